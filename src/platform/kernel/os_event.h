@@ -1,0 +1,28 @@
+// Kernel events: auto-reset (a wait takes the signal) or manual-reset (stays signalled until reset).
+// A signal with no waiter is kept, so the next wait passes.
+#pragma once
+#include <cstdint>
+#include <pthread.h>
+
+namespace plat {
+
+enum EEventMode { EVENT_MODE_MANUAL = 0, EVENT_MODE_AUTO = 1 };
+
+struct SEvent {
+    pthread_mutex_t lock;
+    pthread_cond_t cond;
+    bool bSignalled;
+    bool bAutoReset;
+    bool bInitialised;
+};
+
+void EventInit(SEvent* event, EEventMode mode, bool bSignalled = false);
+void EventSignal(SEvent* event);
+void EventReset(SEvent* event);
+void EventWait(SEvent* event);
+// Waits at most timeoutTicks (platform ticks, measured on the platform clock, stepped or real).
+// True when the event was signalled, false when the time ran out.
+bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks);
+void EventDestroy(SEvent* event);
+
+}  // namespace plat

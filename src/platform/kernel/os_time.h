@@ -1,0 +1,47 @@
+// Platform time: signed 64-bit ticks since 2000-01-01 00:00:00 at the bus clock divided by 4,
+// calendar conversion and sleep. Tests can step the clock by hand instead of following real time.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t kBusClockSpeed = 243000000;
+constexpr int64_t kTicksPerSecond = kBusClockSpeed / 4;  // 60,750,000
+
+// Calendar time of the platform: months 0 to 11, weekday 0 = Sunday, day of the year from 0.
+struct SOSCalendarTime {
+    int32_t sec;
+    int32_t min;
+    int32_t hour;
+    int32_t mday;
+    int32_t mon;
+    int32_t year;
+    int32_t wday;
+    int32_t yday;
+    int32_t msec;
+    int32_t usec;
+};
+
+// The system information block the engine reads its clock rate from.
+struct SOSSystemInfo {
+    int32_t busClockSpeed;
+    int32_t coreClockSpeed;
+};
+
+int64_t OSGetTime();
+const SOSSystemInfo* OSGetSystemInfo();
+void OSTicksToCalendarTime(int64_t ticks, SOSCalendarTime* out);
+int64_t OSCalendarTimeToTicks(const SOSCalendarTime* in);
+void OSSleepTicks(int64_t ticks);
+
+inline int64_t OSMillisecondsToTicks(int64_t ms) { return ms * (kTicksPerSecond / 1000); }
+inline int64_t OSTicksToMilliseconds(int64_t ticks) { return ticks * 1000 / kTicksPerSecond; }
+
+namespace plat {
+
+// While the stepped clock runs, OSGetTime returns its value and OSSleepTicks advances it instead
+// of sleeping. Safe from any thread.
+void SteppedClockStart(int64_t startTicks);
+void SteppedClockAdvance(int64_t ticks);
+void SteppedClockStop();
+bool bSteppedClockActive();
+
+}  // namespace plat
