@@ -19,6 +19,7 @@ struct SEvent {
 void EventInit(SEvent* event, EEventMode mode, bool bSignalled = false);
 void EventSignal(SEvent* event);
 void EventReset(SEvent* event);
+// Waits until signalled. A thread cancelled while it waits returns without the signal.
 void EventWait(SEvent* event);
 // Waits at most timeoutTicks (platform ticks, measured on the platform clock, stepped or real).
 // True when the event was signalled, false when the time ran out.

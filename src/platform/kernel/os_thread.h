@@ -25,7 +25,7 @@ void ThreadResume(SThread* thread);
 // Waits for the thread to end; stores its exit value when exitValue is not null. False for no thread.
 bool bThreadJoin(SThread* thread, int* exitValue);
 // Cooperative cancel: a suspended thread ends without running its entry; a running one is asked to
-// stop (bThreadCancelRequested) and is no longer joined by its record. Never kills a host thread.
+// stop (bThreadCancelRequested) and may still be joined. Never kills a host thread.
 void ThreadCancel(SThread* thread);
 bool bThreadIsTerminated(const SThread* thread);
 // Releases the record; a thread still running is detached.

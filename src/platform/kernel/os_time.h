@@ -33,7 +33,8 @@ int64_t OSCalendarTimeToTicks(const SOSCalendarTime* in);
 void OSSleepTicks(int64_t ticks);
 
 inline int64_t OSMillisecondsToTicks(int64_t ms) { return ms * (kTicksPerSecond / 1000); }
-inline int64_t OSTicksToMilliseconds(int64_t ticks) { return ticks * 1000 / kTicksPerSecond; }
+// Divides by the ticks of one millisecond, so present-day tick counts do not overflow.
+inline int64_t OSTicksToMilliseconds(int64_t ticks) { return ticks / (kTicksPerSecond / 1000); }
 
 namespace plat {
 

@@ -1,0 +1,112 @@
+// Kernel events over a POSIX mutex and condition variable. Timed waits follow the platform clock:
+// under the stepped clock they poll, so a test that advances the clock ends them.
+#include "platform/kernel/os_event.h"
+
+#include "platform/kernel/os_thread_wait.h"
+#include "platform/kernel/os_time.h"
+
+#include <ctime>
+
+namespace plat {
+
+namespace {
+
+// How long a timed wait under the stepped clock sleeps in real time between looks at the clock.
+constexpr int64_t kSteppedPollNs = 200000;
+
+void AddNanoseconds(timespec* ts, int64_t ns)
+{
+    int64_t total = static_cast<int64_t>(ts->tv_nsec) + ns;
+    ts->tv_sec += static_cast<time_t>(total / 1000000000);
+    ts->tv_nsec = static_cast<decltype(ts->tv_nsec)>(total % 1000000000);
+}
+
+// Takes the signal if it is set; called with the lock held.
+bool bConsumeLocked(SEvent* event)
+{
+    if (!event->bSignalled) {
+        return false;
+    }
+    if (event->bAutoReset) {
+        event->bSignalled = false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
+{
+    pthread_mutex_init(&event->lock, nullptr);
+    pthread_condattr_t attr;
+    pthread_condattr_init(&attr);
+    pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
+    pthread_cond_init(&event->cond, &attr);
+    pthread_condattr_destroy(&attr);
+    event->bSignalled = bSignalled;
+    event->bAutoReset = (mode == EVENT_MODE_AUTO);
+    event->bInitialised = true;
+}
+
+void EventSignal(SEvent* event)
+{
+    pthread_mutex_lock(&event->lock);
+    event->bSignalled = true;
+    if (event->bAutoReset) {
+        pthread_cond_signal(&event->cond);
+    } else {
+        pthread_cond_broadcast(&event->cond);
+    }
+    pthread_mutex_unlock(&event->lock);
+}
+
+void EventReset(SEvent* event)
+{
+    pthread_mutex_lock(&event->lock);
+    event->bSignalled = false;
+    pthread_mutex_unlock(&event->lock);
+}
+
+void EventWait(SEvent* event)
+{
+    bThreadNoteWait(event);
+    pthread_mutex_lock(&event->lock);
+    while (!bConsumeLocked(event) && !bThreadNoteWait(event)) {
+        pthread_cond_wait(&event->cond, &event->lock);
+    }
+    pthread_mutex_unlock(&event->lock);
+    bThreadNoteWait(nullptr);
+}
+
+bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
+{
+    const int64_t deadline = OSGetTime() + (timeoutTicks > 0 ? timeoutTicks : 0);
+    bThreadNoteWait(event);
+    pthread_mutex_lock(&event->lock);
+    bool bGot = bConsumeLocked(event);
+    while (!bGot && OSGetTime() < deadline && !bThreadNoteWait(event)) {
+        timespec until;
+        clock_gettime(CLOCK_MONOTONIC, &until);
+        if (bSteppedClockActive()) {
+            AddNanoseconds(&until, kSteppedPollNs);
+        } else {
+            AddNanoseconds(&until, (deadline - OSGetTime()) * 4000 / 243 + 1);
+        }
+        pthread_cond_timedwait(&event->cond, &event->lock, &until);
+        bGot = bConsumeLocked(event);
+    }
+    pthread_mutex_unlock(&event->lock);
+    bThreadNoteWait(nullptr);
+    return bGot;
+}
+
+void EventDestroy(SEvent* event)
+{
+    if (event->bInitialised) {
+        pthread_cond_destroy(&event->cond);
+        pthread_mutex_destroy(&event->lock);
+        event->bInitialised = false;
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,173 @@
+// Host kernel stand-ins: events, mutexes and threads.
+#include "platform/kernel/os_event.h"
+#include "platform/kernel/os_mutex.h"
+#include "platform/kernel/os_thread.h"
+#include "platform/kernel/os_time.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sched.h>
+
+namespace {
+
+TEST(OsEvent, AutoResetSignalWithoutWaiterLetsExactlyOneWaitPass)
+{
+    plat::SEvent ev{};
+    plat::EventInit(&ev, plat::EVENT_MODE_AUTO);
+    plat::EventSignal(&ev);
+    plat::EventSignal(&ev);  // signals do not count up
+    plat::SteppedClockStart(0);
+    EXPECT_TRUE(plat::bEventWaitTimeout(&ev, 0));
+    EXPECT_FALSE(plat::bEventWaitTimeout(&ev, 0));
+    plat::SteppedClockStop();
+    plat::EventDestroy(&ev);
+}
+
+TEST(OsEvent, ManualResetStaysSignalledUntilReset)
+{
+    plat::SEvent ev{};
+    plat::EventInit(&ev, plat::EVENT_MODE_MANUAL);
+    plat::EventSignal(&ev);
+    plat::EventWait(&ev);
+    EXPECT_TRUE(plat::bEventWaitTimeout(&ev, 0));
+    plat::EventReset(&ev);
+    plat::SteppedClockStart(0);
+    EXPECT_FALSE(plat::bEventWaitTimeout(&ev, 0));
+    plat::SteppedClockStop();
+    plat::EventDestroy(&ev);
+}
+
+TEST(OsEvent, TimedWaitEndsWhenTheSteppedClockPassesTheDeadline)
+{
+    plat::SEvent ev{};
+    plat::EventInit(&ev, plat::EVENT_MODE_AUTO);
+    plat::SteppedClockStart(1000);
+    std::atomic<bool> done{false};
+    std::atomic<bool> result{true};
+    plat::SThread th{};
+    struct Ctx {
+        plat::SEvent* ev;
+        std::atomic<bool>* done;
+        std::atomic<bool>* result;
+    } ctx{&ev, &done, &result};
+    ASSERT_TRUE(plat::bThreadCreate(
+        &th,
+        [](int, void* p) {
+            Ctx* c = static_cast<Ctx*>(p);
+            c->result->store(plat::bEventWaitTimeout(c->ev, OSMillisecondsToTicks(10)));
+            c->done->store(true);
+            return 0;
+        },
+        1, &ctx, nullptr, 0, 16, 1));
+    plat::ThreadResume(&th);
+    // The waiter takes its deadline when it starts: keep stepping until it gives up.
+    int steps = 0;
+    while (!done.load() && steps < 100000) {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(1));
+        sched_yield();
+        ++steps;
+    }
+    EXPECT_GE(steps, 10);
+    EXPECT_TRUE(plat::bThreadJoin(&th, nullptr));
+    EXPECT_FALSE(result.load());
+    plat::ThreadDestroy(&th);
+    plat::SteppedClockStop();
+    plat::EventDestroy(&ev);
+}
+
+TEST(OsMutex, IsRecursive)
+{
+    plat::SMutex m{};
+    plat::MutexInit(&m);
+    plat::MutexLock(&m);
+    EXPECT_TRUE(plat::bMutexTryLock(&m));
+    plat::MutexUnlock(&m);
+    plat::MutexUnlock(&m);
+    plat::MutexDestroy(&m);
+}
+
+TEST(OsThread, RunsOnlyAfterResumeAndJoinsWithItsExitValue)
+{
+    std::atomic<int> runs{0};
+    plat::SThread th{};
+    ASSERT_TRUE(plat::bThreadCreate(
+        &th,
+        [](int argc, void* p) {
+            static_cast<std::atomic<int>*>(p)->fetch_add(1);
+            return argc * 7;
+        },
+        6, &runs, nullptr, 0x4000, 16, 4));
+    plat::ThreadSetName(&th, "a thread name longer than fifteen bytes");
+    EXPECT_STREQ(plat::pThreadGetName(&th), "a thread name longer than fifteen bytes");
+    EXPECT_EQ(plat::nThreadGetPriority(&th), 16);
+    EXPECT_EQ(plat::uiThreadGetAffinity(&th), 4u);
+    EXPECT_EQ(plat::uiThreadGetStackSize(&th), 0x4000u);
+    EXPECT_EQ(runs.load(), 0);
+    plat::ThreadResume(&th);
+    int exitValue = 0;
+    EXPECT_TRUE(plat::bThreadJoin(&th, &exitValue));
+    EXPECT_EQ(exitValue, 42);
+    EXPECT_EQ(runs.load(), 1);
+    EXPECT_TRUE(plat::bThreadIsTerminated(&th));
+    EXPECT_FALSE(plat::bThreadJoin(&th, nullptr));
+    plat::ThreadDestroy(&th);
+}
+
+TEST(OsThread, CancelBeforeResumeNeverRunsTheEntry)
+{
+    std::atomic<int> runs{0};
+    plat::SThread th{};
+    ASSERT_TRUE(plat::bThreadCreate(
+        &th,
+        [](int, void* p) {
+            static_cast<std::atomic<int>*>(p)->fetch_add(1);
+            return 1;
+        },
+        0, &runs, nullptr, 0, 16, 1));
+    plat::ThreadCancel(&th);
+    int exitValue = -1;
+    EXPECT_TRUE(plat::bThreadJoin(&th, &exitValue));
+    EXPECT_EQ(exitValue, 0);
+    EXPECT_EQ(runs.load(), 0);
+    plat::ThreadDestroy(&th);
+}
+
+TEST(OsThread, CancelEndsAnEventWaitOfTheCancelledThread)
+{
+    struct Ctx {
+        plat::SEvent started;
+        plat::SEvent never;
+    } ctx{};
+    plat::EventInit(&ctx.started, plat::EVENT_MODE_AUTO);
+    plat::EventInit(&ctx.never, plat::EVENT_MODE_AUTO);
+    plat::SThread th{};
+    ASSERT_TRUE(plat::bThreadCreate(
+        &th,
+        [](int, void* p) {
+            Ctx* c = static_cast<Ctx*>(p);
+            plat::EventSignal(&c->started);
+            plat::EventWait(&c->never);
+            return plat::bThreadCancelRequested() ? 5 : 6;
+        },
+        0, &ctx, nullptr, 0, 16, 1));
+    plat::ThreadResume(&th);
+    plat::EventWait(&ctx.started);
+    plat::ThreadCancel(&th);
+    int exitValue = 0;
+    EXPECT_TRUE(plat::bThreadJoin(&th, &exitValue));
+    EXPECT_EQ(exitValue, 5);
+    plat::ThreadDestroy(&th);
+    plat::EventDestroy(&ctx.never);
+    plat::EventDestroy(&ctx.started);
+}
+
+TEST(OsThread, CoreCountDefaultsToThree)
+{
+    EXPECT_EQ(plat::nGetCoreCount(), 3);
+    plat::SetCoreCount(2);
+    EXPECT_EQ(plat::nGetCoreCount(), 2);
+    plat::SetCoreCount(3);
+}
+
+}  // namespace

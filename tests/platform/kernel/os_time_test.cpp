@@ -1,0 +1,94 @@
+// Host kernel stand-ins: platform ticks, calendar conversion, sleep and the stepped clock.
+#include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct CalendarCase {
+    int64_t seconds;  // since 2000-01-01 00:00:00
+    int32_t year, mon, mday, hour, min, sec, wday, yday;
+};
+
+TEST(OsTime, TicksAndCalendarConvertBothWays)
+{
+    const CalendarCase cases[] = {
+        {0, 2000, 0, 1, 0, 0, 0, 6, 0},                 // a Saturday
+        {59 * 86400, 2000, 1, 29, 0, 0, 0, 2, 59},      // leap day
+        {366 * 86400 + 3661, 2001, 0, 1, 1, 1, 1, 1, 0},
+        {-1, 1999, 11, 31, 23, 59, 59, 5, 364},
+        {835142400, 2026, 5, 19, 0, 0, 0, 5, 169},
+    };
+    for (const CalendarCase& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        SOSCalendarTime t{};
+        OSTicksToCalendarTime(c.seconds * kTicksPerSecond, &t);
+        EXPECT_EQ(t.year, c.year);
+        EXPECT_EQ(t.mon, c.mon);
+        EXPECT_EQ(t.mday, c.mday);
+        EXPECT_EQ(t.hour, c.hour);
+        EXPECT_EQ(t.min, c.min);
+        EXPECT_EQ(t.sec, c.sec);
+        EXPECT_EQ(t.wday, c.wday);
+        EXPECT_EQ(t.yday, c.yday);
+        EXPECT_EQ(OSCalendarTimeToTicks(&t), c.seconds * kTicksPerSecond);
+    }
+}
+
+TEST(OsTime, SubSecondPartsAndRates)
+{
+    EXPECT_EQ(kTicksPerSecond, 60750000);
+    EXPECT_EQ(OSGetSystemInfo()->busClockSpeed, 243000000);
+    SOSCalendarTime t{};
+    OSTicksToCalendarTime(kTicksPerSecond + 15187500 + 426, &t);  // 1 s, 250 ms and 7.01 us
+    EXPECT_EQ(t.sec, 1);
+    EXPECT_EQ(t.msec, 250);
+    EXPECT_EQ(t.usec, 7);
+    EXPECT_EQ(OSTicksToMilliseconds(OSMillisecondsToTicks(16)), 16);
+}
+
+TEST(OsTime, SteppedClockMovesOnlyWhenAdvancedOrSlept)
+{
+    plat::SteppedClockStart(500);
+    EXPECT_TRUE(plat::bSteppedClockActive());
+    EXPECT_EQ(OSGetTime(), 500);
+    EXPECT_EQ(OSGetTime(), 500);
+    OSSleepTicks(OSMillisecondsToTicks(1));
+    EXPECT_EQ(OSGetTime(), 500 + OSMillisecondsToTicks(1));
+    plat::SteppedClockAdvance(10);
+    EXPECT_EQ(OSGetTime(), 510 + OSMillisecondsToTicks(1));
+    plat::SteppedClockStop();
+    EXPECT_GT(OSGetTime(), int64_t{20} * 365 * 86400 * kTicksPerSecond);  // real time: after 2020
+}
+
+TEST(OsHeap, AlignedBlocksSmallAndReservedLarge)
+{
+    void* small = plat::pHeapAllocAligned(1024, 64);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(small) % 64, 0u);
+    void* large = plat::pHeapAllocAligned(0x33200000, 64);  // reserved, not committed
+    ASSERT_NE(large, nullptr);
+    static_cast<char*>(large)[0x33200000 - 1] = 1;
+    plat::HeapFree(large);
+    plat::HeapFree(small);
+    plat::HeapFree(nullptr);
+    EXPECT_EQ(plat::pHeapAllocAligned(16, 48), nullptr);  // not a power of two
+}
+
+TEST(OsReport, SinkCapturesDebugOutput)
+{
+    std::string captured;
+    plat::DebugOutputSetSink([](void* ctx, const char* text) { static_cast<std::string*>(ctx)->append(text); },
+                             &captured);
+    OSReport("%s %d\n", "value", 7);
+    plat::DebugOutputWrite("raw");
+    plat::DebugOutputSetSink(nullptr, nullptr);
+    EXPECT_EQ(captured, "value 7\nraw");
+}
+
+}  // namespace
