@@ -25,3 +25,12 @@ if(QUOR_FUZZ)
   target_compile_options(quor_options INTERFACE ${QUOR_FUZZ_FLAGS})
   target_link_options(quor_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+if(QUOR_TSAN)
+  set(QUOR_TSAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+  target_compile_options(quor_options INTERFACE ${QUOR_TSAN_FLAGS})
+  target_link_options(quor_options INTERFACE ${QUOR_TSAN_FLAGS})
+endif()
+
+# Where the sample content is built; the content volume defaults to it.
+target_compile_definitions(quor_options INTERFACE QUOR_DEFAULT_CONTENT_DIR="${PROJECT_BINARY_DIR}/content")

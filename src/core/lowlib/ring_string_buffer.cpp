@@ -6,9 +6,7 @@
 #include "core/lowlib/printf_core.h"
 #include "core/lowlib/sjis_string.h"
 
-CRingStringBuffer g_RingStringBuffer;
-
-CRingStringBuffer::CRingStringBuffer() : m_uiIndex(0) {}
+constinit CRingStringBuffer g_RingStringBuffer;
 
 CRingStringBuffer::~CRingStringBuffer() = default;
 

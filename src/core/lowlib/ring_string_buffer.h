@@ -13,8 +13,9 @@ public:
     static constexpr uint32_t kBufferCount = 128;
     static constexpr uint32_t kBufferSize = 256;
 
-    // Starts at the first buffer; the buffers' contents are left as they are.
-    CRingStringBuffer();
+    // Starts at the first buffer with every buffer empty. The global ring is constant-initialised,
+    // so any other static initialiser may already use it.
+    constexpr CRingStringBuffer() : m_uiIndex(0), m_szBuffer{} {}
     virtual ~CRingStringBuffer();
     CRingStringBuffer(const CRingStringBuffer&) = delete;
     CRingStringBuffer& operator=(const CRingStringBuffer&) = delete;
@@ -33,7 +34,7 @@ private:
 };
 
 // The one ring of the program, constructed before the entry point runs and kept for the whole run.
-extern CRingStringBuffer g_RingStringBuffer;
+extern constinit CRingStringBuffer g_RingStringBuffer;
 
 // The full-width decimal digits of value's magnitude (callers pass magnitudes), taken from the global
 // ring: the digits end right before the buffer's terminating last byte, and the result points at the

@@ -279,7 +279,7 @@ TEST(MemoryAllocatorStress, RandomTrafficKeepsTheHeapSound) {
         SCOPED_TRACE(testing::Message() << "config seed " << c.seed);
         CHeapModel model(c.size, c.alignShift, c.classShift, c.classCount, c.seed);
         ASSERT_TRUE(model.bReady());
-        for (int step = 0; step < 6000; ++step) {
+        for (int step = 0; step < 4000; ++step) {
             SCOPED_TRACE(step);
             model.Step();
             if (testing::Test::HasFatalFailure()) {

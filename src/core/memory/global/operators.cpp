@@ -126,12 +126,26 @@ void Release(void* p)
 
 }  // namespace
 
-void* operator new(size_t size) { return pAllocate(size, 0); }
-void* operator new[](size_t size) { return pAllocate(size, 0); }
+// The program's operator new answers failure with null, never an exception; the sanitizer must not
+// take the null for a broken promise of the plain forms.
+#if defined(__clang__)
+#define QUOR_NULL_ON_FAILURE __attribute__((no_sanitize("returns-nonnull-attribute")))
+#else
+#define QUOR_NULL_ON_FAILURE
+#endif
+
+QUOR_NULL_ON_FAILURE void* operator new(size_t size) { return pAllocate(size, 0); }
+QUOR_NULL_ON_FAILURE void* operator new[](size_t size) { return pAllocate(size, 0); }
 void* operator new(size_t size, const std::nothrow_t&) noexcept { return pAllocate(size, 0); }
 void* operator new[](size_t size, const std::nothrow_t&) noexcept { return pAllocate(size, 0); }
-void* operator new(size_t size, std::align_val_t align) { return pAllocate(size, static_cast<size_t>(align)); }
-void* operator new[](size_t size, std::align_val_t align) { return pAllocate(size, static_cast<size_t>(align)); }
+QUOR_NULL_ON_FAILURE void* operator new(size_t size, std::align_val_t align)
+{
+    return pAllocate(size, static_cast<size_t>(align));
+}
+QUOR_NULL_ON_FAILURE void* operator new[](size_t size, std::align_val_t align)
+{
+    return pAllocate(size, static_cast<size_t>(align));
+}
 void* operator new(size_t size, std::align_val_t align, const std::nothrow_t&) noexcept
 {
     return pAllocate(size, static_cast<size_t>(align));
