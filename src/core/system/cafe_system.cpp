@@ -5,7 +5,7 @@
 #include <atomic>
 #include <new>
 
-#include "core/debug/debug_log.h"
+#include "core/system/debug_log.h"
 #include "core/system/pd_math.h"
 
 namespace ovra {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/debug/debug_log.h"
+#include "core/system/debug_log.h"
 #include "system_test_support.h"
 
 namespace {

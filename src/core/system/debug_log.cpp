@@ -1,5 +1,5 @@
 // The engine's debug log: trace mask, writers, hex dump, and the inert assertion hook.
-#include "core/debug/debug_log.h"
+#include "core/system/debug_log.h"
 
 #include <atomic>
 #include <cstdarg>

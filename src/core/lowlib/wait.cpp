@@ -1,5 +1,5 @@
 // Blocking waits of the main thread that keep input alive through the system manager's pump.
-#include "core/wait/wait.h"
+#include "core/lowlib/wait.h"
 
 #include "platform/kernel/os_time.h"
 #include "ui/framework/system_manager.h"

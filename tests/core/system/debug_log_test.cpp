@@ -1,5 +1,5 @@
 // The engine's debug log: mask, levels, prefixes, writers, the synchronisation hook and the hex dump.
-#include "core/debug/debug_log.h"
+#include "core/system/debug_log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Blocking waits: pump counts and stepped time of each wait, and the touch-driven waits.
-#include "core/wait/wait.h"
+#include "core/lowlib/wait.h"
 
 #include <gtest/gtest.h>
 
