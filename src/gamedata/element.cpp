@@ -1,0 +1,4 @@
+// The record-table base.
+#include "gamedata/element.h"
+
+CElement::~CElement() = default;
