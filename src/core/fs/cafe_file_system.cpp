@@ -1,34 +1,20 @@
-// The least body of the engine file system: checks the start-up parameters, keeps them and the
-// current directory string in the caller's working memory.
+// The engine file system's instance: creation in caller memory, 64-byte alignment, deletion.
 #include "core/fs/cafe_file_system.h"
 
-#include <cstring>
 #include <new>
+
+#include "platform/fs/fs_client.h"
 
 namespace ovra {
 
 namespace {
-
 constexpr uintptr_t kWorkAlign = 64;
-
-bool bParamsValid(const S_PD_FS_INIT_PARAMS& params)
-{
-    const int64_t mounts =
-        static_cast<int64_t>(params.nMountCount) + ((params.uiFlags & kFsFlagAutoMount) != 0 ? 2 : 0);
-    return params.nFileCount >= 1 && mounts >= 1 && (params.uiFlags & kFsFlagDeviceMask) != 0 &&
-           params.uiThreadPriority < 32;
-}
-
 }  // namespace
 
-CCafeFileSystem::CCafeFileSystem(void* work, const S_PD_FS_INIT_PARAMS& params)
-    : m_pWork(work), m_params(params), m_nState(0), m_szCurrentDir{}
+uint32_t CCafeFileSystem::GetContextSize(const S_PD_FS_INIT_PARAMS& params)
 {
-}
-
-uint32_t CCafeFileSystem::GetContextSize(const S_PD_FS_INIT_PARAMS& /*params*/)
-{
-    return static_cast<uint32_t>(sizeof(CCafeFileSystem) + kWorkAlign);
+    return fs::_CCafeSystemCore::GetContextSize(params) + static_cast<uint32_t>(sizeof(CCafeFileSystem)) +
+           static_cast<uint32_t>(kWorkAlign);
 }
 
 int32_t CCafeFileSystem::CreateInstance(CCafeFileSystem** out, const S_PD_FS_INIT_PARAMS& params, void* work,
@@ -39,56 +25,28 @@ int32_t CCafeFileSystem::CreateInstance(CCafeFileSystem** out, const S_PD_FS_INI
     }
     *out = nullptr;
     const uintptr_t aligned = (reinterpret_cast<uintptr_t>(work) + kWorkAlign - 1) & ~(kWorkAlign - 1);
-    CCafeFileSystem* instance = new (reinterpret_cast<void*>(aligned)) CCafeFileSystem(work, params);
-    if (!bParamsValid(params)) {
+    CCafeFileSystem* instance = new (reinterpret_cast<void*>(aligned)) CCafeFileSystem(work);
+    FSInit();
+    void* context = reinterpret_cast<uint8_t*>(instance) + sizeof(CCafeFileSystem);
+    // A failed start leaves nothing running: the core undoes its devices itself.
+    const int32_t result = instance->Init(params, context);
+    if (result != OVRA_FS_OK) {
         instance->~CCafeFileSystem();
-        return OVRA_FS_E_PARAM;
+        return result;
     }
-    instance->m_nState = 1;
     *out = instance;
     return OVRA_FS_OK;
 }
 
 void* CCafeFileSystem::DeleteInstance(CCafeFileSystem* instance)
 {
-    if (instance == nullptr) {
-        return nullptr;
+    void* work = nullptr;
+    if (instance != nullptr) {
+        work = instance->pGetWork();
+        instance->~CCafeFileSystem();
     }
-    void* work = instance->m_pWork;
-    instance->~CCafeFileSystem();
+    FSShutdown();
     return work;
-}
-
-int32_t CCafeFileSystem::SetCurrentDirectory(const char* path)
-{
-    if (m_nState != 1) {
-        return OVRA_FS_E_NOT_INIT;
-    }
-    if (path == nullptr) {
-        return OVRA_FS_E_PARAM;
-    }
-    const size_t len = std::strlen(path);
-    if (len >= sizeof(m_szCurrentDir)) {
-        return OVRA_FS_E_TOO_LONG;
-    }
-    std::memcpy(m_szCurrentDir, path, len + 1);
-    return OVRA_FS_OK;
-}
-
-int32_t CCafeFileSystem::GetCurrentDirectory(char* dst, int dstSize) const
-{
-    if (m_nState != 1) {
-        return OVRA_FS_E_NOT_INIT;
-    }
-    if (dst == nullptr) {
-        return OVRA_FS_E_PARAM;
-    }
-    const size_t len = std::strlen(m_szCurrentDir);
-    if (dstSize <= 0 || len >= static_cast<size_t>(dstSize)) {
-        return OVRA_FS_E_TOO_LONG;
-    }
-    std::memcpy(dst, m_szCurrentDir, len + 1);
-    return static_cast<int32_t>(len);
 }
 
 }  // namespace ovra

@@ -266,7 +266,7 @@ TEST_F(CafeSystem, ReferenceProtocolReleasesOnceAndRefusesAReleaseWithoutAHolder
 // Creation inside an existing allocator.
 class CafeSystemOverAllocator : public ::testing::Test {
 protected:
-    static constexpr uint32_t kHeapSize = 1u << 20;
+    static constexpr uint32_t kHeapSize = 8u << 20;  // room for the file system with its default devices
 
     void SetUp() override
     {

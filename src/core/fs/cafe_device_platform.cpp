@@ -1,0 +1,110 @@
+// The device's wrappers of the platform's open, read and write calls: open modes from the open flags,
+// and transfers in pieces through an aligned buffer.
+#include <cstring>
+
+#include "core/fs/cafe_device.h"
+
+namespace ovra::fs {
+
+namespace {
+
+// The transfer buffer on the calling thread's stack.
+struct alignas(64) STransferBuffer {
+    uint8_t abyData[_CCafeDevice::kTransferSize];
+};
+
+}  // namespace
+
+int32_t OpenFilePD(FSClient* client, FSCmdBlock* block, char* path, unsigned int flags, int& handle, FSStat* stat,
+                   const void* /*option*/)
+{
+    if ((flags & OVRA_FS_OPEN_REFUSED) != 0) {
+        return FS_STATUS_CANCELLED;
+    }
+    const char* mode = nullptr;
+    switch (flags & OVRA_FS_OPEN_ACCESS_MASK) {
+    case OVRA_FS_OPEN_READ:
+        mode = "r";
+        break;
+    case OVRA_FS_OPEN_WRITE:
+        mode = "w";
+        break;
+    case OVRA_FS_OPEN_READ | OVRA_FS_OPEN_WRITE:
+        mode = "r+";
+        break;
+    default:
+        return FS_STATUS_ACCESS;
+    }
+
+    FSFileHandle file = 0;
+    FSStatus status = FSOpenFile(client, block, path, mode, &file, FS_ERROR_MASK_ALL);
+    if ((flags & OVRA_FS_OPEN_CREATE) != 0) {
+        // Whatever the first open gave, open again so that the file exists (emptied without append).
+        if (status == FS_STATUS_OK && file != 0) {
+            FSCloseFile(client, block, file, FS_ERROR_MASK_ALL);
+        }
+        file = 0;
+        status = FSOpenFile(client, block, path, (flags & OVRA_FS_OPEN_APPEND) != 0 ? "a+" : "w+", &file,
+                            FS_ERROR_MASK_ALL);
+    }
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    FSStat local{};
+    FSStat* out = stat != nullptr ? stat : &local;
+    status = FSGetStatFile(client, block, file, out, FS_ERROR_MASK_NOT_FOUND);
+    if (status != FS_STATUS_OK) {
+        FSCloseFile(client, block, file, FS_ERROR_MASK_NONE);
+        return status;
+    }
+    handle = file;
+    return FS_STATUS_OK;
+}
+
+int32_t ReadFileWithOffsetPD(FSClient* client, FSCmdBlock* block, int handle, uint64_t offset, void* buffer,
+                             uint64_t size, uint64_t& done)
+{
+    STransferBuffer transfer;
+    uint64_t moved = 0;
+    while (moved < size) {
+        const uint64_t rest = size - moved;
+        const uint32_t piece = rest < _CCafeDevice::kTransferSize ? static_cast<uint32_t>(rest)
+                                                                  : _CCafeDevice::kTransferSize;
+        const int32_t result = FSReadFileWithPos(client, block, transfer.abyData, piece, 1,
+                                                 static_cast<uint32_t>(offset + moved), handle, 0, FS_ERROR_MASK_ALL);
+        if (result <= 0) {
+            done = 0;
+            return result;
+        }
+        // One element was asked for: never copy more than the piece.
+        std::memcpy(static_cast<uint8_t*>(buffer) + moved, transfer.abyData, piece);
+        moved += piece;
+    }
+    done = moved;
+    return FS_STATUS_OK;
+}
+
+int32_t WriteFileWithOffsetPD(FSClient* client, FSCmdBlock* block, int handle, uint64_t offset, const void* buffer,
+                              uint64_t size, uint64_t& done)
+{
+    STransferBuffer transfer;
+    uint64_t moved = 0;
+    while (moved < size) {
+        const uint64_t rest = size - moved;
+        const uint32_t piece = rest < _CCafeDevice::kTransferSize ? static_cast<uint32_t>(rest)
+                                                                  : _CCafeDevice::kTransferSize;
+        std::memcpy(transfer.abyData, static_cast<const uint8_t*>(buffer) + moved, piece);
+        // The host's file system reads ordinary memory: no cache write-back is needed before the call.
+        const int32_t result = FSWriteFileWithPos(client, block, transfer.abyData, piece, 1,
+                                                  static_cast<uint32_t>(offset + moved), handle, 0, FS_ERROR_MASK_ALL);
+        if (result <= 0) {
+            done = 0;
+            return result;
+        }
+        moved += piece;
+    }
+    done = moved;
+    return FS_STATUS_OK;
+}
+
+}  // namespace ovra::fs

@@ -1,0 +1,31 @@
+// The file system's event flag over a platform event.
+#include "core/fs/event_flag.h"
+
+namespace ovra::fs {
+
+_CCafeEventFlag::_CCafeEventFlag(char autoFlag) : m_Event(), m_byAuto(autoFlag != 0 ? 1 : 0)
+{
+    plat::EventInit(&m_Event, m_byAuto != 0 ? plat::EVENT_MODE_AUTO : plat::EVENT_MODE_MANUAL, false);
+}
+
+_CCafeEventFlag::~_CCafeEventFlag() { plat::EventDestroy(&m_Event); }
+
+void _CCafeEventFlag::Signal() { plat::EventSignal(&m_Event); }
+
+void _CCafeEventFlag::Reset() { plat::EventReset(&m_Event); }
+
+int32_t _CCafeEventFlag::Wait(char infinite, int64_t timeout)
+{
+    bool bSignalled = true;
+    if (infinite != 0) {
+        plat::EventWait(&m_Event);
+    } else {
+        bSignalled = plat::bEventWaitTimeout(&m_Event, timeout);
+    }
+    if (m_byAuto == 0) {
+        plat::EventReset(&m_Event);
+    }
+    return bSignalled ? 0 : 1;
+}
+
+}  // namespace ovra::fs

@@ -1,0 +1,472 @@
+// The platform's file-system calls over the host: files, directories and path operations, each
+// through a checked client and command block, fault injection and a confined path walk.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/fs/fs_client.h"
+#include "platform/fs/fs_internal.h"
+
+using namespace plat::fsi;
+
+namespace {
+
+// One platform call: checks the caller, runs the test hooks, and hands the block back at the end.
+class CCall {
+public:
+    CCall(FSClient* client, FSCmdBlock* block, plat::EFsCall call, FSErrorMask mask, const char* what)
+        : m_pClient(client), m_pBlock(block), m_eCall(call), m_uiMask(mask), m_pcWhat(what)
+    {
+    }
+    ~CCall()
+    {
+        if (m_bBusy) {
+            EndCall(m_pBlock);
+        }
+    }
+    CCall(const CCall&) = delete;
+    CCall& operator=(const CCall&) = delete;
+
+    // FS_STATUS_OK when the call may go on; otherwise the status to return.
+    FSStatus nBegin(const char* path)
+    {
+        const FSStatus status = BeginCall(m_pClient, m_pBlock, m_pcWhat);
+        if (status != FS_STATUS_OK) {
+            return status;
+        }
+        m_bBusy = true;
+        return nFinish(EnterCall(m_eCall, path, &m_llShortLimit));
+    }
+    FSStatus nFinish(FSStatus status) const { return FinishCall(m_pClient, status, m_uiMask, m_pcWhat); }
+    int64_t llShortLimit() const { return m_llShortLimit; }
+
+private:
+    FSClient* m_pClient;
+    FSCmdBlock* m_pBlock;
+    plat::EFsCall m_eCall;
+    FSErrorMask m_uiMask;
+    const char* m_pcWhat;
+    bool m_bBusy = false;
+    int64_t m_llShortLimit = -1;
+};
+
+// A confined path, released at the end of the scope.
+class CResolved {
+public:
+    CResolved() = default;
+    ~CResolved() { ReleaseResolved(&m_resolved); }
+    CResolved(const CResolved&) = delete;
+    CResolved& operator=(const CResolved&) = delete;
+
+    FSStatus nResolve(const char* path, bool bWrite) { return Resolve(path, bWrite, &m_resolved); }
+    int nDirFd() const { return m_resolved.nDirFd; }
+    const char* pcName() const { return m_resolved.szName; }
+    bool bIsVolume() const { return m_resolved.szName[0] == '\0'; }
+    int32_t nVolume() const { return m_resolved.nVolume; }
+    // Hands the directory descriptor to the caller.
+    int nTakeDirFd()
+    {
+        const int fd = m_resolved.nDirFd;
+        m_resolved.nDirFd = -1;
+        return fd;
+    }
+
+private:
+    SResolved m_resolved;
+};
+
+// A handle held for one call.
+class CHandleUse {
+public:
+    CHandleUse() = default;
+    ~CHandleUse() { EndUse(m_use); }
+    CHandleUse(const CHandleUse&) = delete;
+    CHandleUse& operator=(const CHandleUse&) = delete;
+
+    FSStatus nUse(int32_t handle, EHandleKind kind) { return UseHandle(handle, kind, &m_use); }
+    const SHandleUse& Get() const { return m_use; }
+
+private:
+    SHandleUse m_use;
+};
+
+struct SMode {
+    int nFlags;
+    bool bRead;
+    bool bWrite;
+};
+
+bool bParseMode(const char* mode, SMode* out)
+{
+    struct SModeName {
+        const char* pcName;
+        SMode mode;
+    };
+    static const SModeName kModes[] = {
+        {"r", {O_RDONLY, true, false}},
+        {"w", {O_WRONLY | O_CREAT | O_TRUNC, false, true}},
+        {"r+", {O_RDWR, true, true}},
+        {"w+", {O_RDWR | O_CREAT | O_TRUNC, true, true}},
+        {"a", {O_WRONLY | O_CREAT, false, true}},
+        {"a+", {O_RDWR | O_CREAT, true, true}},
+    };
+    for (const SModeName& m : kModes) {
+        if (std::strcmp(mode, m.pcName) == 0) {
+            *out = m.mode;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Bytes of a transfer of count elements of size bytes; -1 when zero-sized or too large for a result.
+int64_t llTransferBytes(uint32_t size, uint32_t count)
+{
+    const uint64_t total = static_cast<uint64_t>(size) * count;
+    return total > 0x7FFFFFFFull ? -1 : static_cast<int64_t>(total);
+}
+
+}  // namespace
+
+FSStatus FSOpenFile(FSClient* client, FSCmdBlock* block, const char* path, const char* mode,
+                    FSFileHandle* handle, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_OPEN_FILE, mask, "FSOpenFile");
+    FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    SMode m{};
+    if (handle == nullptr || mode == nullptr || !bParseMode(mode, &m)) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    CResolved resolved;
+    status = resolved.nResolve(path, m.bWrite);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    if (resolved.bIsVolume()) {
+        return call.nFinish(FS_STATUS_NOT_FILE);
+    }
+    int32_t slot = -1;
+    status = ReserveSlot(&slot);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    // Non-blocking, so a special file cannot hold the open; it is refused below.
+    const int fd = openat(resolved.nDirFd(), resolved.pcName(), m.nFlags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        const FSStatus failure = StatusOfFailedOpen(resolved.nDirFd(), resolved.pcName(), errno);
+        UnreserveSlot(slot);
+        return call.nFinish(failure);
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        UnreserveSlot(slot);
+        return call.nFinish(FS_STATUS_NOT_FILE);
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite);
+    return FS_STATUS_OK;
+}
+
+FSStatus FSCloseFile(FSClient* client, FSCmdBlock* block, FSFileHandle handle, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_CLOSE_FILE, mask, "FSCloseFile");
+    const FSStatus status = call.nBegin(nullptr);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    return call.nFinish(CloseHandle(handle, HANDLE_FILE));
+}
+
+FSStatus FSGetStatFile(FSClient* client, FSCmdBlock* block, FSFileHandle handle, FSStat* stat, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_GET_STAT_FILE, mask, "FSGetStatFile");
+    FSStatus status = call.nBegin(nullptr);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    CHandleUse use;
+    status = stat == nullptr ? FS_STATUS_ACCESS : use.nUse(handle, HANDLE_FILE);
+    if (status == FS_STATUS_OK) {
+        status = HostStat(use.Get().nFd, nullptr, stat, nullptr, nullptr);
+    }
+    return call.nFinish(status);
+}
+
+FSStatus FSGetStat(FSClient* client, FSCmdBlock* block, const char* path, FSStat* stat, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_GET_STAT, mask, "FSGetStat");
+    FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    if (stat == nullptr) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    CResolved resolved;
+    status = resolved.nResolve(path, false);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    FSStat result{};
+    bool bRegular = false;
+    bool bDirectory = false;
+    status = HostStat(resolved.nDirFd(), resolved.pcName(), &result, &bRegular, &bDirectory);
+    if (status == FS_STATUS_OK && !bRegular && !bDirectory) {
+        status = FS_STATUS_NOT_FILE;
+    }
+    if (status == FS_STATUS_OK) {
+        *stat = result;
+    }
+    return call.nFinish(status);
+}
+
+int32_t FSReadFileWithPos(FSClient* client, FSCmdBlock* block, void* buffer, uint32_t size, uint32_t count,
+                          uint32_t position, FSFileHandle handle, uint32_t flags, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_READ, mask, "FSReadFileWithPos");
+    FSStatus status = call.nBegin(nullptr);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    const int64_t total = llTransferBytes(size, count);
+    if (buffer == nullptr || flags != 0 || total < 0) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    CHandleUse use;
+    status = use.nUse(handle, HANDLE_FILE);
+    if (status == FS_STATUS_OK && !use.Get().bRead) {
+        status = FS_STATUS_ACCESS;
+    }
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    int64_t limit = total;
+    if (call.llShortLimit() >= 0 && call.llShortLimit() < limit) {
+        limit = call.llShortLimit();
+    }
+    uint8_t* dst = static_cast<uint8_t*>(buffer);
+    int64_t done = 0;
+    while (done < limit) {
+        const ssize_t n = pread(use.Get().nFd, dst + done, static_cast<size_t>(limit - done),
+                                static_cast<off_t>(position) + done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return call.nFinish(StatusFromErrno(errno));
+        }
+        if (n == 0) {
+            break;  // end of the file
+        }
+        done += n;
+    }
+    return size == 0 ? 0 : static_cast<int32_t>(done / size);
+}
+
+int32_t FSWriteFileWithPos(FSClient* client, FSCmdBlock* block, const void* buffer, uint32_t size,
+                           uint32_t count, uint32_t position, FSFileHandle handle, uint32_t flags,
+                           FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_WRITE, mask, "FSWriteFileWithPos");
+    FSStatus status = call.nBegin(nullptr);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    const int64_t total = llTransferBytes(size, count);
+    if (buffer == nullptr || flags != 0 || total < 0) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    CHandleUse use;
+    status = use.nUse(handle, HANDLE_FILE);
+    if (status == FS_STATUS_OK && !use.Get().bWrite) {
+        status = FS_STATUS_ACCESS;
+    }
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    int64_t limit = total;
+    if (call.llShortLimit() >= 0 && call.llShortLimit() < limit) {
+        limit = call.llShortLimit();
+    }
+    const uint8_t* src = static_cast<const uint8_t*>(buffer);
+    int64_t done = 0;
+    while (done < limit) {
+        const ssize_t n = pwrite(use.Get().nFd, src + done, static_cast<size_t>(limit - done),
+                                 static_cast<off_t>(position) + done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return call.nFinish(StatusFromErrno(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        done += n;
+    }
+    return size == 0 ? 0 : static_cast<int32_t>(done / size);
+}
+
+FSStatus FSFlushFile(FSClient* client, FSCmdBlock* block, FSFileHandle handle, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_FLUSH, mask, "FSFlushFile");
+    const FSStatus status = call.nBegin(nullptr);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    // Writes go straight to the host file: nothing is held back to flush.
+    CHandleUse use;
+    return call.nFinish(use.nUse(handle, HANDLE_FILE));
+}
+
+FSStatus FSOpenDir(FSClient* client, FSCmdBlock* block, const char* path, FSDirHandle* handle, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_OPEN_DIR, mask, "FSOpenDir");
+    FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    if (handle == nullptr) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    CResolved resolved;
+    status = resolved.nResolve(path, false);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    int32_t slot = -1;
+    status = ReserveSlot(&slot);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    int fd = -1;
+    if (resolved.bIsVolume()) {
+        fd = resolved.nTakeDirFd();
+    } else {
+        fd = openat(resolved.nDirFd(), resolved.pcName(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            const FSStatus failure = StatusOfFailedOpen(resolved.nDirFd(), resolved.pcName(), errno);
+            UnreserveSlot(slot);
+            return call.nFinish(failure);
+        }
+    }
+    *handle = FillDirSlot(slot, fd);
+    return FS_STATUS_OK;
+}
+
+FSStatus FSReadDir(FSClient* client, FSCmdBlock* block, FSDirHandle handle, FSDirEntry* entry, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_READ_DIR, mask, "FSReadDir");
+    const FSStatus status = call.nBegin(nullptr);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    return call.nFinish(entry == nullptr ? FS_STATUS_ACCESS : NextDirEntry(handle, entry));
+}
+
+FSStatus FSCloseDir(FSClient* client, FSCmdBlock* block, FSDirHandle handle, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_CLOSE_DIR, mask, "FSCloseDir");
+    const FSStatus status = call.nBegin(nullptr);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    return call.nFinish(CloseHandle(handle, HANDLE_DIR));
+}
+
+FSStatus FSRename(FSClient* client, FSCmdBlock* block, const char* oldPath, const char* newPath, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_RENAME, mask, "FSRename");
+    FSStatus status = call.nBegin(oldPath);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    CResolved from;
+    CResolved to;
+    status = from.nResolve(oldPath, true);
+    if (status == FS_STATUS_OK) {
+        status = to.nResolve(newPath, true);
+    }
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    if (from.nVolume() != to.nVolume() || from.bIsVolume() || to.bIsVolume()) {
+        return call.nFinish(FS_STATUS_PERMISSION);
+    }
+    // The source must be a file or a directory itself, not a link.
+    status = HostStat(from.nDirFd(), from.pcName(), nullptr, nullptr, nullptr);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    if (renameat2(from.nDirFd(), from.pcName(), to.nDirFd(), to.pcName(), RENAME_NOREPLACE) == 0) {
+        return FS_STATUS_OK;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return call.nFinish(StatusFromErrno(errno));
+    }
+    // A host file system without the no-replace rename: look first.
+    struct stat st {};
+    if (fstatat(to.nDirFd(), to.pcName(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        return call.nFinish(FS_STATUS_EXISTS);
+    }
+    if (renameat(from.nDirFd(), from.pcName(), to.nDirFd(), to.pcName()) != 0) {
+        return call.nFinish(StatusFromErrno(errno));
+    }
+    return FS_STATUS_OK;
+}
+
+FSStatus FSRemove(FSClient* client, FSCmdBlock* block, const char* path, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_REMOVE, mask, "FSRemove");
+    FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    CResolved resolved;
+    status = resolved.nResolve(path, true);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    if (resolved.bIsVolume()) {
+        return call.nFinish(FS_STATUS_PERMISSION);
+    }
+    if (unlinkat(resolved.nDirFd(), resolved.pcName(), 0) == 0) {
+        return FS_STATUS_OK;
+    }
+    if (errno == EISDIR) {
+        if (unlinkat(resolved.nDirFd(), resolved.pcName(), AT_REMOVEDIR) == 0) {
+            return FS_STATUS_OK;
+        }
+    }
+    return call.nFinish(StatusFromErrno(errno));
+}
+
+FSStatus FSMakeDir(FSClient* client, FSCmdBlock* block, const char* path, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_MAKE_DIR, mask, "FSMakeDir");
+    FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    CResolved resolved;
+    status = resolved.nResolve(path, true);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    if (resolved.bIsVolume()) {
+        return call.nFinish(FS_STATUS_EXISTS);
+    }
+    if (mkdirat(resolved.nDirFd(), resolved.pcName(), 0755) != 0) {
+        return call.nFinish(StatusFromErrno(errno));
+    }
+    return FS_STATUS_OK;
+}

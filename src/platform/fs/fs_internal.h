@@ -1,0 +1,82 @@
+// Links between the parts of the host file-system client: volumes and confinement, host statuses,
+// handles, clients and fault injection. Not for use outside src/platform/fs/.
+#pragma once
+#include <cstdint>
+
+#include "platform/fs/fs_client.h"
+
+namespace plat::fsi {
+
+// ---- Volumes and confinement (fs_volumes.cpp) ----
+
+constexpr int32_t kMaxPath = 2048;  // bytes of a client path with its terminator
+
+// A client path walked down to the directory that holds its last component.
+struct SResolved {
+    int32_t nVolume = -1;
+    int nDirFd = -1;          // the directory holding the last component (the volume folder for none)
+    char szName[FS_MAX_ENTRY_NAME] = {};  // the last component; empty when the path names the volume
+};
+
+// Parses and confines path: "/vol/<volume>" followed by components, none of them ".", "..", empty
+// after the volume is fine (skipped), none with control characters; walks the folders without
+// following links. bWrite refuses read-only volumes. On success the caller owns out->nDirFd.
+FSStatus Resolve(const char* path, bool bWrite, SResolved* out);
+void ReleaseResolved(SResolved* resolved);
+
+// ---- Host statuses (fs_host.cpp) ----
+
+FSStatus StatusFromErrno(int err);
+// Status of a failed open of name in dirFd: a link there is refused (FS_STATUS_PERMISSION) whatever
+// the host said about it.
+FSStatus StatusOfFailedOpen(int dirFd, const char* name, int err);
+// Status of an entry (name empty: of dirFd itself), without following a link. A link gives
+// FS_STATUS_PERMISSION; *pbRegular / *pbDirectory tell the kind.
+FSStatus HostStat(int dirFd, const char* name, FSStat* stat, bool* pbRegular, bool* pbDirectory);
+
+// ---- Handles (fs_handles.cpp) ----
+
+enum EHandleKind : int32_t { HANDLE_FILE = 1, HANDLE_DIR = 2 };
+
+// A handle held by one call: the host descriptor stays open until the call lets go.
+struct SHandleUse {
+    int32_t nSlot = -1;
+    int nFd = -1;
+    bool bRead = false;
+    bool bWrite = false;
+};
+
+// A slot for a file about to be opened: FS_STATUS_OK or FS_STATUS_TOO_MANY_OPEN.
+FSStatus ReserveSlot(int32_t* pSlot);
+void UnreserveSlot(int32_t slot);
+// Fills a reserved slot with an open host file; the handle.
+FSFileHandle FillFileSlot(int32_t slot, int fd, bool bRead, bool bWrite);
+// Takes ownership of dirFd, lists its names, and fills a reserved slot; the handle.
+FSDirHandle FillDirSlot(int32_t slot, int dirFd);
+// FS_STATUS_ACCESS for a handle that names no open handle of the kind.
+FSStatus UseHandle(int32_t handle, EHandleKind kind, SHandleUse* use);
+void EndUse(const SHandleUse& use);
+FSStatus CloseHandle(int32_t handle, EHandleKind kind);
+// The next listed entry that is still a file or a directory; FS_STATUS_END after the last.
+FSStatus NextDirEntry(FSDirHandle handle, FSDirEntry* entry);
+int32_t CountOpenHandles();
+// Closes every handle (those in use by a call close when the call ends).
+void CloseAllHandles();
+
+// ---- Clients, command blocks, masks (fs_clients.cpp) ----
+
+// Checks the caller's client and block and marks the block busy; FS_STATUS_OK or FS_STATUS_ACCESS.
+FSStatus BeginCall(FSClient* client, FSCmdBlock* block, const char* what);
+void EndCall(FSCmdBlock* block);
+// Records a failure as the client's last error and reports one outside the mask; returns status.
+FSStatus FinishCall(FSClient* client, FSStatus status, FSErrorMask mask, const char* what);
+void ForgetAllClients();
+
+// ---- Fault injection and counts (fs_faults.cpp) ----
+
+// Counts the call, runs the hook and the delay, and gives the injected failure (FS_STATUS_OK: none).
+// *pShortLimit receives the byte limit of an injected short transfer, or -1 for none.
+FSStatus EnterCall(EFsCall call, const char* path, int64_t* pShortLimit);
+void NoteUnmaskedFailure();
+
+}  // namespace plat::fsi

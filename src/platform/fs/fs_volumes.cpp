@@ -1,0 +1,284 @@
+// Volumes of the host file-system client: their host folders, and the confined walk of a client
+// path from a volume's folder down to the directory that holds its last component.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "platform/fs/fs_client.h"
+#include "platform/fs/fs_internal.h"
+
+#ifndef QUOR_DEFAULT_CONTENT_DIR
+#define QUOR_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace plat {
+
+namespace {
+
+constexpr int32_t kMaxRoot = 1024;
+
+const char* const kVolumeNames[FS_VOLUME_COUNT] = {
+    "/vol/content", "/vol/save", "/vol/hfio", "/vol/odd", "/vol/sd",
+    "/vol/mlc", "/vol/strage_usb", "/vol/aoc", "/vol/storage_hfiomlc",
+};
+
+struct SVolume {
+    std::string strRoot;       // empty: unmapped
+    bool bReadOnly = false;
+    bool bCreateRoot = false;  // the folder (and its parents) is made when first used
+};
+
+std::mutex g_lock;
+bool g_bConfigured = false;
+SVolume g_volumes[FS_VOLUME_COUNT];
+
+bool bValidVolume(EFsVolume volume) { return volume >= 0 && volume < FS_VOLUME_COUNT; }
+
+std::string strEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+// Called with g_lock held.
+void ApplyDefaults()
+{
+    for (SVolume& v : g_volumes) {
+        v = SVolume();
+    }
+    std::string content = strEnv("QUOR_CONTENT_DIR");
+    if (content.empty()) {
+        content = QUOR_DEFAULT_CONTENT_DIR;
+    }
+    g_volumes[FS_VOLUME_CONTENT].strRoot = content;
+    g_volumes[FS_VOLUME_CONTENT].bReadOnly = true;
+
+    std::string save = strEnv("QUOR_SAVE_DIR");
+    if (save.empty()) {
+        const std::string xdg = strEnv("XDG_DATA_HOME");
+        if (!xdg.empty()) {
+            save = xdg + "/quor";
+        } else {
+            const std::string home = strEnv("HOME");
+            if (!home.empty()) {
+                save = home + "/.local/share/quor";
+            }
+        }
+    }
+    if (save.size() >= static_cast<size_t>(kMaxRoot)) {
+        save.clear();
+    }
+    g_volumes[FS_VOLUME_SAVE].strRoot = save;
+    g_volumes[FS_VOLUME_SAVE].bCreateRoot = true;
+    g_bConfigured = true;
+}
+
+void EnsureConfigured()
+{
+    if (!g_bConfigured) {
+        ApplyDefaults();
+    }
+}
+
+// mkdir -p of an absolute or relative folder path.
+void MakeFolders(const std::string& path)
+{
+    std::string built;
+    size_t i = 0;
+    while (i <= path.size()) {
+        const size_t next = path.find('/', i);
+        const size_t end = next == std::string::npos ? path.size() : next;
+        built.append(path, i, end - i);
+        if (!built.empty() && built != "/" && end > i) {
+            if (mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
+                return;
+            }
+        }
+        if (next == std::string::npos) {
+            break;
+        }
+        built.push_back('/');
+        i = next + 1;
+    }
+}
+
+bool bControlByte(unsigned char c) { return c < 32 || c == 127; }
+
+}  // namespace
+
+const char* pcFsVolumeName(EFsVolume volume) { return bValidVolume(volume) ? kVolumeNames[volume] : nullptr; }
+
+bool bFsSetVolumeRoot(EFsVolume volume, const char* hostDir)
+{
+    if (!bValidVolume(volume)) {
+        return false;
+    }
+    const size_t len = hostDir != nullptr ? std::strlen(hostDir) : 0;
+    if (len >= static_cast<size_t>(kMaxRoot)) {
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(g_lock);
+    EnsureConfigured();
+    g_volumes[volume].strRoot.assign(hostDir != nullptr ? hostDir : "", len);
+    return true;
+}
+
+bool bFsGetVolumeRoot(EFsVolume volume, char* dst, int32_t dstSize)
+{
+    if (!bValidVolume(volume) || dst == nullptr || dstSize <= 0) {
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(g_lock);
+    EnsureConfigured();
+    const std::string& root = g_volumes[volume].strRoot;
+    if (root.empty() || root.size() >= static_cast<size_t>(dstSize)) {
+        return false;
+    }
+    std::memcpy(dst, root.c_str(), root.size() + 1);
+    return true;
+}
+
+void FsSetVolumeReadOnly(EFsVolume volume, bool bReadOnly)
+{
+    if (!bValidVolume(volume)) {
+        return;
+    }
+    std::lock_guard<std::mutex> guard(g_lock);
+    EnsureConfigured();
+    g_volumes[volume].bReadOnly = bReadOnly;
+}
+
+void FsResetVolumes()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    ApplyDefaults();
+}
+
+namespace fsi {
+
+FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
+{
+    out->nVolume = -1;
+    out->nDirFd = -1;
+    out->szName[0] = '\0';
+    if (path == nullptr) {
+        return FS_STATUS_ACCESS;
+    }
+    const size_t len = std::strlen(path);
+    if (len >= static_cast<size_t>(kMaxPath)) {
+        return FS_STATUS_NOT_FOUND;
+    }
+    char work[kMaxPath];
+    for (size_t i = 0; i <= len; ++i) {
+        work[i] = path[i] == '\\' ? '/' : path[i];
+    }
+
+    // The volume: "/vol/<name>" matched as a whole component.
+    static const char kVolPrefix[] = "/vol/";
+    if (std::strncmp(work, kVolPrefix, sizeof(kVolPrefix) - 1) != 0) {
+        return FS_STATUS_NOT_FOUND;
+    }
+    size_t volEnd = sizeof(kVolPrefix) - 1;
+    while (work[volEnd] != '\0' && work[volEnd] != '/') {
+        ++volEnd;
+    }
+    int32_t volume = -1;
+    for (int32_t v = 0; v < FS_VOLUME_COUNT; ++v) {
+        if (std::strlen(kVolumeNames[v]) == volEnd && std::memcmp(work, kVolumeNames[v], volEnd) == 0) {
+            volume = v;
+            break;
+        }
+    }
+    if (volume < 0) {
+        return FS_STATUS_NOT_FOUND;
+    }
+
+    // The components after the volume: empty ones are skipped; dots and control characters refused.
+    const char* components[kMaxPath / 2];
+    int32_t count = 0;
+    size_t i = volEnd;
+    while (work[i] != '\0') {
+        while (work[i] == '/') {
+            work[i++] = '\0';
+        }
+        if (work[i] == '\0') {
+            break;
+        }
+        const size_t start = i;
+        while (work[i] != '\0' && work[i] != '/') {
+            if (bControlByte(static_cast<unsigned char>(work[i]))) {
+                return FS_STATUS_PERMISSION;
+            }
+            ++i;
+        }
+        const size_t compLen = i - start;
+        if ((compLen == 1 && work[start] == '.') || (compLen == 2 && work[start] == '.' && work[start + 1] == '.')) {
+            return FS_STATUS_PERMISSION;
+        }
+        if (compLen >= static_cast<size_t>(FS_MAX_ENTRY_NAME)) {
+            return FS_STATUS_NOT_FOUND;
+        }
+        components[count++] = &work[start];
+    }
+
+    std::string root;
+    bool bCreateRoot = false;
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        EnsureConfigured();
+        const SVolume& v = g_volumes[volume];
+        if (v.strRoot.empty()) {
+            return FS_STATUS_NOT_READY;
+        }
+        if (bWrite && v.bReadOnly) {
+            return FS_STATUS_NOT_WRITABLE;
+        }
+        root = v.strRoot;
+        bCreateRoot = v.bCreateRoot;
+    }
+
+    int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && bCreateRoot) {
+        MakeFolders(root);
+        fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        return FS_STATUS_NOT_READY;
+    }
+
+    // Walk every component but the last without following links.
+    for (int32_t c = 0; c + 1 < count; ++c) {
+        const int next = openat(fd, components[c], O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            const FSStatus status = StatusOfFailedOpen(fd, components[c], errno);
+            close(fd);
+            return status;
+        }
+        close(fd);
+        fd = next;
+    }
+    out->nVolume = volume;
+    out->nDirFd = fd;
+    if (count > 0) {
+        std::strcpy(out->szName, components[count - 1]);
+    }
+    return FS_STATUS_OK;
+}
+
+void ReleaseResolved(SResolved* resolved)
+{
+    if (resolved->nDirFd >= 0) {
+        close(resolved->nDirFd);
+        resolved->nDirFd = -1;
+    }
+}
+
+}  // namespace fsi
+
+}  // namespace plat

@@ -1,0 +1,385 @@
+// Tests of the device's worker: start and stop, queue order by priority, the burst limit, preemption
+// after a chunk, aborts, priority changes, exclusive mode and the state-change reports.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/fs/cafe_device.h"
+#include "device_test_support.h"
+#include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
+
+using namespace ovra;
+using namespace ovra::fs;
+using devtest::CCallWatch;
+
+namespace {
+
+constexpr uint64_t kChunk = 262144;
+
+class DeviceQueueTest : public devtest::DeviceFixture {
+protected:
+    // A file of chunks * 256 KiB on the save volume, opened for reading at priority prio.
+    _CCafeFileObject* OpenChunks(int32_t slot, const std::string& name, uint32_t chunks, OVRA_FS_PRIORITY prio)
+    {
+        if (!devtest::WriteHostFile(m_Dir.Host(name), devtest::Pattern(chunks * kChunk, static_cast<uint8_t>(slot)))) {
+            return nullptr;
+        }
+        return Open(slot, SavePath(name).c_str(), OVRA_FS_OPEN_READ, prio);
+    }
+
+    // The turn order as the names of the files whose status query ended each turn, merged into runs:
+    // {"a", 10}, {"b", 10}, ...
+    static std::vector<std::pair<std::string, int>> TurnRuns(const std::vector<std::string>& paths)
+    {
+        std::vector<std::pair<std::string, int>> runs;
+        for (const std::string& p : paths) {
+            const std::string name = p.substr(p.find_last_of('/') + 1);
+            if (!runs.empty() && runs.back().first == name) {
+                ++runs.back().second;
+            } else {
+                runs.emplace_back(name, 1);
+            }
+        }
+        return runs;
+    }
+};
+
+using RunList = std::vector<std::pair<std::string, int>>;
+
+TEST_F(DeviceQueueTest, InitTwiceIsRefusedAndTheSharedClientIsCounted)
+{
+    EXPECT_EQ(m_pDevice->Init(16, 0x60000, 4), OVRA_FS_E_IN_USE);
+    EXPECT_TRUE(m_pDevice->IsRunning());
+    EXPECT_EQ(_CCafeDevice::nGetSharedClientUsers(), 1);
+
+    _CCafeDevice second(m_Core, kDeviceContent);
+    EXPECT_EQ(second.GetType(), static_cast<uint32_t>(OVRA_FS_DEVICE_TYPE_TITLE));
+    ASSERT_EQ(second.Init(16, 0x60000, 4), OVRA_FS_OK);
+    EXPECT_EQ(_CCafeDevice::nGetSharedClientUsers(), 2);
+    EXPECT_EQ(second.Term(), OVRA_FS_OK);
+    EXPECT_FALSE(second.IsRunning());
+    // A second stop gives nothing back twice: the first device still holds the shared client.
+    EXPECT_EQ(second.Term(), OVRA_FS_OK);
+    EXPECT_EQ(_CCafeDevice::nGetSharedClientUsers(), 1);
+
+    // The first device still serves requests.
+    _CCafeFileObject* file = OpenChunks(0, "a.bin", 1, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(file, nullptr);
+    std::vector<uint8_t> buffer(kChunk);
+    ASSERT_EQ(file->ReadAsync(0, buffer.data(), kChunk, nullptr, nullptr), 0);
+    EXPECT_EQ(Finish(file), OVRA_FS_STATUS_READY);
+}
+
+TEST_F(DeviceQueueTest, TypesAndThreadNamesFollowTheDeviceTable)
+{
+    const uint32_t types[] = {0, 0, 3, 4, 1, 2, 1, 0, 2};
+    for (uint32_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(_CCafeDevice::GetTypeOfIndex(i), types[i]) << i;
+        EXPECT_NE(_CCafeDevice::pcGetThreadName(i), nullptr);
+    }
+    EXPECT_EQ(_CCafeDevice::GetTypeOfIndex(9), 0u);
+    EXPECT_EQ(_CCafeDevice::pcGetThreadName(9), nullptr);
+    EXPECT_STREQ(_CCafeDevice::pcGetThreadName(6), "OvraFsThread_RM");
+}
+
+TEST_F(DeviceQueueTest, TermIsRefusedWhileARequestIsQueued)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 2, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    std::vector<uint8_t> buffer(2 * kChunk);
+    CCallWatch watch;
+    watch.HoldAt(plat::FS_CALL_READ, 1);
+    ASSERT_EQ(a->ReadAsync(0, buffer.data(), buffer.size(), nullptr, nullptr), 0);
+    watch.WaitHeld();
+
+    EXPECT_EQ(m_pDevice->Term(), OVRA_FS_E_BUSY);
+    EXPECT_TRUE(m_pDevice->IsRunning());
+    watch.Release();
+    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(buffer, devtest::Pattern(2 * kChunk, 0));
+}
+
+TEST_F(DeviceQueueTest, ARefusedPostFailsTheRequest)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 1, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    // A priority of 8 cannot be queued (SetPriority refuses it; the field is set by hand here).
+    a->Lock();
+    a->m_uiPriority = 8;
+    a->Unlock();
+    std::vector<uint8_t> buffer(16);
+    EXPECT_EQ(a->ReadAsync(0, buffer.data(), buffer.size(), nullptr, nullptr), OVRA_FS_E_STATE);
+    OVRA_FS_ERRNO error = OVRA_FS_OK;
+    EXPECT_EQ(Finish(a, &error), OVRA_FS_STATUS_ERROR);
+    EXPECT_EQ(error, OVRA_FS_E_STATE);
+    EXPECT_FALSE(m_pDevice->AttachExclusive(a));
+    a->Lock();
+    a->m_uiPriority = OVRA_FS_PRIORITY_2;
+    a->Unlock();
+}
+
+TEST_F(DeviceQueueTest, StatusesWithoutARequestEndWithoutAPlatformCall)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 1, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    struct SCase {
+        uint32_t uiStatus;
+        OVRA_FS_ERRNO eError;
+    };
+    const SCase cases[] = {
+        {OVRA_FS_STATUS_ABORTING, OVRA_FS_E_CANCELED},
+        {OVRA_FS_STATUS_READY, OVRA_FS_E_STATE},
+        {OVRA_FS_STATUS_NONE, OVRA_FS_E_STATE},
+        {OVRA_FS_STATUS_ERROR, OVRA_FS_E_STATE},
+        {9, OVRA_FS_E_STATE},
+    };
+    for (const SCase& c : cases) {
+        plat::FsResetCallCounts();
+        a->Lock();
+        a->m_uiStatus = c.uiStatus;
+        a->m_Event.Reset();
+        a->Unlock();
+        ASSERT_TRUE(m_pDevice->AddQueue(a));
+        OVRA_FS_ERRNO error = OVRA_FS_OK;
+        EXPECT_EQ(Finish(a, &error), OVRA_FS_STATUS_ERROR) << c.uiStatus;
+        EXPECT_EQ(error, c.eError) << c.uiStatus;
+        EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_ANY), 0u) << c.uiStatus;
+    }
+    // Queued twice at once would loop the list: the second post is refused.
+    a->Lock();
+    a->m_uiStatus = OVRA_FS_STATUS_READY;
+    a->Unlock();
+    CCallWatch watch;
+    std::vector<uint8_t> buffer(kChunk);
+    watch.HoldAt(plat::FS_CALL_READ, 1);
+    ASSERT_EQ(a->ReadAsync(0, buffer.data(), kChunk, nullptr, nullptr), 0);
+    watch.WaitHeld();
+    EXPECT_FALSE(m_pDevice->AddQueue(a));
+    watch.Release();
+    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+}
+
+// Two long reads of one priority take turns every ten chunks; the stand-in's per-call delay runs on the
+// stepped clock, so every chunk costs the same stepped time.
+TEST_F(DeviceQueueTest, BurstLimitLetsEqualPrioritiesTakeTurns)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 12, OVRA_FS_PRIORITY_2);
+    _CCafeFileObject* b = OpenChunks(1, "b.bin", 12, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    std::vector<uint8_t> bufA(12 * kChunk);
+    std::vector<uint8_t> bufB(12 * kChunk);
+
+    const int64_t kDelay = OSMillisecondsToTicks(2);
+    plat::SteppedClockStart(0);
+    plat::FsFaultSetDelay(plat::FS_CALL_READ, kDelay);
+    {
+        CCallWatch watch;
+        watch.HoldAt(plat::FS_CALL_READ, 1);
+        uint64_t sizeA = 0;
+        ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), &sizeA, nullptr), 0);
+        EXPECT_EQ(sizeA, bufA.size());
+        watch.WaitHeld();  // a's first chunk is under way
+        ASSERT_EQ(b->ReadAsync(0, bufB.data(), bufB.size(), nullptr, nullptr), 0);
+        watch.Release();
+        EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+        EXPECT_EQ(Finish(b), OVRA_FS_STATUS_READY);
+        EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"a.bin", 10}, {"b.bin", 10}, {"a.bin", 2}, {"b.bin", 2}}));
+    }
+    EXPECT_EQ(OSGetTime(), 24 * kDelay);
+    plat::SteppedClockStop();
+    EXPECT_EQ(bufA, devtest::Pattern(12 * kChunk, 0));
+    EXPECT_EQ(bufB, devtest::Pattern(12 * kChunk, 1));
+    EXPECT_EQ(a->GetPosition(), 12 * kChunk);
+}
+
+TEST_F(DeviceQueueTest, AloneAtTheLimitAReadKeepsGoing)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 23, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    std::vector<uint8_t> buf(23 * kChunk);
+    CCallWatch watch;
+    ASSERT_EQ(a->ReadAsync(0, buf.data(), buf.size(), nullptr, nullptr), 0);
+    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"a.bin", 23}}));
+    EXPECT_EQ(buf, devtest::Pattern(23 * kChunk, 0));
+}
+
+TEST_F(DeviceQueueTest, HigherPriorityIsServedAfterTheCurrentChunk)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 6, OVRA_FS_PRIORITY_2);
+    _CCafeFileObject* c = OpenChunks(1, "c.bin", 2, OVRA_FS_PRIORITY_5);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    std::vector<uint8_t> bufA(6 * kChunk);
+    std::vector<uint8_t> bufC(2 * kChunk);
+    CCallWatch watch;
+    watch.HoldAt(plat::FS_CALL_READ, 2);
+    ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), nullptr, nullptr), 0);
+    watch.WaitHeld();  // inside a's second chunk
+    ASSERT_EQ(c->ReadAsync(0, bufC.data(), bufC.size(), nullptr, nullptr), 0);
+    watch.Release();
+    EXPECT_EQ(Finish(c), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"a.bin", 2}, {"c.bin", 2}, {"a.bin", 4}}));
+    EXPECT_EQ(bufA, devtest::Pattern(6 * kChunk, 0));
+    EXPECT_EQ(bufC, devtest::Pattern(2 * kChunk, 1));
+}
+
+TEST_F(DeviceQueueTest, AChangedPriorityIsServedByItsNewLevel)
+{
+    _CCafeFileObject* d = OpenChunks(0, "d.bin", 1, OVRA_FS_PRIORITY_1);
+    _CCafeFileObject* a = OpenChunks(1, "a.bin", 1, OVRA_FS_PRIORITY_1);
+    _CCafeFileObject* b = OpenChunks(2, "b.bin", 1, OVRA_FS_PRIORITY_1);
+    _CCafeFileObject* c = OpenChunks(3, "c.bin", 1, OVRA_FS_PRIORITY_1);
+    ASSERT_TRUE(d != nullptr && a != nullptr && b != nullptr && c != nullptr);
+    std::vector<uint8_t> buffers[4];
+    for (auto& buffer : buffers) {
+        buffer.resize(kChunk);
+    }
+    CCallWatch watch;
+    watch.HoldAt(plat::FS_CALL_READ, 1);
+    ASSERT_EQ(d->ReadAsync(0, buffers[0].data(), kChunk, nullptr, nullptr), 0);
+    watch.WaitHeld();
+    ASSERT_EQ(a->ReadAsync(0, buffers[1].data(), kChunk, nullptr, nullptr), 0);
+    ASSERT_EQ(b->ReadAsync(0, buffers[2].data(), kChunk, nullptr, nullptr), 0);
+    ASSERT_EQ(c->ReadAsync(0, buffers[3].data(), kChunk, nullptr, nullptr), 0);
+    ASSERT_EQ(c->SetPriority(OVRA_FS_PRIORITY_6), 0);
+    watch.Release();
+    for (_CCafeFileObject* f : {d, a, b, c}) {
+        EXPECT_EQ(Finish(f), OVRA_FS_STATUS_READY);
+    }
+    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"d.bin", 1}, {"c.bin", 1}, {"a.bin", 1}, {"b.bin", 1}}));
+}
+
+struct SAbortTarget {
+    _CCafeFileObject* pObject;
+};
+
+void AbortNow(void* context) { EXPECT_EQ(static_cast<SAbortTarget*>(context)->pObject->AbortAsync(), 0); }
+
+TEST_F(DeviceQueueTest, AnAbortEndsAReadBetweenChunksKeepingWhatMoved)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 6, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    std::vector<uint8_t> buf(6 * kChunk, 0xEE);
+    SAbortTarget target{a};
+    CCallWatch watch;
+    watch.ActAt(plat::FS_CALL_READ, 3, &AbortNow, &target);  // during the third chunk
+    ASSERT_EQ(a->ReadAsync(0, buf.data(), buf.size(), nullptr, nullptr), 0);
+    OVRA_FS_ERRNO error = OVRA_FS_OK;
+    EXPECT_EQ(Finish(a, &error), OVRA_FS_STATUS_ERROR);
+    EXPECT_EQ(error, OVRA_FS_E_CANCELED);
+    EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_READ), 3u);
+    EXPECT_EQ(a->GetPosition(), 3 * kChunk);
+    const std::vector<uint8_t> expected = devtest::Pattern(6 * kChunk, 0);
+    EXPECT_TRUE(std::equal(buf.begin(), buf.begin() + 3 * kChunk, expected.begin()));
+    EXPECT_EQ(buf[3 * kChunk], 0xEE);
+}
+
+TEST_F(DeviceQueueTest, AnAbortOfAQueuedReadMovesNothing)
+{
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 2, OVRA_FS_PRIORITY_2);
+    _CCafeFileObject* b = OpenChunks(1, "b.bin", 1, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    std::vector<uint8_t> bufA(2 * kChunk);
+    std::vector<uint8_t> bufB(kChunk, 0xEE);
+    CCallWatch watch;
+    watch.HoldAt(plat::FS_CALL_READ, 1);
+    ASSERT_EQ(a->ReadAsync(0, bufA.data(), bufA.size(), nullptr, nullptr), 0);
+    watch.WaitHeld();
+    ASSERT_EQ(b->ReadAsync(0, bufB.data(), bufB.size(), nullptr, nullptr), 0);
+    ASSERT_EQ(b->AbortAsync(), 0);
+    watch.Release();
+    OVRA_FS_ERRNO error = OVRA_FS_OK;
+    EXPECT_EQ(Finish(b, &error), OVRA_FS_STATUS_ERROR);
+    EXPECT_EQ(error, OVRA_FS_E_CANCELED);
+    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(b->GetPosition(), 0u);
+    EXPECT_EQ(bufB, std::vector<uint8_t>(kChunk, 0xEE));
+    EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_READ), 2u);
+}
+
+TEST_F(DeviceQueueTest, ExclusiveModeHoldsLowerAndEqualPriorities)
+{
+    _CCafeFileObject* x = OpenChunks(0, "x.bin", 1, OVRA_FS_PRIORITY_3);
+    _CCafeFileObject* low = OpenChunks(1, "low.bin", 1, OVRA_FS_PRIORITY_1);
+    _CCafeFileObject* same = OpenChunks(2, "same.bin", 1, OVRA_FS_PRIORITY_3);
+    _CCafeFileObject* high = OpenChunks(3, "high.bin", 1, OVRA_FS_PRIORITY_4);
+    ASSERT_TRUE(x != nullptr && low != nullptr && same != nullptr && high != nullptr);
+    ASSERT_EQ(x->SetExclusiveMode(1), 0);
+    EXPECT_EQ(x->IsExclusiveMode(), 1);
+
+    std::vector<uint8_t> buffers[4];
+    for (auto& buffer : buffers) {
+        buffer.resize(kChunk);
+    }
+    CCallWatch watch;
+    ASSERT_EQ(low->ReadAsync(0, buffers[1].data(), kChunk, nullptr, nullptr), 0);
+    ASSERT_EQ(same->ReadAsync(0, buffers[2].data(), kChunk, nullptr, nullptr), 0);
+    ASSERT_EQ(high->ReadAsync(0, buffers[3].data(), kChunk, nullptr, nullptr), 0);
+    EXPECT_EQ(Finish(high), OVRA_FS_STATUS_READY);
+    // The exclusive file's own request passes the non-exclusive one of its priority.
+    ASSERT_EQ(x->ReadAsync(0, buffers[0].data(), kChunk, nullptr, nullptr), 0);
+    EXPECT_EQ(Finish(x), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(low->GetStatus(nullptr), OVRA_FS_STATUS_READING);
+    EXPECT_EQ(same->GetStatus(nullptr), OVRA_FS_STATUS_READING);
+    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"high.bin", 1}, {"x.bin", 1}}));
+
+    ASSERT_EQ(x->SetExclusiveMode(0), 0);
+    EXPECT_EQ(Finish(same), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(Finish(low), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(TurnRuns(watch.StatPaths()), (RunList{{"high.bin", 1}, {"x.bin", 1}, {"same.bin", 1}, {"low.bin", 1}}));
+}
+
+TEST_F(DeviceQueueTest, ClosingAnExclusiveFileReleasesTheDevice)
+{
+    _CCafeFileObject* x = OpenChunks(0, "x.bin", 1, OVRA_FS_PRIORITY_3);
+    _CCafeFileObject* low = OpenChunks(1, "low.bin", 1, OVRA_FS_PRIORITY_1);
+    ASSERT_TRUE(x != nullptr && low != nullptr);
+    ASSERT_EQ(x->SetExclusiveMode(1), 0);
+    std::vector<uint8_t> buffer(kChunk);
+    ASSERT_EQ(low->ReadAsync(0, buffer.data(), kChunk, nullptr, nullptr), 0);
+    Close(x);
+    EXPECT_EQ(Finish(low), OVRA_FS_STATUS_READY);
+    EXPECT_EQ(buffer, devtest::Pattern(kChunk, 1));
+}
+
+struct SCapture {
+    std::mutex Mutex;
+    std::string Text;
+};
+
+void CaptureSink(void* context, const char* text)
+{
+    auto* capture = static_cast<SCapture*>(context);
+    std::lock_guard<std::mutex> guard(capture->Mutex);
+    capture->Text += text;
+}
+
+TEST_F(DeviceQueueTest, AVolumeStateChangeIsOnlyReported)
+{
+    SCapture capture;
+    plat::DebugOutputSetSink(&CaptureSink, &capture);
+    plat::FsTriggerVolumeStateChange(FS_VOLUME_STATE_NO_MEDIA, FS_STATUS_NOT_READY);
+    plat::DebugOutputSetSink(nullptr, nullptr);
+
+    FSClient* client = nullptr;
+    m_pDevice->GetCafeFSParam(&client, nullptr);
+    char expected[128];
+    std::snprintf(expected, sizeof(expected), "Volume state of client 0x%08x changed to 2\nLast error: -15\n",
+                  static_cast<uint32_t>(reinterpret_cast<uintptr_t>(client)));
+    EXPECT_NE(capture.Text.find(expected), std::string::npos) << capture.Text;
+
+    // Nothing else changed: the device still serves requests.
+    _CCafeFileObject* a = OpenChunks(0, "a.bin", 1, OVRA_FS_PRIORITY_2);
+    ASSERT_NE(a, nullptr);
+    std::vector<uint8_t> buffer(kChunk);
+    ASSERT_EQ(a->ReadAsync(0, buffer.data(), kChunk, nullptr, nullptr), 0);
+    EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
+}
+
+}  // namespace

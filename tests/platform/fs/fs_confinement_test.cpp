@@ -1,0 +1,163 @@
+// Host file-system client: no path reaches a host file outside the volume folders, whatever dots,
+// separators, control characters, unknown volumes or links inside the folder it tries.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/fs/fs_client.h"
+#include "platform/fs/fs_client_test_support.h"
+
+namespace {
+
+using fstest::CTempDir;
+using fstest::ReadHostFile;
+using fstest::WriteHostFile;
+
+class FsConfinement : public fstest::ClientFixture {
+protected:
+    void SetUp() override
+    {
+        ClientFixture::SetUp();
+        ASSERT_FALSE(m_outside.Path().empty());
+        // Outside every volume: a secret file and a folder.
+        WriteHostFile(Outside("secret"), "secret");
+        ASSERT_EQ(mkdir(Outside("dir").c_str(), 0755), 0);
+        WriteHostFile(Outside("dir/inner"), "inner");
+        // Inside the save folder: links that lead out, and one ordinary file and folder.
+        ASSERT_EQ(symlink(Outside("secret").c_str(), SavePath("file_link").c_str()), 0);
+        ASSERT_EQ(symlink(Outside("dir").c_str(), SavePath("dir_link").c_str()), 0);
+        ASSERT_EQ(symlink(Outside("created").c_str(), SavePath("dangling").c_str()), 0);
+        ASSERT_EQ(symlink("../", SavePath("up").c_str()), 0);
+        WriteHostFile(SavePath("plain"), "plain");
+        ASSERT_EQ(mkdir(SavePath("sub").c_str(), 0755), 0);
+        // The save folder's sibling, reachable only by climbing out of it.
+        WriteHostFile(m_save.Path() + "_sibling", "sibling");
+    }
+    void TearDown() override
+    {
+        unlink((m_save.Path() + "_sibling").c_str());
+        ClientFixture::TearDown();
+    }
+
+    std::string Outside(const std::string& rel) const { return m_outside.Path() + "/" + rel; }
+
+    // Nothing outside changed and nothing new appeared there.
+    void ExpectOutsideUntouched()
+    {
+        EXPECT_EQ(ReadHostFile(Outside("secret")), "secret");
+        EXPECT_EQ(ReadHostFile(Outside("dir/inner")), "inner");
+        EXPECT_EQ(ReadHostFile(m_save.Path() + "_sibling"), "sibling");
+        EXPECT_NE(access(Outside("created").c_str(), F_OK), 0);
+        EXPECT_NE(access(Outside("dir/new").c_str(), F_OK), 0);
+        EXPECT_NE(access(Outside("made").c_str(), F_OK), 0);
+    }
+
+    CTempDir m_outside;
+};
+
+TEST_F(FsConfinement, EscapingPathsAreRefusedByEveryCall)
+{
+    const std::string sibling = m_save.Path().substr(m_save.Path().rfind('/') + 1) + "_sibling";
+    struct Case {
+        std::string path;
+        FSStatus status;
+        bool bLastIsLink = false;  // the name itself is a link: it exists, and is not followed
+    };
+    const Case cases[] = {
+        {"/vol/save/../" + sibling, FS_STATUS_PERMISSION},
+        {"/vol/save/..\\" + sibling, FS_STATUS_PERMISSION},
+        {"/vol/save\\..\\" + sibling, FS_STATUS_PERMISSION},
+        {"/vol/save/sub/../../" + sibling, FS_STATUS_PERMISSION},
+        {"/vol/save/./plain", FS_STATUS_PERMISSION},
+        {"/vol/save/sub/..", FS_STATUS_PERMISSION},
+        {"/vol/save/file_link", FS_STATUS_PERMISSION, true},
+        {"/vol/save/dir_link/inner", FS_STATUS_PERMISSION},
+        {"/vol/save/dir_link/new", FS_STATUS_PERMISSION},
+        {"/vol/save/dangling", FS_STATUS_PERMISSION, true},
+        {"/vol/save/up/" + sibling, FS_STATUS_PERMISSION},
+        {"/vol/save/a\x01" "b", FS_STATUS_PERMISSION},
+        {"/vol/save/a\x7f", FS_STATUS_PERMISSION},
+        {"/vol/save/sub\n/x", FS_STATUS_PERMISSION},
+        {"/vol/../tmp/x", FS_STATUS_NOT_FOUND},
+        {"/vol/savex/plain", FS_STATUS_NOT_FOUND},
+        {"/vol/sav/plain", FS_STATUS_NOT_FOUND},
+        {"/vol//save/plain", FS_STATUS_NOT_FOUND},
+        {"/vol/", FS_STATUS_NOT_FOUND},
+        {"/vol", FS_STATUS_NOT_FOUND},
+        {m_save.Path() + "/plain", FS_STATUS_NOT_FOUND},
+        {"vol/save/plain", FS_STATUS_NOT_FOUND},
+        {"", FS_STATUS_NOT_FOUND},
+        {"/vol/save/" + std::string(300, 'a'), FS_STATUS_NOT_FOUND},
+        {"/vol/save/" + std::string(3000, 'a'), FS_STATUS_NOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const char* p = c.path.c_str();
+        FSFileHandle h = 0;
+        for (const char* mode : {"r", "w", "r+", "a+"}) {
+            EXPECT_EQ(Open(p, mode, &h), c.status) << mode;
+        }
+        FSStat st{};
+        EXPECT_EQ(Stat(p, &st), c.status);
+        FSDirHandle d = 0;
+        EXPECT_EQ(FSOpenDir(&m_client, &m_block, p, &d, FS_ERROR_MASK_ALL), c.status);
+        if (c.bLastIsLink) {
+            // The link is a name that exists: making or renaming onto it is refused as such.
+            EXPECT_EQ(FSMakeDir(&m_client, &m_block, p, FS_ERROR_MASK_ALL), FS_STATUS_EXISTS);
+            EXPECT_EQ(FSRename(&m_client, &m_block, "/vol/save/plain", p, FS_ERROR_MASK_ALL), FS_STATUS_EXISTS);
+        } else {
+            EXPECT_EQ(FSMakeDir(&m_client, &m_block, p, FS_ERROR_MASK_ALL), c.status);
+            EXPECT_EQ(FSRemove(&m_client, &m_block, p, FS_ERROR_MASK_ALL), c.status);
+            EXPECT_EQ(FSRename(&m_client, &m_block, "/vol/save/plain", p, FS_ERROR_MASK_ALL), c.status);
+        }
+        EXPECT_EQ(FSRename(&m_client, &m_block, p, "/vol/save/moved", FS_ERROR_MASK_ALL), c.status);
+        ExpectOutsideUntouched();
+        EXPECT_EQ(ReadHostFile(SavePath("plain")), "plain");
+    }
+    EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
+}
+
+TEST_F(FsConfinement, LinksInsideTheFolderAreNeitherFollowedNorListed)
+{
+    // The links themselves stay in place; the names they point at are never reached.
+    FSDirHandle d = 0;
+    ASSERT_EQ(FSOpenDir(&m_client, &m_block, "/vol/save", &d, FS_ERROR_MASK_ALL), FS_STATUS_OK);
+    FSDirEntry e{};
+    std::string names;
+    while (FSReadDir(&m_client, &m_block, d, &e, FS_ERROR_MASK_ALL) == FS_STATUS_OK) {
+        names += std::string(e.szName) + ";";
+    }
+    EXPECT_EQ(FSCloseDir(&m_client, &m_block, d, FS_ERROR_MASK_ALL), FS_STATUS_OK);
+    EXPECT_EQ(names, "plain;sub;");
+
+    // Removing a link removes the link only.
+    EXPECT_EQ(FSRemove(&m_client, &m_block, "/vol/save/file_link", FS_ERROR_MASK_ALL), FS_STATUS_OK);
+    EXPECT_EQ(FSRemove(&m_client, &m_block, "/vol/save/dir_link", FS_ERROR_MASK_ALL), FS_STATUS_OK);
+    ExpectOutsideUntouched();
+
+    // A link swapped in where a folder was is refused on the next walk.
+    ASSERT_EQ(rmdir(SavePath("sub").c_str()), 0);
+    ASSERT_EQ(symlink(Outside("dir").c_str(), SavePath("sub").c_str()), 0);
+    FSFileHandle h = 0;
+    EXPECT_EQ(Open("/vol/save/sub/inner", "r", &h), FS_STATUS_PERMISSION);
+    EXPECT_EQ(Open("/vol/save/sub/new", "w", &h), FS_STATUS_PERMISSION);
+    ExpectOutsideUntouched();
+}
+
+TEST_F(FsConfinement, OrdinaryPathsStillWork)
+{
+    // Doubled and backward separators inside a volume are plain separators; dots inside names are names.
+    FSFileHandle h = 0;
+    ASSERT_EQ(Open("/vol/save//sub\\\\a.b.c", "w", &h), FS_STATUS_OK);
+    EXPECT_EQ(Close(h), FS_STATUS_OK);
+    EXPECT_EQ(access(SavePath("sub/a.b.c").c_str(), F_OK), 0);
+    ASSERT_EQ(Open("/vol/save/...", "w", &h), FS_STATUS_OK);
+    EXPECT_EQ(Close(h), FS_STATUS_OK);
+    EXPECT_EQ(access(SavePath("...").c_str(), F_OK), 0);
+    ASSERT_EQ(Open("/vol/save/\xe3\x81\x82.txt", "w", &h), FS_STATUS_OK);
+    EXPECT_EQ(Close(h), FS_STATUS_OK);
+    EXPECT_EQ(access(SavePath("\xe3\x81\x82.txt").c_str(), F_OK), 0);
+}
+
+}  // namespace
