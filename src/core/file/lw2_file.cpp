@@ -1,7 +1,7 @@
 // Reader of an LW2 pack read from a file: open, directory look-ups, plain and decoded reads.
 #include "core/file/lw2_file.h"
 
-#include "core/file/lw2_source.h"
+#include <cstdint>
 
 namespace {
 
@@ -26,13 +26,50 @@ bool bReadAt(ILw2Source* file, uint32_t position, void* buffer, uint32_t size)
 
 }  // namespace
 
-CLw2File::CLw2File() : m_pFile(nullptr), m_abyHeader{}, m_nEntryCount(0), m_uiFileSize(0) {}
+bool CLw2GameFileSource::bSeek(uint32_t position)
+{
+    if (position > static_cast<uint32_t>(INT32_MAX) || !m_pFile->isEnable()) {
+        return false;
+    }
+    return m_pFile->lSeek(static_cast<int32_t>(position), ovra::OVRA_FS_SEEK_SET) == static_cast<int32_t>(position);
+}
+
+bool CLw2GameFileSource::bRead(void* buffer, uint32_t size, uint32_t* got) { return m_pFile->bRead(buffer, size, got); }
+
+uint32_t CLw2GameFileSource::uiGetSize() const { return m_pFile->dwGetSize(); }
+
+CLw2File::CLw2File() : m_GameFile(this), m_pFile(nullptr), m_abyHeader{}, m_nEntryCount(0), m_uiFileSize(0) {}
+
+CLw2File::CLw2File(const char* name) : CLw2File()
+{
+    if (name != nullptr) {
+        bOpen(name);
+    }
+}
 
 CLw2File::~CLw2File() { Close(); }
+
+bool CLw2File::bOpen(const char* name)
+{
+    Close();
+    if (!CFile::bOpenToRead(name, 1, FILE_DIR_CONTENT, 0, 0)) {
+        return false;
+    }
+    if (!bOpenSource(&m_GameFile)) {
+        Close();
+        return false;
+    }
+    return true;
+}
 
 bool CLw2File::bOpen(ILw2Source* file)
 {
     Close();
+    return bOpenSource(file);
+}
+
+bool CLw2File::bOpenSource(ILw2Source* file)
+{
     if (file == nullptr) {
         return false;
     }
@@ -53,6 +90,9 @@ bool CLw2File::bOpen(ILw2Source* file)
 
 void CLw2File::Close()
 {
+    if (isEnable()) {
+        bClose();
+    }
     m_pFile = nullptr;
     m_nEntryCount = 0;
     m_uiFileSize = 0;

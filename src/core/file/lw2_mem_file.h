@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/file/game_file.h"
 #include "core/file/lw2_engine.h"
 #include "core/file/lw2_pack.h"
 
@@ -9,10 +10,11 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-class CLw2MemFile {
+// A game file by descent, whose file operations it does not use.
+class CLw2MemFile : public CFile {
 public:
     CLw2MemFile();
-    ~CLw2MemFile();
+    ~CLw2MemFile() override;
     CLw2MemFile(const CLw2MemFile&) = delete;
     CLw2MemFile& operator=(const CLw2MemFile&) = delete;
 

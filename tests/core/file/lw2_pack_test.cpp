@@ -365,7 +365,7 @@ TEST(Lw2Pack, FileReaderFailsOnRefusedSeeksAndReads)
     const Bytes pack = BuildLw2Pack({{data, true}});
 
     CLw2File reader;
-    EXPECT_FALSE(reader.bOpen(nullptr));
+    EXPECT_FALSE(reader.bOpen(static_cast<ILw2Source*>(nullptr)));
     CLw2MemorySource refusesSeeks(pack);
     refusesSeeks.FailSeeks(true);
     EXPECT_FALSE(reader.bOpen(&refusesSeeks));

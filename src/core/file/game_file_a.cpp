@@ -1,0 +1,30 @@
+// The resource-reading game file: opens and reads with the caller's pump mode and the read-wait flag.
+#include "core/file/game_file_a.h"
+
+#include "shell/shell_services.h"
+
+bool CAFile::bOpenToRead(const char* name, int32_t, EFileDir, int32_t pump, int32_t installFlag, int32_t extra)
+{
+    ovra::CCafeFileSystem* fs = pGetFileSystem();
+    if (fs == nullptr) {
+        return false;
+    }
+    const int32_t pumpMode = isAsyncRead() ? 1 : pump;
+    const bool main = isMainThread();
+    const char* path = strGetFullPathName(name, installFlag, extra);
+    if (path == nullptr) {
+        return false;
+    }
+    return bOpenPath(fs, path, ovra::OVRA_FS_OPEN_READ, pumpMode, main, main);
+}
+
+bool CAFile::bRead(void* buffer, uint32_t size, uint32_t* bytesRead, int32_t pump) const
+{
+    ovra::CCafeFileSystem* fs = pGetFileSystem();
+    if (fs == nullptr) {
+        return false;
+    }
+    const int32_t pumpMode = isAsyncRead() ? 1 : pump;
+    const bool main = isMainThread();
+    return bReadWith(fs, buffer, size, bytesRead, pumpMode, main, main);
+}

@@ -1,0 +1,72 @@
+// The game file layer's path builder and its main-thread wait pass.
+#include <cstring>
+
+#include "core/file/game_file.h"
+#include "platform/kernel/os_time.h"
+#include "shell/cafe_error_manager.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/shell_services.h"
+#include "ui/framework/cafe_pad_manager.h"
+
+namespace {
+
+constexpr uint32_t kPrefixLength = sizeof(kContentPrefix) - 1;  // 13
+// A loading frame is pumped when more than this many milliseconds have passed since the last one.
+constexpr uint32_t kPumpIntervalMs = 15;
+// The sleep of a wait pass with no overlay showing.
+constexpr int64_t kIdleSleepMs = 16;
+
+// Every thread builds its paths in a buffer of its own: the sound and movie threads open files too.
+thread_local char t_szFullPath[kFullPathSize];
+
+// Milliseconds of the system time (low 32 bits) of the last frame pumped by a wait.
+uint32_t s_uiLastPumpTime = 0;
+
+uint32_t uiNowMilliseconds()
+{
+    const int64_t ticksPerSecond = static_cast<int64_t>(OSGetSystemInfo()->busClockSpeed) / 4;
+    const int64_t ticks = OSGetTime();
+    // Whole seconds and the rest apart, so present-day tick counts do not overflow.
+    const int64_t ms = ticks / ticksPerSecond * 1000 + ticks % ticksPerSecond * 1000 / ticksPerSecond;
+    return static_cast<uint32_t>(ms);
+}
+
+}  // namespace
+
+const char* strGetFullPathName(const char* name, int32_t /*installFlag*/, int32_t /*extra*/)
+{
+    if (name == nullptr) {
+        return nullptr;
+    }
+    const size_t length = std::strlen(name);
+    if (length + kPrefixLength >= kFullPathSize) {
+        return nullptr;
+    }
+    std::memcpy(t_szFullPath, kContentPrefix, kPrefixLength);
+    std::memcpy(t_szFullPath + kPrefixLength, name, length + 1);
+    return t_szFullPath;
+}
+
+void UpdateWaitRead(int32_t pump)
+{
+    if (pump != 0) {
+        if (uiNowMilliseconds() - s_uiLastPumpTime > kPumpIntervalMs) {
+            UpdateLoading();
+            DefaultRenderScene();
+            s_uiLastPumpTime = uiNowMilliseconds();
+        }
+        return;
+    }
+    if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance(); errors != nullptr) {
+        errors->Update();
+    }
+    if (CCafePadManager* pads = CCafePadManager::pGetInstance(); pads != nullptr) {
+        pads->Update();
+    }
+    if (CCafeHomeManager* home = CCafeHomeManager::pGetInstance(); home != nullptr) {
+        home->Update();
+    }
+    if (PresentForCafeWithSetViewport(1) == 0) {
+        OSSleepTicks(OSMillisecondsToTicks(kIdleSleepMs));
+    }
+}

@@ -1,0 +1,213 @@
+// The archives manager's held copies, decoding, and the archive input stream.
+#include "core/resource/archives_mgr.h"
+
+#include <new>
+
+#include "core/file/file_res_man.h"
+#include "core/memory/memory_allocator_if.h"
+#include "core/resource/lzp.h"
+#include "core/system/cafe_system.h"
+#include "shell/work_allocator.h"
+
+namespace {
+
+CArchivesMgr* g_pArchivesMgr = nullptr;
+
+ovra::S_MEM_ALLOC_INFO GameAlloc() { return ovra::MakeAllocInfo(ovra::kAllocTagGame); }
+
+// Reads resource id whole, as a resource file, into a new block of the allocator; its size through
+// size. Null when the resource cannot be opened or read whole, is too short to be an archive, or the
+// block cannot be allocated.
+uint8_t* pReadResource(int32_t id, int32_t pump, ovra::IMemoryAllocator* allocator, uint32_t* size)
+{
+    CFileResMan file;
+    if (allocator == nullptr || id < 0 || !file.bOpen(static_cast<uint32_t>(id), pump)) {
+        return nullptr;
+    }
+    const uint32_t resourceSize = file.dwGetSize();
+    if (resourceSize < kLzpHeaderSize) {
+        return nullptr;
+    }
+    uint8_t* block = static_cast<uint8_t*>(allocator->Alloc(resourceSize, GameAlloc()));
+    if (block == nullptr) {
+        return nullptr;
+    }
+    uint32_t got = 0;
+    if (!file.bRead(block, resourceSize, &got, pump) || got != resourceSize) {
+        allocator->Free(block);
+        return nullptr;
+    }
+    *size = resourceSize;
+    return block;
+}
+
+}  // namespace
+
+CArchivesMgr::CArchivesMgr() : m_nCount(0), m_anIds{}, m_apData{}, m_auiSizes{}, m_pAllocator(nullptr)
+{
+    for (int32_t& id : m_anIds) {
+        id = -1;
+    }
+}
+
+CArchivesMgr::~CArchivesMgr() { Term(); }
+
+bool CArchivesMgr::Init(ovra::IMemoryAllocator* allocator)
+{
+    Term();
+    m_pAllocator = allocator;
+    return true;
+}
+
+void CArchivesMgr::Term()
+{
+    for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+        if (m_apData[slot] != nullptr && m_pAllocator != nullptr) {
+            m_pAllocator->Free(m_apData[slot]);
+        }
+        m_apData[slot] = nullptr;
+        m_auiSizes[slot] = 0;
+        m_anIds[slot] = -1;
+    }
+    m_nCount = 0;
+    m_pAllocator = nullptr;
+}
+
+int32_t CArchivesMgr::nFindSlot(int32_t id) const
+{
+    for (int32_t slot = 0; slot < m_nCount; ++slot) {
+        if (m_anIds[slot] == id && m_apData[slot] != nullptr) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+int32_t CArchivesMgr::nGetId(int32_t slot) const { return slot >= 0 && slot < kSlotCount ? m_anIds[slot] : -1; }
+
+int32_t CArchivesMgr::Add(int32_t id, int32_t pump)
+{
+    if (m_nCount >= kSlotCount) {
+        return -1;
+    }
+    uint32_t size = 0;
+    uint8_t* data = pReadResource(id, pump, m_pAllocator, &size);
+    if (data == nullptr) {
+        return -1;
+    }
+    const int32_t slot = m_nCount;
+    m_anIds[slot] = id;
+    m_apData[slot] = data;
+    m_auiSizes[slot] = size;
+    ++m_nCount;
+    return slot;
+}
+
+int32_t CArchivesMgr::GetImageOrgSize(int32_t id)
+{
+    const int32_t slot = nFindSlot(id);
+    if (slot >= 0) {
+        return static_cast<int32_t>(LZP_GetDecodeSize(m_apData[slot]));
+    }
+    CFileResMan file;
+    uint8_t header[kLzpHeaderSize];
+    uint32_t got = 0;
+    if (id < 0 || !file.bOpen(static_cast<uint32_t>(id), 0) || !file.bRead(header, sizeof(header), &got, 0) ||
+        got != sizeof(header)) {
+        return 0;
+    }
+    return static_cast<int32_t>(LZP_GetDecodeSize(header));
+}
+
+int32_t CArchivesMgr::Extract(int32_t id, uint8_t* output, uint32_t capacity)
+{
+    if (output == nullptr) {
+        return -1;
+    }
+    const int32_t slot = nFindSlot(id);
+    if (slot >= 0) {
+        return LZP_Decode(output, capacity, m_apData[slot], m_auiSizes[slot]) ? slot : -1;
+    }
+    ovra::IMemoryAllocator* work = pGetWorkAllocator();
+    uint32_t size = 0;
+    uint8_t* data = pReadResource(id, 0, work, &size);
+    if (data == nullptr) {
+        return -1;
+    }
+    const bool ok = LZP_Decode(output, capacity, data, size);
+    work->Free(data);
+    return ok ? m_nCount : -1;
+}
+
+bool InitArchivesMgr(ovra::IMemoryAllocator* allocator)
+{
+    TermArchivesMgr();
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return false;
+    }
+    void* block = system->pGetAllocator()->Alloc(sizeof(CArchivesMgr), GameAlloc());
+    if (block == nullptr) {
+        return false;
+    }
+    g_pArchivesMgr = new (block) CArchivesMgr();
+    return g_pArchivesMgr->Init(allocator);
+}
+
+void TermArchivesMgr()
+{
+    CArchivesMgr* manager = g_pArchivesMgr;
+    if (manager == nullptr) {
+        return;
+    }
+    g_pArchivesMgr = nullptr;
+    manager->~CArchivesMgr();
+    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
+        system->pGetAllocator()->Free(manager);
+    }
+}
+
+CArchivesMgr* pGetArchivesMgr() { return g_pArchivesMgr; }
+
+CArchiveInputStream::CArchiveInputStream() : m_pBlock(nullptr), m_uiDecodedSize(0) {}
+
+CArchiveInputStream::~CArchiveInputStream() { Close(); }
+
+bool CArchiveInputStream::Open(uint32_t id)
+{
+    Close();
+    CArchivesMgr* manager = pGetArchivesMgr();
+    ovra::IMemoryAllocator* work = pGetWorkAllocator();
+    if (manager == nullptr || work == nullptr || id > INT32_MAX) {
+        return false;
+    }
+    const int32_t size = manager->GetImageOrgSize(static_cast<int32_t>(id));
+    if (size < 1 || static_cast<uint32_t>(size) >= work->GetMaxFreeAreaSize()) {
+        return false;
+    }
+    const uint32_t decodedSize = static_cast<uint32_t>(size);
+    uint8_t* block = static_cast<uint8_t*>(work->Alloc(decodedSize, GameAlloc()));
+    if (block == nullptr) {
+        return false;
+    }
+    if (manager->Extract(static_cast<int32_t>(id), block, decodedSize) < 0 ||
+        !CByteArrayInputStream::Open(block, 0, decodedSize)) {
+        work->Free(block);
+        return false;
+    }
+    m_pBlock = block;
+    m_uiDecodedSize = decodedSize;
+    return true;
+}
+
+void CArchiveInputStream::Close()
+{
+    CByteArrayInputStream::Close();
+    if (m_pBlock != nullptr) {
+        if (ovra::IMemoryAllocator* work = pGetWorkAllocator()) {
+            work->Free(m_pBlock);
+        }
+    }
+    m_pBlock = nullptr;
+    m_uiDecodedSize = 0;
+}

@@ -1,0 +1,11 @@
+// Big-endian reads of the game's container headers and tables.
+#pragma once
+#include <cstdint>
+
+inline uint32_t uiReadBe32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+           static_cast<uint32_t>(p[3]);
+}
+
+inline uint16_t wReadBe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }

@@ -1,0 +1,299 @@
+// The UI parts manager: group loading from UI-part archives, reference counts and part lookups.
+#include "core/resource/parts_mgr.h"
+
+#include <new>
+
+#include "core/fs/input_stream.h"
+#include "core/resource/archives_mgr.h"
+#include "core/resource/big_endian.h"
+#include "core/system/cafe_system.h"
+#include "ui/framework/quor_surface.h"
+
+namespace {
+
+CPartsMgr* g_pPartsMgr = nullptr;
+
+bool bReadExact(ovra::IInputStream* stream, uint8_t* buffer, uint32_t size)
+{
+    return stream->Read(reinterpret_cast<char*>(buffer), 0, size) == size;
+}
+
+// Moves the stream forward by n bytes in steps the interface takes.
+bool bSkip(ovra::IInputStream* stream, uint64_t n)
+{
+    while (n > 0) {
+        const uint32_t step = n > 0x40000000u ? 0x40000000u : static_cast<uint32_t>(n);
+        if (stream->Skip(step) != step) {
+            return false;
+        }
+        n -= step;
+    }
+    return true;
+}
+
+// Moves the stream from position *at to the archive offset target; an offset behind it fails.
+bool bSkipTo(ovra::IInputStream* stream, uint64_t* at, uint64_t target)
+{
+    if (target < *at || !bSkip(stream, target - *at)) {
+        return false;
+    }
+    *at = target;
+    return true;
+}
+
+}  // namespace
+
+CPartsMgr::CPartsMgr()
+    : m_auiSurfaceCounts{}, m_apSurfaces{}, m_aParts{}, m_anRefCounts{}, m_aGroups{}, m_pAllocator(nullptr)
+{
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        m_aGroups[g] = kDefaultG1TGroups[g];
+    }
+}
+
+CPartsMgr::~CPartsMgr() { Term(); }
+
+bool CPartsMgr::Init(ovra::IMemoryAllocator* allocator)
+{
+    Term();
+    m_pAllocator = allocator;
+    return true;
+}
+
+void CPartsMgr::Term()
+{
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        if (m_anRefCounts[g] > 0) {
+            ReleaseSurfaces(static_cast<EG1T>(g));
+        }
+        m_anRefCounts[g] = 0;
+    }
+}
+
+bool CPartsMgr::bHoldsParts(const SG1TGroup& row)
+{
+    return row.uiFirstPart <= row.uiLastPart && row.uiLastPart < ESURFACEPARTS_COUNT;
+}
+
+bool CPartsMgr::bLoadGroupTable(ovra::IInputStream* stream)
+{
+    if (stream == nullptr) {
+        return false;
+    }
+    for (int32_t count : m_anRefCounts) {
+        if (count > 0) {
+            return false;
+        }
+    }
+    uint8_t bytes[kG1TTableFileSize];
+    if (!bReadExact(stream, bytes, sizeof(bytes))) {
+        return false;
+    }
+    SG1TGroup rows[EG1T_COUNT];
+    bool taken[ESURFACEPARTS_COUNT] = {};
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        const uint8_t* p = bytes + 12 * g;
+        rows[g] = SG1TGroup{uiReadBe32(p), uiReadBe32(p + 4), uiReadBe32(p + 8)};
+        if (rows[g].uiFirstPart > rows[g].uiLastPart) {
+            continue;  // a row without parts
+        }
+        if (rows[g].uiLastPart >= ESURFACEPARTS_COUNT) {
+            return false;
+        }
+        for (uint32_t part = rows[g].uiFirstPart; part <= rows[g].uiLastPart; ++part) {
+            if (taken[part]) {
+                return false;
+            }
+            taken[part] = true;
+        }
+    }
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        m_aGroups[g] = rows[g];
+    }
+    return true;
+}
+
+bool CPartsMgr::bReadGroup(EG1T group, ovra::IInputStream* stream)
+{
+    const SG1TGroup& row = m_aGroups[group];
+    uint8_t header[kLinkHeaderSize];
+    if (!bReadExact(stream, header, sizeof(header)) || uiReadBe32(header) != kLinkMagic) {
+        return false;
+    }
+    uint64_t at = kLinkHeaderSize;
+    const uint32_t textureWordOffset = uiReadBe32(header + 8);
+    const uint32_t recordCount = uiReadBe32(header + 12);
+    const uint32_t recordOffset = uiReadBe32(header + 16);
+
+    uint8_t word[4];
+    if (!bSkipTo(stream, &at, textureWordOffset) || !bReadExact(stream, word, sizeof(word))) {
+        return false;
+    }
+    at += sizeof(word);
+    const uint32_t textureOffset = uiReadBe32(word);
+
+    // The group's parts are the last n records.
+    const uint32_t n = row.uiLastPart - row.uiFirstPart + 1;
+    if (recordCount < n || !bSkipTo(stream, &at, recordOffset) ||
+        !bSkip(stream, uint64_t{recordCount - n} * kLinkRecordSize)) {
+        return false;
+    }
+    at += uint64_t{recordCount - n} * kLinkRecordSize;
+    for (uint32_t i = 0; i < n; ++i) {
+        uint8_t record[kLinkRecordSize];
+        if (!bReadExact(stream, record, sizeof(record))) {
+            return false;
+        }
+        m_aParts[row.uiFirstPart + i] =
+            SPartRecord{wReadBe16(record), wReadBe16(record + 2), wReadBe16(record + 4), wReadBe16(record + 6),
+                        uiReadBe32(record + 8)};
+    }
+    at += uint64_t{n} * kLinkRecordSize;
+
+    if (!bSkipTo(stream, &at, textureOffset)) {
+        return false;
+    }
+    CQuorSurface* surfaces = nullptr;
+    uint32_t count = 0;
+    if (!CQuorSurface::bCreateFromStream(stream, surfaces, count, m_pAllocator) || surfaces == nullptr ||
+        count == 0) {
+        CQuorSurface::DestroyFromStream(surfaces, count);
+        return false;
+    }
+    m_apSurfaces[group] = surfaces;
+    m_auiSurfaceCounts[group] = count;
+    return true;
+}
+
+bool CPartsMgr::Load(EG1T group, int32_t, const char*)
+{
+    if (!bValidGroup(group)) {
+        return false;
+    }
+    if (m_anRefCounts[group] > 0) {
+        ++m_anRefCounts[group];
+        return true;
+    }
+    if (!bHoldsParts(m_aGroups[group])) {
+        return false;
+    }
+    CArchiveInputStream stream;
+    if (!stream.Open(m_aGroups[group].uiArchiveId)) {
+        return false;
+    }
+    const bool ok = bLoadFromStream(group, &stream);
+    stream.Close();
+    return ok;
+}
+
+bool CPartsMgr::bLoadFromStream(EG1T group, ovra::IInputStream* stream)
+{
+    if (!bValidGroup(group) || m_anRefCounts[group] > 0 || !bHoldsParts(m_aGroups[group]) || stream == nullptr ||
+        !bReadGroup(group, stream)) {
+        return false;
+    }
+    m_anRefCounts[group] = 1;
+    return true;
+}
+
+void CPartsMgr::ReleaseSurfaces(EG1T group)
+{
+    CQuorSurface::DestroyFromStream(m_apSurfaces[group], m_auiSurfaceCounts[group]);
+    m_apSurfaces[group] = nullptr;
+    m_auiSurfaceCounts[group] = 0;
+}
+
+void CPartsMgr::UnLoad(EG1T group, int32_t, const char*)
+{
+    if (!bValidGroup(group) || m_anRefCounts[group] <= 0) {
+        return;
+    }
+    if (--m_anRefCounts[group] == 0) {
+        ReleaseSurfaces(group);
+    }
+}
+
+CQuorSurface* CPartsMgr::pGetParts(ESurfaceParts part, CREGION* region)
+{
+    if (part < 0 || part >= ESURFACEPARTS_COUNT) {
+        return nullptr;
+    }
+    const uint32_t p = static_cast<uint32_t>(part);
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        const SG1TGroup& row = m_aGroups[g];
+        if (m_anRefCounts[g] <= 0 || !bHoldsParts(row) || p < row.uiFirstPart || p > row.uiLastPart) {
+            continue;
+        }
+        const SPartRecord& record = m_aParts[p];
+        if (m_apSurfaces[g] == nullptr || record.uiSurface >= m_auiSurfaceCounts[g]) {
+            return nullptr;
+        }
+        if (region != nullptr) {
+            *region = CREGION(record.x, record.y, record.width, record.height);
+        }
+        return &m_apSurfaces[g][record.uiSurface];
+    }
+    return nullptr;
+}
+
+EG1T CPartsMgr::GetG1TID(ESurfaceParts part) const
+{
+    const uint32_t p = static_cast<uint32_t>(part);
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        const SG1TGroup& row = m_aGroups[g];
+        if (bHoldsParts(row) && p >= row.uiFirstPart && p <= row.uiLastPart) {
+            return static_cast<EG1T>(g);
+        }
+    }
+    return EG1T_COUNT;
+}
+
+void CPartsMgr::SetTexFilterMode(EG1T group, ovra::OVRA_GD_TEXFILTER minFilter, ovra::OVRA_GD_TEXFILTER magFilter,
+                                 ovra::OVRA_GD_MIPFILTER mipFilter)
+{
+    if (!bValidGroup(group) || m_anRefCounts[group] <= 0 || m_apSurfaces[group] == nullptr) {
+        return;
+    }
+    for (uint32_t i = 0; i < m_auiSurfaceCounts[group]; ++i) {
+        if (ovra::S_CAFE_TEXCTX_ELEM* texture = m_apSurfaces[group][i].pGetTexElem()) {
+            texture->SetTexFilterMode(minFilter, magFilter, mipFilter);
+        }
+    }
+}
+
+int32_t CPartsMgr::nGetRefCount(EG1T group) const { return bValidGroup(group) ? m_anRefCounts[group] : 0; }
+
+uint32_t CPartsMgr::uiGetSurfaceCount(EG1T group) const
+{
+    return bValidGroup(group) ? m_auiSurfaceCounts[group] : 0;
+}
+
+bool InitPartsMgr(ovra::IMemoryAllocator* allocator)
+{
+    TermPartsMgr();
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return false;
+    }
+    void* block = system->pGetAllocator()->Alloc(sizeof(CPartsMgr), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    if (block == nullptr) {
+        return false;
+    }
+    g_pPartsMgr = new (block) CPartsMgr();
+    return g_pPartsMgr->Init(allocator);
+}
+
+void TermPartsMgr()
+{
+    CPartsMgr* manager = g_pPartsMgr;
+    if (manager == nullptr) {
+        return;
+    }
+    g_pPartsMgr = nullptr;
+    manager->~CPartsMgr();
+    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
+        system->pGetAllocator()->Free(manager);
+    }
+}
+
+CPartsMgr* pGetPartsMgr() { return g_pPartsMgr; }

@@ -1,0 +1,120 @@
+// The UI parts manager: groups of numbered part rectangles within the textures of UI-part archives,
+// loaded by reference count, and the lookup from a part number to its surface and rectangle.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+#include "gfx/cafe_texctx_elem.h"
+
+class CQuorSurface;
+
+namespace ovra {
+class IInputStream;
+class IMemoryAllocator;
+}  // namespace ovra
+
+// UI-part groups, 0 to 341; the count also answers "no group".
+enum EG1T : int32_t {
+    EG1T_COUNT = 342,
+};
+
+// UI parts, 0 to 6,039.
+enum ESurfaceParts : int32_t {
+    ESURFACEPARTS_COUNT = 6040,
+};
+
+// One row of the group table: the group's archive and its inclusive range of parts. A row whose
+// first part is above its last holds no parts.
+struct SG1TGroup {
+    uint32_t uiArchiveId;
+    uint32_t uiFirstPart;
+    uint32_t uiLastPart;
+};
+
+// The group table known to the program itself: the rows of groups 0-9, 82, 86, 289 and 341; every
+// other row holds no parts until a table is loaded from the content (CPartsMgr::bLoadGroupTable).
+extern const std::array<SG1TGroup, EG1T_COUNT> kDefaultG1TGroups;
+
+// The UI-part archive (decoded): a 32-byte header of big-endian words, "LINK", a word not read, the
+// offset A of the word holding the offset D of the texture container, the record count R, the offset
+// B of the records; then R records of 12 bytes (x, y, width, height as u16, surface index as u32),
+// of which a group uses the last ones, and the texture container at D.
+constexpr uint32_t kLinkMagic = 0x4C494E4Bu;  // "LINK"
+constexpr uint32_t kLinkHeaderSize = 32;
+constexpr uint32_t kLinkRecordSize = 12;
+// Bytes of a group table as kept in the content: 342 rows of three big-endian words.
+constexpr uint32_t kG1TTableFileSize = EG1T_COUNT * 12;
+
+class CPartsMgr {
+public:
+    CPartsMgr();
+    ~CPartsMgr();
+    CPartsMgr(const CPartsMgr&) = delete;
+    CPartsMgr& operator=(const CPartsMgr&) = delete;
+
+    // Keeps the allocator of the surfaces and clears the reference counts; true.
+    bool Init(ovra::IMemoryAllocator* allocator);
+    // Releases the surfaces of every loaded group and clears the reference counts.
+    void Term();
+
+    // Replaces the group table by the 342 rows read from the stream. Fails, keeping the table, while a
+    // group is loaded, on a short read, or when a row runs past the last part or two rows share a part.
+    bool bLoadGroupTable(ovra::IInputStream* stream);
+    const SG1TGroup& GetGroup(EG1T group) const { return m_aGroups[group]; }
+
+    // Loads a group, or adds a reference to a loaded one. Reads the group's archive: the "LINK" header,
+    // then the last n = last - first + 1 part records into the part table, then the textures as the
+    // group's surfaces. Every offset of the header is a position in the archive at or after where the
+    // reading stands. Fails, leaving the group as it was, for a group of no parts or out of range, and
+    // on an archive that cannot be opened, a wrong magic, an offset behind the reading, fewer than n
+    // records, a short read or surfaces that cannot be made. The last two arguments are not used.
+    bool Load(EG1T group, int32_t index, const char* name);
+    // The reading part of Load, from the decoded archive in the stream: the records and the surfaces
+    // of a group that is not loaded, which then holds one reference. Fails as Load does.
+    bool bLoadFromStream(EG1T group, ovra::IInputStream* stream);
+    // Drops a reference; the last one releases the group's surfaces (its part records stay). Groups
+    // out of range or not loaded are ignored.
+    void UnLoad(EG1T group, int32_t index, const char* name);
+
+    // The surface of the first loaded group holding the part, its rectangle through region when
+    // given; null when no loaded group holds it or its record names a surface the group does not have.
+    CQuorSurface* pGetParts(ESurfaceParts part, CREGION* region);
+    // The group whose range holds the part, loaded or not; EG1T_COUNT when none does.
+    EG1T GetG1TID(ESurfaceParts part) const;
+    // Sets the filters of every surface's texture of a loaded group.
+    void SetTexFilterMode(EG1T group, ovra::OVRA_GD_TEXFILTER minFilter, ovra::OVRA_GD_TEXFILTER magFilter,
+                          ovra::OVRA_GD_MIPFILTER mipFilter);
+    void TraceAllLoadG1T() {}
+
+    int32_t nGetRefCount(EG1T group) const;
+    uint32_t uiGetSurfaceCount(EG1T group) const;
+
+private:
+    struct SPartRecord {
+        uint16_t x;
+        uint16_t y;
+        uint16_t width;
+        uint16_t height;
+        uint32_t uiSurface;
+    };
+
+    static bool bValidGroup(EG1T group) { return group >= 0 && group < EG1T_COUNT; }
+    static bool bHoldsParts(const SG1TGroup& row);
+    bool bReadGroup(EG1T group, ovra::IInputStream* stream);
+    void ReleaseSurfaces(EG1T group);
+
+    uint32_t m_auiSurfaceCounts[EG1T_COUNT];
+    CQuorSurface* m_apSurfaces[EG1T_COUNT];
+    SPartRecord m_aParts[ESURFACEPARTS_COUNT];
+    int32_t m_anRefCounts[EG1T_COUNT];
+    SG1TGroup m_aGroups[EG1T_COUNT];
+    ovra::IMemoryAllocator* m_pAllocator;
+};
+
+// Creates the global manager (memory from the engine's default allocator) and runs Init.
+bool InitPartsMgr(ovra::IMemoryAllocator* allocator);
+// Runs Term, frees the manager and clears the global.
+void TermPartsMgr();
+// The global manager, or null.
+CPartsMgr* pGetPartsMgr();

@@ -1,0 +1,313 @@
+// Resource bundles: opening the 17 bundles, their member tables, and whole and partial requests.
+#include "core/resource/res_manager.h"
+
+#include <new>
+
+#include "core/file/game_file_a.h"
+#include "core/fs/input_stream.h"
+#include "core/resource/knil_bundle.h"
+#include "core/system/cafe_system.h"
+#include "shell/cafe_cache_manager.h"
+
+const uint32_t kResBundleStartIds[kResBundleCount + 1] = {
+    0, 553, 559, 614, 626, 666, 752, 799, 804, 876, 967, 1255, 1672, 1808, 1848, 1849, 1854, kResIdCount,
+};
+
+const char* const kResBundleNames[kResBundleCount] = {
+    "resfiles_00.bin",           "resfiles_01.bin",        "resfiles_10.bin",         "resfiles_20.bin",
+    "resfiles_30_ux.bin",        "resfiles_33_ux.bin",     "resfiles_33c_ux.bin",     "resfiles_addkao20_ux.bin",
+    "resfiles_02.bin",           "resfiles_06.bin",        "resfiles_03.bin",         "resfiles_04.bin",
+    "resfiles_34_ux.bin",        "resfiles_34c_ux.bin",    "resfiles_additem20_ux.bin", "resfiles_spkao0_ux.bin",
+    "resfiles_spitem0_ux.bin",
+};
+
+namespace {
+
+constexpr uint64_t kMaxSeekPosition = 0x7FFFFFFF;
+
+CResManager* g_pResManager = nullptr;
+
+ovra::S_MEM_ALLOC_INFO GameAlloc() { return ovra::MakeAllocInfo(ovra::kAllocTagGame); }
+
+}  // namespace
+
+void GetIDs(uint32_t id, uint32_t& bundle, uint32_t& member)
+{
+    for (uint32_t i = 0; i < kResBundleCount; ++i) {
+        if (kResBundleStartIds[i] <= id && id < kResBundleStartIds[i + 1]) {
+            bundle = i;
+            member = id - kResBundleStartIds[i];
+            return;
+        }
+    }
+}
+
+int32_t eGetResDIR(uint32_t) { return 0; }
+
+void WaitAndExit() {}
+
+CResManager::CResManager() : m_apTables{}, m_apFiles{}, m_auiFileSizes{}, m_uiTotal(0), m_pAllocator(nullptr) {}
+
+CResManager::~CResManager() { Destroy(); }
+
+bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    Destroy();
+    if (allocator == nullptr) {
+        return false;
+    }
+    m_pAllocator = allocator;
+    CCafeCacheManager::pGetInstance()->Init();
+
+    uint64_t total = 0;
+    for (uint32_t i = 0; i < kResBundleCount; ++i) {
+        void* block = allocator->Alloc(sizeof(CAFile), GameAlloc());
+        if (block == nullptr) {
+            Destroy();
+            return false;
+        }
+        CAFile* file = new (block) CAFile();
+        m_apFiles[i] = file;
+        if (!file->bOpenToRead(kResBundleNames[i], 1, FILE_DIR_CONTENT, 0, 0, 0)) {
+            Destroy();
+            return false;
+        }
+        const uint32_t fileSize = file->dwGetSize();
+        uint8_t header[8];
+        uint32_t got = 0;
+        if (!file->bRead(header, sizeof(header), &got, 0) || got != sizeof(header) ||
+            !bKnilTableFits(header, fileSize)) {
+            Destroy();
+            return false;
+        }
+        // The table fits in the file, so its size fits in 32 bits.
+        const uint32_t tableSize = static_cast<uint32_t>(ullKnilTableSize(uiKnilCount(header)));
+        uint8_t* table = static_cast<uint8_t*>(allocator->Alloc(tableSize, GameAlloc()));
+        if (table == nullptr) {
+            Destroy();
+            return false;
+        }
+        m_apTables[i] = table;
+        for (uint32_t b = 0; b < sizeof(header); ++b) {
+            table[b] = header[b];
+        }
+        const uint32_t rest = tableSize - sizeof(header);
+        if (!file->bRead(table + sizeof(header), rest, &got, 0) || got != rest || !bKnilCheckTable(table, fileSize)) {
+            Destroy();
+            return false;
+        }
+        m_auiFileSizes[i] = fileSize;
+        total += uiKnilCount(table);
+    }
+    m_uiTotal = total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total);
+    return true;
+}
+
+void CResManager::Destroy()
+{
+    if (m_pAllocator != nullptr) {
+        CCafeCacheManager::pGetInstance()->Term();
+    }
+    for (uint32_t i = 0; i < kResBundleCount; ++i) {
+        if (m_apFiles[i] != nullptr) {
+            m_apFiles[i]->bClose();
+            m_apFiles[i]->~CAFile();
+            m_pAllocator->Free(m_apFiles[i]);
+            m_apFiles[i] = nullptr;
+        }
+        if (m_apTables[i] != nullptr) {
+            m_pAllocator->Free(m_apTables[i]);
+            m_apTables[i] = nullptr;
+        }
+        m_auiFileSizes[i] = 0;
+    }
+    m_uiTotal = 0;
+    m_pAllocator = nullptr;
+}
+
+CAFile* CResManager::pGetFile(uint32_t bundle) const
+{
+    return bundle < kResBundleCount ? m_apFiles[bundle] : nullptr;
+}
+
+const uint8_t* CResManager::pGetTable(uint32_t bundle) const
+{
+    return bundle < kResBundleCount ? m_apTables[bundle] : nullptr;
+}
+
+bool CResManager::bGetResource(uint32_t id, uint32_t* bundle, uint64_t* start, uint32_t* size) const
+{
+    uint32_t b = kResBundleCount;
+    uint32_t member = 0;
+    GetIDs(id, b, member);
+    if (b >= kResBundleCount || m_apTables[b] == nullptr || m_apFiles[b] == nullptr ||
+        member >= uiKnilCount(m_apTables[b])) {
+        return false;
+    }
+    if (bundle != nullptr) {
+        *bundle = b;
+    }
+    if (start != nullptr) {
+        *start = ullKnilMemberStart(m_apTables[b], member);
+    }
+    if (size != nullptr) {
+        *size = uiKnilMemberSize(m_apTables[b], member);
+    }
+    return true;
+}
+
+bool CResManager::bSeekBundle(uint32_t bundle, uint64_t position) const
+{
+    if (position > kMaxSeekPosition) {
+        return false;
+    }
+    const int32_t target = static_cast<int32_t>(position);
+    return m_apFiles[bundle]->lSeek(target, ovra::OVRA_FS_SEEK_SET) == target;
+}
+
+bool CResManager::Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint32_t* size, int32_t noCache)
+{
+    if (buffer == nullptr) {
+        return false;
+    }
+    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
+    if (cache->bCopyFromCache(id, buffer, capacity, size)) {
+        return true;
+    }
+    uint32_t bundle = 0;
+    uint64_t start = 0;
+    uint32_t memberSize = 0;
+    if (id >= m_uiTotal || !bGetResource(id, &bundle, &start, &memberSize) || memberSize == 0 ||
+        memberSize > capacity) {
+        return false;
+    }
+    if (!bSeekBundle(bundle, start)) {
+        return false;
+    }
+    uint32_t got = 0;
+    if (!m_apFiles[bundle]->bRead(buffer, memberSize, &got, 0) || got != memberSize) {
+        return false;
+    }
+    if (size != nullptr) {
+        *size = memberSize;
+    }
+    if (noCache == 0) {
+        cache->EntryToCache(id, buffer, memberSize);
+    }
+    return true;
+}
+
+bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got,
+                              int32_t noCache)
+{
+    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
+    if (buffer != nullptr && cache->bCopyFromPartCache(id, offset, size, buffer, size, got)) {
+        return true;
+    }
+    uint32_t bundle = 0;
+    uint64_t start = 0;
+    uint32_t memberSize = 0;
+    if (buffer == nullptr || id >= m_uiTotal || !bGetResource(id, &bundle, &start, &memberSize) ||
+        size > memberSize) {
+        return false;
+    }
+    // The piece may run on past its member, but never past the bundle.
+    const uint64_t position = start + offset;
+    if (position + size > m_auiFileSizes[bundle] || !bSeekBundle(bundle, position)) {
+        return false;
+    }
+    uint32_t count = 0;
+    if (!m_apFiles[bundle]->bRead(buffer, size, &count, 0) || count != size) {
+        return false;
+    }
+    if (got != nullptr) {
+        *got = count;
+    }
+    if (noCache == 0) {
+        cache->EntryToPartCache(id, offset, size, buffer, count);
+    }
+    return true;
+}
+
+uint32_t CResManager::unGetSize(uint32_t id) const
+{
+    uint32_t size = 0;
+    if (id >= m_uiTotal || !bGetResource(id, nullptr, nullptr, &size)) {
+        return 0;
+    }
+    return size;
+}
+
+bool CResManager::RequireFromMemory(ovra::CByteArrayInputStream* stream, ovra::IMemoryAllocator* allocator,
+                                    uint32_t member, uint8_t* buffer, uint32_t capacity, uint32_t* size)
+{
+    if (stream == nullptr || allocator == nullptr || buffer == nullptr) {
+        return false;
+    }
+    // The stream's length: as far as it lets the position go.
+    const uint32_t streamSize = stream->SkipFromStart(UINT32_MAX);
+    stream->SkipFromStart(0);
+    uint8_t header[8];
+    if (stream->Read(reinterpret_cast<char*>(header), 0, sizeof(header)) != sizeof(header) ||
+        !bKnilTableFits(header, streamSize)) {
+        return false;
+    }
+    const uint32_t tableSize = static_cast<uint32_t>(ullKnilTableSize(uiKnilCount(header)));
+    uint8_t* table = static_cast<uint8_t*>(allocator->Alloc(tableSize, GameAlloc()));
+    if (table == nullptr) {
+        return false;
+    }
+    stream->SkipFromStart(0);
+    bool ok = stream->Read(reinterpret_cast<char*>(table), 0, tableSize) == tableSize &&
+              bKnilCheckTable(table, streamSize) && member < uiKnilCount(table);
+    uint32_t memberSize = 0;
+    if (ok) {
+        memberSize = uiKnilMemberSize(table, member);
+        ok = memberSize != 0 && memberSize <= capacity;
+    }
+    if (ok) {
+        // Checked against the stream above: the member lies inside it.
+        const uint32_t start = static_cast<uint32_t>(ullKnilMemberStart(table, member));
+        ok = stream->SkipFromStart(start) == start &&
+             stream->Read(reinterpret_cast<char*>(buffer), 0, memberSize) == memberSize;
+    }
+    allocator->Free(table);
+    if (ok && size != nullptr) {
+        *size = memberSize;
+    }
+    return ok;
+}
+
+bool InitResManager(ovra::IMemoryAllocator* allocator)
+{
+    TermResManager();
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return false;
+    }
+    void* block = system->pGetAllocator()->Alloc(sizeof(CResManager), GameAlloc());
+    if (block == nullptr) {
+        return false;
+    }
+    g_pResManager = new (block) CResManager();
+    if (!g_pResManager->bCreate(allocator)) {
+        TermResManager();
+        return false;
+    }
+    return true;
+}
+
+void TermResManager()
+{
+    CResManager* manager = g_pResManager;
+    if (manager == nullptr) {
+        return;
+    }
+    g_pResManager = nullptr;
+    manager->~CResManager();
+    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
+        system->pGetAllocator()->Free(manager);
+    }
+}
+
+CResManager* pGetResManager() { return g_pResManager; }

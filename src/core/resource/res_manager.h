@@ -1,0 +1,95 @@
+// Resource bundles: the 17 bundle files held open for the run with their member tables in memory,
+// and requests for whole resources or byte ranges by global resource id, through the resource cache.
+#pragma once
+#include <cstdint>
+
+class CAFile;
+
+namespace ovra {
+class CByteArrayInputStream;
+class IMemoryAllocator;
+}  // namespace ovra
+
+constexpr uint32_t kResBundleCount = 17;
+// The number of global resource ids; also the no-resource id of the resource files.
+constexpr uint32_t kResIdCount = 1855;
+
+// Bundle i holds the ids kResBundleStartIds[i] to kResBundleStartIds[i + 1] - 1.
+extern const uint32_t kResBundleStartIds[kResBundleCount + 1];
+// File names of the bundles, relative to the content.
+extern const char* const kResBundleNames[kResBundleCount];
+
+// Splits a global id into its bundle and member index; an id of no bundle leaves both as they were.
+void GetIDs(uint32_t id, uint32_t& bundle, uint32_t& member);
+// The directory code of a resource: 0 for every resource.
+int32_t eGetResDIR(uint32_t id);
+// Nothing to wait for: requests complete before they return.
+void WaitAndExit();
+
+class CResManager {
+public:
+    CResManager();
+    ~CResManager();
+    CResManager(const CResManager&) = delete;
+    CResManager& operator=(const CResManager&) = delete;
+
+    // Sets up the resource cache and opens the 17 bundles, reading each member table whole. Fails,
+    // leaving nothing open or allocated, when a bundle cannot be opened or read, does not start with
+    // "KNIL", or has a table that does not fit in the file or places a member outside it or before the
+    // member before it. A manager already made is destroyed first. Ids of a bundle's range beyond its
+    // member count are resources that cannot be had.
+    bool bCreate(ovra::IMemoryAllocator* allocator);
+    // Ends the resource cache, closes the bundles and releases their tables.
+    void Destroy();
+
+    // Reads resource id whole into buffer, which holds capacity bytes; its size goes through size
+    // when given. A copy in the resource cache answers first. Fails for an id not below the total, an
+    // empty member, a member larger than the capacity, and a failed or short read. Unless noCache is
+    // set, what was read is offered to the cache.
+    bool Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint32_t* size, int32_t noCache);
+    // Reads size bytes from offset bytes into resource id. The piece cache answers first. Fails for a
+    // null buffer, an id not below the total, a size above the resource's size (the offset is not
+    // part of that test: a piece may run on into the following members of the bundle) and a read
+    // that does not deliver exactly size bytes (as past the end of the bundle). The count goes
+    // through got when given; unless noCache is set the piece is offered to the piece cache.
+    bool RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got, int32_t noCache);
+    // Size of resource id in bytes; 0 for an id not below the total.
+    uint32_t unGetSize(uint32_t id) const;
+
+    // Reads member `member` of a bundle held whole in the stream into buffer (capacity bytes), its
+    // size through size when given. The member table is taken from the allocator for the call. Fails
+    // for a null stream, buffer or allocator, a stream that does not begin with a "KNIL" table that
+    // fits it and places its members inside it in order, a member index not below the count, an empty
+    // member or one larger than the capacity.
+    static bool RequireFromMemory(ovra::CByteArrayInputStream* stream, ovra::IMemoryAllocator* allocator,
+                                  uint32_t member, uint8_t* buffer, uint32_t capacity, uint32_t* size);
+
+    // The sum of the bundles' member counts; 0 before bCreate.
+    uint32_t uiGetTotal() const { return m_uiTotal; }
+    // The open bundle file and the member table (header included) of a bundle; null when the
+    // manager holds none.
+    CAFile* pGetFile(uint32_t bundle) const;
+    const uint8_t* pGetTable(uint32_t bundle) const;
+    // Where resource id lies: its bundle, the file offset of its first byte and its size. False for
+    // an id of no bundle, a bundle not held, or a member index not below the bundle's count.
+    bool bGetResource(uint32_t id, uint32_t* bundle, uint64_t* start, uint32_t* size) const;
+
+private:
+    // Positions the bundle file at an absolute offset; false when the offset is beyond the 31 bits a
+    // seek takes or the file refuses.
+    bool bSeekBundle(uint32_t bundle, uint64_t position) const;
+
+    uint8_t* m_apTables[kResBundleCount];
+    CAFile* m_apFiles[kResBundleCount];
+    uint32_t m_auiFileSizes[kResBundleCount];
+    uint32_t m_uiTotal;
+    ovra::IMemoryAllocator* m_pAllocator;
+};
+
+// Creates the global manager (memory from the engine's default allocator) and runs bCreate; false
+// when either fails, leaving no manager.
+bool InitResManager(ovra::IMemoryAllocator* allocator);
+// Destroys the global manager and returns its memory.
+void TermResManager();
+// The global manager, or null.
+CResManager* pGetResManager();

@@ -1,0 +1,155 @@
+// The resource cache: whole resources by size class and pieces of resources.
+#include "shell/cafe_cache_manager.h"
+
+#include <cstring>
+
+#include "core/system/cafe_system.h"
+
+namespace {
+
+constexpr uint32_t kBlockAlign = 128;
+
+constexpr uint32_t uiBlockSize()
+{
+    uint32_t total = 0;
+    for (uint32_t c = 0; c < CCafeCacheManager::kClassCount; ++c) {
+        total += CCafeCacheManager::kClassBufferSizes[c] * CCafeCacheManager::kClassEntryCounts[c];
+    }
+    return total + CCafeCacheManager::kPartSlotCount * CCafeCacheManager::kPartSlotSize;
+}
+
+}  // namespace
+
+CCafeCacheManager* CCafeCacheManager::pGetInstance()
+{
+    static constinit CCafeCacheManager s_Instance;
+    return &s_Instance;
+}
+
+void CCafeCacheManager::ClearEntries()
+{
+    for (auto& entries : m_aEntries) {
+        for (SEntry& entry : entries) {
+            entry = SEntry{};
+        }
+    }
+    for (uint32_t& ring : m_auiRing) {
+        ring = 0;
+    }
+    for (SPartSlot& slot : m_aPartSlots) {
+        slot = SPartSlot{};
+    }
+    m_uiNextPartSlot = 0;
+}
+
+void CCafeCacheManager::Init()
+{
+    Term();
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return;
+    }
+    ovra::IMemoryAllocator* allocator = system->pGetAllocator();
+    void* block = allocator->Align(uiBlockSize(), kBlockAlign, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    if (block == nullptr) {
+        return;
+    }
+    m_pBlock = block;
+    m_pAllocator = allocator;
+    uint8_t* next = static_cast<uint8_t*>(block);
+    for (uint32_t c = 0; c < kClassCount; ++c) {
+        for (uint32_t e = 0; e < kClassEntryCounts[c]; ++e) {
+            m_aEntries[c][e].pBuffer = next;
+            next += kClassBufferSizes[c];
+        }
+    }
+    for (SPartSlot& slot : m_aPartSlots) {
+        slot.pBuffer = next;
+        next += kPartSlotSize;
+    }
+}
+
+void CCafeCacheManager::Term()
+{
+    void* block = m_pBlock;
+    ovra::IMemoryAllocator* allocator = m_pAllocator;
+    ClearEntries();
+    m_pBlock = nullptr;
+    m_pAllocator = nullptr;
+    // The block goes back only to the engine system it came from, if that one still runs.
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (block != nullptr && system != nullptr && system->pGetAllocator() == allocator) {
+        allocator->Free(block);
+    }
+}
+
+bool CCafeCacheManager::bCopyFromCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size)
+{
+    if (m_pBlock == nullptr || buffer == nullptr) {
+        return false;
+    }
+    for (uint32_t c = 0; c < kClassCount; ++c) {
+        for (uint32_t e = 0; e < kClassEntryCounts[c]; ++e) {
+            const SEntry& entry = m_aEntries[c][e];
+            if (entry.uiSize != 0 && entry.uiId == id && entry.uiSize <= capacity) {
+                std::memcpy(buffer, entry.pBuffer, entry.uiSize);
+                if (size != nullptr) {
+                    *size = entry.uiSize;
+                }
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void CCafeCacheManager::EntryToCache(uint32_t id, const void* data, uint32_t size)
+{
+    if (m_pBlock == nullptr || data == nullptr || size == 0) {
+        return;
+    }
+    for (uint32_t c = 0; c < kClassCount; ++c) {
+        if (size <= kClassBufferSizes[c]) {
+            const uint32_t e = m_auiRing[c];
+            m_auiRing[c] = (e + 1) % kClassEntryCounts[c];
+            SEntry& entry = m_aEntries[c][e];
+            std::memcpy(entry.pBuffer, data, size);
+            entry.uiId = id;
+            entry.uiSize = size;
+            return;
+        }
+    }
+}
+
+bool CCafeCacheManager::bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer,
+                                           uint32_t capacity, uint32_t* got)
+{
+    if (m_pBlock == nullptr || buffer == nullptr) {
+        return false;
+    }
+    for (const SPartSlot& slot : m_aPartSlots) {
+        if (slot.uiSize != 0 && slot.uiId == id && slot.uiOffset == offset && slot.uiAsked == size &&
+            slot.uiSize <= capacity) {
+            std::memcpy(buffer, slot.pBuffer, slot.uiSize);
+            if (got != nullptr) {
+                *got = slot.uiSize;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCafeCacheManager::EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got)
+{
+    if (m_pBlock == nullptr || data == nullptr || got == 0 || got > kPartSlotSize) {
+        return;
+    }
+    SPartSlot& slot = m_aPartSlots[m_uiNextPartSlot];
+    m_uiNextPartSlot = (m_uiNextPartSlot + 1) % kPartSlotCount;
+    std::memcpy(slot.pBuffer, data, got);
+    slot.uiId = id;
+    slot.uiOffset = offset;
+    slot.uiAsked = size;
+    slot.uiSize = got;
+}

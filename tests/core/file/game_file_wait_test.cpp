@@ -1,0 +1,249 @@
+// Main-thread waits of the game files: the wait pass on the stepped clock (loading frames at most
+// every 16 ms, servicing the console and sleeping 16 ms otherwise), and reads and opens held by the
+// file system while the main thread waits in them, with and without the read-wait flag.
+#include "core/file/game_file.h"
+#include "core/file/game_file_a.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "game_file_fixture.h"
+#include "ui/framework/cafe_pad_manager.h"
+
+namespace {
+
+using filetest::EThreadMode;
+using filetest::GameFileFixture;
+
+int64_t NowMs() { return OSTicksToMilliseconds(OSGetTime()); }
+void AdvanceMs(int64_t ms) { plat::SteppedClockAdvance(OSMillisecondsToTicks(ms)); }
+uint32_t Frames() { return GetShellServiceJournal().uiRenderSceneCount; }
+
+// A frame is certainly pumped by the second of these calls, so the pump time is known afterwards.
+void SyncPump()
+{
+    UpdateWaitRead(1);
+    AdvanceMs(16);
+    const uint32_t before = Frames();
+    UpdateWaitRead(1);
+    ASSERT_EQ(Frames(), before + 1);
+}
+
+class GameFileWait : public GameFileFixture {};
+
+TEST_F(GameFileWait, PumpedPassesDrawAFrameOnlyAfterMoreThan15Ms)
+{
+    // The second case starts just before the millisecond count wraps around 32 bits.
+    const int64_t starts[] = {5000000, (int64_t{1} << 32) - 8};
+    for (int64_t start : starts) {
+        SCOPED_TRACE(start);
+        plat::SteppedClockStart(OSMillisecondsToTicks(start));
+        ResetShellServices();
+        SyncPump();
+        const uint32_t base = Frames();
+        AdvanceMs(10);
+        UpdateWaitRead(1);
+        AdvanceMs(5);
+        UpdateWaitRead(1);
+        EXPECT_EQ(Frames(), base);  // 15 ms: not yet
+        AdvanceMs(1);
+        UpdateWaitRead(1);
+        EXPECT_EQ(Frames(), base + 1);  // 16 ms
+        UpdateWaitRead(1);
+        EXPECT_EQ(Frames(), base + 1);
+        AdvanceMs(40);
+        UpdateWaitRead(1);
+        EXPECT_EQ(Frames(), base + 2);
+        const SShellServiceJournal j = GetShellServiceJournal();
+        EXPECT_EQ(j.uiUpdateLoadingCount, j.uiRenderSceneCount);  // the loading screen before each frame
+        EXPECT_EQ(j.uiPresentCount, 0u);
+        plat::SteppedClockStop();
+    }
+}
+
+TEST_F(GameFileWait, UnpumpedPassesServiceTheConsoleAndSleepWhenNoOverlayShows)
+{
+    plat::SteppedClockStart(OSMillisecondsToTicks(7000000));
+    // Without managers: the overlays are presented and the pass sleeps 16 ms.
+    int64_t t0 = NowMs();
+    UpdateWaitRead(0);
+    EXPECT_EQ(NowMs() - t0, 16);
+    EXPECT_EQ(GetShellServiceJournal().uiPresentCount, 1u);
+    EXPECT_EQ(Frames(), 0u);
+
+    CCafeErrorManager errors;
+    CCafeHomeManager home;
+    CCafeErrorManager::SetInstance(&errors);
+    CCafeHomeManager::SetInstance(&home);
+    ASSERT_TRUE(CCafePadManager::bInitInstance());
+    const uint32_t padBase = CCafePadManager::pGetInstance()->uiGetUpdateCount();
+    t0 = NowMs();
+    UpdateWaitRead(0);
+    UpdateWaitRead(0);
+    EXPECT_EQ(NowMs() - t0, 32);
+    // An overlay showing: presented, no sleep.
+    SetSystemOverlayShowing(1);
+    t0 = NowMs();
+    UpdateWaitRead(0);
+    EXPECT_EQ(NowMs() - t0, 0);
+    EXPECT_EQ(errors.uiGetUpdateCount(), 3u);
+    EXPECT_EQ(home.uiGetUpdateCount(), 3u);
+    EXPECT_EQ(CCafePadManager::pGetInstance()->uiGetUpdateCount() - padBase, 3u);
+    EXPECT_EQ(GetShellServiceJournal().uiPresentCount, 4u);
+    EXPECT_EQ(Frames(), 0u);
+    CCafePadManager::TermInstance();
+}
+
+// Holds the first file-system call of one kind on the device worker until the main thread has
+// waited long enough: until `frames` frames were pumped (advancing the stepped clock 1 ms per turn
+// meanwhile) or, with frames 0, until `presents` unpumped passes were made.
+struct SHold {
+    SHold(plat::EFsCall call, uint32_t frames, uint32_t presents) : eCall(call), uiFrames(frames), uiPresents(presents)
+    {
+    }
+
+    plat::EFsCall eCall;
+    uint32_t uiFrames;
+    uint32_t uiPresents;
+    std::atomic<bool> bHeld{false};
+    std::atomic<uint32_t> uiFramesSeen{0};
+    std::vector<int64_t> frameTimes;  // main thread only
+
+    static void Hook(void* context, plat::EFsCall call, const char*)
+    {
+        auto* self = static_cast<SHold*>(context);
+        if (call != self->eCall || self->bHeld.exchange(true)) {
+            return;
+        }
+        for (int32_t turn = 0; turn < 1000000; ++turn) {
+            if (self->uiFrames != 0 ? self->uiFramesSeen.load() >= self->uiFrames
+                                    : GetShellServiceJournal().uiPresentCount >= self->uiPresents) {
+                return;
+            }
+            if (self->uiFrames != 0) {
+                AdvanceMs(1);
+            }
+            std::this_thread::yield();
+        }
+    }
+    static void OnFrame(void* context)
+    {
+        auto* self = static_cast<SHold*>(context);
+        self->frameTimes.push_back(NowMs());
+        ++self->uiFramesSeen;
+    }
+    void Arm()
+    {
+        SetRenderSceneHook(&SHold::OnFrame, this);
+        plat::FsFaultSetHook(&SHold::Hook, this);
+    }
+    void ExpectFramesApart() const
+    {
+        ASSERT_GE(frameTimes.size(), uiFrames);
+        for (size_t i = 1; i < frameTimes.size(); ++i) {
+            EXPECT_GE(frameTimes[i] - frameTimes[i - 1], 16) << i;
+        }
+    }
+};
+
+TEST_F(GameFileWait, AMainThreadReadUnderALoadingScreenPumpsFramesAtMostEvery16Ms)
+{
+    WriteContent("slow.bin", fstest::Pattern(5000));
+    EnterMode(EThreadMode::MainPumped);
+    CFile plain;
+    CAFile resource;
+    ASSERT_TRUE(plain.bOpenToRead("slow.bin", 0, FILE_DIR_CONTENT, 0, 0));
+    ASSERT_TRUE(resource.bOpenToRead("slow.bin", 0, FILE_DIR_CONTENT, 0, 0, 0));
+    std::vector<uint8_t> buf(5000);
+    uint32_t got = 0;
+    {
+        SHold hold(plat::FS_CALL_READ, 4, 0);
+        hold.Arm();
+        ASSERT_TRUE(plain.bRead(buf.data(), 5000, &got));
+        EXPECT_EQ(got, 5000u);
+        hold.ExpectFramesApart();
+        // The plain file leaves the read-wait flag down.
+        EXPECT_EQ(GetShellServiceJournal().uiRenderWithReadWaitCount, 0u);
+        plat::FsFaultClear();
+    }
+    {
+        ResetShellServices();
+        SetAsyncRead(1);
+        SHold hold(plat::FS_CALL_READ, 4, 0);
+        hold.Arm();
+        ASSERT_TRUE(resource.bRead(buf.data(), 5000, &got, 0));
+        EXPECT_EQ(got, 5000u);
+        hold.ExpectFramesApart();
+        // Every frame of the resource file's wait ran with the read-wait flag up; it is down again.
+        const SShellServiceJournal j = GetShellServiceJournal();
+        EXPECT_GE(j.uiRenderWithReadWaitCount, 4u);
+        EXPECT_EQ(j.uiRenderWithReadWaitCount, j.uiRenderSceneCount);
+        EXPECT_EQ(g_nReadWaitFlag, 0);
+        plat::FsFaultClear();
+    }
+}
+
+TEST_F(GameFileWait, AMainThreadReadWithoutLoadingScreenSleeps16MsPerPass)
+{
+    WriteContent("slow.bin", fstest::Pattern(3000));
+    EnterMode(EThreadMode::Main);
+    CCafeErrorManager errors;
+    CCafeErrorManager::SetInstance(&errors);
+    CFile file;
+    ASSERT_TRUE(file.bOpenToRead("slow.bin", 0, FILE_DIR_CONTENT, 0, 0));
+    ResetShellServices();
+    const uint32_t errorBase = errors.uiGetUpdateCount();
+    SHold hold(plat::FS_CALL_READ, 0, 5);
+    hold.Arm();
+    const int64_t t0 = NowMs();
+    std::vector<uint8_t> buf(3000);
+    uint32_t got = 0;
+    ASSERT_TRUE(file.bRead(buf.data(), 3000, &got));
+    const uint32_t passes = GetShellServiceJournal().uiPresentCount;
+    EXPECT_GE(passes, 5u);
+    EXPECT_EQ(NowMs() - t0, 16 * static_cast<int64_t>(passes));
+    EXPECT_EQ(errors.uiGetUpdateCount() - errorBase, passes);
+    EXPECT_EQ(Frames(), 0u);
+}
+
+TEST_F(GameFileWait, TheResourceFilesPumpArgumentAsksForFramesOnTheMainThreadOnly)
+{
+    WriteContent("r.bin", fstest::Pattern(100));
+    std::vector<uint8_t> buf(100);
+    uint32_t got = 0;
+    {
+        // Main thread, no loading screen: the caller's pump 1 still pumps frames, for the open too.
+        EnterMode(EThreadMode::Main);
+        CAFile file;
+        SHold openHold(plat::FS_CALL_OPEN_FILE, 2, 0);
+        openHold.Arm();
+        ASSERT_TRUE(file.bOpenToRead("r.bin", 0, FILE_DIR_CONTENT, 1, 0, 0));
+        openHold.ExpectFramesApart();
+        EXPECT_EQ(GetShellServiceJournal().uiRenderWithReadWaitCount, Frames());
+        plat::FsFaultClear();
+        ResetShellServices();
+        SHold readHold(plat::FS_CALL_READ, 3, 0);
+        readHold.Arm();
+        ASSERT_TRUE(file.bRead(buf.data(), 100, &got, 1));
+        readHold.ExpectFramesApart();
+        EXPECT_EQ(got, 100u);
+        EXPECT_EQ(g_nReadWaitFlag, 0);
+        ResetState();
+    }
+    {
+        // Any other thread: synchronous, no frames, no flag, whatever the caller asks.
+        CAFile file;
+        ASSERT_TRUE(file.bOpenToRead("r.bin", 0, FILE_DIR_CONTENT, 1, 0, 0));
+        ASSERT_TRUE(file.bRead(buf.data(), 100, &got, 1));
+        EXPECT_EQ(got, 100u);
+        const SShellServiceJournal j = GetShellServiceJournal();
+        EXPECT_EQ(j.uiRenderSceneCount + j.uiPresentCount, 0u);
+        EXPECT_FALSE(file.bOpenToRead("none.bin", 0, FILE_DIR_CONTENT, 1, 0, 0));
+        EXPECT_FALSE(file.isEnable());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The archives manager: held copies, extraction, header sizes, and the archive input stream.
+#include <algorithm>
+
+#include "core/resource/archives_mgr.h"
+#include "core/resource/lzp.h"
+#include "resource_fixture.h"
+#include "support/codec/test_data.h"
+
+namespace {
+
+using restest::Bytes;
+
+class ArchivesMgrTest : public restest::ResourceFixture {
+protected:
+    // Archives of a few kinds of data at ids in different bundles.
+    void SetUpArchives()
+    {
+        m_Plain[100] = testcodec::MakeSample(testcodec::ESampleKind::Text, 5000, 1);
+        m_Plain[700] = testcodec::MakeSample(testcodec::ESampleKind::Image, 40000, 2);
+        m_Plain[1300] = testcodec::MakeSample(testcodec::ESampleKind::Pattern, 3000, 3);
+        for (const auto& [id, data] : m_Plain) {
+            m_Resources[id] = restest::Lzp(data);
+        }
+    }
+
+    Bytes Extracted(int32_t id, int32_t* result)
+    {
+        Bytes out(m_Plain[static_cast<uint32_t>(id)].size());
+        *result = pGetArchivesMgr()->Extract(id, out.data(), static_cast<uint32_t>(out.size()));
+        return out;
+    }
+
+    std::map<uint32_t, Bytes> m_Plain;
+};
+
+TEST_F(ArchivesMgrTest, AddHoldsCopiesAndExtractPrefersTheFirstSlot)
+{
+    SetUpArchives();
+    StartArchives();
+    CArchivesMgr* am = pGetArchivesMgr();
+    ASSERT_NE(am, nullptr);
+
+    EXPECT_EQ(am->Add(700, 0), 0);
+    EXPECT_EQ(am->Add(100, 1), 1);
+    EXPECT_EQ(am->Add(700, 0), 2) << "an id already held takes a new slot";
+    EXPECT_EQ(am->nGetCount(), 3);
+
+    int32_t result = 0;
+    EXPECT_EQ(Extracted(700, &result), m_Plain[700]);
+    EXPECT_EQ(result, 0) << "the first slot holding the id";
+    EXPECT_EQ(Extracted(100, &result), m_Plain[100]);
+    EXPECT_EQ(result, 1);
+    // Not held: decoded from the bundle; the count of held archives is the answer.
+    EXPECT_EQ(Extracted(1300, &result), m_Plain[1300]);
+    EXPECT_EQ(result, 3);
+
+    // Held copies serve without the bundles.
+    TermResManager();
+    EXPECT_EQ(am->GetImageOrgSize(700), static_cast<int32_t>(m_Plain[700].size()));
+    EXPECT_EQ(Extracted(700, &result), m_Plain[700]);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(am->GetImageOrgSize(1300), 0) << "not held and no bundles";
+    EXPECT_EQ(Extracted(1300, &result).size(), m_Plain[1300].size());
+    EXPECT_EQ(result, -1);
+}
+
+TEST_F(ArchivesMgrTest, AddFailsWithMinusOneAndHoldsNothing)
+{
+    SetUpArchives();
+    m_Resources[5] = Bytes(10, 0);  // too short for an archive header
+    StartArchives();
+    CArchivesMgr* am = pGetArchivesMgr();
+
+    EXPECT_EQ(am->Add(6, 0), -1) << "an empty resource cannot be opened";
+    EXPECT_EQ(am->Add(5, 0), -1);
+    EXPECT_EQ(am->Add(1855, 0), -1);
+    EXPECT_EQ(am->Add(-1, 0), -1);
+    EXPECT_EQ(am->nGetCount(), 0);
+
+    for (int32_t i = 0; i < CArchivesMgr::kSlotCount; ++i) {
+        ASSERT_EQ(am->Add(1300, 0), i);
+    }
+    EXPECT_EQ(am->Add(1300, 0), -1) << "the 101st";
+    EXPECT_EQ(am->nGetCount(), CArchivesMgr::kSlotCount);
+}
+
+TEST_F(ArchivesMgrTest, GetImageOrgSizeReadsTheHeaderOnlyOrTheHeldCopy)
+{
+    SetUpArchives();
+    StartArchives();
+    CArchivesMgr* am = pGetArchivesMgr();
+    {
+        restest::CReadCounter reads;
+        EXPECT_EQ(am->GetImageOrgSize(700), static_cast<int32_t>(m_Plain[700].size()));
+        EXPECT_EQ(reads.uiReads(), 1u);
+    }
+    ASSERT_EQ(am->Add(700, 0), 0);
+    {
+        restest::CReadCounter reads;
+        EXPECT_EQ(am->GetImageOrgSize(700), static_cast<int32_t>(m_Plain[700].size()));
+        EXPECT_EQ(reads.uiReads(), 0u) << "a held archive does not touch the disc";
+    }
+    EXPECT_EQ(am->GetImageOrgSize(6), 0) << "an empty resource";
+    EXPECT_EQ(am->GetImageOrgSize(1855), 0);
+}
+
+TEST_F(ArchivesMgrTest, ExtractFailsOnNullOutputSmallCapacityAndBrokenArchives)
+{
+    SetUpArchives();
+    Bytes broken = m_Resources[100];
+    broken.resize(broken.size() - 5);  // end command and more cut off
+    m_Resources[101] = broken;
+    StartArchives();
+    CArchivesMgr* am = pGetArchivesMgr();
+    ASSERT_EQ(am->Add(100, 0), 0);
+
+    Bytes out(m_Plain[100].size());
+    EXPECT_EQ(am->Extract(100, nullptr, 100000), -1);
+    EXPECT_EQ(am->Extract(1300, nullptr, 100000), -1);
+    EXPECT_EQ(am->Extract(100, out.data(), static_cast<uint32_t>(out.size() - 1)), -1) << "held, too small";
+    EXPECT_EQ(am->Extract(700, out.data(), static_cast<uint32_t>(out.size())), -1) << "from the bundle, too small";
+    EXPECT_EQ(am->Extract(101, out.data(), static_cast<uint32_t>(out.size())), -1) << "broken";
+    EXPECT_EQ(am->Extract(6, out.data(), static_cast<uint32_t>(out.size())), -1) << "empty resource";
+}
+
+TEST_F(ArchivesMgrTest, StreamPresentsTheDecodedArchive)
+{
+    SetUpArchives();
+    m_Resources[200] = restest::Lzp(Bytes());  // decodes to nothing
+    StartArchives();
+    ASSERT_EQ(pGetArchivesMgr()->Add(1300, 0), 0);
+
+    for (uint32_t id : {700u, 1300u}) {
+        CArchiveInputStream stream;
+        ASSERT_TRUE(stream.Open(id)) << id;
+        EXPECT_EQ(stream.uiGetDecodedSize(), m_Plain[id].size());
+        Bytes read(m_Plain[id].size() + 10);
+        EXPECT_EQ(stream.Skip(7), 7u);
+        EXPECT_EQ(stream.Read(reinterpret_cast<char*>(read.data()), 0, static_cast<uint32_t>(read.size())),
+                  m_Plain[id].size() - 7);
+        EXPECT_TRUE(std::equal(m_Plain[id].begin() + 7, m_Plain[id].end(), read.begin()));
+        EXPECT_GT(pGetWorkAllocator()->GetUsedSize(), 0u);
+        stream.Close();
+        EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+        char c = 0;
+        EXPECT_EQ(stream.Read(&c), 0u) << "a closed stream reads nothing";
+    }
+
+    CArchiveInputStream stream;
+    EXPECT_FALSE(stream.Open(200)) << "decoded size 0";
+    EXPECT_FALSE(stream.Open(6));
+    EXPECT_FALSE(stream.Open(1855));
+
+    // An open stream destroyed without Close gives its block back.
+    {
+        CArchiveInputStream forgotten;
+        ASSERT_TRUE(forgotten.Open(100));
+    }
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+}
+
+TEST_F(ArchivesMgrTest, StreamFailsCleanlyWhenTheArchiveCannotFitOrDecode)
+{
+    SetUpArchives();
+    // A header that promises more than the work heap can give, and a stream that breaks.
+    m_Resources[300] = testcodec::MakeLzpArchive(64u << 20, {0x01, 0x41, 0x00});
+    m_Resources[301] = testcodec::MakeLzpArchive(8, {0x80, 0x00, 0x00});  // match before the start
+    StartArchives();
+
+    CArchiveInputStream stream;
+    EXPECT_FALSE(stream.Open(300));
+    EXPECT_FALSE(stream.Open(301));
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+
+    TermArchivesMgr();
+    EXPECT_FALSE(stream.Open(700)) << "no manager";
+}
+
+}  // namespace

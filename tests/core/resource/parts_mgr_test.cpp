@@ -1,0 +1,286 @@
+// The UI parts manager: loading groups from UI-part archives by reference, part lookups, the group
+// table, and broken archives.
+#include <cstring>
+
+#include "core/fs/input_stream.h"
+#include "core/resource/parts_mgr.h"
+#include "resource_fixture.h"
+#include "ui/framework/quor_surface.h"
+
+namespace {
+
+using restest::Bytes;
+using restest::SPartSpec;
+
+constexpr EG1T kGroup2 = static_cast<EG1T>(2);  // archive 233, parts 291-293
+constexpr uint32_t kGroup2Archive = 233;
+
+ESurfaceParts Part(int32_t p) { return static_cast<ESurfaceParts>(p); }
+
+class PartsMgrTest : public restest::ResourceFixture {
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        ASSERT_TRUE(m_Parts.Init(&m_Heap));
+    }
+    void TearDown() override
+    {
+        m_Parts.Term();
+        ResourceFixture::TearDown();
+    }
+
+    // Group 2's archive: its three parts on two textures, after `extra` records of another group.
+    static Bytes Group2Archive(uint32_t extra = 0, uint32_t gap = 0)
+    {
+        std::vector<SPartSpec> records;
+        for (uint32_t i = 0; i < extra; ++i) {
+            records.push_back({999, 999, 1, 1, 7});
+        }
+        records.push_back({0, 0, 16, 8, 0});
+        records.push_back({16, 0, 16, 8, 0});
+        records.push_back({1, 2, 3, 4, 1});
+        return restest::BuildLinkArchive(records, restest::BuildTextures({{5, 4, 1}, {3, 3, 2}}), gap);
+    }
+
+    void StartWith(const Bytes& archive)
+    {
+        m_Resources[kGroup2Archive] = restest::Lzp(archive);
+        StartArchives();
+    }
+
+    CPartsMgr m_Parts;
+};
+
+TEST_F(PartsMgrTest, LoadsByReferenceAndAnswersPartsOfLoadedGroups)
+{
+    StartWith(Group2Archive());
+    const uint32_t used = m_Heap.GetUsedSize();
+    EXPECT_EQ(m_Parts.GetG1TID(Part(292)), kGroup2);
+    EXPECT_EQ(m_Parts.pGetParts(Part(292), nullptr), nullptr) << "named by its group, but not loaded";
+
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 1);
+    EXPECT_EQ(m_Parts.uiGetSurfaceCount(kGroup2), 2u);
+
+    CREGION region;
+    CQuorSurface* first = m_Parts.pGetParts(Part(291), &region);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(region, CREGION(0, 0, 16, 8));
+    EXPECT_EQ(first->nGetWidth(), 32);
+    EXPECT_EQ(first->nGetHeight(), 16);
+    EXPECT_EQ(m_Parts.pGetParts(Part(292), &region), first);
+    EXPECT_EQ(region, CREGION(16, 0, 16, 8));
+    CQuorSurface* second = m_Parts.pGetParts(Part(293), &region);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(region, CREGION(1, 2, 3, 4));
+    EXPECT_EQ(second->nGetWidth(), 8);
+    EXPECT_EQ(m_Parts.pGetParts(Part(294), &region), nullptr) << "group 3 is not loaded";
+
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 2);
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    EXPECT_EQ(m_Parts.pGetParts(Part(293), nullptr), second) << "one reference left";
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 0);
+    EXPECT_EQ(m_Parts.uiGetSurfaceCount(kGroup2), 0u);
+    EXPECT_EQ(m_Parts.pGetParts(Part(293), nullptr), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), used) << "the surfaces went back to the heap";
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+    EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 0) << "an unloaded group is ignored";
+}
+
+TEST_F(PartsMgrTest, GroupNumbersOutOfRangeAndPartsOfNoGroup)
+{
+    StartWith(Group2Archive());
+    EXPECT_FALSE(m_Parts.Load(EG1T_COUNT, -1, nullptr));
+    EXPECT_FALSE(m_Parts.Load(static_cast<EG1T>(-1), -1, nullptr));
+    m_Parts.UnLoad(EG1T_COUNT, -1, nullptr);
+    EXPECT_FALSE(m_Parts.Load(static_cast<EG1T>(10), -1, nullptr)) << "a row of no parts";
+
+    EXPECT_EQ(m_Parts.GetG1TID(Part(649)), EG1T_COUNT);
+    EXPECT_EQ(m_Parts.GetG1TID(Part(735)), EG1T_COUNT);
+    EXPECT_EQ(m_Parts.GetG1TID(Part(0)), static_cast<EG1T>(0));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(290)), static_cast<EG1T>(1));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(314)), static_cast<EG1T>(9));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(817)), static_cast<EG1T>(82));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(1329)), static_cast<EG1T>(86));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(5180)), static_cast<EG1T>(289));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(5185)), static_cast<EG1T>(341));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(-1)), EG1T_COUNT);
+    EXPECT_EQ(m_Parts.GetG1TID(Part(6040)), EG1T_COUNT);
+    EXPECT_EQ(m_Parts.pGetParts(Part(-1), nullptr), nullptr);
+    EXPECT_EQ(m_Parts.pGetParts(Part(6040), nullptr), nullptr);
+}
+
+TEST_F(PartsMgrTest, UsesTheLastRecordsAndFollowsTheHeaderOffsets)
+{
+    StartWith(Group2Archive(5, 13));
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    CREGION region;
+    ASSERT_NE(m_Parts.pGetParts(Part(291), &region), nullptr);
+    EXPECT_EQ(region, CREGION(0, 0, 16, 8));
+    ASSERT_NE(m_Parts.pGetParts(Part(293), &region), nullptr);
+    EXPECT_EQ(region, CREGION(1, 2, 3, 4));
+    // The texture images came through byte for byte.
+    const Bytes image = restest::Pattern(8 * 8 * 4, 2);
+    CQuorSurface* second = m_Parts.pGetParts(Part(293), nullptr);
+    uint32_t* pixels = nullptr;
+    ASSERT_EQ(second->pdwGetPixelDataAndLock(&pixels), 32u);
+    EXPECT_EQ(std::memcmp(pixels, image.data(), image.size()), 0);
+    second->UnlockPixelData();
+}
+
+// Each broken archive fails the load, leaves the group unloaded and nothing allocated.
+TEST_F(PartsMgrTest, BrokenArchivesFailTheLoad)
+{
+    struct SCase {
+        const char* what;
+        Bytes archive;
+    };
+    std::vector<SCase> cases;
+    const Bytes good = Group2Archive(0, 4);
+    {
+        Bytes a = good;
+        a[0] = 'K';
+        cases.push_back({"not LINK", a});
+    }
+    cases.push_back({"header cut short", Bytes(good.begin(), good.begin() + 20)});
+    {
+        Bytes a = good;
+        restest::PutBe32(a, 12, 2);
+        cases.push_back({"fewer records than parts", a});
+    }
+    {
+        Bytes a = good;
+        restest::PutBe32(a, 8, 8);
+        cases.push_back({"texture word inside the header", a});
+    }
+    {
+        Bytes a = good;
+        restest::PutBe32(a, 16, uiReadBe32(a.data() + 8));
+        cases.push_back({"records before the texture word's end", a});
+    }
+    {
+        Bytes a = good;
+        restest::PutBe32(a, 12, 1000);
+        cases.push_back({"more records than the archive holds", a});
+    }
+    {
+        Bytes a = good;
+        restest::PutBe32(a, uiReadBe32(a.data() + 8), 0x7FFFFFF0u);
+        cases.push_back({"texture offset past the end", a});
+    }
+    {
+        Bytes a = good;
+        restest::PutBe32(a, uiReadBe32(a.data() + 8), 40);
+        cases.push_back({"texture offset behind the records", a});
+    }
+    {
+        Bytes a = good;
+        a.resize(a.size() - 1);
+        cases.push_back({"texture image cut short", a});
+    }
+    for (const SCase& c : cases) {
+        m_Resources[kGroup2Archive] = restest::Lzp(c.archive);
+        WriteBundles();
+        ASSERT_TRUE(InitResManager(&m_Heap));
+        ASSERT_TRUE(InitArchivesMgr(&m_Heap));
+        const uint32_t used = m_Heap.GetUsedSize();
+        EXPECT_FALSE(m_Parts.Load(kGroup2, -1, nullptr)) << c.what;
+        EXPECT_EQ(m_Parts.nGetRefCount(kGroup2), 0) << c.what;
+        EXPECT_EQ(m_Parts.pGetParts(Part(291), nullptr), nullptr) << c.what;
+        EXPECT_EQ(m_Heap.GetUsedSize(), used) << c.what;
+        EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u) << c.what;
+    }
+    EXPECT_FALSE(m_Parts.Load(static_cast<EG1T>(3), -1, nullptr)) << "archive 234 does not exist";
+}
+
+TEST_F(PartsMgrTest, SurfaceIndexBeyondTheGroupsSurfacesGivesNull)
+{
+    std::vector<SPartSpec> records = {{0, 0, 4, 4, 0}, {0, 0, 4, 4, 1}, {0, 0, 4, 4, 0xFFFFFFFFu}};
+    StartWith(restest::BuildLinkArchive(records, restest::BuildTextures({{2, 2, 1}})));
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_NE(m_Parts.pGetParts(Part(291), nullptr), nullptr);
+    CREGION region(9);
+    EXPECT_EQ(m_Parts.pGetParts(Part(292), &region), nullptr);
+    EXPECT_EQ(m_Parts.pGetParts(Part(293), &region), nullptr);
+    EXPECT_EQ(region, CREGION(9)) << "no rectangle for a part without surface";
+}
+
+TEST_F(PartsMgrTest, SetTexFilterModeReachesEverySurfaceOfALoadedGroup)
+{
+    StartWith(Group2Archive());
+    m_Parts.SetTexFilterMode(kGroup2, ovra::OVRA_GD_TEXFILTER_LINEAR, ovra::OVRA_GD_TEXFILTER_LINEAR,
+                             ovra::OVRA_GD_MIPFILTER_POINT);  // not loaded: nothing
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    m_Parts.SetTexFilterMode(kGroup2, ovra::OVRA_GD_TEXFILTER_LINEAR, ovra::OVRA_GD_TEXFILTER_POINT,
+                             ovra::OVRA_GD_MIPFILTER_LINEAR);
+    m_Parts.SetTexFilterMode(EG1T_COUNT, ovra::OVRA_GD_TEXFILTER_POINT, ovra::OVRA_GD_TEXFILTER_POINT,
+                             ovra::OVRA_GD_MIPFILTER_NONE);
+    for (int32_t p : {291, 293}) {
+        ovra::S_CAFE_TEXCTX_ELEM* texture = m_Parts.pGetParts(Part(p), nullptr)->pGetTexElem();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->eGetMinFilter(), ovra::OVRA_GD_TEXFILTER_LINEAR);
+        EXPECT_EQ(texture->eGetMagFilter(), ovra::OVRA_GD_TEXFILTER_POINT);
+        EXPECT_EQ(texture->eGetMipFilter(), ovra::OVRA_GD_MIPFILTER_LINEAR);
+    }
+}
+
+TEST_F(PartsMgrTest, GroupTableComesFromContentData)
+{
+    // A table with one group over the last parts of the range, and group 2 moved to another archive.
+    auto tableBytes = [](const std::vector<std::pair<uint32_t, SG1TGroup>>& rows) {
+        Bytes bytes;
+        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+            SG1TGroup row{1855, 1, 0};
+            for (const auto& [index, r] : rows) {
+                if (index == static_cast<uint32_t>(g)) {
+                    row = r;
+                }
+            }
+            restest::AppendBe32(bytes, row.uiArchiveId);
+            restest::AppendBe32(bytes, row.uiFirstPart);
+            restest::AppendBe32(bytes, row.uiLastPart);
+        }
+        return bytes;
+    };
+    auto load = [this](const Bytes& bytes) {
+        ovra::CByteArrayInputStream stream;
+        stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
+        return m_Parts.bLoadGroupTable(&stream);
+    };
+    m_Resources[900] = restest::Lzp(Group2Archive());
+    StartArchives();
+
+    const Bytes table = tableBytes({{2, {900, 291, 293}}, {340, {1, 6000, 6039}}});
+    ASSERT_TRUE(load(table));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(6039)), static_cast<EG1T>(340));
+    EXPECT_EQ(m_Parts.GetG1TID(Part(0)), EG1T_COUNT);
+    ASSERT_TRUE(m_Parts.Load(kGroup2, -1, nullptr));
+    EXPECT_NE(m_Parts.pGetParts(Part(293), nullptr), nullptr);
+    EXPECT_FALSE(load(table)) << "not while a group is loaded";
+    m_Parts.UnLoad(kGroup2, -1, nullptr);
+
+    EXPECT_FALSE(load(tableBytes({{2, {900, 291, 293}}, {3, {900, 293, 300}}}))) << "shared part";
+    EXPECT_FALSE(load(tableBytes({{2, {900, 6000, 6040}}}))) << "past the last part";
+    EXPECT_FALSE(load(Bytes(table.begin(), table.end() - 1))) << "short";
+    EXPECT_EQ(m_Parts.GetG1TID(Part(6039)), static_cast<EG1T>(340)) << "a refused table changes nothing";
+}
+
+TEST_F(PartsMgrTest, TermReleasesTheSurfacesOfGroupsStillLoaded)
+{
+    StartWith(Group2Archive());
+    const uint32_t used = m_Heap.GetUsedSize();
+    ASSERT_TRUE(InitPartsMgr(&m_Heap));
+    CPartsMgr* parts = pGetPartsMgr();
+    ASSERT_NE(parts, nullptr);
+    ASSERT_TRUE(parts->Load(kGroup2, -1, nullptr));
+    ASSERT_TRUE(parts->Load(kGroup2, -1, nullptr));
+    EXPECT_GT(m_Heap.GetUsedSize(), used);
+    TermPartsMgr();
+    EXPECT_EQ(pGetPartsMgr(), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), used);
+}
+
+}  // namespace

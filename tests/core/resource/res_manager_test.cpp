@@ -1,0 +1,295 @@
+// Resource bundles: id split, whole and partial requests, the cache, broken bundles and bundles in
+// memory.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "core/fs/input_stream.h"
+#include "core/resource/res_manager.h"
+#include "resource_fixture.h"
+
+namespace {
+
+using restest::Bytes;
+using restest::Pattern;
+
+class ResManagerTest : public restest::ResourceFixture {};
+
+TEST(ResBundleIds, SplitsEveryRangeAtItsStart)
+{
+    struct SCase {
+        uint32_t id;
+        uint32_t bundle;
+        uint32_t member;
+    };
+    const SCase cases[] = {
+        {0, 0, 0},   {552, 0, 552}, {553, 1, 0},   {558, 1, 5},   {559, 2, 0},    {804, 8, 0},
+        {1254, 10, 287}, {1255, 11, 0}, {1847, 13, 39}, {1848, 14, 0}, {1849, 15, 0}, {1854, 16, 0},
+    };
+    for (const SCase& c : cases) {
+        uint32_t bundle = 99;
+        uint32_t member = 99;
+        GetIDs(c.id, bundle, member);
+        EXPECT_EQ(bundle, c.bundle) << c.id;
+        EXPECT_EQ(member, c.member) << c.id;
+    }
+    // An id of no bundle leaves both as the caller set them.
+    uint32_t bundle = 7;
+    uint32_t member = 8;
+    GetIDs(1855, bundle, member);
+    EXPECT_EQ(bundle, 7u);
+    EXPECT_EQ(member, 8u);
+
+    EXPECT_STREQ(kResBundleNames[0], "resfiles_00.bin");
+    EXPECT_STREQ(kResBundleNames[1], "resfiles_01.bin");
+    EXPECT_STREQ(kResBundleNames[16], "resfiles_spitem0_ux.bin");
+    EXPECT_EQ(eGetResDIR(5), 0);
+}
+
+TEST_F(ResManagerTest, RequireReadsWholeResourcesOfEveryBundle)
+{
+    const uint32_t ids[] = {0, 552, 553, 700, 1254, 1400, 1848, 1854};
+    for (uint32_t id : ids) {
+        m_Resources[id] = Pattern(100 + id, id);
+    }
+    m_Resources[10] = Bytes();  // an empty slot
+    StartResources();
+    CResManager* rm = pGetResManager();
+    ASSERT_NE(rm, nullptr);
+    EXPECT_EQ(rm->uiGetTotal(), kResIdCount);
+
+    for (uint32_t id : ids) {
+        const Bytes& expected = m_Resources[id];
+        EXPECT_EQ(rm->unGetSize(id), expected.size()) << id;
+        Bytes buffer(expected.size() + 8, 0x5A);
+        uint32_t size = 0;
+        ASSERT_TRUE(rm->Require(id, buffer.data(), static_cast<uint32_t>(buffer.size()), &size, 1)) << id;
+        EXPECT_EQ(size, expected.size());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin())) << id;
+        EXPECT_EQ(buffer[expected.size()], 0x5A) << "nothing written past the resource";
+    }
+
+    Bytes buffer(4096);
+    uint32_t size = 77;
+    EXPECT_EQ(rm->unGetSize(1855), 0u);
+    EXPECT_FALSE(rm->Require(1855, buffer.data(), 4096, &size, 0));
+    EXPECT_EQ(rm->unGetSize(10), 0u);
+    EXPECT_FALSE(rm->Require(10, buffer.data(), 4096, &size, 0)) << "an empty member cannot be required";
+    EXPECT_FALSE(rm->Require(0, nullptr, 4096, &size, 0));
+    EXPECT_EQ(size, 77u);
+}
+
+TEST_F(ResManagerTest, RequireFailsWhenTheResourceIsLargerThanTheBuffer)
+{
+    m_Resources[5] = Pattern(300, 5);
+    StartResources();
+    CResManager* rm = pGetResManager();
+    Bytes buffer(400, 0x11);
+    uint32_t size = 0;
+    EXPECT_FALSE(rm->Require(5, buffer.data(), 299, &size, 0));
+    EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](uint8_t b) { return b == 0x11; }))
+        << "the buffer is not written past its capacity";
+    EXPECT_TRUE(rm->Require(5, buffer.data(), 300, &size, 0));
+    EXPECT_EQ(size, 300u);
+}
+
+TEST_F(ResManagerTest, RequirePartChecksTheSizeOnlyAndMayRunIntoTheNextMember)
+{
+    m_Resources[20] = Pattern(64, 20);
+    m_Resources[21] = Pattern(64, 21);
+    StartResources();
+    CResManager* rm = pGetResManager();
+    Bytes buffer(200);
+    uint32_t got = 0;
+
+    EXPECT_FALSE(rm->RequirePart(20, 0, 65, buffer.data(), &got, 1)) << "larger than the resource";
+    ASSERT_TRUE(rm->RequirePart(20, 10, 20, buffer.data(), &got, 1));
+    EXPECT_EQ(got, 20u);
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 20, m_Resources[20].begin() + 10));
+
+    // The piece runs on past its member into the next one (members are 16-byte aligned, and 64
+    // bytes long, so they follow each other directly).
+    ASSERT_TRUE(rm->RequirePart(20, 40, 64, buffer.data(), &got, 1));
+    EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 24, m_Resources[20].begin() + 40));
+    EXPECT_TRUE(std::equal(buffer.begin() + 24, buffer.begin() + 64, m_Resources[21].begin()));
+
+    // But never past the bundle.
+    EXPECT_FALSE(rm->RequirePart(21, 1, 64, buffer.data(), &got, 1));
+    EXPECT_FALSE(rm->RequirePart(21, 0xFFFFFFF0u, 16, buffer.data(), &got, 1));
+    EXPECT_FALSE(rm->RequirePart(20, 0, 8, nullptr, &got, 1));
+    EXPECT_FALSE(rm->RequirePart(1855, 0, 0, buffer.data(), &got, 1));
+}
+
+TEST_F(ResManagerTest, CacheServesRepeatsAndTheNoCacheFlagOnlySkipsEntering)
+{
+    m_Resources[30] = Pattern(1000, 30);
+    m_Resources[31] = Pattern(1000, 31);
+    StartResources();
+    CResManager* rm = pGetResManager();
+    ASSERT_TRUE(CCafeCacheManager::pGetInstance()->isReady());
+    Bytes buffer(1000);
+    uint32_t size = 0;
+
+    {
+        restest::CReadCounter reads;
+        ASSERT_TRUE(rm->Require(30, buffer.data(), 1000, &size, 1));
+        ASSERT_TRUE(rm->Require(30, buffer.data(), 1000, &size, 1));
+        EXPECT_EQ(reads.uiReads(), 2u) << "without caching every request reads the disc";
+    }
+    {
+        restest::CReadCounter reads;
+        ASSERT_TRUE(rm->Require(31, buffer.data(), 1000, &size, 0));
+        std::fill(buffer.begin(), buffer.end(), 0);
+        ASSERT_TRUE(rm->Require(31, buffer.data(), 1000, &size, 1));
+        EXPECT_EQ(reads.uiReads(), 1u) << "the cached copy answers, whatever the flag";
+        EXPECT_EQ(buffer, m_Resources[31]);
+        EXPECT_EQ(size, 1000u);
+        // A buffer too small for the cached copy misses the cache, and the request then fails.
+        EXPECT_FALSE(rm->Require(31, buffer.data(), 999, &size, 0));
+    }
+    {
+        restest::CReadCounter reads;
+        uint32_t got = 0;
+        ASSERT_TRUE(rm->RequirePart(30, 100, 50, buffer.data(), &got, 0));
+        ASSERT_TRUE(rm->RequirePart(30, 100, 50, buffer.data(), &got, 0));
+        ASSERT_TRUE(rm->RequirePart(30, 100, 51, buffer.data(), &got, 0));
+        EXPECT_EQ(reads.uiReads(), 2u) << "only the exact piece comes from the piece cache";
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 51, m_Resources[30].begin() + 100));
+    }
+}
+
+// Each broken first bundle makes start-up fail without leaving anything open or allocated.
+TEST_F(ResManagerTest, BrokenBundlesFailStartUpCleanly)
+{
+    struct SCase {
+        const char* what;
+        Bytes file;
+    };
+    auto valid = [] {
+        restest::SBundleSpec spec;
+        spec.uiCount = 4;
+        spec.members[0] = Pattern(40, 1);
+        spec.members[2] = Pattern(40, 2);
+        return restest::BuildBundle(spec);
+    };
+    std::vector<SCase> cases;
+    {
+        Bytes f = valid();
+        f[3] = 'X';
+        cases.push_back({"wrong magic", f});
+    }
+    cases.push_back({"shorter than the count", Bytes{'K', 'N', 'I', 'L', 0, 0}});
+    {
+        Bytes f = valid();
+        restest::PutBe32(f, 4, 0x20000000u);  // 8 * N + 16 wraps to 16 in 32 bits
+        cases.push_back({"count whose table size wraps", f});
+    }
+    {
+        Bytes f = valid();
+        restest::PutBe32(f, 4, 200);
+        cases.push_back({"table beyond the file", f});
+    }
+    {
+        Bytes f = valid();
+        restest::PutBe32(f, 16, 1);  // member 0 starts at 16, inside the table
+        cases.push_back({"member inside the table", f});
+    }
+    {
+        Bytes f = valid();
+        restest::PutBe32(f, 20, 0xFFFFFFF0u);
+        cases.push_back({"member beyond the end", f});
+    }
+    {
+        Bytes f = valid();
+        restest::PutBe32(f, 8, 0x10000000u);  // unit * block far beyond the file
+        cases.push_back({"unit beyond the file", f});
+    }
+    {
+        Bytes f = valid();
+        const uint32_t start0 = uiReadBe32(f.data() + 16);
+        const uint32_t start2 = uiReadBe32(f.data() + 32);
+        restest::PutBe32(f, 16, start2);
+        restest::PutBe32(f, 32, start0);
+        cases.push_back({"offsets decreasing", f});
+    }
+    for (const SCase& c : cases) {
+        WriteBundles();
+        WriteBundleFile(0, c.file);
+        EXPECT_FALSE(InitResManager(&m_Heap)) << c.what;
+        EXPECT_EQ(pGetResManager(), nullptr) << c.what;
+        EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << c.what;
+    }
+
+    // A missing later bundle fails too, after the earlier ones were opened.
+    WriteBundles();
+    std::filesystem::remove(m_Folders.Content() / kResBundleNames[16]);
+    EXPECT_FALSE(InitResManager(&m_Heap));
+    EXPECT_EQ(m_Heap.GetUsedSize(), 0u);
+
+    // The valid form starts.
+    WriteBundles();
+    WriteBundleFile(0, valid());
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    EXPECT_EQ(pGetResManager()->uiGetTotal(), kResIdCount - 553 + 4);
+}
+
+TEST_F(ResManagerTest, IdsBeyondABundlesCountCannotBeHad)
+{
+    StartResources();
+    restest::SBundleSpec spec;
+    spec.uiCount = 2;
+    spec.members[1] = Pattern(30, 9);
+    WriteBundleFile(1, restest::BuildBundle(spec));  // ids 553 and 554 only
+    TermResManager();
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    CResManager* rm = pGetResManager();
+    Bytes buffer(64);
+    uint32_t got = 0;
+    EXPECT_EQ(rm->unGetSize(554), 30u);
+    EXPECT_TRUE(rm->Require(554, buffer.data(), 64, &got, 1));
+    EXPECT_EQ(rm->unGetSize(555), 0u);
+    EXPECT_FALSE(rm->Require(555, buffer.data(), 64, &got, 1));
+    EXPECT_FALSE(rm->RequirePart(555, 0, 0, buffer.data(), &got, 1));
+}
+
+TEST_F(ResManagerTest, RequireFromMemoryReadsMembersAndRefusesBrokenBundles)
+{
+    restest::SBundleSpec spec;
+    spec.uiCount = 3;
+    spec.uiUnit = 32;
+    spec.members[0] = Pattern(50, 1);
+    spec.members[2] = Pattern(70, 2);
+    const Bytes bundle = restest::BuildBundle(spec);
+    ovra::CByteArrayInputStream stream;
+    ASSERT_TRUE(stream.Open(bundle.data(), 0, static_cast<uint32_t>(bundle.size())));
+    Bytes buffer(100);
+    uint32_t size = 0;
+
+    ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &m_Heap, 2, buffer.data(), 100, &size));
+    EXPECT_EQ(size, 70u);
+    EXPECT_TRUE(std::equal(spec.members[2].begin(), spec.members[2].end(), buffer.begin()));
+    ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &m_Heap, 0, buffer.data(), 50, &size));
+    EXPECT_EQ(size, 50u);
+
+    EXPECT_FALSE(CResManager::RequireFromMemory(&stream, &m_Heap, 3, buffer.data(), 100, &size)) << "index N";
+    EXPECT_FALSE(CResManager::RequireFromMemory(&stream, &m_Heap, 1, buffer.data(), 100, &size)) << "empty";
+    EXPECT_FALSE(CResManager::RequireFromMemory(&stream, &m_Heap, 2, buffer.data(), 69, &size)) << "capacity";
+    EXPECT_FALSE(CResManager::RequireFromMemory(nullptr, &m_Heap, 0, buffer.data(), 100, &size));
+    EXPECT_FALSE(CResManager::RequireFromMemory(&stream, nullptr, 0, buffer.data(), 100, &size));
+    EXPECT_FALSE(CResManager::RequireFromMemory(&stream, &m_Heap, 0, nullptr, 100, &size));
+
+    // The same bundle cut short, with a wrapping count, and with member 2 past the end.
+    Bytes shortened(bundle.begin(), bundle.end() - 1);
+    Bytes wrapping = bundle;
+    restest::PutBe32(wrapping, 4, 0x20000000u);
+    Bytes outside = bundle;
+    restest::PutBe32(outside, 32, 0x7FFFFFFFu);
+    for (const Bytes* broken : {&shortened, &wrapping, &outside}) {
+        ovra::CByteArrayInputStream s;
+        ASSERT_TRUE(s.Open(broken->data(), 0, static_cast<uint32_t>(broken->size())));
+        EXPECT_FALSE(CResManager::RequireFromMemory(&s, &m_Heap, 2, buffer.data(), 100, &size));
+    }
+    EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << "the table is always given back";
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The resource cache: rings by size class, the piece ring, capacity checks and life without buffers.
+#include "shell/cafe_cache_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/system/cafe_system.h"
+#include "core/system/system_test_support.h"
+#include "platform/kernel/os_heap.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Filled(uint32_t size, uint8_t value) { return Bytes(size, value); }
+
+class CafeCacheManagerTest : public ::testing::Test {
+protected:
+    static constexpr uint32_t kBlockSize = 48u << 20;
+
+    void SetUp() override
+    {
+        systest::DropSystem();
+        m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
+        ASSERT_NE(m_pBlock, nullptr);
+        const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+        ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
+        m_pCache = CCafeCacheManager::pGetInstance();
+        m_pCache->Init();
+        ASSERT_TRUE(m_pCache->isReady());
+    }
+
+    void TearDown() override
+    {
+        m_pCache->Term();
+        systest::DropSystem();
+        plat::HeapFree(m_pBlock);
+    }
+
+    void* m_pBlock = nullptr;
+    CCafeCacheManager* m_pCache = nullptr;
+};
+
+TEST_F(CafeCacheManagerTest, EachClassIsARingOverwritingItsOldestEntry)
+{
+    struct SClass {
+        uint32_t size;     // a resource size that falls in the class
+        uint32_t entries;  // the class's ring
+    };
+    const SClass classes[] = {{132096, 16}, {132097, 16}, {525313, 8}, {1573888, 4}};
+    uint32_t id = 1;
+    for (const SClass& c : classes) {
+        const uint32_t first = id;
+        for (uint32_t i = 0; i <= c.entries; ++i, ++id) {
+            const Bytes data = Filled(c.size, static_cast<uint8_t>(id));
+            m_pCache->EntryToCache(id, data.data(), c.size);
+        }
+        Bytes out(c.size);
+        uint32_t size = 0;
+        EXPECT_FALSE(m_pCache->bCopyFromCache(first, out.data(), c.size, &size)) << "overwritten, size " << c.size;
+        for (uint32_t held = first + 1; held < id; ++held) {
+            ASSERT_TRUE(m_pCache->bCopyFromCache(held, out.data(), c.size, &size)) << held;
+            EXPECT_EQ(size, c.size);
+            EXPECT_EQ(out.front(), static_cast<uint8_t>(held));
+            EXPECT_EQ(out.back(), static_cast<uint8_t>(held));
+        }
+    }
+    // Above every class: not kept.
+    const Bytes big = Filled(1573889, 7);
+    m_pCache->EntryToCache(999, big.data(), 1573889);
+    Bytes out(1573889);
+    EXPECT_FALSE(m_pCache->bCopyFromCache(999, out.data(), 1573889, nullptr));
+}
+
+TEST_F(CafeCacheManagerTest, AHeldEntryAnswersOnlyABufferThatHoldsIt)
+{
+    const Bytes data = Filled(500, 0x42);
+    m_pCache->EntryToCache(5, data.data(), 500);
+    Bytes out(500, 0);
+    uint32_t size = 0;
+    EXPECT_FALSE(m_pCache->bCopyFromCache(5, out.data(), 499, &size));
+    EXPECT_EQ(out[0], 0);
+    EXPECT_FALSE(m_pCache->bCopyFromCache(6, out.data(), 500, &size));
+    EXPECT_FALSE(m_pCache->bCopyFromCache(5, nullptr, 500, &size));
+    EXPECT_TRUE(m_pCache->bCopyFromCache(5, out.data(), 500, nullptr));
+    EXPECT_EQ(out, data);
+}
+
+TEST_F(CafeCacheManagerTest, PiecesAreMatchedExactlyInARingOf32)
+{
+    const Bytes piece = Filled(100, 0x33);
+    m_pCache->EntryToPartCache(1, 10, 100, piece.data(), 100);
+    Bytes out(200);
+    uint32_t got = 0;
+    EXPECT_TRUE(m_pCache->bCopyFromPartCache(1, 10, 100, out.data(), 100, &got));
+    EXPECT_EQ(got, 100u);
+    EXPECT_FALSE(m_pCache->bCopyFromPartCache(1, 11, 100, out.data(), 100, &got)) << "other offset";
+    EXPECT_FALSE(m_pCache->bCopyFromPartCache(1, 10, 99, out.data(), 100, &got)) << "other size";
+    EXPECT_FALSE(m_pCache->bCopyFromPartCache(1, 10, 100, out.data(), 99, &got)) << "capacity";
+
+    // A short piece is kept with what arrived.
+    m_pCache->EntryToPartCache(2, 0, 100, piece.data(), 40);
+    EXPECT_TRUE(m_pCache->bCopyFromPartCache(2, 0, 100, out.data(), 100, &got));
+    EXPECT_EQ(got, 40u);
+
+    const Bytes large = Filled(CCafeCacheManager::kPartSlotSize + 1, 1);
+    m_pCache->EntryToPartCache(3, 0, static_cast<uint32_t>(large.size()), large.data(),
+                               static_cast<uint32_t>(large.size()));
+    Bytes largeOut(large.size());
+    EXPECT_FALSE(m_pCache->bCopyFromPartCache(3, 0, static_cast<uint32_t>(large.size()), largeOut.data(),
+                                              static_cast<uint32_t>(large.size()), &got));
+
+    // 30 more pieces: the ring has now taken 32, and the 33rd replaces the first.
+    for (uint32_t i = 0; i < 30; ++i) {
+        m_pCache->EntryToPartCache(100 + i, 0, 8, piece.data(), 8);
+    }
+    EXPECT_TRUE(m_pCache->bCopyFromPartCache(1, 10, 100, out.data(), 100, &got));
+    m_pCache->EntryToPartCache(200, 0, 8, piece.data(), 8);
+    EXPECT_FALSE(m_pCache->bCopyFromPartCache(1, 10, 100, out.data(), 100, &got));
+    EXPECT_TRUE(m_pCache->bCopyFromPartCache(2, 0, 100, out.data(), 100, &got));
+}
+
+TEST_F(CafeCacheManagerTest, WithoutBuffersNothingIsKept)
+{
+    m_pCache->Term();
+    EXPECT_FALSE(m_pCache->isReady());
+    const Bytes data = Filled(64, 9);
+    m_pCache->EntryToCache(1, data.data(), 64);
+    m_pCache->EntryToPartCache(1, 0, 64, data.data(), 64);
+    Bytes out(64);
+    EXPECT_FALSE(m_pCache->bCopyFromCache(1, out.data(), 64, nullptr));
+    EXPECT_FALSE(m_pCache->bCopyFromPartCache(1, 0, 64, out.data(), 64, nullptr));
+
+    // An engine system too small for the buffers leaves the cache without them.
+    systest::DropSystem();
+    m_pCache->Init();
+    EXPECT_FALSE(m_pCache->isReady()) << "no engine system";
+    void* small = plat::pHeapAllocAligned(4u << 20, 64);
+    const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+    ASSERT_NE(ovra::CCafeSystem::CreateSystem(small, 4u << 20, &params), nullptr);
+    m_pCache->Init();
+    EXPECT_FALSE(m_pCache->isReady());
+    m_pCache->EntryToCache(1, data.data(), 64);
+    EXPECT_FALSE(m_pCache->bCopyFromCache(1, out.data(), 64, nullptr));
+    systest::DropSystem();
+    plat::HeapFree(small);
+    ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
+}
+
+}  // namespace

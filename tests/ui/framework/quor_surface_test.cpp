@@ -1,0 +1,232 @@
+// Surfaces (least body): empty images, texture containers read into surface arrays, giving objects
+// back to their allocator, and the draw journal.
+#include "ui/framework/quor_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "core/fs/input_stream.h"
+#include "core/memory/memory_allocator.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void AppendBe32(Bytes& b, uint32_t v)
+{
+    for (int i = 3; i >= 0; --i) {
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+}
+
+struct STexture {
+    uint32_t log2Width;
+    uint32_t log2Height;
+    uint32_t format;
+    uint8_t fill;
+    bool extended;
+};
+
+// A container of the given version with its textures; images filled with one byte each.
+Bytes Container(uint32_t version, const std::vector<STexture>& textures)
+{
+    Bytes out;
+    AppendBe32(out, 0x47315447u);
+    AppendBe32(out, version);
+    AppendBe32(out, 0);
+    const uint32_t headerSize = version >= 0x30303530u ? 28 : (version >= 0x30303330u ? 24 : 20);
+    AppendBe32(out, headerSize + 4);  // one spare word
+    AppendBe32(out, static_cast<uint32_t>(textures.size()));
+    if (version >= 0x30303330u) {
+        AppendBe32(out, 0);
+    }
+    if (version >= 0x30303530u) {
+        AppendBe32(out, 8);  // attribute block
+    }
+    AppendBe32(out, 0xDEADBEEF);  // the spare header word
+    for (size_t i = 0; i < textures.size(); ++i) {
+        AppendBe32(out, 0);
+    }
+    if (version >= 0x30303530u) {
+        AppendBe32(out, 0);
+        AppendBe32(out, 0);
+    }
+    for (const STexture& t : textures) {
+        AppendBe32(out, 1u << 24 | t.format << 16 | t.log2Width << 12 | t.log2Height << 8);
+        AppendBe32(out, t.extended ? 1 : 0);
+        if (t.extended && version >= 0x30303630u) {
+            AppendBe32(out, 16);
+            AppendBe32(out, 0);
+            AppendBe32(out, 0);
+            AppendBe32(out, 0);
+        }
+        out.insert(out.end(), (size_t{4} << t.log2Width) << t.log2Height, t.fill);
+    }
+    return out;
+}
+
+class QuorSurfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapSize, 4, 4, 16)); }
+    void TearDown() override { EXPECT_EQ(m_Heap.GetUsedSize(), 0u); }
+
+    bool bCreate(const Bytes& bytes, CQuorSurface*& surfaces, uint32_t& count)
+    {
+        ovra::CByteArrayInputStream stream;
+        stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
+        return CQuorSurface::bCreateFromStream(&stream, surfaces, count, &m_Heap);
+    }
+
+    static constexpr uint32_t kHeapSize = 1u << 20;
+    std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapSize]};
+    ovra::CMemoryAllocator m_Heap;
+};
+
+TEST_F(QuorSurfaceTest, EmptyImagesAreClearedAndBounded)
+{
+    CQuorSurface surface;
+    EXPECT_EQ(surface.pGetTexElem(), nullptr);
+    ASSERT_TRUE(surface.bCreateEmptyImage(4, 3, &m_Heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+    EXPECT_EQ(surface.nGetWidth(), 4);
+    EXPECT_EQ(surface.nGetHeight(), 3);
+    EXPECT_TRUE(surface.isRenderTarget());
+    EXPECT_EQ(surface.pGetAllocator(), &m_Heap);
+    EXPECT_NE(surface.pGetTexElem(), nullptr);
+    uint32_t* pixels = nullptr;
+    ASSERT_EQ(surface.pdwGetPixelDataAndLock(&pixels), 16u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(pixels[i], 0u);
+    }
+    EXPECT_EQ(surface.UnlockPixelData(), 1u);
+
+    const int32_t sizes[][2] = {{0, 4}, {4, 0}, {-1, 4}, {8193, 1}, {1, 8193}};
+    for (const auto& s : sizes) {
+        EXPECT_FALSE(surface.bCreateEmptyImage(s[0], s[1], nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    }
+    EXPECT_FALSE(surface.bCreateEmptyImage(4, 4, nullptr, ovra::OVRA_PIXEL_FORMAT_COUNT, 0));
+    surface.Destroy();
+    EXPECT_EQ(surface.pdwGetPixelDataAndLock(&pixels), 0u);
+    EXPECT_EQ(pixels, nullptr);
+    EXPECT_EQ(surface.UnlockPixelData(), 0u);
+}
+
+TEST_F(QuorSurfaceTest, ContainersOfEveryVersionGiveOneSurfacePerTexture)
+{
+    for (uint32_t version : {0x30303230u, 0x30303330u, 0x30303430u, 0x30303530u, 0x30303630u}) {
+        const Bytes bytes = Container(version, {{3, 2, 9, 0x11, true}, {1, 4, 12, 0x22, false}});
+        CQuorSurface* surfaces = nullptr;
+        uint32_t count = 0;
+        ASSERT_TRUE(bCreate(bytes, surfaces, count)) << std::hex << version;
+        ASSERT_EQ(count, 2u);
+        EXPECT_EQ(surfaces[0].nGetWidth(), 8);
+        EXPECT_EQ(surfaces[0].nGetHeight(), 4);
+        EXPECT_EQ(surfaces[0].dwGetPixel(7, 3), 0x11111111u);
+        EXPECT_EQ(surfaces[1].nGetWidth(), 2);
+        EXPECT_EQ(surfaces[1].nGetHeight(), 16);
+        EXPECT_EQ(surfaces[1].eGetFormat(), static_cast<ovra::OVRA_PIXEL_FORMAT>(12));
+        EXPECT_EQ(surfaces[1].dwGetPixel(1, 15), 0x22222222u);
+        EXPECT_FALSE(surfaces[0].isRenderTarget());
+        // A surface of an array stays in it when cleared; the array goes back whole.
+        surfaces[1].Clear();
+        EXPECT_FALSE(surfaces[1].isImage());
+        CQuorSurface::DestroyFromStream(surfaces, count);
+        EXPECT_EQ(surfaces, nullptr);
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(m_Heap.GetUsedSize(), 0u);
+    }
+}
+
+TEST_F(QuorSurfaceTest, BrokenContainersMakeNoSurfaces)
+{
+    const Bytes good = Container(0x30303230u, {{2, 2, 9, 1, false}, {2, 2, 9, 2, false}});
+    struct SCase {
+        const char* what;
+        Bytes bytes;
+    };
+    std::vector<SCase> cases;
+    auto with = [&good](size_t at, uint32_t value) {
+        Bytes b = good;
+        for (int i = 0; i < 4; ++i) {
+            b[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+        }
+        return b;
+    };
+    cases.push_back({"magic", with(0, 0x47315448u)});
+    cases.push_back({"version", with(4, 0x30303730u)});
+    cases.push_back({"header size below its fields", with(12, 16)});
+    cases.push_back({"no textures", with(16, 0)});
+    cases.push_back({"too many textures", with(16, 0x10000000u)});
+    cases.push_back({"more textures than present", with(16, 3)});
+    cases.push_back({"cut in the second image", Bytes(good.begin(), good.end() - 1)});
+    cases.push_back({"cut in the header", Bytes(good.begin(), good.begin() + 10)});
+    const size_t firstTexture = 24 + 8;
+    cases.push_back({"cube texture", with(firstTexture, 1u << 28 | 1u << 24 | 9u << 16 | 2u << 12 | 2u << 8)});
+    cases.push_back({"two mip levels", with(firstTexture, 2u << 24 | 9u << 16 | 2u << 12 | 2u << 8)});
+    cases.push_back({"side above 4,096", with(firstTexture, 1u << 24 | 9u << 16 | 13u << 12 | 2u << 8)});
+    const Bytes extended = Container(0x30303630u, {{2, 2, 9, 1, true}});
+    Bytes badExtended = extended;
+    badExtended[32 + 4 + 8 + 8 + 3] = 8;  // extended header size below 12
+    cases.push_back({"extended header too small", badExtended});
+    for (const SCase& c : cases) {
+        CQuorSurface* surfaces = nullptr;
+        uint32_t count = 0;
+        EXPECT_FALSE(bCreate(c.bytes, surfaces, count)) << c.what;
+        EXPECT_EQ(surfaces, nullptr) << c.what;
+        EXPECT_EQ(count, 0u) << c.what;
+        EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << c.what;
+    }
+
+    // An array already held, or no allocator, is refused.
+    CQuorSurface* surfaces = nullptr;
+    uint32_t count = 0;
+    ASSERT_TRUE(bCreate(good, surfaces, count));
+    CQuorSurface* again = surfaces;
+    uint32_t againCount = count;
+    EXPECT_FALSE(bCreate(good, again, againCount));
+    ovra::CByteArrayInputStream stream;
+    stream.Open(good.data(), 0, static_cast<uint32_t>(good.size()));
+    CQuorSurface* none = nullptr;
+    uint32_t noneCount = 0;
+    EXPECT_FALSE(CQuorSurface::bCreateFromStream(&stream, none, noneCount, nullptr));
+    CQuorSurface::DestroyFromStream(surfaces, count);
+    CQuorSurface::DestroyFromStream(none, noneCount);
+}
+
+TEST_F(QuorSurfaceTest, ClearGivesTheObjectBackOnceAndDrawsAreRecorded)
+{
+    void* block = m_Heap.Alloc(sizeof(CQuorSurface), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    CQuorSurface* owned = new (block) CQuorSurface();
+    ASSERT_TRUE(owned->bCreateEmptyImage(8, 8, &m_Heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    owned->Clear();
+    EXPECT_EQ(m_Heap.GetUsedSize(), 0u);
+
+    CQuorSurface embedded;
+    ASSERT_TRUE(embedded.bCreateEmptyImage(8, 8, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    embedded.Clear();
+    EXPECT_TRUE(embedded.isReturned());
+    EXPECT_FALSE(embedded.isImage());
+
+    CQuorSurface source;
+    CQuorSurface target;
+    target.DrawSurfaceCopy(&source, CREGION(1, 2, 3, 4), CREGION(5, 6, 3, 4), 0);
+    EXPECT_EQ(target.uiGetDrawCount(), 1u);
+    EXPECT_EQ(target.GetLastDraw().pSource, &source);
+    EXPECT_EQ(target.GetLastDraw().rcSource, CREGION(1, 2, 3, 4));
+    EXPECT_EQ(target.GetLastDraw().rcDestination, CREGION(5, 6, 3, 4));
+    EXPECT_EQ(target.GetLastDraw().eAccessMode, 0);
+    EXPECT_EQ(target.GetLastDraw().dwColour, CQuorSurface::kNeutralColour);
+    target.DrawSurfaceCopy(&source, CREGION(0, 0, 3, 4), CREGION(0, 0, 6, 8), 1);
+    EXPECT_EQ(target.GetLastDraw().eAccessMode, 1) << "stretched";
+    EXPECT_EQ(target.GetLastDraw().isNoWait, 1);
+    CQuorSurface::SDrawParameter param;
+    param.byAlpha = 128;
+    target.DrawSurface(param);
+    EXPECT_EQ(target.uiGetDrawCount(), 3u);
+    EXPECT_EQ(target.GetLastDraw().byAlpha, 128);
+}
+
+}  // namespace
