@@ -1,0 +1,44 @@
+// The scenario header (664 bytes) and the game block (784 bytes) of the game data: their raw layouts
+// and the fields the game-data object reads and writes.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/raw_field.h"
+
+// The scenario file's data kind 149: the calendar origin, the title and the scenario flags; the rest
+// is read by the scenario-selection screens.
+struct SScenarioHeader : TRawRecord<664> {
+    static constexpr SRawField kScenario = RawSignedBits(0, 31, 24);  // the scenario number, byte 0
+    static constexpr SRawField kType = RawBits(0, 23, 20);
+    static constexpr SRawField kStartYear = RawSignedBits(0, 19, 10);
+    static constexpr SRawField kStartMonth = RawSignedBits(0, 9, 5);  // 0: the first month
+    static constexpr SRawBytes kTitle = RawBytes(4, 21);              // at most 20 bytes and a zero
+    static constexpr SRawField kFlags = RawU32(484);
+};
+static_assert(sizeof(SScenarioHeader) == 664);
+
+// The game block (data kind 137): the calendar, the force order, petitions, flags and game-wide
+// counters; bytes not named here belong to the subsystems that use them and are carried as they are.
+struct SGameBlock : TRawRecord<784> {
+    static constexpr SRawField kTurn = RawSignedBits(0, 31, 16);        // months since the start, 0..32,767
+    static constexpr SRawField kSettings = RawBits(0, 15, 1);           // six game settings of word 0
+    static constexpr SRawField kSettings2 = RawBits(4, 31, 24);         // four 2-bit game settings of word 1
+    static constexpr SRawField kPlayTime = RawI32(92);                  // seconds, 0..2,147,483,647
+    static constexpr SRawField kVersion = RawI8(96);                    // save-data format version
+    static constexpr SRawArray kForceOrder = RawArray(RawI32(100), 40); // -1: an empty position
+    static constexpr SRawField kUnionField = RawSignedBits(260, 19, 13);
+    static constexpr SRawField kUnionCounter = RawSignedBits(260, 12, 5);
+    static constexpr SRawArray kSenryakuKaisetsu = RawArray(RawU32(268), 20);
+    static constexpr SRawArray kHisakuNumber = RawArray(RawI32(388), 60);
+    static constexpr SRawArray kPetition = RawArray(RawI32(628), 6);    // -1: a free slot
+    static constexpr SRawArray kPetitionSolved = RawArray(RawU32(652), 6);
+    static constexpr SRawField kGameFlags = RawU32(680);
+    static constexpr SRawField kSenryakuKaisetsu2 = RawU32(768);
+    static constexpr SRawField kForeignerAttackCounter = RawI32(772);
+
+    static constexpr uint32_t kForceOrderNum = 40;
+    static constexpr uint32_t kPetitionSlots = 6;
+    static constexpr uint32_t kSaveFlagBit = 15;  // the game flag copied into the save header
+};
+static_assert(sizeof(SGameBlock) == 784);

@@ -1,0 +1,399 @@
+// The game-data object: every record table of the game in one global object, with the scenario
+// header, the game block and its calendar, force order, petitions and flags, and the save image.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/action_unit.h"
+#include "gamedata/batteki_expedition.h"
+#include "gamedata/batteki_person.h"
+#include "gamedata/batteki_training.h"
+#include "gamedata/campaign_stage.h"
+#include "gamedata/combo.h"
+#include "gamedata/data_index.h"
+#include "gamedata/event_save_data.h"
+#include "gamedata/foreigner.h"
+#include "gamedata/foreigner_city.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "gamedata/game_block.h"
+#include "gamedata/heika.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/item.h"
+#include "gamedata/item_biography.h"
+#include "gamedata/kaisou_data.h"
+#include "gamedata/kaisou_data_kind.h"
+#include "gamedata/kizuna.h"
+#include "gamedata/make_item.h"
+#include "gamedata/make_name.h"
+#include "gamedata/make_person.h"
+#include "gamedata/net_card.h"
+#include "gamedata/net_compose.h"
+#include "gamedata/net_config.h"
+#include "gamedata/net_deck.h"
+#include "gamedata/net_history.h"
+#include "gamedata/net_item.h"
+#include "gamedata/net_parts.h"
+#include "gamedata/net_ranking.h"
+#include "gamedata/net_user.h"
+#include "gamedata/net_user_card.h"
+#include "gamedata/net_user_card_get.h"
+#include "gamedata/net_user_hisaku.h"
+#include "gamedata/net_user_item.h"
+#include "gamedata/net_user_parts.h"
+#include "gamedata/person.h"
+#include "gamedata/person_biography.h"
+#include "gamedata/petition.h"
+#include "gamedata/rank.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/city_tech_entity.h"
+#include "gamedata/realm/city_type.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "gamedata/realm/kingdom.h"
+#include "gamedata/realm/result.h"
+#include "gamedata/single_combat_card.h"
+#include "gamedata/skill.h"
+#include "gamedata/tactics.h"
+#include "gamedata/technology.h"
+#include "gamedata/trophy.h"
+
+class CElement;
+class CSaveDataFile;
+class CScenarioFile;
+
+// Why a save image is refused (eCheckSaveImage).
+enum class ESaveImageCheck : int32_t {
+    OK = 0,
+    NO_IMAGE,        // a null image
+    SHORT_IMAGE,     // shorter than the header, or than the blocks the tables in force need
+    BAD_HEADER,      // the title identifier or the version does not match
+    OTHER_SCENARIO,  // saved under another scenario than the one in force: its counted blocks would misalign
+};
+
+class CGameData {
+public:
+    static constexpr uint32_t kTableNum = 54;
+    // Where the pieces of a save image begin.
+    static constexpr uint32_t kSaveHeaderOffset = 0;
+    static constexpr uint32_t kScenarioHeaderOffset = 208;
+    static constexpr uint32_t kGameBlockOffset = 872;
+    static constexpr uint32_t kTableBlocksOffset = 1656;
+
+    // Every table constructed in place (handles unbound, records zeroed or at their defaults), the
+    // play-time base 0. Depends on no other global, so the one object is constant-initialised.
+    constexpr CGameData() = default;
+    virtual ~CGameData();
+    CGameData(const CGameData&) = delete;
+    CGameData& operator=(const CGameData&) = delete;
+
+    // The tables, in declaration order.
+    CCityElement* cGetCityElement() { return &m_CityElement; }
+    CCityTypeElement* cGetCityTypeElement() { return &m_CityTypeElement; }
+    CDistrictElement* cGetDistrictElement() { return &m_DistrictElement; }
+    CForceElement* cGetForceElement() { return &m_ForceElement; }
+    CGunzeiElement* cGetGunzeiElement() { return &m_GunzeiElement; }
+    CItemElement* cGetItemElement() { return &m_ItemElement; }
+    CButaiElement* cGetButaiElement() { return &m_ButaiElement; }
+    CKingdomElement* cGetKingdomElement() { return &m_KingdomElement; }
+    CPersonElement* cGetPersonElement() { return &m_PersonElement; }
+    CRankElement* cGetRankElement() { return &m_RankElement; }
+    CActionUnitElement* cGetActionUnitElement() { return &m_ActionUnitElement; }
+    CHouseElement* cGetHouseElement() { return &m_HouseElement; }
+    CHouseDesignElement* cGetHouseDesignElement() { return &m_HouseDesignElement; }
+    CHisakuElement* cGetHisakuElement() { return &m_HisakuElement; }
+    CHeikaElement* cGetHeikaElement() { return &m_HeikaElement; }
+    CResultElement* cGetResultElement() { return &m_ResultElement; }
+    CSingleCombatCardElement* cGetSingleCombatCardElement() { return &m_SingleCombatCardElement; }
+    CSkillElement* cGetSkillElement() { return &m_SkillElement; }
+    CTacticsElement* cGetTacticsElement() { return &m_TacticsElement; }
+    CTechnologyElement* cGetTechnologyElement() { return &m_TechnologyElement; }
+    CNetUserCardElement* cGetNetUserCardElement() { return &m_NetUserCardElement; }
+    CNetUserItemElement* cGetNetUserItemElement() { return &m_NetUserItemElement; }
+    CNetUserHisakuElement* cGetNetUserHisakuElement() { return &m_NetUserHisakuElement; }
+    CNetUserPartsElement* cGetNetUserPartsElement() { return &m_NetUserPartsElement; }
+    CNetUserCardGetElement* cGetNetUserCardGetElement() { return &m_NetUserCardGetElement; }
+    CNetHistoryElement* cGetNetHistoryElement() { return &m_NetHistoryElement; }
+    CNetRankingElement* cGetNetRankingElement() { return &m_NetRankingElement; }
+    CNetCardElement* cGetNetCardElement() { return &m_NetCardElement; }
+    CNetItemElement* cGetNetItemElement() { return &m_NetItemElement; }
+    CNetPartsElement* cGetNetPartsElement() { return &m_NetPartsElement; }
+    CNetComposeElement* cGetNetComposeElement() { return &m_NetComposeElement; }
+    CBattekiExpeditionElement* cGetBattekiExpeditionElement() { return &m_BattekiExpeditionElement; }
+    CBattekiTrainingElement* cGetBattekiTrainingElement() { return &m_BattekiTrainingElement; }
+    CBattekiPersonElement* cGetBattekiPersonElement() { return &m_BattekiPersonElement; }
+    CTrophyElement* cGetTrophyElement() { return &m_TrophyElement; }
+    CKaisouDataKindElement* cGetKaisouDataKindElement() { return &m_KaisouDataKindElement; }
+    CKaisouDataElement* cGetKaisouDataElement() { return &m_KaisouDataElement; }
+    CPetitionElement* cGetPetitionElement() { return &m_PetitionElement; }
+    CMakeNameElement* cGetMakeNameElement() { return &m_MakeNameElement; }
+    CMakePersonElement* cGetMakePersonElement() { return &m_MakePersonElement; }
+    CPersonBiographyElement* cGetPersonBiographyElement() { return &m_PersonBiographyElement; }
+    CMakeItemElement* cGetMakeItemElement() { return &m_MakeItemElement; }
+    CItemBiographyElement* cGetItemBiographyElement() { return &m_ItemBiographyElement; }
+    CCityTechElement* cGetCityTechElement() { return &m_CityTechElement; }
+    CForeignerElement* cGetForeignerElement() { return &m_ForeignerElement; }
+    CForeignerGunzeiElement* cGetForeignerGunzeiElement() { return &m_ForeignerGunzeiElement; }
+    CComboElement* cGetComboElement() { return &m_ComboElement; }
+    CForeignerCityElement* cGetForeignerCityElement() { return &m_ForeignerCityElement; }
+    CForeignerDistrictElement* cGetForeignerDistrictElement() { return &m_ForeignerDistrictElement; }
+    CForeignerForceElement* cGetForeignerForceElement() { return &m_ForeignerForceElement; }
+    CCityTechEntityElement* cGetCityTechEntityElement() { return &m_CityTechEntityElement; }
+    CCampaignStageElement* cGetCampaignStageElement() { return &m_CampaignStageElement; }
+    CKizunaElement* cGetKizunaElement() { return &m_KizunaElement; }
+    CEventSaveDataElement* cGetEventSaveDataElement() { return &m_EventSaveDataElement; }
+
+    SScenarioHeader* pGetScenarioHeader() { return &m_ScenarioHeader; }
+    const SScenarioHeader* pGetScenarioHeader() const { return &m_ScenarioHeader; }
+    // The game block: the bytes that other subsystems read and write directly live here too.
+    SGameBlock* pGetGameBlock() { return &m_GameBlock; }
+    const SGameBlock* pGetGameBlock() const { return &m_GameBlock; }
+    CNetUser* pGetNetUser() { return &m_NetUser; }
+    CNetUser2* pGetNetUser2() { return &m_NetUser2; }
+    CNetDeck* pGetNetDeck() { return &m_NetDeck; }
+    CNetConfig* pGetNetConfig() { return &m_NetConfig; }
+    // Whole seconds of the system clock at the last play-time update.
+    uint32_t uiGetPlayTimeBase() const { return m_uiPlayTimeBase; }
+
+    // Life cycle.
+    // Re-binds every table (in the fixed order of GetInitializeOrder), restarts the play-time clock,
+    // rebuilds the derived work data, repairs made officers tied to foreign districts, restarts the
+    // event manager and initialises the online records.
+    void Initialize();
+    // The tables in the order Initialize binds them.
+    void GetInitializeOrder(CElement* (&order)[kTableNum]);
+    void InitializeAfterScenario() {}
+    // Rebuilds all work data derived from the records (stayers, managed cities and districts,
+    // prisoners, house workers, transports, distances, cut-off flags).
+    void RecreateAllTempData();
+    // Repairs the made officers (1,000..1,149) that are tied to a foreign district.
+    void CheckPersonForeignerDistrictData();
+
+    // Scenario loading.
+    // Opens, loads and closes scenario n; true on success.
+    bool LoadScenario(EScenario n);
+    // Loads every kind of an opened scenario file into the game data.
+    bool LoadScenario(CScenarioFile& file, EScenario n);
+
+    // Save files: the scenario header, the game block and every table's pieces in the file order
+    // (Save first stores the current format version in the game block).
+    bool Save(CSaveDataFile& file);
+    bool Load(CSaveDataFile& file);
+
+    // Save image.
+    // Fills a save header in place (updating the play time first); nothing for a null header.
+    void SetScenarioData(uint8_t* header);
+    // Builds the whole image into image, capacity bytes: every piece scrambled, every byte of the
+    // buffer written (the header is built on zeros, bytes after the image are zeroed). Returns the
+    // image's size, or 0 and writes nothing when image is null or capacity is below the size.
+    uint32_t SaveSaveDataToMemory(uint8_t* image, uint32_t capacity);
+    // Why an image of length bytes would be refused, or OK; changes nothing.
+    ESaveImageCheck eCheckSaveImage(const uint8_t* image, uint32_t length) const;
+    // Loads an image of length bytes over the scenario header, the game block and every saved
+    // table, and makes its scenario the current one. False, with nothing changed, when
+    // eCheckSaveImage refuses it. Initialize must follow.
+    bool LoadSaveDataFromMemory(const uint8_t* image, uint32_t length);
+    // The 47 table blocks from offset on, in a buffer of length bytes; return the offset after the
+    // last block, or 0 with nothing done when image is null or the blocks do not fit before length.
+    uint32_t SaveAllSaveDataToMemory(uint8_t* image, uint32_t offset, uint32_t length) const;
+    uint32_t LoadAllSaveDataFromMemory(const uint8_t* image, uint32_t offset, uint32_t length);
+    // Bytes of the 47 table blocks with the counts in force, and of the whole image.
+    uint32_t uiGetTableBlocksSize() const;
+    uint32_t uiGetSaveImageSize() const { return kTableBlocksOffset + uiGetTableBlocksSize(); }
+
+    // Calendar.
+    int32_t nGetCurrentTurn() const;
+    // Start year + (start month + turn) / 12, truncating toward zero.
+    int32_t nGetCurrentYear() const;
+    // (start month + turn) % 12, with the sign of the sum.
+    EMonth eGetCurrentMonth() const;
+    // Stores turn held to 0..32,767.
+    void SetCurrentTurn(int32_t turn);
+    // The monthly step: the turn advances (stopping at 32,767) and every city-technique entity's
+    // monthly change is reset.
+    void TurnOperation();
+    // ((m % 12) x 21,846) >> 16 rounded toward zero: months 0..2 give 0, .., 9..11 give 3.
+    static ESeason eMonthToSeason(EMonth month);
+    ESeason eGetCurrentSeason() const;
+    // Texts in buffers of the ring string buffer (Shift-JIS).
+    const char* strGetSeason() const;
+    const char* strGetYear() const;
+    const char* strGetYearNen() const;
+    const char* strGetMonth() const;
+    const char* strGetMonthGatsu() const;
+    int32_t nGetPlayTime() const;
+    // Stores the play time held to 0..2,147,483,647.
+    void SetPlayTime(int32_t seconds);
+
+    // Force order: the force acting in each of the 40 turn positions, -1 for an empty position.
+    // The force at a position; 0 for a position of 40 or more.
+    EForce eGetForceOrder(uint32_t position) const;
+    // Ignored for a position of 40 or more; -1 is stored as is, any other force held to 0..39.
+    void SetForceOrder(uint32_t position, EForce force);
+    // Into the first empty position, unless the force is listed already or no position is empty.
+    void AddToForceOrder(EForce force);
+    // Out of its first position; later positions move one forward and position 39 becomes -1.
+    void RemoveFromForceOrder(EForce force);
+
+    // Flags and counters.
+    void SetSenryakuKaisetsu2(int32_t index, int32_t on);
+    int32_t IsSenryakuKaisetsu2(int32_t index) const;
+    bool IsGetSenryakuKaisetsuFlag(uint32_t index) const;
+    int32_t nGetHisakuNumber(int32_t index) const;
+    void SetHisakuNumber(int32_t index, int32_t value);
+    int32_t nGetUnionCounter() const;
+    void SetUnionCounter(int32_t value);
+    int32_t nGetForeignerAttackCounter() const;
+    void SetForeignerAttackCounter(int32_t value);
+    // Ends the union of forces: truces between members end or shorten by the union counter, then the
+    // counter, the union field and every membership are cleared.
+    void DissolveUnion(int32_t reason);
+
+    // Petitions: six slots of the game block.
+    bool AddPetitionOccured(EPetition petition);
+    bool IsPetitionOccured(EPetition petition) const;
+    bool IsPetitionSolved(EPetition petition) const;
+    void SetPetitionSolved(EPetition petition);
+    int32_t GetOccuredPetitionNum(int32_t solved) const;
+    int32_t GetSolvedPetitionNum() const;
+    void ClearPetitionOccuredAll();
+    void ClearPetitionSolvedAll();
+    EPetition eGetOccurPetition(uint32_t slot) const;
+    int32_t IsGetSolveFlag(uint32_t slot) const;
+
+private:
+    // Whole seconds of the system clock.
+    static uint32_t uiGetSystemSeconds();
+    // Calls f on every table of the save image, in the image's order.
+    template <class TSelf, class F>
+    static void ForEachImageTable(TSelf& self, F&& f);
+
+    CCityElement m_CityElement;
+    CCityTypeElement m_CityTypeElement;
+    CDistrictElement m_DistrictElement;
+    CForceElement m_ForceElement;
+    CGunzeiElement m_GunzeiElement;
+    CItemElement m_ItemElement;
+    CButaiElement m_ButaiElement;
+    CKingdomElement m_KingdomElement;
+    CPersonElement m_PersonElement;
+    CRankElement m_RankElement;
+    CActionUnitElement m_ActionUnitElement;
+    CHouseElement m_HouseElement;
+    CHouseDesignElement m_HouseDesignElement;
+    CHisakuElement m_HisakuElement;
+    CHeikaElement m_HeikaElement;
+    CResultElement m_ResultElement;
+    CSingleCombatCardElement m_SingleCombatCardElement;
+    CSkillElement m_SkillElement;
+    CTacticsElement m_TacticsElement;
+    CTechnologyElement m_TechnologyElement;
+    CNetUserCardElement m_NetUserCardElement;
+    CNetUserItemElement m_NetUserItemElement;
+    CNetUserHisakuElement m_NetUserHisakuElement;
+    CNetUserPartsElement m_NetUserPartsElement;
+    CNetUserCardGetElement m_NetUserCardGetElement;
+    CNetHistoryElement m_NetHistoryElement;
+    CNetRankingElement m_NetRankingElement;
+    CNetCardElement m_NetCardElement;
+    CNetItemElement m_NetItemElement;
+    CNetPartsElement m_NetPartsElement;
+    CNetComposeElement m_NetComposeElement;
+    CBattekiExpeditionElement m_BattekiExpeditionElement;
+    CBattekiTrainingElement m_BattekiTrainingElement;
+    CBattekiPersonElement m_BattekiPersonElement;
+    CTrophyElement m_TrophyElement;
+    CKaisouDataKindElement m_KaisouDataKindElement;
+    CKaisouDataElement m_KaisouDataElement;
+    CPetitionElement m_PetitionElement;
+    CMakeNameElement m_MakeNameElement;
+    CMakePersonElement m_MakePersonElement;
+    CPersonBiographyElement m_PersonBiographyElement;
+    CMakeItemElement m_MakeItemElement;
+    CItemBiographyElement m_ItemBiographyElement;
+    CCityTechElement m_CityTechElement;
+    CForeignerElement m_ForeignerElement;
+    CForeignerGunzeiElement m_ForeignerGunzeiElement;
+    CComboElement m_ComboElement;
+    CForeignerCityElement m_ForeignerCityElement;
+    CForeignerDistrictElement m_ForeignerDistrictElement;
+    CForeignerForceElement m_ForeignerForceElement;
+    CCityTechEntityElement m_CityTechEntityElement;
+    CCampaignStageElement m_CampaignStageElement;
+    CKizunaElement m_KizunaElement;
+    CEventSaveDataElement m_EventSaveDataElement;
+
+    SScenarioHeader m_ScenarioHeader;
+    SGameBlock m_GameBlock;
+    CNetUser m_NetUser;
+    CNetUser2 m_NetUser2;
+    CNetDeck m_NetDeck;
+    CNetConfig m_NetConfig;
+    uint32_t m_uiPlayTimeBase = 0;
+};
+
+// The one game-data object of the program, constant-initialised before any other static initialiser
+// runs and kept for the whole run.
+extern constinit CGameData g_GameData;
+
+// The tables of the one game-data object.
+CCityElement* cGetCityElement();
+CCityTypeElement* cGetCityTypeElement();
+CDistrictElement* cGetDistrictElement();
+CForceElement* cGetForceElement();
+CGunzeiElement* cGetGunzeiElement();
+CItemElement* cGetItemElement();
+CButaiElement* cGetButaiElement();
+CKingdomElement* cGetKingdomElement();
+CPersonElement* cGetPersonElement();
+CRankElement* cGetRankElement();
+CActionUnitElement* cGetActionUnitElement();
+CHouseElement* cGetHouseElement();
+CHouseDesignElement* cGetHouseDesignElement();
+CHisakuElement* cGetHisakuElement();
+CHeikaElement* cGetHeikaElement();
+CResultElement* cGetResultElement();
+CSingleCombatCardElement* cGetSingleCombatCardElement();
+CSkillElement* cGetSkillElement();
+CTacticsElement* cGetTacticsElement();
+CTechnologyElement* cGetTechnologyElement();
+CNetUserCardElement* cGetNetUserCardElement();
+CNetUserItemElement* cGetNetUserItemElement();
+CNetUserHisakuElement* cGetNetUserHisakuElement();
+CNetUserPartsElement* cGetNetUserPartsElement();
+CNetUserCardGetElement* cGetNetUserCardGetElement();
+CNetHistoryElement* cGetNetHistoryElement();
+CNetRankingElement* cGetNetRankingElement();
+CNetCardElement* cGetNetCardElement();
+CNetItemElement* cGetNetItemElement();
+CNetPartsElement* cGetNetPartsElement();
+CNetComposeElement* cGetNetComposeElement();
+CBattekiExpeditionElement* cGetBattekiExpeditionElement();
+CBattekiTrainingElement* cGetBattekiTrainingElement();
+CBattekiPersonElement* cGetBattekiPersonElement();
+CTrophyElement* cGetTrophyElement();
+CKaisouDataKindElement* cGetKaisouDataKindElement();
+CKaisouDataElement* cGetKaisouDataElement();
+CPetitionElement* cGetPetitionElement();
+CMakeNameElement* cGetMakeNameElement();
+CMakePersonElement* cGetMakePersonElement();
+CPersonBiographyElement* cGetPersonBiographyElement();
+CMakeItemElement* cGetMakeItemElement();
+CItemBiographyElement* cGetItemBiographyElement();
+CCityTechElement* cGetCityTechElement();
+CForeignerElement* cGetForeignerElement();
+CForeignerGunzeiElement* cGetForeignerGunzeiElement();
+CComboElement* cGetComboElement();
+CForeignerCityElement* cGetForeignerCityElement();
+CForeignerDistrictElement* cGetForeignerDistrictElement();
+CForeignerForceElement* cGetForeignerForceElement();
+CCityTechEntityElement* cGetCityTechEntityElement();
+CCampaignStageElement* cGetCampaignStageElement();
+CKizunaElement* cGetKizunaElement();
+CEventSaveDataElement* cGetEventSaveDataElement();

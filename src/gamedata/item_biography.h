@@ -1,0 +1,19 @@
+// Item biographies: the raw record, its handle and the table of 50, records kept as raw bytes.
+#pragma once
+
+#include "gamedata/data_index.h"
+#include "gamedata/raw_table.h"
+
+struct SItemBiographySaveData : TRawRecord<100> {};
+static_assert(sizeof(SItemBiographySaveData) == 100);
+
+class CItemBiography : public TRawHandle<SItemBiographySaveData, OBJECT_KIND_ITEM_BIOGRAPHY> {};
+
+// The scenario kind (168) reads nothing: the table keeps what it holds.
+inline constexpr SRawTableForm kItemBiographyTableForm{};
+
+class CItemBiographyElement : public TRawTable<CItemBiography, 50, kItemBiographyTableForm> {
+public:
+    CItemBiography* pcGetItemBiography(EItemBiography n) { return pcGet(static_cast<uint32_t>(n)); }
+    const CItemBiography* pcGetItemBiography(EItemBiography n) const { return pcGet(static_cast<uint32_t>(n)); }
+};

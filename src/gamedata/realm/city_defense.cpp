@@ -1,0 +1,326 @@
+// The city's two defence sets: getters that honour the stage fields, clamping setters, the maxima
+// with the fortification and formation bonuses, the defence percentages and the recovery rules.
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+
+namespace {
+// Nominal values of one element of each kind, the denominators of the defence percentage.
+constexpr int64_t kNominalGate = 800;
+constexpr int64_t kNominalBarrier = 1200;
+constexpr int64_t kNominalKyoukaJin = 100;
+constexpr int64_t kNominalHeihouJin = 300;
+
+// The largest value the packed barrier and Heihou-jin fields can hold.
+constexpr int32_t kBarrierFieldMax = 4095;
+constexpr int32_t kHeihouJinFieldMax = 1023;
+
+int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
+
+// -1 stays -1; any other value is held to 0..max.
+int32_t nClampDefense(int32_t value, int32_t max) { return value == -1 ? -1 : FuncMinMax(0, value, FuncMax(0, max)); }
+
+int32_t nClampToInt(int64_t value) {
+    return static_cast<int32_t>(FuncMinMax<int64_t>(INT32_MIN, value, INT32_MAX));
+}
+
+// Counts and sums of the existing elements of both sets.
+struct SDefenseTally {
+    int64_t g = 0, b = 0, k = 0, h = 0;  // counts
+    int64_t G = 0, B = 0, K = 0, H = 0;  // sums
+    bool isEmpty() const { return g + b + k + h == 0; }
+    int64_t nGetNominal() const {
+        return kNominalGate * g + kNominalBarrier * b + kNominalKyoukaJin * k + kNominalHeihouJin * h;
+    }
+};
+
+void Tally(int32_t value, int64_t& count, int64_t& sum) {
+    if (value >= 0) {
+        ++count;
+        sum += value;
+    }
+}
+
+SDefenseTally TallyDefense(const CCity& city) {
+    SDefenseTally t;
+    for (uint32_t n = 0; n < CCity::kGateNum; ++n) {
+        Tally(city.nGetGateDefense(n), t.g, t.G);
+        Tally(city.nGetGateDefense2(n), t.g, t.G);
+    }
+    Tally(city.nGetBarrierDefense(), t.b, t.B);
+    Tally(city.nGetBarrierDefense2(), t.b, t.B);
+    for (uint32_t n = 0; n < CCity::kKyoukaJinNum; ++n) {
+        Tally(city.nGetKyoukaJinDef(n), t.k, t.K);
+        Tally(city.nGetKyoukaJinDef2(n), t.k, t.K);
+    }
+    Tally(city.nGetHeihouJinDef(), t.h, t.H);
+    Tally(city.nGetHeihouJinDef2(), t.h, t.H);
+    return t;
+}
+}  // namespace
+
+// Getters.
+
+int32_t CCity::nGetGateDefense(uint32_t n) const {
+    if (n >= kGateNum) {
+        return 0;
+    }
+    return nGetStage() == -1 ? -1 : m_pRecord->nGetAt<SCitySaveData::kGate>(n);
+}
+
+int32_t CCity::nGetGateDefense2(uint32_t n) const {
+    if (n >= kGateNum) {
+        return 0;
+    }
+    return nGetStage2() == -1 ? -1 : m_pRecord->nGetAt<SCitySaveData::kGate2>(n);
+}
+
+int32_t CCity::nGetBarrierDefense() const {
+    return nGetStage() == -1 ? -1 : m_pRecord->nGet<SCitySaveData::kBarrier>();
+}
+
+int32_t CCity::nGetBarrierDefense2() const {
+    return nGetStage2() == -1 ? -1 : m_pRecord->nGet<SCitySaveData::kBarrier2>();
+}
+
+int32_t CCity::nGetHeihouJinDef() const {
+    return nGetStage() == -1 ? -1 : m_pRecord->nGet<SCitySaveData::kHeihouJin>();
+}
+
+int32_t CCity::nGetHeihouJinDef2() const {
+    return nGetStage2() == -1 ? -1 : m_pRecord->nGet<SCitySaveData::kHeihouJin2>();
+}
+
+int32_t CCity::nGetKyoukaJinDef(uint32_t n) const {
+    if (n >= kKyoukaJinNum) {
+        return 0;
+    }
+    return nGetStage() == -1 ? -1 : m_pRecord->nGetAt<SCitySaveData::kKyoukaJin>(n);
+}
+
+int32_t CCity::nGetKyoukaJinDef2(uint32_t n) const {
+    if (n >= kKyoukaJinNum) {
+        return 0;
+    }
+    return nGetStage2() == -1 ? -1 : m_pRecord->nGetAt<SCitySaveData::kKyoukaJin2>(n);
+}
+
+// Setters.
+
+void CCity::SetGateDefense(uint32_t n, int32_t v) {
+    if (n < kGateNum) {
+        m_pRecord->SetAt<SCitySaveData::kGate>(n, nClampDefense(v, CalcMaxGateDef()));
+    }
+}
+
+void CCity::SetGateDefense2(uint32_t n, int32_t v) {
+    if (n < kGateNum) {
+        m_pRecord->SetAt<SCitySaveData::kGate2>(n, nClampDefense(v, CalcMaxGateDef()));
+    }
+}
+
+void CCity::SetBarrierDefense(int32_t v) {
+    m_pRecord->Set<SCitySaveData::kBarrier>(nClampDefense(v, FuncMin(CalcMaxBarrierDef(), kBarrierFieldMax)));
+}
+
+void CCity::SetBarrierDefense2(int32_t v) {
+    m_pRecord->Set<SCitySaveData::kBarrier2>(nClampDefense(v, FuncMin(CalcMaxBarrierDef(), kBarrierFieldMax)));
+}
+
+void CCity::SetHeihouJinDef(int32_t v) {
+    m_pRecord->Set<SCitySaveData::kHeihouJin>(nClampDefense(v, FuncMin(CalcMaxHeihouJinDef(), kHeihouJinFieldMax)));
+}
+
+void CCity::SetHeihouJinDef2(int32_t v) {
+    m_pRecord->Set<SCitySaveData::kHeihouJin2>(nClampDefense(v, FuncMin(CalcMaxHeihouJinDef(), kHeihouJinFieldMax)));
+}
+
+void CCity::SetKyoukaJinDef(uint32_t n, int32_t v) {
+    if (n < kKyoukaJinNum) {
+        m_pRecord->SetAt<SCitySaveData::kKyoukaJin>(n, nClampDefense(v, CalcMaxKyoukaJinDef()));
+    }
+}
+
+void CCity::SetKyoukaJinDef2(uint32_t n, int32_t v) {
+    if (n < kKyoukaJinNum) {
+        m_pRecord->SetAt<SCitySaveData::kKyoukaJin2>(n, nClampDefense(v, CalcMaxKyoukaJinDef()));
+    }
+}
+
+// Bonuses and maxima.
+
+int32_t CCity::CalcChikujouBonusPenalty() const {
+    const CForce* force = pcGetForceHandle();
+    if (force == nullptr || !force->IsDataValid()) {
+        return 0;
+    }
+    int32_t bonus = 0;
+    if (IsCityTechEnabled(static_cast<ECityTech>(17))) {
+        bonus = nParam(859);
+    } else if (IsCityTechEnabled(static_cast<ECityTech>(16))) {
+        bonus = nParam(858);
+    }
+    const EForce own = eGetForce();
+    // A neighbour holding technique tech whose force regards this city's force as an enemy.
+    auto hasEnemyNeighbourWith = [&](int32_t tech) {
+        for (uint32_t n = 0; n < kNearbyNum; ++n) {
+            const CCity* near = cGetCityElement()->pcGetCity(eGetNearbyCity(n));
+            if (near == nullptr || !near->IsCityTechEnabled(static_cast<ECityTech>(tech))) {
+                continue;
+            }
+            const CForce* other = near->pcGetForceHandle();
+            if (other != nullptr && other->IsEnemy(own)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const int32_t p861 = nParam(861);
+    if (p861 != 0 && hasEnemyNeighbourWith(29)) {
+        return bonus + p861;
+    }
+    if (hasEnemyNeighbourWith(28)) {
+        return bonus + nParam(860);
+    }
+    return bonus;
+}
+
+int32_t CCity::CalcFujinBonusPenalty() const {
+    const CForce* force = pcGetForceHandle();
+    if (force == nullptr || !force->IsDataValid()) {
+        return 0;
+    }
+    const int32_t bonus = IsCityTechEnabled(static_cast<ECityTech>(17)) ? nParam(863) : 0;
+    const EForce own = eGetForce();
+    for (uint32_t n = 0; n < kNearbyNum; ++n) {
+        const CCity* near = cGetCityElement()->pcGetCity(eGetNearbyCity(n));
+        if (near == nullptr || !near->IsCityTechEnabled(static_cast<ECityTech>(29))) {
+            continue;
+        }
+        const CForce* other = near->pcGetForceHandle();
+        if (other != nullptr && other->IsEnemy(own)) {
+            return bonus + nParam(865);
+        }
+    }
+    return bonus;
+}
+
+int32_t CCity::CalcMaxGateDef() const { return FuncMax(800 + CalcChikujouBonusPenalty(), nParam(850)); }
+
+int32_t CCity::CalcMaxBarrierDef() const { return FuncMax(1200 + CalcChikujouBonusPenalty(), nParam(851)); }
+
+int32_t CCity::CalcMaxHeihouJinDef() const { return FuncMax(300 + CalcFujinBonusPenalty(), nParam(852)); }
+
+int32_t CCity::CalcMaxKyoukaJinDef() const { return FuncMax(100 + CalcFujinBonusPenalty(), nParam(853)); }
+
+// Percentages.
+
+int32_t CCity::nCalcDefense() const {
+    const SDefenseTally t = TallyDefense(*this);
+    if (t.isEmpty()) {
+        return -1;
+    }
+    const int64_t sum = t.G + t.B + t.K + t.H;
+    if (sum < 1) {
+        return 0;
+    }
+    return nClampToInt(FuncMax<int64_t>(1, sum * 100 / FuncMax<int64_t>(t.nGetNominal(), 1)));
+}
+
+int32_t CCity::nCalcMaxDefense() const {
+    const SDefenseTally t = TallyDefense(*this);
+    if (t.isEmpty()) {
+        return -1;
+    }
+    const int64_t max = t.g * CalcMaxGateDef() + t.b * CalcMaxBarrierDef() + t.k * CalcMaxKyoukaJinDef() +
+                        t.h * CalcMaxHeihouJinDef();
+    if (max < 1) {
+        return 0;
+    }
+    return nClampToInt(FuncMax<int64_t>(1, max * 100 / FuncMax<int64_t>(t.nGetNominal(), 1)));
+}
+
+int32_t CCity::nGetMinDefense() const {
+    int32_t lowest = CalcMaxGateDef();
+    for (uint32_t n = 0; n < kGateNum; ++n) {
+        for (const int32_t gate : {nGetGateDefense(n), nGetGateDefense2(n)}) {
+            if (gate >= 0 && gate < lowest) {
+                lowest = gate;
+            }
+        }
+    }
+    return lowest;
+}
+
+// Changes to every element.
+
+void CCity::AddDefense(int32_t amount) {
+    const int32_t maxGate = CalcMaxGateDef();
+    const int32_t maxBarrier = CalcMaxBarrierDef();
+    const int32_t maxHeihou = CalcMaxHeihouJinDef();
+    const int32_t maxKyouka = CalcMaxKyoukaJinDef();
+    auto raised = [amount](int32_t value, int32_t max) { return FuncMin(max, value + amount); };
+    for (uint32_t n = 0; n < kGateNum; ++n) {
+        if (const int32_t v = nGetGateDefense(n); v >= 0) {
+            SetGateDefense(n, raised(v, maxGate));
+        }
+        if (const int32_t v = nGetGateDefense2(n); v >= 0) {
+            SetGateDefense2(n, raised(v, maxGate));
+        }
+    }
+    if (const int32_t v = nGetBarrierDefense(); v >= 0) {
+        SetBarrierDefense(raised(v, maxBarrier));
+    }
+    if (const int32_t v = nGetBarrierDefense2(); v >= 0) {
+        SetBarrierDefense2(raised(v, maxBarrier));
+    }
+    if (const int32_t v = nGetHeihouJinDef(); v >= 0) {
+        SetHeihouJinDef(raised(v, maxHeihou));
+    }
+    if (const int32_t v = nGetHeihouJinDef2(); v >= 0) {
+        SetHeihouJinDef2(raised(v, maxHeihou));
+    }
+    for (uint32_t n = 0; n < kKyoukaJinNum; ++n) {
+        if (const int32_t v = nGetKyoukaJinDef(n); v >= 0) {
+            SetKyoukaJinDef(n, raised(v, maxKyouka));
+        }
+        if (const int32_t v = nGetKyoukaJinDef2(n); v >= 0) {
+            SetKyoukaJinDef2(n, raised(v, maxKyouka));
+        }
+    }
+}
+
+void CCity::RecoverAllDefence() {
+    const int32_t maxGate = CalcMaxGateDef();
+    const int32_t maxBarrier = CalcMaxBarrierDef();
+    const int32_t maxHeihou = CalcMaxHeihouJinDef();
+    const int32_t maxKyouka = CalcMaxKyoukaJinDef();
+    for (uint32_t n = 0; n < kGateNum; ++n) {
+        if (nGetGateDefense(n) > 0) {
+            SetGateDefense(n, maxGate);
+        }
+        if (nGetGateDefense2(n) > 0) {
+            SetGateDefense2(n, maxGate);
+        }
+    }
+    if (nGetBarrierDefense() > 0) {
+        SetBarrierDefense(maxBarrier);
+    }
+    if (nGetBarrierDefense2() > 0) {
+        SetBarrierDefense2(maxBarrier);
+    }
+    if (nGetHeihouJinDef() > 0) {
+        SetHeihouJinDef(maxHeihou);
+    }
+    if (nGetHeihouJinDef2() > 0) {
+        SetHeihouJinDef2(maxHeihou);
+    }
+    for (uint32_t n = 0; n < kKyoukaJinNum; ++n) {
+        if (nGetKyoukaJinDef(n) > 0) {
+            SetKyoukaJinDef(n, maxKyouka);
+        }
+        if (nGetKyoukaJinDef2(n) > 0) {
+            SetKyoukaJinDef2(n, maxKyouka);
+        }
+    }
+}

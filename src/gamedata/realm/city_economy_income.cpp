@@ -1,0 +1,111 @@
+// City economy: the population term, base income, spending, the margin to grow, research time and cost
+// of plans, and public-order recovery.
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city_economy.h"
+#include "gamedata/realm/gunzei.h"
+
+namespace city_economy {
+
+int32_t nParam(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
+
+int32_t nGetRecruitRate() {
+    // The recruitment setting: bits 3..0 of the game block's word at +260, signed.
+    constexpr SRawField kRecruitSetting = RawSignedBits(260, 3, 0);
+    switch (g_GameData.pGetGameBlock()->nGet<kRecruitSetting>()) {
+        case 1: return nParam(281);
+        case 2: return nParam(282);
+        case 3: return nParam(283);
+        default: return 100;
+    }
+}
+
+}  // namespace city_economy
+
+using city_economy::nParam;
+
+namespace {
+constexpr int32_t kTechInagoGuard = 5;   // the technique that softens locusts
+constexpr int32_t kTechJunsatsu = 8;     // the technique that adds to public-order recovery
+constexpr int32_t kCityTypeKenkyuu = 3;  // the city type that shortens research
+constexpr int32_t kFameMax = 9'999;
+}  // namespace
+
+void CCity::CalcPopulationAdjustValue(int32_t& value, int32_t& divisor) const {
+    value = nGetHouseSlotNum() * 10;
+    divisor = nParam(289);
+}
+
+int32_t CCity::CalcBaseIncome(EProductionType type, int32_t evenWithoutDistrict) const {
+    int32_t p = 0;
+    int32_t d = 0;
+    CalcPopulationAdjustValue(p, d);
+    if (d == 0) {
+        d = 1;
+    }
+    const int32_t f = (evenWithoutDistrict == 0 && cGetDistrictElement()->pcGetDistrict(eGetDistrict()) == nullptr) ? 0 : 1;
+    const CCityType* cityType = cGetCityTypeElement()->pcGetCityType(eGetCityType());
+    int32_t v = 0;
+    int32_t m = 100;
+    if (type == PRODUCTION_TYPE_GOLD) {
+        v = nParam(2);
+        m = 100 + (cityType != nullptr ? cityType->nGetEffect(0) : 0);
+    } else if (type == PRODUCTION_TYPE_FOOD) {
+        v = nParam(3);
+        m = 100 + (cityType != nullptr ? cityType->nGetEffect(1) : 0);
+    }
+    int32_t harvest = 0;
+    int32_t locust = 0;
+    if (type == PRODUCTION_TYPE_FOOD) {
+        harvest = IsHousaku() ? nParam(285) : 0;
+        if (IsInago()) {
+            locust = IsCityTechEnabled(static_cast<ECityTech>(kTechInagoGuard)) ? nParam(839) : nParam(284);
+        }
+    }
+    return ((v * p * m) / d / 100) * f * (harvest - locust + 100) / 100;
+}
+
+int32_t CCity::CalcCityExpenditure(EProductionType type) const {
+    if (type == PRODUCTION_TYPE_FOOD) {
+        return nGetEatFoodOneMonth(nGetSoldier() + nGetWoundSoldier(), eGetForce(), 0, 0);
+    }
+    // Gold spending (the officers' salaries) is reckoned once the officers' salary rule exists.
+    return 0;
+}
+
+int32_t CCity::CalcMinimumRecruitablePopulation() const { return 50'000; }
+
+int32_t CCity::CalcMarginToGrow(EProductionType type) const {
+    const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
+    switch (type) {
+        case PRODUCTION_TYPE_GOLD: return district != nullptr ? CDistrict::kGoldMax - district->nGetGold() : 0;
+        case PRODUCTION_TYPE_FOOD: return district != nullptr ? CDistrict::kGoldMax - district->nGetFood() : 0;
+        case PRODUCTION_TYPE_SOLDIER: return kSoldierMax - nGetSoldier();
+        case PRODUCTION_TYPE_FAME: {
+            const CForce* force = cGetForceElement()->pcGetForce(eGetForce());
+            return force != nullptr && force->IsDataValid() ? kFameMax - force->nGetFaith() : 0;
+        }
+        default: return 0;
+    }
+}
+
+int32_t CCity::CalcBaseKenkyuuTurn(ETechnology tech) const {
+    const CForce* force = cGetForceElement()->pcGetForce(eGetForce());
+    int32_t turns = force != nullptr ? force->CalcKenkyuuTurn(tech) : 0;
+    if (eGetCityType() == kCityTypeKenkyuu && turns != 1) {
+        turns -= nParam(373);
+    }
+    return turns;
+}
+
+int32_t CCity::CalcCostToStudyHisaku(EHisaku hisaku) const {
+    return cGetHisakuElement()->pcGetHisaku(hisaku) != nullptr ? 3 : 0;
+}
+
+int32_t CCity::nCalcRecoverSecurity(int32_t level, int32_t power) const {
+    const int32_t q = (level >= 1 && level <= 5) ? nParam(901 + level) : nParam(902);
+    // The divisor is guarded like every other: a missing parameter must not divide by zero.
+    const int32_t d = FuncMax(1, nParam(907));
+    const int32_t t = IsCityTechEnabled(static_cast<ECityTech>(kTechJunsatsu)) ? nParam(908) : 0;
+    return q + (q * q * power) / d + t;
+}

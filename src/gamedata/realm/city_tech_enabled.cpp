@@ -1,0 +1,47 @@
+// Whether a city holds a technique, has the houses it needs, and whether it works in the city.
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+
+namespace {
+// The secret plan that switches off the city techniques of the force it is run against.
+constexpr int32_t kHisakuCityTechBlock = 24;
+}  // namespace
+
+bool CCity::IsAbleToGetCityTech(ECityTech tech) const {
+    if (tech != -1 && static_cast<uint32_t>(tech) >= static_cast<uint32_t>(CCityTech::kCityTechNum)) {
+        return false;
+    }
+    for (uint32_t n = 0; n < kCityTechSlotNum; ++n) {
+        if (eGetCityTech(n) == tech) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CCity::IsEnoughHouseForCityTech(ECityTech tech) const {
+    const CCityTech* record = cGetCityTechElement()->pcGetCityTech(tech);
+    if (record == nullptr || !IsAbleToGetCityTech(tech)) {
+        return false;
+    }
+    for (uint32_t n = 0; n < CCityTech::kRequirementNum; ++n) {
+        const EHouseDesignKind kind = record->eGetHouse(n);
+        if (kind == -1) {
+            continue;
+        }
+        if (static_cast<uint32_t>(kind) >= static_cast<uint32_t>(CHouseDesign::kKindNum) ||
+            nGetHouseDesignKindLv(kind, 1, 0, nullptr) < record->nGetRequiredLv(static_cast<int32_t>(n))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCity::IsCityTechEnabled(ECityTech tech) const {
+    if (static_cast<uint32_t>(tech) >= static_cast<uint32_t>(CCityTech::kCityTechNum) || !IsAbleToGetCityTech(tech) ||
+        !IsEnoughHouseForCityTech(tech)) {
+        return false;
+    }
+    const CForce* force = pcGetForceHandle();
+    return force != nullptr && !force->bHisakuTarget(static_cast<EHisaku>(kHisakuCityTechBlock));
+}

@@ -1,0 +1,26 @@
+// The announcements of the force records: sound effects and narrated messages.
+#pragma once
+
+#include <cstdint>
+
+namespace force_notify {
+
+// Sound effects (played with cancel type 3).
+inline constexpr int32_t kSeForce = 21;     // a computer force's fame change; a plan ends
+inline constexpr int32_t kSeFameUp = 22;    // the player's fame rises
+inline constexpr int32_t kSeFameDown = 24;  // the player's fame falls
+inline constexpr int32_t kSeCancelType = 3;
+
+// Messages shown as narrations.
+inline constexpr int32_t kMsgFameUp = 5043;
+inline constexpr int32_t kMsgFameDown = 5044;
+inline constexpr int32_t kMsgHisakuEnd = 10114;
+inline constexpr int32_t kMsgHisakuLastMonth = 10115;
+
+void PlaySE(int32_t id);
+// Message id with a force as object 0 (-1 none), a plan as object 1 (-1 none) and number 0, shown
+// as a narration. Until the message files exist the request is recorded in the stand-in journal
+// ("message::Narration": id, force, plan, number).
+void Narration(int32_t id, int32_t force, int32_t plan, int32_t number);
+
+}  // namespace force_notify

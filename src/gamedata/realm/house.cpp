@@ -1,0 +1,111 @@
+// Houses: identity, design questions, level changes and the count of houses by city and status.
+#include "gamedata/realm/house.h"
+
+#include "gamedata/game_data.h"
+#include "rules/quorfunc.h"
+
+CCity* CHouse::pGetCity() const { return cGetCityElement()->pcGetCity(eGetCity()); }
+
+EDistrict CHouse::eGetDistrict() const {
+    const CCity* city = pGetCity();
+    return city != nullptr ? city->eGetDistrict() : static_cast<EDistrict>(-1);
+}
+
+EForce CHouse::eGetForce() const {
+    const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
+    return district != nullptr ? district->eGetForce() : static_cast<EForce>(-1);
+}
+
+CForce* CHouse::pGetForce() const { return cGetForceElement()->pcGetForce(eGetForce()); }
+
+CHouseDesign* CHouse::pGetDesign() const { return cGetHouseDesignElement()->pcGetHouseDesign(eGetDesign()); }
+
+EHouseDesignKind CHouse::eGetKind() const {
+    const CHouseDesign* design = pGetDesign();
+    return design != nullptr ? design->eGetKind() : static_cast<EHouseDesignKind>(-1);
+}
+
+int32_t CHouse::nGetDesignLevel() const {
+    const CHouseDesign* design = pGetDesign();
+    return design != nullptr ? design->nGetLevel() : 0;
+}
+
+EProductionType CHouse::eGetProductionType() const {
+    const CHouseDesign* design = pGetDesign();
+    return design != nullptr ? design->eGetProductionType() : static_cast<EProductionType>(-1);
+}
+
+std::string_view CHouse::strGetDesignName() const {
+    const CHouseDesign* design = pGetDesign();
+    return design != nullptr ? design->strGetName() : std::string_view();
+}
+
+bool CHouse::IsMaxLevel() const {
+    const CHouseDesign* design = pGetDesign();
+    return design != nullptr && design->IsMaxLevel();
+}
+
+bool CHouse::IsNextMaxLevel() const {
+    const CHouseDesign* design = pGetDesign();
+    return design != nullptr && design->IsNextMaxLevel();
+}
+
+bool CHouse::IsBuilding() const { return pGetDesign() != nullptr && nGetStatus() == HOUSE_STATUS_BUILDING; }
+
+bool CHouse::bIncDesignLevel() {
+    const CHouseDesign* design = pGetDesign();
+    if (design == nullptr || design->IsMaxLevel()) {
+        return false;
+    }
+    m_pRecord->SetMinMax<SHouseSaveData::kDesign, 0, 39>(eGetDesign() + 1);
+    return true;
+}
+
+namespace {
+
+// Officer location codes 256 + n name action unit n.
+constexpr int32_t kLocationActionUnitBase = 256;
+
+}  // namespace
+
+CActionUnit* CHouse::pGetWorkActionUnit() const {
+    const CPerson* worker = pGetWorker();
+    if (worker == nullptr) {
+        return nullptr;
+    }
+    const int32_t unit = worker->eGetLocation() - kLocationActionUnitBase;
+    return unit >= 0 ? cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(unit)) : nullptr;
+}
+
+EActionUnit CHouse::eGetWorkActionUnit() const {
+    const CActionUnit* unit = pGetWorkActionUnit();
+    return static_cast<EActionUnit>(unit != nullptr ? unit->nGetNumber() : -1);
+}
+
+bool CHouse::IsWorking() const {
+    const CActionUnit* unit = pGetWorkActionUnit();
+    return pGetDesign() != nullptr && unit != nullptr && unit->eGetCommand() != -1;
+}
+
+void CHouse::Remove(int32_t mode) {
+    if (IsWorking()) {
+        quorfunc::StopBushouUnit(eGetWorkActionUnit(), mode);
+    }
+    SetDesign(static_cast<EHouseDesign>(-1));
+    SetStatus(HOUSE_STATUS_COMPLETED);
+    SetConstructCounter(0);
+}
+
+CPerson* CHouse::pGetWorker() const { return cGetPersonElement()->pcGetPerson(m_eWorker); }
+
+int32_t GetNumOfHouseInCity(ECity city, EHouseStatus status) {
+    const CHouseElement* table = cGetHouseElement();
+    int32_t count = 0;
+    for (uint32_t n = 0; n < CHouseElement::kCapacity; ++n) {
+        const CHouse* house = table->pcGetHouse(static_cast<EHouse>(n));
+        if ((city == -1 || house->eGetCity() == city) && (status == -1 || house->nGetStatus() == status)) {
+            ++count;
+        }
+    }
+    return count;
+}

@@ -1,0 +1,180 @@
+// Save files: header handling, scrambled pieces with their byte count and sum, and the tables'
+// save-file reads and writes.
+#include "gamedata/save_data_file.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/memory/memory_allocator_if.h"
+#include "core/system/cafe_system.h"
+#include "gamedata/scrambler.h"
+#include "gamedata/table_io.h"
+
+namespace {
+
+// The directory code the save file opens with (it changes nothing on this platform).
+constexpr EFileDir kSaveFileDir = static_cast<EFileDir>(2);
+
+// The engine's safe allocator, or null before the engine system exists.
+ovra::IMemoryAllocator* pGetSafeAllocator()
+{
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    return system != nullptr ? system->pGetAllocator() : nullptr;
+}
+
+}  // namespace
+
+CSaveDataFile::CSaveDataFile() : m_uiByteCount(0), m_uiByteSum(0), m_eState(STATE_CLOSED), m_Header() {}
+
+CSaveDataFile::~CSaveDataFile() = default;
+
+void CSaveDataFile::ResetForOpen()
+{
+    m_eState = STATE_CLOSED;
+    m_uiByteCount = 0;
+    m_uiByteSum = 0;
+}
+
+bool CSaveDataFile::bOpenToWrite(const char* name)
+{
+    ResetForOpen();
+    m_Header = SSaveHeader();
+    std::memcpy(m_Header.pbyGet<SSaveHeader::kIdentifier>(), kSaveTitleIdentifier, sizeof(kSaveTitleIdentifier));
+    if (!CFile::bOpenToWrite(name, 0, kSaveFileDir, 0, 0)) {
+        return false;
+    }
+    if (lSetSeekDataTop() != static_cast<int32_t>(kDataTop)) {
+        bClose();
+        return false;
+    }
+    m_eState = STATE_WRITE;
+    return true;
+}
+
+bool CSaveDataFile::bWriteHeader()
+{
+    if (!isEnable() || lSeek(0, ovra::OVRA_FS_SEEK_SET) != 0) {
+        return false;
+    }
+    uint32_t written = 0;
+    return CFile::bWrite(m_Header.aby, sizeof(m_Header.aby), &written) && written == sizeof(m_Header.aby);
+}
+
+bool CSaveDataFile::bCloseToWrite()
+{
+    m_Header.Set<SSaveHeader::kFileSize>(static_cast<int32_t>(m_uiByteCount + kDataTop));
+    m_Header.Set<SSaveHeader::kCheckSum>(static_cast<int32_t>(m_uiByteSum));
+    const bool written = bWriteHeader();
+    m_eState = STATE_CLOSED;
+    const bool closed = bClose();
+    return written && closed;
+}
+
+bool CSaveDataFile::bReadHeader(SSaveHeader& header)
+{
+    uint32_t got = 0;
+    return CFile::bRead(header.aby, sizeof(header.aby), &got) && got == sizeof(header.aby);
+}
+
+bool CSaveDataFile::bOpenToRead(const char* name, bool dir)
+{
+    ResetForOpen();
+    if (!CFile::bOpenToRead(name, 0, dir ? kSaveFileDir : FILE_DIR_CONTENT, 0, 0)) {
+        return false;
+    }
+    SSaveHeader header;
+    if (!bReadHeader(header) || !CheckSaveHeader(header, true)) {
+        bClose();
+        return false;
+    }
+    m_Header = header;
+    m_eState = STATE_READ;
+    return true;
+}
+
+bool CSaveDataFile::bOpenToCheck(const char* name, bool version)
+{
+    ResetForOpen();
+    if (!CFile::bOpenToRead(name, 0, kSaveFileDir, 0, 0)) {
+        return false;
+    }
+    m_Header = SSaveHeader();
+    if (!bReadHeader(m_Header) || !CheckSaveHeader(m_Header, version)) {
+        bClose();
+        return false;
+    }
+    m_eState = STATE_CHECK;
+    return true;
+}
+
+bool CSaveDataFile::bCloseToRead()
+{
+    m_eState = STATE_CLOSED;
+    return bClose();
+}
+
+bool CSaveDataFile::bCloseToCheck()
+{
+    m_eState = STATE_CLOSED;
+    return bClose();
+}
+
+bool CSaveDataFile::bWrite(const void* data, uint32_t size)
+{
+    if (m_eState != STATE_WRITE || (data == nullptr && size != 0)) {
+        return false;
+    }
+    if (size == 0) {
+        return true;
+    }
+    ovra::IMemoryAllocator* allocator = pGetSafeAllocator();
+    void* block = allocator != nullptr ? allocator->Alloc(size, ovra::MakeAllocInfo(ovra::kAllocTagGame)) : nullptr;
+    if (block == nullptr) {
+        return false;
+    }
+    std::memcpy(block, data, size);
+    EncodeMemoryKeepSize(kSaveFileKey, block, size);
+    uint32_t written = 0;
+    const bool ok = CFile::bWrite(block, size, &written);
+    if (!ok) {
+        written = 0;
+    }
+    CheckSum(block, written <= size ? written : size);
+    allocator->Free(block);
+    return ok && written == size;
+}
+
+bool CSaveDataFile::bRead(void* data, uint32_t size)
+{
+    if (m_eState != STATE_READ || (data == nullptr && size != 0)) {
+        return false;
+    }
+    if (size == 0) {
+        return true;
+    }
+    uint32_t got = 0;
+    const bool ok = CFile::bRead(data, size, &got);
+    if (!ok || got > size) {
+        got = 0;
+    }
+    CheckSum(data, got);
+    DecodeMemoryKeepSize(kSaveFileKey, data, got);
+    return ok && got == size;
+}
+
+void CSaveDataFile::CheckSum(const void* data, uint32_t size)
+{
+    m_uiByteCount += size;
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (uint32_t i = 0; i < size; ++i) {
+        m_uiByteSum += p[i];
+    }
+}
+
+int32_t CSaveDataFile::lSetSeekDataTop() { return lSeek(static_cast<int32_t>(kDataTop), ovra::OVRA_FS_SEEK_SET); }
+
+void CSaveDataFile::GetLastTime(ovra::S_FILE_TIME& out) const { out = UnpackFileTime(GetLastWriteTime()); }
+
+bool bWriteSaveDataPiece(CSaveDataFile& file, const void* data, uint32_t bytes) { return file.bWrite(data, bytes); }
+
+bool bReadSaveDataPiece(CSaveDataFile& file, void* data, uint32_t bytes) { return file.bRead(data, bytes); }

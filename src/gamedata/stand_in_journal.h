@@ -1,0 +1,40 @@
+// The journal of stand-in calls: operations whose full bodies belong to subsystems not yet built
+// record each call here, so that tests can read what was asked of them and in which order.
+#pragma once
+
+#include <cstdint>
+
+// One recorded call: the operation's name (a literal such as "quorfunc::ChangeMibun") and up to four
+// of its arguments, unused ones 0.
+struct SStandInCall {
+    const char* pszName;
+    int32_t anArg[4];
+};
+
+// A fixed list of calls; calls past the capacity are counted but not kept. Main thread only.
+class CStandInJournal {
+public:
+    static constexpr uint32_t kCapacity = 8192;
+
+    constexpr CStandInJournal() : m_uiCount(0), m_aCall{} {}
+    CStandInJournal(const CStandInJournal&) = delete;
+    CStandInJournal& operator=(const CStandInJournal&) = delete;
+
+    void Record(const char* name, int32_t arg0 = 0, int32_t arg1 = 0, int32_t arg2 = 0, int32_t arg3 = 0);
+    // Calls recorded since the last Clear, kept or not.
+    uint32_t uiGetCount() const { return m_uiCount; }
+    // Call i, or null when i is not among the kept calls.
+    const SStandInCall* pGetCall(uint32_t i) const;
+    // How many kept calls carry the name.
+    uint32_t uiCountOf(const char* name) const;
+    // The index of the first kept call at or after from that carries the name; -1 when none.
+    int32_t nFind(const char* name, uint32_t from = 0) const;
+    void Clear() { m_uiCount = 0; }
+
+private:
+    uint32_t m_uiCount;
+    SStandInCall m_aCall[kCapacity];
+};
+
+// The one journal, constant-initialised so that any static initialiser may record into it.
+extern constinit CStandInJournal g_StandInJournal;

@@ -1,0 +1,10 @@
+// Stand-in of the strategy AI's tally: records each call in the stand-in journal.
+#include "strategy/ai/strategy_algo_manager.h"
+
+#include "gamedata/action_unit.h"
+#include "gamedata/stand_in_journal.h"
+
+void CStrategyAlgoManager::UpdateJissitsuHeisou(CActionUnit* unit, int32_t made) {
+    g_StandInJournal.Record("CStrategyAlgoManager::UpdateJissitsuHeisou", unit != nullptr ? unit->nGetSlot() : -1,
+                            made);
+}

@@ -1,0 +1,45 @@
+// The narration window's entry, recording each call until the message window exists.
+#include "text/narration.h"
+
+#include <cstring>
+
+#include "core/lowlib/geometry.h"
+
+namespace {
+
+constexpr uint32_t kKeptCalls = 64;
+
+uint32_t s_uiNarrationCount = 0;
+SNarrationCall s_aNarrationCall[kKeptCalls];
+
+}  // namespace
+
+void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t option)
+{
+    const uint32_t index = s_uiNarrationCount++;
+    if (index >= kKeptCalls) {
+        return;
+    }
+    SNarrationCall& call = s_aNarrationCall[index];
+    std::memset(&call, 0, sizeof(call));
+    if (text != nullptr) {
+        const size_t length = strnlen(text, SNarrationCall::kNarrationTextMax);
+        std::memcpy(call.szText, text, length);
+    }
+    call.bHasPosition = position != nullptr;
+    if (position != nullptr) {
+        call.nX = position->x;
+        call.nY = position->y;
+    }
+    call.nMode = mode;
+    call.uiOption = option;
+}
+
+uint32_t uiGetNarrationCount() { return s_uiNarrationCount; }
+
+const SNarrationCall* pGetNarrationCall(uint32_t i)
+{
+    return i < s_uiNarrationCount && i < kKeptCalls ? &s_aNarrationCall[i] : nullptr;
+}
+
+void ClearNarrationJournal() { s_uiNarrationCount = 0; }

@@ -1,0 +1,142 @@
+// Fuzz target for scenario files: the input is written as scenario 0 of the content volume (a
+// temporary folder), opened as a scenario file and loaded into the game data. Every read by kind must
+// stay within its destination, a loaded scenario must carry the number asked for, and the counted
+// tables never count past their capacity.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/memory/memory_allocator.h"
+#include "core/system/cafe_system.h"
+#include "gamedata/game_data.h"
+#include "gamedata/scenario_file.h"
+#include "platform/fs/fs_client.h"
+#include "platform/kernel/os_heap.h"
+#include "shell/shell_services.h"
+
+namespace {
+
+constexpr uint32_t kSystemBlockSize = 16u << 20;
+constexpr uint32_t kHeapSize = 1u << 20;
+constexpr size_t kMaxInput = 2u << 20;
+
+void Check(bool ok)
+{
+    if (!ok) {
+        std::abort();
+    }
+}
+
+// The engine system with its file system over a temporary content folder, and the file-layer heap;
+// made on the first input and taken down at exit.
+struct SEnvironment {
+    std::filesystem::path root;
+    void* pBlock = nullptr;
+    std::unique_ptr<uint8_t[]> pHeapMemory;
+    ovra::CMemoryAllocator heap;
+
+    bool bStart()
+    {
+        std::string templ = (std::filesystem::temp_directory_path() / "quor_fuzz_scenario_XXXXXX").string();
+        if (mkdtemp(templ.data()) == nullptr) {
+            return false;
+        }
+        root = templ;
+        std::filesystem::create_directories(root / "Ux" / "Scenario");
+        plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, root.c_str());
+        pBlock = plat::pHeapAllocAligned(kSystemBlockSize, 64);
+        const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(0x70016, 24, 0, 16, 0, 4));
+        if (pBlock == nullptr || ovra::CCafeSystem::CreateSystem(pBlock, kSystemBlockSize, &params) == nullptr) {
+            return false;
+        }
+        pHeapMemory.reset(new uint8_t[kHeapSize]);
+        if (!heap.Init(pHeapMemory.get(), kHeapSize, 4, 4, 16)) {
+            return false;
+        }
+        g_pFileLayerAllocator = &heap;
+        return true;
+    }
+
+    void Stop()
+    {
+        g_pFileLayerAllocator = nullptr;
+        while (ovra::CCafeSystem::pGetSystem() != nullptr) {
+            ovra::bReleaseResource(ovra::CCafeSystem::pGetSystem());
+        }
+        plat::HeapFree(pBlock);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+        plat::FsResetVolumes();
+    }
+};
+
+SEnvironment* g_pEnvironment = nullptr;
+
+void StopEnvironment() { g_pEnvironment->Stop(); }
+
+SEnvironment* pEnvironment()
+{
+    if (g_pEnvironment == nullptr) {
+        g_pEnvironment = new SEnvironment();
+        Check(g_pEnvironment->bStart());
+        std::atexit(StopEnvironment);
+    }
+    return g_pEnvironment;
+}
+
+// Every kind of the list read into a buffer one byte larger than the link allows: the guard stays.
+void CheckKindReads(CScenarioFile& file)
+{
+    const uint32_t links = file.ulGetLinkTotal();
+    Check(links >= 2 && links <= CScenarioFile::kKindListMax);
+    Check(file.eGetDataKind(static_cast<int32_t>(links)) == kNoDataKind);
+    for (uint32_t i = 0; i + 1 < links; ++i) {
+        const EDataKind kind = file.eGetDataKind(static_cast<int32_t>(i));
+        const int32_t index = file.GetPropertyIndex(kind);
+        Check(index >= 1 && static_cast<uint32_t>(index) <= i + 1);
+        const uint32_t size = file.ulGetSize(kind);
+        const uint32_t capacity = size < 64 ? size : 64;
+        std::vector<uint8_t> buffer(capacity + 1, 0xA5);
+        if (file.bRead(buffer.data(), kind, capacity)) {
+            Check(buffer[capacity] == 0xA5);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > kMaxInput) {
+        return 0;
+    }
+    SEnvironment* env = pEnvironment();
+    {
+        std::ofstream out(env->root / "Ux" / "Scenario" / "Scenario0.dat", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const uint32_t heapBase = env->heap.GetUsedSize();
+    {
+        CScenarioFile file;
+        if (file.bOpen(static_cast<EScenario>(0), 0)) {
+            CheckKindReads(file);
+            file.Close();
+        } else {
+            Check(!file.isEnable() && file.eGetScenario() == -1);
+        }
+    }
+    SScenarioHeader header;
+    CScenarioFile::bLoadScenarioHeader(static_cast<EScenario>(0), header);
+    if (g_GameData.LoadScenario(static_cast<EScenario>(0))) {
+        Check(g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>() == 0);
+    }
+    Check(static_cast<uint32_t>(g_GameData.cGetHisakuElement()->nGetLoadedCount()) <= CHisakuElement::kCapacity);
+    Check(static_cast<uint32_t>(g_GameData.cGetForeignerElement()->nGetLoadedCount()) <= CForeignerElement::kCapacity);
+    Check(env->heap.GetUsedSize() == heapBase);
+    return 0;
+}

@@ -1,0 +1,32 @@
+// Writers of the game's container formats: link files and scenario-format files (a link file whose
+// first link lists the data kind of every further link), and big-endian word lists.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace content_builder {
+
+using Bytes = std::vector<uint8_t>;
+
+// Appends value as a big-endian word.
+void AppendBe32(Bytes& out, uint32_t value);
+// Stores value as a big-endian word at out[at..at+3] (which must exist).
+void PutBe32(Bytes& out, std::size_t at, uint32_t value);
+
+// A link file: the header word, the link count N, N + 1 absolute offsets, then the links back to back.
+Bytes BuildLinkFile(const std::vector<Bytes>& links, uint32_t headerWord = 0);
+
+// One data link of a scenario-format file and the kind it holds.
+struct SKindLink {
+    uint32_t uiKind;
+    Bytes data;
+};
+// A scenario-format file: link 0 lists the kinds of the links that follow, in their order.
+Bytes BuildScenarioFormatFile(const std::vector<SKindLink>& links, uint32_t headerWord = 0);
+
+// Words one after the other, big-endian (the index files of the tuning parameters).
+Bytes BuildWordList(const std::vector<uint32_t>& words);
+
+}  // namespace content_builder

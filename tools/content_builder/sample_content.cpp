@@ -1,0 +1,339 @@
+// The sample content: the sample scenarios, tuning-parameter and network-configuration files, and
+// the writing of the content tree.
+#include "content_builder/sample_content.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/scenario_file.h"
+
+namespace content_builder {
+
+namespace {
+
+// City fields the sample fills that the city record does not name yet.
+struct SSampleCityFields {
+    static constexpr SRawBytes kName = RawBytes(1, 7);
+    static constexpr SRawBytes kRuby = RawBytes(8, 12);
+    static constexpr SRawArray kNeighbour = RawArray(RawI32(28), 6);
+    static constexpr SRawField kStage1 = RawSignedBits(52, 22, 15);
+    static constexpr SRawField kStage2 = RawSignedBits(52, 14, 7);
+    static constexpr SRawArray kTechSlot = RawArray(RawI32(60), 12);
+    static constexpr SRawArray kInvader = RawArray(RawI32(108), 3);
+    static constexpr SRawField kSoldier = RawSignedBits(124, 31, 11);
+    static constexpr SRawArray kGate1 = RawArray(RawI32(152), 3);
+    static constexpr SRawField kPublicOrder = RawSignedBits(164, 31, 16);
+    static constexpr SRawField kBarrier1 = RawSignedBits(164, 15, 3);
+    static constexpr SRawField kHeihou1 = RawSignedBits(172, 11, 1);
+    static constexpr SRawArray kKyouka1 = RawArray(RawI32(176), 5);
+    static constexpr SRawArray kGate2 = RawArray(RawI32(196), 3);
+    static constexpr SRawField kBarrier2 = RawSignedBits(208, 31, 19);
+    static constexpr SRawField kHeihou2 = RawSignedBits(208, 18, 8);
+    static constexpr SRawArray kKyouka2 = RawArray(RawI32(212), 5);
+};
+
+struct SSampleCity {
+    const char* pszName;
+    const char* pszRuby;
+    int32_t nDistrict;  // -1: no district
+    int32_t nGovernor;
+    int32_t nSoldier;
+    int32_t anNeighbour[3];
+};
+
+// Invented place names (Shift-JIS) and their readings.
+constexpr SSampleCity kSampleCities[kSampleCityNum] = {
+    {"\x94\x92\x89\xcd", "\x82\xb5\x82\xe7\x82\xa9\x82\xed", 0, 0, 12000, {1, 5, -1}},
+    {"\x90\xc2\x97\xe4", "\x82\xa0\x82\xa8\x82\xdd\x82\xcb", 0, 4, 8000, {0, 2, -1}},
+    {"\x96\xb6\x8d\x60", "\x82\xab\x82\xe8\x82\xdd\x82\xc8\x82\xc6", 1, 1, 10000, {1, 3, -1}},
+    {"\x90\xce\x96\xe5", "\x82\xa2\x82\xb5\x82\xa9\x82\xc7", 2, 2, 9000, {2, 4, -1}},
+    {"\x97\xce\x8c\xb4", "\x82\xdd\x82\xc7\x82\xe8\x82\xcd\x82\xe7", 3, 3, 6000, {3, 5, -1}},
+    {"\x96\x6b\x8d\xd4", "\x82\xab\x82\xbd\x82\xc6\x82\xe8\x82\xc5", -1, -1, 3000, {4, 0, -1}},
+};
+// Scenario 1's new name for city 0, and its reading.
+constexpr const char kSample1CityName[] = "\x8c\xc3\x89\xcd";
+constexpr const char kSample1CityRuby[] = "\x82\xd3\x82\xe9\x82\xa9\x82\xed";
+
+struct SSampleOfficer {
+    const char* pszSei;
+    const char* pszMei;
+    int32_t nCity;      // where the officer is
+    int32_t nDistrict;  // -1: serves no district
+};
+
+// Invented officers (Shift-JIS family and given names); 0..3 rule the districts, 0..2 the forces.
+constexpr SSampleOfficer kSampleOfficers[kSampleOfficerNum] = {
+    {"\x96\xf6", "\x90\xc2\x89\x5f", 0, 0},  {"\x8a\x78", "\x94\x92\x95\x97", 2, 1},
+    {"\x97\xd1", "\x90\x89\x8e\x52", 3, 2},  {"\xe8\xb7", "\x98\x4e\x8c\x8e", 4, 3},
+    {"\x95\xa3", "\x90\xce\x90\xf2", 1, 0},  {"\x91\x68", "\x96\xbe\x89\xe0", 0, 0},
+    {"\x8a\x8b", "\x97\x79\x90\xe1", 2, 1},  {"\xe8\xe8", "\x8a\x43\x94\x4a", 3, 2},
+    {"\x96\x73", "\x90\xb4\x97\xac", 4, 3},  {"\x92\xbe", "\x95\xc9\x89\x5f", 1, 0},
+    {"\x91\x91", "\x89\x93\x94\xbf", 5, -1}, {"\x8c\xb5", "\x8c\xc3\x8f\xbc", 5, -1},
+};
+
+struct SSampleDistrict {
+    int32_t nForce;
+    int32_t nRuler;
+};
+constexpr SSampleDistrict kSampleDistricts[kSampleDistrictNum] = {{0, 0}, {1, 1}, {2, 2}, {0, 3}};
+
+// The forces' sovereigns are officers 0..2; their banner colours 1..3.
+constexpr int32_t kSampleForceColorBase = 1;
+
+// Scenario titles (Shift-JIS).
+constexpr const char kSampleTitle0[] = "\x8c\x51\x97\x59\x82\xcc\xea\x74\x96\xbe";
+constexpr const char kSampleTitle1[] = "\x8c\xc3\x82\xab\x89\xa4\x8d\x91\x82\xcc\x89\xa9\x8d\xa8";
+
+// The number of entries of the network configuration.
+constexpr uint32_t kNetConfigEntries = 1217;
+
+// Copies text and its terminating zero into a field of capacity bytes (the rest cleared); the sample
+// texts always fit.
+void PutText(uint8_t* field, size_t capacity, const char* text)
+{
+    std::memset(field, 0, capacity);
+    const size_t length = std::strlen(text);
+    std::memcpy(field, text, length < capacity ? length : capacity - 1);
+}
+
+template <SRawArray A, class TRecord>
+void FillArray(TRecord& record, int32_t value)
+{
+    for (uint32_t i = 0; i < A.uiCount; ++i) {
+        record.template SetAt<A>(i, value);
+    }
+}
+
+void FillCities(CScenarioBuilder& builder)
+{
+    using S = SCitySaveData;
+    using F = SSampleCityFields;
+    builder.EditAllRecords<S>(DATA_KIND_CITY, [](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kDistrict>(-1);
+        r.Set<S::kTaishu>(-1);
+        FillArray<F::kNeighbour>(r, -1);
+        r.Set<F::kStage1>(-1);
+        r.Set<F::kStage2>(-1);
+        FillArray<F::kTechSlot>(r, -1);
+        FillArray<F::kInvader>(r, -1);
+        FillArray<F::kGate1>(r, -1);
+        r.Set<F::kBarrier1>(-1);
+        r.Set<F::kHeihou1>(-1);
+        FillArray<F::kKyouka1>(r, -1);
+        FillArray<F::kGate2>(r, -1);
+        r.Set<F::kBarrier2>(-1);
+        r.Set<F::kHeihou2>(-1);
+        FillArray<F::kKyouka2>(r, -1);
+        if (slot >= kSampleCityNum) {
+            return;
+        }
+        const SSampleCity& c = kSampleCities[slot];
+        PutText(r.pbyGet<F::kName>(), F::kName.uiLength, c.pszName);
+        PutText(r.pbyGet<F::kRuby>(), F::kRuby.uiLength, c.pszRuby);
+        r.Set<S::kDistrict>(c.nDistrict);
+        r.Set<S::kTaishu>(c.nGovernor);
+        r.Set<F::kSoldier>(c.nSoldier);
+        r.Set<F::kPublicOrder>(500);
+        for (uint32_t i = 0; i < 3; ++i) {
+            r.SetAt<F::kNeighbour>(i, c.anNeighbour[i]);
+        }
+    });
+}
+
+void FillDistricts(CScenarioBuilder& builder)
+{
+    using S = SDistrictSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_DISTRICT, [](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        const bool used = slot < kSampleDistrictNum;
+        r.Set<S::kForce>(used ? kSampleDistricts[slot].nForce : -1);
+        r.Set<S::kRuler>(used ? kSampleDistricts[slot].nRuler : -1);
+    });
+}
+
+void FillForces(CScenarioBuilder& builder)
+{
+    using S = SForceSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_FORCE, [](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        const bool used = slot < kSampleForceNum;
+        r.Set<S::kSovereign>(used ? static_cast<int32_t>(slot) : -1);
+        r.Set<S::kColor>(used ? kSampleForceColorBase + static_cast<int32_t>(slot) : 0);
+    });
+}
+
+void FillOfficers(CScenarioBuilder& builder)
+{
+    using S = SPersonSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_PERSON, [](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kDistrict>(-1);
+        r.Set<S::kLocation>(-1);
+        r.Set<S::kHouse>(-1);
+        r.Set<S::kForeignerDistrict>(-1);
+        if (slot >= kSampleOfficerNum) {
+            return;
+        }
+        const SSampleOfficer& o = kSampleOfficers[slot];
+        PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.pszSei);
+        PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.pszMei);
+        r.Set<S::kFace>(static_cast<int32_t>(slot));
+        r.Set<S::kMibun>(o.nDistrict >= 0 ? kMibunGeneki : 0);
+        r.Set<S::kDistrict>(o.nDistrict);
+        r.Set<S::kLocation>(o.nCity);
+    });
+}
+
+void PutWordsBe(Bytes& out, const std::vector<int32_t>& values)
+{
+    for (int32_t value : values) {
+        AppendBe32(out, static_cast<uint32_t>(value));
+    }
+}
+
+}  // namespace
+
+CScenarioBuilder MakeSampleScenario0()
+{
+    CScenarioBuilder builder(0);
+    SScenarioHeader& header = builder.Header();
+    header.Set<SScenarioHeader::kStartYear>(kSampleStartYear0);
+    header.Set<SScenarioHeader::kStartMonth>(kSampleStartMonth0);
+    PutText(header.pbyGet<SScenarioHeader::kTitle>(), SScenarioHeader::kTitle.uiLength, kSampleTitle0);
+    for (uint32_t i = 0; i < kSampleForceNum; ++i) {
+        builder.GameBlock().SetAt<SGameBlock::kForceOrder>(i, static_cast<int32_t>(i));
+    }
+    for (const SKindForm& form : GetTableKindForms()) {
+        if (form.bCounted) {
+            builder.SetCount(form.eKind, kSampleCountedRecords);
+        }
+    }
+    FillCities(builder);
+    FillDistricts(builder);
+    FillForces(builder);
+    FillOfficers(builder);
+    return builder;
+}
+
+CScenarioBuilder MakeSampleScenario1()
+{
+    CScenarioBuilder builder = MakeSampleScenario0();
+    SScenarioHeader& header = builder.Header();
+    header.Set<SScenarioHeader::kScenario>(1);
+    header.Set<SScenarioHeader::kStartYear>(kSampleStartYear1);
+    header.Set<SScenarioHeader::kStartMonth>(kSampleStartMonth1);
+    PutText(header.pbyGet<SScenarioHeader::kTitle>(), SScenarioHeader::kTitle.uiLength, kSampleTitle1);
+    for (const SKindForm& form : GetTableKindForms()) {
+        if (form.eKind != DATA_KIND_CITY) {
+            builder.Remove(form.eKind);
+        }
+    }
+    builder.EditRecord<SCitySaveData>(DATA_KIND_CITY, 0, [](SCitySaveData& r) {
+        PutText(r.pbyGet<SSampleCityFields::kName>(), SSampleCityFields::kName.uiLength, kSample1CityName);
+        PutText(r.pbyGet<SSampleCityFields::kRuby>(), SSampleCityFields::kRuby.uiLength, kSample1CityRuby);
+    });
+    return builder;
+}
+
+Bytes BuildAdjustParamOfflineFile(const std::vector<int32_t>& values)
+{
+    Bytes link;
+    PutWordsBe(link, values);
+    return BuildScenarioFormatFile({SKindLink{DATA_KIND_ADJUST_PARAM, link}});
+}
+
+Bytes BuildAdjustParamOnlineFile(const std::vector<int32_t>& values)
+{
+    Bytes out(CAdjustParamElement::kOnlineHeaderBytes, 0);
+    PutWordsBe(out, values);
+    return out;
+}
+
+SAdjustParamFiles BuildAdjustParamFiles(const std::vector<int32_t>& values)
+{
+    std::vector<uint32_t> index(values.size());
+    for (uint32_t i = 0; i < index.size(); ++i) {
+        index[i] = i;
+    }
+    SAdjustParamFiles files;
+    files.offline = BuildAdjustParamOfflineFile(values);
+    files.offlineIndex = BuildWordList(index);
+    files.onlineIndex = BuildWordList(index);
+    files.online = BuildAdjustParamOnlineFile(values);
+    return files;
+}
+
+std::vector<int32_t> GetSampleAdjustParams()
+{
+    // Rules that read a tuning parameter give it its sample value here as they are built.
+    return std::vector<int32_t>(CAdjustParamElement::kParamNum, 0);
+}
+
+Bytes BuildNetConfigFile()
+{
+    Bytes link;
+    for (uint32_t i = 0; i < kNetConfigEntries; ++i) {
+        AppendBe32(link, i);
+        AppendBe32(link, 0);
+    }
+    return BuildScenarioFormatFile({SKindLink{DATA_KIND_NET_CONFIG, link}});
+}
+
+std::vector<SContentFile> BuildSampleContent()
+{
+    std::vector<SContentFile> files;
+    char name[64];
+    const CScenarioBuilder scenarios[] = {MakeSampleScenario0(), MakeSampleScenario1()};
+    for (int32_t n = 0; n < static_cast<int32_t>(std::size(scenarios)); ++n) {
+        std::snprintf(name, sizeof(name), kScenarioFileFormat, n);
+        files.push_back(SContentFile{name, scenarios[n].Build()});
+    }
+    SAdjustParamFiles adjust = BuildAdjustParamFiles(GetSampleAdjustParams());
+    files.push_back(SContentFile{kAdjustParamOfflineFileName, std::move(adjust.offline)});
+    files.push_back(SContentFile{kAdjustParamOfflineIndexFileName, std::move(adjust.offlineIndex)});
+    files.push_back(SContentFile{kAdjustParamOnlineIndexFileName, std::move(adjust.onlineIndex)});
+    files.push_back(SContentFile{kAdjustParamOnlineFileName, std::move(adjust.online)});
+    files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
+    return files;
+}
+
+std::string strHostPath(const std::string& root, const std::string& gameName)
+{
+    std::string relative = gameName;
+    for (char& c : relative) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return root.empty() ? relative : root + "/" + relative;
+}
+
+bool bWriteContentFiles(const std::string& root, const std::vector<SContentFile>& files, std::string& error)
+{
+    namespace stdfs = std::filesystem;
+    for (const SContentFile& file : files) {
+        const stdfs::path path = strHostPath(root, file.strName);
+        std::error_code ec;
+        stdfs::create_directories(path.parent_path(), ec);
+        if (ec) {
+            error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+            return false;
+        }
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
+        out.close();
+        if (!out) {
+            error = "cannot write " + path.string();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace content_builder

@@ -1,0 +1,66 @@
+// The sample content: a small, valid content tree in the game's real formats with invented names:
+// the scenario files, the tuning-parameter files and the network-configuration file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content_builder/link_file_writer.h"
+#include "content_builder/scenario_builder.h"
+
+namespace content_builder {
+
+// The sample's realm, for the tests that check what the loaded game shows.
+inline constexpr uint32_t kSampleForceNum = 3;
+inline constexpr uint32_t kSampleDistrictNum = 4;
+inline constexpr uint32_t kSampleCityNum = 6;
+inline constexpr uint32_t kSampleOfficerNum = 12;
+// Records the sample gives each counted table.
+inline constexpr uint32_t kSampleCountedRecords = 3;
+// The base scenario's calendar origin, and that of scenario 1 (before the common era).
+inline constexpr int32_t kSampleStartYear0 = 190;
+inline constexpr int32_t kSampleStartMonth0 = 0;
+inline constexpr int32_t kSampleStartYear1 = -5;
+inline constexpr int32_t kSampleStartMonth1 = 2;
+
+// Scenario 0, the base every game loads first: every kind, three forces in four districts, six cities
+// and twelve officers. Scenario 1 carries only its header, its game block and the cities, in which
+// the first city has another name.
+CScenarioBuilder MakeSampleScenario0();
+CScenarioBuilder MakeSampleScenario1();
+
+// The tuning-parameter files for a list of 1,464 values: the offline file (kind 127), its index, and
+// the online index and values (24-byte header, then the values). Index entry i names parameter i.
+struct SAdjustParamFiles {
+    Bytes offline;
+    Bytes offlineIndex;
+    Bytes onlineIndex;
+    Bytes online;
+};
+SAdjustParamFiles BuildAdjustParamFiles(const std::vector<int32_t>& values);
+// The sample's 1,464 tuning values (0 for every parameter no rule has given a value yet).
+std::vector<int32_t> GetSampleAdjustParams();
+// The online values file: a 24-byte header of zeros, then the values big-endian.
+Bytes BuildAdjustParamOnlineFile(const std::vector<int32_t>& values);
+// A scenario-format file holding one link of kind 127 with the values big-endian.
+Bytes BuildAdjustParamOfflineFile(const std::vector<int32_t>& values);
+
+// The network configuration: kind 126 with 1,217 entries of a key word (the entry's number) and a
+// value (0).
+Bytes BuildNetConfigFile();
+
+// One file of the content tree: its name as the game writes it (relative to the content, "\"
+// between folders) and its bytes.
+struct SContentFile {
+    std::string strName;
+    Bytes data;
+};
+std::vector<SContentFile> BuildSampleContent();
+
+// The host path of a game file name under root: every "\" becomes a folder separator.
+std::string strHostPath(const std::string& root, const std::string& gameName);
+// Writes the files under root, creating folders; false with a message in error on any failure.
+bool bWriteContentFiles(const std::string& root, const std::vector<SContentFile>& files, std::string& error);
+
+}  // namespace content_builder
