@@ -11,82 +11,25 @@
 #include <string>
 #include <vector>
 
-#include "core/memory/memory_allocator.h"
-#include "core/system/cafe_system.h"
 #include "gamedata/game_data.h"
 #include "gamedata/scenario_file.h"
-#include "platform/fs/fs_client.h"
-#include "platform/kernel/os_heap.h"
-#include "shell/shell_services.h"
+#include "fuzz/fuzz_content_env.h"
 
 namespace {
 
-constexpr uint32_t kSystemBlockSize = 16u << 20;
 constexpr uint32_t kHeapSize = 1u << 20;
 constexpr size_t kMaxInput = 2u << 20;
 
-void Check(bool ok)
+using fuzz_env::Check;
+
+void PrepareContent(const std::filesystem::path& root)
 {
-    if (!ok) {
-        std::abort();
-    }
+    std::filesystem::create_directories(root / "Ux" / "Scenario");
 }
 
-// The engine system with its file system over a temporary content folder, and the file-layer heap;
-// made on the first input and taken down at exit.
-struct SEnvironment {
-    std::filesystem::path root;
-    void* pBlock = nullptr;
-    std::unique_ptr<uint8_t[]> pHeapMemory;
-    ovra::CMemoryAllocator heap;
-
-    bool bStart()
-    {
-        std::string templ = (std::filesystem::temp_directory_path() / "quor_fuzz_scenario_XXXXXX").string();
-        if (mkdtemp(templ.data()) == nullptr) {
-            return false;
-        }
-        root = templ;
-        std::filesystem::create_directories(root / "Ux" / "Scenario");
-        plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, root.c_str());
-        pBlock = plat::pHeapAllocAligned(kSystemBlockSize, 64);
-        const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(0x70016, 24, 0, 16, 0, 4));
-        if (pBlock == nullptr || ovra::CCafeSystem::CreateSystem(pBlock, kSystemBlockSize, &params) == nullptr) {
-            return false;
-        }
-        pHeapMemory.reset(new uint8_t[kHeapSize]);
-        if (!heap.Init(pHeapMemory.get(), kHeapSize, 4, 4, 16)) {
-            return false;
-        }
-        g_pFileLayerAllocator = &heap;
-        return true;
-    }
-
-    void Stop()
-    {
-        g_pFileLayerAllocator = nullptr;
-        while (ovra::CCafeSystem::pGetSystem() != nullptr) {
-            ovra::bReleaseResource(ovra::CCafeSystem::pGetSystem());
-        }
-        plat::HeapFree(pBlock);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-        plat::FsResetVolumes();
-    }
-};
-
-SEnvironment* g_pEnvironment = nullptr;
-
-void StopEnvironment() { g_pEnvironment->Stop(); }
-
-SEnvironment* pEnvironment()
+fuzz_env::SContentEnvironment* pEnvironment()
 {
-    if (g_pEnvironment == nullptr) {
-        g_pEnvironment = new SEnvironment();
-        Check(g_pEnvironment->bStart());
-        std::atexit(StopEnvironment);
-    }
-    return g_pEnvironment;
+    return fuzz_env::pContentEnvironment("quor_fuzz_scenario", kHeapSize, PrepareContent);
 }
 
 // Every kind of the list read into a buffer one byte larger than the link allows: the guard stays.
@@ -115,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > kMaxInput) {
         return 0;
     }
-    SEnvironment* env = pEnvironment();
+    fuzz_env::SContentEnvironment* env = pEnvironment();
     {
         std::ofstream out(env->root / "Ux" / "Scenario" / "Scenario0.dat", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
