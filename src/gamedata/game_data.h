@@ -207,6 +207,17 @@ public:
     uint32_t uiGetTableBlocksSize() const;
     uint32_t uiGetSaveImageSize() const { return kTableBlocksOffset + uiGetTableBlocksSize(); }
 
+    // Made-officer and made-item data, saved in files of their own: the registered records, the
+    // made slots' block, then the biographies, each part starting where the previous one ended.
+    // Each returns the whole data's length; 0, with nothing done, for a null buffer. A load trusts
+    // the buffer to hold the whole data.
+    uint32_t SaveMakePersonData(uint8_t* out) const;
+    uint32_t LoadMakePersonData(const uint8_t* in);
+    // As LoadMakePersonData, from the base edition's layout of the registered officers.
+    uint32_t LoadOriginalMakePersonData(const uint8_t* in);
+    uint32_t SaveMakeItemData(uint8_t* out) const;
+    uint32_t LoadMakeItemData(const uint8_t* in);
+
     // Calendar.
     int32_t nGetCurrentTurn() const;
     // Start year + (start month + turn) / 12, truncating toward zero.

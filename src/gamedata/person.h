@@ -63,4 +63,11 @@ class CPersonElement : public TRawTable<CPerson, 1500, kPersonTableForm> {
 public:
     CPerson* pcGetPerson(EPerson n) { return pcGet(static_cast<uint32_t>(n)); }
     const CPerson* pcGetPerson(EPerson n) const { return pcGet(static_cast<uint32_t>(n)); }
+
+    // The registered (made) officers' records to or from a byte buffer, the last from the base
+    // edition's layout; each returns the bytes used. Their layout comes with the full officer
+    // table: until then they move nothing, return 0 and record the call with the buffer's address.
+    uint32_t SaveTouroku(uint8_t* out) const;
+    uint32_t LoadTouroku(const uint8_t* in);
+    uint32_t LoadOriginalTouroku(const uint8_t* in);
 };

@@ -1,6 +1,8 @@
 // Officer biographies: the raw record, its handle and the table of 200, records kept as raw bytes.
 #pragma once
 
+#include <cstdint>
+
 #include "gamedata/data_index.h"
 #include "gamedata/raw_table.h"
 
@@ -16,4 +18,10 @@ class CPersonBiographyElement : public TRawTable<CPersonBiography, 200, kPersonB
 public:
     CPersonBiography* pcGetPersonBiography(EPersonBiography n) { return pcGet(static_cast<uint32_t>(n)); }
     const CPersonBiography* pcGetPersonBiography(EPersonBiography n) const { return pcGet(static_cast<uint32_t>(n)); }
+
+    // The made officers' biographies to or from a byte buffer; each returns the bytes used. Their layout
+    // comes with the full table: until then they move nothing, return 0 and record the call with the
+    // buffer's address.
+    uint32_t SaveMakePerson(uint8_t* out) const;
+    uint32_t LoadMakePerson(const uint8_t* in);
 };
