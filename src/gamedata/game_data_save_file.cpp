@@ -69,6 +69,13 @@ bool CGameData::Load(CSaveDataFile& file)
         !file.bRead(block.aby, sizeof(block.aby))) {
         return false;
     }
+    // Saves of formats 0 and 1 keep secret plans and items in older record layouts, which those tables
+    // convert as they read them; until the tables can, such saves are refused rather than misread. A
+    // format above the current one is refused too: its item piece would be skipped and every later
+    // piece read misaligned.
+    if (block.nGet<SGameBlock::kVersion>() != kSaveDataVersion) {
+        return false;
+    }
     *pGetScenarioHeader() = header;
     *pGetGameBlock() = block;
     CElement* order[50];

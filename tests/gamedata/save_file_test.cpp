@@ -272,5 +272,33 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
     EXPECT_TRUE(in.bCloseToRead());
 }
 
+TEST_F(SaveFileTest, OtherSaveFormatsAreRefusedUntouched)
+{
+    WriteSampleContent();
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    g.SetCurrentTurn(5);
+    const SGameBlock saved = *g.pGetGameBlock();
+    g.SetCurrentTurn(17);
+    for (const int32_t version : {0, 1, 3}) {
+        SCOPED_TRACE(version);
+        SGameBlock block = saved;
+        block.Set<SGameBlock::kVersion>(version);
+        CSaveDataFile out;
+        ASSERT_TRUE(out.bOpenToWrite(kName));
+        ASSERT_TRUE(out.bWrite(g.pGetScenarioHeader()->aby, sizeof(SScenarioHeader)));
+        ASSERT_TRUE(out.bWrite(block.aby, sizeof(block.aby)));
+        out.GetHeader().Set<SSaveHeader::kVersion>(kSaveHeaderVersion);
+        ASSERT_TRUE(out.bCloseToWrite());
+
+        CSaveDataFile in;
+        ASSERT_TRUE(in.bOpenToRead(kName, false));
+        EXPECT_FALSE(g.Load(in));
+        EXPECT_TRUE(in.bCloseToRead());
+        EXPECT_EQ(g.nGetCurrentTurn(), 17);
+    }
+}
+
 }  // namespace
 }  // namespace scn_test
