@@ -160,13 +160,15 @@ TEST_F(GameFileWait, AMainThreadReadUnderALoadingScreenPumpsFramesAtMostEvery16M
     std::vector<uint8_t> buf(5000);
     uint32_t got = 0;
     {
+        // The resource file's open may already have pumped with the flag up: count from here.
+        const uint32_t flaggedBefore = GetShellServiceJournal().uiRenderWithReadWaitCount;
         SHold hold(plat::FS_CALL_READ, 4, 0);
         hold.Arm();
         ASSERT_TRUE(plain.bRead(buf.data(), 5000, &got));
         EXPECT_EQ(got, 5000u);
         hold.ExpectFramesApart();
         // The plain file leaves the read-wait flag down.
-        EXPECT_EQ(GetShellServiceJournal().uiRenderWithReadWaitCount, 0u);
+        EXPECT_EQ(GetShellServiceJournal().uiRenderWithReadWaitCount, flaggedBefore);
         plat::FsFaultClear();
     }
     {
