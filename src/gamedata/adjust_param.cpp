@@ -8,6 +8,7 @@
 #include "core/fs/input_stream.h"
 #include "gamedata/data_kind.h"
 #include "gamedata/scenario_file.h"
+#include "core/lowlib/big_endian.h"
 
 constinit CAdjustParamElement g_AdjustParamElement;
 
@@ -16,18 +17,12 @@ namespace {
 using SIndex = uint32_t[CAdjustParamElement::kParamNum];
 using SValues = int32_t[CAdjustParamElement::kParamNum];
 
-uint32_t uiLoadBe32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
-           static_cast<uint32_t>(p[3]);
-}
-
 // The words of a list of bytes bytes (a whole number of words, at most 1,464 of them) into words,
 // whose other entries stay 0.
 void DecodeWords(const uint8_t* raw, uint32_t bytes, uint32_t (&words)[CAdjustParamElement::kParamNum])
 {
     for (uint32_t i = 0; i < bytes / 4; ++i) {
-        words[i] = uiLoadBe32(raw + i * 4);
+        words[i] = uiReadBe32(raw + i * 4);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/game_block.h"
 #include "gamedata/table_io.h"
+#include "core/lowlib/big_endian.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ bool CScenarioFile::bReadKindList()
         return false;
     }
     for (uint32_t i = 0; i < count; ++i) {
-        const uint8_t* p = raw + i * 4;
-        m_aulKind[i] = static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                       static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]);
+        m_aulKind[i] = uiReadBe32(raw + i * 4);
     }
     return true;
 }

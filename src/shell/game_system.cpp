@@ -1,5 +1,6 @@
 // The top-level game object's least form: the extra-scenario flag and scenario availability.
 #include "shell/game_system.h"
+#include "core/lowlib/big_endian.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ void CGame::SetEtcScenarioFlag(int32_t flag)
 int32_t CGame::nGetEtcScenarioFlag() const
 {
     const uint8_t* p = m_SystemData.aby + CGameSystemData::kEtcScenarioFlagOffset;
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                                static_cast<uint32_t>(p[2]) << 8 | static_cast<uint32_t>(p[3]));
+    return static_cast<int32_t>(uiReadBe32(p));
 }
 
 CGame* pGetGame() { return &s_Game; }

@@ -5,16 +5,11 @@
 
 #include "core/memory/memory_allocator_if.h"
 #include "shell/shell_services.h"
+#include "core/lowlib/big_endian.h"
 
 namespace {
 
 constexpr uint32_t kHeaderSize = 8;  // header word and member count
-
-uint32_t uiReadBe32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
-           static_cast<uint32_t>(p[3]);
-}
 
 }  // namespace
 

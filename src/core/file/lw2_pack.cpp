@@ -1,13 +1,8 @@
 // LW2 pack layout: directory records and the bounds every reader checks them against.
 #include "core/file/lw2_pack.h"
+#include "core/lowlib/big_endian.h"
 
 namespace {
-
-uint32_t uiReadBe32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
-           static_cast<uint32_t>(p[3]);
-}
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/resource/big_endian.h"
+#include "core/lowlib/big_endian.h"
 
 // Header: magic "KNIL", member count N, block unit U, a reserved word; then N entries of 8 bytes:
 // start in blocks B[i] (the member begins at U * B[i]) and size in bytes S[i] (0: an empty slot).

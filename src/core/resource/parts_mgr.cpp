@@ -5,36 +5,19 @@
 
 #include "core/fs/input_stream.h"
 #include "core/resource/archives_mgr.h"
-#include "core/resource/big_endian.h"
+#include "core/lowlib/big_endian.h"
 #include "core/system/cafe_system.h"
 #include "ui/framework/quor_surface.h"
+#include "core/fs/input_stream_util.h"
 
 namespace {
 
 CPartsMgr* g_pPartsMgr = nullptr;
 
-bool bReadExact(ovra::IInputStream* stream, uint8_t* buffer, uint32_t size)
-{
-    return stream->Read(reinterpret_cast<char*>(buffer), 0, size) == size;
-}
-
-// Moves the stream forward by n bytes in steps the interface takes.
-bool bSkip(ovra::IInputStream* stream, uint64_t n)
-{
-    while (n > 0) {
-        const uint32_t step = n > 0x40000000u ? 0x40000000u : static_cast<uint32_t>(n);
-        if (stream->Skip(step) != step) {
-            return false;
-        }
-        n -= step;
-    }
-    return true;
-}
-
 // Moves the stream from position *at to the archive offset target; an offset behind it fails.
 bool bSkipTo(ovra::IInputStream* stream, uint64_t* at, uint64_t target)
 {
-    if (target < *at || !bSkip(stream, target - *at)) {
+    if (target < *at || !ovra::bStreamSkip(stream, target - *at)) {
         return false;
     }
     *at = target;
@@ -86,7 +69,7 @@ bool CPartsMgr::bLoadGroupTable(ovra::IInputStream* stream)
         }
     }
     uint8_t bytes[kG1TTableFileSize];
-    if (!bReadExact(stream, bytes, sizeof(bytes))) {
+    if (!ovra::bStreamReadExact(stream, bytes, sizeof(bytes))) {
         return false;
     }
     SG1TGroup rows[EG1T_COUNT];
@@ -117,7 +100,7 @@ bool CPartsMgr::bReadGroup(EG1T group, ovra::IInputStream* stream)
 {
     const SG1TGroup& row = m_aGroups[group];
     uint8_t header[kLinkHeaderSize];
-    if (!bReadExact(stream, header, sizeof(header)) || uiReadBe32(header) != kLinkMagic) {
+    if (!ovra::bStreamReadExact(stream, header, sizeof(header)) || uiReadBe32(header) != kLinkMagic) {
         return false;
     }
     uint64_t at = kLinkHeaderSize;
@@ -126,7 +109,7 @@ bool CPartsMgr::bReadGroup(EG1T group, ovra::IInputStream* stream)
     const uint32_t recordOffset = uiReadBe32(header + 16);
 
     uint8_t word[4];
-    if (!bSkipTo(stream, &at, textureWordOffset) || !bReadExact(stream, word, sizeof(word))) {
+    if (!bSkipTo(stream, &at, textureWordOffset) || !ovra::bStreamReadExact(stream, word, sizeof(word))) {
         return false;
     }
     at += sizeof(word);
@@ -135,13 +118,13 @@ bool CPartsMgr::bReadGroup(EG1T group, ovra::IInputStream* stream)
     // The group's parts are the last n records.
     const uint32_t n = row.uiLastPart - row.uiFirstPart + 1;
     if (recordCount < n || !bSkipTo(stream, &at, recordOffset) ||
-        !bSkip(stream, uint64_t{recordCount - n} * kLinkRecordSize)) {
+        !ovra::bStreamSkip(stream, uint64_t{recordCount - n} * kLinkRecordSize)) {
         return false;
     }
     at += uint64_t{recordCount - n} * kLinkRecordSize;
     for (uint32_t i = 0; i < n; ++i) {
         uint8_t record[kLinkRecordSize];
-        if (!bReadExact(stream, record, sizeof(record))) {
+        if (!ovra::bStreamReadExact(stream, record, sizeof(record))) {
             return false;
         }
         m_aParts[row.uiFirstPart + i] =

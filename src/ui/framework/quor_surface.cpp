@@ -7,6 +7,8 @@
 
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator_if.h"
+#include "core/lowlib/big_endian.h"
+#include "core/fs/input_stream_util.h"
 
 namespace {
 
@@ -19,38 +21,13 @@ constexpr uint32_t kMaxTextures = 1024;
 constexpr uint32_t kMaxLog2Side = 12;
 constexpr uint32_t kMinExtendedHeader = 12;
 
-uint32_t uiBe32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
-           static_cast<uint32_t>(p[3]);
-}
-
-bool bReadExact(ovra::IInputStream* stream, void* buffer, uint32_t size)
-{
-    return size == 0 || stream->Read(static_cast<char*>(buffer), 0, size) == size;
-}
-
 bool bReadWord(ovra::IInputStream* stream, uint32_t* value)
 {
     uint8_t bytes[4];
-    if (!bReadExact(stream, bytes, sizeof(bytes))) {
+    if (!ovra::bStreamReadExact(stream, bytes, sizeof(bytes))) {
         return false;
     }
-    *value = uiBe32(bytes);
-    return true;
-}
-
-// Moves the stream forward by n bytes, in steps the stream interface can take. Streams that cannot
-// tell how far they moved answer n; a short stream then shows at the next read.
-bool bSkip(ovra::IInputStream* stream, uint64_t n)
-{
-    while (n > 0) {
-        const uint32_t step = n > 0x40000000u ? 0x40000000u : static_cast<uint32_t>(n);
-        if (stream->Skip(step) != step) {
-            return false;
-        }
-        n -= step;
-    }
+    *value = uiReadBe32(bytes);
     return true;
 }
 
@@ -58,13 +35,13 @@ bool bSkip(ovra::IInputStream* stream, uint64_t n)
 bool bReadContainerHeader(ovra::IInputStream* stream, uint32_t* textureCount, uint32_t* version)
 {
     uint8_t head[20];
-    if (!bReadExact(stream, head, sizeof(head))) {
+    if (!ovra::bStreamReadExact(stream, head, sizeof(head))) {
         return false;
     }
-    const uint32_t magic = uiBe32(head);
-    const uint32_t v = uiBe32(head + 4);
-    const uint32_t headerSize = uiBe32(head + 12);
-    const uint32_t count = uiBe32(head + 16);
+    const uint32_t magic = uiReadBe32(head);
+    const uint32_t v = uiReadBe32(head + 4);
+    const uint32_t headerSize = uiReadBe32(head + 12);
+    const uint32_t count = uiReadBe32(head + 16);
     const bool knownVersion = v == kG1TVersion0020 || v == kG1TVersion0030 || v == 0x30303430u ||
                               v == kG1TVersion0050 || v == kG1TVersion0060;
     if (magic != kG1TMagic || !knownVersion || count < 1 || count > kMaxTextures) {
@@ -89,7 +66,7 @@ bool bReadContainerHeader(ovra::IInputStream* stream, uint32_t* textureCount, ui
         return false;
     }
     // The rest of the header, the texture offset table and the attribute block.
-    if (!bSkip(stream, static_cast<uint64_t>(headerSize - fixedSize) + uint64_t{4} * count + attributeBlock)) {
+    if (!ovra::bStreamSkip(stream, static_cast<uint64_t>(headerSize - fixedSize) + uint64_t{4} * count + attributeBlock)) {
         return false;
     }
     *textureCount = count;
@@ -195,13 +172,13 @@ bool CQuorSurface::bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& 
             uint32_t extendedSize = 0;
             uint8_t rest[kMinExtendedHeader - 4];
             ok = bReadWord(stream, &extendedSize) && extendedSize >= kMinExtendedHeader &&
-                 bReadExact(stream, rest, sizeof(rest)) && bSkip(stream, extendedSize - kMinExtendedHeader);
+                 ovra::bStreamReadExact(stream, rest, sizeof(rest)) && ovra::bStreamSkip(stream, extendedSize - kMinExtendedHeader);
         }
         CQuorSurface& surface = array[i];
         // The image is read over at once: no need to clear it first.
         const auto pixelFormat = static_cast<ovra::OVRA_PIXEL_FORMAT>(format);
         ok = ok && surface.bCreateImage(1 << log2Width, 1 << log2Height, pixelFormat, 0, false);
-        ok = ok && bReadExact(stream, surface.m_pdwImage,
+        ok = ok && ovra::bStreamReadExact(stream, surface.m_pdwImage,
                               static_cast<uint32_t>(surface.m_nWidth) * static_cast<uint32_t>(surface.m_nHeight) * 4u);
     }
     if (!ok) {

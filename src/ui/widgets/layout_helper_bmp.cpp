@@ -8,28 +8,11 @@
 #include "shell/work_allocator.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
+#include "core/fs/input_stream_util.h"
 
 namespace {
 
 constexpr uint32_t kBytesPerPixel = 4;
-
-// Moves the stream forward by n bytes in steps the interface takes.
-bool bSkip(ovra::IInputStream* stream, uint64_t n)
-{
-    while (n > 0) {
-        const uint32_t step = n > 0x40000000u ? 0x40000000u : static_cast<uint32_t>(n);
-        if (stream->Skip(step) != step) {
-            return false;
-        }
-        n -= step;
-    }
-    return true;
-}
-
-bool bReadExact(ovra::IInputStream* stream, void* buffer, uint32_t size)
-{
-    return stream->Read(static_cast<char*>(buffer), 0, size) == size;
-}
 
 // True when a rectangle at (x, y) of w x h lies inside an area of width x height.
 bool bInside(int64_t x, int64_t y, int64_t w, int64_t h, int64_t width, int64_t height)
@@ -58,22 +41,22 @@ bool bCopyImage(ovra::IInputStream* stream, uint32_t* pixels, uint32_t pitchPixe
                 const CREGION& from, const CREGION& to, int32_t w, int32_t h)
 {
     const uint64_t rowBytes = uint64_t{kBytesPerPixel} * static_cast<uint32_t>(imageSize.x);
-    if (!bSkip(stream, rowBytes * static_cast<uint32_t>(from.y))) {
+    if (!ovra::bStreamSkip(stream, rowBytes * static_cast<uint32_t>(from.y))) {
         return false;
     }
     uint32_t* first = pixels + static_cast<size_t>(to.y) * pitchPixels + static_cast<uint32_t>(to.x);
     // Rows that follow one another in the image and in the surface: one read.
     if (from.x == 0 && w == imageSize.x && to.x == 0 && static_cast<uint32_t>(w) == pitchPixels) {
-        return bReadExact(stream, first, static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * kBytesPerPixel);
+        return ovra::bStreamReadExact(stream, first, static_cast<uint32_t>(w) * static_cast<uint32_t>(h) * kBytesPerPixel);
     }
     const uint64_t before = uint64_t{kBytesPerPixel} * static_cast<uint32_t>(from.x);
     const uint64_t after = rowBytes - before - uint64_t{kBytesPerPixel} * static_cast<uint32_t>(w);
     for (int32_t row = 0; row < h; ++row) {
         uint32_t* line = first + static_cast<size_t>(row) * pitchPixels;
-        if (!bSkip(stream, before) || !bReadExact(stream, line, static_cast<uint32_t>(w) * kBytesPerPixel)) {
+        if (!ovra::bStreamSkip(stream, before) || !ovra::bStreamReadExact(stream, line, static_cast<uint32_t>(w) * kBytesPerPixel)) {
             return false;
         }
-        if (row + 1 < h && !bSkip(stream, after)) {
+        if (row + 1 < h && !ovra::bStreamSkip(stream, after)) {
             return false;
         }
     }

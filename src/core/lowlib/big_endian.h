@@ -1,4 +1,4 @@
-// Big-endian reads of the game's container headers and tables.
+// Big-endian reads of the game's container headers, tables and records.
 #pragma once
 #include <cstdint>
 
