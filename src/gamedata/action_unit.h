@@ -206,7 +206,7 @@ public:
     CActionUnit* pExecuteEnterProcess();
 };
 
-inline constexpr SRawTableForm kActionUnitTableForm{.eKind = DATA_KIND_ACTION_UNIT};
+inline constexpr SRawTableForm kActionUnitTableForm{.eKind = DATA_KIND_ACTION_UNIT, .bCapLink = true};
 
 class CActionUnitElement : public TRawTable<CActionUnit, 1300, kActionUnitTableForm> {
 public:

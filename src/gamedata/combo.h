@@ -24,7 +24,7 @@ class CCombo : public TRawHandle<SComboSaveData, OBJECT_KIND_COMBO> {};
 inline constexpr SRawTableForm kComboTableForm{.eKind = DATA_KIND_COMBO,
                                                .eCount = ERecordCount::LOADED,
                                                .eImage = ERawImage::NONE,
-                                               .uiAddressable = 104};
+                                               .uiAddressable = 104, .bCapLink = true};
 
 class CComboElement : public TRawTable<CCombo, 256, kComboTableForm> {
 public:

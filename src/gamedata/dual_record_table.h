@@ -52,9 +52,9 @@ struct TDualRecordArrayImage {
 };
 
 // N handles, then the N first records, then the N second records, all zeroed at construction.
-// LoadScenario reads Kind then, when that succeeded, Kind2; Save, Load and the image block move the
+// LoadScenario reads Kind then, when that succeeded, Kind2 (each link fitting as LinkFit asks); Save, Load and the image block move the
 // first array and then the second as two pieces, each scrambled on its own.
-template <class THandle, uint32_t N, EDataKind Kind, EDataKind Kind2>
+template <class THandle, uint32_t N, EDataKind Kind, EDataKind Kind2, EScenarioLink LinkFit = EScenarioLink::EXACT>
 class TDualRecordTable : public CElement {
 public:
     using SRecord = typename THandle::SRecord;
@@ -67,6 +67,7 @@ public:
     static constexpr uint32_t kArray2Bytes = N * sizeof(SRecord2);
     static constexpr EDataKind kDataKind = Kind;
     static constexpr EDataKind kDataKind2 = Kind2;
+    static constexpr EScenarioLink kLinkFit = LinkFit;
     using SBackup = TDualRecordArrayImage<SRecord, SRecord2, N>;
     static_assert(sizeof(SBackup) == kArrayBytes + kArray2Bytes, "the backup image is the two arrays byte for byte");
 
@@ -83,10 +84,10 @@ public:
 
     bool LoadScenario(CScenarioFile& file) override {
         uint32_t linkBytes = 0;
-        if (!bReadScenarioKind(file, Kind, m_aRecord, kArrayBytes, linkBytes)) {
+        if (!bReadScenarioKind(file, Kind, m_aRecord, kArrayBytes, LinkFit, linkBytes)) {
             return false;
         }
-        return bReadScenarioKind(file, Kind2, m_aRecord2, kArray2Bytes, linkBytes);
+        return bReadScenarioKind(file, Kind2, m_aRecord2, kArray2Bytes, LinkFit, linkBytes);
     }
     bool Save(CSaveDataFile& file) const override {
         return bWriteSaveDataPiece(file, m_aRecord, kArrayBytes) && bWriteSaveDataPiece(file, m_aRecord2, kArray2Bytes);

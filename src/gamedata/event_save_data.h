@@ -31,7 +31,7 @@ public:
     }
 };
 
-inline constexpr SRawTableForm kEventSaveDataTableForm{.eKind = DATA_KIND_EVENT_SAVE_DATA};
+inline constexpr SRawTableForm kEventSaveDataTableForm{.eKind = DATA_KIND_EVENT_SAVE_DATA, .bCapLink = true};
 
 class CEventSaveDataElement : public TRawTable<CEventSaveData, 1, kEventSaveDataTableForm> {
 public:

@@ -21,7 +21,7 @@ class CPetition : public TRawHandle<SPetitionSaveData, OBJECT_KIND_PETITION> {};
 
 inline constexpr SRawTableForm kPetitionTableForm{.eKind = DATA_KIND_PETITION,
                                                   .eImage = ERawImage::NONE,
-                                                  .bSaveFile = false};
+                                                  .bSaveFile = false, .bCapLink = true};
 
 class CPetitionElement : public TRawTable<CPetition, 100, kPetitionTableForm> {
 public:

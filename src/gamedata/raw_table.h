@@ -31,11 +31,13 @@ struct SRawTableForm {
     ERawImage eImage = ERawImage::WHOLE;        // the table's block of the save image
     bool bSaveFile = true;                      // whether Save and Load move the records through a save file
     uint32_t uiAddressable = 0;                 // a fixed lookup bound below the capacity; 0: the capacity
+    bool bCapLink = false;                      // take a scenario link of any size, capped to the array
 };
 
 // N handles of type THandle over N raw records of THandle::SRecord. LoadScenario reads the form's
-// data kind into the record array (never past it; a LOADED table takes its count from the link size,
-// 0 when the kind is missing); Save and Load write or read the usable records (count x size for a
+// data kind into the record array: a fixed table's link must be the whole array, a LOADED table's at
+// most the array (it takes its count from the link size, 0 when the kind is missing or refused); a
+// form with bCapLink takes any link, filling at most the array; Save and Load write or read the usable records (count x size for a
 // LOADED table) as one piece; the image block follows the form.
 template <class THandle, uint32_t N, SRawTableForm Form>
 class TRawTable : public TRecordTable<THandle, typename THandle::SRecord, N, Form.eCount,
@@ -48,6 +50,8 @@ class TRawTable : public TRecordTable<THandle, typename THandle::SRecord, N, For
 public:
     using SRecord = typename THandle::SRecord;
     static constexpr EDataKind kDataKind = Form.eKind;
+    static constexpr EScenarioLink kLinkFit =
+        Form.bCapLink ? EScenarioLink::CAPPED : (kLoaded ? EScenarioLink::AT_MOST : EScenarioLink::EXACT);
 
     constexpr TRawTable() = default;
 
@@ -56,7 +60,7 @@ public:
             return true;
         } else {
             uint32_t linkBytes = 0;
-            const bool read = bReadScenarioKind(file, Form.eKind, this->pbyGetRecordBytes(), Base::kArrayBytes, linkBytes);
+            const bool read = bReadScenarioKind(file, Form.eKind, this->pbyGetRecordBytes(), Base::kArrayBytes, kLinkFit, linkBytes);
             if constexpr (kLoaded) {
                 this->SetLoadedCountFromBytes(read ? linkBytes : 0);
             }

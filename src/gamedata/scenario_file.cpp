@@ -156,8 +156,10 @@ bool CScenarioFile::bLoadScenarioHeader(EScenario n, SScenarioHeader& out)
 
 bool bPatchScenario(EScenario /*n*/) { return false; }
 
-bool bReadScenarioKind(CScenarioFile& file, EDataKind kind, void* out, uint32_t capacity, uint32_t& linkBytes)
+bool bReadScenarioKind(CScenarioFile& file, EDataKind kind, void* out, uint32_t capacity, EScenarioLink fit,
+                       uint32_t& linkBytes)
 {
     linkBytes = file.ulGetSize(kind);
-    return file.bRead(out, kind, capacity);
+    const bool fits = fit == EScenarioLink::CAPPED || (fit == EScenarioLink::EXACT ? linkBytes == capacity : linkBytes <= capacity);
+    return fits && file.bRead(out, kind, capacity);
 }

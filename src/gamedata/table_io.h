@@ -9,10 +9,18 @@
 class CScenarioFile;
 class CSaveDataFile;
 
-// Reads the link of data kind `kind` of an opened scenario file into out, never more than capacity
-// bytes, and stores the link's size in linkBytes (0 when the kind is absent). False when the kind is
-// absent or the read fails.
-bool bReadScenarioKind(CScenarioFile& file, EDataKind kind, void* out, uint32_t capacity, uint32_t& linkBytes);
+// How a table's scenario link must fit its record array.
+enum class EScenarioLink : uint8_t {
+    CAPPED,   // any size: a longer link fills the array and stops there, a shorter one fills its part
+    EXACT,    // the link is the whole array, byte for byte
+    AT_MOST,  // the link holds up to the array's capacity
+};
+
+// Reads the link of data kind `kind` of an opened scenario file into out (capacity bytes of room) and
+// stores the link's size in linkBytes (0 when the kind is absent). False, with out untouched, when the
+// kind is absent, when the link does not fit as `fit` asks, or when the read fails.
+bool bReadScenarioKind(CScenarioFile& file, EDataKind kind, void* out, uint32_t capacity, EScenarioLink fit,
+                       uint32_t& linkBytes);
 // Writes bytes bytes of data as one piece of the save stream; false on failure.
 bool bWriteSaveDataPiece(CSaveDataFile& file, const void* data, uint32_t bytes);
 // Reads one piece of bytes bytes of the save stream into data; false on failure.

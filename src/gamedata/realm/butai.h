@@ -60,7 +60,7 @@ public:
     }
 };
 
-inline constexpr SRawTableForm kButaiTableForm{.eKind = DATA_KIND_BUTAI};
+inline constexpr SRawTableForm kButaiTableForm{.eKind = DATA_KIND_BUTAI, .bCapLink = true};
 
 class CButaiElement : public TRawTable<CButai, 1500, kButaiTableForm> {
 public:

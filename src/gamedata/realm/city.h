@@ -352,7 +352,7 @@ private:
     int32_t m_anYusouHeisou[kHeisouNum] = {};
 };
 
-inline constexpr SRawTableForm kCityTableForm{.eKind = DATA_KIND_CITY};
+inline constexpr SRawTableForm kCityTableForm{.eKind = DATA_KIND_CITY, .bCapLink = true};
 
 class CCityElement : public TRawTable<CCity, 40, kCityTableForm> {
 public:

@@ -59,7 +59,7 @@ public:
     bool IsAlertFlag() const { return m_pRecord->isSet<SCityTechSaveData::kAlert>(); }
 };
 
-inline constexpr SRawTableForm kCityTechTableForm{.eKind = DATA_KIND_CITY_TECH, .eCount = ERecordCount::LOADED};
+inline constexpr SRawTableForm kCityTechTableForm{.eKind = DATA_KIND_CITY_TECH, .eCount = ERecordCount::LOADED, .bCapLink = true};
 
 // Lookups are bound by the loaded count; Save and Load move the loaded records, the save image the
 // whole capacity.

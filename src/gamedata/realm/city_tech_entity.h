@@ -69,7 +69,7 @@ private:
 };
 
 inline constexpr SRawTableForm kCityTechEntityTableForm{.eKind = DATA_KIND_CITY_TECH_ENTITY,
-                                                         .eCount = ERecordCount::LOADED};
+                                                         .eCount = ERecordCount::LOADED, .bCapLink = true};
 
 // Lookups are bound by the loaded count; Save and Load move the loaded records, the save image the
 // whole capacity.

@@ -42,7 +42,7 @@ public:
     const char* strGetExplanationEmbedParam() const;
 };
 
-inline constexpr SRawTableForm kCityTypeTableForm{.eKind = DATA_KIND_CITY_TYPE};
+inline constexpr SRawTableForm kCityTypeTableForm{.eKind = DATA_KIND_CITY_TYPE, .bCapLink = true};
 
 class CCityTypeElement : public TRawTable<CCityType, 6, kCityTypeTableForm> {
 public:

@@ -200,7 +200,7 @@ private:
     int32_t m_nPrisonerNum = 0;
 };
 
-inline constexpr SRawTableForm kDistrictTableForm{.eKind = DATA_KIND_DISTRICT};
+inline constexpr SRawTableForm kDistrictTableForm{.eKind = DATA_KIND_DISTRICT, .bCapLink = true};
 
 class CDistrictElement : public TRawTable<CDistrict, 40, kDistrictTableForm> {
 public:

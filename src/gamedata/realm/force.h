@@ -310,7 +310,7 @@ private:
     SAttackHisaku m_aAttackHisaku[kHisakuNum] = {};
 };
 
-class CForceElement : public TDualRecordTable<CForce, 40, DATA_KIND_FORCE, DATA_KIND_FORCE2> {
+class CForceElement : public TDualRecordTable<CForce, 40, DATA_KIND_FORCE, DATA_KIND_FORCE2, EScenarioLink::CAPPED> {
 public:
     CForce* pcGetForce(EForce n) { return pcGet(static_cast<uint32_t>(n)); }
     const CForce* pcGetForce(EForce n) const { return pcGet(static_cast<uint32_t>(n)); }

@@ -139,7 +139,7 @@ private:
     int32_t m_nBattleStart = 0;
 };
 
-inline constexpr SRawTableForm kGunzeiTableForm{.eKind = DATA_KIND_GUNZEI};
+inline constexpr SRawTableForm kGunzeiTableForm{.eKind = DATA_KIND_GUNZEI, .bCapLink = true};
 
 class CGunzeiElement : public TRawTable<CGunzei, 42, kGunzeiTableForm> {
 public:

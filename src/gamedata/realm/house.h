@@ -121,7 +121,7 @@ private:
     EPerson m_eWorker = static_cast<EPerson>(-1);
 };
 
-inline constexpr SRawTableForm kHouseTableForm{.eKind = DATA_KIND_HOUSE};
+inline constexpr SRawTableForm kHouseTableForm{.eKind = DATA_KIND_HOUSE, .bCapLink = true};
 
 class CHouseElement : public TRawTable<CHouse, 480, kHouseTableForm> {
 public:

@@ -110,7 +110,7 @@ private:
     }
 };
 
-inline constexpr SRawTableForm kHouseDesignTableForm{.eKind = DATA_KIND_HOUSE_DESIGN};
+inline constexpr SRawTableForm kHouseDesignTableForm{.eKind = DATA_KIND_HOUSE_DESIGN, .bCapLink = true};
 
 class CHouseDesignElement : public TRawTable<CHouseDesign, 40, kHouseDesignTableForm> {
 public:

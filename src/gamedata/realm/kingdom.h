@@ -18,7 +18,7 @@ static_assert(sizeof(SKingdomSaveData) == 96);
 // The record's readers use its fields directly; the handle has no operations of its own.
 class CKingdom : public TRawHandle<SKingdomSaveData, OBJECT_KIND_KINGDOM> {};
 
-inline constexpr SRawTableForm kKingdomTableForm{.eKind = DATA_KIND_KINGDOM};
+inline constexpr SRawTableForm kKingdomTableForm{.eKind = DATA_KIND_KINGDOM, .bCapLink = true};
 
 class CKingdomElement : public TRawTable<CKingdom, 43, kKingdomTableForm> {
 public:

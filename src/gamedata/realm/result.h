@@ -57,7 +57,7 @@ public:
     void Clear();
 };
 
-inline constexpr SRawTableForm kResultTableForm{.eKind = DATA_KIND_RESULT};
+inline constexpr SRawTableForm kResultTableForm{.eKind = DATA_KIND_RESULT, .bCapLink = true};
 
 class CResultElement : public TRawTable<CResult, 480, kResultTableForm> {
 public:
