@@ -23,10 +23,14 @@ static_assert(sizeof(SScenarioHeader) == 664);
 struct SGameBlock : TRawRecord<784> {
     static constexpr SRawField kTurn = RawSignedBits(0, 31, 16);        // months since the start, 0..32,767
     static constexpr SRawField kSettings = RawBits(0, 15, 1);           // six game settings of word 0
+    static constexpr SRawField kLifespan = RawBits(0, 12, 10);          // 0, 1 (20 years more): lifespans; 2: none
     static constexpr SRawField kSettings2 = RawBits(4, 31, 24);         // four 2-bit game settings of word 1
+    static constexpr SRawField kHistoryEventMode = RawBits(4, 25, 24);  // the historical-event setting
     static constexpr SRawField kPlayTime = RawI32(92);                  // seconds, 0..2,147,483,647
     static constexpr SRawField kVersion = RawI8(96);                    // save-data format version
+    static constexpr SRawField kGameKey = RawSignedBits(96, 23, 8);     // set once by a new game, 0..32,767
     static constexpr SRawArray kForceOrder = RawArray(RawI32(100), 40); // -1: an empty position
+    static constexpr SRawField kEmperor = RawSignedBits(260, 31, 20);   // the emperor's officer number, -1 none
     static constexpr SRawField kUnionField = RawSignedBits(260, 19, 13);
     static constexpr SRawField kUnionCounter = RawSignedBits(260, 12, 5);
     static constexpr SRawArray kSenryakuKaisetsu = RawArray(RawU32(268), 20);

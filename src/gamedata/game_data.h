@@ -209,14 +209,21 @@ public:
 
     // Made-officer and made-item data, saved in files of their own: the registered records, the
     // made slots' block, then the biographies, each part starting where the previous one ended.
-    // Each returns the whole data's length; 0, with nothing done, for a null buffer. A load trusts
-    // the buffer to hold the whole data.
-    uint32_t SaveMakePersonData(uint8_t* out) const;
-    uint32_t LoadMakePersonData(const uint8_t* in);
+    // Each returns the whole data's length; 0, with nothing done, for a null buffer. The made-officer
+    // operations take the buffer's size and do nothing, returning 0, when it is shorter than the
+    // whole data (kMakePersonDataBytes, or kOriginalMakePersonDataBytes for the base edition's).
+    static const uint32_t kMakePersonDataBytes;
+    static const uint32_t kOriginalMakePersonDataBytes;
+    uint32_t SaveMakePersonData(uint8_t* out, uint32_t size) const;
+    uint32_t LoadMakePersonData(const uint8_t* in, uint32_t size);
     // As LoadMakePersonData, from the base edition's layout of the registered officers.
-    uint32_t LoadOriginalMakePersonData(const uint8_t* in);
-    uint32_t SaveMakeItemData(uint8_t* out) const;
-    uint32_t LoadMakeItemData(const uint8_t* in);
+    uint32_t LoadOriginalMakePersonData(const uint8_t* in, uint32_t size);
+    // The made-item data (registered items, the made slots' link words, the made items'
+    // biographies) to or from a buffer of size bytes; 0 with nothing moved for a null buffer or one
+    // shorter than kMakeItemDataBytes, else the bytes moved.
+    static const uint32_t kMakeItemDataBytes;
+    uint32_t SaveMakeItemData(uint8_t* out, uint32_t size) const;
+    uint32_t LoadMakeItemData(const uint8_t* in, uint32_t size);
 
     // Calendar.
     int32_t nGetCurrentTurn() const;

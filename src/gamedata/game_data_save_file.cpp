@@ -70,10 +70,11 @@ bool CGameData::Load(CSaveDataFile& file)
         return false;
     }
     // Saves of formats 0 and 1 keep secret plans and items in older record layouts, which those tables
-    // convert as they read them; until the tables can, such saves are refused rather than misread. A
-    // format above the current one is refused too: its item piece would be skipped and every later
-    // piece read misaligned.
-    if (block.nGet<SGameBlock::kVersion>() != kSaveDataVersion) {
+    // convert as they read them (they read the version from the game block stored here). A format
+    // above the current one is refused: its pieces' sizes are unknown, so every later piece would be
+    // read misaligned.
+    const int32_t version = block.nGet<SGameBlock::kVersion>();
+    if (version < 0 || version > kSaveDataVersion) {
         return false;
     }
     *pGetScenarioHeader() = header;

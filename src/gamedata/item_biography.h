@@ -1,15 +1,16 @@
-// Item biographies: the raw record, its handle and the table of 50, records kept as raw bytes.
+// Item biographies: the record, its handle and the table of 50 (made items 250..299 in records 0..49).
 #pragma once
 
 #include <cstdint>
 
+#include "gamedata/biography.h"
 #include "gamedata/data_index.h"
 #include "gamedata/raw_table.h"
 
-struct SItemBiographySaveData : TRawRecord<100> {};
+struct SItemBiographySaveData : TBiographyRecord<100, 81> {};
 static_assert(sizeof(SItemBiographySaveData) == 100);
 
-class CItemBiography : public TRawHandle<SItemBiographySaveData, OBJECT_KIND_ITEM_BIOGRAPHY> {};
+class CItemBiography : public TBiography<SItemBiographySaveData, OBJECT_KIND_ITEM_BIOGRAPHY> {};
 
 // The scenario kind (168) reads nothing: the table keeps what it holds.
 inline constexpr SRawTableForm kItemBiographyTableForm{};
@@ -19,9 +20,12 @@ public:
     CItemBiography* pcGetItemBiography(EItemBiography n) { return pcGet(static_cast<uint32_t>(n)); }
     const CItemBiography* pcGetItemBiography(EItemBiography n) const { return pcGet(static_cast<uint32_t>(n)); }
 
-    // The made items' biographies to or from a byte buffer; each returns the bytes used. Their layout
-    // comes with the full table: until then they move nothing, return 0 and record the call with the
-    // buffer's address.
-    uint32_t SaveMakeItem(uint8_t* out) const;
-    uint32_t LoadMakeItem(const uint8_t* in);
+    // The whole array (5,000 bytes, unscrambled) to or from the made-item data, in a buffer of size
+    // bytes; each returns the bytes moved, or 0 with nothing moved for a null or short buffer.
+    uint32_t SaveMakeItem(uint8_t* out, uint32_t size) const {
+        return uiSaveBiographyBlock(out, size, pbyGetRecordBytes(), kArrayBytes);
+    }
+    uint32_t LoadMakeItem(const uint8_t* in, uint32_t size) {
+        return uiLoadBiographyBlock(pbyGetRecordBytes(), in, size, kArrayBytes);
+    }
 };

@@ -1,15 +1,22 @@
-// The registered (made) items' records in the made-item data: stand-ins until the full item table
-// brings their layout; each moves nothing and records its buffer.
+// The registered items' records (items 250..299) in the made-item data, copied unscrambled.
+#include <cstring>
+
 #include "gamedata/item.h"
 #include "gamedata/stand_in_block.h"
 #include "gamedata/stand_in_journal.h"
 
-uint32_t CItemElement::SaveTouroku(uint8_t* out) const {
-    g_StandInJournal.Record("CItemElement::SaveTouroku", nStandInAddress(out));
-    return 0;
+uint32_t CItemElement::SaveTouroku(uint8_t* out, uint32_t size) const {
+    if (out == nullptr || size < kTourokuBytes) {
+        return 0;
+    }
+    std::memcpy(out, &m_aRecord[CItem::kTourokuFirst], kTourokuBytes);
+    return kTourokuBytes;
 }
 
-uint32_t CItemElement::LoadTouroku(const uint8_t* in) {
-    g_StandInJournal.Record("CItemElement::LoadTouroku", nStandInAddress(in));
-    return 0;
+uint32_t CItemElement::LoadTouroku(const uint8_t* in, uint32_t size) {
+    if (in == nullptr || size < kTourokuBytes) {
+        return 0;
+    }
+    std::memcpy(&m_aRecord[CItem::kTourokuFirst], in, kTourokuBytes);
+    return kTourokuBytes;
 }

@@ -1,20 +1,40 @@
-// The registered (made) officers' records in the made-officer data: stand-ins until the full officer
-// table brings their layout; each moves nothing and records its buffer.
+// The registered officers' records (1,000..1,299) in the made-officer data, current and older edition.
+#include <cstring>
+
+#include "edit/exchange_person_element.h"
 #include "gamedata/person.h"
-#include "gamedata/stand_in_block.h"
-#include "gamedata/stand_in_journal.h"
 
-uint32_t CPersonElement::SaveTouroku(uint8_t* out) const {
-    g_StandInJournal.Record("CPersonElement::SaveTouroku", nStandInAddress(out));
-    return 0;
+uint32_t CPersonElement::SaveTouroku(uint8_t* out, uint32_t size) const {
+    if (out == nullptr || size < kTourokuBytes) {
+        return 0;
+    }
+    std::memmove(out, pGetRecord(kTourokuFirst), kTourokuBytes);
+    return kTourokuBytes;
 }
 
-uint32_t CPersonElement::LoadTouroku(const uint8_t* in) {
-    g_StandInJournal.Record("CPersonElement::LoadTouroku", nStandInAddress(in));
-    return 0;
+uint32_t CPersonElement::LoadTouroku(const uint8_t* in, uint32_t size) {
+    if (in == nullptr || size < kTourokuBytes) {
+        return 0;
+    }
+    for (uint32_t i = 0; i < kTourokuNum; ++i) {
+        SPersonSaveData* record = pGetRecord(kTourokuFirst + i);
+        if (record->isSet<SPersonSaveData::kScenarioReserved>()) {
+            continue;
+        }
+        std::memmove(record->aby, in + i * kRecordBytes, kRecordBytes);
+        record->Set<SPersonSaveData::kScenarioReserved>(0);
+    }
+    return kTourokuBytes;
 }
 
-uint32_t CPersonElement::LoadOriginalTouroku(const uint8_t* in) {
-    g_StandInJournal.Record("CPersonElement::LoadOriginalTouroku", nStandInAddress(in));
-    return 0;
+uint32_t CPersonElement::LoadOriginalTouroku(const uint8_t* in, uint32_t size) {
+    if (in == nullptr || size < kOriginalTourokuBytes) {
+        return 0;
+    }
+    for (uint32_t i = 0; i < kOriginalConvertNum; ++i) {
+        SOriginalPersonSaveData original;
+        std::memcpy(original.aby, in + i * kOriginalRecordBytes, kOriginalRecordBytes);
+        CExchangePersonElement::ConvertOriginal(*pGetRecord(kTourokuFirst + i), original);
+    }
+    return kOriginalTourokuBytes;
 }

@@ -1,5 +1,5 @@
-// Action-unit utilities of the rules library (actionunit_util): command kinds, building release and
-// alliance of units.
+// Action-unit utilities of the rules library (actionunit_util): the classes of unit commands,
+// releasing a building and whether a unit is on the side of a force or district.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,26 @@ class CHouse;
 
 namespace actionunit_util {
 
-// Whether the command posts its officers to buildings: commands 0 and 6..9.
-bool IsHaizokuType(int32_t command);
-// Sets the house's worker to -1; nothing (null) for a house number of 480 or more.
+// Sets the house's worker to -1 and returns the house; nothing (null) for a missing house.
 CHouse* ClearHouse(EHouse house);
 
-// Whether the unit belongs to or is allied with the district. Stand-in: the unit's district is the
-// district; records the call.
+// Command classes of a unit (false for a null unit; a free unit, command -1, is in none):
+// gold and food collection, which yield every turn (0, 1);
+bool IsTurnCommand(const CActionUnit* unit);
+// the force's commands from conscription to patrol (2..9);
+bool IsForceCommand(const CActionUnit* unit);
+// the commands that travel: diplomacy, transport, moving and returning (10..13);
+bool IsMoveCommand(const CActionUnit* unit);
+// the commands whose cancelling is reported: production, plan development and research (3, 5, 6).
+bool IsCancelReport(const CActionUnit* unit);
+// Whether the command posts its officers to buildings: 0..4 and 6..9.
+bool IsHaizokuType(int32_t command);
+
+// Whether the unit's top officer stands with force f: true when he has no district, false when his
+// district is missing, else whether that district belongs to f. False for a null unit or one
+// without officers.
+bool IsAllyActionUnit(const CActionUnit* unit, EForce force);
+// Whether the unit's top officer belongs to district d; false for a null unit or one without officers.
 bool IsAllyActionUnit(const CActionUnit* unit, EDistrict district);
 
 }  // namespace actionunit_util

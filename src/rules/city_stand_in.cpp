@@ -5,12 +5,6 @@
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
 
-namespace quorfunc {
-
-void ChangeTaishu(ECity city) { g_StandInJournal.Record("quorfunc::ChangeTaishu", city); }
-
-}  // namespace quorfunc
-
 namespace city_util {
 
 int32_t nGetEnableIdouCost(ECity city, SCityCostData& data, int32_t forceFree, int32_t arg) {

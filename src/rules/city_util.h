@@ -18,4 +18,9 @@ bool bLoadCityDistanceData();
 // records the call, sets -1 everywhere and 0 at the city itself, and returns 1 for an existing city.
 int32_t nGetEnableIdouCost(ECity city, SCityCostData& data, int32_t forceFree, int32_t arg);
 
+// The turns an envoy needs from source to dest: the source's fixed distance to dest, plus 1 when
+// extra is not 0, over tuning parameter 48 (held to at least 1), rounded up and at least 1; 0 when
+// either city is missing. Least form until the city graph rules exist: also records the call.
+int32_t nGetIdouNeedTurnForGaikou(ECity dest, ECity source, int32_t extra);
+
 }  // namespace city_util

@@ -1,4 +1,4 @@
-// The force rules the game data calls: ending a truce and finding the player's force.
+// The force rules the game data calls: ending a truce.
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
@@ -16,17 +16,5 @@ void UnlockWar(EForce a, EForce b, int32_t arg) {
     forceA->SetNoWarfare(b, 0);
     forceB->SetNoWarfare(a, 0);
 }
-
-EForce eGetUserForce() {
-    CForceElement* forces = cGetForceElement();
-    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-        if (forces->pcGetForce(static_cast<EForce>(f))->IsPlayers()) {
-            return static_cast<EForce>(f);
-        }
-    }
-    return static_cast<EForce>(-1);
-}
-
-CForce* pGetUserForce() { return cGetForceElement()->pcGetForce(eGetUserForce()); }
 
 }  // namespace quorfunc

@@ -1,7 +1,6 @@
 // Stand-ins of the rules that rebuild derived lists after a load: each records the call.
 #include "gamedata/stand_in_journal.h"
 #include "rules/city_util.h"
-#include "rules/force_util.h"
 #include "rules/quorfunc.h"
 
 namespace quorfunc {
@@ -13,12 +12,6 @@ void RestForceManagingDistricts() { g_StandInJournal.Record("quorfunc::RestForce
 void CalcAllCityDistanceData() { g_StandInJournal.Record("quorfunc::CalcAllCityDistanceData"); }
 
 }  // namespace quorfunc
-
-namespace force_util {
-
-void MakeAllAttackHisakuData() { g_StandInJournal.Record("force_util::MakeAllAttackHisakuData"); }
-
-}  // namespace force_util
 
 namespace city_util {
 

@@ -1,10 +1,31 @@
-// The sound manager's sound-effect entry.
+// The sound manager's entries: sound effects and the background music.
 #pragma once
 
 #include <cstdint>
 
 enum eSE_ID : int32_t;
 enum eSE_CANCEL_TYPE : int32_t;
+enum eBGM_ID : int32_t;
 
 // Plays sound effect id. Stand-in: records the call ("sndmgrPlaySE": id, the flag, the cancel type).
 void sndmgrPlaySE(eSE_ID id, bool flag, eSE_CANCEL_TYPE type);
+
+// Changes the background music to id (loop: play it again when it ends; fade: the change-over time).
+// Stand-in: records the call ("sndmgrChangeBGM": id, loop, fade); no music plays.
+void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
+
+// The sound manager object. Least form until sound output exists: whether music plays is a flag
+// that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised.
+class CSoundManager {
+public:
+    constexpr CSoundManager() = default;
+
+    bool IsBGMPlaying() const { return m_bBGMPlaying; }
+    void SetBGMPlaying(bool playing) { m_bBGMPlaying = playing; }
+
+private:
+    bool m_bBGMPlaying = false;
+};
+
+// The one sound manager.
+CSoundManager* pSNDMGR();

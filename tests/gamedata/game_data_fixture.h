@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/game_data.h"
@@ -69,6 +70,24 @@ inline void SetDistrict(CGameData& gd, int32_t d, int32_t force) {
     SDistrictSaveData* r = gd.cGetDistrictElement()->pGetRecord(static_cast<uint32_t>(d));
     r->Set<SDistrictSaveData::kNumber>(d);
     r->Set<SDistrictSaveData::kForce>(force);
+}
+
+// Makes cities a and b neighbours of each other: each takes the first free neighbour slot, unless
+// the other already stands there.
+inline void LinkCities(CGameData& gd, int32_t a, int32_t b) {
+    for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+        SCitySaveData* r = gd.cGetCityElement()->pGetRecord(static_cast<uint32_t>(from));
+        for (uint32_t n = 0; n < SCitySaveData::kNearby.uiCount; ++n) {
+            const int32_t held = r->nGetAt<SCitySaveData::kNearby>(n);
+            if (held == to) {
+                break;
+            }
+            if (held == -1) {
+                r->SetAt<SCitySaveData::kNearby>(n, to);
+                break;
+            }
+        }
+    }
 }
 
 inline void SetCity(CGameData& gd, int32_t c, int32_t district, int32_t taishu = -1) {

@@ -272,7 +272,9 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
     EXPECT_TRUE(in.bCloseToRead());
 }
 
-TEST_F(SaveFileTest, OtherSaveFormatsAreRefusedUntouched)
+// Formats 0 and 1 are read by the tables' conversions; a later format, or a negative one, is refused
+// before anything changes.
+TEST_F(SaveFileTest, UnknownSaveFormatsAreRefusedUntouched)
 {
     WriteSampleContent();
     CGameData& g = g_GameData;
@@ -281,7 +283,7 @@ TEST_F(SaveFileTest, OtherSaveFormatsAreRefusedUntouched)
     g.SetCurrentTurn(5);
     const SGameBlock saved = *g.pGetGameBlock();
     g.SetCurrentTurn(17);
-    for (const int32_t version : {0, 1, 3}) {
+    for (const int32_t version : {3, 100, -1}) {
         SCOPED_TRACE(version);
         SGameBlock block = saved;
         block.Set<SGameBlock::kVersion>(version);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "content_builder/sample_records.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/scenario_file.h"
@@ -59,23 +60,6 @@ constexpr SSampleCity kSampleCities[kSampleCityNum] = {
 constexpr const char kSample1CityName[] = "\x8c\xc3\x89\xcd";
 constexpr const char kSample1CityRuby[] = "\x82\xd3\x82\xe9\x82\xa9\x82\xed";
 
-struct SSampleOfficer {
-    const char* pszSei;
-    const char* pszMei;
-    int32_t nCity;      // where the officer is
-    int32_t nDistrict;  // -1: serves no district
-};
-
-// Invented officers (Shift-JIS family and given names); 0..3 rule the districts, 0..2 the forces.
-constexpr SSampleOfficer kSampleOfficers[kSampleOfficerNum] = {
-    {"\x96\xf6", "\x90\xc2\x89\x5f", 0, 0},  {"\x8a\x78", "\x94\x92\x95\x97", 2, 1},
-    {"\x97\xd1", "\x90\x89\x8e\x52", 3, 2},  {"\xe8\xb7", "\x98\x4e\x8c\x8e", 4, 3},
-    {"\x95\xa3", "\x90\xce\x90\xf2", 1, 0},  {"\x91\x68", "\x96\xbe\x89\xe0", 0, 0},
-    {"\x8a\x8b", "\x97\x79\x90\xe1", 2, 1},  {"\xe8\xe8", "\x8a\x43\x94\x4a", 3, 2},
-    {"\x96\x73", "\x90\xb4\x97\xac", 4, 3},  {"\x92\xbe", "\x95\xc9\x89\x5f", 1, 0},
-    {"\x91\x91", "\x89\x93\x94\xbf", 5, -1}, {"\x8c\xb5", "\x8c\xc3\x8f\xbc", 5, -1},
-};
-
 struct SSampleDistrict {
     int32_t nForce;
     int32_t nRuler;
@@ -91,23 +75,6 @@ constexpr const char kSampleTitle1[] = "\x8c\xc3\x82\xab\x89\xa4\x8d\x91\x82\xcc
 
 // The number of entries of the network configuration.
 constexpr uint32_t kNetConfigEntries = 1217;
-
-// Copies text and its terminating zero into a field of capacity bytes (the rest cleared); the sample
-// texts always fit.
-void PutText(uint8_t* field, size_t capacity, const char* text)
-{
-    std::memset(field, 0, capacity);
-    const size_t length = std::strlen(text);
-    std::memcpy(field, text, length < capacity ? length : capacity - 1);
-}
-
-template <SRawArray A, class TRecord>
-void FillArray(TRecord& record, int32_t value)
-{
-    for (uint32_t i = 0; i < A.uiCount; ++i) {
-        record.template SetAt<A>(i, value);
-    }
-}
 
 void FillCities(CScenarioBuilder& builder)
 {
@@ -168,28 +135,6 @@ void FillForces(CScenarioBuilder& builder)
     });
 }
 
-void FillOfficers(CScenarioBuilder& builder)
-{
-    using S = SPersonSaveData;
-    builder.EditAllRecords<S>(DATA_KIND_PERSON, [](S& r, uint32_t slot) {
-        r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        r.Set<S::kDistrict>(-1);
-        r.Set<S::kLocation>(-1);
-        r.Set<S::kHouse>(-1);
-        r.Set<S::kForeignerDistrict>(-1);
-        if (slot >= kSampleOfficerNum) {
-            return;
-        }
-        const SSampleOfficer& o = kSampleOfficers[slot];
-        PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.pszSei);
-        PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.pszMei);
-        r.Set<S::kFace>(static_cast<int32_t>(slot));
-        r.Set<S::kMibun>(o.nDistrict >= 0 ? kMibunGeneki : 0);
-        r.Set<S::kDistrict>(o.nDistrict);
-        r.Set<S::kLocation>(o.nCity);
-    });
-}
-
 void PutWordsBe(Bytes& out, const std::vector<int32_t>& values)
 {
     for (int32_t value : values) {
@@ -218,6 +163,9 @@ CScenarioBuilder MakeSampleScenario0()
     FillDistricts(builder);
     FillForces(builder);
     FillOfficers(builder);
+    FillItems(builder);
+    FillCatalogues(builder);
+    FillForeignTribe(builder);
     return builder;
 }
 

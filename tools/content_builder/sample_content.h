@@ -15,7 +15,13 @@ namespace content_builder {
 inline constexpr uint32_t kSampleForceNum = 3;
 inline constexpr uint32_t kSampleDistrictNum = 4;
 inline constexpr uint32_t kSampleCityNum = 6;
-inline constexpr uint32_t kSampleOfficerNum = 12;
+// Officers 0..13 belong to the realm, 14 and 15 to the foreign tribe.
+inline constexpr uint32_t kSampleOfficerNum = 16;
+inline constexpr uint32_t kSampleRealmOfficerNum = 14;
+// Items 0..6 are named; the rest (the registered slots 250..299 included) are empty.
+inline constexpr uint32_t kSampleItemNum = 7;
+// The one foreign tribe, and the foreign city, district and force it holds (all number 0).
+inline constexpr int32_t kSampleForeigner = 0;
 // Records the sample gives each counted table.
 inline constexpr uint32_t kSampleCountedRecords = 3;
 // The base scenario's calendar origin, and that of scenario 1 (before the common era).
@@ -24,9 +30,10 @@ inline constexpr int32_t kSampleStartMonth0 = 0;
 inline constexpr int32_t kSampleStartYear1 = -5;
 inline constexpr int32_t kSampleStartMonth1 = 2;
 
-// Scenario 0, the base every game loads first: every kind, three forces in four districts, six cities
-// and twelve officers. Scenario 1 carries only its header, its game block and the cities, in which
-// the first city has another name.
+// Scenario 0, the base every game loads first: every kind, three forces in four districts, six cities,
+// sixteen officers with their families, items, the catalogues (secret plans, troop arms, tactics,
+// skills, technologies, ranks) and one foreign tribe. Scenario 1 carries only its header, its game
+// block and the cities, in which the first city has another name.
 CScenarioBuilder MakeSampleScenario0();
 CScenarioBuilder MakeSampleScenario1();
 

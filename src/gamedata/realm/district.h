@@ -168,6 +168,13 @@ public:
     ECity eDecideHisakuKaihatsuCity() const;
     ECity eDecideGihouKenkyuuCity() const;
 
+    // Officer judgements. flags[k] becomes 1 when a serving officer in a managed city of any district
+    // of this district's force has skill k (0..19), else 0; all 0 when the force is missing.
+    void GatherHaveSkills(int32_t (&flags)[20]) const;
+    // Worth taking into service: a base + growth ability of 80 or more, leadership or politics (base +
+    // growth) of 70 or more, or a skill no officer of the force has. False for a missing officer.
+    bool IsUsefullBushou(EPerson person) const;
+
     // slots: the house slots of the managed cities; wanted: the city count x parameter 303.
     void GetNumOfTekiseiBushoou(int32_t& slots, int32_t& wanted) const;
 

@@ -1,4 +1,5 @@
-// The strategy AI's manager: the tally of soldiers committed in action units.
+// The strategy AI's manager: the tally of soldiers committed in action units. (The AI's shared
+// helpers, CStrategyAlgoUtil, are declared in strategy/ai/strategy_algo_util.h.)
 #pragma once
 
 #include <cstdint>

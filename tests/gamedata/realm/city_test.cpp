@@ -171,11 +171,14 @@ TEST_F(CityTest, OwnershipFollowsDistrictAndForce) {
     EXPECT_FALSE(City(2)->IsForeigner());
     EXPECT_FALSE(City(2)->IsUserDistricts());
 
-    // The governor is chosen again only for a city with a district.
+    // The governor is chosen again only for a city with a district: city 0 has nobody on duty and
+    // loses its governor, city 2 keeps its own.
+    City(0)->SetTaishu(static_cast<EPerson>(100));
+    City(2)->SetTaishu(static_cast<EPerson>(101));
     City(0)->UpdateMayor();
     City(2)->UpdateMayor();
-    EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::ChangeTaishu"), 1u);
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 0);
+    EXPECT_EQ(City(0)->eGetTaishu(), -1);
+    EXPECT_EQ(City(2)->eGetTaishu(), 101);
 
     // Type texts, empty without the type.
     SCityTypeSaveData* type = g_GameData.cGetCityTypeElement()->pGetRecord(2);

@@ -329,6 +329,10 @@ TEST_F(CDistrictTest, ActionUnitSoldiersOfAlliedOccupiedUnits) {
         r->Set<SActionUnitSaveData::kCommand>(u.command);
         r->Set<SActionUnitSaveData::kDistrict>(u.district);
         r->Set<SActionUnitSaveData::kSoldier>(u.soldier);
+        // A unit belongs to the district of its first officer.
+        const int32_t officer = 1100 + static_cast<int32_t>(u.number % 100);
+        g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(officer))->Set<SPersonSaveData::kDistrict>(u.district);
+        r->SetAt<SActionUnitSaveData::kPerson>(0, officer);
     }
     EXPECT_EQ(District(0)->CalcTotalActionUnitSoldier(), 525);
     EXPECT_EQ(District(1)->CalcTotalActionUnitSoldier(), 50);

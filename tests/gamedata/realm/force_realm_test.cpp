@@ -43,19 +43,7 @@ protected:
         }
     }
 
-    static void Link(int32_t a, int32_t b) {
-        AddNeighbour(a, b);
-        AddNeighbour(b, a);
-    }
-    static void AddNeighbour(int32_t a, int32_t b) {
-        SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(a));
-        for (uint32_t n = 0; n < 6; ++n) {
-            if (r->nGetAt<SCitySaveData::kNearby>(n) == -1) {
-                r->SetAt<SCitySaveData::kNearby>(n, b);
-                return;
-            }
-        }
-    }
+    static void Link(int32_t a, int32_t b) { gd_test::LinkCities(g_GameData, a, b); }
     CCity* City(int32_t c) { return g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)); }
 };
 

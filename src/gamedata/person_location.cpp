@@ -1,0 +1,211 @@
+// Where an officer stands (city, action unit, army, foreign city and army) and whom he serves.
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+
+namespace {
+
+using S = SPersonSaveData;
+
+// The fields of the foreign-tribe records these queries read.
+constexpr SRawField kTribeHomeCity = RawI8(330);                       // tribe: home foreign city
+constexpr SRawField kForeignerCityMayor = RawSignedBits(144, 24, 13);  // foreign city: mayor
+constexpr SRawField kForeignerDistrictForce = RawSignedBits(0, 24, 18);
+constexpr SRawField kForeignerDistrictRuler = RawSignedBits(0, 17, 6);
+constexpr SRawField kForeignerForceSovereign = RawSignedBits(0, 24, 13);
+constexpr SRawField kForeignerForceTribe = RawSignedBits(172, 4, 1);  // in the second record
+constexpr SRawField kForeignerGunzeiTribe = RawI8(0);
+constexpr SRawField kForeignerGunzeiLeader = RawSignedBits(0, 15, 4);
+
+constexpr int32_t kCommandYusou = 11;  // transport
+constexpr int32_t kCommandIdou = 12;   // move
+
+bool IsInRange(int32_t code, int32_t first, int32_t count) { return code >= first && code < first + count; }
+
+ECity eRealmCity(int32_t city) {
+    return static_cast<ECity>(IsInRange(city, 0, CPerson::kLocationCityNum) ? city : -1);
+}
+
+// The foreign district's record, null when it cannot be looked up.
+const SForeignerDistrictSaveData* pForeignerDistrictRecord(int32_t district) {
+    const CForeignerDistrict* d = cGetForeignerDistrictElement()->pcGetForeignerDistrict(static_cast<EForeignerDistrict>(district));
+    return d != nullptr ? d->pGetRecord() : nullptr;
+}
+
+// The foreign force of a foreign district: -1 when the district is missing or empty.
+EForeignerForce eForceOfForeignerDistrict(int32_t district) {
+    const SForeignerDistrictSaveData* record = pForeignerDistrictRecord(district);
+    return static_cast<EForeignerForce>(record != nullptr ? record->nGet<kForeignerDistrictForce>() : -1);
+}
+
+// The foreign force an army belongs to: that of its foreign district when the district exists and is
+// valid; null otherwise.
+const CForeignerForce* pArmyForeignerForce(const CGunzei& army) {
+    const EForeignerForce force = eForceOfForeignerDistrict(army.eGetForeignerDistrict());
+    return force != -1 ? cGetForeignerForceElement()->pcGetForeignerForce(force) : nullptr;
+}
+
+EPerson eSovereignOfForeignerForce(const CForeignerForce* force) {
+    return static_cast<EPerson>(force != nullptr ? force->pGetRecord()->nGet<kForeignerForceSovereign>() : -1);
+}
+
+// The home foreign city of tribe t, accepted when 0..5; else -1.
+EForeignerCity eTribeHomeCity(int32_t tribe) {
+    const CForeigner* t = cGetForeignerElement()->pcGetForeigner(static_cast<EForeigner>(tribe));
+    if (t == nullptr) {
+        return static_cast<EForeignerCity>(-1);
+    }
+    const int32_t city = t->pGetRecord()->nGet<kTribeHomeCity>();
+    return static_cast<EForeignerCity>(IsInRange(city, 0, CPerson::kForeignerNum) ? city : -1);
+}
+
+// The officer's district when it is in use (an empty slot counts as none); else null.
+const CDistrict* pValidDistrict(EDistrict d) {
+    const CDistrict* district = cGetDistrictElement()->pcGetDistrict(d);
+    return district != nullptr && district->IsDataValid() ? district : nullptr;
+}
+
+}  // namespace
+
+ECity CPerson::eGetLocationCity() const {
+    const int32_t code = eGetLocation();
+    if (IsInRange(code, 0, kLocationCityNum)) {
+        return static_cast<ECity>(code);
+    }
+    if (const CActionUnit* unit = pGetLocationActionUnit()) {
+        return eRealmCity(unit->eGetCity());
+    }
+    if (const CGunzei* army = pGetLocationGunzei()) {
+        if (pArmyForeignerForce(*army) == nullptr) {
+            return eRealmCity(army->eGetCity());
+        }
+    }
+    return static_cast<ECity>(-1);
+}
+
+CCity* CPerson::pGetLocationCity() const { return cGetCityElement()->pcGetCity(eGetLocationCity()); }
+
+CActionUnit* CPerson::pGetLocationActionUnit() const {
+    const int32_t code = eGetLocation();
+    if (!IsInRange(code, kLocationActionUnitFirst, kLocationActionUnitNum)) {
+        return nullptr;
+    }
+    return cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(code - kLocationActionUnitFirst));
+}
+
+CGunzei* CPerson::pGetLocationGunzei() const {
+    const int32_t code = eGetLocation();
+    if (!IsInRange(code, kLocationGunzeiFirst, kLocationGunzeiNum)) {
+        return nullptr;
+    }
+    return cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(code - kLocationGunzeiFirst));
+}
+
+CForeignerCity* CPerson::pGetLocationForeignerCity() const {
+    const int32_t code = eGetLocation();
+    if (!IsInRange(code, kLocationForeignerCityFirst, kForeignerNum)) {
+        return nullptr;
+    }
+    return cGetForeignerCityElement()->pcGetForeignerCity(static_cast<EForeignerCity>(code - kLocationForeignerCityFirst));
+}
+
+EForeignerGunzei CPerson::eGetLocationForeignerGunzei() const {
+    const int32_t code = eGetLocation();
+    return static_cast<EForeignerGunzei>(
+        IsInRange(code, kLocationForeignerGunzeiFirst, kForeignerNum) ? code - kLocationForeignerGunzeiFirst : -1);
+}
+
+CForeignerGunzei* CPerson::pGetLocationForeignerGunzei() const {
+    const EForeignerGunzei army = eGetLocationForeignerGunzei();
+    return army != -1 ? cGetForeignerGunzeiElement()->pcGetForeignerGunzei(army) : nullptr;
+}
+
+EForeignerCity CPerson::eGetLocationForeignerCity() const {
+    const int32_t code = eGetLocation();
+    if (IsInRange(code, kLocationForeignerCityFirst, kForeignerNum)) {
+        return static_cast<EForeignerCity>(code - kLocationForeignerCityFirst);
+    }
+    if (const CGunzei* army = pGetLocationGunzei()) {
+        const CForeignerForce* force = pArmyForeignerForce(*army);
+        if (army->eGetLeader() != -1 && force != nullptr && force->IsDataValid() &&
+            eSovereignOfForeignerForce(force) != -1) {
+            return eTribeHomeCity(force->pGetRecord2()->nGet<kForeignerForceTribe>());
+        }
+        return static_cast<EForeignerCity>(-1);
+    }
+    if (const CForeignerGunzei* army = pGetLocationForeignerGunzei()) {
+        const SForeignerGunzeiSaveData* record = army->pGetRecord();
+        if (record->nGet<kForeignerGunzeiLeader>() != -1) {
+            return eTribeHomeCity(record->nGet<kForeignerGunzeiTribe>());
+        }
+    }
+    return static_cast<EForeignerCity>(-1);
+}
+
+ECity CPerson::eGetJissitsuLocationCity() const {
+    if (const CActionUnit* unit = pGetLocationActionUnit()) {
+        const int32_t command = unit->eGetCommand();
+        if (command == kCommandIdou || (command == kCommandYusou && !unit->IsReturn())) {
+            return static_cast<ECity>(unit->nGetTarget());
+        }
+    }
+    return eGetLocationCity();
+}
+
+EForce CPerson::eGetForce() const {
+    const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
+    return district != nullptr ? district->eGetForce() : static_cast<EForce>(-1);
+}
+
+EForeignerForce CPerson::eGetForeignerForce() const { return eForceOfForeignerDistrict(eGetForeignerDistrict()); }
+
+EPerson CPerson::eGetSovereign() const {
+    const CForce* force = cGetForceElement()->pcGetForce(eGetForce());
+    return force != nullptr ? force->eGetSovereign() : static_cast<EPerson>(-1);
+}
+
+EPerson CPerson::eGetRuler() const {
+    const CDistrict* district = pValidDistrict(eGetDistrict());
+    return district != nullptr ? district->eGetRuler() : static_cast<EPerson>(-1);
+}
+
+bool CPerson::IsSovereign() const {
+    const EPerson self = eGetNumber();
+    const CForce* force = cGetForceElement()->pcGetForce(eGetForce());
+    if (force != nullptr) {
+        return force->eGetSovereign() == self;
+    }
+    const EForeignerForce foreign = eGetForeignerForce();
+    if (foreign == -1) {
+        return false;
+    }
+    const CForeignerForce* f = cGetForeignerForceElement()->pcGetForeignerForce(foreign);
+    return f != nullptr && eSovereignOfForeignerForce(f) == self;
+}
+
+bool CPerson::IsDistrictRuler() const {
+    const EPerson self = eGetNumber();
+    if (const CDistrict* district = pValidDistrict(eGetDistrict())) {
+        return district->eGetRuler() == self;
+    }
+    const SForeignerDistrictSaveData* foreign = pForeignerDistrictRecord(eGetForeignerDistrict());
+    return foreign != nullptr && foreign->nGet<kForeignerDistrictRuler>() == self;
+}
+
+bool CPerson::IsCityMayor() const {
+    const EPerson self = eGetNumber();
+    if (const CCity* city = pGetLocationCity()) {
+        return city->eGetTaishu() == self;
+    }
+    const CForeignerCity* foreign = cGetForeignerCityElement()->pcGetForeignerCity(eGetLocationForeignerCity());
+    return foreign != nullptr && foreign->pGetRecord()->nGet<kForeignerCityMayor>() == self;
+}
+
+bool CPerson::IsPlayers() const {
+    const CForce* force = cGetForceElement()->pcGetForce(eGetForce());
+    return force != nullptr && force->IsPlayers();
+}
+
+bool CPerson::IsUserDistrict() const {
+    const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
+    return district != nullptr && district->IsUserDistrict();
+}

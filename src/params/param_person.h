@@ -1,0 +1,12 @@
+// The officer columns of the parameter catalogue that the rules read (least form until the
+// catalogue's officer columns exist).
+#pragma once
+
+#include <cstdint>
+
+class CPerson;
+
+struct SParamPerson {
+    // The officer's age as the messages use it: current year - birth year + 1; 0 for null.
+    static int32_t i_age_msg(const CPerson* person);
+};

@@ -1,0 +1,31 @@
+// District utilities: a district's sovereign and a new force's starting gold and food.
+#include "rules/district_util.h"
+
+#include "gamedata/adjust_param.h"
+#include "gamedata/func_min_max.h"
+#include "gamedata/game_data.h"
+
+namespace {
+
+int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
+
+}  // namespace
+
+namespace district_util {
+
+EPerson eGetSovereign(const CDistrict* d) {
+    return d != nullptr ? d->eGetSovereign() : static_cast<EPerson>(-1);
+}
+
+// The city count is taken as the unsigned number it is; the products wrap in 32 bits and the setters
+// hold the results to the district's range.
+void InitNewForceMoneyFood(CDistrict* d, uint32_t n) {
+    if (d == nullptr) {
+        return;
+    }
+    const int32_t cities = static_cast<int32_t>(n);
+    d->SetGold(FuncMin(Param(511), Param(512) + cities * Param(513)));
+    d->SetFood(FuncMin(Param(515) + cities * Param(516), Param(514)));
+}
+
+}  // namespace district_util

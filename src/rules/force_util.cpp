@@ -1,0 +1,69 @@
+// Force utilities: rebuilding the tables of secret plans run against each force.
+#include "rules/force_util.h"
+
+#include "gamedata/game_data.h"
+#include "gamedata/stand_in_journal.h"
+
+namespace {
+
+constexpr int32_t kForceNum = 40;
+constexpr EHisaku kHisakuFuuin = static_cast<EHisaku>(8);  // seals the target's own plan
+
+CForce* pForce(int32_t f) { return cGetForceElement()->pcGetForce(static_cast<EForce>(f)); }
+
+// The force exists; a handle not bound to its records (a game data not set up yet) does not.
+bool isExisting(const CForce* force) {
+    return force != nullptr && force->pGetRecord() != nullptr && force->pGetRecord2() != nullptr &&
+           force->IsDataValid();
+}
+
+}  // namespace
+
+namespace force_util {
+
+// The plans are read as stored: every table is empty while they are read, so no force's plan is
+// hidden by a seal that this rebuild has not decided yet, whatever order the forces come in.
+void MakeAllAttackHisakuData() {
+    g_StandInJournal.Record("force_util::MakeAllAttackHisakuData");
+    EHisaku active[kForceNum];
+    int32_t target[kForceNum];
+    bool sealed[kForceNum] = {};
+    for (int32_t f = 0; f < kForceNum; ++f) {
+        CForce* force = pForce(f);
+        force->ClearAttackHisaku();
+        const bool exists = isExisting(force);
+        active[f] = exists ? force->eGetHisakuActiveRaw() : static_cast<EHisaku>(-1);
+        target[f] = exists ? force->eGetHisakuTargetForce() : -1;
+    }
+    for (int32_t f = 0; f < kForceNum; ++f) {
+        if (active[f] == kHisakuFuuin && static_cast<uint32_t>(target[f]) < static_cast<uint32_t>(kForceNum)) {
+            sealed[target[f]] = true;
+        }
+    }
+    for (int32_t f = 0; f < kForceNum; ++f) {
+        if (active[f] == -1 || (active[f] != kHisakuFuuin && sealed[f])) {
+            continue;
+        }
+        CForce* victim = cGetForceElement()->pcGetForce(static_cast<EForce>(target[f]));
+        if (!isExisting(victim)) {
+            continue;
+        }
+        if (active[f] == kHisakuFuuin && active[target[f]] == kHisakuFuuin) {
+            continue;
+        }
+        victim->AddAttackHisaku(static_cast<EForce>(f));
+    }
+}
+
+void MakeAttackHisakuData(EForce f) {
+    CForce* force = cGetForceElement()->pcGetForce(f);
+    if (force == nullptr || force->pGetRecord2() == nullptr) {
+        return;
+    }
+    force->ClearAttackHisaku();
+    for (int32_t other = 0; other < kForceNum; ++other) {
+        force->AddAttackHisaku(static_cast<EForce>(other));
+    }
+}
+
+}  // namespace force_util

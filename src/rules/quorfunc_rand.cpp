@@ -1,0 +1,60 @@
+// The rules' keyed random numbers and the integer square root.
+#include <cstdint>
+
+#include "gamedata/game_data.h"
+#include "rules/quorfunc.h"
+
+namespace {
+
+uint32_t s_uiQuorRandSeed = 1;
+
+}  // namespace
+
+int32_t nQuorRand(int32_t* seed) {
+    if (seed != nullptr) {
+        s_uiQuorRandSeed = static_cast<uint32_t>(*seed);
+    }
+    s_uiQuorRandSeed = s_uiQuorRandSeed * 1103515245u + 12345u;
+    return static_cast<int32_t>((s_uiQuorRandSeed >> 16) & 0x7FFFu);
+}
+
+uint32_t uiGetQuorRandSeed() { return s_uiQuorRandSeed; }
+
+namespace quorfunc {
+
+int32_t RandI(int32_t max, int32_t k1, int32_t k2, int32_t k3, int32_t k4) {
+    const SGameBlock* block = g_GameData.pGetGameBlock();
+    const uint32_t gameKey = static_cast<uint32_t>(block->nGet<SGameBlock::kGameKey>());
+    const uint32_t turn = static_cast<uint32_t>(block->nGet<SGameBlock::kTurn>());
+    const auto plusOne = [](int32_t k) { return static_cast<uint32_t>(k) + 1u; };
+    const uint32_t mix = (gameKey + 1u) * (turn + 1u) * plusOne(k1) * plusOne(k2) * plusOne(k3) + plusOne(k4);
+    int32_t seed = static_cast<int32_t>(mix);
+    nQuorRand(&seed);
+    const uint32_t hi = static_cast<uint32_t>(nQuorRand(nullptr));
+    const uint32_t lo = static_cast<uint32_t>(nQuorRand(nullptr));
+    const uint32_t v = (hi << 16) | lo;
+    if (max == -1) {
+        return 0;
+    }
+    return static_cast<int32_t>(v % (static_cast<uint32_t>(max) + 1u));
+}
+
+int32_t SqrtI(int32_t x) {
+    if (x < 1) {
+        return 0;
+    }
+    int32_t g = 1;
+    int32_t s = x;
+    while (g < s) {
+        s >>= 1;
+        g *= 2;
+    }
+    int32_t n = (x / g + g) >> 1;
+    while (n < g) {
+        g = n;
+        n = (x / g + g) >> 1;
+    }
+    return g;
+}
+
+}  // namespace quorfunc

@@ -1,0 +1,118 @@
+// The player's choice of a successor: the force's succession order shown as a modal list, confirmed
+// with a yes/no question, on a working block of its own.
+#include <cstdint>
+#include <new>
+
+#include "core/memory/memory_allocator.h"
+#include "core/system/cafe_system.h"
+#include "gamedata/game_data.h"
+#include "rules/quorfunc.h"
+#include "text/msg_args.h"
+#include "text/yes_no_narration.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/sel_data.h"
+
+namespace {
+
+constexpr uint32_t kWorkBlockBytes = 2u << 20;
+// The list's data kind of officer rows.
+constexpr EDataKind kListDataPerson = static_cast<EDataKind>(78);
+constexpr uint32_t kMsgSameDistrict = 5072;
+constexpr uint32_t kMsgOtherDistrict = 5073;
+constexpr int32_t kCandidateNum = 1300;
+
+// The working block: from the engine system's allocator, or from the global operator new while no
+// engine system exists; null when it cannot be had.
+void* pAllocWorkBlock() {
+    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem(); system != nullptr && system->pGetAllocator()) {
+        return system->pGetAllocator()->Alloc(kWorkBlockBytes, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    }
+    return ::operator new(kWorkBlockBytes, std::align_val_t{16}, std::nothrow);
+}
+
+void FreeWorkBlock(void* block) {
+    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem(); system != nullptr && system->pGetAllocator()) {
+        system->pGetAllocator()->Free(block);
+        return;
+    }
+    ::operator delete(block, std::align_val_t{16}, std::nothrow);
+}
+
+// Asks the player whether the chosen officer shall succeed; marks the force when he stands in
+// another district than the dead sovereign and the player agrees.
+bool bConfirm(const CPerson* chosen, const CPerson* dead, EForce force) {
+    const bool sameDistrict = dead != nullptr && chosen->eGetDistrict() == dead->eGetDistrict();
+    CMsgArgs args(sameDistrict ? kMsgSameDistrict : kMsgOtherDistrict);
+    args.SetBase(0, chosen);
+    const bool yes = bYesNoNarration(CreateMessage(args), nullptr);
+    if (yes && !sameDistrict) {
+        if (CForce* handle = g_GameData.cGetForceElement()->pcGetForce(force)) {
+            handle->SetWork(1);
+        }
+    }
+    return yes;
+}
+
+}  // namespace
+
+EPerson eSelSovereignList(EPerson deadSovereign, const CForce* force) {
+    constexpr EPerson kNone = static_cast<EPerson>(-1);
+    if (force == nullptr) {
+        return kNone;
+    }
+    int32_t excluded[kCandidateNum] = {};
+    if (static_cast<uint32_t>(deadSovereign) < static_cast<uint32_t>(kCandidateNum)) {
+        excluded[deadSovereign] = 1;
+    }
+    EPerson order[kCandidateNum];
+    const int32_t count = quorfunc::SelectSovereign(force->eGetNumber(), excluded, order);
+    if (count <= 0) {
+        return kNone;
+    }
+    // Without a working block (or a heap over it) no list can be shown: the first of the order succeeds.
+    void* block = pAllocWorkBlock();
+    if (block == nullptr) {
+        return order[0];
+    }
+    ovra::CMemoryAllocator work;
+    CSelData* rows = nullptr;
+    if (work.Init(block, kWorkBlockBytes, 4, 4, 16)) {
+        rows = static_cast<CSelData*>(
+            work.Alloc(static_cast<uint32_t>(count) * sizeof(CSelData), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
+    }
+    if (rows == nullptr) {
+        work.Term();
+        FreeWorkBlock(block);
+        return order[0];
+    }
+    CPersonElement* table = g_GameData.cGetPersonElement();
+    for (int32_t i = 0; i < count; ++i) {
+        new (&rows[i]) CSelData(table->pcGetPerson(order[i]), true);
+    }
+    const CPerson* dead = table->pcGetPerson(deadSovereign);
+    EPerson chosen = kNone;
+    while (chosen == kNone) {
+        CListManager::AddCaption(DLGCAPTION_SELECT_SUCCESSOR);
+        CListCtrl list;
+        list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows, static_cast<uint32_t>(count), 1, 1, LBMODE_NORMAL, nullptr,
+                   nullptr, 0, CANCEL_NONE, &work, &work, 0, 0, nullptr, 0);
+        CListManager::RemoveCaption(DLGCAPTION_SELECT_SUCCESSOR);
+        const CPerson* person = nullptr;
+        for (int32_t i = 0; i < count && person == nullptr; ++i) {
+            if (rows[i].isSelected()) {
+                person = static_cast<const CPerson*>(rows[i].pGetData());
+            }
+        }
+        // Nothing chosen: the list is shown again, as after a no.
+        if (person != nullptr && bConfirm(person, dead, force->eGetNumber())) {
+            chosen = person->eGetNumber();
+        }
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        rows[i].~CSelData();
+    }
+    work.Free(rows);
+    work.Term();
+    FreeWorkBlock(block);
+    return chosen;
+}

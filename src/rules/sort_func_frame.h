@@ -1,0 +1,263 @@
+// The shape shared by every sort of the family: the per-kind key state, the two comparator shapes
+// (plain, and with the name key and last-placed missing values) and the sort entries over record
+// numbers or record pointers. A kind is a traits type; its value function is the pluggable piece.
+#pragma once
+
+#include <cstdint>
+
+#include "core/lowlib/sjis_string.h"
+#include "gamedata/game_data.h"
+#include "rules/quorfunc.h"
+#include "rules/sort_func.h"
+#include "rules/sort_func_value.h"
+
+namespace sort_func {
+
+// The keys, directions, key arguments and last flags of a kind's last sort of two or more entries.
+template <uint32_t Slots>
+struct TSortState {
+    static constexpr uint32_t kSlots = Slots;
+
+    int32_t aKey[Slots];
+    int32_t aAscending[Slots];
+    int32_t aKeyArg[Slots];
+    int32_t aLast[Slots];
+    uint32_t uiKeyCount = 0;
+    int32_t nReference = -1;
+
+    constexpr TSortState() : aKey{}, aAscending{}, aKeyArg{}, aLast{} {
+        for (uint32_t i = 0; i < Slots; ++i) {
+            aKeyArg[i] = -1;
+        }
+    }
+
+    // Takes keyCount keys (held to the slots; none without a key table) with their directions (null:
+    // all descending), key arguments (null: -1) and last flags (null: 0).
+    void Store(const int32_t* keys, const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs,
+               const int32_t* lastFlags) {
+        uiKeyCount = keys == nullptr ? 0 : (keyCount < Slots ? keyCount : Slots);
+        for (uint32_t p = 0; p < uiKeyCount; ++p) {
+            aKey[p] = keys[p];
+            aAscending[p] = ascending != nullptr ? ascending[p] : 0;
+            aKeyArg[p] = keyArgs != nullptr ? static_cast<int32_t>(keyArgs[p]) : -1;
+            aLast[p] = lastFlags != nullptr ? lastFlags[p] : 0;
+        }
+    }
+};
+
+// A listed record: its handle (null when the number names no record) and its number.
+template <class THandle, class ENumber>
+struct TSortEntry {
+    const THandle* pcHandle;
+    ENumber eNumber;
+};
+
+// What a kind gives by default: no preparation before sorting, no name key.
+struct SSortKindBase {
+    static constexpr bool kNameKey = false;
+    template <class TEntry>
+    static void Prepare(const TEntry* /*entries*/, uint32_t /*count*/) {}
+};
+
+// The sign that places a before b by one key (a != b): a three-way result, never a difference, so
+// values of opposite sign near the 32-bit limits compare correctly.
+constexpr int32_t nKeyOrder(int32_t a, int32_t b, int32_t ascending) {
+    const int32_t order = a < b ? -1 : 1;
+    return ascending != 0 ? order : -order;
+}
+
+// Compares two handles of a kind by the kind's stored keys.
+template <class TKind>
+int32_t nCompareHandles(const typename TKind::THandle* a, const typename TKind::THandle* b) {
+    const auto& state = TKind::rState();
+    for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+        const auto key = static_cast<typename TKind::EKey>(state.aKey[p]);
+        const int32_t ascending = state.aAscending[p];
+        if constexpr (TKind::kNameKey) {
+            if (state.aKey[p] == TKind::kNameKeyNumber) {
+                const char* left = TKind::strGetRuby(a);
+                const char* right = TKind::strGetRuby(b);
+                if (left == nullptr || right == nullptr) {
+                    continue;
+                }
+                const int r = nStrCmp(left, right);
+                if (r != 0) {
+                    return (r > 0) == (ascending != 0) ? 1 : -1;
+                }
+                continue;
+            }
+        }
+        const int32_t va = TKind::nValue(a, key, static_cast<int32_t>(p));
+        const int32_t vb = TKind::nValue(b, key, static_cast<int32_t>(p));
+        if constexpr (TKind::kNameKey) {
+            if (state.aLast[p] != 0) {
+                if (va == kNoValue) {
+                    return 1;
+                }
+                if (vb == kNoValue) {
+                    return -1;
+                }
+            }
+        }
+        if (va != vb) {
+            return nKeyOrder(va, vb, ascending);
+        }
+    }
+    return 0;
+}
+
+// The merge sort's comparators over listed entries and over an array of record pointers.
+template <class TKind>
+int32_t nCompareEntries(void* /*array*/, const void* left, const void* right) {
+    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
+    return nCompareHandles<TKind>(static_cast<const TEntry*>(left)->pcHandle,
+                                  static_cast<const TEntry*>(right)->pcHandle);
+}
+template <class TKind>
+int32_t nComparePointers(void* /*array*/, const void* left, const void* right) {
+    using THandle = typename TKind::THandle;
+    return nCompareHandles<TKind>(*static_cast<THandle* const*>(left), *static_cast<THandle* const*>(right));
+}
+
+// The sort entry over record numbers: lists of 0 or 1 entries (or no list) change nothing; otherwise
+// the keys are stored, each number's handle looked up, the handles merge-sorted and the numbers
+// written back in their new order. At most one entry per record of the kind is sorted.
+template <class TKind>
+bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename TKind::EKey* keys,
+                  const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
+    using TEntry = TSortEntry<typename TKind::THandle, typename TKind::ENumber>;
+    if (count < 2 || list == nullptr) {
+        return true;
+    }
+    const uint32_t n = count < TKind::kRecords ? count : TKind::kRecords;
+    TKind::rState().Store(reinterpret_cast<const int32_t*>(keys), ascending, keyCount, keyArgs, lastFlags);
+    TEntry entries[TKind::kRecords];
+    for (uint32_t i = 0; i < n; ++i) {
+        entries[i] = TEntry{TKind::pcLookup(list[i]), list[i]};
+    }
+    TKind::Prepare(entries, n);
+    quorfunc::MargeSort(entries, n, sizeof(TEntry), &nCompareEntries<TKind>, entries);
+    for (uint32_t i = 0; i < n; ++i) {
+        list[i] = entries[i].eNumber;
+    }
+    return true;
+}
+
+// The sort entry over an array of record pointers, which it sorts itself.
+template <class TKind>
+bool bSortPointers(typename TKind::THandle** array, uint32_t count, const typename TKind::EKey* keys,
+                   const int32_t* ascending, uint32_t keyCount, const uint32_t* keyArgs, const int32_t* lastFlags) {
+    if (count < 2 || array == nullptr) {
+        return true;
+    }
+    TKind::rState().Store(reinterpret_cast<const int32_t*>(keys), ascending, keyCount, keyArgs, lastFlags);
+    quorfunc::MargeSort(array, count, sizeof(*array), &nComparePointers<TKind>, array);
+    return true;
+}
+
+// The kinds.
+using SPersonSortState = TSortState<PERSONSORT_NUM>;
+using SUnitSortState = TSortState<UNITSORT_NUM>;
+SPersonSortState& rPersonSortState();
+TSortState<CITYSORT_NUM>& rCitySortState();
+TSortState<HISAKUSORT_NUM>& rHisakuSortState();
+TSortState<ACTIONUNITSORT_NUM>& rActionUnitSortState();
+TSortState<FORCESORT_NUM>& rForceSortState();
+TSortState<FOREIGNERFORCESORT_NUM>& rForeignerForceSortState();
+TSortState<HEIKASORT_NUM>& rHeikaSortState();
+TSortState<HOUSESORT_NUM>& rHouseSortState();
+TSortState<ITEMSORT_NUM>& rItemSortState();
+TSortState<RANKSORT_NUM>& rRankSortState();
+TSortState<CITYTECHSORT_NUM>& rCityTechSortState();
+TSortState<CITYTECHENTITYSORT_NUM>& rCityTechEntitySortState();
+SUnitSortState& rUnitSortState();
+
+// Stores the relation values of the listed action units (the others read 0).
+void RefreshActionUnitKanren(const TSortEntry<CActionUnit, EActionUnit>* entries, uint32_t count);
+
+struct SPersonSortKind {
+    using THandle = CPerson;
+    using ENumber = EPerson;
+    using EKey = E_PERSONSORT;
+    static constexpr uint32_t kRecords = 1500;
+    static constexpr bool kNameKey = true;
+    static constexpr int32_t kNameKeyNumber = PERSONSORT_NAME;
+    template <class TEntry>
+    static void Prepare(const TEntry*, uint32_t) {}
+    static SPersonSortState& rState() { return rPersonSortState(); }
+    static const CPerson* pcLookup(EPerson n) { return cGetPersonElement()->pcGetPerson(n); }
+    static int32_t nValue(const CPerson* p, E_PERSONSORT key, int32_t position) {
+        return nPersonValue(p, key, position);
+    }
+    static const char* strGetRuby(const CPerson* p) { return strGetPersonSortRuby(p); }
+};
+
+struct SUnitSortKind {
+    using THandle = CUnitFormation;
+    using EKey = E_UNITSORT;
+    static constexpr bool kNameKey = true;
+    static constexpr int32_t kNameKeyNumber = UNITSORT_NAME;
+    static SUnitSortState& rState() { return rUnitSortState(); }
+    static int32_t nValue(const CUnitFormation* u, E_UNITSORT key, int32_t position) {
+        return nUnitValue(u, key, position);
+    }
+    static const char* strGetRuby(const CUnitFormation* u) { return strGetUnitSortRuby(u); }
+};
+
+// A plain kind: its handle, numbers, keys, record count, state, lookup and value function.
+template <class THandleT, class ENumberT, class EKeyT, uint32_t Records, uint32_t Slots,
+          TSortState<Slots>& (*State)(), const THandleT* (*Lookup)(ENumberT),
+          int32_t (*Value)(const THandleT*, EKeyT)>
+struct TPlainSortKind : SSortKindBase {
+    using THandle = THandleT;
+    using ENumber = ENumberT;
+    using EKey = EKeyT;
+    static constexpr uint32_t kRecords = Records;
+    static TSortState<Slots>& rState() { return State(); }
+    static const THandle* pcLookup(ENumber n) { return Lookup(n); }
+    static int32_t nValue(const THandle* h, EKey key, int32_t /*position*/) { return Value(h, key); }
+};
+
+const CCity* pcLookupCity(ECity n);
+const CHisaku* pcLookupHisaku(EHisaku n);
+const CActionUnit* pcLookupActionUnit(EActionUnit n);
+const CForce* pcLookupForce(EForce n);
+const CForeignerForce* pcLookupForeignerForce(EForeignerForce n);
+const CHeika* pcLookupHeika(EHeika n);
+const CHouse* pcLookupHouse(EHouse n);
+const CItem* pcLookupItem(EItem n);
+const CRank* pcLookupRank(ERank n);
+const CCityTech* pcLookupCityTech(ECityTech n);
+const CCityTechEntity* pcLookupCityTechEntity(ECityTechEntity n);
+
+using SCitySortKind =
+    TPlainSortKind<CCity, ECity, E_CITYSORT, 40, CITYSORT_NUM, &rCitySortState, &pcLookupCity, &nCityValue>;
+using SHisakuSortKind = TPlainSortKind<CHisaku, EHisaku, E_HISAKUSORT, 60, HISAKUSORT_NUM, &rHisakuSortState,
+                                       &pcLookupHisaku, &nHisakuValue>;
+struct SActionUnitSortKind
+    : TPlainSortKind<CActionUnit, EActionUnit, E_ACTIONUNITSORT, 1300, ACTIONUNITSORT_NUM, &rActionUnitSortState,
+                     &pcLookupActionUnit, &nActionUnitValue> {
+    static void Prepare(const TSortEntry<CActionUnit, EActionUnit>* entries, uint32_t count) {
+        RefreshActionUnitKanren(entries, count);
+    }
+};
+using SForceSortKind = TPlainSortKind<CForce, EForce, E_FORCESORT, 40, FORCESORT_NUM, &rForceSortState,
+                                      &pcLookupForce, &nForceValue>;
+using SForeignerForceSortKind =
+    TPlainSortKind<CForeignerForce, EForeignerForce, E_FOREIGNERFORCESORT, 6, FOREIGNERFORCESORT_NUM,
+                   &rForeignerForceSortState, &pcLookupForeignerForce, &nForeignerForceValue>;
+using SHeikaSortKind = TPlainSortKind<CHeika, EHeika, E_HEIKASORT, 18, HEIKASORT_NUM, &rHeikaSortState,
+                                      &pcLookupHeika, &nHeikaValue>;
+using SHouseSortKind = TPlainSortKind<CHouse, EHouse, E_HOUSESORT, 480, HOUSESORT_NUM, &rHouseSortState,
+                                      &pcLookupHouse, &nHouseValue>;
+using SItemSortKind =
+    TPlainSortKind<CItem, EItem, E_ITEMSORT, 300, ITEMSORT_NUM, &rItemSortState, &pcLookupItem, &nItemValue>;
+using SRankSortKind =
+    TPlainSortKind<CRank, ERank, E_RANKSORT, 82, RANKSORT_NUM, &rRankSortState, &pcLookupRank, &nRankValue>;
+using SCityTechSortKind = TPlainSortKind<CCityTech, ECityTech, E_CITYTECHSORT, 37, CITYTECHSORT_NUM,
+                                         &rCityTechSortState, &pcLookupCityTech, &nCityTechValue>;
+using SCityTechEntitySortKind =
+    TPlainSortKind<CCityTechEntity, ECityTechEntity, E_CITYTECHENTITYSORT, 480, CITYTECHENTITYSORT_NUM,
+                   &rCityTechEntitySortState, &pcLookupCityTechEntity, &nCityTechEntityValue>;
+
+}  // namespace sort_func

@@ -1,0 +1,63 @@
+// The strategy AI's receiving limits of a force: food, gold and soldiers it may still take in.
+#include "strategy/ai/strategy_algo_util.h"
+
+#include "gamedata/adjust_param.h"
+#include "gamedata/func_min_max.h"
+#include "gamedata/game_data.h"
+
+namespace {
+
+constexpr int32_t kLimitStep = 500;
+constexpr int32_t kSoldierCeiling = 999'999;
+
+int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
+
+// The largest multiple of 500 that is not above value.
+int32_t nFloorToStep(int32_t value) {
+    const int64_t v = value;
+    const int64_t q = v >= 0 ? v / kLimitStep : -((-v + kLimitStep - 1) / kLimitStep);
+    return static_cast<int32_t>(q * kLimitStep);
+}
+
+// The district the force's sovereign rules, null when there is none.
+const CDistrict* pSovereignDistrict(const CForce* force) {
+    return force != nullptr ? cGetDistrictElement()->pcGetDistrict(force->eGetSovereignDistrict()) : nullptr;
+}
+
+// Garrisons, wounded, transports and armies of every district the force manages.
+int32_t nTotalAllSoldier(const CForce& force) {
+    int32_t count = 0;
+    CDistrict* const* districts = force.pGetManagingDistrictsArray(&count);
+    int32_t total = 0;
+    for (int32_t i = 0; i < count && districts[i] != nullptr; ++i) {
+        total += districts[i]->CalcTotalAllSoldier(0);
+    }
+    return total;
+}
+
+}  // namespace
+
+int32_t CStrategyAlgoUtil::nCalcJuryouLimitFood(const CForce* force) {
+    const CDistrict* seat = pSovereignDistrict(force);
+    if (seat == nullptr) {
+        return 0;
+    }
+    const int32_t perHundred = nGetEatFoodOneMonthPerHundred(force->eGetNumber(), 0, 0);
+    const int32_t need = nTotalAllSoldier(*force) * perHundred / 100 * Param(372) / 100;
+    return nFloorToStep(FuncMin(Param(67), need) - seat->nGetFood());
+}
+
+int32_t CStrategyAlgoUtil::nCalcJuryouLimitGold(const CForce* force) {
+    const CDistrict* seat = pSovereignDistrict(force);
+    if (seat == nullptr) {
+        return 0;
+    }
+    return nFloorToStep(FuncMax(Param(367) - seat->nGetGold(), 0));
+}
+
+int32_t CStrategyAlgoUtil::nCalcJuryouLimitSoldier(const CForce* force) {
+    if (force == nullptr) {
+        return 0;
+    }
+    return nFloorToStep(kSoldierCeiling - nTotalAllSoldier(*force));
+}

@@ -1,0 +1,60 @@
+// The message window (one global): opened in a region with a style, it shows narrations beside an
+// officer's portrait. Least form until the window can be drawn: it keeps its open flag and records
+// what it was asked to show, so that callers can be checked.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+
+struct CREGION;
+class CView;
+
+// Where an officer's bust-up portrait stands beside the text.
+enum E_BUSTUP_POS : int32_t {
+    BUSTUP_POS_LEFT = 0,
+    BUSTUP_POS_RIGHT = 1,
+};
+
+class CMesWin {
+public:
+    // The window style of event messages.
+    static constexpr uint32_t kStyleEvent = 1;
+
+    constexpr CMesWin() = default;
+
+    // The region of event messages.
+    void CalcEvMsgWinRegion(CREGION& region) const;
+    // Opens the window (sets the open flag); returns whether it is open.
+    bool Open(uint32_t style, CView* parent);
+    bool IsOpen() const { return m_bOpen; }
+    // Shows text beside officer person's portrait at position and waits for the player.
+    void NarrationWithPersonStill(EPerson person, const char* text, int32_t mode, uint32_t option, int32_t wait,
+                                  E_BUSTUP_POS position);
+    void Close();
+
+    // ---- what the least form recorded, for tests ----
+    struct SShown {
+        static constexpr uint32_t kTextMax = 255;
+        EPerson ePerson;
+        E_BUSTUP_POS ePosition;
+        char szText[kTextMax + 1];
+    };
+    uint32_t uiGetOpenCount() const { return m_uiOpenCount; }
+    uint32_t uiGetCloseCount() const { return m_uiCloseCount; }
+    uint32_t uiGetShownCount() const { return m_uiShownCount; }
+    // The last text shown, or null when none was.
+    const SShown* pGetLastShown() const { return m_uiShownCount != 0 ? &m_LastShown : nullptr; }
+    // Back to a closed window with nothing recorded.
+    void ResetRecord();
+
+private:
+    bool m_bOpen = false;
+    uint32_t m_uiOpenCount = 0;
+    uint32_t m_uiCloseCount = 0;
+    uint32_t m_uiShownCount = 0;
+    SShown m_LastShown{};
+};
+
+// The one message window.
+CMesWin* pGetMesWin();

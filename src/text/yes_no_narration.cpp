@@ -1,0 +1,54 @@
+// The yes/no question's least form: scripted answers and recorded questions.
+#include "text/yes_no_narration.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kScriptMax = 64;
+constexpr uint32_t kKeptQuestions = 64;
+
+bool s_abScript[kScriptMax];
+uint32_t s_uiScriptNum = 0;
+uint32_t s_uiScriptNext = 0;
+uint32_t s_uiQuestionCount = 0;
+yes_no_script::SQuestion s_aQuestion[kKeptQuestions];
+
+}  // namespace
+
+bool bYesNoNarration(const char* text, const CNPOINT* position) {
+    const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : true;
+    const uint32_t index = s_uiQuestionCount++;
+    if (index < kKeptQuestions) {
+        yes_no_script::SQuestion& question = s_aQuestion[index];
+        std::memset(&question, 0, sizeof(question));
+        if (text != nullptr) {
+            std::memcpy(question.szText, text, strnlen(text, yes_no_script::SQuestion::kTextMax));
+        }
+        question.bHasPosition = position != nullptr;
+        question.bAnswer = answer;
+    }
+    return answer;
+}
+
+namespace yes_no_script {
+
+void PushAnswer(bool yes) {
+    if (s_uiScriptNum < kScriptMax) {
+        s_abScript[s_uiScriptNum++] = yes;
+    }
+}
+
+void Clear() {
+    s_uiScriptNum = 0;
+    s_uiScriptNext = 0;
+    s_uiQuestionCount = 0;
+}
+
+uint32_t uiGetQuestionCount() { return s_uiQuestionCount; }
+
+const SQuestion* pGetQuestion(uint32_t i) {
+    return i < s_uiQuestionCount && i < kKeptQuestions ? &s_aQuestion[i] : nullptr;
+}
+
+}  // namespace yes_no_script

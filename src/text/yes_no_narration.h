@@ -1,0 +1,33 @@
+// The narration window's yes/no question. Least form until the message window exists: the answers
+// come from a script that tests set, and every question is recorded.
+#pragma once
+
+#include <cstdint>
+
+struct CNPOINT;
+
+// Shows text in the narration window with a yes/no choice at position (null: the default place) and
+// returns true for yes. Least form: the next scripted answer, yes without one.
+bool bYesNoNarration(const char* text, const CNPOINT* position);
+
+// ---- the script and the record of questions, for tests ----
+
+namespace yes_no_script {
+
+// The answer to a later question; answers are used in order.
+void PushAnswer(bool yes);
+// Forgets the answers not used yet and the recorded questions.
+void Clear();
+
+struct SQuestion {
+    static constexpr uint32_t kTextMax = 255;
+    char szText[kTextMax + 1];  // cut to kTextMax bytes
+    bool bHasPosition;
+    bool bAnswer;
+};
+// Questions since the last Clear (kept or not).
+uint32_t uiGetQuestionCount();
+// Question i among the kept ones (the first 64), or null.
+const SQuestion* pGetQuestion(uint32_t i);
+
+}  // namespace yes_no_script

@@ -1,0 +1,405 @@
+// Officer sort keys over a small roster: which officer each key puts first and last, the keys that
+// give no value, the sentinel placed last in either direction, the threshold keys and the first
+// listed officer who is no sovereign.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "realm_fixture.h"
+#include "rules/sort_func.h"
+#include "rules/sort_func_frame.h"
+#include "rules/sort_func_value.h"
+
+namespace {
+
+using realm_test::CRealmTest;
+
+constexpr int32_t kS = sort_func::kNoValue;
+constexpr int32_t kSkip = -2;
+
+class CPersonSortTest : public CRealmTest {
+protected:
+    void SetUp() override {
+        CRealmTest::SetUp();
+        g_GameData.cGetRankElement()->Bind();
+        g_GameData.cGetKizunaElement()->Bind();
+        ResetSortState();
+    }
+    void TearDown() override {
+        ResetSortState();
+        CRealmTest::TearDown();
+    }
+    static void ResetSortState() {
+        sort_func::pcSortRefCity = nullptr;
+        sort_func::pcSortRefForce = nullptr;
+        sort_func::pcSortRefDistrict = nullptr;
+        sort_func::pcSortRefTechnology = nullptr;
+        sort_func::pfnSortPersonHook = nullptr;
+        sort_func::SetTmpPerson(nullptr);
+    }
+
+    // Force 0 (the player's: sovereign 10, district 0, city 0) and force 1 (sovereign 20, district 1,
+    // city 1). 11 serves in city 0, 13 in action unit 5 (secret-plan development in city 3), 21 leads
+    // army 3 (city 4), 30 is free in city 2. Officer 5, the father of 11 and 13, serves force 0 too;
+    // 40, not yet appeared, is a child of 20.
+    void BuildRoster() {
+        AddRealm(0, 0, 0, 10, true);
+        AddRealm(1, 1, 1, 20);
+        AddCity(2, -1);
+        Officer(11, 0, 0).Father(5);
+        Officer(13, 0, 256 + 5).Father(5);
+        Officer(21, 1, 2048 + 3);
+        Person(30).Mibun(kMibunZaiya).Location(2);
+        Officer(5, 0, 0).Favorite(0, 21);
+        Person(40).Father(20);
+
+        SActionUnitSaveData* unit = g_GameData.cGetActionUnitElement()->pGetRecord(5);
+        unit->Set<SActionUnitSaveData::kCommand>(5);
+        unit->Set<SActionUnitSaveData::kCity>(3);
+        SGunzeiSaveData* army = g_GameData.cGetGunzeiElement()->pGetRecord(3);
+        army->Set<SGunzeiSaveData::kLeader>(21);
+        army->Set<SGunzeiSaveData::kDistrict>(1);
+        army->Set<SGunzeiSaveData::kCity>(4);
+
+        // number, T B C S, sex, born, loyalty, arm, tactic, affinity, nature, stipend, service, death, giri
+        struct SRow {
+            int32_t p, t, b, c, s, sex, born, chuusei, heika, tactic, affinity, nature, houroku, shikan, death,
+                giri;
+            const char* ruby;
+        };
+        const SRow rows[] = {
+            {10, 80, 60, 70, 50, 0, 160, 100, 3, 0, 10, 1, 0, 150, 220, 5, "ka"},
+            {11, 40, 90, 30, 20, 0, 175, 60, 5, 1, 70, 3, 500, 190, 240, 3, "a"},
+            {13, 55, 35, 95, 85, 1, 170, 90, 1, 53, 140, 0, 300, 185, 210, 0, "sa"},
+            {20, 70, 70, 60, 65, 0, 165, 100, 0, 2, 40, 2, 0, 160, 250, 5, "ta"},
+            {21, 30, 30, 30, 99, 1, 180, 40, 12, 10, 75, 0, 800, 195, 230, 4, "na"},
+            {30, 20, 25, 79, 10, 0, 150, 0, 2, 3, 0, 3, 0, 0, 205, 2, "ha"},
+        };
+        for (const SRow& r : rows) {
+            Person(r.p)
+                .Abilities(r.t, r.b, r.c, r.s)
+                .Sex(r.sex)
+                .Born(r.born)
+                .Chuusei(r.chuusei)
+                .Put<SPersonSaveData::kHeika>(r.heika)
+                .Put<SPersonSaveData::kTactics>(r.tactic)
+                .Affinity(r.affinity)
+                .NatureRank(r.nature)
+                .Houroku(r.houroku)
+                .ShikanNen(r.shikan)
+                .DeathYear(r.death)
+                .Giri(r.giri)
+                .Ruby(r.ruby);
+        }
+        Person(20).Grow(25, 0, 0, 0);
+        Person(10).Rank(0);
+        Person(20).Rank(5);
+        g_GameData.cGetRankElement()->pGetRecord(0)->Set<SRankSaveData::kIkai>(1);
+        g_GameData.cGetRankElement()->pGetRecord(5)->Set<SRankSaveData::kIkai>(9);
+        Person(11).Skill(7, 1);
+        Person(20).Skill(7, 1).Skill(19, 1);
+        Person(21).Skill(9, 1);
+        Person(13).Skill(16, 1);
+        // Plans 2 and 3 are battle plans, 4 is not.
+        for (const auto& [plan, type] : {std::pair{2, 2}, std::pair{3, 2}, std::pair{4, 1}}) {
+            g_GameData.cGetHisakuElement()->pGetRecord(static_cast<uint32_t>(plan))->Set<SHisakuSaveData::kType>(type);
+        }
+        Person(11).Hisaku(0, 2).Hisaku(1, 3);
+        Person(13).Hisaku(2, 2);
+        Person(21).Hisaku(0, 4);
+        // Items 0 and 1 are 13's, item 2 is 21's, the others nobody's.
+        for (uint32_t i = 0; i < 300; ++i) {
+            g_GameData.cGetItemElement()->pGetRecord(i)->Set<SItemSaveData::kOwner>(-1);
+        }
+        g_GameData.cGetItemElement()->pGetRecord(0)->Set<SItemSaveData::kOwner>(13);
+        g_GameData.cGetItemElement()->pGetRecord(1)->Set<SItemSaveData::kOwner>(13);
+        g_GameData.cGetItemElement()->pGetRecord(2)->Set<SItemSaveData::kOwner>(21);
+        Rebuild();
+    }
+
+    // The roster sorted by key (ascending, key argument arg), ties by number ascending.
+    static std::vector<int32_t> SortRoster(E_PERSONSORT key, uint32_t arg = 0, EPerson reference = kNoPerson,
+                                           int32_t ascending = 1, int32_t last = 0) {
+        std::vector<EPerson> list = {P(30), P(21), P(20), P(13), P(11), P(10)};
+        const E_PERSONSORT keys[2] = {key, PERSONSORT_NUMBER};
+        const int32_t directions[2] = {ascending, 1};
+        const uint32_t args[2] = {arg, 0};
+        const int32_t lastFlags[2] = {last, 0};
+        sort_func::bPersonSort(list.data(), static_cast<uint32_t>(list.size()), keys, directions, 2, reference, args,
+                               lastFlags);
+        return std::vector<int32_t>(list.begin(), list.end());
+    }
+    static int32_t Value(int32_t p, E_PERSONSORT key) { return sort_func::nPersonValue(pcPerson(p), key, 0); }
+    static EPerson P(int32_t p) { return static_cast<EPerson>(p); }
+    static constexpr EPerson kNoPerson = static_cast<EPerson>(-1);
+};
+
+struct SKeyCase {
+    E_PERSONSORT eKey;
+    uint32_t uiArg;
+    int32_t nFirst;  // kSkip: not checked
+    int32_t nLast;
+};
+
+TEST_F(CPersonSortTest, EveryKeyPlacesTheExpectedOfficersFirstAndLast) {
+    BuildRoster();
+    SetParam(313, 80);
+    SetParam(34, 65);
+    SetParam(295, 100);
+    SetParam(1159, 10);
+    SetParam(99, 1);
+    sort_func::pcSortRefCity = pcCity(1);
+    sort_func::pcSortRefDistrict = pcDistrict(0);
+    sort_func::SetTmpPerson(pcPerson(5));
+    for (const int32_t p : {10, 11, 13, 20, 21, 30}) {
+        sort_func::SetPersonTmpData(P(p), 0);
+        sort_func::SetPersonTmpData2(P(p), 0);
+    }
+    sort_func::SetPersonTmpData(P(21), -4);
+    sort_func::SetPersonTmpData(P(11), 9);
+    sort_func::SetPersonTmpData2(P(30), 3);
+
+    const SKeyCase cases[] = {
+        {PERSONSORT_NUMBER, 0, 10, 30},
+        {PERSONSORT_NAME, 0, 11, 20},
+        {PERSONSORT_SEX, 0, 10, 21},
+        {PERSONSORT_4PARAM_MAX, 0, 30, 21},
+        {PERSONSORT_4PARAM_SUM, 0, 30, 20},
+        {PERSONSORT_4PARAM_BASE_MAX, 0, 20, 21},
+        {PERSONSORT_4PARAM_BASE_SUM, 0, 30, 13},
+        {PERSONSORT_4PARAM_BG_MAX, 0, 30, 21},
+        {PERSONSORT_4PARAM_BG_SUM, 0, 30, 20},
+        {PERSONSORT_3PARAM_BG_MAX, 0, 21, 20},
+        {PERSONSORT_BURYOKU_CHIRYOKU_MAX, 0, 21, 13},
+        {PERSONSORT_TOP2_TOUSOTSU_CHIRYOKU_SEIJI, 0, 11, 13},
+        {PERSONSORT_TOUSOTSU, 0, 30, 20},
+        {PERSONSORT_CHIRYOKU, 0, 11, 13},
+        {PERSONSORT_BURYOKU, 0, 30, 11},
+        {PERSONSORT_SEIJI, 0, 30, 21},
+        {PERSONSORT_TOUSOTSU_BASE, 0, 30, 10},
+        {PERSONSORT_CHIRYOKU_BASE, 0, 11, 13},
+        {PERSONSORT_BURYOKU_BASE, 0, 30, 11},
+        {PERSONSORT_SEIJI_BASE, 0, 30, 21},
+        {PERSONSORT_TOUSOTSU_BG, 0, 30, 20},
+        {PERSONSORT_CHIRYOKU_BG, 0, 11, 13},
+        {PERSONSORT_BURYOKU_BG, 0, 30, 11},
+        {PERSONSORT_SEIJI_BG, 0, 30, 21},
+        {PERSONSORT_CHUUSEI, 0, 21, 30},
+        {PERSONSORT_NONE_25, 0, 10, 30},
+        {PERSONSORT_HEIKA, 0, 20, 21},
+        {PERSONSORT_TACTICS, 0, 10, 13},
+        {PERSONSORT_HAS_SKILL, 7, 10, 20},
+        {PERSONSORT_RANK, 0, 10, 30},
+        {PERSONSORT_RANK_IKAI, 0, 11, 20},
+        {PERSONSORT_SHIKI_HEIRYOKU, 0, kSkip, 30},
+        {PERSONSORT_MIBUN_WEIGHT, 0, 30, 20},
+        {PERSONSORT_AFFINITY_DIFFERENCE, 0, 30, 21},
+        {PERSONSORT_SAME_FATHER, 0, 11, 30},
+        {PERSONSORT_IN_HISAKU_KAIHATSU, 0, 10, 13},
+        {PERSONSORT_IN_KENKYUU, 0, 10, 30},
+        {PERSONSORT_IN_SEIZOU, 0, 10, 30},
+        {PERSONSORT_IN_KAIHATSU_OR_KENKYUU, 0, 10, 13},
+        {PERSONSORT_IN_ACTION_UNIT, 0, 10, 13},
+        {PERSONSORT_IN_CITY, 0, 13, 30},
+        {PERSONSORT_LOCATION, 0, 10, 21},
+        {PERSONSORT_IS_PLAYERS, 0, 20, 30},
+        {PERSONSORT_FORCE, 0, 10, 30},
+        {PERSONSORT_LOCATION_CITY, 0, 10, 21},
+        {PERSONSORT_IS_SOVEREIGN, 0, 11, 20},
+        {PERSONSORT_BIRTH_YEAR, 0, 30, 21},
+        {PERSONSORT_DISP_MIBUN, 0, 10, 30},
+        {PERSONSORT_NATURE_RANK, 0, 13, 30},
+        {PERSONSORT_4PARAM_SUM_PLAIN, 0, 30, 20},
+        {PERSONSORT_4PARAM_MAX_PLAIN, 0, 30, 21},
+        {PERSONSORT_IS_DISTRICT_RULER, 0, 11, 20},
+        {PERSONSORT_IS_CITY_MAYOR, 0, 11, 20},
+        {PERSONSORT_TMP_DATA, 0, 21, 11},
+        {PERSONSORT_TMP_DATA2, 0, 10, 30},
+        {PERSONSORT_HAS_SKILL_9, 0, 10, 21},
+        {PERSONSORT_CHIRYOKU_REACHES_P313, 0, 10, 13},
+        {PERSONSORT_HAS_SKILL_16, 0, 10, 13},
+        {PERSONSORT_CHIRYOKU_85, 0, 13, 30},
+        {PERSONSORT_TECH_TOUSOTSU, 0, 10, 30},
+        {PERSONSORT_TECH_BURYOKU, 0, 20, 30},
+        {PERSONSORT_TECH_CHIRYOKU, 0, 10, 21},
+        {PERSONSORT_TECH_SEIJI, 0, 20, 30},
+        {PERSONSORT_IN_REF_CITY, 0, 10, 20},
+        {PERSONSORT_HOUROKU, 0, 10, 21},
+        {PERSONSORT_HAS_DISTRICT, 0, 30, 21},
+        {PERSONSORT_TOUSOTSU_CHIRYOKU_BG, 0, 21, 20},
+        {PERSONSORT_CHIRYOKU_SEIJI_BASE, 0, 11, 13},
+        {PERSONSORT_BLOOD_RELATION, 0, 10, 13},
+        {PERSONSORT_FAMILY, 0, 10, 13},
+        {PERSONSORT_FAVORITE, 0, 10, 21},
+        {PERSONSORT_DEATH_YEAR, 0, 30, 20},
+        {PERSONSORT_USEFULL_IN_REF_DISTRICT, 0, 30, 21},
+        {PERSONSORT_HAS_ITEM, 0, 10, 21},
+        {PERSONSORT_ITEM_NUM, 0, 10, 13},
+        {PERSONSORT_MITOUJOU_CHILDREN, 0, 10, 20},
+        {PERSONSORT_GUNZEI_COMMANDER, 0, 10, 21},
+        {PERSONSORT_FAMOUS, 0, 30, 21},
+        {PERSONSORT_WORTH_FOR_HOUROKU, 0, 20, 13},
+        {PERSONSORT_SERVICE_YEAR, 0, 30, 21},
+        {PERSONSORT_STAFF_CANDIDATE, 0, 11, 20},
+        {PERSONSORT_BATTLE_HISAKU_NUM, 0, 10, 11},
+        {PERSONSORT_SENPOU_DECIDE, 0, 10, 13},
+        {PERSONSORT_SENTOURYOKU, 0, 30, 20},
+        {static_cast<E_PERSONSORT>(92), 0, 10, 30},
+    };
+    for (const SKeyCase& c : cases) {
+        const std::vector<int32_t> sorted = SortRoster(c.eKey, c.uiArg);
+        if (c.nFirst != kSkip) {
+            EXPECT_EQ(sorted.front(), c.nFirst) << "key " << c.eKey;
+        }
+        EXPECT_EQ(sorted.back(), c.nLast) << "key " << c.eKey;
+    }
+}
+
+TEST_F(CPersonSortTest, ReferenceObjectsDecideTheirKeys) {
+    BuildRoster();
+    // The reference officer of the sort.
+    EXPECT_EQ(SortRoster(PERSONSORT_IS_REF_PERSON, 0, P(13)).back(), 13);
+    // Members of the reference force first (0), then the others by force number + 1, no force last.
+    sort_func::pcSortRefForce = pcForce(1);
+    EXPECT_EQ(SortRoster(PERSONSORT_REF_FORCE_FIRST), (std::vector<int32_t>{20, 21, 10, 11, 13, 30}));
+    EXPECT_EQ(Value(10, PERSONSORT_REF_FORCE_FIRST), 1);
+    sort_func::pcSortRefForce = nullptr;
+    EXPECT_EQ(Value(20, PERSONSORT_REF_FORCE_FIRST), 2);
+    // Without the objects the keys read 0 (the ruler relation 1).
+    for (const E_PERSONSORT key : {PERSONSORT_IN_REF_CITY, PERSONSORT_SAME_FATHER, PERSONSORT_BLOOD_RELATION,
+                                   PERSONSORT_FAMILY, PERSONSORT_FAVORITE, PERSONSORT_USEFULL_IN_REF_DISTRICT}) {
+        EXPECT_EQ(Value(13, key), 0) << "key " << key;
+    }
+    EXPECT_EQ(Value(11, PERSONSORT_SOVEREIGN_RELATION), 1);
+}
+
+TEST_F(CPersonSortTest, OfficersWithoutForceGiveNoValueAndCanBePlacedLast) {
+    BuildRoster();
+    for (const E_PERSONSORT key : {PERSONSORT_CHUUSEI, PERSONSORT_IS_PLAYERS, PERSONSORT_FORCE,
+                                   PERSONSORT_REF_FORCE_FIRST}) {
+        EXPECT_EQ(Value(30, key), kS) << "key " << key;
+        // Descending puts the missing value first unless it is placed last.
+        EXPECT_EQ(SortRoster(key, 0, kNoPerson, 0, 0).front(), 30) << "key " << key;
+        EXPECT_EQ(SortRoster(key, 0, kNoPerson, 0, 1).back(), 30) << "key " << key;
+        EXPECT_EQ(SortRoster(key, 0, kNoPerson, 1, 1).back(), 30) << "key " << key;
+    }
+    // A key that gives no value for anybody separates nobody.
+    const std::vector<int32_t> plain = SortRoster(static_cast<E_PERSONSORT>(120), 0, kNoPerson, 1, 0);
+    EXPECT_EQ(plain, (std::vector<int32_t>{10, 11, 13, 20, 21, 30}));
+    EXPECT_EQ(Value(30, PERSONSORT_RANK), kS);
+    EXPECT_EQ(Value(30, PERSONSORT_SHIKI_HEIRYOKU), kS);
+    EXPECT_EQ(Value(30, PERSONSORT_LOCATION_CITY), 2);
+    EXPECT_EQ(Value(13, PERSONSORT_LOCATION_CITY), 3);
+    EXPECT_EQ(Value(21, PERSONSORT_LOCATION_CITY), 4);
+    Person(30).Location(-1);
+    EXPECT_EQ(Value(30, PERSONSORT_LOCATION_CITY), kS);
+    EXPECT_EQ(Value(30, PERSONSORT_IN_CITY), 0);
+}
+
+TEST_F(CPersonSortTest, ThresholdKeys) {
+    AddRealm(0, 0, 0, 10);
+    struct SCase {
+        int32_t nPerson;
+        bool bSovereign;
+        int32_t nChiryoku;
+        int32_t nGunshi;  // key 57
+        int32_t nOver85;  // key 61
+    };
+    const SCase cases[] = {
+        {417, false, 60, 100, 1601},
+        {417, false, 84, 100, 1601},
+        {417, false, 100, 100, 100},
+        {10, true, 60, 70, 1601},
+        {10, true, 85, 85, 85},
+        {11, false, 60, 60, 1601},
+        {11, false, 84, 84, 1601},
+        {11, false, 85, 85, 85},
+    };
+    for (const SCase& c : cases) {
+        if (!c.bSovereign) {
+            Officer(c.nPerson, 0, 0);
+        }
+        Person(c.nPerson).Abilities(50, 50, c.nChiryoku, 50);
+        EXPECT_EQ(Value(c.nPerson, PERSONSORT_GUNSHI_CHIRYOKU), c.nGunshi) << c.nPerson << " " << c.nChiryoku;
+        EXPECT_EQ(Value(c.nPerson, PERSONSORT_CHIRYOKU_85), c.nOver85) << c.nPerson << " " << c.nChiryoku;
+    }
+}
+
+TEST_F(CPersonSortTest, StipendWorthNeedsAUsableDivisor) {
+    Person(11).Abilities(70, 40, 40, 40).Houroku(250);
+    struct SCase {
+        int32_t nParam;
+        int32_t nExpected;
+    };
+    for (const SCase& c : {SCase{100, 68}, SCase{1, -180}, SCase{0, 70}, SCase{-5, 70}}) {
+        SetParam(295, c.nParam);
+        EXPECT_EQ(Value(11, PERSONSORT_WORTH_FOR_HOUROKU), c.nExpected) << c.nParam;
+    }
+}
+
+TEST_F(CPersonSortTest, SovereignRelationWeighsRighteousnessAndAffinity) {
+    AddRealm(0, 0, 0, 10);
+    Person(10).Affinity(100);
+    Officer(11, 0, 0).Giri(2).Affinity(90);
+    Officer(12, 0, 0).Giri(0).Affinity(120);
+    SetParam(1159, 7);
+    SetParam(1160, 0);
+    sort_func::pcSortRefForce = pcForce(0);
+    EXPECT_EQ(Value(11, PERSONSORT_SOVEREIGN_RELATION), 3 * 7 + 10);
+    EXPECT_EQ(Value(12, PERSONSORT_SOVEREIGN_RELATION), 5 * 7 + 20 + 1000);
+    // The keyed random share is the same in every comparison of one sort.
+    SetParam(1160, 50);
+    const int32_t value = Value(11, PERSONSORT_SOVEREIGN_RELATION);
+    EXPECT_GE(value, 31);
+    EXPECT_LE(value, 81);
+    EXPECT_EQ(Value(11, PERSONSORT_SOVEREIGN_RELATION), value);
+}
+
+TEST_F(CPersonSortTest, SameFatherMatchesTwoMissingFathers) {
+    Person(11);
+    Person(12);
+    Person(13).Father(12);
+    sort_func::SetTmpPerson(pcPerson(11));
+    EXPECT_EQ(Value(12, PERSONSORT_SAME_FATHER), 1);
+    EXPECT_EQ(Value(11, PERSONSORT_SAME_FATHER), 1);
+    EXPECT_EQ(Value(13, PERSONSORT_SAME_FATHER), 0);
+}
+
+TEST_F(CPersonSortTest, ANullOfficerHasNoValueAndTheComparatorOrdersEntries) {
+    EXPECT_EQ(sort_func::nPersonValue(nullptr, PERSONSORT_NUMBER, 0), kS);
+    Person(3);
+    Person(4);
+    const E_PERSONSORT keys[1] = {PERSONSORT_NUMBER};
+    const int32_t ascending[1] = {1};
+    EPerson list[2] = {P(4), P(3)};
+    sort_func::bPersonSort(list, 2, keys, ascending, 1, kNoPerson, nullptr, nullptr);
+    using TEntry = sort_func::TSortEntry<CPerson, EPerson>;
+    const TEntry a{pcPerson(3), P(3)};
+    const TEntry b{pcPerson(4), P(4)};
+    EXPECT_LT(sort_func::nPersonCompare(nullptr, &a, &b), 0);
+    EXPECT_GT(sort_func::nPersonCompare(nullptr, &b, &a), 0);
+    EXPECT_EQ(sort_func::nPersonCompare(nullptr, &a, &a), 0);
+}
+
+TEST_F(CPersonSortTest, TopPersonIgnoringSovereigns) {
+    AddForce(0, 10);
+    AddForce(3, 20);
+    struct SCase {
+        std::vector<EPerson> list;
+        int32_t nExpected;
+    };
+    const SCase cases[] = {
+        {{P(10), P(20), P(11), P(12)}, 11},
+        {{P(12), P(10)}, 12},
+        {{P(10), P(20)}, -1},
+        {{}, -1},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(sort_func::eGetTopPersonIgnoreSovereign(c.list.data(), static_cast<uint32_t>(c.list.size())),
+                  c.nExpected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The sample scenario's catalogues: three secret plans, troop arms and tactics (the counted tables'
+// records), and every skill, technology and rank with a made-up name.
+#include <cstdint>
+#include <string>
+
+#include "content_builder/sample_content.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/heika.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/rank.h"
+#include "gamedata/skill.h"
+#include "gamedata/tactics.h"
+#include "gamedata/technology.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr int32_t kNone = -1;
+
+// Shift-JIS pieces the generated names are made of.
+constexpr char kSkillWord[] = "\x8b\x5a";        // skill
+constexpr char kSkillReading[] = "\x82\xac";     // its reading
+constexpr char kTechWord[] = "\x8b\x5a\x8f\x70";  // technique
+constexpr char kTechReading[] = "\x82\xac\x82\xb6\x82\xe5\x82\xc2";
+constexpr char kRankWord[] = "\x8a\xaf";  // office
+constexpr char kRankReading[] = "\x82\xa9\x82\xf1";
+constexpr char kSampleExplanation[] = "\x90\xe0\x96\xbe";  // "explanation"
+// A technology's short texts: "attack" with the level's value, as percent or as a number.
+constexpr char kTechShortPercent[] = "\x8d\x55\x8c\x82" "Lv+%d%%";
+constexpr char kTechShortNumber[] = "\x8d\x55\x8c\x82" "Lv+%d";
+
+// A full-width letter (A, B, ...) or digit (0..9) in Shift-JIS.
+std::string FullWidthLetter(uint32_t i)
+{
+    return std::string{static_cast<char>(0x82), static_cast<char>(0x60 + i)};
+}
+std::string FullWidthNumber(uint32_t n)
+{
+    std::string out;
+    if (n >= 10) {
+        out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n / 10)};
+    }
+    out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n % 10)};
+    return out;
+}
+
+struct SSamplePlan {
+    const char* pszName;
+    const char* pszRuby;
+    int32_t nKensakuSkill;
+    int32_t nTerm;
+    int32_t nPoint;
+    int32_t nType;
+    int32_t nGuard;
+};
+constexpr SSamplePlan kSamplePlans[kSampleCountedRecords] = {
+    {"\x97\xa3\x8a\xd4", "\x82\xe8\x82\xa9\x82\xf1", 7, 6, 300, 1, 2},
+    {"\x89\xce\x8d\x55", "\x82\xa9\x82\xb1\x82\xa4", kNone, 3, 200, 2, 2},
+    {"\x97\xac\x8c\xbe", "\x82\xe8\x82\xe3\x82\xa4\x82\xb0\x82\xf1", 2, 2, 150, 3, 0},
+};
+
+struct SSampleArm {
+    const char* pszName;
+    const char* pszRuby;
+    int32_t nEquipType;
+    int32_t nDirect;
+    int32_t nIndirect;
+    int32_t nProtection;
+    int32_t nMobile;
+    int32_t nRange;
+};
+constexpr SSampleArm kSampleArms[kSampleCountedRecords] = {
+    {"\x95\xe0\x95\xba", "\x82\xd9\x82\xd6\x82\xa2", 0, 100, 0, 120, 40, 1},
+    {"\x8b\x52\x95\xba", "\x82\xab\x82\xd6\x82\xa2", 1, 130, 0, 90, 80, 1},
+    {"\x8b\x7c\x95\xba", "\x82\xab\x82\xe3\x82\xa4\x82\xd6\x82\xa2", 2, 40, 110, 70, 50, 3},
+};
+
+struct SSampleTactic {
+    const char* pszName;
+    const char* pszRuby;
+    int32_t nCost;  // tenths of a command point
+    int32_t nDamageType;
+    int32_t nHeiryoku;
+    int32_t nEquipCategory;  // the equipment category of arms that may use it
+};
+constexpr SSampleTactic kSampleTactics[kSampleCountedRecords] = {
+    {"\x93\xcb\x8c\x82", "\x82\xc6\x82\xc2\x82\xb0\x82\xab", 30, 0, 20, 0},
+    {"\x89\xce\x96\xee", "\x82\xd0\x82\xe2", 40, 1, 15, 2},
+    {"\x8d\xac\x97\x90", "\x82\xb1\x82\xf1\x82\xe7\x82\xf1", 50, 1, 0, 1},
+};
+
+constexpr int32_t kTechMaxLevel = 5;
+constexpr int32_t kTechEmbedValue = 5;
+
+void FillPlans(CScenarioBuilder& builder)
+{
+    using S = SHisakuSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_HISAKU, [](S& r, uint32_t slot) {
+        const SSamplePlan& p = kSamplePlans[slot];
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, p.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, p.pszRuby);
+        PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kSampleExplanation);
+        r.Set<S::kKensakuSkill>(p.nKensakuSkill);
+        r.Set<S::kTerm>(p.nTerm);
+        r.Set<S::kAiOrder>(static_cast<int32_t>(slot));
+        r.Set<S::kDispOrder>(static_cast<int32_t>(slot));
+        r.Set<S::kPoint>(p.nPoint);
+        r.Set<S::kType>(p.nType);
+        r.Set<S::kGuardHisaku>(p.nGuard);
+    });
+}
+
+void FillArms(CScenarioBuilder& builder)
+{
+    using S = SHeikaSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_HEIKA, [](S& r, uint32_t slot) {
+        const SSampleArm& a = kSampleArms[slot];
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, a.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, a.pszRuby);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        r.Set<S::kEquipType>(a.nEquipType);
+        r.Set<S::kDirectAttack>(a.nDirect);
+        r.Set<S::kIndirectAttack>(a.nIndirect);
+        r.Set<S::kHakai>(a.nDirect / 2);
+        r.Set<S::kProtection>(a.nProtection);
+        r.Set<S::kMobile>(a.nMobile);
+        r.Set<S::kRange>(a.nRange);
+        r.Set<S::kSpecialAttack>(kNone);
+        r.Set<S::kSoldierFigure>(static_cast<int32_t>(slot));
+        r.Set<S::kAnimation>(static_cast<int32_t>(slot));
+    });
+}
+
+void FillTactics(CScenarioBuilder& builder)
+{
+    using S = STacticsSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_TACTICS, [](S& r, uint32_t slot) {
+        const SSampleTactic& t = kSampleTactics[slot];
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, t.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        r.Set<S::kCost>(t.nCost);
+        r.Set<S::kRangeY>(1);
+        r.Set<S::kRangeX>(1);
+        r.Set<S::kDistance>(1);
+        r.Set<S::kHeiryoku>(t.nHeiryoku);
+        r.Set<S::kCoefficient>(100);
+        r.Set<S::kDamageType>(t.nDamageType);
+        r.SetAt<S::kEquipHeika>(static_cast<uint32_t>(t.nEquipCategory), 1);
+    });
+}
+
+void FillSkills(CScenarioBuilder& builder)
+{
+    using S = SSkillSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_SKILL, [](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, (kSkillWord + FullWidthLetter(slot)).c_str());
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, (kSkillReading + FullWidthLetter(slot)).c_str());
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        PutText(r.pbyGet<S::kShortExplanation>(), S::kShortExplanation.uiLength, kSampleExplanation);
+    });
+}
+
+void FillTechnologies(CScenarioBuilder& builder)
+{
+    using S = STechnologySaveData;
+    builder.EditAllRecords<S>(DATA_KIND_TECHNOLOGY, [](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, (kTechWord + FullWidthLetter(slot)).c_str());
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, kTechReading);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+        for (uint32_t level = 0; level < S::kShortExpNum; ++level) {
+            PutText(r.pbyGet<S::kShortExp>() + level * S::kShortExpBytes, S::kShortExpBytes,
+                    slot % 2 == 0 ? kTechShortPercent : kTechShortNumber);
+        }
+        r.Set<S::kKind>(static_cast<int32_t>(slot % 4));
+        // The first technologies strengthen a troop arm, the next ones an ability.
+        r.Set<S::kHeika>(slot < kSampleCountedRecords ? static_cast<int32_t>(slot) : kNone);
+        const bool ability = slot >= kSampleCountedRecords && slot < kSampleCountedRecords + 4;
+        r.SetAt<S::kParam>(0, ability ? static_cast<int32_t>(slot - kSampleCountedRecords) : kNone);
+        r.SetAt<S::kParam>(1, kNone);
+        r.SetAt<S::kParamVal>(0, ability ? 2 : 0);
+        r.Set<S::kEmbedParam>(kTechEmbedValue);
+        r.Set<S::kMaxLevel>(kTechMaxLevel);
+    });
+}
+
+void FillRanks(CScenarioBuilder& builder)
+{
+    using S = SRankSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_RANK, [](S& r, uint32_t slot) {
+        const int32_t n = static_cast<int32_t>(slot);
+        r.Set<S::kNumber>(n);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, (kRankWord + FullWidthNumber(slot)).c_str());
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, kRankReading);
+        r.Set<S::kSoldier>(1000 + 100 * n);
+        r.Set<S::kKind>(n % 4);
+        r.Set<S::kBonus>(n % 6);
+        r.Set<S::kMeisei>(100 * n);
+        r.Set<S::kIkai>(n / 6);
+        r.Set<S::kSovereign>(n < 5 ? 1 : 0);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
+    });
+}
+
+}  // namespace
+
+void FillCatalogues(CScenarioBuilder& builder)
+{
+    FillPlans(builder);
+    FillArms(builder);
+    FillTactics(builder);
+    FillSkills(builder);
+    FillTechnologies(builder);
+    FillRanks(builder);
+}
+
+}  // namespace content_builder

@@ -1,0 +1,126 @@
+// The sample scenario's foreign tribe: tribe 0 at home in foreign city 0, which its district 0
+// manages for its force 0; its two local officers rule the district and the city. The other tribe
+// records the counted table carries hold nothing; every foreign army slot is free.
+#include <cstdint>
+
+#include "content_builder/sample_content.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/foreigner.h"
+#include "gamedata/foreigner_city.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr int32_t kNone = -1;
+// The tribe's officers: the sovereign, who rules its district, and the city's mayor.
+constexpr int32_t kForeignSovereign = static_cast<int32_t>(kSampleRealmOfficerNum);
+constexpr int32_t kForeignMayor = kForeignSovereign + 1;
+// The realm's city on the tribe's lands, and the tribe's friendship with the realm's forces.
+constexpr uint32_t kForeignTerritoryCity = 5;
+constexpr int32_t kForeignFriendship = 50;
+constexpr int32_t kForeignForceFriendship = 40;
+constexpr int32_t kForeignForceColor = 7;
+constexpr int32_t kForeignGold = 5000;
+constexpr int32_t kForeignFood = 10000;
+
+bool isTribeSlot(uint32_t slot) { return static_cast<int32_t>(slot) == kSampleForeigner; }
+
+void FillTribes(CScenarioBuilder& builder)
+{
+    using S = SForeignerSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_FOREIGNER, [](S& r, uint32_t slot) {
+        FillArray<S::kLocalPerson>(r, kNone);
+        r.Set<S::kGunzei>(kNone);
+        r.Set<S::kForeignerCity>(kNone);
+        if (!isTribeSlot(slot)) {
+            return;
+        }
+        r.Set<S::kGunzei>(kSampleForeigner);
+        r.Set<S::kForeignerCity>(kSampleForeigner);
+        r.SetAt<S::kTerritory>(kForeignTerritoryCity, 1);
+        for (uint32_t f = 0; f < kSampleForceNum; ++f) {
+            r.SetAt<S::kFriendship>(f, kForeignFriendship);
+        }
+        r.SetAt<S::kLocalPerson>(0, kForeignSovereign);
+        r.SetAt<S::kLocalPerson>(1, kForeignMayor);
+    });
+}
+
+void FillForeignCities(CScenarioBuilder& builder)
+{
+    using S = SForeignerCitySaveData;
+    builder.EditAllRecords<S>(DATA_KIND_FOREIGNER_CITY, [](S& r, uint32_t slot) {
+        const bool used = isTribeSlot(slot);
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kForeignerDistrict>(used ? kSampleForeigner : kNone);
+        r.Set<S::kTaishu>(used ? kForeignMayor : kNone);
+    });
+}
+
+void FillForeignDistricts(CScenarioBuilder& builder)
+{
+    using S = SForeignerDistrictSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_FOREIGNER_DISTRICT, [](S& r, uint32_t slot) {
+        const bool used = isTribeSlot(slot);
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kForeignerForce>(used ? kSampleForeigner : kNone);
+        r.Set<S::kRuler>(used ? kForeignSovereign : kNone);
+        r.Set<S::kGold>(used ? kForeignGold : 0);
+        r.Set<S::kFood>(used ? kForeignFood : 0);
+    });
+}
+
+void FillForeignForces(CScenarioBuilder& builder)
+{
+    using S = SForeignerForceSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_FOREIGNER_FORCE, [](S& r, uint32_t slot) {
+        const bool used = isTribeSlot(slot);
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kSovereign>(used ? kForeignSovereign : kNone);
+        if (!used) {
+            return;
+        }
+        r.Set<S::kColor>(kForeignForceColor);
+        r.Set<S::kKingdom>(0);
+        for (uint32_t f = 0; f < kSampleForceNum; ++f) {
+            r.SetAt<S::kFriendship>(f, kForeignForceFriendship);
+        }
+    });
+    using S2 = SForeignerForceSaveData2;
+    builder.EditAllRecords<S2>(DATA_KIND_FOREIGNER_FORCE2, [](S2& r, uint32_t slot) {
+        r.Set<S2::kMissionClient>(kNone);
+        r.Set<S2::kMissionCity>(kNone);
+        r.Set<S2::kForeigner>(isTribeSlot(slot) ? kSampleForeigner : kNone);
+    });
+}
+
+void FillForeignArmies(CScenarioBuilder& builder)
+{
+    using S = SForeignerGunzeiSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_FOREIGNER_GUNZEI, [](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kLeader>(kNone);
+        FillArray<S::kButai>(r, kNone);
+        r.Set<S::kForeignerDistrict>(kNone);
+        r.Set<S::kCity>(kNone);
+        r.Set<S::kTargetCity>(kNone);
+        r.Set<S::kStateCity>(kNone);
+    });
+}
+
+}  // namespace
+
+void FillForeignTribe(CScenarioBuilder& builder)
+{
+    FillTribes(builder);
+    FillForeignCities(builder);
+    FillForeignDistricts(builder);
+    FillForeignForces(builder);
+    FillForeignArmies(builder);
+}
+
+}  // namespace content_builder
