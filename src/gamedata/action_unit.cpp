@@ -14,11 +14,6 @@ namespace {
 
 constexpr int32_t kNone = -1;
 constexpr int32_t kHouseNum = 480;
-// Location codes of an officer: 0..39 a city, 256 + n action unit n, 2,048 + g army g.
-constexpr int32_t kLocationActionUnitFirst = 256;
-constexpr int32_t kLocationActionUnitLast = 256 + 1299;
-constexpr int32_t kLocationGunzeiFirst = 2048;
-constexpr int32_t kLocationGunzeiLast = 2048 + 41;
 constexpr int32_t kCityNum = 40;
 // The secret plan that brings every returning unit home in a month.
 constexpr int32_t kHisakuYusou = 4;
@@ -26,30 +21,6 @@ constexpr int32_t kHisakuYusou = 4;
 constexpr int32_t kCmdHisakuKaihatsu = 5;
 constexpr int32_t kCmdKenkyuu = 6;
 constexpr int32_t kSoldierCityMax = 999'999;
-
-// The action unit an officer's location names, or null.
-CActionUnit* pPersonActionUnit(const CPerson& person) {
-    const int32_t location = person.eGetLocation();
-    if (location < kLocationActionUnitFirst || location > kLocationActionUnitLast) {
-        return nullptr;
-    }
-    return cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(location - kLocationActionUnitFirst));
-}
-
-// The city where the officer stands, directly or through his action unit or army; null when none.
-CCity* pPersonLocationCity(const CPerson& person) {
-    const int32_t location = person.eGetLocation();
-    ECity city = static_cast<ECity>(kNone);
-    if (location >= 0 && location < kCityNum) {
-        city = static_cast<ECity>(location);
-    } else if (const CActionUnit* unit = pPersonActionUnit(person); unit != nullptr) {
-        city = unit->eGetCity();
-    } else if (location >= kLocationGunzeiFirst && location <= kLocationGunzeiLast) {
-        const CGunzei* army = cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(location - kLocationGunzeiFirst));
-        city = army->eGetCity();
-    }
-    return cGetCityElement()->pcGetCity(city);
-}
 
 // The officer's building, -1 or clamped to 0..479.
 void SetPersonHouse(CPerson& person, int32_t house) {
@@ -92,8 +63,7 @@ bool CActionUnit::IsSovereign() const {
         if (person == nullptr) {
             continue;
         }
-        const CForce* force = cGetForceElement()->pcGetForce(person->eGetForce());
-        if (force != nullptr && force->IsDataValid() && force->eGetSovereign() == person->eGetNumber()) {
+        if (person->IsSovereign()) {
             return true;
         }
     }
@@ -209,7 +179,7 @@ void CActionUnit::SetPerson(CPerson* person) {
         return;
     }
     m_pRecord->SetMinMaxKeepNone<S::kDistrict, 0, kCityNum - 1>(person->eGetDistrict());
-    const CCity* city = pPersonLocationCity(*person);
+    const CCity* city = person->pGetLocationCity();
     m_pRecord->SetMinMaxKeepNone<S::kCity, 0, kCityNum - 1>(city != nullptr ? city->eGetNumber() : kNone);
     for (uint32_t slot = 0; slot < kPersonSlots; ++slot) {
         if (eGetPerson(slot) == kNone) {
@@ -251,7 +221,7 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
         if (p == nullptr) {
             continue;
         }
-        CActionUnit* other = pPersonActionUnit(*p);
+        CActionUnit* other = p->pGetLocationActionUnit();
         if (other != nullptr && other != this && other->eGetCommand() != kNone) {
             other->DisappearUnit();
         }
@@ -281,7 +251,7 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
         if (p == nullptr) {
             continue;
         }
-        p->pGetRecord()->SetMinMax<SPersonSaveData::kLocation, 0, 4095>(kLocationActionUnitFirst + nGetSlot());
+        p->SetLocationActionUnit(static_cast<EActionUnit>(nGetSlot()));
         SetPersonHouse(*p, houses != nullptr ? houses[slot] : kNone);
         if (CHouse* house = cGetHouseElement()->pcGetHouse(p->eGetHouse()); house != nullptr) {
             house->SetWorker(p->eGetNumber());

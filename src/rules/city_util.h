@@ -5,6 +5,7 @@
 
 #include "gamedata/data_index.h"
 
+class CCity;
 struct SCityCostData;
 
 namespace city_util {
@@ -22,5 +23,12 @@ int32_t nGetEnableIdouCost(ECity city, SCityCostData& data, int32_t forceFree, i
 // extra is not 0, over tuning parameter 48 (held to at least 1), rounded up and at least 1; 0 when
 // either city is missing. Least form until the city graph rules exist: also records the call.
 int32_t nGetIdouNeedTurnForGaikou(ECity dest, ECity source, int32_t extra);
+
+// The months a transport from one city to another needs: 0 when a city is missing, -1 when the
+// destination cannot be reached, 1 while the source force's active secret plan is 4, otherwise the
+// cost over tuning parameter 49 (held to at least 1), rounded up and at least 1. Least form until the
+// city graph rules exist: the cost is the source's fixed distance to the destination, and the call is
+// recorded.
+int32_t nGetYusouNeedTurn(const CCity* from, const CCity* to);
 
 }  // namespace city_util

@@ -134,10 +134,17 @@ void UpdateGenekiListRemove(EForeignerCity c, EPerson p);
 
 // The ability value that studying technology t at force f's next level demands; 0 when either is null.
 int32_t nGetNecessaryParam(const CTechnology* t, const CForce* f);
+// The gold cost of studying a technology from level 0..4: tuning parameter 604..608 (0 when missing);
+// -1 for any other level.
+int32_t CalcBaseCostToStudyTechnology(int32_t level);
 
 // The officers whom force f can recruit in city c (skill6: the recruiter has skill 6), written to out
 // (room for 1,500); returns their count. Stand-in: records the call and offers nobody.
 int32_t nGetTouyouTargetArray(EPerson* out, ECity c, EForce f, bool skill6, int32_t arg0, int32_t arg1);
+
+// The rating of force f: 1 or more for a force that exists, 0 otherwise. Stand-in: records the call
+// and rates every existing force 1.
+int32_t HanteiSeiryokuKakudsuke(EForce f);
 
 // Armies and action units (stand-ins record the call).
 // Moves the officer to another district and location.

@@ -20,12 +20,36 @@ int32_t nGetRecruitRate() {
     }
 }
 
+const CForce* pcGetValidForce(const CCity& city) {
+    const CForce* force = cGetForceElement()->pcGetForce(city.eGetForce());
+    return force != nullptr && force->IsDataValid() ? force : nullptr;
+}
+
+void GetUpgradeBonus(const CCity& city, int32_t (&bonus)[3]) {
+    bonus[0] = bonus[1] = bonus[2] = 0;
+    if (const CForce* force = pcGetValidForce(city)) {
+        force->GetRevenueUpgradeBonus(bonus[0], bonus[1], bonus[2]);
+    }
+}
+
+int32_t nGetHarvestRate(const CCity& city, int32_t type) {
+    constexpr int32_t kTechInagoGuard = 5;  // the technique that softens locusts
+    if (type != PRODUCTION_TYPE_FOOD) {
+        return 100;
+    }
+    const int32_t harvest = city.IsHousaku() ? nParam(285) : 0;
+    int32_t locust = 0;
+    if (city.IsInago()) {
+        locust = city.IsCityTechEnabled(static_cast<ECityTech>(kTechInagoGuard)) ? nParam(839) : nParam(284);
+    }
+    return harvest - locust + 100;
+}
+
 }  // namespace city_economy
 
 using city_economy::nParam;
 
 namespace {
-constexpr int32_t kTechInagoGuard = 5;   // the technique that softens locusts
 constexpr int32_t kTechJunsatsu = 8;     // the technique that adds to public-order recovery
 constexpr int32_t kCityTypeKenkyuu = 3;  // the city type that shortens research
 constexpr int32_t kFameMax = 9'999;
@@ -54,23 +78,24 @@ int32_t CCity::CalcBaseIncome(EProductionType type, int32_t evenWithoutDistrict)
         v = nParam(3);
         m = 100 + (cityType != nullptr ? cityType->nGetEffect(1) : 0);
     }
-    int32_t harvest = 0;
-    int32_t locust = 0;
-    if (type == PRODUCTION_TYPE_FOOD) {
-        harvest = IsHousaku() ? nParam(285) : 0;
-        if (IsInago()) {
-            locust = IsCityTechEnabled(static_cast<ECityTech>(kTechInagoGuard)) ? nParam(839) : nParam(284);
-        }
-    }
-    return ((v * p * m) / d / 100) * f * (harvest - locust + 100) / 100;
+    return ((v * p * m) / d / 100) * f * city_economy::nGetHarvestRate(*this, type) / 100;
 }
 
 int32_t CCity::CalcCityExpenditure(EProductionType type) const {
     if (type == PRODUCTION_TYPE_FOOD) {
         return nGetEatFoodOneMonth(nGetSoldier() + nGetWoundSoldier(), eGetForce(), 0, 0);
     }
-    // Gold spending (the officers' salaries) is reckoned once the officers' salary rule exists.
-    return 0;
+    if (type != PRODUCTION_TYPE_GOLD) {
+        return 0;
+    }
+    int32_t salaries = 0;
+    CPerson* const* serving = ppcGetStayerList(STAYERS_GENEKI);
+    for (int32_t i = 0; serving[i] != nullptr; ++i) {
+        int32_t salary = 0;
+        serving[i]->bCalcHouroku(salary, 0);
+        salaries += salary;
+    }
+    return salaries;
 }
 
 int32_t CCity::CalcMinimumRecruitablePopulation() const { return 50'000; }

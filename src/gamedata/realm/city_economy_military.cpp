@@ -1,14 +1,20 @@
-// City military calculations: front line, reinforcement sources, watch cities, real strength and the
-// supply-cut test.
+// City military calculations: front line, reinforcement sources, watch cities, real strength, the
+// supply-cut test, transport capacity and the strength a city can send out.
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_economy.h"
+#include "gamedata/realm/gunzei.h"
+#include "rules/city_util.h"
+#include "rules/quorfunc.h"
+#include "rules/sort_func.h"
 
 namespace {
 
 constexpr uint32_t kNearbyNum = 6;
 constexpr int32_t kWoundedCountMax = 20'000;
 constexpr int32_t kHisakuZetsudou = 6;  // supply cut
+constexpr int32_t kHisakuMuteiYusou = 4;  // transport without the food limit, when boosted
+constexpr int32_t kSortieOfficerNum = 4;
 
 const CForce* pcForceOf(const CCity& city) {
     const CForce* force = cGetForceElement()->pcGetForce(city.eGetForce());
@@ -182,4 +188,82 @@ EForeignerGunzei CCity::eGetStayForeignerGunzei() const {
         return static_cast<EForeignerGunzei>(-1);
     }
     return static_cast<EForeignerGunzei>(army - cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(0)));
+}
+
+bool CCity::bGetPossibleYusouValue(ECity dest, EPerson person, int32_t& soldiers, int32_t* arms) const {
+    const CCity* to = cGetCityElement()->pcGetCity(dest);
+    if (to == nullptr || cGetCityElement()->pcGetCity(eGetNumber()) == nullptr) {
+        return false;
+    }
+    // A destination already above the ceiling takes nothing rather than giving soldiers back.
+    const int32_t cap = FuncMax(0, FuncMin(nGetSoldier(), kSoldierMax - to->nGetSoldier()));
+    const int32_t perHundred = nGetEatFoodOneMonthPerHundred(eGetForce(), 0, 1);
+    const CPerson* officer = cGetPersonElement()->pcGetPerson(person);
+    const int32_t lead = officer != nullptr ? officer->nGetShikiHeiryoku() : 0;
+    const int32_t turns = city_util::nGetYusouNeedTurn(this, to);
+    const int32_t base = officer != nullptr ? nParam(442) : 0;
+    const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
+    const int32_t food = district != nullptr ? district->nGetFood() : 0;
+    if (turns < 1) {
+        soldiers = 0;
+        if (arms != nullptr) {
+            for (int32_t k = 0; k < kHeisouNum; ++k) {
+                arms[k] = 0;
+            }
+        }
+        return false;
+    }
+    const CForce* force = pcForceOf(*this);
+    const int32_t byOfficer = base + lead * nParam(382);
+    if (force != nullptr && force->eGetHisakuActive() == kHisakuMuteiYusou && force->IsHisakuBoost()) {
+        soldiers = FuncMin(byOfficer, cap);
+    } else if (perHundred < 1) {
+        soldiers = 0;
+    } else {
+        soldiers = FuncMin(FuncMin(byOfficer, food * 100 / FuncMax(1, perHundred * turns)), cap);
+    }
+    if (arms != nullptr) {
+        for (int32_t k = 0; k < kHeisouNum; ++k) {
+            const EHeisou arm = static_cast<EHeisou>(k);
+            int32_t capacity = 0;
+            const int32_t held = to->nGetHeisouNum(arm, nullptr, nullptr, &capacity);
+            // Room never goes below 0, even when the destination holds more than its capacity.
+            arms[k] = FuncMin(nGetHeisouNum(arm), FuncMax(0, capacity - held));
+        }
+    }
+    return true;
+}
+
+int32_t CCity::nGetShutsujinableNum(int32_t capAlways) const {
+    const bool cap = capAlways != 0 || bZetsudouKouka();
+    EPerson list[kStayerMax + 1];
+    int32_t count = 0;
+    quorfunc::GetEnableOrderPersonArray(const_cast<CCity*>(this), list, count, 1, 0, 0);
+    // The officers who lead the most soldiers come last.
+    constexpr E_PERSONSORT kKeys[] = {PERSONSORT_SHIKI_HEIRYOKU, PERSONSORT_NUMBER};
+    constexpr int32_t kAscending[] = {1, 0};
+    sort_func::bPersonSort(list, static_cast<uint32_t>(count), kKeys, kAscending, 2, static_cast<EPerson>(-1),
+                           nullptr, nullptr);
+    int32_t sum = 0;
+    for (int32_t i = FuncMax(0, count - kSortieOfficerNum); i < count; ++i) {
+        const CPerson* person = cGetPersonElement()->pcGetPerson(list[i]);
+        if (person == nullptr) {
+            continue;
+        }
+        const int32_t lead = person->nGetShikiHeiryoku();
+        sum += cap ? FuncMin(lead, nParam(490)) : lead;
+    }
+    return FuncMin(nGetSoldier(), sum);
+}
+
+bool CCity::bIsStay() {
+    int32_t enemyNear = 0;
+    int32_t exposed = 0;
+    IsFrontLine(enemyNear, exposed);
+    if (enemyNear == 0) {
+        return true;
+    }
+    int32_t count = 0;
+    quorfunc::GetEnableOrderPersonArray(this, nullptr, count, 1, 0, 0);
+    return count >= 2;
 }

@@ -1,24 +1,16 @@
 // The city's questions about the houses in its slots (houses city x 12 + k).
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 // The skill number of a skill record: bits 31..26 of its first word.
 constexpr SRawField kSkillNumber = RawBits(0, 31, 26);
 
-// Whether the officer has the skill. Stand-in until the officer records answer it: records the call
-// and answers false.
-bool IsPersonGetSkills(const CPerson* person, int32_t skill) {
-    g_StandInJournal.Record("CPerson::IsGetSkills", person != nullptr ? person->eGetNumber() : -1, skill);
-    return false;
-}
-
 // The filters of the kind counts: the worker's skill, finished houses only, working houses only.
 bool IsPassHouseFilter(const CHouse& house, int32_t finished, int32_t working, const CSkill* skill) {
     if (skill != nullptr) {
         const CPerson* worker = house.pGetWorker();
-        if (worker == nullptr || !IsPersonGetSkills(worker, skill->pGetRecord()->nGet<kSkillNumber>())) {
+        if (worker == nullptr || !worker->IsGetSkills(static_cast<ESkill>(skill->pGetRecord()->nGet<kSkillNumber>()))) {
             return false;
         }
     }

@@ -48,6 +48,11 @@ const char* CDistrict::strGetName() const {
     return ruler != nullptr && ruler->IsDataValid() ? ruler->strGetFullName() : nullptr;
 }
 
+const char* CDistrict::strGetRuby() const {
+    const CPerson* ruler = cGetPersonElement()->pcGetPerson(eGetRuler());
+    return ruler != nullptr && ruler->IsDataValid() ? ruler->strGetFullNameRuby() : nullptr;
+}
+
 void CDistrict::ResetAllManagingCities() {
     for (CCity*& city : m_apManagingCity) {
         city = nullptr;

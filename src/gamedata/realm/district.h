@@ -87,8 +87,9 @@ public:
     bool IsForeigner() const;
     // The sovereign of the force; -1 when the force is missing.
     EPerson eGetSovereign() const;
-    // The ruler's full name; null when the ruler does not exist.
+    // The ruler's full name and its reading; null when the ruler does not exist.
     const char* strGetName() const;
+    const char* strGetRuby() const;
 
     // The managed-city list (derived data, never saved): at most 40 cities, null after the last.
     void ResetAllManagingCities();
@@ -144,6 +145,15 @@ public:
     // the trading houses being built or extended (income: the district's gold income when null).
     int32_t nCalcGoldShortage(const int32_t* unused) const;
     int32_t nCalcJissitsuGoldShortage(const int32_t* income) const;
+    // The food the district should gain to feed its share of the force's soldiers (the argument is not
+    // used), and the de-facto shortage that counts the fields being built or extended and the
+    // recruiting offices being built (income: the district's food income when null). 0 while
+    // parameter 79 is 0.
+    int32_t nCalcFoodShortage(const int32_t* unused) const;
+    int32_t nCalcJissitsuFoodShortage(const int32_t* income) const;
+    // The recruiting offices the district lacks for its house slots, the force's rating and the game
+    // level.
+    int32_t nCalcSoldierShortage() const;
 
     // Armies and equipment (bodies with the armies: district_army.cpp).
     // Over the district's armies and their troop units of type kind (any when -1): the units'
@@ -174,6 +184,16 @@ public:
     // Worth taking into service: a base + growth ability of 80 or more, leadership or politics (base +
     // growth) of 70 or more, or a skill no officer of the force has. False for a missing officer.
     bool IsUsefullBushou(EPerson person) const;
+    // The stricter form: a base + growth ability of 85 or more, or a skill no officer of the force has.
+    bool IsSuperUsefulBushou(EPerson person) const;
+    // Whether the district should take the officer into service: it must afford him (gold share plus
+    // balance at least parameter 300), then it takes him while it has fewer serving officers than
+    // house slots, when he owns an item, is close to the sovereign, has children still to appear, or
+    // is useful.
+    bool TouyouHantei(EPerson person) const;
+    // The serving officer of the managed cities with the highest politics above 0 (the first of equals);
+    // -1 when none.
+    EPerson eGetBestRecruitor() const;
 
     // slots: the house slots of the managed cities; wanted: the city count x parameter 303.
     void GetNumOfTekiseiBushoou(int32_t& slots, int32_t& wanted) const;

@@ -1,8 +1,9 @@
-// Districts: the sums of the managed cities' income and cost figures and the gold shortage estimates
-// the AI plans money with.
+// Districts: the sums of the managed cities' income and cost figures and the gold, food and soldier
+// shortage estimates the AI plans with.
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/district_sum.h"
+#include "rules/quorfunc.h"
 
 namespace {
 
@@ -55,6 +56,35 @@ int32_t nGoldMarginTerm(const CDistrict& district) {
     const int32_t cap = nParam(72);
     const int32_t margin = district.nGetManagingCityNum() * nParam(70) + nParam(71);
     return cap < margin ? cap : margin;
+}
+
+int32_t nAtMost(int32_t v, int32_t cap) { return v < cap ? v : cap; }
+int32_t nAtLeast(int32_t v, int32_t floor) { return v < floor ? floor : v; }
+
+// The game level: bits 15..13 of the game block's first word, signed.
+constexpr SRawField kGameLevel = RawSignedBits(0, 15, 13);
+
+// The force-wide figures both food shortages start from; all 0 (the city count 1) for a missing force.
+struct SForceFood {
+    int32_t nSoldier = 0;       // every soldier of the force
+    int32_t nEatPerHundred = 0; // food a hundred of them eat in a month
+    int32_t nCityNum = 1;       // at least 1
+    int32_t nFood = 0;          // the food of every district of the force
+    int32_t nSoldierIncome = 0; // the soldiers the force recruits in a month
+};
+
+SForceFood GetForceFood(const CDistrict& district) {
+    SForceFood f;
+    const CForce* force = district.pGetForce();
+    f.nEatPerHundred = nGetEatFoodOneMonthPerHundred(district.eGetForce(), 0, 0);
+    if (force == nullptr || !force->IsDataValid()) {
+        return f;
+    }
+    f.nSoldier = force->CalcTotalAllSoldier();
+    f.nCityNum = nAtLeastOne(force->CalcTotalCityNum());
+    f.nFood = force->nGetFoodTotal();
+    f.nSoldierIncome = force->CalcTotalIncome(PRODUCTION_TYPE_SOLDIER);
+    return f;
 }
 
 }  // namespace
@@ -140,4 +170,65 @@ int32_t CDistrict::CalcFoodIncomeAndExpenditure() const {
         }
     }
     return CalcFoodIncome() - nGetEatFoodOneMonth(soldiers, eGetForce(), 0, 0);
+}
+
+int32_t CDistrict::nCalcFoodShortage(const int32_t* /*unused*/) const {
+    const int32_t p79 = nParam(79);
+    if (p79 == 0) {
+        return 0;
+    }
+    const SForceFood f = GetForceFood(*this);
+    const int32_t notional = nCalcMinashiHyourouShuunyuu();
+    const int32_t recruits = nCalcMinashiBoheiryou();
+    const int32_t need = f.nSoldier * f.nEatPerHundred / 100 * nAtLeastOne(nParam(77)) / 10;
+    const int32_t spare = nAtLeast(f.nFood - need, nParam(76));
+    const int32_t share = nAtMost(recruits * nParam(78) / 10 - spare / p79, nParam(80));
+    return share * m_nManagingCityNum / f.nCityNum - notional;
+}
+
+int32_t CDistrict::nCalcJissitsuFoodShortage(const int32_t* income) const {
+    // A first level of fields always counts parameter 74; the later levels what each adds to the last.
+    int32_t inc[5] = {0, nParam(74), 0, 0, 0};
+    const CHouseDesign* design[5] = {};
+    bool all = true;
+    for (int32_t level = 0; level < 5; ++level) {
+        design[level] = cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(5 + level));
+        all = all && design[level] != nullptr;
+    }
+    if (all) {
+        for (int32_t level = 2; level <= 4; ++level) {
+            inc[level] = design[level - 1]->nGetProductValue() - design[level - 2]->nGetProductValue();
+        }
+    }
+    int32_t rising = 0;
+    int32_t buildingOffices = 0;
+    if (!bSumRisingHouses(*this, HOUSE_DESIGN_KIND_HATAKE, PRODUCTION_TYPE_FOOD, inc, rising, &buildingOffices)) {
+        return 0;
+    }
+    const int32_t p79 = nParam(79);
+    if (p79 == 0) {
+        return 0;
+    }
+    const SForceFood f = GetForceFood(*this);
+    const int32_t gained = income != nullptr ? *income : CalcDistrictIncome(PRODUCTION_TYPE_FOOD);
+    const int32_t eat = f.nSoldier * f.nEatPerHundred / 100;
+    const int32_t deficit = nAtLeast(eat - f.nFood - (gained + rising) * nParam(1145), nParam(1146));
+    const int32_t spare = nAtLeast(f.nFood - eat * nAtLeastOne(nParam(77)) / 10, nParam(76));
+    const int32_t share = nAtMost((f.nSoldierIncome + nParam(75) * buildingOffices) * nParam(78) / 10 - spare / p79 +
+                                      deficit / p79,
+                                  nParam(80));
+    return share * m_nManagingCityNum / f.nCityNum - gained - rising;
+}
+
+int32_t CDistrict::nCalcSoldierShortage() const {
+    int32_t slots = 0;
+    int32_t offices = 0;
+    for (int32_t i = 0; i < kManagingCityMax && m_apManagingCity[i] != nullptr; ++i) {
+        slots += m_apManagingCity[i]->nGetHouseSlotNum();
+        offices += m_apManagingCity[i]->nGetHouseDesignKindNum(HOUSE_DESIGN_KIND_BOHEIJO, 0, 0, nullptr);
+    }
+    const int32_t level = g_GameData.pGetGameBlock()->nGet<kGameLevel>();
+    const int32_t rating = nAtMost(nAtLeastOne(quorfunc::HanteiSeiryokuKakudsuke(eGetForce())), level + 1);
+    const int32_t need = nAtLeast(slots * rating / nAtLeastOne(nParam(68)), m_nManagingCityNum);
+    return need - offices;
 }

@@ -1,11 +1,13 @@
 // The force handle: identity, technology, managed districts, fame, research durations, missions and
 // the clearing of a fallen force.
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/force_cities.h"
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/force_notify.h"
 #include "gamedata/realm/house.h"
+#include "rules/quorfunc.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr int32_t kHouseKindStratagem = 4;
 constexpr int32_t kHouseKindAcademy = 5;
 constexpr int32_t kHouseKindPatrol = 7;
 constexpr int32_t kCityTechFame = 9;
+constexpr int32_t kItemFame = 178;
+constexpr int32_t kEmperorFame = 500;
 
 // The occupied action unit numbered u; null for a number outside the table or a free slot.
 const CActionUnit* pcGetBusyActionUnit(EActionUnit u) {
@@ -28,20 +32,6 @@ const CActionUnit* pcGetBusyActionUnit(EActionUnit u) {
     }
     const CActionUnit* unit = cGetActionUnitElement()->pcGetActionUnit(u);
     return unit != nullptr && unit->eGetCommand() != -1 ? unit : nullptr;
-}
-
-// Calls f(const CCity&) for every managed city of every managed district of the force.
-template <class TFunc>
-void ForEachManagingCity(const CForce& force, TFunc f) {
-    int32_t count = 0;
-    CDistrict* const* districts = force.pGetManagingDistrictsArray(&count);
-    for (int32_t i = 0; i < count; ++i) {
-        for (int32_t c = 0; districts[i] != nullptr && c < districts[i]->nGetManagingCityNum(); ++c) {
-            if (const CCity* city = districts[i]->pcGetManagingCity(c)) {
-                f(*city);
-            }
-        }
-    }
 }
 
 int32_t nGetUnitTarget(const CActionUnit* unit) { return unit->pGetRecord()->nGet<SActionUnitSaveData::kTarget>(); }
@@ -53,8 +43,10 @@ const char* CForce::strGetName() const {
     return sovereign != nullptr ? sovereign->strGetFullName() : "";
 }
 
-// The officer record holds no reading of the name yet: the empty text.
-const char* CForce::strGetRuby() const { return ""; }
+const char* CForce::strGetRuby() const {
+    const CPerson* sovereign = cGetPersonElement()->pcGetPerson(eGetSovereign());
+    return sovereign != nullptr ? sovereign->strGetFullNameRuby() : "";
+}
 
 int32_t CForce::nGetTechnologyLevel(int32_t i) const {
     const int32_t level = nGetTechnologyLevelBase(i);
@@ -211,9 +203,20 @@ int32_t CForce::CalcMeisei() const {
             ++techCities;
         }
     }
-    // The bonuses of the fame item and of the emperor are added once the item and game-state
-    // records answer them.
-    const int32_t bonus = patrol * Param(391) + techCities * Param(843);
+    // b1: the fame item's bonus when this force owns it (an item table not yet bound holds none).
+    const CItem* item = cGetItemElement()->pcGetItem(static_cast<EItem>(kItemFame));
+    const int32_t itemBonus =
+        item != nullptr && item->pGetRecord() != nullptr && item->IsDataValid() && item->eGetForce() == eGetNumber()
+            ? item->nGetEffectValue()
+            : 0;
+    // b2: the emperor has appeared and stands in one of this force's cities.
+    const CPerson* emperor =
+        cGetPersonElement()->pcGetPerson(static_cast<EPerson>(g_GameData.pGetGameBlock()->nGet<SGameBlock::kEmperor>()));
+    const CCity* emperorCity = emperor != nullptr && emperor->pGetRecord() != nullptr && emperor->IsExisting()
+                                   ? cGetCityElement()->pcGetCity(quorfunc::eGetEmperorShozokuCity())
+                                   : nullptr;
+    const int32_t emperorBonus = emperorCity != nullptr && emperorCity->eGetForce() == eGetNumber() ? kEmperorFame : 0;
+    const int32_t bonus = patrol * Param(391) + itemBonus + emperorBonus + techCities * Param(843);
     return FuncMinMax(0, nGetFaith() + bonus, kFaithMax);
 }
 

@@ -2,12 +2,18 @@
 // plans run against it, and the table of 40 (first records, then second records).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gamedata/data_index.h"
 #include "gamedata/dual_record_table.h"
 
 class CDistrict;
+class CForeignerForce;
+class CSkill;
+class CTechnology;
+enum EHouseDesignKind : int32_t;
+enum EProductionType : int32_t;
 
 struct SForceSaveData : TRawRecord<800> {
     static constexpr SRawField kNumber = RawSignedBits(0, 31, 25);
@@ -185,10 +191,43 @@ public:
     int32_t CalcTotalMihakkenNum() const;
     int32_t CalcTotalSoldier() const;
     int32_t CalcTotalWoundSoldier() const;
+    int32_t CalcTotalShoushaNum() const;
+    int32_t CalcTotalTousekiNum() const;
+    // Money income minus spending of every district.
+    int32_t CalcTotalMoneyBalance() const;
+    // The districts' income of one product.
+    int32_t CalcTotalIncome(EProductionType type) const;
+    // Soldiers of every kind, wounded included.
+    int32_t CalcTotalAllSoldier() const;
+    void CalcCityCostData() const;
     // The districts' managed-city counts.
     int32_t CalcTotalCityNum() const;
     int32_t nGetGoldTotal() const;
     int32_t nGetFoodTotal() const;
+
+    // Sums over every army slot, whoever owns it.
+    static int32_t CalcTotalGunzeiYobihei();
+    static int32_t CalcTotalButaiSoldier();
+    static int32_t CalcTotalButaiWoundSoldier();
+    // Soldiers of every occupied action unit allied to this force.
+    int32_t CalcTotalActionUnitSoldier() const;
+
+    // Houses of a kind over every managed city (the city's count with the same arguments).
+    int32_t nGetHouseDesignKindNum(EHouseDesignKind kind, int32_t finished, int32_t working, const CSkill* skill) const;
+
+    // Officers.
+    // p is held prisoner in one of the force's cities.
+    bool IsHoryo(EPerson p) const;
+    // Every prisoner held in the force's cities who belongs to force from; out holds 1,500 entries.
+    int32_t GatherHoryo(EPerson* out, EForce from) const;
+    // The serving officer of the highest intelligence (first found on a tie), -1 when none; when
+    // adjusted, officer 417 counts at least 100 and the sovereign at least 70.
+    EPerson eGetMaxChiryokuPerson(int32_t adjusted) const;
+    // Ranks (82 flags each): held by the districts' prisoners (flags not cleared), held by serving
+    // officers outside armies other than the sovereign, and still grantable by the force.
+    int32_t nCalcPrisonerRank(int32_t* flags) const;
+    int32_t nCalcBoshuRank(int32_t* flags) const;
+    int32_t nCalcJuyoRank(int32_t* flags, int32_t all) const;
 
     // Neighbours: some managed city is next to force f (false for f of 40 or more).
     bool IsNearByForce(EForce f) const;
@@ -199,8 +238,13 @@ public:
 
     // Envoys: some serving officer of the force is in a diplomacy unit (toward target, when given).
     bool bExistShishaUnit(const CForce* target) const;
+    // Without a target: any diplomacy unit of the force's officers.
+    bool bExistShishaUnit(std::nullptr_t) const { return bExistShishaUnit(static_cast<const CForce*>(nullptr)); }
     // Every other existing force with no envoy under way; returns the count.
     int32_t nCalcGaikouTarget(EForce* out) const;
+    // The same toward the six foreign-tribe forces.
+    bool bExistShishaUnit(const CForeignerForce* target) const;
+    int32_t nCalcForeignerGaikouTarget(EForeignerForce* out) const;
 
     // Fame (see CalcMeisei), research durations and missions.
     int32_t CalcMeisei() const;
@@ -299,6 +343,20 @@ public:
     }
     void ClearAttackHisaku();
     void AddAttackHisaku(EForce a);
+    // Which plans the force can carry out now and by whom (who/cost: 60 entries each); candidates
+    // default to the serving officers of the force's cities. Returns the number of plans found.
+    int32_t nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, int32_t kind0, int32_t kind1, int32_t kind2,
+                            int32_t kind3, const EPerson* candidates, int32_t* candidateCount) const;
+    // The officer of the force who defends against plan h; -1 when none.
+    EPerson eCalcGuardHisaku(EHisaku h) const;
+    // The force's rate of fending off plan h of officer attacker, and an attack's rate of success.
+    int32_t nCalcGuardHisakuRate(EHisaku h, EPerson attacker) const;
+    int32_t nCalcExecHisakuRate(EHisaku h, EPerson attacker) const;
+    // A stronger, hostile player's force is next to this one.
+    bool bIsDefense() const;
+    // Researching the next level of t would make this force the first in the realm to reach it.
+    bool bSakigakeTechnology(const CTechnology* t) const;
+
     // Whether the force is sealed by plan 8 (run by `by` only, when given).
     bool bFuuinKouka(const CForce* by = nullptr) const;
 
@@ -309,6 +367,11 @@ private:
     int32_t m_anTemplateHisaku[6] = {};
     SAttackHisaku m_aAttackHisaku[kHisakuNum] = {};
 };
+
+// Whether b should replace the current choice a as the executor of plan h, resp. as the defender
+// against a plan, for the force of the given sovereign.
+bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h);
+bool Compare_for_GuardHisaku(EPerson a, EPerson b, EPerson sovereign);
 
 class CForceElement : public TDualRecordTable<CForce, 40, DATA_KIND_FORCE, DATA_KIND_FORCE2, EScenarioLink::CAPPED> {
 public:

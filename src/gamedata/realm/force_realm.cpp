@@ -5,6 +5,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/stand_in_journal.h"
+#include "rules/actionunit_util.h"
 
 namespace {
 
@@ -55,7 +56,83 @@ FORCE_DISTRICT_TOTAL(CalcTotalZaiyaNum)
 FORCE_DISTRICT_TOTAL(CalcTotalMihakkenNum)
 FORCE_DISTRICT_TOTAL(CalcTotalSoldier)
 FORCE_DISTRICT_TOTAL(CalcTotalWoundSoldier)
+FORCE_DISTRICT_TOTAL(CalcTotalShoushaNum)
+FORCE_DISTRICT_TOTAL(CalcTotalTousekiNum)
 #undef FORCE_DISTRICT_TOTAL
+
+int32_t CForce::CalcTotalMoneyBalance() const {
+    int32_t total = 0;
+    for (int32_t i = 0; i < m_nManagingDistrictNum; ++i) {
+        if (m_apManagingDistrict[i] != nullptr) {
+            total += m_apManagingDistrict[i]->CalcMoneyIncomeAndExpenditure();
+        }
+    }
+    return total;
+}
+
+int32_t CForce::CalcTotalIncome(EProductionType type) const {
+    int32_t total = 0;
+    for (int32_t i = 0; i < m_nManagingDistrictNum; ++i) {
+        if (m_apManagingDistrict[i] != nullptr) {
+            total += m_apManagingDistrict[i]->CalcDistrictIncome(type);
+        }
+    }
+    return total;
+}
+
+int32_t CForce::CalcTotalAllSoldier() const {
+    int32_t total = 0;
+    for (int32_t i = 0; i < m_nManagingDistrictNum; ++i) {
+        if (m_apManagingDistrict[i] != nullptr) {
+            total += m_apManagingDistrict[i]->CalcTotalAllSoldier(0);
+        }
+    }
+    return total;
+}
+
+void CForce::CalcCityCostData() const {
+    for (int32_t i = 0; i < m_nManagingDistrictNum; ++i) {
+        if (m_apManagingDistrict[i] != nullptr) {
+            m_apManagingDistrict[i]->CalcCityCostData();
+        }
+    }
+}
+
+int32_t CForce::CalcTotalGunzeiYobihei() {
+    int32_t total = 0;
+    for (uint32_t g = 0; g < CGunzeiElement::kCapacity; ++g) {
+        total += cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g))->nGetYobihei();
+    }
+    return total;
+}
+
+int32_t CForce::CalcTotalButaiSoldier() {
+    int32_t total = 0;
+    for (uint32_t g = 0; g < CGunzeiElement::kCapacity; ++g) {
+        total += cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g))->CalcTotalSoldier();
+    }
+    return total;
+}
+
+int32_t CForce::CalcTotalButaiWoundSoldier() {
+    int32_t total = 0;
+    for (uint32_t g = 0; g < CGunzeiElement::kCapacity; ++g) {
+        total += cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g))->CalcTotalWoundSoldier();
+    }
+    return total;
+}
+
+int32_t CForce::CalcTotalActionUnitSoldier() const {
+    int32_t total = 0;
+    const CActionUnitElement* table = cGetActionUnitElement();
+    for (uint32_t n = 0; n < CActionUnitElement::kCapacity; ++n) {
+        const CActionUnit* unit = table->pcGetActionUnit(static_cast<EActionUnit>(n));
+        if (unit != nullptr && unit->eGetCommand() != -1 && actionunit_util::IsAllyActionUnit(unit, eGetNumber())) {
+            total += unit->nGetSoldier();
+        }
+    }
+    return total;
+}
 
 int32_t CForce::CalcTotalCityNum() const {
     int32_t total = 0;
@@ -140,8 +217,11 @@ int32_t CForce::nCalcTargetHisaku(int32_t* isTarget) const {
 
 // Envoys.
 
-bool CForce::bExistShishaUnit(const CForce* target) const {
-    const EForce self = eGetNumber();
+namespace {
+
+// Whether some serving officer of force self stands in an occupied diplomacy unit that accepts.
+template <class TAccept>
+bool bExistEnvoy(EForce self, TAccept accept) {
     const CPersonElement* persons = cGetPersonElement();
     for (int32_t p = 0; p < static_cast<int32_t>(CPersonElement::kCapacity); ++p) {
         const CPerson* person = persons->pcGetPerson(static_cast<EPerson>(p));
@@ -153,14 +233,41 @@ bool CForce::bExistShishaUnit(const CForce* target) const {
             continue;
         }
         const CActionUnit* unit = cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(unitNumber));
-        if (unit->eGetCommand() != kQuorCmdGaikou) {
-            continue;
-        }
-        if (target == nullptr || unit->pGetRecord()->nGet<SActionUnitSaveData::kTarget>() == target->eGetNumber()) {
+        if (unit->eGetCommand() == kQuorCmdGaikou && accept(*unit)) {
             return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool CForce::bExistShishaUnit(const CForce* target) const {
+    return bExistEnvoy(eGetNumber(), [target](const CActionUnit& unit) {
+        return target == nullptr || unit.pGetRecord()->nGet<SActionUnitSaveData::kTarget>() == target->eGetNumber();
+    });
+}
+
+bool CForce::bExistShishaUnit(const CForeignerForce* target) const {
+    return bExistEnvoy(eGetNumber(), [target](const CActionUnit& unit) {
+        return target == nullptr || unit.eGetTargetForeignerForce() == target->eGetNumber();
+    });
+}
+
+int32_t CForce::nCalcForeignerGaikouTarget(EForeignerForce* out) const {
+    int32_t count = 0;
+    const CForeignerForceElement* table = cGetForeignerForceElement();
+    for (uint32_t n = 0; n < CForeignerForceElement::kCapacity; ++n) {
+        const CForeignerForce* other = table->pcGetForeignerForce(static_cast<EForeignerForce>(n));
+        if (other == nullptr || !other->IsDataValid() || other->eGetNumber() == 0 || bExistShishaUnit(other)) {
+            continue;
+        }
+        if (out != nullptr) {
+            out[count] = static_cast<EForeignerForce>(n);
+        }
+        ++count;
+    }
+    return count;
 }
 
 int32_t CForce::nCalcGaikouTarget(EForce* out) const {

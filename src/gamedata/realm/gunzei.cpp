@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int32_t kNone = -1;
-constexpr int32_t kLocationGunzeiFirst = 2048;
 // The secret plan under which wounded soldiers desert to the forces running it.
 constexpr int32_t kHisakuToubou = 22;
 constexpr int32_t kMessageToubou = 5193;
@@ -112,8 +111,7 @@ int32_t CGunzei::AddButai(EButai b) {
         const CButai* butai = cGetButaiElement()->pcGetButai(eGetButai(i));
         if (butai != nullptr) {
             if (CPerson* commander = cGetPersonElement()->pcGetPerson(butai->eGetCommander()); commander != nullptr) {
-                commander->pGetRecord()->SetMinMax<SPersonSaveData::kLocation, 0, 4095>(kLocationGunzeiFirst +
-                                                                                       eGetNumber());
+                commander->SetLocationGunzei(eGetNumber());
             }
         }
         return static_cast<int32_t>(i);

@@ -61,20 +61,9 @@ bool CHouse::bIncDesignLevel() {
     return true;
 }
 
-namespace {
-
-// Officer location codes 256 + n name action unit n.
-constexpr int32_t kLocationActionUnitBase = 256;
-
-}  // namespace
-
 CActionUnit* CHouse::pGetWorkActionUnit() const {
     const CPerson* worker = pGetWorker();
-    if (worker == nullptr) {
-        return nullptr;
-    }
-    const int32_t unit = worker->eGetLocation() - kLocationActionUnitBase;
-    return unit >= 0 ? cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(unit)) : nullptr;
+    return worker != nullptr ? worker->pGetLocationActionUnit() : nullptr;
 }
 
 EActionUnit CHouse::eGetWorkActionUnit() const {

@@ -94,6 +94,20 @@ public:
     // city; 0 when finishedOnly is set and the house is being built, for another type, a missing
     // design or city.
     int32_t CalcHousePruducts(EProductionType type, int32_t finishedOnly, const int32_t* designOffset) const;
+    // The month's output of one house for type with its worker (the house's own when null), the
+    // design moved by *designOffset when given: -1 without a city, for another type or without a
+    // force; 0 for an empty plot, a house being built, no worker or no district.
+    int32_t CalcOneHouseIncome(EProductionType type, const CPerson* worker, const int32_t* designOffset) const;
+    // What enemy secret plan 1 or 2 takes from the house's gold, food or soldiers: amount gets the
+    // loss (0 when no force runs the plan against the house's force) and the answer is true; for
+    // another plan amount := 0 and false; for a house of another kind false, amount untouched.
+    bool bCalcHisakuEffect(EHisaku plan, int32_t& amount, EForce force) const;
+    // The output after enemy plans, held to the city's growth margin for type; 0 when there is none.
+    int32_t CalcHouseIncome(EProductionType type, const int32_t* designOffset) const;
+    // The arms of one kind a workshop worked by officer makes in a month (1 for arms 0 and 1, at
+    // least 1 otherwise); 0 without officer, city, force or a recruiting-office design at the
+    // house's effective level.
+    int32_t CalcSeizouHeisou(EHeisou arm, EPerson officer) const;
     // What a workshop can make: producible[k] and reason[k] for the 7 arms (reason 0 producible,
     // 1 technology, 2 city technique, 3 stock full, 4 nobody to order; -1 not asked), count the
     // producible arms. Without force, design or city nothing is asked (all reasons -1).

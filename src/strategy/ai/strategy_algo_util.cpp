@@ -24,17 +24,6 @@ const CDistrict* pSovereignDistrict(const CForce* force) {
     return force != nullptr ? cGetDistrictElement()->pcGetDistrict(force->eGetSovereignDistrict()) : nullptr;
 }
 
-// Garrisons, wounded, transports and armies of every district the force manages.
-int32_t nTotalAllSoldier(const CForce& force) {
-    int32_t count = 0;
-    CDistrict* const* districts = force.pGetManagingDistrictsArray(&count);
-    int32_t total = 0;
-    for (int32_t i = 0; i < count && districts[i] != nullptr; ++i) {
-        total += districts[i]->CalcTotalAllSoldier(0);
-    }
-    return total;
-}
-
 }  // namespace
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitFood(const CForce* force) {
@@ -43,7 +32,7 @@ int32_t CStrategyAlgoUtil::nCalcJuryouLimitFood(const CForce* force) {
         return 0;
     }
     const int32_t perHundred = nGetEatFoodOneMonthPerHundred(force->eGetNumber(), 0, 0);
-    const int32_t need = nTotalAllSoldier(*force) * perHundred / 100 * Param(372) / 100;
+    const int32_t need = force->CalcTotalAllSoldier() * perHundred / 100 * Param(372) / 100;
     return nFloorToStep(FuncMin(Param(67), need) - seat->nGetFood());
 }
 
@@ -59,5 +48,5 @@ int32_t CStrategyAlgoUtil::nCalcJuryouLimitSoldier(const CForce* force) {
     if (force == nullptr) {
         return 0;
     }
-    return nFloorToStep(kSoldierCeiling - nTotalAllSoldier(*force));
+    return nFloorToStep(kSoldierCeiling - force->CalcTotalAllSoldier());
 }

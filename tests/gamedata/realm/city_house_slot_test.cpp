@@ -86,15 +86,15 @@ TEST_F(CityHouseSlotTest, ASkillFilterNeedsAWorkerWithTheSkill) {
     Build(0, 0, 2, 3);
     const CSkill* skill = g_GameData.cGetSkillElement()->pcGetSkill(static_cast<ESkill>(4));
     g_GameData.cGetSkillElement()->pGetRecord(4)->Set<RawBits(0, 31, 26)>(18);
-    EXPECT_EQ(City(0)->nGetHouseDesignKindNum(Kind(2), 0, 0, skill), 0);  // no worker: no question asked
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CPerson::IsGetSkills"), 0u);
+    EXPECT_EQ(City(0)->nGetHouseDesignKindNum(Kind(2), 0, 0, skill), 0);  // no worker
     gd_test::SetPerson(g_GameData, 9);
     House(0)->SetWorker(static_cast<EPerson>(9));
-    EXPECT_EQ(City(0)->nGetHouseDesignKindNum(Kind(2), 0, 0, skill), 0);
-    ASSERT_EQ(g_StandInJournal.uiCountOf("CPerson::IsGetSkills"), 1u);
-    const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CPerson::IsGetSkills")));
-    EXPECT_EQ(call->anArg[0], 9);
-    EXPECT_EQ(call->anArg[1], 18);
+    EXPECT_EQ(City(0)->nGetHouseDesignKindNum(Kind(2), 0, 0, skill), 0);  // a worker without skill 18
+    g_GameData.cGetPersonElement()->pGetRecord(9)->SetAt<SPersonSaveData::kSkill>(4, 1);
+    EXPECT_EQ(City(0)->nGetHouseDesignKindNum(Kind(2), 0, 0, skill), 0);  // the skill record's number counts
+    g_GameData.cGetPersonElement()->pGetRecord(9)->SetAt<SPersonSaveData::kSkill>(18, 1);
+    EXPECT_EQ(City(0)->nGetHouseDesignKindNum(Kind(2), 0, 0, skill), 1);
+    EXPECT_EQ(City(0)->nGetHouseDesignKindLv(Kind(2), 0, 0, skill), 3);
 }
 
 // Techniques count the effective levels of finished houses of each required kind, summed.

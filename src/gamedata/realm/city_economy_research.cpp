@@ -1,0 +1,81 @@
+// City economy: the cost of research with the city's academies, public-order recovery from patrol
+// stations, and the houses a city technique still lacks.
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city_economy.h"
+#include "gamedata/realm/house.h"
+#include "rules/quorfunc.h"
+
+using city_economy::nParam;
+
+namespace {
+constexpr int32_t kKindGakusha = 5;   // academy
+constexpr int32_t kKindJunsatsu = 7;  // patrol station
+constexpr int32_t kTechnologyNum = 35;
+constexpr int32_t kRecoverSecurityMax = 999;
+}  // namespace
+
+int32_t CCity::CalcCostToStudyTechnology(int32_t level) const {
+    const int32_t base = quorfunc::CalcBaseCostToStudyTechnology(level);
+    // The two best academies: the highest design first, the lowest house number among equals (the
+    // slots are walked in house-number order, so only a strictly higher design moves ahead).
+    const CHouse* best[2] = {nullptr, nullptr};
+    for (int32_t k = 0; const CHouse* house = pcGetHouseSlot(k); ++k) {
+        if (house->eGetKind() != kKindGakusha) {
+            continue;
+        }
+        if (best[0] == nullptr || house->eGetDesign() > best[0]->eGetDesign()) {
+            best[1] = best[0];
+            best[0] = house;
+        } else if (best[1] == nullptr || house->eGetDesign() > best[1]->eGetDesign()) {
+            best[1] = house;
+        }
+    }
+    int32_t levels = 0;
+    for (const CHouse* house : best) {
+        // A missing academy counts as level 1.
+        levels += house != nullptr ? house->nGetLevel() : 1;
+    }
+    return base - (base * (levels - 2) * nParam(404)) / 10'000;
+}
+
+int32_t CCity::CalcCostToStudyTechnology(ETechnology tech) const {
+    const CForce* force = city_economy::pcGetValidForce(*this);
+    const bool known = force != nullptr && static_cast<uint32_t>(tech) < static_cast<uint32_t>(kTechnologyNum);
+    return CalcCostToStudyTechnology(known ? force->nGetTechnologyLevelBase(tech) : 0);
+}
+
+int32_t CCity::nCalcRecoverSecurity(EHouse h) const {
+    if (city_economy::pcGetValidForce(*this) == nullptr) {
+        return 0;
+    }
+    const CHouse* house = cGetHouseElement()->pcGetHouse(h);
+    if (house == nullptr || house->eGetKind() != kKindJunsatsu || house->nGetStatus() == HOUSE_STATUS_BUILDING) {
+        return 0;
+    }
+    const CPerson* worker = house->pGetWorker();
+    return nCalcRecoverSecurity(house->nGetLevel(), worker != nullptr ? worker->nGetBuryoku() : 0);
+}
+
+int32_t CCity::nCalcRecoverSecurity() const {
+    if (city_economy::pcGetValidForce(*this) == nullptr) {
+        return 0;
+    }
+    int32_t sum = 0;
+    for (int32_t k = 0; const CHouse* house = pcGetHouseSlot(k); ++k) {
+        if (house->eGetKind() == kKindJunsatsu && house->nGetStatus() != HOUSE_STATUS_BUILDING) {
+            sum += nCalcRecoverSecurity(static_cast<EHouse>(eGetNumber() * kHouseSlotMax + k));
+        }
+    }
+    return FuncMin(sum, kRecoverSecurityMax);
+}
+
+int32_t CCity::nGetFusokuShisetsuNumForCityTech(const CCityTech* tech, EHouseDesignKind kind,
+                                               int32_t* shortfall) const {
+    // Without a technique nothing is required.
+    const int32_t required = tech != nullptr ? tech->nGetRequiredLvByKind(kind) : -1;
+    if (shortfall != nullptr) {
+        *shortfall = required - nGetHouseDesignKindLv(kind, 0, 0, nullptr);
+    }
+    // Five levels make one house.
+    return (required + 4) / 5 - nGetHouseDesignKindNum(kind, 0, 0, nullptr);
+}

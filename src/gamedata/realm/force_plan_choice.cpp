@@ -1,0 +1,269 @@
+// The force handle's choice of officers for secret plans (who carries a plan out, who guards against
+// one, and the resulting rates), its need for defence and its lead in research.
+#include "gamedata/adjust_param.h"
+#include "gamedata/func_min_max.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/force.h"
+#include "rules/quorfunc.h"
+
+namespace {
+
+constexpr uint32_t kOfficerNum = 1500;
+constexpr int32_t kCandidateMax = 1500;
+constexpr int32_t kNoChoiceCost = 2000;
+constexpr ESkill kSkillStrategist = static_cast<ESkill>(18);
+constexpr int32_t kTechnologyKindUnpioneered = 4;
+
+int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
+
+const CPerson* pcOfficer(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
+
+const CHisaku* pcValidHisaku(EHisaku h) {
+    const CHisaku* plan = cGetHisakuElement()->pcGetHisaku(h);
+    return plan != nullptr && plan->IsDataValid() ? plan : nullptr;
+}
+
+// The plan points officer p spends carrying out plan h (0 for a missing, invalid or free plan).
+// Kept here until the officer record answers it itself.
+int32_t nOfficerHisakuPoint(const CPerson& p, EHisaku h) {
+    const CHisaku* plan = pcValidHisaku(h);
+    if (plan == nullptr || plan->nGetPoint() == 0) {
+        return 0;
+    }
+    const int32_t intel = p.nGetChiryoku();
+    const int32_t excess = FuncMax(0, intel - Param(708));
+    const int32_t bonus = p.IsGetSkills(kSkillStrategist) ? Param(711) : 0;
+    const int32_t cost = plan->nGetPoint() - intel * Param(998) / 100 - excess * Param(709) / 100 - bonus;
+    return FuncMin(FuncMax(cost, Param(984)), Param(712));
+}
+
+// Officer p's rate of guarding against a plan of officer attacker (0 when attacker is no officer).
+// Kept here until the officer record answers it itself.
+int32_t nOfficerGuardHisakuRate(const CPerson& p, EPerson attacker) {
+    const CPerson* other = pcOfficer(attacker);
+    if (other == nullptr) {
+        return 0;
+    }
+    const int32_t g = Param(711) / 2;
+    const int32_t own = p.nGetChiryoku() - (p.IsGetSkills(kSkillStrategist) ? 0 : g);
+    const int32_t theirs = other->nGetChiryoku() - (other->IsGetSkills(kSkillStrategist) ? 0 : g);
+    return FuncMinMax(Param(754), (own - theirs) * Param(990) / 100 + Param(991), Param(755));
+}
+
+// The affinity distance of officer p to the sovereign.
+int32_t nAffinityToSovereign(const CPerson& p, const CPerson& sovereign) {
+    return quorfunc::CalcAffinityDefference(p.nGetAffinity(), sovereign.nGetAffinity());
+}
+
+// Whether the officer may handle plan h for the force of the sovereign: the sovereign himself or a
+// strategist, knowing the plan.
+bool bMayHandlePlan(const CPerson& p, EPerson sovereign, EHisaku h) {
+    return (p.eGetNumber() == sovereign || p.IsGetSkills(kSkillStrategist)) && p.IsHisaku(h);
+}
+
+// Calls f(const CPerson&) for every serving officer of every managed city of the force.
+template <class TFunc>
+void ForEachCityOfficer(const CForce& force, TFunc f) {
+    int32_t count = 0;
+    CDistrict* const* districts = force.pGetManagingDistrictsArray(&count);
+    for (int32_t i = 0; i < count; ++i) {
+        for (int32_t c = 0; districts[i] != nullptr && c < districts[i]->nGetManagingCityNum(); ++c) {
+            const CCity* city = districts[i]->pcGetManagingCity(c);
+            for (int32_t k = 0; city != nullptr && k < city->nGetStayerNum(CCity::STAYERS_GENEKI); ++k) {
+                if (const CPerson* p = city->pcGetStayer(CCity::STAYERS_GENEKI, k)) {
+                    f(*p);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h) {
+    const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
+    if (top == nullptr) {
+        return false;
+    }
+    const CPerson* pa = pcOfficer(a);
+    const CPerson* pb = pcOfficer(b);
+    if (pa == nullptr) {
+        return true;
+    }
+    if (pb == nullptr) {
+        return false;
+    }
+    const int32_t costA = nOfficerHisakuPoint(*pa, h);
+    const int32_t costB = nOfficerHisakuPoint(*pb, h);
+    if (costA != costB) {
+        return costB < costA;
+    }
+    if (pa->nGetChiryoku() != pb->nGetChiryoku()) {
+        return pb->nGetChiryoku() > pa->nGetChiryoku();
+    }
+    const int32_t affA = nAffinityToSovereign(*pa, *top);
+    const int32_t affB = nAffinityToSovereign(*pb, *top);
+    if (affA != affB) {
+        return affB < affA;
+    }
+    return b < a;
+}
+
+bool Compare_for_GuardHisaku(EPerson a, EPerson b, EPerson sovereign) {
+    const CPerson* top = static_cast<uint32_t>(sovereign) < kOfficerNum ? pcOfficer(sovereign) : nullptr;
+    if (top == nullptr) {
+        return false;
+    }
+    const CPerson* pa = pcOfficer(a);
+    const CPerson* pb = pcOfficer(b);
+    if (pa == nullptr) {
+        return true;
+    }
+    if (pb == nullptr) {
+        return false;
+    }
+    if (pa->nGetChiryoku() != pb->nGetChiryoku()) {
+        return pb->nGetChiryoku() > pa->nGetChiryoku();
+    }
+    const int32_t affA = nAffinityToSovereign(*pa, *top);
+    const int32_t affB = nAffinityToSovereign(*pb, *top);
+    if (affA != affB) {
+        return affB < affA;
+    }
+    if (pa->nGetShikanNen() != pb->nGetShikanNen()) {
+        return pb->nGetShikanNen() > pa->nGetShikanNen();
+    }
+    return b < a;
+}
+
+int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, int32_t kind0, int32_t kind1,
+                                int32_t kind2, int32_t kind3, const EPerson* candidates,
+                                int32_t* candidateCount) const {
+    for (int32_t h = 0; h < kHisakuNum; ++h) {
+        who[h] = static_cast<EPerson>(-1);
+        cost[h] = 0;
+    }
+    EPerson own[kCandidateMax];
+    const EPerson* list = candidates;
+    int32_t listCount = 0;
+    if (candidates != nullptr && candidateCount != nullptr) {
+        listCount = FuncMinMax(0, *candidateCount, kCandidateMax);
+    } else {
+        ForEachCityOfficer(*this, [&](const CPerson& p) {
+            if (listCount < kCandidateMax) {
+                own[listCount++] = p.eGetNumber();
+            }
+        });
+        list = own;
+    }
+    const int32_t kinds[4] = {kind0, kind1, kind2, kind3};
+    const EPerson sovereign = eGetSovereign();
+    int32_t found = 0;
+    for (int32_t h = 0; h < kHisakuNum; ++h) {
+        const EHisaku plan = static_cast<EHisaku>(h);
+        const CHisaku* record = pcValidHisaku(plan);
+        if (record == nullptr) {
+            continue;
+        }
+        const int32_t type = record->eGetType();
+        if (static_cast<uint32_t>(type) >= 4u || kinds[type] == 0) {
+            continue;
+        }
+        EPerson best = static_cast<EPerson>(-1);
+        int32_t bestCost = kNoChoiceCost;
+        for (int32_t i = 0; i < listCount; ++i) {
+            const CPerson* p = pcOfficer(list[i]);
+            if (p == nullptr || !bMayHandlePlan(*p, sovereign, plan)) {
+                continue;
+            }
+            if (Compare_for_ExecHisaku(best, list[i], sovereign, plan)) {
+                best = list[i];
+                bestCost = nOfficerHisakuPoint(*p, plan);
+            }
+        }
+        if (best == -1 || (anyCost == 0 && bestCost > nGetHisakuPoint())) {
+            continue;
+        }
+        who[h] = best;
+        cost[h] = bestCost;
+        ++found;
+    }
+    return found;
+}
+
+EPerson CForce::eCalcGuardHisaku(EHisaku h) const {
+    const CHisaku* plan = cGetHisakuElement()->pcGetHisaku(h);
+    if (plan == nullptr) {
+        return static_cast<EPerson>(-1);
+    }
+    const EHisaku guard = plan->eGetGuardHisaku();
+    if (static_cast<uint32_t>(guard) >= static_cast<uint32_t>(kHisakuNum)) {
+        return static_cast<EPerson>(-1);
+    }
+    const EPerson sovereign = eGetSovereign();
+    EPerson best = static_cast<EPerson>(-1);
+    ForEachCityOfficer(*this, [&](const CPerson& p) {
+        if (bMayHandlePlan(p, sovereign, guard) && Compare_for_GuardHisaku(best, p.eGetNumber(), sovereign)) {
+            best = p.eGetNumber();
+        }
+    });
+    return best;
+}
+
+int32_t CForce::nCalcGuardHisakuRate(EHisaku h, EPerson attacker) const {
+    const CHisaku* plan = cGetHisakuElement()->pcGetHisaku(h);
+    if (plan == nullptr || plan->nCalcGuardHisakuPoint() > nGetHisakuPoint()) {
+        return 0;
+    }
+    const EPerson guard = eCalcGuardHisaku(h);
+    const CPerson* p = static_cast<uint32_t>(guard) < kOfficerNum ? pcOfficer(guard) : nullptr;
+    return p != nullptr ? nOfficerGuardHisakuRate(*p, attacker) : 0;
+}
+
+int32_t CForce::nCalcExecHisakuRate(EHisaku h, EPerson attacker) const {
+    return FuncMax(100 - nCalcGuardHisakuRate(h, attacker), 0);
+}
+
+bool CForce::bIsDefense() const {
+    const int32_t own = CalcTotalAllSoldier();
+    for (int32_t n = 0; n < kForceNum; ++n) {
+        const CForce* other = cGetForceElement()->pcGetForce(static_cast<EForce>(n));
+        if (other == this || !other->IsPlayers() || !IsNearByForce(static_cast<EForce>(n))) {
+            continue;
+        }
+        if (IsJissitsuEnemy(static_cast<EForce>(n)) && other->CalcTotalAllSoldier() > own) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CForce::bSakigakeTechnology(const CTechnology* t) const {
+    if (t == nullptr) {
+        return false;
+    }
+    const ETechnology tech = t->eGetIndex();
+    const int32_t level = nGetTechnologyLevel(tech);
+    const int32_t reachable = nGetMaxTechnologyLevel(tech);
+    const int32_t next = level + 1;
+    const int32_t pioneer = t->nGetMaxLevel();
+    if (pioneer >= next || t->nGetKind() == kTechnologyKindUnpioneered || reachable <= level) {
+        return false;
+    }
+    int32_t examined = 0;
+    for (int32_t n = 0; n < kForceNum; ++n) {
+        const CForce* other = cGetForceElement()->pcGetForce(static_cast<EForce>(n));
+        if (other == this || !other->IsDataValid()) {
+            continue;
+        }
+        const int32_t otherLevel = other->nGetTechnologyLevel(tech);
+        if (otherLevel >= next) {
+            return false;
+        }
+        if (other->eGetTechnologyGaining() == tech && (otherLevel >= level || otherLevel >= pioneer)) {
+            return false;
+        }
+        ++examined;
+    }
+    return examined > 0;
+}
