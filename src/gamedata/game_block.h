@@ -23,6 +23,7 @@ static_assert(sizeof(SScenarioHeader) == 664);
 struct SGameBlock : TRawRecord<784> {
     static constexpr SRawField kTurn = RawSignedBits(0, 31, 16);        // months since the start, 0..32,767
     static constexpr SRawField kSettings = RawBits(0, 15, 1);           // six game settings of word 0
+    static constexpr SRawField kGameLevel = RawSignedBits(0, 15, 13);   // the game level (difficulty)
     static constexpr SRawField kLifespan = RawBits(0, 12, 10);          // 0, 1 (20 years more): lifespans; 2: none
     static constexpr SRawField kSettings2 = RawBits(4, 31, 24);         // four 2-bit game settings of word 1
     static constexpr SRawField kHistoryEventMode = RawBits(4, 25, 24);  // the historical-event setting

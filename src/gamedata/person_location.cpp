@@ -6,16 +6,6 @@ namespace {
 
 using S = SPersonSaveData;
 
-// The fields of the foreign-tribe records these queries read.
-constexpr SRawField kTribeHomeCity = RawI8(330);                       // tribe: home foreign city
-constexpr SRawField kForeignerCityMayor = RawSignedBits(144, 24, 13);  // foreign city: mayor
-constexpr SRawField kForeignerDistrictForce = RawSignedBits(0, 24, 18);
-constexpr SRawField kForeignerDistrictRuler = RawSignedBits(0, 17, 6);
-constexpr SRawField kForeignerForceSovereign = RawSignedBits(0, 24, 13);
-constexpr SRawField kForeignerForceTribe = RawSignedBits(172, 4, 1);  // in the second record
-constexpr SRawField kForeignerGunzeiTribe = RawI8(0);
-constexpr SRawField kForeignerGunzeiLeader = RawSignedBits(0, 15, 4);
-
 constexpr int32_t kCommandYusou = 11;  // transport
 constexpr int32_t kCommandIdou = 12;   // move
 
@@ -34,7 +24,7 @@ const SForeignerDistrictSaveData* pForeignerDistrictRecord(int32_t district) {
 // The foreign force of a foreign district: -1 when the district is missing or empty.
 EForeignerForce eForceOfForeignerDistrict(int32_t district) {
     const SForeignerDistrictSaveData* record = pForeignerDistrictRecord(district);
-    return static_cast<EForeignerForce>(record != nullptr ? record->nGet<kForeignerDistrictForce>() : -1);
+    return static_cast<EForeignerForce>(record != nullptr ? record->nGet<SForeignerDistrictSaveData::kForeignerForce>() : -1);
 }
 
 // The foreign force an army belongs to: that of its foreign district when the district exists and is
@@ -45,7 +35,7 @@ const CForeignerForce* pArmyForeignerForce(const CGunzei& army) {
 }
 
 EPerson eSovereignOfForeignerForce(const CForeignerForce* force) {
-    return static_cast<EPerson>(force != nullptr ? force->pGetRecord()->nGet<kForeignerForceSovereign>() : -1);
+    return static_cast<EPerson>(force != nullptr ? force->pGetRecord()->nGet<SForeignerForceSaveData::kSovereign>() : -1);
 }
 
 // The home foreign city of tribe t, accepted when 0..5; else -1.
@@ -54,7 +44,7 @@ EForeignerCity eTribeHomeCity(int32_t tribe) {
     if (t == nullptr) {
         return static_cast<EForeignerCity>(-1);
     }
-    const int32_t city = t->pGetRecord()->nGet<kTribeHomeCity>();
+    const int32_t city = t->pGetRecord()->nGet<SForeignerSaveData::kForeignerCity>();
     return static_cast<EForeignerCity>(IsInRange(city, 0, CPerson::kForeignerNum) ? city : -1);
 }
 
@@ -128,14 +118,14 @@ EForeignerCity CPerson::eGetLocationForeignerCity() const {
         const CForeignerForce* force = pArmyForeignerForce(*army);
         if (army->eGetLeader() != -1 && force != nullptr && force->IsDataValid() &&
             eSovereignOfForeignerForce(force) != -1) {
-            return eTribeHomeCity(force->pGetRecord2()->nGet<kForeignerForceTribe>());
+            return eTribeHomeCity(force->pGetRecord2()->nGet<SForeignerForceSaveData2::kForeigner>());
         }
         return static_cast<EForeignerCity>(-1);
     }
     if (const CForeignerGunzei* army = pGetLocationForeignerGunzei()) {
         const SForeignerGunzeiSaveData* record = army->pGetRecord();
-        if (record->nGet<kForeignerGunzeiLeader>() != -1) {
-            return eTribeHomeCity(record->nGet<kForeignerGunzeiTribe>());
+        if (record->nGet<SForeignerGunzeiSaveData::kLeader>() != -1) {
+            return eTribeHomeCity(record->nGet<SForeignerGunzeiSaveData::kNumber>());
         }
     }
     return static_cast<EForeignerCity>(-1);
@@ -188,7 +178,7 @@ bool CPerson::IsDistrictRuler() const {
         return district->eGetRuler() == self;
     }
     const SForeignerDistrictSaveData* foreign = pForeignerDistrictRecord(eGetForeignerDistrict());
-    return foreign != nullptr && foreign->nGet<kForeignerDistrictRuler>() == self;
+    return foreign != nullptr && foreign->nGet<SForeignerDistrictSaveData::kRuler>() == self;
 }
 
 bool CPerson::IsCityMayor() const {
@@ -197,7 +187,7 @@ bool CPerson::IsCityMayor() const {
         return city->eGetTaishu() == self;
     }
     const CForeignerCity* foreign = cGetForeignerCityElement()->pcGetForeignerCity(eGetLocationForeignerCity());
-    return foreign != nullptr && foreign->pGetRecord()->nGet<kForeignerCityMayor>() == self;
+    return foreign != nullptr && foreign->pGetRecord()->nGet<SForeignerCitySaveData::kTaishu>() == self;
 }
 
 bool CPerson::IsPlayers() const {

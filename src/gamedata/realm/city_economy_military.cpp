@@ -163,10 +163,8 @@ bool CCity::bZetsudouKouka() const {
 }
 
 CForeignerGunzei* CCity::pcGetStayForeignerGunzei() const {
-    // The foreign army's officer (bits 15..4 of its first word) and the city it stands in (bits
-    // 24..18 of its word 11).
-    constexpr SRawField kOfficer = RawSignedBits(0, 15, 4);
-    constexpr SRawField kStayCity = RawSignedBits(44, 24, 18);
+    constexpr SRawField kOfficer = SForeignerGunzeiSaveData::kLeader;
+    constexpr SRawField kStayCity = SForeignerGunzeiSaveData::kCity;
     constexpr uint32_t kForeignerGunzeiNum = 6;
     CForeignerGunzeiElement* armies = cGetForeignerGunzeiElement();
     for (uint32_t g = 0; g < kForeignerGunzeiNum; ++g) {

@@ -1,6 +1,7 @@
 // Districts: the sums of the managed cities' income and cost figures and the gold, food and soldier
 // shortage estimates the AI plans with.
 #include "gamedata/adjust_param.h"
+#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/district_sum.h"
 #include "rules/quorfunc.h"
@@ -57,12 +58,6 @@ int32_t nGoldMarginTerm(const CDistrict& district) {
     const int32_t margin = district.nGetManagingCityNum() * nParam(70) + nParam(71);
     return cap < margin ? cap : margin;
 }
-
-int32_t nAtMost(int32_t v, int32_t cap) { return v < cap ? v : cap; }
-int32_t nAtLeast(int32_t v, int32_t floor) { return v < floor ? floor : v; }
-
-// The game level: bits 15..13 of the game block's first word, signed.
-constexpr SRawField kGameLevel = RawSignedBits(0, 15, 13);
 
 // The force-wide figures both food shortages start from; all 0 (the city count 1) for a missing force.
 struct SForceFood {
@@ -181,8 +176,8 @@ int32_t CDistrict::nCalcFoodShortage(const int32_t* /*unused*/) const {
     const int32_t notional = nCalcMinashiHyourouShuunyuu();
     const int32_t recruits = nCalcMinashiBoheiryou();
     const int32_t need = f.nSoldier * f.nEatPerHundred / 100 * nAtLeastOne(nParam(77)) / 10;
-    const int32_t spare = nAtLeast(f.nFood - need, nParam(76));
-    const int32_t share = nAtMost(recruits * nParam(78) / 10 - spare / p79, nParam(80));
+    const int32_t spare = FuncMax<int32_t>(f.nFood - need, nParam(76));
+    const int32_t share = FuncMin<int32_t>(recruits * nParam(78) / 10 - spare / p79, nParam(80));
     return share * m_nManagingCityNum / f.nCityNum - notional;
 }
 
@@ -212,9 +207,9 @@ int32_t CDistrict::nCalcJissitsuFoodShortage(const int32_t* income) const {
     const SForceFood f = GetForceFood(*this);
     const int32_t gained = income != nullptr ? *income : CalcDistrictIncome(PRODUCTION_TYPE_FOOD);
     const int32_t eat = f.nSoldier * f.nEatPerHundred / 100;
-    const int32_t deficit = nAtLeast(eat - f.nFood - (gained + rising) * nParam(1145), nParam(1146));
-    const int32_t spare = nAtLeast(f.nFood - eat * nAtLeastOne(nParam(77)) / 10, nParam(76));
-    const int32_t share = nAtMost((f.nSoldierIncome + nParam(75) * buildingOffices) * nParam(78) / 10 - spare / p79 +
+    const int32_t deficit = FuncMax<int32_t>(eat - f.nFood - (gained + rising) * nParam(1145), nParam(1146));
+    const int32_t spare = FuncMax<int32_t>(f.nFood - eat * nAtLeastOne(nParam(77)) / 10, nParam(76));
+    const int32_t share = FuncMin<int32_t>((f.nSoldierIncome + nParam(75) * buildingOffices) * nParam(78) / 10 - spare / p79 +
                                       deficit / p79,
                                   nParam(80));
     return share * m_nManagingCityNum / f.nCityNum - gained - rising;
@@ -227,8 +222,8 @@ int32_t CDistrict::nCalcSoldierShortage() const {
         slots += m_apManagingCity[i]->nGetHouseSlotNum();
         offices += m_apManagingCity[i]->nGetHouseDesignKindNum(HOUSE_DESIGN_KIND_BOHEIJO, 0, 0, nullptr);
     }
-    const int32_t level = g_GameData.pGetGameBlock()->nGet<kGameLevel>();
-    const int32_t rating = nAtMost(nAtLeastOne(quorfunc::HanteiSeiryokuKakudsuke(eGetForce())), level + 1);
-    const int32_t need = nAtLeast(slots * rating / nAtLeastOne(nParam(68)), m_nManagingCityNum);
+    const int32_t level = g_GameData.pGetGameBlock()->nGet<SGameBlock::kGameLevel>();
+    const int32_t rating = FuncMin<int32_t>(nAtLeastOne(quorfunc::HanteiSeiryokuKakudsuke(eGetForce())), level + 1);
+    const int32_t need = FuncMax<int32_t>(slots * rating / nAtLeastOne(nParam(68)), m_nManagingCityNum);
     return need - offices;
 }
