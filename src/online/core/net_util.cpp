@@ -1,0 +1,2 @@
+// Online-core utilities the online records call.
+#include "online/core/net_util.h"

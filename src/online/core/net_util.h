@@ -1,0 +1,2 @@
+// Online-core utilities the online records call.
+#pragma once
