@@ -1,10 +1,6 @@
-// The value of one numbered entry of the online configuration (least form: no table loaded yet).
+// The value of one numbered entry of the online configuration, read from the global table.
 #include "gamedata/net_config_value.h"
 
-#include "gamedata/stand_in_journal.h"
+#include "gamedata/net_config.h"
 
-int32_t nGetNetConfigValue(int32_t n)
-{
-    g_StandInJournal.Record("CNetConfigElement::pcGetNetConfig", n);
-    return 0;
-}
+int32_t nGetNetConfigValue(int32_t n) { return g_NetConfigElement.nGetValue(n); }

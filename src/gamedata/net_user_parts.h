@@ -1,18 +1,32 @@
-// Online user card parts: the raw record, its handle and the table of 1000, records kept as raw bytes.
+// The customisation parts the player has obtained: the record, its handle and the table of 1,000
+// with its count word.
 #pragma once
 
+#include <cstdint>
+
 #include "gamedata/data_index.h"
-#include "gamedata/raw_table.h"
+#include "gamedata/net_table.h"
 
-struct SNetUserPartsSaveData : TRawRecord<16> {};
-static_assert(sizeof(SNetUserPartsSaveData) == 16);
+struct SNetUserParts : TRawRecord<16> {
+    static constexpr SRawField kPosition = RawI32(0);
+    static constexpr SRawField kParts = RawU16(4);  // ENetParts
+};
+static_assert(sizeof(SNetUserParts) == 16);
 
-class CNetUserParts : public TRawHandle<SNetUserPartsSaveData, OBJECT_KIND_NET_USER_PARTS> {};
+class CNetUserParts : public TRawHandle<SNetUserParts, OBJECT_KIND_NET_USER_PARTS> {
+public:
+    constexpr CNetUserParts() = default;
+
+    // The part; -1 while unbound.
+    ENetParts eGetParts() const {
+        return static_cast<ENetParts>(m_pRecord != nullptr ? m_pRecord->nGet<SNetUserParts::kParts>() : -1);
+    }
+};
 
 inline constexpr SRawTableForm kNetUserPartsTableForm{.eImage = ERawImage::NONE, .bSaveFile = false};
 
-class CNetUserPartsElement : public TRawTable<CNetUserParts, 1000, kNetUserPartsTableForm> {
+class CNetUserPartsElement : public TNetTable<CNetUserParts, 1000, kNetUserPartsTableForm, 0> {
 public:
-    CNetUserParts* pcGetNetUserParts(ENetUserParts n) { return pcGet(static_cast<uint32_t>(n)); }
-    const CNetUserParts* pcGetNetUserParts(ENetUserParts n) const { return pcGet(static_cast<uint32_t>(n)); }
+    CNetUserParts* pcGetNetUserParts(ENetUserParts n) { return pcGetCounted(static_cast<uint32_t>(n)); }
+    const CNetUserParts* pcGetNetUserParts(ENetUserParts n) const { return pcGetCounted(static_cast<uint32_t>(n)); }
 };

@@ -374,8 +374,50 @@ public:
     // family or sworn sibling.
     bool IsAbsoluteExecution(EForce f) const;
 
-    // Five suitable secret plans into plans[0..4] from the abilities; returns how many were chosen.
-    static int32_t nCalcSuitableHisaku(int32_t tousotsu, int32_t chiryoku, EHisaku* plans, int32_t buryokuSeiji);
+    // Assignment scores of the strategy AI's posts (effective abilities; divisions truncate). The flags
+    // name other posts that still need officers: each raised flag takes off the ability (and some skill
+    // bonuses) the other post would use.
+    // Deficit city: P x P / 100, + parameter 320 with skill 0.
+    int32_t CalcHaizokuAlgoAkaji() const;
+    // Stratagem office for secret plans: I, + parameter 83 with skill 19, + parameter 83 with skill 18.
+    int32_t CalcHaizokuAlgoHisakuKeiryakufu() const;
+    // Stratagem office for stratagems: 4 x I, less L (c), W (d), P (a or b) and the skill bonuses.
+    int32_t CalcHaizokuAlgoKeiryakuKeiryakufu(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    // Watch, repair and shrine duty: 4 x W - L - I - P.
+    int32_t CalcHaizokuAlgoKanshiHoshuuReibyou() const;
+    // Markets: 4 x (P x P / 100 + skill bonuses 0 and 2), less L (b), W (d), I (c) and skill bonuses.
+    int32_t CalcHaizokuAlgoNormalIchiba(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    // Recruiting office: 4 x (L x L / 100 + skill bonus 4), less W (d), I (c), P (a or b) and skill bonuses.
+    int32_t CalcHaizokuAlgoNormalBoheijo(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    // Fields: 4 x (P x P / 100 + skill bonuses 1 and 2), less L (b), W (d), I (c) and skill bonuses; the
+    // skill-4 bonus goes with the war flag d.
+    int32_t CalcHaizokuAlgoNormalHatake(int32_t a, int32_t b, int32_t c, int32_t d) const;
+    // Shrine duty in the easy form: 4 x W, less I when a.
+    int32_t CalcHaizokuAlgoEasyReibyou(int32_t a) const;
+    // Stratagem office in the easy form: 4 x I, less W when a.
+    int32_t CalcHaizokuAlgoEasyKeiryakufu(int32_t a) const;
+
+    // He may sit in the war council of a sortie: the sovereign of his force, or a strategist (skill 18).
+    bool IsAbleToSangun() const;
+    // He meets the troop-arm class and the ability requirements of technology t at his force's level;
+    // false for a missing technology or without a force.
+    bool IsAbleToKenyuu(ETechnology t) const;
+    // The plan points plan h costs him: the plan's points less his intelligence terms and the
+    // strategist bonus, raised to parameter 984 and capped at parameter 712; 0 for a missing or invalid
+    // plan and for a plan of 0 points.
+    int32_t nCalcHisakuPoint(EHisaku h) const;
+    // The largest plan cost over his five plan slots (battle plans only when battleOnly); 0 when none.
+    int32_t nCalcMaxHisakuPoint(int32_t battleOnly) const;
+    // His rate of guarding against a plan of officer p, held to parameters 754..755; 0 when p is no
+    // officer. The plan does not enter into it.
+    int32_t nCalcGuardHisakuRate(EHisaku h, EPerson p) const;
+    // Chooses up to five plans that suit an officer of leadership lead and intelligence intel into
+    // out[0..4] (unused entries -1) and returns how many it chose. A seed below 0 draws from the direct
+    // random generator; any other seed gives the same plans every time. With too few plans of a type in
+    // the catalogue only plan 0 is chosen.
+    static int32_t nCalcSuitableHisaku(int32_t lead, int32_t intel, EHisaku* out, int32_t seed);
+    // An officer alone never develops a plan in this game: always false.
+    bool IsEnableHisakuKaihatsu(EHisaku h) const;
 
 private:
     void SetLocationCode(int32_t code) { m_pRecord->SetMinMaxKeepNone<S::kLocation, 0, kLocationMax>(code); }

@@ -2,7 +2,6 @@
 #include "rules/force_util.h"
 
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -24,7 +23,6 @@ namespace force_util {
 // The plans are read as stored: every table is empty while they are read, so no force's plan is
 // hidden by a seal that this rebuild has not decided yet, whatever order the forces come in.
 void MakeAllAttackHisakuData() {
-    g_StandInJournal.Record("force_util::MakeAllAttackHisakuData");
     EHisaku active[kForceNum];
     int32_t target[kForceNum];
     bool sealed[kForceNum] = {};

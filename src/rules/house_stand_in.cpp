@@ -11,6 +11,4 @@ int32_t DisappearGundan(EDistrict d, bool notify, CTacMainBase* /*screen*/) {
     return 0;
 }
 
-void StopBushouUnit(EActionUnit unit, int32_t mode) { g_StandInJournal.Record("quorfunc::StopBushouUnit", unit, mode); }
-
 }  // namespace quorfunc

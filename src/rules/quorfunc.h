@@ -36,23 +36,33 @@ int32_t SqrtI(int32_t x);
 using PFN_MARGE_COMPARE = int32_t (*)(void* context, const void* left, const void* right);
 void MargeSort(void* array, uint32_t count, uint32_t size, PFN_MARGE_COMPARE cmp, void* context);
 
-// Rebuilding the derived lists after a load (stand-ins record the call until the rules exist).
-// The four staying-officer lists of every city (and foreign city).
+// Rebuilding the derived lists from the records (after a load, and when the realm is restructured).
+// The four staying-officer lists of every city by the officers' statuses (an officer away in an
+// action unit or an army counts in that unit's or army's city), and the serving officers of every
+// foreign city.
 void ResetCityStayers();
-// Every district's managed-city list.
+// Every district's and foreign district's managed-city list.
 void ResetDistrictManagingCities();
-// Every district's prisoner list.
+// Every district's prisoner list (officers 0..1,299 held prisoner, by their district field).
 void ResetDistrictPrisoners();
-// Every force's managed-district list.
+// Every force's and foreign force's managed-district list (the sovereign's district first).
 void RestForceManagingDistricts();
-// The movement distances between all cities.
+// Recomputes the movement-cost table of every city from the present ownership.
 void CalcAllCityDistanceData();
 
-// Officers (stand-ins record the call).
-// Changes the officer's status and location, with the side effects on cities, districts and prisoners.
-void ChangeMibun(EPerson person, EMibun status, ELocation where, int32_t arg);
-// The officer dies (killer -1 for none), with the side effects.
-void KillPerson(EPerson person, EPerson killer, int32_t arg0, int32_t arg1);
+// Officers.
+// Changes the officer's status to mibun and, unless location is -1, his location, keeping in step the
+// four officer lists of the cities, the foreign cities' lists, the districts' prisoner lists and the
+// status of his items; keepGovernor non-zero leaves the governors of the cities whose active-duty
+// list changes as they are. Nothing for an officer outside the table. (The handle form is in
+// rules/quorfunc_mibun.h.)
+void ChangeMibun(EPerson person, EMibun mibun, ELocation location, int32_t keepGovernor);
+// Officer person dies: the links of the others to him, succession when he was a sovereign (successor
+// -1: the game chooses; a number outside the officer table counts as -1), a new ruler when he ruled a
+// district, his unit stopped, his status, items and district settled. quiet suppresses the narrations
+// (the player's choice of a successor still runs); rankFlag goes to the successor's rank change.
+// Nothing for a number outside 0..1,499.
+void KillPerson(EPerson person, EPerson successor, int32_t quiet, int32_t rankFlag);
 
 // Forces.
 // Ends the truce between a and b: when both forces exist, the no-war months of each toward the
@@ -138,25 +148,35 @@ int32_t nGetNecessaryParam(const CTechnology* t, const CForce* f);
 // -1 for any other level.
 int32_t CalcBaseCostToStudyTechnology(int32_t level);
 
-// The officers whom force f can recruit in city c (skill6: the recruiter has skill 6), written to out
-// (room for 1,500); returns their count. Stand-in: records the call and offers nobody.
-int32_t nGetTouyouTargetArray(EPerson* out, ECity c, EForce f, bool skill6, int32_t arg0, int32_t arg1);
+// The officers whom force f can try to recruit from city c (free officers, prisoners and enemy
+// officers, as far as nearby and the owner's secret plans 0 and 1 reach; byPlan: the list of such a
+// plan, planNeedsEnemy: that plan takes enemy neighbours), each once, written to out (room for 1,500,
+// rules/quorfunc_recruit.h); returns their count. f = -1 takes every officer gathered; 0 for a
+// missing city or a city without a force.
+int32_t nGetTouyouTargetArray(EPerson* out, ECity c, EForce f, int32_t nearby, int32_t byPlan, int32_t planNeedsEnemy);
 
 // The rating of force f: 1 or more for a force that exists, 0 otherwise. Stand-in: records the call
 // and rates every existing force 1.
 int32_t HanteiSeiryokuKakudsuke(EForce f);
 
-// Armies and action units (stand-ins record the call).
-// Moves the officer to another district and location.
-void ChangeBushouDistrict(EPerson person, EDistrict district, ELocation where, EMibun status, int32_t arg0,
-                          int32_t arg1, int32_t arg2, EForeignerDistrict foreignerDistrict);
+// Moving officers between districts.
+// Moves the officer into district (-1: none) with a status (-1: his own) and location (-1: his own;
+// an action unit or army stands for its city); foreignerDistrict 0..5 puts him in that foreign district
+// instead. His unit is stopped (quietUnit: without narration) when his force changes, else it follows
+// him; keepGovernor goes to the status change, quiet to the follow-up. Nothing for a missing officer
+// or one marching with an army.
+void ChangeBushouDistrict(EPerson person, EDistrict district, ELocation where, EMibun status, int32_t keepGovernor,
+                          int32_t quietUnit, int32_t quiet, EForeignerDistrict foreignerDistrict);
 
-// Districts and houses (stand-ins record the call).
+// Districts and action units.
 // Dissolves district d (merges it into another of its force, or lets the force fall). Stand-in:
 // records the call.
 int32_t DisappearGundan(EDistrict d, bool notify, CTacMainBase* screen);
-// Ends the pending command of the action unit. Stand-in: records the call.
-void StopBushouUnit(EActionUnit unit, int32_t mode);
+// Stops the action unit early: the player hears which production, development or research ended
+// (unless quiet), a development's or research's cost goes back to the district, a transport's or
+// return's soldiers and arms to the city, the officers stand in the unit's city, and the slot is
+// freed. Nothing for a unit number outside the table or a free slot.
+void StopBushouUnit(EActionUnit unit, int32_t quiet);
 
 // Kinship and affinity.
 // How officers a and b are related: 4 parent or child, 3 spouse, 2 close kin (siblings through a
@@ -206,8 +226,9 @@ void DeadBrotherInLowOpe(EPerson dead);
 
 // Officers leaving or changing force.
 // The follow-up of an officer's change of district (district -1: he leaves his force): what depends
-// on his force (rank, loyalty, salary, service-start year, district fields, district rulers unless
-// keepRulers, the old force's managed districts). Stand-in: records the call.
+// on his force (a dead officer's items, rank, loyalty, salary, service-start year, district fields,
+// the reminiscence of a famous officer joining a force unless quiet, district rulers unless
+// keepRulers, the old force's managed districts). Nothing for a missing officer.
 void UpdateDataOnChangingBushouDistrict(EPerson person, EDistrict district, int32_t keepRulers, int32_t quiet,
                                         EForeignerDistrict foreignerDistrict);
 

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <new>
 
-#include "core/memory/memory_allocator.h"
-#include "core/system/cafe_system.h"
 #include "gamedata/game_data.h"
+#include "rules/list_work_block.h"
 #include "rules/quorfunc.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
@@ -14,29 +13,11 @@
 
 namespace {
 
-constexpr uint32_t kWorkBlockBytes = 2u << 20;
 // The list's data kind of officer rows.
 constexpr EDataKind kListDataPerson = static_cast<EDataKind>(78);
 constexpr uint32_t kMsgSameDistrict = 5072;
 constexpr uint32_t kMsgOtherDistrict = 5073;
 constexpr int32_t kCandidateNum = 1300;
-
-// The working block: from the engine system's allocator, or from the global operator new while no
-// engine system exists; null when it cannot be had.
-void* pAllocWorkBlock() {
-    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem(); system != nullptr && system->pGetAllocator()) {
-        return system->pGetAllocator()->Alloc(kWorkBlockBytes, ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    }
-    return ::operator new(kWorkBlockBytes, std::align_val_t{16}, std::nothrow);
-}
-
-void FreeWorkBlock(void* block) {
-    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem(); system != nullptr && system->pGetAllocator()) {
-        system->pGetAllocator()->Free(block);
-        return;
-    }
-    ::operator delete(block, std::align_val_t{16}, std::nothrow);
-}
 
 // Asks the player whether the chosen officer shall succeed; marks the force when he stands in
 // another district than the dead sovereign and the player agrees.
@@ -70,19 +51,14 @@ EPerson eSelSovereignList(EPerson deadSovereign, const CForce* force) {
         return kNone;
     }
     // Without a working block (or a heap over it) no list can be shown: the first of the order succeeds.
-    void* block = pAllocWorkBlock();
-    if (block == nullptr) {
-        return order[0];
-    }
-    ovra::CMemoryAllocator work;
+    CListWorkBlock block;
+    ovra::CMemoryAllocator& work = *block.pGetAllocator();
     CSelData* rows = nullptr;
-    if (work.Init(block, kWorkBlockBytes, 4, 4, 16)) {
+    if (block.bIsReady()) {
         rows = static_cast<CSelData*>(
             work.Alloc(static_cast<uint32_t>(count) * sizeof(CSelData), ovra::MakeAllocInfo(ovra::kAllocTagGame)));
     }
     if (rows == nullptr) {
-        work.Term();
-        FreeWorkBlock(block);
         return order[0];
     }
     CPersonElement* table = g_GameData.cGetPersonElement();
@@ -112,7 +88,5 @@ EPerson eSelSovereignList(EPerson deadSovereign, const CForce* force) {
         rows[i].~CSelData();
     }
     work.Free(rows);
-    work.Term();
-    FreeWorkBlock(block);
     return chosen;
 }

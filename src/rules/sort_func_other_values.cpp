@@ -1,26 +1,30 @@
-// Sort values of the plans, action units, forces, foreign forces, troop arms, buildings, items,
-// ranks, city technologies, their entities and battle units. Least forms until each kind's keys
-// exist: the record number, the keys that read the family's own temporary values and references,
-// and the kind's default for every other key.
+// Sort values of the catalogue kinds: secret plans, troop arms, items, ranks, city technologies and
+// the city-technology entities.
 #include <cstdint>
 
 #include "gamedata/game_data.h"
+#include "gamedata/heika.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/item.h"
+#include "gamedata/rank.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/city_tech_entity.h"
 #include "rules/sort_func_value.h"
 
 namespace sort_func {
 
 namespace {
 
-// A catalogue record's number: its first byte, signed.
-template <class THandle>
-int32_t nFirstByteNumber(const THandle& handle) {
-    return nGetRawField(handle.pGetRecord()->aby, RawI8(0));
-}
+// What every key of an entity gives when its technology is missing, and what an entity key outside
+// the kind gives: after the last technology number.
+constexpr int32_t kNoCityTech = 37;
 
 template <class THandle>
 bool isBound(const THandle* handle) {
     return handle != nullptr && handle->pGetRecord() != nullptr;
 }
+
+int32_t nFlag(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
@@ -28,97 +32,79 @@ int32_t nHisakuValue(const CHisaku* hisaku, E_HISAKUSORT key) {
     if (!isBound(hisaku)) {
         return 0;
     }
+    const int32_t number = hisaku->eGetIndex();
     switch (key) {
     case HISAKUSORT_NUMBER:
-        return nFirstByteNumber(*hisaku);
+        return number;
+    case HISAKUSORT_NONE_1:
+        return 0;
+    case HISAKUSORT_COM_USE:
+        return hisaku->nGetBattleUseFirst();
+    case HISAKUSORT_COM_USE2:
+        return hisaku->nGetBattleUseOther();
+    case HISAKUSORT_DISP_ORDER:
+        return hisaku->nGetDispOrder();
     case HISAKUSORT_TMP_DATA:
-        return nGetHisakuTmpData(static_cast<EHisaku>(nFirstByteNumber(*hisaku)));
-    default:
-        return 0;
-    }
-}
-
-int32_t nActionUnitValue(const CActionUnit* unit, E_ACTIONUNITSORT key) {
-    if (!isBound(unit)) {
-        return 0;
-    }
-    switch (key) {
-    case ACTIONUNITSORT_NUMBER:
-        return unit->nGetNumber();
-    case ACTIONUNITSORT_KANREN:
-        return usGetActionUnitKanren(static_cast<EActionUnit>(unit->nGetNumber()));
-    default:
-        return 0;
-    }
-}
-
-// Least form until the buildings' designs and workers are read here: no relation value.
-int32_t nCalcActionUnitKanren(const CActionUnit* /*unit*/) { return 0; }
-
-int32_t nForceValue(const CForce* force, E_FORCESORT key) {
-    if (!isBound(force)) {
-        return key == FORCESORT_AISHOU ? 149 : 0;
-    }
-    switch (key) {
-    case FORCESORT_NUMBER:
-        return force->eGetNumber();
-    case FORCESORT_TMP_DATA:
-        return nGetForceTmpData(force->eGetNumber());
-    case FORCESORT_TMP_DATA2:
-        return nGetForceTmpData2(force->eGetNumber());
-    default:
-        return 0;
-    }
-}
-
-int32_t nForeignerForceValue(const CForeignerForce* force, E_FOREIGNERFORCESORT key) {
-    if (!isBound(force)) {
-        return 0;
-    }
-    switch (key) {
-    case FOREIGNERFORCESORT_NUMBER:
-        return force->eGetNumber();
-    case FOREIGNERFORCESORT_TMP_DATA:
-        return nGetForeignerForceTmpData(force->eGetNumber());
-    case FOREIGNERFORCESORT_TMP_DATA2:
-        return nGetForeignerForceTmpData2(force->eGetNumber());
+        return nGetHisakuTmpData(static_cast<EHisaku>(number));
+    case HISAKUSORT_POINT:
+        return hisaku->nGetPoint();
+    case HISAKUSORT_IS_23:
+        return nFlag(number == 23);
+    case HISAKUSORT_IS_22:
+        return nFlag(number == 22);
+    case HISAKUSORT_IS_24:
+        return nFlag(number == 24);
     default:
         return 0;
     }
 }
 
 int32_t nHeikaValue(const CHeika* heika, E_HEIKASORT key) {
-    return isBound(heika) && key == HEIKASORT_NUMBER ? nFirstByteNumber(*heika) : 0;
-}
-
-int32_t nHouseValue(const CHouse* house, E_HOUSESORT key) {
-    if (!isBound(house)) {
+    if (!isBound(heika)) {
         return 0;
     }
     switch (key) {
-    case HOUSESORT_NUMBER:
-        return house->eGetNumber();
-    case HOUSESORT_IS_REF_HOUSE:
-        return house->eGetNumber() == eGetHouseSortReference() ? 1 : 0;
-    case HOUSESORT_TMP_DATA:
-        return nGetHouseTmpData(house->eGetNumber());
-    case HOUSESORT_TMP_DATA2:
-        return nGetHouseTmpData2(house->eGetNumber());
+    case HEIKASORT_NUMBER:
+        return heika->pGetRecord()->nGet<SHeikaSaveData::kNumber>();
+    case HEIKASORT_TYPE:
+        return heika->pGetRecord()->nGet<SHeikaSaveData::kEquipType>();
     default:
         return 0;
     }
 }
 
 int32_t nItemValue(const CItem* item, E_ITEMSORT key) {
-    return isBound(item) && key == ITEMSORT_NUMBER ? item->pGetRecord()->nGet<SItemSaveData::kNumber>() : 0;
+    if (!isBound(item)) {
+        return 0;
+    }
+    switch (key) {
+    case ITEMSORT_NUMBER:
+        return item->eGetNumber();
+    case ITEMSORT_RANK:
+        return item->nGetRank();
+    case ITEMSORT_KIND:
+        return item->eGetKind();
+    default:
+        return 0;
+    }
 }
 
 int32_t nRankValue(const CRank* rank, E_RANKSORT key) {
-    return isBound(rank) && key == RANKSORT_NUMBER ? nFirstByteNumber(*rank) : 0;
+    return isBound(rank) && key == RANKSORT_NUMBER ? rank->eGetIndex() : 0;
 }
 
 int32_t nCityTechValue(const CCityTech* tech, E_CITYTECHSORT key) {
-    return isBound(tech) && key == CITYTECHSORT_INDEX ? tech->eGetIndex() : 0;
+    if (!isBound(tech)) {
+        return 0;
+    }
+    switch (key) {
+    case CITYTECHSORT_INDEX:
+        return tech->eGetIndex();
+    case CITYTECHSORT_PRIORITY:
+        return tech->nGetPriority();
+    default:
+        return 0;
+    }
 }
 
 int32_t nCityTechEntityValue(const CCityTechEntity* entity, E_CITYTECHENTITYSORT key) {
@@ -127,14 +113,16 @@ int32_t nCityTechEntityValue(const CCityTechEntity* entity, E_CITYTECHENTITYSORT
     }
     const CCityTech* tech = g_GameData.cGetCityTechElement()->pcGetCityTech(entity->eGetCityTech());
     if (!isBound(tech)) {
-        return 37;
+        return kNoCityTech;
     }
-    return key == CITYTECHENTITYSORT_TECH_INDEX ? tech->eGetIndex() : 37;
+    switch (key) {
+    case CITYTECHENTITYSORT_TECH_INDEX:
+        return tech->eGetIndex();
+    case CITYTECHENTITYSORT_TECH_TYPE:
+        return tech->nGetType();
+    default:
+        return kNoCityTech;
+    }
 }
-
-// Least form until the battle field's units exist: no unit has a value or a leader.
-int32_t nUnitValue(const CUnitFormation* /*unit*/, E_UNITSORT /*key*/, int32_t /*position*/) { return kNoValue; }
-
-const char* strGetUnitSortRuby(const CUnitFormation* /*unit*/) { return nullptr; }
 
 }  // namespace sort_func

@@ -7,7 +7,9 @@
 
 #include "gamedata/data_index.h"
 
+struct CNPOINT;
 struct CREGION;
+class CPerson;
 class CView;
 
 // Where an officer's bust-up portrait stands beside the text.
@@ -31,6 +33,11 @@ public:
     // Shows text beside officer person's portrait at position and waits for the player.
     void NarrationWithPersonStill(EPerson person, const char* text, int32_t mode, uint32_t option, int32_t wait,
                                   E_BUSTUP_POS position);
+    // Shows speaker's message with his bust-up at position (callers pass 1, 0, position, 1, -1).
+    void PersonMes(const CPerson* speaker, const char* text, int32_t mode, uint32_t option, E_BUSTUP_POS position,
+                   int32_t wait, int32_t face);
+    // Shows a narration text and waits for the player (callers pass null, 1, 0, 1).
+    void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t option, int32_t wait);
     void Close();
 
     // ---- what the least form recorded, for tests ----

@@ -290,14 +290,16 @@ TEST_F(ActionUnitTest, ArrivalCapsTheCitySoldiersAndMovesTheOfficers) {
     const int32_t counts[7] = {2, 0, 0, 0, 0, 0, 0};
     City(4)->SetSoldier(999'990);
     CActionUnit* unit = MakeTransport(0, 50, counts, 1);
-    g_StandInJournal.Clear();
+    const CPerson* officer = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(10));
+    const EMibun mibunBefore = officer->eGetMibun();
     unit->pExecuteEnterProcess();
     EXPECT_EQ(City(4)->nGetSoldier(), 999'999);
     EXPECT_EQ(City(4)->nGetHeisouNum(static_cast<EHeisou>(0)), 2);
     EXPECT_EQ(unit->eGetCommand(), -1);
     // City 4 lies in district 5, the unit's district is 2: the officer changes district.
-    EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::ChangeBushouDistrict"), 1u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::ChangeMibun"), 0u);
+    EXPECT_EQ(officer->eGetDistrict(), 5);
+    EXPECT_EQ(officer->eGetLocation(), 4);
+    EXPECT_EQ(officer->eGetMibun(), mibunBefore);
 
     // A unit whose target city does not exist stays as it is.
     unit = MakeTransport(1, 50, counts, 1);

@@ -15,6 +15,7 @@
 
 #include "content_builder/sample_content.h"
 #include "content_fixture.h"
+#include "gamedata/realm/gunzei.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST(ContentBuilderTest, SampleScenarioListsEveryKindAtItsSize)
     for (const SKindForm& form : GetTableKindForms()) {
         SCOPED_TRACE(static_cast<int>(form.eKind));
         ASSERT_TRUE(sample.isPresent(form.eKind));
-        const size_t records = form.bCounted ? kSampleCountedRecords : form.uiCapacity;
+        const size_t counted = form.eKind == DATA_KIND_CITY_TECH_ENTITY ? kSampleCityTechEntityNum : kSampleCountedRecords;
+        const size_t records = form.bCounted ? counted : form.uiCapacity;
         EXPECT_EQ(sample.GetLink(form.eKind).size(), records * form.uiRecordBytes);
     }
     // Scenario 1 carries only what differs from the base.
@@ -111,6 +113,7 @@ struct SOfficerTally {
     uint32_t uiWithParent = 0;
     uint32_t uiMarried = 0;
     uint32_t uiSworn = 0;
+    uint32_t uiInArmy = 0;
 };
 
 void CheckOfficer(CGameData& g, const CSampleView& view, const CPerson& p, int32_t n, SOfficerTally& tally)
@@ -163,10 +166,18 @@ void CheckOfficer(CGameData& g, const CSampleView& view, const CPerson& p, int32
             const CDistrict* district = view.pDistrict(p.eGetDistrict());
             ASSERT_NE(district, nullptr);
             EXPECT_NE(view.pForce(p.eGetForce()), nullptr);
-            const CCity* city = view.pCity(p.eGetLocation());
+            // He stands in a city of his district, or leads an army of his district standing in one.
+            const CCity* city = view.pCity(p.eGetLocationCity());
             ASSERT_NE(city, nullptr);
             EXPECT_EQ(city->eGetDistrict(), p.eGetDistrict());
-            EXPECT_EQ(p.eGetLocationCity(), p.eGetLocation());
+            if (const CGunzei* army = p.pGetLocationGunzei()) {
+                EXPECT_EQ(army->eGetLeader(), n);
+                EXPECT_EQ(army->eGetDistrict(), p.eGetDistrict());
+                EXPECT_EQ(army->eGetCity(), city->eGetNumber());
+                ++tally.uiInArmy;
+            } else {
+                EXPECT_EQ(p.eGetLocationCity(), p.eGetLocation());
+            }
             ++tally.uiServing;
         } else {
             EXPECT_EQ(p.eGetDistrict(), -1);
@@ -217,6 +228,7 @@ TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
     EXPECT_GT(tally.uiSworn, 1u);
     EXPECT_GT(tally.uiFree, 0u);
     EXPECT_GT(tally.uiNotYetAppeared, 0u);
+    EXPECT_EQ(tally.uiInArmy, 1u);
     EXPECT_EQ(tally.uiForeign, kSampleOfficerNum - kSampleRealmOfficerNum);
     EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiNotYetAppeared, kSampleOfficerNum);
 

@@ -77,35 +77,28 @@ TEST_F(ForeignerEnvoyTest, TravelTimeFromTheHomeCityOrTheArmysCity) {
     // Foreign force 3's army stands in city 12; force 4's army slot is empty.
     MakeArmy(1, 303, 3, 12);
     MakeArmy(2, -1, 4, 12);
+    // From the home city the envoy needs one step more than the distance; from the army's city none.
+    // The "step decides" cases round differently with and without that step.
     struct SCase {
         const char* name;
         int32_t ff, city, expected;
-        int32_t from, extra;  // the recorded travel call, from -2 when none is made
     };
     const SCase cases[] = {
-        {"home 39, one step added", 1, 10, 4, 39, 1},  // (11 + 1 + 2) / 3
-        {"home 0", 2, 5, 4, 0, 1},                      // (10 + 1 + 2) / 3
-        {"home of force 4", 4, 0, 1, 22, 1},            // city 22 holds no distances: at least 1
-        {"the army's city itself", 3, 12, 0, -2, 0},
-        {"from the army's city", 3, 14, 2, 12, 0},  // (6 + 2) / 3
-        {"foreign force 0", 0, 10, 0, -2, 0},
-        {"no such city", 1, 40, 0, -2, 0},
-        {"no city at all", 1, -1, 0, -2, 0},
+        {"home 39, one step added", 1, 10, 4},     // (11 + 1 + 2) / 3
+        {"home 39, the step decides", 1, 8, 4},    // (9 + 1 + 2) / 3, 3 without the step
+        {"home 0", 2, 5, 4},                       // (10 + 1 + 2) / 3
+        {"home 0, the step decides", 2, 3, 3},     // (6 + 1 + 2) / 3, 2 without the step
+        {"home of force 4", 4, 0, 1},              // city 22 holds no distances: at least 1
+        {"the army's city itself", 3, 12, 0},
+        {"from the army's city", 3, 14, 2},        // (6 + 2) / 3, 3 with a step added
+        {"from the army's city, not home", 3, 9, 4},  // (11 + 2) / 3; from home city 5, 1
+        {"foreign force 0", 0, 10, 0},
+        {"no such city", 1, 40, 0},
+        {"no city at all", 1, -1, 0},
     };
     for (const SCase& c : cases) {
-        g_StandInJournal.Clear();
         EXPECT_EQ(FForce(static_cast<uint32_t>(c.ff))->nCalcGaikouMoveTerm(static_cast<ECity>(c.city)), c.expected)
             << c.name;
-        const int32_t call = g_StandInJournal.nFind("city_util::nGetIdouNeedTurnForGaikou");
-        if (c.from == -2) {
-            EXPECT_EQ(call, -1) << c.name;
-            continue;
-        }
-        ASSERT_GE(call, 0) << c.name;
-        const SStandInCall* recorded = g_StandInJournal.pGetCall(static_cast<uint32_t>(call));
-        EXPECT_EQ(recorded->anArg[0], c.city) << c.name;
-        EXPECT_EQ(recorded->anArg[1], c.from) << c.name;
-        EXPECT_EQ(recorded->anArg[2], c.extra) << c.name;
     }
 }
 

@@ -30,6 +30,17 @@ protected:
     static int32_t nLocation(int32_t p) {
         return g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p))->nGet<SPersonSaveData::kLocation>();
     }
+    static int32_t nMibun(int32_t p) {
+        return g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p))->nGet<SPersonSaveData::kMibun>();
+    }
+    // Each officer's (status, location).
+    static std::vector<std::vector<int32_t>> Places(std::vector<int32_t> officers) {
+        std::vector<std::vector<int32_t>> out;
+        for (const int32_t p : officers) {
+            out.push_back({nMibun(p), nLocation(p)});
+        }
+        return out;
+    }
     // The recorded status changes, as (officer, status, location, reason).
     static std::vector<std::vector<int32_t>> StatusChanges() {
         std::vector<std::vector<int32_t>> out;
@@ -79,7 +90,10 @@ TEST_F(ForeignerGunzeiTest, RemoveButaiMovesTheLeaderWithHisStatusAndTheReason) 
     army->RemoveButai(static_cast<EButai>(150), 7, 1);    // not in the army
     army->RemoveButai(10, 7, 1);                          // no such slot
     army->RemoveButai(-1, 7, 1);
-    EXPECT_EQ(StatusChanges(), (std::vector<std::vector<int32_t>>{{201, 3, 17, 7}, {204, 4, 17, 9}}));
+    // Officers 201 and 204 leave for the army's city with their status (204 stays a prisoner); 202,
+    // removed without the status change, and 200 and 203, still in the army, stay in it.
+    EXPECT_EQ(Places({200, 201, 202, 203, 204}),
+              (std::vector<std::vector<int32_t>>{{3, 2103}, {3, 17}, {3, 2103}, {3, 2103}, {4, 17}}));
     EXPECT_EQ(army->eGetButai(0), 100);
     EXPECT_EQ(army->eGetButai(1), -1);
     EXPECT_EQ(army->eGetButai(2), -1);
@@ -91,7 +105,7 @@ TEST_F(ForeignerGunzeiTest, RemoveButaiMovesTheLeaderWithHisStatusAndTheReason) 
     g_StandInJournal.Clear();
     g_GameData.cGetButaiElement()->pGetRecord(103)->Set<SButaiSaveData::kCommander>(-1);
     army->RemoveButai(3, 7, 1);
-    EXPECT_TRUE(StatusChanges().empty());
+    EXPECT_EQ(nLocation(203), 2103);
     EXPECT_EQ(army->eGetButai(3), -1);
 }
 
@@ -101,7 +115,8 @@ TEST_F(ForeignerGunzeiTest, DissolveRemovesEveryUnitWithReasonZero) {
     army->AddButai(static_cast<EButai>(102));
     g_StandInJournal.Clear();
     army->DissolveForeignerGunzei();
-    EXPECT_EQ(StatusChanges(), (std::vector<std::vector<int32_t>>{{200, 3, 17, 0}, {202, 3, 17, 0}}));
+    // Both leaders stand in the army's city with their status.
+    EXPECT_EQ(Places({200, 202}), (std::vector<std::vector<int32_t>>{{3, 17}, {3, 17}}));
     EXPECT_FALSE(army->IsUsed());
     EXPECT_EQ(army->CalcButaiNum(), 0);
     // The city and district stay: the army is only emptied.

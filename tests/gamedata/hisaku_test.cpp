@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
+#include "gamedata/net_config.h"
 #include "gamedata/realm/force.h"
+#include "net_fixture.h"
 #include "realm/force_fixture.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
@@ -141,23 +144,46 @@ TEST_F(HisakuTest, GuardPointsNeedAGuardPlan) {
     }
 }
 
+// The online configuration is read from its file: the content volume of the online fixture, with
+// the plan catalogue bound and knowing plans 0..59.
+class HisakuOnlineTest : public net_test::NetTest {
+protected:
+    void SetUp() override {
+        net_test::NetTest::SetUp();
+        g_GameData.cGetHisakuElement()->Bind();
+        g_GameData.cGetHisakuElement()->SetLoadedCount(60);
+    }
+    static CHisaku* Plan(int32_t h) { return g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(h)); }
+    static SHisakuSaveData* Record(int32_t h) {
+        return g_GameData.cGetHisakuElement()->pGetRecord(static_cast<uint32_t>(h));
+    }
+};
+
 // The card condition reads entry 197 (value) or 257 (type) plus the plan's number, the number held
-// to the 60 plans; with no configuration loaded the value is 0.
-TEST_F(HisakuTest, OnlineEntriesFollowThePlanNumberHeldToSixtyPlans) {
+// to the 60 plans; with no configuration read the value is 0. Entry i of the written configuration
+// holds 1000 + i, so each value names the entry it came from.
+TEST_F(HisakuOnlineTest, OnlineEntriesFollowThePlanNumberHeldToSixtyPlans) {
     struct SCase {
         int32_t nNumber;
         int32_t nValueEntry;
         int32_t nTypeEntry;
     };
     const SCase cases[] = {{0, 197, 257}, {12, 209, 269}, {59, 256, 316}, {100, 256, 316}, {-5, 197, 257}};
+    ASSERT_NE(Plan(9), nullptr);
     for (const SCase& c : cases) {
-        g_StandInJournal.Clear();
         Record(9)->Set<SHisakuSaveData::kNumber>(c.nNumber);
-        EXPECT_EQ(Plan(9)->nGetget_value(), 0);
-        EXPECT_EQ(Plan(9)->nGetget_type(), 0);
-        ASSERT_EQ(g_StandInJournal.uiGetCount(), 2u);
-        EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], c.nValueEntry) << "plan number " << c.nNumber;
-        EXPECT_EQ(g_StandInJournal.pGetCall(1)->anArg[0], c.nTypeEntry) << "plan number " << c.nNumber;
+        EXPECT_EQ(Plan(9)->nGetget_value(), 0) << "plan number " << c.nNumber;
+        EXPECT_EQ(Plan(9)->nGetget_type(), 0) << "plan number " << c.nNumber;
+    }
+    std::map<int32_t, int32_t> values;
+    for (int32_t i = 0; i < static_cast<int32_t>(CNetConfigElement::kCapacity); ++i) {
+        values[i] = 1000 + i;
+    }
+    SetConfig(values);
+    for (const SCase& c : cases) {
+        Record(9)->Set<SHisakuSaveData::kNumber>(c.nNumber);
+        EXPECT_EQ(Plan(9)->nGetget_value(), 1000 + c.nValueEntry) << "plan number " << c.nNumber;
+        EXPECT_EQ(Plan(9)->nGetget_type(), 1000 + c.nTypeEntry) << "plan number " << c.nNumber;
     }
 }
 

@@ -76,22 +76,11 @@ TEST_F(CGameDataTest, InitializeBindsEveryTableInItsOrder) {
     EXPECT_EQ(gd.uiGetPlayTimeBase(), gd_test::uiNow());
 
     const std::vector<std::string> calls = {
-        "quorfunc::ResetCityStayers",
-        "quorfunc::ResetDistrictManagingCities",
-        "quorfunc::ResetDistrictPrisoners",
-        "quorfunc::RestForceManagingDistricts",
-        "force_util::MakeAllAttackHisakuData",
-        "city_util::bLoadCityDistanceData",
-        "quorfunc::CalcAllCityDistanceData",
         "CForce::UpdateBundanFlag",
         "CEventManager::Initialize",
-        "CNetUser::Initialize",
-        "CNetUser2::Initialize",
-        "CNetDeck::Initialize",
-        "CNetConfig::Initialize",
     };
     EXPECT_EQ(JournalNames(), calls);
-    const SStandInCall* event = g_StandInJournal.pGetCall(8);
+    const SStandInCall* event = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CEventManager::Initialize")));
     EXPECT_EQ(event->anArg[0], 0);
     EXPECT_EQ(event->anArg[1], 1);
 }
@@ -204,20 +193,21 @@ TEST_F(ForeignerDistrictRepairTest, EachCaseEndsAsThePartsRuleSays) {
     struct SCase {
         const char* name;
         int32_t person, mibun, district, location;
-        int32_t foreignerAfter;
+        int32_t foreignerAfter, mibunAfter, locationAfter;
     };
+    constexpr int32_t kAny = -99;  // where the dead are placed is not this check's concern
     const SCase cases[] = {
-        {"in a foreign army", 1000, 3, 1, 2103, 4},
-        {"in a city of his own", 1001, 3, 1, 5, -1},
-        {"in an action unit", 1002, 3, 1, 300, -1},
-        {"in a foreign city, not serving", 1003, 2, 1, 65, -1},
-        {"his force has fallen", 1004, 3, 9, 64, -1},
-        {"back to his district's first city", 1005, 3, 1, 66, -1},
-        {"back to the city he governs", 1006, 3, 1, 69, -1},
-        {"his district manages no city", 1007, 3, 2, 67, -1},
-        {"no district", 1008, 3, -1, 65, 4},
-        {"below the made slots", 999, 3, 1, 65, 4},
-        {"above the made slots", 1150, 3, 1, 65, 4},
+        {"in a foreign army", 1000, 3, 1, 2103, 4, 3, 2103},
+        {"in a city of his own", 1001, 3, 1, 5, -1, 3, 5},
+        {"in an action unit", 1002, 3, 1, 300, -1, 3, 300},
+        {"in a foreign city, not serving", 1003, 2, 1, 65, -1, 2, 65},
+        {"his force has fallen", 1004, 3, 9, 64, -1, kMibunShibou, kAny},
+        {"back to his district's first city", 1005, 3, 1, 66, -1, 3, 2},
+        {"back to the city he governs", 1006, 3, 1, 69, -1, 3, 3},
+        {"his district manages no city", 1007, 3, 2, 67, -1, 3, 67},
+        {"no district", 1008, 3, -1, 65, 4, 3, 65},
+        {"below the made slots", 999, 3, 1, 65, 4, 3, 65},
+        {"above the made slots", 1150, 3, 1, 65, 4, 3, 65},
     };
     for (const SCase& c : cases) {
         Tied(c.person, c.mibun, c.district, c.location);
@@ -233,28 +223,17 @@ TEST_F(ForeignerDistrictRepairTest, EachCaseEndsAsThePartsRuleSays) {
     g_GameData.CheckPersonForeignerDistrictData();
 
     for (const SCase& c : cases) {
+        const SPersonSaveData* r = g_GameData.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(c.person));
         EXPECT_EQ(nForeignerDistrict(c.person), c.foreignerAfter) << c.name;
+        EXPECT_EQ(r->nGet<SPersonSaveData::kMibun>(), c.mibunAfter) << c.name;
+        if (c.locationAfter != kAny) {
+            EXPECT_EQ(r->nGet<SPersonSaveData::kLocation>(), c.locationAfter) << c.name;
+        }
     }
     EXPECT_EQ(nForeignerDistrict(1149), -1);
     EXPECT_EQ(nForeignerDistrict(1010), 4);
     // -1 is stored as all eight bits set, the rest of the word kept.
     EXPECT_EQ((g_GameData.cGetPersonElement()->pGetRecord(1001)->nGet<RawBits(268, 25, 18)>()), 0xFF);
-
-    const std::vector<std::string> calls = {"quorfunc::KillPerson", "quorfunc::ChangeMibun", "quorfunc::ChangeMibun"};
-    ASSERT_EQ(JournalNames(), calls);
-    const SStandInCall* kill = g_StandInJournal.pGetCall(0);
-    EXPECT_EQ(kill->anArg[0], 1004);
-    EXPECT_EQ(kill->anArg[1], -1);
-    EXPECT_EQ(kill->anArg[2], 0);
-    EXPECT_EQ(kill->anArg[3], 0);
-    const SStandInCall* first = g_StandInJournal.pGetCall(1);
-    EXPECT_EQ(first->anArg[0], 1005);
-    EXPECT_EQ(first->anArg[1], 3);
-    EXPECT_EQ(first->anArg[2], 2);
-    EXPECT_EQ(first->anArg[3], 0);
-    const SStandInCall* governed = g_StandInJournal.pGetCall(2);
-    EXPECT_EQ(governed->anArg[0], 1006);
-    EXPECT_EQ(governed->anArg[2], 3);
 }
 
 TEST_F(CGameDataTest, DissolveUnionEndsOrShortensTrucesBetweenMembers) {

@@ -650,10 +650,11 @@ protected:
         Officer(10, 0, 0);
         Rebuild();
     }
-    // The call's arguments, or null when not recorded.
-    static const SStandInCall* pCall(const char* name) {
-        const int32_t i = g_StandInJournal.nFind(name);
-        return i < 0 ? nullptr : g_StandInJournal.pGetCall(static_cast<uint32_t>(i));
+    // He left his force: a free officer standing in the given city, in no district.
+    static void ExpectFreeIn(int32_t city) {
+        EXPECT_EQ(pcPerson(10)->eGetMibun(), kMibunZaiya);
+        EXPECT_EQ(pcPerson(10)->eGetLocation(), city);
+        EXPECT_EQ(pcPerson(10)->eGetDistrict(), -1);
     }
 };
 
@@ -665,20 +666,7 @@ TEST_F(PersonGeyaTest, GoesToANeighbourOutsideTheRefusedForce) {
     pcPerson(10)->DoGeya(static_cast<EForce>(0), 0);
     EXPECT_EQ(pcPerson(10)->eGetRefusalForce(), 0);
     EXPECT_EQ(pcPerson(10)->nGetRefusalForceCounter(), 0);
-    EXPECT_EQ(JournalNames(),
-              (std::vector<std::string>{"quorfunc::ChangeMibun", "quorfunc::UpdateDataOnChangingBushouDistrict"}));
-    const SStandInCall* mibun = pCall("quorfunc::ChangeMibun");
-    ASSERT_NE(mibun, nullptr);
-    EXPECT_EQ(mibun->anArg[0], 10);
-    EXPECT_EQ(mibun->anArg[1], kMibunZaiya);
-    EXPECT_EQ(mibun->anArg[2], 3);
-    EXPECT_EQ(mibun->anArg[3], 0);
-    const SStandInCall* update = pCall("quorfunc::UpdateDataOnChangingBushouDistrict");
-    ASSERT_NE(update, nullptr);
-    EXPECT_EQ(update->anArg[0], 10);
-    EXPECT_EQ(update->anArg[1], -1);
-    EXPECT_EQ(update->anArg[2], 0);
-    EXPECT_EQ(update->anArg[3], 0);
+    ExpectFreeIn(3);
 }
 
 TEST_F(PersonGeyaTest, AllNeighboursRefusedTakesTheFirstOfTheShuffledList) {
@@ -693,9 +681,7 @@ TEST_F(PersonGeyaTest, AllNeighboursRefusedTakesTheFirstOfTheShuffledList) {
         std::swap(order[a], order[b]);
     }
     pcPerson(10)->DoGeya(static_cast<EForce>(0), 1);
-    const SStandInCall* mibun = pCall("quorfunc::ChangeMibun");
-    ASSERT_NE(mibun, nullptr);
-    EXPECT_EQ(mibun->anArg[2], order[0]);
+    ExpectFreeIn(order[0]);
 }
 
 TEST_F(PersonGeyaTest, KeepsTheRefusalWhenNoForceIsGiven) {
@@ -706,7 +692,7 @@ TEST_F(PersonGeyaTest, KeepsTheRefusalWhenNoForceIsGiven) {
     pcPerson(10)->DoGeya(static_cast<EForce>(-1), 0);
     EXPECT_EQ(pcPerson(10)->eGetRefusalForce(), 1);
     EXPECT_EQ(pcPerson(10)->nGetRefusalForceCounter(), 4);
-    EXPECT_EQ(pCall("quorfunc::ChangeMibun")->anArg[2], 1);
+    ExpectFreeIn(1);
 }
 
 TEST_F(PersonGeyaTest, RefusedForceIsHeldToTheForces) {
@@ -717,9 +703,7 @@ TEST_F(PersonGeyaTest, RefusedForceIsHeldToTheForces) {
 
 TEST_F(PersonGeyaTest, CityWithoutNeighboursKeepsHimInHisCity) {
     pcPerson(10)->DoGeya(static_cast<EForce>(0), 0);
-    const SStandInCall* mibun = pCall("quorfunc::ChangeMibun");
-    ASSERT_NE(mibun, nullptr);
-    EXPECT_EQ(mibun->anArg[2], 0);
+    ExpectFreeIn(0);
 }
 
 TEST_F(PersonGeyaTest, StopsHisActionUnitFirst) {
@@ -731,11 +715,9 @@ TEST_F(PersonGeyaTest, StopsHisActionUnitFirst) {
     unit->Set<SActionUnitSaveData::kCity>(0);
     Person(10).Location(256 + 5);
     pcPerson(10)->DoGeya(static_cast<EForce>(0), 1);
-    EXPECT_EQ(JournalNames(), (std::vector<std::string>{"quorfunc::StopBushouUnit", "quorfunc::ChangeMibun",
-                                                         "quorfunc::UpdateDataOnChangingBushouDistrict"}));
-    EXPECT_EQ(pCall("quorfunc::StopBushouUnit")->anArg[0], 5);
-    EXPECT_EQ(pCall("quorfunc::StopBushouUnit")->anArg[1], 1);
-    EXPECT_EQ(pCall("quorfunc::ChangeMibun")->anArg[2], 3);
+    // The unit he led is gone and he stands free in the neighbour of another force.
+    EXPECT_EQ(unit->nGet<SActionUnitSaveData::kCommand>(), -1);
+    ExpectFreeIn(3);
 }
 
 TEST_F(PersonGeyaTest, NothingWithoutACityOfAllegiance) {

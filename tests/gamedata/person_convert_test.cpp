@@ -7,6 +7,8 @@
 #include <string>
 
 #include "edit/exchange_person_element.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/person.h"
 #include "game_data_fixture.h"
 
 namespace {
@@ -43,7 +45,7 @@ TEST_F(CPersonConvertTest, SharedFieldsAreCopiedAndTheRestKept) {
         S::kCarry236Low,  S::kTousotsuGrow,  S::kBuryokuGrow,   S::kChiryokuGrow,  S::kSeijiGrow,
     };
     const S kept = m_New;
-    EXPECT_EQ(CExchangePersonElement::ConvertOriginal(m_New, m_Old), 0);
+    EXPECT_EQ(CExchangePersonElement::ConvertOriginal(m_New, m_Old), 1);
     for (const SRawField& f : shared) {
         EXPECT_EQ(nGetRawField(m_New.aby, f), nGetRawField(m_Old.aby, f)) << "offset " << f.uiOffset << " bit " << int{f.byLow};
     }
@@ -76,19 +78,49 @@ TEST_F(CPersonConvertTest, SharedFieldsAreCopiedAndTheRestKept) {
     EXPECT_EQ(m_New.aby[268] & 0xFC, kept.aby[268] & 0xFC);  // foreign service flags
     EXPECT_EQ(Text(m_New.aby + 272, 16), Text(kept.aby + 272, 16));
 
-    // The edition defaults, and no plan chosen by the stand-in choice: slot 0 = 0, the rest none.
+    // The edition defaults, and the plan choice over an empty catalogue: plan 0 in slot 0, the rest
+    // none, one plan chosen.
     EXPECT_EQ(m_New.nGet<S::kEdition>(), 100);
     EXPECT_EQ(m_New.nGet<S::kForeignerDistrict>(), -1);
     EXPECT_EQ(m_New.nGetAt<S::kHisaku>(0), 0);
     for (uint32_t i = 1; i < 5; ++i) {
         EXPECT_EQ(m_New.nGetAt<S::kHisaku>(i), -1);
     }
-    const int32_t call = g_StandInJournal.nFind("CPerson::nCalcSuitableHisaku");
-    ASSERT_GE(call, 0);
-    const SStandInCall* c = g_StandInJournal.pGetCall(static_cast<uint32_t>(call));
-    EXPECT_EQ(c->anArg[0], m_Old.nGet<S::kTousotsuBase>());
-    EXPECT_EQ(c->anArg[1], m_Old.nGet<S::kChiryokuBase>());
-    EXPECT_EQ(c->anArg[2], m_Old.nGet<S::kBuryokuBase>() + m_Old.nGet<S::kSeijiBase>());
+}
+
+// The plans come from the seeded choice with the leadership, the intelligence and, as the seed, war
+// plus politics of the converted officer: the same plans as a direct choice with those values. The
+// abilities are picked so that a swap of leadership and intelligence changes the count chosen.
+TEST_F(CPersonConvertTest, PlansComeFromTheSeededChoiceOfTheOfficersAbilities) {
+    CHisakuElement* table = g_GameData.cGetHisakuElement();
+    table->Bind();
+    table->SetLoadedCount(60);
+    const int32_t types[] = {2, 2, 2, 0, 1, 0, 3, 3};  // plans 10..17
+    for (int32_t k = 0; k < 8; ++k) {
+        SHisakuSaveData* r = table->pGetRecord(static_cast<uint32_t>(10 + k));
+        r->Set<SHisakuSaveData::kNumber>(10 + k);
+        std::memset(r->pbyGet<SHisakuSaveData::kName>(), 0, SHisakuSaveData::kName.uiLength);
+        r->pbyGet<SHisakuSaveData::kName>()[0] = 'P';
+        r->Set<SHisakuSaveData::kType>(types[k]);
+        r->Set<SHisakuSaveData::kPoint>(100);
+    }
+    struct SCase {
+        int32_t lead, war, intel, politics;
+    };
+    const SCase cases[] = {{85, 40, 100, 23}, {60, 7, 80, 90}, {100, 61, 30, 5}};
+    for (const SCase& c : cases) {
+        m_Old.Set<S::kTousotsuBase>(c.lead);
+        m_Old.Set<S::kBuryokuBase>(c.war);
+        m_Old.Set<S::kChiryokuBase>(c.intel);
+        m_Old.Set<S::kSeijiBase>(c.politics);
+        EHisaku expected[5];
+        const int32_t count = CPerson::nCalcSuitableHisaku(c.lead, c.intel, expected, c.war + c.politics);
+        ASSERT_GT(count, 1) << c.lead;
+        EXPECT_EQ(CExchangePersonElement::ConvertOriginal(m_New, m_Old), count) << c.lead;
+        for (uint32_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(m_New.nGetAt<S::kHisaku>(i), expected[i]) << "lead " << c.lead << " slot " << i;
+        }
+    }
 }
 
 TEST_F(CPersonConvertTest, TextsStayWithinTheirFields) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content_fixture.h"
+#include "gamedata/campaign_stage.h"
 #include "gamedata/save_data_file.h"
 #include "gamedata/scrambler.h"
 #include "shell/now_scenario.h"
@@ -211,6 +212,9 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
     g.cGetPersonElement()->pGetRecord(5)->Set<SPersonSaveData::kFace>(321);
     g.cGetCityElement()->pGetRecord(1)->Set<SCitySaveData::kTaishu>(9);
     g.SetCurrentTurn(17);
+    // Campaign stages are not saved: a changed stage reads back as the scenario holds it.
+    const int32_t stageGrade = g.cGetCampaignStageElement()->pcGetCampaignStage(static_cast<ECampaignStage>(2))->nGetGrade();
+    g.cGetCampaignStageElement()->pGetRecord(2)->Set<SCampaignStageSaveData::kGrade>(stageGrade + 3);
 
     CSaveDataFile out;
     ASSERT_TRUE(out.bOpenToWrite(kName));
@@ -222,7 +226,7 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
     EXPECT_EQ(ReadFile().size(), 208u + written);
 
     // The pieces: scenario header, game block, then every table's records (counted tables by count,
-    // the online tables nothing).
+    // the online tables and the campaign stages nothing).
     uint32_t expected = sizeof(SScenarioHeader) + sizeof(SGameBlock);
     const uint32_t counted = content_builder::kSampleCountedRecords;
     expected += CActionUnitElement::kArrayBytes + CButaiElement::kArrayBytes + CCityElement::kArrayBytes +
@@ -241,8 +245,9 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
                 counted * CForeignerElement::kRecordBytes + CForeignerGunzeiElement::kArrayBytes +
                 counted * CComboElement::kRecordBytes + CForeignerCityElement::kArrayBytes +
                 CForeignerDistrictElement::kArrayBytes + CForeignerForceElement::kArrayBytes +
-                CForeignerForceElement::kArray2Bytes + counted * CCityTechEntityElement::kRecordBytes +
-                CCampaignStageElement::kArrayBytes + CKizunaElement::kArrayBytes;
+                CForeignerForceElement::kArray2Bytes +
+                content_builder::kSampleCityTechEntityNum * CCityTechEntityElement::kRecordBytes +
+                CKizunaElement::kArrayBytes;
     EXPECT_EQ(written, expected);
 
     // A fresh game data with the same scenario reads it back record for record.
@@ -261,6 +266,7 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
     EXPECT_EQ(h.cGetCityElement()->pcGetCity(static_cast<ECity>(1))->eGetTaishu(), 9);
     EXPECT_EQ(h.nGetCurrentTurn(), 17);
     EXPECT_EQ(h.pGetGameBlock()->nGet<SGameBlock::kVersion>(), 2);
+    EXPECT_EQ(h.cGetCampaignStageElement()->pcGetCampaignStage(static_cast<ECampaignStage>(2))->nGetGrade(), stageGrade);
 
     // A game saved under another scenario would be read with other piece sizes: refused untouched.
     h.pGetScenarioHeader()->Set<SScenarioHeader::kScenario>(1);

@@ -141,7 +141,9 @@ TEST_F(ScenarioLoadTest, SampleScenarioFillsEveryTableAndBindsIt)
         ASSERT_LE(link.size(), table.uiBytes);
         EXPECT_EQ(std::memcmp(table.pBytes, link.data(), link.size()), 0);
         if (form.bCounted) {
-            EXPECT_EQ(table.nCount, static_cast<int32_t>(content_builder::kSampleCountedRecords));
+            EXPECT_EQ(table.nCount, static_cast<int32_t>(form.eKind == DATA_KIND_CITY_TECH_ENTITY
+                                                             ? content_builder::kSampleCityTechEntityNum
+                                                             : content_builder::kSampleCountedRecords));
         } else {
             EXPECT_EQ(link.size(), table.uiBytes);
         }

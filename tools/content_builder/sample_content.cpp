@@ -11,32 +11,12 @@
 #include "content_builder/sample_records.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
 #include "gamedata/scenario_file.h"
 
 namespace content_builder {
 
 namespace {
-
-// City fields the sample fills that the city record does not name yet.
-struct SSampleCityFields {
-    static constexpr SRawBytes kName = RawBytes(1, 7);
-    static constexpr SRawBytes kRuby = RawBytes(8, 12);
-    static constexpr SRawArray kNeighbour = RawArray(RawI32(28), 6);
-    static constexpr SRawField kStage1 = RawSignedBits(52, 22, 15);
-    static constexpr SRawField kStage2 = RawSignedBits(52, 14, 7);
-    static constexpr SRawArray kTechSlot = RawArray(RawI32(60), 12);
-    static constexpr SRawArray kInvader = RawArray(RawI32(108), 3);
-    static constexpr SRawField kSoldier = RawSignedBits(124, 31, 11);
-    static constexpr SRawArray kGate1 = RawArray(RawI32(152), 3);
-    static constexpr SRawField kPublicOrder = RawSignedBits(164, 31, 16);
-    static constexpr SRawField kBarrier1 = RawSignedBits(164, 15, 3);
-    static constexpr SRawField kHeihou1 = RawSignedBits(172, 11, 1);
-    static constexpr SRawArray kKyouka1 = RawArray(RawI32(176), 5);
-    static constexpr SRawArray kGate2 = RawArray(RawI32(196), 3);
-    static constexpr SRawField kBarrier2 = RawSignedBits(208, 31, 19);
-    static constexpr SRawField kHeihou2 = RawSignedBits(208, 18, 8);
-    static constexpr SRawArray kKyouka2 = RawArray(RawI32(212), 5);
-};
 
 struct SSampleCity {
     const char* pszName;
@@ -79,36 +59,35 @@ constexpr uint32_t kNetConfigEntries = 1217;
 void FillCities(CScenarioBuilder& builder)
 {
     using S = SCitySaveData;
-    using F = SSampleCityFields;
     builder.EditAllRecords<S>(DATA_KIND_CITY, [](S& r, uint32_t slot) {
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
         r.Set<S::kDistrict>(-1);
         r.Set<S::kTaishu>(-1);
-        FillArray<F::kNeighbour>(r, -1);
-        r.Set<F::kStage1>(-1);
-        r.Set<F::kStage2>(-1);
-        FillArray<F::kTechSlot>(r, -1);
-        FillArray<F::kInvader>(r, -1);
-        FillArray<F::kGate1>(r, -1);
-        r.Set<F::kBarrier1>(-1);
-        r.Set<F::kHeihou1>(-1);
-        FillArray<F::kKyouka1>(r, -1);
-        FillArray<F::kGate2>(r, -1);
-        r.Set<F::kBarrier2>(-1);
-        r.Set<F::kHeihou2>(-1);
-        FillArray<F::kKyouka2>(r, -1);
+        FillArray<S::kNearby>(r, -1);
+        r.Set<S::kStage>(-1);
+        r.Set<S::kStage2>(-1);
+        FillArray<S::kCityTech>(r, -1);
+        FillArray<S::kInvader>(r, -1);
+        FillArray<S::kGate>(r, -1);
+        r.Set<S::kBarrier>(-1);
+        r.Set<S::kHeihouJin>(-1);
+        FillArray<S::kKyoukaJin>(r, -1);
+        FillArray<S::kGate2>(r, -1);
+        r.Set<S::kBarrier2>(-1);
+        r.Set<S::kHeihouJin2>(-1);
+        FillArray<S::kKyoukaJin2>(r, -1);
         if (slot >= kSampleCityNum) {
             return;
         }
         const SSampleCity& c = kSampleCities[slot];
-        PutText(r.pbyGet<F::kName>(), F::kName.uiLength, c.pszName);
-        PutText(r.pbyGet<F::kRuby>(), F::kRuby.uiLength, c.pszRuby);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, c.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, c.pszRuby);
         r.Set<S::kDistrict>(c.nDistrict);
         r.Set<S::kTaishu>(c.nGovernor);
-        r.Set<F::kSoldier>(c.nSoldier);
-        r.Set<F::kPublicOrder>(500);
+        r.Set<S::kSoldier>(c.nSoldier);
+        r.Set<S::kSecurity>(500);
         for (uint32_t i = 0; i < 3; ++i) {
-            r.SetAt<F::kNeighbour>(i, c.anNeighbour[i]);
+            r.SetAt<S::kNearby>(i, c.anNeighbour[i]);
         }
     });
 }
@@ -166,6 +145,7 @@ CScenarioBuilder MakeSampleScenario0()
     FillItems(builder);
     FillCatalogues(builder);
     FillForeignTribe(builder);
+    FillRealmBuildings(builder);
     return builder;
 }
 
@@ -183,8 +163,8 @@ CScenarioBuilder MakeSampleScenario1()
         }
     }
     builder.EditRecord<SCitySaveData>(DATA_KIND_CITY, 0, [](SCitySaveData& r) {
-        PutText(r.pbyGet<SSampleCityFields::kName>(), SSampleCityFields::kName.uiLength, kSample1CityName);
-        PutText(r.pbyGet<SSampleCityFields::kRuby>(), SSampleCityFields::kRuby.uiLength, kSample1CityRuby);
+        PutText(r.pbyGet<SCitySaveData::kName>(), SCitySaveData::kName.uiLength, kSample1CityName);
+        PutText(r.pbyGet<SCitySaveData::kRuby>(), SCitySaveData::kRuby.uiLength, kSample1CityRuby);
     });
     return builder;
 }
@@ -220,7 +200,12 @@ SAdjustParamFiles BuildAdjustParamFiles(const std::vector<int32_t>& values)
 std::vector<int32_t> GetSampleAdjustParams()
 {
     // Rules that read a tuning parameter give it its sample value here as they are built.
-    return std::vector<int32_t>(CAdjustParamElement::kParamNum, 0);
+    std::vector<int32_t> values(CAdjustParamElement::kParamNum, 0);
+    values[2] = 100;   // a city's base gold per plot-tenth
+    values[3] = 150;   // a city's base food per plot-tenth
+    values[289] = 10;  // the population divisor of the base income
+    values[290] = 1;   // food a hundred soldiers eat in a month
+    return values;
 }
 
 Bytes BuildNetConfigFile()

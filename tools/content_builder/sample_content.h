@@ -18,12 +18,17 @@ inline constexpr uint32_t kSampleCityNum = 6;
 // Officers 0..13 belong to the realm, 14 and 15 to the foreign tribe.
 inline constexpr uint32_t kSampleOfficerNum = 16;
 inline constexpr uint32_t kSampleRealmOfficerNum = 14;
+// Officer 4 leads the sample's army (army 0), which stands at city 1.
+inline constexpr int32_t kSampleArmyOfficer = 4;
+inline constexpr int32_t kSampleArmyCity = 1;
 // Items 0..6 are named; the rest (the registered slots 250..299 included) are empty.
 inline constexpr uint32_t kSampleItemNum = 7;
 // The one foreign tribe, and the foreign city, district and force it holds (all number 0).
 inline constexpr int32_t kSampleForeigner = 0;
-// Records the sample gives each counted table.
+// Records the sample gives each counted table, but for the city-technique entities, which cover the
+// twelve slots of every sample city.
 inline constexpr uint32_t kSampleCountedRecords = 3;
+inline constexpr uint32_t kSampleCityTechEntityNum = kSampleCityNum * 12;
 // The base scenario's calendar origin, and that of scenario 1 (before the common era).
 inline constexpr int32_t kSampleStartYear0 = 190;
 inline constexpr int32_t kSampleStartMonth0 = 0;

@@ -146,7 +146,8 @@ void FillOfficers(CScenarioBuilder& builder)
         r.Set<S::kHouroku>(serving ? kSampleSalary : 0);
         r.Set<S::kShikanNen>(serving ? kServiceStartYear : 0);
         r.Set<S::kDistrict>(o.nDistrict);
-        r.Set<S::kLocation>(o.nLocation);
+        r.Set<S::kLocation>(static_cast<int32_t>(slot) == kSampleArmyOfficer ? CPerson::kLocationGunzeiFirst
+                                                                             : o.nLocation);
         r.SetAt<S::kHisaku>(1, o.nPlan);
         r.Set<S::kForeignerDistrict>(o.nForeignerDistrict);
         if (o.nForeignerDistrict != kNone) {

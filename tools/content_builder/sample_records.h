@@ -37,6 +37,9 @@ void FillOfficers(CScenarioBuilder& builder);
 void FillItems(CScenarioBuilder& builder);
 // The secret plans, troop arms, tactics, skills, technologies and ranks.
 void FillCatalogues(CScenarioBuilder& builder);
+// The building designs and each city's buildings, the city types, the city techniques the cities
+// hold, and the army in the field.
+void FillRealmBuildings(CScenarioBuilder& builder);
 // The foreign tribe with its city, district, force and (empty) armies.
 void FillForeignTribe(CScenarioBuilder& builder);
 

@@ -1,10 +1,11 @@
-// A battle unit on the field: least form (the values the tactic formulas read, set by the owner)
-// until the battle field's units exist.
+// A battle unit on the field: least form (the values the tactic formulas and the unit sort read, set
+// by the owner) until the battle field's units exist.
 #pragma once
 
 #include <cstdint>
 
 #include "battle/field/btl_path_node.h"
+#include "gamedata/data_index.h"
 
 // A side of the battle: 0 attacker, 1 defender, 2 none.
 enum EBTL_SIDE : int32_t;
@@ -22,12 +23,29 @@ public:
     int32_t nGetSortieHeiryoku() const { return m_nSortieHeiryoku; }
     // The path-grid node under the unit's commander; null while the unit stands on none.
     const SBtlPathNode* psGetCommanderBtlPathNode() const { return m_psCommanderNode; }
+    // The officer leading the unit; -1 for none.
+    EPerson eGetBushouID() const { return m_eBushou; }
+    // The unit's leadership in battle.
+    int32_t nGetTousotsu() const { return m_nTousotsu; }
+    // The troop arm, taken from the unit's source when the unit is made.
+    EHeika eGetHeika() const { return m_eHeika; }
+    // The first battle status value: the leadership with its bonuses.
+    int32_t nGetTousotsuStatus() const { return m_nTousotsuStatus; }
+    // Current soldiers, and wounded soldiers (losses that can still return to the ranks).
+    int32_t nGetHeiryoku() const { return m_nHeiryoku; }
+    int32_t nGetShouhei() const { return m_nShouhei; }
 
     void SetBattleSide(EBTL_SIDE side) { m_eSide = side; }
     void SetBuryoku(int32_t n) { m_nBuryoku = n; }
     void SetChiryoku(int32_t n) { m_nChiryoku = n; }
     void SetSortieHeiryoku(int32_t n) { m_nSortieHeiryoku = n; }
     void SetCommanderBtlPathNode(const SBtlPathNode* node) { m_psCommanderNode = node; }
+    void SetBushouID(EPerson person) { m_eBushou = person; }
+    void SetTousotsu(int32_t n) { m_nTousotsu = n; }
+    void SetHeika(EHeika heika) { m_eHeika = heika; }
+    void SetTousotsuStatus(int32_t n) { m_nTousotsuStatus = n; }
+    void SetHeiryoku(int32_t n) { m_nHeiryoku = n; }
+    void SetShouhei(int32_t n) { m_nShouhei = n; }
 
 private:
     EBTL_SIDE m_eSide = static_cast<EBTL_SIDE>(0);
@@ -35,4 +53,10 @@ private:
     int32_t m_nChiryoku = 0;
     int32_t m_nSortieHeiryoku = 0;
     const SBtlPathNode* m_psCommanderNode = nullptr;
+    EPerson m_eBushou = static_cast<EPerson>(-1);
+    int32_t m_nTousotsu = 0;
+    EHeika m_eHeika = static_cast<EHeika>(-1);
+    int32_t m_nTousotsuStatus = 0;
+    int32_t m_nHeiryoku = 0;
+    int32_t m_nShouhei = 0;
 };

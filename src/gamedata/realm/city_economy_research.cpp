@@ -4,6 +4,7 @@
 #include "gamedata/realm/city_economy.h"
 #include "gamedata/realm/house.h"
 #include "rules/quorfunc.h"
+#include "rules/sort_func.h"
 
 using city_economy::nParam;
 
@@ -16,19 +17,20 @@ constexpr int32_t kRecoverSecurityMax = 999;
 
 int32_t CCity::CalcCostToStudyTechnology(int32_t level) const {
     const int32_t base = quorfunc::CalcBaseCostToStudyTechnology(level);
-    // The two best academies: the highest design first, the lowest house number among equals (the
-    // slots are walked in house-number order, so only a strictly higher design moves ahead).
-    const CHouse* best[2] = {nullptr, nullptr};
+    // The two best academies: the highest design first, the lowest house number among equals.
+    EHouse academies[kHouseSlotMax];
+    uint32_t count = 0;
     for (int32_t k = 0; const CHouse* house = pcGetHouseSlot(k); ++k) {
-        if (house->eGetKind() != kKindGakusha) {
-            continue;
+        if (house->eGetKind() == kKindGakusha) {
+            academies[count++] = static_cast<EHouse>(eGetNumber() * kHouseSlotMax + k);
         }
-        if (best[0] == nullptr || house->eGetDesign() > best[0]->eGetDesign()) {
-            best[1] = best[0];
-            best[0] = house;
-        } else if (best[1] == nullptr || house->eGetDesign() > best[1]->eGetDesign()) {
-            best[1] = house;
-        }
+    }
+    const E_HOUSESORT keys[2] = {HOUSESORT_DESIGN, HOUSESORT_NUMBER};
+    const int32_t ascending[2] = {0, 1};
+    sort_func::bHouseSort(academies, count, keys, ascending, 2, static_cast<EHouse>(-1));
+    const CHouse* best[2] = {nullptr, nullptr};
+    for (uint32_t i = 0; i < count && i < 2; ++i) {
+        best[i] = cGetHouseElement()->pcGetHouse(academies[i]);
     }
     int32_t levels = 0;
     for (const CHouse* house : best) {

@@ -1,6 +1,5 @@
 // The force handle's choice of officers for secret plans (who carries a plan out, who guards against
 // one, and the resulting rates), its need for defence and its lead in research.
-#include "gamedata/adjust_param.h"
 #include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/force.h"
@@ -14,40 +13,11 @@ constexpr int32_t kNoChoiceCost = 2000;
 constexpr ESkill kSkillStrategist = static_cast<ESkill>(18);
 constexpr int32_t kTechnologyKindUnpioneered = 4;
 
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 const CPerson* pcOfficer(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
 
 const CHisaku* pcValidHisaku(EHisaku h) {
     const CHisaku* plan = cGetHisakuElement()->pcGetHisaku(h);
     return plan != nullptr && plan->IsDataValid() ? plan : nullptr;
-}
-
-// The plan points officer p spends carrying out plan h (0 for a missing, invalid or free plan).
-// Kept here until the officer record answers it itself.
-int32_t nOfficerHisakuPoint(const CPerson& p, EHisaku h) {
-    const CHisaku* plan = pcValidHisaku(h);
-    if (plan == nullptr || plan->nGetPoint() == 0) {
-        return 0;
-    }
-    const int32_t intel = p.nGetChiryoku();
-    const int32_t excess = FuncMax(0, intel - Param(708));
-    const int32_t bonus = p.IsGetSkills(kSkillStrategist) ? Param(711) : 0;
-    const int32_t cost = plan->nGetPoint() - intel * Param(998) / 100 - excess * Param(709) / 100 - bonus;
-    return FuncMin(FuncMax(cost, Param(984)), Param(712));
-}
-
-// Officer p's rate of guarding against a plan of officer attacker (0 when attacker is no officer).
-// Kept here until the officer record answers it itself.
-int32_t nOfficerGuardHisakuRate(const CPerson& p, EPerson attacker) {
-    const CPerson* other = pcOfficer(attacker);
-    if (other == nullptr) {
-        return 0;
-    }
-    const int32_t g = Param(711) / 2;
-    const int32_t own = p.nGetChiryoku() - (p.IsGetSkills(kSkillStrategist) ? 0 : g);
-    const int32_t theirs = other->nGetChiryoku() - (other->IsGetSkills(kSkillStrategist) ? 0 : g);
-    return FuncMinMax(Param(754), (own - theirs) * Param(990) / 100 + Param(991), Param(755));
 }
 
 // The affinity distance of officer p to the sovereign.
@@ -93,8 +63,8 @@ bool Compare_for_ExecHisaku(EPerson a, EPerson b, EPerson sovereign, EHisaku h) 
     if (pb == nullptr) {
         return false;
     }
-    const int32_t costA = nOfficerHisakuPoint(*pa, h);
-    const int32_t costB = nOfficerHisakuPoint(*pb, h);
+    const int32_t costA = pa->nCalcHisakuPoint(h);
+    const int32_t costB = pb->nCalcHisakuPoint(h);
     if (costA != costB) {
         return costB < costA;
     }
@@ -178,7 +148,7 @@ int32_t CForce::nCalcExecHisaku(EPerson* who, int32_t* cost, int32_t anyCost, in
             }
             if (Compare_for_ExecHisaku(best, list[i], sovereign, plan)) {
                 best = list[i];
-                bestCost = nOfficerHisakuPoint(*p, plan);
+                bestCost = p->nCalcHisakuPoint(plan);
             }
         }
         if (best == -1 || (anyCost == 0 && bestCost > nGetHisakuPoint())) {
@@ -217,7 +187,7 @@ int32_t CForce::nCalcGuardHisakuRate(EHisaku h, EPerson attacker) const {
     }
     const EPerson guard = eCalcGuardHisaku(h);
     const CPerson* p = static_cast<uint32_t>(guard) < kOfficerNum ? pcOfficer(guard) : nullptr;
-    return p != nullptr ? nOfficerGuardHisakuRate(*p, attacker) : 0;
+    return p != nullptr ? p->nCalcGuardHisakuRate(h, attacker) : 0;
 }
 
 int32_t CForce::nCalcExecHisakuRate(EHisaku h, EPerson attacker) const {

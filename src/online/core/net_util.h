@@ -1,2 +1,27 @@
 // Online-core utilities the online records call.
 #pragma once
+
+#include <cstdint>
+
+namespace net_util {
+
+// The composition of card training for three cards: there is none, always -1.
+int32_t eSearchCompose(int32_t a, int32_t b, int32_t c);
+// Whether the card mode's campaign period is running (the server data's campaign flag).
+bool isCampaign();
+// Refreshes the player's user record from the server data: record card data, card count and limit,
+// play points and their maximum, the six main-deck card kinds (-1 past the deck), the shown matches
+// among the last ten of the history, the rank, the point total, the notice and anniversary flags.
+// When the rank differs from the one last written back, the server data is written back. Returns 1.
+int32_t sql_storage_get_user_data();
+// Rebuilds the match history table from the server data's history ring, newest first: walks back
+// from the ring's write position, stops at an empty slot and skips hidden ones. Returns 1.
+int32_t sql_storage_get_user_history();
+// A time text of the online services in the local display form, as a temporary text (least form:
+// the services' texts are already local, so the text is taken as it stands, cut to 255 bytes).
+const char* strGetAdjustTime(const char* timeText);
+// text cut to its first n characters (a double-byte character counts as one), as a temporary text;
+// an empty text for null.
+const char* strGetShortString(const char* text, uint32_t n);
+
+}  // namespace net_util

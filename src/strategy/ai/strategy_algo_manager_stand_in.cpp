@@ -1,4 +1,4 @@
-// Stand-in of the strategy AI's tally: records each call in the stand-in journal.
+// Stand-ins of the strategy AI's tally and city roles: each call is recorded in the stand-in journal.
 #include "strategy/ai/strategy_algo_manager.h"
 
 #include "gamedata/action_unit.h"
@@ -7,4 +7,14 @@
 void CStrategyAlgoManager::UpdateJissitsuHeisou(CActionUnit* unit, int32_t made) {
     g_StandInJournal.Record("CStrategyAlgoManager::UpdateJissitsuHeisou", unit != nullptr ? unit->nGetSlot() : -1,
                             made);
+}
+
+bool CStrategyAlgoManager::bIsShadowStriker(ECity city) {
+    g_StandInJournal.Record("CStrategyAlgoManager::bIsShadowStriker", city);
+    return false;
+}
+
+bool CStrategyAlgoManager::bIsMidFielder(ECity city) {
+    g_StandInJournal.Record("CStrategyAlgoManager::bIsMidFielder", city);
+    return false;
 }

@@ -9,6 +9,7 @@
 #include "core/memory/memory_allocator_if.h"
 #include "core/lowlib/big_endian.h"
 #include "core/fs/input_stream_util.h"
+#include "ui/framework/surface_draw_journal.h"
 
 namespace {
 
@@ -229,6 +230,11 @@ void CQuorSurface::DrawSurface(const SDrawParameter& param)
 {
     ++m_uiDrawCount;
     m_LastDraw = param;
+    SDrawCall call{};
+    call.eCall = EDrawCall::DRAW;
+    call.pTarget = this;
+    call.param = param;
+    RecordDrawCall(call);
 }
 
 void CQuorSurface::DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CREGION& to, int32_t noWait)

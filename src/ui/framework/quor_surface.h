@@ -94,6 +94,12 @@ public:
     // Copies (records) a source rectangle into a destination rectangle: alpha 255, neutral colour,
     // access mode 0 when both have the same size, else 1, draw type 0.
     void DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CREGION& to, int32_t noWait);
+    // The same copy to a point: the destination has the source rectangle's size.
+    void DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CNPOINT& to, int32_t noWait);
+    // Draws (records) a source rectangle blended at alpha into a destination rectangle.
+    void DrawSurfaceBlend(CQuorSurface* source, const CREGION& from, const CREGION& to, uint8_t alpha);
+    // Clears the whole surface to value (recorded in the draw journal only).
+    void DrawFillClear(int32_t value);
 
     // Locks the image for CPU access: stores its first pixel through pixels (when given) and returns
     // the row pitch in bytes; 0 (and null) without an image.

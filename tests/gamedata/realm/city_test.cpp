@@ -236,8 +236,11 @@ TEST_F(CityTest, CostDataStartsUnreachableExceptTheCityItself) {
     for (int32_t c = 0; c < 40; ++c) {
         EXPECT_EQ(City(7)->GetCityCostData().anCost[c], c == 7 ? 0 : -1);
     }
-    EXPECT_EQ(City(7)->CalcCityCostData(), 0);  // no force
-    EXPECT_EQ(g_StandInJournal.uiCountOf("city_util::nGetEnableIdouCost"), 1u);
+    // Without a force nothing is reachable, not even the city itself.
+    EXPECT_EQ(City(7)->CalcCityCostData(), 0);
+    for (int32_t c = 0; c < 40; ++c) {
+        EXPECT_EQ(City(7)->GetCityCostData().anCost[c], -1) << c;
+    }
 }
 
 // The lists stay front-packed with a null after the last entry, and an officer is in at most one list.

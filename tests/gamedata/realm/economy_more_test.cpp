@@ -250,8 +250,8 @@ TEST_F(EconomyMoreTest, TransportIsLimitedByOfficerFoodAndRoom) {
     SetParam(442, 1000);
     SetParam(290, 10);   // food a hundred soldiers eat in a month
     SetParam(441, 100);  // on transport
-    City(0)->GetCityDistanceData().anCost[1] = 3;  // two months
-    City(0)->GetCityDistanceData().anCost[2] = -1;
+    City(0)->GetCityCostData().anCost[1] = 3;  // two months
+    City(0)->GetCityCostData().anCost[2] = -1;
     City(0)->SetSoldier(50'000);
     Serve(0, 30)->Set<SPersonSaveData::kTousotsuBase>(60);
     const int32_t lead = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(30))->nGetShikiHeiryoku();
@@ -260,12 +260,13 @@ TEST_F(EconomyMoreTest, TransportIsLimitedByOfficerFoodAndRoom) {
     ASSERT_GT(perHundred, 0);
     struct {
         int32_t food, destSoldiers, officer, expected;
+        bool possible;
     } const cases[] = {
-        {10'000'000, 0, 30, 1000 + lead},                            // the officer's reach
-        {perHundred * 2 * 3, 0, 30, 300},                              // the food for two months
-        {10'000'000, 999'999 - 200, 30, 200},                          // the room at the destination
-        {10'000'000, 999'999, 30, 0},
-        {10'000'000, 0, -1, 0},                                        // nobody to lead
+        {10'000'000, 0, 30, 1000 + lead, true},                        // the officer's reach
+        {perHundred * 2 * 3, 0, 30, 300, true},                        // the food for two months
+        {10'000'000, 999'999 - 200, 30, 200, true},                    // the room at the destination
+        {10'000'000, 999'999, 30, 0, false},                           // no room for anything this city holds
+        {10'000'000, 0, -1, 0, true},                                  // nobody to lead
     };
     for (const auto& c : cases) {
         District(0)->SetFood(c.food);
@@ -273,7 +274,8 @@ TEST_F(EconomyMoreTest, TransportIsLimitedByOfficerFoodAndRoom) {
         int32_t soldiers = -7;
         int32_t arms[7];
         std::fill(std::begin(arms), std::end(arms), -7);
-        EXPECT_TRUE(City(0)->bGetPossibleYusouValue(static_cast<ECity>(1), static_cast<EPerson>(c.officer), soldiers, arms));
+        EXPECT_EQ(City(0)->bGetPossibleYusouValue(static_cast<ECity>(1), static_cast<EPerson>(c.officer), soldiers, arms),
+                  c.possible);
         EXPECT_EQ(soldiers, c.expected) << c.food << " " << c.destSoldiers;
         for (const int32_t a : arms) {
             EXPECT_GE(a, 0);  // the arms are filled even when no soldier can go

@@ -186,7 +186,7 @@ TEST_F(ForceRelationTest, LastMonthOfAPlayersPlanEndsItWithItsAnnouncements) {
     player->ReduceHisakuCounter();
     EXPECT_EQ(player->nGetHisakuCounter(), 1);
     EXPECT_EQ(gd_test::JournalNames(),
-              std::vector<std::string>({"message::Narration", "force_util::MakeAllAttackHisakuData"}));
+              std::vector<std::string>({"message::Narration"}));
     EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 10115);
     EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[2], 24);
 
@@ -197,12 +197,12 @@ TEST_F(ForceRelationTest, LastMonthOfAPlayersPlanEndsItWithItsAnnouncements) {
     EXPECT_FALSE(player->IsHisakuSearched());
     EXPECT_FALSE(player->IsHisakuBoost());
     EXPECT_EQ(gd_test::JournalNames(),
-              std::vector<std::string>({"sndmgrPlaySE", "message::Narration", "force_util::MakeAllAttackHisakuData",
+              std::vector<std::string>({"sndmgrPlaySE", "message::Narration",
                                         "CStrategyHisakuCmdCtrl::ResetFuutoEffectCityTech"}));
     EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 21);
     EXPECT_EQ(g_StandInJournal.pGetCall(1)->anArg[0], 10114);
     EXPECT_EQ(g_StandInJournal.pGetCall(1)->anArg[1], 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(3)->anArg[0], 4);
+    EXPECT_EQ(g_StandInJournal.pGetCall(2)->anArg[0], 4);
 
     // Nothing more once the plan has ended.
     g_StandInJournal.Clear();
@@ -229,8 +229,8 @@ TEST_F(ForceRelationTest, ComputerPlanEndsQuietlyAndLosesStaleRecruitmentTargets
     EXPECT_EQ(force->eGetHisakuActiveRaw(), -1);
     EXPECT_EQ(mine->nGet<SActionUnitSaveData::kTarget>(), -1);
     EXPECT_EQ(other->nGet<SActionUnitSaveData::kTarget>(), 78);
-    EXPECT_EQ(gd_test::JournalNames(),
-              std::vector<std::string>({"quorfunc::nGetTouyouTargetArray", "force_util::MakeAllAttackHisakuData"}));
+    // Quietly: no sound, no narration.
+    EXPECT_EQ(gd_test::JournalNames(), std::vector<std::string>());
 }
 
 TEST_F(ForceRelationTest, CountDownNeedsAPlanInTheCatalogueAndMonthsLeft) {

@@ -107,18 +107,17 @@ TEST_F(GunzeiTest, UnitsJoinLeaveAndCount) {
     EXPECT_EQ(army->CalcTotalSoldier(), 10'000);
     EXPECT_EQ(army->CalcTotalWoundSoldier(), 1'000);
 
-    g_StandInJournal.Clear();
+    const EMibun mibunBefore = Person(24)->eGetMibun();
     EXPECT_EQ(army->RemoveButai(static_cast<EButai>(24), 0, 1), 4);
     EXPECT_EQ(army->RemoveButai(static_cast<EButai>(24), 0, 1), -1);
     EXPECT_EQ(army->RemoveButai(static_cast<EButai>(30), 0, 1), -1);
     EXPECT_EQ(army->eGetButai(4), -1);
-    ASSERT_EQ(g_StandInJournal.uiCountOf("quorfunc::ChangeMibun"), 1u);
-    const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("quorfunc::ChangeMibun")));
-    EXPECT_EQ(call->anArg[0], 24);
-    EXPECT_EQ(call->anArg[2], 3);  // the army's city
-    // Without a status change only the slot empties.
+    // The leaving commander keeps his status and stands in the army's city.
+    EXPECT_EQ(Person(24)->eGetMibun(), mibunBefore);
+    EXPECT_EQ(Person(24)->eGetLocation(), 3);
+    // Without a status change only the slot empties: the commander stays with the army.
     EXPECT_EQ(army->RemoveButai(5, 0, 0), 5);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::ChangeMibun"), 1u);
+    EXPECT_EQ(Person(25)->eGetLocation(), 2048 + 6);
     EXPECT_EQ(army->CalcButaiNum(), 8);
 }
 
@@ -167,7 +166,7 @@ TEST_F(GunzeiTest, DissolveFreesTheArmyAndKeepsItsPlace) {
     army->SetCity(static_cast<ECity>(8));
     army->SetYobihei(77);
     army->SetKakutokuJuusou(5);
-    g_StandInJournal.Clear();
+    EXPECT_EQ(Person(50)->eGetLocation(), 2048 + 1);
     army->DissolveGunzei();
     EXPECT_FALSE(army->IsUsed());
     EXPECT_EQ(army->eGetButai(0), -1);
@@ -176,8 +175,8 @@ TEST_F(GunzeiTest, DissolveFreesTheArmyAndKeepsItsPlace) {
     EXPECT_EQ(army->eGetCity(), 8);
     EXPECT_EQ(army->nGetYobihei(), 77);
     EXPECT_EQ(Unit(50)->nGetHeiryoku(), 100);
-    // The unit's commander and the strategist change status (officer 51 exists only as a number).
-    EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::ChangeMibun"), 1u);
+    // The unit's commander leaves for the army's city (the strategist, officer 51, exists only as a number).
+    EXPECT_EQ(Person(50)->eGetLocation(), 8);
 }
 
 TEST_F(GunzeiTest, FoodConsumption) {

@@ -270,10 +270,12 @@ TEST_F(CHouseTest, WorkerUnitAndRemoval) {
     SActionUnitSaveData* unit = g_GameData.cGetActionUnitElement()->pGetRecord(5);
     unit->Set<SActionUnitSaveData::kNumber>(5);
     unit->Set<SActionUnitSaveData::kCommand>(-1);
+    unit->Set<SActionUnitSaveData::kCity>(7);
     EXPECT_EQ(house->eGetWorkActionUnit(), 5);
     EXPECT_FALSE(house->IsWorking());
     house->Remove(2);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::StopBushouUnit"), 0u);
+    // An idle unit is left alone.
+    EXPECT_EQ(unit->nGet<SActionUnitSaveData::kCity>(), 7);
     EXPECT_TRUE(house->IsAkichi());
 
     house = Build(0, 0, 0, 2, 0);
@@ -281,11 +283,9 @@ TEST_F(CHouseTest, WorkerUnitAndRemoval) {
     unit->Set<SActionUnitSaveData::kCommand>(3);
     EXPECT_TRUE(house->IsWorking());
     house->Remove(2);
-    ASSERT_EQ(g_StandInJournal.uiCountOf("quorfunc::StopBushouUnit"), 1u);
-    const SStandInCall* call =
-        g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("quorfunc::StopBushouUnit")));
-    EXPECT_EQ(call->anArg[0], 5);
-    EXPECT_EQ(call->anArg[1], 2);
+    // The working unit is stopped: its slot is freed.
+    EXPECT_EQ(unit->nGet<SActionUnitSaveData::kCommand>(), -1);
+    EXPECT_EQ(unit->nGet<SActionUnitSaveData::kCity>(), -1);
     EXPECT_TRUE(house->IsAkichi());
     EXPECT_EQ(house->nGetStatus(), 1);
     EXPECT_EQ(house->nGetConstructCounter(), 0);

@@ -1,0 +1,154 @@
+// Rebuilding the realm's derived lists from the records: forces' districts, districts' cities and
+// prisoners, and the officers staying in each city and foreign city.
+#include "gamedata/foreigner_city.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "rules/quorfunc.h"
+
+namespace quorfunc {
+
+namespace {
+
+constexpr int32_t kForceNum = 40;
+constexpr int32_t kDistrictNum = 40;
+constexpr int32_t kCityNum = 40;
+constexpr int32_t kForeignerNum = 6;
+constexpr int32_t kCandidatePersonNum = 1300;
+constexpr int32_t kPersonNum = 1500;
+
+// A handle that exists and is bound to its record (a game-data object other than the global one
+// leaves the global handles unbound).
+template <class THandle>
+THandle* pBound(THandle* handle) {
+    return handle != nullptr && handle->pGetRecord() != nullptr ? handle : nullptr;
+}
+
+CForce* pExistingForce(EForce f) {
+    CForce* force = pBound(cGetForceElement()->pcGetForce(f));
+    return force != nullptr && force->IsDataValid() ? force : nullptr;
+}
+
+CDistrict* pExistingDistrict(EDistrict d) {
+    CDistrict* district = pBound(cGetDistrictElement()->pcGetDistrict(d));
+    return district != nullptr && district->IsDataValid() ? district : nullptr;
+}
+
+CForeignerDistrict* pExistingForeignerDistrict(EForeignerDistrict d) {
+    CForeignerDistrict* district = pBound(cGetForeignerDistrictElement()->pcGetForeignerDistrict(d));
+    return district != nullptr && district->IsDataValid() ? district : nullptr;
+}
+
+}  // namespace
+
+void RestForceManagingDistricts() {
+    for (int32_t f = 0; f < kForceNum; ++f) {
+        if (CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f))) {
+            force->ResetAllManagingDistricts();
+        }
+    }
+    for (int32_t f = 0; f < kForeignerNum; ++f) {
+        if (CForeignerForce* force = cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(f))) {
+            force->ResetAllManagingDistricts();
+        }
+    }
+    for (int32_t d = 0; d < kDistrictNum; ++d) {
+        const CDistrict* district = pExistingDistrict(static_cast<EDistrict>(d));
+        CForce* force = district != nullptr ? pExistingForce(district->eGetForce()) : nullptr;
+        if (force != nullptr) {
+            force->AddManagingDistricts(static_cast<EDistrict>(d));
+        }
+    }
+    for (int32_t d = 0; d < kForeignerNum; ++d) {
+        const CForeignerDistrict* district = pExistingForeignerDistrict(static_cast<EForeignerDistrict>(d));
+        if (district == nullptr) {
+            continue;
+        }
+        CForeignerForce* force = pBound(cGetForeignerForceElement()->pcGetForeignerForce(district->eGetForeignerForce()));
+        if (force != nullptr && force->IsDataValid()) {
+            force->AddManagingDistricts(static_cast<EForeignerDistrict>(d));
+        }
+    }
+}
+
+void ResetDistrictManagingCities() {
+    for (int32_t d = 0; d < kDistrictNum; ++d) {
+        if (CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d))) {
+            district->ResetAllManagingCities();
+        }
+    }
+    for (int32_t d = 0; d < kForeignerNum; ++d) {
+        if (CForeignerDistrict* district =
+                cGetForeignerDistrictElement()->pcGetForeignerDistrict(static_cast<EForeignerDistrict>(d))) {
+            district->ResetAllManagingCities();
+        }
+    }
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        const CCity* city = pBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        CDistrict* district = city != nullptr ? pExistingDistrict(city->eGetDistrict()) : nullptr;
+        if (district != nullptr) {
+            district->AddManagingCities(static_cast<ECity>(c));
+        }
+    }
+    for (int32_t c = 0; c < kForeignerNum; ++c) {
+        const CForeignerCity* city = pBound(cGetForeignerCityElement()->pcGetForeignerCity(static_cast<EForeignerCity>(c)));
+        CForeignerDistrict* district = city != nullptr ? pExistingForeignerDistrict(city->eGetForeignerDistrict()) : nullptr;
+        if (district != nullptr) {
+            district->AddManagingCities(static_cast<EForeignerCity>(c));
+        }
+    }
+}
+
+void ResetDistrictPrisoners() {
+    for (int32_t d = 0; d < kDistrictNum; ++d) {
+        if (CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d))) {
+            district->ResetAllPrisoners();
+        }
+    }
+    // Tribe chiefs and the other late slots are never anybody's prisoners of record.
+    for (int32_t p = 0; p < kCandidatePersonNum; ++p) {
+        const CPerson* person = pBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        if (person == nullptr || person->eGetMibun() != kMibunHoryo) {
+            continue;
+        }
+        if (CDistrict* district = pExistingDistrict(person->eGetDistrict())) {
+            district->AddPrisoners(static_cast<EPerson>(p));
+        }
+    }
+}
+
+void ResetCityStayers() {
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        if (CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c))) {
+            city->ResetAllStayers();
+        }
+    }
+    for (int32_t c = 0; c < kForeignerNum; ++c) {
+        if (CForeignerCity* city = cGetForeignerCityElement()->pcGetForeignerCity(static_cast<EForeignerCity>(c))) {
+            city->ResetAllStayers();
+        }
+    }
+    for (int32_t p = 0; p < kPersonNum; ++p) {
+        const CPerson* person = pBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        if (person == nullptr || !person->IsDataValid()) {
+            continue;
+        }
+        const EPerson number = static_cast<EPerson>(p);
+        if (CCity* city = person->pGetLocationCity()) {
+            switch (person->eGetMibun()) {
+                case kMibunZaiya: city->AddStayer(CCity::STAYERS_ZAIYA, number); break;
+                case kMibunMihakken: city->AddStayer(CCity::STAYERS_MIHAKKEN, number); break;
+                case kMibunHoryo: city->AddStayer(CCity::STAYERS_HORYO, number); break;
+                case kMibunGeneki: city->AddStayer(CCity::STAYERS_GENEKI, number); break;
+                default: break;
+            }
+        } else if (person->eGetMibun() == kMibunGeneki) {
+            if (CForeignerCity* city = person->pGetLocationForeignerCity()) {
+                city->AddStayer(CCity::STAYERS_GENEKI, number);
+            }
+        }
+    }
+}
+
+}  // namespace quorfunc

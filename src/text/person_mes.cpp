@@ -1,0 +1,38 @@
+// An officer's speech in the message window, recording each call until the window can draw it.
+#include "text/person_mes.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kKeptCalls = 64;
+
+uint32_t s_uiPersonMesCount = 0;
+SPersonMesCall s_aPersonMesCall[kKeptCalls];
+
+}  // namespace
+
+void PersonMes(const CPerson* speaker, const char* text, int32_t mode, uint32_t option)
+{
+    const uint32_t index = s_uiPersonMesCount++;
+    if (index >= kKeptCalls) {
+        return;
+    }
+    SPersonMesCall& call = s_aPersonMesCall[index];
+    std::memset(&call, 0, sizeof(call));
+    call.pcSpeaker = speaker;
+    if (text != nullptr) {
+        std::memcpy(call.szText, text, strnlen(text, SPersonMesCall::kTextMax));
+    }
+    call.nMode = mode;
+    call.uiOption = option;
+}
+
+uint32_t uiGetPersonMesCount() { return s_uiPersonMesCount; }
+
+const SPersonMesCall* pGetPersonMesCall(uint32_t i)
+{
+    return i < s_uiPersonMesCount && i < kKeptCalls ? &s_aPersonMesCall[i] : nullptr;
+}
+
+void ClearPersonMesJournal() { s_uiPersonMesCount = 0; }

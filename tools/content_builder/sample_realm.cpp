@@ -1,0 +1,273 @@
+// The sample scenario's buildings, city types, city techniques and its army: every city of the realm
+// with a few houses (one still being built), the eight kinds of building at five levels, two cities
+// holding a technique their houses support, and one army in the field with its leader's troop unit.
+#include <cstdint>
+
+#include "content_builder/sample_content.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/city_tech_entity.h"
+#include "gamedata/realm/city_type.h"
+#include "gamedata/realm/gunzei.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "gamedata/realm/result.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr int32_t kNone = -1;
+
+// One kind of building: its name and reading (Shift-JIS), what it produces, the output of its first
+// level and the officer ability it relies on (0 leadership, 1 war ability, 2 intelligence, 3 politics).
+struct SSampleDesignKind {
+    const char* pszName;
+    const char* pszRuby;
+    int32_t nProduction;
+    int32_t nProductPerLevel;
+    int32_t nKanren;
+};
+constexpr SSampleDesignKind kSampleDesignKinds[CHouseDesign::kKindNum] = {
+    {"\x8e\x73\x8f\xea", "\x82\xa2\x82\xbf\x82\xce", PRODUCTION_TYPE_GOLD, 300, 3},
+    {"\x93\x63\x94\xa8", "\x82\xbd\x82\xcd\x82\xbd", PRODUCTION_TYPE_FOOD, 600, 3},
+    {"\x95\xe5\x95\xba\x8f\x8a", "\x82\xda\x82\xd6\x82\xa2\x82\xb6\x82\xe5", PRODUCTION_TYPE_SOLDIER, 500, 0},
+    {"\x8d\x48\x96\x5b", "\x82\xb1\x82\xa4\x82\xda\x82\xa4", PRODUCTION_TYPE_NONE, 0, 2},
+    {"\x8c\x76\x97\xaa\x95\x7b", "\x82\xaf\x82\xa2\x82\xe8\x82\xe1\x82\xad", PRODUCTION_TYPE_NONE, 0, 2},
+    {"\x8a\x77\x8e\xc9", "\x82\xaa\x82\xad\x82\xb5\x82\xe1", PRODUCTION_TYPE_NONE, 0, 2},
+    {"\x92\x54\x8d\xf5\x8f\x8a", "\x82\xbd\x82\xf1\x82\xb3\x82\xad", PRODUCTION_TYPE_NONE, 0, 1},
+    {"\x8f\x84\x8e\x40\x8f\x8a", "\x82\xb6\x82\xe3\x82\xf1\x82\xb3\x82\xc2", PRODUCTION_TYPE_FAME, 1, 1},
+};
+constexpr int32_t kBaseKensetsuCost = 200;
+constexpr int32_t kKensetsuCostPerLevel = 150;
+
+constexpr int32_t Design(EHouseDesignKind kind, int32_t level) { return kind * CHouseDesign::kMaxLevel + level - 1; }
+
+// A building of a sample city: its design and whether it is finished.
+struct SSampleHouse {
+    int32_t nDesign;
+    int32_t nStatus;
+};
+constexpr SSampleHouse kNoHouse = {kNone, HOUSE_STATUS_BUILDING};
+constexpr int32_t kDone = HOUSE_STATUS_COMPLETED;
+
+// Each sample city: its type, its number of building plots and the buildings on the first plots.
+struct SSampleCityRealm {
+    int32_t nType;
+    int32_t nPlots;
+    SSampleHouse aHouse[6];
+};
+constexpr SSampleCityRealm kSampleCityRealm[kSampleCityNum] = {
+    {4, 8, {{Design(HOUSE_DESIGN_KIND_ICHIBA, 2), kDone}, {Design(HOUSE_DESIGN_KIND_HATAKE, 2), kDone},
+            {Design(HOUSE_DESIGN_KIND_BOHEIJO, 1), kDone}, {Design(HOUSE_DESIGN_KIND_GAKUSHA, 2), kDone},
+            {Design(HOUSE_DESIGN_KIND_GAKUSHA, 1), kDone}, {Design(HOUSE_DESIGN_KIND_KOUBOU, 1), kDone}}},
+    {0, 6, {{Design(HOUSE_DESIGN_KIND_ICHIBA, 1), kDone}, {Design(HOUSE_DESIGN_KIND_HATAKE, 1), kDone},
+            {Design(HOUSE_DESIGN_KIND_JUNSATSU, 1), kDone}, kNoHouse, kNoHouse, kNoHouse}},
+    {2, 7, {{Design(HOUSE_DESIGN_KIND_ICHIBA, 3), kDone}, {Design(HOUSE_DESIGN_KIND_HATAKE, 1), kDone},
+            {Design(HOUSE_DESIGN_KIND_KEIRYAKUFU, 1), kDone}, {Design(HOUSE_DESIGN_KIND_BOHEIJO, 1), HOUSE_STATUS_BUILDING},
+            kNoHouse, kNoHouse}},
+    {3, 6, {{Design(HOUSE_DESIGN_KIND_ICHIBA, 1), kDone}, {Design(HOUSE_DESIGN_KIND_HATAKE, 2), kDone},
+            {Design(HOUSE_DESIGN_KIND_TANSAKU, 1), kDone}, kNoHouse, kNoHouse, kNoHouse}},
+    {1, 5, {{Design(HOUSE_DESIGN_KIND_HATAKE, 1), kDone}, {Design(HOUSE_DESIGN_KIND_BOHEIJO, 1), kDone}, kNoHouse,
+            kNoHouse, kNoHouse, kNoHouse}},
+    {5, 4, {{Design(HOUSE_DESIGN_KIND_HATAKE, 1), kDone}, kNoHouse, kNoHouse, kNoHouse, kNoHouse, kNoHouse}},
+};
+
+// The city types: name, reading and the percentage each adds to gold, food and soldiers.
+struct SSampleCityType {
+    const char* pszName;
+    const char* pszRuby;
+    const char* pszExplanation;
+    int32_t anEffect[3];
+};
+constexpr SSampleCityType kSampleCityTypes[CCityType::kCityTypeNum] = {
+    {"\x95\xbd\x8c\xb4", "\x82\xd6\x82\xa2\x82\xb0\x82\xf1", "\x95\xbd\x92\x6e\x82\xcc\x92\xac", {0, 20, 0}},
+    {"\x8e\x52\x8a\x78", "\x82\xb3\x82\xf1\x82\xaa\x82\xad", "\x8e\x52\x82\xc9\x8e\xe7\x82\xe7\x82\xea\x82\xbd\x92\xac", {-10, -10, 10}},
+    {"\x8d\x60\x98\x70", "\x82\xb1\x82\xa4\x82\xed\x82\xf1", "\x8d\x60\x82\xf0\x8e\x9d\x82\xc2\x92\xac", {20, 0, 0}},
+    {"\x97\x76\x8a\x51", "\x82\xe6\x82\xa4\x82\xaa\x82\xa2", "\x8c\x98\x82\xa2\x8e\xe7\x82\xe8\x82\xcc\x92\xac", {0, 0, 20}},
+    {"\x93\x73\x8f\xe9", "\x82\xc6\x82\xb6\x82\xe5\x82\xa4", "\x93\x73\x82\xcc\x82\xa0\x82\xe9\x92\xac", {30, 10, 10}},
+    {"\x95\xd3\x92\x6e", "\x82\xd6\x82\xf1\x82\xbf", "\x95\xd3\x82\xe8\x82\xcc\x92\xac", {-20, 0, 0}},
+};
+
+// The city techniques (as many as the sample's counted tables hold): name, reading, the building kind
+// each needs and the sum of levels of that kind.
+struct SSampleCityTech {
+    const char* pszName;
+    const char* pszRuby;
+    int32_t nHouseKind;
+    int32_t nRequiredLevel;
+};
+constexpr SSampleCityTech kSampleCityTechs[kSampleCountedRecords] = {
+    {"\x93\xd4\x93\x63", "\x82\xc6\x82\xf1\x82\xc5\x82\xf1", HOUSE_DESIGN_KIND_HATAKE, 2},
+    {"\x8c\x98\x8f\xe9", "\x82\xaf\x82\xf1\x82\xb6\x82\xe5\x82\xa4", HOUSE_DESIGN_KIND_KEIRYAKUFU, 1},
+    {"\x98\x41\x9c\x57", "\x82\xea\x82\xf1\x82\xc7", HOUSE_DESIGN_KIND_KOUBOU, 1},
+};
+// Which city holds which technique in which of its slots.
+struct SSampleHeldTech {
+    int32_t nCity;
+    int32_t nSlot;
+    int32_t nTech;
+};
+constexpr SSampleHeldTech kSampleHeldTechs[] = {{0, 0, 0}, {0, 1, 2}, {2, 0, 1}};
+
+// The army in the field: its leader, who commands the one troop unit, from his district and city.
+constexpr int32_t kSampleArmyLeader = kSampleArmyOfficer;
+constexpr int32_t kSampleArmyDistrict = 0;
+constexpr int32_t kSampleArmySoldiers = 3000;
+constexpr int32_t kSampleArmyReserve = 1200;
+
+void FillHouseDesigns(CScenarioBuilder& builder)
+{
+    using S = SHouseDesignSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_HOUSE_DESIGN, [](S& r, uint32_t slot) {
+        const int32_t design = static_cast<int32_t>(slot);
+        const int32_t kind = design / CHouseDesign::kMaxLevel;
+        const int32_t level = design % CHouseDesign::kMaxLevel + 1;
+        const SSampleDesignKind& k = kSampleDesignKinds[kind];
+        r.Set<S::kNumber>(design);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, k.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, k.pszRuby);
+        r.Set<S::kKind>(kind);
+        r.Set<S::kLevel>(level);
+        r.Set<S::kKensetsuCost>(kBaseKensetsuCost + kKensetsuCostPerLevel * (level - 1) + 10 * kind);
+        r.Set<S::kProductionType>(k.nProduction);
+        r.Set<S::kProductValue>(k.nProduction == PRODUCTION_TYPE_FAME ? (level + 1) / 2 : k.nProductPerLevel * level);
+        r.Set<S::kKanrenParam>(k.nKanren);
+        FillArray<S::kSkill>(r, kNone);
+    });
+}
+
+void FillHousesAndResults(CScenarioBuilder& builder)
+{
+    builder.EditAllRecords<SHouseSaveData>(DATA_KIND_HOUSE, [](SHouseSaveData& r, uint32_t slot) {
+        const uint32_t city = slot / CHouse::kHousePerCity;
+        const uint32_t plot = slot % CHouse::kHousePerCity;
+        SSampleHouse house = kNoHouse;
+        if (city < kSampleCityNum && plot < std::size(kSampleCityRealm[city].aHouse)) {
+            house = kSampleCityRealm[city].aHouse[plot];
+        }
+        r.Set<SHouseSaveData::kNumber>(static_cast<int32_t>(slot));
+        r.Set<SHouseSaveData::kDesign>(house.nDesign);
+        r.Set<SHouseSaveData::kStatus>(house.nStatus);
+        r.Set<SHouseSaveData::kConstructCounter>(0);
+    });
+    builder.EditAllRecords<SResultSaveData>(DATA_KIND_RESULT, [](SResultSaveData& r, uint32_t slot) {
+        r.Set<SResultSaveData::kNumber>(static_cast<int32_t>(slot));
+        r.Set<SResultSaveData::kDistrict>(kNone);
+        r.Set<SResultSaveData::kDesign>(kNone);
+        r.Set<SResultSaveData::kPerson>(kNone);
+        r.Set<SResultSaveData::kKind>(kNone);
+        FillArray<SResultSaveData::kValue>(r, kNone);
+    });
+}
+
+void FillCityTypes(CScenarioBuilder& builder)
+{
+    using S = SCityTypeSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_CITY_TYPE, [](S& r, uint32_t slot) {
+        const SSampleCityType& t = kSampleCityTypes[slot];
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, t.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, t.pszExplanation);
+        FillArray<S::kEffect>(r, 0);
+        for (uint32_t e = 0; e < std::size(t.anEffect); ++e) {
+            r.SetAt<S::kEffect>(e, t.anEffect[e]);
+        }
+    });
+}
+
+void FillCityTechs(CScenarioBuilder& builder)
+{
+    using T = SCityTechSaveData;
+    builder.EditAllRecords<T>(DATA_KIND_CITY_TECH, [](T& r, uint32_t slot) {
+        const SSampleCityTech& t = kSampleCityTechs[slot];
+        r.Set<T::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<T::kName>(), T::kName.uiLength, t.pszName);
+        PutText(r.pbyGet<T::kRuby>(), T::kRuby.uiLength, t.pszRuby);
+        FillArray<T::kHouse>(r, kNone);
+        FillArray<T::kRequiredLv>(r, 0);
+        r.SetAt<T::kHouse>(0, t.nHouseKind);
+        r.SetAt<T::kRequiredLv>(0, t.nRequiredLevel);
+    });
+    // Every sample city has its twelve entity slots; the held techniques mirror the cities' slots.
+    static_assert(kSampleCityTechEntityNum == kSampleCityNum * CCityTechEntity::kSlotPerCity);
+    builder.SetCount(DATA_KIND_CITY_TECH_ENTITY, kSampleCityTechEntityNum);
+    using E = SCityTechEntitySaveData;
+    builder.EditAllRecords<E>(DATA_KIND_CITY_TECH_ENTITY, [](E& r, uint32_t slot) {
+        r.Set<E::kNumber>(static_cast<int32_t>(slot));
+        r.Set<E::kCityTech>(kNone);
+    });
+    for (const SSampleHeldTech& held : kSampleHeldTechs) {
+        const uint32_t entity = static_cast<uint32_t>(held.nCity * CCityTechEntity::kSlotPerCity + held.nSlot);
+        builder.EditRecord<E>(DATA_KIND_CITY_TECH_ENTITY, entity, [&](E& r) { r.Set<E::kCityTech>(held.nTech); });
+        builder.EditRecord<SCitySaveData>(DATA_KIND_CITY, static_cast<uint32_t>(held.nCity), [&](SCitySaveData& r) {
+            r.SetAt<SCitySaveData::kCityTech>(static_cast<uint32_t>(held.nSlot), held.nTech);
+        });
+    }
+}
+
+void FillArmy(CScenarioBuilder& builder)
+{
+    using G = SGunzeiSaveData;
+    builder.EditAllRecords<G>(DATA_KIND_GUNZEI, [](G& r, uint32_t slot) {
+        r.Set<G::kNumber>(static_cast<int32_t>(slot));
+        r.Set<G::kLeader>(kNone);
+        FillArray<G::kButai>(r, kNone);
+        r.Set<G::kDistrict>(kNone);
+        r.Set<G::kCity>(kNone);
+        r.Set<G::kTargetCity>(kNone);
+        r.Set<G::kSecondCity>(kNone);
+        r.Set<G::kState>(kNone);
+        r.Set<G::kBattleResult>(kNone);
+        r.Set<G::kStrategist>(kNone);
+        r.Set<G::kForeignerDistrict>(kNone);
+    });
+    using B = SButaiSaveData;
+    builder.EditAllRecords<B>(DATA_KIND_BUTAI, [](B& r, uint32_t slot) {
+        r.Set<B::kCommander>(static_cast<int32_t>(slot));
+        r.Set<B::kStatus>(kNone);
+        r.Set<B::kGunzei>(kNone);
+        r.Set<B::kHeisou>(kNone);
+    });
+    const int32_t city = kSampleArmyCity;
+    builder.EditRecord<G>(DATA_KIND_GUNZEI, 0, [&](G& r) {
+        r.Set<G::kLeader>(kSampleArmyLeader);
+        r.SetAt<G::kButai>(0, kSampleArmyLeader);
+        r.Set<G::kDistrict>(kSampleArmyDistrict);
+        r.Set<G::kCity>(city);
+        r.Set<G::kTargetCity>(city);
+        r.Set<G::kYobihei>(kSampleArmyReserve);
+        r.Set<G::kDepartureSoldier>(kSampleArmyReserve + kSampleArmySoldiers);
+        r.Set<G::kState>(0);
+    });
+    builder.EditRecord<B>(DATA_KIND_BUTAI, static_cast<uint32_t>(kSampleArmyLeader), [](B& r) {
+        r.Set<B::kHeika>(1);
+        r.Set<B::kSoldier>(kSampleArmySoldiers);
+        r.Set<B::kPercent>(100);
+        r.Set<B::kStatus>(0);
+        r.Set<B::kEquipment>(kSampleArmySoldiers);
+        r.Set<B::kFormationSoldier>(kSampleArmySoldiers);
+    });
+}
+
+}  // namespace
+
+void FillRealmBuildings(CScenarioBuilder& builder)
+{
+    FillHouseDesigns(builder);
+    FillHousesAndResults(builder);
+    FillCityTypes(builder);
+    FillCityTechs(builder);
+    FillArmy(builder);
+    builder.EditAllRecords<SCitySaveData>(DATA_KIND_CITY, [](SCitySaveData& r, uint32_t slot) {
+        if (slot < kSampleCityNum) {
+            r.Set<SCitySaveData::kType>(kSampleCityRealm[slot].nType);
+            r.Set<SCitySaveData::kHouseSlotNum>(kSampleCityRealm[slot].nPlots);
+        }
+    });
+}
+
+}  // namespace content_builder
