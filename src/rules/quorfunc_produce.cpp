@@ -1,0 +1,64 @@
+// Production rules: spans per troop arm, production costs by building level, and result records.
+#include "rules/quorfunc_produce.h"
+
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "gamedata/realm/result.h"
+#include "rules/design_util.h"
+
+namespace quorfunc {
+
+namespace {
+
+int32_t nParam(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
+
+// The workshop design the officer's relevance is measured against.
+constexpr EHouseDesign kProduceDesign = static_cast<EHouseDesign>(15);
+
+}  // namespace
+
+void CalcSpanToProduce(int32_t (&spans)[kProduceArmNum], EPerson officer) {
+    const CPerson* person = cGetPersonElement()->pcGetPerson(officer);
+    const CHouseDesign* design = cGetHouseDesignElement()->pcGetHouseDesign(kProduceDesign);
+    int32_t bonus = 0;
+    if (person != nullptr && person->pGetRecord() != nullptr && person->IsDataValid() &&
+        design_util::nGetKanrenValue(design, person) >= nParam(313)) {
+        bonus = 1;
+    }
+    spans[0] = nParam(311) - bonus;
+    spans[1] = nParam(312) - bonus;
+    for (int32_t arm = 2; arm < kProduceArmNum; ++arm) {
+        spans[arm] = nParam(780 + arm - 2) - bonus;
+    }
+}
+
+void CalcCostToProduce(int32_t& first, int32_t& second, int32_t level) {
+    const int32_t factor = 23 - 3 * level;
+    first = nParam(309) * factor / 20;
+    second = nParam(310) * factor / 20;
+}
+
+void SetResult(EHouse house, EResultKind kind, int32_t value1, int32_t value2) {
+    const CHouse* building = cGetHouseElement()->pcGetHouse(house);
+    CResult* result = cGetResultElement()->pcGetResult(static_cast<EResult>(house));
+    if (building == nullptr || result == nullptr) {
+        return;
+    }
+    result->SetDistrict(building->eGetDistrict());
+    result->SetDesign(building->eGetDesign());
+    result->SetDesignLevel(building->IsAkichi() ? 0 : building->nGetDesignLevel());
+    result->SetPerson(building->eGetWorker());
+    if (kind != -1) {
+        result->SetResultKind(kind);
+    }
+    if (value1 != -1) {
+        result->SetResultValue(0, value1);
+    }
+    if (value2 != -1) {
+        result->SetResultValue(1, value2);
+    }
+}
+
+}  // namespace quorfunc
