@@ -21,6 +21,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_time.h"
 #include "shell/game_system.h"
 #include "shell/shell_services.h"
 #include "text/narration.h"
@@ -43,12 +44,15 @@ class ContentFixture : public ::testing::Test {
 protected:
     static constexpr uint32_t kBlockSize = 16u << 20;
     static constexpr uint32_t kHeapSize = 1u << 20;
+    static constexpr int64_t kClockStartSeconds = 800'000'000;
 
     void SetUp() override
     {
         ResetGlobalTables();
         ClearNarrationJournal();
         g_StandInJournal.Clear();
+        // Play time is counted in whole seconds: a stepped clock keeps saved images reproducible.
+        plat::SteppedClockStart(kClockStartSeconds * kTicksPerSecond);
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
         ASSERT_NE(m_pBlock, nullptr);
         const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(fstest::kProgramFlags, 24, 0, 16, 0, 4));
@@ -66,6 +70,7 @@ protected:
         g_pFileLayerAllocator = nullptr;
         systest::DropSystem();
         plat::HeapFree(m_pBlock);
+        plat::SteppedClockStop();
         ResetGlobalTables();
         ClearNarrationJournal();
         g_StandInJournal.Clear();

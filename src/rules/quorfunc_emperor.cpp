@@ -1,0 +1,90 @@
+// The emperor: ended or taken in by the force that takes his city, and replaced by script events.
+#include "rules/quorfunc_emperor.h"
+
+#include "gamedata/game_data.h"
+#include "rules/quorfunc.h"
+#include "shell/game_system.h"
+#include "sound/sound_manager.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+
+namespace quorfunc {
+
+namespace {
+
+constexpr EKingdom kKingdomEndsEmperor = static_cast<EKingdom>(36);
+constexpr ERank kRankEndsEmperor = static_cast<ERank>(0);
+constexpr int32_t kSeEmperor = 21;
+constexpr int32_t kSePlayerEmperor = 23;
+constexpr int32_t kSeCancelType = 3;
+constexpr uint32_t kMsgEmperorEnded = 5084;
+constexpr uint32_t kMsgEmperorTakenIn = 5085;
+
+SGameBlock* pBlock() { return g_GameData.pGetGameBlock(); }
+
+// The officer's handle when it is bound to a record; null otherwise.
+CPerson* pRecordedPerson(EPerson p) {
+    CPerson* person = cGetPersonElement()->pcGetPerson(p);
+    return person != nullptr && person->pGetRecord() != nullptr ? person : nullptr;
+}
+
+void Announce(const CForce& force, uint32_t message, int32_t se) {
+    sndmgrPlaySE(static_cast<eSE_ID>(se), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    if (!pGetGame()->isGameRunning()) {
+        return;
+    }
+    CMsgArgs args(message);
+    args.SetBase(0, &force);
+    Narration(CreateMessage(args), nullptr, 1, 0);
+}
+
+// Status 5 and no location, written into the record.
+void BuryDirectly(CPerson& person) {
+    person.pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunShibou);
+    person.pGetRecord()->Set<SPersonSaveData::kLocation>(-1);
+}
+
+}  // namespace
+
+void DoEmperorOpe(ECity city, int32_t quiet) {
+    const CCity* handle = cGetCityElement()->pcGetCity(city);
+    CPerson* emperor = pRecordedPerson(static_cast<EPerson>(pBlock()->nGet<SGameBlock::kEmperor>()));
+    if (handle == nullptr || emperor == nullptr || eGetEmperorShozokuCity() != city) {
+        return;
+    }
+    const CForce* force = cGetForceElement()->pcGetForce(handle->eGetForce());
+    if (force == nullptr || !force->IsDataValid()) {
+        return;
+    }
+    const CPerson* ruler = pRecordedPerson(force->eGetSovereign());
+    if (force->eGetKingdom() == kKingdomEndsEmperor || (ruler != nullptr && ruler->eGetRank() == kRankEndsEmperor)) {
+        if (quiet == 0) {
+            Announce(*force, kMsgEmperorEnded, kSeEmperor);
+        }
+        pBlock()->Set<SGameBlock::kEmperor>(-1);
+        // Only the status: his location and the lists are left as they are.
+        emperor->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunShibou);
+        return;
+    }
+    if (quiet == 0) {
+        Announce(*force, kMsgEmperorTakenIn, force->IsPlayers() ? kSePlayerEmperor : kSeEmperor);
+    }
+}
+
+void ChangeEmperor(EPerson emperor) {
+    CPerson* next = pRecordedPerson(emperor);
+    CPerson* present = pRecordedPerson(static_cast<EPerson>(pBlock()->nGet<SGameBlock::kEmperor>()));
+    if (next != nullptr) {
+        next->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunOutOfPlay);
+        if (present != nullptr && present != next) {
+            next->pGetRecord()->SetMinMaxKeepNone<SPersonSaveData::kLocation, 0, CPerson::kLocationMax>(
+                present->eGetLocation());
+            BuryDirectly(*present);
+        }
+    } else if (present != nullptr) {
+        BuryDirectly(*present);
+    }
+    pBlock()->SetMinMaxKeepNone<SGameBlock::kEmperor, 0, CPerson::kPersonNum - 1>(emperor);
+}
+
+}  // namespace quorfunc
