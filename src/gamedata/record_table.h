@@ -37,6 +37,13 @@ protected:
     TRecord* m_pRecord = nullptr;
 };
 
+// The handle when it exists and is bound to its record; null otherwise (a game-data object other
+// than the global one leaves the global handles unbound).
+template <class THandle>
+THandle* pcBound(THandle* handle) {
+    return handle != nullptr && handle->pGetRecord() != nullptr ? handle : nullptr;
+}
+
 // An image of a whole record array (the backup records of the tables).
 template <class TRecord, uint32_t N>
 struct TRecordArrayImage {

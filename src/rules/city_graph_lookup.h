@@ -15,14 +15,13 @@ inline constexpr int32_t kNearbyNum = 6;
 
 // City c, or null when it is outside the table or its handle is unbound.
 inline CCity* pcCity(int32_t c) {
-    CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c));
-    return city != nullptr && city->pGetRecord() != nullptr ? city : nullptr;
+    return pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
 }
 
 // Force f when it exists (valid, bound), else null.
 inline CForce* pcForce(int32_t f) {
-    CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f));
-    return force != nullptr && force->pGetRecord() != nullptr && force->IsDataValid() ? force : nullptr;
+    CForce* force = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
+    return force != nullptr && force->IsDataValid() ? force : nullptr;
 }
 
 // The existing force of a city, or null.

@@ -22,11 +22,7 @@ constexpr uint32_t kMsgEmperorTakenIn = 5085;
 
 SGameBlock* pBlock() { return g_GameData.pGetGameBlock(); }
 
-// The officer's handle when it is bound to a record; null otherwise.
-CPerson* pRecordedPerson(EPerson p) {
-    CPerson* person = cGetPersonElement()->pcGetPerson(p);
-    return person != nullptr && person->pGetRecord() != nullptr ? person : nullptr;
-}
+CPerson* pRecordedPerson(EPerson p) { return pcBound(cGetPersonElement()->pcGetPerson(p)); }
 
 void Announce(const CForce& force, uint32_t message, int32_t se) {
     sndmgrPlaySE(static_cast<eSE_ID>(se), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));

@@ -20,10 +20,10 @@ constexpr EHouseDesign kProduceDesign = static_cast<EHouseDesign>(15);
 }  // namespace
 
 void CalcSpanToProduce(int32_t (&spans)[kProduceArmNum], EPerson officer) {
-    const CPerson* person = cGetPersonElement()->pcGetPerson(officer);
+    const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(officer));
     const CHouseDesign* design = cGetHouseDesignElement()->pcGetHouseDesign(kProduceDesign);
     int32_t bonus = 0;
-    if (person != nullptr && person->pGetRecord() != nullptr && person->IsDataValid() &&
+    if (person != nullptr && person->IsDataValid() &&
         design_util::nGetKanrenValue(design, person) >= nParam(313)) {
         bonus = 1;
     }

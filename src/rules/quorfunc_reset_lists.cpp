@@ -18,25 +18,18 @@ constexpr int32_t kForeignerNum = 6;
 constexpr int32_t kCandidatePersonNum = 1300;
 constexpr int32_t kPersonNum = 1500;
 
-// A handle that exists and is bound to its record (a game-data object other than the global one
-// leaves the global handles unbound).
-template <class THandle>
-THandle* pBound(THandle* handle) {
-    return handle != nullptr && handle->pGetRecord() != nullptr ? handle : nullptr;
-}
-
 CForce* pExistingForce(EForce f) {
-    CForce* force = pBound(cGetForceElement()->pcGetForce(f));
+    CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
     return force != nullptr && force->IsDataValid() ? force : nullptr;
 }
 
 CDistrict* pExistingDistrict(EDistrict d) {
-    CDistrict* district = pBound(cGetDistrictElement()->pcGetDistrict(d));
+    CDistrict* district = pcBound(cGetDistrictElement()->pcGetDistrict(d));
     return district != nullptr && district->IsDataValid() ? district : nullptr;
 }
 
 CForeignerDistrict* pExistingForeignerDistrict(EForeignerDistrict d) {
-    CForeignerDistrict* district = pBound(cGetForeignerDistrictElement()->pcGetForeignerDistrict(d));
+    CForeignerDistrict* district = pcBound(cGetForeignerDistrictElement()->pcGetForeignerDistrict(d));
     return district != nullptr && district->IsDataValid() ? district : nullptr;
 }
 
@@ -65,7 +58,7 @@ void RestForceManagingDistricts() {
         if (district == nullptr) {
             continue;
         }
-        CForeignerForce* force = pBound(cGetForeignerForceElement()->pcGetForeignerForce(district->eGetForeignerForce()));
+        CForeignerForce* force = pcBound(cGetForeignerForceElement()->pcGetForeignerForce(district->eGetForeignerForce()));
         if (force != nullptr && force->IsDataValid()) {
             force->AddManagingDistricts(static_cast<EForeignerDistrict>(d));
         }
@@ -85,14 +78,14 @@ void ResetDistrictManagingCities() {
         }
     }
     for (int32_t c = 0; c < kCityNum; ++c) {
-        const CCity* city = pBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
         CDistrict* district = city != nullptr ? pExistingDistrict(city->eGetDistrict()) : nullptr;
         if (district != nullptr) {
             district->AddManagingCities(static_cast<ECity>(c));
         }
     }
     for (int32_t c = 0; c < kForeignerNum; ++c) {
-        const CForeignerCity* city = pBound(cGetForeignerCityElement()->pcGetForeignerCity(static_cast<EForeignerCity>(c)));
+        const CForeignerCity* city = pcBound(cGetForeignerCityElement()->pcGetForeignerCity(static_cast<EForeignerCity>(c)));
         CForeignerDistrict* district = city != nullptr ? pExistingForeignerDistrict(city->eGetForeignerDistrict()) : nullptr;
         if (district != nullptr) {
             district->AddManagingCities(static_cast<EForeignerCity>(c));
@@ -108,7 +101,7 @@ void ResetDistrictPrisoners() {
     }
     // Tribe chiefs and the other late slots are never anybody's prisoners of record.
     for (int32_t p = 0; p < kCandidatePersonNum; ++p) {
-        const CPerson* person = pBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
         if (person == nullptr || person->eGetMibun() != kMibunHoryo) {
             continue;
         }
@@ -130,7 +123,7 @@ void ResetCityStayers() {
         }
     }
     for (int32_t p = 0; p < kPersonNum; ++p) {
-        const CPerson* person = pBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
         if (person == nullptr || !person->IsDataValid()) {
             continue;
         }
