@@ -66,9 +66,10 @@ void KillPerson(EPerson person, EPerson successor, int32_t quiet, int32_t rankFl
 
 // Forces.
 // Ends the truce between a and b: when both forces exist, the no-war months of each toward the
-// other become 0 (the army policies are set up again once the rules exist); union membership is
-// not changed; nothing when either force is missing.
-void UnlockWar(EForce a, EForce b, int32_t arg);
+// other become 0 and the district plans of both forces that lost their ground are withdrawn (silent:
+// without sound or narration); union membership is not changed; nothing when either force is
+// missing. (Making truces and alliances: rules/quorfunc_war.h.)
+void UnlockWar(EForce a, EForce b, int32_t silent);
 
 // The player's side.
 // The player's force: the first force 0..39 with the player flag; null (-1) when none or in the
@@ -155,8 +156,9 @@ int32_t CalcBaseCostToStudyTechnology(int32_t level);
 // missing city or a city without a force.
 int32_t nGetTouyouTargetArray(EPerson* out, ECity c, EForce f, int32_t nearby, int32_t byPlan, int32_t planNeedsEnemy);
 
-// The rating of force f: 1 or more for a force that exists, 0 otherwise. Stand-in: records the call
-// and rates every existing force 1.
+// The rating of force f, 0..3 on the scale of the officers' natural rank: the highest of its ruler's
+// natural rank, that of the first serving officer of the force holding rank 3, 3 while fewer than
+// three forces exist and 3 for the player's force; 0 when f or its ruler is missing.
 int32_t HanteiSeiryokuKakudsuke(EForce f);
 
 // Moving officers between districts.
@@ -169,9 +171,12 @@ void ChangeBushouDistrict(EPerson person, EDistrict district, ELocation where, E
                           int32_t quietUnit, int32_t quiet, EForeignerDistrict foreignerDistrict);
 
 // Districts and action units.
-// Dissolves district d (merges it into another of its force, or lets the force fall). Stand-in:
-// records the call.
-int32_t DisappearGundan(EDistrict d, bool notify, CTacMainBase* screen);
+// Dissolves district d: merges it into another district of its force, or, when it was the force's
+// last, lets the force fall (prisoners and items lose it, its cities are emptied, the union, truces,
+// alliances and friendships towards it end, the record is invalidated). silent non-zero suppresses
+// the narration, sounds, the game-over decision and the follow-up tests; screen (may be null) redraws
+// its map. Nothing when d or its force is missing.
+void DisappearGundan(EDistrict d, int32_t silent, CTacMainBase* screen);
 // Stops the action unit early: the player hears which production, development or research ended
 // (unless quiet), a development's or research's cost goes back to the district, a transport's or
 // return's soldiers and arms to the city, the officers stand in the unit's city, and the slot is

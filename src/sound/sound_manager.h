@@ -7,8 +7,17 @@ enum eSE_ID : int32_t;
 enum eSE_CANCEL_TYPE : int32_t;
 enum eBGM_ID : int32_t;
 
-// Plays sound effect id. Stand-in: records the call ("sndmgrPlaySE": id, the flag, the cancel type).
-void sndmgrPlaySE(eSE_ID id, bool flag, eSE_CANCEL_TYPE type);
+// Plays sound effect id and returns the slot it plays in. Stand-in: records the call ("sndmgrPlaySE":
+// id, the flag, the cancel type) and answers slot 0.
+int32_t sndmgrPlaySE(eSE_ID id, bool flag, eSE_CANCEL_TYPE type);
+// Stops the sound effect playing in slot, fading out over fade. Stand-in: records the call
+// ("sndmgrStopSE": slot, fade).
+void sndmgrStopSE(int32_t slot, int32_t fade);
+
+// The background music's volume. Least form until sound output exists: a plain value (100 at start)
+// that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).
+int32_t sndmgrGetVolumeBGM();
+void sndmgrSetVolumeBGM(int32_t volume);
 
 // Changes the background music to id (loop: play it again when it ends; fade: the change-over time).
 // Stand-in: records the call ("sndmgrChangeBGM": id, loop, fade); no music plays.

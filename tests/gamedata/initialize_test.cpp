@@ -241,9 +241,25 @@ TEST_F(CGameDataTest, DissolveUnionEndsOrShortensTrucesBetweenMembers) {
     for (int32_t f : {0, 1, 2, 3}) {
         gd_test::SetForce(gd, f, 100 + f);
     }
+    // A district of each force 0..3 with a conquest plan on city 7 (no district touches it, so the
+    // plan has lost its ground), the player's district also with a transport plan on city 8.
+    for (int32_t f : {0, 1, 2, 3}) {
+        gd_test::SetDistrict(gd, f, f);
+        SDistrictSaveData* r = gd.cGetDistrictElement()->pGetRecord(static_cast<uint32_t>(f));
+        r->Set<SDistrictSaveData::kRuler>(100 + f);
+        r->Set<SDistrictSaveData::kPlan>(1);
+        r->Set<SDistrictSaveData::kPlanTarget>(7);
+        r->Set<SDistrictSaveData::kTransPlan>(1);
+        r->Set<SDistrictSaveData::kTransTarget>(f == 0 ? 8 : -1);
+    }
+    gd.cGetForceElement()->pGetRecord(0)->Set<SForceSaveData::kPlayer>(1);
+    for (int32_t c = 0; c < 40; ++c) {
+        gd_test::SetCity(gd, c, -1);
+    }
     gd.Initialize();
     CForceElement* forces = gd.cGetForceElement();
     auto force = [&](int32_t f) { return forces->pcGetForce(static_cast<EForce>(f)); };
+    auto district = [&](int32_t d) { return gd.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d)); };
     for (int32_t f : {0, 1, 2, 5}) {
         force(f)->SetUnionMember(true);  // 5 does not exist
     }
@@ -272,16 +288,19 @@ TEST_F(CGameDataTest, DissolveUnionEndsOrShortensTrucesBetweenMembers) {
     for (int32_t f = 0; f < 40; ++f) {
         EXPECT_FALSE(force(f)->IsUnionMember()) << f;
     }
-    // UnlockWar for the ordered pairs whose truce was at most the counter, with the reason.
-    std::vector<std::pair<int32_t, int32_t>> unlocked;
-    for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-        if (std::string(call->pszName) == "quorfunc::UnlockWar") {
-            EXPECT_EQ(call->anArg[2], 1);
-            unlocked.emplace_back(call->anArg[0], call->anArg[1]);
-        }
+    // Ending a truce (pairs (0, 1), (1, 0), (1, 2), (2, 1): at most the counter) withdraws the plans
+    // that lost their ground in the districts of both forces: force 2 only through its pair with 1.
+    // Force 3 was in no ended truce and keeps its plan. The flag makes the ending silent: the
+    // player's district loses its conquest plan without a sound and keeps its transport plan.
+    for (int32_t d : {0, 1, 2}) {
+        EXPECT_EQ(static_cast<int32_t>(district(d)->eGetPlan()), 2) << d;
+        EXPECT_EQ(district(d)->eGetPlanTarget(), -1) << d;
     }
-    const std::vector<std::pair<int32_t, int32_t>> expected = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
-    EXPECT_EQ(unlocked, expected);
+    EXPECT_EQ(static_cast<int32_t>(district(3)->eGetPlan()), 1);
+    EXPECT_EQ(district(3)->eGetPlanTarget(), 7);
+    EXPECT_EQ(static_cast<int32_t>(district(0)->eGetTransPlan()), 1);
+    EXPECT_EQ(district(0)->eGetTransTarget(), 8);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlaySE"), 0u);
 }
 
 }  // namespace

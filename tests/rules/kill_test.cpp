@@ -159,7 +159,7 @@ TEST_F(KillTest, ASuccessorFromAnotherDistrictLeavesTheOldDistrictToANewRuler) {
     EXPECT_REALM_CONSISTENT();
 }
 
-TEST_F(KillTest, ASovereignWithoutSuccessorStaysSovereignAndHisUnitStopsQuietly) {
+TEST_F(KillTest, ASovereignWithoutSuccessorLetsHisForceFallAndHisUnitStopsQuietly) {
     BuildFamily(false);
     // Force 1 is the player's and has nobody to follow its sovereign, who is researching.
     pcForce(kOtherForce)->SetPlayers(true);
@@ -172,20 +172,25 @@ TEST_F(KillTest, ASovereignWithoutSuccessorStaysSovereignAndHisUnitStopsQuietly)
 
     quorfunc::KillPerson(P(kOtherSovereign), P(-1), 0, 0);
 
-    EXPECT_EQ(pcForce(kOtherForce)->eGetSovereign(), kOtherSovereign);
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 0u);
-    // Nothing is said, not even of the research that ended; its gold still comes back.
-    EXPECT_EQ(Messages(), std::vector<uint32_t>{});
+    // Nothing is said of the death, not even of the research that ended: the one message is the
+    // still message of the force's fall.
+    EXPECT_EQ(Messages(), std::vector<uint32_t>{5077});
+    EXPECT_EQ(Narrations(), std::vector<std::string>{});
     EXPECT_TRUE(IsFreeUnit(7));
-    EXPECT_EQ(pcDistrict(2)->nGetGold(), 100 + refund);
     EXPECT_EQ(pcForce(kOtherForce)->eGetTechnologyUnit(), -1);
-    // No successor takes his treasure: his district's force keeps it.
-    EXPECT_EQ(seal->eGetForce(), kOtherForce);
-    EXPECT_EQ(seal->eGetOwner(), -1);
     EXPECT_EQ(Kaisou(15).size(), 0u);
-    // His district has no living governor left to rule it: it is dissolved.
-    EXPECT_GE(g_StandInJournal.nFind("quorfunc::DisappearGundan"), 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("quorfunc::DisappearGundan")))->anArg[0], 2);
+    // No successor takes his treasure, and his district has no living governor left to rule it: it
+    // is dissolved, and as the force's last district the force falls with it. Its treasure goes
+    // back into hiding, its city is empty.
+    EXPECT_FALSE(pcDistrict(2)->IsDataValid());
+    EXPECT_FALSE(pcForce(kOtherForce)->IsDataValid());
+    EXPECT_EQ(pcCity(2)->eGetDistrict(), -1);
+    EXPECT_EQ(seal->eGetForce(), -1);
+    EXPECT_EQ(seal->eGetOwner(), -1);
+    EXPECT_EQ(seal->eGetStatus(), ITEM_STATUS_HIDDEN);
+    // It was the only player force, and force 0 is left alone: the game has ended.
+    EXPECT_NE(pGetGame()->nGetGameEndState(), CGame::kGameEndNone);
     ExpectDead(kOtherSovereign);
     EXPECT_REALM_CONSISTENT();
 }
@@ -242,13 +247,18 @@ TEST_F(KillTest, DistrictRulerIsReplacedFromHisDistrict) {
             if (c.uiMessage == kMsgNewRuler) {
                 EXPECT_EQ(OfficerArgs(kMsgNewRuler), (std::vector<int32_t>{r, kRuler}));
             }
-            EXPECT_EQ(g_StandInJournal.nFind("quorfunc::DisappearGundan"), -1);
+            EXPECT_TRUE(pcDistrict(1)->IsDataValid());
+            EXPECT_EQ(pcCity(1)->eGetDistrict(), 1);
         } else {
             EXPECT_EQ(OfficerArgs(kMsgNoRuler), (std::vector<int32_t>{kRuler}));
-            // Nobody governs a city of the district any more: the follow-up dissolves it.
-            const int32_t at = g_StandInJournal.nFind("quorfunc::DisappearGundan");
-            ASSERT_GE(at, 0);
-            EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0], 1);
+            // Nobody governs a city of the district any more: the follow-up dissolves it into the
+            // sovereign's district, and the force lives on.
+            EXPECT_FALSE(pcDistrict(1)->IsDataValid());
+            EXPECT_EQ(pcCity(1)->eGetDistrict(), 0);
+            EXPECT_EQ(pcForce(kForce)->nGetManagingDistrictNum(), 1);
+            EXPECT_TRUE(pcForce(kForce)->IsDataValid());
+            const std::vector<uint32_t> said = Messages();
+            EXPECT_EQ(std::find(said.begin(), said.end(), 5077u), said.end());
         }
         EXPECT_REALM_CONSISTENT();
     }

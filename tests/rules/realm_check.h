@@ -285,7 +285,11 @@ inline void CheckUnitsAndArmies(std::vector<std::string>& out) {
                 continue;
             }
             const CPerson* person = persons->pcGetPerson(static_cast<EPerson>(p));
-            if (person == nullptr || person->eGetLocation() != CPerson::kLocationActionUnitFirst + u) {
+            // A unit waiting on a sortie (flag B) keeps naming its officer while he is away with the
+            // army; he comes back into it when the army returns.
+            const bool awayOnSortie = person != nullptr && unit->IsFlagB() && person->pGetLocationGunzei() != nullptr &&
+                                      person->pGetLocationGunzei()->IsUsed();
+            if (person == nullptr || (!awayOnSortie && person->eGetLocation() != CPerson::kLocationActionUnitFirst + u)) {
                 out.push_back("action unit " + std::to_string(u) + " names " + strOfficer(p) +
                               ", who is not located in it");
             }
@@ -345,6 +349,83 @@ inline void CheckUnitsAndArmies(std::vector<std::string>& out) {
             const CGunzei* army = person->pGetLocationGunzei();
             if (army == nullptr || !army->IsUsed()) {
                 out.push_back(strOfficer(p) + " is located in an army that is not in the field");
+            }
+        }
+    }
+}
+
+inline void CheckBuildings(std::vector<std::string>& out) {
+    CGameData& gd = g_GameData;
+    std::map<int32_t, int32_t> slotOf;  // house number -> the city whose slot names it
+    for (int32_t c = 0; c < CPerson::kLocationCityNum; ++c) {
+        const CCity* city = gd.cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+        if (city == nullptr) {
+            continue;
+        }
+        const int32_t slots = city->nGetHouseSlotNum();
+        if (slots < 0 || slots > CCity::kHouseSlotMax) {
+            out.push_back("city " + std::to_string(c) + " has " + std::to_string(slots) + " building slots");
+            continue;
+        }
+        for (int32_t k = 0; k < slots; ++k) {
+            const int32_t h = c * CCity::kHouseSlotMax + k;
+            const CHouse* house = gd.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h));
+            const std::string where = "city " + std::to_string(c) + " building slot " + std::to_string(k);
+            if (house == nullptr) {
+                out.push_back(where + ": building " + std::to_string(h) + " is missing");
+                continue;
+            }
+            const int32_t number = house->eGetNumber();
+            if (number / CHouse::kHousePerCity != c) {
+                out.push_back(where + " names building " + std::to_string(number) + " of city " +
+                              std::to_string(number / CHouse::kHousePerCity));
+            }
+            if (slotOf.count(number) != 0) {
+                out.push_back("building " + std::to_string(number) + " is named by the slots of cities " +
+                              std::to_string(slotOf[number]) + " and " + std::to_string(c));
+            }
+            slotOf[number] = c;
+            const int32_t w = house->eGetWorker();
+            if (w == -1) {
+                continue;
+            }
+            const CPerson* worker = gd.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(w));
+            if (worker == nullptr || worker->eGetHouse() != h) {
+                out.push_back(where + ": building " + std::to_string(h) + " is worked by " + strOfficer(w) +
+                              ", who works elsewhere");
+            }
+        }
+    }
+}
+
+inline void CheckArmyOwners(std::vector<std::string>& out) {
+    CGameData& gd = g_GameData;
+    CPersonElement* persons = gd.cGetPersonElement();
+    for (int32_t g = 0; g < static_cast<int32_t>(CGunzeiElement::kCapacity); ++g) {
+        const CGunzei* army = gd.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g));
+        if (army == nullptr || !army->IsUsed()) {
+            continue;
+        }
+        const std::string what = "army " + std::to_string(g) + " (district " + std::to_string(army->eGetDistrict()) +
+                                 ", city " + std::to_string(army->eGetCity()) + ")";
+        const int32_t d = army->eGetDistrict();
+        const CDistrict* district = gd.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
+        if (district == nullptr || !district->IsDataValid()) {
+            out.push_back(what + ": its district does not exist");
+        }
+        if (gd.cGetCityElement()->pcGetCity(army->eGetCity()) == nullptr) {
+            out.push_back(what + ": its home city does not exist");
+        }
+        const CPerson* leader = persons->pcGetPerson(army->eGetLeader());
+        if (leader != nullptr && leader->eGetDistrict() != d) {
+            out.push_back(what + ": its leader " + strOfficer(army->eGetLeader()) + " serves another district");
+        }
+        for (uint32_t i = 0; i < CGunzei::kButaiSlots; ++i) {
+            const CButai* butai = gd.cGetButaiElement()->pcGetButai(army->eGetButai(i));
+            const CPerson* commander = butai != nullptr ? persons->pcGetPerson(butai->eGetCommander()) : nullptr;
+            if (commander != nullptr && commander->eGetDistrict() != d) {
+                out.push_back(what + ": troop unit " + std::to_string(army->eGetButai(i)) + " is commanded by " +
+                              strOfficer(butai->eGetCommander()) + " of another district");
             }
         }
     }
@@ -441,6 +522,10 @@ inline void CheckDistrictsAndForces(std::vector<std::string>& out) {
 //   without owner are hidden in a city, kept by a force, or lost with neither;
 // - action units and armies name officers located in them, and officers located in a unit or army
 //   belong to one in use;
+// - buildings: each city has 0..12 building slots; slot k of city c names building c x 12 + k, whose
+//   record belongs to that city, no building is named twice, and a building's worker works in it;
+// - armies in use: their district exists, their home city exists, and their leader and the
+//   commanders of their troop units serve that district;
 // - districts list exactly their cities, forces their districts (at most four, the sovereign's first).
 inline std::vector<std::string> CheckRealm() {
     std::vector<std::string> out;
@@ -448,6 +533,8 @@ inline std::vector<std::string> CheckRealm() {
     realm_check_detail::CheckPrisoners(out);
     realm_check_detail::CheckItems(out);
     realm_check_detail::CheckUnitsAndArmies(out);
+    realm_check_detail::CheckBuildings(out);
+    realm_check_detail::CheckArmyOwners(out);
     realm_check_detail::CheckDistrictsAndForces(out);
     return out;
 }

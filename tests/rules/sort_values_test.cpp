@@ -480,7 +480,7 @@ TEST_F(CSortValuesTest, ForceKeys) {
     // Force 5's ruler record is missing.
     g_GameData.cGetForceElement()->pGetRecord(5)->Set<SForceSaveData::kSovereign>(-1);
     Person(10).Affinity(10);
-    Person(20).Affinity(140);
+    Person(20).Affinity(140).NatureRank(2);
     Person(30).Affinity(0);
     Person(40).Affinity(0).Favorite(0, 20);
     pcForce(1)->pGetRecord()->Set<SForceSaveData::kHisakuCounter>(12);
@@ -510,9 +510,8 @@ TEST_F(CSortValuesTest, ForceKeys) {
         // Affinity distances on the ring of 150: |0 - 10| and 149 - |0 - 140|.
         {FORCESORT_AISHOU, {10, 9, 149}},
         {FORCESORT_GAIKOU_TERM, {-1, -1, -1}},
-        {FORCESORT_KAKUDSUKE,
-         {quorfunc::HanteiSeiryokuKakudsuke(static_cast<EForce>(0)), quorfunc::HanteiSeiryokuKakudsuke(static_cast<EForce>(1)),
-          quorfunc::HanteiSeiryokuKakudsuke(static_cast<EForce>(5))}},
+        // The rating: the player's force 3, force 1 its ruler's natural rank, no ruler 0.
+        {FORCESORT_KAKUDSUKE, {3, 2, 0}},
         {FORCESORT_HISAKU_MONTHS, {0, 12, 0}},
         {static_cast<E_FORCESORT>(FORCESORT_NUM), {0, 0, 0}},
     };

@@ -186,7 +186,7 @@ ECity CDistrict::eDecideGihouKenkyuuCity() const {
     return n > 0 ? cities[0] : static_cast<ECity>(-1);
 }
 
-void CDistrict::ChangeRuler(CTacMainBase* screen, int32_t notify) {
+void CDistrict::ChangeRuler(CTacMainBase* screen, int32_t quiet) {
     EPerson candidate[kManagingCityMax] = {};
     int32_t count = 0;
     for (int32_t i = 0; i < m_nManagingCityNum && i < kManagingCityMax; ++i) {
@@ -202,7 +202,7 @@ void CDistrict::ChangeRuler(CTacMainBase* screen, int32_t notify) {
     if (count > 0) {
         SetRuler(static_cast<EPerson>(quorfunc::SelectLeader(candidate, count, 0)));
     } else {
-        quorfunc::DisappearGundan(eGetNumber(), notify != 0, screen);
+        quorfunc::DisappearGundan(eGetNumber(), quiet != 0 ? 1 : 0, screen);
     }
 }
 

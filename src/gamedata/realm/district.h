@@ -200,7 +200,7 @@ public:
 
     // A new ruler chosen among the active lords of the managed cities; without any the district is
     // dissolved.
-    void ChangeRuler(CTacMainBase* screen, int32_t notify);
+    void ChangeRuler(CTacMainBase* screen, int32_t quiet);
 
     // Copies s over the record, keeping the record's own district number.
     void SetSaveData(const SDistrictSaveData& s);

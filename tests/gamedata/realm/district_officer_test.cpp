@@ -365,24 +365,35 @@ TEST_F(CDistrictOfficerTest, SoldierShortage) {
     const int32_t offices = City(0)->nGetHouseDesignKindNum(HOUSE_DESIGN_KIND_BOHEIJO, 0, 0, nullptr) +
                             City(3)->nGetHouseDesignKindNum(HOUSE_DESIGN_KIND_BOHEIJO, 0, 0, nullptr);
     ASSERT_EQ(offices, 2);
+    // Four forces exist, so the force rating of force 0 is its sovereign's natural rank (3 for the
+    // player's force), at least 1 here, and capped by the game level + 1.
+    MakeForce(2);
+    MakeForce(3);
     struct Case {
-        int32_t level, p68, expected;
+        int32_t level, p68, natureRank;
+        bool player;
+        int32_t expected;
     };
     const Case cases[] = {
-        {2, 0, 15 - 2},   // parameter 68 missing divides by 1
-        {0, 0, 15 - 2},
-        {2, 4, 3 - 2},
-        {2, 10, 2 - 2},   // at least one office per city
-        {-1, 0, 2 - 2},   // the game level caps the rating
+        {2, 0, 1, false, 15 - 2},      // parameter 68 missing divides by 1
+        {2, 0, 0, false, 15 - 2},      // a rating of 0 counts as 1
+        {2, 0, 2, false, 30 - 2},
+        {2, 0, 3, false, 45 - 2},
+        {0, 0, 3, false, 15 - 2},      // the game level caps the rating
+        {1, 0, 3, false, 30 - 2},
+        {2, 0, 0, true, 45 - 2},       // the player's force rates 3
+        {0, 0, 1, false, 15 - 2},
+        {2, 4, 1, false, 3 - 2},
+        {2, 4, 3, false, 11 - 2},
+        {2, 10, 1, false, 2 - 2},      // at least one office per city
+        {-1, 0, 3, false, 2 - 2},      // level -1 caps the rating to 0
     };
     for (const Case& c : cases) {
         g_GameData.pGetGameBlock()->Set<kGameLevel>(c.level);
         SetParam(68, c.p68);
-        g_StandInJournal.Clear();
-        EXPECT_EQ(d->nCalcSoldierShortage(), c.expected) << c.level << " " << c.p68;
-        const int32_t call = g_StandInJournal.nFind("quorfunc::HanteiSeiryokuKakudsuke");
-        ASSERT_GE(call, 0);
-        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(call))->anArg[0], 0);
+        Force(0)->SetPlayers(c.player);
+        g_GameData.cGetPersonElement()->pGetRecord(100)->Set<S::kNatureRank>(c.natureRank);
+        EXPECT_EQ(d->nCalcSoldierShortage(), c.expected) << c.level << " " << c.p68 << " " << c.natureRank;
     }
     // A district without a force rates 0: one office per city.
     g_GameData.pGetGameBlock()->Set<kGameLevel>(2);

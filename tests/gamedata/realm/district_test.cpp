@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gamedata/realm/district.h"
+#include "shell/game_system.h"
 #include "house_fixture.h"
 
 namespace house_test {
@@ -239,14 +240,19 @@ TEST_F(CDistrictTest, ChangeRulerWithoutActiveLordDissolves) {
     d->SetRuler(static_cast<EPerson>(100));
     d->AddManagingCities(static_cast<ECity>(2));
     d->AddManagingCities(static_cast<ECity>(3));
+    Force(0)->RecreateManagingDistricts();
+    ASSERT_TRUE(Force(0)->IsPlayers());
     d->ChangeRuler(nullptr, 1);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::DisappearGundan"), 1u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("quorfunc::SelectLeader"), 0u);
-    const int32_t call = g_StandInJournal.nFind("quorfunc::DisappearGundan");
-    ASSERT_GE(call, 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(call))->anArg[0], 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(call))->anArg[1], 1);
-    EXPECT_EQ(d->eGetRuler(), 100);
+    // The district was force 0's only one: it is cleared and the force falls.
+    EXPECT_FALSE(d->IsDataValid());
+    EXPECT_EQ(d->eGetRuler(), -1);
+    EXPECT_EQ(d->nGetManagingCityNum(), 0);
+    EXPECT_FALSE(Force(0)->IsDataValid());
+    // The flag was handed on as silent: no still message, and no game over although force 0 was the
+    // only player force.
+    EXPECT_EQ(g_StandInJournal.uiCountOf("StillMes"), 0u);
+    EXPECT_EQ(pGetGame()->nGetGameEndState(), CGame::kGameEndNone);
 }
 
 TEST_F(CDistrictTest, SumsOverTheManagedCities) {

@@ -1,0 +1,138 @@
+// Diplomacy evaluation: the fame deviation and the force rating, the envoy's negotiation count and
+// eloquence bonus, the prospect grade of a success rate, and the items a force holds.
+#include <cstdint>
+
+#include "gamedata/func_min_max.h"
+#include "gamedata/game_data.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/force.h"
+#include "rules/quorfunc.h"
+#include "rules/quorfunc_gaikou_eval.h"
+#include "rules/quorfunc_gaikou_eval_param.h"
+
+namespace quorfunc {
+
+namespace gaikou_eval {
+
+CForce* pcGetForce(EForce f) { return cGetForceElement()->pcGetForce(f); }
+
+CPerson* pcGetRuler(const CForce* force) {
+    return force != nullptr ? cGetPersonElement()->pcGetPerson(force->eGetSovereign()) : nullptr;
+}
+
+EForce eForceOf(const CForce* force) { return force != nullptr ? force->eGetNumber() : static_cast<EForce>(-1); }
+
+}  // namespace gaikou_eval
+
+using namespace gaikou_eval;
+
+int32_t CalcMeiseiHensachi(EForce f) {
+    const CForce* force = pcGetForce(f);
+    if (force == nullptr) {
+        return 25;
+    }
+    const int32_t own = force->CalcMeisei();
+    int32_t fame[CForce::kForceNum] = {};
+    int32_t n = 0;
+    int32_t sum = 0;
+    for (int32_t i = 0; i < CForce::kForceNum; ++i) {
+        const CForce* other = pcGetForce(static_cast<EForce>(i));
+        if (other != nullptr && other->IsDataValid()) {
+            fame[n] = other->CalcMeisei();
+            sum += fame[n];
+            ++n;
+        }
+    }
+    if (n == 0) {
+        return 0;
+    }
+    const int32_t mean = sum / n;
+    int32_t spread = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        spread += fame[i] >= mean ? fame[i] - mean : mean - fame[i];
+    }
+    spread /= n;
+    if (spread == 0) {
+        return 50;
+    }
+    return FuncMinMax(25, (own - mean) * 10 / spread + 50, 75);
+}
+
+int32_t HanteiSeiryokuKakudsuke(EForce f) {
+    const CForce* force = pcGetForce(f);
+    const CPerson* ruler = pcGetRuler(force);
+    if (ruler == nullptr) {
+        return 0;
+    }
+    const int32_t r1 = ruler->nGetNatureRank();
+    int32_t r2 = 0;
+    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
+        const CPerson* person = cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
+        if (person != nullptr && person->eGetMibun() == kMibunGeneki && person->eGetForce() == f &&
+            person->eGetRank() == kRankKakuzuke) {
+            r2 = person->nGetNatureRank();
+            break;
+        }
+    }
+    int32_t valid = 0;
+    for (int32_t i = 0; i < CForce::kForceNum; ++i) {
+        const CForce* other = pcGetForce(static_cast<EForce>(i));
+        valid += other != nullptr && other->IsDataValid() ? 1 : 0;
+    }
+    const int32_t r3 = valid < 3 ? 3 : 0;
+    const int32_t r4 = force->IsPlayers() ? 3 : 0;
+    return FuncMax(FuncMax(r1, r2), FuncMax(r3, r4));
+}
+
+ESeikouMikomi eGetSeikouMikomi(int32_t rate) {
+    if (rate == -1 || rate == 0) {
+        return SEIKOU_MIKOMI_NONE;
+    }
+    if (rate < 20) {
+        return SEIKOU_MIKOMI_LOW;
+    }
+    if (rate < 40) {
+        return SEIKOU_MIKOMI_SOMEWHAT_LOW;
+    }
+    if (rate < 60) {
+        return SEIKOU_MIKOMI_EVEN;
+    }
+    if (rate < 80) {
+        return SEIKOU_MIKOMI_SOMEWHAT_HIGH;
+    }
+    if (rate >= 100) {
+        return SEIKOU_MIKOMI_CERTAIN;
+    }
+    return SEIKOU_MIKOMI_HIGH;
+}
+
+int32_t CalcSaidaiKousyouCount(const CPerson* envoy) {
+    if (envoy == nullptr) {
+        return 0;
+    }
+    return envoy->IsGetSkills(kSkillBenzetsu) ? 2 : 1;
+}
+
+int32_t GatherForceItem(EForce f, EItem* out) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < kForceItemMax; ++i) {
+        const CItem* item = cGetItemElement()->pcGetItem(static_cast<EItem>(i));
+        if (item != nullptr && item->eGetForce() == f) {
+            if (out != nullptr) {
+                out[count] = static_cast<EItem>(i);
+            }
+            ++count;
+        }
+    }
+    return count;
+}
+
+int32_t nGetBenzetsuBonus(int32_t value) {
+    if (value < 1) {
+        return P(kParamBenzetsuLow);
+    }
+    return FuncMax(value * P(kParamBenzetsuRate) / 100, 1);
+}
+
+}  // namespace quorfunc

@@ -1,0 +1,276 @@
+// Assorted rule functions: rank appointments, a reward's loyalty gain, the destruction and
+// troop-attack target cities, plan targets, unused kingdoms, the reserve-soldier limit and the
+// ability sort keys and names.
+#include "rules/quorfunc_other.h"
+
+#include <algorithm>
+
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/rank.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
+
+namespace quorfunc {
+
+namespace {
+
+int32_t nParam(int32_t n) {
+    return nGetAdjustParam(static_cast<EAdjustParam>(n));
+}
+
+const CForce* pcForce(EForce f) {
+    return pcBound(cGetForceElement()->pcGetForce(f));
+}
+
+// Candidates for the ranks: the officers without rank, then (reassigning) the rank holders.
+constexpr int32_t kCandidateMax = 2 * CPerson::kSearchPersonNum;
+
+// The leadership, resp. intelligence plus politics, a reassigned military, resp. civil, rank needs.
+constexpr int32_t kMilitaryTousotsuMin = 75;
+constexpr int32_t kCivilChiryokuSeijiMin = 150;
+
+// The first candidate by the two keys (the first descending, the officer number ascending) among
+// those that pass the filter; -1 when none passes.
+template <class Filter>
+EPerson eChooseForRank(const EPerson* candidates, int32_t count, E_PERSONSORT key, Filter pass) {
+    EPerson work[kCandidateMax];
+    uint32_t n = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const CPerson* p = pcBound(cGetPersonElement()->pcGetPerson(candidates[i]));
+        if (p != nullptr && pass(*p)) {
+            work[n++] = candidates[i];
+        }
+    }
+    if (n == 0) {
+        return static_cast<EPerson>(-1);
+    }
+    const E_PERSONSORT keys[2] = {key, PERSONSORT_NUMBER};
+    const int32_t ascending[2] = {0, 1};
+    sort_func::bPersonSort(work, n, keys, ascending, 2, static_cast<EPerson>(-1), nullptr, nullptr);
+    return work[0];
+}
+
+// The chosen officer for a rank of the kind among the candidates; -1 for no choice.
+EPerson eChooseKanshaku(int32_t kind, int32_t reassign, const EPerson* candidates, int32_t count) {
+    const auto all = [](const CPerson&) { return true; };
+    switch (kind) {
+    case CRank::kKindBoth:
+        return eChooseForRank(candidates, count, PERSONSORT_TOUSOTSU_CHIRYOKU_BG, all);
+    case CRank::kKindMilitary:
+        if (reassign != 0) {
+            return eChooseForRank(candidates, count, PERSONSORT_TOUSOTSU_BG, [](const CPerson& p) {
+                return p.nGetTousotsuBG() >= kMilitaryTousotsuMin;
+            });
+        }
+        return eChooseForRank(candidates, count, PERSONSORT_TOUSOTSU_BG, all);
+    case CRank::kKindCivil:
+        if (reassign != 0) {
+            return eChooseForRank(candidates, count, PERSONSORT_CHIRYOKU_SEIJI_BASE, [](const CPerson& p) {
+                return p.nGetChiryokuBG() + p.nGetSeijiBG() >= kCivilChiryokuSeijiMin;
+            });
+        }
+        return eChooseForRank(candidates, count, PERSONSORT_CHIRYOKU_SEIJI_BASE, all);
+    default:
+        return static_cast<EPerson>(-1);
+    }
+}
+
+// Some defence of the city is still standing: the barrier, any gate, or their second values.
+bool IsDefenseLeft(const CCity& city) {
+    if (city.nGetBarrierDefense() > 0 || city.nGetBarrierDefense2() > 0) {
+        return true;
+    }
+    for (uint32_t g = 0; g < CCity::kGateNum; ++g) {
+        if (city.nGetGateDefense(g) > 0 || city.nGetGateDefense2(g) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cities of f's plan target that are enemies of f, border f and pass the test.
+template <class Test>
+int32_t nGatherPlanTargetCities(ECity* out, EForce f, Test test) {
+    const CForce* force = pcForce(f);
+    if (force == nullptr) {
+        return -1;
+    }
+    const EForce target = force->eGetHisakuTargetForce();
+    int32_t count = 0;
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        if (city == nullptr) {
+            continue;
+        }
+        const EForce owner = city->eGetForce();
+        if (owner == -1 || owner != target || !force->IsEnemy(owner) || !test(*city) || !city->IsNearByForce(f)) {
+            continue;
+        }
+        out[count++] = static_cast<ECity>(c);
+    }
+    return count;
+}
+
+}  // namespace
+
+int32_t CalcKanshakuShinnin(EDistrict d, int32_t reassign, EPerson* out) {
+    const CDistrict* district = pcBound(cGetDistrictElement()->pcGetDistrict(d));
+    if (district == nullptr) {
+        return 0;
+    }
+    CForce* force = cGetForceElement()->pcGetForce(district->eGetForce());
+    if (pcBound(force) == nullptr) {
+        return 0;
+    }
+    std::fill(out, out + kKanshakuRankNum, static_cast<EPerson>(-1));
+
+    int32_t grantable[kKanshakuRankNum] = {};
+    int32_t grantableCount = force->nCalcJuyoRank(grantable, 0);
+    EPerson candidates[kCandidateMax];
+    int32_t count = CStrategyKanshakuCmdCtrl::nCalcJuyoBoshuKouhoPerson(force, 1, candidates, 1);
+    count = std::clamp(count, 0, static_cast<int32_t>(CPerson::kSearchPersonNum));
+    if (reassign != 0) {
+        EPerson holders[CPerson::kSearchPersonNum];
+        const int32_t held = std::clamp(CStrategyKanshakuCmdCtrl::nCalcJuyoBoshuKouhoPerson(force, 0, holders, 0), 0,
+                                        static_cast<int32_t>(CPerson::kSearchPersonNum));
+        for (int32_t i = 0; i < held; ++i) {
+            candidates[count++] = holders[i];
+            const CPerson* p = pcBound(cGetPersonElement()->pcGetPerson(holders[i]));
+            const ERank rank = p != nullptr ? p->eGetRank() : static_cast<ERank>(-1);
+            if (static_cast<uint32_t>(rank) < static_cast<uint32_t>(kKanshakuRankNum)) {
+                grantable[rank] = 1;
+                ++grantableCount;
+            }
+        }
+    }
+    if (grantableCount < 1) {
+        return 0;
+    }
+
+    int32_t appointed = 0;
+    for (int32_t r = 0; r < kKanshakuRankNum && count > 0; ++r) {
+        const CRank* rank = pcBound(cGetRankElement()->pcGetRank(static_cast<ERank>(r)));
+        if (grantable[r] == 0 || rank == nullptr) {
+            continue;
+        }
+        const EPerson chosen = eChooseKanshaku(rank->nGetKind(), reassign, candidates, count);
+        if (chosen == -1) {
+            continue;
+        }
+        EPerson* end = std::remove(candidates, candidates + count, chosen);
+        count = static_cast<int32_t>(end - candidates);
+        out[r] = chosen;
+        ++appointed;
+    }
+    return appointed;
+}
+
+bool bGetChuuseiUp(CPerson* officer, int32_t a, int32_t b, int32_t c, int32_t& gain, int32_t ignoreWish) {
+    if (officer == nullptr || officer->pGetRecord() == nullptr) {
+        return false;
+    }
+    int32_t wish = 0;
+    if (ignoreWish == 0 && !officer->CalcKibouHouroku(wish, static_cast<EForce>(-1), 0)) {
+        gain = 0;
+        return false;
+    }
+    gain = a - (b + 5 * c);
+    return true;
+}
+
+int32_t nGetHakaiTargetCityArray(ECity* out, EForce f) {
+    return nGatherPlanTargetCities(out, f, [](const CCity& city) { return IsDefenseLeft(city); });
+}
+
+int32_t nGetHeiKougekiTargetCityArray(ECity* out, EForce f) {
+    return nGatherPlanTargetCities(out, f, [](const CCity& city) { return city.nGetSoldier() > 0; });
+}
+
+bool IsTargetedHisaku(CForce* f, EHisaku h) {
+    if (f == nullptr || f->pGetRecord() == nullptr) {
+        return false;
+    }
+    const EForce target = f->eGetNumber();
+    for (int32_t n = 0; n < CForce::kForceNum; ++n) {
+        const CForce* other = pcForce(static_cast<EForce>(n));
+        if (other != nullptr && other->eGetHisakuTargetForce() == target && other->eGetHisakuActive() == h) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CalcMishiyouKingdom(EKingdom* out, int32_t& count, int32_t skipFrom35, int32_t skipBelow5) {
+    bool used[kKingdomNum] = {};
+    for (int32_t n = 0; n < CForce::kForceNum; ++n) {
+        const CForce* force = pcForce(static_cast<EForce>(n));
+        if (force == nullptr || !force->IsDataValid()) {
+            continue;
+        }
+        const EKingdom kingdom = force->eGetKingdom();
+        if (static_cast<uint32_t>(kingdom) < static_cast<uint32_t>(kKingdomNum)) {
+            used[kingdom] = true;
+        }
+    }
+    count = 0;
+    for (int32_t k = 0; k < kKingdomNum; ++k) {
+        if (used[k] || (skipBelow5 != 0 && k < 5) || (skipFrom35 != 0 && k >= 35)) {
+            continue;
+        }
+        out[count++] = static_cast<EKingdom>(k);
+    }
+}
+
+int32_t nCalcYobiheiMax(int32_t newSortie, const CCity* armyCity, const CCity* city) {
+    const ECityTech tech35 = static_cast<ECityTech>(35);
+    const ECityTech tech36 = static_cast<ECityTech>(36);
+    if (newSortie == 0 && armyCity != nullptr && armyCity->pGetRecord() != nullptr) {
+        if (armyCity->IsCityTechEnabled(tech36)) {
+            return nParam(898);
+        }
+        return armyCity->IsCityTechEnabled(tech35) ? nParam(899) : kYobiheiMaxDefault;
+    }
+    if (city == nullptr || city->pGetRecord() == nullptr || city->eGetForce() == -1) {
+        return kYobiheiMaxDefault;
+    }
+    if (city->IsCityTechEnabled(tech36)) {
+        return nParam(900);
+    }
+    return city->IsCityTechEnabled(tech35) ? nParam(901) : kYobiheiMaxDefault;
+}
+
+E_PERSONSORT eGetPersonSort(EParamPerson ability) {
+    switch (static_cast<int32_t>(ability)) {
+    case 0:
+        return PERSONSORT_TOUSOTSU;
+    case 1:
+        return PERSONSORT_BURYOKU;
+    case 2:
+        return PERSONSORT_CHIRYOKU;
+    case 3:
+        return PERSONSORT_SEIJI;
+    default:
+        return static_cast<E_PERSONSORT>(-1);
+    }
+}
+
+const char* strGetNouryokuName(EParamPerson ability) {
+    switch (static_cast<int32_t>(ability)) {
+    case 0:
+        return "\x93\x9d\x97\xa6";  // leadership
+    case 1:
+        return "\x95\x90\x97\xcd";  // war ability
+    case 2:
+        return "\x92\x6d\x97\xcd";  // intelligence
+    case 3:
+        return "\x90\xad\x8e\xa1";  // politics
+    default:
+        return "";
+    }
+}
+
+}  // namespace quorfunc

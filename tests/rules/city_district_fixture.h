@@ -1,0 +1,175 @@
+// Test support for city technologies and cities changing hands: the death fixture's realm services
+// with the city-technology catalogue and entities, house designs, buildings and their result records
+// laid out, and a two-force realm with officers, units, an army, prisoners and buildings in place.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "death_fixture.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/city_tech_entity.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "gamedata/realm/result.h"
+#include "gamedata/stand_in_journal.h"
+
+namespace city_test {
+
+using realm_test::kNone;
+
+// The city-technology catalogue needs nothing; every slot of every city is empty and its entity
+// numbered; house designs 0..39 exist with no kind; the 480 buildings are numbered empty plots and
+// their result records numbered and empty.
+class CCityTest : public death_test::CDeathTest {
+protected:
+    void SetUp() override {
+        CDeathTest::SetUp();
+        CGameData& gd = g_GameData;
+        CCityTechElement* techs = gd.cGetCityTechElement();
+        techs->Bind();
+        techs->SetLoadedCount(CCityTech::kCityTechNum);
+        for (uint32_t t = 0; t < static_cast<uint32_t>(CCityTech::kCityTechNum); ++t) {
+            SCityTechSaveData* r = techs->pGetRecord(t);
+            r->Set<SCityTechSaveData::kNumber>(static_cast<int32_t>(t));
+            r->pbyGet<SCityTechSaveData::kName>()[0] = 'T';
+            r->pbyGet<SCityTechSaveData::kRuby>()[0] = 't';
+            for (uint32_t n = 0; n < static_cast<uint32_t>(CCityTech::kRequirementNum); ++n) {
+                r->SetAt<SCityTechSaveData::kHouse>(n, -1);
+                r->SetAt<SCityTechSaveData::kRequiredLv>(n, 0);
+            }
+        }
+        CCityTechEntityElement* entities = gd.cGetCityTechEntityElement();
+        entities->Bind();
+        entities->SetLoadedCount(CCityTechEntity::kEntityNum);
+        for (uint32_t e = 0; e < static_cast<uint32_t>(CCityTechEntity::kEntityNum); ++e) {
+            SCityTechEntitySaveData* r = entities->pGetRecord(e);
+            r->Set<SCityTechEntitySaveData::kNumber>(static_cast<int32_t>(e));
+            r->Set<SCityTechEntitySaveData::kCityTech>(-1);
+        }
+        entities->ResetAllChange();
+        for (int32_t c = 0; c < 40; ++c) {
+            for (uint32_t n = 0; n < static_cast<uint32_t>(CCity::kCityTechSlotNum); ++n) {
+                pcCity(c)->SetCityTech(n, static_cast<ECityTech>(-1));
+            }
+        }
+        CHouseDesignElement* designs = gd.cGetHouseDesignElement();
+        designs->Bind();
+        for (uint32_t d = 0; d < CHouseDesignElement::kCapacity; ++d) {
+            SHouseDesignSaveData* r = designs->pGetRecord(d);
+            r->Set<SHouseDesignSaveData::kNumber>(static_cast<int32_t>(d));
+            r->Set<SHouseDesignSaveData::kKind>(-1);
+        }
+        for (uint32_t h = 0; h < CHouseElement::kCapacity; ++h) {
+            SHouseSaveData* r = gd.cGetHouseElement()->pGetRecord(h);
+            r->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
+            r->Set<SHouseSaveData::kDesign>(-1);
+            r->Set<SHouseSaveData::kStatus>(HOUSE_STATUS_COMPLETED);
+            gd.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h))->SetWorker(static_cast<EPerson>(-1));
+        }
+        gd.cGetResultElement()->Bind();
+        for (uint32_t h = 0; h < CResultElement::kCapacity; ++h) {
+            SResultSaveData* r = gd.cGetResultElement()->pGetRecord(h);
+            r->Set<SResultSaveData::kNumber>(static_cast<int32_t>(h));
+            r->Set<SResultSaveData::kDistrict>(-1);
+            r->Set<SResultSaveData::kPerson>(-1);
+            r->Set<SResultSaveData::kKind>(0);
+            r->SetAt<SResultSaveData::kValue>(0, -1);
+            r->SetAt<SResultSaveData::kValue>(1, -1);
+        }
+        // A map distance of 4 takes one turn.
+        SetParam(48, 4);
+        g_StandInJournal.Clear();
+    }
+
+    // Design d of facility kind and level.
+    static void Design(int32_t d, int32_t kind, int32_t level) {
+        SHouseDesignSaveData* r = g_GameData.cGetHouseDesignElement()->pGetRecord(static_cast<uint32_t>(d));
+        r->Set<SHouseDesignSaveData::kKind>(kind);
+        r->Set<SHouseDesignSaveData::kLevel>(level);
+    }
+    // City c has n building slots (stored as given: the field holds -16..15).
+    static void Slots(int32_t c, int32_t n) {
+        g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))->Set<SCitySaveData::kHouseSlotNum>(n);
+    }
+    // Building slot k of city c with the design (-1: an empty plot) and status.
+    static CHouse* Build(int32_t c, int32_t k, int32_t design, int32_t status = HOUSE_STATUS_COMPLETED) {
+        const uint32_t h = static_cast<uint32_t>(c * CCity::kHouseSlotMax + k);
+        SHouseSaveData* r = g_GameData.cGetHouseElement()->pGetRecord(h);
+        r->Set<SHouseSaveData::kDesign>(design);
+        r->Set<SHouseSaveData::kStatus>(status);
+        return g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h));
+    }
+    // Officer p works in building h.
+    static void Work(int32_t p, int32_t h) {
+        pcPerson(p)->pGetRecord()->Set<SPersonSaveData::kHouse>(h);
+        g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h))->SetWorker(static_cast<EPerson>(p));
+    }
+    static CResult* Result(int32_t h) { return g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(h)); }
+    // Technology t needs the facility kinds at the levels (up to three pairs).
+    static void Needs(int32_t t, const std::vector<std::pair<int32_t, int32_t>>& needs) {
+        SCityTechSaveData* r = g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(t));
+        uint32_t n = 0;
+        for (const auto& [kind, level] : needs) {
+            r->SetAt<SCityTechSaveData::kHouse>(n, kind);
+            r->SetAt<SCityTechSaveData::kRequiredLv>(n, level);
+            ++n;
+        }
+    }
+    static void Alert(int32_t t) {
+        g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(t))->Set<SCityTechSaveData::kAlert>(1);
+    }
+    // Slot s of city c offers technology t (the entity too).
+    static void Offer(int32_t c, int32_t s, int32_t t) {
+        pcCity(c)->SetCityTech(static_cast<uint32_t>(s), static_cast<ECityTech>(t));
+        g_GameData.cGetCityTechEntityElement()
+            ->pGetRecord(static_cast<uint32_t>(c * CCity::kCityTechSlotNum + s))
+            ->Set<SCityTechEntitySaveData::kCityTech>(t);
+    }
+    static CCityTechEntity* Entity(int32_t e) {
+        return g_GameData.cGetCityTechEntityElement()->pcGetCityTechEntity(static_cast<ECityTechEntity>(e));
+    }
+    // Every gate and formation defence of both sets of city c at v, the barrier (whose maximum runs
+    // higher) at 4 x v up to what its field holds (stage fields set).
+    static void Defences(int32_t c, int32_t v) {
+        SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
+        r->Set<SCitySaveData::kStage>(0);
+        r->Set<SCitySaveData::kStage2>(0);
+        for (uint32_t i = 0; i < 3; ++i) {
+            r->SetAt<SCitySaveData::kGate>(i, v);
+            r->SetAt<SCitySaveData::kGate2>(i, v);
+        }
+        const int32_t barrier = v * 4 < 4095 ? v * 4 : 4095;
+        r->Set<SCitySaveData::kBarrier>(barrier);
+        r->Set<SCitySaveData::kBarrier2>(barrier);
+        r->Set<SCitySaveData::kHeihouJin>(v);
+        r->Set<SCitySaveData::kHeihouJin2>(v);
+        for (uint32_t i = 0; i < 5; ++i) {
+            r->SetAt<SCitySaveData::kKyoukaJin>(i, v);
+            r->SetAt<SCitySaveData::kKyoukaJin2>(i, v);
+        }
+    }
+    // The movement cost from city a to city b.
+    static void Cost(int32_t a, int32_t b, int32_t cost) { pcCity(a)->GetCityCostData().anCost[b] = cost; }
+    // Army g of district d from home city c, led by the officer (located in it).
+    static CGunzei* Army(int32_t g, int32_t d, int32_t c, int32_t leader) {
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<SGunzeiSaveData::kLeader>(leader);
+        r->Set<SGunzeiSaveData::kDistrict>(d);
+        r->Set<SGunzeiSaveData::kCity>(c);
+        pcPerson(leader)->SetLocationGunzei(static_cast<EGunzei>(g));
+        return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g));
+    }
+    static CActionUnit* UnitAt(int32_t u) {
+        return g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u));
+    }
+    // How often the stand-in journal holds the name.
+    static uint32_t Calls(const char* name) { return g_StandInJournal.uiCountOf(name); }
+};
+
+}  // namespace city_test
