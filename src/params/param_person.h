@@ -9,6 +9,8 @@ class CPerson;
 struct SParamPerson {
     // The officer's age as the messages use it: current year - birth year + 1; 0 for null.
     static int32_t i_age_msg(const CPerson* person);
+    // The officer's loyalty as shown: his loyalty held to 100; 0 for null.
+    static int32_t i_chuusei(const CPerson* person);
     // The officer's biography text (officer: a CPerson). Least form until the catalogue's biography
     // column exists: an empty text; the call is recorded ("SParamPerson::str_retsuden", officer
     // number, -1 for null).

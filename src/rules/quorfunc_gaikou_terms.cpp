@@ -14,6 +14,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "rules/quorfunc_domestic.h"
 #include "rules/quorfunc_war.h"
+#include "strategy/ai/strategy_algo_util.h"
 
 namespace quorfunc {
 namespace {
@@ -63,13 +64,12 @@ bool bShortAllianceNeighbour(const CForce* a, const CForce* b) {
 
 // Some valid force owning a city next to b's cities has more soldiers in all than b.
 bool bStrongerNeighbour(const CForce* b) {
-    ECity cities[CCity::kCityNum];
-    const int32_t n = b->GatherNearbyCities(cities, 0);
+    EForce forces[CForce::kForceNum];
+    int32_t n = 0;
+    CStrategyAlgoUtil::GatherNearbyForce(b, forces, n, 0);
     const int32_t own = b->CalcTotalAllSoldier();
-    CForceElement* forces = g_GameData.cGetForceElement();
-    for (int32_t i = 0; i < n && i < CCity::kCityNum; ++i) {
-        const CCity* city = g_GameData.cGetCityElement()->pcGetCity(cities[i]);
-        const CForce* other = city != nullptr ? forces->pcGetForce(city->eGetForce()) : nullptr;
+    for (int32_t i = 0; i < n; ++i) {
+        const CForce* other = g_GameData.cGetForceElement()->pcGetForce(forces[i]);
         if (other != nullptr && other->IsDataValid() && other->CalcTotalAllSoldier() > own) {
             return true;
         }

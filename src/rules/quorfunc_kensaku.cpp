@@ -14,6 +14,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
+#include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_other.h"
 #include "rules/sort_func.h"
@@ -89,14 +90,12 @@ EPerson ePickCandidate(const std::vector<EPerson>& candidates, const CPerson& so
     return ePickBySeed(list, seed, range);
 }
 
-// The loyalty shown for an officer of force f is between 1 and 99: he serves f, draws a salary (so is
-// neither the sovereign nor his close kin) and his loyalty lies in 1..99.
+// An officer serving force f whose loyalty, as shown, lies in 1..99.
 bool IsChuuseiShownBelow100(const CPerson& p, EForce f) {
-    int32_t salary = 0;
-    if (!p.IsGeneki() || p.eGetForce() != f || !p.bCalcHouroku(salary, 0)) {
+    if (!p.IsGeneki() || p.eGetForce() != f) {
         return false;
     }
-    const int32_t loyalty = std::min(p.nGetChuuseiBase(), 100);
+    const int32_t loyalty = SParamPerson::i_chuusei(&p);
     return loyalty >= 1 && loyalty <= 99;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "gamedata/game_data.h"
 #include "realm_fixture.h"
@@ -93,3 +94,37 @@ TEST_F(AiLimitTest, MissingForceOrSeat) {
 }
 
 }  // namespace
+
+// The forces owning cities next to a force's cities: each once, in the order of those cities; only
+// enemies when asked (an ally is no enemy); a force far away or the force itself never.
+TEST_F(AiLimitTest, NearbyForces) {
+    AddRealm(2, 3, 4, 30);
+    AddRealm(3, 4, 5, 40);
+    AddCity(6, 2);  // force 1's second city
+    Rebuild();
+    Link(0, 6);
+    Link(1, 3);
+    Link(2, 4);
+    Link(2, 0);  // the force's own city
+    Link(3, 5);  // force 1 next to force 3: not force 0's business
+    pcForce(0)->SetAliance(2, 12);
+    pcForce(2)->SetAliance(0, 12);
+
+    struct SCase {
+        int32_t enemiesOnly;
+        std::vector<int32_t> forces;
+    };
+    const SCase cases[] = {{0, {1, 2}}, {1, {1}}};
+    for (const SCase& c : cases) {
+        EForce out[40];
+        int32_t count = -1;
+        CStrategyAlgoUtil::GatherNearbyForce(pcForce(0), out, count, c.enemiesOnly);
+        EXPECT_EQ(std::vector<int32_t>(out, out + count), c.forces) << "enemies only " << c.enemiesOnly;
+        int32_t counted = -1;
+        CStrategyAlgoUtil::GatherNearbyForce(pcForce(0), nullptr, counted, c.enemiesOnly);
+        EXPECT_EQ(counted, count);
+    }
+    int32_t none = -1;
+    CStrategyAlgoUtil::GatherNearbyForce(nullptr, nullptr, none, 0);
+    EXPECT_EQ(none, 0);
+}

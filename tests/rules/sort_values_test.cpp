@@ -18,6 +18,7 @@
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 #include "rules/sort_func_value.h"
+#include "strategy/ai/strategy_algo_manager.h"
 
 namespace {
 
@@ -212,15 +213,31 @@ TEST_F(CSortValuesTest, CityKeysOnTheMap) {
     EXPECT_EQ(sort_func::nCityValue(nullptr, CITYSORT_NUMBER), 0);
 }
 
-TEST_F(CSortValuesTest, CityRolesAreAskedOfTheStrategyAiForTheCity) {
+// The role keys read the strategy AI's flags of the city itself; a midfielder is next to the real
+// front without being on it or striking from behind it.
+TEST_F(CSortValuesTest, CityRolesComeFromTheStrategyAiForTheCity) {
     BuildMap();
-    g_StandInJournal.Clear();
-    sort_func::nCityValue(pcCity(3), CITYSORT_SHADOW_STRIKER);
-    sort_func::nCityValue(pcCity(2), CITYSORT_MID_FIELDER);
-    ASSERT_EQ(JournalNames(), (std::vector<std::string>{"CStrategyAlgoManager::bIsShadowStriker",
-                                                        "CStrategyAlgoManager::bIsMidFielder"}));
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 3);
-    EXPECT_EQ(g_StandInJournal.pGetCall(1)->anArg[0], 2);
+    struct SCase {
+        bool bZensen, bNearby, bShadow;
+        int32_t nShadowKey, nMidKey;
+    };
+    const SCase cases[] = {
+        {false, false, false, 0, 0}, {false, true, false, 0, 1}, {true, true, false, 0, 0},
+        {false, true, true, 1, 0},   {false, false, true, 1, 0},
+    };
+    for (const SCase& c : cases) {
+        CStrategyAlgoManager::ClearCityRoles();
+        CStrategyAlgoManager::SetCityRoles(static_cast<ECity>(2), c.bZensen, c.bNearby, c.bShadow);
+        EXPECT_EQ(sort_func::nCityValue(pcCity(2), CITYSORT_SHADOW_STRIKER), c.nShadowKey);
+        EXPECT_EQ(sort_func::nCityValue(pcCity(2), CITYSORT_MID_FIELDER), c.nMidKey);
+        // Another city's flags are its own.
+        EXPECT_EQ(sort_func::nCityValue(pcCity(3), CITYSORT_SHADOW_STRIKER), 0);
+        EXPECT_EQ(sort_func::nCityValue(pcCity(3), CITYSORT_MID_FIELDER), 0);
+    }
+    CStrategyAlgoManager::SetCityRoles(static_cast<ECity>(40), true, true, true);
+    EXPECT_FALSE(CStrategyAlgoManager::bIsMidFielder(static_cast<ECity>(40)));
+    EXPECT_FALSE(CStrategyAlgoManager::bIsShadowStriker(static_cast<ECity>(-1)));
+    CStrategyAlgoManager::ClearCityRoles();
 }
 
 TEST_F(CSortValuesTest, CityKeysOfTheReferences) {

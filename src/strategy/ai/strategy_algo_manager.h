@@ -15,9 +15,18 @@ public:
     // 0 when it ends). Stand-in until the AI exists: records the call with the unit's slot and made.
     static void UpdateJissitsuHeisou(CActionUnit* unit, int32_t made);
 
-    // Per-city roles from the AI's turn analysis: a shadow striker (a city that strikes from behind
-    // the front) and a midfielder (a city between the front and the rear). Least form until the turn
-    // analysis exists: no city has a role (false), and each call is recorded with the city.
+    // Per-city roles from the AI's turn analysis, one flag each over the 40 cities: a real front-line
+    // city, a neighbour of a real front-line city, and a shadow striker (a city that strikes from
+    // behind the front). False for a city outside 0..39.
+    static bool bIsJissitsuZensenCity(ECity city);
+    static bool bIsJissitsuZensenNearbyCity(ECity city);
     static bool bIsShadowStriker(ECity city);
+    // A midfielder: neither a real front-line city nor a shadow striker, but next to a real
+    // front-line city.
     static bool bIsMidFielder(ECity city);
+    // The turn analysis writes a city's three flags here (ignored outside 0..39); until it exists,
+    // every flag stays clear unless a caller sets it.
+    static void SetCityRoles(ECity city, bool zensen, bool zensenNearby, bool shadowStriker);
+    // Every city's flags cleared.
+    static void ClearCityRoles();
 };

@@ -1,4 +1,4 @@
-// Stand-ins of the strategy AI's tally and city roles: each call is recorded in the stand-in journal.
+// Stand-in of the strategy AI's tally of committed soldiers: each call is recorded in the stand-in journal.
 #include "strategy/ai/strategy_algo_manager.h"
 
 #include "gamedata/action_unit.h"
@@ -9,12 +9,3 @@ void CStrategyAlgoManager::UpdateJissitsuHeisou(CActionUnit* unit, int32_t made)
                             made);
 }
 
-bool CStrategyAlgoManager::bIsShadowStriker(ECity city) {
-    g_StandInJournal.Record("CStrategyAlgoManager::bIsShadowStriker", city);
-    return false;
-}
-
-bool CStrategyAlgoManager::bIsMidFielder(ECity city) {
-    g_StandInJournal.Record("CStrategyAlgoManager::bIsMidFielder", city);
-    return false;
-}

@@ -22,6 +22,11 @@ public:
     // multiple of 500. 0 for a null force.
     static int32_t nCalcJuryouLimitSoldier(const CForce* force);
 
+    // Every other force owning a city next to one of the force's cities, each once, in the order of
+    // those cities (only enemy forces when enemiesOnly); the number listed goes to count. Nothing is
+    // listed for a null force; out may be null to count only, else it has room for 40.
+    static void GatherNearbyForce(const CForce* force, EForce* out, int32_t& count, int32_t enemiesOnly);
+
     // Officer judgements of the army formation, also read by the officers' sort keys.
     // A staff-officer candidate: a sovereign or a holder of skill 18 who (unless noEffect) has a
     // strategist effect or skill 19, or else (unless noPlans) holds a battle plan. False for null.
