@@ -8,7 +8,6 @@
 #include "rules/quorfunc_houshin.h"
 #include "rules/quorfunc_kaisou.h"
 #include "rules/quorfunc_recruit.h"
-#include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -85,13 +84,11 @@ void PenalizeCommissionedMissions(EForce a, EForce b) {
         }
         sndmgrPlaySE(static_cast<eSE_ID>(client->IsPlayers() ? kSePlayerFameLost : kSeFameLost), false,
                      static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
-        if (pGetGame()->isGameRunning()) {
-            CMsgArgs args(kMsgMissionFameLost);
-            args.SetBase(0, client);
-            args.SetBase(1, holder);
-            args.SetNum(0, before - after);
-            Narration(CreateMessage(args), nullptr, 1, 0);
-        }
+        CMsgArgs args(kMsgMissionFameLost);
+        args.SetBase(0, client);
+        args.SetBase(1, holder);
+        args.SetNum(0, before - after);
+        Narration(CreateMessage(args), nullptr, 1, 0);
     }
 }
 
