@@ -44,6 +44,13 @@ THandle* pcBound(THandle* handle) {
     return handle != nullptr && handle->pGetRecord() != nullptr ? handle : nullptr;
 }
 
+// The handle when it is bound and its record is in use (IsDataValid); null otherwise.
+template <class THandle>
+THandle* pcValid(THandle* handle) {
+    handle = pcBound(handle);
+    return handle != nullptr && handle->IsDataValid() ? handle : nullptr;
+}
+
 // An image of a whole record array (the backup records of the tables).
 template <class TRecord, uint32_t N>
 struct TRecordArrayImage {

@@ -7,6 +7,7 @@
 #include "rules/person_util.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_mibun.h"
+#include "rules/realm_lookup.h"
 #include "text/str_param_person.h"
 
 namespace {
@@ -27,10 +28,7 @@ constexpr int32_t kHourokuMax = 5000;
 bool IsInRange(int32_t code, int32_t first, int32_t count) { return code >= first && code < first + count; }
 
 // The district when it exists; null otherwise.
-CDistrict* pcExistingDistrict(EDistrict d) {
-    CDistrict* district = cGetDistrictElement()->pcGetDistrict(d);
-    return district != nullptr && district->IsDataValid() ? district : nullptr;
-}
+using realm_lookup::pcValidDistrict;
 
 CForce* pcForceOf(const CDistrict* district) { return district != nullptr ? district->pGetForce() : nullptr; }
 
@@ -105,8 +103,8 @@ void ChangeBushouDistrict(EPerson person, EDistrict district, ELocation where, E
 
     const EMibun oldMibun = p->eGetMibun();
     const EDistrict oldDistrictNumber = p->eGetDistrict();
-    CDistrict* oldDistrict = pcExistingDistrict(oldDistrictNumber);
-    CDistrict* newDistrict = pcExistingDistrict(district);
+    CDistrict* oldDistrict = pcValidDistrict(oldDistrictNumber);
+    CDistrict* newDistrict = pcValidDistrict(district);
     const CForce* oldForce = pcForceOf(oldDistrict);
     const CForce* newForce = pcForceOf(newDistrict);
     const bool forceChanges = newDistrict == nullptr || oldDistrict == nullptr || oldForce != newForce;
@@ -145,8 +143,8 @@ void UpdateDataOnChangingBushouDistrict(EPerson person, EDistrict district, int3
     if (p == nullptr) {
         return;
     }
-    CDistrict* oldDistrict = pcExistingDistrict(p->eGetDistrict());
-    CDistrict* newDistrict = pcExistingDistrict(district);
+    CDistrict* oldDistrict = pcValidDistrict(p->eGetDistrict());
+    CDistrict* newDistrict = pcValidDistrict(district);
     CForce* oldForce = pcForceOf(oldDistrict);
     const CForce* newForce = pcForceOf(newDistrict);
     const bool forceChanges = newDistrict == nullptr || oldDistrict == nullptr || oldForce != newForce;

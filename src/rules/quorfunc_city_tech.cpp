@@ -5,6 +5,7 @@
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_city_graph.h"
+#include "rules/realm_lookup.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 
@@ -41,10 +42,7 @@ constexpr SArmOfTech kArmOfTech[] = {
 
 CCity* pcCity(ECity c) { return pcBound(cGetCityElement()->pcGetCity(c)); }
 
-CForce* pcExistingForce(EForce f) {
-    CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 // The technology that entity e offers; -1 when the entity is missing.
 ECityTech eTechOfEntity(ECityTechEntity e) {
@@ -215,7 +213,7 @@ void SetAfterGetCityTech(CCity* c, ECityTech t) {
     if (t != kTechSiegeFirst && t != kTechSiegeLast) {
         return;
     }
-    const CForce* force = pcExistingForce(c->eGetForce());
+    const CForce* force = pcValidForce(c->eGetForce());
     if (force == nullptr) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "rules/list_work_block.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_city_tech.h"
+#include "rules/realm_lookup.h"
 #include "shell/shell_services.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
@@ -50,10 +51,7 @@ constexpr int32_t kListModeCityTech = 5;
 constexpr uint32_t kListOptions = 0x58000;
 constexpr int32_t kListCancel = 1;
 
-CForce* pcExistingForce(EForce f) {
-    CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 CCityTechEntity* pcEntity(ECityTechEntity e) { return pcBound(cGetCityTechEntityElement()->pcGetCityTechEntity(e)); }
 
@@ -76,7 +74,7 @@ void CompareDistrict(const CDistrict& district, const int32_t (*before)[8], cons
 // Whether the entity's city belongs to a force hit by the sealing plan.
 bool IsSealed(const CCityTechEntity& entity) {
     const CCity* city = pcBound(cGetCityElement()->pcGetCity(entity.eGetCity()));
-    const CForce* force = city != nullptr ? pcExistingForce(city->eGetForce()) : nullptr;
+    const CForce* force = city != nullptr ? pcValidForce(city->eGetForce()) : nullptr;
     return force != nullptr && force->bHisakuTarget(static_cast<EHisaku>(kHisakuSealCityTech));
 }
 
@@ -183,7 +181,7 @@ void CityTechGetLoseInformation(ECityTechGetLoseType type, SCityTechStatusInfo* 
         count = kCityTechStatusMax;
     }
     CPerson* adviser = pcBound(cGetPersonElement()->pcGetPerson(eGetAdviserPerson(eGetUserForce())));
-    const CForce* force = pcExistingForce(f);
+    const CForce* force = pcValidForce(f);
     const CPerson* sovereign = pGetUserSovereign();
     if (sovereign == nullptr || static_cast<uint32_t>(type) > static_cast<uint32_t>(CITY_TECH_GET_LOSE_FOREIGNER)) {
         return;

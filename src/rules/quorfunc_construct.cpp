@@ -4,6 +4,7 @@
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_domestic.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
@@ -26,10 +27,7 @@ constexpr uint32_t kMsgTurnShorten = 10180;
 // The (level threshold, shortening) parameter pairs, in the order they are tried.
 constexpr int32_t kShortenPairs[][2] = {{502, 507}, {501, 506}, {500, 505}, {499, 504}, {498, 503}};
 
-CDistrict* pExistingDistrict(EDistrict d) {
-    CDistrict* district = cGetDistrictElement()->pcGetDistrict(d);
-    return district != nullptr && district->IsDataValid() ? district : nullptr;
-}
+using realm_lookup::pcValidDistrict;
 
 // Calls f(ECity) for every city of the player's directly ruled districts.
 template <class TFunc>
@@ -83,7 +81,7 @@ int32_t nCountDesignInCity(ECity c, EHouseDesign design) {
 namespace quorfunc {
 
 void ConstructHouse(EDistrict d, CTacMainBase* main) {
-    CDistrict* district = pExistingDistrict(d);
+    CDistrict* district = pcValidDistrict(d);
     if (district == nullptr) {
         return;
     }
@@ -123,7 +121,7 @@ void ConstructHouse(EDistrict d, CTacMainBase* main) {
 }
 
 void ProgressZouchikuHouse(EDistrict d, CTacMainBase* main) {
-    CDistrict* district = pExistingDistrict(d);
+    CDistrict* district = pcValidDistrict(d);
     if (district == nullptr) {
         return;
     }

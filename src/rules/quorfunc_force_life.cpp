@@ -7,6 +7,7 @@
 #include "rules/quorfunc_gundan.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/sort_func.h"
+#include "rules/realm_lookup.h"
 
 namespace quorfunc {
 
@@ -18,10 +19,7 @@ constexpr int32_t kDistrictNum = 40;
 constexpr int32_t kNewForceFriendship = 50;
 constexpr int32_t kNewRulerLoyalty = 100;
 
-CPerson* pcExistingPerson(EPerson p) {
-    CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(p));
-    return person != nullptr && person->IsDataValid() ? person : nullptr;
-}
+using realm_lookup::pcValidPerson;
 CCity* pcCityOf(ECity c) { return pcBound(cGetCityElement()->pcGetCity(c)); }
 CDistrict* pcDistrictOf(EDistrict d) { return pcBound(cGetDistrictElement()->pcGetDistrict(d)); }
 CForce* pcForceOf(EForce f) { return pcBound(cGetForceElement()->pcGetForce(f)); }
@@ -40,7 +38,7 @@ EDistrict eFreeDistrictSlot() {
 // Step 2: the city's corps is merged into the district where its force's ruler stays.
 void FreeCityFromCorps(const CCity& city) {
     const CForce* force = pcForceOf(city.eGetForce());
-    const CPerson* ruler = force != nullptr ? pcExistingPerson(force->eGetSovereign()) : nullptr;
+    const CPerson* ruler = force != nullptr ? pcValidPerson(force->eGetSovereign()) : nullptr;
     const CCity* rulerCity = ruler != nullptr ? pcCityOf(ruler->eGetLocationCity()) : nullptr;
     if (city.eGetDistrict() != kNone && rulerCity != nullptr && rulerCity->eGetDistrict() != city.eGetDistrict()) {
         CombineGundan(city.eGetDistrict(), rulerCity->eGetDistrict());
@@ -54,7 +52,7 @@ void FreeRebelFromCorps(const CPerson& rebel) {
         return;
     }
     const CForce* force = pcForceOf(district->eGetForce());
-    const CPerson* ruler = force != nullptr ? pcExistingPerson(force->eGetSovereign()) : nullptr;
+    const CPerson* ruler = force != nullptr ? pcValidPerson(force->eGetSovereign()) : nullptr;
     if (ruler != nullptr && ruler->eGetDistrict() != district->eGetNumber()) {
         CombineGundan(district->eGetNumber(), ruler->eGetDistrict());
     }
@@ -64,7 +62,7 @@ void FreeRebelFromCorps(const CPerson& rebel) {
 // neighbouring corps of his force (else any corps but the sovereign's), so that he keeps cities.
 void KeepOldRulerInCorps(const CPerson& rebel, const CCity& city) {
     const CForce* force = pcForceOf(rebel.eGetForce());
-    const CPerson* ruler = force != nullptr ? pcExistingPerson(force->eGetSovereign()) : nullptr;
+    const CPerson* ruler = force != nullptr ? pcValidPerson(force->eGetSovereign()) : nullptr;
     const CDistrict* rulerDistrict = ruler != nullptr ? pcDistrictOf(ruler->eGetDistrict()) : nullptr;
     if (rulerDistrict == nullptr || ruler->eGetLocationCity() != city.eGetNumber() ||
         rulerDistrict->nGetManagingCityNum() != 1 || force->nGetManagingDistrictNum() <= 1) {
@@ -104,7 +102,7 @@ void StopUnitsInCity(const CCity& city, const CPerson& rebel) {
         }
     };
     for (int32_t i = 0; i < count; ++i) {
-        stop(pcExistingPerson(staying[i]));
+        stop(pcValidPerson(staying[i]));
     }
     stop(&rebel);
 }
@@ -195,7 +193,7 @@ void FoundDistrict(CDistrict& district, EForce force, EPerson ruler, int32_t gol
 }  // namespace
 
 void AppearForce(EPerson ruler, ECity city, EForce force, int32_t gold, int32_t food, int32_t soldiers) {
-    CPerson* rebel = pcExistingPerson(ruler);
+    CPerson* rebel = pcValidPerson(ruler);
     CCity* seat = pcCityOf(city);
     CForce* newForce = pcForceOf(force);
     // Without a free district slot the new force could get neither district nor city: nothing is done.

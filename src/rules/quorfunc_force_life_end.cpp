@@ -7,6 +7,7 @@
 #include "rules/quorfunc_gundan.h"
 #include "rules/quorfunc_kaisou.h"
 #include "rules/quorfunc_recruit.h"
+#include "rules/realm_lookup.h"
 
 namespace quorfunc {
 
@@ -16,15 +17,9 @@ constexpr int32_t kNone = -1;
 constexpr int32_t kItemNum = 300;
 constexpr int32_t kCityNum = CCity::kCityNum;
 
-CForce* pcValidForce(EForce f) {
-    CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
-CDistrict* pcValidDistrict(EDistrict d) {
-    CDistrict* district = pcBound(cGetDistrictElement()->pcGetDistrict(d));
-    return district != nullptr && district->IsDataValid() ? district : nullptr;
-}
+using realm_lookup::pcValidDistrict;
 
 // The prisoners of the absorbed force's sovereign district: freed into the service of to where to
 // holds them, released where an ally of to holds them, else handed to to's sovereign district.

@@ -4,6 +4,7 @@
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gundan.h"
+#include "rules/realm_lookup.h"
 
 namespace quorfunc {
 
@@ -17,10 +18,7 @@ constexpr int32_t kPersonNum = 1500;
 // The officers an army brings home: the leaders of its ten units and its strategist.
 constexpr int32_t kArmyOfficerMax = static_cast<int32_t>(CGunzei::kButaiSlots) + 1;
 
-CPerson* pcExistingPerson(EPerson p) {
-    CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(p));
-    return person != nullptr && person->IsDataValid() ? person : nullptr;
-}
+using realm_lookup::pcValidPerson;
 
 int32_t nCapSoldier(int32_t a, int32_t b) { return FuncMin(CCity::kSoldierMax, a + b); }
 
@@ -39,7 +37,7 @@ int32_t nSendOfficersHome(CGunzei& army, ECity home, int32_t mibunArg, EPerson (
     int32_t count = 0;
     for (uint32_t i = 0; i < CGunzei::kButaiSlots; ++i) {
         CButai* unit = pcBound(cGetButaiElement()->pcGetButai(army.eGetButai(i)));
-        const CPerson* leader = unit != nullptr ? pcExistingPerson(unit->eGetCommander()) : nullptr;
+        const CPerson* leader = unit != nullptr ? pcValidPerson(unit->eGetCommander()) : nullptr;
         if (leader == nullptr) {
             continue;
         }
@@ -90,13 +88,13 @@ void GunzeiEnterCity(const EGunzei* armies, int32_t count, int32_t mibunArg, ECi
 
         if (target != nullptr && targetNumber != home) {
             for (int32_t i = 0; i < n; ++i) {
-                const CPerson* person = pcExistingPerson(noted[i]);
+                const CPerson* person = pcValidPerson(noted[i]);
                 CActionUnit* unit = person != nullptr ? person->pGetLocationActionUnit() : nullptr;
                 if (unit == nullptr) {
                     continue;
                 }
                 for (uint32_t s = 0; s < kUnitPersonSlots; ++s) {
-                    if (CPerson* member = pcExistingPerson(unit->eGetPerson(s))) {
+                    if (CPerson* member = pcValidPerson(unit->eGetPerson(s))) {
                         member->SetLocationCity(home);
                     }
                 }
@@ -105,7 +103,7 @@ void GunzeiEnterCity(const EGunzei* armies, int32_t count, int32_t mibunArg, ECi
         }
         if (target != nullptr) {
             for (int32_t i = 0; i < n; ++i) {
-                const CPerson* person = pcExistingPerson(noted[i]);
+                const CPerson* person = pcValidPerson(noted[i]);
                 if (person == nullptr) {
                     continue;
                 }
@@ -157,11 +155,11 @@ void ShutsujinFlagOpe(ECity city) {
         CActionUnit* unit = cGetActionUnitElement()->pcGetActionUnit(collected[i]);
         bool brokeUp = false;
         for (uint32_t s = 0; s < kUnitPersonSlots && !brokeUp; ++s) {
-            const CPerson* person = pcExistingPerson(unit->eGetPerson(s));
+            const CPerson* person = pcValidPerson(unit->eGetPerson(s));
             brokeUp = person != nullptr && !handle->IsInGenekiList(person->eGetNumber());
         }
         for (uint32_t s = 0; s < kUnitPersonSlots; ++s) {
-            CPerson* person = pcExistingPerson(unit->eGetPerson(s));
+            CPerson* person = pcValidPerson(unit->eGetPerson(s));
             if (person == nullptr) {
                 continue;
             }

@@ -4,6 +4,7 @@
 #include "rules/cmdctrl_util_hisaku.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_domestic.h"
+#include "rules/realm_lookup.h"
 
 namespace {
 
@@ -11,10 +12,7 @@ constexpr int32_t kHisakuNum = CForce::kHisakuNum;
 constexpr int32_t kOfficerMax = 1500;
 constexpr EQuorCmd kQuorCmdHisakuKaihatsu = static_cast<EQuorCmd>(5);
 
-CDistrict* pExistingDistrict(EDistrict d) {
-    CDistrict* district = cGetDistrictElement()->pcGetDistrict(d);
-    return district != nullptr && district->IsDataValid() ? district : nullptr;
-}
+using realm_lookup::pcValidDistrict;
 
 // Appends the n officers of part to the group while it has room.
 void Append(CPerson** group, int32_t& count, const EPerson* part, int32_t n) {
@@ -76,7 +74,7 @@ int32_t ExpressHisakuDevelopable(int32_t nCities, CCity* const* cities, EHisakuD
     if (nCities < 1 || cities == nullptr || cities[0] == nullptr || status == nullptr) {
         return 0;
     }
-    const CDistrict* district = pExistingDistrict(cities[0]->eGetDistrict());
+    const CDistrict* district = pcValidDistrict(cities[0]->eGetDistrict());
     if (district == nullptr) {
         return 0;
     }

@@ -11,6 +11,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
 #include "rules/sort_func.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -42,10 +43,7 @@ constexpr int32_t kCityNum = 40;
 
 const CPerson* pcPerson(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
 
-CForce* pcValidForce(EForce f) {
-    CForce* force = cGetForceElement()->pcGetForce(f);
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 const CForeignerForce* pcValidForeignerForce(EForeignerForce f) {
     const CForeignerForce* force = g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(f);

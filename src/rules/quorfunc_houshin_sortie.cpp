@@ -12,6 +12,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/quorfunc_kaisou.h"
+#include "rules/realm_lookup.h"
 
 namespace quorfunc {
 
@@ -33,10 +34,7 @@ const CDistrict* pDistrictOf(const CCity& city) {
     return district != nullptr && district->IsDataValid() ? district : nullptr;
 }
 
-const CForce* pValidForce(EForce f) {
-    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 // Marks the target city of every army in use of force f.
 void NoteTargetedCities(EForce f, bool (&targeted)[kCityNum]) {
@@ -105,7 +103,7 @@ int32_t CalcShutsuzinKanouBushou(ETypeShutsuzin type, ECity city, EPerson* out) 
         }
     };
     if (type == SHUTSUZIN_ALL_CITIES) {
-        if (const CForce* force = pValidForce(handle->eGetForce())) {
+        if (const CForce* force = pcValidForce(handle->eGetForce())) {
             int32_t districtNum = 0;
             CDistrict* const* districts = force->pGetManagingDistrictsArray(&districtNum);
             for (int32_t d = 0; d < districtNum && districts[d] != nullptr; ++d) {
@@ -134,7 +132,7 @@ int32_t CalcShutsuzinKanouBushou(ETypeShutsuzin type, ECity city, EPerson* out) 
 
 int32_t CalcAtackableCities(ECity city, ECity* out) {
     const CCity* handle = pCity(city);
-    const CForce* force = handle != nullptr ? pValidForce(handle->eGetForce()) : nullptr;
+    const CForce* force = handle != nullptr ? pcValidForce(handle->eGetForce()) : nullptr;
     if (force == nullptr) {
         return 0;
     }
@@ -180,7 +178,7 @@ int32_t CalcAtackableCities(EForce force, ECity* out) {
 
 int32_t CalcTargetedCities(ECity city, ECity* out) {
     const CCity* handle = pCity(city);
-    const CForce* force = handle != nullptr ? pValidForce(handle->eGetForce()) : nullptr;
+    const CForce* force = handle != nullptr ? pcValidForce(handle->eGetForce()) : nullptr;
     if (force == nullptr) {
         return 0;
     }
@@ -214,7 +212,7 @@ bool IsAtackable(ECity city, int32_t& reason, EForce force, ETypeShutsuzin type,
         return false;
     }
     if (type == SHUTSUZIN_ENGUN || type == SHUTSUZIN_GEIGEKI_ENGUN) {
-        const CForce* opponent = pValidForce(force);
+        const CForce* opponent = pcValidForce(force);
         if (opponent != nullptr && !opponent->IsEnemy(district->eGetForce())) {
             reason = ATACK_DENY_NOT_ENEMY;
             return false;

@@ -7,6 +7,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_death.h"
 #include "rules/quorfunc_mibun.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -38,10 +39,7 @@ constexpr uint32_t kLastHateSlot = CPerson::kFavoriteNum - 1;
 
 CPerson* pcPerson(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
 
-CDistrict* pcExistingDistrict(EDistrict d) {
-    CDistrict* district = cGetDistrictElement()->pcGetDistrict(d);
-    return district != nullptr && district->IsDataValid() ? district : nullptr;
-}
+using realm_lookup::pcValidDistrict;
 
 CForeignerDistrict* pcExistingForeignerDistrict(EForeignerDistrict d) {
     CForeignerDistrict* district = cGetForeignerDistrictElement()->pcGetForeignerDistrict(d);
@@ -153,7 +151,7 @@ void HandOver(CPerson& successor, const CPerson& dead, CForce* force, CForeigner
         quorfunc::RegistKaisou(kKaisouSuccession, successorForce, successor.eGetLocationCity(), s,
                                own->IsPlayers() ? 1 : 0, 0, dead.strGetFullName(), nullptr, nullptr);
     }
-    if (CDistrict* district = pcExistingDistrict(successor.eGetDistrict()); district != nullptr) {
+    if (CDistrict* district = pcValidDistrict(successor.eGetDistrict()); district != nullptr) {
         district->SetRuler(s);
     }
     if (CForeignerDistrict* district = pcExistingForeignerDistrict(successor.eGetForeignerDistrict());
@@ -191,7 +189,7 @@ void ReplaceRuler(const CPerson& dead, int32_t quiet) {
         args.SetBase(1, &dead);
         Narration(CreateMessage(args), nullptr, 1, 0);
     }
-    if (CDistrict* district = pcExistingDistrict(r->eGetDistrict()); district != nullptr) {
+    if (CDistrict* district = pcValidDistrict(r->eGetDistrict()); district != nullptr) {
         district->SetRuler(ruler);
     }
     if (CCity* city = cGetCityElement()->pcGetCity(quorfunc::eGetPersonShozokuCity(ruler)); city != nullptr) {

@@ -6,6 +6,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 
 namespace quorfunc {
 
@@ -18,15 +19,9 @@ constexpr int32_t kForeignerNum = 6;
 constexpr int32_t kCandidatePersonNum = 1300;
 constexpr int32_t kPersonNum = 1500;
 
-CForce* pExistingForce(EForce f) {
-    CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
-CDistrict* pExistingDistrict(EDistrict d) {
-    CDistrict* district = pcBound(cGetDistrictElement()->pcGetDistrict(d));
-    return district != nullptr && district->IsDataValid() ? district : nullptr;
-}
+using realm_lookup::pcValidDistrict;
 
 CForeignerDistrict* pExistingForeignerDistrict(EForeignerDistrict d) {
     CForeignerDistrict* district = pcBound(cGetForeignerDistrictElement()->pcGetForeignerDistrict(d));
@@ -47,8 +42,8 @@ void RestForceManagingDistricts() {
         }
     }
     for (int32_t d = 0; d < kDistrictNum; ++d) {
-        const CDistrict* district = pExistingDistrict(static_cast<EDistrict>(d));
-        CForce* force = district != nullptr ? pExistingForce(district->eGetForce()) : nullptr;
+        const CDistrict* district = pcValidDistrict(static_cast<EDistrict>(d));
+        CForce* force = district != nullptr ? pcValidForce(district->eGetForce()) : nullptr;
         if (force != nullptr) {
             force->AddManagingDistricts(static_cast<EDistrict>(d));
         }
@@ -79,7 +74,7 @@ void ResetDistrictManagingCities() {
     }
     for (int32_t c = 0; c < kCityNum; ++c) {
         const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
-        CDistrict* district = city != nullptr ? pExistingDistrict(city->eGetDistrict()) : nullptr;
+        CDistrict* district = city != nullptr ? pcValidDistrict(city->eGetDistrict()) : nullptr;
         if (district != nullptr) {
             district->AddManagingCities(static_cast<ECity>(c));
         }
@@ -105,7 +100,7 @@ void ResetDistrictPrisoners() {
         if (person == nullptr || person->eGetMibun() != kMibunHoryo) {
             continue;
         }
-        if (CDistrict* district = pExistingDistrict(person->eGetDistrict())) {
+        if (CDistrict* district = pcValidDistrict(person->eGetDistrict())) {
             district->AddPrisoners(static_cast<EPerson>(p));
         }
     }

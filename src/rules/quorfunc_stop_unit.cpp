@@ -4,6 +4,7 @@
 
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -24,10 +25,7 @@ constexpr const char* kShoushaName = "\x8f\xd5\x8e\xd4";
 constexpr const char* kTousekiName = "\x93\x8a\x90\xce";
 
 // The district when it exists; null otherwise.
-CDistrict* pcExistingDistrict(EDistrict d) {
-    CDistrict* district = cGetDistrictElement()->pcGetDistrict(d);
-    return district != nullptr && district->IsDataValid() ? district : nullptr;
-}
+using realm_lookup::pcValidDistrict;
 
 // Every officer of the unit stands in its city (none when the unit has no city).
 void ReturnOfficers(const CActionUnit& unit) {
@@ -108,7 +106,7 @@ void StopBushouUnit(EActionUnit unit, int32_t quiet) {
     if (u == nullptr || u->eGetCommand() == -1) {
         return;
     }
-    CDistrict* district = pcExistingDistrict(u->eGetDistrict());
+    CDistrict* district = pcValidDistrict(u->eGetDistrict());
     if (district == nullptr) {
         ReturnOfficers(*u);
         u->DisappearUnit();

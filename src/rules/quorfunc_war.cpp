@@ -8,6 +8,7 @@
 #include "rules/quorfunc_houshin.h"
 #include "rules/quorfunc_kaisou.h"
 #include "rules/quorfunc_recruit.h"
+#include "rules/realm_lookup.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -35,10 +36,7 @@ constexpr int32_t kSeCancelType = 3;
 constexpr uint32_t kMsgMissionFameLost = 10981;
 
 // The force when it exists (has a ruler); null otherwise.
-CForce* pcValidForce(EForce f) {
-    CForce* force = cGetForceElement()->pcGetForce(f);
-    return force != nullptr && force->pGetRecord() != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 // The force's mission aims at a city that force owner holds now; false when the mission city is missing.
 bool IsMissionAgainst(const CForce& holder, EForce owner) {
