@@ -9,6 +9,13 @@ check_cxx_compiler_flag(-fcheck-new QUOR_HAS_CHECK_NEW)
 if(QUOR_HAS_CHECK_NEW)
   target_compile_options(quor_options INTERFACE -fcheck-new)
 endif()
+# GCC's identical-code folding (on from -O2) merges functions whose instructions match but whose
+# value ranges differ, and the optimiser then trusts the ranges of the copy it kept. The split-off
+# store of a 5-entry array field and that of a 10-entry one at the same offset are such a pair: a loop
+# over the 10 entries, given the range 0..4, never ends and writes past the record. No folding.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(quor_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-fno-ipa-icf>)
+endif()
 
 find_package(Threads REQUIRED)
 target_link_libraries(quor_options INTERFACE Threads::Threads)
@@ -32,5 +39,16 @@ if(QUOR_TSAN)
   target_link_options(quor_options INTERFACE ${QUOR_TSAN_FLAGS})
 endif()
 
-# Where the sample content is built; the content volume defaults to it.
-target_compile_definitions(quor_options INTERFACE QUOR_DEFAULT_CONTENT_DIR="${PROJECT_BINARY_DIR}/content")
+# Sanitizer builds keep line tables only: reports still name files and lines, while the objects,
+# the links and the start of every test process stay small.
+if(QUOR_SANITIZE OR QUOR_TSAN)
+  target_compile_options(quor_options INTERFACE -g1)
+endif()
+
+# Debug information and __FILE__ name sources relative to the checkout, so a clone in another
+# folder compiles to the same objects (and hits the compiler cache).
+target_compile_options(quor_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# Where the sample content is built; the content volume defaults to it. Only the few sources that
+# read it get the definition: an absolute build path on every command line would defeat the cache.
+set(QUOR_DEFAULT_CONTENT_DEFINITION QUOR_DEFAULT_CONTENT_DIR="${PROJECT_BINARY_DIR}/content")

@@ -20,12 +20,24 @@ function(quor_library name)
   endif()
 endfunction()
 
-# quor_test(<name> DIRS <folders relative to tests/> [EXCLUDE <folders>] DEPS <targets>...):
-# one GoogleTest executable of every .cpp below the folders; each test case becomes a CTest test.
+# quor_test(<name> DIRS <folders relative to tests/> [EXCLUDE <folders>] [THREADED <folders>]
+#           [SHARDS <n>] DEPS <targets>...): one GoogleTest executable of every .cpp below the folders.
+# The executable runs as a few CTest tests, each one shard of its test cases (GoogleTest's own
+# sharding), so a suite pays for a handful of process start-ups rather than one per test case.
+# THREADED names the folders whose tests exercise threads: they carry the CTest label `threads`, and
+# the ThreadSanitizer build compiles and runs only them (unless QUOR_TSAN_ALL asks for every test).
 function(quor_test name)
-  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS" "DIRS;EXCLUDE;THREADED;DEPS" ${ARGN})
+  set(tsan_subset OFF)
+  if(QUOR_TSAN AND NOT QUOR_TSAN_ALL)
+    set(tsan_subset ON)
+  endif()
+  set(dirs ${A_DIRS})
+  if(tsan_subset)
+    set(dirs ${A_THREADED})
+  endif()
   set(srcs)
-  foreach(d ${A_DIRS})
+  foreach(d ${dirs})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${d}/*.cpp)
     list(APPEND srcs ${found})
   endforeach()
@@ -40,17 +52,45 @@ function(quor_test name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} EXCLUDE_FROM_ALL ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  quor_test_executable_options(${name})
+  set_property(GLOBAL APPEND PROPERTY QUOR_TEST_EXECUTABLES ${name})
+
+  set(labels unit)
+  if(A_THREADED)
+    list(APPEND labels threads)
+  endif()
+  set(shards 1)
+  if(A_SHARDS)
+    set(shards ${A_SHARDS})
+    if(shards GREATER QUOR_TEST_SHARDS)
+      set(shards ${QUOR_TEST_SHARDS})
+    endif()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(k RANGE ${last})
+    add_test(NAME ${name}.${k} COMMAND ${name})
+    set_tests_properties(${name}.${k} PROPERTIES LABELS "${labels}"
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${k};QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  endforeach()
+endfunction()
+
+# Options every test-like executable takes: no position independence, so a large sanitizer binary
+# starts without relocating its instrumentation tables.
+function(quor_test_executable_options name)
+  set_property(TARGET ${name} PROPERTY POSITION_INDEPENDENT_CODE OFF)
+  target_link_options(${name} PRIVATE -no-pie)
 endfunction()
 
 # quor_fuzz(<name> SOURCE <file> DEPS <targets>...): the target's seeds in tests/fuzz/seeds/<name>/
 # replay as a test in every build; with QUOR_FUZZ the same source also becomes a libFuzzer binary.
 function(quor_fuzz name)
   cmake_parse_arguments(A "" "SOURCE" "DEPS" ${ARGN})
+  if(QUOR_TSAN AND NOT QUOR_TSAN_ALL)
+    return()
+  endif()
   set(seeds ${PROJECT_SOURCE_DIR}/tests/fuzz/seeds/${name})
   if(QUOR_FUZZ)
     add_executable(fuzz_${name} ${A_SOURCE})
@@ -59,9 +99,12 @@ function(quor_fuzz name)
     target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(replay_${name} ${A_SOURCE} ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
+    add_executable(replay_${name} EXCLUDE_FROM_ALL ${A_SOURCE} ${PROJECT_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
     target_include_directories(replay_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(replay_${name} PRIVATE ${A_DEPS})
+    quor_test_executable_options(replay_${name})
+    set_property(GLOBAL APPEND PROPERTY QUOR_TEST_EXECUTABLES replay_${name})
     add_test(NAME fuzz_replay.${name} COMMAND replay_${name} ${seeds})
+    set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS "unit;fuzz")
   endif()
 endfunction()

@@ -54,7 +54,7 @@ struct TDualRecordArrayImage {
 // N handles, then the N first records, then the N second records, all zeroed at construction.
 // LoadScenario reads Kind then, when that succeeded, Kind2 (each link fitting as LinkFit asks); Save, Load and the image block move the
 // first array and then the second as two pieces, each scrambled on its own.
-template <class THandle, uint32_t N, EDataKind Kind, EDataKind Kind2, EScenarioLink LinkFit = EScenarioLink::EXACT>
+template <class THandle, uint32_t N, EDataKind Kind, EDataKind Kind2, EScenarioLink LinkFit = EScenarioLink::WHOLE>
 class TDualRecordTable : public CElement {
 public:
     using SRecord = typename THandle::SRecord;

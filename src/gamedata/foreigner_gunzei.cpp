@@ -6,6 +6,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/butai.h"
+#include "gamedata/realm/butai_slots.h"
 #include "rules/quorfunc.h"
 
 namespace {
@@ -16,15 +17,6 @@ constexpr uint32_t kForeignerGunzeiNum = 6;
 // The unit of slot i when that slot holds an existing unit.
 const CButai* pcButaiAt(const CForeignerGunzei& army, uint32_t i) {
     return i < CForeignerGunzei::kButaiSlots ? cGetButaiElement()->pcGetButai(army.eGetButai(i)) : nullptr;
-}
-
-template <class TFunc>
-void ForEachButai(const CForeignerGunzei& army, TFunc f) {
-    for (uint32_t i = 0; i < CForeignerGunzei::kButaiSlots; ++i) {
-        if (const CButai* butai = pcButaiAt(army, i); butai != nullptr) {
-            f(*butai);
-        }
-    }
 }
 
 }  // namespace
@@ -103,37 +95,11 @@ void CForeignerGunzei::ClearForeignerGunzei() {
     m_pRecord->Set<S::kStateCity>(kNone);
 }
 
-int32_t CForeignerGunzei::CalcButaiNum() const {
-    int32_t n = 0;
-    for (uint32_t i = 0; i < kButaiSlots; ++i) {
-        n += eGetButai(i) != kNone ? 1 : 0;
-    }
-    return n;
-}
-
-int32_t CForeignerGunzei::CalcShoushaButaiNum() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.eGetHeika() == kHeikaShousha ? 1 : 0; });
-    return n;
-}
-
-int32_t CForeignerGunzei::CalcTousekiButaiNum() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.eGetHeika() == kHeikaTouseki ? 1 : 0; });
-    return n;
-}
-
-int32_t CForeignerGunzei::CalcTotalSoldier() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.nGetHeiryoku(); });
-    return n;
-}
-
-int32_t CForeignerGunzei::CalcTotalWoundSoldier() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.nGetWounded(); });
-    return n;
-}
+int32_t CForeignerGunzei::CalcButaiNum() const { return butai_slots::nCountUsedSlots(*this); }
+int32_t CForeignerGunzei::CalcShoushaButaiNum() const { return butai_slots::nCountHeika(*this, kHeikaShousha); }
+int32_t CForeignerGunzei::CalcTousekiButaiNum() const { return butai_slots::nCountHeika(*this, kHeikaTouseki); }
+int32_t CForeignerGunzei::CalcTotalSoldier() const { return butai_slots::nSumSoldier(*this); }
+int32_t CForeignerGunzei::CalcTotalWoundSoldier() const { return butai_slots::nSumWounded(*this); }
 
 EForeignerGunzei eGetEmptyForeignerGunzei() {
     for (uint32_t g = 0; g < kForeignerGunzeiNum; ++g) {

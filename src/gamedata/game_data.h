@@ -71,10 +71,9 @@ class CScenarioFile;
 // Why a save image is refused (eCheckSaveImage).
 enum class ESaveImageCheck : int32_t {
     OK = 0,
-    NO_IMAGE,        // a null image
-    SHORT_IMAGE,     // shorter than the header, or than the blocks the tables in force need
-    BAD_HEADER,      // the title identifier or the version does not match
-    OTHER_SCENARIO,  // saved under another scenario than the one in force: its counted blocks would misalign
+    NO_IMAGE,     // a null image
+    SHORT_IMAGE,  // shorter than the header, or than the blocks the tables in force need
+    BAD_HEADER,   // the title identifier or the version does not match
 };
 
 class CGameData {

@@ -23,7 +23,10 @@ const char* strGetSkillName(ESkill skill) {
 
 }  // namespace
 
-bool CKizuna::IsDataValid() const { return m_pRecord->pbyGet<SKizunaSaveData::kName>()[0] != 0; }
+bool CKizuna::IsDataValid() const {
+    // An unbound handle (a table that was never bound) holds no bond.
+    return m_pRecord != nullptr && m_pRecord->pbyGet<SKizunaSaveData::kName>()[0] != 0;
+}
 
 const char* CKizuna::strGetName() const {
     return strGetRecordText(m_pRecord->pbyGet<SKizunaSaveData::kName>(), SKizunaSaveData::kName.uiLength);

@@ -38,7 +38,7 @@ public:
 
     constexpr CKizuna() = default;
 
-    // The name is not empty.
+    // The handle is bound and the name is not empty.
     bool IsDataValid() const override;
 
     EKizuna eGetIndex() const { return static_cast<EKizuna>(m_pRecord->nGet<SKizunaSaveData::kNumber>()); }

@@ -27,13 +27,6 @@ EForeignerForce eForceOfForeignerDistrict(int32_t district) {
     return static_cast<EForeignerForce>(record != nullptr ? record->nGet<SForeignerDistrictSaveData::kForeignerForce>() : -1);
 }
 
-// The foreign force an army belongs to: that of its foreign district when the district exists and is
-// valid; null otherwise.
-const CForeignerForce* pArmyForeignerForce(const CGunzei& army) {
-    const EForeignerForce force = eForceOfForeignerDistrict(army.eGetForeignerDistrict());
-    return force != -1 ? cGetForeignerForceElement()->pcGetForeignerForce(force) : nullptr;
-}
-
 EPerson eSovereignOfForeignerForce(const CForeignerForce* force) {
     return static_cast<EPerson>(force != nullptr ? force->pGetRecord()->nGet<SForeignerForceSaveData::kSovereign>() : -1);
 }
@@ -65,7 +58,7 @@ ECity CPerson::eGetLocationCity() const {
         return eRealmCity(unit->eGetCity());
     }
     if (const CGunzei* army = pGetLocationGunzei()) {
-        if (pArmyForeignerForce(*army) == nullptr) {
+        if (army->pGetForeignerForce() == nullptr) {
             return eRealmCity(army->eGetCity());
         }
     }
@@ -115,7 +108,7 @@ EForeignerCity CPerson::eGetLocationForeignerCity() const {
         return static_cast<EForeignerCity>(code - kLocationForeignerCityFirst);
     }
     if (const CGunzei* army = pGetLocationGunzei()) {
-        const CForeignerForce* force = pArmyForeignerForce(*army);
+        const CForeignerForce* force = army->pGetForeignerForce();
         if (army->eGetLeader() != -1 && force != nullptr && force->IsDataValid() &&
             eSovereignOfForeignerForce(force) != -1) {
             return eTribeHomeCity(force->pGetRecord2()->nGet<SForeignerForceSaveData2::kForeigner>());

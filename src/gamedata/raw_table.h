@@ -31,14 +31,15 @@ struct SRawTableForm {
     ERawImage eImage = ERawImage::WHOLE;        // the table's block of the save image
     bool bSaveFile = true;                      // whether Save and Load move the records through a save file
     uint32_t uiAddressable = 0;                 // a fixed lookup bound below the capacity; 0: the capacity
-    bool bCapLink = false;                      // take a scenario link of any size, capped to the array
+    bool bCapLink = false;                      // a fixed table that takes a link shorter than its array
 };
 
 // N handles of type THandle over N raw records of THandle::SRecord. LoadScenario reads the form's
-// data kind into the record array: a fixed table's link must be the whole array, a LOADED table's at
-// most the array (it takes its count from the link size, 0 when the kind is missing or refused); a
-// form with bCapLink takes any link, filling at most the array; Save and Load write or read the usable records (count x size for a
-// LOADED table) as one piece; the image block follows the form.
+// data kind into the record array, never past it: a longer link fills the array and its rest is not
+// read. A fixed table's link must cover the whole array unless the form has bCapLink; a LOADED table
+// takes a link of any size and counts the whole records it read (link size / record size, at most
+// the capacity; 0 when the kind is missing). Save and Load write or read the usable records (count x
+// size for a LOADED table) as one piece; the image block follows the form.
 template <class THandle, uint32_t N, SRawTableForm Form>
 class TRawTable : public TRecordTable<THandle, typename THandle::SRecord, N, Form.eCount,
                                       (Form.uiAddressable == 0 ? N : Form.uiAddressable)> {
@@ -51,7 +52,7 @@ public:
     using SRecord = typename THandle::SRecord;
     static constexpr EDataKind kDataKind = Form.eKind;
     static constexpr EScenarioLink kLinkFit =
-        Form.bCapLink ? EScenarioLink::CAPPED : (kLoaded ? EScenarioLink::AT_MOST : EScenarioLink::EXACT);
+        Form.bCapLink || kLoaded ? EScenarioLink::CAPPED : EScenarioLink::WHOLE;
 
     constexpr TRawTable() = default;
 

@@ -187,16 +187,11 @@ ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length
         return ESaveImageCheck::BAD_HEADER;
     }
     // The block sizes follow from the counts in force (secret plans, tactics and foreign tribes are
-    // counted tables, and the image does not carry their counts).
+    // counted tables, and the image does not carry their counts): the image must hold every block
+    // they give. Which scenario the image was saved under is not tested; the image is read right
+    // while the counts in force are those it was saved with.
     if (length < uiGetSaveImageSize()) {
         return ESaveImageCheck::SHORT_IMAGE;
-    }
-    // Those counts are the ones of the scenario loaded last: an image of another scenario would be
-    // read with the wrong block sizes.
-    SScenarioHeader scenario;
-    uiLoadImagePiece(&scenario, image + kScenarioHeaderOffset, sizeof(scenario));
-    if (scenario.nGet<SScenarioHeader::kScenario>() != m_ScenarioHeader.nGet<SScenarioHeader::kScenario>()) {
-        return ESaveImageCheck::OTHER_SCENARIO;
     }
     return ESaveImageCheck::OK;
 }

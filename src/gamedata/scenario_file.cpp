@@ -160,6 +160,6 @@ bool bReadScenarioKind(CScenarioFile& file, EDataKind kind, void* out, uint32_t 
                        uint32_t& linkBytes)
 {
     linkBytes = file.ulGetSize(kind);
-    const bool fits = fit == EScenarioLink::CAPPED || (fit == EScenarioLink::EXACT ? linkBytes == capacity : linkBytes <= capacity);
+    const bool fits = fit == EScenarioLink::CAPPED || linkBytes >= capacity;
     return fits && file.bRead(out, kind, capacity);
 }

@@ -9,16 +9,17 @@
 class CScenarioFile;
 class CSaveDataFile;
 
-// How a table's scenario link must fit its record array.
+// How a table's scenario link must fit its record array. A link longer than the array is never
+// refused: the array is filled and the rest of the link is not read.
 enum class EScenarioLink : uint8_t {
-    CAPPED,   // any size: a longer link fills the array and stops there, a shorter one fills its part
-    EXACT,    // the link is the whole array, byte for byte
-    AT_MOST,  // the link holds up to the array's capacity
+    CAPPED,  // any size: a shorter link fills its part of the array
+    WHOLE,   // the link covers the whole array; a shorter one is refused
 };
 
-// Reads the link of data kind `kind` of an opened scenario file into out (capacity bytes of room) and
-// stores the link's size in linkBytes (0 when the kind is absent). False, with out untouched, when the
-// kind is absent, when the link does not fit as `fit` asks, or when the read fails.
+// Reads the link of data kind `kind` of an opened scenario file into out (capacity bytes of room, of
+// which at most capacity are written) and stores the link's size in linkBytes (0 when the kind is
+// absent). False, with out untouched, when the kind is absent, when a WHOLE link is shorter than
+// capacity, or when the read fails.
 bool bReadScenarioKind(CScenarioFile& file, EDataKind kind, void* out, uint32_t capacity, EScenarioLink fit,
                        uint32_t& linkBytes);
 // Writes bytes bytes of data as one piece of the save stream; false on failure.

@@ -7,6 +7,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
+#include "rules/realm_lookup.h"
 
 namespace city_util::graph {
 
@@ -19,10 +20,7 @@ inline CCity* pcCity(int32_t c) {
 }
 
 // Force f when it exists (valid, bound), else null.
-inline CForce* pcForce(int32_t f) {
-    CForce* force = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+inline CForce* pcForce(int32_t f) { return realm_lookup::pcValidForce(static_cast<EForce>(f)); }
 
 // The existing force of a city, or null.
 inline CForce* pcCityForce(const CCity& city) { return pcForce(city.eGetForce()); }

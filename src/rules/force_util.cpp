@@ -2,6 +2,7 @@
 #include "rules/force_util.h"
 
 #include "gamedata/game_data.h"
+#include "rules/realm_lookup.h"
 
 namespace {
 
@@ -10,10 +11,10 @@ constexpr EHisaku kHisakuFuuin = static_cast<EHisaku>(8);  // seals the target's
 
 CForce* pForce(int32_t f) { return cGetForceElement()->pcGetForce(static_cast<EForce>(f)); }
 
-// The force exists; a handle not bound to its records (a game data not set up yet) does not.
-bool isExisting(const CForce* force) {
-    return force != nullptr && force->pGetRecord() != nullptr && force->pGetRecord2() != nullptr &&
-           force->IsDataValid();
+// Force f when it exists and both its records are bound (a game data not set up yet binds none).
+CForce* pcExistingForce(int32_t f) {
+    CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f));
+    return force != nullptr && force->pGetRecord2() != nullptr ? force : nullptr;
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void MakeAllAttackHisakuData() {
     for (int32_t f = 0; f < kForceNum; ++f) {
         CForce* force = pForce(f);
         force->ClearAttackHisaku();
-        const bool exists = isExisting(force);
+        const bool exists = pcExistingForce(f) != nullptr;
         active[f] = exists ? force->eGetHisakuActiveRaw() : static_cast<EHisaku>(-1);
         target[f] = exists ? force->eGetHisakuTargetForce() : -1;
     }
@@ -42,8 +43,8 @@ void MakeAllAttackHisakuData() {
         if (active[f] == -1 || (active[f] != kHisakuFuuin && sealed[f])) {
             continue;
         }
-        CForce* victim = cGetForceElement()->pcGetForce(static_cast<EForce>(target[f]));
-        if (!isExisting(victim)) {
+        CForce* victim = pcExistingForce(target[f]);
+        if (victim == nullptr) {
             continue;
         }
         if (active[f] == kHisakuFuuin && active[target[f]] == kHisakuFuuin) {

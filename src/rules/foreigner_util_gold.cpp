@@ -10,6 +10,7 @@
 #include "gamedata/realm/force.h"
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "strategy/diplomacy/gaikou_seiji.h"
 
 namespace foreigner_util {
@@ -19,6 +20,8 @@ namespace {
 constexpr EHisaku kHisakuDiplomacy = static_cast<EHisaku>(7);  // the tribes ask their best price
 constexpr ETechnology kTechNegotiation = static_cast<ETechnology>(16);
 constexpr int32_t kPermille = 1000;
+
+using realm_lookup::pcValidForce;
 
 constexpr EGaikouPurpose kPurposeAttack = 8;
 constexpr EGaikouPurpose kPurposeEvacuate = 9;
@@ -77,8 +80,8 @@ int32_t nGetAffnityRevision(int32_t affinity) {
 
 int32_t nGetRequestPRevision(EForce f, int32_t v) {
     constexpr int32_t kBest = 734;
-    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
-    if (force != nullptr && force->IsDataValid() && force->eGetHisakuActive() == kHisakuDiplomacy) {
+    const CForce* force = pcValidForce(f);
+    if (force != nullptr && force->eGetHisakuActive() == kHisakuDiplomacy) {
         return nParam(kBest);
     }
     static constexpr int32_t kThresholds[] = {100, 80, 60, 40, 20};
@@ -86,7 +89,8 @@ int32_t nGetRequestPRevision(EForce f, int32_t v) {
 }
 
 int32_t nGetNegotiationRevision(EForce f) {
-    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
+    // An empty force slot has no technology to negotiate with: no revision.
+    const CForce* force = pcValidForce(f);
     if (force == nullptr) {
         return kPermille;
     }
@@ -105,7 +109,7 @@ int32_t nCalcRequestGold(EGaikouPurpose purpose, EForeignerForce ff, EPerson env
         return 0;
     }
     const EForce f = person->eGetForce();
-    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
+    const CForce* force = pcValidForce(f);
     if (force == nullptr || pcBound(cGetDistrictElement()->pcGetDistrict(person->eGetDistrict())) == nullptr) {
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "rules/foreigner_util.h"
+#include "rules/realm_lookup.h"
 
 namespace foreigner_util {
 
@@ -35,8 +36,8 @@ int32_t nCalcAttackableCity(EForeignerForce ff, EForce f, ECity* out) {
         if (city == nullptr || !tribe->IsCity(c) || IsExistForeignerGunzei(c, ff)) {
             continue;
         }
-        const CForce* owner = pcBound(cGetForceElement()->pcGetForce(city->eGetForce()));
-        if (owner == nullptr || !owner->IsDataValid() || !owner->IsTeki(f) || !city->IsNearByForce(f)) {
+        const CForce* owner = realm_lookup::pcValidForce(city->eGetForce());
+        if (owner == nullptr || !owner->IsTeki(f) || !city->IsNearByForce(f)) {
             continue;
         }
         if (out != nullptr) {

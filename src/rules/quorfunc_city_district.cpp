@@ -181,15 +181,17 @@ void ChangeCityDistrict(ECity c, EDistrict district, int32_t quiet, int32_t keep
             newDistrict->ChangeRuler(nullptr, noFollowUp);
         }
     }
+    // Whether the old force no longer exists (it fell with this city).
+    const auto oldForceFell = [oldForce] { return oldForce != nullptr && pcValid(oldForce) == nullptr; };
     if (forceChanges) {
-        if (keepOfficers == 0 || (oldForce != nullptr && oldForce->eGetSovereign() == kNone)) {
+        if (keepOfficers == 0 || oldForceFell()) {
             DoEmperorOpe(c, quiet);
         }
         InitializeGundanHoushin(&c, 1, nullptr, 0, 0, quiet);
     }
-    if (forceChanges && noFollowUp == 0 && (keepOfficers == 0 || (oldForce != nullptr && !oldForce->IsDataValid()))) {
+    if (forceChanges && noFollowUp == 0 && (keepOfficers == 0 || oldForceFell())) {
         const CPerson* ruler = pcPerson(fallenRuler);
-        if (oldForce != nullptr && (!oldForce->IsDataValid() || (ruler != nullptr && !ruler->IsHoryo()))) {
+        if (oldForce != nullptr && (oldForceFell() || (ruler != nullptr && !ruler->IsHoryo()))) {
             CalcExsistBundan();
         }
         CHisaku::CheckHisakuMukouka();

@@ -10,6 +10,7 @@
 #include "rules/quorfunc_city_graph.h"
 #include "rules/quorfunc_produce.h"
 #include "rules/quorfunc_recruit.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace quorfunc::city_district_detail {
@@ -116,8 +117,8 @@ void CancelMissions(const CCity& city, EForce newForce) {
         return;
     }
     for (int32_t f = 0; f < kForceNum; ++f) {
-        CForce* force = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
-        if (force != nullptr && force->IsDataValid() && force->eGetMissionClient() == newForce &&
+        CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f));
+        if (force != nullptr && force->eGetMissionClient() == newForce &&
             force->eGetMissionCity() == city.eGetNumber()) {
             force->CancelMission(0, 0);
         }

@@ -154,7 +154,7 @@ void CityTechGetLoseInformationForCmd(EDistrict d, const int32_t (*before)[8], c
 
 void CityTechGetLoseInformationForForce(EForce f, const int32_t (*before)[8], const int32_t (*after)[8],
                                         CTacMainBase* main) {
-    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
+    const CForce* force = pcValidForce(f);
     if (before == nullptr || after == nullptr || force == nullptr) {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -48,8 +49,8 @@ void DoEmperorOpe(ECity city, int32_t quiet) {
     if (handle == nullptr || emperor == nullptr || eGetEmperorShozokuCity() != city) {
         return;
     }
-    const CForce* force = cGetForceElement()->pcGetForce(handle->eGetForce());
-    if (force == nullptr || !force->IsDataValid()) {
+    const CForce* force = realm_lookup::pcValidForce(handle->eGetForce());
+    if (force == nullptr) {
         return;
     }
     const CPerson* ruler = pRecordedPerson(force->eGetSovereign());

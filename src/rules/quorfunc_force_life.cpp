@@ -164,8 +164,8 @@ void FoundForce(CForce& force, EPerson ruler) {
         force.SetNoWarfare(i, 0);
     }
     for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-        CForce* other = pcForceOf(static_cast<EForce>(f));
-        if (f == self || other == nullptr || !other->IsDataValid()) {
+        CForce* other = realm_lookup::pcValidForce(static_cast<EForce>(f));
+        if (f == self || other == nullptr) {
             continue;
         }
         other->SetFriendship(self, kNewForceFriendship);

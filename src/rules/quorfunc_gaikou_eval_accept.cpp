@@ -37,7 +37,7 @@ bool bListed(const ECity* list, int32_t count, ECity c) {
 }
 
 // Whether b has an enemy to fear: a force other than a that borders b and is b's enemy (with
-// rulerOnly, only forces whose ruler is set count), else an enemy-held city that the movement search
+// rulerOnly, only forces that exist count), else an enemy-held city that the movement search
 // reaches from one of b's cities.
 bool bFearsEnemy(EForce a, const CForce& b, bool rulerOnly) {
     const EForce own = b.eGetNumber();
@@ -46,11 +46,8 @@ bool bFearsEnemy(EForce a, const CForce& b, bool rulerOnly) {
         if (other == a) {
             continue;
         }
-        if (rulerOnly) {
-            const CForce* force = pcGetForce(other);
-            if (force == nullptr || force->eGetSovereign() == -1) {
-                continue;
-            }
+        if (rulerOnly && pcValidForce(other) == nullptr) {
+            continue;
         }
         if (IsRinsetsu(other, own) && IsEnemy(own, other)) {
             return true;
@@ -83,8 +80,8 @@ bool bFearsEnemy(EForce a, const CForce& b, bool rulerOnly) {
 // Some existing force is on a mission given by client against a city of target.
 bool bMissionAgainst(EForce client, EForce target) {
     for (int32_t i = 0; i < CForce::kForceNum; ++i) {
-        const CForce* force = pcGetForce(static_cast<EForce>(i));
-        if (force != nullptr && force->eGetSovereign() != -1 && force->eGetMissionClient() == client &&
+        const CForce* force = pcValidForce(static_cast<EForce>(i));
+        if (force != nullptr && force->eGetMissionClient() == client &&
             eCityForce(force->eGetMissionCity()) == target && target != -1) {
             return true;
         }
@@ -114,15 +111,15 @@ int32_t nPactTail(EForce a, const CForce& b, bool rulerOnly, EGaikouDenyReason& 
 }  // namespace
 
 int32_t HanteiDoumei(EForce a, EForce b, EGaikouDenyReason& reason, int32_t extension) {
-    const CForce* forceA = pcGetForce(a);
-    const CForce* forceB = pcGetForce(b);
+    const CForce* forceA = pcValidForce(a);
+    const CForce* forceB = pcValidForce(b);
     if (forceA == nullptr || forceB == nullptr) {
         return 1;
     }
     bool third = false;
     for (int32_t i = 0; i < CForce::kForceNum && !third; ++i) {
-        const CForce* other = pcGetForce(static_cast<EForce>(i));
-        if (other == nullptr || !other->IsDataValid() || i == b || (extension != 0 && i == a)) {
+        const CForce* other = pcValidForce(static_cast<EForce>(i));
+        if (other == nullptr || i == b || (extension != 0 && i == a)) {
             continue;
         }
         third = forceB->nGetAliance(i) > 0;
@@ -144,8 +141,8 @@ int32_t HanteiDoumei(EForce a, EForce b, EGaikouDenyReason& reason, int32_t exte
 }
 
 int32_t HanteiTeisen(EForce a, EForce b, EGaikouDenyReason& reason, int32_t extension) {
-    const CForce* forceA = pcGetForce(a);
-    const CForce* forceB = pcGetForce(b);
+    const CForce* forceA = pcValidForce(a);
+    const CForce* forceB = pcValidForce(b);
     if (forceA == nullptr || forceB == nullptr) {
         return 1;
     }
@@ -160,8 +157,8 @@ int32_t HanteiTeisen(EForce a, EForce b, EGaikouDenyReason& reason, int32_t exte
 }
 
 int32_t HanteiYousei(EForce a, EForce b, ECity city, EGaikouDenyReason& reason) {
-    const CForce* forceA = pcGetForce(a);
-    const CForce* forceB = pcGetForce(b);
+    const CForce* forceA = pcValidForce(a);
+    const CForce* forceB = pcValidForce(b);
     const CCity* target = cGetCityElement()->pcGetCity(city);
     if (forceA == nullptr || forceB == nullptr || target == nullptr) {
         return 1;
@@ -198,8 +195,8 @@ int32_t HanteiYousei(EForce a, EForce b, ECity city, EGaikouDenyReason& reason) 
         return 0;
     }
     for (int32_t i = 0; i < CForce::kForceNum; ++i) {
-        const CForce* force = pcGetForce(static_cast<EForce>(i));
-        if (force != nullptr && force->IsDataValid() && force->eGetMissionClient() == b &&
+        const CForce* force = pcValidForce(static_cast<EForce>(i));
+        if (force != nullptr && force->eGetMissionClient() == b &&
             force->eGetMissionCity() == city) {
             reason = GAIKOU_DENY_MISSION_TARGET;
             return 0;
@@ -213,8 +210,8 @@ int32_t HanteiYousei(EForce a, EForce b, ECity city, EGaikouDenyReason& reason) 
 }
 
 int32_t HanteiKankoku(EForce a, EForce b, EGaikouDenyReason& reason) {
-    const CForce* forceA = pcGetForce(a);
-    const CForce* forceB = pcGetForce(b);
+    const CForce* forceA = pcValidForce(a);
+    const CForce* forceB = pcValidForce(b);
     if (forceA == nullptr || forceB == nullptr) {
         return 1;
     }
@@ -282,14 +279,14 @@ int32_t HanteiMenkai(CForce* a, CForce* b, EPerson envoy, EGaikouDenyReason& rea
 }
 
 int32_t GatherCityEngunShutsugeki(EForce a, EForce b, ECity* out) {
-    const CForce* forceA = pcGetForce(a);
+    const CForce* forceA = pcValidForce(a);
     if (forceA == nullptr) {
         return 0;
     }
     ECity listA[CCity::kCityNum];
     ECity listB[CCity::kCityNum];
     const int32_t countA = CalcAtackableCities(a, listA);
-    const int32_t countB = pcGetForce(b) != nullptr ? CalcAtackableCities(b, listB) : 0;
+    const int32_t countB = pcValidForce(b) != nullptr ? CalcAtackableCities(b, listB) : 0;
     const ECity mission = forceA->eGetMissionCity();
     int32_t count = 0;
     for (int32_t i = 0; i < countA; ++i) {

@@ -5,6 +5,7 @@
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/data_index.h"
+#include "rules/realm_lookup.h"
 
 class CForce;
 class CPerson;
@@ -60,8 +61,9 @@ inline constexpr int32_t kRankKakuzuke = 3;
 
 inline int32_t P(EGaikouParam id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
 
-// The force of number f and its ruler; null when either names no record.
-CForce* pcGetForce(EForce f);
+// The force of number f when it exists (has a sovereign); null otherwise, for an empty slot too.
+using realm_lookup::pcValidForce;
+// The ruler of a force; null for a null force or when its sovereign names no record.
 CPerson* pcGetRuler(const CForce* force);
 // The number of a force handle; -1 for null.
 EForce eForceOf(const CForce* force);

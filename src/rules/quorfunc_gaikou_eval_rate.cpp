@@ -83,8 +83,8 @@ int32_t nGatherReceiveTechnology(ETechnology* out, const CForce* f) {
 int32_t CalcKoushouSeihiRate(EForce a, EForce b, EPerson envoy, EGaikouNaiyou demandKind, int32_t demandAmount,
                              EGaikouNaiyou offerKind, int32_t offerAmount, const int32_t* fameA, const int32_t* fameB) {
     const CPerson* envoyPerson = cGetPersonElement()->pcGetPerson(envoy);
-    const CForce* forceA = pcGetForce(a);
-    const CForce* forceB = pcGetForce(b);
+    const CForce* forceA = pcValidForce(a);
+    const CForce* forceB = pcValidForce(b);
     if (envoyPerson == nullptr || forceA == nullptr || forceB == nullptr) {
         return 0;
     }
@@ -150,8 +150,8 @@ int32_t CalcKankokuSeihiRate(EPerson envoy, EForce b) {
         return 0;
     }
     const EForce own = person->eGetForce();
-    const CPerson* rulerB = pcGetRuler(pcGetForce(b));
-    if (pcGetForce(own) == nullptr || rulerB == nullptr) {
+    const CPerson* rulerB = pcGetRuler(pcValidForce(b));
+    if (pcValidForce(own) == nullptr || rulerB == nullptr) {
         return 0;
     }
     const int32_t band = CalcAffinity(envoy, rulerB->eGetNumber());

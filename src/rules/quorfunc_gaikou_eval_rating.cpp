@@ -15,8 +15,6 @@ namespace quorfunc {
 
 namespace gaikou_eval {
 
-CForce* pcGetForce(EForce f) { return cGetForceElement()->pcGetForce(f); }
-
 CPerson* pcGetRuler(const CForce* force) {
     return force != nullptr ? cGetPersonElement()->pcGetPerson(force->eGetSovereign()) : nullptr;
 }
@@ -28,7 +26,9 @@ EForce eForceOf(const CForce* force) { return force != nullptr ? force->eGetNumb
 using namespace gaikou_eval;
 
 int32_t CalcMeiseiHensachi(EForce f) {
-    const CForce* force = pcGetForce(f);
+    // Any slot of the table is measured, an empty one too: when no force exists at all the result is
+    // 0, which only a slot that is not a force can reach.
+    const CForce* force = pcBound(cGetForceElement()->pcGetForce(f));
     if (force == nullptr) {
         return 25;
     }
@@ -37,8 +37,8 @@ int32_t CalcMeiseiHensachi(EForce f) {
     int32_t n = 0;
     int32_t sum = 0;
     for (int32_t i = 0; i < CForce::kForceNum; ++i) {
-        const CForce* other = pcGetForce(static_cast<EForce>(i));
-        if (other != nullptr && other->IsDataValid()) {
+        const CForce* other = pcValidForce(static_cast<EForce>(i));
+        if (other != nullptr) {
             fame[n] = other->CalcMeisei();
             sum += fame[n];
             ++n;
@@ -60,7 +60,7 @@ int32_t CalcMeiseiHensachi(EForce f) {
 }
 
 int32_t HanteiSeiryokuKakudsuke(EForce f) {
-    const CForce* force = pcGetForce(f);
+    const CForce* force = pcValidForce(f);
     const CPerson* ruler = pcGetRuler(force);
     if (ruler == nullptr) {
         return 0;
@@ -77,8 +77,8 @@ int32_t HanteiSeiryokuKakudsuke(EForce f) {
     }
     int32_t valid = 0;
     for (int32_t i = 0; i < CForce::kForceNum; ++i) {
-        const CForce* other = pcGetForce(static_cast<EForce>(i));
-        valid += other != nullptr && other->IsDataValid() ? 1 : 0;
+        const CForce* other = pcValidForce(static_cast<EForce>(i));
+        valid += other != nullptr ? 1 : 0;
     }
     const int32_t r3 = valid < 3 ? 3 : 0;
     const int32_t r4 = force->IsPlayers() ? 3 : 0;

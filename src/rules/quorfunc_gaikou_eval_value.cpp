@@ -85,8 +85,8 @@ int32_t nMitsugiValue(const CForce& a, const CForce& b, const CPerson& rulerB, c
 
 int32_t CalcGaikouNaiyouHyoukaValue(EForce a, EForce b, EGaikouNaiyou kind, int32_t amount, EGaikouNaiyou tributeKind,
                                     int32_t tributeAmount, int32_t demand) {
-    const CForce* forceA = pcGetForce(a);
-    const CForce* forceB = pcGetForce(b);
+    const CForce* forceA = pcValidForce(a);
+    const CForce* forceB = pcValidForce(b);
     const CPerson* rulerA = pcGetRuler(forceA);
     const CPerson* rulerB = pcGetRuler(forceB);
     if (rulerA == nullptr || rulerB == nullptr) {
@@ -180,8 +180,8 @@ int32_t CalcTeijiNaiyouHyoukaValue(EForce a, EForce b, EGaikouNaiyou kind, int32
 
 int32_t CalcKoushouHyoukachiSa(EForce a, EForce b, EGaikouNaiyou demandKind, int32_t demandValue, int32_t offerValue,
                                int32_t plain) {
-    const CForce* forceA = pcGetForce(a);
-    if (forceA == nullptr || pcGetForce(b) == nullptr) {
+    const CForce* forceA = pcValidForce(a);
+    if (forceA == nullptr || pcValidForce(b) == nullptr) {
         return 0;
     }
     constexpr int64_t kScale = 1'000'000;

@@ -14,6 +14,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "rules/quorfunc_domestic.h"
 #include "rules/quorfunc_war.h"
+#include "rules/realm_lookup.h"
 #include "strategy/ai/strategy_algo_util.h"
 
 namespace quorfunc {
@@ -69,8 +70,8 @@ bool bStrongerNeighbour(const CForce* b) {
     CStrategyAlgoUtil::GatherNearbyForce(b, forces, n, 0);
     const int32_t own = b->CalcTotalAllSoldier();
     for (int32_t i = 0; i < n; ++i) {
-        const CForce* other = g_GameData.cGetForceElement()->pcGetForce(forces[i]);
-        if (other != nullptr && other->IsDataValid() && other->CalcTotalAllSoldier() > own) {
+        const CForce* other = realm_lookup::pcValidForce(forces[i]);
+        if (other != nullptr && other->CalcTotalAllSoldier() > own) {
             return true;
         }
     }

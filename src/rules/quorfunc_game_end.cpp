@@ -3,6 +3,7 @@
 
 #include "gamedata/game_data.h"
 #include "rules/quorfunc_kaisou.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -24,10 +25,7 @@ constexpr int32_t kClearKindNoForce = 2;
 constexpr uint32_t kMsgNoForceLeft = 5080;
 constexpr uint32_t kMsgComputerTouitsu = 5081;
 
-const CForce* pcLivingForce(int32_t f) {
-    const CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f));
-    return force != nullptr && force->pGetRecord() != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 void Narrate(uint32_t message, const CForce* force) {
     if (!pGetGame()->isGameRunning()) {
@@ -46,7 +44,7 @@ EForce HanteiTouitsu() {
     int32_t living = 0;
     int32_t last = kNone;
     for (int32_t f = 0; f < kForceNum; ++f) {
-        if (pcLivingForce(f) != nullptr) {
+        if (pcValidForce(static_cast<EForce>(f)) != nullptr) {
             ++living;
             last = f;
         }
@@ -57,7 +55,7 @@ EForce HanteiTouitsu() {
 void HanteiGameEnd() {
     bool anyLiving = false;
     for (int32_t f = 0; f < kForceNum && !anyLiving; ++f) {
-        anyLiving = pcLivingForce(f) != nullptr;
+        anyLiving = pcValidForce(static_cast<EForce>(f)) != nullptr;
     }
     CGame* game = pGetGame();
     if (!anyLiving) {
@@ -65,7 +63,7 @@ void HanteiGameEnd() {
         game->GameEnding(kClearKindNoForce, static_cast<EPerson>(kNone));
         return;
     }
-    const CForce* unifier = pcLivingForce(HanteiTouitsu());
+    const CForce* unifier = pcValidForce(HanteiTouitsu());
     if (unifier == nullptr) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "rules/quorfunc_kaisou.h"
 #include "rules/quorfunc_mibun.h"
 #include "rules/quorfunc_war.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/tac_main_base.h"
@@ -135,8 +136,8 @@ void EndUnionOnFall(const CForce& force, int32_t silent) {
     if (!ends && force.IsUnionMember()) {
         int32_t members = 0;
         for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-            const CForce* other = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
-            members += other != nullptr && other->IsDataValid() && other->IsUnionMember() ? 1 : 0;
+            const CForce* other = realm_lookup::pcValidForce(static_cast<EForce>(f));
+            members += other != nullptr && other->IsUnionMember() ? 1 : 0;
         }
         ends = members <= kUnionMembersToEnd;
     }
@@ -157,8 +158,8 @@ void EndUnionOnFall(const CForce& force, int32_t silent) {
 void EndRelationsOnFall(const CForce& force) {
     const EForce self = force.eGetNumber();
     for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-        CForce* other = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
-        if (f == self || other == nullptr || !other->IsDataValid()) {
+        CForce* other = realm_lookup::pcValidForce(static_cast<EForce>(f));
+        if (f == self || other == nullptr) {
             continue;
         }
         if (force.nGetNoWarfare(f) > 0) {

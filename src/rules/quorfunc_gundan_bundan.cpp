@@ -4,6 +4,7 @@
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_gundan.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
@@ -54,8 +55,7 @@ void RecalcBundanFlags(int32_t (&before)[kBundanCityNum]) {
         }
     }
     for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-        CForce* force = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
-        if (force != nullptr && force->IsDataValid()) {
+        if (CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f)); force != nullptr) {
             force->UpdateBundanFlag();
         }
     }

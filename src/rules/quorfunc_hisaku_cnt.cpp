@@ -4,6 +4,7 @@
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_domestic.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -87,8 +88,8 @@ bool IsEveryPlanUsed() {
 namespace quorfunc {
 
 void AddHisakuCnt(EHisaku h, EForce f) {
-    const CForce* force = cGetForceElement()->pcGetForce(f);
-    if ((force != nullptr && force->IsDataValid() && !force->IsPlayers()) || IsCountingOff() ||
+    const CForce* force = realm_lookup::pcValidForce(f);
+    if ((force != nullptr && !force->IsPlayers()) || IsCountingOff() ||
         static_cast<uint32_t>(h) >= static_cast<uint32_t>(kHisakuNum)) {
         return;
     }

@@ -13,6 +13,7 @@ constexpr int32_t kOfficerMax = 1500;
 constexpr EQuorCmd kQuorCmdHisakuKaihatsu = static_cast<EQuorCmd>(5);
 
 using realm_lookup::pcValidDistrict;
+using realm_lookup::pcValidForce;
 
 // Appends the n officers of part to the group while it has room.
 void Append(CPerson** group, int32_t& count, const EPerson* part, int32_t n) {
@@ -105,8 +106,8 @@ int32_t ExpressHisakuDevelopable(int32_t nCities, CCity* const* cities, EHisakuD
 }
 
 bool IsHiaskuDevelopable(EForce f, EHisaku h) {
-    const CForce* force = cGetForceElement()->pcGetForce(f);
-    if (force == nullptr || !force->IsDataValid() || static_cast<uint32_t>(h) >= static_cast<uint32_t>(kHisakuNum)) {
+    const CForce* force = pcValidForce(f);
+    if (force == nullptr || static_cast<uint32_t>(h) >= static_cast<uint32_t>(kHisakuNum)) {
         return false;
     }
     int32_t districtCount = 0;

@@ -5,6 +5,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc_houshin.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -83,8 +84,7 @@ void InitializeGundanHoushin(const ECity* cities, int32_t cityCount, const EForc
         if (district == nullptr || district->eGetRuler() == -1) {
             continue;
         }
-        const CForce* force = pcBound(cGetForceElement()->pcGetForce(district->eGetForce()));
-        if (force == nullptr || !force->IsDataValid()) {
+        if (realm_lookup::pcValidForce(district->eGetForce()) == nullptr) {
             continue;
         }
         if (forceCount > 0 && !IsListed(forces, forceCount, district->eGetForce())) {

@@ -7,6 +7,7 @@
 #include "core/lowlib/geometry.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "shell/shell_services.h"
 #include "sound/sound_manager.h"
@@ -293,8 +294,8 @@ int32_t GatherForceManagingCity(EForce f, ECity* out) {
 }
 
 void UpdateBushouMeikanFlag(EForce f) {
-    const CForce* force = cGetForceElement()->pcGetForce(f);
-    if ((force != nullptr && force->IsDataValid() && !force->IsPlayers()) || IsCountingOff()) {
+    const CForce* force = realm_lookup::pcValidForce(f);
+    if ((force != nullptr && !force->IsPlayers()) || IsCountingOff()) {
         return;
     }
     const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetUserDistrict());

@@ -5,6 +5,7 @@
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_domestic.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace {
@@ -51,8 +52,8 @@ namespace quorfunc {
 
 int32_t ExpressAvailableTechnology(EForce f, const ECity* cities, int32_t n, EResultExpAvailTechno* results,
                                    int32_t relaxed) {
-    const CForce* force = cGetForceElement()->pcGetForce(f);
-    if (force == nullptr || !force->IsDataValid() || results == nullptr || (n > 0 && cities == nullptr)) {
+    const CForce* force = realm_lookup::pcValidForce(f);
+    if (force == nullptr || results == nullptr || (n > 0 && cities == nullptr)) {
         return 0;
     }
     const CCity* listed[CCity::kCityNum];

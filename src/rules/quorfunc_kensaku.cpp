@@ -17,6 +17,7 @@
 #include "params/param_person.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_other.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace cmdctrl_util {
@@ -163,8 +164,8 @@ bool IsKensakuSituation(int32_t n, const CDistrict* d, CForce* f) {
         return quorfunc::nGetHeiKougekiTargetCityArray(cities, self) >= 1;
     case 7:
         for (int32_t g = 0; g < CForce::kForceNum; ++g) {
-            const CForce* other = pcBound(cGetForceElement()->pcGetForce(static_cast<EForce>(g)));
-            if (g != self && other != nullptr && other->IsDataValid() && other->nGetFriendship(self) < 9999) {
+            const CForce* other = realm_lookup::pcValidForce(static_cast<EForce>(g));
+            if (g != self && other != nullptr && other->nGetFriendship(self) < 9999) {
                 return true;
             }
         }

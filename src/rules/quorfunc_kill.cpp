@@ -265,7 +265,7 @@ void KillPerson(EPerson person, EPerson successor, int32_t quiet, int32_t rankFl
     UpdateDataOnChangingBushouDistrict(person, static_cast<EDistrict>(kNone), 0, 0,
                                        static_cast<EForeignerDistrict>(kNone));
 
-    if (force != nullptr && force->IsDataValid()) {
+    if (pcValid(force) != nullptr) {
         force->KeepSovDistTop();
     }
 }

@@ -6,6 +6,7 @@
 #include "params/param_person.h"
 #include "rules/district_util.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ bool isTopSovereign(const CPerson* p) {
     if (!p->IsSovereign()) {
         return false;
     }
-    const CForce* force = cGetForceElement()->pcGetForce(p->eGetForce());
-    return force != nullptr && force->IsDataValid() && p->eGetRank() == 0;
+    return realm_lookup::pcValidForce(p->eGetForce()) != nullptr && p->eGetRank() == 0;
 }
 
 bool isSameOfficer(const CPerson* a, const CPerson* b) { return a == b || a->eGetNumber() == b->eGetNumber(); }
@@ -146,8 +146,8 @@ EPerson eGetAdviserPerson(CDistrict* d) {
 }
 
 EPerson eGetAdviserPerson(EForce f) {
-    const CForce* force = cGetForceElement()->pcGetForce(f);
-    if (force == nullptr || !force->IsDataValid()) {
+    const CForce* force = realm_lookup::pcValidForce(f);
+    if (force == nullptr) {
         return kNoAdviser;
     }
     CDistrict* seat = cGetDistrictElement()->pcGetDistrict(force->eGetSovereignDistrict());

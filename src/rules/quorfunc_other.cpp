@@ -12,6 +12,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "rules/realm_lookup.h"
 #include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
 
 namespace quorfunc {
@@ -207,8 +208,8 @@ bool IsTargetedHisaku(CForce* f, EHisaku h) {
 void CalcMishiyouKingdom(EKingdom* out, int32_t& count, int32_t skipFrom35, int32_t skipBelow5) {
     bool used[kKingdomNum] = {};
     for (int32_t n = 0; n < CForce::kForceNum; ++n) {
-        const CForce* force = pcForce(static_cast<EForce>(n));
-        if (force == nullptr || !force->IsDataValid()) {
+        const CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(n));
+        if (force == nullptr) {
             continue;
         }
         const EKingdom kingdom = force->eGetKingdom();

@@ -2,6 +2,7 @@
 // enemies, and the city in which an officer counts as staying.
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "shell/zero_nin_mode.h"
 
 namespace {
@@ -57,11 +58,10 @@ ECity eGetUserSovereignCity() {
 CCity* pGetUserSovereignCity() { return cGetCityElement()->pcGetCity(eGetUserSovereignCity()); }
 
 bool IsEnemy(EForce a, EForce b) {
-    CForceElement* forces = cGetForceElement();
-    if (const CForce* first = forces->pcGetForce(a); first != nullptr && first->IsDataValid()) {
+    if (const CForce* first = realm_lookup::pcValidForce(a); first != nullptr) {
         return first->IsEnemy(b);
     }
-    if (const CForce* second = forces->pcGetForce(b); second != nullptr && second->IsDataValid()) {
+    if (const CForce* second = realm_lookup::pcValidForce(b); second != nullptr) {
         return second->IsEnemy(a);
     }
     return false;

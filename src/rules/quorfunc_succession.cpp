@@ -8,6 +8,7 @@
 #include "gamedata/foreigner_force.h"
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace {
@@ -26,11 +27,7 @@ constexpr EPerson kForeignerFallback[] = {static_cast<EPerson>(1373), static_cas
 const CPerson* pcPerson(EPerson p) { return g_GameData.cGetPersonElement()->pcGetPerson(p); }
 CPerson* pcPersonMutable(EPerson p) { return g_GameData.cGetPersonElement()->pcGetPerson(p); }
 
-// The force handle when the force exists; null otherwise.
-CForce* pcValidForce(EForce f) {
-    CForce* force = g_GameData.cGetForceElement()->pcGetForce(f);
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 bool bHasParent(const CPerson* person, EPerson q) { return person->eGetFather() == q || person->eGetMother() == q; }
 

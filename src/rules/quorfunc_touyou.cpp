@@ -9,6 +9,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_domestic.h"
 #include "rules/quorfunc_recruit.h"
+#include "rules/realm_lookup.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n));
 
 const CPerson* pcPerson(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
 
-// Force f when it exists; null otherwise.
-const CForce* pcValidForce(EForce f) {
-    const CForce* force = cGetForceElement()->pcGetForce(f);
-    return force != nullptr && force->IsDataValid() ? force : nullptr;
-}
+using realm_lookup::pcValidForce;
 
 // Parent or child, spouse, or close kin.
 bool bIsCloseKin(int32_t relation) { return relation >= 2 && relation <= 4; }

@@ -19,6 +19,7 @@
 #include "rules/quorfunc_domestic.h"
 #include "rules/quorfunc_gaikou_eval.h"
 #include "rules/quorfunc_kaisou.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace quorfunc {
@@ -135,8 +136,8 @@ int32_t GatherKibouHoryo(EPerson* out, CForce* f, CForce* g) {
     }
     int32_t count = 0;
     for (int32_t n = 0; n < CForce::kForceNum; ++n) {
-        const CForce* holder = gd.cGetForceElement()->pcGetForce(static_cast<EForce>(n));
-        if (holder == nullptr || !holder->IsDataValid() || (g != nullptr && holder != g)) {
+        const CForce* holder = realm_lookup::pcValidForce(static_cast<EForce>(n));
+        if (holder == nullptr || (g != nullptr && holder != g)) {
             continue;
         }
         int32_t districtCount = 0;
@@ -190,8 +191,8 @@ int32_t GatherKibouHisaku(EHisaku* out, CForce* f, CForce* g) {
             held = g != f && g->IsHaveHisaku(plan);
         } else {
             for (int32_t k = 0; k < CForce::kForceNum && !held; ++k) {
-                const CForce* other = gd.cGetForceElement()->pcGetForce(static_cast<EForce>(k));
-                held = other != nullptr && other != f && other->IsDataValid() && other->IsHaveHisaku(plan);
+                const CForce* other = realm_lookup::pcValidForce(static_cast<EForce>(k));
+                held = other != nullptr && other != f && other->IsHaveHisaku(plan);
             }
         }
         const int32_t use = defense ? record->nGetBattleUseOther() : record->nGetBattleUseFirst();

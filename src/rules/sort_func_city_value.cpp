@@ -9,6 +9,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func_value.h"
 #include "strategy/ai/strategy_algo_manager.h"
 
@@ -69,8 +70,8 @@ bool IsNearRefForceMissionTarget(const CCity& city) {
     }
     const EForce client = pcSortRefForce->eGetNumber();
     for (int32_t f = 0; f < kForceNum; ++f) {
-        const CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f));
-        if (force == nullptr || !force->IsDataValid() || force->eGetMissionClient() != client) {
+        const CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f));
+        if (force == nullptr || force->eGetMissionClient() != client) {
             continue;
         }
         const CCity* target = cGetCityElement()->pcGetCity(force->eGetMissionCity());

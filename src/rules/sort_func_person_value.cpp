@@ -8,6 +8,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func_frame.h"
 #include "rules/sort_func_value.h"
 #include "strategy/ai/strategy_algo_util.h"
@@ -371,8 +372,7 @@ EPerson eGetTopPersonIgnoreSovereign(const EPerson* list, uint32_t count) {
     EPerson sovereigns[kForceNum];
     int32_t sovereignNum = 0;
     for (int32_t f = 0; f < kForceNum; ++f) {
-        const CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f));
-        if (force != nullptr && force->eGetSovereign() != -1) {
+        if (const CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f)); force != nullptr) {
             sovereigns[sovereignNum++] = force->eGetSovereign();
         }
     }

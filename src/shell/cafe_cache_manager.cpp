@@ -1,4 +1,5 @@
-// The resource cache: whole resources by size class and pieces of resources.
+// The memory caches' buffers, and the caches of whole resources by size class and of pieces of
+// resources.
 #include "shell/cafe_cache_manager.h"
 
 #include <cstring>
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr uint32_t kBlockAlign = 128;
+constexpr uint32_t kBufferAlign = 128;
 
 constexpr uint32_t uiBlockSize()
 {
@@ -24,6 +25,33 @@ CCafeCacheManager* CCafeCacheManager::pGetInstance()
 {
     static constinit CCafeCacheManager s_Instance;
     return &s_Instance;
+}
+
+uint8_t* CCafeCacheManager::pAllocate(uint32_t size)
+{
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return nullptr;
+    }
+    ovra::IMemoryAllocator* allocator = system->pGetAllocator();
+    // Every buffer comes from one allocator, so that Term knows where each goes back.
+    if (m_pAllocator != nullptr && m_pAllocator != allocator) {
+        return nullptr;
+    }
+    void* block = allocator->Align(size, kBufferAlign, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    if (block != nullptr) {
+        m_pAllocator = allocator;
+    }
+    return static_cast<uint8_t*>(block);
+}
+
+void CCafeCacheManager::Release(void* block)
+{
+    // A buffer goes back only to the engine system it came from, if that one still runs.
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (block != nullptr && system != nullptr && system->pGetAllocator() == m_pAllocator) {
+        m_pAllocator->Free(block);
+    }
 }
 
 void CCafeCacheManager::ClearEntries()
@@ -45,47 +73,54 @@ void CCafeCacheManager::ClearEntries()
 void CCafeCacheManager::Init()
 {
     Term();
-    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    if (system == nullptr) {
-        return;
-    }
-    ovra::IMemoryAllocator* allocator = system->pGetAllocator();
-    void* block = allocator->Align(uiBlockSize(), kBlockAlign, ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    if (block == nullptr) {
-        return;
-    }
-    m_pBlock = block;
-    m_pAllocator = allocator;
-    uint8_t* next = static_cast<uint8_t*>(block);
-    for (uint32_t c = 0; c < kClassCount; ++c) {
-        for (uint32_t e = 0; e < kClassEntryCounts[c]; ++e) {
-            m_aEntries[c][e].pBuffer = next;
-            next += kClassBufferSizes[c];
+    uint8_t* next = pAllocate(uiBlockSize());
+    if (next != nullptr) {
+        m_pBlock = next;
+        for (uint32_t c = 0; c < kClassCount; ++c) {
+            for (uint32_t e = 0; e < kClassEntryCounts[c]; ++e) {
+                m_aEntries[c][e].pBuffer = next;
+                next += kClassBufferSizes[c];
+            }
+        }
+        for (SPartSlot& slot : m_aPartSlots) {
+            slot.pBuffer = next;
+            next += kPartSlotSize;
         }
     }
-    for (SPartSlot& slot : m_aPartSlots) {
-        slot.pBuffer = next;
-        next += kPartSlotSize;
+    m_KaoM = SWhole{pAllocate(kKaoMSize), kKaoMSize, 0, 0};
+    m_KaoItem = SWhole{pAllocate(kKaoItemSize), kKaoItemSize, 0, 0};
+    m_pOnline = pAllocate(kOnlineBufferSize);
+    for (uint32_t& size : m_auiOnlineSizes) {
+        size = 0;
     }
+    InitCtrlExpData();
 }
 
 void CCafeCacheManager::Term()
 {
-    void* block = m_pBlock;
-    ovra::IMemoryAllocator* allocator = m_pAllocator;
+    TermCtrlExpData();
+    Release(m_pOnline);
+    m_pOnline = nullptr;
+    for (uint32_t& size : m_auiOnlineSizes) {
+        size = 0;
+    }
+    ReleaseWhole(m_KaoM);
+    ReleaseWhole(m_KaoItem);
     ClearEntries();
+    Release(m_pBlock);
     m_pBlock = nullptr;
     m_pAllocator = nullptr;
-    // The block goes back only to the engine system it came from, if that one still runs.
-    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    if (block != nullptr && system != nullptr && system->pGetAllocator() == allocator) {
-        allocator->Free(block);
-    }
 }
 
 bool CCafeCacheManager::bCopyFromCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size)
 {
-    if (m_pBlock == nullptr || buffer == nullptr) {
+    if (buffer == nullptr) {
+        return false;
+    }
+    if (bCopyFromOnlineCache(id, buffer, capacity, size)) {
+        return true;
+    }
+    if (m_pBlock == nullptr) {
         return false;
     }
     for (uint32_t c = 0; c < kClassCount; ++c) {
@@ -124,7 +159,14 @@ void CCafeCacheManager::EntryToCache(uint32_t id, const void* data, uint32_t siz
 bool CCafeCacheManager::bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer,
                                            uint32_t capacity, uint32_t* got)
 {
-    if (m_pBlock == nullptr || buffer == nullptr) {
+    if (buffer == nullptr) {
+        return false;
+    }
+    if (bCopyFromKaoMCache(id, offset, size, buffer, capacity, got) ||
+        bCopyFromKaoItemCache(id, offset, size, buffer, capacity, got)) {
+        return true;
+    }
+    if (m_pBlock == nullptr) {
         return false;
     }
     for (const SPartSlot& slot : m_aPartSlots) {

@@ -1,5 +1,6 @@
-// The resource cache: copies of whole resources in rings of fixed buffers by size class, and of
-// small pieces of resources in a ring of 32 slots, so that repeated requests skip the disc.
+// The memory caches: copies of whole resources in rings of fixed buffers by size class, small pieces
+// of resources in a ring of 32 slots, the officer faces and item images kept whole, the online mode's
+// seven large resources and the controller explanation, so that repeated requests skip the disc.
 #pragma once
 #include <cstdint>
 
@@ -18,33 +19,85 @@ public:
     // The piece cache.
     static constexpr uint32_t kPartSlotCount = 32;
     static constexpr uint32_t kPartSlotSize = 131072;
+    // The officer faces and the item images, each one resource kept whole.
+    static constexpr uint32_t kKaoMId = 556;
+    static constexpr uint32_t kKaoMSize = 26214400;
+    static constexpr uint32_t kKaoItemId = 557;
+    static constexpr uint32_t kKaoItemSize = 6291456;
+    // The online mode's resources, one slot each, laid out one after another in one buffer.
+    static constexpr uint32_t kOnlineSlotCount = 7;
+    static constexpr uint32_t kOnlineBufferSize = 51904512;
+    // The controller explanation.
+    static constexpr uint32_t kCtrlExpSize = 1049600;
+
+    struct SOnlineSlot {
+        uint32_t uiId;
+        uint32_t uiCapacity;
+        int32_t nKind;  // the graphics file of the online frame buffer it feeds
+    };
+    static constexpr SOnlineSlot kOnlineSlots[kOnlineSlotCount] = {
+        {364, 10485760, 1}, {365, 8388608, 0}, {366, 409600, 2},     {367, 1355776, 3},
+        {368, 512000, 4},   {614, 634880, 5},  {635, 29974528, 6},
+    };
 
     // The one instance, made on first use.
     static CCafeCacheManager* pGetInstance();
 
-    // Takes one block for every buffer from the engine system's allocator (128-byte aligned); without
-    // it (or without an engine system) both caches stay empty. A block it already held is released
-    // first.
+    // Takes every buffer from the engine system's allocator (128-byte aligned): one block for the
+    // whole-resource and piece caches, then the face, item and online buffers, then the controller
+    // explanation's. A buffer that cannot be had (or every one, without an engine system) leaves its
+    // cache empty. Buffers held before are released first.
     void Init();
-    // Forgets every entry and gives the block back to the engine system it came from.
+    // Forgets every entry and gives every buffer back to the engine system it came from.
     void Term();
 
-    // True when a copy of resource id of at most capacity bytes is held: copies it to buffer and
-    // stores its size through size when given.
+    // True when a copy of resource id of at most capacity bytes is held (the online slots first):
+    // copies it to buffer and stores its size through size when given.
     bool bCopyFromCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size);
     // Keeps a copy of a whole resource in the ring of the smallest class that holds it, over the
     // class's oldest entry; a resource above every class (or of size 0) is not kept.
     void EntryToCache(uint32_t id, const void* data, uint32_t size);
 
-    // True when the piece (id, offset, size) is held and fits capacity: copies it and stores its size
-    // through got when given.
+    // True when the piece (id, offset, size) can be answered and fits capacity: from the faces or the
+    // item images when they hold it, else from a slot that keeps exactly that piece. Copies it and
+    // stores its size through got when given.
     bool bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
                             uint32_t* got);
     // Keeps got bytes of the piece (id, offset, size) in the next slot of the ring; pieces above
     // 131,072 bytes (or empty) are not kept.
     void EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got);
 
-    // True while the buffers exist.
+    // Reads resource id whole into the face (item) buffer through the resource manager; true when it
+    // was read. Until then, and after a failed read, the buffer answers nothing.
+    bool EntryToKaoMCache(uint32_t id);
+    bool EntryToKaoItemCache(uint32_t id);
+    // A piece of the faces (resource 556) or item images (557) once loaded: true only when offset +
+    // size lies inside the loaded resource and size fits capacity; anything else copies nothing.
+    bool bCopyFromKaoMCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
+                            uint32_t* got);
+    bool bCopyFromKaoItemCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
+                               uint32_t* got);
+
+    // The online slot of resource id: its place in the online buffer, capacity and index; null, 0
+    // and -1 for an id of no slot (the place is null also while there is no online buffer).
+    void GetOnlineCacheBuf(void** buffer, uint32_t* capacity, int32_t* slot, uint32_t id);
+    // Reads resource id into its online slot (at most the slot's capacity) once; a slot that holds
+    // its resource keeps it.
+    void EntryToOnlineCache(uint32_t id);
+    // True when the slot of resource id holds it and capacity can take it all: copies what is
+    // stored and stores that size through size when given. A smaller destination copies nothing.
+    bool bCopyFromOnlineCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size);
+
+    // The controller explanation: a buffer holding one resource, reloaded by id.
+    void InitCtrlExpData();
+    void TermCtrlExpData();
+    // Reads resource id into the buffer; the resource manager's result. A failed read leaves nothing
+    // loaded.
+    bool ReloadCtrlExpData(uint32_t id);
+    // The loaded data and its size when id is the resource loaded; null otherwise.
+    const uint8_t* pGetCtrlExpData(uint32_t* size, uint32_t id) const;
+
+    // True while the whole-resource and piece caches have their buffers.
     bool isReady() const { return m_pBlock != nullptr; }
 
 private:
@@ -60,14 +113,36 @@ private:
         uint32_t uiAsked;
         uint32_t uiSize;  // 0: empty
     };
+    // A buffer that holds one resource whole.
+    struct SWhole {
+        uint8_t* pBuffer;
+        uint32_t uiCapacity;
+        uint32_t uiId;
+        uint32_t uiSize;  // 0: nothing loaded
+    };
 
     constexpr CCafeCacheManager() = default;
     void ClearEntries();
+    uint8_t* pAllocate(uint32_t size);
+    void Release(void* block);
+    void ReleaseWhole(SWhole& whole);
+    // Reads resource id whole into the buffer; false (nothing loaded) when it cannot.
+    static bool bLoadWhole(SWhole& whole, uint32_t id);
+    // A piece of a loaded resource; see bCopyFromKaoMCache.
+    static bool bCopyPiece(const SWhole& whole, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
+                           uint32_t* got);
+    // The index of the online slot of resource id, or -1.
+    static int32_t nOnlineSlot(uint32_t id);
 
     SEntry m_aEntries[kClassCount][kMaxClassEntries] = {};
     uint32_t m_auiRing[kClassCount] = {};
     SPartSlot m_aPartSlots[kPartSlotCount] = {};
     uint32_t m_uiNextPartSlot = 0;
     void* m_pBlock = nullptr;
-    ovra::IMemoryAllocator* m_pAllocator = nullptr;  // the engine system's, that the block came from
+    SWhole m_KaoM = {};
+    SWhole m_KaoItem = {};
+    uint8_t* m_pOnline = nullptr;
+    uint32_t m_auiOnlineSizes[kOnlineSlotCount] = {};  // 0: not loaded
+    SWhole m_CtrlExp = {};
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;  // the engine system's, that the buffers came from
 };

@@ -24,7 +24,8 @@ void sndmgrSetVolumeBGM(int32_t volume);
 void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
 
 // The sound manager object. Least form until sound output exists: whether music plays is a flag
-// that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised.
+// that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised; the
+// silence of a background period is a flag that SuspendForProcBG sets and ResumeFromProcBG clears.
 class CSoundManager {
 public:
     constexpr CSoundManager() = default;
@@ -32,8 +33,14 @@ public:
     bool IsBGMPlaying() const { return m_bBGMPlaying; }
     void SetBGMPlaying(bool playing) { m_bBGMPlaying = playing; }
 
+    // Silences all sound while the process is in the background, and resumes it after.
+    void SuspendForProcBG() { m_bSuspendedForProcBG = true; }
+    void ResumeFromProcBG() { m_bSuspendedForProcBG = false; }
+    bool isSuspendedForProcBG() const { return m_bSuspendedForProcBG; }
+
 private:
     bool m_bBGMPlaying = false;
+    bool m_bSuspendedForProcBG = false;
 };
 
 // The one sound manager.

@@ -1,8 +1,9 @@
 // Fuzz target for the scenario links of the officer, item and catalogue tables and the foreign
 // tribes: the input gives the links, which are written with a scenario-0 header as scenario 0 of
-// the content volume, loaded and initialised; then the officers, items, plans, catalogues and
-// foreign records are queried. Counted tables never count past their capacity, fixed tables take
-// only links of their exact size, item chains stay finite and every text stays within its field.
+// the content volume, loaded, and the loaded tables initialised; then the officers, items, plans,
+// catalogues and foreign records are queried. Counted tables never count past their capacity, fixed
+// tables take only links that cover them (and no more of a longer one), item chains stay finite and
+// every text stays within its field.
 //
 // Input: entries of a kind selector byte (taken modulo the list of kinds below), a 3-byte big-endian
 // link length (held to 600,000), a 2-byte big-endian pattern length and the pattern's bytes. The
@@ -15,9 +16,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_content_env.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -38,43 +40,79 @@ constexpr EDataKind kKinds[] = {
     DATA_KIND_FOREIGNER_GUNZEI,
 };
 
+// A link: its kind, its length and the pattern it repeats; pData is where the built file holds it.
 struct SLink {
     uint32_t uiKind;
-    std::vector<uint8_t> data;
+    uint32_t uiLength;
+    const uint8_t* pPattern;
+    uint32_t uiPatternBytes;
+    const uint8_t* pData;
 };
 
-void PutBe32(std::vector<uint8_t>& out, uint32_t v)
+uint8_t* PutBe32(uint8_t* out, uint32_t v)
 {
     for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<uint8_t>(v >> shift));
+        *out++ = static_cast<uint8_t>(v >> shift);
+    }
+    return out;
+}
+
+// A scenario-format file into file: header word, link count, the links' offsets and end, the kind
+// list as the first link, then the links.
+void BuildScenarioFile(std::vector<SLink>& links, std::vector<uint8_t>& file)
+{
+    const uint32_t count = static_cast<uint32_t>(links.size()) + 1;
+    const uint32_t kindList = 8 + 4 * (count + 1);
+    size_t bytes = kindList + 4 * links.size();
+    for (const SLink& link : links) {
+        bytes += link.uiLength;
+    }
+    file.resize(bytes);
+    uint8_t* out = PutBe32(file.data(), 0);
+    out = PutBe32(out, count);
+    uint32_t offset = kindList;
+    out = PutBe32(out, offset);
+    offset += static_cast<uint32_t>(4 * links.size());
+    for (const SLink& link : links) {
+        out = PutBe32(out, offset);
+        offset += link.uiLength;
+    }
+    out = PutBe32(out, offset);
+    for (const SLink& link : links) {
+        out = PutBe32(out, link.uiKind);
+    }
+    for (SLink& link : links) {
+        fuzz_env::FillRepeated(out, link.uiLength, link.pPattern, link.uiPatternBytes);
+        link.pData = out;
+        out += link.uiLength;
     }
 }
 
-// A scenario-format file: header word, link count, the links' offsets and end, the kind list as the
-// first link, then the links.
-std::vector<uint8_t> BuildScenarioFile(const std::vector<SLink>& links)
+// A fresh game data, initialised; an input changes the scenario header and the tables the kinds
+// above load into.
+void SetUp(fuzz_env::CGameDataReset& reset)
 {
-    std::vector<uint8_t> kindList;
-    for (const SLink& link : links) {
-        PutBe32(kindList, link.uiKind);
-    }
-    const uint32_t count = static_cast<uint32_t>(links.size()) + 1;
-    std::vector<uint8_t> file;
-    PutBe32(file, 0);
-    PutBe32(file, count);
-    uint32_t offset = 8 + 4 * (count + 1);
-    PutBe32(file, offset);
-    offset += static_cast<uint32_t>(kindList.size());
-    for (const SLink& link : links) {
-        PutBe32(file, offset);
-        offset += static_cast<uint32_t>(link.data.size());
-    }
-    PutBe32(file, offset);
-    file.insert(file.end(), kindList.begin(), kindList.end());
-    for (const SLink& link : links) {
-        file.insert(file.end(), link.data.begin(), link.data.end());
-    }
-    return file;
+    CGameData& g = g_GameData;
+    g.Initialize();
+    reset.Keep(g.pGetScenarioHeader());
+    reset.Keep(g.cGetPersonElement());
+    reset.Keep(g.cGetItemElement());
+    reset.Keep(g.cGetHisakuElement());
+    reset.Keep(g.cGetHeikaElement());
+    reset.Keep(g.cGetTacticsElement());
+    reset.Keep(g.cGetSkillElement());
+    reset.Keep(g.cGetTechnologyElement());
+    reset.Keep(g.cGetRankElement());
+    reset.Keep(g.cGetTrophyElement());
+    reset.Keep(g.cGetKizunaElement());
+    reset.Keep(g.cGetKaisouDataElement());
+    reset.Keep(g.cGetKaisouDataKindElement());
+    reset.Keep(g.cGetSingleCombatCardElement());
+    reset.Keep(g.cGetForeignerElement());
+    reset.Keep(g.cGetForeignerCityElement());
+    reset.Keep(g.cGetForeignerDistrictElement());
+    reset.Keep(g.cGetForeignerForceElement());
+    reset.Keep(g.cGetForeignerGunzeiElement());
 }
 
 void PrepareContent(const std::filesystem::path& root)
@@ -87,18 +125,23 @@ void CheckText(const char* text)
     Check(text != nullptr && std::strlen(text) < kMaxText);
 }
 
+// The names, places and forces read as the record gives them: equal records in a row are read once.
+// The skills asked for and the item chains differ from officer to officer.
 void QueryOfficers(CGameData& g)
 {
+    const CPerson::SRecord* previous = nullptr;
     for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
         const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
         Check(p != nullptr);
-        CheckText(p->strGetFullName());
-        CheckText(p->strGetFullNameRuby());
-        (void)p->eGetLocationCity();
-        (void)p->eGetLocationForeignerCity();
-        (void)p->eGetJissitsuLocationCity();
-        (void)p->eGetForce();
-        (void)p->eGetForeignerForce();
+        if (!fuzz_env::bRepeatsPrevious(p->pGetRecord(), previous)) {
+            CheckText(p->strGetFullName());
+            CheckText(p->strGetFullNameRuby());
+            (void)p->eGetLocationCity();
+            (void)p->eGetLocationForeignerCity();
+            (void)p->eGetJissitsuLocationCity();
+            (void)p->eGetForce();
+            (void)p->eGetForeignerForce();
+        }
         (void)p->IsGetSkills(static_cast<ESkill>(n % 24 - 2));
         (void)p->nGetItemEffect(static_cast<EItemEffect>(n % 7));
         uint32_t steps = 0;
@@ -184,8 +227,8 @@ void QueryForeigners(CGameData& g)
     }
 }
 
-// A fixed table takes the first link of its kind when it is of its exact size, and otherwise stays
-// as a fresh game data leaves it, all zero.
+// A fixed table takes the first link of its kind when that link covers the table (the table's size
+// from its start), and otherwise stays as the set-up game data leaves it, all zero.
 void CheckFixedTables(CGameData& g, const std::vector<SLink>& links)
 {
     const struct {
@@ -203,10 +246,10 @@ void CheckFixedTables(CGameData& g, const std::vector<SLink>& links)
         const auto first = std::find_if(links.begin(), links.end(), [&](const SLink& link) {
             return link.uiKind == static_cast<uint32_t>(table.eKind);
         });
-        if (first != links.end() && first->data.size() == table.uiBytes) {
-            Check(std::memcmp(table.pBytes, first->data.data(), table.uiBytes) == 0);
+        if (first != links.end() && first->uiLength >= table.uiBytes) {
+            Check(std::memcmp(table.pBytes, first->pData, table.uiBytes) == 0);
         } else {
-            Check(std::all_of(table.pBytes, table.pBytes + table.uiBytes, [](uint8_t b) { return b == 0; }));
+            Check(table.pBytes[0] == 0 && std::memcmp(table.pBytes, table.pBytes + 1, table.uiBytes - 1) == 0);
         }
     }
 }
@@ -216,8 +259,7 @@ void CheckFixedTables(CGameData& g, const std::vector<SLink>& links)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<SLink> links;
-    std::vector<uint8_t> header(sizeof(SScenarioHeader), 0);  // scenario 0
-    links.push_back(SLink{DATA_KIND_SCENARIO_HEADER, header});
+    links.push_back(SLink{DATA_KIND_SCENARIO_HEADER, sizeof(SScenarioHeader), nullptr, 0, nullptr});  // scenario 0
     size_t at = 0;
     while (at + 6 <= size && links.size() < kMaxLinks) {
         const uint32_t kind = static_cast<uint32_t>(kKinds[data[at] % std::size(kKinds)]);
@@ -226,19 +268,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t patternBytes = std::min<size_t>((size_t{data[at + 4]} << 8) | data[at + 5], size - at - 6);
         const uint8_t* pattern = data + at + 6;
         at += 6 + patternBytes;
-        SLink link{kind, std::vector<uint8_t>(length, 0)};
-        for (uint32_t i = 0; patternBytes != 0 && i < length; ++i) {
-            link.data[i] = pattern[i % patternBytes];
-        }
-        links.push_back(std::move(link));
+        links.push_back(SLink{kind, length, pattern, static_cast<uint32_t>(patternBytes), nullptr});
     }
-    const std::vector<uint8_t> file = BuildScenarioFile(links);
+    static std::vector<uint8_t> file;
+    BuildScenarioFile(links, file);
 
     fuzz_env::SContentEnvironment* env = fuzz_env::pContentEnvironment("quor_fuzz_catalogue", kHeapSize, PrepareContent);
     env->Write(std::filesystem::path("Ux") / "Scenario" / "Scenario0.dat", file.data(), file.size());
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
+    fuzz_env::CGameDataReset* reset = fuzz_env::pGameDataReset(SetUp);
+    reset->Restore();
     CGameData& g = g_GameData;
     const uint32_t heapBase = env->heap.GetUsedSize();
     Check(g.LoadScenario(static_cast<EScenario>(0)));
@@ -247,7 +285,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(static_cast<uint32_t>(g.cGetHeikaElement()->nGetLoadedCount()) <= CHeikaElement::kCapacity);
     Check(static_cast<uint32_t>(g.cGetTacticsElement()->nGetLoadedCount()) <= CTacticsElement::kCapacity);
     CheckFixedTables(g, links);
-    g.Initialize();
+    reset->InitializeChangedTables();
     QueryOfficers(g);
     QueryCatalogues(g);
     QueryForeigners(g);

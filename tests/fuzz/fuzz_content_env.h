@@ -1,15 +1,18 @@
 // The engine system and its file system over a temporary content folder, with the file-layer heap:
 // the environment of every fuzz target that reads its input as a content file. Made on the first
-// input and taken down at exit.
+// input and taken down at exit. The folder is unique to the process, so that any number of fuzzing
+// processes and checkouts run side by side.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/memory/memory_allocator.h"
 #include "core/system/cafe_system.h"
@@ -34,10 +37,23 @@ struct SContentEnvironment {
     std::unique_ptr<uint8_t[]> pHeapMemory;
     ovra::CMemoryAllocator heap;
 
+    // Where the content folder is made: the shared-memory folder when there is one, else the system
+    // temp folder. Targets rewrite their content files on every input, and on a disk file system
+    // rewriting a file in place costs close to a millisecond (its data is flushed when it closes).
+    static std::filesystem::path ParentFolder()
+    {
+        std::error_code ec;
+        const std::filesystem::path memory("/dev/shm");
+        if (std::filesystem::is_directory(memory, ec) && access(memory.c_str(), W_OK | X_OK) == 0) {
+            return memory;
+        }
+        return std::filesystem::temp_directory_path();
+    }
+
     // prepare fills the content folder before it is mapped (may be null).
     bool bStart(const char* name, uint32_t heapSize, void (*prepare)(const std::filesystem::path&))
     {
-        std::string templ = (std::filesystem::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
+        std::string templ = (ParentFolder() / (std::string(name) + "_XXXXXX")).string();
         if (mkdtemp(templ.data()) == nullptr) {
             return false;
         }
@@ -74,11 +90,20 @@ struct SContentEnvironment {
         plat::FsResetVolumes();
     }
 
-    // Writes a content file, relative to the content folder.
+    // Writes a content file, relative to the content folder. The file is written over in place and
+    // then cut to the size, rather than emptied first: its pages are reused from input to input.
     void Write(const std::filesystem::path& relative, const uint8_t* data, size_t size) const
     {
-        std::ofstream out(root / relative, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        const int fd = open((root / relative).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        Check(fd >= 0);
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+            Check(n > 0);
+            done += static_cast<size_t>(n);
+        }
+        Check(ftruncate(fd, static_cast<off_t>(size)) == 0);
+        close(fd);
     }
 };
 

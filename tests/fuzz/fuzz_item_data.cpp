@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
+#include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -39,6 +39,15 @@ void ReadEveryField(const CItem& item) {
     (void)item.IsInForceItem(item.eGetForce());
 }
 
+// A fresh game data, initialised; an input changes the items, their biographies and the officers'
+// item chains.
+void SetUp(fuzz_env::CGameDataReset& reset) {
+    g_GameData.Initialize();
+    reset.Keep(g_GameData.cGetItemElement());
+    reset.Keep(g_GameData.cGetItemBiographyElement());
+    reset.Keep(g_GameData.cGetPersonElement());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -47,28 +56,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const uint32_t length = ((uint32_t{data[1]} << 8) | data[2]) % (kMaxLength + 1);
 
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
-    g_GameData.Initialize();
+    fuzz_env::pGameDataReset(SetUp)->Restore();
 
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[length == 0 ? 1 : length]());
-    std::memcpy(buffer.get(), data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
+    static fuzz_env::CExactBuffer input(kMaxLength);
+    uint8_t* buffer = input.pTake(length);
+    std::memcpy(buffer, data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
     CItemElement* items = g_GameData.cGetItemElement();
     if (data[0] % 2 == 0) {
-        const bool taken = items->bConvertFormat1(buffer.get(), length);
+        const bool taken = items->bConvertFormat1(buffer, length);
         if (taken != (length >= CItemElement::kFormat1Bytes)) {
             std::abort();
         }
     } else {
-        const uint32_t read = items->LoadTouroku(buffer.get(), length);
+        const uint32_t read = items->LoadTouroku(buffer, length);
         const uint32_t expected = length >= CItemElement::kTourokuBytes ? CItemElement::kTourokuBytes : 0;
         if (read != expected) {
             std::abort();
         }
         const uint32_t rest = length - read;
         const uint32_t bio =
-            g_GameData.cGetItemBiographyElement()->LoadMakeItem(buffer.get() + read, rest);
+            g_GameData.cGetItemBiographyElement()->LoadMakeItem(buffer + read, rest);
         if (bio != (rest >= CItemBiographyElement::kArrayBytes ? CItemBiographyElement::kArrayBytes : 0)) {
             std::abort();
         }

@@ -1,7 +1,7 @@
 // Fuzz target for resource bundles held in memory: the input is a bundle. Every member the table
 // names (the first 64, and the index just past the count) is read with a buffer of exactly the
 // capacity handed over, so that a read past the capacity or the bundle is caught by the sanitizer.
-// A member that reads must lie inside the input, and the table check must agree with the reads.
+// A member that reads must lie inside the input, after the table, as the member check says.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,11 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ovra::CByteArrayInputStream stream;
     stream.Open(bundle.get(), 0, length);
 
-    bool tableSound = false;
     uint32_t count = 0;
     if (length >= 8 && bKnilTableFits(bundle.get(), length)) {
         count = uiKnilCount(bundle.get());
-        tableSound = bKnilCheckTable(bundle.get(), length);
     }
     const uint32_t tries = count < kMaxMembers ? count + 1 : kMaxMembers;
     for (uint32_t member = 0; member < tries; ++member) {
@@ -60,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool ok = CResManager::RequireFromMemory(&stream, &heap, member, buffer.get(), capacity, &got);
         if (ok) {
             const uint64_t start = ullKnilMemberStart(bundle.get(), member);
-            if (!tableSound || member >= count || got == 0 || got > capacity || start + got > length ||
+            if (member >= count || got == 0 || got > capacity ||
+                !bKnilExtentInside(bundle.get(), start, got, length) || start + got > length ||
                 std::memcmp(buffer.get(), bundle.get() + start, got) != 0) {
                 std::abort();
             }

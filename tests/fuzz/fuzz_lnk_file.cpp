@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     fuzz_env::SContentEnvironment* env = pEnvironment();
-    {
-        std::ofstream out(env->root / "input.lnk", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    env->Write("input.lnk", data, size);
     const uint32_t heapBase = env->heap.GetUsedSize();
     {
         CLnkFile link;

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -28,6 +28,14 @@ void Check(bool ok) {
     }
 }
 
+// A fresh game data, initialised; an input changes the items, the made slots and the biographies.
+void SetUp(fuzz_env::CGameDataReset& reset) {
+    g_GameData.Initialize();
+    reset.Keep(g_GameData.cGetItemElement());
+    reset.Keep(g_GameData.cGetMakeItemElement());
+    reset.Keep(g_GameData.cGetItemBiographyElement());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,24 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const uint32_t length = ((uint32_t{data[1]} << 8) | data[2]) % (kMaxLength + 1);
 
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
-    g_GameData.Initialize();
+    fuzz_env::pGameDataReset(SetUp)->Restore();
 
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[length == 0 ? 1 : length]());
-    std::memcpy(buffer.get(), data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
+    static fuzz_env::CExactBuffer input(kMaxLength);
+    uint8_t* buffer = input.pTake(length);
+    std::memcpy(buffer, data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
 
     CMakeItemElement* slots = g_GameData.cGetMakeItemElement();
     const std::vector<uint8_t> before(slots->pbyGetRecordBytes(), slots->pbyGetRecordBytes() + CMakeItemElement::kArrayBytes);
-    const uint32_t read = g_GameData.LoadMakeItemData(buffer.get(), length);
+    const uint32_t read = g_GameData.LoadMakeItemData(buffer, length);
     Check(read == (length >= CGameData::kMakeItemDataBytes ? CGameData::kMakeItemDataBytes : 0));
     if (read == 0) {
         Check(std::memcmp(slots->pbyGetRecordBytes(), before.data(), before.size()) == 0);
     } else {
         std::vector<uint8_t> again(CGameData::kMakeItemDataBytes);
         Check(g_GameData.SaveMakeItemData(again.data(), static_cast<uint32_t>(again.size())) == read);
-        Check(std::memcmp(again.data(), buffer.get(), read) == 0);
+        Check(std::memcmp(again.data(), buffer, read) == 0);
     }
 
     for (uint32_t i = 0; i < CMakeItemElement::kCapacity; ++i) {

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -29,8 +29,6 @@ void Check(bool ok) {
         std::abort();
     }
 }
-
-std::vector<uint8_t> Bytes(const uint8_t* p, uint32_t n) { return std::vector<uint8_t>(p, p + n); }
 
 void QueryMadeSlots() {
     CMakePersonElement* slots = g_GameData.cGetMakePersonElement();
@@ -49,6 +47,14 @@ void QueryMadeSlots() {
     Check((empty == nullptr) == (slots->unGetValidMakePersonNum() == CMakePersonElement::kUsedSlots));
 }
 
+// A fresh game data, initialised; an input changes the officers, the made slots and the biographies.
+void SetUp(fuzz_env::CGameDataReset& reset) {
+    g_GameData.Initialize();
+    reset.Keep(g_GameData.cGetPersonElement());
+    reset.Keep(g_GameData.cGetMakePersonElement());
+    reset.Keep(g_GameData.cGetPersonBiographyElement());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -58,33 +64,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t length = ((uint32_t{data[1]} << 16) | (uint32_t{data[2]} << 8) | data[3]) % (kMaxLength + 1);
     const bool older = (data[0] & 1) != 0;
 
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
-    g_GameData.Initialize();
+    fuzz_env::pGameDataReset(SetUp)->Restore();
 
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[length == 0 ? 1 : length]());
-    const size_t pattern = size - kPrefixBytes;
-    for (uint32_t i = 0; pattern != 0 && i < length; ++i) {
-        buffer[i] = data[kPrefixBytes + i % pattern];
-    }
+    static fuzz_env::CExactBuffer input(kMaxLength);
+    uint8_t* buffer = input.pTake(length);
+    fuzz_env::FillRepeated(buffer, length, data + kPrefixBytes, size - kPrefixBytes);
 
     const CPersonElement* persons = g_GameData.cGetPersonElement();
-    const std::vector<uint8_t> before = Bytes(persons->pbyGetRecordBytes(), CPersonElement::kArrayBytes);
+    static std::vector<uint8_t> before;
+    fuzz_env::CopyInto(before, persons->pbyGetRecordBytes(), CPersonElement::kArrayBytes);
     const uint32_t need = older ? CGameData::kOriginalMakePersonDataBytes : CGameData::kMakePersonDataBytes;
-    const uint32_t read = older ? g_GameData.LoadOriginalMakePersonData(buffer.get(), length)
-                                : g_GameData.LoadMakePersonData(buffer.get(), length);
+    const uint32_t read = older ? g_GameData.LoadOriginalMakePersonData(buffer, length)
+                                : g_GameData.LoadMakePersonData(buffer, length);
     Check(read == (length >= need ? need : 0));
     if (read == 0) {
-        Check(Bytes(persons->pbyGetRecordBytes(), CPersonElement::kArrayBytes) == before);
+        Check(std::memcmp(persons->pbyGetRecordBytes(), before.data(), before.size()) == 0);
     } else if (!older) {
-        std::vector<uint8_t> again(CGameData::kMakePersonDataBytes);
+        static std::vector<uint8_t> again(CGameData::kMakePersonDataBytes);
+        static std::vector<uint8_t> expected(CGameData::kMakePersonDataBytes);
+        std::memset(again.data(), 0, again.size());
         Check(g_GameData.SaveMakePersonData(again.data(), static_cast<uint32_t>(again.size())) == read);
-        std::vector<uint8_t> expected(buffer.get(), buffer.get() + read);
+        std::memcpy(expected.data(), buffer, read);
         for (uint32_t n = 0; n < CPersonElement::kTourokuNum; ++n) {
             expected[n * CPersonElement::kRecordBytes + 244] &= 0x7F;
         }
-        Check(again == expected);
+        Check(std::memcmp(again.data(), expected.data(), read) == 0);
     }
     QueryMadeSlots();
     return 0;

@@ -1,6 +1,7 @@
 // Fuzz target for the online card catalogue: a list of any count and any bytes is loaded into one of
 // the four catalogue tables, and every card and item that can then be looked up is read through
-// every accessor. Lists must be refused outside 0..capacity and never read or written past.
+// every accessor (a run of equal cards once). Lists must be refused outside 0..capacity and never
+// read or written past.
 //
 // Input: one byte choosing the table (mod 4), a 4-byte big-endian signed count, then the records'
 // bytes. For a count within the capacity the list is exactly count records (the bytes, then zeros);
@@ -16,9 +17,9 @@
 #include <memory>
 
 #include "fuzz/fuzz_content_env.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_config.h"
-#include "gamedata/stand_in_journal.h"
 #include "online/core/net_srv_data.h"
 
 namespace {
@@ -89,6 +90,24 @@ void ReadCard(const CNetCard& card)
     }
 }
 
+// A fresh game data with only the four catalogue tables, the arms (18 of them) and the officers
+// initialised; an input changes one catalogue table.
+void SetUp(fuzz_env::CGameDataReset& reset)
+{
+    CGameData& gd = g_GameData;
+    gd.cGetNetCardElement()->Initialize();
+    gd.cGetNetItemElement()->Initialize();
+    gd.cGetNetPartsElement()->Initialize();
+    gd.cGetNetComposeElement()->Initialize();
+    gd.cGetHeikaElement()->Initialize();
+    gd.cGetHeikaElement()->SetLoadedCount(18);
+    gd.cGetPersonElement()->Initialize();
+    reset.Keep(gd.cGetNetCardElement());
+    reset.Keep(gd.cGetNetItemElement());
+    reset.Keep(gd.cGetNetPartsElement());
+    reset.Keep(gd.cGetNetComposeElement());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -104,17 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(cGetNetConfigElement()->nGetValue(362) == 0x55555555);
         configured = true;
     }
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
+    fuzz_env::pGameDataReset(SetUp)->Restore();
     CGameData& gd = g_GameData;
-    gd.cGetNetCardElement()->Initialize();
-    gd.cGetNetItemElement()->Initialize();
-    gd.cGetNetPartsElement()->Initialize();
-    gd.cGetNetComposeElement()->Initialize();
-    gd.cGetHeikaElement()->Initialize();
-    gd.cGetHeikaElement()->SetLoadedCount(18);
-    gd.cGetPersonElement()->Initialize();
     g_NetSrvData.SetCampaign(data[4] % 22);
 
     const int32_t n = static_cast<int32_t>(uint32_t{data[1]} << 24 | uint32_t{data[2]} << 16 | uint32_t{data[3]} << 8 | data[4]);
@@ -127,10 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default: LoadList(gd.cGetNetItemElement(), n, bytes, left); break;
     }
 
+    // A card reads as its record, the configuration and the campaign give: equal records in a row
+    // are read once.
+    const CNetCard::SRecord* previous = nullptr;
     for (int32_t c = -1; c <= 808; ++c) {
         const CNetCard* card = gd.cGetNetCardElement()->pcGetNetCard(static_cast<ENetCard>(c));
         Check(card != nullptr || c < 0 || c >= gd.cGetNetCardElement()->nGetCount());
-        if (card != nullptr) {
+        if (card != nullptr && !fuzz_env::bRepeatsPrevious(card->pGetRecord(), previous)) {
             ReadCard(*card);
         }
     }

@@ -2,7 +2,7 @@
 // obtained cards, plans, items, parts and the match history; ranking pages with any header and entry
 // index; whole user records and decks; and server data (history ring, deck, counts) refreshed into
 // the user record and the history. Every record that can then be looked up is read through its
-// accessors; nothing may be read or written past a table or a list.
+// accessors (a run of equal records once); nothing may be read or written past a table or a list.
 //
 // Input: one byte choosing the loader (mod 9), a 4-byte big-endian signed count (or entry index),
 // then the bytes. For a count within the table the list is exactly count records (the bytes, then
@@ -12,10 +12,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
 #include "online/core/net_srv_data.h"
 #include "online/core/net_util.h"
 
@@ -81,9 +82,11 @@ void FillServerData(int32_t word, const uint8_t* bytes, size_t size)
 
 void ReadEverything(CGameData& gd)
 {
+    // A user's card reads as its record and the catalogue give: equal records in a row are read once.
+    const CNetUserCard::SRecord* previous = nullptr;
     for (int32_t i = -1; i <= 1024; ++i) {
         const CNetUserCard* card = gd.cGetNetUserCardElement()->pcGetNetUserCard(static_cast<ENetUserCard>(i));
-        if (card == nullptr) {
+        if (card == nullptr || fuzz_env::bRepeatsPrevious(card->pGetRecord(), previous)) {
             continue;
         }
         const int32_t level = card->nGetCardLevel();
@@ -97,13 +100,33 @@ void ReadEverything(CGameData& gd)
         (void)card->nGetExpThisLevel();
         (void)card->nGetMaxExpThisLevel();
     }
+    // Every card the obtained list names is found under its number (numbers past the catalogue
+    // never are), and a number it does not name is not found. Each look-up scans the list, so each
+    // number is looked up once rather than every number of the catalogue.
     CNetUserCardGetElement* got = gd.cGetNetUserCardGetElement();
-    for (int32_t k = -1; k <= 808; ++k) {
-        const CNetUserCardGet* r = got->pcGetNetUserCardGet(static_cast<ENetCard>(k));
-        Check(r == nullptr || r->eGetCard() == k);
-        if (r != nullptr) {
-            (void)r->nGetPersonID();
+    constexpr int32_t kCards = static_cast<int32_t>(CNetUserCardGetElement::kCapacity);
+    bool named[kCards] = {};
+    const CNetUserCardGet::SRecord* previousGot = nullptr;
+    for (int32_t i = 0; i < got->nGetCount(); ++i) {
+        const CNetUserCardGet* entry = got->pcGetCounted(static_cast<uint32_t>(i));
+        Check(entry != nullptr);
+        if (fuzz_env::bRepeatsPrevious(entry->pGetRecord(), previousGot)) {
+            continue;
         }
+        const int32_t k = entry->eGetCard();
+        const CNetUserCardGet* r = got->pcGetNetUserCardGet(static_cast<ENetCard>(k));
+        Check((r != nullptr) == (k >= 0 && k < kCards));
+        if (r != nullptr) {
+            Check(r->eGetCard() == k);
+            (void)r->nGetPersonID();
+            named[k] = true;
+        }
+    }
+    Check(got->pcGetNetUserCardGet(static_cast<ENetCard>(-1)) == nullptr);
+    Check(got->pcGetNetUserCardGet(static_cast<ENetCard>(kCards)) == nullptr);
+    const bool* unnamed = std::find(std::begin(named), std::end(named), false);
+    if (unnamed != std::end(named)) {
+        Check(got->pcGetNetUserCardGet(static_cast<ENetCard>(unnamed - named)) == nullptr);
     }
     for (int32_t i = -1; i <= 20; ++i) {
         const CNetHistory* h = gd.cGetNetHistoryElement()->pcGetNetHistory(static_cast<ENetHistory>(i));
@@ -133,6 +156,32 @@ void ReadEverything(CGameData& gd)
     Check(std::strlen(gd.pGetNetUser2()->strGetNameShort(1000)) <= 17);
 }
 
+// A fresh game data with only the online user's tables, the card catalogue and the tactics
+// initialised; an input changes the user's tables and records.
+void SetUp(fuzz_env::CGameDataReset& reset)
+{
+    CGameData& gd = g_GameData;
+    gd.cGetNetUserCardElement()->Initialize();
+    gd.cGetNetUserCardGetElement()->Initialize();
+    gd.cGetNetUserHisakuElement()->Initialize();
+    gd.cGetNetUserItemElement()->Initialize();
+    gd.cGetNetUserPartsElement()->Initialize();
+    gd.cGetNetHistoryElement()->Initialize();
+    gd.cGetNetRankingElement()->Initialize();
+    gd.cGetNetCardElement()->Initialize();
+    gd.cGetTacticsElement()->Initialize();
+    reset.Keep(gd.cGetNetUserCardElement());
+    reset.Keep(gd.cGetNetUserCardGetElement());
+    reset.Keep(gd.cGetNetUserHisakuElement());
+    reset.Keep(gd.cGetNetUserItemElement());
+    reset.Keep(gd.cGetNetUserPartsElement());
+    reset.Keep(gd.cGetNetHistoryElement());
+    reset.Keep(gd.cGetNetRankingElement());
+    reset.Keep(gd.pGetNetUser());
+    reset.Keep(gd.pGetNetUser2());
+    reset.Keep(gd.pGetNetDeck());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -140,16 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < kPrefixBytes || size > kMaxInput) {
         return 0;
     }
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
+    fuzz_env::pGameDataReset(SetUp)->Restore();
+    g_NetSrvData = CNetSrvData{};  // the server data an earlier input filled
     CGameData& gd = g_GameData;
-    CElement* tables[] = {gd.cGetNetUserCardElement(), gd.cGetNetUserCardGetElement(), gd.cGetNetUserHisakuElement(),
-                          gd.cGetNetUserItemElement(), gd.cGetNetUserPartsElement(),   gd.cGetNetHistoryElement(),
-                          gd.cGetNetRankingElement(),  gd.cGetNetCardElement(),        gd.cGetTacticsElement()};
-    for (CElement* table : tables) {
-        table->Initialize();
-    }
 
     const int32_t n = static_cast<int32_t>(uint32_t{data[1]} << 24 | uint32_t{data[2]} << 16 | uint32_t{data[3]} << 8 | data[4]);
     const uint8_t* bytes = data + kPrefixBytes;

@@ -15,11 +15,12 @@
 #include <memory>
 #include <vector>
 
+#include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_content_env.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
 #include "gamedata/save_data_file.h"
 #include "gamedata/save_header.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -141,6 +142,20 @@ void WalkChains()
     }
 }
 
+// A fresh game data whose plan and item records are a pattern, initialised; an input changes the
+// game block's version, the plans and their count, the items and the officers' item chains.
+void SetUp(fuzz_env::CGameDataReset& reset)
+{
+    CGameData& g = g_GameData;
+    FillPattern(g.cGetHisakuElement()->pbyGetRecordBytes(), CHisakuElement::kArrayBytes, 5);
+    FillPattern(g.cGetItemElement()->pbyGetRecordBytes(), CItemElement::kArrayBytes, 11);
+    g.Initialize();
+    reset.Keep(g.pGetGameBlock());
+    reset.Keep(g.cGetHisakuElement());
+    reset.Keep(g.cGetItemElement());
+    reset.Keep(g.cGetPersonElement());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -156,19 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<uint8_t> planPiece = TakePiece(data, size, at, uiBe24(data + 2) % (kMaxPiece + 1));
     const std::vector<uint8_t> itemPiece = TakePiece(data, size, at, uiBe24(data + 5) % (kMaxPiece + 1));
 
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
+    fuzz_env::pGameDataReset(SetUp)->Restore();
     CGameData& g = g_GameData;
     g.pGetGameBlock()->Set<SGameBlock::kVersion>(version);
     g.cGetHisakuElement()->SetLoadedCount(data[1]);
-    FillPattern(g.cGetHisakuElement()->pbyGetRecordBytes(), CHisakuElement::kArrayBytes, 5);
-    FillPattern(g.cGetItemElement()->pbyGetRecordBytes(), CItemElement::kArrayBytes, 11);
-    g.Initialize();
-    const std::vector<uint8_t> plansBefore(g.cGetHisakuElement()->pbyGetRecordBytes(),
-                                           g.cGetHisakuElement()->pbyGetRecordBytes() + CHisakuElement::kArrayBytes);
-    const std::vector<uint8_t> itemsBefore(g.cGetItemElement()->pbyGetRecordBytes(),
-                                           g.cGetItemElement()->pbyGetRecordBytes() + CItemElement::kArrayBytes);
+    static std::vector<uint8_t> plansBefore;
+    static std::vector<uint8_t> itemsBefore;
+    fuzz_env::CopyInto(plansBefore, g.cGetHisakuElement()->pbyGetRecordBytes(), CHisakuElement::kArrayBytes);
+    fuzz_env::CopyInto(itemsBefore, g.cGetItemElement()->pbyGetRecordBytes(), CItemElement::kArrayBytes);
 
     Check(bWriteStream(planPiece, itemPiece));
     CSaveDataFile in;

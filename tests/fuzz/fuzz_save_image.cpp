@@ -1,6 +1,7 @@
 // Fuzz target for save images: any bytes of any length handed to the game data's loader must be
-// refused or loaded, never read past; a loaded image is then bound, rebuilt and saved again, and the
-// new image must be exactly the size the tables in force give.
+// refused or loaded, never read past; a loaded image's tables are then bound and saved again, and
+// the new image must be exactly the size the tables in force give. (The derived data is not rebuilt
+// from a loaded image: that takes some ten milliseconds an input.)
 //
 // Input: a 4-byte big-endian image length (held to 1,300,000), the loaded counts in force of secret
 // plans, tactics and foreign tribes and the scenario number in force (one byte each), then the
@@ -12,16 +13,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <vector>
 
+#include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
+#include "shell/now_scenario.h"
 
 namespace {
 
 constexpr uint32_t kMaxLength = 1'300'000;
 constexpr size_t kPrefixBytes = 8;
+
+// A fresh game data, initialised; a loaded image changes every table, the headers and the play-time
+// base, so the whole object is kept.
+void SetUp(fuzz_env::CGameDataReset& reset) {
+    g_GameData.Initialize();
+    reset.Keep(&g_GameData);
+}
 
 }  // namespace
 
@@ -32,27 +40,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint32_t length =
         ((uint32_t{data[0]} << 24) | (uint32_t{data[1]} << 16) | (uint32_t{data[2]} << 8) | data[3]) % (kMaxLength + 1);
 
-    // A new game data with the scenario in force that the input names.
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
+    // The set-up game data with the counts and the scenario in force that the input names (the
+    // tables are bound already; the counts only bound their lookups).
+    fuzz_env::pGameDataReset(SetUp)->Restore();
+    SetNowScenario(static_cast<EScenario>(0));
     g_GameData.cGetHisakuElement()->SetLoadedCount(data[4]);
     g_GameData.cGetTacticsElement()->SetLoadedCount(data[5]);
     g_GameData.cGetForeignerElement()->SetLoadedCount(data[6] % 7);
     g_GameData.pGetScenarioHeader()->Set<SScenarioHeader::kScenario>(static_cast<int8_t>(data[7]));
-    g_GameData.Initialize();
 
-    std::unique_ptr<uint8_t[]> image(new uint8_t[length == 0 ? 1 : length]());
-    std::memcpy(image.get(), data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
-    const bool loaded = g_GameData.LoadSaveDataFromMemory(image.get(), length);
-    if (loaded != (g_GameData.eCheckSaveImage(image.get(), length) == ESaveImageCheck::OK)) {
+    static fuzz_env::CExactBuffer input(kMaxLength);
+    uint8_t* image = input.pTake(length);
+    std::memcpy(image, data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
+    const bool loaded = g_GameData.LoadSaveDataFromMemory(image, length);
+    if (loaded != (g_GameData.eCheckSaveImage(image, length) == ESaveImageCheck::OK)) {
         std::abort();
     }
     if (loaded) {
-        g_GameData.Initialize();
+        fuzz_env::InitializeAllTables();
         const uint32_t expected = g_GameData.uiGetSaveImageSize();
-        std::vector<uint8_t> again(expected);
-        if (g_GameData.SaveSaveDataToMemory(again.data(), expected) != expected) {
+        // The loaded image held every block of that size already.
+        static fuzz_env::CExactBuffer output(kMaxLength);
+        if (expected > length || g_GameData.SaveSaveDataToMemory(output.pTake(expected), expected) != expected) {
             std::abort();
         }
     }

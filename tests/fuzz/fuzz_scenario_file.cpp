@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,10 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     fuzz_env::SContentEnvironment* env = pEnvironment();
-    {
-        std::ofstream out(env->root / "Ux" / "Scenario" / "Scenario0.dat", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    env->Write(std::filesystem::path("Ux") / "Scenario" / "Scenario0.dat", data, size);
     const uint32_t heapBase = env->heap.GetUsedSize();
     {
         CScenarioFile file;

@@ -15,11 +15,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -52,6 +52,14 @@ const uint8_t* pRecordOf(const std::vector<uint8_t>& table, uint32_t n, uint32_t
     return table.data() + static_cast<size_t>(n) * recordBytes;
 }
 
+// Whether the officers' records from..to-1 still equal the copy before holds of the whole table.
+bool bPersonsUnchanged(const std::vector<uint8_t>& before, uint32_t from, uint32_t to)
+{
+    const size_t at = static_cast<size_t>(from) * CPersonElement::kRecordBytes;
+    const size_t bytes = static_cast<size_t>(to - from) * CPersonElement::kRecordBytes;
+    return std::memcmp(g_GameData.cGetPersonElement()->pbyGetRecordBytes() + at, before.data() + at, bytes) == 0;
+}
+
 void CheckPersonTouroku(const uint8_t* in, uint32_t length, uint8_t reserved)
 {
     CPersonElement* persons = g_GameData.cGetPersonElement();
@@ -60,13 +68,17 @@ void CheckPersonTouroku(const uint8_t* in, uint32_t length, uint8_t reserved)
         persons->pGetRecord(CPersonElement::kTourokuFirst + i)
             ->Set<SPersonSaveData::kScenarioReserved>((reserved >> (i % 8)) & 1);
     }
-    const std::vector<uint8_t> before(persons->pbyGetRecordBytes(), persons->pbyGetRecordBytes() + CPersonElement::kArrayBytes);
+    static std::vector<uint8_t> before;
+    fuzz_env::CopyInto(before, persons->pbyGetRecordBytes(), CPersonElement::kArrayBytes);
     const uint32_t read = persons->LoadTouroku(in, length);
     Check(read == (length >= CPersonElement::kTourokuBytes ? CPersonElement::kTourokuBytes : 0));
-    for (uint32_t n = 0; n < CPersonElement::kCapacity; ++n) {
+    constexpr uint32_t kFirst = CPersonElement::kTourokuFirst;
+    constexpr uint32_t kEnd = kFirst + CPersonElement::kTourokuNum;
+    Check(bPersonsUnchanged(before, 0, kFirst) && bPersonsUnchanged(before, kEnd, CPersonElement::kCapacity));
+    for (uint32_t n = kFirst; n < kEnd; ++n) {
         const uint8_t* now = persons->pGetRecord(n)->aby;
-        const uint32_t i = n - CPersonElement::kTourokuFirst;
-        const bool replaced = read != 0 && i < CPersonElement::kTourokuNum && ((reserved >> (i % 8)) & 1) == 0;
+        const uint32_t i = n - kFirst;
+        const bool replaced = read != 0 && ((reserved >> (i % 8)) & 1) == 0;
         if (!replaced) {
             Check(std::memcmp(now, pRecordOf(before, n, kBytes), kBytes) == 0);
             continue;
@@ -77,7 +89,8 @@ void CheckPersonTouroku(const uint8_t* in, uint32_t length, uint8_t reserved)
         Check(std::memcmp(now, expected.aby, kBytes) == 0);
     }
     if (read != 0) {
-        std::vector<uint8_t> again(CPersonElement::kTourokuBytes);
+        static std::vector<uint8_t> again(CPersonElement::kTourokuBytes);
+        std::memset(again.data(), 0, again.size());
         Check(persons->SaveTouroku(again.data(), static_cast<uint32_t>(again.size())) == CPersonElement::kTourokuBytes);
         Check(std::memcmp(again.data(), persons->pGetRecord(CPersonElement::kTourokuFirst), again.size()) == 0);
     }
@@ -86,25 +99,22 @@ void CheckPersonTouroku(const uint8_t* in, uint32_t length, uint8_t reserved)
 void CheckOriginalTouroku(const uint8_t* in, uint32_t length)
 {
     CPersonElement* persons = g_GameData.cGetPersonElement();
-    constexpr uint32_t kBytes = CPersonElement::kRecordBytes;
-    const std::vector<uint8_t> before(persons->pbyGetRecordBytes(), persons->pbyGetRecordBytes() + CPersonElement::kArrayBytes);
+    static std::vector<uint8_t> before;
+    fuzz_env::CopyInto(before, persons->pbyGetRecordBytes(), CPersonElement::kArrayBytes);
     const uint32_t read = persons->LoadOriginalTouroku(in, length);
     Check(read == (length >= CPersonElement::kOriginalTourokuBytes ? CPersonElement::kOriginalTourokuBytes : 0));
     // Only the first 150 registered officers are converted.
     const uint32_t first = CPersonElement::kTourokuFirst;
     const uint32_t last = read != 0 ? first + CPersonElement::kOriginalConvertNum : first;
-    for (uint32_t n = 0; n < CPersonElement::kCapacity; ++n) {
-        if (n < first || n >= last) {
-            Check(std::memcmp(persons->pGetRecord(n)->aby, pRecordOf(before, n, kBytes), kBytes) == 0);
-        }
-    }
+    Check(bPersonsUnchanged(before, 0, first) && bPersonsUnchanged(before, last, CPersonElement::kCapacity));
 }
 
 void CheckItemTouroku(const uint8_t* in, uint32_t length)
 {
     CItemElement* items = g_GameData.cGetItemElement();
     constexpr uint32_t kBytes = CItemElement::kRecordBytes;
-    const std::vector<uint8_t> before(items->pbyGetRecordBytes(), items->pbyGetRecordBytes() + CItemElement::kArrayBytes);
+    static std::vector<uint8_t> before;
+    fuzz_env::CopyInto(before, items->pbyGetRecordBytes(), CItemElement::kArrayBytes);
     const uint32_t read = items->LoadTouroku(in, length);
     Check(read == (length >= CItemElement::kTourokuBytes ? CItemElement::kTourokuBytes : 0));
     const uint32_t first = static_cast<uint32_t>(CItem::kTourokuFirst);
@@ -117,24 +127,30 @@ void CheckItemTouroku(const uint8_t* in, uint32_t length)
         }
     }
     if (read != 0) {
-        std::vector<uint8_t> again(CItemElement::kTourokuBytes);
+        static std::vector<uint8_t> again(CItemElement::kTourokuBytes);
+        std::memset(again.data(), 0, again.size());
         Check(items->SaveTouroku(again.data(), static_cast<uint32_t>(again.size())) == CItemElement::kTourokuBytes);
         Check(std::memcmp(again.data(), in, again.size()) == 0);
     }
 }
 
 // The registered officers and items read through their handles; then every item moved to the owner
-// it names and given back to nobody, with each chain finite on the way.
+// it names and given back to nobody, with each chain finite on the way. An officer's names, place and
+// force read as the record gives them, so equal records in a row (the zeros after a short image) are
+// read once.
 void QueryRegistered()
 {
     CGameData& g = g_GameData;
+    const CPerson::SRecord* previous = nullptr;
     for (uint32_t n = CPersonElement::kTourokuFirst; n < CPersonElement::kTourokuFirst + CPersonElement::kTourokuNum; ++n) {
         const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
-        (void)p->IsDataValid();
-        CheckText(p->strGetFullName());
-        CheckText(p->strGetFullNameRuby());
-        (void)p->eGetLocationCity();
-        (void)p->eGetForce();
+        if (!fuzz_env::bRepeatsPrevious(p->pGetRecord(), previous)) {
+            (void)p->IsDataValid();
+            CheckText(p->strGetFullName());
+            CheckText(p->strGetFullNameRuby());
+            (void)p->eGetLocationCity();
+            (void)p->eGetForce();
+        }
         (void)p->IsGetSkills(static_cast<ESkill>(n % 22 - 1));
     }
     CItemElement* items = g.cGetItemElement();
@@ -157,6 +173,17 @@ void QueryRegistered()
     }
 }
 
+// A fresh game data whose officer and item records are a pattern, initialised; an input changes the
+// officers and the items.
+void SetUp(fuzz_env::CGameDataReset& reset)
+{
+    FillPattern(g_GameData.cGetPersonElement()->pbyGetRecordBytes(), CPersonElement::kArrayBytes, 3);
+    FillPattern(g_GameData.cGetItemElement()->pbyGetRecordBytes(), CItemElement::kArrayBytes, 7);
+    g_GameData.Initialize();
+    reset.Keep(g_GameData.cGetPersonElement());
+    reset.Keep(g_GameData.cGetItemElement());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -166,19 +193,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const uint32_t length = ((uint32_t{data[2]} << 16) | (uint32_t{data[3]} << 8) | data[4]) % (kMaxLength + 1);
 
-    std::destroy_at(&g_GameData);
-    std::construct_at(&g_GameData);
-    g_StandInJournal.Clear();
-    FillPattern(g_GameData.cGetPersonElement()->pbyGetRecordBytes(), CPersonElement::kArrayBytes, 3);
-    FillPattern(g_GameData.cGetItemElement()->pbyGetRecordBytes(), CItemElement::kArrayBytes, 7);
-    g_GameData.Initialize();
+    fuzz_env::pGameDataReset(SetUp)->Restore();
 
-    std::unique_ptr<uint8_t[]> buffer(new uint8_t[length == 0 ? 1 : length]());
-    std::memcpy(buffer.get(), data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
+    static fuzz_env::CExactBuffer input(kMaxLength);
+    uint8_t* buffer = input.pTake(length);
+    std::memcpy(buffer, data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
     switch (data[0] % 3) {
-    case 0: CheckPersonTouroku(buffer.get(), length, data[1]); break;
-    case 1: CheckOriginalTouroku(buffer.get(), length); break;
-    default: CheckItemTouroku(buffer.get(), length); break;
+    case 0: CheckPersonTouroku(buffer, length, data[1]); break;
+    case 1: CheckOriginalTouroku(buffer, length); break;
+    default: CheckItemTouroku(buffer, length); break;
     }
     g_GameData.cGetItemElement()->Initialize();
     g_GameData.cGetPersonElement()->Initialize();

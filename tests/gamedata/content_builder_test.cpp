@@ -114,6 +114,7 @@ struct SOfficerTally {
     uint32_t uiMarried = 0;
     uint32_t uiSworn = 0;
     uint32_t uiInArmy = 0;
+    uint32_t uiInForeignArmy = 0;
 };
 
 void CheckOfficer(CGameData& g, const CSampleView& view, const CPerson& p, int32_t n, SOfficerTally& tally)
@@ -185,9 +186,18 @@ void CheckOfficer(CGameData& g, const CSampleView& view, const CPerson& p, int32
                 g.cGetForeignerDistrictElement()->pcGetForeignerDistrict(p.eGetForeignerDistrict());
             ASSERT_NE(district, nullptr);
             EXPECT_TRUE(district->IsDataValid());
-            const CForeignerCity* city = p.pGetLocationForeignerCity();
+            // He stays in a foreign city of his district, or leads an army of his district, which counts
+            // as at its tribe's home.
+            const CForeignerCity* city = g.cGetForeignerCityElement()->pcGetForeignerCity(p.eGetLocationForeignerCity());
             ASSERT_NE(city, nullptr);
             EXPECT_EQ(city->eGetForeignerDistrict(), p.eGetForeignerDistrict());
+            if (const CForeignerGunzei* army = p.pGetLocationForeignerGunzei()) {
+                EXPECT_EQ(army->eGetLeader(), n);
+                EXPECT_EQ(army->eGetForeignerDistrict(), p.eGetForeignerDistrict());
+                ++tally.uiInForeignArmy;
+            } else {
+                EXPECT_EQ(p.pGetLocationForeignerCity(), city);
+            }
             ++tally.uiForeign;
         }
         break;
@@ -229,6 +239,7 @@ TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
     EXPECT_GT(tally.uiFree, 0u);
     EXPECT_GT(tally.uiNotYetAppeared, 0u);
     EXPECT_EQ(tally.uiInArmy, 1u);
+    EXPECT_EQ(tally.uiInForeignArmy, 1u);
     EXPECT_EQ(tally.uiForeign, kSampleOfficerNum - kSampleRealmOfficerNum);
     EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiNotYetAppeared, kSampleOfficerNum);
 
@@ -353,14 +364,25 @@ TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
         if (local != -1) {
             ASSERT_NE(view.pOfficer(local), nullptr) << i;
             EXPECT_EQ(view.pOfficer(local)->eGetForeignerDistrict(), home->eGetForeignerDistrict());
-            EXPECT_EQ(view.pOfficer(local)->pGetLocationForeignerCity(), home);
+            // At home, or with the tribe's army, which counts as at home.
+            EXPECT_EQ(view.pOfficer(local)->eGetLocationForeignerCity(), home->eGetNumber());
             EXPECT_TRUE(view.pOfficer(local)->IsShikanForeigner(static_cast<EForeigner>(kSampleForeigner)));
         }
     }
+    // The tribe's army, led by its officer from his own troop unit, of the tribe's district; the other
+    // armies free.
     for (uint32_t n = 0; n < CForeignerGunzeiElement::kCapacity; ++n) {
         const CForeignerGunzei* army = g.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(n));
-        EXPECT_EQ(army->pGetRecord()->nGet<SForeignerGunzeiSaveData::kLeader>(), -1) << n;
+        const bool used = static_cast<int32_t>(n) == tribe->eGetForeignerGunzei();
+        EXPECT_EQ(army->pGetRecord()->nGet<SForeignerGunzeiSaveData::kLeader>(), used ? kSampleForeignArmyOfficer : -1) << n;
     }
+    const CForeignerGunzei* army = g.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(tribe->eGetForeignerGunzei());
+    ASSERT_NE(army, nullptr);
+    EXPECT_EQ(army->eGetForeignerDistrict(), home->eGetForeignerDistrict());
+    EXPECT_TRUE(tribe->IsIncludeLocalPerson(army->eGetLeader()));
+    EXPECT_EQ(view.pOfficer(kSampleForeignArmyOfficer)->pGetLocationForeignerGunzei(), army);
+    EXPECT_EQ(army->eGetButai(0), kSampleForeignArmyOfficer);
+    EXPECT_TRUE(tribe->IsCity(army->eGetCity()));
 }
 
 TEST_F(ContentBuilderLoadTest, LoadedSampleSurvivesTheSaveImageByteForByte)

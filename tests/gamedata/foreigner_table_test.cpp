@@ -1,8 +1,10 @@
-// The foreign tables against scenario files and the save image: the counted tribe table refuses a
-// link larger than its six records, the fixed tables take only whole arrays, the foreign forces read
-// their second kind only after the first, and their image is two separately scrambled pieces.
+// The foreign tables against scenario files and the save image: the counted tribe table counts at
+// most its six records of a longer link, the fixed tables take only links covering their arrays, the
+// foreign forces read their second kind only after the first, and their image is two separately
+// scrambled pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,7 +44,7 @@ Bytes Pattern(size_t n, uint8_t seed) {
     return out;
 }
 
-TEST_F(ForeignerTableTest, TribeCountFollowsTheLinkAndAnOversizeLinkIsRefused) {
+TEST_F(ForeignerTableTest, TribeCountFollowsTheLinkAndAnOversizeLinkFillsTheTable) {
     struct SCase {
         const char* name;
         int32_t bytes;  // -1: no tribe link
@@ -53,8 +55,8 @@ TEST_F(ForeignerTableTest, TribeCountFollowsTheLinkAndAnOversizeLinkIsRefused) {
         {"two tribes", 2 * 364, true, 2},
         {"six tribes", 6 * 364, true, 6},
         {"a partial record is not counted", 364 + 100, true, 1},
-        {"seven tribes", 7 * 364, false, 0},
-        {"one byte past six", 6 * 364 + 1, false, 0},
+        {"seven tribes", 7 * 364, true, 6},
+        {"one byte past six", 6 * 364 + 1, true, 6},
         {"no tribe link", -1, false, 0},
     };
     CForeignerElement* tribes = g_GameData.cGetForeignerElement();
@@ -77,7 +79,9 @@ TEST_F(ForeignerTableTest, TribeCountFollowsTheLinkAndAnOversizeLinkIsRefused) {
         EXPECT_EQ(tribes->pcGetForeigner(static_cast<EForeigner>(c.count)), nullptr);
         EXPECT_EQ(tribes->uiGetSaveFileBytes(), static_cast<uint32_t>(c.count) * 364u);
         if (c.loads) {
-            EXPECT_EQ(std::memcmp(tribes->pbyGetRecordBytes(), link.data(), link.size()), 0);
+            // A longer link fills the records and stops at their end.
+            const size_t taken = std::min<size_t>(link.size(), CForeignerElement::kArrayBytes);
+            EXPECT_EQ(std::memcmp(tribes->pbyGetRecordBytes(), link.data(), taken), 0);
         } else {
             // A refused link writes nothing into the records.
             const Bytes untouched(CForeignerElement::kArrayBytes, 0x11);
@@ -89,7 +93,8 @@ TEST_F(ForeignerTableTest, TribeCountFollowsTheLinkAndAnOversizeLinkIsRefused) {
     }
 }
 
-TEST_F(ForeignerTableTest, FixedTablesTakeOnlyTheirWholeArray) {
+// A fixed table takes a link that covers its array, and no more of it.
+TEST_F(ForeignerTableTest, FixedTablesTakeOnlyLinksCoveringTheirArray) {
     struct SCase {
         EDataKind kind;
         uint32_t bytes;
@@ -110,7 +115,7 @@ TEST_F(ForeignerTableTest, FixedTablesTakeOnlyTheirWholeArray) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         for (uint32_t size : {c.bytes - 1, c.bytes + 1, c.bytes}) {
             Open({{static_cast<uint32_t>(c.kind), Pattern(size, 9)}});
-            EXPECT_EQ(load(c.kind, *m_File), size == c.bytes) << size;
+            EXPECT_EQ(load(c.kind, *m_File), size >= c.bytes) << size;
         }
     }
     EXPECT_EQ(g_GameData.cGetForeignerGunzeiElement()->pGetRecord(5)->aby[79], Pattern(480, 9)[479]);

@@ -14,6 +14,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
+#include "support/record_or_fail.h"
 
 namespace gd_test {
 
@@ -100,7 +101,10 @@ inline void SetCity(CGameData& gd, int32_t c, int32_t district, int32_t taishu =
 // An officer with a name (so that the slot is valid), a status, a district and a location.
 inline SPersonSaveData* SetPerson(CGameData& gd, int32_t p, int32_t mibun = 3, int32_t district = -1,
                                   int32_t location = -1, const char* sei = "\x92\xa3", const char* mei = "\x8e\x9c") {
-    SPersonSaveData* r = gd.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p));
+    SPersonSaveData* r = testsupport::pRecordOrFail(gd.cGetPersonElement(), p);
+    if (r == nullptr) {
+        return nullptr;
+    }
     r->Set<SPersonSaveData::kNumber>(p);
     std::memset(r->pbyGet<SPersonSaveData::kSeiName>(), 0, 5);
     std::memset(r->pbyGet<SPersonSaveData::kMeiName>(), 0, 5);

@@ -118,12 +118,13 @@ TEST_F(HeikaTest, TextsWithoutTerminatorStopAtTheirField) {
     EXPECT_EQ(std::string(heika->strGetName()), "AAA");
 }
 
-// The scenario link: its size sets the count; a link longer than the 256 records is refused.
+// The scenario link: its size sets the count; a link longer than the 256 records fills the table and
+// counts 256; without a link the table counts nothing and keeps its bytes.
 class HeikaScenarioTest : public scn_test::ContentFixture {};
 
-TEST_F(HeikaScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkIsRefused) {
+TEST_F(HeikaScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkFillsTheTable) {
     struct SCase {
-        uint32_t bytes;
+        int32_t bytes;  // -1: no link
         bool loaded;
         int32_t count;
     };
@@ -131,16 +132,21 @@ TEST_F(HeikaScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkIsRefused) {
         {10 * 152, true, 10},
         {18 * 152 + 100, true, 18},  // a partial record does not count
         {256 * 152, true, 256},
-        {256 * 152 + 1, false, 0},
-        {300 * 152, false, 0},
+        {256 * 152 + 1, true, 256},
+        {300 * 152, true, 256},
+        {-1, false, 0},
     };
     for (const SCase& c : cases) {
         content_builder::CScenarioBuilder builder(0);
-        content_builder::Bytes link(c.bytes);
-        for (uint32_t i = 0; i < c.bytes; ++i) {
-            link[i] = static_cast<uint8_t>(i / 152);
+        if (c.bytes < 0) {
+            builder.Remove(DATA_KIND_HEIKA);
+        } else {
+            content_builder::Bytes link(static_cast<size_t>(c.bytes));
+            for (size_t i = 0; i < link.size(); ++i) {
+                link[i] = static_cast<uint8_t>(i / 152);
+            }
+            builder.SetLink(DATA_KIND_HEIKA, link);
         }
-        builder.SetLink(DATA_KIND_HEIKA, link);
         WriteScenario(0, builder);
 
         CHeikaElement& table = *g_GameData.cGetHeikaElement();
@@ -156,7 +162,7 @@ TEST_F(HeikaScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkIsRefused) {
             EXPECT_EQ(table.pGetRecord(static_cast<uint32_t>(c.count - 1))->aby[0], c.count - 1);
             EXPECT_EQ(table.pcGetHeika(static_cast<EHeika>(FuncMin(c.count, 18) - 1)) != nullptr, true);
         } else {
-            EXPECT_EQ(table.pGetRecord(255)->aby[151], 0xCD) << "a refused link wrote into the table";
+            EXPECT_EQ(table.pGetRecord(255)->aby[151], 0xCD) << "the table lost its bytes";
             EXPECT_EQ(table.pcGetHeika(static_cast<EHeika>(0)), nullptr);
         }
     }

@@ -306,6 +306,25 @@ TEST_F(PersonAbilityTest, RarityOrderOfTests) {
     }
 }
 
+// With the bond table never bound (a game data that has not been initialised), nobody is a bond
+// officer: the rarity comes from leadership and sex alone.
+class PersonRarityUnboundBondsTest : public CRealmTest {};
+
+TEST_F(PersonRarityUnboundBondsTest, NoBondOfficers) {
+    ASSERT_EQ(g_GameData.cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(0))->pGetRecord(), nullptr);
+    SetParam(1424, 90);
+    SetParam(1425, 70);
+    SetParam(1426, 40);
+    Person(20).Abilities(39, 0, 0, 0).Sex(0).Grow(50, 0, 0, 0);
+    int32_t bond = -5;
+    EXPECT_EQ(pcPerson(20)->eGetRarelity(&bond), 0);
+    EXPECT_EQ(bond, 0);
+    Person(21).Abilities(70, 0, 0, 0).Sex(0).Grow(50, 0, 0, 0);
+    EXPECT_EQ(pcPerson(21)->eGetRarelity(&bond), 2);
+    EXPECT_EQ(bond, 0);
+    EXPECT_FALSE(g_GameData.cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(0))->IsDataValid());
+}
+
 TEST_F(PersonAbilityTest, BondListNamesEveryFilledSlotOfNamedBonds) {
     SetBond(0, {5, -1, 6});
     SetBond(49, {5});

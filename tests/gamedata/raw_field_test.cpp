@@ -230,6 +230,42 @@ TEST(RawField, ArrayEntriesAreBoundedAndStrided) {
     EXPECT_EQ(r.nGetAt<kGapped>(2), 0);
 }
 
+// Two records with an array at the same offset, 5 entries in one and 10 in the other (an action unit's
+// officers, an army's units): their accessors compile to the same instructions apart from the count.
+// A loop over all 10 entries of the larger must run 10 times and stay in the records; an optimiser
+// that merges the two and keeps the smaller count's range makes that loop endless.
+struct SFiveSlots : TRawRecord<80> {
+    static constexpr SRawArray kSlot = RawArray(RawI32(4), 5);
+};
+struct STenSlots : TRawRecord<100> {
+    static constexpr SRawArray kSlot = RawArray(RawI32(4), 10);
+};
+
+TEST(RawField, ArraysOfOneShapeKeepTheirOwnCounts) {
+    // Static, so that a runaway loop faults at the end of the data instead of spinning in the stack.
+    static SFiveSlots five[3];
+    static STenSlots ten[4];
+    for (SFiveSlots& r : five) {
+        for (uint32_t i = 0; i < 5; ++i) {
+            r.SetAt<SFiveSlots::kSlot>(i, 5);
+        }
+    }
+    for (STenSlots& r : ten) {
+        for (uint32_t i = 0; i < 10; ++i) {
+            r.SetAt<STenSlots::kSlot>(i, -1);
+        }
+    }
+    int32_t sum = 0;
+    for (const STenSlots& r : ten) {
+        for (uint32_t i = 0; i < 10; ++i) {
+            sum += r.nGetAt<STenSlots::kSlot>(i);
+        }
+    }
+    EXPECT_EQ(sum, -40);
+    EXPECT_EQ(five[2].nGetAt<SFiveSlots::kSlot>(4), 5);
+    EXPECT_EQ(five[2].nGetAt<SFiveSlots::kSlot>(5), 0);
+}
+
 TEST(RawField, ByteBlocksAndWholeRecordCopies) {
     constexpr SRawBytes kName = RawBytes(1, 7);
     STestRecord a;

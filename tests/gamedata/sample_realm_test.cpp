@@ -1,6 +1,7 @@
 // The sample realm end to end: the builder's scenario loads, the derived lists rebuild from the
 // records, the cities, houses, districts, forces and the army answer their questions consistently, the
-// month's incomes come out, and the game survives its save image byte for byte in a fresh object.
+// cities find the foreign army and forces, the month's incomes come out, and the game survives its
+// save image byte for byte in a fresh object.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +9,11 @@
 #include <vector>
 
 #include "content_fixture.h"
+#include "gamedata/foreigner.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
 #include "gamedata/game_data.h"
+#include "gamedata/realm/butai.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/district.h"
@@ -147,6 +152,97 @@ TEST_F(SampleRealmTest, CitiesHousesAndTechniquesAnswerConsistently)
     EXPECT_EQ(GetNumOfHouseInCity(static_cast<ECity>(2), HOUSE_STATUS_COMPLETED), 3);
     EXPECT_EQ(GetNumOfHouseInCity(static_cast<ECity>(2), HOUSE_STATUS_BUILDING), CHouse::kHousePerCity - 3);
     EXPECT_FALSE(pCity(1)->IsCityTechEnabled(static_cast<ECityTech>(0)));
+}
+
+// The tribe's army stands at a city of the realm: the city finds it and its foreign force, and the
+// army's totals are those of its one troop unit.
+TEST_F(SampleRealmTest, CitiesFindTheForeignArmyStayingWithThem)
+{
+    LoadSample();
+    CForeignerGunzei* army = cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(kSampleForeigner));
+    const CForeignerForce* force = cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(kSampleForeigner));
+    for (uint32_t c = 0; c < kSampleCityNum; ++c) {
+        SCOPED_TRACE(c);
+        const CCity* city = pCity(static_cast<int32_t>(c));
+        const bool at = static_cast<int32_t>(c) == kSampleForeignArmyCity;
+        EXPECT_EQ(city->pcGetStayForeignerGunzei(), at ? army : nullptr);
+        EXPECT_EQ(city->eGetStayForeignerGunzei(), at ? kSampleForeigner : -1);
+        EXPECT_EQ(city->eGetStayForeignerForce(), at ? kSampleForeigner : -1);
+        EXPECT_EQ(city->pcGetStayForeignerForce(), at ? force : nullptr);
+        // The tribe's force is force 0, which only its army in the city names.
+        EXPECT_EQ(city->eGetForeignerForce(), -1);
+        EXPECT_EQ(city->eGetCityForeignerForce(), at ? 0 : -1);
+    }
+    EXPECT_EQ(army->CalcButaiNum(), 1);
+    EXPECT_EQ(army->CalcTotalSoldier(), kSampleForeignArmySoldiers);
+    EXPECT_EQ(army->CalcTotalWoundSoldier(), kSampleForeignArmyWounded);
+    EXPECT_EQ(army->CalcShoushaButaiNum(), 0);
+    // A second unit, of battering rams, joins every total.
+    army->SetButai(3, static_cast<EButai>(1499));
+    cGetButaiElement()->pcGetButai(static_cast<EButai>(1499))->pGetRecord()->Set<SButaiSaveData::kHeika>(kHeikaShousha);
+    cGetButaiElement()->pcGetButai(static_cast<EButai>(1499))->SetHeiryoku(20);
+    EXPECT_EQ(army->CalcButaiNum(), 2);
+    EXPECT_EQ(army->CalcShoushaButaiNum(), 1);
+    EXPECT_EQ(army->CalcTotalSoldier(), kSampleForeignArmySoldiers + 20);
+}
+
+// Foreign forces 1..5 claim the cities on their tribes' lands; the army of force 0 in a city goes
+// before any such claim.
+TEST_F(SampleRealmTest, CityForeignForceByTheTribesLands)
+{
+    LoadSample();
+    const auto setTribe = [](int32_t force, int32_t tribe) {
+        cGetForeignerForceElement()->pGetRecord2(static_cast<uint32_t>(force))->Set<SForeignerForceSaveData2::kForeigner>(tribe);
+    };
+    const auto claim = [](int32_t tribe, int32_t city) {
+        cGetForeignerElement()->pGetRecord(static_cast<uint32_t>(tribe))->SetAt<SForeignerSaveData::kTerritory>(
+            static_cast<uint32_t>(city), 1);
+    };
+    // Force 2 of tribe 1, which claims city 2; force 1 of tribe 0, whose lands hold the army's city.
+    setTribe(2, 1);
+    claim(1, 2);
+    EXPECT_EQ(pCity(2)->eGetForeignerForce(), 2);
+    EXPECT_EQ(pCity(2)->eGetCityForeignerForce(), 2);
+    setTribe(1, 0);
+    EXPECT_EQ(pCity(kSampleForeignArmyCity)->eGetForeignerForce(), 1);
+    EXPECT_EQ(pCity(kSampleForeignArmyCity)->eGetCityForeignerForce(), 0);
+    // The lower force goes first; a force whose tribe is not loaded claims nothing.
+    claim(0, 2);
+    EXPECT_EQ(pCity(2)->eGetForeignerForce(), 1);
+    setTribe(1, 5);
+    EXPECT_EQ(pCity(2)->eGetForeignerForce(), 2);
+    EXPECT_EQ(pCity(kSampleForeignArmyCity)->eGetForeignerForce(), -1);
+    // The army gone, the city falls back on the claims.
+    setTribe(1, 0);
+    cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(kSampleForeigner))->ClearForeignerGunzei();
+    EXPECT_EQ(pCity(kSampleForeignArmyCity)->eGetStayForeignerForce(), -1);
+    EXPECT_EQ(pCity(kSampleForeignArmyCity)->eGetCityForeignerForce(), 1);
+}
+
+// A realm army belongs to a foreign force through the foreign district it names, while that district
+// is in use.
+TEST_F(SampleRealmTest, RealmArmyForeignForceThroughItsForeignDistrict)
+{
+    LoadSample();
+    CGunzei* army = cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(0));
+    ASSERT_TRUE(army->IsUsed());
+    const CForeignerForce* force = cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(kSampleForeigner));
+    struct SCase {
+        int32_t nDistrict;
+        int32_t nForce;
+    };
+    const SCase cases[] = {
+        {-1, -1},
+        {kSampleForeigner, kSampleForeigner},
+        {1, -1},  // a foreign district without a force
+        {6, -1},  // no such district
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nDistrict);
+        army->pGetRecord()->Set<SGunzeiSaveData::kForeignerDistrict>(c.nDistrict);
+        EXPECT_EQ(army->eGetForeignerForce(), c.nForce);
+        EXPECT_EQ(army->pGetForeignerForce(), c.nForce == -1 ? nullptr : force);
+    }
 }
 
 TEST_F(SampleRealmTest, MonthlyIncomesOfTheRealm)

@@ -1,5 +1,6 @@
 // The save image: its size and block order, byte-identical round trips into a fresh game data, the
-// header fields, per-piece scrambling, and the refusal of short, foreign or other-scenario images.
+// header fields, per-piece scrambling, the refusal of short or foreign images, and the load of an
+// image saved under another scenario than the one in force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -228,6 +229,24 @@ TEST_F(SaveImageTest, LoadingMakesTheImagesScenarioCurrentAndLeavesTheImageAlone
     EXPECT_TRUE(image == copy);
 }
 
+// The title screen may have any scenario in force when a game is loaded: an image of scenario 5 loads
+// over scenario 0 (with the same counts) and brings its own scenario header, game block and records.
+TEST_F(SaveImageTest, ImageOfAnotherScenarioLoadsOverTheOneInForce) {
+    FillGame(g_GameData, 5, 60, 100, 3);
+    g_GameData.Initialize();
+    const std::vector<uint8_t> image = SaveGlobal();
+
+    auto fresh = FreshLike(0, 60, 100, 3);
+    SetNowScenario(static_cast<EScenario>(0));
+    EXPECT_EQ(fresh->eCheckSaveImage(image.data(), size_), ESaveImageCheck::OK);
+    ASSERT_TRUE(fresh->LoadSaveDataFromMemory(image.data(), size_));
+    EXPECT_EQ(fresh->pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>(), 5);
+    EXPECT_EQ(eGetNowScenario(), 5);
+    EXPECT_EQ(0, std::memcmp(fresh->pGetGameBlock()->aby, g_GameData.pGetGameBlock()->aby, sizeof(SGameBlock)));
+    EXPECT_EQ(0, std::memcmp(fresh->cGetPersonElement()->pbyGetRecordBytes(),
+                             g_GameData.cGetPersonElement()->pbyGetRecordBytes(), CPersonElement::kArrayBytes));
+}
+
 TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
     FillGame(g_GameData, 4, 60, 100, 3);
     g_GameData.Initialize();
@@ -261,7 +280,6 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
         {"header only", &good, 208, 4, 100, ESaveImageCheck::SHORT_IMAGE},
         {"part of a header", &good, 207, 4, 100, ESaveImageCheck::SHORT_IMAGE},
         {"empty", &good, 0, 4, 100, ESaveImageCheck::SHORT_IMAGE},
-        {"other scenario in force", &good, size_, 5, 100, ESaveImageCheck::OTHER_SCENARIO},
         // More tactics in force need a longer image than the one saved.
         {"larger counts in force", &good, size_, 4, 101, ESaveImageCheck::SHORT_IMAGE},
     };

@@ -281,8 +281,8 @@ TEST_F(ScenarioLoadTest, KindsOutsideTheLoaderAndRepeatedKindsAreHandledByTheLis
     EXPECT_EQ(uiGetNarrationCount(), 0u);
 }
 
-// Links longer than their tables: the realm's tables fill their arrays and stop there; the others
-// refuse the link and keep what they held (a counted one then counts nothing).
+// Links longer than their tables fill the tables and stop there; counted tables count their
+// capacity.
 TEST_F(ScenarioLoadTest, OversizedLinksStopAtTheirTables)
 {
     CGameData& g = g_GameData;
@@ -316,49 +316,57 @@ TEST_F(ScenarioLoadTest, OversizedLinksStopAtTheirTables)
         }
         SCOPED_TRACE(static_cast<int>(form.eKind));
         const STableBytes table = GetTableBytes(g, form.eKind);
-        const uint8_t expected = form.bStrictLink ? 0x00 : 0xA5;
-        EXPECT_EQ(table.pBytes[0], expected);
-        EXPECT_EQ(table.pBytes[table.uiBytes - 1], expected);
+        EXPECT_EQ(table.pBytes[0], 0xA5);
+        EXPECT_EQ(table.pBytes[table.uiBytes - 1], 0xA5);
         if (form.bCounted) {
-            EXPECT_EQ(table.nCount, form.bStrictLink ? 0 : static_cast<int32_t>(form.uiCapacity));
+            EXPECT_EQ(table.nCount, static_cast<int32_t>(form.uiCapacity));
         }
     }
     // Every table's handles survived: nothing was written past a record array.
-    // (The plan and troop-arm catalogues refused their links and count nothing, so they have no handle
-    // to look at.)
     g.Initialize();
+    EXPECT_TRUE(isBound(g.cGetHisakuElement()));
+    EXPECT_TRUE(isBound(g.cGetHeikaElement()));
     EXPECT_TRUE(isBound(g.cGetComboElement()));
     EXPECT_TRUE(isBound(g.cGetCityTechEntityElement()));
     EXPECT_EQ(g.cGetForeignerForceElement()->pcGet(5)->pGetRecord2(), g.cGetForeignerForceElement()->pGetRecord2(5));
 }
 
-// The officer table takes only a link of exactly its 1,500 records; the plan catalogue a link of up to
-// its capacity, counting what it holds.
-TEST_F(ScenarioLoadTest, CatalogueLinksMustFitTheirTables)
+// A catalogue link longer than its table fills the table: the plan catalogue counts its capacity (a
+// record cut off at the link's end never counts), a fixed one takes its records from the link's
+// start; a fixed table refuses a link shorter than itself and keeps what it held. (The troop arms,
+// tactics and tribes have tests of their own.)
+TEST_F(ScenarioLoadTest, CatalogueLinksLongerThanTheirTablesFillThem)
 {
     CGameData& g = g_GameData;
     struct SCase {
-        uint32_t uiPersonRecords;
-        uint32_t uiHisakuRecords;
-        bool bPersonTaken;
-        bool bHisakuTaken;
+        EDataKind eKind;
+        uint32_t uiRecords;
+        uint32_t uiExtraBytes;  // bytes of a further record cut off at the link's end
+        int32_t nCount;         // the count loaded; -1: a fixed table
+        bool bTaken;
     };
     const SCase cases[] = {
-        {CPersonElement::kCapacity, 60, true, true},
-        {CPersonElement::kCapacity - 1, CHisakuElement::kCapacity, false, true},
-        {CPersonElement::kCapacity + 1, CHisakuElement::kCapacity + 1, false, false},
+        {DATA_KIND_HISAKU, 300, 0, 256, true},
+        {DATA_KIND_HISAKU, 256, 0, 256, true},
+        {DATA_KIND_HISAKU, 60, 100, 60, true},
+        {DATA_KIND_PERSON, CPersonElement::kCapacity + 1, 0, -1, true},
+        {DATA_KIND_PERSON, CPersonElement::kCapacity, 0, -1, true},
+        {DATA_KIND_PERSON, CPersonElement::kCapacity - 1, 0, -1, false},
+        {DATA_KIND_ITEM, CItemElement::kCapacity, 5, -1, true},
     };
     for (const SCase& c : cases) {
-        SCOPED_TRACE(c.uiPersonRecords);
+        SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(c.eKind) << ", " << c.uiRecords << " records");
         ResetGlobalTables();
+        const SKindForm* form = content_builder::pFindKindForm(c.eKind);
+        ASSERT_NE(form, nullptr);
         CScenarioBuilder builder(0);
-        builder.SetLink(DATA_KIND_PERSON, Bytes(c.uiPersonRecords * sizeof(SPersonSaveData), 0x11));
-        builder.SetLink(DATA_KIND_HISAKU, Bytes(c.uiHisakuRecords * sizeof(SHisakuSaveData), 0x22));
+        builder.SetLink(c.eKind, Bytes(c.uiRecords * form->uiRecordBytes + c.uiExtraBytes, 0x22));
         WriteScenario(0, builder);
         ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
-        EXPECT_EQ(g.cGetPersonElement()->pbyGetRecordBytes()[0], c.bPersonTaken ? 0x11 : 0x00);
-        EXPECT_EQ(g.cGetHisakuElement()->pbyGetRecordBytes()[0], c.bHisakuTaken ? 0x22 : 0x00);
-        EXPECT_EQ(g.cGetHisakuElement()->nGetLoadedCount(), c.bHisakuTaken ? static_cast<int32_t>(c.uiHisakuRecords) : 0);
+        const STableBytes table = GetTableBytes(g, c.eKind);
+        EXPECT_EQ(table.nCount, c.nCount);
+        EXPECT_EQ(table.pBytes[0], c.bTaken ? 0x22 : 0x00);
+        EXPECT_EQ(table.pBytes[table.uiBytes - 1], c.bTaken && c.uiRecords >= form->uiCapacity ? 0x22 : 0x00);
     }
 }
 

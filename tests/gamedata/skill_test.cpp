@@ -1,5 +1,5 @@
-// Skills: lookups 0..19, the strategy/battle split of the skill numbers, the exact scenario link and
-// texts that end at the record's end without a terminator.
+// Skills: lookups 0..19, the strategy/battle split of the skill numbers, the scenario link that must
+// cover the table, and texts that end at the record's end without a terminator.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -67,15 +67,16 @@ TEST_F(SkillTest, TextsWithoutTerminatorStopAtTheirField) {
     EXPECT_EQ(std::string(skill->strGetShortExplanation()), std::string(10, 'C'));
 }
 
-// The skill link must be the whole table, 20 x 132 bytes.
+// The skill link must cover the whole table, 20 x 132 bytes; a longer one fills the table and stops
+// there.
 class SkillScenarioTest : public scn_test::ContentFixture {};
 
-TEST_F(SkillScenarioTest, OnlyTheExactLinkLoads) {
+TEST_F(SkillScenarioTest, OnlyALinkCoveringTheTableLoads) {
     struct SCase {
         uint32_t bytes;
         bool loaded;
     };
-    const SCase cases[] = {{2'640, true}, {2'639, false}, {2'641, false}, {19 * 132, false}, {21 * 132, false}};
+    const SCase cases[] = {{2'640, true}, {2'639, false}, {2'641, true}, {19 * 132, false}, {21 * 132, true}};
     for (const SCase& c : cases) {
         content_builder::CScenarioBuilder builder(0);
         builder.SetLink(DATA_KIND_SKILL, content_builder::Bytes(c.bytes, 0x44));

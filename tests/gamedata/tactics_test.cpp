@@ -427,10 +427,11 @@ TEST_F(TacticsTest, TextsWithoutTerminatorStopAtTheirField) {
     EXPECT_STREQ(unbound.strGetName(), "");
 }
 
-// The scenario link: its size sets the count; a link longer than the 256 records is refused.
+// The scenario link: its size sets the count; a link longer than the 256 records fills the table and
+// counts 256.
 class TacticsScenarioTest : public scn_test::ContentFixture {};
 
-TEST_F(TacticsScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkIsRefused) {
+TEST_F(TacticsScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkFillsTheTable) {
     struct SCase {
         uint32_t bytes;
         bool loaded;
@@ -439,8 +440,8 @@ TEST_F(TacticsScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkIsRefused) {
     const SCase cases[] = {
         {255 * 164, true, 255},
         {256 * 164, true, 256},
-        {256 * 164 + 163, false, 0},
-        {512 * 164, false, 0},
+        {256 * 164 + 163, true, 256},
+        {512 * 164, true, 256},
     };
     for (const SCase& c : cases) {
         content_builder::CScenarioBuilder builder(0);

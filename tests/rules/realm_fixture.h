@@ -232,10 +232,16 @@ protected:
 
     // Parameter id reads value until the test ends.
     void SetParam(int32_t id, int32_t value) {
-        ASSERT_LT(static_cast<uint32_t>(id), CAdjustParamElement::kParamNum);
-        m_anParam[id] = value;
+        // A plain branch rather than ASSERT_LT: the compiler cannot tell that a failed assertion
+        // returns, and would keep a path that writes past the array.
+        const uint32_t n = static_cast<uint32_t>(id);
+        if (n >= CAdjustParamElement::kParamNum) {
+            ADD_FAILURE() << "no parameter " << id;
+            return;
+        }
+        m_anParam[n] = value;
         CAdjustParam* param = g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(id));
-        param->Initialize(SAdjustParamInit{&m_anParam[id]});
+        param->Initialize(SAdjustParamInit{&m_anParam[n]});
     }
 
     // Officer p with a name, so that his slot is valid; not yet appeared until told otherwise.

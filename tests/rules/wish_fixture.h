@@ -12,6 +12,7 @@
 #include "gamedata/game_block.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
+#include "support/record_or_fail.h"
 
 namespace wish_test {
 
@@ -62,7 +63,10 @@ protected:
 
     // Item i, named and numbered, laid out as s gives it.
     static CItem* PutItem(int32_t i, const SItemLayout& s) {
-        SItemSaveData* r = g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(i));
+        SItemSaveData* r = testsupport::pRecordOrFail(g_GameData.cGetItemElement(), i);
+        if (r == nullptr) {
+            return nullptr;
+        }
         r->Set<SItemSaveData::kNumber>(i);
         r->pbyGet<SItemSaveData::kName>()[0] = 'I';
         r->Set<SItemSaveData::kForce>(s.force);
@@ -76,8 +80,9 @@ protected:
         return g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(i));
     }
     static void ClearItem(int32_t i) {
-        SItemSaveData* r = g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(i));
-        std::memset(r->pbyGet<SItemSaveData::kName>(), 0, SItemSaveData::kName.uiLength);
+        if (SItemSaveData* r = testsupport::pRecordOrFail(g_GameData.cGetItemElement(), i)) {
+            std::memset(r->pbyGet<SItemSaveData::kName>(), 0, SItemSaveData::kName.uiLength);
+        }
     }
 
     // Plan h named, with the computer's use on the first and the other side and its display order.

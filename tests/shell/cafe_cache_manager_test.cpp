@@ -1,4 +1,5 @@
-// The resource cache: rings by size class, the piece ring, capacity checks and life without buffers.
+// The memory caches' rings: whole resources by size class, the piece ring, capacity checks and life
+// without buffers.
 #include "shell/cafe_cache_manager.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,17 @@ TEST_F(CafeCacheManagerTest, WithoutBuffersNothingIsKept)
     EXPECT_FALSE(m_pCache->isReady());
     m_pCache->EntryToCache(1, data.data(), 64);
     EXPECT_FALSE(m_pCache->bCopyFromCache(1, out.data(), 64, nullptr));
+    // Nor are there face, item or online buffers: their lookups fail.
+    EXPECT_FALSE(m_pCache->EntryToKaoMCache(CCafeCacheManager::kKaoMId));
+    EXPECT_FALSE(m_pCache->bCopyFromPartCache(CCafeCacheManager::kKaoMId, 0, 8, out.data(), 64, nullptr));
+    void* slot = out.data();
+    uint32_t capacity = 0;
+    int32_t index = -1;
+    m_pCache->GetOnlineCacheBuf(&slot, &capacity, &index, 364);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(index, 0);
+    m_pCache->EntryToOnlineCache(364);
+    EXPECT_FALSE(m_pCache->bCopyFromOnlineCache(364, out.data(), 64, nullptr));
     systest::DropSystem();
     plat::HeapFree(small);
     ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);

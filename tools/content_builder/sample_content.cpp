@@ -144,8 +144,10 @@ CScenarioBuilder MakeSampleScenario0()
     FillOfficers(builder);
     FillItems(builder);
     FillCatalogues(builder);
-    FillForeignTribe(builder);
     FillRealmBuildings(builder);
+    // After the realm's buildings and army, which set every troop unit free: the tribe's army takes
+    // one of them.
+    FillForeignTribe(builder);
     return builder;
 }
 

@@ -23,8 +23,14 @@ inline constexpr int32_t kSampleArmyOfficer = 4;
 inline constexpr int32_t kSampleArmyCity = 1;
 // Items 0..6 are named; the rest (the registered slots 250..299 included) are empty.
 inline constexpr uint32_t kSampleItemNum = 7;
-// The one foreign tribe, and the foreign city, district and force it holds (all number 0).
+// The one foreign tribe, and the foreign city, district, force and army it holds (all number 0).
 inline constexpr int32_t kSampleForeigner = 0;
+// Officer 15 leads the tribe's army, which stands at city 5, on the tribe's lands, with one troop
+// unit of 1,800 soldiers and 150 wounded.
+inline constexpr int32_t kSampleForeignArmyOfficer = 15;
+inline constexpr int32_t kSampleForeignArmyCity = 5;
+inline constexpr int32_t kSampleForeignArmySoldiers = 1800;
+inline constexpr int32_t kSampleForeignArmyWounded = 150;
 // Records the sample gives each counted table, but for the city-technique entities, which cover the
 // twelve slots of every sample city.
 inline constexpr uint32_t kSampleCountedRecords = 3;

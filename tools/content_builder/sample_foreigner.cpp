@@ -1,6 +1,7 @@
 // The sample scenario's foreign tribe: tribe 0 at home in foreign city 0, which its district 0
-// manages for its force 0; its two local officers rule the district and the city. The other tribe
-// records the counted table carries hold nothing; every foreign army slot is free.
+// manages for its force 0; its two local officers rule the district and the city, and the younger
+// leads the tribe's army 0 on the tribe's lands. The other tribe records the counted table carries
+// hold nothing; the other foreign army slots are free.
 #include <cstdint>
 
 #include "content_builder/sample_content.h"
@@ -10,17 +11,21 @@
 #include "gamedata/foreigner_district.h"
 #include "gamedata/foreigner_force.h"
 #include "gamedata/foreigner_gunzei.h"
+#include "gamedata/realm/butai.h"
 
 namespace content_builder {
 
 namespace {
 
 constexpr int32_t kNone = -1;
-// The tribe's officers: the sovereign, who rules its district, and the city's mayor.
+// The tribe's officers: the sovereign, who rules its district, and the city's mayor, who leads its
+// army.
 constexpr int32_t kForeignSovereign = static_cast<int32_t>(kSampleRealmOfficerNum);
 constexpr int32_t kForeignMayor = kForeignSovereign + 1;
-// The realm's city on the tribe's lands, and the tribe's friendship with the realm's forces.
-constexpr uint32_t kForeignTerritoryCity = 5;
+static_assert(kForeignMayor == kSampleForeignArmyOfficer);
+// The realm's city on the tribe's lands, where its army stands, and the tribe's friendship with the
+// realm's forces.
+constexpr uint32_t kForeignTerritoryCity = static_cast<uint32_t>(kSampleForeignArmyCity);
 constexpr int32_t kForeignFriendship = 50;
 constexpr int32_t kForeignForceFriendship = 40;
 constexpr int32_t kForeignForceColor = 7;
@@ -109,6 +114,27 @@ void FillForeignArmies(CScenarioBuilder& builder)
         r.Set<S::kCity>(kNone);
         r.Set<S::kTargetCity>(kNone);
         r.Set<S::kStateCity>(kNone);
+    });
+    // The tribe's army: its leader's troop unit (unit n belongs to officer n) is its one unit.
+    const int32_t city = kSampleForeignArmyCity;
+    builder.EditRecord<S>(DATA_KIND_FOREIGNER_GUNZEI, static_cast<uint32_t>(kSampleForeigner), [city](S& r) {
+        r.Set<S::kLeader>(kSampleForeignArmyOfficer);
+        r.SetAt<S::kButai>(0, kSampleForeignArmyOfficer);
+        r.Set<S::kForeignerDistrict>(kSampleForeigner);
+        r.Set<S::kCity>(city);
+        r.Set<S::kTargetCity>(city);
+        r.Set<S::kFormationSoldier>(kSampleForeignArmySoldiers);
+        r.Set<S::kSoldier>(kSampleForeignArmySoldiers);
+    });
+    using B = SButaiSaveData;
+    builder.EditRecord<B>(DATA_KIND_BUTAI, static_cast<uint32_t>(kSampleForeignArmyOfficer), [](B& r) {
+        r.Set<B::kHeika>(1);
+        r.Set<B::kSoldier>(kSampleForeignArmySoldiers);
+        r.Set<B::kWounded>(kSampleForeignArmyWounded);
+        r.Set<B::kPercent>(100);
+        r.Set<B::kStatus>(0);
+        r.Set<B::kEquipment>(kSampleForeignArmySoldiers);
+        r.Set<B::kFormationSoldier>(kSampleForeignArmySoldiers);
     });
 }
 

@@ -12,13 +12,14 @@ namespace {
 
 constexpr int32_t kNone = -1;
 constexpr int32_t kSampleStandardEdition = 100;
-// Where a local officer of the tribe stays: its home foreign city.
+// Where a local officer of the tribe stays: its home foreign city, or its army.
 constexpr int32_t kForeignHome = CPerson::kLocationForeignerCityFirst + kSampleForeigner;
+constexpr int32_t kForeignArmy = CPerson::kLocationForeignerGunzeiFirst + kSampleForeigner;
 
 struct SSampleOfficer {
     const char* pszSei;
     const char* pszMei;
-    int32_t nLocation;  // location code: a city, or the foreign home city
+    int32_t nLocation;  // location code: a city, the foreign home city or the foreign army
     int32_t nDistrict;  // -1: serves no district
     int32_t nForeignerDistrict;
     int32_t nMibun;
@@ -46,7 +47,8 @@ constexpr int32_t M = kMibunMitoujou;
 
 // Invented officers (Shift-JIS family and given names). 0..2 are the forces' sovereigns and 0..3
 // rule the districts; 12 is 0's wife, 5 and 13 their sons (13 not yet appeared); 3 and 8 are married;
-// 0, 4 and 9 are sworn brothers; 14 and 15 (his son) serve the foreign tribe.
+// 0, 4 and 9 are sworn brothers; 14 and 15 (his son, who leads the tribe's army) serve the foreign
+// tribe.
 constexpr SSampleOfficer kSampleOfficers[kSampleOfficerNum] = {
     {"\x96\xf6", "\x90\xc2\x89\x5f", 0, 0, kNone, G, 0, 155, kNone, kNone, 12, 0, 0, {90, 75, 80, 85}, 10, 0, 0, {0, 10}, 1, kNone, kNone, 5},
     {"\x8a\x78", "\x94\x92\x95\x97", 2, 1, kNone, G, 0, 160, kNone, kNone, kNone, 1, kNone, {85, 80, 70, 75}, 40, 1, 1, {3, kNone}, kNone, kNone, 2, 5},
@@ -63,7 +65,7 @@ constexpr SSampleOfficer kSampleOfficers[kSampleOfficerNum] = {
     {"\x89\xa4", "\x90\xe1\x89\xd4", 0, kNone, kNone, Z, 1, 160, kNone, kNone, 0, 12, kNone, {20, 15, 60, 70}, 10, 0, 0, {kNone, kNone}, kNone, kNone, kNone, kNone},
     {"\x96\xf6", "\x8f\xac\x8c\x8e", 0, kNone, kNone, M, 0, 185, 0, 12, kNone, 0, kNone, {50, 50, 50, 50}, 11, 0, 0, {kNone, kNone}, kNone, kNone, kNone, kNone},
     {"\x83\x4a\x83\x8b", "\x83\x5e\x83\x93", kForeignHome, kNone, kSampleForeigner, G, 0, 140, kNone, kNone, kNone, 14, kNone, {75, 88, 45, 40}, 140, 2, 2, {4, kNone}, kNone, kNone, kNone, kNone},
-    {"\x83\x4a\x83\x8b", "\x83\x8c\x83\x93", kForeignHome, kNone, kSampleForeigner, G, 0, 165, 14, kNone, kNone, 14, kNone, {60, 80, 35, 30}, 140, 2, 2, {kNone, kNone}, kNone, 14, kNone, kNone},
+    {"\x83\x4a\x83\x8b", "\x83\x8c\x83\x93", kForeignArmy, kNone, kSampleForeigner, G, 0, 165, 14, kNone, kNone, 14, kNone, {60, 80, 35, 30}, 140, 2, 2, {kNone, kNone}, kNone, 14, kNone, kNone},
 };
 static_assert(kSampleRealmOfficerNum == 14);
 

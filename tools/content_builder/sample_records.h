@@ -40,7 +40,8 @@ void FillCatalogues(CScenarioBuilder& builder);
 // The building designs and each city's buildings, the city types, the city techniques the cities
 // hold, and the army in the field.
 void FillRealmBuildings(CScenarioBuilder& builder);
-// The foreign tribe with its city, district, force and (empty) armies.
+// The foreign tribe with its city, district, force and army (its leader's troop unit included; the
+// realm's troop units are set up first).
 void FillForeignTribe(CScenarioBuilder& builder);
 
 }  // namespace content_builder

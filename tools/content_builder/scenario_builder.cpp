@@ -15,26 +15,24 @@ template <class TTable>
 constexpr SKindForm FormOf()
 {
     constexpr bool counted = requires(const TTable& t) { t.nGetLoadedCount(); };
-    return SKindForm{TTable::kDataKind, TTable::kRecordBytes, TTable::kCapacity, counted,
-                     TTable::kLinkFit != EScenarioLink::CAPPED};
+    return SKindForm{TTable::kDataKind, TTable::kRecordBytes, TTable::kCapacity, counted};
 }
 // The two forms of a two-array table.
 template <class TTable>
 constexpr SKindForm FirstFormOf()
 {
-    return SKindForm{TTable::kDataKind, static_cast<uint32_t>(sizeof(typename TTable::SRecord)), TTable::kCapacity, false,
-                     TTable::kLinkFit != EScenarioLink::CAPPED};
+    return SKindForm{TTable::kDataKind, static_cast<uint32_t>(sizeof(typename TTable::SRecord)), TTable::kCapacity, false};
 }
 template <class TTable>
 constexpr SKindForm SecondFormOf()
 {
     return SKindForm{TTable::kDataKind2, static_cast<uint32_t>(sizeof(typename TTable::SRecord2)), TTable::kCapacity,
-                     false, TTable::kLinkFit != EScenarioLink::CAPPED};
+                     false};
 }
 
 // The biographies' kinds are listed by the scenario format, but their tables read nothing.
-constexpr SKindForm kPersonBiographyForm{DATA_KIND_PERSON_BIOGRAPHY, 1, 0, false, false};
-constexpr SKindForm kItemBiographyForm{DATA_KIND_ITEM_BIOGRAPHY, 1, 0, false, false};
+constexpr SKindForm kPersonBiographyForm{DATA_KIND_PERSON_BIOGRAPHY, 1, 0, false};
+constexpr SKindForm kItemBiographyForm{DATA_KIND_ITEM_BIOGRAPHY, 1, 0, false};
 
 constexpr SKindForm kTableKindForms[] = {
     FormOf<CActionUnitElement>(),

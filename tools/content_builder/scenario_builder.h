@@ -22,7 +22,6 @@ struct SKindForm {
     uint32_t uiRecordBytes;
     uint32_t uiCapacity;
     bool bCounted;
-    bool bStrictLink;  // the table refuses a link that does not fit (fixed: other than the array; counted: longer)
 };
 
 // Every table kind of a scenario (the header and the game block excepted), in ascending kind order;

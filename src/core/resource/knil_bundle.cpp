@@ -1,4 +1,4 @@
-// Checks of resource bundle tables against the file that holds them.
+// Bound checks of resource bundle tables and members against the file that holds them.
 #include "core/resource/knil_bundle.h"
 
 bool bKnilTableFits(const uint8_t* header, uint64_t fileSize)
@@ -6,24 +6,8 @@ bool bKnilTableFits(const uint8_t* header, uint64_t fileSize)
     return uiKnilMagic(header) == kKnilMagic && ullKnilTableSize(uiKnilCount(header)) <= fileSize;
 }
 
-bool bKnilCheckTable(const uint8_t* table, uint64_t fileSize)
+bool bKnilExtentInside(const uint8_t* table, uint64_t start, uint64_t size, uint64_t bundleSize)
 {
-    const uint32_t count = uiKnilCount(table);
-    const uint64_t tableEnd = ullKnilTableSize(count);
-    if (uiKnilMagic(table) != kKnilMagic || tableEnd > fileSize) {
-        return false;
-    }
-    uint64_t previousStart = tableEnd;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t size = uiKnilMemberSize(table, i);
-        if (size == 0) {
-            continue;
-        }
-        const uint64_t start = ullKnilMemberStart(table, i);
-        if (start < previousStart || start > fileSize || size > fileSize - start) {
-            return false;
-        }
-        previousStart = start;
-    }
-    return true;
+    // 64-bit throughout: a start of unit * block and a size of 32 bits each cannot wrap.
+    return start >= ullKnilTableSize(uiKnilCount(table)) && start <= bundleSize && size <= bundleSize - start;
 }

@@ -1,5 +1,5 @@
 // The resource bundle layout: a "KNIL" header, a block unit and a table of (start block, size)
-// members, all big-endian; and the checks every reader of a bundle table makes.
+// members, all big-endian; and the bound checks every reader of a bundle makes.
 #pragma once
 #include <cstdint>
 
@@ -32,7 +32,7 @@ inline uint32_t uiKnilMemberSize(const uint8_t* table, uint32_t i)
 // first 8 bytes (magic and count) at least.
 bool bKnilTableFits(const uint8_t* header, uint64_t fileSize);
 
-// True when every member with data lies inside a file of fileSize bytes, after the member table, and
-// starts no earlier than the member with data before it. Empty members are not placed anywhere and
-// are not checked. The table must hold the header and all of its entries.
-bool bKnilCheckTable(const uint8_t* table, uint64_t fileSize);
+// True when size bytes from file offset start lie inside a bundle of bundleSize bytes, after its member
+// table (the table must hold at least the header). Each member is checked on its own when it is read:
+// members may be stored in any order, and one placed outside the bundle fails alone.
+bool bKnilExtentInside(const uint8_t* table, uint64_t start, uint64_t size, uint64_t bundleSize);

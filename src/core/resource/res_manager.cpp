@@ -92,7 +92,9 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
             table[b] = header[b];
         }
         const uint32_t rest = tableSize - sizeof(header);
-        if (!file->bRead(table + sizeof(header), rest, &got, 0) || got != rest || !bKnilCheckTable(table, fileSize)) {
+        // Members are not checked here: each one is checked when it is read, so that one misplaced
+        // member fails alone and the rest of the bundle still serves.
+        if (!file->bRead(table + sizeof(header), rest, &got, 0) || got != rest) {
             Destroy();
             return false;
         }
@@ -181,7 +183,9 @@ bool CResManager::Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint3
         memberSize > capacity) {
         return false;
     }
-    if (!bSeekBundle(bundle, start)) {
+    // A member that does not lie inside the bundle cannot deliver its size.
+    if (!bKnilExtentInside(m_apTables[bundle], start, memberSize, m_auiFileSizes[bundle]) ||
+        !bSeekBundle(bundle, start)) {
         return false;
     }
     uint32_t got = 0;
@@ -258,15 +262,15 @@ bool CResManager::RequireFromMemory(ovra::CByteArrayInputStream* stream, ovra::I
         return false;
     }
     stream->SkipFromStart(0);
-    bool ok = stream->Read(reinterpret_cast<char*>(table), 0, tableSize) == tableSize &&
-              bKnilCheckTable(table, streamSize) && member < uiKnilCount(table);
+    bool ok = stream->Read(reinterpret_cast<char*>(table), 0, tableSize) == tableSize && member < uiKnilCount(table);
     uint32_t memberSize = 0;
     if (ok) {
         memberSize = uiKnilMemberSize(table, member);
-        ok = memberSize != 0 && memberSize <= capacity;
+        ok = memberSize != 0 && memberSize <= capacity &&
+             bKnilExtentInside(table, ullKnilMemberStart(table, member), memberSize, streamSize);
     }
     if (ok) {
-        // Checked against the stream above: the member lies inside it.
+        // Checked against the stream above: the member lies inside it, so its start fits in 32 bits.
         const uint32_t start = static_cast<uint32_t>(ullKnilMemberStart(table, member));
         ok = stream->SkipFromStart(start) == start &&
              stream->Read(reinterpret_cast<char*>(buffer), 0, memberSize) == memberSize;

@@ -35,17 +35,18 @@ public:
 
     // Sets up the resource cache and opens the 17 bundles, reading each member table whole. Fails,
     // leaving nothing open or allocated, when a bundle cannot be opened or read, does not start with
-    // "KNIL", or has a table that does not fit in the file or places a member outside it or before the
-    // member before it. A manager already made is destroyed first. Ids of a bundle's range beyond its
-    // member count are resources that cannot be had.
+    // "KNIL", or has a table that does not fit in the file. Members are stored in any order; where
+    // they lie is checked when each is read. A manager already made is destroyed first. Ids of a
+    // bundle's range beyond its member count are resources that cannot be had.
     bool bCreate(ovra::IMemoryAllocator* allocator);
     // Ends the resource cache, closes the bundles and releases their tables.
     void Destroy();
 
     // Reads resource id whole into buffer, which holds capacity bytes; its size goes through size
     // when given. A copy in the resource cache answers first. Fails for an id not below the total, an
-    // empty member, a member larger than the capacity, and a failed or short read. Unless noCache is
-    // set, what was read is offered to the cache.
+    // empty member, a member larger than the capacity, a member that does not lie inside its bundle
+    // after the member table, and a failed or short read. Unless noCache is set, what was read is
+    // offered to the cache.
     bool Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint32_t* size, int32_t noCache);
     // Reads size bytes from offset bytes into resource id. The piece cache answers first. Fails for a
     // null buffer, an id not below the total, a size above the resource's size (the offset is not
@@ -59,8 +60,8 @@ public:
     // Reads member `member` of a bundle held whole in the stream into buffer (capacity bytes), its
     // size through size when given. The member table is taken from the allocator for the call. Fails
     // for a null stream, buffer or allocator, a stream that does not begin with a "KNIL" table that
-    // fits it and places its members inside it in order, a member index not below the count, an empty
-    // member or one larger than the capacity.
+    // fits it, a member index not below the count, an empty member, one larger than the capacity and
+    // one that does not lie inside the stream after the member table (the other members still read).
     static bool RequireFromMemory(ovra::CByteArrayInputStream* stream, ovra::IMemoryAllocator* allocator,
                                   uint32_t member, uint8_t* buffer, uint32_t capacity, uint32_t* size);
 

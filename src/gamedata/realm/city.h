@@ -326,11 +326,16 @@ public:
     int32_t nGetShutsujinableNum(int32_t capAlways) const;
     bool bIsStay();
     bool bZetsudouKouka() const;
+    // Foreign tribes at the city. The first foreign force 1..5 whose tribe counts the city among its
+    // lands; -1 when none.
     EForeignerForce eGetForeignerForce() const;
+    // The first foreign army in use that stands in the city; null / -1 when none.
     CForeignerGunzei* pcGetStayForeignerGunzei() const;
     EForeignerGunzei eGetStayForeignerGunzei() const;
+    // The foreign force of that army; -1 / null when none.
     EForeignerForce eGetStayForeignerForce() const;
     CForeignerForce* pcGetStayForeignerForce() const;
+    // 0 when the army of foreign force 0 stays in the city; otherwise eGetForeignerForce().
     EForeignerForce eGetCityForeignerForce() const;
 
 private:

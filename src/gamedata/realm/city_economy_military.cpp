@@ -1,5 +1,6 @@
 // City military calculations: front line, reinforcement sources, watch cities, real strength, the
-// supply-cut test, transport capacity and the strength a city can send out.
+// supply-cut test, transport capacity, the strength a city can send out, and the foreign armies and
+// forces at the city.
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_economy.h"
@@ -186,6 +187,37 @@ EForeignerGunzei CCity::eGetStayForeignerGunzei() const {
         return static_cast<EForeignerGunzei>(-1);
     }
     return static_cast<EForeignerGunzei>(army - cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(0)));
+}
+
+EForeignerForce CCity::eGetForeignerForce() const {
+    // Force 0 is left out here; eGetCityForeignerForce finds it through an army staying in the city.
+    constexpr uint32_t kFirstExamined = 1;
+    const CForeignerForceElement* forces = cGetForeignerForceElement();
+    for (uint32_t f = kFirstExamined; f < CForeignerForceElement::kCapacity; ++f) {
+        const CForeignerForce* force = pcBound(forces->pcGetForeignerForce(static_cast<EForeignerForce>(f)));
+        if (force == nullptr) {
+            continue;
+        }
+        const CForeigner* tribe = pcBound(cGetForeignerElement()->pcGetForeigner(force->eGetForeigner()));
+        if (tribe != nullptr && tribe->IsCity(eGetNumber())) {
+            return static_cast<EForeignerForce>(f);
+        }
+    }
+    return static_cast<EForeignerForce>(-1);
+}
+
+EForeignerForce CCity::eGetStayForeignerForce() const {
+    const CForeignerGunzei* army = pcGetStayForeignerGunzei();
+    return army != nullptr ? army->eGetForeignerForce() : static_cast<EForeignerForce>(-1);
+}
+
+CForeignerForce* CCity::pcGetStayForeignerForce() const {
+    return cGetForeignerForceElement()->pcGetForeignerForce(eGetStayForeignerForce());
+}
+
+EForeignerForce CCity::eGetCityForeignerForce() const {
+    constexpr EForeignerForce kForce0 = static_cast<EForeignerForce>(0);
+    return eGetStayForeignerForce() == kForce0 ? kForce0 : eGetForeignerForce();
 }
 
 bool CCity::bGetPossibleYusouValue(ECity dest, EPerson person, int32_t& soldiers, int32_t* arms) const {

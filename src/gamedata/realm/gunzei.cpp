@@ -3,7 +3,10 @@
 #include "gamedata/realm/gunzei.h"
 
 #include "gamedata/adjust_param.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_force.h"
 #include "gamedata/game_data.h"
+#include "gamedata/realm/butai_slots.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
 
@@ -36,48 +39,11 @@ EGunzei CGunzei::eGetNumber() const {
     return static_cast<EGunzei>(kNone);
 }
 
-int32_t CGunzei::CalcButaiNum() const {
-    int32_t n = 0;
-    for (uint32_t i = 0; i < kButaiSlots; ++i) {
-        n += eGetButai(i) != kNone ? 1 : 0;
-    }
-    return n;
-}
-
-namespace {
-template <class F>
-void ForEachButai(const CGunzei& army, F&& f) {
-    for (uint32_t i = 0; i < CGunzei::kButaiSlots; ++i) {
-        if (const CButai* butai = cGetButaiElement()->pcGetButai(army.eGetButai(i)); butai != nullptr) {
-            f(*butai);
-        }
-    }
-}
-}  // namespace
-
-int32_t CGunzei::CalcShoushaButaiNum() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.eGetHeika() == kHeikaShousha ? 1 : 0; });
-    return n;
-}
-
-int32_t CGunzei::CalcTousekiButaiNum() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.eGetHeika() == kHeikaTouseki ? 1 : 0; });
-    return n;
-}
-
-int32_t CGunzei::CalcTotalSoldier() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.nGetHeiryoku(); });
-    return n;
-}
-
-int32_t CGunzei::CalcTotalWoundSoldier() const {
-    int32_t n = 0;
-    ForEachButai(*this, [&n](const CButai& b) { n += b.nGetWounded(); });
-    return n;
-}
+int32_t CGunzei::CalcButaiNum() const { return butai_slots::nCountUsedSlots(*this); }
+int32_t CGunzei::CalcShoushaButaiNum() const { return butai_slots::nCountHeika(*this, kHeikaShousha); }
+int32_t CGunzei::CalcTousekiButaiNum() const { return butai_slots::nCountHeika(*this, kHeikaTouseki); }
+int32_t CGunzei::CalcTotalSoldier() const { return butai_slots::nSumSoldier(*this); }
+int32_t CGunzei::CalcTotalWoundSoldier() const { return butai_slots::nSumWounded(*this); }
 
 EForce CGunzei::eGetForce() const {
     const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
@@ -90,6 +56,21 @@ CForce* CGunzei::pGetForce() const {
         return nullptr;
     }
     return cGetForceElement()->pcGetForce(district->eGetForce());
+}
+
+const CForeignerDistrict* CGunzei::pcGetValidForeignerDistrict() const {
+    return pcValid(cGetForeignerDistrictElement()->pcGetForeignerDistrict(eGetForeignerDistrict()));
+}
+
+EForeignerForce CGunzei::eGetForeignerForce() const {
+    const CForeignerDistrict* district = pcGetValidForeignerDistrict();
+    return district != nullptr ? district->eGetForeignerForce() : static_cast<EForeignerForce>(kNone);
+}
+
+CForeignerForce* CGunzei::pGetForeignerForce() const {
+    const CForeignerDistrict* district = pcGetValidForeignerDistrict();
+    return district != nullptr ? cGetForeignerForceElement()->pcGetForeignerForce(district->eGetForeignerForce())
+                               : nullptr;
 }
 
 bool CGunzei::IsForeigner() const {

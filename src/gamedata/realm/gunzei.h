@@ -8,6 +8,8 @@
 #include "gamedata/raw_table.h"
 
 class CForce;
+class CForeignerDistrict;
+class CForeignerForce;
 
 struct SGunzeiSaveData : TRawRecord<100> {
     static constexpr SRawField kNumber = RawSignedBits(0, 31, 21);
@@ -106,6 +108,10 @@ public:
     // That force's handle when the district exists and is valid; else null.
     CForce* pGetForce() const;
     bool IsForeigner() const;
+    // The foreign force of the army's foreign-tribe district, when that district exists and is valid;
+    // -1 / null otherwise.
+    EForeignerForce eGetForeignerForce() const;
+    CForeignerForce* pGetForeignerForce() const;
     // The leader's full name; the empty text when the leader is -1.
     const char* strGetName() const;
 
@@ -135,6 +141,9 @@ public:
     void SetBattleStart(int32_t n) { m_nBattleStart = n; }
 
 private:
+    // The army's foreign-tribe district when it exists and is valid; else null.
+    const CForeignerDistrict* pcGetValidForeignerDistrict() const;
+
     int32_t m_nBattleEnd = 0;
     int32_t m_nBattleStart = 0;
 };

@@ -241,3 +241,13 @@ int nGetCoreCount() { return g_coreCount.load(); }
 void SetCoreCount(int count) { g_coreCount.store(count > 0 ? count : 1); }
 
 }  // namespace plat
+
+uint32_t OSGetCoreId()
+{
+    constexpr uint32_t kMainCore = 1;
+    const plat::SThreadImpl* impl = plat::t_current;
+    if (impl == nullptr || impl->affinity == 0) {
+        return kMainCore;
+    }
+    return static_cast<uint32_t>(__builtin_ctz(impl->affinity));
+}

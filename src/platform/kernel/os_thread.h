@@ -47,3 +47,8 @@ int nGetCoreCount();
 void SetCoreCount(int count);
 
 }  // namespace plat
+
+// The core the calling thread runs on: a platform thread runs on the lowest core of its affinity
+// mask (core 1 when the mask is empty); any other host thread, the process's entry thread among
+// them, on core 1, the main core.
+uint32_t OSGetCoreId();

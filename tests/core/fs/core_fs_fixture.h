@@ -15,6 +15,7 @@
 #include "core/fs/cafe_file_system.h"
 #include "core/fs/system_core.h"
 #include "platform/fs/fs_client.h"
+#include "support/temp_dir.h"
 
 namespace fstest {
 
@@ -52,14 +53,8 @@ inline std::string Pattern(size_t size, uint32_t seed = 1)
 // sentinel file <root>/outside/secret.txt that no engine path may reach.
 class CVolumeFolders {
 public:
-    CVolumeFolders()
+    CVolumeFolders() : m_Dir("quor_fscore"), m_Root(m_Dir.Path())
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string templ = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/quor_fscore_XXXXXX";
-        char* made = mkdtemp(templ.data());
-        if (made != nullptr) {
-            m_Root = made;
-        }
         stdfs::create_directories(Content());
         stdfs::create_directories(Save());
         stdfs::create_directories(Sd());
@@ -70,14 +65,11 @@ public:
         plat::bFsSetVolumeRoot(plat::FS_VOLUME_SD, Sd().c_str());
         plat::FsSetVolumeReadOnly(plat::FS_VOLUME_CONTENT, true);
     }
+    // The volumes are unmapped before the folder (a member) goes.
     ~CVolumeFolders()
     {
         plat::FsFaultClear();
         plat::FsResetVolumes();
-        std::error_code ec;
-        if (!m_Root.empty()) {
-            stdfs::remove_all(m_Root, ec);
-        }
     }
     CVolumeFolders(const CVolumeFolders&) = delete;
     CVolumeFolders& operator=(const CVolumeFolders&) = delete;
@@ -89,6 +81,7 @@ public:
     stdfs::path Outside() const { return m_Root / "outside"; }
 
 private:
+    testsupport::CTempDir m_Dir;
     stdfs::path m_Root;
 };
 

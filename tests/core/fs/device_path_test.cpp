@@ -162,7 +162,7 @@ TEST_F(DevicePathTest, GetFileInfoDescribesFilesAndDirectories)
     EXPECT_EQ(info.uiKind, 0x55555555u);  // untouched
 
     // The device kind comes from the volume the path names.
-    devtest::CTempDir sd;
+    devtest::CTempDir sd{"quor_fsdev"};
     ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SD, sd.str().c_str()));
     ASSERT_TRUE(devtest::WriteHostFile(sd.Host("s.bin"), {1}));
     ASSERT_EQ(_CCafeDevice::GetFileInfo("/vol/sd/s.bin", info), OVRA_FS_OK);

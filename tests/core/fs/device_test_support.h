@@ -18,34 +18,12 @@
 #include "core/fs/system_core.h"
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_event.h"
+#include "support/temp_dir.h"
 
 namespace devtest {
 
-// A scratch folder that is removed with everything in it.
-class CTempDir {
-public:
-    CTempDir()
-    {
-        char pattern[] = "/tmp/quor_fsdev_XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        m_strPath = made != nullptr ? made : "";
-    }
-    ~CTempDir()
-    {
-        if (!m_strPath.empty()) {
-            const std::string command = "rm -rf '" + m_strPath + "'";
-            (void)std::system(command.c_str());
-        }
-    }
-    CTempDir(const CTempDir&) = delete;
-    CTempDir& operator=(const CTempDir&) = delete;
-
-    const std::string& str() const { return m_strPath; }
-    std::string Host(const std::string& name) const { return m_strPath + "/" + name; }
-
-private:
-    std::string m_strPath;
-};
+// A scratch folder of the test's own, removed with everything in it.
+using CTempDir = testsupport::CTempDir;
 
 inline std::vector<uint8_t> Pattern(size_t size, uint8_t seed)
 {
@@ -313,7 +291,7 @@ protected:
 
     std::string SavePath(const std::string& name) const { return "/vol/save/" + name; }
 
-    CTempDir m_Dir;
+    CTempDir m_Dir{"quor_fsdev"};
     ovra::fs::_CCafeSystemCore m_Core{nullptr};
     void* m_pPoolMemory = nullptr;
     ovra::fs::_CCafeFileObject* m_pPool = nullptr;

@@ -23,6 +23,7 @@
 #include "core/fs/system_core.h"
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_event.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -64,12 +65,9 @@ class FileObjectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/quor_fsobject_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_Root = tmpl;
         FSInit();
         plat::FsFaultClear();
-        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, m_Root.c_str()));
+        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, m_Root.str().c_str()));
         plat::EventInit(&m_Hold.held, plat::EVENT_MODE_AUTO);
         plat::EventInit(&m_Hold.release, plat::EVENT_MODE_AUTO);
 
@@ -108,18 +106,17 @@ protected:
         plat::FsResetVolumes();
         plat::EventDestroy(&m_Hold.held);
         plat::EventDestroy(&m_Hold.release);
-        std::filesystem::remove_all(m_Root);
     }
 
     void WriteHostFile(const char* name, const std::vector<uint8_t>& data)
     {
-        std::ofstream out(m_Root + "/" + name, std::ios::binary);
+        std::ofstream out(m_Root.Host(name), std::ios::binary);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     }
 
     std::vector<uint8_t> ReadHostFile(const char* name)
     {
-        std::ifstream in(m_Root + "/" + name, std::ios::binary);
+        std::ifstream in(m_Root.Host(name), std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
@@ -209,7 +206,7 @@ protected:
         m_pBlocker = nullptr;
     }
 
-    std::string m_Root;
+    testsupport::CTempDir m_Root{"quor_fsobject"};
     std::unique_ptr<_CCafeSystemCore> m_pCore;
     std::unique_ptr<_CCafeDevice> m_pDevice;
     std::unique_ptr<_CMountPoint> m_pMP;

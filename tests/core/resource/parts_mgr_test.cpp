@@ -1,6 +1,8 @@
 // The UI parts manager: loading groups from UI-part archives by reference, part lookups, the group
 // table, and broken archives.
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "core/fs/input_stream.h"
 #include "core/resource/parts_mgr.h"
@@ -96,7 +98,8 @@ TEST_F(PartsMgrTest, GroupNumbersOutOfRangeAndPartsOfNoGroup)
     EXPECT_FALSE(m_Parts.Load(EG1T_COUNT, -1, nullptr));
     EXPECT_FALSE(m_Parts.Load(static_cast<EG1T>(-1), -1, nullptr));
     m_Parts.UnLoad(EG1T_COUNT, -1, nullptr);
-    EXPECT_FALSE(m_Parts.Load(static_cast<EG1T>(10), -1, nullptr)) << "a row of no parts";
+    EXPECT_FALSE(m_Parts.Load(static_cast<EG1T>(10), -1, nullptr)) << "a row whose archive is not known";
+    EXPECT_EQ(m_Parts.nGetRefCount(static_cast<EG1T>(10)), 0);
 
     EXPECT_EQ(m_Parts.GetG1TID(Part(649)), EG1T_COUNT);
     EXPECT_EQ(m_Parts.GetG1TID(Part(735)), EG1T_COUNT);
@@ -111,6 +114,63 @@ TEST_F(PartsMgrTest, GroupNumbersOutOfRangeAndPartsOfNoGroup)
     EXPECT_EQ(m_Parts.GetG1TID(Part(6040)), EG1T_COUNT);
     EXPECT_EQ(m_Parts.pGetParts(Part(-1), nullptr), nullptr);
     EXPECT_EQ(m_Parts.pGetParts(Part(6040), nullptr), nullptr);
+}
+
+// Every row the game names, with its archive where known, and its neighbours outside the range.
+TEST(PartsGroupTable, BuiltInRowsHoldTheNamedRanges)
+{
+    struct SCase {
+        int32_t group;
+        uint32_t archive;  // kResIdCount: not known
+        uint32_t first;
+        uint32_t last;
+    };
+    const SCase cases[] = {
+        {0, 1400, 0, 226},     {1, 1398, 227, 290},   {2, 233, 291, 293},    {3, 234, 294, 296},
+        {4, 235, 297, 299},    {5, 236, 300, 302},    {6, 237, 303, 305},    {7, 238, 306, 308},
+        {8, 239, 309, 311},    {9, 240, 312, 314},    {82, 315, 817, 1011},  {86, 325, 1207, 1329},
+        {107, kResIdCount, 1609, 1818}, {124, kResIdCount, 1604, 1608}, {289, 1681, 5136, 5180},
+        {341, 664, 5181, 5185},
+    };
+    const auto parts = std::make_unique<CPartsMgr>();
+    for (const SCase& c : cases) {
+        const EG1T group = static_cast<EG1T>(c.group);
+        const SG1TGroup& row = kDefaultG1TGroups[c.group];
+        EXPECT_EQ(row.uiArchiveId, c.archive) << c.group;
+        EXPECT_EQ(row.uiFirstPart, c.first) << c.group;
+        EXPECT_EQ(row.uiLastPart, c.last) << c.group;
+        EXPECT_EQ(parts->GetG1TID(Part(static_cast<int32_t>(c.first))), group) << c.group;
+        EXPECT_EQ(parts->GetG1TID(Part(static_cast<int32_t>((c.first + c.last) / 2))), group) << c.group;
+        EXPECT_EQ(parts->GetG1TID(Part(static_cast<int32_t>(c.last))), group) << c.group;
+        if (c.first > 0) {
+            EXPECT_NE(parts->GetG1TID(Part(static_cast<int32_t>(c.first - 1))), group) << c.group;
+        }
+        EXPECT_NE(parts->GetG1TID(Part(static_cast<int32_t>(c.last + 1))), group) << c.group;
+    }
+}
+
+// The whole built-in table: each part but the 15 of no group lies in exactly one group, the last
+// part included, and every group holds 1 to 354 parts.
+TEST(PartsGroupTable, BuiltInTableCoversEveryPartOnce)
+{
+    std::vector<int32_t> owner(ESURFACEPARTS_COUNT, -1);
+    for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+        const SG1TGroup& row = kDefaultG1TGroups[g];
+        ASSERT_LE(row.uiFirstPart, row.uiLastPart) << "group " << g << " holds no parts";
+        ASSERT_LT(row.uiLastPart, static_cast<uint32_t>(ESURFACEPARTS_COUNT)) << g;
+        EXPECT_LE(row.uiLastPart - row.uiFirstPart + 1, 354u) << g;
+        for (uint32_t p = row.uiFirstPart; p <= row.uiLastPart; ++p) {
+            EXPECT_EQ(owner[p], -1) << "part " << p << " in groups " << owner[p] << " and " << g;
+            owner[p] = g;
+        }
+    }
+    const auto parts = std::make_unique<CPartsMgr>();
+    for (int32_t p = 0; p < ESURFACEPARTS_COUNT; ++p) {
+        const bool ofNoGroup = (p >= 649 && p <= 660) || (p >= 733 && p <= 735);
+        EXPECT_EQ(owner[p] == -1, ofNoGroup) << "part " << p;
+        EXPECT_EQ(parts->GetG1TID(Part(p)), ofNoGroup ? EG1T_COUNT : static_cast<EG1T>(owner[p])) << p;
+    }
+    EXPECT_NE(parts->GetG1TID(Part(6039)), EG1T_COUNT);
 }
 
 TEST_F(PartsMgrTest, UsesTheLastRecordsAndFollowsTheHeaderOffsets)

@@ -189,29 +189,6 @@ TEST_F(ResManagerTest, BrokenBundlesFailStartUpCleanly)
         restest::PutBe32(f, 4, 200);
         cases.push_back({"table beyond the file", f});
     }
-    {
-        Bytes f = valid();
-        restest::PutBe32(f, 16, 1);  // member 0 starts at 16, inside the table
-        cases.push_back({"member inside the table", f});
-    }
-    {
-        Bytes f = valid();
-        restest::PutBe32(f, 20, 0xFFFFFFF0u);
-        cases.push_back({"member beyond the end", f});
-    }
-    {
-        Bytes f = valid();
-        restest::PutBe32(f, 8, 0x10000000u);  // unit * block far beyond the file
-        cases.push_back({"unit beyond the file", f});
-    }
-    {
-        Bytes f = valid();
-        const uint32_t start0 = uiReadBe32(f.data() + 16);
-        const uint32_t start2 = uiReadBe32(f.data() + 32);
-        restest::PutBe32(f, 16, start2);
-        restest::PutBe32(f, 32, start0);
-        cases.push_back({"offsets decreasing", f});
-    }
     for (const SCase& c : cases) {
         WriteBundles();
         WriteBundleFile(0, c.file);
@@ -231,6 +208,99 @@ TEST_F(ResManagerTest, BrokenBundlesFailStartUpCleanly)
     WriteBundleFile(0, valid());
     ASSERT_TRUE(InitResManager(&m_Heap));
     EXPECT_EQ(pGetResManager()->uiGetTotal(), kResIdCount - 553 + 4);
+}
+
+// Members stored highest index first: every one reads, from the file and from memory.
+TEST_F(ResManagerTest, MembersStoredInAnyOrderAllRead)
+{
+    restest::SBundleSpec spec;
+    spec.uiCount = 5;
+    spec.bReverse = true;
+    const uint32_t members[] = {0, 1, 3, 4};
+    for (uint32_t m : members) {
+        spec.members[m] = Pattern(40 + 7 * m, 50 + m);
+    }
+    const Bytes file = restest::BuildBundle(spec);
+    ASSERT_GT(uiReadBe32(file.data() + 16), uiReadBe32(file.data() + 16 + 8 * 4)) << "member 0 is stored last";
+
+    WriteBundles();
+    WriteBundleFile(0, file);
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    CResManager* rm = pGetResManager();
+    ovra::CByteArrayInputStream stream;
+    ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
+    for (uint32_t m : members) {
+        const Bytes& expected = spec.members[m];
+        Bytes buffer(100, 0);
+        uint32_t size = 0;
+        ASSERT_TRUE(rm->Require(m, buffer.data(), 100, &size, 1)) << m;
+        EXPECT_EQ(size, expected.size()) << m;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin())) << m;
+
+        uint32_t got = 0;
+        ASSERT_TRUE(rm->RequirePart(m, 5, 20, buffer.data(), &got, 1)) << m;
+        EXPECT_TRUE(std::equal(buffer.begin(), buffer.begin() + 20, expected.begin() + 5)) << m;
+
+        std::fill(buffer.begin(), buffer.end(), 0);
+        ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &m_Heap, m, buffer.data(), 100, &size)) << m;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin())) << m;
+    }
+    Bytes buffer(100);
+    EXPECT_FALSE(rm->Require(2, buffer.data(), 100, nullptr, 1)) << "the empty slot";
+}
+
+// A bundle whose table places one member where it cannot be read still opens; that member fails on
+// its own request and the others read, from the file and from memory.
+TEST_F(ResManagerTest, AMisplacedMemberFailsAloneAndTheBundleStillServes)
+{
+    restest::SBundleSpec spec;
+    spec.uiCount = 3;
+    spec.members[0] = Pattern(48, 1);
+    spec.members[1] = Pattern(48, 2);
+    spec.members[2] = Pattern(48, 3);
+    const Bytes valid = restest::BuildBundle(spec);
+    const uint32_t block0 = uiReadBe32(valid.data() + 16);
+
+    struct SCase {
+        const char* what;
+        uint32_t uiMember;
+        uint32_t uiEntryWord;  // byte offset of the table word to overwrite
+        uint32_t uiValue;
+    };
+    const SCase cases[] = {
+        {"last member runs one byte past the end", 2, 16 + 8 * 2 + 4, 49},
+        {"member starts beyond the file", 1, 16 + 8 * 1, 0xFFFFFFF0u},
+        // 16 * block is 2^32 + the start of member 0: inside the file only if it wrapped in 32 bits.
+        {"member start wraps in 32 bits", 1, 16 + 8 * 1, 0x10000000u + block0},
+        {"member starts inside the table", 1, 16 + 8 * 1, 1},
+    };
+    for (const SCase& c : cases) {
+        Bytes file = valid;
+        restest::PutBe32(file, c.uiEntryWord, c.uiValue);
+        WriteBundles();
+        WriteBundleFile(0, file);
+        ASSERT_TRUE(InitResManager(&m_Heap)) << c.what;
+        CResManager* rm = pGetResManager();
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(file.data(), 0, static_cast<uint32_t>(file.size())));
+        for (uint32_t m = 0; m < 3; ++m) {
+            Bytes buffer(64, 0x5A);
+            uint32_t size = 0;
+            const bool fromFile = rm->Require(m, buffer.data(), 64, &size, 1);
+            const bool fromMemory = CResManager::RequireFromMemory(&stream, &m_Heap, m, buffer.data(), 64, &size);
+            if (m == c.uiMember) {
+                EXPECT_FALSE(fromFile) << c.what;
+                EXPECT_FALSE(fromMemory) << c.what;
+                continue;
+            }
+            EXPECT_TRUE(fromFile) << c.what << ", member " << m;
+            EXPECT_TRUE(fromMemory) << c.what << ", member " << m;
+            EXPECT_TRUE(std::equal(spec.members[m].begin(), spec.members[m].end(), buffer.begin()))
+                << c.what << ", member " << m;
+        }
+        TermResManager();
+        EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << c.what;
+    }
 }
 
 TEST_F(ResManagerTest, IdsBeyondABundlesCountCannotBeHad)

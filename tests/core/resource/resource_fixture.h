@@ -62,11 +62,13 @@ inline Bytes Pattern(size_t size, uint32_t seed)
     return data;
 }
 
-// A bundle: members by index (absent ones empty), placed in order on block boundaries after the
-// table. The fields can be overridden to make broken bundles.
+// A bundle: members by index (absent ones empty), placed on block boundaries after the table, in
+// index order or, with bReverse, highest index first. The fields can be overridden to make broken
+// bundles.
 struct SBundleSpec {
     uint32_t uiCount = 0;
     uint32_t uiUnit = 16;
+    bool bReverse = false;
     std::map<uint32_t, Bytes> members;
 };
 
@@ -77,13 +79,22 @@ inline Bytes BuildBundle(const SBundleSpec& spec)
     PutBe32(file, 0, kKnilMagic);
     PutBe32(file, 4, spec.uiCount);
     PutBe32(file, 8, spec.uiUnit);
-    for (const auto& [index, data] : spec.members) {
+    auto place = [&](uint32_t index, const Bytes& data) {
         while (file.size() % unit != 0) {
             file.push_back(0xEE);
         }
         PutBe32(file, kKnilHeaderSize + size_t{kKnilEntrySize} * index, static_cast<uint32_t>(file.size() / unit));
         PutBe32(file, kKnilHeaderSize + size_t{kKnilEntrySize} * index + 4, static_cast<uint32_t>(data.size()));
         file.insert(file.end(), data.begin(), data.end());
+    };
+    if (spec.bReverse) {
+        for (auto it = spec.members.rbegin(); it != spec.members.rend(); ++it) {
+            place(it->first, it->second);
+        }
+    } else {
+        for (const auto& [index, data] : spec.members) {
+            place(index, data);
+        }
     }
     return file;
 }
@@ -161,7 +172,7 @@ inline Bytes Lzp(const Bytes& data) { return testcodec::EncodeLzp(data); }
 // m_Resources (global id -> bytes), or by WriteBundleFile for a hand-made one.
 class ResourceFixture : public ::testing::Test {
 protected:
-    static constexpr uint32_t kSystemBlockSize = 64u << 20;  // room for the resource cache
+    static constexpr uint32_t kSystemBlockSize = 160u << 20;  // room for every buffer of the memory caches
     static constexpr uint32_t kWorkHeapSize = 16u << 20;
     static constexpr uint32_t kHeapSize = 8u << 20;
 

@@ -202,7 +202,7 @@ TEST_F(FsClient, PathOperationsMakeRenameAndRemove)
     EXPECT_EQ(rm("/vol/save/d/other.dat"), FS_STATUS_OK);
     EXPECT_EQ(rm("/vol/save/d"), FS_STATUS_OK);
     EXPECT_EQ(rm("/vol/save"), FS_STATUS_PERMISSION);
-    EXPECT_EQ(access(m_save.Path().c_str(), F_OK), 0);
+    EXPECT_EQ(access(m_save.str().c_str(), F_OK), 0);
 }
 
 TEST_F(FsClient, ReadOnlyContentRefusesEveryChange)
@@ -249,7 +249,7 @@ TEST_F(FsClient, UnmappedVolumesAreNotReadyAndTheSaveFolderIsMadeWhenFirstUsed)
     ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_SAVE, root, sizeof(root)));
     EXPECT_EQ(nested, root);
     EXPECT_FALSE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_SAVE, root, 4));
-    EXPECT_FALSE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_COUNT, "/tmp"));
+    EXPECT_FALSE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_COUNT, m_save.str().c_str()));
     EXPECT_FALSE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, std::string(1024, 'a').c_str()));
 }
 
@@ -286,34 +286,38 @@ private:
 
 TEST(FsClientVolumes, DefaultsFollowTheEnvironment)
 {
+    // The folders named are the test's own, in case anything should make them.
+    const fstest::CTempDir dir("quor_fs");
+    const std::string contentDir = dir.Host("content");
+    const std::string saveDir = dir.Host("save");
     char root[1024];
     {
-        CEnvVar content("QUOR_CONTENT_DIR", "/tmp/quor-content-test");
-        CEnvVar save("QUOR_SAVE_DIR", "/tmp/quor-save-test");
+        CEnvVar content("QUOR_CONTENT_DIR", contentDir.c_str());
+        CEnvVar save("QUOR_SAVE_DIR", saveDir.c_str());
         plat::FsResetVolumes();
         ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, root, sizeof(root)));
-        EXPECT_STREQ(root, "/tmp/quor-content-test");
+        EXPECT_EQ(root, contentDir);
         ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_SAVE, root, sizeof(root)));
-        EXPECT_STREQ(root, "/tmp/quor-save-test");
+        EXPECT_EQ(root, saveDir);
         EXPECT_FALSE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_SD, root, sizeof(root)));
     }
     {
         CEnvVar content("QUOR_CONTENT_DIR", nullptr);
         CEnvVar save("QUOR_SAVE_DIR", nullptr);
-        CEnvVar xdg("XDG_DATA_HOME", "/tmp/xdg-test");
+        CEnvVar xdg("XDG_DATA_HOME", dir.Host("xdg").c_str());
         plat::FsResetVolumes();
         ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_CONTENT, root, sizeof(root)));
         EXPECT_STREQ(root, QUOR_DEFAULT_CONTENT_DIR);
         ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_SAVE, root, sizeof(root)));
-        EXPECT_STREQ(root, "/tmp/xdg-test/quor");
+        EXPECT_EQ(root, dir.Host("xdg/quor"));
     }
     {
         CEnvVar save("QUOR_SAVE_DIR", nullptr);
         CEnvVar xdg("XDG_DATA_HOME", nullptr);
-        CEnvVar home("HOME", "/tmp/home-test");
+        CEnvVar home("HOME", dir.Host("home").c_str());
         plat::FsResetVolumes();
         ASSERT_TRUE(plat::bFsGetVolumeRoot(plat::FS_VOLUME_SAVE, root, sizeof(root)));
-        EXPECT_STREQ(root, "/tmp/home-test/.local/share/quor");
+        EXPECT_EQ(root, dir.Host("home/.local/share/quor"));
     }
     plat::FsResetVolumes();
     EXPECT_STREQ(plat::pcFsVolumeName(plat::FS_VOLUME_USB), "/vol/strage_usb");

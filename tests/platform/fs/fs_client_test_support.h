@@ -11,35 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/fs/fs_client.h"
+#include "support/temp_dir.h"
 
 namespace fstest {
 
-// A folder made by mkdtemp, removed with its contents at the end.
-class CTempDir {
-public:
-    CTempDir()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/quor_fs_XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~CTempDir()
-    {
-        if (!m_path.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(m_path, ec);
-        }
-    }
-    CTempDir(const CTempDir&) = delete;
-    CTempDir& operator=(const CTempDir&) = delete;
-
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+// A folder of the test's own, removed with its contents at the end.
+using CTempDir = testsupport::CTempDir;
 
 inline void WriteHostFile(const std::string& path, const std::string& data)
 {
@@ -59,12 +36,12 @@ class ClientFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(m_content.Path().empty());
-        ASSERT_FALSE(m_save.Path().empty());
+        ASSERT_FALSE(m_content.str().empty());
+        ASSERT_FALSE(m_save.str().empty());
         plat::FsFaultClear();
         plat::FsResetCallCounts();
-        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, m_content.Path().c_str()));
-        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, m_save.Path().c_str()));
+        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, m_content.str().c_str()));
+        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, m_save.str().c_str()));
         plat::FsSetVolumeReadOnly(plat::FS_VOLUME_CONTENT, false);
         FSInit();
         ASSERT_EQ(FSAddClient(&m_client, FS_ERROR_MASK_ALL), FS_STATUS_OK);
@@ -80,8 +57,8 @@ protected:
         plat::FsSetErrorCodesForViewer(0, 0);
     }
 
-    std::string SavePath(const std::string& rel) const { return m_save.Path() + "/" + rel; }
-    std::string ContentPath(const std::string& rel) const { return m_content.Path() + "/" + rel; }
+    std::string SavePath(const std::string& rel) const { return m_save.str() + "/" + rel; }
+    std::string ContentPath(const std::string& rel) const { return m_content.str() + "/" + rel; }
 
     FSStatus Open(const char* path, const char* mode, FSFileHandle* handle)
     {
@@ -101,8 +78,8 @@ protected:
         return FSGetStat(&m_client, &m_block, path, stat, FS_ERROR_MASK_ALL);
     }
 
-    CTempDir m_content;
-    CTempDir m_save;
+    CTempDir m_content{"quor_fs"};
+    CTempDir m_save{"quor_fs"};
     FSClient m_client{};
     FSCmdBlock m_block{};
 };

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ClientFixture::SetUp();
-        ASSERT_FALSE(m_outside.Path().empty());
+        ASSERT_FALSE(m_outside.str().empty());
         // Outside every volume: a secret file and a folder.
         WriteHostFile(Outside("secret"), "secret");
         ASSERT_EQ(mkdir(Outside("dir").c_str(), 0755), 0);
@@ -32,33 +32,33 @@ protected:
         WriteHostFile(SavePath("plain"), "plain");
         ASSERT_EQ(mkdir(SavePath("sub").c_str(), 0755), 0);
         // The save folder's sibling, reachable only by climbing out of it.
-        WriteHostFile(m_save.Path() + "_sibling", "sibling");
+        WriteHostFile(m_save.str() + "_sibling", "sibling");
     }
     void TearDown() override
     {
-        unlink((m_save.Path() + "_sibling").c_str());
+        unlink((m_save.str() + "_sibling").c_str());
         ClientFixture::TearDown();
     }
 
-    std::string Outside(const std::string& rel) const { return m_outside.Path() + "/" + rel; }
+    std::string Outside(const std::string& rel) const { return m_outside.str() + "/" + rel; }
 
     // Nothing outside changed and nothing new appeared there.
     void ExpectOutsideUntouched()
     {
         EXPECT_EQ(ReadHostFile(Outside("secret")), "secret");
         EXPECT_EQ(ReadHostFile(Outside("dir/inner")), "inner");
-        EXPECT_EQ(ReadHostFile(m_save.Path() + "_sibling"), "sibling");
+        EXPECT_EQ(ReadHostFile(m_save.str() + "_sibling"), "sibling");
         EXPECT_NE(access(Outside("created").c_str(), F_OK), 0);
         EXPECT_NE(access(Outside("dir/new").c_str(), F_OK), 0);
         EXPECT_NE(access(Outside("made").c_str(), F_OK), 0);
     }
 
-    CTempDir m_outside;
+    CTempDir m_outside{"quor_fs"};
 };
 
 TEST_F(FsConfinement, EscapingPathsAreRefusedByEveryCall)
 {
-    const std::string sibling = m_save.Path().substr(m_save.Path().rfind('/') + 1) + "_sibling";
+    const std::string sibling = m_save.str().substr(m_save.str().rfind('/') + 1) + "_sibling";
     struct Case {
         std::string path;
         FSStatus status;
@@ -85,7 +85,7 @@ TEST_F(FsConfinement, EscapingPathsAreRefusedByEveryCall)
         {"/vol//save/plain", FS_STATUS_NOT_FOUND},
         {"/vol/", FS_STATUS_NOT_FOUND},
         {"/vol", FS_STATUS_NOT_FOUND},
-        {m_save.Path() + "/plain", FS_STATUS_NOT_FOUND},
+        {m_save.str() + "/plain", FS_STATUS_NOT_FOUND},
         {"vol/save/plain", FS_STATUS_NOT_FOUND},
         {"", FS_STATUS_NOT_FOUND},
         {"/vol/save/" + std::string(300, 'a'), FS_STATUS_NOT_FOUND},

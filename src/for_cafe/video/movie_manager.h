@@ -1,0 +1,41 @@
+// The movie manager (least body until the movie player exists): the one instance, its state word
+// and the calls the platform services make on it, recorded for tests. No movie plays.
+#pragma once
+#include <cstdint>
+
+class CMovieManager {
+public:
+    // The state word from which on a movie is open.
+    static constexpr int32_t kStateOpen = 3;
+
+    // Creates the one instance (state 0); answers it, also when it existed.
+    static CMovieManager* CreateMovieManager();
+    // Forgets the instance.
+    static void ReleaseMovieManager();
+    // The instance, or null before CreateMovieManager and after ReleaseMovieManager.
+    static CMovieManager* GetInstance();
+
+    int32_t nGetState() const { return m_nState; }
+    // Closes the open movie: the state word becomes 0.
+    void Close();
+    // Pauses and resumes the playing movie: a flag here.
+    void Pause();
+    void Resume();
+
+    // ---- the least body's steering and journal, for tests ----
+    // Sets the state word (a movie "opened" is state kStateOpen or more).
+    void SetState(int32_t state) { m_nState = state; }
+    bool isPaused() const { return m_bPaused; }
+    uint32_t uiGetCloseCount() const { return m_uiCloseCount; }
+    uint32_t uiGetPauseCount() const { return m_uiPauseCount; }
+    uint32_t uiGetResumeCount() const { return m_uiResumeCount; }
+
+private:
+    CMovieManager() = default;
+
+    int32_t m_nState = 0;
+    bool m_bPaused = false;
+    uint32_t m_uiCloseCount = 0;
+    uint32_t m_uiPauseCount = 0;
+    uint32_t m_uiResumeCount = 0;
+};

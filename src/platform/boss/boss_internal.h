@@ -1,0 +1,69 @@
+// Links between the parts of the host content-delivery service: the service state with its task
+// records and read flags, the source folder and its listing, and fault injection. Not for use outside
+// src/platform/boss/.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/boss/boss_service.h"
+
+namespace plat::bossi {
+
+// ---- Service state (boss_service.cpp) ----
+
+bool bIsInitialized();
+
+// What the service keeps of a task between calls.
+struct STaskState {
+    bool bRegistered = false;
+    bool bScheduled = false;
+    uint32_t uiTurnState = nn::boss::TASK_TURN_STATE_NOT_REGISTERED;
+    uint64_t ullContentLength = 0;
+    uint64_t ullProcessedLength = 0;
+};
+
+// The record of the named task, made on first use.
+STaskState& TaskState(const char* taskName);
+// The read flag of a data file of a task, made (clear) on first use.
+bool& ReadFlag(const char* taskName, const char* dataName);
+
+// ---- Names and the source folder (boss_source.cpp) ----
+
+// 1 to 7 bytes, none of them "/", "\" or a control character, and not "." or "..".
+bool bValidTaskName(const char* name);
+// The same with 1 to 31 bytes.
+bool bValidDataName(const char* name);
+
+// A data file found in a task's folder.
+struct SDataFile {
+    std::string strName;
+    uint64_t ullSize = 0;
+};
+
+enum EListResult : int32_t {
+    LIST_OK = 0,
+    LIST_NO_SOURCE,  // no source folder is set
+    LIST_NO_FOLDER,  // the task's folder is missing or cannot be read
+};
+
+// The task's data files in byte order of their names.
+EListResult ListDataFiles(const char* taskName, std::vector<SDataFile>* files);
+// Opens a data file of a task for reading, without following a link; -1 when it is not a regular
+// file of the task's folder.
+int nOpenDataFile(const char* taskName, const char* dataName);
+// True when a source folder is set.
+bool bHasSource();
+// Back to the default source folder (BossReset).
+void ResetSource();
+
+// ---- Faults and counts (boss_faults.cpp) ----
+
+// Counts the call and gives its injected failure, or success.
+nn::Result EnterCall(EBossCall call);
+void NoteDataOpened();
+void NoteDataClosed();
+// Back to no fault, counts at 0 (BossReset).
+void ResetFaults();
+
+}  // namespace plat::bossi

@@ -1,0 +1,244 @@
+// The host configuration's parser: options, the two folder variables and the folder checks.
+#include "platform/config/host_config.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+// The options; each is given at most once.
+enum EOption : int32_t {
+    OPTION_HEADLESS,
+    OPTION_CONTENT,
+    OPTION_SAVE,
+    OPTION_ACCOUNT,
+    OPTION_CLOCK,
+    OPTION_EXIT_AFTER_FRAMES,
+    OPTION_BOSS_DIR,
+    OPTION_ERREULA_ANSWER,
+    OPTION_COUNT,
+};
+
+struct SOptionName {
+    const char* pcName;
+    bool bTakesValue;
+};
+
+constexpr SOptionName kOptions[OPTION_COUNT] = {
+    {"--headless", false}, {"--content", true},           {"--save", true},     {"--account", true},
+    {"--clock", true},     {"--exit-after-frames", true}, {"--boss-dir", true}, {"--erreula-answer", true},
+};
+
+constexpr const char* kContentVariable = "QUOR_CONTENT_DIR";
+constexpr const char* kSaveVariable = "QUOR_SAVE_DIR";
+// The file layer takes volume folders of fewer bytes than this.
+constexpr size_t kMaxFolderLength = 1024;
+
+// A value as the error line shows it: control bytes become '?', so the line stays one line.
+std::string strShown(const char* text)
+{
+    std::string shown(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20u || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
+// A decimal number of digits only, from min to max; false for anything else (no sign, no spaces).
+bool bParseNumber(const char* text, size_t length, uint32_t min, uint32_t max, uint32_t* out)
+{
+    if (length == 0) {
+        return false;
+    }
+    uint32_t value = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        const uint32_t digit = static_cast<uint32_t>(c - '0');
+        if (value > (max - digit) / 10u) {
+            return false;
+        }
+        value = value * 10u + digit;
+    }
+    if (value < min) {
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+// Null when path names an existing folder the file layer can take, else why not.
+const char* pcFolderFault(const std::string& path)
+{
+    if (path.size() >= kMaxFolderLength) {
+        return "folder name too long";
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return "no such folder";
+    }
+    return S_ISDIR(st.st_mode) ? nullptr : "not a folder";
+}
+
+// The folder named by an option or, when none was given, by the variable (null: none); empty when
+// neither names one. False (with the error line) when the one chosen is not a usable folder.
+bool bChooseFolder(const std::string& option, const char* optionName, HostEnvLookup lookup, void* context,
+                   const char* variable, std::string* out, std::string* error)
+{
+    std::string source;
+    if (!option.empty()) {
+        *out = option;
+        source = optionName;
+    } else {
+        const char* value = variable != nullptr && lookup != nullptr ? lookup(context, variable) : nullptr;
+        if (value == nullptr || value[0] == '\0') {
+            out->clear();
+            return true;
+        }
+        *out = value;
+        source = variable;
+    }
+    if (const char* fault = pcFolderFault(*out); fault != nullptr) {
+        *error = source + "=" + strShown(out->c_str()) + ": " + fault;
+        return false;
+    }
+    return true;
+}
+
+// BUTTON[@FRAMES].
+bool bParseAnswer(const char* value, SHostConfig* out)
+{
+    const char* at = std::strchr(value, '@');
+    const size_t buttonLength = at != nullptr ? static_cast<size_t>(at - value) : std::strlen(value);
+    if (buttonLength == 5 && std::strncmp(value, "right", 5) == 0) {
+        out->eErrEulaButton = ERREULA_BUTTON_RIGHT;
+    } else if (buttonLength == 4 && std::strncmp(value, "left", 4) == 0) {
+        out->eErrEulaButton = ERREULA_BUTTON_LEFT;
+    } else {
+        return false;
+    }
+    out->uiErrEulaFrames = kHostErrEulaDefaultFrames;
+    if (at != nullptr && !bParseNumber(at + 1, std::strlen(at + 1), 0, 1000000, &out->uiErrEulaFrames)) {
+        return false;
+    }
+    out->bErrEulaAnswer = true;
+    return true;
+}
+
+// Takes one option's value into out; false when the value is malformed.
+bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::string* contentOption,
+                  std::string* saveOption, std::string* bossOption)
+{
+    uint32_t number = 0;
+    switch (option) {
+    case OPTION_HEADLESS:
+        out->bHeadless = true;
+        return true;
+    case OPTION_CONTENT:
+        *contentOption = value;
+        return true;
+    case OPTION_SAVE:
+        *saveOption = value;
+        return true;
+    case OPTION_BOSS_DIR:
+        *bossOption = value;
+        return true;
+    case OPTION_ACCOUNT:
+        if (!bParseNumber(value, std::strlen(value), kHostAccountSlotMin, kHostAccountSlotMax, &number)) {
+            return false;
+        }
+        out->nAccountSlot = static_cast<int32_t>(number);
+        return true;
+    case OPTION_CLOCK:
+        if (std::strcmp(value, "stepped") == 0) {
+            out->eClock = HOST_CLOCK_STEPPED;
+        } else if (std::strcmp(value, "real") == 0) {
+            out->eClock = HOST_CLOCK_REAL;
+        } else {
+            return false;
+        }
+        return true;
+    case OPTION_EXIT_AFTER_FRAMES:
+        if (!bParseNumber(value, std::strlen(value), 1, 0x7FFFFFFFu, &number)) {
+            return false;
+        }
+        out->uiExitAfterFrames = number;
+        return true;
+    case OPTION_ERREULA_ANSWER:
+        return bParseAnswer(value, out);
+    case OPTION_COUNT:
+        break;
+    }
+    return false;
+}
+
+}  // namespace
+
+const char* pcHostEnvironment(void* /*context*/, const char* name) { return std::getenv(name); }
+
+bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, void* context, SHostConfig* out,
+                      std::string* error)
+{
+    *out = SHostConfig();
+    error->clear();
+    bool given[OPTION_COUNT] = {};
+    std::string contentOption;
+    std::string saveOption;
+    std::string bossOption;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i] != nullptr ? argv[i] : "";
+        const char* equals = std::strchr(arg, '=');
+        const size_t nameLength = equals != nullptr ? static_cast<size_t>(equals - arg) : std::strlen(arg);
+        int32_t found = -1;
+        for (int32_t k = 0; k < OPTION_COUNT; ++k) {
+            const char* name = kOptions[k].pcName;
+            if (std::strlen(name) == nameLength && std::strncmp(name, arg, nameLength) == 0) {
+                found = k;
+                break;
+            }
+        }
+        if (found < 0) {
+            *error = "unknown option: " + strShown(arg);
+            return false;
+        }
+        const EOption option = static_cast<EOption>(found);
+        if (given[option]) {
+            *error = "option given twice: " + strShown(arg);
+            return false;
+        }
+        given[option] = true;
+        if (kOptions[option].bTakesValue != (equals != nullptr)) {
+            *error = std::string(kOptions[option].bTakesValue ? "option needs a value: " : "option takes no value: ") +
+                     strShown(arg);
+            return false;
+        }
+        const char* value = equals != nullptr ? equals + 1 : "";
+        if (kOptions[option].bTakesValue && value[0] == '\0') {
+            *error = "option needs a value: " + strShown(arg);
+            return false;
+        }
+        if (!bApplyOption(option, value, out, &contentOption, &saveOption, &bossOption)) {
+            *error = "bad value: " + strShown(arg);
+            return false;
+        }
+    }
+    if (!bChooseFolder(contentOption, kOptions[OPTION_CONTENT].pcName, lookup, context, kContentVariable,
+                       &out->strContentRoot, error) ||
+        !bChooseFolder(saveOption, kOptions[OPTION_SAVE].pcName, lookup, context, kSaveVariable, &out->strSaveRoot,
+                       error) ||
+        !bChooseFolder(bossOption, kOptions[OPTION_BOSS_DIR].pcName, nullptr, nullptr, nullptr, &out->strBossDir,
+                       error)) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plat

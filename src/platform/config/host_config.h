@@ -1,0 +1,70 @@
+// The host configuration: read once at start from the command line and the environment, before
+// anything is opened for writing.
+//
+// Options (each at most once; a value follows "="):
+//   --headless                  run without a window: the error viewer prints each message to
+//                               standard error and answers it by itself (right@10 unless
+//                               --erreula-answer says otherwise)
+//   --content=DIR               the disc content folder (else $QUOR_CONTENT_DIR, else the sample
+//                               content built with the program)
+//   --save=DIR                  the save-data folder (else $QUOR_SAVE_DIR, else $XDG_DATA_HOME/quor,
+//                               else ~/.local/share/quor, made on first use)
+//   --account=N                 the account slot, 1 to 12 (default 1)
+//   --clock=stepped|real        real time (default), or a clock that advances only by the program's
+//                               own sleeps
+//   --exit-after-frames=N       ask the program to exit after N frames (N from 1)
+//   --boss-dir=DIR              the folder the content-delivery data comes from
+//   --erreula-answer=BUTTON[@FRAMES]
+//                               the error viewer's automatic answer: right or left, pressed FRAMES
+//                               frames after a message is displayed (default 10)
+// Environment: QUOR_CONTENT_DIR, QUOR_SAVE_DIR (an empty value counts as unset).
+// A folder given by an option or the environment must exist and be a folder.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/erreula/erreula.h"
+
+namespace plat {
+
+enum EHostClockMode : int32_t {
+    HOST_CLOCK_REAL = 0,
+    HOST_CLOCK_STEPPED = 1,
+};
+
+constexpr int32_t kHostAccountSlotMin = 1;
+constexpr int32_t kHostAccountSlotMax = 12;
+// Frames before the automatic answer when the option names none.
+constexpr uint32_t kHostErrEulaDefaultFrames = 10;
+
+struct SHostConfig {
+    bool bHeadless = false;
+    // Folders; empty: the file layer's default.
+    std::string strContentRoot;
+    std::string strSaveRoot;
+    int32_t nAccountSlot = kHostAccountSlotMin;
+    EHostClockMode eClock = HOST_CLOCK_REAL;
+    // 0: no exit script.
+    uint32_t uiExitAfterFrames = 0;
+    // Empty: no content-delivery folder.
+    std::string strBossDir;
+    // The error viewer's automatic answer, when bErrEulaAnswer is set.
+    bool bErrEulaAnswer = false;
+    EErrEulaButton eErrEulaButton = ERREULA_BUTTON_RIGHT;
+    uint32_t uiErrEulaFrames = kHostErrEulaDefaultFrames;
+};
+
+// Answers the value of an environment variable, or null when it is unset.
+using HostEnvLookup = const char* (*)(void* context, const char* name);
+
+// The process environment (getenv), for the program's own call.
+const char* pcHostEnvironment(void* context, const char* name);
+
+// Reads argv[1] .. argv[argc - 1] and the two environment variables. On success fills out and
+// answers true. On bad input (an unknown or repeated option, a malformed value, a folder that is
+// missing or not a folder) answers false with one line naming the value in error; out is then
+// unspecified.
+bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, void* context, SHostConfig* out,
+                      std::string* error);
+
+}  // namespace plat

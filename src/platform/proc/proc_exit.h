@@ -1,0 +1,23 @@
+// The exit requests of the host process: SIGINT and SIGTERM, a request made by the program or a
+// test, and the exit script (exit after n frames). The process service answers "exiting" once any
+// of them has come.
+#pragma once
+#include <cstdint>
+
+namespace plat {
+
+// Installs the SIGINT and SIGTERM handlers; each only sets the exit request (an atomic flag).
+void ProcInstallSignalHandlers();
+// Requests the exit. Safe from any thread.
+void ProcRequestExit();
+// True once an exit was requested by any of the sources. Safe from any thread.
+bool bProcExitRequested();
+// The exit script: the exit is requested at the frames-th frame counted from now (ProcCountFrame);
+// 0 removes the script.
+void ProcSetExitAfterFrames(uint32_t frames);
+// One frame has passed (the main core's message processing counts them).
+void ProcCountFrame();
+// Forgets the exit request and the script (tests).
+void ProcResetExit();
+
+}  // namespace plat

@@ -1,0 +1,88 @@
+// The MEM1 area's size and the foreground frame heap over one static block.
+#include "platform/proc/proc_memory.h"
+
+#include <mutex>
+
+struct SMEMHeap {
+    uint8_t* pStart;
+    uint32_t uiSize;
+    uint32_t uiUsed;  // bytes taken from the start
+};
+
+namespace {
+
+alignas(64) uint8_t s_aForeground[kProcForegroundSize];
+SMEMHeap s_Foreground = {s_aForeground, kProcForegroundSize, 0};
+std::mutex s_Lock;
+
+bool bValidAlign(int32_t align, uint32_t* out)
+{
+    const uint32_t magnitude = static_cast<uint32_t>(align);
+    if (align <= 0 || (magnitude & (magnitude - 1u)) != 0) {
+        return false;
+    }
+    *out = magnitude;
+    return true;
+}
+
+// The first offset at or after used that is aligned; past size when none is.
+uint64_t ullAlignedOffset(const SMEMHeap& heap, uint32_t align)
+{
+    const uint64_t address = reinterpret_cast<uintptr_t>(heap.pStart) + heap.uiUsed;
+    const uint64_t aligned = (address + align - 1u) & ~static_cast<uint64_t>(align - 1u);
+    return aligned - reinterpret_cast<uintptr_t>(heap.pStart);
+}
+
+}  // namespace
+
+int32_t OSGetMemBound(OSMemoryType type, uint32_t* start, uint32_t* size)
+{
+    if (start != nullptr) {
+        *start = 0;
+    }
+    if (size != nullptr) {
+        *size = type == OS_MEM_1 ? kProcMem1Size : 0u;
+    }
+    return 0;
+}
+
+MEMHeapHandle MEMGetBaseHeapHandle(MEMBaseHeapType arena)
+{
+    return arena == MEM_BASE_HEAP_FOREGROUND ? &s_Foreground : nullptr;
+}
+
+uint32_t MEMGetAllocatableSizeForFrmHeapEx(MEMHeapHandle heap, int32_t align)
+{
+    uint32_t magnitude = 0;
+    if (heap == nullptr || !bValidAlign(align, &magnitude)) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> guard(s_Lock);
+    const uint64_t offset = ullAlignedOffset(*heap, magnitude);
+    return offset < heap->uiSize ? static_cast<uint32_t>(heap->uiSize - offset) : 0u;
+}
+
+void* MEMAllocFromFrmHeapEx(MEMHeapHandle heap, uint32_t size, int32_t align)
+{
+    uint32_t magnitude = 0;
+    if (heap == nullptr || !bValidAlign(align, &magnitude)) {
+        return nullptr;
+    }
+    std::lock_guard<std::mutex> guard(s_Lock);
+    const uint64_t offset = ullAlignedOffset(*heap, magnitude);
+    if (offset > heap->uiSize || size > heap->uiSize - offset) {
+        return nullptr;
+    }
+    heap->uiUsed = static_cast<uint32_t>(offset + size);
+    return heap->pStart + offset;
+}
+
+namespace plat {
+
+void ProcForegroundHeapReset()
+{
+    std::lock_guard<std::mutex> guard(s_Lock);
+    s_Foreground.uiUsed = 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,168 @@
+// The memory caches that hold resources whole: the officer faces and item images (answering pieces),
+// the online mode's slots and the controller explanation, each filled through the resource manager.
+#include <cstring>
+
+#include "core/resource/res_manager.h"
+#include "shell/cafe_cache_manager.h"
+
+namespace {
+
+// What the online slots take of the online buffer.
+constexpr uint32_t uiOnlineSlotsSize()
+{
+    uint32_t total = 0;
+    for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
+        total += slot.uiCapacity;
+    }
+    return total;
+}
+static_assert(uiOnlineSlotsSize() <= CCafeCacheManager::kOnlineBufferSize);
+
+}  // namespace
+
+bool CCafeCacheManager::bLoadWhole(SWhole& whole, uint32_t id)
+{
+    whole.uiSize = 0;
+    CResManager* resources = pGetResManager();
+    uint32_t size = 0;
+    if (whole.pBuffer == nullptr || resources == nullptr ||
+        !resources->Require(id, whole.pBuffer, whole.uiCapacity, &size, 0) || size == 0 || size > whole.uiCapacity) {
+        return false;
+    }
+    whole.uiId = id;
+    whole.uiSize = size;
+    return true;
+}
+
+void CCafeCacheManager::ReleaseWhole(SWhole& whole)
+{
+    Release(whole.pBuffer);
+    whole = SWhole{};
+}
+
+bool CCafeCacheManager::bCopyPiece(const SWhole& whole, uint32_t offset, uint32_t size, void* buffer,
+                                   uint32_t capacity, uint32_t* got)
+{
+    // The piece must lie inside what was loaded and fit the caller's buffer.
+    if (whole.pBuffer == nullptr || whole.uiSize == 0 || buffer == nullptr || size > capacity ||
+        uint64_t{offset} + size > whole.uiSize) {
+        return false;
+    }
+    std::memcpy(buffer, whole.pBuffer + offset, size);
+    if (got != nullptr) {
+        *got = size;
+    }
+    return true;
+}
+
+bool CCafeCacheManager::EntryToKaoMCache(uint32_t id) { return bLoadWhole(m_KaoM, id); }
+
+bool CCafeCacheManager::EntryToKaoItemCache(uint32_t id) { return bLoadWhole(m_KaoItem, id); }
+
+bool CCafeCacheManager::bCopyFromKaoMCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer,
+                                           uint32_t capacity, uint32_t* got)
+{
+    return id == kKaoMId && m_KaoM.uiId == kKaoMId && bCopyPiece(m_KaoM, offset, size, buffer, capacity, got);
+}
+
+bool CCafeCacheManager::bCopyFromKaoItemCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer,
+                                              uint32_t capacity, uint32_t* got)
+{
+    return id == kKaoItemId && m_KaoItem.uiId == kKaoItemId &&
+           bCopyPiece(m_KaoItem, offset, size, buffer, capacity, got);
+}
+
+int32_t CCafeCacheManager::nOnlineSlot(uint32_t id)
+{
+    for (uint32_t s = 0; s < kOnlineSlotCount; ++s) {
+        if (kOnlineSlots[s].uiId == id) {
+            return static_cast<int32_t>(s);
+        }
+    }
+    return -1;
+}
+
+void CCafeCacheManager::GetOnlineCacheBuf(void** buffer, uint32_t* capacity, int32_t* slot, uint32_t id)
+{
+    const int32_t s = nOnlineSlot(id);
+    uint32_t start = 0;
+    for (int32_t earlier = 0; earlier < s; ++earlier) {
+        start += kOnlineSlots[earlier].uiCapacity;
+    }
+    if (buffer != nullptr) {
+        *buffer = s >= 0 && m_pOnline != nullptr ? m_pOnline + start : nullptr;
+    }
+    if (capacity != nullptr) {
+        *capacity = s >= 0 ? kOnlineSlots[s].uiCapacity : 0;
+    }
+    if (slot != nullptr) {
+        *slot = s;
+    }
+}
+
+void CCafeCacheManager::EntryToOnlineCache(uint32_t id)
+{
+    void* buffer = nullptr;
+    uint32_t capacity = 0;
+    int32_t s = -1;
+    GetOnlineCacheBuf(&buffer, &capacity, &s, id);
+    // A slot that holds its resource already would only be copied onto itself.
+    if (buffer == nullptr || capacity == 0 || m_auiOnlineSizes[s] != 0) {
+        return;
+    }
+    CResManager* resources = pGetResManager();
+    uint32_t size = 0;
+    if (resources != nullptr && resources->Require(id, static_cast<uint8_t*>(buffer), capacity, &size, 0) &&
+        size <= capacity) {
+        m_auiOnlineSizes[s] = size;
+    }
+}
+
+bool CCafeCacheManager::bCopyFromOnlineCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size)
+{
+    void* slotBuffer = nullptr;
+    int32_t s = -1;
+    GetOnlineCacheBuf(&slotBuffer, nullptr, &s, id);
+    // Only what the slot holds is copied, and only into a destination that takes all of it.
+    if (slotBuffer == nullptr || buffer == nullptr || m_auiOnlineSizes[s] == 0 || m_auiOnlineSizes[s] > capacity) {
+        return false;
+    }
+    std::memcpy(buffer, slotBuffer, m_auiOnlineSizes[s]);
+    if (size != nullptr) {
+        *size = m_auiOnlineSizes[s];
+    }
+    return true;
+}
+
+void CCafeCacheManager::InitCtrlExpData()
+{
+    TermCtrlExpData();
+    m_CtrlExp.pBuffer = pAllocate(kCtrlExpSize);
+    m_CtrlExp.uiCapacity = kCtrlExpSize;
+}
+
+void CCafeCacheManager::TermCtrlExpData()
+{
+    ReleaseWhole(m_CtrlExp);
+    m_CtrlExp.uiId = kResIdCount;
+}
+
+bool CCafeCacheManager::ReloadCtrlExpData(uint32_t id)
+{
+    if (bLoadWhole(m_CtrlExp, id)) {
+        return true;
+    }
+    m_CtrlExp.uiId = kResIdCount;
+    return false;
+}
+
+const uint8_t* CCafeCacheManager::pGetCtrlExpData(uint32_t* size, uint32_t id) const
+{
+    if (m_CtrlExp.pBuffer == nullptr || m_CtrlExp.uiSize == 0 || id != m_CtrlExp.uiId) {
+        return nullptr;
+    }
+    if (size != nullptr) {
+        *size = m_CtrlExp.uiSize;
+    }
+    return m_CtrlExp.pBuffer;
+}

@@ -1,0 +1,199 @@
+// The host configuration's parser: every option and its default, the folder variables beside their
+// options, and the one-line failure for each kind of bad input.
+#include "platform/config/host_config.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using plat::SHostConfig;
+
+// An environment of its own for each case.
+struct SEnv {
+    std::map<std::string, std::string> values;
+    static const char* Lookup(void* context, const char* name)
+    {
+        const auto& values = static_cast<SEnv*>(context)->values;
+        const auto it = values.find(name);
+        return it != values.end() ? it->second.c_str() : nullptr;
+    }
+};
+
+class HostConfig : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_strContent = m_Dir.Host("content");
+        m_strSave = m_Dir.Host("save");
+        m_strBoss = m_Dir.Host("boss");
+        m_strFile = m_Dir.Host("file");
+        std::filesystem::create_directory(m_strContent);
+        std::filesystem::create_directory(m_strSave);
+        std::filesystem::create_directory(m_strBoss);
+        std::ofstream(m_strFile) << "x";
+    }
+
+    // Parses the arguments (the program name is added) with env.
+    bool bParse(const std::vector<std::string>& args, SEnv env, SHostConfig* out, std::string* error)
+    {
+        std::vector<const char*> argv = {"quor"};
+        for (const std::string& arg : args) {
+            argv.push_back(arg.c_str());
+        }
+        return plat::bParseHostConfig(static_cast<int>(argv.size()), argv.data(), &SEnv::Lookup, &env, out, error);
+    }
+
+    testsupport::CTempDir m_Dir{"quor_config"};
+    std::string m_strContent;
+    std::string m_strSave;
+    std::string m_strBoss;
+    std::string m_strFile;
+};
+
+TEST_F(HostConfig, NothingGivenLeavesEveryDefault)
+{
+    SHostConfig config;
+    std::string error = "stale";
+    ASSERT_TRUE(bParse({}, SEnv{}, &config, &error));
+    EXPECT_TRUE(error.empty());
+    EXPECT_FALSE(config.bHeadless);
+    EXPECT_TRUE(config.strContentRoot.empty());
+    EXPECT_TRUE(config.strSaveRoot.empty());
+    EXPECT_EQ(config.nAccountSlot, 1);
+    EXPECT_EQ(config.eClock, plat::HOST_CLOCK_REAL);
+    EXPECT_EQ(config.uiExitAfterFrames, 0u);
+    EXPECT_TRUE(config.strBossDir.empty());
+    EXPECT_FALSE(config.bErrEulaAnswer);
+}
+
+TEST_F(HostConfig, EveryOptionIsTaken)
+{
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({"--headless", "--content=" + m_strContent, "--save=" + m_strSave, "--account=12",
+                        "--clock=stepped", "--exit-after-frames=300", "--boss-dir=" + m_strBoss,
+                        "--erreula-answer=left@0"},
+                       SEnv{}, &config, &error))
+        << error;
+    EXPECT_TRUE(config.bHeadless);
+    EXPECT_EQ(config.strContentRoot, m_strContent);
+    EXPECT_EQ(config.strSaveRoot, m_strSave);
+    EXPECT_EQ(config.nAccountSlot, 12);
+    EXPECT_EQ(config.eClock, plat::HOST_CLOCK_STEPPED);
+    EXPECT_EQ(config.uiExitAfterFrames, 300u);
+    EXPECT_EQ(config.strBossDir, m_strBoss);
+    EXPECT_TRUE(config.bErrEulaAnswer);
+    EXPECT_EQ(config.eErrEulaButton, plat::ERREULA_BUTTON_LEFT);
+    EXPECT_EQ(config.uiErrEulaFrames, 0u);
+}
+
+TEST_F(HostConfig, ValuesAreReadToTheirLimits)
+{
+    struct SCase {
+        std::string strArg;
+        int32_t nAccount;
+        uint32_t uiExitFrames;
+        plat::EErrEulaButton eButton;
+        uint32_t uiAnswerFrames;
+    };
+    const SCase cases[] = {
+        {"--account=1", 1, 0, plat::ERREULA_BUTTON_RIGHT, plat::kHostErrEulaDefaultFrames},
+        {"--exit-after-frames=1", 1, 1, plat::ERREULA_BUTTON_RIGHT, plat::kHostErrEulaDefaultFrames},
+        {"--exit-after-frames=2147483647", 1, 2147483647u, plat::ERREULA_BUTTON_RIGHT,
+         plat::kHostErrEulaDefaultFrames},
+        {"--erreula-answer=right", 1, 0, plat::ERREULA_BUTTON_RIGHT, plat::kHostErrEulaDefaultFrames},
+        {"--erreula-answer=right@45", 1, 0, plat::ERREULA_BUTTON_RIGHT, 45},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.strArg);
+        SHostConfig config;
+        std::string error;
+        ASSERT_TRUE(bParse({c.strArg}, SEnv{}, &config, &error)) << error;
+        EXPECT_EQ(config.nAccountSlot, c.nAccount);
+        EXPECT_EQ(config.uiExitAfterFrames, c.uiExitFrames);
+        EXPECT_EQ(config.eErrEulaButton, c.eButton);
+        EXPECT_EQ(config.uiErrEulaFrames, c.uiAnswerFrames);
+    }
+}
+
+TEST_F(HostConfig, TheFolderVariablesApplyUnlessAnOptionNamesTheFolder)
+{
+    const std::string other = m_Dir.Host("other");
+    std::filesystem::create_directory(other);
+    SEnv env;
+    env.values = {{"QUOR_CONTENT_DIR", m_strContent}, {"QUOR_SAVE_DIR", m_strSave}};
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({}, env, &config, &error)) << error;
+    EXPECT_EQ(config.strContentRoot, m_strContent);
+    EXPECT_EQ(config.strSaveRoot, m_strSave);
+
+    // The option wins, and the variable it overrides is not even checked.
+    env.values["QUOR_SAVE_DIR"] = m_Dir.Host("missing");
+    ASSERT_TRUE(bParse({"--content=" + other, "--save=" + other}, env, &config, &error)) << error;
+    EXPECT_EQ(config.strContentRoot, other);
+    EXPECT_EQ(config.strSaveRoot, other);
+
+    // An empty variable counts as unset, as the file layer reads it.
+    env.values = {{"QUOR_CONTENT_DIR", ""}, {"QUOR_SAVE_DIR", ""}};
+    ASSERT_TRUE(bParse({}, env, &config, &error)) << error;
+    EXPECT_TRUE(config.strContentRoot.empty());
+    EXPECT_TRUE(config.strSaveRoot.empty());
+}
+
+TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
+{
+    const std::string missing = m_Dir.Host("missing");
+    struct SCase {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        std::string strNamed;  // the error line contains it
+    };
+    const SCase cases[] = {
+        {{"--verbose"}, {}, "--verbose"},
+        {{"content"}, {}, "content"},
+        {{"--headless=1"}, {}, "--headless=1"},
+        {{"--account"}, {}, "--account"},
+        {{"--account="}, {}, "--account="},
+        {{"--account=0"}, {}, "--account=0"},
+        {{"--account=13"}, {}, "--account=13"},
+        {{"--account=+3"}, {}, "--account=+3"},
+        {{"--account=99999999999999999999"}, {}, "--account=99999999999999999999"},
+        {{"--clock=fast"}, {}, "--clock=fast"},
+        {{"--exit-after-frames=0"}, {}, "--exit-after-frames=0"},
+        {{"--exit-after-frames=2147483648"}, {}, "--exit-after-frames=2147483648"},
+        {{"--exit-after-frames=-5"}, {}, "--exit-after-frames=-5"},
+        {{"--erreula-answer=middle"}, {}, "--erreula-answer=middle"},
+        {{"--erreula-answer=right@"}, {}, "--erreula-answer=right@"},
+        {{"--erreula-answer=left@x"}, {}, "--erreula-answer=left@x"},
+        {{"--erreula-answer=@5"}, {}, "--erreula-answer=@5"},
+        {{"--account=2", "--account=3"}, {}, "--account=3"},
+        {{"--content=" + missing}, {}, "--content=" + missing},
+        {{"--save=" + m_strFile}, {}, "--save=" + m_strFile},
+        {{"--boss-dir=" + missing}, {}, "--boss-dir=" + missing},
+        {{"--content=" + std::string(1100, 'a')}, {}, "too long"},
+        {{}, {{"QUOR_CONTENT_DIR", missing}}, "QUOR_CONTENT_DIR=" + missing},
+        {{}, {{"QUOR_SAVE_DIR", m_strFile}}, "QUOR_SAVE_DIR=" + m_strFile},
+        // A control byte cannot break the line.
+        {{"--clock=a\nb"}, {}, "--clock=a?b"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.strNamed);
+        SHostConfig config;
+        std::string error;
+        SEnv env;
+        env.values = c.env;
+        EXPECT_FALSE(bParse(c.args, env, &config, &error));
+        EXPECT_NE(error.find(c.strNamed), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+}  // namespace
