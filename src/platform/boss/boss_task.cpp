@@ -29,6 +29,22 @@ nn::Result Usable(bool bTaskInitialized)
     return plat::bossi::bIsInitialized() && bTaskInitialized ? kResultSuccess : kResultNotInitialized;
 }
 
+// The start of a call on a registered task: the call's injected fault, whether the task can be used
+// at all, then whether it is registered. On success state is the task's record.
+nn::Result EnterRegistered(plat::EBossCall call, bool bTaskInitialized, const char* taskName,
+                           plat::bossi::STaskState*& state)
+{
+    nn::Result result = plat::bossi::EnterCall(call);
+    if (result.IsSuccess()) {
+        result = Usable(bTaskInitialized);
+    }
+    if (result.IsFailure()) {
+        return result;
+    }
+    state = &plat::bossi::TaskState(taskName);
+    return state->bRegistered ? kResultSuccess : kResultTaskNotRegistered;
+}
+
 // Ends a run under way: done when the task's folder holds a data file, failed when it holds none
 // or cannot be read, dropped (back to waiting) when the source went away.
 void FinishRun(const char* taskName, plat::bossi::STaskState& state)
@@ -122,55 +138,37 @@ nn::Result Task::Register(const NbdlTaskSetting& setting)
 
 nn::Result Task::Unregister()
 {
-    nn::Result result = plat::bossi::EnterCall(plat::BOSS_CALL_UNREGISTER);
-    if (result.IsSuccess()) {
-        result = Usable(m_bInitialized);
-    }
+    plat::bossi::STaskState* state = nullptr;
+    const nn::Result result = EnterRegistered(plat::BOSS_CALL_UNREGISTER, m_bInitialized, m_szName, state);
     if (result.IsFailure()) {
         return result;
     }
-    plat::bossi::STaskState& state = plat::bossi::TaskState(m_szName);
-    if (!state.bRegistered) {
-        return kResultTaskNotRegistered;
-    }
-    state = plat::bossi::STaskState{};
+    *state = plat::bossi::STaskState{};
     return kResultSuccess;
 }
 
 nn::Result Task::StartScheduling(bool)
 {
-    nn::Result result = plat::bossi::EnterCall(plat::BOSS_CALL_START_SCHEDULING);
-    if (result.IsSuccess()) {
-        result = Usable(m_bInitialized);
-    }
+    plat::bossi::STaskState* state = nullptr;
+    const nn::Result result = EnterRegistered(plat::BOSS_CALL_START_SCHEDULING, m_bInitialized, m_szName, state);
     if (result.IsFailure()) {
         return result;
     }
-    plat::bossi::STaskState& state = plat::bossi::TaskState(m_szName);
-    if (!state.bRegistered) {
-        return kResultTaskNotRegistered;
-    }
-    state.bScheduled = true;
-    state.uiTurnState = TASK_TURN_STATE_WAITING;
+    state->bScheduled = true;
+    state->uiTurnState = TASK_TURN_STATE_WAITING;
     return kResultSuccess;
 }
 
 nn::Result Task::StopScheduling()
 {
-    nn::Result result = plat::bossi::EnterCall(plat::BOSS_CALL_STOP_SCHEDULING);
-    if (result.IsSuccess()) {
-        result = Usable(m_bInitialized);
-    }
+    plat::bossi::STaskState* state = nullptr;
+    const nn::Result result = EnterRegistered(plat::BOSS_CALL_STOP_SCHEDULING, m_bInitialized, m_szName, state);
     if (result.IsFailure()) {
         return result;
     }
-    plat::bossi::STaskState& state = plat::bossi::TaskState(m_szName);
-    if (!state.bRegistered) {
-        return kResultTaskNotRegistered;
-    }
-    state.bScheduled = false;
-    if (state.uiTurnState == TASK_TURN_STATE_RUNNING) {
-        state.uiTurnState = TASK_TURN_STATE_WAITING;
+    state->bScheduled = false;
+    if (state->uiTurnState == TASK_TURN_STATE_RUNNING) {
+        state->uiTurnState = TASK_TURN_STATE_WAITING;
     }
     return kResultSuccess;
 }
