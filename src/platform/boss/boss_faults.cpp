@@ -90,6 +90,18 @@ void ResetFaults()
     BossResetCallCounts();
 }
 
+nn::Result EnterNamedCall(EBossCall call, const char* taskName)
+{
+    const nn::Result fault = EnterCall(call);
+    if (fault.IsFailure()) {
+        return fault;
+    }
+    if (!bIsInitialized()) {
+        return nn::boss::kResultNotInitialized;
+    }
+    return bValidTaskName(taskName) ? nn::boss::kResultSuccess : nn::boss::kResultInvalidArgument;
+}
+
 }  // namespace bossi
 
 }  // namespace plat

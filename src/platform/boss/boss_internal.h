@@ -61,6 +61,8 @@ void ResetSource();
 
 // Counts the call and gives its injected failure, or success.
 nn::Result EnterCall(EBossCall call);
+// The start of a call that names a task: EnterCall, then the service set up, then a valid name.
+nn::Result EnterNamedCall(EBossCall call, const char* taskName);
 void NoteDataOpened();
 void NoteDataClosed();
 // Back to no fault, counts at 0 (BossReset).

@@ -27,15 +27,9 @@ void CopyName(char* dst, size_t dstSize, const char* name)
 
 nn::Result Storage::Initialize(const char* taskName, uint32_t, uint32_t)
 {
-    const nn::Result fault = plat::bossi::EnterCall(plat::BOSS_CALL_STORAGE_INITIALIZE);
-    if (fault.IsFailure()) {
-        return fault;
-    }
-    if (!plat::bossi::bIsInitialized()) {
-        return kResultNotInitialized;
-    }
-    if (!plat::bossi::bValidTaskName(taskName)) {
-        return kResultInvalidArgument;
+    const nn::Result entered = plat::bossi::EnterNamedCall(plat::BOSS_CALL_STORAGE_INITIALIZE, taskName);
+    if (entered.IsFailure()) {
+        return entered;
     }
     CopyName(m_szTaskName, sizeof(m_szTaskName), taskName);
     m_bInitialized = true;

@@ -88,15 +88,9 @@ nn::Result NbdlTaskSetting::Initialize(const char* serviceCode, int64_t size, co
 
 nn::Result Task::Initialize(const char* taskName, uint32_t)
 {
-    const nn::Result fault = plat::bossi::EnterCall(plat::BOSS_CALL_TASK_INITIALIZE);
-    if (fault.IsFailure()) {
-        return fault;
-    }
-    if (!plat::bossi::bIsInitialized()) {
-        return kResultNotInitialized;
-    }
-    if (!plat::bossi::bValidTaskName(taskName)) {
-        return kResultInvalidArgument;
+    const nn::Result entered = plat::bossi::EnterNamedCall(plat::BOSS_CALL_TASK_INITIALIZE, taskName);
+    if (entered.IsFailure()) {
+        return entered;
     }
     std::memcpy(m_szName, taskName, std::strlen(taskName) + 1);
     m_bInitialized = true;
