@@ -53,6 +53,16 @@ function(quor_test name)
     return()
   endif()
   add_executable(${name} EXCLUDE_FROM_ALL ${srcs})
+  # Test sources compile in batches of a few files each: most of a test file's compile time is
+  # GoogleTest's and the standard library's headers, paid once per batch instead of once per file.
+  if(QUOR_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUOR_UNITY_BATCH})
+    # A batch includes the test files as headers, and GCC then warns of every fixture kept in an
+    # anonymous namespace.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   quor_test_executable_options(${name})

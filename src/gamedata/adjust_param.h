@@ -97,3 +97,5 @@ extern constinit CAdjustParamElement g_AdjustParamElement;
 CAdjustParamElement* cGetAdjustParamElement();
 // The value of parameter id; 0 for a parameter that does not exist.
 int32_t nGetAdjustParam(EAdjustParam id);
+// The same by the parameter's number, as the rules name their thresholds.
+inline int32_t nAdjustParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }

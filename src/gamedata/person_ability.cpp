@@ -9,9 +9,6 @@
 #include "shell/campaign_flag.h"
 
 namespace {
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 constexpr int32_t kParamLeadershipUnderPlan22 = 803;
 constexpr int32_t kParamWisdomUnderPlan8 = 804;
 constexpr int32_t kParamSoldiersUnderPlan3 = 794;
@@ -53,7 +50,7 @@ int32_t CPerson::nGetTousotsu() const {
     int32_t percent = 100;
     const CForce* force = pcForceOf(*this);
     if (force != nullptr && force->bHisakuTarget(static_cast<EHisaku>(kPlanLessLeadership))) {
-        percent = nParam(kParamLeadershipUnderPlan22);
+        percent = nAdjustParam(kParamLeadershipUnderPlan22);
     }
     return FuncMax(1, nHealthScaled(*this, nGetTousotsuBG()) * percent / 200) + nGetItemEffect(ITEM_EFFECT_LEADERSHIP) +
            nRankBonus(*this, 0);
@@ -70,7 +67,7 @@ namespace {
 int32_t nWisdomRaise(const CPerson& p) {
     const CForce* force = pcForceOf(p);
     if (force != nullptr && force->eGetHisakuActive() == kPlanWisdom && force->IsHisakuBoost()) {
-        return nParam(kParamWisdomUnderPlan8);
+        return nAdjustParam(kParamWisdomUnderPlan8);
     }
     return 0;
 }
@@ -142,12 +139,12 @@ bool CPerson::IsEnableGrow(EParamPerson k) const {
     default:
         return false;
     }
-    return nGetHealth() == 0 && grow < nParam(kParamGrowMax);
+    return nGetHealth() == 0 && grow < nAdjustParam(kParamGrowMax);
 }
 
 int32_t CPerson::nGetStrategistEffect() const {
     const int32_t chiryoku = nGetChiryoku();
-    if (chiryoku < nParam(kParamStrategistMin)) {
+    if (chiryoku < nAdjustParam(kParamStrategistMin)) {
         return 0;
     }
     if (chiryoku < 80) {
@@ -180,7 +177,7 @@ int32_t CPerson::nGetShikiHeiryoku() const {
     int32_t value = soldiers + extra + kShikiHeiryokuBase;
     int32_t floor = 0;
     if (force->eGetHisakuActive() == kPlanMoreSoldiers) {
-        value += nParam(kParamSoldiersUnderPlan3);
+        value += nAdjustParam(kParamSoldiersUnderPlan3);
         if (force->IsHisakuBoost()) {
             floor = kShikiHeiryokuMax;
         }
@@ -216,13 +213,13 @@ int32_t CPerson::eGetRarelity(int32_t* bond) const {
         *bond = isBond ? 1 : 0;
     }
     const int32_t leadership = nGetTousotsuBase();
-    if (leadership >= nParam(kParamRarity3)) {
+    if (leadership >= nAdjustParam(kParamRarity3)) {
         return 3;
     }
-    if (isBond || leadership >= nParam(kParamRarity2) || nGetSex() == 1) {
+    if (isBond || leadership >= nAdjustParam(kParamRarity2) || nGetSex() == 1) {
         return 2;
     }
-    if (leadership < nParam(kParamRarity1)) {
+    if (leadership < nAdjustParam(kParamRarity1)) {
         return 0;
     }
     return 1;

@@ -7,9 +7,6 @@
 #include "rules/quorfunc.h"
 
 namespace {
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 constexpr int32_t kParamWishBase = 291;
 constexpr int32_t kParamWishPerYear = 292;
 constexpr int32_t kParamWishPerCity = 293;
@@ -59,16 +56,16 @@ bool CPerson::CalcKibouHouroku(int32_t& wish, EForce f, int32_t always) const {
 
     const int32_t best = nGet4ParamBaseMax();
     const int32_t cities = ownForce != nullptr ? ownForce->CalcTotalCityNum() : 1;
-    const int32_t perCity = cities * nParam(kParamWishPerCity);
+    const int32_t perCity = cities * nAdjustParam(kParamWishPerCity);
     int32_t term = 0;
     if (ownForce != nullptr && (f == -1 || f == own)) {
-        term = FuncMin(CalcShikanYear() * nParam(kParamWishPerYear), perCity) / 10;
+        term = FuncMin(CalcShikanYear() * nAdjustParam(kParamWishPerYear), perCity) / 10;
     } else {
         term = perCity / 10;
     }
-    int32_t value = FuncMax(1, (nParam(kParamWishBase) + term) * best / FuncMax(nParam(kParamWishDivisor), 1));
-    value = value * ((paid || always != 0) ? 1 : 0) * nParam(kParamSalaryStep);
-    wish = FuncMin(value, nParam(kParamWishMax));
+    int32_t value = FuncMax(1, (nAdjustParam(kParamWishBase) + term) * best / FuncMax(nAdjustParam(kParamWishDivisor), 1));
+    value = value * ((paid || always != 0) ? 1 : 0) * nAdjustParam(kParamSalaryStep);
+    wish = FuncMin(value, nAdjustParam(kParamWishMax));
     return paid;
 }
 
@@ -80,7 +77,7 @@ int32_t CPerson::CalcTaiguu(int32_t& steps) const {
         return -1;
     }
     const int32_t salary = nGetHouroku();
-    const int32_t step = FuncMax(nParam(kParamSalaryStep), 1);
+    const int32_t step = FuncMax(nAdjustParam(kParamSalaryStep), 1);
     if (salary < wish) {
         steps = (wish - salary) / step;
         return 2;

@@ -39,9 +39,6 @@ constexpr int32_t kParamGuardMax = 755;
 // Ability kinds of a technology's requirement.
 constexpr int32_t kRequirementNone = -1;
 constexpr int32_t kRequirementKinds = 4;
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 // v when the flag is raised, else 0.
 int32_t When(int32_t flag, int32_t v) { return flag != 0 ? v : 0; }
 
@@ -59,7 +56,7 @@ const CHisaku* pcValidHisaku(EHisaku h) {
 
 // His intelligence for guarding and outwitting: less half the strategist bonus when he is no strategist.
 int32_t nGuardValue(const CPerson& p) {
-    const int32_t g = Param(kParamHisakuStrategistBonus) / 2;
+    const int32_t g = nAdjustParam(kParamHisakuStrategistBonus) / 2;
     return p.nGetChiryoku() - (p.IsGetSkills(kSkillStrategist) ? 0 : g);
 }
 
@@ -69,21 +66,21 @@ int32_t nGuardValue(const CPerson& p) {
 
 int32_t CPerson::CalcHaizokuAlgoAkaji() const {
     const int32_t p = nGetSeiji();
-    return p * p / 100 + When(IsGetSkills(kSkillAkaji), Param(kParamSkillAkaji));
+    return p * p / 100 + When(IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji));
 }
 
 int32_t CPerson::CalcHaizokuAlgoHisakuKeiryakufu() const {
-    return nGetChiryoku() + When(IsGetSkills(kSkillKeiryaku), Param(kParamSkillKeiryaku)) +
-           When(IsGetSkills(kSkillStrategist), Param(kParamSkillKeiryaku));
+    return nGetChiryoku() + When(IsGetSkills(kSkillKeiryaku), nAdjustParam(kParamSkillKeiryaku)) +
+           When(IsGetSkills(kSkillStrategist), nAdjustParam(kParamSkillKeiryaku));
 }
 
 int32_t CPerson::CalcHaizokuAlgoKeiryakuKeiryakufu(int32_t a, int32_t b, int32_t c, int32_t d) const {
     const int32_t ab = (a != 0 || b != 0) ? 1 : 0;
     return 4 * nGetChiryoku() - When(c, nGetTousotsu()) - When(d, nGetBuryoku()) - When(ab, nGetSeiji()) -
-           When(ab && IsGetSkills(kSkillIchiba), Param(kParamSkillKeiryaku)) -
-           When(c && IsGetSkills(kSkillBohei), Param(kParamSkillBohei)) -
-           When(a && IsGetSkills(kSkillAkaji), Param(kParamSkillAkaji)) -
-           When(b && IsGetSkills(kSkillHatake), Param(kParamSkillHatake));
+           When(ab && IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku)) -
+           When(c && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
+           When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) -
+           When(b && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
 }
 
 int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou() const {
@@ -92,29 +89,29 @@ int32_t CPerson::CalcHaizokuAlgoKanshiHoshuuReibyou() const {
 
 int32_t CPerson::CalcHaizokuAlgoNormalIchiba(int32_t a, int32_t b, int32_t c, int32_t d) const {
     const int32_t p = nGetSeiji();
-    const int32_t own = p * p / 100 + When(IsGetSkills(kSkillAkaji), Param(kParamSkillAkaji)) +
-                        When(IsGetSkills(kSkillIchiba), Param(kParamSkillKeiryaku));
+    const int32_t own = p * p / 100 + When(IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) +
+                        When(IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku));
     return 4 * own - When(b, nGetTousotsu()) - When(d, nGetBuryoku()) - When(c, nGetChiryoku()) -
-           When(b && IsGetSkills(kSkillBohei), Param(kParamSkillBohei)) -
-           When(a && IsGetSkills(kSkillHatake), Param(kParamSkillHatake));
+           When(b && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
+           When(a && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalBoheijo(int32_t a, int32_t b, int32_t c, int32_t d) const {
     const int32_t l = nGetTousotsu();
-    const int32_t own = l * l / 100 + When(IsGetSkills(kSkillBohei), Param(kParamSkillBohei));
+    const int32_t own = l * l / 100 + When(IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei));
     const int32_t ab = (a != 0 || b != 0) ? 1 : 0;
     return 4 * own - When(d, nGetBuryoku()) - When(c, nGetChiryoku()) - When(ab, nGetSeiji()) -
-           When(a && IsGetSkills(kSkillAkaji), Param(kParamSkillAkaji)) -
-           When(b && IsGetSkills(kSkillHatake), Param(kParamSkillHatake));
+           When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji)) -
+           When(b && IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake));
 }
 
 int32_t CPerson::CalcHaizokuAlgoNormalHatake(int32_t a, int32_t b, int32_t c, int32_t d) const {
     const int32_t p = nGetSeiji();
-    const int32_t own = p * p / 100 + When(IsGetSkills(kSkillHatake), Param(kParamSkillHatake)) +
-                        When(IsGetSkills(kSkillIchiba), Param(kParamSkillKeiryaku));
+    const int32_t own = p * p / 100 + When(IsGetSkills(kSkillHatake), nAdjustParam(kParamSkillHatake)) +
+                        When(IsGetSkills(kSkillIchiba), nAdjustParam(kParamSkillKeiryaku));
     return 4 * own - When(b, nGetTousotsu()) - When(d, nGetBuryoku()) - When(c, nGetChiryoku()) -
-           When(d && IsGetSkills(kSkillBohei), Param(kParamSkillBohei)) -
-           When(a && IsGetSkills(kSkillAkaji), Param(kParamSkillAkaji));
+           When(d && IsGetSkills(kSkillBohei), nAdjustParam(kParamSkillBohei)) -
+           When(a && IsGetSkills(kSkillAkaji), nAdjustParam(kParamSkillAkaji));
 }
 
 int32_t CPerson::CalcHaizokuAlgoEasyReibyou(int32_t a) const { return 4 * nGetBuryoku() - When(a, nGetChiryoku()); }
@@ -170,11 +167,11 @@ int32_t CPerson::nCalcHisakuPoint(EHisaku h) const {
         return 0;
     }
     const int32_t intel = nGetChiryoku();
-    const int32_t excess = FuncMax(0, intel - Param(kParamHisakuChiryokuBorder));
-    const int32_t bonus = IsGetSkills(kSkillStrategist) ? Param(kParamHisakuStrategistBonus) : 0;
-    const int32_t cost = plan->nGetPoint() - intel * Param(kParamHisakuChiryokuRate) / 100 -
-                         excess * Param(kParamHisakuChiryokuExcessRate) / 100 - bonus;
-    return FuncMin(FuncMax(cost, Param(kParamHisakuPointMin)), Param(kParamHisakuPointMax));
+    const int32_t excess = FuncMax(0, intel - nAdjustParam(kParamHisakuChiryokuBorder));
+    const int32_t bonus = IsGetSkills(kSkillStrategist) ? nAdjustParam(kParamHisakuStrategistBonus) : 0;
+    const int32_t cost = plan->nGetPoint() - intel * nAdjustParam(kParamHisakuChiryokuRate) / 100 -
+                         excess * nAdjustParam(kParamHisakuChiryokuExcessRate) / 100 - bonus;
+    return FuncMin(FuncMax(cost, nAdjustParam(kParamHisakuPointMin)), nAdjustParam(kParamHisakuPointMax));
 }
 
 int32_t CPerson::nCalcMaxHisakuPoint(int32_t battleOnly) const {
@@ -200,9 +197,9 @@ int32_t CPerson::nCalcGuardHisakuRate(EHisaku /*h*/, EPerson p) const {
     if (other == nullptr) {
         return 0;
     }
-    const int32_t rate = (nGuardValue(*this) - nGuardValue(*other)) * Param(kParamGuardRate) / 100 +
-                         Param(kParamGuardBase);
-    return FuncMinMax(Param(kParamGuardMin), rate, Param(kParamGuardMax));
+    const int32_t rate = (nGuardValue(*this) - nGuardValue(*other)) * nAdjustParam(kParamGuardRate) / 100 +
+                         nAdjustParam(kParamGuardBase);
+    return FuncMinMax(nAdjustParam(kParamGuardMin), rate, nAdjustParam(kParamGuardMax));
 }
 
 bool CPerson::IsEnableHisakuKaihatsu(EHisaku /*h*/) const { return false; }

@@ -37,3 +37,29 @@ int32_t CStandInJournal::nFind(const char* name, uint32_t from) const {
     }
     return -1;
 }
+
+void CStandInJournal::Clear() {
+    m_uiCount = 0;
+    for (const char*& failure : m_apszFailure) {
+        failure = nullptr;
+    }
+}
+
+void CStandInJournal::FailNext(const char* name) {
+    for (const char*& failure : m_apszFailure) {
+        if (failure == nullptr) {
+            failure = name;
+            return;
+        }
+    }
+}
+
+bool CStandInJournal::bTakeFailure(const char* name) {
+    for (const char*& failure : m_apszFailure) {
+        if (failure != nullptr && std::strcmp(failure, name) == 0) {
+            failure = nullptr;
+            return true;
+        }
+    }
+    return false;
+}

@@ -16,7 +16,7 @@ class CStandInJournal {
 public:
     static constexpr uint32_t kCapacity = 8192;
 
-    constexpr CStandInJournal() : m_uiCount(0), m_aCall{} {}
+    constexpr CStandInJournal() : m_uiCount(0), m_aCall{}, m_apszFailure{} {}
     CStandInJournal(const CStandInJournal&) = delete;
     CStandInJournal& operator=(const CStandInJournal&) = delete;
 
@@ -29,11 +29,19 @@ public:
     uint32_t uiCountOf(const char* name) const;
     // The index of the first kept call at or after from that carries the name; -1 when none.
     int32_t nFind(const char* name, uint32_t from = 0) const;
-    void Clear() { m_uiCount = 0; }
+    // Clears the calls and the scripted failures.
+    void Clear();
+
+    // Scripted failures: a stand-in whose operation can fail asks bTakeFailure(name) and fails once
+    // for each FailNext(name) made before (at most kFailureCapacity pending at a time).
+    static constexpr uint32_t kFailureCapacity = 16;
+    void FailNext(const char* name);
+    bool bTakeFailure(const char* name);
 
 private:
     uint32_t m_uiCount;
     SStandInCall m_aCall[kCapacity];
+    const char* m_apszFailure[kFailureCapacity];
 };
 
 // The one journal, constant-initialised so that any static initialiser may record into it.

@@ -18,9 +18,6 @@ constexpr int32_t kParamDamageSoldierStep = 232;
 constexpr int32_t kParamDamageBonus = 233;
 constexpr int32_t kParamCounterMin = 245;
 constexpr int32_t kParamDamagePerLead = 1463;
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 // The fields that decide how a tactic works in battle.
 constexpr SRawField kComparedFields[] = {
     STacticsSaveData::kNumber,       STacticsSaveData::kCost,          STacticsSaveData::kTarget,
@@ -126,7 +123,7 @@ int32_t CTactics::nGetCounter(const CUnitFormation* u, const CUnitFormation* v) 
     const int32_t d = nNotNegative((b * b - a * a) / 400);
     const int32_t lead = nChiryoku(*u) - nChiryoku(*v);
     const int32_t e = lead > 0 ? 0 : lead;
-    return FuncMax(time + d * coefficient + e * 100, nParam(kParamCounterMin));
+    return FuncMax(time + d * coefficient + e * 100, nAdjustParam(kParamCounterMin));
 }
 
 int32_t CTactics::nGetHeiryoku(const CUnitFormation* u, const CUnitFormation* v) const {
@@ -142,13 +139,13 @@ int32_t CTactics::nGetHeiryoku(const CUnitFormation* u, const CUnitFormation* v)
         soldiers = v->nGetSortieHeiryoku();
     }
 
-    const int32_t base = nParam(kParamDamageBase);
-    const int32_t steps = FuncMinMax(1, soldiers / FuncMax(nParam(kParamDamageSoldierStep), 1), 15);
-    const int32_t bonus = nParam(kParamDamageBonus);
+    const int32_t base = nAdjustParam(kParamDamageBase);
+    const int32_t steps = FuncMinMax(1, soldiers / FuncMax(nAdjustParam(kParamDamageSoldierStep), 1), 15);
+    const int32_t bonus = nAdjustParam(kParamDamageBonus);
     const SBtlPathNode* node = v->psGetCommanderBtlPathNode();
     const bool restricted = node != nullptr && (node->uiFlags & SBtlPathNode::kFlagRestricted) != 0;
-    const int32_t ground = restricted ? nParam(kParamRestrictedGround) : 10;
-    const int32_t perLead = nParam(kParamDamagePerLead);
+    const int32_t ground = restricted ? nAdjustParam(kParamRestrictedGround) : 10;
+    const int32_t perLead = nAdjustParam(kParamDamagePerLead);
 
     const int32_t lead = a - b;
     const int32_t leadTerm = FuncMax(5 * FuncMin(lead, 40), 1 - base);

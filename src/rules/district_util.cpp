@@ -6,9 +6,6 @@
 #include "gamedata/game_data.h"
 
 namespace {
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 }  // namespace
 
 namespace district_util {
@@ -24,8 +21,8 @@ void InitNewForceMoneyFood(CDistrict* d, uint32_t n) {
         return;
     }
     const int32_t cities = static_cast<int32_t>(n);
-    d->SetGold(FuncMin(Param(511), Param(512) + cities * Param(513)));
-    d->SetFood(FuncMin(Param(515) + cities * Param(516), Param(514)));
+    d->SetGold(FuncMin(nAdjustParam(511), nAdjustParam(512) + cities * nAdjustParam(513)));
+    d->SetFood(FuncMin(nAdjustParam(515) + cities * nAdjustParam(516), nAdjustParam(514)));
 }
 
 }  // namespace district_util

@@ -32,9 +32,6 @@ constexpr int32_t kParamSoldierPrice = 351;  // gold per ten soldiers
 constexpr int32_t kParamFoodPrice = 717;     // gold per hundred food
 constexpr int32_t kParamBreakupFirst = 647;
 constexpr uint32_t kBreakupIndexMax = 12;
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 // The parameter of the class of v among the descending thresholds: first for v >= thresholds[0],
 // first + 1 for v >= thresholds[1], ..., first + n for v below all of them.
 template <int32_t N>
@@ -43,7 +40,7 @@ int32_t nByThreshold(int32_t v, const int32_t (&thresholds)[N], int32_t first) {
     while (i < N && v < thresholds[i]) {
         ++i;
     }
-    return nParam(first + i);
+    return nAdjustParam(first + i);
 }
 
 // The parameter of the class of a city count: smallest for fewer than 5 cities, one more for every
@@ -55,7 +52,7 @@ int32_t nByCityClass(int32_t cities, int32_t smallest) {
     while (i < kClasses && cities < kThresholds[i]) {
         ++i;
     }
-    return nParam(smallest + kClasses - i);
+    return nAdjustParam(smallest + kClasses - i);
 }
 
 // friendship >= 60, 40, 20 and below: the parameters first .. first + 3.
@@ -75,14 +72,14 @@ int32_t nByPolitics(int32_t politics, int32_t first) {
 int32_t nGetSeijiRevision(int32_t v) { return nByPolitics(v, 718); }
 
 int32_t nGetAffnityRevision(int32_t affinity) {
-    return static_cast<uint32_t>(affinity) <= 4u ? nParam(722 + affinity) : kPermille;
+    return static_cast<uint32_t>(affinity) <= 4u ? nAdjustParam(722 + affinity) : kPermille;
 }
 
 int32_t nGetRequestPRevision(EForce f, int32_t v) {
     constexpr int32_t kBest = 734;
     const CForce* force = pcValidForce(f);
     if (force != nullptr && force->eGetHisakuActive() == kHisakuDiplomacy) {
-        return nParam(kBest);
+        return nAdjustParam(kBest);
     }
     static constexpr int32_t kThresholds[] = {100, 80, 60, 40, 20};
     return nByThreshold(v, kThresholds, kBest);
@@ -95,7 +92,7 @@ int32_t nGetNegotiationRevision(EForce f) {
         return kPermille;
     }
     const int32_t level = force->nGetTechnologyLevel(kTechNegotiation);
-    return nParam(1026 + (level >= 5 ? 5 : level <= 0 ? 0 : level));
+    return nAdjustParam(1026 + (level >= 5 ? 5 : level <= 0 ? 0 : level));
 }
 
 int32_t nGetAttackRevision(int32_t cities) { return nByCityClass(cities, 741); }
@@ -138,11 +135,11 @@ int32_t nCalcRequestGold(EGaikouPurpose purpose, EForeignerForce ff, EPerson env
             break;
         case kPurposeSoldier:
             supply = nCalcSupplySoldier(ff, f);
-            base = supply * nParam(kParamSoldierPrice) / 10;
+            base = supply * nAdjustParam(kParamSoldierPrice) / 10;
             break;
         case kPurposeFood:
             supply = nCalcSupplyFood(ff, f);
-            base = supply * nParam(kParamFoodPrice) / 100;
+            base = supply * nAdjustParam(kParamFoodPrice) / 100;
             break;
         default:
             return 0;
@@ -170,7 +167,7 @@ int32_t nCalcNegiriRequestGold(int32_t gold, const CPerson* negotiator) {
 }
 
 int32_t nCalcForeignerGunzeiBreakupRate(int32_t index) {
-    return static_cast<uint32_t>(index) <= kBreakupIndexMax ? nParam(kParamBreakupFirst + index) : 0;
+    return static_cast<uint32_t>(index) <= kBreakupIndexMax ? nAdjustParam(kParamBreakupFirst + index) : 0;
 }
 
 }  // namespace foreigner_util

@@ -21,9 +21,6 @@ constexpr int32_t kFoodFactorFirst = 1032;
 constexpr int32_t kFoodBaseFirst = 1037;
 constexpr int32_t kSoldierFactorFirst = 1067;
 constexpr int32_t kSoldierBaseFirst = 1072;
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 // The size class of a force of cities cities: 0 for the largest (10 or more) to 5 for one city or none.
 int32_t nSizeClass(int32_t cities) {
     if (cities >= 10) {
@@ -50,7 +47,7 @@ int32_t nBase(int32_t baseFirst, EForeignerForce ff, int32_t cities) {
     if (!IsSupplyingForce(ff)) {
         return 1;
     }
-    return nParam(baseFirst + (ff - 1) * kSizeClassNum + (kSizeClassNum - 1 - nSizeClass(cities)));
+    return nAdjustParam(baseFirst + (ff - 1) * kSizeClassNum + (kSizeClassNum - 1 - nSizeClass(cities)));
 }
 
 int32_t nForceCityNum(EForce f) {
@@ -68,7 +65,7 @@ int32_t nSupply(EForeignerForce ff, EForce f, int32_t factorFirst, int32_t baseF
     if (tribe == nullptr) {
         return 1;
     }
-    return nParam(factorFirst + (ff - 1)) * tribe->nGetFriendship(f) + nBase(baseFirst, ff, nForceCityNum(f));
+    return nAdjustParam(factorFirst + (ff - 1)) * tribe->nGetFriendship(f) + nBase(baseFirst, ff, nForceCityNum(f));
 }
 
 }  // namespace

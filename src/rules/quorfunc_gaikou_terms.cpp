@@ -38,9 +38,6 @@ constexpr int32_t kPrisonerScanNum = 1300;
 constexpr int32_t kKeptSkills[] = {10, 18, 19};
 constexpr int32_t kKeptItem = 178;
 constexpr int32_t kLifespanNoDeath = 2;
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 // Rounds a non-negative amount down to a multiple of the hand-over unit; the wide amount is first held
 // to what an int32 carries.
 int32_t nRoundDownToUnit(int64_t amount) {
@@ -50,7 +47,7 @@ int32_t nRoundDownToUnit(int64_t amount) {
 
 // Q: the share in percent b gives a, larger for an ally of a.
 int32_t nShoudakuRate(const CForce* a, const CForce* b) {
-    return nParam(a->nGetAliance(b->eGetNumber()) >= 1 ? kParamShoudakuRateAlly : kParamShoudakuRate);
+    return nAdjustParam(a->nGetAliance(b->eGetNumber()) >= 1 ? kParamShoudakuRateAlly : kParamShoudakuRate);
 }
 
 // b's sovereign district; null when it has none.
@@ -86,7 +83,7 @@ int32_t CalcGaikouShoudakuGold(CForce* a, CForce* b) {
     }
     const CDistrict* district = pcSovereignDistrict(b);
     const int64_t gold = district != nullptr ? district->nGetGold() : 0;
-    const int64_t spare = std::max<int64_t>(0, gold - nParam(kParamShoudakuGoldKeep));
+    const int64_t spare = std::max<int64_t>(0, gold - nAdjustParam(kParamShoudakuGoldKeep));
     return nRoundDownToUnit(spare * nShoudakuRate(a, b) / 100);
 }
 
@@ -98,7 +95,7 @@ int32_t CalcGaikouShoudakuFood(CForce* a, CForce* b) {
     const int64_t food = district != nullptr ? district->nGetFood() : 0;
     const int64_t soldiers = b->CalcTotalAllSoldier();
     const int64_t eat = nGetEatFoodOneMonthPerHundred(b->eGetNumber(), 0, 0);
-    const int64_t reserve = soldiers * eat / 100 * nParam(kParamShoudakuFoodKeep) / 100;
+    const int64_t reserve = soldiers * eat / 100 * nAdjustParam(kParamShoudakuFoodKeep) / 100;
     return nRoundDownToUnit(std::max<int64_t>(0, food - reserve) * nShoudakuRate(a, b) / 100);
 }
 
@@ -118,7 +115,7 @@ int32_t CalcGaikouShoudakuSoldier(CForce* a, CForce* b) {
             strongest = std::max(strongest, near->nGetSoldier());
         }
     }
-    const int32_t most = nParam(kParamShoudakuSoldierMax);
+    const int32_t most = nAdjustParam(kParamShoudakuSoldierMax);
     return nRoundDownToUnit(std::clamp(seat->nGetSoldier() - strongest, 0, std::max(most, 0)));
 }
 
@@ -138,7 +135,7 @@ bool bGaikouShoudakuItem(CForce* b, EItem item, int32_t) {
     if (lifespan != kLifespanNoDeath && record->eGetEffectTitle() == ITEM_EFFECT_LONGER_LIFE) {
         return false;
     }
-    return record->nGetRank() < nParam(kParamShoudakuItemRankMax) && record->eGetForce() == b->eGetNumber() &&
+    return record->nGetRank() < nAdjustParam(kParamShoudakuItemRankMax) && record->eGetForce() == b->eGetNumber() &&
            record->eGetNumber() != kKeptItem;
 }
 

@@ -31,9 +31,6 @@ constexpr int32_t kMusicWaitFrames = 5001;
 constexpr uint32_t kMsgTouitsu = 5081;
 constexpr int32_t kSeMeikanReward = 23;
 constexpr int32_t kSeCancelType = 3;
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 CKaisouData* pKaisou(int32_t i) {
     CKaisouData* record = cGetKaisouDataElement()->pcGetKaisouData(static_cast<EKaisouData>(i));
     return record != nullptr && record->pGetRecord() != nullptr ? record : nullptr;
@@ -139,7 +136,7 @@ constexpr SMeikanReward kMeikanRewards[3] = {
 
 // Grants the reward when the count is reached and its three officers are not all available yet.
 bool bGrantReward(const SMeikanReward& reward, int32_t met, int32_t total) {
-    const int32_t threshold = reward.nParam != 0 ? Param(reward.nParam) : total;
+    const int32_t threshold = reward.nParam != 0 ? nAdjustParam(reward.nParam) : total;
     CGame* game = pGetGame();
     if (met < threshold) {
         return false;
@@ -174,14 +171,17 @@ void AnnounceReward(const SMeikanReward& reward) {
         args.SetBase(i, persons[i]);
     }
     if (reward.nParam != 0) {
-        args.SetNum(0, Param(reward.nParam));
+        args.SetNum(0, nAdjustParam(reward.nParam));
     }
     Narration(CreateMessage(args), nullptr, 1, 0);
 }
 
-// Pumps frames while the music's playing state equals `playing`, at most 5,001 frames.
+// Pumps frames while the music's playing state equals `playing`, at most 5,001 frames (none when
+// the sound manager is not running: no music plays then).
 void WaitMusic(bool playing) {
-    for (int32_t frame = 0; frame < kMusicWaitFrames && pSNDMGR()->IsBGMPlaying() == playing; ++frame) {
+    const CSoundManager* sound = pSNDMGR();
+    for (int32_t frame = 0; sound != nullptr && frame < kMusicWaitFrames && sound->IsBGMPlaying() == playing;
+         ++frame) {
         DefaultRenderScene();
     }
 }

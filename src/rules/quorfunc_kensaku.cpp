@@ -31,11 +31,6 @@ constexpr int32_t kSkillShinsan = 18;
 // Candidates picked by seed among the first entries of the proposal order.
 constexpr int32_t kPickRange = 11;
 constexpr int32_t kPickRangeClever = 9;
-
-int32_t nParam(int32_t n) {
-    return nGetAdjustParam(static_cast<EAdjustParam>(n));
-}
-
 const CPerson* pcPerson(EPerson p) {
     return pcBound(cGetPersonElement()->pcGetPerson(p));
 }
@@ -237,7 +232,7 @@ void GetAbleToKensaku(EDistrict d, int32_t seed, int32_t& count, EPerson* office
         }
     }
     while (!candidates.empty() && chosen < kKensakuPersonMax) {
-        const int32_t bar = nParam(518);
+        const int32_t bar = nAdjustParam(518);
         EPerson p = ePickCandidate(candidates, *sovereign, seed, kPickRangeClever,
                                    [bar](const CPerson& person) { return person.nGetChiryoku() > bar; });
         if (p == -1) {
@@ -335,12 +330,12 @@ void SetKensakuPower(CForce* f, EPerson p, EKensakuKind kind, int32_t& power, in
             power = 3;
         } else {
             const int32_t months = record->nGetTerm();
-            const int32_t dv = std::max(nParam(40), 1);
+            const int32_t dv = std::max(nAdjustParam(40), 1);
             const int32_t intelligence = person->nGetChiryoku();
-            if (intelligence < nParam(41)) {
+            if (intelligence < nAdjustParam(41)) {
                 power = std::max(months / dv - 1, 1);
             } else {
-                power = std::max(months / dv + (intelligence >= nParam(42) ? 1 : 0), 1);
+                power = std::max(months / dv + (intelligence >= nAdjustParam(42) ? 1 : 0), 1);
             }
         }
         prob = p0;
@@ -360,7 +355,7 @@ int32_t nGetKensakuProb(CPerson* p) {
         return 0;
     }
     const int32_t m = std::max(p->nGetChiryoku(), 69);
-    const int32_t prob = m * m / 95 + std::max(m - 95, 0) + (IsHasSkill(*p, kSkillShinsan) ? nParam(517) : 0);
+    const int32_t prob = m * m / 95 + std::max(m - 95, 0) + (IsHasSkill(*p, kSkillShinsan) ? nAdjustParam(517) : 0);
     return std::min(prob, 100);
 }
 
@@ -370,10 +365,10 @@ int32_t nCalcKensakuShouhiPoint(EPerson p, EHisaku h, EKensakuKind kind) {
     if (person == nullptr || record == nullptr) {
         return 0;
     }
-    const int32_t q = (person->nGetChiryoku() - 80) * nParam(821) / 100;
+    const int32_t q = (person->nGetChiryoku() - 80) * nAdjustParam(821) / 100;
     const int32_t cost0 = std::clamp(record->pGetRecord()->nGet<kKensakuCost0>() - q, 10, 100);
-    const int32_t cost1 = std::max(record->nGetPoint() * nParam(822) / 100 - q, 10);
-    const int32_t cost2 = std::max(record->nGetPoint() * nParam(823) / 100 - q, 10);
+    const int32_t cost1 = std::max(record->nGetPoint() * nAdjustParam(822) / 100 - q, 10);
+    const int32_t cost2 = std::max(record->nGetPoint() * nAdjustParam(823) / 100 - q, 10);
     switch (kind) {
     case KENSAKU_KIND_HISAKU:
         return cost0;
@@ -391,7 +386,7 @@ int32_t ProtectPersonValue(const void* p) {
     if (person == nullptr || person->pGetRecord() == nullptr) {
         return 0;
     }
-    return person->nGetChiryoku() + (IsHasSkill(*person, kSkillShinsan) ? nParam(517) : 0);
+    return person->nGetChiryoku() + (IsHasSkill(*person, kSkillShinsan) ? nAdjustParam(517) : 0);
 }
 
 }  // namespace cmdctrl_util

@@ -16,18 +16,13 @@
 namespace cmdctrl_util {
 
 namespace {
-
-int32_t nParam(int32_t n) {
-    return nGetAdjustParam(static_cast<EAdjustParam>(n));
-}
-
 const CPerson* pcPerson(EPerson p) {
     return pcBound(cGetPersonElement()->pcGetPerson(p));
 }
 
 // Whether p may be found by a remote search of force f whose sovereign is sovereign.
 bool IsEnkakuTansakuCandidate(const CPerson& p, const CPerson& sovereign, EForce f) {
-    if (!p.IsMihakken() || sovereign.GetAishou(&p) > nParam(379) || p.IsHate(sovereign.eGetNumber()) ||
+    if (!p.IsMihakken() || sovereign.GetAishou(&p) > nAdjustParam(379) || p.IsHate(sovereign.eGetNumber()) ||
         p.eGetRefusalForce() == f) {
         return false;
     }
@@ -85,7 +80,7 @@ EPerson eGetTeigiriTouyouPerson(CForce* f) {
                 continue;
             }
             const EForce force = p->eGetForce();
-            if (force != -1 && force == target && f->IsEnemy(force) && p->nGetGiri() < nParam(334) &&
+            if (force != -1 && force == target && f->IsEnemy(force) && p->nGetGiri() < nAdjustParam(334) &&
                 p->nGetChuuseiBase() < 100) {
                 list.push_back(found[i]);
             }

@@ -21,9 +21,6 @@ constexpr int32_t kSuperiorVoiceType = 16;
 constexpr ESkill kAdviserSkill = static_cast<ESkill>(18);
 constexpr int32_t kAdviserBonus = 5;
 constexpr int32_t kPersonNum = 1500;
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 int32_t nAge(const CPerson* p) { return SParamPerson::i_age_msg(p); }
 
 // A sovereign of rank 0 whose force exists: he speaks down to everybody.
@@ -111,7 +108,7 @@ EPerson eGetAdviserPerson(CDistrict* d) {
     EPerson candidates[kPersonNum];
     int32_t count = 0;
     GetDistrictPersonArray(d, candidates, count, CCity::STAYERS_GENEKI, 1);
-    const int32_t divisor = FuncMax(Param(381), 1);
+    const int32_t divisor = FuncMax(nAdjustParam(381), 1);
     EPerson best = kNoAdviser;
     int32_t bestScore = 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -125,7 +122,7 @@ EPerson eGetAdviserPerson(CDistrict* d) {
         if (IsSuperiorForMsg(candidate, sovereign) || candidate->nGetCharacter() == kNoAdviceCharacter) {
             continue;
         }
-        const int32_t penalty = FuncMin(candidate->GetAishou(sovereign) / divisor, Param(380));
+        const int32_t penalty = FuncMin(candidate->GetAishou(sovereign) / divisor, nAdjustParam(380));
         int32_t score = candidate->nGetChiryoku() - penalty;
         if (candidate->IsGetSkills(kAdviserSkill)) {
             score += kAdviserBonus;

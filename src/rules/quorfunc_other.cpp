@@ -18,11 +18,6 @@
 namespace quorfunc {
 
 namespace {
-
-int32_t nParam(int32_t n) {
-    return nGetAdjustParam(static_cast<EAdjustParam>(n));
-}
-
 const CForce* pcForce(EForce f) {
     return pcBound(cGetForceElement()->pcGetForce(f));
 }
@@ -231,17 +226,17 @@ int32_t nCalcYobiheiMax(int32_t newSortie, const CCity* armyCity, const CCity* c
     const ECityTech tech36 = static_cast<ECityTech>(36);
     if (newSortie == 0 && armyCity != nullptr && armyCity->pGetRecord() != nullptr) {
         if (armyCity->IsCityTechEnabled(tech36)) {
-            return nParam(898);
+            return nAdjustParam(898);
         }
-        return armyCity->IsCityTechEnabled(tech35) ? nParam(899) : kYobiheiMaxDefault;
+        return armyCity->IsCityTechEnabled(tech35) ? nAdjustParam(899) : kYobiheiMaxDefault;
     }
     if (city == nullptr || city->pGetRecord() == nullptr || city->eGetForce() == -1) {
         return kYobiheiMaxDefault;
     }
     if (city->IsCityTechEnabled(tech36)) {
-        return nParam(900);
+        return nAdjustParam(900);
     }
-    return city->IsCityTechEnabled(tech35) ? nParam(901) : kYobiheiMaxDefault;
+    return city->IsCityTechEnabled(tech35) ? nAdjustParam(901) : kYobiheiMaxDefault;
 }
 
 E_PERSONSORT eGetPersonSort(EParamPerson ability) {

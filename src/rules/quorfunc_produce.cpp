@@ -11,9 +11,6 @@
 namespace quorfunc {
 
 namespace {
-
-int32_t nParam(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 // The workshop design the officer's relevance is measured against.
 constexpr EHouseDesign kProduceDesign = static_cast<EHouseDesign>(15);
 
@@ -24,20 +21,20 @@ void CalcSpanToProduce(int32_t (&spans)[kProduceArmNum], EPerson officer) {
     const CHouseDesign* design = cGetHouseDesignElement()->pcGetHouseDesign(kProduceDesign);
     int32_t bonus = 0;
     if (person != nullptr && person->IsDataValid() &&
-        design_util::nGetKanrenValue(design, person) >= nParam(313)) {
+        design_util::nGetKanrenValue(design, person) >= nAdjustParam(313)) {
         bonus = 1;
     }
-    spans[0] = nParam(311) - bonus;
-    spans[1] = nParam(312) - bonus;
+    spans[0] = nAdjustParam(311) - bonus;
+    spans[1] = nAdjustParam(312) - bonus;
     for (int32_t arm = 2; arm < kProduceArmNum; ++arm) {
-        spans[arm] = nParam(780 + arm - 2) - bonus;
+        spans[arm] = nAdjustParam(780 + arm - 2) - bonus;
     }
 }
 
 void CalcCostToProduce(int32_t& first, int32_t& second, int32_t level) {
     const int32_t factor = 23 - 3 * level;
-    first = nParam(309) * factor / 20;
-    second = nParam(310) * factor / 20;
+    first = nAdjustParam(309) * factor / 20;
+    second = nAdjustParam(310) * factor / 20;
 }
 
 void SetResult(EHouse house, EResultKind kind, int32_t value1, int32_t value2) {

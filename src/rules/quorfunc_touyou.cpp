@@ -33,9 +33,6 @@ constexpr int32_t kPrisonerBonus = 10;
 
 constexpr int32_t kPersonNum = 1500;
 constexpr int32_t kCityNum = 40;
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 const CPerson* pcPerson(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
 
 using realm_lookup::pcValidForce;
@@ -128,8 +125,8 @@ bool IsTouyouAbsoluteFailed(const CPerson* recruiter, const CPerson* target) {
     if (own != nullptr && target->IsFavorite(own->eGetSovereign())) {
         return true;
     }
-    if (target->IsZaiya() && target->GetAishou(pcPerson(sovereign)) >= Param(kParamZaiyaAishou) &&
-        force->CalcMeisei() < Param(kParamZaiyaMeisei) && !closeKin) {
+    if (target->IsZaiya() && target->GetAishou(pcPerson(sovereign)) >= nAdjustParam(kParamZaiyaAishou) &&
+        force->CalcMeisei() < nAdjustParam(kParamZaiyaMeisei) && !closeKin) {
         return true;
     }
     if (own == nullptr) {
@@ -179,24 +176,24 @@ bool IsTouyouSuccess(const CPerson* recruiter, const CPerson* target, int32_t& r
     const bool plan0 = bIsActivePlan(force, kPlanTouyouAll);
     const CHouseDesign* used = design != nullptr ? design : pcGetHouseDesign(HOUSE_DESIGN_KIND_TANSAKU, 1);
     const int32_t base = nBaseValue(recruiter, used);
-    const int32_t aff = target->GetAishou(sovereign) * (plan0 ? Param(kParamPlan0Aishou) : 100) / 100;
+    const int32_t aff = target->GetAishou(sovereign) * (plan0 ? nAdjustParam(kParamPlan0Aishou) : 100) / 100;
     const int32_t prison = target->IsHoryo() ? kPrisonerBonus : 0;
     const int32_t level = nFacilityLevel(recruiter, design);
     const int32_t fame = force != nullptr ? force->CalcMeisei() : 0;
-    const int32_t kpAdj = FuncMax(kp * (plan0 ? Param(kParamPlan0Keiryaku) : 100) / 100, 1);
+    const int32_t kpAdj = FuncMax(kp * (plan0 ? nAdjustParam(kParamPlan0Keiryaku) : 100) / 100, 1);
     int32_t pen = 0;
     if (special != 0) {
-        pen = Param(kParamSpecialAishou);
+        pen = nAdjustParam(kParamSpecialAishou);
     } else {
         const CCity* city = cGetCityElement()->pcGetCity(target->eGetLocationCity());
         const bool ownCity = force != nullptr && city != nullptr && city->eGetForce() == force->eGetNumber();
-        pen = ownCity ? 0 : Param(kParamOtherCityAishou);
+        pen = ownCity ? 0 : nAdjustParam(kParamOtherCityAishou);
     }
     const CPerson* ownSovereign = pcPerson(target->eGetSovereign());
     const int32_t diff =
         ownSovereign != nullptr ? CalcAffinityDefference(target->nGetAffinity(), ownSovereign->nGetAffinity()) : 0;
     const int32_t roll = RandI(99, target->eGetNumber(), recruiter->eGetDistrict(), 0, 0);
-    const int32_t bonus = plan0 ? Param(kParamPlan0Bonus) : 0;
+    const int32_t bonus = plan0 ? nAdjustParam(kParamPlan0Bonus) : 0;
 
     const int32_t approach = (3 * base - 99) / 2 - aff * pen / 100 + prison + level;
     if (foreigner) {
@@ -233,7 +230,7 @@ bool IsTouyouAbsoluteFailedForList(EPerson target, EForce f, int32_t byPlan, int
         } else if (force->eGetHisakuTargetForce() != own->eGetNumber()) {
             return true;
         }
-        if (person->nGetGiri() >= Param(kParamPlanGiriLimit)) {
+        if (person->nGetGiri() >= nAdjustParam(kParamPlanGiriLimit)) {
             return true;
         }
         if (ownSovereign != nullptr && person->nGetBloodRelation() != -1 &&

@@ -44,9 +44,6 @@ constexpr ETechnology kOffenseCatchUp[] = {ETechnology{0}, ETechnology{1}, ETech
                                            ETechnology{4}, ETechnology{6}, ETechnology{7}};
 constexpr int32_t kDefenseNotFirst[] = {2, 5, 9, 16};
 constexpr int32_t kOffenseNotFirst[] = {5, 8, 16, 19};
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 template <typename T, size_t N>
 bool bListed(const T (&list)[N], int32_t value) {
     for (const T& entry : list) {
@@ -292,14 +289,14 @@ int32_t IsHeiryokuKibou(CForce* f, int32_t regardless) {
         return 0;
     }
     const int64_t soldiers = f->CalcTotalAllSoldier();
-    if (soldiers > nParam(kParamKibouSoldierMax) && regardless == 0) {
+    if (soldiers > nAdjustParam(kParamKibouSoldierMax) && regardless == 0) {
         return 0;
     }
     const int64_t eat = nGetEatFoodOneMonthPerHundred(f->eGetNumber(), 0, 0);
     if (seat->nGetFood() - soldiers * eat / 100 < 1) {
         return 0;
     }
-    return CCity::kSoldierMax - city->nGetSoldier() >= nParam(kParamKibouSoldierRoom) ? 1 : 0;
+    return CCity::kSoldierMax - city->nGetSoldier() >= nAdjustParam(kParamKibouSoldierRoom) ? 1 : 0;
 }
 
 int32_t IsHyourouKibou(CForce* f) {
@@ -309,7 +306,7 @@ int32_t IsHyourouKibou(CForce* f) {
     }
     const int64_t soldiers = f->CalcTotalAllSoldier();
     const int64_t eat = nGetEatFoodOneMonthPerHundred(f->eGetNumber(), 0, 0);
-    const int64_t income = static_cast<int64_t>(seat->CalcDistrictIncome(PRODUCTION_TYPE_FOOD)) * nParam(kParamKibouMonths);
+    const int64_t income = static_cast<int64_t>(seat->CalcDistrictIncome(PRODUCTION_TYPE_FOOD)) * nAdjustParam(kParamKibouMonths);
     return soldiers * eat / 100 - seat->nGetFood() - income > 0 ? 1 : 0;
 }
 
@@ -318,8 +315,8 @@ int32_t IsKinKibou(CForce* f) {
     if (seat == nullptr) {
         return 0;
     }
-    const int64_t balance = static_cast<int64_t>(seat->CalcMoneyIncomeAndExpenditure()) * nParam(kParamKibouMonths);
-    return static_cast<int64_t>(nParam(kParamKibouGold)) - seat->nGetGold() - balance > 0 ? 1 : 0;
+    const int64_t balance = static_cast<int64_t>(seat->CalcMoneyIncomeAndExpenditure()) * nAdjustParam(kParamKibouMonths);
+    return static_cast<int64_t>(nAdjustParam(kParamKibouGold)) - seat->nGetGold() - balance > 0 ? 1 : 0;
 }
 
 void SortDesireTechnology(CForce* f, ETechnology* list, int32_t n, int32_t skipResearchCheck) {

@@ -27,9 +27,6 @@ constexpr int32_t kForceNum = 40;
 // What the threshold keys give an officer below the threshold.
 constexpr int32_t kBelowThreshold = 1601;
 constexpr EPerson kGunshiPerson = static_cast<EPerson>(417);
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 bool IsActionUnitCode(int32_t code) {
     return code >= CPerson::kLocationActionUnitFirst &&
            code < CPerson::kLocationActionUnitFirst + CPerson::kLocationActionUnitNum;
@@ -49,7 +46,7 @@ int32_t nFlag(bool on) { return on ? 1 : 0; }
 // The ability when it reaches what studying the reference technology at the reference force's next
 // level demands (plus tuning parameter 34), else 1601.
 int32_t nTechnologyAbility(int32_t ability) {
-    const int32_t need = quorfunc::nGetNecessaryParam(pcSortRefTechnology, pcSortRefForce) + Param(34);
+    const int32_t need = quorfunc::nGetNecessaryParam(pcSortRefTechnology, pcSortRefForce) + nAdjustParam(34);
     return ability >= need ? ability : kBelowThreshold;
 }
 
@@ -111,15 +108,15 @@ int32_t nSovereignRelation(const CPerson& person) {
         return 1;
     }
     const int32_t giri = person.nGetGiri();
-    int32_t value = (5 - giri) * Param(1159);
+    int32_t value = (5 - giri) * nAdjustParam(1159);
     value += std::abs(person.nGetAffinity() - sovereign->nGetAffinity());
-    value += quorfunc::RandI(Param(1160), person.eGetNumber(), pcSortRefForce->eGetNumber(), 0, 0);
+    value += quorfunc::RandI(nAdjustParam(1160), person.eGetNumber(), pcSortRefForce->eGetNumber(), 0, 0);
     return giri == 0 ? value + 1000 : value;
 }
 
 // The base-ability maximum less his stipend in units of tuning parameter 295 (none below 1).
 int32_t nWorthForHouroku(const CPerson& person) {
-    const int32_t divisor = Param(295);
+    const int32_t divisor = nAdjustParam(295);
     return person.nGet4ParamBaseMax() - (divisor >= 1 ? person.nGetHouroku() / divisor : 0);
 }
 
@@ -279,7 +276,7 @@ int32_t nPersonValue(const CPerson* person, E_PERSONSORT key, int32_t position) 
     case PERSONSORT_HAS_SKILL_9:
         return nFlag(p.IsGetSkills(static_cast<ESkill>(9)));
     case PERSONSORT_CHIRYOKU_REACHES_P313:
-        return nFlag(p.nGetChiryoku() >= Param(313));
+        return nFlag(p.nGetChiryoku() >= nAdjustParam(313));
     case PERSONSORT_HAS_SKILL_16:
         return nFlag(p.IsGetSkills(static_cast<ESkill>(16)));
     case PERSONSORT_CHIRYOKU_85: {

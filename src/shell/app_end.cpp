@@ -1,12 +1,69 @@
-// The exit flag and the least body of the orderly end.
+// The program's orderly end: the exit and terminated flags, the teardown in its fixed order, and the
+// end of the process once every host thread is joined and the logs are flushed.
 #include "shell/app_end.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/field/btl_map_manager.h"
+#include "core/file/err_log_file.h"
+#include "core/resource/archives_mgr.h"
+#include "core/resource/bg_loader.h"
+#include "core/resource/parts_mgr.h"
+#include "events/event_manager.h"
+#include "for_cafe/video/movie_manager.h"
+#include "gfx/shader_manager.h"
+#include "online/core/quor_net.h"
+#include "platform/kernel/os_report.h"
+#include "platform/kernel/os_thread.h"
+#include "shell/game_system.h"
+#include "shell/platform_startup.h"
+#include "shell/save_load.h"
+#include "shell/startup_memory.h"
+#include "shell/system_startup.h"
+#include "shell/view_loading.h"
+#include "sound/sound_manager.h"
+#include "text/mes_win.h"
+#include "text/one_narration_view_manager.h"
+#include "text/vqx_msg_mgr.h"
+#include "ui/framework/callback_manager.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_frame_buffer.h"
 
 namespace {
 
+// The resident UI-part groups start-up loaded.
+constexpr EG1T kResidentGroupA = static_cast<EG1T>(86);
+constexpr EG1T kResidentGroupB = static_cast<EG1T>(279);
+
 std::atomic<int32_t> s_nExiting{0};
+std::atomic<int32_t> s_nTerminated{0};
 std::atomic<uint32_t> s_uiEndCalls{0};
+std::atomic<uint32_t> s_uiProcessEnds{0};
+std::atomic<AppProcessEnd> s_pProcessEnd{nullptr};
+
+void EndProcess(int32_t status)
+{
+    ++s_uiProcessEnds;
+    AppProcessEnd end = s_pProcessEnd.load();
+    if (end != nullptr) {
+        end(status);
+        return;
+    }
+    std::exit(status);
+}
+
+// True when start-up began the step: what it never reached is not torn down.
+bool bReached(int32_t step) { return nGetStartupStepReached() >= step; }
+
+// Start-up carves the heaps in step 3.
+void FreeHeap(EGlobalHeap heap)
+{
+    if (bReached(3)) {
+        FreeGlobalHeap(heap);
+    }
+}
 
 }  // namespace
 
@@ -14,15 +71,181 @@ bool AppNormalEnd()
 {
     s_nExiting.store(1);
     ++s_uiEndCalls;
+    if (s_nTerminated.exchange(1) != 0) {
+        return true;
+    }
+    TerminateSystem();
+
+    // Every host thread (the file system's device workers, the loading strip's thread) has been
+    // stopped and joined by the teardown; one still running would be cut off mid-work.
+    int32_t status = 0;
+    const uint32_t running = plat::uiThreadRunningCount();
+    if (running != 0) {
+        char text[96];
+        std::snprintf(text, sizeof(text), "%u host threads still running at the end\n", running);
+        g_ErrLogFile.Write(text);
+        status = 1;
+    }
+    g_ErrLogFile.Close();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    EndProcess(status);
     return true;
 }
 
 int32_t isExitingGame() { return s_nExiting.load(); }
 
+bool CheckExitGame() { return s_nExiting.load() != 0; }
+
+void TerminateSystem()
+{
+    // 1. The movie manager.
+    BeginTeardownStep(1);
+    if (bReached(13)) {
+        if (CMovieManager* movies = CMovieManager::GetInstance()) {
+            movies->Term();
+        }
+        CMovieManager::ReleaseMovieManager();
+    }
+    // 2. The one-line narration bar and the message window.
+    BeginTeardownStep(2);
+    if (bReached(29)) {
+        if (COneNarrationViewManager* narration = pGetOneNarrationViewManager()) {
+            narration->Destroy();
+        }
+    }
+    if (bReached(14)) {
+        if (CMesWin* mesWin = pGetMesWin()) {
+            mesWin->Destroy();
+        }
+    }
+    // 3. The event manager and its heap.
+    BeginTeardownStep(3);
+    if (bReached(17)) {
+        if (CEventManager* events = Event()) {
+            events->Terminate();
+        }
+    }
+    FreeHeap(GLOBAL_HEAP_EVENT);
+    // 4. Heaps whose users are gone already.
+    BeginTeardownStep(4);
+    FreeHeap(GLOBAL_HEAP_MOVIE);
+    FreeHeap(GLOBAL_HEAP_RESERVED_B);
+    FreeHeap(GLOBAL_HEAP_FONT);
+    // 5. The message manager.
+    BeginTeardownStep(5);
+    if (bReached(15)) {
+        TermVQXMSGMGR();
+    }
+    FreeHeap(GLOBAL_HEAP_MESSAGE);
+    // 6. The battle map and the effects.
+    BeginTeardownStep(6);
+    if (bReached(20) && g_pBtlMapManager != nullptr) {
+        g_pBtlMapManager->Term();
+    }
+    if (bReached(20) && g_pEffectManager != nullptr) {
+        g_pEffectManager->Destroy();
+    }
+    FreeHeap(GLOBAL_HEAP_EFFECT);
+    // 7. The loading strip's parts and the archives.
+    BeginTeardownStep(7);
+    if (bReached(23)) {
+        UnloadLoadingParts();
+    }
+    if (bReached(8)) {
+        TermArchivesMgr();
+    }
+    FreeHeap(GLOBAL_HEAP_ARCHIVE);
+    // 8. Sound.
+    BeginTeardownStep(8);
+    if (bReached(12)) {
+        TermSNDMGR(pGetGlobalHeap(GLOBAL_HEAP_SOUND));
+    }
+    FreeHeap(GLOBAL_HEAP_SOUND);
+    // 9. The loading screen, after its drawing thread (when one was started) has ended and been
+    // joined: the exit flag is set, so the thread's own end would not be waited for.
+    BeginTeardownStep(9);
+    if (bReached(11)) {
+        GetUpdateLoadingThread()->StopAndJoin();
+        TermViewLoading();
+    }
+    FreeHeap(GLOBAL_HEAP_LOADING_SCREEN);
+    // 10. The background loader and the image cache.
+    BeginTeardownStep(10);
+    if (bReached(11)) {
+        CBgLoader::Term();
+    }
+    if (bReached(16)) {
+        TermQuorFrameBuffer();
+    }
+    FreeHeap(GLOBAL_HEAP_FRAME_BUFFER);
+    // 11. The resident UI-part groups.
+    BeginTeardownStep(11);
+    if (bReached(28)) {
+        if (CPartsMgr* parts = pGetPartsMgr()) {
+            parts->UnLoad(kResidentGroupA, -1, nullptr);
+            parts->UnLoad(kResidentGroupB, -1, nullptr);
+        }
+    }
+    // 12. The card mode's requests and the per-frame callbacks.
+    BeginTeardownStep(12);
+    if (bReached(19)) {
+        g_QuorNet.Destroy();
+    }
+    if (bReached(16)) {
+        TermCallbackManager();
+    }
+    FreeHeap(GLOBAL_HEAP_RESERVED_A);
+    // 13. The game object, the shaders and the platform.
+    BeginTeardownStep(13);
+    pGetGame()->Terminate();
+    if (bReached(20)) {
+        TermShaderManager();
+    }
+    if (bReached(4)) {
+        TermOVRA();
+    }
+    FreeHeap(GLOBAL_HEAP_GRAPHICS);
+    // 14. The work heap.
+    BeginTeardownStep(14);
+    FreeHeap(GLOBAL_HEAP_WORK);
+    // 15. The network heap, after its statistics.
+    BeginTeardownStep(15);
+    if (bReached(3) && pGetGlobalHeapBlock(GLOBAL_HEAP_NETWORK) != nullptr) {
+        pGetGlobalHeap(GLOBAL_HEAP_NETWORK)->Dump();
+    }
+    FreeHeap(GLOBAL_HEAP_NETWORK);
+    // 16. The save-and-load service.
+    BeginTeardownStep(16);
+    if (bReached(6)) {
+        if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
+            CSaveLoad::DeleteInstance(system->pGetAllocator());
+        }
+    }
+    FreeHeap(GLOBAL_HEAP_MESSAGE_WINDOW);
+
+    // 17. The engine system; its file system stops and joins its device workers. What the program
+    // leaves to the end of the process goes first when a test asked for it.
+    BeginTeardownStep(17);
+    ReleaseKeptBeforeSystemEnd();
+    if (bReached(2)) {
+        TermOVRASystemForCafe();
+    }
+    ReleaseKeptAfterSystemEnd();
+}
+
+void SetAppProcessEnd(AppProcessEnd end) { s_pProcessEnd.store(end); }
+
 uint32_t uiGetAppNormalEndCount() { return s_uiEndCalls.load(); }
+
+uint32_t uiGetAppProcessEndCount() { return s_uiProcessEnds.load(); }
+
+int32_t isSystemTerminated() { return s_nTerminated.load(); }
 
 void ResetAppEnd()
 {
     s_nExiting.store(0);
+    s_nTerminated.store(0);
     s_uiEndCalls.store(0);
+    s_uiProcessEnds.store(0);
 }

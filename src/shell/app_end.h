@@ -1,15 +1,33 @@
-// The program's orderly end (least body until the program entry exists): the exit flag that the
-// frame pump and the platform services read, and AppNormalEnd, which sets it. The teardown and the
-// end of the process come with the entry; until then AppNormalEnd only sets the flag and is counted.
+// The program's orderly end: the exit flag that the frame pump and the platform services read, the
+// terminated flag, AppNormalEnd, which tears the system down once and ends the process, and
+// TerminateSystem, the teardown in its fixed order.
 #pragma once
 #include <cstdint>
 
-// Sets the exit flag; answers true. Safe from any thread.
+// Sets the exit flag. The first call that gets this far sets the terminated flag, runs
+// TerminateSystem, closes the error log, flushes the outputs and ends the process with status 0;
+// every later call answers true without tearing down again. Callable from any thread.
 bool AppNormalEnd();
 // The exit flag: 1 once the program is ending.
 int32_t isExitingGame();
+// True while the exit flag is set.
+bool CheckExitGame();
+// Releases what start-up brought up, in the fixed order (only AppNormalEnd calls it). Parts that
+// start-up never reached are skipped, so an exit asked for during start-up tears down what exists.
+void TerminateSystem();
 
-// ---- the least body's journal, for tests ----
+// ---- the end of the process, and steering for tests ----
+
+// Ends the process with a status; the default is the C library's exit.
+using AppProcessEnd = void (*)(int32_t status);
+// Replaces the end of the process (null restores the default). A test installs a function that
+// returns, so that it can look at the state the teardown left.
+void SetAppProcessEnd(AppProcessEnd end);
+
+// AppNormalEnd calls that reached the teardown or found it done, and processes ended through it.
 uint32_t uiGetAppNormalEndCount();
-// Clears the flag and the count.
+uint32_t uiGetAppProcessEndCount();
+// The terminated flag: 1 once a teardown began.
+int32_t isSystemTerminated();
+// Clears both flags and the counts (tests).
 void ResetAppEnd();

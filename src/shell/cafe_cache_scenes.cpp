@@ -4,7 +4,9 @@
 #include <cstddef>
 
 #include "core/resource/parts_mgr.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "shell/cafe_cache_manager.h"
+#include "ui/framework/effect_manager.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ constexpr int32_t kMainMenuGroups[] = {
 constexpr int32_t kTacGroups[] = {251, 148};
 constexpr int32_t kBattleGroups[] = {125, 126, 127, 128, 129, 130, 131, 132, 133, 101, 154, 276};
 constexpr int32_t kOnlineGroups[] = {107, 108, 110, 143, 144, 145, 146};
+
+// The effect scene whose effects the menus use.
+constexpr int32_t kMainMenuEffectScene = 3;
 
 // The argument of the last CafeCacheForBattle.
 int32_t s_nBattleSkip = 0;
@@ -52,6 +57,9 @@ void CafeCacheForMainMenu()
     CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
     cache->EntryToKaoMCache(CCafeCacheManager::kKaoMId);
     cache->EntryToKaoItemCache(CCafeCacheManager::kKaoItemId);
+    if (g_pEffectManager != nullptr) {
+        g_pEffectManager->bInitEffect4Scene(kMainMenuEffectScene);
+    }
 }
 
 void CafeCacheForTac() { LoadGroups(kTacGroups); }
@@ -83,3 +91,24 @@ void CafeCacheForOnline()
 }
 
 void CafeUnCacheForOnline() { UnloadGroups(kOnlineGroups); }
+
+void CafeCacheForOnlineFrameBuffer()
+{
+    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
+    COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
+    for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
+        void* buffer = nullptr;
+        uint32_t capacity = 0;
+        int32_t index = -1;
+        cache->GetOnlineCacheBuf(&buffer, &capacity, &index, slot.uiId);
+        frameBuffer->ReadMemoryToBuffer(slot.nKind, buffer, capacity);
+    }
+}
+
+void CafeUnCacheForOnlineFrameBuffer()
+{
+    COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
+    for (int32_t kind = 0; kind < ofb::onlineFramebuffer::kGrpFileNum; ++kind) {
+        frameBuffer->CleareBuffer(kind);
+    }
+}

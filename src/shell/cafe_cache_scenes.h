@@ -3,8 +3,9 @@
 #pragma once
 #include <cstdint>
 
-// Loads the groups every menu of the game uses and fills the face and item caches; called once when
-// the game registers its archives. Nothing of it is unloaded again: the menus come back all the time.
+// Loads the groups every menu of the game uses, fills the face and item caches and prepares the
+// menus' effects; called once when the game registers its archives. Nothing of it is unloaded
+// again: the menus come back all the time.
 void CafeCacheForMainMenu();
 // The strategy screen's groups.
 void CafeCacheForTac();
@@ -18,3 +19,7 @@ void CafeUncacheForBattle();
 // the groups are unloaded.
 void CafeCacheForOnline();
 void CafeUnCacheForOnline();
+// Hands each online slot's buffer and capacity to the online frame buffer as the graphics file the
+// slot feeds; the matching call drops the seven files again.
+void CafeCacheForOnlineFrameBuffer();
+void CafeUnCacheForOnlineFrameBuffer();

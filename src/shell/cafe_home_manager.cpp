@@ -70,11 +70,14 @@ void ReleaseStorage()
     s_pStorageAllocator = nullptr;
 }
 
-// Leaving the foreground: sound silenced, an open movie closed, the device's foreground resources
-// given up, the drawing declared done.
+// Leaving the foreground: sound silenced (once it has started: the service runs from the first
+// pumped frame of start-up, before the sound manager), an open movie closed, the device's foreground
+// resources given up, the drawing declared done.
 void ReleaseForeground()
 {
-    pSNDMGR()->SuspendForProcBG();
+    if (CSoundManager* sound = pSNDMGR(); sound != nullptr) {
+        sound->SuspendForProcBG();
+    }
     CMovieManager* movie = CMovieManager::GetInstance();
     if (movie != nullptr && movie->nGetState() >= CMovieManager::kStateOpen) {
         movie->Close();
@@ -90,7 +93,9 @@ void AcquireForeground()
     const uint32_t size = MEMGetAllocatableSizeForFrmHeapEx(heap, kForegroundAlign);
     void* block = MEMAllocFromFrmHeapEx(heap, size, kForegroundAlign);
     ovra::CCafeRawGraphicsDevice::AcquireForeground(block, size);
-    pSNDMGR()->ResumeFromProcBG();
+    if (CSoundManager* sound = pSNDMGR(); sound != nullptr) {
+        sound->ResumeFromProcBG();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The top-level game object's least form: the extra-scenario flag, scenario availability, the
-// game-end state and the records the system data keeps across games.
+// The top-level game object's records: the extra-scenario flag, scenario availability, the game-end
+// state and the records the system data keeps across games.
 #include "shell/game_system.h"
 
 #include "core/lowlib/big_endian.h"

@@ -1,6 +1,7 @@
-// The top-level game object's settings block, scenario availability, game-end state and secret-plan
-// records (a least form until the top-level game object exists): what the game data, the system data
-// and the rules ask of it.
+// The top-level game object: the scenario last loaded, the settings block and its last-saved copy,
+// the game-end state that the turn engine reads, the new game's map-shuffle fields and the clear
+// records; loading a scenario, the resident archives registered at start-up, the game-end changes
+// and the least mode loop.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,19 @@ class CGame {
 public:
     // The scenario that needs the extra-scenario flag (set when a scenario is first won by unification).
     static constexpr int32_t kEtcScenario = 8;
+    // The scenario number before any scenario was loaded.
+    static constexpr uint8_t kNoScenario = 0xFF;
+    // Entries of the city order table of a shuffled map.
+    static constexpr int32_t kCityOrderNum = 40;
+    // The resident archives, registered in this order; the ids of 242 to 255 in the first run are
+    // registered a second time.
+    static constexpr int32_t kResidentArchiveNum = 74;
+    static constexpr int32_t kResidentArchives[kResidentArchiveNum] = {
+        242, 243, 244, 245, 247, 248, 249, 250, 252, 253, 254, 255, 262, 263, 264, 265, 266, 267, 268,
+        269, 270, 271, 272, 273, 274, 275, 276, 281, 283, 284, 285, 286, 287, 288, 289, 290, 291, 1398,
+        1400, 523, 524, 525, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256,
+        257, 258, 259, 260, 261, 295, 296, 297, 298, 498, 305, 306, 307, 308, 502, 300, 304,
+    };
 
     // The game-end state: the game runs, is over, was cleared, or a load was asked for.
     static constexpr int32_t kGameEndNone = 0;
@@ -50,8 +64,39 @@ public:
     // The clear by unification, the one that marks the scenario as unified.
     static constexpr int32_t kClearKindTouitsu = 0;
 
-    constexpr CGame() : m_SystemData{}, m_nGameEnd(kGameEndNone), m_nLoadSlot(0), m_eEndingPerson(static_cast<EPerson>(-1)),
-                        m_nClearKind(0), m_nTouitsuFlag(0) {}
+    constexpr CGame()
+        : m_byScenario(kNoScenario), m_SystemData{}, m_PrevSystemData{}, m_nGameEnd(kGameEndNone), m_nLoadSlot(0),
+          m_nSoundStarted(1), m_nMapShuffleMode(0), m_anCityOrder{}, m_nShuffleWord(0), m_nNarrationButton(0),
+          m_nReserved(0), m_eEndingPerson(static_cast<EPerson>(-1)), m_byTurnState(0), m_nTouitsuFlag(0),
+          m_nClearKind(0)
+    {
+    }
+    virtual ~CGame() = default;
+
+    // Re-initialises the tuning parameters and the network configuration, loads the default scenario
+    // and resets the map-shuffle fields (mode 0, the identity city order, shuffle word 0); the sound
+    // is always started.
+    void Initialize();
+    // Registers the resident archives and loads the start-up UI parts, the shared start-up dialog
+    // background and the main menu's cache.
+    void ReadArchives();
+    // The mode loop (its least form): closes the loading screen that start-up left open, takes the
+    // one-line narration bar off the manager and pumps frames until the platform asks the program to
+    // exit; true.
+    bool bExecute();
+    // Loads scenario 0, the base of every scenario, then s over it (s is stored as the scenario
+    // number first), then re-binds the game data and recomputes the city distances. False, with
+    // "failed to load scenario N" in the error log, when the base or s does not load; s is not
+    // loaded over a base that failed.
+    bool LoadScenario(EScenario s);
+    // Nothing to release: the object lives until the process ends.
+    void Terminate() {}
+    void InitializeData() {}
+    // The title opening's check of the touch mode: nothing to do.
+    void KakuninTouchMode() {}
+
+    // The scenario last given to LoadScenario; kNoScenario before the first.
+    uint8_t byGetScenario() const { return m_byScenario; }
 
     // True for every scenario but scenario 8, which is true only once the extra-scenario flag is set.
     bool IsEnableScenario(EScenario n) const;
@@ -59,6 +104,8 @@ public:
     int32_t nGetEtcScenarioFlag() const;
 
     CGameSystemData* pGetSystemData() { return &m_SystemData; }
+    // The settings as last saved or loaded, to tell whether they changed since.
+    CGameSystemData* pGetPrevSystemData() { return &m_PrevSystemData; }
 
     // The game-end state and its changes.
     int32_t nGetGameEndState() const { return m_nGameEnd; }
@@ -81,6 +128,19 @@ public:
     EPerson eGetEndingPerson() const { return m_eEndingPerson; }
     int32_t nGetClearKind() const { return m_nClearKind; }
     int32_t nGetTouitsuFlag() const { return m_nTouitsuFlag; }
+
+    // 1: sound is always started (the music manager reads it).
+    int32_t nGetSoundStarted() const { return m_nSoundStarted; }
+    // The new game's map shuffle: its mode (0 none), the city permutation and the shuffle's word.
+    int32_t nGetMapShuffleMode() const { return m_nMapShuffleMode; }
+    void SetMapShuffleMode(int32_t mode) { m_nMapShuffleMode = mode; }
+    int32_t* pGetCityOrderTable() { return m_anCityOrder; }
+    int32_t nGetShuffleWord() const { return m_nShuffleWord; }
+    void SetShuffleWord(int32_t word) { m_nShuffleWord = word; }
+    // The state of the narration-advance button shared by the start-up views and the strategy screen.
+    int32_t nGetNarrationButton() const { return m_nNarrationButton; }
+    void SetNarrationButton(int32_t state) { m_nNarrationButton = state; }
+    uint8_t byGetTurnState() const { return m_byTurnState; }
 
     // Unification flags of scenarios 0..63 (others: false, and nothing is stored).
     void SetFlagTouitsu(int32_t scenario, int32_t on);
@@ -112,12 +172,21 @@ private:
     // The field and flag of a stored directory officer; false for others.
     static bool bFlagBushouPlace(EPerson p, uint32_t& offset, uint32_t& n);
 
+    uint8_t m_byScenario;
     CGameSystemData m_SystemData;
+    CGameSystemData m_PrevSystemData;
     int32_t m_nGameEnd;
     int32_t m_nLoadSlot;
+    int32_t m_nSoundStarted;
+    int32_t m_nMapShuffleMode;
+    int32_t m_anCityOrder[kCityOrderNum];
+    int32_t m_nShuffleWord;
+    int32_t m_nNarrationButton;
+    int32_t m_nReserved;
     EPerson m_eEndingPerson;
-    int32_t m_nClearKind;
+    uint8_t m_byTurnState;
     int32_t m_nTouitsuFlag;
+    int32_t m_nClearKind;
 };
 
 // The one top-level game object (its settings start cleared).

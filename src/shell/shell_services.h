@@ -1,9 +1,13 @@
-// The shell's services that the file layer calls while it waits (least bodies until the shell's own
-// frame pump, loading screen and system overlays exist): the main-thread record, the asynchronous-read
-// switch, the loading-screen update, the frame pump, the overlay presentation, the read-wait flag and
-// the file-layer allocator.
+// The shell's services that the file layer calls while it waits: the main-thread record, the read-wait
+// flag and the file-layer allocator; the frame pump, the asynchronous-read test, the loading-screen
+// update and the presentation of the platform applets come with their own headers, included here for
+// the callers.
 #pragma once
 #include <cstdint>
+
+#include "shell/frame_pump.h"
+#include "shell/platform_startup.h"
+#include "shell/view_loading.h"
 
 namespace ovra {
 class IMemoryAllocator;
@@ -17,21 +21,6 @@ void ForgetMainThread();
 // True on the recorded main thread.
 bool isMainThread();
 
-// The shell's own asynchronous-read switch.
-void SetAsyncRead(int32_t on);
-// True only on the main thread while the switch is set (the loading screen and the connection
-// animation, which also turn it on, do not exist yet): main-thread file waits then pump frames.
-bool isAsyncRead();
-
-// Advances the loading screen (none exists yet: counted only).
-void UpdateLoading();
-// One frame of the frame pump (counted, with the read-wait flag as it stood; the test hook runs);
-// returns 0.
-int32_t DefaultRenderScene();
-// Presents the system overlays when one is showing and answers non-zero then; with none showing it
-// presents nothing and answers 0. No overlay exists yet: it answers what SetSystemOverlayShowing set.
-int32_t PresentForCafeWithSetViewport(int32_t present);
-
 // The read-wait flag: 1 while a resource file waits on the main thread; the frame pump skips its view
 // updates while it is set.
 extern int32_t g_nReadWaitFlag;
@@ -40,21 +29,15 @@ extern int32_t g_nReadWaitFlag;
 // managers; link files take their offset tables from it. Null until installed.
 extern ovra::IMemoryAllocator* g_pFileLayerAllocator;
 
-// ---- journal of the least bodies, for tests ----
-
-using ShellFrameHook = void (*)(void* context);
+// ---- journal of the frames, loading-screen updates and presents, for tests ----
 
 struct SShellServiceJournal {
     uint32_t uiUpdateLoadingCount;
     uint32_t uiRenderSceneCount;
-    uint32_t uiPresentCount;
+    uint32_t uiPresentCount;  // calls of PresentForCafeWithSetViewport
     uint32_t uiRenderWithReadWaitCount;  // frames pumped while the read-wait flag was set
 };
 
 SShellServiceJournal GetShellServiceJournal();
-// Clears the counts, the hook, the overlay answer and the asynchronous-read switch.
+// Clears the counts, the frame hook, the asynchronous-read switch and the drawing-busy flag.
 void ResetShellServices();
-// Called at the end of every DefaultRenderScene (null: none).
-void SetRenderSceneHook(ShellFrameHook hook, void* context);
-// What PresentForCafeWithSetViewport answers from now on.
-void SetSystemOverlayShowing(int32_t showing);

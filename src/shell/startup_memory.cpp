@@ -62,7 +62,21 @@ void* g_pGlobalHeapBlocks[GLOBAL_HEAP_COUNT];
 void* g_pOVRAPool = nullptr;
 uint32_t g_uiOVRAPoolSize = 0;
 
+// Tests may divide the engine pool and the large heaps; the smaller heaps keep their sizes.
+constexpr uint32_t kScaledHeapMin = 16u << 20;
+constexpr uint32_t kHeapSizeAlign = 16;
+uint32_t g_uiMemoryDivisor = 1;
+
 bool bValidHeap(EGlobalHeap heap) { return heap >= 0 && heap < GLOBAL_HEAP_COUNT; }
+
+uint32_t ScaledHeapSize(int32_t heap)
+{
+    const uint32_t size = kGlobalHeapSizes[heap];
+    if (g_uiMemoryDivisor <= 1 || size < kScaledHeapMin) {
+        return size;
+    }
+    return (size / g_uiMemoryDivisor + kHeapSizeAlign - 1) & ~(kHeapSizeAlign - 1);
+}
 
 }  // namespace
 
@@ -72,7 +86,7 @@ ovra::CCafeSystem* pInitOVRASystemForCafe(void* pool)
                                              kFsRamCacheSize, kFsThreadAttribute);
     const ovra::S_PD_SYS_INIT_PARAMS params(fsParams, nullptr);
     g_pOVRAPool = pool;
-    g_uiOVRAPoolSize = GetOVRAPoolSize();
+    g_uiOVRAPoolSize = GetStartupPoolSize();
     ovra::CCafeSystem* system = ovra::CCafeSystem::CreateSystem(pool, g_uiOVRAPoolSize, &params);
     if (system == nullptr) {
         return nullptr;
@@ -92,7 +106,7 @@ void InitGrobalMemories()
     }
     ovra::IMemoryAllocator* allocator = system->pGetAllocator();
     for (int32_t i = 0; i < GLOBAL_HEAP_COUNT; ++i) {
-        const uint32_t size = kGlobalHeapSizes[i];
+        const uint32_t size = ScaledHeapSize(i);
         void* block = allocator->Alloc(size, ovra::MakeAllocInfo(ovra::kAllocTagGame));
         g_pGlobalHeapBlocks[i] = block;
         if (block != nullptr) {
@@ -122,4 +136,32 @@ ovra::CSafeMemoryAllocator* pGetGlobalHeap(EGlobalHeap heap)
 
 void* pGetGlobalHeapBlock(EGlobalHeap heap) { return bValidHeap(heap) ? g_pGlobalHeapBlocks[heap] : nullptr; }
 
-uint32_t GetGlobalHeapSize(EGlobalHeap heap) { return bValidHeap(heap) ? kGlobalHeapSizes[heap] : 0; }
+uint32_t GetGlobalHeapSize(EGlobalHeap heap) { return bValidHeap(heap) ? ScaledHeapSize(heap) : 0; }
+
+void FreeGlobalHeap(EGlobalHeap heap)
+{
+    if (!bValidHeap(heap) || g_pGlobalHeapBlocks[heap] == nullptr) {
+        return;
+    }
+    g_GlobalHeaps[heap].Term();
+    if (ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem()) {
+        system->pGetAllocator()->Free(g_pGlobalHeapBlocks[heap]);
+    }
+    g_pGlobalHeapBlocks[heap] = nullptr;
+}
+
+uint32_t GetStartupPoolSize()
+{
+    if (g_uiMemoryDivisor <= 1) {
+        return GetOVRAPoolSize();
+    }
+    // The heaps as carved, and the engine system's own share divided like the large heaps.
+    uint64_t heaps = 0;
+    for (int32_t i = 0; i < GLOBAL_HEAP_COUNT; ++i) {
+        heaps += ScaledHeapSize(i);
+    }
+    const uint64_t engineShare = (GetOVRAPoolSize() - SumOfHeapSizes()) / g_uiMemoryDivisor;
+    return static_cast<uint32_t>(heaps + engineShare);
+}
+
+void SetStartupMemoryDivisor(uint32_t divisor) { g_uiMemoryDivisor = divisor > 0 ? divisor : 1; }

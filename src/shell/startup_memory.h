@@ -50,3 +50,13 @@ uint32_t GetOVRAPoolSizeInfo();
 ovra::CSafeMemoryAllocator* pGetGlobalHeap(EGlobalHeap heap);
 void* pGetGlobalHeapBlock(EGlobalHeap heap);
 uint32_t GetGlobalHeapSize(EGlobalHeap heap);
+// Terminates the heap, gives its block back to the engine system's allocator when one exists and
+// forgets the block. Nothing for a heap without block.
+void FreeGlobalHeap(EGlobalHeap heap);
+
+// The engine pool's size for the next start-up: the program's 0x33200000 bytes, or less for tests.
+uint32_t GetStartupPoolSize();
+// Divides the engine pool and the heaps of 16 MiB and more by divisor (1: the program's sizes), so
+// tests can start the whole system in little memory; the smaller heaps keep their sizes, as their
+// users need them whole. Takes effect at the next carving.
+void SetStartupMemoryDivisor(uint32_t divisor);

@@ -1,7 +1,12 @@
-// The sound manager's entries: sound effects and the background music.
+// The sound manager: its start, frame update and stop, and its entries for sound effects and the
+// background music.
 #pragma once
 
 #include <cstdint>
+
+namespace ovra {
+class IMemoryAllocator;
+}
 
 enum eSE_ID : int32_t;
 enum eSE_CANCEL_TYPE : int32_t;
@@ -30,6 +35,14 @@ class CSoundManager {
 public:
     constexpr CSoundManager() = default;
 
+    // Loads every sound effect. Least form: records the call ("CSoundManager::LoadAllSE"); nothing
+    // is loaded, since nothing plays.
+    void LoadAllSE();
+
+    // The frames the manager has been updated (UpdateSNDMGR) since it was started.
+    uint32_t uiGetUpdateCount() const { return m_uiUpdateCount; }
+    void CountUpdate() { ++m_uiUpdateCount; }
+
     bool IsBGMPlaying() const { return m_bBGMPlaying; }
     void SetBGMPlaying(bool playing) { m_bBGMPlaying = playing; }
 
@@ -41,7 +54,18 @@ public:
 private:
     bool m_bBGMPlaying = false;
     bool m_bSuspendedForProcBG = false;
+    uint32_t m_uiUpdateCount = 0;
 };
 
-// The one sound manager.
+// Starts the sound manager on the sound heap (kind: the output kind; start-up passes 1). Least form:
+// the manager starts in its initial state and plays nothing; the volume settings are kept apart
+// from it and survive a restart. A second start keeps the running manager. Records the call
+// ("InitSNDMGR": kind); false when the start fails (a failure scripted in the stand-in journal).
+bool InitSNDMGR(int32_t kind, ovra::IMemoryAllocator* heap);
+// Stops the sound manager started on heap (recorded: "TermSNDMGR"); pSNDMGR is null afterwards.
+void TermSNDMGR(ovra::IMemoryAllocator* heap);
+// One frame of the sound manager: counts the frame on the running manager (recorded: "UpdateSNDMGR").
+void UpdateSNDMGR();
+
+// The one sound manager: null before InitSNDMGR and after TermSNDMGR.
 CSoundManager* pSNDMGR();

@@ -12,6 +12,10 @@ struct CREGION;
 class CPerson;
 class CView;
 
+namespace ovra {
+class IMemoryAllocator;
+}
+
 // Where an officer's bust-up portrait stands beside the text.
 enum E_BUSTUP_POS : int32_t {
     BUSTUP_POS_LEFT = 0,
@@ -24,6 +28,13 @@ public:
     static constexpr uint32_t kStyleEvent = 1;
 
     constexpr CMesWin() = default;
+
+    // Makes the window's parts from heap (the start-up's message-window heap) in mode (1); false when
+    // the window is made already.
+    bool Create(ovra::IMemoryAllocator* heap, int32_t mode);
+    // Closes the window and releases its parts.
+    void Destroy();
+    bool isCreated() const { return m_bCreated; }
 
     // The region of event messages.
     void CalcEvMsgWinRegion(CREGION& region) const;
@@ -52,10 +63,11 @@ public:
     uint32_t uiGetShownCount() const { return m_uiShownCount; }
     // The last text shown, or null when none was.
     const SShown* pGetLastShown() const { return m_uiShownCount != 0 ? &m_LastShown : nullptr; }
-    // Back to a closed window with nothing recorded.
+    // Back to a closed window with nothing recorded (a created window stays created).
     void ResetRecord();
 
 private:
+    bool m_bCreated = false;
     bool m_bOpen = false;
     uint32_t m_uiOpenCount = 0;
     uint32_t m_uiCloseCount = 0;

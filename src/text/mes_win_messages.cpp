@@ -2,12 +2,13 @@
 // forms until the window draws).
 #include <cstring>
 
-#include "gamedata/person.h"
+#include "text/mes_transcript.h"
 #include "text/mes_win.h"
 
 void CMesWin::PersonMes(const CPerson* speaker, const char* text, int32_t mode, uint32_t option,
                         E_BUSTUP_POS position, int32_t wait, int32_t /*face*/) {
-    const EPerson person = speaker != nullptr ? speaker->eGetNumber() : static_cast<EPerson>(-1);
+    // Without an officer the text is shown as a narration.
+    const EPerson person = static_cast<EPerson>(mes_transcript::nSpeakerNumber(speaker));
     NarrationWithPersonStill(person, text, mode, option, wait, position);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/object.h"
+#include "text/mes_transcript.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ const char* CreateMessage(const CMsgArgs& args)
             break;
         }
     }
+    mes_transcript::RememberMade(args, text);
     const uint32_t index = s_uiCreatedCount++;
     if (index < kKeptMessages) {
         SCreatedMessage& kept = s_aCreated[index];

@@ -1,9 +1,11 @@
-// The narration window's entry, recording each call until the message window exists.
+// The narration window's entry, recording each call (and its transcript entry) until the message
+// window exists.
 #include "text/narration.h"
 
 #include <cstring>
 
 #include "core/lowlib/geometry.h"
+#include "text/mes_transcript.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ SNarrationCall s_aNarrationCall[kKeptCalls];
 
 void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t option)
 {
+    mes_transcript::pAdd(MES_KIND_NARRATION, -1, text);
     const uint32_t index = s_uiNarrationCount++;
     if (index >= kKeptCalls) {
         return;

@@ -1,7 +1,10 @@
-// An officer's speech in the message window, recording each call until the window can draw it.
+// An officer's speech in the message window, recording each call (and its transcript entry) until the
+// window can draw it.
 #include "text/person_mes.h"
 
 #include <cstring>
+
+#include "text/mes_transcript.h"
 
 namespace {
 
@@ -14,6 +17,9 @@ SPersonMesCall s_aPersonMesCall[kKeptCalls];
 
 void PersonMes(const CPerson* speaker, const char* text, int32_t mode, uint32_t option)
 {
+    // Without an officer the text is shown as a narration.
+    const int32_t number = mes_transcript::nSpeakerNumber(speaker);
+    mes_transcript::pAdd(speaker != nullptr ? MES_KIND_PERSON : MES_KIND_NARRATION, number, text);
     const uint32_t index = s_uiPersonMesCount++;
     if (index >= kKeptCalls) {
         return;

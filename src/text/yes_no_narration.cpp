@@ -1,7 +1,10 @@
-// The yes/no question's least form: scripted answers and recorded questions.
+// The yes/no question's least form: scripted answers (no when none is left), recorded questions and
+// their transcript entries.
 #include "text/yes_no_narration.h"
 
 #include <cstring>
+
+#include "text/mes_transcript.h"
 
 namespace {
 
@@ -17,7 +20,8 @@ yes_no_script::SQuestion s_aQuestion[kKeptQuestions];
 }  // namespace
 
 bool bYesNoNarration(const char* text, const CNPOINT* position) {
-    const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : true;
+    const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : false;
+    mes_transcript::pAdd(MES_KIND_YES_NO, -1, text)->nAnswer = answer ? 1 : 0;
     const uint32_t index = s_uiQuestionCount++;
     if (index < kKeptQuestions) {
         yes_no_script::SQuestion& question = s_aQuestion[index];

@@ -7,7 +7,8 @@
 struct CNPOINT;
 
 // Shows text in the narration window with a yes/no choice at position (null: the default place) and
-// returns true for yes. Least form: the next scripted answer, yes without one.
+// returns true for yes. Least form: the next scripted answer, no without one (a headless run declines
+// every question it was not scripted to accept); the question and its answer go into the message window's transcript.
 bool bYesNoNarration(const char* text, const CNPOINT* position);
 
 // ---- the script and the record of questions, for tests ----

@@ -1,7 +1,7 @@
 // The sample-content builder: the link-file layout it writes, the sample scenario's kind list and
-// link sizes, the content generated at build time matching what the builder makes now, the loaded
-// sample's officers, items, plans and foreign tribe referring only to what exists, and the loaded
-// game surviving the save image byte for byte.
+// link sizes, the content generated at build time matching what the builder makes now, the
+// delivered card data, the loaded sample's officers, items, plans and foreign tribe referring only
+// to what exists, and the loaded game surviving the save image byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +10,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_startup.h"
 #include "content_fixture.h"
+#include "core/fs/input_stream.h"
+#include "core/memory/memory_allocator.h"
+#include "core/resource/res_manager.h"
+#include "gamedata/net_config.h"
 #include "gamedata/realm/gunzei.h"
 
 namespace {
@@ -56,19 +62,55 @@ TEST(ContentBuilderTest, SampleScenarioListsEveryKindAtItsSize)
               (std::vector<uint32_t>{DATA_KIND_SCENARIO_HEADER, DATA_KIND_GAME_BLOCK, DATA_KIND_CITY}));
 }
 
-// The build writes the sample content into the default content folder; it must be what the builder
-// makes now.
+// The build writes the sample content into the default content folder, and the content-delivery
+// data into the boss folder beside it; both must be what the builder makes now.
 TEST(ContentBuilderTest, GeneratedContentIsCurrent)
 {
-    const std::vector<SContentFile> files = BuildSampleContent();
-    ASSERT_FALSE(files.empty());
-    for (const SContentFile& file : files) {
-        SCOPED_TRACE(file.strName);
-        std::ifstream in(strHostPath(QUOR_DEFAULT_CONTENT_DIR, file.strName), std::ios::binary);
-        ASSERT_TRUE(in.good());
-        const Bytes onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(onDisk == file.data);
+    const struct {
+        std::string strRoot;
+        std::vector<SContentFile> files;
+    } trees[] = {
+        {QUOR_DEFAULT_CONTENT_DIR, BuildSampleContent()},
+        {QUOR_DEFAULT_CONTENT_DIR "/../boss", BuildSampleBossFiles()},
+    };
+    for (const auto& tree : trees) {
+        ASSERT_FALSE(tree.files.empty());
+        for (const SContentFile& file : tree.files) {
+            SCOPED_TRACE(file.strName);
+            std::ifstream in(strHostPath(tree.strRoot, file.strName), std::ios::binary);
+            ASSERT_TRUE(in.good());
+            const Bytes onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(onDisk == file.data);
+        }
     }
+}
+
+// The card task's delivered file is a resource bundle small enough to be taken whole: member 2 is
+// the login message and member 1 a configuration table the network configuration accepts.
+TEST(ContentBuilderTest, DeliveredCardDataIsABundleOfTheLoginMessageAndTheConfiguration)
+{
+    const std::vector<SContentFile> files = BuildSampleBossFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].strName, "Card\\CommonData");
+    const Bytes& data = files[0].data;
+    ASSERT_LE(data.size(), 16384u);
+
+    std::vector<uint8_t> heapMemory(64 * 1024);
+    ovra::CMemoryAllocator heap;
+    ASSERT_TRUE(heap.Init(heapMemory.data(), static_cast<uint32_t>(heapMemory.size()), 4, 4, 16));
+    ovra::CByteArrayInputStream stream;
+    ASSERT_TRUE(stream.Open(data.data(), 0, static_cast<uint32_t>(data.size())));
+    uint8_t member[16384];
+    uint32_t size = 0;
+    ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, 2, member, sizeof(member), &size));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(member)), kSampleLoginMessage);
+    ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, 1, member, sizeof(member), &size));
+    const auto config = std::make_unique<CNetConfigElement>();
+    EXPECT_TRUE(config->LoadFromBossNetConfigForWiiU(member, size));
+    EXPECT_FALSE(CResManager::RequireFromMemory(&stream, &heap, 3, member, sizeof(member), &size));
+    stream.Close();
+    EXPECT_EQ(heap.GetUsedSize(), 0u);
+    heap.Term();
 }
 
 using ContentBuilderLoadTest = scn_test::ContentFixture;

@@ -13,7 +13,6 @@
 
 namespace {
 
-using death_test::P;
 using namespace death_test::family;
 
 constexpr EForeignerDistrict kNoForeignerDistrict = static_cast<EForeignerDistrict>(-1);

@@ -477,13 +477,16 @@ TEST_F(CityTechTest, TheStillSilencesTheMusicAndStaysAtLeastTwoHundredMillisecon
 
     EXPECT_GE(OSTicksToMilliseconds(OSGetTime() - start), 200);
     EXPECT_EQ(GetShellServiceJournal().uiRenderSceneCount, 13u);
-    EXPECT_EQ(JournalNames(), (std::vector<std::string>{"sndmgrSetVolumeBGM", "sndmgrPlaySE", "CHanyouStill::Open",
-                                                        "sndmgrStopSE", "sndmgrSetVolumeBGM"}));
+    // The still's own calls in order, leaving out what the frames pumped meanwhile recorded.
+    std::vector<std::string> names = JournalNames();
+    std::erase(names, std::string("UpdateConnectAnime"));
+    EXPECT_EQ(names, (std::vector<std::string>{"sndmgrSetVolumeBGM", "sndmgrPlaySE", "CHanyouStill::Open",
+                                               "sndmgrStopSE", "sndmgrSetVolumeBGM"}));
     EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 0);
     EXPECT_EQ(g_StandInJournal.pGetCall(1)->anArg[0], 129);
     EXPECT_EQ(g_StandInJournal.pGetCall(2)->anArg[0], 9);
     EXPECT_EQ(g_StandInJournal.pGetCall(3)->anArg[1], 200);
-    EXPECT_EQ(g_StandInJournal.pGetCall(4)->anArg[0], 80);
+    EXPECT_EQ(g_StandInJournal.pGetCall(g_StandInJournal.uiGetCount() - 1)->anArg[0], 80);
     ASSERT_EQ(uiGetPersonMesCount(), 1u);
     EXPECT_STREQ(pGetPersonMesCall(0)->szText, "text");
 }

@@ -18,12 +18,12 @@
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
+#include "support/realm_ids.h"
 
 namespace death_test {
 
 using realm_test::kNone;
 
-inline EPerson P(int32_t n) { return static_cast<EPerson>(n); }
 
 // The family realm: officers and places by number.
 namespace family {

@@ -9,12 +9,12 @@
 #include "gamedata/game_data.h"
 #include "realm_fixture.h"
 #include "rules/quorfunc.h"
+#include "support/realm_ids.h"
 
 namespace {
 
 using realm_test::kNone;
 
-EPerson P(int32_t n) { return static_cast<EPerson>(n); }
 
 class EligibilityTest : public realm_test::CRealmTest {
 protected:

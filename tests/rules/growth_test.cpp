@@ -12,6 +12,7 @@
 #include "rules/quorfunc_growth.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
+#include "support/realm_ids.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using growth_test::CGrowthTest;
 using realm_test::kNone;
 namespace family = death_test::family;
 
-EPerson P(int32_t n) { return static_cast<EPerson>(n); }
 
 // The first built message of the number, or null.
 const CMsgArgs* pMessage(uint32_t number) {

@@ -17,7 +17,6 @@
 
 namespace gundan_test {
 
-using death_test::P;
 using realm_test::kNone;
 
 // The three-force realm: numbers of forces, districts, cities and officers.

@@ -288,6 +288,7 @@ TEST_F(TouyouHoryoAllTest, OfficerTwoFortyFiveIsTheEventOfficerEvenWithAForce) {
     Person(245).Mibun(kMibunHoryo).District(1).Location(0).Affinity(0);
     Rebuild();
     list_ctrl_script::PushChoice(3);  // 60, 65, 66, 245
+    yes_no_script::PushAnswer(true);  // confirmed
     quorfunc::TouyouHoryoAll(pcCity(0));
     ExpectServing(245, 0);
     const int32_t trigger = g_StandInJournal.nFind("EventPullTrigger");

@@ -38,6 +38,7 @@ protected:
     static void ResetServices() {
         *pGetGame() = CGame();
         pGetMesWin()->ResetRecord();
+        ASSERT_TRUE(InitSNDMGR(1, nullptr));
         pSNDMGR()->SetBGMPlaying(false);
         ClearCreatedMessages();
         ClearNarrationJournal();

@@ -14,7 +14,6 @@
 
 namespace {
 
-using death_test::P;
 using namespace death_test::family;
 
 constexpr uint32_t kMsgPlayerSuccession = 5049;
@@ -88,6 +87,9 @@ TEST_F(KillTest, SovereignSuccessionByTheWayTheSuccessorIsChosen) {
         TearDown();
         SetUp();
         BuildFamily(c.bPlayer);
+        if (c.bPlayer) {
+            yes_no_script::PushAnswer(true);  // the player confirms the officer picked
+        }
         Person(40).Mate(1, kSovereign).Favorite(2, kSovereign).Hate(4, kSovereign);
         const CItem* sword = HeldItem(4, kSovereign);
 
@@ -197,6 +199,7 @@ TEST_F(KillTest, ASovereignWithoutSuccessorLetsHisForceFallAndHisUnitStopsQuietl
 
 TEST_F(KillTest, ASovereignWithASuccessorIsHeardWhenHisUnitStops) {
     BuildFamily(true);
+    yes_no_script::PushAnswer(true);  // the player confirms the successor
     Unit(7, 6, 0, 0, 0, {kSovereign});
     pcForce(kForce)->SetTechnologyUnit(static_cast<EActionUnit>(7));
     quorfunc::KillPerson(P(kSovereign), P(-1), 0, 0);

@@ -7,12 +7,12 @@
 
 #include "realm_fixture.h"
 #include "rules/quorfunc.h"
+#include "support/realm_ids.h"
 
 namespace {
 
 using realm_test::kNone;
 
-EPerson P(int32_t n) { return static_cast<EPerson>(n); }
 
 class KinshipTest : public realm_test::CRealmTest {
 protected:

@@ -16,12 +16,12 @@ namespace {
 
 using realm_test::kNone;
 
-constexpr int32_t kP = 100;         // the officer whose status changes
+constexpr int32_t kMibunP = 100;         // the officer whose status changes
 constexpr int32_t kItem = 10;       // his item
-constexpr int32_t kUnit = 7;        // an action unit in city 1
-constexpr int32_t kArmy = 3;        // an army standing at city 5
-constexpr int32_t kUnitLoc = 256 + kUnit;
-constexpr int32_t kArmyLoc = 2048 + kArmy;
+constexpr int32_t kMibunUnit = 7;        // an action unit in city 1
+constexpr int32_t kMibunArmy = 3;        // an army standing at city 5
+constexpr int32_t kUnitLoc = 256 + kMibunUnit;
+constexpr int32_t kArmyLoc = 2048 + kMibunArmy;
 constexpr int32_t kForeignLoc = 64 + 2;  // foreign city 2
 constexpr int32_t kTurn = 77;
 
@@ -62,35 +62,35 @@ protected:
         Officer(2, 0, 1).Abilities(30, 30, 30, 30);
         Officer(3, 0, 0).Abilities(40, 40, 40, 40);
         AddRealm(1, 1, 5, 20);
-        Person(kP).Abilities(50, 50, 50, 50);
+        Person(kMibunP).Abilities(50, 50, 50, 50);
         SItemSaveData* item = g_GameData.cGetItemElement()->pGetRecord(kItem);
         item->pbyGet<SItemSaveData::kName>()[0] = 'K';
         pcItem()->SetForce(static_cast<EForce>(-1));
         pcItem()->SetCity(static_cast<ECity>(-1));
-        pcItem()->SetOwner(static_cast<EPerson>(kP));
+        pcItem()->SetOwner(static_cast<EPerson>(kMibunP));
         g_GameData.SetCurrentTurn(kTurn);
     }
 
     static CItem* pcItem() { return g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kItem)); }
     static CActionUnit* pcUnit() {
-        return g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(kUnit));
+        return g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(kMibunUnit));
     }
-    static CGunzei* pcArmy() { return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(kArmy)); }
+    static CGunzei* pcArmy() { return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(kMibunArmy)); }
 
     // Officer 100 in the given state, the lists rebuilt as a loaded game has them. Serving officers
     // and prisoners belong to district 0. Action unit 7 (conscription, city 1) is always in use and
     // names him when he starts in it; army 3 is in the field, led by him, only when he starts in it.
     void Place(int32_t mibun, int32_t location) {
         const bool attached = mibun == kMibunGeneki || mibun == kMibunHoryo;
-        Person(kP).Mibun(mibun).Location(location).District(attached ? 0 : kNone).Put<SPersonSaveData::kHihobaku>(0);
+        Person(kMibunP).Mibun(mibun).Location(location).District(attached ? 0 : kNone).Put<SPersonSaveData::kHihobaku>(0);
         pcItem()->SetStatus(mibun <= kMibunMihakken ? ITEM_STATUS_HIDDEN : ITEM_STATUS_HELD);
         SActionUnitSaveData* u = pcUnit()->pGetRecord();
-        u->Set<SActionUnitSaveData::kNumber>(kUnit);
+        u->Set<SActionUnitSaveData::kNumber>(kMibunUnit);
         u->Set<SActionUnitSaveData::kCommand>(2);
         u->Set<SActionUnitSaveData::kDistrict>(0);
         u->Set<SActionUnitSaveData::kCity>(1);
-        u->SetAt<SActionUnitSaveData::kPerson>(0, location == kUnitLoc ? kP : kNone);
-        pcArmy()->SetLeader(static_cast<EPerson>(location == kArmyLoc ? kP : kNone));
+        u->SetAt<SActionUnitSaveData::kPerson>(0, location == kUnitLoc ? kMibunP : kNone);
+        pcArmy()->SetLeader(static_cast<EPerson>(location == kArmyLoc ? kMibunP : kNone));
         pcArmy()->SetDistrict(static_cast<EDistrict>(0));
         pcArmy()->SetCity(static_cast<ECity>(5));
         pcArmy()->pGetRecord()->Set<SGunzeiSaveData::kForeignerDistrict>(-1);
@@ -100,8 +100,8 @@ protected:
     // What the callers do around a change of place: the unit names him exactly while he is located
     // in it, the army is left when he leaves it.
     void FollowUnitAndArmy() {
-        const int32_t where = pcPerson(kP)->eGetLocation();
-        pcUnit()->pGetRecord()->SetAt<SActionUnitSaveData::kPerson>(0, where == kUnitLoc ? kP : kNone);
+        const int32_t where = pcPerson(kMibunP)->eGetLocation();
+        pcUnit()->pGetRecord()->SetAt<SActionUnitSaveData::kPerson>(0, where == kUnitLoc ? kMibunP : kNone);
         if (where != kArmyLoc) {
             pcArmy()->SetLeader(static_cast<EPerson>(kNone));
         }
@@ -212,18 +212,18 @@ TEST_F(MibunTest, TransitionTableKeepsTheRealmConsistent) {
         if (row.nOld != kMibunShibou || row.nStart == kNone) {
             ASSERT_TRUE(realm_test::CheckRealm().empty()) << "the fixture itself: " << realm_test::CheckRealm().front();
         }
-        quorfunc::ChangeMibun(static_cast<EPerson>(kP), static_cast<EMibun>(row.nNew), static_cast<ELocation>(row.nLocation), 1);
-        const CPerson* p = pcPerson(kP);
+        quorfunc::ChangeMibun(static_cast<EPerson>(kMibunP), static_cast<EMibun>(row.nNew), static_cast<ELocation>(row.nLocation), 1);
+        const CPerson* p = pcPerson(kMibunP);
         EXPECT_EQ(p->eGetMibun(), row.nStatus);
         EXPECT_EQ(p->eGetLocation(), row.nEndLocation);
-        const std::vector<SListed> listed = Listed(kP);
+        const std::vector<SListed> listed = Listed(kMibunP);
         const std::vector<SListed> expected =
             row.listed == kNoList ? std::vector<SListed>{} : std::vector<SListed>{row.listed};
         EXPECT_EQ(listed, expected) << "listed in " << (listed.empty() ? "no list" : strListed(listed.front()))
                                     << ", expected " << strListed(row.listed);
-        EXPECT_EQ(IsDistrictPrisoner(kP), row.bDistrictPrisoner);
+        EXPECT_EQ(IsDistrictPrisoner(kMibunP), row.bDistrictPrisoner);
         EXPECT_EQ(pcItem()->eGetStatus(), row.nItemStatus);
-        EXPECT_EQ(pcItem()->eGetOwner(), kP) << "a status change never moves an item";
+        EXPECT_EQ(pcItem()->eGetOwner(), kMibunP) << "a status change never moves an item";
         EXPECT_EQ(p->nGetHihobaku(), row.nNew == kMibunHoryo ? kTurn : 0);
         FollowUnitAndArmy();
         if (row.bConsistent) {
@@ -235,10 +235,10 @@ TEST_F(MibunTest, TransitionTableKeepsTheRealmConsistent) {
 // The lists of the other officers are untouched by a change of officer 100.
 TEST_F(MibunTest, OtherOfficersKeepTheirPlaces) {
     Place(kMibunZaiya, 1);
-    quorfunc::ChangeMibun(static_cast<EPerson>(kP), static_cast<EMibun>(kMibunGeneki), static_cast<ELocation>(1), 1);
+    quorfunc::ChangeMibun(static_cast<EPerson>(kMibunP), static_cast<EMibun>(kMibunGeneki), static_cast<ELocation>(1), 1);
     EXPECT_EQ(pcCity(1)->nGetStayerNum(CCity::STAYERS_GENEKI), 2);
     EXPECT_EQ(pcCity(1)->pcGetStayer(CCity::STAYERS_GENEKI, 0)->eGetNumber(), 2);
-    EXPECT_EQ(pcCity(1)->pcGetStayer(CCity::STAYERS_GENEKI, 1)->eGetNumber(), kP);
+    EXPECT_EQ(pcCity(1)->pcGetStayer(CCity::STAYERS_GENEKI, 1)->eGetNumber(), kMibunP);
     EXPECT_EQ(pcCity(0)->nGetStayerNum(CCity::STAYERS_GENEKI), 2);
     EXPECT_REALM_CONSISTENT();
 }
@@ -269,12 +269,12 @@ TEST_F(MibunTest, HandleFormAndMissingOfficers) {
     Place(kMibunMihakken, 1);
     pcCity(1)->SetTaishu(static_cast<EPerson>(2));
     quorfunc::ChangeMibun(nullptr, static_cast<EMibun>(kMibunZaiya), pcCity(1));
-    quorfunc::ChangeMibun(pcPerson(kP), static_cast<EMibun>(kMibunZaiya), nullptr);
-    EXPECT_EQ(pcPerson(kP)->eGetMibun(), kMibunMihakken);
+    quorfunc::ChangeMibun(pcPerson(kMibunP), static_cast<EMibun>(kMibunZaiya), nullptr);
+    EXPECT_EQ(pcPerson(kMibunP)->eGetMibun(), kMibunMihakken);
 
-    quorfunc::ChangeMibun(pcPerson(kP), static_cast<EMibun>(kMibunGeneki), pcCity(1));
-    EXPECT_EQ(pcPerson(kP)->eGetMibun(), kMibunGeneki);
-    EXPECT_TRUE(pcCity(1)->IsIncluded(CCity::STAYERS_GENEKI, static_cast<EPerson>(kP)));
+    quorfunc::ChangeMibun(pcPerson(kMibunP), static_cast<EMibun>(kMibunGeneki), pcCity(1));
+    EXPECT_EQ(pcPerson(kMibunP)->eGetMibun(), kMibunGeneki);
+    EXPECT_TRUE(pcCity(1)->IsIncluded(CCity::STAYERS_GENEKI, static_cast<EPerson>(kMibunP)));
     EXPECT_EQ(pcCity(1)->eGetTaishu(), 2) << "the handle form keeps the governor";
     EXPECT_EQ(pcItem()->eGetStatus(), ITEM_STATUS_HELD);
 
@@ -287,13 +287,13 @@ TEST_F(MibunTest, HandleFormAndMissingOfficers) {
 // Clamps: a location past 2,304 is stored as 2,304; the capture turn is held to 0..32,767.
 TEST_F(MibunTest, StoredValuesAreClamped) {
     Place(kMibunMitoujou, kNone);
-    quorfunc::ChangeMibun(static_cast<EPerson>(kP), static_cast<EMibun>(0), static_cast<ELocation>(5000), 1);
-    EXPECT_EQ(pcPerson(kP)->eGetLocation(), 2304);
+    quorfunc::ChangeMibun(static_cast<EPerson>(kMibunP), static_cast<EMibun>(0), static_cast<ELocation>(5000), 1);
+    EXPECT_EQ(pcPerson(kMibunP)->eGetLocation(), 2304);
 
     Place(kMibunHoryo, 0);
     g_GameData.pGetGameBlock()->Set<SGameBlock::kTurn>(-5);
-    quorfunc::ChangeMibun(static_cast<EPerson>(kP), static_cast<EMibun>(kMibunHoryo), static_cast<ELocation>(kNone), 1);
-    EXPECT_EQ(pcPerson(kP)->nGetHihobaku(), 0);
+    quorfunc::ChangeMibun(static_cast<EPerson>(kMibunP), static_cast<EMibun>(kMibunHoryo), static_cast<ELocation>(kNone), 1);
+    EXPECT_EQ(pcPerson(kMibunP)->nGetHihobaku(), 0);
 }
 
 // Releasing one prisoner leaves the other prisoners of the district and the city listed.
@@ -302,9 +302,9 @@ TEST_F(MibunTest, PrisonersOfOtherOfficersStayListed) {
     Person(21).Mibun(kMibunHoryo).District(0).Location(0);
     Rebuild();
     realm_test::ListStayersAsLoaded();
-    quorfunc::ChangeMibun(static_cast<EPerson>(kP), static_cast<EMibun>(kMibunGeneki), static_cast<ELocation>(0), 1);
+    quorfunc::ChangeMibun(static_cast<EPerson>(kMibunP), static_cast<EMibun>(kMibunGeneki), static_cast<ELocation>(0), 1);
     EXPECT_TRUE(pcDistrict(0)->IsInPrisoners(static_cast<EPerson>(21)));
-    EXPECT_FALSE(pcDistrict(0)->IsInPrisoners(static_cast<EPerson>(kP)));
+    EXPECT_FALSE(pcDistrict(0)->IsInPrisoners(static_cast<EPerson>(kMibunP)));
     EXPECT_TRUE(pcCity(0)->IsIncluded(CCity::STAYERS_HORYO, static_cast<EPerson>(21)));
     EXPECT_REALM_CONSISTENT();
 }

@@ -9,13 +9,12 @@
 #include "realm_fixture.h"
 #include "rules/quorfunc.h"
 #include "shell/zero_nin_mode.h"
+#include "support/realm_ids.h"
 
 namespace {
 
 using realm_test::kNone;
 
-EPerson P(int32_t n) { return static_cast<EPerson>(n); }
-EForce F(int32_t n) { return static_cast<EForce>(n); }
 
 class PlayerQueryTest : public realm_test::CRealmTest {
 protected:

@@ -12,7 +12,6 @@
 
 namespace {
 
-using death_test::P;
 using namespace death_test::family;
 
 constexpr int32_t kUnit = 9;

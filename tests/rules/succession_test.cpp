@@ -17,12 +17,12 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
+#include "support/realm_ids.h"
 
 namespace {
 
 using realm_test::kNone;
 
-EPerson P(int32_t n) { return static_cast<EPerson>(n); }
 
 class SuccessionTest : public realm_test::CRealmTest {
 protected:
@@ -432,6 +432,7 @@ protected:
 };
 
 TEST_F(SuccessorListTest, TheChosenOfficerOfTheSameDistrict) {
+    yes_no_script::PushAnswer(true);
     EXPECT_EQ(eSelSovereignList(P(1), pcForce(0)), 10);
     ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
     const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(0);
@@ -469,6 +470,7 @@ TEST_F(SuccessorListTest, NoOpensTheListAgainAndAnotherDistrictMarksTheForce) {
 TEST_F(SuccessorListTest, ACancelledListIsShownAgain) {
     list_ctrl_script::PushChoice(-1);
     list_ctrl_script::PushChoice(0);
+    yes_no_script::PushAnswer(true);
     EXPECT_EQ(eSelSovereignList(P(1), pcForce(0)), 10);
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
@@ -520,6 +522,7 @@ TEST_F(SuccessorListLargeSystemTest, TheWorkingBlockComesFromTheEngineAndIsRetur
     ovra::IMemoryAllocator* allocator = ovra::CCafeSystem::pGetSystem()->pGetAllocator();
     const uint32_t usedBefore = allocator->GetUsedSize();
     list_ctrl_script::PushChoice(1);
+    yes_no_script::PushAnswer(true);
     EXPECT_EQ(eSelSovereignList(P(1), pcForce(0)), 5);
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
     EXPECT_EQ(allocator->GetUsedSize(), usedBefore);

@@ -11,13 +11,12 @@
 #include "rules/actionunit_util.h"
 #include "rules/district_util.h"
 #include "rules/force_util.h"
+#include "support/realm_ids.h"
 
 namespace {
 
 using realm_test::kNone;
 
-EForce F(int32_t n) { return static_cast<EForce>(n); }
-EDistrict D(int32_t n) { return static_cast<EDistrict>(n); }
 
 class UnitHelpersTest : public realm_test::CRealmTest {
 protected:

@@ -11,7 +11,10 @@
 
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
+#include "gamedata/stand_in_journal.h"
+#include "online/scenes/online_frame_buffer.h"
 #include "shell/cafe_cache_manager.h"
+#include "ui/framework/effect_manager.h"
 
 namespace {
 
@@ -155,6 +158,45 @@ TEST_F(CafeCacheScenes, TheOnlineResourcesStayCachedAfterTheOnlineMode)
         EXPECT_EQ(out, expected) << slot.uiId;
     }
     EXPECT_EQ(reads.uiReads(), 0u);
+}
+
+TEST_F(CafeCacheScenes, TheMainMenuPreparesTheMenuEffectsWhenTheEffectManagerExists)
+{
+    g_StandInJournal.Clear();
+    CafeCacheForMainMenu();
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CEffectManager::bInitEffect4Scene"), 0u) << "no effect manager yet";
+
+    CEffectManager effects;
+    g_pEffectManager = &effects;
+    g_StandInJournal.Clear();
+    CafeCacheForMainMenu();
+    g_pEffectManager = nullptr;
+    const int32_t at = g_StandInJournal.nFind("CEffectManager::bInitEffect4Scene");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0], 3);
+}
+
+TEST_F(CafeCacheScenes, TheOnlineFrameBufferTakesEachSlotAsItsGraphicsFileAndDropsThemAll)
+{
+    CafeCacheForOnline();
+    CafeCacheForOnlineFrameBuffer();
+    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
+    const COnlineFrameBuffer* frameBuffer = GetOnlineFrameBuffer();
+    for (const CCafeCacheManager::SOnlineSlot& slot : CCafeCacheManager::kOnlineSlots) {
+        void* buffer = nullptr;
+        uint32_t capacity = 0;
+        int32_t index = -1;
+        cache->GetOnlineCacheBuf(&buffer, &capacity, &index, slot.uiId);
+        ASSERT_NE(buffer, nullptr) << slot.uiId;
+        EXPECT_EQ(frameBuffer->pGetMemoryImage(slot.nKind), buffer) << slot.uiId;
+        EXPECT_EQ(frameBuffer->uiGetMemoryImageSize(slot.nKind), slot.uiCapacity) << slot.uiId;
+    }
+    CafeUnCacheForOnlineFrameBuffer();
+    for (int32_t kind = 0; kind < ofb::onlineFramebuffer::kGrpFileNum; ++kind) {
+        EXPECT_EQ(frameBuffer->pGetMemoryImage(kind), nullptr) << kind;
+        EXPECT_EQ(frameBuffer->uiGetMemoryImageSize(kind), 0u) << kind;
+    }
+    CafeUnCacheForOnline();
 }
 
 }  // namespace

@@ -32,12 +32,15 @@ protected:
     void SetUp() override
     {
         ResetState();
+        // The orderly end the exit leads to must not end the test process.
+        SetAppProcessEnd([](int32_t) {});
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
         ASSERT_NE(m_pBlock, nullptr);
         const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
         ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
         RecordMainThread();
         CMovieManager::CreateMovieManager();
+        ASSERT_TRUE(InitSNDMGR(1, nullptr));
         ASSERT_EQ(m_Errors.bSetupErrEula(), 1);
         CCafeErrorManager::SetInstance(&m_Errors);
     }
@@ -60,9 +63,10 @@ protected:
         plat::ProcReset();
         plat::ErrEulaReset();
         ResetAppEnd();
+        SetAppProcessEnd(nullptr);
         CCafeRawGraphicsDevice::ResetJournal();
         CMovieManager::ReleaseMovieManager();
-        pSNDMGR()->ResumeFromProcBG();
+        TermSNDMGR(nullptr);
     }
 
     // A manager started on this thread and made current.

@@ -1,5 +1,5 @@
-// The shell's least services used by file waits: the main-thread record, the asynchronous-read
-// switch that only the main thread sees, and the frame pump and overlay journal.
+// The shell's services used by file waits: the main-thread record, the asynchronous-read switch that
+// only the main thread sees, and the journal of frames, loading-screen updates and presents.
 #include "shell/shell_services.h"
 
 #include <gtest/gtest.h>
@@ -54,14 +54,12 @@ TEST_F(ShellServices, FramesAndPresentsAreJournaled)
     g_nReadWaitFlag = 1;
     EXPECT_EQ(DefaultRenderScene(), 0);
     UpdateLoading();
-    EXPECT_EQ(PresentForCafeWithSetViewport(1), 0);
-    SetSystemOverlayShowing(1);
-    EXPECT_NE(PresentForCafeWithSetViewport(1), 0);
+    EXPECT_EQ(PresentForCafeWithSetViewport(1), 0);  // no applet on screen: nothing presented
     const SShellServiceJournal j = GetShellServiceJournal();
     EXPECT_EQ(j.uiRenderSceneCount, 2u);
     EXPECT_EQ(j.uiRenderWithReadWaitCount, 1u);
-    EXPECT_EQ(j.uiUpdateLoadingCount, 1u);
-    EXPECT_EQ(j.uiPresentCount, 2u);
+    EXPECT_EQ(j.uiUpdateLoadingCount, 3u);  // each frame updates the loading screen, and the call itself
+    EXPECT_EQ(j.uiPresentCount, 1u);
     EXPECT_EQ(hookCalls, 2);
     ResetShellServices();
     EXPECT_EQ(PresentForCafeWithSetViewport(1), 0);

@@ -1,5 +1,5 @@
-// The sample content: the sample scenarios, tuning-parameter and network-configuration files, and
-// the writing of the content tree.
+// The sample content: the sample scenarios, tuning-parameter and network-configuration files, the
+// start-up's resource bundles, and the writing of the content tree.
 #include "content_builder/sample_content.h"
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "content_builder/sample_records.h"
+#include "content_builder/sample_startup.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
@@ -235,6 +236,9 @@ std::vector<SContentFile> BuildSampleContent()
     files.push_back(SContentFile{kAdjustParamOnlineIndexFileName, std::move(adjust.onlineIndex)});
     files.push_back(SContentFile{kAdjustParamOnlineFileName, std::move(adjust.online)});
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
+    for (SContentFile& bundle : BuildSampleBundles()) {
+        files.push_back(std::move(bundle));
+    }
     return files;
 }
 

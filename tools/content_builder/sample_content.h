@@ -1,5 +1,6 @@
 // The sample content: a small, valid content tree in the game's real formats with invented names:
-// the scenario files, the tuning-parameter files and the network-configuration file.
+// the scenario files, the tuning-parameter files, the network-configuration file and the resource
+// bundles that start-up reads.
 #pragma once
 
 #include <cstdint>

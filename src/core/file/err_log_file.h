@@ -1,4 +1,5 @@
-// The program's error log: one global object whose operations drop every message.
+// The program's error log: one global object whose messages go to the platform's debug output, so a
+// failed start-up says why on standard error (or to the sink a test installed).
 #pragma once
 #include <cstdint>
 
@@ -11,10 +12,12 @@ public:
     CErrLogFile(const CErrLogFile&) = delete;
     CErrLogFile& operator=(const CErrLogFile&) = delete;
 
-    // All four do nothing: the log is never opened and nothing reaches any output.
+    // No file is opened: the log is the debug output.
     void Open() {}
-    void Close() {}
-    void Write(const char* /*text*/) {}
+    // Flushes what the debug output holds.
+    void Close();
+    // The text as it is (a null text is ignored).
+    void Write(const char* text);
     void WriteLastError(uint32_t /*code*/) {}
 
 private:

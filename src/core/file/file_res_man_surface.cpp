@@ -1,8 +1,6 @@
 // Surfaces from resources: single images, strips and sliced stretches.
 #include "core/file/file_res_man_surface.h"
 
-#include <new>
-
 #include "core/file/file_res_man_stream.h"
 #include "core/memory/memory_allocator_if.h"
 #include "ui/framework/quor_surface.h"
@@ -10,21 +8,6 @@
 namespace {
 
 constexpr ovra::OVRA_PIXEL_FORMAT kStripFormat = ovra::OVRA_PIXEL_FORMAT_R8G8B8A8;  // 9
-
-// A new surface object from the allocator (tag 40) that remembers it; null when none can be had.
-CQuorSurface* pNewSurface(ovra::IMemoryAllocator* allocator)
-{
-    if (allocator == nullptr) {
-        return nullptr;
-    }
-    void* block = allocator->Alloc(sizeof(CQuorSurface), ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    if (block == nullptr) {
-        return nullptr;
-    }
-    CQuorSurface* surface = new (block) CQuorSurface();
-    surface->SetAllocator(allocator);
-    return surface;
-}
 
 // Draws one slice of source into target, stretched when the sizes differ.
 void DrawSlice(CQuorSurface* target, CQuorSurface* source, const CREGION& from, const CREGION& to)
@@ -105,7 +88,7 @@ void CResManCreateSurface::DestroyFromStream(CQuorSurface*& surface)
 bool CResManCreateSurface::bCreateFromStream(const uint32_t* ids, uint32_t count, CQuorSurface*& surface,
                                              CREGION& cell, ovra::IMemoryAllocator* allocator)
 {
-    CQuorSurface* strip = pNewSurface(allocator);
+    CQuorSurface* strip = CQuorSurface::pNewFromAllocator(allocator);
     if (strip == nullptr) {
         return false;
     }
@@ -147,7 +130,7 @@ bool CResManCreateSurface::bCreateFromStream(uint32_t id, CQuorSurface*& surface
     if (intoExisting != 0) {
         target = surface;
     } else {
-        target = pNewSurface(allocator);
+        target = CQuorSurface::pNewFromAllocator(allocator);
         if (target != nullptr &&
             !target->bCreateEmptyImage(region.width, region.height, allocator, kStripFormat, 0)) {
             uint32_t one = 1;

@@ -12,21 +12,16 @@ constexpr uint32_t kStepsPerTenth = 6;
 constexpr uint32_t kWaitUnitMs = 10;
 constexpr uint32_t kMouseWaitSlice = 20;  // bInpWait(20): up to 200 ms at a time
 
-// The system time in milliseconds, cut to 32 bits; waits compare only differences of it.
-// Divides by the ticks per millisecond so that present-day tick counts cannot overflow.
-uint32_t uiNowMs() {
-    const int64_t ticksPerSecond = static_cast<int64_t>(OSGetSystemInfo()->busClockSpeed) / 4;
-    const int64_t ticksPerMs = ticksPerSecond / 1000;
-    return static_cast<uint32_t>(OSGetTime() / ticksPerMs);
-}
+uint32_t uiNowMs() { return uiOSGetTimeMs32(); }
 
 uint32_t uiElapsedMs(uint32_t start) { return uiNowMs() - start; }
 
 void Pump() { g_SystemManager.SystemEvent(); }
 
+// No input can arrive before the system manager has started its window system.
 bool bInputDown() {
     const CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
-    return windows->isMouseDown() || windows->isKeyDown();
+    return windows != nullptr && (windows->isMouseDown() || windows->isKeyDown());
 }
 
 }  // namespace

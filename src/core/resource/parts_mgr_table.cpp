@@ -27,8 +27,12 @@ constexpr SKnownRow kKnownRows[] = {
     {9, {240, 312, 314}},
     {82, {315, 817, 1011}},
     {86, {325, 1207, 1329}},
+    // The now-loading strip: lettering, glow, flare and relief.
+    {87, {326, 1330, 1334}},
     {107, {kUnknownArchive, 1609, 1818}},
     {124, {kUnknownArchive, 1604, 1608}},
+    // Resident from start-up to the end.
+    {279, {1680, 5041, 5056}},
     {289, {1681, 5136, 5180}},
     {341, {664, 5181, 5185}},
 };

@@ -9,18 +9,6 @@
 #include "core/system/cafe_system.h"
 #include "shell/cafe_cache_manager.h"
 
-const uint32_t kResBundleStartIds[kResBundleCount + 1] = {
-    0, 553, 559, 614, 626, 666, 752, 799, 804, 876, 967, 1255, 1672, 1808, 1848, 1849, 1854, kResIdCount,
-};
-
-const char* const kResBundleNames[kResBundleCount] = {
-    "resfiles_00.bin",           "resfiles_01.bin",        "resfiles_10.bin",         "resfiles_20.bin",
-    "resfiles_30_ux.bin",        "resfiles_33_ux.bin",     "resfiles_33c_ux.bin",     "resfiles_addkao20_ux.bin",
-    "resfiles_02.bin",           "resfiles_06.bin",        "resfiles_03.bin",         "resfiles_04.bin",
-    "resfiles_34_ux.bin",        "resfiles_34c_ux.bin",    "resfiles_additem20_ux.bin", "resfiles_spkao0_ux.bin",
-    "resfiles_spitem0_ux.bin",
-};
-
 namespace {
 
 constexpr uint64_t kMaxSeekPosition = 0x7FFFFFFF;

@@ -15,9 +15,17 @@ constexpr uint32_t kResBundleCount = 17;
 constexpr uint32_t kResIdCount = 1855;
 
 // Bundle i holds the ids kResBundleStartIds[i] to kResBundleStartIds[i + 1] - 1.
-extern const uint32_t kResBundleStartIds[kResBundleCount + 1];
+inline constexpr uint32_t kResBundleStartIds[kResBundleCount + 1] = {
+    0, 553, 559, 614, 626, 666, 752, 799, 804, 876, 967, 1255, 1672, 1808, 1848, 1849, 1854, kResIdCount,
+};
 // File names of the bundles, relative to the content.
-extern const char* const kResBundleNames[kResBundleCount];
+inline constexpr const char* kResBundleNames[kResBundleCount] = {
+    "resfiles_00.bin",           "resfiles_01.bin",        "resfiles_10.bin",         "resfiles_20.bin",
+    "resfiles_30_ux.bin",        "resfiles_33_ux.bin",     "resfiles_33c_ux.bin",     "resfiles_addkao20_ux.bin",
+    "resfiles_02.bin",           "resfiles_06.bin",        "resfiles_03.bin",         "resfiles_04.bin",
+    "resfiles_34_ux.bin",        "resfiles_34c_ux.bin",    "resfiles_additem20_ux.bin", "resfiles_spkao0_ux.bin",
+    "resfiles_spitem0_ux.bin",
+};
 
 // Splits a global id into its bundle and member index; an id of no bundle leaves both as they were.
 void GetIDs(uint32_t id, uint32_t& bundle, uint32_t& member);

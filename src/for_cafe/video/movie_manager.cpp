@@ -1,7 +1,10 @@
-// The movie manager's least body: the instance, the state word and the recorded calls.
+// The movie manager's least body: the instance, its state word and initialised flag, and the recorded
+// calls.
 #include "for_cafe/video/movie_manager.h"
 
 #include <new>
+
+#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -12,6 +15,7 @@ CMovieManager* s_pInstance = nullptr;
 
 CMovieManager* CMovieManager::CreateMovieManager()
 {
+    g_StandInJournal.Record("CMovieManager::CreateMovieManager");
     if (s_pInstance == nullptr) {
         s_pInstance = new (s_aStorage) CMovieManager();
     }
@@ -20,6 +24,7 @@ CMovieManager* CMovieManager::CreateMovieManager()
 
 void CMovieManager::ReleaseMovieManager()
 {
+    g_StandInJournal.Record("CMovieManager::ReleaseMovieManager");
     if (s_pInstance != nullptr) {
         s_pInstance->~CMovieManager();
         s_pInstance = nullptr;
@@ -27,6 +32,19 @@ void CMovieManager::ReleaseMovieManager()
 }
 
 CMovieManager* CMovieManager::GetInstance() { return s_pInstance; }
+
+void CMovieManager::InitializeManager(int32_t kind, int32_t withSprite, uint32_t flags)
+{
+    g_StandInJournal.Record("CMovieManager::InitializeManager", kind, withSprite, static_cast<int32_t>(flags));
+    m_bInitialized = true;
+}
+
+void CMovieManager::Term()
+{
+    g_StandInJournal.Record("CMovieManager::Term");
+    Close();
+    m_bInitialized = false;
+}
 
 void CMovieManager::Close()
 {

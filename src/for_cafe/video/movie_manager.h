@@ -1,5 +1,6 @@
 // The movie manager (least body until the movie player exists): the one instance, its state word
-// and the calls the platform services make on it, recorded for tests. No movie plays.
+// and the calls start-up, shutdown and the platform services make on it, recorded for tests. No
+// movie plays.
 #pragma once
 #include <cstdint>
 
@@ -8,12 +9,22 @@ public:
     // The state word from which on a movie is open.
     static constexpr int32_t kStateOpen = 3;
 
-    // Creates the one instance (state 0); answers it, also when it existed.
+    // Creates the one instance (state 0, not initialised); answers it, also when it existed.
+    // Recorded: "CMovieManager::CreateMovieManager".
     static CMovieManager* CreateMovieManager();
-    // Forgets the instance.
+    // Forgets the instance (recorded: "CMovieManager::ReleaseMovieManager").
     static void ReleaseMovieManager();
     // The instance, or null before CreateMovieManager and after ReleaseMovieManager.
     static CMovieManager* GetInstance();
+
+    // Prepares the manager for playing (kind, withSprite: whether movies play on a sprite, flags).
+    // Least form: records the call ("CMovieManager::InitializeManager": the three values) and marks
+    // the manager initialised.
+    void InitializeManager(int32_t kind, int32_t withSprite, uint32_t flags);
+    // Ends what InitializeManager prepared, closing an open movie first (recorded:
+    // "CMovieManager::Term"); the manager is no longer initialised.
+    void Term();
+    bool isInitialized() const { return m_bInitialized; }
 
     int32_t nGetState() const { return m_nState; }
     // Closes the open movie: the state word becomes 0.
@@ -34,6 +45,7 @@ private:
     CMovieManager() = default;
 
     int32_t m_nState = 0;
+    bool m_bInitialized = false;
     bool m_bPaused = false;
     uint32_t m_uiCloseCount = 0;
     uint32_t m_uiPauseCount = 0;

@@ -14,9 +14,6 @@ constexpr int64_t kNominalHeihouJin = 300;
 // The largest value the packed barrier and Heihou-jin fields can hold.
 constexpr int32_t kBarrierFieldMax = 4095;
 constexpr int32_t kHeihouJinFieldMax = 1023;
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 // -1 stays -1; any other value is held to 0..max.
 int32_t nClampDefense(int32_t value, int32_t max) { return value == -1 ? -1 : FuncMinMax(0, value, FuncMax(0, max)); }
 
@@ -156,9 +153,9 @@ int32_t CCity::CalcChikujouBonusPenalty() const {
     }
     int32_t bonus = 0;
     if (IsCityTechEnabled(static_cast<ECityTech>(17))) {
-        bonus = nParam(859);
+        bonus = nAdjustParam(859);
     } else if (IsCityTechEnabled(static_cast<ECityTech>(16))) {
-        bonus = nParam(858);
+        bonus = nAdjustParam(858);
     }
     const EForce own = eGetForce();
     // A neighbour holding technique tech whose force regards this city's force as an enemy.
@@ -175,12 +172,12 @@ int32_t CCity::CalcChikujouBonusPenalty() const {
         }
         return false;
     };
-    const int32_t p861 = nParam(861);
+    const int32_t p861 = nAdjustParam(861);
     if (p861 != 0 && hasEnemyNeighbourWith(29)) {
         return bonus + p861;
     }
     if (hasEnemyNeighbourWith(28)) {
-        return bonus + nParam(860);
+        return bonus + nAdjustParam(860);
     }
     return bonus;
 }
@@ -190,7 +187,7 @@ int32_t CCity::CalcFujinBonusPenalty() const {
     if (force == nullptr || !force->IsDataValid()) {
         return 0;
     }
-    const int32_t bonus = IsCityTechEnabled(static_cast<ECityTech>(17)) ? nParam(863) : 0;
+    const int32_t bonus = IsCityTechEnabled(static_cast<ECityTech>(17)) ? nAdjustParam(863) : 0;
     const EForce own = eGetForce();
     for (uint32_t n = 0; n < kNearbyNum; ++n) {
         const CCity* near = cGetCityElement()->pcGetCity(eGetNearbyCity(n));
@@ -199,19 +196,19 @@ int32_t CCity::CalcFujinBonusPenalty() const {
         }
         const CForce* other = near->pcGetForceHandle();
         if (other != nullptr && other->IsEnemy(own)) {
-            return bonus + nParam(865);
+            return bonus + nAdjustParam(865);
         }
     }
     return bonus;
 }
 
-int32_t CCity::CalcMaxGateDef() const { return FuncMax(800 + CalcChikujouBonusPenalty(), nParam(850)); }
+int32_t CCity::CalcMaxGateDef() const { return FuncMax(800 + CalcChikujouBonusPenalty(), nAdjustParam(850)); }
 
-int32_t CCity::CalcMaxBarrierDef() const { return FuncMax(1200 + CalcChikujouBonusPenalty(), nParam(851)); }
+int32_t CCity::CalcMaxBarrierDef() const { return FuncMax(1200 + CalcChikujouBonusPenalty(), nAdjustParam(851)); }
 
-int32_t CCity::CalcMaxHeihouJinDef() const { return FuncMax(300 + CalcFujinBonusPenalty(), nParam(852)); }
+int32_t CCity::CalcMaxHeihouJinDef() const { return FuncMax(300 + CalcFujinBonusPenalty(), nAdjustParam(852)); }
 
-int32_t CCity::CalcMaxKyoukaJinDef() const { return FuncMax(100 + CalcFujinBonusPenalty(), nParam(853)); }
+int32_t CCity::CalcMaxKyoukaJinDef() const { return FuncMax(100 + CalcFujinBonusPenalty(), nAdjustParam(853)); }
 
 // Percentages.
 

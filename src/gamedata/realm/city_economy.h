@@ -1,5 +1,5 @@
 // Shared pieces of the city economy and military calculations (the calculations themselves are CCity
-// members): the tuning-parameter reader, the recruitment rate of the game block, the force's upgrade
+// members): the recruitment rate of the game block, the force's upgrade
 // bonuses and the harvest factor.
 #pragma once
 
@@ -10,8 +10,6 @@ class CForce;
 
 namespace city_economy {
 
-// Tuning parameter n; 0 when it does not exist.
-int32_t nParam(int32_t n);
 // The recruitment rate in percent: parameter 281, 282 or 283 for the game block's recruitment
 // setting 1, 2 or 3; 100 for any other setting.
 int32_t nGetRecruitRate();

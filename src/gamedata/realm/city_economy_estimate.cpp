@@ -1,10 +1,10 @@
 // City economy: the state of an installed technique, the volunteer soldiers a city gains and the
 // deemed incomes the planners work with.
+#include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_economy.h"
 #include "gamedata/realm/house.h"
 
-using city_economy::nParam;
 
 namespace {
 constexpr int32_t kCityTechSlots = 12;
@@ -41,9 +41,9 @@ int32_t CCity::nCalcGiyuuheiShuunyuu() const {
     const int32_t fame = force->CalcMeisei();
     const int32_t t14 = force->nGetTechnologyLevel(kTechGiyuuhei);
     const int32_t t21 = force->nGetTechnologyLevel(kTechGiyuuhei2);
-    const int32_t x = (((fame * nParam(328)) / 100 * (t14 * 5 + 5)) / 20 * 3 + (fame * t21 * nParam(641)) / 100) *
-                      nParam(402) / 100 * city_economy::nGetRecruitRate();
-    const int32_t k = FuncMin(force->CalcTotalCityNum(), nParam(403));
+    const int32_t x = (((fame * nAdjustParam(328)) / 100 * (t14 * 5 + 5)) / 20 * 3 + (fame * t21 * nAdjustParam(641)) / 100) *
+                      nAdjustParam(402) / 100 * city_economy::nGetRecruitRate();
+    const int32_t k = FuncMin(force->CalcTotalCityNum(), nAdjustParam(403));
     // A negative parameter 403 must not divide by zero.
     return (x / 100) / FuncMax(k + 1, 1);
 }
@@ -113,8 +113,8 @@ int32_t CCity::nCalcMinashiKinShuunyuu() const {
     int32_t bonus[3];
     city_economy::GetUpgradeBonus(*this, bonus);
     const int32_t e = type->nGetEffect(0);
-    return (nParam(2) * b.nPopulation * (e + 100)) / b.nDivisor / 100 + b.nHouseTerm(nParam(73), e) +
-           b.nTotal * (nForceTechBase(*this, 15) * nParam(326) + bonus[0]);
+    return (nAdjustParam(2) * b.nPopulation * (e + 100)) / b.nDivisor / 100 + b.nHouseTerm(nAdjustParam(73), e) +
+           b.nTotal * (nForceTechBase(*this, 15) * nAdjustParam(326) + bonus[0]);
 }
 
 int32_t CCity::nCalcMinashiHyourouShuunyuu() const {
@@ -126,10 +126,10 @@ int32_t CCity::nCalcMinashiHyourouShuunyuu() const {
     int32_t bonus[3];
     city_economy::GetUpgradeBonus(*this, bonus);
     const int32_t e = type->nGetEffect(1);
-    const int32_t w = nParam(74);
-    return (nParam(3) * b.nPopulation * (e + 100)) / b.nDivisor / 100 + b.nHouseTerm(w, e) +
-           b.nTotal * (nForceTechBase(*this, 15) * nParam(326) + bonus[1]) +
-           (b.nWeighted(w + bonus[1]) * nForceTechBase(*this, 20) * nParam(338)) / 100;
+    const int32_t w = nAdjustParam(74);
+    return (nAdjustParam(3) * b.nPopulation * (e + 100)) / b.nDivisor / 100 + b.nHouseTerm(w, e) +
+           b.nTotal * (nForceTechBase(*this, 15) * nAdjustParam(326) + bonus[1]) +
+           (b.nWeighted(w + bonus[1]) * nForceTechBase(*this, 20) * nAdjustParam(338)) / 100;
 }
 
 int32_t CCity::nCalcMinashiBoheiryou() const {
@@ -142,8 +142,8 @@ int32_t CCity::nCalcMinashiBoheiryou() const {
     city_economy::GetUpgradeBonus(*this, bonus);
     // The soldier estimate reads the same city-type effect as the food estimate.
     const int32_t e = type->nGetEffect(1);
-    const int32_t w = nParam(75);
+    const int32_t w = nAdjustParam(75);
     return nCalcGiyuuheiShuunyuu() / 3 + b.nHouseTerm(w, e) + b.nTotal * bonus[2] +
-           ((b.nWeighted(w + bonus[2]) * nForceTechBase(*this, 18) * nParam(338)) / 100) *
+           ((b.nWeighted(w + bonus[2]) * nForceTechBase(*this, 18) * nAdjustParam(338)) / 100) *
                city_economy::nGetRecruitRate() / 100;
 }

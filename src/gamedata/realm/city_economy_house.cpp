@@ -1,11 +1,11 @@
 // City economy: the city's whole income with its houses, the income of houses nobody works in, and
 // the monthly balance of gold and food.
+#include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_economy.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/result.h"
 
-using city_economy::nParam;
 
 namespace {
 constexpr int32_t kTechKinMihaizoku = 6;    // adds to the gold of unworked markets
@@ -45,10 +45,10 @@ int32_t CCity::nGetMihaizokuShisetsuShuunyuu(EProductionType type, int32_t recor
         }
     }
     const int32_t t6 = (type == PRODUCTION_TYPE_GOLD && IsCityTechEnabled(static_cast<ECityTech>(kTechKinMihaizoku)))
-                           ? nParam(840)
+                           ? nAdjustParam(840)
                            : 0;
     const int32_t t7 = (type == PRODUCTION_TYPE_FOOD && IsCityTechEnabled(static_cast<ECityTech>(kTechHyouMihaizoku)))
-                           ? nParam(841)
+                           ? nAdjustParam(841)
                            : 0;
     return (bonus[type] + t6 + t7) * n * city_economy::nGetHarvestRate(*this, type) / 100;
 }

@@ -6,16 +6,13 @@
 #include "gamedata/realm/gunzei.h"
 
 namespace city_economy {
-
-int32_t nParam(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 int32_t nGetRecruitRate() {
     // The recruitment setting: bits 3..0 of the game block's word at +260, signed.
     constexpr SRawField kRecruitSetting = RawSignedBits(260, 3, 0);
     switch (g_GameData.pGetGameBlock()->nGet<kRecruitSetting>()) {
-        case 1: return nParam(281);
-        case 2: return nParam(282);
-        case 3: return nParam(283);
+        case 1: return nAdjustParam(281);
+        case 2: return nAdjustParam(282);
+        case 3: return nAdjustParam(283);
         default: return 100;
     }
 }
@@ -37,17 +34,16 @@ int32_t nGetHarvestRate(const CCity& city, int32_t type) {
     if (type != PRODUCTION_TYPE_FOOD) {
         return 100;
     }
-    const int32_t harvest = city.IsHousaku() ? nParam(285) : 0;
+    const int32_t harvest = city.IsHousaku() ? nAdjustParam(285) : 0;
     int32_t locust = 0;
     if (city.IsInago()) {
-        locust = city.IsCityTechEnabled(static_cast<ECityTech>(kTechInagoGuard)) ? nParam(839) : nParam(284);
+        locust = city.IsCityTechEnabled(static_cast<ECityTech>(kTechInagoGuard)) ? nAdjustParam(839) : nAdjustParam(284);
     }
     return harvest - locust + 100;
 }
 
 }  // namespace city_economy
 
-using city_economy::nParam;
 
 namespace {
 constexpr int32_t kTechJunsatsu = 8;     // the technique that adds to public-order recovery
@@ -57,7 +53,7 @@ constexpr int32_t kFameMax = 9'999;
 
 void CCity::CalcPopulationAdjustValue(int32_t& value, int32_t& divisor) const {
     value = nGetHouseSlotNum() * 10;
-    divisor = nParam(289);
+    divisor = nAdjustParam(289);
 }
 
 int32_t CCity::CalcBaseIncome(EProductionType type, int32_t evenWithoutDistrict) const {
@@ -72,10 +68,10 @@ int32_t CCity::CalcBaseIncome(EProductionType type, int32_t evenWithoutDistrict)
     int32_t v = 0;
     int32_t m = 100;
     if (type == PRODUCTION_TYPE_GOLD) {
-        v = nParam(2);
+        v = nAdjustParam(2);
         m = 100 + (cityType != nullptr ? cityType->nGetEffect(0) : 0);
     } else if (type == PRODUCTION_TYPE_FOOD) {
-        v = nParam(3);
+        v = nAdjustParam(3);
         m = 100 + (cityType != nullptr ? cityType->nGetEffect(1) : 0);
     }
     return ((v * p * m) / d / 100) * f * city_economy::nGetHarvestRate(*this, type) / 100;
@@ -118,7 +114,7 @@ int32_t CCity::CalcBaseKenkyuuTurn(ETechnology tech) const {
     const CForce* force = cGetForceElement()->pcGetForce(eGetForce());
     int32_t turns = force != nullptr ? force->CalcKenkyuuTurn(tech) : 0;
     if (eGetCityType() == kCityTypeKenkyuu && turns != 1) {
-        turns -= nParam(373);
+        turns -= nAdjustParam(373);
     }
     return turns;
 }
@@ -128,9 +124,9 @@ int32_t CCity::CalcCostToStudyHisaku(EHisaku hisaku) const {
 }
 
 int32_t CCity::nCalcRecoverSecurity(int32_t level, int32_t power) const {
-    const int32_t q = (level >= 1 && level <= 5) ? nParam(901 + level) : nParam(902);
+    const int32_t q = (level >= 1 && level <= 5) ? nAdjustParam(901 + level) : nAdjustParam(902);
     // The divisor is guarded like every other: a missing parameter must not divide by zero.
-    const int32_t d = FuncMax(1, nParam(907));
-    const int32_t t = IsCityTechEnabled(static_cast<ECityTech>(kTechJunsatsu)) ? nParam(908) : 0;
+    const int32_t d = FuncMax(1, nAdjustParam(907));
+    const int32_t t = IsCityTechEnabled(static_cast<ECityTech>(kTechJunsatsu)) ? nAdjustParam(908) : 0;
     return q + (q * q * power) / d + t;
 }

@@ -2,6 +2,7 @@
 // supply-cut test, transport capacity, the strength a city can send out, and the foreign armies and
 // forces at the city.
 #include "gamedata/action_unit.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_economy.h"
 #include "gamedata/realm/gunzei.h"
@@ -36,7 +37,6 @@ void ForEachIncomingTransport(const CCity& city, F&& f) {
 
 }  // namespace
 
-using city_economy::nParam;
 
 void CCity::IsFrontLine(int32_t& enemyNear, int32_t& exposed) const {
     if (cGetDistrictElement()->pcGetDistrict(eGetDistrict()) == nullptr) {
@@ -67,8 +67,8 @@ void CCity::IsFrontLine(int32_t& enemyNear, int32_t& exposed) const {
             return;
         }
         const int32_t mine = force->eGetNumber();
-        if (other != mine && otherForce->nGetAliance(mine) <= nParam(489) &&
-            otherForce->nGetNoWarfare(mine) <= nParam(489)) {
+        if (other != mine && otherForce->nGetAliance(mine) <= nAdjustParam(489) &&
+            otherForce->nGetNoWarfare(mine) <= nAdjustParam(489)) {
             isExposed = true;
         }
     }
@@ -231,7 +231,7 @@ bool CCity::bGetPossibleYusouValue(ECity dest, EPerson person, int32_t& soldiers
     const CPerson* officer = cGetPersonElement()->pcGetPerson(person);
     const int32_t lead = officer != nullptr ? officer->nGetShikiHeiryoku() : 0;
     const int32_t turns = city_util::nGetYusouNeedTurn(this, to);
-    const int32_t base = officer != nullptr ? nParam(442) : 0;
+    const int32_t base = officer != nullptr ? nAdjustParam(442) : 0;
     const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
     const int32_t food = district != nullptr ? district->nGetFood() : 0;
     if (turns < 1) {
@@ -244,7 +244,7 @@ bool CCity::bGetPossibleYusouValue(ECity dest, EPerson person, int32_t& soldiers
         return false;
     }
     const CForce* force = pcForceOf(*this);
-    const int32_t byOfficer = base + lead * nParam(382);
+    const int32_t byOfficer = base + lead * nAdjustParam(382);
     if (force != nullptr && force->eGetHisakuActive() == kHisakuMuteiYusou && force->IsHisakuBoost()) {
         soldiers = FuncMin(byOfficer, cap);
     } else if (perHundred < 1) {
@@ -281,7 +281,7 @@ int32_t CCity::nGetShutsujinableNum(int32_t capAlways) const {
             continue;
         }
         const int32_t lead = person->nGetShikiHeiryoku();
-        sum += cap ? FuncMin(lead, nParam(490)) : lead;
+        sum += cap ? FuncMin(lead, nAdjustParam(490)) : lead;
     }
     return FuncMin(nGetSoldier(), sum);
 }

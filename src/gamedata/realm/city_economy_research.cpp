@@ -1,12 +1,12 @@
 // City economy: the cost of research with the city's academies, public-order recovery from patrol
 // stations, and the houses a city technique still lacks.
+#include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_economy.h"
 #include "gamedata/realm/house.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
 
-using city_economy::nParam;
 
 namespace {
 constexpr int32_t kKindGakusha = 5;   // academy
@@ -37,7 +37,7 @@ int32_t CCity::CalcCostToStudyTechnology(int32_t level) const {
         // A missing academy counts as level 1.
         levels += house != nullptr ? house->nGetLevel() : 1;
     }
-    return base - (base * (levels - 2) * nParam(404)) / 10'000;
+    return base - (base * (levels - 2) * nAdjustParam(404)) / 10'000;
 }
 
 int32_t CCity::CalcCostToStudyTechnology(ETechnology tech) const {

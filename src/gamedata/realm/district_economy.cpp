@@ -7,8 +7,6 @@
 #include "rules/quorfunc.h"
 
 namespace {
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
 int32_t nAtLeastOne(int32_t v) { return v < 1 ? 1 : v; }
 
 // Houses of kind whose level (1..4) is rising: being built (status 0) or being extended (a running
@@ -51,11 +49,11 @@ bool bSumRisingHouses(const CDistrict& district, EHouseDesignKind kind, EProduct
 // The shared tail of the gold shortages: G / max(p638, 1) and min(p72, N x p70 + p71).
 int32_t nGoldReserveTerm(const CDistrict& district) {
     const int32_t gold = district.IsPlayers() ? 0 : district.nGetGold();
-    return gold / nAtLeastOne(nParam(638));
+    return gold / nAtLeastOne(nAdjustParam(638));
 }
 int32_t nGoldMarginTerm(const CDistrict& district) {
-    const int32_t cap = nParam(72);
-    const int32_t margin = district.nGetManagingCityNum() * nParam(70) + nParam(71);
+    const int32_t cap = nAdjustParam(72);
+    const int32_t margin = district.nGetManagingCityNum() * nAdjustParam(70) + nAdjustParam(71);
     return cap < margin ? cap : margin;
 }
 
@@ -128,7 +126,7 @@ int32_t CDistrict::nCalcGoldShortage(const int32_t* /*unused*/) const {
 }
 
 int32_t CDistrict::nCalcJissitsuGoldShortage(const int32_t* income) const {
-    int32_t inc[5] = {0, nParam(73), 0, 0, 0};
+    int32_t inc[5] = {0, nAdjustParam(73), 0, 0, 0};
     const CHouseDesign* design[5] = {};
     bool all = true;
     for (int32_t level = 0; level < 5; ++level) {
@@ -168,22 +166,22 @@ int32_t CDistrict::CalcFoodIncomeAndExpenditure() const {
 }
 
 int32_t CDistrict::nCalcFoodShortage(const int32_t* /*unused*/) const {
-    const int32_t p79 = nParam(79);
+    const int32_t p79 = nAdjustParam(79);
     if (p79 == 0) {
         return 0;
     }
     const SForceFood f = GetForceFood(*this);
     const int32_t notional = nCalcMinashiHyourouShuunyuu();
     const int32_t recruits = nCalcMinashiBoheiryou();
-    const int32_t need = f.nSoldier * f.nEatPerHundred / 100 * nAtLeastOne(nParam(77)) / 10;
-    const int32_t spare = FuncMax<int32_t>(f.nFood - need, nParam(76));
-    const int32_t share = FuncMin<int32_t>(recruits * nParam(78) / 10 - spare / p79, nParam(80));
+    const int32_t need = f.nSoldier * f.nEatPerHundred / 100 * nAtLeastOne(nAdjustParam(77)) / 10;
+    const int32_t spare = FuncMax<int32_t>(f.nFood - need, nAdjustParam(76));
+    const int32_t share = FuncMin<int32_t>(recruits * nAdjustParam(78) / 10 - spare / p79, nAdjustParam(80));
     return share * m_nManagingCityNum / f.nCityNum - notional;
 }
 
 int32_t CDistrict::nCalcJissitsuFoodShortage(const int32_t* income) const {
     // A first level of fields always counts parameter 74; the later levels what each adds to the last.
-    int32_t inc[5] = {0, nParam(74), 0, 0, 0};
+    int32_t inc[5] = {0, nAdjustParam(74), 0, 0, 0};
     const CHouseDesign* design[5] = {};
     bool all = true;
     for (int32_t level = 0; level < 5; ++level) {
@@ -200,18 +198,18 @@ int32_t CDistrict::nCalcJissitsuFoodShortage(const int32_t* income) const {
     if (!bSumRisingHouses(*this, HOUSE_DESIGN_KIND_HATAKE, PRODUCTION_TYPE_FOOD, inc, rising, &buildingOffices)) {
         return 0;
     }
-    const int32_t p79 = nParam(79);
+    const int32_t p79 = nAdjustParam(79);
     if (p79 == 0) {
         return 0;
     }
     const SForceFood f = GetForceFood(*this);
     const int32_t gained = income != nullptr ? *income : CalcDistrictIncome(PRODUCTION_TYPE_FOOD);
     const int32_t eat = f.nSoldier * f.nEatPerHundred / 100;
-    const int32_t deficit = FuncMax<int32_t>(eat - f.nFood - (gained + rising) * nParam(1145), nParam(1146));
-    const int32_t spare = FuncMax<int32_t>(f.nFood - eat * nAtLeastOne(nParam(77)) / 10, nParam(76));
-    const int32_t share = FuncMin<int32_t>((f.nSoldierIncome + nParam(75) * buildingOffices) * nParam(78) / 10 - spare / p79 +
+    const int32_t deficit = FuncMax<int32_t>(eat - f.nFood - (gained + rising) * nAdjustParam(1145), nAdjustParam(1146));
+    const int32_t spare = FuncMax<int32_t>(f.nFood - eat * nAtLeastOne(nAdjustParam(77)) / 10, nAdjustParam(76));
+    const int32_t share = FuncMin<int32_t>((f.nSoldierIncome + nAdjustParam(75) * buildingOffices) * nAdjustParam(78) / 10 - spare / p79 +
                                       deficit / p79,
-                                  nParam(80));
+                                  nAdjustParam(80));
     return share * m_nManagingCityNum / f.nCityNum - gained - rising;
 }
 
@@ -224,6 +222,6 @@ int32_t CDistrict::nCalcSoldierShortage() const {
     }
     const int32_t level = g_GameData.pGetGameBlock()->nGet<SGameBlock::kGameLevel>();
     const int32_t rating = FuncMin<int32_t>(nAtLeastOne(quorfunc::HanteiSeiryokuKakudsuke(eGetForce())), level + 1);
-    const int32_t need = FuncMax<int32_t>(slots * rating / nAtLeastOne(nParam(68)), m_nManagingCityNum);
+    const int32_t need = FuncMax<int32_t>(slots * rating / nAtLeastOne(nAdjustParam(68)), m_nManagingCityNum);
     return need - offices;
 }

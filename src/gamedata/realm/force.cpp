@@ -10,9 +10,6 @@
 #include "rules/quorfunc.h"
 
 namespace {
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 constexpr int32_t kTechnologySumCount = 22;  // technologies 0..21 count toward the level sum
 constexpr int32_t kHisakuTechnologyDown = 23;
 constexpr int32_t kTechnologyRevenue = 12;
@@ -53,7 +50,7 @@ int32_t CForce::nGetTechnologyLevel(int32_t i) const {
     if (!bHisakuTarget(static_cast<EHisaku>(kHisakuTechnologyDown))) {
         return level;
     }
-    return FuncMax(level - Param(806), 0);
+    return FuncMax(level - nAdjustParam(806), 0);
 }
 
 int32_t CForce::nCalcTechnologyLevelSum() const {
@@ -216,7 +213,7 @@ int32_t CForce::CalcMeisei() const {
                                    ? cGetCityElement()->pcGetCity(quorfunc::eGetEmperorShozokuCity())
                                    : nullptr;
     const int32_t emperorBonus = emperorCity != nullptr && emperorCity->eGetForce() == eGetNumber() ? kEmperorFame : 0;
-    const int32_t bonus = patrol * Param(391) + itemBonus + emperorBonus + techCities * Param(843);
+    const int32_t bonus = patrol * nAdjustParam(391) + itemBonus + emperorBonus + techCities * nAdjustParam(843);
     return FuncMinMax(0, nGetFaith() + bonus, kFaithMax);
 }
 
@@ -235,7 +232,7 @@ int32_t CForce::ChangeMeisei(int32_t delta, int32_t notify) {
 }
 
 void CForce::CancelMission(int32_t reason, int32_t notify) {
-    const int32_t change = reason == 1 ? Param(307) : (reason == 2 ? Param(308) : 0);
+    const int32_t change = reason == 1 ? nAdjustParam(307) : (reason == 2 ? nAdjustParam(308) : 0);
     ChangeMeisei(change, notify);
     // Armies sent to the mission city that were to go on to one of this force's cities give up
     // that second destination.
@@ -255,27 +252,27 @@ void CForce::CancelMission(int32_t reason, int32_t notify) {
 
 int32_t CForce::GetKenkyuuShortenTurn(int32_t lv) {
     for (int32_t step = 4; step >= 0; --step) {
-        if (lv >= Param(498 + step)) {
-            return Param(503 + step);
+        if (lv >= nAdjustParam(498 + step)) {
+            return nAdjustParam(503 + step);
         }
     }
     return 0;
 }
 
 int32_t CForce::GetNextKenkyuuShortenNeedLv(int32_t lv) {
-    if (lv >= Param(502)) {
+    if (lv >= nAdjustParam(502)) {
         return 0;
     }
     for (int32_t step = 0; step < 5; ++step) {
-        if (Param(498 + step) > lv) {
-            return Param(498 + step) - lv;
+        if (nAdjustParam(498 + step) > lv) {
+            return nAdjustParam(498 + step) - lv;
         }
     }
     return 0;
 }
 
 int32_t CForce::CalcKenkyuuTurnFromLevel(int32_t level) const {
-    const int32_t base = static_cast<uint32_t>(level) < 5u ? Param(493 + level) : -1;
+    const int32_t base = static_cast<uint32_t>(level) < 5u ? nAdjustParam(493 + level) : -1;
     return FuncMax(base - GetKenkyuuShortenTurn(GetGihoujoLvSum()), 1);
 }
 

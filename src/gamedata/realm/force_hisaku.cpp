@@ -9,9 +9,6 @@
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 
 namespace {
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 constexpr int32_t kHisakuFuuin = 8;         // seals the target's own plan
 constexpr int32_t kHisakuFuuto = 24;        // its end resets the target's city-technique effects
 constexpr int32_t kQuorCmdTouyou = 8;       // officer recruitment
@@ -103,7 +100,7 @@ EHisaku CForce::eGetHisakuActive() const {
     return eGetHisakuActiveRaw();
 }
 
-int32_t CForce::nGetRecoveryHisakuPoint(int32_t n) { return Param(703) + FuncMin(n * Param(704), Param(705)); }
+int32_t CForce::nGetRecoveryHisakuPoint(int32_t n) { return nAdjustParam(703) + FuncMin(n * nAdjustParam(704), nAdjustParam(705)); }
 
 void CForce::ClearTemplateHisaku() {
     m_anTemplateHisaku[0] = -1;

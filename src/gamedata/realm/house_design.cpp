@@ -47,9 +47,6 @@ bool IsHouseProductBoosted(EProductionType type, ECity city) {
 }
 
 namespace {
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 constexpr int32_t kParamBoostRate = 392;
 constexpr int32_t kParamCostPerTech = 335;
 constexpr int32_t kParamCostTechBase = 336;
@@ -69,7 +66,7 @@ int32_t CHouseDesign::CalcHouseKindProduct(EProductionType type, ECity city) con
     const CCityType* cityType = cGetCityTypeElement()->pcGetCityType(pCity->eGetCityType());
     const int32_t effect = cityType != nullptr ? cityType->nGetEffect(type) : 0;
     if (IsHouseProductBoosted(type, city)) {
-        return value * (effect + nParam(kParamBoostRate)) / 100;
+        return value * (effect + nAdjustParam(kParamBoostRate)) / 100;
     }
     return value * (effect + 100) / 100;
 }
@@ -79,9 +76,9 @@ int32_t nApplyConstructionPlan(int32_t cost, const CForce* force) {
         return cost;
     }
     if (force->IsHisakuBoost()) {
-        return cost * (nParam(kParamPlan21Cost) - nParam(kParamPlan21Boost)) / 100;
+        return cost * (nAdjustParam(kParamPlan21Cost) - nAdjustParam(kParamPlan21Boost)) / 100;
     }
-    return cost * nParam(kParamPlan21Cost) / 100;
+    return cost * nAdjustParam(kParamPlan21Cost) / 100;
 }
 
 int32_t CHouseDesign::nGetKensetsuCost(const CForce* force) const {
@@ -90,6 +87,6 @@ int32_t CHouseDesign::nGetKensetsuCost(const CForce* force) const {
         return base;
     }
     const int32_t t13 = force->nGetTechnologyLevel(kTechConstruction);
-    const int32_t cost = base * (100 - (t13 * nParam(kParamCostPerTech) + nParam(kParamCostTechBase))) / 100;
+    const int32_t cost = base * (100 - (t13 * nAdjustParam(kParamCostPerTech) + nAdjustParam(kParamCostTechBase))) / 100;
     return nApplyConstructionPlan(cost, force);
 }

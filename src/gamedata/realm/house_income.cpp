@@ -6,7 +6,6 @@
 #include "gamedata/realm/house.h"
 #include "rules/design_util.h"
 
-using city_economy::nParam;
 
 namespace {
 
@@ -65,20 +64,20 @@ int32_t CHouse::CalcOneHouseIncome(EProductionType type, const CPerson* worker, 
 
     int32_t base = CalcHousePruducts(type, 0, designOffset);
     if (type == PRODUCTION_TYPE_SOLDIER && force->bHisakuTarget(static_cast<EHisaku>(kHisakuToubou))) {
-        base = base * nParam(805) / 100;
+        base = base * nAdjustParam(805) / 100;
     }
     const int32_t k = design_util::nGetKanrenValue(design, w);
-    const int32_t div = nMax1(nParam(280));
-    const int32_t a0 = HasSkill(*w, 0) ? k + nParam(320) : k;
-    const int32_t a1 = HasSkill(*w, 1) ? k + nParam(321) : k;
-    const int32_t a4 = HasSkill(*w, 4) ? k + nParam(324) : k;
+    const int32_t div = nMax1(nAdjustParam(280));
+    const int32_t a0 = HasSkill(*w, 0) ? k + nAdjustParam(320) : k;
+    const int32_t a1 = HasSkill(*w, 1) ? k + nAdjustParam(321) : k;
+    const int32_t a4 = HasSkill(*w, 4) ? k + nAdjustParam(324) : k;
 
     const int32_t t15 = force->nGetTechnologyLevel(kTechTrade);
     const int32_t t18 = force->nGetTechnologyLevel(kTechSoldier);
     const int32_t t20 = force->nGetTechnologyLevel(kTechFood);
     const int32_t t21 = force->nGetTechnologyLevel(kTechTradeBoost);
     const int32_t fame = force->CalcMeisei();
-    const int32_t x = ((t15 * nParam(326) * (fame / 2 + 5'000)) / 10'000) * (t21 + 10) / 10;
+    const int32_t x = ((t15 * nAdjustParam(326) * (fame / 2 + 5'000)) / 10'000) * (t21 + 10) / 10;
 
     int32_t u0 = 0;
     int32_t u1 = 0;
@@ -88,19 +87,19 @@ int32_t CHouse::CalcOneHouseIncome(EProductionType type, const CPerson* worker, 
     switch (type) {
         case PRODUCTION_TYPE_FOOD: {
             const int32_t b1 = (base * 4 - 600) / 9;
-            const int32_t harvest = city->IsHousaku() ? nParam(285) : 0;
+            const int32_t harvest = city->IsHousaku() ? nAdjustParam(285) : 0;
             int32_t locust = 0;
             if (city->IsInago()) {
-                locust = city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechInagoGuard)) ? nParam(839) : nParam(284);
+                locust = city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechInagoGuard)) ? nAdjustParam(839) : nAdjustParam(284);
             }
-            const int32_t t7 = city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechFood)) ? nParam(841) : 0;
+            const int32_t t7 = city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechFood)) ? nAdjustParam(841) : 0;
             return ((b1 + (b1 * a1 * 18) / 800) * 70 / div + ((a1 + x) * 216) / 100 + u1 + ((base + u1) * t20) / 100) *
                        (harvest - locust + 100) / 100 +
                    t7;
         }
         case PRODUCTION_TYPE_SOLDIER: {
             const int32_t b2 = (base * 5 - 750) / 11;
-            return ((b2 + (b2 * a4 * nParam(628)) / nMax1(nParam(629))) * 70 / div + (a4 * 144) / 100 + u2 +
+            return ((b2 + (b2 * a4 * nAdjustParam(628)) / nMax1(nAdjustParam(629))) * 70 / div + (a4 * 144) / 100 + u2 +
                     ((base + u2) * t18) / 100) *
                    city_economy::nGetRecruitRate() / 100;
         }
@@ -110,7 +109,7 @@ int32_t CHouse::CalcOneHouseIncome(EProductionType type, const CPerson* worker, 
         }
         default: {
             const int32_t b0 = (base - 150) / 2;
-            const int32_t t6 = city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechGold)) ? nParam(840) : 0;
+            const int32_t t6 = city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechGold)) ? nAdjustParam(840) : 0;
             return ((b0 + (b0 * a0 * 18) / 800) * 70) / div + (a0 * 18) / 10 + x + u0 + t6;
         }
     }
@@ -143,9 +142,9 @@ bool CHouse::bCalcHisakuEffect(EHisaku plan, int32_t& amount, EForce /*force*/) 
     }
     int32_t percent = 0;
     if (plan == kHisakuSakushu) {
-        percent = boosted ? nParam(63) : nParam(64);
+        percent = boosted ? nAdjustParam(63) : nAdjustParam(64);
     } else {
-        percent = boosted ? nParam(400) : nParam(401);
+        percent = boosted ? nAdjustParam(400) : nAdjustParam(401);
     }
     amount = income * percent / 100;
     return true;
@@ -184,10 +183,10 @@ int32_t CHouse::CalcSeizouHeisou(EHeisou arm, EPerson officer) const {
     }
     const int32_t v = office->nGetProductValue();
     const int32_t intelligence = person->nGetChiryoku();
-    const int32_t div = nParam(280) != 0 ? nParam(280) : 1;
-    const int32_t q = nParam(629) != 0 ? nParam(629) : 1;
+    const int32_t div = nAdjustParam(280) != 0 ? nAdjustParam(280) : 1;
+    const int32_t q = nAdjustParam(629) != 0 ? nAdjustParam(629) : 1;
     const int32_t b = (v * 6 - 900) / 13;
-    const int32_t y = ((b + (b * intelligence * nParam(628)) / q) * 70) / div + (intelligence * 144) / 100;
+    const int32_t y = ((b + (b * intelligence * nAdjustParam(628)) / q) * 70) / div + (intelligence * 144) / 100;
 
     const CCity* city = pGetCity();
     if (city == nullptr) {
@@ -196,8 +195,8 @@ int32_t CHouse::CalcSeizouHeisou(EHeisou arm, EPerson officer) const {
     SSeizouTerms terms{0, 0, 0};
     if (arm >= 2 && arm <= 6) {
         const SSeizouTerms& row = kSeizouTerms[arm - 2];
-        terms = {city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechSeizou)) ? nParam(row.nTech) : 0,
-                 nParam(row.nEnemy), nParam(row.nBase)};
+        terms = {city->IsCityTechEnabled(static_cast<ECityTech>(kCityTechSeizou)) ? nAdjustParam(row.nTech) : 0,
+                 nAdjustParam(row.nEnemy), nAdjustParam(row.nBase)};
     }
     const CForce* force = pGetForce();
     if (force == nullptr) {
@@ -216,6 +215,6 @@ int32_t CHouse::CalcSeizouHeisou(EHeisou arm, EPerson officer) const {
             break;
         }
     }
-    const int32_t p = force->bBoostHisakuTarget(static_cast<EHisaku>(kHisakuSeizou)) ? nParam(842) : 100;
+    const int32_t p = force->bBoostHisakuTarget(static_cast<EHisaku>(kHisakuSeizou)) ? nAdjustParam(842) : 100;
     return nMax1(y * rate * p / 10'000);
 }

@@ -7,9 +7,6 @@
 #include "rules/quorfunc.h"
 
 namespace {
-
-int32_t nParam(int32_t id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
-
 constexpr int32_t kParamLevelDown = 807;
 constexpr int32_t kParamCostPerTech = 335;
 constexpr int32_t kParamCostTechBase = 336;
@@ -29,7 +26,7 @@ int32_t CHouse::nGetLevel() const {
     int32_t level = design->nGetLevel();
     const CForce* force = pGetForce();
     if (force != nullptr && force->bBoostHisakuTarget(static_cast<EHisaku>(kHisakuLevelDown))) {
-        level -= nParam(kParamLevelDown);
+        level -= nAdjustParam(kParamLevelDown);
         if (level < 1) {
             level = 1;
         }
@@ -130,7 +127,7 @@ int32_t CHouse::nGetToushiCost() const {
     }
     const int32_t t13 = force->nGetTechnologyLevel(kTechConstruction);
     const int32_t base = next->nGetKensetsuCostBase();
-    int32_t cost = t13 < 1 ? base * 100 : base * (100 - (t13 * nParam(kParamCostPerTech) + nParam(kParamCostTechBase)));
+    int32_t cost = t13 < 1 ? base * 100 : base * (100 - (t13 * nAdjustParam(kParamCostPerTech) + nAdjustParam(kParamCostTechBase)));
     cost /= 100;
     return nApplyConstructionPlan(cost, force);
 }

@@ -36,6 +36,7 @@ namespace {
 
 thread_local SThreadImpl* t_current = nullptr;
 std::atomic<int> g_coreCount{3};
+std::atomic<uint32_t> g_uiRunning{0};
 
 void Release(SThreadImpl* impl)
 {
@@ -70,6 +71,7 @@ void* HostEntry(void* arg)
     pthread_mutex_unlock(&impl->lock);
     t_current = nullptr;
     Release(impl);
+    g_uiRunning.fetch_sub(1);
     return nullptr;
 }
 
@@ -95,7 +97,9 @@ bool bThreadCreate(SThread* thread, ThreadEntry entry, int argc, void* argv, voi
     impl->priority = priority;
     impl->affinity = affinity;
     impl->stackSize = stackSize;
+    g_uiRunning.fetch_add(1);
     if (pthread_create(&impl->handle, nullptr, HostEntry, impl) != 0) {
+        g_uiRunning.fetch_sub(1);
         pthread_cond_destroy(&impl->cond);
         pthread_mutex_destroy(&impl->lock);
         std::free(impl);
@@ -235,6 +239,12 @@ bool bThreadCancelRequested()
 }
 
 uint64_t ThreadCurrentId() { return static_cast<uint64_t>(pthread_self()); }
+
+uint32_t uiThreadRunningCount()
+{
+    const uint32_t running = g_uiRunning.load();
+    return t_current != nullptr && running > 0 ? running - 1 : running;
+}
 
 int nGetCoreCount() { return g_coreCount.load(); }
 

@@ -41,6 +41,9 @@ uint32_t uiThreadGetStackSize(const SThread* thread);
 bool bThreadCancelRequested();
 // An identifier of the calling host thread, stable for its life.
 uint64_t ThreadCurrentId();
+// Host threads made by bThreadCreate whose run has not ended yet (a thread not yet resumed counts),
+// the calling thread left out: the orderly end of the program checks that none is left.
+uint32_t uiThreadRunningCount();
 
 // Number of processor cores the game sees; 3 unless a test sets another.
 int nGetCoreCount();

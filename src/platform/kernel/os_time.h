@@ -36,6 +36,15 @@ inline int64_t OSMillisecondsToTicks(int64_t ms) { return ms * (kTicksPerSecond 
 // Divides by the ticks of one millisecond, so present-day tick counts do not overflow.
 inline int64_t OSTicksToMilliseconds(int64_t ticks) { return ticks / (kTicksPerSecond / 1000); }
 
+// The system time in milliseconds (ticks x 1000 / (bus clock / 4), from the system information),
+// cut to 32 bits: waits and animations compare only differences of it, which survive the wrap.
+// Divides by the ticks of one millisecond, so present-day tick counts do not overflow the product.
+inline uint32_t uiOSGetTimeMs32()
+{
+    const int64_t ticksPerMs = static_cast<int64_t>(OSGetSystemInfo()->busClockSpeed) / 4 / 1000;
+    return static_cast<uint32_t>(OSGetTime() / ticksPerMs);
+}
+
 namespace plat {
 
 // While the stepped clock runs, OSGetTime returns its value and OSSleepTicks advances it instead

@@ -15,7 +15,7 @@ bool bProcExitRequested();
 // The exit script: the exit is requested at the frames-th frame counted from now (ProcCountFrame);
 // 0 removes the script.
 void ProcSetExitAfterFrames(uint32_t frames);
-// One frame has passed (the main core's message processing counts them).
+// One frame has passed (the GPU stand-in counts each presented frame).
 void ProcCountFrame();
 // Forgets the exit request and the script (tests).
 void ProcResetExit();

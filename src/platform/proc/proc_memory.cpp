@@ -1,4 +1,4 @@
-// The MEM1 area's size and the foreground frame heap over one static block.
+// The MEM1 area's size and the MEM1 and foreground frame heaps, each over one static block.
 #include "platform/proc/proc_memory.h"
 
 #include <mutex>
@@ -13,6 +13,8 @@ namespace {
 
 alignas(64) uint8_t s_aForeground[kProcForegroundSize];
 SMEMHeap s_Foreground = {s_aForeground, kProcForegroundSize, 0};
+alignas(64) uint8_t s_aMem1[kProcMem1HeapSize];
+SMEMHeap s_Mem1 = {s_aMem1, kProcMem1HeapSize, 0};
 std::mutex s_Lock;
 
 bool bValidAlign(int32_t align, uint32_t* out)
@@ -48,7 +50,13 @@ int32_t OSGetMemBound(OSMemoryType type, uint32_t* start, uint32_t* size)
 
 MEMHeapHandle MEMGetBaseHeapHandle(MEMBaseHeapType arena)
 {
-    return arena == MEM_BASE_HEAP_FOREGROUND ? &s_Foreground : nullptr;
+    switch (arena) {
+    case MEM_BASE_HEAP_MEM1:
+        return &s_Mem1;
+    case MEM_BASE_HEAP_FOREGROUND:
+        return &s_Foreground;
+    }
+    return nullptr;
 }
 
 uint32_t MEMGetAllocatableSizeForFrmHeapEx(MEMHeapHandle heap, int32_t align)
@@ -75,6 +83,15 @@ void* MEMAllocFromFrmHeapEx(MEMHeapHandle heap, uint32_t size, int32_t align)
     }
     heap->uiUsed = static_cast<uint32_t>(offset + size);
     return heap->pStart + offset;
+}
+
+void MEMFreeToFrmHeap(MEMHeapHandle heap, MEMFrmHeapFreeMode mode)
+{
+    if (heap == nullptr || mode != MEM_FRM_HEAP_FREE_ALL) {
+        return;
+    }
+    std::lock_guard<std::mutex> guard(s_Lock);
+    heap->uiUsed = 0;
 }
 
 namespace plat {

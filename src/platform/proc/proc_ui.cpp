@@ -97,7 +97,6 @@ ProcUIStatus ProcUIProcessMessages(bool /*block*/)
         return PROCUI_STATUS_IN_FOREGROUND;
     }
     ++s_uiPasses;
-    plat::ProcCountFrame();
     if (s_ePhase == PHASE_EXITING) {
         return PROCUI_STATUS_EXITING;
     }

@@ -11,6 +11,9 @@ class CActionUnit;
 
 class CStrategyAlgoManager {
 public:
+    // Made once at start-up. Recorded: "CStrategyAlgoManager::CStrategyAlgoManager".
+    CStrategyAlgoManager();
+
     // Updates the AI's tally of the soldiers committed in action units (made: 1 when the unit is made,
     // 0 when it ends). Stand-in until the AI exists: records the call with the unit's slot and made.
     static void UpdateJissitsuHeisou(CActionUnit* unit, int32_t made);
@@ -30,3 +33,6 @@ public:
     // Every city's flags cleared.
     static void ClearCityRoles();
 };
+
+// The one strategy AI manager of the program, made by start-up; null until then.
+extern CStrategyAlgoManager* g_pStrategyAlgoManager;

@@ -9,9 +9,6 @@ namespace {
 
 constexpr int32_t kLimitStep = 500;
 constexpr int32_t kSoldierCeiling = 999'999;
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 // The largest multiple of 500 that is not above value.
 int32_t nFloorToStep(int32_t value) {
     const int64_t v = value;
@@ -32,8 +29,8 @@ int32_t CStrategyAlgoUtil::nCalcJuryouLimitFood(const CForce* force) {
         return 0;
     }
     const int32_t perHundred = nGetEatFoodOneMonthPerHundred(force->eGetNumber(), 0, 0);
-    const int32_t need = force->CalcTotalAllSoldier() * perHundred / 100 * Param(372) / 100;
-    return nFloorToStep(FuncMin(Param(67), need) - seat->nGetFood());
+    const int32_t need = force->CalcTotalAllSoldier() * perHundred / 100 * nAdjustParam(372) / 100;
+    return nFloorToStep(FuncMin(nAdjustParam(67), need) - seat->nGetFood());
 }
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitGold(const CForce* force) {
@@ -41,7 +38,7 @@ int32_t CStrategyAlgoUtil::nCalcJuryouLimitGold(const CForce* force) {
     if (seat == nullptr) {
         return 0;
     }
-    return nFloorToStep(FuncMax(Param(367) - seat->nGetGold(), 0));
+    return nFloorToStep(FuncMax(nAdjustParam(367) - seat->nGetGold(), 0));
 }
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitSoldier(const CForce* force) {

@@ -10,9 +10,6 @@
 namespace {
 
 constexpr int32_t kHisakuTypeBattle = 2;
-
-int32_t Param(int32_t n) { return nGetAdjustParam(static_cast<EAdjustParam>(n)); }
-
 bool HasSkill(const CPerson& person, int32_t skill) { return person.IsGetSkills(static_cast<ESkill>(skill)); }
 
 bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
@@ -63,19 +60,19 @@ int32_t CStrategyAlgoUtil::nCalcSentouryoku(EPerson number, int32_t attacking, i
     const int32_t tousotsu = baseOnly != 0 ? person->nGetTousotsuBG() : person->nGetTousotsu();
     const int32_t buryoku = baseOnly != 0 ? person->nGetBuryokuBG() : person->nGetBuryoku();
     const int32_t chiryoku = baseOnly != 0 ? person->nGetChiryokuBG() : person->nGetChiryoku();
-    int32_t strength = tousotsu * Param(99) + buryoku * Param(100) + chiryoku * Param(101);
+    int32_t strength = tousotsu * nAdjustParam(99) + buryoku * nAdjustParam(100) + chiryoku * nAdjustParam(101);
     const int32_t tactic = person->eGetTactics();
     if (IsOneOf(tactic, {1, 53, 54, 55, 66, 69, 70, 76}) || (tactic >= 57 && tactic <= 64)) {
-        strength += Param(102);
+        strength += nAdjustParam(102);
     }
     if (HasSkill(*person, 10)) {
-        strength += Param(103);
+        strength += nAdjustParam(103);
     }
     if (HasSkill(*person, 19)) {
-        strength += Param(104);
+        strength += nAdjustParam(104);
     }
     if (attacking != 0 && HasSkill(*person, 15)) {
-        strength += Param(105);
+        strength += nAdjustParam(105);
     }
     if (bSenyouHeikaBushou(person)) {
         strength += 10;

@@ -1,11 +1,35 @@
 // The pad manager (least body): one instance from the engine system's allocator that records its
-// creation, termination and per-frame updates; no controller is read yet.
+// creation, termination and per-frame updates; no controller is read yet, so the raw pad data is
+// always that of no input.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "core/system/cafe_system.h"
+#include "gamedata/stand_in_journal.h"
+
+// The GamePad's state of one frame: buttons held, pressed and released this frame, and the touch.
+struct SCafeDrcStatus {
+    uint32_t uiHold;
+    uint32_t uiTrigger;
+    uint32_t uiRelease;
+    int32_t nTouchValid;  // 1 while the screen is touched
+    uint16_t usTouchX;
+    uint16_t usTouchY;
+};
+
+// Another controller's state of one frame.
+struct SCafeControllerStatus {
+    int32_t nConnected;
+    uint32_t uiHold;
+    uint32_t uiTrigger;
+    uint32_t uiRelease;
+};
+
+// The other controllers read besides the GamePad.
+constexpr int32_t kCafeControllerCount = 4;
 
 class CCafePadManager {
 public:
@@ -45,6 +69,19 @@ public:
     void Init() { ++s_uiInitCount; }
     void Term() { ++s_uiTermCount; }
     void Update() { ++m_uiUpdateCount; }
+
+    // The raw state of this frame: the GamePad into drc, kCafeControllerCount controllers into
+    // controllers (either may be null). No pad is read: nothing held, touched or connected.
+    void GetCafePadRawData(SCafeDrcStatus* drc, SCafeControllerStatus* controllers) const
+    {
+        g_StandInJournal.Record("CCafePadManager::GetCafePadRawData");
+        if (drc != nullptr) {
+            std::memset(drc, 0, sizeof(*drc));
+        }
+        if (controllers != nullptr) {
+            std::memset(controllers, 0, sizeof(*controllers) * kCafeControllerCount);
+        }
+    }
 
     // The call journal.
     uint32_t uiGetUpdateCount() const { return m_uiUpdateCount; }

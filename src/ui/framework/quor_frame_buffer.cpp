@@ -1,6 +1,7 @@
-// The portrait cache's least form: blank sheets per size class and recorded requests.
+// The portrait cache's least form: blank sheets per size class, recorded requests, and its start and end.
 #include "ui/framework/quor_frame_buffer.h"
 
+#include "gamedata/stand_in_journal.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/surface_draw_journal.h"
 
@@ -52,3 +53,24 @@ CQuorFrameBuffer* GetQuorFrameBuffer() { return &s_FrameBuffer; }
 int32_t quorframebuffer::create(int32_t face, enDiffSize size, CQuorSurface*& surface, int32_t& index, RECT& rect) {
     return GetQuorFrameBuffer()->nCreate(face, size, surface, index, rect);
 }
+
+namespace {
+
+ovra::IMemoryAllocator* s_pFrameBufferHeap = nullptr;
+bool s_bFrameBufferInit = false;
+
+}  // namespace
+
+void InitQuorFrameBuffer(ovra::IMemoryAllocator* heap) {
+    g_StandInJournal.Record("InitQuorFrameBuffer");
+    s_pFrameBufferHeap = heap;
+    s_bFrameBufferInit = true;
+}
+
+void TermQuorFrameBuffer() {
+    g_StandInJournal.Record("TermQuorFrameBuffer");
+    s_pFrameBufferHeap = nullptr;
+    s_bFrameBufferInit = false;
+}
+
+bool isQuorFrameBufferInit() { return s_bFrameBufferInit; }

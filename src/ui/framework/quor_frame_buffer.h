@@ -37,3 +37,14 @@ namespace quorframebuffer {
 // the cache's answer (1 found, 0 none, with surface null).
 int32_t create(int32_t face, enDiffSize size, CQuorSurface*& surface, int32_t& index, RECT& rect);
 }  // namespace quorframebuffer
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+// Starts the image cache with its heap (the start-up's frame-buffer heap) / ends it; the cache answers
+// requests also when not started (least form).
+void InitQuorFrameBuffer(ovra::IMemoryAllocator* heap);
+void TermQuorFrameBuffer();
+// Whether InitQuorFrameBuffer ran and TermQuorFrameBuffer did not since.
+bool isQuorFrameBufferInit();

@@ -1,4 +1,4 @@
-// The sprite-screen list and the screen effect's least form.
+// The sprite-screen list and the screen effect's least form (nesting and level).
 #include "ui/framework/quor_sprite_screen.h"
 
 #include "ui/framework/surface_draw_journal.h"
@@ -10,13 +10,17 @@ uint32_t s_uiScreenNum = 0;
 
 }  // namespace
 
-bool CQuorScreenEffect::bBeginEffect(uint32_t colour, int32_t level, EFFECT_TYPE type, int32_t /*option*/, int32_t ms,
+bool CQuorScreenEffect::bBeginEffect(uint32_t priority, int32_t level, EFFECT_TYPE type, int32_t /*option*/, int32_t ms,
                                      int32_t /*wait*/) {
-    m_bActive = true;
+    ++m_nNest;
+    m_uiPriority = priority;
+    m_eType = type;
+    // Nothing is drawn: the fade is at its target at once.
+    m_nLevel = level < 0 ? 0 : (level > kLevelMax ? kLevelMax : level);
     SDrawCall call{};
     call.eCall = EDrawCall::BEGIN_EFFECT;
     call.pTarget = this;
-    call.uiColour = colour;
+    call.uiColour = priority;
     call.nValue = level;
     call.nX = type;
     call.nFont = ms;
@@ -25,10 +29,16 @@ bool CQuorScreenEffect::bBeginEffect(uint32_t colour, int32_t level, EFFECT_TYPE
 }
 
 bool CQuorScreenEffect::bEndEffect(int32_t ms, int32_t /*option*/, int32_t /*wait*/) {
-    m_bActive = false;
+    if (m_nNest == 0) {
+        return true;
+    }
+    if (--m_nNest == 0) {
+        m_nLevel = 0;
+    }
     SDrawCall call{};
     call.eCall = EDrawCall::END_EFFECT;
     call.pTarget = this;
+    call.nValue = m_nNest;
     call.nFont = ms;
     RecordDrawCall(call);
     return true;
@@ -36,6 +46,11 @@ bool CQuorScreenEffect::bEndEffect(int32_t ms, int32_t /*option*/, int32_t /*wai
 
 CQuorSpriteScreen* CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen() {
     return s_uiScreenNum != 0 ? s_apScreen[s_uiScreenNum - 1] : nullptr;
+}
+
+bool CQuorSpriteScreenManager::isActiveEffectAtLevel(int32_t level) {
+    const CQuorSpriteScreen* screen = pcManagedGetActiveSpriteScreen();
+    return screen == nullptr || screen->pGetScreenEffect()->nGetLevel() == level;
 }
 
 void CQuorSpriteScreenManager::AddSpriteScreen(CQuorSpriteScreen* screen) {

@@ -207,6 +207,20 @@ void CQuorSurface::DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count)
     count = 0;
 }
 
+CQuorSurface* CQuorSurface::pNewFromAllocator(ovra::IMemoryAllocator* allocator)
+{
+    if (allocator == nullptr) {
+        return nullptr;
+    }
+    void* block = allocator->Alloc(sizeof(CQuorSurface), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    if (block == nullptr) {
+        return nullptr;
+    }
+    CQuorSurface* surface = new (block) CQuorSurface();
+    surface->SetAllocator(allocator);
+    return surface;
+}
+
 void CQuorSurface::Destroy()
 {
     delete[] m_pdwImage;

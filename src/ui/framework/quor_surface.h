@@ -83,6 +83,10 @@ public:
     // surfaces becomes null and count 0. Nothing else happens for a null array or a count of 0.
     static void DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count);
 
+    // A new empty surface object from the allocator (tag 40) that remembers it, so that Clear gives it
+    // back; null without an allocator or when the memory cannot be had.
+    static CQuorSurface* pNewFromAllocator(ovra::IMemoryAllocator* allocator);
+
     // Releases the image and forgets the allocator (a surface of an array keeps its array's).
     void Destroy();
     // Destroys the surface and, once only, gives the object back to the allocator it came from; a

@@ -11,8 +11,8 @@ enum class EDrawCall : int32_t {
     DRAW,          // a surface draw: param holds it
     FILL,          // a whole-surface fill: nValue the fill value
     TEXT,          // a text drawn: the text, its position, colours and font
-    BEGIN_EFFECT,  // a screen effect started: colour, level, type, time
-    END_EFFECT,    // a screen effect ended: time
+    BEGIN_EFFECT,  // a screen effect started: priority, level, type, time
+    END_EFFECT,    // a screen effect ended once: time, begins still open
     FRAME_BUFFER,  // a face image asked of the portrait cache: face, size class
 };
 
@@ -22,10 +22,10 @@ struct SDrawCall {
     EDrawCall eCall;
     const void* pTarget;  // the surface drawn on, or the screen effect
     CQuorSurface::SDrawParameter param;
-    int32_t nValue;  // fill value, effect level, face number
+    int32_t nValue;  // fill value, effect level (begins still open at an end), face number
     int32_t nX;      // text position; effect type; size class
     int32_t nY;
-    uint32_t uiColour;  // text colour; effect colour
+    uint32_t uiColour;  // text colour; effect priority
     uint32_t uiColour2; // text edge colour
     int32_t nFont;      // font type; effect time in milliseconds
     char szText[kTextMax + 1];

@@ -1,4 +1,5 @@
-// The layout helpers that load uncompressed 32-bit images into surfaces.
+// The layout helpers: uncompressed 32-bit images loaded into surfaces, linear key-frame curves and
+// the alpha test that cuts a picture to the shape of a mask.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +13,25 @@ class IMemoryAllocator;
 }  // namespace ovra
 
 namespace LayoutHelper {
+
+// One key of a value curve: a time (in the caller's unit, frames as a rule) and the value there.
+struct S_ANIME_PARAM {
+    int32_t nTime;
+    int32_t nValue;
+};
+
+// The value of a curve at time, interpolated linearly between the keys (given in ascending time, at
+// least one): the first key's value before the first key, the last key's value after the last one or
+// with one key. Between keys (t0, a) and (t1, b), the first pair with t0 <= time <= t1 and t0 != t1,
+// (b x (time - t0) + a x (t1 - time)) / (t1 - t0) in wrapping 32-bit arithmetic, rounding toward zero;
+// no such pair gives the last key's value. Null keys or a count below 1 give 0.
+int32_t CalcLinearAnimeParam(int32_t time, const S_ANIME_PARAM* keys, int32_t count);
+
+// Cuts the rectangle (pos, region's size) of surface to the shape of what work holds in region: draws
+// that rectangle of surface onto work at region (alpha 255, colour 0x00404040, access mode 0, draw
+// type 6), clears surface to 0, then copies work's region back to pos. Nothing when either surface
+// is null.
+void SurfaceAlphaTest(CQuorSurface* surface, const CNPOINT& pos, CQuorSurface* work, const CREGION& region);
 
 // Reads an uncompressed image of imageSize pixels (4 bytes a pixel, rows of imageSize.x pixels, top
 // row first, no header) from the stream's position and copies its from rectangle into the to

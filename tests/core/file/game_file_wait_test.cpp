@@ -58,7 +58,8 @@ TEST_F(GameFileWait, PumpedPassesDrawAFrameOnlyAfterMoreThan15Ms)
         UpdateWaitRead(1);
         EXPECT_EQ(Frames(), base + 2);
         const SShellServiceJournal j = GetShellServiceJournal();
-        EXPECT_EQ(j.uiUpdateLoadingCount, j.uiRenderSceneCount);  // the loading screen before each frame
+        // The loading screen before each frame, and once more inside it.
+        EXPECT_EQ(j.uiUpdateLoadingCount, 2 * j.uiRenderSceneCount);
         EXPECT_EQ(j.uiPresentCount, 0u);
         plat::SteppedClockStop();
     }
@@ -84,11 +85,13 @@ TEST_F(GameFileWait, UnpumpedPassesServiceTheConsoleAndSleepWhenNoOverlayShows)
     UpdateWaitRead(0);
     UpdateWaitRead(0);
     EXPECT_EQ(NowMs() - t0, 32);
-    // An overlay showing: presented, no sleep.
-    SetSystemOverlayShowing(1);
+    // The error viewer on screen: presented, no sleep.
+    ASSERT_EQ(errors.bSetupErrEula(), 1);
+    ASSERT_EQ(errors.bRequestOpenErrMsg(1, E_CAFE_SCREEN_BOTH, nullptr), 1);
     t0 = NowMs();
     UpdateWaitRead(0);
     EXPECT_EQ(NowMs() - t0, 0);
+    errors.CleanupErrEula();
     EXPECT_EQ(errors.uiGetUpdateCount(), 3u);
     EXPECT_EQ(home.uiGetUpdateCount(), 3u);
     EXPECT_EQ(CCafePadManager::pGetInstance()->uiGetUpdateCount() - padBase, 3u);

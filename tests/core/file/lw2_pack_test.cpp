@@ -26,7 +26,7 @@ using testcodec::MakeSample;
 using testcodec::SLw2PackEntry;
 using Bytes = std::vector<uint8_t>;
 
-void PutBe32(Bytes& b, size_t at, uint32_t v)
+void PutBe32At(Bytes& b, size_t at, uint32_t v)
 {
     for (size_t i = 0; i < 4; ++i) {
         b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
@@ -155,7 +155,7 @@ TEST(Lw2Pack, BrokenPacksFailToOpenOrToRead)
     const uint32_t dir = 272;
     auto patched = [&good](size_t at, uint32_t value) {
         Bytes b = good;
-        PutBe32(b, at, value);
+        PutBe32At(b, at, value);
         return b;
     };
 
@@ -194,7 +194,7 @@ TEST(Lw2Pack, BrokenPacksFailToOpenOrToRead)
         {"plain data offset far out", patched(e1 + 8, 0xFFFFFF00u), 1, 3000},
         {"plain size larger than the pack", [&] {
              Bytes b = patched(e1, 0x7FFFFFFFu);
-             PutBe32(b, e1 + 4, 0x7FFFFFFFu);
+             PutBe32At(b, e1 + 4, 0x7FFFFFFFu);
              return b;
          }(), 1, 0xFFFFFFFFu},
         {"decoded size above capacity", good, 0, 9999},
@@ -298,7 +298,7 @@ TEST(Lw2Pack, MemoryReaderOwnsACopyOrBorrowsTheBytes)
     std::unique_ptr<uint8_t[]> tinyMemory(new uint8_t[512]);
     ASSERT_TRUE(tiny.Init(tinyMemory.get(), 512, 4, 4, 16));
     EXPECT_FALSE(copied.bOpen(pack.data(), static_cast<int32_t>(pack.size()), 1, &tiny));
-    PutBe32(pack, 280, 100);
+    PutBe32At(pack, 280, 100);
     EXPECT_FALSE(copied.bOpen(pack.data(), static_cast<int32_t>(pack.size()), 1, heap.pGet()));
     EXPECT_EQ(heap.pGet()->GetUsedSize(), 0u);
     EXPECT_FALSE(copied.IsEnable());

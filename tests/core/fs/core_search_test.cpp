@@ -11,7 +11,7 @@ using fstest::FileSystemFixture;
 using fstest::ReadHostFile;
 using fstest::WriteHostFile;
 
-constexpr ovra::OVRA_FS_PRIORITY kPrio = ovra::OVRA_FS_PRIORITY_2;
+constexpr ovra::OVRA_FS_PRIORITY kSearchPrio = ovra::OVRA_FS_PRIORITY_2;
 
 class Searches : public FileSystemFixture {
 protected:
@@ -30,7 +30,7 @@ protected:
         std::vector<std::string> names;
         ovra::S_FILE_INFO info{};
         uint64_t handle = 0;
-        int32_t result = m_pFs->FindFirstFile(pattern, flags, kPrio, &info, &handle, async);
+        int32_t result = m_pFs->FindFirstFile(pattern, flags, kSearchPrio, &info, &handle, async);
         if (result == ovra::OVRA_FS_OK && async != 0) {
             result = Settle(handle);
         }
@@ -91,10 +91,10 @@ TEST_F(Searches, ListFilesMatchingTheFilterAndSkipDirectories)
 
     ovra::S_FILE_INFO info{};
     uint64_t handle = 0;
-    EXPECT_EQ(m_pFs->FindFirstFile("dir/*", 0, kPrio, nullptr, &handle, 0), ovra::OVRA_FS_E_PARAM);
-    EXPECT_EQ(m_pFs->FindFirstFile("dir/*", 0, kPrio, &info, nullptr, 0), ovra::OVRA_FS_E_PARAM);
+    EXPECT_EQ(m_pFs->FindFirstFile("dir/*", 0, kSearchPrio, nullptr, &handle, 0), ovra::OVRA_FS_E_PARAM);
+    EXPECT_EQ(m_pFs->FindFirstFile("dir/*", 0, kSearchPrio, &info, nullptr, 0), ovra::OVRA_FS_E_PARAM);
     // A search handle is no file and the reverse.
-    ASSERT_EQ(m_pFs->FindFirstFile("dir/*", 0, kPrio, &info, &handle, 0), ovra::OVRA_FS_OK);
+    ASSERT_EQ(m_pFs->FindFirstFile("dir/*", 0, kSearchPrio, &info, &handle, 0), ovra::OVRA_FS_OK);
     char byte = 0;
     uint64_t done = 0;
     EXPECT_EQ(m_pFs->ReadFile(handle, &byte, 1, &done, 0), ovra::OVRA_FS_E_KIND);
@@ -119,7 +119,7 @@ TEST_F(Searches, TheRootListsTheMountPointsAsDirectories)
     ASSERT_EQ(m_pFs->CreateMountPoint("/vol/save/x", "/extra"), ovra::OVRA_FS_OK);
     ovra::S_FILE_INFO info{};
     uint64_t handle = 0;
-    ASSERT_EQ(m_pFs->FindFirstFile("/*", 0, kPrio, &info, &handle, 0), ovra::OVRA_FS_OK);
+    ASSERT_EQ(m_pFs->FindFirstFile("/*", 0, kSearchPrio, &info, &handle, 0), ovra::OVRA_FS_OK);
     EXPECT_STREQ(info.szPath, "/extra");
     EXPECT_EQ(info.uiKind, ovra::OVRA_FS_ENTRY_MOUNT_POINT);
     EXPECT_EQ(info.uiDeviceType, 0u);

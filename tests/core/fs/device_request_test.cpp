@@ -18,7 +18,7 @@ using devtest::CCallWatch;
 
 namespace {
 
-constexpr uint64_t kChunk = 262144;
+constexpr uint64_t kRequestChunk = 262144;
 
 class DeviceRequestTest : public devtest::DeviceFixture {
 protected:
@@ -148,9 +148,9 @@ TEST_F(DeviceRequestTest, AReadMovesOneChunkPerTurn)
     ASSERT_NE(a, nullptr);
     std::vector<uint8_t> buffer(600000);
     StageRead(a, buffer.data(), 0, 600000);
-    EXPECT_EQ(m_pDevice->OnRead(a, kChunk), 337856);
-    EXPECT_EQ(m_pDevice->OnRead(a, kChunk), 75712);
-    EXPECT_EQ(m_pDevice->OnRead(a, kChunk), 0);
+    EXPECT_EQ(m_pDevice->OnRead(a, kRequestChunk), 337856);
+    EXPECT_EQ(m_pDevice->OnRead(a, kRequestChunk), 75712);
+    EXPECT_EQ(m_pDevice->OnRead(a, kRequestChunk), 0);
     EXPECT_EQ(plat::uiFsGetCallCount(plat::FS_CALL_READ), 3u);
     a->Lock();
     EXPECT_EQ(a->m_ullPosition, 600000u);
@@ -303,11 +303,11 @@ TEST_F(DeviceRequestTest, OnlyTheLastUserClosesThePlatformFile)
 
 TEST_F(DeviceRequestTest, ACloseOnAnotherThreadDoesNotShareTheWorkersCommandBlock)
 {
-    _CCafeFileObject* a = OpenWith(0, "a.bin", devtest::Pattern(2 * kChunk, 1), OVRA_FS_OPEN_READ);
+    _CCafeFileObject* a = OpenWith(0, "a.bin", devtest::Pattern(2 * kRequestChunk, 1), OVRA_FS_OPEN_READ);
     _CCafeFileObject* b = OpenWith(1, "b.bin", devtest::Pattern(10, 2), OVRA_FS_OPEN_READ);
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    std::vector<uint8_t> buffer(2 * kChunk);
+    std::vector<uint8_t> buffer(2 * kRequestChunk);
     CCallWatch watch;
     watch.HoldAt(plat::FS_CALL_READ, 1);
     ASSERT_EQ(a->ReadAsync(0, buffer.data(), buffer.size(), nullptr, nullptr), 0);
@@ -322,7 +322,7 @@ TEST_F(DeviceRequestTest, ACloseOnAnotherThreadDoesNotShareTheWorkersCommandBloc
 
     watch.Release();
     EXPECT_EQ(Finish(a), OVRA_FS_STATUS_READY);
-    EXPECT_EQ(buffer, devtest::Pattern(2 * kChunk, 1));
+    EXPECT_EQ(buffer, devtest::Pattern(2 * kRequestChunk, 1));
 }
 
 // ---- searches ----
@@ -457,7 +457,7 @@ TEST_F(DeviceSearchTest, AnEntryNameTooLongForTheRecordIsRefused)
 
 // ---- user files ----
 
-struct SUserFile {
+struct SRequestUserFile {
     std::vector<uint8_t> Data;
     uint64_t ullCursor = 0;
     int32_t nOpens = 0;
@@ -472,14 +472,14 @@ struct SUserFile {
 
 int32_t UserOpen(const char*, uint32_t, uint32_t* handle, void* user)
 {
-    ++static_cast<SUserFile*>(user)->nOpens;
+    ++static_cast<SRequestUserFile*>(user)->nOpens;
     *handle = 77;
     return 0;
 }
-void UserClose(uint32_t, void* user) { ++static_cast<SUserFile*>(user)->nCloses; }
+void UserClose(uint32_t, void* user) { ++static_cast<SRequestUserFile*>(user)->nCloses; }
 int32_t UserRead(uint32_t, void* buffer, uint64_t size, uint64_t* done, void* user)
 {
-    SUserFile* f = static_cast<SUserFile*>(user);
+    SRequestUserFile* f = static_cast<SRequestUserFile*>(user);
     f->ReadSizes.push_back(size);
     if (f->nReadResult != 0) {
         const int32_t r = f->nReadResult;
@@ -495,7 +495,7 @@ int32_t UserRead(uint32_t, void* buffer, uint64_t size, uint64_t* done, void* us
 }
 int32_t UserWrite(uint32_t, const void* buffer, uint64_t size, uint64_t* done, void* user)
 {
-    SUserFile* f = static_cast<SUserFile*>(user);
+    SRequestUserFile* f = static_cast<SRequestUserFile*>(user);
     uint64_t n = size - static_cast<uint64_t>(f->llShortBy);
     f->llShortBy = 0;
     if (f->ullCursor + n > f->Data.size()) {
@@ -508,7 +508,7 @@ int32_t UserWrite(uint32_t, const void* buffer, uint64_t size, uint64_t* done, v
 }
 int32_t UserSeek(uint32_t, uint64_t position, int32_t origin, uint64_t* newPosition, void* user)
 {
-    SUserFile* f = static_cast<SUserFile*>(user);
+    SRequestUserFile* f = static_cast<SRequestUserFile*>(user);
     ++f->nSeeks;
     EXPECT_EQ(origin, 0);
     f->ullCursor = position + static_cast<uint64_t>(f->llSeekMiss);
@@ -518,7 +518,7 @@ int32_t UserSeek(uint32_t, uint64_t position, int32_t origin, uint64_t* newPosit
 }
 int32_t UserSize(uint32_t, uint64_t* size, void* user)
 {
-    *size = static_cast<SUserFile*>(user)->Data.size();
+    *size = static_cast<SRequestUserFile*>(user)->Data.size();
     return 0;
 }
 int32_t UserTimes(uint32_t, S_FILE_TIME* creation, S_FILE_TIME* second, S_FILE_TIME* third, void*)
@@ -531,11 +531,11 @@ int32_t UserTimes(uint32_t, S_FILE_TIME* creation, S_FILE_TIME* second, S_FILE_T
     }
     return 0;
 }
-int32_t UserFlush(uint32_t, void* user) { return static_cast<SUserFile*>(user)->nFlushResult; }
+int32_t UserFlush(uint32_t, void* user) { return static_cast<SRequestUserFile*>(user)->nFlushResult; }
 
 class DeviceUserFileTest : public DeviceRequestTest {
 protected:
-    _CCafeFileObject* OpenUser(int32_t slot, SUserFile* file, uint64_t readChunk)
+    _CCafeFileObject* OpenUser(int32_t slot, SRequestUserFile* file, uint64_t readChunk)
     {
         S_FILE_USER_OPEN_PARAM param{};
         param.uiKind = OVRA_FS_USER_KIND_HOST;
@@ -574,7 +574,7 @@ protected:
 
 TEST_F(DeviceUserFileTest, UserReadsUseTheFilesOwnChunkAndSeekWhenNeeded)
 {
-    SUserFile file;
+    SRequestUserFile file;
     file.Data = devtest::Pattern(5000, 4);
     _CCafeFileObject* u = OpenUser(0, &file, 1000);
     ASSERT_NE(u, nullptr);
@@ -612,7 +612,7 @@ TEST_F(DeviceUserFileTest, UserFailuresCloseTheFile)
         {0, 0, 4, OVRA_FS_E_ACCESS},   // a seek that lands elsewhere
     };
     for (const SCase& c : cases) {
-        SUserFile file;
+        SRequestUserFile file;
         file.Data = devtest::Pattern(100, 1);
         _CCafeFileObject* u = OpenUser(0, &file, 0);
         ASSERT_NE(u, nullptr);
@@ -631,7 +631,7 @@ TEST_F(DeviceUserFileTest, UserFailuresCloseTheFile)
 
 TEST_F(DeviceUserFileTest, UserWritesAndFlush)
 {
-    SUserFile file;
+    SRequestUserFile file;
     file.Data = devtest::Pattern(100, 1);
     _CCafeFileObject* u = OpenUser(0, &file, 0);
     ASSERT_NE(u, nullptr);
@@ -667,7 +667,7 @@ TEST_F(DeviceUserFileTest, UserWritesAndFlush)
 
 TEST_F(DeviceUserFileTest, MissingCallbacksFailInsteadOfBeingCalled)
 {
-    SUserFile file;
+    SRequestUserFile file;
     file.Data = devtest::Pattern(10, 1);
     S_FILE_USER_OPEN_PARAM param{};
     param.pOpen = &UserOpen;

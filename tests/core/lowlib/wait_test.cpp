@@ -40,11 +40,12 @@ protected:
         m_start = GetParam();
         plat::SteppedClockStart(m_start);
         g_SystemManager.ResetSystemEventJournal();
+        ASSERT_TRUE(g_SystemManager.bInit(nullptr));  // input is read through the window system
         g_WindowSystem.SetMouseDown(false);
     }
     void TearDown() override {
         g_SystemManager.ResetSystemEventJournal();
-        g_WindowSystem.SetMouseDown(false);
+        g_SystemManager.Term();
         plat::SteppedClockStop();
     }
 
@@ -84,6 +85,14 @@ TEST_P(Wait, InpWaitReturnsFalseAtOnceWhileInputIsHeld) {
     EXPECT_FALSE(bInpWait(0));
     EXPECT_FALSE(bInpWait(100));
     EXPECT_EQ(Pumps(), 0u);
+}
+
+TEST_P(Wait, InpWaitSeesNoInputBeforeTheWindowSystemStarts) {
+    g_SystemManager.Term();
+    g_WindowSystem.SetMouseDown(true);
+    Run({.msPerPump = 1});
+    EXPECT_TRUE(bInpWait(0));
+    EXPECT_EQ(Pumps(), 1u);
 }
 
 TEST_P(Wait, InpWaitTimesOutOnceMoreThanTheSpanHasPassed) {

@@ -85,7 +85,14 @@ TEST_F(ProcUI, EachExitSourceGivesExitingForGood)
     };
     const SCase cases[] = {
         {"request", 0, [] { plat::ProcRequestExit(); }},
-        {"script", 2, [] { plat::ProcSetExitAfterFrames(3); }},
+        {"script", 0,
+         [] {
+             plat::ProcSetExitAfterFrames(3);
+             for (int i = 0; i < 3; ++i) {
+                 EXPECT_FALSE(plat::bProcExitRequested());
+                 plat::ProcCountFrame();
+             }
+         }},
         {"signal", 0,
          [] {
              plat::ProcInstallSignalHandlers();

@@ -1,0 +1,153 @@
+// The null GPU: every call succeeds (a display reset unless its TV mode is refused), draws nothing
+// and is journaled; a scan-buffer swap steps the stepped clock by one frame.
+#include "platform/gx2/gx2.h"
+
+#include "platform/kernel/os_time.h"
+#include "platform/proc/proc_exit.h"
+
+namespace {
+
+// One frame at 60 frames a second, in platform ticks (60,750,000 / 60).
+constexpr int64_t kFrameTicks = kTicksPerSecond / 60;
+
+plat::SGx2Journal s_Journal = {};
+uint32_t s_uiFailingModes = 0;
+plat::Gx2CallHook s_pHook = nullptr;
+void* s_pHookContext = nullptr;
+
+void Called(plat::EGx2Call call)
+{
+    if (s_pHook != nullptr) {
+        s_pHook(s_pHookContext, call);
+    }
+}
+
+bool bModeRefused(int32_t mode) { return mode >= 0 && mode < 32 && (s_uiFailingModes & (1u << mode)) != 0; }
+
+}  // namespace
+
+void GX2Init(void* /*commandBuffer*/, uint32_t size)
+{
+    ++s_Journal.uiInitCount;
+    s_Journal.uiCommandBufferSize = size;
+    Called(plat::GX2_CALL_INIT);
+}
+
+void GX2Shutdown()
+{
+    ++s_Journal.uiShutdownCount;
+    Called(plat::GX2_CALL_SHUTDOWN);
+}
+
+bool GX2ResetDisplay(const SGX2DisplayParams* params)
+{
+    bool succeeded = false;
+    if (params != nullptr) {
+        if (s_Journal.uiResetCount < plat::kGx2ModeLogSize) {
+            s_Journal.anResetModes[s_Journal.uiResetCount] = params->nTVMode;
+        }
+        ++s_Journal.uiResetCount;
+        s_Journal.lastReset = *params;
+        succeeded = params->nValue > 0 && params->uiColourBufferCount > 0 && !bModeRefused(params->nTVMode);
+    }
+    s_Journal.bLastResetSucceeded = succeeded;
+    Called(plat::GX2_CALL_RESET_DISPLAY);
+    return succeeded;
+}
+
+void GX2InitDRC()
+{
+    ++s_Journal.uiDRCInitCount;
+    s_Journal.bDRCStarted = true;
+    Called(plat::GX2_CALL_INIT_DRC);
+}
+
+void GX2TermDRC()
+{
+    ++s_Journal.uiDRCTermCount;
+    s_Journal.bDRCStarted = false;
+    Called(plat::GX2_CALL_TERM_DRC);
+}
+
+void GX2SetTVEnable(int32_t enable)
+{
+    ++s_Journal.uiTVEnableCount;
+    s_Journal.nTVEnabled = enable != 0 ? 1 : 0;
+    Called(plat::GX2_CALL_TV_ENABLE);
+}
+
+void GX2SetDRCEnable(int32_t enable)
+{
+    ++s_Journal.uiDRCEnableCount;
+    s_Journal.nDRCEnabled = enable != 0 ? 1 : 0;
+    Called(plat::GX2_CALL_DRC_ENABLE);
+}
+
+void GX2CopyColorBufferToScanBuffer(uint32_t index, GX2ScanTarget target)
+{
+    if (target == GX2_SCAN_TARGET_DRC) {
+        ++s_Journal.uiDRCCopyCount;
+        s_Journal.uiLastDRCCopyIndex = index;
+        Called(plat::GX2_CALL_COPY_TO_DRC);
+    } else {
+        Called(plat::GX2_CALL_COPY_TO_TV);
+    }
+}
+
+void GX2SwapScanBuffers()
+{
+    ++s_Journal.uiPresentCount;
+    if (plat::bSteppedClockActive()) {
+        plat::SteppedClockAdvance(kFrameTicks);
+    }
+    // A presented frame is what the host's exit script counts.
+    plat::ProcCountFrame();
+    Called(plat::GX2_CALL_SWAP_SCAN_BUFFERS);
+}
+
+void GX2SetDefaultState()
+{
+    ++s_Journal.uiDefaultStateCount;
+    Called(plat::GX2_CALL_DEFAULT_STATE);
+}
+
+void GX2SetContextState(const void* state)
+{
+    ++s_Journal.uiContextStateCount;
+    s_Journal.pLastContextState = state;
+    Called(plat::GX2_CALL_CONTEXT_STATE);
+}
+
+void GX2Flush()
+{
+    ++s_Journal.uiFlushCount;
+    Called(plat::GX2_CALL_FLUSH);
+}
+
+void GX2DrawDone()
+{
+    ++s_Journal.uiDrawDoneCount;
+    Called(plat::GX2_CALL_DRAW_DONE);
+}
+
+namespace plat {
+
+SGx2Journal Gx2GetJournal() { return s_Journal; }
+
+void Gx2Reset()
+{
+    s_Journal = SGx2Journal{};
+    s_uiFailingModes = 0;
+    s_pHook = nullptr;
+    s_pHookContext = nullptr;
+}
+
+void Gx2FailTVModes(uint32_t mask) { s_uiFailingModes = mask; }
+
+void Gx2SetCallHook(Gx2CallHook hook, void* context)
+{
+    s_pHook = hook;
+    s_pHookContext = context;
+}
+
+}  // namespace plat

@@ -1,0 +1,103 @@
+// The top-level game object's start-up: loading a scenario over the base scenario, the resident
+// archives and start-up UI parts, the game's initialisation and the least mode loop.
+#include <cstdio>
+
+#include "core/file/err_log_file.h"
+#include "core/resource/archives_mgr.h"
+#include "core/resource/parts_mgr.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/net_config.h"
+#include "rules/quorfunc.h"
+#include "shell/cafe_cache_scenes.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/view_loading.h"
+#include "startup/startup_base_dialog.h"
+#include "text/one_narration_view_manager.h"
+
+namespace {
+
+// The base scenario every scenario is loaded over.
+constexpr EScenario kBaseScenario = static_cast<EScenario>(0);
+
+// The UI-part groups the menus of the start-up share, loaded once with the resident archives.
+constexpr EG1T kStartupPartGroups[] = {static_cast<EG1T>(82), static_cast<EG1T>(86), static_cast<EG1T>(289)};
+
+void WriteScenarioFailure(int32_t scenario)
+{
+    char text[48];
+    std::snprintf(text, sizeof(text), "failed to load scenario %d\n", static_cast<int>(scenario));
+    g_ErrLogFile.Write(text);
+}
+
+// True once the platform asked the program to exit; also without the HOME service, which alone could
+// ever ask it.
+bool bExitRequested()
+{
+    const CCafeHomeManager* home = CCafeHomeManager::pGetInstance();
+    return home == nullptr || home->isExitRequested() != 0;
+}
+
+}  // namespace
+
+bool CGame::LoadScenario(EScenario s)
+{
+    const bool baseLoaded = g_GameData.LoadScenario(kBaseScenario);
+    m_byScenario = static_cast<uint8_t>(s);
+    // A scenario over a base that did not load would leave tables of neither: it is not tried.
+    bool loaded = baseLoaded;
+    if (baseLoaded && static_cast<int32_t>(s) > 0) {
+        loaded = g_GameData.LoadScenario(s);
+    }
+    g_GameData.Initialize();
+    g_GameData.InitializeAfterScenario();
+    quorfunc::CalcAllCityDistanceData();
+    if (!loaded) {
+        WriteScenarioFailure(baseLoaded ? static_cast<int32_t>(s) : static_cast<int32_t>(kBaseScenario));
+    }
+    return loaded;
+}
+
+void CGame::Initialize()
+{
+    // The saved settings are read by the save service once it exists; until then the settings stay
+    // as they are.
+    m_nSoundStarted = 1;
+    g_AdjustParamElement.Initialize();
+    g_NetConfigElement.Initialize();
+    LoadScenario(kBaseScenario);
+    m_nMapShuffleMode = 0;
+    for (int32_t i = 0; i < kCityOrderNum; ++i) {
+        m_anCityOrder[i] = i;
+    }
+    m_nShuffleWord = 0;
+}
+
+void CGame::ReadArchives()
+{
+    if (CArchivesMgr* archives = pGetArchivesMgr()) {
+        for (int32_t id : kResidentArchives) {
+            archives->Add(id, 1);
+        }
+    }
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        for (EG1T group : kStartupPartGroups) {
+            parts->Load(group, -1, nullptr);
+        }
+    }
+    CStartupBaseDialog::CreateFromStreamBaseDialogBG();
+    CafeCacheForMainMenu();
+}
+
+bool CGame::bExecute()
+{
+    Initialize();
+    CloseNowLoading();
+    pGetOneNarrationViewManager()->bRemoveFromManager();
+    while (!bExitRequested()) {
+        DefaultRenderScene();
+    }
+    return true;
+}

@@ -1,0 +1,94 @@
+// The program entry's work: the host configuration applied before anything is opened for writing,
+// then start-up, the resident archives and the mode loop; and the process status for its result.
+#include "shell/quor_main.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/file/err_log_file.h"
+#include "platform/boss/boss_service.h"
+#include "platform/config/host_config.h"
+#include "platform/erreula/erreula.h"
+#include "platform/fs/fs_client.h"
+#include "platform/kernel/os_time.h"
+#include "platform/proc/proc_exit.h"
+#include "shell/app_end.h"
+#include "shell/game_system.h"
+#include "shell/shell_services.h"
+#include "shell/system_startup.h"
+
+namespace {
+
+// Where the stepped clock starts: a fixed moment, so that a headless run is the same every time.
+constexpr SOSCalendarTime kSteppedClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0};
+
+// The exit script's presented frames, counted from the end of start-up, so that a failed start-up
+// always reports its failure rather than an exit asked for meanwhile.
+uint32_t s_uiExitAfterFrames = 0;
+
+// Puts the configuration into effect. False with error naming the value a layer refused.
+bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
+{
+    if (!config.strContentRoot.empty() &&
+        !plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, config.strContentRoot.c_str())) {
+        *error = "content folder not usable: " + config.strContentRoot;
+        return false;
+    }
+    if (!config.strSaveRoot.empty() && !plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, config.strSaveRoot.c_str())) {
+        *error = "save folder not usable: " + config.strSaveRoot;
+        return false;
+    }
+    if (!config.strBossDir.empty() && !plat::bBossSetSourceDir(config.strBossDir.c_str())) {
+        *error = "content-delivery folder not usable: " + config.strBossDir;
+        return false;
+    }
+    plat::ErrEulaSetHeadless(config.bHeadless);
+    if (config.bErrEulaAnswer) {
+        plat::ErrEulaSetAnswer(true, config.eErrEulaButton, config.uiErrEulaFrames);
+    } else if (config.bHeadless) {
+        // Nobody is there to press a button.
+        plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, plat::kHostErrEulaDefaultFrames);
+    }
+    s_uiExitAfterFrames = config.uiExitAfterFrames;
+    if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
+        plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
+    }
+    return true;
+}
+
+// The entry as the game knows it: 0 when the start-up failed, 1 when the mode loop returned.
+int32_t nQuorEntry()
+{
+    if (!bInitializeSystem()) {
+        return kQuorMainStartupFailed;
+    }
+    if (s_uiExitAfterFrames != 0) {
+        plat::ProcSetExitAfterFrames(s_uiExitAfterFrames);
+    }
+    CGame* game = pGetGame();
+    game->ReadArchives();
+    game->bExecute();
+    g_ErrLogFile.Write("CRC error\n");
+    return kQuorMainExecuted;
+}
+
+}  // namespace
+
+int32_t nQuorMain(int argc, const char* const* argv)
+{
+    plat::SHostConfig config;
+    std::string error;
+    if (!plat::bParseHostConfig(argc, argv, plat::pcHostEnvironment, nullptr, &config, &error) ||
+        !bApplyHostConfig(config, &error)) {
+        std::fprintf(stderr, "quor: %s\n", error.c_str());
+        return kQuorExitBadConfiguration;
+    }
+    plat::ProcInstallSignalHandlers();
+    RecordMainThread();
+    return nQuorProcessStatus(nQuorEntry());
+}
+
+int32_t nQuorProcessStatus(int32_t mainResult)
+{
+    return mainResult == kQuorMainStartupFailed ? kQuorExitStartupFailed : kQuorExitOk;
+}

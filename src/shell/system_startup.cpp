@@ -1,0 +1,409 @@
+// The program's one-pass start-up: every long-lived manager is made here once, in a fixed order, and
+// the first step that fails ends the start-up after its message went to the error log.
+#include "shell/system_startup.h"
+
+#include <new>
+
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/focusable_obj_node_pool.h"
+#include "battle/field/unit_manager.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_camera_manager.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_view_manager.h"
+#include "core/file/err_log_file.h"
+#include "core/memory/memory_pool.h"
+#include "core/resource/archives_mgr.h"
+#include "core/resource/bg_loader.h"
+#include "core/resource/parts_mgr.h"
+#include "core/resource/res_manager.h"
+#include "events/event_manager.h"
+#include "for_cafe/video/movie_manager.h"
+#include "gfx/cafe_graphics_device.h"
+#include "gfx/shader_manager.h"
+#include "online/core/online_main.h"
+#include "online/core/quor_net.h"
+#include "shell/cafe_error_manager.h"
+#include "shell/game_system.h"
+#include "shell/platform_startup.h"
+#include "shell/save_load.h"
+#include "shell/shell_services.h"
+#include "shell/startup_memory.h"
+#include "shell/view_loading.h"
+#include "sound/sound_manager.h"
+#include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/mapfx/citizen_manager.h"
+#include "strategy/mapfx/cloud_manager.h"
+#include "strategy/turn/tacs_init.h"
+#include "text/mes_win.h"
+#include "text/one_narration_view_manager.h"
+#include "text/vqx_msg_mgr.h"
+#include "ui/framework/cafe_word_filter.h"
+#include "ui/framework/callback_manager.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_anime_manager.h"
+#include "ui/framework/quor_frame_buffer.h"
+#include "ui/framework/system_manager.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/sprite_number_manager.h"
+
+namespace {
+
+// The style the message window is opened with once at start, so that its parts are made.
+constexpr uint32_t kMesWinStartStyle = 0x10001000;
+// The resident UI-part groups loaded at the end of start-up.
+constexpr EG1T kResidentGroupA = static_cast<EG1T>(86);
+constexpr EG1T kResidentGroupB = static_cast<EG1T>(279);
+
+SStartupTestConfig s_Config;
+int32_t s_nStepReached = 0;
+void* s_pPool = nullptr;
+// The error viewer's service as start-up found it: its shutdown only forgets it, and a test that
+// starts the system again needs its work memory given back first.
+CCafeErrorManager* s_pErrorManager = nullptr;
+
+void ErrorLog(const char* text) { g_ErrLogFile.Write(text); }
+
+// Marks the step begun and lets a test look in before it runs.
+void BeginStep(int32_t step, int32_t sub = 0)
+{
+    if (sub == 0) {
+        s_nStepReached = step;
+    }
+    if (s_Config.pStepHook != nullptr) {
+        s_Config.pStepHook(s_Config.pStepHookContext, step, sub);
+    }
+}
+
+// A manager made with its default constructor in memory of the engine system's allocator (tag 40);
+// null when the memory cannot be had.
+template <class T>
+T* pNewManager(ovra::IMemoryAllocator* allocator, int32_t sub)
+{
+    static_assert(alignof(T) <= 16, "the engine's allocator hands out 16-byte aligned blocks");
+    BeginStep(20, sub);
+    void* block = allocator->Alloc(sizeof(T), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    return block != nullptr ? new (block) T() : nullptr;
+}
+
+template <class T>
+void DeleteManager(T*& manager, ovra::IMemoryAllocator* allocator)
+{
+    if (manager == nullptr) {
+        return;
+    }
+    T* doomed = manager;
+    manager = nullptr;
+    doomed->~T();
+    allocator->Free(doomed);
+}
+
+ovra::CSafeMemoryAllocator* Heap(EGlobalHeap heap) { return pGetGlobalHeap(heap); }
+
+// Step 20: the managers of the battles, the effects, the animations and the maps, in their order.
+void CreateManagers(ovra::IMemoryAllocator* allocator)
+{
+    g_pQuorAnimeManager = pNewManager<CQuorAnimeManager>(allocator, 1);
+    g_pBtlSceneManager = pNewManager<CBtlSceneManager>(allocator, 2);
+    g_pBtlMapManager = pNewManager<CBtlMapManager>(allocator, 3);
+    g_pBtlObjManager = pNewManager<CBtlObjManager>(allocator, 4);
+    g_pBtlArrowManager = pNewManager<CBtlArrowManager>(allocator, 5);
+    g_pBtlPathFinder = pNewManager<CBtlPathFinder>(allocator, 6);
+    g_pUnitManager = pNewManager<CUnitManager>(allocator, 7);
+    g_pFocusableObjNodePool = pNewManager<CFocusableObjNodePool>(allocator, 8);
+    g_pEffectManager = pNewManager<CEffectManager>(allocator, 9);
+    g_pBtlViewManager = pNewManager<CBtlViewManager>(allocator, 10);
+    g_pBtlDirectionManager = pNewManager<CBtlDirectionManager>(allocator, 11);
+    g_pBtlCameraManager = pNewManager<CBtlCameraManager>(allocator, 12);
+    g_pBtlAlgoManager = pNewManager<CBtlAlgoManager>(allocator, 13);
+    g_pSpriteNumberManager = pNewManager<CSpriteNumberManager>(allocator, 14);
+    BeginStep(20, 15);
+    InitShaderManager();
+    g_pCitizenManager = pNewManager<CCitizenManager>(allocator, 16);
+    g_pCloudManager = pNewManager<CCloudManager>(allocator, 17);
+    g_pStrategyAlgoManager = pNewManager<CStrategyAlgoManager>(allocator, 18);
+}
+
+// Step 21: the ten managers the game cannot run without, then the other seven, each with a message.
+bool bManagersCreated()
+{
+    if (g_pQuorAnimeManager == nullptr || g_pBtlSceneManager == nullptr || g_pBtlObjManager == nullptr ||
+        g_pBtlArrowManager == nullptr || g_pUnitManager == nullptr || g_pEffectManager == nullptr ||
+        g_pBtlViewManager == nullptr || g_pBtlDirectionManager == nullptr || g_pBtlCameraManager == nullptr ||
+        g_pSpriteNumberManager == nullptr) {
+        ErrorLog("failed to create anime manager\n");
+        return false;
+    }
+    struct SOther {
+        const void* pManager;
+        const char* pszMessage;
+    };
+    const SOther others[] = {
+        {g_pBtlMapManager, "failed to create battle map manager\n"},
+        {g_pBtlPathFinder, "failed to create battle path finder\n"},
+        {g_pFocusableObjNodePool, "failed to create focusable object node pool\n"},
+        {g_pBtlAlgoManager, "failed to create battle algorithm manager\n"},
+        {g_pCitizenManager, "failed to create citizen manager\n"},
+        {g_pCloudManager, "failed to create cloud manager\n"},
+        {g_pStrategyAlgoManager, "failed to create strategy algorithm manager\n"},
+    };
+    for (const SOther& other : others) {
+        if (other.pManager == nullptr) {
+            ErrorLog(other.pszMessage);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool bInitializeSystem()
+{
+    BeginStep(1);
+    s_pPool = nullptr;
+    if (sys_memory_allocate(GetStartupPoolSize(), &s_pPool) != 0) {
+        s_pPool = nullptr;
+    }
+
+    BeginStep(2);
+    ovra::CCafeSystem* system = pInitOVRASystemForCafe(s_pPool);
+    if (system == nullptr) {
+        // Nothing can run without the engine system; the platform gives no reason.
+        ErrorLog("failed to create engine system\n");
+        return false;
+    }
+    ovra::IMemoryAllocator* engine = system->pGetAllocator();
+
+    BeginStep(3);
+    InitGrobalMemories();
+
+    BeginStep(4);
+    const bool bPlatform = InitOVRA();
+    s_pErrorManager = CCafeErrorManager::pGetInstance();
+    if (!bPlatform) {
+        return false;
+    }
+
+    BeginStep(5);
+    PresentForCafe(false);
+
+    BeginStep(6);
+    CSaveLoad::CreateInstance(engine);
+
+    BeginStep(7);
+    if (!InitPartsMgr(Heap(GLOBAL_HEAP_PARTS))) {
+        ErrorLog("failed to initialize surface file manager\n");
+        return false;
+    }
+
+    BeginStep(8);
+    InitArchivesMgr(Heap(GLOBAL_HEAP_ARCHIVE));
+    if (!InitResManager(Heap(GLOBAL_HEAP_RESOURCE))) {
+        ErrorLog("failed to initialize link file manager\n");
+        return false;
+    }
+
+    BeginStep(9);
+    if (!g_SystemManager.bInit(system)) {
+        return false;
+    }
+    CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+
+    BeginStep(10);
+    if (!Online_Init(Heap(GLOBAL_HEAP_ONLINE))) {
+        return false;
+    }
+
+    BeginStep(11);
+    g_pFileLayerAllocator = Heap(GLOBAL_HEAP_LINK_FILE);
+    CBgLoader::Init(Heap(GLOBAL_HEAP_LOADER));
+    InitViewLoading(Heap(GLOBAL_HEAP_LOADING_SCREEN));
+
+    BeginStep(12);
+    InitSNDMGR(1, Heap(GLOBAL_HEAP_SOUND));  // sound always starts; a silent run goes on
+
+    BeginStep(13);
+    if (windows != nullptr) {
+        windows->RenderHold();
+    }
+    CMovieManager::CreateMovieManager();
+    if (windows != nullptr) {
+        windows->RenderRelease();
+    }
+
+    BeginStep(14);
+    if (CMesWin* mesWin = pGetMesWin()) {
+        mesWin->Create(Heap(GLOBAL_HEAP_MESSAGE_WINDOW), 1);
+        mesWin->Open(kMesWinStartStyle, nullptr);
+        mesWin->Close();
+    }
+
+    BeginStep(15);
+    InitVQXMSGMGR(Heap(GLOBAL_HEAP_MESSAGE));
+
+    BeginStep(16);
+    InitQuorFrameBuffer(Heap(GLOBAL_HEAP_FRAME_BUFFER));
+    InitCallbackManager();
+
+    BeginStep(17);
+    if (CEventManager* events = Event()) {
+        events->Init();
+    }
+
+    BeginStep(18);
+    if (windows != nullptr) {
+        windows->SetPanEnable(0);
+        windows->EnableFlick(0);
+    }
+
+    BeginStep(19);
+    g_QuorNet.Initialize(Heap(GLOBAL_HEAP_NETWORK));
+
+    BeginStep(20);
+    CreateManagers(engine);
+
+    BeginStep(21);
+    if (!bManagersCreated()) {
+        return false;
+    }
+
+    BeginStep(22);
+    // A base scenario that cannot be loaded leaves the tables half filled: the game cannot start.
+    if (!pGetGame()->LoadScenario(static_cast<EScenario>(0))) {
+        return false;
+    }
+
+    BeginStep(23);
+    LoadLoadingParts();
+    OpenNowLoading(0);
+
+    BeginStep(24);
+    if (!g_pEffectManager->bCreate(Heap(GLOBAL_HEAP_EFFECT))) {
+        CloseNowLoading();
+        ErrorLog("failed to create effect manager\n");
+        return false;
+    }
+
+    BeginStep(25);
+    const int32_t width = windows != nullptr ? windows->nGetScreenWidth() : CSystemManager::kWindowWidth;
+    const int32_t height = windows != nullptr ? windows->nGetScreenHeight() : CSystemManager::kWindowHeight;
+    g_pBtlMapManager->Init(width, height);
+    g_pBtlObjManager->Init();
+
+    BeginStep(26);
+    TacsInit();
+
+    BeginStep(27);
+    if (CSoundManager* sound = pSNDMGR()) {
+        sound->LoadAllSE();
+    }
+
+    BeginStep(28);
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        parts->Load(kResidentGroupA, -1, nullptr);
+        parts->Load(kResidentGroupB, -1, nullptr);
+    }
+
+    BeginStep(29);
+    if (COneNarrationViewManager* narration = pGetOneNarrationViewManager()) {
+        narration->Create(Heap(GLOBAL_HEAP_LOADER));
+    }
+
+    BeginStep(30);
+    return true;
+}
+
+int32_t nGetStartupStepReached() { return s_nStepReached; }
+
+void SetStartupTestConfig(const SStartupTestConfig& config)
+{
+    s_Config = config;
+    SetStartupMemoryDivisor(config.uiMemoryDivisor);
+}
+
+const SStartupTestConfig& GetStartupTestConfig() { return s_Config; }
+
+void ResetStartupState()
+{
+    s_nStepReached = 0;
+    s_Config = SStartupTestConfig();
+    SetStartupMemoryDivisor(1);
+}
+
+void BeginTeardownStep(int32_t step)
+{
+    if (s_Config.pTeardownHook != nullptr) {
+        s_Config.pTeardownHook(s_Config.pStepHookContext, step, 0);
+    }
+}
+
+void ReleaseKeptBeforeSystemEnd()
+{
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (!s_Config.bReleaseEverythingAtEnd || system == nullptr) {
+        return;
+    }
+    if (s_nStepReached >= 20) {
+        ovra::IMemoryAllocator* engine = system->pGetAllocator();
+        DeleteManager(g_pQuorAnimeManager, engine);
+        DeleteManager(g_pBtlSceneManager, engine);
+        DeleteManager(g_pBtlMapManager, engine);
+        DeleteManager(g_pBtlObjManager, engine);
+        DeleteManager(g_pBtlArrowManager, engine);
+        DeleteManager(g_pBtlPathFinder, engine);
+        DeleteManager(g_pUnitManager, engine);
+        DeleteManager(g_pFocusableObjNodePool, engine);
+        DeleteManager(g_pEffectManager, engine);
+        DeleteManager(g_pBtlViewManager, engine);
+        DeleteManager(g_pBtlDirectionManager, engine);
+        DeleteManager(g_pBtlCameraManager, engine);
+        DeleteManager(g_pBtlAlgoManager, engine);
+        DeleteManager(g_pSpriteNumberManager, engine);
+        DeleteManager(g_pCitizenManager, engine);
+        DeleteManager(g_pCloudManager, engine);
+        DeleteManager(g_pStrategyAlgoManager, engine);
+    }
+    // The platform libraries the shutdown leaves running.
+    if (s_pErrorManager != nullptr) {
+        s_pErrorManager->CleanupErrEula();
+        s_pErrorManager = nullptr;
+    }
+    CCafeWordFilter::TermInstance();
+    ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
+    TermResManager();
+    TermPartsMgr();
+    if (s_nStepReached >= 10) {
+        Online_Term();
+    }
+    if (s_nStepReached >= 9) {
+        g_SystemManager.Term();
+    }
+    g_pFileLayerAllocator = nullptr;
+    if (s_nStepReached >= 3) {
+        const EGlobalHeap kept[] = {GLOBAL_HEAP_RESOURCE, GLOBAL_HEAP_PARTS, GLOBAL_HEAP_LINK_FILE,
+                                    GLOBAL_HEAP_LOADER,   GLOBAL_HEAP_SCENE, GLOBAL_HEAP_VOICE,
+                                    GLOBAL_HEAP_SOUND_EFFECT, GLOBAL_HEAP_ONLINE};
+        for (EGlobalHeap heap : kept) {
+            FreeGlobalHeap(heap);
+        }
+    }
+}
+
+void ReleaseKeptAfterSystemEnd()
+{
+    if (!s_Config.bReleaseEverythingAtEnd) {
+        return;
+    }
+    // The loading screen is gone; its flag goes too (the mode loop would have cleared it).
+    CloseNowLoading();
+    if (s_pPool != nullptr) {
+        sys_memory_free(s_pPool);
+        s_pPool = nullptr;
+    }
+    s_nStepReached = 0;
+}

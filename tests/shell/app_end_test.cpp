@@ -1,0 +1,223 @@
+// The orderly end after a start-up on the sample content: the 17 teardown steps in order with the heaps
+// each frees, the heaps the program leaves to the process end, one teardown however often the end is
+// asked for, every host thread joined before the process ends, the end reached from the frame pump,
+// and an end asked for during start-up tearing down only what exists.
+#include "shell/app_end.h"
+
+#include <string>
+#include <vector>
+
+#include "core/resource/archives_mgr.h"
+#include "core/system/cafe_system.h"
+#include "platform/proc/proc_exit.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/quor_main.h"
+#include "shell/startup_memory.h"
+#include "shell/startup_test_support.h"
+#include "shell/view_loading.h"
+
+namespace {
+
+using startuptest::CStartupFixture;
+using startuptest::kTeardownStepCount;
+
+class AppEnd : public CStartupFixture {
+protected:
+    void StartUp()
+    {
+        ASSERT_TRUE(bInitializeSystem()) << m_strLog;
+        FinishStartup();
+    }
+};
+
+TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
+{
+    StartUp();
+    // Heaps freed by each step; the rest stay until the process ends.
+    const std::vector<std::vector<EGlobalHeap>> freedBy = {
+        {},
+        {},
+        {GLOBAL_HEAP_EVENT},
+        {GLOBAL_HEAP_MOVIE, GLOBAL_HEAP_RESERVED_B, GLOBAL_HEAP_FONT},
+        {GLOBAL_HEAP_MESSAGE},
+        {GLOBAL_HEAP_EFFECT},
+        {GLOBAL_HEAP_ARCHIVE},
+        {GLOBAL_HEAP_SOUND},
+        {GLOBAL_HEAP_LOADING_SCREEN},
+        {GLOBAL_HEAP_FRAME_BUFFER},
+        {},
+        {GLOBAL_HEAP_RESERVED_A},
+        {GLOBAL_HEAP_GRAPHICS},
+        {GLOBAL_HEAP_WORK},
+        {GLOBAL_HEAP_NETWORK},
+        {GLOBAL_HEAP_MESSAGE_WINDOW},
+        {},
+    };
+    ASSERT_EQ(freedBy.size(), static_cast<size_t>(kTeardownStepCount));
+    const EGlobalHeap kept[] = {GLOBAL_HEAP_RESOURCE, GLOBAL_HEAP_PARTS, GLOBAL_HEAP_LINK_FILE,
+                                GLOBAL_HEAP_LOADER,   GLOBAL_HEAP_SCENE, GLOBAL_HEAP_VOICE,
+                                GLOBAL_HEAP_SOUND_EFFECT, GLOBAL_HEAP_ONLINE};
+
+    std::vector<std::string> wrong;
+    m_OnTeardown = [&](int32_t step, int32_t) {
+        // Before step k the heaps of steps 1 .. k-1 are gone, the others still there.
+        std::vector<bool> gone(GLOBAL_HEAP_COUNT, false);
+        for (int32_t s = 1; s < step; ++s) {
+            for (EGlobalHeap heap : freedBy[s - 1]) {
+                gone[heap] = true;
+            }
+        }
+        for (int32_t heap = 0; heap < GLOBAL_HEAP_COUNT; ++heap) {
+            if ((pGetGlobalHeapBlock(static_cast<EGlobalHeap>(heap)) == nullptr) != gone[heap]) {
+                wrong.push_back("before step " + std::to_string(step) + ": heap " + std::to_string(heap));
+            }
+        }
+        if (step == 8 && pGetArchivesMgr() != nullptr) {
+            wrong.push_back("archive manager still there after step 7");
+        }
+        if (step == 10 && pGetViewLoading() != nullptr) {
+            wrong.push_back("loading screen still there after step 9");
+        }
+        if (step == 17) {
+            for (EGlobalHeap heap : kept) {
+                if (pGetGlobalHeapBlock(heap) == nullptr) {
+                    wrong.push_back("kept heap " + std::to_string(heap) + " freed");
+                }
+            }
+            if (ovra::CCafeSystem::pGetSystem() == nullptr) {
+                wrong.push_back("engine system gone before step 17");
+            }
+        }
+    };
+
+    const uint32_t threadsBefore = plat::uiThreadRunningCount();
+    EXPECT_GT(threadsBefore, 0u);  // the file system's device workers
+    EXPECT_TRUE(AppNormalEnd());
+    for (const std::string& w : wrong) {
+        ADD_FAILURE() << w;
+    }
+
+    const std::vector<std::vector<std::string>> expected = {
+        {},
+        {"CMovieManager::Term", "CMovieManager::ReleaseMovieManager"},
+        {"COneNarrationViewManager::Destroy", "CMesWin::Destroy"},
+        {"CEventManager::Terminate"},
+        {},
+        {"TermVQXMSGMGR"},
+        {"CBtlMapManager::Term", "CEffectManager::Destroy"},
+        {},
+        {"TermSNDMGR"},
+        {},
+        {"TermQuorFrameBuffer"},
+        {},
+        {"CQuorNet::Destroy", "TermCallbackManager"},
+        {"TermShaderManager", "CCafeSwkbdManager::TermInstance"},
+        {},
+        {},
+        {"CSaveLoad::DeleteInstance"},
+    };
+    for (int32_t step = 1; step < kTeardownStepCount; ++step) {
+        EXPECT_EQ(m_aTeardownCalls[step], expected[step]) << "teardown step " << step;
+    }
+
+    EXPECT_EQ(isExitingGame(), 1);
+    EXPECT_TRUE(CheckExitGame());
+    EXPECT_EQ(isSystemTerminated(), 1);
+    EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+    EXPECT_EQ(m_nEndStatus, 0);
+    // Every host thread was stopped and joined, and the engine system released, before the end.
+    EXPECT_EQ(m_uiThreadsAtEnd, 0u);
+    EXPECT_FALSE(m_bSystemAtEnd);
+}
+
+TEST_F(AppEnd, ASecondEndReturnsWithoutTearingDownAgain)
+{
+    StartUp();
+    EXPECT_TRUE(AppNormalEnd());
+    Harvest(nullptr);
+    int32_t teardownSteps = 0;
+    m_OnTeardown = [&](int32_t, int32_t) { ++teardownSteps; };
+
+    EXPECT_TRUE(AppNormalEnd());
+    EXPECT_EQ(teardownSteps, 0);
+    EXPECT_EQ(g_StandInJournal.uiGetCount(), 0u);
+    EXPECT_EQ(uiGetAppNormalEndCount(), 2u);
+    EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+}
+
+TEST_F(AppEnd, TheLoadingScreensThreadIsJoinedBeforeTheEnd)
+{
+    StartUp();
+    GetUpdateLoadingThread()->create();
+    ASSERT_TRUE(GetUpdateLoadingThread()->isThread());
+    EXPECT_TRUE(AppNormalEnd());
+    EXPECT_FALSE(GetUpdateLoadingThread()->isThread());
+    EXPECT_EQ(m_uiThreadsAtEnd, 0u);
+    EXPECT_EQ(m_nEndStatus, 0);
+}
+
+TEST_F(AppEnd, AnExitRequestEndsTheProgramFromInsideTheFramePump)
+{
+    StartUp();
+    const uint32_t frames = uiGetRenderSceneCount();
+    DefaultRenderScene();
+    EXPECT_EQ(isExitingGame(), 0);
+
+    plat::ProcRequestExit();
+    DefaultRenderScene();
+    EXPECT_EQ(isSystemTerminated(), 1);
+    EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+    EXPECT_EQ(m_nEndStatus, 0);
+    EXPECT_EQ(m_uiThreadsAtEnd, 0u);
+    EXPECT_GE(uiGetRenderSceneCount(), frames + 2);
+
+    // Frames pumped afterwards by waits still unwinding only keep the sound going.
+    Harvest(nullptr);
+    DefaultRenderScene();
+    EXPECT_EQ(g_StandInJournal.uiGetCount(), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("UpdateSNDMGR"), 1u);
+    EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+}
+
+TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
+{
+    const std::string content = "--content=" + m_Content.str();
+    const std::string save = "--save=" + m_Save.str();
+    const char* const argv[] = {"quor", "--headless", "--exit-after-frames=20", content.c_str(), save.c_str()};
+    const uint32_t framesBefore = uiGetRenderSceneCount();
+
+    // Here the process end returns, so the entry comes back once the mode loop saw the exit.
+    EXPECT_EQ(nQuorMain(5, argv), kQuorExitOk);
+    EXPECT_EQ(nGetStartupStepReached(), 0);  // released again for the next test
+    EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+    EXPECT_EQ(m_nEndStatus, 0);
+    EXPECT_EQ(m_uiThreadsAtEnd, 0u);
+    EXPECT_FALSE(m_bSystemAtEnd);
+    EXPECT_GE(uiGetRenderSceneCount(), framesBefore + 20);
+    EXPECT_FALSE(bLogHas("failed"));
+}
+
+TEST_F(AppEnd, AnEndDuringStartUpTearsDownOnlyWhatExists)
+{
+    // Start-up stops at the system manager (step 9): no movie manager, message window, sound or
+    // managers of step 20 exist yet.
+    m_OnStep = [](int32_t step, int32_t sub) {
+        if (step == 9 && sub == 0) {
+            g_StandInJournal.FailNext("CSystemManager::bInit");
+        }
+    };
+    EXPECT_FALSE(bInitializeSystem());
+    FinishStartup();
+    EXPECT_TRUE(AppNormalEnd());
+
+    std::vector<std::string> all;
+    for (int32_t step = 1; step < kTeardownStepCount; ++step) {
+        all.insert(all.end(), m_aTeardownCalls[step].begin(), m_aTeardownCalls[step].end());
+    }
+    EXPECT_EQ(all, (std::vector<std::string>{"CCafeSwkbdManager::TermInstance", "CSaveLoad::DeleteInstance"}));
+    EXPECT_EQ(m_nEndStatus, 0);
+    EXPECT_EQ(m_uiThreadsAtEnd, 0u);
+    EXPECT_FALSE(m_bSystemAtEnd);
+}
+
+}  // namespace

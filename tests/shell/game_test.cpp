@@ -1,0 +1,264 @@
+// The top-level game object: its members as constructed, loading a scenario over the base scenario
+// (and what a missing scenario leaves and reports), the game's initialisation, the least mode loop,
+// and the resident archives and start-up UI parts read from the sample content through the real
+// resource, archive and UI-part managers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "content_builder/sample_startup.h"
+#include "core/resource/resource_fixture.h"
+#include "gamedata/content_fixture.h"
+#include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_report.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/view_loading.h"
+#include "text/one_narration_view_manager.h"
+
+namespace {
+
+// Collects what is written to the debug output (the error log's destination) while it lives.
+class CErrLogCapture {
+public:
+    CErrLogCapture() { plat::DebugOutputSetSink(&CErrLogCapture::Sink, this); }
+    ~CErrLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CErrLogCapture(const CErrLogCapture&) = delete;
+    CErrLogCapture& operator=(const CErrLogCapture&) = delete;
+    const std::string& strText() const { return m_strText; }
+
+private:
+    static void Sink(void* context, const char* text) { static_cast<CErrLogCapture*>(context)->m_strText += text; }
+    std::string m_strText;
+};
+
+TEST(GameObject, ConstructionSetsTheNamedMembers)
+{
+    const CGame game;
+    EXPECT_EQ(game.byGetScenario(), CGame::kNoScenario);
+    EXPECT_EQ(game.nGetSoundStarted(), 1);
+    EXPECT_EQ(game.nGetNarrationButton(), 0);
+    EXPECT_EQ(game.nGetTouitsuFlag(), 0);
+    EXPECT_EQ(game.nGetGameEndState(), CGame::kGameEndNone);
+    EXPECT_TRUE(game.isGameRunning());
+    EXPECT_EQ(game.nGetMapShuffleMode(), 0);
+    EXPECT_EQ(game.nGetShuffleWord(), 0);
+    EXPECT_EQ(game.byGetTurnState(), 0);
+}
+
+// The resident archive list: 74 registrations of 62 archives; the twelve ids of 242 to 255 that the
+// list's first run holds (all but 246 and 251) are registered twice.
+TEST(GameObject, ResidentArchiveListRegistersTheFirstRunTwice)
+{
+    const auto count = [](int32_t id) {
+        return std::count(std::begin(CGame::kResidentArchives), std::end(CGame::kResidentArchives), id);
+    };
+    int32_t twice = 0;
+    for (int32_t id : CGame::kResidentArchives) {
+        const bool again = id >= 242 && id <= 255 && id != 246 && id != 251;
+        EXPECT_EQ(count(id), again ? 2 : 1) << id;
+        twice += again ? 1 : 0;
+    }
+    EXPECT_EQ(twice, 24);
+    EXPECT_EQ(CGame::kResidentArchives[0], 242);
+    EXPECT_EQ(CGame::kResidentArchives[CGame::kResidentArchiveNum - 1], 304);
+}
+
+class GameScenarioTest : public scn_test::ContentFixture {
+protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        WriteSampleContent();
+    }
+
+    static int32_t nHeaderScenario() { return g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>(); }
+    static int32_t nHeaderStartYear() { return g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kStartYear>(); }
+    // Officer 0 comes from the base scenario only (scenario 1 carries no officers).
+    static bool bBaseOfficerPresent()
+    {
+        const CPerson* person = g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(0));
+        return person != nullptr && person->IsDataValid();
+    }
+};
+
+// Scenario s is loaded over the base; the number is stored before s is read, so it stands also when
+// s fails. A base that fails is reported as scenario 0 and nothing is loaded over it.
+TEST_F(GameScenarioTest, LoadsTheBaseThenTheScenarioAndReportsWhatFailed)
+{
+    struct SCase {
+        int32_t nScenario;
+        int32_t nMissing;  // the scenario file taken away; -1: none
+        bool bResult;
+        const char* pszLog;
+        bool bBaseLoaded;
+        int32_t nHeaderScenario;
+        int32_t nStartYear;  // 0: that of no scenario
+    };
+    const SCase cases[] = {
+        {1, -1, true, "", true, 1, content_builder::kSampleStartYear1},
+        {0, -1, true, "", true, 0, content_builder::kSampleStartYear0},
+        {1, 1, false, "failed to load scenario 1\n", true, 0, content_builder::kSampleStartYear0},
+        {1, 0, false, "failed to load scenario 0\n", false, 0, 0},
+        {0, 0, false, "failed to load scenario 0\n", false, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scenario " << c.nScenario << ", missing " << c.nMissing);
+        scn_test::ResetGlobalTables();
+        WriteSampleContent();
+        if (c.nMissing >= 0) {
+            RemoveContent(strScenarioName(c.nMissing));
+        }
+        CGame game;
+        CErrLogCapture log;
+        EXPECT_EQ(game.LoadScenario(static_cast<EScenario>(c.nScenario)), c.bResult);
+        EXPECT_EQ(log.strText(), c.pszLog);
+        EXPECT_EQ(game.byGetScenario(), c.nScenario);
+        EXPECT_EQ(nHeaderStartYear(), c.nStartYear);
+        EXPECT_EQ(bBaseOfficerPresent(), c.bBaseLoaded);
+        if (c.bBaseLoaded) {
+            EXPECT_EQ(nHeaderScenario(), c.nHeaderScenario);
+        }
+    }
+}
+
+TEST_F(GameScenarioTest, InitializeLoadsTheBaseAndResetsTheShuffle)
+{
+    CGame game;
+    ASSERT_TRUE(game.LoadScenario(static_cast<EScenario>(1)));
+    game.SetMapShuffleMode(2);
+    game.SetShuffleWord(77);
+    int32_t* order = game.pGetCityOrderTable();
+    for (int32_t i = 0; i < CGame::kCityOrderNum; ++i) {
+        order[i] = CGame::kCityOrderNum - 1 - i;
+    }
+    game.Initialize();
+    EXPECT_EQ(game.byGetScenario(), 0);
+    EXPECT_EQ(nHeaderScenario(), 0);
+    EXPECT_EQ(game.nGetSoundStarted(), 1);
+    EXPECT_EQ(game.nGetMapShuffleMode(), 0);
+    EXPECT_EQ(game.nGetShuffleWord(), 0);
+    for (int32_t i = 0; i < CGame::kCityOrderNum; ++i) {
+        EXPECT_EQ(order[i], i);
+    }
+    // The tuning parameters were read again from the content.
+    EXPECT_EQ(nGetAdjustParam(static_cast<EAdjustParam>(2)), content_builder::GetSampleAdjustParams()[2]);
+}
+
+// The least mode loop: the loading strip that start-up left up comes down, the narration bar leaves
+// the manager, and frames are pumped until the HOME service reports the exit request.
+TEST_F(GameScenarioTest, ExecutePumpsFramesUntilTheExitRequest)
+{
+    struct SHook {
+        CCafeHomeManager* pHome;
+        uint32_t uiExitAtFrame;
+        bool bLoadingWhilePumping = false;
+    };
+    CCafeHomeManager home;
+    CCafeHomeManager::SetInstance(&home);
+    ResetFramePump();
+    SHook hook{&home, 3};
+    SetRenderSceneHook(
+        [](void* context) {
+            SHook* h = static_cast<SHook*>(context);
+            h->bLoadingWhilePumping = h->bLoadingWhilePumping || IsLoadingNow() != 0;
+            if (uiGetRenderSceneCount() == h->uiExitAtFrame) {
+                h->pHome->Term();
+            }
+        },
+        &hook);
+    ASSERT_EQ(InitViewLoading(&m_Heap), 1);
+    OpenNowLoading(0);
+    ASSERT_NE(IsLoadingNow(), 0);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar->Create(&m_Heap));
+    ASSERT_TRUE(bar->isInManager());
+
+    EXPECT_TRUE(pGetGame()->bExecute());
+    EXPECT_EQ(uiGetRenderSceneCount(), hook.uiExitAtFrame);
+    EXPECT_FALSE(hook.bLoadingWhilePumping);
+    EXPECT_EQ(IsLoadingNow(), 0);
+    EXPECT_FALSE(bar->isInManager());
+    EXPECT_EQ(pGetGame()->byGetScenario(), 0);
+
+    // An exit requested before the loop pumps no frame.
+    ResetFramePump();
+    EXPECT_TRUE(pGetGame()->bExecute());
+    EXPECT_EQ(uiGetRenderSceneCount(), 0u);
+
+    bar->Destroy();
+    TermViewLoading();
+    ResetFramePump();
+    CCafeHomeManager::SetInstance(nullptr);
+}
+
+// The sample content's bundles in the real managers: every bundle opens, the resident archives
+// register in the game's order, and the start-up's UI-part groups load.
+class GameArchivesTest : public restest::ResourceFixture {
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        for (const content_builder::SContentFile& file : content_builder::BuildSampleBundles()) {
+            fstest::WriteHostFile(m_Folders.Content() / file.strName, std::string(file.data.begin(), file.data.end()));
+        }
+        g_StandInJournal.Clear();
+    }
+
+    void TearDown() override
+    {
+        TermPartsMgr();
+        g_StandInJournal.Clear();
+        ResourceFixture::TearDown();
+    }
+
+    static int32_t nRefCount(int32_t group) { return pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(group)); }
+};
+
+TEST_F(GameArchivesTest, SampleBundlesServeTheResidentArchivesAndTheStartupGroups)
+{
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    EXPECT_EQ(pGetResManager()->uiGetTotal(), kResIdCount);
+    ASSERT_TRUE(InitArchivesMgr(&m_Heap));
+    ASSERT_TRUE(InitPartsMgr(&m_Heap));
+
+    pGetGame()->ReadArchives();
+
+    CArchivesMgr* archives = pGetArchivesMgr();
+    ASSERT_EQ(archives->nGetCount(), CGame::kResidentArchiveNum);
+    for (int32_t slot = 0; slot < CGame::kResidentArchiveNum; ++slot) {
+        EXPECT_EQ(archives->nGetId(slot), CGame::kResidentArchives[slot]) << slot;
+    }
+    // 82 and 289 once; 86 also belongs to the main menu's groups.
+    EXPECT_EQ(nRefCount(82), 1);
+    EXPECT_EQ(nRefCount(86), 2);
+    EXPECT_EQ(nRefCount(289), 1);
+    // Group 0's archive is resident: the main menu's load of it is served from memory.
+    EXPECT_EQ(nRefCount(0), 1);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::CreateFromStreamBaseDialogBG"), 1u);
+
+    // The loading strip's group and the other resident group of start-up.
+    EXPECT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(87), -1, nullptr));
+    EXPECT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(279), -1, nullptr));
+    for (int32_t part = 1330; part <= 1334; ++part) {
+        EXPECT_NE(pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), nullptr), nullptr) << part;
+    }
+    // Every group the sample carries loads, with all its parts.
+    for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
+        SCOPED_TRACE(g.nGroup);
+        const SG1TGroup& row = pGetPartsMgr()->GetGroup(static_cast<EG1T>(g.nGroup));
+        EXPECT_EQ(row.uiArchiveId, g.uiArchive);
+        EXPECT_EQ(row.uiFirstPart, g.uiFirstPart);
+        EXPECT_EQ(row.uiLastPart, g.uiLastPart);
+        EXPECT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(g.nGroup), -1, nullptr));
+        EXPECT_NE(pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(g.uiLastPart), nullptr), nullptr);
+    }
+}
+
+}  // namespace

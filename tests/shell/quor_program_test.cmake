@@ -1,0 +1,69 @@
+# The program run as a child process: a headless run on the sample content ends through the orderly
+# end with status 0; with a resource bundle removed it fails with its error-log text and a non-zero
+# status; a bad option gets one line naming it and status 2.
+# Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
+cmake_minimum_required(VERSION 3.25)
+
+# The program leaves what the process end releases: leak reports would only repeat that.
+if(DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+else()
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
+unset(ENV{QUOR_CONTENT_DIR})
+unset(ENV{QUOR_SAVE_DIR})
+
+# A scratch folder of this run's own under the system's temporary folder.
+set(base "/tmp")
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+  set(base "$ENV{TMPDIR}")
+endif()
+string(RANDOM LENGTH 12 token)
+set(work "${base}/quor_program_${token}")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}/save")
+
+set(failures "")
+
+# 1. A headless run that the exit script ends after 30 frames.
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=30 "--content=${CONTENT}" "--save=${work}/save"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+if(NOT status EQUAL 0)
+  set(failures "${failures}\n  headless run: status ${status}, stderr: ${err}")
+endif()
+file(GLOB saved "${work}/save/*")
+if(saved)
+  set(failures "${failures}\n  headless run wrote into the save folder: ${saved}")
+endif()
+
+# 2. The same content without its fourth resource bundle.
+file(COPY "${CONTENT}/" DESTINATION "${work}/content")
+file(REMOVE "${work}/content/resfiles_03.bin")
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=30 "--content=${work}/content" "--save=${work}/save"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+if(status EQUAL 0)
+  set(failures "${failures}\n  missing bundle: status 0")
+endif()
+string(FIND "${err}" "failed to initialize link file manager" at)
+if(at EQUAL -1)
+  set(failures "${failures}\n  missing bundle: no failure text, stderr: ${err}")
+endif()
+
+# 3. A bad option, and a content folder that does not exist.
+foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
+  execute_process(COMMAND "${QUOR}" "${bad}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT status EQUAL 2)
+    set(failures "${failures}\n  ${bad}: status ${status}")
+  endif()
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines count)
+  string(FIND "${err}" "${bad}" named)
+  if(NOT count EQUAL 1 OR named EQUAL -1)
+    set(failures "${failures}\n  ${bad}: stderr is not one line naming it: ${err}")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${work}")
+if(failures)
+  message(FATAL_ERROR "quor program test failed:${failures}")
+endif()

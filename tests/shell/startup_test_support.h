@@ -1,0 +1,188 @@
+// Shared fixture of the start-up and orderly-end tests: a sample content tree and an empty save folder
+// of the test's own, the stepped clock, a smaller engine pool, a full release at the end so the next
+// test can start again, the process end replaced by a recorder, the error log captured, and the
+// stand-in journal's position at each start-up and teardown step.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content_builder/sample_content.h"
+#include "core/system/cafe_system.h"
+#include "gamedata/stand_in_journal.h"
+#include "platform/boss/boss_service.h"
+#include "platform/erreula/erreula.h"
+#include "platform/fs/fs_client.h"
+#include "platform/kernel/os_report.h"
+#include "platform/kernel/os_thread.h"
+#include "platform/kernel/os_time.h"
+#include "platform/proc/proc_ui.h"
+#include "shell/app_end.h"
+#include "shell/frame_pump.h"
+#include "shell/shell_services.h"
+#include "shell/system_startup.h"
+#include "support/temp_dir.h"
+
+namespace startuptest {
+
+// The teardown's steps, 1 to 17.
+constexpr int32_t kTeardownStepCount = 17;
+// The engine pool and the large heaps divided by this: the whole system in about 80 MiB.
+constexpr uint32_t kMemoryDivisor = 16;
+
+class CStartupFixture : public ::testing::Test {
+protected:
+    using StepAction = std::function<void(int32_t step, int32_t sub)>;
+
+    void SetUp() override
+    {
+        ResetAll();
+
+        std::string error;
+        ASSERT_TRUE(content_builder::bWriteContentFiles(m_Content.str(), content_builder::BuildSampleContent(), error))
+            << error;
+        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, m_Content.str().c_str()));
+        ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, m_Save.str().c_str()));
+        plat::SteppedClockStart(0);
+        plat::DebugOutputSetSink(&CaptureLog, this);
+        RecordMainThread();
+
+        SStartupTestConfig config;
+        config.uiMemoryDivisor = kMemoryDivisor;
+        config.bReleaseEverythingAtEnd = true;
+        config.pStepHook = &OnStartupStep;
+        config.pTeardownHook = &OnTeardownStep;
+        config.pStepHookContext = this;
+        SetStartupTestConfig(config);
+        s_pCurrent = this;
+        SetAppProcessEnd(&RecordProcessEnd);
+    }
+
+    void TearDown() override
+    {
+        // Whatever start-up made goes again, so the next test starts from nothing.
+        if (isSystemTerminated() == 0) {
+            AppNormalEnd();
+        }
+        ResetAll();
+        s_pCurrent = nullptr;
+    }
+
+    static void ResetAll()
+    {
+        ResetStartupState();
+        ResetAppEnd();
+        SetAppProcessEnd(nullptr);
+        plat::DebugOutputSetSink(nullptr, nullptr);
+        plat::ProcReset();
+        plat::ErrEulaReset();
+        plat::BossReset();
+        plat::FsResetVolumes();
+        plat::SteppedClockStop();
+        ForgetMainThread();
+        ResetFramePump();
+        g_StandInJournal.Clear();
+    }
+
+    // The file of the sample content with this game name.
+    std::filesystem::path ContentFile(const std::string& gameName) const
+    {
+        return content_builder::strHostPath(m_Content.str(), gameName);
+    }
+
+    bool bLogHas(const char* text) const
+    {
+        std::lock_guard<std::mutex> lock(m_LogMutex);
+        return m_strLog.find(text) != std::string::npos;
+    }
+
+    // Moves the calls recorded since the last harvest into names and clears the journal (the file
+    // layer's waits present through the display manager many times a read: a whole start-up does not
+    // fit the journal). Scripted failures are cleared with it: arm them in m_OnStep.
+    static void Harvest(std::vector<std::string>* names)
+    {
+        const uint32_t kept = g_StandInJournal.uiGetCount() < CStandInJournal::kCapacity ? g_StandInJournal.uiGetCount()
+                                                                                         : CStandInJournal::kCapacity;
+        for (uint32_t i = 0; i < kept; ++i) {
+            if (names != nullptr) {
+                names->emplace_back(g_StandInJournal.pGetCall(i)->pszName);
+            }
+        }
+        g_StandInJournal.Clear();
+    }
+
+    // Puts what the last start-up step recorded in its list (call when bInitializeSystem returned).
+    void FinishStartup() { Harvest(&m_aStartupCalls[m_nStartupStep]); }
+
+    // The stand-in calls each start-up step (1 to 30) and teardown step (1 to 17) made, and the last
+    // step begun; index 0 holds what came before the first step.
+    std::vector<std::string> m_aStartupCalls[kStartupStepCount + 1];
+    std::vector<std::string> m_aTeardownCalls[kTeardownStepCount + 1];
+    int32_t m_nStartupStep = 0;
+    int32_t m_nTeardownStep = 0;
+    StepAction m_OnStep;      // runs before each start-up step (and step 20's parts)
+    StepAction m_OnTeardown;  // runs before each teardown step
+
+    // What the replaced end of the process saw.
+    int32_t m_nEndStatus = -1;
+    uint32_t m_uiThreadsAtEnd = 0xFFFFFFFFu;
+    bool m_bSystemAtEnd = true;
+
+    mutable std::mutex m_LogMutex;  // the debug output may come from the file system's workers
+    std::string m_strLog;
+    testsupport::CTempDir m_Content{"quor_startup_content"};
+    testsupport::CTempDir m_Save{"quor_startup_save"};
+
+private:
+    static void OnStartupStep(void* context, int32_t step, int32_t sub)
+    {
+        auto* self = static_cast<CStartupFixture*>(context);
+        if (sub == 0 && step >= 1 && step <= kStartupStepCount) {
+            Harvest(&self->m_aStartupCalls[self->m_nStartupStep]);
+            self->m_nStartupStep = step;
+        }
+        if (self->m_OnStep) {
+            self->m_OnStep(step, sub);
+        }
+    }
+
+    static void OnTeardownStep(void* context, int32_t step, int32_t /*sub*/)
+    {
+        auto* self = static_cast<CStartupFixture*>(context);
+        if (step >= 1 && step <= kTeardownStepCount) {
+            Harvest(step == 1 ? nullptr : &self->m_aTeardownCalls[self->m_nTeardownStep]);
+            self->m_nTeardownStep = step;
+        }
+        if (self->m_OnTeardown) {
+            self->m_OnTeardown(step, 0);
+        }
+    }
+
+    static void RecordProcessEnd(int32_t status)
+    {
+        CStartupFixture* self = s_pCurrent;
+        if (self == nullptr) {
+            return;
+        }
+        Harvest(&self->m_aTeardownCalls[self->m_nTeardownStep]);
+        self->m_nEndStatus = status;
+        self->m_uiThreadsAtEnd = plat::uiThreadRunningCount();
+        self->m_bSystemAtEnd = ovra::CCafeSystem::pGetSystem() != nullptr;
+    }
+
+    static void CaptureLog(void* context, const char* text)
+    {
+        auto* self = static_cast<CStartupFixture*>(context);
+        std::lock_guard<std::mutex> lock(self->m_LogMutex);
+        self->m_strLog += text;
+    }
+
+    static inline CStartupFixture* s_pCurrent = nullptr;
+};
+
+}  // namespace startuptest

@@ -1,0 +1,125 @@
+// Writers of resource bundles, LZP archives, texture containers and UI-part archives.
+#include "content_builder/archive_writer.h"
+
+#include "core/resource/knil_bundle.h"
+#include "core/resource/lzp.h"
+#include "core/resource/parts_mgr.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr uint32_t kLzpLongestLiteral = 63;
+constexpr uint8_t kLzpEnd = 0;
+
+// The texture container's magic and version, its header size and the texture's pixel format.
+constexpr uint32_t kG1TMagic = 0x47315447u;    // "G1TG"
+constexpr uint32_t kG1TVersion = 0x30303230u;  // "0020"
+constexpr uint32_t kG1THeaderSize = 20;
+constexpr uint32_t kG1TFormatRgba8 = 9;
+
+void AppendLe32(Bytes& out, uint32_t value)
+{
+    for (uint32_t i = 0; i < 4; ++i) {
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+}
+
+void PutLe32(Bytes& out, std::size_t at, uint32_t value)
+{
+    for (uint32_t i = 0; i < 4; ++i) {
+        out[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+void AppendBe16(Bytes& out, uint16_t value)
+{
+    out.push_back(static_cast<uint8_t>(value >> 8));
+    out.push_back(static_cast<uint8_t>(value));
+}
+
+}  // namespace
+
+Bytes BuildKnilBundle(uint32_t count, const std::map<uint32_t, Bytes>& members, uint32_t unit)
+{
+    Bytes out;
+    AppendBe32(out, kKnilMagic);
+    AppendBe32(out, count);
+    AppendBe32(out, unit);
+    AppendBe32(out, 0);
+    out.resize(static_cast<std::size_t>(ullKnilTableSize(count)), 0);
+    for (const auto& [index, data] : members) {
+        if (index >= count) {
+            continue;
+        }
+        while (out.size() % unit != 0) {
+            out.push_back(0);
+        }
+        const std::size_t entry = kKnilHeaderSize + std::size_t{kKnilEntrySize} * index;
+        PutBe32(out, entry, static_cast<uint32_t>(out.size() / unit));
+        PutBe32(out, entry + 4, static_cast<uint32_t>(data.size()));
+        out.insert(out.end(), data.begin(), data.end());
+    }
+    return out;
+}
+
+Bytes BuildLzpArchive(const Bytes& decoded)
+{
+    Bytes out(kLzpDecodeSizeOffset, 0);
+    AppendLe32(out, static_cast<uint32_t>(decoded.size()));
+    AppendLe32(out, 0);  // the archive's size, set below
+    for (std::size_t at = 0; at < decoded.size(); at += kLzpLongestLiteral) {
+        const std::size_t length = decoded.size() - at < kLzpLongestLiteral ? decoded.size() - at : kLzpLongestLiteral;
+        out.push_back(static_cast<uint8_t>(length));
+        out.insert(out.end(), decoded.begin() + static_cast<std::ptrdiff_t>(at),
+                   decoded.begin() + static_cast<std::ptrdiff_t>(at + length));
+    }
+    out.push_back(kLzpEnd);
+    PutLe32(out, kLzpEncodeSizeOffset, static_cast<uint32_t>(out.size()));
+    return out;
+}
+
+Bytes BuildSingleTexture(uint32_t log2Width, uint32_t log2Height, uint32_t colour)
+{
+    Bytes out;
+    AppendBe32(out, kG1TMagic);
+    AppendBe32(out, kG1TVersion);
+    AppendBe32(out, 0);
+    AppendBe32(out, kG1THeaderSize);
+    AppendBe32(out, 1);  // one texture
+    AppendBe32(out, 0);  // its offset (not read)
+    // Texture header: type 0, one mip level, the format, the two sides; then no further attributes.
+    AppendBe32(out, 1u << 24 | kG1TFormatRgba8 << 16 | log2Width << 12 | log2Height << 8);
+    AppendBe32(out, 0);
+    const uint32_t pixels = (1u << log2Width) << log2Height;
+    for (uint32_t i = 0; i < pixels; ++i) {
+        AppendBe32(out, colour);
+    }
+    return out;
+}
+
+Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes& textures)
+{
+    Bytes out;
+    AppendBe32(out, kLinkMagic);
+    out.resize(kLinkHeaderSize, 0);
+    const uint32_t textureWordOffset = static_cast<uint32_t>(out.size());
+    AppendBe32(out, 0);  // the texture container's offset, set below
+    const uint32_t recordOffset = static_cast<uint32_t>(out.size());
+    for (const SUiPartRecord& r : records) {
+        AppendBe16(out, r.x);
+        AppendBe16(out, r.y);
+        AppendBe16(out, r.width);
+        AppendBe16(out, r.height);
+        AppendBe32(out, r.uiSurface);
+    }
+    const uint32_t textureOffset = static_cast<uint32_t>(out.size());
+    out.insert(out.end(), textures.begin(), textures.end());
+    PutBe32(out, 8, textureWordOffset);
+    PutBe32(out, 12, static_cast<uint32_t>(records.size()));
+    PutBe32(out, 16, recordOffset);
+    PutBe32(out, textureWordOffset, textureOffset);
+    return out;
+}
+
+}  // namespace content_builder

@@ -1,0 +1,37 @@
+// The sample content that the program's start-up reads: the 17 resource bundles with the resident
+// archives and the start-up UI-part groups, and the content-delivery task's data file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+
+namespace content_builder {
+
+// A UI-part group the sample carries: its number, its archive's resource id and its parts.
+struct SSampleUiGroup {
+    int32_t nGroup;
+    uint32_t uiArchive;
+    uint32_t uiFirstPart;
+    uint32_t uiLastPart;
+};
+// The groups start-up and the loading strip load (82, 86, 87, 279, 289) and the two whose archives
+// are resident (0, 1).
+extern const std::vector<SSampleUiGroup> kSampleUiGroups;
+
+// The 17 resource bundles, each with the member count of its id range: the resident archives and the
+// groups' archives are members, every other member is empty.
+std::vector<SContentFile> BuildSampleBundles();
+
+// The content-delivery source folder's files, relative to that folder: the card task's one data file,
+// a resource bundle whose member 1 is the delivered online configuration and member 2 the login
+// message.
+inline constexpr const char kSampleBossDataName[] = "Card\\CommonData";
+std::vector<SContentFile> BuildSampleBossFiles();
+// The delivered configuration's announcement number (entry 85) and the login message.
+inline constexpr int32_t kSampleAnnouncement = 1;
+inline constexpr const char kSampleLoginMessage[] = "\x82\xe6\x82\xa4\x82\xb1\x82\xbb";
+
+}  // namespace content_builder
