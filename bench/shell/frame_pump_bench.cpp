@@ -22,9 +22,7 @@ void BM_DefaultRenderSceneHeadless(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(DefaultRenderScene());
     }
-    // Frames that fit in one frame's budget, and the budget itself in milliseconds.
-    state.counters["frames_per_budget"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetSeconds, benchmark::Counter::kIsRate);
+    // The frame's budget in milliseconds, beside the measured time of one frame.
     state.counters["budget_ms"] = kFrameBudgetSeconds * 1000.0;
     g_SystemManager.Term();
     g_StandInJournal.Clear();

@@ -452,8 +452,13 @@ TEST_F(LoadingThread, ItNeverDrawsWhileThePumpHoldsTheDrawingFlag)
     WaitForClock(start + 1000);
     EXPECT_EQ(m_pThread->uiGetDrawCount(), 0u);
     EXPECT_EQ(m_pThread->nGetState(), UpdateLoadingThread::kStateIdle);
+    // The thread keeps stepping the clock while this thread waits, so the wait after the release is
+    // bounded by passes, not by the clock.
     ReleaseDrawingBusy();
-    ASSERT_TRUE(bWaitForDrawings(1, start + 10000));
+    for (uint32_t i = 0; i < 100000000u && m_pThread->uiGetDrawCount() == 0; ++i) {
+        std::this_thread::yield();
+    }
+    ASSERT_GE(m_pThread->uiGetDrawCount(), 1u);
     EXPECT_GE(m_pThread->uiGetFirstDrawTime() - start, 1000u);
 }
 

@@ -22,15 +22,6 @@ thread_local char t_szFullPath[kFullPathSize];
 // Milliseconds of the system time (low 32 bits) of the last frame pumped by a wait.
 uint32_t s_uiLastPumpTime = 0;
 
-uint32_t uiNowMilliseconds()
-{
-    const int64_t ticksPerSecond = static_cast<int64_t>(OSGetSystemInfo()->busClockSpeed) / 4;
-    const int64_t ticks = OSGetTime();
-    // Whole seconds and the rest apart, so present-day tick counts do not overflow.
-    const int64_t ms = ticks / ticksPerSecond * 1000 + ticks % ticksPerSecond * 1000 / ticksPerSecond;
-    return static_cast<uint32_t>(ms);
-}
-
 }  // namespace
 
 const char* strGetFullPathName(const char* name, int32_t /*installFlag*/, int32_t /*extra*/)
@@ -50,10 +41,10 @@ const char* strGetFullPathName(const char* name, int32_t /*installFlag*/, int32_
 void UpdateWaitRead(int32_t pump)
 {
     if (pump != 0) {
-        if (uiNowMilliseconds() - s_uiLastPumpTime > kPumpIntervalMs) {
+        if (uiOSGetTimeMs32() - s_uiLastPumpTime > kPumpIntervalMs) {
             UpdateLoading();
             DefaultRenderScene();
-            s_uiLastPumpTime = uiNowMilliseconds();
+            s_uiLastPumpTime = uiOSGetTimeMs32();
         }
         return;
     }

@@ -1,6 +1,5 @@
 // Loading uncompressed 32-bit images from a stream or a global resource into a surface.
 #include <cstring>
-#include <new>
 
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator_if.h"
@@ -23,11 +22,10 @@ bool bInside(int64_t x, int64_t y, int64_t w, int64_t h, int64_t width, int64_t 
 // Creates a surface from the allocator, large enough for the to rectangle; null on failure.
 CQuorSurface* pCreateSurface(const CREGION& to, ovra::IMemoryAllocator* allocator, int32_t clear)
 {
-    void* block = allocator->Alloc(sizeof(CQuorSurface), ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    if (block == nullptr) {
+    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
+    if (surface == nullptr) {
         return nullptr;
     }
-    CQuorSurface* surface = new (block) CQuorSurface();
     if (!surface->bCreateEmptyImage(to.x + to.width, to.y + to.height, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8,
                                     clear)) {
         surface->Clear();  // gives the object back to the allocator
