@@ -98,13 +98,15 @@ Bytes BuildSingleTexture(uint32_t log2Width, uint32_t log2Height, uint32_t colou
     return out;
 }
 
-Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes& textures)
+Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes& textures, uint32_t gap)
 {
     Bytes out;
     AppendBe32(out, kLinkMagic);
     out.resize(kLinkHeaderSize, 0);
+    out.resize(out.size() + gap, 0xAB);
     const uint32_t textureWordOffset = static_cast<uint32_t>(out.size());
     AppendBe32(out, 0);  // the texture container's offset, set below
+    out.resize(out.size() + gap, 0xCD);
     const uint32_t recordOffset = static_cast<uint32_t>(out.size());
     for (const SUiPartRecord& r : records) {
         AppendBe16(out, r.x);
@@ -113,6 +115,7 @@ Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes&
         AppendBe16(out, r.height);
         AppendBe32(out, r.uiSurface);
     }
+    out.resize(out.size() + gap, 0xEF);
     const uint32_t textureOffset = static_cast<uint32_t>(out.size());
     out.insert(out.end(), textures.begin(), textures.end());
     PutBe32(out, 8, textureWordOffset);

@@ -33,7 +33,8 @@ struct SUiPartRecord {
     uint32_t uiSurface;
 };
 // A decoded UI-part archive: the 32-byte "LINK" header, the word holding the texture container's
-// offset, the part records, then the texture container.
-Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes& textures);
+// offset, the part records, then the texture container. gap puts that many unused bytes before the
+// word, the records and the textures (the offsets then point past them), as a reader must accept.
+Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes& textures, uint32_t gap = 0);
 
 }  // namespace content_builder

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/archive_writer.h"
 #include "core/fs/core_fs_fixture.h"
 #include "core/memory/memory_allocator.h"
 #include "core/resource/archives_mgr.h"
@@ -42,12 +43,6 @@ inline void AppendBe32(Bytes& b, uint32_t v)
 {
     b.resize(b.size() + 4);
     PutBe32(b, b.size() - 4, v);
-}
-
-inline void AppendBe16(Bytes& b, uint16_t v)
-{
-    b.push_back(static_cast<uint8_t>(v >> 8));
-    b.push_back(static_cast<uint8_t>(v));
 }
 
 // Bytes that differ from one offset to the next, different per seed.
@@ -126,44 +121,13 @@ inline Bytes BuildTextures(const std::vector<STextureSpec>& textures)
     return out;
 }
 
-// A part record of a UI-part archive.
-struct SPartSpec {
-    uint16_t x;
-    uint16_t y;
-    uint16_t width;
-    uint16_t height;
-    uint32_t uiSurface;
-};
+// A part record of a UI-part archive, and the decoded archive (header, the texture-offset word, the
+// records, the textures); gap puts unused bytes between the pieces (the offsets then point past them).
+using SPartSpec = content_builder::SUiPartRecord;
 
-// A decoded UI-part archive: header, padding, the texture-offset word, the records, the textures.
-// gap puts unused bytes between the pieces (the offsets then point past them).
 inline Bytes BuildLinkArchive(const std::vector<SPartSpec>& records, const Bytes& textures, uint32_t gap = 0)
 {
-    Bytes out(kLinkHeaderSize, 0);
-    out[0] = 'L';
-    out[1] = 'I';
-    out[2] = 'N';
-    out[3] = 'K';
-    out.resize(out.size() + gap, 0xAB);
-    const uint32_t wordOffset = static_cast<uint32_t>(out.size());
-    AppendBe32(out, 0);  // filled below
-    out.resize(out.size() + gap, 0xCD);
-    const uint32_t recordOffset = static_cast<uint32_t>(out.size());
-    for (const SPartSpec& r : records) {
-        AppendBe16(out, r.x);
-        AppendBe16(out, r.y);
-        AppendBe16(out, r.width);
-        AppendBe16(out, r.height);
-        AppendBe32(out, r.uiSurface);
-    }
-    out.resize(out.size() + gap, 0xEF);
-    const uint32_t textureOffset = static_cast<uint32_t>(out.size());
-    out.insert(out.end(), textures.begin(), textures.end());
-    PutBe32(out, 8, wordOffset);
-    PutBe32(out, 12, static_cast<uint32_t>(records.size()));
-    PutBe32(out, 16, recordOffset);
-    PutBe32(out, wordOffset, textureOffset);
-    return out;
+    return content_builder::BuildUiPartArchive(records, textures, gap);
 }
 
 inline Bytes Lzp(const Bytes& data) { return testcodec::EncodeLzp(data); }
