@@ -45,6 +45,10 @@ if(QUOR_SANITIZE OR QUOR_TSAN)
   target_compile_options(quor_options INTERFACE -g1)
 endif()
 
+# The optimised build keeps line tables only as well: backtraces still name files and lines, and the
+# build costs about half of what full debug information costs.
+target_compile_options(quor_options INTERFACE $<$<CONFIG:RelWithDebInfo>:-g1>)
+
 # Debug information and __FILE__ name sources relative to the checkout, so a clone in another
 # folder compiles to the same objects (and hits the compiler cache).
 target_compile_options(quor_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)

@@ -11,6 +11,11 @@ function(quor_library name)
     # The game's libraries call each other in cycles: repeat a cycle on the link line often enough
     # that a call reached only through a later library still finds its definition.
     set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    # Like the tests, a library can compile in batches of a few files: most of a game source's
+    # compile time is parsing the headers it shares with its neighbours.
+    if(QUOR_UNITY_SOURCES)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUOR_UNITY_BATCH})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC quor_options ${A_DEPS})
   else()
@@ -66,6 +71,7 @@ function(quor_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   quor_test_executable_options(${name})
+  quor_test_code_options(${name})
   set_property(GLOBAL APPEND PROPERTY QUOR_TEST_EXECUTABLES ${name})
 
   set(labels unit)
@@ -85,6 +91,19 @@ function(quor_test name)
     set_tests_properties(${name}.${k} PROPERTIES LABELS "${labels}"
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${k};QUOR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   endforeach()
+endfunction()
+
+# What the test sources themselves are compiled with (the game's libraries they test are compiled
+# as everywhere else). In the optimised build the tests run against the very libraries the program
+# links; the test code is optimised less (-O1), which halves its compile time. In the
+# sanitizer build the test code keeps AddressSanitizer and most of UndefinedBehaviorSanitizer but not
+# the null, alignment and dynamic-type checks, a third of its compile time, which a test's own
+# code (GoogleTest's macros, fixtures) almost never needs: a null access there still crashes.
+function(quor_test_code_options name)
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  if(QUOR_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=null,nonnull-attribute,returns-nonnull-attribute,vptr,alignment)
+  endif()
 endfunction()
 
 # Options every test-like executable takes: no position independence, so a large sanitizer binary

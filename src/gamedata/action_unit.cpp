@@ -12,14 +12,10 @@
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr int32_t kHouseNum = 480;
 constexpr int32_t kCityNum = 40;
 // The secret plan that brings every returning unit home in a month.
 constexpr int32_t kHisakuYusou = 4;
-// Commands (EQuorCmd) with a meaning of their own here.
-constexpr int32_t kCmdHisakuKaihatsu = 5;
-constexpr int32_t kCmdKenkyuu = 6;
 constexpr int32_t kSoldierCityMax = 999'999;
 
 // The officer's building, -1 or clamped to 0..479.
@@ -32,12 +28,13 @@ void SetPersonHouse(CPerson& person, int32_t house) {
 int32_t CActionUnit::nGetSlot() const {
     const CActionUnit* first = cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(0));
     const ptrdiff_t slot = this - first;
-    return slot >= 0 && slot < static_cast<ptrdiff_t>(CActionUnitElement::kCapacity) ? static_cast<int32_t>(slot) : kNone;
+    return slot >= 0 && slot < static_cast<ptrdiff_t>(CActionUnitElement::kCapacity) ? static_cast<int32_t>(slot)
+                                                                                       : kNoIndex;
 }
 
 void CActionUnit::ClearPerson() {
     for (uint32_t slot = 0; slot < kPersonSlots; ++slot) {
-        SetPerson(slot, static_cast<EPerson>(kNone));
+        SetPerson(slot, static_cast<EPerson>(kNoIndex));
     }
 }
 
@@ -72,7 +69,7 @@ bool CActionUnit::IsSovereign() const {
 
 EForce CActionUnit::eGetForce() const {
     const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
-    return district != nullptr ? district->eGetForce() : static_cast<EForce>(kNone);
+    return district != nullptr ? district->eGetForce() : static_cast<EForce>(kNoIndex);
 }
 
 CForce* CActionUnit::pGetForce() const { return cGetForceElement()->pcGetForce(eGetForce()); }
@@ -126,11 +123,11 @@ void CActionUnit::SubHeisouNum(EHeisou arm, int32_t n) {
 }
 
 int32_t CActionUnit::nCalcTargetForForeignerForce(EForeignerForce f) {
-    return static_cast<uint32_t>(f) < static_cast<uint32_t>(kForeignerForceNum) ? kForeignerTargetBase + f : kNone;
+    return static_cast<uint32_t>(f) < static_cast<uint32_t>(kForeignerForceNum) ? kForeignerTargetBase + f : kNoIndex;
 }
 
 EForeignerForce CActionUnit::eCalcTargetForeignerForce(int32_t target) {
-    return static_cast<EForeignerForce>(target < kCityNum ? kNone : target - kForeignerTargetBase);
+    return static_cast<EForeignerForce>(target < kCityNum ? kNoIndex : target - kForeignerTargetBase);
 }
 
 void CActionUnit::SetTargetForeignerForce(EForeignerForce f) {
@@ -142,7 +139,7 @@ void CActionUnit::SetTargetForeignerForce(EForeignerForce f) {
 EForeignerForce CActionUnit::eGetTargetForeignerForce() const {
     const int32_t target = nGetTarget();
     const bool foreign = target >= kForeignerTargetBase && target < kForeignerTargetBase + kForeignerForceNum;
-    return static_cast<EForeignerForce>(foreign ? target - kForeignerTargetBase : kNone);
+    return static_cast<EForeignerForce>(foreign ? target - kForeignerTargetBase : kNoIndex);
 }
 
 int32_t CActionUnit::GetHouse(EHouse* out) const {
@@ -151,7 +148,7 @@ int32_t CActionUnit::GetHouse(EHouse* out) const {
         return 0;
     }
     for (int32_t i = 0; i < kEntries; ++i) {
-        out[i] = static_cast<EHouse>(kNone);
+        out[i] = static_cast<EHouse>(kNoIndex);
     }
     const int32_t command = eGetCommand();
     if ((command >= 0 && command <= 4) || (command >= 7 && command <= 10)) {
@@ -162,7 +159,7 @@ int32_t CActionUnit::GetHouse(EHouse* out) const {
         out[0] = person->eGetHouse();
         return 1;
     }
-    if (command == kCmdKenkyuu) {
+    if (command == kQuorCmdKenkyuu) {
         int32_t count = 0;
         for (uint32_t slot = 0; slot < 3; ++slot) {
             if (const CPerson* person = pGetPerson(slot); person != nullptr) {
@@ -180,9 +177,9 @@ void CActionUnit::SetPerson(CPerson* person) {
     }
     m_pRecord->SetMinMaxKeepNone<S::kDistrict, 0, kCityNum - 1>(person->eGetDistrict());
     const CCity* city = person->pGetLocationCity();
-    m_pRecord->SetMinMaxKeepNone<S::kCity, 0, kCityNum - 1>(city != nullptr ? city->eGetNumber() : kNone);
+    m_pRecord->SetMinMaxKeepNone<S::kCity, 0, kCityNum - 1>(city != nullptr ? city->eGetNumber() : kNoIndex);
     for (uint32_t slot = 0; slot < kPersonSlots; ++slot) {
-        if (eGetPerson(slot) == kNone) {
+        if (eGetPerson(slot) == kNoIndex) {
             SetPerson(slot, person->eGetNumber());
             return;
         }
@@ -195,7 +192,7 @@ void CActionUnit::DeletePerson(CPerson* person) {
     }
     for (uint32_t slot = 0; slot < kPersonSlots; ++slot) {
         if (eGetPerson(slot) == person->eGetNumber()) {
-            SetPerson(slot, static_cast<EPerson>(kNone));
+            SetPerson(slot, static_cast<EPerson>(kNoIndex));
         }
     }
 }
@@ -213,7 +210,7 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
                            int32_t flagA, int32_t flagB, const EHouse* houses, EGaikouPurpose purpose,
                            ECity secondCity, ESupplyKind supply) {
     const auto person = [persons](uint32_t slot) {
-        return persons != nullptr ? persons[slot] : static_cast<EPerson>(kNone);
+        return persons != nullptr ? persons[slot] : static_cast<EPerson>(kNoIndex);
     };
     // Officers who are still in another unit leave it first: that unit ends.
     for (uint32_t slot = 0; slot < kPersonSlots; ++slot) {
@@ -222,7 +219,7 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
             continue;
         }
         CActionUnit* other = p->pGetLocationActionUnit();
-        if (other != nullptr && other != this && other->eGetCommand() != kNone) {
+        if (other != nullptr && other != this && other->eGetCommand() != kNoIndex) {
             other->DisappearUnit();
         }
     }
@@ -252,7 +249,7 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
             continue;
         }
         p->SetLocationActionUnit(static_cast<EActionUnit>(nGetSlot()));
-        SetPersonHouse(*p, houses != nullptr ? houses[slot] : kNone);
+        SetPersonHouse(*p, houses != nullptr ? houses[slot] : kNoIndex);
         if (CHouse* house = cGetHouseElement()->pcGetHouse(p->eGetHouse()); house != nullptr) {
             house->SetWorker(p->eGetNumber());
         }
@@ -264,7 +261,7 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
                            int32_t counter, int32_t isReturn, int32_t soldier, int32_t shousha, int32_t touseki,
                            int32_t flagA, int32_t flagB, EHouse house, EGaikouPurpose purpose, ECity secondCity,
                            ESupplyKind supply) {
-    const EHouse none = static_cast<EHouse>(kNone);
+    const EHouse none = static_cast<EHouse>(kNoIndex);
     const EHouse houses[kPersonSlots] = {house, none, none, none, none};
     MakeUnit(command, persons, district, city, target, counter, isReturn, soldier, shousha, touseki, flagA, flagB,
              houses, purpose, secondCity, supply);
@@ -283,20 +280,20 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
 }
 
 void CActionUnit::Clear() {
-    m_pRecord->Set<S::kCommand>(kNone);
+    m_pRecord->Set<S::kCommand>(kNoIndex);
     ClearPerson();
-    m_pRecord->Set<S::kDistrict>(kNone);
-    m_pRecord->Set<S::kCity>(kNone);
-    m_pRecord->Set<S::kTarget>(kNone);
+    m_pRecord->Set<S::kDistrict>(kNoIndex);
+    m_pRecord->Set<S::kCity>(kNoIndex);
+    m_pRecord->Set<S::kTarget>(kNoIndex);
     m_pRecord->Set<S::kCounter>(0);
     m_pRecord->Set<S::kCounterStart>(0);
     m_pRecord->Set<S::kReturn>(0);
     m_pRecord->Set<S::kSoldier>(0);
     m_pRecord->Set<S::kFlagA>(0);
     m_pRecord->Set<S::kFlagB>(0);
-    m_pRecord->Set<S::kPurpose>(kNone);
-    m_pRecord->Set<S::kSecondCity>(kNone);
-    m_pRecord->Set<S::kSupplyKind>(kNone);
+    m_pRecord->Set<S::kPurpose>(kNoIndex);
+    m_pRecord->Set<S::kSecondCity>(kNoIndex);
+    m_pRecord->Set<S::kSupplyKind>(kNoIndex);
     for (int32_t arm = 0; arm < kHeisouNum; ++arm) {
         SetHeisouNum(static_cast<EHeisou>(arm), 0);
     }
@@ -308,11 +305,11 @@ void CActionUnit::DisappearUnit() {
     if (actionunit_util::IsHaizokuType(command)) {
         for (uint32_t slot = 0; slot < kPersonSlots; ++slot) {
             CPerson* person = pGetPerson(slot);
-            if (person == nullptr || person->eGetHouse() == kNone) {
+            if (person == nullptr || person->eGetHouse() == kNoIndex) {
                 continue;
             }
             actionunit_util::ClearHouse(person->eGetHouse());
-            SetPersonHouse(*person, kNone);
+            SetPersonHouse(*person, kNoIndex);
         }
     }
     CCity* city = cGetCityElement()->pcGetCity(eGetCity());
@@ -322,12 +319,12 @@ void CActionUnit::DisappearUnit() {
             city->DecYusouHeisouNum(static_cast<EHeisou>(arm), nGetHeisouNum(static_cast<EHeisou>(arm)));
         }
     }
-    if (command == kCmdHisakuKaihatsu || command == kCmdKenkyuu) {
+    if (command == kQuorCmdHisakuKaihatsu || command == kQuorCmdKenkyuu) {
         if (CForce* force = pGetForce(); force != nullptr) {
-            if (command == kCmdHisakuKaihatsu) {
-                force->SetHisakuUnit(static_cast<EActionUnit>(kNone));
+            if (command == kQuorCmdHisakuKaihatsu) {
+                force->SetHisakuUnit(static_cast<EActionUnit>(kNoIndex));
             } else {
-                force->SetTechnologyUnit(static_cast<EActionUnit>(kNone));
+                force->SetTechnologyUnit(static_cast<EActionUnit>(kNoIndex));
             }
         }
     }
@@ -366,7 +363,7 @@ CActionUnit* CActionUnit::pExecuteReturnProcess() {
     DisappearUnit();
 
     MakeUnit(static_cast<EQuorCmd>(kQuorCmdKikan), persons, district, city, city, counts, months, 0, soldier, 0, 0,
-             static_cast<EHouse>(kNone), kNone, static_cast<ECity>(kNone), kNone);
+             static_cast<EHouse>(kNoIndex), kNoIndex, static_cast<ECity>(kNoIndex), kNoIndex);
     return this;
 }
 
@@ -413,7 +410,7 @@ CActionUnit* CActionUnit::pExecuteEnterProcess() {
             quorfunc::ChangeMibun(person->eGetNumber(), person->eGetMibun(), where, 1);
         } else {
             quorfunc::ChangeBushouDistrict(person->eGetNumber(), target->eGetDistrict(), where, person->eGetMibun(), 1,
-                                           0, 0, static_cast<EForeignerDistrict>(kNone));
+                                           0, 0, static_cast<EForeignerDistrict>(kNoIndex));
         }
     }
     DisappearUnit();

@@ -10,7 +10,14 @@
 class CPerson;
 class CForce;
 
-// Commands that carry soldiers and arms toward a city (EQuorCmd).
+// Commands (EQuorCmd) with a meaning of their own to the records and the rules.
+inline constexpr int32_t kQuorCmdSeizou = 3;          // weapon production
+inline constexpr int32_t kQuorCmdHisakuKaihatsu = 5;  // secret-plan development
+inline constexpr int32_t kQuorCmdKenkyuu = 6;         // research
+inline constexpr int32_t kQuorCmdTansaku = 7;         // search
+inline constexpr int32_t kQuorCmdTouyou = 8;          // officer recruitment
+inline constexpr int32_t kQuorCmdGaikou = 10;         // diplomacy
+// Commands that carry soldiers and arms toward a city.
 inline constexpr int32_t kQuorCmdYusou = 11;  // transport
 inline constexpr int32_t kQuorCmdKikan = 13;  // return
 
@@ -89,6 +96,8 @@ public:
     // A target naming foreign force f is 64 + f.
     static constexpr int32_t kForeignerTargetBase = 64;
     static constexpr int32_t kForeignerForceNum = 6;
+    // The units the game data holds.
+    static constexpr int32_t kActionUnitNum = 1300;
 
     constexpr CActionUnit() = default;
 

@@ -6,12 +6,11 @@
 
 namespace {
 
-using S = SBattekiTrainingSaveData;
-
 bool isOption(EBATTEKI_TRAINING_INDEX index) { return static_cast<uint32_t>(index) < CBattekiTraining::kOptionNum; }
 
 // The four options' fields at run time (the record toolkit takes fields as constants).
-int32_t nGetOptionField(const S& record, const SRawField (&fields)[4], EBATTEKI_TRAINING_INDEX index) {
+int32_t nGetOptionField(const SBattekiTrainingSaveData& record, const SRawField (&fields)[4],
+                        EBATTEKI_TRAINING_INDEX index) {
     return nGetRawField(record.aby, fields[static_cast<uint32_t>(index)]);
 }
 

@@ -66,3 +66,7 @@ enum ESkill : int32_t;
 enum ETactics : int32_t;
 enum ETechnology : int32_t;
 enum ETrophy : int32_t;
+
+// The number that stands for no record of any of the kinds above.
+inline constexpr int32_t kNoIndex = -1;
+inline constexpr EPerson kNoPerson = static_cast<EPerson>(kNoIndex);

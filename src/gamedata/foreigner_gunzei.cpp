@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr uint32_t kForeignerGunzeiNum = 6;
 
 // The unit of slot i when that slot holds an existing unit.
@@ -23,7 +22,7 @@ const CButai* pcButaiAt(const CForeignerGunzei& army, uint32_t i) {
 
 EForeignerForce CForeignerGunzei::eGetForeignerForce() const {
     const CForeignerDistrict* district = cGetForeignerDistrictElement()->pcGetForeignerDistrict(eGetForeignerDistrict());
-    return district != nullptr ? district->eGetForeignerForce() : static_cast<EForeignerForce>(kNone);
+    return district != nullptr ? district->eGetForeignerForce() : static_cast<EForeignerForce>(kNoIndex);
 }
 
 const char* CForeignerGunzei::strGetName() const {
@@ -33,7 +32,7 @@ const char* CForeignerGunzei::strGetName() const {
 
 int32_t CForeignerGunzei::AddButai(EButai u) {
     for (uint32_t i = 0; i < kButaiSlots; ++i) {
-        if (eGetButai(i) != kNone) {
+        if (eGetButai(i) != kNoIndex) {
             continue;
         }
         SetButai(i, u);
@@ -44,7 +43,7 @@ int32_t CForeignerGunzei::AddButai(EButai u) {
         }
         return static_cast<int32_t>(i);
     }
-    return kNone;
+    return kNoIndex;
 }
 
 void CForeignerGunzei::RemoveButai(int32_t slot, int32_t reason, int32_t changeStatus) {
@@ -57,11 +56,11 @@ void CForeignerGunzei::RemoveButai(int32_t slot, int32_t reason, int32_t changeS
     if (leader != nullptr && changeStatus != 0) {
         quorfunc::ChangeMibun(butai->eGetCommander(), leader->eGetMibun(), static_cast<ELocation>(eGetCity()), reason);
     }
-    SetButai(i, static_cast<EButai>(kNone));
+    SetButai(i, static_cast<EButai>(kNoIndex));
 }
 
 void CForeignerGunzei::RemoveButai(EButai u, int32_t reason, int32_t changeStatus) {
-    for (uint32_t i = 0; u != kNone && i < kButaiSlots; ++i) {
+    for (uint32_t i = 0; u != kNoIndex && i < kButaiSlots; ++i) {
         if (eGetButai(i) == u) {
             RemoveButai(static_cast<int32_t>(i), reason, changeStatus);
             return;
@@ -73,7 +72,7 @@ void CForeignerGunzei::DissolveForeignerGunzei() {
     for (uint32_t i = 0; i < kButaiSlots; ++i) {
         RemoveButai(static_cast<int32_t>(i), 0, 1);
     }
-    m_pRecord->Set<S::kLeader>(kNone);
+    m_pRecord->Set<S::kLeader>(kNoIndex);
 }
 
 void CForeignerGunzei::ClearForeignerGunzei() {
@@ -82,17 +81,17 @@ void CForeignerGunzei::ClearForeignerGunzei() {
             // Kind, soldiers and wounded 0, percentage 100, status -1, bits 20..8 of the third word -2.
             butai->Reset();
         }
-        SetButai(i, static_cast<EButai>(kNone));
+        SetButai(i, static_cast<EButai>(kNoIndex));
     }
-    m_pRecord->Set<S::kLeader>(kNone);
-    m_pRecord->Set<S::kForeignerDistrict>(kNone);
-    m_pRecord->Set<S::kCity>(kNone);
-    m_pRecord->Set<S::kTargetCity>(kNone);
+    m_pRecord->Set<S::kLeader>(kNoIndex);
+    m_pRecord->Set<S::kForeignerDistrict>(kNoIndex);
+    m_pRecord->Set<S::kCity>(kNoIndex);
+    m_pRecord->Set<S::kTargetCity>(kNoIndex);
     m_pRecord->Set<S::kFormationSoldier>(0);
     m_pRecord->Set<S::kSecondSoldier>(0);
     m_pRecord->Set<S::kSoldier>(0);
     m_pRecord->Set<S::kState>(-1);
-    m_pRecord->Set<S::kStateCity>(kNone);
+    m_pRecord->Set<S::kStateCity>(kNoIndex);
 }
 
 int32_t CForeignerGunzei::CalcButaiNum() const { return butai_slots::nCountUsedSlots(*this); }
@@ -108,7 +107,7 @@ EForeignerGunzei eGetEmptyForeignerGunzei() {
             return static_cast<EForeignerGunzei>(g);
         }
     }
-    return static_cast<EForeignerGunzei>(kNone);
+    return static_cast<EForeignerGunzei>(kNoIndex);
 }
 
 CForeignerGunzei* pcGetEmptyForeignerGunzei() {

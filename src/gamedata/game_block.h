@@ -45,5 +45,9 @@ struct SGameBlock : TRawRecord<784> {
     static constexpr uint32_t kForceOrderNum = 40;
     static constexpr uint32_t kPetitionSlots = 6;
     static constexpr uint32_t kSaveFlagBit = 15;  // the game flag copied into the save header
+    // The game flag that switches off the officer directory and the records of the game's progress.
+    static constexpr uint32_t kGameFlagNoCount = 0x4000;
+    // The lifespan setting under which nobody dies of age.
+    static constexpr int32_t kLifespanNoDeath = 2;
 };
 static_assert(sizeof(SGameBlock) == 784);

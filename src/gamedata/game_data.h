@@ -74,6 +74,7 @@ enum class ESaveImageCheck : int32_t {
     NO_IMAGE,     // a null image
     SHORT_IMAGE,  // shorter than the header, or than the blocks the tables in force need
     BAD_HEADER,   // the title identifier or the version does not match
+    WRONG_COUNTS,  // laid out for other counts of secret plans, tactics or foreign tribes than those in force
 };
 
 class CGameData {
@@ -159,6 +160,8 @@ public:
     CNetConfig* pGetNetConfig() { return &m_NetConfig; }
     // Whole seconds of the system clock at the last play-time update.
     uint32_t uiGetPlayTimeBase() const { return m_uiPlayTimeBase; }
+    // Puts a kept play-time base back, for a game put back exactly as it stood.
+    void SetPlayTimeBase(uint32_t seconds) { m_uiPlayTimeBase = seconds; }
 
     // Life cycle.
     // Re-binds every table (in the fixed order of GetInitializeOrder), restarts the play-time clock,
@@ -192,7 +195,9 @@ public:
     // buffer written (the header is built on zeros, bytes after the image are zeroed). Returns the
     // image's size, or 0 and writes nothing when image is null or capacity is below the size.
     uint32_t SaveSaveDataToMemory(uint8_t* image, uint32_t capacity);
-    // Why an image of length bytes would be refused, or OK; changes nothing.
+    // Why an image of length bytes would be refused, or OK; changes nothing. An image is saved with
+    // the rest of its buffer cleared, so the image's end under the counts in force must be where its
+    // saved bytes end: zeros after it, and not zeros at its close.
     ESaveImageCheck eCheckSaveImage(const uint8_t* image, uint32_t length) const;
     // Loads an image of length bytes over the scenario header, the game block and every saved
     // table, and makes its scenario the current one. False, with nothing changed, when
@@ -205,6 +210,8 @@ public:
     // Bytes of the 47 table blocks with the counts in force, and of the whole image.
     uint32_t uiGetTableBlocksSize() const;
     uint32_t uiGetSaveImageSize() const { return kTableBlocksOffset + uiGetTableBlocksSize(); }
+    // The size of an image whatever the counts: that with every counted table empty.
+    uint32_t uiGetMinSaveImageSize() const;
 
     // Made-officer and made-item data, saved in files of their own: the registered records, the
     // made slots' block, then the biographies, each part starting where the previous one ended.

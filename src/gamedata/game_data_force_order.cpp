@@ -4,7 +4,6 @@
 namespace {
 
 constexpr uint32_t kPositions = SGameBlock::kForceOrderNum;
-constexpr int32_t kNone = -1;
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void CGameData::AddToForceOrder(EForce force) {
         }
     }
     for (uint32_t i = 0; i < kPositions; ++i) {
-        if (eGetForceOrder(i) == kNone) {
+        if (eGetForceOrder(i) == kNoIndex) {
             m_GameBlock.SetAt<SGameBlock::kForceOrder>(i, force);
             return;
         }
@@ -41,5 +40,5 @@ void CGameData::RemoveFromForceOrder(EForce force) {
     for (uint32_t i = found; i + 1 < kPositions; ++i) {
         m_GameBlock.SetAt<SGameBlock::kForceOrder>(i, eGetForceOrder(i + 1));
     }
-    m_GameBlock.SetAt<SGameBlock::kForceOrder>(kPositions - 1, kNone);
+    m_GameBlock.SetAt<SGameBlock::kForceOrder>(kPositions - 1, kNoIndex);
 }

@@ -4,7 +4,7 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/save_data_file.h"
-#include "shell/now_scenario.h"
+#include "shell/game_system.h"
 
 namespace {
 
@@ -86,6 +86,6 @@ bool CGameData::Load(CSaveDataFile& file)
             return false;
         }
     }
-    SetNowScenario(static_cast<EScenario>(pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>()));
+    pGetGame()->SetScenario(static_cast<EScenario>(pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>()));
     return true;
 }

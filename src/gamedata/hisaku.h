@@ -49,6 +49,10 @@ class CHisaku : public TRawHandle<SHisakuSaveData, OBJECT_KIND_HISAKU> {
 public:
     // Plans a force can hold, run or look up: 0..59.
     static constexpr int32_t kHisakuNum = 60;
+    // Plans the realm's records look at: under plan 22 wounded soldiers desert to the forces running
+    // it; plan 24 switches off the city techniques of the force it is run against.
+    static constexpr int32_t kHisakuToubou = 22;
+    static constexpr int32_t kHisakuCityTechBlock = 24;
     // The tuning parameter that scales a plan's points into guard points (percent).
     static constexpr int32_t kGuardRateParam = 727;
     // The online configuration entries of the plans' card conditions: value and type.

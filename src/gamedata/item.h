@@ -50,6 +50,7 @@ using SItemInit = TRecordInit<SItemSaveData>;
 
 class CItem : public TRawHandle<SItemSaveData, OBJECT_KIND_ITEM> {
 public:
+    static constexpr int32_t kItemNum = 300;
     // The registered items, filled by the player's own items.
     static constexpr int32_t kTourokuFirst = 250;
     static constexpr int32_t kTourokuLast = 299;

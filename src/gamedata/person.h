@@ -98,6 +98,9 @@ public:
     static constexpr int32_t kPersonNum = 1500;
     // Officers at or past this number are left out of several searches.
     static constexpr int32_t kSearchPersonNum = 1300;
+    // The abilities (EParamPerson 0..3) and the highest nature rank (S).
+    static constexpr int32_t kAbilityNum = 4;
+    static constexpr int32_t kNatureRankS = 3;
     // The user-made officer slots.
     static constexpr int32_t kMakePersonFirst = 1000;
     static constexpr int32_t kMakePersonLast = 1149;
@@ -421,7 +424,6 @@ public:
 
 private:
     void SetLocationCode(int32_t code) { m_pRecord->SetMinMaxKeepNone<S::kLocation, 0, kLocationMax>(code); }
-    bool bIsInItemList(const CItem* item) const;
 
     CItem* m_pcItemTop = nullptr;
 };

@@ -8,7 +8,10 @@
 void CPersonElement::Initialize() {
     Bind();
     // The items' own links were cleared when the item table was bound; walking them in ascending
-    // order lists each officer's items in ascending item number.
+    // order lists each officer's items in ascending item number. Binding emptied every chain, so
+    // each item joins its officer's chain behind the last one joined (what AddItemList does, without
+    // walking the chain for every item).
+    CItem* last[kCapacity] = {};
     CItemElement* items = cGetItemElement();
     for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
         CItem* item = items->pcGetItem(static_cast<EItem>(i));
@@ -19,9 +22,18 @@ void CPersonElement::Initialize() {
         if (owner == -1) {
             continue;
         }
-        if (CPerson* person = pcGetPerson(owner)) {
-            person->AddItemList(item);
+        CPerson* person = pcGetPerson(owner);
+        if (person == nullptr) {
+            continue;
         }
+        CItem*& tail = last[static_cast<uint32_t>(owner)];
+        if (tail == nullptr) {
+            person->AddItemList(item);
+        } else {
+            item->SetNext(nullptr);
+            tail->SetNext(item);
+        }
+        tail = item;
     }
 }
 

@@ -1,4 +1,4 @@
-// An officer's skills, the city technologies that reach him and his item chain with its effects.
+// An officer's skills, the city technologies that reach him and the effects of the items he holds.
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
@@ -65,49 +65,4 @@ bool CPerson::IsShikanForeigner(EForeigner k) const {
     }
     // Tribe k's flag is bit 31 - k of the word, bit 5 - k of the six-bit field.
     return ((m_pRecord->nGet<S::kShikanForeigner>() >> (5 - k)) & 1) != 0;
-}
-
-bool CPerson::bIsInItemList(const CItem* item) const {
-    for (const CItem* it = m_pcItemTop; it != nullptr; it = it->pcGetNext()) {
-        if (it == item) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void CPerson::AddItemList(CItem* item) {
-    if (item == nullptr || bIsInItemList(item)) {
-        return;
-    }
-    // The item joins as the last one: a link it still carries from a chain it was never taken out
-    // of (an owner field changed without SetOwner) would splice that chain's tail into this one.
-    item->SetNext(nullptr);
-    if (m_pcItemTop == nullptr) {
-        m_pcItemTop = item;
-        return;
-    }
-    CItem* last = m_pcItemTop;
-    while (last->pcGetNext() != nullptr) {
-        last = last->pcGetNext();
-    }
-    last->SetNext(item);
-}
-
-void CPerson::RemoveItemList(CItem* item) {
-    if (item == nullptr || m_pcItemTop == nullptr) {
-        return;
-    }
-    if (m_pcItemTop == item) {
-        m_pcItemTop = item->pcGetNext();
-        item->SetNext(nullptr);
-        return;
-    }
-    for (CItem* previous = m_pcItemTop; previous->pcGetNext() != nullptr; previous = previous->pcGetNext()) {
-        if (previous->pcGetNext() == item) {
-            previous->SetNext(item->pcGetNext());
-            item->SetNext(nullptr);
-            return;
-        }
-    }
 }

@@ -5,8 +5,6 @@
 
 namespace {
 
-// The game block's lifespan setting under which no officer dies of age.
-constexpr int32_t kLifespanNoDeath = 2;
 constexpr int32_t kNoDeathYear = 350;
 constexpr int32_t kLongerLifespanYears = 20;
 
@@ -21,7 +19,7 @@ int32_t CPerson::CalcAge() const {
 
 int32_t CPerson::CalcDeathYear() const {
     const int32_t setting = g_GameData.pGetGameBlock()->nGet<SGameBlock::kLifespan>();
-    if (setting == kLifespanNoDeath) {
+    if (setting == SGameBlock::kLifespanNoDeath) {
         return kNoDeathYear;
     }
     int32_t year = nGetDeathYearBase();

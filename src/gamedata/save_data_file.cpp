@@ -165,10 +165,14 @@ bool CSaveDataFile::bRead(void* data, uint32_t size)
 void CSaveDataFile::CheckSum(const void* data, uint32_t size)
 {
     m_uiByteCount += size;
+    // Summed in a local: through the member, every byte read could alias the sum, and the loop
+    // would store it back at each step instead of adding many bytes at once.
     const auto* p = static_cast<const uint8_t*>(data);
+    uint32_t sum = m_uiByteSum;
     for (uint32_t i = 0; i < size; ++i) {
-        m_uiByteSum += p[i];
+        sum += p[i];
     }
+    m_uiByteSum = sum;
 }
 
 int32_t CSaveDataFile::lSetSeekDataTop() { return lSeek(static_cast<int32_t>(kDataTop), ovra::OVRA_FS_SEEK_SET); }

@@ -1,5 +1,6 @@
 // The save image: the save header, the scenario header, the game block and the 47 table blocks,
 // each piece scrambled on its own with the image key; building it, checking it and loading it back.
+#include <algorithm>
 #include <cstring>
 
 #include "gamedata/game_data.h"
@@ -7,7 +8,7 @@
 #include "gamedata/save_header.h"
 #include "gamedata/scrambler.h"
 #include "rules/quorfunc.h"
-#include "shell/now_scenario.h"
+#include "shell/game_system.h"
 
 template <class TSelf, class F>
 void CGameData::ForEachImageTable(TSelf& self, F&& f) {
@@ -67,6 +68,11 @@ uint32_t CGameData::uiGetTableBlocksSize() const {
     return bytes;
 }
 
+uint32_t CGameData::uiGetMinSaveImageSize() const {
+    return uiGetSaveImageSize() - m_HisakuElement.uiGetImageBytes() - m_TacticsElement.uiGetImageBytes() -
+           m_ForeignerElement.uiGetImageBytes();
+}
+
 uint32_t CGameData::SaveAllSaveDataToMemory(uint8_t* image, uint32_t offset, uint32_t length) const {
     if (image == nullptr || offset > length || length - offset < uiGetTableBlocksSize()) {
         return 0;
@@ -84,6 +90,11 @@ uint32_t CGameData::LoadAllSaveDataFromMemory(const uint8_t* image, uint32_t off
 }
 
 namespace {
+
+// The least length by which the images of two different counts of the counted tables differ: one
+// record of the smallest counted table.
+constexpr uint32_t kCountedRecordMin =
+    std::min({CHisakuElement::kRecordBytes, CTacticsElement::kRecordBytes, CForeignerElement::kRecordBytes});
 
 // Copies the field's text (up to its first zero) into a field of the header: at most max bytes,
 // then a zero byte.
@@ -190,8 +201,19 @@ ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length
     // counted tables, and the image does not carry their counts): the image must hold every block
     // they give. Which scenario the image was saved under is not tested; the image is read right
     // while the counts in force are those it was saved with.
-    if (length < uiGetSaveImageSize()) {
+    const uint32_t size = uiGetSaveImageSize();
+    if (length < size) {
         return ESaveImageCheck::SHORT_IMAGE;
+    }
+    // The save clears its buffer after the image. An image laid out for more counted records than
+    // those in force leaves scrambled blocks after the size they give; one laid out for fewer ends
+    // at least one record of the smallest counted table before it, so that its close is zeros. A
+    // saved block's bytes are its records masked by the scrambler: zero over a whole record only
+    // when the records repeat the mask.
+    const uint8_t* end = image + size;
+    if (std::any_of(end, image + length, [](uint8_t b) { return b != 0; }) ||
+        std::all_of(end - kCountedRecordMin, end, [](uint8_t b) { return b == 0; })) {
+        return ESaveImageCheck::WRONG_COUNTS;
     }
     return ESaveImageCheck::OK;
 }
@@ -203,6 +225,6 @@ bool CGameData::LoadSaveDataFromMemory(const uint8_t* image, uint32_t length) {
     uiLoadImagePiece(&m_ScenarioHeader, image + kScenarioHeaderOffset, sizeof(m_ScenarioHeader));
     uiLoadImagePiece(&m_GameBlock, image + kGameBlockOffset, sizeof(m_GameBlock));
     LoadAllSaveDataFromMemory(image, kTableBlocksOffset, length);
-    SetNowScenario(static_cast<EScenario>(m_ScenarioHeader.nGet<SScenarioHeader::kScenario>()));
+    pGetGame()->SetScenario(static_cast<EScenario>(m_ScenarioHeader.nGet<SScenarioHeader::kScenario>()));
     return true;
 }

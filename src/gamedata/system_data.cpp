@@ -70,23 +70,10 @@ void SSystemData::Save(void* out) const
 
 void SSystemData::Reset()
 {
-    std::memset(aby, 0, sizeof(aby));
     std::memcpy(pbyGet<kIdentifier>(), kSaveTitleIdentifier, sizeof(kSaveTitleIdentifier));
-    Set<kSpeedScroll>(1);
-    for (uint32_t i = 0; i < kSettings56.uiCount; ++i) {
-        SetAt<kSettings56>(i, 1);
-    }
-    Set<kBGMVol>(100);
-    Set<kSEVol>(100);
-    Set<kVoiceVol>(100);
-    Set<kDeathInBattleMode>(1);
-    for (uint32_t i = 0; i < kSettings292.uiCount; ++i) {
-        SetAt<kSettings292>(i, 1);
-    }
-    Set<kSentouKaisetsuFlag>(1);
-    Set<kOutputRatio>(100);
-    Set<kBossFlag>(1);
-    Set<kBtlOpeMode>(1);
+    CGameSystemData defaults;
+    defaults.Reset();
+    SetSysSave(&defaults);
 }
 
 bool SSystemData::bLoad(const void* in, uint32_t length)
@@ -116,13 +103,13 @@ bool SSystemData::bLoadOriginal(const void* in, uint32_t length)
 void SSystemData::SetSysSave(const CGameSystemData* data)
 {
     if (data != nullptr) {
-        std::memcpy(aby + kGameSystemDataOffset, data, kGameSystemDataBytes);
+        std::memcpy(aby + kGameSystemDataOffset, data->aby, kGameSystemDataBytes);
     }
 }
 
 void SSystemData::GetSysLoad(CGameSystemData* data) const
 {
     if (data != nullptr) {
-        std::memcpy(data, aby + kGameSystemDataOffset, kGameSystemDataBytes);
+        std::memcpy(data->aby, aby + kGameSystemDataOffset, kGameSystemDataBytes);
     }
 }

@@ -4,68 +4,83 @@
 
 #include <cstdint>
 
+#include "gamedata/game_system_data.h"
 #include "gamedata/raw_field.h"
 
-class CGameSystemData;
+namespace system_data_detail {
+// Where the settings block starts in the image: after the identifier.
+inline constexpr uint32_t kSettingsOffset = 16;
+// A field of the settings block at its place in the image.
+consteval SRawField InImage(SRawField f)
+{
+    f.uiOffset += kSettingsOffset;
+    return f;
+}
+consteval SRawArray InImage(SRawArray a)
+{
+    a.field.uiOffset += kSettingsOffset;
+    return a;
+}
+}  // namespace system_data_detail
 
 // 1,368 bytes, big-endian: the 16-byte title identifier of the save header, then the game's 1,352-byte
-// settings block. The named fields are those the top-level game's setters write; every other byte is
-// carried as it is.
+// settings block (CGameSystemData, whose fields these are at their places in the image). Every byte
+// not named is carried as it is.
 struct SSystemData : TRawRecord<1368> {
-    static constexpr uint32_t kGameSystemDataOffset = 16;
-    static constexpr uint32_t kGameSystemDataBytes = 1352;
+    static constexpr uint32_t kGameSystemDataOffset = system_data_detail::kSettingsOffset;
+    static constexpr uint32_t kGameSystemDataBytes = CGameSystemData::kBytes;
 
     static constexpr SRawBytes kIdentifier = RawBytes(0, 16);
-    static constexpr SRawField kSpeedBattle = RawI32(36);
-    static constexpr SRawField kSpeedScroll = RawI32(40);  // also the cursor speed
-    static constexpr SRawField kSpeedMessage = RawI32(44);
-    static constexpr SRawArray kSettings56 = RawArray(RawI32(56), 3);  // three further settings words
-    static constexpr SRawField kBGMVol = RawU8(72);
-    static constexpr SRawField kSEVol = RawU8(73);
-    static constexpr SRawField kVoiceVol = RawU8(74);
-    static constexpr SRawArray kFlagTouitsu = RawArray(RawU32(80), 30);  // flag n: bit n % 32 of word n / 32
-    static constexpr SRawField kGameRule = RawI32(200);
-    static constexpr SRawField kEtcScenarioFlag = RawI32(204);
-    static constexpr SRawField kGameLevel = RawI32(208);
-    static constexpr SRawField kLifeMode = RawI32(212);
-    static constexpr SRawField kDeathInBattleMode = RawI32(216);
-    static constexpr SRawField kFemaleMode = RawI32(220);
-    static constexpr SRawField kGameMode = RawI32(240);
-    static constexpr SRawField kHisatoryEventMode = RawI32(244);
-    static constexpr SRawField kGoldIncome = RawI32(248);
-    static constexpr SRawField kFoodIncome = RawI32(252);
-    static constexpr SRawField kSoldierIncome = RawI32(256);
-    static constexpr SRawField kWatchOthersWar = RawI32(260);
-    static constexpr SRawField kWaitSelect = RawI32(264);
-    static constexpr SRawField kBtlInin = RawI32(268);
-    static constexpr SRawArray kSettings292 = RawArray(RawI32(292), 2);  // two further settings words
-    static constexpr SRawField kBushouMeikanFlag = RawI32(316);
-    static constexpr SRawField kSentouKaisetsuFlag = RawI32(320);
-    static constexpr SRawField kCntHisakuTotal = RawI32(324);
-    static constexpr SRawField kOutputRatio = RawI32(328);
-    static constexpr SRawField kInstallFlag = RawI32(332);
-    static constexpr SRawField kSimpleBtlDirection = RawI32(336);
-    static constexpr SRawField kBattekiFlag = RawI32(340);
-    static constexpr SRawField kEnableFusenpaiMukouFlag = RawI32(392);
-    static constexpr SRawField kControllerType = RawI32(400);
-    static constexpr SRawField kBossFlag = RawI32(424);
-    static constexpr SRawField kBtlOpeMode = RawI32(428);
-    static constexpr SRawField kNewItem = RawI32(432);
-    static constexpr SRawField kEditHanei = RawI32(436);
-    static constexpr SRawField kInGameEdit = RawI32(440);
-    static constexpr SRawField kSoldierInfo = RawI32(444);
-    static constexpr SRawField kBattleEffect = RawI32(448);
-    static constexpr SRawField kStrategyInfoTab = RawI32(452);
-    static constexpr SRawField kDetailInfoTab = RawI32(456);
-    static constexpr SRawField kCameraZoom = RawI32(552);
-    static constexpr SRawField kCampaignShinbushouCautionFlag = RawI32(588);
+    static constexpr SRawField kSpeedBattle = system_data_detail::InImage(CGameSystemData::kSpeedBattle);
+    static constexpr SRawField kSpeedScroll = system_data_detail::InImage(CGameSystemData::kSpeedScroll);
+    static constexpr SRawField kSpeedMessage = system_data_detail::InImage(CGameSystemData::kSpeedMessage);
+    static constexpr SRawArray kSettings56 = system_data_detail::InImage(CGameSystemData::kReserved28);
+    static constexpr SRawField kBGMVol = system_data_detail::InImage(CGameSystemData::kBGMVol);
+    static constexpr SRawField kSEVol = system_data_detail::InImage(CGameSystemData::kSEVol);
+    static constexpr SRawField kVoiceVol = system_data_detail::InImage(CGameSystemData::kVoiceVol);
+    static constexpr SRawArray kFlagTouitsu = system_data_detail::InImage(CGameSystemData::kFlagTouitsu);
+    static constexpr SRawField kGameRule = system_data_detail::InImage(CGameSystemData::kGameRule);
+    static constexpr SRawField kEtcScenarioFlag = system_data_detail::InImage(CGameSystemData::kEtcScenarioFlag);
+    static constexpr SRawField kGameLevel = system_data_detail::InImage(CGameSystemData::kGameLevel);
+    static constexpr SRawField kLifeMode = system_data_detail::InImage(CGameSystemData::kLifeMode);
+    static constexpr SRawField kDeathInBattleMode = system_data_detail::InImage(CGameSystemData::kDeathInBattleMode);
+    static constexpr SRawField kFemaleMode = system_data_detail::InImage(CGameSystemData::kFemaleMode);
+    static constexpr SRawField kGameMode = system_data_detail::InImage(CGameSystemData::kGameMode);
+    static constexpr SRawField kHisatoryEventMode = system_data_detail::InImage(CGameSystemData::kHisatoryEventMode);
+    static constexpr SRawField kGoldIncome = system_data_detail::InImage(CGameSystemData::kGoldIncome);
+    static constexpr SRawField kFoodIncome = system_data_detail::InImage(CGameSystemData::kFoodIncome);
+    static constexpr SRawField kSoldierIncome = system_data_detail::InImage(CGameSystemData::kSoldierIncome);
+    static constexpr SRawField kWatchOthersWar = system_data_detail::InImage(CGameSystemData::kWatchOthersWar);
+    static constexpr SRawField kWaitSelect = system_data_detail::InImage(CGameSystemData::kWaitSelect);
+    static constexpr SRawArray kBtlInin = system_data_detail::InImage(CGameSystemData::kBtlInin);
+    static constexpr SRawArray kSettings292 = system_data_detail::InImage(CGameSystemData::kReserved114);
+    static constexpr SRawField kBushouMeikanFlag = system_data_detail::InImage(CGameSystemData::kBushouMeikanFlag);
+    static constexpr SRawField kSentouKaisetsuFlag = system_data_detail::InImage(CGameSystemData::kSentouKaisetsuFlag);
+    static constexpr SRawField kCntHisakuTotal = system_data_detail::InImage(CGameSystemData::kCntHisakuTotal);
+    static constexpr SRawField kOutputRatio = system_data_detail::InImage(CGameSystemData::kOutputRatio);
+    static constexpr SRawField kInstallFlag = system_data_detail::InImage(CGameSystemData::kInstallFlag);
+    static constexpr SRawField kSimpleBtlDirection = system_data_detail::InImage(CGameSystemData::kSimpleBtlDirection);
+    static constexpr SRawField kBattekiFlag = system_data_detail::InImage(CGameSystemData::kBattekiFlag);
+    static constexpr SRawField kEnableFusenpaiMukouFlag =
+        system_data_detail::InImage(CGameSystemData::kEnableFusenpaiMukouFlag);
+    static constexpr SRawField kControllerType = system_data_detail::InImage(CGameSystemData::kControllerType);
+    static constexpr SRawField kBossFlag = system_data_detail::InImage(CGameSystemData::kBossFlag);
+    static constexpr SRawField kBtlOpeMode = system_data_detail::InImage(CGameSystemData::kBtlOpeMode);
+    static constexpr SRawField kNewItem = system_data_detail::InImage(CGameSystemData::kNewItem);
+    static constexpr SRawField kEditHanei = system_data_detail::InImage(CGameSystemData::kEditHanei);
+    static constexpr SRawField kInGameEdit = system_data_detail::InImage(CGameSystemData::kInGameEdit);
+    static constexpr SRawField kSoldierInfo = system_data_detail::InImage(CGameSystemData::kSoldierInfo);
+    static constexpr SRawField kBattleEffect = system_data_detail::InImage(CGameSystemData::kBattleEffect);
+    static constexpr SRawField kStrategyInfoTab = system_data_detail::InImage(CGameSystemData::kStrategyInfoTab);
+    static constexpr SRawField kDetailInfoTab = system_data_detail::InImage(CGameSystemData::kDetailInfoTab);
+    static constexpr SRawField kCameraZoom = system_data_detail::InImage(CGameSystemData::kCameraZoom);
+    static constexpr SRawField kCampaignShinbushouCautionFlag =
+        system_data_detail::InImage(CGameSystemData::kCampaignShinbushouCautionFlag);
 
     // Writes the title identifier and the settings (bytes 16 on) to out's 1,368 bytes; nothing for a
     // null out.
     void Save(void* out) const;
-    // The identifier, every setting 0 except the defaults: scroll speed 1, the words at 56, 60, 64,
-    // 292 and 296 1, the three volumes 100, death in battle 1, battle commentary 1, TV output ratio
-    // 100, content delivery 1 and battle operation mode 1.
+    // The identifier, then the settings block's defaults (CGameSystemData::Reset).
     void Reset();
     // Loads a current-layout image of length bytes: Reset, then the whole image when it is at least
     // 1,368 bytes long and begins with the identifier. False, the defaults kept, otherwise (a null
@@ -79,3 +94,8 @@ struct SSystemData : TRawRecord<1368> {
     void GetSysLoad(CGameSystemData* data) const;
 };
 static_assert(sizeof(SSystemData) == 1368);
+static_assert(SSystemData::kGameSystemDataOffset + SSystemData::kGameSystemDataBytes == sizeof(SSystemData));
+
+// The one system-data image (defined with the save service's file table): the system-data save
+// writes the settings into it before the file is written, and the system-data loads fill it.
+extern SSystemData g_SystemData;

@@ -274,17 +274,6 @@ void GetKenkyuuParam(int32_t& turns, int32_t& shortened, int32_t& ability, int32
 
 }  // namespace cmdctrl_util
 
-int32_t CmpMem(const void* a, const void* b, int32_t n) {
-    const auto* l = static_cast<const uint8_t*>(a);
-    const auto* r = static_cast<const uint8_t*>(b);
-    for (int32_t i = 0; i < n; ++i) {
-        if (l[i] != r[i]) {
-            return l[i] > r[i] ? 1 : -1;
-        }
-    }
-    return 0;
-}
-
 void PersonMesWithTutoStill(const CPerson* p, const char* text, CTutoStill& still, eTUTOSTILL id) {
     CMesWin* window = pGetMesWin();
     if (!still.isShow()) {

@@ -69,9 +69,6 @@ void GetKenkyuuParam(int32_t& turns, int32_t& shortened, int32_t& ability, int32
 
 }  // namespace cmdctrl_util
 
-// 0 when the first n bytes of a and b are equal, else 1 or -1 by the first differing byte (unsigned).
-int32_t CmpMem(const void* a, const void* b, int32_t n);
-
 // Tutorial messages. Stills from 66 on mean none.
 inline constexpr int32_t kTutoStillNone = 66;
 void PersonMesWithTutoStill(const CPerson* p, const char* text, CTutoStill& still, eTUTOSTILL id);

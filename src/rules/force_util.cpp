@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kForceNum = 40;
 constexpr EHisaku kHisakuFuuin = static_cast<EHisaku>(8);  // seals the target's own plan
 
 CForce* pForce(int32_t f) { return cGetForceElement()->pcGetForce(static_cast<EForce>(f)); }
@@ -24,22 +23,22 @@ namespace force_util {
 // The plans are read as stored: every table is empty while they are read, so no force's plan is
 // hidden by a seal that this rebuild has not decided yet, whatever order the forces come in.
 void MakeAllAttackHisakuData() {
-    EHisaku active[kForceNum];
-    int32_t target[kForceNum];
-    bool sealed[kForceNum] = {};
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    EHisaku active[CForce::kForceNum];
+    int32_t target[CForce::kForceNum];
+    bool sealed[CForce::kForceNum] = {};
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         CForce* force = pForce(f);
         force->ClearAttackHisaku();
         const bool exists = pcExistingForce(f) != nullptr;
         active[f] = exists ? force->eGetHisakuActiveRaw() : static_cast<EHisaku>(-1);
         target[f] = exists ? force->eGetHisakuTargetForce() : -1;
     }
-    for (int32_t f = 0; f < kForceNum; ++f) {
-        if (active[f] == kHisakuFuuin && static_cast<uint32_t>(target[f]) < static_cast<uint32_t>(kForceNum)) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+        if (active[f] == kHisakuFuuin && static_cast<uint32_t>(target[f]) < static_cast<uint32_t>(CForce::kForceNum)) {
             sealed[target[f]] = true;
         }
     }
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         if (active[f] == -1 || (active[f] != kHisakuFuuin && sealed[f])) {
             continue;
         }
@@ -60,7 +59,7 @@ void MakeAttackHisakuData(EForce f) {
         return;
     }
     force->ClearAttackHisaku();
-    for (int32_t other = 0; other < kForceNum; ++other) {
+    for (int32_t other = 0; other < CForce::kForceNum; ++other) {
         force->AddAttackHisaku(static_cast<EForce>(other));
     }
 }

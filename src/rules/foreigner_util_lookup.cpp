@@ -10,9 +10,6 @@ namespace foreigner_util {
 
 namespace {
 
-constexpr uint32_t kForeignerNum = 6;
-constexpr uint32_t kCityNum = 40;
-
 // Army g while it is in use; null otherwise.
 CForeignerGunzei* pUsedGunzei(EForeignerGunzei g) {
     CForeignerGunzei* army = pcBound(cGetForeignerGunzeiElement()->pcGetForeignerGunzei(g));
@@ -41,10 +38,10 @@ CForeignerForce* pcGetForeignerForce(EForeignerGunzei g) {
 }
 
 CForeignerGunzei* pcGetForeignerGunzei(EForeignerForce ff) {
-    if (static_cast<uint32_t>(ff) >= kForeignerNum) {
+    if (static_cast<uint32_t>(ff) >= static_cast<uint32_t>(CPerson::kForeignerNum)) {
         return nullptr;
     }
-    for (uint32_t g = 0; g < kForeignerNum; ++g) {
+    for (uint32_t g = 0; g < static_cast<uint32_t>(CPerson::kForeignerNum); ++g) {
         CForeignerGunzei* army = pUsedGunzei(static_cast<EForeignerGunzei>(g));
         if (army != nullptr && army->eGetForeignerForce() == ff) {
             return army;
@@ -58,11 +55,11 @@ bool IsAppearForeignerGunzei(EForeignerForce ff) { return pcGetForeignerGunzei(f
 int32_t nGetAppearForeignerGunzeiNum() { return nGetTotalForeignerGunzeiNum(); }
 
 bool IsExistForeignerGunzei(ECity c, EForeignerForce ff) {
-    if (static_cast<uint32_t>(c) >= kCityNum) {
+    if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(CCity::kCityNum)) {
         return false;
     }
-    const bool anyForce = static_cast<uint32_t>(ff) >= kForeignerNum;
-    for (uint32_t g = 0; g < kForeignerNum; ++g) {
+    const bool anyForce = static_cast<uint32_t>(ff) >= static_cast<uint32_t>(CPerson::kForeignerNum);
+    for (uint32_t g = 0; g < static_cast<uint32_t>(CPerson::kForeignerNum); ++g) {
         const CForeignerGunzei* army = pUsedGunzei(static_cast<EForeignerGunzei>(g));
         if (army != nullptr && army->eGetCity() == c && (anyForce || army->eGetForeignerForce() != ff)) {
             return true;

@@ -10,8 +10,6 @@ namespace foreigner_util {
 
 namespace {
 
-constexpr uint32_t kForeignerNum = 6;
-constexpr uint32_t kForceNum = 40;
 constexpr int32_t kSizeClassNum = 6;
 
 // First parameters of the tables: the per-force factor of foreign force 1, and the base of foreign
@@ -41,7 +39,9 @@ int32_t nSizeClass(int32_t cities) {
     return 5;
 }
 
-bool IsSupplyingForce(EForeignerForce ff) { return ff != 0 && static_cast<uint32_t>(ff) < kForeignerNum; }
+bool IsSupplyingForce(EForeignerForce ff) {
+    return ff != 0 && static_cast<uint32_t>(ff) < static_cast<uint32_t>(CPerson::kForeignerNum);
+}
 
 int32_t nBase(int32_t baseFirst, EForeignerForce ff, int32_t cities) {
     if (!IsSupplyingForce(ff)) {
@@ -58,7 +58,7 @@ int32_t nForceCityNum(EForce f) {
 // factor x friendship + base; 1 for a force number of 40 or more, for foreign force 0 and for a
 // foreign force without a tribe.
 int32_t nSupply(EForeignerForce ff, EForce f, int32_t factorFirst, int32_t baseFirst) {
-    if (static_cast<uint32_t>(f) >= kForceNum || !IsSupplyingForce(ff)) {
+    if (static_cast<uint32_t>(f) >= static_cast<uint32_t>(CForce::kForceNum) || !IsSupplyingForce(ff)) {
         return 1;
     }
     const CForeigner* tribe = pcGetForeigner(ff);

@@ -12,9 +12,6 @@ namespace foreigner_util {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kForeignerNum = 6;
-
 // Foreign force ff when it exists and is valid; else null.
 const CForeignerForce* pValidForeignerForce(int32_t ff) {
     const CForeignerForce* force =
@@ -30,7 +27,7 @@ int32_t nCalcAttackableCity(EForeignerForce ff, EForce f, ECity* out) {
         return 0;
     }
     int32_t count = 0;
-    for (int32_t n = 0; n < kCityNum; ++n) {
+    for (int32_t n = 0; n < CCity::kCityNum; ++n) {
         const ECity c = static_cast<ECity>(n);
         const CCity* city = pcBound(cGetCityElement()->pcGetCity(c));
         if (city == nullptr || !tribe->IsCity(c) || IsExistForeignerGunzei(c, ff)) {
@@ -51,7 +48,7 @@ int32_t nCalcAttackableCity(EForeignerForce ff, EForce f, ECity* out) {
 int32_t nCalcRequestAttackFForce(EForce f, EForeignerForce* out) {
     int32_t count = 0;
     // Foreign force 0 never takes attack requests.
-    for (int32_t n = 1; n < kForeignerNum; ++n) {
+    for (int32_t n = 1; n < CPerson::kForeignerNum; ++n) {
         const EForeignerForce ff = static_cast<EForeignerForce>(n);
         const CForeigner* tribe = pcGetForeigner(ff);
         if (pValidForeignerForce(n) == nullptr || tribe == nullptr || IsExistForeignerGunzei(ff) || tribe->IsMission() ||
@@ -68,7 +65,7 @@ int32_t nCalcRequestAttackFForce(EForce f, EForeignerForce* out) {
 
 int32_t nCalcForeignerForceForDetailInfo(EForeignerForce* out) {
     int32_t count = 0;
-    for (int32_t n = 0; n < kForeignerNum; ++n) {
+    for (int32_t n = 0; n < CPerson::kForeignerNum; ++n) {
         const EForeignerForce ff = static_cast<EForeignerForce>(n);
         // Foreign force 0 shows only while its army is in the field.
         if (pValidForeignerForce(n) == nullptr || (n == 0 && !IsExistForeignerGunzei(ff))) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kParamNum = 4;
-
 // The talk type of each voice type 0..44.
 constexpr int32_t kVoiceToTalk[] = {
     0, 1,  2,  3, 4, 5, 6, 7,  8, 9,  10, 11, 12, 13,                 // 0..13
@@ -46,7 +44,7 @@ bool bGetMaxParamPerson(const CPerson* p, EParamPerson& k, int32_t& v) {
     // The first of the largest: a later ability wins only when strictly greater.
     int32_t best = 0;
     int32_t bestValue = p->nGetNouryoku(static_cast<EParamPerson>(0));
-    for (int32_t i = 1; i < kParamNum; ++i) {
+    for (int32_t i = 1; i < CPerson::kAbilityNum; ++i) {
         const int32_t value = p->nGetNouryoku(static_cast<EParamPerson>(i));
         if (value > bestValue) {
             best = i;
@@ -106,5 +104,7 @@ const char* strGetBiography(const CPerson* p) {
     }
     return "";
 }
+
+bool bHasParent(const CPerson* person, EPerson q) { return person->eGetFather() == q || person->eGetMother() == q; }
 
 }  // namespace person_util

@@ -1,8 +1,10 @@
 // Officer utilities shared by screens and rules (person_util): an officer's strongest ability, the
-// talk type of a voice type and the biography text of any officer.
+// talk type of a voice type, the biography text of any officer and his parents.
 #pragma once
 
 #include <cstdint>
+
+#include "gamedata/data_index.h"
 
 class CPerson;
 enum EParamPerson : int32_t;
@@ -22,5 +24,7 @@ EParamPerson eGetMaxParamPerson(const CPerson* p);
 ETalkType eVoice2Talk(EVoiceType v);
 // The biography text of officer p: a message text, a written biography, or the empty string.
 const char* strGetBiography(const CPerson* p);
+// Whether the officer's father or mother is q (a parent of -1 names nobody).
+bool bHasParent(const CPerson* person, EPerson q);
 
 }  // namespace person_util

@@ -21,6 +21,9 @@ uint32_t uiGetQuorRandSeed();
 
 namespace quorfunc {
 
+// The cancel type the rules play their sound effects with.
+inline constexpr int32_t kSeCancelType = 3;
+
 // Keyed random numbers and integer helpers.
 // A reproducible integer 0..max (for max of 0 or more; 0 for max -1), drawn from the game key, the
 // turn and the four keys: the same arguments give the same number within a turn of a game, whatever

@@ -14,13 +14,10 @@ namespace {
 
 using S = SPersonSaveData;
 
-constexpr int32_t kNone = -1;
-constexpr int32_t kItemNum = 300;
 // Reminiscences of an officer joining another force: nature rank S, and any other.
 constexpr EKaisouDataKind kKaisouJoinFamous = static_cast<EKaisouDataKind>(8);
 constexpr EKaisouDataKind kKaisouJoin = static_cast<EKaisouDataKind>(9);
 constexpr int32_t kKaisouPersonNum = 750;
-constexpr int32_t kNatureRankS = 3;
 constexpr int32_t kShikanNenMin = -350;
 constexpr int32_t kShikanNenMax = 350;
 constexpr int32_t kHourokuMax = 5000;
@@ -32,7 +29,7 @@ using realm_lookup::pcValidDistrict;
 
 CForce* pcForceOf(const CDistrict* district) { return district != nullptr ? district->pGetForce() : nullptr; }
 
-EForce eNumberOf(const CForce* force) { return force != nullptr ? force->eGetNumber() : static_cast<EForce>(kNone); }
+EForce eNumberOf(const CForce* force) { return force != nullptr ? force->eGetNumber() : static_cast<EForce>(kNoIndex); }
 
 // A location given as an action unit or an army stands for that unit's or army's city; cities,
 // foreign cities and other codes stay as they are.
@@ -41,28 +38,28 @@ ELocation eResolveLocation(ELocation where) {
     if (IsInRange(code, CPerson::kLocationActionUnitFirst, CPerson::kLocationActionUnitNum)) {
         const CActionUnit* unit = cGetActionUnitElement()->pcGetActionUnit(
             static_cast<EActionUnit>(code - CPerson::kLocationActionUnitFirst));
-        return static_cast<ELocation>(unit != nullptr ? unit->eGetCity() : kNone);
+        return static_cast<ELocation>(unit != nullptr ? unit->eGetCity() : kNoIndex);
     }
     if (IsInRange(code, CPerson::kLocationGunzeiFirst, CPerson::kLocationGunzeiNum)) {
         const CGunzei* army = cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(code - CPerson::kLocationGunzeiFirst));
-        return static_cast<ELocation>(army != nullptr ? army->eGetCity() : kNone);
+        return static_cast<ELocation>(army != nullptr ? army->eGetCity() : kNoIndex);
     }
     return where;
 }
 
 // A dead officer's items go to his old force's store, or are hidden somewhere without one.
 void ReleaseDeadOfficersItems(EPerson self, const CForce* oldForce) {
-    for (int32_t i = 0; i < kItemNum; ++i) {
+    for (int32_t i = 0; i < CItem::kItemNum; ++i) {
         const CItem* item = cGetItemElement()->pcGetItem(static_cast<EItem>(i));
         if (item != nullptr && item->IsDataValid() && item->eGetOwner() == self) {
-            quorfunc::ChangeItemLocation(static_cast<EItem>(i), eNumberOf(oldForce), static_cast<EPerson>(kNone), 0);
+            quorfunc::ChangeItemLocation(static_cast<EItem>(i), eNumberOf(oldForce), static_cast<EPerson>(kNoIndex), 0);
         }
     }
 }
 
 // Rank, loyalty, service year and the done flag restart with a change of force.
 void RestartService(CPerson& person, EDistrict district, const CDistrict* newDistrict) {
-    person.ChangeRank(static_cast<ERank>(kNone), 0);
+    person.ChangeRank(static_cast<ERank>(kNoIndex), 0);
     if (newDistrict == nullptr) {
         person.SetChuusei(0);
     } else {
@@ -77,7 +74,7 @@ void RestartService(CPerson& person, EDistrict district, const CDistrict* newDis
 void RegistJoinKaisou(const CPerson& person, const CForce* newForce) {
     const CPerson* sovereign =
         newForce != nullptr ? cGetPersonElement()->pcGetPerson(newForce->eGetSovereign()) : nullptr;
-    const EKaisouDataKind kind = person.nGetNatureRank() == kNatureRankS ? kKaisouJoinFamous : kKaisouJoin;
+    const EKaisouDataKind kind = person.nGetNatureRank() == CPerson::kNatureRankS ? kKaisouJoinFamous : kKaisouJoin;
     quorfunc::RegistKaisou(kind, eNumberOf(newForce), person.eGetLocationCity(), person.eGetNumber(),
                            newForce != nullptr && newForce->IsPlayers() ? 1 : 0, 0,
                            sovereign != nullptr ? sovereign->strGetFullName() : nullptr,
@@ -95,11 +92,11 @@ void ChangeBushouDistrict(EPerson person, EDistrict district, ELocation where, E
         return;
     }
     ELocation location = where;
-    if (location != kNone && !IsInRange(location, 0, CPerson::kLocationCityNum) &&
+    if (location != kNoIndex && !IsInRange(location, 0, CPerson::kLocationCityNum) &&
         !IsInRange(location, CPerson::kLocationForeignerCityFirst, CPerson::kForeignerNum)) {
         location = eResolveLocation(location);
     }
-    const EMibun mibun = status == kNone ? p->eGetMibun() : status;
+    const EMibun mibun = status == kNoIndex ? p->eGetMibun() : status;
 
     const EMibun oldMibun = p->eGetMibun();
     const EDistrict oldDistrictNumber = p->eGetDistrict();
@@ -110,7 +107,7 @@ void ChangeBushouDistrict(EPerson person, EDistrict district, ELocation where, E
     const bool forceChanges = newDistrict == nullptr || oldDistrict == nullptr || oldForce != newForce;
 
     if (oldDistrict == nullptr) {
-        p->SetRefusalForce(static_cast<EForce>(kNone));
+        p->SetRefusalForce(static_cast<EForce>(kNoIndex));
     } else if (oldForce != nullptr && oldForce != newForce) {
         p->SetRefusalForce(oldForce->eGetNumber());
     }
@@ -119,7 +116,7 @@ void ChangeBushouDistrict(EPerson person, EDistrict district, ELocation where, E
         StopBushouUnit(static_cast<EActionUnit>(p->eGetLocation() - CPerson::kLocationActionUnitFirst), quietUnit);
     }
     // Within his force the unit follows him (a free slot he still names is left alone).
-    if (CActionUnit* unit = p->pGetLocationActionUnit(); unit != nullptr && unit->eGetCommand() != kNone) {
+    if (CActionUnit* unit = p->pGetLocationActionUnit(); unit != nullptr && unit->eGetCommand() != kNoIndex) {
         unit->pGetRecord()->SetMinMaxKeepNone<SActionUnitSaveData::kDistrict, 0, 39>(district);
     }
 
@@ -159,10 +156,10 @@ void UpdateDataOnChangingBushouDistrict(EPerson person, EDistrict district, int3
     S* record = p->pGetRecord();
     if (IsInRange(foreignerDistrict, 0, CPerson::kForeignerNum)) {
         p->SetForeignerDistrict(foreignerDistrict);
-        record->Set<S::kDistrict>(kNone);
+        record->Set<S::kDistrict>(kNoIndex);
     } else {
         record->SetMinMaxKeepNone<S::kDistrict, 0, 39>(district);
-        p->SetForeignerDistrict(static_cast<EForeignerDistrict>(kNone));
+        p->SetForeignerDistrict(static_cast<EForeignerDistrict>(kNoIndex));
     }
 
     if (newDistrict == nullptr) {
@@ -173,7 +170,7 @@ void UpdateDataOnChangingBushouDistrict(EPerson person, EDistrict district, int3
         record->SetMinMax<S::kHouroku, 0, kHourokuMax>(wish);
     }
 
-    if (IsInRange(person, 0, kKaisouPersonNum) && district != kNone && quiet == 0 &&
+    if (IsInRange(person, 0, kKaisouPersonNum) && district != kNoIndex && quiet == 0 &&
         (oldDistrict == nullptr || eNumberOf(oldForce) != eNumberOf(newForce))) {
         RegistJoinKaisou(*p, newForce);
     }

@@ -15,29 +15,26 @@
 #include "rules/quorfunc_gundan.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/quorfunc_kaisou.h"
+#include "rules/realm_lookup.h"
 #include "strategy/screen/tac_main_base.h"
 
 namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kDistrictNum = 40;
-constexpr int32_t kNone = -1;
 constexpr int32_t kNaiseiPlanNum = 13;
 
 // Reminiscences: the fall of a force (its ruler of natural rank S, or any other), a province taken
 // whole (by province 0..5), the 21st city.
 constexpr int32_t kKaisouFallS = 10;
 constexpr int32_t kKaisouFall = 11;
-constexpr int32_t kNatureRankS = 3;
 constexpr int32_t kKaisouProvince[] = {1, 2, 5, 3, 4, 6};
 constexpr int32_t kKaisouCities = 7;
 constexpr int32_t kKaisouCityCount = 21;
 
-CDistrict* pcDistrict(EDistrict d) { return pcBound(cGetDistrictElement()->pcGetDistrict(d)); }
-CForce* pcForce(EForce f) { return pcBound(cGetForceElement()->pcGetForce(f)); }
-CPerson* pcPerson(EPerson p) { return pcBound(cGetPersonElement()->pcGetPerson(p)); }
+using realm_lookup::pcBoundDistrict;
+using realm_lookup::pcBoundForce;
+using realm_lookup::pcBoundPerson;
 
 // The serving officers of the city, as they stand now.
 std::vector<EPerson> GenekiOf(const CCity& city) {
@@ -84,19 +81,20 @@ void OldDistrictFollowUp(CDistrict& oldDistrict, CForce* oldForce, EPerson oldRu
         int32_t count = 0;
         CDistrict* const* districts = oldForce->pGetManagingDistrictsArray(&count);
         if (count == 1 && districts[0] == &oldDistrict && noFollowUp == 0) {
-            const CPerson* ruler = pcPerson(fallenRuler);
-            const CForce* winner = newDistrict != nullptr ? pcForce(newDistrict->eGetForce()) : nullptr;
-            const CPerson* winnerRuler = winner != nullptr ? pcPerson(winner->eGetSovereign()) : nullptr;
-            const int32_t kind = ruler != nullptr && ruler->nGetNatureRank() == kNatureRankS ? kKaisouFallS : kKaisouFall;
+            const CPerson* ruler = pcBoundPerson(fallenRuler);
+            const CForce* winner = newDistrict != nullptr ? pcBoundForce(newDistrict->eGetForce()) : nullptr;
+            const CPerson* winnerRuler = winner != nullptr ? pcBoundPerson(winner->eGetSovereign()) : nullptr;
+            const int32_t kind =
+                ruler != nullptr && ruler->nGetNatureRank() == CPerson::kNatureRankS ? kKaisouFallS : kKaisouFall;
             RegistKaisou(static_cast<EKaisouDataKind>(kind), newForce,
-                         ruler != nullptr ? ruler->eGetLocationCity() : static_cast<ECity>(kNone), fallenRuler,
+                         ruler != nullptr ? ruler->eGetLocationCity() : static_cast<ECity>(kNoIndex), fallenRuler,
                          winner != nullptr && winner->IsPlayers() ? 1 : 0, 0,
                          winnerRuler != nullptr ? winnerRuler->strGetFullName() : "", nullptr, nullptr);
         }
         DisappearGundan(oldDistrict.eGetNumber(), noFollowUp, nullptr);
         return;
     }
-    if (oldRuler == kNone || !IsGenekiInDistrict(oldDistrict, oldRuler)) {
+    if (oldRuler == kNoIndex || !IsGenekiInDistrict(oldDistrict, oldRuler)) {
         oldDistrict.ChangeRuler(screen, noFollowUp);
     }
 }
@@ -106,7 +104,7 @@ void NewForceKaisou(const CCity& city, const CForce& force) {
     const EForce f = force.eGetNumber();
     const int32_t province = city.nGetProvince();
     bool whole = true;
-    for (int32_t c = 0; c < kCityNum && whole; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum && whole; ++c) {
         const CCity* other = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
         whole = other == nullptr || other->nGetProvince() != province || other->eGetForce() == f;
     }
@@ -115,7 +113,7 @@ void NewForceKaisou(const CCity& city, const CForce& force) {
         RegistKaisou(static_cast<EKaisouDataKind>(kKaisouProvince[province]), f, city.eGetNumber(), force.eGetSovereign(),
                      important, 0, nullptr, nullptr, nullptr);
     }
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     if (GatherForceManagingCity(f, cities) == kKaisouCityCount) {
         RegistKaisou(static_cast<EKaisouDataKind>(kKaisouCities), f, city.eGetNumber(), force.eGetSovereign(), important,
                      0, nullptr, nullptr, nullptr);
@@ -130,32 +128,34 @@ void ChangeCityDistrict(ECity c, EDistrict district, int32_t quiet, int32_t keep
     if (city == nullptr) {
         return;
     }
-    CDistrict* oldDistrict = pcDistrict(city->eGetDistrict());
+    CDistrict* oldDistrict = pcBoundDistrict(city->eGetDistrict());
     const EForce oldForceNo = city->eGetForce();
-    CForce* oldForce = pcForce(oldForceNo);
-    CDistrict* newDistrict = pcDistrict(district);
-    const EForce newForceNo = newDistrict != nullptr ? newDistrict->eGetForce() : static_cast<EForce>(kNone);
-    CForce* newForce = pcForce(newForceNo);
-    const EPerson oldRuler = oldDistrict != nullptr ? oldDistrict->eGetRuler() : static_cast<EPerson>(kNone);
-    const EPerson fallenRuler = oldForce != nullptr ? oldForce->eGetSovereign() : static_cast<EPerson>(kNone);
+    CForce* oldForce = pcBoundForce(oldForceNo);
+    CDistrict* newDistrict = pcBoundDistrict(district);
+    const EForce newForceNo = newDistrict != nullptr ? newDistrict->eGetForce() : static_cast<EForce>(kNoIndex);
+    CForce* newForce = pcBoundForce(newForceNo);
+    const EPerson oldRuler = oldDistrict != nullptr ? oldDistrict->eGetRuler() : static_cast<EPerson>(kNoIndex);
+    const EPerson fallenRuler = oldForce != nullptr ? oldForce->eGetSovereign() : static_cast<EPerson>(kNoIndex);
     const bool forceChanges = oldForce != newForce;
 
     if (forceChanges) {
-        city_district_detail::ChangeCityForce(*city, newForce != nullptr ? newForceNo : static_cast<EForce>(kNone), quiet,
-                                              keepOfficers);
+        city_district_detail::ChangeCityForce(*city, newForce != nullptr ? newForceNo : static_cast<EForce>(kNoIndex),
+                                              quiet, keepOfficers);
     }
     for (const EPerson p : GenekiOf(*city)) {
-        UpdateDataOnChangingBushouDistrict(p, district, keepOfficers, noFollowUp, static_cast<EForeignerDistrict>(kNone));
+        UpdateDataOnChangingBushouDistrict(p, district, keepOfficers, noFollowUp,
+                                           static_cast<EForeignerDistrict>(kNoIndex));
     }
     for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
         CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u)));
-        if (unit != nullptr && unit->eGetCommand() != kNone && unit->eGetCity() == c) {
-            unit->pGetRecord()->SetMinMaxKeepNone<SActionUnitSaveData::kDistrict, 0, kDistrictNum - 1>(district);
+        if (unit != nullptr && unit->eGetCommand() != kNoIndex && unit->eGetCity() == c) {
+            unit->pGetRecord()->SetMinMaxKeepNone<SActionUnitSaveData::kDistrict, 0, CDistrict::kDistrictNum - 1>(
+                district);
         }
     }
     for (uint32_t g = 0; g < CGunzeiElement::kCapacity; ++g) {
         CGunzei* army = pcBound(cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)));
-        if (army != nullptr && army->eGetLeader() != kNone && army->eGetCity() == c) {
+        if (army != nullptr && army->eGetLeader() != kNoIndex && army->eGetCity() == c) {
             army->SetDistrict(district);
         }
     }
@@ -168,7 +168,7 @@ void ChangeCityDistrict(ECity c, EDistrict district, int32_t quiet, int32_t keep
         newDistrict->AddManagingCities(c);
     }
     if (screen != nullptr) {
-        screen->RedrawMap(static_cast<EForce>(kNone));
+        screen->RedrawMap(static_cast<EForce>(kNoIndex));
     }
     ApplyCityTechs(*city, true);
 
@@ -190,7 +190,7 @@ void ChangeCityDistrict(ECity c, EDistrict district, int32_t quiet, int32_t keep
         InitializeGundanHoushin(&c, 1, nullptr, 0, 0, quiet);
     }
     if (forceChanges && noFollowUp == 0 && (keepOfficers == 0 || oldForceFell())) {
-        const CPerson* ruler = pcPerson(fallenRuler);
+        const CPerson* ruler = pcBoundPerson(fallenRuler);
         if (oldForce != nullptr && (oldForceFell() || (ruler != nullptr && !ruler->IsHoryo()))) {
             CalcExsistBundan();
         }
@@ -209,30 +209,30 @@ void ChangeCityDistrict(ECity c, EDistrict district, int32_t quiet, int32_t keep
 
 EDistrict CreateDistrictData(EPerson ruler, EForce force, const ECity* cities, int32_t count) {
     CDistrict* district = nullptr;
-    for (int32_t d = 0; d < kDistrictNum && district == nullptr; ++d) {
-        CDistrict* slot = pcDistrict(static_cast<EDistrict>(d));
-        if (slot != nullptr && slot->eGetForce() == kNone) {
+    for (int32_t d = 0; d < CDistrict::kDistrictNum && district == nullptr; ++d) {
+        CDistrict* slot = pcBoundDistrict(static_cast<EDistrict>(d));
+        if (slot != nullptr && slot->eGetForce() == kNoIndex) {
             district = slot;
         }
     }
     if (district == nullptr) {
-        return static_cast<EDistrict>(kNone);
+        return static_cast<EDistrict>(kNoIndex);
     }
     district->SetForce(force);
     district->SetRuler(ruler);
     district->SetGold(0);
     district->SetFood(0);
     district->SetPlan(static_cast<EDistrictPlan>(0));
-    district->SetPlanTarget(static_cast<ECity>(kNone));
+    district->SetPlanTarget(static_cast<ECity>(kNoIndex));
     district->SetTransPlan(static_cast<ETransPlan>(0));
-    district->SetTransTarget(static_cast<ECity>(kNone));
+    district->SetTransTarget(static_cast<ECity>(kNoIndex));
     district->ResetAllManagingCities();
     district->ResetAllPrisoners();
     for (uint32_t i = 0; i < static_cast<uint32_t>(kNaiseiPlanNum); ++i) {
         district->SetNaiseiPlan(i, 1);
     }
     const EDistrict number = district->eGetNumber();
-    if (CForce* owner = pcForce(force)) {
+    if (CForce* owner = pcBoundForce(force)) {
         owner->AddManagingDistricts(number);
     }
     for (int32_t i = 0; cities != nullptr && i < count; ++i) {

@@ -17,11 +17,6 @@ namespace quorfunc::city_district_detail {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kForceNum = 40;
-constexpr int32_t kNone = -1;
-constexpr int32_t kCmdKikan = 13;  // return
-
 // Facility kinds whose results carry a value of their worker's unit.
 constexpr int32_t kHouseKindWorkshop = 3;
 constexpr int32_t kHouseKindTarget = 5;
@@ -45,16 +40,16 @@ std::vector<EPerson> StayersOf(const CCity& city, CCity::ESTAYERSTYPE type) {
 
 // The best city of the old owner that the officers can reach; -1 when none.
 ECity eFlightDestination(CCity& city) {
-    ECity candidates[kCityNum];
+    ECity candidates[CCity::kCityNum];
     uint32_t count = 0;
     const SCityCostData& cost = city.GetCityCostData();
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         if (cost.anCost[c] > 0) {
             candidates[count++] = static_cast<ECity>(c);
         }
     }
     if (count == 0) {
-        return static_cast<ECity>(kNone);
+        return static_cast<ECity>(kNoIndex);
     }
     sort_func::pcSortRefCity = &city;
     sort_func::bCitySort(candidates, count, kFlightKeys, kFlightAscending, 4, city.eGetNumber());
@@ -74,7 +69,7 @@ void StopUnitsAndFlee(CCity& city, int32_t quiet, int32_t keepOfficers) {
             StopBushouUnit(static_cast<EActionUnit>(unit->nGetSlot()), quiet);
         }
         const int32_t where = person->eGetLocation();
-        if (keepOfficers == 0 && where >= 0 && where < kCityNum) {
+        if (keepOfficers == 0 && where >= 0 && where < CCity::kCityNum) {
             flight.push_back(p);
         }
     }
@@ -104,19 +99,19 @@ void StopUnitsAndFlee(CCity& city, int32_t quiet, int32_t keepOfficers) {
             continue;
         }
         unit->Clear();
-        const EPerson members[CActionUnit::kPersonSlots] = {p, static_cast<EPerson>(kNone), static_cast<EPerson>(kNone),
-                                                            static_cast<EPerson>(kNone), static_cast<EPerson>(kNone)};
-        unit->MakeUnit(static_cast<EQuorCmd>(kCmdKikan), members, target->eGetDistrict(), destination, destination,
-                       turns, 0, 0, 0, 0, 0, 0, static_cast<EHouse>(kNone), kNone, static_cast<ECity>(kNone), kNone);
+        const EPerson members[CActionUnit::kPersonSlots] = {p, kNoPerson, kNoPerson, kNoPerson, kNoPerson};
+        unit->MakeUnit(static_cast<EQuorCmd>(kQuorCmdKikan), members, target->eGetDistrict(), destination, destination,
+                       turns, 0, 0, 0, 0, 0, 0, static_cast<EHouse>(kNoIndex), kNoIndex, static_cast<ECity>(kNoIndex),
+                       kNoIndex);
     }
 }
 
 // Step 2.6: the missions of the new force's clients against the city are given up.
 void CancelMissions(const CCity& city, EForce newForce) {
-    if (newForce == kNone) {
+    if (newForce == kNoIndex) {
         return;
     }
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f));
         if (force != nullptr && force->eGetMissionClient() == newForce &&
             force->eGetMissionCity() == city.eGetNumber()) {
@@ -136,24 +131,24 @@ void ResetHouseResults(const CCity& city) {
         const EHouse h = static_cast<EHouse>(city.eGetNumber() * CCity::kHouseSlotMax + k);
         const int32_t kind = house->eGetKind();
         int32_t resultKind = 1;
-        if (kind == kNone || house->nGetStatus() == HOUSE_STATUS_BUILDING) {
-            resultKind = kNone;
+        if (kind == kNoIndex || house->nGetStatus() == HOUSE_STATUS_BUILDING) {
+            resultKind = kNoIndex;
         } else if (!house->IsWorking() && house->nGetStatus() == HOUSE_STATUS_COMPLETED) {
             resultKind = 0;
         }
         const CPerson* worker = pcBound(cGetPersonElement()->pcGetPerson(house->eGetWorker()));
         const CActionUnit* unit = worker != nullptr ? worker->pGetLocationActionUnit() : nullptr;
-        int32_t value = kNone;
+        int32_t value = kNoIndex;
         if (unit != nullptr && kind == kHouseKindWorkshop) {
             value = unit->nGetTarget() != kHouseKindWorkshop ? 1 : 0;
         } else if (unit != nullptr && kind == kHouseKindTarget) {
             value = unit->nGetTarget();
         }
-        SetResult(h, static_cast<EResultKind>(resultKind), kNone, kNone);
+        SetResult(h, static_cast<EResultKind>(resultKind), kNoIndex, kNoIndex);
         if (CResult* result = pcBound(cGetResultElement()->pcGetResult(static_cast<EResult>(h)))) {
             result->pGetRecord()->SetMinMaxKeepNone<SResultSaveData::kKind, 0, 15>(resultKind);
             result->SetResultValue(0, value);
-            result->SetResultValue(1, kNone);
+            result->SetResultValue(1, kNoIndex);
         }
     }
 }

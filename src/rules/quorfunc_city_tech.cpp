@@ -13,7 +13,6 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
 constexpr int32_t kSlotNum = CCity::kCityTechSlotNum;
 constexpr int32_t kKindNum = kCityTechHouseKindNum;
 
@@ -24,7 +23,6 @@ constexpr int32_t kTechFortifyLast = 17;
 constexpr int32_t kTechSiegeFirst = 28;    // 28, 29: the enemy neighbours' defence maxima
 constexpr int32_t kTechSiegeLast = 29;
 
-constexpr int32_t kCmdSeizou = 3;  // production
 constexpr uint32_t kMsgSeizouStoppedByTech = 5185;
 
 // The arm each of the technologies 12..15 lets a city produce, and its name in the notice.
@@ -40,7 +38,7 @@ constexpr SArmOfTech kArmOfTech[] = {
     {15, 4, "\x8c\xd5\x8a\x5a"},  // tiger armour
 };
 
-CCity* pcCity(ECity c) { return pcBound(cGetCityElement()->pcGetCity(c)); }
+using realm_lookup::pcBoundCity;
 
 using realm_lookup::pcValidForce;
 
@@ -61,7 +59,7 @@ void FillCityLevels(const CCity& city, int32_t* levels) {
 void FillDistrictLevels(const CDistrict& district, int32_t (*levels)[8]) {
     for (int32_t i = 0; i < district.nGetManagingCityNum(); ++i) {
         const CCity* city = district.pcGetManagingCity(i);
-        if (city != nullptr && static_cast<uint32_t>(city->eGetNumber()) < static_cast<uint32_t>(kCityNum)) {
+        if (city != nullptr && static_cast<uint32_t>(city->eGetNumber()) < static_cast<uint32_t>(CCity::kCityNum)) {
             FillCityLevels(*city, levels[city->eGetNumber()]);
         }
     }
@@ -91,7 +89,7 @@ bool IsEnoughHouseForCityTech(ECityTech t, const int32_t* levels) {
 }
 
 void GetHouseLevelSum(ECity c, int32_t* levels) {
-    const CCity* city = pcCity(c);
+    const CCity* city = pcBoundCity(c);
     if (levels != nullptr && city != nullptr) {
         FillCityLevels(*city, levels);
     }
@@ -119,7 +117,7 @@ void GetHouseLevelSum(EDistrict d, int32_t (*levels)[8]) {
 }
 
 void GetEnableCityTech(ECity c, ECityTech* out, int32_t& count) {
-    const CCity* city = pcCity(c);
+    const CCity* city = pcBoundCity(c);
     if (city == nullptr || out == nullptr) {
         return;
     }
@@ -136,13 +134,13 @@ void SetCityTechStatus(SCityTechHouseChangeInfo* changes, int32_t n, int32_t* st
     if (status == nullptr) {
         return;
     }
-    int32_t touched[kCityNum] = {};
-    int32_t delta[kCityNum][kKindNum] = {};
+    int32_t touched[CCity::kCityNum] = {};
+    int32_t delta[CCity::kCityNum][kKindNum] = {};
     for (int32_t i = 0; changes != nullptr && i < n; ++i) {
         const SCityTechHouseChangeInfo& change = changes[i];
         const CHouseDesign* design = pcBound(cGetHouseDesignElement()->pcGetHouseDesign(change.eDesign));
-        if (design == nullptr || pcCity(change.eCity) == nullptr ||
-            static_cast<uint32_t>(change.eCity) >= static_cast<uint32_t>(kCityNum)) {
+        if (design == nullptr || pcBoundCity(change.eCity) == nullptr ||
+            static_cast<uint32_t>(change.eCity) >= static_cast<uint32_t>(CCity::kCityNum)) {
             return;
         }
         const int32_t kind = design->eGetKind();
@@ -154,11 +152,11 @@ void SetCityTechStatus(SCityTechHouseChangeInfo* changes, int32_t n, int32_t* st
         }
         touched[change.eCity] = 1;
     }
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         if (touched[c] == 0) {
             continue;
         }
-        const CCity* city = pcCity(static_cast<ECity>(c));
+        const CCity* city = pcBoundCity(static_cast<ECity>(c));
         if (city == nullptr) {
             return;
         }
@@ -177,7 +175,7 @@ void SetCityTechStatus(SCityTechHouseChangeInfo* changes, int32_t n, int32_t* st
 }
 
 void ProcessCityTech(ECity c, const int32_t* before, const int32_t* after, SCityTechStatusInfo* out, int32_t& count) {
-    CCity* city = pcCity(c);
+    CCity* city = pcBoundCity(c);
     if (before == nullptr || after == nullptr || out == nullptr || city == nullptr) {
         return;
     }
@@ -218,12 +216,12 @@ void SetAfterGetCityTech(CCity* c, ECityTech t) {
         return;
     }
     for (uint32_t i = 0; i < static_cast<uint32_t>(CCity::kNearbyNum); ++i) {
-        CCity* neighbour = pcCity(c->eGetNearbyCity(i));
+        CCity* neighbour = pcBoundCity(c->eGetNearbyCity(i));
         if (neighbour == nullptr) {
             continue;
         }
         const EForce other = neighbour->eGetForce();
-        if (static_cast<uint32_t>(other) < static_cast<uint32_t>(kCityNum) && force->IsEnemy(other)) {
+        if (static_cast<uint32_t>(other) < static_cast<uint32_t>(CCity::kCityNum) && force->IsEnemy(other)) {
             CityTechChangeGateBarrierDefense(neighbour);
             CityTechChangeFortDefense(neighbour);
         }
@@ -329,7 +327,7 @@ void StopHeisouSeizou(CCity* c, ECityTech t) {
     int32_t stopped = 0;
     for (int32_t u = 0; u < static_cast<int32_t>(CActionUnitElement::kCapacity); ++u) {
         const CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u)));
-        if (unit != nullptr && unit->eGetCommand() == kCmdSeizou && unit->nGetTarget() == arm->nArm &&
+        if (unit != nullptr && unit->eGetCommand() == kQuorCmdSeizou && unit->nGetTarget() == arm->nArm &&
             unit->eGetCity() == number) {
             StopBushouUnit(static_cast<EActionUnit>(u), 1);
             ++stopped;

@@ -24,8 +24,6 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-
 // The secret plan that seals the city technologies of the force it is run against.
 constexpr int32_t kHisakuSealCityTech = 24;
 
@@ -39,7 +37,6 @@ constexpr uint32_t kColourLost = 0x40301810;
 constexpr int32_t kSeTurnStart = 22;
 constexpr int32_t kSeOther = 21;
 constexpr int32_t kSeStill = 129;
-constexpr int32_t kSeCancelType = 3;
 constexpr int32_t kStillKind = 9;
 constexpr int32_t kStillFade = 200;
 constexpr int64_t kStillMinMilliseconds = 200;
@@ -60,7 +57,7 @@ void CompareDistrict(const CDistrict& district, const int32_t (*before)[8], cons
                      SCityTechStatusInfo* list, int32_t& count) {
     for (int32_t i = 0; i < district.nGetManagingCityNum(); ++i) {
         const CCity* city = district.pcGetManagingCity(i);
-        if (city == nullptr || static_cast<uint32_t>(city->eGetNumber()) >= static_cast<uint32_t>(kCityNum) ||
+        if (city == nullptr || static_cast<uint32_t>(city->eGetNumber()) >= static_cast<uint32_t>(CCity::kCityNum) ||
             count + CCity::kCityTechSlotNum > kCityTechStatusMax) {
             continue;
         }
@@ -251,7 +248,7 @@ void CityTechBlinkCities(SCityTechStatusInfo* list, int32_t n, CTacMainBase* mai
     if (main == nullptr) {
         return;
     }
-    uint32_t colours[kCityNum];
+    uint32_t colours[CCity::kCityNum];
     for (uint32_t& colour : colours) {
         colour = CTacMainBase::kNoColour;
     }
@@ -261,7 +258,7 @@ void CityTechBlinkCities(SCityTechStatusInfo* list, int32_t n, CTacMainBase* mai
             continue;
         }
         const ECity c = entity->eGetCity();
-        if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(kCityNum)) {
+        if (static_cast<uint32_t>(c) >= static_cast<uint32_t>(CCity::kCityNum)) {
             continue;
         }
         if (list[i].nStatus == 0) {

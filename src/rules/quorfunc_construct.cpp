@@ -5,6 +5,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_domestic.h"
 #include "rules/realm_lookup.h"
+#include "rules/rules_narration.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
 constexpr int32_t kHouseNum = CHouse::kHouseNum;
 constexpr EEffect kEffectIconGrown = static_cast<EEffect>(42);
 constexpr int32_t kBlinkCount = 3;
 constexpr int32_t kSeZouchiku = 23;
-constexpr int32_t kSeCancelType = 3;
 constexpr uint32_t kMsgZouchiku = 10179;
 constexpr uint32_t kMsgZouchikuMax = 10178;
 constexpr uint32_t kMsgTurnShorten = 10180;
@@ -32,7 +31,7 @@ using realm_lookup::pcValidDistrict;
 // Calls f(ECity) for every city of the player's directly ruled districts.
 template <class TFunc>
 void ForEachUserCity(TFunc f) {
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         const CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c));
         if (city != nullptr && city->IsUserDistricts()) {
             f(static_cast<ECity>(c));
@@ -40,12 +39,12 @@ void ForEachUserCity(TFunc f) {
     }
 }
 
-void RememberIconLevels(int32_t (&levels)[kCityNum]) {
+void RememberIconLevels(int32_t (&levels)[CCity::kCityNum]) {
     ForEachUserCity([&](ECity c) { levels[c] = CForceMap::nGetCityIconLevel(c); });
 }
 
 // Flags the player's cities whose icon level rose above the remembered one; returns how many.
-int32_t nFlagGrownIcons(const int32_t (&levels)[kCityNum], int32_t (&grown)[kCityNum]) {
+int32_t nFlagGrownIcons(const int32_t (&levels)[CCity::kCityNum], int32_t (&grown)[CCity::kCityNum]) {
     int32_t count = 0;
     ForEachUserCity([&](ECity c) {
         if (CForceMap::nGetCityIconLevel(c) > levels[c]) {
@@ -58,12 +57,6 @@ int32_t nFlagGrownIcons(const int32_t (&levels)[kCityNum], int32_t (&grown)[kCit
 
 bool IsUserForceDistrict(const CDistrict& district) {
     return district.eGetForce() != -1 && district.eGetForce() == quorfunc::eGetUserForce();
-}
-
-void NarrateMessage(const CMsgArgs& args) {
-    if (pGetGame()->isGameRunning()) {
-        Narration(CreateMessage(args), nullptr, 1, 0);
-    }
 }
 
 // Houses of city with exactly design among its slots in use.
@@ -86,7 +79,7 @@ void ConstructHouse(EDistrict d, CTacMainBase* main) {
         return;
     }
     const bool userDistrict = district->IsUserDistrict();
-    int32_t iconLevels[kCityNum] = {};
+    int32_t iconLevels[CCity::kCityNum] = {};
     if (userDistrict) {
         RememberIconLevels(iconLevels);
     }
@@ -112,9 +105,9 @@ void ConstructHouse(EDistrict d, CTacMainBase* main) {
     if (!userDistrict) {
         return;
     }
-    int32_t grown[kCityNum] = {};
+    int32_t grown[CCity::kCityNum] = {};
     if (nFlagGrownIcons(iconLevels, grown) > 0 && main != nullptr) {
-        int32_t none[kCityNum] = {};
+        int32_t none[CCity::kCityNum] = {};
         main->BlinkCities3(none, grown, kEffectIconGrown, kBlinkCount, nullptr, 1, 1);
         main->RedrawMap(district->eGetForce());
     }
@@ -126,10 +119,10 @@ void ProgressZouchikuHouse(EDistrict d, CTacMainBase* main) {
         return;
     }
     const bool userDistrict = district->IsUserDistrict();
-    int32_t extended[kCityNum] = {};
-    int32_t uniqueMax[kCityNum] = {};
-    int32_t grown[kCityNum] = {};
-    int32_t iconLevels[kCityNum] = {};
+    int32_t extended[CCity::kCityNum] = {};
+    int32_t uniqueMax[CCity::kCityNum] = {};
+    int32_t grown[CCity::kCityNum] = {};
+    int32_t iconLevels[CCity::kCityNum] = {};
     if (userDistrict) {
         RememberIconLevels(iconLevels);
     }
@@ -160,7 +153,7 @@ void ProgressZouchikuHouse(EDistrict d, CTacMainBase* main) {
             after += house->nGetLevel() - researchLevel;
         }
         const ECity city = house->eGetCity();
-        if (userDistrict && static_cast<uint32_t>(city) < static_cast<uint32_t>(kCityNum)) {
+        if (userDistrict && static_cast<uint32_t>(city) < static_cast<uint32_t>(CCity::kCityNum)) {
             extended[city] = 1;
             ++extendedCount;
             if (house->IsMaxLevel() && nCountDesignInCity(city, house->eGetDesign()) == 1) {

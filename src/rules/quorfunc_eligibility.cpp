@@ -27,14 +27,6 @@ constexpr SEventProtect kEventProtect[] = {
 };
 static_assert(sizeof(kEventProtect) / sizeof(kEventProtect[0]) == 50, "49 entries and the end mark");
 
-// Action-unit commands (EQuorCmd) that decide whether an officer can take a new order.
-constexpr int32_t kCmdSeizou = 3;
-constexpr int32_t kCmdKenkyuu = 6;
-constexpr int32_t kCmdTansaku = 7;
-constexpr int32_t kCmdTouyou = 8;
-constexpr int32_t kCmdGaikou = 10;
-constexpr int32_t kCmdKikan = 13;
-
 bool isInRange(int32_t v, int32_t first, int32_t count) {
     return static_cast<uint32_t>(v - first) < static_cast<uint32_t>(count);
 }
@@ -74,16 +66,16 @@ bool IsEnableOrderPerson(const CPerson* p, int32_t allowKenkyuu, int32_t refuseT
         return true;
     }
     const int32_t command = unit->eGetCommand();
-    if (command == kCmdKenkyuu && allowKenkyuu == 0) {
+    if (command == kQuorCmdKenkyuu && allowKenkyuu == 0) {
         return false;
     }
-    if (command >= kCmdGaikou && command <= kCmdKikan) {
+    if (command >= kQuorCmdGaikou && command <= kQuorCmdKikan) {
         return false;
     }
-    if ((command == kCmdTansaku || command == kCmdTouyou) && refuseTansakuTouyou != 0) {
+    if ((command == kQuorCmdTansaku || command == kQuorCmdTouyou) && refuseTansakuTouyou != 0) {
         return false;
     }
-    return !(command == kCmdSeizou && refuseSeizou != 0);
+    return !(command == kQuorCmdSeizou && refuseSeizou != 0);
 }
 
 void GetEnableOrderPersonArray(CCity* city, EPerson* out, int32_t& count, int32_t allowKenkyuu,

@@ -17,13 +17,12 @@ constexpr EKingdom kKingdomEndsEmperor = static_cast<EKingdom>(36);
 constexpr ERank kRankEndsEmperor = static_cast<ERank>(0);
 constexpr int32_t kSeEmperor = 21;
 constexpr int32_t kSePlayerEmperor = 23;
-constexpr int32_t kSeCancelType = 3;
 constexpr uint32_t kMsgEmperorEnded = 5084;
 constexpr uint32_t kMsgEmperorTakenIn = 5085;
 
 SGameBlock* pBlock() { return g_GameData.pGetGameBlock(); }
 
-CPerson* pRecordedPerson(EPerson p) { return pcBound(cGetPersonElement()->pcGetPerson(p)); }
+using realm_lookup::pcBoundPerson;
 
 void Announce(const CForce& force, uint32_t message, int32_t se) {
     sndmgrPlaySE(static_cast<eSE_ID>(se), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
@@ -45,7 +44,7 @@ void BuryDirectly(CPerson& person) {
 
 void DoEmperorOpe(ECity city, int32_t quiet) {
     const CCity* handle = cGetCityElement()->pcGetCity(city);
-    CPerson* emperor = pRecordedPerson(static_cast<EPerson>(pBlock()->nGet<SGameBlock::kEmperor>()));
+    CPerson* emperor = pcBoundPerson(static_cast<EPerson>(pBlock()->nGet<SGameBlock::kEmperor>()));
     if (handle == nullptr || emperor == nullptr || eGetEmperorShozokuCity() != city) {
         return;
     }
@@ -53,7 +52,7 @@ void DoEmperorOpe(ECity city, int32_t quiet) {
     if (force == nullptr) {
         return;
     }
-    const CPerson* ruler = pRecordedPerson(force->eGetSovereign());
+    const CPerson* ruler = pcBoundPerson(force->eGetSovereign());
     if (force->eGetKingdom() == kKingdomEndsEmperor || (ruler != nullptr && ruler->eGetRank() == kRankEndsEmperor)) {
         if (quiet == 0) {
             Announce(*force, kMsgEmperorEnded, kSeEmperor);
@@ -69,8 +68,8 @@ void DoEmperorOpe(ECity city, int32_t quiet) {
 }
 
 void ChangeEmperor(EPerson emperor) {
-    CPerson* next = pRecordedPerson(emperor);
-    CPerson* present = pRecordedPerson(static_cast<EPerson>(pBlock()->nGet<SGameBlock::kEmperor>()));
+    CPerson* next = pcBoundPerson(emperor);
+    CPerson* present = pcBoundPerson(static_cast<EPerson>(pBlock()->nGet<SGameBlock::kEmperor>()));
     if (next != nullptr) {
         next->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunOutOfPlay);
         if (present != nullptr && present != next) {

@@ -13,45 +13,42 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kNone = -1;
-constexpr int32_t kCityNum = CCity::kCityNum;
-constexpr int32_t kDistrictNum = 40;
 constexpr int32_t kNewForceFriendship = 50;
 constexpr int32_t kNewRulerLoyalty = 100;
 
 using realm_lookup::pcValidPerson;
-CCity* pcCityOf(ECity c) { return pcBound(cGetCityElement()->pcGetCity(c)); }
-CDistrict* pcDistrictOf(EDistrict d) { return pcBound(cGetDistrictElement()->pcGetDistrict(d)); }
-CForce* pcForceOf(EForce f) { return pcBound(cGetForceElement()->pcGetForce(f)); }
+using realm_lookup::pcBoundCity;
+using realm_lookup::pcBoundDistrict;
+using realm_lookup::pcBoundForce;
 
 // The first district slot without a force; -1 when every slot is taken.
 EDistrict eFreeDistrictSlot() {
-    for (int32_t d = 0; d < kDistrictNum; ++d) {
-        const CDistrict* district = pcDistrictOf(static_cast<EDistrict>(d));
-        if (district != nullptr && district->eGetForce() == kNone) {
+    for (int32_t d = 0; d < CDistrict::kDistrictNum; ++d) {
+        const CDistrict* district = pcBoundDistrict(static_cast<EDistrict>(d));
+        if (district != nullptr && district->eGetForce() == kNoIndex) {
             return static_cast<EDistrict>(d);
         }
     }
-    return static_cast<EDistrict>(kNone);
+    return static_cast<EDistrict>(kNoIndex);
 }
 
 // Step 2: the city's corps is merged into the district where its force's ruler stays.
 void FreeCityFromCorps(const CCity& city) {
-    const CForce* force = pcForceOf(city.eGetForce());
+    const CForce* force = pcBoundForce(city.eGetForce());
     const CPerson* ruler = force != nullptr ? pcValidPerson(force->eGetSovereign()) : nullptr;
-    const CCity* rulerCity = ruler != nullptr ? pcCityOf(ruler->eGetLocationCity()) : nullptr;
-    if (city.eGetDistrict() != kNone && rulerCity != nullptr && rulerCity->eGetDistrict() != city.eGetDistrict()) {
+    const CCity* rulerCity = ruler != nullptr ? pcBoundCity(ruler->eGetLocationCity()) : nullptr;
+    if (city.eGetDistrict() != kNoIndex && rulerCity != nullptr && rulerCity->eGetDistrict() != city.eGetDistrict()) {
         CombineGundan(city.eGetDistrict(), rulerCity->eGetDistrict());
     }
 }
 
 // Step 3: a district ruled by the rebel is merged into his force's ruler's district.
 void FreeRebelFromCorps(const CPerson& rebel) {
-    const CDistrict* district = pcDistrictOf(rebel.eGetDistrict());
+    const CDistrict* district = pcBoundDistrict(rebel.eGetDistrict());
     if (district == nullptr || district->eGetRuler() != rebel.eGetNumber()) {
         return;
     }
-    const CForce* force = pcForceOf(district->eGetForce());
+    const CForce* force = pcBoundForce(district->eGetForce());
     const CPerson* ruler = force != nullptr ? pcValidPerson(force->eGetSovereign()) : nullptr;
     if (ruler != nullptr && ruler->eGetDistrict() != district->eGetNumber()) {
         CombineGundan(district->eGetNumber(), ruler->eGetDistrict());
@@ -61,16 +58,16 @@ void FreeRebelFromCorps(const CPerson& rebel) {
 // Step 4: an old ruler standing in the city, whose corps holds only that city, is given a
 // neighbouring corps of his force (else any corps but the sovereign's), so that he keeps cities.
 void KeepOldRulerInCorps(const CPerson& rebel, const CCity& city) {
-    const CForce* force = pcForceOf(rebel.eGetForce());
+    const CForce* force = pcBoundForce(rebel.eGetForce());
     const CPerson* ruler = force != nullptr ? pcValidPerson(force->eGetSovereign()) : nullptr;
-    const CDistrict* rulerDistrict = ruler != nullptr ? pcDistrictOf(ruler->eGetDistrict()) : nullptr;
+    const CDistrict* rulerDistrict = ruler != nullptr ? pcBoundDistrict(ruler->eGetDistrict()) : nullptr;
     if (rulerDistrict == nullptr || ruler->eGetLocationCity() != city.eGetNumber() ||
         rulerDistrict->nGetManagingCityNum() != 1 || force->nGetManagingDistrictNum() <= 1) {
         return;
     }
     const EDistrict kept = rulerDistrict->eGetNumber();
-    for (int32_t c = 0; c < kCityNum; ++c) {
-        const CCity* other = pcCityOf(static_cast<ECity>(c));
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        const CCity* other = pcBoundCity(static_cast<ECity>(c));
         if (other != nullptr && city.IsNearbyCity(static_cast<ECity>(c)) && other->eGetForce() == force->eGetNumber() &&
             other->eGetDistrict() != kept) {
             CombineGundan(other->eGetDistrict(), kept);
@@ -94,7 +91,7 @@ void StopUnitsInCity(const CCity& city, const CPerson& rebel) {
     EPerson staying[CCity::kStayerMax];
     for (int32_t i = 0; i < count; ++i) {
         const CPerson* person = city.pcGetStayer(CCity::STAYERS_GENEKI, i);
-        staying[i] = person != nullptr ? person->eGetNumber() : static_cast<EPerson>(kNone);
+        staying[i] = person != nullptr ? person->eGetNumber() : static_cast<EPerson>(kNoIndex);
     }
     auto stop = [](const CPerson* person) {
         if (person != nullptr && person->pGetLocationActionUnit() != nullptr) {
@@ -111,18 +108,19 @@ void StopUnitsInCity(const CCity& city, const CPerson& rebel) {
 // city of the force (own corps of the ruler first), else the city itself.
 ECity eOldForceRefuge(const CForce& force, const CCity& city) {
     const CPerson* ruler = pcBound(cGetPersonElement()->pcGetPerson(force.eGetSovereign()));
-    const ECity rulerCity = ruler != nullptr && ruler->IsDataValid() ? ruler->eGetLocationCity() : static_cast<ECity>(kNone);
-    if (rulerCity != kNone && rulerCity != city.eGetNumber()) {
+    const ECity rulerCity =
+        ruler != nullptr && ruler->IsDataValid() ? ruler->eGetLocationCity() : static_cast<ECity>(kNoIndex);
+    if (rulerCity != kNoIndex && rulerCity != city.eGetNumber()) {
         return rulerCity;
     }
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     uint32_t count = 0;
     int32_t districtCount = 0;
     CDistrict* const* districts = force.pGetManagingDistrictsArray(&districtCount);
     for (int32_t d = 0; d < districtCount; ++d) {
         for (int32_t i = 0; districts[d] != nullptr && i < districts[d]->nGetManagingCityNum(); ++i) {
             const CCity* other = districts[d]->pcGetManagingCity(i);
-            if (other != nullptr && other != &city && count < static_cast<uint32_t>(kCityNum)) {
+            if (other != nullptr && other != &city && count < static_cast<uint32_t>(CCity::kCityNum)) {
                 cities[count++] = other->eGetNumber();
             }
         }
@@ -138,7 +136,7 @@ ECity eOldForceRefuge(const CForce& force, const CCity& city) {
 }
 
 void SendOldForceAway(const CCity& city) {
-    const CForce* force = pcForceOf(city.eGetForce());
+    const CForce* force = pcBoundForce(city.eGetForce());
     if (force == nullptr) {
         return;
     }
@@ -147,7 +145,7 @@ void SendOldForceAway(const CCity& city) {
     EPerson staying[CCity::kStayerMax];
     for (int32_t i = 0; i < count; ++i) {
         const CPerson* person = city.pcGetStayer(CCity::STAYERS_GENEKI, i);
-        staying[i] = person != nullptr ? person->eGetNumber() : static_cast<EPerson>(kNone);
+        staying[i] = person != nullptr ? person->eGetNumber() : static_cast<EPerson>(kNoIndex);
     }
     for (int32_t i = 0; i < count; ++i) {
         ChangeMibun(staying[i], static_cast<EMibun>(kMibunGeneki), static_cast<ELocation>(refuge), 0);
@@ -182,9 +180,9 @@ void FoundDistrict(CDistrict& district, EForce force, EPerson ruler, int32_t gol
     record.Set<SDistrictSaveData::kGold>(gold);
     record.Set<SDistrictSaveData::kFood>(food);
     record.Set<SDistrictSaveData::kPlan>(0);
-    record.Set<SDistrictSaveData::kPlanTarget>(kNone);
+    record.Set<SDistrictSaveData::kPlanTarget>(kNoIndex);
     record.Set<SDistrictSaveData::kTransPlan>(0);
-    record.Set<SDistrictSaveData::kTransTarget>(kNone);
+    record.Set<SDistrictSaveData::kTransTarget>(kNoIndex);
     district.SetSaveData(record);
     district.ResetAllManagingCities();
     district.ResetAllPrisoners();
@@ -194,10 +192,10 @@ void FoundDistrict(CDistrict& district, EForce force, EPerson ruler, int32_t gol
 
 void AppearForce(EPerson ruler, ECity city, EForce force, int32_t gold, int32_t food, int32_t soldiers) {
     CPerson* rebel = pcValidPerson(ruler);
-    CCity* seat = pcCityOf(city);
-    CForce* newForce = pcForceOf(force);
+    CCity* seat = pcBoundCity(city);
+    CForce* newForce = pcBoundForce(force);
     // Without a free district slot the new force could get neither district nor city: nothing is done.
-    if (rebel == nullptr || seat == nullptr || newForce == nullptr || eFreeDistrictSlot() == kNone) {
+    if (rebel == nullptr || seat == nullptr || newForce == nullptr || eFreeDistrictSlot() == kNoIndex) {
         return;
     }
     FreeCityFromCorps(*seat);
@@ -207,14 +205,14 @@ void AppearForce(EPerson ruler, ECity city, EForce force, int32_t gold, int32_t 
     SendOldForceAway(*seat);
     FoundForce(*newForce, ruler);
 
-    CDistrict* district = pcDistrictOf(eFreeDistrictSlot());
+    CDistrict* district = pcBoundDistrict(eFreeDistrictSlot());
     if (district == nullptr) {
         return;
     }
     FoundDistrict(*district, force, ruler, gold, food);
     newForce->AddManagingDistricts(district->eGetNumber());
 
-    if (CDistrict* old = pcDistrictOf(seat->eGetDistrict())) {
+    if (CDistrict* old = pcBoundDistrict(seat->eGetDistrict())) {
         seat->SetDistrict(district->eGetNumber());
         old->RemoveManagingCities(city);
     } else {
@@ -224,7 +222,7 @@ void AppearForce(EPerson ruler, ECity city, EForce force, int32_t gold, int32_t 
     seat->SetSoldier(soldiers);
 
     ChangeBushouDistrict(ruler, district->eGetNumber(), static_cast<ELocation>(city), static_cast<EMibun>(kMibunGeneki),
-                         0, 1, 1, static_cast<EForeignerDistrict>(kNone));
+                         0, 1, 1, static_cast<EForeignerDistrict>(kNoIndex));
     rebel->SetChuusei(kNewRulerLoyalty);
     InitializeGundanHoushin(&city, 1, nullptr, 0, 0, 1);
 

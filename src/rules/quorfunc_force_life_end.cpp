@@ -13,10 +13,6 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kNone = -1;
-constexpr int32_t kItemNum = 300;
-constexpr int32_t kCityNum = CCity::kCityNum;
-
 using realm_lookup::pcValidForce;
 
 using realm_lookup::pcValidDistrict;
@@ -39,12 +35,12 @@ void SettlePrisoners(const CDistrict& sovereignDistrict, EForce to, EDistrict to
         const ELocation where = static_cast<ELocation>(city->eGetNumber());
         if (holder->eGetNumber() == to) {
             ChangeBushouDistrict(prisoners[i], city->eGetDistrict(), where, static_cast<EMibun>(kMibunGeneki), 0, 1, 0,
-                                 static_cast<EForeignerDistrict>(kNone));
+                                 static_cast<EForeignerDistrict>(kNoIndex));
         } else if (holder->nGetAliance(to) > 0) {
             ReleaseHoryo(prisoners[i], 1);
         } else {
             ChangeBushouDistrict(prisoners[i], toDistrict, where, static_cast<EMibun>(kMibunHoryo), 1, 1, 0,
-                                 static_cast<EForeignerDistrict>(kNone));
+                                 static_cast<EForeignerDistrict>(kNoIndex));
         }
     }
 }
@@ -68,7 +64,7 @@ void CombineForce(EForce from, EForce to, int32_t quiet, int32_t silent) {
             break;
         }
     }
-    for (int32_t i = 0; i < kItemNum; ++i) {
+    for (int32_t i = 0; i < CItem::kItemNum; ++i) {
         CItem* item = pcBound(cGetItemElement()->pcGetItem(static_cast<EItem>(i)));
         if (item != nullptr && item->IsDataValid() && item->eGetForce() == from) {
             item->SetForce(to);
@@ -81,7 +77,7 @@ void CombineForce(EForce from, EForce to, int32_t quiet, int32_t silent) {
     const EDistrict toDistrict = absorber->eGetSovereignDistrict();
     SettlePrisoners(*sovereignDistrict, to, toDistrict);
 
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     const int32_t count = GatherForceManagingCity(from, cities);
     const int32_t q = quiet != 0 || silent != 0 ? 1 : 0;
     for (int32_t i = 0; i < count; ++i) {

@@ -27,15 +27,6 @@ EForce eCityForce(ECity c) {
     return city != nullptr ? city->eGetForce() : static_cast<EForce>(-1);
 }
 
-bool bListed(const ECity* list, int32_t count, ECity c) {
-    for (int32_t i = 0; i < count; ++i) {
-        if (list[i] == c) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Whether b has an enemy to fear: a force other than a that borders b and is b's enemy (with
 // rulerOnly, only forces that exist count), else an enemy-held city that the movement search
 // reaches from one of b's cities.

@@ -61,6 +61,17 @@ inline constexpr int32_t kRankKakuzuke = 3;
 
 inline int32_t P(EGaikouParam id) { return nGetAdjustParam(static_cast<EAdjustParam>(id)); }
 
+// Whether one of the count numbers in list is value.
+template <class T>
+bool bListed(const T* list, int32_t count, int32_t value) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (static_cast<int32_t>(list[i]) == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The force of number f when it exists (has a sovereign); null otherwise, for an empty slot too.
 using realm_lookup::pcValidForce;
 // The ruler of a force; null for a null force or when its sovereign names no record.

@@ -19,16 +19,6 @@ using namespace gaikou_eval;
 
 namespace {
 
-template <class T>
-bool bListed(const T* list, int32_t count, int32_t value) {
-    for (int32_t i = 0; i < count; ++i) {
-        if (static_cast<int32_t>(list[i]) == value) {
-            return true;
-        }
-    }
-    return false;
-}
-
 EPerson ePersonOf(const CPerson* p) { return p != nullptr ? p->eGetNumber() : static_cast<EPerson>(-1); }
 
 // The kinds whose amount is a quantity rather than a record.

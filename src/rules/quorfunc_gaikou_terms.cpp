@@ -29,7 +29,6 @@ constexpr int32_t kParamShoudakuItemRankMax = 1176; // items of this rank or abo
 
 constexpr int32_t kShoudakuUnit = 500;              // amounts are handed over in multiples of this
 constexpr int32_t kLongAllianceTerm = 12;           // a shorter alliance with a neighbour gives no soldiers or plans
-constexpr int32_t kGihouNum = 22;                   // the technologies passed between forces
 constexpr int32_t kReferenceLevelCap = 3;
 constexpr int32_t kPrisonerScanNum = 1300;
 
@@ -37,7 +36,7 @@ constexpr int32_t kPrisonerScanNum = 1300;
 // age, and item 178.
 constexpr int32_t kKeptSkills[] = {10, 18, 19};
 constexpr int32_t kKeptItem = 178;
-constexpr int32_t kLifespanNoDeath = 2;
+
 // Rounds a non-negative amount down to a multiple of the hand-over unit; the wide amount is first held
 // to what an int32 carries.
 int32_t nRoundDownToUnit(int64_t amount) {
@@ -51,9 +50,7 @@ int32_t nShoudakuRate(const CForce* a, const CForce* b) {
 }
 
 // b's sovereign district; null when it has none.
-const CDistrict* pcSovereignDistrict(const CForce* b) {
-    return g_GameData.cGetDistrictElement()->pcGetDistrict(b->eGetSovereignDistrict());
-}
+using realm_lookup::pcSovereignDistrict;
 
 // a borders b and their alliance is younger than a long one.
 bool bShortAllianceNeighbour(const CForce* a, const CForce* b) {
@@ -132,7 +129,7 @@ bool bGaikouShoudakuItem(CForce* b, EItem item, int32_t) {
         return false;
     }
     const int32_t lifespan = g_GameData.pGetGameBlock()->nGet<SGameBlock::kLifespan>();
-    if (lifespan != kLifespanNoDeath && record->eGetEffectTitle() == ITEM_EFFECT_LONGER_LIFE) {
+    if (lifespan != SGameBlock::kLifespanNoDeath && record->eGetEffectTitle() == ITEM_EFFECT_LONGER_LIFE) {
         return false;
     }
     return record->nGetRank() < nAdjustParam(kParamShoudakuItemRankMax) && record->eGetForce() == b->eGetNumber() &&
@@ -159,7 +156,7 @@ int32_t GatherGaikouShoudakuTechnology(CForce* a, CForce* b, ETechnology* out, i
     const int32_t r = reference != -1 ? b->nGetTechnologyLevelBase(reference) + 1 : -1;
     const int32_t ceiling = std::max(r, std::min(r + 1, kReferenceLevelCap));
     int32_t count = 0;
-    for (int32_t t = 0; t < kGihouNum; ++t) {
+    for (int32_t t = 0; t < CTechnology::kTechnologyNum; ++t) {
         const int32_t level = a->nGetTechnologyLevelBase(t);
         if (r > 0 && level >= ceiling) {
             continue;

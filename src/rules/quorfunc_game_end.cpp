@@ -12,9 +12,6 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kForceNum = 40;
-constexpr int32_t kNone = -1;
-
 // Scenario types that suppress the player's, resp. the computer's, unification ending.
 constexpr int32_t kScenarioTypeNoPlayerTouitsu = 8;
 constexpr int32_t kScenarioTypeNoComputerTouitsu = 9;
@@ -27,7 +24,7 @@ constexpr uint32_t kMsgComputerTouitsu = 5081;
 
 using realm_lookup::pcValidForce;
 
-void Narrate(uint32_t message, const CForce* force) {
+void NarrateEnd(uint32_t message, const CForce* force) {
     if (!pGetGame()->isGameRunning()) {
         return;
     }
@@ -42,25 +39,25 @@ void Narrate(uint32_t message, const CForce* force) {
 
 EForce HanteiTouitsu() {
     int32_t living = 0;
-    int32_t last = kNone;
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    int32_t last = kNoIndex;
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         if (pcValidForce(static_cast<EForce>(f)) != nullptr) {
             ++living;
             last = f;
         }
     }
-    return static_cast<EForce>(living == 1 ? last : kNone);
+    return static_cast<EForce>(living == 1 ? last : kNoIndex);
 }
 
 void HanteiGameEnd() {
     bool anyLiving = false;
-    for (int32_t f = 0; f < kForceNum && !anyLiving; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum && !anyLiving; ++f) {
         anyLiving = pcValidForce(static_cast<EForce>(f)) != nullptr;
     }
     CGame* game = pGetGame();
     if (!anyLiving) {
-        Narrate(kMsgNoForceLeft, nullptr);
-        game->GameEnding(kClearKindNoForce, static_cast<EPerson>(kNone));
+        NarrateEnd(kMsgNoForceLeft, nullptr);
+        game->GameEnding(kClearKindNoForce, static_cast<EPerson>(kNoIndex));
         return;
     }
     const CForce* unifier = pcValidForce(HanteiTouitsu());
@@ -79,7 +76,7 @@ void HanteiGameEnd() {
     if (scenarioType == kScenarioTypeNoComputerTouitsu) {
         return;
     }
-    Narrate(kMsgComputerTouitsu, unifier);
+    NarrateEnd(kMsgComputerTouitsu, unifier);
     game->GameEnding(kClearKindComputerTouitsu, unifier->eGetSovereign());
 }
 

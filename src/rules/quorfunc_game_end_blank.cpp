@@ -12,10 +12,6 @@ namespace {
 
 using S = SPersonSaveData;
 
-constexpr int32_t kNone = -1;
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kDistrictNum = 40;
-
 // A copy of one of the city's officer lists, taken before its officers are moved.
 struct SStayerCopy {
     EPerson ae[CCity::kStayerMax];
@@ -44,12 +40,12 @@ void DischargeOfficer(EPerson p) {
         location < CPerson::kLocationActionUnitFirst + CPerson::kLocationActionUnitNum) {
         StopBushouUnit(static_cast<EActionUnit>(location - CPerson::kLocationActionUnitFirst), 1);
     }
-    ChangeMibun(p, static_cast<EMibun>(kMibunZaiya), static_cast<ELocation>(kNone), 1);
-    person->ChangeRank(static_cast<ERank>(kNone), 0);
+    ChangeMibun(p, static_cast<EMibun>(kMibunZaiya), static_cast<ELocation>(kNoIndex), 1);
+    person->ChangeRank(static_cast<ERank>(kNoIndex), 0);
     person->SetChuusei(0);
     S* record = person->pGetRecord();
     record->Set<S::kShikanNen>(0);
-    record->Set<S::kDistrict>(kNone);
+    record->Set<S::kDistrict>(kNoIndex);
     record->Set<S::kDoneFlag>(0);
 }
 
@@ -64,13 +60,13 @@ void StopUnfinishedHouses(const CCity& city) {
             house->SetConstructCounter(0);
         }
         if (!house->IsAkichi() && house->nGetStatus() == HOUSE_STATUS_BUILDING) {
-            house->SetDesign(static_cast<EHouseDesign>(kNone));
+            house->SetDesign(static_cast<EHouseDesign>(kNoIndex));
             house->SetStatus(HOUSE_STATUS_COMPLETED);
         }
     }
 }
 
-bool IsCityNumber(ECity c) { return static_cast<uint32_t>(c) < static_cast<uint32_t>(kCityNum); }
+bool IsCityNumber(ECity c) { return static_cast<uint32_t>(c) < static_cast<uint32_t>(CCity::kCityNum); }
 
 }  // namespace
 
@@ -100,8 +96,8 @@ void BlankCity(ECity c) {
     if (district != nullptr && district->pGetRecord() != nullptr) {
         district->RemoveManagingCities(c);
     }
-    city->SetDistrict(static_cast<EDistrict>(kNone));
-    city->SetTaishu(static_cast<EPerson>(kNone));
+    city->SetDistrict(static_cast<EDistrict>(kNoIndex));
+    city->SetTaishu(static_cast<EPerson>(kNoIndex));
 
     StopUnfinishedHouses(*city);
 }
@@ -111,8 +107,8 @@ void BlankCities(const ECity* cities, int32_t count) {
         return;
     }
     // Where the district rulers stand, and the cities governed by a sovereign, before any is emptied.
-    bool rulerStands[kCityNum] = {};
-    for (int32_t d = 0; d < kDistrictNum; ++d) {
+    bool rulerStands[CCity::kCityNum] = {};
+    for (int32_t d = 0; d < CDistrict::kDistrictNum; ++d) {
         const CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
         if (district == nullptr || district->pGetRecord() == nullptr) {
             continue;
@@ -126,15 +122,15 @@ void BlankCities(const ECity* cities, int32_t count) {
             rulerStands[where] = true;
         }
     }
-    bool sovereignCity[kCityNum] = {};
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    bool sovereignCity[CCity::kCityNum] = {};
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         const CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c));
         const CPerson* mayor = city != nullptr ? cGetPersonElement()->pcGetPerson(city->eGetTaishu()) : nullptr;
         sovereignCity[c] = mayor != nullptr && mayor->IsDataValid() && mayor->IsSovereign();
     }
 
     // First the cities without a district ruler, then those no sovereign governs, then the rest.
-    bool done[kCityNum] = {};
+    bool done[CCity::kCityNum] = {};
     for (int32_t pass = 0; pass < 3; ++pass) {
         for (int32_t i = 0; i < count; ++i) {
             const ECity c = cities[i];

@@ -14,6 +14,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_city_district.h"
 #include "rules/quorfunc_gundan.h"
+#include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -30,20 +31,18 @@ constexpr EAdjustParam kParamAbilityCap = static_cast<EAdjustParam>(448);
 constexpr EAdjustParam kParamWorkGrowCap = static_cast<EAdjustParam>(449);
 constexpr EAdjustParam kParamShuubokuSoldier = static_cast<EAdjustParam>(390);
 constexpr int32_t kGrowMax = 120;
-constexpr int32_t kParamNum = 4;
 constexpr int32_t kShownSkill = 4;
 constexpr int32_t kTriggerPetition = 0;
 constexpr ERank kRankShuuboku = static_cast<ERank>(69);
 constexpr ERank kRankShuubokuLimit = static_cast<ERank>(56);
 constexpr int32_t kSeGrowUp = 23;
 constexpr int32_t kSeGrowCap = 21;
-constexpr int32_t kSeCancelType = 3;
 constexpr uint32_t kMsgGrowUpSpeech = 5149;
 constexpr uint32_t kMsgGrowUp = 5156;
 constexpr uint32_t kMsgGrowCap = 5157;
 constexpr uint32_t kPersonSearchNum = 1300;
 
-CPerson* pRecordedPerson(EPerson p) { return pcBound(cGetPersonElement()->pcGetPerson(p)); }
+using realm_lookup::pcBoundPerson;
 
 void PlaySe(int32_t se) {
     sndmgrPlaySE(static_cast<eSE_ID>(se), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
@@ -94,7 +93,7 @@ int32_t nRankIkai(ERank rank) {
 
 // The force's ruler, or null when the force or his record is missing.
 const CPerson* pForceRuler(const CForce* force) {
-    return force != nullptr ? pRecordedPerson(force->eGetSovereign()) : nullptr;
+    return force != nullptr ? pcBoundPerson(force->eGetSovereign()) : nullptr;
 }
 
 // The district the officer rules, or null.
@@ -123,7 +122,7 @@ void DoBushouGrowUp(EPerson person, EParamPerson param, int32_t amount, ESkill s
     if (static_cast<uint32_t>(person) >= static_cast<uint32_t>(CPerson::kPersonNum) || (amount < 0 && skill == -1)) {
         return;
     }
-    CPerson* officer = pRecordedPerson(person);
+    CPerson* officer = pcBoundPerson(person);
     if (officer == nullptr) {
         return;
     }
@@ -144,7 +143,7 @@ void DoBushouGrowUp(EPerson person, EParamPerson param, int32_t amount, ESkill s
         return;
     }
 
-    const bool isAbility = static_cast<uint32_t>(param) < static_cast<uint32_t>(kParamNum);
+    const bool isAbility = static_cast<uint32_t>(param) < static_cast<uint32_t>(CPerson::kAbilityNum);
     int32_t shown = -1;
     if (amount >= 0) {
         if (isAbility) {
@@ -165,7 +164,7 @@ void DoBushouGrowUp(EPerson person, EParamPerson param, int32_t amount, ESkill s
             GetWorkDesignName(*officer, design, sizeof(design));
             CMsgArgs args(kMsgGrowUpSpeech);
             args.SetBase(0, officer);
-            args.SetBase(1, pRecordedPerson(officer->eGetSovereign()));
+            args.SetBase(1, pcBoundPerson(officer->eGetSovereign()));
             args.SetNum(0, trigger);
             args.SetStr(0, design);
             PersonMes(officer, CreateMessage(args), 1, 0);
@@ -231,8 +230,8 @@ bool IsGettableShuuboku(const CForce* force) {
 }
 
 void ExecuteKonin(EPerson a, EPerson b) {
-    CPerson* first = pRecordedPerson(a);
-    CPerson* second = pRecordedPerson(b);
+    CPerson* first = pcBoundPerson(a);
+    CPerson* second = pcBoundPerson(b);
     // An officer is never married to himself.
     if (first == nullptr || second == nullptr || a == b) {
         return;
@@ -253,7 +252,7 @@ void WarpBushou(const EPerson* persons, int32_t count, ECity city) {
     }
     int32_t rulers = 0;
     for (int32_t i = 0; i < count; ++i) {
-        const CPerson* person = pRecordedPerson(persons[i]);
+        const CPerson* person = pcBoundPerson(persons[i]);
         if (person == nullptr) {
             continue;
         }
@@ -273,7 +272,7 @@ void WarpBushou(const EPerson* persons, int32_t count, ECity city) {
             }
         }
         for (int32_t i = 0; i < count; ++i) {
-            const CPerson* person = pRecordedPerson(persons[i]);
+            const CPerson* person = pcBoundPerson(persons[i]);
             if (person == nullptr || person->pGetLocationGunzei() != nullptr) {
                 continue;
             }
@@ -292,7 +291,7 @@ void WarpBushou(const EPerson* persons, int32_t count, ECity city) {
                 continue;
             }
             const EPerson next = SelectRuler(own, excluded);
-            if (pRecordedPerson(next) != nullptr) {
+            if (pcBoundPerson(next) != nullptr) {
                 district->SetRuler(next);
             } else if (next == -1) {
                 CombineGundan(own, static_cast<EDistrict>(-1));
@@ -300,7 +299,7 @@ void WarpBushou(const EPerson* persons, int32_t count, ECity city) {
         }
     }
     for (int32_t i = 0; i < count; ++i) {
-        const CPerson* person = pRecordedPerson(persons[i]);
+        const CPerson* person = pcBoundPerson(persons[i]);
         if (person != nullptr) {
             ChangeMibun(persons[i], person->eGetMibun(), static_cast<ELocation>(city), 0);
         }

@@ -22,14 +22,8 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kNone = -1;
-constexpr int32_t kDistrictNum = 40;
-constexpr int32_t kCityNum = 40;
 // The rules' officer, action-unit and item walks.
 constexpr int32_t kOfficerWalk = 1300;
-constexpr int32_t kActionUnitNum = 1300;
-constexpr int32_t kGunzeiNum = 42;
-constexpr int32_t kItemNum = 300;
 
 // The fall of a force: its still message, sound and the union's end.
 constexpr uint32_t kMsgForceFell = 5077;
@@ -38,7 +32,6 @@ constexpr uint32_t kMsgUnionMemberFell = 5079;
 constexpr int32_t kStillKindFall = 0;
 constexpr int32_t kStillPictureFall = 48;
 constexpr int32_t kSeFall = 125;
-constexpr int32_t kSeCancelType = 3;
 constexpr int32_t kSeFadeFall = 200;
 constexpr int32_t kGameOverKind = 1;
 // A union ends when a member falls and no more than this many members (the fallen one included) are left.
@@ -48,9 +41,9 @@ CDistrict* pcDistrictOf(EDistrict d) { return cGetDistrictElement()->pcGetDistri
 
 // The first district 0..39 other than from that belongs to the force and has a ruler; null when none.
 CDistrict* pcOtherRuledDistrict(EForce force, EDistrict from) {
-    for (int32_t d = 0; d < kDistrictNum; ++d) {
+    for (int32_t d = 0; d < CDistrict::kDistrictNum; ++d) {
         CDistrict* district = pcDistrictOf(static_cast<EDistrict>(d));
-        if (d != from && district != nullptr && district->eGetForce() == force && district->eGetRuler() != kNone) {
+        if (d != from && district != nullptr && district->eGetForce() == force && district->eGetRuler() != kNoIndex) {
             return district;
         }
     }
@@ -62,7 +55,7 @@ void MoveDistrictContents(CDistrict& from, CDistrict& to) {
     const EDistrict fromNumber = from.eGetNumber();
     const EDistrict toNumber = to.eGetNumber();
     to.ResetAllManagingCities();
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c));
         if (city == nullptr) {
             continue;
@@ -80,13 +73,13 @@ void MoveDistrictContents(CDistrict& from, CDistrict& to) {
             person->pGetRecord()->SetMinMaxKeepNone<SPersonSaveData::kDistrict, 0, 39>(toNumber);
         }
     }
-    for (int32_t u = 0; u < kActionUnitNum; ++u) {
+    for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
         CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u)));
-        if (unit != nullptr && unit->eGetCommand() != kNone && unit->eGetDistrict() == fromNumber) {
+        if (unit != nullptr && unit->eGetCommand() != kNoIndex && unit->eGetDistrict() == fromNumber) {
             unit->pGetRecord()->SetMinMaxKeepNone<SActionUnitSaveData::kDistrict, 0, 39>(toNumber);
         }
     }
-    for (int32_t g = 0; g < kGunzeiNum; ++g) {
+    for (int32_t g = 0; g < CGunzei::kGunzeiNum; ++g) {
         CGunzei* army = pcBound(cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)));
         if (army != nullptr && army->IsUsed() && army->eGetDistrict() == fromNumber) {
             army->SetDistrict(toNumber);
@@ -99,7 +92,7 @@ void MoveDistrictContents(CDistrict& from, CDistrict& to) {
     to.SetFood(FuncMin(CDistrict::kGoldMax, to.nGetFood() + from.nGetFood()));
 }
 
-void Narrate(uint32_t message, const CForce* force) {
+void NarrateUnionFall(uint32_t message, const CForce* force) {
     CMsgArgs args(message);
     args.SetBase(0, force);
     Narration(CreateMessage(args), nullptr, 1, 0);
@@ -146,9 +139,9 @@ void EndUnionOnFall(const CForce& force, int32_t silent) {
     }
     if (pGetGame()->isGameRunning() && silent == 0) {
         if (wasTarget) {
-            Narrate(kMsgUnionTargetFell, &force);
+            NarrateUnionFall(kMsgUnionTargetFell, &force);
         } else {
-            Narrate(kMsgUnionMemberFell, cGetForceElement()->pcGetForce(target));
+            NarrateUnionFall(kMsgUnionMemberFell, cGetForceElement()->pcGetForce(target));
         }
     }
     g_GameData.DissolveUnion(silent);
@@ -221,7 +214,7 @@ void DisappearGundan(EDistrict d, int32_t silent, CTacMainBase* screen) {
     CDistrict* const* managed = force->pGetManagingDistrictsArray(&count);
     for (int32_t i = 0; i < count; ++i) {
         if (managed[i] != nullptr && managed[i] != district) {
-            CombineGundan(d, static_cast<EDistrict>(kNone));
+            CombineGundan(d, static_cast<EDistrict>(kNoIndex));
             return;
         }
     }
@@ -233,24 +226,24 @@ void DisappearGundan(EDistrict d, int32_t silent, CTacMainBase* screen) {
             continue;
         }
         if (person->eGetForce() == self && person->IsHoryo()) {
-            person->pGetRecord()->Set<SPersonSaveData::kDistrict>(kNone);
-            UpdateDataOnChangingBushouDistrict(static_cast<EPerson>(p), static_cast<EDistrict>(kNone), 0, 0,
-                                               static_cast<EForeignerDistrict>(kNone));
+            person->pGetRecord()->Set<SPersonSaveData::kDistrict>(kNoIndex);
+            UpdateDataOnChangingBushouDistrict(static_cast<EPerson>(p), static_cast<EDistrict>(kNoIndex), 0, 0,
+                                               static_cast<EForeignerDistrict>(kNoIndex));
         }
         if (person->eGetRefusalForce() == self) {
-            person->SetRefusalForce(static_cast<EForce>(kNone));
+            person->SetRefusalForce(static_cast<EForce>(kNoIndex));
         }
     }
-    for (int32_t i = 0; i < kItemNum; ++i) {
+    for (int32_t i = 0; i < CItem::kItemNum; ++i) {
         const CItem* item = pcBound(cGetItemElement()->pcGetItem(static_cast<EItem>(i)));
         if (item != nullptr && item->IsDataValid() && item->eGetForce() == self) {
-            ChangeItemLocation(static_cast<EItem>(i), static_cast<EForce>(kNone), static_cast<EPerson>(kNone), 0);
+            ChangeItemLocation(static_cast<EItem>(i), static_cast<EForce>(kNoIndex), static_cast<EPerson>(kNoIndex), 0);
         }
     }
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     BlankCities(cities, GatherForceManagingCity(self, cities));
     if (screen != nullptr) {
-        screen->RedrawMap(static_cast<EForce>(kNone));
+        screen->RedrawMap(static_cast<EForce>(kNoIndex));
     }
     if (silent == 0) {
         ShowFall(*force);

@@ -10,11 +10,7 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kNone = -1;
-constexpr int32_t kActionUnitNum = 1300;
 constexpr uint32_t kUnitPersonSlots = 5;
-constexpr int32_t kSiegeMax = 500;
-constexpr int32_t kPersonNum = 1500;
 // The officers an army brings home: the leaders of its ten units and its strategist.
 constexpr int32_t kArmyOfficerMax = static_cast<int32_t>(CGunzei::kButaiSlots) + 1;
 
@@ -28,8 +24,10 @@ void AddArmyTroops(CCity& city, const CGunzei& army) {
     city.SetSoldier(nCapSoldier(city.nGetSoldier(), army.CalcTotalSoldier()));
     city.SetWoundSoldier(nCapSoldier(city.nGetWoundSoldier(), army.nGetWounded()));
     city.SetWoundSoldier(nCapSoldier(city.nGetWoundSoldier(), army.CalcTotalWoundSoldier()));
-    city.SetShousha(FuncMin(kSiegeMax, city.nGetHeisouNum(static_cast<EHeisou>(0)) + army.CalcShoushaButaiNum()));
-    city.SetTouseki(FuncMin(kSiegeMax, city.nGetHeisouNum(static_cast<EHeisou>(1)) + army.CalcTousekiButaiNum()));
+    city.SetShousha(
+        FuncMin(CCity::kSiegeMax, city.nGetHeisouNum(static_cast<EHeisou>(0)) + army.CalcShoushaButaiNum()));
+    city.SetTouseki(
+        FuncMin(CCity::kSiegeMax, city.nGetHeisouNum(static_cast<EHeisou>(1)) + army.CalcTousekiButaiNum()));
 }
 
 // Steps 3 and 4: the unit leaders and the strategist go home to H; returns how many were noted.
@@ -48,10 +46,10 @@ int32_t nSendOfficersHome(CGunzei& army, ECity home, int32_t mibunArg, EPerson (
         unit->pGetRecord()->Set<SButaiSaveData::kWounded>(0);
     }
     const EPerson strategist = army.eGetStrategist();
-    if (strategist >= 0 && strategist < kPersonNum) {
+    if (strategist >= 0 && strategist < CPerson::kPersonNum) {
         noted[count++] = strategist;
         const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(strategist));
-        ChangeMibun(strategist, person != nullptr ? person->eGetMibun() : static_cast<EMibun>(kNone),
+        ChangeMibun(strategist, person != nullptr ? person->eGetMibun() : static_cast<EMibun>(kNoIndex),
                     static_cast<ELocation>(home), mibunArg);
     }
     return count;
@@ -74,7 +72,7 @@ void GunzeiEnterCity(const EGunzei* armies, int32_t count, int32_t mibunArg, ECi
             continue;
         }
         // The troops go to the named city or home; the officers move on only to a named city.
-        const ECity targetNumber = city == kNone ? home : city;
+        const ECity targetNumber = city == kNoIndex ? home : city;
         if (CCity* receiver = pcBound(cGetCityElement()->pcGetCity(targetNumber))) {
             AddArmyTroops(*receiver, *army);
         }
@@ -83,7 +81,7 @@ void GunzeiEnterCity(const EGunzei* armies, int32_t count, int32_t mibunArg, ECi
 
         EPerson noted[kArmyOfficerMax];
         const int32_t n = nSendOfficersHome(*army, home, mibunArg, noted);
-        army->SetLeader(static_cast<EPerson>(kNone));
+        army->SetLeader(static_cast<EPerson>(kNoIndex));
         ShutsujinFlagOpe(home);
 
         if (target != nullptr && targetNumber != home) {
@@ -111,7 +109,7 @@ void GunzeiEnterCity(const EGunzei* armies, int32_t count, int32_t mibunArg, ECi
                     ChangeMibun(noted[i], person->eGetMibun(), static_cast<ELocation>(targetNumber), 0);
                 } else {
                     ChangeBushouDistrict(noted[i], target->eGetDistrict(), static_cast<ELocation>(targetNumber),
-                                         person->eGetMibun(), 0, 0, 0, static_cast<EForeignerDistrict>(kNone));
+                                         person->eGetMibun(), 0, 0, 0, static_cast<EForeignerDistrict>(kNoIndex));
                 }
             }
         }
@@ -142,11 +140,11 @@ void ShutsujinFlagOpe(ECity city) {
     if (handle == nullptr) {
         return;
     }
-    EActionUnit collected[kActionUnitNum];
+    EActionUnit collected[CActionUnit::kActionUnitNum];
     int32_t count = 0;
-    for (int32_t u = 0; u < kActionUnitNum; ++u) {
+    for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
         CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u)));
-        if (unit != nullptr && unit->eGetCommand() != kNone && unit->eGetCity() == city && unit->IsFlagB()) {
+        if (unit != nullptr && unit->eGetCommand() != kNoIndex && unit->eGetCity() == city && unit->IsFlagB()) {
             unit->pGetRecord()->Set<SActionUnitSaveData::kFlagB>(0);
             collected[count++] = static_cast<EActionUnit>(u);
         }

@@ -14,8 +14,7 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kCityNum = gundan_detail::kBundanCityNum;
-static_assert(kCityNum == CCity::kCityNum);
+static_assert(gundan_detail::kBundanCityNum == CCity::kCityNum);
 // The share (percent) of its soldiers a city loses when it is cut off.
 constexpr int32_t kParamBundanLoss = 492;
 constexpr uint32_t kMsgNowCutOff = 5082;
@@ -47,7 +46,7 @@ namespace gundan_detail {
 
 void RecalcBundanFlags(int32_t (&before)[kBundanCityNum]) {
     CalcAllCityDistanceData();
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
         before[c] = city != nullptr ? city->nGetBundanFlag() : 0;
         if (city != nullptr) {
@@ -64,12 +63,12 @@ void RecalcBundanFlags(int32_t (&before)[kBundanCityNum]) {
 }  // namespace gundan_detail
 
 void CalcExsistBundan() {
-    int32_t before[kCityNum];
+    int32_t before[CCity::kCityNum];
     gundan_detail::RecalcBundanFlags(before);
 
-    ECity changed[kCityNum];
+    ECity changed[CCity::kCityNum];
     uint32_t count = 0;
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
         if (city != nullptr && (city->nGetBundanFlag() != 0) != (before[c] != 0)) {
             changed[count++] = static_cast<ECity>(c);

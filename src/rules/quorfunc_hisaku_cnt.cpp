@@ -4,7 +4,9 @@
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_domestic.h"
+#include "rules/quorfunc_kaisou.h"
 #include "rules/realm_lookup.h"
+#include "rules/rules_narration.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -12,24 +14,18 @@
 
 namespace {
 
-constexpr int32_t kHisakuNum = CForce::kHisakuNum;
 constexpr int32_t kCounterMax = 100;
 constexpr int32_t kTotalMax = 2000;
 // This game's total of plan uses in the game block.
 constexpr SRawField kHisakuTotal = RawBits(676, 31, 19);
-// The game flag that switches off the records of the game's progress.
-constexpr uint32_t kGameFlagNoCount = 0x4000;
 constexpr int32_t kParamTotalReward = 428;
 constexpr uint32_t kMsgTotalReward = 5036;
 constexpr uint32_t kMsgAllPlansReward = 5173;
 constexpr int32_t kSeReward = 23;
-constexpr int32_t kSeCancelType = 3;
 constexpr EHisakuType kHisakuTypeCounter = static_cast<EHisakuType>(3);
 
 constexpr int32_t kTotalRewardPersons[] = {1162, 1163, 1164};
 constexpr int32_t kAllPlansRewardPersons[] = {1159, 1160, 1161, 1226, 1191, 1231, 1186};
-
-bool IsCountingOff() { return (g_GameData.pGetGameBlock()->uiGet<SGameBlock::kGameFlags>() & kGameFlagNoCount) != 0; }
 
 // Makes the reward's ancient officers available unless all of them are already; true when it did.
 template <size_t N>
@@ -62,16 +58,10 @@ bool bSetRewardPersons(CMsgArgs& args, const int32_t (&persons)[N]) {
     return true;
 }
 
-void Narrate(const CMsgArgs& args) {
-    if (pGetGame()->isGameRunning()) {
-        Narration(CreateMessage(args), nullptr, 1, 0);
-    }
-}
-
 // Every plan 0..59 in the catalogue that is valid and not a counter-measure has been used in some game.
 bool IsEveryPlanUsed() {
     const CGame* game = pGetGame();
-    for (int32_t h = 0; h < kHisakuNum; ++h) {
+    for (int32_t h = 0; h < CForce::kHisakuNum; ++h) {
         const CHisaku* plan = cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(h));
         if (plan == nullptr || !plan->IsDataValid() || plan->eGetType() == kHisakuTypeCounter) {
             continue;
@@ -90,7 +80,7 @@ namespace quorfunc {
 void AddHisakuCnt(EHisaku h, EForce f) {
     const CForce* force = realm_lookup::pcValidForce(f);
     if ((force != nullptr && !force->IsPlayers()) || IsCountingOff() ||
-        static_cast<uint32_t>(h) >= static_cast<uint32_t>(kHisakuNum)) {
+        static_cast<uint32_t>(h) >= static_cast<uint32_t>(CForce::kHisakuNum)) {
         return;
     }
     const int32_t counter = g_GameData.nGetHisakuNumber(h) + 1;
@@ -98,7 +88,7 @@ void AddHisakuCnt(EHisaku h, EForce f) {
 
     CGame* game = pGetGame();
     int32_t total = 0;
-    for (int32_t i = 0; i < kHisakuNum; ++i) {
+    for (int32_t i = 0; i < CForce::kHisakuNum; ++i) {
         const int32_t count = g_GameData.nGetHisakuNumber(i);
         const EHisaku plan = static_cast<EHisaku>(i);
         if (count > game->GetCntHisaku(plan)) {
@@ -115,7 +105,7 @@ void AddHisakuCnt(EHisaku h, EForce f) {
             CMsgArgs args(kMsgTotalReward);
             if (bSetRewardPersons(args, kTotalRewardPersons)) {
                 args.SetNum(0, threshold);
-                Narrate(args);
+                NarrateMessage(args);
             }
         }
     }
@@ -124,7 +114,7 @@ void AddHisakuCnt(EHisaku h, EForce f) {
         CMsgArgs args(kMsgAllPlansReward);
         if (bSetRewardPersons(args, kAllPlansRewardPersons)) {
             sndmgrPlaySE(static_cast<eSE_ID>(kSeReward), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
-            Narrate(args);
+            NarrateMessage(args);
         }
     }
 }

@@ -8,16 +8,12 @@
 
 namespace {
 
-constexpr int32_t kHisakuNum = CForce::kHisakuNum;
-constexpr int32_t kOfficerMax = 1500;
-constexpr EQuorCmd kQuorCmdHisakuKaihatsu = static_cast<EQuorCmd>(5);
-
 using realm_lookup::pcValidDistrict;
 using realm_lookup::pcValidForce;
 
 // Appends the n officers of part to the group while it has room.
 void Append(CPerson** group, int32_t& count, const EPerson* part, int32_t n) {
-    for (int32_t i = 0; i < n && count < kOfficerMax; ++i) {
+    for (int32_t i = 0; i < n && count < CPerson::kPersonNum; ++i) {
         CPerson* person = cGetPersonElement()->pcGetPerson(part[i]);
         if (person != nullptr) {
             group[count++] = person;
@@ -28,14 +24,14 @@ void Append(CPerson** group, int32_t& count, const EPerson* part, int32_t n) {
 // The officers who may take part in a development in the cities (see ExpressHisakuDevelopable).
 int32_t nGatherDevelopers(int32_t nCities, CCity* const* cities, bool everyOfficer, CPerson** group) {
     int32_t count = 0;
-    EPerson part[kOfficerMax];
+    EPerson part[CPerson::kPersonNum];
     for (int32_t i = 0; i < nCities; ++i) {
         CCity* city = cities[i];
         if (city == nullptr) {
             continue;
         }
         if (everyOfficer) {
-            for (int32_t k = 0; k < city->nGetStayerNum(CCity::STAYERS_GENEKI) && count < kOfficerMax; ++k) {
+            for (int32_t k = 0; k < city->nGetStayerNum(CCity::STAYERS_GENEKI) && count < CPerson::kPersonNum; ++k) {
                 if (CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, k); person != nullptr) {
                     group[count++] = person;
                 }
@@ -79,13 +75,13 @@ int32_t ExpressHisakuDevelopable(int32_t nCities, CCity* const* cities, EHisakuD
     if (district == nullptr) {
         return 0;
     }
-    for (int32_t h = 0; h < kHisakuNum; ++h) {
+    for (int32_t h = 0; h < CForce::kHisakuNum; ++h) {
         status[h] = HISAKU_DEV_STATUS_DISABLE;
     }
-    CPerson* group[kOfficerMax];
+    CPerson* group[CPerson::kPersonNum];
     const int32_t n = nGatherDevelopers(nCities, cities, ignoreCost != 0 || allOfficers != 0, group);
     int32_t found = 0;
-    for (int32_t h = 0; h < kHisakuNum; ++h) {
+    for (int32_t h = 0; h < CForce::kHisakuNum; ++h) {
         if (cmdctrl_util::IsEnableHisakuKaihatsu(group, static_cast<uint32_t>(n), static_cast<EHisaku>(h))) {
             status[h] = ignoreCost != 0 ? HISAKU_DEV_STATUS_ENABLE : HISAKU_DEV_STATUS_NO_GOLD;
             ++found;
@@ -96,7 +92,7 @@ int32_t ExpressHisakuDevelopable(int32_t nCities, CCity* const* cities, EHisakuD
     }
     const int32_t gold = district->nGetGold();
     int32_t count = 0;
-    for (int32_t h = 0; h < kHisakuNum; ++h) {
+    for (int32_t h = 0; h < CForce::kHisakuNum; ++h) {
         if (status[h] == HISAKU_DEV_STATUS_NO_GOLD && cities[0]->CalcCostToStudyHisaku(static_cast<EHisaku>(h)) <= gold) {
             status[h] = HISAKU_DEV_STATUS_ENABLE;
             ++count;
@@ -107,7 +103,7 @@ int32_t ExpressHisakuDevelopable(int32_t nCities, CCity* const* cities, EHisakuD
 
 bool IsHiaskuDevelopable(EForce f, EHisaku h) {
     const CForce* force = pcValidForce(f);
-    if (force == nullptr || static_cast<uint32_t>(h) >= static_cast<uint32_t>(kHisakuNum)) {
+    if (force == nullptr || static_cast<uint32_t>(h) >= static_cast<uint32_t>(CForce::kHisakuNum)) {
         return false;
     }
     int32_t districtCount = 0;
@@ -122,7 +118,7 @@ bool IsHiaskuDevelopable(EForce f, EHisaku h) {
         for (int32_t i = 0; i < cityCount; ++i) {
             cities[i] = district->pcGetManagingCity(i);
         }
-        EHisakuDevStatus status[kHisakuNum];
+        EHisakuDevStatus status[CForce::kHisakuNum];
         for (EHisakuDevStatus& s : status) {
             s = HISAKU_DEV_STATUS_DISABLE;
         }

@@ -34,14 +34,10 @@ constexpr uint32_t kMsgRecruited = 5148;
 // The officer who becomes the event officer whenever he is among those taken.
 constexpr EPerson kEventPerson = static_cast<EPerson>(245);
 
-// The list's data kind of officer rows and the caption shown while it is open.
-constexpr EDataKind kListDataPerson = static_cast<EDataKind>(78);
+// The caption shown while the list of officers is open.
 constexpr E_DLGCAPTION kCaptionTouyou = static_cast<E_DLGCAPTION>(3);
 
-constexpr int32_t kCandidateMax = CCity::kStayerMax;
-constexpr int32_t kCityNum = 40;
-
-const CPerson* pcPerson(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
+using realm_lookup::pcPerson;
 
 using realm_lookup::pcValidForce;
 
@@ -129,7 +125,7 @@ int32_t nPlayerChoice(const CCity& city, const CDistrict& district, const CForce
     proposal.SetBase(0, &city);
     PersonMes(adviser, CreateMessage(proposal), 1, 0);
 
-    CSelData rows[kCandidateMax];
+    CSelData rows[CCity::kStayerMax];
     CPersonElement* persons = g_GameData.cGetPersonElement();
     for (int32_t i = 0; i < count; ++i) {
         rows[i] = CSelData(persons->pcGetPerson(candidates[i]));
@@ -196,7 +192,7 @@ void ReleaseHoryo(EPerson officer, int32_t quiet) {
     if (!ruler) {
         // Home to his sovereign's city, else to his chief's foreign city.
         const ECity home = eGetPersonShozokuCity(force != nullptr ? force->eGetSovereign() : static_cast<EPerson>(-1));
-        if (static_cast<uint32_t>(home) < static_cast<uint32_t>(kCityNum)) {
+        if (static_cast<uint32_t>(home) < static_cast<uint32_t>(CCity::kCityNum)) {
             SetServing(officer, home);
             return;
         }
@@ -230,8 +226,8 @@ void ForceReleaseHoryo(ECity c, EForce f, int32_t silent) {
         return;
     }
     // The list changes with every release: walk a copy.
-    EPerson prisoners[kCandidateMax];
-    const int32_t count = FuncMin(city->nGetStayerNum(CCity::STAYERS_HORYO), kCandidateMax);
+    EPerson prisoners[CCity::kStayerMax];
+    const int32_t count = FuncMin(city->nGetStayerNum(CCity::STAYERS_HORYO), CCity::kStayerMax);
     for (int32_t i = 0; i < count; ++i) {
         prisoners[i] = city->pcGetStayer(CCity::STAYERS_HORYO, i)->eGetNumber();
     }
@@ -274,9 +270,9 @@ void TouyouHoryoAll(CCity* city) {
 
     // Pre-selection by the force's wisest officer.
     const CPerson* recruiter = pcPreSelectionRecruiter(*force);
-    EPerson candidates[kCandidateMax];
+    EPerson candidates[CCity::kStayerMax];
     int32_t candidateCount = 0;
-    const int32_t prisonerCount = FuncMin(city->nGetStayerNum(CCity::STAYERS_HORYO), kCandidateMax);
+    const int32_t prisonerCount = FuncMin(city->nGetStayerNum(CCity::STAYERS_HORYO), CCity::kStayerMax);
     for (int32_t i = 0; i < prisonerCount; ++i) {
         const CPerson* prisoner = city->pcGetStayer(CCity::STAYERS_HORYO, i);
         int32_t rate = 0;
@@ -290,7 +286,7 @@ void TouyouHoryoAll(CCity* city) {
         return;
     }
 
-    EPerson taken[kCandidateMax];
+    EPerson taken[CCity::kStayerMax];
     int32_t takenCount = 0;
     if (force->IsPlayers()) {
         takenCount = nPlayerChoice(*city, *district, *force, candidates, candidateCount, taken);

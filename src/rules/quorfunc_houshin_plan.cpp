@@ -4,6 +4,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "rules/quorfunc.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
 #include "shell/game_system.h"
@@ -15,14 +16,11 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kDistrictNum = 40;
 constexpr EDistrictPlan kPlanNoConquest = static_cast<EDistrictPlan>(2);
 constexpr ETransPlan kTransPlanNoTransport = static_cast<ETransPlan>(2);
 constexpr ECity kNoCity = static_cast<ECity>(-1);
 constexpr int32_t kReasonGroundLost = 3;  // the reason shown when the plan city is out of reach
 constexpr int32_t kSeWithdrawn = 21;
-constexpr int32_t kSeCancelType = 3;
 constexpr uint32_t kMsgConquestWithdrawn = 5041;
 constexpr uint32_t kMsgTransportWithdrawn = 5042;
 
@@ -36,12 +34,12 @@ bool IsListed(const T* list, int32_t count, T value) {
     return false;
 }
 
-const CCity* pCity(ECity c) { return pcBound(cGetCityElement()->pcGetCity(c)); }
+using realm_lookup::pcBoundCity;
 
 // Whether a neighbour of city p belongs to district d.
 bool IsTouchingDistrict(const CCity& p, EDistrict d) {
     for (int32_t n = 0; n < CCity::kNearbyNum; ++n) {
-        const CCity* near = pCity(p.eGetNearbyCity(static_cast<uint32_t>(n)));
+        const CCity* near = pcBoundCity(p.eGetNearbyCity(static_cast<uint32_t>(n)));
         if (near != nullptr && near->eGetDistrict() == d) {
             return true;
         }
@@ -51,8 +49,8 @@ bool IsTouchingDistrict(const CCity& p, EDistrict d) {
 
 // Whether some city of district d other than t reaches t (a positive cost in t's movement-cost table).
 bool IsReachingCity(const CCity& t, ECity tNumber, EDistrict d) {
-    for (int32_t n = 0; n < kCityNum; ++n) {
-        const CCity* city = pCity(static_cast<ECity>(n));
+    for (int32_t n = 0; n < CCity::kCityNum; ++n) {
+        const CCity* city = pcBoundCity(static_cast<ECity>(n));
         if (n != tNumber && city != nullptr && city->eGetDistrict() == d && t.GetCityCostData().anCost[n] > 0) {
             return true;
         }
@@ -63,7 +61,7 @@ bool IsReachingCity(const CCity& t, ECity tNumber, EDistrict d) {
 // The sound and, while the game runs, the narration of a withdrawn plan.
 void Announce(const CDistrict& district, ECity c, uint32_t message, int32_t reason) {
     sndmgrPlaySE(static_cast<eSE_ID>(kSeWithdrawn), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
-    const CCity* city = pCity(c);
+    const CCity* city = pcBoundCity(c);
     if (city == nullptr || !pGetGame()->isGameRunning()) {
         return;
     }
@@ -78,7 +76,7 @@ void Announce(const CDistrict& district, ECity c, uint32_t message, int32_t reas
 
 void InitializeGundanHoushin(const ECity* cities, int32_t cityCount, const EForce* forces, int32_t forceCount,
                              int32_t reason, int32_t silent) {
-    for (int32_t n = 0; n < kDistrictNum; ++n) {
+    for (int32_t n = 0; n < CDistrict::kDistrictNum; ++n) {
         const EDistrict d = static_cast<EDistrict>(n);
         CDistrict* district = pcBound(cGetDistrictElement()->pcGetDistrict(d));
         if (district == nullptr || district->eGetRuler() == -1) {
@@ -94,7 +92,7 @@ void InitializeGundanHoushin(const ECity* cities, int32_t cityCount, const EForc
 
         // The conquest plan: withdrawn for every district, the player's and the computer's alike.
         const ECity p = district->eGetPlanTarget();
-        const CCity* pCityHandle = pCity(p);
+        const CCity* pCityHandle = pcBoundCity(p);
         const bool pListed = IsListed(cities, cityCount, p);
         if (pListed || (pCityHandle != nullptr && !IsTouchingDistrict(*pCityHandle, d))) {
             const int32_t shown = !pListed && reason == 0 ? kReasonGroundLost : reason;
@@ -110,7 +108,7 @@ void InitializeGundanHoushin(const ECity* cities, int32_t cityCount, const EForc
         if (t == kNoCity || !tell) {
             continue;
         }
-        const CCity* tCityHandle = pCity(t);
+        const CCity* tCityHandle = pcBoundCity(t);
         const bool tListed = IsListed(cities, cityCount, t);
         if (tListed || tCityHandle == nullptr || !IsReachingCity(*tCityHandle, t, d)) {
             const int32_t shown = !tListed && reason == 0 ? kReasonGroundLost : reason;

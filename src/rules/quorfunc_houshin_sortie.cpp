@@ -18,15 +18,10 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kGunzeiNum = 42;
-constexpr int32_t kPersonNum = 1500;
-constexpr int32_t kStayerMax = 1300;
-constexpr uint32_t kForeignerNum = 6;
 constexpr int32_t kMainArmyTachiba = 1;  // an army heading for its target as the main attack
 constexpr EAdjustParam kParamLeastSoldier = static_cast<EAdjustParam>(31);
 
-const CCity* pCity(ECity c) { return pcBound(cGetCityElement()->pcGetCity(c)); }
+using realm_lookup::pcBoundCity;
 
 // The city's district when it has one (in use); null otherwise.
 const CDistrict* pDistrictOf(const CCity& city) {
@@ -37,17 +32,17 @@ const CDistrict* pDistrictOf(const CCity& city) {
 using realm_lookup::pcValidForce;
 
 // Marks the target city of every army in use of force f.
-void NoteTargetedCities(EForce f, bool (&targeted)[kCityNum]) {
+void NoteTargetedCities(EForce f, bool (&targeted)[CCity::kCityNum]) {
     for (bool& t : targeted) {
         t = false;
     }
-    for (int32_t g = 0; g < kGunzeiNum; ++g) {
+    for (int32_t g = 0; g < CGunzei::kGunzeiNum; ++g) {
         const CGunzei* army = pcBound(cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)));
         if (army == nullptr || !army->IsUsed() || army->eGetForce() != f) {
             continue;
         }
         const ECity target = army->eGetTargetCity();
-        if (static_cast<uint32_t>(target) < static_cast<uint32_t>(kCityNum)) {
+        if (static_cast<uint32_t>(target) < static_cast<uint32_t>(CCity::kCityNum)) {
             targeted[target] = true;
         }
     }
@@ -55,7 +50,7 @@ void NoteTargetedCities(EForce f, bool (&targeted)[kCityNum]) {
 
 // Whether an army in use of any force heads for city c as the main army.
 bool IsMainArmyHeadingFor(ECity c) {
-    for (int32_t g = 0; g < kGunzeiNum; ++g) {
+    for (int32_t g = 0; g < CGunzei::kGunzeiNum; ++g) {
         const CGunzei* army = pcBound(cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)));
         if (army != nullptr && army->IsUsed() && army->eGetTargetCity() == c && army->nGetState() == kMainArmyTachiba) {
             return true;
@@ -91,14 +86,14 @@ int32_t CalcShutsuzinKanouBushou(ETypeShutsuzin type, ECity city, EPerson* out) 
     if (handle == nullptr) {
         return 0;
     }
-    EPerson listed[kPersonNum];
+    EPerson listed[CPerson::kPersonNum];
     int32_t listedNum = 0;
-    EPerson one[kStayerMax];
+    EPerson one[CCity::kStayerMax];
     // Appends the officers of one city who can take orders, never past the officer table's size.
     auto gather = [&](CCity* c, int32_t allowKenkyuu) {
         int32_t n = 0;
         GetEnableOrderPersonArray(c, one, n, allowKenkyuu, 0, 0);
-        for (int32_t i = 0; i < n && i < kStayerMax && listedNum < kPersonNum; ++i) {
+        for (int32_t i = 0; i < n && i < CCity::kStayerMax && listedNum < CPerson::kPersonNum; ++i) {
             listed[listedNum++] = one[i];
         }
     };
@@ -131,17 +126,17 @@ int32_t CalcShutsuzinKanouBushou(ETypeShutsuzin type, ECity city, EPerson* out) 
 }
 
 int32_t CalcAtackableCities(ECity city, ECity* out) {
-    const CCity* handle = pCity(city);
+    const CCity* handle = pcBoundCity(city);
     const CForce* force = handle != nullptr ? pcValidForce(handle->eGetForce()) : nullptr;
     if (force == nullptr) {
         return 0;
     }
-    bool targeted[kCityNum];
+    bool targeted[CCity::kCityNum];
     NoteTargetedCities(force->eGetNumber(), targeted);
     int32_t count = 0;
-    for (int32_t n = 0; n < kCityNum; ++n) {
+    for (int32_t n = 0; n < CCity::kCityNum; ++n) {
         const ECity c = static_cast<ECity>(n);
-        const CCity* other = pCity(c);
+        const CCity* other = pcBoundCity(c);
         if (c == city || targeted[n] || other == nullptr || !other->IsNearbyCity(city)) {
             continue;
         }
@@ -157,18 +152,18 @@ int32_t CalcAtackableCities(ECity city, ECity* out) {
 }
 
 int32_t CalcAtackableCities(EForce force, ECity* out) {
-    ECity own[kCityNum];
+    ECity own[CCity::kCityNum];
     const int32_t ownNum = GatherForceManagingCity(force, own);
     int32_t count = 0;
-    for (int32_t i = 0; i < ownNum && i < kCityNum; ++i) {
-        ECity found[kCityNum];
+    for (int32_t i = 0; i < ownNum && i < CCity::kCityNum; ++i) {
+        ECity found[CCity::kCityNum];
         const int32_t foundNum = CalcAtackableCities(own[i], found);
         for (int32_t k = 0; k < foundNum; ++k) {
             bool listed = false;
             for (int32_t j = 0; j < count && !listed; ++j) {
                 listed = out[j] == found[k];
             }
-            if (!listed && count < kCityNum) {
+            if (!listed && count < CCity::kCityNum) {
                 out[count++] = found[k];
             }
         }
@@ -177,15 +172,15 @@ int32_t CalcAtackableCities(EForce force, ECity* out) {
 }
 
 int32_t CalcTargetedCities(ECity city, ECity* out) {
-    const CCity* handle = pCity(city);
+    const CCity* handle = pcBoundCity(city);
     const CForce* force = handle != nullptr ? pcValidForce(handle->eGetForce()) : nullptr;
     if (force == nullptr) {
         return 0;
     }
-    bool targeted[kCityNum];
+    bool targeted[CCity::kCityNum];
     NoteTargetedCities(force->eGetNumber(), targeted);
     int32_t count = 0;
-    for (int32_t n = 0; n < kCityNum; ++n) {
+    for (int32_t n = 0; n < CCity::kCityNum; ++n) {
         if (n == city || !targeted[n]) {
             continue;
         }
@@ -198,7 +193,7 @@ int32_t CalcTargetedCities(ECity city, ECity* out) {
 }
 
 bool IsAtackable(ECity city, int32_t& reason, EForce force, ETypeShutsuzin type, int32_t /*unused*/) {
-    const CCity* handle = pCity(city);
+    const CCity* handle = pcBoundCity(city);
     const CDistrict* district = handle != nullptr ? pDistrictOf(*handle) : nullptr;
     if (district == nullptr) {
         reason = ATACK_DENY_NO_DISTRICT;
@@ -222,7 +217,7 @@ bool IsAtackable(ECity city, int32_t& reason, EForce force, ETypeShutsuzin type,
 }
 
 bool IsToubatsuAtackable(ECity city, int32_t& reason, EForeignerForce ff, ETypeShutsuzin type, EForce /*own*/) {
-    const CCity* handle = pCity(city);
+    const CCity* handle = pcBoundCity(city);
     const CDistrict* district = handle != nullptr ? pDistrictOf(*handle) : nullptr;
     if (district == nullptr) {
         reason = ATACK_DENY_NO_DISTRICT;
@@ -230,7 +225,7 @@ bool IsToubatsuAtackable(ECity city, int32_t& reason, EForeignerForce ff, ETypeS
     }
     if (type == SHUTSUZIN_GEIGEKI) {
         bool met = false;
-        if (static_cast<uint32_t>(ff) >= kForeignerNum) {
+        if (static_cast<uint32_t>(ff) >= static_cast<uint32_t>(CPerson::kForeignerNum)) {
             met = foreigner_util::IsExistForeignerGunzei(city, static_cast<EForeignerForce>(-1));
         } else {
             const CForeignerGunzei* army = foreigner_util::pcGetForeignerGunzei(ff);
@@ -254,7 +249,7 @@ bool IsToubatsuAtackable(ECity city, int32_t& reason, EForeignerForce ff, ETypeS
 bool IsRinsetsu(EForce a, EForce b) {
     const CForce* force = pcBound(cGetForceElement()->pcGetForce(a));
     // A city without a force belongs to no force b.
-    if (force == nullptr || static_cast<uint32_t>(b) >= static_cast<uint32_t>(kCityNum)) {
+    if (force == nullptr || static_cast<uint32_t>(b) >= static_cast<uint32_t>(CCity::kCityNum)) {
         return false;
     }
     int32_t districtNum = 0;

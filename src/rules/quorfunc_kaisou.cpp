@@ -19,9 +19,6 @@ namespace {
 
 constexpr int32_t kKaisouNum = CKaisouData::kKaisouDataNum;
 constexpr int32_t kKaisouKindTouitsu = 12;
-constexpr int32_t kCityNum = 40;
-// The game flag that switches off the officer directory and the records of the game's progress.
-constexpr uint32_t kGameFlagNoCount = 0x4000;
 constexpr int32_t kScenarioTypeFinal = 9;
 constexpr int32_t kClearKindTouitsu = 0;
 constexpr int32_t kClearKindFinal = 1;
@@ -30,13 +27,10 @@ constexpr int32_t kBgmFade = 2000;
 constexpr int32_t kMusicWaitFrames = 5001;
 constexpr uint32_t kMsgTouitsu = 5081;
 constexpr int32_t kSeMeikanReward = 23;
-constexpr int32_t kSeCancelType = 3;
 CKaisouData* pKaisou(int32_t i) {
     CKaisouData* record = cGetKaisouDataElement()->pcGetKaisouData(static_cast<EKaisouData>(i));
     return record != nullptr && record->pGetRecord() != nullptr ? record : nullptr;
 }
-
-bool IsCountingOff() { return (g_GameData.pGetGameBlock()->uiGet<SGameBlock::kGameFlags>() & kGameFlagNoCount) != 0; }
 
 // The index of the record of the kind that gives way to a new one: unimportant before important,
 // then the earliest turn, then the lowest index; -1 when the kind has none.
@@ -86,7 +80,7 @@ void StoreShihaiCities(CKaisouData& record) {
         return;
     }
     record.ClearShihaiCities();
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     const int32_t count = quorfunc::GatherForceManagingCity(user->eGetNumber(), cities);
     for (int32_t i = 0; i < count; ++i) {
         record.SetShihaiCities(static_cast<uint32_t>(cities[i]), 1);
@@ -162,7 +156,7 @@ void AnnounceReward(const SMeikanReward& reward) {
             return;
         }
     }
-    sndmgrPlaySE(static_cast<eSE_ID>(kSeMeikanReward), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    sndmgrPlaySE(static_cast<eSE_ID>(kSeMeikanReward), false, static_cast<eSE_CANCEL_TYPE>(quorfunc::kSeCancelType));
     if (!pGetGame()->isGameRunning()) {
         return;
     }
@@ -208,6 +202,10 @@ void PresentTouitsu(const CForce& force, EPerson sovereign) {
 }  // namespace
 
 namespace quorfunc {
+
+bool IsCountingOff() {
+    return (g_GameData.pGetGameBlock()->uiGet<SGameBlock::kGameFlags>() & SGameBlock::kGameFlagNoCount) != 0;
+}
 
 int32_t GetNumKaisouData(EKaisouDataKind kind) {
     int32_t count = 0;
@@ -284,7 +282,7 @@ int32_t GatherForceManagingCity(EForce f, ECity* out) {
     CDistrict* const* districts = force->pGetManagingDistrictsArray(&districtNum);
     int32_t count = 0;
     for (int32_t d = 0; d < districtNum && districts[d] != nullptr; ++d) {
-        for (int32_t c = 0; c < districts[d]->nGetManagingCityNum() && count < kCityNum; ++c) {
+        for (int32_t c = 0; c < districts[d]->nGetManagingCityNum() && count < CCity::kCityNum; ++c) {
             if (const CCity* city = districts[d]->pcGetManagingCity(c)) {
                 out[count++] = city->eGetNumber();
             }
@@ -357,7 +355,7 @@ int32_t DoTouitsuOpe(const CForce* f) {
         game->GameEnding(kClearKindFinal, sovereign);
         return 1;
     }
-    if (!IsCountingOff()) {
+    if (!quorfunc::IsCountingOff()) {
         game->SetFlagTouitsu(header->nGet<SScenarioHeader::kScenario>(), 1);
     }
     quorfunc::RegistKaisou(static_cast<EKaisouDataKind>(kKaisouKindTouitsu), f->eGetNumber(), person->eGetLocationCity(),

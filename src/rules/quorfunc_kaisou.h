@@ -12,6 +12,9 @@ class CKaisouData;
 
 namespace quorfunc {
 
+// Whether the game flag that switches off the officer directory and the records of the game's
+// progress is set.
+bool IsCountingOff();
 // The number of reminiscence records of the kind.
 int32_t GetNumKaisouData(EKaisouDataKind kind);
 // The first record of the kind (lowest index), or null.

@@ -10,11 +10,8 @@
 
 namespace {
 
-constexpr int32_t kTechnologyNum = 22;
-constexpr int32_t kOfficerMax = 1500;
 constexpr int32_t kAbleNeeded = 2;
 constexpr int32_t kGakushaNeeded = 2;
-constexpr EQuorCmd kQuorCmdKenkyuu = static_cast<EQuorCmd>(6);
 
 bool IsKeptOfficer(const CPerson& person, int32_t relaxed) {
     if (relaxed != 0 || quorfunc::IsEnableOrderPerson(&person, 0, 0, 0)) {
@@ -57,7 +54,7 @@ int32_t ExpressAvailableTechnology(EForce f, const ECity* cities, int32_t n, ERe
         return 0;
     }
     const CCity* listed[CCity::kCityNum];
-    const CPerson* officers[kOfficerMax];
+    const CPerson* officers[CPerson::kPersonNum];
     int32_t officerCount = 0;
     bool gakusha = false;
     int32_t cityCount = 0;
@@ -69,7 +66,7 @@ int32_t ExpressAvailableTechnology(EForce f, const ECity* cities, int32_t n, ERe
         if (cityCount < CCity::kCityNum) {
             listed[cityCount++] = city;
         }
-        for (int32_t k = 0; k < city->nGetStayerNum(CCity::STAYERS_GENEKI) && officerCount < kOfficerMax; ++k) {
+        for (int32_t k = 0; k < city->nGetStayerNum(CCity::STAYERS_GENEKI) && officerCount < CPerson::kPersonNum; ++k) {
             const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, k);
             if (person != nullptr && IsKeptOfficer(*person, relaxed)) {
                 officers[officerCount++] = person;
@@ -79,7 +76,7 @@ int32_t ExpressAvailableTechnology(EForce f, const ECity* cities, int32_t n, ERe
                   city->nGetHouseDesignKindNum(HOUSE_DESIGN_KIND_GAKUSHA, 1, 0, nullptr) >= kGakushaNeeded;
     }
     int32_t count = 0;
-    for (int32_t i = 0; i < kTechnologyNum; ++i) {
+    for (int32_t i = 0; i < CTechnology::kTechnologyNum; ++i) {
         const ETechnology t = static_cast<ETechnology>(i);
         EResultExpAvailTechno verdict = RESULT_EXP_AVAIL_TECHNO_OK;
         if (force->nGetMaxTechnologyLevel(i) == 0) {

@@ -31,9 +31,7 @@ constexpr int32_t kSkillShinsan = 18;
 // Candidates picked by seed among the first entries of the proposal order.
 constexpr int32_t kPickRange = 11;
 constexpr int32_t kPickRangeClever = 9;
-const CPerson* pcPerson(EPerson p) {
-    return pcBound(cGetPersonElement()->pcGetPerson(p));
-}
+using realm_lookup::pcBoundPerson;
 
 bool IsHasSkill(const CPerson& p, int32_t skill) {
     return p.IsGetSkills(static_cast<ESkill>(skill));
@@ -74,7 +72,7 @@ EPerson ePickCandidate(const std::vector<EPerson>& candidates, const CPerson& so
                        Test pass) {
     std::vector<EPerson> list;
     for (const EPerson p : candidates) {
-        const CPerson* person = pcPerson(p);
+        const CPerson* person = pcBoundPerson(p);
         if (person != nullptr && pass(*person)) {
             list.push_back(p);
         }
@@ -123,7 +121,7 @@ bool IsSeizouWorkerInCity(const CCity& city) {
         if (house->pGetDesign() == nullptr) {
             continue;
         }
-        const CPerson* worker = pcPerson(house->eGetWorker());
+        const CPerson* worker = pcBoundPerson(house->eGetWorker());
         const CActionUnit* unit = worker != nullptr ? worker->pGetLocationActionUnit() : nullptr;
         if (unit != nullptr && unit->eGetCommand() == kCmdSeizou && unit->nGetTarget() > 1) {
             return true;
@@ -167,7 +165,7 @@ bool IsKensakuSituation(int32_t n, const CDistrict* d, CForce* f) {
         return false;
     case 9:
         for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
-            const CPerson* person = pcPerson(static_cast<EPerson>(p));
+            const CPerson* person = pcBoundPerson(static_cast<EPerson>(p));
             if (person != nullptr && IsChuuseiShownBelow100(*person, self)) {
                 return true;
             }
@@ -197,7 +195,7 @@ void GetAbleToKensaku(EDistrict d, int32_t seed, int32_t& count, EPerson* office
     count = 0;
     CDistrict* district = pcBound(cGetDistrictElement()->pcGetDistrict(d));
     CForce* force = district != nullptr ? pcBound(cGetForceElement()->pcGetForce(district->eGetForce())) : nullptr;
-    const CPerson* sovereign = force != nullptr ? pcPerson(force->eGetSovereign()) : nullptr;
+    const CPerson* sovereign = force != nullptr ? pcBoundPerson(force->eGetSovereign()) : nullptr;
     if (sovereign == nullptr || pcPlan(force, plan) == nullptr) {
         return;
     }
@@ -262,7 +260,7 @@ void SetKensakuKind(CDistrict* d, CForce* f, EPerson p, const EKensakuKind* kind
     if (f == nullptr || f->pGetRecord() == nullptr) {
         return;
     }
-    const CPerson* person = pcPerson(p);
+    const CPerson* person = pcBoundPerson(p);
     if (person == nullptr) {
         kind = KENSAKU_KIND_NONE;
         return;
@@ -360,7 +358,7 @@ int32_t nGetKensakuProb(CPerson* p) {
 }
 
 int32_t nCalcKensakuShouhiPoint(EPerson p, EHisaku h, EKensakuKind kind) {
-    const CPerson* person = pcPerson(p);
+    const CPerson* person = pcBoundPerson(p);
     const CHisaku* record = pcHisaku(h);
     if (person == nullptr || record == nullptr) {
         return 0;

@@ -11,14 +11,13 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_kensaku.h"
 #include "rules/quorfunc_recruit.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace cmdctrl_util {
 
 namespace {
-const CPerson* pcPerson(EPerson p) {
-    return pcBound(cGetPersonElement()->pcGetPerson(p));
-}
+using realm_lookup::pcBoundPerson;
 
 // Whether p may be found by a remote search of force f whose sovereign is sovereign.
 bool IsEnkakuTansakuCandidate(const CPerson& p, const CPerson& sovereign, EForce f) {
@@ -28,20 +27,20 @@ bool IsEnkakuTansakuCandidate(const CPerson& p, const CPerson& sovereign, EForce
     }
     const CCity* city = pcBound(cGetCityElement()->pcGetCity(p.eGetLocationCity()));
     const CForce* owner = city != nullptr ? pcBound(cGetForceElement()->pcGetForce(city->eGetForce())) : nullptr;
-    const CPerson* lord = owner != nullptr ? pcPerson(owner->eGetSovereign()) : nullptr;
+    const CPerson* lord = owner != nullptr ? pcBoundPerson(owner->eGetSovereign()) : nullptr;
     return lord != nullptr && p.GetAishou(lord) != 0 && !p.IsFavorite(lord->eGetNumber());
 }
 
 }  // namespace
 
 EPerson eGetEnakakuTansakuPerson(CForce* f) {
-    const CPerson* sovereign = f != nullptr && f->pGetRecord() != nullptr ? pcPerson(f->eGetSovereign()) : nullptr;
+    const CPerson* sovereign = f != nullptr && f->pGetRecord() != nullptr ? pcBoundPerson(f->eGetSovereign()) : nullptr;
     if (sovereign == nullptr) {
         return static_cast<EPerson>(-1);
     }
     std::vector<EPerson> list;
     for (int32_t n = 0; n < CPerson::kSearchPersonNum; ++n) {
-        const CPerson* p = pcPerson(static_cast<EPerson>(n));
+        const CPerson* p = pcBoundPerson(static_cast<EPerson>(n));
         if (p != nullptr && IsEnkakuTansakuCandidate(*p, *sovereign, f->eGetNumber())) {
             list.push_back(static_cast<EPerson>(n));
         }
@@ -75,7 +74,7 @@ EPerson eGetTeigiriTouyouPerson(CForce* f) {
         const int32_t count = quorfunc::nGetTouyouTargetArray(found, static_cast<ECity>(c), static_cast<EForce>(-1),
                                                              0, 0, 0);
         for (int32_t i = 0; i < count && list.size() < static_cast<size_t>(kTeigiriTouyouListMax); ++i) {
-            const CPerson* p = pcPerson(found[i]);
+            const CPerson* p = pcBoundPerson(found[i]);
             if (p == nullptr) {
                 continue;
             }

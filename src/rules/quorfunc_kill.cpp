@@ -17,11 +17,6 @@ namespace {
 
 using S = SPersonSaveData;
 
-constexpr int32_t kNone = -1;
-constexpr EPerson kNoPerson = static_cast<EPerson>(kNone);
-constexpr int32_t kItemNum = 300;
-// The succession and ruler searches walk these officers only.
-constexpr int32_t kCandidateNum = CPerson::kSearchPersonNum;
 // Dead officers in this range come back as a foreign tribe's chief.
 constexpr int32_t kRevivalFirst = 1350;
 constexpr int32_t kRevivalLast = 1409;
@@ -37,7 +32,7 @@ constexpr EKaisouDataKind kKaisouSuccession = static_cast<EKaisouDataKind>(15);
 constexpr int32_t kHateRelationMin = 2;
 constexpr uint32_t kLastHateSlot = CPerson::kFavoriteNum - 1;
 
-CPerson* pcPerson(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
+using realm_lookup::pcPerson;
 
 using realm_lookup::pcValidDistrict;
 
@@ -51,11 +46,11 @@ bool IsNarrating(int32_t quiet) { return quiet == 0 && pGetGame()->isGameRunning
 // The officers 0..1,299 who may succeed or rule, all but the dead one.
 struct SExclusion {
     explicit SExclusion(EPerson dead) {
-        if (static_cast<uint32_t>(dead) < static_cast<uint32_t>(kCandidateNum)) {
+        if (static_cast<uint32_t>(dead) < static_cast<uint32_t>(CPerson::kSearchPersonNum)) {
             anExcluded[dead] = 1;
         }
     }
-    int32_t anExcluded[kCandidateNum] = {};
+    int32_t anExcluded[CPerson::kSearchPersonNum] = {};
 };
 
 // Every other officer forgets the dead one as spouse, favourite and hated officer.
@@ -86,7 +81,7 @@ void ClearLinksTo(EPerson dead) {
 // city.
 EPerson eChooseSuccessor(EPerson dead, const CForce* force, const CForeignerForce* foreignForce) {
     SExclusion exclusion(dead);
-    EPerson order[kCandidateNum];
+    EPerson order[CPerson::kSearchPersonNum];
     const int32_t count = force != nullptr
                               ? quorfunc::SelectSovereign(force->eGetNumber(), exclusion.anExcluded, order)
                               : quorfunc::SelectSovereign(foreignForce->eGetNumber(), exclusion.anExcluded, order);
@@ -106,7 +101,7 @@ EPerson eChooseSuccessor(EPerson dead, const CForce* force, const CForeignerForc
         // no place.
         const EForeignerCity home = s->eGetLocationForeignerCity();
         const ELocation where = static_cast<ELocation>(
-            home != kNone ? CPerson::kLocationForeignerCityFirst + home : kNone);
+            home != kNoIndex ? CPerson::kLocationForeignerCityFirst + home : kNoIndex);
         quorfunc::ChangeMibun(successor, static_cast<EMibun>(kMibunGeneki), where, 1);
     }
     return successor;
@@ -134,7 +129,7 @@ void HandOver(CPerson& successor, const CPerson& dead, CForce* force, CForeigner
     const EPerson s = successor.eGetNumber();
     const EPerson p = dead.eGetNumber();
     const EForce successorForce = successor.eGetForce();
-    for (int32_t i = 0; i < kItemNum; ++i) {
+    for (int32_t i = 0; i < CItem::kItemNum; ++i) {
         const CItem* item = cGetItemElement()->pcGetItem(static_cast<EItem>(i));
         if (item != nullptr && item->eGetOwner() == p) {
             quorfunc::ChangeItemLocation(static_cast<EItem>(i), successorForce, kNoPerson, 0);
@@ -257,13 +252,13 @@ void KillPerson(EPerson person, EPerson successor, int32_t quiet, int32_t rankFl
         p->SetMatePerson(i, kNoPerson);
     }
     S* record = p->pGetRecord();
-    record->Set<S::kBrotherInLaw>(kNone);
+    record->Set<S::kBrotherInLaw>(kNoIndex);
     record->Set<S::kHouroku>(0);
-    p->SetRefusalForce(static_cast<EForce>(kNone));
+    p->SetRefusalForce(static_cast<EForce>(kNoIndex));
 
-    ChangeMibun(person, static_cast<EMibun>(kMibunShibou), static_cast<ELocation>(kNone), 0);
-    UpdateDataOnChangingBushouDistrict(person, static_cast<EDistrict>(kNone), 0, 0,
-                                       static_cast<EForeignerDistrict>(kNone));
+    ChangeMibun(person, static_cast<EMibun>(kMibunShibou), static_cast<ELocation>(kNoIndex), 0);
+    UpdateDataOnChangingBushouDistrict(person, static_cast<EDistrict>(kNoIndex), 0, 0,
+                                       static_cast<EForeignerDistrict>(kNoIndex));
 
     if (pcValid(force) != nullptr) {
         force->KeepSovDistTop();
@@ -276,7 +271,7 @@ void UpdateHatePerson(EPerson person, EPerson hated, int32_t /*unused*/) {
         return;
     }
     a->SetHates(kLastHateSlot, hated);
-    for (int32_t q = 0; q < kCandidateNum; ++q) {
+    for (int32_t q = 0; q < CPerson::kSearchPersonNum; ++q) {
         CPerson* other = pcPerson(static_cast<EPerson>(q));
         if (other == nullptr || q == hated) {
             continue;

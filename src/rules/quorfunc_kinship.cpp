@@ -3,17 +3,18 @@
 #include <cstdint>
 
 #include "gamedata/game_data.h"
+#include "rules/person_util.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace {
 
 constexpr int32_t kAffinityRing = 150;
 
-const CPerson* pcPerson(EPerson p) { return g_GameData.cGetPersonElement()->pcGetPerson(p); }
+using realm_lookup::pcPerson;
 
-// The officer's father or mother is q (a parent of -1 names nobody, and q is never -1 here).
-bool bHasParent(const CPerson* person, EPerson q) { return person->eGetFather() == q || person->eGetMother() == q; }
+using person_util::bHasParent;
 
 // q is a parent of one of the officer's parents (a parent field of -1 is passed over).
 bool bIsGrandParent(const CPerson* person, EPerson q) {

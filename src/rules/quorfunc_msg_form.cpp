@@ -20,7 +20,6 @@ constexpr int32_t kNoAdviceCharacter = 15;
 constexpr int32_t kSuperiorVoiceType = 16;
 constexpr ESkill kAdviserSkill = static_cast<ESkill>(18);
 constexpr int32_t kAdviserBonus = 5;
-constexpr int32_t kPersonNum = 1500;
 int32_t nAge(const CPerson* p) { return SParamPerson::i_age_msg(p); }
 
 // A sovereign of rank 0 whose force exists: he speaks down to everybody.
@@ -105,7 +104,7 @@ EPerson eGetAdviserPerson(CDistrict* d) {
     if (sovereign == nullptr) {
         return kNoAdviser;
     }
-    EPerson candidates[kPersonNum];
+    EPerson candidates[CPerson::kPersonNum];
     int32_t count = 0;
     GetDistrictPersonArray(d, candidates, count, CCity::STAYERS_GENEKI, 1);
     const int32_t divisor = FuncMax(nAdjustParam(381), 1);

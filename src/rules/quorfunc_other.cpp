@@ -18,9 +18,7 @@
 namespace quorfunc {
 
 namespace {
-const CForce* pcForce(EForce f) {
-    return pcBound(cGetForceElement()->pcGetForce(f));
-}
+using realm_lookup::pcBoundForce;
 
 // Candidates for the ranks: the officers without rank, then (reassigning) the rank holders.
 constexpr int32_t kCandidateMax = 2 * CPerson::kSearchPersonNum;
@@ -91,7 +89,7 @@ bool IsDefenseLeft(const CCity& city) {
 // The cities of f's plan target that are enemies of f, border f and pass the test.
 template <class Test>
 int32_t nGatherPlanTargetCities(ECity* out, EForce f, Test test) {
-    const CForce* force = pcForce(f);
+    const CForce* force = pcBoundForce(f);
     if (force == nullptr) {
         return -1;
     }
@@ -192,7 +190,7 @@ bool IsTargetedHisaku(CForce* f, EHisaku h) {
     }
     const EForce target = f->eGetNumber();
     for (int32_t n = 0; n < CForce::kForceNum; ++n) {
-        const CForce* other = pcForce(static_cast<EForce>(n));
+        const CForce* other = pcBoundForce(static_cast<EForce>(n));
         if (other != nullptr && other->eGetHisakuTargetForce() == target && other->eGetHisakuActive() == h) {
             return true;
         }

@@ -5,13 +5,6 @@
 #include "rules/realm_lookup.h"
 #include "shell/zero_nin_mode.h"
 
-namespace {
-
-constexpr int32_t kForceNum = 40;
-constexpr int32_t kDistrictNum = 40;
-
-}  // namespace
-
 namespace quorfunc {
 
 EForce eGetUserForce() {
@@ -19,7 +12,7 @@ EForce eGetUserForce() {
         return static_cast<EForce>(-1);
     }
     CForceElement* forces = cGetForceElement();
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         const CForce* force = forces->pcGetForce(static_cast<EForce>(f));
         if (force != nullptr && force->IsPlayers()) {
             return static_cast<EForce>(f);
@@ -32,7 +25,7 @@ CForce* pGetUserForce() { return cGetForceElement()->pcGetForce(eGetUserForce())
 
 EDistrict eGetUserDistrict() {
     CDistrictElement* districts = cGetDistrictElement();
-    for (int32_t d = 0; d < kDistrictNum; ++d) {
+    for (int32_t d = 0; d < CDistrict::kDistrictNum; ++d) {
         const CDistrict* district = districts->pcGetDistrict(static_cast<EDistrict>(d));
         if (district != nullptr && district->IsUserDistrict()) {
             return static_cast<EDistrict>(d);

@@ -12,12 +12,7 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kForceNum = 40;
-constexpr int32_t kDistrictNum = 40;
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kForeignerNum = 6;
 constexpr int32_t kCandidatePersonNum = 1300;
-constexpr int32_t kPersonNum = 1500;
 
 using realm_lookup::pcValidForce;
 
@@ -31,24 +26,24 @@ CForeignerDistrict* pExistingForeignerDistrict(EForeignerDistrict d) {
 }  // namespace
 
 void RestForceManagingDistricts() {
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         if (CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f))) {
             force->ResetAllManagingDistricts();
         }
     }
-    for (int32_t f = 0; f < kForeignerNum; ++f) {
+    for (int32_t f = 0; f < CPerson::kForeignerNum; ++f) {
         if (CForeignerForce* force = cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(f))) {
             force->ResetAllManagingDistricts();
         }
     }
-    for (int32_t d = 0; d < kDistrictNum; ++d) {
+    for (int32_t d = 0; d < CDistrict::kDistrictNum; ++d) {
         const CDistrict* district = pcValidDistrict(static_cast<EDistrict>(d));
         CForce* force = district != nullptr ? pcValidForce(district->eGetForce()) : nullptr;
         if (force != nullptr) {
             force->AddManagingDistricts(static_cast<EDistrict>(d));
         }
     }
-    for (int32_t d = 0; d < kForeignerNum; ++d) {
+    for (int32_t d = 0; d < CPerson::kForeignerNum; ++d) {
         const CForeignerDistrict* district = pExistingForeignerDistrict(static_cast<EForeignerDistrict>(d));
         if (district == nullptr) {
             continue;
@@ -61,25 +56,25 @@ void RestForceManagingDistricts() {
 }
 
 void ResetDistrictManagingCities() {
-    for (int32_t d = 0; d < kDistrictNum; ++d) {
+    for (int32_t d = 0; d < CDistrict::kDistrictNum; ++d) {
         if (CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d))) {
             district->ResetAllManagingCities();
         }
     }
-    for (int32_t d = 0; d < kForeignerNum; ++d) {
+    for (int32_t d = 0; d < CPerson::kForeignerNum; ++d) {
         if (CForeignerDistrict* district =
                 cGetForeignerDistrictElement()->pcGetForeignerDistrict(static_cast<EForeignerDistrict>(d))) {
             district->ResetAllManagingCities();
         }
     }
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
         CDistrict* district = city != nullptr ? pcValidDistrict(city->eGetDistrict()) : nullptr;
         if (district != nullptr) {
             district->AddManagingCities(static_cast<ECity>(c));
         }
     }
-    for (int32_t c = 0; c < kForeignerNum; ++c) {
+    for (int32_t c = 0; c < CPerson::kForeignerNum; ++c) {
         const CForeignerCity* city = pcBound(cGetForeignerCityElement()->pcGetForeignerCity(static_cast<EForeignerCity>(c)));
         CForeignerDistrict* district = city != nullptr ? pExistingForeignerDistrict(city->eGetForeignerDistrict()) : nullptr;
         if (district != nullptr) {
@@ -89,7 +84,7 @@ void ResetDistrictManagingCities() {
 }
 
 void ResetDistrictPrisoners() {
-    for (int32_t d = 0; d < kDistrictNum; ++d) {
+    for (int32_t d = 0; d < CDistrict::kDistrictNum; ++d) {
         if (CDistrict* district = cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d))) {
             district->ResetAllPrisoners();
         }
@@ -107,17 +102,17 @@ void ResetDistrictPrisoners() {
 }
 
 void ResetCityStayers() {
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         if (CCity* city = cGetCityElement()->pcGetCity(static_cast<ECity>(c))) {
             city->ResetAllStayers();
         }
     }
-    for (int32_t c = 0; c < kForeignerNum; ++c) {
+    for (int32_t c = 0; c < CPerson::kForeignerNum; ++c) {
         if (CForeignerCity* city = cGetForeignerCityElement()->pcGetForeignerCity(static_cast<EForeignerCity>(c))) {
             city->ResetAllStayers();
         }
     }
-    for (int32_t p = 0; p < kPersonNum; ++p) {
+    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
         const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
         if (person == nullptr || !person->IsDataValid()) {
             continue;

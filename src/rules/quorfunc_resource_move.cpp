@@ -23,7 +23,6 @@ constexpr EAdjustParam kParamRecoverTechBonus = static_cast<EAdjustParam>(327);
 constexpr EHouseDesignKind kRecoverHouseKind = static_cast<EHouseDesignKind>(2);
 constexpr ESkill kRecoverSkill = static_cast<ESkill>(3);
 constexpr int32_t kRecoverTechnology = 11;
-constexpr int32_t kSiegeMax = 500;
 constexpr uint32_t kUnitSearchNum = 1300;
 
 // One stock of the city record, moved by adding it to the receiving city within max.
@@ -86,8 +85,8 @@ void MoveCityResource(ECity from, ECity to) {
     S& dst = *dest->pGetRecord();
     MoveStock<S::kSoldier>(src, dst, CCity::kSoldierMax);
     MoveStock<S::kWoundSoldier>(src, dst, CCity::kSoldierMax);
-    MoveStock<S::kShousha>(src, dst, kSiegeMax);
-    MoveStock<S::kTouseki>(src, dst, kSiegeMax);
+    MoveStock<S::kShousha>(src, dst, CCity::kSiegeMax);
+    MoveStock<S::kTouseki>(src, dst, CCity::kSiegeMax);
     MoveStock<S::kJuusou>(src, dst, CCity::kSoldierMax);
     MoveStock<S::kOotate>(src, dst, CCity::kSoldierMax);
     MoveStock<S::kKogai>(src, dst, CCity::kSoldierMax);

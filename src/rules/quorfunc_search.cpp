@@ -12,6 +12,7 @@
 #include "gamedata/realm/district.h"
 #include "rules/design_util.h"
 #include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
 
 namespace quorfunc {
 
@@ -21,24 +22,21 @@ namespace {
 constexpr int32_t kItemKindGyokuji = 22;
 // The skill that widens a city's talent search to its neighbours.
 constexpr int32_t kSkillKyuuken = 6;
-constexpr int32_t kItemNum = 300;
 
-const CCity* pcCity(ECity c) {
-    return pcBound(cGetCityElement()->pcGetCity(c));
-}
+using realm_lookup::pcBoundCity;
 
 }  // namespace
 
 int32_t nGetTansakuTargetCityArray(ECity* out, ECity c, int32_t wide) {
     out[0] = c;
     int32_t count = 1;
-    const CCity* city = pcCity(c);
+    const CCity* city = pcBoundCity(c);
     if (wide == 0 || city == nullptr) {
         return count;
     }
     const EForce force = city->eGetForce();
     for (uint32_t i = 0; i < CCity::kNearbyNum; ++i) {
-        const CCity* near = pcCity(city->eGetNearbyCity(i));
+        const CCity* near = pcBoundCity(city->eGetNearbyCity(i));
         if (near == nullptr) {
             continue;
         }
@@ -54,7 +52,7 @@ int32_t nGetTansakuTargetItemArray(EItem* out, ECity c, int32_t wide) {
     ECity cities[kTansakuTargetCityMax];
     const int32_t cityCount = nGetTansakuTargetCityArray(cities, c, wide);
     int32_t count = 0;
-    for (int32_t n = 0; n < kItemNum; ++n) {
+    for (int32_t n = 0; n < CItem::kItemNum; ++n) {
         const CItem* item = pcBound(cGetItemElement()->pcGetItem(static_cast<EItem>(n)));
         if (item == nullptr || !item->IsDataValid() || item->eGetStatus() != 0 || item->eGetOwner() != -1) {
             continue;
@@ -89,7 +87,7 @@ int32_t nGetPersonFind(const CPerson* officer, int32_t level) {
 
 int32_t nGetJuyoItemKouhoArray(EForce f, EItem* out) {
     int32_t count = 0;
-    for (int32_t n = 0; n < kItemNum; ++n) {
+    for (int32_t n = 0; n < CItem::kItemNum; ++n) {
         const CItem* item = pcBound(cGetItemElement()->pcGetItem(static_cast<EItem>(n)));
         if (item != nullptr && item->eGetKind() != kItemKindGyokuji && item->eGetForce() == f) {
             out[count++] = static_cast<EItem>(n);
@@ -105,7 +103,7 @@ void CalcCityList(CDistrict* d, int32_t* flags) {
     }
     const EDistrict district = d->eGetNumber();
     for (int32_t c = 0; c < CCity::kCityNum; ++c) {
-        const CCity* city = pcCity(static_cast<ECity>(c));
+        const CCity* city = pcBoundCity(static_cast<ECity>(c));
         if (city == nullptr || city->eGetDistrict() != district) {
             continue;
         }

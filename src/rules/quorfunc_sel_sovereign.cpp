@@ -13,11 +13,8 @@
 
 namespace {
 
-// The list's data kind of officer rows.
-constexpr EDataKind kListDataPerson = static_cast<EDataKind>(78);
 constexpr uint32_t kMsgSameDistrict = 5072;
 constexpr uint32_t kMsgOtherDistrict = 5073;
-constexpr int32_t kCandidateNum = 1300;
 
 // Asks the player whether the chosen officer shall succeed; marks the force when he stands in
 // another district than the dead sovereign and the player agrees.
@@ -41,11 +38,11 @@ EPerson eSelSovereignList(EPerson deadSovereign, const CForce* force) {
     if (force == nullptr) {
         return kNone;
     }
-    int32_t excluded[kCandidateNum] = {};
-    if (static_cast<uint32_t>(deadSovereign) < static_cast<uint32_t>(kCandidateNum)) {
+    int32_t excluded[CPerson::kSearchPersonNum] = {};
+    if (static_cast<uint32_t>(deadSovereign) < static_cast<uint32_t>(CPerson::kSearchPersonNum)) {
         excluded[deadSovereign] = 1;
     }
-    EPerson order[kCandidateNum];
+    EPerson order[CPerson::kSearchPersonNum];
     const int32_t count = quorfunc::SelectSovereign(force->eGetNumber(), excluded, order);
     if (count <= 0) {
         return kNone;

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int32_t kCmdSeizou = 3;          // weapon production
-constexpr int32_t kCmdHisakuKaihatsu = 5;  // secret-plan development
-constexpr int32_t kCmdKenkyuu = 6;         // research
-
 constexpr uint32_t kMsgSeizouStopped = 5046;
 constexpr uint32_t kMsgHisakuStopped = 5047;
 constexpr uint32_t kMsgKenkyuuStopped = 5048;
@@ -54,7 +50,7 @@ const char* strHeldWeapon(const CActionUnit& unit) {
 void NotifyStopped(const CActionUnit& unit, const CCity* city) {
     const int32_t command = unit.eGetCommand();
     const int32_t target = unit.nGetTarget();
-    if (command == kCmdSeizou) {
+    if (command == kQuorCmdSeizou) {
         const char* weapon = strHeldWeapon(unit);
         if (weapon == nullptr) {
             return;
@@ -63,12 +59,12 @@ void NotifyStopped(const CActionUnit& unit, const CCity* city) {
         args.SetBase(0, city);
         args.SetStr(0, weapon);
         Narration(CreateMessage(args), nullptr, 1, 0);
-    } else if (command == kCmdHisakuKaihatsu) {
+    } else if (command == kQuorCmdHisakuKaihatsu) {
         CMsgArgs args(kMsgHisakuStopped);
         args.SetBase(0, city);
         args.SetBase(0, cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(target)));
         Narration(CreateMessage(args), nullptr, 1, 0);
-    } else if (command == kCmdKenkyuu) {
+    } else if (command == kQuorCmdKenkyuu) {
         CMsgArgs args(kMsgKenkyuuStopped);
         args.SetBase(0, city);
         args.SetBase(0, cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(target)));
@@ -81,8 +77,8 @@ void NotifyStopped(const CActionUnit& unit, const CCity* city) {
 void Refund(const CActionUnit& unit, CDistrict& district, CCity& city) {
     const int32_t command = unit.eGetCommand();
     const int32_t target = unit.nGetTarget();
-    if (command == kCmdHisakuKaihatsu || command == kCmdKenkyuu) {
-        const int32_t cost = command == kCmdHisakuKaihatsu
+    if (command == kQuorCmdHisakuKaihatsu || command == kQuorCmdKenkyuu) {
+        const int32_t cost = command == kQuorCmdHisakuKaihatsu
                                  ? city.CalcCostToStudyHisaku(static_cast<EHisaku>(target))
                                  : city.CalcCostToStudyTechnology(static_cast<ETechnology>(target));
         const int64_t gold = static_cast<int64_t>(district.nGetGold()) + cost;

@@ -7,15 +7,13 @@
 #include "gamedata/foreigner.h"
 #include "gamedata/foreigner_force.h"
 #include "gamedata/game_data.h"
+#include "rules/person_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 
 namespace {
 
-constexpr EPerson kNoPerson = static_cast<EPerson>(-1);
-// Only these officers ever succeed or lead.
-constexpr int32_t kCandidateNum = 1300;
 // Fixed heirs: when the first of a pair dies as sovereign, the second comes first.
 constexpr EPerson kFixedHeir[][2] = {{static_cast<EPerson>(237), static_cast<EPerson>(235)},
                                      {static_cast<EPerson>(417), static_cast<EPerson>(412)}};
@@ -24,12 +22,9 @@ constexpr EPerson kForeignerFallback[] = {static_cast<EPerson>(1373), static_cas
                                           static_cast<EPerson>(1385), static_cast<EPerson>(1391),
                                           static_cast<EPerson>(1397), static_cast<EPerson>(1403)};
 
-const CPerson* pcPerson(EPerson p) { return g_GameData.cGetPersonElement()->pcGetPerson(p); }
-CPerson* pcPersonMutable(EPerson p) { return g_GameData.cGetPersonElement()->pcGetPerson(p); }
-
+using person_util::bHasParent;
+using realm_lookup::pcPerson;
 using realm_lookup::pcValidForce;
-
-bool bHasParent(const CPerson* person, EPerson q) { return person->eGetFather() == q || person->eGetMother() == q; }
 
 bool bIsExcluded(const int32_t* excluded, int32_t p) { return excluded != nullptr && excluded[p] != 0; }
 
@@ -100,7 +95,7 @@ private:
         }
     }
     void PlaceIfCandidate(EPerson p) {
-        if (static_cast<uint32_t>(p) < static_cast<uint32_t>(kCandidateNum) && m_abCandidate[p]) {
+        if (static_cast<uint32_t>(p) < static_cast<uint32_t>(CPerson::kSearchPersonNum) && m_abCandidate[p]) {
             Place(p);
         }
     }
@@ -188,9 +183,9 @@ private:
     int32_t m_nOut = 0;
     const CPerson* m_pcSovereign;
     EPerson m_eSovereign;
-    bool m_abCandidate[kCandidateNum] = {};
-    bool m_abPlaced[kCandidateNum] = {};
-    EPerson m_aeChildren[kCandidateNum] = {};
+    bool m_abCandidate[CPerson::kSearchPersonNum] = {};
+    bool m_abPlaced[CPerson::kSearchPersonNum] = {};
+    EPerson m_aeChildren[CPerson::kSearchPersonNum] = {};
     int32_t m_nChildren = 0;
 };
 
@@ -214,9 +209,9 @@ int32_t SelectSovereign(EForce f, int32_t* excluded, EPerson* out) {
     if (force == nullptr) {
         return 0;
     }
-    EPerson candidates[kCandidateNum];
+    EPerson candidates[CPerson::kSearchPersonNum];
     int32_t count = 0;
-    for (int32_t p = 0; p < kCandidateNum; ++p) {
+    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
         const CPerson* person = pcPerson(static_cast<EPerson>(p));
         if (person->IsGeneki() && person->eGetForce() == f && !bIsExcluded(excluded, p)) {
             candidates[count++] = static_cast<EPerson>(p);
@@ -232,9 +227,9 @@ int32_t SelectSovereign(EForeignerForce f, int32_t* excluded, EPerson* out) {
     const CForeignerForce* force = g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(f);
     const CForeigner* tribe =
         force != nullptr ? g_GameData.cGetForeignerElement()->pcGetForeigner(force->eGetForeigner()) : nullptr;
-    EPerson candidates[kCandidateNum];
+    EPerson candidates[CPerson::kSearchPersonNum];
     int32_t count = 0;
-    for (int32_t p = 0; p < kCandidateNum; ++p) {
+    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
         const CPerson* person = pcPerson(static_cast<EPerson>(p));
         if (person->IsGeneki() && person->IsMale() && person->eGetForeignerForce() == f &&
             !(tribe != nullptr && tribe->IsIncludeLocalPerson(static_cast<EPerson>(p))) && !bIsExcluded(excluded, p)) {
@@ -354,9 +349,9 @@ EPerson SelectRuler(EDistrict d, int32_t* excluded) {
     if (g_GameData.cGetDistrictElement()->pcGetDistrict(d) == nullptr) {
         return kNoPerson;
     }
-    EPerson candidates[kCandidateNum];
+    EPerson candidates[CPerson::kSearchPersonNum];
     int32_t count = 0;
-    for (int32_t p = 0; p < kCandidateNum; ++p) {
+    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
         const CPerson* person = pcPerson(static_cast<EPerson>(p));
         if (bIsExcluded(excluded, p) || !person->IsGeneki()) {
             continue;
@@ -471,7 +466,7 @@ void DeadBrotherInLowOpe(EPerson dead) {
         }
     }
     auto setHead = [](EPerson p, EPerson h) {
-        pcPersonMutable(p)->pGetRecord()->SetMinMaxKeepNone<SPersonSaveData::kBrotherInLaw, 0, 1499>(h);
+        pcPerson(p)->pGetRecord()->SetMinMaxKeepNone<SPersonSaveData::kBrotherInLaw, 0, 1499>(h);
     };
     if (!isHead) {
         if (count == 1) {

@@ -31,9 +31,7 @@ constexpr int32_t kStrongRecruiterBase = 100;
 constexpr int32_t kSovereignBase = 70;
 constexpr int32_t kPrisonerBonus = 10;
 
-constexpr int32_t kPersonNum = 1500;
-constexpr int32_t kCityNum = 40;
-const CPerson* pcPerson(EPerson p) { return cGetPersonElement()->pcGetPerson(p); }
+using realm_lookup::pcPerson;
 
 using realm_lookup::pcValidForce;
 
@@ -80,7 +78,7 @@ public:
             return;
         }
         const EPerson n = p->eGetNumber();
-        if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(kPersonNum) || m_abTaken[n]) {
+        if (static_cast<uint32_t>(n) >= static_cast<uint32_t>(CPerson::kPersonNum) || m_abTaken[n]) {
             return;
         }
         m_abTaken[n] = true;
@@ -96,8 +94,8 @@ public:
     EPerson eGet(int32_t i) const { return m_aePerson[i]; }
 
 private:
-    bool m_abTaken[kPersonNum] = {};
-    EPerson m_aePerson[kPersonNum] = {};
+    bool m_abTaken[CPerson::kPersonNum] = {};
+    EPerson m_aePerson[CPerson::kPersonNum] = {};
     int32_t m_nCount = 0;
 };
 
@@ -261,14 +259,14 @@ int32_t nGetTouyouTargetArray(EPerson* out, ECity c, EForce f, int32_t nearby, i
 
     CTargetGather gather;
     // Free officers.
-    for (int32_t k = 0; byPlan == 0 && k < kCityNum; ++k) {
+    for (int32_t k = 0; byPlan == 0 && k < CCity::kCityNum; ++k) {
         const CCity* city = cities->pcGetCity(static_cast<ECity>(k));
         if (city != nullptr && (plan0 || k == c || isNear(*city))) {
             gather.AddList(city, CCity::STAYERS_ZAIYA);
         }
     }
     // Prisoners.
-    for (int32_t k = 0; k < kCityNum; ++k) {
+    for (int32_t k = 0; k < CCity::kCityNum; ++k) {
         const CCity* city = cities->pcGetCity(static_cast<ECity>(k));
         if (city == nullptr) {
             continue;
@@ -283,7 +281,7 @@ int32_t nGetTouyouTargetArray(EPerson* out, ECity c, EForce f, int32_t nearby, i
     }
     // Enemy officers who serve there, neither sovereigns nor out with an army.
     const bool everywhere = plan0 || (plan1 && byPlan != 0);
-    for (int32_t k = 0; k < kCityNum; ++k) {
+    for (int32_t k = 0; k < CCity::kCityNum; ++k) {
         const CCity* city = cities->pcGetCity(static_cast<ECity>(k));
         if (city == nullptr || !(everywhere || origin->IsNearbyCity(city->eGetNumber())) ||
             pcValidForce(city->eGetForce()) == nullptr || !owner->IsTeki(city->eGetForce())) {

@@ -17,8 +17,6 @@ namespace quorfunc {
 
 namespace {
 
-constexpr int32_t kForceNum = 40;
-constexpr int32_t kCityNum = 40;
 // Officers whose prisoners an alliance sets free: the scenario and registered officers.
 constexpr int32_t kReleasablePersonNum = 1300;
 
@@ -32,7 +30,6 @@ constexpr int32_t kHoushinReasonTruce = 2;
 
 constexpr int32_t kSePlayerFameLost = 24;
 constexpr int32_t kSeFameLost = 21;
-constexpr int32_t kSeCancelType = 3;
 constexpr uint32_t kMsgMissionFameLost = 10981;
 
 // The force when it exists (has a ruler); null otherwise.
@@ -55,9 +52,9 @@ void CancelMissionAgainst(CForce& holder, EForce owner, int32_t silent) {
 // ruler whose mission, commissioned by a (b), aims at a city of b (a) has it cancelled, and its client
 // loses fame by tuning parameter 307; the loss is told when the fame really fell.
 void PenalizeCommissionedMissions(EForce a, EForce b) {
-    CForce* marked[kForceNum] = {};
+    CForce* marked[CForce::kForceNum] = {};
     int32_t count = 0;
-    for (int32_t x = 0; x < kForceNum; ++x) {
+    for (int32_t x = 0; x < CForce::kForceNum; ++x) {
         CForce* holder = pcValidForce(static_cast<EForce>(x));
         if (holder == nullptr) {
             continue;
@@ -92,7 +89,7 @@ void PenalizeCommissionedMissions(EForce a, EForce b) {
 
 // Withdraws the district plans of force `against` that aim at the cities of force `owner`.
 void WithdrawPlansAgainst(EForce owner, EForce against, int32_t reason, int32_t silent) {
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     const int32_t count = GatherForceManagingCity(owner, cities);
     const EForce forces[] = {against};
     InitializeGundanHoushin(cities, count, forces, 1, reason, silent);

@@ -30,11 +30,9 @@ constexpr int32_t kParamKibouGold = 365;          // the gold a force wants to h
 constexpr int32_t kParamKibouSoldierRoom = 485;   // the room the ruler's city needs for more soldiers
 constexpr int32_t kParamKibouSoldierMax = 687;    // above this many soldiers a force wants no more
 
-constexpr int32_t kGihouNum = 22;
 constexpr int32_t kSkillFlagNum = 20;
 constexpr int32_t kNeverWishedItem = 178;
 constexpr int32_t kItemUsefulValue = 3;           // an effect value from which an item is worth wishing for
-constexpr int32_t kLifespanNoDeath = 2;
 constexpr int32_t kRatingLeading = 3;             // the force rating at which being first to a level counts
 
 // The technologies a force wants to catch up on against the player's force, and those it wants first.
@@ -54,9 +52,7 @@ bool bListed(const T (&list)[N], int32_t value) {
     return false;
 }
 
-CDistrict* pcSovereignDistrict(const CForce* f) {
-    return g_GameData.cGetDistrictElement()->pcGetDistrict(f->eGetSovereignDistrict());
-}
+using realm_lookup::pcSovereignDistrict;
 
 // The exchange sort of the wish lists: every later entry that must come before the entry at i takes
 // its place (not stable).
@@ -211,7 +207,7 @@ int32_t GatherKibouGihou(ETechnology* out, CForce* f, CForce* g) {
         return 0;
     }
     int32_t count = 0;
-    for (int32_t t = 0; t < kGihouNum; ++t) {
+    for (int32_t t = 0; t < CTechnology::kTechnologyNum; ++t) {
         const int32_t level = f->nGetTechnologyLevelBase(t);
         if (level < f->nGetMaxTechnologyLevel(t) && (g == nullptr || level < g->nGetTechnologyLevelBase(t))) {
             out[count++] = static_cast<ETechnology>(t);
@@ -226,7 +222,7 @@ int32_t GatherKibouItem(EItem* out, CForce* f, CForce* g) {
         return 0;
     }
     CGameData& gd = g_GameData;
-    const bool noDeath = gd.pGetGameBlock()->nGet<SGameBlock::kLifespan>() == kLifespanNoDeath;
+    const bool noDeath = gd.pGetGameBlock()->nGet<SGameBlock::kLifespan>() == SGameBlock::kLifespanNoDeath;
     int32_t count = 0;
     for (int32_t i = 0; i < kKibouItemRoom; ++i) {
         const CItem* item = gd.cGetItemElement()->pcGetItem(static_cast<EItem>(i));
@@ -323,7 +319,7 @@ void SortDesireTechnology(CForce* f, ETechnology* list, int32_t n, int32_t skipR
     if (f == nullptr || list == nullptr) {
         return;
     }
-    EResultExpAvailTechno results[kGihouNum] = {};
+    EResultExpAvailTechno results[CTechnology::kTechnologyNum] = {};
     if (skipResearchCheck == 0) {
         ECity cities[CCity::kCityNum];
         const int32_t cityCount = GatherForceManagingCity(f->eGetNumber(), cities);
@@ -354,7 +350,8 @@ int32_t nIsKenkyuuableSwapDesireTechnology(const EResultExpAvailTechno* results,
     }
     // A technology outside the table counts as one that can be researched.
     auto researchable = [results](ETechnology t) {
-        return static_cast<uint32_t>(t) >= static_cast<uint32_t>(kGihouNum) || results[t] == RESULT_EXP_AVAIL_TECHNO_OK;
+        return static_cast<uint32_t>(t) >= static_cast<uint32_t>(CTechnology::kTechnologyNum) ||
+               results[t] == RESULT_EXP_AVAIL_TECHNO_OK;
     };
     const bool canX = researchable(x);
     const bool canY = researchable(y);

@@ -17,11 +17,7 @@ namespace sort_func {
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kForceNum = 40;
 constexpr int32_t kManySoldiers = 10000;
-
-int32_t nFlag(bool on) { return on ? 1 : 0; }
 
 // The existing neighbour in slot i; null for an empty slot or a number naming no city.
 const CCity* pcNeighbour(const CCity& city, uint32_t i) {
@@ -55,7 +51,8 @@ int32_t nCountSlots(const CCity& city, EHouseDesignKind kind, bool levels) {
 // reference city or this city's number is outside the tables.
 bool bRefTableEntry(const CCity& city, bool costTable, int32_t& value) {
     const uint32_t n = static_cast<uint32_t>(city.eGetNumber());
-    if (pcSortRefCity == nullptr || pcSortRefCity->pGetRecord() == nullptr || n >= static_cast<uint32_t>(kCityNum)) {
+    if (pcSortRefCity == nullptr || pcSortRefCity->pGetRecord() == nullptr ||
+        n >= static_cast<uint32_t>(CCity::kCityNum)) {
         return false;
     }
     const SCityCostData& data = costTable ? pcSortRefCity->GetCityCostData() : pcSortRefCity->GetCityDistanceData();
@@ -69,7 +66,7 @@ bool IsNearRefForceMissionTarget(const CCity& city) {
         return false;
     }
     const EForce client = pcSortRefForce->eGetNumber();
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         const CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f));
         if (force == nullptr || force->eGetMissionClient() != client) {
             continue;

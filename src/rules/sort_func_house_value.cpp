@@ -13,13 +13,9 @@ namespace sort_func {
 
 namespace {
 
-constexpr int32_t kCmdHisakuKaihatsu = 5;
-constexpr int32_t kCmdKenkyuu = 6;
 // The design key's value for an empty slot: after the last design number.
 constexpr int32_t kNoDesign = 40;
 constexpr int32_t kStatusCompleted = 1;
-
-int32_t nFlag(bool on) { return on ? 1 : 0; }
 
 }  // namespace
 
@@ -34,7 +30,7 @@ int32_t nHouseValue(const CHouse* house, E_HOUSESORT key) {
     case HOUSESORT_WORK_KAIHATSU_OR_KENKYUU: {
         const CActionUnit* unit = house->pGetWorkActionUnit();
         return nFlag(unit != nullptr &&
-                     (unit->eGetCommand() == kCmdHisakuKaihatsu || unit->eGetCommand() == kCmdKenkyuu));
+                     (unit->eGetCommand() == kQuorCmdHisakuKaihatsu || unit->eGetCommand() == kQuorCmdKenkyuu));
     }
     case HOUSESORT_WORKING:
         return nFlag(house->pGetWorkActionUnit() != nullptr);

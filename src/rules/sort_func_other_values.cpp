@@ -24,8 +24,6 @@ bool isBound(const THandle* handle) {
     return handle != nullptr && handle->pGetRecord() != nullptr;
 }
 
-int32_t nFlag(bool on) { return on ? 1 : 0; }
-
 }  // namespace
 
 int32_t nHisakuValue(const CHisaku* hisaku, E_HISAKUSORT key) {

@@ -17,13 +17,7 @@ namespace sort_func {
 
 namespace {
 
-// Command codes of the action units that some keys look for.
-constexpr int32_t kCmdSeizou = 3;
-constexpr int32_t kCmdHisakuKaihatsu = 5;
-constexpr int32_t kCmdKenkyuu = 6;
 constexpr int32_t kHisakuTypeBattle = 2;
-constexpr int32_t kItemNum = 300;
-constexpr int32_t kForceNum = 40;
 // What the threshold keys give an officer below the threshold.
 constexpr int32_t kBelowThreshold = 1601;
 constexpr EPerson kGunshiPerson = static_cast<EPerson>(417);
@@ -40,8 +34,6 @@ int32_t nActionUnitCommand(const CPerson& person) {
     const CActionUnit* unit = person.pGetLocationActionUnit();
     return unit != nullptr ? static_cast<int32_t>(unit->eGetCommand()) : -1;
 }
-
-int32_t nFlag(bool on) { return on ? 1 : 0; }
 
 // The ability when it reaches what studying the reference technology at the reference force's next
 // level demands (plus tuning parameter 34), else 1601.
@@ -80,7 +72,7 @@ int32_t nLocationCity(const CPerson& person) {
 
 int32_t nOwnedItemNum(const CPerson& person) {
     int32_t owned = 0;
-    for (int32_t i = 0; i < kItemNum; ++i) {
+    for (int32_t i = 0; i < CItem::kItemNum; ++i) {
         const CItem* item = cGetItemElement()->pcGetItem(static_cast<EItem>(i));
         if (item != nullptr && item->pGetRecord() != nullptr && item->eGetOwner() == person.eGetNumber()) {
             ++owned;
@@ -212,14 +204,14 @@ int32_t nPersonValue(const CPerson* person, E_PERSONSORT key, int32_t position) 
     case PERSONSORT_SAME_FATHER:
         return nFlag(tmp != nullptr && p.eGetFather() == tmp->eGetFather());
     case PERSONSORT_IN_HISAKU_KAIHATSU:
-        return nFlag(nActionUnitCommand(p) == kCmdHisakuKaihatsu);
+        return nFlag(nActionUnitCommand(p) == kQuorCmdHisakuKaihatsu);
     case PERSONSORT_IN_KENKYUU:
-        return nFlag(nActionUnitCommand(p) == kCmdKenkyuu);
+        return nFlag(nActionUnitCommand(p) == kQuorCmdKenkyuu);
     case PERSONSORT_IN_SEIZOU:
-        return nFlag(nActionUnitCommand(p) == kCmdSeizou);
+        return nFlag(nActionUnitCommand(p) == kQuorCmdSeizou);
     case PERSONSORT_IN_KAIHATSU_OR_KENKYUU: {
         const int32_t command = nActionUnitCommand(p);
-        return nFlag(command == kCmdHisakuKaihatsu || command == kCmdKenkyuu);
+        return nFlag(command == kQuorCmdHisakuKaihatsu || command == kQuorCmdKenkyuu);
     }
     case PERSONSORT_IN_ACTION_UNIT:
         return nFlag(IsActionUnitCode(p.eGetLocation()));
@@ -366,9 +358,9 @@ const char* strGetPersonSortRuby(const CPerson* person) {
 }
 
 EPerson eGetTopPersonIgnoreSovereign(const EPerson* list, uint32_t count) {
-    EPerson sovereigns[kForceNum];
+    EPerson sovereigns[CForce::kForceNum];
     int32_t sovereignNum = 0;
-    for (int32_t f = 0; f < kForceNum; ++f) {
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         if (const CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f)); force != nullptr) {
             sovereigns[sovereignNum++] = force->eGetSovereign();
         }

@@ -19,6 +19,9 @@ class CRank;
 
 namespace sort_func {
 
+// The value of a yes-or-no key: 1 for yes, 0 for no.
+inline int32_t nFlag(bool on) { return on ? 1 : 0; }
+
 // Value functions, one per kind. Officers and units take the key's position too (for its key
 // argument) and give kNoValue where a key does not apply, every other kind 0.
 int32_t nPersonValue(const CPerson* person, E_PERSONSORT key, int32_t position);

@@ -39,6 +39,7 @@ constexpr EG1T kResidentGroupB = static_cast<EG1T>(279);
 
 std::atomic<int32_t> s_nExiting{0};
 std::atomic<int32_t> s_nTerminated{0};
+std::atomic<int32_t> s_nEndStatus{0};
 std::atomic<uint32_t> s_uiEndCalls{0};
 std::atomic<uint32_t> s_uiProcessEnds{0};
 std::atomic<AppProcessEnd> s_pProcessEnd{nullptr};
@@ -74,23 +75,36 @@ bool AppNormalEnd()
     if (s_nTerminated.exchange(1) != 0) {
         return true;
     }
+    // A save job under way finishes first, so that its file is either written whole or left as it
+    // was; a job that does not finish in time is cut off by the teardown, which removes its
+    // temporary file.
+    if (!CSaveLoad::bWaitWhileBusy(CSaveLoad::kExitWaitMs)) {
+        g_ErrLogFile.Write("a save job was still busy at the end\n");
+    }
     TerminateSystem();
 
     // Every host thread (the file system's device workers, the loading strip's thread) has been
     // stopped and joined by the teardown; one still running would be cut off mid-work.
-    int32_t status = 0;
+    int32_t status = s_nEndStatus.load();
     const uint32_t running = plat::uiThreadRunningCount();
     if (running != 0) {
         char text[96];
         std::snprintf(text, sizeof(text), "%u host threads still running at the end\n", running);
         g_ErrLogFile.Write(text);
-        status = 1;
+        status = status != 0 ? status : 1;
     }
     g_ErrLogFile.Close();
     std::fflush(stdout);
     std::fflush(stderr);
     EndProcess(status);
     return true;
+}
+
+bool AppErrorEnd(int32_t status)
+{
+    int32_t none = 0;
+    s_nEndStatus.compare_exchange_strong(none, status);
+    return AppNormalEnd();
 }
 
 int32_t isExitingGame() { return s_nExiting.load(); }
@@ -246,6 +260,7 @@ void ResetAppEnd()
 {
     s_nExiting.store(0);
     s_nTerminated.store(0);
+    s_nEndStatus.store(0);
     s_uiEndCalls.store(0);
     s_uiProcessEnds.store(0);
 }

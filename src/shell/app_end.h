@@ -4,10 +4,14 @@
 #pragma once
 #include <cstdint>
 
-// Sets the exit flag. The first call that gets this far sets the terminated flag, runs
-// TerminateSystem, closes the error log, flushes the outputs and ends the process with status 0;
-// every later call answers true without tearing down again. Callable from any thread.
+// Sets the exit flag. The first call that gets this far sets the terminated flag, waits (at most a
+// few seconds of the platform clock) until no save job is busy, runs TerminateSystem, closes the
+// error log, flushes the outputs and ends the process with status 0; every later call answers true
+// without tearing down again. Callable from any thread.
 bool AppNormalEnd();
+// The orderly end after a failure the program cannot go on from: as AppNormalEnd, but the process
+// ends with status (nonzero).
+bool AppErrorEnd(int32_t status);
 // The exit flag: 1 once the program is ending.
 int32_t isExitingGame();
 // True while the exit flag is set.

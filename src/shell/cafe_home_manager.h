@@ -57,3 +57,24 @@ private:
     int32_t m_nLastStatus = 3;
     std::atomic<uint32_t> m_uiUpdateCount{0};
 };
+
+// Holds one lock on the HOME-button menu of the current HOME service from construction to
+// destruction, so that every path out of a long operation gives it back (nothing without a service).
+class CHomeMenuLockScope {
+public:
+    CHomeMenuLockScope() : m_pHome(CCafeHomeManager::pGetInstance()) {
+        if (m_pHome != nullptr) {
+            m_pHome->IncRefLock();
+        }
+    }
+    ~CHomeMenuLockScope() {
+        if (m_pHome != nullptr) {
+            m_pHome->DecRefLock();
+        }
+    }
+    CHomeMenuLockScope(const CHomeMenuLockScope&) = delete;
+    CHomeMenuLockScope& operator=(const CHomeMenuLockScope&) = delete;
+
+private:
+    CCafeHomeManager* m_pHome;
+};

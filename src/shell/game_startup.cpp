@@ -1,5 +1,5 @@
 // The top-level game object's start-up: loading a scenario over the base scenario, the resident
-// archives and start-up UI parts, the game's initialisation and the least mode loop.
+// archives and start-up UI parts, and the game's initialisation.
 #include <cstdio>
 
 #include "core/file/err_log_file.h"
@@ -9,13 +9,12 @@
 #include "gamedata/game_data.h"
 #include "gamedata/net_config.h"
 #include "rules/quorfunc.h"
+#include "shell/app_end.h"
 #include "shell/cafe_cache_scenes.h"
-#include "shell/cafe_home_manager.h"
-#include "shell/frame_pump.h"
+#include "shell/game_helpers.h"
 #include "shell/game_system.h"
-#include "shell/view_loading.h"
+#include "shell/game_system_save.h"
 #include "startup/startup_base_dialog.h"
-#include "text/one_narration_view_manager.h"
 
 namespace {
 
@@ -32,24 +31,21 @@ void WriteScenarioFailure(int32_t scenario)
     g_ErrLogFile.Write(text);
 }
 
-// True once the platform asked the program to exit; also without the HOME service, which alone could
-// ever ask it.
-bool bExitRequested()
-{
-    const CCafeHomeManager* home = CCafeHomeManager::pGetInstance();
-    return home == nullptr || home->isExitRequested() != 0;
-}
-
 }  // namespace
 
 bool CGame::LoadScenario(EScenario s)
 {
     const bool baseLoaded = g_GameData.LoadScenario(kBaseScenario);
-    m_byScenario = static_cast<uint8_t>(s);
+    SetScenario(s);
     // A scenario over a base that did not load would leave tables of neither: it is not tried.
     bool loaded = baseLoaded;
     if (baseLoaded && static_cast<int32_t>(s) > 0) {
         loaded = g_GameData.LoadScenario(s);
+        // A scenario that failed part-way leaves tables of both: the base is loaded again, whole.
+        if (!loaded) {
+            g_GameData.LoadScenario(kBaseScenario);
+            SetScenario(kBaseScenario);
+        }
     }
     g_GameData.Initialize();
     g_GameData.InitializeAfterScenario();
@@ -62,12 +58,18 @@ bool CGame::LoadScenario(EScenario s)
 
 void CGame::Initialize()
 {
-    // The saved settings are read by the save service once it exists; until then the settings stay
-    // as they are.
+    // The settings start from their defaults; the saved system data, when there is one, replaces them.
+    m_SystemData.Reset();
+    bGameSystemLoad();
+    // The frames the load pumps may have begun the orderly end: nothing more is loaded then.
+    if (CheckExitGame()) {
+        return;
+    }
     m_nSoundStarted = 1;
     g_AdjustParamElement.Initialize();
     g_NetConfigElement.Initialize();
     LoadScenario(kBaseScenario);
+    ReCreateMakeData();
     m_nMapShuffleMode = 0;
     for (int32_t i = 0; i < kCityOrderNum; ++i) {
         m_anCityOrder[i] = i;
@@ -89,15 +91,4 @@ void CGame::ReadArchives()
     }
     CStartupBaseDialog::CreateFromStreamBaseDialogBG();
     CafeCacheForMainMenu();
-}
-
-bool CGame::bExecute()
-{
-    Initialize();
-    CloseNowLoading();
-    pGetOneNarrationViewManager()->bRemoveFromManager();
-    while (!bExitRequested()) {
-        DefaultRenderScene();
-    }
-    return true;
 }

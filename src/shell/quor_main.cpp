@@ -6,14 +6,18 @@
 #include <string>
 
 #include "core/file/err_log_file.h"
+#include "platform/act/act.h"
 #include "platform/boss/boss_service.h"
 #include "platform/config/host_config.h"
+#include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_time.h"
 #include "platform/proc/proc_exit.h"
+#include "platform/save/save.h"
 #include "shell/app_end.h"
 #include "shell/game_system.h"
+#include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
 
@@ -42,6 +46,18 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         *error = "content-delivery folder not usable: " + config.strBossDir;
         return false;
     }
+    // The save service's account, the base edition's save area and the local time of file times.
+    if (!plat::bActSetAccountSlot(config.nAccountSlot) || !plat::bFsSetUtcOffsetMinutes(config.nUtcOffsetMinutes)) {
+        *error = "account or time offset not usable";
+        return false;
+    }
+    if (config.ullBaseTitleId != 0) {
+        CSaveLoad::SetBaseTitleId(config.ullBaseTitleId);
+    }
+    if (!plat::bSaveSetOtherApplicationRoot(CSaveLoad::ullGetBaseTitleId(), config.strBaseSaveRoot.c_str())) {
+        *error = "base edition's save folder not usable: " + config.strBaseSaveRoot;
+        return false;
+    }
     plat::ErrEulaSetHeadless(config.bHeadless);
     if (config.bErrEulaAnswer) {
         plat::ErrEulaSetAnswer(true, config.eErrEulaButton, config.uiErrEulaFrames);
@@ -50,13 +66,15 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, plat::kHostErrEulaDefaultFrames);
     }
     s_uiExitAfterFrames = config.uiExitAfterFrames;
+    plat::SetRunScript(config.RunScript);
     if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }
     return true;
 }
 
-// The entry as the game knows it: 0 when the start-up failed, 1 when the mode loop returned.
+// The entry as the game knows it: 0 when the start-up failed, 1 when the mode loop returned, 2 when
+// it could not go on.
 int32_t nQuorEntry()
 {
     if (!bInitializeSystem()) {
@@ -67,9 +85,9 @@ int32_t nQuorEntry()
     }
     CGame* game = pGetGame();
     game->ReadArchives();
-    game->bExecute();
+    const bool executed = game->bExecute();
     g_ErrLogFile.Write("CRC error\n");
-    return kQuorMainExecuted;
+    return executed ? kQuorMainExecuted : kQuorMainModeLoopFailed;
 }
 
 }  // namespace
@@ -90,5 +108,12 @@ int32_t nQuorMain(int argc, const char* const* argv)
 
 int32_t nQuorProcessStatus(int32_t mainResult)
 {
-    return mainResult == kQuorMainStartupFailed ? kQuorExitStartupFailed : kQuorExitOk;
+    switch (mainResult) {
+    case kQuorMainStartupFailed:
+        return kQuorExitStartupFailed;
+    case kQuorMainModeLoopFailed:
+        return kQuorExitModeLoopFailed;
+    default:
+        return kQuorExitOk;
+    }
 }

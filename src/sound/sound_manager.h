@@ -23,6 +23,15 @@ void sndmgrStopSE(int32_t slot, int32_t fade);
 // that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).
 int32_t sndmgrGetVolumeBGM();
 void sndmgrSetVolumeBGM(int32_t volume);
+// The volumes of the player's settings, applied once the system data is loaded: the music's (the
+// same value; the second argument is recorded with it), the sound effects' and the voices'. Least
+// form: each is kept and recorded ("sndmgrSetVolumeBGM": volume, second; "sndmgrSetVolumeSE": volume;
+// "sndmgrSetVolumeVoiceSE": volume).
+void sndmgrSetVolumeBGM(int32_t volume, int32_t second);
+void sndmgrSetVolumeSE(int32_t volume);
+void sndmgrSetVolumeVoiceSE(int32_t volume);
+int32_t sndmgrGetVolumeSE();
+int32_t sndmgrGetVolumeVoiceSE();
 
 // Changes the background music to id (loop: play it again when it ends; fade: the change-over time).
 // Stand-in: records the call ("sndmgrChangeBGM": id, loop, fade); no music plays.

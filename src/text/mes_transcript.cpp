@@ -14,6 +14,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
+#include "text/text_copy.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ uint32_t s_uiMadeCount = 0;  // built since the last Clear, kept or not
 
 SMesTranscriptEntry s_aEntry[mes_transcript::kKept];
 uint32_t s_uiEntryCount = 0;
-
-// Copies text (null: empty) into buffer, cut to capacity bytes and terminated.
-void CopyText(char* buffer, uint32_t capacity, const char* text) {
-    const size_t length = text != nullptr ? strnlen(text, capacity) : 0;
-    if (length != 0) {
-        std::memcpy(buffer, text, length);
-    }
-    buffer[length] = '\0';
-}
 
 // The record's number when object is a bound handle of class T; -1 otherwise.
 template <class T>

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr uint32_t kKeptCalls = 64;
+constexpr uint32_t kKeptNarrationCalls = 64;
 
 uint32_t s_uiNarrationCount = 0;
-SNarrationCall s_aNarrationCall[kKeptCalls];
+SNarrationCall s_aNarrationCall[kKeptNarrationCalls];
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t
 {
     mes_transcript::pAdd(MES_KIND_NARRATION, -1, text);
     const uint32_t index = s_uiNarrationCount++;
-    if (index >= kKeptCalls) {
+    if (index >= kKeptNarrationCalls) {
         return;
     }
     SNarrationCall& call = s_aNarrationCall[index];
@@ -42,7 +42,7 @@ uint32_t uiGetNarrationCount() { return s_uiNarrationCount; }
 
 const SNarrationCall* pGetNarrationCall(uint32_t i)
 {
-    return i < s_uiNarrationCount && i < kKeptCalls ? &s_aNarrationCall[i] : nullptr;
+    return i < s_uiNarrationCount && i < kKeptNarrationCalls ? &s_aNarrationCall[i] : nullptr;
 }
 
 void ClearNarrationJournal() { s_uiNarrationCount = 0; }

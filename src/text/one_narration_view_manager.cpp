@@ -1,22 +1,12 @@
 // The one-line narration bar's least body: the two texts and its registration, calls recorded.
 #include "text/one_narration_view_manager.h"
 
-#include <cstring>
-
 #include "gamedata/stand_in_journal.h"
+#include "text/text_copy.h"
 
 namespace {
 
 constinit COneNarrationViewManager s_OneNarrationViewManager;
-
-// Copies text (null: empty) into a buffer of capacity + 1 bytes, cut to capacity bytes.
-void CopyText(char* buffer, uint32_t capacity, const char* text) {
-    const size_t length = text != nullptr ? strnlen(text, capacity) : 0;
-    if (length != 0) {
-        std::memcpy(buffer, text, length);
-    }
-    buffer[length] = '\0';
-}
 
 }  // namespace
 

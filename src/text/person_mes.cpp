@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr uint32_t kKeptCalls = 64;
+constexpr uint32_t kKeptPersonMesCalls = 64;
 
 uint32_t s_uiPersonMesCount = 0;
-SPersonMesCall s_aPersonMesCall[kKeptCalls];
+SPersonMesCall s_aPersonMesCall[kKeptPersonMesCalls];
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void PersonMes(const CPerson* speaker, const char* text, int32_t mode, uint32_t 
     const int32_t number = mes_transcript::nSpeakerNumber(speaker);
     mes_transcript::pAdd(speaker != nullptr ? MES_KIND_PERSON : MES_KIND_NARRATION, number, text);
     const uint32_t index = s_uiPersonMesCount++;
-    if (index >= kKeptCalls) {
+    if (index >= kKeptPersonMesCalls) {
         return;
     }
     SPersonMesCall& call = s_aPersonMesCall[index];
@@ -38,7 +38,7 @@ uint32_t uiGetPersonMesCount() { return s_uiPersonMesCount; }
 
 const SPersonMesCall* pGetPersonMesCall(uint32_t i)
 {
-    return i < s_uiPersonMesCount && i < kKeptCalls ? &s_aPersonMesCall[i] : nullptr;
+    return i < s_uiPersonMesCount && i < kKeptPersonMesCalls ? &s_aPersonMesCall[i] : nullptr;
 }
 
 void ClearPersonMesJournal() { s_uiPersonMesCount = 0; }

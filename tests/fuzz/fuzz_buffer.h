@@ -30,10 +30,18 @@ public:
     // allocation of exactly that length.
     uint8_t* pTake(uint32_t length)
     {
+        uint8_t* bytes = pTakeToFill(length);
+        std::memset(bytes, 0, length < m_uiCapacity ? length : m_uiCapacity);
+        return bytes;
+    }
+
+    // The same, but the bytes left as the last input left them: for a caller that writes every one
+    // (a megabyte cleared only to be written over costs more than some whole inputs).
+    uint8_t* pTakeToFill(uint32_t length)
+    {
         length = length < m_uiCapacity ? length : m_uiCapacity;
         ASAN_POISON_MEMORY_REGION(m_pBytes.get(), size_t{m_uiCapacity} + 1);
         ASAN_UNPOISON_MEMORY_REGION(m_pBytes.get(), length);
-        std::memset(m_pBytes.get(), 0, length);
         return m_pBytes.get();
     }
 

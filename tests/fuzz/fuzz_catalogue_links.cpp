@@ -125,15 +125,21 @@ void CheckText(const char* text)
     Check(text != nullptr && std::strlen(text) < kMaxText);
 }
 
-// The names, places and forces read as the record gives them: equal records in a row are read once.
-// The skills asked for and the item chains differ from officer to officer.
+// The names, places and forces, and the skills of officers without items, depend only on the record:
+// they are read once for each distinct record (and each skill asked of it). The item chains and
+// what they grant differ from officer to officer.
 void QueryOfficers(CGameData& g)
 {
-    const CPerson::SRecord* previous = nullptr;
+    static fuzz_env::TFirstEqualRecord<CPerson::SRecord, CPerson::kPersonNum> firsts;
+    // For each first record, the skills asked of it without items (bit s + 2 for skill s).
+    static uint32_t asked[CPerson::kPersonNum];
+    firsts.Clear();
     for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
         const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
         Check(p != nullptr);
-        if (!fuzz_env::bRepeatsPrevious(p->pGetRecord(), previous)) {
+        const uint32_t first = firsts.uiFirst(p->pGetRecord(), static_cast<uint32_t>(n));
+        if (first == static_cast<uint32_t>(n)) {
+            asked[first] = 0;
             CheckText(p->strGetFullName());
             CheckText(p->strGetFullNameRuby());
             (void)p->eGetLocationCity();
@@ -142,7 +148,14 @@ void QueryOfficers(CGameData& g)
             (void)p->eGetForce();
             (void)p->eGetForeignerForce();
         }
-        (void)p->IsGetSkills(static_cast<ESkill>(n % 24 - 2));
+        const int32_t skill = n % 24 - 2;
+        const uint32_t skillBit = 1u << (skill + 2);
+        if (p->pcGetItemTop() != nullptr || (asked[first] & skillBit) == 0) {
+            (void)p->IsGetSkills(static_cast<ESkill>(skill));
+            if (p->pcGetItemTop() == nullptr) {
+                asked[first] |= skillBit;
+            }
+        }
         (void)p->nGetItemEffect(static_cast<EItemEffect>(n % 7));
         uint32_t steps = 0;
         for (const CItem* item = p->pcGetItemTop(); item != nullptr; item = item->pcGetNext()) {

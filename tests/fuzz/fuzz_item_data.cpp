@@ -22,6 +22,7 @@ namespace {
 constexpr uint32_t kMaxLength = 20'000;
 constexpr size_t kPrefixBytes = 3;
 
+// Every accessor that reads the record alone.
 void ReadEveryField(const CItem& item) {
     if (std::strlen(item.strGetName()) > SItemSaveData::kName.uiLength ||
         std::strlen(item.strGetYomi()) > SItemSaveData::kYomi.uiLength) {
@@ -36,7 +37,6 @@ void ReadEveryField(const CItem& item) {
     (void)item.eGetCity();
     (void)item.eGetStatus();
     (void)item.nGetStill();
-    (void)item.IsInForceItem(item.eGetForce());
 }
 
 // A fresh game data, initialised; an input changes the items, their biographies and the officers'
@@ -88,9 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
+    // Equal records in a row (the zeros after a short input) are read once; the force test reads
+    // the owner's record too.
+    const SItemSaveData* previous = nullptr;
     for (uint32_t n = 0; n < CItemElement::kCapacity; ++n) {
         CItem* item = items->pcGetItem(static_cast<EItem>(n));
-        ReadEveryField(*item);
+        if (!fuzz_env::bRepeatsPrevious(item->pGetRecord(), previous)) {
+            ReadEveryField(*item);
+        }
+        (void)item->IsInForceItem(item->eGetForce());
         item->SetOwner(item->eGetOwner());
     }
     for (uint32_t p = 0; p < CPersonElement::kCapacity; ++p) {

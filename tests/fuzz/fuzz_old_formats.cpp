@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "fuzz/fuzz_buffer.h"
@@ -34,16 +34,17 @@ using fuzz_env::Check;
 
 uint32_t uiBe24(const uint8_t* p) { return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2]; }
 
-// The next piece: up to length bytes taken from the input at at, then zeros.
-std::vector<uint8_t> TakePiece(const uint8_t* data, size_t size, size_t& at, uint32_t length)
+// The next piece, in buffer: up to length bytes taken from the input at at, then zeros.
+std::span<const uint8_t> TakePiece(const uint8_t* data, size_t size, size_t& at, uint32_t length,
+                                   fuzz_env::CExactBuffer& buffer)
 {
-    std::vector<uint8_t> piece(length, 0);
+    uint8_t* piece = buffer.pTake(length);
     const size_t taken = std::min<size_t>(size - at, length);
     if (taken != 0) {
-        std::memcpy(piece.data(), data + at, taken);
+        std::memcpy(piece, data + at, taken);
     }
     at += taken;
-    return piece;
+    return {piece, length};
 }
 
 void FillPattern(uint8_t* bytes, uint32_t size, uint32_t seed)
@@ -53,7 +54,7 @@ void FillPattern(uint8_t* bytes, uint32_t size, uint32_t seed)
     }
 }
 
-bool bWriteStream(const std::vector<uint8_t>& plans, const std::vector<uint8_t>& items)
+bool bWriteStream(std::span<const uint8_t> plans, std::span<const uint8_t> items)
 {
     CSaveDataFile out;
     if (!out.bOpenToWrite(kSaveName)) {
@@ -65,7 +66,7 @@ bool bWriteStream(const std::vector<uint8_t>& plans, const std::vector<uint8_t>&
     return out.bCloseToWrite() && written;
 }
 
-void CheckPlans(int32_t version, const std::vector<uint8_t>& before, const std::vector<uint8_t>& piece, bool loaded)
+void CheckPlans(int32_t version, const std::vector<uint8_t>& before, std::span<const uint8_t> piece, bool loaded)
 {
     const CHisakuElement* table = g_GameData.cGetHisakuElement();
     const uint32_t count = static_cast<uint32_t>(table->nGetLoadedCount());
@@ -102,15 +103,15 @@ void CheckPlans(int32_t version, const std::vector<uint8_t>& before, const std::
     }
 }
 
-void CheckItems(const std::vector<uint8_t>& before, const std::vector<uint8_t>& piece, bool loaded, bool aligned)
+void CheckItems(const std::vector<uint8_t>& before, std::span<const uint8_t> piece, bool loaded, bool aligned)
 {
     const CItemElement* table = g_GameData.cGetItemElement();
     if (loaded && aligned) {
         // The records are what converting the piece's bytes gives.
-        auto reference = std::make_unique<CItemElement>();
-        std::memcpy(reference->pbyGetRecordBytes(), before.data(), CItemElement::kArrayBytes);
-        Check(reference->bConvertFormat1(piece.data(), static_cast<uint32_t>(piece.size())));
-        Check(std::memcmp(reference->pbyGetRecordBytes(), table->pbyGetRecordBytes(), CItemElement::kArrayBytes) == 0);
+        static CItemElement reference;
+        std::memcpy(reference.pbyGetRecordBytes(), before.data(), CItemElement::kArrayBytes);
+        Check(reference.bConvertFormat1(piece.data(), static_cast<uint32_t>(piece.size())));
+        Check(std::memcmp(reference.pbyGetRecordBytes(), table->pbyGetRecordBytes(), CItemElement::kArrayBytes) == 0);
     }
     if (!loaded) {
         Check(std::memcmp(before.data(), table->pbyGetRecordBytes(), CItemElement::kArrayBytes) == 0);
@@ -168,8 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const int32_t version = data[0] & 1;
     size_t at = kPrefixBytes;
-    const std::vector<uint8_t> planPiece = TakePiece(data, size, at, uiBe24(data + 2) % (kMaxPiece + 1));
-    const std::vector<uint8_t> itemPiece = TakePiece(data, size, at, uiBe24(data + 5) % (kMaxPiece + 1));
+    static fuzz_env::CExactBuffer planBuffer(kMaxPiece);
+    static fuzz_env::CExactBuffer itemBuffer(kMaxPiece);
+    const std::span<const uint8_t> planPiece = TakePiece(data, size, at, uiBe24(data + 2) % (kMaxPiece + 1), planBuffer);
+    const std::span<const uint8_t> itemPiece = TakePiece(data, size, at, uiBe24(data + 5) % (kMaxPiece + 1), itemBuffer);
 
     fuzz_env::pGameDataReset(SetUp)->Restore();
     CGameData& g = g_GameData;

@@ -5,10 +5,9 @@
 //
 // Input: a 4-byte big-endian image length (held to 1,300,000), the loaded counts in force of secret
 // plans, tactics and foreign tribes and the scenario number in force (one byte each), then the
-// image's first bytes. The image is those bytes followed by zeros up to the length, so that small
-// seeds reach every block. The image buffer is exactly the length, so a read past it is caught by
-// the sanitizer.
-#include <algorithm>
+// image's bytes, repeated up to the length (zeros without any), so that small seeds reach every
+// block and close the image with bytes that are not all zero, as a saved image's last record is.
+// The image buffer is exactly the length, so a read past it is caught by the sanitizer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,7 +16,7 @@
 #include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_game_data.h"
 #include "gamedata/game_data.h"
-#include "shell/now_scenario.h"
+#include "shell/game_system.h"
 
 namespace {
 
@@ -31,6 +30,10 @@ void SetUp(fuzz_env::CGameDataReset& reset) {
     reset.Keep(&g_GameData);
 }
 
+// Whether the last input loaded an image. An image refused leaves the game data as it was, but for
+// the counts and the scenario number the input set: only those are copied back then.
+bool s_bLoadedLast = true;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,26 +45,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The set-up game data with the counts and the scenario in force that the input names (the
     // tables are bound already; the counts only bound their lookups).
-    fuzz_env::pGameDataReset(SetUp)->Restore();
-    SetNowScenario(static_cast<EScenario>(0));
+    fuzz_env::CGameDataReset* reset = fuzz_env::pGameDataReset(SetUp);
+    if (s_bLoadedLast) {
+        reset->Restore();
+    } else {
+        reset->RestoreParts(g_GameData.cGetHisakuElement(), g_GameData.cGetTacticsElement(),
+                            g_GameData.cGetForeignerElement(), g_GameData.pGetScenarioHeader());
+    }
+    pGetGame()->SetScenario(static_cast<EScenario>(0));
     g_GameData.cGetHisakuElement()->SetLoadedCount(data[4]);
     g_GameData.cGetTacticsElement()->SetLoadedCount(data[5]);
     g_GameData.cGetForeignerElement()->SetLoadedCount(data[6] % 7);
     g_GameData.pGetScenarioHeader()->Set<SScenarioHeader::kScenario>(static_cast<int8_t>(data[7]));
 
     static fuzz_env::CExactBuffer input(kMaxLength);
-    uint8_t* image = input.pTake(length);
-    std::memcpy(image, data + kPrefixBytes, std::min<size_t>(size - kPrefixBytes, length));
+    uint8_t* image = input.pTakeToFill(length);
+    fuzz_env::FillRepeated(image, length, data + kPrefixBytes, size - kPrefixBytes);
     const bool loaded = g_GameData.LoadSaveDataFromMemory(image, length);
+    s_bLoadedLast = loaded;
     if (loaded != (g_GameData.eCheckSaveImage(image, length) == ESaveImageCheck::OK)) {
         std::abort();
     }
     if (loaded) {
         fuzz_env::InitializeAllTables();
         const uint32_t expected = g_GameData.uiGetSaveImageSize();
-        // The loaded image held every block of that size already.
+        // The loaded image held every block of that size already. The save writes every byte.
         static fuzz_env::CExactBuffer output(kMaxLength);
-        if (expected > length || g_GameData.SaveSaveDataToMemory(output.pTake(expected), expected) != expected) {
+        if (expected > length || g_GameData.SaveSaveDataToMemory(output.pTakeToFill(expected), expected) != expected) {
             std::abort();
         }
     }

@@ -1,7 +1,8 @@
 // The sample-content builder: the link-file layout it writes, the sample scenario's kind list and
 // link sizes, the content generated at build time matching what the builder makes now, the
 // delivered card data, the loaded sample's officers, items, plans and foreign tribe referring only
-// to what exists, and the loaded game surviving the save image byte for byte.
+// to what exists, and the loaded game surviving the save image byte for byte; the full realm's map,
+// city distances, scenarios and tuning parameters; the base edition's files in their older layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/base_edition.h"
+#include "content_builder/full_realm.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
@@ -22,8 +25,12 @@
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "gamedata/realm/gunzei.h"
+#include "gamedata/system_data.h"
+#include "platform/config/run_script.h"
+#include "shell/game_system.h"
+#include "text/yes_no_narration.h"
 
-namespace {
+namespace content_builder_test {
 
 using namespace content_builder;
 
@@ -62,15 +69,15 @@ TEST(ContentBuilderTest, SampleScenarioListsEveryKindAtItsSize)
               (std::vector<uint32_t>{DATA_KIND_SCENARIO_HEADER, DATA_KIND_GAME_BLOCK, DATA_KIND_CITY}));
 }
 
-// The build writes the sample content into the default content folder, and the content-delivery
-// data into the boss folder beside it; both must be what the builder makes now.
+// The build writes the full realm's content into the default content folder, and the
+// content-delivery data into the boss folder beside it; both must be what the builder makes now.
 TEST(ContentBuilderTest, GeneratedContentIsCurrent)
 {
     const struct {
         std::string strRoot;
         std::vector<SContentFile> files;
     } trees[] = {
-        {QUOR_DEFAULT_CONTENT_DIR, BuildSampleContent()},
+        {QUOR_DEFAULT_CONTENT_DIR, BuildFullRealmContent()},
         {QUOR_DEFAULT_CONTENT_DIR "/../boss", BuildSampleBossFiles()},
     };
     for (const auto& tree : trees) {
@@ -115,10 +122,11 @@ TEST(ContentBuilderTest, DeliveredCardDataIsABundleOfTheLoginMessageAndTheConfig
 
 using ContentBuilderLoadTest = scn_test::ContentFixture;
 
-// The loaded sample's look-ups: officers, cities, districts and forces that exist.
+// The loaded sample's look-ups: officers, cities (of the realm's first cities), districts and forces
+// that exist.
 class CSampleView {
 public:
-    explicit CSampleView(CGameData& g) : m_g(g) {}
+    CSampleView(CGameData& g, uint32_t cities) : m_g(g), m_uiCities(cities) {}
 
     const CPerson* pOfficer(int32_t p) const
     {
@@ -128,8 +136,8 @@ public:
     bool isNoneOrOfficer(int32_t p) const { return p == -1 || pOfficer(p) != nullptr; }
     const CCity* pCity(int32_t c) const
     {
-        return c >= 0 && c < static_cast<int32_t>(kSampleCityNum) ? m_g.cGetCityElement()->pcGetCity(static_cast<ECity>(c))
-                                                                  : nullptr;
+        return c >= 0 && c < static_cast<int32_t>(m_uiCities) ? m_g.cGetCityElement()->pcGetCity(static_cast<ECity>(c))
+                                                               : nullptr;
     }
     const CDistrict* pDistrict(int32_t d) const
     {
@@ -144,6 +152,7 @@ public:
 
 private:
     CGameData& m_g;
+    uint32_t m_uiCities;
 };
 
 // What the sample shows of each kind of officer, so that it keeps carrying them.
@@ -151,6 +160,7 @@ struct SOfficerTally {
     uint32_t uiServing = 0;
     uint32_t uiForeign = 0;
     uint32_t uiFree = 0;
+    uint32_t uiUndiscovered = 0;
     uint32_t uiNotYetAppeared = 0;
     uint32_t uiWithParent = 0;
     uint32_t uiMarried = 0;
@@ -244,76 +254,34 @@ void CheckOfficer(CGameData& g, const CSampleView& view, const CPerson& p, int32
         }
         break;
     case kMibunZaiya:
+    case kMibunMihakken:
     case kMibunMitoujou:
         EXPECT_EQ(p.eGetDistrict(), -1);
         EXPECT_EQ(p.eGetForeignerDistrict(), -1);
         EXPECT_NE(view.pCity(p.eGetLocation()), nullptr);
-        ++(p.IsZaiya() ? tally.uiFree : tally.uiNotYetAppeared);
+        ++(p.IsZaiya()                           ? tally.uiFree
+           : p.eGetMibun() == kMibunMihakken ? tally.uiUndiscovered
+                                             : tally.uiNotYetAppeared);
         break;
     default:
         ADD_FAILURE() << "status " << p.eGetMibun();
     }
 }
 
-TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
+// What the items show: where they are, and the longest chain of one officer's items.
+struct SItemTally {
+    uint32_t uiHeld = 0;
+    uint32_t uiHidden = 0;
+    uint32_t uiStored = 0;
+    uint32_t uiLost = 0;
+    uint32_t uiLongestChain = 0;
+};
+
+// Items: owners, cities, forces and skills exist, the status agrees with the holder (a lost item has
+// none), and each owned item sits once in its owner's chain, in ascending item order.
+SItemTally CheckItems(CGameData& g, const CSampleView& view)
 {
-    WriteSampleContent();
-    CGameData& g = g_GameData;
-    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
-    g.Initialize();
-    const CSampleView view(g);
-
-    SOfficerTally tally;
-    uint32_t officers = 0;
-    for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
-        const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
-        ASSERT_NE(p, nullptr);
-        if (p->IsDataValid()) {
-            ++officers;
-            CheckOfficer(g, view, *p, n, tally);
-        }
-    }
-    EXPECT_EQ(officers, kSampleOfficerNum);
-    EXPECT_GT(tally.uiWithParent, 2u);
-    EXPECT_EQ(tally.uiMarried % 2, 0u);
-    EXPECT_GT(tally.uiMarried, 0u);
-    EXPECT_GT(tally.uiSworn, 1u);
-    EXPECT_GT(tally.uiFree, 0u);
-    EXPECT_GT(tally.uiNotYetAppeared, 0u);
-    EXPECT_EQ(tally.uiInArmy, 1u);
-    EXPECT_EQ(tally.uiInForeignArmy, 1u);
-    EXPECT_EQ(tally.uiForeign, kSampleOfficerNum - kSampleRealmOfficerNum);
-    EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiNotYetAppeared, kSampleOfficerNum);
-
-    // Rulers serve where they rule.
-    for (int32_t f = 0; f < static_cast<int32_t>(kSampleForceNum); ++f) {
-        ASSERT_NE(view.pForce(f), nullptr);
-        const CPerson* sovereign = view.pOfficer(view.pForce(f)->eGetSovereign());
-        ASSERT_NE(sovereign, nullptr) << f;
-        EXPECT_EQ(sovereign->eGetForce(), f);
-        EXPECT_TRUE(sovereign->IsSovereign());
-    }
-    for (int32_t d = 0; d < static_cast<int32_t>(kSampleDistrictNum); ++d) {
-        const CPerson* ruler = view.pOfficer(view.pDistrict(d)->eGetRuler());
-        ASSERT_NE(ruler, nullptr) << d;
-        EXPECT_EQ(ruler->eGetDistrict(), d);
-    }
-    for (int32_t c = 0; c < static_cast<int32_t>(kSampleCityNum); ++c) {
-        const CCity* city = view.pCity(c);
-        if (city->eGetTaishu() == -1) {
-            continue;
-        }
-        const CPerson* governor = view.pOfficer(city->eGetTaishu());
-        ASSERT_NE(governor, nullptr) << c;
-        EXPECT_EQ(governor->eGetLocationCity(), c);
-        EXPECT_EQ(governor->eGetDistrict(), city->eGetDistrict());
-    }
-
-    // Items: owners, cities, forces and skills exist, the status agrees with the holder, and each
-    // owned item sits once in its owner's chain, in ascending item order.
-    uint32_t held = 0;
-    uint32_t hidden = 0;
-    uint32_t stored = 0;
+    SItemTally tally;
     CItemElement* items = g.cGetItemElement();
     for (int32_t n = 0; n < static_cast<int32_t>(CItemElement::kCapacity); ++n) {
         SCOPED_TRACE(n);
@@ -333,43 +301,94 @@ TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
             EXPECT_EQ(item->eGetStatus(), 1);
             EXPECT_EQ(item->eGetCity(), -1);
             EXPECT_TRUE(item->IsInForceItem(view.pOfficer(item->eGetOwner())->eGetForce()));
-            ++held;
+            ++tally.uiHeld;
         } else if (item->eGetForce() != -1) {
             EXPECT_EQ(item->eGetStatus(), 1);
             EXPECT_EQ(item->eGetCity(), -1);
-            ++stored;
+            ++tally.uiStored;
+        } else if (item->eGetStatus() == 2) {
+            EXPECT_EQ(item->eGetCity(), -1);
+            ++tally.uiLost;
         } else {
             EXPECT_EQ(item->eGetStatus(), 0);
             EXPECT_NE(item->eGetCity(), -1);
-            ++hidden;
+            ++tally.uiHidden;
         }
     }
-    EXPECT_EQ(held + stored + hidden, kSampleItemNum);
-    EXPECT_GT(held, 1u);
-    EXPECT_GT(hidden, 0u);
-    EXPECT_GT(stored, 0u);
     uint32_t chained = 0;
-    uint32_t longest = 0;
     for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
         const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
         uint32_t length = 0;
         int32_t previous = -1;
-        for (const CItem* item = p->pcGetItemTop(); item != nullptr && length <= held; item = item->pcGetNext()) {
+        for (const CItem* item = p->pcGetItemTop(); item != nullptr && length <= tally.uiHeld; item = item->pcGetNext()) {
             EXPECT_EQ(item->eGetOwner(), n);
             EXPECT_GT(item->eGetNumber(), previous);
             previous = item->eGetNumber();
             ++length;
         }
         chained += length;
-        longest = std::max(longest, length);
+        tally.uiLongestChain = std::max(tally.uiLongestChain, length);
     }
-    EXPECT_EQ(chained, held);
-    EXPECT_GT(longest, 1u);
+    EXPECT_EQ(chained, tally.uiHeld);
+    return tally;
+}
 
-    // Secret plans, troop arms and tactics exist up to their loaded counts, and their references too.
-    const int32_t plans = g.cGetHisakuElement()->nGetLoadedCount();
-    ASSERT_EQ(plans, static_cast<int32_t>(kSampleCountedRecords));
-    for (int32_t h = 0; h < plans; ++h) {
+// Every valid officer of the loaded game checked, and what they show.
+SOfficerTally CheckEveryOfficer(CGameData& g, const CSampleView& view, uint32_t& officers)
+{
+    SOfficerTally tally;
+    officers = 0;
+    for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
+        const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
+        EXPECT_NE(p, nullptr);
+        if (p != nullptr && p->IsDataValid()) {
+            ++officers;
+            CheckOfficer(g, view, *p, n, tally);
+        }
+    }
+    return tally;
+}
+
+// Rulers serve where they rule: sovereigns in their force, district rulers in their district,
+// governors in their city and its district.
+void CheckRulers(const CSampleView& view, CGameData& g, uint32_t forces, uint32_t districts, uint32_t cities)
+{
+    for (int32_t f = 0; f < static_cast<int32_t>(forces); ++f) {
+        ASSERT_NE(view.pForce(f), nullptr) << f;
+        const CPerson* sovereign = view.pOfficer(view.pForce(f)->eGetSovereign());
+        ASSERT_NE(sovereign, nullptr) << f;
+        EXPECT_EQ(sovereign->eGetForce(), f);
+        EXPECT_TRUE(sovereign->IsSovereign());
+        const CCity* seat = view.pCity(sovereign->eGetLocationCity());
+        ASSERT_NE(seat, nullptr) << f;
+        EXPECT_EQ(g.cGetDistrictElement()->pcGetDistrict(seat->eGetDistrict())->eGetForce(), f);
+    }
+    for (int32_t d = 0; d < static_cast<int32_t>(districts); ++d) {
+        ASSERT_NE(view.pDistrict(d), nullptr) << d;
+        const CPerson* ruler = view.pOfficer(view.pDistrict(d)->eGetRuler());
+        ASSERT_NE(ruler, nullptr) << d;
+        EXPECT_EQ(ruler->eGetDistrict(), d);
+    }
+    for (int32_t c = 0; c < static_cast<int32_t>(cities); ++c) {
+        const CCity* city = view.pCity(c);
+        ASSERT_NE(city, nullptr) << c;
+        if (city->eGetTaishu() == -1) {
+            continue;
+        }
+        const CPerson* governor = view.pOfficer(city->eGetTaishu());
+        ASSERT_NE(governor, nullptr) << c;
+        EXPECT_EQ(governor->eGetLocationCity(), c);
+        EXPECT_EQ(governor->eGetDistrict(), city->eGetDistrict());
+    }
+}
+
+// Secret plans exist up to their loaded count, and their references too; so do the technologies'
+// troop arms.
+void CheckPlansAndTechnologies(CGameData& g, uint32_t plans)
+{
+    const int32_t loaded = g.cGetHisakuElement()->nGetLoadedCount();
+    ASSERT_EQ(loaded, static_cast<int32_t>(plans));
+    for (int32_t h = 0; h < loaded; ++h) {
         SCOPED_TRACE(h);
         const CHisaku* plan = g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(h));
         ASSERT_NE(plan, nullptr);
@@ -378,14 +397,19 @@ TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
         EXPECT_TRUE(plan->eGetKensakuSkill() == -1 || g.cGetSkillElement()->pcGetSkill(plan->eGetKensakuSkill()) != nullptr);
         EXPECT_GT(plan->nGetTerm(), 0);
     }
-    EXPECT_EQ(g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(plans)), nullptr);
+    EXPECT_EQ(g.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(loaded)), nullptr);
     for (int32_t t = 0; t < static_cast<int32_t>(CTechnologyElement::kCapacity); ++t) {
         const CTechnology* tech = g.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(t));
         ASSERT_NE(tech, nullptr);
         EXPECT_TRUE(tech->eGetHeika() == -1 || g.cGetHeikaElement()->pcGetHeika(tech->eGetHeika()) != nullptr) << t;
     }
 
-    // The foreign tribe: its home city, district and force hang together, ruled by its own officers.
+}
+
+// The foreign tribe (tribe 0): its home city, district and force hang together, ruled by its own
+// officers; its army is led by armyLeader from his own troop unit.
+void CheckForeignTribe(CGameData& g, const CSampleView& view, int32_t armyLeader)
+{
     ASSERT_LE(static_cast<uint32_t>(g.cGetForeignerElement()->nGetLoadedCount()), CForeignerElement::kCapacity);
     const CForeigner* tribe = g.cGetForeignerElement()->pcGetForeigner(static_cast<EForeigner>(kSampleForeigner));
     ASSERT_NE(tribe, nullptr);
@@ -416,15 +440,50 @@ TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
     for (uint32_t n = 0; n < CForeignerGunzeiElement::kCapacity; ++n) {
         const CForeignerGunzei* army = g.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(n));
         const bool used = static_cast<int32_t>(n) == tribe->eGetForeignerGunzei();
-        EXPECT_EQ(army->pGetRecord()->nGet<SForeignerGunzeiSaveData::kLeader>(), used ? kSampleForeignArmyOfficer : -1) << n;
+        EXPECT_EQ(army->pGetRecord()->nGet<SForeignerGunzeiSaveData::kLeader>(), used ? armyLeader : -1) << n;
     }
     const CForeignerGunzei* army = g.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(tribe->eGetForeignerGunzei());
     ASSERT_NE(army, nullptr);
     EXPECT_EQ(army->eGetForeignerDistrict(), home->eGetForeignerDistrict());
     EXPECT_TRUE(tribe->IsIncludeLocalPerson(army->eGetLeader()));
-    EXPECT_EQ(view.pOfficer(kSampleForeignArmyOfficer)->pGetLocationForeignerGunzei(), army);
-    EXPECT_EQ(army->eGetButai(0), kSampleForeignArmyOfficer);
+    EXPECT_EQ(view.pOfficer(armyLeader)->pGetLocationForeignerGunzei(), army);
+    EXPECT_EQ(army->eGetButai(0), armyLeader);
     EXPECT_TRUE(tribe->IsCity(army->eGetCity()));
+}
+
+TEST_F(ContentBuilderLoadTest, SampleOfficersItemsAndPlansReferToWhatExists)
+{
+    WriteSampleContent();
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    const CSampleView view(g, kSampleCityNum);
+
+    uint32_t officers = 0;
+    const SOfficerTally tally = CheckEveryOfficer(g, view, officers);
+    EXPECT_EQ(officers, kSampleOfficerNum);
+    EXPECT_GT(tally.uiWithParent, 2u);
+    EXPECT_EQ(tally.uiMarried % 2, 0u);
+    EXPECT_GT(tally.uiMarried, 0u);
+    EXPECT_GT(tally.uiSworn, 1u);
+    EXPECT_GT(tally.uiFree, 0u);
+    EXPECT_GT(tally.uiNotYetAppeared, 0u);
+    EXPECT_EQ(tally.uiInArmy, 1u);
+    EXPECT_EQ(tally.uiInForeignArmy, 1u);
+    EXPECT_EQ(tally.uiForeign, kSampleOfficerNum - kSampleRealmOfficerNum);
+    EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiNotYetAppeared, kSampleOfficerNum);
+    CheckRulers(view, g, kSampleForceNum, kSampleDistrictNum, kSampleCityNum);
+
+    const SItemTally items = CheckItems(g, view);
+    EXPECT_EQ(items.uiHeld + items.uiStored + items.uiHidden, kSampleItemNum);
+    EXPECT_EQ(items.uiLost, 0u);
+    EXPECT_GT(items.uiHeld, 1u);
+    EXPECT_GT(items.uiHidden, 0u);
+    EXPECT_GT(items.uiStored, 0u);
+    EXPECT_GT(items.uiLongestChain, 1u);
+
+    CheckPlansAndTechnologies(g, kSampleCountedRecords);
+    CheckForeignTribe(g, view, kSampleForeignArmyOfficer);
 }
 
 TEST_F(ContentBuilderLoadTest, LoadedSampleSurvivesTheSaveImageByteForByte)
@@ -474,4 +533,372 @@ TEST_F(ContentBuilderLoadTest, LoadedSampleSurvivesTheSaveImageByteForByte)
     EXPECT_EQ(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(2))->pcGetItemTop(), nullptr);
 }
 
-}  // namespace
+// The step count from city from to city to in a distance resource.
+int32_t nDistance(const Bytes& resource, int32_t from, int32_t to)
+{
+    const size_t at = 8 + 4 * (static_cast<size_t>(from) * kDistanceCityNum + static_cast<size_t>(to));
+    return static_cast<int32_t>(static_cast<uint32_t>(resource[at]) << 24 | static_cast<uint32_t>(resource[at + 1]) << 16 |
+                                static_cast<uint32_t>(resource[at + 2]) << 8 | static_cast<uint32_t>(resource[at + 3]));
+}
+
+// The full realm's map: every link listed at both ends, none to the city itself or twice, and every
+// city reached from every other; the distances are symmetric, 1 between neighbours.
+TEST(ContentBuilderTest, FullRealmMapLinksBothWaysAndReachesEveryCity)
+{
+    const SCityMap& map = GetFullRealmMap();
+    uint32_t links = 0;
+    for (int32_t c = 0; c < kDistanceCityNum; ++c) {
+        SCOPED_TRACE(c);
+        const auto& slots = map.anNearby[c];
+        uint32_t count = 0;
+        for (int32_t n : slots) {
+            if (n == -1) {
+                continue;
+            }
+            ASSERT_GE(n, 0);
+            ASSERT_LT(n, kDistanceCityNum);
+            EXPECT_NE(n, c);
+            EXPECT_EQ(std::count(std::begin(slots), std::end(slots), n), 1);
+            const auto& back = map.anNearby[n];
+            EXPECT_NE(std::find(std::begin(back), std::end(back), c), std::end(back)) << "to " << n;
+            ++count;
+        }
+        EXPECT_GT(count, 0u);
+        links += count;
+    }
+    EXPECT_GE(links / 2, 60u);  // a map, not a ring
+
+    const Bytes distances = BuildCityDistanceResource(map);
+    for (int32_t i = 0; i < kDistanceCityNum; ++i) {
+        EXPECT_EQ(nDistance(distances, i, i), 0);
+        for (int32_t j = 0; j < kDistanceCityNum; ++j) {
+            ASSERT_EQ(nDistance(distances, i, j), nDistance(distances, j, i)) << i << "-" << j;
+            if (i != j) {
+                ASSERT_GT(nDistance(distances, i, j), 0) << i << "-" << j;
+            }
+        }
+        for (int32_t n : map.anNearby[i]) {
+            if (n != -1) {
+                EXPECT_EQ(nDistance(distances, i, n), 1);
+            }
+        }
+    }
+}
+
+// The content tree's resource bundles carry the distances of the full realm's map as resource 504.
+TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistances)
+{
+    uint32_t bundle = 0;
+    while (kResBundleStartIds[bundle + 1] <= kCityDistanceResourceId) {
+        ++bundle;
+    }
+    const std::vector<SContentFile> files = BuildFullRealmContent();
+    const auto file = std::find_if(files.begin(), files.end(),
+                                   [&](const SContentFile& f) { return f.strName == kResBundleNames[bundle]; });
+    ASSERT_NE(file, files.end());
+
+    std::vector<uint8_t> heapMemory(64 * 1024);
+    ovra::CMemoryAllocator heap;
+    ASSERT_TRUE(heap.Init(heapMemory.data(), static_cast<uint32_t>(heapMemory.size()), 4, 4, 16));
+    ovra::CByteArrayInputStream stream;
+    ASSERT_TRUE(stream.Open(file->data.data(), 0, static_cast<uint32_t>(file->data.size())));
+    std::vector<uint8_t> member(16384);
+    uint32_t size = 0;
+    ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, kCityDistanceResourceId - kResBundleStartIds[bundle],
+                                               member.data(), static_cast<uint32_t>(member.size()), &size));
+    member.resize(size);
+    EXPECT_TRUE(member == BuildCityDistanceResource(GetFullRealmMap()));
+    stream.Close();
+    heap.Term();
+}
+
+class FullRealmLoadTest : public scn_test::ContentFixture {
+protected:
+    void WriteFullRealmContent()
+    {
+        for (const SContentFile& file : BuildFullRealmContent()) {
+            WriteContent(file.strName, file.data);
+        }
+    }
+    static uint32_t uiCountValid(auto isValid, int32_t count)
+    {
+        uint32_t valid = 0;
+        for (int32_t n = 0; n < count; ++n) {
+            valid += isValid(n) ? 1 : 0;
+        }
+        return valid;
+    }
+};
+
+// Scenario 0 of the full realm: 40 named cities whose neighbours are those of the map, four to eight
+// forces ruled from their own cities, districts ruled by their own officers, a few hundred officers
+// whose families, feelings and catalogue references all name what exists, items where they belong,
+// the whole catalogues and the foreign tribe; the header and the game block agree.
+TEST_F(FullRealmLoadTest, ScenarioZeroHoldsTheWholeRealm)
+{
+    WriteFullRealmContent();
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    const CSampleView view(g, kFullRealmCityNum);
+
+    const SCityMap& map = GetFullRealmMap();
+    for (int32_t c = 0; c < static_cast<int32_t>(kFullRealmCityNum); ++c) {
+        const CCity* city = view.pCity(c);
+        ASSERT_NE(city, nullptr) << c;
+        EXPECT_NE(city->strGetName()[0], 0) << c;
+        for (uint32_t i = 0; i < static_cast<uint32_t>(kDistanceNearbyNum); ++i) {
+            EXPECT_EQ(city->eGetNearbyCity(i), map.anNearby[c][i]) << c << ", slot " << i;
+        }
+    }
+    const uint32_t forces = uiCountValid([&](int32_t f) { return view.pForce(f) != nullptr; }, CForce::kForceNum);
+    EXPECT_EQ(forces, kFullRealmForceNum);
+    EXPECT_GE(forces, 4u);
+    EXPECT_LE(forces, 8u);
+    EXPECT_EQ(uiCountValid([&](int32_t d) { return view.pDistrict(d) != nullptr; },
+                           static_cast<int32_t>(CDistrictElement::kCapacity)),
+              kFullRealmDistrictNum);
+    CheckRulers(view, g, kFullRealmForceNum, kFullRealmDistrictNum, kFullRealmCityNum);
+
+    uint32_t officers = 0;
+    const SOfficerTally tally = CheckEveryOfficer(g, view, officers);
+    EXPECT_GE(officers, 200u);
+    EXPECT_LT(officers, 750u);  // below the numbers of the made, registered and generic officers
+    EXPECT_GE(tally.uiWithParent, 50u);
+    EXPECT_GE(tally.uiMarried, 20u);
+    EXPECT_EQ(tally.uiMarried % 2, 0u);
+    EXPECT_GE(tally.uiSworn, 3 * kFullRealmForceNum);
+    EXPECT_GT(tally.uiFree, 0u);
+    EXPECT_GT(tally.uiUndiscovered, 0u);
+    EXPECT_GT(tally.uiNotYetAppeared, 0u);
+    EXPECT_EQ(tally.uiInArmy, 0u);
+    EXPECT_EQ(tally.uiForeign, 2u);
+    EXPECT_EQ(tally.uiInForeignArmy, 1u);
+    EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiUndiscovered + tally.uiNotYetAppeared,
+              officers);
+
+    const SItemTally items = CheckItems(g, view);
+    EXPECT_GE(items.uiHeld, kFullRealmForceNum);
+    EXPECT_GT(items.uiHidden, 0u);
+    EXPECT_GT(items.uiStored, 0u);
+    EXPECT_EQ(items.uiLost, 10u);  // the special items a new game places
+
+    CheckPlansAndTechnologies(g, kFullRealmPlanNum);
+    EXPECT_EQ(g.cGetHeikaElement()->nGetLoadedCount(), static_cast<int32_t>(kFullRealmArmNum));
+    EXPECT_EQ(g.cGetTacticsElement()->nGetLoadedCount(), static_cast<int32_t>(kFullRealmTacticNum));
+    EXPECT_EQ(g.cGetCityTechElement()->nGetLoadedCount(), static_cast<int32_t>(kFullRealmCityTechNum));
+    EXPECT_EQ(g.cGetForeignerElement()->nGetLoadedCount(), static_cast<int32_t>(kFullRealmTribeNum));
+    const CForeignerGunzei* tribeArmy = g.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(0));
+    ASSERT_NE(tribeArmy, nullptr);
+    CheckForeignTribe(g, view, tribeArmy->eGetLeader());
+
+    EXPECT_EQ(g.nGetCurrentYear(), kFullRealmStartYear0);
+    EXPECT_EQ(g.eGetCurrentMonth(), kFullRealmStartMonth0);
+    EXPECT_NE(g.pGetScenarioHeader()->pbyGet<SScenarioHeader::kTitle>()[0], 0);
+    for (uint32_t i = 0; i < SGameBlock::kForceOrderNum; ++i) {
+        EXPECT_EQ(g.pGetGameBlock()->nGetAt<SGameBlock::kForceOrder>(i), i < kFullRealmForceNum ? static_cast<int32_t>(i) : -1);
+    }
+    EXPECT_EQ(g.pGetGameBlock()->nGet<SGameBlock::kEmperor>(), -1);
+}
+
+// The full realm's game fits a save slot and comes back from its image byte for byte.
+TEST_F(FullRealmLoadTest, GameSurvivesItsSaveImage)
+{
+    constexpr uint32_t kSaveSlotBytes = 1298516;
+    WriteFullRealmContent();
+    ASSERT_TRUE(g_GameData.LoadScenario(static_cast<EScenario>(0)));
+    g_GameData.Initialize();
+    const uint32_t size = g_GameData.uiGetSaveImageSize();
+    ASSERT_LE(size, kSaveSlotBytes);
+    std::vector<uint8_t> first(size);
+    ASSERT_EQ(g_GameData.SaveSaveDataToMemory(first.data(), size), size);
+
+    scn_test::ResetGlobalTables();
+    ASSERT_TRUE(g_GameData.LoadScenario(static_cast<EScenario>(0)));
+    g_GameData.Initialize();
+    g_GameData.cGetPersonElement()->pGetRecord(5)->Set<SPersonSaveData::kFace>(999);
+    ASSERT_TRUE(g_GameData.LoadSaveDataFromMemory(first.data(), size));
+    g_GameData.Initialize();
+    std::vector<uint8_t> second(size);
+    ASSERT_EQ(g_GameData.SaveSaveDataToMemory(second.data(), size), size);
+    EXPECT_TRUE(first == second);
+}
+
+// Scenario 1 is loaded over scenario 0: its own calendar and title, city 0 renamed, more gold in every
+// district, everything else as the base has it. Scenario 98, the online one, brings its header and a
+// game block without forces.
+TEST_F(FullRealmLoadTest, PlayableAndOnlineScenariosLoadOverTheBase)
+{
+    WriteFullRealmContent();
+    CGameData& g = g_GameData;
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(0)));
+    g.Initialize();
+    int32_t baseGold[kFullRealmDistrictNum];
+    for (uint32_t d = 0; d < kFullRealmDistrictNum; ++d) {
+        baseGold[d] = g.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d))->nGetGold();
+    }
+    const std::string baseCity1 = g.cGetCityElement()->pcGetCity(static_cast<ECity>(1))->strGetName();
+    const std::string baseCity0 = g.cGetCityElement()->pcGetCity(static_cast<ECity>(0))->strGetName();
+    const uint32_t officersBefore =
+        uiCountValid([&](int32_t n) { return g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n))->IsDataValid(); },
+                     CPerson::kPersonNum);
+
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(1)));
+    g.Initialize();
+    EXPECT_EQ(g.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>(), 1);
+    EXPECT_EQ(g.nGetCurrentYear(), kFullRealmStartYear1);
+    EXPECT_EQ(g.eGetCurrentMonth(), kFullRealmStartMonth1);
+    EXPECT_NE(std::string(g.cGetCityElement()->pcGetCity(static_cast<ECity>(0))->strGetName()), baseCity0);
+    EXPECT_EQ(std::string(g.cGetCityElement()->pcGetCity(static_cast<ECity>(1))->strGetName()), baseCity1);
+    for (uint32_t d = 0; d < kFullRealmDistrictNum; ++d) {
+        EXPECT_EQ(g.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d))->nGetGold(),
+                  baseGold[d] + kFullRealmScenario1GoldBonus) << d;
+    }
+    EXPECT_EQ(uiCountValid([&](int32_t n) { return g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n))->IsDataValid(); },
+                           CPerson::kPersonNum),
+              officersBefore);
+    EXPECT_EQ(g.cGetHisakuElement()->nGetLoadedCount(), static_cast<int32_t>(kFullRealmPlanNum));
+    const CSampleView view(g, kFullRealmCityNum);
+    CheckRulers(view, g, kFullRealmForceNum, kFullRealmDistrictNum, kFullRealmCityNum);
+
+    ASSERT_TRUE(g.LoadScenario(static_cast<EScenario>(kFullRealmOnlineScenario)));
+    g.Initialize();
+    EXPECT_EQ(g.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>(), kFullRealmOnlineScenario);
+    for (uint32_t i = 0; i < SGameBlock::kForceOrderNum; ++i) {
+        EXPECT_EQ(g.pGetGameBlock()->nGetAt<SGameBlock::kForceOrder>(i), -1);
+    }
+}
+
+// Both scenarios of the full realm are playable: for every force a new game is set up with that force
+// as the player's, and the same force and seed give the same opening, byte for byte.
+TEST_F(FullRealmLoadTest, EveryForceStartsANewGameOfEitherScenario)
+{
+    WriteFullRealmContent();
+    plat::SRunScript script;
+    script.bHasSeed = true;
+    script.uiSeed = 77;
+    plat::SetRunScript(script);
+    const auto play = [](int32_t scenario, int32_t force) {
+        scn_test::ResetGlobalTables();
+        pGetGame()->pGetSystemData()->Reset();
+        yes_no_script::Clear();
+        plat::SteppedClockStop();
+        plat::SteppedClockStart(kClockStartSeconds * kTicksPerSecond);
+        EXPECT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(scenario)));
+        EXPECT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(scenario), static_cast<EForce>(force)));
+        const CForce* player = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(force));
+        EXPECT_TRUE(player != nullptr && player->IsPlayers());
+        std::vector<uint8_t> image(g_GameData.uiGetSaveImageSize());
+        EXPECT_EQ(g_GameData.SaveSaveDataToMemory(image.data(), static_cast<uint32_t>(image.size())), image.size());
+        return image;
+    };
+    for (int32_t scenario : {0, 1}) {
+        for (int32_t force = 0; force < static_cast<int32_t>(kFullRealmForceNum); ++force) {
+            SCOPED_TRACE(testing::Message() << "scenario " << scenario << ", force " << force);
+            const std::vector<uint8_t> first = play(scenario, force);
+            if (force == 0) {
+                EXPECT_TRUE(first == play(scenario, force)) << "the same seed gave two openings";
+            }
+        }
+    }
+    plat::SetRunScript(plat::SRunScript{});
+    pGetGame()->pGetSystemData()->Reset();
+    yes_no_script::Clear();
+}
+
+// Every tuning parameter the table names reads the table's value from the content's files, and the
+// values keep their rules working: no divisor is 0 and every range's bounds are in order.
+TEST_F(FullRealmLoadTest, TuningParametersHaveTheirValues)
+{
+    WriteFullRealmContent();
+    cGetAdjustParamElement()->Initialize();
+    const std::span<const SAdjustParamValue> table = GetSampleAdjustParamTable();
+    EXPECT_GE(table.size(), 400u);
+    for (const SAdjustParamValue& p : table) {
+        EXPECT_EQ(nGetAdjustParam(static_cast<EAdjustParam>(p.uiParam)), p.nValue) << p.uiParam;
+    }
+    // Parameters that divide other values are never 0.
+    for (uint32_t divisor : {48u, 49u, 61u, 65u, 290u, 295u, 359u, 981u, 989u}) {
+        EXPECT_GT(nGetAdjustParam(static_cast<EAdjustParam>(divisor)), 0) << divisor;
+    }
+    // Ranges read as pairs keep their order.
+    struct SPair {
+        uint32_t uiLow;
+        uint32_t uiHigh;
+    };
+    std::vector<SPair> pairs = {{931, 930}, {933, 932}, {976, 977}, {979, 980}, {982, 983}, {985, 986}, {1138, 1137}};
+    for (uint32_t year = 0; year <= 5; ++year) {  // a foreign unit's soldiers by years played
+        pairs.push_back({937 + year, 1114 + year});
+        pairs.push_back({943 + year, 949 + year});
+    }
+    for (uint32_t cities = 1; cities <= 5; ++cities) {  // a foreign army's reserve by its target force's cities
+        pairs.push_back({956 + cities, 961 + cities});
+    }
+    for (const SPair& pair : pairs) {
+        EXPECT_LE(nGetAdjustParam(static_cast<EAdjustParam>(pair.uiLow)), nGetAdjustParam(static_cast<EAdjustParam>(pair.uiHigh)))
+            << pair.uiLow << ", " << pair.uiHigh;
+    }
+}
+
+// The base edition's system data is the older layout: the import takes every setting from its older
+// place, while a reader of the current layout finds the moved words elsewhere.
+TEST(ContentBuilderTest, BaseEditionSystemDataIsTheOlderLayout)
+{
+    const Bytes data = BuildBaseSystemData();
+    ASSERT_EQ(data.size(), kBaseSystemDataBytes);
+    SSystemData imported;
+    ASSERT_TRUE(imported.bLoadOriginal(data.data(), static_cast<uint32_t>(data.size())));
+    EXPECT_EQ(imported.nGet<SSystemData::kSpeedMessage>(), kBaseMessageSpeed);
+    EXPECT_EQ(imported.nGet<SSystemData::kGameLevel>(), kBaseGameLevel);
+    EXPECT_EQ(static_cast<uint32_t>(imported.nGet<SSystemData::kBGMVol>()), kBaseBgmVolume);
+    EXPECT_EQ(imported.nGet<SSystemData::kControllerType>(), kBaseControllerType);
+    EXPECT_EQ(imported.nGet<SSystemData::kBtlOpeMode>(), kBaseBattleOperationMode);
+    EXPECT_EQ(imported.nGet<SSystemData::kCameraZoom>(), kBaseCameraZoom);
+    EXPECT_EQ(imported.nGet<SSystemData::kBattleEffect>(), kBaseBattleEffect);
+
+    SSystemData current;
+    ASSERT_TRUE(current.bLoad(data.data(), static_cast<uint32_t>(data.size())));
+    EXPECT_EQ(current.nGet<SSystemData::kCameraZoom>(), kBaseStrayWordAt552);
+    EXPECT_EQ(current.nGet<SSystemData::kControllerType>(), 0);
+
+    const std::vector<SContentFile> files = BuildBaseEditionFiles();
+    const struct {
+        const char* pszName;
+        uint32_t uiBytes;
+    } expected[] = {{kBaseSystemDataName, kBaseSystemDataBytes},
+                    {kBaseMadeOfficersName, kBaseMadeOfficersBytes},
+                    {kBaseEditedOfficersName, kBaseEditedOfficersBytes},
+                    {kBaseCardDataName, kBaseCardDataBytes}};
+    ASSERT_EQ(files.size(), std::size(expected));
+    for (size_t i = 0; i < files.size(); ++i) {
+        EXPECT_EQ(files[i].strName, expected[i].pszName);
+        EXPECT_EQ(files[i].data.size(), expected[i].uiBytes) << expected[i].pszName;
+    }
+    EXPECT_TRUE(files[0].data == data);
+}
+
+// The base edition's made officers are older officer records: the import converts the made officers'
+// (troop arm and tactic from their older word) and passes over the registered officers'.
+TEST_F(FullRealmLoadTest, BaseEditionMadeOfficersConvertFromTheOlderRecord)
+{
+    const Bytes data = BuildBaseMadeOfficers();
+    ASSERT_EQ(data.size(), kBaseMadeOfficersBytes);
+    CGameData& g = g_GameData;
+    g.Initialize();
+    EXPECT_EQ(g.LoadOriginalMakePersonData(data.data(), static_cast<uint32_t>(data.size())),
+              CGameData::kOriginalMakePersonDataBytes);
+    for (uint32_t i = 0; i < kBaseMadeOfficerNum; ++i) {
+        const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kBaseMadeOfficerFirst + static_cast<int32_t>(i)));
+        ASSERT_NE(p, nullptr);
+        SCOPED_TRACE(p->eGetNumber());
+        EXPECT_TRUE(p->IsDataValid());
+        EXPECT_EQ(p->eGetHeika(), kBaseMadeHeika);
+        EXPECT_EQ(p->eGetTactics(), kBaseMadeTactics);
+        EXPECT_EQ(p->nGetSex(), static_cast<int32_t>(i));
+        EXPECT_GT(p->nGetTousotsuBase(), 0);
+    }
+    EXPECT_FALSE(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kBaseMadeOfficerFirst + kBaseMadeOfficerNum))->IsDataValid());
+    EXPECT_FALSE(g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(kBaseRegisteredOfficer))->IsDataValid());
+}
+
+}  // namespace content_builder_test

@@ -11,7 +11,7 @@
 #include "gamedata/campaign_stage.h"
 #include "gamedata/save_data_file.h"
 #include "gamedata/scrambler.h"
-#include "shell/now_scenario.h"
+#include "shell/game_system.h"
 
 namespace scn_test {
 namespace {
@@ -252,7 +252,7 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
 
     // A fresh game data with the same scenario reads it back record for record.
     ResetGlobalTables();
-    SetNowScenario(static_cast<EScenario>(5));
+    pGetGame()->SetScenario(static_cast<EScenario>(5));
     CGameData& h = g_GameData;
     ASSERT_TRUE(h.LoadScenario(static_cast<EScenario>(0)));
     CSaveDataFile in;
@@ -260,7 +260,7 @@ TEST_F(SaveFileTest, GameThroughASaveFile)
     ASSERT_TRUE(h.Load(in));
     EXPECT_EQ(in.uiGetByteCount(), written);
     EXPECT_TRUE(in.bCloseToRead());
-    EXPECT_EQ(eGetNowScenario(), 0);
+    EXPECT_EQ(pGetGame()->byGetScenario(), 0);
     h.Initialize();
     EXPECT_EQ(h.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(5))->nGetFace(), 321);
     EXPECT_EQ(h.cGetCityElement()->pcGetCity(static_cast<ECity>(1))->eGetTaishu(), 9);

@@ -1,6 +1,6 @@
 // The save image: its size and block order, byte-identical round trips into a fresh game data, the
-// header fields, per-piece scrambling, the refusal of short or foreign images, and the load of an
-// image saved under another scenario than the one in force.
+// header fields, per-piece scrambling, the refusal of short or foreign images and of images laid out for
+// other counts, and the load of an image saved under another scenario than the one in force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include "gamedata/image_piece.h"
 #include "gamedata/save_header.h"
 #include "gamedata/scrambler.h"
-#include "shell/now_scenario.h"
+#include "shell/game_system.h"
 
 namespace {
 
@@ -223,9 +223,9 @@ TEST_F(SaveImageTest, LoadingMakesTheImagesScenarioCurrentAndLeavesTheImageAlone
     std::vector<uint8_t> image = SaveGlobal();
     const std::vector<uint8_t> copy = image;
     auto fresh = FreshLike(6, 0, 0, 0);
-    SetNowScenario(static_cast<EScenario>(0));
+    pGetGame()->SetScenario(static_cast<EScenario>(0));
     ASSERT_TRUE(fresh->LoadSaveDataFromMemory(image.data(), size_));
-    EXPECT_EQ(eGetNowScenario(), 6);
+    EXPECT_EQ(pGetGame()->byGetScenario(), 6);
     EXPECT_TRUE(image == copy);
 }
 
@@ -237,11 +237,11 @@ TEST_F(SaveImageTest, ImageOfAnotherScenarioLoadsOverTheOneInForce) {
     const std::vector<uint8_t> image = SaveGlobal();
 
     auto fresh = FreshLike(0, 60, 100, 3);
-    SetNowScenario(static_cast<EScenario>(0));
+    pGetGame()->SetScenario(static_cast<EScenario>(0));
     EXPECT_EQ(fresh->eCheckSaveImage(image.data(), size_), ESaveImageCheck::OK);
     ASSERT_TRUE(fresh->LoadSaveDataFromMemory(image.data(), size_));
     EXPECT_EQ(fresh->pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>(), 5);
-    EXPECT_EQ(eGetNowScenario(), 5);
+    EXPECT_EQ(pGetGame()->byGetScenario(), 5);
     EXPECT_EQ(0, std::memcmp(fresh->pGetGameBlock()->aby, g_GameData.pGetGameBlock()->aby, sizeof(SGameBlock)));
     EXPECT_EQ(0, std::memcmp(fresh->cGetPersonElement()->pbyGetRecordBytes(),
                              g_GameData.cGetPersonElement()->pbyGetRecordBytes(), CPersonElement::kArrayBytes));
@@ -263,6 +263,8 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
         withHeader([](SSaveHeader& h) { h.pbyGet<SSaveHeader::kIdentifier>()[3] ^= 0x20; });
     const std::vector<uint8_t> version9 = withHeader([](SSaveHeader& h) { h.Set<SSaveHeader::kVersion>(9); });
     const std::vector<uint8_t> unterminated = withHeader([](SSaveHeader& h) { h.pbyGet<SSaveHeader::kIdentifier>()[15] = ' '; });
+    std::vector<uint8_t> byteAfterImage = good;
+    byteAfterImage[size_ + 10] = 1;
 
     struct SCase {
         const char* name;
@@ -282,6 +284,11 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
         {"empty", &good, 0, 4, 100, ESaveImageCheck::SHORT_IMAGE},
         // More tactics in force need a longer image than the one saved.
         {"larger counts in force", &good, size_, 4, 101, ESaveImageCheck::SHORT_IMAGE},
+        // In the service's buffer, whose bytes after the image the save cleared: an image laid out for
+        // other counts ends elsewhere than the counts in force say.
+        {"larger counts in force, whole buffer", &good, kServiceBufferBytes, 4, 101, ESaveImageCheck::WRONG_COUNTS},
+        {"smaller counts in force, whole buffer", &good, kServiceBufferBytes, 4, 99, ESaveImageCheck::WRONG_COUNTS},
+        {"a byte after the image", &byteAfterImage, kServiceBufferBytes, 4, 100, ESaveImageCheck::WRONG_COUNTS},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -81,6 +82,68 @@ TEST(Scrambler, EveryCallRestartsFromTheKeySoPieceBoundariesMatter) {
     EXPECT_TRUE(std::equal(firstAlone.begin(), firstAlone.end(), halves.begin()));
     // The same piece scrambled twice in a row is stored twice in the same form.
     EXPECT_EQ(Scrambled(kSaveFileKey, plain), Scrambled(kSaveFileKey, plain));
+}
+
+// The scrambler as the generator defines it, draw by draw: a width draw while two bytes or more
+// remain, then a mask draw. Returns the draw that follows the last one.
+int32_t nScrambleDrawByDraw(uint32_t key, uint8_t* bytes, uint32_t size) {
+    cipher_srand(key);
+    void* p = bytes;
+    while (size != 0) {
+        const int32_t width = size >= 2 && rnd(2) != 0 ? 2 : 1;
+        p = Mask(p, width, static_cast<uint16_t>(cipher_rand()));
+        size -= static_cast<uint32_t>(width);
+    }
+    return cipher_rand();
+}
+
+// Scrambles a pattern of size bytes under key, from an arbitrary generator state, and checks the
+// bytes and the draw that follows against drawing every mask anew.
+void ExpectScrambledDrawByDraw(uint32_t key, uint32_t size) {
+    SCOPED_TRACE(testing::Message() << "key " << key << " size " << size);
+    const std::vector<uint8_t> plain = Pattern(size, size);
+    std::vector<uint8_t> expected = plain;
+    const int32_t nextDraw = nScrambleDrawByDraw(key, expected.data(), size);
+    std::vector<uint8_t> bytes = plain;
+    cipher_srand(12345);
+    ScranbleMemoryKeepSize(key, bytes.data(), size);
+    EXPECT_EQ(cipher_rand(), nextDraw);
+    const auto differ = std::mismatch(bytes.begin(), bytes.end(), expected.begin()).first;
+    EXPECT_TRUE(differ == bytes.end()) << "first wrong byte " << (differ - bytes.begin());
+}
+
+// Long pieces reuse the mask drawn for earlier ones under the same key. Every length, whatever was
+// scrambled before it and under whichever keys, must give the bytes and leave the generator exactly
+// where drawing every mask anew would: the mask kept growing, reused short of its end, passed by a
+// piece longer than any mask kept, and keys taking turns.
+TEST(Scrambler, LongPiecesMatchTheDrawByDrawMaskWhateverCameBefore) {
+    std::vector<uint32_t> sizes;
+    for (uint32_t size = 1000; size <= 1300; ++size) {
+        sizes.push_back(size);
+    }
+    for (uint32_t size = 1536; size <= 8192; size += 256) {
+        sizes.insert(sizes.end(), {size - 1, size, size + 1});
+    }
+    for (uint32_t size = 16384; size <= 65536; size *= 2) {
+        for (uint32_t near = size - 2; near <= size + 2; ++near) {
+            sizes.push_back(near);
+        }
+    }
+    const uint32_t kKeys[] = {kSaveImageKey, kSaveFileKey, 77u};
+    for (const uint32_t key : kKeys) {
+        for (const uint32_t size : sizes) {
+            ExpectScrambledDrawByDraw(key, size);
+        }
+    }
+    // A whole save image, a piece longer than any mask kept, and a short one after them.
+    for (const uint32_t size : {1298516u, 2200000u, 5000u}) {
+        ExpectScrambledDrawByDraw(kSaveImageKey, size);
+    }
+    // Two keys in turn find each other's mask kept; three push one another out.
+    for (uint32_t i = 0; i < sizes.size(); ++i) {
+        ExpectScrambledDrawByDraw(kKeys[i % 2], sizes[i]);
+        ExpectScrambledDrawByDraw(kKeys[i % 3], sizes[i]);
+    }
 }
 
 TEST(Scrambler, DrawsAreCountedExactly) {

@@ -11,6 +11,7 @@
 #include "realm_fixture.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
+#include "shell/game_helpers.h"
 #include "shell/tuto_still.h"
 #include "text/mes_win.h"
 #include "ui/framework/quor_sprite_screen.h"

@@ -9,6 +9,7 @@
 
 #include "core/resource/archives_mgr.h"
 #include "core/system/cafe_system.h"
+#include "platform/config/run_script.h"
 #include "platform/proc/proc_exit.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/quor_main.h"
@@ -183,11 +184,14 @@ TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
 {
     const std::string content = "--content=" + m_Content.str();
     const std::string save = "--save=" + m_Save.str();
-    const char* const argv[] = {"quor", "--headless", "--exit-after-frames=20", content.c_str(), save.c_str()};
+    // A new game, which runs until the exit comes, whichever frame it comes in.
+    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=20", "--new=0", "--seed=1",
+                                content.c_str(), save.c_str()};
     const uint32_t framesBefore = uiGetRenderSceneCount();
 
     // Here the process end returns, so the entry comes back once the mode loop saw the exit.
-    EXPECT_EQ(nQuorMain(5, argv), kQuorExitOk);
+    EXPECT_EQ(nQuorMain(7, argv), kQuorExitOk);
+    plat::ResetRunScript();
     EXPECT_EQ(nGetStartupStepReached(), 0);  // released again for the next test
     EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
     EXPECT_EQ(m_nEndStatus, 0);

@@ -13,8 +13,18 @@ namespace {
 
 class GameSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    // The game object is given back as it was: a clear leaves the unification flag set, which would
+    // make the next title check save the system data.
+    void SetUp() override
+    {
+        m_Saved = *pGetGame();
+        Reset();
+    }
+    void TearDown() override
+    {
+        Reset();
+        *pGetGame() = m_Saved;
+    }
 
     static void Reset()
     {
@@ -24,6 +34,9 @@ protected:
         std::construct_at(&g_GameData);
     }
     static const uint8_t* Bytes() { return pGetGame()->pGetSystemData()->aby; }
+
+private:
+    CGame m_Saved;
 };
 
 TEST_F(GameSystemTest, GameEndStateRunsOnlyAtZero)

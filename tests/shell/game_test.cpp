@@ -1,5 +1,5 @@
 // The top-level game object: its members as constructed, loading a scenario over the base scenario
-// (and what a missing scenario leaves and reports), the game's initialisation, the least mode loop,
+// (and what a missing scenario leaves and reports), the game's initialisation, the start of the mode loop,
 // and the resident archives and start-up UI parts read from the sample content through the real
 // resource, archive and UI-part managers.
 #include <gtest/gtest.h>
@@ -89,7 +89,8 @@ protected:
 };
 
 // Scenario s is loaded over the base; the number is stored before s is read, so it stands also when
-// s fails. A base that fails is reported as scenario 0 and nothing is loaded over it.
+// the base fails, which is reported as scenario 0 with nothing loaded over it. When s fails the base
+// is loaded again and is the scenario number.
 TEST_F(GameScenarioTest, LoadsTheBaseThenTheScenarioAndReportsWhatFailed)
 {
     struct SCase {
@@ -100,13 +101,15 @@ TEST_F(GameScenarioTest, LoadsTheBaseThenTheScenarioAndReportsWhatFailed)
         bool bBaseLoaded;
         int32_t nHeaderScenario;
         int32_t nStartYear;  // 0: that of no scenario
+        int32_t nStored;     // the scenario number afterwards
     };
     const SCase cases[] = {
-        {1, -1, true, "", true, 1, content_builder::kSampleStartYear1},
-        {0, -1, true, "", true, 0, content_builder::kSampleStartYear0},
-        {1, 1, false, "failed to load scenario 1\n", true, 0, content_builder::kSampleStartYear0},
-        {1, 0, false, "failed to load scenario 0\n", false, 0, 0},
-        {0, 0, false, "failed to load scenario 0\n", false, 0, 0},
+        {1, -1, true, "", true, 1, content_builder::kSampleStartYear1, 1},
+        {0, -1, true, "", true, 0, content_builder::kSampleStartYear0, 0},
+        // A scenario that fails leaves the base, reloaded whole, as the scenario in force.
+        {1, 1, false, "failed to load scenario 1\n", true, 0, content_builder::kSampleStartYear0, 0},
+        {1, 0, false, "failed to load scenario 0\n", false, 0, 0, 1},
+        {0, 0, false, "failed to load scenario 0\n", false, 0, 0, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "scenario " << c.nScenario << ", missing " << c.nMissing);
@@ -119,7 +122,7 @@ TEST_F(GameScenarioTest, LoadsTheBaseThenTheScenarioAndReportsWhatFailed)
         CErrLogCapture log;
         EXPECT_EQ(game.LoadScenario(static_cast<EScenario>(c.nScenario)), c.bResult);
         EXPECT_EQ(log.strText(), c.pszLog);
-        EXPECT_EQ(game.byGetScenario(), c.nScenario);
+        EXPECT_EQ(game.byGetScenario(), c.nStored);
         EXPECT_EQ(nHeaderStartYear(), c.nStartYear);
         EXPECT_EQ(bBaseOfficerPresent(), c.bBaseLoaded);
         if (c.bBaseLoaded) {
@@ -151,28 +154,15 @@ TEST_F(GameScenarioTest, InitializeLoadsTheBaseAndResetsTheShuffle)
     EXPECT_EQ(nGetAdjustParam(static_cast<EAdjustParam>(2)), content_builder::GetSampleAdjustParams()[2]);
 }
 
-// The least mode loop: the loading strip that start-up left up comes down, the narration bar leaves
-// the manager, and frames are pumped until the HOME service reports the exit request.
-TEST_F(GameScenarioTest, ExecutePumpsFramesUntilTheExitRequest)
+// The mode loop's start: the loading strip that start-up left up comes down and the narration bar
+// leaves the manager before anything else; an exit the platform asked for ends the loop before its
+// first title pass.
+TEST_F(GameScenarioTest, ExecuteClosesTheLoadingStripAndEndsOnTheExitRequest)
 {
-    struct SHook {
-        CCafeHomeManager* pHome;
-        uint32_t uiExitAtFrame;
-        bool bLoadingWhilePumping = false;
-    };
     CCafeHomeManager home;
     CCafeHomeManager::SetInstance(&home);
+    home.Term();
     ResetFramePump();
-    SHook hook{&home, 3};
-    SetRenderSceneHook(
-        [](void* context) {
-            SHook* h = static_cast<SHook*>(context);
-            h->bLoadingWhilePumping = h->bLoadingWhilePumping || IsLoadingNow() != 0;
-            if (uiGetRenderSceneCount() == h->uiExitAtFrame) {
-                h->pHome->Term();
-            }
-        },
-        &hook);
     ASSERT_EQ(InitViewLoading(&m_Heap), 1);
     OpenNowLoading(0);
     ASSERT_NE(IsLoadingNow(), 0);
@@ -181,16 +171,9 @@ TEST_F(GameScenarioTest, ExecutePumpsFramesUntilTheExitRequest)
     ASSERT_TRUE(bar->isInManager());
 
     EXPECT_TRUE(pGetGame()->bExecute());
-    EXPECT_EQ(uiGetRenderSceneCount(), hook.uiExitAtFrame);
-    EXPECT_FALSE(hook.bLoadingWhilePumping);
     EXPECT_EQ(IsLoadingNow(), 0);
     EXPECT_FALSE(bar->isInManager());
     EXPECT_EQ(pGetGame()->byGetScenario(), 0);
-
-    // An exit requested before the loop pumps no frame.
-    ResetFramePump();
-    EXPECT_TRUE(pGetGame()->bExecute());
-    EXPECT_EQ(uiGetRenderSceneCount(), 0u);
 
     bar->Destroy();
     TermViewLoading();

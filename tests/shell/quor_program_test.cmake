@@ -1,6 +1,8 @@
 # The program run as a child process: a headless run on the sample content ends through the orderly
-# end with status 0; with a resource bundle removed it fails with its error-log text and a non-zero
-# status; a bad option gets one line naming it and status 2.
+# end with status 0; a run with a new game enters the strategy game loop and is ended there by the
+# exit script; a run script naming a scenario, force or slot that does not exist gets one line
+# naming it, status 3 and nothing written; with a resource bundle removed it fails with its
+# error-log text and a non-zero status; a bad option gets one line naming it and status 2.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,18 +27,60 @@ file(MAKE_DIRECTORY "${work}/save")
 
 set(failures "")
 
-# 1. A headless run that the exit script ends after 30 frames.
-execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=30 "--content=${CONTENT}" "--save=${work}/save"
+# 1. A headless run without a run script: the main menu quits, the quit question is answered yes and
+# the mode loop returns (the entry then writes its closing line). The exit script only guards against
+# a run that would not end (a frame takes microseconds here).
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 "--content=${CONTENT}" "--save=${work}/save"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT status EQUAL 0)
   set(failures "${failures}\n  headless run: status ${status}, stderr: ${err}")
 endif()
-file(GLOB saved "${work}/save/*")
+string(FIND "${err}" "CRC error" at)
+if(at EQUAL -1)
+  set(failures "${failures}\n  headless run: the mode loop did not return, stderr: ${err}")
+endif()
+# The save folder may be made; no file is written into it.
+file(GLOB_RECURSE saved "${work}/save/*")
 if(saved)
   set(failures "${failures}\n  headless run wrote into the save folder: ${saved}")
 endif()
 
-# 2. The same content without its fourth resource bundle.
+# 2. A new game of scenario 0 with seed 1: the game is set up and the strategy game loop runs until
+# the exit script ends the program from inside it, so the mode loop never returns. (The frames before
+# the game, spent waiting for the save folder's files, are a few thousand at most.)
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=100000 --new 0 --seed 1 "--content=${CONTENT}"
+  "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+if(NOT status EQUAL 0)
+  set(failures "${failures}\n  new game: status ${status}, stderr: ${err}")
+endif()
+string(FIND "${err}" "end openning" opened)
+string(FIND "${err}" "CRC error" returned)
+if(opened EQUAL -1 OR NOT returned EQUAL -1)
+  set(failures "${failures}\n  new game: the strategy game loop was not reached, stderr: ${err}")
+endif()
+
+# 3. Run scripts naming what does not exist: one line naming it, status 3, nothing written.
+file(REMOVE_RECURSE "${work}/save")
+file(MAKE_DIRECTORY "${work}/save")
+foreach(script "--new=77" "--new=0;--force=39" "--load=3")
+  execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 ${script} "--content=${CONTENT}"
+    "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+  if(NOT status EQUAL 3)
+    set(failures "${failures}\n  ${script}: status ${status}, stderr: ${err}")
+  endif()
+  string(REGEX MATCHALL "quor: [^\n]*\n" lines "${err}")
+  list(LENGTH lines count)
+  string(REGEX MATCH "(scenario 77|force 39|slot 3)" named "${err}")
+  if(NOT count EQUAL 1 OR NOT named)
+    set(failures "${failures}\n  ${script}: not one line naming it: ${err}")
+  endif()
+  file(GLOB_RECURSE saved "${work}/save/*")
+  if(saved)
+    set(failures "${failures}\n  ${script} wrote into the save folder: ${saved}")
+  endif()
+endforeach()
+
+# 4. The same content without its fourth resource bundle.
 file(COPY "${CONTENT}/" DESTINATION "${work}/content")
 file(REMOVE "${work}/content/resfiles_03.bin")
 execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=30 "--content=${work}/content" "--save=${work}/save"
@@ -49,7 +93,7 @@ if(at EQUAL -1)
   set(failures "${failures}\n  missing bundle: no failure text, stderr: ${err}")
 endif()
 
-# 3. A bad option, and a content folder that does not exist.
+# 5. A bad option, and a content folder that does not exist.
 foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
   execute_process(COMMAND "${QUOR}" "${bad}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT status EQUAL 2)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -251,8 +252,12 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
     EXPECT_EQ(engine->GetAllocInfoOf(g_pQuorAnimeManager)->tag, ovra::kAllocTagGame);
     EXPECT_TRUE(pGetOneNarrationViewManager()->isCreated());
     EXPECT_EQ(m_strLog, "");
-    // Start-up writes nothing into the save folder.
-    EXPECT_TRUE(std::filesystem::is_empty(m_Save.Path()));
+    // Start-up makes the account's save folder and writes nothing into it.
+    EXPECT_TRUE(std::filesystem::is_directory(m_Save.Path() / "01" / "QuorUx"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_Save.Path() / "01" / "QuorUx"));
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(m_Save.Path()),
+                            std::filesystem::recursive_directory_iterator()),
+              2);
 }
 
 // One failing start-up: what is done to make it fail, the step it stops at, the text in the log.

@@ -1,9 +1,9 @@
-// quor_content_builder <out dir> [<boss dir>]: writes the sample content tree under the first folder
-// and, when a second is given, the content-delivery source folder's sample data under it.
+// quor_content_builder <out dir> [<boss dir>]: writes the full realm's content tree under the first
+// folder and, when a second is given, the content-delivery source folder's sample data under it.
 #include <cstdio>
 #include <string>
 
-#include "content_builder/sample_content.h"
+#include "content_builder/full_realm.h"
 #include "content_builder/sample_startup.h"
 
 int main(int argc, char** argv)
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string error;
-    if (!content_builder::bWriteContentFiles(argv[1], content_builder::BuildSampleContent(), error) ||
+    if (!content_builder::bWriteContentFiles(argv[1], content_builder::BuildFullRealmContent(), error) ||
         (argc == 3 && !content_builder::bWriteContentFiles(argv[2], content_builder::BuildSampleBossFiles(), error))) {
         std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
         return 1;

@@ -1,6 +1,8 @@
-// The sample scenario's catalogues: three secret plans, troop arms and tactics (the counted tables'
-// records), and every skill, technology and rank with a made-up name.
+// The sample realms' catalogues: the secret plans, troop arms and tactics (the counted tables'
+// records: the first three named by hand, the others made by rule), and every skill, technology and
+// rank with a made-up name.
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "content_builder/sample_content.h"
@@ -30,21 +32,6 @@ constexpr char kSampleExplanation[] = "\x90\xe0\x96\xbe";  // "explanation"
 constexpr char kTechShortPercent[] = "\x8d\x55\x8c\x82" "Lv+%d%%";
 constexpr char kTechShortNumber[] = "\x8d\x55\x8c\x82" "Lv+%d";
 
-// A full-width letter (A, B, ...) or digit (0..9) in Shift-JIS.
-std::string FullWidthLetter(uint32_t i)
-{
-    return std::string{static_cast<char>(0x82), static_cast<char>(0x60 + i)};
-}
-std::string FullWidthNumber(uint32_t n)
-{
-    std::string out;
-    if (n >= 10) {
-        out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n / 10)};
-    }
-    out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n % 10)};
-    return out;
-}
-
 struct SSamplePlan {
     const char* pszName;
     const char* pszRuby;
@@ -54,7 +41,7 @@ struct SSamplePlan {
     int32_t nType;
     int32_t nGuard;
 };
-constexpr SSamplePlan kSamplePlans[kSampleCountedRecords] = {
+constexpr SSamplePlan kSamplePlans[] = {
     {"\x97\xa3\x8a\xd4", "\x82\xe8\x82\xa9\x82\xf1", 7, 6, 300, 1, 2},
     {"\x89\xce\x8d\x55", "\x82\xa9\x82\xb1\x82\xa4", kNone, 3, 200, 2, 2},
     {"\x97\xac\x8c\xbe", "\x82\xe8\x82\xe3\x82\xa4\x82\xb0\x82\xf1", 2, 2, 150, 3, 0},
@@ -70,7 +57,7 @@ struct SSampleArm {
     int32_t nMobile;
     int32_t nRange;
 };
-constexpr SSampleArm kSampleArms[kSampleCountedRecords] = {
+constexpr SSampleArm kSampleArms[] = {
     {"\x95\xe0\x95\xba", "\x82\xd9\x82\xd6\x82\xa2", 0, 100, 0, 120, 40, 1},
     {"\x8b\x52\x95\xba", "\x82\xab\x82\xd6\x82\xa2", 1, 130, 0, 90, 80, 1},
     {"\x8b\x7c\x95\xba", "\x82\xab\x82\xe3\x82\xa4\x82\xd6\x82\xa2", 2, 40, 110, 70, 50, 3},
@@ -84,22 +71,90 @@ struct SSampleTactic {
     int32_t nHeiryoku;
     int32_t nEquipCategory;  // the equipment category of arms that may use it
 };
-constexpr SSampleTactic kSampleTactics[kSampleCountedRecords] = {
+constexpr SSampleTactic kSampleTactics[] = {
     {"\x93\xcb\x8c\x82", "\x82\xc6\x82\xc2\x82\xb0\x82\xab", 30, 0, 20, 0},
     {"\x89\xce\x96\xee", "\x82\xd0\x82\xe2", 40, 1, 15, 2},
     {"\x8d\xac\x97\x90", "\x82\xb1\x82\xf1\x82\xe7\x82\xf1", 50, 1, 0, 1},
 };
 
+// The records named by hand; the technologies' first ones strengthen these arms.
+constexpr uint32_t kHandNamed = 3;
+static_assert(std::size(kSamplePlans) == kHandNamed && std::size(kSampleArms) == kHandNamed &&
+              std::size(kSampleTactics) == kHandNamed);
+
+// Names of the records made by rule: a word and a full-width number, and the word's reading.
+constexpr char kPlanWord[] = "\x8d\xf4";  // plan
+constexpr char kPlanReading[] = "\x82\xb3\x82\xad";
+constexpr char kArmWord[] = "\x95\xba";  // soldiers
+constexpr char kArmReading[] = "\x82\xd6\x82\xa2";
+constexpr char kTacticWord[] = "\x96\x40";  // method
+constexpr char kTacticReading[] = "\x82\xd9\x82\xa4";
+// Arms 3..11 are the siege and special troop arms the strategy layer counts, 12.. further arms of
+// the three plain kinds.
+constexpr uint32_t kFirstPlainAgain = 12;
+constexpr int32_t kEquipSiege = 3;
+
+// A record made by rule, with its name kept alive for PutText.
+template <class TRecord>
+struct SMade {
+    std::string strName;
+    TRecord record;
+};
+
+SMade<SSamplePlan> MakePlan(uint32_t slot, uint32_t count)
+{
+    if (slot < kHandNamed) {
+        return {kSamplePlans[slot].pszName, kSamplePlans[slot]};
+    }
+    SMade<SSamplePlan> made{kPlanWord + FullWidthNumber(slot), {}};
+    const int32_t n = static_cast<int32_t>(slot);
+    made.record = {nullptr, kPlanReading, slot % 5 == 0 ? kNone : n % 20, 2 + n % 6, 100 + 25 * (n % 9), n % 4,
+                   static_cast<int32_t>((slot + 1) % count)};
+    return made;
+}
+
+SMade<SSampleArm> MakeArm(uint32_t slot)
+{
+    if (slot < kHandNamed) {
+        return {kSampleArms[slot].pszName, kSampleArms[slot]};
+    }
+    SMade<SSampleArm> made{kArmWord + FullWidthLetter(slot), {}};
+    const int32_t n = static_cast<int32_t>(slot);
+    const bool siege = slot < kFirstPlainAgain;
+    made.record = {nullptr,
+                   kArmReading,
+                   siege ? kEquipSiege : n % 3,
+                   60 + 10 * (n % 6),
+                   siege || n % 3 == 2 ? 80 + 5 * (n % 5) : 0,
+                   80 + 5 * (n % 5),
+                   siege ? 20 : 30 + 5 * (n % 5),
+                   siege ? 4 : 1};
+    return made;
+}
+
+SMade<SSampleTactic> MakeTactic(uint32_t slot)
+{
+    if (slot < kHandNamed) {
+        return {kSampleTactics[slot].pszName, kSampleTactics[slot]};
+    }
+    SMade<SSampleTactic> made{kTacticWord + FullWidthNumber(slot), {}};
+    const int32_t n = static_cast<int32_t>(slot);
+    made.record = {nullptr, kTacticReading, 30 + 10 * (n % 5), n % 2, 10 + n % 20, n % 3};
+    return made;
+}
+
 constexpr int32_t kTechMaxLevel = 5;
 constexpr int32_t kTechEmbedValue = 5;
 
-void FillPlans(CScenarioBuilder& builder)
+void FillPlans(CScenarioBuilder& builder, uint32_t count)
 {
     using S = SHisakuSaveData;
-    builder.EditAllRecords<S>(DATA_KIND_HISAKU, [](S& r, uint32_t slot) {
-        const SSamplePlan& p = kSamplePlans[slot];
+    builder.SetCount(DATA_KIND_HISAKU, count);
+    builder.EditAllRecords<S>(DATA_KIND_HISAKU, [count](S& r, uint32_t slot) {
+        const SMade<SSamplePlan> made = MakePlan(slot, count);
+        const SSamplePlan& p = made.record;
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, p.pszName);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, p.pszRuby);
         PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kSampleExplanation);
         r.Set<S::kKensakuSkill>(p.nKensakuSkill);
@@ -112,13 +167,15 @@ void FillPlans(CScenarioBuilder& builder)
     });
 }
 
-void FillArms(CScenarioBuilder& builder)
+void FillArms(CScenarioBuilder& builder, uint32_t count)
 {
     using S = SHeikaSaveData;
+    builder.SetCount(DATA_KIND_HEIKA, count);
     builder.EditAllRecords<S>(DATA_KIND_HEIKA, [](S& r, uint32_t slot) {
-        const SSampleArm& a = kSampleArms[slot];
+        const SMade<SSampleArm> made = MakeArm(slot);
+        const SSampleArm& a = made.record;
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, a.pszName);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, a.pszRuby);
         PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
         r.Set<S::kEquipType>(a.nEquipType);
@@ -134,13 +191,15 @@ void FillArms(CScenarioBuilder& builder)
     });
 }
 
-void FillTactics(CScenarioBuilder& builder)
+void FillTactics(CScenarioBuilder& builder, uint32_t count)
 {
     using S = STacticsSaveData;
+    builder.SetCount(DATA_KIND_TACTICS, count);
     builder.EditAllRecords<S>(DATA_KIND_TACTICS, [](S& r, uint32_t slot) {
-        const SSampleTactic& t = kSampleTactics[slot];
+        const SMade<SSampleTactic> made = MakeTactic(slot);
+        const SSampleTactic& t = made.record;
         r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, t.pszName);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, made.strName.c_str());
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
         PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
         r.Set<S::kCost>(t.nCost);
@@ -180,9 +239,9 @@ void FillTechnologies(CScenarioBuilder& builder)
         }
         r.Set<S::kKind>(static_cast<int32_t>(slot % 4));
         // The first technologies strengthen a troop arm, the next ones an ability.
-        r.Set<S::kHeika>(slot < kSampleCountedRecords ? static_cast<int32_t>(slot) : kNone);
-        const bool ability = slot >= kSampleCountedRecords && slot < kSampleCountedRecords + 4;
-        r.SetAt<S::kParam>(0, ability ? static_cast<int32_t>(slot - kSampleCountedRecords) : kNone);
+        r.Set<S::kHeika>(slot < kHandNamed ? static_cast<int32_t>(slot) : kNone);
+        const bool ability = slot >= kHandNamed && slot < kHandNamed + 4;
+        r.SetAt<S::kParam>(0, ability ? static_cast<int32_t>(slot - kHandNamed) : kNone);
         r.SetAt<S::kParam>(1, kNone);
         r.SetAt<S::kParamVal>(0, ability ? 2 : 0);
         r.Set<S::kEmbedParam>(kTechEmbedValue);
@@ -210,11 +269,11 @@ void FillRanks(CScenarioBuilder& builder)
 
 }  // namespace
 
-void FillCatalogues(CScenarioBuilder& builder)
+void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
 {
-    FillPlans(builder);
-    FillArms(builder);
-    FillTactics(builder);
+    FillPlans(builder, counts.uiPlans);
+    FillArms(builder, counts.uiArms);
+    FillTactics(builder, counts.uiTactics);
     FillSkills(builder);
     FillTechnologies(builder);
     FillRanks(builder);

@@ -61,22 +61,7 @@ void FillCities(CScenarioBuilder& builder)
 {
     using S = SCitySaveData;
     builder.EditAllRecords<S>(DATA_KIND_CITY, [](S& r, uint32_t slot) {
-        r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        r.Set<S::kDistrict>(-1);
-        r.Set<S::kTaishu>(-1);
-        FillArray<S::kNearby>(r, -1);
-        r.Set<S::kStage>(-1);
-        r.Set<S::kStage2>(-1);
-        FillArray<S::kCityTech>(r, -1);
-        FillArray<S::kInvader>(r, -1);
-        FillArray<S::kGate>(r, -1);
-        r.Set<S::kBarrier>(-1);
-        r.Set<S::kHeihouJin>(-1);
-        FillArray<S::kKyoukaJin>(r, -1);
-        FillArray<S::kGate2>(r, -1);
-        r.Set<S::kBarrier2>(-1);
-        r.Set<S::kHeihouJin2>(-1);
-        FillArray<S::kKyoukaJin2>(r, -1);
+        ResetCity(r, slot);
         if (slot >= kSampleCityNum) {
             return;
         }
@@ -144,7 +129,7 @@ CScenarioBuilder MakeSampleScenario0()
     FillForces(builder);
     FillOfficers(builder);
     FillItems(builder);
-    FillCatalogues(builder);
+    FillCatalogues(builder, SCatalogueCounts{kSampleCountedRecords, kSampleCountedRecords, kSampleCountedRecords});
     FillRealmBuildings(builder);
     // After the realm's buildings and army, which set every troop unit free: the tribe's army takes
     // one of them.
@@ -200,17 +185,6 @@ SAdjustParamFiles BuildAdjustParamFiles(const std::vector<int32_t>& values)
     return files;
 }
 
-std::vector<int32_t> GetSampleAdjustParams()
-{
-    // Rules that read a tuning parameter give it its sample value here as they are built.
-    std::vector<int32_t> values(CAdjustParamElement::kParamNum, 0);
-    values[2] = 100;   // a city's base gold per plot-tenth
-    values[3] = 150;   // a city's base food per plot-tenth
-    values[289] = 10;  // the population divisor of the base income
-    values[290] = 1;   // food a hundred soldiers eat in a month
-    return values;
-}
-
 Bytes BuildNetConfigFile()
 {
     Bytes link;
@@ -221,14 +195,14 @@ Bytes BuildNetConfigFile()
     return BuildScenarioFormatFile({SKindLink{DATA_KIND_NET_CONFIG, link}});
 }
 
-std::vector<SContentFile> BuildSampleContent()
+std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
+                                           const std::vector<SContentResource>& resources)
 {
     std::vector<SContentFile> files;
     char name[64];
-    const CScenarioBuilder scenarios[] = {MakeSampleScenario0(), MakeSampleScenario1()};
-    for (int32_t n = 0; n < static_cast<int32_t>(std::size(scenarios)); ++n) {
-        std::snprintf(name, sizeof(name), kScenarioFileFormat, n);
-        files.push_back(SContentFile{name, scenarios[n].Build()});
+    for (const SNumberedScenario& scenario : scenarios) {
+        std::snprintf(name, sizeof(name), kScenarioFileFormat, scenario.nScenario);
+        files.push_back(SContentFile{name, scenario.pBuilder->Build()});
     }
     SAdjustParamFiles adjust = BuildAdjustParamFiles(GetSampleAdjustParams());
     files.push_back(SContentFile{kAdjustParamOfflineFileName, std::move(adjust.offline)});
@@ -236,10 +210,17 @@ std::vector<SContentFile> BuildSampleContent()
     files.push_back(SContentFile{kAdjustParamOnlineIndexFileName, std::move(adjust.onlineIndex)});
     files.push_back(SContentFile{kAdjustParamOnlineFileName, std::move(adjust.online)});
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
-    for (SContentFile& bundle : BuildSampleBundles()) {
+    for (SContentFile& bundle : BuildSampleBundles(resources)) {
         files.push_back(std::move(bundle));
     }
     return files;
+}
+
+std::vector<SContentFile> BuildSampleContent()
+{
+    const CScenarioBuilder scenario0 = MakeSampleScenario0();
+    const CScenarioBuilder scenario1 = MakeSampleScenario1();
+    return BuildContentTree({{0, &scenario0}, {1, &scenario1}}, {});
 }
 
 std::string strHostPath(const std::string& root, const std::string& gameName)

@@ -1,9 +1,11 @@
-// The sample content: a small, valid content tree in the game's real formats with invented names:
-// the scenario files, the tuning-parameter files, the network-configuration file and the resource
-// bundles that start-up reads.
+// The sample content: a small, valid content tree in the game's real formats with invented names (the
+// scenario files, the tuning-parameter files, the network-configuration file and the resource bundles
+// that start-up reads), which the tests write; and the writing of any content tree. The tree a game
+// is played on holds the full realm (full_realm.h).
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,14 @@ struct SAdjustParamFiles {
     Bytes online;
 };
 SAdjustParamFiles BuildAdjustParamFiles(const std::vector<int32_t>& values);
-// The sample's 1,464 tuning values (0 for every parameter no rule has given a value yet).
+// A tuning parameter the rules read and the sample's value for it.
+struct SAdjustParamValue {
+    uint32_t uiParam;
+    int32_t nValue;
+};
+// Every tuning parameter the rules read, each once, in ascending order, with its value.
+std::span<const SAdjustParamValue> GetSampleAdjustParamTable();
+// The sample's 1,464 tuning values: those of the table, 0 for every other parameter.
 std::vector<int32_t> GetSampleAdjustParams();
 // The online values file: a 24-byte header of zeros, then the values big-endian.
 Bytes BuildAdjustParamOnlineFile(const std::vector<int32_t>& values);
@@ -75,6 +84,21 @@ struct SContentFile {
     std::string strName;
     Bytes data;
 };
+// A resource of the resource bundles: its id and its bytes.
+struct SContentResource {
+    uint32_t uiId;
+    Bytes data;
+};
+// A scenario of a content tree and the number its file carries.
+struct SNumberedScenario {
+    int32_t nScenario;
+    const CScenarioBuilder* pBuilder;
+};
+// A content tree: the scenario files, the tuning-parameter files, the network configuration and the
+// resource bundles with the further resources given.
+std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>& scenarios,
+                                           const std::vector<SContentResource>& resources);
+// The small sample's tree, which the tests write: scenarios 0 and 1 of the small realm.
 std::vector<SContentFile> BuildSampleContent();
 
 // The host path of a game file name under root: every "\" becomes a folder separator.

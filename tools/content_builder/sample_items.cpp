@@ -1,5 +1,6 @@
-// The sample scenario's items: a few held by officers (officer 0 holds two), two lying hidden in
-// cities and one kept in a force's store; every other slot, the registered ones included, empty.
+// The small sample's items: a few held by officers (officer 0 holds two), two lying hidden in cities
+// and one kept in a force's store; every other slot, the registered ones included, empty; and the
+// item reset both sample realms start from.
 #include <cstdint>
 
 #include "content_builder/sample_content.h"
@@ -52,20 +53,26 @@ constexpr int32_t kEmptyTourokuRank = 50;
 
 }  // namespace
 
+void ResetItem(SItemSaveData& r, uint32_t slot)
+{
+    using S = SItemSaveData;
+    r.Set<S::kNumber>(static_cast<int32_t>(slot));
+    r.Set<S::kSkill>(kNone);
+    r.Set<S::kForce>(kNone);
+    r.Set<S::kOwner>(kNone);
+    r.Set<S::kCity>(kNone);
+    if (static_cast<int32_t>(slot) >= CItem::kTourokuFirst) {
+        r.Set<S::kEffectTitle>(kEmptyTourokuEffectTitle);
+        r.Set<S::kEffectValue>(kEmptyTourokuEffectValue);
+        r.Set<S::kRank>(kEmptyTourokuRank);
+    }
+}
+
 void FillItems(CScenarioBuilder& builder)
 {
     using S = SItemSaveData;
     builder.EditAllRecords<S>(DATA_KIND_ITEM, [](S& r, uint32_t slot) {
-        r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        r.Set<S::kSkill>(kNone);
-        r.Set<S::kForce>(kNone);
-        r.Set<S::kOwner>(kNone);
-        r.Set<S::kCity>(kNone);
-        if (static_cast<int32_t>(slot) >= CItem::kTourokuFirst) {
-            r.Set<S::kEffectTitle>(kEmptyTourokuEffectTitle);
-            r.Set<S::kEffectValue>(kEmptyTourokuEffectValue);
-            r.Set<S::kRank>(kEmptyTourokuRank);
-        }
+        ResetItem(r, slot);
         if (slot >= kSampleItemNum) {
             return;
         }

@@ -1,5 +1,6 @@
-// The sample scenario's officers: the rulers of the three forces and their men, a family across two
-// generations, free officers, a child not yet appeared and the foreign tribe's local officers.
+// The small sample's officers: the rulers of the three forces and their men, a family across two
+// generations, free officers, a child not yet appeared and the foreign tribe's local officers; and the
+// officer reset both sample realms start from.
 #include <cstdint>
 
 #include "content_builder/sample_content.h"
@@ -11,7 +12,6 @@ namespace content_builder {
 namespace {
 
 constexpr int32_t kNone = -1;
-constexpr int32_t kSampleStandardEdition = 100;
 // Where a local officer of the tribe stays: its home foreign city, or its army.
 constexpr int32_t kForeignHome = CPerson::kLocationForeignerCityFirst + kSampleForeigner;
 constexpr int32_t kForeignArmy = CPerson::kLocationForeignerGunzeiFirst + kSampleForeigner;
@@ -74,14 +74,16 @@ constexpr int32_t kLifeYears = 62;
 constexpr int32_t kServiceStartYear = 185;
 constexpr int32_t kSampleLoyalty = 100;
 constexpr int32_t kSampleSalary = 500;
+// The edition an officer of the scenario data carries.
+constexpr int32_t kStandardEdition = 100;
 
-// An officer's fields before the sample gives him anything: every reference none, the standard
-// edition, the first plan slot 0 and the blood line his own number.
+}  // namespace
+
 void ResetOfficer(SPersonSaveData& r, uint32_t slot)
 {
     using S = SPersonSaveData;
     r.Set<S::kNumber>(static_cast<int32_t>(slot));
-    r.Set<S::kEdition>(kSampleStandardEdition);
+    r.Set<S::kEdition>(kStandardEdition);
     r.Set<S::kTactics>(0);
     r.Set<S::kRank>(kNone);
     r.Set<S::kBloodRelation>(static_cast<int32_t>(slot));
@@ -99,8 +101,6 @@ void ResetOfficer(SPersonSaveData& r, uint32_t slot)
     r.SetAt<S::kHisaku>(0, 0);
     r.Set<S::kForeignerDistrict>(kNone);
 }
-
-}  // namespace
 
 void FillOfficers(CScenarioBuilder& builder)
 {

@@ -1,6 +1,7 @@
-// The sample scenario's buildings, city types, city techniques and its army: every city of the realm
-// with a few houses (one still being built), the eight kinds of building at five levels, two cities
-// holding a technique their houses support, and one army in the field with its leader's troop unit.
+// The sample realms' cities, buildings, city types, city techniques and armies: the city reset and the
+// building, city-type and city-technique catalogues both realms share, and the small sample's own:
+// every city of the realm with a few houses (one still being built), two cities holding a technique
+// their houses support, and one army in the field with its leader's troop unit.
 #include <cstdint>
 
 #include "content_builder/sample_content.h"
@@ -91,15 +92,15 @@ constexpr SSampleCityType kSampleCityTypes[CCityType::kCityTypeNum] = {
     {"\x95\xd3\x92\x6e", "\x82\xd6\x82\xf1\x82\xbf", "\x95\xd3\x82\xe8\x82\xcc\x92\xac", {-20, 0, 0}},
 };
 
-// The city techniques (as many as the sample's counted tables hold): name, reading, the building kind
-// each needs and the sum of levels of that kind.
+// The first city techniques: name, reading, the building kind each needs and the sum of levels of
+// that kind. Further techniques are named by rule.
 struct SSampleCityTech {
     const char* pszName;
     const char* pszRuby;
     int32_t nHouseKind;
     int32_t nRequiredLevel;
 };
-constexpr SSampleCityTech kSampleCityTechs[kSampleCountedRecords] = {
+constexpr SSampleCityTech kSampleCityTechs[] = {
     {"\x93\xd4\x93\x63", "\x82\xc6\x82\xf1\x82\xc5\x82\xf1", HOUSE_DESIGN_KIND_HATAKE, 2},
     {"\x8c\x98\x8f\xe9", "\x82\xaf\x82\xf1\x82\xb6\x82\xe5\x82\xa4", HOUSE_DESIGN_KIND_KEIRYAKUFU, 1},
     {"\x98\x41\x9c\x57", "\x82\xea\x82\xf1\x82\xc7", HOUSE_DESIGN_KIND_KOUBOU, 1},
@@ -111,6 +112,10 @@ struct SSampleHeldTech {
     int32_t nTech;
 };
 constexpr SSampleHeldTech kSampleHeldTechs[] = {{0, 0, 0}, {0, 1, 2}, {2, 0, 1}};
+
+// A generated technique's name: "technique" and a full-width number; its reading.
+constexpr char kCityTechWord[] = "\x8b\x5a";  // technique
+constexpr char kCityTechReading[] = "\x82\xac";
 
 // The army in the field: its leader, who commands the one troop unit, from his district and city.
 constexpr int32_t kSampleArmyLeader = kSampleArmyOfficer;
@@ -139,18 +144,12 @@ void FillHouseDesigns(CScenarioBuilder& builder)
     });
 }
 
-void FillHousesAndResults(CScenarioBuilder& builder)
+void ResetHousesAndResults(CScenarioBuilder& builder)
 {
     builder.EditAllRecords<SHouseSaveData>(DATA_KIND_HOUSE, [](SHouseSaveData& r, uint32_t slot) {
-        const uint32_t city = slot / CHouse::kHousePerCity;
-        const uint32_t plot = slot % CHouse::kHousePerCity;
-        SSampleHouse house = kNoHouse;
-        if (city < kSampleCityNum && plot < std::size(kSampleCityRealm[city].aHouse)) {
-            house = kSampleCityRealm[city].aHouse[plot];
-        }
         r.Set<SHouseSaveData::kNumber>(static_cast<int32_t>(slot));
-        r.Set<SHouseSaveData::kDesign>(house.nDesign);
-        r.Set<SHouseSaveData::kStatus>(house.nStatus);
+        r.Set<SHouseSaveData::kDesign>(kNoHouse.nDesign);
+        r.Set<SHouseSaveData::kStatus>(kNoHouse.nStatus);
         r.Set<SHouseSaveData::kConstructCounter>(0);
     });
     builder.EditAllRecords<SResultSaveData>(DATA_KIND_RESULT, [](SResultSaveData& r, uint32_t slot) {
@@ -163,53 +162,7 @@ void FillHousesAndResults(CScenarioBuilder& builder)
     });
 }
 
-void FillCityTypes(CScenarioBuilder& builder)
-{
-    using S = SCityTypeSaveData;
-    builder.EditAllRecords<S>(DATA_KIND_CITY_TYPE, [](S& r, uint32_t slot) {
-        const SSampleCityType& t = kSampleCityTypes[slot];
-        r.Set<S::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, t.pszName);
-        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
-        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, t.pszExplanation);
-        FillArray<S::kEffect>(r, 0);
-        for (uint32_t e = 0; e < std::size(t.anEffect); ++e) {
-            r.SetAt<S::kEffect>(e, t.anEffect[e]);
-        }
-    });
-}
-
-void FillCityTechs(CScenarioBuilder& builder)
-{
-    using T = SCityTechSaveData;
-    builder.EditAllRecords<T>(DATA_KIND_CITY_TECH, [](T& r, uint32_t slot) {
-        const SSampleCityTech& t = kSampleCityTechs[slot];
-        r.Set<T::kNumber>(static_cast<int32_t>(slot));
-        PutText(r.pbyGet<T::kName>(), T::kName.uiLength, t.pszName);
-        PutText(r.pbyGet<T::kRuby>(), T::kRuby.uiLength, t.pszRuby);
-        FillArray<T::kHouse>(r, kNone);
-        FillArray<T::kRequiredLv>(r, 0);
-        r.SetAt<T::kHouse>(0, t.nHouseKind);
-        r.SetAt<T::kRequiredLv>(0, t.nRequiredLevel);
-    });
-    // Every sample city has its twelve entity slots; the held techniques mirror the cities' slots.
-    static_assert(kSampleCityTechEntityNum == kSampleCityNum * CCityTechEntity::kSlotPerCity);
-    builder.SetCount(DATA_KIND_CITY_TECH_ENTITY, kSampleCityTechEntityNum);
-    using E = SCityTechEntitySaveData;
-    builder.EditAllRecords<E>(DATA_KIND_CITY_TECH_ENTITY, [](E& r, uint32_t slot) {
-        r.Set<E::kNumber>(static_cast<int32_t>(slot));
-        r.Set<E::kCityTech>(kNone);
-    });
-    for (const SSampleHeldTech& held : kSampleHeldTechs) {
-        const uint32_t entity = static_cast<uint32_t>(held.nCity * CCityTechEntity::kSlotPerCity + held.nSlot);
-        builder.EditRecord<E>(DATA_KIND_CITY_TECH_ENTITY, entity, [&](E& r) { r.Set<E::kCityTech>(held.nTech); });
-        builder.EditRecord<SCitySaveData>(DATA_KIND_CITY, static_cast<uint32_t>(held.nCity), [&](SCitySaveData& r) {
-            r.SetAt<SCitySaveData::kCityTech>(static_cast<uint32_t>(held.nSlot), held.nTech);
-        });
-    }
-}
-
-void FillArmy(CScenarioBuilder& builder)
+void ResetArmies(CScenarioBuilder& builder)
 {
     using G = SGunzeiSaveData;
     builder.EditAllRecords<G>(DATA_KIND_GUNZEI, [](G& r, uint32_t slot) {
@@ -232,6 +185,41 @@ void FillArmy(CScenarioBuilder& builder)
         r.Set<B::kGunzei>(kNone);
         r.Set<B::kHeisou>(kNone);
     });
+}
+
+void PlaceSampleHouses(CScenarioBuilder& builder)
+{
+    for (uint32_t city = 0; city < kSampleCityNum; ++city) {
+        for (uint32_t plot = 0; plot < std::size(kSampleCityRealm[city].aHouse); ++plot) {
+            const SSampleHouse& house = kSampleCityRealm[city].aHouse[plot];
+            if (house.nDesign != kNone) {
+                PutHouse(builder, static_cast<int32_t>(city), static_cast<int32_t>(plot), house.nDesign,
+                         house.nStatus == kDone);
+            }
+        }
+    }
+}
+
+void FillCityTypes(CScenarioBuilder& builder)
+{
+    using S = SCityTypeSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_CITY_TYPE, [](S& r, uint32_t slot) {
+        const SSampleCityType& t = kSampleCityTypes[slot];
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, t.pszName);
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, t.pszRuby);
+        PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, t.pszExplanation);
+        FillArray<S::kEffect>(r, 0);
+        for (uint32_t e = 0; e < std::size(t.anEffect); ++e) {
+            r.SetAt<S::kEffect>(e, t.anEffect[e]);
+        }
+    });
+}
+
+void FillArmy(CScenarioBuilder& builder)
+{
+    using G = SGunzeiSaveData;
+    using B = SButaiSaveData;
     const int32_t city = kSampleArmyCity;
     builder.EditRecord<G>(DATA_KIND_GUNZEI, 0, [&](G& r) {
         r.Set<G::kLeader>(kSampleArmyLeader);
@@ -255,12 +243,102 @@ void FillArmy(CScenarioBuilder& builder)
 
 }  // namespace
 
-void FillRealmBuildings(CScenarioBuilder& builder)
+void ResetCity(SCitySaveData& r, uint32_t slot)
+{
+    using S = SCitySaveData;
+    r.Set<S::kNumber>(static_cast<int32_t>(slot));
+    r.Set<S::kDistrict>(kNone);
+    r.Set<S::kTaishu>(kNone);
+    FillArray<S::kNearby>(r, kNone);
+    r.Set<S::kStage>(kNone);
+    r.Set<S::kStage2>(kNone);
+    FillArray<S::kCityTech>(r, kNone);
+    FillArray<S::kInvader>(r, kNone);
+    FillArray<S::kGate>(r, kNone);
+    r.Set<S::kBarrier>(kNone);
+    r.Set<S::kHeihouJin>(kNone);
+    FillArray<S::kKyoukaJin>(r, kNone);
+    FillArray<S::kGate2>(r, kNone);
+    r.Set<S::kBarrier2>(kNone);
+    r.Set<S::kHeihouJin2>(kNone);
+    FillArray<S::kKyoukaJin2>(r, kNone);
+}
+
+int32_t nHouseDesign(EHouseDesignKind kind, int32_t level) { return Design(kind, level); }
+
+void FillBuildingKinds(CScenarioBuilder& builder)
 {
     FillHouseDesigns(builder);
-    FillHousesAndResults(builder);
     FillCityTypes(builder);
-    FillCityTechs(builder);
+}
+
+void ResetBuildingsAndArmies(CScenarioBuilder& builder)
+{
+    ResetHousesAndResults(builder);
+    ResetArmies(builder);
+}
+
+void PutHouse(CScenarioBuilder& builder, int32_t city, int32_t plot, int32_t design, bool finished)
+{
+    const uint32_t slot = static_cast<uint32_t>(city * CHouse::kHousePerCity + plot);
+    builder.EditRecord<SHouseSaveData>(DATA_KIND_HOUSE, slot, [&](SHouseSaveData& r) {
+        r.Set<SHouseSaveData::kDesign>(design);
+        r.Set<SHouseSaveData::kStatus>(finished ? HOUSE_STATUS_COMPLETED : HOUSE_STATUS_BUILDING);
+    });
+}
+
+void FillCityTechs(CScenarioBuilder& builder, uint32_t count, uint32_t cities)
+{
+    using T = SCityTechSaveData;
+    builder.SetCount(DATA_KIND_CITY_TECH, count);
+    builder.EditAllRecords<T>(DATA_KIND_CITY_TECH, [](T& r, uint32_t slot) {
+        r.Set<T::kNumber>(static_cast<int32_t>(slot));
+        FillArray<T::kHouse>(r, kNone);
+        FillArray<T::kRequiredLv>(r, 0);
+        if (slot < std::size(kSampleCityTechs)) {
+            const SSampleCityTech& t = kSampleCityTechs[slot];
+            PutText(r.pbyGet<T::kName>(), T::kName.uiLength, t.pszName);
+            PutText(r.pbyGet<T::kRuby>(), T::kRuby.uiLength, t.pszRuby);
+            r.SetAt<T::kHouse>(0, t.nHouseKind);
+            r.SetAt<T::kRequiredLv>(0, t.nRequiredLevel);
+            return;
+        }
+        // By rule: the building kinds in turn, a level sum of 1 to 4.
+        PutText(r.pbyGet<T::kName>(), T::kName.uiLength, (kCityTechWord + FullWidthNumber(slot)).c_str());
+        PutText(r.pbyGet<T::kRuby>(), T::kRuby.uiLength, kCityTechReading);
+        r.SetAt<T::kHouse>(0, static_cast<int32_t>(slot % CHouseDesign::kKindNum));
+        r.SetAt<T::kRequiredLv>(0, static_cast<int32_t>(1 + slot % 4));
+    });
+    builder.SetCount(DATA_KIND_CITY_TECH_ENTITY, cities * CCityTechEntity::kSlotPerCity);
+    using E = SCityTechEntitySaveData;
+    builder.EditAllRecords<E>(DATA_KIND_CITY_TECH_ENTITY, [](E& r, uint32_t slot) {
+        r.Set<E::kNumber>(static_cast<int32_t>(slot));
+        r.Set<E::kCityTech>(kNone);
+    });
+}
+
+void HoldCityTech(CScenarioBuilder& builder, int32_t city, int32_t slot, int32_t tech)
+{
+    using E = SCityTechEntitySaveData;
+    const uint32_t entity = static_cast<uint32_t>(city * CCityTechEntity::kSlotPerCity + slot);
+    builder.EditRecord<E>(DATA_KIND_CITY_TECH_ENTITY, entity, [&](E& r) { r.Set<E::kCityTech>(tech); });
+    builder.EditRecord<SCitySaveData>(DATA_KIND_CITY, static_cast<uint32_t>(city), [&](SCitySaveData& r) {
+        r.SetAt<SCitySaveData::kCityTech>(static_cast<uint32_t>(slot), tech);
+    });
+}
+
+void FillRealmBuildings(CScenarioBuilder& builder)
+{
+    FillBuildingKinds(builder);
+    ResetBuildingsAndArmies(builder);
+    PlaceSampleHouses(builder);
+    // Every sample city has its twelve entity slots; the held techniques mirror the cities' slots.
+    static_assert(std::size(kSampleCityTechs) == kSampleCountedRecords);
+    static_assert(kSampleCityTechEntityNum == kSampleCityNum * CCityTechEntity::kSlotPerCity);
+    FillCityTechs(builder, kSampleCountedRecords, kSampleCityNum);
+    for (const SSampleHeldTech& held : kSampleHeldTechs) {
+        HoldCityTech(builder, held.nCity, held.nSlot, held.nTech);
+    }
     FillArmy(builder);
     builder.EditAllRecords<SCitySaveData>(DATA_KIND_CITY, [](SCitySaveData& r, uint32_t slot) {
         if (slot < kSampleCityNum) {

@@ -1,13 +1,18 @@
-// The fillers of the sample scenario's tables, shared by the files that write them: the sample's
-// text helper and one filler per group of tables.
+// The fillers of the sample scenarios' tables, shared by the files that write them and by the small
+// sample and the full realm: the text helpers, the record resets and one filler per group of tables.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "content_builder/scenario_builder.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
 #include "gamedata/raw_field.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/house_design.h"
 
 namespace content_builder {
 
@@ -20,6 +25,22 @@ inline void PutText(uint8_t* field, size_t capacity, const char* text)
     std::memcpy(field, text, length < capacity ? length : capacity - 1);
 }
 
+// A full-width letter (A, B, ... for i = 0, 1, ...; i below 26) in Shift-JIS.
+inline std::string FullWidthLetter(uint32_t i)
+{
+    return std::string{static_cast<char>(0x82), static_cast<char>(0x60 + i)};
+}
+// A number below 100 in full-width digits in Shift-JIS.
+inline std::string FullWidthNumber(uint32_t n)
+{
+    std::string out;
+    if (n >= 10) {
+        out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n / 10)};
+    }
+    out += std::string{static_cast<char>(0x82), static_cast<char>(0x4f + n % 10)};
+    return out;
+}
+
 // Every entry of an array field of a record set to value.
 template <SRawArray A, class TRecord>
 void FillArray(TRecord& record, int32_t value)
@@ -29,19 +50,64 @@ void FillArray(TRecord& record, int32_t value)
     }
 }
 
+// Record resets shared by the sample realms: every reference of the record none (-1) and its number
+// its slot, so that a slot the realm does not fill holds nothing.
+// A city: no district, governor, neighbours, defences, techniques or invaders.
+void ResetCity(SCitySaveData& r, uint32_t slot);
+// An officer: the standard edition, the first plan slot 0 and the blood line his own number.
+void ResetOfficer(SPersonSaveData& r, uint32_t slot);
+// An item: no holder, city, force or skill; a registered slot (250..299) as a registered item is left
+// when it is taken away.
+void ResetItem(SItemSaveData& r, uint32_t slot);
+
+// How many records the counted catalogues carry.
+struct SCatalogueCounts {
+    uint32_t uiPlans;
+    uint32_t uiArms;
+    uint32_t uiTactics;
+};
+
 // The officers: the realm's rulers and their men, their families, the free and the not yet appeared,
 // and the foreign tribe's local officers.
 void FillOfficers(CScenarioBuilder& builder);
 // The items: some held by officers, some lying in cities, one in a force's store; the registered
 // slots empty.
 void FillItems(CScenarioBuilder& builder);
-// The secret plans, troop arms, tactics, skills, technologies and ranks.
-void FillCatalogues(CScenarioBuilder& builder);
+// The secret plans, troop arms and tactics (as many as counts gives: the first three named by hand,
+// the others made by rule), every skill, technology and rank.
+void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts);
+// The building designs (eight kinds at five levels) and the six city types.
+void FillBuildingKinds(CScenarioBuilder& builder);
+// Every building slot empty, every production result cleared, every army and troop unit free.
+void ResetBuildingsAndArmies(CScenarioBuilder& builder);
+// The city techniques: count records, the first three named by hand, the others made by rule; and
+// the cities' twelve technique slots each as entities (count cities x 12), none held.
+void FillCityTechs(CScenarioBuilder& builder, uint32_t count, uint32_t cities);
+// City city holds technique tech in its slot: the city's slot and its entity agree.
+void HoldCityTech(CScenarioBuilder& builder, int32_t city, int32_t slot, int32_t tech);
+// A building of design on plot plot of city (finished or still being built).
+void PutHouse(CScenarioBuilder& builder, int32_t city, int32_t plot, int32_t design, bool finished);
+// The building design of a kind at a level (1..5).
+int32_t nHouseDesign(EHouseDesignKind kind, int32_t level);
 // The building designs and each city's buildings, the city types, the city techniques the cities
 // hold, and the army in the field.
 void FillRealmBuildings(CScenarioBuilder& builder);
-// The foreign tribe with its city, district, force and army (its leader's troop unit included; the
-// realm's troop units are set up first).
+
+// A foreign tribe (tribe 0) at home in foreign city 0, managed by its district 0 for its force 0: its
+// sovereign rules the district, its mayor the city and leads the tribe's army 0 with his own troop
+// unit from the realm's city on the tribe's lands. The other tribe records hold nothing and the other
+// foreign armies are free.
+struct SForeignTribePlan {
+    int32_t nSovereign;
+    int32_t nMayor;
+    int32_t nTerritoryCity;
+    uint32_t uiRealmForces;  // the realm's forces 0.. the tribe is on terms with
+    int32_t nArmySoldiers;
+    int32_t nArmyWounded;
+};
+// The tribe's records and its army (the realm's troop units are set up first).
+void FillForeignTribe(CScenarioBuilder& builder, const SForeignTribePlan& plan);
+// The tribe of the small sample.
 void FillForeignTribe(CScenarioBuilder& builder);
 
 }  // namespace content_builder

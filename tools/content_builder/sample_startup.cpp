@@ -60,9 +60,12 @@ const std::vector<SSampleUiGroup> kSampleUiGroups = {
     {87, 326, 1330, 1334}, {279, 1680, 5041, 5056}, {289, 1681, 5136, 5180},
 };
 
-std::vector<SContentFile> BuildSampleBundles()
+std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
+    for (const SContentResource& resource : resources) {
+        Place(members, resource.uiId, resource.data);
+    }
     // The resident archives hold UI parts: those of no group of the sample carry no part records.
     for (int32_t id : CGame::kResidentArchives) {
         Place(members, static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(0)));

@@ -21,9 +21,9 @@ struct SSampleUiGroup {
 // are resident (0, 1).
 extern const std::vector<SSampleUiGroup> kSampleUiGroups;
 
-// The 17 resource bundles, each with the member count of its id range: the resident archives and the
-// groups' archives are members, every other member is empty.
-std::vector<SContentFile> BuildSampleBundles();
+// The 17 resource bundles, each with the member count of its id range: the resident archives, the
+// groups' archives and the further resources given are members, every other member is empty.
+std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources = {});
 
 // The content-delivery source folder's files, relative to that folder: the card task's one data file,
 // a resource bundle whose member 1 is the delivered online configuration and member 2 the login

@@ -6,6 +6,9 @@ class CBtlSceneManager {
 public:
     // Recorded: "CBtlSceneManager::CBtlSceneManager".
     CBtlSceneManager();
+
+    // The set-up record of one battle (btl_init_param.h).
+    struct SInitParam;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

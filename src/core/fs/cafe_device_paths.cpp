@@ -15,8 +15,6 @@ namespace {
 // Room for any platform path the core lets through, and a new name after it.
 constexpr int32_t kPathBufferSize = 2048;
 
-bool bIsSeparator(char c) { return c == '/' || c == '\\'; }
-
 // A new name is one name: no separator byte anywhere (not even inside what looks like a multi-byte
 // sequence), no control character, not empty, not "." or "..".
 bool bIsPlainName(const char* name)

@@ -14,8 +14,6 @@ using UChar = unsigned char;
 
 bool bIsEnd(UChar c) { return c < 32 || c == 127; }
 
-bool bIsSeparator(UChar c) { return c == '/' || c == '\\'; }
-
 UChar ToUpperAscii(UChar c) { return c >= 'a' && c <= 'z' ? static_cast<UChar>(c - 'a' + 'A') : c; }
 
 // Bytes of the unit that begins at s (a single byte or a whole sequence); a sequence cut short by

@@ -16,6 +16,9 @@ namespace ovra::fs {
 // (2 for 110xxxxx ... 7 for 0xFE, 8 for 0xFF).
 int _GetMblen(unsigned char lead);
 
+// A path separator: "/" or "\".
+inline bool bIsSeparator(char c) { return c == '/' || c == '\\'; }
+
 // Bytes before the string's end; 0 for null.
 int _GetStrLength(const char* s);
 

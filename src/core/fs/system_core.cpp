@@ -72,8 +72,6 @@ bool bEqualNoCase(const char* a, const char* b)
     return *a == *b;
 }
 
-bool bIsSeparator(char c) { return c == '/' || c == '\\'; }
-
 // Length of a plain zero-terminated string, capped at limit (returns limit when longer).
 int32_t nBoundedLength(const char* s, int32_t limit)
 {

@@ -17,8 +17,6 @@ bool bInFlight(OVRA_FS_STATUS status)
     return status >= OVRA_FS_STATUS_OPENING && status <= OVRA_FS_STATUS_ABORTING;
 }
 
-bool bIsSeparator(char c) { return c == '/' || c == '\\'; }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

@@ -67,8 +67,6 @@ int32_t nReadDecimal(const char*& p)
     return static_cast<int32_t>(value);
 }
 
-int32_t nNotNegative(int32_t value) { return value < 0 ? 0 : value; }
-
 // One conversion character with its parsed flags, width and precision; the bytes produced.
 int32_t nPrintConversion(PrintfOutFunc out, char conversion, int32_t flags, int32_t width,
                          int32_t precision, IPrintfArgs& args)

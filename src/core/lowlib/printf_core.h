@@ -72,6 +72,9 @@ char* _ltowa(uint32_t value, char* buf, int32_t base);
 // Number of digits of value in base (at least 1).
 int32_t nCountDigits(uint32_t value, uint32_t base);
 
+// value, or 0 when it is negative.
+inline int32_t nNotNegative(int32_t value) { return value < 0 ? 0 : value; }
+
 // Conversion parts; each returns the bytes it produced.
 // count copies of the byte c (nothing when count is not positive).
 int32_t nPrintWidth(PrintfOutFunc out, int32_t count, char c);

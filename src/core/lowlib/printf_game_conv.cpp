@@ -19,8 +19,6 @@ constexpr uint16_t kJuu = 0x8F5C;    // 十
 constexpr uint16_t kKanjiDigit[10] = {0x815A, 0x88EA, 0x93F1, 0x8E4F, 0x8E6C,
                                       0x8CDC, 0x985A, 0x8EB5, 0x94AA, 0x8BE3};
 
-int32_t nNotNegative(int32_t value) { return value < 0 ? 0 : value; }
-
 uint32_t uiMagnitude(int32_t value)
 {
     return value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);

@@ -13,8 +13,6 @@ namespace {
 
 CArchivesMgr* g_pArchivesMgr = nullptr;
 
-ovra::S_MEM_ALLOC_INFO GameAlloc() { return ovra::MakeAllocInfo(ovra::kAllocTagGame); }
-
 // Reads resource id whole, as a resource file, into a new block of the allocator; its size through
 // size. Null when the resource cannot be opened or read whole, is too short to be an archive, or the
 // block cannot be allocated.
@@ -28,7 +26,7 @@ uint8_t* pReadResource(int32_t id, int32_t pump, ovra::IMemoryAllocator* allocat
     if (resourceSize < kLzpHeaderSize) {
         return nullptr;
     }
-    uint8_t* block = static_cast<uint8_t*>(allocator->Alloc(resourceSize, GameAlloc()));
+    uint8_t* block = static_cast<uint8_t*>(allocator->Alloc(resourceSize, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
     if (block == nullptr) {
         return nullptr;
     }
@@ -146,7 +144,7 @@ bool InitArchivesMgr(ovra::IMemoryAllocator* allocator)
     if (system == nullptr) {
         return false;
     }
-    void* block = system->pGetAllocator()->Alloc(sizeof(CArchivesMgr), GameAlloc());
+    void* block = system->pGetAllocator()->Alloc(sizeof(CArchivesMgr), ovra::MakeAllocInfo(ovra::kAllocTagGame));
     if (block == nullptr) {
         return false;
     }
@@ -186,7 +184,7 @@ bool CArchiveInputStream::Open(uint32_t id)
         return false;
     }
     const uint32_t decodedSize = static_cast<uint32_t>(size);
-    uint8_t* block = static_cast<uint8_t*>(work->Alloc(decodedSize, GameAlloc()));
+    uint8_t* block = static_cast<uint8_t*>(work->Alloc(decodedSize, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
     if (block == nullptr) {
         return false;
     }

@@ -15,8 +15,6 @@ constexpr uint64_t kMaxSeekPosition = 0x7FFFFFFF;
 
 CResManager* g_pResManager = nullptr;
 
-ovra::S_MEM_ALLOC_INFO GameAlloc() { return ovra::MakeAllocInfo(ovra::kAllocTagGame); }
-
 }  // namespace
 
 void GetIDs(uint32_t id, uint32_t& bundle, uint32_t& member)
@@ -49,7 +47,7 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
 
     uint64_t total = 0;
     for (uint32_t i = 0; i < kResBundleCount; ++i) {
-        void* block = allocator->Alloc(sizeof(CAFile), GameAlloc());
+        void* block = allocator->Alloc(sizeof(CAFile), ovra::MakeAllocInfo(ovra::kAllocTagGame));
         if (block == nullptr) {
             Destroy();
             return false;
@@ -70,7 +68,7 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
         }
         // The table fits in the file, so its size fits in 32 bits.
         const uint32_t tableSize = static_cast<uint32_t>(ullKnilTableSize(uiKnilCount(header)));
-        uint8_t* table = static_cast<uint8_t*>(allocator->Alloc(tableSize, GameAlloc()));
+        uint8_t* table = static_cast<uint8_t*>(allocator->Alloc(tableSize, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
         if (table == nullptr) {
             Destroy();
             return false;
@@ -245,7 +243,7 @@ bool CResManager::RequireFromMemory(ovra::CByteArrayInputStream* stream, ovra::I
         return false;
     }
     const uint32_t tableSize = static_cast<uint32_t>(ullKnilTableSize(uiKnilCount(header)));
-    uint8_t* table = static_cast<uint8_t*>(allocator->Alloc(tableSize, GameAlloc()));
+    uint8_t* table = static_cast<uint8_t*>(allocator->Alloc(tableSize, ovra::MakeAllocInfo(ovra::kAllocTagGame)));
     if (table == nullptr) {
         return false;
     }
@@ -277,7 +275,7 @@ bool InitResManager(ovra::IMemoryAllocator* allocator)
     if (system == nullptr) {
         return false;
     }
-    void* block = system->pGetAllocator()->Alloc(sizeof(CResManager), GameAlloc());
+    void* block = system->pGetAllocator()->Alloc(sizeof(CResManager), ovra::MakeAllocInfo(ovra::kAllocTagGame));
     if (block == nullptr) {
         return false;
     }

@@ -6,8 +6,6 @@
 #include "rules/quorfunc.h"
 
 namespace {
-constexpr const char kEmptyText[] = "";
-
 // The record field and capacity of each arm.
 struct SHeisouForm {
     int32_t nCapacity;
@@ -62,12 +60,12 @@ void CCity::UpdateMayor() {
 
 const char* CCity::strGetTypeName() const {
     const CCityType* type = cGetCityTypeElement()->pcGetCityType(eGetCityType());
-    return type != nullptr ? type->strGetName() : kEmptyText;
+    return type != nullptr ? type->strGetName() : "";
 }
 
 const char* CCity::strGetTypeRuby() const {
     const CCityType* type = cGetCityTypeElement()->pcGetCityType(eGetCityType());
-    return type != nullptr ? type->strGetRuby() : kEmptyText;
+    return type != nullptr ? type->strGetRuby() : "";
 }
 
 // Neighbourhood.

@@ -77,6 +77,8 @@ public:
     static constexpr int32_t kGateNum = 3;
     static constexpr int32_t kKyoukaJinNum = 5;
     static constexpr int32_t kSoldierMax = 999999;
+    // The most siege engines of each kind (battering rams, catapults) a city keeps.
+    static constexpr int32_t kSiegeMax = 500;
     static constexpr int32_t kSecurityMax = 1000;
     // The staying-officer lists: at most 1,300 entries, a null slot always after the last.
     static constexpr int32_t kStayerMax = 1300;
@@ -180,8 +182,8 @@ public:
     // Soldiers and arms.
     void SetSoldier(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kSoldier, 0, kSoldierMax>(n); }
     void SetWoundSoldier(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kWoundSoldier, 0, kSoldierMax>(n); }
-    void SetShousha(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kShousha, 0, 500>(n); }
-    void SetTouseki(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kTouseki, 0, 500>(n); }
+    void SetShousha(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kShousha, 0, kSiegeMax>(n); }
+    void SetTouseki(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kTouseki, 0, kSiegeMax>(n); }
     void SetJuusou(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kJuusou, 0, kSoldierMax>(n); }
     void SetOotate(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kOotate, 0, kSoldierMax>(n); }
     void SetKogai(int32_t n) { m_pRecord->SetMinMax<SCitySaveData::kKogai, 0, kSoldierMax>(n); }

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int32_t kCityTechSlots = 12;
-constexpr int32_t kHisakuCityTechBlock = 24;  // the plan that disables a force's city techniques
 constexpr int32_t kTechGiyuuhei = 14;         // the technology that brings volunteers
 constexpr int32_t kTechGiyuuhei2 = 21;
 }  // namespace
@@ -27,7 +26,8 @@ ECityTechStatus CCity::eGetCityTechStatus(int32_t slot) const {
         return CITY_TECH_STATUS_ENABLED;
     }
     const CForce* force = cGetForceElement()->pcGetForce(eGetForce());
-    if (force != nullptr && force->IsDataValid() && force->bHisakuTarget(static_cast<EHisaku>(kHisakuCityTechBlock))) {
+    if (force != nullptr && force->IsDataValid() &&
+        force->bHisakuTarget(static_cast<EHisaku>(CHisaku::kHisakuCityTechBlock))) {
         return CITY_TECH_STATUS_BLOCKED;
     }
     return CITY_TECH_STATUS_DISABLED;
@@ -51,12 +51,11 @@ int32_t CCity::nCalcGiyuuheiShuunyuu() const {
 namespace {
 
 constexpr int32_t kHouseLevelMax = 5;
-constexpr int32_t kTechnologyNum = 35;
 
 // The base level of technology t of the city's force; 0 without a force.
 int32_t nForceTechBase(const CCity& city, int32_t t) {
     const CForce* force = city_economy::pcGetValidForce(city);
-    return force != nullptr && t >= 0 && t < kTechnologyNum ? force->nGetTechnologyLevelBase(t) : 0;
+    return force != nullptr && t >= 0 && t < CForce::kTechnologyNum ? force->nGetTechnologyLevelBase(t) : 0;
 }
 
 // What the three planning estimates share: the population term, the houses of the estimate's kind

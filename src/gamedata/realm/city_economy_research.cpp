@@ -11,7 +11,6 @@
 namespace {
 constexpr int32_t kKindGakusha = 5;   // academy
 constexpr int32_t kKindJunsatsu = 7;  // patrol station
-constexpr int32_t kTechnologyNum = 35;
 constexpr int32_t kRecoverSecurityMax = 999;
 }  // namespace
 
@@ -42,7 +41,7 @@ int32_t CCity::CalcCostToStudyTechnology(int32_t level) const {
 
 int32_t CCity::CalcCostToStudyTechnology(ETechnology tech) const {
     const CForce* force = city_economy::pcGetValidForce(*this);
-    const bool known = force != nullptr && static_cast<uint32_t>(tech) < static_cast<uint32_t>(kTechnologyNum);
+    const bool known = force != nullptr && static_cast<uint32_t>(tech) < static_cast<uint32_t>(CForce::kTechnologyNum);
     return CalcCostToStudyTechnology(known ? force->nGetTechnologyLevelBase(tech) : 0);
 }
 

@@ -2,11 +2,6 @@
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 
-namespace {
-// The secret plan that switches off the city techniques of the force it is run against.
-constexpr int32_t kHisakuCityTechBlock = 24;
-}  // namespace
-
 bool CCity::IsAbleToGetCityTech(ECityTech tech) const {
     if (tech != -1 && static_cast<uint32_t>(tech) >= static_cast<uint32_t>(CCityTech::kCityTechNum)) {
         return false;
@@ -43,5 +38,5 @@ bool CCity::IsCityTechEnabled(ECityTech tech) const {
         return false;
     }
     const CForce* force = pcGetForceHandle();
-    return force != nullptr && !force->bHisakuTarget(static_cast<EHisaku>(kHisakuCityTechBlock));
+    return force != nullptr && !force->bHisakuTarget(static_cast<EHisaku>(CHisaku::kHisakuCityTechBlock));
 }

@@ -3,10 +3,6 @@
 
 #include "gamedata/game_data.h"
 
-namespace {
-constexpr const char kEmptyText[] = "";
-}  // namespace
-
 bool CCityTechEntity::IsDataValid() {
     return static_cast<uint8_t>(eGetCityTech()) < static_cast<uint8_t>(CCityTech::kCityTechNum);
 }
@@ -15,17 +11,17 @@ const CCityTech* CCityTechEntity::pcGetCityTech() const { return cGetCityTechEle
 
 const char* CCityTechEntity::strGetName() const {
     const CCityTech* tech = pcGetCityTech();
-    return tech != nullptr ? tech->strGetName() : kEmptyText;
+    return tech != nullptr ? tech->strGetName() : "";
 }
 
 const char* CCityTechEntity::strGetRuby() const {
     const CCityTech* tech = pcGetCityTech();
-    return tech != nullptr ? tech->strGetRuby() : kEmptyText;
+    return tech != nullptr ? tech->strGetRuby() : "";
 }
 
 const char* CCityTechEntity::strGetExplain() const {
     const CCityTech* tech = pcGetCityTech();
-    return tech != nullptr ? tech->strGetExplain() : kEmptyText;
+    return tech != nullptr ? tech->strGetExplain() : "";
 }
 
 ECity CCityTechEntity::eGetCity() const {

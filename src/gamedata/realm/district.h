@@ -39,6 +39,7 @@ using SDistrictInit = TRecordInit<SDistrictSaveData>;
 
 class CDistrict : public TRawHandle<SDistrictSaveData, OBJECT_KIND_DISTRICT> {
 public:
+    static constexpr int32_t kDistrictNum = 40;
     static constexpr int32_t kManagingCityMax = 40;
     static constexpr int32_t kPrisonerMax = 1300;
     static constexpr int32_t kGoldMax = 10'000'000;

@@ -1,6 +1,7 @@
 // Districts: the sums over the district's armies and troop units, equipment totals per arm and the
 // soldier and food totals that include the armies.
 #include "gamedata/game_data.h"
+#include "gamedata/realm/butai_slots.h"
 #include "gamedata/realm/district_sum.h"
 #include "rules/actionunit_util.h"
 
@@ -18,23 +19,12 @@ void ForEachGunzei(EDistrict district, TFunc visit) {
     }
 }
 
-// Calls visit(unit) for every existing troop unit in the army's ten slots.
-template <class TFunc>
-void ForEachButai(const CGunzei& army, TFunc visit) {
-    for (uint32_t slot = 0; slot < 10; ++slot) {
-        const CButai* unit = cGetButaiElement()->pcGetButai(army.eGetButai(slot));
-        if (unit != nullptr) {
-            visit(*unit);
-        }
-    }
-}
-
 }  // namespace
 
 int32_t CDistrict::CalcTotalButaiNum(EHeika kind, bool equipment) const {
     int32_t total = 0;
     ForEachGunzei(eGetNumber(), [&](const CGunzei& army) {
-        ForEachButai(army, [&](const CButai& unit) {
+        butai_slots::ForEachButai(army, [&](const CButai& unit) {
             if (kind == -1 || unit.eGetHeika() == kind) {
                 total += equipment ? unit.nGetEquipment() : 1;
             }

@@ -13,8 +13,6 @@ namespace {
 constexpr int32_t kTechnologySumCount = 22;  // technologies 0..21 count toward the level sum
 constexpr int32_t kHisakuTechnologyDown = 23;
 constexpr int32_t kTechnologyRevenue = 12;
-constexpr int32_t kActionUnitNum = 1300;
-constexpr int32_t kGunzeiNum = 42;
 constexpr int32_t kHouseKindStratagem = 4;
 constexpr int32_t kHouseKindAcademy = 5;
 constexpr int32_t kHouseKindPatrol = 7;
@@ -24,7 +22,7 @@ constexpr int32_t kEmperorFame = 500;
 
 // The occupied action unit numbered u; null for a number outside the table or a free slot.
 const CActionUnit* pcGetBusyActionUnit(EActionUnit u) {
-    if (static_cast<uint32_t>(u) >= static_cast<uint32_t>(kActionUnitNum)) {
+    if (static_cast<uint32_t>(u) >= static_cast<uint32_t>(CActionUnit::kActionUnitNum)) {
         return nullptr;
     }
     const CActionUnit* unit = cGetActionUnitElement()->pcGetActionUnit(u);
@@ -236,7 +234,7 @@ void CForce::CancelMission(int32_t reason, int32_t notify) {
     ChangeMeisei(change, notify);
     // Armies sent to the mission city that were to go on to one of this force's cities give up
     // that second destination.
-    for (int32_t g = 0; g < kGunzeiNum; ++g) {
+    for (int32_t g = 0; g < CGunzei::kGunzeiNum; ++g) {
         CGunzei* army = cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g));
         const CCity* second = cGetCityElement()->pcGetCity(army->eGetSecondCity());
         if (second != nullptr && second->eGetForce() == eGetNumber() && army->eGetTargetCity() == eGetMissionCity()) {

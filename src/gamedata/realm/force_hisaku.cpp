@@ -11,9 +11,7 @@
 namespace {
 constexpr int32_t kHisakuFuuin = 8;         // seals the target's own plan
 constexpr int32_t kHisakuFuuto = 24;        // its end resets the target's city-technique effects
-constexpr int32_t kQuorCmdTouyou = 8;       // officer recruitment
 constexpr int32_t kSkillTouyou = 6;         // the recruiter's skill the offer depends on
-constexpr int32_t kActionUnitNum = 1300;
 
 // Whether the recruiter has the skill that widens the offer. The officer record's skills are not
 // read yet, so no recruiter has it.
@@ -127,7 +125,7 @@ void CForce::ReduceHisakuCounter() {
         SetHisakuBoost(false);
         // Recruiters of this force whose target is no longer offered lose the target.
         CActionUnitElement* units = cGetActionUnitElement();
-        for (int32_t u = 0; u < kActionUnitNum; ++u) {
+        for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
             CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
             SActionUnitSaveData* record = unit->pGetRecord();
             const int32_t target = record->nGet<SActionUnitSaveData::kTarget>();

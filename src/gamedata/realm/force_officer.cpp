@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
 constexpr int32_t kRankNum = 82;
 constexpr EPerson kChiryokuFloorPerson = static_cast<EPerson>(417);
 constexpr int32_t kChiryokuFloorPersonValue = 100;
@@ -58,9 +57,9 @@ int32_t CForce::nGetHouseDesignKindNum(EHouseDesignKind kind, int32_t finished, 
 }
 
 bool CForce::IsHoryo(EPerson p) const {
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     const int32_t count = quorfunc::GatherForceManagingCity(eGetNumber(), cities);
-    for (int32_t i = 0; i < count && i < kCityNum; ++i) {
+    for (int32_t i = 0; i < count && i < CCity::kCityNum; ++i) {
         const CCity* city = cGetCityElement()->pcGetCity(cities[i]);
         if (city != nullptr && city->IsIncluded(CCity::STAYERS_HORYO, p)) {
             return true;
@@ -70,10 +69,10 @@ bool CForce::IsHoryo(EPerson p) const {
 }
 
 int32_t CForce::GatherHoryo(EPerson* out, EForce from) const {
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     const int32_t cityCount = quorfunc::GatherForceManagingCity(eGetNumber(), cities);
     int32_t count = 0;
-    for (int32_t i = 0; i < cityCount && i < kCityNum; ++i) {
+    for (int32_t i = 0; i < cityCount && i < CCity::kCityNum; ++i) {
         const CCity* city = cGetCityElement()->pcGetCity(cities[i]);
         for (int32_t k = 0; city != nullptr && k < city->nGetStayerNum(CCity::STAYERS_HORYO); ++k) {
             const CPerson* prisoner = city->pcGetStayer(CCity::STAYERS_HORYO, k);

@@ -9,10 +9,7 @@
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kActionUnitNum = 1300;
 constexpr int32_t kLocationActionUnit = 256;  // location 256 + n: in action unit n
-constexpr int32_t kQuorCmdGaikou = 10;        // diplomacy
 
 // The force of city c; -1 when c is not a city of the realm.
 EForce eGetCityForce(ECity c) {
@@ -33,7 +30,7 @@ ECity eGetOfficerCity(EPerson p) {
         return static_cast<ECity>(-1);
     }
     const int32_t where = person->eGetLocation();
-    return static_cast<ECity>(static_cast<uint32_t>(where) < static_cast<uint32_t>(kCityNum) ? where : -1);
+    return static_cast<ECity>(static_cast<uint32_t>(where) < static_cast<uint32_t>(CCity::kCityNum) ? where : -1);
 }
 
 }  // namespace
@@ -181,7 +178,7 @@ bool CForce::IsNearByForce(EForce f) const {
 int32_t CForce::GatherNearbyCities(ECity* out, int32_t enemiesOnly) const {
     const EForce self = eGetNumber();
     int32_t count = 0;
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         const EForce owner = eGetCityForce(static_cast<ECity>(c));
         if (owner == -1 || owner == self || (enemiesOnly != 0 && !IsTeki(owner)) || !isCityNextToForce(c, self)) {
             continue;
@@ -204,7 +201,7 @@ int32_t CForce::nCalcTargetHisaku(int32_t* isTarget) const {
         if (n == self || !IsTeki(static_cast<EForce>(n))) {
             continue;
         }
-        for (int32_t c = 0; c < kCityNum; ++c) {
+        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
             if (eGetCityForce(static_cast<ECity>(c)) == n && isCityNextToForce(c, self)) {
                 isTarget[n] = 1;
                 ++count;
@@ -229,7 +226,7 @@ bool bExistEnvoy(EForce self, TAccept accept) {
             continue;
         }
         const int32_t unitNumber = person->eGetLocation() - kLocationActionUnit;
-        if (static_cast<uint32_t>(unitNumber) >= static_cast<uint32_t>(kActionUnitNum)) {
+        if (static_cast<uint32_t>(unitNumber) >= static_cast<uint32_t>(CActionUnit::kActionUnitNum)) {
             continue;
         }
         const CActionUnit* unit = cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(unitNumber));
@@ -313,7 +310,8 @@ void CForce::UpdateBundanFlag() {
                     continue;
                 }
                 const uint32_t number = static_cast<uint32_t>(city->eGetNumber());
-                const int32_t cost = number < static_cast<uint32_t>(kCityNum) ? base->GetCityCostData().anCost[number] : -1;
+                const int32_t cost =
+                    number < static_cast<uint32_t>(CCity::kCityNum) ? base->GetCityCostData().anCost[number] : -1;
                 int32_t ownNeighbours = 0;
                 for (uint32_t n = 0; n < CCity::kNearbyNum; ++n) {
                     ownNeighbours += eGetCityForce(city->eGetNearbyCity(n)) == city->eGetForce() ? 1 : 0;
@@ -339,7 +337,8 @@ void CForce::UpdateBundanFlag() {
             CCity* city = district->pcGetManagingCity(c);
             if (city != nullptr) {
                 const uint32_t number = static_cast<uint32_t>(city->eGetNumber());
-                const int32_t cost = number < static_cast<uint32_t>(kCityNum) ? base->GetCityCostData().anCost[number] : -1;
+                const int32_t cost =
+                    number < static_cast<uint32_t>(CCity::kCityNum) ? base->GetCityCostData().anCost[number] : -1;
                 city->SetBundanFlag(cost < 0 ? 1 : 0);
             }
         }

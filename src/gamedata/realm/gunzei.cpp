@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int32_t kNone = -1;
-// The secret plan under which wounded soldiers desert to the forces running it.
-constexpr int32_t kHisakuToubou = 22;
 constexpr int32_t kMessageToubou = 5193;
 
 // The number of decimal digits of a positive value, minus one; 0 for 0 and below.
@@ -36,7 +33,7 @@ EGunzei CGunzei::eGetNumber() const {
             return static_cast<EGunzei>(n);
         }
     }
-    return static_cast<EGunzei>(kNone);
+    return static_cast<EGunzei>(kNoIndex);
 }
 
 int32_t CGunzei::CalcButaiNum() const { return butai_slots::nCountUsedSlots(*this); }
@@ -47,7 +44,7 @@ int32_t CGunzei::CalcTotalWoundSoldier() const { return butai_slots::nSumWounded
 
 EForce CGunzei::eGetForce() const {
     const CDistrict* district = cGetDistrictElement()->pcGetDistrict(eGetDistrict());
-    return district != nullptr ? district->eGetForce() : static_cast<EForce>(kNone);
+    return district != nullptr ? district->eGetForce() : static_cast<EForce>(kNoIndex);
 }
 
 CForce* CGunzei::pGetForce() const {
@@ -64,7 +61,7 @@ const CForeignerDistrict* CGunzei::pcGetValidForeignerDistrict() const {
 
 EForeignerForce CGunzei::eGetForeignerForce() const {
     const CForeignerDistrict* district = pcGetValidForeignerDistrict();
-    return district != nullptr ? district->eGetForeignerForce() : static_cast<EForeignerForce>(kNone);
+    return district != nullptr ? district->eGetForeignerForce() : static_cast<EForeignerForce>(kNoIndex);
 }
 
 CForeignerForce* CGunzei::pGetForeignerForce() const {
@@ -85,7 +82,7 @@ const char* CGunzei::strGetName() const {
 
 int32_t CGunzei::AddButai(EButai b) {
     for (uint32_t i = 0; i < kButaiSlots; ++i) {
-        if (eGetButai(i) != kNone) {
+        if (eGetButai(i) != kNoIndex) {
             continue;
         }
         SetButai(i, b);
@@ -97,7 +94,7 @@ int32_t CGunzei::AddButai(EButai b) {
         }
         return static_cast<int32_t>(i);
     }
-    return kNone;
+    return kNoIndex;
 }
 
 namespace {
@@ -119,25 +116,25 @@ int32_t CGunzei::RemoveButai(int32_t slot, int32_t x, int32_t changeStatus) {
     if (butai != nullptr) {
         LeaveGunzei(*this, butai->eGetCommander(), x, changeStatus);
     }
-    SetButai(static_cast<uint32_t>(slot), static_cast<EButai>(kNone));
+    SetButai(static_cast<uint32_t>(slot), static_cast<EButai>(kNoIndex));
     return slot;
 }
 
 int32_t CGunzei::RemoveButai(EButai b, int32_t x, int32_t changeStatus) {
     for (uint32_t i = 0; i < kButaiSlots; ++i) {
-        if (eGetButai(i) == b && b != kNone) {
+        if (eGetButai(i) == b && b != kNoIndex) {
             return RemoveButai(static_cast<int32_t>(i), x, changeStatus);
         }
     }
-    return kNone;
+    return kNoIndex;
 }
 
 void CGunzei::RemoveStrategist(int32_t x, int32_t changeStatus) {
-    if (eGetStrategist() == kNone) {
+    if (eGetStrategist() == kNoIndex) {
         return;
     }
     LeaveGunzei(*this, eGetStrategist(), x, changeStatus);
-    SetStrategist(static_cast<EPerson>(kNone));
+    SetStrategist(static_cast<EPerson>(kNoIndex));
 }
 
 void CGunzei::DissolveGunzei() {
@@ -145,7 +142,7 @@ void CGunzei::DissolveGunzei() {
         RemoveButai(static_cast<int32_t>(i), 0, 1);
     }
     RemoveStrategist(0, 1);
-    SetLeader(static_cast<EPerson>(kNone));
+    SetLeader(static_cast<EPerson>(kNoIndex));
     SetKakutokuJuusou(0);
     SetKakutokuOotate(0);
     SetKakutokuKogai(0);
@@ -158,12 +155,12 @@ void CGunzei::ClearGunzei() {
         if (CButai* butai = cGetButaiElement()->pcGetButai(eGetButai(i)); butai != nullptr) {
             butai->Reset();
         }
-        SetButai(i, static_cast<EButai>(kNone));
+        SetButai(i, static_cast<EButai>(kNoIndex));
     }
     ClearGunzeiForForeigner();
-    SetStrategist(static_cast<EPerson>(kNone));
+    SetStrategist(static_cast<EPerson>(kNoIndex));
     m_nBattleEnd = 0;
-    m_pRecord->Set<S::kForeignerDistrict>(kNone);
+    m_pRecord->Set<S::kForeignerDistrict>(kNoIndex);
     SetKakutokuJuusou(0);
     SetKakutokuOotate(0);
     SetKakutokuKogai(0);
@@ -173,18 +170,18 @@ void CGunzei::ClearGunzei() {
 
 void CGunzei::ClearGunzeiForForeigner() {
     for (uint32_t i = 0; i < kButaiSlots; ++i) {
-        SetButai(i, static_cast<EButai>(kNone));
+        SetButai(i, static_cast<EButai>(kNoIndex));
     }
-    m_pRecord->Set<S::kLeader>(kNone);
-    m_pRecord->Set<S::kDistrict>(kNone);
-    m_pRecord->Set<S::kCity>(kNone);
-    m_pRecord->Set<S::kTargetCity>(kNone);
+    m_pRecord->Set<S::kLeader>(kNoIndex);
+    m_pRecord->Set<S::kDistrict>(kNoIndex);
+    m_pRecord->Set<S::kCity>(kNoIndex);
+    m_pRecord->Set<S::kTargetCity>(kNoIndex);
     m_pRecord->Set<S::kYobihei>(0);
     m_pRecord->Set<S::kWounded>(0);
     m_pRecord->Set<S::kDepartureSoldier>(0);
-    m_pRecord->Set<S::kSecondCity>(kNone);
-    m_pRecord->Set<S::kState>(kNone);
-    m_pRecord->Set<S::kBattleResult>(kNone);
+    m_pRecord->Set<S::kSecondCity>(kNoIndex);
+    m_pRecord->Set<S::kState>(kNoIndex);
+    m_pRecord->Set<S::kBattleResult>(kNoIndex);
 }
 
 void CGunzei::AfterBattle_ShouheiToubou(EForce f1, EForce f2, EForce f3, EForce f4, ECity city, int32_t notify) {
@@ -198,7 +195,8 @@ void CGunzei::AfterBattle_ShouheiToubou(EForce f1, EForce f2, EForce f3, EForce 
     int32_t count = 0;
     int32_t boost = 0;
     EForce runners[CForce::kForceNum];
-    if (!force->bHisakuTarget(static_cast<EHisaku>(kHisakuToubou), nullptr, &count, runners, &boost) || boost == 0) {
+    if (!force->bHisakuTarget(static_cast<EHisaku>(CHisaku::kHisakuToubou), nullptr, &count, runners, &boost) ||
+        boost == 0) {
         return;
     }
     // The receiver among the boosted runners: a player's force first, else the one with most cities.
@@ -227,7 +225,7 @@ void CGunzei::AfterBattle_ShouheiToubou(EForce f1, EForce f2, EForce f3, EForce 
     const int32_t deserters = FuncMax(FuncMin(FuncMin(base + r1, cap + r2), wounded), 1);
 
     const EForce user = quorfunc::eGetUserForce();
-    if (notify != 0 && user != kNone &&
+    if (notify != 0 && user != kNoIndex &&
         (receiver->IsPlayers() || user == f1 || user == f2 || user == f3 || user == f4)) {
         g_StandInJournal.Record("message", kMessageToubou, receiver->eGetSovereign(), force->eGetSovereign(), city);
         g_StandInJournal.Record("message numbers", boosted, deserters);
@@ -251,7 +249,7 @@ EGunzei eGetEmptyGunzei() {
             return static_cast<EGunzei>(n);
         }
     }
-    return static_cast<EGunzei>(kNone);
+    return static_cast<EGunzei>(kNoIndex);
 }
 
 CGunzei* pcGetEmptyGunzei() { return cGetGunzeiElement()->pcGetGunzei(eGetEmptyGunzei()); }

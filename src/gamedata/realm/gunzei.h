@@ -39,6 +39,7 @@ class CGunzei : public TRawHandle<SGunzeiSaveData, OBJECT_KIND_GUNZEI> {
     using S = SGunzeiSaveData;
 
 public:
+    static constexpr int32_t kGunzeiNum = 42;
     static constexpr uint32_t kButaiSlots = 10;
     static constexpr int32_t kMaxSoldier = 800'000;
     static constexpr int32_t kMaxKakutoku = 300'000;

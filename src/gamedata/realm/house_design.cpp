@@ -48,12 +48,8 @@ bool IsHouseProductBoosted(EProductionType type, ECity city) {
 
 namespace {
 constexpr int32_t kParamBoostRate = 392;
-constexpr int32_t kParamCostPerTech = 335;
-constexpr int32_t kParamCostTechBase = 336;
 constexpr int32_t kParamPlan21Cost = 792;
 constexpr int32_t kParamPlan21Boost = 793;
-constexpr int32_t kTechConstruction = 13;
-constexpr int32_t kHisakuConstruction = 21;
 
 }  // namespace
 
@@ -72,7 +68,7 @@ int32_t CHouseDesign::CalcHouseKindProduct(EProductionType type, ECity city) con
 }
 
 int32_t nApplyConstructionPlan(int32_t cost, const CForce* force) {
-    if (force == nullptr || force->eGetHisakuActive() != kHisakuConstruction) {
+    if (force == nullptr || force->eGetHisakuActive() != CHouseDesign::kHisakuConstruction) {
         return cost;
     }
     if (force->IsHisakuBoost()) {

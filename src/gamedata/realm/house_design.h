@@ -59,6 +59,12 @@ public:
     static constexpr int32_t kDesignNum = 40;
     static constexpr int32_t kKindNum = 8;
     static constexpr int32_t kMaxLevel = 5;
+    // What cheapens and speeds up building: the force's construction technology, whose level takes
+    // (level x parameter 335 + parameter 336) percent off the cost, and the construction plan.
+    static constexpr int32_t kTechConstruction = 13;
+    static constexpr int32_t kHisakuConstruction = 21;
+    static constexpr int32_t kParamCostPerTech = 335;
+    static constexpr int32_t kParamCostTechBase = 336;
 
     constexpr CHouseDesign() = default;
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kHisakuToubou = 22;     // soldiers' output scaled by parameter 805 for its target
 constexpr int32_t kHisakuSeizou = 23;     // arms' output scaled by parameter 842 for its boosted target
 // The two enemy plans that take a share of a house's gold, food or soldiers.
 constexpr int32_t kHisakuRyakudatsu = 1;
@@ -63,7 +62,7 @@ int32_t CHouse::CalcOneHouseIncome(EProductionType type, const CPerson* worker, 
     }
 
     int32_t base = CalcHousePruducts(type, 0, designOffset);
-    if (type == PRODUCTION_TYPE_SOLDIER && force->bHisakuTarget(static_cast<EHisaku>(kHisakuToubou))) {
+    if (type == PRODUCTION_TYPE_SOLDIER && force->bHisakuTarget(static_cast<EHisaku>(CHisaku::kHisakuToubou))) {
         base = base * nAdjustParam(805) / 100;
     }
     const int32_t k = design_util::nGetKanrenValue(design, w);

@@ -8,11 +8,7 @@
 
 namespace {
 constexpr int32_t kParamLevelDown = 807;
-constexpr int32_t kParamCostPerTech = 335;
-constexpr int32_t kParamCostTechBase = 336;
 constexpr int32_t kHisakuLevelDown = 24;
-constexpr int32_t kHisakuConstruction = 21;
-constexpr int32_t kTechConstruction = 13;
 constexpr int32_t kTechSiege = 9;  // the siege engines: battering rams from level 1, catapults from 3
 constexpr int32_t kHeisouNum = 7;
 
@@ -125,9 +121,11 @@ int32_t CHouse::nGetToushiCost() const {
     if (next == nullptr) {
         return -1;
     }
-    const int32_t t13 = force->nGetTechnologyLevel(kTechConstruction);
+    const int32_t t13 = force->nGetTechnologyLevel(CHouseDesign::kTechConstruction);
     const int32_t base = next->nGetKensetsuCostBase();
-    int32_t cost = t13 < 1 ? base * 100 : base * (100 - (t13 * nAdjustParam(kParamCostPerTech) + nAdjustParam(kParamCostTechBase)));
+    int32_t cost = t13 < 1 ? base * 100
+                           : base * (100 - (t13 * nAdjustParam(CHouseDesign::kParamCostPerTech) +
+                                            nAdjustParam(CHouseDesign::kParamCostTechBase)));
     cost /= 100;
     return nApplyConstructionPlan(cost, force);
 }
@@ -141,8 +139,8 @@ int32_t CHouse::nGetToushiSpan() const {
     const int32_t level = design->nGetLevel();
     const CCity* city = pGetCity();
     const int32_t a = (city != nullptr && city->IsBuildMaxLevelHouseKind(design->eGetKind())) ? 1 : 0;
-    const int32_t b = force->nGetTechnologyLevel(kTechConstruction) >= level + 1 ? 1 : 0;
-    const int32_t c = force->eGetHisakuActive() == kHisakuConstruction ? 1 : 0;
+    const int32_t b = force->nGetTechnologyLevel(CHouseDesign::kTechConstruction) >= level + 1 ? 1 : 0;
+    const int32_t c = force->eGetHisakuActive() == CHouseDesign::kHisakuConstruction ? 1 : 0;
     const int32_t months = level + 1 - a - b - c;
     return months < 1 ? 1 : months;
 }

@@ -1,9 +1,14 @@
-// The campaign mode's data record in its least form: the companion flags of one in-memory record.
+// The campaign mode's data record in its least form: the companion flags and validity of one
+// in-memory record, and its creation and deletion.
 #include "modes/campaign/campaign_data.h"
+
+#include "gamedata/stand_in_journal.h"
 
 namespace {
 
 CCampaignData g_CampaignData;
+// Record 0 is missing after a failed creation, until the data is deleted.
+bool s_bRecordMissing = false;
 
 bool isNakamaPerson(EPerson p) {
     return static_cast<uint32_t>(p) < static_cast<uint32_t>(CCampaignData::kNakamaPersonNum);
@@ -28,5 +33,15 @@ void CCampaignData::Clear() {
 }
 
 CCampaignData* CCampaignDataManager::pcGetCampaignData(int32_t n) {
-    return n == 0 ? &g_CampaignData : nullptr;
+    return n == 0 && !s_bRecordMissing ? &g_CampaignData : nullptr;
+}
+
+void CCampaignDataManager::CreateCampaignData(ovra::IMemoryAllocator* /*heap*/) {
+    g_StandInJournal.Record("CCampaignDataManager::CreateCampaignData");
+    s_bRecordMissing = g_StandInJournal.bTakeFailure("CCampaignDataManager::CreateCampaignData");
+}
+
+void CCampaignDataManager::DeleteCampaignData(ovra::IMemoryAllocator* /*heap*/) {
+    g_StandInJournal.Record("CCampaignDataManager::DeleteCampaignData");
+    s_bRecordMissing = false;
 }

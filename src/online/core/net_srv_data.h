@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "gamedata/raw_field.h"
+
 // One slot of the server data's match history ring.
 struct SNetSrvHistory {
     static constexpr uint32_t kNameBytes = 17;
@@ -24,6 +26,11 @@ struct SNetSrvHistory {
     uint8_t byValue = 0;   // copied into the history record as it stands
     uint32_t uiUserId = 0; // the opponent's user id
 };
+
+// The card mode's server data as the save file keeps it, 34,552 bytes (the user's 1,024 card records
+// of 24 bytes, the deck being edited, 20 battle-history records of 408 bytes and the remaining fields),
+// carried byte for byte.
+struct _SNetCsSrvData : TRawRecord<34552> {};
 
 class CNetSrvData {
 public:
@@ -61,9 +68,14 @@ public:
     SNetSrvHistory m_aHistory[kHistorySlots] = {};
     uint32_t m_uiHistoryPos = 0;
 
+    // The current server data in its save form: replaced by a loaded card-data file, copied to write one.
+    void SetData(const _SNetCsSrvData& data) { m_Data = data; }
+    const _SNetCsSrvData& GetData() const { return m_Data; }
+
 private:
     int32_t m_nCampaign = 0;
     bool m_bCampaignPeriod = false;
+    _SNetCsSrvData m_Data{};
 };
 
 // The one server data of the program.

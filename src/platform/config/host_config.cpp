@@ -20,6 +20,14 @@ enum EOption : int32_t {
     OPTION_EXIT_AFTER_FRAMES,
     OPTION_BOSS_DIR,
     OPTION_ERREULA_ANSWER,
+    OPTION_NEW,
+    OPTION_FORCE,
+    OPTION_SEED,
+    OPTION_LOAD,
+    OPTION_QUIT,
+    OPTION_BASE_SAVE,
+    OPTION_BASE_TITLE,
+    OPTION_UTC_OFFSET,
     OPTION_COUNT,
 };
 
@@ -31,7 +39,13 @@ struct SOptionName {
 constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--headless", false}, {"--content", true},           {"--save", true},     {"--account", true},
     {"--clock", true},     {"--exit-after-frames", true}, {"--boss-dir", true}, {"--erreula-answer", true},
+    {"--new", true},       {"--force", true},             {"--seed", true},     {"--load", true},
+    {"--quit", false},     {"--base-save", true},         {"--base-title", true}, {"--utc-offset", true},
 };
+
+// The largest scenario number: the game keeps it in a byte whose last value means none.
+constexpr uint32_t kMaxScenario = 254;
+constexpr uint32_t kMaxNumber = 0x7FFFFFFFu;
 
 constexpr const char* kContentVariable = "QUOR_CONTENT_DIR";
 constexpr const char* kSaveVariable = "QUOR_SAVE_DIR";
@@ -72,6 +86,53 @@ bool bParseNumber(const char* text, size_t length, uint32_t min, uint32_t max, u
         return false;
     }
     *out = value;
+    return true;
+}
+
+// Exactly 16 hexadecimal digits, not all zero.
+bool bParseTitleId(const char* text, uint64_t* out)
+{
+    if (std::strlen(text) != 16) {
+        return false;
+    }
+    uint64_t value = 0;
+    for (int i = 0; i < 16; ++i) {
+        const char c = text[i];
+        uint32_t digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<uint32_t>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        } else {
+            return false;
+        }
+        value = value << 4 | digit;
+    }
+    if (value == 0) {
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+// +HH:MM or -HH:MM, from -12:00 to +14:00, minutes below 60.
+bool bParseUtcOffset(const char* text, int32_t* out)
+{
+    if (std::strlen(text) != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') {
+        return false;
+    }
+    uint32_t hours = 0;
+    uint32_t minutes = 0;
+    if (!bParseNumber(text + 1, 2, 0, 14, &hours) || !bParseNumber(text + 4, 2, 0, 59, &minutes)) {
+        return false;
+    }
+    const int32_t total = static_cast<int32_t>(hours * 60u + minutes) * (text[0] == '-' ? -1 : 1);
+    if (total < kHostUtcOffsetMin || total > kHostUtcOffsetMax) {
+        return false;
+    }
+    *out = total;
     return true;
 }
 
@@ -135,7 +196,7 @@ bool bParseAnswer(const char* value, SHostConfig* out)
 
 // Takes one option's value into out; false when the value is malformed.
 bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::string* contentOption,
-                  std::string* saveOption, std::string* bossOption)
+                  std::string* saveOption, std::string* bossOption, std::string* baseSaveOption)
 {
     uint32_t number = 0;
     switch (option) {
@@ -174,6 +235,41 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         return true;
     case OPTION_ERREULA_ANSWER:
         return bParseAnswer(value, out);
+    case OPTION_NEW:
+        if (!bParseNumber(value, std::strlen(value), 0, kMaxScenario, &number)) {
+            return false;
+        }
+        out->RunScript.nNewScenario = static_cast<int32_t>(number);
+        return true;
+    case OPTION_FORCE:
+        if (!bParseNumber(value, std::strlen(value), 0, kMaxNumber, &number)) {
+            return false;
+        }
+        out->RunScript.nNewForce = static_cast<int32_t>(number);
+        return true;
+    case OPTION_SEED:
+        if (!bParseNumber(value, std::strlen(value), 0, 0xFFFFFFFFu, &number)) {
+            return false;
+        }
+        out->RunScript.bHasSeed = true;
+        out->RunScript.uiSeed = number;
+        return true;
+    case OPTION_LOAD:
+        if (!bParseNumber(value, std::strlen(value), 0, kMaxNumber, &number)) {
+            return false;
+        }
+        out->RunScript.nLoadSlot = static_cast<int32_t>(number);
+        return true;
+    case OPTION_QUIT:
+        out->RunScript.bQuit = true;
+        return true;
+    case OPTION_BASE_SAVE:
+        *baseSaveOption = value;
+        return true;
+    case OPTION_BASE_TITLE:
+        return bParseTitleId(value, &out->ullBaseTitleId);
+    case OPTION_UTC_OFFSET:
+        return bParseUtcOffset(value, &out->nUtcOffsetMinutes);
     case OPTION_COUNT:
         break;
     }
@@ -193,6 +289,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     std::string contentOption;
     std::string saveOption;
     std::string bossOption;
+    std::string baseSaveOption;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i] != nullptr ? argv[i] : "";
         const char* equals = std::strchr(arg, '=');
@@ -215,27 +312,45 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
             return false;
         }
         given[option] = true;
-        if (kOptions[option].bTakesValue != (equals != nullptr)) {
-            *error = std::string(kOptions[option].bTakesValue ? "option needs a value: " : "option takes no value: ") +
-                     strShown(arg);
-            return false;
-        }
+        // The option as the error line names it: with its value when that came as the next argument.
+        std::string shown = strShown(arg);
         const char* value = equals != nullptr ? equals + 1 : "";
+        if (kOptions[option].bTakesValue && equals == nullptr && i + 1 < argc && argv[i + 1] != nullptr) {
+            value = argv[++i];
+            shown += " " + strShown(value);
+        } else if (kOptions[option].bTakesValue != (equals != nullptr)) {
+            *error = std::string(kOptions[option].bTakesValue ? "option needs a value: " : "option takes no value: ") +
+                     shown;
+            return false;
+        }
         if (kOptions[option].bTakesValue && value[0] == '\0') {
-            *error = "option needs a value: " + strShown(arg);
+            *error = "option needs a value: " + shown;
             return false;
         }
-        if (!bApplyOption(option, value, out, &contentOption, &saveOption, &bossOption)) {
-            *error = "bad value: " + strShown(arg);
+        if (!bApplyOption(option, value, out, &contentOption, &saveOption, &bossOption, &baseSaveOption)) {
+            *error = "bad value: " + shown;
             return false;
         }
+    }
+    // The run script answers one way into the game: a new game, a load, or quitting at once.
+    if ((given[OPTION_FORCE] || given[OPTION_SEED]) && !given[OPTION_NEW]) {
+        *error = std::string(given[OPTION_FORCE] ? "--force" : "--seed") + " goes only with --new";
+        return false;
+    }
+    if (static_cast<int32_t>(given[OPTION_NEW]) + static_cast<int32_t>(given[OPTION_LOAD]) +
+            static_cast<int32_t>(given[OPTION_QUIT]) >
+        1) {
+        *error = "--new, --load and --quit exclude each other";
+        return false;
     }
     if (!bChooseFolder(contentOption, kOptions[OPTION_CONTENT].pcName, lookup, context, kContentVariable,
                        &out->strContentRoot, error) ||
         !bChooseFolder(saveOption, kOptions[OPTION_SAVE].pcName, lookup, context, kSaveVariable, &out->strSaveRoot,
                        error) ||
         !bChooseFolder(bossOption, kOptions[OPTION_BOSS_DIR].pcName, nullptr, nullptr, nullptr, &out->strBossDir,
-                       error)) {
+                       error) ||
+        !bChooseFolder(baseSaveOption, kOptions[OPTION_BASE_SAVE].pcName, nullptr, nullptr, nullptr,
+                       &out->strBaseSaveRoot, error)) {
         return false;
     }
     return true;

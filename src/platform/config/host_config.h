@@ -1,7 +1,7 @@
 // The host configuration: read once at start from the command line and the environment, before
 // anything is opened for writing.
 //
-// Options (each at most once; a value follows "="):
+// Options (each at most once; a value follows "=" or comes as the next argument):
 //   --headless                  run without a window: the error viewer prints each message to
 //                               standard error and answers it by itself (right@10 unless
 //                               --erreula-answer says otherwise)
@@ -17,12 +17,27 @@
 //   --erreula-answer=BUTTON[@FRAMES]
 //                               the error viewer's automatic answer: right or left, pressed FRAMES
 //                               frames after a message is displayed (default 10)
+//   --base-save=DIR             the base edition's save-data folder, read only (else none: its files
+//                               are missing)
+//   --base-title=HEX            the base edition's title identifier, 16 hexadecimal digits, not zero
+//                               (default: the program's own choice)
+//   --utc-offset=+HH:MM         the local time's offset from UTC for file times, -12:00 to +14:00
+//                               (default +00:00)
+// The run script (the answers the title's menus take in place of a player; see run_script.h):
+//   --new=SCENARIO              set up a new game of this scenario
+//   --force=F                   the player's force of that game (default: the first existing force)
+//   --seed=K                    the new game's seed, 0 to 4294967295 (default: the platform time)
+//   --load=SLOT                 load this save slot
+//   --quit                      quit at the first menu
+// --force and --seed go only with --new; --new, --load and --quit exclude each other. Whether the
+// scenario, force or slot exists is known only once the content is read: the menu checks it.
 // Environment: QUOR_CONTENT_DIR, QUOR_SAVE_DIR (an empty value counts as unset).
 // A folder given by an option or the environment must exist and be a folder.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
 
 namespace plat {
@@ -34,6 +49,9 @@ enum EHostClockMode : int32_t {
 
 constexpr int32_t kHostAccountSlotMin = 1;
 constexpr int32_t kHostAccountSlotMax = 12;
+// The range of --utc-offset, in minutes.
+constexpr int32_t kHostUtcOffsetMin = -12 * 60;
+constexpr int32_t kHostUtcOffsetMax = 14 * 60;
 // Frames before the automatic answer when the option names none.
 constexpr uint32_t kHostErrEulaDefaultFrames = 10;
 
@@ -52,6 +70,13 @@ struct SHostConfig {
     bool bErrEulaAnswer = false;
     EErrEulaButton eErrEulaButton = ERREULA_BUTTON_RIGHT;
     uint32_t uiErrEulaFrames = kHostErrEulaDefaultFrames;
+    // The menus' answers.
+    SRunScript RunScript;
+    // The base edition's save folder (empty: none) and title identifier (0: the program's default).
+    std::string strBaseSaveRoot;
+    uint64_t ullBaseTitleId = 0;
+    // The local time's offset from UTC, in minutes.
+    int32_t nUtcOffsetMinutes = 0;
 };
 
 // Answers the value of an environment variable, or null when it is unset.
@@ -61,9 +86,9 @@ using HostEnvLookup = const char* (*)(void* context, const char* name);
 const char* pcHostEnvironment(void* context, const char* name);
 
 // Reads argv[1] .. argv[argc - 1] and the two environment variables. On success fills out and
-// answers true. On bad input (an unknown or repeated option, a malformed value, a folder that is
-// missing or not a folder) answers false with one line naming the value in error; out is then
-// unspecified.
+// answers true. On bad input (an unknown or repeated option, a malformed value, run-script options
+// that do not go together, a folder that is missing or not a folder) answers false with one line
+// naming the value in error; out is then unspecified.
 bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, void* context, SHostConfig* out,
                       std::string* error);
 

@@ -131,20 +131,10 @@ int64_t llTransferBytes(uint32_t size, uint32_t count)
     return total > 0x7FFFFFFFull ? -1 : static_cast<int64_t>(total);
 }
 
-}  // namespace
-
-FSStatus FSOpenFile(FSClient* client, FSCmdBlock* block, const char* path, const char* mode,
-                    FSFileHandle* handle, FSErrorMask mask)
+// The open of FSOpenFile and FsOpenFilePrivate: new files get the access bits perm.
+FSStatus nOpenFile(CCall& call, const char* path, const SMode& m, mode_t perm, FSFileHandle* handle)
 {
-    CCall call(client, block, plat::FS_CALL_OPEN_FILE, mask, "FSOpenFile");
-    FSStatus status = call.nBegin(path);
-    if (status != FS_STATUS_OK) {
-        return status;
-    }
-    SMode m{};
-    if (handle == nullptr || mode == nullptr || !bParseMode(mode, &m)) {
-        return call.nFinish(FS_STATUS_ACCESS);
-    }
+    FSStatus status = FS_STATUS_OK;
     CResolved resolved;
     status = resolved.nResolve(path, m.bWrite);
     if (status != FS_STATUS_OK) {
@@ -159,7 +149,7 @@ FSStatus FSOpenFile(FSClient* client, FSCmdBlock* block, const char* path, const
         return call.nFinish(status);
     }
     // Non-blocking, so a special file cannot hold the open; it is refused below.
-    const int fd = openat(resolved.nDirFd(), resolved.pcName(), m.nFlags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    const int fd = openat(resolved.nDirFd(), resolved.pcName(), m.nFlags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, perm);
     if (fd < 0) {
         const FSStatus failure = StatusOfFailedOpen(resolved.nDirFd(), resolved.pcName(), errno);
         UnreserveSlot(slot);
@@ -174,6 +164,23 @@ FSStatus FSOpenFile(FSClient* client, FSCmdBlock* block, const char* path, const
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     *handle = FillFileSlot(slot, fd, m.bRead, m.bWrite);
     return FS_STATUS_OK;
+}
+
+}  // namespace
+
+FSStatus FSOpenFile(FSClient* client, FSCmdBlock* block, const char* path, const char* mode,
+                    FSFileHandle* handle, FSErrorMask mask)
+{
+    CCall call(client, block, plat::FS_CALL_OPEN_FILE, mask, "FSOpenFile");
+    const FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    SMode m{};
+    if (handle == nullptr || mode == nullptr || !bParseMode(mode, &m)) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    return nOpenFile(call, path, m, 0644, handle);
 }
 
 FSStatus FSCloseFile(FSClient* client, FSCmdBlock* block, FSFileHandle handle, FSErrorMask mask)
@@ -323,9 +330,12 @@ FSStatus FSFlushFile(FSClient* client, FSCmdBlock* block, FSFileHandle handle, F
     if (status != FS_STATUS_OK) {
         return status;
     }
-    // Writes go straight to the host file: nothing is held back to flush.
     CHandleUse use;
-    return call.nFinish(use.nUse(handle, HANDLE_FILE));
+    FSStatus used = use.nUse(handle, HANDLE_FILE);
+    if (used == FS_STATUS_OK && use.Get().bWrite && fsync(use.Get().nFd) != 0) {
+        used = StatusFromErrno(errno);
+    }
+    return call.nFinish(used);
 }
 
 FSStatus FSOpenDir(FSClient* client, FSCmdBlock* block, const char* path, FSDirHandle* handle, FSErrorMask mask)
@@ -470,3 +480,90 @@ FSStatus FSMakeDir(FSClient* client, FSCmdBlock* block, const char* path, FSErro
     }
     return FS_STATUS_OK;
 }
+
+namespace plat {
+
+FSStatus FsOpenFilePrivate(FSClient* client, FSCmdBlock* block, const char* path, FSFileHandle* handle,
+                           FSErrorMask mask)
+{
+    CCall call(client, block, FS_CALL_OPEN_FILE, mask, "FsOpenFilePrivate");
+    const FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    if (handle == nullptr) {
+        return call.nFinish(FS_STATUS_ACCESS);
+    }
+    const SMode m{O_WRONLY | O_CREAT | O_TRUNC, false, true};
+    return nOpenFile(call, path, m, 0600, handle);
+}
+
+FSStatus FsReplaceFile(FSClient* client, FSCmdBlock* block, const char* oldPath, const char* newPath,
+                       FSErrorMask mask)
+{
+    CCall call(client, block, FS_CALL_RENAME, mask, "FsReplaceFile");
+    FSStatus status = call.nBegin(oldPath);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    CResolved from;
+    CResolved to;
+    status = from.nResolve(oldPath, true);
+    if (status == FS_STATUS_OK) {
+        status = to.nResolve(newPath, true);
+    }
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    if (from.nVolume() != to.nVolume() || from.bIsVolume() || to.bIsVolume()) {
+        return call.nFinish(FS_STATUS_PERMISSION);
+    }
+    // Only a file replaces, and only a file is replaced; links are refused by HostStat.
+    bool bRegular = false;
+    status = HostStat(from.nDirFd(), from.pcName(), nullptr, &bRegular, nullptr);
+    if (status == FS_STATUS_OK && !bRegular) {
+        status = FS_STATUS_NOT_FILE;
+    }
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    const FSStatus target = HostStat(to.nDirFd(), to.pcName(), nullptr, &bRegular, nullptr);
+    if (target == FS_STATUS_OK && !bRegular) {
+        return call.nFinish(FS_STATUS_NOT_FILE);
+    }
+    if (target != FS_STATUS_OK && target != FS_STATUS_NOT_FOUND) {
+        return call.nFinish(target);
+    }
+    if (renameat(from.nDirFd(), from.pcName(), to.nDirFd(), to.pcName()) != 0) {
+        return call.nFinish(StatusFromErrno(errno));
+    }
+    return FS_STATUS_OK;
+}
+
+FSStatus FsFlushDir(FSClient* client, FSCmdBlock* block, const char* path, FSErrorMask mask)
+{
+    CCall call(client, block, FS_CALL_FLUSH, mask, "FsFlushDir");
+    FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    CResolved resolved;
+    status = resolved.nResolve(path, false);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    int fd = -1;
+    if (resolved.bIsVolume()) {
+        fd = resolved.nTakeDirFd();
+    } else {
+        fd = openat(resolved.nDirFd(), resolved.pcName(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            return call.nFinish(StatusOfFailedOpen(resolved.nDirFd(), resolved.pcName(), errno));
+        }
+    }
+    status = fsync(fd) == 0 ? FS_STATUS_OK : StatusFromErrno(errno);
+    close(fd);
+    return call.nFinish(status);
+}
+
+}  // namespace plat

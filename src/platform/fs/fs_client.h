@@ -86,6 +86,7 @@ enum FSVolumeState : int32_t {
     FS_VOLUME_STATE_READY = 1,
     FS_VOLUME_STATE_NO_MEDIA = 2,
     FS_VOLUME_STATE_MEDIA_ERROR = 3,
+    FS_VOLUME_STATE_FATAL = 10,  // the medium can no longer be used: work under way is lost
 };
 
 using FSStateChangeCallback = void (*)(FSClient* client, FSVolumeState state, void* context);
@@ -110,7 +111,8 @@ void FSSetStateChangeNotification(FSClient* client, const FSStateChangeInfo* inf
 void FSInitCmdBlock(FSCmdBlock* block);
 // The status of the client's last failing call (or the one set by a volume-state change); 0 if none.
 FSStatus FSGetLastError(FSClient* client);
-// Codes for the platform's error viewer: the values set by plat::FsSetErrorCodesForViewer (0, 0).
+// Codes for the platform's error viewer: the values set by plat::FsSetErrorCodesForViewer (0, 0); the
+// last-error code is the client's own when a state change gave it one.
 int32_t FSGetLastErrorCodeForViewer(FSClient* client);
 int32_t FSGetErrorCodeForViewer(FSClient* client, FSCmdBlock* block);
 
@@ -129,6 +131,7 @@ int32_t FSReadFileWithPos(FSClient* client, FSCmdBlock* block, void* buffer, uin
 int32_t FSWriteFileWithPos(FSClient* client, FSCmdBlock* block, const void* buffer, uint32_t size,
                            uint32_t count, uint32_t position, FSFileHandle handle, uint32_t flags,
                            FSErrorMask mask);
+// Makes the file's written bytes durable on the medium (the host's fsync).
 FSStatus FSFlushFile(FSClient* client, FSCmdBlock* block, FSFileHandle handle, FSErrorMask mask);
 // Entries come in byte order of their names; "." and "..", links, special files and names with
 // control characters are left out. FSReadDir gives FS_STATUS_END after the last entry.
@@ -141,12 +144,35 @@ FSStatus FSRename(FSClient* client, FSCmdBlock* block, const char* oldPath, cons
 FSStatus FSRemove(FSClient* client, FSCmdBlock* block, const char* path, FSErrorMask mask);
 FSStatus FSMakeDir(FSClient* client, FSCmdBlock* block, const char* path, FSErrorMask mask);
 
-// Calendar record of a file-system time (month from 0), with its milliseconds and microseconds.
+// Calendar record of a file-system time (month from 0), with its milliseconds and microseconds, in
+// the local time of the configured offset from UTC (plat::FsSetUtcOffsetMinutes).
 void FSTimeToCalendarTime(FSTime time, SOSCalendarTime* out);
 
 // ---- Volumes, and steering for tests ------------------------------------------------------------
 
 namespace plat {
+
+// ---- Host extensions for replacing a file safely (write a temporary file, make it durable, rename
+// it over the old one, make the folder durable) ----
+
+// Opens path write-only, created with owner-only access (0600) or emptied (counted as an open).
+FSStatus FsOpenFilePrivate(FSClient* client, FSCmdBlock* block, const char* path, FSFileHandle* handle,
+                           FSErrorMask mask);
+// Renames the file oldPath to newPath on one volume, replacing a file newPath in one step; a folder or
+// a link at either path is refused (counted as a rename).
+FSStatus FsReplaceFile(FSClient* client, FSCmdBlock* block, const char* oldPath, const char* newPath,
+                       FSErrorMask mask);
+// Makes the entries of the folder path durable on the medium (counted as a flush).
+FSStatus FsFlushDir(FSClient* client, FSCmdBlock* block, const char* path, FSErrorMask mask);
+
+// The error-mask bit that lets status through to a caller (FS_ERROR_MASK_NOT_FOUND for
+// FS_STATUS_NOT_FOUND, ...); 0 for statuses that always reach the caller (success, cancelled, end).
+uint32_t uiFsErrorMaskBit(FSStatus status);
+
+// The local time's offset from UTC in minutes (-720 .. 840) that FSTimeToCalendarTime applies;
+// 0 until set. False, nothing changed, outside the range.
+bool bFsSetUtcOffsetMinutes(int32_t minutes);
+int32_t nFsGetUtcOffsetMinutes();
 
 // The volumes, in the engine's device order.
 enum EFsVolume : int32_t {
@@ -212,6 +238,10 @@ void FsFaultClear();
 
 // Sets every registered client's last error and calls each client's state-change callback with state.
 void FsTriggerVolumeStateChange(FSVolumeState state, FSStatus lastError);
+// The same for one registered client: its last error and its own code for the error viewer (which
+// FSGetLastErrorCodeForViewer then reports for it; 0: the codes every client reports), then its
+// callback on the calling thread. FsTriggerVolumeStateChange clears the clients' own codes.
+void FsTriggerClientStateChange(FSClient* client, FSVolumeState state, FSStatus lastError, int32_t viewerCode);
 // The two codes every client reports to the error viewer.
 void FsSetErrorCodesForViewer(int32_t lastErrorCode, int32_t errorCode);
 

@@ -19,6 +19,7 @@ struct SClientSlot {
     FSStateChangeCallback pCallback;
     void* pContext;
     FSStatus nLastError;
+    int32_t nViewerCode;  // the client's own code for the error viewer; 0: the codes every client reports
 };
 
 std::mutex g_lock;
@@ -37,9 +38,15 @@ SClientSlot* pFindSlot(const FSClient* client)
     return nullptr;
 }
 
-// The mask bit that lets a failure through to the caller; 0 for statuses that always return.
-uint32_t uiMaskBit(FSStatus status)
+}  // namespace
+
+namespace plat {
+
+uint32_t uiFsErrorMaskBit(FSStatus status)
 {
+    if (status >= 0) {
+        return 0;
+    }
     switch (status) {
     case FS_STATUS_TOO_MANY_OPEN: return 0x1;
     case FS_STATUS_ALREADY_OPEN: return 0x2;
@@ -61,7 +68,7 @@ uint32_t uiMaskBit(FSStatus status)
     }
 }
 
-}  // namespace
+}  // namespace plat
 
 void FSInit() {}
 
@@ -84,7 +91,7 @@ FSStatus FSAddClient(FSClient* client, FSErrorMask /*mask*/)
     if (slot == nullptr) {
         return FS_STATUS_TOO_MANY_OPEN;
     }
-    *slot = SClientSlot{client, nullptr, nullptr, FS_STATUS_OK};
+    *slot = SClientSlot{client, nullptr, nullptr, FS_STATUS_OK, 0};
     return FS_STATUS_OK;
 }
 
@@ -132,7 +139,17 @@ FSStatus FSGetLastError(FSClient* client)
     return slot != nullptr ? slot->nLastError : FS_STATUS_OK;
 }
 
-int32_t FSGetLastErrorCodeForViewer(FSClient* /*client*/) { return g_viewerLastCode.load(); }
+int32_t FSGetLastErrorCodeForViewer(FSClient* client)
+{
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        const SClientSlot* slot = client != nullptr ? pFindSlot(client) : nullptr;
+        if (slot != nullptr && slot->nViewerCode != 0) {
+            return slot->nViewerCode;
+        }
+    }
+    return g_viewerLastCode.load();
+}
 
 int32_t FSGetErrorCodeForViewer(FSClient* /*client*/, FSCmdBlock* /*block*/) { return g_viewerCode.load(); }
 
@@ -146,6 +163,7 @@ void FsTriggerVolumeStateChange(FSVolumeState state, FSStatus lastError)
         for (int32_t i = 0; i < kMaxClients; ++i) {
             if (g_clients[i].pClient != nullptr) {
                 g_clients[i].nLastError = lastError;
+                g_clients[i].nViewerCode = 0;
             }
             copy[i] = g_clients[i];
         }
@@ -155,6 +173,24 @@ void FsTriggerVolumeStateChange(FSVolumeState state, FSStatus lastError)
         if (slot.pClient != nullptr && slot.pCallback != nullptr) {
             slot.pCallback(slot.pClient, state, slot.pContext);
         }
+    }
+}
+
+void FsTriggerClientStateChange(FSClient* client, FSVolumeState state, FSStatus lastError, int32_t viewerCode)
+{
+    SClientSlot copy{};
+    {
+        std::lock_guard<std::mutex> guard(g_lock);
+        SClientSlot* slot = client != nullptr ? pFindSlot(client) : nullptr;
+        if (slot == nullptr) {
+            return;
+        }
+        slot->nLastError = lastError;
+        slot->nViewerCode = viewerCode;
+        copy = *slot;
+    }
+    if (copy.pCallback != nullptr) {
+        copy.pCallback(copy.pClient, state, copy.pContext);
     }
 }
 
@@ -203,7 +239,7 @@ FSStatus FinishCall(FSClient* client, FSStatus status, FSErrorMask mask, const c
             slot->nLastError = status;
         }
     }
-    const uint32_t bit = uiMaskBit(status);
+    const uint32_t bit = uiFsErrorMaskBit(status);
     if (bit != 0 && (mask & bit) == 0) {
         OSReport("FS: %s failed with %d outside the error mask\n", what, static_cast<int>(status));
         NoteUnmaskedFailure();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 
@@ -10,6 +11,11 @@
 #include "platform/fs/fs_internal.h"
 
 namespace {
+
+// The local time's offset from UTC, in minutes.
+std::atomic<int32_t> s_nUtcOffsetMinutes{0};
+constexpr int32_t kUtcOffsetMin = -12 * 60;
+constexpr int32_t kUtcOffsetMax = 14 * 60;
 
 // Seconds from 1970-01-01 to 1980-01-01, and from 1980-01-01 to 2000-01-01.
 constexpr int64_t kUnixTo1980 = 315532800;
@@ -38,12 +44,27 @@ void FSTimeToCalendarTime(FSTime time, SOSCalendarTime* out)
     if (out == nullptr) {
         return;
     }
-    const int64_t sec = static_cast<int64_t>(time / 1000000u);
+    const int64_t sec = static_cast<int64_t>(time / 1000000u) + int64_t{s_nUtcOffsetMinutes.load()} * 60;
     const int64_t usec = static_cast<int64_t>(time % 1000000u);
     OSTicksToCalendarTime((sec - k1980To2000) * kTicksPerSecond, out);
     out->msec = static_cast<int32_t>(usec / 1000);
     out->usec = static_cast<int32_t>(usec % 1000);
 }
+
+namespace plat {
+
+bool bFsSetUtcOffsetMinutes(int32_t minutes)
+{
+    if (minutes < kUtcOffsetMin || minutes > kUtcOffsetMax) {
+        return false;
+    }
+    s_nUtcOffsetMinutes.store(minutes);
+    return true;
+}
+
+int32_t nFsGetUtcOffsetMinutes() { return s_nUtcOffsetMinutes.load(); }
+
+}  // namespace plat
 
 namespace plat::fsi {
 

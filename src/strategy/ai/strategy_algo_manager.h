@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "strategy/ai/strategy_haizoku_algo.h"
 
 class CActionUnit;
 
@@ -13,6 +14,16 @@ class CStrategyAlgoManager {
 public:
     // Made once at start-up. Recorded: "CStrategyAlgoManager::CStrategyAlgoManager".
     CStrategyAlgoManager();
+
+    // Builds the decision objects for one pass; false when they cannot be built. Least form until the
+    // decisions exist: records the call ("CStrategyAlgoManager::bCreate") and fails only when a test
+    // scripted a failure; after a success the assignment decision is offered.
+    bool bCreate();
+    // Frees what bCreate built: the assignment decision is no longer offered. Least form: records the
+    // call ("CStrategyAlgoManager::Destory").
+    void Destory();
+    // The assignment decision between bCreate and Destory; null otherwise.
+    CStrategyHaizokuAlgo* pGetHaizokuAlgo() { return m_bCreated ? &m_HaizokuAlgo : nullptr; }
 
     // Updates the AI's tally of the soldiers committed in action units (made: 1 when the unit is made,
     // 0 when it ends). Stand-in until the AI exists: records the call with the unit's slot and made.
@@ -32,6 +43,10 @@ public:
     static void SetCityRoles(ECity city, bool zensen, bool zensenNearby, bool shadowStriker);
     // Every city's flags cleared.
     static void ClearCityRoles();
+
+private:
+    CStrategyHaizokuAlgo m_HaizokuAlgo;
+    bool m_bCreated = false;
 };
 
 // The one strategy AI manager of the program, made by start-up; null until then.

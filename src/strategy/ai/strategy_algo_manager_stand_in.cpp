@@ -1,4 +1,5 @@
-// Stand-in of the strategy AI's tally of committed soldiers: each call is recorded in the stand-in journal.
+// Stand-ins of the strategy AI manager's pass (building and freeing its decision objects) and of its
+// tally of committed soldiers: each call is recorded in the stand-in journal.
 #include "strategy/ai/strategy_algo_manager.h"
 
 #include "gamedata/action_unit.h"
@@ -9,3 +10,13 @@ void CStrategyAlgoManager::UpdateJissitsuHeisou(CActionUnit* unit, int32_t made)
                             made);
 }
 
+bool CStrategyAlgoManager::bCreate() {
+    g_StandInJournal.Record("CStrategyAlgoManager::bCreate");
+    m_bCreated = !g_StandInJournal.bTakeFailure("CStrategyAlgoManager::bCreate");
+    return m_bCreated;
+}
+
+void CStrategyAlgoManager::Destory() {
+    g_StandInJournal.Record("CStrategyAlgoManager::Destory");
+    m_bCreated = false;
+}

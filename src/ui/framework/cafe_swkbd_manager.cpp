@@ -7,7 +7,7 @@
 
 namespace {
 
-CCafeSwkbdManager* s_pInstance = nullptr;
+CCafeSwkbdManager* s_pSwkbdManager = nullptr;
 
 }  // namespace
 
@@ -15,26 +15,26 @@ int32_t CCafeSwkbdManager::bInitInstance()
 {
     static CCafeSwkbdManager s_Instance;
     g_StandInJournal.Record("CCafeSwkbdManager::bInitInstance");
-    if (s_pInstance != nullptr || g_StandInJournal.bTakeFailure("CCafeSwkbdManager::bInitInstance")) {
+    if (s_pSwkbdManager != nullptr || g_StandInJournal.bTakeFailure("CCafeSwkbdManager::bInitInstance")) {
         return 0;
     }
     if (s_Instance.bInit() == 0) {
         return 0;
     }
-    s_pInstance = &s_Instance;
+    s_pSwkbdManager = &s_Instance;
     return 1;
 }
 
 void CCafeSwkbdManager::TermInstance()
 {
     g_StandInJournal.Record("CCafeSwkbdManager::TermInstance");
-    if (s_pInstance != nullptr) {
-        s_pInstance->Term();
-        s_pInstance = nullptr;
+    if (s_pSwkbdManager != nullptr) {
+        s_pSwkbdManager->Term();
+        s_pSwkbdManager = nullptr;
     }
 }
 
-CCafeSwkbdManager* CCafeSwkbdManager::pGetInstance() { return s_pInstance; }
+CCafeSwkbdManager* CCafeSwkbdManager::pGetInstance() { return s_pSwkbdManager; }
 
 int32_t CCafeSwkbdManager::bInit()
 {

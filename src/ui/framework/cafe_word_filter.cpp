@@ -6,7 +6,7 @@
 
 namespace {
 
-CCafeWordFilter* s_pInstance = nullptr;
+CCafeWordFilter* s_pWordFilter = nullptr;
 
 }  // namespace
 
@@ -14,22 +14,22 @@ int32_t CCafeWordFilter::bInitInstance()
 {
     static CCafeWordFilter s_Instance;
     g_StandInJournal.Record("CCafeWordFilter::bInitInstance");
-    if (s_pInstance != nullptr || g_StandInJournal.bTakeFailure("CCafeWordFilter::bInitInstance") ||
+    if (s_pWordFilter != nullptr || g_StandInJournal.bTakeFailure("CCafeWordFilter::bInitInstance") ||
         !nn::ngc::Initialize()) {
         return 0;
     }
-    s_pInstance = &s_Instance;
+    s_pWordFilter = &s_Instance;
     return 1;
 }
 
 void CCafeWordFilter::TermInstance()
 {
-    if (s_pInstance != nullptr) {
+    if (s_pWordFilter != nullptr) {
         nn::ngc::Finalize();
-        s_pInstance = nullptr;
+        s_pWordFilter = nullptr;
     }
 }
 
-CCafeWordFilter* CCafeWordFilter::pGetInstance() { return s_pInstance; }
+CCafeWordFilter* CCafeWordFilter::pGetInstance() { return s_pWordFilter; }
 
 int32_t CCafeWordFilter::nFilterText(char16_t* text) { return nn::ngc::MaskProfaneWords(text); }

@@ -14,10 +14,10 @@ struct SEntry {
 
 bool s_bStarted = false;
 SEntry s_aEntry[kCallbackMax];
-uint32_t s_uiCount = 0;
+uint32_t s_uiCallbackCount = 0;
 
 int32_t nFind(QuorFrameCallback callback, void* context) {
-    for (uint32_t i = 0; i < s_uiCount; ++i) {
+    for (uint32_t i = 0; i < s_uiCallbackCount; ++i) {
         if (s_aEntry[i].pCallback == callback && s_aEntry[i].pContext == context) {
             return static_cast<int32_t>(i);
         }
@@ -26,10 +26,10 @@ int32_t nFind(QuorFrameCallback callback, void* context) {
 }
 
 void RemoveAt(uint32_t index) {
-    for (uint32_t j = index + 1; j < s_uiCount; ++j) {
+    for (uint32_t j = index + 1; j < s_uiCallbackCount; ++j) {
         s_aEntry[j - 1] = s_aEntry[j];
     }
-    --s_uiCount;
+    --s_uiCallbackCount;
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void RemoveAt(uint32_t index) {
 void InitCallbackManager() {
     g_StandInJournal.Record("InitCallbackManager");
     s_bStarted = true;
-    s_uiCount = 0;
+    s_uiCallbackCount = 0;
 }
 
 void UpdateCallbackManager() {
@@ -47,7 +47,7 @@ void UpdateCallbackManager() {
     // Runs the entries listed when the frame began; an entry a callback removes is skipped, one it
     // adds waits for the next frame.
     SEntry run[kCallbackMax];
-    const uint32_t count = s_uiCount;
+    const uint32_t count = s_uiCallbackCount;
     for (uint32_t i = 0; i < count; ++i) {
         run[i] = s_aEntry[i];
     }
@@ -67,14 +67,14 @@ void UpdateCallbackManager() {
 void TermCallbackManager() {
     g_StandInJournal.Record("TermCallbackManager");
     s_bStarted = false;
-    s_uiCount = 0;
+    s_uiCallbackCount = 0;
 }
 
 bool bAddFrameCallback(QuorFrameCallback callback, void* context) {
-    if (!s_bStarted || callback == nullptr || s_uiCount >= kCallbackMax || nFind(callback, context) >= 0) {
+    if (!s_bStarted || callback == nullptr || s_uiCallbackCount >= kCallbackMax || nFind(callback, context) >= 0) {
         return false;
     }
-    s_aEntry[s_uiCount++] = SEntry{callback, context};
+    s_aEntry[s_uiCallbackCount++] = SEntry{callback, context};
     return true;
 }
 
@@ -87,4 +87,4 @@ bool bRemoveFrameCallback(QuorFrameCallback callback, void* context) {
     return true;
 }
 
-uint32_t uiGetFrameCallbackCount() { return s_uiCount; }
+uint32_t uiGetFrameCallbackCount() { return s_uiCallbackCount; }

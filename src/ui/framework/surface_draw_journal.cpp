@@ -6,19 +6,19 @@ namespace {
 constexpr uint32_t kKept = 256;
 
 SDrawCall s_aCall[kKept];
-uint32_t s_uiCount = 0;
+uint32_t s_uiDrawCallCount = 0;
 
 }  // namespace
 
 void RecordDrawCall(const SDrawCall& call) {
-    if (s_uiCount < kKept) {
-        s_aCall[s_uiCount] = call;
+    if (s_uiDrawCallCount < kKept) {
+        s_aCall[s_uiDrawCallCount] = call;
     }
-    ++s_uiCount;
+    ++s_uiDrawCallCount;
 }
 
-uint32_t uiGetDrawCallCount() { return s_uiCount; }
+uint32_t uiGetDrawCallCount() { return s_uiDrawCallCount; }
 
-const SDrawCall* pGetDrawCall(uint32_t i) { return i < s_uiCount && i < kKept ? &s_aCall[i] : nullptr; }
+const SDrawCall* pGetDrawCall(uint32_t i) { return i < s_uiDrawCallCount && i < kKept ? &s_aCall[i] : nullptr; }
 
-void ClearDrawCalls() { s_uiCount = 0; }
+void ClearDrawCalls() { s_uiDrawCallCount = 0; }

@@ -14,6 +14,9 @@ class IMemoryAllocator;
 class CMemoryAllocator;
 }  // namespace ovra
 
+// The data kind of a list of officers.
+inline constexpr EDataKind kListDataPerson = static_cast<EDataKind>(78);
+
 // The list's layout.
 enum E_LISTTYPE : int32_t {
     LISTTYPE_NORMAL = 0,

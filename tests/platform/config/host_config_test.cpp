@@ -71,6 +71,11 @@ TEST_F(HostConfig, NothingGivenLeavesEveryDefault)
     EXPECT_EQ(config.uiExitAfterFrames, 0u);
     EXPECT_TRUE(config.strBossDir.empty());
     EXPECT_FALSE(config.bErrEulaAnswer);
+    EXPECT_EQ(config.RunScript.nNewScenario, -1);
+    EXPECT_EQ(config.RunScript.nNewForce, -1);
+    EXPECT_FALSE(config.RunScript.bHasSeed);
+    EXPECT_EQ(config.RunScript.nLoadSlot, -1);
+    EXPECT_FALSE(config.RunScript.bQuit);
 }
 
 TEST_F(HostConfig, EveryOptionIsTaken)
@@ -121,6 +126,47 @@ TEST_F(HostConfig, ValuesAreReadToTheirLimits)
         EXPECT_EQ(config.eErrEulaButton, c.eButton);
         EXPECT_EQ(config.uiErrEulaFrames, c.uiAnswerFrames);
     }
+}
+
+// The run script's options, each with its value after "=" or as the next argument.
+TEST_F(HostConfig, RunScriptOptionsTakeTheirValuesInBothForms)
+{
+    struct SCase {
+        std::vector<std::string> args;
+        int32_t nNew;
+        int32_t nForce;
+        bool bSeed;
+        uint32_t uiSeed;
+        int32_t nLoad;
+        bool bQuit;
+    };
+    const SCase cases[] = {
+        {{"--new=3"}, 3, -1, false, 0, -1, false},
+        {{"--new", "0", "--seed", "1"}, 0, -1, true, 1, -1, false},
+        {{"--new", "254", "--force=7", "--seed=4294967295"}, 254, 7, true, 4294967295u, -1, false},
+        {{"--seed=0", "--force", "0", "--new=2"}, 2, 0, true, 0, -1, false},
+        {{"--load", "14"}, -1, -1, false, 0, 14, false},
+        {{"--load=0", "--headless"}, -1, -1, false, 0, 0, false},
+        {{"--quit"}, -1, -1, false, 0, -1, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        SHostConfig config;
+        std::string error;
+        ASSERT_TRUE(bParse(c.args, SEnv{}, &config, &error)) << error;
+        EXPECT_EQ(config.RunScript.nNewScenario, c.nNew);
+        EXPECT_EQ(config.RunScript.nNewForce, c.nForce);
+        EXPECT_EQ(config.RunScript.bHasSeed, c.bSeed);
+        EXPECT_EQ(config.RunScript.uiSeed, c.uiSeed);
+        EXPECT_EQ(config.RunScript.nLoadSlot, c.nLoad);
+        EXPECT_EQ(config.RunScript.bQuit, c.bQuit);
+    }
+    // The next-argument form serves the other options too.
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({"--account", "5", "--save", m_strSave}, SEnv{}, &config, &error)) << error;
+    EXPECT_EQ(config.nAccountSlot, 5);
+    EXPECT_EQ(config.strSaveRoot, m_strSave);
 }
 
 TEST_F(HostConfig, TheFolderVariablesApplyUnlessAnOptionNamesTheFolder)
@@ -183,6 +229,19 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         {{}, {{"QUOR_SAVE_DIR", m_strFile}}, "QUOR_SAVE_DIR=" + m_strFile},
         // A control byte cannot break the line.
         {{"--clock=a\nb"}, {}, "--clock=a?b"},
+        {{"--account", "x\ty"}, {}, "--account x?y"},
+        {{"--new"}, {}, "--new"},
+        {{"--new", "255"}, {}, "--new 255"},
+        {{"--new=-1"}, {}, "--new=-1"},
+        {{"--new=1", "--force=-1"}, {}, "--force=-1"},
+        {{"--new=1", "--seed=4294967296"}, {}, "--seed=4294967296"},
+        {{"--load=2147483648"}, {}, "--load=2147483648"},
+        {{"--quit=1"}, {}, "--quit=1"},
+        {{"--force=2"}, {}, "--force goes only with --new"},
+        {{"--seed", "9"}, {}, "--seed goes only with --new"},
+        {{"--new=1", "--load=1"}, {}, "exclude each other"},
+        {{"--load=1", "--quit"}, {}, "exclude each other"},
+        {{"--new", "1", "--new", "2"}, {}, "--new"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.strNamed);
@@ -193,6 +252,40 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         EXPECT_FALSE(bParse(c.args, env, &config, &error));
         EXPECT_NE(error.find(c.strNamed), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+TEST_F(HostConfig, TheBaseEditionsSaveAreaAndTheTimeOffsetAreTakenWithinTheirLimits)
+{
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({}, SEnv{}, &config, &error)) << error;
+    EXPECT_TRUE(config.strBaseSaveRoot.empty());
+    EXPECT_EQ(config.ullBaseTitleId, 0u);
+    EXPECT_EQ(config.nUtcOffsetMinutes, 0);
+
+    ASSERT_TRUE(bParse({"--base-save=" + m_strSave, "--base-title=0005000010ABCDEF", "--utc-offset=+09:30"}, SEnv{},
+                       &config, &error))
+        << error;
+    EXPECT_EQ(config.strBaseSaveRoot, m_strSave);
+    EXPECT_EQ(config.ullBaseTitleId, 0x0005000010ABCDEFull);
+    EXPECT_EQ(config.nUtcOffsetMinutes, 9 * 60 + 30);
+    // The limits of the offset, and the title in either case of letters.
+    const std::pair<std::string, int32_t> kOffsets[] = {{"-12:00", -720}, {"+14:00", 840}, {"-00:45", -45}};
+    for (const auto& [text, minutes] : kOffsets) {
+        ASSERT_TRUE(bParse({"--utc-offset", text, "--base-title", "00050000abcdef01"}, SEnv{}, &config, &error)) << error;
+        EXPECT_EQ(config.nUtcOffsetMinutes, minutes) << text;
+        EXPECT_EQ(config.ullBaseTitleId, 0x00050000ABCDEF01ull);
+    }
+
+    const std::string bad[] = {"--utc-offset=09:00",  "--utc-offset=+9:00",   "--utc-offset=+14:01",
+                               "--utc-offset=-12:30", "--utc-offset=+01:60",  "--utc-offset=+01-00",
+                               "--base-title=0",      "--base-title=0000000000000000",
+                               "--base-title=00050000101234567",      "--base-title=000500001012345G",
+                               "--base-save=" + m_strFile,            "--base-save=" + m_Dir.Host("missing")};
+    for (const std::string& arg : bad) {
+        EXPECT_FALSE(bParse({arg}, SEnv{}, &config, &error)) << arg;
+        EXPECT_NE(error.find(arg), std::string::npos) << error;
     }
 }
 

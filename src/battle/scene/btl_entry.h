@@ -1,0 +1,33 @@
+// The battle scene's entry points of the online mode: a battle against another player, a battle
+// against a downloaded deck, and the battle tutorial.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/scene/btl_scene_manager.h"
+
+struct _SNetEntryHistory;
+
+// Runs an online battle over the set-up (a copy: the caller releases its unit sources), with the match
+// record; answers the battle result 0..5 (other values possible) and writes a detail to out. Least
+// form until battles are built: recorded ("eDoBattleOnline": side); the next scripted result, 0
+// without one; *out is set to 0.
+int32_t eDoBattleOnline(CBtlSceneManager::SInitParam param, int32_t* out, _SNetEntryHistory* history, int32_t side);
+// Runs a battle against a downloaded deck of mimic type 0 or 1; type 1 writes to out (non-zero: a
+// gain battle to be booked). Least form: recorded ("doBattleMimic": type); *out gets the next scripted
+// value, 0 without one.
+void doBattleMimic(int32_t type, int32_t* out);
+// Plays a tutorial battle. Least form: recorded ("doBattleTutorial": type, a, b).
+void doBattleTutorial(int32_t type, int32_t a, int32_t b);
+
+// ---- the entries' script, for tests ----
+
+namespace btl_entry_script {
+
+// The result of a later online battle; results are used in order.
+void PushOnlineResult(int32_t result);
+// The out value of a later deck battle.
+void PushMimicOut(int32_t value);
+void Clear();
+
+}  // namespace btl_entry_script

@@ -1,0 +1,14 @@
+// The online layer's record of errors: whether the user was signed out of the online service, and
+// the application errors noted during a match.
+#pragma once
+
+class COnlineError {
+public:
+    // Whether the online service signed the user out.
+    static bool IsSignoutError();
+    // Notes the sign-out (the online layer calls it when the service reports one), or forgets it.
+    static void SetSignoutError(bool signedOut);
+    // Forgets the application errors noted so far. Least form: records the call
+    // ("COnlineError::ResetAppError").
+    static void ResetAppError();
+};

@@ -1,0 +1,63 @@
+// The online manager: the state machine that enters and leaves the online service's lobby and rooms,
+// and the ranking it may hold. Least forms until the online service is reached: requests finish at
+// once, every call is recorded in the stand-in journal, and a lobby entry fails only when a failure is
+// scripted ("COnlineState::RequestEnterLobby").
+#pragma once
+
+#include <cstdint>
+
+class COnlineState {
+public:
+    constexpr COnlineState() = default;
+
+    // Asks to enter the lobby; recorded. In the lobby afterwards unless the entry fails.
+    void RequestEnterLobby();
+    // Whether the entry has finished, entered or failed: at once.
+    bool bFinishedEnterLobby() const { return true; }
+    bool IsInLobby() const { return m_bInLobby; }
+    // Asks to leave the current room; recorded, finished at once.
+    void RequestLeaveRoom();
+    bool bFinishedLeaveRoom() const { return true; }
+    // Asks to leave the lobby; recorded, out of the lobby at once.
+    void RequestLeaveLobby();
+    bool bFinishedLeaveLobby() const { return true; }
+
+private:
+    bool m_bInLobby = false;
+};
+
+class COnlineRanking {
+public:
+    constexpr COnlineRanking() = default;
+
+    // Whether a ranking was fetched and is held (the ranking scene sets it once it has one).
+    bool isHeld() const { return m_bHeld; }
+    void SetHeld(bool held) { m_bHeld = held; }
+    // Discards the held ranking; recorded ("COnlineRanking::DiscardRanking").
+    void DiscardRanking();
+
+private:
+    bool m_bHeld = false;
+};
+
+class COnlineManager {
+public:
+    constexpr COnlineManager() = default;
+    COnlineManager(const COnlineManager&) = delete;
+    COnlineManager& operator=(const COnlineManager&) = delete;
+
+    // The one online manager.
+    static COnlineManager* GetInstance();
+
+    COnlineState* pGetState() { return &m_State; }
+    // The ranking the manager holds, or null when it holds none.
+    COnlineRanking* pGetRanking() { return m_Ranking.isHeld() ? &m_Ranking : nullptr; }
+    // The ranking record whether held or not (the ranking scene fills it).
+    COnlineRanking* pGetRankingRecord() { return &m_Ranking; }
+    // Out of the lobby, no ranking (tests).
+    void Reset();
+
+private:
+    COnlineState m_State;
+    COnlineRanking m_Ranking;
+};

@@ -1,0 +1,25 @@
+// The month of the strategy game: the settlement of the realm and the force turns that follow it.
+#pragma once
+
+#include <cstdint>
+
+// The month's settlement steps; they stop early once the game-end state is set. Least form until
+// the settlement is built: records the call ("TurnOperation") and runs the test hook.
+void TurnOperation();
+
+// The force turns of one month: newGame is 1 on the first pass of a new game, loadedGame 1 on the
+// first pass after a load; 1 after a pass, 0 when none could start. Least form until the force turns
+// are built: records the call ("TacsTurnMain": newGame, loadedGame), runs the test hook and pumps one
+// frame, the player's turn (its command screen is not built, so the turn ends after that frame).
+int32_t TacsTurnMain(int32_t newGame, int32_t loadedGame);
+
+// ---- the hook of the least forms, for tests ----
+
+namespace turn_script {
+
+// Called by TurnOperation and TacsTurnMain with the operation's name after the call was recorded;
+// tests end a game or ask for a load from it, as the turn engine would. Null: none.
+using TurnHook = void (*)(void* context, const char* name);
+void SetHook(TurnHook hook, void* context);
+
+}  // namespace turn_script

@@ -1,0 +1,54 @@
+// Fuzz target for the slot list's header reading (the header job, mode 10, through the save service):
+// any bytes as a slot file. The job reads the header only from a file at least as long as it, and the
+// slot list's check then decides the slot; a header whose texts have no terminator or whose fields
+// are out of range is read within its 208 bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_save_service.h"
+#include "gamedata/save_header.h"
+#include "gamedata/scrambler.h"
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static fuzz_env::CSaveServiceEnv env;
+    static fuzz_env::CExactBuffer bytes(kSaveHeaderBytes);
+    env.WriteFileOf(SLMODE_GAME_HEADER, data, size);
+    uint8_t* header = bytes.pTake(kSaveHeaderBytes);
+    const uint8_t flags = fuzz_env::CSaveServiceEnv::byRun(SLMODE_GAME_HEADER, header);
+    // Read whole, or failed: never both, never neither.
+    Check(((flags & SLFLAG_READ) != 0) == (size >= kSaveHeaderBytes));
+    Check(((flags & SLFLAG_FAILED) != 0) == (size < kSaveHeaderBytes));
+    if ((flags & SLFLAG_READ) == 0) {
+        return 0;
+    }
+    Check(std::memcmp(header, data, kSaveHeaderBytes) == 0);
+    SSaveHeader read;
+    const bool bValid = bReadSlotHeader(header, kSaveHeaderBytes, &read);
+    SSaveHeader expected;
+    std::memcpy(expected.aby, data, sizeof(expected.aby));
+    DecodeMemoryKeepSize(kSaveImageKey, expected.aby, sizeof(expected.aby));
+    Check(std::memcmp(read.aby, expected.aby, sizeof(read.aby)) == 0);
+    Check(bValid == CheckSaveHeader(expected, true));
+    // The fields a slot list shows, read as it reads them: the texts within their bytes.
+    char name[SSaveHeader::kRulerNameMax + 1] = {};
+    std::memcpy(name, read.pbyGet<SSaveHeader::kRulerName>(), SSaveHeader::kRulerNameMax);
+    char title[SSaveHeader::kScenarioTitleMax + 1] = {};
+    std::memcpy(title, read.pbyGet<SSaveHeader::kScenarioTitle>(), SSaveHeader::kScenarioTitleMax);
+    Check(std::strlen(name) <= SSaveHeader::kRulerNameMax && std::strlen(title) <= SSaveHeader::kScenarioTitleMax);
+    return 0;
+}

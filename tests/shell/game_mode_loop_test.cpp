@@ -1,0 +1,692 @@
+// The mode loop over the recording least forms of the turn engine, the start-up menus, the campaign
+// and the strategy screens: the strategy game loop's phases and game-end states, the main menu's
+// entries and what each leads to, the title passes of bExecute, the run script's answers and the
+// refusals of what it names, and a scenario that fails part-way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "gamedata/content_fixture.h"
+#include "gamedata/stand_in_journal.h"
+#include "modes/campaign/campaign_data.h"
+#include "online/core/online_manager.h"
+#include "online/scenes/online_main_manager.h"
+#include "platform/config/run_script.h"
+#include "platform/kernel/os_report.h"
+#include "platform/kernel/os_time.h"
+#include "shell/app_end.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/game_system_save.h"
+#include "shell/save_load.h"
+#include "shell/shell_services.h"
+#include "shell/work_allocator.h"
+#include "shell/zero_nin_mode.h"
+#include "startup/startup_menu.h"
+#include "strategy/screen/force_map.h"
+#include "strategy/screen/tac_domain_city.h"
+#include "strategy/turn/tacs_parts.h"
+#include "strategy/turn/turn_main.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/system_manager.h"
+#include "ui/framework/view.h"
+#include "ui/framework/window_system.h"
+
+namespace game_mode_loop_test {
+
+// Collects what is written to the debug output (the error log's destination) while it lives.
+class CLogCapture {
+public:
+    CLogCapture() { plat::DebugOutputSetSink(&CLogCapture::Sink, this); }
+    ~CLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CLogCapture(const CLogCapture&) = delete;
+    CLogCapture& operator=(const CLogCapture&) = delete;
+    const std::string& strText() const { return m_strText; }
+
+private:
+    static void Sink(void* context, const char* text) { static_cast<CLogCapture*>(context)->m_strText += text; }
+    std::string m_strText;
+};
+
+// The calls of the journal that carry one of the names, as "name" or "name:a,b" with the operation's
+// arguments that matter here.
+std::vector<std::string> Trace(const std::vector<std::string>& names)
+{
+    struct SArgs {
+        const char* pszName;
+        int32_t nCount;
+    };
+    static const SArgs kArgs[] = {
+        {"TacsTurnMain", 2},     {"LoadTacsParts", 1},
+        {"UnloadTacsParts", 1},  {"UpdateForceMap", 1},
+        {"EventPullTrigger", 1}, {"CDavrOpeningStartAnimeDialog::Initialize", 1},
+    };
+    std::vector<std::string> trace;
+    for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+        const SStandInCall* call = g_StandInJournal.pGetCall(i);
+        if (call == nullptr) {
+            break;
+        }
+        const std::string name = call->pszName;
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            continue;
+        }
+        std::string entry = name;
+        for (const SArgs& a : kArgs) {
+            if (name == a.pszName) {
+                for (int32_t k = 0; k < a.nCount; ++k) {
+                    entry += (k == 0 ? ":" : ",") + std::to_string(call->anArg[k]);
+                }
+            }
+        }
+        trace.push_back(entry);
+    }
+    return trace;
+}
+
+// The names the strategy game loop's traces follow.
+const std::vector<std::string> kLoopNames = {
+    "CTacDomainCity::InitLocation", "ForeignerInitialise",     "LoadTacsParts",    "UnloadTacsParts",
+    "UpdateForceMap",               "TurnOperation",           "TacsTurnMain",     "CEventManager::Initialize",
+    "EventPullTrigger",             "ExecKaisou",              "CGame::PlayEndingMovie",
+};
+
+// The shared state of every test here: the sample content with scenario 0 loaded, the least forms'
+// scripts empty, and a process end that returns.
+class ModeLoopFixture : public scn_test::ContentFixture {
+protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        WriteSampleContent();
+        ResetScripts();
+        SetAppProcessEnd([](int32_t) {});
+        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        g_StandInJournal.Clear();
+        turn_script::SetHook(&ModeLoopFixture::TurnHook, this);
+    }
+
+    void TearDown() override
+    {
+        turn_script::SetHook(nullptr, nullptr);
+        ResetScripts();
+        SetAppProcessEnd(nullptr);
+        ResetAppEnd();
+        ContentFixture::TearDown();
+    }
+
+    static void ResetScripts()
+    {
+        startup_menu_script::Clear();
+        yes_no_script::Clear();
+        plat::ResetRunScript();
+        ResetTacsParts();
+        ResetFramePump();
+        SetZeroNinMode(false);
+        pGetGame()->ClearGameEndState();
+        online_scene_script::Clear();
+        COnlineManager::GetInstance()->Reset();
+    }
+
+    // The turn engine's hook: the action given for the pass runs inside that pass's call.
+    static void TurnHook(void* context, const char* name)
+    {
+        auto* self = static_cast<ModeLoopFixture*>(context);
+        if (std::string(name) == "TacsTurnMain") {
+            ++self->m_nPass;
+            if (self->m_OnTurns) {
+                self->m_OnTurns(self->m_nPass);
+            }
+        } else if (self->m_OnSettlement) {
+            self->m_OnSettlement(self->m_nPass + 1);
+        }
+    }
+
+    int32_t m_nPass = 0;
+    std::function<void(int32_t pass)> m_OnTurns;
+    std::function<void(int32_t pass)> m_OnSettlement;
+};
+
+// ---- the strategy game loop ----
+
+using GameMainLoopTest = ModeLoopFixture;
+
+// A new or a loaded game's first pass runs the force turns without the settlement, flagged as such;
+// every later pass settles the month first. The loop ends on a game over.
+TEST_F(GameMainLoopTest, TheFirstPassSkipsTheSettlement)
+{
+    for (const bool bNew : {true, false}) {
+        SCOPED_TRACE(bNew ? "new game" : "loaded game");
+        CGame game;
+        g_StandInJournal.Clear();
+        ResetTacsParts();
+        m_nPass = 0;
+        SetZeroNinMode(true);
+        m_OnTurns = [&](int32_t pass) {
+            if (pass == 3) {
+                game.GameOver(0);
+            }
+        };
+        game.MainLoop(bNew);
+        const std::string first = bNew ? "TacsTurnMain:1,0" : "TacsTurnMain:0,1";
+        EXPECT_EQ(Trace(kLoopNames),
+                  (std::vector<std::string>{"CTacDomainCity::InitLocation", "ForeignerInitialise", "LoadTacsParts:1",
+                                            first, "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
+                                            "TacsTurnMain:0,0", "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
+                                            "TacsTurnMain:0,0", "UnloadTacsParts:1"}));
+        EXPECT_EQ(game.nGetGameEndState(), CGame::kGameEndNone);
+        EXPECT_EQ(game.byGetTurnState(), 0);
+        EXPECT_FALSE(isZeroNinMode());
+        EXPECT_FALSE(isTacsPartsLoaded());
+    }
+}
+
+// Each game-end state set during the force turns takes its path: game over and game clear end the
+// loop (a clear by unification plays the reminiscence and the ending movie); a load re-binds the
+// game data and starts the next pass as a loaded game, without the settlement; a reload of the
+// strategy screens' resources goes on with the next month, settlement included.
+TEST_F(GameMainLoopTest, GameEndStatesTakeTheirPaths)
+{
+    struct SCase {
+        const char* pszName;
+        std::function<void(CGame&)> end;
+        std::vector<std::string> after;  // the trace after the first pass's force turns
+        int32_t nClearKind;
+        int32_t nHouseConditionAtPass2;  // -1: no second pass
+        int32_t nFadeNestAtPass2;
+    };
+    const SCase cases[] = {
+        {"game over", [](CGame& g) { g.GameOver(0); }, {"UnloadTacsParts:1"}, 0, -1, 0},
+        {"clear by unification",
+         [](CGame& g) { g.GameEnding(CGame::kClearKindTouitsu, static_cast<EPerson>(3)); },
+         {"UnloadTacsParts:1", "EventPullTrigger:2", "ExecKaisou", "CGame::PlayEndingMovie"},
+         2,
+         -1,
+         0},
+        {"other clear", [](CGame& g) { g.GameEnding(1, static_cast<EPerson>(3)); }, {"UnloadTacsParts:1"}, 2, -1, 0},
+        {"load requested",
+         [](CGame& g) { g.GameLoad(3); },
+         {"UnloadTacsParts:1", "CEventManager::Initialize", "LoadTacsParts:1", "TacsTurnMain:0,1",
+          "UnloadTacsParts:1"},
+         0,
+         0,
+         1},
+        {"resources reloaded",
+         [](CGame& g) { g.GameReloadTacs(); },
+         {"UnloadTacsParts:1", "LoadTacsParts:1", "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
+          "TacsTurnMain:0,0", "UnloadTacsParts:1"},
+         0,
+         7,
+         0},
+    };
+    CQuorSpriteScreen screen;
+    CQuorSpriteScreenManager::AddSpriteScreen(&screen);
+    CQuorScreenEffect* fade = screen.pGetScreenEffect();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CGame game;
+        g_StandInJournal.Clear();
+        ResetTacsParts();
+        m_nPass = 0;
+        int32_t houseAtPass2 = -1;
+        int32_t nestAtPass2 = -1;
+        m_OnTurns = [&](int32_t pass) {
+            if (pass == 1) {
+                // A fade into a battle, and the city view's record of a facility.
+                fade->bBeginEffect(0xFFFFFFFFu, 255, static_cast<EFFECT_TYPE>(0), 1, 0, 0);
+                CTacDomainCity::GetHouseConditionTable()[3][4] = 7;
+                c.end(game);
+            } else {
+                houseAtPass2 = CTacDomainCity::GetHouseConditionTable()[3][4];
+                nestAtPass2 = fade->nGetNestCount();
+                game.GameOver(0);
+            }
+        };
+        game.MainLoop(true);
+        std::vector<std::string> expected = {"CTacDomainCity::InitLocation", "ForeignerInitialise", "LoadTacsParts:1",
+                                             "TacsTurnMain:1,0"};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(Trace(kLoopNames), expected);
+        EXPECT_EQ(game.nGetGameEndState(), CGame::kGameEndNone);
+        EXPECT_EQ(game.nGetClearKind(), c.nClearKind);
+        EXPECT_EQ(houseAtPass2, c.nHouseConditionAtPass2);
+        if (c.nHouseConditionAtPass2 >= 0) {
+            // A load keeps the fade it came in with until its first pass has run.
+            EXPECT_EQ(nestAtPass2, c.nFadeNestAtPass2);
+        }
+        EXPECT_EQ(fade->nGetNestCount(), 0);
+        EXPECT_EQ(fade->nGetLevel(), 0);
+        CTacDomainCity::GetHouseConditionTable()[3][4] = 0;
+    }
+    CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
+}
+
+// A load chosen from the title sets the load request before the loop runs: the loop re-binds the game
+// data first, then plays its first pass as a loaded game.
+TEST_F(GameMainLoopTest, ALoadFromTheTitleRunsTheLoadBranchBeforeTheFirstPass)
+{
+    CGame game;
+    game.GameLoad(2);
+    m_OnTurns = [&](int32_t) { game.GameOver(0); };
+    game.MainLoop(false);
+    EXPECT_EQ(Trace(kLoopNames),
+              (std::vector<std::string>{"CTacDomainCity::InitLocation", "ForeignerInitialise", "UnloadTacsParts:0",
+                                        "CEventManager::Initialize", "LoadTacsParts:1", "TacsTurnMain:0,1",
+                                        "UnloadTacsParts:1"}));
+    EXPECT_EQ(game.nGetLoadSlot(), 2);
+}
+
+// The settlement runs with no view focused and the focus comes back afterwards; a force map left open
+// by the settlement or by the force turns is closed and destroyed after each.
+TEST_F(GameMainLoopTest, TheSettlementRunsWithoutFocusAndOpenForceMapsAreClosed)
+{
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+    ASSERT_NE(windows, nullptr);
+    CView view;
+    windows->SetFocusView(&view, 1);
+    std::unique_ptr<CForceMap> map;
+    CGame game;
+    bool focusDuringSettlement = true;
+    bool openAtTurns = true;
+    m_OnSettlement = [&](int32_t) {
+        focusDuringSettlement = windows->pGetFocusView() != nullptr;
+        map = std::make_unique<CForceMap>();
+        map->Open();
+    };
+    m_OnTurns = [&](int32_t pass) {
+        if (pass == 2) {
+            openAtTurns = map->isOpen();
+            map->Open();
+            game.GameOver(0);
+        }
+    };
+    game.MainLoop(true);
+
+    EXPECT_FALSE(focusDuringSettlement);
+    EXPECT_EQ(windows->pGetFocusView(), &view);
+    EXPECT_FALSE(openAtTurns);
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->isOpen());
+    EXPECT_EQ(Trace({"TurnOperation", "CForceMap::Open", "CForceMap::Close", "CForceMap::Destroy", "TacsTurnMain"}),
+              (std::vector<std::string>{"TacsTurnMain:1,0", "TurnOperation", "CForceMap::Open", "CForceMap::Close",
+                                        "CForceMap::Destroy", "TacsTurnMain:0,0", "CForceMap::Open",
+                                        "CForceMap::Close", "CForceMap::Destroy"}));
+    map.reset();
+    windows->SetFocusView(nullptr, 0);
+    g_SystemManager.Term();
+}
+
+// A scenario that fails after part of it was read leaves no mixture: scenario 0 is loaded again,
+// whole, and is the scenario in force; the error log names the scenario that failed.
+TEST_F(GameMainLoopTest, AScenarioThatFailsPartWayLeavesScenarioZeroWhole)
+{
+    CGame game;
+    ASSERT_TRUE(game.LoadScenario(static_cast<EScenario>(0)));
+    std::vector<uint8_t> clean(g_GameData.uiGetSaveImageSize());
+    ASSERT_NE(g_GameData.SaveSaveDataToMemory(clean.data(), static_cast<uint32_t>(clean.size())), 0u);
+
+    // Scenario 1 renames city 0; its game block comes last, after the city table, and the file ends
+    // before the game block does.
+    content_builder::CScenarioBuilder broken = content_builder::MakeSampleScenario1();
+    const SGameBlock block = broken.GameBlock();
+    broken.Remove(DATA_KIND_GAME_BLOCK);
+    broken.AddExtraLink(DATA_KIND_GAME_BLOCK, content_builder::Bytes(block.aby, block.aby + sizeof(block.aby)));
+    content_builder::Bytes bytes = broken.Build();
+    bytes.resize(bytes.size() - 100);
+    WriteContent(strScenarioName(1), bytes);
+    CLogCapture log;
+    EXPECT_FALSE(game.LoadScenario(static_cast<EScenario>(1)));
+    EXPECT_EQ(log.strText(), "failed to load scenario 1\n");
+    EXPECT_EQ(game.byGetScenario(), 0);
+    std::vector<uint8_t> after(g_GameData.uiGetSaveImageSize());
+    ASSERT_NE(g_GameData.SaveSaveDataToMemory(after.data(), static_cast<uint32_t>(after.size())), 0u);
+    EXPECT_TRUE(after == clean);
+}
+
+// ---- the main menu and the title passes ----
+
+// The main menu and bExecute need the save service over the fixture's save volume, the work heap its
+// jobs take their buffers from, and a HOME service that has not asked the program to exit.
+class GameMenuTest : public ModeLoopFixture {
+protected:
+    static constexpr uint32_t kWorkHeapSize = 8u << 20;
+
+    void SetUp() override
+    {
+        ModeLoopFixture::SetUp();
+        m_pWorkMemory.reset(new uint8_t[kWorkHeapSize]);
+        ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWorkMemory.get(), kWorkHeapSize, 4, 4, 16));
+        CSaveLoad::CreateInstance(&m_Heap);
+        ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
+        CCafeHomeManager::SetInstance(&m_Home);
+        // Each pumped frame moves the stepped clock on by a frame, as a presented frame does, so that
+        // the save service's pauses pass.
+        SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(kTicksPerSecond / 60); }, nullptr);
+        g_StandInJournal.Clear();
+    }
+
+    void TearDown() override
+    {
+        CCafeHomeManager::SetInstance(nullptr);
+        CSaveLoad::DeleteInstance(&m_Heap);
+        pGetWorkAllocator()->Term();
+        CCampaignDataManager::DeleteCampaignData(nullptr);
+        ModeLoopFixture::TearDown();
+    }
+
+    // The files written under the save volume.
+    std::vector<std::string> SavedFiles() const
+    {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Folders.Save())) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path().filename().string());
+            }
+        }
+        return files;
+    }
+
+    // The first force of the loaded scenario that exists.
+    static int32_t nFirstForce()
+    {
+        for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+            const CForce* force = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f));
+            if (force != nullptr && force->IsDataValid()) {
+                return f;
+            }
+        }
+        return -1;
+    }
+
+    CCafeHomeManager m_Home;
+    std::unique_ptr<uint8_t[]> m_pWorkMemory;
+};
+
+// Every main-menu entry: the kind it produces, what runs before the kind is returned, and how often
+// the menu ran (the entries handled inside run it again; with nothing more to answer it quits).
+TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
+{
+    struct SCase {
+        int32_t nEntry;
+        CGame::EGameKind eKind;
+        uint32_t uiMenuRuns;
+        const char* pszRan;  // a call made on the way; null: none in particular
+    };
+    const SCase cases[] = {
+        {STARTUP_ENTRY_NEW, CGame::GAME_KIND_NEW, 1, nullptr},
+        {STARTUP_ENTRY_LOAD, CGame::GAME_KIND_QUIT, 2, nullptr},
+        {STARTUP_ENTRY_ONLINE, CGame::GAME_KIND_ONLINE, 1, nullptr},
+        {STARTUP_ENTRY_EDIT, CGame::GAME_KIND_QUIT, 2, "EditMenu"},
+        {STARTUP_ENTRY_OPTION, CGame::GAME_KIND_QUIT, 2, "OptionMenu"},
+        {STARTUP_ENTRY_CAMPAIGN, CGame::GAME_KIND_CAMPAIGN_PLAY, 1, "CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson"},
+        {STARTUP_ENTRY_QUIT, CGame::GAME_KIND_QUIT, 1, nullptr},
+        {7, CGame::GAME_KIND_QUIT, 2, nullptr},
+        {8, CGame::GAME_KIND_QUIT, 2, nullptr},
+        {9, CGame::GAME_KIND_QUIT, 2, nullptr},
+        {-1, CGame::GAME_KIND_QUIT, 2, nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nEntry);
+        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        startup_menu_script::Clear();
+        yes_no_script::Clear();
+        g_StandInJournal.Clear();
+        startup_menu_script::PushAnswer(c.nEntry, c.nEntry == STARTUP_ENTRY_NEW ? STARTUP_STATUS_SELECTED
+                                                                                : STARTUP_STATUS_CLOSED,
+                                        0, nFirstForce());
+        EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), c.uiMenuRuns);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::CreateFromStreamBaseDialogBG"), c.uiMenuRuns);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::DeleteFromStreamBaseDialogBG"), c.uiMenuRuns);
+        if (c.pszRan != nullptr) {
+            EXPECT_EQ(g_StandInJournal.uiCountOf(c.pszRan), 1u);
+        }
+        // The menu's music starts first.
+        EXPECT_EQ(g_StandInJournal.nFind("sndmgrChangeBGM"), 0);
+        if (CCampaignDataManager::pcGetCampaignData(0) != nullptr) {
+            CCampaignDataManager::pcGetCampaignData(0)->SetDataValid(false);
+        }
+    }
+}
+
+// A menu that ends asking to be opened again opens in its second state; a new game's choice is what
+// bNewGame is given.
+TEST_F(GameMenuTest, AReopenedMenuOpensInItsSecondState)
+{
+    startup_menu_script::PushAnswer(STARTUP_ENTRY_QUIT, STARTUP_STATUS_REOPEN);
+    startup_menu_script::PushAnswer(STARTUP_ENTRY_QUIT);
+    EXPECT_EQ(pGetGame()->eDecideGameKind(), CGame::GAME_KIND_QUIT);
+    EXPECT_EQ(Trace({"CDavrOpeningStartAnimeDialog::Initialize"}),
+              (std::vector<std::string>{"CDavrOpeningStartAnimeDialog::Initialize:-1",
+                                        "CDavrOpeningStartAnimeDialog::Initialize:6"}));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::CreateFromStreamBaseDialogBG"), 1u);
+}
+
+// The campaign entry: the data is created; without record 0 it is deleted again and the menu runs
+// again; a valid campaign save opens the campaign menu; without one the campaign's own officer is made
+// after a fade to black. Whatever does not lead into the campaign gives the data back.
+TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
+{
+    struct SCase {
+        const char* pszName;
+        std::vector<const char*> failures;
+        bool bValidSave;
+        int32_t nCampaignMenu;
+        CGame::EGameKind eKind;
+        uint32_t uiDeletes;
+        uint32_t uiMenuRuns;
+    };
+    const SCase cases[] = {
+        {"record missing", {"CCampaignDataManager::CreateCampaignData"}, false, 0, CGame::GAME_KIND_QUIT, 1, 2},
+        {"campaign played", {}, true, 8, CGame::GAME_KIND_CAMPAIGN_PLAY, 0, 1},
+        {"campaign menu left", {}, true, 0, CGame::GAME_KIND_CAMPAIGN_LEFT, 1, 1},
+        {"no campaign save", {"CAMPAIGN_DATA_UTIL::bLoadCampaignData"}, true, 0, CGame::GAME_KIND_CAMPAIGN_PLAY, 0,
+         1},
+        {"new campaign", {}, false, 0, CGame::GAME_KIND_CAMPAIGN_PLAY, 0, 1},
+        {"no campaign officer", {"CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson"}, false, 0,
+         CGame::GAME_KIND_CAMPAIGN_LEFT, 1, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        startup_menu_script::Clear();
+        yes_no_script::Clear();
+        // Record 0 as a campaign save would leave it.
+        CCampaignDataManager::DeleteCampaignData(nullptr);
+        CCampaignDataManager::pcGetCampaignData(0)->SetDataValid(c.bValidSave);
+        g_StandInJournal.Clear();
+        for (const char* failure : c.failures) {
+            g_StandInJournal.FailNext(failure);
+        }
+        startup_menu_script::PushAnswer(STARTUP_ENTRY_CAMPAIGN);
+        startup_menu_script::PushCampaignMenuResult(c.nCampaignMenu);
+
+        EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CCampaignDataManager::CreateCampaignData"), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CCampaignDataManager::DeleteCampaignData"), c.uiDeletes);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), c.uiMenuRuns);
+        const bool madeOfficer = g_StandInJournal.uiCountOf("CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson") != 0;
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CampaignMenu"), c.bValidSave && c.failures.empty() ? 1u : 0u);
+        if (madeOfficer) {
+            // The record was marked as holding no campaign before its officer was made.
+            EXPECT_FALSE(CCampaignDataManager::pcGetCampaignData(0)->IsDataValid());
+        }
+    }
+    CCampaignDataManager::DeleteCampaignData(nullptr);
+}
+
+// The title passes: quitting and answering no returns to the title, which switches zero-player mode
+// off, reloads scenario 0 and opens the menu again; with nothing more to answer the menu quits and the
+// question is answered yes.
+TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
+{
+    startup_menu_script::PushAnswer(STARTUP_ENTRY_QUIT);
+    yes_no_script::PushAnswer(false);
+    SetZeroNinMode(true);
+    CLogCapture log;
+
+    EXPECT_TRUE(pGetGame()->bExecute());
+
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CGame::TitleOpening"), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 2u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Close"), 2u);
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+    EXPECT_STREQ(yes_no_script::pGetQuestion(0)->szText, yes_no_script::pGetQuestion(1)->szText);
+    EXPECT_NE(std::string(yes_no_script::pGetQuestion(0)->szText).find("5033"), std::string::npos);
+    EXPECT_FALSE(yes_no_script::pGetQuestion(0)->bAnswer);
+    EXPECT_TRUE(yes_no_script::pGetQuestion(1)->bAnswer);
+    EXPECT_FALSE(isZeroNinMode());
+    EXPECT_EQ(pGetGame()->byGetScenario(), 0);
+    EXPECT_NE(log.strText().find("begin openning\nend openning\n"), std::string::npos);
+}
+
+// An exit the platform asked for ends the mode loop before a title pass.
+TEST_F(GameMenuTest, AnExitRequestEndsTheModeLoopAtOnce)
+{
+    m_Home.Term();
+    EXPECT_TRUE(pGetGame()->bExecute());
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CGame::TitleOpening"), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 0u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 0u);
+}
+
+// The orderly end begun during a game (the HOME service starts it from inside the frame pump) ends
+// the process; where the process end returns (here), the strategy game loop and the mode loop unwind.
+TEST_F(GameMenuTest, AnExitDuringTheGameUnwindsTheModeLoop)
+{
+    plat::SRunScript script;
+    script.nNewScenario = 0;
+    plat::SetRunScript(script);
+    m_OnTurns = [](int32_t pass) {
+        if (pass == 2) {
+            AppNormalEnd();
+        }
+    };
+    EXPECT_TRUE(pGetGame()->bExecute());
+    EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("TacsTurnMain"), 2u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 1u);
+    // Nobody was asked whether to quit.
+    for (uint32_t i = 0; i < yes_no_script::uiGetQuestionCount(); ++i) {
+        EXPECT_EQ(std::string(yes_no_script::pGetQuestion(i)->szText).find("5033"), std::string::npos);
+    }
+}
+
+// The online kind runs on scenario 98 with the message speed at 0, restored afterwards; when scenario
+// 98 does not load the online mode is refused and the title comes back.
+TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
+{
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present ? "scenario 98 present" : "scenario 98 missing");
+        content_builder::CScenarioBuilder online = content_builder::MakeSampleScenario1();
+        online.Header().Set<SScenarioHeader::kScenario>(98);
+        if (present) {
+            WriteScenario(98, online);
+        } else {
+            RemoveContent(strScenarioName(98));
+        }
+        startup_menu_script::Clear();
+        yes_no_script::Clear();
+        online_scene_script::Clear();
+        g_StandInJournal.Clear();
+        // The saved settings carry a message speed of 3; the game's start reads them.
+        pGetGame()->SetSpeedMessage(3);
+        GameSystemSave(1);
+        int32_t speedInside = -1;
+        online_scene_script::SetModalHook(
+            [](void* context) { *static_cast<int32_t*>(context) = pGetGame()->nGetSpeedMessagel(); }, &speedInside);
+        startup_menu_script::PushAnswer(STARTUP_ENTRY_ONLINE);
+        CLogCapture log;
+
+        EXPECT_TRUE(pGetGame()->bExecute());
+
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestEnterLobby"), present ? 1u : 0u);
+        EXPECT_EQ(speedInside, present ? 0 : -1);
+        EXPECT_EQ(pGetGame()->nGetSpeedMessagel(), 3);
+        EXPECT_EQ(log.strText().find("failed to load scenario 98") != std::string::npos, !present);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 2u);
+        EXPECT_EQ(pGetGame()->byGetScenario(), 0);
+    }
+}
+
+// The run script: --new sets up the game on the scenario and force it names (the first existing
+// force without --force) and enters the strategy game loop; what does not exist is refused with one
+// line, the mode loop fails and nothing is written.
+TEST_F(GameMenuTest, TheRunScriptStartsItsGameOrIsRefused)
+{
+    struct SCase {
+        const char* pszName;
+        plat::SRunScript script;
+        bool bPlays;
+        const char* pszRefusal;
+    };
+    auto script = [](int32_t scenario, int32_t force, int32_t load) {
+        plat::SRunScript s;
+        s.nNewScenario = scenario;
+        s.nNewForce = force;
+        s.nLoadSlot = load;
+        s.bHasSeed = scenario >= 0;
+        s.uiSeed = 1;
+        return s;
+    };
+    const SCase cases[] = {
+        {"new game", script(0, -1, -1), true, ""},
+        {"missing scenario", script(77, -1, -1), false, "scenario 77 does not exist"},
+        {"missing force", script(0, 39, -1), false, "force 39 does not exist in scenario 0"},
+        {"force out of range", script(0, 400, -1), false, "force 400 does not exist in scenario 0"},
+        {"empty slot", script(-1, -1, 3), false, "save slot 3 holds no game"},
+        {"slot out of range", script(-1, -1, 15), false, "save slot 15 holds no game"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        plat::ResetRunScript();
+        plat::SetRunScript(c.script);
+        startup_menu_script::Clear();
+        yes_no_script::Clear();
+        g_StandInJournal.Clear();
+        ResetTacsParts();
+        pGetGame()->ClearGameEndState();
+        m_nPass = 0;
+        m_OnTurns = [](int32_t) { pGetGame()->GameOver(0); };
+
+        EXPECT_EQ(pGetGame()->bExecute(), c.bPlays);
+
+        EXPECT_STREQ(plat::pcGetRunScriptRefusal(), c.pszRefusal);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("TacsTurnMain"), c.bPlays ? 1u : 0u);
+        if (c.bPlays) {
+            EXPECT_EQ(Trace({"TacsTurnMain"}), (std::vector<std::string>{"TacsTurnMain:1,0"}));
+            // After the game the menu has nothing more to answer: it quits.
+            EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 2u);
+        } else {
+            EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 1u);
+            EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+            EXPECT_TRUE(SavedFiles().empty());
+        }
+    }
+}
+
+// Without a save folder the main menu asks for one a bounded number of times, then ends the mode loop
+// with a failure.
+TEST_F(GameMenuTest, TheSaveFolderIsAskedForABoundedNumberOfTimes)
+{
+    CSaveLoad::DeleteInstance(&m_Heap);
+    CLogCapture log;
+    ResetFramePump();
+    EXPECT_EQ(pGetGame()->eDecideGameKind(), CGame::GAME_KIND_FAILED);
+    EXPECT_GT(uiGetRenderSceneCount(), 0u);
+    EXPECT_LT(uiGetRenderSceneCount(), 1000u);
+    EXPECT_NE(log.strText().find("the save folder cannot be made"), std::string::npos);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 0u);
+    EXPECT_FALSE(pGetGame()->bExecute());
+    CSaveLoad::CreateInstance(&m_Heap);
+}
+
+}  // namespace game_mode_loop_test

@@ -1,0 +1,326 @@
+// The online mode loop over the recording least forms of the online layer, scenes and battles: the
+// scene start type each path leads to, what each path asks of the server and the room, and that the
+// HOME-menu lock, the state observer, the lobby, the online caches and the battle set-ups are balanced
+// on every way out.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/scene/btl_entry.h"
+#include "core/fs/input_stream.h"
+#include "core/resource/resource_fixture.h"
+#include "gamedata/stand_in_journal.h"
+#include "online/core/online_error.h"
+#include "online/core/online_manager.h"
+#include "online/core/online_state_observer.h"
+#include "online/core/quor_net.h"
+#include "online/scenes/connect_anime.h"
+#include "online/scenes/online_main_manager.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/game_system.h"
+#include "shell/view_loading.h"
+
+namespace game_online_test {
+
+using restest::Bytes;
+
+// One small archive serves every UI-part group.
+constexpr uint32_t kArchiveId = 233;
+// The online mode's groups (its memory caches).
+const std::vector<int32_t> kOnlineGroups = {107, 108, 110, 143, 144, 145, 146};
+
+// What holds while the scenes run, taken at each run.
+struct SInside {
+    uint32_t uiLockCount;
+    bool bObserver;
+    bool bInLobby;
+    bool bLoading;
+    bool bGroupsCached;
+};
+
+class GameOnlineLoopTest : public restest::ResourceFixture {
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        m_Resources[kArchiveId] =
+            restest::Lzp(restest::BuildLinkArchive({{0, 0, 4, 4, 0}}, restest::BuildTextures({{2, 2, 1}})));
+        StartArchives();
+        ASSERT_TRUE(InitPartsMgr(&m_Heap));
+        Bytes table;
+        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+            restest::AppendBe32(table, kArchiveId);
+            restest::AppendBe32(table, static_cast<uint32_t>(g));
+            restest::AppendBe32(table, static_cast<uint32_t>(g));
+        }
+        ovra::CByteArrayInputStream stream;
+        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
+        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
+
+        CCafeHomeManager::SetInstance(&m_Home);
+        ASSERT_NE(g_QuorNet.Initialize(&m_Heap), nullptr);
+        COnlineManager::GetInstance()->Reset();
+        COnlineError::SetSignoutError(false);
+        online_scene_script::Clear();
+        btl_entry_script::Clear();
+        g_StandInJournal.Clear();
+        online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
+    }
+
+    void TearDown() override
+    {
+        online_scene_script::Clear();
+        btl_entry_script::Clear();
+        COnlineError::SetSignoutError(false);
+        COnlineManager::GetInstance()->Reset();
+        g_QuorNet.Destroy();
+        CCafeHomeManager::SetInstance(nullptr);
+        g_StandInJournal.Clear();
+        TermPartsMgr();
+        ResourceFixture::TearDown();
+    }
+
+    static bool bGroupsCached(int32_t count)
+    {
+        for (int32_t g : kOnlineGroups) {
+            if (pGetPartsMgr()->nGetRefCount(static_cast<EG1T>(g)) != count) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static void TakeInside(void* context)
+    {
+        auto* self = static_cast<GameOnlineLoopTest*>(context);
+        self->m_Inside.push_back(SInside{self->m_Home.uiGetLockCount(), COnlineStateObserver::isRegistered(),
+                                         COnlineManager::GetInstance()->pGetState()->IsInLobby(),
+                                         IsLoadingNow() != 0, bGroupsCached(1)});
+    }
+
+    // The start type of each run of the scenes, in order.
+    static std::vector<int32_t> StartTypes()
+    {
+        std::vector<int32_t> types;
+        for (int32_t i = g_StandInJournal.nFind("COnlineMainManager::DoModal"); i >= 0;
+             i = g_StandInJournal.nFind("COnlineMainManager::DoModal", static_cast<uint32_t>(i) + 1)) {
+            types.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(i))->anArg[0]);
+        }
+        return types;
+    }
+
+    // Whatever the path, the mode is left as it was entered.
+    void ExpectBalanced()
+    {
+        EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
+        EXPECT_FALSE(COnlineStateObserver::isRegistered());
+        EXPECT_FALSE(COnlineManager::GetInstance()->pGetState()->IsInLobby());
+        EXPECT_TRUE(bGroupsCached(0));
+        EXPECT_EQ(IsLoadingNow(), 0);
+        EXPECT_FALSE(bOpenConnectAnime());
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineStateObserver::Regist"), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineStateObserver::Unregist"), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestEnterLobby"), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveLobby"), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CCafeNet::ResetRankingCache"), 1u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineMainManager::Initialize"),
+                  g_StandInJournal.uiCountOf("COnlineMainManager::Destroy"));
+        EXPECT_EQ(g_StandInJournal.uiCountOf("OpenConnectAnime"), g_StandInJournal.uiCountOf("CloseConnectAnime"));
+        // Each set-up is released once, and so is the copy each battle ran with.
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::ReleaseUnitSource"),
+                  g_StandInJournal.uiCountOf("CBtlSceneManager::SInitParam::SInitParam") +
+                      g_StandInJournal.uiCountOf("eDoBattleOnline"));
+        for (const SInside& inside : m_Inside) {
+            EXPECT_EQ(inside.uiLockCount, 1u);
+            EXPECT_TRUE(inside.bObserver);
+            EXPECT_TRUE(inside.bInLobby);
+            EXPECT_FALSE(inside.bLoading);
+            EXPECT_TRUE(inside.bGroupsCached);
+        }
+    }
+
+    CCafeHomeManager m_Home;
+    std::vector<SInside> m_Inside;
+};
+
+TEST_F(GameOnlineLoopTest, ALobbyThatCannotBeEnteredIsLeftAtOnce)
+{
+    g_StandInJournal.FailNext("COnlineState::RequestEnterLobby");
+    pGetGame()->MainLoopOnline();
+    EXPECT_TRUE(StartTypes().empty());
+    ExpectBalanced();
+    // The loading screen came up for the entry and went again.
+    EXPECT_LT(g_StandInJournal.nFind("COnlineState::RequestEnterLobby"),
+              g_StandInJournal.nFind("COnlineStateObserver::Regist"));
+}
+
+TEST_F(GameOnlineLoopTest, LeavingFromTheFirstRunEntersAndLeavesTheLobbyOnce)
+{
+    pGetGame()->MainLoopOnline();
+    EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST}));
+    ASSERT_EQ(m_Inside.size(), 1u);
+    ExpectBalanced();
+    const SStandInCall* init = g_StandInJournal.pGetCall(
+        static_cast<uint32_t>(g_StandInJournal.nFind("COnlineMainManager::Initialize")));
+    EXPECT_EQ(init->anArg[0], 1024);
+    EXPECT_EQ(init->anArg[1], 464);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveRoom"), 0u);
+}
+
+// The online battle's paths: matching, sign-outs, the council's plan data and the battle's result
+// decide the next run's start type, whether the room is left and what is written to the server.
+TEST_F(GameOnlineLoopTest, OnlineBattlePathsLeadToTheirStartTypes)
+{
+    struct SCase {
+        const char* pszName;
+        std::vector<const char*> failures;  // scripted in the stand-in journal
+        bool bSignedOut;
+        bool bMatchInProgress;
+        int32_t nBattleResult;
+        int32_t nSecondStart;
+        uint32_t uiLeaveRoom;
+        uint32_t uiBattles;
+        std::vector<int32_t> writes;  // bWriteSrvData's kinds
+        uint32_t uiResetAppError;
+    };
+    const SCase cases[] = {
+        {"finished battle", {}, false, false, 0, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {}, 1},
+        {"result 1", {}, false, false, 1, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {}, 1},
+        {"result 4", {}, false, false, 4, ONLINE_SCENE_START_AFTER_BATTLE, 1, 1, {}, 1},
+        {"result 2", {}, false, false, 2, ONLINE_SCENE_START_BACK, 1, 1, {}, 0},
+        {"cut match", {}, false, true, 5, ONLINE_SCENE_START_BACK, 1, 1, {1}, 1},
+        {"other result", {}, false, false, 9, ONLINE_SCENE_START_FIRST, 1, 1, {}, 0},
+        {"signed out in battle", {}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+        {"no match", {"doMatching"}, false, false, 0, ONLINE_SCENE_START_BACK, 0, 0, {}, 0},
+        {"no match after connecting", {"doMatching"}, false, true, 0, ONLINE_SCENE_START_BACK, 0, 0, {0}, 0},
+        {"no match, signed out", {"doMatching"}, true, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+        {"no plan data",
+         {"CCouncilSceneManager::bRequestOnlineHisakuData"}, false, false, 0, ONLINE_SCENE_START_BACK, 1, 0, {}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        COnlineManager::GetInstance()->Reset();
+        online_scene_script::Clear();
+        online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
+        btl_entry_script::Clear();
+        g_StandInJournal.Clear();
+        m_Inside.clear();
+        for (const char* failure : c.failures) {
+            g_StandInJournal.FailNext(failure);
+        }
+        COnlineError::SetSignoutError(c.bSignedOut);
+        g_QuorNet.pGetWorkData()->SetMatchInProgress(c.bMatchInProgress);
+        online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_BATTLE);
+        online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
+        btl_entry_script::PushOnlineResult(c.nBattleResult);
+
+        pGetGame()->MainLoopOnline();
+
+        EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST, c.nSecondStart}));
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveRoom"), c.uiLeaveRoom);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("eDoBattleOnline"), c.uiBattles);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("doMatchingAnime"), c.uiBattles);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), c.uiBattles);
+        std::vector<int32_t> writes;
+        for (int32_t i = g_StandInJournal.nFind("bWriteSrvData"); i >= 0;
+             i = g_StandInJournal.nFind("bWriteSrvData", static_cast<uint32_t>(i) + 1)) {
+            writes.push_back(g_StandInJournal.pGetCall(static_cast<uint32_t>(i))->anArg[0]);
+        }
+        EXPECT_EQ(writes, c.writes);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineError::ResetAppError"), c.uiResetAppError);
+        // A booked match no longer counts as running.
+        EXPECT_EQ(g_QuorNet.pGetWorkData()->isMatchInProgress(), c.bMatchInProgress && c.writes.empty());
+        // Only a finished battle hands its match record to the after-battle scene.
+        const int32_t second = g_StandInJournal.nFind("COnlineMainManager::DoModal",
+                                                      static_cast<uint32_t>(g_StandInJournal.nFind(
+                                                          "COnlineMainManager::DoModal")) +
+                                                          1);
+        ASSERT_GE(second, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(second))->anArg[1],
+                  c.nSecondStart == ONLINE_SCENE_START_AFTER_BATTLE ? 1 : 0);
+        ExpectBalanced();
+    }
+}
+
+// The deck battles and the tutorial: each runs on cleared battle statistics and reopens the scenes
+// with its start type; a gain battle is booked before the scenes reopen, and one that cannot be
+// booked goes back to the scenes.
+TEST_F(GameOnlineLoopTest, DeckBattlesAndTheTutorialReopenTheScenes)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nScene;
+        int32_t nMimicOut;
+        bool bBookingFails;
+        int32_t nSecondStart;
+        int32_t nGainEnded;
+        const char* pszBattle;
+    };
+    const SCase cases[] = {
+        {"deck battle 0", ONLINE_SCENE_RESULT_MIMIC_0, 0, false, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
+        {"deck battle 1", ONLINE_SCENE_RESULT_MIMIC_1, 0, false, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
+        {"gain battle", ONLINE_SCENE_RESULT_MIMIC_1, 1, false, ONLINE_SCENE_START_GAIN_BATTLE, 1, "doBattleMimic"},
+        {"gain battle not booked", ONLINE_SCENE_RESULT_MIMIC_1, 1, true, ONLINE_SCENE_START_BACK, 0, "doBattleMimic"},
+        {"tutorial", ONLINE_SCENE_RESULT_TUTORIAL, 0, false, ONLINE_SCENE_START_TUTORIAL, 0, "doBattleTutorial"},
+        {"other scene result", 7, 0, false, ONLINE_SCENE_START_FIRST, 0, nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        online_scene_script::Clear();
+        online_scene_script::SetModalHook(&GameOnlineLoopTest::TakeInside, this);
+        btl_entry_script::Clear();
+        g_StandInJournal.Clear();
+        m_Inside.clear();
+        if (c.bBookingFails) {
+            g_StandInJournal.FailNext("bRequestEndCpuGainBattle");
+        }
+        online_scene_script::PushSceneResult(c.nScene);
+        online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
+        btl_entry_script::PushMimicOut(c.nMimicOut);
+
+        pGetGame()->MainLoopOnline();
+
+        EXPECT_EQ(StartTypes(), (std::vector<int32_t>{ONLINE_SCENE_START_FIRST, c.nSecondStart}));
+        const int32_t second = g_StandInJournal.nFind("COnlineMainManager::DoModal",
+                                                      static_cast<uint32_t>(g_StandInJournal.nFind(
+                                                          "COnlineMainManager::DoModal")) +
+                                                          1);
+        ASSERT_GE(second, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(second))->anArg[2], c.nGainEnded);
+        if (c.pszBattle != nullptr) {
+            const int32_t battle = g_StandInJournal.nFind(c.pszBattle);
+            ASSERT_GE(battle, 0);
+            EXPECT_LT(g_StandInJournal.nFind("CBtlRecord::Initialize"), battle);
+        } else {
+            EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlRecord::Initialize"), 0u);
+        }
+        EXPECT_EQ(g_StandInJournal.uiCountOf("bRequestEndCpuGainBattle"), c.nMimicOut != 0 ? 1u : 0u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestLeaveRoom"), 0u);
+        ExpectBalanced();
+    }
+}
+
+TEST_F(GameOnlineLoopTest, TheTutorialIsTheOnlineOneAndAHeldRankingIsDiscardedAfterEachRun)
+{
+    online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_TUTORIAL);
+    online_scene_script::PushSceneResult(ONLINE_SCENE_RESULT_LEAVE);
+    online_scene_script::SetModalHook(
+        [](void*) { COnlineManager::GetInstance()->pGetRankingRecord()->SetHeld(true); }, nullptr);
+
+    pGetGame()->MainLoopOnline();
+
+    const SStandInCall* tutorial =
+        g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("doBattleTutorial")));
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->anArg[0], 0);
+    EXPECT_EQ(tutorial->anArg[1], 1);
+    EXPECT_EQ(tutorial->anArg[2], 0);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineRanking::DiscardRanking"), 2u);
+    EXPECT_EQ(COnlineManager::GetInstance()->pGetRanking(), nullptr);
+    EXPECT_LT(g_StandInJournal.nFind("COnlineMainManager::Destroy"),
+              g_StandInJournal.nFind("COnlineRanking::DiscardRanking"));
+}
+
+}  // namespace game_online_test

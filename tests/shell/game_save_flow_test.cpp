@@ -1,0 +1,283 @@
+// The game's save and load commands through the save service, their slots taken from the host run
+// script: a refused save opens nothing and leaves the HOME-menu lock as it was; a save followed by a
+// load from the title gives the saved game back byte for byte, with its scenario and counts; every
+// slot 0..14 may be loaded from (the word holds the slot last loaded); a refused load says so and
+// leaves the game as it was; the strategy map is covered while a load is chosen there, the title never.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+#include "content_builder/sample_content.h"
+#include "gamedata/data_kind.h"
+#include "gamedata/game_system_data.h"
+#include "gamedata/image_piece.h"
+#include "gamedata/save_header.h"
+#include "platform/config/run_script.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/save_test_support.h"
+#include "text/narration.h"
+#include "ui/framework/quor_sprite_screen.h"
+
+namespace game_save_flow_test {
+
+using save_test_support::Bytes;
+using save_test_support::GameDataBytes;
+using save_test_support::GameImage;
+using save_test_support::ReadHostBytes;
+using save_test_support::WriteHostBytes;
+namespace stdfs = std::filesystem;
+
+// A scenario whose counted tables hold other counts than the base's.
+constexpr int32_t kOtherScenario = 5;
+
+constexpr const char* kSaveFailedText = "#7277";
+constexpr const char* kLoadFailedText = "#7276";
+
+bool bNarrated(const char* text)
+{
+    for (uint32_t i = 0; i < uiGetNarrationCount(); ++i) {
+        if (const SNarrationCall* call = pGetNarrationCall(i); call != nullptr && std::strcmp(call->szText, text) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the frames pumped during a command saw: the HOME-menu locks and the screen cover.
+struct SFrameWatch {
+    CCafeHomeManager* pHome;
+    CQuorSpriteScreen* pScreen;
+    uint32_t uiMinLocks = UINT32_MAX;
+    uint32_t uiMaxLocks = 0;
+    int32_t nMaxCover = 0;
+};
+void WatchFrame(void* context)
+{
+    SFrameWatch* watch = static_cast<SFrameWatch*>(context);
+    watch->uiMinLocks = std::min(watch->uiMinLocks, watch->pHome->uiGetLockCount());
+    watch->uiMaxLocks = std::max(watch->uiMaxLocks, watch->pHome->uiGetLockCount());
+    watch->nMaxCover = std::max(watch->nMaxCover, watch->pScreen->pGetScreenEffect()->nGetLevel());
+}
+
+class GameSaveFlowTest : public save_test_support::CSaveServiceFixture {
+protected:
+    void SetUp() override
+    {
+        CSaveServiceFixture::SetUp();
+        content_builder::CScenarioBuilder other = content_builder::MakeSampleScenario0();
+        other.Header().Set<SScenarioHeader::kScenario>(kOtherScenario);
+        other.SetCount(DATA_KIND_HISAKU, 5);
+        other.SetCount(DATA_KIND_TACTICS, 7);
+        other.SetCount(DATA_KIND_FOREIGNER, 1);
+        WriteScenario(kOtherScenario, other);
+        plat::ResetRunScript();
+        CCafeHomeManager::SetInstance(&m_Home);
+        CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
+        ResetFramePump();
+        SetRenderSceneHook(&WatchFrame, &m_Watch);
+        ClearNarrationJournal();
+    }
+    void TearDown() override
+    {
+        SetRenderSceneHook(nullptr, nullptr);
+        ResetFramePump();
+        CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
+        CCafeHomeManager::SetInstance(nullptr);
+        plat::ResetRunScript();
+        pGetGame()->GameLoad(0);
+        pGetGame()->ClearGameEndState();
+        CSaveServiceFixture::TearDown();
+    }
+
+    static void Script(int32_t saveSlot, int32_t loadSlot)
+    {
+        plat::SRunScript script;
+        script.nSaveSlot = saveSlot;
+        script.nLoadSlot = loadSlot;
+        plat::SetRunScript(script);
+    }
+    // The slot to load as the main menu or an earlier load left it.
+    static void SetLoadWord(int32_t slot)
+    {
+        pGetGame()->GameLoad(slot);
+        pGetGame()->ClearGameEndState();
+    }
+    // A game of scenario s in progress.
+    static void PlayScenario(int32_t scenario)
+    {
+        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(scenario)));
+        g_GameData.SetCurrentTurn(23);
+        g_GameData.cGetPersonElement()->pbyGetRecordBytes()[500] ^= 0x77;
+        g_GameData.Initialize();
+    }
+    // The parent the strategy map's function window passes; the command only tells whether one is given.
+    CWindow* pMapWindow() { return reinterpret_cast<CWindow*>(&m_WindowStandIn); }
+
+    CCafeHomeManager m_Home;
+    CQuorSpriteScreen m_Screen;
+    SFrameWatch m_Watch{&m_Home, &m_Screen};
+    int32_t m_WindowStandIn = 0;
+};
+
+TEST_F(GameSaveFlowTest, RefusedSaveOpensNothingAndKeepsTheLockCount)
+{
+    Script(2, -1);
+    m_Home.IncRefLock();
+    EXPECT_FALSE(pGetGame()->bSave(1));
+    EXPECT_EQ(m_Home.uiGetLockCount(), 1u);
+    EXPECT_EQ(uiGetRenderSceneCount(), 0u);
+    EXPECT_FALSE(stdfs::exists(SlotFile(2)));
+    m_Home.DecRefLock();
+}
+
+// The save command writes the slot, then the system data, holding the HOME-menu lock through every
+// frame; it never reports a closing result. The title then loads the slot back: the saved game, byte
+// for byte, with its own scenario and counts although the base's are in force.
+TEST_F(GameSaveFlowTest, SaveThenLoadFromTheTitleGivesTheSameGameBack)
+{
+    PlayScenario(kOtherScenario);
+    pGetGame()->SetBGMVol(44);
+    Script(3, 3);
+    EXPECT_FALSE(pGetGame()->bSave(0));
+    EXPECT_GE(m_Watch.uiMinLocks, 1u);
+    EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
+    const Bytes saved = ReadHostBytes(SlotFile(3));
+    ASSERT_EQ(saved.size(), kSaveGameImageBytes);
+    EXPECT_TRUE(stdfs::exists(SaveArea() / "SdataUx.vqx"));
+    EXPECT_EQ(pGetGame()->pGetPrevSystemData()->nGet<CGameSystemData::kBGMVol>(), 44);
+
+    // The title: the base scenario in force, the main menu's word 0.
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    SetLoadWord(0);
+    m_Watch = SFrameWatch{&m_Home, &m_Screen};
+    ASSERT_TRUE(pGetGame()->bLoad(nullptr));
+    EXPECT_EQ(pGetGame()->nGetLoadSlot(), 3);
+    EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
+    EXPECT_EQ(m_Watch.nMaxCover, 0);
+    EXPECT_EQ(m_Watch.uiMaxLocks, 0u);
+    g_GameData.Initialize();
+    EXPECT_EQ(g_GameData.nGetCurrentTurn(), 23);
+    EXPECT_TRUE(GameImage() == saved);
+    EXPECT_FALSE(plat::bRunScriptRefused());
+}
+
+// The word holds the slot last loaded: after a load of any slot 0..14 a further load goes on; a word
+// of 15 or more (or negative) is no slot and refuses the command before anything happens.
+TEST_F(GameSaveFlowTest, LoadsFromEverySlotWordBelowTheSlotCount)
+{
+    PlayScenario(0);
+    Script(6, 6);
+    pGetGame()->bSave(0);
+    ASSERT_TRUE(stdfs::exists(SlotFile(6)));
+    for (int32_t word : {0, 8, 9, 10, 14, 15, 16, -1}) {
+        SCOPED_TRACE(word);
+        SetLoadWord(word);
+        const bool bSlot = word >= 0 && word < 15;
+        ResetFramePump();
+        EXPECT_EQ(pGetGame()->bLoad(nullptr), bSlot);
+        EXPECT_EQ(pGetGame()->nGetLoadSlot(), bSlot ? 6 : word);
+        if (!bSlot) {
+            EXPECT_EQ(uiGetRenderSceneCount(), 0u);
+        }
+    }
+    EXPECT_FALSE(bNarrated(kLoadFailedText));
+}
+
+// A slot the game cannot load: the failure message, the game as it was, the scripted run refused.
+TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
+{
+    PlayScenario(0);
+    Bytes garbled = GameImage();
+    garbled[5] ^= 0x40;
+    const Bytes other = [this] {
+        PlayScenario(kOtherScenario);
+        return GameImage();
+    }();
+    Bytes wrongCounts = other;
+    // Named as the base scenario, whose counts differ: the headers are scrambled pieces of their own.
+    {
+        SSaveHeader header;
+        uiLoadImagePiece(&header, wrongCounts.data(), sizeof(header));
+        header.Set<SSaveHeader::kScenario>(0);
+        uiSaveImagePiece(wrongCounts.data(), &header, sizeof(header));
+        SScenarioHeader scenario;
+        uiLoadImagePiece(&scenario, wrongCounts.data() + 208, sizeof(scenario));
+        scenario.Set<SScenarioHeader::kScenario>(0);
+        uiSaveImagePiece(wrongCounts.data() + 208, &scenario, sizeof(scenario));
+    }
+    const Bytes shortFile(other.begin(), other.begin() + 100'000);
+    struct SCase {
+        const char* pszName;
+        const Bytes* pFile;  // null: no file
+    };
+    const SCase cases[] = {
+        {"no file", nullptr}, {"garbled header", &garbled}, {"wrong counts", &wrongCounts}, {"short file", &shortFile}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        stdfs::remove(SlotFile(4));
+        if (c.pFile != nullptr) {
+            WriteHostBytes(SlotFile(4), *c.pFile);
+        }
+        PlayScenario(kOtherScenario);
+        const Bytes before = GameDataBytes();
+        plat::ResetRunScript();
+        Script(-1, 4);
+        SetLoadWord(1);
+        ClearNarrationJournal();
+        m_Watch = SFrameWatch{&m_Home, &m_Screen};
+
+        EXPECT_FALSE(pGetGame()->bLoad(pMapWindow()));
+        EXPECT_TRUE(GameDataBytes() == before);
+        EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
+        EXPECT_EQ(pGetGame()->nGetLoadSlot(), 1);
+        EXPECT_TRUE(bNarrated(kLoadFailedText));
+        EXPECT_TRUE(plat::bRunScriptRefused());
+        // The map was covered while the choice was made, and is uncovered again.
+        EXPECT_EQ(m_Watch.nMaxCover, CQuorScreenEffect::kLevelMax);
+        EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
+    }
+}
+
+// From the strategy map: covered while the load runs, uncovered after it; no slot scripted is a cancel.
+TEST_F(GameSaveFlowTest, LoadFromTheMapCoversItAndACancelLoadsNothing)
+{
+    PlayScenario(0);
+    Script(7, 7);
+    pGetGame()->bSave(0);
+    SetLoadWord(0);
+    ASSERT_TRUE(pGetGame()->bLoad(pMapWindow()));
+    EXPECT_EQ(m_Watch.nMaxCover, CQuorScreenEffect::kLevelMax);
+    EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
+
+    Script(-1, -1);
+    SetLoadWord(2);
+    const Bytes before = GameDataBytes();
+    EXPECT_FALSE(pGetGame()->bLoad(pMapWindow()));
+    EXPECT_EQ(pGetGame()->nGetLoadSlot(), 2);
+    EXPECT_TRUE(GameDataBytes() == before);
+    EXPECT_FALSE(bNarrated(kLoadFailedText));
+    EXPECT_FALSE(plat::bRunScriptRefused());
+    EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
+}
+
+// A failed save: the failure message, no system-data save, the run refused; the lock given back.
+TEST_F(GameSaveFlowTest, FailedSaveSaysSoAndSavesNoSystemData)
+{
+    PlayScenario(0);
+    pGetGame()->SetBGMVol(45);
+    Script(8, -1);
+    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+    EXPECT_FALSE(pGetGame()->bSave(0));
+    EXPECT_FALSE(stdfs::exists(SlotFile(8)));
+    EXPECT_FALSE(stdfs::exists(SaveArea() / "SdataUx.vqx"));
+    EXPECT_TRUE(bNarrated(kSaveFailedText));
+    EXPECT_TRUE(plat::bRunScriptRefused());
+    EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
+}
+
+}  // namespace game_save_flow_test

@@ -1,0 +1,154 @@
+// Shared fixture of the save service's tests: the sample content on temporary volumes, a work heap for
+// the job buffers, an error viewer that records what it is asked to show, and one save service whose
+// save folder is ready; jobs run to their end as a modal caller runs them (one frame a poll, on a
+// stepped clock, so the one-second pauses cost no wall time).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gamedata/content_fixture.h"
+#include "gamedata/game_data.h"
+#include "platform/act/act.h"
+#include "platform/erreula/erreula.h"
+#include "platform/save/save.h"
+#include "shell/cafe_error_manager.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/save_files.h"
+#include "shell/save_load.h"
+#include "shell/shell_services.h"
+#include "shell/work_allocator.h"
+
+namespace save_test_support {
+
+namespace stdfs = std::filesystem;
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes ReadHostBytes(const stdfs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteHostBytes(const stdfs::path& path, const Bytes& bytes)
+{
+    stdfs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The whole game data's bytes.
+inline Bytes GameDataBytes()
+{
+    const uint8_t* whole = reinterpret_cast<const uint8_t*>(&g_GameData);
+    return Bytes(whole, whole + sizeof(CGameData));
+}
+
+// The game in memory as a slot file holds it.
+inline Bytes GameImage()
+{
+    Bytes image(kSaveGameImageBytes);
+    EXPECT_NE(g_GameData.SaveSaveDataToMemory(image.data(), kSaveGameImageBytes), 0u);
+    return image;
+}
+
+// What a job left: whether it was set up, its flags, the frames it pumped, the platform time it took.
+struct SJob {
+    bool bStarted = false;
+    bool bWritten = false;
+    bool bRead = false;
+    bool bFailed = false;
+    uint32_t uiFrames = 0;
+    int64_t llTicks = 0;
+};
+
+class CSaveServiceFixture : public scn_test::ContentFixture {
+protected:
+    static constexpr uint32_t kWorkHeapSize = 8u << 20;
+
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        WriteSampleContent();
+        RecordMainThread();
+        plat::SaveFaultClear();
+        plat::SaveResetStepCounts();
+        plat::ActReset();
+        plat::FsSetErrorCodesForViewer(0, 0);
+        m_pWork.reset(new uint8_t[kWorkHeapSize]);
+        ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWork.get(), kWorkHeapSize, 4, 4, 16));
+        ASSERT_EQ(m_Errors.bSetupErrEula(), 1);
+        CCafeErrorManager::SetInstance(&m_Errors);
+        ASSERT_TRUE(plat::bSaveSetOtherApplicationRoot(CSaveLoad::ullGetBaseTitleId(), m_Base.str().c_str()));
+        CSaveLoad::CreateInstance(pGetWorkAllocator());
+        ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
+        ASSERT_EQ(Service().isSaveDirReady(), 1);
+        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    }
+
+    void TearDown() override
+    {
+        CSaveLoad::DeleteInstance(pGetWorkAllocator());
+        EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u) << "a job buffer was not given back";
+        pGetWorkAllocator()->Term();
+        m_Errors.CleanupErrEula();
+        CCafeErrorManager::SetInstance(nullptr);
+        plat::ErrEulaReset();
+        plat::SaveFaultClear();
+        plat::FsFaultClear();
+        plat::ActReset();
+        plat::bSaveSetOtherApplicationRoot(0, nullptr);
+        plat::FsSetErrorCodesForViewer(0, 0);
+        ForgetMainThread();
+        ContentFixture::TearDown();
+    }
+
+    static CSaveLoad& Service() { return *CSaveLoad::pGetInstance(); }
+
+    // Runs a job as a modal caller does and releases it, once the service is free (a command of a job
+    // that a fatal volume state ended returns first).
+    static SJob Run(E_SAVELOAD_MODE mode, int32_t slot = -1)
+    {
+        SJob job;
+        CSaveLoad& service = Service();
+        while (CSaveLoad::bIsAnyJobBusy() && !service.isBusy()) {
+            service.Update(1);
+        }
+        const int64_t start = OSGetTime();
+        job.bStarted = service.Initialize(mode, slot);
+        while (service.Update(1) != 0) {
+            ++job.uiFrames;
+        }
+        job.llTicks = OSGetTime() - start;
+        job.bWritten = service.IsFlag(SLFLAG_WRITTEN);
+        job.bRead = service.IsFlag(SLFLAG_READ);
+        job.bFailed = service.IsFlag(SLFLAG_FAILED);
+        service.Release();
+        return job;
+    }
+
+    // The account's save folder, a slot's file, a file there, the base edition's folder.
+    stdfs::path SaveArea() const { return m_Folders.Save() / "01" / "QuorUx"; }
+    stdfs::path SlotFile(int32_t slot) const
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "SaveDatUx_%02d.vqx", slot);
+        return SaveArea() / name;
+    }
+    stdfs::path BaseArea() const { return m_Base.Path() / "01" / "Quor"; }
+
+    std::unique_ptr<uint8_t[]> m_pWork;
+    CCafeErrorManager m_Errors;
+    testsupport::CTempDir m_Base{"quor_save_base"};
+};
+
+}  // namespace save_test_support

@@ -1,0 +1,97 @@
+// The full realm's scenarios and its content tree: the base scenario with every kind, the playable
+// scenario 1 and the online scenario 98 over it, and the files around them.
+#include "content_builder/full_realm.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "content_builder/full_realm_plan.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/realm/district.h"
+
+namespace content_builder {
+
+namespace {
+
+// Scenario titles (Shift-JIS): "battle of the northern plain", "rising of the southern mountains",
+// "online".
+constexpr const char kTitle0[] = "\x96\x6b\x8c\xb4\x82\xcc\x90\xed\x82\xa2";
+constexpr const char kTitle1[] = "\x93\xec\x8e\x52\x82\xcc\x97\x90";
+constexpr const char kTitle98[] = "\x83\x49\x83\x93\x83\x89\x83\x43\x83\x93";
+
+// The tribe's army: soldiers and wounded of its leader's troop unit.
+constexpr int32_t kTribeArmySoldiers = 2400;
+constexpr int32_t kTribeArmyWounded = 0;
+
+void PutHeader(CScenarioBuilder& builder, int32_t scenario, int32_t year, int32_t month, const char* title)
+{
+    SScenarioHeader& header = builder.Header();
+    header.Set<SScenarioHeader::kScenario>(scenario);
+    header.Set<SScenarioHeader::kStartYear>(year);
+    header.Set<SScenarioHeader::kStartMonth>(month);
+    PutText(header.pbyGet<SScenarioHeader::kTitle>(), SScenarioHeader::kTitle.uiLength, title);
+}
+
+// Only the header, the game block and the kinds named stay in the file.
+void KeepOnly(CScenarioBuilder& builder, std::initializer_list<EDataKind> kept)
+{
+    for (const SKindForm& form : GetTableKindForms()) {
+        if (std::find(kept.begin(), kept.end(), form.eKind) == kept.end()) {
+            builder.Remove(form.eKind);
+        }
+    }
+}
+
+}  // namespace
+
+CScenarioBuilder MakeFullRealmScenario0()
+{
+    CScenarioBuilder builder(0);
+    PutHeader(builder, 0, kFullRealmStartYear0, kFullRealmStartMonth0, kTitle0);
+    SGameBlock& block = builder.GameBlock();
+    for (uint32_t f = 0; f < kFullRealmForceNum; ++f) {
+        block.SetAt<SGameBlock::kForceOrder>(f, static_cast<int32_t>(f));
+    }
+    block.Set<SGameBlock::kEmperor>(-1);
+    FillFullRealmLand(builder);
+    FillFullRealmPeople(builder);
+    FillCatalogues(builder, SCatalogueCounts{kFullRealmPlanNum, kFullRealmArmNum, kFullRealmTacticNum});
+    builder.SetCount(DATA_KIND_FOREIGNER, kFullRealmTribeNum);
+    const SFullRealmPeople& people = GetFullRealmPeople();
+    FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, GetFullRealmLand().nTribeCity,
+                                                kFullRealmForceNum, kTribeArmySoldiers, kTribeArmyWounded});
+    return builder;
+}
+
+CScenarioBuilder MakeFullRealmScenario1()
+{
+    CScenarioBuilder builder = MakeFullRealmScenario0();
+    PutHeader(builder, 1, kFullRealmStartYear1, kFullRealmStartMonth1, kTitle1);
+    KeepOnly(builder, {DATA_KIND_CITY, DATA_KIND_DISTRICT});
+    RenameFullRealmCity0(builder);
+    builder.EditAllRecords<SDistrictSaveData>(DATA_KIND_DISTRICT, [](SDistrictSaveData& r, uint32_t slot) {
+        if (slot < kFullRealmDistrictNum) {
+            r.Set<SDistrictSaveData::kGold>(r.nGet<SDistrictSaveData::kGold>() + kFullRealmScenario1GoldBonus);
+        }
+    });
+    return builder;
+}
+
+CScenarioBuilder MakeFullRealmScenario98()
+{
+    CScenarioBuilder builder(kFullRealmOnlineScenario);
+    PutHeader(builder, kFullRealmOnlineScenario, kFullRealmStartYear0, kFullRealmStartMonth0, kTitle98);
+    KeepOnly(builder, {});
+    return builder;
+}
+
+std::vector<SContentFile> BuildFullRealmContent()
+{
+    const CScenarioBuilder scenario0 = MakeFullRealmScenario0();
+    const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
+    const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
+    return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}},
+                            {{kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())}});
+}
+
+}  // namespace content_builder

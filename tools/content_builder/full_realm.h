@@ -1,0 +1,53 @@
+// The full sample realm, the content tree a new game is played on: 40 cities on a map of eight by
+// five with their neighbour graph, six forces in fifteen districts with some neutral cities between
+// them, a few hundred officers in families, items, the whole catalogues, one foreign tribe; the base
+// scenario, a playable scenario over it, the online scenario, and the content files around them.
+// Everything is made from small tables and rules in code, the same on every run.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "content_builder/sample_distance.h"
+#include "content_builder/scenario_builder.h"
+
+namespace content_builder {
+
+inline constexpr uint32_t kFullRealmCityNum = 40;
+inline constexpr uint32_t kFullRealmForceNum = 6;
+inline constexpr uint32_t kFullRealmDistrictNum = 15;
+// The catalogues' loaded counts: 60 secret plans, 18 troop arms, 30 tactics, 37 city techniques, one
+// foreign tribe.
+inline constexpr uint32_t kFullRealmPlanNum = 60;
+inline constexpr uint32_t kFullRealmArmNum = 18;
+inline constexpr uint32_t kFullRealmTacticNum = 30;
+inline constexpr uint32_t kFullRealmCityTechNum = 37;
+inline constexpr uint32_t kFullRealmTribeNum = 1;
+// The base scenario's calendar origin, and that of the playable scenario 1 (six years on).
+inline constexpr int32_t kFullRealmStartYear0 = 190;
+inline constexpr int32_t kFullRealmStartMonth0 = 0;
+inline constexpr int32_t kFullRealmStartYear1 = 196;
+inline constexpr int32_t kFullRealmStartMonth1 = 3;
+// Scenario 1 renames city 0 and gives every district this much more gold.
+inline constexpr int32_t kFullRealmScenario1GoldBonus = 3000;
+// The scenario the online mode loads.
+inline constexpr int32_t kFullRealmOnlineScenario = 98;
+
+// The map: every city's neighbour slots (-1 empty), each link listed at both ends.
+const SCityMap& GetFullRealmMap();
+// The city-distance resource of that map (resource 504).
+inline constexpr uint32_t kCityDistanceResourceId = 504;
+
+// Scenario 0: every kind, the whole realm. Scenario 1: its header (start year and title), its game
+// block, the cities (city 0 renamed) and the districts (more gold), loaded over scenario 0. Scenario
+// 98: its header and a game block without force order.
+CScenarioBuilder MakeFullRealmScenario0();
+CScenarioBuilder MakeFullRealmScenario1();
+CScenarioBuilder MakeFullRealmScenario98();
+
+// The content tree the build writes: scenarios 0, 1 and 98, the tuning-parameter files, the network
+// configuration, and the resource bundles with the city distances.
+std::vector<SContentFile> BuildFullRealmContent();
+
+}  // namespace content_builder

@@ -1,0 +1,455 @@
+// The full realm's people: the households of every held city (a serving head, and by turns a wife,
+// grown sons and daughters who serve with him and young children not yet appeared), the free and
+// undiscovered officers of every city, a sworn-brother group around each sovereign, the foreign
+// tribe's two officers; and the items they hold, the forces keep and the cities hide.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content_builder/full_realm_plan.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr int32_t kNone = -1;
+constexpr int32_t kStart = kFullRealmStartYear0;
+
+// Names (Shift-JIS) and their readings: family names, men's given names of two parts, women's given
+// names of two parts.
+struct SNamePart {
+    const char* pszText;
+    const char* pszRuby;
+};
+constexpr SNamePart kSurnames[] = {
+    {"\x90\x58", "\x82\xe0\x82\xe8"},          {"\x97\xd1", "\x82\xcd\x82\xe2\x82\xb5"},
+    {"\x92\x4a", "\x82\xbd\x82\xc9"},          {"\x8a\xe2", "\x82\xa2\x82\xed"},
+    {"\x90\x99", "\x82\xb7\x82\xac"},          {"\x94\x7e", "\x82\xa4\x82\xdf"},
+    {"\x96\xf6", "\x82\xe2\x82\xc8\x82\xac"},  {"\x8b\xcb", "\x82\xab\x82\xe8"},
+    {"\x8b\x65", "\x82\xab\x82\xad"},          {"\x94\x8b", "\x82\xcd\x82\xac"},
+    {"\x91\xe9", "\x82\xbd\x82\xa9"},          {"\x92\xdf", "\x82\xc2\x82\xe9"},
+    {"\x8b\x54", "\x82\xa9\x82\xdf"},          {"\x8e\xad", "\x82\xb5\x82\xa9"},
+    {"\x8c\x46", "\x82\xad\x82\xdc"},          {"\x89\x5f", "\x82\xad\x82\xe0"},
+    {"\x96\xb6", "\x82\xab\x82\xe8"},          {"\x97\x92", "\x82\xa0\x82\xe7\x82\xb5"},
+    {"\x90\xf2", "\x82\xa2\x82\xb8\x82\xdd"},  {"\x91\xea", "\x82\xbd\x82\xab"},
+    {"\x94\xa8", "\x82\xcd\x82\xbd"},          {"\x8d\xe2", "\x82\xb3\x82\xa9"},
+    {"\x8b\x75", "\x82\xa8\x82\xa9"},          {"\x95\xf4", "\x82\xdd\x82\xcb"},
+};
+constexpr SNamePart kMaleFirst[] = {
+    {"\x90\xb3", "\x82\xdc\x82\xb3"}, {"\x8b\x60", "\x82\xe6\x82\xb5"}, {"\x90\x4d", "\x82\xcc\x82\xd4"},
+    {"\x92\x89", "\x82\xbd\x82\xbe"}, {"\x8c\xf5", "\x82\xdd\x82\xc2"}, {"\x92\xb7", "\x82\xc8\x82\xaa"},
+    {"\x8f\x47", "\x82\xd0\x82\xc5"}, {"\x90\xb4", "\x82\xab\x82\xe6"}, {"\x8f\x64", "\x82\xb5\x82\xb0"},
+    {"\x92\xbc", "\x82\xc8\x82\xa8"}, {"\x8f\x9f", "\x82\xa9\x82\xc2"}, {"\x97\x98", "\x82\xc6\x82\xb5"},
+};
+constexpr SNamePart kMaleSecond[] = {
+    {"\x8a\xdb", "\x82\xdc\x82\xe9"}, {"\x8f\x95", "\x82\xb7\x82\xaf"}, {"\x91\xa0", "\x82\xbc\x82\xa4"},
+    {"\x95\xbd", "\x82\xd6\x82\xa2"}, {"\x8b\x67", "\x82\xab\x82\xbf"}, {"\x8d\xec", "\x82\xb3\x82\xad"},
+    {"\x89\xee", "\x82\xb7\x82\xaf"}, {"\x91\xbe", "\x82\xbd"},         {"\x8e\x9f", "\x82\xb6"},
+    {"\x91\xa2", "\x82\xbc\x82\xa4"}, {"\x96\xe5", "\x82\xe0\x82\xf1"}, {"\x8e\xa1", "\x82\xb6"},
+};
+constexpr SNamePart kFemaleFirst[] = {
+    {"\x89\xd4", "\x82\xcd\x82\xc8"}, {"\x90\xe1", "\x82\xe4\x82\xab"}, {"\x8c\x8e", "\x82\xc2\x82\xab"},
+    {"\x8f\x74", "\x82\xcd\x82\xe9"}, {"\x89\xc4", "\x82\xc8\x82\xc2"}, {"\x8d\xf7", "\x82\xb3\x82\xad"},
+    {"\x8b\xca", "\x82\xbd\x82\xdc"}, {"\x97\xe9", "\x82\xb7\x82\xb8"},
+};
+constexpr SNamePart kFemaleSecond[] = {
+    {"\x8e\x71", "\x82\xb1"}, {"\x8d\x5d", "\x82\xa6"}, {"\x94\x54", "\x82\xcc"}, {"\x91\xe3", "\x82\xe6"},
+};
+
+// What a household holds besides its head, by turns.
+enum class EHousehold { FULL, FATHER_AND_SON, ALONE, WITH_DAUGHTER, COUNT };
+// Households in a city by its standing: a force's seat, another district's seat, another held city.
+constexpr uint32_t kSeatHouseholds = 4;
+constexpr uint32_t kDistrictSeatHouseholds = 3;
+constexpr uint32_t kHeldHouseholds = 2;
+
+// Ages at the start: the sovereigns are the eldest of their courts, heads with grown children are 40
+// to 51, heads living alone 28 to 47; sons are 20 years younger than their fathers, daughters 22,
+// young children 8; wives 3 years younger than their husbands.
+constexpr int32_t kSovereignAge = 52;
+constexpr int32_t kSonGap = 20;
+constexpr int32_t kDaughterGap = 22;
+constexpr int32_t kChildAge = 8;
+constexpr int32_t kWifeGap = 3;
+constexpr int32_t kFreeAge = 24;
+constexpr int32_t kDebutAge = 16;
+// Years of life: 70 to 81.
+constexpr int32_t kLifeBase = 70;
+constexpr int32_t kLifeSpread = 12;
+constexpr int32_t kServiceYears = 5;
+
+// Ranks: the sovereigns hold rank 4 (a sovereign's rank), district rulers ranks 10.., half the other
+// serving officers ranks 30...
+constexpr int32_t kSovereignRank = 4;
+
+// A small mixing function: the same abilities every run, spread over the officers.
+uint32_t uiMix(uint32_t a, uint32_t b)
+{
+    uint32_t x = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
+    x ^= x >> 15;
+    x *= 0x2C1B3C6Du;
+    x ^= x >> 12;
+    return x;
+}
+
+class CPeopleMaker {
+public:
+    explicit CPeopleMaker(const SFullRealmLand& land) : m_Land(land)
+    {
+        std::fill(std::begin(m_People.anForceSovereign), std::end(m_People.anForceSovereign), kNone);
+        std::fill(std::begin(m_People.anDistrictRuler), std::end(m_People.anDistrictRuler), kNone);
+        std::fill(std::begin(m_People.anCityGovernor), std::end(m_People.anCityGovernor), kNone);
+    }
+
+    SFullRealmPeople Make()
+    {
+        for (uint32_t d = 0; d < kFullRealmDistrictNum; ++d) {
+            for (int32_t city : m_Land.aDistrictCities[d]) {
+                MakeCityCourt(static_cast<int32_t>(d), city);
+            }
+        }
+        for (int32_t c = 0; c < static_cast<int32_t>(kFullRealmCityNum); ++c) {
+            MakeFreeOfficers(c);
+        }
+        MakeTribe();
+        return m_People;
+    }
+
+private:
+    int32_t nNext() const { return static_cast<int32_t>(m_People.officers.size()); }
+    SFullOfficer& Get(int32_t n) { return m_People.officers[static_cast<size_t>(n)]; }
+
+    // A new officer: his name by his number and sex, his abilities, arms, tactic, skills and
+    // feelings by rule; where he stands and what he is is up to the caller.
+    int32_t nAdd(int32_t surname, int32_t sex, int32_t birth, int32_t mibun, int32_t district, int32_t location)
+    {
+        const int32_t n = nNext();
+        const uint32_t u = static_cast<uint32_t>(n);
+        SFullOfficer o{};
+        const SNamePart& family = kSurnames[static_cast<size_t>(surname) % std::size(kSurnames)];
+        const SNamePart& first = sex == 0 ? kMaleFirst[(u * 5 + u / 12) % std::size(kMaleFirst)]
+                                          : kFemaleFirst[u % std::size(kFemaleFirst)];
+        const SNamePart& second = sex == 0 ? kMaleSecond[(u * 7) % std::size(kMaleSecond)]
+                                           : kFemaleSecond[(u / 8) % std::size(kFemaleSecond)];
+        o.strSei = family.pszText;
+        o.strMei = std::string(first.pszText) + second.pszText;
+        o.strRuby = std::string(family.pszRuby) + first.pszRuby + second.pszRuby;
+        o.nSex = sex;
+        o.nBirth = birth;
+        o.nLife = kLifeBase + n % kLifeSpread;
+        o.nMibun = mibun;
+        o.nDistrict = district;
+        o.nForeignDistrict = kNone;
+        o.nLocation = location;
+        o.nFather = kNone;
+        o.nMother = kNone;
+        o.nMate = kNone;
+        o.nBlood = n;
+        o.nSworn = kNone;
+        o.nFavorite = kNone;
+        o.nHate = kNone;
+        for (uint32_t a = 0; a < 4; ++a) {
+            o.anAbility[a] = 35 + static_cast<int32_t>(uiMix(u, a) % 55);
+        }
+        o.nAffinity = district != kNone ? 10 + 24 * m_Land.anDistrictForce[district] + n % 7
+                                        : static_cast<int32_t>((u * 13) % 150);
+        o.nHeika = n % 3;
+        o.nTactics = n % static_cast<int32_t>(kFullRealmTacticNum);
+        o.anSkill[0] = n % 20;
+        o.anSkill[1] = n % 3 == 0 ? (n * 7 + 3) % 20 : kNone;
+        if (o.anSkill[1] == o.anSkill[0]) {
+            o.anSkill[1] = kNone;
+        }
+        o.nPlan = n % 4 == 0 ? n % static_cast<int32_t>(kFullRealmPlanNum) : kNone;
+        o.nRank = mibun == kMibunGeneki && n % 2 == 0 ? 30 + n % 40 : kNone;
+        m_People.officers.push_back(o);
+        return n;
+    }
+
+    // The head of a household, his wife and children as its kind asks; returns the head.
+    int32_t nMakeHousehold(EHousehold kind, int32_t surname, int32_t age, int32_t district, int32_t city)
+    {
+        const int32_t birth = kStart - age;
+        const int32_t head = nAdd(surname, 0, birth, kMibunGeneki, district, city);
+        int32_t wife = kNone;
+        if (kind == EHousehold::FULL || kind == EHousehold::WITH_DAUGHTER) {
+            wife = nAdd(surname + 7, 1, birth + kWifeGap, kMibunZaiya, kNone, city);
+            Get(head).nMate = wife;
+            Get(wife).nMate = head;
+            Get(wife).nFavorite = head;
+        }
+        const auto child = [&](int32_t sex, int32_t childBirth, int32_t mibun) {
+            const bool serving = mibun == kMibunGeneki;
+            const int32_t n = nAdd(surname, sex, childBirth, mibun, serving ? district : kNone, city);
+            Get(n).nFather = head;
+            Get(n).nMother = wife;
+            Get(n).nBlood = Get(head).nBlood;
+            Get(n).nFavorite = head;
+            return n;
+        };
+        if (kind == EHousehold::FULL || kind == EHousehold::FATHER_AND_SON) {
+            child(0, birth + kSonGap, kMibunGeneki);
+        }
+        if (kind == EHousehold::WITH_DAUGHTER) {
+            child(1, birth + kDaughterGap, kMibunGeneki);
+        }
+        if (kind == EHousehold::FULL) {
+            child(0, kStart - kChildAge, kMibunMitoujou);
+        }
+        return head;
+    }
+
+    void MakeCityCourt(int32_t district, int32_t city)
+    {
+        const int32_t force = m_Land.anDistrictForce[district];
+        const bool districtSeat = m_Land.aDistrictCities[district].front() == city;
+        const bool forceSeat = m_Land.anForceSeat[force] == city;
+        const uint32_t households = forceSeat ? kSeatHouseholds : districtSeat ? kDistrictSeatHouseholds : kHeldHouseholds;
+        std::vector<int32_t> heads;
+        for (uint32_t h = 0; h < households; ++h) {
+            const uint32_t turn = m_uiHouseholds++;
+            EHousehold kind = static_cast<EHousehold>(turn % static_cast<uint32_t>(EHousehold::COUNT));
+            int32_t age = kind == EHousehold::ALONE ? 28 + static_cast<int32_t>(turn * 7 % 20)
+                                                    : 40 + static_cast<int32_t>(turn * 5 % 12);
+            int32_t surname = 6 + static_cast<int32_t>(turn % (std::size(kSurnames) - 6));
+            const bool sovereign = forceSeat && h == 0;
+            if (sovereign) {
+                kind = EHousehold::FULL;
+                age = kSovereignAge;
+                surname = force;
+            }
+            const int32_t head = nMakeHousehold(kind, surname, age, district, city);
+            heads.push_back(head);
+            if (sovereign) {
+                m_People.anForceSovereign[force] = head;
+                Get(head).nRank = kSovereignRank;
+            }
+            if (kind == EHousehold::ALONE && force != 0) {
+                // A grudge against the first force's sovereign.
+                Get(head).nHate = m_People.anForceSovereign[0];
+            }
+        }
+        m_People.anCityGovernor[city] = heads.front();
+        if (districtSeat) {
+            m_People.anDistrictRuler[district] = heads.front();
+            if (!forceSeat) {
+                Get(heads.front()).nRank = 10 + district % 20;
+            }
+        }
+        if (forceSeat) {
+            // The sovereign and the heads of the next two households are sworn brothers; the
+            // sovereign is the eldest and gives the group its number.
+            for (uint32_t h = 0; h < 3 && h < heads.size(); ++h) {
+                Get(heads[h]).nSworn = heads.front();
+            }
+        }
+    }
+
+    // Every city has a free officer; every neutral city also an undiscovered one and a youth who
+    // comes of age in a few years.
+    void MakeFreeOfficers(int32_t city)
+    {
+        const int32_t n = nNext();
+        nAdd(n, n % 5 == 0 ? 1 : 0, kStart - kFreeAge - n % 20, kMibunZaiya, kNone, city);
+        if (m_Land.anCityDistrict[city] == kNone) {
+            nAdd(n + 1, 0, kStart - kFreeAge - (n + 1) % 15, kMibunMihakken, kNone, city);
+            nAdd(n + 2, 0, kStart - kDebutAge + 3, kMibunMitoujou, kNone, city);
+        }
+    }
+
+    // The tribe's sovereign at home and his son, the mayor of the tribe's city, with its army.
+    void MakeTribe()
+    {
+        constexpr int32_t kTribeSurname = 23;
+        const int32_t home = CPerson::kLocationForeignerCityFirst;
+        const int32_t army = CPerson::kLocationForeignerGunzeiFirst;
+        const int32_t sovereign = nAdd(kTribeSurname, 0, kStart - 50, kMibunGeneki, kNone, home);
+        const int32_t mayor = nAdd(kTribeSurname, 0, kStart - 50 + kSonGap + 5, kMibunGeneki, kNone, army);
+        for (int32_t n : {sovereign, mayor}) {
+            Get(n).nForeignDistrict = 0;
+            Get(n).nAffinity = 140;
+            Get(n).nRank = kNone;
+        }
+        Get(mayor).nFather = sovereign;
+        Get(mayor).nBlood = sovereign;
+        Get(mayor).nFavorite = sovereign;
+        m_People.nTribeSovereign = sovereign;
+        m_People.nTribeMayor = mayor;
+    }
+
+    const SFullRealmLand& m_Land;
+    SFullRealmPeople m_People;
+    uint32_t m_uiHouseholds = 0;
+};
+
+// The loyalty and salary of a serving officer.
+constexpr int32_t kLoyalty = 100;
+constexpr int32_t kSalary = 500;
+
+void FillOfficerRecords(CScenarioBuilder& builder, const SFullRealmPeople& people)
+{
+    using S = SPersonSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_PERSON, [&](S& r, uint32_t slot) {
+        ResetOfficer(r, slot);
+        if (slot >= people.officers.size()) {
+            return;
+        }
+        const SFullOfficer& o = people.officers[slot];
+        const int32_t n = static_cast<int32_t>(slot);
+        PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.strSei.c_str());
+        PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.strMei.c_str());
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, o.strRuby.c_str());
+        r.Set<S::kSex>(o.nSex);
+        r.Set<S::kFace>(n);
+        r.Set<S::kBirthYear>(o.nBirth);
+        r.Set<S::kDebutYear>(o.nBirth + kDebutAge);
+        r.Set<S::kDeathYear>(o.nBirth + o.nLife);
+        r.Set<S::kTousotsuBase>(o.anAbility[0]);
+        r.Set<S::kBuryokuBase>(o.anAbility[1]);
+        r.Set<S::kChiryokuBase>(o.anAbility[2]);
+        r.Set<S::kSeijiBase>(o.anAbility[3]);
+        r.Set<S::kHeika>(o.nHeika);
+        r.Set<S::kTactics>(o.nTactics);
+        for (int32_t skill : o.anSkill) {
+            if (skill != kNone) {
+                r.SetAt<S::kSkill>(static_cast<uint32_t>(skill), 1);
+            }
+        }
+        r.Set<S::kBravery>(n % 4);
+        r.Set<S::kRank>(o.nRank);
+        r.Set<S::kMibun>(o.nMibun);
+        r.Set<S::kAffinity>(o.nAffinity);
+        r.Set<S::kBloodRelation>(o.nBlood);
+        r.Set<S::kFather>(o.nFather);
+        r.Set<S::kMother>(o.nMother);
+        r.SetAt<S::kMatePerson>(0, o.nMate);
+        r.Set<S::kBrotherInLaw>(o.nSworn);
+        r.SetAt<S::kFavorites>(0, o.nFavorite);
+        r.SetAt<S::kHates>(0, o.nHate);
+        r.Set<S::kCharacter>(n % 8);
+        r.Set<S::kVoiceType>(n % 5);
+        r.Set<S::kGiri>(2 + n % 10);
+        const bool serving = o.nMibun == kMibunGeneki;
+        r.Set<S::kChuusei>(serving ? kLoyalty : 0);
+        r.Set<S::kHouroku>(serving ? kSalary : 0);
+        r.Set<S::kShikanNen>(serving ? kStart - kServiceYears : 0);
+        r.Set<S::kDistrict>(o.nDistrict);
+        r.Set<S::kLocation>(o.nLocation);
+        r.SetAt<S::kHisaku>(1, o.nPlan);
+        r.Set<S::kForeignerDistrict>(o.nForeignDistrict);
+        if (o.nForeignDistrict != kNone) {
+            // bit 31 - k of the word: has served tribe k (tribe 0)
+            r.Set<S::kShikanForeigner>(1 << (S::kShikanForeigner.uiGetWidth() - 1));
+        }
+    });
+}
+
+// Items: a word for each kind, with the item kind, the effect it has and its reading; a colour word
+// makes the names.
+struct SItemKind {
+    int32_t nKind;
+    int32_t nEffect;
+    const char* pszWord;
+    const char* pszReading;
+};
+constexpr SItemKind kItemKinds[] = {
+    {0, ITEM_EFFECT_LEADERSHIP, "\x94\x6e", "\x82\xa4\x82\xdc"},                         // horse
+    {1, ITEM_EFFECT_WAR, "\x8c\x95", "\x82\xaf\x82\xf1"},                                // sword
+    {2, ITEM_EFFECT_WAR, "\x91\x84", "\x82\xe2\x82\xe8"},                                // spear
+    {3, ITEM_EFFECT_WAR, "\x8b\x7c", "\x82\xe4\x82\xdd"},                                // bow
+    {11, ITEM_EFFECT_INTELLIGENCE, "\x95\xba\x8f\x91", "\x82\xd6\x82\xa2\x82\xb5\x82\xe5"},  // war book
+    {12, ITEM_EFFECT_POLITICS, "\x90\xad\x8f\x91", "\x82\xb9\x82\xa2\x82\xb5\x82\xe5"},      // book of rule
+    {18, ITEM_EFFECT_SURE_RETREAT, "\x90\x7d", "\x82\xb8"},                              // map
+    {20, ITEM_EFFECT_LONGER_LIFE, "\x96\xf2", "\x82\xe2\x82\xad"},                       // medicine
+    {21, ITEM_EFFECT_FAME, "\x88\xf3", "\x82\xa2\x82\xf1"},                              // seal
+};
+constexpr SNamePart kItemColours[] = {
+    {"\x90\xc2", "\x82\xa0\x82\xa8"}, {"\x94\x92", "\x82\xb5\x82\xe7"}, {"\x90\xd4", "\x82\xa0\x82\xa9"},
+    {"\x8d\x95", "\x82\xad\x82\xeb"}, {"\x8b\xe0", "\x82\xa9\x82\xcb"}, {"\x90\xce", "\x82\xa2\x82\xb5"},
+    {"\x8f\xbc", "\x82\xdc\x82\xc2"}, {"\x92\x7c", "\x82\xbd\x82\xaf"},
+};
+// The treasures of the realm: the first ones held by the sovereigns, then by the district rulers,
+// then kept in the forces' stores, the rest hidden in cities.
+constexpr int32_t kTreasureNum = 48;
+constexpr int32_t kHeldBySovereigns = static_cast<int32_t>(kFullRealmForceNum);
+constexpr int32_t kHeldByRulers = kHeldBySovereigns + static_cast<int32_t>(kFullRealmDistrictNum);
+constexpr int32_t kKeptInStores = kHeldByRulers + 3;
+// Item 178 adds to its force's fame; items 179..188 are the special items a new game places.
+constexpr int32_t kFameItem = 178;
+constexpr SItemKind kFameItemKind = kItemKinds[std::size(kItemKinds) - 1];  // a seal, of stone
+constexpr size_t kFameItemColour = 5;
+constexpr int32_t kSpecialFirst = 179;
+constexpr int32_t kSpecialLast = 188;
+constexpr char kSpecialWord[] = "\x94\xe9\x95\xf3";  // treasure
+constexpr char kSpecialReading[] = "\x82\xd0\x82\xd9\x82\xa4";
+
+void FillItemRecords(CScenarioBuilder& builder, const SFullRealmLand& land, const SFullRealmPeople& people)
+{
+    using S = SItemSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_ITEM, [&](S& r, uint32_t slot) {
+        ResetItem(r, slot);
+        const int32_t i = static_cast<int32_t>(slot);
+        const bool special = i >= kSpecialFirst && i <= kSpecialLast;
+        if (i >= kTreasureNum && i != kFameItem && !special) {
+            return;
+        }
+        const SItemKind& kind = i == kFameItem ? kFameItemKind : kItemKinds[slot % std::size(kItemKinds)];
+        std::string name;
+        std::string reading;
+        if (special) {
+            name = kSpecialWord + FullWidthNumber(slot - kSpecialFirst + 1);
+            reading = kSpecialReading;
+        } else {
+            // Colour and kind together name each item once.
+            const size_t turn = slot / std::size(kItemKinds) + slot % std::size(kItemKinds);
+            const SNamePart& colour = kItemColours[i == kFameItem ? kFameItemColour : turn % std::size(kItemColours)];
+            name = std::string(colour.pszText) + kind.pszWord;
+            reading = std::string(colour.pszRuby) + kind.pszReading;
+        }
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
+        PutText(r.pbyGet<S::kYomi>(), S::kYomi.uiLength, reading.c_str());
+        r.Set<S::kKind>(kind.nKind);
+        r.Set<S::kEffectTitle>(kind.nEffect);
+        r.Set<S::kEffectValue>(i == kFameItem ? 100 : 1 + i % 10);
+        r.Set<S::kSkill>(i % 4 == 0 ? i % 20 : kNone);
+        r.Set<S::kRank>(30 + (i * 11) % 70);
+        r.Set<S::kStill>(i % (CItem::kStillMax + 1));
+        if (special) {
+            r.Set<S::kStatus>(ITEM_STATUS_LOST);
+        } else if (i < kHeldBySovereigns) {
+            r.Set<S::kOwner>(people.anForceSovereign[i]);
+            r.Set<S::kStatus>(ITEM_STATUS_HELD);
+        } else if (i < kHeldByRulers) {
+            r.Set<S::kOwner>(people.anDistrictRuler[i - kHeldBySovereigns]);
+            r.Set<S::kStatus>(ITEM_STATUS_HELD);
+        } else if (i < kKeptInStores) {
+            r.Set<S::kForce>(i - kHeldByRulers);
+            r.Set<S::kStatus>(ITEM_STATUS_HELD);
+        } else {
+            r.Set<S::kCity>(i == kFameItem ? land.nTribeCity : (i * 7) % static_cast<int32_t>(kFullRealmCityNum));
+            r.Set<S::kStatus>(ITEM_STATUS_HIDDEN);
+        }
+    });
+}
+
+}  // namespace
+
+const SFullRealmPeople& GetFullRealmPeople()
+{
+    static const SFullRealmPeople people = CPeopleMaker(GetFullRealmLand()).Make();
+    return people;
+}
+
+void FillFullRealmPeople(CScenarioBuilder& builder)
+{
+    const SFullRealmPeople& people = GetFullRealmPeople();
+    FillOfficerRecords(builder, people);
+    FillItemRecords(builder, GetFullRealmLand(), people);
+}
+
+}  // namespace content_builder

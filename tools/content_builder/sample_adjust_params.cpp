@@ -1,0 +1,551 @@
+// The sample's tuning-parameter values: every parameter the game's rules read, with the value the
+// sample content gives it and what it is for. Chances are in percent (0..100), amounts in the units
+// of the records (soldiers, gold, food), periods in months. A parameter not listed reads 0.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "gamedata/adjust_param.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr SAdjustParamValue kSampleAdjustParams[] = {
+    {2, 100},       // a city's base gold per plot-tenth
+    {3, 150},       // a city's base food per plot-tenth
+    {4, 200000},    // realm stage 1 begins when the soldiers of all forces reach this
+    {5, 400000},    // realm stage 2 begins at this many soldiers
+    {6, 600000},    // realm stage 3 begins at this many soldiers
+    {7, 180000},    // realm stage 1 falls back to 0 at or below this many soldiers
+    {8, 360000},    // realm stage 2 falls back at or below this many soldiers
+    {9, 540000},    // realm stage 3 falls back at or below this many soldiers
+    {10, 20},       // defence a city regains each month; also the sabotage margin
+    {11, 30},       // chance in percent that a plague ends in months 3, 6 and 9
+    {12, 30},       // chance in percent that locusts end in months 3 and 6
+    {13, 25},       // chance in percent that a plague spreads to a neighbouring city
+    {14, 25},       // chance in percent that locusts spread to a neighbouring city
+    {15, 4},        // chance in percent that a plague breaks out
+    {16, 4},        // chance in percent that locusts break out
+    {17, 15},       // chance in percent of a bumper harvest
+    {18, 10},       // soldiers a plague kills, in percent of the city's soldiers
+    {19, 5},        // soldiers a cut-off city loses each month, in percent
+    {20, 100},      // least wounded soldiers a city heals in a month
+    {21, 20},       // wounded soldiers a city heals in a month, in percent
+    {22, 30},       // chance in percent that a free officer wanders on in a quarter month
+    {23, 30},       // chance in percent that an ill officer recovers in a month
+    {24, 5},        // chance in percent per year past his death year that an officer falls ill
+    {30, 12},       // months a union of forces lasts
+    {31, 5000},     // soldiers below which a city is weak; soldiers kept at home by a sortie
+    {34, 5},        // ability margin over a technology's need that shortens the research
+    {48, 2},        // an empty transport's return: its elapsed months are scaled by 49 / 48
+    {49, 1},        // an empty transport's return: see 48
+    {52, 60},       // ability standard of an officer worth moving (with 53)
+    {53, 5},        // officers counted for an army's strength; most units of a sortie army
+    {55, 300},      // base gold of a month's trade by the market plan
+    {56, 500},      // base food of a month's harvest by the fields plan
+    {57, 400},      // base soldiers of a month's recruiting by the barracks plan
+    {58, 120},      // percent basis of the plan yields with the force's plan boost
+    {59, 100},      // percent basis of the plan yields without the boost
+    {60, 5},        // percent added to that basis per level of technology 21
+    {61, 10},       // divisor of the facility value added to the basis (1 when 0)
+    {62, 50},       // percent of a district's plan yields counted for the report
+    {65, 10},       // plot points per loyalty point an estranged officer loses; scales the boosted plot base
+    {66, 20000},    // gold above which a computer district stops building and asks for nothing
+    {67, 30000},    // most food a force asks for in a negotiation
+    {75, 50},       // food a recruiting office adds per level (times 78 / 10)
+    {78, 10},       // tenths by which 75 is scaled
+    {81, 500},      // gold margin before a district counts as short of gold
+    {82, 1000},     // food margin before a district counts as short of food
+    {83, 10},       // worth of skill 2 in the assignment scores
+    {84, 30},       // percent of a city's soldiers kept at home when its force sorties
+    {85, 5},        // percent more kept at home per rating step of the force
+    {86, 3000},     // least soldiers kept at home by a sortie
+    {87, 120},      // percent of the defence an attack must reach, base
+    {88, 10},       // percent more per rating step, times the target's defence
+    {89, 100},      // percent of the defence an attack on the union's target must reach
+    {93, 20},       // percent of the front line's monthly food an attack leaves untouched
+    {94, 8000},     // soldiers a source city needs before any sortie
+    {95, 60},       // defence from which a target counts as strong
+    {96, 2000},     // soldiers per unit of an army; the smallest army budget with 97
+    {97, 2000},     // added to 96 for the smallest army budget
+    {98, 5000},     // most reserve soldiers an army takes along
+    {99, 3},        // weight of leadership in an officer's strength
+    {100, 2},       // weight of war ability in an officer's strength
+    {101, 1},       // weight of intelligence in an officer's strength
+    {102, 20},      // strength added by a strong tactic
+    {103, 15},      // strength added by skill 10
+    {104, 15},      // strength added by skill 19
+    {105, 10},      // strength added by skill 15 when attacking
+    {109, 3},       // months before the computer starts granting ranks
+    {110, 3},       // months before the computer starts raising stipends
+    {111, 4},       // months before the computer starts sorties
+    {112, 2},       // months before the computer starts searching for talents
+    {113, 2},       // months before the computer starts producing arms
+    {114, 2},       // months before the computer starts researching
+    {116, 8},       // officers from which a district counts as having enough resources
+    {117, 1000},    // gold below which a district lacks resources
+    {118, 2000},    // food below which a district lacks resources; also its soldier threshold
+    {120, 1500},    // gold a research needs with its margin
+    {122, 2},       // months before the computer moves officers
+    {123, 2},       // months before the computer transports goods
+    {124, 2},       // months before the computer starts diplomacy
+    {125, 500},     // gold margin over the next level's cost in the most urgent building pass
+    {126, 800},     // gold margin of the priority and normal building passes
+    {127, 3000},    // gold from which a district counts as rich for building
+    {128, 3},       // cities at which the player's lead is still small
+    {129, 10},      // cities the player must hold before the computer allies against him (difficulty 1)
+    {130, 5},       // cities the player must lead by at other difficulties
+    {131, 200},     // year after which the late-game diplomacy test passes
+    {132, 210},     // year from which the late-game test always passes
+    {138, 12},      // months a captured officer is kept before release or execution
+    {139, 60},      // intelligence below which skill 18 is of no use
+    {140, 70},      // strict intelligence for an item teaching skill 18
+    {141, 80},      // leadership that makes skill 19 worth teaching
+    {142, 70},      // intelligence that makes skill 19 worth teaching
+    {143, 70},      // ability from which an ability item is worth giving
+    {144, 60},      // war ability below which a war item is refused
+    {145, 80},      // intelligence from which skill 18 is always worth teaching
+    {147, 10},      // siege engines a city wants
+    {148, 1000},    // smallest soldier transport worth making with plan 4
+    {149, 3000},    // smallest soldier transport worth making
+    {150, 6},       // officers on duty from which a city frees its talent facilities
+    {153, 20},      // fame an attacking ally gains from a won battle
+    {154, 20},      // fame a defending ally gains from a won battle
+    {155, 2},       // most ability growth an officer gains from a battle
+    {281, 75},      // percent of a facility's yield without a worker, stage 1
+    {282, 50},      // percent of a facility's yield without a worker, stage 2
+    {283, 25},      // percent of a facility's yield without a worker, stage 3
+    {289, 10},      // the population divisor of the base income
+    {290, 1},       // food a hundred soldiers eat in a month
+    {295, 50},      // salary step of a raise; salary difference per loyalty point
+    {296, 5},       // loyalty a raise gives
+    {303, 3},       // facility slots wanted per city
+    {307, -30},     // fame change when a force cannot help a requested attack
+    {308, -50},     // fame change when a force will not help a requested attack
+    {313, 60},      // intelligence that puts an officer first for production; workshop span base
+    {314, 10},      // percent less food eaten per level of technology 10
+    {320, 10},      // worth of skill 0 in the assignment scores
+    {321, 10},      // worth of skill 1 in the assignment scores
+    {323, 10},      // percent more wounded healed per recruiting office with skill 3
+    {324, 10},      // worth of skill 4 in the assignment scores
+    {325, 10},      // defence a city regains each month per patrol station
+    {327, 10},      // percent more wounded healed per level of technology 11
+    {342, 300},     // gold a collector finds on his first chance
+    {343, 200},     // gold found by a search, before the draw
+    {347, 10},      // food per soldier in the worth of a negotiation demand
+    {351, 20},      // gold per ten soldiers a tribe supplies; soldiers per point of a demand's worth
+    {359, 100},     // divisor of the negotiation worth (1 when 0)
+    {367, 20000},   // gold from which a force asks for no more gold
+    {372, 120},     // percent of a month's food a force wants to hold
+    {375, 200},     // gold a collector finds on his second chance
+    {376, 1000},    // fame of the ruler's rank from which the capital's music plays
+    {378, 1000},    // gold the player's district needs before a tribe visits; money worry threshold
+    {390, 150000},  // soldiers a force needs for the highest office
+    {391, 2},       // fame per facility level from a shrine's work
+    {394, 100},     // percent of the sabotage factor; fame base of technology 21 (with 395..399)
+    {395, 20},      // fame every quarter with technology 21 at level 1
+    {396, 40},      // fame every quarter with technology 21 at level 2
+    {397, 60},      // fame every quarter with technology 21 at level 3
+    {398, 80},      // fame every quarter with technology 21 at level 4
+    {399, 100},     // fame every quarter with technology 21 at level 5
+    {405, 30},      // fame each union member gains from a won battle
+    {406, 5},       // chance in percent that a facility breaks in a fallen city
+    {428, 30},      // secret plans to use before the conversation about them comes
+    {431, 100},     // percent of the food eaten when marching
+    {432, 150},     // least percent of the garrison an enemy neighbour must exceed to worry
+    {433, 20000},   // soldiers from which a city has no strength worry
+    {434, 60},      // chance in percent that a worker speaks first in a city
+    {435, 40},      // chance in percent that a second worker speaks
+    {437, 100},     // fame change when the emperor is taken in by promotion
+    {444, 10},      // chance in percent that an officer past his death year dies
+    {446, 3},       // petitions granted per half-year
+    {447, 20},      // growth cap of an ability
+    {448, 100},     // cap of an ability with its growth
+    {449, 100},     // cap of ability growth by any trigger
+    {450, 10},      // chance cap in percent of a combo of sworn brothers
+    {452, 5000},    // food below which a district worries; a tribe offers food
+    {453, 1000},    // food income below which a district worries
+    {454, 3},       // officers per city below which a district worries
+    {455, 10000},   // soldiers below which a district worries; a tribe offers soldiers
+    {456, 500},     // recruit income below which a district worries
+    {457, 300},     // recruit income per city below which the weakest force worries
+    {458, 20},      // percent of the sovereign district's gold a force gives away
+    {459, 20},      // percent of the sovereign district's food a force gives away
+    {460, 10},      // percent of the sovereign district's soldiers a force gives away
+    {461, 10},      // tenths of a demand's worth taken as its amount
+    {462, 5},       // chance in percent per finder that a search bonus comes
+    {463, 30},      // cap in percent of the search bonus chance
+    {464, 30},      // share in percent of search bonuses that are items
+    {465, 55},      // share up to which a search bonus is soldiers
+    {466, 1000},    // soldiers a search bonus gives, before the draw
+    {467, 80},      // share up to which a search bonus is food
+    {468, 3000},    // food a search bonus gives, before the draw
+    {469, 1000},    // gold a search bonus gives, before the draw
+    {470, 20},      // fame a popular officer brings
+    {471, 5},       // chance in percent per officer of a fame bonus
+    {472, 20},      // cap in percent of the fame bonus chance
+    {473, 10},      // chance in percent that a production batch grows its officer
+    {474, 5},       // more chance for arm 1
+    {475, 20},      // chance in percent that a researcher grows, at level 1
+    {476, 5},       // more chance per level
+    {478, 30},      // chance in percent that a developer grows
+    {480, 500},     // gold below which a gift is too small
+    {481, 1000},    // food below which a gift is too small
+    {482, 500},     // soldiers below which a gift is too small
+    {483, 500},     // least gold of a negotiated demand
+    {484, 1000},    // least food of a negotiated demand
+    {485, 1000},    // least soldiers of a negotiated demand
+    {489, 3},       // months of alliance or truce left at which a partner counts as an enemy
+    {490, 5000},    // most soldiers an officer leads out of a cut-off city
+    {491, 10000},   // most soldiers an army takes from a cut-off city
+    {502, 3},       // technique-facility level a force wants
+    {508, 50},      // percent of a city's wounded counted by the special wounded test
+    {509, 30},      // chance in percent that no petitions come in a half-year
+    {520, 10},      // cap of a looting gain in percent of the total
+    {524, 60},      // friendship below which an alliance extension is sought by plan
+    {525, 50},      // friendship from which an alliance is proposed
+    {528, 40},      // friendship below which an eloquent envoy is sent
+    {529, 40},      // friendship from which food is asked for
+    {530, 40},      // friendship from which gold is asked for
+    {531, 50},      // friendship from which a prisoner is asked for
+    {532, 50},      // friendship from which soldiers are asked for
+    {534, 60},      // friendship from which a technology is asked for
+    {535, 50},      // friendship from which an item is asked for
+    {546, 3},       // months before an alliance ends at which the player is reminded
+    {547, 3},       // months before a truce ends at which the player is reminded
+    {588, 5},       // chance in percent of a flood in month 3
+    {589, 10},      // soldiers a flood kills, in percent
+    {590, 20},      // defence a flood destroys, in percent
+    {591, 10},      // chance in percent that an officer in a plague city falls ill
+    {592, 20},      // cap in percent of the food locusts destroy
+    {593, 10},      // chance in percent of a traveller's visit
+    {610, 20},      // fame per level for the first force to reach a technology level
+    {617, 3},       // most siege officers of an army
+    {618, 50},      // defence below which a front-line city is worth an advice
+    {623, 50},      // percent of the sabotage cut on tactics formations
+    {624, 50},      // percent of the sabotage cut on reinforcement formations
+    {627, 10},      // percent of the officers' pay plan 5 turns into food
+    {634, 500},     // least loot of a fallen city's treasury
+    {635, 10},      // most years an undiscovered officer's appearance is put off
+    {636, 3},       // officers on duty needed to occupy a city of no force
+    {637, 300000},  // strength cap of the strongest forces
+    {639, 12},      // tenths of a month's food a secret plan needs in store
+    {640, 2000},    // soldiers left after the garrison below which a city sends none
+    {643, 100000},  // strength cap of a force rated 0
+    {644, 200000},  // strength cap of a force rated 1
+    {645, 300000},  // strength cap of a force rated 2
+    {646, 50},      // least acceptance rate of a negotiation judged by rate
+    {647, 40},      // chance in percent that a foreign army breaks up, tribe counter 0
+    {648, 37},      // chance in percent that a foreign army breaks up, tribe counter 1
+    {649, 34},      // chance in percent that a foreign army breaks up, tribe counter 2
+    {650, 31},      // chance in percent that a foreign army breaks up, tribe counter 3
+    {651, 28},      // chance in percent that a foreign army breaks up, tribe counter 4
+    {652, 25},      // chance in percent that a foreign army breaks up, tribe counter 5
+    {653, 22},      // chance in percent that a foreign army breaks up, tribe counter 6
+    {654, 19},      // chance in percent that a foreign army breaks up, tribe counter 7
+    {655, 16},      // chance in percent that a foreign army breaks up, tribe counter 8
+    {656, 13},      // chance in percent that a foreign army breaks up, tribe counter 9
+    {657, 10},      // chance in percent that a foreign army breaks up, tribe counter 10
+    {658, 7},       // chance in percent that a foreign army breaks up, tribe counter 11
+    {659, 5},       // chance in percent that a foreign army breaks up, tribe counter 12
+    {660, 30},      // chance in percent that a foreign army is replenished
+    {661, 10},      // chance in percent of a foreign trade, security below 500
+    {662, 20},      // chance in percent of a foreign trade, security 500 to 799
+    {663, 30},      // chance in percent of a foreign trade, security 800 to 999
+    {664, 40},      // chance in percent of a foreign trade, security 1,000
+    {665, 30},      // chance in percent that a refused tribe backs down
+    {666, 0},       // facilities a raid destroys, security 900 and up
+    {667, 0},       // facilities a raid destroys, security 800 to 899
+    {668, 1},       // facilities a raid destroys, security 700 to 799
+    {669, 1},       // facilities a raid destroys, security 600 to 699
+    {670, 1},       // facilities a raid destroys, security 500 to 599
+    {671, 1},       // facilities a raid destroys, security 400 to 499
+    {672, 2},       // facilities a raid destroys, security 300 to 399
+    {673, 2},       // facilities a raid destroys, security 200 to 299
+    {674, 2},       // facilities a raid destroys, security 100 to 199
+    {675, 3},       // facilities a raid destroys, security below 100
+    {676, 10},      // chance in percent of a foreign tribe's random appearance
+    {677, 5},       // percent of a district's food a raid takes, security 900 and up
+    {678, 8},       // percent of a district's food a raid takes, security 800 to 899
+    {679, 10},      // percent of a district's food a raid takes, security 700 to 799
+    {680, 12},      // percent of a district's food a raid takes, security 600 to 699
+    {681, 15},      // percent of a district's food a raid takes, security 500 to 599
+    {682, 18},      // percent of a district's food a raid takes, security 400 to 499
+    {683, 20},      // percent of a district's food a raid takes, security 300 to 399
+    {684, 25},      // percent of a district's food a raid takes, security 200 to 299
+    {685, 30},      // percent of a district's food a raid takes, security 100 to 199
+    {686, 35},      // percent of a district's food a raid takes, security below 100
+    {688, 6},       // months between two combos of sworn brothers
+    {690, 300},     // gold of a politics combo, base
+    {691, 500},     // food of a politics combo, base
+    {692, 500},     // soldiers of a leadership combo, base
+    {693, 30},      // security of a war combo, base
+    {694, 20},      // plan points of an intellect combo, base
+    {703, 10},      // plan points a force recovers each month, base
+    {704, 3},       // more plan points per level of the plot offices
+    {705, 45},      // cap of the plan points added by plot offices
+    {717, 5},       // gold per hundred food a tribe sells
+    {756, 110},     // percent of the price a tribe asks above, friendship 60 and up
+    {757, 120},     // percent of the raised price, friendship 40 to 59
+    {758, 130},     // percent of the raised price, friendship 20 to 39
+    {759, 150},     // percent of the raised price, friendship below 20
+    {760, 800},     // per mille of the haggled price, diplomatic politics 90 and up
+    {761, 850},     // per mille of the haggled price, politics 80 to 89
+    {762, 900},     // per mille of the haggled price, politics 70 to 79
+    {763, 950},     // per mille of the haggled price, politics below 70
+    {764, 10},      // friendship an eloquent envoy adds to a plan's friendship test
+    {765, 40},      // least success chance in percent of a secret plan
+    {766, 30},      // chance in percent that a plan is tried in the first pass
+    {767, 5000},    // gold a district needs for plan 21
+    {768, 3},       // free facility slots a district needs for plan 21
+    {769, 3},       // staffed production facilities a target needs for plan 2
+    {770, 3000},    // wounded a target needs for plan 20
+    {771, 10000},   // soldiers a target needs for plan 20
+    {772, 120},     // percent margin an attack needs over the defence
+    {773, 20},      // percent of the attack the target's recovery must reach
+    {774, 10},      // least technology sum of a target of plan 23, strict
+    {775, 70},      // leadership from which a target's officer counts for plan 22
+    {776, 4},       // least counted officers of a target of plan 22, strict
+    {777, 10},      // chance in percent of a foreign visit
+    {778, 40},      // defence below which a city is reinforced first
+    {779, 300},     // plan points from which a force may use plans freely
+    {791, 10},      // percent of the wounded plan 20 takes away
+    {794, 2000},    // command capacity per officer added by the special wounded test
+    {798, 30},      // plot points, base
+    {799, 2},       // plot points per boost step
+    {800, 1000},    // soldier margin of the army strength without a plan
+    {801, 2000},    // wounded worth of the special wounded test
+    {802, 80},      // percent of the defence a city's attack must reach to move
+    {806, 1},       // technology levels plan 23 takes away
+    {807, 1},       // facility levels plan 24 takes away
+    {808, 5},       // friendship a tribe gains when paid
+    {809, 10},      // friendship a tribe loses when refused
+    {810, 1000},    // base gold of a subjugation, fewer than 5 cities
+    {811, 1500},    // base gold of a subjugation, 5 to 9 cities
+    {812, 2000},    // base gold of a subjugation, 10 to 14 cities
+    {813, 2500},    // base gold of a subjugation, 15 to 19 cities
+    {814, 3000},    // base gold of a subjugation, 20 to 24 cities
+    {815, 3500},    // base gold of a subjugation, 25 to 29 cities
+    {816, 4000},    // base gold of a subjugation, 30 to 34 cities
+    {817, 5000},    // base gold of a subjugation, 35 and more cities
+    {824, 10},      // friendship a tribe loses after an attack deal
+    {825, 10},      // friendship a tribe loses after a withdrawal deal
+    {826, 5},       // friendship a tribe loses after an enlistment deal
+    {827, 5},       // friendship a tribe loses after a sale
+    {828, 2},       // friendship each tribe regains with every force each month
+    {829, 5},       // percent less plague loss with city technology 5
+    {831, 5},       // percent less flood soldier loss with city technology 5
+    {832, 10},      // percent less flood defence loss with city technology 5
+    {833, 10},      // gold per politics point of a combo, in hundredths
+    {834, 15},      // food per politics point of a combo, in hundredths
+    {835, 15},      // soldiers per leadership point of a combo, in hundredths
+    {836, 1},       // security per war point of a combo, in hundredths
+    {837, 1},       // plan points per intellect point of a combo, in hundredths
+    {845, 1000},    // gold a district keeps over the price of a raid request
+    {846, 3000},    // gold a district needs to buy food from a tribe
+    {847, 3000},    // gold a district needs to buy soldiers from a tribe
+    {874, 2},       // level of recruiting offices from which a front city builds no more
+    {875, 2},       // level of shrines below which one is always wanted
+    {876, 3},       // level of academies from which a front city builds no more
+    {877, 2},       // facility level protected by a gold need
+    {878, 3},       // level of markets below which one is always wanted
+    {879, 3},       // level of recruiting offices below which one is always wanted
+    {880, 3},       // level of fields below which one is always wanted
+    {881, 2},       // facility level protected by a food need
+    {883, 2},       // level of plot offices from which a front city builds no more
+    {888, 2},       // level of workshops below which one is always wanted
+    {889, 2},       // level of plot offices below which one is always wanted
+    {891, 3},       // level of workshops from which a front city builds no more
+    {892, 2},       // priority of a technique facility given up for an academy
+    {893, 1},       // level of search offices up to which one is always wanted
+    {894, 800},     // public order from which a city needs no more shrines
+    {895, 2},       // shrines from which a full city wants no more
+    {896, 1},       // workshops from which a city counts as an arms city
+    {897, 1500},    // fame from which a force builds shrines
+    {898, 20000},   // reserve ceiling of an army city with city technology 36
+    {899, 15000},   // reserve ceiling of an army city with city technology 35
+    {900, 20000},   // reserve ceiling of an owned target with city technology 36
+    {901, 15000},   // reserve ceiling of an owned target with city technology 35
+    {909, 100},     // percent of the caller's strength the arm formulas count
+    {911, 100},     // smallest worthwhile count of arms 2 to 6 to transport
+    {912, 10},      // politics margin of an envoy candidate
+    {913, 300},     // secret-plan points of every force at the start
+    {914, 300},     // more starting plan points for the player at difficulty 0
+    {915, 150},     // more starting plan points for the player at difficulty 1
+    {917, 1000},    // soldiers each needed unit leader must have
+    {918, 10},      // fighting strength above the weakest leader that keeps a candidate a leader
+    {919, 3000},    // soldiers left after the units that allow a strategist
+    {920, 2},       // percent of a city's soldiers a raid kills, security 900 and up
+    {921, 3},       // percent of a city's soldiers a raid kills, security 800 to 899
+    {922, 4},       // percent of a city's soldiers a raid kills, security 700 to 799
+    {923, 5},       // percent of a city's soldiers a raid kills, security 600 to 699
+    {924, 6},       // percent of a city's soldiers a raid kills, security 500 to 599
+    {925, 7},       // percent of a city's soldiers a raid kills, security 400 to 499
+    {926, 8},       // percent of a city's soldiers a raid kills, security 300 to 399
+    {927, 9},       // percent of a city's soldiers a raid kills, security 200 to 299
+    {928, 10},      // percent of a city's soldiers a raid kills, security 100 to 199
+    {929, 12},      // percent of a city's soldiers a raid kills, security below 100
+    {930, 5000},    // most food a raid takes
+    {931, 500},     // least food a raid takes (all of it below this)
+    {932, 5000},    // most soldiers a raid kills
+    {933, 500},     // least soldiers a raid kills (all of them below this)
+    {934, 30},      // chance in percent of an advice on secret plans
+    {935, 2000},    // soldiers of a foreign unit, base
+    {936, 3},       // thousands of soldiers a foreign unit may have more
+    {937, 1000},    // least soldiers of a foreign unit led by an officer, year 0 of play
+    {938, 1500},    // least soldiers of a foreign unit led by an officer, year 1 of play
+    {939, 2000},    // least soldiers of a foreign unit led by an officer, year 2 of play
+    {940, 2500},    // least soldiers of a foreign unit led by an officer, year 3 of play
+    {941, 3000},    // least soldiers of a foreign unit led by an officer, year 4 of play
+    {942, 3500},    // least soldiers of a foreign unit led by an officer, year 5 of play
+    {943, 800},     // least soldiers of a foreign unit led by a generic officer, year 0 of play
+    {944, 1200},    // least soldiers of a foreign unit led by a generic officer, year 1 of play
+    {945, 1600},    // least soldiers of a foreign unit led by a generic officer, year 2 of play
+    {946, 2000},    // least soldiers of a foreign unit led by a generic officer, year 3 of play
+    {947, 2400},    // least soldiers of a foreign unit led by a generic officer, year 4 of play
+    {948, 2800},    // least soldiers of a foreign unit led by a generic officer, year 5 of play
+    {949, 3000},    // most soldiers of a foreign unit led by a generic officer, year 0 of play
+    {950, 3600},    // most soldiers of a foreign unit led by a generic officer, year 1 of play
+    {951, 4200},    // most soldiers of a foreign unit led by a generic officer, year 2 of play
+    {952, 4800},    // most soldiers of a foreign unit led by a generic officer, year 3 of play
+    {953, 5400},    // most soldiers of a foreign unit led by a generic officer, year 4 of play
+    {954, 6000},    // most soldiers of a foreign unit led by a generic officer, year 5 of play
+    {955, 2000},    // reserve soldiers of a foreign army, base
+    {956, 3},       // thousands of reserve soldiers a foreign army may have more; its least reserve for no cities
+    {957, 1000},    // least reserve of a foreign army, city force with 1 cities
+    {958, 2000},    // least reserve of a foreign army, city force with 2 cities
+    {959, 3000},    // least reserve of a foreign army, city force with 3 cities
+    {960, 4000},    // least reserve of a foreign army, city force with 4 cities
+    {961, 5000},    // least reserve of a foreign army, city force with 5 cities
+    {962, 6000},    // most reserve of a foreign army, city force with 1 cities
+    {963, 8000},    // most reserve of a foreign army, city force with 2 cities
+    {964, 10000},   // most reserve of a foreign army, city force with 3 cities
+    {965, 12000},   // most reserve of a foreign army, city force with 4 cities
+    {966, 15000},   // most reserve of a foreign army, city force with 5 cities
+    {967, 20},      // chance in percent that a raid destroys a market
+    {968, 20},      // chance in percent that a raid destroys fields
+    {969, 15},      // chance in percent that a raid destroys a recruiting office
+    {970, 15},      // chance in percent that a raid destroys a workshop
+    {971, 10},      // chance in percent that a raid destroys a plot office
+    {972, 10},      // chance in percent that a raid destroys an academy
+    {973, 10},      // chance in percent that a raid destroys a search office
+    {974, 10},      // chance in percent that a raid destroys a patrol station
+    {975, 30},      // gold per draw step of a subjugation's loot
+    {976, 1000},    // least gold of a subjugation's loot
+    {977, 20000},   // most gold of a subjugation's loot
+    {978, 50},      // food per draw step of a subjugation's loot
+    {979, 2000},    // least food of a subjugation's loot
+    {980, 30000},   // most food of a subjugation's loot
+    {981, 10},      // divisor of the tribe's food added to the loot
+    {982, 50},      // least security a fallen city loses
+    {983, 150},     // most security a fallen city loses
+    {985, 30},      // least security a disaster takes
+    {986, 80},      // most security a disaster takes
+    {987, 50},      // percent of the disaster security loss kept with city technology 5
+    {989, 5},       // divisor of the base gold added to the loot
+    {993, 20},      // percent less escape chance per guard post
+    {994, 60},      // acceptance rate the player's force must reach in a negotiation
+    {999, 2},       // most prisoners who escape in a month
+    {1020, 3},      // tribe counter above which a tribe cannot be hired
+    {1021, 6},      // months before a tribe visits again
+    {1022, 6},      // months before a broken-up tribe comes back
+    {1023, 4},      // most units of a foreign army from a one-city force
+    {1102, 5},      // chance in percent of an overcharge to a buyer with skill 9, friendship 100 and up
+    {1103, 10},     // chance in percent of an overcharge to a buyer with skill 9, friendship 80 to 99
+    {1104, 15},     // chance in percent of an overcharge to a buyer with skill 9, friendship 60 to 79
+    {1105, 20},     // chance in percent of an overcharge to a buyer with skill 9, friendship 40 to 59
+    {1106, 30},     // chance in percent of an overcharge to a buyer with skill 9, friendship 20 to 39
+    {1107, 40},     // chance in percent of an overcharge to a buyer with skill 9, friendship below 20
+    {1108, 10},     // chance in percent of an overcharge, friendship 100 and up
+    {1109, 20},     // chance in percent of an overcharge, friendship 80 to 99
+    {1110, 30},     // chance in percent of an overcharge, friendship 60 to 79
+    {1111, 40},     // chance in percent of an overcharge, friendship 40 to 59
+    {1112, 50},     // chance in percent of an overcharge, friendship 20 to 39
+    {1113, 60},     // chance in percent of an overcharge, friendship below 20
+    {1114, 4000},   // most soldiers of a foreign unit led by an officer, year 0 of play
+    {1115, 5000},   // most soldiers of a foreign unit led by an officer, year 1 of play
+    {1116, 6000},   // most soldiers of a foreign unit led by an officer, year 2 of play
+    {1117, 7000},   // most soldiers of a foreign unit led by an officer, year 3 of play
+    {1118, 8000},   // most soldiers of a foreign unit led by an officer, year 4 of play
+    {1119, 9000},   // most soldiers of a foreign unit led by an officer, year 5 of play
+    {1120, 60},     // percent of the subjugation loot the leading army's district takes
+    {1126, 50},     // percent of the plunder a tribe demands instead
+    {1127, 5},      // percent of a district's gold a tribe demands, security 900 and up
+    {1128, 8},      // percent of a district's gold a tribe demands, security 800 to 899
+    {1129, 10},     // percent of a district's gold a tribe demands, security 700 to 799
+    {1130, 12},     // percent of a district's gold a tribe demands, security 600 to 699
+    {1131, 15},     // percent of a district's gold a tribe demands, security 500 to 599
+    {1132, 18},     // percent of a district's gold a tribe demands, security 400 to 499
+    {1133, 20},     // percent of a district's gold a tribe demands, security 300 to 399
+    {1134, 25},     // percent of a district's gold a tribe demands, security 200 to 299
+    {1135, 30},     // percent of a district's gold a tribe demands, security 100 to 199
+    {1136, 35},     // percent of a district's gold a tribe demands, security below 100
+    {1137, 10000},  // most gold a tribe demands
+    {1138, 500},    // least gold a tribe demands
+    {1140, 3},      // units of a foreign army against an inner city
+    {1141, 3000},   // soldiers a city needs to be a tribe's attack target
+    {1142, 3000},   // soldiers a rear city keeps back when transporting
+    {1143, 2000},   // least soldiers a shadow striker keeps back
+    {1144, 30},     // percent of the weakest front garrison a shadow striker keeps back
+    {1148, 30000},  // soldiers from which a city is strong against raid requests
+    {1149, 10},     // officers from which a strong city is never a raid target
+    {1150, 2},      // facility level protected by a technology need
+    {1151, 2},      // cities up to which a force can be weak to a tribe
+    {1152, 5000},   // soldiers per city up to which a force is weak to a tribe
+    {1153, 1500},   // soldiers of a foreign unit led by an officer against a weak force
+    {1154, 1000},   // soldiers of a foreign unit led by a generic officer against a weak force
+    {1155, 1000},   // reserve of a foreign army against a weak force
+    {1161, 5},      // least technology sum of a target of plan 23, loose
+    {1162, 2},      // least counted officers of a target of plan 22, loose
+    {1163, 1500},   // soldier margin of the army strength with a plan
+    {1164, 2000},   // least helping soldiers a supply cut must take away
+    {1166, 200},    // plan points a force must hold to use a plan when food is enough
+    {1169, 80},     // percent of the shadow striker's share when the force is the strongest
+    {1170, 50},     // percent of enemy strength counted when giving soldiers away
+    {1171, 80},     // percent of enemy strength counted when asking for soldiers
+    {1172, 5000},   // least reserve of a lone attacker
+    {1173, 5000},   // least reserve of a defender
+    {1174, 2},      // gold per security point a trading tribe brings
+    {1175, 10},     // gold per friendship point a trading tribe brings
+    {1177, 60},     // loyalty below which an overpaid officer is still raised
+    {1178, 3},      // other officers that start a talent search
+    {1179, 2},      // unhappy officers that start a talent search
+    {1180, 110},    // percent of the enemy's power a city's units need to attack
+    {1181, 2},      // expansion rank from which the computer builds fewer offices
+    {1182, 30000},  // soldiers from which a city is strong against a tribe
+    {1183, 8000},   // soldiers of a foreign unit led by an officer against a strong city
+    {1184, 5000},   // soldiers of a foreign unit led by a generic officer against a strong city
+    {1185, 20000},  // reserve of a foreign army against a strong city
+    {1190, 20000},  // soldiers from which a city counts as middle against a tribe
+    {1206, 12},     // months after which an officer's refusal of a force ends
+    {1385, 20},     // sabotage bonus of the campaign officer after every stage
+};
+
+constexpr bool isAscendingAndInRange()
+{
+    for (size_t i = 0; i < std::size(kSampleAdjustParams); ++i) {
+        if (kSampleAdjustParams[i].uiParam >= CAdjustParamElement::kParamNum ||
+            (i > 0 && kSampleAdjustParams[i - 1].uiParam >= kSampleAdjustParams[i].uiParam)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(isAscendingAndInRange(), "each parameter once, in ascending order, below 1,464");
+
+}  // namespace
+
+std::span<const SAdjustParamValue> GetSampleAdjustParamTable() { return kSampleAdjustParams; }
+
+std::vector<int32_t> GetSampleAdjustParams()
+{
+    std::vector<int32_t> values(CAdjustParamElement::kParamNum, 0);
+    for (const SAdjustParamValue& p : kSampleAdjustParams) {
+        values[p.uiParam] = p.nValue;
+    }
+    return values;
+}
+
+}  // namespace content_builder
