@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kSeCancelType = 3;
 constexpr auto kFaceButtonSize = static_cast<enDiffSize>(2);
 constexpr int32_t kFaceCellWidth = 48;
 constexpr int32_t kFaceCellHeight = 60;
@@ -170,7 +169,7 @@ void SetDesignSurfaceButton(CQuorSurface* target, CQuorSurface* icons, EHouseDes
 
 void CommandMSG(const char* text, eSE_ID se) {
     if (se != -1) {
-        sndmgrPlaySE(se, false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+        sndmgrPlaySE(se, false, static_cast<eSE_CANCEL_TYPE>(quorfunc::kSeCancelType));
     }
     CMesWin* window = pGetMesWin();
     window->Open(kMesWinStyle, nullptr);

@@ -33,10 +33,6 @@
 
 namespace {
 
-// The resident UI-part groups start-up loaded.
-constexpr EG1T kResidentGroupA = static_cast<EG1T>(86);
-constexpr EG1T kResidentGroupB = static_cast<EG1T>(279);
-
 std::atomic<int32_t> s_nExiting{0};
 std::atomic<int32_t> s_nTerminated{0};
 std::atomic<int32_t> s_nEndStatus{0};
@@ -197,8 +193,9 @@ void TerminateSystem()
     BeginTeardownStep(11);
     if (bReached(28)) {
         if (CPartsMgr* parts = pGetPartsMgr()) {
-            parts->UnLoad(kResidentGroupA, -1, nullptr);
-            parts->UnLoad(kResidentGroupB, -1, nullptr);
+            for (int32_t group : kStartupResidentGroups) {
+                parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
+            }
         }
     }
     // 12. The card mode's requests and the per-frame callbacks.

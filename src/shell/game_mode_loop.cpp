@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr EScenario kBaseScenario = static_cast<EScenario>(0);
 // The scenario the online mode plays on.
 constexpr EScenario kOnlineScenario = static_cast<EScenario>(98);
 

@@ -44,7 +44,6 @@ constexpr int32_t kGamePersonNum = CPerson::kSearchPersonNum;
 constexpr uint32_t kGameKeyModulus = 32767;
 // The new game's sound effect.
 constexpr int32_t kSeNewGame = 11;
-constexpr int32_t kSeCancelType = 3;
 
 // The made officers (1,000..1,149) and the registered officers (1,150..1,299).
 constexpr int32_t kMadeFirst = CPerson::kMakePersonFirst;
@@ -549,7 +548,7 @@ bool CGame::bNewGame(EScenario scenario, EForce force)
         return false;
     }
     CGameData& gd = g_GameData;
-    sndmgrPlaySE(static_cast<eSE_ID>(kSeNewGame), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    sndmgrPlaySE(static_cast<eSE_ID>(kSeNewGame), false, static_cast<eSE_CANCEL_TYPE>(quorfunc::kSeCancelType));
     ExecuteShuffle();
     gd.pGetGameBlock()->Set<SGameBlock::kGameKey>(static_cast<int32_t>(uiNewGameSeed() % kGameKeyModulus));
 

@@ -3,6 +3,7 @@
 // unified.
 #include "gamedata/game_data.h"
 #include "gamedata/record_table.h"
+#include "rules/quorfunc.h"
 #include "shell/game_system.h"
 #include "shell/game_system_save.h"
 #include "sound/sound_manager.h"
@@ -43,7 +44,6 @@ constexpr int32_t kMsgAllClear = 5171;
 
 // The sound of a reward.
 constexpr int32_t kSeReward = 23;
-constexpr int32_t kSeCancelType = 3;
 
 int32_t nRewardMessage(int32_t scenario)
 {
@@ -72,7 +72,7 @@ const CPerson* pcPersonRecord(int32_t p)
 
 void PlayRewardSound()
 {
-    sndmgrPlaySE(static_cast<eSE_ID>(kSeReward), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    sndmgrPlaySE(static_cast<eSE_ID>(kSeReward), false, static_cast<eSE_CANCEL_TYPE>(quorfunc::kSeCancelType));
 }
 
 }  // namespace

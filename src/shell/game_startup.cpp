@@ -18,9 +18,6 @@
 
 namespace {
 
-// The base scenario every scenario is loaded over.
-constexpr EScenario kBaseScenario = static_cast<EScenario>(0);
-
 // The UI-part groups the menus of the start-up share, loaded once with the resident archives.
 constexpr EG1T kStartupPartGroups[] = {static_cast<EG1T>(82), static_cast<EG1T>(86), static_cast<EG1T>(289)};
 

@@ -17,6 +17,8 @@ public:
     static constexpr int32_t kEtcScenario = 8;
     // The scenario number before any scenario was loaded.
     static constexpr uint8_t kNoScenario = 0xFF;
+    // The base scenario every scenario is loaded over, and the one the title keeps loaded.
+    static constexpr EScenario kBaseScenario = static_cast<EScenario>(0);
     // Entries of the city order table of a shuffled map.
     static constexpr int32_t kCityOrderNum = 40;
     // The resident archives, registered in this order; the ids of 242 to 255 in the first run are

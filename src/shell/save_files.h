@@ -49,9 +49,6 @@ const SSaveFileSpec* pGetSaveFileSpec(E_SAVELOAD_MODE mode);
 // does not fit whole.
 bool bFormatSaveFilePath(E_SAVELOAD_MODE mode, int32_t slot, char* out, uint32_t size);
 
-// The global system-data image: what the system-data save writes and its loads fill.
-extern SSystemData g_SystemData;
-
 // The slot list's work on a header job's bytes: the header descrambled into header; true when it
 // passes the check (title identifier and version). Size below the header's: false, header untouched.
 bool bReadSlotHeader(const uint8_t* bytes, uint32_t size, SSaveHeader* header);

@@ -55,9 +55,6 @@ namespace {
 
 // The style the message window is opened with once at start, so that its parts are made.
 constexpr uint32_t kMesWinStartStyle = 0x10001000;
-// The resident UI-part groups loaded at the end of start-up.
-constexpr EG1T kResidentGroupA = static_cast<EG1T>(86);
-constexpr EG1T kResidentGroupB = static_cast<EG1T>(279);
 
 SStartupTestConfig s_Config;
 int32_t s_nStepReached = 0;
@@ -305,8 +302,9 @@ bool bInitializeSystem()
 
     BeginStep(28);
     if (CPartsMgr* parts = pGetPartsMgr()) {
-        parts->Load(kResidentGroupA, -1, nullptr);
-        parts->Load(kResidentGroupB, -1, nullptr);
+        for (int32_t group : kStartupResidentGroups) {
+            parts->Load(static_cast<EG1T>(group), -1, nullptr);
+        }
     }
 
     BeginStep(29);

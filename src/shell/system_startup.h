@@ -8,6 +8,10 @@
 // went to the error log. The loading screen stays open on success.
 bool bInitializeSystem();
 
+// The resident UI-part groups (group numbers) loaded at the end of start-up and unloaded by the
+// teardown.
+inline constexpr int32_t kStartupResidentGroups[] = {86, 279};
+
 // The start-up steps, 1 to 30; the teardown leaves out what start-up never reached.
 constexpr int32_t kStartupStepCount = 30;
 // The last step start-up began (0 before it ran).

@@ -15,19 +15,13 @@
 #include <unistd.h>
 
 #include "core/memory/memory_allocator.h"
+#include "fuzz/fuzz_check.h"
 #include "core/system/cafe_system.h"
 #include "platform/fs/fs_client.h"
 #include "platform/kernel/os_heap.h"
 #include "shell/shell_services.h"
 
 namespace fuzz_env {
-
-inline void Check(bool ok)
-{
-    if (!ok) {
-        std::abort();
-    }
-}
 
 struct SContentEnvironment {
     static constexpr uint32_t kSystemBlockSize = 16u << 20;

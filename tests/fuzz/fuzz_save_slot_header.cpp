@@ -8,18 +8,14 @@
 #include <cstring>
 
 #include "fuzz/fuzz_buffer.h"
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_save_service.h"
 #include "gamedata/save_header.h"
 #include "gamedata/scrambler.h"
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok) {
-        std::abort();
-    }
-}
+using fuzz_env::Check;
 
 }  // namespace
 

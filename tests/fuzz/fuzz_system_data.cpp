@@ -6,16 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "gamedata/system_data.h"
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok) {
-        std::abort();
-    }
-}
+using fuzz_env::Check;
 
 bool isDefault(const SSystemData& d)
 {

@@ -8,17 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_save_service.h"
 #include "gamedata/system_data.h"
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok) {
-        std::abort();
-    }
-}
+using fuzz_env::Check;
 
 bool isDefault(const SSystemData& d)
 {

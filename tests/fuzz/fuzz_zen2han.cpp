@@ -8,16 +8,12 @@
 #include <cstring>
 #include <memory>
 
+#include "fuzz/fuzz_check.h"
 #include "shell/game_helpers.h"
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok) {
-        std::abort();
-    }
-}
+using fuzz_env::Check;
 
 }  // namespace
 

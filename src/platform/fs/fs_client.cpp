@@ -393,6 +393,25 @@ FSStatus FSCloseDir(FSClient* client, FSCmdBlock* block, FSDirHandle handle, FSE
     return call.nFinish(CloseHandle(handle, HANDLE_DIR));
 }
 
+// Both ends of a rename resolved without following links; an end that is a volume, or two ends on two
+// volumes, cannot be renamed.
+namespace {
+FSStatus nResolveRenamePair(const char* oldPath, const char* newPath, CResolved& from, CResolved& to)
+{
+    FSStatus status = from.nResolve(oldPath, true);
+    if (status == FS_STATUS_OK) {
+        status = to.nResolve(newPath, true);
+    }
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    if (from.nVolume() != to.nVolume() || from.bIsVolume() || to.bIsVolume()) {
+        return FS_STATUS_PERMISSION;
+    }
+    return FS_STATUS_OK;
+}
+}  // namespace
+
 FSStatus FSRename(FSClient* client, FSCmdBlock* block, const char* oldPath, const char* newPath, FSErrorMask mask)
 {
     CCall call(client, block, plat::FS_CALL_RENAME, mask, "FSRename");
@@ -402,15 +421,9 @@ FSStatus FSRename(FSClient* client, FSCmdBlock* block, const char* oldPath, cons
     }
     CResolved from;
     CResolved to;
-    status = from.nResolve(oldPath, true);
-    if (status == FS_STATUS_OK) {
-        status = to.nResolve(newPath, true);
-    }
+    status = nResolveRenamePair(oldPath, newPath, from, to);
     if (status != FS_STATUS_OK) {
         return call.nFinish(status);
-    }
-    if (from.nVolume() != to.nVolume() || from.bIsVolume() || to.bIsVolume()) {
-        return call.nFinish(FS_STATUS_PERMISSION);
     }
     // The source must be a file or a directory itself, not a link.
     status = HostStat(from.nDirFd(), from.pcName(), nullptr, nullptr, nullptr);
@@ -508,15 +521,9 @@ FSStatus FsReplaceFile(FSClient* client, FSCmdBlock* block, const char* oldPath,
     }
     CResolved from;
     CResolved to;
-    status = from.nResolve(oldPath, true);
-    if (status == FS_STATUS_OK) {
-        status = to.nResolve(newPath, true);
-    }
+    status = nResolveRenamePair(oldPath, newPath, from, to);
     if (status != FS_STATUS_OK) {
         return call.nFinish(status);
-    }
-    if (from.nVolume() != to.nVolume() || from.bIsVolume() || to.bIsVolume()) {
-        return call.nFinish(FS_STATUS_PERMISSION);
     }
     // Only a file replaces, and only a file is replaced; links are refused by HostStat.
     bool bRegular = false;
