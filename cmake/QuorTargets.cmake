@@ -1,21 +1,76 @@
 # Helpers that turn a source folder into a library, a test folder into a test executable,
 # and a fuzz target into a seed-replay test (and, in the fuzz build, a libFuzzer binary).
 
-# quor_library(<name> [DEPS <targets>...]): a static library of every .cpp in the calling folder.
+# quor_unity_batches(<out-var> <target> <batch-size> <sources>...): the sources grouped into batch
+# files of a few sources each, which compile as one translation unit: most of a source's compile time
+# is parsing the headers it shares with its neighbours. A batch includes its sources by a path
+# relative to the batch file, so two clones whose build folders sit at the same place inside them
+# produce identical batches, and the compiler cache serves the second clone from the first.
+# Sources with their own compile options, definitions or include folders compile alone, as does a
+# batch of one (set such properties before the target is declared). The batch files are rewritten
+# only when their text changes.
+function(quor_unity_batches out target size)
+  set(result)
+  set(batch)
+  set(index 0)
+  set(dir ${CMAKE_BINARY_DIR}/unity/${target})
+  set(pending ${ARGN})
+  list(APPEND pending "<end>")
+  foreach(src ${pending})
+    set(alone OFF)
+    if(NOT src STREQUAL "<end>")
+      foreach(prop COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+        get_source_file_property(value ${src} ${prop})
+        if(value)
+          set(alone ON)
+        endif()
+      endforeach()
+      if(alone)
+        list(APPEND result ${src})
+        continue()
+      endif()
+      list(APPEND batch ${src})
+      list(LENGTH batch n)
+      if(n LESS size)
+        continue()
+      endif()
+    endif()
+    list(LENGTH batch n)
+    if(n EQUAL 1)
+      list(APPEND result ${batch})
+    elseif(n GREATER 1)
+      set(text "// Generated: one compile of several sources.\n")
+      foreach(member ${batch})
+        file(RELATIVE_PATH rel ${dir} ${member})
+        string(APPEND text "#include \"${rel}\"\n")
+      endforeach()
+      file(CONFIGURE OUTPUT ${dir}/batch_${index}.cpp CONTENT "${text}")
+      list(APPEND result ${dir}/batch_${index}.cpp)
+      math(EXPR index "${index} + 1")
+    endif()
+    set(batch)
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# quor_library(<name> [DEPS <targets>...] [EXCLUDE <files>...]): a static library of every .cpp in the
+# calling folder but the files excluded.
 # A folder without sources yet gives an interface library, so dependents still configure.
 function(quor_library name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(x ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+  endforeach()
   if(srcs)
+    # Like the tests, a library can compile in batches of a few files.
+    if(QUOR_UNITY_SOURCES)
+      quor_unity_batches(srcs ${name} ${QUOR_UNITY_BATCH} ${srcs})
+    endif()
     add_library(${name} STATIC ${srcs})
     # The game's libraries call each other in cycles: repeat a cycle on the link line often enough
     # that a call reached only through a later library still finds its definition.
     set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-    # Like the tests, a library can compile in batches of a few files: most of a game source's
-    # compile time is parsing the headers it shares with its neighbours.
-    if(QUOR_UNITY_SOURCES)
-      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUOR_UNITY_BATCH})
-    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC quor_options ${A_DEPS})
   else()
@@ -57,11 +112,13 @@ function(quor_test name)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} EXCLUDE_FROM_ALL ${srcs})
   # Test sources compile in batches of a few files each: most of a test file's compile time is
   # GoogleTest's and the standard library's headers, paid once per batch instead of once per file.
   if(QUOR_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUOR_UNITY_BATCH})
+    quor_unity_batches(srcs ${name} ${QUOR_UNITY_BATCH} ${srcs})
+  endif()
+  add_executable(${name} EXCLUDE_FROM_ALL ${srcs})
+  if(QUOR_UNITY_TESTS)
     # A batch includes the test files as headers, and GCC then warns of every fixture kept in an
     # anonymous namespace.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -18,5 +18,5 @@ uint32_t CPersonEditManager::LoadEditPerson(const uint8_t* in, uint32_t size)
 uint32_t CPersonEditManager::LoadOldEditPerson(const uint8_t* in, uint32_t size)
 {
     g_StandInJournal.Record("CPersonEditManager::LoadOldEditPerson", static_cast<int32_t>(size));
-    return in != nullptr && size >= kOldEditPersonBytes ? kOldEditPersonBytes : 0;
+    return in != nullptr && size >= kOldEditPersonReadBytes ? kOldEditPersonReadBytes : 0;
 }

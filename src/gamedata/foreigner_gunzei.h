@@ -20,7 +20,7 @@ struct SForeignerGunzeiSaveData : TRawRecord<80> {
     static constexpr SRawField kSecondSoldier = RawSignedBits(52, 31, 11);
     static constexpr SRawField kSoldier = RawSignedBits(56, 31, 11);  // shown as the army's soldiers
     static constexpr SRawField kState = RawBits(56, 10, 5);          // the two state fields, bits 10..8 and 7..5
-    static constexpr SRawField kStateCity = RawSignedBits(60, 31, 25);
+    static constexpr SRawField kStateCity = RawSignedBits(60, 31, 25);  // its last action's city (map effect), -1 none
 };
 static_assert(sizeof(SForeignerGunzeiSaveData) == 80);
 
@@ -51,6 +51,10 @@ public:
     int32_t nGetFormationSoldier() const { return m_pRecord->nGet<S::kFormationSoldier>(); }
     int32_t nGetSecondSoldier() const { return m_pRecord->nGet<S::kSecondSoldier>(); }
     int32_t nGetSoldier() const { return m_pRecord->nGet<S::kSoldier>(); }
+    // The city of the army's last action, where the force map shows its effect; -1 for none.
+    ECity eGetEffectCity() const { return static_cast<ECity>(m_pRecord->nGet<S::kStateCity>()); }
+    // Stores -1 as it is, any other city held to 0..39.
+    void SetEffectCity(ECity c) { m_pRecord->SetMinMaxKeepNone<S::kStateCity, 0, 39>(c); }
 
     // Unit slot i; 0 for i of 10 or more.
     EButai eGetButai(uint32_t i) const { return static_cast<EButai>(m_pRecord->nGetAt<S::kButai>(i)); }

@@ -34,11 +34,15 @@ struct SGameBlock : TRawRecord<784> {
     static constexpr SRawField kEmperor = RawSignedBits(260, 31, 20);   // the emperor's officer number, -1 none
     static constexpr SRawField kUnionField = RawSignedBits(260, 19, 13);
     static constexpr SRawField kUnionCounter = RawSignedBits(260, 12, 5);
+    static constexpr SRawField kAutoKazou = RawBits(260, 4, 4);            // stipend raises without asking the player
+    static constexpr SRawField kRealmStage = RawSignedBits(260, 3, 0);   // 0..3, by the realm's soldiers
     static constexpr SRawArray kSenryakuKaisetsu = RawArray(RawU32(268), 20);
+    static constexpr SRawField kCurrentCity = RawSignedBits(380, 30, 24);  // the city the player's screen showed last, -1 none
     static constexpr SRawArray kHisakuNumber = RawArray(RawI32(388), 60);
     static constexpr SRawArray kPetition = RawArray(RawI32(628), 6);    // -1: a free slot
     static constexpr SRawArray kPetitionSolved = RawArray(RawU32(652), 6);
     static constexpr SRawField kGameFlags = RawU32(680);
+    static constexpr SRawField kLastComboMonth = RawI16(764);           // the turn the last officer combo paid
     static constexpr SRawField kSenryakuKaisetsu2 = RawU32(768);
     static constexpr SRawField kForeignerAttackCounter = RawI32(772);
 

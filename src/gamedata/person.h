@@ -76,7 +76,7 @@ struct SPersonSaveData : TRawRecord<288> {
     static constexpr SRawArray kHisaku = RawArray(RawI32(248), 5);
     static constexpr SRawField kShikanForeigner = RawBits(268, 31, 26);  // bit 31-k: served tribe k
     static constexpr SRawField kForeignerDistrict = RawSignedBits(268, 25, 18);
-    static constexpr SRawField kRefusalCounter = RawSignedBits(268, 17, 10);
+    static constexpr SRawField kRefusalCounter = RawBits(268, 17, 10);  // 0..255, read unsigned
 };
 static_assert(sizeof(SPersonSaveData) == 288);
 
@@ -198,8 +198,10 @@ public:
 
     // Scalar setters, each held to its range.
     void SetChuusei(int32_t v) { m_pRecord->SetMinMax<S::kChuusei, 0, 255>(v); }
-    // The counter's field is a signed byte: held to 0..127, so that the value read back is the one stored.
-    void SetRefusalForceCounter(int32_t v) { m_pRecord->SetMinMax<S::kRefusalCounter, 0, 127>(v); }
+    // Health (EHealth): 0 healthy, 1 wounded, 2 ill.
+    void SetHealth(int32_t v) { m_pRecord->SetMinMax<S::kHealth, 0, 2>(v); }
+    // Held to 0..255; the byte is read back unsigned, so a counter past 127 keeps counting up.
+    void SetRefusalForceCounter(int32_t v) { m_pRecord->SetMinMax<S::kRefusalCounter, 0, 255>(v); }
     void SetTousotsuGrow(int32_t v) { m_pRecord->SetMinMax<S::kTousotsuGrow, 0, 120>(v); }
     void SetBuryokuGrow(int32_t v) { m_pRecord->SetMinMax<S::kBuryokuGrow, 0, 120>(v); }
     void SetChiryokuGrow(int32_t v) { m_pRecord->SetMinMax<S::kChiryokuGrow, 0, 120>(v); }

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "sound/sound_manager.h"
 
+class CActionUnit;
 class CCity;
 class CDistrict;
 class CForce;
@@ -21,8 +23,8 @@ uint32_t uiGetQuorRandSeed();
 
 namespace quorfunc {
 
-// The cancel type the rules play their sound effects with.
-inline constexpr int32_t kSeCancelType = 3;
+// The cancel type the rules play their sound effects with (the sound manager's).
+using ::kSeCancelType;
 
 // Keyed random numbers and integer helpers.
 // A reproducible integer 0..max (for max of 0 or more; 0 for max -1), drawn from the game key, the
@@ -246,6 +248,9 @@ void UpdateDataOnChangingBushouDistrict(EPerson person, EDistrict district, int3
 // keep the records it has; nothing for a missing kind or when no record is free.
 void RegistKaisou(EKaisouDataKind kind, EForce force, ECity city, EPerson person, int32_t important, int32_t value,
                   const char* text1, const char* text2, const char* text3);
+
+// Every officer of the unit stands in its city again (nowhere when the unit names no city).
+void ReturnUnitOfficers(const CActionUnit& unit);
 
 // Campaign officer lists.
 // The officers of every existing bond 0..49, slots 0..4 in order, -1 slots passed over (an officer of

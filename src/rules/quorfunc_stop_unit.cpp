@@ -8,6 +8,7 @@
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
+#include "text/str_heisou.h"
 
 namespace {
 
@@ -17,31 +18,17 @@ constexpr uint32_t kMsgKenkyuuStopped = 5048;
 
 constexpr EHeisou kArmShousha = static_cast<EHeisou>(0);  // battering ram
 constexpr EHeisou kArmTouseki = static_cast<EHeisou>(1);  // catapult
-constexpr const char* kShoushaName = "\x8f\xd5\x8e\xd4";
-constexpr const char* kTousekiName = "\x93\x8a\x90\xce";
 
 // The district when it exists; null otherwise.
 using realm_lookup::pcValidDistrict;
 
-// Every officer of the unit stands in its city (none when the unit has no city).
-void ReturnOfficers(const CActionUnit& unit) {
-    const ECity city = unit.eGetCity();
-    for (uint32_t slot = 0; slot < CActionUnit::kPersonSlots; ++slot) {
-        if (CPerson* person = unit.pGetPerson(slot); person != nullptr) {
-            person->SetLocationCity(static_cast<uint32_t>(city) < static_cast<uint32_t>(CCity::kCityNum)
-                                        ? city
-                                        : static_cast<ECity>(-1));
-        }
-    }
-}
-
 // The name of the siege weapon a production unit holds (rams before catapults); null for neither.
 const char* strHeldWeapon(const CActionUnit& unit) {
     if (unit.nGetHeisouNum(kArmShousha) >= 1) {
-        return kShoushaName;
+        return str::strGetHeisou(kArmShousha);
     }
     if (unit.nGetHeisouNum(kArmTouseki) >= 1) {
-        return kTousekiName;
+        return str::strGetHeisou(kArmTouseki);
     }
     return nullptr;
 }
@@ -96,6 +83,17 @@ void Refund(const CActionUnit& unit, CDistrict& district, CCity& city) {
 
 namespace quorfunc {
 
+void ReturnUnitOfficers(const CActionUnit& unit) {
+    const ECity city = unit.eGetCity();
+    for (uint32_t slot = 0; slot < CActionUnit::kPersonSlots; ++slot) {
+        if (CPerson* person = unit.pGetPerson(slot); person != nullptr) {
+            person->SetLocationCity(static_cast<uint32_t>(city) < static_cast<uint32_t>(CCity::kCityNum)
+                                        ? city
+                                        : static_cast<ECity>(-1));
+        }
+    }
+}
+
 void StopBushouUnit(EActionUnit unit, int32_t quiet) {
     CActionUnit* u = cGetActionUnitElement()->pcGetActionUnit(unit);
     // Nothing to stop: no such slot, or a slot with no unit in it.
@@ -104,7 +102,7 @@ void StopBushouUnit(EActionUnit unit, int32_t quiet) {
     }
     CDistrict* district = pcValidDistrict(u->eGetDistrict());
     if (district == nullptr) {
-        ReturnOfficers(*u);
+        ReturnUnitOfficers(*u);
         u->DisappearUnit();
         return;
     }
@@ -116,7 +114,7 @@ void StopBushouUnit(EActionUnit unit, int32_t quiet) {
     if (city != nullptr) {
         Refund(*u, *district, *city);
     }
-    ReturnOfficers(*u);
+    ReturnUnitOfficers(*u);
     u->DisappearUnit();
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-CCafeErrorManager* s_pInstance = nullptr;
+CCafeErrorManager* s_pCafeErrorInstance = nullptr;
 // The allocator the viewer's work memory came from.
 ovra::IMemoryAllocator* s_pWorkAllocator = nullptr;
 
@@ -51,18 +51,18 @@ CCafeErrorManager::CCafeErrorManager()
 int32_t CCafeErrorManager::bInitInstance()
 {
     static CCafeErrorManager s_Instance;
-    if (s_pInstance != nullptr) {
+    if (s_pCafeErrorInstance != nullptr) {
         return 0;
     }
-    s_pInstance = &s_Instance;
+    s_pCafeErrorInstance = &s_Instance;
     return s_Instance.bInit();
 }
 
-void CCafeErrorManager::TermInstance() { s_pInstance = nullptr; }
+void CCafeErrorManager::TermInstance() { s_pCafeErrorInstance = nullptr; }
 
-CCafeErrorManager* CCafeErrorManager::pGetInstance() { return s_pInstance; }
+CCafeErrorManager* CCafeErrorManager::pGetInstance() { return s_pCafeErrorInstance; }
 
-void CCafeErrorManager::SetInstance(CCafeErrorManager* instance) { s_pInstance = instance; }
+void CCafeErrorManager::SetInstance(CCafeErrorManager* instance) { s_pCafeErrorInstance = instance; }
 
 int32_t CCafeErrorManager::bSetupErrEula()
 {

@@ -17,7 +17,7 @@
 
 namespace {
 
-CCafeHomeManager* s_pInstance = nullptr;
+CCafeHomeManager* s_pCafeHomeInstance = nullptr;
 // The MEM1 storage handed to the process service, and the allocator it came from.
 void* s_pForegroundStorage = nullptr;
 ovra::IMemoryAllocator* s_pStorageAllocator = nullptr;
@@ -103,24 +103,24 @@ void AcquireForeground()
 int32_t CCafeHomeManager::bInitInstance()
 {
     static CCafeHomeManager s_Instance;
-    if (s_pInstance != nullptr) {
+    if (s_pCafeHomeInstance != nullptr) {
         return 0;
     }
-    s_pInstance = &s_Instance;
+    s_pCafeHomeInstance = &s_Instance;
     return s_Instance.bInit();
 }
 
 void CCafeHomeManager::TermInstance()
 {
-    if (s_pInstance != nullptr) {
-        s_pInstance->Term();
-        s_pInstance = nullptr;
+    if (s_pCafeHomeInstance != nullptr) {
+        s_pCafeHomeInstance->Term();
+        s_pCafeHomeInstance = nullptr;
     }
 }
 
-CCafeHomeManager* CCafeHomeManager::pGetInstance() { return s_pInstance; }
+CCafeHomeManager* CCafeHomeManager::pGetInstance() { return s_pCafeHomeInstance; }
 
-void CCafeHomeManager::SetInstance(CCafeHomeManager* instance) { s_pInstance = instance; }
+void CCafeHomeManager::SetInstance(CCafeHomeManager* instance) { s_pCafeHomeInstance = instance; }
 
 int32_t CCafeHomeManager::bInit()
 {

@@ -97,6 +97,13 @@ bool bLoadGameImageFromSave(const uint8_t* image, uint32_t size)
     if (!bReadImageScenario(image, size, scenario)) {
         return false;
     }
+    // The scenario in force already gives the counts an image of it must be laid out for: the image's
+    // layout check is made now, before anything is loaded, with the verdict it would give after that
+    // scenario's load.
+    const int32_t inForce = g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>();
+    if (inForce == static_cast<int32_t>(scenario) && g_GameData.eCheckSaveImage(image, size) != ESaveImageCheck::OK) {
+        return false;
+    }
     CKeptGame kept;
     if (!kept.bKeep()) {
         return false;

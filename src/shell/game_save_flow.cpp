@@ -13,20 +13,23 @@
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 namespace {
 
 // Messages: a game slot could not be saved / loaded.
-constexpr uint32_t kMsgSaveFailed = 7277;
-constexpr uint32_t kMsgLoadFailed = 7276;
+constexpr uint32_t kMsgGameSaveFailed = 7277;
+constexpr uint32_t kMsgGameLoadFailed = 7276;
 
 // The cover over the strategy map while a load is chosen there: full strength, faded in over 500 ms,
 // below the load dialog; taken off over 2,500 and 2,000 ms after a load, over 500 ms after a cancel.
+// The pointer goes below the dialog meanwhile (priority 0).
 constexpr uint32_t kLoadCoverPriority = 0;
 constexpr int32_t kLoadCoverInMs = 500;
 constexpr int32_t kLoadCoverLoadedMs = 2500;
 constexpr int32_t kLoadCoverLoadedOption = 2000;
 constexpr int32_t kLoadCoverCancelMs = 500;
+constexpr uint32_t kLoadCursorPriority = 0;
 
 // Shows a numbered message as a narration and waits for the player.
 void NarrateMessage(uint32_t number)
@@ -63,7 +66,7 @@ bool CGame::bSave(int32_t refuse)
     if (slot >= 0) {
         bSaved = bRunSlotJob(SLMODE_GAME_SAVE, slot, SLFLAG_WRITTEN);
         if (!bSaved) {
-            NarrateMessage(kMsgSaveFailed);
+            NarrateMessage(kMsgGameSaveFailed);
             RefuseScriptedSlot("save into", slot);
         }
     }
@@ -80,8 +83,14 @@ bool CGame::bLoad(CWindow* parent)
     if (static_cast<uint32_t>(m_nLoadSlot) >= static_cast<uint32_t>(CSaveLoad::kSlotNum)) {
         return false;
     }
-    // From the strategy map the map is covered while the choice is made; the title is left alone.
+    // From the strategy map the pointer goes below the dialog and the map is covered while the choice
+    // is made; the title is left alone.
     CQuorScreenEffect* cover = nullptr;
+    CMouseCursorManager* cursor = parent != nullptr ? pGetMouseCursorManager() : nullptr;
+    const uint32_t cursorPriority = cursor != nullptr ? cursor->uiGetCursorPriority() : 0;
+    if (cursor != nullptr) {
+        cursor->ChangeCursorPriority(kLoadCursorPriority);
+    }
     if (parent != nullptr) {
         if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
             cover = screen->pGetScreenEffect();
@@ -101,11 +110,16 @@ bool CGame::bLoad(CWindow* parent)
         if (bLoaded) {
             m_nLoadSlot = slot;
         } else {
-            NarrateMessage(kMsgLoadFailed);
+            NarrateMessage(kMsgGameLoadFailed);
             RefuseScriptedSlot("load", slot);
         }
     }
 
+    // A load goes on to the loaded game, whose strategy screens make the pointer anew; a cancel puts
+    // it back where it was.
+    if (cursor != nullptr && !bLoaded) {
+        cursor->ChangeCursorPriority(cursorPriority);
+    }
     if (cover != nullptr) {
         if (bLoaded) {
             cover->bEndEffect(kLoadCoverLoadedMs, kLoadCoverLoadedOption, 0);

@@ -21,7 +21,7 @@ namespace {
 // Messages: the system data is being saved / loaded; saving it failed.
 constexpr uint32_t kMsgSaving = 5352;
 constexpr uint32_t kMsgLoading = 5353;
-constexpr uint32_t kMsgSaveFailed = 5354;
+constexpr uint32_t kMsgSystemSaveFailed = 5354;
 
 // The message window's narration style, without an owner view.
 constexpr uint32_t kNarrationStyle = 0x10001000;
@@ -103,7 +103,7 @@ void GameSystemSave(int32_t silent)
         game.SetSysDataOld(game.pGetSystemData());
     } else {
         // The last-saved copy keeps the old settings: the next call tries again.
-        Narration(CreateMessage(CMsgArgs(kMsgSaveFailed)), nullptr, 1, 0);
+        Narration(CreateMessage(CMsgArgs(kMsgSystemSaveFailed)), nullptr, 1, 0);
     }
 }
 

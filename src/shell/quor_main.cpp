@@ -20,6 +20,7 @@
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
+#include "text/yes_no_narration.h"
 
 namespace {
 
@@ -67,6 +68,9 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     }
     s_uiExitAfterFrames = config.uiExitAfterFrames;
     plat::SetRunScript(config.RunScript);
+    // No window exists yet, so nobody can answer the game's questions: what the run script does not
+    // answer is accepted.
+    yes_no_script::SetUnscriptedAnswer(true);
     if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-CSaveLoad* s_pInstance = nullptr;
+CSaveLoad* s_pSaveLoadInstance = nullptr;
 uint64_t s_ullBaseTitleId = CSaveLoad::kDefaultBaseTitleId;
 // Counted on the main thread, read by tests.
 uint32_t s_uiCompletions = 0;
@@ -44,7 +44,7 @@ CSaveLoad& Self(void* context) { return *static_cast<CSaveLoad*>(context); }
 
 // Whether object is the instance: a caller may still hold the service after the orderly end took it
 // down (when the process end returns, as in tests); such an object is never touched again.
-bool bIsLive(const CSaveLoad* object) { return object != nullptr && object == s_pInstance; }
+bool bIsLive(const CSaveLoad* object) { return object != nullptr && object == s_pSaveLoadInstance; }
 
 // The save area cannot be set up: the player is told through the error viewer (headless: its printed
 // line), and once the message is answered, or when no viewer can show it (then one line on standard
@@ -97,7 +97,7 @@ CSaveLoad::~CSaveLoad()
 void CSaveLoad::CreateInstance(ovra::IMemoryAllocator* allocator)
 {
     g_StandInJournal.Record("CSaveLoad::CreateInstance");
-    if (s_pInstance != nullptr || allocator == nullptr) {
+    if (s_pSaveLoadInstance != nullptr || allocator == nullptr) {
         return;
     }
     SAVEInit();
@@ -108,30 +108,30 @@ void CSaveLoad::CreateInstance(ovra::IMemoryAllocator* allocator)
         SAVEShutdown();
         return;
     }
-    s_pInstance = new (block) CSaveLoad();
+    s_pSaveLoadInstance = new (block) CSaveLoad();
     CreateSaveDir();
 }
 
 void CSaveLoad::DeleteInstance(ovra::IMemoryAllocator* allocator)
 {
     g_StandInJournal.Record("CSaveLoad::DeleteInstance");
-    if (s_pInstance == nullptr) {
+    if (s_pSaveLoadInstance == nullptr) {
         return;
     }
     if (allocator != nullptr) {
-        CSaveLoad* instance = s_pInstance;
-        s_pInstance = nullptr;
+        CSaveLoad* instance = s_pSaveLoadInstance;
+        s_pSaveLoadInstance = nullptr;
         instance->~CSaveLoad();
         allocator->Free(instance);
     }
     nn::act::Finalize();
 }
 
-CSaveLoad* CSaveLoad::pGetInstance() { return s_pInstance; }
+CSaveLoad* CSaveLoad::pGetInstance() { return s_pSaveLoadInstance; }
 
 void CSaveLoad::CreateSaveDir()
 {
-    CSaveLoad* self = s_pInstance;
+    CSaveLoad* self = s_pSaveLoadInstance;
     if (self == nullptr) {
         return;
     }
@@ -317,7 +317,7 @@ int32_t CSaveLoad::GetSaveHeaders(uint32_t& mask, SSaveHeader* headers, uint64_t
         while (m_eState == SLMODE_NONE && m_nOutstanding.load(std::memory_order_acquire) != 0) {
             Update(0);
             DefaultRenderScene();
-            if (s_pInstance != this) {
+            if (s_pSaveLoadInstance != this) {
                 return count;
             }
         }
@@ -325,7 +325,7 @@ int32_t CSaveLoad::GetSaveHeaders(uint32_t& mask, SSaveHeader* headers, uint64_t
             break;  // another job is in hand
         }
         while (Update(1) != 0) {
-            if (s_pInstance != this) {
+            if (s_pSaveLoadInstance != this) {
                 return count;  // the program ended meanwhile
             }
         }
@@ -360,13 +360,13 @@ void CSaveLoad::Free(void* p)
 
 bool CSaveLoad::bIsAnyJobBusy()
 {
-    const CSaveLoad* self = s_pInstance;
+    const CSaveLoad* self = s_pSaveLoadInstance;
     return self != nullptr && (self->isBusy() || self->m_nOutstanding.load(std::memory_order_acquire) != 0);
 }
 
 bool CSaveLoad::bWaitForCompletion(uint32_t microseconds)
 {
-    const CSaveLoad* self = s_pInstance;
+    const CSaveLoad* self = s_pSaveLoadInstance;
     return self != nullptr && plat::bSaveWaitForCompletion(&self->m_Client, microseconds);
 }
 
@@ -378,7 +378,7 @@ bool CSaveLoad::bWaitWhileBusy(int32_t maxMs)
         if (OSGetTime() >= deadline) {
             return false;
         }
-        CSaveLoad* self = s_pInstance;
+        CSaveLoad* self = s_pSaveLoadInstance;
         if (isMainThread()) {
             self->Update(0);
             if (!bIsAnyJobBusy()) {

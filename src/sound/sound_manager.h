@@ -11,6 +11,12 @@ class IMemoryAllocator;
 enum eSE_ID : int32_t;
 enum eSE_CANCEL_TYPE : int32_t;
 enum eBGM_ID : int32_t;
+enum E_SENRYAKU_VOICE : int32_t;
+
+class CPerson;
+
+// The cancel type the game's rules and announcements play their sound effects with.
+inline constexpr int32_t kSeCancelType = 3;
 
 // Plays sound effect id and returns the slot it plays in. Stand-in: records the call ("sndmgrPlaySE":
 // id, the flag, the cancel type) and answers slot 0.
@@ -18,6 +24,11 @@ int32_t sndmgrPlaySE(eSE_ID id, bool flag, eSE_CANCEL_TYPE type);
 // Stops the sound effect playing in slot, fading out over fade. Stand-in: records the call
 // ("sndmgrStopSE": slot, fade).
 void sndmgrStopSE(int32_t slot, int32_t fade);
+
+// Plays speaker's strategy-map voice of a kind, spoken towards listener (either may be null). Stand-in:
+// records the call ("sndmgrPlaySenryakuVoice": speaker's number, listener's number, -1 for null,
+// kind); no voice plays.
+void sndmgrPlaySenryakuVoice(CPerson* speaker, CPerson* listener, E_SENRYAKU_VOICE kind);
 
 // The background music's volume. Least form until sound output exists: a plain value (100 at start)
 // that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).

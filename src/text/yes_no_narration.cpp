@@ -1,5 +1,5 @@
-// The yes/no question's least form: scripted answers (no when none is left), recorded questions and
-// their transcript entries.
+// The yes/no question's least form: scripted answers (the unscripted answer when none is left),
+// recorded questions and their transcript entries.
 #include "text/yes_no_narration.h"
 
 #include <cstring>
@@ -15,12 +15,13 @@ bool s_abScript[kScriptMax];
 uint32_t s_uiScriptNum = 0;
 uint32_t s_uiScriptNext = 0;
 uint32_t s_uiQuestionCount = 0;
+bool s_bUnscriptedAnswer = false;
 yes_no_script::SQuestion s_aQuestion[kKeptQuestions];
 
 }  // namespace
 
 bool bYesNoNarration(const char* text, const CNPOINT* position) {
-    const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : false;
+    const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : s_bUnscriptedAnswer;
     mes_transcript::pAdd(MES_KIND_YES_NO, -1, text)->nAnswer = answer ? 1 : 0;
     const uint32_t index = s_uiQuestionCount++;
     if (index < kKeptQuestions) {
@@ -42,6 +43,8 @@ void PushAnswer(bool yes) {
         s_abScript[s_uiScriptNum++] = yes;
     }
 }
+
+void SetUnscriptedAnswer(bool yes) { s_bUnscriptedAnswer = yes; }
 
 void Clear() {
     s_uiScriptNum = 0;

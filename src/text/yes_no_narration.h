@@ -7,8 +7,9 @@
 struct CNPOINT;
 
 // Shows text in the narration window with a yes/no choice at position (null: the default place) and
-// returns true for yes. Least form: the next scripted answer, no without one (a headless run declines
-// every question it was not scripted to accept); the question and its answer go into the message window's transcript.
+// returns true for yes. Least form: the next scripted answer, or without one the unscripted answer
+// (no unless the program set it); the question and its answer go into the message window's
+// transcript.
 bool bYesNoNarration(const char* text, const CNPOINT* position);
 
 // ---- the script and the record of questions, for tests ----
@@ -17,6 +18,10 @@ namespace yes_no_script {
 
 // The answer to a later question; answers are used in order.
 void PushAnswer(bool yes);
+// The answer to a question no scripted answer is left for: no unless set. The headless program
+// answers yes, so that a question asked again after a no (the choice of a successor) cannot hold its
+// game for ever. Clear leaves it as it is.
+void SetUnscriptedAnswer(bool yes);
 // Forgets the answers not used yet and the recorded questions.
 void Clear();
 

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_system_data_default.h"
 #include "gamedata/system_data.h"
 
 namespace {
 
 using fuzz_env::Check;
-
-bool isDefault(const SSystemData& d)
-{
-    SSystemData reset;
-    reset.Reset();
-    return std::memcmp(d.aby, reset.aby, sizeof(d.aby)) == 0;
-}
+using fuzz_env::bIsDefaultSystemData;
 
 }  // namespace
 
@@ -33,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         current.Save(saved.data());
         Check(std::memcmp(saved.data(), input.data(), saved.size()) == 0);
     } else {
-        Check(isDefault(current));
+        Check(bIsDefaultSystemData(current));
     }
     SSystemData original;
     if (!original.bLoadOriginal(input.data(), length)) {
-        Check(isDefault(original));
+        Check(bIsDefaultSystemData(original));
     } else {
         Check(original.nGet<SSystemData::kBossFlag>() == 1);  // no older field lands there
     }

@@ -9,19 +9,14 @@
 #include <cstring>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_system_data_default.h"
 #include "fuzz/fuzz_save_service.h"
 #include "gamedata/system_data.h"
 
 namespace {
 
 using fuzz_env::Check;
-
-bool isDefault(const SSystemData& d)
-{
-    SSystemData reset;
-    reset.Reset();
-    return std::memcmp(d.aby, reset.aby, sizeof(d.aby)) == 0;
-}
+using fuzz_env::bIsDefaultSystemData;
 
 }  // namespace
 
@@ -48,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                       : direct.bLoadOriginal(file, static_cast<uint32_t>(fileSize));
     Check(((flags & SLFLAG_READ) != 0) == bAccepted);
     Check(std::memcmp(g_SystemData.aby, direct.aby, sizeof(direct.aby)) == 0);
-    Check(bAccepted || isDefault(g_SystemData));
+    Check(bAccepted || bIsDefaultSystemData(g_SystemData));
     return 0;
 }

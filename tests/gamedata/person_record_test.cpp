@@ -86,7 +86,7 @@ TEST(PersonRecordTest, ScalarSettersClampIntoTheirFieldsOnly) {
     const SCase cases[] = {
         {"loyalty", [](CPerson& p, int32_t v) { p.SetChuusei(v); }, [](const CPerson& p) { return p.nGetChuuseiBase(); }, 255},
         {"refusal", [](CPerson& p, int32_t v) { p.SetRefusalForceCounter(v); },
-         [](const CPerson& p) { return p.nGetRefusalForceCounter(); }, 127},
+         [](const CPerson& p) { return p.nGetRefusalForceCounter(); }, 255},
         {"tousotsu", [](CPerson& p, int32_t v) { p.SetTousotsuGrow(v); }, [](const CPerson& p) { return p.nGetTousotsuGrow(); }, 120},
         {"buryoku", [](CPerson& p, int32_t v) { p.SetBuryokuGrow(v); }, [](const CPerson& p) { return p.nGetBuryokuGrow(); }, 120},
         {"chiryoku", [](CPerson& p, int32_t v) { p.SetChiryokuGrow(v); }, [](const CPerson& p) { return p.nGetChiryokuGrow(); }, 120},

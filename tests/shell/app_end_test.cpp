@@ -16,6 +16,7 @@
 #include "shell/startup_memory.h"
 #include "shell/startup_test_support.h"
 #include "shell/view_loading.h"
+#include "text/yes_no_narration.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
     // Here the process end returns, so the entry comes back once the mode loop saw the exit.
     EXPECT_EQ(nQuorMain(7, argv), kQuorExitOk);
     plat::ResetRunScript();
+    yes_no_script::SetUnscriptedAnswer(false);  // the entry's headless player accepts every question
     EXPECT_EQ(nGetStartupStepReached(), 0);  // released again for the next test
     EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
     EXPECT_EQ(m_nEndStatus, 0);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/game_system_save.h"
+#include "shell/save_files.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/work_allocator.h"
@@ -160,7 +162,8 @@ protected:
 using GameMainLoopTest = ModeLoopFixture;
 
 // A new or a loaded game's first pass runs the force turns without the settlement, flagged as such;
-// every later pass settles the month first. The loop ends on a game over.
+// every later pass settles the month first (the settlement refreshes the force map and asks for the
+// month's turn event). The loop ends on a game over.
 TEST_F(GameMainLoopTest, TheFirstPassSkipsTheSettlement)
 {
     for (const bool bNew : {true, false}) {
@@ -180,8 +183,10 @@ TEST_F(GameMainLoopTest, TheFirstPassSkipsTheSettlement)
         EXPECT_EQ(Trace(kLoopNames),
                   (std::vector<std::string>{"CTacDomainCity::InitLocation", "ForeignerInitialise", "LoadTacsParts:1",
                                             first, "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
-                                            "TacsTurnMain:0,0", "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
-                                            "TacsTurnMain:0,0", "UnloadTacsParts:1"}));
+                                            "UpdateForceMap:-1", "EventPullTrigger:3", "TacsTurnMain:0,0",
+                                            "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
+                                            "UpdateForceMap:-1", "EventPullTrigger:3", "TacsTurnMain:0,0",
+                                            "UnloadTacsParts:1"}));
         EXPECT_EQ(game.nGetGameEndState(), CGame::kGameEndNone);
         EXPECT_EQ(game.byGetTurnState(), 0);
         EXPECT_FALSE(isZeroNinMode());
@@ -222,7 +227,7 @@ TEST_F(GameMainLoopTest, GameEndStatesTakeTheirPaths)
         {"resources reloaded",
          [](CGame& g) { g.GameReloadTacs(); },
          {"UnloadTacsParts:1", "LoadTacsParts:1", "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
-          "TacsTurnMain:0,0", "UnloadTacsParts:1"},
+          "UpdateForceMap:-1", "EventPullTrigger:3", "TacsTurnMain:0,0", "UnloadTacsParts:1"},
          0,
          7,
          0},
@@ -671,6 +676,59 @@ TEST_F(GameMenuTest, TheRunScriptStartsItsGameOrIsRefused)
             EXPECT_TRUE(SavedFiles().empty());
         }
     }
+}
+
+// A new game (fixed scenario, force and seed) saved through the save service into a slot, then loaded
+// as the run script's --load loads it (the main menu's load entry, then the strategy game loop as a
+// loaded game), is the same game: the slot holds the image of the game as it was set up, and the game
+// the loop plays is that image again, byte for byte.
+TEST_F(GameMenuTest, ANewGameSavedAndLoadedByTheRunScriptIsTheSameGame)
+{
+    constexpr int32_t kSlot = 5;
+    const auto image = [] {
+        std::vector<uint8_t> bytes(g_GameData.uiGetSaveImageSize());
+        EXPECT_EQ(g_GameData.SaveSaveDataToMemory(bytes.data(), static_cast<uint32_t>(bytes.size())), bytes.size());
+        return bytes;
+    };
+    plat::SRunScript script;
+    script.bHasSeed = true;
+    script.uiSeed = 20240611;
+    script.nSaveSlot = kSlot;
+    plat::SetRunScript(script);
+    const int32_t force = nFirstForce();
+    ASSERT_GE(force, 0);
+    ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force)));
+    const std::vector<uint8_t> setUp = image();
+    EXPECT_FALSE(pGetGame()->bSave(0));
+    ASSERT_FALSE(plat::bRunScriptRefused());
+    const std::filesystem::path slotFile = m_Folders.Save() / "01" / "QuorUx" / "SaveDatUx_05.vqx";
+    std::vector<uint8_t> saved(std::filesystem::file_size(slotFile));
+    {
+        std::ifstream in(slotFile, std::ios::binary);
+        in.read(reinterpret_cast<char*>(saved.data()), static_cast<std::streamsize>(saved.size()));
+    }
+    ASSERT_EQ(saved.size(), kSaveGameImageBytes);
+    saved.resize(setUp.size());
+    EXPECT_TRUE(saved == setUp) << "the slot does not hold the game as it was set up";
+
+    // The program again: from the title (the base scenario reloaded over the game), --load of the slot.
+    // The clock stands still from here, so that the play time the image carries is the same.
+    SetRenderSceneHook(nullptr, nullptr);
+    plat::SRunScript load;
+    load.nLoadSlot = kSlot;
+    plat::SetRunScript(load);
+    g_StandInJournal.Clear();
+    std::vector<uint8_t> played;
+    m_OnTurns = [&played, &image](int32_t pass) {
+        if (pass == 1) {
+            played = image();
+        }
+        pGetGame()->GameOver(0);
+    };
+    EXPECT_TRUE(pGetGame()->bExecute());
+    EXPECT_FALSE(plat::bRunScriptRefused());
+    EXPECT_EQ(Trace({"TacsTurnMain"}), (std::vector<std::string>{"TacsTurnMain:0,1"}));
+    EXPECT_TRUE(played == setUp) << "the loaded game differs from the one saved";
 }
 
 // Without a save folder the main menu asks for one a bounded number of times, then ends the mode loop

@@ -2,7 +2,8 @@
 // script: a refused save opens nothing and leaves the HOME-menu lock as it was; a save followed by a
 // load from the title gives the saved game back byte for byte, with its scenario and counts; every
 // slot 0..14 may be loaded from (the word holds the slot last loaded); a refused load says so and
-// leaves the game as it was; the strategy map is covered while a load is chosen there, the title never.
+// leaves the game as it was; the strategy map is covered and the pointer lowered below the dialog
+// while a load is chosen there, the title never.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "shell/save_test_support.h"
 #include "text/narration.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 
 namespace game_save_flow_test {
 
@@ -48,13 +50,15 @@ bool bNarrated(const char* text)
     return false;
 }
 
-// What the frames pumped during a command saw: the HOME-menu locks and the screen cover.
+// What the frames pumped during a command saw: the HOME-menu locks, the screen cover and the
+// pointer's sprite priority.
 struct SFrameWatch {
     CCafeHomeManager* pHome;
     CQuorSpriteScreen* pScreen;
     uint32_t uiMinLocks = UINT32_MAX;
     uint32_t uiMaxLocks = 0;
     int32_t nMaxCover = 0;
+    uint32_t uiMaxCursorPriority = 0;
 };
 void WatchFrame(void* context)
 {
@@ -62,7 +66,11 @@ void WatchFrame(void* context)
     watch->uiMinLocks = std::min(watch->uiMinLocks, watch->pHome->uiGetLockCount());
     watch->uiMaxLocks = std::max(watch->uiMaxLocks, watch->pHome->uiGetLockCount());
     watch->nMaxCover = std::max(watch->nMaxCover, watch->pScreen->pGetScreenEffect()->nGetLevel());
+    watch->uiMaxCursorPriority = std::max(watch->uiMaxCursorPriority, pGetMouseCursorManager()->uiGetCursorPriority());
 }
+
+// The pointer's priority on the strategy map in these tests.
+constexpr uint32_t kMapCursorPriority = 0x40000;
 
 class GameSaveFlowTest : public save_test_support::CSaveServiceFixture {
 protected:
@@ -84,6 +92,7 @@ protected:
     }
     void TearDown() override
     {
+        pGetMouseCursorManager()->ChangeCursorPriority(0);
         SetRenderSceneHook(nullptr, nullptr);
         ResetFramePump();
         CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
@@ -155,10 +164,15 @@ TEST_F(GameSaveFlowTest, SaveThenLoadFromTheTitleGivesTheSameGameBack)
     ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
     SetLoadWord(0);
     m_Watch = SFrameWatch{&m_Home, &m_Screen};
+    pGetMouseCursorManager()->ChangeCursorPriority(kMapCursorPriority);
+    m_Watch.uiMaxCursorPriority = 0;
     ASSERT_TRUE(pGetGame()->bLoad(nullptr));
     EXPECT_EQ(pGetGame()->nGetLoadSlot(), 3);
     EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
+    // The title is neither covered nor is the pointer moved.
     EXPECT_EQ(m_Watch.nMaxCover, 0);
+    EXPECT_EQ(m_Watch.uiMaxCursorPriority, kMapCursorPriority);
+    EXPECT_EQ(pGetMouseCursorManager()->uiGetCursorPriority(), kMapCursorPriority);
     EXPECT_EQ(m_Watch.uiMaxLocks, 0u);
     g_GameData.Initialize();
     EXPECT_EQ(g_GameData.nGetCurrentTurn(), 23);
@@ -243,26 +257,36 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
     }
 }
 
-// From the strategy map: covered while the load runs, uncovered after it; no slot scripted is a cancel.
+// From the strategy map: covered, and the pointer below the dialog (priority 0), while the load runs,
+// uncovered after it; a load leaves the pointer to the loaded game's screens, which make it anew; no
+// slot scripted is a cancel, which puts the pointer's priority back.
 TEST_F(GameSaveFlowTest, LoadFromTheMapCoversItAndACancelLoadsNothing)
 {
     PlayScenario(0);
     Script(7, 7);
     pGetGame()->bSave(0);
     SetLoadWord(0);
+    pGetMouseCursorManager()->ChangeCursorPriority(kMapCursorPriority);
+    m_Watch = SFrameWatch{&m_Home, &m_Screen};
     ASSERT_TRUE(pGetGame()->bLoad(pMapWindow()));
     EXPECT_EQ(m_Watch.nMaxCover, CQuorScreenEffect::kLevelMax);
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
+    EXPECT_EQ(m_Watch.uiMaxCursorPriority, 0u);
+    EXPECT_EQ(pGetMouseCursorManager()->uiGetCursorPriority(), 0u);
 
     Script(-1, -1);
     SetLoadWord(2);
     const Bytes before = GameDataBytes();
+    pGetMouseCursorManager()->ChangeCursorPriority(kMapCursorPriority);
+    m_Watch = SFrameWatch{&m_Home, &m_Screen};
     EXPECT_FALSE(pGetGame()->bLoad(pMapWindow()));
     EXPECT_EQ(pGetGame()->nGetLoadSlot(), 2);
     EXPECT_TRUE(GameDataBytes() == before);
     EXPECT_FALSE(bNarrated(kLoadFailedText));
     EXPECT_FALSE(plat::bRunScriptRefused());
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
+    EXPECT_EQ(m_Watch.uiMaxCursorPriority, 0u);
+    EXPECT_EQ(pGetMouseCursorManager()->uiGetCursorPriority(), kMapCursorPriority);
 }
 
 // A failed save: the failure message, no system-data save, the run refused; the lock given back.

@@ -45,18 +45,17 @@ if(saved)
   set(failures "${failures}\n  headless run wrote into the save folder: ${saved}")
 endif()
 
-# 2. A new game of scenario 0 with seed 1: the game is set up and the strategy game loop runs until
-# the exit script ends the program from inside it, so the mode loop never returns. (The frames before
-# the game, spent waiting for the save folder's files, are a few thousand at most.)
-execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=100000 --new 0 --seed 1 "--content=${CONTENT}"
+# 2. A new game of scenario 0 with seed 1: the game is set up, the strategy game loop runs month
+# after month until the game ends, the title comes back, the run script has nothing more to answer
+# and the program quits in order, refusing nothing. (How many frames the start-up's waits take
+# depends on the threads' timing, so an exit at a chosen frame cannot be placed inside the game.)
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 --new 0 --seed 1 "--content=${CONTENT}"
   "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
-if(NOT status EQUAL 0)
-  set(failures "${failures}\n  new game: status ${status}, stderr: ${err}")
-endif()
 string(FIND "${err}" "end openning" opened)
 string(FIND "${err}" "CRC error" returned)
-if(opened EQUAL -1 OR NOT returned EQUAL -1)
-  set(failures "${failures}\n  new game: the strategy game loop was not reached, stderr: ${err}")
+string(FIND "${err}" "quor: " refused)
+if(NOT status EQUAL 0 OR opened EQUAL -1 OR returned EQUAL -1 OR NOT refused EQUAL -1)
+  set(failures "${failures}\n  new game: status ${status}, stderr: ${err}")
 endif()
 
 # 3. Run scripts naming what does not exist: one line naming it, status 3, nothing written.

@@ -1,8 +1,9 @@
-// Saves are crash-safe: at every step of a game save (the temporary file's open, its writes, its
-// flush and close, the rename over the slot, the folder's flush) a full medium, a failing medium, a
-// short write and a stop of the process leave the slot holding its old image or the new one whole;
-// the slot then shows in the slot list, loads, and the next save succeeds. A child process killed at
-// chosen points of a save shows the same on a real process end.
+// Saves are crash-safe: at every step of a game save (the temporary file's open, each of its writes,
+// its flush and close, keeping the old file, the rename over the slot, the folder's flush) a full
+// medium, a failing medium and a short write fail the save and leave the slot holding its old image,
+// and a stop of the process leaves it holding the old image or the new one whole; the slot then shows
+// in the slot list, loads, and the next save succeeds. A child process killed at chosen points of a
+// save shows the same on a real process end.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -11,6 +12,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gamedata/save_header.h"
 #include "shell/save_test_support.h"
@@ -80,31 +82,32 @@ TEST_F(SaveCrashFixture, AFailureOrAStopAtAnyStepLeavesTheSlotWholeAndTheNextSav
 {
     enum EKind { KIND_FULL, KIND_MEDIUM, KIND_SHORT, KIND_CRASH };
     struct SStep {
-        const char* pcName;
+        std::string strName;
         plat::ESaveStep eStep;
         int32_t nNth;
     };
-    const SStep kSteps[] = {
-        {"open", plat::SAVE_STEP_OPEN, 1},
-        {"first write", plat::SAVE_STEP_WRITE, 1},
-        {"last write", plat::SAVE_STEP_WRITE, kWritePieces},
-        {"flush", plat::SAVE_STEP_FLUSH_FILE, 1},
-        {"close", plat::SAVE_STEP_CLOSE, 1},
-        {"rename", plat::SAVE_STEP_RENAME, 1},
-        {"folder flush", plat::SAVE_STEP_FLUSH_DIR, 1},
-    };
+    std::vector<SStep> steps = {{"open", plat::SAVE_STEP_OPEN, 1}};
+    for (int32_t piece = 1; piece <= kWritePieces; ++piece) {
+        steps.push_back({"write " + std::to_string(piece), plat::SAVE_STEP_WRITE, piece});
+    }
+    steps.insert(steps.end(), {{"flush", plat::SAVE_STEP_FLUSH_FILE, 1},
+                               {"close", plat::SAVE_STEP_CLOSE, 1},
+                               {"keeping the old image", plat::SAVE_STEP_KEEP_OLD, 1},
+                               {"rename", plat::SAVE_STEP_RENAME, 1},
+                               {"folder flush", plat::SAVE_STEP_FLUSH_DIR, 1}});
     const char* const kKindNames[] = {"full medium", "failing medium", "short write", "stop"};
-    for (const SStep& step : kSteps) {
+    for (const SStep& step : steps) {
         for (EKind kind : {KIND_FULL, KIND_MEDIUM, KIND_SHORT, KIND_CRASH}) {
             if (kind == KIND_SHORT && step.eStep != plat::SAVE_STEP_WRITE) {
                 continue;
             }
-            SCOPED_TRACE(std::string(step.pcName) + ", " + kKindNames[kind]);
+            SCOPED_TRACE(step.strName + ", " + kKindNames[kind]);
             WriteHostBytes(SlotFile(kSlot), m_Old);
             const Bytes next = MoveOn();
-            // After the rename the new image is in place, whatever happens to the folder's flush.
-            const bool bRenamed = step.eStep == plat::SAVE_STEP_FLUSH_DIR;
-            Bytes expected = bRenamed ? next : m_Old;
+            // A failure at any step leaves the old image (a failed folder flush puts it back); a stop
+            // after the rename leaves the new one.
+            const bool bRenamed = kind == KIND_CRASH && step.eStep == plat::SAVE_STEP_FLUSH_DIR;
+            const Bytes expected = bRenamed ? next : m_Old;
             switch (kind) {
             case KIND_FULL:
                 plat::SaveFaultFailStep(step.eStep, step.nNth, FS_STATUS_FULL);
@@ -113,8 +116,8 @@ TEST_F(SaveCrashFixture, AFailureOrAStopAtAnyStepLeavesTheSlotWholeAndTheNextSav
                 plat::SaveFaultFailStep(step.eStep, step.nNth, FS_STATUS_MEDIA);
                 break;
             case KIND_SHORT:
+                // The piece stops after 777 bytes: the stream makes no further progress.
                 plat::SaveFaultShortTransfer(step.eStep, step.nNth, 777);
-                expected = next;  // the write goes on with the rest
                 break;
             case KIND_CRASH:
                 plat::SaveFaultCrashAt(step.eStep, step.nNth);
@@ -135,23 +138,25 @@ TEST_F(SaveCrashFixture, AFailureOrAStopAtAnyStepLeavesTheSlotWholeAndTheNextSav
                 ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
             } else {
                 const save_test_support::SJob job = Run(SLMODE_GAME_SAVE, kSlot);
-                EXPECT_EQ(job.bWritten, kind == KIND_SHORT);
-                EXPECT_EQ(job.bFailed, kind != KIND_SHORT);
-                if (kind == KIND_FULL) {
+                EXPECT_FALSE(job.bWritten);
+                EXPECT_TRUE(job.bFailed);
+                if (kind != KIND_MEDIUM) {
                     EXPECT_EQ(m_Errors.nGetRequestCode(), 1550100);
                 }
                 EXPECT_FALSE(stdfs::exists(SaveArea() / "SaveDatUx_03.vqx.tmp"));
+                EXPECT_FALSE(stdfs::exists(SaveArea() / "SaveDatUx_03.vqx.old"));
                 plat::SaveFaultClear();
                 DismissErrors();
             }
             // The image on file is byte for byte one that loaded before; loading it (which reads the
             // scenario again) is shown after a stop and after a failing medium.
             ExpectSlotUsable(expected, kind == KIND_CRASH || kind == KIND_MEDIUM);
-            // The next save succeeds and leaves no temporary file behind.
+            // The next save succeeds and leaves no temporary or kept file behind.
             const Bytes again = MoveOn();
             ASSERT_TRUE(Run(SLMODE_GAME_SAVE, kSlot).bWritten);
             EXPECT_EQ(ReadHostBytes(SlotFile(kSlot)), again);
             EXPECT_FALSE(stdfs::exists(SaveArea() / "SaveDatUx_03.vqx.tmp"));
+            EXPECT_FALSE(stdfs::exists(SaveArea() / "SaveDatUx_03.vqx.old"));
         }
     }
 }
@@ -185,6 +190,7 @@ TEST_F(SaveCrashFixture, AProcessKilledWhileWritingLeavesTheOldImageOrTheNewOneW
         {"third write", plat::SAVE_STEP_WRITE, 3, false},
         {"flush", plat::SAVE_STEP_FLUSH_FILE, 1, false},
         {"close", plat::SAVE_STEP_CLOSE, 1, false},
+        {"keeping the old image", plat::SAVE_STEP_KEEP_OLD, 1, false},
         {"rename", plat::SAVE_STEP_RENAME, 1, false},
         {"folder flush", plat::SAVE_STEP_FLUSH_DIR, 1, true},
         {"not killed", plat::SAVE_STEP_ANY, 0, true},
@@ -223,11 +229,15 @@ TEST_F(SaveCrashFixture, AProcessKilledWhileWritingLeavesTheOldImageOrTheNewOneW
     }
     CSaveLoad::CreateInstance(pGetWorkAllocator());
     ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
-    // The last child's image loads; a left-over temporary file is replaced by the next save.
+    // The last child's image loads; left-over temporary and kept files are never taken for a slot
+    // (not even one whose name holds no other slot) and are removed by the next save.
     WriteHostBytes(SaveArea() / "SaveDatUx_03.vqx.tmp", Bytes(1000, 1));
+    WriteHostBytes(SaveArea() / "SaveDatUx_03.vqx.old", m_Old);
+    WriteHostBytes(SaveArea() / "SaveDatUx_05.vqx.old", m_Old);
     ExpectSlotUsable(next);
     ASSERT_TRUE(Run(SLMODE_GAME_SAVE, kSlot).bWritten);
     EXPECT_FALSE(stdfs::exists(SaveArea() / "SaveDatUx_03.vqx.tmp"));
+    EXPECT_FALSE(stdfs::exists(SaveArea() / "SaveDatUx_03.vqx.old"));
 }
 
 }  // namespace save_crash_test

@@ -93,6 +93,9 @@ void ExpectOnlyFlag(const SJob& job, bool bWritten, bool bRead)
 TEST_F(SaveLoadFixture, EveryModeReadsOrWritesItsFileOfItsExactSizeAndPausesWhereItShould)
 {
     g_SystemData.Reset();
+    // The counts are the process's: this test's jobs are what it adds to them.
+    const uint32_t completionsBefore = CSaveLoad::uiGetCompletionCount();
+    const uint32_t offMainBefore = CSaveLoad::uiGetOffMainThreadCount();
     for (const SModeCase& c : kWriteModes) {
         SCOPED_TRACE(static_cast<int>(c.eMode));
         const SJob job = Run(c.eMode);
@@ -129,8 +132,8 @@ TEST_F(SaveLoadFixture, EveryModeReadsOrWritesItsFileOfItsExactSizeAndPausesWher
     EXPECT_EQ(stdfs::last_write_time(BaseArea() / "Sdata.vqx"), baseTime);
     EXPECT_EQ(std::distance(stdfs::directory_iterator(BaseArea()), stdfs::directory_iterator()), 4);
     // The chains ran their completions and loaders on the main thread only.
-    EXPECT_GT(CSaveLoad::uiGetCompletionCount(), 0u);
-    EXPECT_EQ(CSaveLoad::uiGetOffMainThreadCount(), 0u);
+    EXPECT_GT(CSaveLoad::uiGetCompletionCount(), completionsBefore);
+    EXPECT_EQ(CSaveLoad::uiGetOffMainThreadCount(), offMainBefore);
 }
 
 TEST_F(SaveLoadFixture, AMissingFileFailsWithOrWithoutItsPause)

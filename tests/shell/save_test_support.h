@@ -33,10 +33,20 @@ namespace stdfs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
 
+// The file's bytes (empty when it cannot be read), in one read: a byte-by-byte stream iterator costs
+// seconds over the many full-size slot images the tests compare.
 inline Bytes ReadHostBytes(const stdfs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return Bytes();
+    }
+    const std::streamoff size = in.tellg();
+    Bytes bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 inline void WriteHostBytes(const stdfs::path& path, const Bytes& bytes)

@@ -309,35 +309,7 @@ void FillOfficerRecords(CScenarioBuilder& builder, const SFullRealmPeople& peopl
         r.Set<S::kBirthYear>(o.nBirth);
         r.Set<S::kDebutYear>(o.nBirth + kDebutAge);
         r.Set<S::kDeathYear>(o.nBirth + o.nLife);
-        r.Set<S::kTousotsuBase>(o.anAbility[0]);
-        r.Set<S::kBuryokuBase>(o.anAbility[1]);
-        r.Set<S::kChiryokuBase>(o.anAbility[2]);
-        r.Set<S::kSeijiBase>(o.anAbility[3]);
-        r.Set<S::kHeika>(o.nHeika);
-        r.Set<S::kTactics>(o.nTactics);
-        for (int32_t skill : o.anSkill) {
-            if (skill != kNone) {
-                r.SetAt<S::kSkill>(static_cast<uint32_t>(skill), 1);
-            }
-        }
-        r.Set<S::kBravery>(n % 4);
-        r.Set<S::kRank>(o.nRank);
-        r.Set<S::kMibun>(o.nMibun);
-        r.Set<S::kAffinity>(o.nAffinity);
-        r.Set<S::kBloodRelation>(o.nBlood);
-        r.Set<S::kFather>(o.nFather);
-        r.Set<S::kMother>(o.nMother);
-        r.SetAt<S::kMatePerson>(0, o.nMate);
-        r.Set<S::kBrotherInLaw>(o.nSworn);
-        r.SetAt<S::kFavorites>(0, o.nFavorite);
-        r.SetAt<S::kHates>(0, o.nHate);
-        r.Set<S::kCharacter>(n % 8);
-        r.Set<S::kVoiceType>(n % 5);
-        r.Set<S::kGiri>(2 + n % 10);
-        const bool serving = o.nMibun == kMibunGeneki;
-        r.Set<S::kChuusei>(serving ? kLoyalty : 0);
-        r.Set<S::kHouroku>(serving ? kSalary : 0);
-        r.Set<S::kShikanNen>(serving ? kStart - kServiceYears : 0);
+        SetOfficerTraits(r, slot, o, kLoyalty, kSalary, kStart - kServiceYears);
         r.Set<S::kDistrict>(o.nDistrict);
         r.Set<S::kLocation>(o.nLocation);
         r.SetAt<S::kHisaku>(1, o.nPlan);

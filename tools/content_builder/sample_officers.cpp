@@ -118,35 +118,7 @@ void FillOfficers(CScenarioBuilder& builder)
         r.Set<S::kBirthYear>(o.nBirth);
         r.Set<S::kDebutYear>(o.nBirth + kDebutAge);
         r.Set<S::kDeathYear>(o.nBirth + kLifeYears);
-        r.Set<S::kTousotsuBase>(o.anAbility[0]);
-        r.Set<S::kBuryokuBase>(o.anAbility[1]);
-        r.Set<S::kChiryokuBase>(o.anAbility[2]);
-        r.Set<S::kSeijiBase>(o.anAbility[3]);
-        r.Set<S::kHeika>(o.nHeika);
-        r.Set<S::kTactics>(o.nTactics);
-        for (int32_t skill : o.anSkill) {
-            if (skill != kNone) {
-                r.SetAt<S::kSkill>(static_cast<uint32_t>(skill), 1);
-            }
-        }
-        r.Set<S::kBravery>(static_cast<int32_t>(slot % 4));
-        r.Set<S::kRank>(o.nRank);
-        r.Set<S::kMibun>(o.nMibun);
-        r.Set<S::kAffinity>(o.nAffinity);
-        r.Set<S::kBloodRelation>(o.nBlood);
-        r.Set<S::kFather>(o.nFather);
-        r.Set<S::kMother>(o.nMother);
-        r.SetAt<S::kMatePerson>(0, o.nMate);
-        r.Set<S::kBrotherInLaw>(o.nSworn);
-        r.SetAt<S::kFavorites>(0, o.nFavorite);
-        r.SetAt<S::kHates>(0, o.nHate);
-        r.Set<S::kCharacter>(static_cast<int32_t>(slot % 8));
-        r.Set<S::kVoiceType>(static_cast<int32_t>(slot % 5));
-        r.Set<S::kGiri>(static_cast<int32_t>(2 + slot % 10));
-        const bool serving = o.nMibun == kMibunGeneki;
-        r.Set<S::kChuusei>(serving ? kSampleLoyalty : 0);
-        r.Set<S::kHouroku>(serving ? kSampleSalary : 0);
-        r.Set<S::kShikanNen>(serving ? kServiceStartYear : 0);
+        SetOfficerTraits(r, slot, o, kSampleLoyalty, kSampleSalary, kServiceStartYear);
         r.Set<S::kDistrict>(o.nDistrict);
         r.Set<S::kLocation>(static_cast<int32_t>(slot) == kSampleArmyOfficer ? CPerson::kLocationGunzeiFirst
                                                                              : o.nLocation);

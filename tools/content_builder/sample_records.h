@@ -56,6 +56,46 @@ void FillArray(TRecord& record, int32_t value)
 void ResetCity(SCitySaveData& r, uint32_t slot);
 // An officer: the standard edition, the first plan slot 0 and the blood line his own number.
 void ResetOfficer(SPersonSaveData& r, uint32_t slot);
+
+// What an officer of either sample realm is: his abilities, skills, rank and family ties, and the
+// traits that follow from his slot. TOfficer has the fields both realms' officer tables share; a
+// serving officer takes the loyalty, salary and first year of service given.
+template <class TOfficer>
+void SetOfficerTraits(SPersonSaveData& r, uint32_t slot, const TOfficer& o, int32_t loyalty, int32_t salary,
+                      int32_t serviceStart)
+{
+    using S = SPersonSaveData;
+    const int32_t n = static_cast<int32_t>(slot);
+    r.Set<S::kTousotsuBase>(o.anAbility[0]);
+    r.Set<S::kBuryokuBase>(o.anAbility[1]);
+    r.Set<S::kChiryokuBase>(o.anAbility[2]);
+    r.Set<S::kSeijiBase>(o.anAbility[3]);
+    r.Set<S::kHeika>(o.nHeika);
+    r.Set<S::kTactics>(o.nTactics);
+    for (int32_t skill : o.anSkill) {
+        if (skill != -1) {
+            r.SetAt<S::kSkill>(static_cast<uint32_t>(skill), 1);
+        }
+    }
+    r.Set<S::kBravery>(n % 4);
+    r.Set<S::kRank>(o.nRank);
+    r.Set<S::kMibun>(o.nMibun);
+    r.Set<S::kAffinity>(o.nAffinity);
+    r.Set<S::kBloodRelation>(o.nBlood);
+    r.Set<S::kFather>(o.nFather);
+    r.Set<S::kMother>(o.nMother);
+    r.SetAt<S::kMatePerson>(0, o.nMate);
+    r.Set<S::kBrotherInLaw>(o.nSworn);
+    r.SetAt<S::kFavorites>(0, o.nFavorite);
+    r.SetAt<S::kHates>(0, o.nHate);
+    r.Set<S::kCharacter>(n % 8);
+    r.Set<S::kVoiceType>(n % 5);
+    r.Set<S::kGiri>(2 + n % 10);
+    const bool serving = o.nMibun == kMibunGeneki;
+    r.Set<S::kChuusei>(serving ? loyalty : 0);
+    r.Set<S::kHouroku>(serving ? salary : 0);
+    r.Set<S::kShikanNen>(serving ? serviceStart : 0);
+}
 // An item: no holder, city, force or skill; a registered slot (250..299) as a registered item is left
 // when it is taken away.
 void ResetItem(SItemSaveData& r, uint32_t slot);

@@ -17,8 +17,11 @@ int32_t eDoBattleOnline(CBtlSceneManager::SInitParam param, int32_t* out, _SNetE
 // gain battle to be booked). Least form: recorded ("doBattleMimic": type); *out gets the next scripted
 // value, 0 without one.
 void doBattleMimic(int32_t type, int32_t* out);
-// Plays a tutorial battle. Least form: recorded ("doBattleTutorial": type, a, b).
+// Plays a tutorial battle. Least form: recorded ("doBattleTutorial": type, a, b); the quit flag
+// becomes the next scripted one (clear without one).
 void doBattleTutorial(int32_t type, int32_t a, int32_t b);
+// The battle scene's quit flag: the player quit the game from the last battle.
+bool isBtlQuitGame();
 
 // ---- the entries' script, for tests ----
 
@@ -28,6 +31,8 @@ namespace btl_entry_script {
 void PushOnlineResult(int32_t result);
 // The out value of a later deck battle.
 void PushMimicOut(int32_t value);
+// The quit flag a later tutorial battle leaves.
+void PushTutorialQuit(bool quit);
 void Clear();
 
 }  // namespace btl_entry_script

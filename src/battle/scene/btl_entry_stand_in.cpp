@@ -24,6 +24,8 @@ struct SScript {
 
 SScript s_OnlineResults{};
 SScript s_MimicOuts{};
+SScript s_TutorialQuits{};
+bool s_bBtlQuitGame = false;
 
 }  // namespace
 
@@ -47,7 +49,13 @@ void doBattleMimic(int32_t type, int32_t* out)
     }
 }
 
-void doBattleTutorial(int32_t type, int32_t a, int32_t b) { g_StandInJournal.Record("doBattleTutorial", type, a, b); }
+void doBattleTutorial(int32_t type, int32_t a, int32_t b)
+{
+    g_StandInJournal.Record("doBattleTutorial", type, a, b);
+    s_bBtlQuitGame = s_TutorialQuits.nTake() != 0;
+}
+
+bool isBtlQuitGame() { return s_bBtlQuitGame; }
 
 namespace btl_entry_script {
 
@@ -55,10 +63,14 @@ void PushOnlineResult(int32_t result) { s_OnlineResults.Push(result); }
 
 void PushMimicOut(int32_t value) { s_MimicOuts.Push(value); }
 
+void PushTutorialQuit(bool quit) { s_TutorialQuits.Push(quit ? 1 : 0); }
+
 void Clear()
 {
     s_OnlineResults = SScript{};
     s_MimicOuts = SScript{};
+    s_TutorialQuits = SScript{};
+    s_bBtlQuitGame = false;
 }
 
 }  // namespace btl_entry_script

@@ -123,6 +123,11 @@ public:
     bool IsInago() const { return m_pRecord->isSet<SCitySaveData::kInago>(); }
     bool IsHousaku() const { return m_pRecord->isSet<SCitySaveData::kHousaku>(); }
     bool IsKouzui() const { return m_pRecord->isSet<SCitySaveData::kKouzui>(); }
+    // The disaster flags: plague (a byte, non-zero while infected), locusts, harvest and flood.
+    void SetEkibyou(int32_t v) { m_pRecord->SetMinMax<SCitySaveData::kEkibyou, 0, 127>(v); }
+    void SetInago(bool on) { m_pRecord->Set<SCitySaveData::kInago>(on ? 1 : 0); }
+    void SetHousaku(bool on) { m_pRecord->Set<SCitySaveData::kHousaku>(on ? 1 : 0); }
+    void SetKouzui(bool on) { m_pRecord->Set<SCitySaveData::kKouzui>(on ? 1 : 0); }
     int32_t nGetAiPermitTurn() const { return m_pRecord->nGet<SCitySaveData::kAiPermitTurn>(); }
     int32_t nGetDistrictChangeTurn() const { return m_pRecord->nGet<SCitySaveData::kDistrictChangeTurn>(); }
 
@@ -205,6 +210,10 @@ public:
     // Non-zero while the city is cut off from the rest of its force.
     int32_t nGetBundanFlag() const { return m_nBundanFlag; }
     void SetBundanFlag(int32_t flag) { m_nBundanFlag = flag; }
+    // The appointment-notice flag (work data, not saved): set by the search action, cleared for
+    // every city when the player's turn starts.
+    int32_t nGetTouyouNotice() const { return m_nTouyouNotice; }
+    void SetTouyouNotice(int32_t on) { m_nTouyouNotice = on; }
 
     // Soldiers and arms that left the city with a transport and have not arrived: plain values
     // without limits; arms outside 0..6 read 0 and are ignored.
@@ -354,6 +363,7 @@ private:
     CPerson* m_apStayer[STAYERS_TYPE_NUM][kStayerMax + 1] = {};
     int32_t m_anStayerNum[STAYERS_TYPE_NUM] = {};
     int32_t m_nBundanFlag = 0;
+    int32_t m_nTouyouNotice = 0;
     SCityCostData m_aCostData[2] = {};
     int32_t m_nYusouSoldier = 0;
     int32_t m_anYusouHeisou[kHeisouNum] = {};

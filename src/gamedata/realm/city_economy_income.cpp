@@ -7,9 +7,8 @@
 
 namespace city_economy {
 int32_t nGetRecruitRate() {
-    // The recruitment setting: bits 3..0 of the game block's word at +260, signed.
-    constexpr SRawField kRecruitSetting = RawSignedBits(260, 3, 0);
-    switch (g_GameData.pGetGameBlock()->nGet<kRecruitSetting>()) {
+    // The realm's stage sets the recruitment rate.
+    switch (g_GameData.pGetGameBlock()->nGet<SGameBlock::kRealmStage>()) {
         case 1: return nAdjustParam(281);
         case 2: return nAdjustParam(282);
         case 3: return nAdjustParam(283);

@@ -332,6 +332,9 @@ public:
     void ClearTemplateHisaku();
     int32_t nGetWork() const { return m_nWork; }
     void SetWork(int32_t v) { m_nWork = v; }
+    // Asks the next turn-beginning card to show the second card (object state, never saved).
+    int32_t nGetTurnCard() const { return m_nTurnCard; }
+    void SetTurnCard(int32_t on) { m_nTurnCard = on; }
 
     // The table of plans run against the force (derived data).
     bool bHisakuTarget(EHisaku h, int32_t* months = nullptr, int32_t* count = nullptr, EForce* forces = nullptr,
@@ -364,6 +367,7 @@ private:
     CDistrict* m_apManagingDistrict[kManagingDistrictMax + 1] = {};
     int32_t m_nManagingDistrictNum = 0;
     int32_t m_nWork = 0;
+    int32_t m_nTurnCard = 0;
     int32_t m_anTemplateHisaku[6] = {};
     SAttackHisaku m_aAttackHisaku[kHisakuNum] = {};
 };

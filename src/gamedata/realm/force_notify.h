@@ -9,7 +9,6 @@ namespace force_notify {
 inline constexpr int32_t kSeForce = 21;     // a computer force's fame change; a plan ends
 inline constexpr int32_t kSeFameUp = 22;    // the player's fame rises
 inline constexpr int32_t kSeFameDown = 24;  // the player's fame falls
-inline constexpr int32_t kSeCancelType = 3;
 
 // Messages shown as narrations.
 inline constexpr int32_t kMsgFameUp = 5043;

@@ -18,7 +18,8 @@ EForce CHouse::eGetForce() const {
 
 CForce* CHouse::pGetForce() const { return cGetForceElement()->pcGetForce(eGetForce()); }
 
-CHouseDesign* CHouse::pGetDesign() const { return cGetHouseDesignElement()->pcGetHouseDesign(eGetDesign()); }
+// An unbound design table (a game-data object other than the global one) has no designs.
+CHouseDesign* CHouse::pGetDesign() const { return pcBound(cGetHouseDesignElement()->pcGetHouseDesign(eGetDesign())); }
 
 EHouseDesignKind CHouse::eGetKind() const {
     const CHouseDesign* design = pGetDesign();

@@ -410,6 +410,18 @@ FSStatus nResolveRenamePair(const char* oldPath, const char* newPath, CResolved&
     }
     return FS_STATUS_OK;
 }
+
+// The pair resolved as for a rename, the first naming a regular file (a link is refused).
+FSStatus nResolveFilePair(const char* path, const char* otherPath, CResolved& from, CResolved& to)
+{
+    FSStatus status = nResolveRenamePair(path, otherPath, from, to);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    bool bRegular = false;
+    status = HostStat(from.nDirFd(), from.pcName(), nullptr, &bRegular, nullptr);
+    return status == FS_STATUS_OK && !bRegular ? FS_STATUS_NOT_FILE : status;
+}
 }  // namespace
 
 FSStatus FSRename(FSClient* client, FSCmdBlock* block, const char* oldPath, const char* newPath, FSErrorMask mask)
@@ -521,19 +533,12 @@ FSStatus FsReplaceFile(FSClient* client, FSCmdBlock* block, const char* oldPath,
     }
     CResolved from;
     CResolved to;
-    status = nResolveRenamePair(oldPath, newPath, from, to);
-    if (status != FS_STATUS_OK) {
-        return call.nFinish(status);
-    }
     // Only a file replaces, and only a file is replaced; links are refused by HostStat.
-    bool bRegular = false;
-    status = HostStat(from.nDirFd(), from.pcName(), nullptr, &bRegular, nullptr);
-    if (status == FS_STATUS_OK && !bRegular) {
-        status = FS_STATUS_NOT_FILE;
-    }
+    status = nResolveFilePair(oldPath, newPath, from, to);
     if (status != FS_STATUS_OK) {
         return call.nFinish(status);
     }
+    bool bRegular = false;
     const FSStatus target = HostStat(to.nDirFd(), to.pcName(), nullptr, &bRegular, nullptr);
     if (target == FS_STATUS_OK && !bRegular) {
         return call.nFinish(FS_STATUS_NOT_FILE);
@@ -542,6 +547,27 @@ FSStatus FsReplaceFile(FSClient* client, FSCmdBlock* block, const char* oldPath,
         return call.nFinish(target);
     }
     if (renameat(from.nDirFd(), from.pcName(), to.nDirFd(), to.pcName()) != 0) {
+        return call.nFinish(StatusFromErrno(errno));
+    }
+    return FS_STATUS_OK;
+}
+
+FSStatus FsLinkFile(FSClient* client, FSCmdBlock* block, const char* path, const char* linkPath,
+                    FSErrorMask mask)
+{
+    CCall call(client, block, FS_CALL_RENAME, mask, "FsLinkFile");
+    FSStatus status = call.nBegin(path);
+    if (status != FS_STATUS_OK) {
+        return status;
+    }
+    CResolved from;
+    CResolved to;
+    status = nResolveFilePair(path, linkPath, from, to);
+    if (status != FS_STATUS_OK) {
+        return call.nFinish(status);
+    }
+    // Without AT_SYMLINK_FOLLOW: the name itself is linked (it was checked to be a file above).
+    if (linkat(from.nDirFd(), from.pcName(), to.nDirFd(), to.pcName(), 0) != 0) {
         return call.nFinish(StatusFromErrno(errno));
     }
     return FS_STATUS_OK;

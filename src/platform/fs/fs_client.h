@@ -162,6 +162,11 @@ FSStatus FsOpenFilePrivate(FSClient* client, FSCmdBlock* block, const char* path
 // a link at either path is refused (counted as a rename).
 FSStatus FsReplaceFile(FSClient* client, FSCmdBlock* block, const char* oldPath, const char* newPath,
                        FSErrorMask mask);
+// Gives the file path a second name linkPath on the same volume (the host's hard link: one file, its
+// bytes and access bits shared); an existing linkPath is not replaced (FS_STATUS_EXISTS); a folder or
+// a link at path is refused (counted as a rename).
+FSStatus FsLinkFile(FSClient* client, FSCmdBlock* block, const char* path, const char* linkPath,
+                    FSErrorMask mask);
 // Makes the entries of the folder path durable on the medium (counted as a flush).
 FSStatus FsFlushDir(FSClient* client, FSCmdBlock* block, const char* path, FSErrorMask mask);
 

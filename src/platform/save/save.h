@@ -13,10 +13,16 @@
 // not started); a refused call has no completion.
 //
 // Writes replace files safely: opening a file for writing ("w") opens "<name>.tmp" in the same folder
-// (owner-only access), writes loop until every byte is written, closing makes the file durable
-// (fsync), and SAVEFlushQuotaAsync renames every closed temporary file of the account over its target
-// and makes the folder durable. Any failure removes the temporary file; the old file stays as it was.
-// A temporary file left by a crash is emptied by the next open of that file for writing.
+// (owner-only access); a write loops over partial writes while each makes progress, and fails on one
+// that makes none; closing makes the file durable (fsync); SAVEFlushQuotaAsync commits every closed
+// temporary file of the account: the old file is kept reachable under a second name "<name>.old"
+// (a hard link, so its bytes and access bits are the old file's), the temporary file is renamed over
+// the target and the folder is made durable; when that last step fails the kept old file is renamed
+// back over the target (or the new file removed when there was none), so a commit that reports a
+// failure leaves the old file in place; on success the second name is removed. Any failure removes the
+// temporary file; the old file stays as it was. A temporary file or a kept old file left by a crash is
+// never a file of its own for the game (it is never opened by its name) and is removed or emptied by
+// the next open of that file for writing.
 //
 // Errors outside a call's mask are the library's own business, as on the console: the client is
 // given the error viewer's code (FSGetLastErrorCodeForViewer) and its state-change callback hears of
@@ -64,8 +70,9 @@ FSStatus SAVEOpenFileAsync(FSClient* client, FSCmdBlock* block, uint8_t accountS
 FSStatus SAVEOpenFileOtherApplicationAsync(FSClient* client, FSCmdBlock* block, uint64_t titleId,
                                            uint8_t accountSlot, const char* path, const char* mode,
                                            FSFileHandle* handle, FSErrorMask mask, const FSAsyncParams* params);
-// Commits the account's closed replacements: each renamed over its target, then the folder made
-// durable. FS_STATUS_OK when every one was committed (or none was waiting).
+// Commits the account's closed replacements: for each the old file kept under its second name, the
+// replacement renamed over the target, the folder made durable (see above). FS_STATUS_OK when every
+// one was committed (or none was waiting); a failure leaves the old file of that target in place.
 FSStatus SAVEFlushQuotaAsync(FSClient* client, FSCmdBlock* block, uint8_t accountSlot, FSErrorMask mask,
                              const FSAsyncParams* params);
 
@@ -73,8 +80,9 @@ FSStatus SAVEFlushQuotaAsync(FSClient* client, FSCmdBlock* block, uint8_t accoun
 // file ended; the completion's status is the number of whole elements read.
 FSStatus FSReadFileAsync(FSClient* client, FSCmdBlock* block, uint8_t* buffer, uint32_t size, uint32_t count,
                          FSFileHandle handle, uint32_t flag, FSErrorMask mask, const FSAsyncParams* params);
-// size * count bytes from buffer to the file from its start, looping until every byte is written; the
-// completion's status is the number of whole elements written.
+// size * count bytes from buffer to the file from its start, looping over partial writes until every
+// byte is written; a write that makes no progress fails the call (FS_STATUS_FULL) and removes the
+// replacement. The completion's status is the number of whole elements written.
 FSStatus FSWriteFileAsync(FSClient* client, FSCmdBlock* block, const uint8_t* buffer, uint32_t size,
                           uint32_t count, FSFileHandle handle, uint32_t flag, FSErrorMask mask,
                           const FSAsyncParams* params);
@@ -104,8 +112,10 @@ bool bSaveClientHasCall(const FSClient* client);
 // folder path the file-system client refuses.
 bool bSaveSetOtherApplicationRoot(uint64_t titleId, const char* hostDir);
 
-// The file name of a replacement's temporary file: name + ".tmp".
+// The file name of a replacement's temporary file: name + ".tmp"; of the old file kept while a
+// replacement is committed: name + ".old".
 inline constexpr const char* kSaveTempSuffix = ".tmp";
+inline constexpr const char* kSaveKeepSuffix = ".old";
 
 // The error viewer's codes the library sets: a full medium, and every other failure.
 constexpr int32_t kSaveErrorCodeStorageFull = 1550100;
@@ -121,6 +131,7 @@ enum ESaveStep : int32_t {
     SAVE_STEP_FLUSH_FILE,  // a replacement made durable, at its close
     SAVE_STEP_CLOSE,
     SAVE_STEP_GET_STAT,
+    SAVE_STEP_KEEP_OLD,    // the commit: the old file kept under its second name
     SAVE_STEP_RENAME,      // the commit: a replacement renamed over its target
     SAVE_STEP_FLUSH_DIR,   // the commit: the folder made durable
     SAVE_STEP_COUNT,
@@ -132,9 +143,12 @@ constexpr uint32_t kSaveWritePiece = 256 * 1024;
 
 // The nth step of the kind from now on (1 = the next) fails with status without touching the host.
 void SaveFaultFailStep(ESaveStep step, int32_t nth, FSStatus status);
-// The nth read or write step moves at most bytes: a write goes on with the rest, a read finds the
-// file ended there.
+// The nth read or write step moves at most bytes and the stream stops there: a read finds the file
+// ended, a write makes no further progress and fails.
 void SaveFaultShortTransfer(ESaveStep step, int32_t nth, uint32_t bytes);
+// The nth read or write step moves at most bytes, and the call goes on with the rest (a partial
+// transfer that still made progress).
+void SaveFaultPartialTransfer(ESaveStep step, int32_t nth, uint32_t bytes);
 // After bytes more bytes written (by any write), every write fails as on a full medium.
 void SaveFaultDiskFullAfter(uint32_t bytes);
 // The nth step of the kind never happens, nor anything after it: the worker drops every call from

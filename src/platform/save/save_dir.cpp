@@ -8,7 +8,7 @@
 
 namespace {
 
-std::mutex g_lock;
+std::mutex s_lockSaveDir;
 uint64_t g_ullOtherTitle = 0;
 bool g_bOtherRoot = false;
 
@@ -39,7 +39,7 @@ namespace plat {
 
 bool bSaveSetOtherApplicationRoot(uint64_t titleId, const char* hostDir)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveDir);
     if (hostDir == nullptr || hostDir[0] == '\0') {
         g_bOtherRoot = false;
         bFsSetVolumeRoot(FS_VOLUME_MLC, nullptr);
@@ -60,7 +60,7 @@ std::string strSaveArea(uint8_t account) { return strArea(pcFsVolumeName(FS_VOLU
 
 std::string strOtherSaveArea(uint64_t titleId, uint8_t account)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveDir);
     if (!g_bOtherRoot || titleId != g_ullOtherTitle) {
         return std::string();
     }

@@ -9,7 +9,7 @@ namespace {
 
 using plat::ESaveStep;
 
-enum EFaultKind : int32_t { FAULT_NONE = 0, FAULT_FAIL, FAULT_SHORT, FAULT_CRASH, FAULT_STATE };
+enum EFaultKind : int32_t { FAULT_NONE = 0, FAULT_FAIL, FAULT_SHORT, FAULT_PARTIAL, FAULT_CRASH, FAULT_STATE };
 
 struct SFault {
     EFaultKind eKind = FAULT_NONE;
@@ -22,7 +22,7 @@ struct SFault {
 
 constexpr int32_t kMaxFaults = 16;
 
-std::mutex g_lock;
+std::mutex s_lockSaveFaults;
 SFault g_faults[kMaxFaults];
 plat::SaveStepHook g_pHook = nullptr;
 void* g_pHookContext = nullptr;
@@ -36,7 +36,7 @@ void AddFault(const SFault& fault)
     if (fault.nLeft <= 0 || fault.eStep < 0 || fault.eStep > plat::SAVE_STEP_ANY) {
         return;
     }
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveFaults);
     for (SFault& slot : g_faults) {
         if (slot.eKind == FAULT_NONE) {
             slot = fault;
@@ -69,9 +69,19 @@ void SaveFaultShortTransfer(ESaveStep step, int32_t nth, uint32_t bytes)
     AddFault(fault);
 }
 
+void SaveFaultPartialTransfer(ESaveStep step, int32_t nth, uint32_t bytes)
+{
+    SFault fault;
+    fault.eKind = FAULT_PARTIAL;
+    fault.eStep = step;
+    fault.nLeft = nth;
+    fault.uiBytes = bytes;
+    AddFault(fault);
+}
+
 void SaveFaultDiskFullAfter(uint32_t bytes)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveFaults);
     g_llDiskLeft = bytes;
 }
 
@@ -97,14 +107,14 @@ void SaveFaultVolumeStateAt(ESaveStep step, int32_t nth, FSVolumeState state, FS
 
 void SaveFaultSetHook(SaveStepHook hook, void* context)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveFaults);
     g_pHook = hook;
     g_pHookContext = context;
 }
 
 void SaveFaultClear()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveFaults);
     for (SFault& slot : g_faults) {
         slot = SFault{};
     }
@@ -143,7 +153,7 @@ SStepFault EnterStep(ESaveStep step, const char* path)
     SaveStepHook hook = nullptr;
     void* context = nullptr;
     {
-        std::lock_guard<std::mutex> guard(g_lock);
+        std::lock_guard<std::mutex> guard(s_lockSaveFaults);
         hook = g_pHook;
         context = g_pHookContext;
     }
@@ -152,7 +162,7 @@ SStepFault EnterStep(ESaveStep step, const char* path)
     }
 
     SStepFault result;
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveFaults);
     for (SFault& fault : g_faults) {
         if (fault.eKind == FAULT_NONE || (fault.eStep != step && fault.eStep != SAVE_STEP_ANY)) {
             continue;
@@ -169,6 +179,11 @@ SStepFault EnterStep(ESaveStep step, const char* path)
         case FAULT_SHORT:
             if (result.llShortLimit < 0 || fault.uiBytes < result.llShortLimit) {
                 result.llShortLimit = fault.uiBytes;
+            }
+            break;
+        case FAULT_PARTIAL:
+            if (result.llPartialLimit < 0 || fault.uiBytes < result.llPartialLimit) {
+                result.llPartialLimit = fault.uiBytes;
             }
             break;
         case FAULT_CRASH:
@@ -189,7 +204,7 @@ SStepFault EnterStep(ESaveStep step, const char* path)
 
 uint32_t uiWriteAllowance(uint32_t want, bool* pbFull)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveFaults);
     *pbFull = false;
     if (g_llDiskLeft < 0) {
         return want;

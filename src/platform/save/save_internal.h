@@ -84,7 +84,8 @@ SNotice NoticeFor(FSStatus status, FSErrorMask mask);
 
 struct SStepFault {
     FSStatus nStatus = FS_STATUS_OK;  // fail the step with this status
-    int64_t llShortLimit = -1;        // at most this many bytes
+    int64_t llShortLimit = -1;        // at most this many bytes, and the stream stops there
+    int64_t llPartialLimit = -1;      // at most this many bytes, and the call goes on
     bool bCrash = false;              // stop here
     bool bStateChange = false;        // queue a volume-state notice
     FSVolumeState eState = FS_VOLUME_STATE_READY;

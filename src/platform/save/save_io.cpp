@@ -1,6 +1,7 @@
 // The file work of the host save library, done on its worker: opens, reads, looping writes, closes
-// that make a replacement durable, file status, and the commit that renames replacements over their
-// targets and makes the folder durable. Any failure removes the replacement's temporary file.
+// that make a replacement durable, file status, and the commit that keeps the old file under a second
+// name, renames the replacement over its target and makes the folder durable, putting the old file
+// back when that fails. Any failure removes the replacement's temporary file.
 #include <algorithm>
 #include <vector>
 
@@ -12,8 +13,8 @@ using plat::savei::SCommand;
 using plat::savei::SStepFault;
 
 // The worker's own client and command block for the file-system client.
-FSClient g_Client;
-FSCmdBlock g_Block;
+FSClient s_IoClient;
+FSCmdBlock s_IoBlock;
 
 struct SFile {
     FSFileHandle hFile = 0;
@@ -33,12 +34,12 @@ struct SPending {
     std::string strDir;
 };
 
-std::vector<SFile> g_aFiles;
-std::vector<SPending> g_aPending;
+std::vector<SFile> s_aIoFiles;
+std::vector<SPending> s_aIoPending;
 
 SFile* pFindFile(FSFileHandle handle)
 {
-    for (SFile& file : g_aFiles) {
+    for (SFile& file : s_aIoFiles) {
         if (file.hFile == handle) {
             return &file;
         }
@@ -48,15 +49,16 @@ SFile* pFindFile(FSFileHandle handle)
 
 void ForgetFile(FSFileHandle handle)
 {
-    g_aFiles.erase(
-        std::remove_if(g_aFiles.begin(), g_aFiles.end(), [handle](const SFile& f) { return f.hFile == handle; }),
-        g_aFiles.end());
+    s_aIoFiles.erase(
+        std::remove_if(s_aIoFiles.begin(), s_aIoFiles.end(), [handle](const SFile& f) { return f.hFile == handle; }),
+        s_aIoFiles.end());
 }
 
-void RemoveTemp(const std::string& temp)
+// Removes a file of the library's own (a temporary file, a kept old file) if it is there.
+void RemoveQuietly(const std::string& path)
 {
-    FSAddClient(&g_Client, FS_ERROR_MASK_NONE);
-    FSRemove(&g_Client, &g_Block, temp.c_str(), FS_ERROR_MASK_ALL);
+    FSAddClient(&s_IoClient, FS_ERROR_MASK_NONE);
+    FSRemove(&s_IoClient, &s_IoBlock, path.c_str(), FS_ERROR_MASK_ALL);
 }
 
 // The folder part of a client path.
@@ -68,7 +70,10 @@ std::string strFolderOf(const std::string& path)
 
 // Takes a step: false when a simulated crash stops it. A failure injected (or a fatal volume state)
 // is put in *pInjected; a state change becomes the command's notice.
-bool bStep(plat::ESaveStep step, const char* path, SCommand& command, FSStatus* pInjected, int64_t* pShortLimit)
+// A read or write step's limits: *pShortLimit bytes and the stream stops, *pPartialLimit bytes and
+// the call goes on (-1: none).
+bool bStep(plat::ESaveStep step, const char* path, SCommand& command, FSStatus* pInjected,
+           int64_t* pShortLimit = nullptr, int64_t* pPartialLimit = nullptr)
 {
     const SStepFault fault = plat::savei::EnterStep(step, path);
     if (fault.bCrash) {
@@ -78,6 +83,9 @@ bool bStep(plat::ESaveStep step, const char* path, SCommand& command, FSStatus* 
     *pInjected = fault.nStatus;
     if (pShortLimit != nullptr) {
         *pShortLimit = fault.llShortLimit;
+    }
+    if (pPartialLimit != nullptr) {
+        *pPartialLimit = fault.llPartialLimit;
     }
     if (fault.bStateChange) {
         command.Notice.bNotify = true;
@@ -89,7 +97,7 @@ bool bStep(plat::ESaveStep step, const char* path, SCommand& command, FSStatus* 
         }
     }
     // The worker's client may have been forgotten by a shutdown of the file-system client.
-    FSAddClient(&g_Client, FS_ERROR_MASK_NONE);
+    FSAddClient(&s_IoClient, FS_ERROR_MASK_NONE);
     return true;
 }
 
@@ -119,11 +127,11 @@ bool bOpenRead(SCommand& command)
         return true;
     }
     FSFileHandle handle = 0;
-    command.nStatus = FSOpenFile(&g_Client, &g_Block, command.strPath.c_str(), "r", &handle, FS_ERROR_MASK_ALL);
+    command.nStatus = FSOpenFile(&s_IoClient, &s_IoBlock, command.strPath.c_str(), "r", &handle, FS_ERROR_MASK_ALL);
     if (command.nStatus == FS_STATUS_OK) {
         SFile file;
         file.hFile = handle;
-        g_aFiles.push_back(file);
+        s_aIoFiles.push_back(file);
         command.hResult = handle;
     }
     return true;
@@ -133,19 +141,24 @@ bool bOpenWrite(SCommand& command)
 {
     const std::string temp = command.strPath + plat::kSaveTempSuffix;
     // A replacement of the same file that was closed but never committed is superseded.
-    g_aPending.erase(std::remove_if(g_aPending.begin(), g_aPending.end(),
+    s_aIoPending.erase(std::remove_if(s_aIoPending.begin(), s_aIoPending.end(),
                                     [&temp](const SPending& p) { return p.strTemp == temp; }),
-                     g_aPending.end());
+                     s_aIoPending.end());
     FSStatus injected = FS_STATUS_OK;
     if (!bStep(plat::SAVE_STEP_OPEN, temp.c_str(), command, &injected, nullptr)) {
         return false;
     }
+    if (injected == FS_STATUS_OK) {
+        // An old file kept by a commit that a crash stopped is the old or the current file again:
+        // not needed any more.
+        RemoveQuietly(command.strPath + plat::kSaveKeepSuffix);
+    }
     FSFileHandle handle = 0;
     command.nStatus = injected != FS_STATUS_OK
                           ? injected
-                          : plat::FsOpenFilePrivate(&g_Client, &g_Block, temp.c_str(), &handle, FS_ERROR_MASK_ALL);
+                          : plat::FsOpenFilePrivate(&s_IoClient, &s_IoBlock, temp.c_str(), &handle, FS_ERROR_MASK_ALL);
     if (command.nStatus != FS_STATUS_OK) {
-        RemoveTemp(temp);
+        RemoveQuietly(temp);
         return true;
     }
     SFile file;
@@ -155,7 +168,7 @@ bool bOpenWrite(SCommand& command)
     file.strTemp = temp;
     file.strTarget = command.strPath;
     file.strDir = strFolderOf(command.strPath);
-    g_aFiles.push_back(file);
+    s_aIoFiles.push_back(file);
     command.hResult = handle;
     return true;
 }
@@ -173,7 +186,8 @@ bool bRead(SCommand& command)
     while (done < total) {
         FSStatus injected = FS_STATUS_OK;
         int64_t limit = -1;
-        if (!bStep(plat::SAVE_STEP_READ, nullptr, command, &injected, &limit)) {
+        int64_t partial = -1;
+        if (!bStep(plat::SAVE_STEP_READ, nullptr, command, &injected, &limit, &partial)) {
             return false;
         }
         if (injected != FS_STATUS_OK) {
@@ -184,8 +198,10 @@ bool bRead(SCommand& command)
         const bool bShort = limit >= 0 && limit < want;
         if (bShort) {
             want = static_cast<uint32_t>(limit);
+        } else if (partial >= 0 && partial < want) {
+            want = static_cast<uint32_t>(partial);
         }
-        const int32_t n = FSReadFileWithPos(&g_Client, &g_Block, command.pReadBuffer + done, 1, want, done,
+        const int32_t n = FSReadFileWithPos(&s_IoClient, &s_IoBlock, command.pReadBuffer + done, 1, want, done,
                                             file->hFile, 0, FS_ERROR_MASK_ALL);
         if (n < 0) {
             command.nStatus = n;
@@ -214,7 +230,8 @@ bool bWrite(SCommand& command)
     while (done < total && failure == FS_STATUS_OK) {
         FSStatus injected = FS_STATUS_OK;
         int64_t limit = -1;
-        if (!bStep(plat::SAVE_STEP_WRITE, nullptr, command, &injected, &limit)) {
+        int64_t partial = -1;
+        if (!bStep(plat::SAVE_STEP_WRITE, nullptr, command, &injected, &limit, &partial)) {
             return false;
         }
         if (injected != FS_STATUS_OK) {
@@ -222,30 +239,34 @@ bool bWrite(SCommand& command)
             break;
         }
         uint32_t want = std::min(total - done, plat::kSaveWritePiece);
-        if (limit >= 0 && limit < want) {
+        // Injected: the stream stops after limit bytes, or this write moves only partial bytes.
+        const bool bStops = limit >= 0 && limit < want;
+        if (bStops) {
             want = static_cast<uint32_t>(limit);
+        } else if (partial >= 0 && partial < want) {
+            want = static_cast<uint32_t>(partial);
         }
         bool bFull = false;
         want = plat::savei::uiWriteAllowance(want, &bFull);
+        int32_t moved = 0;
         if (want > 0) {
-            const int32_t n = FSWriteFileWithPos(&g_Client, &g_Block, command.pWriteBuffer + done, 1, want, done,
-                                                 file->hFile, 0, FS_ERROR_MASK_ALL);
-            if (n < 0) {
-                failure = n;
+            moved = FSWriteFileWithPos(&s_IoClient, &s_IoBlock, command.pWriteBuffer + done, 1, want, done,
+                                       file->hFile, 0, FS_ERROR_MASK_ALL);
+            if (moved < 0) {
+                failure = moved;
                 break;
             }
-            done += static_cast<uint32_t>(n);
-            if (n == 0) {
-                failure = FS_STATUS_FULL;  // no progress: nothing more fits
-            }
+            done += static_cast<uint32_t>(moved);
         }
-        if (bFull) {
+        // A write that made no progress, or a stream that stopped short, cannot finish the image:
+        // nothing more fits.
+        if (moved == 0 || bStops || bFull) {
             failure = FS_STATUS_FULL;
         }
     }
     if (failure != FS_STATUS_OK) {
         file->bFailed = true;
-        RemoveTemp(file->strTemp);
+        RemoveQuietly(file->strTemp);
         command.nStatus = failure;
         return true;
     }
@@ -268,22 +289,22 @@ bool bClose(SCommand& command)
         if (!bStep(plat::SAVE_STEP_FLUSH_FILE, file.strTemp.c_str(), command, &injected, nullptr)) {
             return false;
         }
-        status = injected != FS_STATUS_OK ? injected : FSFlushFile(&g_Client, &g_Block, file.hFile, FS_ERROR_MASK_ALL);
+        status = injected != FS_STATUS_OK ? injected : FSFlushFile(&s_IoClient, &s_IoBlock, file.hFile, FS_ERROR_MASK_ALL);
     }
     if (!bStep(plat::SAVE_STEP_CLOSE, file.bWrite ? file.strTemp.c_str() : nullptr, command, &injected, nullptr)) {
         return false;
     }
     // The handle is closed whatever the step says, so that a failed close leaks nothing.
-    const FSStatus closed = FSCloseFile(&g_Client, &g_Block, file.hFile, FS_ERROR_MASK_ALL);
+    const FSStatus closed = FSCloseFile(&s_IoClient, &s_IoBlock, file.hFile, FS_ERROR_MASK_ALL);
     ForgetFile(file.hFile);
     if (status == FS_STATUS_OK) {
         status = injected != FS_STATUS_OK ? injected : closed;
     }
     if (file.bWrite) {
         if (status == FS_STATUS_OK) {
-            g_aPending.push_back(SPending{file.byAccount, file.strTemp, file.strTarget, file.strDir});
+            s_aIoPending.push_back(SPending{file.byAccount, file.strTemp, file.strTarget, file.strDir});
         } else if (!file.bFailed) {
-            RemoveTemp(file.strTemp);
+            RemoveQuietly(file.strTemp);
         }
     }
     command.nStatus = status;
@@ -303,7 +324,74 @@ bool bGetStat(SCommand& command)
     }
     command.nStatus = injected != FS_STATUS_OK
                           ? injected
-                          : FSGetStatFile(&g_Client, &g_Block, file->hFile, &command.Stat, FS_ERROR_MASK_ALL);
+                          : FSGetStatFile(&s_IoClient, &s_IoBlock, file->hFile, &command.Stat, FS_ERROR_MASK_ALL);
+    return true;
+}
+
+// Commits one replacement: the old file kept under its second name, the replacement renamed over the
+// target, the folder made durable. When the folder cannot be made durable the rename may not last, so
+// the old file is put back (or the new one removed when there was no old one) and the commit fails:
+// the target then holds what it held before, as the failure says. *pStatus is the outcome; false when
+// a simulated crash stopped it.
+bool bCommit(SCommand& command, const SPending& pending, FSStatus* pStatus)
+{
+    const std::string keep = pending.strTarget + plat::kSaveKeepSuffix;
+    FSStatus injected = FS_STATUS_OK;
+    if (!bStep(plat::SAVE_STEP_KEEP_OLD, pending.strTarget.c_str(), command, &injected)) {
+        return false;
+    }
+    FSStatus status = injected;
+    bool bKept = false;
+    if (status == FS_STATUS_OK) {
+        RemoveQuietly(keep);
+        status = plat::FsLinkFile(&s_IoClient, &s_IoBlock, pending.strTarget.c_str(), keep.c_str(), FS_ERROR_MASK_ALL);
+        bKept = status == FS_STATUS_OK;
+        if (status == FS_STATUS_NOT_FOUND) {
+            status = FS_STATUS_OK;  // the first write of the file: nothing to keep
+        }
+    }
+    if (status != FS_STATUS_OK) {
+        RemoveQuietly(pending.strTemp);
+        *pStatus = status;
+        return true;
+    }
+
+    if (!bStep(plat::SAVE_STEP_RENAME, pending.strTarget.c_str(), command, &injected)) {
+        return false;
+    }
+    status = injected != FS_STATUS_OK ? injected
+                                      : plat::FsReplaceFile(&s_IoClient, &s_IoBlock, pending.strTemp.c_str(),
+                                                            pending.strTarget.c_str(), FS_ERROR_MASK_ALL);
+    if (status != FS_STATUS_OK) {
+        RemoveQuietly(pending.strTemp);
+        if (bKept) {
+            RemoveQuietly(keep);
+        }
+        *pStatus = status;
+        return true;
+    }
+
+    if (!bStep(plat::SAVE_STEP_FLUSH_DIR, pending.strDir.c_str(), command, &injected)) {
+        return false;
+    }
+    status = injected != FS_STATUS_OK
+                 ? injected
+                 : plat::FsFlushDir(&s_IoClient, &s_IoBlock, pending.strDir.c_str(), FS_ERROR_MASK_ALL);
+    if (status != FS_STATUS_OK) {
+        if (bKept) {
+            plat::FsReplaceFile(&s_IoClient, &s_IoBlock, keep.c_str(), pending.strTarget.c_str(), FS_ERROR_MASK_ALL);
+        } else {
+            RemoveQuietly(pending.strTarget);
+        }
+        // As durable as the medium still allows.
+        plat::FsFlushDir(&s_IoClient, &s_IoBlock, pending.strDir.c_str(), FS_ERROR_MASK_ALL);
+        *pStatus = status;
+        return true;
+    }
+    if (bKept) {
+        RemoveQuietly(keep);
+    }
+    *pStatus = FS_STATUS_OK;
     return true;
 }
 
@@ -311,33 +399,19 @@ bool bFlushQuota(SCommand& command)
 {
     FSStatus status = FS_STATUS_OK;
     while (true) {
-        auto it = std::find_if(g_aPending.begin(), g_aPending.end(),
+        auto it = std::find_if(s_aIoPending.begin(), s_aIoPending.end(),
                                [&command](const SPending& p) { return p.byAccount == command.byAccount; });
-        if (it == g_aPending.end()) {
+        if (it == s_aIoPending.end()) {
             break;
         }
         const SPending pending = *it;
-        FSStatus injected = FS_STATUS_OK;
-        if (!bStep(plat::SAVE_STEP_RENAME, pending.strTarget.c_str(), command, &injected, nullptr)) {
+        s_aIoPending.erase(it);
+        FSStatus committed = FS_STATUS_OK;
+        if (!bCommit(command, pending, &committed)) {
             return false;
         }
-        g_aPending.erase(it);
-        FSStatus renamed = injected != FS_STATUS_OK ? injected
-                                                    : plat::FsReplaceFile(&g_Client, &g_Block, pending.strTemp.c_str(),
-                                                                          pending.strTarget.c_str(), FS_ERROR_MASK_ALL);
-        if (renamed != FS_STATUS_OK) {
-            RemoveTemp(pending.strTemp);
-            status = status == FS_STATUS_OK ? renamed : status;
-            continue;
-        }
-        if (!bStep(plat::SAVE_STEP_FLUSH_DIR, pending.strDir.c_str(), command, &injected, nullptr)) {
-            return false;
-        }
-        const FSStatus flushed = injected != FS_STATUS_OK
-                                     ? injected
-                                     : plat::FsFlushDir(&g_Client, &g_Block, pending.strDir.c_str(), FS_ERROR_MASK_ALL);
-        if (flushed != FS_STATUS_OK && status == FS_STATUS_OK) {
-            status = flushed;
+        if (committed != FS_STATUS_OK && status == FS_STATUS_OK) {
+            status = committed;
         }
     }
     command.nStatus = status;
@@ -350,27 +424,27 @@ namespace plat::savei {
 
 void StartIo()
 {
-    FSAddClient(&g_Client, FS_ERROR_MASK_NONE);
-    FSInitCmdBlock(&g_Block);
+    FSAddClient(&s_IoClient, FS_ERROR_MASK_NONE);
+    FSInitCmdBlock(&s_IoBlock);
 }
 
 void StopIo(bool bKeepFiles)
 {
-    FSAddClient(&g_Client, FS_ERROR_MASK_NONE);
-    for (const SFile& file : g_aFiles) {
-        FSCloseFile(&g_Client, &g_Block, file.hFile, FS_ERROR_MASK_ALL);
+    FSAddClient(&s_IoClient, FS_ERROR_MASK_NONE);
+    for (const SFile& file : s_aIoFiles) {
+        FSCloseFile(&s_IoClient, &s_IoBlock, file.hFile, FS_ERROR_MASK_ALL);
         if (file.bWrite && !bKeepFiles) {
-            RemoveTemp(file.strTemp);
+            RemoveQuietly(file.strTemp);
         }
     }
     if (!bKeepFiles) {
-        for (const SPending& pending : g_aPending) {
-            RemoveTemp(pending.strTemp);
+        for (const SPending& pending : s_aIoPending) {
+            RemoveQuietly(pending.strTemp);
         }
     }
-    g_aFiles.clear();
-    g_aPending.clear();
-    FSDelClient(&g_Client, FS_ERROR_MASK_NONE);
+    s_aIoFiles.clear();
+    s_aIoPending.clear();
+    FSDelClient(&s_IoClient, FS_ERROR_MASK_NONE);
 }
 
 bool bExecute(SCommand& command)

@@ -24,7 +24,7 @@ constexpr int32_t kWorkerPriority = 16;
 
 // Never destroyed: a process that ends without shutting the library down (its entry returning) leaves
 // the worker waiting on them while static destructors run.
-std::mutex& g_lock = *new std::mutex;
+std::mutex& s_lockSaveWorker = *new std::mutex;
 std::condition_variable& g_wake = *new std::condition_variable;  // a command was queued, or the worker is to stop
 std::condition_variable& g_idle = *new std::condition_variable;  // the worker finished a command (its completion, if any, is queued)
 std::deque<SCommand> g_queue;
@@ -40,7 +40,7 @@ int32_t g_nStarted = 0;
 bool g_bStop = false;
 plat::SThread g_Thread{};
 
-// With g_lock held.
+// With s_lockSaveWorker held.
 void FreeBlock(const FSCmdBlock* block)
 {
     auto it = std::find(g_aBusyBlocks.begin(), g_aBusyBlocks.end(), block);
@@ -51,7 +51,7 @@ void FreeBlock(const FSCmdBlock* block)
 
 int WorkerMain(int /*argc*/, void* /*argv*/)
 {
-    std::unique_lock<std::mutex> lock(g_lock);
+    std::unique_lock<std::mutex> lock(s_lockSaveWorker);
     while (true) {
         g_wake.wait(lock, [] { return g_bStop || !g_queue.empty(); });
         if (g_bStop) {
@@ -85,7 +85,7 @@ FSStatus nIssue(SCommand&& command, const FSAsyncParams* params)
     }
     command.pCallback = params->userCallback;
     command.pContext = params->userContext;
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveWorker);
     if (g_nStarted <= 0 ||
         std::find(g_aBusyBlocks.begin(), g_aBusyBlocks.end(), command.pBlock) != g_aBusyBlocks.end()) {
         return FS_STATUS_ACCESS;
@@ -110,7 +110,7 @@ SCommand MakeCommand(plat::savei::ECommandKind kind, FSClient* client, FSCmdBloc
 
 void SAVEInit()
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveWorker);
     if (g_nStarted++ > 0) {
         return;
     }
@@ -125,7 +125,7 @@ void SAVEInit()
 void SAVEShutdown()
 {
     {
-        std::lock_guard<std::mutex> guard(g_lock);
+        std::lock_guard<std::mutex> guard(s_lockSaveWorker);
         if (g_nStarted <= 0 || --g_nStarted > 0) {
             return;
         }
@@ -135,7 +135,7 @@ void SAVEShutdown()
     plat::bThreadJoin(&g_Thread, nullptr);
     plat::ThreadDestroy(&g_Thread);
     g_Thread = plat::SThread{};
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveWorker);
     g_queue.clear();
     g_done.clear();
     g_nDone.store(0, std::memory_order_release);
@@ -249,7 +249,7 @@ int32_t SaveRunCompletions()
     }
     std::deque<SCommand> ready;
     {
-        std::lock_guard<std::mutex> guard(g_lock);
+        std::lock_guard<std::mutex> guard(s_lockSaveWorker);
         ready.swap(g_done);
         g_nDone.store(0, std::memory_order_release);
     }
@@ -257,7 +257,7 @@ int32_t SaveRunCompletions()
     for (SCommand& command : ready) {
         {
             // A client cancelled meanwhile hears nothing more.
-            std::lock_guard<std::mutex> guard(g_lock);
+            std::lock_guard<std::mutex> guard(s_lockSaveWorker);
             if (std::find(g_aBusyBlocks.begin(), g_aBusyBlocks.end(), command.pBlock) == g_aBusyBlocks.end()) {
                 continue;
             }
@@ -281,7 +281,7 @@ int32_t SaveRunCompletions()
 
 void SaveCancelClient(FSClient* client)
 {
-    std::unique_lock<std::mutex> lock(g_lock);
+    std::unique_lock<std::mutex> lock(s_lockSaveWorker);
     auto drop = [client](std::deque<SCommand>& queue) {
         for (auto it = queue.begin(); it != queue.end();) {
             if (it->pClient == client) {
@@ -300,7 +300,7 @@ void SaveCancelClient(FSClient* client)
 
 bool bSaveWaitForCompletion(const FSClient* client, uint32_t microseconds)
 {
-    std::unique_lock<std::mutex> lock(g_lock);
+    std::unique_lock<std::mutex> lock(s_lockSaveWorker);
     auto ready = [client] {
         return std::any_of(g_done.begin(), g_done.end(), [client](const SCommand& c) { return c.pClient == client; });
     };
@@ -309,7 +309,7 @@ bool bSaveWaitForCompletion(const FSClient* client, uint32_t microseconds)
 
 bool bSaveClientHasCall(const FSClient* client)
 {
-    std::lock_guard<std::mutex> guard(g_lock);
+    std::lock_guard<std::mutex> guard(s_lockSaveWorker);
     if (g_pRunning == client) {
         return true;
     }

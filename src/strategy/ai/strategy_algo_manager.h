@@ -9,6 +9,8 @@
 #include "strategy/ai/strategy_haizoku_algo.h"
 
 class CActionUnit;
+class CForce;
+class CTacMainBase;
 
 class CStrategyAlgoManager {
 public:
@@ -19,6 +21,10 @@ public:
     // decisions exist: records the call ("CStrategyAlgoManager::bCreate") and fails only when a test
     // scripted a failure; after a success the assignment decision is offered.
     bool bCreate();
+    // Runs the decision objects for each district of force that the player does not rule directly
+    // (every district in the no-player mode), on screen. Least form until the decisions exist:
+    // records the call ("CStrategyAlgoManager::Update": the force's number, -1 for none).
+    void Update(const CForce* force, CTacMainBase* screen);
     // Frees what bCreate built: the assignment decision is no longer offered. Least form: records the
     // call ("CStrategyAlgoManager::Destory").
     void Destory();

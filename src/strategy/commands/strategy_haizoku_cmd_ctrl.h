@@ -19,8 +19,11 @@ struct SStrategyHaizokuCmdParam {
 
 class CStrategyHaizokuCmdCtrl {
 public:
-    // Commits an assignment: the facility's work passes to the officer. Least form until the command
-    // actions exist: records the call ("CStrategyHaizokuCmdCtrl::PostProcess": the facility's number
-    // and the officer's, -1 for none, and the report flag).
+    // Commits an assignment: the facility's current work and the officer's end (their units are
+    // cancelled through the command manager), then the facility-work unit of the facility's design
+    // kind starts with the officer (kinds 0 gold, 1 food, 2 conscription, 7 patrol). Other kinds,
+    // whose commands are not carried out yet, only record the call
+    // ("CStrategyHaizokuCmdCtrl::PostProcess": the facility's number and the officer's, -1 for none,
+    // and the report flag).
     static void PostProcess(const SStrategyHaizokuCmdParam& param);
 };

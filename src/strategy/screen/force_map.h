@@ -1,36 +1,36 @@
-// The force map of the strategy main screen: the one force map of a month's force turns, its open
-// state, and the icon level each city shows.
+// The force map of the strategy main screen: the whole-country screen of the force turns, the one
+// current force map, and the icon level each city shows.
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "strategy/screen/tac_main_base.h"
 
-// Least form until the force map is drawn: a city's icon level comes from a script that tests set
-// (force_map_script), 0 without one; the window keeps its open flag and records its calls
-// ("CForceMap::Open", "CForceMap::Close", "CForceMap::Destroy").
-class CForceMap {
+// Least form until the force map is drawn: a strategy screen of kind 1 whose life operations are
+// recorded under its own name ("CForceMap::Create", "CForceMap::Open", "CForceMap::Close",
+// "CForceMap::Destroy", and "CForceMap::~CForceMap" when it is deleted); a city's icon level comes
+// from a script that tests set (force_map_script), 0 without one.
+class CForceMap : public CTacMainBase {
 public:
     // The force turns make the force map: it is the current one (pGetForceMap) until it is deleted.
     // A second one made while one is current is not current.
     CForceMap();
-    ~CForceMap();
-    CForceMap(const CForceMap&) = delete;
-    CForceMap& operator=(const CForceMap&) = delete;
-
-    void Open();
-    // Closes the window (CWindow::Close in the drawn form).
-    void Close();
-    // Releases what the window made; it is closed afterwards.
-    void Destroy();
-    bool isOpen() const { return m_bOpen; }
+    ~CForceMap() override;
 
     // The icon level city shows on the force map: the city's next scripted level (the last one again
     // once its script is used up); 0 for a city without a script or outside 0..39.
     static int32_t nGetCityIconLevel(ECity city);
 
-private:
-    bool m_bOpen = false;
+    // Shows the foreign army's effect at its effect city (0..39) or, with none, takes it off the map.
+    // Least form: records the call ("CForceMap::UpdateForeignerEffect": army).
+    void UpdateForeignerEffect(EForeignerGunzei army);
+
+protected:
+    const char* pszCreateName() const override { return "CForceMap::Create"; }
+    const char* pszOpenName() const override { return "CForceMap::Open"; }
+    const char* pszCloseName() const override { return "CForceMap::Close"; }
+    const char* pszDestroyName() const override { return "CForceMap::Destroy"; }
 };
 
 // The current force map, or null when none exists.

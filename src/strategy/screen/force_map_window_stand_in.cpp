@@ -1,5 +1,5 @@
-// The force map's window in its least form: the current force map, its open flag and the recorded
-// calls.
+// The force map's window in its least form: the current force map and its recorded deletion (its
+// other operations are the strategy screen base's).
 #include "gamedata/stand_in_journal.h"
 #include "strategy/screen/force_map.h"
 
@@ -9,6 +9,7 @@ CForceMap* s_pForceMap = nullptr;
 
 CForceMap::CForceMap()
 {
+    m_nScreenKind = kScreenKindForceMap;
     if (s_pForceMap == nullptr) {
         s_pForceMap = this;
     }
@@ -16,27 +17,10 @@ CForceMap::CForceMap()
 
 CForceMap::~CForceMap()
 {
+    g_StandInJournal.Record("CForceMap::~CForceMap");
     if (s_pForceMap == this) {
         s_pForceMap = nullptr;
     }
-}
-
-void CForceMap::Open()
-{
-    g_StandInJournal.Record("CForceMap::Open");
-    m_bOpen = true;
-}
-
-void CForceMap::Close()
-{
-    g_StandInJournal.Record("CForceMap::Close");
-    m_bOpen = false;
-}
-
-void CForceMap::Destroy()
-{
-    g_StandInJournal.Record("CForceMap::Destroy");
-    m_bOpen = false;
 }
 
 CForceMap* pGetForceMap() { return s_pForceMap; }

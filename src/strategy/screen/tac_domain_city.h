@@ -1,13 +1,23 @@
-// The city view of the strategy main screen: the domain locations of its cities, and the two tables
-// the city view keeps across months, which the strategy game loop clears.
+// The city view of the strategy main screen: the inside view of one city, the domain locations of
+// its cities, and the two tables the city view keeps across months, which the strategy game loop
+// clears.
 #pragma once
 
 #include <cstdint>
 
-class CTacDomainCity {
+#include "strategy/screen/tac_main_base.h"
+
+// Least form until the city view is drawn: a strategy screen of kind 2 whose life operations are
+// recorded under its own name ("CTacDomainCity::Create", "CTacDomainCity::Open",
+// "CTacDomainCity::Close", "CTacDomainCity::Destroy", and "CTacDomainCity::~CTacDomainCity" when it
+// is deleted).
+class CTacDomainCity : public CTacMainBase {
 public:
     static constexpr int32_t kCityNum = 40;
     static constexpr int32_t kHouseConditionNum = 12;
+
+    CTacDomainCity();
+    ~CTacDomainCity() override;
 
     // Resets the cities' domain locations. Least form until the city view is built: records the call
     // ("CTacDomainCity::InitLocation").
@@ -17,4 +27,10 @@ public:
     static int32_t (&GetHouseConditionTable())[kCityNum][kHouseConditionNum];
     // How often each city's officers have talked about their growth this month (40 words).
     static int32_t (&GetSeichouTalkCount())[kCityNum];
+
+protected:
+    const char* pszCreateName() const override { return "CTacDomainCity::Create"; }
+    const char* pszOpenName() const override { return "CTacDomainCity::Open"; }
+    const char* pszCloseName() const override { return "CTacDomainCity::Close"; }
+    const char* pszDestroyName() const override { return "CTacDomainCity::Destroy"; }
 };

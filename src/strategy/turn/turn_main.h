@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// The month's settlement steps; they stop early once the game-end state is set. Least form until
-// the settlement is built: records the call ("TurnOperation") and runs the test hook.
+// The month's settlement: every settlement step of the realm in its fixed order (turn_operation.h);
+// it stops early when the time limit or a death of age has set the game-end state. Records the
+// call ("TurnOperation") and runs the test hook before the first step.
 void TurnOperation();
 
 // The force turns of one month: newGame is 1 on the first pass of a new game, loadedGame 1 on the
@@ -21,5 +22,7 @@ namespace turn_script {
 // tests end a game or ask for a load from it, as the turn engine would. Null: none.
 using TurnHook = void (*)(void* context, const char* name);
 void SetHook(TurnHook hook, void* context);
+// Runs the hook, when one is set, with the operation's name.
+void CallHook(const char* name);
 
 }  // namespace turn_script

@@ -1,5 +1,5 @@
-// The least forms of the month's settlement and force turns: recorded calls, the test hook, and the
-// player's turn as one pumped frame.
+// The least form of the force turns (a recorded call and the player's turn as one pumped frame) and
+// the test hook of the month's two halves.
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
 #include "strategy/turn/turn_main.h"
@@ -9,25 +9,12 @@ namespace {
 turn_script::TurnHook s_pHook = nullptr;
 void* s_pHookContext = nullptr;
 
-void RunHook(const char* name)
-{
-    if (s_pHook != nullptr) {
-        s_pHook(s_pHookContext, name);
-    }
-}
-
 }  // namespace
-
-void TurnOperation()
-{
-    g_StandInJournal.Record("TurnOperation");
-    RunHook("TurnOperation");
-}
 
 int32_t TacsTurnMain(int32_t newGame, int32_t loadedGame)
 {
     g_StandInJournal.Record("TacsTurnMain", newGame, loadedGame);
-    RunHook("TacsTurnMain");
+    turn_script::CallHook("TacsTurnMain");
     DefaultRenderScene();
     return 1;
 }
@@ -38,6 +25,13 @@ void SetHook(TurnHook hook, void* context)
 {
     s_pHook = hook;
     s_pHookContext = context;
+}
+
+void CallHook(const char* name)
+{
+    if (s_pHook != nullptr) {
+        s_pHook(s_pHookContext, name);
+    }
 }
 
 }  // namespace turn_script

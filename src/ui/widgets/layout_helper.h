@@ -49,4 +49,10 @@ bool bLoadBMPSurface(ovra::IInputStream* stream, CQuorSurface*& surface, CNPOINT
 bool bLoadBMPSurface(int32_t id, CQuorSurface*& surface, CNPOINT imageSize, CREGION from, CREGION to,
                      ovra::IMemoryAllocator* allocator, int32_t clear);
 
+// Adds the cursor frame of a button state (state; 0 the normal one) over region of surface and cuts it
+// with the alpha test. Least form until buttons are drawn: records the call
+// ("LayoutHelper::AddCursorAndAlphaTest": region width, region height, state, flag).
+void AddCursorAndAlphaTest(CQuorSurface* surface, const CREGION& region, ovra::IMemoryAllocator* allocator,
+                           int32_t state, int32_t flag);
+
 }  // namespace LayoutHelper

@@ -1,4 +1,4 @@
-// The pointer-cursor manager's least body: created, shown and the cursor image type.
+// The pointer-cursor manager's least body: created, shown, the cursor image type and its priority.
 #include "ui/widgets/mouse_cursor_manager.h"
 
 #include "gamedata/stand_in_journal.h"
@@ -13,6 +13,7 @@ bool CMouseCursorManager::Create(ovra::IMemoryAllocator* allocator) {
     g_StandInJournal.Record("CMouseCursorManager::Create");
     m_bCreated = true;
     m_pAllocator = allocator;
+    m_uiPriority = 0;
     return true;
 }
 
@@ -31,6 +32,11 @@ void CMouseCursorManager::InitializeMouseCursor(CField* /*parent*/, ovra::IMemor
 void CMouseCursorManager::ReleaseMouseCursor() {
     g_StandInJournal.Record("CMouseCursorManager::ReleaseMouseCursor");
     m_bShown = false;
+}
+
+void CMouseCursorManager::ChangeCursorPriority(uint32_t priority) {
+    g_StandInJournal.Record("CMouseCursorManager::ChangeCursorPriority", static_cast<int32_t>(priority));
+    m_uiPriority = priority;
 }
 
 CMouseCursorManager* pGetMouseCursorManager() { return &s_MouseCursorManager; }

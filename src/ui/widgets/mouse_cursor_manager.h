@@ -1,5 +1,5 @@
-// The pointer-cursor manager: the pointer's sprite, whether it is shown and which cursor image it
-// shows (least body: keeps the state; nothing is drawn).
+// The pointer-cursor manager: the pointer's sprite, whether it is shown, which cursor image it shows
+// and its sprite priority (least body: keeps the state; nothing is drawn).
 #pragma once
 
 #include <cstdint>
@@ -30,10 +30,25 @@ public:
     void SetCursorType(int32_t type) { m_nType = type; }
     int32_t nGetCursorType() const { return m_nType; }
 
+    // The pointer sprite's priority (a dialog that must show above the pointer lowers it while it
+    // runs); Create makes the sprite anew at priority 0.
+    void ChangeCursorPriority(uint32_t priority);
+    uint32_t uiGetCursorPriority() const { return m_uiPriority; }
+
+    // The command loop's flag (set while the strategy screens' command loop runs) and the other loop
+    // flag the loop clears when it ends.
+    void SetCmdLoop(int32_t on) { m_nCmdLoop = on; }
+    int32_t isCmdLoop() const { return m_nCmdLoop; }
+    void SetOtherLoop(int32_t on) { m_nOtherLoop = on; }
+    int32_t isOtherLoop() const { return m_nOtherLoop; }
+
 private:
+    int32_t m_nCmdLoop = 0;
+    int32_t m_nOtherLoop = 0;
     bool m_bCreated = false;
     bool m_bShown = false;
     int32_t m_nType = 0;
+    uint32_t m_uiPriority = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
 

@@ -341,13 +341,19 @@ TEST_F(FileOps, ThreadsOpeningAndClosingTogetherNeverWaitForEachOthersSlot)
     Create(ovra::S_PD_FS_INIT_PARAMS(fstest::kProgramFlags, 2, 0, 16, 0, 4));
     std::atomic<int> failures{0};
     std::atomic<int> closed{0};
+    // Each thread opens and closes 150 times; an open that finds both slots taken is tried again
+    // after a yield, so every thread gets its turns however the threads are scheduled.
+    constexpr int kRounds = 150;
     auto churn = [&] {
-        for (int i = 0; i < 300; ++i) {
+        int done = 0;
+        for (int tries = 0; done < kRounds && tries < 10'000'000; ++tries) {
             uint64_t handle = 0;
             const int32_t result = m_pFs->OpenFile("/vol/content/data/a.bin", kRead, kPrio, &handle, nullptr, 0);
             if (result == ovra::OVRA_FS_E_NO_FILE_SLOT) {
+                std::this_thread::yield();
                 continue;
             }
+            ++done;
             if (result != ovra::OVRA_FS_OK || m_pFs->CloseFile(handle, 0) != ovra::OVRA_FS_OK || handle != 0) {
                 ++failures;
             } else {
@@ -362,7 +368,7 @@ TEST_F(FileOps, ThreadsOpeningAndClosingTogetherNeverWaitForEachOthersSlot)
     b.join();
     c.join();
     EXPECT_EQ(failures.load(), 0);
-    EXPECT_GT(closed.load(), 300);
+    EXPECT_EQ(closed.load(), 3 * kRounds);
     EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
 }
 

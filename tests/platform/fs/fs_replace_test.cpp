@@ -60,6 +60,50 @@ TEST_F(FsReplaceFixture, OnlyAFileReplacesAndIsReplaced)
     EXPECT_EQ(plat::FsFlushDir(&m_client, &m_block, "/vol/save/missing", FS_ERROR_MASK_ALL), FS_STATUS_NOT_FOUND);
 }
 
+// A second name keeps the old file reachable while a replacement is renamed over the first: the kept
+// name still holds the old bytes and access bits, and renamed back it restores them.
+TEST_F(FsReplaceFixture, ASecondNameKeepsTheOldFileThroughAReplacement)
+{
+    fstest::WriteHostFile(SavePath("slot"), "old");
+    ASSERT_EQ(::chmod(SavePath("slot").c_str(), 0640), 0);
+    ASSERT_EQ(plat::FsLinkFile(&m_client, &m_block, "/vol/save/slot", "/vol/save/slot.old", FS_ERROR_MASK_ALL),
+              FS_STATUS_OK);
+    fstest::WriteHostFile(SavePath("slot.tmp"), "new");
+    ASSERT_EQ(plat::FsReplaceFile(&m_client, &m_block, "/vol/save/slot.tmp", "/vol/save/slot", FS_ERROR_MASK_ALL),
+              FS_STATUS_OK);
+    EXPECT_EQ(fstest::ReadHostFile(SavePath("slot")), "new");
+    EXPECT_EQ(fstest::ReadHostFile(SavePath("slot.old")), "old");
+    ASSERT_EQ(plat::FsReplaceFile(&m_client, &m_block, "/vol/save/slot.old", "/vol/save/slot", FS_ERROR_MASK_ALL),
+              FS_STATUS_OK);
+    EXPECT_EQ(fstest::ReadHostFile(SavePath("slot")), "old");
+    struct stat st {};
+    ASSERT_EQ(::stat(SavePath("slot").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_FALSE(std::filesystem::exists(SavePath("slot.old")));
+
+    // Refused: an existing second name, a missing file, a folder, a link, another volume.
+    fstest::WriteHostFile(SavePath("taken"), "t");
+    std::filesystem::create_directory(SavePath("dir"));
+    std::filesystem::create_symlink(SavePath("slot"), SavePath("link"));
+    struct SCase {
+        const char* pcFrom;
+        const char* pcTo;
+        FSStatus nStatus;
+    };
+    const SCase kCases[] = {
+        {"/vol/save/slot", "/vol/save/taken", FS_STATUS_EXISTS},
+        {"/vol/save/missing", "/vol/save/m.old", FS_STATUS_NOT_FOUND},
+        {"/vol/save/dir", "/vol/save/dir.old", FS_STATUS_NOT_FILE},
+        {"/vol/save/link", "/vol/save/link.old", FS_STATUS_PERMISSION},
+        {"/vol/save/slot", "/vol/content/slot.old", FS_STATUS_PERMISSION},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pcFrom);
+        EXPECT_EQ(plat::FsLinkFile(&m_client, &m_block, c.pcFrom, c.pcTo, FS_ERROR_MASK_ALL), c.nStatus);
+    }
+    EXPECT_EQ(fstest::ReadHostFile(SavePath("taken")), "t");
+}
+
 struct SStateLog {
     std::vector<FSVolumeState> states;
 };

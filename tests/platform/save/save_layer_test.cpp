@@ -205,10 +205,13 @@ TEST_F(SaveLayerFixture, AReplacementIsWrittenInPiecesMadeDurableAndRenamedOverT
     struct stat st {};
     ASSERT_EQ(::stat(Host(kFile).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    // 600 KiB in pieces of 256 KiB; one flush of the file, one rename, one flush of the folder.
+    EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/Slot.vqx.old")));
+    // 600 KiB in pieces of 256 KiB; one flush of the file, the old file kept, one rename, one flush of
+    // the folder.
     EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_OPEN), 1u);
     EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_WRITE), 3u);
     EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_FLUSH_FILE), 1u);
+    EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_KEEP_OLD), 1u);
     EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_RENAME), 1u);
     EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_FLUSH_DIR), 1u);
     EXPECT_TRUE(m_Notices.states.empty());
@@ -234,17 +237,27 @@ TEST_F(SaveLayerFixture, AFailedStepLeavesTheOldFileAndNoTemporaryFileAndTellsTh
         {"write refused", plat::SAVE_STEP_WRITE, 1, FS_STATUS_PERMISSION, FS_VOLUME_STATE_MEDIA_ERROR, 1999999},
         {"flush full", plat::SAVE_STEP_FLUSH_FILE, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100},
         {"close read-only", plat::SAVE_STEP_CLOSE, 1, FS_STATUS_NOT_WRITABLE, FS_VOLUME_STATE_FATAL, 1999999},
+        {"keeping the old file full", plat::SAVE_STEP_KEEP_OLD, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR,
+         1550100},
         {"rename on the medium", plat::SAVE_STEP_RENAME, 1, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999},
+        {"folder flush on the medium", plat::SAVE_STEP_FLUSH_DIR, 1, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999},
+        {"folder flush full", plat::SAVE_STEP_FLUSH_DIR, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100},
     };
     const std::string old = Pattern(1000, 'o');
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pcName);
         WriteHost(Host(kFile), old);
+        ASSERT_EQ(::chmod(Host(kFile).c_str(), 0640), 0);
         m_Notices = SNoticeLog{};
         plat::SaveFaultFailStep(c.eStep, c.nNth, c.nStatus);
         EXPECT_NE(nWriteFile(kFile, Pattern(300 * 1024, 'n')), FS_STATUS_OK);
+        // The old file, with its access bits, even when the new one had been renamed over it already.
         EXPECT_EQ(ReadHost(Host(kFile)), old);
+        struct stat st {};
+        ASSERT_EQ(::stat(Host(kFile).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
         EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/Slot.vqx.tmp")));
+        EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/Slot.vqx.old")));
         ASSERT_EQ(m_Notices.states.size(), 1u);
         EXPECT_EQ(m_Notices.states[0], c.eState);
         EXPECT_EQ(m_Notices.codes[0], c.nCode);
@@ -255,6 +268,14 @@ TEST_F(SaveLayerFixture, AFailedStepLeavesTheOldFileAndNoTemporaryFileAndTellsTh
     const std::string fresh = Pattern(2000, 'f');
     ASSERT_EQ(nWriteFile(kFile, fresh), FS_STATUS_OK);
     EXPECT_EQ(ReadHost(Host(kFile)), fresh);
+
+    // The first write of a file whose folder flush fails leaves no file at all.
+    const char* kNew = "QuorUx/New.vqx";
+    plat::SaveFaultFailStep(plat::SAVE_STEP_FLUSH_DIR, 1, FS_STATUS_FULL);
+    EXPECT_EQ(nWriteFile(kNew, fresh), FS_STATUS_FULL);
+    EXPECT_FALSE(std::filesystem::exists(Host(kNew)));
+    EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/New.vqx.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/New.vqx.old")));
 }
 
 TEST_F(SaveLayerFixture, AFullMediumPartWayThroughTheImageAndShortWritesAndReads)
@@ -270,26 +291,63 @@ TEST_F(SaveLayerFixture, AFullMediumPartWayThroughTheImageAndShortWritesAndReads
     EXPECT_EQ(m_Notices.codes[0], 1550100);
     plat::SaveFaultClear();
 
-    // A write that moves only part of a piece goes on with the rest.
+    // Partial writes that keep making progress go on with the rest, each from where the last ended.
     const std::string image = Pattern(300 * 1024, 's');
-    plat::SaveFaultShortTransfer(plat::SAVE_STEP_WRITE, 1, 1000);
+    plat::SaveResetStepCounts();
+    plat::SaveFaultPartialTransfer(plat::SAVE_STEP_WRITE, 1, 1000);
+    plat::SaveFaultPartialTransfer(plat::SAVE_STEP_WRITE, 2, 1);
+    plat::SaveFaultPartialTransfer(plat::SAVE_STEP_WRITE, 3, 70000);
     ASSERT_EQ(nWriteFile(kFile, image), FS_STATUS_OK);
     EXPECT_EQ(ReadHost(Host(kFile)), image);
-    // The failed image took 2 write steps (the second found the medium full); this one 3 (the short
-    // piece, a whole piece, the rest).
-    EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_WRITE), 2u + 3u);
+    // The three partial pieces, then the rest in one piece.
+    EXPECT_EQ(plat::uiSaveGetStepCount(plat::SAVE_STEP_WRITE), 4u);
+    plat::SaveFaultClear();
 
-    // A read that comes short delivers no whole element; so does a file shorter than asked.
+    // A write that stops short (at any piece, after some bytes or none) or moves nothing fails: the
+    // old file stays, no temporary file is left, the medium is reported full.
+    struct SStop {
+        const char* pcName;
+        int32_t nNth;
+        uint32_t uiBytes;
+        bool bPartial;
+    };
+    const SStop kStops[] = {
+        {"first piece stops after 777 bytes", 1, 777, false},
+        {"second piece stops at once", 2, 0, false},
+        {"second piece moves nothing", 2, 0, true},
+    };
+    for (const SStop& stop : kStops) {
+        SCOPED_TRACE(stop.pcName);
+        m_Notices = SNoticeLog{};
+        if (stop.bPartial) {
+            plat::SaveFaultPartialTransfer(plat::SAVE_STEP_WRITE, stop.nNth, stop.uiBytes);
+        } else {
+            plat::SaveFaultShortTransfer(plat::SAVE_STEP_WRITE, stop.nNth, stop.uiBytes);
+        }
+        EXPECT_EQ(nWriteFile(kFile, Pattern(600 * 1024, 'x')), FS_STATUS_FULL);
+        EXPECT_EQ(ReadHost(Host(kFile)), image);
+        EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/Slot.vqx.tmp")));
+        ASSERT_EQ(m_Notices.codes.size(), 1u);
+        EXPECT_EQ(m_Notices.codes[0], 1550100);
+        plat::SaveFaultClear();
+    }
+
+    // A read that comes short delivers no whole element; so does a file shorter than asked; partial
+    // reads go on with the rest.
     std::string back;
     plat::SaveFaultShortTransfer(plat::SAVE_STEP_READ, 1, 100);
     EXPECT_EQ(nReadFile(kFile, static_cast<uint32_t>(image.size()), &back), 0);
     EXPECT_EQ(nReadFile(kFile, static_cast<uint32_t>(image.size()) + 1, &back), 0);
+    plat::SaveFaultPartialTransfer(plat::SAVE_STEP_READ, 1, 100);
+    EXPECT_EQ(nReadFile(kFile, static_cast<uint32_t>(image.size()), &back), 1);
+    EXPECT_EQ(back, image);
 }
 
 TEST_F(SaveLayerFixture, AStopAtAnyStepKeepsTheOldFileAndTheNextWriteReplacesItsLeftovers)
 {
-    const plat::ESaveStep kSteps[] = {plat::SAVE_STEP_OPEN,  plat::SAVE_STEP_WRITE,  plat::SAVE_STEP_FLUSH_FILE,
-                                      plat::SAVE_STEP_CLOSE, plat::SAVE_STEP_RENAME, plat::SAVE_STEP_FLUSH_DIR};
+    const plat::ESaveStep kSteps[] = {plat::SAVE_STEP_OPEN,     plat::SAVE_STEP_WRITE,  plat::SAVE_STEP_FLUSH_FILE,
+                                      plat::SAVE_STEP_CLOSE,    plat::SAVE_STEP_KEEP_OLD, plat::SAVE_STEP_RENAME,
+                                      plat::SAVE_STEP_FLUSH_DIR};
     const std::string old = Pattern(700, 'o');
     const std::string image = Pattern(300 * 1024, 'n');
     for (plat::ESaveStep step : kSteps) {
@@ -338,13 +396,14 @@ TEST_F(SaveLayerFixture, AStopAtAnyStepKeepsTheOldFileAndTheNextWriteReplacesIts
         } else {
             EXPECT_EQ(now, old);
         }
-        // A restart: the next write of the file succeeds and leaves no temporary file.
+        // A restart: the next write of the file succeeds and leaves no temporary or kept file.
         plat::SaveFaultClear();
         SAVEInit();
         const std::string fresh = Pattern(5000, 'f');
         ASSERT_EQ(nWriteFile(kFile, fresh), FS_STATUS_OK);
         EXPECT_EQ(ReadHost(Host(kFile)), fresh);
         EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/Slot.vqx.tmp")));
+        EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/Slot.vqx.old")));
     }
 }
 

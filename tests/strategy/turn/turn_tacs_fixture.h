@@ -1,0 +1,143 @@
+// Test support for the force turns and the command loop: a realm in memory with the player's force,
+// the strategy AI manager present, the screens' scripted requests and the game-end state reset, and
+// a trace of the recorded calls of the screens and the steps around them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "battle/scene/btl_entry.h"
+#include "gamedata/game_block.h"
+#include "gamedata/stand_in_journal.h"
+#include "rules/realm_fixture.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/zero_nin_mode.h"
+#include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/screen/force_map.h"
+#include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/tac_main_base.h"
+#include "strategy/turn/cmd_manager.h"
+#include "strategy/turn/tacs_parts.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+#include "text/person_mes.h"
+
+namespace turn_tacs_fixture {
+
+// Force 0 is the player's: sovereign 10 governs district 0 from city 5 (his seat); city 6 of
+// district 0 has no governor. Force 1 is the computer's: sovereign 20 in city 8 of district 1.
+inline constexpr int32_t kPlayerForce = 0;
+inline constexpr int32_t kPlayerSovereign = 10;
+inline constexpr int32_t kPlayerSeat = 5;
+inline constexpr int32_t kPlayerCity = 6;
+inline constexpr int32_t kCompForce = 1;
+inline constexpr int32_t kCompSovereign = 20;
+inline constexpr int32_t kCompSeat = 8;
+
+class CTurnTacsTest : public realm_test::CRealmTest {
+protected:
+    void SetUp() override {
+        realm_test::CRealmTest::SetUp();
+        m_pSavedAlgo = g_pStrategyAlgoManager;
+        g_pStrategyAlgoManager = &m_Algo;
+        ResetTurnState();
+        AddRealm(kPlayerForce, 0, kPlayerSeat, kPlayerSovereign, true);
+        AddCity(kPlayerCity, 0);
+        AddRealm(kCompForce, 1, kCompSeat, kCompSovereign);
+        Rebuild();
+        SetCurrentCity(-1);
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override {
+        delete m_pScreen;
+        m_pScreen = nullptr;
+        g_pStrategyAlgoManager = m_pSavedAlgo;
+        ResetTurnState();
+        realm_test::CRealmTest::TearDown();
+    }
+
+    static void ResetTurnState() {
+        tac_main_script::Clear();
+        btl_entry_script::Clear();
+        pGetGame()->ClearGameEndState();
+        SetZeroNinMode(false);
+        g_CmdManager.SetOperationPass(0);
+        ResetTacsParts();
+        ResetFramePump();
+        ClearNarrationJournal();
+        ClearPersonMesJournal();
+        ClearCreatedMessages();
+    }
+
+    // The city the player's screen showed last.
+    static void SetCurrentCity(int32_t city) { g_GameData.pGetGameBlock()->Set<SGameBlock::kCurrentCity>(city); }
+    static int32_t nGetCurrentCity() { return g_GameData.pGetGameBlock()->nGet<SGameBlock::kCurrentCity>(); }
+
+    // A created and opened force map on city, as the force-turn loop hands it over.
+    CTacMainBase* pMakeOpenForceMap(int32_t city) {
+        auto* map = new CForceMap();
+        EXPECT_TRUE(map->Create(static_cast<ECity>(city), 1, nullptr));
+        map->Open();
+        g_StandInJournal.Clear();
+        return map;
+    }
+
+    // The recorded calls whose name starts with one of the prefixes, as "name" or, for the calls
+    // whose arguments matter here, "name(a,b,..)".
+    static std::vector<std::string> Trace(const std::vector<std::string>& prefixes) {
+        struct SArgs {
+            const char* pszName;
+            int32_t nCount;
+        };
+        static const SArgs kArgs[] = {
+            {"CTacMainBase::SetUIVisible", 1},      {"CTacMainBase::SetActive", 1},
+            {"CTacMainBase::EnableCityButtons", 1}, {"CTacMainBase::RedrawMap", 1},
+            {"CTacMainBase::BlinkCity", 1},         {"CTacMainBase::BlinkCityStart", 1},
+            {"CTacMainBase::BlinkCityEnd", 1},      {"CTacMainBase::DrawForceInfo", 1},
+            {"CForceMap::Create", 3},               {"CTacDomainCity::Create", 3},
+            {"CStrategyAlgoManager::Update", 1},    {"sndmgrChangeBGM", 1},
+            {"doBattleTutorial", 1},                {"LoadTacsParts", 1},
+            {"UnloadTacsParts", 1},                 {"CTacMainBase::BlinkCities2", 3},
+        };
+        std::vector<std::string> trace;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            const std::string name = call->pszName;
+            bool wanted = false;
+            for (const std::string& prefix : prefixes) {
+                wanted = wanted || name.rfind(prefix, 0) == 0;
+            }
+            if (!wanted) {
+                continue;
+            }
+            int32_t count = 0;
+            for (const SArgs& args : kArgs) {
+                count = name == args.pszName ? args.nCount : count;
+            }
+            std::string text = name;
+            for (int32_t a = 0; a < count; ++a) {
+                text += (a == 0 ? "(" : ",") + std::to_string(call->anArg[a]);
+            }
+            trace.push_back(count > 0 ? text + ")" : text);
+        }
+        return trace;
+    }
+
+    // The calls of the screens only.
+    static std::vector<std::string> ScreenTrace() { return Trace({"CTacMainBase::", "CForceMap::", "CTacDomainCity::"}); }
+
+    // Whether a recorded call carries the name.
+    static bool bRecorded(const char* name) { return g_StandInJournal.nFind(name) >= 0; }
+
+    CTacMainBase* m_pScreen = nullptr;
+
+private:
+    CStrategyAlgoManager m_Algo;
+    CStrategyAlgoManager* m_pSavedAlgo = nullptr;
+};
+
+}  // namespace turn_tacs_fixture
