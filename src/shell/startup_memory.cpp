@@ -120,6 +120,12 @@ void InitGrobalMemories()
 void TermOVRASystemForCafe()
 {
     CCafePadManager::TermInstance();
+    // The global heaps live in the system's memory: whatever is left of them ends with it, so no
+    // later user finds a heap over memory that is gone.
+    for (int32_t i = 0; i < GLOBAL_HEAP_COUNT; ++i) {
+        g_GlobalHeaps[i].Term();
+        g_pGlobalHeapBlocks[i] = nullptr;
+    }
     ovra::bReleaseResource(ovra::CCafeSystem::pGetSystem());
     g_pOVRAPool = nullptr;
     g_uiOVRAPoolSize = 0;

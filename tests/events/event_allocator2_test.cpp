@@ -16,6 +16,8 @@ protected:
     void SetUp() override {
         m_Memory.resize(kPoolBytes);
         ASSERT_TRUE(m_Pool.Init(m_Memory.data(), kPoolBytes, 4, 4, 16));
+        // The one event manager starts without a block, whatever an earlier test left it holding.
+        Event()->TermEventAllocator2();
         ASSERT_FALSE(Event()->IsActiveEventAllocator2());
     }
     void TearDown() override {

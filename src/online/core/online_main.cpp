@@ -27,6 +27,7 @@ bool Online_Init(ovra::CSafeMemoryAllocator* /*heap*/) {
 void Online_Term() {
     g_StandInJournal.Record("Online_Term");
     s_bInitialized = false;
+    s_uiPollCount = 0;
 }
 
 bool isOnlineInitialized() { return s_bInitialized; }

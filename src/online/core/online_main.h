@@ -19,5 +19,5 @@ bool isOnlineInitialized();
 // One frame of the online layer: recorded ("Online_Update"); while the layer is started the frame is
 // counted as one poll. Answers 0.
 int32_t Online_Update();
-// The polls counted since the layer was last started.
+// The polls counted since the layer was last started; none once it is stopped.
 uint32_t uiGetOnlinePollCount();
