@@ -128,7 +128,9 @@ TEST_F(SaveFilesFixture, TheSlotListTakesOnlyWholeHeadersThatPassTheCheckAndThei
     uint32_t mask = 0xFFFF;
     SSaveHeader headers[CSaveLoad::kSlotNum];
     uint64_t times[CSaveLoad::kSlotNum];
-    std::memset(headers, 0xEE, sizeof(headers));
+    for (SSaveHeader& header : headers) {
+        std::memset(header.aby, 0xEE, sizeof(header.aby));
+    }
     std::fill(std::begin(times), std::end(times), 0xEEEEEEEEull);
     // No save at all: 15 header jobs, nothing found.
     plat::SaveResetStepCounts();
@@ -165,7 +167,9 @@ TEST_F(SaveFilesFixture, TheSlotListTakesOnlyWholeHeadersThatPassTheCheckAndThei
     stdfs::last_write_time(SlotFile(9), now - std::chrono::hours(20));
     stdfs::last_write_time(SlotFile(14), now - std::chrono::hours(40));
 
-    std::memset(headers, 0xEE, sizeof(headers));
+    for (SSaveHeader& header : headers) {
+        std::memset(header.aby, 0xEE, sizeof(header.aby));
+    }
     std::fill(std::begin(times), std::end(times), 0xEEEEEEEEull);
     EXPECT_EQ(Service().GetSaveHeaders(mask, headers, times), 4);
     EXPECT_EQ(mask, (1u << 1) | (1u << 4) | (1u << 9) | (1u << 14));

@@ -45,6 +45,7 @@ protected:
         g_GameData.cGetResultElement()->Bind();
         g_GameData.pGetGameBlock()->Set<SGameBlock::kEmperor>(-1);
         SetParam(449, 10);  // the growth cap of an assigned officer's work
+        mes_transcript::Clear();  // what earlier tests showed is not this test's
     }
 
     // Elapsed months (the scenario starts in month 0, so the month is turn % 12).
