@@ -23,6 +23,13 @@ OVRA_FS_STATUS WaitWhile(CCafeFileSystem* fs, uint64_t handle, OVRA_FS_STATUS st
     OVRA_FS_STATUS now = fs->GetFileStatus(handle, &err);
     while (now == state) {
         UpdateWaitRead(pump);
+        // The frame the wait pumped may have ended the program and its file system with it (an exit
+        // request): the request is then over, and fs must not be touched again.
+        if (CFile::pGetFileSystem() != fs) {
+            err = ovra::OVRA_FS_E_NOT_INIT;
+            now = ovra::OVRA_FS_STATUS_INVALID;
+            break;
+        }
         now = fs->GetFileStatus(handle, &err);
     }
     if (error != nullptr) {
@@ -116,8 +123,11 @@ bool CFile::bOpenPath(CCafeFileSystem* fs, const char* path, uint32_t flags, int
         m_ullHandle = handle;
         return true;
     }
-    // The engine keeps the failed open's file object under its handle: give it back.
-    CloseEngineFile(fs, handle, pump, async);
+    // The engine keeps the failed open's file object under its handle: give it back, unless the
+    // file system itself is gone.
+    if (pGetFileSystem() == fs) {
+        CloseEngineFile(fs, handle, pump, async);
+    }
     return false;
 }
 

@@ -76,9 +76,10 @@ public:
     // The last-write time packed by PackFileTime; 0 without a file.
     virtual uint64_t GetLastWriteTime() const;
 
-protected:
     // The engine system's file system, or null.
     static ovra::CCafeFileSystem* pGetFileSystem();
+
+protected:
     // Opens path with flags: asynchronously with waits passing pump when async is set, else
     // synchronously; raiseReadWait frames the wait with the read-wait flag. An open file is closed
     // first; on failure the object is closed and any engine file of the failed open released.
