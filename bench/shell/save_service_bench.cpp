@@ -50,11 +50,9 @@ public:
             return;
         }
         m_Root = pattern;
-        for (const content_builder::SContentFile& file : content_builder::BuildSampleContent()) {
-            const stdfs::path host = content_builder::strHostPath((m_Root / "content").string(), file.strName);
-            stdfs::create_directories(host.parent_path());
-            std::ofstream(host, std::ios::binary)
-                .write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
+        std::string error;
+        if (!content_builder::bWriteContentFiles((m_Root / "content").string(), content_builder::BuildSampleContent(), error)) {
+            return;
         }
         stdfs::create_directories(m_Root / "save");
         plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, (m_Root / "content").c_str());

@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "gamedata/adjust_param.h"
 #include "content_builder/full_realm.h"
+#include "content_builder/sample_content.h"
 #include "core/memory/memory_allocator.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/game_data.h"
@@ -45,11 +45,9 @@ public:
             return;
         }
         m_Root = pattern;
-        for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
-            const stdfs::path host = content_builder::strHostPath((m_Root / "content").string(), file.strName);
-            stdfs::create_directories(host.parent_path());
-            std::ofstream(host, std::ios::binary)
-                .write(reinterpret_cast<const char*>(file.data.data()), static_cast<std::streamsize>(file.data.size()));
+        std::string error;
+        if (!content_builder::bWriteContentFiles((m_Root / "content").string(), content_builder::BuildFullRealmContent(), error)) {
+            return;
         }
         stdfs::create_directories(m_Root / "save");
         plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, (m_Root / "content").c_str());

@@ -4,11 +4,10 @@
 #include "core/resource/parts_mgr.h"
 #include "gamedata/game_data.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
-#include "strategy/screen/force_map.h"
-#include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/hisaku_effect.h"
 #include "strategy/turn/tacs_allocator.h"
+#include "strategy/turn/tacs_screen.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
@@ -102,18 +101,11 @@ void doHisakuBiginningEffect(EHisaku plan, CTacMainBase*& screen, ECity city, co
         const int32_t buttons = screen->EnableCityButtons(0);
         doHisakuBiginningEffect_sub(plan, screen, force1, force2, person1, person2, flag1, flag2);
         screen->EnableCityButtons(buttons);
-        screen->Close();
-        screen->Destroy();
-        delete screen;
-        screen = nullptr;
+        DeleteTacsScreen(screen);
     }
-    CTacMainBase* next = cityView != 0 ? static_cast<CTacMainBase*>(new CTacDomainCity()) : new CForceMap();
-    if (!next->Create(city, 1, pGetTacsAllocator())) {
-        // A screen that failed to be made is never used: the caller is left without one.
-        next->Destroy();
-        delete next;
-        return;
+    // A screen that failed to be made is never used: the caller is left without one.
+    screen = pCreateTacsScreen(cityView != 0 ? CTacMainBase::kScreenKindCity : 0, city, 1);
+    if (screen != nullptr) {
+        screen->Open();
     }
-    next->Open();
-    screen = next;
 }
