@@ -5,189 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "gamedata/adjust_param.h"
-#include "content_builder/full_realm.h"
-#include "content_builder/sample_content.h"
-#include "core/memory/memory_allocator.h"
-#include "core/system/cafe_system.h"
 #include "gamedata/game_data.h"
-#include "platform/config/run_script.h"
-#include "platform/fs/fs_client.h"
-#include "platform/kernel/os_heap.h"
 #include "shell/game_system.h"
-#include "shell/shell_services.h"
 #include "strategy/turn/turn_main.h"
+#include "support/full_realm_bench_env.h"
 
 namespace {
 
-namespace stdfs = std::filesystem;
-
-constexpr uint32_t kSettlementFsFlags = 0x70016;
-constexpr uint32_t kSettlementEngineBlock = 16u << 20;
-constexpr uint32_t kSettlementFileHeap = 1u << 20;
-constexpr int32_t kSettlementOfficers = 1300;
-constexpr int32_t kSettlementTurnBefore = 23;
-
-// The full realm's content on a folder of its own, an engine system over it, and a new game of
-// scenario 0 for its first force; made once for the whole run.
-class CSettlementBenchEnv {
-public:
-    CSettlementBenchEnv() {
-        std::string pattern = (stdfs::temp_directory_path() / "quor_bench_settlement_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            return;
-        }
-        m_Root = pattern;
-        std::string error;
-        if (!content_builder::bWriteContentFiles((m_Root / "content").string(), content_builder::BuildFullRealmContent(), error)) {
-            return;
-        }
-        stdfs::create_directories(m_Root / "save");
-        plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, (m_Root / "content").c_str());
-        plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, (m_Root / "save").c_str());
-        m_pBlock = plat::pHeapAllocAligned(kSettlementEngineBlock, 64);
-        const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(kSettlementFsFlags, 24, 0, 16, 0, 4));
-        if (m_pBlock == nullptr ||
-            ovra::CCafeSystem::CreateSystem(m_pBlock, kSettlementEngineBlock, &params) == nullptr ||
-            ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content") !=
-                ovra::OVRA_FS_OK) {
-            return;
-        }
-        m_pHeapMemory.reset(new uint8_t[kSettlementFileHeap]);
-        if (!m_Heap.Init(m_pHeapMemory.get(), kSettlementFileHeap, 4, 4, 16)) {
-            return;
-        }
-        g_pFileLayerAllocator = &m_Heap;
-        plat::SRunScript script;
-        script.bHasSeed = true;
-        script.uiSeed = 1;
-        plat::SetRunScript(script);
-        // The tuning parameters as the game's start-up loads them.
-        g_AdjustParamElement.Initialize();
-        if (!pGetGame()->LoadScenario(static_cast<EScenario>(0))) {
-            return;
-        }
-        int32_t force = 0;
-        while (force < CForce::kForceNum &&
-               pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(force))) == nullptr) {
-            ++force;
-        }
-        m_bReady = force < CForce::kForceNum &&
-                   pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force));
-        // The month timed is a January past the first year: officers appear and may die of age.
-        g_GameData.SetCurrentTurn(kSettlementTurnBefore);
-        m_PlayedImage = SaveImage();
-        FillRealm();
-        m_FullImage = SaveImage();
-    }
-    ~CSettlementBenchEnv() {
-        std::error_code ec;
-        stdfs::remove_all(m_Root, ec);
-    }
-
-    bool bReady() const { return m_bReady && !m_PlayedImage.empty() && !m_FullImage.empty(); }
-    const std::vector<uint8_t>& PlayedImage() const { return m_PlayedImage; }
-    const std::vector<uint8_t>& FullImage() const { return m_FullImage; }
-
-private:
-    static std::vector<uint8_t> SaveImage() {
-        std::vector<uint8_t> image(g_GameData.uiGetSaveImageSize());
-        if (g_GameData.SaveSaveDataToMemory(image.data(), static_cast<uint32_t>(image.size())) != image.size()) {
-            image.clear();
-        }
-        return image;
-    }
-
-    // Every city without a district joins an existing force's district; every officer slot below
-    // 1,300 that holds nobody becomes an officer serving in city (number mod 40), old enough to die.
-    static void FillRealm() {
-        CGameData& gd = g_GameData;
-        int32_t anyDistrict = -1;
-        for (int32_t d = 0; d < 40 && anyDistrict == -1; ++d) {
-            const CDistrict* district = pcValid(gd.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d)));
-            if (district != nullptr && pcValid(gd.cGetForceElement()->pcGetForce(district->eGetForce())) != nullptr) {
-                anyDistrict = d;
-            }
-        }
-        for (int32_t c = 0; c < CCity::kCityNum; ++c) {
-            SCitySaveData* r = gd.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
-            const CDistrict* district = pcValid(gd.cGetDistrictElement()->pcGetDistrict(
-                static_cast<EDistrict>(r->nGet<SCitySaveData::kDistrict>())));
-            if (district == nullptr) {
-                r->Set<SCitySaveData::kDistrict>(anyDistrict);
-            }
-        }
-        using S = SPersonSaveData;
-        for (int32_t p = 0; p < kSettlementOfficers; ++p) {
-            CPerson* person = gd.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
-            if (person->IsDataValid()) {
-                continue;
-            }
-            S* r = gd.cGetPersonElement()->pGetRecord(static_cast<uint32_t>(p));
-            *r = S{};
-            std::memcpy(r->pbyGet<S::kSeiName>(), "\x92\xa3", 2);
-            const int32_t city = p % CCity::kCityNum;
-            r->Set<S::kNumber>(p);
-            r->Set<S::kFather>(-1);
-            r->Set<S::kMother>(-1);
-            r->Set<S::kBloodRelation>(-1);
-            r->Set<S::kBrotherInLaw>(-1);
-            for (uint32_t i = 0; i < CPerson::kMateNum; ++i) {
-                r->SetAt<S::kMatePerson>(i, -1);
-            }
-            for (uint32_t i = 0; i < CPerson::kFavoriteNum; ++i) {
-                r->SetAt<S::kFavorites>(i, -1);
-                r->SetAt<S::kHates>(i, -1);
-            }
-            for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
-                r->SetAt<S::kHisaku>(i, -1);
-            }
-            r->Set<S::kHouse>(-1);
-            r->Set<S::kRank>(-1);
-            r->Set<S::kRefusalForce>(-1);
-            r->Set<S::kForeignerDistrict>(-1);
-            r->Set<S::kEdition>(100);
-            r->Set<S::kMibun>(kMibunGeneki);
-            const SCitySaveData* place = gd.cGetCityElement()->pGetRecord(static_cast<uint32_t>(city));
-            r->Set<S::kDistrict>(place->nGet<SCitySaveData::kDistrict>());
-            r->Set<S::kLocation>(city);
-            r->Set<S::kBirthYear>(140 + p % 50);
-            r->Set<S::kDebutYear>(150);
-            r->Set<S::kDeathYear>(185 + p % 20);
-            r->Set<S::kHealth>(p % 3);
-            r->Set<S::kChuusei>(40 + p % 60);
-            r->Set<S::kHouroku>(50 + p % 200);
-            r->Set<S::kTousotsuBase>(30 + p % 60);
-            r->Set<S::kBuryokuBase>(30 + (p * 7) % 60);
-            r->Set<S::kChiryokuBase>(30 + (p * 11) % 60);
-            r->Set<S::kSeijiBase>(30 + (p * 13) % 60);
-        }
-        gd.Initialize();
-    }
-
-    stdfs::path m_Root;
-    void* m_pBlock = nullptr;
-    std::unique_ptr<uint8_t[]> m_pHeapMemory;
-    ovra::CMemoryAllocator m_Heap;
-    std::vector<uint8_t> m_PlayedImage;
-    std::vector<uint8_t> m_FullImage;
-    bool m_bReady = false;
-};
-
-CSettlementBenchEnv& SettlementEnv() {
-    static CSettlementBenchEnv env;
-    return env;
-}
+using full_realm_bench::FullRealmEnv;
 
 void RunSettlementMonths(benchmark::State& state, const std::vector<uint8_t>& image) {
-    if (!SettlementEnv().bReady()) {
+    if (!FullRealmEnv().bReady()) {
         state.SkipWithError("the full realm's new game could not be set up");
         return;
     }
@@ -205,12 +35,12 @@ void RunSettlementMonths(benchmark::State& state, const std::vector<uint8_t>& im
 }
 
 void BM_SettlementMonthOnThePlayedContent(benchmark::State& state) {
-    RunSettlementMonths(state, SettlementEnv().PlayedImage());
+    RunSettlementMonths(state, FullRealmEnv().PlayedImage());
 }
 BENCHMARK(BM_SettlementMonthOnThePlayedContent)->Unit(benchmark::kMillisecond);
 
 void BM_SettlementMonthOnAFullRealm(benchmark::State& state) {
-    RunSettlementMonths(state, SettlementEnv().FullImage());
+    RunSettlementMonths(state, FullRealmEnv().FullImage());
 }
 BENCHMARK(BM_SettlementMonthOnAFullRealm)->Unit(benchmark::kMillisecond);
 

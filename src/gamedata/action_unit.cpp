@@ -254,7 +254,9 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
             house->SetWorker(p->eGetNumber());
         }
     }
-    CStrategyAlgoManager::UpdateJissitsuHeisou(this, 1);
+    if (g_pStrategyAlgoManager != nullptr) {
+        g_pStrategyAlgoManager->UpdateJissitsuHeisou(this, 1);
+    }
 }
 
 void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict district, ECity city, int32_t target,
@@ -270,13 +272,13 @@ void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict d
 void CActionUnit::MakeUnit(EQuorCmd command, const EPerson* persons, EDistrict district, ECity city, int32_t target,
                            const int32_t* counts, int32_t counter, int32_t isReturn, int32_t soldier, int32_t flagA,
                            int32_t flagB, EHouse house, EGaikouPurpose purpose, ECity secondCity, ESupplyKind supply) {
-    MakeUnit(command, persons, district, city, target, counter, isReturn, soldier, 0, 0, flagA, flagB, house, purpose,
-             secondCity, supply);
-    if (counts != nullptr) {
-        for (int32_t arm = 0; arm < kHeisouNum; ++arm) {
-            SetHeisouNum(static_cast<EHeisou>(arm), counts[arm]);
-        }
+    // The arms are in place before the unit is made, so that the AI's tally counts them when it is
+    // told of the new unit: arms 2..6 here, rams and catapults through the made unit's two amounts.
+    for (int32_t arm = 2; counts != nullptr && arm < kHeisouNum; ++arm) {
+        SetHeisouNum(static_cast<EHeisou>(arm), counts[arm]);
     }
+    MakeUnit(command, persons, district, city, target, counter, isReturn, soldier, counts != nullptr ? counts[0] : 0,
+             counts != nullptr ? counts[1] : 0, flagA, flagB, house, purpose, secondCity, supply);
 }
 
 void CActionUnit::Clear() {
@@ -300,7 +302,9 @@ void CActionUnit::Clear() {
 }
 
 void CActionUnit::DisappearUnit() {
-    CStrategyAlgoManager::UpdateJissitsuHeisou(this, 0);
+    if (g_pStrategyAlgoManager != nullptr) {
+        g_pStrategyAlgoManager->UpdateJissitsuHeisou(this, 0);
+    }
     const int32_t command = eGetCommand();
     if (actionunit_util::IsHaizokuType(command)) {
         for (uint32_t slot = 0; slot < kPersonSlots; ++slot) {

@@ -130,6 +130,8 @@ public:
     bool IsFlagB() const { return m_pRecord->isSet<S::kFlagB>(); }
     // Months still to go, clamped to 0..31.
     void SetCounter(int32_t n) { m_pRecord->SetMinMax<S::kCounter, 0, 31>(n); }
+    // The target (an arm, plan, technology, officer or city by the command), clamped to -1..1,299.
+    void SetTarget(int32_t n) { m_pRecord->SetMinMax<S::kTarget, -1, 1299>(n); }
 
     // The force of the unit's district; -1 / null when the district does not exist.
     EForce eGetForce() const;

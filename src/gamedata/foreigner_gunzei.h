@@ -16,11 +16,18 @@ struct SForeignerGunzeiSaveData : TRawRecord<80> {
     static constexpr SRawField kForeignerDistrict = RawSignedBits(44, 31, 25);
     static constexpr SRawField kCity = RawSignedBits(44, 24, 18);  // where the army stands
     static constexpr SRawField kTargetCity = RawSignedBits(44, 17, 10);
+    // The reserve soldiers (set at formation), the wounded (0 at formation) and the soldiers at
+    // departure (the units' soldiers and the reserve, shown as the army's soldiers).
     static constexpr SRawField kFormationSoldier = RawSignedBits(48, 31, 11);
     static constexpr SRawField kSecondSoldier = RawSignedBits(52, 31, 11);
     static constexpr SRawField kSoldier = RawSignedBits(56, 31, 11);  // shown as the army's soldiers
     static constexpr SRawField kState = RawBits(56, 10, 5);          // the two state fields, bits 10..8 and 7..5
+    static constexpr SRawField kGunzeiState = RawBits(56, 10, 8);       // EGunzeiState 0..3
+    static constexpr SRawField kBattleResult = RawSignedBits(56, 7, 5);  // -1 none
     static constexpr SRawField kStateCity = RawSignedBits(60, 31, 25);  // its last action's city (map effect), -1 none
+    static constexpr SRawField kOriginCity = RawSignedBits(60, 24, 18);  // -1 none
+    static constexpr SRawField kCount = RawBits(60, 17, 9);              // 0..120
+    static constexpr SRawField kInitialYobihei = RawBits(64, 23, 0);     // the reserve at formation, 0..30,000
 };
 static_assert(sizeof(SForeignerGunzeiSaveData) == 80);
 
@@ -29,6 +36,7 @@ class CForeignerGunzei : public TRawHandle<SForeignerGunzeiSaveData, OBJECT_KIND
 
 public:
     static constexpr uint32_t kButaiSlots = S::kButaiSlots;
+    static constexpr int32_t kMaxSoldier = 800'000;
 
     constexpr CForeignerGunzei() = default;
 
@@ -51,6 +59,18 @@ public:
     int32_t nGetFormationSoldier() const { return m_pRecord->nGet<S::kFormationSoldier>(); }
     int32_t nGetSecondSoldier() const { return m_pRecord->nGet<S::kSecondSoldier>(); }
     int32_t nGetSoldier() const { return m_pRecord->nGet<S::kSoldier>(); }
+    // The same three counts by what they hold: reserve, wounded, soldiers at departure.
+    int32_t nGetYobihei() const { return m_pRecord->nGet<S::kFormationSoldier>(); }
+    int32_t nGetWounded() const { return m_pRecord->nGet<S::kSecondSoldier>(); }
+    int32_t nGetDepartureSoldier() const { return m_pRecord->nGet<S::kSoldier>(); }
+    // Reserve / soldiers at departure, clamped to 0..800,000.
+    void SetYobihei(int32_t n) { m_pRecord->SetMinMax<S::kFormationSoldier, 0, kMaxSoldier>(n); }
+    void SetDepartureSoldier(int32_t n) { m_pRecord->SetMinMax<S::kSoldier, 0, kMaxSoldier>(n); }
+    // The last battle's result (-1 none), the city it came out from (-1 none) and the count kept
+    // beside the battle result.
+    int32_t nGetBattleResult() const { return m_pRecord->nGet<S::kBattleResult>(); }
+    ECity eGetOriginCity() const { return static_cast<ECity>(m_pRecord->nGet<S::kOriginCity>()); }
+    int32_t nGetCount() const { return m_pRecord->nGet<S::kCount>(); }
     // The city of the army's last action, where the force map shows its effect; -1 for none.
     ECity eGetEffectCity() const { return static_cast<ECity>(m_pRecord->nGet<S::kStateCity>()); }
     // Stores -1 as it is, any other city held to 0..39.

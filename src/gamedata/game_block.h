@@ -43,6 +43,7 @@ struct SGameBlock : TRawRecord<784> {
     static constexpr SRawArray kPetitionSolved = RawArray(RawU32(652), 6);
     static constexpr SRawField kGameFlags = RawU32(680);
     static constexpr SRawField kLastComboMonth = RawI16(764);           // the turn the last officer combo paid
+    static constexpr SRawField kTravelerTurn = RawI16(766);             // the turn of the last traveller's service, 0..2,047
     static constexpr SRawField kSenryakuKaisetsu2 = RawU32(768);
     static constexpr SRawField kForeignerAttackCounter = RawI32(772);
 

@@ -130,12 +130,6 @@ void ResetHouseResults(const CCity& city) {
         }
         const EHouse h = static_cast<EHouse>(city.eGetNumber() * CCity::kHouseSlotMax + k);
         const int32_t kind = house->eGetKind();
-        int32_t resultKind = 1;
-        if (kind == kNoIndex || house->nGetStatus() == HOUSE_STATUS_BUILDING) {
-            resultKind = kNoIndex;
-        } else if (!house->IsWorking() && house->nGetStatus() == HOUSE_STATUS_COMPLETED) {
-            resultKind = 0;
-        }
         const CPerson* worker = pcBound(cGetPersonElement()->pcGetPerson(house->eGetWorker()));
         const CActionUnit* unit = worker != nullptr ? worker->pGetLocationActionUnit() : nullptr;
         int32_t value = kNoIndex;
@@ -144,12 +138,7 @@ void ResetHouseResults(const CCity& city) {
         } else if (unit != nullptr && kind == kHouseKindTarget) {
             value = unit->nGetTarget();
         }
-        SetResult(h, static_cast<EResultKind>(resultKind), kNoIndex, kNoIndex);
-        if (CResult* result = pcBound(cGetResultElement()->pcGetResult(static_cast<EResult>(h)))) {
-            result->pGetRecord()->SetMinMaxKeepNone<SResultSaveData::kKind, 0, 15>(resultKind);
-            result->SetResultValue(0, value);
-            result->SetResultValue(1, kNoIndex);
-        }
+        SetHouseResult(h, house->nGetResultKind(), value);
     }
 }
 

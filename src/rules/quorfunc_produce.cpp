@@ -58,4 +58,13 @@ void SetResult(EHouse house, EResultKind kind, int32_t value1, int32_t value2) {
     }
 }
 
+void SetHouseResult(EHouse house, int32_t kind, int32_t value) {
+    SetResult(house, static_cast<EResultKind>(kind), -1, -1);
+    if (CResult* result = pcBound(cGetResultElement()->pcGetResult(static_cast<EResult>(house)))) {
+        result->pGetRecord()->SetMinMaxKeepNone<SResultSaveData::kKind, 0, 15>(kind);
+        result->SetResultValue(0, value);
+        result->SetResultValue(1, -1);
+    }
+}
+
 }  // namespace quorfunc

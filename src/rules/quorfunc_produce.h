@@ -24,5 +24,9 @@ void CalcCostToProduce(int32_t& first, int32_t& second, int32_t level);
 // the result kind and two values given (-1 keeps the present kind or value); nothing for a house
 // outside the table.
 void SetResult(EHouse house, EResultKind kind, int32_t value1, int32_t value2);
+// A facility's month in its result record: SetResult with the kind, then, when the record exists,
+// the kind stored again (clamped to 0..15; -1 stored as all ones of its field), value 1 := value
+// (clamped to -1..999,999) and value 2 := -1.
+void SetHouseResult(EHouse house, int32_t kind, int32_t value);
 
 }  // namespace quorfunc

@@ -141,9 +141,9 @@ int32_t nCityValue(const CCity* city, E_CITYSORT key) {
     case CITYSORT_NEAR_FRONT_LINE:
         return nFlag(IsNeighbourOnFrontLine(*city));
     case CITYSORT_SHADOW_STRIKER:
-        return nFlag(CStrategyAlgoManager::bIsShadowStriker(number));
+        return nFlag(g_pStrategyAlgoManager != nullptr && g_pStrategyAlgoManager->bIsShadowStriker(number));
     case CITYSORT_MID_FIELDER:
-        return nFlag(CStrategyAlgoManager::bIsMidFielder(number));
+        return nFlag(g_pStrategyAlgoManager != nullptr && g_pStrategyAlgoManager->bIsMidFielder(number));
     case CITYSORT_ORDERABLE_PERSON_NUM: {
         int32_t count = 0;
         quorfunc::GetEnableOrderPersonArray(const_cast<CCity*>(city), nullptr, count, 1, 0, 0);

@@ -13,6 +13,7 @@
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_menu_cmd_ctrl.h"
 #include "platform/config/run_script.h"
+#include "platform/headless/headless_game.h"
 #include "shell/app_end.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/cafe_home_manager.h"
@@ -311,12 +312,14 @@ bool CGame::bExecute()
         }
         switch (kind) {
         case GAME_KIND_NEW:
-            TurnDecideForceOrder();
-            MainLoop(true);
-            break;
         case GAME_KIND_LOAD:
+            // A computer-only run takes the game over here and writes its chronicle month by month.
+            if (!headless_game::bGameStart(kind == GAME_KIND_LOAD)) {
+                return false;
+            }
             TurnDecideForceOrder();
-            MainLoop(false);
+            MainLoop(kind == GAME_KIND_NEW);
+            headless_game::GameEnd();
             break;
         case GAME_KIND_ONLINE:
             // The screen went black for the online mode: it comes back on the title either way.
@@ -373,6 +376,7 @@ void CGame::MainLoop(bool bNew)
                 TacsTurnMain(phase == PHASE_NEW_GAME ? 1 : 0, phase == PHASE_LOADED_GAME ? 1 : 0);
                 CloseForceMap();
             }
+            headless_game::PassEnd();
         }
         if (m_nGameEnd != kGameEndLoad) {
             EndScreenFade(0);

@@ -8,6 +8,7 @@
 #include "core/file/err_log_file.h"
 #include "platform/act/act.h"
 #include "platform/boss/boss_service.h"
+#include "platform/config/headless_run.h"
 #include "platform/config/host_config.h"
 #include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
@@ -68,6 +69,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     }
     s_uiExitAfterFrames = config.uiExitAfterFrames;
     plat::SetRunScript(config.RunScript);
+    plat::SetHeadlessRun(config.HeadlessRun);
     // No window exists yet, so nobody can answer the game's questions: what the run script does not
     // answer is accepted.
     yes_no_script::SetUnscriptedAnswer(true);

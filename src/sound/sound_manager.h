@@ -12,6 +12,8 @@ enum eSE_ID : int32_t;
 enum eSE_CANCEL_TYPE : int32_t;
 enum eBGM_ID : int32_t;
 enum E_SENRYAKU_VOICE : int32_t;
+enum E_SENTOU_VOICE : int32_t;
+enum E_SENRYAKU_VOICE_BASE : int32_t;
 
 class CPerson;
 
@@ -29,6 +31,13 @@ void sndmgrStopSE(int32_t slot, int32_t fade);
 // records the call ("sndmgrPlaySenryakuVoice": speaker's number, listener's number, -1 for null,
 // kind); no voice plays.
 void sndmgrPlaySenryakuVoice(CPerson* speaker, CPerson* listener, E_SENRYAKU_VOICE kind);
+// Plays the officer's battle voice of a kind (0..10); face is his portrait number, which the sound
+// does not use. Stand-in: records the call ("sndmgrPlaySentouVoice": the officer's number, -1 for
+// null, face, kind); no voice plays.
+void sndmgrPlaySentouVoice(CPerson* person, int32_t face, E_SENTOU_VOICE kind);
+// Plays the civil official's voice of a base (randomVariant: one of the base's variants, chosen at
+// random). Stand-in: records the call ("sndmgrPlayBunkanVoice": base, randomVariant); no voice plays.
+void sndmgrPlayBunkanVoice(E_SENRYAKU_VOICE_BASE base, int32_t randomVariant);
 
 // The background music's volume. Least form until sound output exists: a plain value (100 at start)
 // that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).
@@ -47,6 +56,8 @@ int32_t sndmgrGetVolumeVoiceSE();
 // Changes the background music to id (loop: play it again when it ends; fade: the change-over time).
 // Stand-in: records the call ("sndmgrChangeBGM": id, loop, fade); no music plays.
 void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
+// Fades the background music out over fade ms. Stand-in: records the call ("sndmgrFadeOutBGM": fade).
+void sndmgrFadeOutBGM(int32_t fade);
 
 // The sound manager object. Least form until sound output exists: whether music plays is a flag
 // that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised; the

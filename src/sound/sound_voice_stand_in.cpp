@@ -1,4 +1,5 @@
-// Least body of the officers' strategy-map voices: each call is recorded in the stand-in journal.
+// Least bodies of the officers' strategy-map and battle voices and the civil official's voice: each
+// call is recorded in the stand-in journal.
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
@@ -7,4 +8,13 @@ void sndmgrPlaySenryakuVoice(CPerson* speaker, CPerson* listener, E_SENRYAKU_VOI
     const int32_t speakerNumber = pcBound(speaker) != nullptr ? static_cast<int32_t>(speaker->eGetNumber()) : -1;
     const int32_t listenerNumber = pcBound(listener) != nullptr ? static_cast<int32_t>(listener->eGetNumber()) : -1;
     g_StandInJournal.Record("sndmgrPlaySenryakuVoice", speakerNumber, listenerNumber, kind);
+}
+
+void sndmgrPlayBunkanVoice(E_SENRYAKU_VOICE_BASE base, int32_t randomVariant) {
+    g_StandInJournal.Record("sndmgrPlayBunkanVoice", base, randomVariant);
+}
+
+void sndmgrPlaySentouVoice(CPerson* person, int32_t face, E_SENTOU_VOICE kind) {
+    const int32_t number = pcBound(person) != nullptr ? static_cast<int32_t>(person->eGetNumber()) : -1;
+    g_StandInJournal.Record("sndmgrPlaySentouVoice", number, face, kind);
 }

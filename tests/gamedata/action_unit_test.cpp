@@ -9,6 +9,7 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "realm/force_fixture.h"
+#include "strategy/ai/strategy_algo_manager.h"
 
 namespace {
 
@@ -185,11 +186,6 @@ TEST_F(ActionUnitTest, MakeUnitStoresClampedFieldsAndPostsTheOfficers) {
     EXPECT_EQ(Person(11)->eGetHouse(), 479);
     EXPECT_EQ(House(7)->eGetWorker(), 10);
     EXPECT_EQ(House(479)->eGetWorker(), 11);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CStrategyAlgoManager::UpdateJissitsuHeisou"), 1u);
-    const SStandInCall* call = g_StandInJournal.pGetCall(
-        static_cast<uint32_t>(g_StandInJournal.nFind("CStrategyAlgoManager::UpdateJissitsuHeisou")));
-    EXPECT_EQ(call->anArg[0], 5);
-    EXPECT_EQ(call->anArg[1], 1);
 
     // Research (command 6) with slot 1 empty: the buildings of slots 0 and 2.
     EHouse out[3];
@@ -250,6 +246,31 @@ TEST_F(ActionUnitTest, DisappearReleasesTransportCountsAndForceFields) {
         EXPECT_EQ(Force(1)->eGetHisakuUnit(), command == 5 ? -1 : 9) << command;
         EXPECT_EQ(Force(1)->eGetTechnologyUnit(), command == 6 ? -1 : 9) << command;
     }
+}
+
+// The AI's tally of arms on the way hears of a transport once it carries its arms, and of its end
+// before they are cleared; without a manager nothing is told.
+TEST_F(ActionUnitTest, TransportsTellTheAiTallyWhenMadeAndWhenEnded) {
+    SetUpRealm();
+    const int32_t counts[7] = {1, 2, 3, 4, 5, 6, 7};
+    MakeTransport(0, 500, counts, 3)->DisappearUnit();  // no manager: nothing to tell
+
+    CStrategyAlgoManager manager;
+    CStrategyAlgoManager* saved = g_pStrategyAlgoManager;
+    g_pStrategyAlgoManager = &manager;
+    const auto tally = [&manager](int32_t arm) {
+        // The city's own stock is 0, so the manager's figure is the tally alone.
+        return manager.nGetJissitsuHeisou(static_cast<ECity>(4), static_cast<EHeisou>(arm));
+    };
+    CActionUnit* unit = MakeTransport(0, 500, counts, 3);
+    for (int32_t arm = 0; arm < 7; ++arm) {
+        EXPECT_EQ(tally(arm), counts[arm]) << arm;
+    }
+    unit->DisappearUnit();
+    for (int32_t arm = 0; arm < 7; ++arm) {
+        EXPECT_EQ(tally(arm), 0) << arm;
+    }
+    g_pStrategyAlgoManager = saved;
 }
 
 TEST_F(ActionUnitTest, ReturnTimeOfTransportsAndUnderPlanFour) {

@@ -17,6 +17,7 @@
 
 #include "content_builder/base_edition.h"
 #include "content_builder/full_realm.h"
+#include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
@@ -408,6 +409,45 @@ void CheckPlansAndTechnologies(CGameData& g, uint32_t plans)
 
 // The foreign tribe (tribe 0): its home city, district and force hang together, ruled by its own
 // officers; its army is led by armyLeader from his own troop unit.
+// The full realm's second tribe can come out: its force leads it, no army of its force is out, its
+// counter has run down, officers of its own serve at home, and its lands hold cities of the forces
+// that are not in perfect order.
+void CheckAppearingTribe(CGameData& g, const CSampleView& view)
+{
+    const CForeigner* tribe = g.cGetForeignerElement()->pcGetForeigner(static_cast<EForeigner>(kAppearingTribe));
+    ASSERT_NE(tribe, nullptr);
+    EXPECT_EQ(tribe->nGetCounter(), 0);
+    EXPECT_FALSE(tribe->IsMission());
+    const CForeignerForce* force =
+        g.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(kAppearingTribe));
+    ASSERT_NE(force, nullptr);
+    EXPECT_TRUE(force->IsDataValid());
+    EXPECT_EQ(force->eGetForeigner(), kAppearingTribe);
+    for (uint32_t n = 0; n < CForeignerGunzeiElement::kCapacity; ++n) {
+        const CForeignerGunzei* army = g.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(n));
+        EXPECT_FALSE(army->IsUsed() && army->eGetForeignerForce() == kAppearingTribe) << n;
+    }
+    uint32_t officers = 0;
+    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
+        const CPerson* person = view.pOfficer(p);
+        if (person != nullptr && person->eGetForeignerDistrict() == kAppearingTribe && person->IsGeneki() &&
+            p != force->eGetSovereign()) {
+            EXPECT_EQ(person->eGetLocationForeignerCity(), tribe->eGetForeignerCity());
+            ++officers;
+        }
+    }
+    EXPECT_GE(officers, 1u);
+    uint32_t lands = 0;
+    for (int32_t c = 0; c < static_cast<int32_t>(kFullRealmCityNum); ++c) {
+        const CCity* city = view.pCity(c);
+        if (city != nullptr && tribe->IsCity(static_cast<ECity>(c)) && view.pForce(city->eGetForce()) != nullptr &&
+            city->nGetSecurity() < 1000) {
+            ++lands;
+        }
+    }
+    EXPECT_GE(lands, 1u);
+}
+
 void CheckForeignTribe(CGameData& g, const CSampleView& view, int32_t armyLeader)
 {
     ASSERT_LE(static_cast<uint32_t>(g.cGetForeignerElement()->nGetLoadedCount()), CForeignerElement::kCapacity);
@@ -585,31 +625,49 @@ TEST(ContentBuilderTest, FullRealmMapLinksBothWaysAndReachesEveryCity)
     }
 }
 
-// The content tree's resource bundles carry the distances of the full realm's map as resource 504.
-TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistances)
+// The content tree's resource bundles carry the distances of the full realm's map as resource 504 and
+// the foreign tribes' appearance table (24 bytes) as resource 1677.
+TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistancesAndTheAppearanceTable)
 {
-    uint32_t bundle = 0;
-    while (kResBundleStartIds[bundle + 1] <= kCityDistanceResourceId) {
-        ++bundle;
-    }
+    struct SCase {
+        uint32_t uiId;
+        Bytes expected;
+    };
+    const SCase cases[] = {
+        {kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())},
+        {kTribeAppearanceResourceId, BuildTribeAppearanceResource()},
+    };
     const std::vector<SContentFile> files = BuildFullRealmContent();
-    const auto file = std::find_if(files.begin(), files.end(),
-                                   [&](const SContentFile& f) { return f.strName == kResBundleNames[bundle]; });
-    ASSERT_NE(file, files.end());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.uiId);
+        uint32_t bundle = 0;
+        while (kResBundleStartIds[bundle + 1] <= c.uiId) {
+            ++bundle;
+        }
+        const auto file = std::find_if(files.begin(), files.end(),
+                                       [&](const SContentFile& f) { return f.strName == kResBundleNames[bundle]; });
+        ASSERT_NE(file, files.end());
 
-    std::vector<uint8_t> heapMemory(64 * 1024);
-    ovra::CMemoryAllocator heap;
-    ASSERT_TRUE(heap.Init(heapMemory.data(), static_cast<uint32_t>(heapMemory.size()), 4, 4, 16));
-    ovra::CByteArrayInputStream stream;
-    ASSERT_TRUE(stream.Open(file->data.data(), 0, static_cast<uint32_t>(file->data.size())));
-    std::vector<uint8_t> member(16384);
-    uint32_t size = 0;
-    ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, kCityDistanceResourceId - kResBundleStartIds[bundle],
-                                               member.data(), static_cast<uint32_t>(member.size()), &size));
-    member.resize(size);
-    EXPECT_TRUE(member == BuildCityDistanceResource(GetFullRealmMap()));
-    stream.Close();
-    heap.Term();
+        std::vector<uint8_t> heapMemory(64 * 1024);
+        ovra::CMemoryAllocator heap;
+        ASSERT_TRUE(heap.Init(heapMemory.data(), static_cast<uint32_t>(heapMemory.size()), 4, 4, 16));
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(file->data.data(), 0, static_cast<uint32_t>(file->data.size())));
+        std::vector<uint8_t> member(16384);
+        uint32_t size = 0;
+        ASSERT_TRUE(CResManager::RequireFromMemory(&stream, &heap, c.uiId - kResBundleStartIds[bundle], member.data(),
+                                                   static_cast<uint32_t>(member.size()), &size));
+        member.resize(size);
+        EXPECT_TRUE(member == c.expected);
+        stream.Close();
+        heap.Term();
+    }
+    const Bytes table = BuildTribeAppearanceResource();
+    ASSERT_EQ(table.size(), kTribeAppearanceBytes);
+    // The second tribe's row gives it a chance in every season.
+    for (uint32_t season = 0; season < 4; ++season) {
+        EXPECT_GT(table[kAppearingTribe * 4 + season], 0) << season;
+    }
 }
 
 class FullRealmLoadTest : public scn_test::ContentFixture {
@@ -672,7 +730,7 @@ TEST_F(FullRealmLoadTest, ScenarioZeroHoldsTheWholeRealm)
     EXPECT_GT(tally.uiUndiscovered, 0u);
     EXPECT_GT(tally.uiNotYetAppeared, 0u);
     EXPECT_EQ(tally.uiInArmy, 0u);
-    EXPECT_EQ(tally.uiForeign, 2u);
+    EXPECT_EQ(tally.uiForeign, 2u + 3u);  // the first tribe's two officers, the second tribe's three
     EXPECT_EQ(tally.uiInForeignArmy, 1u);
     EXPECT_EQ(tally.uiServing + tally.uiForeign + tally.uiFree + tally.uiUndiscovered + tally.uiNotYetAppeared,
               officers);
@@ -691,6 +749,7 @@ TEST_F(FullRealmLoadTest, ScenarioZeroHoldsTheWholeRealm)
     const CForeignerGunzei* tribeArmy = g.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(0));
     ASSERT_NE(tribeArmy, nullptr);
     CheckForeignTribe(g, view, tribeArmy->eGetLeader());
+    CheckAppearingTribe(g, view);
 
     EXPECT_EQ(g.nGetCurrentYear(), kFullRealmStartYear0);
     EXPECT_EQ(g.eGetCurrentMonth(), kFullRealmStartMonth0);

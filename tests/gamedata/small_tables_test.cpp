@@ -50,10 +50,10 @@ TEST_F(SmallTablesTest, PetitionCatalogueHoldsOneHundred) {
     EXPECT_EQ(petitions->pcGetPetition(static_cast<EPetition>(0))->eGetObjectKind(), 30);
     // The fields the turn processing reads, at their bits.
     SPetitionSaveData* r = petitions->pGetRecord(7);
-    r->Set<SPetitionSaveData::kGroup>(-1);
-    r->Set<SPetitionSaveData::kThreshold2>(-65536);
+    r->Set<SPetitionSaveData::kRaisedAbility>(-1);
+    r->Set<SPetitionSaveData::kFoodCost>(-65536);
     EXPECT_EQ(r->aby[27], 0xF0);
-    EXPECT_EQ(r->nGet<SPetitionSaveData::kThreshold2>(), -65536);
+    EXPECT_EQ(r->nGet<SPetitionSaveData::kFoodCost>(), -65536);
     EXPECT_EQ((r->uiGet<RawU32(32)>()), 0x80000000u);
 }
 

@@ -20,6 +20,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
+#include "support/blank_person.h"
 
 namespace realm_test {
 
@@ -425,29 +426,9 @@ private:
         std::construct_at(&g_AdjustParamElement);
     }
     static void BlankPerson(SPersonSaveData* r, int32_t p) {
-        using S = SPersonSaveData;
-        r->Set<S::kNumber>(p);
-        r->Set<S::kBloodRelation>(-1);
-        r->Set<S::kFather>(-1);
-        r->Set<S::kMother>(-1);
-        r->Set<S::kBrotherInLaw>(-1);
-        for (uint32_t i = 0; i < CPerson::kMateNum; ++i) {
-            r->SetAt<S::kMatePerson>(i, -1);
-        }
-        for (uint32_t i = 0; i < CPerson::kFavoriteNum; ++i) {
-            r->SetAt<S::kFavorites>(i, -1);
-            r->SetAt<S::kHates>(i, -1);
-        }
-        for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
-            r->SetAt<S::kHisaku>(i, -1);
-        }
-        r->Set<S::kDistrict>(-1);
-        r->Set<S::kLocation>(-1);
-        r->Set<S::kHouse>(-1);
-        r->Set<S::kRank>(-1);
-        r->Set<S::kRefusalForce>(-1);
-        r->Set<S::kForeignerDistrict>(-1);
-        r->Set<S::kEdition>(100);
+        blank_person::BlankPersonLinks(r, p);
+        r->Set<SPersonSaveData::kDistrict>(-1);
+        r->Set<SPersonSaveData::kLocation>(-1);
     }
     void AddNearby(int32_t a, int32_t b) {
         SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(a));

@@ -213,31 +213,26 @@ TEST_F(CSortValuesTest, CityKeysOnTheMap) {
     EXPECT_EQ(sort_func::nCityValue(nullptr, CITYSORT_NUMBER), 0);
 }
 
-// The role keys read the strategy AI's flags of the city itself; a midfielder is next to the real
-// front without being on it or striking from behind it.
+// The role keys read the strategy AI manager's picture of the realm for the city itself, and are 0
+// without a manager. City 2 faces force 1 alone while its own neighbour 1 is safe: 1 backs it as a
+// shadow striker; city 0 touches a masterless city, so it is on the de-facto front and strikes for
+// no one. No city is a midfielder here (1, next to the de-facto front, is already a striker).
 TEST_F(CSortValuesTest, CityRolesComeFromTheStrategyAiForTheCity) {
     BuildMap();
-    struct SCase {
-        bool bZensen, bNearby, bShadow;
-        int32_t nShadowKey, nMidKey;
-    };
-    const SCase cases[] = {
-        {false, false, false, 0, 0}, {false, true, false, 0, 1}, {true, true, false, 0, 0},
-        {false, true, true, 1, 0},   {false, false, true, 1, 0},
-    };
-    for (const SCase& c : cases) {
-        CStrategyAlgoManager::ClearCityRoles();
-        CStrategyAlgoManager::SetCityRoles(static_cast<ECity>(2), c.bZensen, c.bNearby, c.bShadow);
-        EXPECT_EQ(sort_func::nCityValue(pcCity(2), CITYSORT_SHADOW_STRIKER), c.nShadowKey);
-        EXPECT_EQ(sort_func::nCityValue(pcCity(2), CITYSORT_MID_FIELDER), c.nMidKey);
-        // Another city's flags are its own.
-        EXPECT_EQ(sort_func::nCityValue(pcCity(3), CITYSORT_SHADOW_STRIKER), 0);
-        EXPECT_EQ(sort_func::nCityValue(pcCity(3), CITYSORT_MID_FIELDER), 0);
+    EXPECT_EQ(CityValues(CITYSORT_SHADOW_STRIKER), (std::vector<int32_t>{0, 0, 0, 0, 0}));
+    CStrategyAlgoManager manager;
+    CStrategyAlgoManager* saved = g_pStrategyAlgoManager;
+    g_pStrategyAlgoManager = &manager;
+    manager.UpdateEveryDistrictTempData(pcForce(0));
+    EXPECT_EQ(CityValues(CITYSORT_SHADOW_STRIKER), (std::vector<int32_t>{0, 1, 0, 0, 0}));
+    EXPECT_EQ(CityValues(CITYSORT_MID_FIELDER), (std::vector<int32_t>{0, 0, 0, 0, 0}));
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        EXPECT_EQ(sort_func::nCityValue(pcCity(c), CITYSORT_SHADOW_STRIKER),
+                  manager.bIsShadowStriker(static_cast<ECity>(c)) ? 1 : 0);
+        EXPECT_EQ(sort_func::nCityValue(pcCity(c), CITYSORT_MID_FIELDER),
+                  manager.bIsMidFielder(static_cast<ECity>(c)) ? 1 : 0);
     }
-    CStrategyAlgoManager::SetCityRoles(static_cast<ECity>(40), true, true, true);
-    EXPECT_FALSE(CStrategyAlgoManager::bIsMidFielder(static_cast<ECity>(40)));
-    EXPECT_FALSE(CStrategyAlgoManager::bIsShadowStriker(static_cast<ECity>(-1)));
-    CStrategyAlgoManager::ClearCityRoles();
+    g_pStrategyAlgoManager = saved;
 }
 
 TEST_F(CSortValuesTest, CityKeysOfTheReferences) {

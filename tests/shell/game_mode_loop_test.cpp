@@ -96,7 +96,7 @@ std::vector<std::string> Trace(const std::vector<std::string>& names)
 
 // The names the strategy game loop's traces follow.
 const std::vector<std::string> kLoopNames = {
-    "CTacDomainCity::InitLocation", "ForeignerInitialise",     "LoadTacsParts",    "UnloadTacsParts",
+    "CTacDomainCity::InitLocation", "LoadTacsParts",    "UnloadTacsParts",
     "UpdateForceMap",               "TurnOperation",           "TacsTurnMain",     "CEventManager::Initialize",
     "EventPullTrigger",             "ExecKaisou",              "CGame::PlayEndingMovie",
 };
@@ -181,7 +181,7 @@ TEST_F(GameMainLoopTest, TheFirstPassSkipsTheSettlement)
         game.MainLoop(bNew);
         const std::string first = bNew ? "TacsTurnMain:1,0" : "TacsTurnMain:0,1";
         EXPECT_EQ(Trace(kLoopNames),
-                  (std::vector<std::string>{"CTacDomainCity::InitLocation", "ForeignerInitialise", "LoadTacsParts:1",
+                  (std::vector<std::string>{"CTacDomainCity::InitLocation", "LoadTacsParts:1",
                                             first, "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
                                             "UpdateForceMap:-1", "EventPullTrigger:3", "TacsTurnMain:0,0",
                                             "LoadTacsParts:0", "UpdateForceMap:-1", "TurnOperation",
@@ -256,7 +256,7 @@ TEST_F(GameMainLoopTest, GameEndStatesTakeTheirPaths)
             }
         };
         game.MainLoop(true);
-        std::vector<std::string> expected = {"CTacDomainCity::InitLocation", "ForeignerInitialise", "LoadTacsParts:1",
+        std::vector<std::string> expected = {"CTacDomainCity::InitLocation", "LoadTacsParts:1",
                                              "TacsTurnMain:1,0"};
         expected.insert(expected.end(), c.after.begin(), c.after.end());
         EXPECT_EQ(Trace(kLoopNames), expected);
@@ -283,7 +283,7 @@ TEST_F(GameMainLoopTest, ALoadFromTheTitleRunsTheLoadBranchBeforeTheFirstPass)
     m_OnTurns = [&](int32_t) { game.GameOver(0); };
     game.MainLoop(false);
     EXPECT_EQ(Trace(kLoopNames),
-              (std::vector<std::string>{"CTacDomainCity::InitLocation", "ForeignerInitialise", "UnloadTacsParts:0",
+              (std::vector<std::string>{"CTacDomainCity::InitLocation", "UnloadTacsParts:0",
                                         "CEventManager::Initialize", "LoadTacsParts:1", "TacsTurnMain:0,1",
                                         "UnloadTacsParts:1"}));
     EXPECT_EQ(game.nGetLoadSlot(), 2);

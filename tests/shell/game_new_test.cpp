@@ -13,13 +13,17 @@
 
 #include "gamedata/content_fixture.h"
 #include "gamedata/game_data.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/config/run_script.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/commands/command_commit_journal.h"
 #include "strategy/turn/turn_force_order.h"
 #include "support/realm_ids.h"
+#include "support/recording_algo_manager.h"
 #include "text/yes_no_narration.h"
 
 namespace game_new_test {
@@ -476,64 +480,84 @@ TEST_F(GameNewTest, SomeScenariosSpreadTheAppearanceYears)
 
 // What the set-up asks of the subsystems it drives, in order: the sound, the edited tactics (when the
 // edit setting uses them), the edited items (unless the new-item setting is on), the facility
-// assignments of the scenario, the AI's assignment of every city between the creation and the end of its
-// decisions; a failed creation assigns nothing and still ends them; without a manager nothing is asked.
+// assignments of the scenario (committed first), then the AI's assignment of every city, its commits
+// inside the manager's bracket and made outside any AI decision; without a manager nothing is asked
+// of the AI.
 TEST_F(GameNewTest, TheSubsystemsAreCalledInOrder)
 {
     struct SCase {
         int32_t nEditHanei;
         int32_t nNewItem;
         bool bManager;
-        bool bCreateFails;
         std::vector<std::string> expected;
     };
-    const std::string assign = "CStrategyHaizokuAlgo::ExecuteAutoHaizoku";
-    std::vector<std::string> full = {"sndmgrPlaySE", "CTacticsEditManager::StartupEditTactics",
-                                     "CItemEditManager::StartupEditItem", "CStrategyHaizokuCmdCtrl::PostProcess",
-                                     "CStrategyAlgoManager::bCreate"};
-    full.insert(full.end(), 40, assign);
-    full.push_back("CStrategyAlgoManager::Destory");
+    const std::vector<std::string> asked = {"sndmgrPlaySE", "CTacticsEditManager::StartupEditTactics",
+                                            "CItemEditManager::StartupEditItem", "CStrategyAlgoManager::bCreate",
+                                            "CStrategyAlgoManager::Destory"};
     const SCase cases[] = {
-        {0, 0, true, false, full},
-        {1, 1, true, true,
-         {"sndmgrPlaySE", "CStrategyHaizokuCmdCtrl::PostProcess", "CStrategyAlgoManager::bCreate",
-          "CStrategyAlgoManager::Destory"}},
-        {2, 1, false, false,
-         {"sndmgrPlaySE", "CTacticsEditManager::StartupEditTactics", "CStrategyHaizokuCmdCtrl::PostProcess"}},
+        {0, 0, true, asked},
+        {1, 1, true, {"sndmgrPlaySE", "CStrategyAlgoManager::bCreate", "CStrategyAlgoManager::Destory"}},
+        {2, 1, false, {"sndmgrPlaySE", "CTacticsEditManager::StartupEditTactics"}},
     };
+    constexpr int32_t kScenarioHouse = 5;   // city 0, given to officer 7 by the scenario
+    constexpr int32_t kMarket = 12;         // city 1's first facility, free
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "edit " << c.nEditHanei << ", new item " << c.nNewItem);
         Restart();
         BuildRealm(2);
-        Officer(7, 0, 0).House(5);
-        g_GameData.cGetHouseElement()->pGetRecord(5)->Set<SHouseSaveData::kNumber>(5);
+        // What the AI's assignment reads: the city types and a market (design 0) in city 1.
+        g_GameData.cGetCityTypeElement()->Bind();
+        g_GameData.cGetHouseDesignElement()->Bind();
+        SHouseDesignSaveData* market = g_GameData.cGetHouseDesignElement()->pGetRecord(0);
+        market->Set<SHouseDesignSaveData::kKind>(0);
+        market->Set<SHouseDesignSaveData::kLevel>(1);
+        for (uint32_t h = 0; h < CHouse::kHouseNum; ++h) {
+            SHouseSaveData* house = g_GameData.cGetHouseElement()->pGetRecord(h);
+            house->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
+            house->Set<SHouseSaveData::kDesign>(h == kScenarioHouse || h == kMarket ? 0 : -1);
+            house->Set<SHouseSaveData::kStatus>(1);
+        }
+        g_GameData.cGetCityElement()->pGetRecord(1)->Set<SCitySaveData::kHouseSlotNum>(1);
+        Officer(7, 0, 0).House(kScenarioHouse);
         Officer(8, 0, 0);
         Rebuild();
-        CStrategyAlgoManager manager;
+        recording_algo_manager::CRecordingAlgoManager manager;
         g_pStrategyAlgoManager = c.bManager ? &manager : nullptr;
         pGetGame()->SetEditHanei(c.nEditHanei);
         pGetGame()->SetNewItem(c.nNewItem);
         g_StandInJournal.Clear();
-        if (c.bCreateFails) {
-            g_StandInJournal.FailNext("CStrategyAlgoManager::bCreate");
-        }
+        g_CommitJournal.Clear();
         ASSERT_TRUE(bNewGame(kScenario, 0));
         std::vector<std::string> calls;
         for (const std::string& name : JournalNames()) {
-            for (const std::string& asked : full) {
-                if (name == asked) {
-                    calls.push_back(name);
-                    break;
-                }
+            if (std::find(asked.begin(), asked.end(), name) != asked.end()) {
+                calls.push_back(name);
             }
         }
         EXPECT_EQ(calls, c.expected);
-        const int32_t post = g_StandInJournal.nFind("CStrategyHaizokuCmdCtrl::PostProcess");
-        ASSERT_GE(post, 0);
-        const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(post));
-        EXPECT_EQ(call->anArg[0], 5);
-        EXPECT_EQ(call->anArg[1], 7);
-        EXPECT_EQ(call->anArg[2], 0);
+        ASSERT_GE(g_CommitJournal.uiGetCount(), 1u);
+        const SCommitEntry* scenario = g_CommitJournal.pGetEntry(0);
+        EXPECT_STREQ(scenario->pszCommand, "CStrategyHaizokuCmdCtrl::PostProcess");
+        EXPECT_EQ(std::vector<int32_t>(scenario->anField, scenario->anField + scenario->uiFieldNum),
+                  (std::vector<int32_t>{kScenarioHouse, 7, kNone, 0}));
+        if (!c.bManager) {
+            EXPECT_EQ(g_CommitJournal.uiGetCount(), 1u);
+            continue;
+        }
+        // The bracket opened after the scenario's commit and held the AI's assignment of city 1's
+        // market to its sovereign.
+        const int32_t create = g_StandInJournal.nFind("CStrategyAlgoManager::bCreate");
+        const int32_t destory = g_StandInJournal.nFind("CStrategyAlgoManager::Destory");
+        ASSERT_GE(create, 0);
+        ASSERT_GE(destory, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(create))->anArg[0], 1);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(destory))->anArg[0], 2);
+        ASSERT_EQ(g_CommitJournal.uiGetCount(), 2u);
+        const SCommitEntry* ai = g_CommitJournal.pGetEntry(1);
+        EXPECT_EQ(ai->anField[0], kMarket);
+        EXPECT_EQ(ai->anField[1], 101);
+        EXPECT_EQ(ai->nDecision, -1);
+        EXPECT_EQ(pcPerson(101)->eGetHouse(), kMarket);
         g_pStrategyAlgoManager = nullptr;
     }
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "content_builder/full_realm_plan.h"
+#include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/realm/district.h"
 
@@ -55,11 +56,13 @@ CScenarioBuilder MakeFullRealmScenario0()
     block.Set<SGameBlock::kEmperor>(-1);
     FillFullRealmLand(builder);
     FillFullRealmPeople(builder);
+    FillTravelers(builder);
     FillCatalogues(builder, SCatalogueCounts{kFullRealmPlanNum, kFullRealmArmNum, kFullRealmTacticNum});
     builder.SetCount(DATA_KIND_FOREIGNER, kFullRealmTribeNum);
     const SFullRealmPeople& people = GetFullRealmPeople();
     FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, GetFullRealmLand().nTribeCity,
                                                 kFullRealmForceNum, kTribeArmySoldiers, kTribeArmyWounded});
+    FillAppearingTribe(builder);
     return builder;
 }
 
@@ -91,7 +94,8 @@ std::vector<SContentFile> BuildFullRealmContent()
     const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
     return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}},
-                            {{kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())}});
+                            {{kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())},
+                             {kTribeAppearanceResourceId, BuildTribeAppearanceResource()}});
 }
 
 }  // namespace content_builder

@@ -1,6 +1,6 @@
 // The full sample realm, the content tree a new game is played on: 40 cities on a map of eight by
 // five with their neighbour graph, six forces in fifteen districts with some neutral cities between
-// them, a few hundred officers in families, items, the whole catalogues, one foreign tribe; the base
+// them, a few hundred officers in families, items, the whole catalogues, two foreign tribes; the base
 // scenario, a playable scenario over it, the online scenario, and the content files around them.
 // Everything is made from small tables and rules in code, the same on every run.
 #pragma once
@@ -17,13 +17,13 @@ namespace content_builder {
 inline constexpr uint32_t kFullRealmCityNum = 40;
 inline constexpr uint32_t kFullRealmForceNum = 6;
 inline constexpr uint32_t kFullRealmDistrictNum = 15;
-// The catalogues' loaded counts: 60 secret plans, 18 troop arms, 30 tactics, 37 city techniques, one
-// foreign tribe.
+// The catalogues' loaded counts: 60 secret plans, 18 troop arms, 30 tactics, 37 city techniques, two
+// foreign tribes (the second waits at home, full_realm_tribes.h).
 inline constexpr uint32_t kFullRealmPlanNum = 60;
 inline constexpr uint32_t kFullRealmArmNum = 18;
 inline constexpr uint32_t kFullRealmTacticNum = 30;
 inline constexpr uint32_t kFullRealmCityTechNum = 37;
-inline constexpr uint32_t kFullRealmTribeNum = 1;
+inline constexpr uint32_t kFullRealmTribeNum = 2;
 // The base scenario's calendar origin, and that of the playable scenario 1 (six years on).
 inline constexpr int32_t kFullRealmStartYear0 = 190;
 inline constexpr int32_t kFullRealmStartMonth0 = 0;
@@ -47,7 +47,7 @@ CScenarioBuilder MakeFullRealmScenario1();
 CScenarioBuilder MakeFullRealmScenario98();
 
 // The content tree the build writes: scenarios 0, 1 and 98, the tuning-parameter files, the network
-// configuration, and the resource bundles with the city distances.
+// configuration, and the resource bundles with the city distances and the tribes' appearance table.
 std::vector<SContentFile> BuildFullRealmContent();
 
 }  // namespace content_builder

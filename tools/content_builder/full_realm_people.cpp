@@ -291,36 +291,6 @@ private:
 constexpr int32_t kLoyalty = 100;
 constexpr int32_t kSalary = 500;
 
-void FillOfficerRecords(CScenarioBuilder& builder, const SFullRealmPeople& people)
-{
-    using S = SPersonSaveData;
-    builder.EditAllRecords<S>(DATA_KIND_PERSON, [&](S& r, uint32_t slot) {
-        ResetOfficer(r, slot);
-        if (slot >= people.officers.size()) {
-            return;
-        }
-        const SFullOfficer& o = people.officers[slot];
-        const int32_t n = static_cast<int32_t>(slot);
-        PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.strSei.c_str());
-        PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.strMei.c_str());
-        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, o.strRuby.c_str());
-        r.Set<S::kSex>(o.nSex);
-        r.Set<S::kFace>(n);
-        r.Set<S::kBirthYear>(o.nBirth);
-        r.Set<S::kDebutYear>(o.nBirth + kDebutAge);
-        r.Set<S::kDeathYear>(o.nBirth + o.nLife);
-        SetOfficerTraits(r, slot, o, kLoyalty, kSalary, kStart - kServiceYears);
-        r.Set<S::kDistrict>(o.nDistrict);
-        r.Set<S::kLocation>(o.nLocation);
-        r.SetAt<S::kHisaku>(1, o.nPlan);
-        r.Set<S::kForeignerDistrict>(o.nForeignDistrict);
-        if (o.nForeignDistrict != kNone) {
-            // bit 31 - k of the word: has served tribe k (tribe 0)
-            r.Set<S::kShikanForeigner>(1 << (S::kShikanForeigner.uiGetWidth() - 1));
-        }
-    });
-}
-
 // Items: a word for each kind, with the item kind, the effect it has and its reading; a colour word
 // makes the names.
 struct SItemKind {
@@ -411,6 +381,36 @@ void FillItemRecords(CScenarioBuilder& builder, const SFullRealmLand& land, cons
 
 }  // namespace
 
+void FillOfficerRecords(CScenarioBuilder& builder, const std::vector<SFullOfficer>& officers)
+{
+    using S = SPersonSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_PERSON, [&](S& r, uint32_t slot) {
+        ResetOfficer(r, slot);
+        if (slot >= officers.size() || (officers[slot].strSei.empty() && officers[slot].strMei.empty())) {
+            return;
+        }
+        const SFullOfficer& o = officers[slot];
+        const int32_t n = static_cast<int32_t>(slot);
+        PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.strSei.c_str());
+        PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.strMei.c_str());
+        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, o.strRuby.c_str());
+        r.Set<S::kSex>(o.nSex);
+        r.Set<S::kFace>(n);
+        r.Set<S::kBirthYear>(o.nBirth);
+        r.Set<S::kDebutYear>(o.nBirth + kDebutAge);
+        r.Set<S::kDeathYear>(o.nBirth + o.nLife);
+        SetOfficerTraits(r, slot, o, kLoyalty, kSalary, kStart - kServiceYears);
+        r.Set<S::kDistrict>(o.nDistrict);
+        r.Set<S::kLocation>(o.nLocation);
+        r.SetAt<S::kHisaku>(1, o.nPlan);
+        r.Set<S::kForeignerDistrict>(o.nForeignDistrict);
+        if (o.nForeignDistrict != kNone) {
+            // bit 31 - k of the word: has served tribe k (tribe 0)
+            r.Set<S::kShikanForeigner>(1 << (S::kShikanForeigner.uiGetWidth() - 1));
+        }
+    });
+}
+
 const SFullRealmPeople& GetFullRealmPeople()
 {
     static const SFullRealmPeople people = CPeopleMaker(GetFullRealmLand()).Make();
@@ -420,7 +420,7 @@ const SFullRealmPeople& GetFullRealmPeople()
 void FillFullRealmPeople(CScenarioBuilder& builder)
 {
     const SFullRealmPeople& people = GetFullRealmPeople();
-    FillOfficerRecords(builder, people);
+    FillOfficerRecords(builder, people.officers);
     FillItemRecords(builder, GetFullRealmLand(), people);
 }
 

@@ -62,10 +62,16 @@ struct SFullRealmPeople {
 };
 const SFullRealmPeople& GetFullRealmPeople();
 
+// The officer records: slot n holds officers[n]; a slot past the list, or an entry without a name,
+// holds nobody. A serving officer has the realm's loyalty, salary and years of service.
+void FillOfficerRecords(CScenarioBuilder& builder, const std::vector<SFullOfficer>& officers);
+
 // The records of the land (cities with their buildings and techniques, districts, forces) and of the
 // people (officers, items).
 void FillFullRealmLand(CScenarioBuilder& builder);
 void FillFullRealmPeople(CScenarioBuilder& builder);
+// The three wandering travellers, officers 1300, 1301 and 1306 (after the people, which reset them).
+void FillTravelers(CScenarioBuilder& builder);
 // Scenario 1's change to the cities: city 0 takes another name.
 void RenameFullRealmCity0(CScenarioBuilder& builder);
 

@@ -1,20 +1,27 @@
-// quor_content_builder <out dir> [<boss dir>]: writes the full realm's content tree under the first
-// folder and, when a second is given, the content-delivery source folder's sample data under it.
+// quor_content_builder [--large] <out dir> [<boss dir>]: writes the full realm's content tree (with
+// --large the large realm's, which the benchmarks play on) under the first folder and, when a second
+// is given, the content-delivery source folder's sample data under it.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "content_builder/full_realm.h"
+#include "content_builder/large_realm.h"
 #include "content_builder/sample_startup.h"
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: quor_content_builder <out dir> [<boss dir>]\n");
+    const bool large = argc > 1 && std::strcmp(argv[1], "--large") == 0;
+    const int first = large ? 2 : 1;
+    if (argc - first != 1 && argc - first != 2) {
+        std::fprintf(stderr, "usage: quor_content_builder [--large] <out dir> [<boss dir>]\n");
         return 2;
     }
     std::string error;
-    if (!content_builder::bWriteContentFiles(argv[1], content_builder::BuildFullRealmContent(), error) ||
-        (argc == 3 && !content_builder::bWriteContentFiles(argv[2], content_builder::BuildSampleBossFiles(), error))) {
+    const auto content = large ? content_builder::BuildLargeRealmContent() : content_builder::BuildFullRealmContent();
+    if (!content_builder::bWriteContentFiles(argv[first], content, error) ||
+        (argc - first == 2 &&
+         !content_builder::bWriteContentFiles(argv[first + 1], content_builder::BuildSampleBossFiles(), error))) {
         std::fprintf(stderr, "quor_content_builder: %s\n", error.c_str());
         return 1;
     }

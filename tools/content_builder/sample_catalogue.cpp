@@ -277,6 +277,7 @@ void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts)
     FillSkills(builder);
     FillTechnologies(builder);
     FillRanks(builder);
+    FillPetitions(builder);
 }
 
 }  // namespace content_builder

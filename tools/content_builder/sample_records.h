@@ -114,8 +114,10 @@ void FillOfficers(CScenarioBuilder& builder);
 // slots empty.
 void FillItems(CScenarioBuilder& builder);
 // The secret plans, troop arms and tactics (as many as counts gives: the first three named by hand,
-// the others made by rule), every skill, technology and rank.
+// the others made by rule), every skill, technology and rank, and the petitions.
 void FillCatalogues(CScenarioBuilder& builder, const SCatalogueCounts& counts);
+// The 100 petitions (made by rule).
+void FillPetitions(CScenarioBuilder& builder);
 // The building designs (eight kinds at five levels) and the six city types.
 void FillBuildingKinds(CScenarioBuilder& builder);
 // Every building slot empty, every production result cleared, every army and troop unit free.

@@ -1,10 +1,11 @@
-// The battle scene's entry points of the online mode: a battle against another player, a battle
-// against a downloaded deck, and the battle tutorial.
+// The battle scene's entry points: the battle of armies on the strategy map, and those of the online
+// mode (a battle against another player, a battle against a downloaded deck) and the battle tutorial.
 #pragma once
 
 #include <cstdint>
 
 #include "battle/scene/btl_scene_manager.h"
+#include "gamedata/data_index.h"
 
 struct _SNetEntryHistory;
 
@@ -20,8 +21,16 @@ void doBattleMimic(int32_t type, int32_t* out);
 // Plays a tutorial battle. Least form: recorded ("doBattleTutorial": type, a, b); the quit flag
 // becomes the next scripted one (clear without one).
 void doBattleTutorial(int32_t type, int32_t a, int32_t b);
-// The battle scene's quit flag: the player quit the game from the last battle.
+// Fights the battle of the 20 armies (positions 0..9 side 0, the attacker; 10..19 side 1, the
+// defender; -1 empty) with the two sides' secret plans (-1 none); quick 1 for a battle nobody watches,
+// subjugation 1 for a battle against a foreign tribe. The results are left in the army and unit
+// records and in the battle record (CBtlRecord) for the settlement to read.
+void doBattle(EGunzei* armies, EHisaku* plans, int32_t quick, int32_t subjugation);
+
+// The battle scene's quit flag: the player quit the game from the last battle. The battle's function
+// menu sets it; CBtlRecord::Initialize clears it.
 bool isBtlQuitGame();
+void SetBtlQuitGame(bool quit);
 
 // ---- the entries' script, for tests ----
 
@@ -33,6 +42,10 @@ void PushOnlineResult(int32_t result);
 void PushMimicOut(int32_t value);
 // The quit flag a later tutorial battle leaves.
 void PushTutorialQuit(bool quit);
+// The player quits the game from the menu of the next battle of armies (doBattle).
+void QuitNextBattle();
+// Takes the quit asked by QuitNextBattle: true once after it.
+bool bTakeBattleQuit();
 void Clear();
 
 }  // namespace btl_entry_script

@@ -26,6 +26,7 @@ SScript s_OnlineResults{};
 SScript s_MimicOuts{};
 SScript s_TutorialQuits{};
 bool s_bBtlQuitGame = false;
+bool s_bQuitNextBattle = false;
 
 }  // namespace
 
@@ -57,6 +58,8 @@ void doBattleTutorial(int32_t type, int32_t a, int32_t b)
 
 bool isBtlQuitGame() { return s_bBtlQuitGame; }
 
+void SetBtlQuitGame(bool quit) { s_bBtlQuitGame = quit; }
+
 namespace btl_entry_script {
 
 void PushOnlineResult(int32_t result) { s_OnlineResults.Push(result); }
@@ -65,12 +68,21 @@ void PushMimicOut(int32_t value) { s_MimicOuts.Push(value); }
 
 void PushTutorialQuit(bool quit) { s_TutorialQuits.Push(quit ? 1 : 0); }
 
+void QuitNextBattle() { s_bQuitNextBattle = true; }
+
+bool bTakeBattleQuit() {
+    const bool quit = s_bQuitNextBattle;
+    s_bQuitNextBattle = false;
+    return quit;
+}
+
 void Clear()
 {
     s_OnlineResults = SScript{};
     s_MimicOuts = SScript{};
     s_TutorialQuits = SScript{};
     s_bBtlQuitGame = false;
+    s_bQuitNextBattle = false;
 }
 
 }  // namespace btl_entry_script

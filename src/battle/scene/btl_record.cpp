@@ -1,6 +1,7 @@
 // The battle record: static storage for the last battle's statistics, cleared before each battle.
 #include "battle/scene/btl_record.h"
 
+#include "battle/scene/btl_entry.h"
 #include "gamedata/stand_in_journal.h"
 
 SBtlRecord CBtlRecord::s_aRecord[kRowNum] = {};
@@ -30,6 +31,7 @@ void CBtlRecord::Initialize() {
     }
     s_bLastLineFallen = false;
     s_bZenmetsu = false;
+    SetBtlQuitGame(false);
 }
 
 SBtlRecord* CBtlRecord::psGetBtlRecord(int32_t side, int32_t index) {

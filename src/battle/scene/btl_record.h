@@ -35,8 +35,9 @@ public:
     CBtlRecord() = delete;
 
     // Clears every row (officers -1, counters 0, annihilated officers -1), the time and its limit, the
-    // headquarters figures and the flags, and sets both sides' plans to -1. The call is also recorded
-    // ("CBtlRecord::Initialize") so that the battles' callers can be checked for clearing first.
+    // headquarters figures and the flags (the battle scene's quit flag too), and sets both sides'
+    // plans to -1. The call is also recorded ("CBtlRecord::Initialize") so that the battles' callers
+    // can be checked for clearing first.
     static void Initialize();
 
     // Rows per side (16).
@@ -69,6 +70,8 @@ public:
     // Set when the defence's last line falls.
     static bool IsLastLineFallen() { return s_bLastLineFallen; }
     static void SetLastLineFallen() { s_bLastLineFallen = true; }
+    // The settlement consumes the flag once it has damaged the city.
+    static void ClearLastLineFallen() { s_bLastLineFallen = false; }
     // Set when no side that has not won keeps a unit that is neither captured nor killed.
     static bool IsZenmetsu() { return s_bZenmetsu; }
     static void SetZenmetsu() { s_bZenmetsu = true; }

@@ -1,8 +1,18 @@
-// Least form of the battle scene manager: its recorded construction, and the global pointer.
+// Least form of the battle scene manager: its recorded construction, the side the player commands,
+// and the global pointer.
 #include "battle/scene/btl_scene_manager.h"
 
 #include "gamedata/stand_in_journal.h"
 
 CBtlSceneManager* g_pBtlSceneManager = nullptr;
+
+namespace {
+constexpr int32_t kBtlScenePlayerSideNone = 2;
+int32_t s_nBtlScenePlayerSide = kBtlScenePlayerSideNone;
+}  // namespace
+
+int32_t CBtlSceneManager::eGetPlayerSide() { return s_nBtlScenePlayerSide; }
+
+void CBtlSceneManager::SetPlayerSide(int32_t side) { s_nBtlScenePlayerSide = side; }
 
 CBtlSceneManager::CBtlSceneManager() { g_StandInJournal.Record("CBtlSceneManager::CBtlSceneManager"); }

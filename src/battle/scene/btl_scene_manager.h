@@ -2,6 +2,8 @@
 // subsystem exists: made at start-up, its construction recorded).
 #pragma once
 
+#include <cstdint>
+
 class CBtlSceneManager {
 public:
     // Recorded: "CBtlSceneManager::CBtlSceneManager".
@@ -9,6 +11,12 @@ public:
 
     // The set-up record of one battle (btl_init_param.h).
     struct SInitParam;
+
+    // The side the player commands in the current (or last) battle: 0 or 1, any other value when he
+    // commands neither. Least form until the battle scene is built: the side SetPlayerSide stored
+    // last, 2 (neither) at start.
+    static int32_t eGetPlayerSide();
+    static void SetPlayerSide(int32_t side);
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

@@ -2,10 +2,10 @@
 #include "battle/scene/combo_util.h"
 
 #include "gamedata/combo.h"
-#include "gamedata/event_save_data.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/record_table.h"
+#include "strategy/ai/strategy_algo_util.h"
 
 namespace ComboUtil {
 
@@ -89,11 +89,7 @@ bool isActiveComboShinai(EPerson a, EPerson b) {
 }
 
 bool isCheckDoneEvent(int32_t event) {
-    if (static_cast<uint32_t>(event) >= CEventSaveData::kIdentifyNum) {
-        return false;
-    }
-    const CEventSaveData* record = pcBound(cGetEventSaveDataElement()->pcGetEventSaveData(static_cast<EEventSaveData>(0)));
-    return record != nullptr && record->IsGetIdentify(static_cast<uint32_t>(event)) != 0;
+    return CStrategyAlgoUtil::bIsDoneEventCheckIF(static_cast<EEventIdentify>(event));
 }
 
 bool isActiveComboUnique(EPerson a, EPerson b) {

@@ -172,7 +172,13 @@ bool CFile::bOpenToCreateAndReadAndWrite(const char* name, int32_t, EFileDir, in
 bool CFile::bClose()
 {
     CCafeFileSystem* fs = pGetFileSystem();
-    if (fs == nullptr || !isEnable()) {
+    if (fs == nullptr) {
+        // The file system has ended: its handles went with it, and a later one must not take this
+        // handle for one of its own.
+        m_ullHandle = kNoFileHandle;
+        return false;
+    }
+    if (!isEnable()) {
         return false;
     }
     const int32_t result = CloseEngineFile(fs, m_ullHandle, isAsyncRead() ? 1 : 0, isMainThread());

@@ -47,6 +47,9 @@ public:
 
     // Soldiers, clamped to 0..30,000.
     void SetHeiryoku(int32_t n) { m_pRecord->SetMinMax<S::kSoldier, 0, kMaxSoldier>(n); }
+    // The status the last battle left (0 in the field, 1 withdrawn, 2 captured, 3 killed), -1 none;
+    // held to -1..3.
+    void SetStatus(int32_t status) { m_pRecord->SetMinMax<S::kStatus, -1, 3>(status); }
     // Back to a unit that holds nothing: troop type 0, soldiers and wounded 0, percentage 100,
     // status -1, no army, battle flag cleared.
     void Reset() {

@@ -160,6 +160,7 @@ void CGunzei::ClearGunzei() {
     ClearGunzeiForForeigner();
     SetStrategist(static_cast<EPerson>(kNoIndex));
     m_nBattleEnd = 0;
+    m_bStrategistCaptured = false;
     m_pRecord->Set<S::kForeignerDistrict>(kNoIndex);
     SetKakutokuJuusou(0);
     SetKakutokuOotate(0);

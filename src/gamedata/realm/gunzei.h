@@ -69,6 +69,8 @@ public:
     int32_t nGetState() const { return m_pRecord->nGet<S::kState>(); }
     void SetState(int32_t state) { m_pRecord->SetMinMaxKeepNone<S::kState, 0, 3>(state); }
     int32_t nGetBattleResult() const { return m_pRecord->nGet<S::kBattleResult>(); }
+    // The last battle's result (0 won, 1 lost, 2 other), -1 none; held to -1..2.
+    void SetBattleResult(int32_t result) { m_pRecord->SetMinMax<S::kBattleResult, -1, 2>(result); }
     EPerson eGetStrategist() const { return static_cast<EPerson>(m_pRecord->nGet<S::kStrategist>()); }
     void SetStrategist(EPerson p) { m_pRecord->SetMinMaxKeepNone<S::kStrategist, 0, 1499>(p); }
     EForeignerDistrict eGetForeignerDistrict() const {
@@ -78,6 +80,8 @@ public:
     int32_t nGetYobihei() const { return m_pRecord->nGet<S::kYobihei>(); }
     int32_t nGetWounded() const { return m_pRecord->nGet<S::kWounded>(); }
     int32_t nGetDepartureSoldier() const { return m_pRecord->nGet<S::kDepartureSoldier>(); }
+    // The soldiers it set out with (units and reserve), clamped to 0..800,000.
+    void SetDepartureSoldier(int32_t n) { m_pRecord->SetMinMax<S::kDepartureSoldier, 0, kMaxSoldier>(n); }
     // Reserve / wounded soldiers, clamped to 0..800,000.
     void SetYobihei(int32_t n) { m_pRecord->SetMinMax<S::kYobihei, 0, kMaxSoldier>(n); }
     void SetWounded(int32_t n) { m_pRecord->SetMinMax<S::kWounded, 0, kMaxSoldier>(n); }
@@ -140,6 +144,9 @@ public:
     void SetBattleEnd(int32_t n) { m_nBattleEnd = n; }
     int32_t nGetBattleStart() const { return m_nBattleStart; }
     void SetBattleStart(int32_t n) { m_nBattleStart = n; }
+    // The battle sets it when the army's strategist was captured; ClearGunzei clears it.
+    bool IsStrategistCaptured() const { return m_bStrategistCaptured; }
+    void SetStrategistCaptured(bool captured) { m_bStrategistCaptured = captured; }
 
 private:
     // The army's foreign-tribe district when it exists and is valid; else null.
@@ -147,6 +154,7 @@ private:
 
     int32_t m_nBattleEnd = 0;
     int32_t m_nBattleStart = 0;
+    bool m_bStrategistCaptured = false;
 };
 
 inline constexpr SRawTableForm kGunzeiTableForm{.eKind = DATA_KIND_GUNZEI, .bCapLink = true};

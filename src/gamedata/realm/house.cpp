@@ -72,13 +72,18 @@ EActionUnit CHouse::eGetWorkActionUnit() const {
     return static_cast<EActionUnit>(unit != nullptr ? unit->nGetNumber() : -1);
 }
 
-bool CHouse::IsWorking() const {
-    const CActionUnit* unit = pGetWorkActionUnit();
-    return pGetDesign() != nullptr && unit != nullptr && unit->eGetCommand() != -1;
+bool CHouse::IsWorking() const { return pGetDesign() != nullptr && eGetWorkActionUnit() != -1; }
+
+int32_t CHouse::nGetResultKind() const {
+    if (eGetKind() == -1 || nGetStatus() == HOUSE_STATUS_BUILDING) {
+        return -1;
+    }
+    return nGetStatus() == HOUSE_STATUS_COMPLETED && !IsWorking() ? 0 : 1;
 }
 
 void CHouse::Remove(int32_t mode) {
-    if (IsWorking()) {
+    const CActionUnit* unit = pGetWorkActionUnit();
+    if (pGetDesign() != nullptr && unit != nullptr && unit->eGetCommand() != -1) {
         quorfunc::StopBushouUnit(eGetWorkActionUnit(), mode);
     }
     SetDesign(static_cast<EHouseDesign>(-1));

@@ -122,10 +122,14 @@ public:
     // worker or unit; its handle, or null.
     EActionUnit eGetWorkActionUnit() const;
     CActionUnit* pGetWorkActionUnit() const;
-    // A design and a worker whose action unit is executing a command.
+    // A design and a worker placed in an action unit (eGetWorkActionUnit is not -1).
     bool IsWorking() const;
-    // Stops the worker's command (through the rules library) when the house is working, then makes
-    // the slot an empty plot: status 1, extension counter 0.
+    // The facility's result kind for the month: -1 without a design (facility kind -1) or while it is
+    // under construction, 0 when it is completed and IsWorking is false, otherwise 1 (a facility being
+    // extended counts as working whether or not anybody works there).
+    int32_t nGetResultKind() const;
+    // Stops the worker's command (through the rules library) when his action unit is executing one,
+    // then makes the slot an empty plot: status 1, extension counter 0.
     void Remove(int32_t mode);
 
     // The worker's handle; null without a worker.

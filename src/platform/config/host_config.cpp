@@ -28,6 +28,10 @@ enum EOption : int32_t {
     OPTION_BASE_SAVE,
     OPTION_BASE_TITLE,
     OPTION_UTC_OFFSET,
+    OPTION_MONTHS,
+    OPTION_SAVE_AT,
+    OPTION_SLOT,
+    OPTION_CHRONICLE,
     OPTION_COUNT,
 };
 
@@ -41,6 +45,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--clock", true},     {"--exit-after-frames", true}, {"--boss-dir", true}, {"--erreula-answer", true},
     {"--new", true},       {"--force", true},             {"--seed", true},     {"--load", true},
     {"--quit", false},     {"--base-save", true},         {"--base-title", true}, {"--utc-offset", true},
+    {"--months", true},    {"--save-at", true},           {"--slot", true},     {"--chronicle", true},
 };
 
 // The largest scenario number: the game keeps it in a byte whose last value means none.
@@ -194,11 +199,33 @@ bool bParseAnswer(const char* value, SHostConfig* out)
     return true;
 }
 
+// Null when the chronicle can be written at path (a file, new or not, in an existing folder), else
+// why not.
+const char* pcChronicleFault(const std::string& path)
+{
+    if (path.size() >= kMaxFolderLength) {
+        return "file name too long";
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        return "a folder";
+    }
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return nullptr;
+    }
+    const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+    return pcFolderFault(folder);
+}
+
 // Takes one option's value into out; false when the value is malformed.
 bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::string* contentOption,
                   std::string* saveOption, std::string* bossOption, std::string* baseSaveOption)
 {
     uint32_t number = 0;
+    const uint32_t slotMin = static_cast<uint32_t>(kHostSaveSlotMin);
+    const uint32_t slotMax = static_cast<uint32_t>(kHostSaveSlotMax);
+    const uint32_t monthMax = static_cast<uint32_t>(kHeadlessMonthMax);
     switch (option) {
     case OPTION_HEADLESS:
         out->bHeadless = true;
@@ -255,7 +282,7 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         out->RunScript.uiSeed = number;
         return true;
     case OPTION_LOAD:
-        if (!bParseNumber(value, std::strlen(value), 0, kMaxNumber, &number)) {
+        if (!bParseNumber(value, std::strlen(value), slotMin, slotMax, &number)) {
             return false;
         }
         out->RunScript.nLoadSlot = static_cast<int32_t>(number);
@@ -270,6 +297,27 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         return bParseTitleId(value, &out->ullBaseTitleId);
     case OPTION_UTC_OFFSET:
         return bParseUtcOffset(value, &out->nUtcOffsetMinutes);
+    case OPTION_MONTHS:
+        if (!bParseNumber(value, std::strlen(value), 1, monthMax, &number)) {
+            return false;
+        }
+        out->HeadlessRun.nMonths = static_cast<int32_t>(number);
+        return true;
+    case OPTION_SAVE_AT:
+        if (!bParseNumber(value, std::strlen(value), 1, monthMax, &number)) {
+            return false;
+        }
+        out->HeadlessRun.nSaveAtMonth = static_cast<int32_t>(number);
+        return true;
+    case OPTION_SLOT:
+        if (!bParseNumber(value, std::strlen(value), slotMin, slotMax, &number)) {
+            return false;
+        }
+        out->HeadlessRun.nSaveSlot = static_cast<int32_t>(number);
+        return true;
+    case OPTION_CHRONICLE:
+        out->HeadlessRun.strChronicle = value;
+        return true;
     case OPTION_COUNT:
         break;
     }
@@ -341,6 +389,27 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
             static_cast<int32_t>(given[OPTION_QUIT]) >
         1) {
         *error = "--new, --load and --quit exclude each other";
+        return false;
+    }
+    // The computer-only run: the save and the chronicle belong to a month bound.
+    for (const EOption option : {OPTION_SAVE_AT, OPTION_SLOT, OPTION_CHRONICLE}) {
+        if (given[option] && !given[OPTION_MONTHS]) {
+            *error = std::string(kOptions[option].pcName) + " goes only with --months";
+            return false;
+        }
+    }
+    if (given[OPTION_SAVE_AT] != given[OPTION_SLOT]) {
+        *error = "--save-at and --slot go together";
+        return false;
+    }
+    if (out->HeadlessRun.nSaveAtMonth > out->HeadlessRun.nMonths) {
+        *error = "--save-at=" + std::to_string(out->HeadlessRun.nSaveAtMonth) + " is past --months=" +
+                 std::to_string(out->HeadlessRun.nMonths);
+        return false;
+    }
+    if (const char* fault = pcChronicleFault(out->HeadlessRun.strChronicle);
+        given[OPTION_CHRONICLE] && fault != nullptr) {
+        *error = "--chronicle=" + strShown(out->HeadlessRun.strChronicle.c_str()) + ": " + fault;
         return false;
     }
     if (!bChooseFolder(contentOption, kOptions[OPTION_CONTENT].pcName, lookup, context, kContentVariable,

@@ -27,16 +27,23 @@
 //   --new=SCENARIO              set up a new game of this scenario
 //   --force=F                   the player's force of that game (default: the first existing force)
 //   --seed=K                    the new game's seed, 0 to 4294967295 (default: the platform time)
-//   --load=SLOT                 load this save slot
+//   --load=SLOT                 load this save slot (0 to 14)
 //   --quit                      quit at the first menu
 // --force and --seed go only with --new; --new, --load and --quit exclude each other. Whether the
 // scenario, force or slot exists is known only once the content is read: the menu checks it.
+// The computer-only run (see headless_run.h):
+//   --months=N                  hand the game to the computer and play it to the end of month N
+//                               (1 to 32768), writing its chronicle
+//   --save-at=M --slot=K        after month M (1 to N) save the game to slot K (0 to 14)
+//   --chronicle=PATH            the chronicle's file (default standard output); its folder must exist
+// --save-at, --slot and --chronicle go only with --months; --save-at and --slot go together.
 // Environment: QUOR_CONTENT_DIR, QUOR_SAVE_DIR (an empty value counts as unset).
 // A folder given by an option or the environment must exist and be a folder.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "platform/config/headless_run.h"
 #include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
 
@@ -52,6 +59,9 @@ constexpr int32_t kHostAccountSlotMax = 12;
 // The range of --utc-offset, in minutes.
 constexpr int32_t kHostUtcOffsetMin = -12 * 60;
 constexpr int32_t kHostUtcOffsetMax = 14 * 60;
+// The game's save slots (--load, --slot).
+constexpr int32_t kHostSaveSlotMin = 0;
+constexpr int32_t kHostSaveSlotMax = 14;
 // Frames before the automatic answer when the option names none.
 constexpr uint32_t kHostErrEulaDefaultFrames = 10;
 
@@ -72,6 +82,8 @@ struct SHostConfig {
     uint32_t uiErrEulaFrames = kHostErrEulaDefaultFrames;
     // The menus' answers.
     SRunScript RunScript;
+    // The computer-only run.
+    SHeadlessRun HeadlessRun;
     // The base edition's save folder (empty: none) and title identifier (0: the program's default).
     std::string strBaseSaveRoot;
     uint64_t ullBaseTitleId = 0;

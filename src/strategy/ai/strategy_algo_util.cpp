@@ -5,7 +5,8 @@
 #include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 
-namespace {
+// File-local helpers, named for the library's unity batches.
+namespace ai_juryou {
 
 constexpr int32_t kLimitStep = 500;
 constexpr int32_t kSoldierCeiling = 999'999;
@@ -21,29 +22,29 @@ const CDistrict* pSovereignDistrict(const CForce* force) {
     return force != nullptr ? cGetDistrictElement()->pcGetDistrict(force->eGetSovereignDistrict()) : nullptr;
 }
 
-}  // namespace
+}  // namespace ai_juryou
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitFood(const CForce* force) {
-    const CDistrict* seat = pSovereignDistrict(force);
+    const CDistrict* seat = ai_juryou::pSovereignDistrict(force);
     if (seat == nullptr) {
         return 0;
     }
     const int32_t perHundred = nGetEatFoodOneMonthPerHundred(force->eGetNumber(), 0, 0);
     const int32_t need = force->CalcTotalAllSoldier() * perHundred / 100 * nAdjustParam(372) / 100;
-    return nFloorToStep(FuncMin(nAdjustParam(67), need) - seat->nGetFood());
+    return ai_juryou::nFloorToStep(FuncMin(nAdjustParam(67), need) - seat->nGetFood());
 }
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitGold(const CForce* force) {
-    const CDistrict* seat = pSovereignDistrict(force);
+    const CDistrict* seat = ai_juryou::pSovereignDistrict(force);
     if (seat == nullptr) {
         return 0;
     }
-    return nFloorToStep(FuncMax(nAdjustParam(367) - seat->nGetGold(), 0));
+    return ai_juryou::nFloorToStep(FuncMax(nAdjustParam(367) - seat->nGetGold(), 0));
 }
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitSoldier(const CForce* force) {
     if (force == nullptr) {
         return 0;
     }
-    return nFloorToStep(kSoldierCeiling - force->CalcTotalAllSoldier());
+    return ai_juryou::nFloorToStep(ai_juryou::kSoldierCeiling - force->CalcTotalAllSoldier());
 }

@@ -6,7 +6,12 @@
 
 #include "gamedata/data_index.h"
 
+enum EResultExpAvailTechno : int32_t;
+
+class CCity;
 class CForce;
+class CTechnology;
+class CGunzei;
 class CPerson;
 
 class CStrategyAlgoUtil {
@@ -22,9 +27,10 @@ public:
     // multiple of 500. 0 for a null force.
     static int32_t nCalcJuryouLimitSoldier(const CForce* force);
 
-    // Every other force owning a city next to one of the force's cities, each once, in the order of
-    // those cities (only enemy forces when enemiesOnly); the number listed goes to count. Nothing is
-    // listed for a null force; out may be null to count only, else it has room for 40.
+    // Every other force owning a city next to one of the force's cities, each once, in the order met
+    // (the managed districts, their cities, each city's six neighbour slots; only enemy forces when
+    // enemiesOnly); the number listed goes to count. Nothing is listed for a null force; out may be
+    // null to count only, else it has room for 40.
     static void GatherNearbyForce(const CForce* force, EForce* out, int32_t& count, int32_t enemiesOnly);
 
     // Officer judgements of the army formation, also read by the officers' sort keys.
@@ -38,4 +44,55 @@ public:
     static int32_t nCalcSentouryoku(EPerson person, int32_t attacking, int32_t baseOnly);
     // His own troop arm is one of the officer-specific arms (12..17). False for null.
     static bool bSenyouHeikaBushou(const CPerson* person);
+
+    // ---- AI utilities: the game's checks of dates and events, technology, plans ----
+    // Whether the game counts as off the historical course: the event setting, then (kind 0 only)
+    // the number of forces and the player's lead in cities, the historical windows of events 11 and
+    // 13, the event deadlines, the rulers of events 14 and 56, and last the year.
+    static bool bCheckIF(int32_t kind);
+    // The event's flag in the event record; false without that record or for an unknown event.
+    static bool bIsDoneEventCheckIF(EEventIdentify event);
+    // The current year is later than year, or equal and the current month (from 1) is at least month.
+    static bool bIsPassDate(int32_t year, int32_t month);
+    // The technology the force researches next among those whose verdict in reasons[0..21] is 0
+    // (the most desired one); null for none, a null force or null verdicts.
+    static CTechnology* pcDecideTechnology(CForce* force, const EResultExpAvailTechno* reasons);
+    // Whether the city may raise its officers' command limits for a sortie of soldiers (with a
+    // secret plan for it, or with the plan held already); false for a null city.
+    static bool bDecideYoushuu(CCity* city, int32_t soldiers, int32_t withPlan, int32_t planHeld);
+    // Whether the plan counts as available to the force: any of a, b, c set, the plan under
+    // development, held, or active. False for a null force.
+    static bool bCheckEffectiveHisaku(CForce* force, EHisaku plan, int32_t a, int32_t b, int32_t c);
+    // Whether the scripted temporary surrender of a historical officer is in effect (after event 38,
+    // before event 40, until year 201 month 6).
+    static bool bIsTolvuKoufukuchuu();
+    // The city's serving officers into out (room for 1,300), most commandable soldiers first, then by
+    // number; returns their number (0 for a null city).
+    static int32_t nGatherShikiHeiryokuOrder(const CCity* city, EPerson* out);
+
+    // ---- Army formation and the battle secret-plan choice ----
+    // What an army is formed for.
+    enum ESituation : int32_t {
+        SITUATION_SHUTSUJIN = 0,     // a sortie against another city
+        SITUATION_ENGUN = 1,         // a reinforcement of a sortie
+        SITUATION_UNUSED = 2,        // no caller
+        SITUATION_GEIGEKI = 3,       // a battle at the army's own city: interception, subjugation
+        SITUATION_GEIGEKI_ENGUN = 4, // a reinforcement of such a battle
+    };
+    // Forms an army from the candidates persons[0..count) of city from: on return the first units
+    // entries of persons are the leaders; heika and unitSoldiers (6 entries each) their arms and
+    // soldiers; reserve the reserve soldiers; sangun, hisaku, hisakuPoint the staff officer and plan.
+    static void ExecuteHensei(const CCity* from, const CCity* target, EPerson* persons, int32_t count,
+                              ESituation situation, int32_t& units, int32_t soldiers, EHeika* heika,
+                              int32_t* unitSoldiers, int32_t& reserve, EPerson& sangun, EHisaku& hisaku,
+                              int32_t& hisakuPoint, int32_t attackPlans, const CGunzei* army, int32_t ignorePoints);
+    // Chooses the battle plan, its executor and the staff officer among persons (preset -1: none).
+    static void CalcExecBtlHisaku(int32_t attack, const EPerson* persons, int32_t count, int32_t units,
+                                  int32_t soldiers, const CCity* target, EHisaku& hisaku, EPerson& strategist,
+                                  int32_t& point, EPerson preset, const CGunzei* army, int32_t ignorePoints,
+                                  int32_t attackPlans);
+    // The staff-officer step of the formation: may take him out of persons and lower units.
+    static void DecideSangun(const CCity* from, const CCity* target, ESituation situation, int32_t& units,
+                             int32_t soldiers, int32_t ignorePoints, const CGunzei* army, EPerson& sangun,
+                             EHisaku& hisaku, int32_t& point, EPerson* persons, int32_t& count, int32_t attackPlans);
 };

@@ -1,59 +1,51 @@
-// The strategy AI's officer judgements: staff-officer candidates, officers whose tactic decides their
-// place in a new army, and an officer's fighting strength.
+// The strategy AI's officer judgements: an officer's fighting strength and whether his own arm is
+// one of the officer-specific arms.
 #include <cstdint>
-#include <initializer_list>
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/record_table.h"
 #include "strategy/ai/strategy_algo_util.h"
 
-namespace {
+// File-local helpers, named for the library's unity batches.
+namespace ai_sentouryoku {
 
-constexpr int32_t kHisakuTypeBattle = 2;
-bool HasSkill(const CPerson& person, int32_t skill) { return person.IsGetSkills(static_cast<ESkill>(skill)); }
+// The officer-specific arms.
+constexpr int32_t kSenyouHeikaFirst = 12;
+constexpr int32_t kSenyouHeikaLast = 17;
+// The flat bonus of an officer-specific arm.
+constexpr int32_t kSenyouHeikaBonus = 10;
+// The skills that add to the strength: hero, cunning schemes, and siege when attacking.
+constexpr ESkill kSkillHero = static_cast<ESkill>(10);
+constexpr ESkill kSkillSiege = static_cast<ESkill>(15);
+constexpr ESkill kSkillCunning = static_cast<ESkill>(19);
 
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> values) {
-    for (const int32_t v : values) {
-        if (v == value) {
+// The tactics that count as a fighting tactic: 1, 53 to 55, 57 to 64, 66, 69, 70 and 76.
+bool IsFightingTactic(int32_t tactic) {
+    switch (tactic) {
+        case 1:
+        case 53:
+        case 54:
+        case 55:
+        case 66:
+        case 69:
+        case 70:
+        case 76:
             return true;
-        }
+        default:
+            return tactic >= 57 && tactic <= 64;
     }
-    return false;
 }
 
-// One of his five plan slots holds an existing battle plan.
-bool HasBattleHisaku(const CPerson& person) {
-    for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
-        const CHisaku* plan = cGetHisakuElement()->pcGetHisaku(person.eGetHisaku(i));
-        if (plan != nullptr && plan->eGetType() == kHisakuTypeBattle) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-bool CStrategyAlgoUtil::bIsSangunKouho(const CPerson* person, int32_t noEffect, int32_t noPlans) {
-    if (person == nullptr || (!person->IsSovereign() && !HasSkill(*person, 18))) {
-        return false;
-    }
-    if (noEffect == 0 && (person->nGetStrategistEffect() > 0 || HasSkill(*person, 19))) {
-        return true;
-    }
-    return noPlans == 0 && HasBattleHisaku(*person);
-}
-
-bool CStrategyAlgoUtil::bIsSenpouDecidePersonInExecuteHensei(const CPerson* person) {
-    return person != nullptr && IsOneOf(person->eGetTactics(), {1, 53, 55, 57, 58, 61, 62, 64, 66, 70, 76});
-}
+}  // namespace ai_sentouryoku
 
 bool CStrategyAlgoUtil::bSenyouHeikaBushou(const CPerson* person) {
-    return person != nullptr && person->eGetHeika() >= 12 && person->eGetHeika() <= 17;
+    return person != nullptr && person->eGetHeika() >= ai_sentouryoku::kSenyouHeikaFirst &&
+           person->eGetHeika() <= ai_sentouryoku::kSenyouHeikaLast;
 }
 
 int32_t CStrategyAlgoUtil::nCalcSentouryoku(EPerson number, int32_t attacking, int32_t baseOnly) {
-    const CPerson* person = cGetPersonElement()->pcGetPerson(number);
+    const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(number));
     if (person == nullptr) {
         return 0;
     }
@@ -61,21 +53,20 @@ int32_t CStrategyAlgoUtil::nCalcSentouryoku(EPerson number, int32_t attacking, i
     const int32_t buryoku = baseOnly != 0 ? person->nGetBuryokuBG() : person->nGetBuryoku();
     const int32_t chiryoku = baseOnly != 0 ? person->nGetChiryokuBG() : person->nGetChiryoku();
     int32_t strength = tousotsu * nAdjustParam(99) + buryoku * nAdjustParam(100) + chiryoku * nAdjustParam(101);
-    const int32_t tactic = person->eGetTactics();
-    if (IsOneOf(tactic, {1, 53, 54, 55, 66, 69, 70, 76}) || (tactic >= 57 && tactic <= 64)) {
+    if (ai_sentouryoku::IsFightingTactic(person->eGetTactics())) {
         strength += nAdjustParam(102);
     }
-    if (HasSkill(*person, 10)) {
+    if (person->IsGetSkills(ai_sentouryoku::kSkillHero)) {
         strength += nAdjustParam(103);
     }
-    if (HasSkill(*person, 19)) {
+    if (person->IsGetSkills(ai_sentouryoku::kSkillCunning)) {
         strength += nAdjustParam(104);
     }
-    if (attacking != 0 && HasSkill(*person, 15)) {
+    if (attacking != 0 && person->IsGetSkills(ai_sentouryoku::kSkillSiege)) {
         strength += nAdjustParam(105);
     }
     if (bSenyouHeikaBushou(person)) {
-        strength += 10;
+        strength += ai_sentouryoku::kSenyouHeikaBonus;
     }
     return strength;
 }

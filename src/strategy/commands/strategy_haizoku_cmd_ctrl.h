@@ -4,12 +4,13 @@
 #include <cstdint>
 
 class CActionUnit;
+class CCity;
 class CHouse;
 class CPerson;
 
 // What an assignment commits: the facility (null: nothing to commit), the new worker (null takes the
-// current worker off), the facility's work unit as the caller saw it, and whether to report to the
-// player (narrations only for the player's district).
+// current worker off), the facility's work unit as the caller saw it (the commit does not read it),
+// and whether to report to the player (narrations only for the player's directly ruled district).
 struct SStrategyHaizokuCmdParam {
     CHouse* pHouse;
     CPerson* pPerson;
@@ -19,11 +20,37 @@ struct SStrategyHaizokuCmdParam {
 
 class CStrategyHaizokuCmdCtrl {
 public:
-    // Commits an assignment: the facility's current work and the officer's end (their units are
-    // cancelled through the command manager), then the facility-work unit of the facility's design
-    // kind starts with the officer (kinds 0 gold, 1 food, 2 conscription, 7 patrol). Other kinds,
-    // whose commands are not carried out yet, only record the call
-    // ("CStrategyHaizokuCmdCtrl::PostProcess": the facility's number and the officer's, -1 for none,
-    // and the report flag).
+    // The assignment line's mission numbers: a facility kind's pair without and with its skill.
+    enum EHaizokuMission : int32_t {
+        HAIZOKU_MISSION_ICHIBA = 1,
+        HAIZOKU_MISSION_ICHIBA_SKILL = 2,
+        HAIZOKU_MISSION_HATAKE = 3,
+        HAIZOKU_MISSION_HATAKE_SKILL = 4,
+        HAIZOKU_MISSION_BOHEIJO = 5,
+        HAIZOKU_MISSION_BOHEIJO_SKILL = 6,
+        HAIZOKU_MISSION_KEIRYAKUFU = 8,
+        HAIZOKU_MISSION_KEIRYAKUFU_SKILL = 9,
+        HAIZOKU_MISSION_REIBYOU = 14,
+    };
+
+    // Commits an assignment. The record is first appended to the commit journal (facility, officer
+    // and unit by number, -1 for null, then the report flag). Then the facility's current worker
+    // leaves all his units, and the new officer leaves his; the new officer starts the work of the
+    // facility's design kind through its action (kind 0 gold, 1 food, 2 conscription, 4 plot at the
+    // facility's city for its district, 7 patrol). Other kinds end the commit after the leaving.
+    // With the report flag and the player's directly ruled district as the facility's: the broken-off
+    // work of production, plan development or research is narrated, a worker taken off without a
+    // successor is narrated, and the new officer says his assignment line.
     static void PostProcess(const SStrategyHaizokuCmdParam& param);
+
+    // The assignment line: officer's strategy voice of kind 0, then his speech of message 10583
+    // (officer 0 himself, officer 1 his sovereign, officer 4 target (null: himself), number 0 the
+    // mission, text 0 text (null: empty)). Nothing for a null officer or one whose sovereign is missing.
+    static void HaizokuMessage(int32_t mission, CPerson* officer, CPerson* target, const char* text);
+
+private:
+    // The narration that unit's work at city was broken off: production (10581, the arm's name),
+    // plan development (10580, the plan) and research (10578, the technology); nothing for other
+    // work or a null unit.
+    static void ReportCancel(const CCity* city, const CActionUnit* unit);
 };

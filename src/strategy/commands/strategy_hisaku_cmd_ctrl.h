@@ -10,9 +10,31 @@ class CForce;
 class CHisaku;
 class CPerson;
 class CQuorSurface;
+class CTacMainBase;
+
+// What a secret-plan activation commits, in this order: the plan, the acting force, the target force
+// (-1, or any value of 40 and above, for a plan of the own-force type: the commit replaces it by the
+// acting force and writes it back), the executing officer and the plan points the activation costs.
+struct SStrategyHisakuCmdParam {
+    EHisaku eHisaku;
+    EForce eForce;
+    EForce eTargetForce;
+    EPerson ePerson;
+    int32_t nHisakuPoint;
+};
 
 class CStrategyHisakuCmdCtrl {
 public:
+    // Commits a secret-plan activation (screen: the strategy screen, null from the player's command).
+    // The record's five words go to the commit journal ("CStrategyHisakuCmdCtrl::PostProcess") and the
+    // call to the stand-in journal (plan, acting force, target, officer). Nothing more when the acting
+    // force, the plan, the target force, the acting ruler or the officer is missing. Otherwise the plan
+    // becomes the acting force's active plan with the plan's term as its counter (at most 12) and the
+    // target as its target, every force's table of plans run against it is rebuilt, and the points are
+    // paid (not below 0). Least body: the target's guard, the presentation and the plans' immediate
+    // effects are not carried out yet, so no activation is blocked.
+    static void PostProcess(SStrategyHisakuCmdParam& param, CTacMainBase* screen);
+
     // Removes from the target force the city-technique effects that secret plan 24 put on it.
     // Stand-in: records the call with the force's number.
     static void ResetFuutoEffectCityTech(const CForce* target);

@@ -25,6 +25,12 @@ public:
     // Shows the foreign army's effect at its effect city (0..39) or, with none, takes it off the map.
     // Least form: records the call ("CForceMap::UpdateForeignerEffect": army).
     void UpdateForeignerEffect(EForeignerGunzei army);
+    // Starts the foreign armies' animation after one came out. Least form: records the call
+    // ("CForceMap::UpdateForeignerAnime").
+    void UpdateForeignerAnime();
+    // Shows foreign force ff's army marching from city `from` to city `to`. Least form: records the
+    // call ("CForceMap::DoForeignerMove": ff, from, to).
+    void DoForeignerMove(EForeignerForce ff, ECity from, ECity to);
 
 protected:
     const char* pszCreateName() const override { return "CForceMap::Create"; }

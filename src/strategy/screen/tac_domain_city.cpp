@@ -1,7 +1,9 @@
-// The city view's tables kept across months, and the least forms of the city view object and of its
-// location reset.
+// The city view's tables kept across months and the update of its facility conditions, and the least
+// forms of the city view object and of its location reset.
 #include "strategy/screen/tac_domain_city.h"
 
+#include "gamedata/game_data.h"
+#include "gamedata/realm/house.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
@@ -16,5 +18,16 @@ CTacDomainCity::~CTacDomainCity() { g_StandInJournal.Record("CTacDomainCity::~CT
 void CTacDomainCity::InitLocation() { g_StandInJournal.Record("CTacDomainCity::InitLocation"); }
 
 int32_t (&CTacDomainCity::GetHouseConditionTable())[kCityNum][kHouseConditionNum] { return s_anHouseCondition; }
+
+void CTacDomainCity::UpdateHouseCondition() {
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        for (int32_t slot = 0; slot < kHouseConditionNum; ++slot) {
+            const CHouse* house =
+                pcBound(cGetHouseElement()->pcGetHouse(static_cast<EHouse>(c * kHouseConditionNum + slot)));
+            const bool changing = house != nullptr && (house->IsBuilding() || house->nGetConstructCounter() > 0);
+            s_anHouseCondition[c][slot] = changing ? 1 : 0;
+        }
+    }
+}
 
 int32_t (&CTacDomainCity::GetSeichouTalkCount())[kCityNum] { return s_anSeichouTalkCount; }

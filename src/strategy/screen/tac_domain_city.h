@@ -25,6 +25,10 @@ public:
 
     // The facility state each city's view last showed (40 cities x 12 words).
     static int32_t (&GetHouseConditionTable())[kCityNum][kHouseConditionNum];
+    // Recomputes that table for every facility (city x 12 + slot): 1 when it has a design and is
+    // under construction, or while an extension is counting down; otherwise 0 (also for a missing
+    // record).
+    static void UpdateHouseCondition();
     // How often each city's officers have talked about their growth this month (40 words).
     static int32_t (&GetSeichouTalkCount())[kCityNum];
 

@@ -109,6 +109,9 @@ public:
     // no-player mode the information balloon is hidden. Records (on).
     int32_t SetActive(int32_t on);
     int32_t isActive() const { return m_bActive; }
+    // The input lock: while it is 1 the screen ignores the pad (the marches hold it while armies move).
+    void SetDisablePad(int32_t on) { m_bDisablePad = on != 0 ? 1 : 0; }
+    int32_t isDisablePad() const { return m_bDisablePad; }
     // Draws every part / the force information bar. Record the call (force).
     void DrawAll();
     void DrawForceInfo(EForce force);
@@ -145,6 +148,14 @@ public:
                                         int32_t flag2);
     // Brings the screen's panels up to date. Records the call.
     virtual void UpdateUI();
+
+    // ---- sub-commands ----
+
+    // The growth sub-command of the screen's city: with the screen inactive meanwhile, the petitions
+    // of the city's force when some wait for it (IsPetitionExisting); then the screen is drawn again
+    // and its parts shown. Nothing without a city. Records (city). Least form until the growth
+    // speech is built: without waiting petitions nothing is said.
+    void SeichouSubCmd();
 
     // ---- what the screen tells the turn engine ----
 
@@ -199,6 +210,7 @@ private:
     int32_t m_bProceedTurn = 0;
     int32_t m_bLeave = 0;
     int32_t m_bActive = 0;
+    int32_t m_bDisablePad = 0;
     int32_t m_bUserTurn = 0;
     int32_t m_bCityButtons = 1;
     bool m_bOpen = false;

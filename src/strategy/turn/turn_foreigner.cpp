@@ -7,6 +7,7 @@
 #include "gamedata/foreigner_gunzei.h"
 #include "gamedata/game_data.h"
 #include "strategy/screen/force_map.h"
+#include "strategy/turn/foreigner_city_action.h"
 #include "strategy/turn/foreigner_turn.h"
 
 void TurnForeigner() {

@@ -8,13 +8,13 @@
 // call ("TurnOperation") and runs the test hook before the first step.
 void TurnOperation();
 
-// The force turns of one month: newGame is 1 on the first pass of a new game, loadedGame 1 on the
-// first pass after a load; 1 after a pass, 0 when none could start. Least form until the force turns
-// are built: records the call ("TacsTurnMain": newGame, loadedGame), runs the test hook and pumps one
-// frame, the player's turn (its command screen is not built, so the turn ends after that frame).
+// The force turns of one month (turn_tacs_main.h): newGame is 1 on the first pass of a new game,
+// loadedGame 1 on the first pass after a load; 1 after a pass (also one cut short by the game-end
+// state), 0 when none could start (no strategy AI manager, no force to open the screen on, no
+// screen). Records the call ("TacsTurnMain": newGame, loadedGame) and runs the test hook first.
 int32_t TacsTurnMain(int32_t newGame, int32_t loadedGame);
 
-// ---- the hook of the least forms, for tests ----
+// ---- the hook of the month's two halves, for tests ----
 
 namespace turn_script {
 

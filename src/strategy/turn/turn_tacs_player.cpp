@@ -18,7 +18,7 @@
 #include "strategy/turn/cmd_manager.h"
 #include "strategy/turn/hisaku_effect.h"
 #include "strategy/turn/jogen.h"
-#include "strategy/turn/petition_beginning.h"
+#include "strategy/turn/petition.h"
 #include "strategy/turn/tacs_bgm.h"
 #include "strategy/turn/tacs_dom_main.h"
 #include "strategy/turn/tacs_screen.h"

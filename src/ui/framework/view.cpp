@@ -5,11 +5,13 @@
 
 #include "core/memory/memory_allocator_if.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/window_system.h"
 
 CView::~CView() {
     if (m_bCreated || m_pBaseSprite != nullptr) {
         CView::Destroy();
     }
+    g_WindowSystem.ForgetView(this);
 }
 
 bool CView::Create(uint32_t id, uint32_t priority, const CREGION& area, CField* parent,

@@ -34,7 +34,7 @@ public:
     static constexpr uint32_t kChildMax = 32;
 
     CView() = default;
-    // Destroys what the view still holds.
+    // Destroys what the view still holds; the window system forgets it as its focus or modal view.
     ~CView() override;
 
     // Makes the view: id, priority, area, parent and the allocator its parts come from; it starts

@@ -37,6 +37,18 @@ CView* CWindowSystem::SetFocusView(CView* view, int32_t /*focus*/) {
     return previous;
 }
 
+void CWindowSystem::ForgetView(const CView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    if (m_pFocusView == view) {
+        m_pFocusView = nullptr;
+    }
+    if (m_pModalView == view) {
+        m_pModalView = nullptr;
+    }
+}
+
 CView* CWindowSystem::SetModalView(CView* view) {
     CView* previous = m_pModalView;
     m_pModalView = view;

@@ -43,6 +43,8 @@ public:
     // Makes view the modal view (null: none) and returns the previous one.
     CView* SetModalView(CView* view);
     CView* pGetModalView() const { return m_pModalView; }
+    // A view that goes away stops being the focus or the modal view (it is not told).
+    void ForgetView(const CView* view);
 
     // True while the pointer (touch) is held.
     bool isMouseDown() const { return m_bMouseDown; }

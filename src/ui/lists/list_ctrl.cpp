@@ -17,8 +17,12 @@ list_ctrl_script::SOpenCall s_aOpenCall[kKeptCalls];
 E_DLGCAPTION s_aeCaption[CListManager::kCaptionMax];
 uint32_t s_uiCaptionNum = 0;
 
-// The row a player without a script chooses: the first selectable one; -1 when none is.
-int32_t nFirstSelectable(const CSelData* rows, uint32_t count) {
+// The row a player without a script chooses: none (-1) in a list he may cancel, else the first
+// selectable one (-1 when none is).
+int32_t nUnscriptedChoice(const CSelData* rows, uint32_t count, ECancel cancel) {
+    if (cancel != CANCEL_NONE) {
+        return -1;
+    }
     for (uint32_t i = 0; i < count; ++i) {
         if (rows[i].isSelectable()) {
             return static_cast<int32_t>(i);
@@ -30,14 +34,15 @@ int32_t nFirstSelectable(const CSelData* rows, uint32_t count) {
 }  // namespace
 
 int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32_t count, int32_t minChoice,
-                         int32_t maxChoice, ELBMode mode, CView* parent, LIST_TAB_PARAM* /*tabs*/,
+                         int32_t maxChoice, ELBMode mode, CView* parent, LIST_TAB_PARAM* tabs,
                          uint32_t /*tabCount*/, ECancel cancel, ovra::IMemoryAllocator* allocator,
                          ovra::CMemoryAllocator* workAllocator, int32_t /*arg0*/, int32_t /*arg1*/,
                          int32_t* /*result*/, int32_t /*arg2*/) {
     if (rows == nullptr) {
         count = 0;
     }
-    int32_t choice = s_uiScriptNext < s_uiScriptNum ? s_anScript[s_uiScriptNext++] : nFirstSelectable(rows, count);
+    int32_t choice = s_uiScriptNext < s_uiScriptNum ? s_anScript[s_uiScriptNext++]
+                                                      : nUnscriptedChoice(rows, count, cancel);
     // A scripted row outside the list, or one that may not be chosen, cancels.
     if (choice >= 0 && (static_cast<uint32_t>(choice) >= count || !rows[choice].isSelectable())) {
         choice = -1;
@@ -58,6 +63,7 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
             .eCancel = cancel,
             .bHasAllocator = allocator != nullptr,
             .bHasWorkAllocator = workAllocator != nullptr,
+            .nTabSet = tabs != nullptr ? tabs->nTabSet : -1,
             .eCaption = CListManager::eGetTopCaption(),
             .nResult = choice,
         };

@@ -8,14 +8,19 @@
 
 class CSelData;
 class CView;
-struct LIST_TAB_PARAM;
 namespace ovra {
 class IMemoryAllocator;
 class CMemoryAllocator;
 }  // namespace ovra
 
-// The data kind of a list of officers.
+// The data kinds of lists of officers and of petitions.
 inline constexpr EDataKind kListDataPerson = static_cast<EDataKind>(78);
+inline constexpr EDataKind kListDataPetition = static_cast<EDataKind>(107);
+
+// A list's tab set: the columns it shows, named by the set's number in the column catalogue.
+struct LIST_TAB_PARAM {
+    int32_t nTabSet;
+};
 
 // The list's layout.
 enum E_LISTTYPE : int32_t {
@@ -27,11 +32,13 @@ enum ELBMode : int32_t {
 };
 // What cancelling the list does.
 enum ECancel : int32_t {
-    CANCEL_NONE = 3,  // the list cannot be cancelled
+    CANCEL_CLOSE = 1,  // the player may close the list without a choice
+    CANCEL_NONE = 3,   // the list cannot be cancelled
 };
 // Dialog captions by number.
 enum E_DLGCAPTION : int32_t {
     DLGCAPTION_SELECT_SUCCESSOR = 43,
+    DLGCAPTION_PETITION = 53,
 };
 
 class CListCtrl {
@@ -41,7 +48,8 @@ public:
     // Shows the count rows as a modal list and returns once the player has chosen between minChoice and
     // maxChoice rows: the chosen rows carry their chosen flag (every other row's flag is cleared).
     // Returns the index of the first chosen row, -1 when the list was cancelled (no row chosen).
-    // Least form: the next scripted answer, or without one the first selectable row.
+    // Least form: the next scripted answer; without one a list that may be cancelled is cancelled and
+    // one that may not takes its first selectable row.
     int32_t nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32_t count, int32_t minChoice,
                   int32_t maxChoice, ELBMode mode, CView* parent, LIST_TAB_PARAM* tabs, uint32_t tabCount,
                   ECancel cancel, ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* workAllocator,
@@ -84,6 +92,7 @@ struct SOpenCall {
     ECancel eCancel;
     bool bHasAllocator;
     bool bHasWorkAllocator;
+    int32_t nTabSet;        // the tab set's number; -1 without one
     E_DLGCAPTION eCaption;  // the caption on top while the list was open
     int32_t nResult;
 };

@@ -251,4 +251,44 @@ TEST_F(GameFileWait, TheResourceFilesPumpArgumentAsksForFramesOnTheMainThreadOnl
     }
 }
 
+TEST_F(GameFileWait, AReadWhoseFrameEndsTheFileSystemFailsWithoutTouchingItAgain)
+{
+    // The frame pumped by the wait ends the engine system (as an exit request does): the read must
+    // come back as a failure and nothing may reach the file system that is gone.
+    WriteContent("end.bin", fstest::Pattern(2000));
+    EnterMode(EThreadMode::MainPumped);
+    CFile file;
+    ASSERT_TRUE(file.bOpenToRead("end.bin", 0, FILE_DIR_CONTENT, 0, 0));
+    struct SEnd {
+        SHold* pHold;
+        bool bEnded = false;
+        static void OnFrame(void* context)
+        {
+            auto* self = static_cast<SEnd*>(context);
+            SHold::OnFrame(self->pHold);
+            if (!self->bEnded) {
+                self->bEnded = true;
+                // Let the held request finish first, so the engine can stop its device thread.
+                while (!self->pHold->bHeld.load() || self->pHold->uiFramesSeen.load() < self->pHold->uiFrames) {
+                    std::this_thread::yield();
+                }
+                plat::FsFaultClear();
+                systest::DropSystem();
+            }
+        }
+    };
+    SHold hold(plat::FS_CALL_READ, 1, 0);
+    SEnd end{&hold};
+    hold.Arm();
+    SetRenderSceneHook(&SEnd::OnFrame, &end);
+    std::vector<uint8_t> buf(2000);
+    uint32_t got = 0;
+    EXPECT_FALSE(file.bRead(buf.data(), 2000, &got));
+    EXPECT_TRUE(end.bEnded);
+    EXPECT_EQ(CFile::pGetFileSystem(), nullptr);
+    // Closing the file afterwards leaves the missing file system alone too.
+    file.bClose();
+    EXPECT_FALSE(file.isEnable());
+}
+
 }  // namespace

@@ -272,7 +272,8 @@ TEST_F(CHouseTest, WorkerUnitAndRemoval) {
     unit->Set<SActionUnitSaveData::kCommand>(-1);
     unit->Set<SActionUnitSaveData::kCity>(7);
     EXPECT_EQ(house->eGetWorkActionUnit(), 5);
-    EXPECT_FALSE(house->IsWorking());
+    // Placed in an action unit is working, whatever the unit is doing.
+    EXPECT_TRUE(house->IsWorking());
     house->Remove(2);
     // An idle unit is left alone.
     EXPECT_EQ(unit->nGet<SActionUnitSaveData::kCity>(), 7);

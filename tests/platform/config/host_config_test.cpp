@@ -242,6 +242,7 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         {{"--new=1", "--load=1"}, {}, "exclude each other"},
         {{"--load=1", "--quit"}, {}, "exclude each other"},
         {{"--new", "1", "--new", "2"}, {}, "--new"},
+        {{"--load=15"}, {}, "--load=15"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.strNamed);
@@ -286,6 +287,70 @@ TEST_F(HostConfig, TheBaseEditionsSaveAreaAndTheTimeOffsetAreTakenWithinTheirLim
     for (const std::string& arg : bad) {
         EXPECT_FALSE(bParse({arg}, SEnv{}, &config, &error)) << arg;
         EXPECT_NE(error.find(arg), std::string::npos) << error;
+    }
+}
+
+// The computer-only run: the month bound, the save on the way and the chronicle's file.
+TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
+{
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({}, SEnv{}, &config, &error)) << error;
+    EXPECT_EQ(config.HeadlessRun.nMonths, 0);
+    EXPECT_EQ(config.HeadlessRun.nSaveAtMonth, 0);
+    EXPECT_EQ(config.HeadlessRun.nSaveSlot, -1);
+    EXPECT_TRUE(config.HeadlessRun.strChronicle.empty());
+
+    const std::string chronicle = m_Dir.Host("chronicle.txt");
+    struct SCase {
+        std::vector<std::string> args;
+        int32_t nMonths;
+        int32_t nSaveAt;
+        int32_t nSlot;
+        std::string strChronicle;
+    };
+    const SCase cases[] = {
+        {{"--new=0", "--seed=1", "--months=24"}, 24, 0, -1, ""},
+        {{"--months", "1"}, 1, 0, -1, ""},
+        {{"--months=32768", "--save-at=32768", "--slot=14"}, 32768, 32768, 14, ""},
+        {{"--load", "3", "--months", "12", "--save-at", "6", "--slot", "0"}, 12, 6, 0, ""},
+        {{"--months=6", "--chronicle", chronicle}, 6, 0, -1, chronicle},
+        // Overwriting an existing chronicle is allowed.
+        {{"--months=6", "--chronicle=" + m_strFile}, 6, 0, -1, m_strFile},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ASSERT_TRUE(bParse(c.args, SEnv{}, &config, &error)) << error;
+        EXPECT_EQ(config.HeadlessRun.nMonths, c.nMonths);
+        EXPECT_EQ(config.HeadlessRun.nSaveAtMonth, c.nSaveAt);
+        EXPECT_EQ(config.HeadlessRun.nSaveSlot, c.nSlot);
+        EXPECT_EQ(config.HeadlessRun.strChronicle, c.strChronicle);
+    }
+
+    const std::string missing = m_Dir.Host("missing") + "/chronicle.txt";
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--months=0"}, "--months=0"},
+        {{"--months=-3"}, "--months=-3"},
+        {{"--months=x"}, "--months=x"},
+        {{"--months=32769"}, "--months=32769"},
+        {{"--months=6", "--save-at=7", "--slot=1"}, "--save-at=7 is past --months=6"},
+        {{"--months=6", "--save-at=0", "--slot=1"}, "--save-at=0"},
+        {{"--months=6", "--save-at=3", "--slot=15"}, "--slot=15"},
+        {{"--months=6", "--save-at=3", "--slot=-1"}, "--slot=-1"},
+        {{"--months=6", "--save-at=3"}, "--save-at and --slot go together"},
+        {{"--months=6", "--slot=3"}, "--save-at and --slot go together"},
+        {{"--save-at=3", "--slot=1"}, "--save-at goes only with --months"},
+        {{"--chronicle=" + chronicle}, "--chronicle goes only with --months"},
+        {{"--months=6", "--chronicle=" + missing}, "--chronicle=" + missing + ": no such folder"},
+        {{"--months=6", "--chronicle=" + m_strContent}, "--chronicle=" + m_strContent + ": a folder"},
+        {{"--months=6", "--chronicle", m_strFile + "/x"}, "not a folder"},
+        {{"--new=0", "--seed=1x", "--months=6"}, "--seed=1x"},
+    };
+    for (const auto& [args, named] : bad) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_FALSE(bParse(args, SEnv{}, &config, &error));
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
 }
 

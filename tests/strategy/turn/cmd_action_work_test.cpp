@@ -433,14 +433,14 @@ TEST_F(CmdActionWorkTest, AReturnIsReroutedOrCancelled) {
     }
 }
 
-// The assignment commit: for a facility whose kind names a built command, the facility's current
-// work and the officer's end and the command starts with the officer; other kinds only record.
+// The assignment commit: the facility's current work and the officer's end, and the command of the
+// facility's kind starts with the officer; kinds with commands of their own start nothing.
 TEST_F(CmdActionWorkTest, AssignmentEndsOldWorkAndStartsTheFacilitysCommand) {
     struct SCase {
         int32_t nKind;
-        int32_t nCode;  // -1: recorded only
+        int32_t nCode;  // -1: no command starts
     };
-    const SCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 9}, {3, -1}, {4, -1}, {5, -1}, {6, -1}};
+    const SCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {4, 4}, {7, 9}, {3, -1}, {5, -1}, {6, -1}};
     constexpr int32_t kOldWorker = 101;
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nKind);
@@ -456,15 +456,12 @@ TEST_F(CmdActionWorkTest, AssignmentEndsOldWorkAndStartsTheFacilitysCommand) {
         Work(kOldWorker, house);
         Unit(31, 0, {kWorker}, 0);
         Work(kWorker, other);
-        g_StandInJournal.Clear();
         CStrategyHaizokuCmdCtrl::PostProcess(SStrategyHaizokuCmdParam{house, pcPerson(kWorker), nullptr, 1});
         if (c.nCode < 0) {
-            EXPECT_EQ(JournalNames(), std::vector<std::string>{"CStrategyHaizokuCmdCtrl::PostProcess"});
-            EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], kSlot);
-            EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[1], kWorker);
-            EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[2], 1);
-            EXPECT_FALSE(IsFree(30));
-            EXPECT_FALSE(IsFree(31));
+            EXPECT_TRUE(IsFree(30));
+            EXPECT_TRUE(IsFree(31));
+            EXPECT_EQ(pcPerson(kWorker)->pGetLocationActionUnit(), nullptr);
+            EXPECT_EQ(house->eGetWorker(), kNone);
             continue;
         }
         EXPECT_TRUE(IsFree(30));

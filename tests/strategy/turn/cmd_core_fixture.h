@@ -1,6 +1,7 @@
 // Test support for the command manager and the command actions: the domestic realm fixture with
-// every action-unit slot numbered, units laid out over the raw records, a realm of two forces, and
-// the order in which units were carried out read back from the stand-in journal.
+// every action-unit slot numbered and the AI's manager recording what the units tell it, units laid
+// out over the raw records, a realm of two forces, and the order in which units were carried out read
+// back from the stand-in journal.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "shell/game_system.h"
 #include "strategy/turn/cmd_manager.h"
 #include "support/realm_ids.h"
+#include "support/recording_algo_manager.h"
 
 namespace cmd_core_test {
 
@@ -50,8 +52,11 @@ protected:
         g_CmdManager.SetOperationPass(0);
         g_CmdManager.GetIdouMsgManager().AllClear();
         g_CmdManager.GetYusouMsgManager().AllClear();
+        m_pSavedAlgo = g_pStrategyAlgoManager;
+        g_pStrategyAlgoManager = &m_Algo;
     }
     void TearDown() override {
+        g_pStrategyAlgoManager = m_pSavedAlgo;
         g_CmdManager.SetOperationPass(0);
         g_CmdManager.GetIdouMsgManager().AllClear();
         g_CmdManager.GetYusouMsgManager().AllClear();
@@ -132,6 +137,11 @@ protected:
         }
         return units;
     }
+
+private:
+    // The AI's manager, recording the tally notifications the units give it.
+    recording_algo_manager::CRecordingAlgoManager m_Algo;
+    CStrategyAlgoManager* m_pSavedAlgo = nullptr;
 };
 
 }  // namespace cmd_core_test

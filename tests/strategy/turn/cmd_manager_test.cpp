@@ -20,6 +20,7 @@ using namespace cmd_core_test;
 using namespace cmd_core_test::realm;
 
 constexpr int32_t kSeizou = 3;
+constexpr int32_t kNoArm = 9;  // a production target that names no arm: the unit is cancelled when it runs
 constexpr int32_t kTansaku = 7;
 constexpr int32_t kBohei = 2;
 constexpr int32_t kIdou = 12;
@@ -41,23 +42,14 @@ public:
 
 class CmdManagerTest : public CCmdCoreTest {
 protected:
-    // A production unit (its Action records) of the serving officer o of district d, in city c.
-    static void Producer(int32_t u, int32_t o, int32_t c) { Unit(u, kSeizou, {o}, c, 2); }
-    // The journal's names, in order, of the calls the district pass makes around the units.
-    static std::vector<std::string> FrameCalls() {
-        std::vector<std::string> names;
-        for (const std::string& name : JournalNames()) {
-            if (name.rfind("CStrategyRikanManager::", 0) == 0 ||
-                name == "CStraegySeizouCmdAction::DisappearTargetInvalid") {
-                names.push_back(name);
-            }
-        }
-        return names;
-    }
+    // A production unit of the serving officer o in city c whose arm names nothing, so that it is
+    // cancelled (and seen to end) when it runs.
+    static void Producer(int32_t u, int32_t o, int32_t c) { Unit(u, kSeizou, {o}, c, kNoArm); }
 };
 
 // The player's directly ruled district runs first, the others in ascending number; the estrangement
-// manager runs once before any district and the stopped production units are removed after the last.
+// manager is set up for the force and the stopped production units are removed after the last
+// district (unit 29, stopped, ends last).
 TEST_F(CmdManagerTest, DistrictsRunWithThePlayersOwnFirst) {
     struct SCase {
         const char* pszName;
@@ -66,9 +58,9 @@ TEST_F(CmdManagerTest, DistrictsRunWithThePlayersOwnFirst) {
         std::vector<int32_t> expected;  // the units in the order they ran
     };
     const SCase cases[] = {
-        {"the player rules district 2 himself", true, 2, {30, 32, 31}},
-        {"the player rules district 0 himself", true, 0, {32, 31, 30}},
-        {"a computer force", false, 2, {32, 31, 30}},
+        {"the player rules district 2 himself", true, 2, {30, 32, 31, 29}},
+        {"the player rules district 0 himself", true, 0, {32, 31, 30, 29}},
+        {"a computer force", false, 2, {32, 31, 30, 29}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -80,14 +72,12 @@ TEST_F(CmdManagerTest, DistrictsRunWithThePlayersOwnFirst) {
         Producer(31, kOfficerBase + 1, 1);
         Producer(30, kOfficerBase + 2, 2);
         Producer(33, kOfficerBase + 3, 5);  // the other force's
+        Unit(29, kSeizou, {kRuler1}, 1, kNone);  // stopped
         g_StandInJournal.Clear();
         g_CmdManager.ForceAction(F(kPlayer), nullptr);
         EXPECT_EQ(Ran(), c.expected);
-        const std::vector<std::string> frame = {"CStrategyRikanManager::ExecuteRikan", "CStrategyRikanManager::Action",
-                                                "CStraegySeizouCmdAction::DisappearTargetInvalid"};
-        EXPECT_EQ(FrameCalls(), frame);
         EXPECT_EQ(g_CmdManager.GetRikanManager().eGetForce(), kPlayer);
-        EXPECT_EQ(g_StandInJournal.pGetCall(0)->pszName, std::string("CStrategyRikanManager::ExecuteRikan"));
+        EXPECT_FALSE(IsFree(33));
     }
 }
 
@@ -97,16 +87,18 @@ TEST_F(CmdManagerTest, ForcesWithoutDistrictsDoNothing) {
     BuildRealm();
     AddForce(2, 40);
     Producer(30, kOfficerBase + 3, 5);
+    g_CmdManager.GetRikanManager().Initialize(F(kPlayer));
     for (const int32_t force : {2, 40, -1, 127}) {
         SCOPED_TRACE(force);
         g_StandInJournal.Clear();
         g_CmdManager.ForceAction(F(force), nullptr);
         EXPECT_EQ(g_StandInJournal.uiGetCount(), 0u);
+        EXPECT_EQ(g_CmdManager.GetRikanManager().eGetForce(), kPlayer);
     }
     g_StandInJournal.Clear();
     g_CmdManager.ForceAction(F(kComputer), nullptr);
     EXPECT_EQ(Ran(), std::vector<int32_t>{30});
-    EXPECT_EQ(FrameCalls().size(), 3u);
+    EXPECT_EQ(g_CmdManager.GetRikanManager().eGetForce(), kComputer);
 }
 
 // Within a district the codes run by bucket: development, research, search, recruitment,
@@ -115,8 +107,8 @@ TEST_F(CmdManagerTest, ForcesWithoutDistrictsDoNothing) {
 TEST_F(CmdManagerTest, DistrictCommandsRunByBucket) {
     BuildRealm();
     const int32_t o = kOfficerBase + 0;
-    // Conscription and patrol officers without a facility: their units are cancelled when they run,
-    // which shows when they ran.
+    // Conscription, plot and patrol officers without a facility, and productions of an arm that names
+    // nothing: their units are cancelled when they run, which shows when they ran.
     struct SUnit {
         int32_t nUnit;
         int32_t nCommand;
@@ -129,7 +121,7 @@ TEST_F(CmdManagerTest, DistrictCommandsRunByBucket) {
     };
     for (const SUnit& u : units) {
         // Each officer stands in only the last unit made for him; the unit keeps him all the same.
-        Unit(u.nUnit, u.nCommand, {u.nOfficer}, 0);
+        Unit(u.nUnit, u.nCommand, {u.nOfficer}, 0, u.nCommand == kSeizou ? kNoArm : kNone);
     }
     g_StandInJournal.Clear();
     g_CmdManager.ForceActionSub(nullptr, 3, D(0), nullptr);
@@ -147,7 +139,7 @@ TEST_F(CmdManagerTest, DistrictCommandsRunByBucket) {
 TEST_F(CmdManagerTest, TheDistrictPassSkipsMoveBuckets) {
     BuildRealm();
     Unit(60, kIdou, {kOfficerBase}, 0, 3, 2);
-    Unit(61, kSeizou, {kOfficerBase}, 0, 2);
+    Unit(61, kSeizou, {kOfficerBase}, 0, kNoArm);
     EActionUnit list[] = {static_cast<EActionUnit>(60), static_cast<EActionUnit>(61), static_cast<EActionUnit>(1400),
                           static_cast<EActionUnit>(-1)};
     g_StandInJournal.Clear();
@@ -189,12 +181,25 @@ TEST_F(CmdManagerTest, BucketsSortByCityThenTheirSecondKey) {
             if (c.nCommand != kBohei) {
                 // Talent facilities (kind 6); conscription officers have none and are cancelled.
                 Work(officer, PutHouse(u.nCity, officer % 12, 6, 1));
+                // A free officer of the city glad to serve: each search or recruitment unit wins one,
+                // and the player's decision names its recruiter.
+                Person(officer + 100).Mibun(kMibunZaiya).Location(u.nCity).Favorite(0, kSovereign);
             }
             ++officer;
         }
+        Rebuild();
         g_StandInJournal.Clear();
         g_CmdManager.ForceAction(F(kPlayer), nullptr);
-        EXPECT_EQ(Ran(), c.expected);
+        std::vector<int32_t> ran = Ran();
+        if (c.nCommand != kBohei) {
+            ran.clear();
+            for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+                if (std::string(call->pszName) == "CStrategyTouyouCmdCtrl::DoTansakuCommand") {
+                    ran.push_back(c.units[static_cast<size_t>(call->anArg[0] - 100)].nUnit);
+                }
+            }
+        }
+        EXPECT_EQ(ran, c.expected);
     }
 }
 
@@ -229,8 +234,8 @@ TEST_F(CmdManagerTest, ActionAnswersByStateAndCode) {
         bool bRan;
     };
     const SCase cases[] = {
-        {"running", 0, kSeizou, kCmdResultNothing, true},
-        {"load requested", CGame::kGameEndLoad, kSeizou, kCmdResultNothing, true},
+        {"running", 0, kSeizou, kCmdResultDone, true},
+        {"load requested", CGame::kGameEndLoad, kSeizou, kCmdResultDone, true},
         {"game over", CGame::kGameEndOver, kSeizou, kCmdResultReturn, false},
         {"game clear", CGame::kGameEndClear, kSeizou, kCmdResultReturn, false},
         {"no command", 0, -1, kCmdResultNothing, false},
@@ -244,7 +249,8 @@ TEST_F(CmdManagerTest, ActionAnswersByStateAndCode) {
         TearDown();
         SetUp();
         BuildRealm();
-        Unit(90, c.nCommand, {kOfficerBase}, 0, 2);
+        // A production with two turns to go: a run counts it down.
+        Unit(90, c.nCommand, {kOfficerBase}, 0, 2, 2);
         if (c.nGameEnd == CGame::kGameEndLoad) {
             pGetGame()->GameLoad(0);
         } else if (c.nGameEnd == CGame::kGameEndOver) {
@@ -255,7 +261,7 @@ TEST_F(CmdManagerTest, ActionAnswersByStateAndCode) {
         ASSERT_EQ(pGetGame()->nGetGameEndState(), c.nGameEnd);
         g_StandInJournal.Clear();
         EXPECT_EQ(g_CmdManager.Action(pcUnit(90), nullptr), c.nResult);
-        EXPECT_EQ(!Ran().empty(), c.bRan);
+        EXPECT_EQ(pcUnit(90)->nGetCounter(), c.bRan ? 1 : 2);
         EXPECT_EQ(pcUnit(90)->eGetCommand(), c.nCommand);
         g_CmdManager.Clear(pcUnit(90));
         EXPECT_EQ(IsFree(90), c.nCommand == kSeizou || c.nCommand == kNone);

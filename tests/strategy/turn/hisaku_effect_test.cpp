@@ -13,6 +13,7 @@
 #include "rules/quorfunc.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
+#include "support/realm_ids.h"
 #include "text/mes_transcript.h"
 
 namespace hisaku_effect_test {

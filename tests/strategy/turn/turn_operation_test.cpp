@@ -200,19 +200,16 @@ TEST_F(CTurnOperationTest, ThePlayersForceOfTheMonthsStartServesBothDirectoryUpd
     }
 }
 
-// The game's own foreign-tribe step: the effects are reset first (on the map only when there is one),
-// then the ten steps run in their order.
-TEST_F(CTurnOperationTest, TheForeignStepClearsTheEffectsThenRunsTheTenStepsInOrder) {
+// The game's own foreign-tribe step: the effects are reset first (on the map only when there is one);
+// with no tribe and no army the ten steps that follow show and record nothing.
+TEST_F(CTurnOperationTest, TheForeignStepClearsTheEffectsFirst) {
     CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
     armies->Bind();
-    const std::vector<std::string> tenSteps = {
-        "DecForeignerCounter", "ForeignerRecoverRequestP", "ForeignerVisitCounter", "ForeignerMissionClear",
-        "ForeignerVisit",      "ForeignerAction",          "ForeignerMove",         "ForeignerRequestAppear",
-        "ForeignerAppear",     "ForeignerDropSecurity"};
     for (const bool withMap : {false, true}) {
         SCOPED_TRACE(withMap ? "with a force map" : "without a force map");
         for (uint32_t g = 0; g < 6; ++g) {
             armies->pGetRecord(g)->Set<SForeignerGunzeiSaveData::kNumber>(static_cast<int32_t>(g));
+            armies->pGetRecord(g)->Set<SForeignerGunzeiSaveData::kLeader>(-1);
             armies->pGetRecord(g)->Set<SForeignerGunzeiSaveData::kStateCity>(static_cast<int32_t>(g) * 7);
         }
         std::unique_ptr<CForceMap> map = withMap ? std::make_unique<CForceMap>() : nullptr;
@@ -222,7 +219,6 @@ TEST_F(CTurnOperationTest, TheForeignStepClearsTheEffectsThenRunsTheTenStepsInOr
         if (withMap) {
             expected.assign(6, "CForceMap::UpdateForeignerEffect");
         }
-        expected.insert(expected.end(), tenSteps.begin(), tenSteps.end());
         std::vector<std::string> names = JournalNames();
         names.erase(std::remove(names.begin(), names.end(), "CForceMap::~CForceMap"), names.end());
         EXPECT_EQ(names, expected);

@@ -9,7 +9,7 @@
 
 #include "content_builder/full_realm.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/content_fixture.h"
+#include "gamedata/full_realm_game_fixture.h"
 #include "gamedata/game_data.h"
 #include "platform/config/run_script.h"
 #include "shell/game_system.h"
@@ -115,31 +115,8 @@ std::vector<std::string> InvariantProblems() {
     return out;
 }
 
-class CSettlementInvariantsTest : public scn_test::ContentFixture {
-protected:
-    void SetUp() override {
-        ContentFixture::SetUp();
-        // The content a game is played on: the full realm of 40 cities.
-        for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
-            WriteContent(file.strName, file.data);
-        }
-        pGetGame()->pGetSystemData()->Reset();
-        *pGetGame() = CGame();
-        yes_no_script::Clear();
-        plat::SRunScript script;
-        script.bHasSeed = true;
-        script.uiSeed = 1;
-        plat::SetRunScript(script);
-    }
-    void TearDown() override {
-        std::destroy_at(&g_AdjustParamElement);
-        std::construct_at(&g_AdjustParamElement);
-        plat::SetRunScript(plat::SRunScript{});
-        pGetGame()->pGetSystemData()->Reset();
-        *pGetGame() = CGame();
-        ContentFixture::TearDown();
-    }
-};
+// A game on the full realm from seed 1.
+class CSettlementInvariantsTest : public scn_test::FullRealmGameFixture {};
 
 TEST_F(CSettlementInvariantsTest, TwoYearsOfSettlementsKeepTheRealmInRange) {
     // The tuning parameters as the game's start-up loads them: with none, most steps change nothing.

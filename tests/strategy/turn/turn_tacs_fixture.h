@@ -1,5 +1,5 @@
 // Test support for the force turns and the command loop: a realm in memory with the player's force,
-// the strategy AI manager present, the screens' scripted requests and the game-end state reset, and
+// the strategy AI manager present (recording its bracket and runs), the screens' scripted requests and the game-end state reset, and
 // a trace of the recorded calls of the screens and the steps around them.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "shell/game_system.h"
 #include "shell/zero_nin_mode.h"
 #include "strategy/ai/strategy_algo_manager.h"
+#include "support/recording_algo_manager.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
@@ -43,6 +44,8 @@ class CTurnTacsTest : public realm_test::CRealmTest {
 protected:
     void SetUp() override {
         realm_test::CRealmTest::SetUp();
+        // The tables the strategy AI reads when it decides for the computer's force.
+        g_GameData.cGetCityTypeElement()->Bind();
         m_pSavedAlgo = g_pStrategyAlgoManager;
         g_pStrategyAlgoManager = &m_Algo;
         ResetTurnState();
@@ -136,7 +139,7 @@ protected:
     CTacMainBase* m_pScreen = nullptr;
 
 private:
-    CStrategyAlgoManager m_Algo;
+    recording_algo_manager::CRecordingAlgoManager m_Algo;
     CStrategyAlgoManager* m_pSavedAlgo = nullptr;
 };
 

@@ -21,12 +21,37 @@ namespace turn_tacs_test {
 
 using namespace turn_tacs_fixture;
 
-class TurnTacsPlayerTest : public CTurnTacsTest {};
+// The force turns with a stopped production unit at hand: the end of a force's district pass removes
+// it, which the AI's tally records ("CStrategyAlgoManager::UpdateJissitsuHeisou") and so shows when
+// the district units ran.
+class CStoppedProductionTest : public CTurnTacsTest {
+protected:
+    static constexpr const char* kUnitsRan = "CStrategyAlgoManager::UpdateJissitsuHeisou";
+
+    // Unit 40 of officer 30, serving the district in the city, making nothing any more (target -1).
+    void StoppedProduction(int32_t district, int32_t city) {
+        constexpr int32_t kUnit = 40;
+        constexpr int32_t kOfficer = 30;
+        Officer(kOfficer, district, city).Location(256 + kUnit);
+        using S = SActionUnitSaveData;
+        S* r = g_GameData.cGetActionUnitElement()->pGetRecord(kUnit);
+        *r = S{};
+        r->Set<S::kNumber>(kUnit);
+        r->Set<S::kCommand>(3);
+        r->Set<S::kDistrict>(district);
+        r->Set<S::kCity>(city);
+        r->Set<S::kTarget>(-1);
+        r->SetAt<S::kPerson>(0, kOfficer);
+    }
+};
+
+class TurnTacsPlayerTest : public CStoppedProductionTest {};
 
 // The player's whole turn on the force map the loop hands over: the old map goes before the new one
 // is made, the turn-start steps and units run, the advice with the screen inactive, the command loop
 // (here ended at once by the screen), then the computer's settings and the AI for the other districts.
 TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
+    StoppedProduction(0, kPlayerCity);
     m_pScreen = pMakeOpenForceMap(kPlayerCity);
     SetCurrentCity(kPlayerCity);
     ASSERT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, 0, 0), 1);
@@ -37,11 +62,11 @@ TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
         "CForceMap::Close", "CForceMap::Destroy", "CForceMap::~CForceMap",
         // 5: the new force map.
         "CForceMap::Create(1,6,1)", "CTacMainBase::SetUIVisible(10000)", "CTacMainBase::UpdateUI", "CForceMap::Open",
-        // 7: the district units (the estrangement step runs first).
-        "CStrategyRikanManager::ExecuteRikan", "CStraegySeizouCmdAction::DisappearTargetInvalid",
-        // 8: the map redrawn, then growth and bookkeeping, the promoted officers and the petitions.
+        // 7: the district units (the stopped production removed at their end).
+        "CStrategyAlgoManager::UpdateJissitsuHeisou",
+        // 8: the map redrawn, then growth and bookkeeping and the promoted officers.
         "CTacMainBase::RedrawMap(-1)", "CTacMainBase::UpdateUI", "DoBattekiEvent", "DoBattekiExpedition",
-        "DoBattekiTraining", "StartBattekiExpedition", "StartBattekiTraining", "DoPetitionBeginning",
+        "DoBattekiTraining", "StartBattekiExpedition", "StartBattekiTraining",
         // 9: the advice with the screen inactive.
         "CTacMainBase::SetActive(0)", "DoMainTutorialJogen", "DoJogenGameBeginning", "DoJogenTurnBeginning",
         "DoMeiseiTutorialJogen", "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI", "CTacMainBase::DrawAll",
@@ -53,9 +78,8 @@ TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
         // 12 and 13: the computer's settings, the AI.
         "CTacMainBase::EnableCityButtons(0)", "CTacMainBase::SetActive(0)", "CTacMainBase::SetUIVisible(10000)",
         "CStrategyAlgoManager::bCreate", "CStrategyAlgoManager::Update(0)", "CStrategyAlgoManager::Destory"};
-    EXPECT_EQ(Trace({"CTacMainBase::", "CForceMap::", "CStrategyRikanManager::ExecuteRikan",
-                     "CStraegySeizouCmdAction::DisappearTargetInvalid", "DoBatteki", "StartBatteki", "DoPetition",
-                     "DoJogen", "DoMainTutorial", "DoMeiseiTutorial", "CStrategyAlgoManager::", "sndmgrChangeBGM"}),
+    EXPECT_EQ(Trace({"CTacMainBase::", "CForceMap::", "DoBatteki", "StartBatteki", "DoJogen",
+                     "DoMainTutorial", "DoMeiseiTutorial", "CStrategyAlgoManager::", "sndmgrChangeBGM"}),
               expected);
 
     ASSERT_NE(m_pScreen, nullptr);
@@ -67,9 +91,20 @@ TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
     EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7135");
 }
 
-// The new-game flag leaves out every step at the turn's start and after the units but keeps the
-// advisor's advice; the loaded-game flag leaves that out as well.
+// The new-game flag leaves out every step at the turn's start and after the units (in July, the
+// adviser's announcement of the petitions among them) but keeps the advisor's advice; the
+// loaded-game flag leaves that out as well.
 TEST_F(TurnTacsPlayerTest, FirstPassFlagsLeaveOutTheTurnStart) {
+    constexpr uint32_t kMsgPetitionsArrived = 10181;
+    const auto petitionsAnnounced = [] {
+        for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+            if (made->args.uiGetMessageNumber() == kMsgPetitionsArrived) {
+                return true;
+            }
+        }
+        return false;
+    };
+    g_GameData.SetCurrentTurn(6);
     struct SCase {
         int32_t nNewGame;
         int32_t nLoadedGame;
@@ -79,12 +114,14 @@ TEST_F(TurnTacsPlayerTest, FirstPassFlagsLeaveOutTheTurnStart) {
     const SCase kCases[] = {{0, 0, true, true}, {1, 0, false, true}, {0, 1, false, false}, {1, 1, false, false}};
     for (const SCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << "new " << c.nNewGame << " loaded " << c.nLoadedGame);
+        StoppedProduction(0, kPlayerCity);
         g_StandInJournal.Clear();
+        ClearCreatedMessages();
         ASSERT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, c.nNewGame, c.nLoadedGame), 1);
-        for (const char* name : {"CStrategyRikanManager::ExecuteRikan", "DoBattekiEvent", "StartBattekiTraining",
-                                 "DoPetitionBeginning"}) {
+        for (const char* name : {kUnitsRan, "DoBattekiEvent", "StartBattekiTraining"}) {
             EXPECT_EQ(bRecorded(name), c.bTurnStart) << name;
         }
+        EXPECT_EQ(petitionsAnnounced(), c.bTurnStart);
         EXPECT_EQ(bRecorded("DoJogenGameBeginning"), c.bAdvice);
         EXPECT_EQ(bRecorded("DoJogenTurnBeginning"), c.bAdvice);
         EXPECT_TRUE(bRecorded("DoMainTutorialJogen"));
@@ -140,6 +177,7 @@ TEST_F(TurnTacsPlayerTest, FailedForceMapIsMadeOnceMoreOrTheCommandLoopIsSkipped
         SCOPED_TRACE(testing::Message() << c.nFailures << " failures");
         delete m_pScreen;
         m_pScreen = nullptr;
+        StoppedProduction(0, kPlayerCity);
         std::string log;
         plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
                                  &log);
@@ -167,17 +205,19 @@ TEST_F(TurnTacsPlayerTest, FailedForceMapIsMadeOnceMoreOrTheCommandLoopIsSkipped
             EXPECT_EQ(screens.size(), 4u);
         }
         const int32_t second = g_StandInJournal.nFind("CForceMap::Create", 1 + static_cast<uint32_t>(g_StandInJournal.nFind("CForceMap::Create")));
-        EXPECT_LT(g_StandInJournal.nFind("CStrategyRikanManager::ExecuteRikan"), second);
-        EXPECT_LT(g_StandInJournal.nFind("DoPetitionBeginning"), second);
+        EXPECT_GE(g_StandInJournal.nFind(kUnitsRan), 0);
+        EXPECT_LT(g_StandInJournal.nFind(kUnitsRan), second);
     }
 }
 
 // A game that is over after the movement pass skips everything up to the command loop and the loop
 // itself; a load asked for in the command loop ends the turn before the AI.
 TEST_F(TurnTacsPlayerTest, GameEndSkipsTheRestOfTheTurn) {
+    StoppedProduction(0, kPlayerCity);
+    g_StandInJournal.Clear();
     pGetGame()->GameOver(0);
     EXPECT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, 0, 0), 1);
-    EXPECT_FALSE(bRecorded("CStrategyRikanManager::ExecuteRikan"));
+    EXPECT_FALSE(bRecorded(kUnitsRan));
     EXPECT_FALSE(bRecorded("DoBattekiEvent"));
     EXPECT_FALSE(bRecorded("DoMainTutorialJogen"));
     EXPECT_FALSE(bRecorded("CTacMainBase::Update"));
@@ -192,42 +232,44 @@ TEST_F(TurnTacsPlayerTest, GameEndSkipsTheRestOfTheTurn) {
     EXPECT_FALSE(bRecorded("CStrategyAlgoManager::bCreate"));
 }
 
-// In the no-player mode the screen after the command loop stays active with the watching parts, and
-// the key guide is that of watching.
+// In the no-player mode the screen after the command loop is active with the watching parts, and
+// the key guide is that of watching; the AI's run then holds the screen active while it decides and
+// leaves it inactive.
 TEST_F(TurnTacsPlayerTest, NoPlayerModeWatchesAfterTheCommandLoop) {
     SetRenderSceneHook([](void*) { SetZeroNinMode(true); }, nullptr);
     EXPECT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, 0, 0), 1);
     SetRenderSceneHook(nullptr, nullptr);
-    const std::vector<std::string> trace = ScreenTrace();
-    const std::vector<std::string> tail(trace.end() - 3, trace.end());
+    const std::vector<std::string> trace = Trace({"CTacMainBase::", "CForceMap::", "CStrategyAlgoManager::"});
+    const std::vector<std::string> tail(trace.end() - 8, trace.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"CTacMainBase::EnableCityButtons(0)", "CTacMainBase::SetActive(1)",
-                                              "CTacMainBase::SetUIVisible(10101)"}));
+                                              "CTacMainBase::SetUIVisible(10101)", "CStrategyAlgoManager::bCreate",
+                                              "CStrategyAlgoManager::Update(0)", "CTacMainBase::SetActive(1)",
+                                              "CTacMainBase::SetActive(0)", "CStrategyAlgoManager::Destory"}));
     ASSERT_NE(m_pScreen, nullptr);
-    EXPECT_EQ(m_pScreen->isActive(), 1);
+    EXPECT_EQ(m_pScreen->isActive(), 0);
     EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7136");
 }
 
-class TurnTacsCompTest : public CTurnTacsTest {};
+class TurnTacsCompTest : public CStoppedProductionTest {};
 
 // The computer's turn: its seat shown blinking, the realm checks, its units, growth and bookkeeping,
 // the AI, and the blinking ended.
 TEST_F(TurnTacsCompTest, RunsItsStepsInOrder) {
+    StoppedProduction(1, kCompSeat);
     m_pScreen = pMakeOpenForceMap(kPlayerSeat);
     ASSERT_EQ(TurnTacsComp(pcForce(kCompForce), m_pScreen), 1);
     const std::vector<std::string> expected = {
         "CTacMainBase::RedrawMap(1)", "CTacMainBase::DrawForceInfo(1)", "CTacMainBase::BlinkCityStart(8)",
-        "CTacMainBase::SetUIVisible(10000)", "CStrategyRikanManager::ExecuteRikan",
-        "CStraegySeizouCmdAction::DisappearTargetInvalid", "CTacMainBase::SetUIVisible(10000)", "CTacMainBase::UpdateUI",
+        "CTacMainBase::SetUIVisible(10000)", "CStrategyAlgoManager::UpdateJissitsuHeisou",
+        "CTacMainBase::SetUIVisible(10000)", "CTacMainBase::UpdateUI",
         "CStrategyAlgoManager::bCreate", "CStrategyAlgoManager::Update(1)", "CStrategyAlgoManager::Destory",
         "CTacMainBase::BlinkCityEnd(8)"};
-    EXPECT_EQ(Trace({"CTacMainBase::", "CForceMap::", "CStrategyRikanManager::ExecuteRikan",
-                     "CStraegySeizouCmdAction::DisappearTargetInvalid", "CStrategyAlgoManager::"}),
-              expected);
+    EXPECT_EQ(Trace({"CTacMainBase::", "CForceMap::", "CStrategyAlgoManager::"}), expected);
     EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7135");
 }
 
 // In the no-player mode the computer's seat is watched for 200 ms with the screen active, with the
-// watching parts shown and kept after the units.
+// watching parts shown and kept after the units; the AI holds the screen active while it decides.
 TEST_F(TurnTacsCompTest, NoPlayerModeWatchesTheForce) {
     m_pScreen = pMakeOpenForceMap(kPlayerSeat);
     SetZeroNinMode(true);
@@ -235,7 +277,8 @@ TEST_F(TurnTacsCompTest, NoPlayerModeWatchesTheForce) {
     ASSERT_EQ(TurnTacsComp(pcForce(kCompForce), m_pScreen), 1);
     EXPECT_EQ(Trace({"CTacMainBase::SetUIVisible", "CTacMainBase::SetActive", "CTacMainBase::UpdateUI"}),
               (std::vector<std::string>{"CTacMainBase::SetUIVisible(10101)", "CTacMainBase::SetActive(1)",
-                                        "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI"}));
+                                        "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI",
+                                        "CTacMainBase::SetActive(1)", "CTacMainBase::SetActive(0)"}));
     EXPECT_GT(uiGetRenderSceneCount(), 0u);
     EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7136");
 }
@@ -453,16 +496,12 @@ TEST_F(TurnTacsChecksTest, OperationStepClearsThePassFlag) {
     EXPECT_EQ(g_CmdManager.nGetOperationPass(), 0);
 }
 
-// The AI decides only when its manager exists and builds its pass.
-TEST_F(TurnTacsChecksTest, AlgoNeedsTheManagerAndItsPass) {
+// The AI decides only when its manager exists, inside the manager's bracket.
+TEST_F(TurnTacsChecksTest, AlgoNeedsTheManager) {
     TurnTacsAlgo(pcForce(kCompForce), nullptr);
     EXPECT_EQ(Trace({"CStrategyAlgoManager::"}),
               (std::vector<std::string>{"CStrategyAlgoManager::bCreate", "CStrategyAlgoManager::Update(1)",
                                         "CStrategyAlgoManager::Destory"}));
-    g_StandInJournal.Clear();
-    g_StandInJournal.FailNext("CStrategyAlgoManager::bCreate");
-    TurnTacsAlgo(pcForce(kCompForce), nullptr);
-    EXPECT_EQ(Trace({"CStrategyAlgoManager::"}), (std::vector<std::string>{"CStrategyAlgoManager::bCreate"}));
     g_StandInJournal.Clear();
     CStrategyAlgoManager* manager = g_pStrategyAlgoManager;
     g_pStrategyAlgoManager = nullptr;

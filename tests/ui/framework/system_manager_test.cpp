@@ -1,5 +1,5 @@
 // The system manager's start (the window system exists only after it) and the window system's
-// windows, focus and modal views.
+// windows, focus and modal views, which forget a view that goes away.
 #include "ui/framework/system_manager.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,25 @@ TEST_F(SystemManagerTest, FocusMovesTheFocusedBitAndModalViewsSwap) {
     // Headless: no pad trigger ever, no key held.
     EXPECT_FALSE(windows.is_pad_trigger(WIDGET_PADFLAG_MINUS | WIDGET_PADFLAG_PLUS));
     EXPECT_FALSE(windows.isKeyDown());
+}
+
+// A view deleted while it has the focus or is the modal view leaves neither behind: the next focus
+// change does not touch it.
+TEST_F(SystemManagerTest, ADeletedViewIsNoLongerFocusedOrModal) {
+    CView kept;
+    auto* gone = new CView();
+    ASSERT_TRUE(gone->Create(1, 0, CREGION(0, 0, 10, 10), nullptr, nullptr));
+    g_WindowSystem.SetFocusView(gone, 1);
+    g_WindowSystem.SetModalView(gone);
+    delete gone;
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), nullptr);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(g_WindowSystem.SetFocusView(&kept, 1), nullptr);
+
+    // Another view's going leaves the focus where it is.
+    delete new CView();
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), &kept);
+    g_WindowSystem.SetFocusView(nullptr, 0);
 }
 
 }  // namespace

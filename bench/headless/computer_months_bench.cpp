@@ -1,0 +1,213 @@
+// The computer-only game's months on the large realm: the program's own start-up in this process, a
+// new game of the large realm with seed 1 handed to the computer, 24 months of warm-up, then 12 months
+// timed one by one (the month's settlement and its force turns apart, the chronicle made and counted
+// but not written), reported as the median and the maximum against the 16.7 ms of one frame. A
+// program of its own rather than a Google Benchmark: a month cannot be repeated from the same state,
+// and the spread of the months is what matters.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content_builder/large_realm.h"
+#include "gamedata/game_data.h"
+#include "platform/config/run_script.h"
+#include "platform/erreula/erreula.h"
+#include "platform/fs/fs_client.h"
+#include "platform/headless/chronicle.h"
+#include "platform/headless/realm_invariants.h"
+#include "platform/kernel/os_time.h"
+#include "shell/app_end.h"
+#include "shell/game_system.h"
+#include "shell/shell_services.h"
+#include "shell/system_startup.h"
+#include "strategy/screen/tac_demo_play.h"
+#include "strategy/screen/tac_domain_city.h"
+#include "strategy/turn/foreigner_initialise.h"
+#include "strategy/turn/tacs_parts.h"
+#include "strategy/turn/turn_battle.h"
+#include "strategy/turn/turn_force_order.h"
+#include "strategy/turn/turn_main.h"
+#include "text/yes_no_narration.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int32_t kWarmUpMonths = 24;
+constexpr int32_t kTimedMonths = 12;
+constexpr uint32_t kSeed = 1;
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr SOSCalendarTime kBenchClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0};
+
+struct SMonthTimes {
+    double dSettlementMs = 0;
+    double dForceTurnsMs = 0;
+    double dChronicleMs = 0;
+    double dMonthMs() const { return dSettlementMs + dForceTurnsMs + dChronicleMs; }
+};
+
+double dMsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The process ends where the program would end it; the benchmark wants to tidy up and report first.
+int32_t s_nEndStatus = -1;
+void KeepProcess(int32_t status) { s_nEndStatus = status; }
+
+int32_t nServingOfficers() {
+    int32_t serving = 0;
+    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
+        const CPerson* person = pcValid(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        serving += person != nullptr && person->IsGeneki() ? 1 : 0;
+    }
+    return serving;
+}
+
+int32_t nForces() {
+    int32_t forces = 0;
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+        forces += pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(f))) != nullptr ? 1 : 0;
+    }
+    return forces;
+}
+
+double dMedian(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+void PrintRow(const char* what, const std::vector<double>& values) {
+    const double median = dMedian(values);
+    const double max = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    std::printf("  %-12s %10.3f %10.3f %13.2f %11.2f\n", what, median, max, median / kFrameMs, max / kFrameMs);
+}
+
+// One pass of the strategy game loop as the shell runs it: the settlement (not on the first pass),
+// the force turns, then the chronicle's month, made and counted. False once the game has ended.
+bool bRunPass(bool first, chronicle::CChronicle& chronicle, SMonthTimes& times, size_t& chronicleBytes) {
+    CGame* game = pGetGame();
+    LoadTacsParts();
+    Clock::time_point start = Clock::now();
+    if (!first) {
+        TurnOperation();
+    }
+    times.dSettlementMs = dMsSince(start);
+    start = Clock::now();
+    if (game->nGetGameEndState() == CGame::kGameEndNone) {
+        TacsTurnMain(first ? 1 : 0, 0);
+    }
+    times.dForceTurnsMs = dMsSince(start);
+    start = Clock::now();
+    chronicleBytes += chronicle.strMonthPassed().size();
+    times.dChronicleMs = dMsSince(start);
+    return game->nGetGameEndState() == CGame::kGameEndNone;
+}
+
+int32_t nRun(const stdfs::path& root) {
+    std::string error;
+    if (!content_builder::bWriteContentFiles((root / "content").string(), content_builder::BuildLargeRealmContent(),
+                                             error)) {
+        std::fprintf(stderr, "bench_headless: %s\n", error.c_str());
+        return 1;
+    }
+    stdfs::create_directories(root / "save");
+    if (!plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, (root / "content").c_str()) ||
+        !plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, (root / "save").c_str())) {
+        std::fprintf(stderr, "bench_headless: the volumes cannot be mapped\n");
+        return 1;
+    }
+    // As a headless run of the program: nobody answers, the clock steps, the seed is fixed.
+    plat::ErrEulaSetHeadless(true);
+    plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, 10);
+    yes_no_script::SetUnscriptedAnswer(true);
+    plat::SteppedClockStart(OSCalendarTimeToTicks(&kBenchClockOrigin));
+    plat::SRunScript script;
+    script.bHasSeed = true;
+    script.uiSeed = kSeed;
+    plat::SetRunScript(script);
+    RecordMainThread();
+    SetAppProcessEnd(&KeepProcess);
+    if (!bInitializeSystem()) {
+        std::fprintf(stderr, "bench_headless: start-up failed\n");
+        return 1;
+    }
+    CGame* game = pGetGame();
+    game->ReadArchives();
+    if (!game->LoadScenario(CGame::kBaseScenario) || !game->bNewGame(CGame::kBaseScenario, static_cast<EForce>(0)) ||
+        !bTacHandGameToComputer()) {
+        std::fprintf(stderr, "bench_headless: the large realm's new game could not be set up\n");
+        return 1;
+    }
+    game->SetWatchOthersWar(kWarWatchNever);
+    TurnDecideForceOrder();
+    CTacDomainCity::InitLocation();
+    ForeignerInitialise();
+    const int32_t forces = nForces();
+    const int32_t serving = nServingOfficers();
+
+    chronicle::CChronicle chronicle;
+    chronicle.Begin();
+    size_t chronicleBytes = 0;
+    std::vector<double> month;
+    std::vector<double> settlement;
+    std::vector<double> forceTurns;
+    std::vector<double> chronicleMs;
+    for (int32_t m = 1; m <= kWarmUpMonths + kTimedMonths; ++m) {
+        SMonthTimes times;
+        const bool going = bRunPass(m == 1, chronicle, times, chronicleBytes);
+        const std::vector<std::string> problems = realm_invariants::RealmProblems();
+        if (!problems.empty()) {
+            std::fprintf(stderr, "bench_headless: month %d broke %zu invariants, the first: %s\n", m, problems.size(),
+                         problems.front().c_str());
+            return 1;
+        }
+        if (m > kWarmUpMonths) {
+            month.push_back(times.dMonthMs());
+            settlement.push_back(times.dSettlementMs);
+            forceTurns.push_back(times.dForceTurnsMs);
+            chronicleMs.push_back(times.dChronicleMs);
+        }
+        if (!going) {
+            std::fprintf(stderr, "bench_headless: the game ended in month %d\n", m);
+            return 1;
+        }
+    }
+    chronicle.End();
+
+    std::printf("bench_headless: %d computer-only months of the large realm (%d forces, 40 cities, %d serving "
+                "officers at the start), seed %u, after %d months of warm-up; times in ms, a frame is %.1f ms\n",
+                kTimedMonths, forces, serving, kSeed, kWarmUpMonths, kFrameMs);
+    std::printf("  %-12s %10s %10s %13s %11s\n", "", "median", "max", "median/frame", "max/frame");
+    PrintRow("month", month);
+    PrintRow("settlement", settlement);
+    PrintRow("force turns", forceTurns);
+    PrintRow("chronicle", chronicleMs);
+    std::printf("  chronicle: %zu bytes made and counted over the %d months, not written\n", chronicleBytes,
+                kWarmUpMonths + kTimedMonths);
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    std::error_code ec;
+    std::string pattern = (stdfs::temp_directory_path(ec) / "quor_bench_headless_XXXXXX").string();
+    if (ec || ::mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "bench_headless: no temporary folder\n");
+        return 1;
+    }
+    const stdfs::path root = pattern;
+    const int32_t status = nRun(root);
+    std::fflush(stdout);
+    // The orderly end tears the system down; the process is kept to remove the folder.
+    AppNormalEnd();
+    stdfs::remove_all(root, ec);
+    return status;
+}

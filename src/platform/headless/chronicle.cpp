@@ -1,0 +1,360 @@
+// The chronicle's month blocks: the header, the transcript's messages, the AI's commits, the battle
+// notes, the realm's changes and the forces' summaries.
+#include "platform/headless/chronicle.h"
+
+
+#include "gamedata/game_data.h"
+#include "platform/headless/sjis_text.h"
+#include "strategy/commands/command_commit_journal.h"
+#include "text/mes_transcript.h"
+
+namespace chronicle {
+
+namespace {
+
+// The decisions of the strategy AI by number, as the commit lines name them.
+constexpr const char* kDecisionNames[] = {
+    "treatment of captives", "punishment",        "ranks",              "rewards",
+    "stipend increase",      "surrender advice",  "sortie",             "secret plan",
+    "search",                "research",          "goods negotiation",  "alliance",
+    "alliance extension",    "officer movement",  "transport",          "recruitment and search",
+    "weapon production",     "officer assignment", "construction",      "facility extension",
+    "withdrawal request",    "raid request",      "goods purchase",     "subjugation",
+};
+constexpr int32_t kDecisionNameNum = static_cast<int32_t>(sizeof(kDecisionNames) / sizeof(kDecisionNames[0]));
+
+// The officers' statuses by number, as the change lines name them.
+constexpr const char* kMibunNames[] = {"not appeared", "undiscovered", "free", "serving", "captive", "dead",
+                                       "out of play"};
+constexpr int32_t kMibunNameNum = static_cast<int32_t>(sizeof(kMibunNames) / sizeof(kMibunNames[0]));
+
+std::string strMibunName(int32_t mibun) {
+    return mibun >= 0 && mibun < kMibunNameNum ? kMibunNames[mibun] : "status " + std::to_string(mibun);
+}
+
+// " <name>" in UTF-8, or nothing for an empty name.
+std::string strNamePart(const char* sjis) {
+    const std::string name = headless_text::strSjisToUtf8(sjis);
+    return name.empty() ? std::string() : " " + name;
+}
+
+CForce* pcChronicleForce(int32_t f) { return pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(f))); }
+
+std::string strDistrict(int32_t d) {
+    return d < 0 ? std::string("no district") : "district " + std::to_string(d);
+}
+
+// Who made a commit: the AI decision and its district, or nobody of the AI.
+std::string strCommitter(int32_t decision, int32_t district) {
+    if (decision < 0) {
+        return "outside the AI";
+    }
+    const std::string name = decision < kDecisionNameNum ? kDecisionNames[decision] : "decision";
+    return name + ", decision " + std::to_string(decision) + ", " + strDistrict(district);
+}
+
+// A record argument of a message by its kind and number.
+std::string strMessageRecord(const SMesArg& arg) {
+    const int32_t n = arg.nObjectNumber;
+    switch (arg.nObjectKind) {
+    case -1:
+        return "none";
+    case OBJECT_KIND_PERSON:
+        return strOfficer(n);
+    case OBJECT_KIND_CITY:
+        return strCity(n);
+    case OBJECT_KIND_FORCE:
+        return strForce(n);
+    case OBJECT_KIND_DISTRICT:
+        return strDistrict(n);
+    case OBJECT_KIND_ITEM: {
+        const CItem* item = n >= 0 ? pcBound(cGetItemElement()->pcGetItem(static_cast<EItem>(n))) : nullptr;
+        return "item " + std::to_string(n) + (item != nullptr ? strNamePart(item->strGetName()) : std::string());
+    }
+    case OBJECT_KIND_GUNZEI:
+        return "army " + std::to_string(n);
+    case OBJECT_KIND_FOREIGNER_FORCE:
+        return "foreign force " + std::to_string(n);
+    case OBJECT_KIND_FOREIGNER_GUNZEI:
+        return "foreign army " + std::to_string(n);
+    case OBJECT_KIND_FOREIGNER_CITY:
+        return "foreign city " + std::to_string(n);
+    case OBJECT_KIND_FOREIGNER_DISTRICT:
+        return "foreign district " + std::to_string(n);
+    default:
+        return "record of kind " + std::to_string(arg.nObjectKind) + (n >= 0 ? " " + std::to_string(n) : "");
+    }
+}
+
+std::string strMessageArgs(const SMesArgSnapshot& message) {
+    std::string out;
+    for (uint32_t i = 0; i < message.uiArgCount && i < CMsgArgs::kArgMax; ++i) {
+        const SMesArg& arg = message.aArg[i];
+        out += i == 0 ? ": " : ", ";
+        switch (arg.eKind) {
+        case CMsgArgs::ARG_BASE:
+            out += strMessageRecord(arg);
+            break;
+        case CMsgArgs::ARG_NUM:
+            out += std::to_string(arg.nValue);
+            break;
+        case CMsgArgs::ARG_STR:
+            out += "\"" + headless_text::strSjisToUtf8(arg.szText) + "\"";
+            break;
+        }
+    }
+    return out;
+}
+
+void AppendMessages(std::string& out) {
+    const uint32_t count = mes_transcript::uiGetCount();
+    uint32_t lost = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
+        if (entry == nullptr) {
+            ++lost;
+            continue;
+        }
+        if (lost != 0) {
+            out += "  (" + std::to_string(lost) + " earlier messages of the month were not kept)\n";
+            lost = 0;
+        }
+        std::string line = "  ";
+        switch (entry->eKind) {
+        case MES_KIND_PERSON:
+            line += "speech of " + strOfficer(entry->nSpeaker) + ", ";
+            break;
+        case MES_KIND_STILL:
+            line += "still " + std::to_string(entry->nStillKind) + "/" + std::to_string(entry->nStill) + ", ";
+            break;
+        case MES_KIND_YES_NO:
+            line += std::string("question answered ") + (entry->nAnswer == 1 ? "yes" : "no") + ", ";
+            break;
+        case MES_KIND_NARRATION:
+            break;
+        }
+        if (entry->message.nMessage >= 0) {
+            line += "message " + std::to_string(entry->message.nMessage) + strMessageArgs(entry->message);
+        } else {
+            line += "text \"" + headless_text::strSjisToUtf8(entry->szText) + "\"";
+        }
+        out += line + "\n";
+    }
+}
+
+void AppendCommits(std::string& out) {
+    for (uint32_t i = 0; i < g_CommitJournal.uiGetCount(); ++i) {
+        const SCommitEntry* entry = g_CommitJournal.pGetEntry(i);
+        std::string line = "  commit " + std::string(entry->pszCommand != nullptr ? entry->pszCommand : "?") + " (" +
+                           strCommitter(entry->nDecision, entry->nDistrict) + "):";
+        for (uint32_t f = 0; f < entry->uiFieldNum && f < SCommitEntry::kFieldCapacity; ++f) {
+            line += " " + std::to_string(entry->anField[f]);
+        }
+        out += line + "\n";
+    }
+}
+
+std::string strBattleSide(const STurnBattleNote& note, int32_t side, const SRealmPicture& start) {
+    return strForce(note.anForce[side], &start) + " (army " + std::to_string(note.anArmy[side]) + ", " +
+           std::to_string(note.anArmies[side]) + (note.anArmies[side] == 1 ? " army, " : " armies, ") +
+           std::to_string(note.anSoldiersBefore[side]) + " soldiers)";
+}
+
+void AppendBattles(std::string& out, const std::vector<STurnBattleNote>& battles, const SRealmPicture& start) {
+    for (const STurnBattleNote& note : battles) {
+        switch (note.eKind) {
+        case STurnBattleNote::KIND_CAPTURE:
+            out += "  capture of " + strCity(note.nCity) + " by " + strForce(note.anForce[0], &start) + " from " +
+                   strForce(note.nCityForceBefore, &start) + " without a battle\n";
+            break;
+        case STurnBattleNote::KIND_BATTLE: {
+            const char* outcome = note.nOutcome == kAvanBattleShown ? "shown" : "unseen";
+            const char* winner = note.nWinnerSide == 0 ? "the attackers win"
+                                 : note.nWinnerSide == 1 ? "the defenders hold" : "no side wins";
+            out += "  battle at " + strCity(note.nCity) + " (" + outcome + "): " + strBattleSide(note, 0, start) +
+                   " against " + strBattleSide(note, 1, start) + "; " + winner + "; losses " +
+                   std::to_string(note.anSoldiersBefore[0] - note.anSoldiersAfter[0]) + " and " +
+                   std::to_string(note.anSoldiersBefore[1] - note.anSoldiersAfter[1]) + "\n";
+            break;
+        }
+        case STurnBattleNote::KIND_NONE:
+            break;
+        }
+    }
+}
+
+void AppendRealmChanges(std::string& out, const SRealmPicture& start, const SRealmPicture& end) {
+    for (int32_t c = 0; c < SRealmPicture::kCityNum; ++c) {
+        if (start.anCityForce[c] != end.anCityForce[c]) {
+            out += "  " + strCity(c) + " passes from " + strForce(start.anCityForce[c], &start) + " to " +
+                   strForce(end.anCityForce[c], &end) + "\n";
+        }
+    }
+    for (int32_t f = 0; f < SRealmPicture::kForceNum; ++f) {
+        if (start.abForce[f] && !end.abForce[f]) {
+            out += "  " + strForce(f, &start) + " is destroyed\n";
+        } else if (!start.abForce[f] && end.abForce[f]) {
+            out += "  " + strForce(f, &end) + " rises\n";
+        }
+    }
+    for (int32_t p = 0; p < SRealmPicture::kOfficerNum; ++p) {
+        const int32_t before = start.abOfficer[p] ? start.anMibun[p] : kMibunMitoujou;
+        const int32_t after = end.abOfficer[p] ? end.anMibun[p] : kMibunMitoujou;
+        const int32_t from = start.anServing[p];
+        const int32_t to = end.anServing[p];
+        if (before == after && from == to) {
+            continue;
+        }
+        const std::string who = "  " + strOfficer(p);
+        if (before == kMibunMitoujou && after != kMibunMitoujou) {
+            out += who + " appears (" + strMibunName(after) + ")\n";
+        }
+        if (before != kMibunShibou && after == kMibunShibou) {
+            out += who + " dies\n";
+        }
+        if (from == to || after == kMibunShibou) {
+            continue;
+        }
+        if (from != -1 && to != -1) {
+            out += who + " leaves " + strForce(from, &start) + " for " + strForce(to, &end) + "\n";
+        } else if (from != -1) {
+            out += who + " leaves " + strForce(from, &start) + " (now " + strMibunName(after) + ")\n";
+        } else {
+            out += who + " joins " + strForce(to, &end) + "\n";
+        }
+    }
+}
+
+void AppendForceSummaries(std::string& out) {
+    for (int32_t f = 0; f < SRealmPicture::kForceNum; ++f) {
+        const CForce* force = pcChronicleForce(f);
+        if (force == nullptr) {
+            continue;
+        }
+        int64_t soldiers = 0;
+        int32_t districts = 0;
+        CDistrict* const* managed = force->pGetManagingDistrictsArray(&districts);
+        for (int32_t i = 0; i < districts; ++i) {
+            if (managed[i] != nullptr) {
+                soldiers += managed[i]->CalcTotalAllSoldier(1);
+            }
+        }
+        out += "  " + strForce(f) + ": cities " + std::to_string(force->CalcTotalCityNum()) + ", officers " +
+               std::to_string(force->CalcTotalPersonNum()) + ", gold " +
+               std::to_string(force->nGetGoldTotal()) + ", food " + std::to_string(force->nGetFoodTotal()) +
+               ", soldiers " + std::to_string(soldiers) + "\n";
+    }
+}
+
+std::string strCalendar() {
+    const int32_t turn = g_GameData.nGetCurrentTurn();
+    return "month " + std::to_string(turn + 1) + " (month counter " + std::to_string(turn) + "), year " +
+           std::to_string(g_GameData.nGetCurrentYear()) + " month " +
+           std::to_string(static_cast<int32_t>(g_GameData.eGetCurrentMonth()) + 1);
+}
+
+}  // namespace
+
+int32_t nPlayMonth() { return g_GameData.nGetCurrentTurn() + 1; }
+
+SRealmPicture TakeRealmPicture() {
+    SRealmPicture picture{};
+    for (int32_t c = 0; c < SRealmPicture::kCityNum; ++c) {
+        const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        picture.anCityForce[c] = city != nullptr ? static_cast<int32_t>(city->eGetForce()) : -1;
+    }
+    for (int32_t f = 0; f < SRealmPicture::kForceNum; ++f) {
+        const CForce* force = pcChronicleForce(f);
+        picture.abForce[f] = force != nullptr;
+        picture.astrForceName[f] = force != nullptr ? headless_text::strSjisToUtf8(force->strGetName()) : std::string();
+    }
+    for (int32_t p = 0; p < SRealmPicture::kOfficerNum; ++p) {
+        const CPerson* person = pcValid(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        picture.abOfficer[p] = person != nullptr;
+        picture.anMibun[p] = person != nullptr ? static_cast<int32_t>(person->eGetMibun()) : kMibunMitoujou;
+        picture.anServing[p] = person != nullptr && person->IsGeneki() && pcChronicleForce(person->eGetForce()) != nullptr
+                                   ? static_cast<int32_t>(person->eGetForce())
+                                   : -1;
+    }
+    return picture;
+}
+
+std::string strOfficer(int32_t officer) {
+    const CPerson* person =
+        officer >= 0 ? pcValid(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(officer))) : nullptr;
+    return "officer " + std::to_string(officer) + (person != nullptr ? strNamePart(person->strGetFullName()) : "");
+}
+
+std::string strCity(int32_t city) {
+    if (city < 0) {
+        return "no city";
+    }
+    const CCity* record = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(city)));
+    return "city " + std::to_string(city) + (record != nullptr ? strNamePart(record->strGetName()) : "");
+}
+
+std::string strForce(int32_t force, const SRealmPicture* fallback) {
+    if (force < 0) {
+        return "no force";
+    }
+    std::string name;
+    if (const CForce* record = pcChronicleForce(force)) {
+        name = headless_text::strSjisToUtf8(record->strGetName());
+    } else if (fallback != nullptr && force < SRealmPicture::kForceNum) {
+        name = fallback->astrForceName[force];
+    }
+    return "force " + std::to_string(force) + (name.empty() ? std::string() : " " + name);
+}
+
+CChronicle::~CChronicle() { End(); }
+
+void CChronicle::Begin() {
+    if (!m_bListening) {
+        SetTurnBattleListener(this);
+        m_bListening = true;
+    }
+    Restart();
+}
+
+void CChronicle::End() {
+    if (m_bListening && pGetTurnBattleListener() == this) {
+        SetTurnBattleListener(nullptr);
+    }
+    m_bListening = false;
+}
+
+void CChronicle::Restart() {
+    m_Start = TakeRealmPicture();
+    m_Battles.clear();
+    mes_transcript::Clear();
+    g_CommitJournal.Clear();
+}
+
+std::string CChronicle::strLoadedPass(int32_t slot) {
+    std::string out = "== loaded from slot " + std::to_string(slot) + ": " + strCalendar() + " ==\n";
+    Restart();
+    return out;
+}
+
+std::string CChronicle::strMonthPassed() {
+    std::string out = "== " + strCalendar() + " ==\n";
+    AppendMessages(out);
+    AppendCommits(out);
+    AppendBattles(out, m_Battles, m_Start);
+    const SRealmPicture end = TakeRealmPicture();
+    AppendRealmChanges(out, m_Start, end);
+    AppendForceSummaries(out);
+    m_Start = end;
+    m_Battles.clear();
+    mes_transcript::Clear();
+    g_CommitJournal.Clear();
+    return out;
+}
+
+void CChronicle::OnTurnBattle(const STurnBattleNote& note) {
+    if (note.eKind != STurnBattleNote::KIND_NONE) {
+        m_Battles.push_back(note);
+    }
+}
+
+}  // namespace chronicle

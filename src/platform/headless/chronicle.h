@@ -1,0 +1,74 @@
+// The chronicle of a computer-only game: a readable UTF-8 account, month by month, written only from
+// what the game shows or records (the message transcript, the commit journal, the marches' battle
+// notes and the realm's records), never from wall-clock time or addresses, so that the same game
+// gives the same chronicle byte for byte.
+//
+// A month's block: its header (the month of play, the month counter and the calendar), every message
+// shown, every commit of the AI, every battle and capture, the realm's changes between the month's
+// start and its end (cities changing hands, forces destroyed or new, officers appearing, dying,
+// joining or leaving a force) and one summary line per force.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gamedata/data_index.h"
+#include "strategy/turn/turn_battle_notes.h"
+
+namespace chronicle {
+
+// The month of play of the current pass: the month counter + 1 (see headless_run.h).
+int32_t nPlayMonth();
+
+// What the chronicle compares from one month to the next.
+struct SRealmPicture {
+    static constexpr int32_t kCityNum = 40;
+    static constexpr int32_t kForceNum = 40;
+    static constexpr int32_t kOfficerNum = 1500;
+
+    int32_t anCityForce[kCityNum];
+    bool abForce[kForceNum];
+    std::string astrForceName[kForceNum];  // UTF-8, as the force was named when the picture was taken
+    bool abOfficer[kOfficerNum];           // the slot holds an officer
+    int32_t anMibun[kOfficerNum];
+    int32_t anServing[kOfficerNum];  // the force a serving officer serves; -1 otherwise
+};
+SRealmPicture TakeRealmPicture();
+
+// Names as the chronicle writes them: "officer 12 <name>", "city 3 <name>", "force 2 <name>" (the
+// name from the game data, in UTF-8); "no city" and "no force" for -1.
+std::string strOfficer(int32_t officer);
+std::string strCity(int32_t city);
+std::string strForce(int32_t force, const SRealmPicture* fallback = nullptr);
+
+class CChronicle final : public ITurnBattleListener {
+public:
+    CChronicle() = default;
+    ~CChronicle() override;
+    CChronicle(const CChronicle&) = delete;
+    CChronicle& operator=(const CChronicle&) = delete;
+
+    // Starts listening to the marches' battles, takes the realm as it stands as the start of the next
+    // month and forgets the transcript and the commit journal.
+    void Begin();
+    // Stops listening.
+    void End();
+
+    // The line of a loaded game's first pass (which runs nothing), then the realm taken and the
+    // journals forgotten as by Begin.
+    std::string strLoadedPass(int32_t slot);
+    // The block of the month that has just passed; then the realm taken and the journals forgotten.
+    std::string strMonthPassed();
+
+    void OnTurnBattle(const STurnBattleNote& note) override;
+
+private:
+    void Restart();
+
+    SRealmPicture m_Start{};
+    std::vector<STurnBattleNote> m_Battles;
+    bool m_bListening = false;
+};
+
+}  // namespace chronicle

@@ -1,0 +1,29 @@
+// The computer-only game of a headless run (--months, see platform/config/headless_run.h) around the
+// strategy game loop: the mode loop calls these three hooks; without such a run each does nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace headless_game {
+
+// The process status when a month broke one of the realm's invariants.
+inline constexpr int32_t kExitInvariantBroken = 4;
+
+// Before the strategy game loop of a new or a loaded game: hands the game to the computer (the
+// functions menu's demo play: every force is then run by the strategy AI), holds the war-watch
+// setting at "never ask" for the run (in memory only), opens the chronicle (standard output or the
+// file the run names) and begins it. False, after one line on standard error, when the chronicle
+// cannot be opened or the save month lies before the loaded game's month: the game is not
+// played then.
+bool bGameStart(bool loaded);
+// After each pass of the loop: the chronicle's block of the month (for a loaded game's first pass,
+// the line saying so), the realm's invariants (a broken one is written to the chronicle and to
+// standard error, and the program ends with kExitInvariantBroken), the save of the save month through
+// the save service (a failed save ends the program with the mode loop's failure status), and after the
+// month bound the orderly end asked of the process service.
+void PassEnd();
+// After the loop returned (the game ended): the chronicle's last line, the chronicle closed, the
+// watch setting put back.
+void GameEnd();
+
+}  // namespace headless_game

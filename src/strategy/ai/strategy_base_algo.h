@@ -1,0 +1,185 @@
+// The base of every strategy AI decision: the manager and district it decides for, the run of one
+// decision, and the checks and estimates the decisions share.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+
+class CCity;
+class CDistrict;
+class CForce;
+class CForeignerForce;
+class CHisaku;
+class CPerson;
+class CStrategyAlgoManager;
+class CTacMainBase;
+enum EKensakuKind : int32_t;
+enum ENaiseiPlan : int32_t;
+enum ETransPlan : int32_t;
+
+// The decisions of the strategy AI; each value is also the decision's slot in the manager.
+enum ECommandAlgo : int32_t {
+    COMMAND_ALGO_HORYO_SHOBATSU = 0,   // treatment of captives
+    COMMAND_ALGO_HAIKA_SHOBATSU = 1,   // punishment of subordinates
+    COMMAND_ALGO_KANSHAKU = 2,         // granting of ranks
+    COMMAND_ALGO_HOUBI = 3,            // rewards
+    COMMAND_ALGO_KAZOU = 4,            // stipend increases
+    COMMAND_ALGO_KANKOKU = 5,          // surrender recommendations
+    COMMAND_ALGO_SHUTSUJIN = 6,        // sorties
+    COMMAND_ALGO_HISAKU_HATSUDOU = 7,  // secret-plan activation
+    COMMAND_ALGO_KENSAKU = 8,          // search proposals
+    COMMAND_ALGO_GIHOU_KENKYUU = 9,    // technique research
+    COMMAND_ALGO_BUSSHI_KOUSHOU = 10,  // goods negotiation
+    COMMAND_ALGO_DOUMEI = 11,          // alliance proposals
+    COMMAND_ALGO_DOUMEI_ENCHOU = 12,   // alliance extensions
+    COMMAND_ALGO_IDOU = 13,            // officer movement
+    COMMAND_ALGO_YUSOU = 14,           // transport
+    COMMAND_ALGO_TOUYOU_TANSAKU = 15,  // recruitment and search
+    COMMAND_ALGO_SEIZOU = 16,          // weapon production
+    COMMAND_ALGO_HAIZOKU = 17,         // officer assignment
+    COMMAND_ALGO_KENSETSU = 18,        // construction
+    COMMAND_ALGO_ZOUCHIKU = 19,        // facility extension
+    COMMAND_ALGO_TETTAI_YOUSEI = 20,   // withdrawal requests
+    COMMAND_ALGO_SHUUGEKI_YOUSEI = 21, // raid requests to foreign tribes
+    COMMAND_ALGO_BUSSHI_KOUNYUU = 22,  // goods purchase
+    COMMAND_ALGO_TOUBATSU = 23,        // subjugation of foreign tribes
+    COMMAND_ALGO_NUM = 24,
+};
+
+class CStrategyBaseAlgo {
+public:
+    CStrategyBaseAlgo() = default;
+    virtual ~CStrategyBaseAlgo() = default;
+    CStrategyBaseAlgo(const CStrategyBaseAlgo&) = delete;
+    CStrategyBaseAlgo& operator=(const CStrategyBaseAlgo&) = delete;
+
+    // The decision itself, for the current district.
+    virtual void Update(CTacMainBase* screen) = 0;
+
+    // ---- Lifecycle and run ----
+    // A null manager gives false and changes nothing; otherwise the manager is kept.
+    bool bCreate(CStrategyAlgoManager* manager);
+    // Nothing to free: the decision keeps nothing between runs.
+    void Destroy() {}
+    // Decides for district: keeps it as the current district and runs the decision on screen; the
+    // integer is passed on by every caller and not used.
+    void Update(CDistrict* district, CTacMainBase* screen, int32_t unused);
+
+    CStrategyAlgoManager* pGetManager() const { return m_pManager; }
+    CDistrict* pGetDistrict() const { return m_pDistrict; }
+    // The current district's force; null without a district or force.
+    CForce* pGetForce() const;
+
+    // ---- Shared decision checks ----
+    // The gates: T is the month counter, L the difficulty, K the game's random key, F the force.
+    // T >= wakeTurn / max(1, L + 1).
+    bool bCheckWakeTurn(int32_t wakeTurn) const;
+    // Whether the difficulty lets the computer act this month: always while a player's ruler holds
+    // rank 0, 1 or 2, in a player's district and in month 0; else when L >= (F + T + K) % 3.
+    bool bCheckDifficulty() const;
+    // Whether the force's standing lets it act: always with fewer than three forces, in a player's
+    // district and in month 0; else when its rating >= (F + T + K) % 4.
+    bool bCheckNaturalRank() const;
+    // Secret-plan pacing: points >= tuning parameter 779, or T >= the last activation - 2 x rating - L + 9.
+    bool bCheckHisakuDifficultyNaturalRank() const;
+    // T has reached the force's earliest turn for its next secret-plan attempt.
+    bool bCheckHisakuWakeTurn() const;
+    // The district's conquest plan 0..3 is allowed by the matching flag.
+    bool bCheckKouryakuPlan(int32_t p0, int32_t p1, int32_t p2, int32_t p3) const;
+    // Delegation: always true for a computer district; a player's district needs the domestic plan.
+    bool bCheckPlayerIninNaiseiPlan(ENaiseiPlan plan) const;
+    // The same for production: one of plans 8..12, or with flag 0 also plan 2 or 3.
+    bool bCheckPlayerIninNaiseiPlanSeizou(int32_t flag) const;
+    // The same for transport: the district's transport plan is plan.
+    bool bCheckPlayerIninYusouPlan(ETransPlan plan) const;
+    // The district's gold covers cost and the gold the force's pending requests will need.
+    bool bCheckEnoughMoney(int32_t cost) const;
+    // The district's gold plus the month's balance (the given one, else the district's own) covers cost.
+    bool bCheckEnoughExtraMoney(int32_t cost, const int32_t* balance) const;
+    // Officers (tuning parameter 116), else gold (117), food (118) and soldiers (118 again).
+    bool bCheckResource() const;
+    // Some officer of the force who can take an order has the plan's search skill.
+    bool bExistBushouEnableOrderAndHasKensakuSkill(EHisaku plan, const CForce* force) const;
+    // The city's first empty facility slot; -1 when none.
+    EHouse eGetAkichi(const CCity* city) const;
+    // The cities the force may aim sorties at, by its aim (every city once off the historical course);
+    // aims 1 and 2 append after the count given. out has room for 40.
+    void GetShutsujinTargetCity(const CForce* force, ECity* out, int32_t& count) const;
+    // One of the force's officers is on a diplomacy unit (toward target or foreignTarget when given;
+    // with purposeFlag, only for an alliance proposal or a surrender recommendation).
+    bool bExistShishaUnit(const CForce* force, const CForce* target, const CForeignerForce* foreignTarget,
+                          int32_t purposeFlag) const;
+    // The turns an envoy of the force needs from its ruler's city to city; 0 when either is missing.
+    int32_t nGetIdouNeedTurn(const CCity* city, const CForce* force) const;
+    // The city's officers who can take an order and hold skill 18 or 19.
+    int32_t nGetGunshiOrKibouEnableOrderPersonNum(CCity* city) const;
+    // One of list[0..n) exists and has the skill.
+    bool bIsAnyPersonHasSkill(const EPerson* list, int32_t n, ESkill skill) const;
+    // One of the city's six neighbours belongs to a force other than force (cities of no force aside).
+    bool bCheckNearbyOtherForce(const CForce* force, const CCity* city) const;
+
+    // ---- Secret-plan and search points ----
+    // The plan points the force holds back for battle plans: the best battle-plan point of the staff
+    // officer of the force's first army that has one, plus the best battle-plan point among the plans
+    // the force can afford. 0 for a null force.
+    int32_t nCalcReservedHisakuPoint(const CForce* force) const;
+    // Whether the force can pay the officer's point for plan and still keep the largest search cost of
+    // the plan over every serving officer of its cities and the reserve; the four values are written to
+    // the non-null out-parameters (0 when false for a missing force, plan or officer).
+    bool bCheckHisakuPoint(const CForce* force, EHisaku plan, const CPerson* officer, int32_t* stock, int32_t* point,
+                           int32_t* searchMax, int32_t* reserved) const;
+    // Activates the strategic plan for a computer district (the transport decision's plan 4, with the
+    // soldiers it moves and the transport time in turns): 1 after an activation or when a condition
+    // stops it, 0 for a null plan or when the plan cannot be afforded (then the force makes its next
+    // attempt no earlier than the next month).
+    int32_t DecideHisakuHatsudou(CTacMainBase* tac, CForce* force, const CHisaku* plan, int32_t soldiers,
+                                 int32_t turns);
+    // Whether the force can pay the officer's search of the kind for its active plan and keep the
+    // reserve; false without a force, officer or active plan.
+    bool bCheckKensakuPoint(const CForce* force, const CPerson* officer, EKensakuKind kind) const;
+    // Whether search candidate i ranks before j: the higher primary value, then (when useSecondary) the
+    // higher secondary value, then the later service start, then the lower officer number; false when
+    // either officer is missing.
+    static bool bCheckKensakuPriority(int32_t i, int32_t j, const EPerson* persons, const int32_t* primary,
+                                      const int32_t* secondary, int32_t useSecondary);
+    // Has the best affordable search of the plan's own kind made for the force's active plan, which
+    // must be plan; nothing in the player's district or once a search was made under the plan.
+    void DecideKensaku(CForce* force, const CHisaku* plan);
+    // Picks the best of the n candidates of one search kind that the force can afford (keeping the
+    // reserve when useReserve): the highest probability, then (except kind 0) power, then the later
+    // service start, then the lower number. False when none is left or the force or list is missing.
+    bool bCheckKensakuSub(const CForce* force, EKensakuKind kind, int32_t n, const EPerson* persons,
+                          const EKensakuKind* kinds, const int32_t* power, const int32_t* probability,
+                          const int32_t* cost, EPerson& chosen, int32_t useReserve) const;
+    // Whether a city of the current district's force has low defences (0 up to below tuning
+    // parameter 778) and fewer soldiers than the strongest enemy garrison it watches.
+    bool bCheckMeikou() const;
+
+    // ---- Weapon needs and strength estimates ----
+    // The count of arm the city still lacks (0 or less: nothing), with extra strength the caller adds
+    // and planned[0..6] the arms it already means to add (null: none); 0 for an arm above 6.
+    int32_t nCalcNeedHeisouNum(EHeisou arm, const CCity* city, int32_t extra, const int32_t* planned) const;
+    // The seven arms' formulas; 0 for a null city (and for a null planned in arms 2 and 4).
+    int32_t nCalcNeedShoushaNum(const CCity* city, int32_t extra, const int32_t* planned) const;
+    int32_t nCalcNeedTousekiNum(const CCity* city, int32_t extra, const int32_t* planned) const;
+    int32_t nCalcNeedJuusouNum(const CCity* city, int32_t extra, const int32_t* planned) const;
+    int32_t nCalcNeedOotateNum(const CCity* city, int32_t extra, const int32_t* planned) const;
+    int32_t nCalcNeedKogaiNum(const CCity* city, int32_t extra, const int32_t* planned) const;
+    int32_t nCalcNeedSenshaNum(const CCity* city, int32_t extra, const int32_t* planned) const;
+    int32_t nCalcNeedRendoNum(const CCity* city, int32_t extra, const int32_t* planned) const;
+    // Some front-line city of the force lacks the arm.
+    bool bCheckFrontNeedHeisou(EHeisou arm, const CForce* force, int32_t extra, const int32_t* planned) const;
+    // The city lacks some arm.
+    bool bCheckNeedHeisou(const CCity* city, int32_t extra, const int32_t* planned) const;
+    // The soldiers the city's x officers who command most can command together.
+    int32_t nGetShikiHeiryokuSumUpperX(const CCity* city, int32_t x) const;
+    // The largest offence and defence strength of the city: its best (tuning parameter 53) officers'
+    // command (any number when useOfficers is 0), at most 30,000 each, plus tuning parameter 1172 or 1173.
+    int32_t nCalcMaxOffenceSenryoku(const CCity* city, int32_t useOfficers) const;
+    int32_t nCalcMaxDeffenceSenryoku(const CCity* city, int32_t useOfficers) const;
+
+protected:
+    CStrategyAlgoManager* m_pManager = nullptr;
+    CDistrict* m_pDistrict = nullptr;
+};

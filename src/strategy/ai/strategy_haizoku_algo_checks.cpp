@@ -1,0 +1,184 @@
+// The officer assignment's work on one city: its facility lists, the pairing of a facility with an
+// officer, and the checks that staff markets in a deficit, stratagem offices at the border and
+// shrines for watch and repair.
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "rules/sort_func.h"
+#include "strategy/ai/strategy_haizoku_algo_city.h"
+#include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
+
+namespace haizoku_algo {
+
+namespace {
+
+constexpr int32_t kHaizokuSkillKanshi = 7;
+constexpr int32_t kHaizokuSkillHoshuu = 8;
+constexpr int32_t kHaizokuSkillStrategistOffice = 18;
+constexpr int32_t kHaizokuSkillSchemesOffice = 19;
+// Shrines stay unstaffed by the watch-and-repair check while the city's security reaches this.
+constexpr int32_t kHaizokuParamSecurity = 894;
+constexpr int32_t kHaizokuThreatScore = 2000;
+constexpr int32_t kHaizokuStrategistScore = 1000;
+constexpr int32_t kHaizokuWatchRepairScore = 24000;
+constexpr int32_t kHaizokuWatchScore = 4000;
+constexpr int32_t kHaizokuRepairScore = 2000;
+
+// The list a facility of the kind goes to; HAIZOKU_LIST_NUM for the kinds the assignment leaves alone.
+EHaizokuHouseList eListOfKind(EHouseDesignKind kind) {
+    switch (kind) {
+    case HOUSE_DESIGN_KIND_ICHIBA:
+        return HAIZOKU_LIST_ICHIBA;
+    case HOUSE_DESIGN_KIND_HATAKE:
+        return HAIZOKU_LIST_HATAKE;
+    case HOUSE_DESIGN_KIND_BOHEIJO:
+        return HAIZOKU_LIST_BOHEIJO;
+    case HOUSE_DESIGN_KIND_KEIRYAKUFU:
+        return HAIZOKU_LIST_KEIRYAKUFU;
+    case HOUSE_DESIGN_KIND_JUNSATSU:
+        return HAIZOKU_LIST_REIBYOU;
+    default:
+        return HAIZOKU_LIST_NUM;
+    }
+}
+
+// Pairs facilities of the list with officers until either runs out; false when a record is missing.
+bool bPairAllHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
+    while (city.bHas(list) && city.nPerson > 0) {
+        if (!bPairHaizoku(city, list)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CPerson* pcHaizokuPerson(EPerson person) { return pcValid(cGetPersonElement()->pcGetPerson(person)); }
+
+bool bHaizokuSkill(const CPerson* person, int32_t skill) {
+    return person != nullptr && person->IsGetSkills(static_cast<ESkill>(skill));
+}
+
+void SortHaizokuPersonsByTmpData(SHaizokuCity& city) {
+    static constexpr E_PERSONSORT kKeys[] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
+    static constexpr int32_t kAscending[] = {1, 0};
+    sort_func::bPersonSort(city.pePerson, static_cast<uint32_t>(city.nPerson), kKeys, kAscending, 2,
+                           static_cast<EPerson>(kNoIndex), nullptr, nullptr);
+}
+
+bool bListupHouseLoopCity(SHaizokuCity& city) {
+    for (SHaizokuHouseList& list : city.aList) {
+        list.nNum = 0;
+    }
+    for (int32_t k = 0; k < CCity::kHouseSlotMax; ++k) {
+        const CHouse* house = pcBound(city.pCity->pcGetHouseSlot(k));
+        if (house == nullptr || house->IsBuilding()) {
+            continue;
+        }
+        const EHaizokuHouseList kind = eListOfKind(house->eGetKind());
+        if (kind != HAIZOKU_LIST_NUM) {
+            SHaizokuHouseList& list = city.aList[kind];
+            list.aeHouse[list.nNum++] = house->eGetNumber();
+        }
+    }
+    static constexpr E_HOUSESORT kKeys[] = {HOUSESORT_LEVEL, HOUSESORT_NUMBER};
+    static constexpr int32_t kAscending[] = {1, 0};
+    bool any = false;
+    for (SHaizokuHouseList& list : city.aList) {
+        sort_func::bHouseSort(list.aeHouse, static_cast<uint32_t>(list.nNum), kKeys, kAscending, 2,
+                              static_cast<EHouse>(kNoIndex));
+        any = any || list.nNum > 0;
+    }
+    return any;
+}
+
+bool bPairHaizoku(SHaizokuCity& city, EHaizokuHouseList list) {
+    SHaizokuHouseList& houses = city.aList[list];
+    if (houses.nNum <= 0 || city.nPerson <= 0) {
+        return false;
+    }
+    CHouse* house = pcBound(cGetHouseElement()->pcGetHouse(houses.aeHouse[houses.nNum - 1]));
+    CPerson* person = pcHaizokuPerson(city.pePerson[city.nPerson - 1]);
+    if (house == nullptr || person == nullptr) {
+        return false;
+    }
+    if (house->eGetWorker() != person->eGetNumber()) {
+        CStrategyHaizokuCmdCtrl::PostProcess(SStrategyHaizokuCmdParam{house, person, house->pGetWorkActionUnit(), 0});
+    }
+    --houses.nNum;
+    --city.nPerson;
+    return true;
+}
+
+bool bCheckAkajiLoopCity(SHaizokuCity& city, bool moneyShort, bool& stop) {
+    if (!city.bHas(HAIZOKU_LIST_ICHIBA) || !moneyShort) {
+        return true;
+    }
+    SortHaizokuPersons(city, [](const CPerson& person) { return person.CalcHaizokuAlgoAkaji(); });
+    stop = true;
+    return bPairAllHaizoku(city, HAIZOKU_LIST_ICHIBA);
+}
+
+bool bCheckKeiryakuLoopCity(SHaizokuCity& city) {
+    if (!city.bEnemyNear || !city.bHas(HAIZOKU_LIST_KEIRYAKUFU) || !(city.bSkill18 || city.bThreat)) {
+        return true;
+    }
+    if (city.nPerson <= 0) {
+        return false;
+    }
+    const int32_t markets = city.bHas(HAIZOKU_LIST_ICHIBA) ? 1 : 0;
+    const int32_t fields = city.bHas(HAIZOKU_LIST_HATAKE) ? 1 : 0;
+    const int32_t barracks = city.bHas(HAIZOKU_LIST_BOHEIJO) ? 1 : 0;
+    const int32_t shrines = city.bHas(HAIZOKU_LIST_REIBYOU) ? 1 : 0;
+    const bool threat = city.bThreat;
+    SortHaizokuPersons(city, [&](const CPerson& person) {
+        int32_t score = person.CalcHaizokuAlgoKeiryakuKeiryakufu(markets, fields, barracks, shrines);
+        if (threat && bHaizokuSkill(&person, kHaizokuSkillSchemesOffice)) {
+            score += kHaizokuThreatScore;
+        }
+        if (bHaizokuSkill(&person, kHaizokuSkillStrategistOffice)) {
+            score += kHaizokuStrategistScore;
+        }
+        return score;
+    });
+    return bPairAllHaizoku(city, HAIZOKU_LIST_KEIRYAKUFU);
+}
+
+bool bCheckKanshiHoshuuLoopCity(SHaizokuCity& city) {
+    if (!city.bHas(HAIZOKU_LIST_REIBYOU)) {
+        return true;
+    }
+    const int32_t prisoners = city.nHoryo;
+    const int32_t defense = city.pCity->nCalcDefense();
+    const int32_t maxDefense = city.pCity->nCalcMaxDefense();
+    if (prisoners == 0 && defense >= maxDefense && city.pCity->nGetSecurity() >= nAdjustParam(kHaizokuParamSecurity)) {
+        return true;
+    }
+    if (city.nPerson <= 0) {
+        return false;
+    }
+    const bool damaged = defense >= 0 && defense < maxDefense;
+    const bool intactOrNone = defense < 0 || defense == maxDefense;
+    SortHaizokuPersons(city, [&](const CPerson& person) {
+        const int32_t score = person.CalcHaizokuAlgoKanshiHoshuuReibyou();
+        const bool watch = bHaizokuSkill(&person, kHaizokuSkillKanshi);
+        const bool repair = bHaizokuSkill(&person, kHaizokuSkillHoshuu);
+        if (prisoners > 0 && damaged && (watch || repair)) {
+            return kHaizokuWatchRepairScore + score;
+        }
+        if (prisoners > 0 && intactOrNone && watch) {
+            return kHaizokuWatchScore + score;
+        }
+        if (prisoners == 0 && damaged && repair) {
+            return kHaizokuRepairScore + score;
+        }
+        return score;
+    });
+    return bPairAllHaizoku(city, HAIZOKU_LIST_REIBYOU);
+}
+
+}  // namespace haizoku_algo

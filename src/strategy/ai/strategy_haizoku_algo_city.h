@@ -1,0 +1,92 @@
+// The officer assignment's work on one city: the city's facility lists by the kinds the decision
+// staffs, the facts its checks read, the pairing of a facility with an officer, and the five checks
+// that staff the facilities from the city's officer list.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "gamedata/realm/city.h"
+#include "rules/sort_func.h"
+
+class CPerson;
+
+namespace haizoku_algo {
+
+// The facility lists of a city, one per facility kind the assignment staffs.
+enum EHaizokuHouseList : int32_t {
+    HAIZOKU_LIST_ICHIBA = 0,      // markets (kind 0)
+    HAIZOKU_LIST_HATAKE = 1,      // fields (kind 1)
+    HAIZOKU_LIST_BOHEIJO = 2,     // recruiting offices (kind 2)
+    HAIZOKU_LIST_KEIRYAKUFU = 3,  // stratagem offices (kind 4)
+    HAIZOKU_LIST_REIBYOU = 4,     // shrines (kind 7)
+    HAIZOKU_LIST_NUM = 5,
+};
+
+struct SHaizokuHouseList {
+    EHouse aeHouse[CCity::kHouseSlotMax];
+    int32_t nNum;
+};
+
+// The city being worked on. The officer list and the facility lists are taken from their ends: the
+// counts shrink as facilities are staffed, the entries stay.
+struct SHaizokuCity {
+    CCity* pCity;
+    EPerson* pePerson;  // the city's officer list
+    int32_t nPerson;    // officers still free in it
+    SHaizokuHouseList aList[HAIZOKU_LIST_NUM];
+    int32_t nHoryo;      // prisoners held in the city
+    int32_t nWounded;    // wounded soldiers
+    bool bEnemyNear;     // a neighbour belongs to an enemy force
+    bool bLoyal;         // no serving officer's loyalty (other than -1) is below 100
+    bool bSkill18;       // an officer able to take an order has skill 18
+    bool bThreat;        // an enemy neighbour with more soldiers runs a stratagem office with a skill-18 worker
+
+    int32_t nLeft(EHaizokuHouseList list) const { return aList[list].nNum; }
+    bool bHas(EHaizokuHouseList list) const { return aList[list].nNum > 0; }
+};
+
+// Fills the five lists from the city's slots (finished facilities of kinds 0, 1, 2, 4 and 7), each
+// sorted so that the facility to staff first stands last: the highest level, then the lowest
+// number. False when all five are empty.
+bool bListupHouseLoopCity(SHaizokuCity& city);
+
+// The officer of a list entry; null when the record cannot be found.
+CPerson* pcHaizokuPerson(EPerson person);
+// Sorts the officers left in the list by their temporary sort values, ascending, then by number,
+// descending: the best stands last, among equal scores the lowest officer number.
+void SortHaizokuPersonsByTmpData(SHaizokuCity& city);
+
+// Scores every officer left in the list with score(const CPerson&) and sorts them so that the best
+// stands last. Every score is set as the officer's temporary sort value just before the sort, so the
+// sort reads nothing an earlier sort left; an officer record that cannot be found scores 0.
+template <typename FScore>
+void SortHaizokuPersons(SHaizokuCity& city, FScore score) {
+    for (int32_t i = 0; i < city.nPerson; ++i) {
+        const CPerson* person = pcHaizokuPerson(city.pePerson[i]);
+        sort_func::SetPersonTmpData(city.pePerson[i], person != nullptr ? score(*person) : 0);
+    }
+    SortHaizokuPersonsByTmpData(city);
+}
+
+// Pairs the last facility of the list with the last officer: commits the assignment unless he
+// already works there, then both counts go down. False, with nothing changed, when either record
+// cannot be found.
+bool bPairHaizoku(SHaizokuCity& city, EHaizokuHouseList list);
+
+// The checks, in the order a city runs them; each returns false to end the work on the city.
+// Deficit: while the district's money is short (moneyShort), markets to the best politicians; sets stop.
+bool bCheckAkajiLoopCity(SHaizokuCity& city, bool moneyShort, bool& stop);
+// Stratagem offices in a city that borders an enemy.
+bool bCheckKeiryakuLoopCity(SHaizokuCity& city);
+// Shrines while prisoners, defences or security need watch and repair.
+bool bCheckKanshiHoshuuLoopCity(SHaizokuCity& city);
+// Markets, recruiting offices and fields in turn.
+bool bCheckNormalLoopCity(SHaizokuCity& city);
+// Shrines and stratagem offices in turn.
+bool bCheckEasyLoopCity(SHaizokuCity& city);
+
+// Skill test by number; false for a null officer.
+bool bHaizokuSkill(const CPerson* person, int32_t skill);
+
+}  // namespace haizoku_algo

@@ -1,0 +1,197 @@
+// The officer assignment's two cycles over one city: markets, recruiting offices and fields in turn
+// (the normal cycle), then shrines and stratagem offices in turn (the simple cycle), one facility
+// per step, each step ranking the officers left for its kind.
+#include "gamedata/person.h"
+#include "strategy/ai/strategy_haizoku_algo_city.h"
+
+namespace haizoku_algo {
+
+namespace {
+
+constexpr int32_t kNormalSkillAkaji = 0;   // commerce
+constexpr int32_t kNormalSkillHatake = 1;  // farming
+constexpr int32_t kNormalSkillShiki = 3;   // soldiers' spirit
+constexpr int32_t kNormalSkillBohei = 4;   // drill
+constexpr int32_t kNormalBonusFirst = 40000;
+constexpr int32_t kNormalBonusSecond = 20000;
+constexpr int32_t kNormalBonusThird = 10000;
+
+// What a cycle step tells the cycle.
+enum EHaizokuCycleStep : int32_t {
+    HAIZOKU_CYCLE_NEXT = 0,    // go on with the next step
+    HAIZOKU_CYCLE_FINISH = 1,  // the cycle is over
+};
+
+int32_t nHaizokuFlag(bool value) { return value ? 1 : 0; }
+
+// How many of the officers left hold the skill.
+int32_t nCountSkillHolders(const SHaizokuCity& city, int32_t skill) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < city.nPerson; ++i) {
+        count += nHaizokuFlag(bHaizokuSkill(pcHaizokuPerson(city.pePerson[i]), skill));
+    }
+    return count;
+}
+
+// The bonuses of one normal-cycle step: each applies when its condition on the city holds and the
+// officer passes its skill test.
+struct SNormalBonus {
+    bool bFirst;   // the condition of the 40,000 bonus
+    bool bSecond;  // of the 20,000 bonus
+    bool bThird;   // of the 10,000 bonus
+};
+
+int32_t nNormalBonus(const SNormalBonus& when, bool first, bool second, bool third) {
+    return (when.bFirst && first ? kNormalBonusFirst : 0) + (when.bSecond && second ? kNormalBonusSecond : 0) +
+           (when.bThird && third ? kNormalBonusThird : 0);
+}
+
+// The end of a step that staffed its own list, or found it empty: over when none of the three
+// lists holds a facility or no officer is left.
+EHaizokuCycleStep eNormalAfter(const SHaizokuCity& city) {
+    const bool any =
+        city.bHas(HAIZOKU_LIST_ICHIBA) || city.bHas(HAIZOKU_LIST_BOHEIJO) || city.bHas(HAIZOKU_LIST_HATAKE);
+    return any && city.nPerson > 0 ? HAIZOKU_CYCLE_NEXT : HAIZOKU_CYCLE_FINISH;
+}
+
+EHaizokuCycleStep eCheckNormalIchibaLoopCity(SHaizokuCity& city) {
+    if (!city.bHas(HAIZOKU_LIST_ICHIBA)) {
+        return eNormalAfter(city);
+    }
+    const SNormalBonus when{
+        city.nWounded > 0 && city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillShiki),
+        city.nLeft(HAIZOKU_LIST_HATAKE) >= nCountSkillHolders(city, kNormalSkillHatake),
+        city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillBohei)};
+    const int32_t fields = nHaizokuFlag(city.bHas(HAIZOKU_LIST_HATAKE));
+    const int32_t barracks = nHaizokuFlag(city.bHas(HAIZOKU_LIST_BOHEIJO));
+    const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
+    const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
+    SortHaizokuPersons(city, [&](const CPerson& person) {
+        const bool commerce = bHaizokuSkill(&person, kNormalSkillAkaji);
+        return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
+                            commerce || !bHaizokuSkill(&person, kNormalSkillHatake),
+                            commerce || !bHaizokuSkill(&person, kNormalSkillBohei)) +
+               person.CalcHaizokuAlgoNormalIchiba(fields, barracks, offices, shrines);
+    });
+    if (!bPairHaizoku(city, HAIZOKU_LIST_ICHIBA)) {
+        return HAIZOKU_CYCLE_FINISH;
+    }
+    return eNormalAfter(city);
+}
+
+EHaizokuCycleStep eCheckNormalBoheijoLoopCity(SHaizokuCity& city) {
+    if (!city.bHas(HAIZOKU_LIST_BOHEIJO)) {
+        return eNormalAfter(city);
+    }
+    const SNormalBonus when{city.nWounded > 0,
+                            city.nLeft(HAIZOKU_LIST_ICHIBA) >= nCountSkillHolders(city, kNormalSkillAkaji),
+                            city.nLeft(HAIZOKU_LIST_HATAKE) >= nCountSkillHolders(city, kNormalSkillHatake)};
+    const int32_t markets = nHaizokuFlag(city.bHas(HAIZOKU_LIST_ICHIBA));
+    const int32_t fields = nHaizokuFlag(city.bHas(HAIZOKU_LIST_HATAKE));
+    const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
+    const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
+    SortHaizokuPersons(city, [&](const CPerson& person) {
+        const bool drill = bHaizokuSkill(&person, kNormalSkillBohei);
+        return nNormalBonus(when, bHaizokuSkill(&person, kNormalSkillShiki),
+                            drill || !bHaizokuSkill(&person, kNormalSkillAkaji),
+                            drill || !bHaizokuSkill(&person, kNormalSkillHatake)) +
+               person.CalcHaizokuAlgoNormalBoheijo(markets, fields, offices, shrines);
+    });
+    if (!bPairHaizoku(city, HAIZOKU_LIST_BOHEIJO)) {
+        return HAIZOKU_CYCLE_FINISH;
+    }
+    return eNormalAfter(city);
+}
+
+EHaizokuCycleStep eCheckNormalHatakeLoopCity(SHaizokuCity& city) {
+    if (!city.bHas(HAIZOKU_LIST_HATAKE)) {
+        return eNormalAfter(city);
+    }
+    const SNormalBonus when{
+        city.nWounded > 0 && city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillShiki),
+        city.nLeft(HAIZOKU_LIST_ICHIBA) >= nCountSkillHolders(city, kNormalSkillAkaji),
+        city.nLeft(HAIZOKU_LIST_BOHEIJO) >= nCountSkillHolders(city, kNormalSkillBohei)};
+    const int32_t markets = nHaizokuFlag(city.bHas(HAIZOKU_LIST_ICHIBA));
+    const int32_t barracks = nHaizokuFlag(city.bHas(HAIZOKU_LIST_BOHEIJO));
+    const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
+    const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
+    SortHaizokuPersons(city, [&](const CPerson& person) {
+        const bool farming = bHaizokuSkill(&person, kNormalSkillHatake);
+        return nNormalBonus(when, !bHaizokuSkill(&person, kNormalSkillShiki),
+                            farming || !bHaizokuSkill(&person, kNormalSkillAkaji),
+                            farming || !bHaizokuSkill(&person, kNormalSkillBohei)) +
+               person.CalcHaizokuAlgoNormalHatake(markets, barracks, offices, shrines);
+    });
+    if (!bPairHaizoku(city, HAIZOKU_LIST_HATAKE)) {
+        return HAIZOKU_CYCLE_FINISH;
+    }
+    return eNormalAfter(city);
+}
+
+// The end of a simple-cycle step: over when neither shrines nor stratagem offices are left or no
+// officer is left.
+EHaizokuCycleStep eEasyAfter(const SHaizokuCity& city) {
+    const bool any = city.bHas(HAIZOKU_LIST_REIBYOU) || city.bHas(HAIZOKU_LIST_KEIRYAKUFU);
+    return any && city.nPerson > 0 ? HAIZOKU_CYCLE_NEXT : HAIZOKU_CYCLE_FINISH;
+}
+
+EHaizokuCycleStep eCheckEasyReibyouLoopCity(SHaizokuCity& city) {
+    if (!city.bHas(HAIZOKU_LIST_REIBYOU)) {
+        return eEasyAfter(city);
+    }
+    const int32_t offices = nHaizokuFlag(city.bHas(HAIZOKU_LIST_KEIRYAKUFU));
+    SortHaizokuPersons(city, [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyReibyou(offices); });
+    if (!bPairHaizoku(city, HAIZOKU_LIST_REIBYOU)) {
+        return HAIZOKU_CYCLE_FINISH;
+    }
+    return eEasyAfter(city);
+}
+
+EHaizokuCycleStep eCheckEasyKeiryakufuLoopCity(SHaizokuCity& city) {
+    // Stratagem offices are staffed here only at the border and while some officer's loyalty is low.
+    if (!city.bEnemyNear || city.bLoyal) {
+        city.aList[HAIZOKU_LIST_KEIRYAKUFU].nNum = 0;
+    }
+    if (!city.bHas(HAIZOKU_LIST_KEIRYAKUFU)) {
+        return eEasyAfter(city);
+    }
+    const int32_t shrines = nHaizokuFlag(city.bHas(HAIZOKU_LIST_REIBYOU));
+    SortHaizokuPersons(city, [&](const CPerson& person) { return person.CalcHaizokuAlgoEasyKeiryakufu(shrines); });
+    if (!bPairHaizoku(city, HAIZOKU_LIST_KEIRYAKUFU)) {
+        return HAIZOKU_CYCLE_FINISH;
+    }
+    return eEasyAfter(city);
+}
+
+}  // namespace
+
+bool bCheckNormalLoopCity(SHaizokuCity& city) {
+    if (!city.bHas(HAIZOKU_LIST_ICHIBA) && !city.bHas(HAIZOKU_LIST_BOHEIJO) && !city.bHas(HAIZOKU_LIST_HATAKE)) {
+        return true;
+    }
+    if (city.nPerson <= 0) {
+        return false;
+    }
+    using FStep = EHaizokuCycleStep (*)(SHaizokuCity&);
+    static constexpr FStep kSteps[] = {eCheckNormalIchibaLoopCity, eCheckNormalBoheijoLoopCity,
+                                       eCheckNormalHatakeLoopCity};
+    for (uint32_t state = 0; kSteps[state](city) == HAIZOKU_CYCLE_NEXT; state = (state + 1) % 3) {
+    }
+    return true;
+}
+
+bool bCheckEasyLoopCity(SHaizokuCity& city) {
+    if (!city.bHas(HAIZOKU_LIST_REIBYOU) && !city.bHas(HAIZOKU_LIST_KEIRYAKUFU)) {
+        return true;
+    }
+    if (city.nPerson <= 0) {
+        return false;
+    }
+    using FStep = EHaizokuCycleStep (*)(SHaizokuCity&);
+    static constexpr FStep kSteps[] = {eCheckEasyReibyouLoopCity, eCheckEasyKeiryakufuLoopCity};
+    for (uint32_t state = 0; kSteps[state](city) == HAIZOKU_CYCLE_NEXT; state = (state + 1) % 2) {
+    }
+    return true;
+}
+
+}  // namespace haizoku_algo

@@ -1,0 +1,66 @@
+// The proposal (search) command of the strategy screen: its parameter record, its commit step and the
+// effects a proposal of the plan's own kind carries out.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "rules/quorfunc_kensaku.h"
+
+class CDistrict;
+class CPerson;
+
+// Up to three proposals for the acting force's active plan and the one chosen: nineteen 32-bit words
+// in this order.
+struct SStrategyKensakuCmdParam {
+    static constexpr int32_t kEntryNum = cmdctrl_util::kKensakuPersonMax;
+
+    ECity eCity;                        // the city the command was given for
+    int32_t nSeed;                      // the key the proposals were drawn with
+    int32_t nSelect;                    // the chosen proposal, 0..2
+    EPerson aePerson[kEntryNum];        // the proposing officer of each proposal
+    int32_t nNum;                       // proposals listed, 0..3
+    EKensakuKind aeKind[kEntryNum];     // the kind of each
+    int32_t anPoint[kEntryNum];         // its cost in secret-plan points
+    int32_t anProb[kEntryNum];          // its success chance in percent
+    int32_t anPower[kEntryNum];         // for kind 1 the months added to the plan, else 0
+
+    // The seed and the choice -1, every officer and kind -1, every cost, chance and power and the
+    // count 0; the city is left as it is.
+    void init();
+};
+
+class CStrategyKensakuCmdCtrl {
+public:
+    // Commits the chosen proposal. The record's nineteen words go to the commit journal
+    // ("CStrategyKensakuCmdCtrl::PostProcess") first. Nothing more unless the choice is 0..2 and the
+    // city, its force, the force's active plan, the chosen officer and the city's district exist.
+    // Otherwise the force's proposal-made flag is set and the cost paid (points not below 0, paid on
+    // failure too); the proposal succeeds when its chance is above RandI(100, proposer, 0, 0, 0). On
+    // success kind 1 lengthens the plan by its power (at most 12 months), kind 2 sets the plan-boost
+    // flag and rebuilds the tables of plans run against each force; kind 0 calls the active plan's
+    // effect, success or not. Only for the player's directly ruled district the proposer speaks the
+    // outcome of kinds 1 and 2 with its sound.
+    static void PostProcess(SStrategyKensakuCmdParam& param);
+
+    // The effects of a proposal of the plan's own kind, by plan number (proposer, his district, the
+    // draw succeeded, the player rules the district directly). Least bodies: each records its call
+    // ("CStrategyKensakuCmdCtrl::<name>": proposer's number, district's number, -1 for null, success,
+    // toUser).
+    static void PostProsessEnkakuTansaku(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessTeigiriTouyou(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessToshiHakai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessShoheiKaifuku(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessYusouHyourou(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessHyourouKounyuu(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessHeikougeki(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessShinsyouSaidai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessChiryokuSeijiKyouka(CPerson* proposer, CDistrict* district, int32_t success,
+                                               int32_t toUser);
+    static void PostProsessChuuseiJoushou(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessHeiShougai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessBougyoKaifuku(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessTekiheiToubou(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessSeisanJyakutai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+    static void PostProsessShisetsuHakai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+};

@@ -1,0 +1,24 @@
+// The strategy screen's growth sub-command: the petitions waiting for the city's force.
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/record_table.h"
+#include "gamedata/stand_in_journal.h"
+#include "strategy/screen/tac_main_base.h"
+#include "strategy/turn/petition.h"
+
+void CTacMainBase::SeichouSubCmd() {
+    g_StandInJournal.Record("CTacMainBase::SeichouSubCmd", m_eCity);
+    const CCity* city = pcValid(cGetCityElement()->pcGetCity(m_eCity));
+    if (city == nullptr) {
+        return;
+    }
+    const int32_t active = SetActive(0);
+    CForce* force = pcValid(cGetForceElement()->pcGetForce(city->eGetForce()));
+    if (IsPetitionExisting(force, city)) {
+        DoPetition(force);
+    }
+    SetActive(active);
+    DrawAll();
+    UpdateUI();
+    SetUIVisible(1, 1, 1, 1, 1);
+}

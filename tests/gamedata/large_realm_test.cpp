@@ -1,0 +1,107 @@
+// The large realm the benchmarks play on, loaded as the game loads it: every city held, sixteen
+// forces, about a thousand serving officers and the other kinds of officer, every kind of facility,
+// armies and moves under way, the tribe's army, secret plans held; and a sound realm by the
+// invariants the computer-only run checks every month.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content_builder/large_realm.h"
+#include "gamedata/content_fixture.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "platform/headless/realm_invariants.h"
+
+namespace large_realm_test {
+
+class CLargeRealmTest : public scn_test::ContentFixture {
+protected:
+    void SetUp() override {
+        ContentFixture::SetUp();
+        for (const content_builder::SContentFile& file : content_builder::BuildLargeRealmContent()) {
+            WriteContent(file.strName, file.data);
+        }
+    }
+    void TearDown() override {
+        std::destroy_at(&g_AdjustParamElement);
+        std::construct_at(&g_AdjustParamElement);
+        *pGetGame() = CGame();
+        ContentFixture::TearDown();
+    }
+};
+
+TEST_F(CLargeRealmTest, HoldsWhatTheBenchmarksNeed) {
+    g_AdjustParamElement.Initialize();
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+
+    int32_t forces = 0;
+    int32_t plans = 0;
+    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
+        const CForce* force = pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
+        if (force == nullptr) {
+            continue;
+        }
+        ++forces;
+        EXPECT_GE(force->CalcTotalCityNum(), 2) << f;
+        for (uint32_t i = 0; i < 3; ++i) {
+            plans += force->eGetHisaku(i) != -1 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(forces, static_cast<int32_t>(content_builder::kLargeRealmForceNum));
+    EXPECT_EQ(plans, forces * 3);
+
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        EXPECT_NE(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c))->eGetForce(), -1) << c;
+    }
+
+    int32_t byMibun[7] = {};
+    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
+        const CPerson* person = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+        if (person != nullptr && person->eGetMibun() >= 0 && person->eGetMibun() < 7) {
+            ++byMibun[person->eGetMibun()];
+        }
+    }
+    EXPECT_GE(byMibun[kMibunGeneki], 950);
+    EXPECT_GE(byMibun[kMibunZaiya], 80);
+    EXPECT_GE(byMibun[kMibunMihakken], 40);
+    EXPECT_GE(byMibun[kMibunHoryo], 40);
+    EXPECT_GE(byMibun[kMibunMitoujou], 40);
+
+    bool kinds[CHouseDesign::kKindNum] = {};
+    for (int32_t h = 0; h < CHouse::kHouseNum; ++h) {
+        const CHouse* house = g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h));
+        if (house != nullptr && !house->IsAkichi()) {
+            const int32_t kind = static_cast<int32_t>(house->eGetDesign()) / CHouseDesign::kMaxLevel;
+            if (kind >= 0 && kind < CHouseDesign::kKindNum) {
+                kinds[kind] = true;
+            }
+        }
+    }
+    for (int32_t k = 0; k < CHouseDesign::kKindNum; ++k) {
+        EXPECT_TRUE(kinds[k]) << "facility kind " << k;
+    }
+
+    int32_t armies = 0;
+    for (int32_t g = 0; g < CGunzei::kGunzeiNum; ++g) {
+        const CGunzei* army = g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g));
+        armies += army != nullptr && army->IsUsed() && army->eGetTargetCity() != -1 ? 1 : 0;
+    }
+    EXPECT_EQ(armies, static_cast<int32_t>(content_builder::kLargeRealmArmyNum));
+    int32_t moves = 0;
+    for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
+        const CActionUnit* unit = g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u));
+        moves += unit != nullptr && static_cast<int32_t>(unit->eGetCommand()) == 12 ? 1 : 0;
+    }
+    EXPECT_EQ(moves, static_cast<int32_t>(content_builder::kLargeRealmMoveNum));
+    const CForeignerGunzei* tribeArmy =
+        g_GameData.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(0));
+    ASSERT_NE(tribeArmy, nullptr);
+    EXPECT_NE(tribeArmy->eGetLeader(), -1);
+
+    // The force order of the scenario lists the sixteen forces; the rest holds nothing.
+    EXPECT_EQ(realm_invariants::RealmProblems(), std::vector<std::string>{});
+}
+
+}  // namespace large_realm_test

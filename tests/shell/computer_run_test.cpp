@@ -1,0 +1,160 @@
+// The computer-only run's side of the game: demo play hands the player's force to the computer with
+// the functions menu's data changes; the run's hooks take the game over, hold the war-watch setting
+// for the run and put it back, and write the chronicle's months to the run's file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/config/headless_run.h"
+#include "platform/headless/headless_game.h"
+#include "rules/realm_fixture.h"
+#include "shell/game_system.h"
+#include "shell/zero_nin_mode.h"
+#include "strategy/commands/command_commit_journal.h"
+#include "strategy/screen/tac_demo_play.h"
+#include "strategy/turn/turn_battle.h"
+#include "strategy/turn/turn_battle_notes.h"
+#include "support/temp_dir.h"
+#include "text/mes_transcript.h"
+
+namespace computer_run_test {
+
+constexpr int32_t kPlayerForce = 0;
+constexpr int32_t kPlayerSovereign = 10;
+constexpr int32_t kSecondDistrict = 3;
+constexpr int32_t kSecondRuler = 11;
+constexpr int32_t kOtherForce = 1;
+
+class CComputerRunTest : public realm_test::CRealmTest {
+protected:
+    void SetUp() override {
+        CRealmTest::SetUp();
+        *pGetGame() = CGame();
+        SetZeroNinMode(false);
+        plat::ResetHeadlessRun();
+        // The player's force 0: the sovereign's district 0 (city 5) and district 3 (city 6) under
+        // another ruler; the computer's force 1 in city 8.
+        AddRealm(kPlayerForce, 0, 5, kPlayerSovereign, true);
+        AddDistrict(kSecondDistrict, kPlayerForce, kSecondRuler);
+        AddCity(6, kSecondDistrict, kSecondRuler, {5});
+        Officer(kSecondRuler, kSecondDistrict, 6);
+        AddRealm(kOtherForce, 1, 8, 20);
+        Link(5, 6);
+        pcDistrict(0)->SetGold(1000);
+        pcDistrict(kSecondDistrict)->SetGold(500);
+        Rebuild();
+        g_GameData.SetForceOrder(0, static_cast<EForce>(kPlayerForce));
+        g_GameData.SetForceOrder(1, static_cast<EForce>(kOtherForce));
+        for (uint32_t i = 2; i < SGameBlock::kForceOrderNum; ++i) {
+            g_GameData.SetForceOrder(i, static_cast<EForce>(-1));
+        }
+    }
+    void TearDown() override {
+        plat::ResetHeadlessRun();
+        SetTurnBattleListener(nullptr);
+        SetZeroNinMode(false);
+        *pGetGame() = CGame();
+        mes_transcript::Clear();
+        g_CommitJournal.Clear();
+        CRealmTest::TearDown();
+    }
+
+    static uint32_t uiGameFlags() { return g_GameData.pGetGameBlock()->uiGet<SGameBlock::kGameFlags>(); }
+
+    static std::string strRead(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+// Demo play merges the force's other district into the sovereign's, clears the player flag, switches
+// the no-player mode on and marks the game; a second hand-over, or one without a player's force,
+// changes nothing.
+TEST_F(CComputerRunTest, DemoPlayHandsThePlayersForceToTheComputer) {
+    ASSERT_EQ(uiGameFlags() & 0x4000u, 0u);
+    ASSERT_TRUE(bTacHandGameToComputer());
+    EXPECT_FALSE(pcForce(kPlayerForce)->IsPlayers());
+    EXPECT_TRUE(isZeroNinMode());
+    EXPECT_NE(uiGameFlags() & 0x4000u, 0u);
+    EXPECT_FALSE(pcDistrict(kSecondDistrict)->IsDataValid());
+    EXPECT_EQ(pcCity(6)->eGetDistrict(), 0);
+    EXPECT_EQ(pcDistrict(0)->nGetGold(), 1500);
+    EXPECT_EQ(pcForce(kPlayerForce)->nGetManagingDistrictNum(), 1);
+
+    EXPECT_FALSE(bTacHandGameToComputer());
+    SetZeroNinMode(false);
+    const uint32_t flags = uiGameFlags();
+    EXPECT_FALSE(bTacHandGameToComputer());
+    EXPECT_FALSE(isZeroNinMode());
+    EXPECT_EQ(uiGameFlags(), flags);
+}
+
+// Without a computer-only run the hooks leave the game as the player has it.
+TEST_F(CComputerRunTest, WithoutARunTheHooksDoNothing) {
+    pGetGame()->SetWatchOthersWar(kWarWatchAskAll);
+    EXPECT_TRUE(headless_game::bGameStart(false));
+    headless_game::PassEnd();
+    headless_game::GameEnd();
+    EXPECT_TRUE(pcForce(kPlayerForce)->IsPlayers());
+    EXPECT_FALSE(isZeroNinMode());
+    EXPECT_EQ(pGetGame()->nGetWatchOthersWarl(), kWarWatchAskAll);
+    EXPECT_EQ(pGetTurnBattleListener(), nullptr);
+}
+
+// A run takes the game over, never asks to watch a battle while it plays, writes each month's block
+// and the game's end to its file, and puts the watch setting back.
+TEST_F(CComputerRunTest, ARunTakesTheGameOverAndWritesItsMonths) {
+    testsupport::CTempDir dir("quor_computer_run");
+    plat::SHeadlessRun run;
+    run.nMonths = 5;
+    run.strChronicle = dir.str() + "/chronicle.txt";
+    plat::SetHeadlessRun(run);
+    pGetGame()->SetWatchOthersWar(kWarWatchAskDelegated);
+
+    ASSERT_TRUE(headless_game::bGameStart(false));
+    EXPECT_FALSE(pcForce(kPlayerForce)->IsPlayers());
+    EXPECT_TRUE(isZeroNinMode());
+    EXPECT_EQ(pGetGame()->nGetWatchOthersWarl(), kWarWatchNever);
+    EXPECT_NE(pGetTurnBattleListener(), nullptr);
+
+    g_CommitJournal.SetDecision(17, 0);
+    g_CommitJournal.Append("CStrategyHaizokuCmdCtrl::PostProcess", {kSecondRuler, 6, -1, 0});
+    g_CommitJournal.SetDecision(-1, -1);
+    headless_game::PassEnd();
+    g_GameData.SetCurrentTurn(1);
+    headless_game::PassEnd();
+    headless_game::GameEnd();
+
+    EXPECT_EQ(pGetGame()->nGetWatchOthersWarl(), kWarWatchAskDelegated);
+    EXPECT_EQ(pGetTurnBattleListener(), nullptr);
+    const std::string summary0 = "  force 0 張慈: cities 2, officers 2, gold 1500, food 0, soldiers 0\n";
+    const std::string summary1 = "  force 1 張慈: cities 1, officers 1, gold 0, food 0, soldiers 0\n";
+    EXPECT_EQ(strRead(run.strChronicle),
+              "== month 1 (month counter 0), year 200 month 1 ==\n"
+              "  commit CStrategyHaizokuCmdCtrl::PostProcess (officer assignment, decision 17, district 0): 11 6 -1 0\n" +
+                  summary0 + summary1 + "== month 2 (month counter 1), year 200 month 2 ==\n" + summary0 + summary1 +
+                  "== the game ended in month 2 ==\n");
+}
+
+// A loaded game whose month is past the run's save month is not played: one line says why.
+TEST_F(CComputerRunTest, ASaveMonthBeforeTheLoadedGameIsRefused) {
+    plat::SHeadlessRun run;
+    run.nMonths = 12;
+    run.nSaveAtMonth = 3;
+    run.nSaveSlot = 1;
+    plat::SetHeadlessRun(run);
+    g_GameData.SetCurrentTurn(5);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(headless_game::bGameStart(true));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quor: the save month 3 is before the loaded game's month 6\n");
+    EXPECT_TRUE(pcForce(kPlayerForce)->IsPlayers());
+    EXPECT_EQ(pGetTurnBattleListener(), nullptr);
+}
+
+}  // namespace computer_run_test

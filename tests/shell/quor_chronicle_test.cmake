@@ -1,0 +1,166 @@
+# The computer-only game run as a child process on the sample content: two runs with the same seed
+# write byte-identical chronicles; a short run's chronicle is the golden one kept under tests/; a game
+# saved at month 6 and loaded again goes on with the same chronicle as the run that was not stopped;
+# every run ends with status 0 (a month that broke one of the realm's invariants would have ended it
+# with status 4); bad options exit 2 and a missing slot fails, each with one line and nothing written.
+# Arguments: -DQUOR=<program> -DCONTENT=<sample content folder> -DGOLDEN=<golden chronicle file>
+# With QUOR_UPDATE_GOLDEN=1 in the environment the golden chronicle is written instead of compared.
+cmake_minimum_required(VERSION 3.25)
+
+if(DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+else()
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
+unset(ENV{QUOR_CONTENT_DIR})
+unset(ENV{QUOR_SAVE_DIR})
+
+set(base "/tmp")
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+  set(base "$ENV{TMPDIR}")
+endif()
+string(RANDOM LENGTH 12 token)
+set(work "${base}/quor_chronicle_${token}")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}/save_a" "${work}/save_b" "${work}/save_c")
+
+set(failures "")
+set(common --headless --clock=stepped --exit-after-frames=2000000 "--content=${CONTENT}")
+
+# run(<name> <save folder> <options>...): the program with the common options; its status, standard
+# output and standard error in <name>_status, <name>_out and <name>_err.
+function(run name save)
+  execute_process(COMMAND "${QUOR}" ${common} "--save=${work}/${save}" ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
+  set(${name}_status "${status}" PARENT_SCOPE)
+  set(${name}_out "${out}" PARENT_SCOPE)
+  set(${name}_err "${err}" PARENT_SCOPE)
+endfunction()
+
+# The chronicle from the header of month <month> on.
+function(from_month text month out)
+  string(FIND "${text}" "== month ${month} (" at)
+  if(at EQUAL -1)
+    set(${out} "" PARENT_SCOPE)
+  else()
+    string(SUBSTRING "${text}" ${at} -1 rest)
+    set(${out} "${rest}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# 1. Twelve months, saved at month 6, twice with the same seed: status 0, the same chronicle byte for
+# byte, the save written.
+foreach(name a b)
+  run(${name} save_${name} --new=0 --seed=1 --months=12 --save-at=6 --slot=3 "--chronicle=${work}/${name}.txt")
+  if(NOT ${name}_status EQUAL 0)
+    set(failures "${failures}\n  run ${name}: status ${${name}_status}, stderr: ${${name}_err}")
+  endif()
+endforeach()
+file(READ "${work}/a.txt" chronicle_a)
+file(READ "${work}/b.txt" chronicle_b)
+if(NOT chronicle_a STREQUAL chronicle_b)
+  set(failures "${failures}\n  two runs with seed 1 wrote different chronicles")
+endif()
+foreach(expected "== month 1 (" "== month 12 (" "  saved to slot 3\n" "== the run ends after month 12 ==\n")
+  string(FIND "${chronicle_a}" "${expected}" at)
+  if(at EQUAL -1)
+    set(failures "${failures}\n  the chronicle lacks \"${expected}\"")
+  endif()
+endforeach()
+string(FIND "${chronicle_a}" "== month 13 (" at)
+if(NOT at EQUAL -1)
+  set(failures "${failures}\n  the run went on past month 12")
+endif()
+string(FIND "${chronicle_a}" "invariant broken" at)
+if(NOT at EQUAL -1)
+  set(failures "${failures}\n  a month broke an invariant")
+endif()
+if(NOT EXISTS "${work}/save_a/01/QuorUx/SaveDatUx_03.vqx")
+  set(failures "${failures}\n  the save of month 6 was not written")
+endif()
+
+# 2. The game loaded from that save, to month 12: a line says it was loaded, then months 7 to 12 as
+# the run that went on. Standard output is the chronicle when no file is named.
+run(c save_a --load=3 --months=12)
+if(NOT c_status EQUAL 0)
+  set(failures "${failures}\n  loaded run: status ${c_status}, stderr: ${c_err}")
+endif()
+string(FIND "${c_out}" "== loaded from slot 3: month 6 (" at)
+if(NOT at EQUAL 0)
+  set(failures "${failures}\n  the loaded run does not begin with its loaded line: ${c_out}")
+endif()
+from_month("${chronicle_a}" 7 rest_a)
+from_month("${c_out}" 7 rest_c)
+if(rest_a STREQUAL "" OR NOT rest_a STREQUAL rest_c)
+  file(WRITE "${work}/uninterrupted_7_12.txt" "${rest_a}")
+  file(WRITE "${work}/resumed_7_12.txt" "${rest_c}")
+  set(failures "${failures}\n  months 7 to 12 differ after the load (kept in ${work})")
+  set(keep_work ON)
+endif()
+
+# 3. The golden chronicle of six months.
+run(g save_b --new=0 --seed=1 --months=6 "--chronicle=${work}/golden.txt")
+if(NOT g_status EQUAL 0)
+  set(failures "${failures}\n  six-month run: status ${g_status}, stderr: ${g_err}")
+endif()
+file(READ "${work}/golden.txt" chronicle_g)
+if(DEFINED ENV{QUOR_UPDATE_GOLDEN} AND "$ENV{QUOR_UPDATE_GOLDEN}" STREQUAL "1")
+  file(WRITE "${GOLDEN}" "${chronicle_g}")
+  message(STATUS "wrote ${GOLDEN}")
+elseif(NOT EXISTS "${GOLDEN}")
+  set(failures "${failures}\n  no golden chronicle at ${GOLDEN} (QUOR_UPDATE_GOLDEN=1 writes it)")
+else()
+  file(READ "${GOLDEN}" golden)
+  if(NOT golden STREQUAL chronicle_g)
+    file(COPY "${work}/golden.txt" DESTINATION "${work}/kept")
+    set(failures "${failures}\n  the six-month chronicle differs from ${GOLDEN} (this run's: ${work}/kept/golden.txt)")
+    set(keep_work ON)
+  endif()
+endif()
+
+# 4. Bad options: one line naming the fault, status 2, before anything is written.
+file(REMOVE_RECURSE "${work}/save_c")
+file(MAKE_DIRECTORY "${work}/save_c")
+# One case a line, its options apart by "|".
+set(bad_cases
+  "--months=0" "--months=-2" "--months=six" "--new=0|--seed=x1|--months=2"
+  "--new=0|--months=6|--save-at=7|--slot=1" "--new=0|--months=6|--save-at=2|--slot=15" "--load=15|--months=2"
+  "--new=0|--months=2|--chronicle=${work}/no_such_folder/c.txt")
+foreach(bad IN LISTS bad_cases)
+  string(REPLACE "|" " " shown "${bad}")
+  string(REPLACE "|" ";" options "${bad}")
+  if(bad MATCHES "--chronicle=")
+    run(x save_c ${options})
+  else()
+    run(x save_c ${options} "--chronicle=${work}/bad.txt")
+  endif()
+  if(NOT x_status EQUAL 2)
+    set(failures "${failures}\n  ${shown}: status ${x_status}")
+  endif()
+  string(REGEX MATCHALL "\n" lines "${x_err}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1)
+    set(failures "${failures}\n  ${shown}: stderr is not one line: ${x_err}")
+  endif()
+endforeach()
+
+# 5. A slot that holds no save: its failure, a non-zero status, no chronicle and no file written.
+run(m save_c --load=5 --months=2 "--chronicle=${work}/missing.txt")
+if(m_status EQUAL 0)
+  set(failures "${failures}\n  loading an empty slot: status 0")
+endif()
+string(FIND "${m_err}" "slot 5" named)
+if(named EQUAL -1)
+  set(failures "${failures}\n  loading an empty slot: no line naming it: ${m_err}")
+endif()
+file(GLOB_RECURSE written "${work}/save_c/*" "${work}/bad.txt" "${work}/missing.txt")
+if(written)
+  set(failures "${failures}\n  failed runs wrote: ${written}")
+endif()
+
+if(NOT keep_work)
+  file(REMOVE_RECURSE "${work}")
+endif()
+if(failures)
+  message(FATAL_ERROR "quor chronicle test failed:${failures}")
+endif()

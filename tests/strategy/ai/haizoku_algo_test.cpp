@@ -1,0 +1,502 @@
+// The officer assignment decision: which officer each facility draws (the deficit, stratagem and
+// watch-and-repair checks and the two cycles), the order of cities and facilities, the passes and
+// what ends them, officers already at their facility left at work, and the automatic assignment of
+// one city.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ai_realm_fixture.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "strategy/ai/strategy_haizoku_algo.h"
+#include "strategy/commands/command_commit_journal.h"
+
+namespace haizoku_algo_test {
+
+using ai_realm_fixture::CAiRealmTest;
+using realm_test::CPersonBuilder;
+using realm_test::kNone;
+
+// The test district: force 1's district 5, its cities without neighbours until a test links them.
+constexpr int32_t kForce = ai_realm_fixture::realm::kNeighbour;
+constexpr int32_t kDistrict = 5;
+constexpr int32_t kCity = 9;
+constexpr int32_t kOtherCity = 10;
+constexpr int32_t kThirdCity = 11;
+// Force 3's city 8: an enemy of force 1 with 18,000 soldiers and a stratagem office in slot 4.
+constexpr int32_t kEnemyCity = 8;
+constexpr int32_t kEnemyOfficeSlot = 4;
+constexpr int32_t kEnemyOfficer = 41;
+constexpr int32_t kRich = 100000;
+
+// Facility kinds and skills by number.
+constexpr int32_t kMarket = 0;
+constexpr int32_t kField = 1;
+constexpr int32_t kBarracks = 2;
+constexpr int32_t kWorkshop = 3;
+constexpr int32_t kOffice = 4;
+constexpr int32_t kShrine = 7;
+constexpr int32_t kCommerce = 0;
+constexpr int32_t kFarming = 1;
+constexpr int32_t kSpirit = 3;
+constexpr int32_t kDrill = 4;
+constexpr int32_t kWatch = 7;
+constexpr int32_t kRepair = 8;
+constexpr int32_t kStrategist = 18;
+constexpr int32_t kSchemes = 19;
+
+constexpr int32_t kCmdSeizou = 3;
+constexpr int32_t kCmdKenkyuu = 6;
+
+const char* const kCommit = "CStrategyHaizokuCmdCtrl::PostProcess";
+
+// A city's defences: none at all, every element whole, or one gate down to half.
+enum class EDefence { kNone, kIntact, kDamaged };
+
+class CHaizokuAlgoTest : public CAiRealmTest {
+protected:
+    void SetUp() override {
+        CAiRealmTest::SetUp();
+        AddDistrict(kDistrict, kForce, kNone);
+        City(kCity);
+        pcDistrict(kDistrict)->SetGold(kRich);
+        ASSERT_TRUE(m_Algo.bCreate(&m_Manager));
+    }
+
+    // City c of the test district: 12 slots, all empty plots, no neighbours, no defences.
+    void City(int32_t c) {
+        AddCity(c, kDistrict);
+        Slots(c, 12);
+        Defence(c, EDefence::kNone);
+    }
+    static void Defence(int32_t c, EDefence defence) {
+        SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
+        r->Set<SCitySaveData::kStage>(defence == EDefence::kNone ? -1 : 0);
+        r->Set<SCitySaveData::kStage2>(-1);
+        if (defence == EDefence::kNone) {
+            return;
+        }
+        CCity* city = pcCity(c);
+        for (uint32_t n = 0; n < CCity::kGateNum; ++n) {
+            city->SetGateDefense(n, city->CalcMaxGateDef());
+        }
+        city->SetBarrierDefense(-1);
+        city->SetHeihouJinDef(-1);
+        for (uint32_t n = 0; n < CCity::kKyoukaJinNum; ++n) {
+            city->SetKyoukaJinDef(n, -1);
+        }
+        if (defence == EDefence::kDamaged) {
+            city->SetGateDefense(0, city->CalcMaxGateDef() / 2);
+        }
+    }
+    // Officer p of the test district in city c with leadership, war, intelligence and politics, the
+    // skills given and loyalty 100.
+    CPersonBuilder Staff(int32_t p, int32_t c, int32_t tou, int32_t bu, int32_t chi, int32_t sei,
+                                std::initializer_list<int32_t> skills = {}) {
+        CPersonBuilder b = Officer(p, kDistrict, c).Abilities(tou, bu, chi, sei).Chuusei(100);
+        for (const int32_t s : skills) {
+            b.Skill(static_cast<uint32_t>(s), 1);
+        }
+        return b;
+    }
+    // A prisoner of the test district held in city c.
+    void Prisoner(int32_t p, int32_t c) {
+        Person(p).Mibun(kMibunHoryo).District(kDistrict).Location(c).Born(170);
+    }
+    // The district without gold, its officers on the highest stipends: the month leaves it short.
+    void Short() {
+        pcDistrict(kDistrict)->SetGold(0);
+        for (int32_t p = 100; p < 130; ++p) {
+            if (pcPerson(p)->IsDataValid() && pcPerson(p)->eGetDistrict() == kDistrict) {
+                Person(p).Houroku(5000);
+            }
+        }
+    }
+    bool IsMoneyShort() {
+        RebuildAll();
+        const CDistrict* district = pcDistrict(kDistrict);
+        return district->nGetGold() + district->CalcMoneyIncomeAndExpenditure() < 1;
+    }
+
+    // The decision's run for the test district, the lists rebuilt first and the journal emptied.
+    void Run() {
+        RebuildAll();
+        g_CommitJournal.Clear();
+        g_CommitJournal.SetDecision(COMMAND_ALGO_HAIZOKU, kDistrict);
+        m_Algo.Update(pcDistrict(kDistrict), nullptr, 0);
+        g_CommitJournal.SetDecision(-1, -1);
+    }
+    void AutoAssign(int32_t c, int32_t production) {
+        RebuildAll();
+        g_CommitJournal.Clear();
+        m_Algo.ExecuteAutoHaizoku(pcCity(c), production);
+    }
+
+    static int32_t Worker(int32_t c, int32_t slot) { return pcHouse(c, slot)->eGetWorker(); }
+    // The facilities committed, in order.
+    static std::vector<int32_t> CommittedHouses() {
+        std::vector<int32_t> houses;
+        for (uint32_t i = 0; const SCommitEntry* entry = g_CommitJournal.pGetEntry(i); ++i) {
+            houses.push_back(entry->anField[0]);
+        }
+        return houses;
+    }
+    static int32_t House(int32_t c, int32_t slot) { return c * 12 + slot; }
+
+    CStrategyHaizokuAlgo m_Algo;
+};
+
+// A shrine while prisoners are held or defences are down: watch (skill 7) and repair (skill 8) draw
+// their bonuses by the city's state, ahead of any officer with a better K (4 x war less the other
+// three); with nothing to watch or repair, the simple cycle ranks by war alone.
+TEST_F(CHaizokuAlgoTest, ShrineGoesToWatchOrRepairByTheCitysNeeds) {
+    constexpr int32_t kWatcher = 100;   // K 90
+    constexpr int32_t kRepairer = 101;  // K 110
+    constexpr int32_t kLean = 102;      // K 237, war score 240
+    constexpr int32_t kStrong = 103;    // K 130, war score 280
+    struct SCase {
+        const char* pszName;
+        int32_t nPrisoners;
+        EDefence eDefence;
+        int32_t nSecurityParam;
+        int32_t nExpected;
+    };
+    const SCase cases[] = {
+        {"prisoners, defences down: 24,000 for either skill", 1, EDefence::kDamaged, 0, kRepairer},
+        {"prisoners, defences whole: 4,000 for watch", 1, EDefence::kIntact, 0, kWatcher},
+        {"prisoners, no defences: 4,000 for watch", 1, EDefence::kNone, 0, kWatcher},
+        {"no prisoners, defences down: 2,000 for repair", 0, EDefence::kDamaged, 0, kRepairer},
+        {"nothing to guard but security low: K alone", 0, EDefence::kIntact, 500, kLean},
+        {"nothing to guard: the simple cycle", 0, EDefence::kIntact, 0, kStrong},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        SetParam(894, c.nSecurityParam);
+        PutHouse(kCity, 0, kShrine, 1);
+        Staff(kWatcher, kCity, 10, 30, 10, 10, {kWatch});
+        Staff(kRepairer, kCity, 10, 35, 10, 10, {kRepair});
+        Staff(kLean, kCity, 1, 60, 1, 1);
+        Staff(kStrong, kCity, 50, 70, 50, 50);
+        for (int32_t p = 0; p < c.nPrisoners; ++p) {
+            Prisoner(110 + p, kCity);
+        }
+        Defence(kCity, c.eDefence);
+        Run();
+        EXPECT_EQ(Worker(kCity, 0), c.nExpected);
+        EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), 1u);
+    }
+}
+
+// Markets, recruiting offices and fields in turn, each step's bonuses (40,000, 20,000, 10,000) set by
+// the skills still needed: a soldiers'-spirit officer is kept for the recruiting office while the
+// city has wounded, 40,000 outranks 20,000 + 10,000, and 20,000 outranks 10,000.
+TEST_F(CHaizokuAlgoTest, NormalCycleBonusesKeepSkilledOfficersForTheirFacility) {
+    struct SOfficer {
+        int32_t nPerson;
+        int32_t nPolitics;
+        std::vector<int32_t> skills;
+    };
+    struct SCase {
+        const char* pszName;
+        int32_t nWounded;
+        std::vector<int32_t> kinds;  // slot k holds a level-1 facility of kinds[k]
+        std::vector<SOfficer> officers;
+        std::map<int32_t, int32_t> workers;  // slot -> officer (-1: none)
+    };
+    const SCase cases[] = {
+        {"wounded: the spirit officer stays for the recruiting office", 1000, {kMarket, kBarracks},
+         {{100, 90, {kSpirit}}, {101, 50, {}}}, {{0, 101}, {1, 100}}},
+        {"no wounded: the best politician takes the market", 0, {kMarket, kBarracks},
+         {{100, 90, {kSpirit}}, {101, 50, {}}}, {{0, 100}, {1, 101}}},
+        {"40,000 outranks 20,000 + 10,000", 1000, {kMarket, kBarracks, kField},
+         {{100, 40, {kFarming, kDrill}}, {101, 90, {kSpirit}}}, {{0, 100}, {1, 101}, {2, kNone}}},
+        {"20,000 outranks 10,000", 0, {kMarket, kBarracks, kField},
+         {{100, 40, {kDrill}}, {101, 90, {kFarming}}}, {{0, 100}, {1, 101}, {2, kNone}}},
+        {"commerce keeps the market bonus of a farmer", 0, {kMarket, kField},
+         {{100, 40, {}}, {101, 90, {kFarming, kCommerce}}}, {{0, 101}, {1, 100}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        for (int32_t slot = 0; slot < static_cast<int32_t>(c.kinds.size()); ++slot) {
+            PutHouse(kCity, slot, c.kinds[static_cast<size_t>(slot)], 1);
+        }
+        for (const SOfficer& o : c.officers) {
+            CPersonBuilder b = Staff(o.nPerson, kCity, 30, 30, 30, o.nPolitics);
+            for (const int32_t s : o.skills) {
+                b.Skill(static_cast<uint32_t>(s), 1);
+            }
+        }
+        pcCity(kCity)->SetWoundSoldier(c.nWounded);
+        Run();
+        for (const auto& [slot, worker] : c.workers) {
+            EXPECT_EQ(Worker(kCity, slot), worker) << "slot " << slot;
+        }
+    }
+}
+
+// The normal cycle staffs one facility per step, market, recruiting office, field, market again; the
+// highest level is staffed first, among equal levels the lowest number.
+TEST_F(CHaizokuAlgoTest, NormalCycleTakesOneFacilityPerStepHighestLevelFirst) {
+    PutHouse(kCity, 0, kMarket, 1);
+    PutHouse(kCity, 1, kMarket, 1);
+    PutHouse(kCity, 2, kMarket, 3);
+    PutHouse(kCity, 3, kBarracks, 1);
+    PutHouse(kCity, 4, kField, 1);
+    for (int32_t p = 100; p < 105; ++p) {
+        Staff(p, kCity, 40 + p % 7, 40, 40, 40 + p % 5);
+    }
+    Run();
+    EXPECT_EQ(CommittedHouses(), (std::vector<int32_t>{House(kCity, 2), House(kCity, 3), House(kCity, 4),
+                                                       House(kCity, 0), House(kCity, 1)}));
+    for (uint32_t i = 0; const SCommitEntry* entry = g_CommitJournal.pGetEntry(i); ++i) {
+        EXPECT_EQ(entry->anField[3], 0) << "the AI never reports";
+        EXPECT_EQ(entry->nDecision, COMMAND_ALGO_HAIZOKU);
+        EXPECT_EQ(entry->nDistrict, kDistrict);
+    }
+}
+
+// Stratagem offices are staffed by the stratagem check only at a border with an enemy, where a
+// strategist (skill 18, +1,000) serves, or a threat (an enemy neighbour with more soldiers runs an
+// office with a strategist) gives skill 19 its +2,000; the simple cycle staffs them only at such a
+// border while some serving officer's loyalty is below 100.
+TEST_F(CHaizokuAlgoTest, StratagemOfficesOnlyAtTheBorder) {
+    constexpr int32_t kGunshi = 100;  // skill 18, intelligence 50
+    constexpr int32_t kSchemer = 101; // skill 19, intelligence 40
+    constexpr int32_t kWise = 102;    // intelligence 90
+    struct SCase {
+        const char* pszName;
+        bool bBorder;
+        bool bStrategist;   // the strategist serves in the city
+        bool bThreat;       // the enemy's office has a strategist at work
+        int32_t nSoldiers;  // the city's soldiers (the enemy city holds 18,000)
+        int32_t nLoyalty;   // the wise officer's loyalty
+        int32_t nExpected;
+    };
+    const SCase cases[] = {
+        {"border, strategist", true, true, false, 0, 100, kGunshi},
+        {"border, strategist, threat", true, true, true, 0, 100, kSchemer},
+        {"border, threat, no strategist", true, false, true, 0, 100, kSchemer},
+        {"border, the enemy has fewer soldiers: no threat", true, true, true, 20000, 100, kGunshi},
+        {"no border", false, true, true, 0, 90, kNone},
+        {"border, neither strategist nor threat, all loyal", true, false, false, 0, 100, kNone},
+        {"border, neither strategist nor threat, one disloyal", true, false, false, 0, 90, kWise},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        PutHouse(kCity, 0, kOffice, 1);
+        if (c.bStrategist) {
+            Staff(kGunshi, kCity, 30, 30, 50, 30, {kStrategist});
+        }
+        Staff(kSchemer, kCity, 30, 30, 40, 30, {kSchemes});
+        Staff(kWise, kCity, 30, 30, 90, 30).Chuusei(c.nLoyalty);
+        if (c.bBorder) {
+            Link(kCity, kEnemyCity);
+        }
+        if (c.bThreat) {
+            Person(kEnemyOfficer).Skill(kStrategist, 1);
+            Work(kEnemyOfficer, pcHouse(kEnemyCity, kEnemyOfficeSlot));
+        }
+        pcCity(kCity)->SetSoldier(c.nSoldiers);
+        Run();
+        EXPECT_EQ(Worker(kCity, 0), c.nExpected);
+    }
+}
+
+// Neighbour numbers outside the city table name no city: no border, no threat, nothing read.
+TEST_F(CHaizokuAlgoTest, NeighbourNumbersOutsideTheTableNameNoCity) {
+    PutHouse(kCity, 0, kOffice, 1);
+    Staff(100, kCity, 30, 30, 50, 30, {kStrategist, kSchemes}).Chuusei(90);
+    SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(kCity));
+    const int32_t bad[] = {40, 127, -2};
+    for (uint32_t i = 0; i < 3; ++i) {
+        r->SetAt<SCitySaveData::kNearby>(i, bad[i]);
+    }
+    Run();
+    EXPECT_EQ(Worker(kCity, 0), kNone);
+    EXPECT_EQ(m_Algo.nGetLastPassNum(), 1);
+}
+
+// While the district's money is short, each city's markets take the best politicians before any
+// other facility is staffed, and the run makes one pass.
+TEST_F(CHaizokuAlgoTest, ShortMoneyStaffsTheMarketsFirst) {
+    constexpr int32_t kPolitician = 100;  // also a watcher, whom the shrine would draw first
+    constexpr int32_t kSoldier = 101;
+    for (const bool shortOfMoney : {false, true}) {
+        SCOPED_TRACE(shortOfMoney ? "short" : "rich");
+        TearDown();
+        SetUp();
+        PutHouse(kCity, 0, kMarket, 1);
+        PutHouse(kCity, 1, kShrine, 1);
+        Staff(kPolitician, kCity, 30, 30, 30, 90, {kWatch});
+        Staff(kSoldier, kCity, 30, 60, 30, 50);
+        Prisoner(110, kCity);
+        if (shortOfMoney) {
+            Short();
+        }
+        ASSERT_EQ(IsMoneyShort(), shortOfMoney);
+        Run();
+        EXPECT_EQ(Worker(kCity, 0), shortOfMoney ? kPolitician : kSoldier);
+        EXPECT_EQ(Worker(kCity, 1), shortOfMoney ? kSoldier : kPolitician);
+        EXPECT_EQ(m_Algo.nGetLastPassNum(), 1);
+    }
+}
+
+// The passes: one while the money is not short or once a city has set the stop flag (a deficit
+// staffed, a city with facilities but no market) or the district has no finished market; the full
+// ten when nothing ends them; none without an officer to place.
+TEST_F(CHaizokuAlgoTest, PassesEndOnEachStopCondition) {
+    struct SCase {
+        const char* pszName;
+        bool bShort;
+        int32_t nOwnKind;         // the officer's city's one facility (-1: none)
+        int32_t nOwnStatus;       // its status
+        int32_t nOtherMarket;     // the district's other city: -1 no market, else the market's status
+        bool bOfficer;
+        int32_t nPasses;
+        uint32_t uiCommits;
+    };
+    const SCase cases[] = {
+        {"money not short", false, kShrine, HOUSE_STATUS_COMPLETED, HOUSE_STATUS_COMPLETED, true, 1, 1},
+        {"a deficit staffed", true, kMarket, HOUSE_STATUS_COMPLETED, -1, true, 1, 1},
+        {"facilities but no market", true, kField, HOUSE_STATUS_COMPLETED, HOUSE_STATUS_COMPLETED, true, 1, 1},
+        {"no finished market in the district", true, kWorkshop, HOUSE_STATUS_COMPLETED, HOUSE_STATUS_BUILDING, true,
+         1, 0},
+        {"nothing ends the passes", true, kWorkshop, HOUSE_STATUS_COMPLETED, HOUSE_STATUS_COMPLETED, true,
+         CStrategyHaizokuAlgo::kPassMax, 0},
+        {"every facility being built", true, kField, HOUSE_STATUS_BUILDING, HOUSE_STATUS_COMPLETED, true,
+         CStrategyHaizokuAlgo::kPassMax, 0},
+        {"no officer", false, kMarket, HOUSE_STATUS_COMPLETED, -1, false, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TearDown();
+        SetUp();
+        City(kOtherCity);
+        PutHouse(kCity, 0, c.nOwnKind, 1, c.nOwnStatus);
+        if (c.nOtherMarket >= 0) {
+            PutHouse(kOtherCity, 0, kMarket, 1, c.nOtherMarket);
+        }
+        if (c.bOfficer) {
+            Staff(100, kCity, 30, 30, 30, 30);
+        }
+        if (c.bShort) {
+            Short();
+        }
+        ASSERT_EQ(IsMoneyShort(), c.bShort);
+        Run();
+        EXPECT_EQ(m_Algo.nGetLastPassNum(), c.nPasses);
+        EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), c.uiCommits);
+    }
+}
+
+// An officer already at the facility chosen for him keeps his running work: no second commit, the
+// same unit with its counter.
+TEST_F(CHaizokuAlgoTest, OfficerAlreadyAtHisFacilityIsNotCommittedAgain) {
+    PutHouse(kCity, 0, kMarket, 1);
+    PutHouse(kCity, 1, kField, 1);
+    Staff(100, kCity, 30, 30, 30, 90);
+    Staff(101, kCity, 30, 30, 30, 50);
+    Run();
+    ASSERT_EQ(g_CommitJournal.uiCountOf(kCommit), 2u);
+    const CActionUnit* market = pcPerson(100)->pGetLocationActionUnit();
+    const CActionUnit* field = pcPerson(101)->pGetLocationActionUnit();
+    ASSERT_NE(market, nullptr);
+    ASSERT_NE(field, nullptr);
+    const int32_t marketUnit = market->nGetNumber();
+    const int32_t fieldUnit = field->nGetNumber();
+    SActionUnitSaveData* record = g_GameData.cGetActionUnitElement()->pGetRecord(static_cast<uint32_t>(marketUnit));
+    record->Set<SActionUnitSaveData::kCounter>(5);
+
+    Run();
+    EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), 0u);
+    EXPECT_EQ(pcPerson(100)->pGetLocationActionUnit()->nGetNumber(), marketUnit);
+    EXPECT_EQ(pcPerson(101)->pGetLocationActionUnit()->nGetNumber(), fieldUnit);
+    EXPECT_EQ(pcPerson(100)->pGetLocationActionUnit()->nGetCounter(), 5);
+    EXPECT_EQ(Worker(kCity, 0), 100);
+    EXPECT_EQ(Worker(kCity, 1), 101);
+}
+
+// The cities are taken without an enemy neighbour first, each group from the lowest number up.
+TEST_F(CHaizokuAlgoTest, CitiesWithoutEnemyNeighboursComeFirst) {
+    City(kOtherCity);
+    City(kThirdCity);
+    Link(kCity, kEnemyCity);
+    const int32_t cities[] = {kCity, kOtherCity, kThirdCity};
+    for (int32_t i = 0; i < 3; ++i) {
+        PutHouse(cities[i], 0, kMarket, 1);
+        Staff(100 + i, cities[i], 30, 30, 30, 30);
+    }
+    Run();
+    EXPECT_EQ(CommittedHouses(), (std::vector<int32_t>{House(kOtherCity, 0), House(kThirdCity, 0), House(kCity, 0)}));
+}
+
+// The automatic assignment of one city: the city's district becomes the decision's, every facility
+// the officers can fill is filled, reported to nobody; with the production flag the officers at
+// production stay there; a city whose officers all do research, a city without district and a null
+// city are left alone.
+TEST_F(CHaizokuAlgoTest, AutoAssignmentOfOneCity) {
+    PutHouse(kCity, 0, kMarket, 1);
+    PutHouse(kCity, 1, kField, 1);
+    PutHouse(kCity, 2, kBarracks, 1);
+    Staff(100, kCity, 60, 30, 30, 80);
+    Staff(101, kCity, 80, 30, 30, 40);
+    Staff(102, kCity, 30, 30, 30, 60);
+    ASSERT_EQ(m_Algo.pGetDistrict(), nullptr);
+    AutoAssign(kCity, 0);
+    EXPECT_EQ(m_Algo.pGetDistrict(), pcDistrict(kDistrict));
+    EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), 3u);
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        EXPECT_NE(Worker(kCity, slot), kNone) << slot;
+    }
+    for (uint32_t i = 0; const SCommitEntry* entry = g_CommitJournal.pGetEntry(i); ++i) {
+        EXPECT_EQ(entry->anField[3], 0);
+        EXPECT_EQ(entry->nDecision, -1);
+    }
+
+    for (const int32_t production : {0, 1}) {
+        SCOPED_TRACE(production);
+        TearDown();
+        SetUp();
+        PutHouse(kCity, 0, kMarket, 1);
+        CHouse* workshop = PutHouse(kCity, 1, kWorkshop, 1);
+        Staff(100, kCity, 30, 30, 30, 30);
+        Unit(50, kCmdSeizou, kCity, 0, {100});
+        Work(100, workshop);
+        AutoAssign(kCity, production);
+        EXPECT_EQ(Worker(kCity, 0), production != 0 ? kNone : 100);
+        EXPECT_EQ(pcUnit(50)->eGetCommand(), production != 0 ? kCmdSeizou : kNone);
+    }
+
+    TearDown();
+    SetUp();
+    PutHouse(kCity, 0, kMarket, 1);
+    Staff(100, kCity, 30, 30, 30, 30);
+    Unit(50, kCmdKenkyuu, kCity, 0, {100});
+    AutoAssign(kCity, 0);
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(pcUnit(50)->eGetCommand(), kCmdKenkyuu);
+
+    constexpr int32_t kNoDistrictCity = 12;
+    Slots(kNoDistrictCity, 12);
+    PutHouse(kNoDistrictCity, 0, kMarket, 1);
+    Person(120).Mibun(kMibunGeneki).Location(kNoDistrictCity).Born(170);
+    AutoAssign(kNoDistrictCity, 0);
+    EXPECT_EQ(m_Algo.pGetDistrict(), nullptr);
+    m_Algo.ExecuteAutoHaizoku(nullptr, 0);
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(Worker(kNoDistrictCity, 0), kNone);
+}
+
+}  // namespace haizoku_algo_test

@@ -1,0 +1,101 @@
+// The start-up preparation of the city view's depth: the depth of the first arranged object's cell
+// (each coordinate capped at 256, the index falling back to 0 outside the table) becomes the object
+// manager's depth bias, the objects are destroyed, and missing map files leave start-up going.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
+#include "gamedata/stand_in_journal.h"
+#include "strategy/turn/tacs_init.h"
+
+namespace tacs_init_test {
+
+// Every cell of the depth table holds a value of its own (3 x index + 1), so that the bias names the
+// cell it was read from; a fresh object manager stands in for the program's.
+class TacsInitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& table = CBtlMapManager::GetCellDepthTable();
+        for (int32_t i = 0; i < CBtlMapManager::kCellDepthNum; ++i) {
+            table[i] = 3 * i + 1;
+        }
+        btl_obj_script::Clear();
+        m_pSaved = g_pBtlObjManager;
+        g_pBtlObjManager = &m_Objects;
+        m_Objects.SetCityDepthBias(-5);
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override {
+        auto& table = CBtlMapManager::GetCellDepthTable();
+        for (int32_t& depth : table) {
+            depth = 0;
+        }
+        btl_obj_script::Clear();
+        g_pBtlObjManager = m_pSaved;
+        g_StandInJournal.Clear();
+    }
+
+    static std::vector<std::string> Calls() {
+        std::vector<std::string> calls;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            calls.push_back(std::string(call->pszName) + "(" + std::to_string(call->anArg[0]) + "," +
+                            std::to_string(call->anArg[1]) + "," + std::to_string(call->anArg[2]) + ")");
+        }
+        return calls;
+    }
+
+    CBtlObjManager m_Objects;
+
+private:
+    CBtlObjManager* m_pSaved = nullptr;
+};
+
+// The bias is the depth at the first object's cell: x + 256 y with each coordinate capped at 256 (not
+// 255), 0 when the index leaves 0..65,535; without an arrangement cell (0, 0). The map's files are
+// asked for in order and the objects are gone afterwards.
+TEST_F(TacsInitTest, TheFirstObjectsCellGivesTheDepthBias) {
+    struct SCase {
+        const char* pszName;
+        std::vector<std::pair<int32_t, int32_t>> objects;
+        int32_t nIndex;
+    };
+    const SCase kCases[] = {
+        {"no arrangement", {}, 0},
+        {"an ordinary cell", {{7, 3}}, 7 + 256 * 3},
+        {"only the first object counts", {{7, 3}, {9, 9}}, 7 + 256 * 3},
+        {"column 300 is taken as 256", {{300, 10}}, 2'816},
+        {"row 255 is the last row", {{255, 255}}, 65'535},
+        {"row 256 passes the table", {{300, 256}}, 0},
+        {"a negative column", {{-1, 0}}, 0},
+        {"a row far below the table", {{0, -8'388'608}}, 0},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        g_StandInJournal.Clear();
+        for (const auto& [x, y] : c.objects) {
+            btl_obj_script::PushArrObject(x, y);
+        }
+        TacsInit();
+        EXPECT_EQ(m_Objects.nGetCityDepthBias(), 3 * c.nIndex + 1);
+        EXPECT_EQ(m_Objects.nGetArrDataNum(), 0);
+        EXPECT_EQ(Calls(), (std::vector<std::string>{"CBtlMapManager::LoadCellDepth(54,0,0)",
+                                                     "CBtlObjManager::ReadArrData(54,1,0)",
+                                                     "CBtlObjManager::DestroyBtlObj(0,0,0)"}));
+    }
+}
+
+// Without an object manager only the depths are asked for; nothing else is touched.
+TEST_F(TacsInitTest, NoObjectManagerReadsOnlyTheDepths) {
+    g_pBtlObjManager = nullptr;
+    btl_obj_script::PushArrObject(7, 3);
+    TacsInit();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"CBtlMapManager::LoadCellDepth(54,0,0)"}));
+    EXPECT_EQ(m_Objects.nGetCityDepthBias(), -5);
+}
+
+}  // namespace tacs_init_test

@@ -1,0 +1,724 @@
+// The army marches: the marching order, the target test, the reinforcement requests and the
+// interception with their reports and consequences, the battle list and the plans, the battle
+// sequence with its screen, the quit from a battle, damaged army records, and the least battle's
+// arithmetic.
+#include "strategy/turn/turn_butai_operation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_record.h"
+#include "core/system/system_test_support.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
+#include "platform/kernel/os_report.h"
+#include "rules/gundan_fixture.h"
+#include "rules/quorfunc.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/zero_nin_mode.h"
+#include "strategy/ai/strategy_algo_util.h"
+#include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
+#include "strategy/screen/force_map.h"
+#include "strategy/turn/tacs_parts.h"
+#include "text/mes_transcript.h"
+
+namespace turn_butai_operation_test {
+
+using realm_test::kNone;
+
+// The realm of the marches: the three forces of the army fixture (A: districts 0 and 1, cities 0..3;
+// B: districts 2 and 3, cities 4 and 5; C: district 4, city 6; the ring 0-1-2-3-4-5-6-0) and force D
+// (district 5, sovereign 4 in city 7, which borders B's city 4).
+inline constexpr int32_t kForceA = 0;
+inline constexpr int32_t kForceB = 1;
+inline constexpr int32_t kForceC = 2;
+inline constexpr int32_t kForceD = 3;
+inline constexpr int32_t kSovereignA = 1;
+inline constexpr int32_t kSovereignD = 4;
+inline constexpr int32_t kCityD = 7;
+inline constexpr int32_t kTargetB = 4;   // B's city the marches attack
+inline constexpr int32_t kFreeCity = 10;  // a city of no district
+inline constexpr int32_t kRequestSpeaker = 1350;
+inline constexpr int32_t kAttackSpeaker = 1351;
+inline constexpr int32_t kLeastSoldier = 1000;  // tuning parameter 31
+inline constexpr int32_t kUnableFame = -30;     // tuning parameter 307
+inline constexpr int32_t kRefusedFame = -50;    // tuning parameter 308
+inline constexpr int32_t kStartFaith = 5000;
+
+// Collects what the error log writes while it lives.
+class CButaiErrLogCapture {
+public:
+    CButaiErrLogCapture() { plat::DebugOutputSetSink(&CButaiErrLogCapture::Sink, this); }
+    ~CButaiErrLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CButaiErrLogCapture(const CButaiErrLogCapture&) = delete;
+    CButaiErrLogCapture& operator=(const CButaiErrLogCapture&) = delete;
+    bool IsHolding(const char* text) const { return m_Text.find(text) != std::string::npos; }
+
+private:
+    static void Sink(void* context, const char* text) { static_cast<CButaiErrLogCapture*>(context)->m_Text += text; }
+    std::string m_Text;
+};
+
+class CButaiOperationTest : public gundan_test::CGundanTest {
+protected:
+    void SetUp() override {
+        CGundanTest::SetUp();
+        ResetMarchServices();
+        pGetGame()->SetWatchOthersWar(2);
+    }
+    void TearDown() override {
+        delete m_pScreen;
+        m_pScreen = nullptr;
+        DropEngine();
+        ResetMarchServices();
+        pGetGame()->SetWatchOthersWar(0);
+        CGundanTest::TearDown();
+    }
+    static void ResetMarchServices() {
+        btl_entry_script::Clear();
+        shutsujin_cmd_script::Clear();
+        pGetGame()->ClearGameEndState();
+        SetZeroNinMode(false);
+        ResetTacsParts();
+        ResetFramePump();
+        mes_transcript::Clear();
+        g_CommitJournal.Clear();
+        CBtlRecord::Initialize();
+    }
+
+    // The realm of the marches (the player's forces as asked), every district well fed, every city
+    // with 20,000 soldiers and a free officer besides its ruler, the fixed speakers present.
+    void BuildMarchRealm(bool playerA, bool playerB = false, bool playerD = false) {
+        BuildRealm(playerA, playerB);
+        AddRealm(kForceD, 5, kCityD, kSovereignD, playerD).Born(150);
+        Link(kCityD, kTargetB);
+        for (int32_t c = 0; c <= kCityD; ++c) {
+            Officer(60 + c, pcCity(c)->eGetDistrict(), c).Abilities(50, 50, 50, 50);
+        }
+        Person(kRequestSpeaker).Mibun(3);
+        Person(kAttackSpeaker).Mibun(3);
+        Rebuild();
+        for (int32_t d = 0; d <= 5; ++d) {
+            pcDistrict(d)->SetFood(100'000);
+        }
+        for (int32_t c = 0; c <= kCityD; ++c) {
+            pcCity(c)->SetSoldier(20'000);
+        }
+        for (int32_t f = kForceA; f <= kForceD; ++f) {
+            pcForce(f)->SetFaith(kStartFaith);
+        }
+        SetParam(31, kLeastSoldier);
+        SetParam(307, kUnableFame);
+        SetParam(308, kRefusedFame);
+        SetParam(99, 1);
+    }
+
+    // Army g of district d from home city to target, units as in Army, asking city `ask` for help.
+    CGunzei* March(int32_t g, int32_t d, int32_t home, int32_t target, std::initializer_list<SUnit> units,
+                   int32_t ask = kNone) {
+        CGunzei* army = Army(g, d, home, units);
+        SGunzeiSaveData* r = army->pGetRecord();
+        r->Set<SGunzeiSaveData::kTargetCity>(target);
+        r->Set<SGunzeiSaveData::kSecondCity>(ask);
+        r->Set<SGunzeiSaveData::kBattleResult>(-1);
+        r->Set<SGunzeiSaveData::kForeignerDistrict>(-1);
+        for (const SUnit& u : units) {
+            Person(u.nLeader).Mibun(3).District(d).Abilities(60, 60, 60, 60);
+        }
+        return army;
+    }
+    static CGunzei* pcArmy(int32_t g) { return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)); }
+    static EGunzei G(int32_t g) { return static_cast<EGunzei>(g); }
+
+    // The marches' messages (10702..10722) as shown, in order: "N" narration or "P<speaker>" speech,
+    // the number, and the arguments as set (p person, c city, g army, n number: slot=number).
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
+            const int32_t number = e->message.nMessage;
+            if (number < 10702 || number > 10722) {
+                continue;
+            }
+            std::string text = e->eKind == MES_KIND_PERSON ? "P" + std::to_string(e->nSpeaker) + " " : "N ";
+            text += std::to_string(number);
+            for (uint32_t a = 0; a < e->message.uiArgCount; ++a) {
+                const SMesArg& arg = e->message.aArg[a];
+                if (arg.eKind == CMsgArgs::ARG_NUM) {
+                    text += " n" + std::to_string(arg.nSlot) + "=" + std::to_string(arg.nValue);
+                    continue;
+                }
+                const char* kind = arg.nObjectKind == OBJECT_KIND_PERSON   ? "p"
+                                   : arg.nObjectKind == OBJECT_KIND_CITY   ? "c"
+                                   : arg.nObjectKind == OBJECT_KIND_GUNZEI ? "g"
+                                                                           : "?";
+                text += std::string(" ") + kind + std::to_string(arg.nSlot) + "=" + std::to_string(arg.nObjectNumber);
+            }
+            out.push_back(text);
+        }
+        return out;
+    }
+    // The recorded calls of the name as "(a,b,c,d)".
+    static std::vector<std::string> Recorded(const char* name) {
+        std::vector<std::string> out;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            if (std::strcmp(call->pszName, name) == 0) {
+                out.push_back("(" + std::to_string(call->anArg[0]) + "," + std::to_string(call->anArg[1]) + "," +
+                              std::to_string(call->anArg[2]) + "," + std::to_string(call->anArg[3]) + ")");
+            }
+        }
+        return out;
+    }
+    static int32_t nFaithChange(int32_t f) { return pcForce(f)->nGetFaith() - kStartFaith; }
+
+    // An engine system: the game allocator the scratch heap and the settlement take from.
+    void MakeEngine() {
+        systest::DropSystem();
+        m_pEngineBlock = plat::pHeapAllocAligned(kEngineBytes, 64);
+        ASSERT_NE(m_pEngineBlock, nullptr);
+        const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+        ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pEngineBlock, kEngineBytes, &params), nullptr);
+    }
+    void DropEngine() {
+        systest::DropSystem();
+        if (m_pEngineBlock != nullptr) {
+            plat::HeapFree(m_pEngineBlock);
+            m_pEngineBlock = nullptr;
+        }
+    }
+    // A created and opened force map, as the force turns hand it over.
+    void OpenScreen() {
+        m_pScreen = new CForceMap();
+        ASSERT_TRUE(m_pScreen->Create(static_cast<ECity>(-1), 0, nullptr));
+        m_pScreen->Open();
+    }
+
+    static constexpr uint32_t kEngineBytes = 8u << 20;
+    CTacMainBase* m_pScreen = nullptr;
+    void* m_pEngineBlock = nullptr;
+};
+
+// ---- the marching order ----
+
+// The armies of districts the force's ruler rules march first, then the others, each group by army
+// number; other forces' armies, free records and armies of a district out of range are not listed.
+TEST_F(CButaiOperationTest, RulersDistrictMarchesFirstThenByNumber) {
+    BuildMarchRealm(false);
+    March(3, 1, 3, kFreeCity, {{40, 0, 100, 0}});
+    March(1, 0, 1, kFreeCity + 1, {{41, 0, 100, 0}});
+    March(7, 0, 1, kFreeCity + 2, {{42, 0, 100, 0}});
+    March(0, 1, 2, kFreeCity + 3, {{43, 0, 100, 0}});
+    March(2, 2, 4, kFreeCity + 4, {{44, 0, 100, 0}});                                   // force B
+    March(5, 1, 3, kFreeCity + 5, {{45, 0, 100, 0}})->pGetRecord()->Set<SGunzeiSaveData::kDistrict>(40);
+    EGunzei order[CGunzei::kGunzeiNum];
+    const int32_t n = nListButaiOperationArmies(pcForce(kForceA), order);
+    EXPECT_EQ(std::vector<EGunzei>(order, order + n), (std::vector<EGunzei>{G(1), G(7), G(0), G(3)}));
+    EXPECT_EQ(nListButaiOperationArmies(nullptr, order), 0);
+
+    // The marches follow that order (each of these cities is taken without a battle).
+    g_StandInJournal.Clear();
+    DoButaiOperation(pcForce(kForceA), m_pScreen);
+    EXPECT_EQ(Recorded("doTacInvasion"), (std::vector<std::string>{"(1,11,0,0)", "(1,12,0,0)", "(2,13,0,0)",
+                                                                   "(3,10,0,0)"}));
+}
+
+// ---- the target test ----
+
+// An enemy's city or a city of no force is attacked; the army's own city, an ally's and a truce
+// partner's send it home (its record freed), told to the player only for the district he rules
+// directly.
+TEST_F(CButaiOperationTest, TargetThatIsNoLongerAnEnemysSendsTheArmyHome) {
+    struct SCase {
+        const char* pszName;
+        bool bPlayer;
+        int32_t nDistrict;  // of the marching army (0: the ruler's, 1: delegated)
+        int32_t nTarget;
+        int32_t nAlliance;  // months of A's alliance with B
+        int32_t nTruce;     // months of A's truce with B
+        int32_t nExpected;
+        std::vector<std::string> said;
+    };
+    const SCase cases[] = {
+        {"enemy", true, 0, kTargetB, 0, 0, 1, {}},
+        {"no force", true, 0, kFreeCity, 0, 0, 1, {}},
+        {"ally, player's own district", true, 0, kTargetB, 12, 0, 0, {"N 10702 c0=4"}},
+        {"ally, delegated district", true, 1, kTargetB, 12, 0, 0, {}},
+        {"truce, computer", false, 0, kTargetB, 0, 6, 0, {}},
+        {"own city (a subjugation army still out)", true, 0, 1, 0, 0, 0, {"N 10702 c0=1"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        BuildMarchRealm(c.bPlayer);
+        pcForce(kForceA)->SetAliance(kForceB, c.nAlliance);
+        pcForce(kForceB)->SetAliance(kForceA, c.nAlliance);
+        pcForce(kForceA)->SetNoWarfare(kForceB, c.nTruce);
+        pcForce(kForceB)->SetNoWarfare(kForceA, c.nTruce);
+        CGunzei* army = March(1, c.nDistrict, c.nDistrict == 0 ? 1 : 3, c.nTarget, {{40, 0, 700, 0}});
+        const int32_t before = pcCity(c.nDistrict == 0 ? 1 : 3)->nGetSoldier();
+        mes_transcript::Clear();
+        EXPECT_EQ(_DoButaiOperation_TekiseiMokuhyou(pcForce(kForceA), army, pcCity(c.nTarget)), c.nExpected);
+        EXPECT_EQ(Shown(), c.said);
+        EXPECT_EQ(army->IsUsed(), c.nExpected == 1);
+        EXPECT_EQ(pcCity(c.nDistrict == 0 ? 1 : 3)->nGetSoldier() - before, c.nExpected == 1 ? 0 : 700);
+    }
+}
+
+// ---- the attacker's reinforcement request ----
+
+// Each branch of the request: the feasibility test and its reason, who is told of the request and of
+// the answer, the reinforcement taken into the list, and the fame of a force that did not help.
+TEST_F(CButaiOperationTest, ReinforcementRequestBranches) {
+    struct SCase {
+        const char* pszName;
+        bool bPlayerA;
+        bool bPlayerD;
+        int32_t nDistrict;  // of the marching army 1
+        int32_t nAsk;       // the city asked
+        int32_t nAskedSoldiers;
+        int32_t nHelper;    // the army the command sends, -1 none
+        std::vector<std::string> said;
+        int32_t nCount;
+        int32_t nFaithC;
+        int32_t nFaithD;
+    };
+    const SCase cases[] = {
+        {"own city short of soldiers", false, false, 1, 2, 500, -1, {"N 10705 c0=4 c1=2 g0=1 n0=4"}, 0, 0, 0},
+        {"own city sends nobody", false, false, 1, 2, 20'000, -1,
+         {"N 10707 c0=4 c1=2 g0=1", "N 10714 c0=2 g0=1"}, 0, 0, 0},
+        {"own city sends army 9", false, false, 1, 2, 20'000, 9,
+         {"N 10707 c0=4 c1=2 g0=1", "N 10713 c0=2 g0=1"}, 1, 0, 0},
+        {"ally holding no city next to the target", false, false, 1, 6, 20'000, -1,
+         {"N 10705 c0=4 c1=6 g0=1 n0=0"}, 0, kUnableFame, 0},
+        {"ally refuses", false, false, 1, kCityD, 20'000, -1,
+         {"N 10707 c0=4 c1=7 g0=1", "N 10714 c0=7 g0=1"}, 0, 0, kRefusedFame},
+        {"ally sends army 10", false, false, 1, kCityD, 20'000, 10,
+         {"N 10707 c0=4 c1=7 g0=1", "N 10713 c0=7 g0=1"}, 1, 0, 0},
+        {"player's own army hears the refusal from its commander", true, false, 0, kCityD, 20'000, -1,
+         {"N 10707 c0=4 c1=7 g0=1", "P40 10712 p0=40 p1=1 c0=7"}, 0, 0, kRefusedFame},
+        {"player's own army hears of the help from its commander", true, false, 0, kCityD, 20'000, 10,
+         {"N 10707 c0=4 c1=7 g0=1", "P40 10711 p0=40 p1=1 c0=7"}, 1, 0, 0},
+        {"the request is brought to the player asked", false, true, 1, kCityD, 20'000, -1,
+         {"P1350 10706 p0=1350 p1=4 c0=4 c1=7 g0=1", "N 10714 c0=7 g0=1"}, 0, 0, kRefusedFame},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        BuildMarchRealm(c.bPlayerA, false, c.bPlayerD);
+        CGunzei* army = March(1, c.nDistrict, c.nDistrict == 0 ? 1 : 3, kTargetB, {{40, 0, 1000, 0}}, c.nAsk);
+        March(9, 1, 2, kTargetB, {{41, 0, 1000, 0}});
+        March(10, 5, kCityD, kTargetB, {{42, 0, 1000, 0}});
+        pcCity(c.nAsk)->SetSoldier(c.nAskedSoldiers);
+        shutsujin_cmd_script::SetEngunResult(G(c.nHelper));
+        mes_transcript::Clear();
+        g_StandInJournal.Clear();
+
+        EGunzei reinforcement = G(-1);
+        int32_t count = 0;
+        _DoButaiOperation_EngunYousei(pcForce(kForceA), army, pcCity(kTargetB), reinforcement, count, nullptr);
+        EXPECT_EQ(Shown(), c.said);
+        EXPECT_EQ(reinforcement, c.nHelper);
+        EXPECT_EQ(count, c.nCount);
+        EXPECT_EQ(nFaithChange(kForceC), c.nFaithC);
+        EXPECT_EQ(nFaithChange(kForceD), c.nFaithD);
+        const bool asked = c.said.size() > 1;
+        EXPECT_EQ(Recorded("CStrategyShutsujinCmdCtrl::DoCommandEngun"),
+                  asked ? std::vector<std::string>{"(0," + std::to_string(c.nAsk) + ",1,4)"}
+                        : std::vector<std::string>{});
+        EXPECT_EQ(Recorded("doTacInvasion"),
+                  c.nHelper != -1 ? std::vector<std::string>{"(" + std::to_string(c.nAsk) + ",4,0,0)"}
+                                  : std::vector<std::string>{});
+    }
+}
+
+// ---- the interception ----
+
+// A city that cannot intercept says why (unless it belongs to no force); a computer's city forms an
+// interceptor from its free officers and soldiers; the player's own city is left to his dialog.
+TEST_F(CButaiOperationTest, InterceptionBranches) {
+    struct SCase {
+        const char* pszName;
+        bool bPlayerB;
+        int32_t nTarget;
+        int32_t nSoldiers;
+        int32_t nFood;
+        std::vector<std::string> said;
+        bool bCommand;
+        bool bIntercepts;
+    };
+    const SCase cases[] = {
+        {"a city of no force", false, kFreeCity, 20'000, 100'000, {}, false, false},
+        {"too few soldiers", false, kTargetB, 500, 100'000, {"N 10719 c0=4 g0=1 n0=4"}, false, false},
+        {"no food", false, kTargetB, 20'000, 0, {"N 10719 c0=4 g0=1 n0=3"}, false, false},
+        {"the player's own city", true, kTargetB, 20'000, 100'000, {}, true, false},
+        {"a computer's city", false, kTargetB, 20'000, 100'000, {"N 10720 c0=4 g0=0 g1=1"}, true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        BuildMarchRealm(false, c.bPlayerB);
+        CGunzei* army = March(1, 1, 3, c.nTarget, {{40, 0, 1000, 0}});
+        pcCity(kTargetB)->SetSoldier(c.nSoldiers);
+        pcDistrict(2)->SetFood(c.nFood);
+        mes_transcript::Clear();
+        g_StandInJournal.Clear();
+
+        EGunzei reinforcements[kButaiReinforcementSlots] = {G(-1), G(-1), G(-1), G(-1), G(-1),
+                                                            G(-1), G(-1), G(-1), G(-1)};
+        EGunzei interceptor = G(-1);
+        DoButaiOperation_Geigeki(pcForce(kForceA), army, pcCity(c.nTarget), reinforcements, 0, interceptor);
+        EXPECT_EQ(Shown(), c.said);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CStrategyShutsujinCmdCtrl::DoCommandGeigeki"), c.bCommand ? 1u : 0u);
+        if (!c.bIntercepts) {
+            EXPECT_EQ(interceptor, -1);
+            EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyShutsujinCmdCtrl::PostProcess"), 0u);
+            continue;
+        }
+        // The interceptor is the first free army, of the target's district, led from the city, and
+        // the city gave up its soldiers.
+        ASSERT_EQ(interceptor, 0);
+        const CGunzei* intercepting = pcArmy(0);
+        EXPECT_TRUE(intercepting->IsUsed());
+        EXPECT_EQ(intercepting->eGetCity(), kTargetB);
+        EXPECT_EQ(intercepting->eGetDistrict(), 2);
+        EXPECT_EQ(intercepting->nGetState(), 1);
+        EXPECT_GT(intercepting->CalcButaiNum(), 0);
+        EXPECT_LE(intercepting->CalcButaiNum(), 6);
+        EXPECT_EQ(pcCity(kTargetB)->nGetSoldier(), 20'000 - intercepting->nGetDepartureSoldier());
+        ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyShutsujinCmdCtrl::PostProcess"), 1u);
+        const SCommitEntry* commit = g_CommitJournal.pGetEntry(0);
+        ASSERT_EQ(commit->uiFieldNum, SStrategyShutsujinCmdParam::kWordNum);
+        EXPECT_EQ(commit->anField[24], kTargetB);  // source city
+        EXPECT_EQ(commit->anField[28], 1);         // the army intercepted
+        EXPECT_EQ(commit->anField[31], kForceA);   // the enemy force
+        EXPECT_EQ(commit->anField[34], SHUTSUZIN_GEIGEKI);
+    }
+}
+
+// ---- the interceptor's reinforcement request ----
+
+// Each branch of the interceptor's request: who is told, the answer, the fame of another force that
+// did not help, and the request city forgotten after a refusal.
+TEST_F(CButaiOperationTest, InterceptorsReinforcementRequestBranches) {
+    struct SCase {
+        const char* pszName;
+        bool bPlayerB;
+        bool bPlayerD;
+        int32_t nAsk;
+        int32_t nHelper;
+        std::vector<std::string> said;
+        int32_t nFaithD;
+    };
+    const SCase cases[] = {
+        {"own city sends nobody", false, false, 5, -1, {"N 10722 c0=4 c1=5 g0=12", "N 10714 c0=5 g0=12"}, 0},
+        {"ally sends nobody", false, false, kCityD, -1, {"N 10722 c0=4 c1=7 g0=12", "N 10714 c0=7 g0=12"},
+         kRefusedFame},
+        {"ally sends army 13", false, false, kCityD, 13, {"N 10722 c0=4 c1=7 g0=12", "N 10713 c0=7 g0=12"}, 0},
+        {"the player's own interceptor hears of the help", true, false, kCityD, 13,
+         {"N 10722 c0=4 c1=7 g0=12", "P50 10711 p0=50 p1=2 c0=7"}, 0},
+        {"the player's own interceptor hears the refusal", true, false, kCityD, -1,
+         {"N 10722 c0=4 c1=7 g0=12", "P50 10712 p0=50 p1=2 c0=7"}, kRefusedFame},
+        {"the request is brought to the player asked", false, true, kCityD, -1,
+         {"P1350 10721 p0=1350 p1=4 c0=4 c1=7 g0=12", "N 10714 c0=7 g0=12"}, kRefusedFame},
+    };
+    MakeEngine();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        BuildMarchRealm(false, c.bPlayerB, c.bPlayerD);
+        March(1, 1, 3, kTargetB, {{40, 0, 1000, 0}});
+        CGunzei* interceptor = March(12, 2, kTargetB, kNone, {{50, 0, 1000, 0}}, c.nAsk);
+        March(13, 5, kCityD, kNone, {{51, 0, 1000, 0}});
+        shutsujin_cmd_script::SetGeigekiEngunResult(G(c.nHelper));
+        mes_transcript::Clear();
+        g_StandInJournal.Clear();
+
+        EGunzei result = G(-1);
+        DoButaiOperation_GeigekiEngunYousei(pcForce(kForceB), G(1), G(12), pcCity(kTargetB), result, nullptr,
+                                            nullptr, 0);
+        EXPECT_EQ(Shown(), c.said);
+        EXPECT_EQ(result, c.nHelper);
+        EXPECT_EQ(nFaithChange(kForceB), 0);
+        EXPECT_EQ(nFaithChange(kForceD), c.nFaithD);
+        EXPECT_EQ(interceptor->eGetSecondCity(), c.nHelper == -1 ? -1 : c.nAsk);
+        EXPECT_EQ(Recorded("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun"),
+                  std::vector<std::string>{"(" + std::to_string(c.nAsk) + ",1,12,4)"});
+        EXPECT_EQ(Recorded("doTacInvasion"),
+                  c.nHelper != -1 ? std::vector<std::string>{"(7,4,0,0)"} : std::vector<std::string>{});
+    }
+}
+
+// Without the 2 MiB scratch heap nobody is asked (and no dialog opens); the error log says why and the
+// request ends as one that brought no help.
+TEST_F(CButaiOperationTest, InterceptorsRequestWithoutScratchHeapAsksNobody) {
+    BuildMarchRealm(false);
+    March(1, 1, 3, kTargetB, {{40, 0, 1000, 0}});
+    CGunzei* interceptor = March(12, 2, kTargetB, kNone, {{50, 0, 1000, 0}}, kCityD);
+    shutsujin_cmd_script::SetGeigekiEngunResult(G(13));
+    g_StandInJournal.Clear();
+    EGunzei result = G(-1);
+    {
+        const CButaiErrLogCapture capture;
+        DoButaiOperation_GeigekiEngunYousei(pcForce(kForceB), G(1), G(12), pcCity(kTargetB), result, nullptr, nullptr,
+                                            0);
+        EXPECT_TRUE(capture.IsHolding("the interceptor's reinforcement request"));
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun"), 0u);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"N 10722 c0=4 c1=7 g0=12", "N 10714 c0=7 g0=12"}));
+    EXPECT_EQ(interceptor->eGetSecondCity(), -1);
+}
+
+// ---- the battle list and the plans ----
+
+TEST_F(CButaiOperationTest, BattleListPutsEachArmyInItsPlace) {
+    const EGunzei reinforcements[kButaiReinforcementSlots] = {G(5), G(-1), G(-1), G(-1), G(-1),
+                                                              G(-1), G(-1), G(-1), G(8)};
+    EGunzei list[kBattleArmyListNum];
+    MakeButaiBattleList(G(3), reinforcements, G(11), G(12), list);
+    std::vector<EGunzei> expected(kBattleArmyListNum, G(-1));
+    expected[0] = G(3);
+    expected[1] = G(5);
+    expected[9] = G(8);
+    expected[10] = G(11);
+    expected[11] = G(12);
+    EXPECT_EQ(std::vector<EGunzei>(list, list + kBattleArmyListNum), expected);
+}
+
+// Only units 0..5 with soldiers reach a computer side's plan choice, with the sum of their soldiers.
+TEST_F(CButaiOperationTest, PlanChoiceSeesFightingUnitsZeroToFive) {
+    BuildMarchRealm(false);
+    CGunzei* army = March(1, 1, 3, kTargetB,
+                          {{40, 0, 100, 0}, {41, 0, 0, 0}, {42, 0, 50, 0}, {43, 0, 30, 0}, {44, 0, 20, 0},
+                           {45, 0, 1, 0}, {46, 0, 999, 0}, {47, 0, 999, 0}, {48, 0, 999, 0}, {49, 0, 999, 0}});
+    EPerson persons[6] = {};
+    int32_t soldiers = -1;
+    const int32_t n = nGatherBtlHisakuPersons(army, persons, soldiers);
+    EXPECT_EQ(std::vector<EPerson>(persons, persons + n),
+              (std::vector<EPerson>{static_cast<EPerson>(40), static_cast<EPerson>(42), static_cast<EPerson>(43),
+                                    static_cast<EPerson>(44), static_cast<EPerson>(45)}));
+    EXPECT_EQ(soldiers, 201);
+    EXPECT_EQ(nGatherBtlHisakuPersons(nullptr, persons, soldiers), 0);
+    EXPECT_EQ(soldiers, 0);
+}
+
+// A side of the player's force with an army of his own district chooses in the battle (-1); a side of
+// his delegated districts only gets the pre-battle choice. The strategy screen is gone afterwards and
+// the strategy parts are loaded again; an unwatched battle goes in through the black effect and the
+// asynchronous reading, which the battle ends.
+TEST_F(CButaiOperationTest, BattleSequencePlansAndScreen) {
+    struct SCase {
+        const char* pszName;
+        int32_t nDistrict;  // of the player's attacking army
+        int32_t nReinforcementDistrict;
+        int32_t nOutcome;
+        uint32_t uiSelects;
+    };
+    const SCase cases[] = {
+        {"own district, unwatched", 0, 1, 1, 0},
+        {"delegated army with own reinforcement, shown", 1, 0, 2, 0},
+        {"delegated only, unwatched", 1, 1, 1, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        BuildMarchRealm(true);
+        March(1, c.nDistrict, c.nDistrict == 0 ? 1 : 3, kTargetB, {{40, 0, 1000, 0}});
+        March(2, c.nReinforcementDistrict, c.nReinforcementDistrict == 0 ? 0 : 2, kTargetB, {{41, 0, 1000, 0}});
+        March(12, 2, kTargetB, kNone, {{50, 0, 1000, 0}});
+        EGunzei list[kBattleArmyListNum];
+        const EGunzei reinforcements[kButaiReinforcementSlots] = {G(2), G(-1), G(-1), G(-1), G(-1),
+                                                                  G(-1), G(-1), G(-1), G(-1)};
+        MakeButaiBattleList(G(1), reinforcements, G(12), G(-1), list);
+        OpenScreen();
+        ResetFramePump();
+        g_StandInJournal.Clear();
+
+        DoButaiOperation_Battle(list, c.nOutcome, 0, m_pScreen);
+        EXPECT_EQ(m_pScreen, nullptr);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("SelectBtlHisaku"), c.uiSelects);
+        EXPECT_EQ(Recorded("doBattle"), std::vector<std::string>{"(1,2,12,-1)"});
+        const int32_t quick = c.nOutcome == 1 ? 1 : 0;
+        const std::vector<std::string> plans = Recorded("doBattle plans");
+        ASSERT_EQ(plans.size(), 1u);
+        EXPECT_EQ(plans[0].substr(0, 4), "(-1,");
+        EXPECT_EQ(plans[0].substr(plans[0].size() - 5), "," + std::to_string(quick) + ",0)");
+        const int32_t closed = g_StandInJournal.nFind("CForceMap::Close");
+        const int32_t unload = g_StandInJournal.nFind("UnloadTacsParts");
+        const int32_t battle = g_StandInJournal.nFind("doBattle");
+        const int32_t load = g_StandInJournal.nFind("LoadTacsParts");
+        EXPECT_TRUE(closed >= 0 && closed < unload && unload < battle && battle < load);
+        EXPECT_EQ(uiGetRenderSceneCount(), c.nOutcome == 1 ? 3u : 1u);
+        EXPECT_FALSE(isAsyncRead());
+    }
+}
+
+// ---- the whole march ----
+
+// A computer army meets the interceptor and fights: the battle list reaches the battle, the battle is
+// settled, and the marches end with a new screen in the reference, its input lock cleared.
+TEST_F(CButaiOperationTest, MarchWithBattleLeavesAScreen) {
+    MakeEngine();
+    BuildMarchRealm(false);
+    March(1, 1, 3, kTargetB, {{40, 0, 3000, 0}, {41, 0, 3000, 0}});
+    OpenScreen();
+    g_StandInJournal.Clear();
+
+    DoButaiOperation(pcForce(kForceA), m_pScreen);
+    ASSERT_NE(m_pScreen, nullptr);
+    // The screen in the reference was made after the battle (the old one's memory may be reused, so
+    // its address tells nothing).
+    const int32_t fought = g_StandInJournal.nFind("doBattle");
+    EXPECT_GE(g_StandInJournal.nFind("CForceMap::Create", static_cast<uint32_t>(fought)), 0);
+    EXPECT_EQ(m_pScreen->isDisablePad(), 0);
+    EXPECT_EQ(Recorded("doBattle"), std::vector<std::string>{"(1,-1,0,-1)"});
+    EXPECT_GE(g_StandInJournal.nFind("CBtlRecord::Initialize"), 0);
+    EXPECT_LT(g_StandInJournal.nFind("CBtlRecord::Initialize"), g_StandInJournal.nFind("doBattle"));
+    // The settlement after the battle ends with the music faded out.
+    EXPECT_GE(g_StandInJournal.nFind("sndmgrFadeOutBGM", static_cast<uint32_t>(g_StandInJournal.nFind("doBattle"))), 0);
+    EXPECT_EQ(pGetGame()->nGetGameEndState(), CGame::kGameEndNone);
+}
+
+// Quitting from the battle's menu ends the game at once: the battle is not settled, the armies after
+// it do not march, the screen is there again and stays locked.
+TEST_F(CButaiOperationTest, QuitFromBattleIsGameOverWithoutSettlement) {
+    MakeEngine();
+    BuildMarchRealm(false);
+    March(1, 0, 1, kTargetB, {{40, 0, 3000, 0}});
+    March(2, 0, 0, kFreeCity, {{41, 0, 3000, 0}});
+    OpenScreen();
+    btl_entry_script::QuitNextBattle();
+    g_StandInJournal.Clear();
+
+    DoButaiOperation(pcForce(kForceA), m_pScreen);
+    EXPECT_EQ(pGetGame()->nGetGameEndState(), CGame::kGameEndOver);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("doBattle"), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrFadeOutBGM"), 0u);
+    EXPECT_EQ(Recorded("doTacInvasion"), std::vector<std::string>{"(1,4,0,0)"});
+    ASSERT_NE(m_pScreen, nullptr);
+    EXPECT_EQ(m_pScreen->isDisablePad(), 1);
+    EXPECT_TRUE(pcArmy(2)->IsUsed());
+
+    // The next battle's record clears the flag.
+    CBtlRecord::Initialize();
+    EXPECT_FALSE(isBtlQuitGame());
+}
+
+// Army records from a damaged save: targets and request cities outside the realm are skipped through
+// the table look-ups, and an army whose home is out of range still goes home without harm.
+TEST_F(CButaiOperationTest, ArmyRecordsOutOfRangeAreSkipped) {
+    BuildMarchRealm(true);
+    for (const int32_t target : {40, 127, -2}) {
+        SCOPED_TRACE(target);
+        g_StandInJournal.Clear();
+        March(1, 0, 1, kFreeCity, {{40, 0, 1000, 0}})->pGetRecord()->Set<SGunzeiSaveData::kTargetCity>(target);
+        DoButaiOperation(pcForce(kForceA), m_pScreen);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("doTacInvasion"), 0u);
+        EXPECT_TRUE(pcArmy(1)->IsUsed());
+    }
+    for (const int32_t ask : {40, 63, -2}) {
+        SCOPED_TRACE(ask);
+        mes_transcript::Clear();
+        g_StandInJournal.Clear();
+        CGunzei* army = March(1, 0, 1, kTargetB, {{40, 0, 1000, 0}}, ask);
+        EGunzei reinforcement = G(-1);
+        int32_t count = 0;
+        _DoButaiOperation_EngunYousei(pcForce(kForceA), army, pcCity(kTargetB), reinforcement, count, nullptr);
+        EXPECT_EQ(Shown(), std::vector<std::string>{});
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CStrategyShutsujinCmdCtrl::DoCommandEngun"), 0u);
+    }
+    for (const int32_t home : {40, 63, -2}) {
+        SCOPED_TRACE(home);
+        CGunzei* army = March(1, 0, 1, 2, {{40, 0, 1000, 0}});
+        army->pGetRecord()->Set<SGunzeiSaveData::kCity>(home);
+        EXPECT_EQ(_DoButaiOperation_TekiseiMokuhyou(pcForce(kForceA), army, pcCity(2)), 0);
+    }
+}
+
+// ---- the least battle ----
+
+// The greater strength wins (soldiers x leadership / 100 over units 0..5; a tie drawn by the armies'
+// numbers); the loser's units lose half, the winner's soldiers x loser / (2 x winner). The records
+// carry the results, the statuses, the losses, the headquarters and the end flags.
+TEST_F(CButaiOperationTest, LeastBattleArithmetic) {
+    struct SCase {
+        const char* pszName;
+        int32_t anAttacker[2];  // soldiers of the attacker's two units (leadership 80 and 40)
+        int32_t nDefender;      // soldiers of the defender's unit (leadership 60)
+        int32_t nWinner;        // -1: the tie's draw
+        int32_t anAttackerAfter[2];
+        int32_t nDefenderAfter;
+    };
+    const SCase cases[] = {
+        // 3,000 x 80 / 100 + 1,000 x 40 / 100 = 2,800 against 2,000 x 60 / 100 = 1,200.
+        {"attacker stronger", {3000, 1000}, 2000, 0, {3000 - 3000 * 1200 / 5600, 1000 - 1000 * 1200 / 5600}, 1000},
+        // 500 x 80 / 100 = 400 against 1,001 x 60 / 100 = 600.
+        {"defender stronger", {500, 0}, 1001, 1, {250, 0}, 1001 - 1001 * 400 / 1200},
+        // 750 x 80 / 100 = 600 against 1,000 x 60 / 100 = 600.
+        {"tie", {750, 0}, 1000, -1, {0, 0}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        BuildMarchRealm(false);
+        CGunzei* attacker = March(1, 1, 3, kTargetB, {{40, 0, c.anAttacker[0], 0}, {41, 0, c.anAttacker[1], 0}});
+        CGunzei* defender = March(12, 2, kTargetB, kNone, {{50, 0, c.nDefender, 0}});
+        Person(40).Abilities(80, 10, 10, 10);
+        Person(41).Abilities(40, 10, 10, 10);
+        Person(50).Abilities(60, 10, 10, 10);
+        ASSERT_EQ(CStrategyAlgoUtil::nCalcSentouryoku(static_cast<EPerson>(40), 1, 0), 80);
+        ASSERT_EQ(CStrategyAlgoUtil::nCalcSentouryoku(static_cast<EPerson>(50), 0, 0), 60);
+        attacker->SetYobihei(700);
+        defender->SetYobihei(300);
+        defender->SetWounded(20);
+        EGunzei list[kBattleArmyListNum];
+        MakeButaiBattleList(G(1), nullptr, G(12), G(-1), list);
+        EHisaku plans[2] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
+        CBtlRecord::Initialize();
+
+        doBattle(list, plans, 1, 0);
+        const int32_t winner = c.nWinner != -1 ? c.nWinner : (quorfunc::RandI(1, 1, 12, 0, 0) == 0 ? 0 : 1);
+        EXPECT_EQ(attacker->nGetBattleResult(), winner == 0 ? 0 : 1);
+        EXPECT_EQ(defender->nGetBattleResult(), winner == 1 ? 0 : 1);
+        if (c.nWinner != -1) {
+            EXPECT_EQ(Troop(40)->nGetHeiryoku(), c.anAttackerAfter[0]);
+            EXPECT_EQ(Troop(41)->nGetHeiryoku(), c.anAttackerAfter[1]);
+            EXPECT_EQ(Troop(50)->nGetHeiryoku(), c.nDefenderAfter);
+        } else {
+            // Equal strength: the loser loses half, the winner half as well (its loss ratio is 1).
+            EXPECT_EQ(Troop(40)->nGetHeiryoku(), 375);
+            EXPECT_EQ(Troop(50)->nGetHeiryoku(), 500);
+        }
+        EXPECT_EQ(Troop(40)->nGetStatus(), 0);
+        EXPECT_EQ(Troop(50)->nGetStatus(), 0);
+        EXPECT_EQ(CBtlRecord::eGetPerson(0, 0), 40);
+        EXPECT_EQ(CBtlRecord::nGetDamageCount(0, 0), c.anAttacker[0] - Troop(40)->nGetHeiryoku());
+        EXPECT_EQ(CBtlRecord::eGetPerson(1, 0), 50);
+        EXPECT_EQ(CBtlRecord::nGetHeadQuartersHeiryoku(0), 700);
+        EXPECT_EQ(CBtlRecord::nGetHeadQuartersHeiryoku(1), 300);
+        EXPECT_EQ(CBtlRecord::nGetHeadQuartersShouhei(1), 20);
+        EXPECT_EQ(CBtlRecord::eGetEffectedHisaku(0), -1);
+        EXPECT_EQ(CBtlRecord::IsLastLineFallen(), winner == 0);
+        EXPECT_FALSE(CBtlRecord::IsZenmetsu());
+        EXPECT_FALSE(isBtlQuitGame());
+    }
+}
+
+// A defender with no soldiers in the field is wiped out by any attack.
+TEST_F(CButaiOperationTest, LeastBattleAgainstAnEmptySideIsAWipeOut) {
+    BuildMarchRealm(false);
+    March(1, 1, 3, kTargetB, {{40, 0, 10, 0}});
+    March(12, 2, kTargetB, kNone, {{50, 0, 0, 0}});
+    EGunzei list[kBattleArmyListNum];
+    MakeButaiBattleList(G(1), nullptr, G(12), G(-1), list);
+    CBtlRecord::Initialize();
+    doBattle(list, nullptr, 0, 0);
+    EXPECT_EQ(pcArmy(1)->nGetBattleResult(), 0);
+    EXPECT_TRUE(CBtlRecord::IsZenmetsu());
+    EXPECT_TRUE(CBtlRecord::IsLastLineFallen());
+}
+
+}  // namespace turn_butai_operation_test

@@ -1,0 +1,36 @@
+// An officer record with no kin, mates, likes, plans, facility, rank or refusal: the links a fixture
+// must set to "none" before it fills in what its test needs.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/person.h"
+
+namespace blank_person {
+
+inline void BlankPersonLinks(SPersonSaveData* r, int32_t number)
+{
+    using S = SPersonSaveData;
+    r->Set<S::kNumber>(number);
+    r->Set<S::kBloodRelation>(-1);
+    r->Set<S::kFather>(-1);
+    r->Set<S::kMother>(-1);
+    r->Set<S::kBrotherInLaw>(-1);
+    for (uint32_t i = 0; i < CPerson::kMateNum; ++i) {
+        r->SetAt<S::kMatePerson>(i, -1);
+    }
+    for (uint32_t i = 0; i < CPerson::kFavoriteNum; ++i) {
+        r->SetAt<S::kFavorites>(i, -1);
+        r->SetAt<S::kHates>(i, -1);
+    }
+    for (uint32_t i = 0; i < CPerson::kHisakuSlots; ++i) {
+        r->SetAt<S::kHisaku>(i, -1);
+    }
+    r->Set<S::kHouse>(-1);
+    r->Set<S::kRank>(-1);
+    r->Set<S::kRefusalForce>(-1);
+    r->Set<S::kForeignerDistrict>(-1);
+    r->Set<S::kEdition>(100);
+}
+
+}  // namespace blank_person

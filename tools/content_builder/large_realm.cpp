@@ -1,0 +1,448 @@
+// The large realm: the full realm's scenario 0 with its land, people, buildings, armies and tribe laid
+// out again for sixteen forces that hold every city.
+#include "content_builder/large_realm.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content_builder/full_realm.h"
+#include "content_builder/full_realm_plan.h"
+#include "content_builder/sample_records.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr int32_t kNone = -1;
+constexpr int32_t kCities = static_cast<int32_t>(kFullRealmCityNum);
+constexpr int32_t kForces = static_cast<int32_t>(kLargeRealmForceNum);
+constexpr int32_t kColumns = 8;
+constexpr int32_t kStart = kFullRealmStartYear0;
+// Forces 0..7 hold three cities in two districts, forces 8..15 two cities in one.
+constexpr int32_t kThreeCityForces = 8;
+static_assert(kThreeCityForces * 3 + (kForces - kThreeCityForces) * 2 == kCities);
+static_assert(kThreeCityForces * 2 + (kForces - kThreeCityForces) == static_cast<int32_t>(kLargeRealmDistrictNum));
+
+// Officer numbers in the order they are given out: the made officers' slots are left alone.
+constexpr int32_t kMadeFirst = CPerson::kMakePersonFirst;
+constexpr int32_t kMadeLast = CPerson::kMakePersonLast;
+
+// Troop units of an army under way and their soldiers; its reserve.
+constexpr int32_t kArmyUnits = 2;
+constexpr int32_t kArmyUnitSoldiers = 3000;
+constexpr int32_t kArmyReserve = 1000;
+// Action units: the move command, the months left.
+constexpr int32_t kMoveCommand = 12;
+constexpr int32_t kMoveMonths = 2;
+// The tribe's army, on the lands of the last city.
+constexpr int32_t kTribeCity = kCities - 1;
+constexpr int32_t kTribeArmySoldiers = 2400;
+
+struct SLargeLand {
+    std::array<int32_t, kFullRealmCityNum> anCityDistrict;
+    std::array<int32_t, kLargeRealmDistrictNum> anDistrictForce;
+    std::array<std::vector<int32_t>, kLargeRealmDistrictNum> aDistrictCities;  // the seat first
+    std::array<int32_t, kLargeRealmForceNum> anForceSeat;
+};
+
+struct SLargePeople {
+    std::vector<SFullOfficer> officers;  // by officer number; an unnamed entry is nobody
+    std::array<int32_t, kLargeRealmForceNum> anSovereign;
+    std::array<int32_t, kLargeRealmDistrictNum> anRuler;
+    std::array<int32_t, kFullRealmCityNum> anGovernor;
+    std::array<std::vector<int32_t>, kFullRealmCityNum> aServing;  // each city's serving officers
+    int32_t nTribeSovereign;
+    int32_t nTribeMayor;
+};
+
+// The cities in a snake over the map's rows, cut into the forces' lands: each land's cities are
+// neighbours on the grid (a road may still be missing between two of them).
+SLargeLand MakeLargeLand() {
+    SLargeLand land{};
+    std::vector<int32_t> snake;
+    for (int32_t row = 0; row < kCities / kColumns; ++row) {
+        for (int32_t k = 0; k < kColumns; ++k) {
+            snake.push_back(row * kColumns + (row % 2 == 0 ? k : kColumns - 1 - k));
+        }
+    }
+    size_t next = 0;
+    int32_t district = 0;
+    for (int32_t f = 0; f < kForces; ++f) {
+        const bool three = f < kThreeCityForces;
+        std::vector<int32_t> cities(snake.begin() + static_cast<std::ptrdiff_t>(next),
+                                    snake.begin() + static_cast<std::ptrdiff_t>(next + (three ? 3 : 2)));
+        next += cities.size();
+        land.anForceSeat[static_cast<size_t>(f)] = cities[0];
+        const std::vector<std::vector<int32_t>> parts =
+            three ? std::vector<std::vector<int32_t>>{{cities[0], cities[1]}, {cities[2]}}
+                  : std::vector<std::vector<int32_t>>{cities};
+        for (const std::vector<int32_t>& part : parts) {
+            land.anDistrictForce[static_cast<size_t>(district)] = f;
+            land.aDistrictCities[static_cast<size_t>(district)] = part;
+            for (int32_t c : part) {
+                land.anCityDistrict[static_cast<size_t>(c)] = district;
+            }
+            ++district;
+        }
+    }
+    return land;
+}
+
+class CLargePeopleMaker {
+public:
+    explicit CLargePeopleMaker(const SLargeLand& land) : m_Land(land) {
+        m_People.anSovereign.fill(kNone);
+        m_People.anRuler.fill(kNone);
+        m_People.anGovernor.fill(kNone);
+    }
+
+    SLargePeople Make() {
+        for (int32_t c = 0; c < kCities; ++c) {
+            MakeCity(c);
+        }
+        const int32_t home = CPerson::kLocationForeignerCityFirst;
+        const int32_t army = CPerson::kLocationForeignerGunzeiFirst;
+        m_People.nTribeSovereign = nAdd(kMibunGeneki, kNone, home, 50);
+        m_People.nTribeMayor = nAdd(kMibunGeneki, kNone, army, 30);
+        for (int32_t n : {m_People.nTribeSovereign, m_People.nTribeMayor}) {
+            Get(n).nForeignDistrict = 0;
+            Get(n).nRank = kNone;
+        }
+        return m_People;
+    }
+
+private:
+    SFullOfficer& Get(int32_t n) { return m_People.officers[static_cast<size_t>(n)]; }
+
+    // The next officer number, past the made officers' slots.
+    int32_t nNextNumber() {
+        int32_t n = static_cast<int32_t>(m_People.officers.size());
+        while (n >= kMadeFirst && n <= kMadeLast) {
+            m_People.officers.emplace_back();
+            ++n;
+        }
+        return n;
+    }
+
+    // An officer by rule from his number: his name (a full-width letter and number), age, abilities,
+    // arms, tactic, skills, a secret plan for every fourth, a rank for half the serving ones.
+    int32_t nAdd(int32_t mibun, int32_t district, int32_t location, int32_t age) {
+        const int32_t n = nNextNumber();
+        const uint32_t u = static_cast<uint32_t>(n);
+        SFullOfficer o{};
+        o.strSei = FullWidthLetter(u % 26);
+        o.strMei = FullWidthNumber(u % 100);
+        o.strRuby = "\x82\xa0";
+        o.nSex = n % 9 == 0 ? 1 : 0;
+        o.nBirth = kStart - age;
+        o.nLife = 70 + n % 12;
+        o.nMibun = mibun;
+        o.nDistrict = district;
+        o.nForeignDistrict = kNone;
+        o.nLocation = location;
+        o.nFather = kNone;
+        o.nMother = kNone;
+        o.nMate = kNone;
+        o.nBlood = n;
+        o.nSworn = kNone;
+        o.nFavorite = kNone;
+        o.nHate = kNone;
+        for (uint32_t a = 0; a < 4; ++a) {
+            o.anAbility[a] = 35 + static_cast<int32_t>((u * 37 + a * 53 + u / 7) % 55);
+        }
+        const int32_t force = district != kNone ? m_Land.anDistrictForce[static_cast<size_t>(district)] : kNone;
+        o.nAffinity = force != kNone ? 10 + 8 * force + n % 7 : static_cast<int32_t>((u * 13) % 150);
+        o.nHeika = n % 3;
+        o.nTactics = n % static_cast<int32_t>(kFullRealmTacticNum);
+        o.anSkill[0] = n % 20;
+        o.anSkill[1] = n % 3 == 0 && (n * 7 + 3) % 20 != n % 20 ? (n * 7 + 3) % 20 : kNone;
+        o.nPlan = n % 4 == 0 ? n % static_cast<int32_t>(kFullRealmPlanNum) : kNone;
+        o.nRank = mibun == kMibunGeneki && n % 2 == 0 ? 30 + n % 40 : kNone;
+        m_People.officers.push_back(o);
+        return n;
+    }
+
+    void MakeCity(int32_t c) {
+        const int32_t district = m_Land.anCityDistrict[static_cast<size_t>(c)];
+        const int32_t force = m_Land.anDistrictForce[static_cast<size_t>(district)];
+        const bool districtSeat = m_Land.aDistrictCities[static_cast<size_t>(district)].front() == c;
+        const bool forceSeat = m_Land.anForceSeat[static_cast<size_t>(force)] == c;
+        std::vector<int32_t>& serving = m_People.aServing[static_cast<size_t>(c)];
+        for (uint32_t k = 0; k < kLargeRealmServingPerCity; ++k) {
+            // Ages 25 to 68: the eldest die within the first years.
+            serving.push_back(nAdd(kMibunGeneki, district, c, k == 0 ? 55 : 25 + (c * 7 + static_cast<int32_t>(k) * 5) % 44));
+        }
+        const int32_t head = serving.front();
+        m_People.anGovernor[static_cast<size_t>(c)] = head;
+        if (districtSeat) {
+            m_People.anRuler[static_cast<size_t>(district)] = head;
+            Get(head).nRank = 10 + district % 20;
+        }
+        if (forceSeat) {
+            m_People.anSovereign[static_cast<size_t>(force)] = head;
+            Get(head).nRank = 4;
+        }
+        for (uint32_t k = 0; k < kLargeRealmFreePerCity; ++k) {
+            nAdd(kMibunZaiya, kNone, c, 22 + static_cast<int32_t>(k) * 9);
+        }
+        nAdd(kMibunMihakken, kNone, c, 30);
+        // A captive of the city's district, taken from another force.
+        const int32_t captive = nAdd(kMibunHoryo, district, c, 40);
+        Get(captive).nRank = kNone;
+        nAdd(kMibunMitoujou, kNone, c, 14);
+    }
+
+    const SLargeLand& m_Land;
+    SLargePeople m_People;
+};
+
+void FillLargeCities(CScenarioBuilder& builder, const SLargeLand& land, const SLargePeople& people) {
+    using S = SCitySaveData;
+    builder.EditAllRecords<S>(DATA_KIND_CITY, [&](S& r, uint32_t slot) {
+        if (slot >= kFullRealmCityNum) {
+            return;
+        }
+        const int32_t c = static_cast<int32_t>(slot);
+        const int32_t district = land.anCityDistrict[slot];
+        const bool districtSeat = land.aDistrictCities[static_cast<size_t>(district)].front() == c;
+        const bool forceSeat = land.anForceSeat[static_cast<size_t>(land.anDistrictForce[static_cast<size_t>(district)])] == c;
+        r.Set<S::kDistrict>(district);
+        r.Set<S::kTaishu>(people.anGovernor[slot]);
+        r.Set<S::kSoldier>(forceSeat ? 15000 : districtSeat ? 10000 : 6000 + 1000 * (c % 5));
+        r.Set<S::kWoundSoldier>(c % 3 == 0 ? 500 : 0);
+        r.Set<S::kSecurity>(500 + (c * 37) % 400);
+        r.Set<S::kType>(forceSeat ? 4 : c % 6 == 4 ? 5 : c % 6);
+        r.Set<S::kHouseSlotNum>(forceSeat ? CHouse::kHousePerCity : 8);
+    });
+}
+
+void FillLargeDistricts(CScenarioBuilder& builder, const SLargeLand& land, const SLargePeople& people) {
+    using S = SDistrictSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_DISTRICT, [&](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kForce>(kNone);
+        r.Set<S::kRuler>(kNone);
+        r.Set<S::kPlanTarget>(kNone);
+        r.Set<S::kTransTarget>(kNone);
+        r.Set<S::kGold>(0);
+        r.Set<S::kFood>(0);
+        if (slot >= kLargeRealmDistrictNum) {
+            return;
+        }
+        const int32_t force = land.anDistrictForce[slot];
+        const bool seat = land.aDistrictCities[slot].front() == land.anForceSeat[static_cast<size_t>(force)];
+        r.Set<S::kForce>(force);
+        r.Set<S::kRuler>(people.anRuler[slot]);
+        r.Set<S::kGold>(seat ? 8000 : 4000);
+        r.Set<S::kFood>(seat ? 20000 : 10000);
+    });
+}
+
+// Every force: its sovereign, colour, fame, a technology, three secret plans held and friendship
+// towards the others.
+void FillLargeForces(CScenarioBuilder& builder, const SLargePeople& people) {
+    using S = SForceSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_FORCE, [&](S& r, uint32_t slot) {
+        r.Set<S::kNumber>(static_cast<int32_t>(slot));
+        r.Set<S::kSovereign>(kNone);
+        r.Set<S::kKingdom>(kNone);
+        r.Set<S::kTechnologyUnit>(kNone);
+        r.Set<S::kHisakuUnit>(kNone);
+        FillArray<S::kHisaku>(r, kNone);
+        r.Set<S::kHisakuActive>(kNone);
+        FillArray<S::kFriendship>(r, 0);
+        if (slot >= kLargeRealmForceNum) {
+            return;
+        }
+        const int32_t f = static_cast<int32_t>(slot);
+        r.Set<S::kSovereign>(people.anSovereign[slot]);
+        r.Set<S::kColor>(nFullRealmForceColor(f));
+        r.Set<S::kFaith>(200 + 25 * f);
+        r.SetAt<S::kTechnology>(slot % 22, 1);
+        for (uint32_t i = 0; i < S::kHisaku.uiCount; ++i) {
+            r.SetAt<S::kHisaku>(i, (f + 16 * static_cast<int32_t>(i)) % static_cast<int32_t>(kFullRealmPlanNum));
+        }
+        for (uint32_t other = 0; other < kLargeRealmForceNum; ++other) {
+            if (other != slot) {
+                r.SetAt<S::kFriendship>(other, 50);
+            }
+        }
+    });
+}
+
+// Every city: a market, fields and a recruiting office, and one more kind of facility by turns; a
+// force's seat has every kind, a district's seat a second market being built.
+void PlaceLargeHouses(CScenarioBuilder& builder, const SLargeLand& land) {
+    for (int32_t c = 0; c < kCities; ++c) {
+        const int32_t district = land.anCityDistrict[static_cast<size_t>(c)];
+        const bool districtSeat = land.aDistrictCities[static_cast<size_t>(district)].front() == c;
+        const bool forceSeat = land.anForceSeat[static_cast<size_t>(land.anDistrictForce[static_cast<size_t>(district)])] == c;
+        const int32_t level = forceSeat ? 3 : districtSeat ? 2 : 1;
+        int32_t plot = 0;
+        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_ICHIBA, level), true);
+        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_HATAKE, level), true);
+        PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_BOHEIJO, 1), true);
+        if (forceSeat) {
+            for (int32_t kind = HOUSE_DESIGN_KIND_KOUBOU; kind < HOUSE_DESIGN_KIND_NUM; ++kind) {
+                PutHouse(builder, c, plot++, nHouseDesign(static_cast<EHouseDesignKind>(kind), 1 + kind % 2), true);
+            }
+        } else {
+            const int32_t kind = HOUSE_DESIGN_KIND_KOUBOU + c % (HOUSE_DESIGN_KIND_NUM - HOUSE_DESIGN_KIND_KOUBOU);
+            PutHouse(builder, c, plot++, nHouseDesign(static_cast<EHouseDesignKind>(kind), 1), true);
+        }
+        if (districtSeat && !forceSeat) {
+            PutHouse(builder, c, plot++, nHouseDesign(HOUSE_DESIGN_KIND_ICHIBA, 1), false);
+        }
+    }
+}
+
+// The first neighbour of city c that another force holds; -1 when none.
+int32_t nEnemyNeighbour(const SLargeLand& land, int32_t c) {
+    const int32_t force = land.anDistrictForce[static_cast<size_t>(land.anCityDistrict[static_cast<size_t>(c)])];
+    for (int32_t n : GetFullRealmMap().anNearby[c]) {
+        if (n != kNone &&
+            land.anDistrictForce[static_cast<size_t>(land.anCityDistrict[static_cast<size_t>(n)])] != force) {
+            return n;
+        }
+    }
+    return kNone;
+}
+
+// An army under way from each three-city force's seat towards a neighbour of another force, led by
+// the seat's second and third serving officers; the officers stand in the army.
+void PlaceLargeArmies(CScenarioBuilder& builder, const SLargeLand& land, std::vector<SFullOfficer>& officers,
+                      const SLargePeople& people) {
+    using G = SGunzeiSaveData;
+    using B = SButaiSaveData;
+    for (int32_t f = 0; f < static_cast<int32_t>(kLargeRealmArmyNum); ++f) {
+        const int32_t seat = land.anForceSeat[static_cast<size_t>(f)];
+        int32_t target = nEnemyNeighbour(land, seat);
+        for (size_t k = 1; target == kNone && k < land.aDistrictCities[static_cast<size_t>(2 * f)].size(); ++k) {
+            target = nEnemyNeighbour(land, land.aDistrictCities[static_cast<size_t>(2 * f)][k]);
+        }
+        if (target == kNone) {
+            continue;
+        }
+        const std::vector<int32_t>& serving = people.aServing[static_cast<size_t>(seat)];
+        const int32_t g = f;
+        builder.EditRecord<G>(DATA_KIND_GUNZEI, static_cast<uint32_t>(g), [&](G& r) {
+            r.Set<G::kLeader>(serving[1]);
+            for (int32_t u = 0; u < kArmyUnits; ++u) {
+                r.SetAt<G::kButai>(static_cast<uint32_t>(u), serving[static_cast<size_t>(1 + u)]);
+            }
+            r.Set<G::kDistrict>(land.anCityDistrict[static_cast<size_t>(seat)]);
+            r.Set<G::kCity>(seat);
+            r.Set<G::kTargetCity>(target);
+            r.Set<G::kYobihei>(kArmyReserve);
+            r.Set<G::kDepartureSoldier>(kArmyReserve + kArmyUnits * kArmyUnitSoldiers);
+            r.Set<G::kState>(0);
+            r.Set<G::kBattleResult>(kNone);
+        });
+        for (int32_t u = 0; u < kArmyUnits; ++u) {
+            const int32_t officer = serving[static_cast<size_t>(1 + u)];
+            officers[static_cast<size_t>(officer)].nLocation = CPerson::kLocationGunzeiFirst + g;
+            builder.EditRecord<B>(DATA_KIND_BUTAI, static_cast<uint32_t>(officer), [&](B& r) {
+                r.Set<B::kHeika>(1);
+                r.Set<B::kSoldier>(kArmyUnitSoldiers);
+                r.Set<B::kPercent>(100);
+                r.Set<B::kStatus>(0);
+                r.Set<B::kGunzei>(g);
+                r.Set<B::kEquipment>(kArmyUnitSoldiers);
+                r.Set<B::kFormationSoldier>(kArmyUnitSoldiers);
+            });
+        }
+    }
+}
+
+// A move under way in every district of two cities: the seat's fourth serving officer on his way to
+// the other city.
+void PlaceLargeMoves(CScenarioBuilder& builder, const SLargeLand& land, std::vector<SFullOfficer>& officers,
+                     const SLargePeople& people) {
+    using S = SActionUnitSaveData;
+    int32_t unit = 0;
+    for (uint32_t d = 0; d < kLargeRealmDistrictNum; ++d) {
+        const std::vector<int32_t>& cities = land.aDistrictCities[d];
+        if (cities.size() < 2) {
+            continue;
+        }
+        const int32_t officer = people.aServing[static_cast<size_t>(cities[0])][3];
+        builder.EditRecord<S>(DATA_KIND_ACTION_UNIT, static_cast<uint32_t>(unit), [&](S& r) {
+            r.Set<S::kCommand>(kMoveCommand);
+            r.SetAt<S::kPerson>(0, officer);
+            r.Set<S::kDistrict>(static_cast<int32_t>(d));
+            r.Set<S::kCity>(cities[0]);
+            r.Set<S::kTarget>(cities[1]);
+            r.Set<S::kCounter>(kMoveMonths);
+            r.Set<S::kCounterStart>(kMoveMonths);
+        });
+        officers[static_cast<size_t>(officer)].nLocation = CPerson::kLocationActionUnitFirst + unit;
+        ++unit;
+    }
+}
+
+// The treasures the full realm gave its sovereigns and forces go to the large realm's: an item held
+// by an officer or a force passes to a force by its number.
+void PassOnItems(CScenarioBuilder& builder, const SLargePeople& people) {
+    using S = SItemSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_ITEM, [&](S& r, uint32_t slot) {
+        if (r.nGet<S::kStatus>() != ITEM_STATUS_HELD) {
+            return;
+        }
+        const uint32_t force = slot % kLargeRealmForceNum;
+        if (r.nGet<S::kOwner>() != kNone) {
+            r.Set<S::kOwner>(people.anSovereign[force]);
+        } else if (r.nGet<S::kForce>() != kNone) {
+            r.Set<S::kForce>(static_cast<int32_t>(force));
+        }
+    });
+}
+
+}  // namespace
+
+CScenarioBuilder MakeLargeRealmScenario0() {
+    CScenarioBuilder builder = MakeFullRealmScenario0();
+    const SLargeLand land = MakeLargeLand();
+    SLargePeople people = CLargePeopleMaker(land).Make();
+
+    SGameBlock& block = builder.GameBlock();
+    for (uint32_t i = 0; i < SGameBlock::kForceOrderNum; ++i) {
+        block.SetAt<SGameBlock::kForceOrder>(i, i < kLargeRealmForceNum ? static_cast<int32_t>(i) : kNone);
+    }
+    FillLargeCities(builder, land, people);
+    FillLargeDistricts(builder, land, people);
+    FillLargeForces(builder, people);
+    ResetBuildingsAndArmies(builder);
+    PlaceLargeHouses(builder, land);
+    FillCityTechs(builder, kFullRealmCityTechNum, kFullRealmCityNum);
+    for (int32_t f = 0; f < kForces; ++f) {
+        HoldCityTech(builder, land.anForceSeat[static_cast<size_t>(f)], 0, f);
+    }
+    PlaceLargeArmies(builder, land, people.officers, people);
+    PlaceLargeMoves(builder, land, people.officers, people);
+    FillOfficerRecords(builder, people.officers);
+    PassOnItems(builder, people);
+    FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, kTribeCity,
+                                                kLargeRealmForceNum, kTribeArmySoldiers, 0});
+    return builder;
+}
+
+std::vector<SContentFile> BuildLargeRealmContent() {
+    const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
+    const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
+    return BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}},
+                            {{kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())}});
+}
+
+}  // namespace content_builder

@@ -1,0 +1,32 @@
+// The large realm the benchmarks play on: the full realm's map, catalogues and foreign tribe, with
+// every one of the 40 cities held by one of sixteen forces in twenty-four districts, about a thousand
+// serving officers besides free, undiscovered, captive and not yet appeared ones, every kind of
+// facility, action units and armies under way, the tribe's army in the field and secret plans held.
+// Made by rule, the same on every run.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "content_builder/scenario_builder.h"
+
+namespace content_builder {
+
+inline constexpr uint32_t kLargeRealmForceNum = 16;
+inline constexpr uint32_t kLargeRealmDistrictNum = 24;
+// Per city: serving officers, free ones, an undiscovered one, a captive and one not yet appeared.
+inline constexpr uint32_t kLargeRealmServingPerCity = 24;
+inline constexpr uint32_t kLargeRealmFreePerCity = 2;
+// Armies under way (one per force of three cities) and moves under way (one per district of two
+// cities).
+inline constexpr uint32_t kLargeRealmArmyNum = 8;
+inline constexpr uint32_t kLargeRealmMoveNum = 16;
+
+// Scenario 0 of the large realm.
+CScenarioBuilder MakeLargeRealmScenario0();
+// The content tree with the large realm as scenario 0 (the online scenario beside it, the full
+// realm's resources).
+std::vector<SContentFile> BuildLargeRealmContent();
+
+}  // namespace content_builder

@@ -1,0 +1,50 @@
+// The sample realms' petition table: 100 petitions made by rule with made-up names. The first 60
+// train an ability (each ability in turn), the other 40 teach one of the 20 skills to an officer who
+// reaches a value in the ability they train; costs, wound risks, the fame they need and the fame they
+// bring rise with the petition's number.
+#include <cstdint>
+#include <string>
+
+#include "content_builder/sample_records.h"
+#include "gamedata/petition.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr uint32_t kPetitionTrainingNum = 60;
+constexpr int32_t kPetitionSkillNum = 20;
+constexpr int32_t kPetitionNoOfficer = -1;
+constexpr int32_t kPetitionNoSkill = -1;
+// "Training" and "learning", the words the names are made of.
+const std::string kPetitionTrainingWord = "\x92\x62\x98\x42";
+const std::string kPetitionLearningWord = "\x8f\x43\x93\xbe";
+
+}  // namespace
+
+void FillPetitions(CScenarioBuilder& builder)
+{
+    using S = SPetitionSaveData;
+    builder.EditAllRecords<S>(DATA_KIND_PETITION, [](S& r, uint32_t slot) {
+        const int32_t n = static_cast<int32_t>(slot);
+        const bool training = slot < kPetitionTrainingNum;
+        const int32_t ability = n % 4;
+        r.Set<S::kNumber>(n);
+        const std::string name = (training ? kPetitionTrainingWord : kPetitionLearningWord) + FullWidthNumber(slot);
+        PutText(r.pbyGet<S::kName>(), S::kName.uiLength, name.c_str());
+        r.Set<S::kRaisedAbility>(ability);
+        r.Set<S::kNeedMeisei>(100 * (n / 20));
+        r.Set<S::kGoldCost>(100 + 50 * (n % 5));
+        r.Set<S::kFoodCost>(200 + 100 * (n % 4));
+        r.Set<S::kRisk>(n % 3);
+        r.Set<S::kIncrease>(training ? 1 + n % 3 : 0);
+        r.Set<S::kSkill>(training ? kPetitionNoSkill : (n - static_cast<int32_t>(kPetitionTrainingNum)) % kPetitionSkillNum);
+        r.Set<S::kMeiseiChange>(2 + n % 4);
+        r.Set<S::kPresenter>(kPetitionNoOfficer);
+        // Anyone may train; learning needs a value in the ability trained.
+        r.Set<S::kNeedAbility>(ability);
+        r.Set<S::kNeedValue>(training ? 0 : 50 + 5 * (n % 5));
+    });
+}
+
+}  // namespace content_builder
