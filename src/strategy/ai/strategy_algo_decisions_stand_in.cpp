@@ -15,7 +15,6 @@
 #include "strategy/ai/strategy_idou_algo.h"
 #include "strategy/ai/strategy_yusou_algo.h"
 #include "strategy/ai/strategy_touyou_tansaku_algo.h"
-#include "strategy/ai/strategy_seizou_algo.h"
 #include "strategy/ai/strategy_haizoku_algo.h"
 #include "strategy/ai/strategy_kensetsu_algo.h"
 #include "strategy/ai/strategy_zouchiku_algo.h"
@@ -85,10 +84,6 @@ void CStrategyYusouAlgo::Update(CTacMainBase* screen) {
 }
 
 void CStrategyTouyouTansakuAlgo::Update(CTacMainBase* screen) {
-    static_cast<void>(screen);
-}
-
-void CStrategySeizouAlgo::Update(CTacMainBase* screen) {
     static_cast<void>(screen);
 }
 

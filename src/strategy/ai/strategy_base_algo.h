@@ -7,6 +7,7 @@
 #include "gamedata/data_index.h"
 
 class CCity;
+class CCityTech;
 class CDistrict;
 class CForce;
 class CForeignerForce;
@@ -14,6 +15,7 @@ class CHisaku;
 class CPerson;
 class CStrategyAlgoManager;
 class CTacMainBase;
+enum EHouseDesignKind : int32_t;
 enum EKensakuKind : int32_t;
 enum ENaiseiPlan : int32_t;
 enum ETransPlan : int32_t;
@@ -178,6 +180,47 @@ public:
     // command (any number when useOfficers is 0), at most 30,000 each, plus tuning parameter 1172 or 1173.
     int32_t nCalcMaxOffenceSenryoku(const CCity* city, int32_t useOfficers) const;
     int32_t nCalcMaxDeffenceSenryoku(const CCity* city, int32_t useOfficers) const;
+
+    // ---- Facility shortages and the facility to give up ----
+    // need[k], shortage[k] and levelShortfall[k] are filled for the eight facility kinds: whether the
+    // city technology requires kind k, how many kind-k facilities it still lacks (0 or less: none) and
+    // how far the levels of the city's kind-k facilities stay below the required level.
+    // The city's first troop-arm city technology (type 2) by priority and its shortages; tech null
+    // when the city holds none.
+    void GetFusokuShisetsuNumForHeikaCityTech(CCity* city, CCityTech*& tech, int32_t* need, int32_t* shortage,
+                                              int32_t* levelShortfall) const;
+    // The same for the city's first front city technology.
+    void GetFusokuShisetsuNumForFrontCityTech(CCity* city, CCityTech*& tech, int32_t* need, int32_t* shortage,
+                                              int32_t* levelShortfall) const;
+    // The city technologies that matter for the city (list of 37, -1 past count) in priority order.
+    // Mode 0: the largest shortages over all of them (the smallest int where none requires the kind);
+    // mode 1: only the first one not enabled that lacks a facility, with its own shortages.
+    void GetFusokuShisetsuNumForCityTech(CCity* city, ECityTech* list, int32_t& count, int32_t* need,
+                                         int32_t* shortage, int32_t* levelShortfall, int32_t mode) const;
+    // The manager's front city technologies of the city (37 entries) and their count; 0 without a city.
+    void nGatherFrontCityTech(CCity* city, ECityTech* list, int32_t& count) const;
+    // The city holds a troop-arm city technology.
+    bool bCheckCityTechForHeika(CCity* city) const;
+    // False when a facility of the kind must stay for one of list[0..n).
+    bool bCheckKeepCityTech(CCity* city, EHouseDesignKind kind, const ECityTech* list, int32_t n) const;
+    // The district's cities with at least two academies (built or being built), best first (list of 40).
+    void GetKenkyuuKouhoCity(ECity* list, int32_t& count);
+    // Whether the force needs no more academies (allTechMaxed: a known answer to "every technology
+    // at its maximum", null to work it out).
+    bool bCheckGijutsusyoFuyou(CForce* force, CCity* city, const int32_t* allTechMaxed) const;
+    // perKind[0..8): the city's facilities of each kind with an extension under way.
+    void GetZouchikuShisetsuNum(CCity* city, int32_t* perKind) const;
+    // How many more plot offices still raise the force's monthly plan-point recovery; 0 without a
+    // force or without a positive step.
+    int32_t nGetHisakuPRecoverYochi(CForce* force) const;
+    // The district's share of the food recruiting costs.
+    int32_t nCalcBoheijoEffectToFood() const;
+    // Chooses the facility of the cities to tear down for a new one of kind, protected according to
+    // the importance level; house -1 and 0 when none may go. disused is 1 when the facility is of no
+    // use any more. a, b and c are not consulted. Returns the length of the ranked list.
+    int32_t nGetDisusedHouse(const ECity* cities, int32_t nCities, EHouseDesignKind kind, int32_t level,
+                             EHouse& house, int32_t& disused, const int32_t* a, const int32_t* b,
+                             const int32_t* c);
 
 protected:
     CStrategyAlgoManager* m_pManager = nullptr;
