@@ -4,6 +4,7 @@
 #include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/district_sum.h"
+#include "gamedata/record_table.h"
 #include "rules/quorfunc.h"
 
 namespace {
@@ -130,7 +131,7 @@ int32_t CDistrict::nCalcJissitsuGoldShortage(const int32_t* income) const {
     const CHouseDesign* design[5] = {};
     bool all = true;
     for (int32_t level = 0; level < 5; ++level) {
-        design[level] = cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(level));
+        design[level] = pcBound(cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(level)));
         all = all && design[level] != nullptr;
     }
     if (all) {

@@ -17,7 +17,6 @@
 #include "strategy/ai/strategy_touyou_tansaku_algo.h"
 #include "strategy/ai/strategy_haizoku_algo.h"
 #include "strategy/ai/strategy_kensetsu_algo.h"
-#include "strategy/ai/strategy_zouchiku_algo.h"
 #include "strategy/ai/strategy_tettai_yousei_algo.h"
 #include "strategy/ai/strategy_shuugeki_yousei_algo.h"
 #include "strategy/ai/strategy_busshi_kounyuu_algo.h"
@@ -88,10 +87,6 @@ void CStrategyTouyouTansakuAlgo::Update(CTacMainBase* screen) {
 }
 
 void CStrategyKensetsuAlgo::Update(CTacMainBase* screen) {
-    static_cast<void>(screen);
-}
-
-void CStrategyZouchikuAlgo::Update(CTacMainBase* screen) {
     static_cast<void>(screen);
 }
 
