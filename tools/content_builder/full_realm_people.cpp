@@ -390,15 +390,7 @@ void FillOfficerRecords(CScenarioBuilder& builder, const std::vector<SFullOffice
             return;
         }
         const SFullOfficer& o = officers[slot];
-        const int32_t n = static_cast<int32_t>(slot);
-        PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.strSei.c_str());
-        PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.strMei.c_str());
-        PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, o.strRuby.c_str());
-        r.Set<S::kSex>(o.nSex);
-        r.Set<S::kFace>(n);
-        r.Set<S::kBirthYear>(o.nBirth);
-        r.Set<S::kDebutYear>(o.nBirth + kDebutAge);
-        r.Set<S::kDeathYear>(o.nBirth + o.nLife);
+        PutOfficerIdentity(r, slot, o, kDebutAge);
         SetOfficerTraits(r, slot, o, kLoyalty, kSalary, kStart - kServiceYears);
         r.Set<S::kDistrict>(o.nDistrict);
         r.Set<S::kLocation>(o.nLocation);

@@ -70,15 +70,7 @@ void FillTribeOfficers(CScenarioBuilder& builder)
                        {t.anAbility[0], t.anAbility[1], t.anAbility[2], t.anAbility[3]}, kTribeAffinity, kTribeHeika,
                        0, {kNone, kNone}, kNone, kNone};
         builder.EditRecord<S>(DATA_KIND_PERSON, static_cast<uint32_t>(n), [&](S& r) {
-            ResetOfficer(r, static_cast<uint32_t>(n));
-            PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.strSei.c_str());
-            PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.strMei.c_str());
-            PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, o.strRuby.c_str());
-            r.Set<S::kSex>(o.nSex);
-            r.Set<S::kFace>(n);
-            r.Set<S::kBirthYear>(o.nBirth);
-            r.Set<S::kDebutYear>(o.nBirth + kTribeDebutAge);
-            r.Set<S::kDeathYear>(o.nBirth + o.nLife);
+            PutOfficerIdentity(r, static_cast<uint32_t>(n), o, kTribeDebutAge);
             SetOfficerTraits(r, static_cast<uint32_t>(n), o, 0, 0, 0);
             r.Set<S::kDistrict>(o.nDistrict);
             r.Set<S::kLocation>(o.nLocation);

@@ -57,6 +57,23 @@ void ResetCity(SCitySaveData& r, uint32_t slot);
 // An officer: the standard edition, the first plan slot 0 and the blood line his own number.
 void ResetOfficer(SPersonSaveData& r, uint32_t slot);
 
+// An officer of the full realm's tables as written: names, sex, face (his own number), birth, debut
+// at debutAge and death; the record is reset first.
+template <class TOfficer>
+void PutOfficerIdentity(SPersonSaveData& r, uint32_t slot, const TOfficer& o, int32_t debutAge)
+{
+    using S = SPersonSaveData;
+    ResetOfficer(r, slot);
+    PutText(r.pbyGet<S::kSeiName>(), S::kSeiName.uiLength, o.strSei.c_str());
+    PutText(r.pbyGet<S::kMeiName>(), S::kMeiName.uiLength, o.strMei.c_str());
+    PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, o.strRuby.c_str());
+    r.Set<S::kSex>(o.nSex);
+    r.Set<S::kFace>(static_cast<int32_t>(slot));
+    r.Set<S::kBirthYear>(o.nBirth);
+    r.Set<S::kDebutYear>(o.nBirth + debutAge);
+    r.Set<S::kDeathYear>(o.nBirth + o.nLife);
+}
+
 // What an officer of either sample realm is: his abilities, skills, rank and family ties, and the
 // traits that follow from his slot. TOfficer has the fields both realms' officer tables share; a
 // serving officer takes the loyalty, salary and first year of service given.
