@@ -13,6 +13,7 @@
 #include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
 #include "platform/fs/fs_client.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/kernel/os_time.h"
 #include "platform/proc/proc_exit.h"
 #include "platform/save/save.h"
@@ -68,6 +69,12 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, plat::kHostErrEulaDefaultFrames);
     }
     s_uiExitAfterFrames = config.uiExitAfterFrames;
+    std::string gpuError;
+    if (!plat::bGx2SelectBackend(config.eGpu == plat::HOST_GPU_GL ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL,
+                                 &gpuError)) {
+        *error = "GPU renderer not usable: " + gpuError;
+        return false;
+    }
     plat::SetRunScript(config.RunScript);
     plat::SetHeadlessRun(config.HeadlessRun);
     // No window exists yet, so nobody can answer the game's questions: what the run script does not

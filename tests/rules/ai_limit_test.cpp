@@ -1,5 +1,5 @@
 // The strategy AI's receiving limits of a force: food and gold by its seat district, soldiers by all
-// the soldiers of its districts, each rounded down to a multiple of 500.
+// the soldiers of its districts, each rounded toward zero to a multiple of 500.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,7 +51,7 @@ TEST_F(AiLimitTest, FoodLimit) {
         {60'000, 12'345, 47'500, "the ceiling below the need"},
         {100'000, 12'345, 62'500, "the need below the ceiling"},
         {100'000, 75'000, 0, "the seat holds exactly enough"},
-        {60'000, 90'100, -30'500, "the seat holds more: rounded down, below zero"},
+        {60'000, 90'100, -30'000, "the seat holds more: below zero, rounded toward zero"},
     };
     for (const SCase& c : cases) {
         SetParam(67, c.p67);
@@ -76,8 +76,8 @@ TEST_F(AiLimitTest, SoldierLimit) {
     EXPECT_EQ(CStrategyAlgoUtil::nCalcJuryouLimitSoldier(pcForce(0)), 949'500);
     pcCity(2)->SetSoldier(999'999);
     pcCity(1)->SetSoldier(999'999);
-    EXPECT_EQ(CStrategyAlgoUtil::nCalcJuryouLimitSoldier(pcForce(0)), -1'032'000)
-        << "999,999 - 2,031,998, rounded down";
+    EXPECT_EQ(CStrategyAlgoUtil::nCalcJuryouLimitSoldier(pcForce(0)), -1'031'500)
+        << "999,999 - 2,031,998, rounded toward zero";
 }
 
 TEST_F(AiLimitTest, MissingForceOrSeat) {

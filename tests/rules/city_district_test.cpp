@@ -102,7 +102,7 @@ TEST_F(CityDistrictTest, AnotherDistrictOfTheSameForceChangesOnlyTheBookkeeping)
 
     EXPECT_EQ(pcCity(1)->eGetDistrict(), 1);
     EXPECT_EQ(Cities(0), std::vector<int32_t>{0});
-    EXPECT_EQ(Cities(1), (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(Cities(1), (std::vector<int32_t>{1, 2}));
     // Nobody flees or is released; the officers, the unit and the army join district 1.
     for (int32_t p : {kGovernor, kWorker, kLeader}) {
         SCOPED_TRACE(p);
@@ -204,7 +204,7 @@ TEST_F(CityDistrictTest, ConquestSettlesPrisonersArmyMissionsAndTheCity) {
     EXPECT_EQ(pcCity(1)->nGetBundanFlag(), 0);
     EXPECT_EQ(pcCity(1)->nGetDistrictChangeTurn(), kTurn);
     EXPECT_EQ(pcCity(1)->eGetDistrict(), 2);
-    EXPECT_EQ(Cities(2), (std::vector<int32_t>{3, 1}));
+    EXPECT_EQ(Cities(2), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(Cities(0), std::vector<int32_t>{0});
     EXPECT_REALM_CONSISTENT();
 }

@@ -307,8 +307,12 @@ TEST_F(CRealmInvariantsTest, EachBrokenInvariantIsNamed) {
          {"existing force 1 stands in the force order 2 times"}},
         {"a force missing", [] { g_GameData.SetForceOrder(2, static_cast<EForce>(-1)); },
          {"existing force 2 stands in the force order 0 times"}},
-        {"a missing force listed", [] { g_GameData.SetForceOrder(5, static_cast<EForce>(7)); },
-         {"missing force 7 stands in the force order 1 times"}},
+        {"a force ended this month, listed until the order is rebuilt",
+         [] { g_GameData.SetForceOrder(5, static_cast<EForce>(7)); }, {}},
+        {"a missing force listed twice", [] {
+             g_GameData.SetForceOrder(5, static_cast<EForce>(7));
+             g_GameData.SetForceOrder(6, static_cast<EForce>(7));
+         }, {"missing force 7 stands in the force order 2 times"}},
         {"a commander without units",
          [] { g_GameData.cGetGunzeiElement()->pGetRecord(4)->Set<SGunzeiSaveData::kLeader>(41); },
          {"army 4 has a commander and no unit"}},
@@ -321,7 +325,10 @@ TEST_F(CRealmInvariantsTest, EachBrokenInvariantIsNamed) {
              r->SetAt<SGunzeiSaveData::kButai>(0, 42);
          }, {"army 6: its commander leads none of its units"}},
         {"two stayer lists", [] { pcCity(8)->AddStayer(CCity::STAYERS_ZAIYA, static_cast<EPerson>(41)); },
-         {"officer 41 stands in two stayer lists"}},
+         {"officer 41 stands in the free list of city 8 with status 3", "officer 41 stands in two stayer lists"}},
+        {"a prisoner in the serving list",
+         [] { g_GameData.cGetPersonElement()->pGetRecord(41)->Set<SPersonSaveData::kMibun>(kMibunHoryo); },
+         {"officer 41 stands in the serving list of city 5 with status 4"}},
     };
     bool first = true;
     for (const SCase& c : cases) {

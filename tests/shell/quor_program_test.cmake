@@ -49,10 +49,23 @@ endif()
 # after month until the game ends, the title comes back, the run script has nothing more to answer
 # and the program quits in order, refusing nothing. (How many frames the start-up's waits take
 # depends on the threads' timing, so an exit at a chosen frame cannot be placed inside the game.)
-execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 --new 0 --seed 1 "--content=${CONTENT}"
+# The whole game runs some 75 years of computer turns: a sanitizer build (-DFULL_GAME=0) plays its
+# first two years and quits there instead, the optimised build plays it to its end.
+if(NOT DEFINED FULL_GAME)
+  set(FULL_GAME 1)
+endif()
+if(FULL_GAME)
+  set(bound "")
+else()
+  set(bound "--months=24")
+endif()
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 --new 0 --seed 1 ${bound} "--content=${CONTENT}"
   "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 string(FIND "${err}" "end openning" opened)
 string(FIND "${err}" "CRC error" returned)
+if(NOT FULL_GAME)
+  string(FIND "${out}" "== the run ends after month 24 ==" returned)
+endif()
 string(FIND "${err}" "quor: " refused)
 if(NOT status EQUAL 0 OR opened EQUAL -1 OR returned EQUAL -1 OR NOT refused EQUAL -1)
   set(failures "${failures}\n  new game: status ${status}, stderr: ${err}")

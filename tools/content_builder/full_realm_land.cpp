@@ -15,6 +15,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house_design.h"
+#include "gamedata/technology.h"
 
 namespace content_builder {
 
@@ -324,9 +325,11 @@ void FillDistricts(CScenarioBuilder& builder, const SFullRealmLand& land, const 
     });
 }
 
-// Fame, friendship toward every other force, and a first technology level by rule.
+// Fame, friendship toward every other force, a first technology level by rule, and the highest
+// level each technology can be researched to.
 constexpr int32_t kBaseFaith = 200;
 constexpr int32_t kFriendship = 50;
+constexpr int32_t kMaxTechnologyLevel = 3;
 
 void FillForces(CScenarioBuilder& builder, const SFullRealmPeople& people)
 {
@@ -347,6 +350,9 @@ void FillForces(CScenarioBuilder& builder, const SFullRealmPeople& people)
         r.Set<S::kColor>(nFullRealmForceColor(f));
         r.Set<S::kFaith>(kBaseFaith + 50 * f);
         r.SetAt<S::kTechnology>(slot % 22, 1);
+        for (uint32_t t = 0; t < static_cast<uint32_t>(CTechnology::kTechnologyNum); ++t) {
+            r.SetAt<S::kMaxTechnology>(t, kMaxTechnologyLevel);
+        }
         r.SetAt<S::kHisaku>(0, f);
         for (uint32_t other = 0; other < kFullRealmForceNum; ++other) {
             if (other != slot) {

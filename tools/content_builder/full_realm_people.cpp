@@ -86,6 +86,11 @@ constexpr int32_t kServiceYears = 5;
 // Ranks: the sovereigns hold rank 4 (a sovereign's rank), district rulers ranks 10.., half the other
 // serving officers ranks 30...
 constexpr int32_t kSovereignRank = 4;
+// The secret plan each force's sovereign knows besides plan 0. Only a sovereign or a strategist
+// carries out a plan, so these give every force a plan the computer weighs each month.
+constexpr int32_t kSovereignPlans[kFullRealmForceNum] = {21, 9, 22, 24, 5, 20};
+// The sovereigns' nature ranks (0 C .. 3 S), which rate their forces: forces of every rating.
+constexpr int32_t kSovereignNatureRanks[kFullRealmForceNum] = {3, 1, 2, 0, 3, 1};
 
 // A small mixing function: the same abilities every run, spread over the officers.
 uint32_t uiMix(uint32_t a, uint32_t b)
@@ -117,6 +122,10 @@ public:
             MakeFreeOfficers(c);
         }
         MakeTribe();
+        // Each sovereign after the first thinks well of the one before him.
+        for (uint32_t f = 1; f < kFullRealmForceNum; ++f) {
+            Get(m_People.anForceSovereign[f]).nFavorite = m_People.anForceSovereign[f - 1];
+        }
         return m_People;
     }
 
@@ -228,6 +237,8 @@ private:
             if (sovereign) {
                 m_People.anForceSovereign[force] = head;
                 Get(head).nRank = kSovereignRank;
+                Get(head).nPlan = kSovereignPlans[force];
+                Get(head).nNatureRank = kSovereignNatureRanks[force];
             }
             if (kind == EHousehold::ALONE && force != 0) {
                 // A grudge against the first force's sovereign.
@@ -395,6 +406,7 @@ void FillOfficerRecords(CScenarioBuilder& builder, const std::vector<SFullOffice
         r.Set<S::kDistrict>(o.nDistrict);
         r.Set<S::kLocation>(o.nLocation);
         r.SetAt<S::kHisaku>(1, o.nPlan);
+        r.Set<S::kNatureRank>(o.nNatureRank);
         r.Set<S::kForeignerDistrict>(o.nForeignDistrict);
         if (o.nForeignDistrict != kNone) {
             // bit 31 - k of the word: has served tribe k (tribe 0)

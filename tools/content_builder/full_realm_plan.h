@@ -49,6 +49,7 @@ struct SFullOfficer {
     int32_t anSkill[2];  // -1: none
     int32_t nPlan;       // a second secret plan, -1 none
     int32_t nRank;       // -1: none
+    int32_t nNatureRank = 0;  // 0 C .. 3 S
 };
 
 // The people: every officer (numbered from 0), and who holds which post.

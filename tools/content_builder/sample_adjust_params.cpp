@@ -118,12 +118,14 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {282, 50},      // percent of a facility's yield without a worker, stage 2
     {283, 25},      // percent of a facility's yield without a worker, stage 3
     {289, 10},      // the population divisor of the base income
-    {290, 1},       // food a hundred soldiers eat in a month
+    {290, 1},       // food a soldier eats in a month (a hundred eat a hundred times this)
     {295, 50},      // salary step of a raise; salary difference per loyalty point
     {296, 5},       // loyalty a raise gives
     {303, 3},       // facility slots wanted per city
     {307, -30},     // fame change when a force cannot help a requested attack
     {308, -50},     // fame change when a force will not help a requested attack
+    {311, 2},       // months a workshop takes to make a batch of arm 0
+    {312, 2},       // months a workshop takes to make a batch of arm 1
     {313, 60},      // intelligence that puts an officer first for production; workshop span base
     {314, 10},      // percent less food eaten per level of technology 10
     {320, 10},      // worth of skill 0 in the assignment scores
@@ -132,16 +134,25 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {324, 10},      // worth of skill 4 in the assignment scores
     {325, 10},      // defence a city regains each month per patrol station
     {327, 10},      // percent more wounded healed per level of technology 11
+    {335, 5},       // percent cheaper building per level of technology 13
     {342, 300},     // gold a collector finds on his first chance
     {343, 200},     // gold found by a search, before the draw
     {347, 10},      // food per soldier in the worth of a negotiation demand
     {351, 20},      // gold per ten soldiers a tribe supplies; soldiers per point of a demand's worth
     {359, 100},     // divisor of the negotiation worth (1 when 0)
+    {364, 3},       // months of income a force counts toward the food and gold it wants
+    {365, 10000},   // gold a force wants its sovereign district to hold
+    {366, 5000},    // gold a sovereign district keeps back when it gives gold away
     {367, 20000},   // gold from which a force asks for no more gold
+    {368, 5000},    // most soldiers a force hands over at once
+    {369, 10},      // percent of its spare goods a force gives a force not allied with it
+    {370, 20},      // percent of its spare goods a force gives an ally
+    {371, 200},     // percent of a month's food a sovereign district keeps back when it gives food away
     {372, 120},     // percent of a month's food a force wants to hold
     {375, 200},     // gold a collector finds on his second chance
     {376, 1000},    // fame of the ruler's rank from which the capital's music plays
     {378, 1000},    // gold the player's district needs before a tribe visits; money worry threshold
+    {382, 1},       // soldiers a transport officer carries per soldier he can command
     {390, 150000},  // soldiers a force needs for the highest office
     {391, 2},       // fame per facility level from a shrine's work
     {394, 100},     // percent of the sabotage factor; fame base of technology 21 (with 395..399)
@@ -159,6 +170,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {434, 60},      // chance in percent that a worker speaks first in a city
     {435, 40},      // chance in percent that a second worker speaks
     {437, 100},     // fame change when the emperor is taken in by promotion
+    {441, 100},     // percent of the usual food a transport's soldiers eat
+    {442, 3000},    // soldiers any transport officer carries besides his command
     {444, 10},      // chance in percent that an officer past his death year dies
     {446, 3},       // petitions granted per half-year
     {447, 20},      // growth cap of an ability
@@ -221,12 +234,18 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {591, 10},      // chance in percent that an officer in a plague city falls ill
     {592, 20},      // cap in percent of the food locusts destroy
     {593, 10},      // chance in percent of a traveller's visit
+    {604, 1000},    // gold a research of a technology from level 0 costs
+    {605, 2000},    // gold a research from level 1 costs
+    {606, 3000},    // gold a research from level 2 costs
+    {607, 4000},    // gold a research from level 3 costs
+    {608, 5000},    // gold a research from level 4 costs
     {610, 20},      // fame per level for the first force to reach a technology level
     {617, 3},       // most siege officers of an army
     {618, 50},      // defence below which a front-line city is worth an advice
     {623, 50},      // percent of the sabotage cut on tactics formations
     {624, 50},      // percent of the sabotage cut on reinforcement formations
     {627, 10},      // percent of the officers' pay plan 5 turns into food
+    {633, 10},      // percent less food a transport eats per level of technology 10
     {634, 500},     // least loot of a fallen city's treasury
     {635, 10},      // most years an undiscovered officer's appearance is put off
     {636, 3},       // officers on duty needed to occupy a city of no force
@@ -277,6 +296,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {684, 25},      // percent of a district's food a raid takes, security 200 to 299
     {685, 30},      // percent of a district's food a raid takes, security 100 to 199
     {686, 35},      // percent of a district's food a raid takes, security below 100
+    {687, 300000},  // soldiers above which a force wants no more
     {688, 6},       // months between two combos of sworn brothers
     {690, 300},     // gold of a politics combo, base
     {691, 500},     // food of a politics combo, base
@@ -286,6 +306,10 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {703, 10},      // plan points a force recovers each month, base
     {704, 3},       // more plan points per level of the plot offices
     {705, 45},      // cap of the plan points added by plot offices
+    {708, 70},      // intelligence above which a plan's point cost falls faster
+    {709, 50},      // plan points less per hundred intelligence points above 708
+    {711, 10},      // plan points a strategist (skill 18) saves; twice the guard bonus
+    {712, 500},     // most plan points a plan costs
     {717, 5},       // gold per hundred food a tribe sells
     {756, 110},     // percent of the price a tribe asks above, friendship 60 and up
     {757, 120},     // percent of the raised price, friendship 40 to 59
@@ -311,6 +335,11 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {777, 10},      // chance in percent of a foreign visit
     {778, 40},      // defence below which a city is reinforced first
     {779, 300},     // plan points from which a force may use plans freely
+    {780, 3},       // months a workshop takes to make a batch of arm 2
+    {781, 3},       // months a workshop takes to make a batch of arm 3
+    {782, 3},       // months a workshop takes to make a batch of arm 4
+    {783, 4},       // months a workshop takes to make a batch of arm 5
+    {784, 4},       // months a workshop takes to make a batch of arm 6
     {791, 10},      // percent of the wounded plan 20 takes away
     {794, 2000},    // command capacity per officer added by the special wounded test
     {798, 30},      // plot points, base
@@ -330,6 +359,9 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {815, 3500},    // base gold of a subjugation, 25 to 29 cities
     {816, 4000},    // base gold of a subjugation, 30 to 34 cities
     {817, 5000},    // base gold of a subjugation, 35 and more cities
+    {821, 50},      // search points less per hundred intelligence points above 80
+    {822, 20},      // percent of a plan's points a search of kind 1 costs
+    {823, 40},      // percent of a plan's points a search of kind 2 costs
     {824, 10},      // friendship a tribe loses after an attack deal
     {825, 10},      // friendship a tribe loses after a withdrawal deal
     {826, 5},       // friendship a tribe loses after an enlistment deal
@@ -355,8 +387,13 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {880, 3},       // level of fields below which one is always wanted
     {881, 2},       // facility level protected by a food need
     {883, 2},       // level of plot offices from which a front city builds no more
+    {884, 3},       // importance of a market in a commercial city
+    {885, 3},       // importance of fields in an agricultural city
+    {886, 3},       // importance of a market in a large city
+    {887, 3},       // importance of a recruiting office in a large city
     {888, 2},       // level of workshops below which one is always wanted
     {889, 2},       // level of plot offices below which one is always wanted
+    {890, 2},       // importance of a patrol station in any city
     {891, 3},       // level of workshops from which a front city builds no more
     {892, 2},       // priority of a technique facility given up for an academy
     {893, 1},       // level of search offices up to which one is always wanted
@@ -441,12 +478,14 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {981, 10},      // divisor of the tribe's food added to the loot
     {982, 50},      // least security a fallen city loses
     {983, 150},     // most security a fallen city loses
+    {984, 10},      // fewest plan points a plan costs
     {985, 30},      // least security a disaster takes
     {986, 80},      // most security a disaster takes
     {987, 50},      // percent of the disaster security loss kept with city technology 5
     {989, 5},       // divisor of the base gold added to the loot
     {993, 20},      // percent less escape chance per guard post
     {994, 60},      // acceptance rate the player's force must reach in a negotiation
+    {998, 20},      // plan points less per hundred points of intelligence
     {999, 2},       // most prisoners who escape in a month
     {1020, 3},      // tribe counter above which a tribe cannot be hired
     {1021, 6},      // months before a tribe visits again

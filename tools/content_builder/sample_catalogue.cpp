@@ -158,6 +158,8 @@ void FillPlans(CScenarioBuilder& builder, uint32_t count)
         PutText(r.pbyGet<S::kRuby>(), S::kRuby.uiLength, p.pszRuby);
         PutText(r.pbyGet<S::kExplain>(), S::kExplain.uiLength, kSampleExplanation);
         r.Set<S::kKensakuSkill>(p.nKensakuSkill);
+        // Every plan made by rule can be brought to completion by a search.
+        r.Set<S::kKensakuFlag>(slot >= kHandNamed ? 1 : 0);
         r.Set<S::kTerm>(p.nTerm);
         r.Set<S::kAiOrder>(static_cast<int32_t>(slot));
         r.Set<S::kDispOrder>(static_cast<int32_t>(slot));
@@ -261,7 +263,9 @@ void FillRanks(CScenarioBuilder& builder)
         r.Set<S::kKind>(n % 4);
         r.Set<S::kBonus>(n % 6);
         r.Set<S::kMeisei>(100 * n);
-        r.Set<S::kIkai>(n / 6);
+        // The grade falls as the number rises: the sovereigns' ranks 0..4 stand above all others,
+        // so a sovereign has ranks below his own to grant.
+        r.Set<S::kIkai>((CRank::kRankNum - 1 - n) / 6);
         r.Set<S::kSovereign>(n < 5 ? 1 : 0);
         PutText(r.pbyGet<S::kExplanation>(), S::kExplanation.uiLength, kSampleExplanation);
     });

@@ -129,6 +129,8 @@ public:
     void SetHousaku(bool on) { m_pRecord->Set<SCitySaveData::kHousaku>(on ? 1 : 0); }
     void SetKouzui(bool on) { m_pRecord->Set<SCitySaveData::kKouzui>(on ? 1 : 0); }
     int32_t nGetAiPermitTurn() const { return m_pRecord->nGet<SCitySaveData::kAiPermitTurn>(); }
+    // The month from which the strategy AI may act from the city again, clamped to 0..2,047.
+    void SetAiPermitTurn(int32_t turn) { m_pRecord->SetMinMax<SCitySaveData::kAiPermitTurn, 0, 2047>(turn); }
     int32_t nGetDistrictChangeTurn() const { return m_pRecord->nGet<SCitySaveData::kDistrictChangeTurn>(); }
 
     // Ownership.

@@ -65,7 +65,15 @@ void CDistrict::AddManagingCities(ECity number) {
     if (city == nullptr || m_nManagingCityNum >= kManagingCityMax || IsInManagingCities(number)) {
         return;
     }
-    m_apManagingCity[m_nManagingCityNum++] = city;
+    // Kept in city-number order, the order a loaded game rebuilds the list in, so that a resumed game
+    // walks its cities as the uninterrupted one does.
+    int32_t at = m_nManagingCityNum;
+    while (at > 0 && m_apManagingCity[at - 1]->eGetNumber() > number) {
+        m_apManagingCity[at] = m_apManagingCity[at - 1];
+        --at;
+    }
+    m_apManagingCity[at] = city;
+    ++m_nManagingCityNum;
 }
 
 void CDistrict::RemoveManagingCities(ECity number) {

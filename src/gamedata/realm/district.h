@@ -94,7 +94,8 @@ public:
 
     // The managed-city list (derived data, never saved): at most 40 cities, null after the last.
     void ResetAllManagingCities();
-    // Appends the city when it exists, is not listed yet and the list holds fewer than 40.
+    // Adds the city in city-number order when it exists, is not listed yet and the list holds fewer
+    // than 40.
     void AddManagingCities(ECity city);
     // Removes the city, moving later entries forward; nothing when it is not listed.
     void RemoveManagingCities(ECity city);

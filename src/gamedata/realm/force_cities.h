@@ -1,4 +1,5 @@
-// Walking a force's cities: every managed city of every managed district, in list order.
+// Walking a force's cities: every managed city of every managed district, in list order, and the
+// officers staying in them.
 #pragma once
 
 #include <cstdint>
@@ -19,4 +20,17 @@ void ForEachManagingCity(const CForce& force, TFunc f) {
             }
         }
     }
+}
+
+// Calls f(const CPerson&) for every officer of the given stayer list of every managed city of the
+// force, in list order.
+template <class TFunc>
+void ForEachManagingStayer(const CForce& force, CCity::ESTAYERSTYPE type, TFunc f) {
+    ForEachManagingCity(force, [&](const CCity& city) {
+        for (int32_t i = 0; i < city.nGetStayerNum(type); ++i) {
+            if (const CPerson* person = city.pcGetStayer(type, i)) {
+                f(*person);
+            }
+        }
+    });
 }

@@ -32,6 +32,7 @@ enum EOption : int32_t {
     OPTION_SAVE_AT,
     OPTION_SLOT,
     OPTION_CHRONICLE,
+    OPTION_GPU,
     OPTION_COUNT,
 };
 
@@ -46,6 +47,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--new", true},       {"--force", true},             {"--seed", true},     {"--load", true},
     {"--quit", false},     {"--base-save", true},         {"--base-title", true}, {"--utc-offset", true},
     {"--months", true},    {"--save-at", true},           {"--slot", true},     {"--chronicle", true},
+    {"--gpu", true},
 };
 
 // The largest scenario number: the game keeps it in a byte whose last value means none.
@@ -250,6 +252,15 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
             out->eClock = HOST_CLOCK_STEPPED;
         } else if (std::strcmp(value, "real") == 0) {
             out->eClock = HOST_CLOCK_REAL;
+        } else {
+            return false;
+        }
+        return true;
+    case OPTION_GPU:
+        if (std::strcmp(value, "null") == 0) {
+            out->eGpu = HOST_GPU_NULL;
+        } else if (std::strcmp(value, "gl") == 0) {
+            out->eGpu = HOST_GPU_GL;
         } else {
             return false;
         }

@@ -12,6 +12,8 @@
 //   --account=N                 the account slot, 1 to 12 (default 1)
 //   --clock=stepped|real        real time (default), or a clock that advances only by the program's
 //                               own sleeps
+//   --gpu=null|gl               the GPU stand-in's renderer: none (default; calls are only logged),
+//                               or OpenGL ES through a surfaceless EGL display
 //   --exit-after-frames=N       ask the program to exit after N frames (N from 1)
 //   --boss-dir=DIR              the folder the content-delivery data comes from
 //   --erreula-answer=BUTTON[@FRAMES]
@@ -54,6 +56,11 @@ enum EHostClockMode : int32_t {
     HOST_CLOCK_STEPPED = 1,
 };
 
+enum EHostGpu : int32_t {
+    HOST_GPU_NULL = 0,
+    HOST_GPU_GL = 1,
+};
+
 constexpr int32_t kHostAccountSlotMin = 1;
 constexpr int32_t kHostAccountSlotMax = 12;
 // The range of --utc-offset, in minutes.
@@ -72,6 +79,7 @@ struct SHostConfig {
     std::string strSaveRoot;
     int32_t nAccountSlot = kHostAccountSlotMin;
     EHostClockMode eClock = HOST_CLOCK_REAL;
+    EHostGpu eGpu = HOST_GPU_NULL;
     // 0: no exit script.
     uint32_t uiExitAfterFrames = 0;
     // Empty: no content-delivery folder.

@@ -1,7 +1,13 @@
-// The null GPU: every call succeeds (a display reset unless its TV mode is refused), draws nothing
-// and is journaled; a scan-buffer swap steps the stepped clock by one frame.
+// The start-up and presentation calls: every call succeeds (a display reset unless its TV mode is
+// refused; scan-out and swaps unless the foreground is released), is journaled and goes to the call
+// layer and the current backend; a scan-buffer swap steps the stepped clock by one frame.
 #include "platform/gx2/gx2.h"
 
+#include "platform/gx2/gx2_backend.h"
+#include "platform/gx2/gx2_call_log.h"
+#include "platform/gx2/gx2_calls.h"
+#include "platform/gx2/gx2_command.h"
+#include "platform/gx2/gx2_frame_capture.h"
 #include "platform/kernel/os_time.h"
 #include "platform/proc/proc_exit.h"
 
@@ -26,8 +32,11 @@ bool bModeRefused(int32_t mode) { return mode >= 0 && mode < 32 && (s_uiFailingM
 
 }  // namespace
 
-void GX2Init(void* /*commandBuffer*/, uint32_t size)
+void GX2Init(void* commandBuffer, uint32_t size)
 {
+    plat::Gx2CallLayerInit();
+    const uint64_t args[] = {reinterpret_cast<uintptr_t>(commandBuffer), size};
+    plat::Gx2LogAppend(plat::GX2_OP_INIT, plat::GX2_LOG_CALLED, args, 2);
     ++s_Journal.uiInitCount;
     s_Journal.uiCommandBufferSize = size;
     Called(plat::GX2_CALL_INIT);
@@ -35,6 +44,8 @@ void GX2Init(void* /*commandBuffer*/, uint32_t size)
 
 void GX2Shutdown()
 {
+    plat::Gx2CallLayerShutdown();
+    plat::Gx2LogAppend(plat::GX2_OP_SHUTDOWN, plat::GX2_LOG_CALLED, nullptr, 0);
     ++s_Journal.uiShutdownCount;
     Called(plat::GX2_CALL_SHUTDOWN);
 }
@@ -85,6 +96,14 @@ void GX2SetDRCEnable(int32_t enable)
 
 void GX2CopyColorBufferToScanBuffer(uint32_t index, GX2ScanTarget target)
 {
+    // Nothing is presented while the foreground is released.
+    if (plat::bGx2ForegroundReleased()) {
+        const uint64_t args[] = {index, static_cast<uint64_t>(target)};
+        plat::Gx2LogAppend(plat::GX2_OP_SCAN_OUT, plat::GX2_LOG_REFUSED, args, 2);
+        return;
+    }
+    // Named by index only: the backend is told the target alone.
+    plat::Gx2Issue(plat::SGx2Command{plat::GX2_OP_SCAN_OUT, 2, {0, static_cast<uint64_t>(target)}, 0, nullptr});
     if (target == GX2_SCAN_TARGET_DRC) {
         ++s_Journal.uiDRCCopyCount;
         s_Journal.uiLastDRCCopyIndex = index;
@@ -96,6 +115,13 @@ void GX2CopyColorBufferToScanBuffer(uint32_t index, GX2ScanTarget target)
 
 void GX2SwapScanBuffers()
 {
+    if (plat::bGx2ForegroundReleased() || !plat::bGx2IsMainThread()) {
+        plat::Gx2LogAppend(plat::GX2_OP_SWAP_SCAN_BUFFERS, plat::GX2_LOG_REFUSED, nullptr, 0);
+        return;
+    }
+    plat::Gx2Backend().Swap();
+    plat::Gx2NotePresent();
+    plat::Gx2LogAppend(plat::GX2_OP_SWAP_SCAN_BUFFERS, plat::GX2_LOG_CALLED, nullptr, 0);
     ++s_Journal.uiPresentCount;
     if (plat::bSteppedClockActive()) {
         plat::SteppedClockAdvance(kFrameTicks);
@@ -107,12 +133,14 @@ void GX2SwapScanBuffers()
 
 void GX2SetDefaultState()
 {
+    plat::Gx2Issue(plat::SGx2Command{plat::GX2_OP_SET_DEFAULT_STATE, 0, {}, 0, nullptr});
     ++s_Journal.uiDefaultStateCount;
     Called(plat::GX2_CALL_DEFAULT_STATE);
 }
 
 void GX2SetContextState(const void* state)
 {
+    plat::Gx2CallLayerSetContextState(state);
     ++s_Journal.uiContextStateCount;
     s_Journal.pLastContextState = state;
     Called(plat::GX2_CALL_CONTEXT_STATE);
@@ -120,12 +148,17 @@ void GX2SetContextState(const void* state)
 
 void GX2Flush()
 {
+    plat::bGx2CallLayerFlush();
     ++s_Journal.uiFlushCount;
     Called(plat::GX2_CALL_FLUSH);
 }
 
 void GX2DrawDone()
 {
+    if (plat::bGx2CallLayerFlush()) {
+        plat::Gx2Backend().Finish();
+        plat::Gx2LogAppend(plat::GX2_OP_DRAW_DONE, plat::GX2_LOG_CALLED, nullptr, 0);
+    }
     ++s_Journal.uiDrawDoneCount;
     Called(plat::GX2_CALL_DRAW_DONE);
 }
@@ -137,6 +170,7 @@ SGx2Journal Gx2GetJournal() { return s_Journal; }
 void Gx2Reset()
 {
     s_Journal = SGx2Journal{};
+    Gx2ResetCallLayer();
     s_uiFailingModes = 0;
     s_pHook = nullptr;
     s_pHookContext = nullptr;

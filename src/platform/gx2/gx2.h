@@ -1,5 +1,6 @@
-// Host stand-in for the console's GPU, headless variant: a null device that accepts every call,
-// draws nothing and keeps a journal of what it was asked. Presenting a frame (swapping the scan
+// Host stand-in for the console's GPU, its start-up and presentation calls (the rest are in
+// gx2_calls.h): they go to the call layer and the current backend, and a journal keeps what the
+// device was asked. Presenting a frame (swapping the scan
 // buffers) advances the platform's stepped clock by one frame, 1/60 s, while that clock runs, so
 // fades and pauses cost no wall time in headless runs. Main thread only, as the GPU's calls are.
 #pragma once

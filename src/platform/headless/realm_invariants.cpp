@@ -25,6 +25,10 @@ void CheckDistricts(std::vector<std::string>& out) {
     }
 }
 
+// The status each stayer list holds, in list order, and the lists' names.
+constexpr int32_t kListMibun[CCity::STAYERS_TYPE_NUM] = {kMibunGeneki, kMibunHoryo, kMibunZaiya, kMibunMihakken};
+constexpr const char* kListNames[CCity::STAYERS_TYPE_NUM] = {"serving", "prisoner", "free", "undiscovered"};
+
 void CheckCities(std::vector<std::string>& out) {
     std::vector<int32_t> listed(CPerson::kPersonNum, 0);
     for (int32_t c = 0; c < CCity::kCityNum; ++c) {
@@ -40,6 +44,10 @@ void CheckCities(std::vector<std::string>& out) {
             for (int32_t i = 0; i < city->nGetStayerNum(type); ++i) {
                 const CPerson* stayer = city->pcGetStayer(type, i);
                 const int32_t p = stayer != nullptr ? static_cast<int32_t>(stayer->eGetNumber()) : -1;
+                if (stayer != nullptr && stayer->eGetMibun() != kListMibun[t]) {
+                    out.push_back("officer " + std::to_string(p) + " stands in the " + kListNames[t] + " list of city " +
+                                  std::to_string(c) + " with status " + std::to_string(stayer->eGetMibun()));
+                }
                 if (p >= 0 && p < CPerson::kPersonNum && ++listed[static_cast<size_t>(p)] == 2) {
                     out.push_back("officer " + std::to_string(p) + " stands in two stayer lists");
                 }
@@ -78,7 +86,8 @@ void CheckForceOrder(std::vector<std::string>& out) {
     }
     for (int32_t f = 0; f < CForce::kForceNum; ++f) {
         const bool exists = pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(f))) != nullptr;
-        if (listed[f] != (exists ? 1 : 0)) {
+        // A force that ends during the month keeps its place until the order is rebuilt.
+        if (exists ? listed[f] != 1 : listed[f] > 1) {
             out.push_back(std::string(exists ? "existing" : "missing") + " force " + std::to_string(f) +
                           " stands in the force order " + std::to_string(listed[f]) + " times");
         }

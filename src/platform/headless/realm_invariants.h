@@ -22,8 +22,10 @@ bool bValidLocation(int32_t code);
 // Every broken invariant of the game data as one line each (empty: none): district gold and food in
 // 0..10,000,000; city soldiers and wounded and army reserves and wounded in 0..999,999; city security
 // in 0..1,000; officers' loyalty in 0..255 and stipends in 0..5,000; every existing force exactly
-// once in the force order and every other entry -1; an army's commander -1 exactly when the army
-// holds no unit, and otherwise one of its units; no officer in two stayer lists (nor twice in one);
+// once in the force order, a force that ended this month at most once (it leaves the order at the
+// month's rebuild) and every other entry -1; an army's commander -1 exactly when the army
+// holds no unit, and otherwise one of its units; no officer in two stayer lists (nor twice in one),
+// and each listed officer of the status his list holds;
 // every officer's location code valid.
 std::vector<std::string> RealmProblems();
 

@@ -10,12 +10,8 @@ namespace ai_juryou {
 
 constexpr int32_t kLimitStep = 500;
 constexpr int32_t kSoldierCeiling = 999'999;
-// The largest multiple of 500 that is not above value.
-int32_t nFloorToStep(int32_t value) {
-    const int64_t v = value;
-    const int64_t q = v >= 0 ? v / kLimitStep : -((-v + kLimitStep - 1) / kLimitStep);
-    return static_cast<int32_t>(q * kLimitStep);
-}
+// The multiple of 500 nearest value on the side of zero (a negative limit shrinks toward 0 too).
+int32_t nTruncToStep(int32_t value) { return value / kLimitStep * kLimitStep; }
 
 // The district the force's sovereign rules, null when there is none.
 const CDistrict* pSovereignDistrict(const CForce* force) {
@@ -31,7 +27,7 @@ int32_t CStrategyAlgoUtil::nCalcJuryouLimitFood(const CForce* force) {
     }
     const int32_t perHundred = nGetEatFoodOneMonthPerHundred(force->eGetNumber(), 0, 0);
     const int32_t need = force->CalcTotalAllSoldier() * perHundred / 100 * nAdjustParam(372) / 100;
-    return ai_juryou::nFloorToStep(FuncMin(nAdjustParam(67), need) - seat->nGetFood());
+    return ai_juryou::nTruncToStep(FuncMin(nAdjustParam(67), need) - seat->nGetFood());
 }
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitGold(const CForce* force) {
@@ -39,12 +35,12 @@ int32_t CStrategyAlgoUtil::nCalcJuryouLimitGold(const CForce* force) {
     if (seat == nullptr) {
         return 0;
     }
-    return ai_juryou::nFloorToStep(FuncMax(nAdjustParam(367) - seat->nGetGold(), 0));
+    return ai_juryou::nTruncToStep(FuncMax(nAdjustParam(367) - seat->nGetGold(), 0));
 }
 
 int32_t CStrategyAlgoUtil::nCalcJuryouLimitSoldier(const CForce* force) {
     if (force == nullptr) {
         return 0;
     }
-    return ai_juryou::nFloorToStep(ai_juryou::kSoldierCeiling - force->CalcTotalAllSoldier());
+    return ai_juryou::nTruncToStep(ai_juryou::kSoldierCeiling - force->CalcTotalAllSoldier());
 }

@@ -7,6 +7,7 @@
 #include "gamedata/data_index.h"
 
 enum EResultExpAvailTechno : int32_t;
+enum EGaikouNaiyou : int32_t;
 
 class CCity;
 class CForce;
@@ -17,15 +18,43 @@ class CPerson;
 class CStrategyAlgoUtil {
 public:
     // The food the force may still receive: min(tuning 67, all soldiers x food per 100 per month /
-    // 100 x tuning 372 / 100) less the food of the sovereign's district, rounded down to a multiple
-    // of 500 (negative when that district holds more). 0 for a null force or no sovereign district.
+    // 100 x tuning 372 / 100) less the food of the sovereign's district, rounded toward zero to a
+    // multiple of 500 (negative when that district holds more). 0 for a null force or no sovereign district.
     static int32_t nCalcJuryouLimitFood(const CForce* force);
     // The gold the force may still receive: tuning 367 less the gold of the sovereign's district, not
-    // below 0, rounded down to a multiple of 500. 0 for a null force or no sovereign district.
+    // below 0, rounded toward zero to a multiple of 500. 0 for a null force or no sovereign district.
     static int32_t nCalcJuryouLimitGold(const CForce* force);
-    // The soldiers the force may still receive: 999,999 less all its soldiers, rounded down to a
-    // multiple of 500. 0 for a null force.
+    // The soldiers the force may still receive: 999,999 less all its soldiers, rounded toward zero
+    // to a multiple of 500. 0 for a null force.
     static int32_t nCalcJuryouLimitSoldier(const CForce* force);
+
+    // ---- Negotiation contents ----
+    // The room a list of offers needs; a list that would grow past it is not made.
+    static constexpr int32_t kTeijiNaiyouMax = 3769;
+    // Whether the exclusion list kinds/amounts[0..count) holds the content (same kind and amount).
+    static bool bIsExistJJogaiList(EGaikouNaiyou kind, int32_t amount, const EGaikouNaiyou* kinds,
+                                   const int32_t* amounts, int32_t count);
+    // What presenter can offer other for the demand (demandKind 0: no demand, the offers are sized
+    // to move other's trust to trustTarget), best offer last within each group: gold, food, soldiers,
+    // items, prisoners, technologies, none of them on the exclusion list; totals instead of what
+    // presenter would part with when useTotals. kinds/amounts have room for capacity entries (at
+    // most kTeijiNaiyouMax). False when nothing is listed or the list would outgrow its room.
+    static bool bListUpTeijiNaiyou(EGaikouNaiyou* kinds, int32_t* amounts, int32_t& count, int32_t demandCandidate,
+                                   const EGaikouNaiyou* exKinds, const int32_t* exAmounts, int32_t exCount,
+                                   const EGaikouNaiyou& demandKind, const int32_t& demandAmount, CForce* presenter,
+                                   CForce*& other, CPerson* envoy, int32_t trustTarget, int32_t useTotals,
+                                   int32_t capacity = kTeijiNaiyouMax);
+    // Chooses a demand of demandKind (first amount from candidates[0..candidateCount) or from what
+    // other would give) and one offer that other accepts, with the largest amount that still passes;
+    // other is found from the first candidate when null (the item's owner, the prisoner's holder).
+    // trustTarget -1: other's present friendship toward self. byRate: judge by the success rate
+    // instead of the drawn judgement. False when none was found (outputs may be partly written).
+    static bool bDecideAlgoKoushouCondition(CForce* self, CPerson* envoy, EGaikouNaiyou demandKind,
+                                            const int32_t* candidates, int32_t candidateCount, CForce*& other,
+                                            const EGaikouNaiyou* exKinds, const int32_t* exAmounts, int32_t exCount,
+                                            EGaikouNaiyou& outDemandKind, int32_t& outDemandAmount,
+                                            EGaikouNaiyou& outOfferKind, int32_t& outOfferAmount,
+                                            int32_t trustTarget, int32_t useTotals, int32_t byRate);
 
     // Every other force owning a city next to one of the force's cities, each once, in the order met
     // (the managed districts, their cities, each city's six neighbour slots; only enemy forces when

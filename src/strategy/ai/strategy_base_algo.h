@@ -158,6 +158,34 @@ public:
     // parameter 778) and fewer soldiers than the strongest enemy garrison it watches.
     bool bCheckMeikou() const;
 
+    // ---- Search commits and the talent need ----
+    // Up to three search candidates: officer, kind, success chance, point cost and power each.
+    struct SKensakuCandidates {
+        static constexpr int32_t kMax = 3;
+        int32_t nCount;
+        EPerson aePerson[kMax];
+        EKensakuKind aeKind[kMax];
+        int32_t anProb[kMax];
+        int32_t anCost[kMax];
+        int32_t anPower[kMax];
+    };
+    // The current district's search candidates for the force's active plan (each entry reset first,
+    // then drawn with the month's keyed seed); their count, 0..3; 0 without a district.
+    int32_t nListKensaku(SKensakuCandidates& list) const;
+    // Commits one search of the kind by officer for the force's active plan (the record's entry 0,
+    // sent from the officer's city with a seed keyed by the force's plan points); nothing when the
+    // officer or the force is missing.
+    void ExecuteKensaku(EKensakuKind kind, EPerson officer, int32_t power, int32_t probability, int32_t cost,
+                        CForce* force);
+    // Whether the current district needs talent: among the serving officers of its front-line cities
+    // (of every city while its force is at war and runs plan 0), enough are unhappy (tuning
+    // parameter 1179) or useful and wavering (1178); loyalty limits 100 and tuning parameter 1177.
+    bool bCheckKyuuzai() const;
+    // Whether other's running plan is one a seal answers: aimed at force with at least 2 months to run,
+    // and plan 1, 2, 20 or 22, plan 6 when withZetsudou, plan 23 while force has a technology above
+    // level 0, or plan 24 while a city of force has a city technology enabled.
+    bool bCheckFuuinTarget(const CForce* force, const CForce* other, int32_t withZetsudou) const;
+
     // ---- Weapon needs and strength estimates ----
     // The count of arm the city still lacks (0 or less: nothing), with extra strength the caller adds
     // and planned[0..6] the arms it already means to add (null: none); 0 for an arm above 6.
@@ -221,6 +249,81 @@ public:
     int32_t nGetDisusedHouse(const ECity* cities, int32_t nCities, EHouseDesignKind kind, int32_t level,
                              EHouse& house, int32_t& disused, const int32_t* a, const int32_t* b,
                              const int32_t* c);
+
+    // ---- Construction commits ----
+    // Commits the construction of design at house and tells whether the house now holds the design:
+    // a commit that refused (a missing house, design or district) does not count as a construction.
+    bool bCommitKensetsu(EHouse house, EHouseDesign design);
+
+    // ---- Diplomacy: envoys, alliance proposals and extensions, foreign tribes ----
+    // Room of an envoy candidate list, of a force list, and the travel table of foreign forces.
+    static constexpr int32_t kGaikouPersonMax = 1500;
+    static constexpr int32_t kGaikouForceMax = 40;
+    static constexpr int32_t kGaikouForeignerMax = 6;
+    // The officers of the force who can take an order in the cities of its managed districts that
+    // have reached their AI wait turn and can spare officers (out has room for kGaikouPersonMax).
+    void GetGaikouPerson(EPerson* out, int32_t& n, const CForce* force) const;
+    // The provisional envoy: list[0..n) sorted in place by politics (ascending) then officer number
+    // (descending); the last one, or null for an empty list or a missing record.
+    CPerson* pcDecideGaikouTempPerson(EPerson* list, int32_t n) const;
+    // The envoy for target from list[0..n) (sorted first when sortAlways, or sortForPlayer and target
+    // is a player's force): from the end, skipping (and dropping from n) those whom a computer
+    // target's ruler hates; reference: prefer the nearest of those whose politics is close to his.
+    // Null when none.
+    CPerson* pcGetGaikouPerson(EPerson* list, int32_t& n, CForce* target, int32_t sortForPlayer, int32_t sortAlways,
+                               const CPerson* reference) const;
+    // The envoy for an alliance proposal (extension 0) or extension (1) to target.
+    CPerson* pcDecideDoumeiKanrenPerson(EPerson* list, int32_t& n, CForce* target, int32_t extension) const;
+    // Whether one of list[0..n) is a player's force (proposals only) or ruled by a favourite of the
+    // force's ruler, or else the force's rating is 3.
+    bool bCheckDoumeiKanrenBaseConditionCheckExecute(const EForce* list, int32_t n, const CForce* force,
+                                                     int32_t extension) const;
+    // Whether the force proposes an alliance (extension 0) or an extension (1) this month: fills its
+    // enemy neighbours, the targets and the envoy candidates (room 40, 40, kGaikouPersonMax).
+    bool bCheckDoumeiKanrenExecute(EForce* nearList, int32_t& nNear, EForce* targets, int32_t& nTargets,
+                                   EPerson* envoys, int32_t& nEnvoys, CForce* force, int32_t extension) const;
+    // Which targets a proposal keeps: 0 or 1 all, 2 the player's forces only, 3 computer forces only.
+    int32_t nDecideUserListupTargetForceDecideDoumei(const EForce* targets, int32_t n, const CForce* force) const;
+    // The force the proposal (or extension) goes to, the best candidate tried first; null when none
+    // would settle on it with this envoy.
+    CForce* pcDecideDoumeiKanren(EForce* nearList, int32_t& nNear, EForce* targets, int32_t& nTargets, CForce* force,
+                                 CPerson* envoy, int32_t extension) const;
+    // Orders the foreign forces list[0..n) for a request of the force: the nearest first, then the
+    // friendliest, then by number; term[f][c] gets foreign force f's travel turns from city c.
+    void SortFForceFGaikou(const CForce* force, EForeignerForce* list, int32_t n,
+                           int32_t (*term)[kGaikouForceMax]) const;
+    // Orders envoy candidates list[0..n) for the foreign force: the shortest travel first, then the
+    // best politics (skill 9 counting 10 more), then by number.
+    void SortPersonFGaikou(const CForeignerForce* foreign, EPerson* list, int32_t n,
+                           int32_t (*term)[kGaikouForceMax]) const;
+    // Sends envoy to target: the diplomacy commit from the envoy's city with the travel turns to the
+    // target's ruler, the purpose, the supply kind and the city a request is about (-1: none). False,
+    // and nothing committed, without the envoy, his city or the target.
+    bool bExecuteGaikou(CPerson* envoy, CForce* target, int32_t purpose, int32_t supplyKind,
+                        int32_t requestCity = kNoIndex);
+    // One run of the alliance proposal (extension 0, purpose 0) or extension (1, purpose 6) for the
+    // current district: the check, the provisional envoy, the target, the envoy, the commit.
+    void UpdateDoumeiKanren(int32_t extension, int32_t purpose);
+
+    // ---- AI permission turns of cities ----
+    // Sets the city's AI permission turn to min(month counter + delay, 2,047): delay 0 for a city that
+    // has just acted, 1 for one held back a month. Nothing for a null city.
+    static void SetAlgoPermissionTurn(CCity* city, int32_t delay);
+    // The month counter has reached the city's AI permission turn; false for a null city.
+    static bool bIsAlgoPermitted(const CCity* city);
+
+    // ---- Bounded officer lists and the judgement verdicts ----
+    // Appends person to list[0..capacity) while there is room; false (list unchanged) when full.
+    static bool bAppendPerson(EPerson* list, int32_t& count, int32_t capacity, EPerson person);
+    // Commits the verdict (1 execute, 0 release or dismiss) given in city for list[0..count), in
+    // judgement records of at most 1,300 officers each, in list order.
+    static void CommitShobatsu(const EPerson* list, int32_t count, int32_t verdict, ECity city);
+
+    // ---- Requests to foreign tribes ----
+    // Some army in use of the force marches on the city; false for a null force or city.
+    bool bExistGunzeiTargetingCity(const CForce* force, const CCity* city) const;
+    // The envoy value of an officer to a foreign tribe: his politics, plus 10 with skill 9; 0 for null.
+    static int32_t nCalcIminzokuEnvoyValue(const CPerson* person);
 
 protected:
     CStrategyAlgoManager* m_pManager = nullptr;

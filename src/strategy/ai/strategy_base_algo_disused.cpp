@@ -95,7 +95,9 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
     const CStrategyAlgoManager& mgr = *m_pManager;
     auto P = [](int32_t id) { return nAdjustParam(id); };
 
-    // Candidates: every house of the input cities whose kind is not the one to be built.
+    // Candidates: every house of the input cities whose kind is not the one to be built. A house
+    // still being built is never offered: a run would otherwise tear down what an earlier rule of
+    // the same run has just ordered, and pay for both.
     EHouse cand[kCityNum * kSlotNum];
     int32_t candNum = 0;
     for (int32_t i = 0; cities != nullptr && i < nCities && i < kCityNum; ++i) {
@@ -105,7 +107,7 @@ int32_t CStrategyBaseAlgo::nGetDisusedHouse(const ECity* cities, int32_t nCities
             if (h == nullptr) {
                 break;
             }
-            if (h->eGetKind() != kind && candNum < kCityNum * kSlotNum) {
+            if (h->eGetKind() != kind && !h->IsBuilding() && candNum < kCityNum * kSlotNum) {
                 cand[candNum++] = h->eGetNumber();
             }
         }

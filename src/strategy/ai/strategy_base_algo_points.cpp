@@ -203,16 +203,13 @@ void CStrategyBaseAlgo::DecideKensaku(CForce* force, const CHisaku* plan) {
         force->eGetHisakuActive() != plan->eGetIndex() || force->IsHisakuSearched()) {
         return;
     }
-    constexpr int32_t kMax = cmdctrl_util::kKensakuPersonMax;
-    EPerson persons[kMax] = {static_cast<EPerson>(-1), static_cast<EPerson>(-1), static_cast<EPerson>(-1)};
-    EKensakuKind kinds[kMax] = {KENSAKU_KIND_NONE, KENSAKU_KIND_NONE, KENSAKU_KIND_NONE};
-    int32_t probability[kMax] = {};
-    int32_t cost[kMax] = {};
-    int32_t power[kMax] = {};
-    int32_t count = 0;
-    cmdctrl_util::GetAbleToKensaku(m_pDistrict->eGetNumber(), quorfunc::RandI(kPointsSeedMax, 0, 0, 0, 0), count,
-                                   persons, kinds, probability, cost, power, static_cast<EHisaku>(-1));
-    count = FuncMinMax(0, count, kMax);
+    SKensakuCandidates list;
+    const int32_t count = nListKensaku(list);
+    const EPerson* persons = list.aePerson;
+    const EKensakuKind* kinds = list.aeKind;
+    const int32_t* probability = list.anProb;
+    const int32_t* cost = list.anCost;
+    const int32_t* power = list.anPower;
 
     int32_t best = -1;
     for (int32_t k = 0; k < count; ++k) {
@@ -227,18 +224,46 @@ void CStrategyBaseAlgo::DecideKensaku(CForce* force, const CHisaku* plan) {
     if (best == -1) {
         return;
     }
-    const CPerson* officer = realm_lookup::pcValidPerson(persons[best]);
+    ExecuteKensaku(KENSAKU_KIND_HISAKU, persons[best], power[best], probability[best], cost[best], force);
+}
+
+int32_t CStrategyBaseAlgo::nListKensaku(SKensakuCandidates& list) const {
+    static_assert(SKensakuCandidates::kMax == cmdctrl_util::kKensakuPersonMax);
+    constexpr int32_t kMax = SKensakuCandidates::kMax;
+    for (int32_t k = 0; k < kMax; ++k) {
+        list.aePerson[k] = static_cast<EPerson>(-1);
+        list.aeKind[k] = KENSAKU_KIND_NONE;
+        list.anProb[k] = 0;
+        list.anCost[k] = 0;
+        list.anPower[k] = 0;
+    }
+    list.nCount = 0;
+    if (m_pDistrict != nullptr) {
+        cmdctrl_util::GetAbleToKensaku(m_pDistrict->eGetNumber(), quorfunc::RandI(kPointsSeedMax, 0, 0, 0, 0),
+                                       list.nCount, list.aePerson, list.aeKind, list.anProb, list.anCost, list.anPower,
+                                       static_cast<EHisaku>(-1));
+    }
+    list.nCount = FuncMinMax(0, list.nCount, kMax);
+    return list.nCount;
+}
+
+void CStrategyBaseAlgo::ExecuteKensaku(EKensakuKind kind, EPerson officer, int32_t power, int32_t probability,
+                                       int32_t cost, CForce* force) {
+    const CPerson* proposer = realm_lookup::pcValidPerson(officer);
+    if (proposer == nullptr || force == nullptr) {
+        return;
+    }
     SStrategyKensakuCmdParam param;
-    param.eCity = officer->eGetLocationCity();
+    param.eCity = proposer->eGetLocationCity();
     param.init();
     param.nSeed = quorfunc::RandI(kPointsSeedMax, force->nGetHisakuPoint(), 0, 0, 0);
     param.nSelect = 0;
-    param.aePerson[0] = persons[best];
+    param.aePerson[0] = officer;
     param.nNum = 1;
-    param.aeKind[0] = KENSAKU_KIND_HISAKU;
-    param.anPoint[0] = cost[best];
-    param.anProb[0] = probability[best];
-    param.anPower[0] = power[best];
+    param.aeKind[0] = kind;
+    param.anPoint[0] = cost;
+    param.anProb[0] = probability;
+    param.anPower[0] = power;
     CStrategyKensakuCmdCtrl::PostProcess(param);
 }
 

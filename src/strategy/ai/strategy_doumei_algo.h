@@ -1,4 +1,4 @@
-// The strategy AI's decision on alliance proposals.
+// The strategy AI's decision on alliance proposals: an envoy proposes an alliance to a neighbour.
 #pragma once
 
 #include "strategy/ai/strategy_base_algo.h"

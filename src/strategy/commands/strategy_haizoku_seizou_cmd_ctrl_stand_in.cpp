@@ -9,8 +9,8 @@
 #include "gamedata/stand_in_journal.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/command_work_release.h"
 #include "strategy/turn/cmd_action_seizou.h"
-#include "strategy/turn/cmd_manager.h"
 
 namespace {
 
@@ -34,14 +34,9 @@ void CStrategyHaizokuSeizouCmdCtrl::PostProcess(const SStrategyHaizokuSeizouCmdP
         g_StandInJournal.Record("CStrategyHaizokuSeizouCmdCtrl::Report", house->eGetNumber(),
                                 nSeizouCommitNumberOf(person), param.eHeisou);
     }
-    if (house->pGetWorkActionUnit() != nullptr) {
-        g_CmdManager.Clear(house->pGetWorker());
-    }
+    ReleaseHouseAndPersonWork(house, person);
     if (person == nullptr) {
         return;
-    }
-    if (person->pGetLocationActionUnit() != nullptr) {
-        g_CmdManager.Clear(person);
     }
     CStraegySeizouCmdAction::ExecuteCommand(SStrategySeizouCmdParam{person, param.eHeisou, house->eGetNumber()});
 }

@@ -28,11 +28,15 @@ public:
     // Commits a secret-plan activation (screen: the strategy screen, null from the player's command).
     // The record's five words go to the commit journal ("CStrategyHisakuCmdCtrl::PostProcess") and the
     // call to the stand-in journal (plan, acting force, target, officer). Nothing more when the acting
-    // force, the plan, the target force, the acting ruler or the officer is missing. Otherwise the plan
-    // becomes the acting force's active plan with the plan's term as its counter (at most 12) and the
-    // target as its target, every force's table of plans run against it is rebuilt, and the points are
-    // paid (not below 0). Least body: the target's guard, the presentation and the plans' immediate
-    // effects are not carried out yet, so no activation is blocked.
+    // force, the plan, the target force, the acting ruler or the officer is missing. Otherwise a target
+    // of a plan aimed at another force guards when it has a guard officer and the plan's guard point
+    // (the player's force is asked first); a guard blocks the plan when its rate is above
+    // RandI(99, force, plan, force's points, target's points) and costs the target the guard point.
+    // Unless blocked, the plan becomes the acting force's active plan with the plan's term as its
+    // counter (at most 12) and the target as its target, every force's table of plans run against it
+    // is rebuilt and the plan's use is counted. The points are paid either way (not below 0). Least
+    // body: the animation and, with a screen, the computer's opening speech are recorded only; the
+    // plans' immediate effects are not carried out yet.
     static void PostProcess(SStrategyHisakuCmdParam& param, CTacMainBase* screen);
 
     // Removes from the target force the city-technique effects that secret plan 24 put on it.

@@ -1,5 +1,7 @@
-// Least body of the secret-plan activation commit: the plan becomes active against its target and
-// the points are paid; the target's guard, the presentation and the immediate effects come later.
+// Least body of the secret-plan activation commit: the target's guard (a computer target guards
+// whenever it can pay the guard point, the player is asked), the plan made active against its target
+// unless blocked, the points paid by the acting force and, after a guard, by the target. The
+// presentation and the speeches are recorded only; the plans' immediate effects come later.
 #include <cstdint>
 
 #include "gamedata/func_min_max.h"
@@ -7,12 +9,32 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/force_util.h"
+#include "rules/quorfunc.h"
+#include "rules/quorfunc_domestic.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
+#include "text/msg_args.h"
+#include "text/yes_no_narration.h"
+
+namespace {
+
+// The player's guard question: the guard, the plan, the rate, the guard point and the points held.
+constexpr uint32_t kHisakuCommitMsgAskGuard = 10531;
+
+bool bHisakuCommitAskGuard(const CPerson& guard, const CHisaku& plan, int32_t rate, int32_t guardPoint, int32_t held) {
+    CMsgArgs question(kHisakuCommitMsgAskGuard);
+    question.SetBase(0, &guard);
+    question.SetBase(0, &plan);
+    question.SetNum(0, rate);
+    question.SetNum(1, guardPoint);
+    question.SetNum(2, held);
+    return bYesNoNarration(CreateMessage(question), nullptr);
+}
+
+}  // namespace
 
 void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMainBase* screen) {
-    static_cast<void>(screen);
     g_CommitJournal.Append("CStrategyHisakuCmdCtrl::PostProcess",
                            {param.eHisaku, param.eForce, param.eTargetForce, param.ePerson, param.nHisakuPoint});
     g_StandInJournal.Record("CStrategyHisakuCmdCtrl::PostProcess", param.eHisaku, param.eForce, param.eTargetForce,
@@ -36,10 +58,45 @@ void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMai
         return;
     }
 
-    force->SetHisakuActive(param.eHisaku);
-    force->SetHisakuCounter(plan->nGetTerm());
-    force->SetHisakuTargetForce(param.eTargetForce);
-    force_util::MakeAllAttackHisakuData();
+    CForce* target = realm_lookup::pcValidForce(param.eTargetForce);
+    const bool aimed = plan->eGetType() == HISAKU_TYPE_OTHER;
+    const CPerson* guard = aimed ? realm_lookup::pcValidPerson(target->eCalcGuardHisaku(param.eHisaku)) : nullptr;
+    const int32_t guardPoint = plan->nCalcGuardHisakuPoint();
+    const int32_t targetPoints = target->nGetHisakuPoint();
+    bool tried = false;
+    if (guard != nullptr && guardPoint <= targetPoints) {
+        // The player's target is asked whether to guard; a computer target always does.
+        tried = !target->IsPlayers() ||
+                bHisakuCommitAskGuard(*guard, *plan, target->nCalcGuardHisakuRate(param.eHisaku, param.ePerson),
+                                      guardPoint, targetPoints);
+    }
+    int32_t rate = 0;
+    bool blocked = false;
+    if (tried) {
+        rate = target->nCalcGuardHisakuRate(param.eHisaku, param.ePerson);
+        blocked = rate > quorfunc::RandI(99, param.eForce, param.eHisaku, force->nGetHisakuPoint(), targetPoints);
+    }
+    if (aimed && (force->IsPlayers() || target->IsPlayers())) {
+        // The plan's animation with the guard's outcome: plan, guard, rate, not blocked.
+        g_StandInJournal.Record("CTacHisakuAnime::Action", param.eHisaku, guard != nullptr ? guard->eGetNumber() : -1,
+                                rate, blocked ? 0 : 1);
+    }
+    if (screen != nullptr && !force->IsPlayers()) {
+        ShowHisakuSerifu(plan, force, target, tried ? 1 : 0, blocked ? 1 : 0);
+    }
+
+    if (!blocked) {
+        force->SetHisakuActive(param.eHisaku);
+        force->SetHisakuCounter(plan->nGetTerm());
+        force->SetHisakuTargetForce(param.eTargetForce);
+        force_util::MakeAllAttackHisakuData();
+    }
     const int64_t left = static_cast<int64_t>(force->nGetHisakuPoint()) - param.nHisakuPoint;
     force->SetHisakuPoint(static_cast<int32_t>(FuncMinMax<int64_t>(0, left, CForce::kHisakuPointMax)));
+    if (tried) {
+        target->SetHisakuPoint(targetPoints - guardPoint);
+    }
+    if (!blocked) {
+        quorfunc::AddHisakuCnt(param.eHisaku, param.eForce);
+    }
 }

@@ -1,7 +1,10 @@
-// The rank-granting command controller: gathering the officers who may receive or give up a rank.
+// The rank-granting command controller: gathering the officers who may receive or give up a rank,
+// and the loyalty a change of rank earns.
 #include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
 
+#include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "gamedata/rank.h"
 
 namespace {
 
@@ -44,4 +47,19 @@ int32_t CStrategyKanshakuCmdCtrl::nCalcJuyoBoshuKouhoPerson(CForce* force, int32
         }
     }
     return count;
+}
+
+int32_t CStrategyKanshakuCmdCtrl::nGetChuuseiZougenValue(const CPerson* officer, const CRank* newRank,
+                                                         const CRank* oldRank, int32_t ignoreSalary) {
+    if (officer == nullptr || officer->pGetRecord() == nullptr) {
+        return 0;
+    }
+    int32_t salary = 0;
+    if (ignoreSalary == 0 && !officer->bCalcHouroku(salary, 0)) {
+        return 0;
+    }
+    const int32_t gradeNew = newRank != nullptr && newRank->pGetRecord() != nullptr ? newRank->nGetIkai() : 0;
+    const int32_t gradeOld = oldRank != nullptr && oldRank->pGetRecord() != nullptr ? oldRank->nGetIkai() : 0;
+    constexpr int32_t kParamLoyaltyPerGrade = 296;
+    return (gradeNew - gradeOld) * nAdjustParam(kParamLoyaltyPerGrade);
 }

@@ -60,6 +60,9 @@ public:
     // until the sortie command is built: the leader's spoken report and the accepted request mission
     // are not handled.
     static void PostProcess(SStrategyShutsujinCmdParam& param, EGunzei* army);
+    // The commit's work without its journal entry: the army made from the record as above. The
+    // subjugation commit makes its army through this too.
+    static void MakeGunzei(SStrategyShutsujinCmdParam& param, EGunzei* army);
 
     // The reinforcement of the army that asked city for help against target: out receives the army
     // sent. Least form until the reinforcement rules are built: records the call

@@ -87,6 +87,10 @@ bool bShutsujinLeaveActionUnit(const CPerson& person, ETypeShutsuzin type) {
 
 void CStrategyShutsujinCmdCtrl::PostProcess(SStrategyShutsujinCmdParam& param, EGunzei* army) {
     JournalShutsujinParam(param);
+    MakeGunzei(param, army);
+}
+
+void CStrategyShutsujinCmdCtrl::MakeGunzei(SStrategyShutsujinCmdParam& param, EGunzei* army) {
     CGunzei* gunzei = param.eGunzei == -1 ? pcGetEmptyGunzei() : cGetGunzeiElement()->pcGetGunzei(param.eGunzei);
     gunzei = pcBound(gunzei);
     if (gunzei == nullptr) {

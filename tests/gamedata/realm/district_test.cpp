@@ -117,10 +117,15 @@ TEST_F(CDistrictTest, PlanTexts) {
 TEST_F(CDistrictTest, ManagedCityList) {
     CDistrict* d = District(0);
     d->ResetAllManagingCities();
-    for (int32_t c : {2, 3, 4, 3, 40, -1}) {
+    // Kept in city-number order whatever the order the cities come in (a loaded game rebuilds the
+    // list in that order).
+    for (int32_t c : {4, 2, 3, 3, 40, -1}) {
         d->AddManagingCities(static_cast<ECity>(c));
     }
     ASSERT_EQ(d->nGetManagingCityNum(), 3);
+    EXPECT_EQ(d->pcGetManagingCity(0), City(2));
+    EXPECT_EQ(d->pcGetManagingCity(1), City(3));
+    EXPECT_EQ(d->pcGetManagingCity(2), City(4));
     d->RemoveManagingCities(static_cast<ECity>(2));
     EXPECT_EQ(d->nGetManagingCityNum(), 2);
     EXPECT_EQ(d->pcGetManagingCity(0), City(3));

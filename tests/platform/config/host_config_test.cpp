@@ -68,6 +68,7 @@ TEST_F(HostConfig, NothingGivenLeavesEveryDefault)
     EXPECT_TRUE(config.strSaveRoot.empty());
     EXPECT_EQ(config.nAccountSlot, 1);
     EXPECT_EQ(config.eClock, plat::HOST_CLOCK_REAL);
+    EXPECT_EQ(config.eGpu, plat::HOST_GPU_NULL);
     EXPECT_EQ(config.uiExitAfterFrames, 0u);
     EXPECT_TRUE(config.strBossDir.empty());
     EXPECT_FALSE(config.bErrEulaAnswer);
@@ -84,10 +85,11 @@ TEST_F(HostConfig, EveryOptionIsTaken)
     std::string error;
     ASSERT_TRUE(bParse({"--headless", "--content=" + m_strContent, "--save=" + m_strSave, "--account=12",
                         "--clock=stepped", "--exit-after-frames=300", "--boss-dir=" + m_strBoss,
-                        "--erreula-answer=left@0"},
+                        "--erreula-answer=left@0", "--gpu=gl"},
                        SEnv{}, &config, &error))
         << error;
     EXPECT_TRUE(config.bHeadless);
+    EXPECT_EQ(config.eGpu, plat::HOST_GPU_GL);
     EXPECT_EQ(config.strContentRoot, m_strContent);
     EXPECT_EQ(config.strSaveRoot, m_strSave);
     EXPECT_EQ(config.nAccountSlot, 12);
@@ -213,6 +215,8 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         {{"--account=+3"}, {}, "--account=+3"},
         {{"--account=99999999999999999999"}, {}, "--account=99999999999999999999"},
         {{"--clock=fast"}, {}, "--clock=fast"},
+        {{"--gpu=vulkan"}, {}, "--gpu=vulkan"},
+        {{"--gpu=null", "--gpu=gl"}, {}, "--gpu"},
         {{"--exit-after-frames=0"}, {}, "--exit-after-frames=0"},
         {{"--exit-after-frames=2147483648"}, {}, "--exit-after-frames=2147483648"},
         {{"--exit-after-frames=-5"}, {}, "--exit-after-frames=-5"},

@@ -157,6 +157,10 @@ protected:
         pcForce(a)->SetAliance(b, months);
         pcForce(b)->SetAliance(a, months);
     }
+    // Slot k of city c becomes an empty plot.
+    static void EmptyHouse(int32_t c, int32_t slot) {
+        g_GameData.cGetHouseElement()->pGetRecord(static_cast<uint32_t>(c * 12 + slot))->Set<SHouseSaveData::kDesign>(-1);
+    }
     // City c's stock of an arm (EHeisou 0..6).
     static void Arm(int32_t c, int32_t arm, int32_t n) { pcCity(c)->SetHeisouNum(static_cast<EHeisou>(arm), n); }
     static CActionUnit* pcUnit(int32_t u) {

@@ -90,6 +90,14 @@ TEST_F(CDisusedHouseTest, LowLevelRanksTheMarketLast) {
     EXPECT_EQ(Ranking(5, -1), (std::vector<int32_t>{4, 2, 7, 3, 1, 6, 0}));
 }
 
+// A facility still being built is never offered, whatever its rank: the field and the shrine
+// ordered this month stay, the others go in their usual order.
+TEST_F(CDisusedHouseTest, FacilityBeingBuiltIsNeverOffered) {
+    pcHouse(4, 1)->SetStatus(HOUSE_STATUS_BUILDING);
+    pcHouse(4, 7)->SetStatus(HOUSE_STATUS_BUILDING);
+    EXPECT_EQ(Ranking(5, -1), (std::vector<int32_t>{4, 2, 3, 6, 0}));
+}
+
 // City 4 holds city technology 12 of the given type, needing kind at level.
 void HoldTech(int32_t type, int32_t kind, int32_t level) {
     SCityTechSaveData* r = g_GameData.cGetCityTechElement()->pGetRecord(12);

@@ -1,0 +1,72 @@
+// Backend selection and the null backend, which draws nothing: the call log is its whole output.
+#include "platform/gx2/gx2_backend.h"
+
+#include <memory>
+
+namespace plat {
+
+// The gl backend's factory (gx2_gl_backend.cpp): null and a reason when it cannot start.
+std::unique_ptr<IGx2Backend> Gx2CreateGlBackend(std::string* error);
+
+namespace {
+
+class CNullBackend final : public IGx2Backend {
+public:
+    const char* pcName() const override { return "null"; }
+    void Draw(const GX2ContextState&, const SGx2DrawArgs&) override {}
+    void ClearColor(const GX2ColorBuffer&, const float*) override {}
+    void ClearDepthStencil(const GX2DepthBuffer&, float, uint32_t, uint32_t) override {}
+    void CopySurface(const GX2Surface&, uint32_t, uint32_t, const GX2Surface&, uint32_t, uint32_t) override {}
+    void ConvertDepth(const GX2DepthBuffer&, const GX2Surface&, uint32_t, uint32_t) override {}
+    void ScanOut(const GX2ColorBuffer*, uint32_t) override {}
+    void Swap() override {}
+    void CpuWrote(const void*, uint32_t) override {}
+    void CpuWillRead(const void*, uint32_t) override {}
+    void Finish() override {}
+};
+
+CNullBackend s_Null;
+std::unique_ptr<IGx2Backend> s_pGl;
+EGx2Backend s_eCurrent = GX2_BACKEND_NULL;
+
+}  // namespace
+
+IGx2Backend& Gx2NullBackend() { return s_Null; }
+
+bool bGx2SelectBackend(EGx2Backend backend, std::string* error)
+{
+    if (backend == GX2_BACKEND_NULL) {
+        s_eCurrent = GX2_BACKEND_NULL;
+        return true;
+    }
+    if (backend != GX2_BACKEND_GL) {
+        if (error != nullptr) {
+            *error = "unknown GPU backend";
+        }
+        return false;
+    }
+    if (s_pGl == nullptr) {
+        std::string reason;
+        s_pGl = Gx2CreateGlBackend(&reason);
+        if (s_pGl == nullptr) {
+            if (error != nullptr) {
+                *error = reason;
+            }
+            return false;
+        }
+    }
+    s_eCurrent = GX2_BACKEND_GL;
+    return true;
+}
+
+EGx2Backend eGx2CurrentBackend() { return s_eCurrent; }
+
+IGx2Backend& Gx2Backend()
+{
+    if (s_eCurrent == GX2_BACKEND_GL && s_pGl != nullptr) {
+        return *s_pGl;
+    }
+    return s_Null;
+}
+
+}  // namespace plat

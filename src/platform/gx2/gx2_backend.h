@@ -1,0 +1,58 @@
+// The GPU stand-in's backends: what executed commands ask of a renderer. The null backend draws
+// nothing (headless runs and every test of CPU logic); the gl backend renders with OpenGL ES 3.
+// One backend is current, chosen at start; commands run on the main thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/gx2/gx2_records.h"
+
+namespace plat {
+
+// A draw as executed: the primitive, vertex count, first vertex, instances, and for indexed draws
+// the index type and indices (null: not indexed).
+struct SGx2DrawArgs {
+    uint32_t uiMode;
+    uint32_t uiCount;
+    uint32_t uiFirst;
+    uint32_t uiInstances;
+    uint32_t uiIndexType;
+    const void* pIndices;
+};
+
+class IGx2Backend {
+public:
+    virtual ~IGx2Backend() = default;
+    virtual const char* pcName() const = 0;
+    virtual void Draw(const GX2ContextState& state, const SGx2DrawArgs& args) = 0;
+    virtual void ClearColor(const GX2ColorBuffer& buffer, const float* rgba) = 0;
+    virtual void ClearDepthStencil(const GX2DepthBuffer& buffer, float depth, uint32_t stencil, uint32_t flags) = 0;
+    virtual void CopySurface(const GX2Surface& src, uint32_t srcLevel, uint32_t srcSlice, const GX2Surface& dst,
+                             uint32_t dstLevel, uint32_t dstSlice) = 0;
+    virtual void ConvertDepth(const GX2DepthBuffer& src, const GX2Surface& dst, uint32_t level, uint32_t slice) = 0;
+    // A colour buffer to a scan buffer (null: the caller named it by index only).
+    virtual void ScanOut(const GX2ColorBuffer* buffer, uint32_t target) = 0;
+    virtual void Swap() = 0;
+    // The CPU wrote this range: what the backend keeps of it is stale.
+    virtual void CpuWrote(const void* address, uint32_t size) = 0;
+    // The CPU is about to read this range: what the backend rendered there must reach memory.
+    virtual void CpuWillRead(const void* address, uint32_t size) = 0;
+    // Everything asked so far has finished.
+    virtual void Finish() = 0;
+};
+
+enum EGx2Backend : int32_t {
+    GX2_BACKEND_NULL = 0,
+    GX2_BACKEND_GL = 1,
+};
+
+// Makes the backend current (the null one unless chosen). False, with a one-line reason and the
+// backend unchanged, when it cannot start (the gl backend without an EGL display, for one).
+bool bGx2SelectBackend(EGx2Backend backend, std::string* error);
+EGx2Backend eGx2CurrentBackend();
+IGx2Backend& Gx2Backend();
+
+// The null backend (for the selection and tests).
+IGx2Backend& Gx2NullBackend();
+
+}  // namespace plat

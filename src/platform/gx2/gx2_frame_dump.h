@@ -1,0 +1,28 @@
+// Writing presented frames to PNG files: QUOR_GPU_DUMP=<folder> (read at GX2Init) writes the TV
+// frame of every present, or only of the presents listed in QUOR_GPU_DUMP_FRAMES (numbers from 1,
+// separated by commas), as <folder>/tv_<number, six digits>.png, and the GamePad's frame beside it
+// as drc_<number>.png. Fixed settings (8-bit RGBA, compression 6, no time chunk): the same frame
+// always gives the same file.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gx2/gx2_frame_capture.h"
+
+namespace plat {
+
+// Starts dumping into folder (empty: stops). frames lists the present numbers (empty: all).
+// False with a reason for a frame list that does not parse.
+bool bGx2SetFrameDump(const std::string& folder, const std::string& frames, std::string* error);
+// Reads QUOR_GPU_DUMP and QUOR_GPU_DUMP_FRAMES; a bad frame list is reported on standard error
+// and dumps nothing.
+void Gx2FrameDumpFromEnvironment();
+// Whether the present with this number (from 1) is dumped.
+bool bGx2DumpsPresent(uint32_t present);
+// Writes one frame; false when the file cannot be written.
+bool bGx2WritePng(const std::string& path, const SGx2Frame& frame);
+// The folder's path for a present and target name ("tv", "drc").
+std::string strGx2DumpPath(uint32_t present, const char* target);
+
+}  // namespace plat

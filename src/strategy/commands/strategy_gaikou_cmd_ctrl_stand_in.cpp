@@ -1,0 +1,69 @@
+// Least body of the diplomacy commit: journals the record, tells the player of his districts' envoys
+// and sends the envoy off in a diplomacy unit; the command's screens come later.
+#include "strategy/commands/strategy_gaikou_cmd_ctrl.h"
+
+#include "gamedata/action_unit.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "rules/realm_lookup.h"
+#include "sound/sound_manager.h"
+#include "strategy/commands/command_commit_journal.h"
+#include "text/msg_args.h"
+#include "text/person_mes.h"
+
+namespace {
+
+constexpr uint32_t kGaikouMsgDeparture = 10298;
+constexpr int32_t kGaikouSeDeparture = 26;
+constexpr int32_t kGaikouVoiceDeparture = 0;
+
+int32_t nGaikouCommitNumberOf(const CPerson* person) { return person != nullptr ? person->eGetNumber() : kNoIndex; }
+int32_t nGaikouCommitNumberOf(const CCity* city) { return city != nullptr ? city->eGetNumber() : kNoIndex; }
+int32_t nGaikouCommitNumberOf(const CForce* force) { return force != nullptr ? force->eGetNumber() : kNoIndex; }
+
+// The envoy's departure as the player hears it: the sound, his voice and his line naming the force.
+void ReportGaikouDeparture(CPerson* envoy, CForce* target) {
+    CPerson* sovereign = realm_lookup::pcValidPerson(envoy->eGetSovereign());
+    sndmgrPlaySE(static_cast<eSE_ID>(kGaikouSeDeparture), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    sndmgrPlaySenryakuVoice(envoy, sovereign, static_cast<E_SENRYAKU_VOICE>(kGaikouVoiceDeparture));
+    CMsgArgs args(kGaikouMsgDeparture);
+    args.SetBase(0, envoy);
+    if (sovereign != nullptr) {
+        args.SetBase(1, sovereign);
+    }
+    args.SetBase(0, target);
+    PersonMes(envoy, CreateMessage(args), 1, 0);
+}
+
+}  // namespace
+
+void CStrategyGaikouCmdCtrl::PostProcess(SStrategyGaikouCmdParam& param) {
+    CPerson* envoy = pcBound(param.pPerson);
+    CCity* city = pcBound(param.pCity);
+    CForce* target = pcBound(param.pForce);
+    g_CommitJournal.Append("CStrategyGaikouCmdCtrl::PostProcess",
+                           {nGaikouCommitNumberOf(envoy), nGaikouCommitNumberOf(city), nGaikouCommitNumberOf(target),
+                            param.nTurn, param.ePurpose, param.nSupplyKind, param.nTarget});
+    if (envoy == nullptr || city == nullptr || target == nullptr) {
+        return;
+    }
+    const CDistrict* district = realm_lookup::pcValidDistrict(envoy->eGetDistrict());
+    if (district != nullptr && district->IsPlayers()) {
+        ReportGaikouDeparture(envoy, target);
+    }
+    CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetEmptyActionUnit());
+    if (unit == nullptr) {
+        return;
+    }
+    constexpr EPerson kFree = kNoPerson;
+    constexpr EHouse kNoHouse = static_cast<EHouse>(kNoIndex);
+    const EPerson persons[CActionUnit::kPersonSlots] = {envoy->eGetNumber(), kFree, kFree, kFree, kFree};
+    const EHouse houses[CActionUnit::kPersonSlots] = {kNoHouse, kNoHouse, kNoHouse, kNoHouse, kNoHouse};
+    unit->Clear();
+    unit->MakeUnit(static_cast<EQuorCmd>(kQuorCmdGaikou), persons, envoy->eGetDistrict(), city->eGetNumber(),
+                   target->eGetNumber(), param.nTurn, 0, 0, 0, 0, 0, 0, houses, param.ePurpose,
+                   static_cast<ECity>(kNoIndex), param.nSupplyKind);
+}

@@ -1,0 +1,399 @@
+// The gl backend through the GPU calls, rendering headless on Mesa: clears, quads under blend,
+// alpha, depth, stencil and scissor state, texture sampling with component selectors and block
+// decoding, display lists, copies, apertures with CPU writes and read-back, render to texture and
+// frame capture.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/gx2/gx2_backend.h"
+#include "platform/gx2/gx2_block_decode.h"
+#include "platform/gx2/gx2_call_log.h"
+#include "platform/gx2/gx2_calls.h"
+#include "platform/gx2/gx2_frame_capture.h"
+
+namespace {
+
+using SRgba = std::array<uint8_t, 4>;
+
+constexpr uint32_t kSize = 64;
+
+const char* kColourVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec4 aColour;
+uniform vec4 gx2_VS[256];
+out vec4 vColour;
+void main() { gl_Position = vec4(aPos, gx2_VS[0].x, 1.0); vColour = aColour; }
+)";
+const char* kColourPixel = R"(
+in vec4 vColour;
+void main() { gx2_Color0 = vColour; }
+)";
+// Copies texture unit 0 texel for texel.
+const char* kTexturePixel = R"(
+uniform highp sampler2D gx2_Tex0;
+in vec4 vColour;
+void main() { gx2_Color0 = texelFetch(gx2_Tex0, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+struct SVertex {
+    float afPos[2];
+    uint8_t auiColour[4];
+};
+
+const GX2AttribStream kAttribs[] = {{0, 0, 0, GX2_ATTRIB_FORMAT_FLOAT_32_32}, {1, 0, 8, GX2_ATTRIB_FORMAT_UNORM_8_8_8_8}};
+
+// An image in engine memory usable as colour buffer and texture.
+struct SImage {
+    std::vector<uint8_t> Memory;
+    GX2ColorBuffer Buffer;
+    GX2Texture Texture;
+};
+
+void MakeImage(SImage* image, uint32_t format, uint32_t width = kSize, uint32_t height = kSize)
+{
+    GX2InitTexture(&image->Texture, width, height, 1, 1, format, GX2_SURFACE_DIM_2D, GX2_TILE_MODE_DEFAULT);
+    image->Texture.surface.use = GX2_SURFACE_USE_TEXTURE_COLOR_BUFFER;
+    image->Memory.assign(image->Texture.surface.imageSize, 0);
+    image->Texture.surface.image = image->Memory.data();
+    image->Buffer = {};
+    image->Buffer.surface = image->Texture.surface;
+    image->Buffer.viewNumSlices = 1;
+    GX2InitColorBufferRegs(&image->Buffer);
+}
+
+// One pixel of an RGBA8 image, read through an aperture.
+SRgba Pixel(const GX2Surface& surface, uint32_t x, uint32_t y)
+{
+    uint32_t handle = 0;
+    void* address = nullptr;
+    GX2AllocateTilingApertureEx(&surface, 0, 0, 0, &handle, &address);
+    SRgba pixel = {};
+    if (address != nullptr) {
+        std::memcpy(pixel.data(), static_cast<uint8_t*>(address) + (y * surface.pitch + x) * 4, 4);
+    }
+    GX2FreeTilingAperture(handle);
+    return pixel;
+}
+
+class Gx2GlBackend : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::Gx2Reset();
+        GX2Init(nullptr, 0);
+        std::string error;
+        if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
+            GTEST_FAIL() << "the gl backend needs an EGL display (Mesa, surfaceless): " << error;
+        }
+        GX2SetupContextStateEx(&m_State, 1);
+        MakeImage(&m_Target, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+        GX2SetColorBuffer(&m_Target.Buffer, 0);
+        GX2SetViewport(0, 0, kSize, kSize, 0, 1);
+        GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS);
+        m_Vertex = {0, nullptr, kColourVertex};
+        m_Pixel = {0, nullptr, kColourPixel};
+        m_Fetch = {0, nullptr, 2, kAttribs};
+        GX2SetVertexShader(&m_Vertex);
+        GX2SetPixelShader(&m_Pixel);
+        GX2SetFetchShader(&m_Fetch);
+        SetDepth(0.0f);
+    }
+    void TearDown() override
+    {
+        GX2DrawDone();
+        plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, nullptr);
+        GX2Shutdown();
+        plat::Gx2Reset();
+    }
+
+    void SetDepth(float z)
+    {
+        const float registers[4] = {z, 0, 0, 0};
+        GX2SetVertexUniformReg(0, 4, registers);
+    }
+
+    // A rectangle in clip space (y up), one colour.
+    void DrawRect(float x0, float y0, float x1, float y1, SRgba colour)
+    {
+        m_Quad = {{{{x0, y0}, {colour[0], colour[1], colour[2], colour[3]}},
+                   {{x1, y0}, {colour[0], colour[1], colour[2], colour[3]}},
+                   {{x1, y1}, {colour[0], colour[1], colour[2], colour[3]}},
+                   {{x0, y1}, {colour[0], colour[1], colour[2], colour[3]}}}};
+        GX2SetAttribBuffer(0, sizeof(m_Quad), sizeof(SVertex), m_Quad.data());
+        GX2DrawEx(GX2_PRIMITIVE_MODE_QUADS, 4, 0, 1);
+    }
+    void DrawAll(SRgba colour) { DrawRect(-1, -1, 1, 1, colour); }
+
+    SRgba At(uint32_t x, uint32_t y) { return Pixel(m_Target.Buffer.surface, x, y); }
+
+    GX2ContextState m_State = {};
+    SImage m_Target;
+    GX2VertexShader m_Vertex = {};
+    GX2PixelShader m_Pixel = {};
+    GX2FetchShader m_Fetch = {};
+    std::array<SVertex, 4> m_Quad = {};
+};
+
+TEST_F(Gx2GlBackend, ClearsReachMemoryThroughTheAperture)
+{
+    GX2ClearColor(&m_Target.Buffer, 1.0f, 0.5f, 0.0f, 1.0f);
+    EXPECT_EQ(At(0, 0), (SRgba{255, 128, 0, 255}));
+    EXPECT_EQ(At(63, 63), (SRgba{255, 128, 0, 255}));
+    // Draw-done reads back as well.
+    GX2ClearColor(&m_Target.Buffer, 0.0f, 0.0f, 1.0f, 0.0f);
+    GX2DrawDone();
+    EXPECT_EQ(m_Target.Memory[2], 255);
+    EXPECT_EQ(m_Target.Memory[3], 0);
+}
+
+TEST_F(Gx2GlBackend, QuadsLandTopDownInMemory)
+{
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 1);
+    // The upper half of clip space is the first rows of memory.
+    DrawRect(-1, 0, 1, 1, {0, 255, 0, 255});
+    EXPECT_EQ(At(5, 0), (SRgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(5, 31), (SRgba{0, 255, 0, 255}));
+    EXPECT_EQ(At(5, 32), (SRgba{0, 0, 0, 255}));
+    EXPECT_EQ(At(5, 63), (SRgba{0, 0, 0, 255}));
+}
+
+TEST_F(Gx2GlBackend, BlendModes)
+{
+    struct SCase {
+        const char* pcWhat;
+        uint32_t uiEnable;
+        uint32_t uiSrc, uiDst, uiCombine;
+        SRgba Expected;
+    };
+    const SCase cases[] = {
+        {"off", 0, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ZERO, GX2_BLEND_COMBINE_MODE_ADD, {255, 0, 0, 128}},
+        {"alpha", 1, GX2_BLEND_MODE_SRC_ALPHA, GX2_BLEND_MODE_INV_SRC_ALPHA, GX2_BLEND_COMBINE_MODE_ADD,
+         {128, 0, 127, 191}},
+        {"additive", 1, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ONE, GX2_BLEND_COMBINE_MODE_ADD, {255, 0, 255, 255}},
+        {"reverse subtract", 1, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ONE, GX2_BLEND_COMBINE_MODE_REV_SUB,
+         {0, 0, 255, 127}},
+        {"max", 1, GX2_BLEND_MODE_ONE, GX2_BLEND_MODE_ONE, GX2_BLEND_COMBINE_MODE_MAX, {255, 0, 255, 255}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcWhat);
+        GX2ClearColor(&m_Target.Buffer, 0, 0, 1, 1);
+        GX2SetBlendControl(0, c.uiSrc, c.uiDst, c.uiCombine, 0, c.uiSrc, c.uiDst, c.uiCombine);
+        GX2SetColorControl(0xCC, c.uiEnable, 0, 1);
+        DrawAll({255, 0, 0, 128});
+        const SRgba got = At(10, 10);
+        for (uint32_t k = 0; k < 4; ++k) {
+            EXPECT_NEAR(got[k], c.Expected[k], 1) << "channel " << k;
+        }
+    }
+}
+
+TEST_F(Gx2GlBackend, ScissorAlphaTestAndChannelMasks)
+{
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+    GX2SetScissor(0, 0, 16, 8);
+    DrawAll({255, 255, 255, 255});
+    EXPECT_EQ(At(15, 7), (SRgba{255, 255, 255, 255}));
+    EXPECT_EQ(At(16, 7), (SRgba{0, 0, 0, 0}));
+    EXPECT_EQ(At(15, 8), (SRgba{0, 0, 0, 0}));
+    GX2SetScissor(0, 0, kSize, kSize);
+
+    // Alpha 64/255 fails "greater than 0.5" and passes "less than 0.5".
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+    GX2SetAlphaTest(1, GX2_COMPARE_FUNCTION_GREATER, 0.5f);
+    DrawAll({255, 0, 0, 64});
+    EXPECT_EQ(At(20, 20), (SRgba{0, 0, 0, 0}));
+    GX2SetAlphaTest(1, GX2_COMPARE_FUNCTION_LESS, 0.5f);
+    DrawAll({255, 0, 0, 64});
+    EXPECT_EQ(At(20, 20), (SRgba{255, 0, 0, 64}));
+    GX2SetAlphaTest(0, GX2_COMPARE_FUNCTION_ALWAYS, 0.0f);
+
+    // Only green and alpha written.
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+    GX2SetTargetChannelMasks(0xA, 0, 0, 0, 0, 0, 0, 0);
+    DrawAll({255, 255, 255, 255});
+    EXPECT_EQ(At(1, 1), (SRgba{0, 255, 0, 255}));
+}
+
+TEST_F(Gx2GlBackend, DepthAndStencilTests)
+{
+    GX2DepthBuffer depth = {};
+    depth.surface.dim = GX2_SURFACE_DIM_2D;
+    depth.surface.width = kSize;
+    depth.surface.height = kSize;
+    depth.surface.depth = 1;
+    depth.surface.mipLevels = 1;
+    depth.surface.format = GX2_SURFACE_FORMAT_D_D24_S8_UNORM;
+    depth.surface.use = GX2_SURFACE_USE_DEPTH_BUFFER;
+    GX2CalcSurfaceSizeAndAlignment(&depth.surface);
+    std::vector<uint8_t> memory(depth.surface.imageSize);
+    depth.surface.image = memory.data();
+    depth.viewNumSlices = 1;
+    GX2InitDepthBufferRegs(&depth);
+    GX2SetDepthBuffer(&depth);
+
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 1);
+    GX2ClearDepthStencilEx(&depth, 0.5f, 0, GX2_CLEAR_FLAGS_BOTH);
+    GX2SetDepthOnlyControl(1, 1, GX2_COMPARE_FUNCTION_LESS);
+    SetDepth(0.5f);  // window depth 0.75: behind
+    DrawAll({255, 0, 0, 255});
+    EXPECT_EQ(At(8, 8), (SRgba{0, 0, 0, 255}));
+    SetDepth(-0.5f);  // 0.25: in front
+    DrawAll({0, 255, 0, 255});
+    EXPECT_EQ(At(8, 8), (SRgba{0, 255, 0, 255}));
+
+    // Stencil: mark the left half, then draw only where marked.
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 1);
+    GX2ClearDepthStencilEx(&depth, 1.0f, 0, GX2_CLEAR_FLAGS_BOTH);
+    GX2SetStencilMask(0xFF, 0xFF, 1, 0xFF, 0xFF, 1);
+    GX2SetDepthStencilControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS, 1, 0, GX2_COMPARE_FUNCTION_ALWAYS,
+                              GX2_STENCIL_FUNCTION_REPLACE, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_COMPARE_FUNCTION_ALWAYS, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_STENCIL_FUNCTION_KEEP);
+    GX2SetTargetChannelMasks(0, 0, 0, 0, 0, 0, 0, 0);
+    DrawRect(-1, -1, 0, 1, {255, 255, 255, 255});
+    GX2SetTargetChannelMasks(0xF, 0, 0, 0, 0, 0, 0, 0);
+    GX2SetDepthStencilControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS, 1, 0, GX2_COMPARE_FUNCTION_EQUAL,
+                              GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_COMPARE_FUNCTION_ALWAYS, GX2_STENCIL_FUNCTION_KEEP, GX2_STENCIL_FUNCTION_KEEP,
+                              GX2_STENCIL_FUNCTION_KEEP);
+    DrawAll({0, 0, 255, 255});
+    EXPECT_EQ(At(10, 30), (SRgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(50, 30), (SRgba{0, 0, 0, 255}));
+}
+
+TEST_F(Gx2GlBackend, TexturesFollowCpuWritesAndComponentSelectors)
+{
+    SImage texture;
+    MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+    for (uint32_t i = 0; i < kSize * kSize; ++i) {
+        const uint8_t pixel[4] = {10, 20, 30, 40};
+        std::memcpy(texture.Memory.data() + i * 4, pixel, 4);
+    }
+    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_CPU, texture.Memory.data(),
+                  static_cast<uint32_t>(texture.Memory.size()));
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&texture.Texture, 0);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(3, 3), (SRgba{10, 20, 30, 40}));
+
+    // A CPU write announced through the cache call is uploaded before the next draw.
+    texture.Memory[(3 * texture.Texture.surface.pitch + 3) * 4] = 99;
+    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE, texture.Memory.data(), static_cast<uint32_t>(texture.Memory.size()));
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(3, 3), (SRgba{99, 20, 30, 40}));
+
+    // Selectors: blue, constant 1, red, green.
+    GX2Texture swizzled = texture.Texture;
+    swizzled.compSel = GX2_COMP_SEL(GX2_COMPONENT_Z_B, GX2_COMPONENT_C_1, GX2_COMPONENT_X_R, GX2_COMPONENT_Y_G);
+    GX2InitTextureRegs(&swizzled);
+    GX2SetPixelTexture(&swizzled, 0);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(4, 4), (SRgba{30, 255, 10, 20}));
+}
+
+TEST_F(Gx2GlBackend, RenderToTextureSharesTheMemory)
+{
+    SImage other;
+    MakeImage(&other, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+    GX2ClearColor(&other.Buffer, 0.0f, 1.0f, 1.0f, 1.0f);
+    // The texture over the cleared colour buffer's memory samples the clear, with no copy.
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&other.Texture, 0);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(7, 7), (SRgba{0, 255, 255, 255}));
+
+    // A texture of two levels over the same image is another GL object: it sees the rendering
+    // through memory.
+    GX2Texture chain;
+    GX2InitTexture(&chain, kSize, kSize, 1, 2, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, GX2_SURFACE_DIM_2D, 0);
+    std::vector<uint8_t> mips(chain.surface.mipSize);
+    chain.surface.image = other.Memory.data();
+    chain.surface.mipmaps = mips.data();
+    GX2SetPixelTexture(&chain, 0);
+    GX2ClearColor(&other.Buffer, 1.0f, 1.0f, 0.0f, 1.0f);
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(7, 7), (SRgba{255, 255, 0, 255}));
+    GX2ClearColor(&other.Buffer, 0.0f, 0.0f, 1.0f, 1.0f);
+    GX2Flush();
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(At(7, 7), (SRgba{0, 0, 255, 255}));
+    // Memory the GPU drew into is reused only after a flush, as on the console.
+    GX2Flush();
+}
+
+TEST_F(Gx2GlBackend, BlockTexturesAreDecodedAtUpload)
+{
+    for (const bool bc3 : {false, true}) {
+        SCOPED_TRACE(bc3 ? "BC3" : "BC1");
+        GX2Texture texture;
+        const uint32_t format = bc3 ? GX2_SURFACE_FORMAT_T_BC3_UNORM : GX2_SURFACE_FORMAT_T_BC1_UNORM;
+        GX2InitTexture(&texture, kSize, kSize, 1, 1, format, GX2_SURFACE_DIM_2D, 0);
+        std::vector<uint8_t> memory(texture.surface.imageSize);
+        // Every block different: endpoints and indices from the block's position.
+        for (size_t i = 0; i < memory.size(); ++i) {
+            memory[i] = static_cast<uint8_t>(i * 37 + (i >> 5));
+        }
+        texture.surface.image = memory.data();
+        std::vector<uint8_t> expected(kSize * kSize * 4);
+        plat::Gx2DecodeBlockImage(memory.data(), texture.surface.pitch, kSize, kSize, bc3, expected.data());
+        const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+        GX2SetPixelShader(&sampling);
+        GX2SetPixelTexture(&texture, 0);
+        DrawAll({0, 0, 0, 0});
+        for (const uint32_t y : {0u, 5u, 33u, 63u}) {
+            for (const uint32_t x : {0u, 6u, 40u, 63u}) {
+                const SRgba want = {expected[(y * kSize + x) * 4], expected[(y * kSize + x) * 4 + 1],
+                                    expected[(y * kSize + x) * 4 + 2], expected[(y * kSize + x) * 4 + 3]};
+                EXPECT_EQ(At(x, y), want) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(Gx2GlBackend, DisplayListsAndCopies)
+{
+    alignas(32) static uint8_t list[4096];
+    GX2BeginDisplayListEx(list, sizeof(list), 1);
+    GX2ClearColor(&m_Target.Buffer, 1, 0, 1, 1);
+    DrawRect(-1, 0, 0, 1, {0, 0, 255, 255});
+    const uint32_t size = GX2EndDisplayList(list);
+    EXPECT_EQ(At(0, 0), (SRgba{0, 0, 0, 0}));
+    GX2CallDisplayList(list, size);
+    EXPECT_EQ(At(0, 0), (SRgba{0, 0, 255, 255}));
+    EXPECT_EQ(At(63, 63), (SRgba{255, 0, 255, 255}));
+
+    SImage copy;
+    MakeImage(&copy, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+    GX2CopySurface(&m_Target.Buffer.surface, 0, 0, &copy.Buffer.surface, 0, 0);
+    EXPECT_EQ(Pixel(copy.Buffer.surface, 0, 0), (SRgba{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(copy.Buffer.surface, 63, 63), (SRgba{255, 0, 255, 255}));
+    GX2Flush();
+}
+
+TEST_F(Gx2GlBackend, PresentedFramesAreCapturedAndHashed)
+{
+    plat::Gx2SetFrameCapture(true);
+    std::vector<uint64_t> hashes;
+    for (uint32_t frame = 0; frame < 3; ++frame) {
+        GX2ClearColor(&m_Target.Buffer, frame == 1 ? 1.0f : 0.0f, 0, 0, 1);
+        GX2CopyColorBufferToScanBuffer(&m_Target.Buffer, GX2_SCAN_TARGET_TV);
+        GX2SwapScanBuffers();
+    }
+    plat::SGx2Frame frame;
+    ASSERT_TRUE(plat::bGx2PresentedFrame(GX2_SCAN_TARGET_TV, &frame));
+    EXPECT_EQ(frame.uiWidth, kSize);
+    EXPECT_EQ(frame.Pixels[3], 255);
+    EXPECT_FALSE(plat::bGx2PresentedFrame(GX2_SCAN_TARGET_DRC, &frame));
+    hashes = plat::Gx2PresentedHashes();
+    ASSERT_EQ(hashes.size(), 3u);
+    EXPECT_EQ(hashes[0], hashes[2]);
+    EXPECT_NE(hashes[0], hashes[1]);
+}
+
+}  // namespace
