@@ -388,14 +388,14 @@ TEST_F(GenekiListTest, GovernorChosenAgainOnlyWhenNeeded) {
     EXPECT_EQ(Governor(), 22) << "kept on request";
 
     quorfunc::UpdateGenekiListAdd(static_cast<ECity>(3), P(22), 0);
-    EXPECT_EQ(Serving(), std::vector<int32_t>({30, 22}));
+    EXPECT_EQ(Serving(), std::vector<int32_t>({22, 30}));
     EXPECT_EQ(Governor(), 30) << "someone came: chosen again (the district ruler)";
 
     pcCity(3)->SetTaishu(P(22));
     quorfunc::UpdateGenekiListAdd(static_cast<ECity>(3), P(23), 1);
     EXPECT_EQ(Governor(), 22);
     quorfunc::UpdateGenekiListRemove(static_cast<ECity>(3), P(22), 0);
-    EXPECT_EQ(Serving(), std::vector<int32_t>({30, 23}));
+    EXPECT_EQ(Serving(), std::vector<int32_t>({23, 30}));
     EXPECT_EQ(Governor(), 30) << "the governor left: chosen again";
 }
 

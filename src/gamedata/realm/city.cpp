@@ -177,9 +177,18 @@ void CCity::AddStayer(ESTAYERSTYPE type, EPerson person) {
     if (count >= kStayerMax) {
         return;
     }
-    m_apStayer[type][count] = handle;
+    // Kept in officer-number order, the order a loaded game rebuilds the lists in, so that a resumed
+    // game meets a city's officers as the uninterrupted one does.
+    // The handles stand in one table in officer-number order.
+    CPerson** list = m_apStayer[type];
+    int32_t at = count;
+    while (at > 0 && list[at - 1] > handle) {
+        list[at] = list[at - 1];
+        --at;
+    }
+    list[at] = handle;
     ++count;
-    m_apStayer[type][count] = nullptr;
+    list[count] = nullptr;
 }
 
 void CCity::RemoveStayer(ESTAYERSTYPE type, EPerson person, int32_t /*arg*/) {

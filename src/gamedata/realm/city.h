@@ -171,8 +171,8 @@ public:
     const SCityCostData& GetCityDistanceData() const { return m_aCostData[1]; }
 
     // Staying officers.
-    // Appends the officer unless it does not exist, is already in any of the four lists, or the list
-    // is full.
+    // Adds the officer in officer-number order unless it does not exist, is already in any of the four
+    // lists, or the list is full.
     void AddStayer(ESTAYERSTYPE type, EPerson person);
     // Removes the officer from the list, keeping the list front-packed; the integer has no effect.
     void RemoveStayer(ESTAYERSTYPE type, EPerson person, int32_t arg);

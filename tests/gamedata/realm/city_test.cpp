@@ -285,6 +285,10 @@ TEST_F(CityTest, StayerListsStayPackedAndExclusive) {
     city->AddStayer(geneki, static_cast<EPerson>(20));
     check(geneki, {10, 12, 20});
     check(horyo, {});
+    // An arrival takes its place by officer number, as when a loaded game rebuilds the lists.
+    city->AddStayer(geneki, static_cast<EPerson>(11));
+    city->AddStayer(geneki, static_cast<EPerson>(3));
+    check(geneki, {3, 10, 11, 12, 20});
 
     city->ResetAllStayers();
     check(geneki, {});
