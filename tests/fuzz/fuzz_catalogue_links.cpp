@@ -125,19 +125,41 @@ void CheckText(const char* text)
     Check(text != nullptr && std::strlen(text) < kMaxText);
 }
 
+// The first link of the kind when it covers bytes bytes (a fixed table of that size takes it), else
+// null.
+const SLink* pCoveringLink(const std::vector<SLink>& links, EDataKind kind, uint32_t bytes)
+{
+    const auto first = std::find_if(links.begin(), links.end(), [kind](const SLink& link) {
+        return link.uiKind == static_cast<uint32_t>(kind);
+    });
+    return first != links.end() && first->uiLength >= bytes ? &*first : nullptr;
+}
+
 // The names, places and forces, and the skills of officers without items, depend only on the record:
 // they are read once for each distinct record (and each skill asked of it). The item chains and
-// what they grant differ from officer to officer.
-void QueryOfficers(CGameData& g)
+// what they grant differ from officer to officer. The officer records are the link that covers them
+// (checked above), which repeats its pattern: two records that start at the same place in the pattern
+// hold the same bytes. Without a covering link they are the set-up's, all zero, all one record.
+void QueryOfficers(CGameData& g, const SLink* link)
 {
-    static fuzz_env::TFirstEqualRecord<CPerson::SRecord, CPerson::kPersonNum> firsts;
+    constexpr uint32_t kPhases = 1u << 16;  // more than any pattern's length
+    // The first officer found at each place in the pattern, valid where its stamp is this call's.
+    static uint32_t firstAt[kPhases];
+    static uint32_t stampAt[kPhases];
+    static uint32_t stamp = 0;
+    ++stamp;
+    const uint32_t period = link != nullptr ? link->uiPatternBytes : 0;
     // For each first record, the skills asked of it without items (bit s + 2 for skill s).
     static uint32_t asked[CPerson::kPersonNum];
-    firsts.Clear();
     for (int32_t n = 0; n < CPerson::kPersonNum; ++n) {
         const CPerson* p = g.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n));
         Check(p != nullptr);
-        const uint32_t first = firsts.uiFirst(p->pGetRecord(), static_cast<uint32_t>(n));
+        const uint32_t phase = period == 0 ? 0 : static_cast<uint32_t>(n) * CPersonElement::kRecordBytes % period;
+        if (stampAt[phase] != stamp) {
+            stampAt[phase] = stamp;
+            firstAt[phase] = static_cast<uint32_t>(n);
+        }
+        const uint32_t first = firstAt[phase];
         if (first == static_cast<uint32_t>(n)) {
             asked[first] = 0;
             CheckText(p->strGetFullName());
@@ -256,10 +278,7 @@ void CheckFixedTables(CGameData& g, const std::vector<SLink>& links)
         {DATA_KIND_RANK, g.cGetRankElement()->pbyGetRecordBytes(), CRankElement::kArrayBytes},
     };
     for (const auto& table : tables) {
-        const auto first = std::find_if(links.begin(), links.end(), [&](const SLink& link) {
-            return link.uiKind == static_cast<uint32_t>(table.eKind);
-        });
-        if (first != links.end() && first->uiLength >= table.uiBytes) {
+        if (const SLink* first = pCoveringLink(links, table.eKind, table.uiBytes); first != nullptr) {
             Check(std::memcmp(table.pBytes, first->pData, table.uiBytes) == 0);
         } else {
             Check(table.pBytes[0] == 0 && std::memcmp(table.pBytes, table.pBytes + 1, table.uiBytes - 1) == 0);
@@ -298,8 +317,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(static_cast<uint32_t>(g.cGetHeikaElement()->nGetLoadedCount()) <= CHeikaElement::kCapacity);
     Check(static_cast<uint32_t>(g.cGetTacticsElement()->nGetLoadedCount()) <= CTacticsElement::kCapacity);
     CheckFixedTables(g, links);
+    // Tables the input left as the set-up made them answer the queries as they did the first time.
+    static bool queriedSetUp = false;
+    if (!reset->bAnyChanged()) {
+        if (queriedSetUp) {
+            return 0;
+        }
+        queriedSetUp = true;
+    }
     reset->InitializeChangedTables();
-    QueryOfficers(g);
+    QueryOfficers(g, pCoveringLink(links, DATA_KIND_PERSON, CPersonElement::kArrayBytes));
     QueryCatalogues(g);
     QueryForeigners(g);
     return 0;

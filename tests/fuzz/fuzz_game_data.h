@@ -7,15 +7,12 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "gamedata/element.h"
@@ -118,6 +115,23 @@ public:
         }
     }
 
+    // Whether a kept part differs from its kept bytes: false right after Restore, and after an input
+    // that left every kept part as the set-up made it (work that depends only on those parts then
+    // gives what it gave for the set-up itself).
+    bool bAnyChanged() const
+    {
+        return std::any_of(m_aPart.begin(), m_aPart.end(), [](const SPart& part) {
+            return std::memcmp(part.pAt, part.bytes.data(), part.bytes.size()) != 0;
+        });
+    }
+
+    // Whether a kept table's bytes differ from the kept ones (false for a table not kept).
+    bool bChanged(const CElement* table) const
+    {
+        const SPart* part = pFind(table);
+        return part != nullptr && std::memcmp(part->pAt, part->bytes.data(), part->bytes.size()) != 0;
+    }
+
 private:
     // In the replays, the whole object must equal its set-up bytes; the first byte that differs is
     // named.
@@ -165,12 +179,6 @@ private:
         return nullptr;
     }
     bool bKept(const CElement* table) const { return pFind(table) != nullptr; }
-    // Whether a kept table's bytes differ from the kept ones (false for a table not kept).
-    bool bChanged(const CElement* table) const
-    {
-        const SPart* part = pFind(table);
-        return part != nullptr && std::memcmp(part->pAt, part->bytes.data(), part->bytes.size()) != 0;
-    }
 
     std::vector<SPart> m_aPart;
     std::vector<uint8_t> m_aWhole;
@@ -201,63 +209,6 @@ bool bRepeatsPrevious(const TRecord* record, const TRecord*& previous)
     previous = record;
     return same;
 }
-
-// The first of equal records over one pass through a table: accessors that depend only on the
-// record answer for a record as they did for the first one with the same bytes, so each distinct
-// record need be read once. A table filled from a repeated pattern holds few distinct records, and
-// one left as the set-up made it holds one. N bounds the records of a pass.
-template <class TRecord, uint32_t N>
-class TFirstEqualRecord {
-public:
-    // Forgets every record passed.
-    void Clear() { std::fill(std::begin(m_aSlot), std::end(m_aSlot), SSlot{}); }
-
-    // The index of the first record passed since Clear with the bytes of record; index itself when
-    // there was none, and the record is then remembered under it.
-    uint32_t uiFirst(const TRecord* record, uint32_t index)
-    {
-        const uint64_t hash = ullHash(record->aby, std::make_index_sequence<sizeof(record->aby) / 8>{});
-        uint32_t at = static_cast<uint32_t>(hash) & (kSlots - 1);
-        while (m_aSlot[at].pRecord != nullptr) {
-            const SSlot& slot = m_aSlot[at];
-            if (slot.ullHash == hash && std::memcmp(slot.pRecord->aby, record->aby, sizeof(record->aby)) == 0) {
-                return slot.uiIndex;
-            }
-            at = (at + 1) & (kSlots - 1);
-        }
-        m_aSlot[at] = SSlot{record, hash, index};
-        return index;
-    }
-
-private:
-    // A power of two, at least twice N: the probes stay short.
-    static constexpr uint32_t kSlots = std::bit_ceil(2 * N);
-
-    struct SSlot {
-        const TRecord* pRecord = nullptr;
-        uint64_t ullHash = 0;
-        uint32_t uiIndex = 0;
-    };
-
-    // The record's whole words, each mixed into every bit of the hash (the bytes after the last
-    // whole word are left to the comparison). An unrolled pass without a comparison: the fuzzing
-    // build traces every comparison, which over a loop of a few hundred bytes costs more than the
-    // accessors the hash spares.
-    template <size_t S, size_t... W>
-    static uint64_t ullHash(const uint8_t (&bytes)[S], std::index_sequence<W...>)
-    {
-        uint64_t hash = S;
-        const auto mix = [&hash, &bytes](size_t word) {
-            uint64_t value = 0;
-            std::memcpy(&value, bytes + 8 * word, 8);
-            hash = ((hash ^ value) * 0x9E3779B97F4A7C15u) ^ (hash >> 29);
-        };
-        (mix(W), ...);
-        return hash;
-    }
-
-    SSlot m_aSlot[kSlots];
-};
 
 // Every table's Initialize in the game data's order: the binding part of its Initialize, without
 // the derived data it rebuilds after.

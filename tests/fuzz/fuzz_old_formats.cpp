@@ -124,9 +124,18 @@ void CheckItems(const std::vector<uint8_t>& before, std::span<const uint8_t> pie
     }
 }
 
-void WalkChains()
+// Item and officer tables left as the set-up made them walk as they did the first time: only the
+// first such input walks them.
+void WalkChains(const fuzz_env::CGameDataReset& reset)
 {
     CGameData& g = g_GameData;
+    static bool walkedSetUp = false;
+    if (!reset.bChanged(g.cGetItemElement()) && !reset.bChanged(g.cGetPersonElement())) {
+        if (walkedSetUp) {
+            return;
+        }
+        walkedSetUp = true;
+    }
     g.cGetItemElement()->Initialize();
     g.cGetPersonElement()->Initialize();
     for (uint32_t n = 0; n < CItemElement::kCapacity; ++n) {
@@ -174,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::span<const uint8_t> planPiece = TakePiece(data, size, at, uiBe24(data + 2) % (kMaxPiece + 1), planBuffer);
     const std::span<const uint8_t> itemPiece = TakePiece(data, size, at, uiBe24(data + 5) % (kMaxPiece + 1), itemBuffer);
 
-    fuzz_env::pGameDataReset(SetUp)->Restore();
+    fuzz_env::CGameDataReset* reset = fuzz_env::pGameDataReset(SetUp);
+    reset->Restore();
     CGameData& g = g_GameData;
     g.pGetGameBlock()->Set<SGameBlock::kVersion>(version);
     g.cGetHisakuElement()->SetLoadedCount(data[1]);
@@ -198,6 +208,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CheckPlans(version, plansBefore, planPiece, plansLoaded);
     CheckItems(itemsBefore, itemPiece, itemsLoaded, planPiece.size() == planNeed);
-    WalkChains();
+    WalkChains(*reset);
     return 0;
 }

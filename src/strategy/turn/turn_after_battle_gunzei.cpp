@@ -55,7 +55,9 @@ void SendRetreatedUnitsHome(CGunzei& attacker, CGunzei& freeArmy) {
 }
 
 // A beaten defender with nowhere to withdraw is lost with its soldiers; the officers still standing in
-// it cannot withdraw either and are held in the city.
+// it cannot withdraw either and are held in the city. They are taken while the army still names its
+// own city: that is the city whose serving list holds them, and the status change takes them off it
+// only through the army they stand in.
 void LoseStrandedDefender(CGunzei& defender, const CCity& city) {
     const int32_t here = CPerson::kLocationGunzeiFirst + static_cast<int32_t>(defender.eGetNumber());
     std::vector<EPerson> stranded;
@@ -70,10 +72,10 @@ void LoseStrandedDefender(CGunzei& defender, const CCity& city) {
         strategist != nullptr && strategist->eGetLocation() == here) {
         stranded.push_back(strategist->eGetNumber());
     }
-    defender.ClearGunzei();
     for (const EPerson p : stranded) {
         quorfunc::ChangeMibun(p, static_cast<EMibun>(kMibunHoryo), static_cast<ELocation>(city.eGetNumber()), 1);
     }
+    defender.ClearGunzei();
 }
 
 // Whether the city's owner falls with it: no other city of that force has a serving officer.

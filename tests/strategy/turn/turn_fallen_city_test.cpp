@@ -385,4 +385,36 @@ TEST_F(TurnAfterBattleGunzeiTest, TheFallenForcesItemsScatter) {
     EXPECT_EQ(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(6))->eGetForce(), 5);
 }
 
+// A beaten defender with nowhere to withdraw: its unit officers and its strategist become prisoners
+// held in the fought city. They leave the serving list of the army's own city (where the army kept
+// them listed) and stand in the fought city's prisoner list only; for a defender from the fought city
+// itself and for one that came from another city.
+TEST_F(TurnAfterBattleGunzeiTest, AStrandedDefendersOfficersAreHeldAsPrisoners) {
+    for (const int32_t home : {kEnemySeat, 14}) {
+        SCOPED_TRACE(home);
+        AddRealm(kEnemyForce, kEnemyDistrict, kEnemySeat, kEnemySovereign);  // the seat back after a case
+        AddCity(14, kEnemyDistrict);
+        MakeArmy(3, kCompDistrict, kCompSeat, kEnemySeat, {{21}});
+        MakeArmy(4, kEnemyDistrict, home, kEnemySeat, {{31}, {32}});
+        Person(33).Mibun(kMibunGeneki).District(kEnemyDistrict).Location(CPerson::kLocationGunzeiFirst + 4);
+        pcArmy(4)->SetStrategist(static_cast<EPerson>(33));
+        Rebuild();
+        quorfunc::ResetCityStayers();
+        ASSERT_TRUE(pcCity(home)->IsIncluded(CCity::STAYERS_GENEKI, static_cast<EPerson>(31)));
+
+        TArmyList list = List({{0, 3}, {10, 4}});
+        AfterBattle_ProcessGunzei(list.data(), nullptr, pcArmy(3), pcArmy(4), eCity(-1), pcCity(kEnemySeat),
+                                  kBattleSideAttacker, nullptr);
+        EXPECT_FALSE(pcArmy(4)->IsUsed());
+        for (const int32_t p : {31, 32, 33}) {
+            const EPerson officer = static_cast<EPerson>(p);
+            EXPECT_EQ(pcPerson(p)->eGetMibun(), kMibunHoryo) << p;
+            EXPECT_EQ(pcPerson(p)->eGetLocation(), kEnemySeat) << p;
+            EXPECT_FALSE(pcCity(home)->IsIncluded(CCity::STAYERS_GENEKI, officer)) << p;
+            EXPECT_FALSE(pcCity(kEnemySeat)->IsIncluded(CCity::STAYERS_GENEKI, officer)) << p;
+            EXPECT_TRUE(pcCity(kEnemySeat)->IsIncluded(CCity::STAYERS_HORYO, officer)) << p;
+        }
+    }
+}
+
 }  // namespace turn_fallen_city_test
