@@ -14,11 +14,13 @@
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_base_algo.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "support/district_bench_setup.h"
 #include "support/full_realm_bench_env.h"
 
 namespace {
 
 using full_realm_bench::FullRealmEnv;
+using full_realm_bench::pcGrownComputerDistrict;
 
 constexpr int32_t kDistrictCities = 12;
 
@@ -28,47 +30,6 @@ public:
     using CStrategyBaseAlgo::Update;
     void Update(CTacMainBase* screen) override { static_cast<void>(screen); }
 };
-
-// The full realm put back, with the first district of a computer force given 12 cities (taken from
-// other districts) and the most gold a district holds; null when that cannot be done.
-CDistrict* pcTwelveCityDistrict() {
-    const std::vector<uint8_t>& image = FullRealmEnv().FullImage();
-    *pGetGame() = CGame();
-    if (!g_GameData.LoadSaveDataFromMemory(image.data(), static_cast<uint32_t>(image.size()))) {
-        return nullptr;
-    }
-    g_GameData.Initialize();
-    int32_t chosen = -1;
-    for (int32_t d = 0; d < 40 && chosen == -1; ++d) {
-        const CDistrict* district = pcValid(g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d)));
-        const CForce* force = district != nullptr ? pcValid(district->pGetForce()) : nullptr;
-        if (force != nullptr && !force->IsPlayers()) {
-            chosen = d;
-        }
-    }
-    if (chosen == -1) {
-        return nullptr;
-    }
-    int32_t held = 0;
-    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
-        const SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
-        held += r->nGet<SCitySaveData::kDistrict>() == chosen ? 1 : 0;
-    }
-    for (int32_t c = 0; c < CCity::kCityNum && held < kDistrictCities; ++c) {
-        SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
-        if (r->nGet<SCitySaveData::kDistrict>() != chosen) {
-            r->Set<SCitySaveData::kDistrict>(chosen);
-            ++held;
-        }
-    }
-    g_GameData.Initialize();
-    g_CommitJournal.Clear();
-    CDistrict* district = pcValid(g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(chosen)));
-    if (district != nullptr) {
-        district->SetGold(CDistrict::kGoldMax);
-    }
-    return district;
-}
 
 void BM_KensetsuRunOfATwelveCityDistrict(benchmark::State& state) {
     if (!FullRealmEnv().bReady()) {
@@ -81,7 +42,7 @@ void BM_KensetsuRunOfATwelveCityDistrict(benchmark::State& state) {
     int64_t commits = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        CDistrict* district = pcTwelveCityDistrict();
+        CDistrict* district = pcGrownComputerDistrict(kDistrictCities);
         if (district == nullptr || !manager.bCreate()) {
             state.SkipWithError("no computer district to give 12 cities");
             break;
@@ -100,7 +61,7 @@ void BM_KensetsuRunOfATwelveCityDistrict(benchmark::State& state) {
 BENCHMARK(BM_KensetsuRunOfATwelveCityDistrict)->Unit(benchmark::kMillisecond);
 
 void BM_DisusedHousePerCall(benchmark::State& state) {
-    CDistrict* district = FullRealmEnv().bReady() ? pcTwelveCityDistrict() : nullptr;
+    CDistrict* district = FullRealmEnv().bReady() ? pcGrownComputerDistrict(kDistrictCities) : nullptr;
     CStrategyAlgoManager manager;
     if (district == nullptr || !manager.bCreate()) {
         state.SkipWithError("no computer district to give 12 cities");
