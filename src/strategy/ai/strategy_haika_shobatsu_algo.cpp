@@ -1,6 +1,7 @@
 // The punishment-of-subordinates decision: when a computer district's money runs short it lets go
 // officers it can spare (in an emergency every officer not earning money in a market), those the
 // sovereign values least first, after taking back their items into the force's store.
+#include "gamedata/realm/house_design.h"
 #include "strategy/ai/strategy_haika_shobatsu_algo.h"
 
 #include <algorithm>
@@ -27,7 +28,6 @@ namespace ai_haika_shobatsu {
 
 constexpr int32_t kParamWakeTurn = 109;
 constexpr int32_t kCloseKin = 2;
-constexpr int32_t kKindIchiba = 0;
 constexpr int32_t kGoldShare = 10;
 // Values of the protection key.
 constexpr int32_t kProtectFavorite = 4;
@@ -36,7 +36,7 @@ constexpr int32_t kProtectEvent = 2;
 // The officer works in a market.
 bool bWorksInIchiba(const CPerson& person) {
     const CHouse* house = pcBound(cGetHouseElement()->pcGetHouse(person.eGetHouse()));
-    return house != nullptr && house->eGetKind() == kKindIchiba;
+    return house != nullptr && house->eGetKind() == HOUSE_DESIGN_KIND_ICHIBA;
 }
 
 // The value of the protection key for an officer (a CPerson): 4 for a favourite of his sovereign,

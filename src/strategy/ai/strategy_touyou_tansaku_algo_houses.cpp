@@ -26,7 +26,6 @@ namespace ai_touyou_houses {
 // Tuning parameters.
 constexpr int32_t kParamDisusedLevel = 893;
 
-constexpr EHouseDesignKind kKindTansakufu = static_cast<EHouseDesignKind>(6);
 constexpr EHouseDesign kDesignTansakufu1 = static_cast<EHouseDesign>(30);
 // The manager's copy of design 30's base cost.
 constexpr int32_t kDesignCostTansakufu = 5;
@@ -83,7 +82,7 @@ bool CStrategyTouyouTansakuAlgo::bListupHouse(EHouse* houses, int32_t& n, const 
         if (house == nullptr) {
             return false;
         }
-        if (house->eGetDesign() != -1 && house->eGetKind() == kKindTansakufu && !house->IsBuilding()) {
+        if (house->eGetDesign() != -1 && house->eGetKind() == HOUSE_DESIGN_KIND_TANSAKU && !house->IsBuilding()) {
             houses[n++] = number;
         }
     }
@@ -282,7 +281,7 @@ void CStrategyTouyouTansakuAlgo::ExecuteKensetsu(int32_t& nHouses, CCity* city) 
     if (slot == -1) {
         const ECity only[] = {city->eGetNumber()};
         int32_t disused = 0;
-        nGetDisusedHouse(only, 1, kKindTansakufu, nAdjustParam(kParamDisusedLevel), slot, disused, nullptr, nullptr,
+        nGetDisusedHouse(only, 1, HOUSE_DESIGN_KIND_TANSAKU, nAdjustParam(kParamDisusedLevel), slot, disused, nullptr, nullptr,
                          nullptr);
     }
     if (slot == -1) {

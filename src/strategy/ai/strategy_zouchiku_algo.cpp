@@ -33,14 +33,6 @@ constexpr int32_t kAcademyResearchLevel = 3;
 // The manager's copy of design 1's base cost (a level-2 market).
 constexpr int32_t kDesignCostMarket2 = 1;
 
-constexpr int32_t kKindIchiba = 0;
-constexpr int32_t kKindHatake = 1;
-constexpr int32_t kKindBoheijo = 2;
-constexpr int32_t kKindKoubou = 3;
-constexpr int32_t kKindKeiryakufu = 4;
-constexpr int32_t kKindGakusha = 5;
-constexpr int32_t kKindTansakufu = 6;
-constexpr int32_t kKindReibyou = 7;
 enum : int32_t {
     kCityLarge = 0,
     kCityAgricultural = 1,
@@ -129,7 +121,7 @@ int32_t CStrategyZouchikuAlgo::nGetKeiryakufuFusokuLv(CForce* force) const {
             if (house == nullptr) {
                 break;
             }
-            if (house->eGetKind() != kKindKeiryakufu) {
+            if (house->eGetKind() != HOUSE_DESIGN_KIND_KEIRYAKUFU) {
                 continue;
             }
             if (bIsBuildingOrExtending(*house)) {
@@ -152,7 +144,7 @@ int32_t CStrategyZouchikuAlgo::nGetGihoujoFusokuLv(CForce* force) const {
                 if (house == nullptr) {
                     break;
                 }
-                working += house->eGetKind() == kKindGakusha && bIsBuildingOrExtending(*house) ? 1 : 0;
+                working += house->eGetKind() == HOUSE_DESIGN_KIND_GAKUSHA && bIsBuildingOrExtending(*house) ? 1 : 0;
             }
         });
     }
@@ -227,7 +219,7 @@ bool CStrategyZouchikuAlgo::bDecideIchibaMostPriority(EHouse* list, int32_t& cou
                 count = 0;
                 return false;
             }
-            if (house->eGetKind() == kKindIchiba && bIsZouchikuable(*house) &&
+            if (house->eGetKind() == HOUSE_DESIGN_KIND_ICHIBA && bIsZouchikuable(*house) &&
                 bCanPayNextLevel(*house, margin, nullptr)) {
                 list[count++] = house->eGetNumber();
             }
@@ -279,12 +271,12 @@ bool CStrategyZouchikuAlgo::bDecidePriority(int32_t techAvailable) {
     // The delegation plan each kind's need route must hold (kinds 4 and 5 need none).
     const auto kindPlanHeld = [&](int32_t k) {
         switch (k) {
-        case kKindIchiba: return bIchiba;
-        case kKindHatake: return bHatake;
-        case kKindBoheijo: return bBoheijo;
-        case kKindKoubou: return bCheckPlayerIninNaiseiPlanSeizou(0);
-        case kKindTansakufu: return plan(kPlanTansakufu);
-        case kKindReibyou: return bJunsatsu;
+        case HOUSE_DESIGN_KIND_ICHIBA: return bIchiba;
+        case HOUSE_DESIGN_KIND_HATAKE: return bHatake;
+        case HOUSE_DESIGN_KIND_BOHEIJO: return bBoheijo;
+        case HOUSE_DESIGN_KIND_KOUBOU: return bCheckPlayerIninNaiseiPlanSeizou(0);
+        case HOUSE_DESIGN_KIND_TANSAKU: return plan(kPlanTansakufu);
+        case HOUSE_DESIGN_KIND_JUNSATSU: return bJunsatsu;
         default: return true;
         }
     };
@@ -328,22 +320,22 @@ bool CStrategyZouchikuAlgo::bDecidePriority(int32_t techAvailable) {
             }
             if (!bTake) {
                 bool bMatch = false;
-                if (bIchiba && k == kKindIchiba) {
+                if (bIchiba && k == HOUSE_DESIGN_KIND_ICHIBA) {
                     bMatch = bRich || type == kCityCommercial;
-                } else if (bHatake && k == kKindHatake) {
+                } else if (bHatake && k == HOUSE_DESIGN_KIND_HATAKE) {
                     bMatch = bRich || type == kCityAgricultural;
-                } else if (bBoheijo && k == kKindBoheijo) {
+                } else if (bBoheijo && k == HOUSE_DESIGN_KIND_BOHEIJO) {
                     bMatch = bRich || type == kCityLarge;
-                } else if (bGakusha && k == kKindGakusha) {
+                } else if (bGakusha && k == HOUSE_DESIGN_KIND_GAKUSHA) {
                     bMatch = true;
-                } else if (bJunsatsu && k == kKindReibyou) {
+                } else if (bJunsatsu && k == HOUSE_DESIGN_KIND_JUNSATSU) {
                     bMatch = city->nGetSecurity() < P(kParamSecurityTarget);
-                } else if (bKeiryakufu && k == kKindKeiryakufu) {
+                } else if (bKeiryakufu && k == HOUSE_DESIGN_KIND_KEIRYAKUFU) {
                     bMatch = m_pManager->bIsZensenCity(city->eGetNumber()) || bNormal;
-                } else if (bKoubou && k == kKindKoubou) {
+                } else if (bKoubou && k == HOUSE_DESIGN_KIND_KOUBOU) {
                     bMatch = house->eGetWorkActionUnit() != -1 && (!bRich || bWeapon);
                 }
-                if (bMatch && k == kKindGakusha) {
+                if (bMatch && k == HOUSE_DESIGN_KIND_GAKUSHA) {
                     bMatch = (bIsResearchCity(abResearch, city->eGetNumber()) &&
                               house->nGetDesignLevel() < kAcademyResearchLevel) ||
                              (gihoujo > 0 && bNormal);
@@ -384,14 +376,14 @@ bool CStrategyZouchikuAlgo::bDecideNormal(int32_t belowTarget) {
                 return true;
             }
             const int32_t k = house->eGetKind();
-            const bool bMatch = (bReibyou && k == kKindReibyou && (bRich || bNormalOrMedical(*city))) ||
-                                (k == kKindKeiryakufu && bZensen) || (bTansakufu && k == kKindTansakufu && bZensen) ||
-                                (bGakusha && k == kKindGakusha && bZensen);
+            const bool bMatch = (bReibyou && k == HOUSE_DESIGN_KIND_JUNSATSU && (bRich || bNormalOrMedical(*city))) ||
+                                (k == HOUSE_DESIGN_KIND_KEIRYAKUFU && bZensen) || (bTansakufu && k == HOUSE_DESIGN_KIND_TANSAKU && bZensen) ||
+                                (bGakusha && k == HOUSE_DESIGN_KIND_GAKUSHA && bZensen);
             if (!bMatch || !bIsZouchikuable(*house)) {
                 continue;
             }
             const bool bWorked = house->eGetWorkActionUnit() != -1;
-            if (bWorked || (k == kKindReibyou && city->nGetSecurity() < kSecurityFull)) {
+            if (bWorked || (k == HOUSE_DESIGN_KIND_JUNSATSU && city->nGetSecurity() < kSecurityFull)) {
                 list[count++] = house->eGetNumber();
             }
         }
@@ -439,10 +431,10 @@ void CStrategyZouchikuAlgo::ExecuteZouchiku(EHouse* list, int32_t& count, int32_
             if (static_cast<uint32_t>(c) < static_cast<uint32_t>(kCityNum) &&
                 static_cast<uint32_t>(k) < static_cast<uint32_t>(kKindNum)) {
                 const int32_t t = city->eGetCityType();
-                typeMark = (k == kKindIchiba && t == kCityCommercial) || (k == kKindHatake && t == kCityAgricultural) ||
-                                   (k == kKindBoheijo && t == kCityLarge) ||
-                                   ((k == kKindReibyou || k == kKindGakusha) && bNormalOrMedical(*city)) ||
-                                   (k == kKindKoubou && bCheckCityTechForHeika(city))
+                typeMark = (k == HOUSE_DESIGN_KIND_ICHIBA && t == kCityCommercial) || (k == HOUSE_DESIGN_KIND_HATAKE && t == kCityAgricultural) ||
+                                   (k == HOUSE_DESIGN_KIND_BOHEIJO && t == kCityLarge) ||
+                                   ((k == HOUSE_DESIGN_KIND_JUNSATSU || k == HOUSE_DESIGN_KIND_GAKUSHA) && bNormalOrMedical(*city)) ||
+                                   (k == HOUSE_DESIGN_KIND_KOUBOU && bCheckCityTechForHeika(city))
                                ? 1
                                : 0;
                 lackMark = shortfall[c][k] > running[c][k] ? 1 : 0;
@@ -466,8 +458,8 @@ void CStrategyZouchikuAlgo::ExecuteZouchiku(EHouse* list, int32_t& count, int32_
             if (static_cast<uint32_t>(c) < static_cast<uint32_t>(kCityNum)) {
                 ++running[c][k];
             }
-            keiryakufu -= k == kKindKeiryakufu ? 1 : 0;
-            gihoujo -= k == kKindGakusha ? 1 : 0;
+            keiryakufu -= k == HOUSE_DESIGN_KIND_KEIRYAKUFU ? 1 : 0;
+            gihoujo -= k == HOUSE_DESIGN_KIND_GAKUSHA ? 1 : 0;
         }
         --count;
         RemoveHouseList(list, count, mostPriority, balance);
