@@ -17,6 +17,7 @@
 #include "gamedata/record_table.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
+#include "gamedata/technology.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_base_algo.h"
 
@@ -26,7 +27,7 @@ namespace ai_disused {
 constexpr int32_t kKindNum = 8;
 constexpr int32_t kCityNum = 40;
 constexpr int32_t kSlotNum = CCity::kHouseSlotMax;
-constexpr int32_t kTechnologyNum = 22;
+constexpr int32_t kTechnologyNum = CTechnology::kTechnologyNum;
 constexpr int32_t kPersonMax = 1500;
 constexpr int32_t kSecurityFull = CCity::kSecurityMax;
 // Skills that let a shrine's officers handle prisoners and a damaged defence.

@@ -13,6 +13,7 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/record_table.h"
 #include "rules/sort_func.h"
+#include "gamedata/technology.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_base_algo.h"
 
@@ -25,7 +26,7 @@ constexpr int32_t kHeikaType = 2;  // city-technology type of the troop-arm tech
 constexpr int32_t kNoShortage = INT32_MIN;
 constexpr EHouseDesignKind kKindPlotOffice = static_cast<EHouseDesignKind>(4);
 constexpr EHouseDesignKind kKindAcademy = static_cast<EHouseDesignKind>(5);
-constexpr int32_t kTechnologyNum = 22;
+constexpr int32_t kTechnologyNum = CTechnology::kTechnologyNum;
 // Tuning parameters.
 constexpr int32_t kParamMeiseiLow = 897;         // fame below which city technology 9 matters
 constexpr int32_t kParamGihouLevel = 502;        // academy level the force wants (plus 5)

@@ -10,6 +10,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/force_cities.h"
 #include "rules/realm_lookup.h"
+#include "gamedata/technology.h"
 #include "strategy/ai/strategy_base_algo.h"
 
 namespace ai_hisaku_needs {
@@ -42,7 +43,7 @@ constexpr int32_t kHisakuZetsudou = 6;
 constexpr int32_t kHisakuBougi = 23;
 constexpr int32_t kHisakuFuuto = 24;
 constexpr int32_t kSealMinCounter = 2;
-constexpr int32_t kTechnologyNum = 22;
+constexpr int32_t kTechnologyNum = CTechnology::kTechnologyNum;
 constexpr int32_t kCityTechNum = 37;
 
 bool bHasTechnology(const CForce& force) {

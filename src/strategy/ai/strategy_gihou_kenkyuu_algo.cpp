@@ -28,7 +28,7 @@
 
 namespace ai_gihou_kenkyuu {
 
-constexpr int32_t kTechnologyNum = 22;
+constexpr int32_t kTechnologyNum = CTechnology::kTechnologyNum;
 constexpr int32_t kDesignGakusha = 25;
 constexpr int32_t kCityTypeNormal = 4;
 constexpr int32_t kCityTypeMedical = 5;

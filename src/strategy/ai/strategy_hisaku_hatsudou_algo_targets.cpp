@@ -15,6 +15,7 @@
 #include "rules/quorfunc_recruit.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
+#include "gamedata/technology.h"
 #include "strategy/ai/strategy_hisaku_hatsudou_algo.h"
 
 namespace ai_hisaku_targets {
@@ -26,7 +27,7 @@ constexpr int32_t kParamShuudatsuFacilities = 769;
 constexpr int32_t kParamDokusenWounded = 770;
 
 
-constexpr int32_t kTechnologyNum = 22;
+constexpr int32_t kTechnologyNum = CTechnology::kTechnologyNum;
 constexpr int32_t kCityTechNum = 37;
 // Each officer worth luring away weighs this many staffed production facilities.
 constexpr int32_t kRikanOfficerWeight = 480;

@@ -4,16 +4,16 @@
 
 #include <cstdint>
 
+#include "gamedata/realm/city.h"
 #include "gamedata/realm/house_design.h"
-
-class CCity;
+#include "gamedata/technology.h"
 
 namespace ai_kensetsu {
 
 constexpr int32_t kDesignNum = 40;
 constexpr int32_t kLevelsPerKind = 5;
-constexpr int32_t kTechnologyNum = 22;
-constexpr int32_t kSecurityFull = 1000;
+constexpr int32_t kTechnologyNum = CTechnology::kTechnologyNum;
+constexpr int32_t kSecurityFull = CCity::kSecurityMax;
 // The gold a city and the general pass want in hand before they look at a city.
 constexpr int32_t kPassMoney = 3000;
 

@@ -1,5 +1,6 @@
 // The facility-extension decision: which facilities of a computer-run district are raised by one
 // level this turn, best candidate first, while the district's gold allows.
+#include "gamedata/technology.h"
 #include "strategy/ai/strategy_zouchiku_algo.h"
 
 #include <cstdint>
@@ -25,10 +26,10 @@ namespace ai_zouchiku {
 constexpr int32_t kKindNum = 8;
 constexpr int32_t kCityNum = CCity::kCityNum;
 constexpr int32_t kCityTechNum = CStrategyAlgoManager::kCityTechNum;
-constexpr int32_t kTechnologyNum = 22;
+constexpr int32_t kTechnologyNum = CTechnology::kTechnologyNum;
 constexpr int32_t kMaxLevel = 5;
 constexpr int32_t kCandidateMax = kCityNum * CCity::kHouseSlotMax;
-constexpr int32_t kSecurityFull = 1000;
+constexpr int32_t kSecurityFull = CCity::kSecurityMax;
 constexpr int32_t kAcademyResearchLevel = 3;
 // The manager's copy of design 1's base cost (a level-2 market).
 constexpr int32_t kDesignCostMarket2 = 1;
