@@ -37,6 +37,27 @@ struct SGameBlock : TRawRecord<784> {
     static constexpr SRawField kAutoKazou = RawBits(260, 4, 4);            // stipend raises without asking the player
     static constexpr SRawField kRealmStage = RawSignedBits(260, 3, 0);   // 0..3, by the realm's soldiers
     static constexpr SRawArray kSenryakuKaisetsu = RawArray(RawU32(268), 20);
+    // The adviser's monthly topics: the month before which each is not tried again and the object
+    // it advised about last.
+    static constexpr SRawField kJogenKankokuGate = RawSignedBits(348, 31, 16);
+    static constexpr SRawField kJogenKankokuForce = RawSignedBits(348, 15, 9);
+    static constexpr SRawField kJogenTouyouGate = RawSignedBits(352, 31, 16);
+    static constexpr SRawField kJogenTouyouPerson = RawSignedBits(352, 15, 4);
+    static constexpr SRawField kJogenTansakuGate = RawSignedBits(356, 31, 16);
+    static constexpr SRawField kJogenTansakuCity = RawSignedBits(356, 15, 9);
+    static constexpr SRawField kJogenItemGate = RawSignedBits(360, 31, 16);
+    static constexpr SRawField kJogenItemCity = RawSignedBits(360, 15, 9);
+    static constexpr SRawField kJogenKazouPerson = RawSignedBits(364, 31, 20);
+    static constexpr SRawField kJogenKazouGate = RawSignedBits(364, 19, 4);
+    static constexpr SRawField kJogenShutsujinCity = RawSignedBits(368, 31, 25);
+    static constexpr SRawField kJogenShutsujinGate = RawSignedBits(368, 24, 9);
+    static constexpr SRawField kJogenKeikaiCity = RawSignedBits(368, 8, 2);
+    static constexpr SRawField kJogenKeikaiGate = RawI16(372);
+    static constexpr SRawField kJogenKinshuushiGate = RawI16(376);
+    static constexpr SRawField kJogenGihouGate = RawI16(378);
+    static constexpr SRawField kJogenHyouroubusokuGate = RawSignedBits(380, 23, 8);
+    static constexpr SRawField kJogenHeiryokubusokuGate = RawI16(384);
+    static constexpr SRawField kJogenBushoubusokuGate = RawI16(386);
     static constexpr SRawField kCurrentCity = RawSignedBits(380, 30, 24);  // the city the player's screen showed last, -1 none
     static constexpr SRawArray kHisakuNumber = RawArray(RawI32(388), 60);
     static constexpr SRawArray kPetition = RawArray(RawI32(628), 6);    // -1: a free slot

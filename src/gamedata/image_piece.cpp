@@ -9,7 +9,7 @@ uint32_t uiSaveImagePiece(uint8_t* out, const void* source, uint32_t bytes) {
     if (out == nullptr || source == nullptr) {
         return 0;
     }
-    std::memmove(out, source, bytes);
+    std::memcpy(out, source, bytes);
     EncodeMemoryKeepSize(kSaveImageKey, out, bytes);
     return bytes;
 }
@@ -18,7 +18,7 @@ uint32_t uiLoadImagePiece(void* destination, const uint8_t* in, uint32_t bytes) 
     if (destination == nullptr || in == nullptr) {
         return 0;
     }
-    std::memmove(destination, in, bytes);
+    std::memcpy(destination, in, bytes);
     DecodeMemoryKeepSize(kSaveImageKey, destination, bytes);
     return bytes;
 }

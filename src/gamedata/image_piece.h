@@ -1,5 +1,6 @@
 // One scrambled piece of the save image: copied out of live data and scrambled in the image, or
-// copied back and unscrambled in place.
+// copied back and unscrambled in place. An image and the live data never overlap, so the pieces are
+// plain copies.
 #pragma once
 
 #include <cstdint>

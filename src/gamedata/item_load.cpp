@@ -1,7 +1,6 @@
 // The item piece of a save file by its format version: the current records as they stand, the
 // format-1 records converted field by field into the records the scenario loaded.
 #include <cstring>
-#include <vector>
 
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
@@ -28,11 +27,13 @@ bool CItemElement::Load(CSaveDataFile& file) {
         // A piece of unknown size: reading on would misplace every later piece.
         return false;
     }
-    std::vector<uint8_t> old(kFormat1Bytes, 0);
-    if (!bReadSaveDataPiece(file, old.data(), kFormat1Bytes)) {
+    // The older records are read aside whole (a short piece converts nothing); the read fills every
+    // byte before any is used, so the room is not cleared first.
+    uint8_t old[kFormat1Bytes];
+    if (!bReadSaveDataPiece(file, old, kFormat1Bytes)) {
         return false;
     }
-    return bConvertFormat1(old.data(), kFormat1Bytes);
+    return bConvertFormat1(old, kFormat1Bytes);
 }
 
 bool CItemElement::bConvertFormat1(const uint8_t* in, uint32_t size) {

@@ -33,7 +33,15 @@ struct SSaveHeader : TRawRecord<208> {
     static constexpr SRawBytes kScenarioTitle = RawBytes(184, 21);
     static constexpr SRawField kStartYear = RawSignedBits(204, 23, 14);
     static constexpr SRawField kStartMonth = RawSignedBits(204, 13, 9);
-    static constexpr SRawField kSaveFlag = RawBits(204, 8, 8);
+    static constexpr SRawField kSaveFlag = RawBits(204, 8, 8);  // set: officer promotion off
+
+    // The game options shown with a slot: difficulty (0..2), officers' lifespan (0..2), women
+    // (0..1), appearing cities (0..1), historical events (0..1).
+    static constexpr SRawField kDifficulty = RawBits(28, 15, 13);
+    static constexpr SRawField kLifeMode = RawBits(28, 12, 10);
+    static constexpr SRawField kFemaleMode = RawBits(28, 6, 5);
+    static constexpr SRawField kCityMode = RawBits(32, 27, 26);
+    static constexpr SRawField kHistoryEvent = RawBits(32, 25, 24);
 
     static constexpr uint32_t kRulerNameMax = 10;
     static constexpr uint32_t kScenarioTitleMax = 20;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/file/file_res_man_stream.h"
+#include "core/resource/res_manager.h"
 #include "gamedata/realm/city_kinds.h"
 #include "gamedata/realm/district.h"
 #include "rules/city_graph_lookup.h"
@@ -49,11 +50,36 @@ bool bReadDistanceResource(uint8_t (&rows)[kDistanceRowsBytes]) {
     return read;
 }
 
+// The rows as last read, with the opening of the bundles they came from. Every game-data
+// initialisation asks for them; the bundles do not change while they stay open, so a good read is
+// kept until the bundles are opened again (a failed one is tried again next time).
+struct SKeptDistanceRows {
+    uint32_t uiOpening = 0;
+    uint8_t aby[kDistanceRowsBytes] = {};
+};
+
+// The resource's rows, read once for each opening of the bundles; null when they cannot be read.
+const uint8_t* pbyDistanceRows() {
+    static SKeptDistanceRows kept;
+    const CResManager* manager = pGetResManager();
+    if (manager == nullptr || manager->uiGetOpening() == 0) {
+        return nullptr;
+    }
+    if (kept.uiOpening != manager->uiGetOpening()) {
+        kept.uiOpening = 0;
+        if (!bReadDistanceResource(kept.aby)) {
+            return nullptr;
+        }
+        kept.uiOpening = manager->uiGetOpening();
+    }
+    return kept.aby;
+}
+
 }  // namespace
 
 bool bLoadCityDistanceData() {
-    uint8_t rows[kDistanceRowsBytes];
-    const bool read = bReadDistanceResource(rows);
+    const uint8_t* rows = pbyDistanceRows();
+    const bool read = rows != nullptr;
     for (int32_t c = 0; c < kCityNum; ++c) {
         CCity* city = graph::pcCity(c);
         if (city == nullptr) {

@@ -294,7 +294,8 @@ void PersonMesWithNoTutoStill(const CPerson* p, const char* text, CTutoStill& st
 }
 
 void DoTutorialMes(const CPerson* p, CTutoStill& still, const char* text, eTUTOSTILL id) {
-    if (id < kTutoStillNone) {
+    // Negative ids (-1: no picture) count as none, like every id from kTutoStillNone on.
+    if (static_cast<uint32_t>(id) < static_cast<uint32_t>(kTutoStillNone)) {
         PersonMesWithTutoStill(p, text, still, id);
     } else {
         PersonMesWithNoTutoStill(p, text, still);

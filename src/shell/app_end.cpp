@@ -216,6 +216,7 @@ void TerminateSystem()
     if (bReached(4)) {
         TermOVRA();
     }
+    ReleaseGraphicsDeviceBeforeHeapEnd();
     FreeHeap(GLOBAL_HEAP_GRAPHICS);
     // 14. The work heap.
     BeginTeardownStep(14);

@@ -6,7 +6,7 @@
 
 #include "core/system/cafe_system.h"
 #include "for_cafe/video/movie_manager.h"
-#include "gfx/cafe_raw_graphics_device.h"
+#include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/proc/os_process.h"
 #include "platform/proc/proc_memory.h"
@@ -28,7 +28,7 @@ void MemoryBarrier() { std::atomic_thread_fence(std::memory_order_seq_cst); }
 
 int32_t AquiredForeGroundCallBack(void* /*context*/)
 {
-    ovra::CCafeRawGraphicsDevice::SetGraphicsContextState();
+    ovra::CCafeRawGraphicsDevice().SetGraphicsContextState();
     return 0;
 }
 
@@ -82,7 +82,7 @@ void ReleaseForeground()
     if (movie != nullptr && movie->nGetState() >= CMovieManager::kStateOpen) {
         movie->Close();
     }
-    ovra::CCafeRawGraphicsDevice::ReleaseForeground();
+    ovra::CCafeRawGraphicsDevice().ReleaseForeground();
     ProcUIDrawDoneRelease();
 }
 
@@ -92,7 +92,7 @@ void AcquireForeground()
     MEMHeapHandle heap = MEMGetBaseHeapHandle(MEM_BASE_HEAP_FOREGROUND);
     const uint32_t size = MEMGetAllocatableSizeForFrmHeapEx(heap, kForegroundAlign);
     void* block = MEMAllocFromFrmHeapEx(heap, size, kForegroundAlign);
-    ovra::CCafeRawGraphicsDevice::AcquireForeground(block, size);
+    ovra::CCafeRawGraphicsDevice().AcquireForeground(block, size);
     if (CSoundManager* sound = pSNDMGR(); sound != nullptr) {
         sound->ResumeFromProcBG();
     }

@@ -102,7 +102,7 @@ public:
     // The screen fade to black over 1,000 ms, pumping frames until it is complete.
     void FadeOut();
     // The logos, the opening movie and the title shown once after start-up, and the ending movie of a
-    // game cleared by unification (title_opening_stand_in.cpp).
+    // game cleared by unification (title_opening.cpp).
     void TitleOpening();
     void PlayEndingMovie();
 

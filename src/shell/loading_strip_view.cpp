@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "core/resource/parts_mgr.h"
-#include "gfx/pixel_format.h"
+#include "gfx/resources/pixel_format.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"

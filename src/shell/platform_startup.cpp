@@ -4,8 +4,8 @@
 #include <atomic>
 
 #include "core/memory/memory_allocator_if.h"
-#include "gfx/cafe_graphics_device.h"
-#include "gfx/cafe_raw_graphics_device.h"
+#include "gfx/device/cafe_graphics_device.h"
+#include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/gx2/gx2.h"
 #include "platform/proc/proc_memory.h"
 #include "shell/cafe_boss_manager.h"
@@ -30,8 +30,8 @@ constexpr int32_t kFrameHeapAlign = 4;
 constexpr uint32_t kScreenWidth = 1280;
 constexpr uint32_t kScreenHeight = 720;
 constexpr uint32_t kColourBufferCount = 2;
-constexpr int32_t kDepthFormat = 9;
-constexpr int32_t kColourFormat = 19;
+constexpr int32_t kColourFormat = 9;
+constexpr int32_t kDepthFormat = 19;
 constexpr int32_t kTVModes[] = {GX2_TV_RENDER_MODE_WIDE_1080I, GX2_TV_RENDER_MODE_WIDE_720P,
                                 GX2_TV_RENDER_MODE_WIDE_480P, GX2_TV_RENDER_MODE_DISABLED,
                                 GX2_TV_RENDER_MODE_STANDARD_480P};
@@ -119,12 +119,12 @@ bool ResetGraphics(int32_t value)
     if (device == nullptr) {
         return false;
     }
-    ovra::S_GD_PARAMS params = {kScreenWidth, kScreenHeight, kColourBufferCount, kDepthFormat, kColourFormat, value,
+    ovra::S_GD_PARAMS params = {kScreenWidth, kScreenHeight, kColourBufferCount, kColourFormat, kDepthFormat, value,
                                 0, 0, kScreenWidth, kScreenHeight, 0, 0};
     bool reset = false;
     for (int32_t mode : kTVModes) {
         params.nTVMode = mode;
-        reset = device->Reset(&params, nullptr);
+        reset = device->Reset(params, nullptr);
         if (reset) {
             break;
         }
@@ -133,18 +133,14 @@ bool ResetGraphics(int32_t value)
     return reset;
 }
 
-void InitDRCForCafe() { ovra::CCafeRawGraphicsDevice::InitDRC(nullptr); }
+void InitDRCForCafe() { ovra::CCafeRawGraphicsDevice().InitDRC(nullptr); }
 
-void TermDRCForCafe() { ovra::CCafeRawGraphicsDevice::TermDRC(); }
+void TermDRCForCafe() { ovra::CCafeRawGraphicsDevice().TermDRC(); }
 
 void DisplayDRCForCafe()
 {
-    const ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
-    if (device == nullptr || device->uiGetColourBufferCount() == 0) {
-        return;
-    }
-    ovra::CCafeRawGraphicsDevice::CopyColoBufferToDRCScanBuffer(
-        device->uiGetFrameCount() % device->uiGetColourBufferCount(), 0);
+    // The back buffer being drawn, to the GamePad's first target.
+    ovra::CCafeRawGraphicsDevice().CopyColoBufferToDRCScanBuffer(nullptr, 0);
 }
 
 bool bInitLibForCafe()
@@ -199,7 +195,7 @@ bool PresentForCafe(bool bKeepFrame)
         if (errors != nullptr) {
             errors->DrawTV();
         }
-        ovra::CCafeRawGraphicsDevice::SetGraphicsContextState();
+        ovra::CCafeRawGraphicsDevice().SetGraphicsContextState();
         if (device != nullptr) {
             device->Present(nullptr);
         }
@@ -210,7 +206,7 @@ bool PresentForCafe(bool bKeepFrame)
         if (errors != nullptr) {
             errors->DrawDRC();
         }
-        ovra::CCafeRawGraphicsDevice::SetGraphicsContextState();
+        ovra::CCafeRawGraphicsDevice().SetGraphicsContextState();
     }
 
     // The GamePad shows the TV's picture.

@@ -11,4 +11,7 @@
 // and releases the job. False for a job that ended without its success flag (failed at its start or
 // later, or its bytes refused), for a start the service refuses because another job is in hand (that
 // job is left alone), and when the service is ended while the frames are pumped.
-bool bRunSaveLoadJob(CSaveLoad& service, E_SAVELOAD_MODE mode, int32_t slot, E_SAVELOAD_FLAG success);
+// onPoll (when given) runs after each poll with context, as a waiting window's per-frame step.
+using SaveJobPollHook = void (*)(void* context);
+bool bRunSaveLoadJob(CSaveLoad& service, E_SAVELOAD_MODE mode, int32_t slot, E_SAVELOAD_FLAG success,
+                     SaveJobPollHook onPoll = nullptr, void* context = nullptr);

@@ -23,7 +23,7 @@
 #include "core/resource/res_manager.h"
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
-#include "gfx/cafe_graphics_device.h"
+#include "gfx/device/cafe_graphics_device.h"
 #include "gfx/shader_manager.h"
 #include "online/core/online_main.h"
 #include "online/core/quor_net.h"
@@ -340,6 +340,13 @@ void BeginTeardownStep(int32_t step)
     }
 }
 
+void ReleaseGraphicsDeviceBeforeHeapEnd()
+{
+    if (s_Config.bReleaseEverythingAtEnd) {
+        ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
+    }
+}
+
 void ReleaseKeptBeforeSystemEnd()
 {
     ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
@@ -372,7 +379,6 @@ void ReleaseKeptBeforeSystemEnd()
         s_pErrorManager = nullptr;
     }
     CCafeWordFilter::TermInstance();
-    ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
     TermResManager();
     TermPartsMgr();
     if (s_nStepReached >= 10) {

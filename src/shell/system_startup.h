@@ -50,3 +50,6 @@ void BeginTeardownStep(int32_t step);
 // it; the first part runs while the engine system still exists, the second after it is gone.
 void ReleaseKeptBeforeSystemEnd();
 void ReleaseKeptAfterSystemEnd();
+// Used by the teardown just before the graphics heap goes: the device lives in that heap, so a run
+// that releases everything deletes it here, while its memory is still its own.
+void ReleaseGraphicsDeviceBeforeHeapEnd();

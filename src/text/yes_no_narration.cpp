@@ -18,11 +18,10 @@ uint32_t s_uiQuestionCount = 0;
 bool s_bUnscriptedAnswer = false;
 yes_no_script::SQuestion s_aQuestion[kKeptQuestions];
 
-}  // namespace
-
-bool bYesNoNarration(const char* text, const CNPOINT* position) {
+// The next answer for a question asked by speaker (-1: none), recorded with the question.
+bool bAskQuestion(int32_t speaker, const char* text, const CNPOINT* position) {
     const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : s_bUnscriptedAnswer;
-    mes_transcript::pAdd(MES_KIND_YES_NO, -1, text)->nAnswer = answer ? 1 : 0;
+    mes_transcript::pAdd(MES_KIND_YES_NO, speaker, text)->nAnswer = answer ? 1 : 0;
     const uint32_t index = s_uiQuestionCount++;
     if (index < kKeptQuestions) {
         yes_no_script::SQuestion& question = s_aQuestion[index];
@@ -34,6 +33,14 @@ bool bYesNoNarration(const char* text, const CNPOINT* position) {
         question.bAnswer = answer;
     }
     return answer;
+}
+
+}  // namespace
+
+bool bYesNoNarration(const char* text, const CNPOINT* position) { return bAskQuestion(-1, text, position); }
+
+bool bYesNoPersonMes(const CPerson* speaker, const char* text) {
+    return bAskQuestion(mes_transcript::nSpeakerNumber(speaker), text, nullptr);
 }
 
 namespace yes_no_script {

@@ -5,12 +5,15 @@
 #include <cstdint>
 
 struct CNPOINT;
+class CPerson;
 
 // Shows text in the narration window with a yes/no choice at position (null: the default place) and
 // returns true for yes. Least form: the next scripted answer, or without one the unscripted answer
 // (no unless the program set it); the question and its answer go into the message window's
 // transcript.
 bool bYesNoNarration(const char* text, const CNPOINT* position);
+// The same question spoken by speaker (null: asked as a narration); the transcript entry names him.
+bool bYesNoPersonMes(const CPerson* speaker, const char* text);
 
 // ---- the script and the record of questions, for tests ----
 

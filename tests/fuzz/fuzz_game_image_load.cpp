@@ -10,7 +10,8 @@
 // bits of the unscrambled records, and a small input reaches any field of a full-size image.
 //
 // Everything is set up once per process on a stepped clock (the play time a kept image carries
-// then stays the same). A loaded image changes the whole object: the set-up bytes are copied back.
+// then stays the same), with the resource bundles open as the program opens them. A loaded image
+// changes the whole object: the set-up bytes are copied back.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +22,16 @@
 #include <memory>
 #include <vector>
 
+#include "content_builder/full_realm.h"
 #include "content_builder/sample_content.h"
+#include "content_builder/sample_startup.h"
+#include "core/resource/res_manager.h"
 #include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_content_env.h"
 #include "gamedata/data_kind.h"
 #include "gamedata/game_data.h"
 #include "gamedata/image_piece.h"
+#include "gamedata/realm/city.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "shell/game_image_load.h"
@@ -64,6 +69,30 @@ void PrepareContent(const std::filesystem::path& root)
     WriteFile(content_builder::strHostPath(root.string(), "Ux\\Scenario\\Scenario5.dat"), other.Build());
 }
 
+// Opens the resource bundles, with a city-distance resource of the sample map: every scenario load
+// initialises the game data, which takes the cities' distances from that resource (read once while
+// the bundles stay open) instead of searching the map again for each city. The resource holds the
+// distances the search gives, so the game data is the same either way.
+void OpenBundlesWithDistances(fuzz_env::SContentEnvironment& env)
+{
+    Check(pGetGame()->LoadScenario(static_cast<EScenario>(0)));  // no resource yet: the search fills them
+    content_builder::Bytes resource = {'D', 'I', 'S', 'T'};
+    content_builder::AppendBe32(resource, SCityCostData::kCityNum);
+    for (int32_t c = 0; c < SCityCostData::kCityNum; ++c) {
+        const CCity* city = g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c));
+        Check(city != nullptr);
+        for (int32_t to : city->GetCityDistanceData().anCost) {
+            content_builder::AppendBe32(resource, static_cast<uint32_t>(to));
+        }
+    }
+    for (const content_builder::SContentFile& bundle :
+         content_builder::BuildSampleBundles({{content_builder::kCityDistanceResourceId, resource}})) {
+        WriteFile(content_builder::strHostPath(env.root.string(), bundle.strName), bundle.data);
+    }
+    Check(InitResManager(&env.heap));
+    std::atexit([] { TermResManager(); });  // before the environment stops
+}
+
 struct SSetUp {
     // The slot images of a game of each scenario, zeros after the image.
     std::vector<uint8_t> aImage[2];
@@ -82,8 +111,10 @@ std::vector<uint8_t> SlotImageOf(int32_t scenario)
 const SSetUp& SetUp()
 {
     static const SSetUp* setUp = [] {
-        fuzz_env::pContentEnvironment("quor_fuzz_game_image_load", kHeapSize, PrepareContent);
+        fuzz_env::SContentEnvironment* env =
+            fuzz_env::pContentEnvironment("quor_fuzz_game_image_load", kHeapSize, PrepareContent);
         plat::SteppedClockStart(int64_t{800'000'000} * kTicksPerSecond);
+        OpenBundlesWithDistances(*env);
         SSetUp* made = new SSetUp();
         made->aImage[1] = SlotImageOf(kOtherScenario);
         made->aImage[0] = SlotImageOf(0);
@@ -115,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<uint8_t>& source = setUp.aImage[data[0] & 1];
     const uint32_t length = Be32(data + 1) % (kSlotBytes + 1);
     static fuzz_env::CExactBuffer buffer(kSlotBytes);
-    uint8_t* image = buffer.pTake(length);
+    uint8_t* image = buffer.pTakeToFill(length);
     std::memcpy(image, source.data(), length);
     if (length != 0) {
         const uint32_t offset = Be32(data + 5) % length;
@@ -137,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint32_t imageSize = g_GameData.uiGetSaveImageSize();
         Check(imageSize <= length);
         static fuzz_env::CExactBuffer saved(kSlotBytes);
-        uint8_t* again = saved.pTake(imageSize);
+        uint8_t* again = saved.pTakeToFill(imageSize);  // the save writes every byte
         Check(g_GameData.SaveSaveDataToMemory(again, imageSize) == imageSize);
         Check(std::memcmp(again + CGameData::kScenarioHeaderOffset, image + CGameData::kScenarioHeaderOffset,
                           CGameData::kGameBlockOffset - CGameData::kScenarioHeaderOffset) == 0);

@@ -11,7 +11,7 @@
 #include "gamedata/save_data_file.h"
 
 namespace scn_test {
-namespace {
+namespace hisaku_save_test {
 
 constexpr char kName[] = "Plans.sav";
 constexpr uint32_t kCount = 3;
@@ -160,5 +160,5 @@ TEST_F(HisakuSaveTest, ShortFirstFormatChangesNothing)
     EXPECT_EQ(Records(), WithTerms({5, 6, 7}));
 }
 
-}  // namespace
+}  // namespace hisaku_save_test
 }  // namespace scn_test

@@ -13,7 +13,7 @@
 #include "gamedata/save_data_file.h"
 
 namespace scn_test {
-namespace {
+namespace item_load_test {
 
 constexpr char kName[] = "Items.sav";
 constexpr uint32_t kOldBytes = sizeof(SItemFormat1Data);
@@ -225,5 +225,5 @@ TEST_F(ItemLoadTest, ShortMadeItemBlockMovesNothing) {
     EXPECT_EQ(Records(), m_Scenario);
 }
 
-}  // namespace
+}  // namespace item_load_test
 }  // namespace scn_test

@@ -90,6 +90,10 @@ TEST_F(MesTranscriptTest, EveryWayOfShowingATextAddsAnEntryOfItsKind) {
         {"still", [](const CPerson*, const char* t) { StillMes(7, 3, t, 1, 0); }, false, MES_KIND_STILL, -1, 7, 3, -1},
         {"question", [](const CPerson*, const char* t) { bYesNoNarration(t, nullptr); }, false, MES_KIND_YES_NO, -1, -1,
          -1, 0},
+        {"officer's question", [](const CPerson* p, const char* t) { bYesNoPersonMes(p, t); }, true, MES_KIND_YES_NO,
+         412, -1, -1, 0},
+        {"officer's question without an officer", [](const CPerson* p, const char* t) { bYesNoPersonMes(p, t); },
+         false, MES_KIND_YES_NO, -1, -1, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszLabel);

@@ -393,6 +393,47 @@ TEST_F(CityGraphTest, DistanceTablesComeFromTheResourceOrTheMap) {
     }
 }
 
+// The resource is read once while the bundles stay open: rewritten under an open manager it is not
+// read again, and the next opening of the bundles reads what they hold then.
+TEST_F(CityGraphTest, DistanceRowsAreReadOncePerOpeningOfTheBundles) {
+    const auto rowsOf = [](int32_t base) {
+        std::vector<int32_t> rows;
+        for (int32_t i = 0; i < kCityNum * kCityNum; ++i) {
+            rows.push_back(base + i);
+        }
+        return rows;
+    };
+    const Bytes first = map_test::DistanceResource("DIST", 40, rowsOf(1000));
+    const Bytes second = map_test::DistanceResource("DIST", 40, rowsOf(5000));
+    const auto firstRowOf17 = [](int32_t base) {
+        std::vector<int32_t> row;
+        for (int32_t j = 0; j < kCityNum; ++j) {
+            row.push_back(base + 17 * kCityNum + j);
+        }
+        return row;
+    };
+
+    map_test::CDistanceVolume volume;
+    ASSERT_TRUE(volume.bStart(&first));
+    ASSERT_TRUE(city_util::bLoadCityDistanceData());
+    EXPECT_EQ(Costs(pcCity(17)->GetCityDistanceData()), firstRowOf17(1000));
+
+    volume.WriteBundles(&second);
+    SCityCostData& distances = pcCity(17)->GetCityDistanceData();
+    std::fill(std::begin(distances.anCost), std::end(distances.anCost), 77);
+    ASSERT_TRUE(city_util::bLoadCityDistanceData());
+    EXPECT_EQ(Costs(pcCity(17)->GetCityDistanceData()), firstRowOf17(1000)) << "kept while the bundles stay open";
+
+    ASSERT_TRUE(volume.bReopen());
+    ASSERT_TRUE(city_util::bLoadCityDistanceData());
+    EXPECT_EQ(Costs(pcCity(17)->GetCityDistanceData()), firstRowOf17(5000)) << "read again after a new opening";
+
+    // A bundle set without the resource after one with it: no kept rows answer, the map does.
+    volume.WriteBundles(nullptr);
+    ASSERT_TRUE(volume.bReopen());
+    EXPECT_FALSE(city_util::bLoadCityDistanceData());
+}
+
 // Force 0's city 9 is cut off once the alliance with force 2 ends: taking the enemy city 3 (one enemy
 // city on the way) would reconnect it; the way through 5 and 6 crosses the same number of enemy
 // cities only when 5 borders 9 directly.

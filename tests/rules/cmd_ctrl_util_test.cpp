@@ -241,6 +241,9 @@ TEST_F(CCmdCtrlUtilTest, TutorialMessagesShowAndCloseTheStill) {
     CTutoStill still;
     const CMesWin* window = pGetMesWin();
     // Steps in order: still id, whether the window is reopened, the still shown after, bust-up side.
+    // No resource bundles are loaded here, so no still picture ever shows: every line with a still
+    // reopens the window, and none closes a still (the shell's still tests run these lines with
+    // pictures).
     const struct {
         int32_t nStill;
         bool bReopen;
@@ -249,10 +252,11 @@ TEST_F(CCmdCtrlUtilTest, TutorialMessagesShowAndCloseTheStill) {
         uint32_t uiCloses;
         E_BUSTUP_POS ePos;
     } steps[] = {
-        {5, true, true, 1, 0, BUSTUP_POS_RIGHT},   // no still yet: the window reopens, the still shows
-        {65, false, true, 2, 0, BUSTUP_POS_RIGHT}, // a still up already: shown again, no reopening
-        {70, true, false, 2, 1, BUSTUP_POS_LEFT},  // 70 means none: the shown still closes
-        {66, false, false, 2, 1, BUSTUP_POS_LEFT}, // none with no still up: nothing to close
+        {5, true, false, 1, 0, BUSTUP_POS_RIGHT},   // no still up: the window reopens, the still is asked for
+        {65, true, false, 2, 0, BUSTUP_POS_RIGHT},  // its picture did not load: the window reopens again
+        {70, false, false, 2, 0, BUSTUP_POS_LEFT},  // 70 means none: nothing shown, nothing to close
+        {66, false, false, 2, 0, BUSTUP_POS_LEFT},  // none with no still up: nothing to close
+        {-1, false, false, 2, 0, BUSTUP_POS_LEFT},  // a negative id means none as well
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.nStill);

@@ -181,6 +181,12 @@ public:
             return false;
         }
         g_pFileLayerAllocator = &m_Heap;
+        WriteBundles(distance);
+        return bReopen();
+    }
+
+    // Writes the seventeen bundle files over the ones in the volume (an open manager keeps its own).
+    void WriteBundles(const Bytes* distance) {
         uint32_t bundle = kResBundleCount;
         uint32_t member = 0;
         GetIDs(kDistanceResId, bundle, member);
@@ -196,6 +202,10 @@ public:
             const Bytes bytes = Bundle(members);
             fstest::WriteHostFile(m_Folders.Content() / kResBundleNames[b], std::string(bytes.begin(), bytes.end()));
         }
+    }
+
+    // Opens the bundles again as a new resource manager; false (with a test failure) when it fails.
+    bool bReopen() {
         if (!InitResManager(&m_Heap)) {
             ADD_FAILURE() << "no resource manager";
             return false;

@@ -8,7 +8,7 @@
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
 #include "for_cafe/video/movie_manager.h"
-#include "gfx/cafe_raw_graphics_device.h"
+#include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/erreula/erreula.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_thread.h"

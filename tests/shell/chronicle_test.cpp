@@ -326,6 +326,11 @@ TEST_F(CRealmInvariantsTest, EachBrokenInvariantIsNamed) {
          }, {"army 6: its commander leads none of its units"}},
         {"two stayer lists", [] { pcCity(8)->AddStayer(CCity::STAYERS_ZAIYA, static_cast<EPerson>(41)); },
          {"officer 41 stands in the free list of city 8 with status 3", "officer 41 stands in two stayer lists"}},
+        {"an action unit naming an officer who stands elsewhere", [] {
+             SActionUnitSaveData* r = g_GameData.cGetActionUnitElement()->pGetRecord(3);
+             r->Set<SActionUnitSaveData::kCommand>(9);
+             r->SetAt<SActionUnitSaveData::kPerson>(0, 41);
+         }, {"action unit 3 names officer 41, who is not located in it"}},
         {"a prisoner in the serving list",
          [] { g_GameData.cGetPersonElement()->pGetRecord(41)->Set<SPersonSaveData::kMibun>(kMibunHoryo); },
          {"officer 41 stands in the serving list of city 5 with status 4"}},

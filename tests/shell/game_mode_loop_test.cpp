@@ -19,13 +19,13 @@
 #include "online/core/online_manager.h"
 #include "online/scenes/online_main_manager.h"
 #include "platform/config/run_script.h"
-#include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "shell/app_end.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/game_system_save.h"
+#include "shell/log_capture.h"
 #include "shell/save_files.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
@@ -44,19 +44,7 @@
 
 namespace game_mode_loop_test {
 
-// Collects what is written to the debug output (the error log's destination) while it lives.
-class CLogCapture {
-public:
-    CLogCapture() { plat::DebugOutputSetSink(&CLogCapture::Sink, this); }
-    ~CLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
-    CLogCapture(const CLogCapture&) = delete;
-    CLogCapture& operator=(const CLogCapture&) = delete;
-    const std::string& strText() const { return m_strText; }
-
-private:
-    static void Sink(void* context, const char* text) { static_cast<CLogCapture*>(context)->m_strText += text; }
-    std::string m_strText;
-};
+using shell_test::CLogCapture;
 
 // The calls of the journal that carry one of the names, as "name" or "name:a,b" with the operation's
 // arguments that matter here.

@@ -8,28 +8,16 @@
 #include <vector>
 
 #include "gamedata/game_data.h"
-#include "platform/kernel/os_report.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
+#include "shell/log_capture.h"
 #include "support/realm_ids.h"
 
 namespace game_shuffle_test {
 
 using realm_test::kNone;
 
-// Collects what the error log writes (the debug output) while it lives.
-class CShuffleLogCapture {
-public:
-    CShuffleLogCapture() { plat::DebugOutputSetSink(&CShuffleLogCapture::Sink, this); }
-    ~CShuffleLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
-    CShuffleLogCapture(const CShuffleLogCapture&) = delete;
-    CShuffleLogCapture& operator=(const CShuffleLogCapture&) = delete;
-    const std::string& strText() const { return m_strText; }
-
-private:
-    static void Sink(void* context, const char* text) { static_cast<CShuffleLogCapture*>(context)->m_strText += text; }
-    std::string m_strText;
-};
+using shell_test::CLogCapture;
 
 // Forces 0 and 1 in cities 0 and 1 with garrisons and arms, allied and friendly, in a union; serving
 // officers in cities 0, 1 and 2, in a foreign city and in an action unit; a free officer in city 0.
@@ -209,7 +197,7 @@ TEST_F(GameShuffleTest, ATableThatIsNotAPermutationIsRefused)
         std::vector<int32_t> table = Identity();
         table[static_cast<uint32_t>(c.nIndex)] = c.nValue;
         SetTable(table);
-        CShuffleLogCapture log;
+        CLogCapture log;
         pGetGame()->ExecuteShuffle();
         EXPECT_NE(log.strText().find("map shuffle refused"), std::string::npos);
         EXPECT_TRUE(Image() == image);

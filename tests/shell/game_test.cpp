@@ -15,28 +15,16 @@
 #include "core/resource/resource_fixture.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/stand_in_journal.h"
-#include "platform/kernel/os_report.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/log_capture.h"
 #include "shell/view_loading.h"
 #include "text/one_narration_view_manager.h"
 
 namespace {
 
-// Collects what is written to the debug output (the error log's destination) while it lives.
-class CErrLogCapture {
-public:
-    CErrLogCapture() { plat::DebugOutputSetSink(&CErrLogCapture::Sink, this); }
-    ~CErrLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
-    CErrLogCapture(const CErrLogCapture&) = delete;
-    CErrLogCapture& operator=(const CErrLogCapture&) = delete;
-    const std::string& strText() const { return m_strText; }
-
-private:
-    static void Sink(void* context, const char* text) { static_cast<CErrLogCapture*>(context)->m_strText += text; }
-    std::string m_strText;
-};
+using shell_test::CLogCapture;
 
 TEST(GameObject, ConstructionSetsTheNamedMembers)
 {
@@ -119,7 +107,7 @@ TEST_F(GameScenarioTest, LoadsTheBaseThenTheScenarioAndReportsWhatFailed)
             RemoveContent(strScenarioName(c.nMissing));
         }
         CGame game;
-        CErrLogCapture log;
+        CLogCapture log;
         EXPECT_EQ(game.LoadScenario(static_cast<EScenario>(c.nScenario)), c.bResult);
         EXPECT_EQ(log.strText(), c.pszLog);
         EXPECT_EQ(game.byGetScenario(), c.nStored);

@@ -14,7 +14,7 @@
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/stand_in_journal.h"
-#include "gfx/cafe_graphics_device.h"
+#include "gfx/device/cafe_graphics_device.h"
 #include "platform/boss/boss_service.h"
 #include "platform/erreula/erreula.h"
 #include "platform/gx2/gx2.h"
@@ -45,7 +45,8 @@ constexpr uint32_t kCommandBufferSize = 0x200000;
 class PlatformStartup : public ::testing::Test {
 protected:
     static constexpr uint32_t kBlockSize = 8u << 20;
-    static constexpr uint32_t kGraphicsHeapSize = 3u << 20;
+    // The command buffer, the device with its fence slots, and the TV and GamePad scan buffers.
+    static constexpr uint32_t kGraphicsHeapSize = 16u << 20;
 
     void SetUp() override
     {
@@ -138,22 +139,22 @@ TEST_F(PlatformStartup, TheDeviceGetsTheCommandBufferAndBothFrameHeapsWhole)
         ASSERT_TRUE(bInitOVRAGraphicsDeviceForCafe(pGraphicsHeap()));
         CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice();
         ASSERT_NE(device, nullptr);
-        EXPECT_EQ(device->pGetHeap(), pGraphicsHeap());
+        EXPECT_EQ(device->pGetDeviceAllocator(), pGraphicsHeap());
         const ovra::S_PD_GD_INIT_PARAMS& p = device->GetInitParams();
         ASSERT_NE(p.pCommandBuffer, nullptr);
         EXPECT_EQ(reinterpret_cast<uintptr_t>(p.pCommandBuffer) % 64, 0u);
         EXPECT_EQ(p.uiCommandBufferSize, kCommandBufferSize);
         EXPECT_GE(pGraphicsHeap()->GetUsedSize() - usedBefore, kCommandBufferSize);
-        EXPECT_EQ(p.uiWord2, 0u);
-        EXPECT_EQ(p.uiWord3, 0x3000u);
-        EXPECT_EQ(p.uiWord4, 3u);
+        EXPECT_EQ(p.pFetchShaderAllocator, nullptr);
+        EXPECT_EQ(p.uiFenceSlots, 0x3000u);
+        EXPECT_EQ(p.uiTVRenderMode, 3u);
         EXPECT_NE(p.pMem1, nullptr);
         EXPECT_EQ(p.uiMem1Size, kProcMem1HeapSize);
-        EXPECT_EQ(p.uiWord7, 0x28000u);
-        EXPECT_EQ(p.uiWord8, 0x3FFFFCu);
+        EXPECT_EQ(p.uiVertexCapacity, 0x28000u);
+        EXPECT_EQ(p.uiDisplayListSize, 0x3FFFFCu);
         EXPECT_NE(p.pForeground, nullptr);
         EXPECT_EQ(p.uiForegroundSize, kProcForegroundSize);
-        EXPECT_EQ(p.uiWord11, 1u);
+        EXPECT_EQ(p.uiDrcRenderMode, 1u);
         EXPECT_EQ(MEMGetAllocatableSizeForFrmHeapEx(MEMGetBaseHeapHandle(MEM_BASE_HEAP_MEM1), 4), 0u);
         EXPECT_EQ(MEMGetAllocatableSizeForFrmHeapEx(MEMGetBaseHeapHandle(MEM_BASE_HEAP_FOREGROUND), 4), 0u);
         EXPECT_EQ(plat::Gx2GetJournal().uiCommandBufferSize, kCommandBufferSize);
@@ -161,6 +162,8 @@ TEST_F(PlatformStartup, TheDeviceGetsTheCommandBufferAndBothFrameHeapsWhole)
         // The end forgets the records only: the device stays to the end of the program.
         TermOVRAGraphicsDeviceForCafe();
         EXPECT_EQ(CCafeGraphicsDevice::GetGraphicsDevice(), device);
+        // The device lives in the heap about to be carved afresh.
+        CCafeGraphicsDevice::DeleteGraphicsDevice();
     }
 }
 
@@ -228,8 +231,8 @@ TEST_F(PlatformStartup, TheResetTriesTheTVModesInTurnAndStopsAtTheFirstThatWorks
         EXPECT_EQ(p.uiWidth, 1280u);
         EXPECT_EQ(p.uiHeight, 720u);
         EXPECT_EQ(p.uiColourBufferCount, 2u);
-        EXPECT_EQ(p.nDepthFormat, 9);
-        EXPECT_EQ(p.nColourFormat, 19);
+        EXPECT_EQ(p.nDepthFormat, 19);
+        EXPECT_EQ(p.nColourFormat, 9);
         EXPECT_EQ(p.nValue, 1);
         EXPECT_EQ(p.nMultisampleMode, 0);
         EXPECT_EQ(p.uiRenderTargetWidth, 1280u);
@@ -299,6 +302,8 @@ TEST_F(PlatformStartup, InitOVRAStartsTheDeviceTheGamePadAndTheLibrariesInOrder)
     EXPECT_NE(CCafeWordFilter::pGetInstance(), nullptr);
     EXPECT_NE(CCafeGraphicsDevice::GetGraphicsDevice(), nullptr);
 
+    // The device lives in the graphics heap, which ends with the system's pool.
+    CCafeGraphicsDevice::DeleteGraphicsDevice();
     TermOVRASystemForCafe();
     SetStartupMemoryDivisor(1);
     plat::HeapFree(pool);
@@ -485,6 +490,7 @@ TEST_F(PlatformStartup, TheAppletsDrawBetweenContextSwitchesAroundTheirOwnPresen
         {plat::GX2_CALL_CONTEXT_STATE, 1, 1},        // the viewer drawn on the GamePad
         {plat::GX2_CALL_TV_ENABLE, 1, 1},
         {plat::GX2_CALL_COPY_TO_DRC, 1, 1},          // the TV's picture to the GamePad
+        {plat::GX2_CALL_CONTEXT_STATE, 1, 1},        // the device's state again after the copy
         {plat::GX2_CALL_DRC_ENABLE, 1, 1},
     };
     EXPECT_EQ(trail, expected);

@@ -111,16 +111,11 @@ TEST(SaveFileTable, TheCardDataIsCopiedByteForByteBothWays)
 // A slot file: a game image with its header edited, or any bytes.
 Bytes SlotImage(int32_t version, const char* identifier, int32_t year)
 {
-    Bytes image = GameImage();
-    SSaveHeader header;
-    std::memcpy(header.aby, image.data(), sizeof(header.aby));
-    DecodeMemoryKeepSize(kSaveImageKey, header.aby, sizeof(header.aby));
-    header.Set<SSaveHeader::kVersion>(version);
-    std::memcpy(header.pbyGet<SSaveHeader::kIdentifier>(), identifier, 16);
-    header.Set<SSaveHeader::kYear>(year);
-    EncodeMemoryKeepSize(kSaveImageKey, header.aby, sizeof(header.aby));
-    std::memcpy(image.data(), header.aby, sizeof(header.aby));
-    return image;
+    return save_test_support::EditedGameImage([&](SSaveHeader& header) {
+        header.Set<SSaveHeader::kVersion>(version);
+        std::memcpy(header.pbyGet<SSaveHeader::kIdentifier>(), identifier, 16);
+        header.Set<SSaveHeader::kYear>(year);
+    });
 }
 
 TEST_F(SaveFilesFixture, TheSlotListTakesOnlyWholeHeadersThatPassTheCheckAndTheirFileTimes)

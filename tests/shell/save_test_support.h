@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -16,6 +18,9 @@
 
 #include "gamedata/content_fixture.h"
 #include "gamedata/game_data.h"
+#include "gamedata/stand_in_journal.h"
+#include "gamedata/save_header.h"
+#include "gamedata/scrambler.h"
 #include "platform/act/act.h"
 #include "platform/erreula/erreula.h"
 #include "platform/save/save.h"
@@ -69,6 +74,31 @@ inline Bytes GameImage()
     Bytes image(kSaveGameImageBytes);
     EXPECT_NE(g_GameData.SaveSaveDataToMemory(image.data(), kSaveGameImageBytes), 0u);
     return image;
+}
+
+// The game in memory as a slot file holds it, its header edited (descrambled) by edit first.
+inline Bytes EditedGameImage(const std::function<void(SSaveHeader&)>& edit)
+{
+    Bytes image = GameImage();
+    SSaveHeader header;
+    std::memcpy(header.aby, image.data(), sizeof(header.aby));
+    DecodeMemoryKeepSize(kSaveImageKey, header.aby, sizeof(header.aby));
+    edit(header);
+    EncodeMemoryKeepSize(kSaveImageKey, header.aby, sizeof(header.aby));
+    std::memcpy(image.data(), header.aby, sizeof(header.aby));
+    return image;
+}
+
+// Whether sound effect id was played since the stand-in journal was cleared.
+inline bool bSoundPlayed(int32_t id)
+{
+    for (int32_t i = g_StandInJournal.nFind("sndmgrPlaySE"); i >= 0;
+         i = g_StandInJournal.nFind("sndmgrPlaySE", static_cast<uint32_t>(i) + 1)) {
+        if (g_StandInJournal.pGetCall(static_cast<uint32_t>(i))->anArg[0] == id) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // What a job left: whether it was set up, its flags, the frames it pumped, the platform time it took.

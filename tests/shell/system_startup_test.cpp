@@ -15,7 +15,7 @@
 #include "core/resource/parts_mgr.h"
 #include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
-#include "gfx/cafe_graphics_device.h"
+#include "gfx/device/cafe_graphics_device.h"
 #include "shell/game_system.h"
 #include "shell/save_load.h"
 #include "shell/startup_memory.h"

@@ -1,6 +1,7 @@
 // Writers of resource bundles, LZP archives, texture containers and UI-part archives.
 #include "content_builder/archive_writer.h"
 
+#include "content_builder/g1t_writer.h"
 #include "core/resource/knil_bundle.h"
 #include "core/resource/lzp.h"
 #include "core/resource/parts_mgr.h"
@@ -11,12 +12,6 @@ namespace {
 
 constexpr uint32_t kLzpLongestLiteral = 63;
 constexpr uint8_t kLzpEnd = 0;
-
-// The texture container's magic and version, its header size and the texture's pixel format.
-constexpr uint32_t kG1TMagic = 0x47315447u;    // "G1TG"
-constexpr uint32_t kG1TVersion = 0x30303230u;  // "0020"
-constexpr uint32_t kG1THeaderSize = 20;
-constexpr uint32_t kG1TFormatRgba8 = 9;
 
 void AppendLe32(Bytes& out, uint32_t value)
 {
@@ -81,21 +76,13 @@ Bytes BuildLzpArchive(const Bytes& decoded)
 
 Bytes BuildSingleTexture(uint32_t log2Width, uint32_t log2Height, uint32_t colour)
 {
-    Bytes out;
-    AppendBe32(out, kG1TMagic);
-    AppendBe32(out, kG1TVersion);
-    AppendBe32(out, 0);
-    AppendBe32(out, kG1THeaderSize);
-    AppendBe32(out, 1);  // one texture
-    AppendBe32(out, 0);  // its offset (not read)
-    // Texture header: type 0, one mip level, the format, the two sides; then no further attributes.
-    AppendBe32(out, 1u << 24 | kG1TFormatRgba8 << 16 | log2Width << 12 | log2Height << 8);
-    AppendBe32(out, 0);
+    // One level, no sampler settings; the pixels unpadded, each colour word big-endian.
+    SG1TRawTexture texture{uiG1TWord0(0, 1, kG1TFormatRGBA8, log2Width, log2Height, 0, 0), 0, {}, {}};
     const uint32_t pixels = (1u << log2Width) << log2Height;
     for (uint32_t i = 0; i < pixels; ++i) {
-        AppendBe32(out, colour);
+        AppendBe32(texture.image, colour);
     }
-    return out;
+    return BuildG1TFile(kG1TVersion0020, {}, {texture});
 }
 
 Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes& textures, uint32_t gap)

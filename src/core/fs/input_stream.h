@@ -21,6 +21,10 @@ public:
     virtual uint32_t Read(char* buf, uint32_t offset, uint32_t size);
     // Reads one byte: 1, or 0 at the end with nothing stored.
     virtual uint32_t Read(char* c) = 0;
+    // The bytes left to read when the stream knows them, else kBytesLeftUnknown (the default):
+    // readers check a size taken from the data against it before they allocate for it.
+    static constexpr uint64_t kBytesLeftUnknown = ~uint64_t{0};
+    virtual uint64_t ullBytesLeft() { return kBytesLeftUnknown; }
 };
 
 // A stream over a block of memory the caller keeps alive until Close.
@@ -38,6 +42,7 @@ public:
     uint32_t Skip(uint32_t n) override;
     uint32_t Read(char* buf, uint32_t offset, uint32_t size) override;
     uint32_t Read(char* c) override;
+    uint64_t ullBytesLeft() override { return m_uiSize - m_uiPosition; }
 
     uint32_t GetCurrentOffset() const { return m_uiPosition; }
     // Position = min(offset, size); the new position.

@@ -239,7 +239,7 @@ void CPartsMgr::SetTexFilterMode(EG1T group, ovra::OVRA_GD_TEXFILTER minFilter, 
     }
     for (uint32_t i = 0; i < m_auiSurfaceCounts[group]; ++i) {
         if (ovra::S_CAFE_TEXCTX_ELEM* texture = m_apSurfaces[group][i].pGetTexElem()) {
-            texture->SetTexFilterMode(minFilter, magFilter, mipFilter);
+            texture->SetTexFilterMode(magFilter, minFilter, mipFilter);
         }
     }
 }

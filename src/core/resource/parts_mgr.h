@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
-#include "gfx/cafe_texctx_elem.h"
+#include "gfx/resources/cafe_texctx_elem.h"
 
 class CQuorSurface;
 

@@ -14,6 +14,8 @@ namespace {
 constexpr uint64_t kMaxSeekPosition = 0x7FFFFFFF;
 
 CResManager* g_pResManager = nullptr;
+// The number of the last successful opening of the bundles by any manager.
+uint32_t g_uiLastOpening = 0;
 
 }  // namespace
 
@@ -32,7 +34,10 @@ int32_t eGetResDIR(uint32_t) { return 0; }
 
 void WaitAndExit() {}
 
-CResManager::CResManager() : m_apTables{}, m_apFiles{}, m_auiFileSizes{}, m_uiTotal(0), m_pAllocator(nullptr) {}
+CResManager::CResManager()
+    : m_apTables{}, m_apFiles{}, m_auiFileSizes{}, m_uiTotal(0), m_uiOpening(0), m_pAllocator(nullptr)
+{
+}
 
 CResManager::~CResManager() { Destroy(); }
 
@@ -88,6 +93,9 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
         total += uiKnilCount(table);
     }
     m_uiTotal = total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total);
+    // 0 names no opening: the count skips it when it wraps.
+    g_uiLastOpening = g_uiLastOpening == UINT32_MAX ? 1 : g_uiLastOpening + 1;
+    m_uiOpening = g_uiLastOpening;
     return true;
 }
 
@@ -110,6 +118,7 @@ void CResManager::Destroy()
         m_auiFileSizes[i] = 0;
     }
     m_uiTotal = 0;
+    m_uiOpening = 0;
     m_pAllocator = nullptr;
 }
 

@@ -75,6 +75,10 @@ public:
 
     // The sum of the bundles' member counts; 0 before bCreate.
     uint32_t uiGetTotal() const { return m_uiTotal; }
+    // The number of this opening of the bundles: a different one for every successful bCreate of the
+    // run, 0 while none are open. The bundles do not change while they stay open, so what was read
+    // from them may be kept for as long as this number stays the same.
+    uint32_t uiGetOpening() const { return m_uiOpening; }
     // The open bundle file and the member table (header included) of a bundle; null when the
     // manager holds none.
     CAFile* pGetFile(uint32_t bundle) const;
@@ -92,6 +96,7 @@ private:
     CAFile* m_apFiles[kResBundleCount];
     uint32_t m_auiFileSizes[kResBundleCount];
     uint32_t m_uiTotal;
+    uint32_t m_uiOpening;
     ovra::IMemoryAllocator* m_pAllocator;
 };
 

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "gamedata/stand_in_journal.h"
+#include "shell/frame_pump.h"
 
 namespace {
 
@@ -63,4 +64,28 @@ void CMovieManager::Resume()
 {
     ++m_uiResumeCount;
     m_bPaused = false;
+}
+
+bool CMovieManager::Open(int32_t id, uint32_t cancelMask, const CREGION* region)
+{
+    static_cast<void>(region);
+    g_StandInJournal.Record("CMovieManager::Open", id, static_cast<int32_t>(cancelMask));
+    m_uiCancelMask = cancelMask;
+    m_nState = kStateOpen;
+    return true;
+}
+
+void CMovieManager::Play() { g_StandInJournal.Record("CMovieManager::Play"); }
+
+int32_t CMovieManager::Loop()
+{
+    int32_t result = 0;
+    if (!m_bInitialized) {
+        result = 1;
+    } else if (m_nState >= kStateOpen) {
+        DefaultRenderScene();
+        result = (m_uiHeldButtons & m_uiCancelMask) != 0 ? 1 : 0;
+    }
+    g_StandInJournal.Record("CMovieManager::Loop", result);
+    return result;
 }

@@ -104,7 +104,7 @@ void GX2CopyColorBufferToScanBuffer(uint32_t index, GX2ScanTarget target)
     }
     // Named by index only: the backend is told the target alone.
     plat::Gx2Issue(plat::SGx2Command{plat::GX2_OP_SCAN_OUT, 2, {0, static_cast<uint64_t>(target)}, 0, nullptr});
-    if (target == GX2_SCAN_TARGET_DRC) {
+    if (target == GX2_SCAN_TARGET_DRC || target == GX2_SCAN_TARGET_DRC_SECOND) {
         ++s_Journal.uiDRCCopyCount;
         s_Journal.uiLastDRCCopyIndex = index;
         Called(plat::GX2_CALL_COPY_TO_DRC);

@@ -12,6 +12,7 @@ enum GX2TVRenderMode : int32_t {
     GX2_TV_RENDER_MODE_STANDARD_480P = 1,
     GX2_TV_RENDER_MODE_WIDE_480P = 2,
     GX2_TV_RENDER_MODE_WIDE_720P = 3,
+    GX2_TV_RENDER_MODE_WIDE_1080P = 4,
     GX2_TV_RENDER_MODE_WIDE_1080I = 6,
 };
 
@@ -19,6 +20,7 @@ enum GX2TVRenderMode : int32_t {
 enum GX2ScanTarget : int32_t {
     GX2_SCAN_TARGET_TV = 1,
     GX2_SCAN_TARGET_DRC = 4,
+    GX2_SCAN_TARGET_DRC_SECOND = 8,
 };
 
 // A display reset: the output size, the colour buffers and the TV mode asked for.

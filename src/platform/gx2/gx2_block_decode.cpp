@@ -22,9 +22,22 @@ void Expand565(uint32_t colour, uint32_t* rgb)
 // The colour block; fourColour forces the four-colour mode (as in BC3).
 void DecodeColour(const uint8_t* block, bool fourColour, uint8_t* rgba)
 {
-    const uint32_t c0 = uiRead16(block);
-    const uint32_t c1 = uiRead16(block + 2);
     uint32_t palette[4][4] = {};
+    Gx2BC1Palette(uiRead16(block), uiRead16(block + 2), fourColour, palette);
+    const uint32_t indices = static_cast<uint32_t>(block[4]) | (static_cast<uint32_t>(block[5]) << 8) |
+              (static_cast<uint32_t>(block[6]) << 16) | (static_cast<uint32_t>(block[7]) << 24);
+    for (uint32_t i = 0; i < 16; ++i) {
+        const uint32_t* colour = palette[(indices >> (2 * i)) & 3u];
+        for (uint32_t k = 0; k < 4; ++k) {
+            rgba[i * 4 + k] = static_cast<uint8_t>(colour[k]);
+        }
+    }
+}
+
+}  // namespace
+
+void Gx2BC1Palette(uint32_t c0, uint32_t c1, bool fourColour, uint32_t palette[4][4])
+{
     Expand565(c0, palette[0]);
     Expand565(c1, palette[1]);
     palette[0][3] = 255;
@@ -40,29 +53,17 @@ void DecodeColour(const uint8_t* block, bool fourColour, uint8_t* rgba)
         // Three colours and transparent black.
         for (uint32_t k = 0; k < 3; ++k) {
             palette[2][k] = (palette[0][k] + palette[1][k]) / 2;
+            palette[3][k] = 0;
         }
         palette[2][3] = 255;
-    }
-    const uint32_t indices = static_cast<uint32_t>(block[4]) | (static_cast<uint32_t>(block[5]) << 8) |
-              (static_cast<uint32_t>(block[6]) << 16) | (static_cast<uint32_t>(block[7]) << 24);
-    for (uint32_t i = 0; i < 16; ++i) {
-        const uint32_t* colour = palette[(indices >> (2 * i)) & 3u];
-        for (uint32_t k = 0; k < 4; ++k) {
-            rgba[i * 4 + k] = static_cast<uint8_t>(colour[k]);
-        }
+        palette[3][3] = 0;
     }
 }
 
-}  // namespace
-
-void Gx2DecodeBC1Block(const uint8_t* block, uint8_t* rgba) { DecodeColour(block, false, rgba); }
-
-void Gx2DecodeBC3Block(const uint8_t* block, uint8_t* rgba)
+void Gx2BC3AlphaPalette(uint32_t a0, uint32_t a1, uint32_t alphas[8])
 {
-    DecodeColour(block + 8, true, rgba);
-    const uint32_t a0 = block[0];
-    const uint32_t a1 = block[1];
-    uint32_t alphas[8] = {a0, a1};
+    alphas[0] = a0;
+    alphas[1] = a1;
     if (a0 > a1) {
         for (uint32_t i = 2; i < 8; ++i) {
             alphas[i] = ((8 - i) * a0 + (i - 1) * a1) / 7;
@@ -74,6 +75,15 @@ void Gx2DecodeBC3Block(const uint8_t* block, uint8_t* rgba)
         alphas[6] = 0;
         alphas[7] = 255;
     }
+}
+
+void Gx2DecodeBC1Block(const uint8_t* block, uint8_t* rgba) { DecodeColour(block, false, rgba); }
+
+void Gx2DecodeBC3Block(const uint8_t* block, uint8_t* rgba)
+{
+    DecodeColour(block + 8, true, rgba);
+    uint32_t alphas[8] = {};
+    Gx2BC3AlphaPalette(block[0], block[1], alphas);
     uint64_t indices = 0;
     for (uint32_t i = 0; i < 6; ++i) {
         indices |= static_cast<uint64_t>(block[2 + i]) << (8 * i);

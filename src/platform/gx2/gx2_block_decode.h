@@ -1,10 +1,17 @@
 // Decoding of the block-compressed formats to RGBA8 on the CPU (the gl backend uploads decoded
 // pixels): BC1 with its three-colour transparent mode, and BC3. Blocks are 4x4 pixels in the
-// standard little-endian layout, rows of blocks pitch blocks apart.
+// standard little-endian layout, rows of blocks pitch blocks apart. Plain C++, shared with the
+// sample-content builder's encoder, which picks its indices from the same palettes.
 #pragma once
 #include <cstdint>
 
 namespace plat {
+
+// The four colours (RGBA) of a BC1 colour block with end colours c0 and c1 (5:6:5): four-colour
+// mode when c0 > c1 or fourColour (BC3), else three colours and transparent black.
+void Gx2BC1Palette(uint32_t c0, uint32_t c1, bool fourColour, uint32_t palette[4][4]);
+// The eight alphas of a BC3 alpha block: eight-value mode when a0 > a1, else six values, 0 and 255.
+void Gx2BC3AlphaPalette(uint32_t a0, uint32_t a1, uint32_t alphas[8]);
 
 // One 8-byte BC1 block to 16 RGBA8 pixels, row by row.
 void Gx2DecodeBC1Block(const uint8_t* block, uint8_t* rgba);

@@ -175,7 +175,7 @@ bool bTVResolution(uint32_t mode, uint32_t* width, uint32_t* height)
         *width = 1280;
         *height = 720;
         return true;
-    case 4:  // 1080p (kept apart from interlaced in the mode numbers)
+    case GX2_TV_RENDER_MODE_WIDE_1080P:
     case GX2_TV_RENDER_MODE_WIDE_1080I:
         *width = 1920;
         *height = 1080;

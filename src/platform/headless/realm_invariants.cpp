@@ -118,6 +118,31 @@ void CheckArmies(std::vector<std::string>& out) {
     }
 }
 
+// Every officer an action unit names stands in that unit. A unit waiting on a sortie (flag B) keeps
+// naming its officer while he is away with the army and takes him back when the army returns.
+void CheckActionUnits(std::vector<std::string>& out) {
+    for (int32_t u = 0; u < CActionUnit::kActionUnitNum; ++u) {
+        const CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u)));
+        if (unit == nullptr || unit->eGetCommand() == -1) {
+            continue;
+        }
+        for (uint32_t slot = 0; slot < CActionUnit::kPersonSlots; ++slot) {
+            const int32_t p = unit->eGetPerson(slot);
+            if (p == -1) {
+                continue;
+            }
+            const CPerson* person = pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+            const CGunzei* army = person != nullptr ? person->pGetLocationGunzei() : nullptr;
+            const bool awayOnSortie = unit->IsFlagB() && army != nullptr && army->IsUsed();
+            if (person == nullptr ||
+                (!awayOnSortie && person->eGetLocation() != CPerson::kLocationActionUnitFirst + u)) {
+                out.push_back("action unit " + std::to_string(u) + " names officer " + std::to_string(p) +
+                              ", who is not located in it");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool bValidLocation(int32_t code) {
@@ -136,6 +161,7 @@ std::vector<std::string> RealmProblems() {
     CheckOfficers(out);
     CheckForceOrder(out);
     CheckArmies(out);
+    CheckActionUnits(out);
     return out;
 }
 

@@ -57,9 +57,12 @@ void SendRetreatedUnitsHome(CGunzei& attacker, CGunzei& freeArmy) {
 // A beaten defender with nowhere to withdraw is lost with its soldiers; the officers still standing in
 // it cannot withdraw either and are held in the city. They are taken while the army still names its
 // own city: that is the city whose serving list holds them, and the status change takes them off it
-// only through the army they stand in.
+// only through the army they stand in. An officer the army took off a command keeps his place in that
+// command's action unit until the army is done: the units waiting at the army's city are settled now,
+// so that a unit whose officer was taken ends and no longer names him.
 void LoseStrandedDefender(CGunzei& defender, const CCity& city) {
     const int32_t here = CPerson::kLocationGunzeiFirst + static_cast<int32_t>(defender.eGetNumber());
+    const ECity home = defender.eGetCity();
     std::vector<EPerson> stranded;
     for (uint32_t slot = 0; slot < kBtlArmyUnitSlots; ++slot) {
         const CButai* unit = pcBtlUnit(defender.eGetButai(slot));
@@ -76,6 +79,7 @@ void LoseStrandedDefender(CGunzei& defender, const CCity& city) {
         quorfunc::ChangeMibun(p, static_cast<EMibun>(kMibunHoryo), static_cast<ELocation>(city.eGetNumber()), 1);
     }
     defender.ClearGunzei();
+    quorfunc::ShutsujinFlagOpe(home);
 }
 
 // Whether the city's owner falls with it: no other city of that force has a serving officer.

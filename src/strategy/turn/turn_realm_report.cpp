@@ -2,6 +2,7 @@
 #include "strategy/turn/turn_realm_report.h"
 
 #include "sound/sound_manager.h"
+#include "gamedata/person.h"
 #include "strategy/screen/force_map.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -20,6 +21,13 @@ void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_ca
 void Narrate(const CMsgArgs& args) { Narration(CreateMessage(args), nullptr, 1, 0); }
 
 void Speak(const CPerson* speaker, const CMsgArgs& args) { PersonMes(speaker, CreateMessage(args), 1, 0); }
+
+CMsgArgs MakeSpeechArgs(uint32_t message, const CPerson* speaker, const CPerson* listener) {
+    CMsgArgs args(message);
+    args.SetBase(0, speaker);
+    args.SetBase(1, listener);
+    return args;
+}
 
 void Still(int32_t picture, const CMsgArgs& args) { StillMes(kStillKindPicture, picture, CreateMessage(args), 1, 0); }
 

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-class CMsgArgs;
+#include "text/msg_args.h"
+
 class CPerson;
 
 namespace turn_realm {
@@ -16,6 +17,8 @@ void PlaySE(int32_t id);
 void Narrate(const CMsgArgs& args);
 // The message built from args as the officer's speech and waits.
 void Speak(const CPerson* speaker, const CMsgArgs& args);
+// The arguments of a message speaker says to listener: officer 0 the speaker, officer 1 the listener.
+CMsgArgs MakeSpeechArgs(uint32_t message, const CPerson* speaker, const CPerson* listener);
 // The message built from args over still picture `picture` and waits.
 void Still(int32_t picture, const CMsgArgs& args);
 // Blinks the flagged cities (40 entries) on the force map with the blink kind; nothing without a map.

@@ -3,7 +3,7 @@
 #include "ui/framework/quor_display_manager.h"
 
 #include "gamedata/stand_in_journal.h"
-#include "gfx/cafe_graphics_device.h"
+#include "gfx/device/cafe_graphics_device.h"
 
 void CQuorDisplayManager::ManagedUpdateOffScreen() {
     ++m_uiUpdateCount;

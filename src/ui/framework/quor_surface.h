@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
-#include "gfx/cafe_texctx_elem.h"
-#include "gfx/pixel_format.h"
+#include "gfx/resources/cafe_texctx_elem.h"
+#include "gfx/resources/pixel_format.h"
 
 namespace ovra {
 class IInputStream;

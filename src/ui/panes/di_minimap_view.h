@@ -8,6 +8,8 @@
 
 // A force colour index of the force colour table; -1 for a city without an owner.
 enum EForceColor : int32_t;
+// Entries of the force colour table (colour indices 0..65).
+inline constexpr int32_t kForceColorNum = 66;
 
 // Least form until the small map is drawn: a view that keeps the cities' colours; making it is
 // recorded ("CDIMinimapView::Create").

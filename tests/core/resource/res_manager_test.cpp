@@ -303,6 +303,22 @@ TEST_F(ResManagerTest, AMisplacedMemberFailsAloneAndTheBundleStillServes)
     }
 }
 
+// What is read from the bundles may be kept while their opening number stays: every opening has a
+// new one, and a manager whose bundles are closed has none.
+TEST_F(ResManagerTest, EveryOpeningOfTheBundlesHasItsOwnNumber)
+{
+    StartResources();
+    const uint32_t first = pGetResManager()->uiGetOpening();
+    EXPECT_NE(first, 0u);
+    ASSERT_TRUE(InitResManager(&m_Heap));
+    const uint32_t second = pGetResManager()->uiGetOpening();
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(second, first);
+    pGetResManager()->Destroy();
+    EXPECT_EQ(pGetResManager()->uiGetOpening(), 0u);
+    EXPECT_EQ(CResManager().uiGetOpening(), 0u);
+}
+
 TEST_F(ResManagerTest, IdsBeyondABundlesCountCannotBeHad)
 {
     StartResources();

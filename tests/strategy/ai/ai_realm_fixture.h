@@ -207,6 +207,16 @@ protected:
         return unit;
     }
 
+    // Force 1's army goes home: its officers stand in city 3 again, so force 1's district has no army
+    // in the field.
+    void DisbandArmy() {
+        pcArmy(realm::kArmy)->pGetRecord()->Set<SGunzeiSaveData::kLeader>(-1);
+        for (const int32_t p : {realm::kArmyLeader, realm::kArmyMember}) {
+            Person(p).Location(3);
+        }
+        RebuildAll();
+    }
+
     // Rebuilds the derived lists as a load does (CRealmTest::Rebuild, then the rules' own rebuild of
     // the staying officers, which keeps an officer in an action unit or army in the list of its city)
     // and marks the cut-off cities.

@@ -8,6 +8,7 @@
 
 #include "ai_realm_fixture.h"
 #include "hisaku_points_support.h"
+#include "shutsujin_test_support.h"
 #include "gamedata/game_block.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
@@ -20,10 +21,9 @@
 
 namespace shutsujin_algo_test {
 
-using ai_realm_fixture::CAiRealmTest;
 namespace realm = ai_realm_fixture::realm;
 
-const char* const kCommit = "CStrategyShutsujinCmdCtrl::PostProcess";
+const char* const kCommit = shutsujin_test_support::kSortieCommit;
 // The record's words: six units of four, then source, target, reinforcing city, ..., reserve (32),
 // ..., strategist (36).
 constexpr uint32_t kFieldSource = 24;
@@ -38,22 +38,14 @@ constexpr int32_t kSource = realm::kFrontCity;
 constexpr int32_t kTarget = 3;
 constexpr int32_t kTurn = 10;
 
-class CShutsujinAlgoTest : public CAiRealmTest {
+class CShutsujinAlgoTest : public shutsujin_test_support::CSortieRealmTest {
 public:
     void Param(int32_t id, int32_t value) { SetParam(id, value); }
 
 protected:
     void SetUp() override {
-        CAiRealmTest::SetUp();
-        Turn(kTurn);
-        SetParam(31, 100);     // a weak target has fewer soldiers
-        SetParam(53, 3);       // most units
-        SetParam(94, 1000);    // least soldiers and attack
-        SetParam(96, 1000);    // soldiers per unit
-        SetParam(643, 900'000);  // rating caps well above the garrisons
-        SetParam(644, 900'000);
-        SetParam(645, 900'000);
-        SetParam(637, 900'000);
+        CSortieRealmTest::SetUp();
+        SortieMonthAndParams(kTurn);
         m_Algo.bCreate(&m_Manager);
         // The estimates read the district the decision last ran for: one run that stops at its
         // food gate.
@@ -94,14 +86,6 @@ protected:
         attack.nCount = 1;
         attack.nMonths = 3;
         pcForce(f)->SetAttackHisaku(static_cast<EHisaku>(6), attack);
-    }
-    // Force 1's army goes home: its officers stand in city 3 again.
-    void DisbandArmy() {
-        g_GameData.cGetGunzeiElement()->pGetRecord(realm::kArmy)->Set<SGunzeiSaveData::kLeader>(-1);
-        for (const int32_t p : {realm::kArmyLeader, realm::kArmyMember}) {
-            Person(p).Location(3);
-        }
-        RebuildAll();
     }
 
     CStrategyShutsujinAlgo m_Algo;

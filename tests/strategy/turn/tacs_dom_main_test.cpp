@@ -30,10 +30,10 @@ protected:
         return request;
     }
 
-    // The screens' calls of the loop, with the music and the tutorial advice around them.
+    // The screens' calls of the loop, with the music around them.
     static std::vector<std::string> LoopTrace() {
-        return Trace({"CTacMainBase::", "CForceMap::", "CTacDomainCity::", "sndmgrChangeBGM", "DoCityViewTutorialJogen",
-                      "DoKensakuTutorialJogen", "LoadTacsParts", "UnloadTacsParts", "doBattleTutorial"});
+        return Trace({"CTacMainBase::", "CForceMap::", "CTacDomainCity::", "sndmgrChangeBGM", "LoadTacsParts",
+                      "UnloadTacsParts", "doBattleTutorial"});
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(TacsDomMainTest, ScreensFollowTheRequestsUntilTheTurnEnds) {
                              "CForceMap::Close", "CForceMap::Destroy", "CForceMap::~CForceMap",
                              "CTacDomainCity::Create(2,6,1)", "CTacDomainCity::Open", "sndmgrChangeBGM(2)",
                              "CTacMainBase::SetActive(0)", "CTacMainBase::SetUIVisible(10000)",
-                             "CTacMainBase::UpdateMarkerPos", "DoCityViewTutorialJogen", "CTacMainBase::ReflectMode",
+                             "CTacMainBase::UpdateMarkerPos", "CTacMainBase::ReflectMode",
                              "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI"}) {
         expected.emplace_back(step);
     }
@@ -76,6 +76,9 @@ TEST_F(TacsDomMainTest, ScreensFollowTheRequestsUntilTheTurnEnds) {
         expected.emplace_back(step);
     }
     EXPECT_EQ(LoopTrace(), expected);
+    // The city view of the player's own district brought its first-time explanation, once.
+    const std::vector<int32_t> shown = ShownMessages();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 11532), 1);
 
     ASSERT_NE(m_pScreen, nullptr);
     EXPECT_EQ(m_pScreen->nGetScreenKind(), CTacMainBase::kScreenKindForceMap);
@@ -157,9 +160,8 @@ TEST_F(TacsDomMainTest, SecretPlanEffectEndsOnTheScreenThatAskedForIt) {
     EXPECT_EQ(*(effect - 1), "CTacDomainCity::~CTacDomainCity");
     const auto back = std::find(effect, trace.end(), "CTacDomainCity::Create(2,6,1)");
     EXPECT_NE(back, trace.end());
-    const auto advice = std::find(effect, trace.end(), "DoKensakuTutorialJogen");
-    EXPECT_NE(advice, trace.end());
-    EXPECT_LT(back, advice);
+    // After the effect the search explanation of the first time.
+    EXPECT_GE(nShownAt(11554), 0);
 }
 
 // A screen that cannot be made ends the loop with no screen; nothing is asked of it afterwards.

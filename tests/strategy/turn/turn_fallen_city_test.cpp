@@ -231,6 +231,13 @@ protected:
         MakeArmy(6, kEnemyDistrict, 14, kEnemySeat, {{32, 200}});
         Rebuild();
     }
+
+    // Attacker army 3 beats defender army 4 at the fought city; the defender has no city to withdraw to.
+    void BeatStrandedDefender(int32_t fought) {
+        TArmyList list = List({{0, 3}, {10, 4}});
+        AfterBattle_ProcessGunzei(list.data(), nullptr, pcArmy(3), pcArmy(4), eCity(-1), pcCity(fought),
+                                  kBattleSideAttacker, nullptr);
+    }
 };
 
 // The attacker won: its retreated units go home in the free record, the defender withdraws to the
@@ -402,9 +409,7 @@ TEST_F(TurnAfterBattleGunzeiTest, AStrandedDefendersOfficersAreHeldAsPrisoners) 
         quorfunc::ResetCityStayers();
         ASSERT_TRUE(pcCity(home)->IsIncluded(CCity::STAYERS_GENEKI, static_cast<EPerson>(31)));
 
-        TArmyList list = List({{0, 3}, {10, 4}});
-        AfterBattle_ProcessGunzei(list.data(), nullptr, pcArmy(3), pcArmy(4), eCity(-1), pcCity(kEnemySeat),
-                                  kBattleSideAttacker, nullptr);
+        BeatStrandedDefender(kEnemySeat);
         EXPECT_FALSE(pcArmy(4)->IsUsed());
         for (const int32_t p : {31, 32, 33}) {
             const EPerson officer = static_cast<EPerson>(p);
@@ -414,6 +419,40 @@ TEST_F(TurnAfterBattleGunzeiTest, AStrandedDefendersOfficersAreHeldAsPrisoners) 
             EXPECT_FALSE(pcCity(kEnemySeat)->IsIncluded(CCity::STAYERS_GENEKI, officer)) << p;
             EXPECT_TRUE(pcCity(kEnemySeat)->IsIncluded(CCity::STAYERS_HORYO, officer)) << p;
         }
+    }
+}
+
+// A stranded defender's officer whom the army took off a command (its action unit waits for him with
+// the sortie flag) is held as a prisoner: the waiting unit ends, so that no unit names him any longer
+// and a later command cannot hold him a second time; the unit's other officer is back in a city. City
+// 13 falls, the enemy keeps its seat; for a defender from the fought city itself and for one that came
+// from city 14, which stays the enemy's.
+TEST_F(TurnAfterBattleGunzeiTest, AStrandedDefendersWaitingCommandEnds) {
+    constexpr int32_t kWaiting = 40;
+    constexpr int32_t kFacilityWork = 9;
+    constexpr int32_t kFought = 13;
+    for (const int32_t home : {kFought, 14}) {
+        SCOPED_TRACE(home);
+        AddCity(kFought, kEnemyDistrict);
+        AddCity(14, kEnemyDistrict);
+        MakeArmy(3, kCompDistrict, kCompSeat, kFought, {{21}});
+        Person(31).Mibun(kMibunGeneki).District(kEnemyDistrict);
+        Person(34).Mibun(kMibunGeneki).District(kEnemyDistrict);
+        MakeActionUnit(kWaiting, kFacilityWork, kEnemyDistrict, home, {31, 34});
+        pcActionUnit(kWaiting)->pGetRecord()->Set<SActionUnitSaveData::kFlagB>(1);
+        MakeArmy(4, kEnemyDistrict, home, kFought, {{31}});
+        Rebuild();
+        quorfunc::ResetCityStayers();
+        ASSERT_TRUE(pcCity(home)->IsIncluded(CCity::STAYERS_GENEKI, static_cast<EPerson>(34)));
+
+        BeatStrandedDefender(kFought);
+        EXPECT_EQ(pcPerson(31)->eGetMibun(), kMibunHoryo);
+        EXPECT_EQ(pcPerson(31)->eGetLocation(), kFought);
+        EXPECT_EQ(pcActionUnit(kWaiting)->eGetCommand(), -1);
+        for (uint32_t slot = 0; slot < CActionUnit::kPersonSlots; ++slot) {
+            EXPECT_EQ(pcActionUnit(kWaiting)->eGetPerson(slot), -1) << slot;
+        }
+        EXPECT_NE(pcPerson(34)->pGetLocationCity(), nullptr);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/cmd_manager.h"
 #include "strategy/turn/tacs_parts.h"
+#include "text/mes_transcript.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/person_mes.h"
@@ -39,6 +40,8 @@ inline constexpr int32_t kPlayerCity = 6;
 inline constexpr int32_t kCompForce = 1;
 inline constexpr int32_t kCompSovereign = 20;
 inline constexpr int32_t kCompSeat = 8;
+// The officer the adviser choice takes for the player's force once AddPlayerAdviser made him.
+inline constexpr int32_t kPlayerAdviser = 11;
 
 class CTurnTacsTest : public realm_test::CRealmTest {
 protected:
@@ -75,6 +78,14 @@ protected:
         ClearNarrationJournal();
         ClearPersonMesJournal();
         ClearCreatedMessages();
+        mes_transcript::Clear();
+    }
+
+    // A young, clever officer serving the player's seat, whom the adviser choice takes (the lists
+    // rebuilt).
+    void AddPlayerAdviser() {
+        Officer(kPlayerAdviser, 0, kPlayerSeat, 190).Abilities(50, 50, 80, 50);
+        Rebuild();
     }
 
     // The city the player's screen showed last.
@@ -135,6 +146,25 @@ protected:
 
     // Whether a recorded call carries the name.
     static bool bRecorded(const char* name) { return g_StandInJournal.nFind(name) >= 0; }
+
+    // The numbered messages shown (spoken, narrated or asked) since the transcript was cleared, in
+    // order; and where message is among them (-1 when it is not).
+    static std::vector<int32_t> ShownMessages() {
+        std::vector<int32_t> shown;
+        for (uint32_t i = 0; const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i); ++i) {
+            shown.push_back(entry->message.nMessage);
+        }
+        return shown;
+    }
+    static int32_t nShownAt(int32_t message) {
+        const std::vector<int32_t> shown = ShownMessages();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i] == message) {
+                return static_cast<int32_t>(i);
+            }
+        }
+        return -1;
+    }
 
     CTacMainBase* m_pScreen = nullptr;
 

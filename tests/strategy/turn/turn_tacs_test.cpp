@@ -68,8 +68,7 @@ TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
         "CTacMainBase::RedrawMap(-1)", "CTacMainBase::UpdateUI", "DoBattekiEvent", "DoBattekiExpedition",
         "DoBattekiTraining", "StartBattekiExpedition", "StartBattekiTraining",
         // 9: the advice with the screen inactive.
-        "CTacMainBase::SetActive(0)", "DoMainTutorialJogen", "DoJogenGameBeginning", "DoJogenTurnBeginning",
-        "DoMeiseiTutorialJogen", "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI", "CTacMainBase::DrawAll",
+        "CTacMainBase::SetActive(0)", "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI", "CTacMainBase::DrawAll",
         // 10: the command loop, ended by the screen: a force map for the computer's part.
         "CTacMainBase::ReflectMode", "CTacMainBase::SetActive(1)", "CTacMainBase::Update", "CTacMainBase::SetActive(0)",
         "CTacMainBase::SetUIVisible(0)", "CForceMap::Close", "CForceMap::Destroy", "CForceMap::~CForceMap",
@@ -78,9 +77,12 @@ TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
         // 12 and 13: the computer's settings, the AI.
         "CTacMainBase::EnableCityButtons(0)", "CTacMainBase::SetActive(0)", "CTacMainBase::SetUIVisible(10000)",
         "CStrategyAlgoManager::bCreate", "CStrategyAlgoManager::Update(0)", "CStrategyAlgoManager::Destory"};
-    EXPECT_EQ(Trace({"CTacMainBase::", "CForceMap::", "DoBatteki", "StartBatteki", "DoJogen",
-                     "DoMainTutorial", "DoMeiseiTutorial", "CStrategyAlgoManager::", "sndmgrChangeBGM"}),
+    EXPECT_EQ(Trace({"CTacMainBase::", "CForceMap::", "DoBatteki", "StartBatteki", "CStrategyAlgoManager::",
+                     "sndmgrChangeBGM"}),
               expected);
+    // 9: in the first month the main explanation, then the adviser's offer of the overview.
+    EXPECT_GE(nShownAt(11528), 0);
+    EXPECT_GT(nShownAt(11053), nShownAt(11528));
 
     ASSERT_NE(m_pScreen, nullptr);
     EXPECT_EQ(m_pScreen->nGetScreenKind(), CTacMainBase::kScreenKindForceMap);
@@ -105,6 +107,11 @@ TEST_F(TurnTacsPlayerTest, FirstPassFlagsLeaveOutTheTurnStart) {
         return false;
     };
     g_GameData.SetCurrentTurn(6);
+    // An adviser, and a ration shortage for him to speak of (message 11087) when the advice runs.
+    constexpr int32_t kMsgRationShortage = 11087;
+    AddPlayerAdviser();
+    SetParam(452, 1'000'000);
+    SetParam(453, 1'000'000);
     struct SCase {
         int32_t nNewGame;
         int32_t nLoadedGame;
@@ -117,15 +124,14 @@ TEST_F(TurnTacsPlayerTest, FirstPassFlagsLeaveOutTheTurnStart) {
         StoppedProduction(0, kPlayerCity);
         g_StandInJournal.Clear();
         ClearCreatedMessages();
+        mes_transcript::Clear();
+        g_GameData.pGetGameBlock()->Set<SGameBlock::kJogenHyouroubusokuGate>(0);
         ASSERT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, c.nNewGame, c.nLoadedGame), 1);
         for (const char* name : {kUnitsRan, "DoBattekiEvent", "StartBattekiTraining"}) {
             EXPECT_EQ(bRecorded(name), c.bTurnStart) << name;
         }
         EXPECT_EQ(petitionsAnnounced(), c.bTurnStart);
-        EXPECT_EQ(bRecorded("DoJogenGameBeginning"), c.bAdvice);
-        EXPECT_EQ(bRecorded("DoJogenTurnBeginning"), c.bAdvice);
-        EXPECT_TRUE(bRecorded("DoMainTutorialJogen"));
-        EXPECT_TRUE(bRecorded("DoMeiseiTutorialJogen"));
+        EXPECT_EQ(nShownAt(kMsgRationShortage) >= 0, c.bAdvice);
         EXPECT_TRUE(bRecorded("CTacMainBase::Update"));
         EXPECT_TRUE(bRecorded("CStrategyAlgoManager::Update"));
     }
@@ -182,6 +188,7 @@ TEST_F(TurnTacsPlayerTest, FailedForceMapIsMadeOnceMoreOrTheCommandLoopIsSkipped
         plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
                                  &log);
         g_StandInJournal.Clear();
+        mes_transcript::Clear();
         for (int32_t i = 0; i < c.nFailures; ++i) {
             g_StandInJournal.FailNext("CForceMap::Create");
         }
@@ -189,7 +196,7 @@ TEST_F(TurnTacsPlayerTest, FailedForceMapIsMadeOnceMoreOrTheCommandLoopIsSkipped
         plat::DebugOutputSetSink(nullptr, nullptr);
 
         EXPECT_TRUE(bRecorded("DoBattekiEvent"));
-        EXPECT_TRUE(bRecorded("DoJogenTurnBeginning"));
+        EXPECT_GE(nShownAt(11053), 0);  // the adviser's offer of the first month's overview
         EXPECT_TRUE(bRecorded("CStrategyAlgoManager::Update"));
         EXPECT_EQ(bRecorded("CTacMainBase::Update"), c.bLoop);
         EXPECT_EQ(log.find("command loop") != std::string::npos, !c.bLoop);
@@ -219,7 +226,7 @@ TEST_F(TurnTacsPlayerTest, GameEndSkipsTheRestOfTheTurn) {
     EXPECT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, 0, 0), 1);
     EXPECT_FALSE(bRecorded(kUnitsRan));
     EXPECT_FALSE(bRecorded("DoBattekiEvent"));
-    EXPECT_FALSE(bRecorded("DoMainTutorialJogen"));
+    EXPECT_EQ(nShownAt(11528), -1);  // no main explanation
     EXPECT_FALSE(bRecorded("CTacMainBase::Update"));
     EXPECT_FALSE(bRecorded("CStrategyAlgoManager::bCreate"));
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gfx/cafe_graphics_device.h"
+#include <vector>
+
+#include "core/memory/memory_allocator.h"
+#include "gfx/device/cafe_graphics_device.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/surface_draw_journal.h"
 
@@ -54,7 +57,11 @@ TEST(DisplayManagerTest, AFramePresentsThroughTheGraphicsDeviceWhenOneExists) {
     ovra::S_PD_GD_INIT_PARAMS params{};
     params.pCommandBuffer = commandBuffer;
     params.uiCommandBufferSize = sizeof(commandBuffer);
-    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::CreateGraphicsDevice(0, &params, nullptr);
+    // The device lives in a block of the allocator it is given.
+    std::vector<uint8_t> heap(64 * 1024);
+    ovra::CMemoryAllocator allocator;
+    ASSERT_TRUE(allocator.Init(heap.data(), static_cast<uint32_t>(heap.size()), 4, 4, 16));
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::CreateGraphicsDevice(0, &params, &allocator);
     ASSERT_NE(device, nullptr);
     const uint32_t before = device->uiGetFrameCount();
     display.ManagedUpdateOffScreen();

@@ -1,0 +1,449 @@
+// The engine's graphics device: creation in one block with its fence slots, deletion, the display
+// reset with its memory regions, context state, render-target stack and TV scan buffer, and the
+// frame's presentation.
+#include "gfx/device/cafe_graphics_device.h"
+
+#include <cstring>
+#include <new>
+
+#include "core/system/cafe_system.h"
+#include "gamedata/stand_in_journal.h"
+#include "gfx/device/cafe_foreground.h"
+#include "gfx/device/scoped_free_memory.h"
+#include "gfx/resources/cafe_surface.h"
+#include "platform/gx2/gx2.h"
+#include "platform/gx2/gx2_calls.h"
+#include "platform/gx2/gx2_surface_layout.h"
+#include "platform/kernel/os_thread.h"
+
+namespace ovra {
+
+namespace cafe_graphics_device {
+
+constexpr uint32_t kDeviceAlign = 64;
+constexpr uint32_t kContextStateAlign = 256;
+constexpr uint32_t kScanBufferAlign = 4096;
+// The safe allocators over the MEM1 and foreground regions.
+constexpr int32_t kRegionAlignShift = 4;
+constexpr int32_t kRegionClassShift = 4;
+constexpr int32_t kRegionClassCount = 16;
+
+uint64_t ullRoundUp(uint64_t value, uint64_t align) { return (value + align - 1) / align * align; }
+
+// The render-target stack's block: as many shelves of this build as the console's block held.
+constexpr uint32_t kStackWords =
+    CMemoryStack::uiWordsFor(CCafeGraphicsDevice::kRenderTargetLevels, sizeof(CCafeGraphicsDevice::S_SCENE_SHELF));
+
+// TV mode index to platform TV render mode; 0 where the index is refused.
+constexpr uint32_t kTVModeTable[] = {
+    GX2_TV_RENDER_MODE_STANDARD_480P, GX2_TV_RENDER_MODE_WIDE_720P, GX2_TV_RENDER_MODE_STANDARD_480P,
+    GX2_TV_RENDER_MODE_STANDARD_480P, 0, 0, GX2_TV_RENDER_MODE_WIDE_720P, GX2_TV_RENDER_MODE_WIDE_1080P,
+    GX2_TV_RENDER_MODE_WIDE_1080P, GX2_TV_RENDER_MODE_WIDE_720P,
+};
+
+uint32_t uiTVRenderModeOf(int32_t index)
+{
+    if (index < 0 || static_cast<uint32_t>(index) >= sizeof(kTVModeTable) / sizeof(kTVModeTable[0])) {
+        return 0;
+    }
+    return kTVModeTable[index];
+}
+
+// The back-buffer size a render mode sets; other modes keep the size asked for.
+void ApplyRenderModeSize(uint32_t mode, uint32_t* width, uint32_t* height)
+{
+    switch (mode) {
+    case GX2_TV_RENDER_MODE_STANDARD_480P:
+        *width = 640;
+        *height = 480;
+        break;
+    case GX2_TV_RENDER_MODE_WIDE_480P:
+        *width = 854;
+        *height = 480;
+        break;
+    case GX2_TV_RENDER_MODE_WIDE_720P:
+        *width = 1280;
+        *height = 720;
+        break;
+    case GX2_TV_RENDER_MODE_WIDE_1080P:
+        *width = 1920;
+        *height = 1080;
+        break;
+    default:
+        break;
+    }
+}
+
+// Runs body under the engine system's mutex when a system exists.
+template <typename F>
+auto WithSystemLock(F body)
+{
+    CCafeSystem* system = CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return body();
+    }
+    plat::CMutexLock lock(system->pGetSystemMutex());
+    return body();
+}
+
+}  // namespace cafe_graphics_device
+
+CCafeGraphicsDevice* CCafeGraphicsDevice::s_pDevice = nullptr;
+
+CCafeGraphicsDevice* CCafeGraphicsDevice::CreateGraphicsDevice(int32_t index, const S_PD_GD_INIT_PARAMS* params,
+                                                               IMemoryAllocator* allocator)
+{
+    namespace cgd = cafe_graphics_device;
+    g_StandInJournal.Record("ovra::CCafeGraphicsDevice::CreateGraphicsDevice", index);
+    if (index != 0 || g_StandInJournal.bTakeFailure("ovra::CCafeGraphicsDevice::CreateGraphicsDevice")) {
+        return nullptr;
+    }
+    const S_PD_GD_INIT_PARAMS given = params != nullptr ? *params : S_PD_GD_INIT_PARAMS{};
+    CCafeGraphicsDevice* device = cgd::WithSystemLock([&]() -> CCafeGraphicsDevice* {
+        if (s_pDevice != nullptr) {
+            s_pDevice->uiIncRef();
+            return s_pDevice;
+        }
+        IMemoryAllocator* from = allocator != nullptr ? allocator : pGetSystemDefaultAllocator();
+        const uint64_t head = cgd::ullRoundUp(sizeof(CCafeGraphicsDevice), cgd::kDeviceAlign);
+        const uint64_t bytes = head + cgd::ullRoundUp(static_cast<uint64_t>(given.uiFenceSlots) * 16, cgd::kDeviceAlign);
+        if (from == nullptr || bytes > UINT32_MAX) {
+            return nullptr;
+        }
+        void* block = from->Align(static_cast<uint32_t>(bytes), cgd::kDeviceAlign, MakeAllocInfo(kAllocTagGraphics));
+        if (block == nullptr) {
+            return nullptr;
+        }
+        CCafeGraphicsDevice* created = new (block) CCafeGraphicsDevice();
+        plat::MutexInit(&created->m_Lock);
+        created->m_InitParams = given;
+        created->m_pAllocator = from;
+        created->m_pFenceSlots = reinterpret_cast<uint64_t*>(static_cast<uint8_t*>(block) + head);
+        std::memset(created->m_pFenceSlots, 0xFF, static_cast<size_t>(given.uiFenceSlots) * 16);
+        created->m_uiFrameNumber = 1;
+        created->m_ullCreatorThread = plat::ThreadCurrentId();
+        created->m_uiCreatorCore = OSGetCoreId();
+        plat::MutexInit(&created->m_ClearMutex);
+        plat::MutexInit(&created->m_FetchShaderMutex);
+        created->SetRefCount(1);
+        s_pDevice = created;
+        GX2Init(given.pCommandBuffer, given.uiCommandBufferSize);
+        return created;
+    });
+    return device;
+}
+
+CCafeGraphicsDevice* CCafeGraphicsDevice::GetGraphicsDevice(int32_t /*index*/) { return s_pDevice; }
+
+void CCafeGraphicsDevice::DeleteGraphicsDevice(CCafeGraphicsDevice* device)
+{
+    namespace cgd = cafe_graphics_device;
+    if (device == nullptr) {
+        device = s_pDevice;
+    }
+    if (device == nullptr) {
+        return;
+    }
+    cgd::WithSystemLock([device]() {
+        device->Term();
+        GX2Shutdown();
+        IMemoryAllocator* allocator = device->m_pAllocator;
+        plat::MutexDestroy(&device->m_FetchShaderMutex);
+        plat::MutexDestroy(&device->m_ClearMutex);
+        plat::MutexDestroy(&device->m_Lock);
+        device->~CCafeGraphicsDevice();
+        allocator->Free(device);
+        if (s_pDevice == device) {
+            s_pDevice = nullptr;
+        }
+    });
+}
+
+bool CCafeGraphicsDevice::bIsCreatorThread() const { return plat::ThreadCurrentId() == m_ullCreatorThread; }
+
+void CCafeGraphicsDevice::InterRelease() { DeleteGraphicsDevice(this); }
+
+void CCafeGraphicsDevice::SetForegroundRegion(void* base, uint32_t size)
+{
+    m_InitParams.pForeground = base;
+    m_InitParams.uiForegroundSize = size;
+    m_ForegroundAllocator.Term();
+    m_bForegroundReady = base != nullptr && size != 0 &&
+                         m_ForegroundAllocator.Init(base, size, cafe_graphics_device::kRegionAlignShift,
+                                                    cafe_graphics_device::kRegionClassShift,
+                                                    cafe_graphics_device::kRegionClassCount);
+}
+
+bool CCafeGraphicsDevice::Reset(const S_GD_PARAMS& given, const S_PD_GD_RESET_PARAMS* resetParams)
+{
+    namespace cgd = cafe_graphics_device;
+    if (given.nSwapInterval < 1) {
+        return false;
+    }
+    Term();
+
+    S_GD_PARAMS params = given;
+    params.nColourFormat = kGdColourFormatRGBA8;
+    if (params.nDepthFormat != kGdDepthFormatNone) {
+        params.nDepthFormat = kGdDepthFormatD24S8;
+    }
+    if (resetParams != nullptr) {
+        m_InitParams.uiTVRenderMode = resetParams->uiTVRenderMode;
+        m_InitParams.pMem1 = resetParams->pMem1;
+        m_InitParams.uiMem1Size = resetParams->uiMem1Size;
+        m_InitParams.uiVertexCapacity = resetParams->uiVertexCapacity;
+        m_InitParams.uiDisplayListSize = resetParams->uiDisplayListSize;
+        m_InitParams.pForeground = resetParams->pForeground;
+        m_InitParams.uiForegroundSize = resetParams->uiForegroundSize;
+        m_InitParams.uiDrcRenderMode = resetParams->uiDrcRenderMode;
+    }
+
+    if (m_InitParams.pMem1 != nullptr && m_InitParams.uiMem1Size != 0) {
+        m_Mem1Allocator.Term();
+        m_bMem1Ready = m_Mem1Allocator.Init(m_InitParams.pMem1, m_InitParams.uiMem1Size, cgd::kRegionAlignShift,
+                                            cgd::kRegionClassShift, cgd::kRegionClassCount);
+    }
+    SetForegroundRegion(m_InitParams.pForeground, m_InitParams.uiForegroundSize);
+
+    m_ResetParams = params;
+    const uint32_t renderMode =
+        m_InitParams.uiTVRenderMode != 0 ? m_InitParams.uiTVRenderMode : cgd::uiTVRenderModeOf(params.nTVMode);
+    if (renderMode == 0) {
+        return false;
+    }
+    m_uiTVRenderMode = renderMode;
+    m_uiBackBufferWidth = params.uiWidth;
+    m_uiBackBufferHeight = params.uiHeight;
+    cgd::ApplyRenderModeSize(renderMode, &m_uiBackBufferWidth, &m_uiBackBufferHeight);
+
+    m_pStackBlock = static_cast<uint32_t*>(
+        m_pAllocator->Align(cgd::kStackWords * 4, 4, MakeAllocInfo(kAllocTagGraphics)));
+    if (m_pStackBlock == nullptr) {
+        return false;
+    }
+    m_RenderTargetStack.Init(m_pStackBlock, cgd::kStackWords);
+
+    // The output itself (back buffers and TV mode) is set up by the platform's display reset.
+    const SGX2DisplayParams display = {params.uiWidth,        params.uiHeight,          params.uiBackBufferCount,
+                                       params.nDepthFormat,   params.nColourFormat,     params.nSwapInterval,
+                                       params.nTVMode,        params.nMultisampleMode,  params.uiMinDepthWidth,
+                                       params.uiMinDepthHeight};
+    if (!GX2ResetDisplay(&display)) {
+        return false;
+    }
+
+    m_pContextState = static_cast<GX2ContextState*>(
+        m_pAllocator->Align(kGx2ContextStateBytes, cgd::kContextStateAlign, MakeAllocInfo(kAllocTagGraphics)));
+    if (m_pContextState == nullptr) {
+        return false;
+    }
+    GX2SetupContextStateEx(m_pContextState, 1);
+
+    if (params.uiBackBufferCount < 1 || params.uiBackBufferCount > 4 || !bSetUpTVScanBuffer()) {
+        return false;
+    }
+    ResetVSyncNum(params.nSwapInterval);
+    GX2SetRasterizerClipControlEx(1, 1, 1);
+    GX2SetPointLimits(0.0f, 256.0f);
+    m_uiBackBufferCount = params.uiBackBufferCount;
+    return true;
+}
+
+void CCafeGraphicsDevice::Term()
+{
+    const bool foreground = IsForeground();
+    if (foreground && m_pTVScanBuffer != nullptr) {
+        GX2SetTVEnable(0);
+    }
+    m_uiBackBufferCount = 0;
+    while (m_pCurrentShelf != nullptr) {
+        PopRenderTarget();
+    }
+    m_RenderTargetStack.Term();
+    FreeDeviceBlock(&m_pStackBlock);
+    if (foreground) {
+        FreeScanBuffer(&m_pTVScanBuffer, &m_pTVScanAllocator);
+    }
+    FreeDeviceBlock(&m_pContextState);
+    // MEM1 holds what was handed over with the foreground; in the background it is left alone.
+    if (foreground && m_bMem1Ready) {
+        m_Mem1Allocator.Clear();
+    }
+}
+
+void* CCafeGraphicsDevice::pAllocScanBuffer(uint32_t size, IMemoryAllocator** from)
+{
+    namespace cgd = cafe_graphics_device;
+    const S_MEM_ALLOC_INFO info = MakeAllocInfo(kAllocTagGraphics);
+    void* buffer = nullptr;
+    if (m_bForegroundReady) {
+        buffer = m_ForegroundAllocator.AlignZ(size, cgd::kScanBufferAlign, info);
+        *from = &m_ForegroundAllocator;
+    }
+    if (buffer == nullptr) {
+        buffer = m_pAllocator->AlignZ(size, cgd::kScanBufferAlign, info);
+        *from = m_pAllocator;
+    }
+    if (buffer == nullptr) {
+        *from = nullptr;
+    }
+    return buffer;
+}
+
+void CCafeGraphicsDevice::FreeScanBuffer(void** buffer, IMemoryAllocator** from)
+{
+    if (*buffer != nullptr && *from != nullptr) {
+        (*from)->Free(*buffer);
+    }
+    *buffer = nullptr;
+    *from = nullptr;
+}
+
+bool CCafeGraphicsDevice::bSetUpTVScanBuffer()
+{
+    uint32_t size = 0;
+    int32_t scale = 0;
+    const uint32_t format = uiGetScanFormat();
+    GX2CalcTVSize(m_uiTVRenderMode, format, m_ResetParams.uiBackBufferCount, &size, &scale);
+    if (size == 0) {
+        return false;
+    }
+    m_pTVScanBuffer = pAllocScanBuffer(size, &m_pTVScanAllocator);
+    if (m_pTVScanBuffer == nullptr) {
+        return false;
+    }
+    GX2Invalidate(GX2_INVALIDATE_MODE_CPU, m_pTVScanBuffer, size);
+    GX2SetTVBuffer(m_pTVScanBuffer, size, m_uiTVRenderMode, format, m_ResetParams.uiBackBufferCount);
+    GX2SetTVEnable(1);
+    return true;
+}
+
+uint32_t CCafeGraphicsDevice::uiGetScanFormat() const
+{
+    // The colour format is always 8-bit RGBA; sRGB output scans out its sRGB form.
+    return m_ResetParams.nOutputType == 1 ? static_cast<uint32_t>(GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_SRGB)
+                                          : static_cast<uint32_t>(GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+}
+
+bool CCafeGraphicsDevice::ResetVSyncNum(int32_t n)
+{
+    if (n < 1) {
+        return false;
+    }
+    m_ResetParams.nSwapInterval = n;
+    return true;
+}
+
+void CCafeGraphicsDevice::S_SCENE_SHELF::SetAndAddRef(CCafeSurface* const* colours, CCafeSurface* depth,
+                                                      int32_t count)
+{
+    *this = S_SCENE_SHELF{};
+    if (depth != nullptr) {
+        AddRefResource(depth);
+        pDepth = depth;
+        nDepthCount = 1;
+    }
+    for (int32_t slot = 0; colours != nullptr && slot < count && slot < kMaxColours; ++slot) {
+        if (colours[slot] != nullptr) {
+            AddRefResource(colours[slot]);
+            apColour[slot] = colours[slot];
+            ++nColourCount;
+        }
+    }
+    pPrimary = pDepth != nullptr ? pDepth : apColour[0];
+}
+
+void CCafeGraphicsDevice::S_SCENE_SHELF::ReleaseSurface()
+{
+    bReleaseResource(pDepth);
+    for (CCafeSurface* colour : apColour) {
+        bReleaseResource(colour);
+    }
+    *this = S_SCENE_SHELF{};
+}
+
+bool CCafeGraphicsDevice::bPushShelf(const S_SCENE_SHELF& shelf)
+{
+    // Records in the word stack are only 4-byte aligned, so shelves are copied in and out whole;
+    // the current one is kept as a copy of the top.
+    void* room = m_RenderTargetStack.Push(sizeof(S_SCENE_SHELF));
+    if (room == nullptr) {
+        return false;
+    }
+    std::memcpy(room, &shelf, sizeof(S_SCENE_SHELF));
+    m_CurrentShelf = shelf;
+    m_pCurrentShelf = &m_CurrentShelf;
+    ++m_uiStackDepth;
+    return true;
+}
+
+void CCafeGraphicsDevice::PopRenderTarget()
+{
+    if (m_pCurrentShelf == nullptr || m_RenderTargetStack.Pop() == nullptr) {
+        return;
+    }
+    m_CurrentShelf.ReleaseSurface();
+    --m_uiStackDepth;
+    const void* top = m_RenderTargetStack.GetStackPointer();
+    if (top == nullptr) {
+        m_pCurrentShelf = nullptr;
+        return;
+    }
+    std::memcpy(&m_CurrentShelf, top, sizeof(S_SCENE_SHELF));
+}
+
+uint64_t* CCafeGraphicsDevice::pGetFenceSlot(uint32_t parity, uint32_t slot)
+{
+    if (parity > 1 || slot >= m_InitParams.uiFenceSlots) {
+        return nullptr;
+    }
+    return m_pFenceSlots + static_cast<size_t>(parity) * m_InitParams.uiFenceSlots + slot;
+}
+
+void CCafeGraphicsDevice::Present(const void* /*swapParams*/)
+{
+    // Nothing is presented while the foreground is released.
+    if (!IsForeground()) {
+        return;
+    }
+    const uint32_t count = m_uiBackBufferCount;
+    if (count != 0) {
+        GX2CopyColorBufferToScanBuffer(m_uiFrameCount % count, GX2_SCAN_TARGET_TV);
+    }
+    GX2SwapScanBuffers();
+    GX2Flush();
+    ++m_uiFrameCount;
+    ++m_uiFrameNumber;
+}
+
+bool CCafeGraphicsDevice::BeginScene(const void* renderTarget, uint32_t clearFlags, uint32_t /*clearColour*/,
+                                     float clearDepth, uint32_t /*clearStencil*/)
+{
+    if (m_bInScene) {
+        return false;
+    }
+    m_bInScene = true;
+    ++m_Journal.uiBeginSceneCount;
+    m_Journal.uiLastClearFlags = clearFlags;
+    m_Journal.fLastClearDepth = clearDepth;
+    m_Journal.pLastRenderTarget = renderTarget;
+    return true;
+}
+
+void CCafeGraphicsDevice::EndScene(uint32_t /*flags*/)
+{
+    if (m_bInScene) {
+        m_bInScene = false;
+        ++m_Journal.uiEndSceneCount;
+    }
+}
+
+void CCafeGraphicsDevice::EndRendering(uint32_t flags)
+{
+    ++m_Journal.uiEndRenderingCount;
+    m_Journal.uiLastEndFlags = flags;
+    m_bRendering = false;
+    GX2DrawDone();
+}
+
+}  // namespace ovra

@@ -1,0 +1,358 @@
+// The engine's one graphics device over the platform GPU: created once in a block of the device
+// allocator with its fence slots, it keeps the device allocator, two safe allocators over the MEM1
+// and foreground regions, its three mutexes, the TV scan buffer, the render-target stack and the
+// context state, and presents and counts the frames.
+#pragma once
+#include <cstdint>
+
+#include "core/system/resource.h"
+#include "core/system/safe_memory_allocator.h"
+#include "gfx/device/memory_stack.h"
+#include "gfx/resources/gd_texture_enums.h"
+#include "gfx/resources/pixel_format.h"
+#include "platform/kernel/os_mutex.h"
+
+struct GX2ContextState;
+
+namespace ovra {
+
+class IMemoryAllocator;
+class CCafeSurface;
+class CCafeTexture;
+// Textures, surfaces and texture contexts.
+class IInputStream;
+class CCafeTexContext;
+class CCafeTexContextMaster;
+class CCafeCubeTexture;
+class CCafeVolumeTexture;
+struct S_CAFE_TEXCTX_ELEM;
+
+// The allocation tag of the graphics device and its resources.
+constexpr uint16_t kAllocTagGraphics = 5;
+
+// Start-up parameters, copied whole into the device; the defaults are those of a fresh record.
+struct S_PD_GD_INIT_PARAMS {
+    void* pCommandBuffer = nullptr;  // the GPU command-buffer pool
+    uint32_t uiCommandBufferSize = 0;
+    // Fetch shaders and their lists; null: the device allocator and the system's default allocator.
+    IMemoryAllocator* pFetchShaderAllocator = nullptr;
+    uint32_t uiFenceSlots = 64;      // fence slots per frame parity
+    uint32_t uiTVRenderMode = 3;     // platform TV render mode; 0: from the reset parameters
+    void* pMem1 = nullptr;           // the MEM1 region
+    uint32_t uiMem1Size = 0;
+    uint32_t uiVertexCapacity = 0x28000;   // vertices of one frame's section of the 2-D ring
+    uint32_t uiDisplayListSize = 0x200000; // one display-list buffer, before rounding up to 32
+    void* pForeground = nullptr;     // the foreground region
+    uint32_t uiForegroundSize = 0;
+    uint32_t uiDrcRenderMode = 0;    // platform GamePad render mode; 0: no GamePad output
+    uint32_t uiUnused = 0;
+};
+
+// Given to Reset, these replace the start-up words from the TV render mode to the GamePad mode.
+struct S_PD_GD_RESET_PARAMS {
+    uint32_t uiTVRenderMode;
+    void* pMem1;
+    uint32_t uiMem1Size;
+    uint32_t uiVertexCapacity;
+    uint32_t uiDisplayListSize;
+    void* pForeground;
+    uint32_t uiForegroundSize;
+    uint32_t uiDrcRenderMode;
+};
+
+// Display reset parameters.
+struct S_GD_PARAMS {
+    uint32_t uiWidth;
+    uint32_t uiHeight;
+    uint32_t uiBackBufferCount;  // 1-4, also the number of display-list buffers
+    int32_t nColourFormat;       // any value but 9 is taken as 9
+    int32_t nDepthFormat;        // 19 or 103 (no depth buffer); any other value is taken as 19
+    int32_t nSwapInterval;       // vertical syncs per frame, at least 1
+    int32_t nTVMode;             // the TV mode index
+    int32_t nMultisampleMode;
+    uint32_t uiMinDepthWidth;
+    uint32_t uiMinDepthHeight;
+    int32_t nDepthAsTexture;     // non-zero: the depth buffer is a render-target texture
+    int32_t nOutputType;         // 1: sRGB scan-out
+};
+
+// Colour and depth formats Reset accepts.
+constexpr int32_t kGdColourFormatRGBA8 = 9;
+constexpr int32_t kGdDepthFormatD24S8 = 19;
+constexpr int32_t kGdDepthFormatNone = 103;
+
+// Clear flags of BeginScene and BeginRendering: any of 0x1-0x8 clears every colour target.
+constexpr uint32_t kClearColour = 0x1;
+constexpr uint32_t kClearColourMask = 0xF;
+constexpr uint32_t kClearDepth = 0x10;
+constexpr uint32_t kClearStencil = 0x20;
+
+class CCafeGraphicsDevice : public CSafeResource {
+public:
+    // One entry of the render-target stack: the primary surface is the depth surface if there is
+    // one, else the first colour surface.
+    struct S_SCENE_SHELF {
+        static constexpr int32_t kMaxColours = 8;
+        int32_t nDepthCount;
+        int32_t nColourCount;
+        CCafeSurface* pPrimary;
+        CCafeSurface* pDepth;
+        CCafeSurface* apColour[kMaxColours];
+
+        // Fills the shelf with depth (may be null) and the first count colours (each non-null one
+        // at its own slot, count at most 8), taking a reference on each surface stored.
+        void SetAndAddRef(CCafeSurface* const* colours, CCafeSurface* depth, int32_t count);
+        // Drops the references and empties the shelf.
+        void ReleaseSurface();
+    };
+    // Shelves the render-target stack holds: as many as the console's block of 256 words held of
+    // its 48-byte shelves (12 words, one more for the length).
+    static constexpr uint32_t kRenderTargetLevels = (256 - 1) / CMemoryStack::WCOfPush(48);
+
+    // Creates the one device (index 0) in a block of allocator (null: the engine system's default
+    // allocator), tag 5; a device that exists gains a reference instead. Null for another index or
+    // when the block cannot be had.
+    static CCafeGraphicsDevice* CreateGraphicsDevice(int32_t index, const S_PD_GD_INIT_PARAMS* params,
+                                                     IMemoryAllocator* allocator);
+    // The device, or null before CreateGraphicsDevice (the index is ignored).
+    static CCafeGraphicsDevice* GetGraphicsDevice(int32_t index = 0);
+    // Terms and destroys the device whatever its count and frees its block (null: the singleton).
+    static void DeleteGraphicsDevice(CCafeGraphicsDevice* device = nullptr);
+    void InterRelease() override;
+
+    // Sets the display up for params (resetParams: replacements of the start-up words, or null).
+    // False for a swap interval below 1, a TV mode index 4, 5 or above 9 (unless the start-up
+    // parameters override the mode), a back-buffer count outside 1-4, a mode the output refuses, or
+    // memory that cannot be had; what was built stays until the next Term.
+    bool Reset(const S_GD_PARAMS& params, const S_PD_GD_RESET_PARAMS* resetParams);
+    // Frees what Reset built.
+    void Term();
+
+    // Shows the finished frame on the TV (swapParams: not read) and counts it; nothing while the
+    // foreground is released.
+    void Present(const void* swapParams);
+    // Begins a scene on renderTarget (null: the default target), clearing what clearFlags name;
+    // false while a scene is begun already.
+    bool BeginScene(const void* renderTarget, uint32_t clearFlags, uint32_t clearColour, float clearDepth,
+                    uint32_t clearStencil);
+    void EndScene(uint32_t flags);
+    // Finishes the frame begun by CCafeRawGraphicsDevice::BeginRendering.
+    void EndRendering(uint32_t flags);
+
+    // False for n below 1; else n vertical syncs per frame from now on.
+    bool ResetVSyncNum(int32_t n);
+
+    // ---- memory ----
+    // The allocator the device came from; every later block of device memory comes from it.
+    IMemoryAllocator* pGetDeviceAllocator() const { return m_pAllocator; }
+    // The safe allocator over the MEM1 region, usable once IsMem1Ready.
+    CSafeMemoryAllocator* pGetMem1Allocator() { return &m_Mem1Allocator; }
+    bool IsMem1Ready() const { return m_bMem1Ready; }
+    // The safe allocator over the foreground region, usable once IsForegroundReady.
+    CSafeMemoryAllocator* pGetForegroundAllocator() { return &m_ForegroundAllocator; }
+    bool IsForegroundReady() const { return m_bForegroundReady; }
+    // Places the foreground allocator over (base, size), or shuts it down when either is 0.
+    void SetForegroundRegion(void* base, uint32_t size);
+    // Fetch-shader objects and their lists (null: the device allocator, the system's default).
+    IMemoryAllocator* pGetFetchShaderAllocator() const { return m_InitParams.pFetchShaderAllocator; }
+
+    // ---- locks ----
+    // Guards texture deletion and the vertex-declaration list.
+    plat::SMutex* pGetLock() { return &m_Lock; }
+    // Held while any device or context sets or clears the depth/stencil clear values.
+    plat::SMutex* pGetClearMutex() { return &m_ClearMutex; }
+    // Held while any device or context looks up a fetch shader.
+    plat::SMutex* pGetFetchShaderMutex() { return &m_FetchShaderMutex; }
+
+    // ---- render-target stack ----
+    // Pushes a copy of shelf and makes it current; the stack holds the shelf's references from now
+    // on. False (nothing changed) when the stack is full or has no block (before Reset).
+    bool bPushShelf(const S_SCENE_SHELF& shelf);
+    // Releases the current shelf's surfaces and pops it; the one below becomes current (null when
+    // none is left).
+    void PopRenderTarget();
+    const S_SCENE_SHELF* pGetCurrentShelf() const { return m_pCurrentShelf; }
+    uint32_t uiGetStackDepth() const { return m_uiStackDepth; }
+
+    // ---- fences ----
+    uint32_t uiGetFenceSlots() const { return m_InitParams.uiFenceSlots; }
+    // The 8-byte slot number slot of the array for frames of parity (0 even, 1 odd); null outside.
+    uint64_t* pGetFenceSlot(uint32_t parity, uint32_t slot);
+
+    // ---- scan-out ----
+    uint32_t uiGetTVRenderMode() const { return m_uiTVRenderMode; }
+    uint32_t uiGetScanFormat() const;
+    void* pGetTVScanBuffer() const { return m_pTVScanBuffer; }
+    IMemoryAllocator* pGetTVScanAllocator() const { return m_pTVScanAllocator; }
+
+    void* pGetDrcScanBuffer() const { return m_pDrcScanBuffer; }
+    IMemoryAllocator* pGetDrcScanAllocator() const { return m_pDrcScanAllocator; }
+
+    // ---- frame ----
+    uint32_t uiGetFrameCount() const { return m_uiFrameCount; }
+    uint32_t uiGetFrameNumber() const { return m_uiFrameNumber; }
+    // The thread that created the device and its core: cache maintenance that needs the GPU runs in
+    // full only there.
+    bool bIsCreatorThread() const;
+    uint32_t uiGetCreatorCore() const { return m_uiCreatorCore; }
+    // The back buffers of the last successful reset; 0 before one and after Term.
+    uint32_t uiGetColourBufferCount() const { return m_uiBackBufferCount; }
+    const S_GD_PARAMS& GetResetParams() const { return m_ResetParams; }
+    uint32_t uiGetBackBufferWidth() const { return m_uiBackBufferWidth; }
+    uint32_t uiGetBackBufferHeight() const { return m_uiBackBufferHeight; }
+    int32_t isResetDone() const { return m_nResetDone; }
+    void SetResetDone(int32_t done) { m_nResetDone = done; }
+    bool isInScene() const { return m_bInScene; }
+    bool isRendering() const { return m_bRendering; }
+    void SetRendering(bool rendering) { m_bRendering = rendering; }
+    const S_PD_GD_INIT_PARAMS& GetInitParams() const { return m_InitParams; }
+    // The engine's GPU context state (null before Reset), restored after foreign drawing.
+    GX2ContextState* pGetContextState() const { return m_pContextState; }
+
+    // ---- textures, surfaces and texture contexts ----
+    // Every texture of a G1T file, read from the stream's position, as one context with one
+    // reference; null, with nothing left allocated, for a malformed or truncated file or memory
+    // that cannot be had. The second form drops top mip levels (TextureUtil::ApplyLevelSkip).
+    CCafeTexContext* CreateTexContext(IInputStream* stream);
+    CCafeTexContext* CreateTexContext(IInputStream* stream, uint32_t skipLevels, uint32_t maxLevel);
+    // A context of count empty handles, without master or images; null when it cannot be had.
+    CCafeTexContext* CreateTexContext(uint32_t count);
+    // Drops the context's reference to its master, destroys the context and frees it.
+    void DeleteTexContext(CCafeTexContext* context);
+    // Frees every element's image, then destroys and frees the master.
+    void DeleteTexContextMaster(CCafeTexContextMaster* master);
+
+    // A 2-D texture of levels mip levels with one surface per level, one reference; null for a
+    // format without a GPU format, a size the GPU cannot lay out, or memory that cannot be had.
+    CCafeTexture* CreateTexture(int32_t width, int32_t height, int32_t levels, OVRA_PIXEL_FORMAT format,
+                                OVRA_GD_TEXTURE_USAGE usage);
+    // The same as a render target (each level initialised as one; depth formats get Hi-Z); null
+    // also for a format that cannot be a render target. The image goes where allocation says.
+    CCafeTexture* CreateRenderTargetTexture(int32_t width, int32_t height, int32_t levels, OVRA_PIXEL_FORMAT format,
+                                            OVRA_GD_MULTISAMPLE multisample, OVRA_GD_OUTPUT output,
+                                            OVRA_CAFE_GD_ALLOC_TYPE allocation = OVRA_CAFE_GD_ALLOC_DEVICE);
+    CCafeCubeTexture* CreateCubeTexture(int32_t size, int32_t levels, OVRA_PIXEL_FORMAT format,
+                                        OVRA_GD_TEXTURE_USAGE usage);
+    // Frees a cube's image (a MEM1 image whatever the foreground) and the cube.
+    void DeleteCubeTexture(CCafeCubeTexture* cube);
+    // Volume textures are not supported on this platform: always null, and deletion does nothing.
+    CCafeVolumeTexture* CreateVolumeTexture(int32_t width, int32_t height, int32_t depth, int32_t levels,
+                                            OVRA_PIXEL_FORMAT format, OVRA_GD_TEXTURE_USAGE usage);
+    void DeleteVolumeTexture(CCafeVolumeTexture* volume);
+    // A one-level render-target surface in device memory, one reference; null as CreateTexture.
+    CCafeSurface* CreateSurface(int32_t width, int32_t height, OVRA_PIXEL_FORMAT format,
+                                OVRA_GD_MULTISAMPLE multisample, OVRA_GD_OUTPUT output);
+    // Releases Hi-Z, destroys the level surfaces, frees the images (MEM1 ones only in the
+    // foreground) and the texture.
+    void DeleteTexture(CCafeTexture* texture);
+    // A standalone surface frees its image (MEM1 only in the foreground) and Hi-Z and itself; a
+    // level surface of a texture only gets its one reference back.
+    void DeleteSurface(CCafeSurface* surface);
+    // Hi-Z memory for a depth render-target surface (MEM1 when ready, else the device allocator),
+    // enabled in its depth buffer; false, with Hi-Z off, when it cannot be had.
+    bool AllocHiZ(CCafeSurface* surface);
+    // Frees the Hi-Z memory where it came from (MEM1 only in the foreground) and turns Hi-Z off.
+    void ReleaseHiZ(CCafeSurface* surface);
+    // Makes element a one-level 2-D texture over the surface's image, without attributes, with the
+    // default sampler options.
+    void SetupPlaneTexElement(S_CAFE_TEXCTX_ELEM* element, CCafeSurface* surface);
+
+    // The bodies of the creations above: renderTarget picks the render-target kind, allocation the
+    // image's memory (MEM1 when ready, else the device allocator).
+    CCafeTexContext* CreateTexContextInternal(IInputStream* stream, uint32_t skipLevels, uint32_t maxLevel);
+    CCafeTexture* CreateTextureInternal(int32_t width, int32_t height, int32_t levels, OVRA_PIXEL_FORMAT format,
+                                        OVRA_GD_MULTISAMPLE multisample, OVRA_GD_OUTPUT output,
+                                        OVRA_GD_TEXTURE_USAGE usage, bool renderTarget,
+                                        OVRA_CAFE_GD_ALLOC_TYPE allocation);
+    CCafeCubeTexture* CreateCubeTextureInternal(int32_t size, int32_t levels, OVRA_PIXEL_FORMAT format,
+                                                OVRA_GD_MULTISAMPLE multisample, OVRA_GD_OUTPUT output,
+                                                OVRA_GD_TEXTURE_USAGE usage, bool renderTarget,
+                                                OVRA_CAFE_GD_ALLOC_TYPE allocation);
+    CCafeSurface* CreateSurfaceInternal(int32_t width, int32_t height, OVRA_PIXEL_FORMAT format,
+                                        OVRA_GD_MULTISAMPLE multisample, OVRA_GD_OUTPUT output, bool renderTarget,
+                                        OVRA_CAFE_GD_ALLOC_TYPE allocation);
+    // ---- end of textures, surfaces and texture contexts ----
+
+    // ---- journal, for tests ----
+    struct SJournal {
+        uint32_t uiBeginSceneCount;  // scenes begun
+        uint32_t uiEndSceneCount;
+        uint32_t uiLastClearFlags;
+        float fLastClearDepth;
+        const void* pLastRenderTarget;
+        uint32_t uiEndRenderingCount;
+        uint32_t uiLastEndFlags;
+    };
+    const SJournal& GetJournal() const { return m_Journal; }
+
+private:
+    // The platform side works on the GamePad output and the foreground state kept here.
+    friend class CCafeRawGraphicsDevice;
+
+    CCafeGraphicsDevice() = default;
+    ~CCafeGraphicsDevice() override = default;
+
+    // A scan buffer of size bytes, zeroed and aligned to 4096, from the foreground allocator or else
+    // the device allocator; the allocator used goes to *from. Null when neither has room.
+    void* pAllocScanBuffer(uint32_t size, IMemoryAllocator** from);
+    // Frees *buffer through *from and clears both.
+    static void FreeScanBuffer(void** buffer, IMemoryAllocator** from);
+    // Sizes the TV scan buffer for the render mode, allocates it and hands it to the GPU with TV
+    // output on; false when it cannot be had.
+    bool bSetUpTVScanBuffer();
+    // Frees a block of the device allocator and clears the pointer.
+    template <typename T>
+    void FreeDeviceBlock(T** block)
+    {
+        if (*block != nullptr) {
+            m_pAllocator->Free(static_cast<void*>(*block));
+            *block = nullptr;
+        }
+    }
+
+    S_PD_GD_INIT_PARAMS m_InitParams = {};
+    S_GD_PARAMS m_ResetParams = {};
+    plat::SMutex m_Lock = {};
+    plat::SMutex m_ClearMutex = {};
+    plat::SMutex m_FetchShaderMutex = {};
+    IMemoryAllocator* m_pAllocator = nullptr;
+    CSafeMemoryAllocator m_Mem1Allocator;
+    CSafeMemoryAllocator m_ForegroundAllocator;
+    bool m_bMem1Ready = false;
+    bool m_bForegroundReady = false;
+
+    GX2ContextState* m_pContextState = nullptr;
+
+    uint64_t* m_pFenceSlots = nullptr;  // two arrays of uiFenceSlots slots, even frames first
+    uint32_t m_uiFrameNumber = 1;
+    uint64_t m_ullCreatorThread = 0;
+    uint32_t m_uiCreatorCore = 0;
+
+    uint32_t* m_pStackBlock = nullptr;
+    CMemoryStack m_RenderTargetStack;
+    S_SCENE_SHELF m_CurrentShelf = {};       // a copy of the top of the stack
+    S_SCENE_SHELF* m_pCurrentShelf = nullptr;  // &m_CurrentShelf, or null when the stack is empty
+    uint32_t m_uiStackDepth = 0;
+
+    void* m_pTVScanBuffer = nullptr;
+    IMemoryAllocator* m_pTVScanAllocator = nullptr;
+    uint32_t m_uiTVRenderMode = 0;
+    // GamePad output: the scan buffer, the allocator it came from and the context state for
+    // platform drawing on the GamePad.
+    void* m_pDrcScanBuffer = nullptr;
+    IMemoryAllocator* m_pDrcScanAllocator = nullptr;
+    GX2ContextState* m_pDrcContextState = nullptr;
+    uint32_t m_uiBackBufferCount = 0;
+    uint32_t m_uiBackBufferWidth = 0;
+    uint32_t m_uiBackBufferHeight = 0;
+
+    uint32_t m_uiFrameCount = 0;
+    int32_t m_nResetDone = 0;
+    bool m_bInScene = false;
+    bool m_bRendering = false;
+    SJournal m_Journal = {};
+
+    static CCafeGraphicsDevice* s_pDevice;  // null until created
+};
+
+}  // namespace ovra

@@ -1,0 +1,145 @@
+// The engine's pixel formats and their table: for each of the 103 values the GPU surface format,
+// bits per pixel, whether it can be a render target, the component selector, and the tiled and
+// depth classes. Values 0-8 and 89-95 are linear forms; 9-18 and 96-102 the tiled forms of the
+// same formats. 89-102 are block-compressed (4x4 blocks): their bits are those of one pixel column
+// of a block row, and surface pitches count blocks. Values without a GPU format (UNMAPPED) answer
+// GPU format 0 and cannot be created.
+#pragma once
+#include <cstdint>
+
+namespace ovra {
+
+enum OVRA_PIXEL_FORMAT : int32_t {
+    OVRA_PIXEL_FORMAT_LINEAR_R8G8B8A8 = 0,
+    OVRA_PIXEL_FORMAT_LINEAR_B8G8R8A8 = 1,
+    OVRA_PIXEL_FORMAT_LINEAR_R32F = 2,
+    OVRA_PIXEL_FORMAT_LINEAR_R16G16B16A16F = 3,
+    OVRA_PIXEL_FORMAT_LINEAR_R32G32B32A32F = 4,
+    OVRA_PIXEL_FORMAT_LINEAR_D24S8 = 5,
+    OVRA_PIXEL_FORMAT_UNMAPPED_6 = 6,
+    OVRA_PIXEL_FORMAT_UNMAPPED_7 = 7,
+    OVRA_PIXEL_FORMAT_UNMAPPED_8 = 8,
+    OVRA_PIXEL_FORMAT_R8G8B8A8 = 9,
+    OVRA_PIXEL_FORMAT_B8G8R8A8 = 10,
+    OVRA_PIXEL_FORMAT_R32F = 11,
+    OVRA_PIXEL_FORMAT_R16G16B16A16F = 12,
+    OVRA_PIXEL_FORMAT_R32G32B32A32F = 13,
+    OVRA_PIXEL_FORMAT_UNMAPPED_14 = 14,
+    OVRA_PIXEL_FORMAT_LINEAR_A8 = 15,
+    OVRA_PIXEL_FORMAT_UNMAPPED_16 = 16,
+    OVRA_PIXEL_FORMAT_UNMAPPED_17 = 17,
+    OVRA_PIXEL_FORMAT_UNMAPPED_18 = 18,
+    OVRA_PIXEL_FORMAT_D24S8 = 19,
+    OVRA_PIXEL_FORMAT_LINEAR_D16 = 20,
+    OVRA_PIXEL_FORMAT_D16 = 21,
+    OVRA_PIXEL_FORMAT_LINEAR_R16 = 22,
+    OVRA_PIXEL_FORMAT_R16 = 23,
+    OVRA_PIXEL_FORMAT_A8 = 24,
+    OVRA_PIXEL_FORMAT_UNMAPPED_25 = 25,
+    OVRA_PIXEL_FORMAT_UNMAPPED_26 = 26,
+    OVRA_PIXEL_FORMAT_UNMAPPED_27 = 27,
+    OVRA_PIXEL_FORMAT_UNMAPPED_28 = 28,
+    OVRA_PIXEL_FORMAT_UNMAPPED_29 = 29,
+    OVRA_PIXEL_FORMAT_UNMAPPED_30 = 30,
+    OVRA_PIXEL_FORMAT_UNMAPPED_31 = 31,
+    OVRA_PIXEL_FORMAT_UNMAPPED_32 = 32,
+    OVRA_PIXEL_FORMAT_UNMAPPED_33 = 33,
+    OVRA_PIXEL_FORMAT_UNMAPPED_34 = 34,
+    OVRA_PIXEL_FORMAT_UNMAPPED_35 = 35,
+    OVRA_PIXEL_FORMAT_UNMAPPED_36 = 36,
+    OVRA_PIXEL_FORMAT_UNMAPPED_37 = 37,
+    OVRA_PIXEL_FORMAT_UNMAPPED_38 = 38,
+    OVRA_PIXEL_FORMAT_UNMAPPED_39 = 39,
+    OVRA_PIXEL_FORMAT_UNMAPPED_40 = 40,
+    OVRA_PIXEL_FORMAT_UNMAPPED_41 = 41,
+    OVRA_PIXEL_FORMAT_R8 = 42,
+    OVRA_PIXEL_FORMAT_UNMAPPED_43 = 43,
+    OVRA_PIXEL_FORMAT_UNMAPPED_44 = 44,
+    OVRA_PIXEL_FORMAT_UNMAPPED_45 = 45,
+    OVRA_PIXEL_FORMAT_UNMAPPED_46 = 46,
+    OVRA_PIXEL_FORMAT_UNMAPPED_47 = 47,
+    OVRA_PIXEL_FORMAT_UNMAPPED_48 = 48,
+    OVRA_PIXEL_FORMAT_UNMAPPED_49 = 49,
+    OVRA_PIXEL_FORMAT_UNMAPPED_50 = 50,
+    OVRA_PIXEL_FORMAT_UNMAPPED_51 = 51,
+    OVRA_PIXEL_FORMAT_LINEAR_R5G6B5 = 52,
+    OVRA_PIXEL_FORMAT_LINEAR_R5G5B5A1 = 53,
+    OVRA_PIXEL_FORMAT_LINEAR_R4G4B4A4 = 54,
+    OVRA_PIXEL_FORMAT_UNMAPPED_55 = 55,
+    OVRA_PIXEL_FORMAT_UNMAPPED_56 = 56,
+    OVRA_PIXEL_FORMAT_UNMAPPED_57 = 57,
+    OVRA_PIXEL_FORMAT_UNMAPPED_58 = 58,
+    OVRA_PIXEL_FORMAT_R5G6B5 = 59,
+    OVRA_PIXEL_FORMAT_R5G5B5A1 = 60,
+    OVRA_PIXEL_FORMAT_R4G4B4A4 = 61,
+    OVRA_PIXEL_FORMAT_UNMAPPED_62 = 62,
+    OVRA_PIXEL_FORMAT_UNMAPPED_63 = 63,
+    OVRA_PIXEL_FORMAT_LINEAR_R10G10B10A2 = 64,
+    OVRA_PIXEL_FORMAT_LINEAR_R16G16B16A16 = 65,
+    OVRA_PIXEL_FORMAT_R10G10B10A2 = 66,
+    OVRA_PIXEL_FORMAT_R16G16B16A16 = 67,
+    OVRA_PIXEL_FORMAT_UNMAPPED_68 = 68,
+    OVRA_PIXEL_FORMAT_UNMAPPED_69 = 69,
+    OVRA_PIXEL_FORMAT_R8G8 = 70,
+    OVRA_PIXEL_FORMAT_UNMAPPED_71 = 71,
+    OVRA_PIXEL_FORMAT_UNMAPPED_72 = 72,
+    OVRA_PIXEL_FORMAT_UNMAPPED_73 = 73,
+    OVRA_PIXEL_FORMAT_UNMAPPED_74 = 74,
+    OVRA_PIXEL_FORMAT_UNMAPPED_75 = 75,
+    OVRA_PIXEL_FORMAT_UNMAPPED_76 = 76,
+    OVRA_PIXEL_FORMAT_UNMAPPED_77 = 77,
+    OVRA_PIXEL_FORMAT_LINEAR_D32F = 78,
+    OVRA_PIXEL_FORMAT_D32F = 79,
+    OVRA_PIXEL_FORMAT_UNMAPPED_80 = 80,
+    OVRA_PIXEL_FORMAT_UNMAPPED_81 = 81,
+    OVRA_PIXEL_FORMAT_UNMAPPED_82 = 82,
+    OVRA_PIXEL_FORMAT_UNMAPPED_83 = 83,
+    OVRA_PIXEL_FORMAT_UNMAPPED_84 = 84,
+    OVRA_PIXEL_FORMAT_UNMAPPED_85 = 85,
+    OVRA_PIXEL_FORMAT_UNMAPPED_86 = 86,
+    OVRA_PIXEL_FORMAT_UNMAPPED_87 = 87,
+    OVRA_PIXEL_FORMAT_UNMAPPED_88 = 88,
+    OVRA_PIXEL_FORMAT_LINEAR_BC1 = 89,
+    OVRA_PIXEL_FORMAT_LINEAR_BC2 = 90,
+    OVRA_PIXEL_FORMAT_LINEAR_BC3 = 91,
+    OVRA_PIXEL_FORMAT_LINEAR_BC4 = 92,
+    OVRA_PIXEL_FORMAT_LINEAR_BC5 = 93,
+    OVRA_PIXEL_FORMAT_UNMAPPED_94 = 94,
+    OVRA_PIXEL_FORMAT_UNMAPPED_95 = 95,
+    OVRA_PIXEL_FORMAT_BC1 = 96,
+    OVRA_PIXEL_FORMAT_BC2 = 97,
+    OVRA_PIXEL_FORMAT_BC3 = 98,
+    OVRA_PIXEL_FORMAT_BC4 = 99,
+    OVRA_PIXEL_FORMAT_BC5 = 100,
+    OVRA_PIXEL_FORMAT_UNMAPPED_101 = 101,
+    OVRA_PIXEL_FORMAT_UNMAPPED_102 = 102,
+    OVRA_PIXEL_FORMAT_COUNT = 103,
+    // In the reset parameters: no depth buffer.
+    OVRA_PIXEL_FORMAT_NONE = 103,
+};
+
+// The first and last block-compressed formats.
+constexpr int32_t kFirstBlockPixelFormat = OVRA_PIXEL_FORMAT_LINEAR_BC1;
+constexpr int32_t kLastBlockPixelFormat = OVRA_PIXEL_FORMAT_UNMAPPED_102;
+
+// Table lookups. A value outside 0..102 answers as an unmapped format (GPU format 0, 0 bits, not a
+// render target, selector 0001, in no class).
+uint32_t uiPixelFormatRawFormat(OVRA_PIXEL_FORMAT format);
+uint32_t uiPixelFormatBits(OVRA_PIXEL_FORMAT format);
+uint32_t uiPixelFormatCompSel(OVRA_PIXEL_FORMAT format);
+bool bPixelFormatRenderTarget(OVRA_PIXEL_FORMAT format);
+// Class memberships (one bit mask per class over 128 values).
+bool bPixelFormatTiled(OVRA_PIXEL_FORMAT format);
+bool bPixelFormatDepth(OVRA_PIXEL_FORMAT format);
+// Formats 89 to 102.
+bool bPixelFormatBlock(OVRA_PIXEL_FORMAT format);
+
+// Bytes of one row of a level with pitch elements (pixels, or blocks for the block formats, whose
+// rows are block rows of four pixel rows): pitch x bits / 8, the pitch taken x 4 for blocks.
+uint32_t uiPixelFormatRowBytes(OVRA_PIXEL_FORMAT format, uint32_t pitch);
+
+// The other form of a GPU format in the linear/sRGB exchange: its sRGB form when toSRGB, else its
+// linear form; 0 when it has none in that direction.
+uint32_t uiExchangeSRGBLinearFormat(uint32_t rawFormat, bool toSRGB);
+
+}  // namespace ovra

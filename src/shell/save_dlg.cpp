@@ -1,0 +1,220 @@
+// The save dialog's logic core: slot table, pages and slide, newest slot, overwrite question, the save
+// through the wait window and the cancel.
+#include "shell/save_dlg.h"
+
+#include "gamedata/stand_in_journal.h"
+#include "shell/game_system_save.h"
+#include "sound/sound_manager.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+#include "text/yes_no_narration.h"
+#include "ui/widgets/inp_confirm.h"
+
+namespace save_dlg {
+
+SSaveSlotTable s_Table{};
+
+void PlaySe(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType)); }
+
+int32_t nWrapPage(int32_t page)
+{
+    return ((page % kSaveSlotPageNum) + kSaveSlotPageNum) % kSaveSlotPageNum;
+}
+
+}  // namespace save_dlg
+
+int32_t CSaveDlg::FindSaveFiles() { return save_dlg::s_Table.nRead(); }
+
+bool CSaveDlg::isExisting(int32_t slot) { return save_dlg::s_Table.isExisting(slot); }
+
+const SSaveSlotTable& CSaveDlg::GetSlotTable() { return save_dlg::s_Table; }
+
+void CSaveDlg::Open()
+{
+    g_StandInJournal.Record("CSaveDlg::Open");
+    m_nFrontPage = 0;
+    m_bClosed = false;
+    const int32_t newest = save_dlg::s_Table.nGetNewest();
+    m_nNewestSlot = newest >= 0 ? newest : 0;
+    m_nCursorSlot = m_nNewestSlot;
+    m_nPage = 0;
+    m_nSlideFrom = 0;
+    m_nSlideTarget = 0;
+    m_fSlideTime = 0.0f;
+    m_bSlideStart = false;
+    m_bSlideEnd = false;
+    m_bButtonsShown = true;
+    m_nFocusRow = m_nCursorSlot % kSaveSlotsPerPage;
+    const int32_t page = m_nCursorSlot / kSaveSlotsPerPage;
+    EnterScroll(page);
+    if (page == 0) {
+        UpdateAll();
+    }
+}
+
+void CSaveDlg::UpdateAll()
+{
+    m_Pane.Show(save_dlg::s_Table.isExisting(m_nCursorSlot) ? &save_dlg::s_Table.aHeader[m_nCursorSlot] : nullptr);
+}
+
+void CSaveDlg::GetSlotLine(int32_t slot, SSaveSlotLine& out) const
+{
+    FormatSaveDlgSlotLine(save_dlg::s_Table, slot, m_nNewestSlot, out);
+}
+
+void CSaveDlg::EnterScroll(int32_t page)
+{
+    if (m_bSaving) {
+        return;
+    }
+    if (page != m_nSlideTarget) {
+        m_nSlideFrom = m_nSlideTarget;
+        m_nSlideTarget = page;
+        m_fSlideTime = kSlideSeconds;
+        m_bSlideStart = true;
+        m_bSlideEnd = true;
+        m_nFocusRow = -1;
+    }
+    save_dlg::PlaySe(kSePage);
+}
+
+void CSaveDlg::DecideTab(int32_t page)
+{
+    if (static_cast<uint32_t>(page) < static_cast<uint32_t>(kSaveSlotPageNum)) {
+        EnterScroll(page);
+    }
+}
+
+void CSaveDlg::OnL() { EnterScroll(save_dlg::nWrapPage(m_nSlideTarget - 1)); }
+
+void CSaveDlg::OnR() { EnterScroll(save_dlg::nWrapPage(m_nSlideTarget + 1)); }
+
+void CSaveDlg::FocusSlotRow(int32_t row)
+{
+    if (!m_bButtonsShown || static_cast<uint32_t>(row) >= static_cast<uint32_t>(kSaveSlotsPerPage)) {
+        return;
+    }
+    m_nFocusRow = row;
+    m_nCursorSlot = m_nPage * kSaveSlotsPerPage + row;
+    UpdateAll();
+}
+
+void CSaveDlg::DecideSlotRow(int32_t row)
+{
+    if (!m_bButtonsShown || static_cast<uint32_t>(row) >= static_cast<uint32_t>(kSaveSlotsPerPage)) {
+        return;
+    }
+    const int32_t slot = m_nPage * kSaveSlotsPerPage + row;
+    m_bSaving = true;
+    if (save_dlg::s_Table.isExisting(slot) && !bYesNoNarration(CreateMessage(CMsgArgs(kMsgOverwrite)), nullptr)) {
+        m_bSaving = false;
+        return;
+    }
+    const int32_t focus = m_nFocusRow;
+    m_nFocusRow = -1;
+    if (bSave(slot)) {
+        save_dlg::PlaySe(kSeSaved);
+        UpdateAll();
+        Narration(CreateMessage(CMsgArgs(kMsgSaved)), nullptr, 1, 0);
+    } else {
+        InpConfirm(CreateMessage(CMsgArgs(kMsgSaveFailed)), nullptr);
+    }
+    m_nFocusRow = focus;
+    m_bSaving = false;
+}
+
+bool CSaveDlg::bSave(int32_t slot)
+{
+    if (static_cast<uint32_t>(slot) >= static_cast<uint32_t>(CSaveLoad::kSlotNum)) {
+        save_dlg::PlaySe(kSeRefused);
+        return false;
+    }
+    SSaveLoadCmdParam param{};
+    param.anWord[SSaveLoadCmdParam::kWordSave] = 1;
+    param.anWord[SSaveLoadCmdParam::kWordSlot] = slot;
+    CSaveWaitDlg wait;
+    wait.Create(CSaveWaitDlg::kId, m_uiPriority + kWaitPriorityStep, nullptr, nullptr);
+    wait.SetParam(param);
+    wait.DoModal(nullptr);
+    const bool bDone = wait.nGetFailed() == 0;
+    wait.Destroy();
+    m_nNewestSlot = slot;
+    if (bDone) {
+        m_bSaved = true;
+    }
+    FindSaveFiles();
+    g_StandInJournal.Record("CSaveDlg::DrawSlotSprites");
+    return bDone;
+}
+
+int32_t CSaveDlg::EnterCancelButton()
+{
+    if (m_bSaved) {
+        GameSystemSave(0);
+    }
+    m_bClosed = true;
+    return 0;
+}
+
+void CSaveDlg::Update(float seconds)
+{
+    if (m_fSlideTime <= 0.0f) {
+        return;
+    }
+    // One long frame does not skip the slide.
+    if (m_fSlideTime >= kSlideSeconds && seconds >= kSlideSeconds) {
+        m_fSlideTime -= kLongFrameStep;
+    } else {
+        m_fSlideTime -= seconds;
+    }
+    if (m_fSlideTime < 0.0f) {
+        m_fSlideTime = 0.0f;
+    }
+    if (m_bSlideStart) {
+        m_bSlideStart = false;
+        SwitchScroll();
+    }
+    if (m_fSlideTime <= 0.0f && m_bSlideEnd) {
+        m_bSlideEnd = false;
+        SwitchScroll();
+    }
+}
+
+int32_t CSaveDlg::nGetSlideOffset(int32_t slot) const
+{
+    if (m_fSlideTime <= 0.0f || static_cast<uint32_t>(slot) >= static_cast<uint32_t>(CSaveLoad::kSlotNum)) {
+        return 0;
+    }
+    const int32_t page = slot / kSaveSlotsPerPage;
+    // The old page leaves towards the left when the new page's number is higher, else towards the right.
+    const int32_t direction = m_nSlideTarget > m_nSlideFrom ? -1 : 1;
+    const float gone = (kSlideSeconds - m_fSlideTime) / kSlideSeconds;
+    if (page == m_nSlideFrom) {
+        return direction * static_cast<int32_t>(static_cast<float>(kSlideDistance) * gone);
+    }
+    if (page == m_nSlideTarget) {
+        return -direction * static_cast<int32_t>(static_cast<float>(kSlideDistance) * (1.0f - gone));
+    }
+    return 0;
+}
+
+void CSaveDlg::SwitchScroll()
+{
+    if (m_fSlideTime > 0.0f) {
+        m_bButtonsShown = false;
+        m_Pane.Clear();
+        return;
+    }
+    LeaveScroll();
+}
+
+void CSaveDlg::LeaveScroll()
+{
+    const int32_t row = m_nCursorSlot % kSaveSlotsPerPage;
+    m_nPage = m_nSlideTarget;
+    m_nFrontPage ^= 1;
+    m_nCursorSlot = m_nPage * kSaveSlotsPerPage + row;
+    m_bButtonsShown = true;
+    m_nFocusRow = row;
+    UpdateAll();
+}

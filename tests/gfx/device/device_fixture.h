@@ -1,0 +1,86 @@
+// A graphics device over a heap of its own for the device's tests: the GPU stand-in, its call log
+// and the stand-in journal start clean, the device is created with the shell's start-up values
+// over test MEM1 and foreground regions, and is deleted again afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/memory/memory_allocator.h"
+#include "gamedata/stand_in_journal.h"
+#include "gfx/device/cafe_graphics_device.h"
+#include "gfx/device/cafe_raw_graphics_device.h"
+#include "platform/gx2/gx2.h"
+#include "platform/gx2/gx2_call_log.h"
+#include "platform/gx2/gx2_calls.h"
+
+namespace device_fixture {
+
+// Room for the device, a double-buffered 1080p TV scan buffer and the rest.
+constexpr uint32_t kHeapBytes = 24u << 20;
+constexpr uint32_t kMem1Bytes = 1u << 20;
+
+class GraphicsDeviceFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::Gx2Reset();
+        plat::Gx2ResetCallLayer();
+        g_StandInJournal.Clear();
+        ovra::CCafeRawGraphicsDevice::ResetJournal();
+        m_Mem1.resize(kMem1Bytes);
+        ASSERT_TRUE(m_Allocator.Init(m_Heap.get(), kHeapBytes, 4, 4, 16));
+        m_Params.pCommandBuffer = m_CommandBuffer.data();
+        m_Params.uiCommandBufferSize = static_cast<uint32_t>(m_CommandBuffer.size());
+        m_Params.uiFenceSlots = 0x3000;
+        m_Params.pMem1 = m_Mem1.data();
+        m_Params.uiMem1Size = kMem1Bytes;
+        m_Params.uiDisplayListSize = 0x3FFFFC;
+        m_Params.uiDrcRenderMode = 1;
+    }
+
+    void TearDown() override
+    {
+        ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
+        plat::Gx2ResetCallLayer();
+        plat::Gx2Reset();
+    }
+
+    ovra::CCafeGraphicsDevice* pCreate()
+    {
+        return ovra::CCafeGraphicsDevice::CreateGraphicsDevice(0, &m_Params, &m_Allocator);
+    }
+
+    // The game's reset parameters with the TV mode index given.
+    static ovra::S_GD_PARAMS GameParams(int32_t tvMode)
+    {
+        return ovra::S_GD_PARAMS{1280, 720, 2, 9, 19, 1, tvMode, 0, 1280, 720, 0, 0};
+    }
+
+    // A foreground region of bytes bytes filled with 0xAB (kept until the test ends).
+    void* pForegroundRegion(uint32_t bytes)
+    {
+        m_Foreground.emplace_back(new uint8_t[bytes]);
+        std::memset(m_Foreground.back().get(), 0xAB, bytes);
+        return m_Foreground.back().get();
+    }
+
+    bool bInHeap(const void* p) const
+    {
+        const uint8_t* b = static_cast<const uint8_t*>(p);
+        return b >= m_Heap.get() && b < m_Heap.get() + kHeapBytes;
+    }
+
+    // Left uninitialised: the allocators write what they need.
+    std::unique_ptr<uint8_t[]> m_Heap{new uint8_t[kHeapBytes]};
+    std::vector<uint8_t> m_Mem1;
+    std::vector<std::unique_ptr<uint8_t[]>> m_Foreground;
+    std::vector<uint8_t> m_CommandBuffer = std::vector<uint8_t>(4096);
+    ovra::CMemoryAllocator m_Allocator;
+    ovra::S_PD_GD_INIT_PARAMS m_Params;
+};
+
+}  // namespace device_fixture

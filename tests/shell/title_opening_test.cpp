@@ -1,0 +1,162 @@
+// The title opening on the stepped clock through the movie manager's least body: the logos once (the
+// second skippable only once they were seen in an earlier run, the logos-seen flag set after them so
+// that the next system-data save keeps it), the opening movie skippable before every title, the title
+// played again after 30 seconds without input, and the ending movie.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/game_helpers.h"
+#include "for_cafe/video/movie_manager.h"
+#include "gamedata/game_system_data.h"
+#include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "startup/startup_title_dialog.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/window_system.h"
+
+namespace title_opening_test {
+
+constexpr uint32_t kSkipMinusPlus = WIDGET_PADFLAG_MINUS | WIDGET_PADFLAG_PLUS;
+
+// The movies opened, their masks and results, and the titles shown, in order ("open:id,mask",
+// "loop:result", "title").
+std::vector<std::string> Trace()
+{
+    std::vector<std::string> trace;
+    for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+        const SStandInCall* call = g_StandInJournal.pGetCall(i);
+        const std::string name = call->pszName;
+        if (name == "CMovieManager::Open") {
+            trace.push_back("open:" + std::to_string(call->anArg[0]) + "," + std::to_string(call->anArg[1]));
+        } else if (name == "CMovieManager::Loop") {
+            trace.push_back("loop:" + std::to_string(call->anArg[0]));
+        } else if (name == "CStartupTitleDialog::DoModal") {
+            trace.push_back("title");
+        } else if (name == "CMovieManager::Term") {
+            trace.push_back("term");
+        }
+    }
+    return trace;
+}
+
+// Each frame: the clock steps by a second and the logos-seen flag is noted.
+struct SFrames {
+    std::vector<int32_t> anLogoSeen;
+};
+void StepFrame(void* context)
+{
+    static_cast<SFrames*>(context)->anLogoSeen.push_back(
+        pGetGame()->pGetSystemData()->nGet<CGameSystemData::kLogoSeen>());
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(1000));
+}
+
+class TitleOpeningTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::SteppedClockStart(OSMillisecondsToTicks(5000000));
+        ResetFramePump();
+        g_StandInJournal.Clear();
+        startup_title_script::Clear();
+        m_pMovies = CMovieManager::CreateMovieManager();
+        pGetGame()->pGetSystemData()->Reset();
+        pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
+        SetRenderSceneHook(&StepFrame, &m_Frames);
+        CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override
+    {
+        CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
+        SetRenderSceneHook(nullptr, nullptr);
+        ResetFramePump();
+        m_pMovies->SetHeldButtons(0);
+        CMovieManager::ReleaseMovieManager();
+        startup_title_script::Clear();
+        pGetGame()->pGetSystemData()->Reset();
+        pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
+        plat::SteppedClockStop();
+        g_StandInJournal.Clear();
+    }
+    static bool bSettingsAsSaved()
+    {
+        return CmpMem(pGetGame()->pGetSystemData(), pGetGame()->pGetPrevSystemData(),
+                      static_cast<int32_t>(CGameSystemData::kBytes)) == 0;
+    }
+
+    CMovieManager* m_pMovies = nullptr;
+    SFrames m_Frames;
+    CQuorSpriteScreen m_Screen;
+};
+
+// A first run: both logos play in full although + and - are held, the flag is still clear while they
+// play and set before the opening movie, which the held buttons skip.
+TEST_F(TitleOpeningTest, OnAFirstRunBothLogosPlayInFullAndTheFlagIsSetAfterThem)
+{
+    m_pMovies->SetHeldButtons(kSkipMinusPlus);
+    pGetGame()->TitleOpening();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,0", "loop:0", "open:2,3", "loop:1",
+                                                 "title", "term"}));
+    EXPECT_EQ(m_Frames.anLogoSeen, (std::vector<int32_t>{0, 0, 1}));
+    EXPECT_EQ(pGetGame()->pGetSystemData()->nGet<CGameSystemData::kLogoSeen>(), 1);
+    // Not saved here: the settings now differ from their last-saved copy, so the next system-data
+    // save keeps the flag.
+    EXPECT_FALSE(bSettingsAsSaved());
+    EXPECT_FALSE(m_pMovies->isInitialized());
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CMovieManager::InitializeManager"), 1u);
+}
+
+// A later run: the second logo may be skipped (and the first still not); a skip leaves no logo to
+// play. Without buttons every movie plays to its end. The settings stay as saved.
+TEST_F(TitleOpeningTest, OnALaterRunTheSecondLogoCanBeSkipped)
+{
+    pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
+    pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
+    m_pMovies->SetHeldButtons(WIDGET_PADFLAG_PLUS);
+    pGetGame()->TitleOpening();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:1", "open:2,3", "loop:1",
+                                                 "title", "term"}));
+    EXPECT_TRUE(bSettingsAsSaved());
+
+    g_StandInJournal.Clear();
+    m_pMovies->SetHeldButtons(0);
+    pGetGame()->TitleOpening();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
+                                                 "title", "term"}));
+}
+
+// A title left untouched for 30 seconds fades out and the opening plays again, then the title returns;
+// the cover it left is taken off before the opening.
+TEST_F(TitleOpeningTest, AnUntouchedTitleReplaysTheOpeningAfterThirtySeconds)
+{
+    pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
+    startup_title_script::PushWait();
+    startup_title_script::PushWait();
+    const int64_t start = OSGetTime();
+    pGetGame()->TitleOpening();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
+                                                 "title", "open:2,3", "loop:0", "title", "open:2,3", "loop:0",
+                                                 "title", "term"}));
+    // Three movie frames, a wait of just over 30 s, the opening's frame, another wait, the opening's
+    // frame: each wait is 31 frames of one second.
+    EXPECT_EQ(m_Frames.anLogoSeen.size(), 3u + 31u + 1u + 31u + 1u);
+    EXPECT_EQ(OSGetTime() - start, OSMillisecondsToTicks(1000) * 67);
+    // The last title was passed: no cover is left.
+    EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
+    EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
+}
+
+TEST_F(TitleOpeningTest, TheEndingMovieCanBeSkippedWithPlusOrMinus)
+{
+    m_pMovies->SetHeldButtons(WIDGET_PADFLAG_MINUS);
+    pGetGame()->PlayEndingMovie();
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:3,3", "loop:1", "term"}));
+    EXPECT_EQ(m_pMovies->nGetState(), 0);
+    EXPECT_FALSE(m_pMovies->isInitialized());
+}
+
+}  // namespace title_opening_test

@@ -1,0 +1,289 @@
+// The officers' conversations in a city: who speaks at the first, second and later talks, the lines
+// of the workers by facility kind and of the residents, the able and incompetent unassigned officers,
+// and the talk count each talk raises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gamedata/action_unit.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "rules/design_util.h"
+#include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/tac_main_base.h"
+#include "strategy/turn/seichou_speaking.h"
+#include "turn_tacs_fixture.h"
+
+namespace conversation_test {
+
+using namespace turn_tacs_fixture;
+
+constexpr int32_t kResidents[] = {1356, 1357, 1358, 1359, 1352};
+constexpr int32_t kResidentLines[] = {11501, 11506, 11507, 11514, 11515};
+constexpr int32_t kAncients[] = {1162, 1163, 1164};
+
+class CConversationTest : public CTurnTacsTest {
+protected:
+    void SetUp() override {
+        CTurnTacsTest::SetUp();
+        for (int32_t r : kResidents) {
+            Person(r);
+        }
+        CGameData& gd = g_GameData;
+        gd.cGetHouseDesignElement()->Bind();
+        for (uint32_t d = 0; d < CHouseDesignElement::kCapacity; ++d) {
+            SHouseDesignSaveData* r = gd.cGetHouseDesignElement()->pGetRecord(d);
+            r->Set<SHouseDesignSaveData::kNumber>(static_cast<int32_t>(d));
+            r->Set<SHouseDesignSaveData::kKind>(static_cast<int32_t>(d / 5));
+            r->Set<SHouseDesignSaveData::kLevel>(static_cast<int32_t>(d % 5) + 1);
+        }
+        for (uint32_t h = 0; h < CHouseElement::kCapacity; ++h) {
+            SHouseSaveData* r = gd.cGetHouseElement()->pGetRecord(h);
+            r->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
+            r->Set<SHouseSaveData::kDesign>(-1);
+            gd.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h))->SetWorker(static_cast<EPerson>(-1));
+        }
+        for (int32_t& count : CTacDomainCity::GetSeichouTalkCount()) {
+            count = 0;
+        }
+        Rebuild();
+    }
+    void TearDown() override {
+        for (int32_t p : kAncients) {
+            pGetGame()->SetFlagInishie(static_cast<EPerson>(p), 0);
+        }
+        pGetGame()->SetCntHisaku(static_cast<EHisaku>(0), 0);
+        CTurnTacsTest::TearDown();
+    }
+
+    // Slot k of city c holds a facility of kind (level 1) worked by officer p through action unit
+    // `unit` of the command with the target.
+    static EHouse eWorkedFacility(int32_t c, int32_t k, int32_t kind, int32_t p, int32_t unit, int32_t command,
+                                  int32_t target) {
+        const int32_t h = c * 12 + k;
+        g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))->Set<SCitySaveData::kHouseSlotNum>(k + 1);
+        g_GameData.cGetHouseElement()->pGetRecord(static_cast<uint32_t>(h))->Set<SHouseSaveData::kDesign>(kind * 5);
+        g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h))->SetWorker(static_cast<EPerson>(p));
+        using S = SActionUnitSaveData;
+        S* r = g_GameData.cGetActionUnitElement()->pGetRecord(static_cast<uint32_t>(unit));
+        *r = S{};
+        r->Set<S::kNumber>(unit);
+        r->Set<S::kCommand>(command);
+        r->Set<S::kDistrict>(0);
+        r->Set<S::kCity>(c);
+        r->Set<S::kTarget>(target);
+        r->SetAt<S::kPerson>(0, p);
+        return static_cast<EHouse>(h);
+    }
+    // The one line a talk gave: its message and speaker.
+    struct SLine {
+        int32_t nMessage = -1;
+        int32_t nSpeaker = -1;
+    };
+    static SLine Talk(int32_t city, int32_t count) {
+        mes_transcript::Clear();
+        DoSeichouSpeaking(static_cast<ECity>(city), count);
+        EXPECT_EQ(mes_transcript::uiGetCount(), count < 0 ? 0u : 1u);
+        const SMesTranscriptEntry* e = mes_transcript::pGetEntry(0);
+        return e != nullptr ? SLine{e->message.nMessage, e->nSpeaker} : SLine{};
+    }
+    static int32_t nNumberArg(uint32_t slot) {
+        const SMesTranscriptEntry* e = mes_transcript::pGetEntry(0);
+        for (uint32_t a = 0; e != nullptr && a < e->message.uiArgCount; ++a) {
+            if (e->message.aArg[a].eKind == CMsgArgs::ARG_NUM && e->message.aArg[a].nSlot == static_cast<int32_t>(slot)) {
+                return e->message.aArg[a].nValue;
+            }
+        }
+        return -1;
+    }
+    static bool bResidentLine(const SLine& line) {
+        for (size_t i = 0; i < std::size(kResidents); ++i) {
+            if (line.nSpeaker == kResidents[i]) {
+                return line.nMessage == kResidentLines[i];
+            }
+        }
+        return false;
+    }
+};
+
+// Able: best base ability 85 or sum 320; incompetent: best below 70 or sum below 220.
+TEST_F(CConversationTest, AbleAndIncompetentUnassignedOfficers) {
+    struct SCase {
+        int32_t a[4];
+        bool bAble;
+        bool bPoor;
+    };
+    const SCase kCases[] = {
+        {{85, 10, 10, 10}, true, true},  {{80, 80, 80, 80}, true, false}, {{84, 80, 80, 75}, false, false},
+        {{69, 69, 69, 69}, false, true}, {{75, 60, 60, 24}, false, true}, {{84, 70, 40, 25}, false, true},
+        {{70, 50, 50, 50}, false, false},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.a[0] << "," << c.a[1] << "," << c.a[2] << "," << c.a[3]);
+        Person(60).Abilities(c.a[0], c.a[1], c.a[2], c.a[3]);
+        EXPECT_EQ(isMihaizokuYuunouBushou(pcPerson(60)), c.bAble);
+        EXPECT_EQ(isMihaizokuMunouBushou(pcPerson(60)), c.bPoor);
+    }
+    EXPECT_FALSE(isMihaizokuYuunouBushou(nullptr));
+    EXPECT_FALSE(isMihaizokuMunouBushou(nullptr));
+}
+
+// The first talk: a resident without workers whatever the draw; the worker with one when the draw
+// passes in the player's own city. Every talk raises the city's count, also the negative one that
+// says nothing.
+TEST_F(CConversationTest, FirstTalkWorkerOrResident) {
+    SetParam(434, 100);  // the draw always passes
+    SLine line = Talk(kPlayerCity, 0);
+    EXPECT_TRUE(bResidentLine(line)) << line.nMessage << " by " << line.nSpeaker;
+    EXPECT_EQ(CTacDomainCity::GetSeichouTalkCount()[kPlayerCity], 1);
+
+    Officer(61, 0, kPlayerCity).Location(256 + 50);
+    eWorkedFacility(kPlayerCity, 0, HOUSE_DESIGN_KIND_ICHIBA, 61, 50, 1, -1);
+    line = Talk(kPlayerCity, 0);
+    EXPECT_EQ(line.nMessage, 11455);
+    EXPECT_EQ(line.nSpeaker, 61);
+
+    SetParam(434, -1);  // the draw never passes
+    EXPECT_TRUE(bResidentLine(Talk(kPlayerCity, 0)));
+    SetParam(434, 100);
+    EXPECT_TRUE(bResidentLine(Talk(kCompSeat, 0)));  // not the player's city
+
+    Talk(kPlayerCity, -1);
+    EXPECT_EQ(CTacDomainCity::GetSeichouTalkCount()[kPlayerCity], 4);  // the other city's talk not counted here
+    EXPECT_EQ(DoSeichouSpeaking(static_cast<ECity>(70), 0), 39);
+}
+
+// The second talk needs two workers; with one it falls to an able or incompetent unassigned officer
+// (an able one names his strongest side), else to the second resident.
+TEST_F(CConversationTest, SecondTalkFallsToUnassignedOfficers) {
+    SetParam(435, 100);
+    Officer(61, 0, kPlayerCity).Location(256 + 50);
+    eWorkedFacility(kPlayerCity, 0, HOUSE_DESIGN_KIND_ICHIBA, 61, 50, 1, -1);
+    struct SCase {
+        int32_t a[4];  // leadership, war, intelligence, politics
+        int32_t nMessage;
+        int32_t nSide;  // -1: no number
+    };
+    const SCase kCases[] = {
+        {{90, 90, 90, 90}, 11521, 1}, {{60, 70, 80, 95}, 11521, 4}, {{60, 70, 95, 95}, 11521, 3},
+        {{60, 95, 90, 90}, 11521, 2}, {{95, 60, 60, 60}, 11521, 1}, {{50, 50, 50, 50}, 11527, -1},
+        {{80, 75, 75, 75}, -1, -1},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.a[0] << "," << c.a[1] << "," << c.a[2] << "," << c.a[3]);
+        Officer(62, 0, kPlayerCity, 190).Abilities(c.a[0], c.a[1], c.a[2], c.a[3]);
+        Rebuild();
+        const SLine line = Talk(kPlayerCity, 1);
+        if (c.nMessage < 0) {
+            EXPECT_TRUE(bResidentLine(line)) << line.nMessage;
+            continue;
+        }
+        EXPECT_EQ(line.nMessage, c.nMessage);
+        EXPECT_EQ(line.nSpeaker, 62);
+        EXPECT_EQ(nNumberArg(0), c.nSide);
+    }
+    // A second worker takes the second talk.
+    Officer(63, 0, kPlayerCity).Location(256 + 51);
+    eWorkedFacility(kPlayerCity, 1, HOUSE_DESIGN_KIND_HATAKE, 63, 51, 1, -1);
+    const SLine line = Talk(kPlayerCity, 1);
+    EXPECT_TRUE(line.nMessage == 11455 || line.nMessage == 11449) << line.nMessage;
+}
+
+// The workers' lines by facility kind, with the arm, the technology and the appointment they tell of.
+TEST_F(CConversationTest, WorkerLinesByFacilityKind) {
+    struct SCase {
+        int32_t nKind;
+        int32_t nCommand;
+        int32_t nTarget;
+        int32_t nMessage;
+        int32_t nNumber;  // -1: none
+    };
+    Person(70);
+    const SCase kCases[] = {
+        {0, 1, -1, 11455, -1}, {1, 1, -1, 11449, -1}, {2, 1, -1, 11461, -1}, {3, 3, 2, 11467, -1},
+        {4, 1, -1, 11471, -1}, {5, 6, 0, 11477, 0},   {6, 8, 70, 11481, 1},  {6, 8, 71, 11481, 2},
+        {6, 7, -1, 11481, 0},  {7, 1, -1, 11495, -1},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.nKind << " target " << c.nTarget);
+        Officer(64, 0, kPlayerCity).Location(256 + 52);
+        const EHouse h = eWorkedFacility(kPlayerCity, 0, c.nKind, 64, 52, c.nCommand, c.nTarget);
+        mes_transcript::Clear();
+        ShowBushouKaiwa(pcCity(kPlayerCity), pcPerson(kPlayerSovereign), h);
+        const SMesTranscriptEntry* e = mes_transcript::pGetEntry(0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->message.nMessage, c.nMessage);
+        EXPECT_EQ(e->nSpeaker, 64);
+        const CHouse* house = g_GameData.cGetHouseElement()->pcGetHouse(h);
+        EXPECT_EQ(nNumberArg(0),
+                  c.nKind == 5 ? design_util::nGetKanrenValue(house->pGetDesign(), pcPerson(64)) : c.nNumber);
+        if (c.nKind == 3) {
+            bool named = false;
+            for (uint32_t a = 0; a < e->message.uiArgCount; ++a) {
+                named = named || (e->message.aArg[a].eKind == CMsgArgs::ARG_STR &&
+                                  std::string(e->message.aArg[a].szText) == "\x8f\x64\x91\x95");
+            }
+            EXPECT_TRUE(named);
+        }
+    }
+    // No worker, no line.
+    g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(kPlayerCity * 12))->SetWorker(static_cast<EPerson>(-1));
+    mes_transcript::Clear();
+    ShowBushouKaiwa(pcCity(kPlayerCity), pcPerson(kPlayerSovereign), static_cast<EHouse>(kPlayerCity * 12));
+    EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
+    ShowJuuninKaiwa(pcCity(kPlayerCity), pcPerson(kPlayerSovereign), static_cast<EPerson>(1360));
+    EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
+}
+
+// From the third talk the residents speak of the plans and the ancient officers; once all three
+// ancient officers are unlocked the plan-use line never comes.
+TEST_F(CConversationTest, LaterTalksOfPlansAndAncients) {
+    SetParam(428, 50);
+    pGetGame()->SetCntHisaku(static_cast<EHisaku>(0), 7);
+    std::set<int32_t> seen;
+    for (int32_t month = 0; month < 36; ++month) {
+        g_GameData.SetCurrentTurn(month);
+        const SLine line = Talk(kPlayerCity, 2 + month % 3);
+        seen.insert(line.nMessage);
+        EXPECT_EQ(line.nSpeaker, line.nMessage == 11440 || line.nMessage == 11447 ? 1358 : 1359);
+        if (line.nMessage == 11443) {
+            EXPECT_EQ(nNumberArg(0), 7);
+            EXPECT_EQ(nNumberArg(1), 43);
+        }
+    }
+    EXPECT_EQ(seen, (std::set<int32_t>{11440, 11443, 11447, 11448}));
+
+    for (int32_t p : kAncients) {
+        pGetGame()->SetFlagInishie(static_cast<EPerson>(p), 1);
+    }
+    seen.clear();
+    for (int32_t month = 0; month < 36; ++month) {
+        g_GameData.SetCurrentTurn(month);
+        seen.insert(Talk(kPlayerCity, 2).nMessage);
+    }
+    EXPECT_EQ(seen, (std::set<int32_t>{11440, 11447, 11448}));
+}
+
+// The screen's growth sub-command talks when no petition waits, with the city's count so far.
+TEST_F(CConversationTest, GrowthSubCommandTalksWhenNoPetitionWaits) {
+    for (uint32_t i = 0; i < SGameBlock::kPetitionSlots; ++i) {
+        g_GameData.pGetGameBlock()->SetAt<SGameBlock::kPetition>(i, -1);
+    }
+    CTacMainBase screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kPlayerCity), 1, nullptr));
+    for (int32_t talk = 0; talk < 3; ++talk) {
+        mes_transcript::Clear();
+        screen.SeichouSubCmd();
+        EXPECT_EQ(mes_transcript::uiGetCount(), 1u);
+        EXPECT_EQ(CTacDomainCity::GetSeichouTalkCount()[kPlayerCity], talk + 1);
+    }
+    // The third talk is of the plans and the ancient officers.
+    const int32_t third = mes_transcript::pGetEntry(0)->message.nMessage;
+    EXPECT_TRUE(third == 11440 || third == 11443 || third == 11447 || third == 11448) << third;
+}
+
+}  // namespace conversation_test
