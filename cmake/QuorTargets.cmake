@@ -70,7 +70,7 @@ function(quor_library name)
     add_library(${name} STATIC ${srcs})
     # The game's libraries call each other in cycles: repeat a cycle on the link line often enough
     # that a call reached only through a later library still finds its definition.
-    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 6)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC quor_options ${A_DEPS})
   else()

@@ -122,6 +122,8 @@ public:
     ECity eGetSecondCity() const { return static_cast<ECity>(m_pRecord->nGet<S::kSecondCity>()); }
     int32_t nGetTarget() const { return m_pRecord->nGet<S::kTarget>(); }
     EGaikouPurpose eGetGaikouPurpose() const { return m_pRecord->nGet<S::kPurpose>(); }
+    // The diplomacy purpose, clamped to 0..11.
+    void SetGaikouPurpose(EGaikouPurpose p) { m_pRecord->SetMinMax<S::kPurpose, 0, 11>(p); }
     ESupplyKind eGetSupplyKind() const { return m_pRecord->nGet<S::kSupplyKind>(); }
     int32_t nGetCounter() const { return m_pRecord->nGet<S::kCounter>(); }
     int32_t nGetCounterStart() const { return m_pRecord->nGet<S::kCounterStart>(); }

@@ -485,6 +485,7 @@ TEST_F(CForeignerUtilTest, DiscountFollowsTheNegotiatorsDiplomaticPolitics) {
     for (const SCase& c : cases) {
         Officer(10, 1, 0).Abilities(50, 50, 50, c.politics);
         pcForce(1)->SetHisakuActive(static_cast<EHisaku>(c.boosted ? 7 : -1));
+        pcForce(1)->SetHisakuSearched(c.boosted);
         pcForce(1)->SetHisakuBoost(c.boosted);
         EXPECT_EQ(foreigner_util::nCalcNegiriRequestGold(c.gold, pcPerson(10)), c.expected)
             << c.politics << (c.boosted ? " boosted" : "");
@@ -539,6 +540,7 @@ TEST_F(CForeignerUtilTest, DiplomaticPoliticsAddsTheBoostOfPlanSevenOnly) {
     const SCase cases[] = {{7, true, 12}, {7, false, 0}, {5, true, 0}, {-1, true, 0}};
     for (const SCase& c : cases) {
         pcForce(1)->SetHisakuActive(static_cast<EHisaku>(c.plan));
+        pcForce(1)->SetHisakuSearched(true);
         pcForce(1)->SetHisakuBoost(c.boost);
         EXPECT_EQ(nGetGaikouSeiji(pcPerson(10)), plain + c.added) << c.plan << (c.boost ? " boosted" : "");
     }

@@ -181,6 +181,7 @@ bool CCafeGraphicsDevice::Reset(const S_GD_PARAMS& given, const S_PD_GD_RESET_PA
         return false;
     }
     Term();
+    ResetRenderStates();
 
     S_GD_PARAMS params = given;
     params.nColourFormat = kGdColourFormatRGBA8;
@@ -256,6 +257,7 @@ void CCafeGraphicsDevice::Term()
         GX2SetTVEnable(0);
     }
     m_uiBackBufferCount = 0;
+    ClearResourceBindings();
     while (m_pCurrentShelf != nullptr) {
         PopRenderTarget();
     }
@@ -412,6 +414,8 @@ void CCafeGraphicsDevice::Present(const void* /*swapParams*/)
     }
     GX2SwapScanBuffers();
     GX2Flush();
+    m_uiFenceNext = 0;
+    m_uiFencesFlushed = 0;
     ++m_uiFrameCount;
     ++m_uiFrameNumber;
 }

@@ -7,6 +7,7 @@
 
 #include "core/system/resource.h"
 #include "core/system/safe_memory_allocator.h"
+#include "gfx/device/cafe_render_state.h"
 #include "gfx/device/memory_stack.h"
 #include "gfx/resources/gd_texture_enums.h"
 #include "gfx/resources/pixel_format.h"
@@ -26,6 +27,7 @@ class CCafeTexContextMaster;
 class CCafeCubeTexture;
 class CCafeVolumeTexture;
 struct S_CAFE_TEXCTX_ELEM;
+struct S_GFX2_UNIFORM;
 
 // The allocation tag of the graphics device and its resources.
 constexpr uint16_t kAllocTagGraphics = 5;
@@ -273,6 +275,115 @@ public:
                                         OVRA_CAFE_GD_ALLOC_TYPE allocation);
     // ---- end of textures, surfaces and texture contexts ----
 
+    // ---- render state ----
+    // State setters compare with the stored value; a change flushes the pending 2-D vertices,
+    // stores the value and sets its dirty bit. The GPU sees it at the next UpdateRenderState.
+    // Every field to its default, every byte of both dirty words to 1.
+    void ResetRenderStates();
+    // The state every 2-D screen starts from.
+    void SetNormalRenderState();
+    void SetCullMode(int32_t cullMode);
+    void SetFillMode(int32_t fillMode);
+    void SetAlphaBlendEnable(uint32_t target, bool enable);
+    void SetAlphaBlendWord(uint32_t blendWord);
+    void SetAlphaTestEnable(bool enable);
+    void SetAlphaTestFunc(int32_t compare, int32_t reference);
+    void SetDepthTestEnable(bool enable);
+    void SetDepthWriteEnable(bool enable);
+    void SetDepthTestFunc(int32_t compare);
+    void SetColourWriteEnable(uint32_t target, bool colour, bool alpha);
+    void SetScissorTestEnable(bool enable);
+    void SetPolygonOffsetEnable(bool enable);
+    void SetPolygonOffset(float scale, float bias);
+    void SetPointSize(float size);
+    void SetClipPlane(uint32_t plane, const float* coefficients);
+    void SetClipPlaneEnable(uint32_t mask);
+    void EnableStencilTest(char front, char back);
+    void SetStencilTestFunc(int32_t frontCompare, int32_t frontRef, int32_t frontReadMask, int32_t backCompare,
+                            int32_t backRef, int32_t backReadMask);
+    void SetStencilTestOp(int32_t frontFail, int32_t frontDepthFail, int32_t frontPass, int32_t backFail,
+                          int32_t backDepthFail, int32_t backPass);
+    void SetStencilWriteMask(int32_t front, int32_t back);
+    // Stores the rectangle in the primary surface and the depth range in the record; applied at once
+    // unless the render targets are about to be set.
+    void SetViewport(const S_GD_VIEWPORT& viewport);
+    // The primary surface's viewport and the record's depth range (zero without a primary surface).
+    S_GD_VIEWPORT GetViewport() const;
+    void SetScissorTestRect(const S_INT_RECT2& rect);
+    // Requests element on a texture slot 0-15 (other slots are ignored).
+    void SetTexture(int32_t slot, S_CAFE_TEXCTX_ELEM* element);
+    // Shaders and streams: a different shader or declaration flushes and marks its bit; a pixel
+    // shader also marks every texture slot.
+    void SetHLVertexShader(CCafeHLVertexShader* shader);
+    void SetHLPixelShader(CCafeHLPixelShader* shader);
+    void SetVertexDeclaration(CCafeVertexDeclaration* declaration);
+    void SetIndexStreamSource(CCafeIndexStream* stream);
+    // Stores the binding of stream slot 0-15 and gives the stream its stride.
+    void SetVertexStreamSource(int32_t slot, CCafeVertexStream* stream, uint32_t stride, uint32_t offset);
+    // Applies the shaders, then uploads count floats of data into uniform's registers from its
+    // element firstVector on, clamped to the register file.
+    void SetVertexShaderParamsInternal(const S_GFX2_UNIFORM& uniform, uint32_t firstVector, uint32_t count,
+                                       const float* data);
+    void SetPixelShaderParamsInternal(const S_GFX2_UNIFORM& uniform, uint32_t firstVector, uint32_t count,
+                                      const float* data);
+    const S_GD_RENDER_STATE& GetRenderState() const { return m_RenderState; }
+    uint32_t uiGetDirty() const { return m_uiDirty; }
+    uint32_t uiGetDirty2() const { return m_uiDirty2; }
+    // Forgets every shader, declaration, stream and texture the record points at (they may be
+    // deleted next).
+    void ClearResourceBindings();
+    // The render-target bit: the current shelf's surfaces go to the GPU at the next update.
+    void SetRenderTargetDirty() { m_uiDirty |= kGdDirtyRenderTarget; }
+
+    // Hands everything dirty to the GPU, in the order viewport, scissor, depth/stencil control,
+    // stencil masks, polygon control, polygon offset, blend, alpha test, target channel masks,
+    // point size, clip planes; each step clears its bit.
+    void UpdateRenderState();
+    void SetRenderTargetInternal();
+    void SetViewportInternal();
+    void SetScissorInternal(CCafeSurface* surface);
+    void SetTargetMaskInternal();
+    void SetZStencilStateInternal();
+    void SetStencilMaskSettingInternal();
+    void SetPolygonModeInternal();
+    void SetPolygonOffsetInternal();
+    void SetBlendSettingInternal();
+    void SetAlphaTestSettingInternal();
+    void SetPointSizeInternal();
+    // The clip planes the applied vertex shader's clip-plane uniform can hold, enabled ones only.
+    void SetClipPlaneInternal();
+    // Binds the applied vertex and pixel shaders whose bits are set.
+    void SetShadersInternal();
+    // Binds the requested texture of each marked or reloading slot on its GPU unit (the pixel
+    // shader's sampler location when it remaps them).
+    void SetTextureInternal();
+    // Times a state change asked the 2-D batch to draw what it holds.
+    uint32_t uiGet2DFlushRequests() const { return m_ui2DFlushRequests; }
+    // ---- end of render state ----
+
+    // ---- frame ----
+    // Whether a scene over these targets can begin: false for a count outside 0-7; with no colours,
+    // true exactly when there is a depth surface; a multisampled first colour allows no others;
+    // the depth surface must share the first colour's multisample mode and be at least as large;
+    // every colour must match the first in multisample mode, size, pixel format and output.
+    static bool IsBeginSceneAvailable(CCafeSurface* const* colours, CCafeSurface* depth, int32_t count);
+
+    // Fences: the GPU writes the frame number into a slot of the frame's parity once it has passed
+    // everything asked before. A handle is (frame number, slot number + 1); (0, 0) is no fence.
+    struct OVRA_GD_DL_FENCE_HANDLE {
+        uint32_t uiFrame;
+        uint32_t uiSlot;
+    };
+    // Places a fence after what was asked so far; the empty handle when this frame's slots are used up.
+    OVRA_GD_DL_FENCE_HANDLE PlaceFence();
+    // True for the empty handle, a handle naming no slot, or a fence the GPU has passed.
+    bool IsFenceReleased(OVRA_GD_DL_FENCE_HANDLE handle);
+    // Waits until the fence is passed, flushing first when it was placed after the last flush of
+    // fences in this frame. A fence that is never written ends the program with a message after a
+    // bounded number of polls instead of hanging.
+    void Sync(OVRA_GD_DL_FENCE_HANDLE handle);
+    // ---- end of frame ----
+
     // ---- journal, for tests ----
     struct SJournal {
         uint32_t uiBeginSceneCount;  // scenes begun
@@ -324,6 +435,8 @@ private:
     GX2ContextState* m_pContextState = nullptr;
 
     uint64_t* m_pFenceSlots = nullptr;  // two arrays of uiFenceSlots slots, even frames first
+    uint32_t m_uiFenceNext = 0;         // the slot number the next fence of this frame takes
+    uint32_t m_uiFencesFlushed = 0;     // fences of this frame already flushed to the GPU
     uint32_t m_uiFrameNumber = 1;
     uint64_t m_ullCreatorThread = 0;
     uint32_t m_uiCreatorCore = 0;
@@ -351,6 +464,29 @@ private:
     bool m_bInScene = false;
     bool m_bRendering = false;
     SJournal m_Journal = {};
+
+    // Render state: the record and the two dirty words.
+    S_GD_RENDER_STATE m_RenderState = {};
+    uint32_t m_uiDirty = 0;
+    uint32_t m_uiDirty2 = 0;
+    uint32_t m_ui2DFlushRequests = 0;
+    // A state change: the 2-D batch draws what it holds before the new value is stored.
+    void Flush2DForStateChange();
+    // Stores value in *field when it differs, after the 2-D flush, and sets bits in the first dirty
+    // word; false when nothing changed.
+    template <typename T>
+    bool bChangeState(T* field, T value, uint32_t bits)
+    {
+        if (*field == value) {
+            return false;
+        }
+        Flush2DForStateChange();
+        *field = value;
+        m_uiDirty |= bits;
+        return true;
+    }
+    // The primary surface of the current shelf, or null.
+    CCafeSurface* pGetPrimarySurface() const;
 
     static CCafeGraphicsDevice* s_pDevice;  // null until created
 };

@@ -113,8 +113,8 @@ void ListAmountOffer(COfferList& list, const SAmountOffer& offer, CForce& presen
         amount = FuncMin(units * nAdjustParam(kParamAmountShare) / 10, available);
     } else {
         int32_t moving = 0;
-        CalcShinshouHendouReverse(&presenter, &other, nullptr, GAIKOU_NAIYOU_NONE, 0, offer.eKind, moving, trustTarget,
-                                  1);
+        CalcShinshouHendouReverse(&presenter, &other, nullptr, GAIKOU_NAIYOU_NONE, 0, offer.eKind, moving, nullptr,
+                                  nullptr, 0, trustTarget, 1);
         amount = FuncMin(available, moving);
         sufficient = moving > 0 && moving <= offer.nAvailable && moving <= offer.nLimit;
     }

@@ -3,8 +3,12 @@
 
 #include <cstdint>
 
+class CForce;
 class CPerson;
 
-// The officer's effective politics, raised by tuning parameter 545 while his force's active secret
-// plan is plan 7 with its boost flag set; 0 for null.
+// Whether the force's active secret plan is plan 7 with both of its boost bits set; false for null.
+bool bIsGaikouSeijiBoost(const CForce* force);
+
+// The officer's effective politics, raised by tuning parameter 545 while his force has the boost;
+// 0 for null.
 int32_t nGetGaikouSeiji(const CPerson* person);

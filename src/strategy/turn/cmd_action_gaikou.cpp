@@ -66,9 +66,14 @@ int32_t CStraegyGaikouCmdAction::Action(CActionUnit* unit, CTacMainBase* main) {
     ovra::IMemoryAllocator* allocator = pGaikouAllocator();
     if (force != nullptr) {
         BeginGaikouKoushou(unit, unit->pGetForce(), force, allocator, allocator, main);
+        // Most endings of a negotiation already sent the envoy home: a second return step would make
+        // his journey home again from a standing start, one month long whatever the distance.
+        if (unit->eGetCommand() != kQuorCmdKikan) {
+            unit->pExecuteReturnProcess();
+        }
     } else {
+        // The visit to a tribe sends the envoy home itself, before a withdrawn army breaks up.
         BeginForeignerGaikouKoushou(unit, unit->pGetForce(), tribe, allocator, allocator, main);
     }
-    unit->pExecuteReturnProcess();
     return kCmdResultDone;
 }

@@ -54,6 +54,11 @@ public:
     bool is_pad_trigger(uint32_t /*mask*/) const { return false; }
     // Flick input is not supported: does nothing (the call is recorded).
     void EnableFlick(int32_t enable);
+    // Makes a new sprite screen above the current ones for a scene played over the map, and destroys
+    // the newest. Least form until sprite screens are layered: each call is recorded
+    // ("CWindowSystem::GenerateScreen", "CWindowSystem::DestructScreen").
+    void GenerateScreen();
+    void DestructScreen();
 
     // The pan-enable flag (start-up clears it).
     int32_t isPanEnable() const { return m_isPanEnable; }

@@ -79,7 +79,7 @@ TEST_F(CTettaiYouseiAlgoTest, NoRequestWhenAGateOrTheCityStopsIt) {
              t.pcArmy(realm::kArmy)->pGetRecord()->Set<SGunzeiSaveData::kTargetCity>(kCity);
          }},
         {"the foreign force has tribe 0",
-         [](CTettaiYouseiAlgoTest& t) {
+         [](CTettaiYouseiAlgoTest&) {
              g_GameData.cGetForeignerForceElement()->pGetRecord2(kForeigner)->Set<SForeignerForceSaveData2::kForeigner>(0);
          }},
         {"the district's gold is short of the price by one",

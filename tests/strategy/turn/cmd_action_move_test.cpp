@@ -4,6 +4,7 @@
 // target; the units the commands make; and units that name no officer or city.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -222,7 +223,8 @@ TEST_F(CmdActionMoveTest, DiplomacyTurn) {
         {"under way", kOfficerA, 0, 0, 1, 2, 1, nullptr, 0, false, kGaikou},
         {"arrives at a force", kOfficerA, 0, 0, 1, 1, 0, "BeginGaikouKoushou", 1, false, kKikan},
         {"arrives with no turn left", kOfficerA, 0, 0, 1, 0, 0, "BeginGaikouKoushou", 1, false, kKikan},
-        {"arrives at a foreign tribe", kOfficerA, 0, 0, 64 + 2, 1, 0, "BeginForeignerGaikouKoushou", 2, false, kKikan},
+        // The visit to a tribe runs for real (its own tests check it) and sends the envoy home itself.
+        {"arrives at a foreign tribe", kOfficerA, 0, 0, 64 + 2, 1, 0, nullptr, 0, false, kKikan},
         {"the player's target force is gone", kOfficerA, 0, 0, 7, 3, 2, nullptr, 0, true, kKikan},
         {"the player's target tribe is gone", kOfficerA, 0, 0, 64 + 4, 3, 2, nullptr, 0, true, kKikan},
         {"a target that names nothing", kOfficerA, 0, 0, 50, 3, 2, nullptr, 0, true, kKikan},
@@ -259,8 +261,26 @@ TEST_F(CmdActionMoveTest, DiplomacyTurn) {
             EXPECT_EQ(shown[0].eKind, MES_KIND_NARRATION);
             EXPECT_EQ(shown[0].nPerson(0), c.nPerson);
         } else {
-            EXPECT_TRUE(shown.empty());
+            // A negotiation that runs may speak its own lines; the target-gone narration is not among them.
+            const std::vector<int32_t> numbers = ShownNumbers();
+            EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 10137), 0);
         }
+    }
+}
+
+// However the negotiation ends, the envoy's way home takes as long as his way there: the return step
+// runs once, not again from a standing start.
+TEST_F(CmdActionMoveTest, TheEnvoysWayHomeTakesAsLongAsHisWayThere) {
+    for (const int32_t target : {0, 1}) {
+        SCOPED_TRACE(target);
+        TearDown();
+        SetUp();
+        CActionUnit* unit = Unit(kUnit, kGaikou, 2, 4, target, 1, {kEnemyOfficer});
+        g_GameData.cGetActionUnitElement()->pGetRecord(kUnit)->Set<SActionUnitSaveData::kCounterStart>(5);
+        EXPECT_EQ(RunAction(kGaikou, kUnit), 0);
+        ASSERT_EQ(unit->eGetCommand(), kKikan);
+        EXPECT_EQ(unit->nGetCounter(), 5);
+        EXPECT_EQ(unit->eGetPerson(0), kEnemyOfficer);
     }
 }
 

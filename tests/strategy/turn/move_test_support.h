@@ -67,6 +67,8 @@ protected:
         Officer(kEnemySovereign, 2, 4);
         Officer(kEnemyOfficer, 2, 4);
         Person(kReportSpeaker);
+        // A computer envoy's negotiation weighs the cities' incomes, which read their city types.
+        g_GameData.cGetCityTypeElement()->Bind();
         Rebuild();
         // Every way barred until a test opens it.
         for (int32_t c = 0; c < 40; ++c) {

@@ -1,0 +1,249 @@
+// A force's envoy at a foreign tribe: the computer's request checked per service, the deal run for a
+// request that passes, the player's scene with its closing lines and the choice broken off, the
+// return step, the break-up of a withdrawn army, and the visit that does not happen at all.
+#include "strategy/diplomacy/foreigner_gaikou.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../turn/foreigner_month_support.h"
+#include "gamedata/action_unit.h"
+#include "rules/foreigner_util.h"
+#include "strategy/diplomacy/foreigner_gaikou_cmd_ctrl.h"
+
+namespace foreigner_gaikou_test {
+
+using namespace foreigner_month_support;
+
+inline constexpr int32_t kUnit = 7;
+inline constexpr int32_t kGold = 50'000;
+inline constexpr int32_t kSupply = 700;  // 10 x friendship 70
+inline constexpr int32_t kPrice = 700;
+inline constexpr int32_t kPurposeRaid = 8;
+inline constexpr int32_t kPurposeWithdraw = 9;
+inline constexpr int32_t kPurposeHire = 10;
+inline constexpr int32_t kPurposeFood = 11;
+
+class CForeignerGaikouTest : public CForeignerMonthTest {
+protected:
+    void SetUp() override {
+        CForeignerMonthTest::SetUp();
+        for (int32_t d : {kPlayerDistrict, kCompDistrict}) {
+            pcDistrict(d)->SetGold(kGold);
+            pcDistrict(d)->SetFood(20'000);
+        }
+        pcOwnTribe()->SetFriendship(kPlayerForce, 70);
+        pcOwnTribe()->SetFriendship(kCompForce, 70);
+        for (int32_t band = 0; band < 6; ++band) {  // no overcharge
+            SetParam(1102 + band, 0);
+            SetParam(1108 + band, 0);
+        }
+        // The tribe supplies 10 per point of friendship and asks a gold per unit, with no revision.
+        SetParam(1032, 10);
+        SetParam(1067, 10);
+        SetParam(717, 100);
+        SetParam(351, 10);
+        for (const int32_t first : {718, 722, 734, 1026}) {
+            for (int32_t i = 0; i < 6; ++i) {
+                SetParam(first + i, 1000);
+            }
+        }
+        CStrategyForeignerGaikouKousyouCmdCtrl::ClearScript();
+    }
+    void TearDown() override {
+        CStrategyForeignerGaikouKousyouCmdCtrl::ClearScript();
+        CForeignerMonthTest::TearDown();
+    }
+    // The envoy's diplomacy unit of force (its sovereign), bound for the tribe with a purpose and a
+    // second city.
+    static CActionUnit* Envoy(int32_t force, int32_t purpose, int32_t city = -1) {
+        const bool player = force == kPlayerForce;
+        CActionUnit* unit = MakeActionUnit(kUnit, kQuorCmdGaikou, player ? kPlayerDistrict : kCompDistrict,
+                                           player ? kPlayerSeat : kCompSeat, {player ? kPlayerSovereign : kCompSovereign});
+        using S = SActionUnitSaveData;
+        SActionUnitSaveData* r = g_GameData.cGetActionUnitElement()->pGetRecord(static_cast<uint32_t>(kUnit));
+        r->Set<S::kTarget>(CActionUnit::nCalcTargetForForeignerForce(static_cast<EForeignerForce>(kTribe)));
+        r->Set<S::kPurpose>(purpose);
+        r->Set<S::kSecondCity>(city);
+        return unit;
+    }
+    static void Visit(int32_t force, CActionUnit* unit) {
+        BeginForeignerGaikouKoushou(unit, pcForce(force), pcTribeForce(), nullptr, nullptr, nullptr);
+    }
+    static CActionUnit* pcEnvoyUnit() {
+        return g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(kUnit));
+    }
+    static bool Returned() { return pcEnvoyUnit()->eGetCommand() == kQuorCmdKikan; }
+    static int32_t Price(int32_t purpose, int32_t* second = nullptr) {
+        return foreigner_util::nCalcRequestGold(purpose, static_cast<EForeignerForce>(kTribe),
+                                                static_cast<EPerson>(kCompSovereign), second);
+    }
+    // The envoy's own lines: the salutation and the closing line.
+    static bool IsEnvoyLine(int32_t message) {
+        return (message >= 11406 && message <= 11408) || (message >= 11429 && message <= 11431);
+    }
+};
+
+// The check of a request per service: the tribe must be able to serve it and the envoy's district to
+// pay the price (up to all its gold).
+TEST_F(CForeignerGaikouTest, TheRequestsCheckPerService) {
+    struct SCase {
+        const char* pszName;
+        int32_t nPurpose;
+        int32_t nArmyCity;  // the tribe's army stands here; -1 none out
+        int32_t nGold;      // the price against the district's kGold
+        bool bPasses;
+    };
+    const SCase cases[] = {
+        {"food paid with all the gold", kPurposeFood, -1, kGold, true},
+        {"food the district cannot pay", kPurposeFood, -1, kGold + 1, false},
+        {"hiring with no army out", kPurposeHire, -1, 100, true},
+        {"hiring with the army elsewhere", kPurposeHire, kEnemySeat, 100, true},
+        {"hiring while the army stands in the envoy's lands", kPurposeHire, kCompSeat, 100, false},
+        {"withdrawal of an army elsewhere", kPurposeWithdraw, kEnemySeat, 100, true},
+        {"withdrawal of an army in the envoy's lands", kPurposeWithdraw, kCompSeat, 100, false},
+        {"withdrawal with no army out", kPurposeWithdraw, -1, 100, false},
+        {"raid while the army is out", kPurposeRaid, kEnemySeat, 100, false},
+        {"raid on a city the tribe cannot attack", kPurposeRaid, -1, 100, false},
+        {"a purpose toward forces", 3, -1, kGold + 1, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Renew();
+        if (c.nArmyCity != -1) {
+            TribeArmy(c.nArmyCity, {{kTribeLeader, 2000}});
+        }
+        const SForeignerGaikouData data{c.nPurpose, kPlayerSeat, c.nGold, 0, 0, 0};
+        EXPECT_EQ(bCheckForeignerGaikouData(static_cast<EForeignerForce>(kTribe), static_cast<EPerson>(kCompSovereign),
+                                            data),
+                  c.bPasses);
+    }
+    // Missing parties fail every request.
+    const SForeignerGaikouData food{kPurposeFood, -1, 0, 0, 0, 0};
+    EXPECT_FALSE(bCheckForeignerGaikouData(static_cast<EForeignerForce>(6), static_cast<EPerson>(kCompSovereign), food));
+    EXPECT_FALSE(bCheckForeignerGaikouData(static_cast<EForeignerForce>(kTribe), static_cast<EPerson>(-1), food));
+}
+
+// The computer's envoy asks for its unit's purpose at the tribe's price; the deal runs when the check
+// passes, and the envoy goes home either way without a line shown.
+TEST_F(CForeignerGaikouTest, TheComputersRequestComesFromItsUnitAndIsDealt) {
+    for (const int32_t purpose : {kPurposeFood, kPurposeHire}) {
+        for (const bool affordable : {true, false}) {
+            SCOPED_TRACE(purpose * 10 + affordable);
+            Renew();
+            int32_t second = 0;
+            const int32_t price = Price(purpose, &second);
+            ASSERT_EQ(price, kPrice);
+            ASSERT_EQ(second, kSupply);
+            if (!affordable) {
+                TribeArmy(kCompSeat, {{kTribeLeader, 2000}});  // stands in the envoy's lands
+            }
+            const int32_t gold = pcDistrict(kCompDistrict)->nGetGold();
+            const int32_t food = pcDistrict(kCompDistrict)->nGetFood();
+            CActionUnit* unit = Envoy(kCompForce, purpose, kPlayerSeat);
+            SForeignerGaikouData data = kForeignerGaikouDataEmpty;
+            SetForeignerGaikouData(unit, static_cast<EForeignerForce>(kTribe), static_cast<EPerson>(kCompSovereign),
+                                   data);
+            EXPECT_EQ(data.ePurpose, purpose);
+            EXPECT_EQ(data.eCity, kPlayerSeat);
+            EXPECT_EQ(data.nGold, price);
+            EXPECT_EQ(data.nSecond, second);
+
+            Visit(kCompForce, unit);
+            EXPECT_TRUE(Returned());
+            EXPECT_EQ(pcDistrict(kCompDistrict)->nGetGold(), affordable ? gold - price : gold);
+            EXPECT_EQ(pcDistrict(kCompDistrict)->nGetFood(),
+                      affordable && purpose == kPurposeFood ? food + second : food);
+            EXPECT_TRUE(ShownLines(IsEnvoyLine).empty());
+        }
+    }
+}
+
+// An accepted withdrawal breaks the army up after the envoy has set off home; a refused one or any
+// other service leaves it in the field.
+TEST_F(CForeignerGaikouTest, AnAcceptedWithdrawalBreaksTheArmyUpAfterTheReturn) {
+    TribeArmy(kEnemySeat, {{kTribeLeader, 2000}});
+    ASSERT_TRUE(pcTribeArmy()->IsUsed());
+    Visit(kCompForce, Envoy(kCompForce, kPurposeWithdraw));
+    EXPECT_TRUE(Returned());
+    EXPECT_FALSE(pcTribeArmy()->IsUsed());
+    EXPECT_EQ(pcDistrict(kCompDistrict)->nGetGold(), kGold - Price(kPurposeWithdraw));
+
+    // The army stands in the envoy's lands: the request never reaches the tribe and the army stays.
+    Renew();
+    TribeArmy(kCompSeat, {{kTribeLeader, 2000}});
+    Visit(kCompForce, Envoy(kCompForce, kPurposeWithdraw));
+    EXPECT_TRUE(Returned());
+    EXPECT_TRUE(pcTribeArmy()->IsUsed());
+}
+
+// The player's envoy: the scene's lines around the choice, the background and the music; breaking off
+// the choice runs no deal and closes with 11429, an accepted deal with 11430, a refused one with 11431.
+TEST_F(CForeignerGaikouTest, ThePlayersSceneAndItsClosingLine) {
+    struct SCase {
+        const char* pszName;
+        bool bDecided;
+        bool bYes;  // the player's answer to the tribe's offer
+        int32_t nClosing;
+    };
+    const SCase cases[] = {
+        {"broken off", false, false, 11429},
+        {"accepted", true, true, 11430},
+        {"refused", true, false, 11431},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Renew();
+        const int32_t price = 1000;
+        const int32_t amount = 5000;
+        CStrategyForeignerGaikouKousyouCmdCtrl::ScriptAnswer({kPurposeFood, -1, price, amount, 0, 0}, c.bDecided);
+        yes_no_script::PushAnswer(c.bYes);
+        Visit(kPlayerForce, Envoy(kPlayerForce, -1));
+        EXPECT_TRUE(Returned());
+        const std::string envoy = "P" + std::to_string(kPlayerSovereign);
+        const std::string chief = "P" + std::to_string(kTribeLeader);
+        const std::vector<std::string> lines = ShownLines(IsEnvoyLine);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+                  (std::vector<std::string>{envoy + " 11406", envoy + " 11407", chief + " 11408"}));
+        EXPECT_EQ(lines.back(), envoy + " " + std::to_string(c.nClosing));
+        EXPECT_EQ(pcDistrict(kPlayerDistrict)->nGetGold(), c.bYes ? kGold - price : kGold);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CStrategyForeignerGaikouKousyouCmdCtrl::DoCommand"), 1u);
+        const int32_t on = g_StandInJournal.nFind("CForeignerGaikouBg::PutOnBG");
+        const int32_t off = g_StandInJournal.nFind("CForeignerGaikouBg::PutOffBG");
+        ASSERT_GE(on, 0);
+        EXPECT_GT(off, on);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("sndmgrChangeBGM")))->anArg[0],
+                  13);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CForeignerGaikouBg::PutOffBG"), 1u);
+        const int32_t voice = g_StandInJournal.nFind("sndmgrPlaySenryakuVoice");
+        ASSERT_GE(voice, 0);
+        EXPECT_LT(voice, on);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(voice))->anArg[0], kPlayerSovereign);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(voice))->anArg[2], 6);
+    }
+}
+
+// Missing parties: no visit at all (the unit keeps its command) when the tribe, the force or the
+// unit is missing or the chief has no lands; a computer envoy without a purpose goes home at once without a deal.
+TEST_F(CForeignerGaikouTest, NoVisitWithoutItsPartiesAndNoDealWithoutAPurpose) {
+    CActionUnit* unit = Envoy(kCompForce, kPurposeFood);
+    BeginForeignerGaikouKoushou(unit, pcForce(kCompForce), nullptr, nullptr, nullptr, nullptr);
+    BeginForeignerGaikouKoushou(unit, nullptr, pcTribeForce(), nullptr, nullptr, nullptr);
+    BeginForeignerGaikouKoushou(nullptr, pcForce(kCompForce), pcTribeForce(), nullptr, nullptr, nullptr);
+    pcPerson(kTribeLeader)->SetForeignerDistrict(static_cast<EForeignerDistrict>(-1));  // the chief has no lands
+    Visit(kCompForce, unit);
+    EXPECT_EQ(pcEnvoyUnit()->eGetCommand(), kQuorCmdGaikou);
+    EXPECT_EQ(pcDistrict(kCompDistrict)->nGetGold(), kGold);
+
+    Renew();
+    Visit(kCompForce, Envoy(kCompForce, -1));
+    EXPECT_TRUE(Returned());
+    EXPECT_EQ(pcDistrict(kCompDistrict)->nGetGold(), kGold);
+    EXPECT_EQ(pcTreasury()->nGetGold(), kTreasuryGold);
+}
+
+}  // namespace foreigner_gaikou_test
