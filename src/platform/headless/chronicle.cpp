@@ -154,6 +154,20 @@ void AppendCommits(std::string& out) {
     }
 }
 
+void AppendNegotiations(std::string& out, const std::vector<SGaikouKoushouNote>& notes, const SRealmPicture& start) {
+    for (const SGaikouKoushouNote& note : notes) {
+        out += "  negotiation of " + strForce(note.nForce, &start) + " (envoy " + strOfficer(note.nEnvoy) + ") with " +
+               strForce(note.nTarget, &start);
+        if (!note.bReceived) {
+            out += ": not received\n";
+            continue;
+        }
+        out += ": demand " + std::to_string(note.nDemandKind) + "/" + std::to_string(note.nDemandValue) + ", tribute " +
+               std::to_string(note.nOfferKind) + "/" + std::to_string(note.nOfferValue) + "; " +
+               (note.bAgreed ? "agreed" : "not agreed") + "\n";
+    }
+}
+
 std::string strBattleSide(const STurnBattleNote& note, int32_t side, const SRealmPicture& start) {
     return strForce(note.anForce[side], &start) + " (army " + std::to_string(note.anArmy[side]) + ", " +
            std::to_string(note.anArmies[side]) + (note.anArmies[side] == 1 ? " army, " : " armies, ") +
@@ -311,6 +325,7 @@ CChronicle::~CChronicle() { End(); }
 void CChronicle::Begin() {
     if (!m_bListening) {
         SetTurnBattleListener(this);
+        SetGaikouKoushouListener(this);
         m_bListening = true;
     }
     Restart();
@@ -320,12 +335,16 @@ void CChronicle::End() {
     if (m_bListening && pGetTurnBattleListener() == this) {
         SetTurnBattleListener(nullptr);
     }
+    if (m_bListening && pGetGaikouKoushouListener() == this) {
+        SetGaikouKoushouListener(nullptr);
+    }
     m_bListening = false;
 }
 
 void CChronicle::Restart() {
     m_Start = TakeRealmPicture();
     m_Battles.clear();
+    m_Negotiations.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
 }
@@ -340,12 +359,14 @@ std::string CChronicle::strMonthPassed() {
     std::string out = "== " + strCalendar() + " ==\n";
     AppendMessages(out);
     AppendCommits(out);
+    AppendNegotiations(out, m_Negotiations, m_Start);
     AppendBattles(out, m_Battles, m_Start);
     const SRealmPicture end = TakeRealmPicture();
     AppendRealmChanges(out, m_Start, end);
     AppendForceSummaries(out);
     m_Start = end;
     m_Battles.clear();
+    m_Negotiations.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
     return out;
@@ -356,5 +377,7 @@ void CChronicle::OnTurnBattle(const STurnBattleNote& note) {
         m_Battles.push_back(note);
     }
 }
+
+void CChronicle::OnGaikouKoushou(const SGaikouKoushouNote& note) { m_Negotiations.push_back(note); }
 
 }  // namespace chronicle

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gamedata/data_index.h"
+#include "strategy/diplomacy/gaikou_koushou_notes.h"
 #include "strategy/turn/turn_battle_notes.h"
 
 namespace chronicle {
@@ -42,7 +43,7 @@ std::string strOfficer(int32_t officer);
 std::string strCity(int32_t city);
 std::string strForce(int32_t force, const SRealmPicture* fallback = nullptr);
 
-class CChronicle final : public ITurnBattleListener {
+class CChronicle final : public ITurnBattleListener, public IGaikouKoushouListener {
 public:
     CChronicle() = default;
     ~CChronicle() override;
@@ -62,12 +63,14 @@ public:
     std::string strMonthPassed();
 
     void OnTurnBattle(const STurnBattleNote& note) override;
+    void OnGaikouKoushou(const SGaikouKoushouNote& note) override;
 
 private:
     void Restart();
 
     SRealmPicture m_Start{};
     std::vector<STurnBattleNote> m_Battles;
+    std::vector<SGaikouKoushouNote> m_Negotiations;
     bool m_bListening = false;
 };
 

@@ -21,6 +21,7 @@
 #include "strategy/ai/strategy_algo_util.h"
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_com.h"
+#include "strategy/diplomacy/gaikou_koushou_notes.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_ctrl.h"
 #include "strategy/diplomacy/gaikou_naiyou.h"
 #include "strategy/screen/tac_main_base.h"
@@ -650,9 +651,17 @@ void BeginGaikouKoushou(CActionUnit* unit, CForce* force, CForce* target, ovra::
     c.pAllocB = b;
     c.nAttemptsMax = c.nAttemptsLeft = quorfunc::CalcSaidaiKousyouCount(envoy);
 
+    // However the negotiation ends, an onlooker hears of it once, with the contents of its last
+    // concluded attempt.
+    struct SNoteOnExit {
+        SGaikouKoushouNote note;
+        ~SNoteOnExit() { NoteGaikouKoushou(note); }
+    } onExit{{force->eGetNumber(), target->eGetNumber(), envoy->eGetNumber(), 0, 0, 0, 0, false, false}};
+
     if (!bBeginGaikouKoushouShishaMenkaiKanouHantei(c)) {
         return;
     }
+    onExit.note.bReceived = true;
     BeginGaikouKoushouShokaiAisatsu(c);
     do {
         if (!bBeginGaikouKoushouYoukyuuTeiji(c)) {
@@ -672,6 +681,11 @@ void BeginGaikouKoushou(CActionUnit* unit, CForce* force, CForce* target, ovra::
         if (!bSameOffer(c) || (c.eDemandKind == GAIKOU_NAIYOU_NONE && c.pTarget->IsPlayers())) {
             BeginGaikouKoushouSaishuuHentou(c);
         }
+        onExit.note.nDemandKind = c.eDemandKind;
+        onExit.note.nDemandValue = c.nDemandValue;
+        onExit.note.nOfferKind = c.eOfferKind;
+        onExit.note.nOfferValue = c.nOfferValue;
+        onExit.note.bAgreed = c.bSuccess;
         if (!c.bSuccess) {
             BeginGaikouKoushouKoushouHiseiritsu(c);
         } else {

@@ -12,6 +12,7 @@
 #include "strategy/ai/ai_realm_fixture.h"
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_koushou.h"
+#include "strategy/diplomacy/gaikou_koushou_notes.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_ctrl.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
@@ -334,6 +335,41 @@ TEST_F(KoushouTest, PlayerAcceptsSurrenderAdvice) {
     EXPECT_EQ(Calls("CGaikouBg::PutOffBG"), 1u);
     EXPECT_EQ(pcCity(0)->eGetForce(), kNeighbour);
     EXPECT_EQ(unit->eGetGaikouPurpose(), 5);
+}
+
+// Each negotiation is told once to an onlooker, whichever way it ends: a received envoy with his
+// last demand and whether it was agreed, a refused one as not received.
+TEST_F(KoushouTest, AnOnlookerHearsOfEachNegotiationOnce) {
+    struct SRecorder final : IGaikouKoushouListener {
+        std::vector<SGaikouKoushouNote> notes;
+        void OnGaikouKoushou(const SGaikouKoushouNote& note) override { notes.push_back(note); }
+    } recorder;
+    SetGaikouKoushouListener(&recorder);
+
+    CActionUnit* unit = Envoy(kComputerEnvoy, kPlayer, true);
+    unit->SetGaikouPurpose(3);
+    yes_no_script::PushAnswer(true);
+    gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_NONE, 0, 1);
+    BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr);
+    ASSERT_EQ(recorder.notes.size(), 1u);
+    EXPECT_EQ(recorder.notes[0].nForce, kNeighbour);
+    EXPECT_EQ(recorder.notes[0].nTarget, kPlayer);
+    EXPECT_EQ(recorder.notes[0].nEnvoy, kComputerEnvoy);
+    EXPECT_EQ(recorder.notes[0].nDemandKind, GAIKOU_NAIYOU_KANKOKU);
+    EXPECT_TRUE(recorder.notes[0].bReceived);
+    EXPECT_TRUE(recorder.notes[0].bAgreed);
+
+    TearDown();
+    SetUp();
+    SetGaikouKoushouListener(&recorder);
+    unit = Envoy(kComputerEnvoy, kPlayer);
+    unit->SetGaikouPurpose(3);
+    yes_no_script::PushAnswer(false);
+    BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr);
+    SetGaikouKoushouListener(nullptr);
+    ASSERT_EQ(recorder.notes.size(), 2u);
+    EXPECT_FALSE(recorder.notes[1].bReceived);
+    EXPECT_FALSE(recorder.notes[1].bAgreed);
 }
 
 }  // namespace koushou_test
