@@ -14,6 +14,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
+#include "platform/headless/realm_invariants.h"
 
 namespace realm_test {
 
@@ -274,27 +275,7 @@ inline void CheckItems(std::vector<std::string>& out) {
 inline void CheckUnitsAndArmies(std::vector<std::string>& out) {
     CGameData& gd = g_GameData;
     CPersonElement* persons = gd.cGetPersonElement();
-    for (int32_t u = 0; u < static_cast<int32_t>(CActionUnitElement::kCapacity); ++u) {
-        const CActionUnit* unit = gd.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(u));
-        if (unit == nullptr || unit->eGetCommand() == -1) {
-            continue;
-        }
-        for (uint32_t s = 0; s < CActionUnit::kPersonSlots; ++s) {
-            const int32_t p = unit->eGetPerson(s);
-            if (p == -1) {
-                continue;
-            }
-            const CPerson* person = persons->pcGetPerson(static_cast<EPerson>(p));
-            // A unit waiting on a sortie (flag B) keeps naming its officer while he is away with the
-            // army; he comes back into it when the army returns.
-            const bool awayOnSortie = person != nullptr && unit->IsFlagB() && person->pGetLocationGunzei() != nullptr &&
-                                      person->pGetLocationGunzei()->IsUsed();
-            if (person == nullptr || (!awayOnSortie && person->eGetLocation() != CPerson::kLocationActionUnitFirst + u)) {
-                out.push_back("action unit " + std::to_string(u) + " names " + strOfficer(p) +
-                              ", who is not located in it");
-            }
-        }
-    }
+    realm_invariants::CheckActionUnits(out);
     for (int32_t g = 0; g < static_cast<int32_t>(CGunzeiElement::kCapacity); ++g) {
         const CGunzei* army = gd.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g));
         if (army == nullptr || !army->IsUsed()) {

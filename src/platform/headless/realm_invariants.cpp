@@ -118,6 +118,8 @@ void CheckArmies(std::vector<std::string>& out) {
     }
 }
 
+}  // namespace
+
 // Every officer an action unit names stands in that unit. A unit waiting on a sortie (flag B) keeps
 // naming its officer while he is away with the army and takes him back when the army returns.
 void CheckActionUnits(std::vector<std::string>& out) {
@@ -142,8 +144,6 @@ void CheckActionUnits(std::vector<std::string>& out) {
         }
     }
 }
-
-}  // namespace
 
 bool bValidLocation(int32_t code) {
     const auto within = [code](int32_t first, int32_t count) { return code >= first && code < first + count; };

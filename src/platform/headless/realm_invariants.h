@@ -25,8 +25,11 @@ bool bValidLocation(int32_t code);
 // once in the force order, a force that ended this month at most once (it leaves the order at the
 // month's rebuild) and every other entry -1; an army's commander -1 exactly when the army
 // holds no unit, and otherwise one of its units; no officer in two stayer lists (nor twice in one),
-// and each listed officer of the status his list holds;
-// every officer's location code valid.
+// and each listed officer of the status his list holds; every officer an action unit names standing
+// in it (or away with the army of a unit waiting on its sortie); every officer's location code valid.
 std::vector<std::string> RealmProblems();
+
+// The action-unit part of the above, appended to out.
+void CheckActionUnits(std::vector<std::string>& out);
 
 }  // namespace realm_invariants
