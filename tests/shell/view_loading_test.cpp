@@ -436,9 +436,10 @@ TEST_F(LoadingThread, ItDrawsFirstNoEarlierThan200MsAfterItsStartAndEndsOnABreak
     ASSERT_TRUE(bWaitForDrawings(3, start + 10000));
     EXPECT_GE(m_pThread->uiGetFirstDrawTime() - start, 200u);
     EXPECT_LT(m_pThread->uiGetFirstDrawTime() - start, 250u);
-    EXPECT_FALSE(isDrawingBusy());  // given back after each drawing
 
     m_pThread->destroy();
+    // Looked at once the thread has ended: while it runs, it may be in the middle of its next drawing.
+    EXPECT_FALSE(isDrawingBusy());  // given back after each drawing
     EXPECT_FALSE(m_pThread->isThread());
     EXPECT_TRUE(m_pThread->is_end_thread());
     EXPECT_EQ(m_pThread->IsBreak(), 1);
