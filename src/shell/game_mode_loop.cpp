@@ -175,7 +175,7 @@ void GiveFocusBack(CView* view)
 {
     CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
     if (windows != nullptr && view != nullptr) {
-        windows->SetFocusView(view, 1);
+        windows->SetFocusView(view, 0);
     }
 }
 

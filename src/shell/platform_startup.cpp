@@ -234,7 +234,7 @@ int32_t PresentForCafeWithSetViewport(int32_t bKeepFrame)
         // An empty scene on the default target sets the viewport for the applets' drawing.
         windows->RenderRelease();
         if (ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice()) {
-            if (device->BeginScene(nullptr, ovra::kClearDepth, 0, 1.0f, 0)) {
+            if (device->BeginScene(nullptr, nullptr, 0, true, ovra::kClearDepth, 0, 1.0f, 0)) {
                 device->EndScene(0);
             }
         }

@@ -1,6 +1,8 @@
 // Engine system bring-up over the engine pool and the carving of the game's fixed heaps.
 #include "shell/startup_memory.h"
 
+#include <algorithm>
+
 #include "core/memory/memory_pool.h"
 #include "ui/framework/cafe_pad_manager.h"
 
@@ -69,13 +71,18 @@ uint32_t g_uiMemoryDivisor = 1;
 
 bool bValidHeap(EGlobalHeap heap) { return heap >= 0 && heap < GLOBAL_HEAP_COUNT; }
 
+// The graphics device's reset at 720p takes about 40 MiB of its heap (back buffers, depth buffer,
+// display lists, the 2-D ring, scan buffers): a divided graphics heap keeps at least this much.
+constexpr uint32_t kScaledGraphicsHeapMin = 48u << 20;
+
 uint32_t ScaledHeapSize(int32_t heap)
 {
     const uint32_t size = kGlobalHeapSizes[heap];
     if (g_uiMemoryDivisor <= 1 || size < kScaledHeapMin) {
         return size;
     }
-    return (size / g_uiMemoryDivisor + kHeapSizeAlign - 1) & ~(kHeapSizeAlign - 1);
+    const uint32_t scaled = (size / g_uiMemoryDivisor + kHeapSizeAlign - 1) & ~(kHeapSizeAlign - 1);
+    return heap == GLOBAL_HEAP_GRAPHICS ? std::max(scaled, std::min(size, kScaledGraphicsHeapMin)) : scaled;
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ protected:
         ASSERT_EQ(CCafeSwkbdManager::bInitInstance(), 1);
         CCafeHomeManager::SetInstance(&m_Home);
         CCafeErrorManager::SetInstance(&m_Errors);
-        InitCallbackManager();
-        ASSERT_TRUE(bAddFrameCallback(&CountCallback, &m_uiCallbacks));
+        ASSERT_NE(InitCallbackManager(), nullptr);
+        GetCallbackManager()->AddCallback(&m_Counter);
         g_StandInJournal.Clear();
     }
 
@@ -96,11 +96,15 @@ protected:
         g_StandInJournal.Clear();
     }
 
-    static bool CountCallback(void* context)
-    {
-        ++*static_cast<uint32_t*>(context);
-        return true;
-    }
+    // Counts the frames the callbacks run in.
+    class CCountCallback : public CCallbackBase {
+    public:
+        explicit CCountCallback(uint32_t* count) : m_pCount(count) {}
+        void Update() override { ++*m_pCount; }
+
+    private:
+        uint32_t* m_pCount;
+    };
 
     void StartWindows() { ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem())); }
 
@@ -140,6 +144,7 @@ protected:
     CCafeHomeManager m_Home;
     CCafeErrorManager m_Errors;
     uint32_t m_uiCallbacks = 0;
+    CCountCallback m_Counter{&m_uiCallbacks};
 };
 
 TEST_F(FramePump, WhileTheProgramEndsAFrameOnlyUpdatesTheSound)

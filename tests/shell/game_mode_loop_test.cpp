@@ -285,7 +285,7 @@ TEST_F(GameMainLoopTest, TheSettlementRunsWithoutFocusAndOpenForceMapsAreClosed)
     CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
     ASSERT_NE(windows, nullptr);
     CView view;
-    windows->SetFocusView(&view, 1);
+    windows->SetFocusView(&view, 0);
     std::unique_ptr<CForceMap> map;
     CGame game;
     bool focusDuringSettlement = true;

@@ -1,7 +1,8 @@
 // Platform start-up and presentation over the null GPU: the device's set-up and its memory, the
 // display reset's fallback through the TV modes, the libraries' start order and its stop at the first
 // failure, and the presentation with and without an applet on screen (what is drawn when, what is
-// presented, what the GamePad gets, and the stepped clock moving one frame per presented frame).
+// presented, what the GamePad gets, and the stepped clock moving one frame per presented frame), the
+// pumped frames opened, closed and presented on the device, and frames across a foreground release.
 #include "shell/platform_startup.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include "core/system/system_test_support.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
+#include "gfx/device/cafe_raw_graphics_device.h"
+#include "gfx/resources/cafe_surface.h"
 #include "platform/boss/boss_service.h"
 #include "platform/erreula/erreula.h"
 #include "platform/gx2/gx2.h"
@@ -45,8 +48,9 @@ constexpr uint32_t kCommandBufferSize = 0x200000;
 class PlatformStartup : public ::testing::Test {
 protected:
     static constexpr uint32_t kBlockSize = 8u << 20;
-    // The command buffer, the device with its fence slots, and the TV and GamePad scan buffers.
-    static constexpr uint32_t kGraphicsHeapSize = 16u << 20;
+    // The command buffer, the device with its fence slots, what its reset builds (back buffers,
+    // depth buffer, display lists, the 2-D ring) and the TV and GamePad scan buffers.
+    static constexpr uint32_t kGraphicsHeapSize = 48u << 20;
 
     void SetUp() override
     {
@@ -302,7 +306,9 @@ TEST_F(PlatformStartup, InitOVRAStartsTheDeviceTheGamePadAndTheLibrariesInOrder)
     EXPECT_NE(CCafeWordFilter::pGetInstance(), nullptr);
     EXPECT_NE(CCafeGraphicsDevice::GetGraphicsDevice(), nullptr);
 
-    // The device lives in the graphics heap, which ends with the system's pool.
+    // The device lives in the graphics heap, which ends with the system's pool; so do the word
+    // filter's work area and filter object.
+    CCafeWordFilter::TermInstance();
     CCafeGraphicsDevice::DeleteGraphicsDevice();
     TermOVRASystemForCafe();
     SetStartupMemoryDivisor(1);
@@ -406,9 +412,9 @@ TEST_F(PlatformStartup, TheHeadlessKeyboardIsNeverShownAndTheWordFilterKeepsEver
 
     ASSERT_EQ(CCafeWordFilter::bInitInstance(), 1);
     std::u16string text = u"Officer name";
-    EXPECT_EQ(CCafeWordFilter::pGetInstance()->nFilterText(text.data()), 0);
+    EXPECT_EQ(CCafeWordFilter::pGetInstance()->MaskProfanityWord(text.data()), 0);
     EXPECT_EQ(text, u"Officer name");
-    EXPECT_EQ(CCafeWordFilter::pGetInstance()->nFilterText(nullptr), -1);
+    EXPECT_LT(CCafeWordFilter::pGetInstance()->MaskProfanityWord(static_cast<char16_t*>(nullptr)), 0);
 }
 
 // The order of the presentation's GPU calls, each with the error viewer's draw counts at that
@@ -448,7 +454,9 @@ TEST_F(PlatformStartup, PresentationPresentsWithAnAppletOnScreenAndOtherwiseUnle
             ShowErrorViewer();
         }
         const plat::SGx2Journal before = plat::Gx2GetJournal();
-        const uint32_t framesBefore = CCafeGraphicsDevice::GetGraphicsDevice()->uiGetFrameCount();
+        CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice();
+        const uint32_t framesBefore = device->uiGetFrameCount();
+        const uint32_t bufferBefore = device->uiGetBackBufferIndex();
         const int64_t clockBefore = OSGetTime();
 
         EXPECT_EQ(PresentForCafe(c.bKeepFrame), c.bResult);
@@ -459,7 +467,9 @@ TEST_F(PlatformStartup, PresentationPresentsWithAnAppletOnScreenAndOtherwiseUnle
         // The GamePad gets the TV's picture in every case, both outputs on.
         EXPECT_EQ(after.uiDRCCopyCount - before.uiDRCCopyCount, 1u);
         // The buffer of the frame being finished: an applet's present has moved past it already.
-        EXPECT_EQ(after.uiLastDRCCopyIndex, (framesBefore + (c.bErrorViewer ? 1u : 0u)) % 2);
+        const ovra::CCafeSurface* drawn = device->pGetBackBuffer((bufferBefore + (c.bErrorViewer ? 1u : 0u)) % 2);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(after.pLastDRCCopyBuffer, &drawn->surface.rtData->colorBuffer);
         EXPECT_EQ(after.nTVEnabled, 1);
         EXPECT_EQ(after.nDRCEnabled, 1);
 
@@ -483,8 +493,10 @@ TEST_F(PlatformStartup, TheAppletsDrawBetweenContextSwitchesAroundTheirOwnPresen
     const std::vector<SPresentStep> expected = {
         {plat::GX2_CALL_DEFAULT_STATE, 0, 0},        // the platform's state for the TV drawing
         {plat::GX2_CALL_CONTEXT_STATE, 1, 0},        // the viewer drawn on the TV
-        {plat::GX2_CALL_COPY_TO_TV, 1, 0},           // presented although the caller keeps its frame
+        {plat::GX2_CALL_FLUSH, 1, 0},                // presented although the caller keeps its frame
+        {plat::GX2_CALL_COPY_TO_TV, 1, 0},
         {plat::GX2_CALL_SWAP_SCAN_BUFFERS, 1, 0},
+        {plat::GX2_CALL_CONTEXT_STATE, 1, 0},        // the device's state again after the swap
         {plat::GX2_CALL_FLUSH, 1, 0},
         {plat::GX2_CALL_DEFAULT_STATE, 1, 0},        // again for the GamePad drawing
         {plat::GX2_CALL_CONTEXT_STATE, 1, 1},        // the viewer drawn on the GamePad
@@ -496,6 +508,79 @@ TEST_F(PlatformStartup, TheAppletsDrawBetweenContextSwitchesAroundTheirOwnPresen
     EXPECT_EQ(trail, expected);
     // The engine's own context state is what is restored.
     EXPECT_EQ(plat::Gx2GetJournal().pLastContextState, CCafeGraphicsDevice::GetGraphicsDevice()->pGetContextState());
+}
+
+TEST_F(PlatformStartup, EachPumpedFrameIsOpenedClosedAndPresentedOnTheDevice)
+{
+    StartDevice();
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+    CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice();
+    ovra::CCafeRawGraphicsDevice::ResetJournal();
+    for (uint32_t frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const ovra::CCafeSurface* drawn = device->pGetCurrentBackBuffer();
+        ASSERT_NE(drawn, nullptr);
+        const plat::SGx2Journal before = plat::Gx2GetJournal();
+        windows->ManagedUpdateOffScreen();
+        // Opened through the raw device: colours and depth cleared to opaque black and 1.0.
+        const ovra::CCafeRawGraphicsDevice::SJournal raw = ovra::CCafeRawGraphicsDevice::GetJournal();
+        EXPECT_EQ(raw.uiBeginRenderingCount, frame);
+        EXPECT_EQ(raw.uiLastClearFlags, 0x1Fu);
+        EXPECT_EQ(raw.uiLastClearColour, 0x000000FFu);
+        EXPECT_EQ(raw.fLastClearDepth, 1.0f);
+        EXPECT_EQ(device->GetJournal().uiEndRenderingCount, frame);
+        EXPECT_EQ(device->GetJournal().uiLastEndFlags, 0x11u);
+        EXPECT_FALSE(device->isRendering());
+        // The TV shows the back buffer just drawn.
+        const plat::SGx2Journal after = plat::Gx2GetJournal();
+        EXPECT_EQ(after.uiPresentCount - before.uiPresentCount, 1u);
+        EXPECT_EQ(after.pLastTVCopyBuffer, &drawn->surface.rtData->colorBuffer);
+    }
+    // A held rendering opens no frame.
+    windows->RenderHold();
+    windows->ManagedUpdateOffScreen();
+    windows->RenderRelease();
+    EXPECT_EQ(ovra::CCafeRawGraphicsDevice::GetJournal().uiBeginRenderingCount, 3u);
+    EXPECT_EQ(device->uiGetFrameCount(), 3u);
+}
+
+TEST_F(PlatformStartup, FramesGoOnAcrossAForegroundReleaseAndAcquire)
+{
+    StartDevice();
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    ASSERT_EQ(CCafeHomeManager::bInitInstance(), 1);
+    CCafeHomeManager* home = CCafeHomeManager::pGetInstance();
+    CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+    CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice();
+    // The pump's order: the HOME manager's update, then the frame.
+    const auto pump = [&](uint32_t frames) {
+        for (uint32_t i = 0; i < frames; ++i) {
+            home->Update();
+            windows->ManagedUpdateOffScreen();
+        }
+    };
+    pump(3);
+    const uint32_t presented = plat::Gx2GetJournal().uiPresentCount;
+    EXPECT_EQ(device->uiGetFrameCount(), 3u);
+
+    // The frame pumped in the background (the platform gives the foreground back at its next
+    // poll) is drawn but reaches no screen.
+    plat::ProcRequestBackground();
+    pump(1);
+    EXPECT_EQ(ovra::CCafeRawGraphicsDevice::GetJournal().uiReleaseCount, 1u);
+    EXPECT_EQ(ovra::CCafeRawGraphicsDevice::GetJournal().uiAcquireCount, 0u);
+    EXPECT_EQ(plat::Gx2GetJournal().uiPresentCount, presented);
+    EXPECT_EQ(device->uiGetFrameCount(), 3u);
+    EXPECT_FALSE(device->isRendering());
+
+    // Back in the foreground the scan buffers are built again and every frame is shown.
+    pump(3);
+    EXPECT_EQ(ovra::CCafeRawGraphicsDevice::GetJournal().uiAcquireCount, 1u);
+    EXPECT_NE(device->pGetTVScanBuffer(), nullptr);
+    EXPECT_EQ(plat::Gx2GetJournal().uiPresentCount, presented + 3);
+    EXPECT_EQ(device->uiGetFrameCount(), 6u);
+    CCafeHomeManager::TermInstance();
 }
 
 TEST_F(PlatformStartup, PresentationDuringWaitsSetsTheViewportAndLeavesTheRenderingReleased)
@@ -534,12 +619,12 @@ TEST_F(PlatformStartup, PresentationDuringWaitsSetsTheViewportAndLeavesTheRender
     EXPECT_EQ(seen.uiPresents, 1u);
     EXPECT_TRUE(seen.bHeldAtPresent);
 
-    // One empty scene per call, on the default target with depth 1.0, ended at once.
+    // The empty scene on the default target begins only inside a frame; a wait runs outside one, so
+    // nothing is pushed and nothing is left to end.
     const CCafeGraphicsDevice::SJournal& scenes = CCafeGraphicsDevice::GetGraphicsDevice()->GetJournal();
-    EXPECT_EQ(scenes.uiBeginSceneCount, 2u);
-    EXPECT_EQ(scenes.uiEndSceneCount, 2u);
-    EXPECT_EQ(scenes.pLastRenderTarget, nullptr);
-    EXPECT_EQ(scenes.fLastClearDepth, 1.0f);
+    EXPECT_EQ(scenes.uiBeginSceneCount, 0u);
+    EXPECT_EQ(scenes.uiEndSceneCount, 0u);
+    EXPECT_EQ(CCafeGraphicsDevice::GetGraphicsDevice()->uiGetStackDepth(), 0u);
     EXPECT_FALSE(CCafeGraphicsDevice::GetGraphicsDevice()->isInScene());
     EXPECT_EQ(GetShellServiceJournal().uiPresentCount, 3u);
     plat::Gx2SetCallHook(nullptr, nullptr);

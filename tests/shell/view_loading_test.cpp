@@ -41,6 +41,12 @@ uint32_t uiMsOfFrame(int32_t f) { return 9100u + (static_cast<uint32_t>(f) * 100
 
 void SetClockMs(uint32_t ms) { plat::SteppedClockStart(OSMillisecondsToTicks(ms)); }
 
+// Whether the strip is registered with the sprite manager: through its base sprite, while it has one.
+bool isStripInManager(const CViewLoading* view)
+{
+    return view->pcGetBaseSprite() != nullptr && view->pcGetBaseSprite()->isInManager();
+}
+
 class LoadingScreen : public ::testing::Test {
 protected:
     static constexpr uint32_t kBlockSize = 8u << 20;
@@ -174,9 +180,9 @@ TEST_F(LoadingScreen, TheBlackCoverNestsInsideOtherEffectsAndEndsWithItsStrip)
 
     // Without a sprite screen the strip still comes and goes.
     OpenNowLoading(0);
-    EXPECT_TRUE(view->isInManager());
+    EXPECT_TRUE(isStripInManager(view));
     CloseNowLoading();
-    EXPECT_FALSE(view->isInManager());
+    EXPECT_FALSE(isStripInManager(view));
 
     CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
     CQuorScreenEffect* effect = m_Screen.pGetScreenEffect();
@@ -187,7 +193,7 @@ TEST_F(LoadingScreen, TheBlackCoverNestsInsideOtherEffectsAndEndsWithItsStrip)
     EXPECT_EQ(effect->nGetLevel(), 255);
     EXPECT_EQ(effect->uiGetPriority(), CViewLoading::kViewPriority - 1);
     EXPECT_EQ(effect->eGetType(), static_cast<EFFECT_TYPE>(0));
-    EXPECT_TRUE(view->isInManager());
+    EXPECT_TRUE(isStripInManager(view));
     EXPECT_TRUE(view->isVisible());
     ASSERT_NE(view->pcGetBaseSprite(), nullptr);
     EXPECT_TRUE(view->pcGetBaseSprite()->isVisible());
@@ -202,7 +208,7 @@ TEST_F(LoadingScreen, TheBlackCoverNestsInsideOtherEffectsAndEndsWithItsStrip)
     CloseNowLoading();
     EXPECT_EQ(effect->nGetNestCount(), 1);  // the fade that was there before is left alone
     EXPECT_TRUE(effect->isActive());
-    EXPECT_FALSE(view->isInManager());
+    EXPECT_FALSE(isStripInManager(view));
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(view->pcGetBaseSprite(), nullptr);
     EXPECT_EQ(view->pGetFlareMask(), nullptr);

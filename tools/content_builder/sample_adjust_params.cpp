@@ -137,9 +137,23 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {335, 5},       // percent cheaper building per level of technology 13
     {342, 300},     // gold a collector finds on his first chance
     {343, 200},     // gold found by a search, before the draw
+    {344, 6},       // months a force refused by the player waits before it sends him an envoy again
     {347, 10},      // food per soldier in the worth of a negotiation demand
+    {348, 1},       // worth of an item in a negotiation per square of its rank
+    {349, 10},      // worth of a prisoner in a negotiation per point of his four abilities
+    {350, 1200},    // worth of a technique in a negotiation per step of its level
     {351, 20},      // gold per ten soldiers a tribe supplies; soldiers per point of a demand's worth
+    {352, 1},       // bound factor of the search for a secret plan's worth
+    {353, 1500},    // worth of an alliance in a negotiation
+    {354, 20},      // worth an alliance gains or loses per square of the city difference
+    {355, 1500},    // worth of a request to attack a city
+    {357, 1500},    // worth of a truce in a negotiation
+    {358, 100},     // worth a truce gains per city of the force that grants it
     {359, 100},     // divisor of the negotiation worth (1 when 0)
+    {360, 20},      // scale of the friendship and chance an offer against a demand moves
+    {361, 10},      // success chance in percent added between forces in truce
+    {362, 10},      // success chance in percent added between members of the union
+    {363, 15},      // success chance in percent added between allies
     {364, 3},       // months of income a force counts toward the food and gold it wants
     {365, 10000},   // gold a force wants its sovereign district to hold
     {366, 5000},    // gold a sovereign district keeps back when it gives gold away
@@ -153,6 +167,12 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {376, 1000},    // fame of the ruler's rank from which the capital's music plays
     {378, 1000},    // gold the player's district needs before a tribe visits; money worry threshold
     {382, 1},       // soldiers a transport officer carries per soldier he can command
+    {383, 10},      // percent of the sovereign district's gold a tribute is worth at most
+    {384, 10},      // percent of the sovereign district's food a tribute is worth at most
+    {385, 100},     // percent of an item's rank a tribute is worth
+    {386, 50},      // percent of a prisoner's worth a tribute is worth
+    {387, 50},      // percent of a technique's worth a tribute is worth
+    {388, 10},      // percent of the sovereign district's soldiers a tribute is worth at most
     {390, 150000},  // soldiers a force needs for the highest office
     {391, 2},       // fame per facility level from a shrine's work
     {394, 100},     // percent of the sabotage factor; fame base of technology 21 (with 395..399)
@@ -173,6 +193,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {441, 100},     // percent of the usual food a transport's soldiers eat
     {442, 3000},    // soldiers any transport officer carries besides his command
     {444, 10},      // chance in percent that an officer past his death year dies
+    {445, 50},      // least surrender-advice score at which a force surrenders
     {446, 3},       // petitions granted per half-year
     {447, 20},      // growth cap of an ability
     {448, 100},     // cap of an ability with its growth
@@ -203,6 +224,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {474, 5},       // more chance for arm 1
     {475, 20},      // chance in percent that a researcher grows, at level 1
     {476, 5},       // more chance per level
+    {477, 30},      // chance in percent that an envoy grows in politics after a concluded negotiation
     {478, 30},      // chance in percent that a developer grows
     {480, 500},     // gold below which a gift is too small
     {481, 1000},    // food below which a gift is too small
@@ -210,6 +232,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {483, 500},     // least gold of a negotiated demand
     {484, 1000},    // least food of a negotiated demand
     {485, 1000},    // least soldiers of a negotiated demand
+    {486, 10},      // scale of the friendship a gift without a demand moves
     {489, 3},       // months of alliance or truce left at which a partner counts as an enemy
     {490, 5000},    // most soldiers an officer leads out of a cut-off city
     {491, 10000},   // most soldiers an army takes from a cut-off city
@@ -217,17 +240,27 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {508, 50},      // percent of a city's wounded counted by the special wounded test
     {509, 30},      // chance in percent that no petitions come in a half-year
     {520, 10},      // cap of a looting gain in percent of the total
-    {524, 60},      // friendship below which an alliance extension is sought by plan
-    {525, 50},      // friendship from which an alliance is proposed
-    {528, 40},      // friendship below which an eloquent envoy is sent
+    {524, 60},      // friendship from which an alliance is granted; below it an extension's envoy is picked with care
+    {525, 50},      // friendship from which an alliance is extended; below it a proposal's envoy is picked with care
+    {526, 40},      // friendship from which a truce is granted
+    {527, 40},      // friendship from which a truce is extended
+    {528, 40},      // friendship from which a request is granted; below it an eloquent envoy is sent
     {529, 40},      // friendship from which food is asked for
     {530, 40},      // friendship from which gold is asked for
     {531, 50},      // friendship from which a prisoner is asked for
     {532, 50},      // friendship from which soldiers are asked for
+    {533, 70},      // friendship from which a secret plan is asked for
     {534, 60},      // friendship from which a technology is asked for
     {535, 50},      // friendship from which an item is asked for
-    {546, 3},       // months before an alliance ends at which the player is reminded
-    {547, 3},       // months before a truce ends at which the player is reminded
+    {536, 50},      // percent of an alliance's worth an extension is worth
+    {537, 50},      // percent of a truce's worth an extension is worth
+    {538, 12},      // months an alliance extension adds
+    {539, 6},       // months a truce extension adds
+    {543, 20},      // percent an eloquent envoy adds to a worth
+    {544, 1},       // what an eloquent envoy adds to a worth below 1
+    {545, 10},      // politics the diplomacy plan adds to its force's envoys
+    {546, 6},       // months of alliance left from which it may be extended; the player is reminded then
+    {547, 6},       // months of truce left from which it may be extended; the player is reminded then
     {588, 5},       // chance in percent of a flood in month 3
     {589, 10},      // soldiers a flood kills, in percent
     {590, 20},      // defence a flood destroys, in percent
@@ -245,6 +278,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {623, 50},      // percent of the sabotage cut on tactics formations
     {624, 50},      // percent of the sabotage cut on reinforcement formations
     {627, 10},      // percent of the officers' pay plan 5 turns into food
+    {631, 100},     // percent basis of the second step of a negotiation's difference
     {633, 10},      // percent less food a transport eats per level of technology 10
     {634, 500},     // least loot of a fallen city's treasury
     {635, 10},      // most years an undiscovered officer's appearance is put off
@@ -252,6 +286,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {637, 300000},  // strength cap of the strongest forces
     {639, 12},      // tenths of a month's food a secret plan needs in store
     {640, 2000},    // soldiers left after the garrison below which a city sends none
+    {642, 20},      // worth of an item as a tribute per point of its rank
     {643, 100000},  // strength cap of a force rated 0
     {644, 200000},  // strength cap of a force rated 1
     {645, 300000},  // strength cap of a force rated 2
@@ -491,6 +526,8 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1021, 6},      // months before a tribe visits again
     {1022, 6},      // months before a broken-up tribe comes back
     {1023, 4},      // most units of a foreign army from a one-city force
+    {1024, 1},      // technique levels added to the worth when the receiver is the more advanced
+    {1025, 1},      // technique levels added to the worth of a demanded technique
     {1102, 5},      // chance in percent of an overcharge to a buyer with skill 9, friendship 100 and up
     {1103, 10},     // chance in percent of an overcharge to a buyer with skill 9, friendship 80 to 99
     {1104, 15},     // chance in percent of an overcharge to a buyer with skill 9, friendship 60 to 79
@@ -548,6 +585,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1173, 5000},   // least reserve of a defender
     {1174, 2},      // gold per security point a trading tribe brings
     {1175, 10},     // gold per friendship point a trading tribe brings
+    {1176, 90},     // item rank from which a force never hands an item over
     {1177, 60},     // loyalty below which an overpaid officer is still raised
     {1178, 3},      // other officers that start a talent search
     {1179, 2},      // unhappy officers that start a talent search

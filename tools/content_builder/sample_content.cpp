@@ -10,10 +10,12 @@
 
 #include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
+#include "content_builder/sample_word_list.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/scenario_file.h"
+#include "platform/ngc/ngc.h"
 
 namespace content_builder {
 
@@ -210,6 +212,7 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kAdjustParamOnlineIndexFileName, std::move(adjust.onlineIndex)});
     files.push_back(SContentFile{kAdjustParamOnlineFileName, std::move(adjust.online)});
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
+    files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
     for (SContentFile& bundle : BuildSampleBundles(resources)) {
         files.push_back(std::move(bundle));
     }

@@ -33,6 +33,14 @@ public:
     bool bAddLinkLast(CQuorBaseLink* link);
     // Joins the link's neighbours, clears its owner and makes it point to itself. False for null.
     bool bRemoveLink(CQuorBaseLink* link);
+    // Links an unlinked object just before / just after where (a link of this list or the anchor).
+    // False for a null argument.
+    bool bInsertLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where);
+    bool bInsertLinkNext(CQuorBaseLink* link, CQuorBaseLink* where);
+    // Takes the link out of its place and links it just before / just after where. False for a null
+    // argument; moving a link next to itself changes nothing.
+    bool bMoveLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where);
+    bool bMoveLinkNext(CQuorBaseLink* link, CQuorBaseLink* where);
 
     CQuorBaseLink* anchor;
 };

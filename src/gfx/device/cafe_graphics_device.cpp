@@ -3,7 +3,9 @@
 // frame's presentation.
 #include "gfx/device/cafe_graphics_device.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "core/system/cafe_system.h"
@@ -11,6 +13,7 @@
 #include "gfx/device/cafe_foreground.h"
 #include "gfx/device/scoped_free_memory.h"
 #include "gfx/resources/cafe_surface.h"
+#include "gfx/resources/cafe_texture.h"
 #include "platform/gx2/gx2.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/gx2/gx2_surface_layout.h"
@@ -224,12 +227,18 @@ bool CCafeGraphicsDevice::Reset(const S_GD_PARAMS& given, const S_PD_GD_RESET_PA
     }
     m_RenderTargetStack.Init(m_pStackBlock, cgd::kStackWords);
 
-    // The output itself (back buffers and TV mode) is set up by the platform's display reset.
+    // The output accepts the mode or refuses it (a host display may refuse one).
     const SGX2DisplayParams display = {params.uiWidth,        params.uiHeight,          params.uiBackBufferCount,
                                        params.nDepthFormat,   params.nColourFormat,     params.nSwapInterval,
                                        params.nTVMode,        params.nMultisampleMode,  params.uiMinDepthWidth,
                                        params.uiMinDepthHeight};
     if (!GX2ResetDisplay(&display)) {
+        return false;
+    }
+    if (params.uiBackBufferCount < 1 || params.uiBackBufferCount > 4) {
+        return false;
+    }
+    if (!bCreateBackBuffers(params) || !Reset2D() || !bCreateDisplayListMemory(params.uiBackBufferCount)) {
         return false;
     }
 
@@ -240,14 +249,106 @@ bool CCafeGraphicsDevice::Reset(const S_GD_PARAMS& given, const S_PD_GD_RESET_PA
     }
     GX2SetupContextStateEx(m_pContextState, 1);
 
-    if (params.uiBackBufferCount < 1 || params.uiBackBufferCount > 4 || !bSetUpTVScanBuffer()) {
+    if (!bSetUpTVScanBuffer()) {
         return false;
     }
     ResetVSyncNum(params.nSwapInterval);
     GX2SetRasterizerClipControlEx(1, 1, 1);
+    // The first presents after a reset find no earlier frame to wait for.
+    m_uiBackBufferIndex = 1 % params.uiBackBufferCount;
+    m_uiPresentSkips = params.uiBackBufferCount - 1;
+    m_fRefreshRate = 60.0f;
+    std::fill(std::begin(m_aullBackBufferStamp), std::end(m_aullBackBufferStamp), 0);
+    m_bPresented = true;
     GX2SetPointLimits(0.0f, 256.0f);
-    m_uiBackBufferCount = params.uiBackBufferCount;
     return true;
+}
+
+bool CCafeGraphicsDevice::bCreateBackBuffers(const S_GD_PARAMS& params)
+{
+    const auto multisample = static_cast<OVRA_GD_MULTISAMPLE>(params.nMultisampleMode);
+    const auto output = static_cast<OVRA_GD_OUTPUT>(params.nOutputType);
+    m_BackBufferShelf = S_SCENE_SHELF{};
+    for (uint32_t i = 0; i < params.uiBackBufferCount; ++i) {
+        CCafeSurface* buffer =
+            CreateSurface(static_cast<int32_t>(m_uiBackBufferWidth), static_cast<int32_t>(m_uiBackBufferHeight),
+                          static_cast<OVRA_PIXEL_FORMAT>(params.nColourFormat), multisample, output);
+        if (buffer == nullptr) {
+            return false;
+        }
+        m_BackBufferShelf.apColour[i] = buffer;
+        ++m_BackBufferShelf.nColourCount;
+        // Counted as they are made, so that Term releases what a failed reset built.
+        m_uiBackBufferCount = i + 1;
+    }
+    m_BackBufferShelf.pPrimary = m_BackBufferShelf.apColour[0];
+    if (params.nDepthFormat == kGdDepthFormatNone) {
+        return true;
+    }
+    // Sized from the back buffers as the render mode left them, so that a mode that changes the
+    // size never keeps a depth buffer smaller than the targets it is used with.
+    const auto width = static_cast<int32_t>(std::max(m_uiBackBufferWidth, params.uiMinDepthWidth));
+    const auto height = static_cast<int32_t>(std::max(m_uiBackBufferHeight, params.uiMinDepthHeight));
+    const auto format = static_cast<OVRA_PIXEL_FORMAT>(params.nDepthFormat);
+    CCafeSurface* depth = nullptr;
+    if (params.nDepthAsTexture != 0) {
+        m_pDepthTexture = CreateRenderTargetTexture(width, height, 1, format, multisample, output);
+        if (m_pDepthTexture == nullptr) {
+            return false;
+        }
+        depth = m_pDepthTexture->pGetSurfaces();
+        AddRefResource(depth);
+    } else {
+        depth = CreateSurface(width, height, format, multisample, output);
+    }
+    if (depth == nullptr) {
+        return false;
+    }
+    m_BackBufferShelf.pDepth = depth;
+    m_BackBufferShelf.nDepthCount = 1;
+    m_BackBufferShelf.pPrimary = depth;
+    return true;
+}
+
+bool CCafeGraphicsDevice::bCreateDisplayListMemory(uint32_t backBuffers)
+{
+    namespace cgd = cafe_graphics_device;
+    const uint64_t each = cgd::ullRoundUp(m_InitParams.uiDisplayListSize, 32);
+    const uint64_t total = each * backBuffers;
+    if (each == 0 || total > UINT32_MAX) {
+        return false;
+    }
+    m_pDisplayListBlock = m_pAllocator->Align(static_cast<uint32_t>(total), 32, MakeAllocInfo(kAllocTagGraphics));
+    if (m_pDisplayListBlock == nullptr) {
+        return false;
+    }
+    for (uint32_t i = 0; i < backBuffers; ++i) {
+        m_apDisplayList[i] = static_cast<uint8_t*>(m_pDisplayListBlock) + each * i;
+    }
+    m_uiDisplayListBytes = static_cast<uint32_t>(each);
+    m_pDisplayListStart = nullptr;
+    m_uiDisplayListIndex = 0;
+    m_uiDisplayListUsed = 0;
+    m_uiDisplayListPrevUsage = 0;
+    m_uiDisplayListMaxUsage = 0;
+    return true;
+}
+
+void CCafeGraphicsDevice::TermFrame()
+{
+    if (m_pDisplayListStart != nullptr) {
+        // A list left open is dropped, not run.
+        GX2EndDisplayList(m_pDisplayListStart);
+        m_pDisplayListStart = nullptr;
+    }
+    FreeDeviceBlock(&m_pDisplayListBlock);
+    std::fill(std::begin(m_apDisplayList), std::end(m_apDisplayList), nullptr);
+    m_uiDisplayListBytes = 0;
+    m_uiDisplayListUsed = 0;
+    m_BackBufferShelf.ReleaseSurface();
+    bReleaseResource(m_pDepthTexture);
+    m_pDepthTexture = nullptr;
+    m_bRendering = false;
 }
 
 void CCafeGraphicsDevice::Term()
@@ -256,11 +357,15 @@ void CCafeGraphicsDevice::Term()
     if (foreground && m_pTVScanBuffer != nullptr) {
         GX2SetTVEnable(0);
     }
-    m_uiBackBufferCount = 0;
+    TermDrawResources();
     ClearResourceBindings();
+    Stored3DResourceInit();
+    Term2D();
     while (m_pCurrentShelf != nullptr) {
         PopRenderTarget();
     }
+    TermFrame();
+    m_uiBackBufferCount = 0;
     m_RenderTargetStack.Term();
     FreeDeviceBlock(&m_pStackBlock);
     if (foreground) {
@@ -386,6 +491,7 @@ void CCafeGraphicsDevice::PopRenderTarget()
     }
     m_CurrentShelf.ReleaseSurface();
     --m_uiStackDepth;
+    m_uiDirty |= kGdDirtyRenderTarget | kGdDirtyViewport;
     const void* top = m_RenderTargetStack.GetStackPointer();
     if (top == nullptr) {
         m_pCurrentShelf = nullptr;
@@ -400,54 +506,6 @@ uint64_t* CCafeGraphicsDevice::pGetFenceSlot(uint32_t parity, uint32_t slot)
         return nullptr;
     }
     return m_pFenceSlots + static_cast<size_t>(parity) * m_InitParams.uiFenceSlots + slot;
-}
-
-void CCafeGraphicsDevice::Present(const void* /*swapParams*/)
-{
-    // Nothing is presented while the foreground is released.
-    if (!IsForeground()) {
-        return;
-    }
-    const uint32_t count = m_uiBackBufferCount;
-    if (count != 0) {
-        GX2CopyColorBufferToScanBuffer(m_uiFrameCount % count, GX2_SCAN_TARGET_TV);
-    }
-    GX2SwapScanBuffers();
-    GX2Flush();
-    m_uiFenceNext = 0;
-    m_uiFencesFlushed = 0;
-    ++m_uiFrameCount;
-    ++m_uiFrameNumber;
-}
-
-bool CCafeGraphicsDevice::BeginScene(const void* renderTarget, uint32_t clearFlags, uint32_t /*clearColour*/,
-                                     float clearDepth, uint32_t /*clearStencil*/)
-{
-    if (m_bInScene) {
-        return false;
-    }
-    m_bInScene = true;
-    ++m_Journal.uiBeginSceneCount;
-    m_Journal.uiLastClearFlags = clearFlags;
-    m_Journal.fLastClearDepth = clearDepth;
-    m_Journal.pLastRenderTarget = renderTarget;
-    return true;
-}
-
-void CCafeGraphicsDevice::EndScene(uint32_t /*flags*/)
-{
-    if (m_bInScene) {
-        m_bInScene = false;
-        ++m_Journal.uiEndSceneCount;
-    }
-}
-
-void CCafeGraphicsDevice::EndRendering(uint32_t flags)
-{
-    ++m_Journal.uiEndRenderingCount;
-    m_Journal.uiLastEndFlags = flags;
-    m_bRendering = false;
-    GX2DrawDone();
 }
 
 }  // namespace ovra

@@ -7,8 +7,11 @@
 
 #include "core/system/resource.h"
 #include "core/system/safe_memory_allocator.h"
+#include "gfx/device/cafe_fetch_shader.h"
+#include "gfx/device/cafe_2d_types.h"
 #include "gfx/device/cafe_render_state.h"
 #include "gfx/device/memory_stack.h"
+#include "gfx/resources/cafe_stream.h"
 #include "gfx/resources/gd_texture_enums.h"
 #include "gfx/resources/pixel_format.h"
 #include "platform/kernel/os_mutex.h"
@@ -28,6 +31,23 @@ class CCafeCubeTexture;
 class CCafeVolumeTexture;
 struct S_CAFE_TEXCTX_ELEM;
 struct S_GFX2_UNIFORM;
+// The 2-D batch.
+class CCafe2DStreamset;
+enum OVRA_GD_STREAM_USAGE : int32_t;
+
+// What the overlay prints with: a text writer in a fixed character grid (the debug writer).
+class IOverlayWriter {
+public:
+    virtual ~IOverlayWriter() = default;
+    // Foreground colour as 0xRRGGBBAA for what is printed next.
+    virtual void SetForeGroundColor(uint32_t rgba) = 0;
+    // Prints text; a new line moves to the start of the next line.
+    virtual void Print(const char* text) = 0;
+};
+// Shaders, declarations, streams and draws.
+class CCafeVertexProcessor;
+class CCafe2DStreamset;
+struct S_GD_VERTEX_ELEMENT;
 
 // The allocation tag of the graphics device and its resources.
 constexpr uint16_t kAllocTagGraphics = 5;
@@ -130,17 +150,6 @@ public:
     // Frees what Reset built.
     void Term();
 
-    // Shows the finished frame on the TV (swapParams: not read) and counts it; nothing while the
-    // foreground is released.
-    void Present(const void* swapParams);
-    // Begins a scene on renderTarget (null: the default target), clearing what clearFlags name;
-    // false while a scene is begun already.
-    bool BeginScene(const void* renderTarget, uint32_t clearFlags, uint32_t clearColour, float clearDepth,
-                    uint32_t clearStencil);
-    void EndScene(uint32_t flags);
-    // Finishes the frame begun by CCafeRawGraphicsDevice::BeginRendering.
-    void EndRendering(uint32_t flags);
-
     // False for n below 1; else n vertical syncs per frame from now on.
     bool ResetVSyncNum(int32_t n);
 
@@ -204,9 +213,8 @@ public:
     uint32_t uiGetBackBufferHeight() const { return m_uiBackBufferHeight; }
     int32_t isResetDone() const { return m_nResetDone; }
     void SetResetDone(int32_t done) { m_nResetDone = done; }
-    bool isInScene() const { return m_bInScene; }
+    bool isInScene() const { return m_uiStackDepth != 0; }
     bool isRendering() const { return m_bRendering; }
-    void SetRendering(bool rendering) { m_bRendering = rendering; }
     const S_PD_GD_INIT_PARAMS& GetInitParams() const { return m_InitParams; }
     // The engine's GPU context state (null before Reset), restored after foreign drawing.
     GX2ContextState* pGetContextState() const { return m_pContextState; }
@@ -310,8 +318,12 @@ public:
     // The primary surface's viewport and the record's depth range (zero without a primary surface).
     S_GD_VIEWPORT GetViewport() const;
     void SetScissorTestRect(const S_INT_RECT2& rect);
-    // Requests element on a texture slot 0-15 (other slots are ignored).
+    // Requests element (null: the default texture) on a texture slot 0-15 (other slots are
+    // ignored); like the other setters, only a change draws the pending 2-D vertices first.
     void SetTexture(int32_t slot, S_CAFE_TEXCTX_ELEM* element);
+    // Forgets an element that is being deleted: every slot requesting it takes the default texture
+    // (nothing, when the element is the default texture itself) and every unit holding it is cleared.
+    void UnbindTextureElement(const S_CAFE_TEXCTX_ELEM* element);
     // Shaders and streams: a different shader or declaration flushes and marks its bit; a pixel
     // shader also marks every texture slot.
     void SetHLVertexShader(CCafeHLVertexShader* shader);
@@ -382,7 +394,204 @@ public:
     // fences in this frame. A fence that is never written ends the program with a message after a
     // bounded number of polls instead of hanging.
     void Sync(OVRA_GD_DL_FENCE_HANDLE handle);
+
+    // The frame: false while one is open; else BeginRenderingBody recording into a display list.
+    bool BeginRendering(uint32_t clearFlags, uint32_t colour, float depth, uint32_t stencil);
+    // Opens the frame: the 2-D ring moves on after a present, the display list opens when asked,
+    // the context state is set and a scene begins on the current back buffer and the depth buffer
+    // with the clears asked for (flags: any of 0x1-0x8 colour, 0x10 depth, 0x20 stencil; the colour
+    // as 0xRRGGBBAA). The result is that of the scene.
+    bool BeginRenderingBody(uint32_t clearFlags, uint32_t colour, float depth, uint32_t stencil,
+                            bool useDisplayList);
+    // Closes the frame (only while one is open): the overlay when a writer is attached, the scene
+    // ended with endSceneFlags, the 2-D ring section stamped when the frame drew 2-D vertices, the
+    // display list closed or the commands flushed, every texture unit back on the default texture.
+    void EndRendering(uint32_t endSceneFlags);
+    // Shows the current back buffer on the TV (swapParams: not read): waits for the next back
+    // buffer's time stamp (not while the first presents after a reset skip it) and the vertical
+    // sync, scans out, swaps, stamps the back buffer and moves to the next. Nothing while the
+    // foreground is released.
+    void Present(const void* swapParams);
+
+    // Scenes: fail outside a frame. Null colours (depth) mean those of the current shelf; with none
+    // there either the scene is depth-only (colour-only). A scene pushes its targets and clears
+    // them as flags say; EndScene pops it.
+    bool BeginScene(CCafeSurface* const* colours, CCafeSurface* depth, int32_t count, bool resetViewport,
+                    uint32_t flags, uint32_t colour, float depthValue, uint32_t stencil);
+    bool BeginScene(CCafeSurface* const* colours, int32_t count, bool resetViewport, uint32_t flags,
+                    uint32_t colour);
+    bool BeginScene(CCafeSurface* depth, bool resetViewport, uint32_t flags, float depthValue, uint32_t stencil);
+    // Clears the current shelf's colours (any of 0x1-0x8) to colour (0xRRGGBBAA), its depth (0x10)
+    // and stencil (0x20).
+    void ClearScene(uint32_t flags, uint32_t colour, float depth, uint32_t stencil);
+    // Invalidates what was rendered (bit i: colour slot i; 0x40000000: depth, which depth textures
+    // then receive), then pops the shelf.
+    void EndScene(uint32_t flags);
+    // Pushes a shelf (null colours, depth: the current shelf's); false when the stack is full.
+    bool PushRenderTarget(CCafeSurface* const* colours, int32_t count, bool resetViewport);
+    bool PushRenderTarget(CCafeSurface* const* colours, CCafeSurface* depth, int32_t count, bool resetViewport);
+    bool PushRenderTarget(CCafeSurface* depth, bool resetViewport);
+
+    // Display lists, one buffer per back buffer.
+    void BeginDisplayList();
+    void EndDisplayList();
+    void SwapDisplayList();
+    bool bIsDisplayListOpen() const { return m_pDisplayListStart != nullptr; }
+    // The previous frame's display-list bytes and the largest seen.
+    uint32_t GetDisplayListUsage() const { return m_uiDisplayListPrevUsage; }
+    uint32_t GetDisplayListUsageMax() const { return m_uiDisplayListMaxUsage; }
+
+    // The back buffers and the depth buffer of the last reset (null outside).
+    CCafeSurface* pGetBackBuffer(uint32_t index) const;
+    CCafeSurface* pGetCurrentBackBuffer() const { return pGetBackBuffer(m_uiBackBufferIndex); }
+    CCafeSurface* pGetDepthBuffer() const { return m_BackBufferShelf.pDepth; }
+    // The depth buffer's texture when it was made as one.
+    CCafeTexture* pGetDepthTexture() const { return m_pDepthTexture; }
+    uint32_t uiGetBackBufferIndex() const { return m_uiBackBufferIndex; }
+    uint32_t uiGetPresentSkipCount() const { return m_uiPresentSkips; }
+    uint64_t ullGetBackBufferTimeStamp(uint32_t index) const { return index < 4 ? m_aullBackBufferStamp[index] : 0; }
+    bool isPresented() const { return m_bPresented; }
+    // Draw calls of the last finished frame.
+    uint32_t uiGetPrev2DDrawCalls() const { return m_uiPrev2DDrawCalls; }
+    uint32_t uiGetPrev3DDrawCalls() const { return m_uiPrev3DDrawCalls; }
+
+    // The overlay: drawn at the end of every frame while a writer is attached (level 0: the
+    // heading, 1: timings and draw calls, 2: display-list use).
+    void SetOverlayWriter(IOverlayWriter* writer) { m_pOverlayWriter = writer; }
+    void SetOverlayLevel(int32_t level) { m_nOverlayLevel = level; }
     // ---- end of frame ----
+
+    // ---- draw ----
+    // Shader 0 of the vertex (pixel) stage of a compiled-shader file of size bytes: its header
+    // block and program are copied into device memory, so the file may go afterwards. The vertex
+    // shader finds its clip-plane uniform under the current name or else the older one; the pixel
+    // shader starts without sampler remapping. One reference; null for a malformed file or memory
+    // that cannot be had (nothing left allocated).
+    CCafeHLVertexShader* CreateHLVertexShader(const void* file, uint32_t size);
+    CCafeHLPixelShader* CreateHLPixelShader(const void* file, uint32_t size);
+    // Removes the shader from the fetch-shader cache, unbinds it when applied, frees its copies and
+    // the object. The shaders' InterRelease ends here.
+    void DeleteHLVertexShader(CCafeHLVertexShader* shader);
+    void DeleteHLPixelShader(CCafeHLPixelShader* shader);
+    // A declaration equal to one the device made (same count, same bytes) is that one with one more
+    // reference; else a new one with one reference. Null for more than 16 elements, a null array
+    // with a count, or memory that cannot be had. The combining form appends extra to base's
+    // elements and refuses a total of 16 or more.
+    CCafeVertexDeclaration* CreateVertexDeclaration(const S_GD_VERTEX_ELEMENT* elements, uint32_t count);
+    CCafeVertexDeclaration* CreateVertexDeclaration(const CCafeVertexDeclaration* base,
+                                                    const S_GD_VERTEX_ELEMENT* extra, uint32_t count);
+    // Unlinks, unbinds, removes its fetch shaders from the cache and frees it.
+    void DeleteVertexDeclaration(CCafeVertexDeclaration* declaration);
+    // A stream over a new buffer of size bytes (data copied in when given); one reference; null for
+    // an index format without an index size or memory that cannot be had.
+    CCafeVertexStream* CreateVertexStream(const void* data, uint32_t size, OVRA_GD_STREAM_USAGE usage);
+    CCafeIndexStream* CreateIndexStream(const void* data, uint32_t size, OVRA_GD_INDEX_FORMAT format,
+                                        OVRA_GD_STREAM_USAGE usage);
+    // Unbinds the stream and frees its buffer and object.
+    void DeleteVertexStream(CCafeVertexStream* stream);
+    void DeleteIndexStream(CCafeIndexStream* stream);
+    void DeleteVertexProcessor(CCafeVertexProcessor* processor);
+
+    // 3-D draws with the bound declaration, streams and shaders (everything dirty is applied
+    // first). A missing stream or index buffer, an unmapped type, or a range outside the bound
+    // streams draws nothing and counts nothing; an indexed range reaching past the index stream is
+    // cut to the indices it holds. The second and third arguments of the indexed draw are unused.
+    void DrawPrimitive(int32_t type, int32_t firstVertex, int32_t vertexCount);
+    void DrawIndexedPrimitive(int32_t type, int32_t unused0, int32_t unused1, int32_t firstIndex, int32_t indexCount);
+    void DrawIndexedPrimitiveInstances(int32_t type, uint32_t instances);
+    // Draws vertices [first, first + count) of a 2-D stream set after flushing the batch; the range
+    // is cut to the set's capacity and to whole primitives of its type.
+    void Draw2DStreamset(CCafe2DStreamset* set, uint32_t firstVertex, uint32_t vertexCount);
+    // Copies the current scene's colour target of slot into destination: a whole-surface copy when
+    // both have one size and the rectangles are absent or whole, else a white sprite drawn with
+    // texture operation 3 and blending off (the 2-D state is restored afterwards).
+    void CopyColorRenderTarget(int32_t slot, const S_INT_RECT* source, CCafeSurface* destination,
+                               const S_INT_RECT* destinationRect);
+
+    // The fetch-shader cache (sets and fetch shaders from the fetch-shader allocator, else the
+    // device's).
+    CCafeFetchShaderManager* pGetFetchShaderManager();
+    // Declarations the device keeps for sharing.
+    uint32_t uiGetVertexDeclarationCount() const { return m_DrawResources.declarations.GetCount(); }
+    // 3-D draws that reached the GPU.
+    uint32_t uiGet3DDrawCount() const { return m_ui3DDrawCount; }
+    // Empties the fetch-shader cache (Term does); the declarations stay shared.
+    void TermDrawResources();
+    // ---- end of draw ----
+
+    // ---- 2d ----
+    // The 2-D batch: sprites, fills, lines and points as 2-D vertices in pixels of the current
+    // colour target, appended to this frame's section of a ring of (vertex capacity x back-buffer
+    // count) vertices and drawn in as few draw calls as possible; a state change that affects the
+    // pending vertices draws them first.
+    // Builds the batch (Reset calls it after the back buffers; it first releases an earlier batch):
+    // the 2-D declaration, the ring, the built-in shaders and the default texture. False when any
+    // of them cannot be had.
+    bool Reset2D();
+    // Releases what Reset2D built (Term calls it).
+    void Term2D();
+    // Frame start after a present: the ring moves to the next section, whose previous use the GPU
+    // must have finished before Begin2D writes into it.
+    void Advance2DSection();
+    // Frame end: when this frame wrote 2-D vertices, the section's counter grows by one and the
+    // GPU writes it into the section's time stamp once it has read the vertices.
+    void Stamp2DSection();
+    // Opens the batch on the current shelf's colour target 0; false (nothing changed) without a
+    // shelf, without a ring or while open. Waits, bounded, for the GPU to release the section.
+    bool Begin2D();
+    // Draws what is pending and puts back the bindings and states Begin2D changed; nothing when
+    // the batch is not open.
+    void End2D();
+    // Selects the texture operation (shader: the pixel shader of operation 5); it takes effect at
+    // the next flush.
+    void Set2DTexOp(OVRA_GD_2D_TEXOP op, CCafeHLPixelShader* shader);
+    // Requests the 2-D vertex shader (null: the built-in one); applied at once inside an open batch.
+    void Set2DHLVertexShader(CCafeHLVertexShader* shader);
+    // Requests the built-in shaders of an operation other than 5 for the next flush.
+    void Set2DTexOpInternal(int32_t op);
+    // Room for count vertices of type in this frame's section, written by the caller at the ring's
+    // cursor; false (nothing drawn or flushed) when the section cannot hold them.
+    bool Alloc2DVertices(OVRA_GD_PRIMITIVE_TYPE type, int32_t count);
+    // One sprite (two triangles) from destination (pixels) and source (texture coordinates);
+    // false when the section is full. TRect is S_INT_RECT or S_FLOAT_RECT.
+    template <typename TRect>
+    bool Draw2DSpriteInternal(const TRect& destination, const S_FLOAT_RECT& source, S_RGBA8 colour, float z);
+    // One line from (x0, y0) to (x1, y1); false when the section is full.
+    bool Draw2DLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const S_RGBA8& colour, float z);
+    // Draws the pending vertices (after applying the render targets and states).
+    void Flush2DDL();
+    // The same, only when vertices are pending.
+    void FlushDL();
+    // Vertices written in this frame's section, pending ones included.
+    uint32_t GetCurrent2DVertexNum() const;
+    // A stream set of count 24-byte vertices in device memory, one reference; null for a usage
+    // other than 0 and 1, a type the GPU cannot draw, no vertices or memory that cannot be had.
+    CCafe2DStreamset* Create2DStreamset(OVRA_GD_PRIMITIVE_TYPE type, uint32_t count, OVRA_GD_STREAM_USAGE usage);
+    // Destroys a stream set and frees its memory.
+    void Delete2DStreamset(CCafe2DStreamset* set);
+    // The 3-D stream bindings (declaration, index stream, vertex stream 0 with stride and offset):
+    // saved before 2-D drawing, put back after, forgotten.
+    void Store3DResource();
+    void Restore3DResource();
+    void Stored3DResourceInit();
+    // What the batch holds.
+    bool is2DOpen() const { return m_b2DOpen; }
+    CCafe2DStreamset* pGet2DStreamset() const { return m_p2DStreamset; }
+    CCafeVertexDeclaration* pGet2DDeclaration() const { return m_p2DDeclaration; }
+    CCafeHLVertexShader* pGet2DVertexShader() const { return m_p2DVertexShader; }
+    // The built-in pixel shader of operation op (0-4), else null.
+    CCafeHLPixelShader* pGet2DPixelShader(int32_t op) const;
+    // The 16x16 texture bound where no texture is asked for; null before Reset2D.
+    S_CAFE_TEXCTX_ELEM* pGetDefaultTexture() const;
+    uint32_t uiGet2DSection() const { return m_ui2DSection; }
+    uint32_t uiGet2DPendingCount() const { return m_ui2DPending; }
+    // Draw calls of the 2-D batch since the counter was last reset (the frame does at its start).
+    uint32_t uiGet2DDrawCalls() const { return m_ui2DDrawCalls; }
+    void Reset2DDrawCalls() { m_ui2DDrawCalls = 0; }
+    // The section's completion counter and the value the GPU last wrote for it.
+    uint64_t ullGet2DSectionCounter(uint32_t section) const;
+    uint64_t ullGet2DSectionStamp(uint32_t section) const;
+    // ---- end of 2d ----
 
     // ---- journal, for tests ----
     struct SJournal {
@@ -390,7 +599,6 @@ public:
         uint32_t uiEndSceneCount;
         uint32_t uiLastClearFlags;
         float fLastClearDepth;
-        const void* pLastRenderTarget;
         uint32_t uiEndRenderingCount;
         uint32_t uiLastEndFlags;
     };
@@ -461,7 +669,6 @@ private:
 
     uint32_t m_uiFrameCount = 0;
     int32_t m_nResetDone = 0;
-    bool m_bInScene = false;
     bool m_bRendering = false;
     SJournal m_Journal = {};
 
@@ -487,6 +694,114 @@ private:
     }
     // The primary surface of the current shelf, or null.
     CCafeSurface* pGetPrimarySurface() const;
+
+    // ---- 2d ----
+    // Ring sections: at most one per back buffer.
+    static constexpr uint32_t k2DMaxSections = 4;
+    // The 32-byte record the GPU writes a section's counter into.
+    struct alignas(32) S_2D_TIME_STAMP {
+        uint64_t ullValue;
+        uint64_t aullUnused[3];
+    };
+    // The built-in pixel shader of an operation that is drawn (5 without a shader draws as 4).
+    int32_t n2DDrawnTexOp() const;
+    // The pending vertices' operation: the shaders it needs become requested and applied.
+    void Apply2DShaders();
+    // The shelf's depth or colour absence turned into GPU state around a draw, and put back.
+    void Set2DTargetControl();
+    void Restore2DTargetControl();
+    CCafe2DStreamset* m_p2DStreamset = nullptr;
+    CCafeVertexDeclaration* m_p2DDeclaration = nullptr;
+    CCafeHLVertexShader* m_p2DVertexShader = nullptr;
+    const void* m_p2DProjection = nullptr;  // the handle of the vertex shader's projection
+    CCafeHLPixelShader* m_ap2DPixelShader[k2DBuiltInTexOps] = {};
+    CCafeTexture* m_pDefaultTexture = nullptr;
+    uint32_t m_ui2DSection = 0;
+    bool m_b2DWait = false;
+    uint32_t m_ui2DSectionStart = 0;
+    uint32_t m_ui2DSectionEnd = 0;
+    uint32_t m_ui2DWrite = 0;    // first vertex of the pending run
+    uint32_t m_ui2DPending = 0;
+    int32_t m_n2DPendingType = OVRA_GD_PRIMITIVE_TRIANGLELIST;
+    uint64_t m_aull2DCounter[k2DMaxSections] = {};
+    S_2D_TIME_STAMP m_a2DStamp[k2DMaxSections] = {};
+    bool m_b2DOpen = false;
+    // What Begin2D overrode, for End2D.
+    bool m_b2DSavedDepthTest = false;
+    bool m_b2DSavedDepthWrite = false;
+    int32_t m_n2DSavedCullMode = 0;
+    uint32_t m_ui2DSavedClipPlanes = 0;
+    uint32_t m_ui2DDrawCalls = 0;
+    // The saved 3-D stream bindings.
+    CCafeVertexDeclaration* m_pStored3DDeclaration = nullptr;
+    CCafeIndexStream* m_pStored3DIndexStream = nullptr;
+    S_GD_VERTEX_STREAM_BINDING m_Stored3DStream0 = {};
+    // ---- end of 2d ----
+
+    // ---- frame ----
+    // The shelf of the back buffers (colour slot i: back buffer i) and the depth buffer.
+    S_SCENE_SHELF m_BackBufferShelf = {};
+    CCafeTexture* m_pDepthTexture = nullptr;
+    uint32_t m_uiBackBufferIndex = 0;
+    uint32_t m_uiPresentSkips = 0;
+    uint64_t m_aullBackBufferStamp[4] = {};
+    bool m_bPresented = false;
+    // Display lists: one block split into a buffer per back buffer.
+    void* m_pDisplayListBlock = nullptr;
+    uint8_t* m_apDisplayList[4] = {};
+    uint32_t m_uiDisplayListBytes = 0;
+    uint8_t* m_pDisplayListStart = nullptr;  // the list being recorded
+    uint32_t m_uiDisplayListIndex = 0;
+    uint32_t m_uiDisplayListUsed = 0;
+    uint32_t m_uiDisplayListPrevUsage = 0;
+    uint32_t m_uiDisplayListMaxUsage = 0;
+    // Frame counters and times (platform ticks).
+    uint32_t m_uiPrev2DDrawCalls = 0;
+    uint32_t m_uiPrev3DDrawCalls = 0;
+    int64_t m_llLastEndRendering = 0;
+    int64_t m_llFrameTime = 0;
+    int64_t m_llPresentWait = 0;
+    float m_fRefreshRate = 60.0f;
+    IOverlayWriter* m_pOverlayWriter = nullptr;
+    int32_t m_nOverlayLevel = 2;
+    // Frees what Reset built for the frame: display lists, back buffers, depth buffer.
+    void TermFrame();
+    // Builds the back buffers and the depth buffer (sized from the final back-buffer size and the
+    // minimum depth size); false when one cannot be had.
+    bool bCreateBackBuffers(const S_GD_PARAMS& params);
+    bool bCreateDisplayListMemory(uint32_t backBuffers);
+    // Pushes a shelf of these targets and sets the viewport of its primary surface to the whole
+    // surface when asked; false when the stack is full.
+    bool bPushTargets(CCafeSurface* const* colours, CCafeSurface* depth, int32_t count, bool resetViewport);
+    // Depth test off for a colour-only shelf, colour writes off for a depth-only one.
+    void ApplyTargetControl();
+    void PrintOverlay();
+    // ---- end of frame ----
+
+    // ---- draw ----
+    // The fetch-shader cache and the declarations the device made (for sharing equal ones); both
+    // are emptied when the device goes.
+    struct S_DRAW_RESOURCES {
+        CCafeFetchShaderManager fetchShaders;
+        CCafeSimpleList<CCafeVertexDeclaration> declarations;
+        ~S_DRAW_RESOURCES();
+        void Term();
+    };
+    S_DRAW_RESOURCES m_DrawResources;
+    uint32_t m_ui3DDrawCount = 0;
+    // Binds the attribute buffers of the bound declaration's stream slots (declarationOnly) or of
+    // every slot holding a stream with memory; false, nothing bound, when a slot the declaration
+    // names has no stream with memory or a stream holds fewer than vertexEnd vertices.
+    bool bBindAttributeBuffers(bool declarationOnly, uint64_t vertexEnd);
+    // Render targets, render state, shaders and textures, as every draw needs them.
+    void ApplyForDraw();
+    // Binds the fetch shader of the applied vertex shader and declaration when its bit is set.
+    void SetFetchShaderInternal();
+    // The copy of CopyColorRenderTarget that draws: source's rectangle (null: all of it) as one
+    // white sprite into destination's rectangle (null: all of it), clamped to the destination.
+    void CopyColorRenderTargetByDrawing(CCafeSurface* source, const S_INT_RECT* sourceRect, CCafeSurface* destination,
+                                        const S_INT_RECT* destinationRect);
+    // ---- end of draw ----
 
     static CCafeGraphicsDevice* s_pDevice;  // null until created
 };

@@ -1,5 +1,6 @@
 // The device's frame operations: which render targets a scene can begin over, and the fences
-// that tell when the GPU has passed a point of the command stream.
+// that tell when the GPU has passed a point of the command stream (a wait closes the display list
+// being recorded when the fence lies in it, and opens the next one afterwards).
 #include <cstdint>
 
 #include "gfx/device/cafe_graphics_device.h"
@@ -72,13 +73,24 @@ void CCafeGraphicsDevice::Sync(OVRA_GD_DL_FENCE_HANDLE handle)
     if (IsFenceReleased(handle)) {
         return;
     }
+    bool reopen = false;
     if (handle.uiFrame == m_uiFrameNumber && handle.uiSlot > m_uiFencesFlushed) {
+        // A fence still inside the display list being recorded reaches the GPU only with the list.
+        if (bIsDisplayListOpen()) {
+            EndDisplayList();
+            reopen = true;
+        }
         GX2Flush();
         m_uiFencesFlushed = m_uiFenceNext;
     }
     uint32_t polls = 0;
     while (!IsFenceReleased(handle)) {
         plat::Gx2CountWaitPoll(&polls);
+    }
+    if (reopen) {
+        SwapDisplayList();
+        GX2Invalidate(GX2_INVALIDATE_MODE_CPU, m_apDisplayList[m_uiDisplayListIndex], m_uiDisplayListBytes);
+        BeginDisplayList();
     }
 }
 

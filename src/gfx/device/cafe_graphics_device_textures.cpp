@@ -239,6 +239,7 @@ void CCafeGraphicsDevice::DeleteTexture(CCafeTexture* texture)
     }
     plat::MutexLock(&m_Lock);
     S_CAFE_TEXCTX_ELEM& element = texture->GetElem();
+    UnbindTextureElement(&element);
     CCafeSurface* surfaces = texture->pGetSurfaces();
     const uint32_t levels = element.uiGetMipCount();
     void* image = element.memory;
@@ -335,6 +336,7 @@ void CCafeGraphicsDevice::DeleteCubeTexture(CCafeCubeTexture* cube)
     }
     plat::MutexLock(&m_Lock);
     S_CAFE_TEXCTX_ELEM& element = cube->GetElem();
+    UnbindTextureElement(&element);
     if (cube->pGetSurfaces() != nullptr) {
         DestroySurfaces(cube->pGetSurfaces(), element.uiGetMipCount() * OVRA_CUBEMAP_FACE_COUNT);
     }

@@ -224,7 +224,12 @@ void CCafeGraphicsDevice::DeleteTexContextMaster(CCafeTexContextMaster* master)
     if (master == nullptr) {
         return;
     }
+    plat::MutexLock(&m_Lock);
+    for (uint32_t i = 0; i < master->uiGetCount(); ++i) {
+        UnbindTextureElement(&master->pGetElements()[i]);
+    }
     cafe_graphics_device_textures_g1t::DestroyMaster(master, m_pAllocator);
+    plat::MutexUnlock(&m_Lock);
 }
 
 }  // namespace ovra

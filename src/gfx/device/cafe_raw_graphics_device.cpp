@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "gfx/device/cafe_foreground.h"
+#include "gfx/resources/cafe_surface.h"
 #include "platform/gx2/gx2.h"
 #include "platform/gx2/gx2_calls.h"
 
@@ -97,16 +98,15 @@ bool CCafeRawGraphicsDevice::CopyColoBufferToDRCScanBuffer(const GX2ColorBuffer*
         return false;
     }
     const GX2ScanTarget target = which == 0 ? GX2_SCAN_TARGET_DRC : GX2_SCAN_TARGET_DRC_SECOND;
-    if (colourBuffer != nullptr) {
-        GX2CopyColorBufferToScanBuffer(colourBuffer, target);
-    } else {
+    if (colourBuffer == nullptr) {
         // The back buffer being drawn.
-        const uint32_t count = m_pDevice->uiGetColourBufferCount();
-        if (count == 0) {
+        const CCafeSurface* backBuffer = m_pDevice->pGetCurrentBackBuffer();
+        if (backBuffer == nullptr || backBuffer->surface.rtData == nullptr) {
             return false;
         }
-        GX2CopyColorBufferToScanBuffer(m_pDevice->uiGetFrameCount() % count, target);
+        colourBuffer = &backBuffer->surface.rtData->colorBuffer;
     }
+    GX2CopyColorBufferToScanBuffer(colourBuffer, target);
     cafe_raw_graphics_device::SetDeviceContextState(m_pDevice);
     return true;
 }
@@ -181,10 +181,10 @@ bool CCafeRawGraphicsDevice::AcquireForeground(void* base, uint32_t size)
     return true;
 }
 
-bool CCafeRawGraphicsDevice::BeginRendering(uint32_t clearFlags, uint32_t colour, float depth, uint32_t /*stencil*/,
-                                            char /*useDisplayList*/)
+bool CCafeRawGraphicsDevice::BeginRendering(uint32_t clearFlags, uint32_t colour, float depth, uint32_t stencil,
+                                            char useDisplayList)
 {
-    if (m_pDevice != nullptr && m_pDevice->isRendering()) {
+    if (m_pDevice == nullptr || m_pDevice->isRendering()) {
         return false;
     }
     CCafeRawGraphicsDevice::SJournal& journal = cafe_raw_graphics_device::s_Journal;
@@ -192,11 +192,7 @@ bool CCafeRawGraphicsDevice::BeginRendering(uint32_t clearFlags, uint32_t colour
     journal.uiLastClearFlags = clearFlags;
     journal.uiLastClearColour = colour;
     journal.fLastClearDepth = depth;
-    if (m_pDevice != nullptr) {
-        m_pDevice->SetRendering(true);
-    }
-    SetGraphicsContextState();
-    return true;
+    return m_pDevice->BeginRenderingBody(clearFlags, colour, depth, stencil, useDisplayList != 0);
 }
 
 bool CCafeRawGraphicsDevice::DeviceIsRendering() const { return m_pDevice != nullptr && m_pDevice->isRendering(); }
@@ -209,5 +205,11 @@ CSafeMemoryAllocator* CCafeRawGraphicsDevice::GetGraphMemoryAllocator() const
 CCafeRawGraphicsDevice::SJournal CCafeRawGraphicsDevice::GetJournal() { return cafe_raw_graphics_device::s_Journal; }
 
 void CCafeRawGraphicsDevice::ResetJournal() { cafe_raw_graphics_device::s_Journal = SJournal{}; }
+
+void CCafeRawGraphicsDevice::NoteDrawError(bool tv)
+{
+    ++cafe_raw_graphics_device::s_Journal.uiDrawErrorCount;
+    cafe_raw_graphics_device::s_Journal.bLastErrorOnTV = tv;
+}
 
 }  // namespace ovra

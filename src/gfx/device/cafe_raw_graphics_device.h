@@ -10,6 +10,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 
 struct GX2ColorBuffer;
+struct GX2StreamOutBuffer;
 
 namespace ovra {
 
@@ -94,6 +95,42 @@ public:
         }
     }
 
+    // Draws the platform's error viewer on the TV (tv non-zero) or the GamePad: a display list
+    // being recorded is closed first and reopened after, and the viewer draws over a cleared GPU
+    // context, after which the device's context state is set again. On this host the viewer draws
+    // nothing; the journal counts it.
+    void DrawError(char tv);
+
+    // ---- the fetch-shader factory: sets and fetch shaders from the fetch-shader allocator (the
+    // device allocator when none was given), lists from the system's default allocator ----
+    // A set initialised for shader; null when it cannot be had or the shader's attributes have no
+    // known meaning.
+    CCafeFetchShaderSet* CreateFetchShaderSet(CCafeHLVertexShader* shader) const;
+    // A fetch shader for the declaration with one reference; null as CCafeFetchShader::Create.
+    CCafeFetchShader* CreateFetchShader(CCafeVertexDeclaration* declaration, uint32_t attributeCount) const;
+    static void DeleteFetchShader(CCafeFetchShader* fetch);
+    static void DeleteFetchShaderSet(CCafeFetchShaderSet* set);
+    // Empties the device's fetch-shader cache.
+    void ResetFetchShaderManager() const;
+
+    // ---- stream out, recorded only: the GPU calls go to the call log and nothing is written ----
+    // A stream-out buffer of size bytes for buffer index (0-3) from the device allocator, its data
+    // followed by the 4-byte context word; null for another index, size 0 or memory that cannot
+    // be had.
+    GX2StreamOutBuffer* CreateStreamOutBuffer(uint32_t size, int32_t index) const;
+    void DeleteStreamOutBuffer(GX2StreamOutBuffer* buffer) const;
+    // Rasterisation off and stream out into buffer, and back.
+    static void BeginStreamOut(GX2StreamOutBuffer* buffer);
+    static void EndStreamOut(GX2StreamOutBuffer* buffer);
+
+    // ---- stencil: the device's render-state setters (nothing without a device) ----
+    void EnableStencilTest(char front, char back) const;
+    void SetStencilTestFunc(int32_t frontCompare, int32_t frontRef, int32_t frontReadMask, int32_t backCompare,
+                            int32_t backRef, int32_t backReadMask) const;
+    void SetStencilTestOp(int32_t frontFail, int32_t frontDepthFail, int32_t frontPass, int32_t backFail,
+                          int32_t backDepthFail, int32_t backPass) const;
+    void SetStencilWriteMask(int32_t front, int32_t back) const;
+
     // ---- the foreground calls' journal, for tests ----
     struct SJournal {
         uint32_t uiReleaseCount;
@@ -105,11 +142,15 @@ public:
         uint32_t uiLastClearFlags;
         uint32_t uiLastClearColour;
         float fLastClearDepth;
+        uint32_t uiDrawErrorCount;  // error viewer drawings
+        bool bLastErrorOnTV;
     };
     static SJournal GetJournal();
     static void ResetJournal();
 
 private:
+    // Counts an error-viewer drawing in the journal.
+    static void NoteDrawError(bool tv);
     // Sizes, allocates and hands over the GamePad scan buffer; false when it cannot be had.
     bool bSetUpDrcScanBuffer();
 

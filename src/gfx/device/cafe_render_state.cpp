@@ -74,8 +74,9 @@ void S_GD_RENDER_STATE::SetDefaults()
 
 void CCafeGraphicsDevice::Flush2DForStateChange()
 {
-    // The 2-D batch draws its pending vertices here; counted so the number of flushes can be checked.
+    // Counted so the number of state changes that reach the batch can be checked.
     ++m_ui2DFlushRequests;
+    FlushDL();
 }
 
 CCafeSurface* CCafeGraphicsDevice::pGetPrimarySurface() const
@@ -308,11 +309,38 @@ void CCafeGraphicsDevice::SetTexture(int32_t slot, S_CAFE_TEXCTX_ELEM* element)
     if (slot < 0 || static_cast<uint32_t>(slot) >= kGdTextureSlots) {
         return;
     }
-    Flush2DForStateChange();
+    if (element == nullptr) {
+        element = pGetDefaultTexture();  // unbinding binds the default texture
+    }
     S_CAFE_TEXCTX_ELEM*& stored = m_RenderState.apTexture[slot];
     if (stored != element) {
+        // Only a change ends the run of pending 2-D vertices: sprites of one texture share a draw.
+        Flush2DForStateChange();
         stored = element;
         m_uiDirty |= 1u << (kGdDirtyTextureShift + static_cast<uint32_t>(slot));
+    }
+}
+
+void CCafeGraphicsDevice::UnbindTextureElement(const S_CAFE_TEXCTX_ELEM* element)
+{
+    if (element == nullptr) {
+        return;
+    }
+    S_CAFE_TEXCTX_ELEM* fallback = pGetDefaultTexture();
+    if (fallback == element) {
+        fallback = nullptr;
+    }
+    for (uint32_t slot = 0; slot < kGdTextureSlots; ++slot) {
+        S_CAFE_TEXCTX_ELEM*& requested = m_RenderState.apTexture[slot];
+        if (requested == element) {
+            // Pending 2-D vertices that sample it are drawn while it still exists.
+            Flush2DForStateChange();
+            requested = fallback;
+            m_uiDirty |= 1u << (kGdDirtyTextureShift + slot);
+        }
+        if (m_RenderState.apAppliedTexture[slot] == element) {
+            m_RenderState.apAppliedTexture[slot] = nullptr;
+        }
     }
 }
 
@@ -628,8 +656,7 @@ void CCafeGraphicsDevice::SetShadersInternal()
             GX2SetPixelShader(shader->pGetShader());
         }
     }
-    // The fetch-shader bit stays set until the fetch shader for the vertex shader and declaration
-    // pair is bound from the fetch-shader cache.
+    SetFetchShaderInternal();
 }
 
 void CCafeGraphicsDevice::SetTextureInternal()

@@ -111,6 +111,26 @@ struct S_GD_VIEWPORT {
     float fMaxZ;
 };
 
+// A rectangle by its edges: left, top, right, bottom (right and bottom exclusive).
+struct S_INT_RECT {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+// Primitive types of the draws (the raw device maps them to the GPU's).
+enum OVRA_GD_PRIMITIVE_TYPE : int32_t {
+    OVRA_GD_PRIMITIVE_POINTLIST = 0,
+    OVRA_GD_PRIMITIVE_LINELIST = 1,
+    OVRA_GD_PRIMITIVE_LINESTRIP = 2,
+    OVRA_GD_PRIMITIVE_TRIANGLELIST = 3,
+    OVRA_GD_PRIMITIVE_TRIANGLESTRIP = 4,
+    OVRA_GD_PRIMITIVE_TRIANGLEFAN = 5,
+    OVRA_GD_PRIMITIVE_QUADLIST = 6,
+    OVRA_GD_PRIMITIVE_QUADSTRIP = 7,
+};
+
 // The scissor rectangle: x, y, width, height.
 struct S_INT_RECT2 {
     int32_t x;

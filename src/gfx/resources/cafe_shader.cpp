@@ -68,6 +68,16 @@ bool CCafeShaderConstTable::bGetUniform(const void* handle, S_GFX2_UNIFORM* out)
     return bGfx2UniformOfHandle(m_Record, handle, out);
 }
 
+void CCafeShaderConstTable::FreeImages()
+{
+    for (void** image : {&m_pHeaderImage, &m_pProgramImage}) {
+        if (*image != nullptr) {
+            m_pAllocator->Free(*image);
+            *image = nullptr;
+        }
+    }
+}
+
 // ---- pixel shader ----
 
 CCafeHLPixelShader::CCafeHLPixelShader(const S_GFX2_SHADER& record, IMemoryAllocator* allocator)
@@ -82,7 +92,20 @@ CCafeHLPixelShader* CCafeHLPixelShader::Create(const S_GFX2_SHADER& record, IMem
     return pNewDeviceObject<CCafeHLPixelShader>(allocator, record, allocator);
 }
 
-void CCafeHLPixelShader::InterRelease() { DeleteDeviceObject(this, m_pAllocator); }
+void CCafeHLPixelShader::InterRelease()
+{
+    if (CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice()) {
+        device->DeleteHLPixelShader(this);
+    } else {
+        Destroy();
+    }
+}
+
+void CCafeHLPixelShader::Destroy()
+{
+    FreeImages();
+    DeleteDeviceObject(this, m_pAllocator);
+}
 
 void CCafeHLPixelShader::ResetSamplerLocation()
 {
@@ -129,7 +152,20 @@ CCafeHLVertexShader* CCafeHLVertexShader::Create(const S_GFX2_SHADER& record, IM
     return pNewDeviceObject<CCafeHLVertexShader>(allocator, record, allocator);
 }
 
-void CCafeHLVertexShader::InterRelease() { DeleteDeviceObject(this, m_pAllocator); }
+void CCafeHLVertexShader::InterRelease()
+{
+    if (CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice()) {
+        device->DeleteHLVertexShader(this);
+    } else {
+        Destroy();
+    }
+}
+
+void CCafeHLVertexShader::Destroy()
+{
+    FreeImages();
+    DeleteDeviceObject(this, m_pAllocator);
+}
 
 bool CCafeHLVertexShader::GetVertexAttributeData(const char* name, CAFE_RAW_VERTEX_ATTRIBUTE* out)
 {

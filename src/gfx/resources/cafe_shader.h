@@ -47,14 +47,29 @@ public:
     // The uniform a handle names; false for a null or foreign handle.
     bool bGetUniform(const void* handle, S_GFX2_UNIFORM* out) const;
 
+    // The copies of the header block and program the record points into, when the device made
+    // them; they are freed with the shader through its allocator.
+    void AdoptImages(void* header, void* program)
+    {
+        m_pHeaderImage = header;
+        m_pProgramImage = program;
+    }
+    const void* pGetHeaderImage() const { return m_pHeaderImage; }
+    const void* pGetProgramImage() const { return m_pProgramImage; }
+
 protected:
     CCafeShaderConstTable(const S_GFX2_SHADER& record, IMemoryAllocator* allocator)
         : m_Record(record), m_pAllocator(allocator)
     {
     }
 
+    // Frees the adopted copies.
+    void FreeImages();
+
     S_GFX2_SHADER m_Record;
     IMemoryAllocator* m_pAllocator;
+    void* m_pHeaderImage = nullptr;
+    void* m_pProgramImage = nullptr;
 };
 
 class CCafeHLPixelShader : public CCafeShaderConstTable {
@@ -62,7 +77,10 @@ public:
     // A shader over a checked record (whose bytes outlive it) in a block of allocator, with one
     // reference and every sampler location reset; null when the block cannot be had.
     static CCafeHLPixelShader* Create(const S_GFX2_SHADER& record, IMemoryAllocator* allocator);
+    // Hands the shader to the device's deletion (which unbinds it), or destroys it without a device.
     void InterRelease() override;
+    // Frees the adopted copies and the object.
+    void Destroy();
 
     // Every location -1, the remap flag cleared.
     void ResetSamplerLocation();
@@ -89,7 +107,9 @@ class CCafeHLVertexShader : public CCafeShaderConstTable {
 public:
     // As CCafeHLPixelShader::Create; the clip-plane uniform is looked up once here.
     static CCafeHLVertexShader* Create(const S_GFX2_SHADER& record, IMemoryAllocator* allocator);
+    // As the pixel shader's.
     void InterRelease() override;
+    void Destroy();
 
     // The semantic of an attribute name: the first usage (in order 0-13) whose prefix the name
     // starts with directly followed by a decimal digit; the index is the number after it. Fills

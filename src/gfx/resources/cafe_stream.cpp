@@ -22,7 +22,30 @@ CCafeIndexStream* CCafeIndexStream::Create(void* memory, uint32_t size, OVRA_GD_
     return pNewDeviceObject<CCafeIndexStream>(allocator, memory, size, format, usage, allocator);
 }
 
-void CCafeIndexStream::InterRelease() { DeleteDeviceObject(this, m_pAllocator); }
+namespace cafe_stream {
+
+// Frees an owned stream's memory, then the stream.
+template <typename T>
+void DestroyStream(T* stream, void* memory, bool owned, IMemoryAllocator* allocator)
+{
+    if (owned && memory != nullptr) {
+        allocator->Free(memory);
+    }
+    DeleteDeviceObject(stream, allocator);
+}
+
+}  // namespace cafe_stream
+
+void CCafeIndexStream::InterRelease()
+{
+    if (CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice()) {
+        device->DeleteIndexStream(this);
+    } else {
+        Destroy();
+    }
+}
+
+void CCafeIndexStream::Destroy() { cafe_stream::DestroyStream(this, m_pMemory, m_bOwnsMemory, m_pAllocator); }
 
 uint32_t CCafeIndexStream::GetCeilOfMaxInstanceNum() const
 {
@@ -50,6 +73,15 @@ CCafeVertexStream* CCafeVertexStream::Create(void* memory, uint32_t size, OVRA_G
     return pNewDeviceObject<CCafeVertexStream>(allocator, memory, size, usage, allocator);
 }
 
-void CCafeVertexStream::InterRelease() { DeleteDeviceObject(this, m_pAllocator); }
+void CCafeVertexStream::InterRelease()
+{
+    if (CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice()) {
+        device->DeleteVertexStream(this);
+    } else {
+        Destroy();
+    }
+}
+
+void CCafeVertexStream::Destroy() { cafe_stream::DestroyStream(this, m_pMemory, m_bOwnsMemory, m_pAllocator); }
 
 }  // namespace ovra

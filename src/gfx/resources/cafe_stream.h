@@ -35,7 +35,12 @@ public:
     // The same in a block of allocator with one reference; null when it cannot be had.
     static CCafeIndexStream* Create(void* memory, uint32_t size, OVRA_GD_INDEX_FORMAT format,
                                     OVRA_GD_STREAM_USAGE usage, IMemoryAllocator* allocator);
+    // Hands the stream to the device's deletion (which unbinds it), or destroys it without a device.
     void InterRelease() override;
+    // Frees the memory when the stream owns it, then the object.
+    void Destroy();
+    // The memory came from the stream's allocator and goes with the stream.
+    void AdoptMemory() { m_bOwnsMemory = true; }
 
     // The most instances the GPU may draw of this list: 0 past 65,535 indices, 65,535 up to 8,
     // else 0x7FFF8 / the index count.
@@ -64,6 +69,7 @@ private:
     uint32_t m_uiIndexCount;
     CCafeResourceUpdater m_Updater;
     IMemoryAllocator* m_pAllocator;
+    bool m_bOwnsMemory = false;
 };
 
 class CCafeVertexStream : public CResource {
@@ -78,7 +84,10 @@ public:
     // The same in a block of allocator with one reference; null when it cannot be had.
     static CCafeVertexStream* Create(void* memory, uint32_t size, OVRA_GD_STREAM_USAGE usage,
                                      IMemoryAllocator* allocator);
+    // As the index stream's.
     void InterRelease() override;
+    void Destroy();
+    void AdoptMemory() { m_bOwnsMemory = true; }
 
     void* pGetMemory() const { return m_pMemory; }
     uint32_t uiGetSize() const { return m_uiSize; }
@@ -98,6 +107,7 @@ private:
     uint8_t m_ucStep = kStepPerVertex;
     CCafeResourceUpdater m_Updater;
     IMemoryAllocator* m_pAllocator;
+    bool m_bOwnsMemory = false;
 };
 
 }  // namespace ovra

@@ -47,7 +47,16 @@ CCafeVertexDeclaration* CCafeVertexDeclaration::Create(const S_GD_VERTEX_ELEMENT
     return pNewDeviceObject<CCafeVertexDeclaration>(allocator, elements, count, allocator);
 }
 
-void CCafeVertexDeclaration::InterRelease() { DeleteDeviceObject(this, m_pAllocator); }
+void CCafeVertexDeclaration::InterRelease()
+{
+    if (CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice()) {
+        device->DeleteVertexDeclaration(this);
+    } else {
+        Destroy();
+    }
+}
+
+void CCafeVertexDeclaration::Destroy() { DeleteDeviceObject(this, m_pAllocator); }
 
 uint32_t CCafeVertexDeclaration::GetDeclaration(S_GD_VERTEX_ELEMENT* out) const
 {
@@ -76,6 +85,15 @@ uint32_t CCafeVertexDeclaration::Release()
     return count;
 }
 
-void CCafeVertexProcessor::InterRelease() { DeleteDeviceObject(this, m_pAllocator); }
+void CCafeVertexProcessor::InterRelease()
+{
+    if (CCafeGraphicsDevice* device = CCafeGraphicsDevice::GetGraphicsDevice()) {
+        device->DeleteVertexProcessor(this);
+    } else {
+        Destroy();
+    }
+}
+
+void CCafeVertexProcessor::Destroy() { DeleteDeviceObject(this, m_pAllocator); }
 
 }  // namespace ovra

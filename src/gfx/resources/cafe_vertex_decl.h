@@ -31,7 +31,10 @@ public:
     // nonzero count, more than kMaxVertexElements elements, or a block that cannot be had.
     static CCafeVertexDeclaration* Create(const S_GD_VERTEX_ELEMENT* elements, uint32_t count,
                                           IMemoryAllocator* allocator);
+    // Hands the declaration to the device's deletion (which unlinks and unbinds it), or destroys it
+    // without a device.
     void InterRelease() override;
+    void Destroy();
 
     // Copies the elements into out and answers their count; 0 and nothing copied for a null out.
     uint32_t GetDeclaration(S_GD_VERTEX_ELEMENT* out) const;
@@ -53,6 +56,7 @@ class CCafeVertexProcessor : public CResource {
 public:
     explicit CCafeVertexProcessor(IMemoryAllocator* allocator) : m_pAllocator(allocator) {}
     void InterRelease() override;
+    void Destroy();
 
 private:
     IMemoryAllocator* m_pAllocator;

@@ -94,25 +94,6 @@ void GX2SetDRCEnable(int32_t enable)
     Called(plat::GX2_CALL_DRC_ENABLE);
 }
 
-void GX2CopyColorBufferToScanBuffer(uint32_t index, GX2ScanTarget target)
-{
-    // Nothing is presented while the foreground is released.
-    if (plat::bGx2ForegroundReleased()) {
-        const uint64_t args[] = {index, static_cast<uint64_t>(target)};
-        plat::Gx2LogAppend(plat::GX2_OP_SCAN_OUT, plat::GX2_LOG_REFUSED, args, 2);
-        return;
-    }
-    // Named by index only: the backend is told the target alone.
-    plat::Gx2Issue(plat::SGx2Command{plat::GX2_OP_SCAN_OUT, 2, {0, static_cast<uint64_t>(target)}, 0, nullptr});
-    if (target == GX2_SCAN_TARGET_DRC || target == GX2_SCAN_TARGET_DRC_SECOND) {
-        ++s_Journal.uiDRCCopyCount;
-        s_Journal.uiLastDRCCopyIndex = index;
-        Called(plat::GX2_CALL_COPY_TO_DRC);
-    } else {
-        Called(plat::GX2_CALL_COPY_TO_TV);
-    }
-}
-
 void GX2SwapScanBuffers()
 {
     if (plat::bGx2ForegroundReleased() || !plat::bGx2IsMainThread()) {
@@ -177,6 +158,19 @@ void Gx2Reset()
 }
 
 void Gx2FailTVModes(uint32_t mask) { s_uiFailingModes = mask; }
+
+void Gx2NoteScanCopy(const void* buffer, GX2ScanTarget target)
+{
+    if (target == GX2_SCAN_TARGET_DRC || target == GX2_SCAN_TARGET_DRC_SECOND) {
+        ++s_Journal.uiDRCCopyCount;
+        s_Journal.pLastDRCCopyBuffer = buffer;
+        Called(GX2_CALL_COPY_TO_DRC);
+    } else {
+        ++s_Journal.uiTVCopyCount;
+        s_Journal.pLastTVCopyBuffer = buffer;
+        Called(GX2_CALL_COPY_TO_TV);
+    }
+}
 
 void Gx2SetCallHook(Gx2CallHook hook, void* context)
 {

@@ -49,8 +49,6 @@ void GX2TermDRC();
 // Output on and off.
 void GX2SetTVEnable(int32_t enable);
 void GX2SetDRCEnable(int32_t enable);
-// Copies colour buffer index to the target's scan buffer.
-void GX2CopyColorBufferToScanBuffer(uint32_t index, GX2ScanTarget target);
 // Presents: the scan buffers change places (one frame).
 void GX2SwapScanBuffers();
 // Puts the GPU in the platform's default state.
@@ -86,8 +84,10 @@ struct SGx2Journal {
     uint32_t uiDRCEnableCount;
     int32_t nTVEnabled;
     int32_t nDRCEnabled;
+    uint32_t uiTVCopyCount;        // copies to the TV's scan buffer
+    const void* pLastTVCopyBuffer; // the colour buffer of the last copy to the TV
     uint32_t uiDRCCopyCount;       // copies to the GamePad's scan buffer
-    uint32_t uiLastDRCCopyIndex;
+    const void* pLastDRCCopyBuffer;
 };
 
 SGx2Journal Gx2GetJournal();
@@ -114,6 +114,9 @@ enum EGx2Call : int32_t {
     GX2_CALL_DRAW_DONE,
 };
 using Gx2CallHook = void (*)(void* context, EGx2Call call);
+// The call layer's note of a colour buffer copied to a scan target (GX2CopyColorBufferToScanBuffer
+// of gx2_calls.h): journaled and passed to the hook.
+void Gx2NoteScanCopy(const void* buffer, GX2ScanTarget target);
 // Called after each call (null: none). Main thread only.
 void Gx2SetCallHook(Gx2CallHook hook, void* context);
 

@@ -73,6 +73,11 @@ enum EGx2Op : uint32_t {
     GX2_OP_CALC_HIZ,
     GX2_OP_ALLOCATE_APERTURE,
     GX2_OP_FREE_APERTURE,
+    // Stream out (recorded only: no backend acts on them).
+    GX2_OP_SET_STREAM_OUT_BUFFER,
+    GX2_OP_SET_STREAM_OUT_ENABLE,
+    GX2_OP_SET_STREAM_OUT_CONTEXT,
+    GX2_OP_SAVE_STREAM_OUT_CONTEXT,
 };
 
 enum EGx2LogKind : uint32_t {

@@ -575,6 +575,7 @@ void GX2CopyColorBufferToScanBuffer(const GX2ColorBuffer* buffer, GX2ScanTarget 
         return;
     }
     Issue(plat::GX2_OP_SCAN_OUT, {ullGx2PtrArg(buffer), static_cast<uint64_t>(target)});
+    plat::Gx2NoteScanCopy(buffer, target);
 }
 
 void GX2CalcTVSize(uint32_t mode, uint32_t format, uint32_t buffering, uint32_t* size, int32_t* scaleNeeded)

@@ -170,17 +170,29 @@ GLenum eWrap(uint32_t clamp)
     }
 }
 
-const char* kVertexPrologue = "#version 320 es\nprecision highp float;\n#define main gx2_user_main\n";
-const char* kVertexEpilogue = "\n#undef main\nvoid main() { gx2_user_main(); gl_Position.y = -gl_Position.y; }\n";
+// The vertex stage also sizes points from the pipeline's point size (pixels), and maps depth as
+// the GPU's viewport does: window depth = (near + far) / 2 + (far - near) / 2 x clip z / w, for any
+// near and far (gl would clamp them to 0-1), so gx2_DepthMap is (far - near, near + far - 1) and gl
+// keeps the range 0-1.
+const char* kVertexPrologue = "#version 320 es\nprecision highp float;\nuniform float gx2_PointSize;\n"
+                              "uniform vec2 gx2_DepthMap;\n#define main gx2_user_main\n";
+const char* kVertexEpilogue =
+    "\n#undef main\nvoid main() { gx2_user_main(); gl_Position.y = -gl_Position.y; gl_PointSize = gx2_PointSize;\n"
+    "  gl_Position.z = gx2_DepthMap.x * gl_Position.z + gx2_DepthMap.y * gl_Position.w; }\n";
 const char* kPixelPrologue =
     "#version 320 es\nprecision highp float;\nlayout(location = 0) out vec4 gx2_Color0;\n"
     "uniform ivec2 gx2_AlphaTest;\nuniform float gx2_AlphaRef;\n#define main gx2_user_main\n";
+// The alpha test compares the output alpha and the reference as the bytes of an 8-bit target, so
+// that a vertex alpha of n against the reference n/255 is equal however the rasteriser interpolated
+// it.
 const char* kPixelEpilogue =
-    "\n#undef main\nbool gx2_Pass(float a) {\n"
+    "\n#undef main\nbool gx2_Pass(float alpha) {\n"
     "  int f = gx2_AlphaTest.y;\n"
-    "  if (f == 0) return false; if (f == 1) return a < gx2_AlphaRef; if (f == 2) return a == gx2_AlphaRef;\n"
-    "  if (f == 3) return a <= gx2_AlphaRef; if (f == 4) return a > gx2_AlphaRef; if (f == 5) return a != gx2_AlphaRef;\n"
-    "  if (f == 6) return a >= gx2_AlphaRef; return true; }\n"
+    "  float a = floor(clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);\n"
+    "  float r = floor(clamp(gx2_AlphaRef, 0.0, 1.0) * 255.0 + 0.5);\n"
+    "  if (f == 0) return false; if (f == 1) return a < r; if (f == 2) return a == r;\n"
+    "  if (f == 3) return a <= r; if (f == 4) return a > r; if (f == 5) return a != r;\n"
+    "  if (f == 6) return a >= r; return true; }\n"
     "void main() { gx2_user_main(); if (gx2_AlphaTest.x != 0 && !gx2_Pass(gx2_Color0.a)) discard; }\n";
 
 class CGlBackend final : public IGx2Backend {
@@ -338,7 +350,36 @@ public:
         to->bCpuNewer = true;
     }
 
-    void ConvertDepth(const GX2DepthBuffer&, const GX2Surface&, uint32_t, uint32_t) override {}
+    // The depth the GPU rendered becomes what the texture samples: a texture over the depth
+    // buffer's own memory samples the same GL object already; one over other memory of the same
+    // depth format gets the depth copied into it.
+    void ConvertDepth(const GX2DepthBuffer& src, const GX2Surface& dst, uint32_t level, uint32_t slice) override
+    {
+        STexture* from = pTextureFor(src.surface, true);
+        STexture* to = pTextureFor(dst, true);
+        if (from == nullptr || to == nullptr || from == to || from->Format.eInternal != to->Format.eInternal ||
+            level >= to->Layout.uiLevelCount || src.viewMip >= from->Layout.uiLevelCount) {
+            return;
+        }
+        const GLenum attachment =
+            from->Format.eFormat == GL_DEPTH_STENCIL ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uiReadFbo);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        Attach(GL_READ_FRAMEBUFFER, attachment, *from, src.viewMip, src.viewFirstSlice);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
+        DetachAll();
+        Attach(GL_DRAW_FRAMEBUFFER, attachment, *to, level, slice);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        const GLint sw = static_cast<GLint>(from->Layout.auiWidth[src.viewMip]);
+        const GLint sh = static_cast<GLint>(from->Layout.auiHeight[src.viewMip]);
+        const GLint dw = static_cast<GLint>(to->Layout.auiWidth[level]);
+        const GLint dh = static_cast<GLint>(to->Layout.auiHeight[level]);
+        glBlitFramebuffer(0, 0, std::min(sw, dw), std::min(sh, dh), 0, 0, std::min(sw, dw), std::min(sh, dh),
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // The read framebuffer goes back to colour reads only.
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+    }
 
     void ScanOut(const GX2ColorBuffer*, uint32_t) override {}
 
@@ -628,7 +669,7 @@ private:
     {
         glViewport(static_cast<GLint>(s.afViewport[0]), static_cast<GLint>(s.afViewport[1]),
                    static_cast<GLsizei>(s.afViewport[2]), static_cast<GLsizei>(s.afViewport[3]));
-        glDepthRangef(s.afViewport[4], s.afViewport[5]);
+        glDepthRangef(0.0f, 1.0f);  // the viewport's own range is mapped in the vertex stage
         glEnable(GL_SCISSOR_TEST);
         glScissor(static_cast<GLint>(s.auiScissor[0]), static_cast<GLint>(s.auiScissor[1]),
                   static_cast<GLsizei>(s.auiScissor[2]), static_cast<GLsizei>(s.auiScissor[3]));
@@ -716,6 +757,14 @@ private:
         if (alphaRef >= 0) {
             glUniform1f(alphaRef, s.fAlphaRef);
         }
+        const GLint pointSize = glGetUniformLocation(program, "gx2_PointSize");
+        if (pointSize >= 0) {
+            glUniform1f(pointSize, s.afPointSize[0]);
+        }
+        const GLint depthMap = glGetUniformLocation(program, "gx2_DepthMap");
+        if (depthMap >= 0) {
+            glUniform2f(depthMap, s.afViewport[5] - s.afViewport[4], s.afViewport[4] + s.afViewport[5] - 1.0f);
+        }
     }
 
     void BindTextures(GLuint program, const GX2ContextState& s)
@@ -728,6 +777,8 @@ private:
                 continue;
             }
             STexture* gl = pTextureFor(texture->surface, false);
+            // A depth format has no colour form: the texture samples the depth itself.
+            const bool depth = gl == nullptr && (gl = pTextureFor(texture->surface, true)) != nullptr;
             if (gl == nullptr) {
                 continue;
             }
@@ -750,6 +801,12 @@ private:
                 glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
                 glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, g->minLod);
                 glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, g->maxLod);
+            }
+            if (depth) {
+                // Depth is not filterable: read texel by texel, without comparison.
+                glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_NONE);
             }
             glBindSampler(unit, sampler);
             glTexParameteri(gl->eTarget, GL_TEXTURE_BASE_LEVEL, static_cast<GLint>(texture->viewFirstMip));
@@ -785,7 +842,7 @@ private:
             const SGx2AttribBinding& binding = s.aAttrib[a.buffer];
             glBindBuffer(GL_ARRAY_BUFFER, m_auiAttribBuffers[a.buffer]);
             if (!uploaded[a.buffer]) {
-                glBufferData(GL_ARRAY_BUFFER, binding.uiSize, binding.pBuffer, GL_STREAM_DRAW);
+                UploadAttribBuffer(a.buffer, binding, args);
                 uploaded[a.buffer] = true;
             }
             GLint components = 4;
@@ -816,6 +873,30 @@ private:
             glVertexAttribDivisor(a.location, 0);
         }
         (void)args;
+    }
+
+    // Copies the vertices a draw reads into the GL buffer of attribute buffer `buffer` (bound), at
+    // their own offsets: a plain draw of one instance reads vertices first .. first + count - 1 only,
+    // so a large ring costs what the draw uses; indexed and instanced draws take the whole buffer.
+    void UploadAttribBuffer(uint32_t buffer, const SGx2AttribBinding& binding, const SGx2DrawArgs& args)
+    {
+        uint32_t& held = m_auiAttribBufferSize[buffer];
+        const uint64_t stride = binding.uiStride;
+        if (args.pIndices != nullptr || args.uiInstances > 1 || stride == 0) {
+            glBufferData(GL_ARRAY_BUFFER, binding.uiSize, binding.pBuffer, GL_STREAM_DRAW);
+            held = binding.uiSize;
+            return;
+        }
+        if (held != binding.uiSize) {
+            glBufferData(GL_ARRAY_BUFFER, binding.uiSize, nullptr, GL_STREAM_DRAW);
+            held = binding.uiSize;
+        }
+        const uint64_t begin = std::min<uint64_t>(stride * args.uiFirst, binding.uiSize);
+        const uint64_t end = std::min<uint64_t>(stride * (uint64_t{args.uiFirst} + args.uiCount), binding.uiSize);
+        if (end > begin) {
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(begin), static_cast<GLsizeiptr>(end - begin),
+                            static_cast<const uint8_t*>(binding.pBuffer) + begin);
+        }
     }
 
     void DrawPrimitives(const SGx2DrawArgs& args)
@@ -920,6 +1001,7 @@ private:
     GLuint m_uiReadFbo = 0;
     GLuint m_uiVao = 0;
     GLuint m_auiAttribBuffers[kGx2AttribBuffers] = {};
+    uint32_t m_auiAttribBufferSize[kGx2AttribBuffers] = {};  // bytes each GL buffer holds
     GLuint m_uiIndexBuffer = 0;
     GLuint m_auiSamplers[kGx2TextureUnits] = {};
     std::map<STextureKey, STexture> m_Textures;

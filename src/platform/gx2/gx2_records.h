@@ -259,10 +259,11 @@ struct GX2DepthBuffer {
 };
 
 // A shader program. The program bytes are the console's compiled form; the host source is what the
-// gl backend compiles in its place (null: the gl backend draws nothing with it): GLSL ES 3.00
+// gl backend compiles in its place (null: the gl backend draws nothing with it): GLSL ES 3.20
 // without its version line. The backend supplies the version, flips the vertex stage's y (memory
-// rows run top down), and for the pixel stage declares the output `gx2_Color0` and applies the
-// alpha test to it. Uniform registers reach `uniform vec4 gx2_VS[256]` and `gx2_PS[256]` when the
+// rows run top down) and sizes points from the point size, and for the pixel stage declares the
+// output `gx2_Color0` and applies the alpha test to it (output alpha and reference compared as
+// bytes). Uniform registers reach `uniform vec4 gx2_VS[256]` and `gx2_PS[256]` when the
 // source declares them, texture unit n the sampler `gx2_Tex<n>`.
 struct GX2VertexShader {
     uint32_t programSize;

@@ -25,6 +25,7 @@ struct SStrategyGaikouCmdParam {
 class CStrategyGaikouCmdCtrl {
 public:
     // Commits an envoy's departure: the player's districts hear of it; a diplomacy unit (command 10)
-    // leaves for the force asked with the turns, purpose and supply kind.
+    // leaves for the force asked with the turns, purpose, supply kind and the city a request names
+    // (the unit's second city).
     static void PostProcess(SStrategyGaikouCmdParam& param);
 };

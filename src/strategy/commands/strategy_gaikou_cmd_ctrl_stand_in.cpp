@@ -65,5 +65,5 @@ void CStrategyGaikouCmdCtrl::PostProcess(SStrategyGaikouCmdParam& param) {
     unit->Clear();
     unit->MakeUnit(static_cast<EQuorCmd>(kQuorCmdGaikou), persons, envoy->eGetDistrict(), city->eGetNumber(),
                    target->eGetNumber(), param.nTurn, 0, 0, 0, 0, 0, 0, houses, param.ePurpose,
-                   static_cast<ECity>(kNoIndex), param.nSupplyKind);
+                   static_cast<ECity>(param.nTarget), param.nSupplyKind);
 }

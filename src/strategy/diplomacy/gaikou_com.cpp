@@ -59,7 +59,7 @@ bool bPassesPactTest(const SPactPurpose& pact, CActionUnit* unit, CForce* force,
     case GAIKOU_NAIYOU_TEISEN_ENCHOU:
         return quorfunc::HanteiTeisen(a, b, reason, 1) != 0;
     case GAIKOU_NAIYOU_YOUSEI:
-        return quorfunc::HanteiYousei(a, b, unit->eGetCity(), reason) != 0;
+        return quorfunc::HanteiYousei(a, b, unit->eGetSecondCity(), reason) != 0;
     default:
         return false;
     }
@@ -105,7 +105,7 @@ bool bSeekComKoushouNaiyou(CActionUnit* unit, CForce* force, CForce* target, con
             } else {
                 sought.eKind = pact->eKind;
                 if (purpose == c::kPurposeYousei) {
-                    sought.aCandidate[sought.nCandidates++] = unit->eGetCity();
+                    sought.aCandidate[sought.nCandidates++] = unit->eGetSecondCity();
                 }
             }
         }

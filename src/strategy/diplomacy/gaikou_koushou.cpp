@@ -305,6 +305,9 @@ void BeginGaikouKoushouShokaiAisatsu(SBeginGaikouKoushou& c) {
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager(); bar != nullptr) {
         bar->bRemoveFromManager();
     }
+    if (c.pTac != nullptr) {
+        c.pTac->SetEnableMouseCursorAndNoStickEmulate(0);
+    }
     c.pBg->PutOnBG(c.pTargetRuler->eGetRank() == 0 ? 1 : 0, c.pAllocA);
     sndmgrChangeBGM(static_cast<eBGM_ID>(kBgmNegotiation), true, kBgmFade);
     Say(c.pEnvoy, MakeArgs(kMsgSalute, c.pEnvoy, c.pTargetRuler));

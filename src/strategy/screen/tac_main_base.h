@@ -112,6 +112,10 @@ public:
     // The input lock: while it is 1 the screen ignores the pad (the marches hold it while armies move).
     void SetDisablePad(int32_t on) { m_bDisablePad = on != 0 ? 1 : 0; }
     int32_t isDisablePad() const { return m_bDisablePad; }
+    // Switches the map between the pointer cursor (enable non-zero) and stick emulation (0). Least
+    // form until the pointer cursor is drawn: keeps the switch and records (enable).
+    void SetEnableMouseCursorAndNoStickEmulate(int32_t enable);
+    int32_t isMouseCursor() const { return m_bMouseCursor; }
     // Draws every part / the force information bar. Record the call (force).
     void DrawAll();
     void DrawForceInfo(EForce force);
@@ -213,6 +217,7 @@ private:
     int32_t m_bDisablePad = 0;
     int32_t m_bUserTurn = 0;
     int32_t m_bCityButtons = 1;
+    int32_t m_bMouseCursor = 0;
     bool m_bOpen = false;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };

@@ -13,23 +13,52 @@ void Unlink(CQuorBaseLink* link)
     link->next = link;
 }
 
+// Links an unlinked link between where's previous link and where.
+void LinkBefore(CQuorBaseLink* link, CQuorBaseLink* where, CQuorBaseList* owner)
+{
+    link->next = where;
+    link->previous = where->previous;
+    where->previous->next = link;
+    where->previous = link;
+    link->owner = owner;
+}
+
 }  // namespace
+
+// A link still held by a list would leave that list pointing at it: it is taken out first.
+bool CQuorBaseList::bInsertLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where)
+{
+    if (link == nullptr || where == nullptr || link == where) {
+        return false;
+    }
+    Unlink(link);
+    LinkBefore(link, where, this);
+    return true;
+}
+
+bool CQuorBaseList::bInsertLinkNext(CQuorBaseLink* link, CQuorBaseLink* where)
+{
+    return where != nullptr && bInsertLinkPrev(link, where->next);
+}
+
+bool CQuorBaseList::bMoveLinkPrev(CQuorBaseLink* link, CQuorBaseLink* where)
+{
+    if (link != nullptr && link == where) {
+        link->owner = this;  // next to itself: it stays where it is
+        return true;
+    }
+    return bInsertLinkPrev(link, where);
+}
+
+bool CQuorBaseList::bMoveLinkNext(CQuorBaseLink* link, CQuorBaseLink* where)
+{
+    // Just after where is just before where's next link.
+    return where != nullptr && bMoveLinkPrev(link, where->next);
+}
 
 bool CQuorBaseList::bAddLinkLast(CQuorBaseLink* link)
 {
-    if (link == nullptr || link == anchor) {
-        return false;
-    }
-    // A link still held by a list would leave that list pointing at it: take it out first.
-    if (link->next != link || link->previous != link) {
-        Unlink(link);
-    }
-    link->next = anchor;
-    link->previous = anchor->previous;
-    link->owner = this;
-    anchor->previous->next = link;
-    anchor->previous = link;
-    return true;
+    return link != anchor && bInsertLinkPrev(link, anchor);
 }
 
 bool CQuorBaseList::bRemoveLink(CQuorBaseLink* link)

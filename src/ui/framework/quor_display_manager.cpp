@@ -1,9 +1,20 @@
-// The display manager's frame: the sprite screen is not drawn yet, so a frame is counted and presented
-// through the graphics device when one exists; the rendering hold suspends both.
+// The display manager's frame: the sprite screen is not drawn yet, so a frame is opened, closed,
+// counted and presented through the graphics device when one exists; the rendering hold suspends it.
 #include "ui/framework/quor_display_manager.h"
 
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
+#include "gfx/device/cafe_raw_graphics_device.h"
+
+namespace quor_display_manager {
+
+// Colour targets and depth cleared; the frame ends with colour slots 0 and 4 named as rendered
+// (the back buffer has slot 0 only).
+constexpr uint32_t kFrameClearFlags = 0x1F;
+constexpr uint32_t kFrameClearColour = 0x000000FF;
+constexpr uint32_t kFrameEndFlags = 0x11;
+
+}  // namespace quor_display_manager
 
 void CQuorDisplayManager::ManagedUpdateOffScreen() {
     ++m_uiUpdateCount;
@@ -12,6 +23,12 @@ void CQuorDisplayManager::ManagedUpdateOffScreen() {
         return;
     }
     if (ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice()) {
+        // The frame: the back buffer cleared to opaque black and its depth to 1.0, closed, then
+        // shown. A frame that cannot open is still presented.
+        if (ovra::CCafeRawGraphicsDevice(device).BeginRendering(quor_display_manager::kFrameClearFlags,
+                                                              quor_display_manager::kFrameClearColour, 1.0f, 0)) {
+            device->EndRendering(quor_display_manager::kFrameEndFlags);
+        }
         device->Present(nullptr);
     }
     ++m_uiPresentCount;

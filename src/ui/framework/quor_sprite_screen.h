@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "ui/framework/quor_sprite_manager.h"
+
 // The kind of a full-screen effect (0: a plain colour over the screen).
 enum EFFECT_TYPE : int32_t {};
 
@@ -39,12 +41,16 @@ private:
 
 class CQuorSpriteScreen {
 public:
-    constexpr CQuorSpriteScreen() = default;
+    CQuorSpriteScreen() = default;
     CQuorScreenEffect* pGetScreenEffect() { return &m_Effect; }
     const CQuorScreenEffect* pGetScreenEffect() const { return &m_Effect; }
+    // The screen's sprites in draw order.
+    CQuorSpriteManager* pcGetSpriteManager() { return &m_SpriteManager; }
+    const CQuorSpriteManager* pcGetSpriteManager() const { return &m_SpriteManager; }
 
 private:
     CQuorScreenEffect m_Effect;
+    CQuorSpriteManager m_SpriteManager;
 };
 
 class CQuorSpriteScreenManager {

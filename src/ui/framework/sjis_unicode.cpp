@@ -1,39 +1,75 @@
-// Shift-JIS to UTF-16: the character rule and the string conversion with its length rule.
+// Shift-JIS and UTF-16: the character rules over the generated conversion table, and the string
+// conversions with their length rule.
 #include "ui/framework/sjis_unicode.h"
+
+#include <cstddef>
 
 #include "core/lowlib/sjis_string.h"
 
-namespace {
+namespace sjis_unicode {
 
-struct SFixedCode {
+struct SCodePair {
     uint16_t wSJIS;
     uint16_t wUnicode;
 };
 
-// Codes whose unit differs from the general rule, tested first.
-constexpr SFixedCode kFixedCodes[] = {
+// The cp932 pairs, sorted by Shift-JIS code; written by make_sjis_unicode_table.py at build time.
+constexpr SCodePair kTable[] = {
+#include "sjis_unicode_table.inc"
+};
+static_assert(sizeof(kTable) / sizeof(kTable[0]) == 7385);
+
+// Shift-JIS codes whose unit differs from the table's or from the byte's own value, tested first.
+constexpr SCodePair kToUnicodeFixed[] = {
     {0x5C, 0x00A5},   {0x7E, 0x203E},   {0x815F, 0x005C}, {0x8160, 0x301C}, {0x8161, 0x2016},
     {0x817C, 0x2212}, {0x8191, 0x00A2}, {0x8192, 0x00A3}, {0x81CA, 0x00AC},
 };
 
-constexpr uint16_t kMissing = 0x25A0;
+// Units folded onto one Shift-JIS character (ASCII and full-width forms alike), tested first.
+constexpr SCodePair kToSJISFixed[] = {
+    {0x815F, 0x005C}, {0x815F, 0xFF3C}, {0x7E, 0x007E},   {0x7E, 0x203E},   {0x8191, 0x00A2},
+    {0x8191, 0xFFE0}, {0x8192, 0x00A3}, {0x8192, 0xFFE1}, {0x5C, 0x00A5},   {0x81CA, 0x00AC},
+    {0x81CA, 0xFFE2}, {0x8161, 0x2016}, {0x8161, 0x2225}, {0x817C, 0x2212}, {0x817C, 0xFF0D},
+    {0x8160, 0x301C}, {0x8160, 0xFF5E},
+};
 
-}  // namespace
+constexpr uint16_t kMissingUnicode = 0x25A0;  // black square
+constexpr uint16_t kMissingSJIS = 0x81A1;     // the black square's code
+
+// One character through the fixed pairs first, then ASCII as itself, then the table (first pair in
+// table order), else the missing mark. from and to name the pair's sides.
+template <size_t N>
+uint16_t wConvert(uint16_t value, const SCodePair (&fixed)[N], uint16_t SCodePair::*from, uint16_t SCodePair::*to,
+                  uint16_t missing)
+{
+    for (const SCodePair& pair : fixed) {
+        if (pair.*from == value) {
+            return pair.*to;
+        }
+    }
+    if (value < 0x80u) {
+        return value;
+    }
+    for (const SCodePair& pair : kTable) {
+        if (pair.*from == value) {
+            return pair.*to;
+        }
+    }
+    return missing;
+}
+
+}  // namespace sjis_unicode
 
 uint16_t SJISToUnicode(uint16_t code)
 {
-    for (const SFixedCode& fixed : kFixedCodes) {
-        if (fixed.wSJIS == code) {
-            return fixed.wUnicode;
-        }
-    }
-    if (code < 0x80u) {
-        return code;
-    }
-    if (code >= 0xA1u && code <= 0xDFu) {
-        return static_cast<uint16_t>(0xFF61u + (code - 0xA1u));  // half-width katakana
-    }
-    return kMissing;
+    using namespace sjis_unicode;
+    return wConvert(code, kToUnicodeFixed, &SCodePair::wSJIS, &SCodePair::wUnicode, kMissingUnicode);
+}
+
+uint16_t UnicodeToSJIS(uint16_t unit)
+{
+    using namespace sjis_unicode;
+    return wConvert(unit, kToSJISFixed, &SCodePair::wUnicode, &SCodePair::wSJIS, kMissingSJIS);
 }
 
 int32_t SJIS2Unicode(char16_t* dst, uint32_t n, const char* src)
@@ -52,6 +88,30 @@ int32_t SJIS2Unicode(char16_t* dst, uint32_t n, const char* src)
             code = static_cast<uint16_t>(code << 8 | *p++);
         }
         dst[written++] = static_cast<char16_t>(SJISToUnicode(code));
+    }
+    if (written + 1u < n) {
+        dst[written] = 0;
+        return static_cast<int32_t>(written + 1u);
+    }
+    return -1;
+}
+
+int32_t Unicode2SJIS(char* dst, uint32_t n, const char16_t* src)
+{
+    if (dst == nullptr || src == nullptr || n == 0) {
+        return -1;
+    }
+    uint32_t written = 0;
+    for (const char16_t* p = src; *p != 0; ++p) {
+        const uint16_t code = UnicodeToSJIS(static_cast<uint16_t>(*p));
+        const uint32_t width = code > 0xFFu ? 2u : 1u;
+        if (written + width > n) {
+            break;
+        }
+        if (width == 2u) {
+            dst[written++] = static_cast<char>(code >> 8);
+        }
+        dst[written++] = static_cast<char>(code & 0xFFu);
     }
     if (written + 1u < n) {
         dst[written] = 0;

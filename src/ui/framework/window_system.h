@@ -1,93 +1,194 @@
-// The window system: its windows, the focus and modal views, the per-frame view update and timers,
-// the input state the views read, and the screen's settings (least body: no view tree is walked yet;
-// pointer state is scripted, pad triggers never come).
+// The window system: the one object through which every screen receives time and input. It keeps up
+// to eight open windows with the active one, the modal, focus and pointer-capture views, eight view
+// timers, the per-frame update of the windows, the choice of the view under the pointer, the pointer
+// queries, and the event record handed to every input handler.
 #pragma once
 
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "ui/framework/event_record.h"
 #include "ui/framework/quor_display_manager.h"
 
 class CView;
+class CWindow;
 
-// Pad buttons a view asks about (bit 0 the minus button, bit 1 the plus button).
-enum WIDGET_PADFLAG : uint32_t {
-    WIDGET_PADFLAG_MINUS = 0x1,
-    WIDGET_PADFLAG_PLUS = 0x2,
-};
+namespace ovra {
+class IMemoryAllocator;
+}
 
 class CWindowSystem : public CQuorDisplayManager {
 public:
     static constexpr uint32_t kWindowMax = 8;
+    static constexpr uint32_t kTimerMax = 8;
+    // Switch bits: touch enabled (read by the help to save and restore it), pan enabled (read by the
+    // views), ignore messages (written only).
+    static constexpr uint32_t kFlagTouch = 0x1;
+    static constexpr uint32_t kFlagPan = 0x2;
+    static constexpr uint32_t kFlagIgnoreMessage = 0x20;
+    // Kill every timer of a view.
+    static constexpr uint32_t kAllTimers = 0xFFFFFFFFu;
 
     constexpr CWindowSystem() = default;
 
-    // Adds a window of the size (the screen takes its size from the first); false when all eight
-    // windows are in use or the size is not positive.
-    bool bAddWindow(int32_t width, int32_t height);
-    uint32_t uiGetWindowCount() const { return m_uiWindowCount; }
-    // Removes every window and clears the focus, modal view, flags and counts (the system manager's
-    // Term; tests).
-    void Reset();
+    // Stores the screen size and the allocator and points the event record's stop flag at the
+    // dispatch's stop flag.
+    void Initialize(const char* name, const CNPOINT& size, ovra::IMemoryAllocator* allocator);
 
-    // Updates the windows' views with the frame time.
-    void UpdateView();
-    // Runs the windows' timers.
-    void TimerEventCheck();
+    // The milliseconds of the window-system clock (wraps after 2^32).
+    static uint32_t uiGetClockMs();
 
-    // Gives view the focus and returns the view that had it; a null view clears the focus (callers
-    // pass 1 with a view, 0 with null). The view losing the focus drops its focused bit, the new one
-    // gains it.
-    CView* SetFocusView(CView* view, int32_t focus);
-    CView* pGetFocusView() const { return m_pFocusView; }
-    // Makes view the modal view (null: none) and returns the previous one.
+    // ---- windows ----
+
+    // Enters a newly opened window: the active window is deactivated, w becomes active, joins the
+    // sprite manager and the first free slot (not stored when all eight are used), is activated and
+    // drawn. Nothing for null.
+    void EntryWindow(CWindow* w);
+    // Takes a closing window out: deactivated if active, out of the slots (later ones move up) and the
+    // sprite manager; with no active window left, the first slot's window is activated (not drawn).
+    void RemoveWindow(CWindow* w);
+    // Makes w (or null) the active window: nothing when it is already; else the old one is
+    // deactivated and w activated and drawn.
+    void ChangeActiveWindow(CWindow* w);
+    void AddWindow(CWindow* w);
+    void DelWindow(CWindow* w);
+    void AddAllView(CWindow* w);
+    void DelAllView(CWindow* w);
+    // The earliest entered window still open, or null.
+    CWindow* pcGetWindow() const { return m_apcWindow[0]; }
+    CWindow* pcGetWindow(uint32_t slot) const { return slot < kWindowMax ? m_apcWindow[slot] : nullptr; }
+    CWindow* pcGetActiveWindow() const { return m_pcActiveWindow; }
+
+    // ---- focus, modal and capture views ----
+
+    // Returns the previous focus view. clear non-zero: the focus becomes null without any call. Else
+    // the previous focus view (if any) loses the focus and view (if not null) gains it.
+    CView* SetFocusView(CView* view, int32_t clear);
+    CView* pGetFocusView() const { return m_pcFocusView; }
+    // Stores the modal view (null: none) and returns the previous one.
     CView* SetModalView(CView* view);
-    CView* pGetModalView() const { return m_pModalView; }
-    // A view that goes away stops being the focus or the modal view (it is not told).
+    CView* pGetModalView() const { return m_pcModalView; }
+    // The view that has captured the pointer (pressing widgets save, set and restore it).
+    CView* pcGetCaptureView() const { return m_pcCaptureView; }
+    void SetCaptureView(CView* view) { m_pcCaptureView = view; }
+    // A view that goes away stops being the focus, modal, capture or active view, leaves the window
+    // slots and loses its timers (it is not told).
     void ForgetView(const CView* view);
 
-    // True while the pointer (touch) is held.
-    bool isMouseDown() const { return m_bMouseDown; }
-    // Buttons never count as held here.
-    bool isKeyDown() const { return false; }
-    // Whether a button of the mask was pressed this frame: no pad is read, never.
-    bool is_pad_trigger(uint32_t /*mask*/) const { return false; }
-    // Flick input is not supported: does nothing (the call is recorded).
-    void EnableFlick(int32_t enable);
-    // Makes a new sprite screen above the current ones for a scene played over the map, and destroys
-    // the newest. Least form until sprite screens are layered: each call is recorded
-    // ("CWindowSystem::GenerateScreen", "CWindowSystem::DestructScreen").
-    void GenerateScreen();
+    // The view that should have the focus under the pointer. mode 0: the view hit, else the root;
+    // mode 1: the view hit, else the root when it is a window that keeps the focus, else null.
+    CView* FocusViewCheck(int32_t mode, EVENT_DATA* event);
+
+    // ---- per frame ----
+
+    // Updates every window in the slots with the seconds since the last call (0.0 the first time).
+    void UpdateView();
+    // Fires due timers, one call per timer with the number of periods that have passed.
+    void TimerEventCheck();
+
+    // ---- timers ----
+
+    // Starts a timer of view with id and period (ms), due one period from now; a timer of the view
+    // with that id only takes the new period. Nothing for null, the id kAllTimers, or all slots used.
+    void SetTimer(CView* view, uint32_t id, uint32_t periodMs);
+    // Frees the view's timer with id (kAllTimers: all of the view's timers).
+    void KillTimer(CView* view, uint32_t id);
+    TIMER_DATA* GetTimer(CView* view, uint32_t id);
+    const TIMER_DATA& rGetTimerSlot(uint32_t slot) const { return m_aTimer[slot < kTimerMax ? slot : 0]; }
+
+    // ---- screens ----
+
+    // Makes a new sprite screen above the current ones for a scene played over the map / destroys the
+    // newest; the active window is set aside meanwhile and the first window activated afterwards.
+    int32_t GenerateScreen();
     void DestructScreen();
 
-    // The pan-enable flag (start-up clears it).
-    int32_t isPanEnable() const { return m_isPanEnable; }
-    void SetPanEnable(int32_t enable) { m_isPanEnable = enable; }
+    // ---- pointer and input state ----
+
+    // The pointer-cursor position while the pointer cursor is active, else (-1, -1) / left unchanged.
+    CNPOINT ptGetMousePos() const;
+    void GetMousePos(CNPOINT& point) const;
+    // The pointer cursor's state as the cursor manager reports it: active or not, and its position.
+    void SetPointerCursor(int32_t active, const CNPOINT& position) {
+        m_bCursorActive = active;
+        m_ptCursor = position;
+    }
+    // True while the pointer (touch) is held: scripted until the pad step reads it.
+    bool isMouseDown() const { return m_bMouseDown; }
+    void SetMouseDown(bool down) { m_bMouseDown = down; }
+    // Keys never count as held.
+    int32_t isKeyDown() const { return 0; }
+    int32_t isKeyDown(uint16_t /*key*/) const { return 0; }
+    // Whether a button of the mask was pressed this frame: no pad is read yet, never.
+    bool is_pad_trigger(uint32_t /*mask*/) const { return false; }
+    // The event record handed to every input handler.
+    EVENT_DATA* pGetEvent() { return &m_Event; }
+    // Injects buttons (WIDGET_PADFLAG) that the next frame's pad step treats as held; the stick
+    // emulation of the views uses it. Kept until the pad step takes them.
+    void set_pad_push(uint32_t mask) { m_dwPadPush |= mask; }
+    uint32_t dwGetPadPush() const { return m_dwPadPush; }
+    void ClearPadPush() { m_dwPadPush = 0; }
+
+    void EnableIgnoreMessage(int32_t enable);
+    void EnableTouch(int32_t /*enable*/) {}
+    // No effect (the call is recorded).
+    void EnableFlick(int32_t enable);
+    void EnablePressAndHold(int32_t /*enable*/) {}
+    uint32_t dwGetFlags() const { return m_dwFlags; }
+    void SetFlags(uint32_t flags) { m_dwFlags = flags; }
+
+    // The pan-enabled switch (start-up clears it).
+    int32_t isPanEnable() const { return (m_dwFlags & kFlagPan) != 0 ? 1 : 0; }
+    void SetPanEnable(int32_t enable);
+
     // The output-ratio value (saved with and loaded from the system data).
     int32_t nGetOutputRatio() const { return m_nOutputRatio; }
     void SetOutputRatio(int32_t ratio) { m_nOutputRatio = ratio; }
 
     // The TV screen the windows cover.
     CNPOINT ptGetScreenSize() const { return CNPOINT{nGetScreenWidth(), nGetScreenHeight()}; }
+    ovra::IMemoryAllocator* pcGetAllocator() const { return m_pcAllocator; }
 
-    // Sets the pointer state isMouseDown answers until input reading replaces it; tests script
-    // touches through it.
-    void SetMouseDown(bool down) { m_bMouseDown = down; }
+    // The system manager's start: the first call sets the screen size; counts up to eight (false
+    // beyond, or for a size that is not positive).
+    bool bAddWindow(int32_t width, int32_t height);
+    uint32_t uiGetWindowCount() const { return m_uiScreenWindowCount; }
+    // Back to the state after construction (the system manager's Term; tests).
+    void Reset();
 
     // ---- the call journal, for tests ----
     uint32_t uiGetUpdateViewCount() const { return m_uiUpdateViewCount; }
     uint32_t uiGetTimerEventCheckCount() const { return m_uiTimerEventCheckCount; }
 
 private:
-    uint32_t m_uiWindowCount = 0;
-    CView* m_pFocusView = nullptr;
-    CView* m_pModalView = nullptr;
+    // Sends the window an activation record (kind 8) or deactivation record (kind 9).
+    static void SendActivation(CWindow* w, int32_t kind);
+
+    CWindow* m_pcActiveWindow = nullptr;
+    CView* m_pcModalView = nullptr;
+    CView* m_pcFocusView = nullptr;
+    CView* m_pcCaptureView = nullptr;
+    GESTURE_DATA m_Gesture{};
+    CWindow* m_apcWindow[kWindowMax] = {};
+    TIMER_DATA m_aTimer[kTimerMax] = {};
+    EVENT_DATA m_Event{};
+    uint32_t m_uiLastUpdateMs = 0;
+    uint32_t m_dwFlags = 0;
+    CNPOINT m_ptScreenSize{kDefaultScreenWidth, kDefaultScreenHeight};
+    ovra::IMemoryAllocator* m_pcAllocator = nullptr;
+
+    int32_t m_bCursorActive = 0;
+    CNPOINT m_ptCursor;
     bool m_bMouseDown = false;
-    int32_t m_isPanEnable = 1;
+    uint32_t m_dwPadPush = 0;
     int32_t m_nOutputRatio = 0;
+    uint32_t m_uiScreenWindowCount = 0;
     uint32_t m_uiUpdateViewCount = 0;
     uint32_t m_uiTimerEventCheckCount = 0;
 };
+
+// The view under a screen point within root (null when none).
+CView* pcGetMouseInView(CView* root, const CNPOINT& point);
 
 // The one window system, reached through the system manager once it has started.
 extern CWindowSystem g_WindowSystem;

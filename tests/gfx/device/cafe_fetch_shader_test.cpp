@@ -9,12 +9,12 @@
 
 #include "core/memory/memory_allocator.h"
 #include "gfx/device/cafe_fetch_shader.h"
-#include "gfx/device/gfx2_file_builder.h"
+#include "shader_packer/gfx2_writer.h"
 #include "gfx/resources/cafe_vertex_decl.h"
 
 namespace cafe_fetch_shader_test {
 
-using namespace gfx2_file_builder;
+using namespace shader_packer;
 using ovra::CAFE_RAW_VERTEX_ATTRIBUTE;
 using ovra::S_GD_VERTEX_ELEMENT;
 

@@ -11,10 +11,12 @@
 
 #include "gfx/device/cafe_render_state.h"
 #include "gfx/device/device_fixture.h"
-#include "gfx/device/gfx2_file_builder.h"
+#include "shader_packer/gfx2_writer.h"
 #include "gfx/resources/cafe_shader.h"
 #include "gfx/resources/cafe_surface.h"
+#include "gfx/resources/cafe_cube_texture.h"
 #include "gfx/resources/cafe_texctx_elem.h"
+#include "gfx/resources/cafe_texture.h"
 #include "platform/gx2/gx2_command.h"
 
 namespace cafe_render_state_test {
@@ -393,21 +395,21 @@ protected:
     ovra::S_GFX2_SHADER Record(ovra::E_GFX2_STAGE stage)
     {
         ovra::S_GFX2_SHADER record = {};
-        EXPECT_TRUE(gfx2_file_builder::bLoad(m_Files.back().bytes, stage, 0, &record));
+        EXPECT_TRUE(shader_packer::bLoad(m_Files.back().bytes, stage, 0, &record));
         return record;
     }
-    ovra::CCafeHLPixelShader* pPixel(const gfx2_file_builder::SShader& shader)
+    ovra::CCafeHLPixelShader* pPixel(const shader_packer::SShader& shader)
     {
-        m_Files.push_back(gfx2_file_builder::Build({}, {shader}));
+        m_Files.push_back(shader_packer::Build({}, {shader}));
         ovra::CCafeHLPixelShader* made =
             ovra::CCafeHLPixelShader::Create(Record(ovra::E_GFX2_STAGE_PIXEL), &m_Allocator);
         EXPECT_NE(made, nullptr);
         m_Shaders.push_back(made);
         return made;
     }
-    ovra::CCafeHLVertexShader* pVertex(const gfx2_file_builder::SShader& shader)
+    ovra::CCafeHLVertexShader* pVertex(const shader_packer::SShader& shader)
     {
-        m_Files.push_back(gfx2_file_builder::Build({shader}, {}));
+        m_Files.push_back(shader_packer::Build({shader}, {}));
         ovra::CCafeHLVertexShader* made =
             ovra::CCafeHLVertexShader::Create(Record(ovra::E_GFX2_STAGE_VERTEX), &m_Allocator);
         EXPECT_NE(made, nullptr);
@@ -421,7 +423,7 @@ protected:
         return plat::uiGx2LogCount(plat::GX2_OP_SET_PIXEL_TEXTURE, plat::GX2_LOG_EXECUTED);
     }
 
-    std::deque<gfx2_file_builder::SFile> m_Files;
+    std::deque<shader_packer::SFile> m_Files;
     std::vector<ovra::CCafeShaderConstTable*> m_Shaders;
 };
 
@@ -452,7 +454,7 @@ TEST_F(RenderBindingTest, AnElementIsBoundOnceAndAgainOnlyWhenItNeedsReloading)
 
 TEST_F(RenderBindingTest, ARemappingPixelShaderBindsEachSlotOnItsSamplerLocation)
 {
-    gfx2_file_builder::SShader s;
+    shader_packer::SShader s;
     s.samplers = {{"ovraBase", 3}, {"ovraMask", 0}};
     ovra::CCafeHLPixelShader* shader = pPixel(s);
     shader->SetSamplerInfo(0, "ovraBase");
@@ -473,7 +475,7 @@ TEST_F(RenderBindingTest, ARemappingPixelShaderBindsEachSlotOnItsSamplerLocation
 
 TEST_F(RenderBindingTest, VertexShaderBindingUploadsOnlyTheEnabledClipPlanesItsUniformHolds)
 {
-    gfx2_file_builder::SShader s;
+    shader_packer::SShader s;
     s.uiRegisters = 16;
     s.uniforms = {{"ovraClipPlane[0]", 4, 2, 1}};
     ovra::CCafeHLVertexShader* shader = pVertex(s);
@@ -513,6 +515,47 @@ TEST_F(RenderBindingTest, TermForgetsEveryBoundResource)
     EXPECT_EQ(rs.pPixelShader, nullptr);
     EXPECT_EQ(rs.apTexture[4], nullptr);
     EXPECT_EQ(rs.apAppliedTexture[4], nullptr);
+}
+
+// Deleting a texture, a cube or a context's elements leaves no slot requesting them and no unit
+// holding them: slots fall back on the default texture and are bound again at the next update.
+TEST_F(RenderBindingTest, DeletedTexturesLeaveNoSlotOrUnitHoldingThem)
+{
+    m_pDevice->SetHLPixelShader(pPixel({}));
+    ovra::S_CAFE_TEXCTX_ELEM* fallback = m_pDevice->pGetDefaultTexture();
+    ASSERT_NE(fallback, nullptr);
+    ovra::CCafeTexture* texture =
+        m_pDevice->CreateTexture(8, 8, 1, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, ovra::OVRA_GD_TEXTURE_USAGE_DEFAULT);
+    ovra::CCafeCubeTexture* cube =
+        m_pDevice->CreateCubeTexture(8, 1, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, ovra::OVRA_GD_TEXTURE_USAGE_DEFAULT);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(cube, nullptr);
+    ovra::S_CAFE_TEXCTX_ELEM other;
+    PlaneElement(&other);
+    m_pDevice->SetTexture(2, &texture->GetElem());
+    m_pDevice->SetTexture(5, &texture->GetElem());
+    m_pDevice->SetTexture(6, &cube->GetElem());
+    m_pDevice->SetTexture(7, &other);
+    m_pDevice->SetTextureInternal();
+    const ovra::S_GD_RENDER_STATE& rs = m_pDevice->GetRenderState();
+    ASSERT_EQ(rs.apAppliedTexture[5], &texture->GetElem());
+
+    m_pDevice->DeleteTexture(texture);
+    m_pDevice->DeleteCubeTexture(cube);
+    for (uint32_t slot : {2u, 5u, 6u}) {
+        EXPECT_EQ(rs.apTexture[slot], fallback) << slot;
+        EXPECT_EQ(rs.apAppliedTexture[slot], nullptr) << slot;
+        EXPECT_NE(m_pDevice->uiGetDirty() & (1u << (ovra::kGdDirtyTextureShift + slot)), 0u) << slot;
+    }
+    EXPECT_EQ(rs.apTexture[7], &other);  // untouched
+    EXPECT_EQ(rs.apAppliedTexture[7], &other);
+    m_pDevice->SetTextureInternal();
+    EXPECT_EQ(Gpu().apPixelTexture[5], &fallback->texture);
+
+    // The default texture itself, once deleted, leaves its slots empty.
+    m_pDevice->UnbindTextureElement(fallback);
+    EXPECT_EQ(rs.apTexture[5], nullptr);
+    EXPECT_EQ(rs.apAppliedTexture[5], nullptr);
 }
 
 TEST_F(RenderBindingTest, UniformUploadsStopAtTheEndOfTheRegisterFile)

@@ -19,8 +19,9 @@
 
 namespace device_fixture {
 
-// Room for the device, a double-buffered 1080p TV scan buffer and the rest.
-constexpr uint32_t kHeapBytes = 24u << 20;
+// Room for the device, two 1080p back buffers with their depth buffer, the display lists (two of
+// 4 MiB at the shell's size), a double-buffered 1080p TV scan buffer and the rest.
+constexpr uint32_t kHeapBytes = 80u << 20;
 constexpr uint32_t kMem1Bytes = 1u << 20;
 
 class GraphicsDeviceFixture : public ::testing::Test {

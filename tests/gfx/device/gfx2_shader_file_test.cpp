@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "gfx/device/gfx2_file_builder.h"
+#include "shader_packer/gfx2_writer.h"
 #include "gfx/device/gfx2_shader_file.h"
 
 namespace gfx2_shader_file_test {
 
-using namespace gfx2_file_builder;
+using namespace shader_packer;
 using ovra::E_GFX2_STAGE_PIXEL;
 using ovra::E_GFX2_STAGE_VERTEX;
 using ovra::S_GFX2_SHADER;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/memory/memory_allocator.h"
-#include "gfx/device/gfx2_file_builder.h"
+#include "shader_packer/gfx2_writer.h"
 #include "gfx/resources/cafe_shader.h"
 
 namespace cafe_shader_test {
 
-using namespace gfx2_file_builder;
+using namespace shader_packer;
 
 constexpr uint32_t kHeapBytes = 1u << 20;
 

@@ -1,10 +1,12 @@
 // Tests of the computer negotiator: the content list, the choice of demand and tribute from the
-// envoy's purpose and the target's trust, the wished goods, and the envoy's growth.
+// envoy's purpose and the target's trust, the city a request is about, the wished goods, and the
+// envoy's growth.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "strategy/ai/ai_realm_fixture.h"
+#include "strategy/commands/strategy_gaikou_cmd_ctrl.h"
 #include "strategy/diplomacy/gaikou_com.h"
 
 namespace com_test {
@@ -122,6 +124,43 @@ TEST_F(CComNegotiatorTest, APactEnvoyBelowTrustSeeksATributeExceptFromThePlayer)
         EXPECT_EQ(sought.nValue, c.value) << c.target << "/" << c.purpose;
         EXPECT_EQ(sought.nCandidates, c.candidates) << c.target << "/" << c.purpose;
     }
+}
+
+// A request envoy asks for the city he was sent about, not the city he left from: force 1 sends an
+// envoy from its city 3 to ask its ally, force 2, to attack force 3's city 8, which force 2's city 5
+// borders; the commit gives the city to the envoy's unit and the negotiator seeks that city.
+TEST_F(CComNegotiatorTest, ARequestEnvoyAsksForTheCityHeWasSentAbout) {
+    constexpr int32_t kRequestedCity = 8;
+    Link(5, kRequestedCity);
+    RebuildAll();
+    SetParam(528, 40);
+    pcForce(realm::kAlly)->SetFriendship(realm::kNeighbour, 80);
+    SStrategyGaikouCmdParam commit;
+    commit.pPerson = pcPerson(kEnvoy);
+    commit.pCity = pcCity(3);
+    commit.pForce = pcForce(realm::kAlly);
+    commit.nTurn = 1;
+    commit.ePurpose = 1;
+    commit.nTarget = kRequestedCity;
+    CStrategyGaikouCmdCtrl::PostProcess(commit);
+    CActionUnit* unit = pcPerson(kEnvoy)->pGetLocationActionUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->eGetCity(), 3);
+    EXPECT_EQ(unit->eGetSecondCity(), kRequestedCity);
+    EGaikouDenyReason reason = GAIKOU_DENY_NONE;
+    ASSERT_NE(quorfunc::HanteiYousei(static_cast<EForce>(realm::kNeighbour), static_cast<EForce>(realm::kAlly),
+                                     static_cast<ECity>(kRequestedCity), reason),
+              0);
+
+    int32_t purpose = 1;
+    SGaikouComSought sought;
+    ASSERT_TRUE(bSeekComKoushouNaiyou(unit, pcForce(realm::kNeighbour), pcForce(realm::kAlly), m_Refused, purpose, -1,
+                                      sought));
+    EXPECT_EQ(purpose, 1);
+    EXPECT_EQ(unit->eGetGaikouPurpose(), 1);
+    EXPECT_EQ(sought.eKind, GAIKOU_NAIYOU_YOUSEI);
+    ASSERT_EQ(sought.nCandidates, 1);
+    EXPECT_EQ(sought.aCandidate[0], kRequestedCity);
 }
 
 TEST_F(CComNegotiatorTest, ARefusedPactTurnsTheEnvoyToGoods) {

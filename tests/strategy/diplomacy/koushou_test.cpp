@@ -1,19 +1,25 @@
-// A negotiation between forces: the start conditions, the player's envoy leaving without a demand,
-// the player's refusal to receive an envoy, the target's and the final answer of the player, the
-// eloquence step, the envoy's leaving and the surrender aftermath.
+// A negotiation between forces: the start conditions, the salutation's switch of the map to stick
+// emulation, the player's envoy leaving without a demand, the player's refusal to receive an envoy,
+// the lines naming the player's demand and offer, the target's and the final answer of the player,
+// the graded success line, the eloquence step, the envoy's leaving and the surrender aftermath.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/hisaku.h"
+#include "gamedata/item.h"
 #include "gamedata/stand_in_journal.h"
+#include "gamedata/technology.h"
 #include "sound/sound_manager.h"
 #include "strategy/ai/ai_realm_fixture.h"
+#include "strategy/ai/hisaku_points_support.h"
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_koushou.h"
 #include "strategy/diplomacy/gaikou_koushou_notes.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_ctrl.h"
+#include "strategy/screen/tac_main_base.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
 
@@ -85,6 +91,26 @@ protected:
         return -1;
     }
     static uint32_t Calls(const char* name) { return g_StandInJournal.uiCountOf(name); }
+    // The record argument of entry e in slot `slot` of record kind `kind`; null when none.
+    static const SMesArg* Record(const SMesTranscriptEntry* e, int32_t kind, int32_t slot) {
+        for (uint32_t i = 0; e != nullptr && i < e->message.uiArgCount; ++i) {
+            const SMesArg& a = e->message.aArg[i];
+            if (a.eKind == CMsgArgs::ARG_BASE && a.nObjectKind == kind && a.nSlot == slot) {
+                return &a;
+            }
+        }
+        return nullptr;
+    }
+    // Whether entry e carries text argument 0, empty.
+    static bool bEmptyText0(const SMesTranscriptEntry* e) {
+        for (uint32_t i = 0; e != nullptr && i < e->message.uiArgCount; ++i) {
+            const SMesArg& a = e->message.aArg[i];
+            if (a.eKind == CMsgArgs::ARG_STR && a.nSlot == 0) {
+                return a.szText[0] == '\0';
+            }
+        }
+        return false;
+    }
 
     CGaikouBg m_Bg;
 };
@@ -370,6 +396,199 @@ TEST_F(KoushouTest, AnOnlookerHearsOfEachNegotiationOnce) {
     ASSERT_EQ(recorder.notes.size(), 2u);
     EXPECT_FALSE(recorder.notes[1].bReceived);
     EXPECT_FALSE(recorder.notes[1].bAgreed);
+}
+
+// The lines naming the content the player chose, demanded or offered: per kind the message, the
+// record it names in its slot (the prisoner is officer 2 of a demand and officer 3 of an offer), and
+// the empty text of the plain lines; a record that does not exist leaves the line out. The demand's
+// numbers are (kind, value), the offer's (kind, value, 0 as a demand is set).
+TEST_F(KoushouTest, PlayerDemandAndOfferLinesNameEachKind) {
+    constexpr int32_t kItem = 7;
+    constexpr int32_t kTechnology = 4;
+    constexpr int32_t kPlan = 20;
+    constexpr int32_t kCity = 8;
+    SItemSaveData* item = g_GameData.cGetItemElement()->pGetRecord(kItem);
+    item->Set<SItemSaveData::kNumber>(kItem);
+    item->pbyGet<SItemSaveData::kName>()[0] = 'K';
+    g_GameData.cGetTechnologyElement()->pGetRecord(kTechnology)->pbyGet<STechnologySaveData::kName>()[0] = 'T';
+    hisaku_points_support::PutPlan(kPlan, static_cast<EHisakuType>(0), 10);
+    constexpr int32_t kNoLine = 0;
+    constexpr int32_t kPlain = -1;  // no record named
+    struct SCase {
+        const char* pszName;
+        EGaikouNaiyou eKind;
+        int32_t nValue;
+        int32_t nDemandLine, nOfferLine;
+        int32_t nRecordKind;
+        int32_t nDemandSlot, nOfferSlot;
+        int32_t nRecordNumber;  // -1: the transcript does not number this kind
+        bool bEmptyText;
+    };
+    const SCase cases[] = {
+        {"gold", GAIKOU_NAIYOU_GOLD, 500, 10752, 10793, kPlain, 0, 0, -1, true},
+        {"food", GAIKOU_NAIYOU_HYOUROU, 800, 10752, 10793, kPlain, 0, 0, -1, true},
+        {"item", GAIKOU_NAIYOU_MEIHIN, kItem, 10749, 10784, OBJECT_KIND_ITEM, 0, 0, kItem, false},
+        {"prisoner", GAIKOU_NAIYOU_HORYO, kPrisoner, 10752, 10793, OBJECT_KIND_PERSON, 2, 3, kPrisoner, true},
+        {"technique", GAIKOU_NAIYOU_GIHOU, kTechnology, 10751, 10790, OBJECT_KIND_TECHNOLOGY, 0, 0, -1, false},
+        {"soldiers", GAIKOU_NAIYOU_HEIRYOKU, 3000, 10752, 10793, kPlain, 0, 0, -1, true},
+        {"secret plan", GAIKOU_NAIYOU_HISAKU, kPlan, 10750, 10787, OBJECT_KIND_HISAKU, 0, 0, -1, false},
+        {"alliance", GAIKOU_NAIYOU_DOUMEI, 0, 10752, 10793, kPlain, 0, 0, -1, true},
+        {"request", GAIKOU_NAIYOU_YOUSEI, kCity, 10752, 10793, OBJECT_KIND_CITY, 0, 0, kCity, true},
+        {"truce", GAIKOU_NAIYOU_TEISEN, 0, 10752, 10793, kPlain, 0, 0, -1, true},
+        {"an item without a record", GAIKOU_NAIYOU_MEIHIN, kItem + 1, kNoLine, kNoLine, kPlain, 0, 0, -1, false},
+        {"an unnamed technique", GAIKOU_NAIYOU_GIHOU, kTechnology + 1, kNoLine, kNoLine, kPlain, 0, 0, -1, false},
+        {"a plan without a record", GAIKOU_NAIYOU_HISAKU, kPlan + 1, kNoLine, kNoLine, kPlain, 0, 0, -1, false},
+    };
+    // Each line: its message, speaker, record, text and numbers (the last one checked only when given).
+    const auto check = [](const SCase& k, int32_t line, int32_t slot, std::initializer_list<int32_t> numbers) {
+        if (line == kNoLine) {
+            EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
+            return;
+        }
+        ASSERT_EQ(mes_transcript::uiGetCount(), 1u);
+        const SMesTranscriptEntry* e = mes_transcript::pGetEntry(0);
+        EXPECT_EQ(e->message.nMessage, line);
+        EXPECT_EQ(e->nSpeaker, kPlayerEnvoy);
+        EXPECT_EQ(Record(e, OBJECT_KIND_PERSON, 0)->nObjectNumber, kPlayerEnvoy);
+        EXPECT_EQ(Record(e, OBJECT_KIND_PERSON, 1)->nObjectNumber, kNeighbourSovereign);
+        if (k.nRecordKind != kPlain) {
+            const SMesArg* record = Record(e, k.nRecordKind, slot);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->nObjectNumber, k.nRecordNumber);
+        }
+        EXPECT_EQ(bEmptyText0(e), k.bEmptyText);
+        int32_t n = 0;
+        for (const int32_t number : numbers) {
+            EXPECT_EQ(Num(e, n++), number) << "number " << n - 1;
+        }
+    };
+    for (const SCase& k : cases) {
+        SCOPED_TRACE(k.pszName);
+        CActionUnit* unit = Envoy(kPlayerEnvoy, kNeighbour);
+        SBeginGaikouKoushou demand = Context(unit, kPlayer, kNeighbour, 1);
+        mes_transcript::Clear();
+        gaikou_cmd_script::PushAnswer(k.eKind, k.nValue, 1);
+        EXPECT_TRUE(bBeginGaikouKoushouYoukyuuTeiji(demand));
+        EXPECT_EQ(demand.eDemandKind, k.eKind);
+        check(k, k.nDemandLine, k.nDemandSlot, {k.eKind, k.nValue});
+
+        SBeginGaikouKoushou offer = Context(unit, kPlayer, kNeighbour, 1);
+        offer.eDemandKind = GAIKOU_NAIYOU_DOUMEI;
+        offer.eAskKind = GAIKOU_NAIYOU_GOLD;
+        offer.nAskValue = 1;  // differs from every offer of the table
+        mes_transcript::Clear();
+        gaikou_cmd_script::PushAnswer(k.eKind, k.nValue, 1);
+        EXPECT_TRUE(bBeginGaikouKoushouMitsugimonoTeiji(offer));
+        EXPECT_EQ(offer.eOfferKind, k.eKind);
+        check(k, k.nOfferLine, k.nOfferSlot, {k.eKind, k.nValue, 0});
+        EXPECT_EQ(offer.nTributeLine, 0);
+    }
+}
+
+// The player's offer, by how it compares with the asked tribute: nothing offered gives 10782 and
+// ends the step; exactly the asked tribute for a demand gives the plain line 10783 and the
+// tribute-line flag, and without a demand no line; a gift differing from the planned one is named
+// with number 2 = 1 (no demand).
+TEST_F(KoushouTest, PlayerOfferLineByHowItMeetsTheAsk) {
+    struct SCase {
+        const char* pszName;
+        EGaikouNaiyou eDemand;
+        int32_t nDecided;
+        int32_t nOfferValue;  // gold offered; the ask is 300 gold
+        bool bResult;
+        std::vector<int32_t> shown;
+        int32_t nTributeLine;
+        int32_t nNumber2;  // -1: not looked at
+    };
+    const SCase cases[] = {
+        {"nothing offered", GAIKOU_NAIYOU_DOUMEI, 0, 300, false, {10782}, 0, -1},
+        {"the asked tribute", GAIKOU_NAIYOU_DOUMEI, 1, 300, true, {10783}, 1, -1},
+        {"the planned gift", GAIKOU_NAIYOU_NONE, 1, 300, true, {}, 0, -1},
+        {"another gift", GAIKOU_NAIYOU_NONE, 1, 400, true, {10793}, 0, 1},
+    };
+    for (const SCase& k : cases) {
+        SCOPED_TRACE(k.pszName);
+        SBeginGaikouKoushou c = Context(Envoy(kPlayerEnvoy, kNeighbour), kPlayer, kNeighbour, 1);
+        c.eDemandKind = k.eDemand;
+        c.eAskKind = GAIKOU_NAIYOU_GOLD;
+        c.nAskValue = 300;
+        mes_transcript::Clear();
+        gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_GOLD, k.nOfferValue, k.nDecided);
+        EXPECT_EQ(bBeginGaikouKoushouMitsugimonoTeiji(c), k.bResult);
+        EXPECT_EQ(Shown(), k.shown);
+        EXPECT_EQ(c.nTributeLine, k.nTributeLine);
+        if (k.nNumber2 != -1) {
+            EXPECT_EQ(Num(Last(), 2), k.nNumber2);
+        }
+    }
+}
+
+// The player's envoy pays exactly the asked gold for 900 food and the target grants it: the target
+// ruler grades the deal in line 10877 by the evaluation difference of the two contents, 1 from 10 up,
+// 2 from -10 down, 3 between.
+TEST_F(KoushouTest, PlayerDealIsGradedByTheEvaluationDifference) {
+    SetParam(347, 10);   // food worth as much as gold
+    SetParam(359, 100);  // tributes at full worth
+    SetParam(360, 100);  // the difference in percent of the offer's worth
+    SetParam(631, 100);
+    struct SCase {
+        int32_t nGold;
+        int32_t nDifference;
+        int32_t nGrade;
+    };
+    const SCase cases[] = {{5000, 77, 1}, {1252, 10, 1}, {1238, 9, 3}, {1024, -9, 3}, {1023, -10, 2}, {400, -100, 2}};
+    for (const SCase& k : cases) {
+        SCOPED_TRACE(k.nGold);
+        const EForce a = static_cast<EForce>(kPlayer);
+        const EForce b = static_cast<EForce>(kNeighbour);
+        const int32_t y = quorfunc::CalcYoukyuuNaiyouHyoukaValue(a, b, GAIKOU_NAIYOU_HYOUROU, 900, GAIKOU_NAIYOU_GOLD,
+                                                                 k.nGold);
+        const int32_t t = quorfunc::CalcTeijiNaiyouHyoukaValue(a, b, GAIKOU_NAIYOU_GOLD, k.nGold,
+                                                               GAIKOU_NAIYOU_HYOUROU, 900);
+        ASSERT_EQ(quorfunc::CalcKoushouHyoukachiSa(a, b, GAIKOU_NAIYOU_HYOUROU, y, t, 0), k.nDifference);
+
+        SBeginGaikouKoushou c = Context(Envoy(kPlayerEnvoy, kNeighbour), kPlayer, kNeighbour, 1);
+        c.eDemandKind = GAIKOU_NAIYOU_HYOUROU;
+        c.nDemandValue = 900;
+        c.eAskKind = GAIKOU_NAIYOU_GOLD;
+        c.nAskValue = k.nGold;
+        gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_GOLD, k.nGold, 1);
+        ASSERT_TRUE(bBeginGaikouKoushouMitsugimonoTeiji(c));
+        ASSERT_TRUE(c.bSuccess);
+        mes_transcript::Clear();
+        BeginGaikouKoushouKoushouSeiritsu(c);
+        const SMesTranscriptEntry* graded = mes_transcript::pGetEntry(0);
+        ASSERT_NE(graded, nullptr);
+        EXPECT_EQ(graded->message.nMessage, 10877);
+        EXPECT_EQ(graded->nSpeaker, kNeighbourSovereign);
+        EXPECT_EQ(Num(graded, 0), k.nGrade);
+    }
+}
+
+// The salutation of a negotiation with the player: the one-line narration bar goes, the map turns to
+// stick emulation, and only then the background and the music come up.
+TEST_F(KoushouTest, SalutationTurnsTheMapToStickEmulationBeforeTheBackground) {
+    CTacMainBase screen;
+    screen.SetEnableMouseCursorAndNoStickEmulate(1);
+    SBeginGaikouKoushou c = Context(Envoy(kPlayerEnvoy, kNeighbour), kPlayer, kNeighbour, 1);
+    c.pTac = &screen;
+    g_StandInJournal.Clear();
+    BeginGaikouKoushouShokaiAisatsu(c);
+    EXPECT_EQ(screen.isMouseCursor(), 0);
+    const int32_t cursor = g_StandInJournal.nFind("CTacMainBase::SetEnableMouseCursorAndNoStickEmulate");
+    ASSERT_GE(cursor, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(cursor))->anArg[0], 0);
+    EXPECT_LT(cursor, g_StandInJournal.nFind("CGaikouBg::PutOnBG"));
+    EXPECT_LT(cursor, g_StandInJournal.nFind("sndmgrChangeBGM"));
+    const int32_t bar = g_StandInJournal.nFind("COneNarrationViewManager::bRemoveFromManager");
+    EXPECT_TRUE(bar == -1 || bar < cursor);
+
+    // Between two computer forces the map is left alone.
+    screen.SetEnableMouseCursorAndNoStickEmulate(1);
+    SBeginGaikouKoushou d = Context(Envoy(kComputerEnvoy, kAlly), kNeighbour, kAlly, 1);
+    d.pTac = &screen;
+    BeginGaikouKoushouShokaiAisatsu(d);
+    EXPECT_EQ(screen.isMouseCursor(), 1);
 }
 
 }  // namespace koushou_test

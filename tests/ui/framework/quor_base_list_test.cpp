@@ -121,4 +121,59 @@ TEST(QuorBaseList, AddingALinkedLinkMovesItWithoutBreakingItsOldList)
     EXPECT_EQ(first.WalkBackwards(), (std::vector<int>{1, 3}));
 }
 
+// Inserting and moving next to a link: each case starts from the list 1 2 3 and names the link moved
+// (or a new link 9 inserted) and its new neighbour; moving a link next to itself or to where it is
+// already changes nothing.
+TEST(QuorBaseList, InsertAndMoveBesideALink)
+{
+    enum EOp { INSERT_PREV, INSERT_NEXT, MOVE_PREV, MOVE_NEXT };
+    struct SCase {
+        EOp eOp;
+        int nLink;   // 9: the new link
+        int nWhere;  // 0: the anchor
+        std::vector<int> expected;
+    };
+    const SCase cases[] = {
+        {INSERT_PREV, 9, 1, {9, 1, 2, 3}},     {INSERT_NEXT, 9, 3, {1, 2, 3, 9}},
+        {INSERT_PREV, 9, 0, {1, 2, 3, 9}},     {INSERT_NEXT, 9, 0, {9, 1, 2, 3}},
+        {MOVE_PREV, 3, 1, {3, 1, 2}},          {MOVE_NEXT, 1, 3, {2, 3, 1}},
+        {MOVE_NEXT, 1, 2, {2, 1, 3}},          {MOVE_PREV, 3, 2, {1, 3, 2}},
+        {MOVE_PREV, 2, 3, {1, 2, 3}},          {MOVE_NEXT, 2, 1, {1, 2, 3}},
+        {MOVE_NEXT, 2, 2, {1, 2, 3}},          {MOVE_PREV, 1, 0, {2, 3, 1}},
+    };
+    for (const SCase& c : cases) {
+        SOwnedList owned;
+        SItem items[] = {SItem(1), SItem(2), SItem(3)};
+        SItem fresh(9);
+        for (SItem& item : items) {
+            owned.list.bAddLinkLast(&item);
+        }
+        CQuorBaseLink* link = c.nLink == 9 ? static_cast<CQuorBaseLink*>(&fresh) : &items[c.nLink - 1];
+        CQuorBaseLink* where = c.nWhere == 0 ? &owned.anchor : &items[c.nWhere - 1];
+        bool ok = false;
+        switch (c.eOp) {
+        case INSERT_PREV: ok = owned.list.bInsertLinkPrev(link, where); break;
+        case INSERT_NEXT: ok = owned.list.bInsertLinkNext(link, where); break;
+        case MOVE_PREV: ok = owned.list.bMoveLinkPrev(link, where); break;
+        case MOVE_NEXT: ok = owned.list.bMoveLinkNext(link, where); break;
+        }
+        EXPECT_TRUE(ok) << c.eOp << " " << c.nLink << " " << c.nWhere;
+        EXPECT_EQ(owned.Walk(), c.expected) << c.eOp << " " << c.nLink << " " << c.nWhere;
+        std::vector<int> backwards(c.expected.rbegin(), c.expected.rend());
+        EXPECT_EQ(owned.WalkBackwards(), backwards) << c.eOp << " " << c.nLink << " " << c.nWhere;
+        EXPECT_EQ(link->owner, &owned.list);
+        for (SItem& item : items) {
+            owned.list.bRemoveLink(&item);
+        }
+        owned.list.bRemoveLink(&fresh);
+    }
+    SOwnedList owned;
+    SItem a(1);
+    EXPECT_FALSE(owned.list.bInsertLinkPrev(nullptr, &owned.anchor));
+    EXPECT_FALSE(owned.list.bInsertLinkNext(&a, nullptr));
+    EXPECT_FALSE(owned.list.bMoveLinkPrev(nullptr, &owned.anchor));
+    EXPECT_FALSE(owned.list.bMoveLinkNext(&a, nullptr));
+    ExpectUnlinked(a);
+}
+
 }  // namespace

@@ -66,9 +66,9 @@ TEST_F(SystemManagerTest, FocusMovesTheFocusedBitAndModalViewsSwap) {
     ASSERT_TRUE(a.Create(1, 0, CREGION(0, 0, 10, 10), nullptr, nullptr));
     ASSERT_TRUE(b.Create(2, 0, CREGION(0, 0, 10, 10), nullptr, nullptr));
 
-    EXPECT_EQ(windows.SetFocusView(&a, 1), nullptr);
+    EXPECT_EQ(windows.SetFocusView(&a, 0), nullptr);
     EXPECT_NE(a.dwGetFlag() & CView::kFlagFocus, 0u);
-    EXPECT_EQ(windows.SetFocusView(&b, 1), &a);
+    EXPECT_EQ(windows.SetFocusView(&b, 0), &a);
     EXPECT_EQ(a.dwGetFlag() & CView::kFlagFocus, 0u);
     EXPECT_NE(b.dwGetFlag() & CView::kFlagFocus, 0u);
     EXPECT_EQ(windows.SetFocusView(nullptr, 0), &b);
@@ -91,12 +91,12 @@ TEST_F(SystemManagerTest, ADeletedViewIsNoLongerFocusedOrModal) {
     CView kept;
     auto* gone = new CView();
     ASSERT_TRUE(gone->Create(1, 0, CREGION(0, 0, 10, 10), nullptr, nullptr));
-    g_WindowSystem.SetFocusView(gone, 1);
+    g_WindowSystem.SetFocusView(gone, 0);
     g_WindowSystem.SetModalView(gone);
     delete gone;
     EXPECT_EQ(g_WindowSystem.pGetFocusView(), nullptr);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
-    EXPECT_EQ(g_WindowSystem.SetFocusView(&kept, 1), nullptr);
+    EXPECT_EQ(g_WindowSystem.SetFocusView(&kept, 0), nullptr);
 
     // Another view's going leaves the focus where it is.
     delete new CView();

@@ -14,6 +14,7 @@
 #include "platform/gx2/gx2_call_log.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/gx2/gx2_frame_capture.h"
+#include "platform/gx2/gl/gx2_gl_fixture.h"
 
 namespace {
 
@@ -46,24 +47,10 @@ struct SVertex {
 
 const GX2AttribStream kAttribs[] = {{0, 0, 0, GX2_ATTRIB_FORMAT_FLOAT_32_32}, {1, 0, 8, GX2_ATTRIB_FORMAT_UNORM_8_8_8_8}};
 
-// An image in engine memory usable as colour buffer and texture.
-struct SImage {
-    std::vector<uint8_t> Memory;
-    GX2ColorBuffer Buffer;
-    GX2Texture Texture;
-};
-
-void MakeImage(SImage* image, uint32_t format, uint32_t width = kSize, uint32_t height = kSize)
-{
-    GX2InitTexture(&image->Texture, width, height, 1, 1, format, GX2_SURFACE_DIM_2D, GX2_TILE_MODE_DEFAULT);
-    image->Texture.surface.use = GX2_SURFACE_USE_TEXTURE_COLOR_BUFFER;
-    image->Memory.assign(image->Texture.surface.imageSize, 0);
-    image->Texture.surface.image = image->Memory.data();
-    image->Buffer = {};
-    image->Buffer.surface = image->Texture.surface;
-    image->Buffer.viewNumSlices = 1;
-    GX2InitColorBufferRegs(&image->Buffer);
-}
+using gl_test_images::MakeDepthImage;
+using gl_test_images::MakeImage;
+using gl_test_images::SDepthImage;
+using gl_test_images::SImage;
 
 // One pixel of an RGBA8 image, read through an aperture.
 SRgba Pixel(const GX2Surface& surface, uint32_t x, uint32_t y)
@@ -79,21 +66,14 @@ SRgba Pixel(const GX2Surface& surface, uint32_t x, uint32_t y)
     return pixel;
 }
 
-class Gx2GlBackend : public ::testing::Test {
+class Gx2GlBackend : public gx2_gl_fixture::Gx2GlFixture {
 protected:
     void SetUp() override
     {
-        plat::Gx2Reset();
-        GX2Init(nullptr, 0);
-        std::string error;
-        if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
-            GTEST_FAIL() << "the gl backend needs an EGL display (Mesa, surfaceless): " << error;
+        SetUpGl(kSize, kSize);
+        if (HasFatalFailure()) {
+            return;
         }
-        GX2SetupContextStateEx(&m_State, 1);
-        MakeImage(&m_Target, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
-        GX2SetColorBuffer(&m_Target.Buffer, 0);
-        GX2SetViewport(0, 0, kSize, kSize, 0, 1);
-        GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS);
         m_Vertex = {0, nullptr, kColourVertex};
         m_Pixel = {0, nullptr, kColourPixel};
         m_Fetch = {0, nullptr, 2, kAttribs};
@@ -102,14 +82,6 @@ protected:
         GX2SetFetchShader(&m_Fetch);
         SetDepth(0.0f);
     }
-    void TearDown() override
-    {
-        GX2DrawDone();
-        plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, nullptr);
-        GX2Shutdown();
-        plat::Gx2Reset();
-    }
-
     void SetDepth(float z)
     {
         const float registers[4] = {z, 0, 0, 0};
@@ -130,8 +102,6 @@ protected:
 
     SRgba At(uint32_t x, uint32_t y) { return Pixel(m_Target.Buffer.surface, x, y); }
 
-    GX2ContextState m_State = {};
-    SImage m_Target;
     GX2VertexShader m_Vertex = {};
     GX2PixelShader m_Pixel = {};
     GX2FetchShader m_Fetch = {};
@@ -265,10 +235,43 @@ TEST_F(Gx2GlBackend, DepthAndStencilTests)
     EXPECT_EQ(At(50, 30), (SRgba{0, 0, 0, 255}));
 }
 
+TEST_F(Gx2GlBackend, ConvertedDepthIsWhatTheDepthTextureSamples)
+{
+    SDepthImage depth;
+    MakeDepthImage(&depth, kSize, kSize);
+    GX2SetDepthBuffer(&depth.Buffer);
+    GX2ClearDepthStencilEx(&depth.Buffer, 1.0f, 0, GX2_CLEAR_FLAGS_BOTH);
+    // The left half drawn at window depth 0.75, the right half left at the clear.
+    GX2SetDepthOnlyControl(1, 1, GX2_COMPARE_FUNCTION_LESS);
+    SetDepth(0.5f);
+    DrawRect(-1, -1, 0, 1, {255, 0, 0, 255});
+    GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_ALWAYS);
+
+    // Over the depth buffer's own memory, and over memory of its own that receives a copy.
+    SDepthImage copy;
+    MakeDepthImage(&copy, kSize, kSize);
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    for (GX2Texture* texture : {&depth.Texture, &copy.Texture}) {
+        const bool same = texture == &depth.Texture;
+        SCOPED_TRACE(same ? "same memory" : "other memory");
+        GX2ConvertDepthBufferToTextureSurface(&depth.Buffer, &texture->surface, 0, 0);
+        GX2SetPixelShader(&sampling);
+        GX2SetPixelTexture(texture, 0);
+        // The depth buffer bound while sampling is never the one sampled.
+        GX2SetDepthBuffer(same ? &copy.Buffer : &depth.Buffer);
+        GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+        DrawAll({0, 0, 0, 0});
+        // Depth in red (rows are top down in memory, the left half is the same either way).
+        EXPECT_NEAR(At(8, 8)[0], 191, 1);
+        EXPECT_EQ(At(56, 8)[0], 255);
+        GX2SetPixelShader(&m_Pixel);
+    }
+}
+
 TEST_F(Gx2GlBackend, TexturesFollowCpuWritesAndComponentSelectors)
 {
     SImage texture;
-    MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+    MakeImage(&texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
     for (uint32_t i = 0; i < kSize * kSize; ++i) {
         const uint8_t pixel[4] = {10, 20, 30, 40};
         std::memcpy(texture.Memory.data() + i * 4, pixel, 4);
@@ -299,7 +302,7 @@ TEST_F(Gx2GlBackend, TexturesFollowCpuWritesAndComponentSelectors)
 TEST_F(Gx2GlBackend, RenderToTextureSharesTheMemory)
 {
     SImage other;
-    MakeImage(&other, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+    MakeImage(&other, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
     GX2ClearColor(&other.Buffer, 0.0f, 1.0f, 1.0f, 1.0f);
     // The texture over the cleared colour buffer's memory samples the clear, with no copy.
     const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
@@ -369,7 +372,7 @@ TEST_F(Gx2GlBackend, DisplayListsAndCopies)
     EXPECT_EQ(At(63, 63), (SRgba{255, 0, 255, 255}));
 
     SImage copy;
-    MakeImage(&copy, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM);
+    MakeImage(&copy, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
     GX2CopySurface(&m_Target.Buffer.surface, 0, 0, &copy.Buffer.surface, 0, 0);
     EXPECT_EQ(Pixel(copy.Buffer.surface, 0, 0), (SRgba{0, 0, 255, 255}));
     EXPECT_EQ(Pixel(copy.Buffer.surface, 63, 63), (SRgba{255, 0, 255, 255}));

@@ -1,0 +1,318 @@
+// The 2-D batch's drawing: opening and closing a batch over the current colour target with its
+// projection and the wait for the ring section, texture operations, vertex allocation, sprites and
+// lines, and the flush that turns the pending run of vertices into one draw call.
+#include <algorithm>
+#include <cstdint>
+
+#include "gfx/device/cafe_2d_streamset.h"
+#include "gfx/device/cafe_graphics_device.h"
+#include "gfx/device/cafe_raw_graphics_device.h"
+#include "gfx/resources/cafe_shader.h"
+#include "gfx/resources/cafe_surface.h"
+#include "platform/gx2/gx2_calls.h"
+
+namespace ovra {
+
+namespace cafe_2d_batch {
+
+// The GPU's logic operation that writes the source unchanged.
+constexpr uint32_t kLogicOpCopy = 0xCC;
+// Elements of the projection: four registers of four floats.
+constexpr uint32_t kProjectionFloats = 16;
+
+bool bPointOrLine(int32_t type) { return type < OVRA_GD_PRIMITIVE_TRIANGLELIST; }
+
+S_2D_VERTEX Vertex(float x, float y, float z, S_RGBA8 colour, float u, float v)
+{
+    return S_2D_VERTEX{x, y, z, colour, u, v};
+}
+
+}  // namespace cafe_2d_batch
+
+int32_t CCafeGraphicsDevice::n2DDrawnTexOp() const
+{
+    if (cafe_2d_batch::bPointOrLine(m_n2DPendingType)) {
+        return OVRA_GD_2D_TEXOP_COLOUR;
+    }
+    const int32_t op = m_RenderState.n2DTexOp;
+    // A game shader that failed to load leaves operation 5 without a shader: draw as the default.
+    if (op == OVRA_GD_2D_TEXOP_CUSTOM && m_RenderState.p2DPixelShader == nullptr) {
+        return OVRA_GD_2D_TEXOP_MODULATE_2X;
+    }
+    if (op < 0 || op > OVRA_GD_2D_TEXOP_CUSTOM) {
+        return OVRA_GD_2D_TEXOP_MODULATE_2X;
+    }
+    return op;
+}
+
+CCafeHLPixelShader* CCafeGraphicsDevice::pGet2DPixelShader(int32_t op) const
+{
+    return op >= 0 && static_cast<uint32_t>(op) < k2DBuiltInTexOps ? m_ap2DPixelShader[op] : nullptr;
+}
+
+void CCafeGraphicsDevice::Set2DTexOpInternal(int32_t op)
+{
+    if (op == OVRA_GD_2D_TEXOP_CUSTOM) {
+        return;
+    }
+    m_RenderState.p2DVertexShader = m_p2DVertexShader;
+    m_RenderState.p2DPixelShader = pGet2DPixelShader(op);
+    m_uiDirty |= kGdDirty2DVertexShader | kGdDirty2DPixelShader;
+}
+
+void CCafeGraphicsDevice::Set2DHLVertexShader(CCafeHLVertexShader* shader)
+{
+    CCafeHLVertexShader* requested = shader != nullptr ? shader : m_p2DVertexShader;
+    m_RenderState.p2DVertexShader = requested;
+    if (m_b2DOpen) {
+        SetHLVertexShader(requested);
+    } else {
+        m_uiDirty |= kGdDirty2DVertexShader;
+    }
+}
+
+void CCafeGraphicsDevice::Apply2DShaders()
+{
+    const int32_t op = n2DDrawnTexOp();
+    if (op != OVRA_GD_2D_TEXOP_CUSTOM) {
+        Set2DTexOpInternal(op);
+    }
+    S_GD_RENDER_STATE& rs = m_RenderState;
+    if ((m_uiDirty & kGdDirty2DVertexShader) != 0) {
+        m_uiDirty &= ~kGdDirty2DVertexShader;
+        if (rs.p2DVertexShader != nullptr && rs.pVertexShader != rs.p2DVertexShader) {
+            rs.pVertexShader = rs.p2DVertexShader;
+            m_uiDirty |= kGdDirtyVertexShader;
+            m_uiDirty2 |= kGdDirty2ClipPlanes;
+        }
+    }
+    if ((m_uiDirty & kGdDirty2DPixelShader) != 0) {
+        m_uiDirty &= ~kGdDirty2DPixelShader;
+        if (rs.p2DPixelShader != nullptr && rs.pPixelShader != rs.p2DPixelShader) {
+            rs.pPixelShader = rs.p2DPixelShader;
+            m_uiDirty |= kGdDirtyPixelShader | kGdDirtyTextures;
+        }
+    }
+}
+
+bool CCafeGraphicsDevice::Begin2D()
+{
+    const S_SCENE_SHELF* shelf = m_pCurrentShelf;
+    if (shelf == nullptr || m_b2DOpen || m_p2DStreamset == nullptr) {
+        return false;
+    }
+    Store3DResource();
+    S_GD_RENDER_STATE& rs = m_RenderState;
+    SetHLVertexShader(rs.p2DVertexShader != nullptr ? rs.p2DVertexShader : m_p2DVertexShader);
+    m_uiDirty &= ~kGdDirtyFetchShader;
+    SetVertexDeclaration(m_p2DDeclaration);
+    SetIndexStreamSource(nullptr);
+
+    if (rs.p2DPixelShader != nullptr) {
+        SetHLPixelShader(rs.p2DPixelShader);
+    } else {
+        if (rs.n2DTexOp == OVRA_GD_2D_TEXOP_CUSTOM) {
+            rs.n2DTexOp = OVRA_GD_2D_TEXOP_MODULATE_2X;
+        }
+        Set2DTexOpInternal(rs.n2DTexOp);
+        SetHLPixelShader(rs.p2DPixelShader);
+    }
+    SetShadersInternal();
+
+    const CCafeSurface* target = shelf->apColour[0];
+    S_GFX2_UNIFORM projection = {};
+    if (rs.pVertexShader == m_p2DVertexShader && m_p2DVertexShader != nullptr && target != nullptr &&
+        m_p2DVertexShader->bGetUniform(m_p2DProjection, &projection)) {
+        const float w = static_cast<float>(target->surface.width);
+        const float h = static_cast<float>(target->surface.height);
+        // Row vector (x, y, z, 1) times these rows: x -> 2x/w - 1, y -> 1 - 2y/h, so pixel edges
+        // fall on integers and pixel centres on half-integers.
+        const float rows[cafe_2d_batch::kProjectionFloats] = {
+            2.0f / w, 0.0f, 0.0f, 0.0f, 0.0f, -2.0f / h, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, -1.0f, 1.0f, 0.0f, 1.0f,
+        };
+        SetVertexShaderParamsInternal(projection, 0, cafe_2d_batch::kProjectionFloats, rows);
+    }
+
+    if (m_b2DWait) {
+        // The GPU writes the section's counter once it has read the section's previous vertices.
+        const uint32_t section = m_ui2DSection;
+        uint32_t polls = 0;
+        for (;;) {
+            GX2Invalidate(GX2_INVALIDATE_MODE_CPU, &m_a2DStamp[section], sizeof(S_2D_TIME_STAMP));
+            if (*static_cast<volatile uint64_t*>(&m_a2DStamp[section].ullValue) == m_aull2DCounter[section]) {
+                break;
+            }
+            plat::Gx2CountWaitPoll(&polls);
+        }
+        m_b2DWait = false;
+    }
+
+    m_b2DSavedDepthTest = rs.bDepthTest;
+    m_b2DSavedDepthWrite = rs.bDepthWrite;
+    m_n2DSavedCullMode = rs.nCullMode;
+    m_ui2DSavedClipPlanes = rs.uiClipPlaneEnable;
+    SetDepthTestEnable(false);
+    SetDepthWriteEnable(false);
+    SetCullMode(OVRA_GD_CULL_NONE);
+    SetClipPlaneEnable(0);
+    m_b2DOpen = true;
+    return true;
+}
+
+void CCafeGraphicsDevice::End2D()
+{
+    if (!m_b2DOpen) {
+        return;
+    }
+    FlushDL();
+    m_b2DOpen = false;
+    Restore3DResource();
+    SetHLVertexShader(nullptr);
+    SetHLPixelShader(nullptr);
+    SetDepthTestEnable(m_b2DSavedDepthTest);
+    SetDepthWriteEnable(m_b2DSavedDepthWrite);
+    SetCullMode(m_n2DSavedCullMode);
+    SetClipPlaneEnable(m_ui2DSavedClipPlanes);
+}
+
+void CCafeGraphicsDevice::Set2DTexOp(OVRA_GD_2D_TEXOP op, CCafeHLPixelShader* shader)
+{
+    S_GD_RENDER_STATE& rs = m_RenderState;
+    if (op == OVRA_GD_2D_TEXOP_CUSTOM) {
+        if (rs.n2DTexOp == OVRA_GD_2D_TEXOP_CUSTOM && shader == rs.p2DPixelShader) {
+            return;
+        }
+        FlushDL();
+        rs.p2DPixelShader = shader;
+        rs.n2DTexOp = OVRA_GD_2D_TEXOP_CUSTOM;
+        if (shader != nullptr && shader != rs.pPixelShader) {
+            m_uiDirty |= kGdDirty2DPixelShader;
+        }
+        return;
+    }
+    if (op == rs.n2DTexOp) {
+        return;
+    }
+    FlushDL();
+    rs.n2DTexOp = op;
+}
+
+bool CCafeGraphicsDevice::Alloc2DVertices(OVRA_GD_PRIMITIVE_TYPE type, int32_t count)
+{
+    if (count < 0 || m_p2DStreamset == nullptr) {
+        return false;
+    }
+    const uint64_t end = static_cast<uint64_t>(m_ui2DWrite) + m_ui2DPending + static_cast<uint32_t>(count);
+    if (end > m_ui2DSectionEnd) {
+        return false;  // the section is full: these vertices are dropped
+    }
+    if (type != m_n2DPendingType) {
+        FlushDL();
+        m_n2DPendingType = type;
+    }
+    if (!m_p2DStreamset->isOpen() && !m_p2DStreamset->BeginVertices(m_ui2DWrite + m_ui2DPending)) {
+        return false;
+    }
+    m_ui2DPending += static_cast<uint32_t>(count);
+    return true;
+}
+
+template <typename TRect>
+bool CCafeGraphicsDevice::Draw2DSpriteInternal(const TRect& destination, const S_FLOAT_RECT& source, S_RGBA8 colour,
+                                               float z)
+{
+    if (!Alloc2DVertices(OVRA_GD_PRIMITIVE_TRIANGLELIST, 6)) {
+        return false;
+    }
+    using cafe_2d_batch::Vertex;
+    const float l = static_cast<float>(destination.left);
+    const float t = static_cast<float>(destination.top);
+    const float r = static_cast<float>(destination.right);
+    const float b = static_cast<float>(destination.bottom);
+    S_2D_VERTEX* out = m_p2DStreamset->pGetCursor();
+    out[0] = Vertex(l, t, z, colour, source.left, source.top);
+    out[1] = Vertex(l, b, z, colour, source.left, source.bottom);
+    out[2] = Vertex(r, t, z, colour, source.right, source.top);
+    out[3] = Vertex(r, t, z, colour, source.right, source.top);
+    out[4] = Vertex(l, b, z, colour, source.left, source.bottom);
+    out[5] = Vertex(r, b, z, colour, source.right, source.bottom);
+    m_p2DStreamset->Advance(6);
+    return true;
+}
+
+template bool CCafeGraphicsDevice::Draw2DSpriteInternal<S_INT_RECT>(const S_INT_RECT&, const S_FLOAT_RECT&, S_RGBA8,
+                                                                     float);
+template bool CCafeGraphicsDevice::Draw2DSpriteInternal<S_FLOAT_RECT>(const S_FLOAT_RECT&, const S_FLOAT_RECT&,
+                                                                       S_RGBA8, float);
+
+bool CCafeGraphicsDevice::Draw2DLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const S_RGBA8& colour, float z)
+{
+    if (!Alloc2DVertices(OVRA_GD_PRIMITIVE_LINELIST, 2)) {
+        return false;
+    }
+    S_2D_VERTEX* out = m_p2DStreamset->pGetCursor();
+    out[0] = cafe_2d_batch::Vertex(static_cast<float>(x0), static_cast<float>(y0), z, colour, 0.0f, 0.0f);
+    out[1] = cafe_2d_batch::Vertex(static_cast<float>(x1), static_cast<float>(y1), z, colour, 0.0f, 0.0f);
+    m_p2DStreamset->Advance(2);
+    return true;
+}
+
+void CCafeGraphicsDevice::Set2DTargetControl()
+{
+    const S_SCENE_SHELF* shelf = m_pCurrentShelf;
+    if (shelf == nullptr) {
+        return;
+    }
+    if (shelf->nColourCount != 0 && shelf->nDepthCount == 0) {
+        GX2SetDepthOnlyControl(0, 0, GX2_COMPARE_FUNCTION_NEVER);
+        m_uiDirty |= kGdDirtyDepthStencil;
+    } else if (shelf->nColourCount == 0 && shelf->nDepthCount != 0) {
+        GX2SetColorControl(cafe_2d_batch::kLogicOpCopy, 0, 0, 0);
+        m_uiDirty |= kGdDirtyBlend;
+    }
+}
+
+void CCafeGraphicsDevice::Restore2DTargetControl()
+{
+    SetZStencilStateInternal();
+    SetBlendSettingInternal();
+}
+
+void CCafeGraphicsDevice::Flush2DDL()
+{
+    SetRenderTargetInternal();
+    UpdateRenderState();
+    if (m_ui2DPending == 0 || m_p2DStreamset == nullptr) {
+        return;
+    }
+    Apply2DShaders();
+    SetShadersInternal();
+    SetTextureInternal();
+    m_p2DStreamset->EndVertices();
+    const uint32_t capacity = m_p2DStreamset->uiGetCapacity();
+    GX2SetAttribBuffer(0, capacity * static_cast<uint32_t>(sizeof(S_2D_VERTEX)),
+                       static_cast<uint32_t>(sizeof(S_2D_VERTEX)), m_p2DStreamset->pGetVertices());
+    Set2DTargetControl();
+    const int32_t mode = CCafeRawGraphicsDevice::GetPrimitiveType(m_n2DPendingType);
+    if (mode >= 0) {
+        GX2DrawEx(static_cast<uint32_t>(mode), m_ui2DPending, m_ui2DWrite, 1);
+        ++m_ui2DDrawCalls;
+    }
+    Restore2DTargetControl();
+    m_ui2DWrite += m_ui2DPending;
+    m_ui2DPending = 0;
+}
+
+void CCafeGraphicsDevice::FlushDL()
+{
+    if (m_ui2DPending != 0) {
+        Flush2DDL();
+    }
+}
+
+uint32_t CCafeGraphicsDevice::GetCurrent2DVertexNum() const
+{
+    return m_ui2DWrite - m_ui2DSectionStart + m_ui2DPending;
+}
+
+}  // namespace ovra

@@ -1,0 +1,76 @@
+// What message parameters stand for: the objects, numbers and texts of the message being made and
+// the game's tests. The message byte-code names them by kind, slot and column; a source answers.
+#pragma once
+
+#include <cstdint>
+
+// Object kinds of parameter codes 10-119, in code order.
+enum EMsgObjectKind : uint32_t {
+    MSG_OBJ_PERSON = 0,
+    MSG_OBJ_FORCE,
+    MSG_OBJ_DISTRICT,
+    MSG_OBJ_CITY,
+    MSG_OBJ_GUNZEI,
+    MSG_OBJ_BUTAI,
+    MSG_OBJ_HISAKU,
+    MSG_OBJ_TECHNOLOGY,
+    MSG_OBJ_ITEM,
+    MSG_OBJ_FOREIGNER_FORCE,
+    MSG_OBJ_FOREIGNER_DISTRICT,
+    MSG_OBJ_FOREIGNER_GUNZEI,
+    MSG_OBJ_CITY_TECH,
+    MSG_OBJ_KIND_COUNT,
+};
+
+// A parameter's text: at most 64 bytes and a terminator.
+constexpr uint32_t kMsgParamTextMax = 64;
+constexpr uint32_t kMsgParamTextSize = kMsgParamTextMax + 1;
+// Slots per kind of the message arguments; a slot at or above it holds nothing.
+constexpr uint32_t kMsgArgSlots = 9;
+
+// The operands a test (parameter codes 200-255) was given: an expression value and up to two object
+// slots, as the test's operand form asks (unused ones 0).
+struct SMsgCheckOperands {
+    int32_t nValue;
+    uint32_t uiSlotA;
+    uint32_t uiSlotB;
+};
+
+class IMsgParamSource {
+public:
+    virtual ~IMsgParamSource() = default;
+    // Whether slot of kind holds an object.
+    virtual bool bHasObject(EMsgObjectKind kind, uint32_t slot) = 0;
+    // The value of column (within the kind's column count) of the object in slot; when text is not
+    // null the column's text goes there (at most kMsgParamTextMax bytes and a terminator).
+    virtual int32_t nObjectColumn(EMsgObjectKind kind, uint32_t slot, uint32_t column, char* text) = 0;
+    virtual int32_t nNumber(uint32_t slot) = 0;
+    // The text of slot into text (kMsgParamTextSize bytes).
+    virtual void GetText(uint32_t slot, char* text) = 0;
+    // Test n (0-55) with its operands; when text is not null a test may leave a text there.
+    virtual int32_t nCheck(uint32_t n, const SMsgCheckOperands& operands, char* text) = 0;
+};
+
+// The operands a test's code is followed by: none, an expression, or one or two objects of a kind
+// (each the parameter byte and a code of that kind).
+enum EMsgCheckForm : uint32_t {
+    MSG_CHECK_NONE = 0,
+    MSG_CHECK_EXPR,
+    MSG_CHECK_ONE_OBJECT,
+    MSG_CHECK_TWO_OBJECTS,
+};
+struct SMsgCheckShape {
+    EMsgCheckForm eForm;
+    EMsgObjectKind eKind;
+};
+constexpr uint32_t kMsgCheckCount = 56;
+SMsgCheckShape MsgCheckShape(uint32_t n);
+// The first parameter code of kind (slot 0).
+uint8_t uiMsgObjectFirstCode(EMsgObjectKind kind);
+
+// Columns of each object kind.
+uint32_t uiMsgObjectColumnCount(EMsgObjectKind kind);
+
+// The source used until the game's message manager answers: no objects, number 0, empty texts, tests
+// 0; every question is recorded in the stand-in journal.
+IMsgParamSource* pGetMsgParamStandIn();

@@ -1,0 +1,240 @@
+// The sprite manager's draw order: a height-balanced tree keyed by priority whose in-order sequence
+// is kept equal to the intrusive list, so adding, removing and re-prioritising cost O(log n) and
+// drawing walks the list.
+#include "ui/framework/quor_sprite_manager.h"
+
+#include <algorithm>
+#include <vector>
+
+CQuorSpriteManager::CQuorSpriteManager() : CQuorBaseList(&m_Header) {}
+
+CQuorSpriteManager::~CQuorSpriteManager() { Destroy(); }
+
+void CQuorSpriteManager::Destroy() {
+    while (CQuorSprite* sprite = pcGetFirstSprite()) {
+        sprite->m_bInManager = false;
+        sprite->m_pManager = nullptr;
+        if (!bManagedRemoveSprite(sprite)) {
+            bRemoveLink(sprite);
+        }
+    }
+}
+
+bool CQuorSpriteManager::bManagedAddSprite(CQuorSprite* sprite) {
+    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+    if (sprite == nullptr || sprite == empty || sprite->m_pTreeLeft != empty || sprite->m_pTreeRight != empty ||
+        sprite->m_nTreeHeight != 0) {
+        return false;
+    }
+    const bool bLeft = bAttach(sprite);
+    CQuorSprite* parent = sprite->m_pTreeParent;
+    Rebalance(sprite);
+    // A new leaf sits right before its parent when it is a left child, right after it otherwise; the
+    // header's link is the anchor, so the first sprite of an empty tree goes to the end of the list.
+    if (bLeft) {
+        bInsertLinkPrev(sprite, parent);
+    } else {
+        bInsertLinkNext(sprite, parent);
+    }
+    return true;
+}
+
+bool CQuorSpriteManager::bManagedRemoveSprite(CQuorSprite* sprite) {
+    if (sprite == nullptr || sprite->m_pTreeParent == sprite || sprite->m_ppTreeSlot == nullptr ||
+        sprite->owner != this) {
+        return false;
+    }
+    Rebalance(pcDetach(sprite));
+    sprite->ResetTreeNode();
+    bRemoveLink(sprite);
+    return true;
+}
+
+bool CQuorSpriteManager::bManagedMoveSprite(CQuorSprite* sprite) {
+    if (sprite == nullptr || sprite->m_pTreeParent == sprite || sprite->m_ppTreeSlot == nullptr ||
+        sprite->owner != this) {
+        return false;
+    }
+    Rebalance(pcDetach(sprite));
+    sprite->ResetTreeNode();
+    const bool bLeft = bAttach(sprite);
+    CQuorSprite* parent = sprite->m_pTreeParent;
+    Rebalance(sprite);
+    if (bLeft) {
+        bMoveLinkPrev(sprite, parent);
+    } else {
+        bMoveLinkNext(sprite, parent);
+    }
+    return true;
+}
+
+bool CQuorSpriteManager::bAttach(CQuorSprite* sprite) {
+    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+    CQuorSprite* parent = &m_Header;
+    CQuorSprite** slot = &m_Header.m_pTreeLeft;
+    bool bLeft = true;
+    // Equal priorities go right, so a sprite follows every sprite that has its priority already.
+    for (CQuorSprite* node = *slot; node != empty; node = *slot) {
+        parent = node;
+        bLeft = sprite->m_uiPriority < node->m_uiPriority;
+        slot = bLeft ? &node->m_pTreeLeft : &node->m_pTreeRight;
+    }
+    *slot = sprite;
+    sprite->m_pTreeParent = parent;
+    sprite->m_ppTreeSlot = slot;
+    sprite->m_nTreeHeight = 0;
+    return bLeft;
+}
+
+void CQuorSpriteManager::Replace(CQuorSprite* node, CQuorSprite* child) {
+    *node->m_ppTreeSlot = child;
+    if (child != &CQuorSprite::s_EmptyNode) {
+        child->m_pTreeParent = node->m_pTreeParent;
+        child->m_ppTreeSlot = node->m_ppTreeSlot;
+    }
+}
+
+CQuorSprite* CQuorSpriteManager::pcDetach(CQuorSprite* sprite) {
+    CQuorSprite* empty = &CQuorSprite::s_EmptyNode;
+    if (sprite->m_pTreeRight == empty) {
+        CQuorSprite* low = sprite->m_pTreeParent;
+        Replace(sprite, sprite->m_pTreeLeft);
+        return low;
+    }
+    if (sprite->m_pTreeLeft == empty) {
+        CQuorSprite* low = sprite->m_pTreeParent;
+        Replace(sprite, sprite->m_pTreeRight);
+        return low;
+    }
+    // Two children: the in-order predecessor (the rightmost node of the left subtree) leaves its
+    // own place to its left child and takes the removed sprite's place.
+    CQuorSprite* pred = sprite->m_pTreeLeft;
+    while (pred->m_pTreeRight != empty) {
+        pred = pred->m_pTreeRight;
+    }
+    CQuorSprite* low = pred;
+    if (pred != sprite->m_pTreeLeft) {
+        low = pred->m_pTreeParent;
+        Replace(pred, pred->m_pTreeLeft);
+        pred->m_pTreeLeft = sprite->m_pTreeLeft;
+        pred->m_pTreeLeft->m_pTreeParent = pred;
+        pred->m_pTreeLeft->m_ppTreeSlot = &pred->m_pTreeLeft;
+    }
+    pred->m_pTreeRight = sprite->m_pTreeRight;
+    pred->m_pTreeRight->m_pTreeParent = pred;
+    pred->m_pTreeRight->m_ppTreeSlot = &pred->m_pTreeRight;
+    pred->m_nTreeHeight = sprite->m_nTreeHeight;
+    Replace(sprite, pred);
+    return low;
+}
+
+void CQuorSpriteManager::UpdateHeight(CQuorSprite* node) {
+    node->m_nTreeHeight = std::max(node->m_pTreeLeft->m_nTreeHeight, node->m_pTreeRight->m_nTreeHeight) + 1;
+}
+
+CQuorSprite* CQuorSpriteManager::pcRotateRight(CQuorSprite* node) {
+    CQuorSprite* left = node->m_pTreeLeft;
+    CQuorSprite* inner = left->m_pTreeRight;
+    CQuorSprite** slot = node->m_ppTreeSlot;
+    CQuorSprite* parent = node->m_pTreeParent;
+    node->m_pTreeLeft = inner;
+    if (inner != &CQuorSprite::s_EmptyNode) {
+        inner->m_pTreeParent = node;
+        inner->m_ppTreeSlot = &node->m_pTreeLeft;
+    }
+    left->m_pTreeRight = node;
+    node->m_pTreeParent = left;
+    node->m_ppTreeSlot = &left->m_pTreeRight;
+    *slot = left;
+    left->m_pTreeParent = parent;
+    left->m_ppTreeSlot = slot;
+    UpdateHeight(node);
+    UpdateHeight(left);
+    return left;
+}
+
+CQuorSprite* CQuorSpriteManager::pcRotateLeft(CQuorSprite* node) {
+    CQuorSprite* right = node->m_pTreeRight;
+    CQuorSprite* inner = right->m_pTreeLeft;
+    CQuorSprite** slot = node->m_ppTreeSlot;
+    CQuorSprite* parent = node->m_pTreeParent;
+    node->m_pTreeRight = inner;
+    if (inner != &CQuorSprite::s_EmptyNode) {
+        inner->m_pTreeParent = node;
+        inner->m_ppTreeSlot = &node->m_pTreeRight;
+    }
+    right->m_pTreeLeft = node;
+    node->m_pTreeParent = right;
+    node->m_ppTreeSlot = &right->m_pTreeLeft;
+    *slot = right;
+    right->m_pTreeParent = parent;
+    right->m_ppTreeSlot = slot;
+    UpdateHeight(node);
+    UpdateHeight(right);
+    return right;
+}
+
+void CQuorSpriteManager::Rebalance(CQuorSprite* node) {
+    while (node != &m_Header) {
+        const int32_t hl = node->m_pTreeLeft->m_nTreeHeight;
+        const int32_t hr = node->m_pTreeRight->m_nTreeHeight;
+        if (hl > hr + 1) {
+            CQuorSprite* left = node->m_pTreeLeft;
+            if (left->m_pTreeRight->m_nTreeHeight > left->m_pTreeLeft->m_nTreeHeight) {
+                pcRotateLeft(left);
+            }
+            node = pcRotateRight(node);
+        } else if (hr > hl + 1) {
+            CQuorSprite* right = node->m_pTreeRight;
+            if (right->m_pTreeLeft->m_nTreeHeight > right->m_pTreeRight->m_nTreeHeight) {
+                pcRotateRight(right);
+            }
+            node = pcRotateLeft(node);
+        } else {
+            // A balanced node whose height did not change leaves every node above it as it was.
+            const int32_t height = std::max(hl, hr) + 1;
+            if (height == node->m_nTreeHeight) {
+                return;
+            }
+            node->m_nTreeHeight = height;
+        }
+        node = node->m_pTreeParent;
+    }
+}
+
+const CQuorSprite* CQuorSpriteManager::pcGetRoot() const {
+    return m_Header.m_pTreeLeft == &CQuorSprite::s_EmptyNode ? nullptr : m_Header.m_pTreeLeft;
+}
+
+int32_t CQuorSpriteManager::nCheckNode(const CQuorSprite* node, const CQuorSprite* parent,
+                                       CQuorSprite* const* slot, std::vector<const CQuorSprite*>& order) {
+    if (node == &CQuorSprite::s_EmptyNode) {
+        return 0;
+    }
+    if (node->m_pTreeParent != parent || node->m_ppTreeSlot != slot) {
+        return -1;
+    }
+    const int32_t hl = nCheckNode(node->m_pTreeLeft, node, &node->m_pTreeLeft, order);
+    order.push_back(node);
+    const int32_t hr = nCheckNode(node->m_pTreeRight, node, &node->m_pTreeRight, order);
+    if (hl < 0 || hr < 0 || hl > hr + 1 || hr > hl + 1 || node->m_nTreeHeight != std::max(hl, hr) + 1) {
+        return -1;
+    }
+    return node->m_nTreeHeight;
+}
+
+int32_t CQuorSpriteManager::nCheckTree() const {
+    std::vector<const CQuorSprite*> order;
+    if (nCheckNode(m_Header.m_pTreeLeft, &m_Header, &m_Header.m_pTreeLeft, order) < 0) {
+        return -1;
+    }
+    const CQuorSprite* listed = pcGetFirstSprite();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (listed != order[i] || listed->owner != this ||
+            (i > 0 && order[i - 1]->m_uiPriority > order[i]->m_uiPriority)) {
+            return -1;
+        }
+        listed = pcGetNextSprite(listed);
+    }
+    return listed == nullptr ? static_cast<int32_t>(order.size()) : -1;
+}

@@ -1,0 +1,65 @@
+// The sprite manager of one sprite screen: the registered sprites in draw order (ascending priority,
+// equal priorities in registration order), kept as a height-balanced tree keyed by priority whose
+// in-order sequence is threaded through the intrusive list. The manager owns no sprites.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/lowlib/quor_base_list.h"
+#include "ui/framework/quor_sprite.h"
+
+class CQuorSpriteManager : public CQuorBaseList {
+public:
+    CQuorSpriteManager();
+    // Unregisters every sprite still listed (the sprites live on).
+    ~CQuorSpriteManager();
+    CQuorSpriteManager(const CQuorSpriteManager&) = delete;
+    CQuorSpriteManager& operator=(const CQuorSpriteManager&) = delete;
+
+    // Unregisters every remaining sprite, first in list order, until the list is empty.
+    void Destroy();
+
+    // Puts a sprite into the order after every sprite of its priority. False for null or a sprite
+    // already in a tree.
+    bool bManagedAddSprite(CQuorSprite* sprite);
+    // Takes a sprite out of the tree and the list. False for null or a sprite not in a tree.
+    bool bManagedRemoveSprite(CQuorSprite* sprite);
+    // Re-places a sprite after its priority changed: after every other sprite of the new priority.
+    // False for null or a sprite not in a tree.
+    bool bManagedMoveSprite(CQuorSprite* sprite);
+
+    // The first and last sprites in draw order, and the neighbours of a listed sprite; null past the
+    // ends.
+    CQuorSprite* pcGetFirstSprite() const { return pcListed(anchor->next); }
+    CQuorSprite* pcGetLastSprite() const { return pcListed(anchor->previous); }
+    CQuorSprite* pcGetNextSprite(const CQuorSprite* sprite) const { return pcListed(sprite->next); }
+    CQuorSprite* pcGetPrevSprite(const CQuorSprite* sprite) const { return pcListed(sprite->previous); }
+
+    // The root of the tree (null when empty), and a check of the tree for tests: every node's
+    // parent, owner slot and height agree with its place, heights of siblings differ by at most 1,
+    // and the in-order sequence is the list. Answers the number of sprites, or -1 when a check fails.
+    const CQuorSprite* pcGetRoot() const;
+    int32_t nCheckTree() const;
+
+private:
+    CQuorSprite* pcListed(CQuorBaseLink* link) const {
+        return link == anchor ? nullptr : static_cast<CQuorSprite*>(link);
+    }
+    // Places the sprite as a leaf by its priority; answers true when it became a left child.
+    bool bAttach(CQuorSprite* sprite);
+    // Takes the sprite out of the tree; answers the lowest node whose subtree changed.
+    CQuorSprite* pcDetach(CQuorSprite* sprite);
+    void Rebalance(CQuorSprite* node);
+    CQuorSprite* pcRotateLeft(CQuorSprite* node);
+    CQuorSprite* pcRotateRight(CQuorSprite* node);
+    static void UpdateHeight(CQuorSprite* node);
+    // The check behind nCheckTree for one subtree: its height, or -1; appends its nodes in order.
+    static int32_t nCheckNode(const CQuorSprite* node, const CQuorSprite* parent, CQuorSprite* const* slot,
+                              std::vector<const CQuorSprite*>& order);
+    // Puts child (maybe the empty node) into the slot where node stood, with node's parent.
+    static void Replace(CQuorSprite* node, CQuorSprite* child);
+
+    // Never drawn: its link is the list's anchor and its left child the tree's root.
+    CQuorSprite m_Header;
+};

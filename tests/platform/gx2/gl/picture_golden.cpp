@@ -1,0 +1,111 @@
+// Picture tests against stored goldens: PNG reading, the comparison and its diff image.
+#include "platform/gx2/gl/picture_golden.h"
+
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/gx2/gx2_frame_dump.h"
+
+namespace picture_golden {
+
+namespace picture_golden_impl {
+
+constexpr uint32_t kTolerance = 2;
+constexpr double kRequiredShare = 0.999;
+
+bool bUpdating()
+{
+    const char* value = std::getenv("QUOR_UPDATE_GOLDEN");
+    return value != nullptr && std::string_view(value) == "1";
+}
+
+}  // namespace picture_golden_impl
+
+bool bReadPng(const std::string& path, plat::SGx2Frame* out)
+{
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    plat::SGx2Frame picture = {image.width, image.height, {}};
+    picture.Pixels.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, picture.Pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return false;
+    }
+    *out = std::move(picture);
+    return true;
+}
+
+double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& golden, uint32_t tolerance,
+                      plat::SGx2Frame* diff)
+{
+    if (actual.uiWidth != golden.uiWidth || actual.uiHeight != golden.uiHeight || actual.uiWidth == 0 ||
+        actual.uiHeight == 0 || actual.Pixels.size() != golden.Pixels.size()) {
+        return 0.0;
+    }
+    if (diff != nullptr) {
+        *diff = {golden.uiWidth, golden.uiHeight, std::vector<uint8_t>(golden.Pixels.size())};
+    }
+    size_t matching = 0;
+    const size_t pixels = static_cast<size_t>(actual.uiWidth) * actual.uiHeight;
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint8_t* a = actual.Pixels.data() + i * 4;
+        const uint8_t* g = golden.Pixels.data() + i * 4;
+        bool close = true;
+        for (int c = 0; c < 4; ++c) {
+            close = close && static_cast<uint32_t>(std::abs(a[c] - g[c])) <= tolerance;
+        }
+        matching += close ? 1 : 0;
+        if (diff != nullptr) {
+            uint8_t* d = diff->Pixels.data() + i * 4;
+            const auto dim = static_cast<uint8_t>((g[0] + g[1] + g[2]) / 12);
+            d[0] = close ? dim : 255;
+            d[1] = close ? dim : 0;
+            d[2] = close ? dim : 0;
+            d[3] = 255;
+        }
+    }
+    return static_cast<double>(matching) / static_cast<double>(pixels);
+}
+
+::testing::AssertionResult MatchesGolden(const std::string& name, const plat::SGx2Frame& picture)
+{
+    using namespace picture_golden_impl;
+    const std::string golden = std::string(QUOR_GOLDEN_DIR) + "/" + name + ".png";
+    if (bUpdating()) {
+        if (!plat::bGx2WritePng(golden, picture)) {
+            return ::testing::AssertionFailure() << "the golden " << golden << " cannot be written";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    plat::SGx2Frame expected = {};
+    if (!bReadPng(golden, &expected)) {
+        return ::testing::AssertionFailure() << "no golden " << golden << " (QUOR_UPDATE_GOLDEN=1 writes it)";
+    }
+    plat::SGx2Frame diff = {};
+    const double share = dMatchingShare(picture, expected, kTolerance, &diff);
+    if (share >= kRequiredShare) {
+        return ::testing::AssertionSuccess();
+    }
+    const std::filesystem::path folder = QUOR_PICTURE_DIFF_DIR;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string actualPath = (folder / (name + ".actual.png")).string();
+    const std::string diffPath = (folder / (name + ".diff.png")).string();
+    plat::bGx2WritePng(actualPath, picture);
+    if (diff.uiWidth != 0) {
+        plat::bGx2WritePng(diffPath, diff);
+    }
+    return ::testing::AssertionFailure()
+           << name << ": " << share * 100.0 << " % of the pixels within " << kTolerance << " of the golden ("
+           << picture.uiWidth << "x" << picture.uiHeight << " against " << expected.uiWidth << "x"
+           << expected.uiHeight << "); see " << actualPath << (diff.uiWidth != 0 ? " and " + diffPath : "");
+}
+
+}  // namespace picture_golden

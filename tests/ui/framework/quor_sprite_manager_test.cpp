@@ -1,0 +1,201 @@
+// The sprite manager's draw order: ascending priority with equal priorities in registration order,
+// re-insertion after equals on a priority change, removal from any place of the tree, all checked
+// against std::multimap under random operations; registration rules of the sprite; the overlap
+// query of the active sprite screen.
+#include "ui/framework/quor_sprite_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "ui/framework/quor_sprite_screen.h"
+
+namespace quor_sprite_manager_test {
+
+// A created sprite without surface at a priority.
+std::unique_ptr<CQuorSprite> MakeSprite(uint32_t priority) {
+    auto sprite = std::make_unique<CQuorSprite>();
+    sprite->bCreate(nullptr, priority, nullptr, static_cast<DRAW_TYPE>(0));
+    return sprite;
+}
+
+// The sprites of a manager in draw order.
+std::vector<const CQuorSprite*> Order(const CQuorSpriteManager& manager) {
+    std::vector<const CQuorSprite*> order;
+    for (const CQuorSprite* s = manager.pcGetFirstSprite(); s != nullptr; s = manager.pcGetNextSprite(s)) {
+        order.push_back(s);
+    }
+    return order;
+}
+
+TEST(QuorSpriteManagerTest, EqualPrioritiesDrawInRegistrationOrderAndAChangeGoesAfterEquals) {
+    CQuorSpriteManager manager;
+    auto tenA = MakeSprite(10);
+    auto five = MakeSprite(5);
+    auto tenB = MakeSprite(10);
+    auto zero = MakeSprite(0);
+    for (CQuorSprite* s : {tenA.get(), five.get(), tenB.get(), zero.get()}) {
+        ASSERT_TRUE(s->bAddToManager(&manager));
+        EXPECT_EQ(s->pcGetManager(), &manager);
+    }
+    using V = std::vector<const CQuorSprite*>;
+    EXPECT_EQ(Order(manager), (V{zero.get(), five.get(), tenA.get(), tenB.get()}));
+
+    tenA->ChangePriority(10);  // the same priority: stays in front of the other 10
+    EXPECT_EQ(Order(manager), (V{zero.get(), five.get(), tenA.get(), tenB.get()}));
+    tenA->ChangePriority(11);
+    tenA->ChangePriority(10);  // back to 10: now after the 10 that stayed
+    EXPECT_EQ(Order(manager), (V{zero.get(), five.get(), tenB.get(), tenA.get()}));
+    zero->ChangePriority(7);
+    EXPECT_EQ(Order(manager), (V{five.get(), zero.get(), tenB.get(), tenA.get()}));
+    EXPECT_EQ(manager.nCheckTree(), 4);
+
+    // A sprite destroyed while registered leaves the order first.
+    five.reset();
+    EXPECT_EQ(Order(manager), (V{zero.get(), tenB.get(), tenA.get()}));
+    EXPECT_EQ(manager.nCheckTree(), 3);
+}
+
+// Random adds, removals and priority changes on a pool of sprites; after every step the list must be
+// the multimap's order (equal keys in insertion order, a changed key inserted after its equals) and
+// the tree sound and balanced.
+TEST(QuorSpriteManagerTest, OrderMatchesAMultimapUnderRandomOperations) {
+    constexpr int32_t kPool = 160;
+    constexpr int32_t kSteps = 6000;
+    std::mt19937 random(20261215u);
+    CQuorSpriteManager manager;
+    std::vector<std::unique_ptr<CQuorSprite>> pool;
+    for (int32_t i = 0; i < kPool; ++i) {
+        pool.push_back(MakeSprite(0));
+    }
+    std::multimap<uint32_t, const CQuorSprite*> model;
+    std::vector<std::multimap<uint32_t, const CQuorSprite*>::iterator> where(kPool, model.end());
+    // Few distinct priorities, so that equal keys are common.
+    std::uniform_int_distribution<uint32_t> priorityOf(0, 12);
+    std::uniform_int_distribution<int32_t> pick(0, kPool - 1);
+    std::uniform_int_distribution<int32_t> action(0, 2);
+
+    for (int32_t step = 0; step < kSteps; ++step) {
+        const int32_t i = pick(random);
+        CQuorSprite* sprite = pool[i].get();
+        const bool listed = where[i] != model.end();
+        const uint32_t priority = priorityOf(random);
+        switch (action(random)) {
+        case 0:  // add (a listed sprite is refused)
+            if (listed) {
+                ASSERT_FALSE(sprite->bAddToManager(&manager));
+            } else {
+                sprite->ChangePriority(priority);
+                ASSERT_TRUE(sprite->bAddToManager(&manager));
+                where[i] = model.emplace(priority, sprite);
+            }
+            break;
+        case 1:  // remove (an unlisted sprite answers true and changes nothing)
+            ASSERT_TRUE(sprite->bRemoveFromManager());
+            if (listed) {
+                model.erase(where[i]);
+                where[i] = model.end();
+            }
+            break;
+        default:  // re-prioritise
+            if (listed && priority != sprite->uiGetPriority()) {
+                model.erase(where[i]);
+                where[i] = model.emplace(priority, sprite);
+            }
+            sprite->ChangePriority(priority);
+            break;
+        }
+        std::vector<const CQuorSprite*> expected;
+        for (const auto& entry : model) {
+            expected.push_back(entry.second);
+        }
+        ASSERT_EQ(Order(manager), expected) << "step " << step;
+        ASSERT_EQ(manager.nCheckTree(), static_cast<int32_t>(model.size())) << "step " << step;
+    }
+}
+
+TEST(QuorSpriteManagerTest, RegistrationRules) {
+    CQuorSpriteManager manager;
+    CQuorSpriteManager other;
+    auto sprite = MakeSprite(3);
+    CQuorSprite blank;  // never created
+
+    EXPECT_FALSE(manager.bManagedAddSprite(nullptr));
+    EXPECT_FALSE(manager.bManagedRemoveSprite(sprite.get()));  // not in a tree
+    EXPECT_FALSE(manager.bManagedMoveSprite(sprite.get()));
+    EXPECT_FALSE(blank.bAddToManager(&manager));
+    EXPECT_FALSE(sprite->bAddToManager(nullptr));
+    EXPECT_TRUE(sprite->bRemoveFromManager());  // not registered: nothing to do
+
+    ASSERT_TRUE(sprite->bAddToManager(&manager));
+    EXPECT_FALSE(sprite->bAddToManager(&manager));
+    EXPECT_FALSE(sprite->bAddToManager(&other));
+    EXPECT_FALSE(manager.bManagedAddSprite(sprite.get()));  // in the tree already
+    EXPECT_FALSE(other.bManagedRemoveSprite(sprite.get()));  // another manager's sprite
+    EXPECT_EQ(manager.nCheckTree(), 1);
+
+    // Making the sprite again leaves it unregistered.
+    sprite->bCreate(nullptr, 4, nullptr, static_cast<DRAW_TYPE>(0));
+    EXPECT_FALSE(sprite->isInManager());
+    EXPECT_EQ(sprite->pcGetManager(), nullptr);
+    EXPECT_EQ(manager.pcGetFirstSprite(), nullptr);
+
+    // A manager that goes away unregisters what it still holds; the sprites live on.
+    auto kept = MakeSprite(1);
+    {
+        CQuorSpriteManager shortLived;
+        ASSERT_TRUE(sprite->bAddToManager(&shortLived));
+        ASSERT_TRUE(kept->bAddToManager(&shortLived));
+    }
+    EXPECT_FALSE(sprite->isInManager());
+    EXPECT_FALSE(kept->isInManager());
+    EXPECT_TRUE(kept->bAddToManager(&manager));
+}
+
+// Registering without a manager uses the active sprite screen; the overlap query looks at the
+// visible sprites after this one in that screen's order, at their rectangles on the screen.
+TEST(QuorSpriteManagerTest, ActiveScreenRegistrationAndOverlap) {
+    CQuorSpriteScreen screen;
+    CQuorSpriteScreenManager::AddSpriteScreen(&screen);
+    CField parent(CREGION(100, 50, 400, 300), 0, nullptr);
+    auto below = MakeSprite(1);
+    auto above = MakeSprite(2);
+    auto top = MakeSprite(3);
+    above->SetParentField(&parent);
+    above->SetArea(CREGION(10, 10, 20, 20));  // (110, 60) to (129, 79) on the screen
+    top->SetArea(CREGION(200, 200, 10, 10));
+    for (CQuorSprite* s : {below.get(), above.get(), top.get()}) {
+        ASSERT_TRUE(s->bAddToManager());
+        EXPECT_TRUE(s->isActiveSpriteManager());
+    }
+    EXPECT_EQ(below->pcGetManager(), screen.pcGetSpriteManager());
+
+    struct SCase {
+        CNPOINT point;
+        bool bAboveVisible;
+        bool bExpected;
+    };
+    const SCase cases[] = {
+        {CNPOINT(110, 60), true, true},  {CNPOINT(129, 79), true, true},   {CNPOINT(130, 79), true, false},
+        {CNPOINT(15, 15), true, false},  {CNPOINT(110, 60), false, false}, {CNPOINT(205, 205), false, true},
+    };
+    for (const SCase& c : cases) {
+        above->SetVisible(c.bAboveVisible ? 1 : 0);
+        EXPECT_EQ(below->isOverlapPosition(c.point), c.bExpected) << c.point.x << "," << c.point.y;
+    }
+    above->SetVisible(1);
+    EXPECT_FALSE(top->isOverlapPosition(CNPOINT(205, 205)));  // nothing is drawn above the last
+    EXPECT_FALSE(above->isOverlapPosition(CNPOINT(110, 60)));  // only sprites above count
+
+    CQuorSpriteScreen front;
+    CQuorSpriteScreenManager::AddSpriteScreen(&front);
+    EXPECT_FALSE(below->isActiveSpriteManager());
+    EXPECT_FALSE(below->isOverlapPosition(CNPOINT(110, 60)));
+    CQuorSpriteScreenManager::RemoveSpriteScreen(&front);
+    CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
+}
+
+}  // namespace quor_sprite_manager_test

@@ -1,0 +1,356 @@
+// The window system: window slots and the active window with its activation records, focus and
+// modal views, the pointer search under modal, capture and keep-focus rules, the per-frame update's
+// frame time, and the timers as they count late periods, keep their phase and survive the clock's wrap.
+#include "ui/framework/window_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/kernel/os_time.h"
+#include "ui/framework/window.h"
+
+namespace window_system_test {
+
+constexpr int64_t kTicksPerMs = kTicksPerSecond / 1000;
+
+// A window that writes what reaches it to a shared log: "<name>:act", ":deact", ":draw", ":add",
+// ":remove", ":upd <seconds>", ":timer <id> <count>".
+class CLogWindow : public CWindow {
+public:
+    CLogWindow(const char* name, std::vector<std::string>* log, const CREGION& area = CREGION(0, 0, 100, 100),
+               uint32_t priority = 0)
+        : CWindow(0, priority, area, nullptr, nullptr), m_Name(name), m_pLog(log) {}
+    void EventHandle(SEventRecord& record) override {
+        if (record.nType == SEventRecord::kTypeActivate || record.nType == SEventRecord::kTypeDeactivate) {
+            Log(record.nType == SEventRecord::kTypeActivate ? "act" : "deact");
+            m_uiLastTime = record.uiTime;
+        }
+    }
+    void DrawView() override { Log("draw"); }
+    bool bAddToManager() override {
+        Log("add");
+        return true;
+    }
+    bool bRemoveFromManager() override {
+        Log("remove");
+        return true;
+    }
+    void Update(float seconds) override { Log("upd " + std::to_string(seconds)); }
+    void TimerEventHandle(uint32_t id, uint32_t count) override {
+        Log("timer " + std::to_string(id) + " " + std::to_string(count));
+        if (m_pOnTimer != nullptr) {
+            m_pOnTimer(this, id);
+        }
+    }
+    void SetFlagBitsForTest(uint32_t bits, bool on) { SetFlagBits(bits, on); }
+    void (*m_pOnTimer)(CLogWindow*, uint32_t) = nullptr;
+    uint32_t m_uiLastTime = 0;
+    CWindowSystem* m_pSystem = nullptr;
+
+private:
+    void Log(const std::string& what) { m_pLog->push_back(m_Name + ":" + what); }
+    std::string m_Name;
+    std::vector<std::string>* m_pLog;
+};
+
+using Log = std::vector<std::string>;
+
+class WindowSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClockAtMs(5000); }
+    void TearDown() override { plat::SteppedClockStop(); }
+
+    static void ClockAtMs(uint32_t ms) {
+        plat::SteppedClockStop();
+        plat::SteppedClockStart(static_cast<int64_t>(ms) * kTicksPerMs);
+        ASSERT_EQ(CWindowSystem::uiGetClockMs(), ms);
+    }
+    static void AdvanceMs(uint32_t ms) { plat::SteppedClockAdvance(static_cast<int64_t>(ms) * kTicksPerMs); }
+    // The log since the last call.
+    Log Take() {
+        Log taken;
+        taken.swap(m_Log);
+        return taken;
+    }
+
+    Log m_Log;
+    CWindowSystem m_System;
+};
+
+TEST_F(WindowSystemTest, EnteringRemovingAndActivatingWindows) {
+    CLogWindow a("a", &m_Log), b("b", &m_Log), c("c", &m_Log);
+    m_System.EntryWindow(&a);
+    EXPECT_EQ(Take(), (Log{"a:add", "a:act", "a:draw"}));
+    EXPECT_EQ(a.m_uiLastTime, 5000u);  // the records carry the clock
+    m_System.EntryWindow(&b);
+    m_System.EntryWindow(&c);
+    EXPECT_EQ(Take(), (Log{"a:deact", "b:add", "b:act", "b:draw", "b:deact", "c:add", "c:act", "c:draw"}));
+    EXPECT_EQ(m_System.pcGetActiveWindow(), &c);
+
+    m_System.ChangeActiveWindow(&c);  // already active: nothing
+    EXPECT_TRUE(Take().empty());
+    m_System.ChangeActiveWindow(&b);
+    EXPECT_EQ(Take(), (Log{"c:deact", "b:act", "b:draw"}));
+
+    // Closing the active window activates the first window of the list (not drawn), not the one
+    // entered before it; the later slots move up.
+    m_System.RemoveWindow(&b);
+    EXPECT_EQ(Take(), (Log{"b:deact", "b:remove", "a:act"}));
+    EXPECT_EQ(m_System.pcGetActiveWindow(), &a);
+    EXPECT_EQ(m_System.pcGetWindow(0), &a);
+    EXPECT_EQ(m_System.pcGetWindow(1), &c);
+    EXPECT_EQ(m_System.pcGetWindow(2), nullptr);
+
+    // A window that is not active leaves quietly; one not in the list changes only the manager.
+    m_System.RemoveWindow(&c);
+    EXPECT_EQ(Take(), (Log{"c:remove"}));
+    m_System.RemoveWindow(&c);
+    EXPECT_EQ(Take(), (Log{"c:remove"}));
+    m_System.RemoveWindow(&a);
+    EXPECT_EQ(Take(), (Log{"a:deact", "a:remove"}));
+    EXPECT_EQ(m_System.pcGetActiveWindow(), nullptr);
+    EXPECT_EQ(m_System.pcGetWindow(), nullptr);
+
+    m_System.EntryWindow(nullptr);
+    m_System.RemoveWindow(nullptr);
+    m_System.ChangeActiveWindow(nullptr);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(WindowSystemTest, ANinthWindowIsActiveButNotListedAndNeverUpdated) {
+    std::vector<std::unique_ptr<CLogWindow>> windows;
+    for (int32_t i = 0; i < 9; ++i) {
+        windows.push_back(std::make_unique<CLogWindow>(std::to_string(i).c_str(), &m_Log));
+        m_System.EntryWindow(windows.back().get());
+    }
+    EXPECT_EQ(m_System.pcGetActiveWindow(), windows[8].get());
+    for (uint32_t i = 0; i < CWindowSystem::kWindowMax; ++i) {
+        EXPECT_EQ(m_System.pcGetWindow(i), windows[i].get());
+    }
+    Take();
+    m_System.UpdateView();
+    const Log updates = Take();
+    ASSERT_EQ(updates.size(), 8u);
+    EXPECT_EQ(updates.front(), "0:upd 0.000000");  // the first update passes 0 seconds
+    EXPECT_EQ(updates.back(), "7:upd 0.000000");
+    AdvanceMs(40);
+    m_System.UpdateView();
+    EXPECT_EQ(Take().front(), "0:upd 0.040000");
+    for (auto& w : windows) {
+        m_System.RemoveWindow(w.get());
+    }
+}
+
+TEST_F(WindowSystemTest, FocusModalAndForgottenViews) {
+    CView a, b;
+    a.SetVisible(1);
+    EXPECT_EQ(m_System.SetFocusView(&a, 0), nullptr);
+    EXPECT_NE(a.dwGetFlag() & CView::kFlagFocus, 0u);
+    EXPECT_EQ(m_System.SetFocusView(&b, 1), &a);  // clearing: no handler runs
+    EXPECT_EQ(m_System.pGetFocusView(), nullptr);
+    EXPECT_NE(a.dwGetFlag() & CView::kFlagFocus, 0u);
+    EXPECT_EQ(m_System.SetFocusView(&b, 0), nullptr);
+    EXPECT_EQ(m_System.SetFocusView(nullptr, 0), &b);  // null still tells the old focus
+    EXPECT_EQ(b.dwGetFlag() & CView::kFlagFocus, 0u);
+
+    EXPECT_EQ(m_System.SetModalView(&a), nullptr);
+    EXPECT_EQ(m_System.SetModalView(&b), &a);
+    m_System.SetCaptureView(&b);
+    m_System.SetFocusView(&b, 0);
+    m_System.SetTimer(&b, 7, 10);
+    m_System.ForgetView(&b);
+    EXPECT_EQ(m_System.pGetModalView(), nullptr);
+    EXPECT_EQ(m_System.pcGetCaptureView(), nullptr);
+    EXPECT_EQ(m_System.pGetFocusView(), nullptr);
+    EXPECT_EQ(m_System.GetTimer(&b, 7), nullptr);
+}
+
+// The root of the search is the modal view or else the active window; a capture view wins wherever
+// the pointer is; a pointer over nothing gives the root in mode 0 and, in mode 1, the root only when
+// it is a window that keeps the focus.
+TEST_F(WindowSystemTest, PointerSearchRules) {
+    CLogWindow window("w", &m_Log, CREGION(100, 100, 400, 300));
+    CView button(1, 5, CREGION(10, 10, 50, 20), &window, nullptr);  // (110, 110) to (159, 129)
+    window.AddView(&button);
+    CView modal(2, 0, CREGION(600, 0, 100, 100), nullptr, nullptr);
+    CView capture;
+    EVENT_DATA event{};
+    m_System.Initialize(nullptr, CNPOINT(1280, 720), nullptr);
+    m_System.EntryWindow(&window);
+
+    struct SCase {
+        const char* pName;
+        CNPOINT cursor;
+        int32_t nMode;
+        bool bKeepFocus;
+        bool bModal;
+        bool bCapture;
+        const CView* pExpected;
+    };
+    const SCase cases[] = {
+        {"on the button", CNPOINT(120, 115), 0, false, false, false, &button},
+        {"on the button, mode 1", CNPOINT(120, 115), 1, false, false, false, &button},
+        {"in the window only", CNPOINT(300, 300), 1, false, false, false, &window},
+        {"outside, mode 0", CNPOINT(900, 600), 0, false, false, false, &window},
+        {"outside, mode 1", CNPOINT(900, 600), 1, false, false, false, nullptr},
+        {"outside, mode 1, keeps focus", CNPOINT(900, 600), 1, true, false, false, &window},
+        {"off the screen, mode 0", CNPOINT(1300, 10), 0, false, false, false, nullptr},
+        {"off the screen, keeps focus", CNPOINT(-1, 10), 0, true, false, false, &window},
+        {"modal root", CNPOINT(120, 115), 0, false, true, false, &modal},
+        {"inside the modal view", CNPOINT(650, 50), 1, false, true, false, &modal},
+        {"modal, not a window", CNPOINT(120, 115), 1, true, true, false, nullptr},
+        {"capture", CNPOINT(1000, 700), 1, false, false, true, &capture},
+    };
+    for (const SCase& c : cases) {
+        window.SetFlagBitsForTest(CWindow::kFlagKeepFocus, c.bKeepFocus);
+        m_System.SetModalView(c.bModal ? &modal : nullptr);
+        m_System.SetCaptureView(c.bCapture ? &capture : nullptr);
+        m_System.SetPointerCursor(1, c.cursor);
+        EXPECT_EQ(m_System.FocusViewCheck(c.nMode, &event), c.pExpected) << c.pName;
+    }
+    EXPECT_EQ(m_System.FocusViewCheck(0, nullptr), nullptr);
+    m_System.SetModalView(nullptr);
+    m_System.SetCaptureView(nullptr);
+    m_System.RemoveWindow(&window);
+    EXPECT_EQ(m_System.FocusViewCheck(0, &event), nullptr);  // no root
+}
+
+// The view under a point: a leaf that holds the point answers at once, disabled children are passed
+// over, groups are searched inside, and a disabled or missed root gives nothing.
+TEST_F(WindowSystemTest, ViewUnderAPoint) {
+    CView root(0, 0, CREGION(0, 0, 300, 300), nullptr, nullptr);
+    CView group(1, 2, CREGION(100, 100, 100, 100), &root, nullptr);  // (100, 100) to (199, 199)
+    CView inner(2, 3, CREGION(10, 10, 20, 20), &group, nullptr);     // (110, 110) to (129, 129)
+    CView top(3, 9, CREGION(0, 0, 50, 50), &root, nullptr);
+    root.AddView(&group);
+    group.AddView(&inner);
+    root.AddView(&top);
+
+    struct SCase {
+        CNPOINT point;
+        bool bTopEnabled;
+        const CView* pExpected;
+    };
+    const SCase cases[] = {
+        {CNPOINT(115, 115), true, &inner}, {CNPOINT(150, 150), true, &group}, {CNPOINT(250, 250), true, &root},
+        {CNPOINT(10, 10), true, &top},     {CNPOINT(10, 10), false, &root},   {CNPOINT(300, 10), true, nullptr},
+    };
+    for (const SCase& c : cases) {
+        top.SetEnable(c.bTopEnabled ? 1 : 0);
+        EXPECT_EQ(pcGetMouseInView(&root, c.point), c.pExpected) << c.point.x << "," << c.point.y;
+    }
+    root.SetEnable(0);
+    EXPECT_EQ(pcGetMouseInView(&root, CNPOINT(115, 115)), nullptr);
+    top.SetEnable(0);
+    EXPECT_EQ(pcGetMouseInView(&top, CNPOINT(10, 10)), nullptr);
+    root.SetEnable(1);
+    top.SetEnable(1);
+    EXPECT_EQ(pcGetMouseInView(&top, CNPOINT(10, 10)), &top);  // a root without children
+}
+
+// ---- timers ----
+
+// A timer fires once the clock has passed its due time, with the number of periods that have
+// passed, and moves on by whole periods; the cases run with the clock far from and close to its wrap.
+TEST_F(WindowSystemTest, TimersCountLatePeriodsAndKeepTheirPhaseAcrossTheWrap) {
+    struct SCase {
+        uint32_t uiStartMs;
+    };
+    const SCase cases[] = {{5000}, {0xFFFFFFFFu - 150}, {0xFFFFFFFFu - 100}, {0xFFFFFFFFu}};
+    for (const SCase& c : cases) {
+        ClockAtMs(c.uiStartMs);
+        CLogWindow w("w", &m_Log);
+        m_System.SetTimer(&w, 1, 100);
+        const uint32_t due = c.uiStartMs + 100;
+        ASSERT_NE(m_System.GetTimer(&w, 1), nullptr);
+        EXPECT_EQ(m_System.GetTimer(&w, 1)->uiNext, due);
+
+        m_System.TimerEventCheck();  // not due: no burst however the numbers wrap
+        AdvanceMs(100);
+        m_System.TimerEventCheck();  // due exactly now: waits one more frame
+        EXPECT_TRUE(Take().empty()) << c.uiStartMs;
+        AdvanceMs(1);
+        m_System.TimerEventCheck();
+        EXPECT_EQ(Take(), (Log{"w:timer 1 1"})) << c.uiStartMs;
+        EXPECT_EQ(m_System.GetTimer(&w, 1)->uiNext, due + 100);
+
+        // 350 ms late: one call counting 4 periods, the due time 400 ms on.
+        AdvanceMs(449);
+        m_System.TimerEventCheck();
+        EXPECT_EQ(Take(), (Log{"w:timer 1 4"})) << c.uiStartMs;
+        EXPECT_EQ(m_System.GetTimer(&w, 1)->uiNext, due + 500);
+        m_System.KillTimer(&w, 1);
+        EXPECT_EQ(m_System.GetTimer(&w, 1), nullptr);
+    }
+}
+
+TEST_F(WindowSystemTest, TimerSlotsAndChanges) {
+    CLogWindow a("a", &m_Log), b("b", &m_Log);
+    m_System.SetTimer(&a, 1, 100);
+    AdvanceMs(30);
+    m_System.SetTimer(&a, 1, 10);  // the same timer: only the period changes, the due time stays
+    EXPECT_EQ(m_System.GetTimer(&a, 1)->uiNext, 5100u);
+    EXPECT_EQ(m_System.GetTimer(&a, 1)->uiInterval, 10u);
+    m_System.SetTimer(nullptr, 1, 10);
+    m_System.SetTimer(&a, CWindowSystem::kAllTimers, 10);
+    EXPECT_EQ(m_System.GetTimer(nullptr, 1), nullptr);
+
+    // Eight slots: a ninth timer is not started.
+    for (uint32_t id = 2; id <= 8; ++id) {
+        m_System.SetTimer(id % 2 == 0 ? &b : &a, id, 50);
+    }
+    m_System.SetTimer(&b, 9, 50);
+    EXPECT_EQ(m_System.GetTimer(&b, 9), nullptr);
+    m_System.KillTimer(&b, CWindowSystem::kAllTimers);  // all of b's timers, none of a's
+    for (uint32_t id = 1; id <= 8; ++id) {
+        EXPECT_EQ(m_System.GetTimer(&b, id), nullptr);
+        EXPECT_EQ(m_System.GetTimer(&a, id) != nullptr, id % 2 == 1) << id;
+    }
+    m_System.SetTimer(&b, 9, 50);  // a freed slot is taken again
+    EXPECT_NE(m_System.GetTimer(&b, 9), nullptr);
+    m_System.KillTimer(&a, CWindowSystem::kAllTimers);
+    m_System.KillTimer(&b, CWindowSystem::kAllTimers);
+
+    // A period of 0 counts as 1 but never moves the due time: every frame fires, counting up.
+    m_System.SetTimer(&a, 5, 0);
+    AdvanceMs(3);
+    m_System.TimerEventCheck();
+    AdvanceMs(2);
+    m_System.TimerEventCheck();
+    EXPECT_EQ(Take(), (Log{"a:timer 5 4", "a:timer 5 6"}));
+}
+
+// A handler may kill or reset its own timer; the slot read again after the call decides.
+TEST_F(WindowSystemTest, HandlersKillOrResetTheirOwnTimer) {
+    CLogWindow killer("k", &m_Log), resetter("r", &m_Log), taker("t", &m_Log);
+    static CWindowSystem* s_pSystem = nullptr;
+    s_pSystem = &m_System;
+    killer.m_pOnTimer = [](CLogWindow* self, uint32_t id) { s_pSystem->KillTimer(self, id); };
+    resetter.m_pOnTimer = [](CLogWindow* self, uint32_t id) { s_pSystem->SetTimer(self, id, 300); };
+    m_System.SetTimer(&killer, 1, 100);
+    m_System.SetTimer(&resetter, 2, 100);
+    AdvanceMs(101);
+    m_System.TimerEventCheck();
+    EXPECT_EQ(Take(), (Log{"k:timer 1 1", "r:timer 2 1"}));
+    EXPECT_EQ(m_System.GetTimer(&killer, 1), nullptr);
+    EXPECT_EQ(m_System.GetTimer(&resetter, 2)->uiNext, 5000u + 100 + 300);
+
+    // A timer started in the freed slot is not moved by the check that freed it.
+    taker.m_pOnTimer = nullptr;
+    killer.m_pOnTimer = [](CLogWindow* self, uint32_t id) {
+        s_pSystem->KillTimer(self, id);
+        s_pSystem->SetTimer(self, id + 10, 1000);
+    };
+    m_System.SetTimer(&killer, 1, 50);
+    AdvanceMs(51);
+    const uint32_t now = CWindowSystem::uiGetClockMs();
+    m_System.TimerEventCheck();
+    ASSERT_NE(m_System.GetTimer(&killer, 11), nullptr);
+    EXPECT_EQ(m_System.GetTimer(&killer, 11)->uiNext, now + 1000);
+    m_System.KillTimer(&killer, CWindowSystem::kAllTimers);
+    m_System.KillTimer(&resetter, CWindowSystem::kAllTimers);
+}
+
+}  // namespace window_system_test
