@@ -1,23 +1,48 @@
-// Numbered messages: their arguments and the least form of their text, recorded for tests.
+// Numbered messages: their arguments in slots, the list of the calls that set them, and the least
+// form of their text, recorded for tests.
 #include "text/msg_args.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 
 #include "core/lowlib/ring_string_buffer.h"
+#include "core/lowlib/sjis_string.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/item.h"
 #include "gamedata/object.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
+#include "gamedata/technology.h"
 #include "text/mes_transcript.h"
 
 namespace {
 
 constexpr uint32_t kKeptMessages = 64;
 
+bool bSlotOk(int32_t n) { return n >= 0 && static_cast<uint32_t>(n) < CMsgArgs::kSlotMax; }
+
+template <typename T, size_t N>
+void CopySlots(T (&to)[N], const T (&from)[N])
+{
+    std::copy(std::begin(from), std::end(from), std::begin(to));
+}
+
 uint32_t s_uiCreatedCount = 0;
 constinit SCreatedMessage s_aCreated[kKeptMessages] = {};
 
 }  // namespace
 
-CMsgArgs::SArg* CMsgArgs::pFindOrAdd(EArgKind kind, int32_t slot, int32_t objectKind)
+CMsgArgs::SArg* CMsgArgs::pListed(EArgKind kind, int32_t slot, int32_t objectKind)
 {
     for (uint32_t i = 0; i < m_uiArgCount; ++i) {
         SArg& arg = m_aArg[i];
@@ -33,27 +58,149 @@ CMsgArgs::SArg* CMsgArgs::pFindOrAdd(EArgKind kind, int32_t slot, int32_t object
     return &arg;
 }
 
-void CMsgArgs::SetBase(int32_t slot, const CObject* object)
+void CMsgArgs::RepointTexts()
 {
-    const int32_t objectKind = object != nullptr ? static_cast<int32_t>(object->eGetObjectKind()) : -1;
-    if (SArg* arg = pFindOrAdd(ARG_BASE, slot, objectKind)) {
+    for (uint32_t i = 0; i < m_uiArgCount; ++i) {
+        SArg& arg = m_aArg[i];
+        if (arg.eKind == ARG_STR && bSlotOk(arg.nSlot)) {
+            arg.pszText = m_aszText[arg.nSlot];
+        }
+    }
+}
+
+void CMsgArgs::CopyFrom(const CMsgArgs& other)
+{
+    m_uiMessage = other.m_uiMessage;
+    CopySlots(m_apPerson, other.m_apPerson);
+    CopySlots(m_apForce, other.m_apForce);
+    CopySlots(m_apDistrict, other.m_apDistrict);
+    CopySlots(m_apCity, other.m_apCity);
+    CopySlots(m_apGunzei, other.m_apGunzei);
+    CopySlots(m_apButai, other.m_apButai);
+    CopySlots(m_apHisaku, other.m_apHisaku);
+    CopySlots(m_apTechnology, other.m_apTechnology);
+    CopySlots(m_apItem, other.m_apItem);
+    CopySlots(m_apForeignerForce, other.m_apForeignerForce);
+    CopySlots(m_apForeignerDistrict, other.m_apForeignerDistrict);
+    CopySlots(m_apForeignerGunzei, other.m_apForeignerGunzei);
+    CopySlots(m_apCityTech, other.m_apCityTech);
+    std::memcpy(m_aszText, other.m_aszText, sizeof(m_aszText));  // each slot terminated within its 64 bytes
+    CopySlots(m_anNumber, other.m_anNumber);
+    m_uiArgCount = other.m_uiArgCount;
+    CopySlots(m_aArg, other.m_aArg);
+    RepointTexts();
+}
+
+CMsgArgs::CMsgArgs(const CMsgArgs& other) : m_uiMessage(other.m_uiMessage) { CopyFrom(other); }
+
+CMsgArgs& CMsgArgs::operator=(const CMsgArgs& other)
+{
+    if (this != &other) {
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+void CMsgArgs::Initialize()
+{
+    const uint32_t message = m_uiMessage;
+    *this = CMsgArgs(message);
+}
+
+void CMsgArgs::ListBase(int32_t n, const CObject* object, int32_t objectKind)
+{
+    if (SArg* arg = pListed(ARG_BASE, n, object != nullptr ? objectKind : -1)) {
         arg->pObject = object;
     }
 }
 
-void CMsgArgs::SetNum(int32_t slot, int32_t value)
+void CMsgArgs::SetBase(int32_t n, const CObject* object)
 {
-    if (SArg* arg = pFindOrAdd(ARG_NUM, slot, -1)) {
-        arg->nValue = value;
+    const int32_t kind = object != nullptr ? static_cast<int32_t>(object->eGetObjectKind()) : -1;
+    ListBase(n, object, kind);
+    if (object == nullptr || !bSlotOk(n)) {
+        return;
+    }
+    switch (kind) {
+    case OBJECT_KIND_PERSON: m_apPerson[n] = static_cast<const CPerson*>(object); break;
+    case OBJECT_KIND_CITY: m_apCity[n] = static_cast<const CCity*>(object); break;
+    case OBJECT_KIND_FORCE: m_apForce[n] = static_cast<const CForce*>(object); break;
+    case OBJECT_KIND_DISTRICT: m_apDistrict[n] = static_cast<const CDistrict*>(object); break;
+    case OBJECT_KIND_ITEM: m_apItem[n] = static_cast<const CItem*>(object); break;
+    case OBJECT_KIND_GUNZEI: m_apGunzei[n] = static_cast<const CGunzei*>(object); break;
+    case OBJECT_KIND_BUTAI: m_apButai[n] = static_cast<const CButai*>(object); break;
+    case OBJECT_KIND_HISAKU: m_apHisaku[n] = static_cast<const CHisaku*>(object); break;
+    case OBJECT_KIND_TECHNOLOGY: m_apTechnology[n] = static_cast<const CTechnology*>(object); break;
+    case OBJECT_KIND_CITY_TECH: m_apCityTech[n] = static_cast<const CCityTech*>(object); break;
+    case OBJECT_KIND_FOREIGNER_GUNZEI: m_apForeignerGunzei[n] = static_cast<const CForeignerGunzei*>(object); break;
+    case OBJECT_KIND_FOREIGNER_DISTRICT:
+        m_apForeignerDistrict[n] = static_cast<const CForeignerDistrict*>(object);
+        break;
+    case OBJECT_KIND_FOREIGNER_FORCE: m_apForeignerForce[n] = static_cast<const CForeignerForce*>(object); break;
+    default: break;
     }
 }
 
-void CMsgArgs::SetStr(int32_t slot, const char* text)
+#define QUOR_MSG_ARGS_SLOT(Setter, Getter, Type, member, kind)          \
+    void CMsgArgs::Setter(int32_t n, const Type* object)                \
+    {                                                                    \
+        ListBase(n, object, kind);                                       \
+        if (bSlotOk(n)) {                                                \
+            member[n] = object;                                          \
+        }                                                                \
+    }                                                                    \
+    const Type* CMsgArgs::Getter(int32_t n) const { return bSlotOk(n) ? member[n] : nullptr; }
+
+QUOR_MSG_ARGS_SLOT(SetSp, GetPerson, CPerson, m_apPerson, OBJECT_KIND_PERSON)
+QUOR_MSG_ARGS_SLOT(SetForce, GetForce, CForce, m_apForce, OBJECT_KIND_FORCE)
+QUOR_MSG_ARGS_SLOT(SetDistrict, GetDistrict, CDistrict, m_apDistrict, OBJECT_KIND_DISTRICT)
+QUOR_MSG_ARGS_SLOT(SetCity, GetCity, CCity, m_apCity, OBJECT_KIND_CITY)
+QUOR_MSG_ARGS_SLOT(SetGunzei, GetGunzei, CGunzei, m_apGunzei, OBJECT_KIND_GUNZEI)
+QUOR_MSG_ARGS_SLOT(SetButai, GetButai, CButai, m_apButai, OBJECT_KIND_BUTAI)
+QUOR_MSG_ARGS_SLOT(SetHisaku, GetHisaku, CHisaku, m_apHisaku, OBJECT_KIND_HISAKU)
+QUOR_MSG_ARGS_SLOT(SetTechnology, GetTechnology, CTechnology, m_apTechnology, OBJECT_KIND_TECHNOLOGY)
+QUOR_MSG_ARGS_SLOT(SetItem, GetItem, CItem, m_apItem, OBJECT_KIND_ITEM)
+QUOR_MSG_ARGS_SLOT(SetForeignerForce, GetForeignerForce, CForeignerForce, m_apForeignerForce,
+                   OBJECT_KIND_FOREIGNER_FORCE)
+QUOR_MSG_ARGS_SLOT(SetForeignerDistrict, GetForeignerDistrict, CForeignerDistrict, m_apForeignerDistrict,
+                   OBJECT_KIND_FOREIGNER_DISTRICT)
+QUOR_MSG_ARGS_SLOT(SetForeignerGunzei, GetForeignerGunzei, CForeignerGunzei, m_apForeignerGunzei,
+                   OBJECT_KIND_FOREIGNER_GUNZEI)
+QUOR_MSG_ARGS_SLOT(SetCityTech, GetCityTech, CCityTech, m_apCityTech, OBJECT_KIND_CITY_TECH)
+
+#undef QUOR_MSG_ARGS_SLOT
+
+void CMsgArgs::SetStr(int32_t n, const char* text)
 {
-    if (SArg* arg = pFindOrAdd(ARG_STR, slot, -1)) {
-        arg->pszText = text;
+    SArg* arg = pListed(ARG_STR, n, -1);
+    if (!bSlotOk(n)) {
+        if (arg != nullptr) {
+            arg->pszText = text;
+        }
+        return;
+    }
+    std::memset(m_aszText[n], 0, kTextSize);
+    if (text != nullptr) {
+        szStrNCpy(m_aszText[n], text, kTextSize - 1);
+    }
+    if (arg != nullptr) {
+        arg->pszText = m_aszText[n];
     }
 }
+
+void CMsgArgs::SetNum(int32_t n, int32_t value)
+{
+    if (SArg* arg = pListed(ARG_NUM, n, -1)) {
+        arg->nValue = value;
+    }
+    if (bSlotOk(n)) {
+        m_anNumber[n] = value;
+    }
+}
+
+const char* CMsgArgs::GetString(int32_t n) const { return bSlotOk(n) ? m_aszText[n] : nullptr; }
+
+int32_t CMsgArgs::GetNumber(int32_t n) const { return bSlotOk(n) ? m_anNumber[n] : 0; }
 
 const CObject* CMsgArgs::pGetBase(int32_t objectKind, int32_t slot) const
 {

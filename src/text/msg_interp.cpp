@@ -5,7 +5,7 @@
 
 #include "core/lowlib/sjis_string.h"
 #include "text/davr_message_manager.h"
-#include "text/kana_width.h"
+#include "text/string_util.h"
 #include "text/msg_bytecode.h"
 
 namespace msg_interp {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "text/kana_width.h"
+#include "text/string_util.h"
 #include "text/msg_bytecode.h"
 
 namespace msg_text_util {

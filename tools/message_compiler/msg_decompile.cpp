@@ -10,7 +10,7 @@
 #include "message_compiler/msg_cp932.h"
 #include "message_compiler/msg_parse.h"
 #include "text/davr_message_manager.h"
-#include "text/kana_width.h"
+#include "text/string_util.h"
 #include "text/message_file.h"
 #include "text/msg_bytecode.h"
 

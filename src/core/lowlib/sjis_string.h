@@ -10,11 +10,17 @@ uint16_t wSJIStoJIS(uint16_t code);
 // The start of the character before p; null when either pointer is null or start is not below p.
 const char* szStrDec(const char* start, const char* p);
 
-// Full-width hiragana to half-width katakana.
+// Conversions between full-width kana and half-width katakana.
 class CZenkakuHankaku {
 public:
     // The half-width katakana byte for a full-width hiragana code; 0 when it has none.
     static uint32_t Zenkaku2Hankaku(uint16_t code);
+    // The full-width hiragana of half-width katakana c (0xA6-0xDD; the long-vowel mark gives 0x815B);
+    // 0 for any other c. Defined with the kana width conversion of the text library.
+    static uint16_t Hankaku2Zenkaku(uint16_t c);
+    // The full-width katakana of half-width katakana c (0xA6-0xDD); 0 for any other c. Defined with
+    // the kana width conversion of the text library.
+    static uint16_t Hankaku2ZenkakuKatakana(uint16_t c);
 };
 
 // Lengths. Text-layout escape sequences (ESC '[' ...) occupy no width.

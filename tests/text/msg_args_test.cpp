@@ -1,0 +1,239 @@
+// Message arguments: records go to the slot of their kind (others and null fill none), texts are
+// copied and cut on a character boundary, out-of-range slots are ignored, copies carry their own
+// texts, and Initialize clears the slots but keeps the message number.
+#include "text/msg_args.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
+#include "gamedata/tactics.h"
+#include "gamedata/technology.h"
+
+namespace msg_args_test {
+
+// One handle of every accepted kind (unbound: only their kind matters here).
+struct SHandles {
+    CPerson person;
+    CForce force;
+    CDistrict district;
+    CCity city;
+    CGunzei gunzei;
+    CButai butai;
+    CHisaku hisaku;
+    CTechnology technology;
+    CItem item;
+    CForeignerForce foreignerForce;
+    CForeignerDistrict foreignerDistrict;
+    CForeignerGunzei foreignerGunzei;
+    CCityTech cityTech;
+};
+
+// Every getter at slot n, as plain pointers, in one order.
+std::vector<const CObject*> AllAt(const CMsgArgs& a, int32_t n)
+{
+    return {a.GetPerson(n),         a.GetForce(n),         a.GetDistrict(n),         a.GetCity(n),
+            a.GetGunzei(n),         a.GetButai(n),         a.GetHisaku(n),           a.GetTechnology(n),
+            a.GetItem(n),           a.GetForeignerForce(n), a.GetForeignerDistrict(n), a.GetForeignerGunzei(n),
+            a.GetCityTech(n)};
+}
+
+std::vector<const CObject*> AllOf(const SHandles& h)
+{
+    return {&h.person,         &h.force,          &h.district,          &h.city,
+            &h.gunzei,         &h.butai,          &h.hisaku,            &h.technology,
+            &h.item,           &h.foreignerForce, &h.foreignerDistrict, &h.foreignerGunzei,
+            &h.cityTech};
+}
+
+TEST(MsgArgsTest, SetBaseFillsTheSlotOfTheRecordsKindOnly)
+{
+    SHandles h;
+    const std::vector<const CObject*> objects = AllOf(h);
+    for (size_t k = 0; k < objects.size(); ++k) {
+        SCOPED_TRACE(k);
+        CMsgArgs args(7);
+        args.SetBase(8, objects[k]);
+        const std::vector<const CObject*> got = AllAt(args, 8);
+        for (size_t j = 0; j < got.size(); ++j) {
+            EXPECT_EQ(got[j], j == k ? objects[k] : nullptr) << j;
+        }
+        for (const CObject* other : AllAt(args, 0)) {
+            EXPECT_EQ(other, nullptr);
+        }
+    }
+}
+
+TEST(MsgArgsTest, TheKindSettersMatchSetBase)
+{
+    SHandles h;
+    CMsgArgs viaBase(1);
+    CMsgArgs viaSetters(1);
+    for (const CObject* object : AllOf(h)) {
+        viaBase.SetBase(4, object);
+    }
+    viaSetters.SetSp(4, &h.person);
+    viaSetters.SetForce(4, &h.force);
+    viaSetters.SetDistrict(4, &h.district);
+    viaSetters.SetCity(4, &h.city);
+    viaSetters.SetGunzei(4, &h.gunzei);
+    viaSetters.SetButai(4, &h.butai);
+    viaSetters.SetHisaku(4, &h.hisaku);
+    viaSetters.SetTechnology(4, &h.technology);
+    viaSetters.SetItem(4, &h.item);
+    viaSetters.SetForeignerForce(4, &h.foreignerForce);
+    viaSetters.SetForeignerDistrict(4, &h.foreignerDistrict);
+    viaSetters.SetForeignerGunzei(4, &h.foreignerGunzei);
+    viaSetters.SetCityTech(4, &h.cityTech);
+    EXPECT_EQ(AllAt(viaSetters, 4), AllOf(h));
+    EXPECT_EQ(AllAt(viaBase, 4), AllOf(h));
+    // Both list their calls the same way, so both build the same placeholder text.
+    EXPECT_STREQ(CreateMessage(viaBase), std::string(CreateMessage(viaSetters)).c_str());
+}
+
+TEST(MsgArgsTest, NullOtherKindsAndOutOfRangeSlotsFillNothing)
+{
+    SHandles h;
+    CTactics tactic;  // a record kind messages have no slot for
+    CMsgArgs args(3);
+    args.SetBase(0, &h.person);
+    args.SetBase(0, nullptr);
+    args.SetBase(1, &tactic);
+    for (const int32_t n : {9, 10, -1}) {
+        args.SetBase(n, &h.city);
+        args.SetSp(n, &h.person);
+        args.SetNum(n, 99);
+        args.SetStr(n, "lost");
+        EXPECT_EQ(args.GetCity(n), nullptr) << n;
+        EXPECT_EQ(args.GetPerson(n), nullptr) << n;
+        EXPECT_EQ(args.GetNumber(n), 0) << n;
+        EXPECT_EQ(args.GetString(n), nullptr) << n;
+    }
+    EXPECT_EQ(args.GetPerson(0), &h.person);  // the null record left slot 0 as it was
+    for (int32_t n = 1; n < 9; ++n) {
+        for (const CObject* object : AllAt(args, n)) {
+            EXPECT_EQ(object, nullptr) << n;
+        }
+    }
+}
+
+TEST(MsgArgsTest, SetStrCutsAt63BytesOnACharacterBoundary)
+{
+    const std::string ascii(100, 'a');
+    // 31 double-byte characters (62 bytes) then one more: the 64th byte would split it.
+    std::string split(62, '\0');
+    for (size_t i = 0; i < split.size(); i += 2) {
+        split[i] = '\x82';
+        split[i + 1] = '\xA0';
+    }
+    const std::string splitFull = split + "\x83\x41" + "tail";
+    const std::string fitsExactly = "a" + split;  // 63 bytes ending in a whole character
+    const std::string fitsExactlyThenMore = fitsExactly + "\x83\x41";
+    const struct {
+        const char* pszLabel;
+        const char* pszText;
+        std::string strKept;
+    } cases[] = {
+        {"short", "Lu Bu", "Lu Bu"},
+        {"100 bytes keep 63", ascii.c_str(), ascii.substr(0, 63)},
+        {"a double-byte character across the cut is dropped whole", splitFull.c_str(), split},
+        {"63 bytes ending on a whole character", fitsExactlyThenMore.c_str(), fitsExactly},
+        {"null clears", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLabel);
+        CMsgArgs args(1);
+        args.SetStr(8, "previous text in the slot");
+        args.SetStr(8, c.pszText);
+        EXPECT_EQ(std::string(args.GetString(8)), c.strKept);
+        // The slot stays zero after the text, to its end.
+        const char* slot = args.GetString(8);
+        for (uint32_t i = static_cast<uint32_t>(c.strKept.size()); i < CMsgArgs::kTextSize; ++i) {
+            EXPECT_EQ(slot[i], '\0') << i;
+        }
+    }
+}
+
+TEST(MsgArgsTest, TextsAreCopiedWhenSet)
+{
+    char name[] = "Cao Cao";
+    CMsgArgs args(2);
+    args.SetStr(0, name);
+    std::strcpy(name, "changed");
+    EXPECT_STREQ(args.GetString(0), "Cao Cao");
+    EXPECT_STREQ(CreateMessage(args), "#2 s0=Cao Cao");
+}
+
+TEST(MsgArgsTest, FreshArgumentsHaveEmptyTextsAndNoMessage)
+{
+    const CMsgArgs none;
+    EXPECT_EQ(none.uiGetMessageNumber(), CMsgArgs::kNoMessage);
+    const CMsgArgs args(5);
+    ASSERT_NE(args.GetString(3), nullptr);
+    EXPECT_STREQ(args.GetString(3), "");
+    EXPECT_EQ(args.GetNumber(3), 0);
+}
+
+TEST(MsgArgsTest, CopiesCarryTheirOwnTextsAndInitializeKeepsTheNumber)
+{
+    SHandles h;
+    CMsgArgs args(40);
+    args.SetSp(2, &h.person);
+    args.SetNum(1, -7);
+    args.SetStr(0, "first");
+
+    CMsgArgs copy(0);
+    copy = args;
+    CMsgArgs constructed(args);
+    args.SetStr(0, "second");
+    for (const CMsgArgs* c : {static_cast<const CMsgArgs*>(&copy), static_cast<const CMsgArgs*>(&constructed)}) {
+        EXPECT_EQ(c->uiGetMessageNumber(), 40u);
+        EXPECT_EQ(c->GetPerson(2), &h.person);
+        EXPECT_EQ(c->GetNumber(1), -7);
+        EXPECT_STREQ(c->GetString(0), "first");
+        EXPECT_STREQ(CreateMessage(*c), "#40 b2.2 n1=-7 s0=first");
+    }
+
+    args.Initialize();
+    EXPECT_EQ(args.uiGetMessageNumber(), 40u);
+    EXPECT_EQ(args.GetPerson(2), nullptr);
+    EXPECT_EQ(args.GetNumber(1), 0);
+    EXPECT_STREQ(args.GetString(0), "");
+    EXPECT_EQ(args.uiGetArgCount(), 0u);
+    EXPECT_STREQ(CreateMessage(args), "#40");
+    args.SetMsgID(41);
+    EXPECT_EQ(args.uiGetMessageNumber(), 41u);
+}
+
+TEST(MsgArgsTest, ThePlaceholderListsEveryCallInTheOrderFirstMade)
+{
+    SHandles h;
+    CTactics tactic;
+    CMsgArgs args(5357);
+    args.SetBase(0, &h.force);
+    args.SetNum(0, 1);
+    args.SetBase(0, &h.city);
+    args.SetBase(1, nullptr);
+    args.SetBase(2, &tactic);
+    args.SetNum(0, 2);  // replaces the listed number in place
+    args.SetStr(12, "far");
+    EXPECT_STREQ(CreateMessage(args), "#5357 b6.0 n0=2 b3.0 b-1.1 b23.2 s12=far");
+    EXPECT_EQ(args.pGetBase(OBJECT_KIND_CITY, 0), &h.city);
+    EXPECT_EQ(args.pGetBase(OBJECT_KIND_TACTICS, 2), &tactic);
+}
+
+}  // namespace msg_args_test
