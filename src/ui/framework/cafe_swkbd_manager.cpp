@@ -103,21 +103,15 @@ uint32_t uiTextLength(const char16_t* s)
     return n;
 }
 
-// The connected controllers as the pad manager reports them. The GamePad counts as connected; the
-// other controllers report their own connection.
+// The connected controllers as the pad manager reports them; without a pad manager the GamePad
+// counts as connected.
 SSwkbdPadConnection GetPadConnection()
 {
     SSwkbdPadConnection pads = {true, false, -1};
-    if (CCafePadManager* manager = CCafePadManager::pGetInstance(); manager != nullptr) {
-        SCafeControllerStatus controllers[kCafeControllerCount] = {};
-        manager->GetCafePadRawData(nullptr, controllers);
-        for (int32_t i = 0; i < kCafeControllerCount; ++i) {
-            if (controllers[i].nConnected != 0) {
-                pads.bKpadConnected = true;
-                pads.nKpadChannel = i;
-                break;
-            }
-        }
+    if (const CCafePadManager* manager = CCafePadManager::pGetInstance(); manager != nullptr) {
+        pads.bVpadConnected = manager->bVpadConnected != 0;
+        pads.bKpadConnected = manager->bKpadConnected != 0;
+        pads.nKpadChannel = manager->nKpadChannel;
     }
     return pads;
 }
@@ -357,10 +351,10 @@ void CCafeSwkbdManager::UpdateSwkbd()
     if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance(); errors != nullptr && errors->IsDisplayMsg() != 0) {
         return;
     }
-    SCafeDrcStatus vpad = {};
-    SCafeControllerStatus kpad[kCafeControllerCount] = {};
-    if (CCafePadManager* pads = CCafePadManager::pGetInstance(); pads != nullptr) {
-        pads->GetCafePadRawData(&vpad, kpad);
+    VPADStatus vpad = {};
+    KPADStatus kpad[KPAD_CHANNEL_COUNT] = {};
+    if (const CCafePadManager* pads = CCafePadManager::pGetInstance(); pads != nullptr) {
+        pads->GetCafePadRawData(vpad, kpad);
     }
     nn::swkbd::Calc(nn::swkbd::ControllerInfo{&vpad, {&kpad[0], &kpad[1], &kpad[2], &kpad[3]}});
     if (nn::swkbd::IsNeedCalcSubThreadFont()) {

@@ -1,4 +1,5 @@
-// The one system manager: its start, the window system it owns, the file-wait flag and the input pump.
+// The one system manager: its start, the window system it owns, the file-wait flag and the per-frame
+// input pump.
 #include "ui/framework/system_manager.h"
 
 #include "gamedata/stand_in_journal.h"
@@ -15,24 +16,73 @@ bool CSystemManager::bInit(ovra::CCafeSystem* system) {
     if (g_StandInJournal.bTakeFailure("CSystemManager::bInit")) {
         return false;
     }
-    g_WindowSystem.Reset();
-    if (!g_WindowSystem.bAddWindow(kWindowWidth, kWindowHeight)) {
+    m_pSystem = system;
+    AddWindow(nullptr, kWindowWidth, kWindowHeight);
+    if (!m_bStarted) {
         return false;
     }
-    m_pSystem = system;
-    m_bStarted = true;
+    m_bRunning = 1;
     return true;
 }
 
 void CSystemManager::Term() {
     g_StandInJournal.Record("CSystemManager::Term");
+    bDelWindow();
     g_WindowSystem.Reset();
     m_pSystem = nullptr;
+    m_bRunning = 0;
+}
+
+void CSystemManager::AddWindow(const char* /*name*/, int32_t width, int32_t height) {
+    if (m_bStarted) {
+        return;
+    }
+    g_WindowSystem.Reset();
+    m_bStarted = g_WindowSystem.bAddWindow(width, height);
+}
+
+int32_t CSystemManager::bDelWindow() {
+    if (!m_bStarted) {
+        return 0;
+    }
+    g_WindowSystem.Reset();
     m_bStarted = false;
+    return 1;
+}
+
+void CSystemManager::Exit(int32_t /*code*/) { m_bRunning = 0; }
+
+void CSystemManager::GetMACData(uint8_t* mac) const {
+    if (mac != nullptr) {
+        for (uint32_t i = 0; i < sizeof(m_abyMAC); ++i) {
+            mac[i] = m_abyMAC[i];
+        }
+    }
 }
 
 int32_t CSystemManager::SystemEvent() {
     ++m_uiSystemEventCount;
+    if (CWindowSystem* windows = pGetWindowSystem(); windows != nullptr) {
+        // Before the pad step only a view under the pointer (or a window keeping the focus) takes
+        // the focus; after it a pointer over nothing gives it to the root for the touch step.
+        CView* target = windows->pGetFocusView();
+        if (windows->isPointerCursorActive()) {
+            target = windows->FocusViewCheck(1, windows->pGetEvent());
+            if (target != windows->pGetFocusView()) {
+                windows->SetFocusView(target, 0);
+            }
+        }
+        CWindowSystem::set_pad_systemevent(1);
+        windows->update_padinfo(target);
+        target = windows->pGetFocusView();
+        if (windows->isPointerCursorActive()) {
+            target = windows->FocusViewCheck(0, windows->pGetEvent());
+            if (target != windows->pGetFocusView()) {
+                windows->SetFocusView(target, 0);
+            }
+        }
+        windows->update_touch(target);
+    }
     if (m_pHook != nullptr) {
         m_pHook(m_pHookContext, m_uiSystemEventCount);
     }

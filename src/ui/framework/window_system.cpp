@@ -11,9 +11,6 @@ constinit CWindowSystem g_WindowSystem;
 
 namespace window_system {
 
-// The stop flag of the input dispatch in progress, which the event record points at.
-uint8_t s_byRootStop = 0;
-
 // Search in a view for the view under a screen point: the last (highest-priority) enabled child that
 // holds the point wins, a deeper hit replaces the view itself unless its priority is lower.
 CView* pcSearchInView(CView* view, const CNPOINT& point) {
@@ -46,7 +43,8 @@ void CWindowSystem::Initialize(const char* /*name*/, const CNPOINT& size, ovra::
     m_ptScreenSize = size;
     m_pcAllocator = allocator;
     SetScreenSize(size.x, size.y);
-    m_Event.pbStop = &window_system::s_byRootStop;
+    flush_key_buffer();
+    m_Event.pbStop = &m_bRootStop;
 }
 
 uint32_t CWindowSystem::uiGetClockMs() { return uiOSGetTimeMs32(); }

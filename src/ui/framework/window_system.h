@@ -113,21 +113,86 @@ public:
         m_bCursorActive = active;
         m_ptCursor = position;
     }
-    // True while the pointer (touch) is held: scripted until the pad step reads it.
-    bool isMouseDown() const { return m_bMouseDown; }
+    // Whether the pointer cursor is active (the focus then follows it).
+    bool isPointerCursorActive() const { return m_bCursorActive != 0; }
+    // The decide button (left) / the cancel button (right) / either is held in the pad snapshot. A
+    // press scripted with SetMouseDown counts as held too (waits and pressing widgets are tested so).
+    int32_t isLeftMouseDown() const { return is_pad_decide(); }
+    int32_t isRightMouseDown() const { return is_pad_cancel(); }
+    bool isMouseDown() const { return m_bMouseDown || isLeftMouseDown() != 0 || isRightMouseDown() != 0; }
     void SetMouseDown(bool down) { m_bMouseDown = down; }
     // Keys never count as held.
     int32_t isKeyDown() const { return 0; }
     int32_t isKeyDown(uint16_t /*key*/) const { return 0; }
-    // Whether a button of the mask was pressed this frame: no pad is read yet, never.
-    bool is_pad_trigger(uint32_t /*mask*/) const { return false; }
     // The event record handed to every input handler.
     EVENT_DATA* pGetEvent() { return &m_Event; }
-    // Injects buttons (WIDGET_PADFLAG) that the next frame's pad step treats as held; the stick
-    // emulation of the views uses it. Kept until the pad step takes them.
-    void set_pad_push(uint32_t mask) { m_dwPadPush |= mask; }
-    uint32_t dwGetPadPush() const { return m_dwPadPush; }
-    void ClearPadPush() { m_dwPadPush = 0; }
+
+    // ---- pad and touch dispatch ----
+
+    // Pad ports; only port 0 ever takes part.
+    static constexpr int32_t kPortMax = 7;
+    // Held frames before the first automatic repeat, and frames between later repeats.
+    static constexpr uint32_t kRepeatFirstMask = 0x3FFFFF;
+    static constexpr uint32_t kRepeatNextMask = 0x7;
+
+    // The per-frame pad step towards target (null: the focus view): reads the controllers, turns the
+    // held buttons into press, repeat and release masks and dispatches them. 1 when a button was
+    // held or a stick off rest in a served port.
+    uint8_t update_padinfo(CView* target);
+    // Reads the controllers (port 0 enabled, no decide/cancel swap).
+    void update_pad();
+    void update_decide_cross() { m_bSwapDecideCancel = 0; }
+    // Copies the touch state into the event record, then sends tap and drag to target.
+    void update_touch(CView* target);
+    void update_tap(CView* target);
+    void update_drag(CView* target);
+    // One dispatch: the down mask, then the up mask through view and its parents.
+    void send_widget(CView* view, uint32_t down, uint32_t up);
+    // Walks view and its enabled parents that receive passed events.
+    void send_widget_sub(CView* view, uint32_t mask, bool down, uint8_t* stop);
+    // Calls one view's handlers for the buttons of mask, then (down pass) its stick handlers.
+    void sender_msg(CView* view, uint32_t mask, bool down, uint8_t* stop);
+    // Clears the event record (but its stop flag and repeat pointer), the per-port masks and the
+    // parent that saw the last press; the histories stay.
+    void flush_key_buffer();
+    // The code of a logical button; physical with the decide/cancel swap exchanges rd and rr.
+    uint32_t CHECK2PAD(int32_t index, bool physical) const;
+    // Injects buttons (WIDGET_PADFLAG) that the next pad step treats as held in the current port;
+    // the stick emulation of the views uses it.
+    void set_pad_push(uint32_t mask);
+    void pad_block(int32_t block);
+    uint32_t get_pad_block() const { return m_uiPadBlock; }
+    CView* get_widget_down() const { return m_pcWidgetDownParent; }
+    uint32_t get_pad_push() const;
+    static int32_t get_port_priority(int32_t i) { return i >= 0 && i < kPortMax ? i : -1; }
+    // Asks the pad manager for a snapshot at its next read.
+    static void set_pad_systemevent(int32_t request);
+    // Held / newly pressed in the pad manager's snapshot.
+    int32_t is_pad_down(uint32_t mask) const;
+    int32_t is_pad_trigger(uint32_t mask) const;
+    int32_t is_pad_decide() const;
+    int32_t is_pad_cancel() const;
+    // How many logical buttons are held; 1 when one other than mask is held.
+    int32_t get_multi_pad_down() const;
+    int32_t is_pad_down_exclusion(uint32_t mask) const;
+    // The sticks of the controller in use; 0 while no controller answers.
+    static void get_left_stick(int32_t* x, int32_t* y);
+    static void get_left_stick(float* x, float* y);
+    static void get_right_stick(int32_t* x, int32_t* y);
+    static void get_right_stick(float* x, float* y);
+    // A pan mostly along one axis becomes a pan along that axis only.
+    static void AdjustPanValue(CNPOINT& point);
+    static int32_t eGetTouchType() { return 1; }
+    static int32_t get_standard_pad(int32_t /*pad*/) { return 0; }
+
+    // The pad step's state, for tests.
+    int32_t nGetCurrentPort() const { return m_nCurrentPort; }
+    uint32_t dwGetPortDown(int32_t port) const { return m_adwDown[nPortIndex(port)]; }
+    uint32_t dwGetPortUp(int32_t port) const { return m_adwUp[nPortIndex(port)]; }
+    uint32_t dwGetPortRepeat(int32_t port) const { return m_adwRepeat[nPortIndex(port)]; }
+    // Buttons injected for the next pad step (set_pad_push) and not taken yet.
+    uint32_t dwGetPadPush() const { return m_adwPush[nPortIndex(m_nCurrentPort)]; }
+    void ClearPadPush() { m_adwPush[nPortIndex(m_nCurrentPort)] = 0; }
 
     void EnableIgnoreMessage(int32_t enable);
     void EnableTouch(int32_t /*enable*/) {}
@@ -180,7 +245,20 @@ private:
     int32_t m_bCursorActive = 0;
     CNPOINT m_ptCursor;
     bool m_bMouseDown = false;
-    uint32_t m_dwPadPush = 0;
+    // The pad step's state.
+    static int32_t nPortIndex(int32_t port) { return port >= 0 && port < kPortMax ? port : 0; }
+    uint8_t m_bRootStop = 0;
+    uint8_t m_bSwapDecideCancel = 0;
+    int32_t m_nCurrentPort = 0;
+    uint32_t m_uiPadBlock = 0;
+    CView* m_pcWidgetDownParent = nullptr;
+    uint8_t m_abPortEnable[kPortMax] = {};
+    uint32_t m_adwDown[kPortMax] = {};
+    uint32_t m_adwUp[kPortMax] = {};
+    uint32_t m_adwPush[kPortMax] = {};
+    uint32_t m_adwPrevPush[kPortMax] = {};
+    uint32_t m_adwRepeat[kPortMax] = {};
+    uint32_t m_adwHistory[kPortMax][PAD_BUTTON_NUM] = {};
     int32_t m_nOutputRatio = 0;
     uint32_t m_uiScreenWindowCount = 0;
     uint32_t m_uiUpdateViewCount = 0;

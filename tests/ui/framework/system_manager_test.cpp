@@ -46,6 +46,25 @@ TEST_F(SystemManagerTest, WindowSystemExistsOnlyBetweenInitAndTerm) {
     EXPECT_EQ(g_WindowSystem.uiGetWindowCount(), 0u);
 }
 
+// The window system is added once and deleted once; the manager runs from bInit to Exit.
+TEST_F(SystemManagerTest, WindowSystemIsAddedAndDeletedOnce) {
+    EXPECT_EQ(g_SystemManager.bDelWindow(), 0);
+    EXPECT_EQ(g_SystemManager.uiGetWheelScrollLines(), 3u);
+    ASSERT_TRUE(g_SystemManager.bInit(nullptr));
+    EXPECT_EQ(g_SystemManager.isRunning(), 1);
+    g_SystemManager.AddWindow(nullptr, 640, 480);
+    EXPECT_EQ(g_WindowSystem.ptGetScreenSize(), (CNPOINT{1280, 720}));
+    EXPECT_EQ(g_WindowSystem.uiGetWindowCount(), 1u);
+    EXPECT_EQ(g_SystemManager.bDelWindow(), 1);
+    EXPECT_EQ(g_SystemManager.pGetWindowSystem(), nullptr);
+    EXPECT_EQ(g_SystemManager.bDelWindow(), 0);
+    g_SystemManager.Exit(5);
+    EXPECT_EQ(g_SystemManager.isRunning(), 0);
+    uint8_t mac[6] = {1, 2, 3, 4, 5, 6};
+    g_SystemManager.GetMACData(mac);
+    EXPECT_EQ(mac[0] | mac[1] | mac[2] | mac[3] | mac[4] | mac[5], 0);
+}
+
 TEST_F(SystemManagerTest, WindowsAreBoundedAndTheFirstSetsTheScreen) {
     CWindowSystem windows;
     EXPECT_FALSE(windows.bAddWindow(0, 720));
