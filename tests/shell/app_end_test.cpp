@@ -200,7 +200,7 @@ TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
     EXPECT_EQ(m_uiThreadsAtEnd, 0u);
     EXPECT_FALSE(m_bSystemAtEnd);
     EXPECT_GE(uiGetRenderSceneCount(), framesBefore + 20);
-    EXPECT_FALSE(bLogHas("failed"));
+    EXPECT_FALSE(bLogHas("failed")) << m_strLog;
 }
 
 TEST_F(AppEnd, AnEndDuringStartUpTearsDownOnlyWhatExists)

@@ -42,7 +42,6 @@ constexpr const char* kScenarioText = "failed to load scenario 0\n";
 const std::set<std::string> kFrameNoise = {
     "CQuorDisplayManager::RenderHold", "CQuorDisplayManager::RenderRelease", "UpdateConnectAnime", "UpdateSNDMGR",
     "CCafeSwkbdManager::Update",       "Online_Update",
-    "CCafePadManager::GetCafePadRawData",  // the keyboard's frame reads the controllers
 };
 
 std::vector<std::string> WithoutFrames(const std::vector<std::string>& calls)
