@@ -201,7 +201,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {"CSaveLoad::CreateInstance"},
         {},
         {},
-        {"CSystemManager::bInit"},
+        {"CSystemManager::bInit", "DestroyTextAreaSurface", "CreateTextAreaSurface"},  // the window system starts
         {"Online_Init"},
         {},
         {"InitSNDMGR"},

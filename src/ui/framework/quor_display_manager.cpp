@@ -2,9 +2,11 @@
 // counted and presented through the graphics device when one exists; the rendering hold suspends it.
 #include "ui/framework/quor_display_manager.h"
 
+#include "core/lowlib/geometry.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
+#include "platform/kernel/os_time.h"
 
 namespace quor_display_manager {
 
@@ -33,6 +35,14 @@ void CQuorDisplayManager::ManagedUpdateOffScreen() {
     }
     ++m_uiPresentCount;
 }
+
+bool CQuorDisplayManager::bCreate(const char* /*name*/, const CNPOINT& size, ovra::IMemoryAllocator* /*allocator*/) {
+    SetScreenSize(size.x, size.y);
+    m_uiStartTime = uiOSGetTimeMs32();
+    return true;
+}
+
+uint32_t CQuorDisplayManager::dwGetElapseTime() const { return uiOSGetTimeMs32() - m_uiStartTime; }
 
 void CQuorDisplayManager::RenderHold() {
     g_StandInJournal.Record("CQuorDisplayManager::RenderHold");

@@ -5,12 +5,23 @@
 
 #include <cstdint>
 
+struct CNPOINT;
+namespace ovra {
+class IMemoryAllocator;
+}
+
 class CQuorDisplayManager {
 public:
     static constexpr int32_t kDefaultScreenWidth = 1280;
     static constexpr int32_t kDefaultScreenHeight = 720;
 
     constexpr CQuorDisplayManager() = default;
+
+    // Brings the display up at the given screen size and starts its clock. Least form until sprite
+    // screens are drawn: no screen or off-screen picture is made, so it cannot fail.
+    bool bCreate(const char* name, const CNPOINT& size, ovra::IMemoryAllocator* allocator);
+    // Milliseconds since bCreate (32-bit, wrapping).
+    uint32_t dwGetElapseTime() const;
 
     // One frame: draws the active sprite screen off-screen and then to the display and presents the
     // frame. While the rendering is held the frame is counted as held and neither drawn nor presented.
@@ -41,6 +52,7 @@ private:
     int32_t m_nScreenWidth = kDefaultScreenWidth;
     int32_t m_nScreenHeight = kDefaultScreenHeight;
     int32_t m_nHoldCount = 0;
+    uint32_t m_uiStartTime = 0;
     uint32_t m_uiUpdateCount = 0;
     uint32_t m_uiPresentCount = 0;
     uint32_t m_uiHeldFrameCount = 0;

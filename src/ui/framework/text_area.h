@@ -5,6 +5,14 @@
 #include <cstdint>
 
 class CQuorSurface;
+namespace ovra {
+class IMemoryAllocator;
+}
+
+// The four scratch surfaces glyphs are drawn through, made once when the window system starts.
+// Least form until glyphs are drawn: the calls are recorded and no surface is made.
+void CreateTextAreaSurface(ovra::IMemoryAllocator* allocator);
+void DestroyTextAreaSurface();
 
 enum EFontType : int32_t {};
 

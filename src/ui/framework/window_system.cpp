@@ -4,6 +4,7 @@
 
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/view.h"
 #include "ui/framework/window.h"
 
@@ -39,10 +40,11 @@ CView* pcSearchInView(CView* view, const CNPOINT& point) {
 
 }  // namespace window_system
 
-void CWindowSystem::Initialize(const char* /*name*/, const CNPOINT& size, ovra::IMemoryAllocator* allocator) {
+void CWindowSystem::Initialize(const char* name, const CNPOINT& size, ovra::IMemoryAllocator* allocator) {
     m_ptScreenSize = size;
     m_pcAllocator = allocator;
-    SetScreenSize(size.x, size.y);
+    (void)bCreate(name, size, allocator);  // the display's answer is not looked at
+    CreateTextAreaSurface(allocator);
     flush_key_buffer();
     m_Event.pbStop = &m_bRootStop;
 }

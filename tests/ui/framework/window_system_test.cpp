@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/window.h"
 
@@ -78,6 +79,20 @@ protected:
     Log m_Log;
     CWindowSystem m_System;
 };
+
+// Starting brings the display up at the screen size with its clock, makes the text areas' scratch
+// surfaces and points the event record's stop flag at the root's.
+TEST_F(WindowSystemTest, StartingBringsTheDisplayAndTheTextAreaSurfacesUp) {
+    g_StandInJournal.Clear();
+    m_System.Initialize("Quor", CNPOINT(854, 480), nullptr);
+    EXPECT_EQ(m_System.nGetScreenWidth(), 854);
+    EXPECT_EQ(m_System.nGetScreenHeight(), 480);
+    EXPECT_EQ(m_System.dwGetElapseTime(), 0u);
+    AdvanceMs(250);
+    EXPECT_EQ(m_System.dwGetElapseTime(), 250u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CreateTextAreaSurface"), 1u);
+    g_StandInJournal.Clear();
+}
 
 TEST_F(WindowSystemTest, EnteringRemovingAndActivatingWindows) {
     CLogWindow a("a", &m_Log), b("b", &m_Log), c("c", &m_Log);
