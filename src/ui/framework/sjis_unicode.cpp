@@ -2,7 +2,10 @@
 // conversions with their length rule.
 #include "ui/framework/sjis_unicode.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "core/lowlib/sjis_string.h"
 
@@ -36,11 +39,23 @@ constexpr SCodePair kToSJISFixed[] = {
 constexpr uint16_t kMissingUnicode = 0x25A0;  // black square
 constexpr uint16_t kMissingSJIS = 0x81A1;     // the black square's code
 
-// One character through the fixed pairs first, then ASCII as itself, then the table (first pair in
-// table order), else the missing mark. from and to name the pair's sides.
-template <size_t N>
-uint16_t wConvert(uint16_t value, const SCodePair (&fixed)[N], uint16_t SCodePair::*from, uint16_t SCodePair::*to,
-                  uint16_t missing)
+// The same pairs ordered by unit, ties by Shift-JIS code: the first pair of a unit here is the
+// first one in table order.
+constexpr std::array<SCodePair, std::size(kTable)> kByUnicode = [] {
+    std::array<SCodePair, std::size(kTable)> sorted{};
+    std::copy(std::begin(kTable), std::end(kTable), sorted.begin());
+    std::sort(sorted.begin(), sorted.end(), [](const SCodePair& a, const SCodePair& b) {
+        return a.wUnicode != b.wUnicode ? a.wUnicode < b.wUnicode : a.wSJIS < b.wSJIS;
+    });
+    return sorted;
+}();
+
+// One character through the fixed pairs first, then ASCII as itself, then the table sorted by the
+// side looked up (the first pair in table order), else the missing mark. from and to name the
+// pair's sides.
+template <size_t N, typename Table>
+uint16_t wConvert(uint16_t value, const SCodePair (&fixed)[N], const Table& sorted, uint16_t SCodePair::*from,
+                  uint16_t SCodePair::*to, uint16_t missing)
 {
     for (const SCodePair& pair : fixed) {
         if (pair.*from == value) {
@@ -50,12 +65,9 @@ uint16_t wConvert(uint16_t value, const SCodePair (&fixed)[N], uint16_t SCodePai
     if (value < 0x80u) {
         return value;
     }
-    for (const SCodePair& pair : kTable) {
-        if (pair.*from == value) {
-            return pair.*to;
-        }
-    }
-    return missing;
+    const auto found = std::lower_bound(std::begin(sorted), std::end(sorted), value,
+                                        [from](const SCodePair& pair, uint16_t v) { return pair.*from < v; });
+    return found != std::end(sorted) && (*found).*from == value ? (*found).*to : missing;
 }
 
 }  // namespace sjis_unicode
@@ -63,13 +75,13 @@ uint16_t wConvert(uint16_t value, const SCodePair (&fixed)[N], uint16_t SCodePai
 uint16_t SJISToUnicode(uint16_t code)
 {
     using namespace sjis_unicode;
-    return wConvert(code, kToUnicodeFixed, &SCodePair::wSJIS, &SCodePair::wUnicode, kMissingUnicode);
+    return wConvert(code, kToUnicodeFixed, kTable, &SCodePair::wSJIS, &SCodePair::wUnicode, kMissingUnicode);
 }
 
 uint16_t UnicodeToSJIS(uint16_t unit)
 {
     using namespace sjis_unicode;
-    return wConvert(unit, kToSJISFixed, &SCodePair::wUnicode, &SCodePair::wSJIS, kMissingSJIS);
+    return wConvert(unit, kToSJISFixed, kByUnicode, &SCodePair::wUnicode, &SCodePair::wSJIS, kMissingSJIS);
 }
 
 int32_t SJIS2Unicode(char16_t* dst, uint32_t n, const char* src)
