@@ -107,21 +107,28 @@ inline void StepFrame(CWindowSystem& system, uint32_t ms = kFrameMs) {
     UpdateCallbackManager();
 }
 
-// Steps frames until done() answers true, at most budget frames; an overrun fails with the screen's
-// state and the transcript (the caller's notes of what happened so far).
-inline ::testing::AssertionResult RunUntil(CWindowSystem& system, const std::function<bool()>& done, int32_t budget,
-                                           const std::string& transcript = std::string()) {
+// Runs step() frame by frame until done() answers true, at most budget frames; an overrun fails with
+// "frame budget of N frames overrun" and what report() says (the screen's state at that moment).
+inline ::testing::AssertionResult RunFramesUntil(const std::function<void()>& step, const std::function<bool()>& done,
+                                                 int32_t budget, const std::function<std::string()>& report) {
     for (int32_t frame = 0; frame < budget; ++frame) {
         if (done()) {
             return ::testing::AssertionSuccess();
         }
-        StepFrame(system);
+        step();
     }
     if (done()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "frame budget of " << budget << " frames overrun\n"
-                                         << strDumpScreen(system) << "transcript:\n" << transcript;
+    return ::testing::AssertionFailure() << "frame budget of " << budget << " frames overrun\n" << report();
+}
+
+// Steps frames until done() answers true, at most budget frames; an overrun fails with the screen's
+// state and the transcript (the caller's notes of what happened so far).
+inline ::testing::AssertionResult RunUntil(CWindowSystem& system, const std::function<bool()>& done, int32_t budget,
+                                           const std::string& transcript = std::string()) {
+    return RunFramesUntil([&] { StepFrame(system); }, done, budget,
+                          [&] { return strDumpScreen(system) + "transcript:\n" + transcript; });
 }
 
 }  // namespace screen_test

@@ -1,0 +1,396 @@
+// Scripted input of the screen tests: a small line script turned into one GamePad sample per frame
+// (buttons, sticks, touch), the software keyboard's answers, and reactive lines that press when a
+// text shows up in the transcript.
+//
+//   # a comment                      blank lines and comments are skipped
+//   press A [B ...]                  held one frame, then one frame with nothing held
+//   hold A [B ...] <frames>          held for that many frames
+//   wait <frames>                    nothing held
+//   stick L|R <x> <y> <frames>       a stick at (x, y) for that many frames
+//   touch <x> <y>                    the panel touched one frame at (x, y), then released
+//   drag <x0> <y0> <x1> <y1> <frames> the panel touched from the first point to the second over
+//                                    frames + 1 frames, then released
+//   keyboard "<text>" ok|cancel [<frames>]   the answer of the software keyboard's next form
+//   on message "<text>" <line>       whenever a new "<text>" appears in the transcript, the line's
+//                                    frames come before the rest of the script
+//
+// Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/swkbd/swkbd.h"
+#include "support/screen/screen_test_harness.h"
+#include "platform/vpad/vpad.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/system_manager.h"
+
+namespace screen_test {
+
+// One frame of input.
+struct SInputFrame {
+    uint32_t uiHold = 0;
+    float fLX = 0.0f, fLY = 0.0f, fRX = 0.0f, fRY = 0.0f;
+    bool bTouch = false;
+    uint16_t wTouchX = 0, wTouchY = 0;
+};
+
+// A keyboard answer, handed to the host keyboard when the script reaches it (it takes no frame).
+struct SKeyboardAnswer {
+    std::u16string strText;
+    bool bOk = false;
+    uint32_t uiFrames = 0;
+};
+
+// What one script line stands for: frames, or a keyboard answer.
+struct SInputAction {
+    std::vector<SInputFrame> frames;
+    bool bKeyboard = false;
+    SKeyboardAnswer keyboard;
+};
+
+class CInputScript {
+public:
+    // The button names in the pad manager's flag order (bit i of WIDGET_PADFLAG), so that a name
+    // maps through the same table the pad step reads.
+    static constexpr const char* kaButtonNames[16] = {"MINUS", "PLUS", "UP", "RIGHT", "DOWN", "LEFT", "L3", "R3",
+                                                      "ZL",    "ZR",   "L",  "R",     "X",    "A",    "B",  "Y"};
+
+    // Parses the script; false with "line N: ..." in error (nothing kept) on a line it cannot read.
+    bool bParse(const std::string& text, std::string* error) {
+        m_Queue.clear();
+        m_Watches.clear();
+        std::istringstream lines(text);
+        std::string line;
+        int32_t number = 0;
+        while (std::getline(lines, line)) {
+            ++number;
+            std::string why;
+            if (!bParseLine(line, &why)) {
+                if (error != nullptr) {
+                    *error = "line " + std::to_string(number) + ": " + why;
+                }
+                m_Queue.clear();
+                m_Watches.clear();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The sample of the next frame. transcript is everything shown so far: a reactive line fires
+    // once for each appearance of its text that it has not seen yet. Keyboard answers reached on
+    // the way are handed to the host keyboard. An empty script gives frames with nothing held.
+    VPADStatus NextSample(const std::string& transcript = std::string()) {
+        for (SWatch& watch : m_Watches) {
+            const uint32_t seen = uiCount(transcript, watch.strText);
+            for (; watch.uiSeen < seen; ++watch.uiSeen) {
+                Prepend(watch.action);
+            }
+        }
+        while (!m_Queue.empty() && m_Queue.front().bKeyboard) {
+            const SKeyboardAnswer& answer = m_Queue.front().keyboard;
+            plat::SwkbdScriptAnswer(answer.strText.c_str(), answer.bOk, answer.uiFrames);
+            m_Queue.pop_front();
+        }
+        SInputFrame frame;
+        if (!m_Queue.empty()) {
+            frame = m_Queue.front().frame;
+            m_Queue.pop_front();
+        }
+        ++m_uiFrames;
+        VPADStatus sample = vpad_script::MakeSample(frame.uiHold);
+        sample.leftStick = {frame.fLX, frame.fLY};
+        sample.rightStick = {frame.fRX, frame.fRY};
+        if (frame.bTouch) {
+            sample.tpNormal = {frame.wTouchX, frame.wTouchY, 1, 0};
+            sample.tpFiltered1 = sample.tpNormal;
+            sample.tpFiltered2 = sample.tpNormal;
+        }
+        return sample;
+    }
+
+    // Nothing left but reactive lines.
+    bool bDone() const { return m_Queue.empty(); }
+    // Frames handed out so far.
+    uint32_t uiFrames() const { return m_uiFrames; }
+
+private:
+    struct SQueued {
+        bool bKeyboard = false;
+        SInputFrame frame;
+        SKeyboardAnswer keyboard;
+    };
+    struct SWatch {
+        std::string strText;
+        SInputAction action;
+        uint32_t uiSeen = 0;
+    };
+
+    static uint32_t uiCount(const std::string& text, const std::string& part) {
+        uint32_t n = 0;
+        for (size_t at = text.find(part); !part.empty() && at != std::string::npos; at = text.find(part, at + part.size())) {
+            ++n;
+        }
+        return n;
+    }
+
+    static void Enqueue(std::deque<SQueued>& queue, const SInputAction& action, bool front) {
+        std::vector<SQueued> items;
+        if (action.bKeyboard) {
+            items.push_back(SQueued{true, {}, action.keyboard});
+        }
+        for (const SInputFrame& frame : action.frames) {
+            items.push_back(SQueued{false, frame, {}});
+        }
+        if (front) {
+            queue.insert(queue.begin(), items.begin(), items.end());
+        } else {
+            queue.insert(queue.end(), items.begin(), items.end());
+        }
+    }
+    void Prepend(const SInputAction& action) { Enqueue(m_Queue, action, true); }
+
+    // Words of a line; a double-quoted word keeps its spaces (no escapes).
+    static bool bSplit(const std::string& line, std::vector<std::string>* words, std::string* why) {
+        size_t i = 0;
+        while (i < line.size()) {
+            if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+                ++i;
+            } else if (line[i] == '#') {
+                break;
+            } else if (line[i] == '"') {
+                const size_t end = line.find('"', i + 1);
+                if (end == std::string::npos) {
+                    *why = "unterminated quote";
+                    return false;
+                }
+                words->push_back("\"" + line.substr(i + 1, end - i - 1));
+                i = end + 1;
+            } else {
+                const size_t end = line.find_first_of(" \t\r", i);
+                words->push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
+                i = end == std::string::npos ? line.size() : end;
+            }
+        }
+        return true;
+    }
+    static bool bNumber(const std::string& word, int64_t low, int64_t high, int64_t* value) {
+        if (word.empty() || word[0] == '"') {
+            return false;
+        }
+        char* end = nullptr;
+        const long long v = std::strtoll(word.c_str(), &end, 10);
+        if (*end != '\0' || v < low || v > high) {
+            return false;
+        }
+        *value = v;
+        return true;
+    }
+    static bool bFloat(const std::string& word, float* value) {
+        if (word.empty() || word[0] == '"') {
+            return false;
+        }
+        char* end = nullptr;
+        const float v = std::strtof(word.c_str(), &end);
+        if (*end != '\0' || !(v >= -1.0f && v <= 1.0f)) {
+            return false;
+        }
+        *value = v;
+        return true;
+    }
+    static bool bButton(const std::string& word, uint32_t* mask) {
+        for (uint32_t i = 0; i < 16; ++i) {
+            if (word == kaButtonNames[i]) {
+                *mask |= CCafePadManager::kaVpadButtonMask[i];
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool bQuoted(const std::string& word, std::string* text) {
+        if (word.empty() || word[0] != '"') {
+            return false;
+        }
+        *text = word.substr(1);
+        return true;
+    }
+    // The UTF-8 text as UTF-16 (characters of the basic plane).
+    static bool bUtf16(const std::string& text, std::u16string* out) {
+        for (size_t i = 0; i < text.size();) {
+            const uint8_t c = static_cast<uint8_t>(text[i]);
+            const int32_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 0;
+            if (n == 0 || i + static_cast<size_t>(n) > text.size()) {
+                return false;
+            }
+            uint32_t unit = n == 1 ? c : n == 2 ? (c & 0x1Fu) : (c & 0x0Fu);
+            for (int32_t k = 1; k < n; ++k) {
+                const uint8_t t = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);
+                if ((t & 0xC0) != 0x80) {
+                    return false;
+                }
+                unit = (unit << 6) | (t & 0x3Fu);
+            }
+            out->push_back(static_cast<char16_t>(unit));
+            i += static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    static constexpr int64_t kMaxFrames = 100000;
+
+    // One command's words (no "on message" prefix) as an action; false with the reason.
+    static bool bAction(const std::vector<std::string>& w, SInputAction* action, std::string* why) {
+        const std::string& verb = w[0];
+        int64_t n = 0;
+        if (verb == "press" || verb == "hold") {
+            const size_t buttons = verb == "hold" ? w.size() - 1 : w.size();
+            if (buttons < 2 || (verb == "hold" && !bNumber(w.back(), 1, kMaxFrames, &n))) {
+                *why = verb + " needs buttons" + (verb == "hold" ? " and a frame count" : "");
+                return false;
+            }
+            SInputFrame frame;
+            for (size_t i = 1; i < buttons; ++i) {
+                if (!bButton(w[i], &frame.uiHold)) {
+                    *why = "unknown button " + w[i];
+                    return false;
+                }
+            }
+            action->frames.assign(verb == "hold" ? static_cast<size_t>(n) : 1, frame);
+            if (verb == "press") {
+                action->frames.emplace_back();
+            }
+            return true;
+        }
+        if (verb == "wait") {
+            if (w.size() != 2 || !bNumber(w[1], 1, kMaxFrames, &n)) {
+                *why = "wait needs a frame count";
+                return false;
+            }
+            action->frames.assign(static_cast<size_t>(n), SInputFrame{});
+            return true;
+        }
+        if (verb == "stick") {
+            SInputFrame frame;
+            float x = 0.0f;
+            float y = 0.0f;
+            if (w.size() != 5 || (w[1] != "L" && w[1] != "R") || !bFloat(w[2], &x) || !bFloat(w[3], &y) ||
+                !bNumber(w[4], 1, kMaxFrames, &n)) {
+                *why = "stick needs L or R, x and y in [-1, 1] and a frame count";
+                return false;
+            }
+            (w[1] == "L" ? frame.fLX : frame.fRX) = x;
+            (w[1] == "L" ? frame.fLY : frame.fRY) = y;
+            action->frames.assign(static_cast<size_t>(n), frame);
+            return true;
+        }
+        if (verb == "touch" || verb == "drag") {
+            int64_t p[4] = {};
+            const size_t points = verb == "touch" ? 2 : 4;
+            if (w.size() != points + (verb == "drag" ? 2 : 1)) {
+                *why = verb == "touch" ? "touch needs x and y" : "drag needs two points and a frame count";
+                return false;
+            }
+            for (size_t i = 0; i < points; ++i) {
+                if (!bNumber(w[i + 1], 0, 4095, &p[i])) {
+                    *why = "a point lies outside 0..4095";
+                    return false;
+                }
+            }
+            if (verb == "drag" && !bNumber(w[5], 1, kMaxFrames, &n)) {
+                *why = "drag needs a frame count";
+                return false;
+            }
+            if (verb == "touch") {
+                p[2] = p[0];
+                p[3] = p[1];
+            }
+            for (int64_t k = 0; k <= n; ++k) {
+                SInputFrame frame;
+                frame.bTouch = true;
+                frame.wTouchX = static_cast<uint16_t>(p[0] + (p[2] - p[0]) * k / (n == 0 ? 1 : n));
+                frame.wTouchY = static_cast<uint16_t>(p[1] + (p[3] - p[1]) * k / (n == 0 ? 1 : n));
+                action->frames.push_back(frame);
+            }
+            action->frames.emplace_back();
+            return true;
+        }
+        if (verb == "keyboard") {
+            std::string text;
+            if (w.size() < 3 || w.size() > 4 || !bQuoted(w[1], &text) || (w[2] != "ok" && w[2] != "cancel") ||
+                (w.size() == 4 && !bNumber(w[3], 0, kMaxFrames, &n)) || !bUtf16(text, &action->keyboard.strText)) {
+                *why = "keyboard needs a quoted text, ok or cancel and an optional frame count";
+                return false;
+            }
+            action->bKeyboard = true;
+            action->keyboard.bOk = w[2] == "ok";
+            action->keyboard.uiFrames = static_cast<uint32_t>(n);
+            return true;
+        }
+        *why = "unknown command " + verb;
+        return false;
+    }
+
+    bool bParseLine(const std::string& line, std::string* why) {
+        std::vector<std::string> words;
+        if (!bSplit(line, &words, why)) {
+            return false;
+        }
+        if (words.empty()) {
+            return true;
+        }
+        if (words[0] == "on") {
+            SWatch watch;
+            if (words.size() < 4 || words[1] != "message" || !bQuoted(words[2], &watch.strText) ||
+                watch.strText.empty()) {
+                *why = "on needs: message \"text\" and a line";
+                return false;
+            }
+            if (words[3] == "on") {
+                *why = "a reactive line cannot hold another";
+                return false;
+            }
+            if (!bAction(std::vector<std::string>(words.begin() + 3, words.end()), &watch.action, why)) {
+                return false;
+            }
+            m_Watches.push_back(watch);
+            return true;
+        }
+        SInputAction action;
+        if (!bAction(words, &action, why)) {
+            return false;
+        }
+        Enqueue(m_Queue, action, false);
+        return true;
+    }
+
+    std::deque<SQueued> m_Queue;
+    std::vector<SWatch> m_Watches;
+    uint32_t m_uiFrames = 0;
+};
+
+// One frame with scripted input: the script's sample goes to the GamePad, the clock moves on, the
+// system manager pumps the input into the view tree, then the window system's frame runs. The system manager must be started.
+inline void StepInputFrame(CInputScript& script, const std::string& transcript = std::string()) {
+    vpad_script::PushSample(script.NextSample(transcript));
+    CSteppedClock::AdvanceMs(kFrameMs);
+    g_SystemManager.SystemEvent();
+    StepFrame(*g_SystemManager.pGetWindowSystem(), 0);
+}
+
+// Plays the script frame by frame until done() answers true, at most budget frames; transcript()
+// gives the text shown so far (the reactive lines read it; an overrun prints it with the screen).
+inline ::testing::AssertionResult RunScript(CInputScript& script, const std::function<bool()>& done, int32_t budget,
+                                            const std::function<std::string()>& transcript) {
+    return RunFramesUntil([&] { StepInputFrame(script, transcript()); }, done, budget, [&] {
+        return strDumpScreen(*g_SystemManager.pGetWindowSystem()) + "transcript:\n" + transcript();
+    });
+}
+
+}  // namespace screen_test

@@ -1,0 +1,176 @@
+// The screen tests' input script: its lines reach a view through the system manager's frame as pad
+// presses, holds with their repeats, taps and drags; a reactive line presses when its text shows in
+// the transcript; keyboard lines answer the host keyboard; bad lines are refused with their number;
+// and the screen content root holds the sample content the game's services read.
+#include "support/screen/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fs/fs_client.h"
+#include "platform/ngc/ngc.h"
+#include "platform/swkbd/swkbd.h"
+#include "support/screen/screen_content.h"
+#include "ui/framework/cafe_word_filter.h"
+#include "ui/framework/pad_test_fixture.h"
+#include "ui/framework/system_manager.h"
+#include "ui/framework/window_system.h"
+
+namespace screen_input_script_test {
+
+// A view that logs the handlers a script reaches; pressing A shows a question in the transcript.
+class CScriptedView : public CView {
+public:
+    explicit CScriptedView(std::string* transcript) : m_pTranscript(transcript) {}
+    int32_t on_rr_down(EVENT_DATA*) override {
+        *m_pTranscript += "Save?\n";
+        return Log("A");
+    }
+    int32_t on_rd_down(EVENT_DATA*) override { return Log("B"); }
+    int32_t on_rd_rdown(EVENT_DATA*) override { return Log("B repeat"); }
+    int32_t on_ru_down(EVENT_DATA*) override { return Log("X"); }
+    int32_t on_ls_down(EVENT_DATA* event) override { return event->fLStickX > 0.5f ? Log("stick right") : 0; }
+    int32_t on_tap(EVENT_DATA*) override { return Log("tap"); }
+    int32_t on_drag_end(EVENT_DATA*) override { return Log("drag end"); }
+    int32_t on_flick(EVENT_DATA*) override { return Log("flick"); }
+
+    int32_t Log(const char* what) {
+        m_Log.push_back(what);
+        return 1;
+    }
+    std::vector<std::string> m_Log;
+    std::string* m_pTranscript;
+};
+
+class ScreenInputScriptTest : public pad_test_fixture::CPadFixture {
+public:
+    void SetUp() override {
+        systest::SystemFixture::SetUp();
+        StartPads(true);
+        ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+        m_Root.AddView(&m_View);
+        g_WindowSystem.SetFocusView(&m_View, 0);
+        plat::SwkbdReset();
+    }
+    void TearDown() override {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        m_Root.DelView(&m_View);
+        g_SystemManager.Term();
+        StopPads();
+        plat::SwkbdReset();
+        systest::SystemFixture::TearDown();
+    }
+    ::testing::AssertionResult Play(screen_test::CInputScript& script, int32_t budget) {
+        return screen_test::RunScript(
+            script, [&] { return script.bDone(); }, budget, [&] { return m_strTranscript; });
+    }
+
+    screen_test::CSteppedClock m_Clock;
+    std::string m_strTranscript;
+    CView m_Root;
+    CScriptedView m_View{&m_strTranscript};
+};
+
+// Presses, holds with their repeats (with the first press, then at 21 and 24 frames), the stick, a tap and a flick, and the
+// reactive X that follows each "Save?" the A press shows.
+TEST_F(ScreenInputScriptTest, LinesReachTheFocusViewFrameByFrame) {
+    screen_test::CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.bParse("# a session\n"
+                              "on message \"Save?\" press X\n"
+                              "press A\n"
+                              "wait 2\n"
+                              "hold B 25   # first press, then repeats\n"
+                              "wait 1\n"
+                              "stick L 1.0 0 1\n"
+                              "touch 300 400\n"
+                              "drag 300 400 340 400 2\n"
+                              "press A\n",
+                              &error))
+        << error;
+    ASSERT_TRUE(Play(script, 60));
+    EXPECT_EQ(m_View.m_Log, (std::vector<std::string>{"A", "X", "B", "B repeat", "B repeat", "B repeat",
+                                                      "stick right", "tap", "flick", "A", "X"}));
+    // Each press is two frames (held, released), a tap two, the drag four; both X presses count.
+    EXPECT_EQ(script.uiFrames(), 2u + 2u + 2u + 25u + 1u + 1u + 2u + 4u + 2u + 2u);
+}
+
+// A keyboard line hands its answer to the host keyboard when the script reaches it: the next form
+// shows the text and is decided OK after the line's frames.
+TEST_F(ScreenInputScriptTest, KeyboardLinesAnswerTheNextForm) {
+    screen_test::CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.bParse("keyboard \"Hanz\xC5\x8D\" ok 3\nwait 1\n", &error)) << error;
+    std::vector<uint8_t> work(nn::swkbd::GetWorkMemorySize(0));
+    FSClient client{};
+    ASSERT_TRUE(nn::swkbd::Create(nn::swkbd::CreateArg{work.data(), 0, 0, &client}));
+    script.NextSample();
+    EXPECT_TRUE(script.bDone());
+    nn::swkbd::SetEnableOkButton(true);
+    nn::swkbd::AppearArg appear{};
+    ASSERT_TRUE(nn::swkbd::AppearInputForm(appear));
+    int32_t frames = 0;
+    for (; frames < 10 && !nn::swkbd::IsDecideOkButton(nullptr); ++frames) {
+        nn::swkbd::Calc(nn::swkbd::ControllerInfo{});
+    }
+    EXPECT_TRUE(nn::swkbd::IsDecideOkButton(nullptr));
+    EXPECT_EQ(std::u16string(nn::swkbd::GetInputFormString()), u"Hanz\u014D");
+    nn::swkbd::Destroy();
+}
+
+// Every line it cannot read is refused with its number and nothing of the script is kept.
+TEST(ScreenInputScriptParse, BadLinesAreRefusedWithTheirNumber) {
+    const struct {
+        const char* pcLine;
+        const char* pcWhy;
+    } cases[] = {
+        {"press", "press needs buttons"},
+        {"press Q", "unknown button Q"},
+        {"hold A", "hold needs buttons and a frame count"},
+        {"hold A 0", "hold needs buttons and a frame count"},
+        {"wait", "wait needs a frame count"},
+        {"wait -3", "wait needs a frame count"},
+        {"stick M 0 0 1", "stick needs"},
+        {"stick L 1.5 0 1", "stick needs"},
+        {"touch 10", "touch needs x and y"},
+        {"touch 10 5000", "outside 0..4095"},
+        {"drag 1 2 3 4", "drag needs two points"},
+        {"keyboard Hanzo ok", "keyboard needs a quoted text"},
+        {"keyboard \"Hanzo\" maybe", "keyboard needs a quoted text"},
+        {"keyboard \"Han", "unterminated quote"},
+        {"on message \"Save?\"", "on needs"},
+        {"on message \"\" press A", "on needs"},
+        {"on message \"a\" on message \"b\" press A", "cannot hold another"},
+        {"jump 3", "unknown command jump"},
+    };
+    for (const auto& c : cases) {
+        screen_test::CInputScript script;
+        std::string error;
+        EXPECT_FALSE(script.bParse(std::string("wait 1\n") + c.pcLine + "\n", &error)) << c.pcLine;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << c.pcLine << ": " << error;
+        EXPECT_NE(error.find(c.pcWhy), std::string::npos) << c.pcLine << ": " << error;
+        EXPECT_TRUE(script.bDone()) << c.pcLine;
+    }
+}
+
+// The screen content root: the sample content written under /vol/content is what the services read;
+// here the word filter masks a word of the sample's list.
+class ScreenContentRoot : public systest::SystemFixture {};
+
+TEST_F(ScreenContentRoot, ServicesReadTheSampleContent) {
+    screen_test::CScreenContent content;
+    ASSERT_TRUE(content.Write());
+    const ovra::S_PD_SYS_INIT_PARAMS params = systest::NoFileSystem();
+    ASSERT_NE(pCreate(&params), nullptr);
+    plat::NgcReset();
+    ASSERT_EQ(CCafeWordFilter::bInitInstance(), 1);
+    std::u16string text = u"a grubnik here";
+    EXPECT_EQ(CCafeWordFilter::pGetInstance()->MaskProfanityWord(text.data()), 0);
+    CCafeWordFilter::TermInstance();
+    plat::NgcReset();
+    EXPECT_EQ(text, u"a ******* here");
+}
+
+}  // namespace screen_input_script_test
