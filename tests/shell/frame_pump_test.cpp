@@ -366,4 +366,18 @@ TEST_F(FramePump, BattleCursorKindsSelectTheirImagesThroughTheTable)
     EXPECT_EQ(cursor->nGetCursorType(), 0);
 }
 
+// The cursor manager joins the window system's frames when made and leaves them when destroyed.
+TEST_F(FramePump, TheCursorManagerJoinsTheWindowSystemsFramesWhileItExists)
+{
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    ASSERT_TRUE(cursor->Create(nullptr));
+    EXPECT_EQ(g_WindowSystem.pGetPointerCursorManager(), cursor);
+    g_WindowSystem.UpdateView();
+    EXPECT_EQ(cursor->uiGetUpdateCount(), 1u);
+    cursor->Destroy();
+    EXPECT_EQ(g_WindowSystem.pGetPointerCursorManager(), nullptr);
+    g_WindowSystem.UpdateView();
+    EXPECT_EQ(cursor->uiGetUpdateCount(), 1u);
+}
+
 }  // namespace

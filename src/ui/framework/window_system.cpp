@@ -236,6 +236,9 @@ void CWindowSystem::UpdateView() {
             w->Update(seconds);
         }
     }
+    if (m_pPointerCursor != nullptr) {
+        m_pPointerCursor->Update(seconds);
+    }
     m_uiLastUpdateMs = now;
 }
 

@@ -17,6 +17,20 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
+// The pointer cursor as the window system drives it: the widget layer's cursor manager registers
+// itself, and every frame's UpdateView moves it on by the frame time.
+class IPointerCursor {
+public:
+    virtual void Update(float seconds) = 0;
+    // The view that gets every pad dispatch besides the target while the cursor is active (null:
+    // none); the pad step clears it around its own dispatch to that view and sets it back after.
+    virtual CView* pcGetForceSendMsgView() const = 0;
+    virtual void SetForceSendMsgView(CView* view) = 0;
+
+protected:
+    ~IPointerCursor() = default;
+};
+
 class CWindowSystem : public CQuorDisplayManager {
 public:
     static constexpr uint32_t kWindowMax = 8;
@@ -81,7 +95,8 @@ public:
 
     // ---- per frame ----
 
-    // Updates every window in the slots with the seconds since the last call (0.0 the first time).
+    // Updates every window in the slots, then the pointer cursor, with the seconds since the last call
+    // (0.0 the first time).
     void UpdateView();
     // Fires due timers, one call per timer with the number of periods that have passed.
     void TimerEventCheck();
@@ -113,6 +128,9 @@ public:
         m_bCursorActive = active;
         m_ptCursor = position;
     }
+    // The pointer-cursor manager UpdateView moves on each frame (null: none).
+    void SetPointerCursorManager(IPointerCursor* cursor) { m_pPointerCursor = cursor; }
+    IPointerCursor* pGetPointerCursorManager() const { return m_pPointerCursor; }
     // Whether the pointer cursor is active (the focus then follows it).
     bool isPointerCursorActive() const { return m_bCursorActive != 0; }
     // The decide button (left) / the cancel button (right) / either is held in the pad snapshot. A
@@ -150,6 +168,9 @@ public:
     void send_widget(CView* view, uint32_t down, uint32_t up);
     // Walks view and its enabled parents that receive passed events.
     void send_widget_sub(CView* view, uint32_t mask, bool down, uint8_t* stop);
+    // Serves port p to target t (the release only under the parent that saw the press); true when
+    // the port counts as served.
+    bool bServePort(CView* target, int32_t p, bool stickMoved);
     // Calls one view's handlers for the buttons of mask, then (down pass) its stick handlers.
     void sender_msg(CView* view, uint32_t mask, bool down, uint8_t* stop);
     // Clears the event record (but its stop flag and repeat pointer), the per-port masks and the
@@ -243,6 +264,7 @@ private:
     ovra::IMemoryAllocator* m_pcAllocator = nullptr;
 
     int32_t m_bCursorActive = 0;
+    IPointerCursor* m_pPointerCursor = nullptr;
     CNPOINT m_ptCursor;
     bool m_bMouseDown = false;
     // The pad step's state.

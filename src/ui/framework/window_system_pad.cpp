@@ -128,31 +128,48 @@ uint8_t CWindowSystem::update_padinfo(CView* target) {
         if (stickMoved) {
             active = 1;
         }
-        bool served = false;
-        if (target != nullptr) {
-            CView* parent = target->pcGetParentView();
-            if (m_adwDown[p] != 0) {
-                m_pcWidgetDownParent = parent;
-            }
-            if (m_pcWidgetDownParent != parent) {
-                // A release is delivered only under the parent that saw the press.
-                m_adwUp[p] = 0;
-            }
-            if (m_adwDown[p] != 0 || m_adwUp[p] != 0 || stickMoved) {
+        bool served = target != nullptr && bServePort(target, p, stickMoved);
+        // The cursor's forced message view hears the port too; cleared meanwhile, so that the walk up
+        // from it does not stop at once.
+        IPointerCursor* cursor = m_pPointerCursor;
+        if (CView* forced = cursor != nullptr ? cursor->pcGetForceSendMsgView() : nullptr; forced != nullptr) {
+            cursor->SetForceSendMsgView(nullptr);
+            if (target == nullptr) {
+                served = bServePort(forced, p, stickMoved) || served;
+            } else if (m_adwDown[p] != 0 || m_adwUp[p] != 0 || stickMoved) {
                 m_nCurrentPort = p;
-                send_widget(target, m_adwDown[p], m_adwUp[p]);
+                send_widget(forced, m_adwDown[p], m_adwUp[p]);
                 served = true;
             }
-            if (m_adwPrevPush[p] != 0) {
-                m_nCurrentPort = p;
-                served = true;
-            }
+            cursor->SetForceSendMsgView(forced);
         }
         if (served) {
             return active;
         }
     }
     return active;
+}
+
+bool CWindowSystem::bServePort(CView* target, int32_t p, bool stickMoved) {
+    bool served = false;
+    CView* parent = target->pcGetParentView();
+    if (m_adwDown[p] != 0) {
+        m_pcWidgetDownParent = parent;
+    }
+    if (m_pcWidgetDownParent != parent) {
+        // A release is delivered only under the parent that saw the press.
+        m_adwUp[p] = 0;
+    }
+    if (m_adwDown[p] != 0 || m_adwUp[p] != 0 || stickMoved) {
+        m_nCurrentPort = p;
+        send_widget(target, m_adwDown[p], m_adwUp[p]);
+        served = true;
+    }
+    if (m_adwPrevPush[p] != 0) {
+        m_nCurrentPort = p;
+        served = true;
+    }
+    return served;
 }
 
 void CWindowSystem::update_pad() {
@@ -221,8 +238,9 @@ void CWindowSystem::send_widget(CView* view, uint32_t down, uint32_t up) {
 }
 
 void CWindowSystem::send_widget_sub(CView* view, uint32_t mask, bool down, uint8_t* stop) {
+    const CView* forced = m_pPointerCursor != nullptr ? m_pPointerCursor->pcGetForceSendMsgView() : nullptr;
     for (CView* v = view; v != nullptr; v = v->pcGetParentView()) {
-        if (v != view && !v->isEnable()) {
+        if ((v != view && !v->isEnable()) || v == forced) {
             return;
         }
         sender_msg(v, mask, down, stop);

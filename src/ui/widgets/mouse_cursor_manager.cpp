@@ -1,4 +1,5 @@
-// The pointer-cursor manager's least body: created, shown, the cursor image type and its priority.
+// The pointer-cursor manager's least body: created, shown, the cursor image type and its priority,
+// and the frames the window system moves it on by.
 #include "ui/widgets/mouse_cursor_manager.h"
 
 #include "gamedata/stand_in_journal.h"
@@ -14,6 +15,8 @@ bool CMouseCursorManager::Create(ovra::IMemoryAllocator* allocator) {
     m_bCreated = true;
     m_pAllocator = allocator;
     m_uiPriority = 0;
+    m_uiUpdateCount = 0;
+    g_WindowSystem.SetPointerCursorManager(this);
     return true;
 }
 
@@ -22,6 +25,15 @@ void CMouseCursorManager::Destroy() {
     m_bShown = false;
     m_bCreated = false;
     m_pAllocator = nullptr;
+    m_pcForceSendMsgView = nullptr;
+    if (g_WindowSystem.pGetPointerCursorManager() == this) {
+        g_WindowSystem.SetPointerCursorManager(nullptr);
+    }
+}
+
+void CMouseCursorManager::Update(float seconds) {
+    ++m_uiUpdateCount;
+    m_fLastSeconds = seconds;
 }
 
 void CMouseCursorManager::InitializeMouseCursor(CField* /*parent*/, ovra::IMemoryAllocator* /*allocator*/) {

@@ -4,19 +4,22 @@
 
 #include <cstdint>
 
+#include "ui/framework/window_system.h"
+
 class CField;
 
 namespace ovra {
 class IMemoryAllocator;
 }
 
-class CMouseCursorManager {
+class CMouseCursorManager : public IPointerCursor {
 public:
     constexpr CMouseCursorManager() = default;
 
-    // Makes the manager's parts from allocator; true.
+    // Makes the manager's parts from allocator and registers the manager with the window system,
+    // whose frames then move the cursor on; true.
     bool Create(ovra::IMemoryAllocator* allocator);
-    // Hides the cursor and releases the parts.
+    // Hides the cursor, releases the parts and leaves the window system's frames.
     void Destroy();
     bool isCreated() const { return m_bCreated; }
 
@@ -25,6 +28,14 @@ public:
     // Hides it.
     void ReleaseMouseCursor();
     bool isShown() const { return m_bShown; }
+
+    // One frame of the cursor's animation (the window system calls it with the frame time): counted.
+    void Update(float seconds) override;
+    uint32_t uiGetUpdateCount() const { return m_uiUpdateCount; }
+    // The view that hears every pad dispatch besides the focus view (null: none).
+    CView* pcGetForceSendMsgView() const override { return m_pcForceSendMsgView; }
+    void SetForceSendMsgView(CView* view) override { m_pcForceSendMsgView = view; }
+    float fGetLastUpdateSeconds() const { return m_fLastSeconds; }
 
     // The cursor image type (0 the normal arrow).
     void SetCursorType(int32_t type) { m_nType = type; }
@@ -49,6 +60,9 @@ private:
     bool m_bShown = false;
     int32_t m_nType = 0;
     uint32_t m_uiPriority = 0;
+    uint32_t m_uiUpdateCount = 0;
+    float m_fLastSeconds = 0.0f;
+    CView* m_pcForceSendMsgView = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
 

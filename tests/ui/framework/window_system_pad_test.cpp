@@ -179,6 +179,35 @@ TEST_F(WindowSystemPadTest, SameFrameButtonsFollowTheHandlerOrder) {
                                                "child:st_ignore_up"}));
 }
 
+// The pointer cursor's forced message view hears every port besides the target: the walk up from
+// the target stops at it, and it is served with its own parents afterwards; with no target it is
+// served as the target would be.
+class CForcingCursor : public IPointerCursor {
+public:
+    void Update(float) override {}
+    CView* pcGetForceSendMsgView() const override { return m_pcForced; }
+    void SetForceSendMsgView(CView* view) override { m_pcForced = view; }
+    CView* m_pcForced = nullptr;
+};
+
+TEST_F(WindowSystemPadTest, TheCursorsForcedViewHearsEveryPortBesidesTheTarget) {
+    CForcingCursor cursor;
+    cursor.m_pcForced = &m_Parent;
+    g_WindowSystem.SetPointerCursorManager(&cursor);
+    Frame(kA);
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"child:rr_down", "child:rr_rdown", "parent:rr_down", "parent:rr_rdown",
+                                               "root:rr_down", "root:rr_rdown"}));
+    EXPECT_EQ(cursor.m_pcForced, &m_Parent);  // set back after its dispatch
+    Frame(0);
+    m_Log.clear();
+    g_WindowSystem.SetFocusView(nullptr, 1);
+    cursor.m_pcForced = &m_Other;
+    Frame(kB);
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"other:rd_down", "other:rd_rdown", "root:rd_down", "root:rd_rdown"}));
+    Frame(0);
+    g_WindowSystem.SetPointerCursorManager(nullptr);
+}
+
 // A release under another parent than the press's is not delivered; under the same one it is.
 TEST_F(WindowSystemPadTest, ReleaseOnlyUnderTheParentThatSawThePress) {
     const struct {

@@ -158,6 +158,33 @@ TEST_F(WindowSystemTest, ANinthWindowIsActiveButNotListedAndNeverUpdated) {
     }
 }
 
+// The pointer cursor registered with the window system moves on after the windows, each frame, by
+// the same frame time; once unregistered it is no longer called.
+class CLogCursor : public IPointerCursor {
+public:
+    explicit CLogCursor(std::vector<std::string>* log) : m_pLog(log) {}
+    void Update(float seconds) override { m_pLog->push_back("cursor:upd " + std::to_string(seconds)); }
+    CView* pcGetForceSendMsgView() const override { return nullptr; }
+    void SetForceSendMsgView(CView*) override {}
+    std::vector<std::string>* m_pLog;
+};
+
+TEST_F(WindowSystemTest, ThePointerCursorMovesOnAfterTheWindowsByTheFrameTime) {
+    CLogWindow window("w", &m_Log);
+    CLogCursor cursor(&m_Log);
+    m_System.EntryWindow(&window);
+    m_System.SetPointerCursorManager(&cursor);
+    Take();
+    m_System.UpdateView();
+    AdvanceMs(33);
+    m_System.UpdateView();
+    EXPECT_EQ(Take(), (Log{"w:upd 0.000000", "cursor:upd 0.000000", "w:upd 0.033000", "cursor:upd 0.033000"}));
+    m_System.SetPointerCursorManager(nullptr);
+    m_System.UpdateView();
+    EXPECT_EQ(Take(), (Log{"w:upd 0.000000"}));
+    m_System.RemoveWindow(&window);
+}
+
 TEST_F(WindowSystemTest, FocusModalAndForgottenViews) {
     CView a, b;
     a.SetVisible(1);
