@@ -3,7 +3,6 @@
 #include "ui/framework/sjis_unicode.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <iterator>
 
@@ -39,16 +38,22 @@ constexpr SCodePair kToSJISFixed[] = {
 constexpr uint16_t kMissingUnicode = 0x25A0;  // black square
 constexpr uint16_t kMissingSJIS = 0x81A1;     // the black square's code
 
-// The same pairs ordered by unit, ties by Shift-JIS code: the first pair of a unit here is the
-// first one in table order.
-constexpr std::array<SCodePair, std::size(kTable)> kByUnicode = [] {
-    std::array<SCodePair, std::size(kTable)> sorted{};
-    std::copy(std::begin(kTable), std::end(kTable), sorted.begin());
-    std::sort(sorted.begin(), sorted.end(), [](const SCodePair& a, const SCodePair& b) {
-        return a.wUnicode != b.wUnicode ? a.wUnicode < b.wUnicode : a.wSJIS < b.wSJIS;
-    });
-    return sorted;
-}();
+// The same pairs ordered by unit, ties by Shift-JIS code (written by the same script): the first pair
+// of a unit here is the first one in table order.
+constexpr SCodePair kByUnicode[] = {
+#include "sjis_unicode_by_unit.inc"
+};
+static_assert(std::size(kByUnicode) == std::size(kTable));
+static_assert([] {
+    for (size_t i = 1; i < std::size(kByUnicode); ++i) {
+        const SCodePair& a = kByUnicode[i - 1];
+        const SCodePair& b = kByUnicode[i];
+        if (a.wUnicode > b.wUnicode || (a.wUnicode == b.wUnicode && a.wSJIS >= b.wSJIS)) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 // One character through the fixed pairs first, then ASCII as itself, then the table sorted by the
 // side looked up (the first pair in table order), else the missing mark. from and to name the
