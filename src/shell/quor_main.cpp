@@ -17,6 +17,9 @@
 #include "platform/kernel/os_time.h"
 #include "platform/proc/proc_exit.h"
 #include "platform/save/save.h"
+#ifdef QUOR_HAVE_DESKTOP
+#include "platform/sdl/desktop_display.h"
+#endif
 #include "shell/app_end.h"
 #include "shell/game_system.h"
 #include "shell/save_load.h"
@@ -69,6 +72,19 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, plat::kHostErrEulaDefaultFrames);
     }
     s_uiExitAfterFrames = config.uiExitAfterFrames;
+    // The window comes first: the gl backend renders in its context.
+    if (config.bWindow) {
+#ifdef QUOR_HAVE_DESKTOP
+        std::string windowError;
+        if (!plat::bDesktopOpen(&windowError)) {
+            *error = "window not usable: " + windowError;
+            return false;
+        }
+#else
+        *error = "window not usable: this build has no desktop display (install libsdl2-dev and rebuild)";
+        return false;
+#endif
+    }
     std::string gpuError;
     if (!plat::bGx2SelectBackend(config.eGpu == plat::HOST_GPU_GL ? plat::GX2_BACKEND_GL : plat::GX2_BACKEND_NULL,
                                  &gpuError)) {
@@ -116,7 +132,11 @@ int32_t nQuorMain(int argc, const char* const* argv)
     }
     plat::ProcInstallSignalHandlers();
     RecordMainThread();
-    return nQuorProcessStatus(nQuorEntry());
+    const int32_t status = nQuorProcessStatus(nQuorEntry());
+#ifdef QUOR_HAVE_DESKTOP
+    plat::DesktopClose();
+#endif
+    return status;
 }
 
 int32_t nQuorProcessStatus(int32_t mainResult)

@@ -33,18 +33,6 @@ void OVRA_SYS_LOG_SYNC(bool unlock)
     }
 }
 
-// Runs f with the system mutex held when a system exists (unlocked otherwise).
-template <class F>
-auto WithSystemMutex(F f)
-{
-    CCafeSystem* system = CCafeSystem::pGetSystem();
-    if (system == nullptr) {
-        return f();
-    }
-    plat::CMutexLock lock(system->pGetSystemMutex());
-    return f();
-}
-
 }  // namespace
 
 void AddRefResource(CResource* resource)

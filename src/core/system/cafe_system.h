@@ -88,4 +88,16 @@ void AddRefResource(CResource* resource);
 // True when this call released the object.
 bool bReleaseResource(CResource* resource);
 
+// Runs f with the system mutex held when a system exists (unlocked otherwise).
+template <class F>
+auto WithSystemMutex(F f)
+{
+    CCafeSystem* system = CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return f();
+    }
+    plat::CMutexLock lock(system->pGetSystemMutex());
+    return f();
+}
+
 }  // namespace ovra

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "core/system/cafe_system.h"
+#include "gfx/debug/cafe_head_up_display.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_foreground.h"
 #include "gfx/device/scoped_free_memory.h"
@@ -77,18 +78,6 @@ void ApplyRenderModeSize(uint32_t mode, uint32_t* width, uint32_t* height)
     }
 }
 
-// Runs body under the engine system's mutex when a system exists.
-template <typename F>
-auto WithSystemLock(F body)
-{
-    CCafeSystem* system = CCafeSystem::pGetSystem();
-    if (system == nullptr) {
-        return body();
-    }
-    plat::CMutexLock lock(system->pGetSystemMutex());
-    return body();
-}
-
 }  // namespace cafe_graphics_device
 
 CCafeGraphicsDevice* CCafeGraphicsDevice::s_pDevice = nullptr;
@@ -102,7 +91,7 @@ CCafeGraphicsDevice* CCafeGraphicsDevice::CreateGraphicsDevice(int32_t index, co
         return nullptr;
     }
     const S_PD_GD_INIT_PARAMS given = params != nullptr ? *params : S_PD_GD_INIT_PARAMS{};
-    CCafeGraphicsDevice* device = cgd::WithSystemLock([&]() -> CCafeGraphicsDevice* {
+    CCafeGraphicsDevice* device = WithSystemMutex([&]() -> CCafeGraphicsDevice* {
         if (s_pDevice != nullptr) {
             s_pDevice->uiIncRef();
             return s_pDevice;
@@ -147,7 +136,15 @@ void CCafeGraphicsDevice::DeleteGraphicsDevice(CCafeGraphicsDevice* device)
     if (device == nullptr) {
         return;
     }
-    cgd::WithSystemLock([device]() {
+    WithSystemMutex([device]() {
+        // The head-up display lets go of the device (and the device of its reference).
+        if (CHeadUpDisplay* hud = device->m_pHeadUpDisplay; hud != nullptr) {
+            if (hud->GetGraphicsDevice() == device) {
+                hud->SetGraphicsDevice(nullptr);
+            } else {
+                device->SetHeadUpDisplay(nullptr);
+            }
+        }
         device->Term();
         GX2Shutdown();
         IMemoryAllocator* allocator = device->m_pAllocator;

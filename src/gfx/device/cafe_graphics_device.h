@@ -35,10 +35,15 @@ struct S_GFX2_UNIFORM;
 class CCafe2DStreamset;
 enum OVRA_GD_STREAM_USAGE : int32_t;
 
+class CDebugWriter;
+class CHeadUpDisplay;
+
 // What the overlay prints with: a text writer in a fixed character grid (the debug writer).
 class IOverlayWriter {
 public:
     virtual ~IOverlayWriter() = default;
+    // The debug writer behind this writer, which the head-up display draws with; null for others.
+    virtual CDebugWriter* pGetDebugWriter() { return nullptr; }
     // Foreground colour as 0xRRGGBBAA for what is printed next.
     virtual void SetForeGroundColor(uint32_t rgba) = 0;
     // Prints text; a new line moves to the start of the next line.
@@ -459,6 +464,13 @@ public:
     // heading, 1: timings and draw calls, 2: display-list use).
     void SetOverlayWriter(IOverlayWriter* writer) { m_pOverlayWriter = writer; }
     void SetOverlayLevel(int32_t level) { m_nOverlayLevel = level; }
+    // The head-up display drawn after the overlay: the new one gains a reference and the old one
+    // loses one (under the system lock).
+    void SetHeadUpDisplay(CHeadUpDisplay* hud);
+    CHeadUpDisplay* pGetHeadUpDisplay() const { return m_pHeadUpDisplay; }
+    // A display being destroyed: forgotten when it is the attached one, its count untouched.
+    void ForgetHeadUpDisplay(CHeadUpDisplay* hud);
+    float fGetRefreshRate() const { return m_fRefreshRate; }
     // ---- end of frame ----
 
     // ---- draw ----
@@ -764,6 +776,7 @@ private:
     float m_fRefreshRate = 60.0f;
     IOverlayWriter* m_pOverlayWriter = nullptr;
     int32_t m_nOverlayLevel = 2;
+    CHeadUpDisplay* m_pHeadUpDisplay = nullptr;
     // Frees what Reset built for the frame: display lists, back buffers, depth buffer.
     void TermFrame();
     // Builds the back buffers and the depth buffer (sized from the final back-buffer size and the

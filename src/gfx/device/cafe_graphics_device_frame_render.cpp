@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/system/cafe_system.h"
+#include "gfx/debug/cafe_head_up_display.h"
 #include "gfx/device/cafe_foreground.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/resources/cafe_surface.h"
@@ -115,6 +116,9 @@ void CCafeGraphicsDevice::EndRendering(uint32_t endSceneFlags)
         CCafeHLPixelShader* previousShader = m_RenderState.p2DPixelShader;
         Set2DTexOp(OVRA_GD_2D_TEXOP_MODULATE, nullptr);
         PrintOverlay();
+        if (m_pHeadUpDisplay != nullptr && m_pOverlayWriter->pGetDebugWriter() != nullptr) {
+            m_pHeadUpDisplay->OnEndRenderingWithBegin2D(m_pOverlayWriter->pGetDebugWriter());
+        }
         Set2DTexOp(previousOp, previousShader);
         End2D();
     }
@@ -410,6 +414,25 @@ void CCafeGraphicsDevice::SwapDisplayList()
 }
 
 // ---- the overlay ----
+
+void CCafeGraphicsDevice::SetHeadUpDisplay(CHeadUpDisplay* hud)
+{
+    WithSystemMutex([this, hud] {
+        AddRefResource(hud);
+        CHeadUpDisplay* old = m_pHeadUpDisplay;
+        m_pHeadUpDisplay = hud;
+        bReleaseResource(old);
+    });
+}
+
+void CCafeGraphicsDevice::ForgetHeadUpDisplay(CHeadUpDisplay* hud)
+{
+    WithSystemMutex([this, hud] {
+        if (m_pHeadUpDisplay == hud) {
+            m_pHeadUpDisplay = nullptr;
+        }
+    });
+}
 
 void CCafeGraphicsDevice::PrintOverlay()
 {

@@ -33,6 +33,7 @@ enum EOption : int32_t {
     OPTION_SLOT,
     OPTION_CHRONICLE,
     OPTION_GPU,
+    OPTION_WINDOW,
     OPTION_COUNT,
 };
 
@@ -47,7 +48,7 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--new", true},       {"--force", true},             {"--seed", true},     {"--load", true},
     {"--quit", false},     {"--base-save", true},         {"--base-title", true}, {"--utc-offset", true},
     {"--months", true},    {"--save-at", true},           {"--slot", true},     {"--chronicle", true},
-    {"--gpu", true},
+    {"--gpu", true},       {"--window", false},
 };
 
 // The largest scenario number: the game keeps it in a byte whose last value means none.
@@ -56,6 +57,7 @@ constexpr uint32_t kMaxNumber = 0x7FFFFFFFu;
 
 constexpr const char* kContentVariable = "QUOR_CONTENT_DIR";
 constexpr const char* kSaveVariable = "QUOR_SAVE_DIR";
+constexpr const char* kDisplayVariable = "QUOR_DISPLAY";
 // The file layer takes volume folders of fewer bytes than this.
 constexpr size_t kMaxFolderLength = 1024;
 
@@ -231,6 +233,9 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     switch (option) {
     case OPTION_HEADLESS:
         out->bHeadless = true;
+        return true;
+    case OPTION_WINDOW:
+        out->bWindow = true;
         return true;
     case OPTION_CONTENT:
         *contentOption = value;
@@ -422,6 +427,23 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         given[OPTION_CHRONICLE] && fault != nullptr) {
         *error = "--chronicle=" + strShown(out->HeadlessRun.strChronicle.c_str()) + ": " + fault;
         return false;
+    }
+    // The display: the window when asked for by the option or the environment, unless headless.
+    if (given[OPTION_WINDOW] && given[OPTION_HEADLESS]) {
+        *error = "--window and --headless exclude each other";
+        return false;
+    }
+    if (const char* display = lookup != nullptr ? lookup(context, kDisplayVariable) : nullptr;
+        !given[OPTION_WINDOW] && display != nullptr && display[0] != '\0') {
+        if (std::strcmp(display, "window") == 0) {
+            out->bWindow = !out->bHeadless;
+        } else if (std::strcmp(display, "headless") != 0) {
+            *error = std::string(kDisplayVariable) + "=" + strShown(display) + ": window or headless";
+            return false;
+        }
+    }
+    if (out->bWindow) {
+        out->eGpu = HOST_GPU_GL;
     }
     if (!bChooseFolder(contentOption, kOptions[OPTION_CONTENT].pcName, lookup, context, kContentVariable,
                        &out->strContentRoot, error) ||

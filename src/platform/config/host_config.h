@@ -14,6 +14,9 @@
 //                               own sleeps
 //   --gpu=null|gl               the GPU stand-in's renderer: none (default; calls are only logged),
 //                               or OpenGL ES through a surfaceless EGL display
+//   --window                    show the game in a desktop window (TV and GamePad pictures), with the
+//                               keyboard, game controllers and mouse as its controllers; renders
+//                               with --gpu=gl (excludes --headless)
 //   --exit-after-frames=N       ask the program to exit after N frames (N from 1)
 //   --boss-dir=DIR              the folder the content-delivery data comes from
 //   --erreula-answer=BUTTON[@FRAMES]
@@ -39,7 +42,8 @@
 //   --save-at=M --slot=K        after month M (1 to N) save the game to slot K (0 to 14)
 //   --chronicle=PATH            the chronicle's file (default standard output); its folder must exist
 // --save-at, --slot and --chronicle go only with --months; --save-at and --slot go together.
-// Environment: QUOR_CONTENT_DIR, QUOR_SAVE_DIR (an empty value counts as unset).
+// Environment: QUOR_CONTENT_DIR, QUOR_SAVE_DIR (an empty value counts as unset); QUOR_DISPLAY=window
+// opens the window as --window does (headless: none, the default; --headless beats it).
 // A folder given by an option or the environment must exist and be a folder.
 #pragma once
 #include <cstdint>
@@ -74,6 +78,8 @@ constexpr uint32_t kHostErrEulaDefaultFrames = 10;
 
 struct SHostConfig {
     bool bHeadless = false;
+    // The desktop window (it renders with the gl backend).
+    bool bWindow = false;
     // Folders; empty: the file layer's default.
     std::string strContentRoot;
     std::string strSaveRoot;

@@ -26,12 +26,17 @@ public:
 };
 
 CNullBackend s_Null;
+IGx2Window* s_pWindow = nullptr;
 std::unique_ptr<IGx2Backend> s_pGl;
 EGx2Backend s_eCurrent = GX2_BACKEND_NULL;
 
 }  // namespace
 
 IGx2Backend& Gx2NullBackend() { return s_Null; }
+
+void Gx2SetWindow(IGx2Window* window) { s_pWindow = window; }
+
+IGx2Window* pGx2Window() { return s_pWindow; }
 
 bool bGx2SelectBackend(EGx2Backend backend, std::string* error)
 {

@@ -41,6 +41,31 @@ public:
     virtual void Finish() = 0;
 };
 
+// A picture scanned out to a display: a GL texture name of the window's context (0: none yet) and
+// its size.
+struct SGx2ScanPicture {
+    uint32_t uiTexture;
+    uint32_t uiWidth;
+    uint32_t uiHeight;
+};
+
+// A window the gl backend renders and presents in (the desktop display). With one given, the
+// backend renders in the window's OpenGL ES context instead of a surfaceless one, keeps a copy of
+// each picture scanned out to the TV and to the GamePad, and hands both to the window at each swap.
+class IGx2Window {
+public:
+    virtual ~IGx2Window() = default;
+    // Makes the window's OpenGL ES 3 context current; false with a one-line reason when it cannot.
+    virtual bool bMakeCurrent(std::string* error) = 0;
+    // Shows the TV and GamePad pictures and waits for the vertical sync.
+    virtual void Present(const SGx2ScanPicture& tv, const SGx2ScanPicture& drc) = 0;
+};
+
+// Gives the gl backend a window (null: none, the default); it takes effect when the gl backend
+// starts, so it is given before the first selection of the gl backend.
+void Gx2SetWindow(IGx2Window* window);
+IGx2Window* pGx2Window();
+
 enum EGx2Backend : int32_t {
     GX2_BACKEND_NULL = 0,
     GX2_BACKEND_GL = 1,

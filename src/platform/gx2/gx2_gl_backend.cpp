@@ -1,5 +1,6 @@
-// The gl backend: OpenGL ES 3 on a surfaceless EGL display (Mesa), rendering into framebuffer
-// objects over GL textures that mirror engine memory.
+// The gl backend: OpenGL ES 3 on a surfaceless EGL display (Mesa), or in the context of the
+// desktop window when one is given, rendering into framebuffer objects over GL textures that mirror
+// engine memory. With a window, the pictures scanned out are copied aside and shown at each swap.
 // Coherence: every image lives in engine memory. A GL texture is keyed by (address, format, size,
 // pitch, levels, shape), so a colour buffer and a texture over the same memory are one GL object.
 // The CPU's writes (announced ranges) mark overlapping textures stale: they are uploaded again
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gx2/gx2.h"
 #include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_block_decode.h"
 
@@ -210,6 +212,14 @@ public:
 
     bool bCreate(std::string* error)
     {
+        m_pWindow = pGx2Window();
+        if (m_pWindow != nullptr) {
+            if (!m_pWindow->bMakeCurrent(error)) {
+                return false;
+            }
+            CreateObjects();
+            return true;
+        }
         const auto getDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getDisplay == nullptr) {
@@ -232,13 +242,19 @@ public:
             *error = "no EGL display: an OpenGL ES 3.2 context without a surface cannot be made";
             return false;
         }
+        CreateObjects();
+        return true;
+    }
+
+    // The framebuffers, vertex array, buffers and samplers every draw uses.
+    void CreateObjects()
+    {
         glGenFramebuffers(1, &m_uiDrawFbo);
         glGenFramebuffers(1, &m_uiReadFbo);
         glGenVertexArrays(1, &m_uiVao);
         glGenBuffers(static_cast<GLsizei>(kGx2AttribBuffers), m_auiAttribBuffers);
         glGenBuffers(1, &m_uiIndexBuffer);
         glGenSamplers(static_cast<GLsizei>(kGx2TextureUnits), m_auiSamplers);
-        return true;
     }
 
     const char* pcName() const override { return "gl"; }
@@ -381,9 +397,51 @@ public:
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     }
 
-    void ScanOut(const GX2ColorBuffer*, uint32_t) override {}
+    // With a window: the buffer's picture is copied aside as the target's, to be shown at the swap.
+    void ScanOut(const GX2ColorBuffer* buffer, uint32_t target) override
+    {
+        if (m_pWindow == nullptr || buffer == nullptr ||
+            (target != GX2_SCAN_TARGET_TV && target != GX2_SCAN_TARGET_DRC)) {
+            return;
+        }
+        STexture* from = pTextureFor(buffer->surface, false);
+        if (from == nullptr || !from->Format.bRenderable) {
+            return;
+        }
+        SGx2ScanPicture& picture = m_aScan[target == GX2_SCAN_TARGET_TV ? 0 : 1];
+        const uint32_t width = from->Layout.auiWidth[0];
+        const uint32_t height = from->Layout.auiHeight[0];
+        if (picture.uiTexture == 0 || picture.uiWidth != width || picture.uiHeight != height) {
+            if (picture.uiTexture != 0) {
+                glDeleteTextures(1, &picture.uiTexture);
+            }
+            glGenTextures(1, &picture.uiTexture);
+            glBindTexture(GL_TEXTURE_2D, picture.uiTexture);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+            picture.uiWidth = width;
+            picture.uiHeight = height;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uiReadFbo);
+        Attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, *from, 0, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
+        DetachAll();
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.uiTexture, 0);
+        const GLenum drawBuffer = GL_COLOR_ATTACHMENT0;
+        glDrawBuffers(1, &drawBuffer);
+        glDisable(GL_SCISSOR_TEST);
+        const GLint w = static_cast<GLint>(width);
+        const GLint h = static_cast<GLint>(height);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        DetachAll();
+    }
 
-    void Swap() override { glFlush(); }
+    void Swap() override
+    {
+        glFlush();
+        if (m_pWindow != nullptr) {
+            m_pWindow->Present(m_aScan[0], m_aScan[1]);
+        }
+    }
 
     void CpuWrote(const void* address, uint32_t size) override
     {
@@ -995,6 +1053,8 @@ private:
         return program;
     }
 
+    IGx2Window* m_pWindow = nullptr;
+    SGx2ScanPicture m_aScan[2] = {};  // TV, GamePad
     EGLDisplay m_Display = EGL_NO_DISPLAY;
     EGLContext m_Context = EGL_NO_CONTEXT;
     GLuint m_uiDrawFbo = 0;

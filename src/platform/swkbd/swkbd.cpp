@@ -214,4 +214,15 @@ void SwkbdReset()
     s_bNeedPredict = false;
 }
 
+
+void SwkbdDecide(bool bOk)
+{
+    using namespace swkbd_stand_in;
+    if (s_nState != nn::swkbd::INPUT_FORM_SHOWN || s_bDecideOk || s_bDecideCancel) {
+        return;
+    }
+    s_bDecideOk = bOk && s_Journal.bOkEnabled;
+    s_bDecideCancel = !s_bDecideOk;
+}
+
 }  // namespace plat

@@ -103,6 +103,9 @@ SSwkbdJournal GetSwkbdJournal();
 void SwkbdScriptAnswer(const char16_t* text, bool bOk, uint32_t frames);
 // Types text into the shown form now (the next frames' OK test sees it).
 void SwkbdSetInputText(const char16_t* text);
+// The player presses OK (bOk) or cancel on the shown form now; an OK the keyboard refuses (its OK
+// button disabled) is taken as cancel. Nothing while no form is shown or one is decided already.
+void SwkbdDecide(bool bOk);
 // Waits until the worker threads have done at least fontCalcs font and predictCalcs prediction runs.
 void SwkbdWaitBackgroundWork(uint32_t fontCalcs, uint32_t predictCalcs);
 // Back to the state at program start: not created, no script, counts 0.

@@ -51,19 +51,14 @@ protected:
         m_pDevice = pCreate();
         ASSERT_NE(m_pDevice, nullptr);
         ASSERT_TRUE(m_pDevice->Reset(GameParams(6), nullptr));
-        m_pTarget = m_pDevice->CreateSurface(kWidth, kHeight, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8,
-                                             ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_GD_OUTPUT_LINEAR);
-        ASSERT_NE(m_pTarget, nullptr);
         m_pTexture = m_pDevice->CreateTexture(8, 8, 1, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8,
                                               ovra::OVRA_GD_TEXTURE_USAGE_DEFAULT);
         m_pOther = m_pDevice->CreateTexture(8, 8, 1, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8,
                                             ovra::OVRA_GD_TEXTURE_USAGE_DEFAULT);
         ASSERT_NE(m_pTexture, nullptr);
         ASSERT_NE(m_pOther, nullptr);
-        ovra::CCafeSurface* colours[] = {m_pTarget};
-        CCafeGraphicsDevice::S_SCENE_SHELF shelf = {};
-        shelf.SetAndAddRef(colours, nullptr, 1);
-        ASSERT_TRUE(m_pDevice->bPushShelf(shelf));
+        m_pTarget = pPushColourTarget(m_pDevice, kWidth, kHeight);
+        ASSERT_NE(m_pTarget, nullptr);
         m_pDevice->Advance2DSection();
         plat::Gx2LogClear();
     }
@@ -71,11 +66,7 @@ protected:
     void TearDown() override
     {
         if (m_pDevice != nullptr) {
-            m_pDevice->End2D();
-            if (m_pTarget != nullptr) {
-                m_pDevice->PopRenderTarget();
-                m_pDevice->DeleteSurface(m_pTarget);
-            }
+            PopColourTarget(m_pDevice, m_pTarget);
             m_pDevice->SetTexture(0, nullptr);
             for (ovra::CCafeTexture* texture : {m_pTexture, m_pOther}) {
                 if (texture != nullptr) {

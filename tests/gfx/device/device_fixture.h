@@ -69,6 +69,35 @@ protected:
         return m_Foreground.back().get();
     }
 
+    // An RGBA8 colour target of width x height pushed as the current shelf (null on failure).
+    ovra::CCafeSurface* pPushColourTarget(ovra::CCafeGraphicsDevice* device, int32_t width, int32_t height)
+    {
+        ovra::CCafeSurface* target = device->CreateSurface(width, height, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8,
+                                                           ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_GD_OUTPUT_LINEAR);
+        if (target == nullptr) {
+            return nullptr;
+        }
+        ovra::CCafeSurface* colours[] = {target};
+        ovra::CCafeGraphicsDevice::S_SCENE_SHELF shelf = {};
+        shelf.SetAndAddRef(colours, nullptr, 1);
+        if (!device->bPushShelf(shelf)) {
+            device->DeleteSurface(target);
+            return nullptr;
+        }
+        return target;
+    }
+
+    // Ends the 2-D batch, pops the target pushed by pPushColourTarget and deletes it (null: only
+    // the batch ends).
+    static void PopColourTarget(ovra::CCafeGraphicsDevice* device, ovra::CCafeSurface* target)
+    {
+        device->End2D();
+        if (target != nullptr) {
+            device->PopRenderTarget();
+            device->DeleteSurface(target);
+        }
+    }
+
     bool bInHeap(const void* p) const
     {
         const uint8_t* b = static_cast<const uint8_t*>(p);

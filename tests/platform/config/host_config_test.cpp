@@ -196,6 +196,35 @@ TEST_F(HostConfig, TheFolderVariablesApplyUnlessAnOptionNamesTheFolder)
     EXPECT_TRUE(config.strSaveRoot.empty());
 }
 
+// The window: asked for by the option or the environment; headless (option) beats the environment;
+// it renders with the gl backend.
+TEST_F(HostConfig, TheWindowComesFromTheOptionOrTheEnvironmentUnlessHeadless)
+{
+    struct SCase {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        bool bWindow;
+    };
+    const SCase cases[] = {
+        {{}, {}, false},
+        {{"--window"}, {}, true},
+        {{}, {{"QUOR_DISPLAY", "window"}}, true},
+        {{}, {{"QUOR_DISPLAY", "headless"}}, false},
+        {{}, {{"QUOR_DISPLAY", ""}}, false},
+        {{"--headless"}, {{"QUOR_DISPLAY", "window"}}, false},
+        {{"--window"}, {{"QUOR_DISPLAY", "headless"}}, true},
+    };
+    for (const SCase& c : cases) {
+        SEnv env;
+        env.values = c.env;
+        SHostConfig config;
+        std::string error;
+        ASSERT_TRUE(bParse(c.args, env, &config, &error)) << error;
+        EXPECT_EQ(config.bWindow, c.bWindow) << c.args.size() << " options, " << c.env.size() << " variables";
+        EXPECT_EQ(config.eGpu == plat::HOST_GPU_GL, c.bWindow);
+    }
+}
+
 TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
 {
     const std::string missing = m_Dir.Host("missing");
@@ -247,6 +276,9 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         {{"--load=1", "--quit"}, {}, "exclude each other"},
         {{"--new", "1", "--new", "2"}, {}, "--new"},
         {{"--load=15"}, {}, "--load=15"},
+        {{"--window", "--headless"}, {}, "--window and --headless exclude each other"},
+        {{"--window=1"}, {}, "--window=1"},
+        {{}, {{"QUOR_DISPLAY", "tv"}}, "QUOR_DISPLAY=tv"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.strNamed);
