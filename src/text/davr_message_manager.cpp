@@ -17,11 +17,16 @@ bool CDavrMessageManager::bInitialize()
     if (!bMakeMsgFileLink()) {
         return false;
     }
+    FinishInitialize();
+    return true;
+}
+
+void CDavrMessageManager::FinishInitialize()
+{
     ReadMsgData(0);
     strChangeMessageBuffer(nullptr, 0);
     InitPtrBuffer();
     m_dwInitialized = 1;
-    return true;
 }
 
 void CDavrMessageManager::Terminate()

@@ -102,6 +102,9 @@ public:
     void WriteZenkaku(uint8_t c);
 
 protected:
+    // The steps that follow loading the files: section 0 current, the first ring buffer, the
+    // arguments cleared, initialised.
+    void FinishInitialize();
     void InitMakeMsg();
     // Nesting guard of the recursive readers: false (and the stop flag set) past the limit.
     bool bEnterNest();

@@ -1,5 +1,5 @@
-// Numbered messages: their arguments in slots, the list of the calls that set them, and the least
-// form of their text, recorded for tests.
+// Numbered messages: their arguments in slots, the list of the calls that set them, and the making
+// of their text by the message manager, recorded for tests.
 #include "text/msg_args.h"
 
 #include <algorithm>
@@ -24,6 +24,8 @@
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/technology.h"
 #include "text/mes_transcript.h"
+#include "text/quor_message_manager.h"
+#include "text/vqx_msg_mgr.h"
 
 namespace {
 
@@ -213,7 +215,11 @@ const CObject* CMsgArgs::pGetBase(int32_t objectKind, int32_t slot) const
     return nullptr;
 }
 
-const char* CreateMessage(const CMsgArgs& args)
+namespace msg_args {
+
+// The numbered form of a message, for a program without message files (tests of the game's rules):
+// "#<number>" and the listed calls in order.
+const char* strNumberedForm(const CMsgArgs& args)
 {
     char* text = g_RingStringBuffer.strGetBuffer();
     const size_t size = CRingStringBuffer::kBufferSize;
@@ -241,6 +247,16 @@ const char* CreateMessage(const CMsgArgs& args)
             break;
         }
     }
+    return text;
+}
+
+}  // namespace msg_args
+
+const char* CreateMessage(const CMsgArgs& args)
+{
+    CQuorMessageManager* manager = VQXMSGMGR();
+    const char* text = manager != nullptr && manager->isInitialized() ? manager->strCreateMessage(args)
+                                                                      : msg_args::strNumberedForm(args);
     mes_transcript::RememberMade(args, text);
     const uint32_t index = s_uiCreatedCount++;
     if (index < kKeptMessages) {

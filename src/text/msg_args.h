@@ -23,7 +23,7 @@ class CCityTech;
 // The records are the game data's; the arguments do not own them. Texts are copied in, cut at 63
 // bytes on a character boundary. Besides the slots, the arguments keep the calls that set them, in
 // the order first made (setting the same slot of the same kind again replaces the value in place):
-// the message's placeholder text and the transcript read that list.
+// the numbered form of the text and the transcript read that list.
 class CMsgArgs {
 public:
     static constexpr uint32_t kSlotMax = 9;
@@ -132,9 +132,10 @@ private:
     SArg m_aArg[kArgMax] = {};
 };
 
-// The text of the message with its arguments, in a buffer of the global ring. Least form until the
-// message files exist: "#<number>" followed by the listed calls in order (" b<kind>.<slot>" for a
-// record, " n<slot>=<value>", " s<slot>=<text>"); every built message is recorded for tests.
+// The text of the message with its arguments, made by the global message manager (valid until 20
+// more are made). While no manager is started (the game's rules under test, without message files)
+// the text is the numbered form: "#<number>" followed by the listed calls in order (" b<kind>.<slot>"
+// for a record, " n<slot>=<value>", " s<slot>=<text>"). Every message made is recorded for tests.
 const char* CreateMessage(const CMsgArgs& args);
 
 // ---- the record of built messages, for tests ----

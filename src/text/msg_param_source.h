@@ -74,3 +74,21 @@ uint32_t uiMsgObjectColumnCount(EMsgObjectKind kind);
 // The source used until the game's message manager answers: no objects, number 0, empty texts, tests
 // 0; every question is recorded in the stand-in journal.
 IMsgParamSource* pGetMsgParamStandIn();
+
+// ---- the catalogue columns the game's message manager reads ----
+
+class CObject;
+
+// One column of a kind for an object of that kind: its value, and its text into text when text is
+// not null (kMsgParamTextSize bytes).
+using PFnMsgColumn = int32_t (*)(const CObject* object, char* text);
+
+// Fills column of kind (the catalogue that owns the column calls it once at start); false for a
+// column outside the kind or a null function.
+bool bRegisterMsgColumn(EMsgObjectKind kind, uint32_t column, PFnMsgColumn fn);
+// The value of column of kind for object, its text into text when not null. A column no catalogue
+// filled answers the empty text and 0; so does a column outside the kind or a null object.
+int32_t nReadMsgColumn(EMsgObjectKind kind, uint32_t column, const CObject* object, char* text);
+// Fills the columns whose data the game data holds itself (officers, forces, cities); the registry
+// calls it before its first answer.
+void RegisterGameDataMsgColumns();

@@ -1,12 +1,20 @@
-// The message manager: the message files the numbered messages are read from (least body: keeps
-// whether it is started).
+// The one message manager of the program: started once with the start-up's message heap, reached
+// from everywhere through VQXMSGMGR(), ended at shut-down.
 #pragma once
+
+class CQuorMessageManager;
 
 namespace ovra {
 class IMemoryAllocator;
 }
 
-// Starts the message manager with its heap (the start-up's message heap); true.
-bool InitVQXMSGMGR(ovra::IMemoryAllocator* heap);
+// Makes the manager in the engine's default allocator and initialises it with heap; the manager, or
+// null when its memory or its initialisation fails (after a failed initialisation the global still
+// names it).
+CQuorMessageManager* InitVQXMSGMGR(ovra::IMemoryAllocator* heap);
+// Terminates and destroys the global manager; VQXMSGMGR() is null after.
 void TermVQXMSGMGR();
+// The global manager, or null before InitVQXMSGMGR.
+CQuorMessageManager* VQXMSGMGR();
+// Whether the global manager exists and is initialised.
 bool isVQXMSGMGRInit();

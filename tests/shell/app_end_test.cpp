@@ -105,7 +105,7 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {"COneNarrationViewManager::Destroy", "CMesWin::Destroy"},
         {"CEventManager::Terminate"},
         {},
-        {"TermVQXMSGMGR"},
+        {},  // the message manager ends (it records nothing)
         {"CBtlMapManager::Term", "CEffectManager::Destroy"},
         {},
         {"TermSNDMGR"},

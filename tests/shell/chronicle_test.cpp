@@ -87,7 +87,8 @@ protected:
     chronicle::CChronicle m_Chronicle;
 };
 
-// One month with a message of each kind, commits in and outside the AI, a battle and a capture, cities
+// One month with a message of each kind (a made text written without its font codes, an empty one by
+// the message's arguments), commits in and outside the AI, a battle and a capture, cities
 // changing hands, a force destroyed and officers appearing, dying, changing sides and being captured:
 // every line in its place, then the summaries of the forces left.
 TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
@@ -96,11 +97,11 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
     CMsgArgs attack(10704);
     attack.SetBase(0, pcCity(6));
     attack.SetNum(0, 3000);
-    Show(MES_KIND_NARRATION, -1, attack, "#10704 a");
+    Show(MES_KIND_NARRATION, -1, attack, "\x1b[6x\x89\xa9\x1b[0x 3000");  // the city's name in its colour
     CMsgArgs speech(5000);
     speech.SetBase(0, pcPerson(20));
     speech.SetStr(0, "\x82\xa0");
-    Show(MES_KIND_PERSON, 10, speech, "#5000 b");
+    Show(MES_KIND_PERSON, 10, speech, "");  // an empty text: the message's arguments are written
     mes_transcript::pAdd(MES_KIND_NARRATION, -1, "\x82\xa0\x01");  // built from no numbered message
     CMsgArgs question(5358);
     Show(MES_KIND_YES_NO, -1, question, "#5358")->nAnswer = 0;
@@ -165,10 +166,10 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
     const std::string officer = std::string(" ") + kOfficerName;
     const std::vector<std::string> expected = {
         "== month 5 (month counter 4), year 200 month 5 ==",
-        "  message 10704: " + city6 + ", 3000",
+        "  message 10704: \"黄 3000\"",
         "  speech of officer 10" + officer + ", message 5000: officer 20" + officer + ", \"あ\"",
         "  text \"あ?\"",
-        "  question answered no, message 5358",
+        "  question answered no, message 5358: \"#5358\"",
         "  commit CStrategyHaizokuCmdCtrl::PostProcess (officer assignment, decision 17, district 0): 41 5 -1 0",
         "  commit CStrategyShutsujinCmdCtrl::PostProcess (outside the AI): 1 2",
         "  battle at city 9 Wan (unseen): " + force1 + " (army 3, 2 armies, 5000 soldiers) against " + force2 +
@@ -219,8 +220,8 @@ TEST_F(CChronicleTest, MessagesTheTranscriptDroppedAreCounted) {
     const std::vector<std::string> lines = Lines(m_Chronicle.strMonthPassed());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[1], "  (3 earlier messages of the month were not kept)");
-    EXPECT_EQ(lines[2], "  message 7000: 3");
-    EXPECT_EQ(lines[1 + mes_transcript::kKept], "  message 7000: " + std::to_string(shown - 1));
+    EXPECT_EQ(lines[2], "  message 7000: \"#7000 3\"");
+    EXPECT_EQ(lines[1 + mes_transcript::kKept], "  message 7000: \"#7000 " + std::to_string(shown - 1) + "\"");
 }
 
 // A loaded game's first pass is one line, and what the load showed belongs to no month.

@@ -207,7 +207,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {"InitSNDMGR"},
         {"CMovieManager::CreateMovieManager"},
         {"CMesWin::Create", "CMesWin::Open", "CMesWin::Close"},
-        {"InitVQXMSGMGR"},
+        {},  // the message manager starts (it records nothing)
         {"InitQuorFrameBuffer", "InitCallbackManager"},
         {"CEventManager::Init"},
         {"CWindowSystem::EnableFlick"},

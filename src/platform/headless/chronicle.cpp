@@ -7,6 +7,7 @@
 #include "platform/headless/sjis_text.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "text/mes_transcript.h"
+#include "text/msg_text_util.h"
 
 namespace chronicle {
 
@@ -106,6 +107,25 @@ std::string strMessageArgs(const SMesArgSnapshot& message) {
     return out;
 }
 
+// A shown text without its font and link codes, in UTF-8.
+std::string strPlainText(const char* text) {
+    std::string plain;
+    for (const char* p = text; *p != '\0';) {
+        int32_t length = 0;
+        const auto c = static_cast<uint8_t>(*p);
+        if (c == 0x1B) {
+            CheckEscapeCode(p, nullptr, nullptr, &length);
+        } else if (c == 0x1C || c == 0x1D) {
+            CheckLinkPopCode(p, nullptr, &length);
+        } else {
+            plain += *p++;
+            continue;
+        }
+        p += length > 0 ? static_cast<size_t>(length) : 1;
+    }
+    return headless_text::strSjisToUtf8(plain.c_str());
+}
+
 void AppendMessages(std::string& out) {
     const uint32_t count = mes_transcript::uiGetCount();
     uint32_t lost = 0;
@@ -133,7 +153,9 @@ void AppendMessages(std::string& out) {
         case MES_KIND_NARRATION:
             break;
         }
-        if (entry->message.nMessage >= 0) {
+        if (entry->message.nMessage >= 0 && entry->szText[0] != '\0') {
+            line += "message " + std::to_string(entry->message.nMessage) + ": \"" + strPlainText(entry->szText) + "\"";
+        } else if (entry->message.nMessage >= 0) {
             line += "message " + std::to_string(entry->message.nMessage) + strMessageArgs(entry->message);
         } else {
             line += "text \"" + headless_text::strSjisToUtf8(entry->szText) + "\"";

@@ -1,0 +1,157 @@
+// The message columns the game data answers itself: officers' names, family, years, rank, status,
+// force and city; forces' names and sovereigns; cities' names, forces, mayors and districts.
+#include <cstdint>
+#include <cstdio>
+
+#include "core/lowlib/sjis_string.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/force.h"
+#include "params/param_person.h"
+#include "text/msg_param_source.h"
+
+namespace msg_game_columns {
+
+void PutText(char* text, const char* value)
+{
+    if (text != nullptr) {
+        szStrNCpy(text, value != nullptr ? value : "", kMsgParamTextMax);
+    }
+}
+
+// A numeric column: its value, written in decimal as its text.
+int32_t nPutNumber(char* text, int32_t value)
+{
+    if (text != nullptr) {
+        std::snprintf(text, kMsgParamTextSize, "%d", value);
+    }
+    return value;
+}
+
+// The text of a fixed-width name field (zero-padded, not always terminated).
+void PutField(char* text, const uint8_t* field, uint32_t width)
+{
+    if (text != nullptr) {
+        const char* value = strGetRecordText(field, width);
+        PutText(text, value);
+    }
+}
+
+const CPerson* pcPersonNumbered(int32_t n)
+{
+    return n >= 0 && n < CPerson::kPersonNum ? pcValid(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n))) : nullptr;
+}
+const CForce* pcForceNumbered(int32_t n)
+{
+    return n >= 0 ? pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(n))) : nullptr;
+}
+const CCity* pcCityNumbered(int32_t n)
+{
+    return n >= 0 ? pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(n))) : nullptr;
+}
+
+// A column naming another record: the record's number as value, its name as text ("" for none).
+int32_t nPutPerson(char* text, int32_t n)
+{
+    const CPerson* person = pcPersonNumbered(n);
+    PutText(text, person != nullptr ? person->strGetFullName() : "");
+    return n;
+}
+int32_t nPutForce(char* text, int32_t n)
+{
+    const CForce* force = pcForceNumbered(n);
+    PutText(text, force != nullptr ? force->strGetName() : "");
+    return n;
+}
+int32_t nPutCity(char* text, int32_t n)
+{
+    const CCity* city = pcCityNumbered(n);
+    PutText(text, city != nullptr ? city->strGetName() : "");
+    return n;
+}
+
+using S = SPersonSaveData;
+
+// A column of a kind by its catalogue key.
+struct SColumnEntry {
+    uint32_t uiColumn;
+    PFnMsgColumn fn;
+};
+
+// A column of handle type T: body reads the bound handle h; a null or unbound one answers "" and 0.
+#define MSG_COLUMN(T, body)                                            \
+    [](const CObject* object, char* text) -> int32_t {                 \
+        const T* h = pcBound(dynamic_cast<const T*>(object));          \
+        if (h == nullptr) {                                            \
+            PutText(text, "");                                         \
+            return 0;                                                  \
+        }                                                              \
+        body                                                           \
+    }
+#define MSG_PERSON_COLUMN(body) MSG_COLUMN(CPerson, body)
+#define MSG_FORCE_COLUMN(body) MSG_COLUMN(CForce, body)
+#define MSG_CITY_COLUMN(body) MSG_COLUMN(CCity, body)
+
+const SColumnEntry kPersonColumns[] = {
+    {0, MSG_PERSON_COLUMN(PutText(text, h->strGetFullName()); return 0;)},
+    {1, MSG_PERSON_COLUMN(PutText(text, h->strGetFullNameRuby()); return 0;)},
+    {2, MSG_PERSON_COLUMN(PutField(text, h->pGetRecord()->pbyGet<S::kSeiName>(), S::kSeiName.uiLength); return 0;)},
+    {3, MSG_PERSON_COLUMN(PutField(text, h->pGetRecord()->pbyGet<S::kMeiName>(), S::kMeiName.uiLength); return 0;)},
+    {4, MSG_PERSON_COLUMN(PutField(text, h->pGetRecord()->pbyGet<S::kAzaName>(), S::kAzaName.uiLength); return 0;)},
+    {10, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetSex());)},
+    {11, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetDebutYear());)},
+    {12, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetBirthYear());)},
+    {19, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetTousotsuBase());)},
+    {20, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetBuryokuBase());)},
+    {21, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetChiryokuBase());)},
+    {22, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetSeijiBase());)},
+    {28, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetRank());)},
+    {29, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetMibun());)},
+    {32, MSG_PERSON_COLUMN(return nPutPerson(text, h->eGetFather());)},
+    {33, MSG_PERSON_COLUMN(return nPutPerson(text, h->eGetMother());)},
+    {56, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetChuuseiBase());)},
+    {65, MSG_PERSON_COLUMN(return nPutNumber(text, SParamPerson::i_age_msg(h));)},
+    {69, MSG_PERSON_COLUMN(return nPutForce(text, h->eGetForce());)},
+    {71, MSG_PERSON_COLUMN(return nPutPerson(text, h->eGetSovereign());)},
+    {97, MSG_PERSON_COLUMN(return nPutCity(text, h->eGetLocationCity());)},
+    {150, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetNumber());)},
+};
+
+const SColumnEntry kForceColumns[] = {
+    {0, MSG_FORCE_COLUMN(PutText(text, h->strGetName()); return 0;)},
+    {1, MSG_FORCE_COLUMN(return nPutPerson(text, h->eGetSovereign());)},
+    {72, MSG_FORCE_COLUMN(return nPutNumber(text, h->eGetNumber());)},
+};
+
+const SColumnEntry kCityColumns[] = {
+    {0, MSG_CITY_COLUMN(PutText(text, h->strGetName()); return 0;)},
+    {1, MSG_CITY_COLUMN(PutText(text, h->strGetRuby()); return 0;)},
+    {2, MSG_CITY_COLUMN(return nPutForce(text, h->eGetForce());)},
+    {3, MSG_CITY_COLUMN(return nPutPerson(text, h->eGetTaishu());)},
+    {4, MSG_CITY_COLUMN(return nPutNumber(text, h->eGetDistrict());)},
+    {111, MSG_CITY_COLUMN(return nPutNumber(text, h->eGetNumber());)},
+};
+
+#undef MSG_PERSON_COLUMN
+#undef MSG_FORCE_COLUMN
+#undef MSG_CITY_COLUMN
+#undef MSG_COLUMN
+
+template <size_t N>
+void RegisterAll(EMsgObjectKind kind, const SColumnEntry (&columns)[N])
+{
+    for (const SColumnEntry& c : columns) {
+        bRegisterMsgColumn(kind, c.uiColumn, c.fn);
+    }
+}
+
+}  // namespace msg_game_columns
+
+void RegisterGameDataMsgColumns()
+{
+    using namespace msg_game_columns;
+    RegisterAll(MSG_OBJ_PERSON, kPersonColumns);
+    RegisterAll(MSG_OBJ_FORCE, kForceColumns);
+    RegisterAll(MSG_OBJ_CITY, kCityColumns);
+}
