@@ -2,6 +2,7 @@
 #include "platform/sdl/desktop_input_map.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace plat {
 
