@@ -33,18 +33,6 @@ void OVRA_SYS_LOG_SYNC(bool unlock)
     }
 }
 
-// Runs f with the system mutex held when a system exists (unlocked otherwise).
-template <class F>
-auto WithSystemMutex(F f)
-{
-    CCafeSystem* system = CCafeSystem::pGetSystem();
-    if (system == nullptr) {
-        return f();
-    }
-    plat::CMutexLock lock(system->pGetSystemMutex());
-    return f();
-}
-
 }  // namespace
 
 void AddRefResource(CResource* resource)
@@ -52,7 +40,7 @@ void AddRefResource(CResource* resource)
     if (resource == nullptr) {
         return;
     }
-    WithSystemMutex([resource] { return resource->uiIncRef(); });
+    WithSystemLock([resource] { return resource->uiIncRef(); });
 }
 
 bool bReleaseResource(CResource* resource)
@@ -60,7 +48,7 @@ bool bReleaseResource(CResource* resource)
     if (resource == nullptr) {
         return false;
     }
-    const bool bLast = WithSystemMutex([resource] { return resource->bDecRef(); });
+    const bool bLast = WithSystemLock([resource] { return resource->bDecRef(); });
     if (bLast) {
         resource->InterRelease();
     }

@@ -88,4 +88,16 @@ void AddRefResource(CResource* resource);
 // True when this call released the object.
 bool bReleaseResource(CResource* resource);
 
+// Runs body under the engine system's mutex when a system exists, else directly.
+template <typename F>
+auto WithSystemLock(F body)
+{
+    CCafeSystem* system = CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return body();
+    }
+    plat::CMutexLock lock(system->pGetSystemMutex());
+    return body();
+}
+
 }  // namespace ovra

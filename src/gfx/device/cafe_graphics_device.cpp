@@ -34,8 +34,7 @@ constexpr int32_t kRegionClassCount = 16;
 uint64_t ullRoundUp(uint64_t value, uint64_t align) { return (value + align - 1) / align * align; }
 
 // The render-target stack's block: as many shelves of this build as the console's block held.
-constexpr uint32_t kStackWords =
-    CMemoryStack::uiWordsFor(CCafeGraphicsDevice::kRenderTargetLevels, sizeof(CCafeGraphicsDevice::S_SCENE_SHELF));
+constexpr uint32_t kStackWords = CCafeGraphicsDevice::kRenderTargetStackWords;
 
 // TV mode index to platform TV render mode; 0 where the index is refused.
 constexpr uint32_t kTVModeTable[] = {
@@ -77,18 +76,6 @@ void ApplyRenderModeSize(uint32_t mode, uint32_t* width, uint32_t* height)
     }
 }
 
-// Runs body under the engine system's mutex when a system exists.
-template <typename F>
-auto WithSystemLock(F body)
-{
-    CCafeSystem* system = CCafeSystem::pGetSystem();
-    if (system == nullptr) {
-        return body();
-    }
-    plat::CMutexLock lock(system->pGetSystemMutex());
-    return body();
-}
-
 }  // namespace cafe_graphics_device
 
 CCafeGraphicsDevice* CCafeGraphicsDevice::s_pDevice = nullptr;
@@ -102,7 +89,7 @@ CCafeGraphicsDevice* CCafeGraphicsDevice::CreateGraphicsDevice(int32_t index, co
         return nullptr;
     }
     const S_PD_GD_INIT_PARAMS given = params != nullptr ? *params : S_PD_GD_INIT_PARAMS{};
-    CCafeGraphicsDevice* device = cgd::WithSystemLock([&]() -> CCafeGraphicsDevice* {
+    CCafeGraphicsDevice* device = WithSystemLock([&]() -> CCafeGraphicsDevice* {
         if (s_pDevice != nullptr) {
             s_pDevice->uiIncRef();
             return s_pDevice;
@@ -147,7 +134,14 @@ void CCafeGraphicsDevice::DeleteGraphicsDevice(CCafeGraphicsDevice* device)
     if (device == nullptr) {
         return;
     }
-    cgd::WithSystemLock([device]() {
+    if (CResource* manager = device->m_pShaderStateManager) {
+        // The manager's last release gives its reference on the device back: one more keeps the
+        // device from being deleted twice over.
+        device->m_pShaderStateManager = nullptr;
+        AddRefResource(device);
+        bReleaseResource(manager);
+    }
+    WithSystemLock([device]() {
         device->Term();
         GX2Shutdown();
         IMemoryAllocator* allocator = device->m_pAllocator;
@@ -164,7 +158,14 @@ void CCafeGraphicsDevice::DeleteGraphicsDevice(CCafeGraphicsDevice* device)
 
 bool CCafeGraphicsDevice::bIsCreatorThread() const { return plat::ThreadCurrentId() == m_ullCreatorThread; }
 
-void CCafeGraphicsDevice::InterRelease() { DeleteGraphicsDevice(this); }
+void CCafeGraphicsDevice::InterRelease()
+{
+    if (m_pParentDevice != nullptr) {
+        m_pParentDevice->DeleteGraphicsContext(this);
+    } else {
+        DeleteGraphicsDevice(this);
+    }
+}
 
 void CCafeGraphicsDevice::SetForegroundRegion(void* base, uint32_t size)
 {
