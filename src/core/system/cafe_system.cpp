@@ -40,7 +40,7 @@ void AddRefResource(CResource* resource)
     if (resource == nullptr) {
         return;
     }
-    WithSystemMutex([resource] { return resource->uiIncRef(); });
+    WithSystemLock([resource] { return resource->uiIncRef(); });
 }
 
 bool bReleaseResource(CResource* resource)
@@ -48,7 +48,7 @@ bool bReleaseResource(CResource* resource)
     if (resource == nullptr) {
         return false;
     }
-    const bool bLast = WithSystemMutex([resource] { return resource->bDecRef(); });
+    const bool bLast = WithSystemLock([resource] { return resource->bDecRef(); });
     if (bLast) {
         resource->InterRelease();
     }

@@ -88,16 +88,16 @@ void AddRefResource(CResource* resource);
 // True when this call released the object.
 bool bReleaseResource(CResource* resource);
 
-// Runs f with the system mutex held when a system exists (unlocked otherwise).
-template <class F>
-auto WithSystemMutex(F f)
+// Runs body under the engine system's mutex when a system exists, else directly.
+template <typename F>
+auto WithSystemLock(F body)
 {
     CCafeSystem* system = CCafeSystem::pGetSystem();
     if (system == nullptr) {
-        return f();
+        return body();
     }
     plat::CMutexLock lock(system->pGetSystemMutex());
-    return f();
+    return body();
 }
 
 }  // namespace ovra

@@ -1,4 +1,4 @@
-// The processor's maths state that the engine sets once at start-up.
+// The processor's maths state that the engine sets once at start-up, and its scalar helpers.
 #pragma once
 
 namespace ovra {
@@ -7,6 +7,10 @@ struct S_PD_MATH {
     // Sets quantisation registers 2 to 5 for paired-single loads and stores of unsigned 8-bit,
     // unsigned 16-bit, signed 8-bit and signed 16-bit data, scale 0.
     static void Init();
+
+    // 1/x, the exact quotient (no estimate to refine here): a zero gives an infinity, and callers
+    // must not pass one.
+    static float RecipF(float x) { return 1.0f / x; }
 };
 
 }  // namespace ovra

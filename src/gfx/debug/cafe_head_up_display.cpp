@@ -44,7 +44,7 @@ const char* pcPageName(const CHeadUpDisplayResource* page)
 
 CHeadUpDisplayResource::CHeadUpDisplayResource(DrawFunc draw) : m_pDraw(draw)
 {
-    WithSystemMutex([this] {
+    WithSystemLock([this] {
         if (CHeadUpDisplay* hud = CHeadUpDisplay::GetHeadUpDisplay(); hud != nullptr) {
             hud->Bind(this);
         }
@@ -53,7 +53,7 @@ CHeadUpDisplayResource::CHeadUpDisplayResource(DrawFunc draw) : m_pDraw(draw)
 
 CHeadUpDisplayResource::~CHeadUpDisplayResource()
 {
-    WithSystemMutex([this] {
+    WithSystemLock([this] {
         if (CHeadUpDisplay* hud = CHeadUpDisplay::GetHeadUpDisplay(); hud != nullptr) {
             hud->Unbind(this);
         }
@@ -70,7 +70,7 @@ CHeadUpDisplay* CHeadUpDisplay::GetHeadUpDisplay()
 CHeadUpDisplay* CHeadUpDisplay::CreateHeadUpDisplayInternal(IMemoryAllocator* allocator)
 {
     namespace hud = cafe_head_up_display;
-    return WithSystemMutex([allocator]() -> CHeadUpDisplay* {
+    return WithSystemLock([allocator]() -> CHeadUpDisplay* {
         if (CHeadUpDisplay* existing = GetHeadUpDisplay(); existing != nullptr) {
             return existing;
         }
@@ -97,7 +97,7 @@ void CHeadUpDisplay::DeleteHeadUpDisplay(CHeadUpDisplay* hud)
     if (hud == nullptr) {
         return;
     }
-    WithSystemMutex([hud] {
+    WithSystemLock([hud] {
         hd::SwapReference(hud->m_pKeyboard, static_cast<CCafeStandardKeyboard*>(nullptr));
         hd::SwapReference(hud->m_pMouse, static_cast<CCafeStandardMouse*>(nullptr));
         hd::SwapReference(hud->m_pPad, static_cast<CCafeStandardPad*>(nullptr));
@@ -129,7 +129,7 @@ void CHeadUpDisplay::Bind(CHeadUpDisplayResource* page)
     if (page == nullptr) {
         return;
     }
-    WithSystemMutex([this, page] {
+    WithSystemLock([this, page] {
         CHeadUpDisplayResource** link = &m_pFirst;
         for (; *link != nullptr; link = &(*link)->m_pNext) {
             if (*link == page) {
@@ -150,7 +150,7 @@ void CHeadUpDisplay::Unbind(CHeadUpDisplayResource* page)
     if (page == nullptr) {
         return;
     }
-    WithSystemMutex([this, page] {
+    WithSystemLock([this, page] {
         for (CHeadUpDisplayResource** link = &m_pFirst; *link != nullptr; link = &(*link)->m_pNext) {
             if (*link != page) {
                 continue;
@@ -172,7 +172,7 @@ void CHeadUpDisplay::ForceSetTarget(CHeadUpDisplayResource* page)
     if (page == nullptr) {
         return;
     }
-    WithSystemMutex([this, page] {
+    WithSystemLock([this, page] {
         Bind(page);
         m_pTarget = page;
     });
@@ -180,29 +180,29 @@ void CHeadUpDisplay::ForceSetTarget(CHeadUpDisplayResource* page)
 
 void CHeadUpDisplay::ForceEnable(bool enable)
 {
-    WithSystemMutex([this, enable] { m_bEnabled = enable; });
+    WithSystemLock([this, enable] { m_bEnabled = enable; });
 }
 
 bool CHeadUpDisplay::IsEnable()
 {
-    return WithSystemMutex([this] { return m_bEnabled; });
+    return WithSystemLock([this] { return m_bEnabled; });
 }
 
 CHeadUpDisplayResource* CHeadUpDisplay::GetCurrentTarget()
 {
-    return WithSystemMutex([this] { return m_pTarget; });
+    return WithSystemLock([this] { return m_pTarget; });
 }
 
 uint16_t CHeadUpDisplay::uiGetBoundCount()
 {
-    return WithSystemMutex([this] { return m_uiBound; });
+    return WithSystemLock([this] { return m_uiBound; });
 }
 
 // ---- device and inputs ----
 
 void CHeadUpDisplay::SetGraphicsDevice(CCafeGraphicsDevice* device)
 {
-    WithSystemMutex([this, device] {
+    WithSystemLock([this, device] {
         if (device == m_pDevice) {
             return;
         }
@@ -222,56 +222,56 @@ void CHeadUpDisplay::SetGraphicsDevice(CCafeGraphicsDevice* device)
 
 void CHeadUpDisplay::SetKeyboard(CCafeStandardKeyboard* keyboard)
 {
-    WithSystemMutex([this, keyboard] { cafe_head_up_display::SwapReference(m_pKeyboard, keyboard); });
+    WithSystemLock([this, keyboard] { cafe_head_up_display::SwapReference(m_pKeyboard, keyboard); });
 }
 
 void CHeadUpDisplay::SetMouse(CCafeStandardMouse* mouse)
 {
-    WithSystemMutex([this, mouse] { cafe_head_up_display::SwapReference(m_pMouse, mouse); });
+    WithSystemLock([this, mouse] { cafe_head_up_display::SwapReference(m_pMouse, mouse); });
 }
 
 void CHeadUpDisplay::SetPad(CCafeStandardPad* pad)
 {
-    WithSystemMutex([this, pad] { cafe_head_up_display::SwapReference(m_pPad, pad); });
+    WithSystemLock([this, pad] { cafe_head_up_display::SwapReference(m_pPad, pad); });
 }
 
 CCafeGraphicsDevice* CHeadUpDisplay::GetGraphicsDevice()
 {
-    return WithSystemMutex([this] { return m_pDevice; });
+    return WithSystemLock([this] { return m_pDevice; });
 }
 
 CCafeStandardKeyboard* CHeadUpDisplay::GetKeyboard()
 {
-    return WithSystemMutex([this] { return m_pKeyboard; });
+    return WithSystemLock([this] { return m_pKeyboard; });
 }
 
 CCafeStandardMouse* CHeadUpDisplay::GetMouse()
 {
-    return WithSystemMutex([this] { return m_pMouse; });
+    return WithSystemLock([this] { return m_pMouse; });
 }
 
 CCafeStandardPad* CHeadUpDisplay::GetPad()
 {
-    return WithSystemMutex([this] { return m_pPad; });
+    return WithSystemLock([this] { return m_pPad; });
 }
 
 bool CHeadUpDisplay::IsTargetUsePad()
 {
-    return WithSystemMutex([this] {
+    return WithSystemLock([this] {
         return m_bEnabled && m_pTarget != nullptr && m_pTarget->m_pDraw != nullptr && m_pTarget->IsUsePad();
     });
 }
 
 bool CHeadUpDisplay::IsTargetUseKeyboard()
 {
-    return WithSystemMutex([this] {
+    return WithSystemLock([this] {
         return m_bEnabled && m_pTarget != nullptr && m_pTarget->m_pDraw != nullptr && m_pTarget->IsUseKeyboard();
     });
 }
 
 bool CHeadUpDisplay::IsTargetUseMouse()
 {
-    return WithSystemMutex([this] {
+    return WithSystemLock([this] {
         return m_bEnabled && m_pTarget != nullptr && m_pTarget->m_pDraw != nullptr && m_pTarget->IsUseMouse();
     });
 }
@@ -280,7 +280,7 @@ bool CHeadUpDisplay::IsTargetUseMouse()
 
 void CHeadUpDisplay::OnEndRenderingWithBegin2D(CDebugWriter* writer)
 {
-    WithSystemMutex([this, writer] {
+    WithSystemLock([this, writer] {
         if (m_pHook != nullptr) {
             m_pHook(this, writer, m_pKeyboard, m_pMouse, m_pPad);
         }

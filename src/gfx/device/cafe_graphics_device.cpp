@@ -35,8 +35,7 @@ constexpr int32_t kRegionClassCount = 16;
 uint64_t ullRoundUp(uint64_t value, uint64_t align) { return (value + align - 1) / align * align; }
 
 // The render-target stack's block: as many shelves of this build as the console's block held.
-constexpr uint32_t kStackWords =
-    CMemoryStack::uiWordsFor(CCafeGraphicsDevice::kRenderTargetLevels, sizeof(CCafeGraphicsDevice::S_SCENE_SHELF));
+constexpr uint32_t kStackWords = CCafeGraphicsDevice::kRenderTargetStackWords;
 
 // TV mode index to platform TV render mode; 0 where the index is refused.
 constexpr uint32_t kTVModeTable[] = {
@@ -91,7 +90,7 @@ CCafeGraphicsDevice* CCafeGraphicsDevice::CreateGraphicsDevice(int32_t index, co
         return nullptr;
     }
     const S_PD_GD_INIT_PARAMS given = params != nullptr ? *params : S_PD_GD_INIT_PARAMS{};
-    CCafeGraphicsDevice* device = WithSystemMutex([&]() -> CCafeGraphicsDevice* {
+    CCafeGraphicsDevice* device = WithSystemLock([&]() -> CCafeGraphicsDevice* {
         if (s_pDevice != nullptr) {
             s_pDevice->uiIncRef();
             return s_pDevice;
@@ -136,7 +135,14 @@ void CCafeGraphicsDevice::DeleteGraphicsDevice(CCafeGraphicsDevice* device)
     if (device == nullptr) {
         return;
     }
-    WithSystemMutex([device]() {
+    if (CResource* manager = device->m_pShaderStateManager) {
+        // The manager's last release gives its reference on the device back: one more keeps the
+        // device from being deleted twice over.
+        device->m_pShaderStateManager = nullptr;
+        AddRefResource(device);
+        bReleaseResource(manager);
+    }
+    WithSystemLock([device]() {
         // The head-up display lets go of the device (and the device of its reference).
         if (CHeadUpDisplay* hud = device->m_pHeadUpDisplay; hud != nullptr) {
             if (hud->GetGraphicsDevice() == device) {
@@ -161,7 +167,14 @@ void CCafeGraphicsDevice::DeleteGraphicsDevice(CCafeGraphicsDevice* device)
 
 bool CCafeGraphicsDevice::bIsCreatorThread() const { return plat::ThreadCurrentId() == m_ullCreatorThread; }
 
-void CCafeGraphicsDevice::InterRelease() { DeleteGraphicsDevice(this); }
+void CCafeGraphicsDevice::InterRelease()
+{
+    if (m_pParentDevice != nullptr) {
+        m_pParentDevice->DeleteGraphicsContext(this);
+    } else {
+        DeleteGraphicsDevice(this);
+    }
+}
 
 void CCafeGraphicsDevice::SetForegroundRegion(void* base, uint32_t size)
 {

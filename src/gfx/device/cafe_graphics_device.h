@@ -49,6 +49,8 @@ public:
     // Prints text; a new line moves to the start of the next line.
     virtual void Print(const char* text) = 0;
 };
+// The shader library's shader objects.
+class CShader;
 // Shaders, declarations, streams and draws.
 class CCafeVertexProcessor;
 class CCafe2DStreamset;
@@ -85,6 +87,14 @@ struct S_PD_GD_RESET_PARAMS {
     void* pForeground;
     uint32_t uiForegroundSize;
     uint32_t uiDrcRenderMode;
+};
+
+// A graphics context's parameters: one display-list buffer's bytes (rounded up to 32), the most
+// display lists it records per frame, and its 2-D vertices per frame (0: no 2-D batch).
+struct S_PD_GC_PARAMS {
+    uint32_t uiDisplayListSize;
+    uint32_t uiMaxDisplayLists;
+    uint32_t uiVertexCapacity;
 };
 
 // Display reset parameters.
@@ -135,6 +145,8 @@ public:
     // Shelves the render-target stack holds: as many as the console's block of 256 words held of
     // its 48-byte shelves (12 words, one more for the length).
     static constexpr uint32_t kRenderTargetLevels = (256 - 1) / CMemoryStack::WCOfPush(48);
+    // Words of the render-target stack's block.
+    static constexpr uint32_t kRenderTargetStackWords = CMemoryStack::uiWordsFor(kRenderTargetLevels, sizeof(S_SCENE_SHELF));
 
     // Creates the one device (index 0) in a block of allocator (null: the engine system's default
     // allocator), tag 5; a device that exists gains a reference instead. Null for another index or
@@ -157,6 +169,50 @@ public:
 
     // False for n below 1; else n vertical syncs per frame from now on.
     bool ResetVSyncNum(int32_t n);
+
+    // ---- graphics contexts ----
+    // A context is a second device that records its drawing into display lists of its own, which
+    // the device plays back. It has its own render state, render-target stack, 2-D batch, GPU
+    // context state and shader state manager, and shares the device's back buffers, built-in
+    // shaders, default texture and 2-D declaration. At most kMaxContexts exist at once.
+    static constexpr uint32_t kMaxContexts = 3;
+    struct S_GC_DISPLAY_LIST {
+        uint8_t* pStart;
+        uint32_t uiSize;
+    };
+    // The lowest free context number 1-3; null when all are taken, memory runs out, the 2-D stream
+    // set or a shader state manager cannot be had (what was built is released).
+    CCafeGraphicsDevice* CreateGraphicsContext(const S_PD_GC_PARAMS& params);
+    // Runs from the context's last release: its bindings cleared, its shares and manager released,
+    // its number freed, its block returned.
+    void DeleteGraphicsContext(CCafeGraphicsDevice* context);
+    // Plays the context's recorded list index on this device (an open list of the device is closed
+    // around it); the device's context state is restored afterwards.
+    void CallDisplayList(CCafeGraphicsDevice* context, uint32_t index);
+    // A context's per-frame reset: display lists swapped, the recorded lists, saved 3-D bindings,
+    // shader and stream bindings forgotten, every texture unit on the default texture.
+    void SwapContextBuffers();
+    // Binds a shader-library shader to this device or context: the shader holds a reference on it
+    // and on its shader state manager instead of its previous ones (the shader library defines it).
+    void SetToShader(CShader* shader);
+    bool isContext() const { return m_pParentDevice != nullptr; }
+    uint32_t uiGetContextNumber() const { return m_uiContextNumber; }
+    // Bit n: context number n in use (bit 0: the device itself).
+    uint32_t uiGetContextMask() const { return m_uiContextMask; }
+    uint32_t uiGetRecordedListCount() const { return m_uiRecordedCount; }
+    const S_GC_DISPLAY_LIST* pGetRecordedList(uint32_t index) const
+    {
+        return index < m_uiRecordedCount ? &m_pRecordedLists[index] : nullptr;
+    }
+    // What creates a shader state manager for a device or context (the shader library installs
+    // it); contexts cannot be created without one.
+    using TShaderStateManagerMaker = CResource* (*)(CCafeGraphicsDevice* device, IMemoryAllocator* allocator);
+    static void SetShaderStateManagerMaker(TShaderStateManagerMaker maker);
+
+    // The 3-D shader library's state manager of this device (null until one is created). The
+    // device holds one reference on it, dropped when the device is deleted.
+    CResource* pGetShaderStateManager() const { return m_pShaderStateManager; }
+    void SetShaderStateManager(CResource* manager) { m_pShaderStateManager = manager; }
 
     // ---- memory ----
     // The allocator the device came from; every later block of device memory comes from it.
@@ -343,6 +399,30 @@ public:
                                        const float* data);
     void SetPixelShaderParamsInternal(const S_GFX2_UNIFORM& uniform, uint32_t firstVector, uint32_t count,
                                       const float* data);
+    // High-level parameter setters of the shader library: a single value goes out as one register
+    // of four components, the given ones first and zeros after; an array of floats, float2,
+    // float3, ints or bools goes out one padded register per element from the uniform's first
+    // register on, as many elements as the register file holds.
+    void SetHLVertexShaderParamBool(const S_GFX2_UNIFORM& uniform, int32_t value);
+    void SetHLVertexShaderParamInt(const S_GFX2_UNIFORM& uniform, int32_t value);
+    void SetHLVertexShaderParamFloat(const S_GFX2_UNIFORM& uniform, float value);
+    void SetHLVertexShaderParamFloat2(const S_GFX2_UNIFORM& uniform, const float* values);
+    void SetHLVertexShaderParamFloat3(const S_GFX2_UNIFORM& uniform, const float* values);
+    void SetHLVertexShaderParamBoolArray(const S_GFX2_UNIFORM& uniform, uint32_t count, const int32_t* values);
+    void SetHLVertexShaderParamIntArray(const S_GFX2_UNIFORM& uniform, uint32_t count, const int32_t* values);
+    void SetHLVertexShaderParamFloatArray(const S_GFX2_UNIFORM& uniform, uint32_t count, const float* values);
+    void SetHLVertexShaderParamFloat2Array(const S_GFX2_UNIFORM& uniform, uint32_t count, const float* values);
+    void SetHLVertexShaderParamFloat3Array(const S_GFX2_UNIFORM& uniform, uint32_t count, const float* values);
+    void SetHLPixelShaderParamBool(const S_GFX2_UNIFORM& uniform, int32_t value);
+    void SetHLPixelShaderParamInt(const S_GFX2_UNIFORM& uniform, int32_t value);
+    void SetHLPixelShaderParamFloat(const S_GFX2_UNIFORM& uniform, float value);
+    void SetHLPixelShaderParamFloat2(const S_GFX2_UNIFORM& uniform, const float* values);
+    void SetHLPixelShaderParamFloat3(const S_GFX2_UNIFORM& uniform, const float* values);
+    void SetHLPixelShaderParamBoolArray(const S_GFX2_UNIFORM& uniform, uint32_t count, const int32_t* values);
+    void SetHLPixelShaderParamIntArray(const S_GFX2_UNIFORM& uniform, uint32_t count, const int32_t* values);
+    void SetHLPixelShaderParamFloatArray(const S_GFX2_UNIFORM& uniform, uint32_t count, const float* values);
+    void SetHLPixelShaderParamFloat2Array(const S_GFX2_UNIFORM& uniform, uint32_t count, const float* values);
+    void SetHLPixelShaderParamFloat3Array(const S_GFX2_UNIFORM& uniform, uint32_t count, const float* values);
     const S_GD_RENDER_STATE& GetRenderState() const { return m_RenderState; }
     uint32_t uiGetDirty() const { return m_uiDirty; }
     uint32_t uiGetDirty2() const { return m_uiDirty2; }
@@ -408,6 +488,8 @@ public:
     // as 0xRRGGBBAA). The result is that of the scene.
     bool BeginRenderingBody(uint32_t clearFlags, uint32_t colour, float depth, uint32_t stencil,
                             bool useDisplayList);
+    // Every texture unit on the default texture and every texture record cleared.
+    void BindDefaultTextureToAllUnits();
     // Closes the frame (only while one is open): the overlay when a writer is attached, the scene
     // ended with endSceneFlags, the 2-D ring section stamped when the frame drew 2-D vertices, the
     // display list closed or the commands flushed, every texture unit back on the default texture.
@@ -448,7 +530,11 @@ public:
 
     // The back buffers and the depth buffer of the last reset (null outside).
     CCafeSurface* pGetBackBuffer(uint32_t index) const;
-    CCafeSurface* pGetCurrentBackBuffer() const { return pGetBackBuffer(m_uiBackBufferIndex); }
+    // A context draws into the device's current back buffer.
+    CCafeSurface* pGetCurrentBackBuffer() const
+    {
+        return pGetBackBuffer(isContext() ? m_pParentDevice->m_uiBackBufferIndex : m_uiBackBufferIndex);
+    }
     CCafeSurface* pGetDepthBuffer() const { return m_BackBufferShelf.pDepth; }
     // The depth buffer's texture when it was made as one.
     CCafeTexture* pGetDepthTexture() const { return m_pDepthTexture; }
@@ -653,6 +739,16 @@ private:
     bool m_bForegroundReady = false;
 
     GX2ContextState* m_pContextState = nullptr;
+    CResource* m_pShaderStateManager = nullptr;
+    // Graphics contexts: a context's device and number, the device's mask of numbers in use, and a
+    // context's table of recorded display lists.
+    CCafeGraphicsDevice* m_pParentDevice = nullptr;
+    uint32_t m_uiContextNumber = 0;
+    uint32_t m_uiContextMask = 1;
+    S_GC_DISPLAY_LIST* m_pRecordedLists = nullptr;
+    uint32_t m_uiRecordedCount = 0;
+    uint32_t m_uiRecordedCapacity = 0;
+    static TShaderStateManagerMaker s_pShaderStateManagerMaker;
 
     uint64_t* m_pFenceSlots = nullptr;  // two arrays of uiFenceSlots slots, even frames first
     uint32_t m_uiFenceNext = 0;         // the slot number the next fence of this frame takes

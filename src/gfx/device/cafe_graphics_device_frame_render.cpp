@@ -82,7 +82,8 @@ bool CCafeGraphicsDevice::BeginRenderingBody(uint32_t clearFlags, uint32_t colou
     if (m_bPresented) {
         Advance2DSection();
     }
-    if (useDisplayList && m_apDisplayList[m_uiDisplayListIndex] != nullptr) {
+    // A context always records.
+    if ((useDisplayList || isContext()) && m_apDisplayList[m_uiDisplayListIndex] != nullptr) {
         GX2Invalidate(GX2_INVALIDATE_MODE_CPU, m_apDisplayList[m_uiDisplayListIndex], m_uiDisplayListBytes);
         BeginDisplayList();
     }
@@ -133,7 +134,12 @@ void CCafeGraphicsDevice::EndRendering(uint32_t endSceneFlags)
     } else {
         GX2Flush();
     }
-    // Every texture unit back on the default texture, so that nothing of this frame stays bound.
+    // Nothing of this frame stays bound.
+    BindDefaultTextureToAllUnits();
+}
+
+void CCafeGraphicsDevice::BindDefaultTextureToAllUnits()
+{
     S_CAFE_TEXCTX_ELEM* fallback = pGetDefaultTexture();
     for (uint32_t unit = 0; unit < kGdTextureSlots; ++unit) {
         if (fallback != nullptr) {
@@ -394,7 +400,14 @@ void CCafeGraphicsDevice::EndDisplayList()
     }
     const uint32_t size = GX2EndDisplayList(m_pDisplayListStart);
     if (size != 0) {
-        GX2CallDisplayList(m_pDisplayListStart, size);
+        if (isContext()) {
+            // A context keeps its lists for the device to play; past its capacity a list is dropped.
+            if (m_uiRecordedCount < m_uiRecordedCapacity) {
+                m_pRecordedLists[m_uiRecordedCount++] = {m_pDisplayListStart, size};
+            }
+        } else {
+            GX2CallDisplayList(m_pDisplayListStart, size);
+        }
         m_uiDisplayListUsed =
             std::min(m_uiDisplayListBytes,
                      m_uiDisplayListUsed + cafe_graphics_device_frame_render::uiRoundUp(
@@ -417,7 +430,7 @@ void CCafeGraphicsDevice::SwapDisplayList()
 
 void CCafeGraphicsDevice::SetHeadUpDisplay(CHeadUpDisplay* hud)
 {
-    WithSystemMutex([this, hud] {
+    WithSystemLock([this, hud] {
         AddRefResource(hud);
         CHeadUpDisplay* old = m_pHeadUpDisplay;
         m_pHeadUpDisplay = hud;
@@ -427,7 +440,7 @@ void CCafeGraphicsDevice::SetHeadUpDisplay(CHeadUpDisplay* hud)
 
 void CCafeGraphicsDevice::ForgetHeadUpDisplay(CHeadUpDisplay* hud)
 {
-    WithSystemMutex([this, hud] {
+    WithSystemLock([this, hud] {
         if (m_pHeadUpDisplay == hud) {
             m_pHeadUpDisplay = nullptr;
         }

@@ -55,6 +55,18 @@ protected:
         return ovra::CCafeGraphicsDevice::CreateGraphicsDevice(0, &m_Params, &m_Allocator);
     }
 
+    // The device reset for the game's 720p mode; null (with a failure) when either step fails.
+    ovra::CCafeGraphicsDevice* pCreateReset()
+    {
+        ovra::CCafeGraphicsDevice* device = pCreate();
+        EXPECT_NE(device, nullptr);
+        if (device == nullptr || !device->Reset(GameParams(6), nullptr)) {
+            ADD_FAILURE() << "the device could not be reset";
+            return nullptr;
+        }
+        return device;
+    }
+
     // The game's reset parameters with the TV mode index given.
     static ovra::S_GD_PARAMS GameParams(int32_t tvMode)
     {
