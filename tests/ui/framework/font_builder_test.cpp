@@ -1,0 +1,232 @@
+// The font builder: the character lists, the five files it writes from the synthetic painter
+// (byte and pixel exact), and the outline painter over Debian's IPA Gothic when it is installed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "core/fs/input_stream.h"
+#include "core/lowlib/big_endian.h"
+#include "core/memory/memory_allocator.h"
+#include "font_builder/font_files.h"
+#include "ui/framework/quor_surface.h"
+
+namespace font_builder_test {
+
+using font_builder::EOwnDesign;
+using font_builder::SGlyph;
+
+constexpr char kIpaGothic[] = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+const SGlyph* pFindFull(uint16_t code)
+{
+    const auto& glyphs = font_builder::FullWidthGlyphs();
+    const auto it = std::lower_bound(glyphs.begin(), glyphs.end(), code,
+                                     [](const SGlyph& g, uint16_t c) { return g.wCode < c; });
+    return it != glyphs.end() && it->wCode == code ? &*it : nullptr;
+}
+
+TEST(FontGlyphSet, FullWidthListIsAscendingWithTheOwnGlyphsAndNoOtherUserCodes)
+{
+    const auto& glyphs = font_builder::FullWidthGlyphs();
+    // 7,724 two-byte cp932 characters outside the user-defined area, and the six of our own.
+    ASSERT_EQ(glyphs.size(), 7730u);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        ASSERT_EQ(glyphs[i].uiIndex, i);
+        if (i > 0) {
+            ASSERT_LT(glyphs[i - 1].wCode, glyphs[i].wCode) << i;
+        }
+        const bool userArea = glyphs[i].wCode >= 0xF040 && glyphs[i].wCode <= 0xF9FC;
+        EXPECT_EQ(userArea, glyphs[i].eDesign != EOwnDesign::NONE) << std::hex << glyphs[i].wCode;
+    }
+    const struct {
+        uint16_t wCode;
+        char32_t cBase;
+        EOwnDesign eDesign;
+    } cases[] = {
+        {0x8140, 0x3000, EOwnDesign::NONE},  // ideographic space
+        {0x82A0, 0x3042, EOwnDesign::NONE},  // あ
+        {0x889F, 0x4E9C, EOwnDesign::NONE},  // 亜
+        {0x8160, 0xFF5E, EOwnDesign::NONE},  // the wave dash as cp932 maps it
+        {0xED40, 0x7E8A, EOwnDesign::NONE},  // an NEC-selected IBM extension
+        {0xFC4B, 0x9ED1, EOwnDesign::NONE},  // the last code of the table
+        {0xF04B, 0, EOwnDesign::DISC},
+        {0xF0B1, 0, EOwnDesign::TRIANGLE_UP},
+        {0xF0B2, 0, EOwnDesign::TRIANGLE_DOWN},
+        {0xF0B3, 0, EOwnDesign::DIAMOND},
+        {0xF0E8, 0, EOwnDesign::RING},
+        {0xF0E9, 0, EOwnDesign::FRAMED_DOT},
+    };
+    for (const auto& c : cases) {
+        const SGlyph* g = pFindFull(c.wCode);
+        ASSERT_NE(g, nullptr) << std::hex << c.wCode;
+        EXPECT_EQ(g->cBase, c.cBase) << std::hex << c.wCode;
+        EXPECT_EQ(g->eDesign, c.eDesign) << std::hex << c.wCode;
+    }
+    EXPECT_EQ(pFindFull(0x8240), nullptr);  // a hole of the table
+    EXPECT_EQ(pFindFull(0xF040), nullptr);  // a user code the game does not print
+}
+
+TEST(FontGlyphSet, HalfWidthSetDrawsYenOverlineKatakanaAndComposedKana)
+{
+    const auto& glyphs = font_builder::HalfWidthGlyphs();
+    ASSERT_EQ(glyphs.size(), font_builder::kHalfGlyphCount);
+    const struct {
+        uint32_t uiIndex;
+        uint16_t wCode;
+        char32_t cBase;
+        char32_t cMark;
+    } cases[] = {
+        {0, 0x20, 0, 0},             {1, 0x21, U'!', 0},        {0x3C, 0x5C, 0x00A5, 0},  // ¥ for the backslash
+        {0x5E, 0x7E, 0x203E, 0},     {95, 0x7F, 0, 0},          {96, 0xA0, 0, 0},
+        {97, 0xA1, 0xFF61, 0},       {159, 0xDF, 0xFF9F, 0},    {160, 0xE0, 0xFF76, 0xFF9E},  // ｶﾞ
+        {174, 0xEE, 0xFF84, 0xFF9E},  // ﾄﾞ
+        {175, 0xEF, 0xFF8A, 0xFF9E},  // ﾊﾞ
+        {176, 0xF0, 0xFF8A, 0xFF9F},  // ﾊﾟ
+        {184, 0xF8, 0xFF8E, 0xFF9F},  // ﾎﾟ
+        {185, 0xF9, 0xFF73, 0xFF9E},  // ｳﾞ
+    };
+    for (const auto& c : cases) {
+        const SGlyph& g = glyphs[c.uiIndex];
+        EXPECT_EQ(g.wCode, c.wCode) << c.uiIndex;
+        EXPECT_EQ(g.cBase, c.cBase) << c.uiIndex;
+        EXPECT_EQ(g.cMark, c.cMark) << c.uiIndex;
+    }
+}
+
+// Every pixel of the synthetic pages is white with alpha = level x 17 where the pattern has a level,
+// and 0 elsewhere; the raw files hold the level in the pixel's nibble.
+TEST(FontFiles, SyntheticFilesArePixelExact)
+{
+    font_builder::CSyntheticPainter painter;
+    std::vector<content_builder::SContentFile> files;
+    std::string error;
+    ASSERT_TRUE(font_builder::bBuildFontFiles(painter, &files, error)) << error;
+    ASSERT_EQ(files.size(), 5u);
+    const auto& full = font_builder::FullWidthGlyphs();
+    const auto& half = font_builder::HalfWidthGlyphs();
+
+    const content_builder::Bytes& table = files[0].data;
+    EXPECT_EQ(files[0].strName, "Ux/font/f_table.vqx");
+    ASSERT_EQ(table.size(), 4 + 2 * full.size());
+    EXPECT_EQ(uiReadBe32(table.data()), full.size());
+    EXPECT_EQ(wReadBe16(&table[4]), 0x8140);
+    EXPECT_EQ(wReadBe16(&table[table.size() - 2]), 0xFC4B);
+
+    std::unique_ptr<uint8_t[]> memory(new uint8_t[48u << 20]);
+    ovra::CMemoryAllocator heap;
+    ASSERT_TRUE(heap.Init(memory.get(), 48u << 20, 4, 4, 16));
+    struct SPages {
+        size_t uiFile;
+        const std::vector<SGlyph>* pGlyphs;
+        int32_t nCellWidth;
+        uint32_t uiPerPage;
+        uint32_t uiPages;
+        int32_t nSide;
+    } pages[] = {{1, &full, 24, 441, 18, 512}, {2, &half, 12, 210, 1, 256}};
+    for (const SPages& p : pages) {
+        SCOPED_TRACE(files[p.uiFile].strName);
+        ovra::CByteArrayInputStream stream;
+        ASSERT_TRUE(stream.Open(files[p.uiFile].data.data(), 0, static_cast<uint32_t>(files[p.uiFile].data.size())));
+        CQuorSurface* surfaces = nullptr;
+        uint32_t count = 0;
+        ASSERT_TRUE(CQuorSurface::bCreateFromStream(&stream, surfaces, count, &heap));
+        ASSERT_EQ(count, p.uiPages);
+        // The first, a middle and the last glyph, each over its whole cell.
+        for (size_t i : {size_t{0}, p.pGlyphs->size() / 2, p.pGlyphs->size() - 1}) {
+            const CQuorSurface& page = surfaces[i / p.uiPerPage];
+            ASSERT_EQ(page.nGetWidth(), p.nSide);
+            const uint32_t j = static_cast<uint32_t>(i % p.uiPerPage);
+            const int32_t left = static_cast<int32_t>(j % 21) * p.nCellWidth;
+            const int32_t top = static_cast<int32_t>(j / 21) * 24;
+            for (int32_t y = 0; y < 24; ++y) {
+                for (int32_t x = 0; x < p.nCellWidth; ++x) {
+                    const uint32_t level = font_builder::bySyntheticLevel(static_cast<uint32_t>(i), x, y);
+                    const uint32_t want = level == 0 ? 0 : (level * 17) << 24 | 0xFFFFFFu;
+                    ASSERT_EQ(page.dwGetPixel(left + x, top + y), want) << i << " " << x << "," << y;
+                }
+            }
+        }
+        CQuorSurface::DestroyFromStream(surfaces, count);
+    }
+
+    struct SRaw {
+        size_t uiFile;
+        const std::vector<SGlyph>* pGlyphs;
+        int32_t nWidth;
+    } raws[] = {{3, &full, 64}, {4, &half, 32}};
+    for (const SRaw& r : raws) {
+        SCOPED_TRACE(files[r.uiFile].strName);
+        const content_builder::Bytes& raw = files[r.uiFile].data;
+        const size_t glyphBytes = static_cast<size_t>(r.nWidth) / 2 * 64;
+        ASSERT_EQ(raw.size(), r.pGlyphs->size() * glyphBytes);
+        for (size_t i : {size_t{1}, r.pGlyphs->size() - 1}) {
+            for (int32_t y = 0; y < 64; ++y) {
+                for (int32_t x = 0; x < r.nWidth; ++x) {
+                    const uint8_t byte = raw[i * glyphBytes + static_cast<size_t>(y * r.nWidth / 2 + x / 2)];
+                    const uint32_t level = x % 2 == 0 ? byte & 0xFu : byte >> 4u;
+                    ASSERT_EQ(level, font_builder::bySyntheticLevel(static_cast<uint32_t>(i), x, y)) << i;
+                }
+            }
+        }
+    }
+}
+
+std::vector<uint8_t> Paint(font_builder::IGlyphPainter& painter, const SGlyph& g, int32_t w, int32_t h)
+{
+    std::vector<uint8_t> cell(static_cast<size_t>(w) * static_cast<size_t>(h), 0xCD);
+    painter.Paint(g, w, h, cell.data());
+    return cell;
+}
+
+uint32_t uiInk(const std::vector<uint8_t>& cell)
+{
+    uint32_t sum = 0;
+    for (uint8_t c : cell) {
+        sum += c;
+    }
+    return sum;
+}
+
+TEST(FontOutlinePainter, RendersTheCharactersTheDesignsAndBlanksDeterministically)
+{
+    if (!std::filesystem::exists(kIpaGothic)) {
+        GTEST_SKIP() << "fonts-ipafont-gothic is not installed";
+    }
+    std::string error;
+    auto painter = font_builder::pMakeOutlinePainter(kIpaGothic, error);
+    ASSERT_NE(painter, nullptr) << error;
+    auto again = font_builder::pMakeOutlinePainter(kIpaGothic, error);
+    const auto& half = font_builder::HalfWidthGlyphs();
+
+    // Blank cells are fully cleared, whatever the buffer held.
+    EXPECT_EQ(uiInk(Paint(*painter, half[0], 12, 24)), 0u);
+    EXPECT_EQ(uiInk(Paint(*painter, half[96], 32, 64)), 0u);
+    // Characters and designs leave ink, the same on every run.
+    const SGlyph* inked[] = {pFindFull(0x82A0), pFindFull(0x889F), pFindFull(0xF04B), pFindFull(0xF0E9),
+                             &half[0x21], &half[0x3C], &half[160], &half[185]};
+    for (const SGlyph* g : inked) {
+        ASSERT_NE(g, nullptr);
+        const auto cell = Paint(*painter, *g, 24, 24);
+        EXPECT_GT(uiInk(cell), 24u * 255u) << std::hex << g->wCode;
+        EXPECT_EQ(cell, Paint(*again, *g, 24, 24)) << std::hex << g->wCode;
+    }
+    // The yen sign is not the backslash; a voiced kana is not its bare kana; the designs differ.
+    SGlyph backslash = half[0x3C];
+    backslash.cBase = U'\\';
+    EXPECT_NE(Paint(*painter, half[0x3C], 12, 24), Paint(*painter, backslash, 12, 24));
+    SGlyph bare = half[160];
+    bare.cMark = 0;
+    EXPECT_NE(Paint(*painter, half[160], 12, 24), Paint(*painter, bare, 12, 24));
+    std::set<std::vector<uint8_t>> designs;
+    for (uint16_t code : {0xF04B, 0xF0B1, 0xF0B2, 0xF0B3, 0xF0E8, 0xF0E9}) {
+        designs.insert(Paint(*painter, *pFindFull(code), 24, 24));
+    }
+    EXPECT_EQ(designs.size(), 6u);
+
+    EXPECT_EQ(font_builder::pMakeOutlinePainter("/nonexistent/font.ttf", error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace font_builder_test
