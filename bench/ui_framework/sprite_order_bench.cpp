@@ -38,7 +38,7 @@ void BM_SpriteManagerAddReprioritiseRemove(benchmark::State& state) {
     std::vector<std::unique_ptr<CQuorSprite>> sprites;
     for (int32_t i = 0; i < kSprites; ++i) {
         sprites.push_back(std::make_unique<CQuorSprite>());
-        sprites.back()->bCreate(nullptr, 0, nullptr, static_cast<DRAW_TYPE>(0));
+        sprites.back()->bCreateAsLine(0, nullptr, static_cast<DRAW_TYPE>(0));
     }
     CQuorSpriteManager manager;
     for (auto _ : state) {

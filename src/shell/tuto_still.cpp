@@ -163,9 +163,9 @@ void CTutoStill::Fade(bool bIn)
     do {
         const uint32_t elapsed = uiOSGetTimeMs32() - start;
         t = elapsed >= static_cast<uint32_t>(kFadeMs) ? kFadeMs : static_cast<int32_t>(elapsed);
-        m_Sprite.m_dwColour = tuto_still::dwStillColour(bIn ? nFadeInAlpha(t) : nFadeOutAlpha(t));
+        m_Sprite.SetColour(tuto_still::dwStillColour(bIn ? nFadeInAlpha(t) : nFadeOutAlpha(t)));
         DefaultRenderScene();
     } while (t < kFadeMs);
-    m_Sprite.m_dwColour = tuto_still::dwStillColour(bIn ? kFullAlpha : 0);
+    m_Sprite.SetColour(tuto_still::dwStillColour(bIn ? kFullAlpha : 0));
     DefaultRenderScene();
 }

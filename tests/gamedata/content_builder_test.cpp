@@ -18,6 +18,7 @@
 #include "content_builder/base_edition.h"
 #include "content_builder/full_realm.h"
 #include "content_builder/full_realm_tribes.h"
+#include "content_builder/game_shader_resources.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
@@ -633,10 +634,14 @@ TEST(ContentBuilderTest, FullRealmBundlesCarryTheCityDistancesAndTheAppearanceTa
         uint32_t uiId;
         Bytes expected;
     };
-    const SCase cases[] = {
+    std::vector<SCase> cases = {
         {kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())},
         {kTribeAppearanceResourceId, BuildTribeAppearanceResource()},
     };
+    // The game's six pixel shaders, under the resource ids the shader manager loads.
+    for (const SContentResource& shader : BuildGameShaderResources()) {
+        cases.push_back({shader.uiId, shader.data});
+    }
     const std::vector<SContentFile> files = BuildFullRealmContent();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.uiId);

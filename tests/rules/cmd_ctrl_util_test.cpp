@@ -105,7 +105,7 @@ TEST_F(CCmdCtrlUtilTest, FaceButtonCells) {
         {CREGION(0, 0, 48, 60), 255, CQuorSurface::kNeutralColour, 0},
         {CREGION(48, 0, 48, 60), 255, CQuorSurface::kNeutralColour, 0},
         {CREGION(96, 0, 48, 60), 192, 0x40404040u, 4},
-        {CREGION(144, 0, 48, 60), 128, CQuorSurface::kNeutralColour, 0},
+        {CREGION(144, 0, 48, 60), 128, CQuorSurface::kNeutralColour, 2},  // the blend draws with type 2
     };
     for (uint32_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -181,7 +181,7 @@ TEST_F(CCmdCtrlUtilTest, DesignButtonIconsCellsAndTexts) {
         {255, CQuorSurface::kNeutralColour, 0},
         {192, 0x70701040u, 2},
         {192, 0x40404040u, 4},
-        {128, CQuorSurface::kNeutralColour, 0},
+        {128, CQuorSurface::kNeutralColour, 2},  // the blend draws with type 2
     };
     for (uint32_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

@@ -113,7 +113,7 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {"TermQuorFrameBuffer"},
         {},
         {"CQuorNet::Destroy", "TermCallbackManager"},
-        {"TermShaderManager", "CCafeSwkbdManager::TermInstance"},
+        {"CCafeSwkbdManager::TermInstance"},
         {},
         {},
         {"CSaveLoad::DeleteInstance"},

@@ -218,7 +218,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
          "CFocusableObjNodePool::CFocusableObjNodePool", "CEffectManager::CEffectManager",
          "CBtlViewManager::CBtlViewManager", "CBtlDirectionManager::CBtlDirectionManager",
          "CBtlCameraManager::CBtlCameraManager", "CBtlAlgoManager::CBtlAlgoManager",
-         "CSpriteNumberManager::CSpriteNumberManager", "InitShaderManager", "CCitizenManager::CCitizenManager",
+         "CSpriteNumberManager::CSpriteNumberManager", "CCitizenManager::CCitizenManager",
          "CCloudManager::CCloudManager"},
         {},
         {"*"},  // step 22 loads the scenario: the game data's own calls

@@ -15,6 +15,7 @@
 #include "gamedata/content_fixture.h"
 #include "rules/cmd_ctrl_util.h"
 #include "text/mes_win.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "shell/frame_pump.h"
 #include "shell/log_capture.h"
 #include "shell/work_allocator.h"
@@ -66,7 +67,7 @@ struct SFadeWatch {
 void WatchFade(void* context)
 {
     SFadeWatch* watch = static_cast<SFadeWatch*>(context);
-    watch->anAlpha.push_back(static_cast<int32_t>(watch->pStill->GetSprite().m_dwColour >> 24));
+    watch->anAlpha.push_back(static_cast<int32_t>(watch->pStill->GetSprite().dwGetColour() >> 24));
     plat::SteppedClockAdvance(OSMillisecondsToTicks(watch->llStepMs));
 }
 
@@ -91,6 +92,8 @@ protected:
         ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWork.get(), kWorkSize, 4, 4, 16));
         m_Watch.pStill = &m_Still;
         SetRenderSceneHook(&WatchFade, &m_Watch);
+        // Stills register their sprite with the active sprite screen.
+        CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
     }
     void TearDown() override
     {
@@ -104,6 +107,7 @@ protected:
     }
 
     std::unique_ptr<uint8_t[]> m_pWork;
+    CQuorSpriteScreen m_Screen;
     CTutoStill m_Still;
     SFadeWatch m_Watch;
 };
@@ -114,7 +118,7 @@ TEST_F(TutoStillTest, AStillFadesInAndAnotherReplacesItThroughAFullFadeOut)
     ASSERT_TRUE(m_Still.isShow());
     EXPECT_EQ(m_Watch.anAlpha, (std::vector<int32_t>{0, 23, 40, 53, 61, 64, 64}));
     const CQuorSprite& sprite = m_Still.GetSprite();
-    EXPECT_EQ(sprite.m_dwColour, 0x40404040u);
+    EXPECT_EQ(sprite.dwGetColour(), 0x40404040u);
     EXPECT_EQ(sprite.rcGetArea().x, 349);
     EXPECT_EQ(sprite.rcGetArea().y, 6);
     EXPECT_EQ(sprite.rcGetArea().width, 532);

@@ -178,9 +178,10 @@ TEST_F(LoadingScreen, TheBlackCoverNestsInsideOtherEffectsAndEndsWithItsStrip)
     ASSERT_EQ(InitViewLoading(m_pAllocator), 1);
     CViewLoading* view = pGetViewLoading();
 
-    // Without a sprite screen the strip still comes and goes.
+    // Without a sprite screen the strip opens and closes but has no sprite manager to register with.
     OpenNowLoading(0);
-    EXPECT_TRUE(isStripInManager(view));
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(isStripInManager(view));
     CloseNowLoading();
     EXPECT_FALSE(isStripInManager(view));
 
@@ -189,9 +190,10 @@ TEST_F(LoadingScreen, TheBlackCoverNestsInsideOtherEffectsAndEndsWithItsStrip)
     ASSERT_TRUE(effect->bBeginEffect(7, 128, static_cast<EFFECT_TYPE>(0), 1, 150, 0));  // a fade already running
 
     OpenNowLoading(0);
+    // Inside the running fade the cover's begin only counts: the fade keeps its priority and target.
     EXPECT_EQ(effect->nGetNestCount(), 2);
-    EXPECT_EQ(effect->nGetLevel(), 255);
-    EXPECT_EQ(effect->uiGetPriority(), CViewLoading::kViewPriority - 1);
+    EXPECT_EQ(effect->nGetTargetLevel(), 128);
+    EXPECT_EQ(effect->uiGetPriority(), 7u);
     EXPECT_EQ(effect->eGetType(), static_cast<EFFECT_TYPE>(0));
     EXPECT_TRUE(isStripInManager(view));
     EXPECT_TRUE(view->isVisible());

@@ -76,11 +76,19 @@ Bytes BuildLzpArchive(const Bytes& decoded)
 
 Bytes BuildSingleTexture(uint32_t log2Width, uint32_t log2Height, uint32_t colour)
 {
-    // One level, no sampler settings; the pixels unpadded, each colour word big-endian.
+    // One level, no sampler settings; each colour word big-endian, rows laid out as the GPU lays
+    // them out (a pitch apart).
+    SG1TTexture pixels;
+    pixels.uiLog2Width = log2Width;
+    pixels.uiLog2Height = log2Height;
+    pixels.levels.emplace_back();
+    const uint32_t count = (1u << log2Width) << log2Height;
+    for (uint32_t i = 0; i < count; ++i) {
+        AppendBe32(pixels.levels[0], colour);
+    }
     SG1TRawTexture texture{uiG1TWord0(0, 1, kG1TFormatRGBA8, log2Width, log2Height, 0, 0), 0, {}, {}};
-    const uint32_t pixels = (1u << log2Width) << log2Height;
-    for (uint32_t i = 0; i < pixels; ++i) {
-        AppendBe32(texture.image, colour);
+    if (!bBuildG1TImage(pixels, &texture.image)) {
+        return {};
     }
     return BuildG1TFile(kG1TVersion0020, {}, {texture});
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "content_builder/full_realm_plan.h"
+#include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/realm/district.h"
@@ -93,9 +94,10 @@ std::vector<SContentFile> BuildFullRealmContent()
     const CScenarioBuilder scenario0 = MakeFullRealmScenario0();
     const CScenarioBuilder scenario1 = MakeFullRealmScenario1();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
-    return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}},
-                            {{kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())},
-                             {kTribeAppearanceResourceId, BuildTribeAppearanceResource()}});
+    std::vector<SContentResource> resources = BuildGameShaderResources();
+    resources.push_back({kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())});
+    resources.push_back({kTribeAppearanceResourceId, BuildTribeAppearanceResource()});
+    return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);
 }
 
 }  // namespace content_builder

@@ -9,6 +9,7 @@
 
 #include "content_builder/full_realm.h"
 #include "content_builder/full_realm_plan.h"
+#include "content_builder/game_shader_resources.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/item.h"
@@ -441,8 +442,9 @@ CScenarioBuilder MakeLargeRealmScenario0() {
 std::vector<SContentFile> BuildLargeRealmContent() {
     const CScenarioBuilder scenario0 = MakeLargeRealmScenario0();
     const CScenarioBuilder scenario98 = MakeFullRealmScenario98();
-    return BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}},
-                            {{kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())}});
+    std::vector<SContentResource> resources = BuildGameShaderResources();
+    resources.push_back({kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())});
+    return BuildContentTree({{0, &scenario0}, {kFullRealmOnlineScenario, &scenario98}}, resources);
 }
 
 }  // namespace content_builder

@@ -3,22 +3,6 @@
 
 namespace content_builder {
 
-void AppendBe32(Bytes& out, uint32_t value)
-{
-    out.push_back(static_cast<uint8_t>(value >> 24));
-    out.push_back(static_cast<uint8_t>(value >> 16));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-    out.push_back(static_cast<uint8_t>(value));
-}
-
-void PutBe32(Bytes& out, std::size_t at, uint32_t value)
-{
-    out[at] = static_cast<uint8_t>(value >> 24);
-    out[at + 1] = static_cast<uint8_t>(value >> 16);
-    out[at + 2] = static_cast<uint8_t>(value >> 8);
-    out[at + 3] = static_cast<uint8_t>(value);
-}
-
 Bytes BuildLinkFile(const std::vector<Bytes>& links, uint32_t headerWord)
 {
     const uint32_t count = static_cast<uint32_t>(links.size());

@@ -10,10 +10,23 @@ namespace content_builder {
 
 using Bytes = std::vector<uint8_t>;
 
-// Appends value as a big-endian word.
-void AppendBe32(Bytes& out, uint32_t value);
+// Appends value as a big-endian word. (Inline, so the shader packer, which the build runs before
+// this library exists, uses them without linking it.)
+inline void AppendBe32(Bytes& out, uint32_t value)
+{
+    out.push_back(static_cast<uint8_t>(value >> 24));
+    out.push_back(static_cast<uint8_t>(value >> 16));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+    out.push_back(static_cast<uint8_t>(value));
+}
 // Stores value as a big-endian word at out[at..at+3] (which must exist).
-void PutBe32(Bytes& out, std::size_t at, uint32_t value);
+inline void PutBe32(Bytes& out, std::size_t at, uint32_t value)
+{
+    out[at] = static_cast<uint8_t>(value >> 24);
+    out[at + 1] = static_cast<uint8_t>(value >> 16);
+    out[at + 2] = static_cast<uint8_t>(value >> 8);
+    out[at + 3] = static_cast<uint8_t>(value);
+}
 
 // A link file: the header word, the link count N, N + 1 absolute offsets, then the links back to back.
 Bytes BuildLinkFile(const std::vector<Bytes>& links, uint32_t headerWord = 0);

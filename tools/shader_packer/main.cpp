@@ -3,8 +3,9 @@
 // of the engine to include:
 //   quor_shader_packer <manifest> <output>
 // The fragment defines, in the including scope, an array of bytes per shader and the table
-// kPackedShaderFiles of {name, bytes, size} entries in manifest order (the includer declares the
-// entry type SPackedShaderFile first). The output is rewritten only when its text changes.
+// kPackedShaderFiles of {name, bytes, size} entries in manifest order (the includer names the entry
+// type SPackedShaderFile of gfx/device/packed_shader_file.h first). The output is rewritten only
+// when its text changes.
 #include <cstdio>
 #include <fstream>
 #include <sstream>

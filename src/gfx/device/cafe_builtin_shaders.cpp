@@ -1,17 +1,11 @@
 // The built-in shaders: the compiled-shader files the build packed, by shader.
 #include "gfx/device/cafe_builtin_shaders.h"
 
-#include <cstring>
+#include "gfx/device/packed_shader_file.h"
 
 namespace ovra {
 
 namespace cafe_builtin_shaders {
-
-struct SPackedShaderFile {
-    const char* pcName;
-    const uint8_t* pData;
-    uint32_t uiSize;
-};
 
 #include "gfx/device/builtin_shaders.inc"
 
@@ -28,12 +22,8 @@ S_BUILTIN_SHADER_IMAGE GetBuiltinShaderImage(E_BUILTIN_SHADER shader)
     if (shader >= E_BUILTIN_SHADER_COUNT) {
         return {nullptr, 0};
     }
-    for (const SPackedShaderFile& file : kPackedShaderFiles) {
-        if (std::strcmp(file.pcName, kNames[shader]) == 0) {
-            return {file.pData, file.uiSize};
-        }
-    }
-    return {nullptr, 0};
+    const SPackedShaderFile* file = pFindPackedShaderFile(kPackedShaderFiles, kNames[shader]);
+    return file != nullptr ? S_BUILTIN_SHADER_IMAGE{file->pData, file->uiSize} : S_BUILTIN_SHADER_IMAGE{nullptr, 0};
 }
 
 }  // namespace ovra

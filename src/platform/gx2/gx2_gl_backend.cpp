@@ -834,6 +834,9 @@ private:
             if (texture == nullptr || location < 0) {
                 continue;
             }
+            // Making or refreshing a texture binds it to the active unit: make that this unit, so
+            // the units bound before keep their textures.
+            glActiveTexture(GL_TEXTURE0 + unit);
             STexture* gl = pTextureFor(texture->surface, false);
             // A depth format has no colour form: the texture samples the depth itself.
             const bool depth = gl == nullptr && (gl = pTextureFor(texture->surface, true)) != nullptr;
@@ -841,7 +844,6 @@ private:
                 continue;
             }
             // A texture also being drawn into is read as memory holds it.
-            glActiveTexture(GL_TEXTURE0 + unit);
             glBindTexture(gl->eTarget, gl->uiName);
             const GLuint sampler = m_auiSamplers[unit];
             const GX2Sampler* g = s.apPixelSampler[unit];

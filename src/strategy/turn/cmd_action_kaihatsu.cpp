@@ -99,6 +99,7 @@ public:
         CreateHisakuSurface(m_pSurface, CREGION(0, 0, kKaihatsuCardWidth, kKaihatsuCardHeight), plan);
         if (m_Sprite.bCreate(m_pSurface, kKaihatsuCardPriority, nullptr, static_cast<DRAW_TYPE>(0))) {
             m_Sprite.SetAreaPos(kKaihatsuCardPosition);
+            m_Sprite.SetVisible(1);
             m_Sprite.bAddToManager();
         }
     }

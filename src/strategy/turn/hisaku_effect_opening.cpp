@@ -42,6 +42,7 @@ public:
         LayoutHelper::AddCursorAndAlphaTest(m_pSurface, region, allocator, 0, 1);
         if (m_Sprite.bCreate(m_pSurface, kOpeningCardPriority, &screen, static_cast<DRAW_TYPE>(0))) {
             m_Sprite.SetAreaPos(kOpeningCardPosition);
+            m_Sprite.SetVisible(1);
             m_Sprite.bAddToManager();
         }
     }

@@ -64,14 +64,15 @@ void ShowSeiatsuPicture() {
         sprite.SetSrcRegion(source);
         sprite.SetArea(CREGION((screenSize.x - source.width) / 2, (screenSize.y - source.height) / 2, source.width,
                                source.height));
+        sprite.SetVisible(1);
         sprite.bAddToManager();
     }
     const uint32_t start = uiOSGetTimeMs32();
     for (uint32_t t = 0; t < static_cast<uint32_t>(kSeiatsuBlendMs); t = uiOSGetTimeMs32() - start) {
-        sprite.m_dwColour = uiSeiatsuBlendColour(static_cast<int32_t>(t));
+        sprite.SetColour(uiSeiatsuBlendColour(static_cast<int32_t>(t)));
         DefaultRenderScene();
     }
-    sprite.m_dwColour = uiSeiatsuBlendColour(kSeiatsuBlendMs);
+    sprite.SetColour(uiSeiatsuBlendColour(kSeiatsuBlendMs));
     DefaultRenderScene();
     bInpWaitWithRender(kSeiatsuTapWait);
     if (sprite.isCreated()) {

@@ -1,12 +1,16 @@
-// The display manager's frame: the sprite screen is not drawn yet, so a frame is opened, closed,
-// counted and presented through the graphics device when one exists; the rendering hold suspends it.
+// The display manager: its off-screen picture, the screen quad at a scale, and the frame: the sprite
+// screen is not drawn yet, so a frame is opened, closed, counted and presented through the graphics
+// device when one exists; the rendering hold suspends it.
 #include "ui/framework/quor_display_manager.h"
+
+#include <new>
 
 #include "core/lowlib/geometry.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/quor_surface.h"
 
 namespace quor_display_manager {
 
@@ -36,22 +40,59 @@ void CQuorDisplayManager::ManagedUpdateOffScreen() {
     ++m_uiPresentCount;
 }
 
+CQuorDisplayManager::~CQuorDisplayManager() { Destroy(); }
+
 bool CQuorDisplayManager::bCreate(const char* /*name*/, const CNPOINT& size, ovra::IMemoryAllocator* /*allocator*/) {
+    // The rendering starts released.
+    m_bHeld = false;
     SetScreenSize(size.x, size.y);
+    Destroy();
+    m_pOffScreen = new (std::nothrow) CQuorSurface();
+    if (m_pOffScreen != nullptr &&
+        !m_pOffScreen->bCreateEmptyImage(kOffScreenWidth, kOffScreenHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        Destroy();
+    }
     m_uiStartTime = uiOSGetTimeMs32();
     return true;
+}
+
+CQuorDisplayManager& CQuorDisplayManager::operator=(CQuorDisplayManager&& other) noexcept {
+    if (this != &other) {
+        Destroy();
+        m_nScreenWidth = other.m_nScreenWidth;
+        m_nScreenHeight = other.m_nScreenHeight;
+        m_bHeld = other.m_bHeld;
+        m_nScreenScale = other.m_nScreenScale;
+        m_uiStartTime = other.m_uiStartTime;
+        m_uiUpdateCount = other.m_uiUpdateCount;
+        m_uiPresentCount = other.m_uiPresentCount;
+        m_uiHeldFrameCount = other.m_uiHeldFrameCount;
+        m_pOffScreen = other.m_pOffScreen;
+        other.m_pOffScreen = nullptr;
+    }
+    return *this;
+}
+
+void CQuorDisplayManager::Destroy() {
+    delete m_pOffScreen;
+    m_pOffScreen = nullptr;
+}
+
+ovra::S_FLOAT_RECT CQuorDisplayManager::ScreenQuad(int32_t scale) {
+    const float m = static_cast<float>(kFullScale - scale) / 200.0f;
+    const auto w = static_cast<float>(kOffScreenWidth);
+    const auto h = static_cast<float>(kOffScreenHeight);
+    return {w * m, h * m, w * (1.0f - m), h * (1.0f - m)};
 }
 
 uint32_t CQuorDisplayManager::dwGetElapseTime() const { return uiOSGetTimeMs32() - m_uiStartTime; }
 
 void CQuorDisplayManager::RenderHold() {
     g_StandInJournal.Record("CQuorDisplayManager::RenderHold");
-    ++m_nHoldCount;
+    m_bHeld = true;
 }
 
 void CQuorDisplayManager::RenderRelease() {
     g_StandInJournal.Record("CQuorDisplayManager::RenderRelease");
-    if (m_nHoldCount > 0) {
-        --m_nHoldCount;
-    }
+    m_bHeld = false;
 }

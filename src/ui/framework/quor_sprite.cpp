@@ -1,12 +1,20 @@
-// The sprite: its settings, its registration with a sprite manager and its place in the draw order.
+// The sprite: its creation forms and defaults, its registration with a sprite manager, its place in
+// the draw order and its own draws in the manager's passes.
 #include "ui/framework/quor_sprite.h"
 
 #include "ui/framework/quor_sprite_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/sprite_pass_calls.h"
 
 CQuorSprite CQuorSprite::s_EmptyNode;
 
-CQuorSprite::CQuorSprite() { ResetTreeNode(); }
+CQuorSprite::CQuorSprite() {
+    // The Z source and its settings keep the surface defaults (no Z source, Z scale 1.0, corners 0,
+    // no wait 0); everything else is cleared, the field part to priority, flags and area 0.
+    ResetData();
+}
+
+CQuorSprite::~CQuorSprite() { Destroy(); }
 
 void CQuorSprite::ResetTreeNode() {
     m_pTreeLeft = &s_EmptyNode;
@@ -16,73 +24,109 @@ void CQuorSprite::ResetTreeNode() {
     m_nTreeHeight = 0;
 }
 
-CQuorSprite::~CQuorSprite() { Destroy(); }
+void CQuorSprite::ResetData() {
+    m_pManager = nullptr;
+    m_bCreated = false;
+    CQuorSurface::SDrawParameter& p = m_DrawParam;
+    p.pSource = nullptr;
+    p.rcSource = CREGION();
+    p.rcDestination = CREGION();
+    SetPlainDraw(static_cast<DRAW_TYPE>(kDrawTypeNone));
+    p.nSideColour = -1;
+    ResetTreeNode();
+    m_ptLineStart = CNPOINT();
+    m_ptLineEnd = CNPOINT();
+}
 
-bool CQuorSprite::bCreate(CQuorSurface* surface, uint32_t priority, CField* parent, DRAW_TYPE type) {
-    Destroy();
-    m_bCreated = true;
-    m_pSurface = surface;
-    m_uiPriority = priority;
-    SetParentField(parent);
-    m_eDrawType = type;
-    const CREGION full = surface != nullptr ? CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()) : CREGION();
-    m_rcSource = full;
-    SetArea(full);
-    m_byAlpha = 255;
-    m_dwColour = CQuorSurface::kNeutralColour;
-    m_dwFlags = kFlagVisible;
-    return true;
+void CQuorSprite::SetPlainDraw(DRAW_TYPE type) {
+    CQuorSurface::SDrawParameter& p = m_DrawParam;
+    p.byAlpha = 255;
+    p.dwColour = CQuorSurface::kNeutralColour;
+    p.dwZValue = 0;
+    p.dwReserved = 0;
+    p.isZTest = 0;
+    p.isZWrite = 0;
+    p.eAccessMode = static_cast<DRAW_ACCESS_MODE>(kAccessSurface);
+    p.eDrawType = type;
 }
 
 void CQuorSprite::Destroy() {
     bRemoveFromManager();
-    m_bCreated = false;
-    m_pSurface = nullptr;
-    m_uiPriority = 0;
-    m_pcParentField = nullptr;
-    m_eDrawType = static_cast<DRAW_TYPE>(0);
-    m_rcSource = CREGION();
-    m_rgArea = CREGION();
-    m_byAlpha = 255;
-    m_dwColour = CQuorSurface::kNeutralColour;
-    m_dwFlags = 0;
+    ResetData();
 }
 
-bool CQuorSprite::bAddToManager() {
-    if (!m_bCreated) {
+bool CQuorSprite::bCreate(CQuorSurface* surface, uint32_t priority, CField* parent, DRAW_TYPE type) {
+    Destroy();
+    if (surface == nullptr) {
         return false;
     }
-    if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
-        return bAddToManager(screen->pcGetSpriteManager());
-    }
-    // No sprite screen exists yet: the sprite counts as registered without a place in an order.
-    if (m_pManager != nullptr) {
-        return false;
-    }
-    m_bInManager = true;
+    const CREGION full(0, 0, surface->nGetWidth(), surface->nGetHeight());
+    SetArea(full);
+    m_uiPriority = priority;
+    SetParentField(parent);
+    m_DrawParam.pSource = surface;
+    m_DrawParam.rcSource = full;
+    SetPlainDraw(type);
+    m_bCreated = true;
     return true;
 }
 
+bool CQuorSprite::bCreateAsLine(uint32_t priority, CField* parent, DRAW_TYPE type) {
+    Destroy();
+    m_uiPriority = priority;
+    SetParentField(parent);
+    m_DrawParam.dwColour = kLineColour;
+    m_DrawParam.eAccessMode = static_cast<DRAW_ACCESS_MODE>(kAccessLine);
+    m_DrawParam.eDrawType = type;
+    m_bCreated = true;
+    return true;
+}
+
+bool CQuorSprite::bCreateAsMovie(uint32_t priority) {
+    Destroy();
+    m_uiPriority = priority;
+    SetParentField(nullptr);
+    m_DrawParam.dwColour = kLineColour;
+    m_DrawParam.eAccessMode = static_cast<DRAW_ACCESS_MODE>(kAccessMovie);
+    m_DrawParam.eDrawType = static_cast<DRAW_TYPE>(0);
+    m_bCreated = true;
+    return true;
+}
+
+void CQuorSprite::Initialize(uint32_t priority, const CREGION& area, CField* parent, DRAW_TYPE type) {
+    if (m_pManager != nullptr) {
+        Destroy();
+    }
+    Create(area, priority, parent);
+    SetPlainDraw(type);
+    m_bCreated = true;
+    SetVisible(1);
+}
+
+bool CQuorSprite::bAddToManager() {
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    return screen != nullptr && bAddToManager(screen->pcGetSpriteManager());
+}
+
 bool CQuorSprite::bAddToManager(CQuorSpriteManager* manager) {
-    if (manager == nullptr || !m_bCreated || m_bInManager) {
+    if (manager == nullptr || m_pManager != nullptr) {
         return false;
     }
     m_pManager = manager;
-    m_bInManager = manager->bManagedAddSprite(this);
-    if (!m_bInManager) {
+    if (!manager->bManagedAddSprite(this)) {
         m_pManager = nullptr;
+        return false;
     }
-    return m_bInManager;
+    return true;
 }
 
 bool CQuorSprite::bRemoveFromManager() {
-    if (!m_bInManager) {
+    if (m_pManager == nullptr) {
         return true;
     }
-    m_bInManager = false;
     CQuorSpriteManager* manager = m_pManager;
     m_pManager = nullptr;
-    return manager == nullptr || manager->bManagedRemoveSprite(this);
+    return manager->bManagedRemoveSprite(this);
 }
 
 bool CQuorSprite::isActiveSpriteManager() const {
@@ -100,6 +144,18 @@ void CQuorSprite::ChangePriority(uint32_t priority) {
     }
 }
 
+void CQuorSprite::SetUpdateSurface(int32_t update) {
+    CQuorSurface* surface = m_DrawParam.pSource;
+    if (surface == nullptr) {
+        return;
+    }
+    if (update != 0) {
+        surface->SetFlag(CQuorSurface::kFlagUpdate);
+    } else {
+        surface->ResetFlag(CQuorSurface::kFlagUpdate);
+    }
+}
+
 CREGION CQuorSprite::rcGetAreaAbs() const {
     const CNPOINT position = ptGetAreaPosAbs();
     return CREGION(position.x, position.y, m_rgArea.width, m_rgArea.height);
@@ -111,17 +167,60 @@ bool CQuorSprite::isOverlapPosition(const CNPOINT& point) const {
     }
     for (const CQuorSprite* above = m_pManager->pcGetNextSprite(this); above != nullptr;
          above = m_pManager->pcGetNextSprite(above)) {
-        if (above->isVisible() && above->m_bInManager && point <= above->rcGetAreaAbs()) {
+        if (above->isVisible() && above->m_pManager != nullptr && point <= above->rcGetAreaAbs()) {
             return true;
         }
     }
     return false;
 }
 
-void CQuorSprite::SetVisible(int32_t visible) {
-    if (visible != 0) {
-        m_dwFlags |= kFlagVisible;
-    } else {
-        m_dwFlags &= ~kFlagVisible;
+void CQuorSprite::SetVisible(int32_t visible) { SetFlagBits(kFlagVisible, visible != 0); }
+
+void CQuorSprite::SetVisibleBackup(int32_t visible) {
+    if (visible == 0) {
+        if (isVisible()) {
+            SetVisible(0);
+            m_dwFlags |= kFlagHiddenByBackup;
+        }
+    } else if ((m_dwFlags & kFlagHiddenByBackup) != 0) {
+        m_dwFlags &= ~kFlagHiddenByBackup;
+        SetVisible(1);
     }
+}
+
+bool CQuorSprite::isDrawn() const {
+    if (m_pManager == nullptr || !isVisible()) {
+        return false;
+    }
+    // An odd draw type blends by the alpha: at alpha 0 nothing would show.
+    return !((m_DrawParam.eDrawType & 1) != 0 && m_DrawParam.byAlpha == 0);
+}
+
+void CQuorSprite::SetDestination() {
+    m_DrawParam.rcDestination = rcGetAreaAbs();
+    m_DrawParam.isNoWait = 1;
+}
+
+void CQuorSprite::ManagedDrawToOffScreen() {
+    if (!isDrawn()) {
+        return;
+    }
+    SetDestination();
+    if (m_DrawParam.pSource != nullptr) {
+        sprite_pass::DrawToOffScreen(m_DrawParam, m_uiTargetIndex);
+    } else {
+        DrawLineToOffScreen();
+    }
+}
+
+void CQuorSprite::DrawLineToOffScreen() {
+    sprite_pass::DrawLineToOffScreen(m_ptLineStart, m_ptLineEnd, m_DrawParam.dwColour, m_DrawParam.eDrawType);
+}
+
+void CQuorSprite::PrepareDrawToOffScreen() {
+    if (m_DrawParam.pZSource == nullptr || m_DrawParam.pSource == nullptr || !isDrawn()) {
+        return;
+    }
+    SetDestination();
+    sprite_pass::PrepareDrawToOffScreenForCafe(m_DrawParam);
 }

@@ -1,7 +1,7 @@
-// A sprite: a surface's source region shown in an area of the screen at a priority, with visibility,
-// alpha and a colour word; registered with the sprite manager of a sprite screen while it is to be
-// drawn, where it holds its place in the draw order (its list link and tree node). Drawing is not done
-// yet: the sprite keeps its settings.
+// A sprite: one thing drawn into the display's off-screen picture each frame (a surface's source
+// region shown in the sprite's area, a line, or the place of the movie), at a priority, with its draw
+// parameters; registered with the sprite manager of a sprite screen while it is to be drawn, where it
+// holds its place in the draw order (its list link and tree node).
 #pragma once
 
 #include <cstdint>
@@ -16,58 +16,109 @@ class CQuorSpriteManager;
 // The field part gives the sprite its area relative to its parent, its priority and its flags word.
 class CQuorSprite : public CField, public CQuorBaseLink {
 public:
-    // Flag word bit: shown.
+    // Flag word bits: shown; hidden by SetVisibleBackup(false).
     static constexpr uint32_t kFlagVisible = 0x1;
+    static constexpr uint32_t kFlagHiddenByBackup = 0x2;
+    // Access modes of the draw parameters: a surface draw, a line sprite, the movie's place.
+    static constexpr int32_t kAccessSurface = 0;
+    static constexpr int32_t kAccessLine = 5;
+    static constexpr int32_t kAccessMovie = 6;
+    // The draw type of a cleared sprite: outside the blend table, used by no draw.
+    static constexpr int32_t kDrawTypeNone = 17;
+    // The colour of line and movie sprites (for a line it is the line colour).
+    static constexpr uint32_t kLineColour = 0xFFFFFFFFu;
 
+    // No Z source, Z scale 1.0, cleared (invisible, priority and area 0).
     CQuorSprite();
-    // Unregisters the sprite first.
+    // Unregisters and clears the sprite.
     ~CQuorSprite() override;
     CQuorSprite(const CQuorSprite&) = delete;
     CQuorSprite& operator=(const CQuorSprite&) = delete;
 
-    // Makes the sprite show surface (may be null: set later) at priority under parent. Visible, alpha
-    // 255, neutral colour; the source region and the area are the surface's full size (empty without
-    // one). True.
+    // The creation operations first unregister and clear the sprite; none registers it. bCreate shows
+    // the whole of surface at priority under parent (false for a null surface); bCreateAsLine makes a
+    // line (the caller sets its end points); bCreateAsMovie holds the movie's place in the order (the
+    // manager's last pass draws the movie itself).
     bool bCreate(CQuorSurface* surface, uint32_t priority, CField* parent, DRAW_TYPE type);
-    // Takes the sprite out of the manager and forgets its settings; the surface stays the owner's.
+    bool bCreateAsLine(uint32_t priority, CField* parent, DRAW_TYPE type);
+    bool bCreateAsMovie(uint32_t priority);
+    // Places the sprite at area and priority under parent and makes it visible (the surface is set
+    // afterwards); unregisters and clears it first only when it is registered. Used by view sprites.
+    void Initialize(uint32_t priority, const CREGION& area, CField* parent, DRAW_TYPE type);
+    // Unregister if registered, then clear.
     void Destroy();
+    void Terminate() { Destroy(); }
+    // Whether a creation operation made the sprite since it was last cleared.
     bool isCreated() const { return m_bCreated; }
 
-    // Registers the sprite with the sprite manager of the active sprite screen; false when not
-    // created or already registered. While no sprite screen exists (the display does not make them
-    // yet) the sprite only counts as registered, without a place in any order.
+    // Registers with the sprite manager of the active sprite screen; false when no sprite screen is
+    // active or the sprite is registered already.
     bool bAddToManager();
-    // Registers with that manager; false for null, when not created or when already registered.
+    // Registers with that manager; false for null or when already registered.
     bool bAddToManager(CQuorSpriteManager* manager);
     // Takes the sprite out of its manager; true when it was not registered.
     bool bRemoveFromManager();
-    bool isInManager() const { return m_bInManager; }
+    bool isInManager() const { return m_pManager != nullptr; }
     CQuorSpriteManager* pcGetManager() const { return m_pManager; }
     // Whether the sprite is registered with the active sprite screen's manager.
     bool isActiveSpriteManager() const;
-    // Whether a sprite drawn above this one in its manager's order is visible and covers the point
-    // (screen coordinates) with its area; false when this sprite is the last or not registered.
+    // Whether a sprite drawn above this one in the active screen's order is registered, visible and
+    // covers the point (screen coordinates); false when this sprite is the last or not registered there.
     bool isOverlapPosition(const CNPOINT& point) const;
 
-    void SetSurface(CQuorSurface* surface) { m_pSurface = surface; }
-    CQuorSurface* pGetSurface() const { return m_pSurface; }
-    void SetSrcRegion(const CREGION& region) { m_rcSource = region; }
-    const CREGION& rcGetSrcRegion() const { return m_rcSource; }
-
     virtual void SetVisible(int32_t visible);
+    // False hides a visible sprite and remembers it; true shows a sprite hidden that way again.
+    virtual void SetVisibleBackup(int32_t visible);
+    virtual void SetAlpha(uint8_t alpha) { m_DrawParam.byAlpha = alpha; }
     bool isVisible() const { return (m_dwFlags & kFlagVisible) != 0; }
-    void SetAlpha(uint8_t alpha) { m_byAlpha = alpha; }
-    uint8_t byGetAlpha() const { return m_byAlpha; }
-    // The colour word (four 8-bit components); fades write it directly.
-    uint32_t m_dwColour = CQuorSurface::kNeutralColour;
+
+    // Draws the sprite into the current scene and 2-D batch of the screen pass (a registered, visible
+    // sprite only; an odd draw type at alpha 0 draws nothing).
+    virtual void ManagedDrawToOffScreen();
+    // Draws the sprite's Z source into the stencil pass (registered, visible, with surface and Z source).
+    virtual void PrepareDrawToOffScreen();
+    // Draws the line from line start to line end in the sprite's colour and draw type.
+    void DrawLineToOffScreen();
 
     // Stores a new priority; a registered sprite moves after every sprite that has it already.
     void ChangePriority(uint32_t priority);
-    DRAW_TYPE eGetDrawType() const { return m_eDrawType; }
+    // Sets (non-zero) or clears the update flag of the sprite's surface; nothing without a surface.
+    void SetUpdateSurface(int32_t update);
+
+    void SetSurface(CQuorSurface* surface) { m_DrawParam.pSource = surface; }
+    CQuorSurface* pGetSurface() const { return m_DrawParam.pSource; }
+    void SetSrcRegion(const CREGION& region) { m_DrawParam.rcSource = region; }
+    const CREGION& rcGetSrcRegion() const { return m_DrawParam.rcSource; }
+    uint8_t byGetAlpha() const { return m_DrawParam.byAlpha; }
+    // The colour word 0xAARRGGBB (0x40404040 leaves the picture unchanged; a line's colour).
+    void SetColour(uint32_t colour) { m_DrawParam.dwColour = colour; }
+    uint32_t dwGetColour() const { return m_DrawParam.dwColour; }
+    DRAW_TYPE eGetDrawType() const { return m_DrawParam.eDrawType; }
+    void SetLine(const CNPOINT& start, const CNPOINT& end) {
+        m_ptLineStart = start;
+        m_ptLineEnd = end;
+    }
+    // The draw parameters: the owner sets the Z source and its settings here.
+    CQuorSurface::SDrawParameter& rGetDrawParameter() { return m_DrawParam; }
+    const CQuorSurface::SDrawParameter& rGetDrawParameter() const { return m_DrawParam; }
+    // Non-zero for a sprite drawn outside the manager's 2-D batch (screen effects).
+    int32_t nGetOutsideBatch() const { return m_nOutsideBatch; }
+
+protected:
+    void SetOutsideBatch(int32_t value) { m_nOutsideBatch = value; }
+    // The draw's precondition: registered and visible, and not an odd draw type at alpha 0.
+    bool isDrawn() const;
 
 private:
     friend class CQuorSpriteManager;
 
+    // Clears everything but the Z source and its settings (see the constructor for the rest).
+    void ResetData();
+    // A plain surface draw of type: alpha 255, neutral colour, Z value, reserved member, Z test, Z
+    // write and access mode 0.
+    void SetPlainDraw(DRAW_TYPE type);
+    // The draw parameters' destination: the absolute position and the area size; no wait.
+    void SetDestination();
     // The sprite's rectangle on the screen: its area moved by the positions of its parents.
     CREGION rcGetAreaAbs() const;
     // Puts the tree fields into the not-in-a-tree state.
@@ -76,20 +127,20 @@ private:
     // The one node that stands for every absent child: height 0, never written.
     static CQuorSprite s_EmptyNode;
 
-    bool m_bCreated = false;
-    bool m_bInManager = false;
-    CQuorSurface* m_pSurface = nullptr;
-    DRAW_TYPE m_eDrawType = static_cast<DRAW_TYPE>(0);
-    CREGION m_rcSource;
-    uint8_t m_byAlpha = 255;
-
+    CQuorSpriteManager* m_pManager = nullptr;
+    CQuorSurface::SDrawParameter m_DrawParam;
     // Place in the manager's tree: children (the shared empty node when absent), parent (the sprite
     // itself when not in a tree), the parent's child field that points here (null when not in a
     // tree) and the height (0 when not in a tree, 1 for a leaf).
-    CQuorSpriteManager* m_pManager = nullptr;
     CQuorSprite* m_pTreeLeft;
     CQuorSprite* m_pTreeRight;
     CQuorSprite* m_pTreeParent;
     CQuorSprite** m_ppTreeSlot = nullptr;
     int32_t m_nTreeHeight = 0;
+    // Which off-screen surface of the display the sprite draws into (there is one).
+    uint32_t m_uiTargetIndex = 0;
+    CNPOINT m_ptLineStart;
+    CNPOINT m_ptLineEnd;
+    int32_t m_nOutsideBatch = 0;
+    bool m_bCreated = false;
 };

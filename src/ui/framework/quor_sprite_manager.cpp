@@ -1,6 +1,6 @@
 // The sprite manager's draw order: a height-balanced tree keyed by priority whose in-order sequence
 // is kept equal to the intrusive list, so adding, removing and re-prioritising cost O(log n) and
-// drawing walks the list.
+// drawing walks the list; and the creation and end of its screen effects.
 #include "ui/framework/quor_sprite_manager.h"
 
 #include <algorithm>
@@ -10,9 +10,20 @@ CQuorSpriteManager::CQuorSpriteManager() : CQuorBaseList(&m_Header) {}
 
 CQuorSpriteManager::~CQuorSpriteManager() { Destroy(); }
 
+bool CQuorSpriteManager::bCreate() {
+    for (CQuorScreenEffect& effect : m_aScreenEffect) {
+        if (!effect.bCreate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CQuorSpriteManager::Destroy() {
+    for (CQuorScreenEffect& effect : m_aScreenEffect) {
+        effect.Destroy();
+    }
     while (CQuorSprite* sprite = pcGetFirstSprite()) {
-        sprite->m_bInManager = false;
         sprite->m_pManager = nullptr;
         if (!bManagedRemoveSprite(sprite)) {
             bRemoveLink(sprite);

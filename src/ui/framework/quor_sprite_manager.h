@@ -1,12 +1,15 @@
 // The sprite manager of one sprite screen: the registered sprites in draw order (ascending priority,
 // equal priorities in registration order), kept as a height-balanced tree keyed by priority whose
-// in-order sequence is threaded through the intrusive list. The manager owns no sprites.
+// in-order sequence is threaded through the intrusive list, the screen's four screen effects, and the
+// frame's passes that draw the sprites into the display's off-screen picture. The manager owns no
+// sprites.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "core/lowlib/quor_base_list.h"
+#include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite.h"
 
 class CQuorSpriteManager : public CQuorBaseList {
@@ -17,8 +20,26 @@ public:
     CQuorSpriteManager(const CQuorSpriteManager&) = delete;
     CQuorSpriteManager& operator=(const CQuorSpriteManager&) = delete;
 
-    // Unregisters every remaining sprite, first in list order, until the list is empty.
+    static constexpr uint32_t kScreenEffectNum = 4;
+
+    // Creates the four screen effects (registered with the active sprite screen's manager); false on
+    // the first failure.
+    bool bCreate();
+    // Destroys the four effects, then unregisters every remaining sprite, first in list order, until
+    // the list is empty.
     void Destroy();
+    // Screen effect 0 to 3; null for another index.
+    CQuorScreenEffect* pcGetScreenEffect(uint32_t index) {
+        return index < kScreenEffectNum ? &m_aScreenEffect[index] : nullptr;
+    }
+    const CQuorScreenEffect* pcGetScreenEffect(uint32_t index) const {
+        return index < kScreenEffectNum ? &m_aScreenEffect[index] : nullptr;
+    }
+
+    // One frame into the off-screen picture: the clear pass, the stencil pass of the sprites inside
+    // the batch, the main pass in draw order broken at every visible sprite drawn outside the batch,
+    // the movie's pass while a movie plays, each followed by a wait for the GPU.
+    void ManagedDrawToOffScreen();
 
     // Puts a sprite into the order after every sprite of its priority. False for null or a sprite
     // already in a tree.
@@ -59,7 +80,12 @@ private:
                               std::vector<const CQuorSprite*>& order);
     // Puts child (maybe the empty node) into the slot where node stood, with node's parent.
     static void Replace(CQuorSprite* node, CQuorSprite* child);
+    // The passes of ManagedDrawToOffScreen.
+    static void ClearPass();
+    void PreparePass();
+    void MainPass();
 
     // Never drawn: its link is the list's anchor and its left child the tree's root.
     CQuorSprite m_Header;
+    CQuorScreenEffect m_aScreenEffect[kScreenEffectNum];
 };

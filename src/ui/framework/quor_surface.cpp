@@ -1,83 +1,40 @@
-// Drawing surfaces (least body): image memory, creation from a texture container, pixel locking and
-// the draw journal.
+// Drawing surfaces: creation and layout of the image, giving objects back, locking, and the copies of
+// pixel blocks into the image.
 #include "ui/framework/quor_surface.h"
 
 #include <cstring>
 #include <new>
 
-#include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator_if.h"
-#include "core/lowlib/big_endian.h"
-#include "core/fs/input_stream_util.h"
-#include "ui/framework/surface_draw_journal.h"
+#include "gfx/resources/cafe_surface.h"
+#include "platform/gx2/gx2_records.h"
 
-namespace {
+namespace quor_surface {
 
-constexpr uint32_t kG1TMagic = 0x47315447u;  // "G1TG"
-constexpr uint32_t kG1TVersion0020 = 0x30303230u;
-constexpr uint32_t kG1TVersion0030 = 0x30303330u;
-constexpr uint32_t kG1TVersion0050 = 0x30303530u;
-constexpr uint32_t kG1TVersion0060 = 0x30303630u;
-constexpr uint32_t kMaxTextures = 1024;
-constexpr uint32_t kMaxLog2Side = 12;
-constexpr uint32_t kMinExtendedHeader = 12;
+// Formats the CPU may not write, as a 128-bit set (bit n of word n / 32).
+constexpr uint32_t kNoCpuAccess[4] = {
+    (1u << 6) | (1u << 7) | (1u << 8) | (1u << 16) | (1u << 17) | (1u << 18),
+    0,
+    (1u << (71 - 64)) | (1u << (72 - 64)) | (1u << (80 - 64)) | (1u << (81 - 64)) | (1u << (82 - 64)) |
+        (1u << (83 - 64)) | (0xFFFFFFFFu << (86 - 64)),
+    (1u << (103 - 96)) - 1u,  // 96-102
+};
 
-bool bReadWord(ovra::IInputStream* stream, uint32_t* value)
+constexpr ovra::OVRA_PIXEL_FORMAT kFormatRGBA8 = static_cast<ovra::OVRA_PIXEL_FORMAT>(9);
+
+}  // namespace quor_surface
+
+bool CQuorSurface::isCpuAccessFormat(ovra::OVRA_PIXEL_FORMAT format)
 {
-    uint8_t bytes[4];
-    if (!ovra::bStreamReadExact(stream, bytes, sizeof(bytes))) {
-        return false;
+    const auto index = static_cast<uint32_t>(format);
+    if (index >= 128) {
+        return true;
     }
-    *value = uiReadBe32(bytes);
-    return true;
+    return (quor_surface::kNoCpuAccess[index / 32] >> (index % 32) & 1u) == 0;
 }
 
-// The container header up to the first texture header: the texture count and the version.
-bool bReadContainerHeader(ovra::IInputStream* stream, uint32_t* textureCount, uint32_t* version)
-{
-    uint8_t head[20];
-    if (!ovra::bStreamReadExact(stream, head, sizeof(head))) {
-        return false;
-    }
-    const uint32_t magic = uiReadBe32(head);
-    const uint32_t v = uiReadBe32(head + 4);
-    const uint32_t headerSize = uiReadBe32(head + 12);
-    const uint32_t count = uiReadBe32(head + 16);
-    const bool knownVersion = v == kG1TVersion0020 || v == kG1TVersion0030 || v == 0x30303430u ||
-                              v == kG1TVersion0050 || v == kG1TVersion0060;
-    if (magic != kG1TMagic || !knownVersion || count < 1 || count > kMaxTextures) {
-        return false;
-    }
-    uint32_t fixedSize = sizeof(head);
-    uint32_t attributeBlock = 0;
-    if (v >= kG1TVersion0030) {
-        uint32_t unused = 0;
-        if (!bReadWord(stream, &unused)) {
-            return false;
-        }
-        fixedSize += 4;
-    }
-    if (v >= kG1TVersion0050) {
-        if (!bReadWord(stream, &attributeBlock)) {
-            return false;
-        }
-        fixedSize += 4;
-    }
-    if (headerSize < fixedSize) {
-        return false;
-    }
-    // The rest of the header, the texture offset table and the attribute block.
-    if (!ovra::bStreamSkip(stream, static_cast<uint64_t>(headerSize - fixedSize) + uint64_t{4} * count + attributeBlock)) {
-        return false;
-    }
-    *textureCount = count;
-    *version = v;
-    return true;
-}
-
-}  // namespace
-
-CQuorSurface::CQuorSurface() : m_pAllocator(nullptr), m_isReturned(0), m_isArrayElement(0), m_uiDrawCount(0)
+CQuorSurface::CQuorSurface()
+    : m_pAllocator(nullptr), m_isReturned(0), m_isArrayElement(0), m_uiDrawCount(0)
 {
     ResetData();
 }
@@ -86,12 +43,19 @@ CQuorSurface::~CQuorSurface() { Destroy(); }
 
 void CQuorSurface::ResetData()
 {
-    m_pdwImage = nullptr;
+    m_pImage = nullptr;
+    m_pZImage = nullptr;
+    m_pdwPixels = nullptr;
+    m_pdwZPixels = nullptr;
+    m_uiPitchBytes = 0;
+    m_uiZPitchBytes = 0;
+    m_uiImageBytes = 0;
     m_nWidth = 0;
     m_nHeight = 0;
     m_eFormat = static_cast<ovra::OVRA_PIXEL_FORMAT>(0);
     m_isRenderTarget = 0;
-    m_isLocked = 0;
+    m_wFlag = 0;
+    m_uiUseCount = 0;
     m_TexElem = ovra::S_CAFE_TEXCTX_ELEM();
     // An element of an array keeps the allocator its array goes back to.
     if (m_isArrayElement == 0) {
@@ -99,112 +63,90 @@ void CQuorSurface::ResetData()
     }
 }
 
-bool CQuorSurface::bCreateImage(int32_t width, int32_t height, ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget,
-                                bool clear)
+bool CQuorSurface::bLayOut(int32_t width, int32_t height, ovra::OVRA_PIXEL_FORMAT format)
 {
+    ovra::S_CAFE_RAW_SURFACE_SIZEDESC size = {};
+    if (!ovra::CCafeSurface::GetSurfaceSizeAndAlign(&size, static_cast<uint32_t>(width),
+                                                    static_cast<uint32_t>(height), 1, 1, format,
+                                                    ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_TEXTURE_TYPE_2D,
+                                                    GX2_SURFACE_USE_TEXTURE) ||
+        size.size == 0 || size.pitch == 0) {
+        return false;
+    }
+    m_uiPitchBytes = ovra::uiPixelFormatRowBytes(format, size.pitch);
+    m_uiImageBytes = size.size;
+    return m_uiPitchBytes != 0;
+}
+
+bool CQuorSurface::bCreateImage(int32_t width, int32_t height, int32_t withZAlpha, ovra::IMemoryAllocator* allocator,
+                                ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget)
+{
+    if (allocator != nullptr) {
+        m_pAllocator = allocator;
+    }
+    // Both sides must be positive: an image without rows is refused as one without columns.
     if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide || format < 0 ||
         format >= ovra::OVRA_PIXEL_FORMAT_COUNT) {
         return false;
     }
-    ovra::IMemoryAllocator* allocator = m_pAllocator;
+    ovra::IMemoryAllocator* kept = m_pAllocator;
     Destroy();
-    m_pAllocator = allocator;
-    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
-    uint32_t* image = clear ? new (std::nothrow) uint32_t[pixels]() : new (std::nothrow) uint32_t[pixels];
-    if (image == nullptr) {
+    m_pAllocator = kept;
+    if (!bLayOut(width, height, format)) {
+        ResetData();
+        m_pAllocator = kept;
         return false;
     }
-    m_pdwImage = image;
+    m_pImage = new (std::nothrow) uint8_t[m_uiImageBytes]();
+    if (m_pImage == nullptr) {
+        ResetData();
+        m_pAllocator = kept;
+        return false;
+    }
     m_nWidth = width;
     m_nHeight = height;
     m_eFormat = format;
     m_isRenderTarget = renderTarget;
+    if (withZAlpha == 0) {
+        return true;
+    }
+    // The Z/alpha image has the main image's size in format 9.
+    ovra::S_CAFE_RAW_SURFACE_SIZEDESC zSize = {};
+    if (!ovra::CCafeSurface::GetSurfaceSizeAndAlign(&zSize, static_cast<uint32_t>(width),
+                                                    static_cast<uint32_t>(height), 1, 1, quor_surface::kFormatRGBA8,
+                                                    ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_TEXTURE_TYPE_2D,
+                                                    GX2_SURFACE_USE_TEXTURE)) {
+        return false;
+    }
+    m_pZImage = new (std::nothrow) uint8_t[zSize.size]();
+    m_uiZPitchBytes = ovra::uiPixelFormatRowBytes(quor_surface::kFormatRGBA8, zSize.pitch);
+    return m_pZImage != nullptr;
+}
+
+bool CQuorSurface::bCreateCleared(int32_t width, int32_t height, int32_t withZAlpha, ovra::IMemoryAllocator* allocator,
+                                  ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget)
+{
+    if (!bCreateImage(width, height, withZAlpha, allocator, format, renderTarget)) {
+        return false;
+    }
+    // A new format-9 surface is transparent black; other formats stay as created.
+    if (m_eFormat == quor_surface::kFormatRGBA8) {
+        DrawFill(CREGION(0, 0, m_nWidth, m_nHeight), 0, static_cast<DRAW_TYPE>(0), 0);
+    }
     return true;
 }
 
 bool CQuorSurface::bCreateEmptyImage(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator,
                                      ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget)
 {
-    if (allocator != nullptr) {
-        m_pAllocator = allocator;
-    }
-    return bCreateImage(width, height, format, renderTarget, true);
+    return bCreateCleared(width, height, 0, allocator, format, renderTarget);
 }
 
-bool CQuorSurface::bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& surfaces, uint32_t& count,
-                                     ovra::IMemoryAllocator* allocator)
+bool CQuorSurface::bCreateEmptyImageWithZAlphaBuffer(int32_t width, int32_t height,
+                                                     ovra::IMemoryAllocator* allocator,
+                                                     ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget)
 {
-    if (stream == nullptr || allocator == nullptr || surfaces != nullptr || count != 0) {
-        return false;
-    }
-    uint32_t textures = 0;
-    uint32_t version = 0;
-    if (!bReadContainerHeader(stream, &textures, &version)) {
-        return false;
-    }
-    void* block = allocator->Alloc(static_cast<uint32_t>(sizeof(CQuorSurface)) * textures,
-                                   ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    if (block == nullptr) {
-        return false;
-    }
-    CQuorSurface* array = static_cast<CQuorSurface*>(block);
-    for (uint32_t i = 0; i < textures; ++i) {
-        new (&array[i]) CQuorSurface();
-        array[i].m_pAllocator = allocator;
-        array[i].m_isArrayElement = 1;
-    }
-
-    bool ok = true;
-    for (uint32_t i = 0; i < textures && ok; ++i) {
-        uint32_t word0 = 0;
-        uint32_t word1 = 0;
-        ok = bReadWord(stream, &word0) && bReadWord(stream, &word1);
-        if (!ok) {
-            break;
-        }
-        const uint32_t type = word0 >> 28;
-        const uint32_t mips = (word0 >> 24) & 0xF;
-        const uint32_t format = (word0 >> 16) & 0xFF;
-        const uint32_t log2Width = (word0 >> 12) & 0xF;
-        const uint32_t log2Height = (word0 >> 8) & 0xF;
-        const uint32_t extended = word1 & 0xF;
-        ok = type == 0 && mips == 1 && log2Width <= kMaxLog2Side && log2Height <= kMaxLog2Side;
-        if (ok && extended != 0 && version >= kG1TVersion0060) {
-            uint32_t extendedSize = 0;
-            uint8_t rest[kMinExtendedHeader - 4];
-            ok = bReadWord(stream, &extendedSize) && extendedSize >= kMinExtendedHeader &&
-                 ovra::bStreamReadExact(stream, rest, sizeof(rest)) && ovra::bStreamSkip(stream, extendedSize - kMinExtendedHeader);
-        }
-        CQuorSurface& surface = array[i];
-        // The image is read over at once: no need to clear it first.
-        const auto pixelFormat = static_cast<ovra::OVRA_PIXEL_FORMAT>(format);
-        ok = ok && surface.bCreateImage(1 << log2Width, 1 << log2Height, pixelFormat, 0, false);
-        ok = ok && ovra::bStreamReadExact(stream, surface.m_pdwImage,
-                              static_cast<uint32_t>(surface.m_nWidth) * static_cast<uint32_t>(surface.m_nHeight) * 4u);
-    }
-    if (!ok) {
-        uint32_t made = textures;
-        DestroyFromStream(array, made);
-        return false;
-    }
-    surfaces = array;
-    count = textures;
-    return true;
-}
-
-void CQuorSurface::DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count)
-{
-    if (surfaces != nullptr && count != 0) {
-        ovra::IMemoryAllocator* allocator = surfaces[0].m_pAllocator;
-        if (allocator != nullptr) {
-            for (uint32_t i = 0; i < count; ++i) {
-                surfaces[i].~CQuorSurface();
-            }
-            allocator->Free(surfaces);
-            surfaces = nullptr;
-        }
-    }
-    count = 0;
+    return bCreateCleared(width, height, 1, allocator, format, renderTarget);
 }
 
 CQuorSurface* CQuorSurface::pNewFromAllocator(ovra::IMemoryAllocator* allocator)
@@ -223,7 +165,8 @@ CQuorSurface* CQuorSurface::pNewFromAllocator(ovra::IMemoryAllocator* allocator)
 
 void CQuorSurface::Destroy()
 {
-    delete[] m_pdwImage;
+    delete[] m_pZImage;
+    delete[] m_pImage;
     ResetData();
 }
 
@@ -240,54 +183,90 @@ void CQuorSurface::Clear()
     }
 }
 
-void CQuorSurface::DrawSurface(const SDrawParameter& param)
+void CQuorSurface::Release()
 {
-    ++m_uiDrawCount;
-    m_LastDraw = param;
-    SDrawCall call{};
-    call.eCall = EDrawCall::DRAW;
-    call.pTarget = this;
-    call.param = param;
-    RecordDrawCall(call);
-}
-
-void CQuorSurface::DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CREGION& to, int32_t noWait)
-{
-    SDrawParameter param;
-    param.pSource = source;
-    param.rcSource = from;
-    param.rcDestination = to;
-    const bool sameSize = from.width == to.width && from.height == to.height;
-    param.eAccessMode = static_cast<DRAW_ACCESS_MODE>(sameSize ? 0 : 1);
-    param.isNoWait = noWait;
-    DrawSurface(param);
+    if (m_uiUseCount > 0) {
+        --m_uiUseCount;
+    }
 }
 
 uint32_t CQuorSurface::pdwGetPixelDataAndLock(uint32_t** pixels)
 {
+    m_pdwPixels = reinterpret_cast<uint32_t*>(m_pImage);
     if (pixels != nullptr) {
-        *pixels = m_pdwImage;
+        *pixels = m_pdwPixels;
     }
-    if (m_pdwImage == nullptr) {
-        return 0;
-    }
-    m_isLocked = 1;
-    return static_cast<uint32_t>(m_nWidth) * 4u;
+    return m_pImage != nullptr ? m_uiPitchBytes : 0;
 }
 
 uint32_t CQuorSurface::UnlockPixelData()
 {
-    if (m_pdwImage == nullptr) {
-        return 0;
-    }
-    m_isLocked = 0;
-    return 1;
+    m_pdwPixels = nullptr;
+    return m_pImage != nullptr ? 1 : 0;
 }
 
 uint32_t CQuorSurface::dwGetPixel(int32_t x, int32_t y) const
 {
-    if (m_pdwImage == nullptr || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) {
+    if (m_pImage == nullptr || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) {
         return 0;
     }
-    return m_pdwImage[static_cast<size_t>(y) * static_cast<size_t>(m_nWidth) + static_cast<size_t>(x)];
+    uint32_t value = 0;
+    std::memcpy(&value, m_pImage + static_cast<size_t>(y) * m_uiPitchBytes + static_cast<size_t>(x) * 4u, 4);
+    return value;
+}
+
+bool CQuorSurface::bLoadData(uint32_t* destination, const CNPOINT& areaSize, int32_t sourcePitch,
+                             const uint32_t* source, const CNPOINT& blockSize)
+{
+    if (destination == nullptr || source == nullptr || blockSize.x > areaSize.x || blockSize.y > areaSize.y) {
+        return false;
+    }
+    if (blockSize.x <= 0 || blockSize.y <= 0) {
+        return true;
+    }
+    if (blockSize.x == areaSize.x && sourcePitch == areaSize.x) {
+        std::memcpy(destination, source, static_cast<size_t>(blockSize.y) * static_cast<size_t>(sourcePitch) * 4u);
+        return true;
+    }
+    for (int32_t y = 0; y < blockSize.y; ++y) {
+        std::memcpy(destination + static_cast<size_t>(y) * static_cast<size_t>(areaSize.x),
+                    source + static_cast<size_t>(y) * static_cast<size_t>(sourcePitch),
+                    static_cast<size_t>(blockSize.x) * 4u);
+    }
+    return true;
+}
+
+bool CQuorSurface::bLoadPixelData(const CNPOINT& size, int32_t pitch, const uint32_t* pixels)
+{
+    // The block must fit the image itself; rows are written a pitch apart.
+    if (pixels == nullptr || !isImage() || size.x > m_nWidth || size.y > m_nHeight) {
+        return false;
+    }
+    uint32_t* image = nullptr;
+    const uint32_t pitchBytes = pdwGetPixelDataAndLock(&image);
+    const bool ok = image != nullptr &&
+                    bLoadData(image, CNPOINT(static_cast<int32_t>(pitchBytes / 4u), m_nHeight), pitch, pixels, size);
+    UnlockPixelData();
+    return ok;
+}
+
+bool CQuorSurface::bLoadPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch, const uint32_t* pixels,
+                                                  const uint32_t* zPixels)
+{
+    if (zPixels == nullptr || m_pZImage == nullptr || !bLoadPixelData(size, pitch, pixels)) {
+        return false;
+    }
+    m_pdwZPixels = reinterpret_cast<uint32_t*>(m_pZImage);
+    const CNPOINT area(static_cast<int32_t>(m_uiZPitchBytes / 4u), m_nHeight);
+    const bool ok = bLoadData(m_pdwZPixels, area, pitch, zPixels, size);
+    UnlockZData();
+    return ok;
+}
+
+bool CQuorSurface::bCreateImageFromPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch,
+                                                             const uint32_t* pixels, const uint32_t* zPixels,
+                                                             ovra::IMemoryAllocator* allocator)
+{
+    return bCreateImage(size.x, size.y, 1, allocator, quor_surface::kFormatRGBA8, 1) &&
+           bLoadPixelDataWithZAlphaBuffer(size, pitch, pixels, zPixels);
 }

@@ -1,11 +1,14 @@
-// A drawing surface (least body): an image of a size and pixel format kept in CPU memory, created
-// empty or from a texture container, with pixel locking and a journal of the draws it was asked for.
+// A drawing surface: an image of a size and pixel format, laid out as the GPU lays out a texture of
+// that size (rows a pitch apart), optionally with a Z/alpha image of the same size; created empty
+// or from G1T streams, locked for CPU access, filled, drawn into and colour-transformed. The image
+// is held in CPU memory; draws of one surface into another are recorded in the draw journal.
 #pragma once
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
 #include "gfx/resources/cafe_texctx_elem.h"
 #include "gfx/resources/pixel_format.h"
+#include "ui/framework/display/quor_surface_vertex.h"
 
 namespace ovra {
 class IInputStream;
@@ -14,17 +17,14 @@ class IMemoryAllocator;
 
 // How a draw maps the source onto the destination (4: through the four corner points).
 enum DRAW_ACCESS_MODE : int32_t {};
-// The blend kind of a draw (0 is the plain copy).
+// The blend kind of a draw (0 is the plain copy; 0-16 have a blend, others draw with blending off).
 enum DRAW_TYPE : int32_t {};
 
 class CQuorSurface {
 public:
     // One draw of a source surface into this one.
     struct SDrawParameter {
-        struct SCorner {
-            float x;
-            float y;
-        };
+        using SCorner = SSurfacePoint;
 
         CQuorSurface* pSource = nullptr;
         CREGION rcSource;
@@ -47,9 +47,17 @@ public:
     };
 
     // The modulation colour that leaves a picture unchanged.
-    static constexpr uint32_t kNeutralColour = 0x40404040u;
+    static constexpr uint32_t kNeutralColour = kSurfaceNeutralColour;
     // Largest width or height of an image.
     static constexpr int32_t kMaxImageSide = 8192;
+    // Flag word: bit 0 is set when text was put into the surface (cleared by every draw, fill and
+    // line into it); bit 1 asks for text put in with alpha.
+    static constexpr uint16_t kFlagUpdate = 0x01;
+    static constexpr uint16_t kFlagTextAlpha = 0x02;
+    // The access mode that draws through the four corner points.
+    static constexpr int32_t kAccessCorners = 4;
+    // Draw handle answered after a wait.
+    static constexpr uint32_t kDrawDone = 0xFFFFFFFFu;
 
     // An empty surface.
     CQuorSurface();
@@ -58,27 +66,36 @@ public:
     CQuorSurface(const CQuorSurface&) = delete;
     CQuorSurface& operator=(const CQuorSurface&) = delete;
 
-    // Gives the surface a blank image (every pixel 0) of the size and format; an image it held is
-    // destroyed first. A non-null allocator is remembered as the one the object came from. False for
-    // a size outside 1..8,192, an unknown format or when the image memory cannot be had.
+    // Whether the CPU may write pixels of a format: every format but the block-compressed ones and
+    // those without a plain layout (6-8, 16-18, 71, 72, 80-83, 86-102).
+    static bool isCpuAccessFormat(ovra::OVRA_PIXEL_FORMAT format);
+
+    // Gives the surface an image of the size and format (and a Z/alpha image of the same size when
+    // withZAlpha is non-zero); an image it held is destroyed first. A non-null allocator is
+    // remembered as the one the object came from. False for a width or height outside 1..8,192, an
+    // unknown format or when the memory cannot be had; a failed Z/alpha image leaves the main image.
+    bool bCreateImage(int32_t width, int32_t height, int32_t withZAlpha, ovra::IMemoryAllocator* allocator,
+                      ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget);
+    // bCreateImage without (with) the Z/alpha image; a format-9 image is then cleared to 0.
     bool bCreateEmptyImage(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator,
                            ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget);
+    bool bCreateEmptyImageWithZAlphaBuffer(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator,
+                                           ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget);
 
-    // Reads a texture container from the stream's position and creates one surface per texture, as
-    // one array from the allocator (tag 40). On success stores the array and its length; on failure
-    // nothing is left allocated, surfaces is null and count 0. Fails when surfaces already holds an
-    // array or count is not 0.
-    //
-    // Container: big-endian words "G1TG", version ("0020" to "0060"), a word not read, the header
-    // size, the texture count N (1 to 1,024); from "0030" one more word, from "0050" the size of the
-    // attribute block. After the header: N words, the attribute block, then per texture an 8-byte
-    // header (type 4 bits, mip count 4, format 8, log2 width 4, log2 height 4, log2 depth 4, attribute
-    // count 4; then address modes, filters, anisotropy and the extended-header flag in the low 4
-    // bits), the extended header when flagged from "0060" on (its size, at least 12, first), and the
-    // image. This stand-in takes two-dimensional single-level textures up to 4,096 pixels a side and
-    // reads every image as width x height 32-bit pixels, rows top first.
+    // Reads a G1T stream (the graphics device's parser) and creates one surface per texture, as one
+    // array from the allocator (tag 40), each surface holding its texture's top image in the
+    // texture's size and format: images of formats 9, 96 and 98 are copied, others stay cleared.
+    // On success stores the array and its length; on failure nothing is left allocated, surfaces is
+    // null and count 0. Fails when surfaces already holds an array or count is not 0.
     static bool bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& surfaces, uint32_t& count,
                                   ovra::IMemoryAllocator* allocator);
+    // Reloads the images of count existing surfaces from the first count textures of a G1T stream.
+    // A texture's image is copied only into a surface of the same size and format whose image has
+    // the same byte count; false when the stream is bad, holds fewer textures, or a surface does not
+    // match (surfaces before it keep their new images).
+    static bool bLoadFromStream(ovra::IInputStream* stream, CQuorSurface* surfaces, uint32_t count);
+    // Creates this surface from the first texture of a G1T stream (not a render target).
+    bool bCreateOneTexFromStream(ovra::IInputStream* stream);
     // Destroys an array made by bCreateFromStream and gives it back to the allocator it came from;
     // surfaces becomes null and count 0. Nothing else happens for a null array or a count of 0.
     static void DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count);
@@ -87,41 +104,105 @@ public:
     // back; null without an allocator or when the memory cannot be had.
     static CQuorSurface* pNewFromAllocator(ovra::IMemoryAllocator* allocator);
 
-    // Releases the image and forgets the allocator (a surface of an array keeps its array's).
+    // Releases the images and forgets the allocator (a surface of an array keeps its array's).
     void Destroy();
     // Destroys the surface and, once only, gives the object back to the allocator it came from; a
     // surface of an array made by bCreateFromStream is only destroyed (the array goes back whole).
     void Clear();
+    // One use more; Release lowers the count, never below 0.
+    void AddUse() { ++m_uiUseCount; }
+    void Release();
+    uint32_t uiGetUseCount() const { return m_uiUseCount; }
 
-    // Draws (records) a source rectangle of another surface into a destination rectangle of this one.
-    void DrawSurface(const SDrawParameter& param);
-    // Copies (records) a source rectangle into a destination rectangle: alpha 255, neutral colour,
-    // access mode 0 when both have the same size, else 1, draw type 0.
+    // ---- drawing (draws are recorded in the draw journal) ----
+    // Draws a source rectangle of another surface into a destination rectangle of this one; refused
+    // (nothing recorded as drawn) without a source, with a zero size, without images, or into a
+    // format the CPU access test refuses. Clears the update flag.
+    uint32_t DrawSurface(const SDrawParameter& param);
+    // The same from arguments: no Z source, Z scale 1.0, no side colour.
+    uint32_t DrawSurface(CQuorSurface* source, const CREGION& from, const CREGION& to, uint8_t alpha,
+                         uint32_t colour, uint32_t zValue, uint32_t reserved, int32_t zTest, int32_t zWrite,
+                         DRAW_ACCESS_MODE mode, DRAW_TYPE type, int32_t noWait);
+    // Copies a source rectangle into a destination rectangle: alpha 255, neutral colour, access
+    // mode 0 when both have the same size, else 1, draw type 0.
     void DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CREGION& to, int32_t noWait);
     // The same copy to a point: the destination has the source rectangle's size.
     void DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CNPOINT& to, int32_t noWait);
-    // Draws (records) a source rectangle blended at alpha into a destination rectangle.
+    // Draws a source rectangle blended at alpha (draw type 2, access mode 1) into a destination.
     void DrawSurfaceBlend(CQuorSurface* source, const CREGION& from, const CREGION& to, uint8_t alpha);
-    // Clears the whole surface to value (recorded in the draw journal only).
-    void DrawFillClear(int32_t value);
+    // Repeats the source rectangle over the destination rectangle, clipping the last row and column;
+    // nothing for a null source or a source rectangle without area.
+    void DrawSurfaceTile(CQuorSurface* source, const CREGION& from, const CREGION& to);
 
+    // Fills a region with a plain colour 0xAARRGGBB: draw type 0 stores it, draw type 2 blends it
+    // by its alpha, other types change nothing; the region is clipped to the image. Nothing on a
+    // format the CPU access test refuses. Clears the update flag.
+    uint32_t DrawFill(const CREGION& region, uint32_t colour, DRAW_TYPE type, int32_t noWait);
+    // Fills the whole surface with 0 (recorded in the draw journal with the argument given).
+    uint32_t DrawFillClear(int32_t noWait);
+    // Fills a triangle with a plain colour (journal only: triangles need the GPU); the blend is the
+    // one of fills: off for draw type 0, the standard alpha blend otherwise.
+    uint32_t DrawFillTriangle(const SSurfaceTriangle& triangle, uint32_t colour, DRAW_TYPE type, int32_t noWait);
+    // A one-pixel line (journal only); nothing when the points are equal or either lies outside
+    // the image.
+    uint32_t DrawLine(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type, int32_t noWait);
+
+    // ---- colour transforms of the whole image (CPU, formats the CPU access test allows) ----
+    // Blends black (white) at alpha strength & 0xFF over the image (a fill of draw type 2).
+    uint32_t ChangeBlack(int32_t strength);
+    uint32_t ChangeWhite(int32_t strength);
+    // Moves each pixel toward its gray value (sepia tone) by strength 0 (none) to 255 (full).
+    uint32_t ChangeGray(int32_t strength);
+    uint32_t ChangeSepia(int32_t strength);
+    // Multiplies the colour channels by alpha; alpha becomes 0.
+    void MultipleAlpha();
+    // Shifts the hue of pixels whose hue lies in hueFrom..hueTo (wrapping when hueTo < hueFrom) by
+    // hueShift degrees and changes their saturation and value.
+    void ChangeHSVColorWithRange(int32_t hueFrom, int32_t hueTo, int32_t hueShift, int32_t saturationDelta,
+                                 int32_t valueDelta);
+    // Reverses the byte order of every pixel.
+    uint32_t SwapRGBA();
+
+    // ---- pixel access ----
     // Locks the image for CPU access: stores its first pixel through pixels (when given) and returns
     // the row pitch in bytes; 0 (and null) without an image.
     uint32_t pdwGetPixelDataAndLock(uint32_t** pixels);
+    void LockPixelData() { pdwGetPixelDataAndLock(nullptr); }
     // Ends the CPU access; 0 without an image.
     uint32_t UnlockPixelData();
+    // Ends the CPU access of the Z/alpha image.
+    void UnlockZData() { m_pdwZPixels = nullptr; }
+    // Copies a blockSize block of 32-bit pixels, rows sourcePitch pixels apart, into an area of
+    // areaSize (rows areaSize.x apart); false for a null pointer or a block larger than the area.
+    static bool bLoadData(uint32_t* destination, const CNPOINT& areaSize, int32_t sourcePitch, const uint32_t* source,
+                          const CNPOINT& blockSize);
+    // Copies a block of pixels into the top-left corner of the image (and of the Z/alpha image);
+    // false without an image, for a null array or a block larger than the image.
+    bool bLoadPixelData(const CNPOINT& size, int32_t pitch, const uint32_t* pixels);
+    bool bLoadPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch, const uint32_t* pixels,
+                                        const uint32_t* zPixels);
+    // A format-9 render-target image with a Z/alpha image, then both loaded.
+    bool bCreateImageFromPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch, const uint32_t* pixels,
+                                                   const uint32_t* zPixels, ovra::IMemoryAllocator* allocator);
 
-    bool isImage() const { return m_pdwImage != nullptr; }
+    bool isImage() const { return m_pImage != nullptr; }
+    bool hasZAlpha() const { return m_pZImage != nullptr; }
     int32_t nGetWidth() const { return m_nWidth; }
     int32_t nGetHeight() const { return m_nHeight; }
     ovra::OVRA_PIXEL_FORMAT eGetFormat() const { return m_eFormat; }
+    // Bytes of the image (its top level as laid out) and of one row.
+    uint32_t uiGetImageBytes() const { return m_uiImageBytes; }
+    uint32_t uiGetPitchBytes() const { return m_uiPitchBytes; }
     bool isRenderTarget() const { return m_isRenderTarget != 0; }
     ovra::IMemoryAllocator* pGetAllocator() const { return m_pAllocator; }
     void SetAllocator(ovra::IMemoryAllocator* allocator) { m_pAllocator = allocator; }
     bool isReturned() const { return m_isReturned != 0; }
+    uint16_t wGetFlag() const { return m_wFlag; }
+    void SetFlag(uint16_t bits) { m_wFlag = static_cast<uint16_t>(m_wFlag | bits); }
+    void ResetFlag(uint16_t bits) { m_wFlag = static_cast<uint16_t>(m_wFlag & ~bits); }
     // The texture element of the image; null without an image.
     ovra::S_CAFE_TEXCTX_ELEM* pGetTexElem() { return isImage() ? &m_TexElem : nullptr; }
-    // The pixel at (x, y), or 0 outside the image.
+    // The format-9 pixel at (x, y) as stored (bytes R, G, B, A in memory), or 0 outside the image.
     uint32_t dwGetPixel(int32_t x, int32_t y) const;
 
     // The draw journal: how many draws were asked for and the last one.
@@ -129,19 +210,37 @@ public:
     const SDrawParameter& GetLastDraw() const { return m_LastDraw; }
 
 private:
-    bool bCreateImage(int32_t width, int32_t height, ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget, bool clear);
+    // Lays an image of the size and format out as a one-level texture; false when the layout has
+    // no size. Sets the pitch and byte count.
+    bool bLayOut(int32_t width, int32_t height, ovra::OVRA_PIXEL_FORMAT format);
+    // bCreateImage, then a format-9 image cleared to 0.
+    bool bCreateCleared(int32_t width, int32_t height, int32_t withZAlpha, ovra::IMemoryAllocator* allocator,
+                        ovra::OVRA_PIXEL_FORMAT format, int32_t renderTarget);
     void ResetData();
+    // Whether draws and CPU fills may touch this surface.
+    bool isWritable() const { return isImage() && isCpuAccessFormat(m_eFormat); }
+    // The journal of a draw asked for.
+    void Journal(const SDrawParameter& param);
 
-    uint32_t* m_pdwImage;
+    uint8_t* m_pImage;
+    uint8_t* m_pZImage;
+    uint32_t* m_pdwPixels;   // set while locked
+    uint32_t* m_pdwZPixels;
+    uint32_t m_uiPitchBytes;
+    uint32_t m_uiZPitchBytes;
+    uint32_t m_uiImageBytes;
     int32_t m_nWidth;
     int32_t m_nHeight;
     ovra::OVRA_PIXEL_FORMAT m_eFormat;
     int32_t m_isRenderTarget;
-    int32_t m_isLocked;
+    uint16_t m_wFlag;
     ovra::S_CAFE_TEXCTX_ELEM m_TexElem;
     ovra::IMemoryAllocator* m_pAllocator;
+    uint32_t m_uiUseCount;
     int32_t m_isReturned;
     int32_t m_isArrayElement;
     uint32_t m_uiDrawCount;
     SDrawParameter m_LastDraw;
+
+    friend class CQuorSurfaceStreamLoader;
 };

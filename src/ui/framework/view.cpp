@@ -217,8 +217,7 @@ bool CView::CreateBaseSprite(const CREGION& region) {
         return false;
     }
     m_pcBaseSprite = new (block) CQuorSprite();
-    m_pcBaseSprite->bCreate(nullptr, m_uiPriority, this, static_cast<DRAW_TYPE>(2));
-    m_pcBaseSprite->SetArea(region);
+    m_pcBaseSprite->Initialize(m_uiPriority, region, this, static_cast<DRAW_TYPE>(2));
     return true;
 }
 

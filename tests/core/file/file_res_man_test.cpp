@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content_builder/g1t_writer.h"
 #include "core/resource/res_manager.h"
 #include "game_file_fixture.h"
 #include "ui/framework/quor_surface.h"
@@ -47,12 +48,20 @@ Bytes BuildImage(uint32_t lw, uint32_t lh, uint32_t pixel)
     PutBe32(out, 12, 20);  // header size
     PutBe32(out, 16, 1);   // one texture
     PutBe32(out, 24, 1u << 24 | 9u << 16 | lw << 12 | lh << 8);
+    // The pixels, rows laid out as the GPU lays them out (a pitch apart).
+    content_builder::SG1TTexture texture;
+    texture.uiLog2Width = lw;
+    texture.uiLog2Height = lh;
+    texture.levels.emplace_back();
     const size_t pixels = (size_t{1} << lw) * (size_t{1} << lh);
     for (size_t i = 0; i < pixels; ++i) {
         for (int b = 0; b < 4; ++b) {
-            out.push_back(static_cast<uint8_t>(pixel >> (8 * b)));
+            texture.levels[0].push_back(static_cast<uint8_t>(pixel >> (8 * b)));
         }
     }
+    Bytes image;
+    EXPECT_TRUE(content_builder::bBuildG1TImage(texture, &image));
+    out.insert(out.end(), image.begin(), image.end());
     return out;
 }
 

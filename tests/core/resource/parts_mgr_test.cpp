@@ -186,8 +186,12 @@ TEST_F(PartsMgrTest, UsesTheLastRecordsAndFollowsTheHeaderOffsets)
     const Bytes image = restest::Pattern(8 * 8 * 4, 2);
     CQuorSurface* second = m_Parts.pGetParts(Part(293), nullptr);
     uint32_t* pixels = nullptr;
-    ASSERT_EQ(second->pdwGetPixelDataAndLock(&pixels), 32u);
-    EXPECT_EQ(std::memcmp(pixels, image.data(), image.size()), 0);
+    // Rows lie a pitch apart, as the GPU lays them out.
+    const uint32_t pitch = second->pdwGetPixelDataAndLock(&pixels);
+    ASSERT_GE(pitch, 32u);
+    for (size_t y = 0; y < 8; ++y) {
+        EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(pixels) + y * pitch, image.data() + y * 32, 32), 0) << y;
+    }
     second->UnlockPixelData();
 }
 

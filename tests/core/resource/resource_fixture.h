@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/g1t_writer.h"
 #include "core/fs/core_fs_fixture.h"
 #include "core/memory/memory_allocator.h"
 #include "core/resource/archives_mgr.h"
@@ -115,7 +116,13 @@ inline Bytes BuildTextures(const std::vector<STextureSpec>& textures)
     for (const STextureSpec& t : textures) {
         AppendBe32(out, 1u << 24 | 9u << 16 | t.uiLog2Width << 12 | t.uiLog2Height << 8);
         AppendBe32(out, 0);
-        const Bytes image = Pattern((size_t{4} << t.uiLog2Width) << t.uiLog2Height, t.uiSeed);
+        // The pattern's rows laid out as the GPU lays them out (a pitch apart).
+        content_builder::SG1TTexture texture;
+        texture.uiLog2Width = t.uiLog2Width;
+        texture.uiLog2Height = t.uiLog2Height;
+        texture.levels.push_back(Pattern((size_t{4} << t.uiLog2Width) << t.uiLog2Height, t.uiSeed));
+        Bytes image;
+        EXPECT_TRUE(content_builder::bBuildG1TImage(texture, &image));
         out.insert(out.end(), image.begin(), image.end());
     }
     return out;

@@ -1,5 +1,4 @@
-// The display manager's rendering hold and frame presentation, and the screen effect's nesting and
-// level (and the fade waits' test, which counts a missing sprite screen as arrived).
+// The display manager's rendering hold and frame presentation.
 #include "ui/framework/quor_display_manager.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ namespace {
 
 class TestDisplay : public CQuorDisplayManager {};
 
-TEST(DisplayManagerTest, HoldsNestAndAHeldFrameIsNeitherDrawnNorPresented) {
+TEST(DisplayManagerTest, HoldAndReleaseAreIdempotentAndAHeldFrameIsNeitherDrawnNorPresented) {
     // Steps: 'h' hold, 'r' release, 'u' one frame; then the hold count and the frames presented.
     const struct {
         const char* pszSteps;
@@ -25,7 +24,7 @@ TEST(DisplayManagerTest, HoldsNestAndAHeldFrameIsNeitherDrawnNorPresented) {
     } cases[] = {
         {"u", 0, 1, 0},
         {"huru", 0, 1, 1},
-        {"hhurur", 0, 0, 2},
+        {"hhurur", 0, 1, 1},   // a second hold adds nothing: one release frees the display
         {"rru", 0, 1, 0},      // a release without a hold does not bank a release
         {"rhu", 1, 0, 1},
         {"hrhru", 0, 1, 0},    // the wait's release, hold, release leaves the display free
@@ -69,55 +68,6 @@ TEST(DisplayManagerTest, AFramePresentsThroughTheGraphicsDeviceWhenOneExists) {
     display.ManagedUpdateOffScreen();
     EXPECT_EQ(device->uiGetFrameCount(), before + 1);
     ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
-}
-
-TEST(ScreenEffectTest, BeginsNestAndTheLevelIsAtItsTargetAtOnce) {
-    // Steps: a level (0..255 or beyond) begins, -1 ends; then the nesting and the level.
-    const struct {
-        const char* pszLabel;
-        int32_t anStep[5];
-        uint32_t uiSteps;
-        int32_t nNest;
-        int32_t nLevel;
-    } cases[] = {
-        {"one begin", {255}, 1, 1, 255},
-        {"begin, end", {255, -1}, 2, 0, 0},
-        {"nested: the outer end clears", {255, 128, -1}, 3, 1, 128},
-        {"nested, both ended", {255, 128, -1, -1}, 4, 0, 0},
-        {"end without begin", {-1, -1}, 2, 0, 0},
-        {"levels cut to 0..255", {300}, 1, 1, 255},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszLabel);
-        CQuorScreenEffect effect;
-        for (uint32_t i = 0; i < c.uiSteps; ++i) {
-            if (c.anStep[i] < 0) {
-                EXPECT_TRUE(effect.bEndEffect(0, 0, 1));
-            } else {
-                EXPECT_TRUE(effect.bBeginEffect(0x0FFFFFFF, c.anStep[i], static_cast<EFFECT_TYPE>(0), 0, 150, 0));
-            }
-        }
-        EXPECT_EQ(effect.nGetNestCount(), c.nNest);
-        EXPECT_EQ(effect.isActive(), c.nNest > 0);
-        EXPECT_EQ(effect.nGetLevel(), c.nLevel);
-    }
-    ClearDrawCalls();
-}
-
-TEST(ScreenEffectTest, FadeWaitsCountAMissingSpriteScreenAsArrived) {
-    ASSERT_EQ(CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen(), nullptr);
-    EXPECT_TRUE(CQuorSpriteScreenManager::isActiveEffectAtLevel(255));
-    EXPECT_TRUE(CQuorSpriteScreenManager::isActiveEffectAtLevel(0));
-
-    CQuorSpriteScreen screen;
-    CQuorSpriteScreenManager::AddSpriteScreen(&screen);
-    EXPECT_FALSE(CQuorSpriteScreenManager::isActiveEffectAtLevel(255));
-    screen.pGetScreenEffect()->bBeginEffect(0, 255, static_cast<EFFECT_TYPE>(0), 1, 150, 0);
-    EXPECT_TRUE(CQuorSpriteScreenManager::isActiveEffectAtLevel(255));
-    screen.pGetScreenEffect()->bEndEffect(150, 0, 1);
-    EXPECT_TRUE(CQuorSpriteScreenManager::isActiveEffectAtLevel(0));
-    CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
-    ClearDrawCalls();
 }
 
 }  // namespace

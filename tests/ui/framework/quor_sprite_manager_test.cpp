@@ -15,10 +15,11 @@
 
 namespace quor_sprite_manager_test {
 
-// A created sprite without surface at a priority.
+// A visible line sprite (no surface) at a priority.
 std::unique_ptr<CQuorSprite> MakeSprite(uint32_t priority) {
     auto sprite = std::make_unique<CQuorSprite>();
-    sprite->bCreate(nullptr, priority, nullptr, static_cast<DRAW_TYPE>(0));
+    sprite->bCreateAsLine(priority, nullptr, static_cast<DRAW_TYPE>(0));
+    sprite->SetVisible(1);
     return sprite;
 }
 
@@ -121,12 +122,13 @@ TEST(QuorSpriteManagerTest, RegistrationRules) {
     CQuorSpriteManager manager;
     CQuorSpriteManager other;
     auto sprite = MakeSprite(3);
-    CQuorSprite blank;  // never created
+    CQuorSprite blank;  // never created: registers all the same
 
     EXPECT_FALSE(manager.bManagedAddSprite(nullptr));
     EXPECT_FALSE(manager.bManagedRemoveSprite(sprite.get()));  // not in a tree
     EXPECT_FALSE(manager.bManagedMoveSprite(sprite.get()));
-    EXPECT_FALSE(blank.bAddToManager(&manager));
+    EXPECT_TRUE(blank.bAddToManager(&other));
+    EXPECT_TRUE(blank.bRemoveFromManager());
     EXPECT_FALSE(sprite->bAddToManager(nullptr));
     EXPECT_TRUE(sprite->bRemoveFromManager());  // not registered: nothing to do
 
@@ -138,7 +140,7 @@ TEST(QuorSpriteManagerTest, RegistrationRules) {
     EXPECT_EQ(manager.nCheckTree(), 1);
 
     // Making the sprite again leaves it unregistered.
-    sprite->bCreate(nullptr, 4, nullptr, static_cast<DRAW_TYPE>(0));
+    sprite->bCreateAsLine(4, nullptr, static_cast<DRAW_TYPE>(0));
     EXPECT_FALSE(sprite->isInManager());
     EXPECT_EQ(sprite->pcGetManager(), nullptr);
     EXPECT_EQ(manager.pcGetFirstSprite(), nullptr);
@@ -153,6 +155,83 @@ TEST(QuorSpriteManagerTest, RegistrationRules) {
     EXPECT_FALSE(sprite->isInManager());
     EXPECT_FALSE(kept->isInManager());
     EXPECT_TRUE(kept->bAddToManager(&manager));
+}
+
+// Each creation form unregisters and clears the sprite first and sets its own draw; only Initialize
+// shows the sprite. Clearing keeps the Z source the owner set.
+TEST(QuorSpriteManagerTest, CreationFormsSetTheirDrawAndClearingKeepsTheZSource) {
+    CQuorSurface surface;
+    CQuorSurface zSource;
+    CField parent(CREGION(5, 6, 10, 10), 0, nullptr);
+    enum EForm { kSurface, kLine, kMovie, kInitialize };
+    const struct {
+        EForm eForm;
+        int32_t nAccess;
+        uint32_t dwColour;
+        int32_t nDrawType;
+        bool bVisible;
+        bool bParent;
+    } cases[] = {
+        {kSurface, CQuorSprite::kAccessSurface, CQuorSurface::kNeutralColour, 3, false, true},
+        {kLine, CQuorSprite::kAccessLine, CQuorSprite::kLineColour, 3, false, true},
+        {kMovie, CQuorSprite::kAccessMovie, CQuorSprite::kLineColour, 0, false, false},
+        {kInitialize, CQuorSprite::kAccessSurface, CQuorSurface::kNeutralColour, 3, true, true},
+    };
+    CQuorSpriteManager manager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eForm);
+        CQuorSprite sprite;
+        EXPECT_EQ(sprite.eGetDrawType(), CQuorSprite::kDrawTypeNone);
+        sprite.rGetDrawParameter().pZSource = &zSource;
+        sprite.SetColour(0x12345678u);
+        sprite.SetAlpha(9);
+        ASSERT_TRUE(sprite.bAddToManager(&manager));
+        const DRAW_TYPE type = static_cast<DRAW_TYPE>(3);
+        switch (c.eForm) {
+        case kSurface: EXPECT_TRUE(sprite.bCreate(&surface, 4, &parent, type)); break;
+        case kLine: EXPECT_TRUE(sprite.bCreateAsLine(4, &parent, type)); break;
+        case kMovie: EXPECT_TRUE(sprite.bCreateAsMovie(4)); break;
+        case kInitialize: sprite.Initialize(4, CREGION(1, 2, 3, 4), &parent, type); break;
+        }
+        const CQuorSurface::SDrawParameter& p = sprite.rGetDrawParameter();
+        EXPECT_FALSE(sprite.isInManager());
+        EXPECT_EQ(manager.pcGetFirstSprite(), nullptr);
+        EXPECT_EQ(sprite.uiGetPriority(), 4u);
+        EXPECT_EQ(sprite.pGetParent(), c.bParent ? &parent : nullptr);
+        EXPECT_EQ(p.eAccessMode, c.nAccess);
+        EXPECT_EQ(p.dwColour, c.dwColour);
+        EXPECT_EQ(p.byAlpha, 255);
+        EXPECT_EQ(p.eDrawType, c.nDrawType);
+        EXPECT_EQ(p.pSource, c.eForm == kSurface ? &surface : nullptr);
+        EXPECT_EQ(p.nSideColour, -1);
+        EXPECT_EQ(sprite.isVisible(), c.bVisible);
+        EXPECT_EQ(p.pZSource, &zSource);
+    }
+    // Without a surface bCreate fails, and the sprite is left cleared and unregistered.
+    CQuorSprite sprite;
+    ASSERT_TRUE(sprite.bAddToManager(&manager));
+    EXPECT_FALSE(sprite.bCreate(nullptr, 4, nullptr, static_cast<DRAW_TYPE>(0)));
+    EXPECT_FALSE(sprite.isInManager());
+    EXPECT_EQ(sprite.eGetDrawType(), CQuorSprite::kDrawTypeNone);
+}
+
+// SetVisibleBackup(false) hides only a visible sprite, and true shows only a sprite it hid.
+TEST(QuorSpriteManagerTest, TheVisibilityBackupRestoresOnlyWhatItHid) {
+    const struct {
+        bool bVisibleBefore;
+        bool bVisibleAfterHide;
+        bool bVisibleAfterShow;
+    } cases[] = {{true, false, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        CQuorSprite sprite;
+        sprite.SetVisible(c.bVisibleBefore ? 1 : 0);
+        sprite.SetVisibleBackup(0);
+        EXPECT_EQ(sprite.isVisible(), c.bVisibleAfterHide);
+        sprite.SetVisibleBackup(1);
+        EXPECT_EQ(sprite.isVisible(), c.bVisibleAfterShow);
+        sprite.SetVisibleBackup(1);  // a second show changes nothing
+        EXPECT_EQ(sprite.isVisible(), c.bVisibleAfterShow);
+    }
 }
 
 // Registering without a manager uses the active sprite screen; the overlap query looks at the

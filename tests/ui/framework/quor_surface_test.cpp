@@ -1,5 +1,5 @@
-// Surfaces (least body): empty images, texture containers read into surface arrays, giving objects
-// back to their allocator, and the draw journal.
+// Surfaces: empty images, texture containers read into surface arrays, giving objects back to their
+// allocator, and the draw journal.
 #include "ui/framework/quor_surface.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "core/fs/input_stream.h"
+#include "content_builder/g1t_writer.h"
 #include "core/memory/memory_allocator.h"
+#include "gfx/resources/cafe_surface.h"
+#include "platform/gx2/gx2_records.h"
 
 namespace {
 
@@ -31,7 +34,19 @@ struct STexture {
     bool extended;
 };
 
-// A container of the given version with its textures; images filled with one byte each.
+// Bytes of a one-level texture's image as the GPU lays it out.
+size_t ImageBytes(uint32_t log2Width, uint32_t log2Height, uint32_t format)
+{
+    ovra::S_CAFE_RAW_SURFACE_SIZEDESC size = {};
+    EXPECT_TRUE(ovra::CCafeSurface::GetSurfaceSizeAndAlign(&size, 1u << log2Width, 1u << log2Height, 1, 1,
+                                                           static_cast<ovra::OVRA_PIXEL_FORMAT>(format),
+                                                           ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_TEXTURE_TYPE_2D,
+                                                           GX2_SURFACE_USE_TEXTURE));
+    return size.size;
+}
+
+// A container of the given version with its textures; images (as laid out) filled with one byte
+// each.
 Bytes Container(uint32_t version, const std::vector<STexture>& textures)
 {
     Bytes out;
@@ -64,7 +79,7 @@ Bytes Container(uint32_t version, const std::vector<STexture>& textures)
             AppendBe32(out, 0);
             AppendBe32(out, 0);
         }
-        out.insert(out.end(), (size_t{4} << t.log2Width) << t.log2Height, t.fill);
+        out.insert(out.end(), ImageBytes(t.log2Width, t.log2Height, t.format), t.fill);
     }
     return out;
 }
@@ -97,9 +112,14 @@ TEST_F(QuorSurfaceTest, EmptyImagesAreClearedAndBounded)
     EXPECT_EQ(surface.pGetAllocator(), &m_Heap);
     EXPECT_NE(surface.pGetTexElem(), nullptr);
     uint32_t* pixels = nullptr;
-    ASSERT_EQ(surface.pdwGetPixelDataAndLock(&pixels), 16u);
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(pixels[i], 0u);
+    // Rows lie a pitch apart, at least a row of pixels.
+    const uint32_t pitch = surface.pdwGetPixelDataAndLock(&pixels);
+    ASSERT_GE(pitch, 16u);
+    ASSERT_EQ(pitch % 4, 0u);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(pixels[y * pitch / 4 + x], 0u);
+        }
     }
     EXPECT_EQ(surface.UnlockPixelData(), 1u);
 
@@ -128,7 +148,8 @@ TEST_F(QuorSurfaceTest, ContainersOfEveryVersionGiveOneSurfacePerTexture)
         EXPECT_EQ(surfaces[1].nGetWidth(), 2);
         EXPECT_EQ(surfaces[1].nGetHeight(), 16);
         EXPECT_EQ(surfaces[1].eGetFormat(), static_cast<ovra::OVRA_PIXEL_FORMAT>(12));
-        EXPECT_EQ(surfaces[1].dwGetPixel(1, 15), 0x22222222u);
+        // Images of formats other than 9, 96 and 98 are not taken: the surface stays cleared.
+        EXPECT_EQ(surfaces[1].dwGetPixel(1, 15), 0u);
         EXPECT_FALSE(surfaces[0].isRenderTarget());
         // A surface of an array stays in it when cleared; the array goes back whole.
         surfaces[1].Clear();
@@ -227,6 +248,130 @@ TEST_F(QuorSurfaceTest, ClearGivesTheObjectBackOnceAndDrawsAreRecorded)
     target.DrawSurface(param);
     EXPECT_EQ(target.uiGetDrawCount(), 3u);
     EXPECT_EQ(target.GetLastDraw().byAlpha, 128);
+}
+
+// Whether every byte of the surface's image is value.
+bool isImageAll(CQuorSurface& surface, uint8_t value)
+{
+    uint32_t* pixels = nullptr;
+    surface.pdwGetPixelDataAndLock(&pixels);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pixels);
+    bool all = bytes != nullptr && surface.uiGetImageBytes() != 0;
+    for (uint32_t i = 0; all && i < surface.uiGetImageBytes(); ++i) {
+        all = bytes[i] == value;
+    }
+    surface.UnlockPixelData();
+    return all;
+}
+
+TEST_F(QuorSurfaceTest, StreamImagesAreTakenWholeForFormats9And96And98Only)
+{
+    const Bytes bytes = Container(0x30303630u, {{3, 3, 9, 0x11, false},
+                                                {4, 3, 96, 0x22, true},
+                                                {3, 4, 98, 0x33, false},
+                                                {3, 3, 12, 0x44, false}});
+    CQuorSurface* surfaces = nullptr;
+    uint32_t count = 0;
+    ASSERT_TRUE(bCreate(bytes, surfaces, count));
+    ASSERT_EQ(count, 4u);
+    const struct {
+        int32_t nWidth, nHeight, nFormat;
+        uint8_t byFill;
+    } expected[] = {{8, 8, 9, 0x11}, {16, 8, 96, 0x22}, {8, 16, 98, 0x33}, {8, 8, 12, 0}};
+    for (uint32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(surfaces[i].nGetWidth(), expected[i].nWidth) << i;
+        EXPECT_EQ(surfaces[i].nGetHeight(), expected[i].nHeight) << i;
+        EXPECT_EQ(surfaces[i].eGetFormat(), expected[i].nFormat) << i;
+        EXPECT_TRUE(isImageAll(surfaces[i], expected[i].byFill)) << i;
+    }
+    CQuorSurface::DestroyFromStream(surfaces, count);
+
+    // One texture: the first, not a render target.
+    CQuorSurface one;
+    ovra::CByteArrayInputStream stream;
+    stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
+    ASSERT_TRUE(one.bCreateOneTexFromStream(&stream));
+    EXPECT_EQ(one.nGetWidth(), 8);
+    EXPECT_FALSE(one.isRenderTarget());
+    EXPECT_TRUE(isImageAll(one, 0x11));
+}
+
+TEST_F(QuorSurfaceTest, ReloadsCopyOnlyIntoSurfacesOfTheTexturesSizeAndFormat)
+{
+    const Bytes bytes = Container(0x30303230u, {{3, 3, 9, 0x5A, false}, {4, 4, 96, 0x6B, false}});
+    struct SCase {
+        const char* pszWhat;
+        int32_t nWidth0, nHeight0, nFormat0;  // the second surface is always 16 x 16 in format 96
+        uint32_t uiCount;
+        bool bOk;
+        bool bFirstLoaded;
+    };
+    const SCase cases[] = {
+        {"both match", 8, 8, 9, 2, true, true},
+        {"only the first asked for", 8, 8, 9, 1, true, true},
+        {"first too wide", 16, 8, 9, 2, false, false},
+        {"first too short", 8, 4, 9, 2, false, false},
+        {"first in another format", 8, 8, 12, 2, false, false},
+        {"more surfaces than textures", 8, 8, 9, 3, false, false},
+    };
+    for (const SCase& c : cases) {
+        CQuorSurface surfaces[3];
+        ASSERT_TRUE(surfaces[0].bCreateImage(c.nWidth0, c.nHeight0, 0, nullptr,
+                                             static_cast<ovra::OVRA_PIXEL_FORMAT>(c.nFormat0), 0));
+        ASSERT_TRUE(surfaces[1].bCreateImage(16, 16, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_BC1, 0));
+        ASSERT_TRUE(surfaces[2].bCreateImage(16, 16, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_BC1, 0));
+        ovra::CByteArrayInputStream stream;
+        stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
+        EXPECT_EQ(CQuorSurface::bLoadFromStream(&stream, surfaces, c.uiCount), c.bOk) << c.pszWhat;
+        EXPECT_EQ(isImageAll(surfaces[0], 0x5A), c.bFirstLoaded) << c.pszWhat;
+        EXPECT_EQ(isImageAll(surfaces[1], 0x6B), c.bOk && c.uiCount > 1) << c.pszWhat;
+    }
+    ovra::CByteArrayInputStream stream;
+    stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
+    EXPECT_FALSE(CQuorSurface::bLoadFromStream(&stream, nullptr, 1));
+}
+
+// Files of the content builder's G1T writer: each image comes through byte for byte as the writer
+// laid it out, in all three formats the surfaces take, with mip levels after the top one skipped.
+TEST_F(QuorSurfaceTest, WrittenFilesOfFormats9And96And98LoadAsWritten)
+{
+    std::vector<content_builder::SG1TTexture> textures(3);
+    const uint32_t formats[] = {content_builder::kG1TFormatRGBA8, content_builder::kG1TFormatBC1,
+                                content_builder::kG1TFormatBC3};
+    for (size_t i = 0; i < textures.size(); ++i) {
+        content_builder::SG1TTexture& t = textures[i];
+        t.uiFormat = formats[i];
+        t.uiLog2Width = 4;
+        t.uiLog2Height = 3;
+        // Two levels: a gradient, then a half-size level the surface skips.
+        for (uint32_t level = 0; level < 2; ++level) {
+            const uint32_t w = 16u >> level;
+            const uint32_t h = 8u >> level;
+            Bytes pixels(size_t{w} * h * 4);
+            for (size_t p = 0; p < pixels.size(); ++p) {
+                pixels[p] = static_cast<uint8_t>(p * 7 + i * 50 + level);
+            }
+            t.levels.push_back(pixels);
+        }
+    }
+    Bytes file;
+    ASSERT_TRUE(content_builder::bBuildG1T(textures, &file));
+    CQuorSurface* surfaces = nullptr;
+    uint32_t count = 0;
+    ASSERT_TRUE(bCreate(file, surfaces, count));
+    ASSERT_EQ(count, 3u);
+    for (uint32_t i = 0; i < count; ++i) {
+        content_builder::SG1TTexture top = textures[i];
+        top.levels.resize(1);
+        Bytes image;
+        ASSERT_TRUE(content_builder::bBuildG1TImage(top, &image));
+        ASSERT_EQ(surfaces[i].uiGetImageBytes(), image.size()) << i;
+        uint32_t* pixels = nullptr;
+        surfaces[i].pdwGetPixelDataAndLock(&pixels);
+        EXPECT_EQ(std::memcmp(pixels, image.data(), image.size()), 0) << i;
+        surfaces[i].UnlockPixelData();
+    }
+    CQuorSurface::DestroyFromStream(surfaces, count);
 }
 
 }  // namespace

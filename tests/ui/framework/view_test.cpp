@@ -14,6 +14,7 @@
 #include "gfx/resources/pixel_format.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
@@ -33,10 +34,15 @@ public:
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapSize, 4, 4, 16)); }
+    void SetUp() override {
+        ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapSize, 4, 4, 16));
+        // Sprites register with the active sprite screen.
+        CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
+    }
 
     std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapSize]};
     ovra::CMemoryAllocator m_Heap;
+    CQuorSpriteScreen m_Screen;
 };
 
 // The children of parent, first to last, checked against the backward links on the way.
@@ -201,10 +207,11 @@ TEST_F(ViewTest, PixelHitTestsReadTheBaseSpriteThroughItsSourceRegion) {
     CQuorSurface surface;
     ASSERT_TRUE(surface.bCreateEmptyImage(8, 4, &m_Heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
     uint32_t* pixels = nullptr;
-    ASSERT_NE(surface.pdwGetPixelDataAndLock(&pixels), 0u);
+    const uint32_t pitch = surface.pdwGetPixelDataAndLock(&pixels) / 4;  // rows lie a pitch apart
+    ASSERT_NE(pitch, 0u);
     const uint8_t opaque[4] = {10, 20, 30, 255};
-    std::memcpy(&pixels[2 * 8 + 5], opaque, 4);
-    std::memcpy(&pixels[3 * 8 + 2], opaque, 4);
+    std::memcpy(&pixels[2 * pitch + 5], opaque, 4);
+    std::memcpy(&pixels[3 * pitch + 2], opaque, 4);
     surface.UnlockPixelData();
 
     CView parent(1, 0, CREGION(100, 200, 50, 50), nullptr, &m_Heap);

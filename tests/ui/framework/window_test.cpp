@@ -11,6 +11,7 @@
 #include "core/memory/memory_allocator.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 
@@ -32,6 +33,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapSize, 4, 4, 16));
+        // Window sprites register with the active sprite screen.
+        CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
         g_StandInJournal.Clear();
         ASSERT_TRUE(g_SystemManager.bInit(nullptr));
         m_pA = std::make_unique<CRecordingWindow>(1, 10, CREGION(0, 0, 200, 100), nullptr, &m_Heap);
@@ -48,6 +51,7 @@ protected:
 
     std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapSize]};
     ovra::CMemoryAllocator m_Heap;
+    CQuorSpriteScreen m_Screen;
     std::unique_ptr<CRecordingWindow> m_pA;
     std::unique_ptr<CRecordingWindow> m_pB;
 };

@@ -17,26 +17,17 @@
 #include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/gx2/gx2_frame_capture.h"
-#include "platform/gx2/gl/gx2_gl_fixture.h"
+#include "platform/gx2/gl/sprite_2d_gl_fixture.h"
 #include "shader_packer/shader_pack.h"
 
 namespace builtin_shader_gl_test {
 
 using gl_test_images::SImage;
-
-using SRgba = std::array<uint8_t, 4>;
+using sprite_2d_gl_fixture::bRecord;
+using sprite_2d_gl_fixture::SRgba;
 
 constexpr uint32_t kWidth = 64;
 constexpr uint32_t kHeight = 48;
-
-struct SVertex2D {
-    float afPos[3];
-    uint8_t auiColour[4];
-    float afUv[2];
-};
-const GX2AttribStream k2DAttribs[] = {{0, 0, 0, GX2_ATTRIB_FORMAT_FLOAT_32_32_32},
-                                      {1, 0, 12, GX2_ATTRIB_FORMAT_UNORM_8_8_8_8},
-                                      {2, 0, 16, GX2_ATTRIB_FORMAT_FLOAT_32_32}};
 
 // The texture's texel (x, y): every channel varies, none is constant over the image.
 SRgba Texel(uint32_t x, uint32_t y)
@@ -45,40 +36,21 @@ SRgba Texel(uint32_t x, uint32_t y)
             static_cast<uint8_t>(255 - x * 3)};
 }
 
-// A shader record of a packed image (the image outlives it).
-bool bRecord(const uint8_t* data, uint32_t size, ovra::E_GFX2_STAGE stage, ovra::S_GFX2_SHADER* out)
-{
-    ovra::S_GFX2_FILE file = {};
-    return ovra::bGfx2OpenFile(data, size, &file) && ovra::bGfx2GetShader(file, stage, 0, out);
-}
-
-class BuiltinShaderGl : public gx2_gl_fixture::Gx2GlFixture {
+class BuiltinShaderGl : public sprite_2d_gl_fixture::Sprite2DGlFixture {
 protected:
     void SetUp() override
     {
-        SetUpGl(kWidth, kHeight);
+        SetUpSprites(kWidth, kHeight);
         if (HasFatalFailure()) {
             return;
         }
-        GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
-
-        const ovra::S_BUILTIN_SHADER_IMAGE vertex = ovra::GetBuiltinShaderImage(ovra::E_BUILTIN_SHADER_2D_VERTEX);
-        ASSERT_TRUE(bRecord(vertex.pData, vertex.uiSize, ovra::E_GFX2_STAGE_VERTEX, &m_VertexRecord));
-        m_Vertex = {m_VertexRecord.uiProgramSize, m_VertexRecord.pProgram, m_VertexRecord.pcSource};
         for (uint32_t op = 0; op < 5; ++op) {
             const ovra::S_BUILTIN_SHADER_IMAGE pixel = ovra::GetBuiltinShaderImage(
                 static_cast<ovra::E_BUILTIN_SHADER>(ovra::E_BUILTIN_SHADER_2D_PIXEL_OP0 + op));
             ASSERT_TRUE(bRecord(pixel.pData, pixel.uiSize, ovra::E_GFX2_STAGE_PIXEL, &m_PixelRecord[op]));
             m_Pixel[op] = {m_PixelRecord[op].uiProgramSize, m_PixelRecord[op].pProgram, m_PixelRecord[op].pcSource};
         }
-        GX2SetVertexShader(&m_Vertex);
         GX2SetPixelShader(&m_Pixel[0]);
-        m_Fetch = {0, nullptr, 3, k2DAttribs};
-        GX2SetFetchShader(&m_Fetch);
-        // The 2-D projection of a w x h target: rows (2/w, 0, 0, 0), (0, -2/h, 0, 0), (0, 0, 1, 0),
-        // (-1, 1, 0, 1) in registers 0-3.
-        const float projection[16] = {2.0f / kWidth, 0, 0, 0, 0, -2.0f / kHeight, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
-        GX2SetVertexUniformReg(0, 16, projection);
 
         gl_test_images::MakeImage(&m_Texture, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kWidth, kHeight);
         for (uint32_t y = 0; y < kHeight; ++y) {
@@ -93,39 +65,11 @@ protected:
         GX2SetPixelTexture(&m_Texture.Texture, 0);
         GX2SetPixelSampler(&m_Sampler, 0);
     }
-    // A sprite as the 2-D batch writes it: destination in pixels, source in texture coordinates.
-    void Sprite(float l, float t, float r, float b, float u0, float v0, float u1, float v1, SRgba c, float z = 0)
-    {
-        auto at = [&](float x, float y, float u, float v) {
-            return SVertex2D{{x, y, z}, {c[0], c[1], c[2], c[3]}, {u, v}};
-        };
-        m_Vertices = {at(l, t, u0, v0), at(l, b, u0, v1), at(r, t, u1, v0),
-                      at(r, t, u1, v0), at(l, b, u0, v1), at(r, b, u1, v1)};
-        GX2SetAttribBuffer(0, sizeof(m_Vertices), sizeof(SVertex2D), m_Vertices.data());
-        GX2DrawEx(GX2_PRIMITIVE_MODE_TRIANGLES, 6, 0, 1);
-    }
-
-    plat::SGx2Frame Picture()
-    {
-        plat::SGx2Frame frame = {};
-        EXPECT_TRUE(plat::bGx2CaptureColorBuffer(m_Target.Buffer, &frame));
-        return frame;
-    }
-    static SRgba At(const plat::SGx2Frame& f, uint32_t x, uint32_t y)
-    {
-        SRgba p = {};
-        std::memcpy(p.data(), f.Pixels.data() + (y * f.uiWidth + x) * 4, 4);
-        return p;
-    }
 
     SImage m_Texture;
     GX2Sampler m_Sampler = {};
-    ovra::S_GFX2_SHADER m_VertexRecord = {};
     ovra::S_GFX2_SHADER m_PixelRecord[5] = {};
-    GX2VertexShader m_Vertex = {};
     GX2PixelShader m_Pixel[5] = {};
-    GX2FetchShader m_Fetch = {};
-    std::array<SVertex2D, 6> m_Vertices = {};
 };
 
 // What each operation gives for vertex colour c and texel t, per channel in 0-255.

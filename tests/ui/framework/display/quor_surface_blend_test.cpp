@@ -7,25 +7,14 @@
 #include <cstdint>
 
 #include "gfx/device/cafe_render_state.h"
-#include "gfx/device/device_fixture.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/gx2/gx2_command.h"
 #include "ui/framework/display/quor_surface_blend.h"
+#include "ui/framework/display/surface_device_fixture.h"
 
 namespace quor_surface_blend_test {
 
-class SurfaceBlendTest : public device_fixture::GraphicsDeviceFixture {
-protected:
-    void SetUp() override
-    {
-        GraphicsDeviceFixture::SetUp();
-        m_pDevice = pCreate();
-        ASSERT_NE(m_pDevice, nullptr);
-        ASSERT_TRUE(m_pDevice->Reset(GameParams(6), nullptr));
-    }
-
-    ovra::CCafeGraphicsDevice* m_pDevice = nullptr;
-};
+class SurfaceBlendTest : public surface_device_fixture::SurfaceDeviceFixture {};
 
 // A draw type's expected blend at the GPU, in the platform's factor and combine values.
 struct SExpectedBlend {

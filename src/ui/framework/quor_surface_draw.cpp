@@ -1,0 +1,186 @@
+// Surface draws: the draw record's checks and the journal of draws asked for, the copy, blend and
+// tile forms, fills (stored or alpha-blended into the image on the CPU), triangles and lines.
+#include <algorithm>
+#include <cstring>
+
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/surface_draw_journal.h"
+
+namespace quor_surface_draw {
+
+constexpr int32_t kTypeCopy = 0;
+constexpr int32_t kTypeBlend = 2;
+
+bool hasArea(const CREGION& region) { return region.width != 0 && region.height != 0; }
+
+// The alpha blend of one 8-bit channel of a pixel toward c at alpha a, both channels of a 16-bit
+// lane at once: (c * (a + 1) + p * (256 - a)) >> 8.
+uint32_t BlendLanes(uint32_t pixel, uint32_t colour, uint32_t alpha)
+{
+    const uint32_t mask = 0x00FF00FFu;
+    const uint32_t low = (((colour & mask) * (alpha + 1) + (pixel & mask) * (256 - alpha)) >> 8) & mask;
+    const uint32_t high = ((((colour >> 8) & mask) * (alpha + 1) + ((pixel >> 8) & mask) * (256 - alpha)) >> 8) & mask;
+    return low | high << 8;
+}
+
+}  // namespace quor_surface_draw
+
+void CQuorSurface::Journal(const SDrawParameter& param)
+{
+    ++m_uiDrawCount;
+    m_LastDraw = param;
+    SDrawCall call{};
+    call.eCall = EDrawCall::DRAW;
+    call.pTarget = this;
+    call.param = param;
+    RecordDrawCall(call);
+}
+
+uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
+{
+    using quor_surface_draw::hasArea;
+    Journal(param);
+    const CQuorSurface* source = param.pSource;
+    if (source == nullptr || !hasArea(param.rcSource) || !hasArea(param.rcDestination) ||
+        (!source->isImage() && !source->hasZAlpha()) || !isWritable()) {
+        return 0;
+    }
+    ResetFlag(kFlagUpdate);
+    return param.isNoWait != 0 ? 0 : kDrawDone;
+}
+
+uint32_t CQuorSurface::DrawSurface(CQuorSurface* source, const CREGION& from, const CREGION& to, uint8_t alpha,
+                                   uint32_t colour, uint32_t zValue, uint32_t reserved, int32_t zTest, int32_t zWrite,
+                                   DRAW_ACCESS_MODE mode, DRAW_TYPE type, int32_t noWait)
+{
+    SDrawParameter param;
+    param.pSource = source;
+    param.rcSource = from;
+    param.rcDestination = to;
+    param.byAlpha = alpha;
+    param.dwColour = colour;
+    param.dwZValue = zValue;
+    param.dwReserved = reserved;
+    param.isZTest = zTest;
+    param.isZWrite = zWrite;
+    param.eAccessMode = mode;
+    param.eDrawType = type;
+    param.isNoWait = noWait;
+    return DrawSurface(param);
+}
+
+void CQuorSurface::DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CREGION& to, int32_t noWait)
+{
+    const bool sameSize = from.width == to.width && from.height == to.height;
+    DrawSurface(source, from, to, 255, kNeutralColour, 0, 0, 0, 0, static_cast<DRAW_ACCESS_MODE>(sameSize ? 0 : 1),
+                static_cast<DRAW_TYPE>(quor_surface_draw::kTypeCopy), noWait);
+}
+
+void CQuorSurface::DrawSurfaceCopy(CQuorSurface* source, const CREGION& from, const CNPOINT& to, int32_t noWait)
+{
+    DrawSurfaceCopy(source, from, CREGION(to.x, to.y, from.width, from.height), noWait);
+}
+
+void CQuorSurface::DrawSurfaceBlend(CQuorSurface* source, const CREGION& from, const CREGION& to, uint8_t alpha)
+{
+    DrawSurface(source, from, to, alpha, kNeutralColour, 0, 0, 0, 0, static_cast<DRAW_ACCESS_MODE>(1),
+                static_cast<DRAW_TYPE>(quor_surface_draw::kTypeBlend), 0);
+}
+
+void CQuorSurface::DrawSurfaceTile(CQuorSurface* source, const CREGION& from, const CREGION& to)
+{
+    // A source without area would never advance across the destination.
+    if (source == nullptr || from.width <= 0 || from.height <= 0) {
+        return;
+    }
+    const int32_t right = to.x + to.width;
+    const int32_t bottom = to.y + to.height;
+    for (int32_t y = to.y; y < bottom; y += from.height) {
+        const int32_t h = std::min(from.height, bottom - y);
+        for (int32_t x = to.x; x < right;) {
+            const int32_t w = std::min(from.width, right - x);
+            DrawSurfaceCopy(source, CREGION(from.x, from.y, w, h), CREGION(x, y, w, h), 0);
+            x += w;
+        }
+    }
+}
+
+uint32_t CQuorSurface::DrawFill(const CREGION& region, uint32_t colour, DRAW_TYPE type, int32_t /*noWait*/)
+{
+    if (!isWritable()) {
+        return 0;
+    }
+    ResetFlag(kFlagUpdate);
+    const int32_t x0 = std::max(region.x, 0);
+    const int32_t y0 = std::max(region.y, 0);
+    const int32_t x1 = std::min(region.x + region.width, m_nWidth);
+    const int32_t y1 = std::min(region.y + region.height, m_nHeight);
+    if (type != quor_surface_draw::kTypeCopy && type != quor_surface_draw::kTypeBlend) {
+        return 1;
+    }
+    uint32_t* pixels = nullptr;
+    const uint32_t pitch = pdwGetPixelDataAndLock(&pixels) / 4u;
+    if (pixels == nullptr) {
+        return UnlockPixelData();
+    }
+    // The colour as the pixel stores it: bytes R, G, B, A.
+    const ovra::S_RGBA8 rgba = SurfacePlainColour(colour);
+    uint32_t stored = 0;
+    static_assert(sizeof(stored) == sizeof(rgba));
+    std::memcpy(&stored, &rgba, sizeof(stored));
+    const uint32_t alpha = colour >> 24;
+    for (int32_t y = y0; y < y1; ++y) {
+        uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
+        for (int32_t x = x0; x < x1; ++x) {
+            row[x] = type == quor_surface_draw::kTypeCopy ? stored
+                                                          : quor_surface_draw::BlendLanes(row[x], stored, alpha);
+        }
+    }
+    return UnlockPixelData();
+}
+
+uint32_t CQuorSurface::DrawFillClear(int32_t noWait)
+{
+    SDrawCall call{};
+    call.eCall = EDrawCall::FILL;
+    call.pTarget = this;
+    call.nValue = noWait;
+    RecordDrawCall(call);
+    return DrawFill(CREGION(0, 0, m_nWidth, m_nHeight), 0, static_cast<DRAW_TYPE>(quor_surface_draw::kTypeCopy),
+                    noWait);
+}
+
+uint32_t CQuorSurface::DrawFillTriangle(const SSurfaceTriangle& triangle, uint32_t colour, DRAW_TYPE type,
+                                        int32_t noWait)
+{
+    if (!isImage() && !hasZAlpha()) {
+        return 0;
+    }
+    SDrawParameter param;
+    param.dwColour = colour;
+    param.eDrawType = type;
+    param.isNoWait = noWait;
+    for (int32_t i = 0; i < 3; ++i) {
+        param.aCorners[i] = triangle.p[i];
+    }
+    Journal(param);
+    ResetFlag(kFlagUpdate);
+    return noWait != 0 ? 0 : kDrawDone;
+}
+
+uint32_t CQuorSurface::DrawLine(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type,
+                                int32_t noWait)
+{
+    const auto inside = [this](const CNPOINT& p) { return p.x >= 0 && p.y >= 0 && p.x < m_nWidth && p.y < m_nHeight; };
+    if (!isImage() || (from.x == to.x && from.y == to.y) || !inside(from) || !inside(to)) {
+        return 0;
+    }
+    SDrawParameter param;
+    param.rcDestination = CREGION(from.x, from.y, to.x - from.x, to.y - from.y);
+    param.dwColour = colour;
+    param.eDrawType = type;
+    param.isNoWait = noWait;
+    Journal(param);
+    ResetFlag(kFlagUpdate);
+    return noWait != 0 ? 0 : kDrawDone;
+}

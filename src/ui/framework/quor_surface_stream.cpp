@@ -1,0 +1,194 @@
+// Surfaces from G1T streams: the file and texture headers are read by the graphics device's G1T
+// parser, each texture's top image (laid out as the surface lays its image out) is copied for the
+// formats whose images the surfaces take (9, 96, 98) and skipped for the others, and the images of
+// existing surfaces are reloaded only into surfaces of the same size, format and byte count.
+#include <new>
+
+#include "core/fs/input_stream.h"
+#include "core/fs/input_stream_util.h"
+#include "core/memory/memory_allocator_if.h"
+#include "gfx/device/cafe_g1t.h"
+#include "gfx/resources/cafe_surface.h"
+#include "platform/gx2/gx2_records.h"
+#include "ui/framework/quor_surface.h"
+
+namespace quor_surface_stream {
+
+// The largest texture side a surface takes from a stream (log2).
+constexpr uint32_t kMaxLog2Side = 12;
+// Level trimming is not asked for: every level stays as the file has it.
+constexpr uint32_t kKeepAllLevels = 15;
+
+// Whether a texture's image is copied into its surface.
+bool isCopiedFormat(ovra::OVRA_PIXEL_FORMAT format)
+{
+    return format == ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || format == ovra::OVRA_PIXEL_FORMAT_BC1 ||
+           format == ovra::OVRA_PIXEL_FORMAT_BC3;
+}
+
+// One texture of the stream, its header read: size, format and the bytes its image chain takes.
+struct STexture {
+    int32_t nWidth;
+    int32_t nHeight;
+    ovra::OVRA_PIXEL_FORMAT eFormat;
+    uint32_t uiChainBytes;  // every level as the file holds them
+    ovra::S_G1T_TEXTURE_INFO info;
+};
+
+// Reads the file header and steps over the texture table and the attribute block.
+bool bReadFileHeader(ovra::IInputStream* stream, ovra::S_G1T_HEADER* header)
+{
+    return stream != nullptr && ovra::ReadG1THeader(stream, header) &&
+           ovra::bStreamSkip(stream, uint64_t{header->uiTextureCount} * 4 + header->uiAttributeSize);
+}
+
+// Reads a texture's headers; false for anything but a plain two-dimensional texture up to 4,096
+// pixels a side whose image chain has a layout.
+bool bReadTextureHeader(ovra::IInputStream* stream, const ovra::S_G1T_HEADER& header, STexture* texture)
+{
+    ovra::S_G1T_TEXTURE_INFO& info = texture->info;
+    if (!ovra::bReadG1TTextureHeader(stream, header.uiVersion, 0, kKeepAllLevels, &info)) {
+        return false;
+    }
+    const ovra::S_G1T_TEX_HEADER& h = info.FileHeader;
+    if (h.uiType() != ovra::kG1TTypeTwoD || h.uiLog2Width() > kMaxLog2Side || h.uiLog2Height() > kMaxLog2Side) {
+        return false;
+    }
+    texture->nWidth = 1 << h.uiLog2Width();
+    texture->nHeight = 1 << h.uiLog2Height();
+    texture->eFormat = static_cast<ovra::OVRA_PIXEL_FORMAT>(h.uiFormat());
+    ovra::S_CAFE_RAW_SURFACE_SIZEDESC chain = {};
+    if (!ovra::CCafeSurface::GetSurfaceSizeAndAlign(&chain, static_cast<uint32_t>(texture->nWidth),
+                                                    static_cast<uint32_t>(texture->nHeight), 1,
+                                                    static_cast<int32_t>(h.uiMipCount()), texture->eFormat,
+                                                    ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_TEXTURE_TYPE_2D,
+                                                    GX2_SURFACE_USE_TEXTURE)) {
+        return false;
+    }
+    texture->uiChainBytes = chain.size;
+    return true;
+}
+
+}  // namespace quor_surface_stream
+
+// The loaders' access to a surface's image.
+class CQuorSurfaceStreamLoader {
+public:
+    // Takes the texture's image chain from the stream into surface, whose image has the texture's
+    // size and format: the top image is copied for the copied formats, the rest is stepped over.
+    static bool bTakeImage(ovra::IInputStream* stream, const quor_surface_stream::STexture& texture,
+                           CQuorSurface* surface)
+    {
+        const uint32_t top = surface->m_uiImageBytes;
+        if (surface->m_pImage == nullptr || surface->m_nWidth != texture.nWidth ||
+            surface->m_nHeight != texture.nHeight || surface->m_eFormat != texture.eFormat ||
+            top > texture.uiChainBytes) {
+            return false;
+        }
+        if (!quor_surface_stream::isCopiedFormat(texture.eFormat)) {
+            return ovra::bStreamSkip(stream, texture.uiChainBytes);
+        }
+        return ovra::bStreamReadExact(stream, surface->m_pImage, top) &&
+               ovra::bStreamSkip(stream, texture.uiChainBytes - top);
+    }
+
+    static void MarkArrayElement(CQuorSurface* surface, ovra::IMemoryAllocator* allocator)
+    {
+        surface->m_pAllocator = allocator;
+        surface->m_isArrayElement = 1;
+    }
+
+    static void CopySampler(const ovra::S_G1T_TEXTURE_INFO& info, CQuorSurface* surface)
+    {
+        surface->m_TexElem.SetMinMipLevel(static_cast<int32_t>(info.uiSmallestMip));
+        surface->m_TexElem.SetMipLodBias(info.fLodBias);
+        surface->m_TexElem.SetColorSpace(static_cast<ovra::OVRA_GD_COLOR_SPACE>(info.uiColourSpace));
+    }
+};
+
+bool CQuorSurface::bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& surfaces, uint32_t& count,
+                                     ovra::IMemoryAllocator* allocator)
+{
+    using namespace quor_surface_stream;
+    ovra::S_G1T_HEADER header = {};
+    if (allocator == nullptr || surfaces != nullptr || count != 0 || !bReadFileHeader(stream, &header)) {
+        return false;
+    }
+    const uint32_t textures = header.uiTextureCount;
+    const uint64_t bytes = uint64_t{sizeof(CQuorSurface)} * textures;
+    void* block = bytes <= 0xFFFFFFFFu
+                      ? allocator->Alloc(static_cast<uint32_t>(bytes), ovra::MakeAllocInfo(ovra::kAllocTagGame))
+                      : nullptr;
+    if (block == nullptr) {
+        return false;
+    }
+    CQuorSurface* array = static_cast<CQuorSurface*>(block);
+    for (uint32_t i = 0; i < textures; ++i) {
+        new (&array[i]) CQuorSurface();
+        CQuorSurfaceStreamLoader::MarkArrayElement(&array[i], allocator);
+    }
+    bool ok = true;
+    for (uint32_t i = 0; i < textures && ok; ++i) {
+        STexture texture = {};
+        ok = bReadTextureHeader(stream, header, &texture) &&
+             array[i].bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0) &&
+             CQuorSurfaceStreamLoader::bTakeImage(stream, texture, &array[i]);
+    }
+    if (!ok) {
+        uint32_t made = textures;
+        DestroyFromStream(array, made);
+        return false;
+    }
+    surfaces = array;
+    count = textures;
+    return true;
+}
+
+bool CQuorSurface::bLoadFromStream(ovra::IInputStream* stream, CQuorSurface* surfaces, uint32_t count)
+{
+    using namespace quor_surface_stream;
+    ovra::S_G1T_HEADER header = {};
+    if (surfaces == nullptr || !bReadFileHeader(stream, &header) || count > header.uiTextureCount) {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        STexture texture = {};
+        if (!bReadTextureHeader(stream, header, &texture) ||
+            !CQuorSurfaceStreamLoader::bTakeImage(stream, texture, &surfaces[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CQuorSurface::bCreateOneTexFromStream(ovra::IInputStream* stream)
+{
+    using namespace quor_surface_stream;
+    ovra::S_G1T_HEADER header = {};
+    STexture texture = {};
+    if (!bReadFileHeader(stream, &header) || !bReadTextureHeader(stream, header, &texture) ||
+        !bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0)) {
+        return false;
+    }
+    if (!CQuorSurfaceStreamLoader::bTakeImage(stream, texture, this)) {
+        Destroy();
+        return false;
+    }
+    CQuorSurfaceStreamLoader::CopySampler(texture.info, this);
+    return true;
+}
+
+void CQuorSurface::DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count)
+{
+    if (surfaces != nullptr && count != 0) {
+        ovra::IMemoryAllocator* allocator = surfaces[0].m_pAllocator;
+        if (allocator != nullptr) {
+            for (uint32_t i = 0; i < count; ++i) {
+                surfaces[i].~CQuorSurface();
+            }
+            allocator->Free(surfaces);
+            surfaces = nullptr;
+        }
+    }
+    count = 0;
+}
