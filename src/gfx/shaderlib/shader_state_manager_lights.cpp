@@ -282,8 +282,11 @@ void CShaderStateManager::CommitLights(const S_SHLIB_LIGHT_SETTING& setting, con
         for (uint32_t r = 0; r < array.uiRuns; ++r) {
             const ssml::SMember& member = array.aRun[r];
             const uint32_t kind = member.uiKind;
+            // Without an environment no record comes from it (fromEnvironment is 0).
             const uint8_t* environment =
-                static_cast<const uint8_t*>(ssml::pEnvironmentArray(*m_pEnvironment, kind));
+                m_pEnvironment != nullptr
+                    ? static_cast<const uint8_t*>(ssml::pEnvironmentArray(*m_pEnvironment, kind))
+                    : nullptr;
             const uint8_t* additional = static_cast<const uint8_t*>(m_apAdditional[kind]);
             for (uint32_t i = 0; i < setting.auiCount[kind] && k < room; ++i, ++k) {
                 const uint8_t* record = nullptr;
