@@ -5,6 +5,7 @@
 
 #include "core/system/resource.h"
 #include "gfx/g1s/g1s_file_header.h"
+#include "gfx/g1s/shader_settings.h"
 
 namespace ovra {
 
@@ -108,6 +109,18 @@ public:
     // table, or when the program cannot be read or made.
     CCafeHLVertexShader* CreateVertexShader(CCafeGraphicsDevice* device, uint32_t index);
     CCafeHLPixelShader* CreatePixelShader(CCafeGraphicsDevice* device, uint32_t index);
+
+    // The setting that serves a request best: the index of an exact or compatible record (found set
+    // true) or else of the closest one (found set false); -1 when the file has no record of the kind.
+    // The records (their tables checked at load) are walked from index 0 keeping the lowest cost,
+    // taken as a signed 32-bit value; only a strictly lower cost replaces the best, and a cost of 0
+    // ends the walk. found may be null.
+    int32_t FindSceneSetting(const S_SHLIB_SCENE_SETTING& request, bool* found) const;
+    int32_t FindInstancingSetting(const S_SHLIB_INSTANCING_SETTING& request, bool* found) const;
+    int32_t FindSkinningSetting(const S_SHLIB_SKINNING_SETTING& request, bool* found) const;
+    int32_t FindMaterialSetting(const S_SHLIB_MATERIAL_SETTING& request, bool* found) const;
+    int32_t FindTextureBlendSetting(const S_SHLIB_TEXBLEND_SETTING& request, bool* found) const;
+    int32_t FindMRTSetting(const S_SHLIB_MRT_SETTING& request, bool* found) const;
 
     // h = h x 27 + c over the name's characters as signed bytes, 32-bit.
     static uint32_t HashAccessoryOptionName(const char* name);

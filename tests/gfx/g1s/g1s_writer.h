@@ -7,12 +7,14 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "gfx/g1s/g1s_file_header.h"
+#include "gfx/g1s/shader_settings.h"
 
 namespace g1s_writer {
 
@@ -116,6 +118,45 @@ inline uint32_t NameHash(const std::string& name)
         h = h * 27u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
     }
     return h;
+}
+
+// Setting records appended to a table's bytes as the file holds them.
+inline void AppendWords(Bytes& b, std::initializer_list<uint32_t> words)
+{
+    for (uint32_t w : words) {
+        PutBe32(b, AppendZeros(b, 4), w);
+    }
+}
+inline void AppendSetting(Bytes& b, const ovra::S_SHLIB_SCENE_SETTING& s)
+{
+    const auto& n = s.light.auiCount;
+    AppendWords(b, {s.uiFlags, n[0], n[1], n[2], n[3], s.uiMainLightType, s.uiFogType, s.uiFogFormula,
+                    s.uiShadowMode, s.uiShadowSetting0, s.uiShadowSetting1, 0});
+}
+inline void AppendSetting(Bytes& b, const ovra::S_SHLIB_INSTANCING_SETTING& s) { AppendWords(b, {s.uiFlags}); }
+inline void AppendSetting(Bytes& b, const ovra::S_SHLIB_SKINNING_SETTING& s)
+{
+    AppendWords(b, {s.uiFlags, s.uiWeightNum, s.uiPaletteSize, s.uiPaletteLimit});
+}
+inline void AppendSetting(Bytes& b, const ovra::S_SHLIB_MATERIAL_SETTING& s)
+{
+    AppendWords(b, {s.uiRelaxation, s.uiFlags});
+}
+inline void AppendSetting(Bytes& b, const ovra::S_SHLIB_TEXBLEND_SETTING& s)
+{
+    AppendWords(b, {s.uiFlags, s.uiStageNum});
+    for (const ovra::S_SHLIB_TEXBLEND_STAGE& stage : s.aStage) {
+        const uint32_t at = AppendZeros(b, 4);
+        PutBe16(b, at, static_cast<uint16_t>(stage.sColorOp));
+        PutBe16(b, at + 2, static_cast<uint16_t>(stage.sAlphaOp));
+    }
+}
+inline void AppendSetting(Bytes& b, const ovra::S_SHLIB_MRT_SETTING& s)
+{
+    const uint32_t at = AppendZeros(b, 4);
+    for (int k = 0; k < 3; ++k) {
+        b[at + k] = static_cast<uint8_t>(s.acValue[k]);
+    }
 }
 
 inline Bytes Build(const SG1S& d, SLayout* layout = nullptr)

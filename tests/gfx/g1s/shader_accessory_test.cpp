@@ -11,6 +11,7 @@
 
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
+#include "gfx/g1s/g1s_file_fixture.h"
 #include "gfx/g1s/g1s_writer.h"
 #include "gfx/g1s/shader_annotations.h"
 #include "gfx/g1s/shader_file.h"
@@ -34,32 +35,7 @@ private:
     uint32_t m_uiParameters;
 };
 
-class ShaderAccessoryTest : public ::testing::Test {
-protected:
-    static constexpr uint32_t kHeapBytes = 1u << 20;
-    void SetUp() override { ASSERT_TRUE(m_Allocator.Init(m_Heap.get(), kHeapBytes, 4, 4, 16)); }
-    void TearDown() override
-    {
-        if (m_pFile != nullptr) {
-            ASSERT_TRUE(m_pFile->bDecRef());
-            m_pFile->InterRelease();
-        }
-    }
-    const ovra::CShaderFile& Load(const g1s_writer::SG1S& d)
-    {
-        m_Bytes = g1s_writer::Build(d);
-        ovra::CByteArrayInputStream stream;
-        EXPECT_TRUE(stream.Open(m_Bytes.data(), 0, static_cast<uint32_t>(m_Bytes.size())));
-        m_pFile = ovra::CShaderFile::CreateInstance(&stream, &m_Allocator);
-        EXPECT_NE(m_pFile, nullptr);
-        return *m_pFile;
-    }
-
-    std::unique_ptr<uint8_t[]> m_Heap{new uint8_t[kHeapBytes]};
-    ovra::CMemoryAllocator m_Allocator;
-    Bytes m_Bytes;
-    ovra::CShaderFile* m_pFile = nullptr;
-};
+class ShaderAccessoryTest : public g1s_file_fixture::G1SFileFixture {};
 
 // Optional records without a creator are skipped; a required one fails the query and leaves the
 // outputs as they were; with creators, sizes are rounded up to 16 and parameters summed.
