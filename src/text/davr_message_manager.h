@@ -64,8 +64,13 @@ public:
     int32_t dwGetMessageRetVal(uint32_t n) const { return n < kReturnValues ? m_anRetVal[n] : 0; }
     bool isEndMark();
 
-    // Where parameters get their values (the stand-in until a game manager sets its own).
-    void SetParamSource(IMsgParamSource* source) { m_pParamSource = source != nullptr ? source : pGetMsgParamStandIn(); }
+    // Where parameters get their values. Without a source a message has no parameters: no objects,
+    // numbers 0, empty texts and tests 0 (the operands are still read past).
+    void SetParamSource(IMsgParamSource* source) { m_pParamSource = source; }
+    // The parameter type of a parameter code (an EMsgObjectKind or EMsgParamType; MSG_PARAM_NONE for
+    // a code that stands for nothing), with code replaced by the slot or the test's number (0 for the
+    // colour and font codes; unchanged for none).
+    static int32_t dwGetParamType(uint8_t& code);
     // The file slots a derived manager loads into.
     CMessageFile* pGetFileSlot(uint32_t i) { return i < kFileSlots ? &m_aFileSlot[i] : nullptr; }
     uint32_t dwGetFileCount() const { return m_dwFileCount; }
@@ -114,8 +119,16 @@ protected:
     void CallMessage();
     // Reads one object operand (02 and a code of kind) of a test: its slot.
     uint32_t uiReadObjectOperand(EMsgObjectKind kind);
-    int32_t iCheckParam(uint8_t n, char* text);
+    // The parameter readers by type, at the byte after the parameter code. An object parameter reads
+    // its column byte (and for an officer's skill the expression after it) and answers the column's
+    // value, its text into text; a number its value; a text slot's text into text (0); the colour
+    // and font codes the escape's start into text (0); test n reads its own operands.
     int32_t iObjectParam(EMsgObjectKind kind, uint32_t slot, char* text, int32_t skip);
+    int32_t iNumParam(uint8_t slot, char* text);
+    int32_t iStrParam(uint8_t slot, char* text);
+    int32_t iColorParam(uint8_t code, char* text);
+    int32_t iFontParam(uint8_t code, char* text);
+    int32_t iCheckParam(uint8_t n, char* text);
 
     uint32_t m_dwInitialized = 0;
     uint32_t m_dwRingIndex = 0;
@@ -143,5 +156,5 @@ protected:
     // Whether the mark reader is looking ahead after an end of block.
     bool m_bLookahead = false;
     uint32_t m_dwNest = 0;
-    IMsgParamSource* m_pParamSource = pGetMsgParamStandIn();
+    IMsgParamSource* m_pParamSource = nullptr;
 };

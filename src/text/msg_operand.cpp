@@ -52,6 +52,37 @@ uint32_t uiMsgObjectColumnCount(EMsgObjectKind kind)
     return kind < MSG_OBJ_KIND_COUNT ? msg_operand::kColumnCount[kind] : 0;
 }
 
+int32_t CDavrMessageManager::dwGetParamType(uint8_t& code)
+{
+    using namespace msg_operand;
+    const uint8_t c = code;
+    if (c >= kFirstObjectCode && c < kFirstForeignCode) {
+        code = static_cast<uint8_t>(c % 10u);
+        return (c - kFirstObjectCode) / 10;
+    }
+    if (c >= kFirstForeignCode && c < kEndObjectCodes) {
+        code = static_cast<uint8_t>((c - kFirstForeignCode) % 5u);
+        return static_cast<int32_t>(MSG_OBJ_FOREIGNER_FORCE) + (c - kFirstForeignCode) / 5;
+    }
+    if (c >= kFirstNumberCode && c < kFirstNumberCode + 10) {
+        code = static_cast<uint8_t>(c - kFirstNumberCode);
+        return MSG_PARAM_NUMBER;
+    }
+    if (c >= kFirstTextCode && c < kFirstTextCode + 10) {
+        code = static_cast<uint8_t>(c - kFirstTextCode);
+        return MSG_PARAM_TEXT;
+    }
+    if (c == kColourCode || c == kFontCode) {
+        code = 0;
+        return c == kColourCode ? MSG_PARAM_COLOUR : MSG_PARAM_FONT;
+    }
+    if (c >= kFirstCheckCode) {
+        code = static_cast<uint8_t>(c - kFirstCheckCode);
+        return MSG_PARAM_CHECK;
+    }
+    return MSG_PARAM_NONE;
+}
+
 int32_t CDavrMessageManager::iGetParamSub(char* text, int32_t skip)
 {
     using namespace msg_operand;
@@ -62,42 +93,54 @@ int32_t CDavrMessageManager::iGetParamSub(char* text, int32_t skip)
     if (b != kParam) {
         return 0;
     }
-    const uint8_t code = byXGetC();
-    if (code >= kFirstObjectCode && code < kFirstForeignCode) {
-        return iObjectParam(static_cast<EMsgObjectKind>((code - kFirstObjectCode) / 10), code % 10u, text, skip);
+    uint8_t code = byXGetC();
+    const int32_t type = dwGetParamType(code);
+    if (type < static_cast<int32_t>(MSG_OBJ_KIND_COUNT)) {
+        return iObjectParam(static_cast<EMsgObjectKind>(type), code, text, skip);
     }
-    if (code >= kFirstForeignCode && code < kEndObjectCodes) {
-        const uint32_t k = (code - kFirstForeignCode) / 5u;
-        return iObjectParam(static_cast<EMsgObjectKind>(MSG_OBJ_FOREIGNER_FORCE + k), (code - kFirstForeignCode) % 5u,
-                            text, skip);
-    }
-    if (code >= kFirstNumberCode && code < kFirstNumberCode + 10) {
-        const uint32_t slot = code - kFirstNumberCode;
-        return slot < kMsgArgSlots ? m_pParamSource->nNumber(slot) : 0;
-    }
-    if (code >= kFirstTextCode && code < kFirstTextCode + 10) {
-        const uint32_t slot = code - kFirstTextCode;
-        if (text != nullptr) {
-            text[0] = '\0';
-            if (slot < kMsgArgSlots) {
-                m_pParamSource->GetText(slot, text);
-                text[kMsgParamTextMax] = '\0';
-            }
-        }
+    switch (type) {
+    case MSG_PARAM_NUMBER:
+        return iNumParam(code, text);
+    case MSG_PARAM_TEXT:
+        return iStrParam(code, text);
+    case MSG_PARAM_COLOUR:
+        return iColorParam(code, text);
+    case MSG_PARAM_FONT:
+        return iFontParam(code, text);
+    case MSG_PARAM_CHECK:
+        return iCheckParam(code, text);
+    default:
         return 0;
     }
-    if (code == kColourCode || code == kFontCode) {
-        // The escape's start: the byte-code after the parameter completes it.
-        if (text != nullptr) {
-            std::memcpy(text, "\x1b[", 3);
+}
+
+int32_t CDavrMessageManager::iNumParam(uint8_t slot, char* /*text*/)
+{
+    return slot < kMsgArgSlots && m_pParamSource != nullptr ? m_pParamSource->nNumber(slot) : 0;
+}
+
+int32_t CDavrMessageManager::iStrParam(uint8_t slot, char* text)
+{
+    if (text != nullptr) {
+        text[0] = '\0';
+        if (slot < kMsgArgSlots && m_pParamSource != nullptr) {
+            m_pParamSource->GetText(slot, text);
+            text[kMsgParamTextMax] = '\0';
         }
-        return 0;
-    }
-    if (code >= kFirstCheckCode) {
-        return iCheckParam(static_cast<uint8_t>(code - kFirstCheckCode), text);
     }
     return 0;
 }
+
+int32_t CDavrMessageManager::iColorParam(uint8_t /*code*/, char* text)
+{
+    // The escape's start: the byte-code after the parameter completes it.
+    if (text != nullptr) {
+        std::memcpy(text, "\x1b[", 3);
+    }
+    return 0;
+}
+
+int32_t CDavrMessageManager::iFontParam(uint8_t code, char* text) { return iColorParam(code, text); }
 
 int32_t CDavrMessageManager::iObjectParam(EMsgObjectKind kind, uint32_t slot, char* text, int32_t skip)
 {
@@ -106,7 +149,7 @@ int32_t CDavrMessageManager::iObjectParam(EMsgObjectKind kind, uint32_t slot, ch
         byXGetC();
         return 0;
     }
-    if (slot >= kMsgArgSlots || !m_pParamSource->bHasObject(kind, slot)) {
+    if (slot >= kMsgArgSlots || m_pParamSource == nullptr || !m_pParamSource->bHasObject(kind, slot)) {
         return 0;
     }
     const uint8_t c = byXGetC();
@@ -148,5 +191,5 @@ int32_t CDavrMessageManager::iCheckParam(uint8_t n, char* text)
             operands.uiSlotB = uiReadObjectOperand(shape.eKind);
         }
     }
-    return m_pParamSource->nCheck(n, operands, text);
+    return m_pParamSource != nullptr ? m_pParamSource->nCheck(n, operands, text) : 0;
 }

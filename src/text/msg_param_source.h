@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Object kinds of parameter codes 10-119, in code order.
+// Object kinds of parameter codes 10-119, in code order; they are also the first rows of the
+// parameter types below.
 enum EMsgObjectKind : uint32_t {
     MSG_OBJ_PERSON = 0,
     MSG_OBJ_FORCE,
@@ -20,6 +21,17 @@ enum EMsgObjectKind : uint32_t {
     MSG_OBJ_FOREIGNER_GUNZEI,
     MSG_OBJ_CITY_TECH,
     MSG_OBJ_KIND_COUNT,
+};
+
+// The other parameter types of a parameter code, after the object kinds; none for the codes that
+// stand for nothing.
+enum EMsgParamType : uint32_t {
+    MSG_PARAM_NUMBER = MSG_OBJ_KIND_COUNT,  // 130-139
+    MSG_PARAM_TEXT,                         // 140-149
+    MSG_PARAM_COLOUR,                       // 150
+    MSG_PARAM_FONT,                         // 151
+    MSG_PARAM_CHECK,                        // 200-255
+    MSG_PARAM_NONE = 255,
 };
 
 // A parameter's text: at most 64 bytes and a terminator.
@@ -70,10 +82,6 @@ uint8_t uiMsgObjectFirstCode(EMsgObjectKind kind);
 
 // Columns of each object kind.
 uint32_t uiMsgObjectColumnCount(EMsgObjectKind kind);
-
-// The source used until the game's message manager answers: no objects, number 0, empty texts, tests
-// 0; every question is recorded in the stand-in journal.
-IMsgParamSource* pGetMsgParamStandIn();
 
 // ---- the catalogue columns the game's message manager reads ----
 

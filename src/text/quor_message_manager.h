@@ -53,6 +53,51 @@ public:
     bool bMakeMsgFileLink() override;
     const char* GetErrorMsg(EMsgMgrErrorMsg error) override;
 
+    // The parameter readers, at the byte-code after a parameter code (slot from the code; text the
+    // operand's text or null; skip the skip switch). An object parameter of an empty slot answers 0
+    // and reads nothing more; otherwise it reads its column byte and answers the column's value, its
+    // text (in the column's colour) into text.
+#define QUOR_MSG_RESOLVER(name, kind) \
+    int32_t name(uint8_t slot, char* text, int32_t skip) { return iObjectParam(kind, slot, text, skip); }
+    QUOR_MSG_RESOLVER(iPersonParam, MSG_OBJ_PERSON)
+    QUOR_MSG_RESOLVER(iForceParam, MSG_OBJ_FORCE)
+    QUOR_MSG_RESOLVER(iDistrictParam, MSG_OBJ_DISTRICT)
+    QUOR_MSG_RESOLVER(iCityParam, MSG_OBJ_CITY)
+    QUOR_MSG_RESOLVER(iGunzeiParam, MSG_OBJ_GUNZEI)
+    QUOR_MSG_RESOLVER(iButaiParam, MSG_OBJ_BUTAI)
+    QUOR_MSG_RESOLVER(iHisakuParam, MSG_OBJ_HISAKU)
+    QUOR_MSG_RESOLVER(iTechnologyParam, MSG_OBJ_TECHNOLOGY)
+    QUOR_MSG_RESOLVER(iItemParam, MSG_OBJ_ITEM)
+    QUOR_MSG_RESOLVER(iForeignerForceParam, MSG_OBJ_FOREIGNER_FORCE)
+    QUOR_MSG_RESOLVER(iForeignerDistrictParam, MSG_OBJ_FOREIGNER_DISTRICT)
+    QUOR_MSG_RESOLVER(iForeignerGunzeiParam, MSG_OBJ_FOREIGNER_GUNZEI)
+    QUOR_MSG_RESOLVER(iCityTechParam, MSG_OBJ_CITY_TECH)
+#undef QUOR_MSG_RESOLVER
+    using CDavrMessageManager::iCheckParam;
+    using CDavrMessageManager::iColorParam;
+    using CDavrMessageManager::iFontParam;
+    using CDavrMessageManager::iNumParam;
+    using CDavrMessageManager::iStrParam;
+
+    // The object of a test's operand: reads its two bytes (the parameter byte, ignored, and a code of
+    // the kind) and answers the object in the code's slot, or null.
+#define QUOR_MSG_GETTER(name, Type, get, kind) \
+    const Type* name() { return m_Args.get(nReadSlot(kind)); }
+    QUOR_MSG_GETTER(pcGetPersonPtr, CPerson, GetPerson, MSG_OBJ_PERSON)
+    QUOR_MSG_GETTER(pcGetForcePtr, CForce, GetForce, MSG_OBJ_FORCE)
+    QUOR_MSG_GETTER(pcGetDistrictPtr, CDistrict, GetDistrict, MSG_OBJ_DISTRICT)
+    QUOR_MSG_GETTER(pcGetCityPtr, CCity, GetCity, MSG_OBJ_CITY)
+    QUOR_MSG_GETTER(pcGetGunzeiPtr, CGunzei, GetGunzei, MSG_OBJ_GUNZEI)
+    QUOR_MSG_GETTER(pcGetButaiPtr, CButai, GetButai, MSG_OBJ_BUTAI)
+    QUOR_MSG_GETTER(pcGetHisakuPtr, CHisaku, GetHisaku, MSG_OBJ_HISAKU)
+    QUOR_MSG_GETTER(pcGetTechnologyPtr, CTechnology, GetTechnology, MSG_OBJ_TECHNOLOGY)
+    QUOR_MSG_GETTER(pcGetItemPtr, CItem, GetItem, MSG_OBJ_ITEM)
+    QUOR_MSG_GETTER(pcGetForeignerForcePtr, CForeignerForce, GetForeignerForce, MSG_OBJ_FOREIGNER_FORCE)
+    QUOR_MSG_GETTER(pcGetForeignerDistrictPtr, CForeignerDistrict, GetForeignerDistrict, MSG_OBJ_FOREIGNER_DISTRICT)
+    QUOR_MSG_GETTER(pcGetForeignerGunzeiPtr, CForeignerGunzei, GetForeignerGunzei, MSG_OBJ_FOREIGNER_GUNZEI)
+    QUOR_MSG_GETTER(pcGetCityTechPtr, CCityTech, GetCityTech, MSG_OBJ_CITY_TECH)
+#undef QUOR_MSG_GETTER
+
     const CMsgArgs& GetArgs() const { return m_Args; }
     CEventMessageFile* pGetEventFile() { return &m_EventFile; }
 
@@ -62,6 +107,8 @@ public:
 private:
     using CDavrMessageManager::bInitialize;
 
+    // A test operand's slot (see uiReadObjectOperand) as the arguments' slot number.
+    int32_t nReadSlot(EMsgObjectKind kind) { return static_cast<int32_t>(uiReadObjectOperand(kind)); }
     // The object of slot of kind in the arguments, or null.
     const CObject* pcGetObject(EMsgObjectKind kind, uint32_t slot) const;
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/lowlib/big_endian.h"
-#include "gamedata/stand_in_journal.h"
 #include "text/msg_source_fixture.h"
 
 namespace msg_interp_test {
@@ -131,21 +130,22 @@ TEST_F(MsgInterp, ParametersOfEveryKind)
     EXPECT_EQ(Make(22), "027");  // "0" for the officer, then its column byte '2' as text, then 7
 }
 
-TEST_F(MsgInterp, StandInSourceRecordsWhatItIsAsked)
+// A manager without a parameter source has no parameters: no objects, numbers 0 and tests 0, and
+// each parameter's operands are still read past.
+TEST_F(MsgInterp, WithoutASourceThereAreNoParameters)
 {
-    ASSERT_NO_FATAL_FAILURE(Load("section 0\nmessage 1: {city4.name}{num2}{check6(officer0, officer3)}\n"));
+    ASSERT_NO_FATAL_FAILURE(Load("section 0\nmessage 1: {city4.name}{num2}{check6(officer0, officer3)}[{text1}]\n"));
+    m_Params.present[MSG_OBJ_CITY][4] = true;
+    m_Params.numbers[2] = 7;
+    m_Params.texts[1] = "given";
+    m_Params.checkResults[6] = 1;
+    EXPECT_EQ(Make(1), "K3S4C0" "7" "1" "[given]");
     m_pManager->SetParamSource(nullptr);
-    g_StandInJournal.Clear();
-    EXPECT_EQ(Make(1), "0" "2" "0" "0");  // no city: 0, and its column byte stays in the text
-    ASSERT_EQ(g_StandInJournal.uiGetCount(), 3u);
-    EXPECT_STREQ(g_StandInJournal.pGetCall(0)->pszName, "IMsgParamSource::bHasObject");
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], MSG_OBJ_CITY);
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[1], 4);
-    EXPECT_STREQ(g_StandInJournal.pGetCall(1)->pszName, "IMsgParamSource::nNumber");
-    EXPECT_STREQ(g_StandInJournal.pGetCall(2)->pszName, "IMsgParamSource::nCheck");
-    EXPECT_EQ(g_StandInJournal.pGetCall(2)->anArg[0], 6);
-    EXPECT_EQ(g_StandInJournal.pGetCall(2)->anArg[3], 3);
-    g_StandInJournal.Clear();
+    m_Params.checks.clear();
+    m_Params.uiPresenceQuestions = 0;
+    EXPECT_EQ(Make(1), "0" "2" "0" "0" "[0]");  // no city: 0, and its column byte stays in the text
+    EXPECT_EQ(m_Params.uiPresenceQuestions, 0u);
+    EXPECT_TRUE(m_Params.checks.empty());
 }
 
 // Tests receive their operands in the form each takes.

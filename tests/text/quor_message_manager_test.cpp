@@ -21,9 +21,11 @@
 #include "gamedata/technology.h"
 #include "message_compiler/msg_compiler.h"
 #include "rules/realm_fixture.h"
+#include "text/msg_bytecode.h"
 #include "text/msg_font_color.h"
 #include "text/msg_kinship.h"
 #include "text/msg_test_manager.h"
+#include "text/msg_unbound_handles.h"
 
 namespace quor_message_manager_test {
 
@@ -63,6 +65,8 @@ void RegisterTestColumns()
     bRegisterMsgColumn(MSG_OBJ_FOREIGNER_GUNZEI, 0, nKindColumn<MSG_OBJ_FOREIGNER_GUNZEI>);
     bRegisterMsgColumn(MSG_OBJ_CITY_TECH, 0, nKindColumn<MSG_OBJ_CITY_TECH>);
 }
+
+using msg_test::SUnboundHandles;
 
 // A font colour code around text.
 std::string Coloured(int colour, const std::string& text)
@@ -144,28 +148,18 @@ TEST_F(QuorMsgMgrTest, ObjectColumnsOfEveryKindInTheirColours)
     city.SetCity(0, pcCity(0));
     EXPECT_EQ(Make(city), Coloured(6, "Xuzhou") + "|" + Coloured(1, "GuanYu") + "|" + forceName);
 
-    // Handles of the kinds whose columns the test fills: the columns read no record.
-    const CDistrict district;
-    const CGunzei gunzei;
-    const CButai butai;
-    const CHisaku hisaku;
-    const CTechnology technology;
-    const CItem item;
-    const CForeignerForce foreignForce;
-    const CForeignerDistrict foreignDistrict;
-    const CForeignerGunzei foreignGunzei;
-    const CCityTech cityTech;
+    const SUnboundHandles h;
     CMsgArgs others(5);
-    others.SetDistrict(2, &district);
-    others.SetGunzei(2, &gunzei);
-    others.SetButai(2, &butai);
-    others.SetHisaku(2, &hisaku);
-    others.SetTechnology(2, &technology);
-    others.SetItem(2, &item);
-    others.SetForeignerForce(2, &foreignForce);
-    others.SetForeignerDistrict(2, &foreignDistrict);
-    others.SetForeignerGunzei(2, &foreignGunzei);
-    others.SetCityTech(2, &cityTech);
+    others.SetDistrict(2, &h.district);
+    others.SetGunzei(2, &h.gunzei);
+    others.SetButai(2, &h.butai);
+    others.SetHisaku(2, &h.hisaku);
+    others.SetTechnology(2, &h.technology);
+    others.SetItem(2, &h.item);
+    others.SetForeignerForce(2, &h.foreignForce);
+    others.SetForeignerDistrict(2, &h.foreignDistrict);
+    others.SetForeignerGunzei(2, &h.foreignGunzei);
+    others.SetCityTech(2, &h.cityTech);
     CMsgArgs copy = others;
     EXPECT_EQ(Make(others), "K2|" + Coloured(2, "K4") + "|" + Coloured(3, "K5") + "|" + Coloured(17, "K6") + "|" +
                                 Coloured(18, "K7"));
@@ -287,6 +281,162 @@ TEST_F(QuorMsgMgrTest, TestsOfTheGame)
     presence.SetForce(0, pcForce(0));
     EXPECT_EQ(Make(presence), "1000");  // a force, no city, no item, -1 is negative
     EXPECT_EQ(Make(CMsgArgs(12)), std::to_string(g_GameData.eGetCurrentMonth() + 1) + "|0|0|0|1");
+}
+
+// Each parameter code's type, with the code replaced by its slot or test number.
+TEST(QuorMsgParamType, EveryRowOfTheCodeTable)
+{
+    struct SCase {
+        uint8_t uiCode;
+        int32_t nType;
+        uint8_t uiAfter;
+    };
+    const SCase cases[] = {
+        {0, MSG_PARAM_NONE, 0},          {9, MSG_PARAM_NONE, 9},           {10, MSG_OBJ_PERSON, 0},
+        {19, MSG_OBJ_PERSON, 9},         {20, MSG_OBJ_FORCE, 0},           {47, MSG_OBJ_CITY, 7},
+        {99, MSG_OBJ_ITEM, 9},           {100, MSG_OBJ_FOREIGNER_FORCE, 0}, {104, MSG_OBJ_FOREIGNER_FORCE, 4},
+        {105, MSG_OBJ_FOREIGNER_DISTRICT, 0}, {114, MSG_OBJ_FOREIGNER_GUNZEI, 4}, {115, MSG_OBJ_CITY_TECH, 0},
+        {119, MSG_OBJ_CITY_TECH, 4},     {120, MSG_PARAM_NONE, 120},       {129, MSG_PARAM_NONE, 129},
+        {130, MSG_PARAM_NUMBER, 0},      {139, MSG_PARAM_NUMBER, 9},       {140, MSG_PARAM_TEXT, 0},
+        {149, MSG_PARAM_TEXT, 9},        {150, MSG_PARAM_COLOUR, 0},       {151, MSG_PARAM_FONT, 0},
+        {152, MSG_PARAM_NONE, 152},      {199, MSG_PARAM_NONE, 199},       {200, MSG_PARAM_CHECK, 0},
+        {255, MSG_PARAM_CHECK, 55},
+    };
+    for (const SCase& c : cases) {
+        uint8_t code = c.uiCode;
+        EXPECT_EQ(CQuorMessageManager::dwGetParamType(code), c.nType) << int{c.uiCode};
+        EXPECT_EQ(code, c.uiAfter) << int{c.uiCode};
+    }
+}
+
+// A getter of the manager as a function answering the object.
+template <auto Getter>
+const CObject* pcGet(CQuorMessageManager& manager)
+{
+    return (manager.*Getter)();
+}
+
+// The resolver of each kind, and the object getter of each kind, read their bytes where the
+// byte-code stands: the resolver the column byte (or nothing more for an empty slot, only the byte
+// under the skip switch), the getter the parameter byte and the code.
+TEST_F(QuorMsgMgrTest, ResolversAndGettersOfEveryKindReadTheByteCode)
+{
+    using Resolver = int32_t (CQuorMessageManager::*)(uint8_t, char*, int32_t);
+    using Getter = const CObject* (*)(CQuorMessageManager&);
+    const SUnboundHandles h;
+    const std::string forceName = pcForce(0)->strGetName();
+    struct SKind {
+        const char* pszSource;
+        Resolver pfnResolve;
+        Getter pfnGet;
+        const CObject* pObject;
+        std::string strText;
+        int32_t nValue;
+    };
+    using M = CQuorMessageManager;
+    const SKind kinds[] = {
+        {"officer", &M::iPersonParam, &pcGet<&M::pcGetPersonPtr>, pcPerson(11), Coloured(1, "GuanYu"), 0},
+        {"force", &M::iForceParam, &pcGet<&M::pcGetForcePtr>, pcForce(0), forceName, 0},
+        {"district", &M::iDistrictParam, &pcGet<&M::pcGetDistrictPtr>, &h.district, "K2", 102},
+        {"city", &M::iCityParam, &pcGet<&M::pcGetCityPtr>, pcCity(0), Coloured(6, "Xuzhou"), 0},
+        {"army", &M::iGunzeiParam, &pcGet<&M::pcGetGunzeiPtr>, &h.gunzei, Coloured(2, "K4"), 104},
+        {"unit", &M::iButaiParam, &pcGet<&M::pcGetButaiPtr>, &h.butai, Coloured(3, "K5"), 105},
+        {"plan", &M::iHisakuParam, &pcGet<&M::pcGetHisakuPtr>, &h.hisaku, Coloured(17, "K6"), 106},
+        {"tech", &M::iTechnologyParam, &pcGet<&M::pcGetTechnologyPtr>, &h.technology, Coloured(18, "K7"), 107},
+        {"item", &M::iItemParam, &pcGet<&M::pcGetItemPtr>, &h.item, Coloured(12, "item"), 0},
+        {"fforce", &M::iForeignerForceParam, &pcGet<&M::pcGetForeignerForcePtr>, &h.foreignForce, Coloured(36, "K9"),
+         109},
+        {"fdistrict", &M::iForeignerDistrictParam, &pcGet<&M::pcGetForeignerDistrictPtr>, &h.foreignDistrict,
+         Coloured(37, "K10"), 110},
+        {"farmy", &M::iForeignerGunzeiParam, &pcGet<&M::pcGetForeignerGunzeiPtr>, &h.foreignGunzei, Coloured(38, "K11"),
+         111},
+        {"citytech", &M::iCityTechParam, &pcGet<&M::pcGetCityTechPtr>, &h.cityTech, Coloured(39, "K12"), 112},
+    };
+    std::string source = "section 0\n";
+    for (uint32_t k = 0; k < MSG_OBJ_KIND_COUNT; ++k) {
+        source += "message " + std::to_string(k + 1) + ": {" + kinds[k].pszSource + "2.#0}\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(Load(source));
+    CQuorMessageManager& manager = *m_pManager;
+    for (uint32_t k = 0; k < MSG_OBJ_KIND_COUNT; ++k) {
+        const SKind& kind = kinds[k];
+        SCOPED_TRACE(kind.pszSource);
+        char text[kMsgParamTextSize] = "old";
+        // Empty slot: 0, no text, and the column byte is still to be read.
+        manager.dwSetMsgOffset(k + 1);
+        ASSERT_EQ(manager.byXGetC(), msg_code::kParam);
+        uint8_t code = manager.byXGetC();
+        ASSERT_EQ(CQuorMessageManager::dwGetParamType(code), static_cast<int32_t>(k));
+        EXPECT_EQ((manager.*kind.pfnResolve)(code, text, 0), 0);
+        EXPECT_STREQ(text, "old");
+        EXPECT_EQ(manager.byXGetC(), 0x32);
+
+        manager.SetDataEvent(2, kind.pObject);
+        manager.dwSetMsgOffset(k + 1);
+        EXPECT_EQ(kind.pfnGet(manager), kind.pObject);
+        EXPECT_EQ((manager.*kind.pfnResolve)(2, text, 0), kind.nValue);
+        EXPECT_EQ(text, kind.strText);
+        // The skip switch reads the column byte and answers nothing.
+        manager.dwSetMsgOffset(k + 1);
+        manager.byXGetC();
+        manager.byXGetC();
+        std::strcpy(text, "old");
+        EXPECT_EQ((manager.*kind.pfnResolve)(2, text, 1), 0);
+        EXPECT_STREQ(text, "old");
+        EXPECT_EQ(manager.byXGetC(), msg_code::kMark);  // the message's end follows
+        manager.InitPtrBuffer();
+    }
+}
+
+// Numbers, texts, the escape starts and the tests, from the manager's own arguments; the tests read
+// their object operands through the getters' two bytes.
+TEST_F(QuorMsgMgrTest, NumberTextEscapeAndTestResolvers)
+{
+    Person(11).Father(10);
+    ASSERT_NO_FATAL_FAILURE(Load("section 0\n"
+                                 "message 1: {check6(officer0, officer1)}\n"
+                                 "message 2: {city4.name}{num2}{check6(officer0, officer3)}\n"));
+    CQuorMessageManager& manager = *m_pManager;
+    manager.SetDataEvent(0, pcPerson(10));
+    manager.SetDataEvent(1, pcPerson(11));
+    manager.SetDataEvent(0, 1234);
+    manager.SetDataEvent(8, -5);
+    manager.SetDataEvent(3, "given");
+    char text[kMsgParamTextSize] = "old";
+    EXPECT_EQ(manager.iNumParam(0, text), 1234);
+    EXPECT_EQ(manager.iNumParam(8, nullptr), -5);
+    EXPECT_EQ(manager.iNumParam(9, nullptr), 0);
+    EXPECT_EQ(manager.iStrParam(3, text), 0);
+    EXPECT_STREQ(text, "given");
+    EXPECT_EQ(manager.iStrParam(9, text), 0);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(manager.iStrParam(3, nullptr), 0);
+    EXPECT_EQ(manager.iColorParam(0, text), 0);
+    EXPECT_STREQ(text, "\x1b[");
+    std::strcpy(text, "old");
+    EXPECT_EQ(manager.iFontParam(0, text), 0);
+    EXPECT_STREQ(text, "\x1b[");
+
+    // 02 CE, then the officers' operands 02 0A and 02 0B.
+    manager.dwSetMsgOffset(1);
+    manager.byXGetC();
+    manager.byXGetC();
+    EXPECT_EQ(manager.iCheckParam(6, nullptr), 1);  // parent and child
+    manager.dwSetMsgOffset(1);
+    manager.byXGetC();
+    manager.byXGetC();
+    EXPECT_EQ(manager.pcGetPersonPtr(), pcPerson(10));
+    EXPECT_EQ(manager.pcGetPersonPtr(), pcPerson(11));
+    manager.InitPtrBuffer();
+
+    // Through the interpreter: the copied-in arguments answer, and a message without them has none.
+    CMsgArgs args(2);
+    args.SetCity(4, pcCity(0));
+    args.SetNum(2, 7);
+    args.SetSp(0, pcPerson(10));
+    args.SetSp(3, pcPerson(11));
+    EXPECT_EQ(Make(args), Coloured(6, "Xuzhou") + "7" "1");
+    EXPECT_EQ(Make(CMsgArgs(2)), "0" "2" "0" "0");  // no city: 0, and its column byte stays in the text
 }
 
 TEST(QuorMsgKinship, RelationDegreesAndNullOfficers)
