@@ -17,6 +17,13 @@ char* AppendTextField(char* out, const uint8_t* field, uint32_t width) {
     return out;
 }
 
+// The text field (at most its width) in a buffer of the ring string buffer.
+const char* strRingTextField(const uint8_t* field, uint32_t width) {
+    char* text = g_RingStringBuffer.strGetBuffer();
+    *AppendTextField(text, field, width) = '\0';
+    return text;
+}
+
 // Plan slot 0 = plan 0, slots 1..4 = none.
 void SetDefaultPlans(SPersonSaveData& record) {
     record.SetAt<S::kHisaku>(0, 0);
@@ -36,9 +43,15 @@ const char* CPerson::strGetFullName() const {
 }
 
 const char* CPerson::strGetFullNameRuby() const {
-    char* text = g_RingStringBuffer.strGetBuffer();
-    *AppendTextField(text, m_pRecord->pbyGet<S::kRuby>(), S::kRuby.uiLength) = '\0';
-    return text;
+    return strRingTextField(m_pRecord->pbyGet<S::kRuby>(), S::kRuby.uiLength);
+}
+
+const char* CPerson::strGetAza() const {
+    return strRingTextField(m_pRecord->pbyGet<S::kAzaName>(), S::kAzaName.uiLength);
+}
+
+const char* CPerson::strGetAzaRuby() const {
+    return strRingTextField(m_pRecord->pbyGet<S::kAzaRuby>(), S::kAzaRuby.uiLength);
 }
 
 void CPerson::CopySaveData(SPersonSaveData& out) const {

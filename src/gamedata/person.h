@@ -223,6 +223,9 @@ public:
     // full name, each copied at most its field's width into a buffer of the ring string buffer.
     const char* strGetFullName() const;
     const char* strGetFullNameRuby() const;
+    // The courtesy name and its reading, the same way (empty when the officer has none).
+    const char* strGetAza() const;
+    const char* strGetAzaRuby() const;
 
     // The 288 bytes of the record into out; nothing when the handle is unbound.
     void CopySaveData(SPersonSaveData& out) const;

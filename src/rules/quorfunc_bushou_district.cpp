@@ -8,7 +8,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_mibun.h"
 #include "rules/realm_lookup.h"
-#include "text/str_param_person.h"
+#include "text/str_enum_text.h"
 
 namespace {
 

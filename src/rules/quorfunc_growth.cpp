@@ -20,7 +20,7 @@
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/person_mes.h"
-#include "text/str_param_person.h"
+#include "text/str_enum_text.h"
 
 namespace quorfunc {
 

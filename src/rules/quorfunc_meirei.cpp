@@ -82,31 +82,3 @@ bool CalcMeireiMokuhyouKikan(EPerson person, EMeirei& order, EMokuhyouType& targ
 }
 
 }  // namespace quorfunc
-
-namespace str {
-
-const char* strGetMeirei(EMeirei order) {
-    static constexpr const char* kText[15] = {
-        "\x8b\xe0\x92\xb2\x92\x42",          // raise gold
-        "\x95\xba\x97\xc6\x92\xb2\x92\x42",  // raise food
-        "\x95\xe5\x95\xba",                  // conscription
-        "\x95\xba\x8a\xed\x90\xbb\x91\xa2",  // weapon production
-        "\x88\xf8\x94\xb2\x91\x6a\x8e\x7e",  // guard against poaching
-        "\x94\xe9\x8d\xf4\x8a\x4a\x94\xad",  // secret-plan development
-        "\x8c\xa4\x8b\x86",                  // research
-        "\x92\x54\x8d\xf5",                  // search
-        "\x93\x6f\x97\x70",                  // recruitment
-        "\x96\xbc\x90\xba\x8f\xe3\x8f\xb8",  // raising fame
-        "\x8a\x4f\x8c\xf0",                  // diplomacy
-        "\x97\x41\x91\x97",                  // transport
-        "\x88\xda\x93\xae",                  // move
-        "\x8b\x41\x8a\xd2",                  // return
-        "\x8f\x6f\x90\x77",                  // sortie
-    };
-    if (static_cast<uint32_t>(order) < 15u) {
-        return kText[order];
-    }
-    return order == 255 ? "" : "\x81\x7c";
-}
-
-}  // namespace str

@@ -337,19 +337,3 @@ void ChangeMibun(const CPerson* person, EMibun mibun, CCity* city) {
 }
 
 }  // namespace quorfunc
-
-namespace str {
-
-const char* strGetMibun(EMibun mibun) {
-    static constexpr const char* kText[6] = {
-        "\x96\xa2\x93\x6f\x8f\xea",  // not yet appeared
-        "\x96\xa2\x94\xad\x8c\xa9",  // undiscovered
-        "\x8d\xdd\x96\xec",          // free
-        "\x88\xea\x94\xca",          // serving
-        "\x95\xdf\x97\xb8",          // prisoner
-        "\x8e\x80\x96\x53",          // dead
-    };
-    return static_cast<uint32_t>(mibun) < 6u ? kText[mibun] : "";
-}
-
-}  // namespace str

@@ -37,10 +37,3 @@ bool CalcMeireiMokuhyouKikan(EPerson person, EMeirei& order, EMokuhyouType& targ
                              int32_t& period);
 
 }  // namespace quorfunc
-
-namespace str {
-// The status column's text of an officer status 0..5; empty for any other value.
-const char* strGetMibun(EMibun mibun);
-// The order column's text of an order 0..14; empty for 255, a dash for any other value.
-const char* strGetMeirei(EMeirei order);
-}  // namespace str

@@ -8,7 +8,7 @@
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
-#include "text/str_heisou.h"
+#include "text/str_enum_text.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "gamedata/action_unit.h"
 #include "rules/quorfunc_mibun.h"
+#include "text/str_enum_text.h"
 #include "realm_fixture.h"
 
 namespace {

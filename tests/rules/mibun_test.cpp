@@ -9,6 +9,7 @@
 #include "gamedata/item.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_mibun.h"
+#include "text/str_enum_text.h"
 #include "realm_check.h"
 #include "realm_fixture.h"
 

@@ -269,26 +269,3 @@ void CDistrict::Clear() {
         SetNaiseiPlan(i, 0);
     }
 }
-
-namespace str {
-
-const char* strGetDistrictPlan(EDistrictPlan plan) {
-    static constexpr const char* kText[4] = {
-        "\x94\x43\x88\xd3\x8d\x55\x97\xaa",  // free conquest
-        "\x8e\x77\x92\xe8\x8d\x55\x97\xaa",  // conquest of the target city
-        "\x8d\x55\x97\xaa\x8b\xd6\x8e\x7e",  // no conquest
-        "\x93\xa2\x94\xb0\x82\xcc\x82\xdd",  // subjugation only
-    };
-    return static_cast<uint32_t>(plan) < 4u ? kText[plan] : "";
-}
-
-const char* strGetTransPlan(ETransPlan plan) {
-    static constexpr const char* kText[3] = {
-        "\x94\x43\x88\xd3\x97\x41\x91\x97",  // free transport
-        "\x8e\x77\x92\xe8\x97\x41\x91\x97",  // transport to the target city
-        "\x97\x41\x91\x97\x8b\xd6\x8e\x7e",  // no transport
-    };
-    return static_cast<uint32_t>(plan) < 3u ? kText[plan] : "";
-}
-
-}  // namespace str

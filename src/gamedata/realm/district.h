@@ -240,8 +240,3 @@ public:
 using SDistrictElementBackup = CDistrictElement::SBackup;
 static_assert(sizeof(SDistrictElementBackup) == 3360);
 
-namespace str {
-// The texts of the conquest and transport plans; empty for any other value.
-const char* strGetDistrictPlan(EDistrictPlan plan);
-const char* strGetTransPlan(ETransPlan plan);
-}  // namespace str

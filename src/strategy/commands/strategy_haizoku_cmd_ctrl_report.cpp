@@ -12,7 +12,7 @@
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/person_mes.h"
-#include "text/str_heisou.h"
+#include "text/str_enum_text.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "strategy/turn/cmd_unit_fill.h"
 #include "strategy/turn/turn_realm_report.h"
 #include "text/msg_args.h"
-#include "text/str_heisou.h"
+#include "text/str_enum_text.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "strategy/screen/tac_domain_city.h"
 #include "text/msg_args.h"
 #include "strategy/turn/turn_realm_report.h"
-#include "text/str_heisou.h"
+#include "text/str_enum_text.h"
 
 namespace seichou_speaking {
 

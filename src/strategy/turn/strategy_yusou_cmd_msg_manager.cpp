@@ -7,7 +7,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "text/msg_args.h"
-#include "text/str_heisou.h"
+#include "text/str_enum_text.h"
 
 namespace {
 

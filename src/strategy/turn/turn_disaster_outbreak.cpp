@@ -10,7 +10,7 @@
 #include "strategy/turn/turn_disaster.h"
 #include "strategy/turn/turn_realm_report.h"
 #include "text/msg_args.h"
-#include "text/str_ryuiki.h"
+#include "text/str_enum_text.h"
 
 namespace {
 

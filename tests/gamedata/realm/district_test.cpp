@@ -7,6 +7,7 @@
 
 #include "gamedata/realm/district.h"
 #include "shell/game_system.h"
+#include "text/str_enum_text.h"
 #include "house_fixture.h"
 
 namespace house_test {

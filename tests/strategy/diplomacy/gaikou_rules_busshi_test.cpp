@@ -55,14 +55,17 @@ TEST(GaikouRulesCoverFit, ThePictureCoversTheScreenCentred) {
 }
 
 TEST(GaikouRulesWording, GradedAndPlainProspects) {
-    const char* graded[] = {"なし", "低い", "やや低い", "普通", "やや高い", "高い", "確実"};
+    // Shift-JIS: なし, 低い, やや低い, 普通, やや高い, 高い, 確実; あり.
+    const char* graded[] = {"\x82\xc8\x82\xb5", "\x92\xe1\x82\xa2", "\x82\xe2\x82\xe2\x92\xe1\x82\xa2",
+                            "\x95\x81\x92\xca", "\x82\xe2\x82\xe2\x8d\x82\x82\xa2", "\x8d\x82\x82\xa2",
+                            "\x8a\x6d\x8e\xc0"};
     for (int32_t g = 0; g < 7; ++g) {
         EXPECT_STREQ(str::strGetSeikouMikomi(static_cast<ESeikouMikomi>(g), kSeikouMikomiWordingGraded), graded[g]);
         EXPECT_STREQ(str::strGetSeikouMikomi(static_cast<ESeikouMikomi>(g), kSeikouMikomiWordingPlain),
-                     g == 0 ? "なし" : "あり");
+                     g == 0 ? graded[0] : "\x82\xa0\x82\xe8");
     }
-    EXPECT_STREQ(str::strGetSeikouMikomi(static_cast<ESeikouMikomi>(7), kSeikouMikomiWordingGraded), "");
-    EXPECT_STREQ(str::strGetSeikouMikomi(static_cast<ESeikouMikomi>(-1), kSeikouMikomiWordingPlain), "");
+    EXPECT_STREQ(str::strGetSeikouMikomi(static_cast<ESeikouMikomi>(7), kSeikouMikomiWordingGraded), graded[0]);
+    EXPECT_STREQ(str::strGetSeikouMikomi(static_cast<ESeikouMikomi>(-1), kSeikouMikomiWordingPlain), graded[0]);
 }
 
 class CGaikouRulesBusshiTest : public CTurnBattleTest {
@@ -138,10 +141,10 @@ TEST_F(CGaikouRulesBusshiTest, TheProspectWording) {
     SStrategyGaikouBusshiCmdParam tribute = Param(false, 3000);
     EXPECT_STREQ(strGetBusshiMikomi(tribute, 1, 50), str::strGetSeikouMikomi(quorfunc::eGetSeikouMikomi(50), 0));
     tribute.eSide = 1;  // the player receives: plain
-    EXPECT_STREQ(strGetBusshiMikomi(tribute, 1, 50), "あり");
+    EXPECT_STREQ(strGetBusshiMikomi(tribute, 1, 50), "\x82\xa0\x82\xe8");
     tribute.eSide = 0;
     tribute.eYoukyuuNaiyou = GAIKOU_NAIYOU_NONE;  // a tribute with no demand: plain
-    EXPECT_STREQ(strGetBusshiMikomi(tribute, 1, 50), "あり");
+    EXPECT_STREQ(strGetBusshiMikomi(tribute, 1, 50), "\x82\xa0\x82\xe8");
 }
 
 // The automatic tribute amount: only when offered, never above the maximum, and the maximum itself

@@ -15,7 +15,7 @@
 #include "officer_step_test_support.h"
 #include "rules/quorfunc.h"
 #include "strategy/turn/cmd_action_seizou.h"
-#include "text/str_heisou.h"
+#include "text/str_enum_text.h"
 
 namespace seizou_action_test {
 

@@ -15,7 +15,7 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
-#include "text/str_ryuiki.h"
+#include "text/str_enum_text.h"
 #include "turn_realm_test_support.h"
 
 namespace turn_disaster_test {
