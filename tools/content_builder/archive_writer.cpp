@@ -120,4 +120,39 @@ Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes&
     return out;
 }
 
+Bytes BuildLinkImageFile(const std::vector<SLinkImage>& images, const std::vector<Bytes>& data)
+{
+    constexpr uint32_t kImageEntrySize = 8;
+    Bytes out;
+    AppendBe32(out, kLinkMagic);
+    out.resize(kLinkHeaderSize, 0);
+    const uint32_t imageTable = kLinkHeaderSize;
+    const uint32_t rectTable = imageTable + static_cast<uint32_t>(images.size()) * kImageEntrySize;
+    uint32_t dataAt = rectTable + static_cast<uint32_t>(images.size()) * kLinkRecordSize;
+    std::vector<uint32_t> dataOffsets;
+    for (const Bytes& block : data) {
+        dataOffsets.push_back(dataAt);
+        dataAt += static_cast<uint32_t>(block.size());
+    }
+    for (const SLinkImage& image : images) {
+        const bool known = image.uiData < data.size();
+        AppendBe32(out, known ? dataOffsets[image.uiData] : 0);
+        AppendBe32(out, known ? static_cast<uint32_t>(data[image.uiData].size()) : 0);
+    }
+    for (const SLinkImage& image : images) {
+        AppendBe16(out, image.rect.x);
+        AppendBe16(out, image.rect.y);
+        AppendBe16(out, image.rect.width);
+        AppendBe16(out, image.rect.height);
+        AppendBe32(out, image.rect.uiSurface);
+    }
+    for (const Bytes& block : data) {
+        out.insert(out.end(), block.begin(), block.end());
+    }
+    PutBe32(out, 4, static_cast<uint32_t>(images.size()));
+    PutBe32(out, 8, imageTable);
+    PutBe32(out, 16, rectTable);
+    return out;
+}
+
 }  // namespace content_builder

@@ -37,4 +37,15 @@ struct SUiPartRecord {
 // word, the records and the textures (the offsets then point past them), as a reader must accept.
 Bytes BuildUiPartArchive(const std::vector<SUiPartRecord>& records, const Bytes& textures, uint32_t gap = 0);
 
+// One image of an image file ("LINK" image tables): where its picture sits (the record's surface is the
+// texture index) and which data block holds its G1T data.
+struct SLinkImage {
+    SUiPartRecord rect;
+    uint32_t uiData;
+};
+// An image file: the 32-byte header ("LINK", the image count n, the image table's offset, a zero
+// word, the rectangle table's offset, zero bytes), the image table (n entries: offset and size of the
+// image's data block), the rectangle table (n records of 12 bytes), then the data blocks.
+Bytes BuildLinkImageFile(const std::vector<SLinkImage>& images, const std::vector<Bytes>& data);
+
 }  // namespace content_builder
