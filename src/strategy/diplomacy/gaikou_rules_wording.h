@@ -10,8 +10,8 @@
 inline constexpr int32_t kSeikouMikomiWordingGraded = 0;  // "なし", "低い" ... "確実"
 inline constexpr int32_t kSeikouMikomiWordingPlain = 1;   // "なし" or "あり"
 
-// Texts of the prospect rows.
-inline constexpr const char* kGaikouTextDash = "－";
-inline constexpr const char* kGaikouTextNashi = "なし";
-inline constexpr const char* kGaikouTextAri = "あり";
+// Texts of the prospect rows (Shift-JIS): "－", "なし", "あり".
+inline constexpr const char* kGaikouTextDash = "\x81\x7C";
+inline constexpr const char* kGaikouTextNashi = "\x82\xC8\x82\xB5";
+inline constexpr const char* kGaikouTextAri = "\x82\xA0\x82\xE8";
 

@@ -135,9 +135,9 @@ TEST_F(CGaikouRulesBusshiTest, RowValuesFollowTheSideAndTheTerm) {
 // The prospect row: "－" without an amount, "あり"/"なし" for a demand, graded or plain for a tribute.
 TEST_F(CGaikouRulesBusshiTest, TheProspectWording) {
     const SStrategyGaikouBusshiCmdParam demand = Param(true, 3000);
-    EXPECT_STREQ(strGetBusshiMikomi(demand, 0, 50), "－");
-    EXPECT_STREQ(strGetBusshiMikomi(demand, 1, -1), "なし");
-    EXPECT_STREQ(strGetBusshiMikomi(demand, 1, 0), "あり");
+    EXPECT_STREQ(strGetBusshiMikomi(demand, 0, 50), "\x81\x7C");               // "－"
+    EXPECT_STREQ(strGetBusshiMikomi(demand, 1, -1), "\x82\xC8\x82\xB5");     // "なし"
+    EXPECT_STREQ(strGetBusshiMikomi(demand, 1, 0), "\x82\xA0\x82\xE8");      // "あり"
     SStrategyGaikouBusshiCmdParam tribute = Param(false, 3000);
     EXPECT_STREQ(strGetBusshiMikomi(tribute, 1, 50), str::strGetSeikouMikomi(quorfunc::eGetSeikouMikomi(50), 0));
     tribute.eSide = 1;  // the player receives: plain

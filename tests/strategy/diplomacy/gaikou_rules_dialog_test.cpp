@@ -294,10 +294,10 @@ TEST_F(CGaikouRulesEnableTest, TheOutlookOfAContentButton) {
 TEST_F(CGaikouRulesEnableTest, ProspectWordsWarningAndTheImpressionRow) {
     SetParam(530, 40);  // gold
     EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_MITSUGIMONO, -1, 0), "");
-    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_GOLD, 50, 40), "あり");
-    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_GOLD, 50, 39), "なし");
-    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_GOLD, -1, 100), "なし");
-    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_KANKOKU, 0, 0), "あり");
+    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_GOLD, 50, 40), "\x82\xA0\x82\xE8");
+    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_GOLD, 50, 39), "\x82\xC8\x82\xB5");
+    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_GOLD, -1, 100), "\x82\xC8\x82\xB5");
+    EXPECT_STREQ(strGetGaikouMainMikomi(GAIKOU_NAIYOU_KANKOKU, 0, 0), "\x82\xA0\x82\xE8");
 
     EXPECT_EQ(nCalcGaikouWarningKind(0, -1, 39, GAIKOU_NAIYOU_GOLD), 1);
     EXPECT_EQ(nCalcGaikouWarningKind(0, 10, 39, GAIKOU_NAIYOU_GOLD), 2);
