@@ -39,6 +39,14 @@ CQuorScreenEffect* pActiveEffect()
     return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
 }
 
+// Covers the whole surface with opaque black: a stored fill (draw type 0), not a clear to 0, so the
+// strip hides what lies under it.
+void FillOpaqueBlack(CQuorSurface* surface)
+{
+    surface->DrawFill(CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()), kOpaqueBlack,
+                      static_cast<DRAW_TYPE>(0), 0);
+}
+
 // Draws a UI part into a region of dst; a part that is not loaded is not drawn.
 void DrawPart(CQuorSurface* dst, int32_t part, const CREGION& to, uint8_t alpha, uint32_t colour, DRAW_TYPE type)
 {
@@ -110,7 +118,7 @@ int32_t CViewLoading::Create(uint32_t id, uint32_t priority, CField* parent, ovr
                 surface->bCreateEmptyImage(kWidth, kHeight, alloc, kStripFormat, 0);
                 SetBaseSpriteSurface(surface);
                 SetBaseSpriteSurfaceRegion(CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
-                surface->DrawFillClear(static_cast<int32_t>(kOpaqueBlack));
+                FillOpaqueBlack(surface);
             }
         }
     }
@@ -184,7 +192,7 @@ void CViewLoading::Update()
     SetArea(m_rcArea);
     CQuorSurface* surface = pcGetBaseSpriteSurface();
     if (pcGetBaseSprite() != nullptr && surface != nullptr) {
-        surface->DrawFillClear(static_cast<int32_t>(kOpaqueBlack));
+        FillOpaqueBlack(surface);
         UpdateRelief(surface);
         UpdateLoadingFont(surface);
     }

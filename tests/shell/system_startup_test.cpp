@@ -42,13 +42,20 @@ constexpr const char* kScenarioText = "failed to load scenario 0\n";
 const std::set<std::string> kFrameNoise = {
     "CQuorDisplayManager::RenderHold", "CQuorDisplayManager::RenderRelease", "UpdateConnectAnime", "UpdateSNDMGR",
     "CCafeSwkbdManager::Update",       "Online_Update",
+    // The active sprite screen's passes drawn by those frames.
+    "CCafeSurfaceUtil::CallBeforeDrawToOffScreen", "CCafeSurfaceUtil::CallAfterDrawToOffScreen",
+    "CCafeSurfaceUtil::DrawDummySurface", "CCafeSurfaceUtil::WaitDrawDone", "CQuorSurface::DrawToOffScreen",
+    "CQuorSurface::DrawLineToOffScreen", "CQuorSurface::PrepareDrawToOffScreenForCafe", "CQuorSurface::ChangeBlack",
+    "CQuorSurface::ChangeWhite", "CQuorSurface::ChangeGray", "CQuorSurface::ChangeSepia", "CMovieManager::Render",
 };
 
 std::vector<std::string> WithoutFrames(const std::vector<std::string>& calls)
 {
     std::vector<std::string> own;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(own),
-                 [](const std::string& name) { return kFrameNoise.count(name) == 0; });
+                 [](const std::string& name) {
+                     return kFrameNoise.count(name) == 0 && name.rfind("sprite_pass::", 0) != 0;
+                 });
     return own;
 }
 

@@ -275,6 +275,10 @@ TEST_F(LoadingScreen, AnUpdateDrawsTheReliefThroughTheFlareMaskThenTheLettering)
     EXPECT_EQ(strip->nGetWidth(), 960);
     EXPECT_EQ(mask->nGetHeight(), 188);
     CQuorSurface* relief = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(CViewLoading::kPartRelief), nullptr);
+    // The new strip is covered with opaque black (a stored fill, not a clear to 0), in every corner.
+    for (const CNPOINT& at : {CNPOINT(0, 0), CNPOINT(959, 0), CNPOINT(0, 187), CNPOINT(959, 187)}) {
+        EXPECT_EQ(strip->dwGetPixel(at.x, at.y), 0xFF000000u) << at.x << "," << at.y;
+    }
     ClearDrawCalls();
     UpdateLoading();
 
@@ -284,8 +288,8 @@ TEST_F(LoadingScreen, AnUpdateDrawsTheReliefThroughTheFlareMaskThenTheLettering)
         int32_t nDrawType;  // draws only
         CREGION rcTo;       // draws only
     };
+    // The update's black cover is a plain fill, which the journal does not list.
     const SStep steps[] = {
-        {EDrawCall::FILL, strip, 0, {}},
         {EDrawCall::DRAW, strip, 2, CViewLoading::kReliefRegion},
         {EDrawCall::FILL, mask, 0, {}},
         {EDrawCall::DRAW, mask, 0, CREGION(386, 0, 188, 188)},
@@ -308,14 +312,19 @@ TEST_F(LoadingScreen, AnUpdateDrawsTheReliefThroughTheFlareMaskThenTheLettering)
             EXPECT_EQ(call->param.rcDestination, steps[i].rcTo);
         }
     }
-    EXPECT_EQ(static_cast<uint32_t>(pGetDrawCall(0)->nValue), 0xFF000000u);
-    EXPECT_EQ(pGetDrawCall(1)->param.pSource, relief);
-    EXPECT_EQ(pGetDrawCall(1)->param.dwColour, 0x40404040u);
-    EXPECT_EQ(pGetDrawCall(3)->param.dwColour, 0xFF000000u);
-    EXPECT_EQ(pGetDrawCall(5)->param.pSource, strip);
-    EXPECT_EQ(pGetDrawCall(5)->param.dwColour, 0x00404040u);
-    EXPECT_EQ(pGetDrawCall(7)->param.pSource, mask);
-    EXPECT_EQ(pGetDrawCall(9)->param.dwColour, 0x00404040u);
+    EXPECT_EQ(pGetDrawCall(0)->param.pSource, relief);
+    EXPECT_EQ(pGetDrawCall(0)->param.dwColour, 0x40404040u);
+    EXPECT_EQ(pGetDrawCall(2)->param.dwColour, 0xFF000000u);
+    EXPECT_EQ(pGetDrawCall(4)->param.pSource, strip);
+    EXPECT_EQ(pGetDrawCall(4)->param.dwColour, 0x00404040u);
+    EXPECT_EQ(pGetDrawCall(6)->param.pSource, mask);
+    EXPECT_EQ(pGetDrawCall(8)->param.dwColour, 0x00404040u);
+    // Every clear left in the update is a mask's clear to 0 with the no-wait flag off.
+    for (uint32_t i = 0; i < std::size(steps); ++i) {
+        if (pGetDrawCall(i)->eCall == EDrawCall::FILL) {
+            EXPECT_EQ(pGetDrawCall(i)->nValue, 0) << i;
+        }
+    }
     CloseNowLoading();
 }
 
@@ -341,12 +350,12 @@ TEST_F(LoadingScreen, TheCurvesPlaceTheFlaresAndPulseTheGlowFrameByFrame)
         ClearDrawCalls();
         UpdateLoading();
         ASSERT_EQ(pGetViewLoading()->nGetFrame(), c.nFrame);
-        ASSERT_EQ(uiGetDrawCallCount(), 10u);
-        EXPECT_EQ(pGetDrawCall(1)->param.byAlpha, 255);  // the relief never fades
-        EXPECT_EQ(pGetDrawCall(3)->param.rcDestination.x, c.nFirstFlareX);
-        EXPECT_EQ(pGetDrawCall(4)->param.rcDestination.x, c.nSecondFlareX);
-        EXPECT_EQ(pGetDrawCall(8)->param.byAlpha, 255);
-        EXPECT_EQ(pGetDrawCall(9)->param.byAlpha, c.nGlow);
+        ASSERT_EQ(uiGetDrawCallCount(), 9u);  // the black cover is a plain fill, not journalled
+        EXPECT_EQ(pGetDrawCall(0)->param.byAlpha, 255);  // the relief never fades
+        EXPECT_EQ(pGetDrawCall(2)->param.rcDestination.x, c.nFirstFlareX);
+        EXPECT_EQ(pGetDrawCall(3)->param.rcDestination.x, c.nSecondFlareX);
+        EXPECT_EQ(pGetDrawCall(7)->param.byAlpha, 255);
+        EXPECT_EQ(pGetDrawCall(8)->param.byAlpha, c.nGlow);
     }
     CloseNowLoading();
 }
@@ -358,8 +367,8 @@ TEST_F(LoadingScreen, WithoutItsPartsOrItsSurfacesTheStripDrawsWhatItHas)
     EXPECT_EQ(uiGetDrawCallCount(), 0u);
     OpenNowLoading(0);
     ClearDrawCalls();
-    UpdateLoading();  // open, parts not loaded: the fills and the alpha test only
-    EXPECT_EQ(uiGetDrawCallCount(), 5u);
+    UpdateLoading();  // open, parts not loaded: the clears and the alpha test only
+    EXPECT_EQ(uiGetDrawCallCount(), 4u);
     CloseNowLoading();
 }
 

@@ -1,19 +1,81 @@
-// Surface utilities: the render environment and the stencil texture of the engine's surface
-// drawing, set up once the graphics device is reset; both live in the recorded engine pool.
+// Surface utilities between the surfaces and the graphics device: the render environment, the work
+// texture context of a G1T stream being loaded, render-target creation (first in MEM1 while asked),
+// the texture-unit records, the wait for the GPU, presenting a frame at once, the screen-sized
+// stencil texture and the 1 x 1 dummy surface whose pixel the first draw of a frame writes.
 #pragma once
 #include <cstdint>
 
+#include "gfx/resources/pixel_format.h"
+
+class CQuorSurface;
+namespace ovra {
+class CCafeTexContext;
+class CCafeTexture;
+class IInputStream;
+}  // namespace ovra
+
 class CCafeSurfaceUtil {
 public:
-    // Sets the render environment up over the recorded engine pool; false when no pool is recorded.
+    static constexpr int32_t kStencilWidth = 1280;
+    static constexpr int32_t kStencilHeight = 720;
+
+    // Sets the render environment up over the recorded engine pool (the device's default render
+    // state when a device exists); false when no pool is recorded.
     static bool InitRenderEnv();
-    // Prepares the stencil texture; false before InitRenderEnv succeeded.
+    // Makes the stencil texture (1,280 x 720, format 9, MEM1 first) when a device exists; false before
+    // InitRenderEnv succeeded.
     static bool SetupStencilTexture();
-    // Forgets both (tests start afresh).
+    // Drops the stencil texture's reference and forgets it.
+    static void CleanupStencilTexture();
+    static ovra::CCafeTexture* pGetStencilTexture();
+    // Forgets the pool, the stencil texture, the dummy surface and the records without releasing
+    // anything (the device they came from is gone; tests start afresh).
     static void Reset();
 
     // The pool the render environment was set up over (null and 0 before).
     static void* pGetRenderEnvPool();
     static uint32_t GetRenderEnvPoolSize();
     static bool isStencilTextureReady();
+
+    // The work texture context: the device's context of the whole G1T stream (null without a device
+    // or for a stream the device cannot read), one at a time; cleaning up drops its reference.
+    static ovra::CCafeTexContext* SetupWorkTexContext(ovra::IInputStream* stream);
+    static ovra::CCafeTexContext* pGetWorkTexContext();
+    static void CleanupWorkTexContext();
+
+    // While asked, render targets are first tried in MEM1.
+    static void BeginRTTAllocFromMem1();
+    static void EndRTTAllocFromMem1();
+    static bool isRTTAllocFromMem1();
+    // A one-level render-target texture: in MEM1 in the format asked while that is asked and MEM1 has
+    // room, otherwise in the device's pool in format 9 whatever the format asked. Null without a
+    // device or when neither can be had.
+    static ovra::CCafeTexture* pCreateRTT(int32_t width, int32_t height, ovra::OVRA_PIXEL_FORMAT format);
+
+    // Binds a texture (a context's first element) to texture unit unit when a device exists and
+    // records it for unit 0 or 1.
+    static void SetDrawTexture(int32_t unit, ovra::CCafeTexture* texture);
+    static void SetDrawTexture(int32_t unit, ovra::CCafeTexContext* context);
+    // Forgets the records: 0 unit 0's, 1 unit 1's, any other value both.
+    static void InvalidateTextureInfo(int32_t which);
+    static ovra::CCafeTexture* pGetDrawTexture(int32_t unit);
+    static ovra::CCafeTexContext* pGetDrawTexContext(int32_t unit);
+    // Around the sprite manager's screen pass: the records are forgotten.
+    static void CallBeforeDrawToOffScreen();
+    static void CallAfterDrawToOffScreen();
+
+    // Blocks until the GPU has finished all work queued so far (a fence placed and waited on when a
+    // device exists), then forgets the records; answers 0xFFFFFFFF.
+    static uint32_t WaitDrawDone();
+    // Shows the frame at once: the display's rendering held around the device's present.
+    static void Present();
+
+    // The 1 x 1 format-9 render-target surface, from the device's allocator (the system heap without
+    // a device); false, and none, when it cannot be had. Term gives it back.
+    static bool InitDummySurface();
+    static void TermDummySurface();
+    static CQuorSurface* pGetDummySurface();
+    // The first draw of a frame: the dummy's cleared pixel into pixel (0, 0) of the off-screen
+    // picture, as a plain copy; nothing without the dummy or without a picture.
+    static void DrawDummySurface(CQuorSurface* picture);
 };

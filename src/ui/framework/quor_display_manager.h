@@ -1,7 +1,7 @@
 // The display manager, base of the window system: the off-screen picture every frame is composed
-// into, the per-frame 2-D update that presents the frame, the rendering hold, the screen size and
-// the scale at which the picture is shown, and the display clock. The sprite screens are not drawn
-// into the picture yet: each update counts the frame and presents it through the graphics device.
+// into, the display heap, up to two sprite screens (the newer one starting with a snapshot of the
+// picture), the per-frame update that draws the active sprite screen into the picture and shows the
+// picture scaled around the centre, the rendering hold, the frame-skip counter and the display clock.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,11 @@
 
 struct CNPOINT;
 class CQuorSurface;
+class CQuorSpriteScreen;
 namespace ovra {
 class IMemoryAllocator;
-}
+class CMemoryAllocator;
+}  // namespace ovra
 
 class CQuorDisplayManager {
 public:
@@ -32,12 +34,37 @@ public:
     // before is destroyed.
     CQuorDisplayManager& operator=(CQuorDisplayManager&& other) noexcept;
 
-    // Brings the display up at the given screen size: releases the rendering, makes the 1,280 x 720
-    // off-screen picture (format 9, cleared) and starts the clock. The sprite screens are not made
-    // here yet, so it cannot fail.
+    // Bytes of the display heap taken from the allocator given to bCreate.
+    static constexpr uint32_t kDisplayHeapSize = 16878656;
+    // Sprite screens the display opens at most.
+    static constexpr uint32_t kSpriteScreenMax = 2;
+    // The frame pump draws only while the frame-skip counter is below this.
+    static constexpr uint32_t kFrameSkipLimit = 2;
+
+    // Brings the display up at the given screen size: releases the rendering, takes the display heap
+    // from allocator (without an allocator, or when it has no room, the screens and the picture come
+    // from the system heap), opens the first sprite screen, makes the 1,280 x 720 off-screen picture
+    // (format 9, cleared) and the dummy surface, and starts the clock. False when the first sprite
+    // screen cannot be made. A display brought up before is destroyed first.
     bool bCreate(const char* name, const CNPOINT& size, ovra::IMemoryAllocator* allocator);
-    // Destroys the off-screen picture.
+    // Gives the dummy surface up, destroys the off-screen picture, closes the sprite screens and
+    // gives the display heap back.
     void Destroy();
+
+    // Opens a sprite screen over the current picture; it becomes the active screen. The second one
+    // starts with a snapshot of the off-screen picture as its background. False when two are open
+    // already or the screen cannot be made.
+    bool bManagedGenerateSpriteScreen();
+    // Closes the newest sprite screen the display opened (nothing when none is open); the one before
+    // becomes active again.
+    void ManagedDestructSpriteScreen();
+    // Sprite screens open: 0, 1 or 2; and each of them (0 the first), null past the count.
+    uint32_t uiGetSpriteScreenCount() const { return m_uiSpriteScreenNum; }
+    CQuorSpriteScreen* pcGetSpriteScreen(uint32_t index) const {
+        return index < m_uiSpriteScreenNum ? m_apSpriteScreen[index] : nullptr;
+    }
+    // The heap the screens and the picture come from (null: the system heap).
+    ovra::IMemoryAllocator* pGetDisplayAllocator() const;
     // The picture every frame is composed into; null before bCreate and after Destroy.
     CQuorSurface* pcGetOffScreenSurface() const { return m_pOffScreen; }
 
@@ -50,9 +77,25 @@ public:
     // Milliseconds since bCreate (32-bit, wrapping).
     uint32_t dwGetElapseTime() const;
 
-    // One frame: draws the active sprite screen off-screen and then to the display and presents the
-    // frame. While the rendering is held the frame is counted as held and neither drawn nor presented.
+    // One frame: ManagedDrawOffScreen, then ManagedDrawScreen. While the rendering is held the frame
+    // is counted as held and neither drawn nor presented.
     void ManagedUpdateOffScreen();
+    // The active sprite screen's sprites into the off-screen picture; nothing without active screen.
+    void ManagedDrawOffScreen();
+    // The frame on the device: the screen quad at the screen scale is worked out (where the picture
+    // is to be shown), the back buffer cleared to opaque black, closed and presented. The picture
+    // itself lives in processor memory and is not yet put on the back buffer. Without a device the
+    // frame is only counted.
+    void ManagedDrawScreen();
+    // The screen quad of the last ManagedDrawScreen (all 0 before the first).
+    const ovra::S_FLOAT_RECT& rcGetLastScreenQuad() const { return m_rcLastScreenQuad; }
+
+    // The frame-skip counter: 0 at construction; the frame pump draws only while it is below 2.
+    uint32_t dwGetFrameSkip() const { return m_dwFrameSkip; }
+    void SetFrameSkip(uint32_t count) { m_dwFrameSkip = count; }
+    // The frame pump's turn: below the limit the counter goes back to 0 and the frame is drawn
+    // (true); otherwise the counter counts down one and the frame is not drawn (false).
+    bool bTakeFrameDrawTurn();
     // Holds the display's rendering and releases it. Both are idempotent: a second hold (release)
     // without a release (hold) between does nothing.
     void RenderHold();
@@ -81,7 +124,19 @@ private:
     int32_t m_nScreenHeight = kDefaultScreenHeight;
     bool m_bHeld = false;
     int32_t m_nScreenScale = kFullScale;
+    // Gives a sprite screen's memory back where it came from.
+    void FreeSpriteScreen(CQuorSpriteScreen* screen);
+
     CQuorSurface* m_pOffScreen = nullptr;
+    // The display heap: an allocator placed at the start of the block taken from the parent.
+    ovra::CMemoryAllocator* m_pDisplayHeap = nullptr;
+    ovra::IMemoryAllocator* m_pHeapParent = nullptr;
+    CQuorSpriteScreen* m_apSpriteScreen[kSpriteScreenMax] = {};
+    uint32_t m_uiSpriteScreenNum = 0;
+    // Whether bCreate made the dummy surface (Destroy gives it up).
+    bool m_bDummySurface = false;
+    uint32_t m_dwFrameSkip = 0;
+    ovra::S_FLOAT_RECT m_rcLastScreenQuad = {};
     uint32_t m_uiStartTime = 0;
     uint32_t m_uiUpdateCount = 0;
     uint32_t m_uiPresentCount = 0;

@@ -1,9 +1,11 @@
 // Least bodies of the sprite passes' graphics calls until the scenes on the display's off-screen
-// picture, the surfaces' batch draws and the movie's rendering exist: each call is recorded in the
-// stand-in journal (so the passes' order can be checked) and does the least it can. The display's
-// picture and clock, the picture transforms and the movie manager's state are the real ones.
+// picture, the surfaces' batch draws and the movie's rendering exist: each such call is recorded in
+// the stand-in journal (so the passes' order can be checked) and does the least it can. The display's
+// picture and clock, the picture transforms, the platform surface utility's calls (which record
+// themselves) and the movie manager's state are the real ones.
 #include "for_cafe/video/movie_manager.h"
 #include "gamedata/stand_in_journal.h"
+#include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/sprite_pass_calls.h"
 #include "ui/framework/window_system.h"
 
@@ -33,9 +35,9 @@ CQuorSurface* pcGetOffScreen() {
 
 uint32_t dwGetDisplayTime() { return g_WindowSystem.dwGetElapseTime(); }
 
-void BeforeDrawToOffScreen() { g_StandInJournal.Record("CCafeSurfaceUtil::CallBeforeDrawToOffScreen"); }
+void BeforeDrawToOffScreen() { CCafeSurfaceUtil::CallBeforeDrawToOffScreen(); }
 
-void AfterDrawToOffScreen() { g_StandInJournal.Record("CCafeSurfaceUtil::CallAfterDrawToOffScreen"); }
+void AfterDrawToOffScreen() { CCafeSurfaceUtil::CallAfterDrawToOffScreen(); }
 
 bool bBeginScreenScene(bool clear) {
     g_StandInJournal.Record("sprite_pass::bBeginScreenScene", clear ? 1 : 0);
@@ -60,9 +62,9 @@ bool bBegin2D() {
 
 void End2D() { g_StandInJournal.Record("sprite_pass::End2D"); }
 
-void DrawDummySurface() { g_StandInJournal.Record("CCafeSurfaceUtil::DrawDummySurface"); }
+void DrawDummySurface() { CCafeSurfaceUtil::DrawDummySurface(pcGetOffScreen()); }
 
-void WaitDrawDone() { g_StandInJournal.Record("CCafeSurfaceUtil::WaitDrawDone"); }
+void WaitDrawDone() { CCafeSurfaceUtil::WaitDrawDone(); }
 
 // The destination's position and the draw type identify the draw for a reader of the journal.
 void DrawToOffScreen(const CQuorSurface::SDrawParameter& param, uint32_t target) {

@@ -348,3 +348,17 @@ bool CWindowSystem::bAddWindow(int32_t width, int32_t height) {
 }
 
 void CWindowSystem::Reset() { *this = CWindowSystem(); }
+
+int32_t CWindowSystem::GenerateScreen() {
+    // Recorded so that scenes can be checked to pair their screens.
+    g_StandInJournal.Record("CWindowSystem::GenerateScreen");
+    ChangeActiveWindow(nullptr);
+    return bManagedGenerateSpriteScreen() ? 1 : 0;
+}
+
+void CWindowSystem::DestructScreen() {
+    g_StandInJournal.Record("CWindowSystem::DestructScreen");
+    ChangeActiveWindow(nullptr);
+    ManagedDestructSpriteScreen();
+    ChangeActiveWindow(pcGetWindow());
+}

@@ -113,8 +113,9 @@ public:
 
     // ---- screens ----
 
-    // Makes a new sprite screen above the current ones for a scene played over the map / destroys the
-    // newest; the active window is set aside meanwhile and the first window activated afterwards.
+    // Opens the display's second sprite screen over the current picture for a scene played over the
+    // map (1; 0 when it cannot be opened) / closes it; the active window is set aside meanwhile and
+    // the first window activated afterwards.
     int32_t GenerateScreen();
     void DestructScreen();
 
