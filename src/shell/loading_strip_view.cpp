@@ -108,19 +108,26 @@ int32_t CViewLoading::Create(uint32_t id, uint32_t priority, CField* parent, ovr
                        kWidth, kHeight);
     CView::Create(id, priority, m_rcArea, parent, alloc);
 
+    // A strip created again while up keeps the surface it has: the new base sprite takes it over
+    // (the old sprite goes with the re-creation, and with it the only pointer to the surface).
+    CQuorSurface* kept = pcGetBaseSpriteSurface();
     CreateBaseSprite(kStripRegion);
     if (CQuorSprite* sprite = pcGetBaseSprite(); sprite != nullptr) {
         sprite->SetVisible(1);
-        // A strip created again while up keeps the surface it has.
-        if (pcGetBaseSpriteSurface() == nullptr) {
-            CQuorSurface* surface = CQuorSurface::pNewFromAllocator(alloc);
+        CQuorSurface* surface = kept;
+        if (surface == nullptr) {
+            surface = CQuorSurface::pNewFromAllocator(alloc);
             if (surface != nullptr) {
                 surface->bCreateEmptyImage(kWidth, kHeight, alloc, kStripFormat, 0);
-                SetBaseSpriteSurface(surface);
-                SetBaseSpriteSurfaceRegion(CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
                 FillOpaqueBlack(surface);
             }
         }
+        if (surface != nullptr) {
+            SetBaseSpriteSurface(surface);
+            SetBaseSpriteSurfaceRegion(CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
+        }
+    } else if (kept != nullptr) {
+        kept->Clear();
     }
 
     if (m_pFlareMask == nullptr) {

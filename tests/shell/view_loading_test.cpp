@@ -173,6 +173,22 @@ TEST_F(LoadingScreen, TheBiographyDialogFollowsTheLastOpenThatAskedForIt)
     }
 }
 
+// Opening the strip again while it is up keeps its surface: closing once gives every byte back.
+TEST_F(LoadingScreen, OpeningTheStripAgainWhileUpKeepsItsSurface)
+{
+    ASSERT_EQ(InitViewLoading(m_pAllocator), 1);
+    const uint32_t before = m_pAllocator->GetUsedSize();
+    OpenNowLoading(0);
+    const CQuorSurface* surface = pGetViewLoading()->pcGetBaseSpriteSurface();
+    ASSERT_NE(surface, nullptr);
+    const uint32_t open = m_pAllocator->GetUsedSize();
+    OpenNowLoading(0);
+    EXPECT_EQ(pGetViewLoading()->pcGetBaseSpriteSurface(), surface);
+    EXPECT_EQ(m_pAllocator->GetUsedSize(), open);
+    CloseNowLoading();
+    EXPECT_EQ(m_pAllocator->GetUsedSize(), before);
+}
+
 TEST_F(LoadingScreen, TheBlackCoverNestsInsideOtherEffectsAndEndsWithItsStrip)
 {
     ASSERT_EQ(InitViewLoading(m_pAllocator), 1);
