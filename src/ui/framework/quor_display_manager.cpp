@@ -6,10 +6,12 @@
 #include <new>
 
 #include "core/lowlib/geometry.h"
+#include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/font_mgr.h"
 #include "ui/framework/quor_surface.h"
 
 namespace quor_display_manager {
@@ -52,6 +54,12 @@ bool CQuorDisplayManager::bCreate(const char* /*name*/, const CNPOINT& size, ovr
         !m_pOffScreen->bCreateEmptyImage(kOffScreenWidth, kOffScreenHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
         Destroy();
     }
+    // The fonts load as far as their files allow; a missing file leaves glyphs out, not the display.
+    m_pFontMgr = new (std::nothrow) CFontMgr();
+    if (m_pFontMgr != nullptr) {
+        (void)m_pFontMgr->bInitialize();
+        CFontMgr::SetInstance(m_pFontMgr);
+    }
     m_uiStartTime = uiOSGetTimeMs32();
     return true;
 }
@@ -69,6 +77,8 @@ CQuorDisplayManager& CQuorDisplayManager::operator=(CQuorDisplayManager&& other)
         m_uiHeldFrameCount = other.m_uiHeldFrameCount;
         m_pOffScreen = other.m_pOffScreen;
         other.m_pOffScreen = nullptr;
+        m_pFontMgr = other.m_pFontMgr;
+        other.m_pFontMgr = nullptr;
     }
     return *this;
 }
@@ -76,6 +86,16 @@ CQuorDisplayManager& CQuorDisplayManager::operator=(CQuorDisplayManager&& other)
 void CQuorDisplayManager::Destroy() {
     delete m_pOffScreen;
     m_pOffScreen = nullptr;
+    // The font manager stops being the instance as it goes. Its pages come from the engine
+    // system's allocator: once the system has ended (a display outliving it to the end of the
+    // process), that memory went with the system and the font manager is let go without giving it
+    // back.
+    if (ovra::CCafeSystem::pGetSystem() != nullptr) {
+        delete m_pFontMgr;
+    } else if (m_pFontMgr != nullptr && CFontMgr::pGetInstance() == m_pFontMgr) {
+        CFontMgr::SetInstance(nullptr);
+    }
+    m_pFontMgr = nullptr;
 }
 
 ovra::S_FLOAT_RECT CQuorDisplayManager::ScreenQuad(int32_t scale) {

@@ -9,6 +9,7 @@
 #include "gfx/device/cafe_2d_types.h"
 
 struct CNPOINT;
+class CFontMgr;
 class CQuorSurface;
 namespace ovra {
 class IMemoryAllocator;
@@ -33,13 +34,16 @@ public:
     CQuorDisplayManager& operator=(CQuorDisplayManager&& other) noexcept;
 
     // Brings the display up at the given screen size: releases the rendering, makes the 1,280 x 720
-    // off-screen picture (format 9, cleared) and starts the clock. The sprite screens are not made
-    // here yet, so it cannot fail.
+    // off-screen picture (format 9, cleared), makes and loads the font manager and starts the clock.
+    // The sprite screens are not made here yet, so it cannot fail.
     bool bCreate(const char* name, const CNPOINT& size, ovra::IMemoryAllocator* allocator);
-    // Destroys the off-screen picture.
+    // Destroys the off-screen picture and the font manager.
     void Destroy();
     // The picture every frame is composed into; null before bCreate and after Destroy.
     CQuorSurface* pcGetOffScreenSurface() const { return m_pOffScreen; }
+    // The font manager the text areas draw with (the one CFontMgr::pGetInstance answers); made and
+    // loaded by bCreate, null before it and after Destroy.
+    CFontMgr* pcGetFontMgr() const { return m_pFontMgr; }
 
     // Percent at which the picture is shown, around the screen's centre.
     int32_t nGetScreenScale() const { return m_nScreenScale; }
@@ -82,6 +86,7 @@ private:
     bool m_bHeld = false;
     int32_t m_nScreenScale = kFullScale;
     CQuorSurface* m_pOffScreen = nullptr;
+    CFontMgr* m_pFontMgr = nullptr;
     uint32_t m_uiStartTime = 0;
     uint32_t m_uiUpdateCount = 0;
     uint32_t m_uiPresentCount = 0;
