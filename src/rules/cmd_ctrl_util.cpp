@@ -160,9 +160,9 @@ void SetDesignSurfaceButton(CQuorSurface* target, CQuorSurface* icons, EHouseDes
     area.SetTextColor(kWhite, 0);
     area.SetFontType(kFontNormal);
     for (int32_t i = 0; i < kCellNum; ++i) {
-        area.SetPos(i * kDesignCell + 2, 2);
+        area.SetPos(CNPOINT(i * kDesignCell + 2, 2));
         area.strDrawText(cost);
-        area.SetPos(i * kDesignCell + 2, 42);
+        area.SetPos(CNPOINT(i * kDesignCell + 2, 42));
         area.strDrawText(name);
     }
 }

@@ -23,8 +23,10 @@
 #include "shell/view_loading.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/effect_manager.h"
+#include "ui/framework/font_mgr.h"
 #include "ui/framework/quor_anime_manager.h"
 #include "ui/framework/system_manager.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 
 namespace {
@@ -157,6 +159,17 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
             expect(pGetArchivesMgr() != nullptr && pGetResManager() != nullptr, step, "archives and resources");
             expect(g_SystemManager.pGetWindowSystem() == nullptr, step, "no window system yet");
             break;
+        case 10:
+            // The window system brings up its font manager, initialised (the sample content holds no
+            // fonts), and the text areas' scratch surfaces.
+            expect(CFontMgr::pGetInstance() != nullptr &&
+                       CFontMgr::pGetInstance() == g_SystemManager.pGetWindowSystem()->pcGetFontMgr(),
+                   step, "font manager made");
+            expect(CFontMgr::pGetInstance() != nullptr && CFontMgr::pGetInstance()->eGetFontType() == FONT_TYPE_20,
+                   step, "fonts initialised");
+            expect(pGetTextAreaSurface(0) != nullptr && pGetTextAreaSurface(3) != nullptr, step,
+                   "text area scratch surfaces made");
+            break;
         case 12:
             expect(g_pFileLayerAllocator == pGetGlobalHeap(GLOBAL_HEAP_LINK_FILE), step, "link-file heap installed");
             expect(pGetViewLoading() != nullptr, step, "loading screen made");
@@ -208,7 +221,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {"CSaveLoad::CreateInstance"},
         {},
         {},
-        {"CSystemManager::bInit", "DestroyTextAreaSurface", "CreateTextAreaSurface"},  // the window system starts
+        {"CSystemManager::bInit"},  // the window system starts
         {"Online_Init"},
         {},
         {"InitSNDMGR"},

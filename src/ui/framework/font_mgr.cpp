@@ -157,8 +157,12 @@ void CFontMgr::Terminate()
 
 CNPOINT CFontMgr::ptGetFontSize(EFontType type) const
 {
-    const int32_t t = type == FONT_TYPE_NONE ? m_eFontType : type;
-    return t >= 0 && t < 4 ? font_mgr::kCellSizes[t] : CNPOINT(0, 0);
+    return ptGetTypeCellSize(type == FONT_TYPE_NONE ? m_eFontType : type);
+}
+
+CNPOINT CFontMgr::ptGetTypeCellSize(EFontType type)
+{
+    return type >= 0 && type < 4 ? font_mgr::kCellSizes[type] : CNPOINT(0, 0);
 }
 
 uint32_t CFontMgr::nGetHalfCode(uint8_t c)

@@ -54,6 +54,8 @@ public:
     EFontType eGetFontType() const { return m_eFontType; }
     // The half-width cell of a font (-1: the current one); 0 x 0 for no font.
     CNPOINT ptGetFontSize(EFontType type) const;
+    // The half-width cell of fonts 0-3; 0 x 0 for any other value.
+    static CNPOINT ptGetTypeCellSize(EFontType type);
 
     // The half-width glyph index of a byte: 0x20-0x7F give 0-95, 0xA0-0xF9 give 96-185 (0xE0-0xF9 are
     // the composed voiced kana), every other byte 32.

@@ -6,10 +6,12 @@
 
 #include "core/lowlib/geometry.h"
 #include "core/memory/memory_allocator.h"
+#include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/font_mgr.h"
 #include "ui/framework/quor_surface.h"
 
 namespace quor_display_manager {
@@ -76,6 +78,12 @@ bool CQuorDisplayManager::bCreate(const char* /*name*/, const CNPOINT& size, ovr
     }
     CCafeSurfaceUtil::EndRTTAllocFromMem1();
     m_bDummySurface = CCafeSurfaceUtil::InitDummySurface();
+    // The fonts load as far as their files allow; a missing file leaves glyphs out, not the display.
+    m_pFontMgr = new (std::nothrow) CFontMgr();
+    if (m_pFontMgr != nullptr) {
+        (void)m_pFontMgr->bInitialize();
+        CFontMgr::SetInstance(m_pFontMgr);
+    }
     m_uiStartTime = uiOSGetTimeMs32();
     return true;
 }
@@ -108,11 +116,23 @@ CQuorDisplayManager& CQuorDisplayManager::operator=(CQuorDisplayManager&& other)
         other.m_pDisplayHeap = nullptr;
         other.m_pHeapParent = nullptr;
         other.m_uiSpriteScreenNum = 0;
+        m_pFontMgr = other.m_pFontMgr;
+        other.m_pFontMgr = nullptr;
     }
     return *this;
 }
 
 void CQuorDisplayManager::Destroy() {
+    // The font manager stops being the instance as it goes. Its pages come from the engine
+    // system's allocator: once the system has ended (a display outliving it to the end of the
+    // process), that memory went with the system and the font manager is let go without giving it
+    // back.
+    if (ovra::CCafeSystem::pGetSystem() != nullptr) {
+        delete m_pFontMgr;
+    } else if (m_pFontMgr != nullptr && CFontMgr::pGetInstance() == m_pFontMgr) {
+        CFontMgr::SetInstance(nullptr);
+    }
+    m_pFontMgr = nullptr;
     if (m_bDummySurface) {
         // The dummy surface is made and given up with the display.
         CCafeSurfaceUtil::TermDummySurface();

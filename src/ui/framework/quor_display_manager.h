@@ -9,6 +9,7 @@
 #include "gfx/device/cafe_2d_types.h"
 
 struct CNPOINT;
+class CFontMgr;
 class CQuorSurface;
 class CQuorSpriteScreen;
 namespace ovra {
@@ -44,11 +45,12 @@ public:
     // Brings the display up at the given screen size: releases the rendering, takes the display heap
     // from allocator (without an allocator, or when it has no room, the screens and the picture come
     // from the system heap), opens the first sprite screen, makes the 1,280 x 720 off-screen picture
-    // (format 9, cleared) and the dummy surface, and starts the clock. False when the first sprite
+    // (format 9, cleared), the dummy surface and the font manager (made and loaded), and starts the
+    // clock. False when the first sprite
     // screen cannot be made. A display brought up before is destroyed first.
     bool bCreate(const char* name, const CNPOINT& size, ovra::IMemoryAllocator* allocator);
-    // Gives the dummy surface up, destroys the off-screen picture, closes the sprite screens and
-    // gives the display heap back.
+    // Gives the dummy surface up, destroys the font manager and the off-screen picture, closes the
+    // sprite screens and gives the display heap back.
     void Destroy();
 
     // Opens a sprite screen over the current picture; it becomes the active screen. The second one
@@ -67,6 +69,9 @@ public:
     ovra::IMemoryAllocator* pGetDisplayAllocator() const;
     // The picture every frame is composed into; null before bCreate and after Destroy.
     CQuorSurface* pcGetOffScreenSurface() const { return m_pOffScreen; }
+    // The font manager the text areas draw with (the one CFontMgr::pGetInstance answers); made and
+    // loaded by bCreate, null before it and after Destroy.
+    CFontMgr* pcGetFontMgr() const { return m_pFontMgr; }
 
     // Percent at which the picture is shown, around the screen's centre.
     int32_t nGetScreenScale() const { return m_nScreenScale; }
@@ -137,6 +142,7 @@ private:
     bool m_bDummySurface = false;
     uint32_t m_dwFrameSkip = 0;
     ovra::S_FLOAT_RECT m_rcLastScreenQuad = {};
+    CFontMgr* m_pFontMgr = nullptr;
     uint32_t m_uiStartTime = 0;
     uint32_t m_uiUpdateCount = 0;
     uint32_t m_uiPresentCount = 0;

@@ -284,6 +284,7 @@ void CTextAreaBase::CarrigeReturn(const char* next)
 const char* CTextAreaBase::strDrawText(const char* text)
 {
     using namespace text_area_base;
+    OnDrawText(text);
     const CNPOINT cell = ptGetFontAddSize();
     const int32_t fw = cell.x;
     const int32_t fh = cell.y;

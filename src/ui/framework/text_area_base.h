@@ -86,6 +86,10 @@ public:
     static bool isTransportDakuten(const char* p) { return CFontMgr::isTransportDakuten(p); }
     static uint8_t TransportDakuten(const char* p) { return CFontMgr::TransportDakuten(p); }
 
+protected:
+    // Told of every text strDrawText is given, before any check (a journal of texts drawn).
+    virtual void OnDrawText(const char* /*text*/) {}
+
 private:
     ETextLocate m_eLocate = TEXT_LOCATE_LEFT;
     CREGION m_Area;

@@ -10,6 +10,7 @@
 
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window.h"
 
 namespace window_system_test {
@@ -90,7 +91,7 @@ TEST_F(WindowSystemTest, StartingBringsTheDisplayAndTheTextAreaSurfacesUp) {
     EXPECT_EQ(m_System.dwGetElapseTime(), 0u);
     AdvanceMs(250);
     EXPECT_EQ(m_System.dwGetElapseTime(), 250u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CreateTextAreaSurface"), 1u);
+    EXPECT_NE(pGetTextAreaSurface(0), nullptr);
     g_StandInJournal.Clear();
 }
 

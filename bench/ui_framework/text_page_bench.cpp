@@ -1,0 +1,172 @@
+// A 2,000-character page of mixed text (half-width letters and kana, composed voiced kana,
+// full-width characters and punctuation, line feeds; 40 lines) laid out and drawn into a
+// 1,280 x 1,024 surface by a text area with the synthetic fonts: plain (argument 0) and outlined
+// (argument 1).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/memory/memory_allocator.h"
+#include "core/system/cafe_system.h"
+#include "font_builder/font_files.h"
+#include "font_builder/font_glyph_set.h"
+#include "font_builder/glyph_painter.h"
+#include "platform/fs/fs_client.h"
+#include "ui/framework/font_mgr.h"
+#include "ui/framework/text_area.h"
+
+namespace text_page_bench {
+
+namespace stdfs = std::filesystem;
+
+constexpr uint32_t kSystemBytes = 16u << 20;
+constexpr uint32_t kReadHeapBytes = 48u << 20;
+constexpr uint32_t kSurfaceHeapBytes = 64u << 20;
+constexpr uint32_t kProgramFsFlags = 0x70016;  // content, save, disc, SD, USB; Unix paths
+constexpr int32_t kPageCharacters = 2000;
+constexpr int32_t kLineCharacters = 50;
+
+// The page: a repeating mix of the kinds of character the layout treats differently.
+std::string MakePage()
+{
+    const auto& full = font_builder::FullWidthGlyphs();
+    std::string page;
+    int32_t characters = 0;
+    uint32_t next = 0;
+    while (characters < kPageCharacters) {
+        switch (characters % 7) {
+        case 0:
+            page += static_cast<char>('A' + characters % 26);
+            break;
+        case 1:
+            page += "\xB6\xDE";  // composed voiced kana
+            break;
+        case 2:
+            page += "\x81\x42";  // the full stop, a line-end character
+            break;
+        case 3:
+            page += static_cast<char>(0xB1 + characters % 20);  // half-width katakana
+            break;
+        default: {
+            const uint16_t code = full[(next += 97) % full.size()].wCode;
+            page += static_cast<char>(code >> 8);
+            page += static_cast<char>(code & 0xFF);
+            break;
+        }
+        }
+        ++characters;
+        if (characters % kLineCharacters == 0) {
+            page += '\n';
+        }
+    }
+    return page;
+}
+
+// The synthetic fonts written to a temporary content folder, an engine system with its file system,
+// the fonts loaded (the folder is removed once they are) and the scratch surfaces made. Made once
+// for the process and kept to its end: an engine system is started once per process.
+class CFontWorld {
+public:
+    CFontWorld()
+        : m_System(new uint8_t[kSystemBytes]), m_Read(new uint8_t[kReadHeapBytes]),
+          m_Surfaces(new uint8_t[kSurfaceHeapBytes])
+    {
+        const stdfs::path root =
+            stdfs::temp_directory_path() /
+            ("quor_text_page_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        if (bWriteFonts(root / "content")) {
+            m_bReady = bStart(root / "content");
+        }
+        plat::FsResetVolumes();
+        std::error_code ignored;
+        stdfs::remove_all(root, ignored);
+    }
+    CFontWorld(const CFontWorld&) = delete;
+    CFontWorld& operator=(const CFontWorld&) = delete;
+
+    bool bReady() const { return m_bReady; }
+
+private:
+    static bool bWriteFonts(const stdfs::path& content)
+    {
+        font_builder::CSyntheticPainter painter;
+        std::vector<content_builder::SContentFile> files;
+        std::string error;
+        if (!font_builder::bBuildFontFiles(painter, &files, error)) {
+            return false;
+        }
+        for (const auto& f : files) {
+            const stdfs::path path = content / f.strName;
+            stdfs::create_directories(path.parent_path());
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(f.data.data()), static_cast<std::streamsize>(f.data.size()));
+        }
+        return true;
+    }
+
+    bool bStart(const stdfs::path& content)
+    {
+        plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, content.c_str());
+        const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(kProgramFsFlags, 24, 0, 16, 0, 4));
+        if (ovra::CCafeSystem::CreateSystem(m_System.get(), kSystemBytes, &params) == nullptr ||
+            ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content") != ovra::OVRA_FS_OK ||
+            !m_ReadHeap.Init(m_Read.get(), kReadHeapBytes, 4, 4, 16) ||
+            !m_SurfaceHeap.Init(m_Surfaces.get(), kSurfaceHeapBytes, 4, 4, 16) ||
+            !m_Fonts.bInitialize(&m_ReadHeap, &m_SurfaceHeap) || m_Fonts.uiGetHalfPageCount() == 0) {
+            return false;
+        }
+        CFontMgr::SetInstance(&m_Fonts);
+        CreateTextAreaSurface(&m_SurfaceHeap);
+        return true;
+    }
+
+    std::unique_ptr<uint8_t[]> m_System;
+    std::unique_ptr<uint8_t[]> m_Read;
+    std::unique_ptr<uint8_t[]> m_Surfaces;
+    ovra::CMemoryAllocator m_ReadHeap;
+    ovra::CMemoryAllocator m_SurfaceHeap;
+    CFontMgr m_Fonts;
+    bool m_bReady = false;
+};
+
+CFontWorld& World()
+{
+    static CFontWorld* world = new CFontWorld();  // kept to the process end
+    return *world;
+}
+
+void BM_TextPageLayOutAndDraw(benchmark::State& state)
+{
+    if (!World().bReady()) {
+        state.SkipWithError("the synthetic fonts did not load");
+        return;
+    }
+    const std::string page = MakePage();
+    CQuorSurface target;
+    if (!target.bCreateEmptyImage(1280, 1024, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        state.SkipWithError("no target surface");
+        return;
+    }
+    CTextArea area(&target);
+    if (state.range(0) != 0) {
+        area.SetFontColor(static_cast<EFontColor>(19));  // outlined
+    }
+    for (auto _ : state) {
+        area.SetPos(CNPOINT(0, 0));
+        benchmark::DoNotOptimize(area.strDrawText(page.c_str()));
+    }
+    // The whole page fits: the pen ends on the last line.
+    if (area.ptGetPos().y >= 1024) {
+        state.SkipWithError("the page did not fit");
+    }
+    state.SetItemsProcessed(state.iterations() * kPageCharacters);
+}
+BENCHMARK(BM_TextPageLayOutAndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace text_page_bench
