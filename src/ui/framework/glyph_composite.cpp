@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
-namespace glyph_composite {
+#include "ui/framework/display/quor_surface_vertex.h"
 
-constexpr uint32_t kNeutral = 0x40404040u;
-constexpr int32_t kFolding[] = {2, 3, 6, 7, 10, 11};
+namespace glyph_composite {
 
 enum class EBlend { WRITE, MAX, ALPHA, ALPHA_MAX, NONE };
 
@@ -39,24 +38,6 @@ uint32_t uiOver(uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 -
 
 }  // namespace glyph_composite
 
-uint32_t dwGlyphVertexColour(uint32_t colour, uint8_t alpha, int32_t drawType)
-{
-    using namespace glyph_composite;
-    const bool folding = std::find(std::begin(kFolding), std::end(kFolding), drawType) != std::end(kFolding);
-    if (colour == kNeutral && (!folding || alpha == 255)) {
-        return 0x80808080u;
-    }
-    // Word 0xAARRGGBB to bytes R, G, B, A (R lowest).
-    const uint32_t channels[4] = {colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF, colour >> 24};
-    uint32_t out = 0;
-    for (uint32_t i = 0; i < 4; ++i) {
-        const uint32_t c = channels[i];
-        const uint32_t v = folding ? (2 * c * (alpha + 1u)) >> 8 : 2 * c;
-        out |= std::min(v, 255u) << (8 * i);
-    }
-    return out;
-}
-
 bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param)
 {
     using namespace glyph_composite;
@@ -77,11 +58,8 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
     if (x0 >= x1 || y0 >= y1) {
         return false;
     }
-    const uint32_t vertex = dwGlyphVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
-    uint8_t v[4];
-    for (uint32_t i = 0; i < 4; ++i) {
-        v[i] = static_cast<uint8_t>(vertex >> (8 * i));
-    }
+    const ovra::S_RGBA8 vertex = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
+    const uint8_t v[4] = {vertex.r, vertex.g, vertex.b, vertex.a};
     uint32_t* srcWords = nullptr;
     uint32_t* dstWords = nullptr;
     const uint32_t srcPitch = source->pdwGetPixelDataAndLock(&srcWords);

@@ -1,15 +1,12 @@
 // Puts a surface draw of the text areas' glyphs and layers into the destination's pixels on the
 // processor: the source rectangle scaled (nearest texel) to the destination rectangle, clipped to
-// both images, each texel modulated by the draw's vertex colour and blended by its draw type.
+// both images, each texel modulated by the draw's vertex colour (as the device's draws fold it)
+// and blended by its draw type.
 #pragma once
 
 #include <cstdint>
 
 #include "ui/framework/quor_surface.h"
-
-// The vertex colour of a draw as bytes R, G, B, A (128 is full intensity): the alpha-folding draw
-// types (2, 3, 6, 7, 10, 11) scale every channel by the alpha byte.
-uint32_t dwGlyphVertexColour(uint32_t colour, uint8_t alpha, int32_t drawType);
 
 // Blends param's source rectangle into target: draw type 0 (and the types without blending: 5,
 // 11-15) writes the modulated texel, 1 keeps the larger of source and destination in every
