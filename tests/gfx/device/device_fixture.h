@@ -1,6 +1,7 @@
-// A graphics device over a heap of its own for the device's tests: the GPU stand-in, its call log
-// and the stand-in journal start clean, the device is created with the shell's start-up values
-// over test MEM1 and foreground regions, and is deleted again afterwards.
+// A graphics device over a heap of its own for the device's tests (and the screen tests, which draw
+// their frames through it): the GPU stand-in, its call log and the stand-in journal start clean,
+// the device is created with the shell's start-up values over test MEM1 and foreground regions, and
+// is deleted again afterwards.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,16 +25,20 @@ namespace device_fixture {
 constexpr uint32_t kHeapBytes = 80u << 20;
 constexpr uint32_t kMem1Bytes = 1u << 20;
 
-class GraphicsDeviceFixture : public ::testing::Test {
-protected:
-    void SetUp() override
+// The device's heap, MEM1 and start-up values; the device itself is made on request.
+class CDeviceHost {
+public:
+    // The stand-ins start clean and the heap is ready; false when the heap cannot be set up.
+    bool bPrepare()
     {
         plat::Gx2Reset();
         plat::Gx2ResetCallLayer();
         g_StandInJournal.Clear();
         ovra::CCafeRawGraphicsDevice::ResetJournal();
         m_Mem1.resize(kMem1Bytes);
-        ASSERT_TRUE(m_Allocator.Init(m_Heap.get(), kHeapBytes, 4, 4, 16));
+        if (!m_Allocator.Init(m_Heap.get(), kHeapBytes, 4, 4, 16)) {
+            return false;
+        }
         m_Params.pCommandBuffer = m_CommandBuffer.data();
         m_Params.uiCommandBufferSize = static_cast<uint32_t>(m_CommandBuffer.size());
         m_Params.uiFenceSlots = 0x3000;
@@ -41,9 +46,11 @@ protected:
         m_Params.uiMem1Size = kMem1Bytes;
         m_Params.uiDisplayListSize = 0x3FFFFC;
         m_Params.uiDrcRenderMode = 1;
+        return true;
     }
 
-    void TearDown() override
+    // Deletes the device (when made) and resets the stand-ins.
+    static void Release()
     {
         ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
         plat::Gx2ResetCallLayer();
@@ -123,6 +130,12 @@ protected:
     std::vector<uint8_t> m_CommandBuffer = std::vector<uint8_t>(4096);
     ovra::CMemoryAllocator m_Allocator;
     ovra::S_PD_GD_INIT_PARAMS m_Params;
+};
+
+class GraphicsDeviceFixture : public ::testing::Test, public CDeviceHost {
+protected:
+    void SetUp() override { ASSERT_TRUE(bPrepare()); }
+    void TearDown() override { Release(); }
 };
 
 }  // namespace device_fixture

@@ -375,13 +375,17 @@ private:
     uint32_t m_uiFrames = 0;
 };
 
-// One frame with scripted input: the script's sample goes to the GamePad, the clock moves on, the
-// system manager pumps the input into the view tree, then the window system's frame runs. The system manager must be started.
+// One frame with scripted input, in the frame pump's order: the script's sample goes to the
+// GamePad and the clock moves on; the display draws its frame (through the graphics device when
+// one exists, over the null GPU backend in tests); the system manager pumps the input into the view
+// tree; then the window system's frame runs. The system manager must be started.
 inline void StepInputFrame(CInputScript& script, const std::string& transcript = std::string()) {
     vpad_script::PushSample(script.NextSample(transcript));
     CSteppedClock::AdvanceMs(kFrameMs);
+    CWindowSystem& system = *g_SystemManager.pGetWindowSystem();
+    system.ManagedUpdateOffScreen();
     g_SystemManager.SystemEvent();
-    StepFrame(*g_SystemManager.pGetWindowSystem(), 0);
+    StepFrame(system, 0);
 }
 
 // Plays the script frame by frame until done() answers true, at most budget frames; transcript()

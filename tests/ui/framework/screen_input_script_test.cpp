@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/device/device_fixture.h"
 #include "platform/fs/fs_client.h"
 #include "platform/ngc/ngc.h"
 #include "platform/swkbd/swkbd.h"
@@ -118,6 +119,26 @@ TEST_F(ScreenInputScriptTest, KeyboardLinesAnswerTheNextForm) {
     EXPECT_TRUE(nn::swkbd::IsDecideOkButton(nullptr));
     EXPECT_EQ(std::u16string(nn::swkbd::GetInputFormString()), u"Hanz\u014D");
     nn::swkbd::Destroy();
+}
+
+// With a graphics device over the null GPU backend, each scripted frame is drawn and presented
+// through it before the input is taken, as the frame pump does.
+TEST_F(ScreenInputScriptTest, FramesAreDrawnThroughTheNullDeviceBeforeTheInput) {
+    device_fixture::CDeviceHost host;
+    ASSERT_TRUE(host.bPrepare());
+    ovra::CCafeGraphicsDevice* device = host.pCreate();
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->Reset(device_fixture::CDeviceHost::GameParams(6), nullptr));
+    g_WindowSystem.Initialize("screen test", CNPOINT(1280, 720), nullptr);
+    const uint32_t presented = g_WindowSystem.uiGetPresentCount();
+    screen_test::CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.bParse("press A\n", &error)) << error;
+    ASSERT_TRUE(Play(script, 10));
+    EXPECT_EQ(g_WindowSystem.uiGetPresentCount(), presented + 2);
+    EXPECT_EQ(m_View.m_Log, (std::vector<std::string>{"A"}));
+    g_WindowSystem.Destroy();
+    device_fixture::CDeviceHost::Release();
 }
 
 // Every line it cannot read is refused with its number and nothing of the script is kept.
