@@ -1,4 +1,4 @@
-// The point light's receiver fit, caster test and perspective caster fit.
+// The point light's receiver fit, caster test and frustum caster fit.
 #include "gfx/shadow/point_shadow_mapper.h"
 
 #include <cmath>

@@ -1,12 +1,12 @@
-// The point light kind of the shadow mapper: a perspective projection from the light towards the
+// The point light kind of the shadow mapper: a frustum projection from the light towards the
 // bounding sphere of the visible receivers, reaching as far as the light's range.
 #pragma once
 
-#include "gfx/shadow/perspective_shadow_mapper.h"
+#include "gfx/shadow/frustum_shadow_mapper.h"
 
 namespace ovra {
 
-class CPointShadowMapperImpl : public CPerspectiveShadowMapperBase {
+class CPointShadowMapperImpl : public CFrustumShadowMapperBase {
 public:
     // The light position, radius 0.
     CShadowSphere m_LightSphere;

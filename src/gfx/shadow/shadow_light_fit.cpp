@@ -49,7 +49,7 @@ void CShadowLightFit::GetLightView(S_FLOAT_MATRIX44& outView, S_FLOAT_MATRIX44& 
     CCafeMath::MatrixInverseTransRotZYX(outView, outAxes);
 }
 
-void CShadowLightFit::GetPerspectiveV2C(S_FLOAT_MATRIX44& out, float sx, float sy, float n, float f)
+void CShadowLightFit::GetFrustumV2C(S_FLOAT_MATRIX44& out, float sx, float sy, float n, float f)
 {
     const CShadowFrustum slopes = {sx, sy, n, f};
     const float a = slopes.GetAspect();

@@ -1,5 +1,5 @@
 // What the light kinds' fits share: their constants, the camera's hexahedron, the light view from
-// a direction and the perspective projection of a slope frustum.
+// a direction and the frustum projection of a slope frustum.
 #pragma once
 
 #include "gfx/shadow/shadow_geometry.h"
@@ -8,7 +8,7 @@
 
 namespace ovra {
 
-// Lower bound of the near distance of a perspective light.
+// Lower bound of the near distance of a point or spot light.
 inline constexpr float kShadowMinimumNear = 9.99999975e-6f;
 
 class CShadowLightFit {
@@ -21,8 +21,8 @@ public:
     // light's axes as rows 0 to 2 and the origin in row 3.
     static void GetLightView(S_FLOAT_MATRIX44& outView, S_FLOAT_MATRIX44& outAxes, const S_FLOAT_VECTOR4& d,
                              const S_FLOAT_VECTOR4& origin);
-    // The perspective projection of slopes sx, sy between n and f (x mirrored, depth to [0, 1]).
-    static void GetPerspectiveV2C(S_FLOAT_MATRIX44& out, float sx, float sy, float n, float f);
+    // The frustum projection of slopes sx, sy between n and f (x mirrored, depth to [0, 1]).
+    static void GetFrustumV2C(S_FLOAT_MATRIX44& out, float sx, float sy, float n, float f);
     // The sphere around the oriented box M: centre row 3, radius |row 0 + row 1 + row 2|.
     static CShadowSphere GetBoxSphere(const S_FLOAT_MATRIX44& M);
     // The diagonal (0, 0, 0, 1): everything projects onto one point.

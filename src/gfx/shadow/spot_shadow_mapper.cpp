@@ -1,4 +1,4 @@
-// The spot light's receiver fit, caster test and perspective caster fit.
+// The spot light's receiver fit, caster test and frustum caster fit.
 #include "gfx/shadow/spot_shadow_mapper.h"
 
 #include <cmath>

@@ -1,12 +1,12 @@
-// The spot light kind of the shadow mapper: a perspective projection along the spot's axis,
+// The spot light kind of the shadow mapper: a frustum projection along the spot's axis,
 // limited by its cone and its range.
 #pragma once
 
-#include "gfx/shadow/perspective_shadow_mapper.h"
+#include "gfx/shadow/frustum_shadow_mapper.h"
 
 namespace ovra {
 
-class CSpotShadowMapperImpl : public CPerspectiveShadowMapperBase {
+class CSpotShadowMapperImpl : public CFrustumShadowMapperBase {
 public:
     // Tangent of the cone half-angle the casters are tested against.
     float m_fConeSlope = 0.0f;

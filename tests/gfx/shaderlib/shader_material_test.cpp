@@ -28,7 +28,7 @@ TEST_F(ShaderMaterialTest, SourceFlagsChooseBetweenMaterialAndVertexColours)
         std::vector<float> diffSrc;
         std::vector<float> diff;
         std::vector<float> matSrc;
-        std::vector<float> spec;
+        std::vector<float> specular;
         int32_t bSpec;
     };
     const SCase cases[] = {
@@ -47,7 +47,7 @@ TEST_F(ShaderMaterialTest, SourceFlagsChooseBetweenMaterialAndVertexColours)
         EXPECT_EQ(Value4(OVRA_SHLIB_STATE_TABLE_MATERIAL, vDiffSrc), c.diffSrc) << std::hex << c.flags;
         EXPECT_EQ(Value4(OVRA_SHLIB_STATE_TABLE_MATERIAL, cDiff), c.diff) << std::hex << c.flags;
         EXPECT_EQ(Value4(OVRA_SHLIB_STATE_TABLE_MATERIAL, vMatSrc), c.matSrc) << std::hex << c.flags;
-        EXPECT_EQ(Value4(OVRA_SHLIB_STATE_TABLE_MATERIAL, cSpec), c.spec) << std::hex << c.flags;
+        EXPECT_EQ(Value4(OVRA_SHLIB_STATE_TABLE_MATERIAL, cSpec), c.specular) << std::hex << c.flags;
         EXPECT_EQ(Int(OVRA_SHLIB_STATE_TABLE_MATERIAL, bSpec), c.bSpec) << std::hex << c.flags;
     }
 }

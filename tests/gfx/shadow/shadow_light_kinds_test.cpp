@@ -1,4 +1,4 @@
-// The light kinds' fits: light views near the pole, the perspective and orthographic projections,
+// The light kinds' fits: light views near the pole, the frustum and orthographic projections,
 // the caster tests of the three kinds and whole frames through the mapper's passes.
 #include <gtest/gtest.h>
 
@@ -91,10 +91,10 @@ TEST(ShadowLightView, DirectionsNearThePoleTakeZAsUp)
     ExpectVec({axes.m[1][0], axes.m[1][1], axes.m[1][2], 0}, {0, 0, 1, 0});
 }
 
-TEST(ShadowPerspectiveFit, ProjectionOfNearOneFarEleven)
+TEST(ShadowFrustumFit, ProjectionOfNearOneFarEleven)
 {
     M P;
-    CShadowLightFit::GetPerspectiveV2C(P, 1.0f, 1.0f, 1.0f, 11.0f);
+    CShadowLightFit::GetFrustumV2C(P, 1.0f, 1.0f, 1.0f, 11.0f);
     const M expected = {{{-1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1.1f, 1}, {0, 0, -1.1f, 0}}};
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
@@ -106,7 +106,7 @@ TEST(ShadowPerspectiveFit, ProjectionOfNearOneFarEleven)
     EXPECT_NEAR(Project(P, {0, 0, 11, 1}).z, 1.0f, 1e-6f);
 }
 
-TEST(ShadowPerspectiveFit, PointTakesReceiverNearAndSpotCasterNear)
+TEST(ShadowFrustumFit, PointTakesReceiverNearAndSpotCasterNear)
 {
     const CShadowFrustum receivers = {1.0f, 0.5f, 2.0f, 30.0f};
     const CShadowFrustum casters = {0.8f, 0.7f, 3.0f, 25.0f};
@@ -368,7 +368,7 @@ TEST(ShadowMapperPasses, PointFrameAimsAtTheVisibleReceivers)
     EXPECT_FLOAT_EQ(k.m_fDepthRange, f - n);
     M view = mapper.GetLightView();
     M proj;
-    CShadowLightFit::GetPerspectiveV2C(proj, std::min(k.m_ReceiverFrustum.m_fSlopeX, k.m_CasterFrustum.m_fSlopeX),
+    CShadowLightFit::GetFrustumV2C(proj, std::min(k.m_ReceiverFrustum.m_fSlopeX, k.m_CasterFrustum.m_fSlopeX),
                                        std::min(k.m_ReceiverFrustum.m_fSlopeY, k.m_CasterFrustum.m_fSlopeY), n, f);
     M expected;
     CCafeMath::MatrixMultiply(expected, view, proj);

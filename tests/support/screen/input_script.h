@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lowlib/utf8.h"
 #include "platform/swkbd/swkbd.h"
 #include "support/screen/screen_test_harness.h"
 #include "platform/vpad/vpad.h"
@@ -221,28 +222,6 @@ private:
         *text = word.substr(1);
         return true;
     }
-    // The UTF-8 text as UTF-16 (characters of the basic plane).
-    static bool bUtf16(const std::string& text, std::u16string* out) {
-        for (size_t i = 0; i < text.size();) {
-            const uint8_t c = static_cast<uint8_t>(text[i]);
-            const int32_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 0;
-            if (n == 0 || i + static_cast<size_t>(n) > text.size()) {
-                return false;
-            }
-            uint32_t unit = n == 1 ? c : n == 2 ? (c & 0x1Fu) : (c & 0x0Fu);
-            for (int32_t k = 1; k < n; ++k) {
-                const uint8_t t = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);
-                if ((t & 0xC0) != 0x80) {
-                    return false;
-                }
-                unit = (unit << 6) | (t & 0x3Fu);
-            }
-            out->push_back(static_cast<char16_t>(unit));
-            i += static_cast<size_t>(n);
-        }
-        return true;
-    }
-
     static constexpr int64_t kMaxFrames = 100000;
 
     // One command's words (no "on message" prefix) as an action; false with the reason.
@@ -324,7 +303,8 @@ private:
         if (verb == "keyboard") {
             std::string text;
             if (w.size() < 3 || w.size() > 4 || !bQuoted(w[1], &text) || (w[2] != "ok" && w[2] != "cancel") ||
-                (w.size() == 4 && !bNumber(w[3], 0, kMaxFrames, &n)) || !bUtf16(text, &action->keyboard.strText)) {
+                (w.size() == 4 && !bNumber(w[3], 0, kMaxFrames, &n)) ||
+                !bUtf8ToUtf16(text.data(), text.size(), &action->keyboard.strText)) {
                 *why = "keyboard needs a quoted text, ok or cancel and an optional frame count";
                 return false;
             }

@@ -1,5 +1,5 @@
 // What the point and spot light kinds share: the receiver and caster frusta in light view space,
-// their flags, the growth of the caster frustum and the perspective caster fit.
+// their flags, the growth of the caster frustum and the frustum caster fit.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace ovra {
 
-class CPerspectiveShadowMapperBase {
+class CFrustumShadowMapperBase {
 public:
     // Slopes, near and far in light view space.
     CShadowFrustum m_ReceiverFrustum;

@@ -1,9 +1,9 @@
-// The frusta and the perspective caster fit shared by the point and spot light kinds.
-#include "gfx/shadow/perspective_shadow_mapper.h"
+// The frusta and the frustum caster fit shared by the point and spot light kinds.
+#include "gfx/shadow/frustum_shadow_mapper.h"
 
 namespace ovra {
 
-void CPerspectiveShadowMapperBase::ResetFrusta()
+void CFrustumShadowMapperBase::ResetFrusta()
 {
     m_ReceiverFrustum.Clear();
     m_CasterFrustum.Clear();
@@ -11,13 +11,13 @@ void CPerspectiveShadowMapperBase::ResetFrusta()
     m_uiCastersFound = 0;
 }
 
-void CPerspectiveShadowMapperBase::GrowCasters(const S_FLOAT_VECTOR4 (&corners)[8])
+void CFrustumShadowMapperBase::GrowCasters(const S_FLOAT_VECTOR4 (&corners)[8])
 {
     m_CasterFrustum.Merge(corners, 8);
     m_uiCastersFound = 1;
 }
 
-void CPerspectiveShadowMapperBase::FitFrom(S_FLOAT_MATRIX44& lightViewProj, const S_FLOAT_MATRIX44& lightView, float n)
+void CFrustumShadowMapperBase::FitFrom(S_FLOAT_MATRIX44& lightViewProj, const S_FLOAT_MATRIX44& lightView, float n)
 {
     if (m_uiCastersFound == 0) {
         CShadowLightFit::GetNullProjection(lightViewProj);
@@ -29,7 +29,7 @@ void CPerspectiveShadowMapperBase::FitFrom(S_FLOAT_MATRIX44& lightViewProj, cons
     const float sy = Lesser(m_ReceiverFrustum.m_fSlopeY, m_CasterFrustum.m_fSlopeY);
     const float f = Lesser(m_ReceiverFrustum.m_fFar, m_CasterFrustum.m_fFar);
     S_FLOAT_MATRIX44 P;
-    CShadowLightFit::GetPerspectiveV2C(P, sx, sy, n, f);
+    CShadowLightFit::GetFrustumV2C(P, sx, sy, n, f);
     CCafeMath::MatrixMultiply(lightViewProj, lightView, P);
     m_fDepthRange = f - n;
 }
