@@ -3,11 +3,9 @@
 #include "text/msg_args.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <cstring>
 
-#include "core/lowlib/ring_string_buffer.h"
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/foreigner_district.h"
 #include "gamedata/foreigner_force.h"
@@ -215,48 +213,11 @@ const CObject* CMsgArgs::pGetBase(int32_t objectKind, int32_t slot) const
     return nullptr;
 }
 
-namespace msg_args {
-
-// The numbered form of a message, for a program without message files (tests of the game's rules):
-// "#<number>" and the listed calls in order.
-const char* strNumberedForm(const CMsgArgs& args)
-{
-    char* text = g_RingStringBuffer.strGetBuffer();
-    const size_t size = CRingStringBuffer::kBufferSize;
-    size_t used = 0;
-    auto append = [&](int written) {
-        if (written > 0) {
-            used += static_cast<size_t>(written);
-            if (used >= size) {
-                used = size - 1;
-            }
-        }
-    };
-    append(std::snprintf(text, size, "#%u", args.uiGetMessageNumber()));
-    for (uint32_t i = 0; const CMsgArgs::SArg* arg = args.pGetArg(i); ++i) {
-        switch (arg->eKind) {
-        case CMsgArgs::ARG_BASE:
-            append(std::snprintf(text + used, size - used, " b%d.%d", arg->nObjectKind, arg->nSlot));
-            break;
-        case CMsgArgs::ARG_NUM:
-            append(std::snprintf(text + used, size - used, " n%d=%d", arg->nSlot, arg->nValue));
-            break;
-        case CMsgArgs::ARG_STR:
-            append(std::snprintf(text + used, size - used, " s%d=%s", arg->nSlot,
-                                 arg->pszText != nullptr ? arg->pszText : ""));
-            break;
-        }
-    }
-    return text;
-}
-
-}  // namespace msg_args
-
 const char* CreateMessage(const CMsgArgs& args)
 {
+    // A manager that is not started (or none at all) makes the empty text.
     CQuorMessageManager* manager = VQXMSGMGR();
-    const char* text = manager != nullptr && manager->isInitialized() ? manager->strCreateMessage(args)
-                                                                      : msg_args::strNumberedForm(args);
+    const char* text = manager != nullptr ? manager->strCreateMessage(args) : "";
     mes_transcript::RememberMade(args, text);
     const uint32_t index = s_uiCreatedCount++;
     if (index < kKeptMessages) {

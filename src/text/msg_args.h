@@ -23,7 +23,7 @@ class CCityTech;
 // The records are the game data's; the arguments do not own them. Texts are copied in, cut at 63
 // bytes on a character boundary. Besides the slots, the arguments keep the calls that set them, in
 // the order first made (setting the same slot of the same kind again replaces the value in place):
-// the numbered form of the text and the transcript read that list.
+// the transcript and the record of made messages read that list.
 class CMsgArgs {
 public:
     static constexpr uint32_t kSlotMax = 9;
@@ -133,9 +133,8 @@ private:
 };
 
 // The text of the message with its arguments, made by the global message manager (valid until 20
-// more are made). While no manager is started (the game's rules under test, without message files)
-// the text is the numbered form: "#<number>" followed by the listed calls in order (" b<kind>.<slot>"
-// for a record, " n<slot>=<value>", " s<slot>=<text>"). Every message made is recorded for tests.
+// more are made); the empty text while no manager is started. Every message made is recorded with its
+// number and arguments, for tests and the transcript.
 const char* CreateMessage(const CMsgArgs& args);
 
 // ---- the record of built messages, for tests ----

@@ -18,7 +18,7 @@ SNarrationCall s_aNarrationCall[kKeptNarrationCalls];
 
 void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t option)
 {
-    mes_transcript::pAdd(MES_KIND_NARRATION, -1, text);
+    const SMesTranscriptEntry* entry = mes_transcript::pAdd(MES_KIND_NARRATION, -1, text);
     const uint32_t index = s_uiNarrationCount++;
     if (index >= kKeptNarrationCalls) {
         return;
@@ -29,6 +29,7 @@ void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t
         const size_t length = strnlen(text, SNarrationCall::kNarrationTextMax);
         std::memcpy(call.szText, text, length);
     }
+    call.message = entry->message;
     call.bHasPosition = position != nullptr;
     if (position != nullptr) {
         call.nX = position->x;

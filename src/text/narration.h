@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "text/mes_transcript.h"
+
 struct CNPOINT;
 
 // Opens the global message window at position (null: the default place), shows text, waits for the
@@ -14,10 +16,12 @@ void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t
 // ---- the record of narration calls, for tests ----
 
 // One recorded call: the text's bytes up to its terminating zero (cut to kNarrationTextMax bytes),
-// whether a position was given and where, and the two further settings.
+// whether a position was given and where, the two further settings, and the numbered message the
+// text was built from (as its transcript entry names it).
 struct SNarrationCall {
     static constexpr uint32_t kNarrationTextMax = 255;
     char szText[kNarrationTextMax + 1];
+    SMesArgSnapshot message;
     bool bHasPosition;
     int32_t nX;
     int32_t nY;

@@ -19,7 +19,8 @@ void PersonMes(const CPerson* speaker, const char* text, int32_t mode, uint32_t 
 {
     // Without an officer the text is shown as a narration.
     const int32_t number = mes_transcript::nSpeakerNumber(speaker);
-    mes_transcript::pAdd(speaker != nullptr ? MES_KIND_PERSON : MES_KIND_NARRATION, number, text);
+    const SMesTranscriptEntry* entry =
+        mes_transcript::pAdd(speaker != nullptr ? MES_KIND_PERSON : MES_KIND_NARRATION, number, text);
     const uint32_t index = s_uiPersonMesCount++;
     if (index >= kKeptPersonMesCalls) {
         return;
@@ -30,6 +31,7 @@ void PersonMes(const CPerson* speaker, const char* text, int32_t mode, uint32_t 
     if (text != nullptr) {
         std::memcpy(call.szText, text, strnlen(text, SPersonMesCall::kTextMax));
     }
+    call.message = entry->message;
     call.nMode = mode;
     call.uiOption = option;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "text/mes_transcript.h"
+
 class CPerson;
 
 // Shows text as speaker's speech with his portrait in the message window and waits for the player
@@ -16,6 +18,7 @@ struct SPersonMesCall {
     static constexpr uint32_t kTextMax = 255;
     const CPerson* pcSpeaker;
     char szText[kTextMax + 1];  // cut to kTextMax bytes
+    SMesArgSnapshot message;    // the numbered message the text was built from, as its transcript entry names it
     int32_t nMode;
     uint32_t uiOption;
 };

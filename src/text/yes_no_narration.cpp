@@ -21,7 +21,8 @@ yes_no_script::SQuestion s_aQuestion[kKeptQuestions];
 // The next answer for a question asked by speaker (-1: none), recorded with the question.
 bool bAskQuestion(int32_t speaker, const char* text, const CNPOINT* position) {
     const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : s_bUnscriptedAnswer;
-    mes_transcript::pAdd(MES_KIND_YES_NO, speaker, text)->nAnswer = answer ? 1 : 0;
+    SMesTranscriptEntry* entry = mes_transcript::pAdd(MES_KIND_YES_NO, speaker, text);
+    entry->nAnswer = answer ? 1 : 0;
     const uint32_t index = s_uiQuestionCount++;
     if (index < kKeptQuestions) {
         yes_no_script::SQuestion& question = s_aQuestion[index];
@@ -29,6 +30,7 @@ bool bAskQuestion(int32_t speaker, const char* text, const CNPOINT* position) {
         if (text != nullptr) {
             std::memcpy(question.szText, text, strnlen(text, yes_no_script::SQuestion::kTextMax));
         }
+        question.message = entry->message;
         question.bHasPosition = position != nullptr;
         question.bAnswer = answer;
     }

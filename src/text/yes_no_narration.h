@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "text/mes_transcript.h"
+
 struct CNPOINT;
 class CPerson;
 
@@ -31,6 +33,7 @@ void Clear();
 struct SQuestion {
     static constexpr uint32_t kTextMax = 255;
     char szText[kTextMax + 1];  // cut to kTextMax bytes
+    SMesArgSnapshot message;    // the numbered message the text was built from, as its transcript entry names it
     bool bHasPosition;
     bool bAnswer;
 };

@@ -15,6 +15,7 @@
 #include "net_fixture.h"
 #include "realm/force_fixture.h"
 #include "shell/game_system.h"
+#include "support/made_messages.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 
@@ -310,12 +311,12 @@ TEST_F(HisakuMukoukaTest, UnfitTargetIsNarratedWhenThePlayerIsConcerned) {
         EXPECT_EQ(m->args.pGetBase(OBJECT_KIND_PERSON, 1), Ruler(order[i][1]));
         EXPECT_EQ(m->args.pGetBase(OBJECT_KIND_HISAKU, 0), Plan(kAgainst));
         const SNarrationCall* n = pGetNarrationCall(i);
-        EXPECT_STREQ(n->szText, m->szText);
+        EXPECT_EQ(made_messages::strForm(n->message), made_messages::strForm(m->args));
         EXPECT_FALSE(n->bHasPosition);
         EXPECT_EQ(n->nMode, 1);
         EXPECT_EQ(n->uiOption, 0u);
     }
-    EXPECT_STREQ(pGetCreatedMessage(0)->szText, "#5195 b2.0 b2.1 b18.0");
+    EXPECT_EQ(made_messages::strForm(pGetCreatedMessage(0)->args), "#5195 b2.0 b2.1 b18.0");
 }
 
 // A target that has disappeared ends the plan and the whole run: the forces after it wait for the
@@ -383,7 +384,7 @@ TEST_F(HisakuMukoukaTest, VanishedTargetIsNarratedUnlessTheGameHasEnded) {
             EXPECT_EQ(m->args.uiGetMessageNumber(), CHisaku::kMsgTargetGone) << c.pszWhat;
             EXPECT_EQ(m->args.pGetBase(OBJECT_KIND_PERSON, 0), Ruler(c.nForce)) << c.pszWhat;
             EXPECT_EQ(m->args.pGetBase(OBJECT_KIND_HISAKU, 0), Plan(kAgainst)) << c.pszWhat;
-            EXPECT_STREQ(pGetNarrationCall(0)->szText, "#5194 b2.0 b18.0") << c.pszWhat;
+            EXPECT_EQ(made_messages::strForm(pGetNarrationCall(0)->message), "#5194 b2.0 b18.0") << c.pszWhat;
         }
     }
 }

@@ -161,6 +161,12 @@ TEST_F(MesTranscriptTest, ArgumentsAreKeptByTypeAsTheyWereWhenTheMessageWasBuilt
 }
 
 TEST_F(MesTranscriptTest, TextsAreMatchedToTheRecentMessagesBuiltWithThem) {
+    // Messages as a started manager makes them, each its own text.
+    const auto made = [](const CMsgArgs& args) {
+        const std::string text = "text of " + std::to_string(args.uiGetMessageNumber());
+        mes_transcript::RememberMade(args, text.c_str());
+        return text;
+    };
     // A text not built from a numbered message has none.
     Narration("plain text", nullptr, 1, 0);
     EXPECT_EQ(Last().message.nMessage, -1);
@@ -169,9 +175,9 @@ TEST_F(MesTranscriptTest, TextsAreMatchedToTheRecentMessagesBuiltWithThem) {
     // A copy of a built text (the ring buffer it was built in reused since) still finds its message.
     CMsgArgs args(10);
     args.SetNum(0, 1);
-    const std::string copy = CreateMessage(args);
+    const std::string copy = made(args);
     for (int32_t i = 0; i < 8; ++i) {
-        CreateMessage(CMsgArgs(static_cast<uint32_t>(20 + i)));
+        made(CMsgArgs(static_cast<uint32_t>(20 + i)));
     }
     Narration(copy.c_str(), nullptr, 1, 0);
     EXPECT_EQ(Last().message.nMessage, 10);
@@ -180,13 +186,20 @@ TEST_F(MesTranscriptTest, TextsAreMatchedToTheRecentMessagesBuiltWithThem) {
     // Messages built long before (more than the 64 remembered) are forgotten.
     CMsgArgs early(77);
     early.SetNum(3, 3);
-    const std::string early_text = CreateMessage(early);
+    const std::string early_text = made(early);
     for (int32_t i = 0; i < 64; ++i) {
-        CreateMessage(CMsgArgs(static_cast<uint32_t>(1000 + i)));
+        made(CMsgArgs(static_cast<uint32_t>(1000 + i)));
     }
     Narration(early_text.c_str(), nullptr, 1, 0);
     EXPECT_EQ(Last().message.nMessage, -1);
     EXPECT_STREQ(Last().szText, early_text.c_str());
+
+    // Without a started manager every text is empty: a shown text is taken for the newest message.
+    made(CMsgArgs(30));
+    CreateMessage(CMsgArgs(31));
+    CreateMessage(CMsgArgs(32));
+    Narration(CreateMessage(CMsgArgs(33)), nullptr, 1, 0);
+    EXPECT_EQ(Last().message.nMessage, 33);
 }
 
 TEST_F(MesTranscriptTest, TheRingKeepsTheNewestEntriesWhileTheCountGoesOn) {

@@ -18,6 +18,7 @@
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
+#include "support/made_messages.h"
 #include "support/realm_ids.h"
 
 namespace death_test {
@@ -155,22 +156,22 @@ protected:
         }
         return numbers;
     }
-    // The texts narrated and spoken, in order (each its own list).
+    // The messages narrated and spoken, in order (each its own list), in their numbered forms.
     static std::vector<std::string> Narrations() {
-        std::vector<std::string> texts;
+        std::vector<std::string> forms;
         for (uint32_t i = 0; const SNarrationCall* c = pGetNarrationCall(i); ++i) {
-            texts.emplace_back(c->szText);
+            forms.push_back(made_messages::strForm(c->message));
         }
-        return texts;
+        return forms;
     }
     static std::vector<std::string> Speeches() {
-        std::vector<std::string> texts;
+        std::vector<std::string> forms;
         for (uint32_t i = 0; const SPersonMesCall* c = pGetPersonMesCall(i); ++i) {
-            texts.emplace_back(c->szText);
+            forms.push_back(made_messages::strForm(c->message));
         }
-        return texts;
+        return forms;
     }
-    // The first narrated text starting with "#<number>", or empty.
+    // The form of the first narrated message of the number, or empty.
     static std::string Narrated(uint32_t number) {
         const std::string head = "#" + std::to_string(number);
         for (const std::string& t : Narrations()) {

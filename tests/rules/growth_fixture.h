@@ -93,14 +93,8 @@ protected:
         }
         return ids;
     }
-    // The texts of the messages built since the test began, in order.
-    static std::vector<std::string> MessageTexts() {
-        std::vector<std::string> texts;
-        for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
-            texts.emplace_back(m->szText);
-        }
-        return texts;
-    }
+    // The messages built since the test began, in order, in their numbered forms.
+    static std::vector<std::string> MessageForms() { return made_messages::astrMade(); }
 };
 
 }  // namespace growth_test

@@ -39,22 +39,14 @@ int32_t nNumArg(const CMsgArgs* args, int32_t slot) {
     }
     return kNone;
 }
-// A text argument as the message was built with it (the caller's text is gone by now): the words
-// after " s<slot>=" in the built text, up to the next argument; "<none>" when it has no such slot.
+// A text argument as the message was built with it (the caller's text is gone by now); "<none>" when
+// it has no such slot.
 std::string strTextArg(const CMsgArgs* args, int32_t slot) {
-    for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
-        if (&m->args != args) {
-            continue;
+    for (uint32_t i = 0; args != nullptr && i < args->uiGetArgCount(); ++i) {
+        const CMsgArgs::SArg* arg = args->pGetArg(i);
+        if (arg->eKind == CMsgArgs::ARG_STR && arg->nSlot == slot) {
+            return arg->pszText != nullptr ? arg->pszText : "";
         }
-        const std::string text = m->szText;
-        const std::string tag = " s" + std::to_string(slot) + "=";
-        const size_t at = text.find(tag);
-        if (at == std::string::npos) {
-            return "<none>";
-        }
-        const size_t from = at + tag.size();
-        const size_t to = text.find(' ', from);
-        return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
     }
     return "<none>";
 }

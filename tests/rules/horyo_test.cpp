@@ -12,6 +12,7 @@
 #include "realm_fixture.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
+#include "support/made_messages.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "text/person_mes.h"
@@ -75,7 +76,8 @@ protected:
         EXPECT_TRUE(pcCity(city)->IsIncluded(CCity::STAYERS_HORYO, static_cast<EPerson>(p)));
     }
     // The text of a built message: "#<number> ..." in the least form of the message files.
-    static std::string Question(uint32_t i) { return yes_no_script::pGetQuestion(i)->szText; }
+    // The message question i was made from, in its numbered form.
+    static std::string Question(uint32_t i) { return made_messages::strForm(yes_no_script::pGetQuestion(i)->message); }
 };
 
 TEST_F(HoryoTest, AnOfficerGoesHomeToHisSovereignsCity) {
@@ -181,7 +183,7 @@ TEST_F(HoryoTest, ForceReleaseFreesTheForceAndItsAlliesOnly) {
     ExpectServing(64, 1);
     // The player hears of each of his own district's men, in list order.
     ASSERT_EQ(uiGetNarrationCount(), 2u);
-    EXPECT_EQ(std::string(pGetNarrationCall(0)->szText).rfind("#5040", 0), 0u);
+    EXPECT_EQ(pGetNarrationCall(0)->message.nMessage, 5040);
 
     // Silent: no narration.
     Person(65).Mibun(kMibunHoryo).District(1).Location(0);
@@ -225,8 +227,8 @@ TEST_F(TouyouHoryoAllTest, TheComputerTakesWhomItsSovereignWinsOver) {
     ExpectPrisoner(62, 0);
     ExpectPrisoner(65, 0);
     ASSERT_EQ(uiGetNarrationCount(), 1u);
-    EXPECT_EQ(std::string(pGetNarrationCall(0)->szText).rfind("#5148", 0), 0u);
-    EXPECT_NE(std::string(pGetNarrationCall(0)->szText).find("n0=2"), std::string::npos);
+    EXPECT_EQ(pGetNarrationCall(0)->message.nMessage, 5148);
+    EXPECT_NE(made_messages::strForm(pGetNarrationCall(0)->message).find(" n0=2"), std::string::npos);
     // No dialog and no event for a computer force.
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 0u);
     EXPECT_EQ(uiGetPersonMesCount(), 0u);
@@ -254,7 +256,7 @@ TEST_F(TouyouHoryoAllTest, ThePlayerTicksAndConfirms) {
     quorfunc::TouyouHoryoAll(pcCity(0));
 
     ASSERT_EQ(uiGetPersonMesCount(), 1u);
-    EXPECT_EQ(std::string(pGetPersonMesCall(0)->szText).rfind("#5145", 0), 0u);
+    EXPECT_EQ(pGetPersonMesCall(0)->message.nMessage, 5145);
     ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
     const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(0);
     EXPECT_EQ(call->eType, 0);
@@ -266,10 +268,10 @@ TEST_F(TouyouHoryoAllTest, ThePlayerTicksAndConfirms) {
     EXPECT_TRUE(call->bHasWorkAllocator);
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
-    EXPECT_EQ(Question(0).rfind("#5147", 0), 0u) << Question(0);
-    EXPECT_EQ(Question(1).rfind("#5146", 0), 0u) << Question(1);
-    EXPECT_NE(Question(1).find("n0=1"), std::string::npos) << Question(1);
-    EXPECT_NE(Question(1).find("n1=1234"), std::string::npos) << Question(1);
+    EXPECT_EQ(made_messages::nNumberOf(Question(0)), 5147) << Question(0);
+    EXPECT_EQ(made_messages::nNumberOf(Question(1)), 5146) << Question(1);
+    EXPECT_NE(Question(1).find(" n0=1"), std::string::npos) << Question(1);
+    EXPECT_NE(Question(1).find(" n1=1234"), std::string::npos) << Question(1);
 
     ExpectServing(66, 0);
     ExpectPrisoner(60, 0);

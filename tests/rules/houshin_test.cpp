@@ -14,6 +14,7 @@
 #include "rules/foreign_fixture.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_check.h"
+#include "support/made_messages.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 
@@ -337,12 +338,13 @@ protected:
     static void Reach(int32_t from, int32_t to, int32_t cost = 3) {
         pcCity(to)->GetCityCostData().anCost[from] = cost;
     }
+    // The messages narrated, in their numbered forms.
     static std::vector<std::string> Narrations() {
-        std::vector<std::string> texts;
+        std::vector<std::string> forms;
         for (uint32_t i = 0; i < uiGetNarrationCount(); ++i) {
-            texts.emplace_back(pGetNarrationCall(i)->szText);
+            forms.push_back(made_messages::strForm(pGetNarrationCall(i)->message));
         }
-        return texts;
+        return forms;
     }
 };
 

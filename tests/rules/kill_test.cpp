@@ -121,7 +121,7 @@ TEST_F(KillTest, SovereignSuccessionByTheWayTheSuccessorIsChosen) {
         if (c.uiMessage == kMsgPlayerSuccession) {
             ASSERT_EQ(uiGetPersonMesCount(), 1u);
             EXPECT_EQ(pGetPersonMesCall(0)->pcSpeaker, pcPerson(s));
-            EXPECT_EQ(std::string(pGetPersonMesCall(0)->szText).rfind("#5049", 0), 0u);
+            EXPECT_EQ(pGetPersonMesCall(0)->message.nMessage, static_cast<int32_t>(kMsgPlayerSuccession));
             EXPECT_EQ(OfficerArgs(kMsgPlayerSuccession), (std::vector<int32_t>{s, kSovereign, kSovereign}));
             EXPECT_FALSE(Said(kMsgSuccession));
         } else if (c.uiMessage == kMsgSuccession) {

@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gamedata/person_biography.h"
 #include "gamedata/skill.h"
 #include "realm_fixture.h"
 #include "rules/person_util.h"
 #include "rules/skill_util.h"
+#include "support/made_messages.h"
 #include "text/msg_args.h"
 
 namespace {
@@ -90,23 +92,32 @@ TEST_F(PersonUtilTest, BiographyTextByOfficerNumber) {
     const char kWritten[] = "\x8e\x6f\x90\x67";
     SPersonBiographySaveData* record = g_GameData.cGetPersonBiographyElement()->pGetRecord(170);
     std::memcpy(record->pbyGet<SPersonBiographySaveData::kText>(), kWritten, sizeof(kWritten));
+    // The biography is either a message (its text, empty without message files) or a text of its own.
     struct SCase {
         int32_t person;
+        const char* message;  // the message made, in its numbered form; null for none
         const char* text;
     } const cases[] = {
-        {0, "#15000"},      {749, "#15749"},    {750, ""},          {770, kWritten},    {785, ""},
-        {786, ""},          {790, ""},          {799, ""},          {800, "#20735"},    {899, "#20834"},
-        {900, "#20776"},    {999, "#20875"},    {1150, "#20841"},   {1296, "#20987"},   {1299, "#20990"},
-        {1300, "#20769"},   {1349, "#20818"},   {1350, ""},         {1470, ""},         {1471, "#20991"},
-        {1499, "#21019"},
+        {0, "#15000", ""},    {749, "#15749", ""},  {750, nullptr, ""},   {770, nullptr, kWritten},
+        {785, nullptr, ""},   {786, nullptr, ""},   {790, nullptr, ""},   {799, nullptr, ""},
+        {800, "#20735", ""},  {899, "#20834", ""},  {900, "#20776", ""},  {999, "#20875", ""},
+        {1150, "#20841", ""}, {1296, "#20987", ""}, {1299, "#20990", ""}, {1300, "#20769", ""},
+        {1349, "#20818", ""}, {1350, nullptr, ""},  {1470, nullptr, ""},  {1471, "#20991", ""},
+        {1499, "#21019", ""},
         // Made officers and officer 1297: one message about the officer himself.
-        {1000, "#15751 b2.0"}, {1149, "#15751 b2.0"}, {1297, "#15751 b2.0"},
+        {1000, "#15751 b2.0", ""}, {1149, "#15751 b2.0", ""}, {1297, "#15751 b2.0", ""},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.person);
+        ClearCreatedMessages();
         EXPECT_EQ(std::string(person_util::strGetBiography(pcPerson(c.person))), c.text);
+        const std::vector<std::string> made =
+            c.message != nullptr ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(made_messages::astrMade(), made);
     }
+    ClearCreatedMessages();
     EXPECT_EQ(std::string(person_util::strGetBiography(nullptr)), "");
+    EXPECT_EQ(uiGetCreatedMessageCount(), 0u);
 }
 
 TEST_F(PersonUtilTest, MadeOfficerBiographyNamesTheOfficer) {

@@ -17,6 +17,7 @@
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
+#include "support/made_messages.h"
 #include "support/realm_ids.h"
 
 namespace {
@@ -425,9 +426,10 @@ protected:
         Rebuild();
         // The order: 10, then 5 (district 1).
     }
+    // The message question i was made from, in its numbered form; empty without the question.
     static std::string Question(uint32_t i) {
         const yes_no_script::SQuestion* q = yes_no_script::pGetQuestion(i);
-        return q != nullptr ? std::string(q->szText) : std::string();
+        return q != nullptr ? made_messages::strForm(q->message) : std::string();
     }
 };
 
@@ -449,7 +451,7 @@ TEST_F(SuccessorListTest, TheChosenOfficerOfTheSameDistrict) {
     EXPECT_EQ(call->eCaption, 43);
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
-    EXPECT_EQ(Question(0).rfind("#5072", 0), 0u) << Question(0);
+    EXPECT_EQ(made_messages::nNumberOf(Question(0)), 5072) << Question(0);
     EXPECT_FALSE(yes_no_script::pGetQuestion(0)->bHasPosition);
     EXPECT_EQ(pcForce(0)->nGetWork(), 0);
 }
@@ -462,8 +464,8 @@ TEST_F(SuccessorListTest, NoOpensTheListAgainAndAnotherDistrictMarksTheForce) {
     EXPECT_EQ(eSelSovereignList(P(1), pcForce(0)), 5);
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
-    EXPECT_EQ(Question(0).rfind("#5073", 0), 0u) << Question(0);
-    EXPECT_EQ(Question(1).rfind("#5073", 0), 0u) << Question(1);
+    EXPECT_EQ(made_messages::nNumberOf(Question(0)), 5073) << Question(0);
+    EXPECT_EQ(made_messages::nNumberOf(Question(1)), 5073) << Question(1);
     EXPECT_EQ(pcForce(0)->nGetWork(), 1);
 }
 

@@ -36,6 +36,7 @@
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/turn/tacs_parts.h"
 #include "strategy/turn/turn_main.h"
+#include "support/made_messages.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/system_manager.h"
@@ -532,8 +533,9 @@ TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
     EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 2u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Close"), 2u);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
-    EXPECT_STREQ(yes_no_script::pGetQuestion(0)->szText, yes_no_script::pGetQuestion(1)->szText);
-    EXPECT_NE(std::string(yes_no_script::pGetQuestion(0)->szText).find("5033"), std::string::npos);
+    EXPECT_EQ(made_messages::strForm(yes_no_script::pGetQuestion(0)->message),
+              made_messages::strForm(yes_no_script::pGetQuestion(1)->message));
+    EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 5033);
     EXPECT_FALSE(yes_no_script::pGetQuestion(0)->bAnswer);
     EXPECT_TRUE(yes_no_script::pGetQuestion(1)->bAnswer);
     EXPECT_FALSE(isZeroNinMode());
@@ -569,7 +571,7 @@ TEST_F(GameMenuTest, AnExitDuringTheGameUnwindsTheModeLoop)
     EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 1u);
     // Nobody was asked whether to quit.
     for (uint32_t i = 0; i < yes_no_script::uiGetQuestionCount(); ++i) {
-        EXPECT_EQ(std::string(yes_no_script::pGetQuestion(i)->szText).find("5033"), std::string::npos);
+        EXPECT_NE(yes_no_script::pGetQuestion(i)->message.nMessage, 5033);
     }
 }
 

@@ -383,7 +383,7 @@ TEST_F(GameNewTest, TheSpecialItemsTakePartAsThePlayerAnswers)
         yes_no_script::PushAnswer(yes);
         ASSERT_TRUE(bNewGame(kScenario, 0));
         ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
-        EXPECT_EQ(std::string(yes_no_script::pGetQuestion(0)->szText).rfind("#5342", 0), 0u);
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 5342);
         for (int32_t n = 179; n <= 188; ++n) {
             SCOPED_TRACE(n);
             const CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(n));

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 
 #include "content_builder/sample_content.h"
@@ -21,6 +20,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/save_test_support.h"
+#include "support/made_messages.h"
 #include "text/narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/mouse_cursor_manager.h"
@@ -37,18 +37,11 @@ namespace stdfs = std::filesystem;
 // A scenario whose counted tables hold other counts than the base's.
 constexpr int32_t kOtherScenario = 5;
 
-constexpr const char* kSaveFailedText = "#7277";
-constexpr const char* kLoadFailedText = "#7276";
+// The notices narrated when a save or a load fails.
+constexpr int32_t kSaveFailedMessage = 7277;
+constexpr int32_t kLoadFailedMessage = 7276;
 
-bool bNarrated(const char* text)
-{
-    for (uint32_t i = 0; i < uiGetNarrationCount(); ++i) {
-        if (const SNarrationCall* call = pGetNarrationCall(i); call != nullptr && std::strcmp(call->szText, text) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+using made_messages::bNarrated;
 
 // What the frames pumped during a command saw: the HOME-menu locks, the screen cover and the
 // pointer's sprite priority.
@@ -199,7 +192,7 @@ TEST_F(GameSaveFlowTest, LoadsFromEverySlotWordBelowTheSlotCount)
             EXPECT_EQ(uiGetRenderSceneCount(), 0u);
         }
     }
-    EXPECT_FALSE(bNarrated(kLoadFailedText));
+    EXPECT_FALSE(bNarrated(kLoadFailedMessage));
 }
 
 // A slot the game cannot load: the failure message, the game as it was, the scripted run refused.
@@ -249,7 +242,7 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
         EXPECT_TRUE(GameDataBytes() == before);
         EXPECT_EQ(pGetGame()->byGetScenario(), kOtherScenario);
         EXPECT_EQ(pGetGame()->nGetLoadSlot(), 1);
-        EXPECT_TRUE(bNarrated(kLoadFailedText));
+        EXPECT_TRUE(bNarrated(kLoadFailedMessage));
         EXPECT_TRUE(plat::bRunScriptRefused());
         // The map was covered while the choice was made, and is uncovered again.
         EXPECT_EQ(m_Watch.nMaxCover, CQuorScreenEffect::kLevelMax);
@@ -282,7 +275,7 @@ TEST_F(GameSaveFlowTest, LoadFromTheMapCoversItAndACancelLoadsNothing)
     EXPECT_FALSE(pGetGame()->bLoad(pMapWindow()));
     EXPECT_EQ(pGetGame()->nGetLoadSlot(), 2);
     EXPECT_TRUE(GameDataBytes() == before);
-    EXPECT_FALSE(bNarrated(kLoadFailedText));
+    EXPECT_FALSE(bNarrated(kLoadFailedMessage));
     EXPECT_FALSE(plat::bRunScriptRefused());
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetNestCount(), 0);
     EXPECT_EQ(m_Watch.uiMaxCursorPriority, 0u);
@@ -299,7 +292,7 @@ TEST_F(GameSaveFlowTest, FailedSaveSaysSoAndSavesNoSystemData)
     EXPECT_FALSE(pGetGame()->bSave(0));
     EXPECT_FALSE(stdfs::exists(SlotFile(8)));
     EXPECT_FALSE(stdfs::exists(SaveArea() / "SdataUx.vqx"));
-    EXPECT_TRUE(bNarrated(kSaveFailedText));
+    EXPECT_TRUE(bNarrated(kSaveFailedMessage));
     EXPECT_TRUE(plat::bRunScriptRefused());
     EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
 }

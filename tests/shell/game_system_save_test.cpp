@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 #include "gamedata/game_system_data.h"
@@ -20,6 +19,7 @@
 #include "shell/save_test_support.h"
 #include "shell/view_loading.h"
 #include "sound/sound_manager.h"
+#include "support/made_messages.h"
 #include "text/mes_transcript.h"
 #include "text/mes_win.h"
 #include "text/narration.h"
@@ -32,31 +32,23 @@ using save_test_support::ReadHostBytes;
 using save_test_support::WriteHostBytes;
 namespace stdfs = std::filesystem;
 
-// The numbered messages' texts as the message builder makes them.
-constexpr const char* kSavingText = "#5352";
-constexpr const char* kLoadingText = "#5353";
-constexpr const char* kSaveFailedText = "#5354";
+// The numbered messages shown while saving and loading.
+constexpr int32_t kSavingMessage = 5352;
+constexpr int32_t kLoadingMessage = 5353;
+constexpr int32_t kSaveFailedMessage = 5354;
 
-// How many texts the message window showed with this text since the transcript was cleared.
-uint32_t uiShown(const char* text)
+// How many texts the message window showed made from this message since the transcript was cleared.
+uint32_t uiShown(int32_t message)
 {
     uint32_t shown = 0;
     for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
         const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
-        shown += entry != nullptr && std::strcmp(entry->szText, text) == 0 ? 1 : 0;
+        shown += entry != nullptr && entry->message.nMessage == message ? 1 : 0;
     }
     return shown;
 }
 
-bool bNarrated(const char* text)
-{
-    for (uint32_t i = 0; i < uiGetNarrationCount(); ++i) {
-        if (const SNarrationCall* call = pGetNarrationCall(i); call != nullptr && std::strcmp(call->szText, text) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
+using made_messages::bNarrated;
 
 // A system-data file: the identifier and the default settings, with edits.
 template <class F>
@@ -139,7 +131,7 @@ TEST_F(GameSystemSaveTest, WritesOnlyWhenTheSettingsChangedSinceTheLastSave)
     GameSystemSave(0);
     EXPECT_FALSE(stdfs::exists(OwnFile()));
     EXPECT_EQ(Game().nGetOutputRatio(), 100);
-    EXPECT_EQ(uiShown(kSavingText), 0u);
+    EXPECT_EQ(uiShown(kSavingMessage), 0u);
     EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
 
     // A changed setting writes the settings with the screen's ratio, narrated, under the lock.
@@ -149,7 +141,7 @@ TEST_F(GameSystemSaveTest, WritesOnlyWhenTheSettingsChangedSinceTheLastSave)
     EXPECT_EQ(FileSettings().nGet<CGameSystemData::kBGMVol>(), 40);
     EXPECT_EQ(FileSettings().nGet<CGameSystemData::kOutputRatio>(), 90);
     EXPECT_TRUE(bSettingsAsSaved());
-    EXPECT_EQ(uiShown(kSavingText), 1u);
+    EXPECT_EQ(uiShown(kSavingMessage), 1u);
     EXPECT_FALSE(pGetMesWin()->IsOpen());
     EXPECT_EQ(watch.uiMaxLocks, 1u);
     EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
@@ -158,7 +150,7 @@ TEST_F(GameSystemSaveTest, WritesOnlyWhenTheSettingsChangedSinceTheLastSave)
     stdfs::remove(OwnFile());
     GameSystemSave(0);
     EXPECT_FALSE(stdfs::exists(OwnFile()));
-    EXPECT_EQ(uiShown(kSavingText), 1u);
+    EXPECT_EQ(uiShown(kSavingMessage), 1u);
 }
 
 TEST_F(GameSystemSaveTest, QuietSavesShowNoNarration)
@@ -182,7 +174,7 @@ TEST_F(GameSystemSaveTest, QuietSavesShowNoNarration)
         GameSystemSave(c.nSilent);
         CloseNowLoading();
         EXPECT_EQ(FileSettings().nGet<CGameSystemData::kSEVol>(), static_cast<int32_t>(volume));
-        EXPECT_EQ(uiShown(kSavingText), c.uiNarrations);
+        EXPECT_EQ(uiShown(kSavingMessage), c.uiNarrations);
         EXPECT_EQ(pGetMesWin()->uiGetOpenCount(), c.uiNarrations);
     }
     TermViewLoading();
@@ -203,7 +195,7 @@ TEST_F(GameSystemSaveTest, FailedWriteKeepsTheOldFileAndCopyAndTellsThePlayer)
     EXPECT_TRUE(ReadHostBytes(OwnFile()) == before);
     EXPECT_FALSE(bSettingsAsSaved());
     EXPECT_EQ(Game().pGetPrevSystemData()->nGet<CGameSystemData::kVoiceVol>(), 30);
-    EXPECT_TRUE(bNarrated(kSaveFailedText));
+    EXPECT_TRUE(bNarrated(kSaveFailedMessage));
     EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
 
     plat::SaveFaultClear();
@@ -211,7 +203,7 @@ TEST_F(GameSystemSaveTest, FailedWriteKeepsTheOldFileAndCopyAndTellsThePlayer)
     GameSystemSave(0);
     EXPECT_EQ(FileSettings().nGet<CGameSystemData::kVoiceVol>(), 70);
     EXPECT_TRUE(bSettingsAsSaved());
-    EXPECT_FALSE(bNarrated(kSaveFailedText));
+    EXPECT_FALSE(bNarrated(kSaveFailedMessage));
 }
 
 // The own file, else the base edition's, else the defaults; what was loaded counts as saved.
@@ -254,7 +246,7 @@ TEST_F(GameSystemSaveTest, LoadFallsBackToTheBaseEditionThenToTheDefaults)
         EXPECT_EQ(bGameSystemLoad(), c.bLoaded);
         EXPECT_EQ(Game().uiGetBGMVol(), c.uiBGMVol);
         EXPECT_EQ(bSettingsAsSaved(), c.bLoaded);
-        EXPECT_EQ(uiShown(kLoadingText), 1u);
+        EXPECT_EQ(uiShown(kLoadingMessage), 1u);
         EXPECT_FALSE(pGetMesWin()->IsOpen());
     }
 }
@@ -316,7 +308,7 @@ TEST_F(GameSystemSaveTest, WithoutTheServiceNothingIsSavedOrLoaded)
     GameSystemSave(0);
     EXPECT_FALSE(bSettingsAsSaved());
     EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
-    EXPECT_EQ(uiShown(kSavingText), 0u);
+    EXPECT_EQ(uiShown(kSavingMessage), 0u);
     CSaveLoad::CreateInstance(pGetWorkAllocator());
 }
 

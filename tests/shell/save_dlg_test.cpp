@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gamedata/stand_in_journal.h"
 #include "platform/fs/fs_client.h"
@@ -19,6 +20,7 @@
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/save_test_support.h"
+#include "support/made_messages.h"
 #include "text/narration.h"
 #include "text/yes_no_narration.h"
 #include "ui/widgets/inp_confirm.h"
@@ -31,7 +33,16 @@ using save_test_support::ReadHostBytes;
 using save_test_support::WriteHostBytes;
 namespace stdfs = std::filesystem;
 
-constexpr const char* kNoSaveText = "#7278";
+// The message a slot line names when the slot holds no valid save.
+constexpr const char* kNoSaveMessage = "#7278";
+
+// The messages made for slot's line, in their numbered forms.
+std::vector<std::string> LineMessages(const CSaveDlg& dialog, int32_t slot, SSaveSlotLine& line)
+{
+    ClearCreatedMessages();
+    dialog.GetSlotLine(slot, line);
+    return made_messages::astrMade();
+}
 
 class SaveDlgTest : public save_test_support::CSaveServiceFixture {
 protected:
@@ -43,6 +54,7 @@ protected:
         ClearNarrationJournal();
         yes_no_script::Clear();
         inp_confirm_record::Clear();
+        ClearCreatedMessages();
         g_StandInJournal.Clear();
         pGetGame()->pGetSystemData()->Reset();
         pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
@@ -109,8 +121,8 @@ TEST_F(SaveDlgTest, TheSlotTableHoldsOnlyValidSavesAndTheNewestIsTheLatestTimeLo
     EXPECT_FALSE(empty.GetPane().isShown());
     for (int32_t slot = 0; slot < CSaveLoad::kSlotNum; ++slot) {
         SSaveSlotLine line;
-        empty.GetSlotLine(slot, line);
-        EXPECT_STREQ(line.szRuler, kNoSaveText) << slot;
+        EXPECT_EQ(LineMessages(empty, slot, line), std::vector<std::string>{kNoSaveMessage}) << slot;
+        EXPECT_STREQ(line.szRuler, "") << slot;
         EXPECT_FALSE(line.bNewest) << slot;
     }
 
@@ -136,7 +148,7 @@ TEST_F(SaveDlgTest, TheSlotTableHoldsOnlyValidSavesAndTheNewestIsTheLatestTimeLo
     EXPECT_EQ(dialog.nGetNewestSlot(), 7);
     EXPECT_EQ(dialog.nGetCursorSlot(), 7);
     SSaveSlotLine line;
-    dialog.GetSlotLine(7, line);
+    EXPECT_EQ(LineMessages(dialog, 7, line), std::vector<std::string>{});
     EXPECT_STREQ(line.szNumber, " 8");
     EXPECT_STREQ(line.szRuler, "SEVEN");
     EXPECT_TRUE(line.bNewest);
@@ -148,8 +160,8 @@ TEST_F(SaveDlgTest, TheSlotTableHoldsOnlyValidSavesAndTheNewestIsTheLatestTimeLo
     EXPECT_STREQ(line.szTime, expected);
     dialog.GetSlotLine(12, line);
     EXPECT_FALSE(line.bNewest);
-    dialog.GetSlotLine(4, line);
-    EXPECT_STREQ(line.szRuler, kNoSaveText);
+    EXPECT_EQ(LineMessages(dialog, 4, line), std::vector<std::string>{kNoSaveMessage});
+    EXPECT_STREQ(line.szRuler, "");
     EXPECT_STREQ(line.szTime, "");
 
     // Page 1 slides in from page 0; at its end the pane shows the newest slot's game.
@@ -223,7 +235,7 @@ TEST_F(SaveDlgTest, TheOverwriteQuestionIsAskedOnlyForAnExistingSlot)
     yes_no_script::PushAnswer(false);
     dialog.DecideSlotRow(1);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
-    EXPECT_STREQ(yes_no_script::pGetQuestion(0)->szText, "#7274");
+    EXPECT_EQ(made_messages::strForm(yes_no_script::pGetQuestion(0)->message), "#7274");
     EXPECT_FALSE(dialog.isSaving());
     EXPECT_FALSE(dialog.isSaved());
     EXPECT_EQ(ReadHostBytes(SlotFile(1)), before);
@@ -238,7 +250,7 @@ TEST_F(SaveDlgTest, TheOverwriteQuestionIsAskedOnlyForAnExistingSlot)
     EXPECT_TRUE(CSaveDlg::isExisting(2));
     EXPECT_EQ(inp_confirm_record::uiGetCount(), 0u);
     ASSERT_GE(uiGetNarrationCount(), 1u);
-    EXPECT_STREQ(pGetNarrationCall(uiGetNarrationCount() - 1)->szText, "#5025");
+    EXPECT_EQ(made_messages::strForm(pGetNarrationCall(uiGetNarrationCount() - 1)->message), "#5025");
     const int32_t created = g_StandInJournal.nFind("CSaveWaitDlg::Create");
     ASSERT_GE(created, 0);
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(created))->anArg[0],
@@ -285,7 +297,8 @@ TEST_F(SaveDlgTest, AFailedSaveSaysSoAndLeavesTheSlotAsItWas)
     yes_no_script::PushAnswer(true);
     dialog.DecideSlotRow(0);
     EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
-    EXPECT_STREQ(inp_confirm_record::pcGetLastText(), "#7277");
+    EXPECT_EQ(made_messages::strLastMade(), "#7277");
+    EXPECT_STREQ(inp_confirm_record::pcGetLastText(), pGetCreatedMessage(uiGetCreatedMessageCount() - 1)->szText);
     EXPECT_FALSE(dialog.isSaved());
     EXPECT_FALSE(dialog.isSaving());
     EXPECT_EQ(ReadHostBytes(SlotFile(5)), before);

@@ -12,10 +12,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
 #include "shell/save_test_support.h"
+#include "support/made_messages.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/inp_confirm.h"
@@ -48,6 +50,7 @@ protected:
         ResetFramePump();
         yes_no_script::Clear();
         inp_confirm_record::Clear();
+        ClearCreatedMessages();
         g_StandInJournal.Clear();
     }
     void TearDown() override
@@ -96,9 +99,11 @@ TEST_F(SavedataLoadDlgTest, WithoutSavesEveryLineIsEmptyAndNothingCanBeLoaded)
     EXPECT_FALSE(view->GetPane().isShown());
     for (int32_t slot = 0; slot < CSaveLoad::kSlotNum; ++slot) {
         char line[kSaveSlotLineMax];
+        ClearCreatedMessages();
         view->GetLineText(slot, line);
+        EXPECT_EQ(made_messages::astrMade(), std::vector<std::string>{"#7278"});  // no valid save
         char expected[32];
-        std::snprintf(expected, sizeof(expected), "%2d  #7278", slot + 1);
+        std::snprintf(expected, sizeof(expected), "%2d  ", slot + 1);
         EXPECT_STREQ(line, expected);
         EXPECT_FALSE(view->isPushable(slot));
         EXPECT_EQ(view->nGetSlotIndex(slot), -1);
@@ -235,7 +240,7 @@ TEST_F(SavedataLoadDlgTest, OnlySlotLinePushesOpenTheConfirmation)
     yes_no_script::PushAnswer(false);
     dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 6));
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
-    EXPECT_STREQ(yes_no_script::pGetQuestion(0)->szText, "#7273");
+    EXPECT_EQ(made_messages::strForm(yes_no_script::pGetQuestion(0)->message), "#7273");
     EXPECT_FALSE(dialog.isClosed());
     EXPECT_EQ(dialog.GetSelectedLoadFile(), 6);
     EXPECT_EQ(dialog.pGetView()->IsSelected(), 1);
@@ -279,7 +284,8 @@ TEST_F(SavedataLoadDlgTest, AFailedLoadSaysSoAndLeavesTheGameAsItWas)
     dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 2));
     EXPECT_FALSE(dialog.isClosed());
     EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
-    EXPECT_STREQ(inp_confirm_record::pcGetLastText(), "#7276");
+    EXPECT_EQ(made_messages::strLastMade(), "#7276");
+    EXPECT_STREQ(inp_confirm_record::pcGetLastText(), pGetCreatedMessage(uiGetCreatedMessageCount() - 1)->szText);
     EXPECT_TRUE(bSoundPlayed(CSavedataLoadDlg::kSeFailed));
     EXPECT_EQ(save_test_support::GameImage(), other);
     EXPECT_EQ(dialog.GetSelectedLoadFile(), 2);

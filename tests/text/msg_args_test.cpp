@@ -23,6 +23,8 @@
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/tactics.h"
 #include "gamedata/technology.h"
+#include "support/made_messages.h"
+#include "text/vqx_msg_mgr.h"
 
 namespace msg_args_test {
 
@@ -175,7 +177,7 @@ TEST(MsgArgsTest, TextsAreCopiedWhenSet)
     args.SetStr(0, name);
     std::strcpy(name, "changed");
     EXPECT_STREQ(args.GetString(0), "Cao Cao");
-    EXPECT_STREQ(CreateMessage(args), "#2 s0=Cao Cao");
+    EXPECT_EQ(made_messages::strForm(args), "#2 s0=Cao Cao");
 }
 
 TEST(MsgArgsTest, FreshArgumentsHaveEmptyTextsAndNoMessage)
@@ -205,7 +207,7 @@ TEST(MsgArgsTest, CopiesCarryTheirOwnTextsAndInitializeKeepsTheNumber)
         EXPECT_EQ(c->GetPerson(2), &h.person);
         EXPECT_EQ(c->GetNumber(1), -7);
         EXPECT_STREQ(c->GetString(0), "first");
-        EXPECT_STREQ(CreateMessage(*c), "#40 b2.2 n1=-7 s0=first");
+        EXPECT_EQ(made_messages::strForm(*c), "#40 b2.2 n1=-7 s0=first");
     }
 
     args.Initialize();
@@ -214,12 +216,12 @@ TEST(MsgArgsTest, CopiesCarryTheirOwnTextsAndInitializeKeepsTheNumber)
     EXPECT_EQ(args.GetNumber(1), 0);
     EXPECT_STREQ(args.GetString(0), "");
     EXPECT_EQ(args.uiGetArgCount(), 0u);
-    EXPECT_STREQ(CreateMessage(args), "#40");
+    EXPECT_EQ(made_messages::strForm(args), "#40");
     args.SetMsgID(41);
     EXPECT_EQ(args.uiGetMessageNumber(), 41u);
 }
 
-TEST(MsgArgsTest, ThePlaceholderListsEveryCallInTheOrderFirstMade)
+TEST(MsgArgsTest, TheArgumentsListEveryCallInTheOrderFirstMade)
 {
     SHandles h;
     CTactics tactic;
@@ -231,9 +233,34 @@ TEST(MsgArgsTest, ThePlaceholderListsEveryCallInTheOrderFirstMade)
     args.SetBase(2, &tactic);
     args.SetNum(0, 2);  // replaces the listed number in place
     args.SetStr(12, "far");
-    EXPECT_STREQ(CreateMessage(args), "#5357 b6.0 n0=2 b3.0 b-1.1 b23.2 s12=far");
+    EXPECT_EQ(made_messages::strForm(args), "#5357 b6.0 n0=2 b3.0 b-1.1 b23.2 s12=far");
     EXPECT_EQ(args.pGetBase(OBJECT_KIND_CITY, 0), &h.city);
     EXPECT_EQ(args.pGetBase(OBJECT_KIND_TACTICS, 2), &tactic);
+}
+
+// Without a started message manager a message is the empty text; it is still recorded with its number
+// and its arguments as they were when it was made.
+TEST(MsgArgsTest, WithoutAStartedManagerAMessageIsEmptyAndRecorded)
+{
+    ASSERT_FALSE(isVQXMSGMGRInit());
+    SHandles h;
+    ClearCreatedMessages();
+    CMsgArgs args(5040);
+    args.SetSp(0, &h.person);
+    args.SetNum(1, 12);
+    args.SetStr(2, "far");
+    const char* text = CreateMessage(args);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "");
+    args.SetNum(1, 13);  // later changes are not the made message's
+    ASSERT_EQ(uiGetCreatedMessageCount(), 1u);
+    const SCreatedMessage* made = pGetCreatedMessage(0);
+    EXPECT_EQ(made_messages::strForm(made->args), "#5040 b2.0 n1=12 s2=far");
+    EXPECT_EQ(made->args.GetPerson(0), &h.person);
+    EXPECT_STREQ(made->szText, "");
+    EXPECT_STREQ(CreateMessage(CMsgArgs()), "");
+    EXPECT_EQ(uiGetCreatedMessageCount(), 2u);
+    ClearCreatedMessages();
 }
 
 }  // namespace msg_args_test

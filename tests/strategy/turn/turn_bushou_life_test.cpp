@@ -16,6 +16,7 @@
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
+#include "support/made_messages.h"
 
 namespace turn_bushou_life_test {
 
@@ -235,7 +236,8 @@ TEST_F(CBushouLifeTest, NewcomersJoiningThePlayerAreAnnouncedEachAndSummedUpOnce
                                           {10030, 100}, {10030, 101}, {10030, 102}, {10010, 101}}));
         for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
             if (m->args.uiGetMessageNumber() == 10010) {
-                EXPECT_NE(std::string(m->szText).find("n0=3"), std::string::npos) << m->szText;
+                const std::string form = made_messages::strForm(m->args);
+                EXPECT_NE(form.find(" n0=3"), std::string::npos) << form;
             }
         }
         EXPECT_EQ(pcPerson(103)->eGetForce(), kOtherForce);

@@ -14,12 +14,29 @@
 #include "strategy/turn/turn_tacs.h"
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
+#include "support/made_messages.h"
 #include "text/one_narration_view_manager.h"
 #include "turn_tacs_fixture.h"
 
 namespace turn_tacs_test {
 
 using namespace turn_tacs_fixture;
+
+// The key-guide message the bar shows (7135 while the computer acts, 7136 while the no-player mode
+// watches): the last of the two made, when the bar holds its text; -1 for none.
+int32_t nKeyGuideMessage() {
+    int32_t shown = -1;
+    uint32_t kept = 0;
+    for (; const SCreatedMessage* made = pGetCreatedMessage(kept); ++kept) {
+        const uint32_t number = made->args.uiGetMessageNumber();
+        if ((number == 7135 || number == 7136) &&
+            std::string(made->szText) == pGetOneNarrationViewManager()->pszGetKeyGuide()) {
+            shown = static_cast<int32_t>(number);
+        }
+    }
+    EXPECT_EQ(kept, uiGetCreatedMessageCount()) << "messages made past the kept ones";
+    return shown;
+}
 
 // The force turns with a stopped production unit at hand: the end of a force's district pass removes
 // it, which the AI's tally records ("CStrategyAlgoManager::UpdateJissitsuHeisou") and so shows when
@@ -90,7 +107,7 @@ TEST_F(TurnTacsPlayerTest, RunsItsStepsInOrderAndLeavesANewForceMap) {
     EXPECT_EQ(m_pScreen->isUserTurn(), 0);
     EXPECT_TRUE(m_pScreen->isOpen());
     EXPECT_EQ(pGetForceMap(), m_pScreen);
-    EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7135");
+    EXPECT_EQ(nKeyGuideMessage(), 7135);
 }
 
 // The new-game flag leaves out every step at the turn's start and after the units (in July, the
@@ -254,7 +271,7 @@ TEST_F(TurnTacsPlayerTest, NoPlayerModeWatchesAfterTheCommandLoop) {
                                               "CTacMainBase::SetActive(0)", "CStrategyAlgoManager::Destory"}));
     ASSERT_NE(m_pScreen, nullptr);
     EXPECT_EQ(m_pScreen->isActive(), 0);
-    EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7136");
+    EXPECT_EQ(nKeyGuideMessage(), 7136);
 }
 
 class TurnTacsCompTest : public CStoppedProductionTest {};
@@ -272,7 +289,7 @@ TEST_F(TurnTacsCompTest, RunsItsStepsInOrder) {
         "CStrategyAlgoManager::bCreate", "CStrategyAlgoManager::Update(1)", "CStrategyAlgoManager::Destory",
         "CTacMainBase::BlinkCityEnd(8)"};
     EXPECT_EQ(Trace({"CTacMainBase::", "CForceMap::", "CStrategyAlgoManager::"}), expected);
-    EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7135");
+    EXPECT_EQ(nKeyGuideMessage(), 7135);
 }
 
 // In the no-player mode the computer's seat is watched for 200 ms with the screen active, with the
@@ -287,7 +304,7 @@ TEST_F(TurnTacsCompTest, NoPlayerModeWatchesTheForce) {
                                         "CTacMainBase::SetActive(0)", "CTacMainBase::UpdateUI",
                                         "CTacMainBase::SetActive(1)", "CTacMainBase::SetActive(0)"}));
     EXPECT_GT(uiGetRenderSceneCount(), 0u);
-    EXPECT_STREQ(pGetOneNarrationViewManager()->pszGetKeyGuide(), "#7136");
+    EXPECT_EQ(nKeyGuideMessage(), 7136);
 }
 
 // The computer's turn does not run for a game that is over or cleared, without a force, or for a
@@ -380,11 +397,7 @@ TEST_F(TurnTacsChecksTest, CheckDistrictPlanDropsTargetsThatNoLongerFit) {
         if (c.nPlanAfter == 2 && c.nPlan == 1) {
             EXPECT_EQ(district->eGetPlanTarget(), -1);
         }
-        std::vector<std::string> messages;
-        for (uint32_t i = 0; const SCreatedMessage* m = pGetCreatedMessage(i); ++i) {
-            messages.emplace_back(m->szText);
-        }
-        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(made_messages::astrMade(), c.messages);
     }
     // A computer force's districts are not checked.
     pcDistrict(1)->SetPlan(static_cast<EDistrictPlan>(1));
@@ -441,7 +454,7 @@ TEST_F(TurnTacsChecksTest, AttentionCityDefenceNamesTheWeakestFrontLineCity) {
         EXPECT_EQ(message->args.uiGetMessageNumber(), 10105u);
         EXPECT_EQ(message->args.pGetBase(OBJECT_KIND_CITY, 0), pcCity(c.nFirst));
         EXPECT_EQ(message->args.pGetBase(OBJECT_KIND_PERSON, 1), pcPerson(kPlayerSovereign));
-        EXPECT_NE(std::string(message->szText).find("n0=" + std::to_string(c.nCount)), std::string::npos);
+        EXPECT_NE(made_messages::strForm(message->args).find(" n0=" + std::to_string(c.nCount)), std::string::npos);
     }
     // A computer force is not told.
     ClearPersonMesJournal();
@@ -564,7 +577,7 @@ TEST_F(TurnTacsSeiatsuTest, TakenCityIsShownAndNarrated) {
         // Two seconds of blending and at most two seconds of waiting for a tap, at 100 ms a frame.
         EXPECT_EQ(uiGetRenderSceneCount() >= 20u, c.bPicture);
         ASSERT_EQ(uiGetNarrationCount(), 1u);
-        EXPECT_EQ(std::string(pGetNarrationCall(0)->szText).rfind("#5357", 0), 0u);
+        EXPECT_EQ(pGetNarrationCall(0)->message.nMessage, 5357);
     }
     g_StandInJournal.Clear();
     DoSeiatsuOpe(nullptr, pcCity(13), m_pScreen);

@@ -1,0 +1,96 @@
+// Which numbered messages the code under test made and showed, read back by number and arguments:
+// without a started message manager every made text is empty, so tests tell messages apart by the
+// records of made messages and by the message a shown text was built from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "text/mes_transcript.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+
+namespace made_messages {
+
+// One call in a numbered form: " b<kind>.<slot>" for a record (kind -1 for a null one),
+// " n<slot>=<value>" for a number and " s<slot>=<text>" for a text.
+inline void AppendArg(std::string& form, CMsgArgs::EArgKind kind, int32_t slot, int32_t objectKind, int32_t value,
+                      const char* text) {
+    switch (kind) {
+    case CMsgArgs::ARG_BASE:
+        form += " b" + std::to_string(objectKind) + "." + std::to_string(slot);
+        break;
+    case CMsgArgs::ARG_NUM:
+        form += " n" + std::to_string(slot) + "=" + std::to_string(value);
+        break;
+    case CMsgArgs::ARG_STR:
+        form += " s" + std::to_string(slot) + "=" + (text != nullptr ? text : "");
+        break;
+    }
+}
+
+// A message's numbered form: its number and the calls that set its arguments, in the order first
+// made: "#<number>" and each call as AppendArg writes it.
+inline std::string strForm(const CMsgArgs& args) {
+    std::string form = "#" + std::to_string(args.uiGetMessageNumber());
+    for (uint32_t i = 0; const CMsgArgs::SArg* arg = args.pGetArg(i); ++i) {
+        AppendArg(form, arg->eKind, arg->nSlot, arg->nObjectKind, arg->nValue, arg->pszText);
+    }
+    return form;
+}
+
+// The same form for a message as the record of a shown text keeps it; "#-1" for a text built from no
+// numbered message.
+inline std::string strForm(const SMesArgSnapshot& message) {
+    std::string form = "#" + std::to_string(message.nMessage);
+    for (uint32_t i = 0; i < message.uiArgCount && i < CMsgArgs::kArgMax; ++i) {
+        const SMesArg& arg = message.aArg[i];
+        AppendArg(form, arg.eKind, arg.nSlot, arg.nObjectKind, arg.nValue, arg.szText);
+    }
+    return form;
+}
+
+// The forms of the messages made since ClearCreatedMessages (the kept ones), in order.
+inline std::vector<std::string> astrMade() {
+    std::vector<std::string> forms;
+    for (uint32_t i = 0; const SCreatedMessage* made = pGetCreatedMessage(i); ++i) {
+        forms.push_back(strForm(made->args));
+    }
+    return forms;
+}
+
+// The form of the newest kept message made since ClearCreatedMessages; empty when there is none.
+inline std::string strLastMade() {
+    const std::vector<std::string> forms = astrMade();
+    return forms.empty() ? std::string() : forms.back();
+}
+
+// The number of the message a form names.
+inline int32_t nNumberOf(const std::string& form) {
+    return form.size() > 1 && form[0] == '#' ? static_cast<int32_t>(std::stoi(form.substr(1))) : -1;
+}
+
+// The message windows' entries since mes_transcript::Clear (the kept ones) shown as kind, in order.
+inline std::vector<const SMesTranscriptEntry*> apShown(EMesKind kind) {
+    std::vector<const SMesTranscriptEntry*> shown;
+    for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
+        const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
+        if (entry != nullptr && entry->eKind == kind) {
+            shown.push_back(entry);
+        }
+    }
+    return shown;
+}
+
+// Whether a kept narration call showed a text made from the message.
+inline bool bNarrated(int32_t message) {
+    for (uint32_t i = 0; const SNarrationCall* call = pGetNarrationCall(i); ++i) {
+        if (call->message.nMessage == message) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace made_messages
