@@ -1,13 +1,16 @@
 // The message columns the game data answers itself: officers' names, family, years, rank, status,
-// force and city; forces' names and sovereigns; cities' names, forces, mayors and districts.
+// force and city; forces' names and sovereigns; cities' names, forces, mayors and districts; the
+// realm's and the foreign tribes' armies by their leaders, with their cities.
 #include <cstdint>
 #include <cstdio>
 
 #include "core/lowlib/sjis_string.h"
+#include "gamedata/foreigner_gunzei.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
 #include "params/param_person.h"
 #include "text/msg_param_source.h"
 
@@ -69,6 +72,30 @@ int32_t nPutCity(char* text, int32_t n)
     const CCity* city = pcCityNumbered(n);
     PutText(text, city != nullptr ? city->strGetName() : "");
     return n;
+}
+
+// The same for columns whose value is -1 when the record named does not resolve.
+int32_t nPutPersonOrNone(char* text, int32_t n)
+{
+    nPutPerson(text, n);
+    return pcPersonNumbered(n) != nullptr ? n : -1;
+}
+int32_t nPutCityOrNone(char* text, int32_t n)
+{
+    nPutCity(text, n);
+    return pcCityNumbered(n) != nullptr ? n : -1;
+}
+
+// An army's name: its leader's full name followed by "\x90\xa8" (force), or that word alone for an army
+// without a leader (made in 128 bytes, then cut as every column text); the value is the army's number.
+int32_t nPutArmyName(char* text, const char* leaderName, int32_t number)
+{
+    if (text != nullptr) {
+        char name[128];
+        std::snprintf(name, sizeof(name), "%s\x90\xa8", leaderName != nullptr ? leaderName : "");
+        PutText(text, name);
+    }
+    return number;
 }
 
 using S = SPersonSaveData;
@@ -133,6 +160,17 @@ const SColumnEntry kCityColumns[] = {
     {111, MSG_CITY_COLUMN(return nPutNumber(text, h->eGetNumber());)},
 };
 
+// The columns of an army of the realm or of a foreign tribe (handle type T), alike for both: name,
+// leader, city, target and, as the kind's last column, the index.
+template <class T, uint32_t kIndexColumn>
+const SColumnEntry kArmyColumns[] = {
+    {0, MSG_COLUMN(T, return nPutArmyName(text, h->strGetName(), h->eGetNumber());)},
+    {1, MSG_COLUMN(T, return nPutPersonOrNone(text, h->eGetLeader());)},
+    {6, MSG_COLUMN(T, return nPutCityOrNone(text, h->eGetCity());)},
+    {7, MSG_COLUMN(T, return nPutCityOrNone(text, h->eGetTargetCity());)},
+    {kIndexColumn, MSG_COLUMN(T, return nPutNumber(text, h->eGetNumber());)},
+};
+
 #undef MSG_PERSON_COLUMN
 #undef MSG_FORCE_COLUMN
 #undef MSG_CITY_COLUMN
@@ -154,4 +192,6 @@ void RegisterGameDataMsgColumns()
     RegisterAll(MSG_OBJ_PERSON, kPersonColumns);
     RegisterAll(MSG_OBJ_FORCE, kForceColumns);
     RegisterAll(MSG_OBJ_CITY, kCityColumns);
+    RegisterAll(MSG_OBJ_GUNZEI, kArmyColumns<CGunzei, 11>);
+    RegisterAll(MSG_OBJ_FOREIGNER_GUNZEI, kArmyColumns<CForeignerGunzei, 10>);
 }
