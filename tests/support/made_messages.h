@@ -71,18 +71,6 @@ inline int32_t nNumberOf(const std::string& form) {
     return form.size() > 1 && form[0] == '#' ? static_cast<int32_t>(std::stoi(form.substr(1))) : -1;
 }
 
-// The message windows' entries since mes_transcript::Clear (the kept ones) shown as kind, in order.
-inline std::vector<const SMesTranscriptEntry*> apShown(EMesKind kind) {
-    std::vector<const SMesTranscriptEntry*> shown;
-    for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
-        const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
-        if (entry != nullptr && entry->eKind == kind) {
-            shown.push_back(entry);
-        }
-    }
-    return shown;
-}
-
 // Whether a kept narration call showed a text made from the message.
 inline bool bNarrated(int32_t message) {
     for (uint32_t i = 0; const SNarrationCall* call = pGetNarrationCall(i); ++i) {
