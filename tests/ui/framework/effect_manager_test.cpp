@@ -15,6 +15,7 @@
 #include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/sprite_list_dump.h"
 
 namespace effect_manager_test {
 
@@ -369,6 +370,49 @@ TEST_F(EffectManagerTest, AZoomKeepsMapEffectsOnTheirMapPoint)
     ASSERT_NE(effects.pcCreateEffect(Kind(2), CNPOINT(), 0, 0, 0, kAuto), nullptr);
     EXPECT_EQ(effects.pcGetConfig(2)->fScale, map.fGetEffectScale());
     g_pBtlMapManager = saved;
+}
+
+// The structure dump of a test screen while a looping effect runs: its sprite among the hidden slots,
+// its source stepping through the keys and its area following the scroll.
+TEST_F(EffectManagerTest, ARunningEffectInTheSpriteListDump)
+{
+    CEffectManager& effects = Loaded();
+    CQuorSprite backdrop;
+    ASSERT_TRUE(backdrop.bCreate(&m_Picture, 0, nullptr, static_cast<DRAW_TYPE>(0)));
+    backdrop.SetVisible(1);
+    ASSERT_TRUE(backdrop.bAddToManager());
+    ASSERT_NE(effects.pcCreateEffect(Kind(1), CNPOINT(200, 100), 0, 1, 0, kAuto), nullptr);
+
+    // The visible sprites of the dump, surface hashes left out.
+    auto visible = [] {
+        std::string lines;
+        for (SSpriteDumpRecord record : SpriteListDump()) {
+            if (record.bVisible) {
+                record.ullSurfaceHash = 0;
+                lines += strFormatSpriteListDump({record});
+            }
+        }
+        return lines;
+    };
+    const std::string backdropLine =
+        "0 area(0,0,64,64) src(0,0,64,64) surface 1 0000000000000000 alpha 255 colour 40404040 type 0 visible 1 outside 0\n";
+    struct SFrame {
+        uint32_t uiElapsed;
+        int32_t nScrollX;
+        const char* pszEffect;
+    };
+    const SFrame frames[] = {
+        {0, 0, "768 area(196,96,8,8) src(0,0,8,8) surface 2 0000000000000000 alpha 255 colour 40404040 type 2 visible 1 outside 0\n"},
+        {100, 0, "768 area(196,96,8,8) src(8,0,8,8) surface 2 0000000000000000 alpha 255 colour 40404040 type 2 visible 1 outside 0\n"},
+        {100, 10, "768 area(186,96,8,8) src(0,0,8,8) surface 2 0000000000000000 alpha 255 colour 40404040 type 2 visible 1 outside 0\n"},
+    };
+    for (const SFrame& f : frames) {
+        effects.Update(f.uiElapsed, f.nScrollX, 0);
+        EXPECT_EQ(visible(), backdropLine + f.pszEffect) << f.uiElapsed;
+    }
+    effects.ClearEffectAnimeAll(0);
+    EXPECT_EQ(visible(), backdropLine);
+    backdrop.Destroy();
 }
 
 }  // namespace effect_manager_test
