@@ -203,7 +203,7 @@ int32_t CEffectAnime::Update(int32_t elapsedMs, const CNPOINT& scroll)
         return -1;
     }
     const SEffectConfig& config = *m_pConfig;
-    m_nTime += elapsedMs;
+    m_nTime = static_cast<int32_t>(static_cast<uint32_t>(m_nTime) + static_cast<uint32_t>(elapsedMs));  // wraps
     if (m_nTime >= m_nDuration) {
         if (m_isLoop == 0) {
             Inactive();

@@ -45,7 +45,7 @@ CEffectManager::CEffectManager()
     g_StandInJournal.Record("CEffectManager::CEffectManager");
 }
 
-CEffectManager::~CEffectManager() { Destroy(); }
+CEffectManager::~CEffectManager() { Release(); }
 
 template <class TVisit>
 void CEffectManager::ForEachSlot(TVisit visit)
@@ -70,7 +70,7 @@ bool CEffectManager::bCreate(ovra::IMemoryAllocator* allocator)
     for (uint32_t b = 0; b < kBufferNum; ++b) {
         void* block = allocator->Alloc(kBufferSizes[b] * sizeof(CEffectAnime), kInfo);
         if (block == nullptr) {
-            Destroy();
+            Release();
             return false;
         }
         m_apSlots[b] = static_cast<CEffectAnime*>(block);
@@ -109,6 +109,11 @@ void CEffectManager::ReleaseSceneEffect()
 void CEffectManager::Destroy()
 {
     g_StandInJournal.Record("CEffectManager::Destroy");
+    Release();
+}
+
+void CEffectManager::Release()
+{
     if (m_pAllocator == nullptr) {
         return;
     }
@@ -126,44 +131,51 @@ void CEffectManager::Destroy()
     m_pAllocator = nullptr;
 }
 
+void CEffectManager::ReadEffectArchive(ovra::IInputStream* stream, ovra::IMemoryAllocator* allocator,
+                                       SEffectConfig& config, CQuorSurface& surface)
+{
+    config = SEffectConfig{0, 1.0f, 1.0f, 0, nullptr};
+    uint8_t header[kArchiveHeaderBytes];
+    if (stream == nullptr || allocator == nullptr || !ovra::bStreamReadExact(stream, header, kArchiveHeaderBytes)) {
+        return;
+    }
+    const uint32_t count = uiReadBe32(header);
+    config.fFrameRate = fSaneRate(fReadBeFloat(header + 4));
+    config.dwFlags = uiReadBe32(header + 12);
+    // The count is taken only when its keys lie inside the archive (and are not absurdly many);
+    // otherwise the kind keeps no keys and cannot be started.
+    const uint64_t left = stream->ullBytesLeft();
+    if (count == 0 || count > kMaxKeys ||
+        (left != ovra::IInputStream::kBytesLeftUnknown && count > left / kArchiveKeyBytes)) {
+        return;
+    }
+    const uint32_t bytes = count * kArchiveKeyBytes;
+    uint8_t* raw = static_cast<uint8_t*>(allocator->Alloc(bytes, kInfo));
+    if (raw == nullptr) {
+        return;
+    }
+    if (!ovra::bStreamReadExact(stream, raw, bytes)) {
+        allocator->Free(raw);
+        return;
+    }
+    // The keys are decoded in place: each float replaces its own four bytes.
+    for (uint32_t i = 0; i < bytes; i += 4) {
+        const float value = fReadBeFloat(raw + i);
+        std::memcpy(raw + i, &value, 4);
+    }
+    config.uiKeyCount = count;
+    config.pKeys = reinterpret_cast<SEffectKey*>(raw);
+    surface.bCreateOneTexFromStream(stream);
+}
+
 bool CEffectManager::bLoadKind(int32_t kind)
 {
     CArchiveInputStream archive;
     if (!archive.Open(uiArchiveOf(kind))) {
         return false;
     }
-    SEffectConfig& config = m_pConfigs[kind];
-    config = SEffectConfig{0, 1.0f, 1.0f, 0, nullptr};
-    uint8_t header[kArchiveHeaderBytes];
-    if (ovra::bStreamReadExact(&archive, header, kArchiveHeaderBytes)) {
-        const uint32_t count = uiReadBe32(header);
-        config.fFrameRate = fSaneRate(fReadBeFloat(header + 4));
-        config.dwFlags = uiReadBe32(header + 12);
-        // The count is taken only when its keys lie inside the archive (and are not absurdly many);
-        // otherwise the kind keeps no keys and cannot be started.
-        const uint64_t keyRoom = archive.ullBytesLeft() / kArchiveKeyBytes;
-        if (count != 0 && count <= keyRoom && count <= kMaxKeys) {
-            const uint32_t bytes = count * kArchiveKeyBytes;
-            uint8_t* raw = static_cast<uint8_t*>(m_pAllocator->Alloc(bytes, kInfo));
-            if (raw != nullptr && ovra::bStreamReadExact(&archive, raw, bytes)) {
-                // The keys are decoded in place: each float replaces its own four bytes.
-                SEffectKey* keys = reinterpret_cast<SEffectKey*>(raw);
-                for (uint32_t i = 0; i < count * 6; ++i) {
-                    const float value = fReadBeFloat(raw + i * 4);
-                    std::memcpy(raw + i * 4, &value, 4);
-                }
-                config.uiKeyCount = count;
-                config.pKeys = keys;
-            } else if (raw != nullptr) {
-                m_pAllocator->Free(raw);
-            }
-        }
-        if (config.pKeys != nullptr) {
-            m_pSurfaces[kind].bCreateOneTexFromStream(&archive);
-        }
-    }
+    ReadEffectArchive(&archive, m_pAllocator, m_pConfigs[kind], m_pSurfaces[kind]);
     archive.Close();
-    config.fScale = 1.0f;
     return true;
 }
 

@@ -11,8 +11,9 @@
 #include "ui/framework/effect_anime.h"
 
 namespace ovra {
+class IInputStream;
 class IMemoryAllocator;
-}
+}  // namespace ovra
 
 class CQuorSurface;
 
@@ -39,6 +40,13 @@ public:
     static uint32_t uiArchiveOf(int32_t kind);
     static uint32_t uiSceneMaskOf(int32_t kind);
 
+    // Reads one effect archive: the header into config (a frame rate that is not a finite positive
+    // number taken as 1.0, the scale 1.0), the keys from allocator, then the picture into surface.
+    // A key count of 0, above kMaxKeys or past the stream's end leaves config without keys and the
+    // surface without image; so does a short read.
+    static void ReadEffectArchive(ovra::IInputStream* stream, ovra::IMemoryAllocator* allocator, SEffectConfig& config,
+                                  CQuorSurface& surface);
+
     // All fields zero (recorded: "CEffectManager::CEffectManager").
     CEffectManager();
     ~CEffectManager();
@@ -49,7 +57,7 @@ public:
     // for a null allocator, a manager created already, or when an array cannot be had (nothing kept).
     bool bCreate(ovra::IMemoryAllocator* allocator);
     // Destroys every effect, the slot arrays and what the scene loaded, and forgets the allocator
-    // (recorded: "CEffectManager::Destroy").
+    // (recorded: "CEffectManager::Destroy"; the destructor does the same unrecorded).
     void Destroy();
     bool isCreated() const { return m_pAllocator != nullptr; }
     // Loads the kinds of a scene from their archives (recorded: "CEffectManager::bInitEffect4Scene":
@@ -92,6 +100,8 @@ public:
     const CNPOINT& ptGetScroll() const { return m_ptScroll; }
 
 private:
+    // Destroys every effect, the slot arrays and what the scene loaded, and forgets the allocator.
+    void Release();
     // Reads kind's archive into its configuration, keys and picture; false when it cannot be opened.
     bool bLoadKind(int32_t kind);
     // Finds a free slot of buffer from its next-slot index on, starts it through start and moves the
