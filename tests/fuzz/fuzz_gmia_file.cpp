@@ -9,18 +9,20 @@
 
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
+#include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_check.h"
 #include "ui/framework/quor_anime.h"
 #include "ui/framework/quor_surface.h"
 
 namespace {
 
-constexpr size_t kMaxInput = 1u << 18;
+constexpr uint32_t kMaxInput = 1u << 18;
 constexpr uint32_t kHeapSize = 16u << 20;
 
 struct SEnvironment {
     std::unique_ptr<uint8_t[]> pMemory{new uint8_t[kHeapSize]};
     ovra::CMemoryAllocator heap;
+    fuzz_env::CExactBuffer buffer{kMaxInput};
     CQuorSurface picture;
 
     SEnvironment()
@@ -38,12 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > kMaxInput) {
         return 0;
     }
-    std::unique_ptr<uint8_t[]> copy(new uint8_t[size == 0 ? 1 : size]);
+    // A buffer of exactly the input's length, so reads past it are caught.
+    uint8_t* copy = env.buffer.pTakeToFill(static_cast<uint32_t>(size));
     if (size != 0) {
-        std::memcpy(copy.get(), data, size);
+        std::memcpy(copy, data, size);
     }
     ovra::CByteArrayInputStream stream;
-    fuzz_env::Check(stream.Open(copy.get(), 0, static_cast<uint32_t>(size)));
+    fuzz_env::Check(stream.Open(copy, 0, static_cast<uint32_t>(size)));
     CQuorAnime anime;
     const bool bRead = anime.bCreate(&stream, &env.picture, &env.heap, size > 16 ? data[16] : 0);
     const uint32_t rows = anime.uiGetRowCount();

@@ -5,7 +5,6 @@
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/g1t_writer.h"
-#include "ui/framework/effect_kind_table.h"
 
 namespace content_builder {
 
@@ -89,14 +88,14 @@ Bytes BuildGmiaFile(uint32_t rows, uint32_t columns, const std::vector<std::vect
 }
 
 Bytes BuildEffectArchive(uint32_t keyCount, float frameRate, float scale, uint32_t flags,
-                         const std::vector<SEffectArchiveKey>& keys, const Bytes& picture)
+                         const std::vector<SEffectKey>& keys, const Bytes& picture)
 {
     Bytes out;
     AppendBe32(out, keyCount);
     AppendBeFloat(out, frameRate);
     AppendBeFloat(out, scale);
     AppendBe32(out, flags);
-    for (const SEffectArchiveKey& k : keys) {
+    for (const SEffectKey& k : keys) {
         for (float v : {k.fU, k.fV, k.fW, k.fH, k.fAnchorX, k.fAnchorY}) {
             AppendBeFloat(out, v);
         }
@@ -120,7 +119,7 @@ std::vector<SContentResource> BuildSampleEffectResources()
 {
     std::vector<SContentResource> resources;
     // Two keys, the picture's halves, each anchored at its own centre.
-    const std::vector<SEffectArchiveKey> keys = {{0.0f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f},
+    const std::vector<SEffectKey> keys = {{0.0f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f},
                                                  {0.5f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f}};
     for (int32_t kind = 0; kind < effect_kinds::kKindNum; ++kind) {
         const uint32_t seed = static_cast<uint32_t>(kind);

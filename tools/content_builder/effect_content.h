@@ -9,6 +9,7 @@
 
 #include "content_builder/link_file_writer.h"
 #include "content_builder/sample_content.h"
+#include "ui/framework/effect_archive_format.h"
 
 namespace content_builder {
 
@@ -27,19 +28,10 @@ struct SGmiaFrame {
 // cell's frames stored after the cell table in cell order.
 Bytes BuildGmiaFile(uint32_t rows, uint32_t columns, const std::vector<std::vector<SGmiaFrame>>& cells);
 
-// One key of an effect: u, v, w, h and anchor as fractions of the picture.
-struct SEffectArchiveKey {
-    float fU;
-    float fV;
-    float fW;
-    float fH;
-    float fAnchorX;
-    float fAnchorY;
-};
 // The decoded bytes of an effect archive: the header (keyCount is written as given, so a count that
 // does not match the keys can be made), the keys, then the picture's texture container.
 Bytes BuildEffectArchive(uint32_t keyCount, float frameRate, float scale, uint32_t flags,
-                         const std::vector<SEffectArchiveKey>& keys, const Bytes& picture);
+                         const std::vector<SEffectKey>& keys, const Bytes& picture);
 
 // The sample's effect archives of the 118 kinds (each a 16 x 8 picture of two cells in the kind's
 // colours, two keys at 10 keys per second), the flare picture and the animations, as resources

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "ui/framework/effect_archive_format.h"
 #include "ui/framework/quor_sprite.h"
 
 class CQuorSurface;
@@ -20,18 +21,6 @@ enum EEffect : int32_t {
 
 // Battle colour indices of SetBtlColor (0 to 4).
 enum EBTL_COLOR : int32_t {};
-
-// One key: a frame of the picture and the point of it placed at the effect's centre, all as fractions
-// of the picture's width (u, w, anchor x) or height (v, h, anchor y).
-struct SEffectKey {
-    float fU;
-    float fV;
-    float fW;
-    float fH;
-    float fAnchorX;
-    float fAnchorY;
-};
-static_assert(sizeof(SEffectKey) == 24);
 
 // The settings shared by every effect of one kind.
 struct SEffectConfig {

@@ -15,7 +15,7 @@
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/archives_mgr.h"
 #include "gamedata/stand_in_journal.h"
-#include "ui/framework/effect_kind_table.h"
+#include "ui/framework/effect_archive_format.h"
 #include "ui/framework/quor_surface.h"
 
 CEffectManager* g_pEffectManager = nullptr;

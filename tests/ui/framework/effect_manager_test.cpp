@@ -19,7 +19,6 @@
 
 namespace effect_manager_test {
 
-using content_builder::SEffectArchiveKey;
 
 constexpr EEffect Kind(int32_t k) { return static_cast<EEffect>(k); }
 constexpr CEffectManager::EFFECT_SCENE Scene(int32_t s) { return static_cast<CEffectManager::EFFECT_SCENE>(s); }
@@ -165,7 +164,7 @@ TEST_F(EffectManagerTest, AMissingArchiveStopsTheSceneWithTheKindsBeforeItLoaded
 
 TEST_F(EffectManagerTest, BrokenArchivesLeaveTheirKindUnusableAndBadRatesPlayAtOneKeyPerSecond)
 {
-    const std::vector<SEffectArchiveKey> keys = {{0, 0, 0.5f, 1, 0.25f, 0.5f}, {0.5f, 0, 0.5f, 1, 0.25f, 0.5f}};
+    const std::vector<SEffectKey> keys = {{0, 0, 0.5f, 1, 0.25f, 0.5f}, {0.5f, 0, 0.5f, 1, 0.25f, 0.5f}};
     const restest::Bytes picture = restest::BuildTextures({{4, 3, 7}});
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

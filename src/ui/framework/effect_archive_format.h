@@ -1,8 +1,22 @@
-// The effect kinds' archive numbers and scene masks (kinds 0 to 117), shared by the effect manager and
-// the sample-content builder that writes the archives.
+// What effect archives hold and where they are: the key record and the effect kinds' archive numbers
+// and scene masks (kinds 0 to 117), shared by the effects and the sample-content builder that writes
+// the archives.
 #pragma once
 
 #include <cstdint>
+
+// One key: a frame of the picture and the point of it placed at the effect's centre, all as fractions
+// of the picture's width (u, w, anchor x) or height (v, h, anchor y). Archives hold the six floats
+// big-endian; in memory they are floats.
+struct SEffectKey {
+    float fU;
+    float fV;
+    float fW;
+    float fH;
+    float fAnchorX;
+    float fAnchorY;
+};
+static_assert(sizeof(SEffectKey) == 24);
 
 namespace effect_kinds {
 
