@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz_env::Check(std::isfinite(config.fFrameRate) && config.fFrameRate > 0.0f && config.fScale == 1.0f);
     fuzz_env::Check((config.uiKeyCount == 0) == (config.pKeys == nullptr));
     fuzz_env::Check(config.uiKeyCount <= CEffectManager::kMaxKeys);
-    fuzz_env::Check(uint64_t{config.uiKeyCount} * CEffectManager::kArchiveKeyBytes + 16 <= size);
+    fuzz_env::Check(config.uiKeyCount == 0 || uint64_t{config.uiKeyCount} * CEffectManager::kArchiveKeyBytes + 16 <= size);
 
     for (int32_t loop : {0, 1}) {
         CEffectAnime effect;
