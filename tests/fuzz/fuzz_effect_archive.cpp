@@ -6,46 +6,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "core/fs/input_stream.h"
-#include "core/memory/memory_allocator.h"
-#include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_stream_input.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_surface.h"
 
-namespace {
-
-constexpr uint32_t kMaxInput = 1u << 18;
-constexpr uint32_t kHeapSize = 16u << 20;
-
-struct SEnvironment {
-    std::unique_ptr<uint8_t[]> pMemory{new uint8_t[kHeapSize]};
-    ovra::CMemoryAllocator heap;
-    fuzz_env::CExactBuffer buffer{kMaxInput};
-
-    SEnvironment() { fuzz_env::Check(heap.Init(pMemory.get(), kHeapSize, 4, 4, 16)); }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static SEnvironment env;
-    if (size > kMaxInput) {
+    static fuzz_env::CStreamInput input;
+    ovra::CByteArrayInputStream stream;
+    if (!input.bOpen(data, size, stream)) {
         return 0;
     }
-    // A buffer of exactly the input's length, so reads past it are caught.
-    uint8_t* copy = env.buffer.pTakeToFill(static_cast<uint32_t>(size));
-    if (size != 0) {
-        std::memcpy(copy, data, size);
-    }
-    ovra::CByteArrayInputStream stream;
-    fuzz_env::Check(stream.Open(copy, 0, static_cast<uint32_t>(size)));
     SEffectConfig config{};
     CQuorSurface surface;
-    CEffectManager::ReadEffectArchive(&stream, &env.heap, config, surface);
+    CEffectManager::ReadEffectArchive(&stream, &input.Heap(), config, surface);
     fuzz_env::Check(std::isfinite(config.fFrameRate) && config.fFrameRate > 0.0f && config.fScale == 1.0f);
     fuzz_env::Check((config.uiKeyCount == 0) == (config.pKeys == nullptr));
     fuzz_env::Check(config.uiKeyCount <= CEffectManager::kMaxKeys);
@@ -67,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     surface.Destroy();
     if (config.pKeys != nullptr) {
-        env.heap.Free(config.pKeys);
+        input.Heap().Free(config.pKeys);
     }
-    fuzz_env::Check(env.heap.GetUsedSize() == 0);
+    fuzz_env::Check(input.Heap().GetUsedSize() == 0);
     return 0;
 }

@@ -5,29 +5,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "core/fs/input_stream.h"
-#include "core/memory/memory_allocator.h"
-#include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_stream_input.h"
 #include "ui/framework/quor_anime.h"
 #include "ui/framework/quor_surface.h"
 
 namespace {
 
-constexpr uint32_t kMaxInput = 1u << 18;
-constexpr uint32_t kHeapSize = 16u << 20;
-
 struct SEnvironment {
-    std::unique_ptr<uint8_t[]> pMemory{new uint8_t[kHeapSize]};
-    ovra::CMemoryAllocator heap;
-    fuzz_env::CExactBuffer buffer{kMaxInput};
+    fuzz_env::CStreamInput input;
     CQuorSurface picture;
 
     SEnvironment()
     {
-        fuzz_env::Check(heap.Init(pMemory.get(), kHeapSize, 4, 4, 16));
         fuzz_env::Check(picture.bCreateEmptyImage(64, 32, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
     }
 };
@@ -37,18 +31,12 @@ struct SEnvironment {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static SEnvironment env;
-    if (size > kMaxInput) {
+    ovra::CByteArrayInputStream stream;
+    if (!env.input.bOpen(data, size, stream)) {
         return 0;
     }
-    // A buffer of exactly the input's length, so reads past it are caught.
-    uint8_t* copy = env.buffer.pTakeToFill(static_cast<uint32_t>(size));
-    if (size != 0) {
-        std::memcpy(copy, data, size);
-    }
-    ovra::CByteArrayInputStream stream;
-    fuzz_env::Check(stream.Open(copy, 0, static_cast<uint32_t>(size)));
     CQuorAnime anime;
-    const bool bRead = anime.bCreate(&stream, &env.picture, &env.heap, size > 16 ? data[16] : 0);
+    const bool bRead = anime.bCreate(&stream, &env.picture, &env.input.Heap(), size > 16 ? data[16] : 0);
     const uint32_t rows = anime.uiGetRowCount();
     const uint32_t columns = anime.uiGetColumnCount();
     for (uint32_t row = 0; row <= rows && row < 40; ++row) {
@@ -67,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     fuzz_env::Check(!bRead || anime.uiGetFrameCount() <= CQuorAnime::kMaxFrames);
     anime.Destroy();
-    fuzz_env::Check(env.heap.GetUsedSize() == 0);
+    fuzz_env::Check(env.input.Heap().GetUsedSize() == 0);
     return 0;
 }
