@@ -58,7 +58,7 @@ void CafeCacheForMainMenu()
     cache->EntryToKaoMCache(CCafeCacheManager::kKaoMId);
     cache->EntryToKaoItemCache(CCafeCacheManager::kKaoItemId);
     if (g_pEffectManager != nullptr) {
-        g_pEffectManager->bInitEffect4Scene(kMainMenuEffectScene);
+        g_pEffectManager->bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(kMainMenuEffectScene));
     }
 }
 

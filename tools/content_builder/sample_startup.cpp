@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content_builder/archive_writer.h"
+#include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
@@ -113,6 +114,9 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     }
     for (uint32_t id : kImageFileIds) {
         Place(members, id, MakeImageFile(id));
+    }
+    for (SContentResource& resource : BuildSampleEffectResources()) {
+        Place(members, resource.uiId, std::move(resource.data));
     }
     std::vector<SContentFile> files;
     for (uint32_t b = 0; b < kResBundleCount; ++b) {

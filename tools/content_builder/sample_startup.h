@@ -22,6 +22,7 @@ struct SSampleUiGroup {
 extern const std::vector<SSampleUiGroup> kSampleUiGroups;
 
 // The 17 resource bundles, each with the member count of its id range: the resident archives, the
+// effect archives, the flare picture and the sample animations (effect_content.h), the
 // groups' archives and the further resources given are members, every other member is empty.
 std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources = {});
 

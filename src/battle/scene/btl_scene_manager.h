@@ -1,5 +1,5 @@
 // The battle scene manager: runs a battle scene from its start to its result (least form until the
-// subsystem exists: made at start-up, its construction recorded).
+// subsystem exists: made at start-up, its construction recorded, and its map-war flag).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,13 @@ public:
     // last, 2 (neither) at start.
     static int32_t eGetPlayerSide();
     static void SetPlayerSide(int32_t side);
+
+    // Non-zero while a battle is computed without display (a map war): no effects are started then.
+    int32_t isMapWar() const { return m_isMapWar; }
+    void SetMapWar(int32_t mapWar) { m_isMapWar = mapWar; }
+
+private:
+    int32_t m_isMapWar = 0;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

@@ -11,6 +11,11 @@ struct S_PD_MATH {
     // 1/x, the exact quotient (no estimate to refine here): a zero gives an infinity, and callers
     // must not pass one.
     static float RecipF(float x) { return 1.0f / x; }
+
+    // Sine and cosine of an angle in radians from a table of 256 steps per full turn, interpolated
+    // linearly between steps; any finite angle, negative ones included (others give 0).
+    static float SinF(float radians);
+    static float CosF(float radians);
 };
 
 }  // namespace ovra

@@ -1,0 +1,179 @@
+// Sprite-sheet animations: reading and checking the "GMIA" table, its conversion to picture pixels,
+// and the frame lookup by time.
+#include "ui/framework/quor_anime.h"
+
+#include <bit>
+#include <initializer_list>
+
+#include "core/fs/input_stream_util.h"
+#include "core/lowlib/big_endian.h"
+#include "core/lowlib/float_convert.h"
+#include "core/memory/memory_allocator_if.h"
+#include "ui/framework/quor_surface.h"
+
+namespace {
+
+float fReadBeFloat(const uint8_t* p) { return std::bit_cast<float>(uiReadBe32(p)); }
+
+// Field offsets of a file frame record.
+constexpr uint32_t kFrameEndTime = 0;
+constexpr uint32_t kFrameLeft = 4;
+constexpr uint32_t kFrameTop = 8;
+constexpr uint32_t kFrameWidth = 12;
+constexpr uint32_t kFrameHeight = 16;
+constexpr uint32_t kFrameAnchorX = 20;
+constexpr uint32_t kFrameAnchorY = 24;
+
+}  // namespace
+
+CQuorAnime::CQuorAnime() { ResetData(); }
+
+CQuorAnime::~CQuorAnime() { Destroy(); }
+
+void CQuorAnime::ResetData()
+{
+    m_uiRowCount = 0;
+    m_uiColumnCount = 0;
+    m_pCells = nullptr;
+    m_pFileFrames = nullptr;
+    m_pFrames = nullptr;
+    m_uiHeaderSize = 0;
+    m_uiFrameCount = 0;
+    m_pAllocator = nullptr;
+}
+
+void CQuorAnime::Destroy()
+{
+    if (m_pAllocator != nullptr) {
+        for (void* block : {static_cast<void*>(m_pCells), static_cast<void*>(m_pFrames),
+                            static_cast<void*>(m_pFileFrames)}) {
+            if (block != nullptr) {
+                m_pAllocator->Free(block);
+            }
+        }
+    }
+    ResetData();
+}
+
+uint32_t CQuorAnime::uiCellFirst(uint32_t cell) const
+{
+    return (uiReadBe32(m_pCells + cell * kCellBytes) - m_uiHeaderSize) / kFileFrameBytes;
+}
+
+uint32_t CQuorAnime::uiCellCount(uint32_t cell) const { return uiReadBe32(m_pCells + cell * kCellBytes + 4); }
+
+bool CQuorAnime::bCreate(ovra::IInputStream* stream, CQuorSurface* picture, ovra::IMemoryAllocator* allocator,
+                         uint32_t height)
+{
+    Destroy();
+    if (stream == nullptr || allocator == nullptr || picture == nullptr) {
+        return false;
+    }
+    m_pAllocator = allocator;
+    uint8_t header[8];
+    if (!ovra::bStreamReadExact(stream, header, 8) || uiReadBe32(header) != kMagic ||
+        uiReadBe32(header + 4) != kVersion) {
+        return false;
+    }
+    if (!ovra::bStreamReadExact(stream, header, 8)) {
+        return false;
+    }
+    m_uiRowCount = uiReadBe32(header);
+    m_uiColumnCount = uiReadBe32(header + 4);
+    if (m_uiRowCount == 0 || m_uiColumnCount == 0 || !bReadTables(stream)) {
+        return false;
+    }
+    const float width = static_cast<float>(picture->nGetWidth());
+    const float fullHeight = static_cast<float>(height != 0 ? height : static_cast<uint32_t>(picture->nGetHeight()));
+    for (uint32_t i = 0; i < m_uiFrameCount; ++i) {
+        const uint8_t* in = m_pFileFrames + i * kFileFrameBytes;
+        const float left = fReadBeFloat(in + kFrameLeft);
+        const float top = fReadBeFloat(in + kFrameTop);
+        SFrame& out = m_pFrames[i];
+        out.dwEndTime = uiReadBe32(in + kFrameEndTime);
+        out.nX = nNearestF(left * width);
+        out.nY = nNearestF(top * fullHeight);
+        out.nWidth = nNearestF(fReadBeFloat(in + kFrameWidth) * width);
+        out.nHeight = nNearestF(fReadBeFloat(in + kFrameHeight) * fullHeight);
+        out.nAnchorX = nNearestF((fReadBeFloat(in + kFrameAnchorX) - left) * width);
+        out.nAnchorY = nNearestF((fReadBeFloat(in + kFrameAnchorY) - top) * fullHeight);
+    }
+    return true;
+}
+
+bool CQuorAnime::bReadTables(ovra::IInputStream* stream)
+{
+    const uint64_t cells = uint64_t{m_uiRowCount} * m_uiColumnCount;
+    const uint64_t left = stream->ullBytesLeft();
+    if (cells > kMaxCells || (left != ovra::IInputStream::kBytesLeftUnknown && cells * kCellBytes > left)) {
+        return false;
+    }
+    const uint32_t cellBytes = static_cast<uint32_t>(cells) * kCellBytes;
+    const ovra::S_MEM_ALLOC_INFO info = ovra::MakeAllocInfo(ovra::kAllocTagGame);
+    m_pCells = static_cast<uint8_t*>(m_pAllocator->Alloc(cellBytes, info));
+    if (m_pCells == nullptr || !ovra::bStreamReadExact(stream, m_pCells, cellBytes)) {
+        return false;
+    }
+    m_uiHeaderSize = kHeaderBytes + cellBytes;
+    // Every cell must name a run of whole frame records inside the file's frames: the total is summed
+    // wide so that counts cannot wrap, and each run is checked against it once it is known.
+    uint64_t total = 0;
+    for (uint32_t c = 0; c < cells; ++c) {
+        const uint32_t count = uiCellCount(c);
+        const uint32_t offset = uiReadBe32(m_pCells + c * kCellBytes);
+        if (count == 0 || offset < m_uiHeaderSize || (offset - m_uiHeaderSize) % kFileFrameBytes != 0) {
+            return false;
+        }
+        total += count;
+        if (total > kMaxFrames) {
+            return false;
+        }
+    }
+    for (uint32_t c = 0; c < cells; ++c) {
+        if (uint64_t{uiCellFirst(c)} + uiCellCount(c) > total) {
+            return false;
+        }
+    }
+    m_uiFrameCount = static_cast<uint32_t>(total);
+    const uint32_t frameBytes = m_uiFrameCount * kFileFrameBytes;
+    const uint64_t rest = stream->ullBytesLeft();
+    if (rest != ovra::IInputStream::kBytesLeftUnknown && frameBytes > rest) {
+        return false;
+    }
+    m_pFileFrames = static_cast<uint8_t*>(m_pAllocator->Alloc(frameBytes, info));
+    if (m_pFileFrames == nullptr || !ovra::bStreamReadExact(stream, m_pFileFrames, frameBytes)) {
+        return false;
+    }
+    m_pFrames = static_cast<SFrame*>(m_pAllocator->Alloc(m_uiFrameCount * sizeof(SFrame), info));
+    return m_pFrames != nullptr;
+}
+
+uint32_t CQuorAnime::dwGetMotionMaxTime(uint32_t row) const
+{
+    if (m_pCells == nullptr || m_pFrames == nullptr || row >= m_uiRowCount) {
+        return 0;
+    }
+    const uint32_t cell = row * m_uiColumnCount;
+    return m_pFrames[uiCellFirst(cell) + uiCellCount(cell) - 1].dwEndTime;
+}
+
+bool CQuorAnime::bGetSurfaceRegion(CREGION& region, CNPOINT& anchor, uint32_t row, uint32_t column, uint32_t time,
+                                   int32_t loop) const
+{
+    if (m_pFrames == nullptr || column >= m_uiColumnCount || row >= m_uiRowCount) {
+        return false;
+    }
+    const uint32_t cell = row * m_uiColumnCount + column;
+    const SFrame* first = m_pFrames + uiCellFirst(cell);
+    const uint32_t count = uiCellCount(cell);
+    const uint32_t max = first[count - 1].dwEndTime;
+    const uint32_t t = loop != 0 && max != 0 ? time % max : time;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (first[i].dwEndTime >= t) {
+            region = CREGION(first[i].nX, first[i].nY, first[i].nWidth, first[i].nHeight);
+            anchor = CNPOINT(first[i].nAnchorX, first[i].nAnchorY);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,280 @@
+// Sprite-sheet animations: the conversion of fractions to picture pixels, the frame lookup with and
+// without loop, every broken table refused with nothing read out of bounds; and the animation
+// manager over the sample resources: the battle start, the arms' additions with their indices
+// checked, the city set loaded twice without loss, and release.
+#include "ui/framework/quor_anime.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "content_builder/effect_content.h"
+#include "core/fs/input_stream.h"
+#include "core/resource/resource_fixture.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
+#include "ui/framework/quor_anime_manager.h"
+#include "ui/framework/quor_surface.h"
+
+namespace quor_anime_test {
+
+using content_builder::BuildGmiaFile;
+using content_builder::SGmiaFrame;
+using restest::Bytes;
+
+// An animation read from bytes onto a picture.
+bool bRead(CQuorAnime& anime, const Bytes& file, CQuorSurface& picture, ovra::IMemoryAllocator& heap, uint32_t height = 0)
+{
+    ovra::CByteArrayInputStream stream;
+    if (!stream.Open(file.data(), 0, static_cast<uint32_t>(file.size()))) {
+        return false;
+    }
+    return anime.bCreate(&stream, &picture, &heap, height);
+}
+
+class QuorAnimeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pMemory.reset(new uint8_t[1u << 20]);
+        ASSERT_TRUE(m_Heap.Init(m_pMemory.get(), 1u << 20, 4, 4, 16));
+        ASSERT_TRUE(m_Picture.bCreateEmptyImage(1024, 512, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    }
+    void TearDown() override { EXPECT_EQ(m_Heap.GetUsedSize(), 0u); }
+
+    std::unique_ptr<uint8_t[]> m_pMemory;
+    ovra::CMemoryAllocator m_Heap;
+    CQuorSurface m_Picture;
+};
+
+TEST_F(QuorAnimeTest, FramesConvertToPixelsOfThePictureWithTheGivenHeight)
+{
+    CQuorAnime anime;
+    const SGmiaFrame frame{100, 0.25f, 0.5f, 0.125f, 0.25f, 0.3125f, 0.75f};
+    ASSERT_TRUE(bRead(anime, BuildGmiaFile(1, 1, {{frame}}), m_Picture, m_Heap, 392));
+    const CQuorAnime::SFrame& f = anime.pGetFrames()[0];
+    EXPECT_EQ((std::vector<int32_t>{f.nX, f.nY, f.nWidth, f.nHeight, f.nAnchorX, f.nAnchorY}),
+              (std::vector<int32_t>{256, 196, 128, 98, 64, 98}));
+    // Without a height the picture's own is used.
+    ASSERT_TRUE(bRead(anime, BuildGmiaFile(1, 1, {{frame}}), m_Picture, m_Heap));
+    EXPECT_EQ(anime.pGetFrames()[0].nY, 256);
+    EXPECT_EQ(anime.uiGetHeaderSize(), 24u);
+    anime.Destroy();
+}
+
+TEST_F(QuorAnimeTest, TheFrameShownFollowsTheTimeWithAndWithoutLoop)
+{
+    auto frames = [](uint32_t a, uint32_t b, uint32_t c, float left) {
+        return std::vector<SGmiaFrame>{{a, left, 0, 0.25f, 0.25f, left, 0}, {b, left + 0.25f, 0, 0.25f, 0.25f, left, 0},
+                                       {c, left + 0.5f, 0, 0.25f, 0.25f, left, 0}};
+    };
+    CQuorAnime anime;
+    ASSERT_TRUE(bRead(anime, BuildGmiaFile(2, 2, {frames(100, 200, 300, 0), frames(300, 600, 900, 0.125f),
+                                                  frames(10, 20, 30, 0), frames(1, 2, 3, 0)}),
+                      m_Picture, m_Heap));
+    struct SCase {
+        uint32_t uiTime;
+        int32_t isLoop;
+        bool bFound;
+        int32_t nX;
+    };
+    const SCase cases[] = {
+        {150, 0, true, 256}, {450, 1, true, 256}, {450, 0, false, 0}, {300, 0, true, 512}, {300, 1, true, 0},
+        {0, 0, true, 0},     {100, 0, true, 0},   {101, 0, true, 256},
+    };
+    for (const SCase& c : cases) {
+        CREGION region(-1);
+        CNPOINT anchor(-1, -1);
+        EXPECT_EQ(anime.bGetSurfaceRegion(region, anchor, 0, 0, c.uiTime, c.isLoop), c.bFound) << c.uiTime;
+        if (c.bFound) {
+            EXPECT_EQ(region, CREGION(c.nX, 0, 256, 128)) << c.uiTime << " " << c.isLoop;
+        } else {
+            EXPECT_EQ(region, CREGION(-1));
+            EXPECT_EQ(anchor, CNPOINT(-1, -1));
+        }
+    }
+    CREGION region;
+    CNPOINT anchor;
+    ASSERT_TRUE(anime.bGetSurfaceRegion(region, anchor, 0, 1, 650, 0));
+    EXPECT_EQ(region.x, 128 + 512);
+    // The anchor relative to the frame's corner: trunc(-512 + 0.5) is -511.
+    EXPECT_EQ(anchor, CNPOINT(-511, 0));
+    EXPECT_EQ(anime.dwGetMotionMaxTime(0), 300u);  // column 0 only
+    EXPECT_EQ(anime.dwGetMotionMaxTime(1), 30u);
+    EXPECT_EQ(anime.dwGetMotionMaxTime(2), 0u);
+    EXPECT_FALSE(anime.bGetSurfaceRegion(region, anchor, 0, 2, 0, 0));
+    EXPECT_FALSE(anime.bGetSurfaceRegion(region, anchor, 2, 0, 0, 0));
+    EXPECT_FALSE(anime.bGetSurfaceRegion(region, anchor, 0xFFFFFFFFu, 0, 0, 0));
+}
+
+TEST_F(QuorAnimeTest, BrokenTablesAreRefused)
+{
+    const SGmiaFrame frame{100, 0, 0, 0.5f, 0.5f, 0, 0};
+    const Bytes good = BuildGmiaFile(1, 2, {{frame}, {frame, frame}});  // cells at 32 and 60, N = 3
+    auto with = [&](size_t at, uint32_t value) {
+        Bytes b = good;
+        restest::PutBe32(b, at, value);
+        return b;
+    };
+    struct SCase {
+        const char* pszWhat;
+        Bytes file;
+    };
+    const SCase cases[] = {
+        {"version 1001", with(4, 0x31303031u)},
+        {"bad magic", with(0, 0x474D4942u)},
+        {"no rows", with(8, 0)},
+        {"no columns", with(12, 0)},
+        {"short header", Bytes(good.begin(), good.begin() + 12)},
+        {"short cells", Bytes(good.begin(), good.begin() + 20)},
+        {"short frames", Bytes(good.begin(), good.end() - 1)},
+        {"cell without frames", with(20, 0)},
+        {"cell before the frames", with(16, 24)},
+        {"cell between records", with(16, 33)},
+        {"frame index past the frames", with(24, 32 + 28 * 3)},
+        {"run past the frames", with(28, 3)},
+        {"counts that wrap", with(28, 0xFFFFFFFFu)},
+        {"more cells than the file", with(8, 0x10000)},
+        {"cells that overflow", with(8, 0x40000000)},
+        {"frames beyond the limit", with(20, CQuorAnime::kMaxFrames)},
+    };
+    for (const SCase& c : cases) {
+        CQuorAnime anime;
+        EXPECT_FALSE(bRead(anime, c.file, m_Picture, m_Heap)) << c.pszWhat;
+        CREGION region;
+        CNPOINT anchor;
+        EXPECT_FALSE(anime.bGetSurfaceRegion(region, anchor, 0, 0, 50, 1)) << c.pszWhat;
+        EXPECT_EQ(anime.dwGetMotionMaxTime(0), 0u) << c.pszWhat;
+        anime.Destroy();
+        EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << c.pszWhat;
+    }
+    CQuorAnime anime;
+    ovra::CByteArrayInputStream stream;
+    ASSERT_TRUE(stream.Open(good.data(), 0, static_cast<uint32_t>(good.size())));
+    EXPECT_FALSE(anime.bCreate(nullptr, &m_Picture, &m_Heap, 0));
+    EXPECT_FALSE(anime.bCreate(&stream, &m_Picture, nullptr, 0));
+    ASSERT_TRUE(bRead(anime, good, m_Picture, m_Heap));
+    EXPECT_EQ(anime.uiGetFrameCount(), 3u);
+    // Floats that are not numbers or do not fit convert without undefined behaviour.
+    Bytes wild = good;
+    restest::PutBe32(wild, 32 + 4, std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN()));
+    restest::PutBe32(wild, 32 + 8, std::bit_cast<uint32_t>(1e30f));
+    restest::PutBe32(wild, 32 + 12, std::bit_cast<uint32_t>(-1e30f));
+    ASSERT_TRUE(bRead(anime, wild, m_Picture, m_Heap));
+    EXPECT_EQ(anime.pGetFrames()[0].nX, 0);
+    EXPECT_EQ(anime.pGetFrames()[0].nY, INT32_MAX);
+    EXPECT_EQ(anime.pGetFrames()[0].nWidth, INT32_MIN);
+    anime.Destroy();
+}
+
+// The manager over the sample's battle sets 0, 2 and 5 and the first city set.
+class QuorAnimeManagerTest : public restest::ResourceFixture {
+protected:
+    void SetUp() override
+    {
+        ResourceFixture::SetUp();
+        for (content_builder::SContentResource& r : content_builder::BuildSampleEffectResources()) {
+            m_Resources[r.uiId] = std::move(r.data);
+        }
+        g_GameData.cGetHeikaElement()->Bind();
+        g_GameData.cGetHeikaElement()->SetLoadedCount(18);
+    }
+    void TearDown() override
+    {
+        m_Anime.Destroy();
+        g_GameData.cGetHeikaElement()->SetLoadedCount(0);
+        ResourceFixture::TearDown();
+    }
+
+    // Arms n with picture index p and animation index a.
+    static EHeika Arms(int32_t n, int32_t p, int32_t a)
+    {
+        SHeikaSaveData* record = g_GameData.cGetHeikaElement()->pGetRecord(static_cast<uint32_t>(n));
+        record->Set<SHeikaSaveData::kAnimation>(p);
+        record->Set<SHeikaSaveData::kSoldierFigure>(a);
+        return static_cast<EHeika>(n);
+    }
+    uint32_t Loaded(CQuorAnimeManager::ANIME_TYPE type) const
+    {
+        uint32_t bits = 0;
+        for (uint32_t i = 0; i < 16; ++i) {
+            const CQuorAnime* anime = m_Anime.pcGetAnime(type, i);
+            bits |= m_Anime.pcGetPicture(type, i) != nullptr ? 1u << i : 0;
+            bits |= anime != nullptr && anime->uiGetFrameCount() != 0 ? 0x10000u << i : 0;
+        }
+        return bits;
+    }
+
+    CQuorAnimeManager m_Anime;
+};
+
+TEST_F(QuorAnimeManagerTest, ABattleLoadsItsFirstSetsAndTheArmsAddTheirs)
+{
+    using T = CQuorAnimeManager;
+    m_Resources[753] = m_Resources[752];  // entry 1's picture without its animation
+    StartArchives();
+    EXPECT_FALSE(m_Anime.bCreateBattleAdd(&m_Heap, Arms(0, 0, 0)));  // before the battle start
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), 0u);
+    EXPECT_FALSE(m_Anime.bCreateBattleBefore(nullptr));
+    ASSERT_TRUE(m_Anime.bCreateBattleBefore(&m_Heap));
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), 0x250025u);  // entries 0, 2 and 5
+    EXPECT_FALSE(m_Anime.bCreateBattleBefore(&m_Heap));
+    const CQuorAnime* first = m_Anime.pcGetAnime(T::ANIME_TYPE_BATTLE, 0);
+    EXPECT_EQ(first->uiGetRowCount(), 2u);
+    // The sample frames are the picture's halves; entry 0's height is 392 on a 32-pixel picture.
+    CREGION region;
+    CNPOINT anchor;
+    ASSERT_TRUE(first->bGetSurfaceRegion(region, anchor, 1, 1, 150, 0));
+    EXPECT_EQ(region, CREGION(16, 196, 16, 196));
+
+    // Indices outside 0-14 are ignored; a missing picture skips the animation, a missing animation
+    // fails.
+    struct SCase {
+        int32_t nPicture;
+        int32_t nAnime;
+        bool bResult;
+        uint32_t uiLoaded;
+    };
+    const SCase cases[] = {
+        {15, 15, true, 0x250025u}, {-1, -128, true, 0x250025u}, {127, 0, true, 0x250025u},
+        {2, 2, true, 0x250025u},   {3, 3, true, 0x250025u},      {1, 1, false, 0x250027u},
+        {0, 40, true, 0x250027u},  {1, 0, true, 0x250027u},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(m_Anime.bCreateBattleAdd(&m_Heap, Arms(3, c.nPicture, c.nAnime)), c.bResult) << c.nPicture << " " << c.nAnime;
+        EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), c.uiLoaded) << c.nPicture << " " << c.nAnime;
+    }
+    EXPECT_FALSE(m_Anime.bCreateBattleAdd(&m_Heap, static_cast<EHeika>(40)));  // no such arms
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+    m_Anime.Destroy();
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_BATTLE), 0u);
+}
+
+TEST_F(QuorAnimeManagerTest, TheCitySetLoadsWhatItFindsAndASecondLoadReplacesTheFirst)
+{
+    using T = CQuorAnimeManager;
+    StartArchives();
+    const uint32_t used = m_Heap.GetUsedSize();
+    ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x10001u);  // the sample holds entry 0 only
+    const uint32_t once = m_Heap.GetUsedSize();
+    ASSERT_TRUE(m_Anime.bCreateCity(&m_Heap));
+    EXPECT_EQ(m_Heap.GetUsedSize(), once);
+    EXPECT_EQ(Loaded(T::ANIME_TYPE_CITY), 0x10001u);
+    m_Anime.Destroy();
+    EXPECT_EQ(m_Heap.GetUsedSize(), used);
+    EXPECT_FALSE(m_Anime.isCityCreated());
+}
+
+TEST_F(QuorAnimeManagerTest, ABrokenAnimationFailsTheBattleStart)
+{
+    m_Resources[40] = Bytes{'G', 'M', 'I', 'A', '1', '0', '0', '1'};
+    StartArchives();
+    EXPECT_FALSE(m_Anime.bCreateBattleBefore(&m_Heap));
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+}
+
+}  // namespace quor_anime_test

@@ -1,0 +1,139 @@
+// The animation table and effect archive writers and the sample's animation and effect resources.
+#include "content_builder/effect_content.h"
+
+#include <bit>
+
+#include "content_builder/archive_writer.h"
+#include "content_builder/g1t_writer.h"
+
+namespace content_builder {
+
+namespace {
+
+void AppendBeFloat(Bytes& out, float value) { AppendBe32(out, std::bit_cast<uint32_t>(value)); }
+
+// A picture of 2^log2Width x 2^log2Height pixels whose left and right halves have their own colours
+// (0xAARRGGBB); an empty container when the layout refuses it.
+Bytes TwoCellPicture(uint32_t log2Width, uint32_t log2Height, uint32_t left, uint32_t right)
+{
+    SG1TTexture texture;
+    texture.uiLog2Width = log2Width;
+    texture.uiLog2Height = log2Height;
+    texture.levels.emplace_back();
+    const uint32_t width = 1u << log2Width;
+    const uint32_t height = 1u << log2Height;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint32_t colour = x < width / 2 ? left : right;
+            for (uint32_t shift : {16u, 8u, 0u, 24u}) {
+                texture.levels.back().push_back(static_cast<uint8_t>(colour >> shift));
+            }
+        }
+    }
+    Bytes file;
+    return bBuildG1T({texture}, &file) ? file : Bytes{};
+}
+
+uint32_t dwKindColour(uint32_t seed)
+{
+    return 0xFF000000u | ((seed * 73u + 40u) & 0xFFu) << 16 | ((seed * 151u + 90u) & 0xFFu) << 8 | ((seed * 29u + 200u) & 0xFFu);
+}
+
+// The sample's battle motion sets (entries 0, 2 and 5: picture resource, animation resource) and the
+// first city figure set (picture archive 29, animation resource 45).
+struct SSampleAnime {
+    uint32_t uiPicture;
+    uint32_t uiAnime;
+    bool bArchive;
+};
+constexpr SSampleAnime kSampleAnimes[] = {{752, 39, false}, {754, 40, false}, {757, 44, false}, {29, 45, true}};
+constexpr uint32_t kFlareArchive = 517;
+
+// Two motions of two variants: each cell two frames (the picture's halves) of 100 ms each.
+Bytes SampleGmia()
+{
+    std::vector<std::vector<SGmiaFrame>> cells;
+    for (uint32_t c = 0; c < 4; ++c) {
+        const float top = c < 2 ? 0.0f : 0.5f;
+        cells.push_back({SGmiaFrame{100, 0.0f, top, 0.5f, 0.5f, 0.25f, top + 0.5f},
+                         SGmiaFrame{200, 0.5f, top, 0.5f, 0.5f, 0.75f, top + 0.5f}});
+    }
+    return BuildGmiaFile(2, 2, cells);
+}
+
+}  // namespace
+
+Bytes BuildGmiaFile(uint32_t rows, uint32_t columns, const std::vector<std::vector<SGmiaFrame>>& cells)
+{
+    Bytes out;
+    AppendBe32(out, 0x474D4941u);  // "GMIA"
+    AppendBe32(out, 0x31303030u);  // "1000"
+    AppendBe32(out, rows);
+    AppendBe32(out, columns);
+    uint32_t offset = 16 + 8 * static_cast<uint32_t>(cells.size());
+    for (const std::vector<SGmiaFrame>& cell : cells) {
+        AppendBe32(out, offset);
+        AppendBe32(out, static_cast<uint32_t>(cell.size()));
+        offset += 28 * static_cast<uint32_t>(cell.size());
+    }
+    for (const std::vector<SGmiaFrame>& cell : cells) {
+        for (const SGmiaFrame& f : cell) {
+            AppendBe32(out, f.uiEndTime);
+            for (float v : {f.fLeft, f.fTop, f.fWidth, f.fHeight, f.fAnchorX, f.fAnchorY}) {
+                AppendBeFloat(out, v);
+            }
+        }
+    }
+    return out;
+}
+
+Bytes BuildEffectArchive(uint32_t keyCount, float frameRate, float scale, uint32_t flags,
+                         const std::vector<SEffectKey>& keys, const Bytes& picture)
+{
+    Bytes out;
+    AppendBe32(out, keyCount);
+    AppendBeFloat(out, frameRate);
+    AppendBeFloat(out, scale);
+    AppendBe32(out, flags);
+    for (const SEffectKey& k : keys) {
+        for (float v : {k.fU, k.fV, k.fW, k.fH, k.fAnchorX, k.fAnchorY}) {
+            AppendBeFloat(out, v);
+        }
+    }
+    out.insert(out.end(), picture.begin(), picture.end());
+    return out;
+}
+
+uint32_t uiSampleEffectFlags(int32_t kind)
+{
+    if (kind >= 100 && kind <= 104) {
+        return 0x02 | 0x04;  // start-up screens: above the views, fixed on the screen
+    }
+    if (kind == 53 || (kind >= 97 && kind <= 99)) {
+        return 0x01 | 0x08;  // mini-map flare and city view: middle priority, draw type 4
+    }
+    return kind % 3 == 0 ? 0x10 : 0;
+}
+
+std::vector<SContentResource> BuildSampleEffectResources()
+{
+    std::vector<SContentResource> resources;
+    // Two keys, the picture's halves, each anchored at its own centre.
+    const std::vector<SEffectKey> keys = {{0.0f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f},
+                                                 {0.5f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f}};
+    for (int32_t kind = 0; kind < effect_kinds::kKindNum; ++kind) {
+        const uint32_t seed = static_cast<uint32_t>(kind);
+        const Bytes picture = TwoCellPicture(4, 3, dwKindColour(seed), dwKindColour(seed + 500));
+        resources.push_back({effect_kinds::uiArchiveOf(kind),
+                             BuildLzpArchive(BuildEffectArchive(2, 10.0f, 1.0f, uiSampleEffectFlags(kind), keys, picture))});
+    }
+    resources.push_back({kFlareArchive, BuildLzpArchive(TwoCellPicture(6, 6, 0xFFFFF0C0u, 0xFFFFD080u))});
+    for (const SSampleAnime& a : kSampleAnimes) {
+        const Bytes picture = TwoCellPicture(5, 5, dwKindColour(a.uiPicture), dwKindColour(a.uiAnime));
+        resources.push_back({a.uiPicture, a.bArchive ? BuildLzpArchive(picture) : picture});
+        resources.push_back({a.uiAnime, SampleGmia()});
+    }
+    return resources;
+}
+
+}  // namespace content_builder
