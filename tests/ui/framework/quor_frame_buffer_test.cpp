@@ -1,11 +1,14 @@
 // The portrait cache over the sample content's portrait files: picture ids and where each is found,
 // pictures loaded into the pool textures of their size, the use order with the priority picture and
 // the faces kept in the basket, release and clearing, a failed read leaving a transparent picture,
-// the face and still sets, the placeholders, allocation failures and the global cache.
+// the face and still sets, the placeholders, allocation failures, the global cache, and a screen
+// showing a portrait as its sprite list records it.
 #include "ui/framework/quor_frame_buffer.h"
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,7 +20,10 @@
 #include "content_builder/sample_startup.h"
 #include "core/resource/resource_fixture.h"
 #include "ui/framework/kao_face_table.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/sprite_list_dump.h"
 
 namespace quor_frame_buffer_test {
 
@@ -244,6 +250,58 @@ TEST_F(PortraitCacheTest, TheLeastRecentlyUsedPictureGivesWayUnlessProtected)
         EXPECT_EQ(pool.pTextures[held].uiImageId, DIFF_TEXTURE::kDiffReleased);
         EXPECT_EQ(nCreate(4020), 0);  // the next picture goes to the first texture
     }
+}
+
+// A screen showing face 4's list-size portrait: the sprite draws the picture's rectangle of its pool
+// texture, whose content is the face; when the cache gives the texture to another face the sprite
+// shows that face instead, as callers who keep a portrait must expect.
+TEST_F(PortraitCacheTest, AScreenShowsAPortraitFromItsPoolTexture)
+{
+    Start();
+    ASSERT_EQ(Cache().Initialize(&m_Heap), 1);
+    CQuorSpriteScreen screen;
+    ASSERT_TRUE(screen.bCreate());
+    CQuorSurface* face = nullptr;
+    int index = -1;
+    tagRECT rect{};
+    ASSERT_EQ(Cache().create(4, static_cast<enDiffSize>(1), face, index, rect), 0);
+    CQuorSprite sprite;
+    ASSERT_TRUE(sprite.bCreate(face, 10, nullptr, static_cast<DRAW_TYPE>(0)));
+    sprite.SetSrcRegion(CREGION(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+    sprite.SetArea(CREGION(100, 80, 135, 192));
+    sprite.SetVisible(1);
+    ASSERT_TRUE(sprite.bAddToManager());
+
+    auto portrait = [] {
+        for (const SSpriteDumpRecord& r : SpriteListDump()) {
+            if (r.uiPriority == 10) {
+                return r;
+            }
+        }
+        ADD_FAILURE() << "no portrait sprite";
+        return SSpriteDumpRecord{};
+    };
+    const SSpriteDumpRecord shown = portrait();
+    char hash[17];
+    std::snprintf(hash, sizeof(hash), "%016" PRIx64, shown.ullSurfaceHash);
+    const std::string line = strFormatSpriteListDump({shown});
+    EXPECT_EQ(line.substr(0, line.find(" surface ")), "10 area(100,80,135,192) src(0,0,135,192)");
+    EXPECT_NE(line.find(std::string(hash) + " alpha 255 colour 40404040 type 0 visible 1 outside 0"), std::string::npos)
+        << line;
+    EXPECT_NE(shown.ullSurfaceHash, 0u);
+
+    // Released and taken by face 2: same texture, another picture.
+    Cache().release(2004);
+    CQuorSurface* other = nullptr;
+    ASSERT_EQ(Cache().create(2, static_cast<enDiffSize>(1), other, index, rect), 0);
+    ASSERT_EQ(other, face);
+    EXPECT_NE(portrait().ullSurfaceHash, shown.ullSurfaceHash);
+    // Face 4 again: the same picture as before, in the first texture without a picture.
+    Cache().release(2002);
+    ASSERT_EQ(Cache().create(4, static_cast<enDiffSize>(1), other, index, rect), 0);
+    EXPECT_EQ(portrait().ullSurfaceHash, shown.ullSurfaceHash);
+    sprite.bRemoveFromManager();
+    screen.Destroy();
 }
 
 TEST(FaceLeaveBasketTest, OwnersKeepTheirRowsAndTheFirstLeavesAFullBasket)
