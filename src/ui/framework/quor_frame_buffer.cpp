@@ -55,6 +55,9 @@ ovra::IMemoryAllocator* s_pCacheHeap = nullptr;
 
 bool isPictureSize(int32_t size) { return size >= 0 && size < kDiffSizeNum; }
 
+// The portrait files of the four sizes and the first still file: their pictures stand by id.
+bool isSizeFile(int32_t fileId) { return fileId >= 553 && fileId <= 557; }
+
 // The face of a face picture id, or -1 for stills and ids that are no picture.
 int32_t nFaceOf(uint32_t id)
 {
@@ -332,10 +335,19 @@ int quorframebuffer::create_diff(uint32_t id, CQuorSurface*& surface, tagRECT& r
     }
     if (texture->uiImageId != id) {
         FILE_INFO* info = get_fileinfo(size, id, where);
-        if (info == nullptr || info->nFileId < 0 || where.wIndex >= link_image::kImageMax) {
+        if (info == nullptr || info->nFileId < 0) {
             return 0;
         }
-        const FILE_INFO::SImage& image = info->aImage[where.wIndex];
+        // A special face or still file that stands in for a missing one with the size's own file is
+        // read as that file: by the picture's place in its range.
+        uint32_t k = where.wIndex;
+        if (isSizeFile(info->nFileId)) {
+            k = id - info->uiFirstId;
+        }
+        if (k >= link_image::kImageMax) {
+            return 0;
+        }
+        const FILE_INFO::SImage& image = info->aImage[k];
         bool failed = false;
         const bool loaded = bReadPicture(static_cast<uint32_t>(info->nFileId), image.uiOffset, image.uiSize,
                                          texture->pSurface, failed);
@@ -347,7 +359,7 @@ int quorframebuffer::create_diff(uint32_t id, CQuorSurface*& surface, tagRECT& r
             ClearTransparent(texture->pSurface);
         }
         texture->isLoaded = loaded ? 1 : 0;
-        const FB_SRECT& r = info->aRect[where.wIndex];
+        const FB_SRECT& r = info->aRect[k];
         texture->rect = tagRECT{r.x, r.y, r.x + r.width, r.y + r.height};
         texture->uiImageId = id;
     }

@@ -304,6 +304,31 @@ TEST_F(PortraitCacheTest, AScreenShowsAPortraitFromItsPoolTexture)
     screen.Destroy();
 }
 
+// Where a special face file or the last still file is missing, the size's own file stands in: its
+// pictures are found by id there, not by the missing file's index (which would show another face).
+TEST_F(PortraitCacheTest, AFileStandingInForAMissingOneIsReadById)
+{
+    std::vector<uint32_t> blocks(1200, 0xFFFFFFFFu);
+    blocks[1] = 1;
+    blocks[1161] = 0;
+    Start({{553, ImageFile(1200, {PlainPicture(6, 200, 0, 0), PlainPicture(6, 0, 0, 200)}, blocks)},
+           {1849, Bytes{}}, {1854, Bytes{}}});
+    ASSERT_EQ(Cache().Initialize(&m_Heap), 1);
+    ASSERT_EQ(Cache().pGetRecord(3, 2)->nFileId, 553);
+    CQuorSurface* surface = nullptr;
+    int index = -1;
+    tagRECT rect{};
+    ASSERT_EQ(Cache().create(1161, static_cast<enDiffSize>(2), surface, index, rect), 0);
+    EXPECT_EQ(surface->dwGetPixel(3, 3), 0xFF0000C8u);  // bytes 200, 0, 0, 255: picture 1161
+    EXPECT_EQ(rect.right, 40);
+    // Still 202 from the first still file's picture 202 (the sample's has three: none there).
+    ASSERT_EQ(Cache().pGetRecord(4, 0)->nFileId, 557);
+    ASSERT_EQ(Cache().create(8202u, surface, index, rect), 0);
+    EXPECT_EQ(rect.right, 0);
+    ASSERT_EQ(Cache().create(8002u, surface, index, rect), 0);
+    EXPECT_EQ(rect.right, 246);
+}
+
 TEST(FaceLeaveBasketTest, OwnersKeepTheirRowsAndTheFirstLeavesAFullBasket)
 {
     CFaceLeaveBasket::AllClear();
