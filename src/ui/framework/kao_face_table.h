@@ -45,13 +45,26 @@ constexpr uint32_t uiAltFace(uint32_t i)
     return 214 + 3 * (i - 93);
 }
 
-// The alternative index of face, or -1 for a face that has none.
+// The alternative index of face (uiAltFace turned round), or -1 for a face that has none.
 constexpr int32_t nAltIndex(uint32_t face)
 {
-    for (uint32_t i = 0; i < kAltFaceNum; ++i) {
-        if (uiAltFace(i) == face) {
-            return static_cast<int32_t>(i);
-        }
+    if (face == 185) {
+        return 0;
+    }
+    if (face == 188) {
+        return 1;
+    }
+    if (face >= 1200 && face <= uiAltFace(90) && (face - 1200) % 4 == 0) {
+        return static_cast<int32_t>(2 + (face - 1200) / 4);
+    }
+    if (face == 1566) {
+        return 91;
+    }
+    if (face == 211) {
+        return 92;
+    }
+    if (face >= 214 && face <= uiAltFace(kAltFaceNum - 1) && (face - 214) % 3 == 0) {
+        return static_cast<int32_t>(93 + (face - 214) / 3);
     }
     return -1;
 }

@@ -145,6 +145,9 @@ TEST(PortraitIdsTest, SizesAndWhereEachPictureIsFound)
         alternatives += kao_face::eSource(face) == kao_face::SOURCE_ALTERNATIVE ? 1 : 0;
     }
     EXPECT_EQ(alternatives, kao_face::kAltFaceNum);
+    for (uint32_t i = 0; i < kao_face::kAltFaceNum; ++i) {
+        EXPECT_EQ(kao_face::nAltIndex(kao_face::uiAltFace(i)), static_cast<int32_t>(i)) << i;
+    }
 }
 
 TEST_F(PortraitCacheTest, PicturesLoadIntoThePoolsOfTheirSizeFromTheirFiles)
