@@ -78,11 +78,13 @@ int32_t GetEventID2Button(uint32_t id, EQuorCmd cmd, int32_t sub) {
 
 int32_t GetEventID2Button(uint32_t id, EQuorCmd cmd) { return GetEventID2Button(id, cmd, -1); }
 
-int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, RECT& rect) {
+int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, tagRECT& rect) {
     CQuorSurface* surface = nullptr;
     int32_t index = 0;
-    rect = RECT{0, 0, 0, 0};
-    const int32_t answer = p != nullptr ? quorframebuffer::create(p->nGetFace(), size, surface, index, rect) : 0;
+    rect = tagRECT{0, 0, 0, 0};
+    quorframebuffer* cache = GetQuorFrameBuffer();
+    const int32_t answer = p != nullptr && cache != nullptr ? cache->create(p->nGetFace(), size, surface, index, rect)
+                                                            : quorframebuffer::kCreateFail;
     if (out != nullptr) {
         *out = surface;
     }
@@ -90,12 +92,12 @@ int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, REC
 }
 
 int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out) {
-    RECT rect;
+    tagRECT rect;
     return GetKaoSurface(p, size, out, rect);
 }
 
 int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, CREGION& region) {
-    RECT rect;
+    tagRECT rect;
     const int32_t answer = GetKaoSurface(p, size, out, rect);
     region = CREGION(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     return answer;
@@ -104,8 +106,10 @@ int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, CRE
 int32_t GetKaoSurface(int32_t face, enDiffSize size, CQuorSurface** out, CREGION& region) {
     CQuorSurface* surface = nullptr;
     int32_t index = 0;
-    RECT rect{0, 0, 0, 0};
-    quorframebuffer::create(face, size, surface, index, rect);
+    tagRECT rect{0, 0, 0, 0};
+    if (quorframebuffer* cache = GetQuorFrameBuffer()) {
+        cache->create(face, size, surface, index, rect);
+    }
     if (out != nullptr) {
         *out = surface;
     }
@@ -120,7 +124,7 @@ void SetKaoSurfaceButton(CQuorSurface* target, const CPerson* p) {
     target->DrawFillClear(0);
     CQuorSurface* face = nullptr;
     CREGION from;
-    if (GetKaoSurface(p, kFaceButtonSize, &face, from) == 0 || face == nullptr) {
+    if (GetKaoSurface(p, kFaceButtonSize, &face, from) != 0 || face == nullptr) {
         return;
     }
     auto cell = [](int32_t i) { return CREGION(i * kFaceCellWidth, 0, kFaceCellWidth, kFaceCellHeight); };

@@ -12,7 +12,7 @@ class CPerson;
 class CQuorSurface;
 class CTutoStill;
 struct CREGION;
-struct RECT;
+struct tagRECT;
 enum enDiffSize : int32_t;
 enum eSE_ID : int32_t;
 enum eTUTOSTILL : int32_t;
@@ -27,9 +27,9 @@ uint32_t GetButtonEventID(uint32_t group, int32_t button);
 int32_t GetEventID2Button(uint32_t id, EQuorCmd cmd, int32_t sub);
 int32_t GetEventID2Button(uint32_t id, EQuorCmd cmd);
 
-// The portrait cache's surface and rectangle of p's face at a size class; the cache's answer (0 for
-// a null officer).
-int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, RECT& rect);
+// The portrait cache's surface and rectangle of p's face at a size class; the cache's answer (0 found,
+// 0x80004005 for a null officer, without a cache or a picture).
+int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, tagRECT& rect);
 int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out);
 // The rectangle as left, top, width and height.
 int32_t GetKaoSurface(const CPerson* p, enDiffSize size, CQuorSurface** out, CREGION& region);

@@ -149,7 +149,8 @@ void CSlotInfoPane::Show(const SSaveHeader* header)
     m_nFace = header->nGet<SSaveHeader::kRulerFace>();
     CQuorSurface* face = nullptr;
     int32_t index = 0;
-    RECT rect{0, 0, 0, 0};
-    m_bFaceDrawn = quorframebuffer::create(m_nFace, static_cast<enDiffSize>(kFaceSize), face, index, rect) != 0 &&
-                   face != nullptr;
+    tagRECT rect{0, 0, 0, 0};
+    quorframebuffer* cache = GetQuorFrameBuffer();
+    m_bFaceDrawn = cache != nullptr &&
+                   cache->create(m_nFace, static_cast<enDiffSize>(kFaceSize), face, index, rect) == 0 && face != nullptr;
 }

@@ -14,6 +14,7 @@
 #include "shell/game_helpers.h"
 #include "shell/tuto_still.h"
 #include "text/mes_win.h"
+#include "ui/framework/portrait_environment.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/surface_draw_journal.h"
@@ -85,16 +86,31 @@ TEST_F(CCmdCtrlUtilTest, ButtonEventIdsPackAndUnpack) {
 }
 
 TEST_F(CCmdCtrlUtilTest, FaceButtonCells) {
-    Person(12).Put<SPersonSaveData::kFace>(345);
+    Person(12).Put<SPersonSaveData::kFace>(3);
     CQuorSurface target;
+    CQuorSurface* surface = nullptr;
+    CREGION region;
+    // Without the portrait cache the button is only cleared and the face is not found.
+    cmdctrl_util::SetKaoSurfaceButton(&target, pcPerson(12));
+    ASSERT_EQ(uiGetDrawCallCount(), 1u);
+    EXPECT_EQ(pGetDrawCall(0)->eCall, EDrawCall::FILL);
+    EXPECT_EQ(cmdctrl_util::GetKaoSurface(pcPerson(12), static_cast<enDiffSize>(2), &surface, region),
+              quorframebuffer::kCreateFail);
+    EXPECT_EQ(surface, nullptr);
+    EXPECT_EQ(cmdctrl_util::GetKaoSurface(3, static_cast<enDiffSize>(2), &surface, region), 1);
+    EXPECT_EQ(region, CREGION(0, 0, 0, 0));
+    ClearDrawCalls();
+
+    portrait_test::CPortraitEnvironment portraits;
+    portraits.Up();
     cmdctrl_util::SetKaoSurfaceButton(&target, pcPerson(12));
     const std::vector<SDrawCall> calls = DrawCalls();
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0].eCall, EDrawCall::FILL);
     EXPECT_EQ(calls[0].pTarget, &target);
     EXPECT_EQ(calls[1].eCall, EDrawCall::FRAME_BUFFER);
-    EXPECT_EQ(calls[1].nValue, 345);  // the face number
-    EXPECT_EQ(calls[1].nX, 2);        // size class 2
+    EXPECT_EQ(calls[1].nValue, 3);  // the face number
+    EXPECT_EQ(calls[1].nX, 2);      // size class 2
     const CREGION face(0, 0, 48, 60);
     const struct {
         CREGION rcTo;
@@ -120,28 +136,23 @@ TEST_F(CCmdCtrlUtilTest, FaceButtonCells) {
         EXPECT_EQ(c.param.eDrawType, cells[i].nDrawType);
     }
 
-    // Without an officer (or a face the cache lacks) the button is only cleared.
+    // Without an officer the button is only cleared; without a target nothing happens.
     ClearDrawCalls();
     cmdctrl_util::SetKaoSurfaceButton(&target, nullptr);
-    Person(13).Put<SPersonSaveData::kFace>(-1);
-    cmdctrl_util::SetKaoSurfaceButton(&target, pcPerson(13));
-    const std::vector<SDrawCall> cleared = DrawCalls();
-    ASSERT_EQ(cleared.size(), 3u);
-    EXPECT_EQ(cleared[0].eCall, EDrawCall::FILL);
-    EXPECT_EQ(cleared[1].eCall, EDrawCall::FILL);
-    EXPECT_EQ(cleared[2].eCall, EDrawCall::FRAME_BUFFER);
     cmdctrl_util::SetKaoSurfaceButton(nullptr, pcPerson(12));
-    EXPECT_EQ(uiGetDrawCallCount(), 3u);
+    ASSERT_EQ(uiGetDrawCallCount(), 1u);
+    EXPECT_EQ(pGetDrawCall(0)->eCall, EDrawCall::FILL);
 
     // The face rectangle as a region and by face number.
-    CQuorSurface* surface = nullptr;
-    CREGION region;
-    EXPECT_EQ(cmdctrl_util::GetKaoSurface(pcPerson(12), static_cast<enDiffSize>(2), &surface, region), 1);
+    EXPECT_EQ(cmdctrl_util::GetKaoSurface(pcPerson(12), static_cast<enDiffSize>(2), &surface, region), 0);
     EXPECT_NE(surface, nullptr);
     EXPECT_EQ(region, face);
-    EXPECT_EQ(cmdctrl_util::GetKaoSurface(nullptr, static_cast<enDiffSize>(2), &surface, region), 0);
+    EXPECT_EQ(cmdctrl_util::GetKaoSurface(nullptr, static_cast<enDiffSize>(2), &surface, region),
+              quorframebuffer::kCreateFail);
     EXPECT_EQ(surface, nullptr);
-    EXPECT_EQ(cmdctrl_util::GetKaoSurface(-5, static_cast<enDiffSize>(2), &surface, region), 1);
+    EXPECT_EQ(cmdctrl_util::GetKaoSurface(3, static_cast<enDiffSize>(2), &surface, region), 1);
+    EXPECT_EQ(region, face);
+    portraits.Down();
 }
 
 TEST_F(CCmdCtrlUtilTest, DesignButtonIconsCellsAndTexts) {

@@ -110,7 +110,7 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {},
         {"TermSNDMGR"},
         {},
-        {"TermQuorFrameBuffer"},
+        {},  // the portrait cache ends (it records nothing)
         {},
         {"CQuorNet::Destroy", "TermCallbackManager"},
         {"CCafeSwkbdManager::TermInstance"},

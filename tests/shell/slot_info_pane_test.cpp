@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "ui/framework/portrait_environment.h"
+
 namespace slot_info_pane_test {
 
 // A header with a year, a month index, a ruler and a scenario name.
@@ -136,13 +138,19 @@ TEST(SlotInfoPane, AFaceThePortraitCacheDoesNotHaveLeavesTheFaceEmpty)
 {
     SSaveHeader header = MakeHeader(1, 0, "R", "S");
     CSlotInfoPane pane;
-    header.Set<SSaveHeader::kRulerFace>(12);
+    // Without the portrait cache no face is drawn.
+    header.Set<SSaveHeader::kRulerFace>(3);
     pane.Show(&header);
-    EXPECT_EQ(pane.nGetFace(), 12);
+    EXPECT_EQ(pane.nGetFace(), 3);
+    EXPECT_FALSE(pane.isFaceDrawn());
+    portrait_test::CPortraitEnvironment portraits;
+    portraits.Up();
+    pane.Show(&header);
     EXPECT_TRUE(pane.isFaceDrawn());
     header.Set<SSaveHeader::kRulerFace>(-7);
     pane.Show(&header);
     EXPECT_FALSE(pane.isFaceDrawn());
+    portraits.Down();
     // The rest of the pane is shown all the same.
     EXPECT_TRUE(pane.isShown());
     EXPECT_STREQ(pane.pcGetText(CSlotInfoPane::TEXT_FORCE), "R");

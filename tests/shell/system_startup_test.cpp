@@ -228,7 +228,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {"CMovieManager::CreateMovieManager"},
         {"CMesWin::Create", "CMesWin::Open", "CMesWin::Close"},
         {},  // the message manager starts (it records nothing)
-        {"InitQuorFrameBuffer", "InitCallbackManager"},
+        {"InitCallbackManager"},  // the portrait cache starts (it records nothing)
         {"CEventManager::Init"},
         {"CWindowSystem::EnableFlick"},
         {"CQuorNet::Initialize"},

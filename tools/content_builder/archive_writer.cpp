@@ -13,13 +13,6 @@ namespace {
 constexpr uint32_t kLzpLongestLiteral = 63;
 constexpr uint8_t kLzpEnd = 0;
 
-void AppendLe32(Bytes& out, uint32_t value)
-{
-    for (uint32_t i = 0; i < 4; ++i) {
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    }
-}
-
 void PutLe32(Bytes& out, std::size_t at, uint32_t value)
 {
     for (uint32_t i = 0; i < 4; ++i) {

@@ -19,6 +19,13 @@ inline void AppendBe32(Bytes& out, uint32_t value)
     out.push_back(static_cast<uint8_t>(value >> 8));
     out.push_back(static_cast<uint8_t>(value));
 }
+// Appends value as a little-endian word.
+inline void AppendLe32(Bytes& out, uint32_t value)
+{
+    for (uint32_t i = 0; i < 4; ++i) {
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+}
 // Stores value as a big-endian word at out[at..at+3] (which must exist).
 inline void PutBe32(Bytes& out, std::size_t at, uint32_t value)
 {

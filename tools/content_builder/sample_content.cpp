@@ -10,6 +10,7 @@
 
 #include "content_builder/sample_records.h"
 #include "content_builder/sample_startup.h"
+#include "content_builder/sample_portraits.h"
 #include "content_builder/sample_word_list.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -213,6 +214,7 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
     files.push_back(SContentFile{kAdjustParamOnlineFileName, std::move(adjust.online)});
     files.push_back(SContentFile{kNetConfigFileName, BuildNetConfigFile()});
     files.push_back(SContentFile{plat::kNgcWordListName, BuildWordListFile()});
+    files.push_back(SContentFile{kKaoFlagsFileName, BuildKaoFlagsFile()});
     for (SContentFile& bundle : BuildSampleBundles(resources)) {
         files.push_back(std::move(bundle));
     }

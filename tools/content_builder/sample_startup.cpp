@@ -7,6 +7,7 @@
 #include "content_builder/archive_writer.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/sample_portraits.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "shell/game_system.h"
@@ -55,43 +56,6 @@ Bytes BuildDeliveredNetConfig()
     return out;
 }
 
-// The image files the screens open first (portraits of the four sizes, item stills and their
-// alternatives): each one texture of 2 x 2 cells, a picture per cell in a colour of its own.
-constexpr uint32_t kImageFileIds[] = {553, 554, 555, 556, 557, 799, 800, 801, 802, 1848};
-constexpr uint32_t kImageLog2Side = 5;
-constexpr uint16_t kImageCellSide = 1 << (kImageLog2Side - 1);
-
-Bytes MakeImageFile(uint32_t fileId)
-{
-    SG1TTexture texture;
-    texture.uiLog2Width = kImageLog2Side;
-    texture.uiLog2Height = kImageLog2Side;
-    texture.levels.emplace_back();
-    Bytes& pixels = texture.levels.back();
-    const uint32_t side = 1u << kImageLog2Side;
-    for (uint32_t y = 0; y < side; ++y) {
-        for (uint32_t x = 0; x < side; ++x) {
-            const uint32_t cell = (y / kImageCellSide) * 2 + x / kImageCellSide;
-            pixels.push_back(static_cast<uint8_t>(fileId * 37 + cell * 64));
-            pixels.push_back(static_cast<uint8_t>(fileId * 11 + cell * 96));
-            pixels.push_back(static_cast<uint8_t>(fileId * 5 + cell * 48));
-            pixels.push_back(0xFF);
-        }
-    }
-    Bytes g1t;
-    if (!bBuildG1T({texture}, &g1t)) {
-        return {};
-    }
-    std::vector<SLinkImage> images;
-    for (uint16_t cell = 0; cell < 4; ++cell) {
-        images.push_back(SLinkImage{SUiPartRecord{static_cast<uint16_t>(cell % 2 * kImageCellSide),
-                                                  static_cast<uint16_t>(cell / 2 * kImageCellSide), kImageCellSide,
-                                                  kImageCellSide, 0},
-                                    0});
-    }
-    return BuildLinkImageFile(images, {g1t});
-}
-
 }  // namespace
 
 const std::vector<SSampleUiGroup> kSampleUiGroups = {
@@ -102,6 +66,10 @@ const std::vector<SSampleUiGroup> kSampleUiGroups = {
 std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources)
 {
     std::map<uint32_t, Bytes> members[kResBundleCount];
+    // The portraits and stills the screens open first, unless the resources given replace them.
+    for (const SContentResource& resource : SamplePortraitResources()) {
+        Place(members, resource.uiId, resource.data);
+    }
     for (const SContentResource& resource : resources) {
         Place(members, resource.uiId, resource.data);
     }
@@ -111,9 +79,6 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     }
     for (const SSampleUiGroup& g : kSampleUiGroups) {
         Place(members, g.uiArchive, BuildLzpArchive(MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1)));
-    }
-    for (uint32_t id : kImageFileIds) {
-        Place(members, id, MakeImageFile(id));
     }
     for (SContentResource& resource : BuildSampleEffectResources()) {
         Place(members, resource.uiId, std::move(resource.data));

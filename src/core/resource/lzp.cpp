@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/lowlib/little_endian.h"
+
 namespace {
 
 // Where the decoder resumes. Only the states that wait for an input byte are ever kept between
@@ -29,12 +31,6 @@ struct SLzpDivState {
 
 // The resumable decoder's one record.
 constinit SLzpDivState s_DivState{nullptr, nullptr, nullptr, LZP_STATE_CONTROL, 0, 0, LZP_DIV_FAILED};
-
-uint32_t uiReadLe32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
 
 // Starts a stream from the header in front of it; false when the decoded size exceeds the capacity.
 bool bStartStream(SLzpDivState& s, uint8_t* output, uint32_t capacity, const uint8_t* archive)

@@ -6,6 +6,8 @@
 #include "core/lowlib/geometry.h"
 
 class CQuorSurface;
+enum ESurfaceParts : int32_t;
+enum DRAW_TYPE : int32_t;
 
 namespace ovra {
 class IInputStream;
@@ -48,6 +50,14 @@ bool bLoadBMPSurface(ovra::IInputStream* stream, CQuorSurface*& surface, CNPOINT
 // work allocator; fails also when the resource cannot be had or the block cannot be allocated.
 bool bLoadBMPSurface(int32_t id, CQuorSurface*& surface, CNPOINT imageSize, CREGION from, CREGION to,
                      ovra::IMemoryAllocator* allocator, int32_t clear);
+
+// Creates surface (from the allocator, tag 40, pixel format 9) with the region's size unless it
+// already holds an image of that size, and draws the UI parts first to last of the loaded groups into
+// it over the whole region with the draw type. Least form until layouts are composed: every part
+// covers the region; parts no loaded group holds are skipped. False when the surface cannot be had
+// or no part was drawn (a surface made by the call is then given back and surface set to null).
+bool bCreateFromParts(ESurfaceParts first, ESurfaceParts last, CQuorSurface*& surface, const CREGION& region,
+                      int32_t clear, ovra::IMemoryAllocator* allocator, DRAW_TYPE type, int32_t noWait);
 
 // Adds the cursor frame of a button state (state; 0 the normal one) over region of surface and cuts it
 // with the alpha test. Least form until buttons are drawn: records the call

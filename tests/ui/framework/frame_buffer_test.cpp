@@ -330,7 +330,7 @@ TEST_F(FrameBufferTest, ReleaseLowersTheUseCountOfTheIdOnlyWhenLoaded)
 }
 
 // The sample content's image files read as they are: the cache starts over them and hands out the
-// faces of each portrait size, each a cell of its file's one texture.
+// pictures of each portrait size and the item stills, each the top-left corner of its own texture.
 TEST_F(FrameBufferTest, TheSampleContentsImageFilesLoad)
 {
     for (const content_builder::SContentFile& file : content_builder::BuildSampleBundles({})) {
@@ -338,15 +338,23 @@ TEST_F(FrameBufferTest, TheSampleContentsImageFilesLoad)
     }
     ASSERT_TRUE(InitResManager(&m_Heap));
     ASSERT_EQ(Cache().Initialize(&m_Heap), 1);
-    for (uint32_t id : {0u, 2001u, 4002u, 6003u, 8000u}) {
+    const struct {
+        uint32_t uiId;
+        int32_t nSide;
+        int32_t nWidth;
+        int32_t nHeight;
+    } pictures[] = {{0, 512, 360, 512}, {2001, 256, 135, 192}, {4002, 64, 48, 60}, {6003, 32, 32, 32},
+                    {8000, 256, 246, 246}};
+    for (const auto& p : pictures) {
         CQuorSurface* surfaces = nullptr;
         int texture = -1;
         tagRECT rect{};
-        ASSERT_EQ(Cache().create(id, surfaces, texture, rect, &m_Heap), 0) << id;
+        ASSERT_EQ(Cache().create(p.uiId, surfaces, texture, rect, &m_Heap), 0) << p.uiId;
         EXPECT_EQ(texture, 0);
-        EXPECT_EQ(rect.right - rect.left, 16) << id;
-        EXPECT_EQ(rect.left, static_cast<int32_t>(id % 2 * 16)) << id;
-        EXPECT_EQ(surfaces[0].nGetWidth(), 32);
+        EXPECT_EQ(rect.left, 0) << p.uiId;
+        EXPECT_EQ(rect.right, p.nWidth) << p.uiId;
+        EXPECT_EQ(rect.bottom, p.nHeight) << p.uiId;
+        EXPECT_EQ(surfaces[0].nGetWidth(), p.nSide);
     }
 }
 
