@@ -21,6 +21,9 @@ public:
     void Term();
     int32_t nGetScreenWidth() const { return m_nScreenWidth; }
     int32_t nGetScreenHeight() const { return m_nScreenHeight; }
+    // The current map scale (1.0 until zoom levels change it), read by the stencil pass.
+    float fGetMapScale() const { return m_fMapScale; }
+    void SetMapScale(float scale) { m_fMapScale = scale; }
 
     // Reads map's cell-depth file into the depth table; false when the file cannot be opened. Least
     // form until battle maps are read: recorded ("CBtlMapManager::LoadCellDepth": map, mode); no file
@@ -37,6 +40,7 @@ public:
 private:
     int32_t m_nScreenWidth = 0;
     int32_t m_nScreenHeight = 0;
+    float m_fMapScale = 1.0f;
 };
 
 // The one battle map manager of the program, made by start-up; null until then.

@@ -5,12 +5,15 @@
 
 #include <new>
 
+#include "battle/field/btl_map_manager.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/resources/cafe_tex_context.h"
 #include "gfx/resources/cafe_texture.h"
+#include "platform/gx2/gx2_calls.h"
+#include "platform/gx2/gx2_records.h"
 #include "shell/startup_memory.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -197,6 +200,25 @@ void CCafeSurfaceUtil::CallAfterDrawToOffScreen()
     InvalidateTextureInfo(-1);
 }
 
+void CCafeSurfaceUtil::PrepareDraw()
+{
+    using namespace cafe_surface_util;
+    if (s_pPool != nullptr && s_uiPoolSize != 0) {
+        GX2Invalidate(GX2_INVALIDATE_MODE_UNIFORM_BLOCK, s_pPool, s_uiPoolSize);
+    }
+}
+
+ovra::CCafeSurface* CCafeSurfaceUtil::pGetDepthBuffer()
+{
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    return device != nullptr ? device->pGetDepthBuffer() : nullptr;
+}
+
+float CCafeSurfaceUtil::GetBtlMapScale()
+{
+    return g_pBtlMapManager != nullptr ? g_pBtlMapManager->fGetMapScale() : 1.0f;
+}
+
 uint32_t CCafeSurfaceUtil::WaitDrawDone()
 {
     g_StandInJournal.Record("CCafeSurfaceUtil::WaitDrawDone");
@@ -205,6 +227,7 @@ uint32_t CCafeSurfaceUtil::WaitDrawDone()
     if (device != nullptr && device->isRendering()) {
         device->Sync(device->PlaceFence());
     }
+    PrepareDraw();
     InvalidateTextureInfo(-1);
     return CQuorSurface::kDrawDone;
 }
@@ -268,4 +291,12 @@ void CCafeSurfaceUtil::DrawDummySurface(CQuorSurface* picture)
     const CREGION pixel(0, 0, 1, 1);
     picture->DrawSurface(s_pDummySurface, pixel, pixel, 0, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
                          static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(0), 1);
+    // Inside the screen pass's batch the pixel goes through the device into the picture.
+    CQuorSurface::SDrawParameter record;
+    record.pSource = s_pDummySurface;
+    record.rcSource = pixel;
+    record.rcDestination = pixel;
+    record.byAlpha = 0;
+    record.isNoWait = 1;
+    CQuorSurface::DrawToOffScreen(record, 0);
 }

@@ -9,6 +9,7 @@
 
 class CQuorSurface;
 namespace ovra {
+class CCafeSurface;
 class CCafeTexContext;
 class CCafeTexture;
 class IInputStream;
@@ -63,6 +64,18 @@ public:
     // Around the sprite manager's screen pass: the records are forgotten.
     static void CallBeforeDrawToOffScreen();
     static void CallAfterDrawToOffScreen();
+
+    // Before GPU work that reads constants the processor wrote: the GPU's uniform-block cache over
+    // the engine pool is invalidated (nothing before InitRenderEnv).
+    static void PrepareDraw();
+    // The device's depth buffer, the screen pass's depth target; null without a device.
+    static ovra::CCafeSurface* pGetDepthBuffer();
+    // The battle map's current scale when the battle map manager exists, else 1.0.
+    static float GetBtlMapScale();
+    // Copies the top image of element element of the work texture context into texture when the
+    // texture's format is 9, 96 or 98 and the element has the texture's size, format and byte count;
+    // anything else copies nothing. True in every case.
+    static bool bLoadTextureImage(ovra::CCafeTexture* texture, int32_t element);
 
     // Blocks until the GPU has finished all work queued so far (a fence placed and waited on when a
     // device exists), then forgets the records; answers 0xFFFFFFFF.

@@ -11,6 +11,7 @@
 #include "ui/framework/display/quor_surface_vertex.h"
 
 namespace ovra {
+class CCafeTexture;
 class IInputStream;
 class IMemoryAllocator;
 }  // namespace ovra
@@ -147,6 +148,20 @@ public:
     // the image.
     uint32_t DrawLine(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type, int32_t noWait);
 
+    // ---- batch draws: into the scene and 2-D batch the caller has begun on the device ----
+    // A record into the current target of the screen pass: culled against off-screen picture
+    // screen of the display, skipped at vertex alpha 0; depth, blend, the source's device texture
+    // and the pixel operation set up (the depth-value mode reads the stencil texture); the quad, or
+    // the two triangles through the corners for access mode 4. Nothing without a device batch.
+    static void DrawToOffScreen(const SDrawParameter& param, int32_t screen);
+    // A record's Z source into the stencil target (the stencil pass): depth and blending off, the
+    // Z source on unit 0 and the stencil texture on unit 1 through the stencil-pass shader; culled
+    // against the display's picture.
+    static void PrepareDrawToOffScreenForCafe(const SDrawParameter& param);
+    // A one-pixel line into the current target of the screen pass; both ends must lie inside the
+    // display's picture.
+    static void DrawLineToOffScreen(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type);
+
     // ---- colour transforms of the whole image (CPU, formats the CPU access test allows) ----
     // Blends black (white) at alpha strength & 0xFF over the image (a fill of draw type 2).
     uint32_t ChangeBlack(int32_t strength);
@@ -205,6 +220,21 @@ public:
     // The format-9 pixel at (x, y) as stored (bytes R, G, B, A in memory), or 0 outside the image.
     uint32_t dwGetPixel(int32_t x, int32_t y) const;
 
+    // ---- the device texture: the picture as the GPU reads it and draws into it ----
+    // The picture stays the surface's own; the device texture mirrors it. It is made on first use
+    // while a graphics device exists (a render-target texture for a format-9 render-target surface,
+    // else a plain one) and brought up to date when the picture changed on the processor since
+    // (every lock counts as a change). Null without a device, an image, or when the device cannot
+    // make the texture.
+    ovra::CCafeTexture* pGetDeviceTexture();
+    // The texture as it stands, without making or updating it (null when none is made).
+    ovra::CCafeTexture* pPeekDeviceTexture() const { return m_pDeviceTexture; }
+    // The GPU drew into the device texture: the picture is read back from it before the processor
+    // next reads or writes it.
+    void MarkDeviceDrawn();
+    // Whether the processor's picture is newer than the device texture.
+    bool isDeviceTextureStale() const { return m_bDeviceStale; }
+
     // The draw journal: how many draws were asked for and the last one.
     uint32_t uiGetDrawCount() const { return m_uiDrawCount; }
     const SDrawParameter& GetLastDraw() const { return m_LastDraw; }
@@ -221,6 +251,12 @@ private:
     bool isWritable() const { return isImage() && isCpuAccessFormat(m_eFormat); }
     // The journal of a draw asked for.
     void Journal(const SDrawParameter& param);
+    // The picture changed on the processor (the device texture is behind), and the picture brought
+    // up to date with what the GPU drew into the device texture.
+    void MarkPictureChanged() { m_bDeviceStale = true; }
+    void PullFromDevice() const;
+    // Gives the device texture back (forgotten when its device is gone).
+    void ReleaseDeviceTexture();
 
     uint8_t* m_pImage;
     uint8_t* m_pZImage;
@@ -241,6 +277,10 @@ private:
     int32_t m_isArrayElement;
     uint32_t m_uiDrawCount;
     SDrawParameter m_LastDraw;
+    ovra::CCafeTexture* m_pDeviceTexture = nullptr;
+    uint32_t m_uiDeviceSerial = 0;  // the device the texture was made on
+    bool m_bDeviceStale = true;     // the picture is newer than the texture
+    mutable bool m_bPictureStale = false;  // the texture is newer than the picture
 
     friend class CQuorSurfaceStreamLoader;
 };

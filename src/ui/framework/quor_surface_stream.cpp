@@ -88,6 +88,8 @@ public:
         if (!quor_surface_stream::isCopiedFormat(texture.eFormat)) {
             return ovra::bStreamSkip(stream, texture.uiChainBytes);
         }
+        surface->m_bPictureStale = false;
+        surface->MarkPictureChanged();
         return ovra::bStreamReadExact(stream, surface->m_pImage, top) &&
                ovra::bStreamSkip(stream, texture.uiChainBytes - top);
     }
