@@ -1,7 +1,10 @@
 // A drawing surface: an image of a size and pixel format, laid out as the GPU lays out a texture of
 // that size (rows a pitch apart), optionally with a Z/alpha image of the same size; created empty
 // or from G1T streams, locked for CPU access, filled, drawn into and colour-transformed. The image
-// is held in CPU memory; draws of one surface into another are recorded in the draw journal.
+// is held in CPU memory and mirrored in a device texture while a graphics device exists: fills and
+// colour transforms work on the processor's picture, draws of one surface into another (and
+// triangles and lines) go through the device, and each side is brought up to date from the other
+// when it is next used. Draws are also recorded in the draw journal.
 #pragma once
 #include <cstdint>
 
@@ -222,8 +225,8 @@ public:
 
     // ---- the device texture: the picture as the GPU reads it and draws into it ----
     // The picture stays the surface's own; the device texture mirrors it. It is made on first use
-    // while a graphics device exists (a render-target texture for a format-9 render-target surface,
-    // else a plain one) and brought up to date when the picture changed on the processor since
+    // while a graphics device exists (a render-target texture for a format-9 surface, so that any
+    // of them can be drawn into; a plain one for other formats) and brought up to date when the picture changed on the processor since
     // (every lock counts as a change). Null without a device, an image, or when the device cannot
     // make the texture.
     ovra::CCafeTexture* pGetDeviceTexture();
@@ -255,6 +258,11 @@ private:
     // up to date with what the GPU drew into the device texture.
     void MarkPictureChanged() { m_bDeviceStale = true; }
     void PullFromDevice() const;
+    // The own-scene draws on the device (this surface's device texture the target); false when the
+    // device cannot draw them (no device, no render-target texture, no scene).
+    bool bDrawOnDevice(const SDrawParameter& param);
+    bool bFillTriangleOnDevice(const SSurfaceTriangle& triangle, uint32_t colour, int32_t drawType, int32_t noWait);
+    bool bLineOnDevice(const CNPOINT& from, const CNPOINT& to, uint32_t colour, int32_t drawType, int32_t noWait);
     // Gives the device texture back (forgotten when its device is gone).
     void ReleaseDeviceTexture();
 

@@ -52,7 +52,7 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
     }
     if (m_pDeviceTexture == nullptr) {
         m_pDeviceTexture =
-            m_isRenderTarget != 0 && m_eFormat == kFormatRGBA8
+            m_eFormat == kFormatRGBA8
                 ? CCafeSurfaceUtil::pCreateRTT(m_nWidth, m_nHeight, kFormatRGBA8)
                 : device->CreateTexture(m_nWidth, m_nHeight, 1, m_eFormat, ovra::OVRA_GD_TEXTURE_USAGE_DEFAULT);
         if (m_pDeviceTexture == nullptr) {

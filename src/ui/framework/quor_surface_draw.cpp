@@ -1,5 +1,6 @@
 // Surface draws: the draw record's checks and the journal of draws asked for, the copy, blend and
-// tile forms, fills (stored or alpha-blended into the image on the CPU), triangles and lines.
+// tile forms (drawn through the device when there is one), fills (stored or alpha-blended into the
+// image on the CPU), triangles and lines.
 #include <algorithm>
 #include <cstring>
 
@@ -45,6 +46,7 @@ uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
         (!source->isImage() && !source->hasZAlpha()) || !isWritable()) {
         return 0;
     }
+    bDrawOnDevice(param);
     ResetFlag(kFlagUpdate);
     return param.isNoWait != 0 ? 0 : kDrawDone;
 }
@@ -164,6 +166,7 @@ uint32_t CQuorSurface::DrawFillTriangle(const SSurfaceTriangle& triangle, uint32
         param.aCorners[i] = triangle.p[i];
     }
     Journal(param);
+    bFillTriangleOnDevice(triangle, colour, type, noWait);
     ResetFlag(kFlagUpdate);
     return noWait != 0 ? 0 : kDrawDone;
 }
@@ -181,6 +184,7 @@ uint32_t CQuorSurface::DrawLine(const CNPOINT& from, const CNPOINT& to, uint32_t
     param.eDrawType = type;
     param.isNoWait = noWait;
     Journal(param);
+    bLineOnDevice(from, to, colour, type, noWait);
     ResetFlag(kFlagUpdate);
     return noWait != 0 ? 0 : kDrawDone;
 }

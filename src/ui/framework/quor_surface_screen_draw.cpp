@@ -9,6 +9,7 @@
 #include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/display/quor_surface_blend.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/quor_surface_gpu.h"
 #include "ui/framework/window_system.h"
 
 namespace quor_surface_screen_draw {
@@ -65,12 +66,12 @@ bool isOutside(const ovra::S_FLOAT_RECT& position, int32_t width, int32_t height
 
 bool hasArea(const CREGION& region) { return region.width != 0 && region.height != 0; }
 
-// The pixel operation of a draw whose source texture is on unit 0 (shared by the own-scene and the
-// screen-pass draws): the depth-source shader, the unit-alpha shader against zTexture or its side
-// colour form, else the texel times the vertex colour.
-void SelectSurfacePixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
-                                 const SSurfaceZEnv& env, ovra::CCafeTexture* zTexture)
+}  // namespace quor_surface_screen_draw
+
+void quor_surface_gpu::SelectPixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
+                                            const SSurfaceZEnv& env, ovra::CCafeTexture* zTexture)
 {
+    using namespace quor_surface_screen_draw;
     const CQuorSurface* source = param.pSource;
     const float sw = f(source->nGetWidth());
     const float sh = f(source->nGetHeight());
@@ -119,9 +120,8 @@ void SelectSurfacePixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorS
     device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_MODULATE_2X, nullptr);
 }
 
-// Queues a record's picture: the quad of its regions, or the two triangles through its corners.
-void QueueSurfaceRecord(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
-                        const ovra::S_FLOAT_RECT& uv, const ovra::S_FLOAT_RECT& position, ovra::S_RGBA8 colour,
+void quor_surface_gpu::QueueRecord(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
+                                   const ovra::S_FLOAT_RECT& uv, const ovra::S_FLOAT_RECT& position, ovra::S_RGBA8 colour,
                         float z)
 {
     if (param.eAccessMode != CQuorSurface::kAccessCorners) {
@@ -133,8 +133,6 @@ void QueueSurfaceRecord(ovra::CCafeGraphicsDevice* device, const CQuorSurface::S
     bQueueSurfaceTriangle(device, position1, uv1, colour, z);
     bQueueSurfaceTriangle(device, position2, uv2, colour, z);
 }
-
-}  // namespace quor_surface_screen_draw
 
 void CQuorSurface::DrawToOffScreen(const SDrawParameter& param, int32_t screen)
 {
@@ -164,8 +162,8 @@ void CQuorSurface::DrawToOffScreen(const SDrawParameter& param, int32_t screen)
                                               param.isZWrite != 0);
     SetupDrawTypeBlend(device, param.eDrawType);
     CCafeSurfaceUtil::SetDrawTexture(0, texture);
-    SelectSurfacePixelOperation(device, param, env, CCafeSurfaceUtil::pGetStencilTexture());
-    QueueSurfaceRecord(device, param, uv, position, colour, env.fZ);
+    quor_surface_gpu::SelectPixelOperation(device, param, env, CCafeSurfaceUtil::pGetStencilTexture());
+    quor_surface_gpu::QueueRecord(device, param, uv, position, colour, env.fZ);
 }
 
 void CQuorSurface::PrepareDrawToOffScreenForCafe(const SDrawParameter& param)
