@@ -24,6 +24,7 @@ void* s_pPool = nullptr;
 uint32_t s_uiPoolSize = 0;
 bool s_bStencilReady = false;
 ovra::CCafeTexture* s_pStencilTexture = nullptr;
+uint32_t s_uiStencilDevice = 0;  // the serial of the device the stencil texture was made on
 ovra::CCafeTexContext* s_pWorkTexContext = nullptr;
 bool s_bAllocFromMem1 = false;
 ovra::CCafeTexture* s_apUnitTexture[2] = {};
@@ -57,10 +58,11 @@ bool CCafeSurfaceUtil::SetupStencilTexture()
     using namespace cafe_surface_util;
     g_StandInJournal.Record("CCafeSurfaceUtil::SetupStencilTexture");
     s_bStencilReady = s_pPool != nullptr;
-    if (s_bStencilReady && s_pStencilTexture == nullptr) {
+    if (s_bStencilReady && pGetStencilTexture() == nullptr) {
         BeginRTTAllocFromMem1();
         s_pStencilTexture = pCreateRTT(kStencilWidth, kStencilHeight, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8);
         EndRTTAllocFromMem1();
+        s_uiStencilDevice = ovra::CCafeGraphicsDevice::uiGetCreationSerial();
     }
     return s_bStencilReady;
 }
@@ -68,14 +70,23 @@ bool CCafeSurfaceUtil::SetupStencilTexture()
 void CCafeSurfaceUtil::CleanupStencilTexture()
 {
     using namespace cafe_surface_util;
-    if (s_pStencilTexture != nullptr) {
-        ovra::bReleaseResource(s_pStencilTexture);
-        s_pStencilTexture = nullptr;
+    if (ovra::CCafeTexture* stencil = pGetStencilTexture()) {
+        ovra::bReleaseResource(stencil);
     }
+    s_pStencilTexture = nullptr;
     s_bStencilReady = false;
 }
 
-ovra::CCafeTexture* CCafeSurfaceUtil::pGetStencilTexture() { return cafe_surface_util::s_pStencilTexture; }
+ovra::CCafeTexture* CCafeSurfaceUtil::pGetStencilTexture()
+{
+    using namespace cafe_surface_util;
+    // A texture of a device that has gone since went with it.
+    const ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (device == nullptr || s_uiStencilDevice != ovra::CCafeGraphicsDevice::uiGetCreationSerial()) {
+        return nullptr;
+    }
+    return s_pStencilTexture;
+}
 
 void CCafeSurfaceUtil::Reset()
 {

@@ -9,6 +9,7 @@
 
 class CQuorSurface;
 namespace ovra {
+class IMemoryAllocator;
 class CCafeSurface;
 class CCafeTexContext;
 class CCafeTexture;
@@ -76,6 +77,15 @@ public:
     // texture's format is 9, 96 or 98 and the element has the texture's size, format and byte count;
     // anything else copies nothing. True in every case.
     static bool bLoadTextureImage(ovra::CCafeTexture* texture, int32_t element);
+    // The loops of the stream loaders over the work texture context. Creating: one surface per
+    // element as one array from the allocator, each in the element's size and format (not a render
+    // target) holding the element's image (formats 9, 96, 98); false, with no surfaces and count 0,
+    // without a work context, for a context without elements, when surfaces or count is not empty
+    // or a surface cannot be made. Reloading: the first count elements' images into surfaces made
+    // in their sizes and formats; false without a work context, for more surfaces than elements or
+    // at the first surface that does not match (those before it keep their new images).
+    static bool bReadG1TData(CQuorSurface*& surfaces, uint32_t& count, ovra::IMemoryAllocator* allocator);
+    static bool bReadG1TData(CQuorSurface* surfaces, uint32_t count);
 
     // Blocks until the GPU has finished all work queued so far (a fence placed and waited on when a
     // device exists), then forgets the records; answers 0xFFFFFFFF.

@@ -104,6 +104,17 @@ public:
     // surfaces becomes null and count 0. Nothing else happens for a null array or a count of 0.
     static void DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count);
 
+    // The formats whose images the stream loaders copy: 9, 96 and 98.
+    static bool isStreamCopiedFormat(ovra::OVRA_PIXEL_FORMAT format);
+    // An array of count empty surfaces from the allocator (tag 40), each remembering it as the
+    // allocator its array goes back to (DestroyFromStream); null for a count of 0, without an
+    // allocator or when the memory cannot be had.
+    static CQuorSurface* pNewArray(uint32_t count, ovra::IMemoryAllocator* allocator);
+    // Copies the top image of a texture element (a linear view of it) into this surface's picture:
+    // only images of formats 9, 96 and 98 are copied, others leave the picture as it is (true). False
+    // without an image, or when the element's size, format or byte count differs from the picture's.
+    bool bLoadImageFromElement(ovra::S_CAFE_TEXCTX_ELEM* element);
+
     // A new empty surface object from the allocator (tag 40) that remembers it, so that Clear gives it
     // back; null without an allocator or when the memory cannot be had.
     static CQuorSurface* pNewFromAllocator(ovra::IMemoryAllocator* allocator);
