@@ -16,17 +16,15 @@
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/g1t_heap_device.h"
 #include "platform/gx2/gx2_backend.h"
+#include "sprite_grid.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 
 namespace display_frame_bench {
 
 constexpr uint32_t kHeapBytes = 96u << 20;
-constexpr int32_t kColumns = 50;
-constexpr int32_t kRows = 40;
-constexpr int32_t kTileWidth = 26;
-constexpr int32_t kTileHeight = 18;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+using sprite_grid::kTileHeight;
+using sprite_grid::kTileWidth;
 
 void BM_FullScreenOfSpritesThroughTheDisplay(benchmark::State& state) {
     static g1t_heap_device::SHeapDevice s_Heap(kHeapBytes);
@@ -48,20 +46,8 @@ void BM_FullScreenOfSpritesThroughTheDisplay(benchmark::State& state) {
         CQuorSurface surface;
         surface.bCreateEmptyImage(kTileWidth, kTileHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1);
         surface.DrawFill(CREGION(0, 0, kTileWidth, kTileHeight), 0xC0408060u, static_cast<DRAW_TYPE>(0), 0);
-        std::vector<std::unique_ptr<CQuorSprite>> sprites;
-        for (int32_t row = 0; row < kRows; ++row) {
-            for (int32_t column = 0; column < kColumns; ++column) {
-                auto sprite = std::make_unique<CQuorSprite>();
-                const uint32_t priority = static_cast<uint32_t>(row * kColumns + column + 1);
-                sprite->Initialize(priority, CREGION(column * kTileWidth, row * kTileHeight, kTileWidth, kTileHeight),
-                                   nullptr, static_cast<DRAW_TYPE>(2));
-                sprite->SetSurface(&surface);
-                sprite->SetSrcRegion(CREGION(0, 0, kTileWidth, kTileHeight));
-                sprite->bAddToManager();
-                sprites.push_back(std::move(sprite));
-            }
-        }
-        g_WindowSystem.pcGetSpriteScreen(0)->pGetScreenEffect(0)->bBeginEffect(kRows * kColumns / 2, 128,
+        std::vector<std::unique_ptr<CQuorSprite>> sprites = sprite_grid::MakeGrid(&surface, 1);
+        g_WindowSystem.pcGetSpriteScreen(0)->pGetScreenEffect(0)->bBeginEffect(sprite_grid::kSprites / 2, 128,
                                                                                 EFFECT_TYPE_BLACK, 1, 0, 0);
         double totalMs = 0.0;
         for (auto _ : state) {
@@ -70,10 +56,7 @@ void BM_FullScreenOfSpritesThroughTheDisplay(benchmark::State& state) {
             totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             g_StandInJournal.Clear();
         }
-        state.counters["frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-        state.counters["budget_%"] =
-            benchmark::Counter(totalMs * 100.0 / kFrameBudgetMs, benchmark::Counter::kAvgIterations);
-        state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+        sprite_grid::ReportFrames(state, totalMs);
         sprites.clear();
         g_WindowSystem.Destroy();
         surface.Destroy();

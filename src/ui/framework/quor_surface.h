@@ -134,6 +134,9 @@ public:
     // (nothing recorded as drawn) without a source, with a zero size, without images, or into a
     // format the CPU access test refuses. Clears the update flag.
     uint32_t DrawSurface(const SDrawParameter& param);
+    // A draw the caller composes into the picture on the processor itself: recorded, checked and
+    // answered as DrawSurface, the update flag cleared, nothing drawn on the device.
+    uint32_t DrawSurfaceOnProcessor(const SDrawParameter& param);
     // The same from arguments: no Z source, Z scale 1.0, no side colour.
     uint32_t DrawSurface(CQuorSurface* source, const CREGION& from, const CREGION& to, uint8_t alpha,
                          uint32_t colour, uint32_t zValue, uint32_t reserved, int32_t zTest, int32_t zWrite,
@@ -265,6 +268,9 @@ private:
     bool isWritable() const { return isImage() && isCpuAccessFormat(m_eFormat); }
     // The journal of a draw asked for.
     void Journal(const SDrawParameter& param);
+    // Records a draw and checks it (a source, sizes, images, a writable destination); when it is
+    // accepted the update flag is cleared.
+    bool bAcceptDraw(const SDrawParameter& param);
     // The picture changed on the processor (the device texture is behind), and the picture brought
     // up to date with what the GPU drew into the device texture.
     void MarkPictureChanged() { m_bDeviceStale = true; }

@@ -37,17 +37,33 @@ void CQuorSurface::Journal(const SDrawParameter& param)
     RecordDrawCall(call);
 }
 
-uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
+bool CQuorSurface::bAcceptDraw(const SDrawParameter& param)
 {
     using quor_surface_draw::hasArea;
     Journal(param);
     const CQuorSurface* source = param.pSource;
     if (source == nullptr || !hasArea(param.rcSource) || !hasArea(param.rcDestination) ||
         (!source->isImage() && !source->hasZAlpha()) || !isWritable()) {
+        return false;
+    }
+    ResetFlag(kFlagUpdate);
+    return true;
+}
+
+uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
+{
+    if (!bAcceptDraw(param)) {
         return 0;
     }
     bDrawOnDevice(param);
-    ResetFlag(kFlagUpdate);
+    return param.isNoWait != 0 ? 0 : kDrawDone;
+}
+
+uint32_t CQuorSurface::DrawSurfaceOnProcessor(const SDrawParameter& param)
+{
+    if (!bAcceptDraw(param)) {
+        return 0;
+    }
     return param.isNoWait != 0 ? 0 : kDrawDone;
 }
 

@@ -18,6 +18,8 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 
+#include "three_g1t_textures.h"
+
 namespace cafe_surface_util_test {
 
 // A graphics device over a heap of its own for the test's length.
@@ -135,27 +137,16 @@ TEST_F(SurfaceUtilDeviceTest, PresentHoldsTheDisplayAroundTheFrameWhenTheDisplay
     g_WindowSystem.Destroy();
 }
 
-// A G1T file of three 16 x 8 textures in formats 9, 96 and 98 (one mip level each), and each
-// texture's top image as the writer lays it out.
+// A G1T file of three 16 x 8 textures in formats 9, 96 and 98 (one level each), and each texture's
+// image as the writer lays it out.
 struct SThreeTextures {
     std::vector<uint8_t> file;
     std::vector<std::vector<uint8_t>> images;
 };
 SThreeTextures ThreeTextures() {
     SThreeTextures out;
-    std::vector<content_builder::SG1TTexture> textures(3);
-    const uint32_t formats[] = {content_builder::kG1TFormatRGBA8, content_builder::kG1TFormatBC1,
-                                content_builder::kG1TFormatBC3};
-    for (size_t i = 0; i < textures.size(); ++i) {
-        content_builder::SG1TTexture& t = textures[i];
-        t.uiFormat = formats[i];
-        t.uiLog2Width = 4;
-        t.uiLog2Height = 3;
-        std::vector<uint8_t> pixels(16 * 8 * 4);
-        for (size_t p = 0; p < pixels.size(); ++p) {
-            pixels[p] = static_cast<uint8_t>(p * 5 + i * 70);
-        }
-        t.levels.push_back(pixels);
+    const std::vector<content_builder::SG1TTexture> textures = three_g1t_textures::ThreeG1TTextures(1);
+    for (const content_builder::SG1TTexture& t : textures) {
         std::vector<uint8_t> image;
         EXPECT_TRUE(content_builder::bBuildG1TImage(t, &image));
         out.images.push_back(image);
