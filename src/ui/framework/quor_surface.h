@@ -240,9 +240,9 @@ public:
     // ---- the device texture: the picture as the GPU reads it and draws into it ----
     // The picture stays the surface's own; the device texture mirrors it. It is made on first use
     // while a graphics device exists (a render-target texture for a format-9 surface, so that any
-    // of them can be drawn into; a plain one for other formats) and brought up to date when the picture changed on the processor since
-    // (every lock counts as a change). Null without a device, an image, or when the device cannot
-    // make the texture.
+    // of them can be drawn into; a plain one for other formats) and brought up to date when the
+    // picture changed on the processor since (every lock counts as a change). Null without a
+    // device, an image, or when the device cannot make the texture.
     ovra::CCafeTexture* pGetDeviceTexture();
     // The texture as it stands, without making or updating it (null when none is made).
     ovra::CCafeTexture* pPeekDeviceTexture() const { return m_pDeviceTexture; }
