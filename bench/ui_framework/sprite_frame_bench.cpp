@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "gamedata/stand_in_journal.h"
+#include "sprite_grid.h"
 #include "ui/framework/quor_sprite_screen.h"
 
 namespace sprite_frame_bench {
 
-constexpr int32_t kColumns = 50;
-constexpr int32_t kRows = 40;
-constexpr int32_t kTileWidth = 26;
-constexpr int32_t kTileHeight = 18;
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+using sprite_grid::kColumns;
+using sprite_grid::kRows;
 
 void BM_FullScreenOfSpritesOneFrame(benchmark::State& state) {
     CQuorSpriteScreen screen;
@@ -28,19 +26,7 @@ void BM_FullScreenOfSpritesOneFrame(benchmark::State& state) {
         return;
     }
     CQuorSurface surface;
-    std::vector<std::unique_ptr<CQuorSprite>> sprites;
-    for (int32_t row = 0; row < kRows; ++row) {
-        for (int32_t column = 0; column < kColumns; ++column) {
-            auto sprite = std::make_unique<CQuorSprite>();
-            const uint32_t priority = static_cast<uint32_t>(row * kColumns + column);
-            sprite->Initialize(priority, CREGION(column * kTileWidth, row * kTileHeight, kTileWidth, kTileHeight),
-                               nullptr, static_cast<DRAW_TYPE>(2));
-            sprite->SetSurface(&surface);
-            sprite->SetSrcRegion(CREGION(0, 0, kTileWidth, kTileHeight));
-            sprite->bAddToManager();
-            sprites.push_back(std::move(sprite));
-        }
-    }
+    std::vector<std::unique_ptr<CQuorSprite>> sprites = sprite_grid::MakeGrid(&surface, 0);
     screen.pGetScreenEffect(0)->bBeginEffect(kRows * kColumns / 2, 128, EFFECT_TYPE_BLACK, 1, 0, 0);
     CQuorSpriteManager* manager = screen.pcGetSpriteManager();
     double totalMs = 0.0;
@@ -50,10 +36,7 @@ void BM_FullScreenOfSpritesOneFrame(benchmark::State& state) {
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         g_StandInJournal.Clear();
     }
-    state.counters["frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
-    state.counters["budget_%"] =
-        benchmark::Counter(totalMs * 100.0 / kFrameBudgetMs, benchmark::Counter::kAvgIterations);
-    state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+    sprite_grid::ReportFrames(state, totalMs);
     sprites.clear();
     screen.Destroy();
 }

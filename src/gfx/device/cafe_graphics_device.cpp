@@ -80,6 +80,7 @@ void ApplyRenderModeSize(uint32_t mode, uint32_t* width, uint32_t* height)
 }  // namespace cafe_graphics_device
 
 CCafeGraphicsDevice* CCafeGraphicsDevice::s_pDevice = nullptr;
+uint32_t CCafeGraphicsDevice::s_uiCreationSerial = 0;
 
 CCafeGraphicsDevice* CCafeGraphicsDevice::CreateGraphicsDevice(int32_t index, const S_PD_GD_INIT_PARAMS* params,
                                                                IMemoryAllocator* allocator)
@@ -118,6 +119,7 @@ CCafeGraphicsDevice* CCafeGraphicsDevice::CreateGraphicsDevice(int32_t index, co
         plat::MutexInit(&created->m_FetchShaderMutex);
         created->SetRefCount(1);
         s_pDevice = created;
+        ++s_uiCreationSerial;
         GX2Init(given.pCommandBuffer, given.uiCommandBufferSize);
         return created;
     });

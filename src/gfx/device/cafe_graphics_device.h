@@ -155,6 +155,9 @@ public:
                                                      IMemoryAllocator* allocator);
     // The device, or null before CreateGraphicsDevice (the index is ignored).
     static CCafeGraphicsDevice* GetGraphicsDevice(int32_t index = 0);
+    // Counts the devices created so far: resources made on a device that has been deleted since
+    // (another serial now) are forgotten rather than released.
+    static uint32_t uiGetCreationSerial() { return s_uiCreationSerial; }
     // Terms and destroys the device whatever its count and frees its block (null: the singleton).
     static void DeleteGraphicsDevice(CCafeGraphicsDevice* device = nullptr);
     void InterRelease() override;
@@ -913,6 +916,7 @@ private:
     // ---- end of draw ----
 
     static CCafeGraphicsDevice* s_pDevice;  // null until created
+    static uint32_t s_uiCreationSerial;     // devices created so far
 };
 
 }  // namespace ovra

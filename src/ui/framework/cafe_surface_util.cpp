@@ -5,12 +5,15 @@
 
 #include <new>
 
+#include "battle/field/btl_map_manager.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/resources/cafe_tex_context.h"
 #include "gfx/resources/cafe_texture.h"
+#include "platform/gx2/gx2_calls.h"
+#include "platform/gx2/gx2_records.h"
 #include "shell/startup_memory.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -21,6 +24,7 @@ void* s_pPool = nullptr;
 uint32_t s_uiPoolSize = 0;
 bool s_bStencilReady = false;
 ovra::CCafeTexture* s_pStencilTexture = nullptr;
+uint32_t s_uiStencilDevice = 0;  // the serial of the device the stencil texture was made on
 ovra::CCafeTexContext* s_pWorkTexContext = nullptr;
 bool s_bAllocFromMem1 = false;
 ovra::CCafeTexture* s_apUnitTexture[2] = {};
@@ -54,10 +58,11 @@ bool CCafeSurfaceUtil::SetupStencilTexture()
     using namespace cafe_surface_util;
     g_StandInJournal.Record("CCafeSurfaceUtil::SetupStencilTexture");
     s_bStencilReady = s_pPool != nullptr;
-    if (s_bStencilReady && s_pStencilTexture == nullptr) {
+    if (s_bStencilReady && pGetStencilTexture() == nullptr) {
         BeginRTTAllocFromMem1();
         s_pStencilTexture = pCreateRTT(kStencilWidth, kStencilHeight, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8);
         EndRTTAllocFromMem1();
+        s_uiStencilDevice = ovra::CCafeGraphicsDevice::uiGetCreationSerial();
     }
     return s_bStencilReady;
 }
@@ -65,14 +70,23 @@ bool CCafeSurfaceUtil::SetupStencilTexture()
 void CCafeSurfaceUtil::CleanupStencilTexture()
 {
     using namespace cafe_surface_util;
-    if (s_pStencilTexture != nullptr) {
-        ovra::bReleaseResource(s_pStencilTexture);
-        s_pStencilTexture = nullptr;
+    if (ovra::CCafeTexture* stencil = pGetStencilTexture()) {
+        ovra::bReleaseResource(stencil);
     }
+    s_pStencilTexture = nullptr;
     s_bStencilReady = false;
 }
 
-ovra::CCafeTexture* CCafeSurfaceUtil::pGetStencilTexture() { return cafe_surface_util::s_pStencilTexture; }
+ovra::CCafeTexture* CCafeSurfaceUtil::pGetStencilTexture()
+{
+    using namespace cafe_surface_util;
+    // A texture of a device that has gone since went with it.
+    const ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (device == nullptr || s_uiStencilDevice != ovra::CCafeGraphicsDevice::uiGetCreationSerial()) {
+        return nullptr;
+    }
+    return s_pStencilTexture;
+}
 
 void CCafeSurfaceUtil::Reset()
 {
@@ -197,6 +211,25 @@ void CCafeSurfaceUtil::CallAfterDrawToOffScreen()
     InvalidateTextureInfo(-1);
 }
 
+void CCafeSurfaceUtil::PrepareDraw()
+{
+    using namespace cafe_surface_util;
+    if (s_pPool != nullptr && s_uiPoolSize != 0) {
+        GX2Invalidate(GX2_INVALIDATE_MODE_UNIFORM_BLOCK, s_pPool, s_uiPoolSize);
+    }
+}
+
+ovra::CCafeSurface* CCafeSurfaceUtil::pGetDepthBuffer()
+{
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    return device != nullptr ? device->pGetDepthBuffer() : nullptr;
+}
+
+float CCafeSurfaceUtil::GetBtlMapScale()
+{
+    return g_pBtlMapManager != nullptr ? g_pBtlMapManager->fGetMapScale() : 1.0f;
+}
+
 uint32_t CCafeSurfaceUtil::WaitDrawDone()
 {
     g_StandInJournal.Record("CCafeSurfaceUtil::WaitDrawDone");
@@ -205,6 +238,7 @@ uint32_t CCafeSurfaceUtil::WaitDrawDone()
     if (device != nullptr && device->isRendering()) {
         device->Sync(device->PlaceFence());
     }
+    PrepareDraw();
     InvalidateTextureInfo(-1);
     return CQuorSurface::kDrawDone;
 }
@@ -268,4 +302,12 @@ void CCafeSurfaceUtil::DrawDummySurface(CQuorSurface* picture)
     const CREGION pixel(0, 0, 1, 1);
     picture->DrawSurface(s_pDummySurface, pixel, pixel, 0, CQuorSurface::kNeutralColour, 0, 0, 0, 0,
                          static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(0), 1);
+    // Inside the screen pass's batch the pixel goes through the device into the picture.
+    CQuorSurface::SDrawParameter record;
+    record.pSource = s_pDummySurface;
+    record.rcSource = pixel;
+    record.rcDestination = pixel;
+    record.byAlpha = 0;
+    record.isNoWait = 1;
+    CQuorSurface::DrawToOffScreen(record, 0);
 }

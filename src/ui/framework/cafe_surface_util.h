@@ -9,6 +9,8 @@
 
 class CQuorSurface;
 namespace ovra {
+class IMemoryAllocator;
+class CCafeSurface;
 class CCafeTexContext;
 class CCafeTexture;
 class IInputStream;
@@ -63,6 +65,27 @@ public:
     // Around the sprite manager's screen pass: the records are forgotten.
     static void CallBeforeDrawToOffScreen();
     static void CallAfterDrawToOffScreen();
+
+    // Before GPU work that reads constants the processor wrote: the GPU's uniform-block cache over
+    // the engine pool is invalidated (nothing before InitRenderEnv).
+    static void PrepareDraw();
+    // The device's depth buffer, the screen pass's depth target; null without a device.
+    static ovra::CCafeSurface* pGetDepthBuffer();
+    // The battle map's current scale when the battle map manager exists, else 1.0.
+    static float GetBtlMapScale();
+    // Copies the top image of element element of the work texture context into texture when the
+    // texture's format is 9, 96 or 98 and the element has the texture's size, format and byte count;
+    // anything else copies nothing. True in every case.
+    static bool bLoadTextureImage(ovra::CCafeTexture* texture, int32_t element);
+    // The loops of the stream loaders over the work texture context. Creating: one surface per
+    // element as one array from the allocator, each in the element's size and format (not a render
+    // target) holding the element's image (formats 9, 96, 98); false, with no surfaces and count 0,
+    // without a work context, for a context without elements, when surfaces or count is not empty
+    // or a surface cannot be made. Reloading: the first count elements' images into surfaces made
+    // in their sizes and formats; false without a work context, for more surfaces than elements or
+    // at the first surface that does not match (those before it keep their new images).
+    static bool bReadG1TData(CQuorSurface*& surfaces, uint32_t& count, ovra::IMemoryAllocator* allocator);
+    static bool bReadG1TData(CQuorSurface* surfaces, uint32_t count);
 
     // Blocks until the GPU has finished all work queued so far (a fence placed and waited on when a
     // device exists), then forgets the records; answers 0xFFFFFFFF.

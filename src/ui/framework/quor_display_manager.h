@@ -87,10 +87,10 @@ public:
     void ManagedUpdateOffScreen();
     // The active sprite screen's sprites into the off-screen picture; nothing without active screen.
     void ManagedDrawOffScreen();
-    // The frame on the device: the screen quad at the screen scale is worked out (where the picture
-    // is to be shown), the back buffer cleared to opaque black, closed and presented. The picture
-    // itself lives in processor memory and is not yet put on the back buffer. Without a device the
-    // frame is only counted.
+    // The frame on the device: the screen quad at the screen scale is worked out, the device's frame
+    // opened when it is not (the back buffer cleared to opaque black), the picture's device texture
+    // drawn over the quad, the frame closed and presented. Without a device the frame is only
+    // counted.
     void ManagedDrawScreen();
     // The screen quad of the last ManagedDrawScreen (all 0 before the first).
     const ovra::S_FLOAT_RECT& rcGetLastScreenQuad() const { return m_rcLastScreenQuad; }
@@ -131,6 +131,10 @@ private:
     int32_t m_nScreenScale = kFullScale;
     // Gives a sprite screen's memory back where it came from.
     void FreeSpriteScreen(CQuorSpriteScreen* screen);
+    // Opens the device's frame for this display when a device exists and no frame of this display is
+    // open, so that the sprite passes' scenes can begin; ManagedDrawScreen closes it.
+    void OpenDeviceFrame();
+    bool m_bFrameOpen = false;
 
     CQuorSurface* m_pOffScreen = nullptr;
     // The display heap: an allocator placed at the start of the block taken from the parent.

@@ -1,10 +1,11 @@
-// The display manager's frame: the active sprite screen drawn into the off-screen picture, the screen
-// quad at the screen scale worked out, and the device's frame opened, closed and presented. The
-// rendering hold suspends the frame.
-#include "ui/framework/quor_display_manager.h"
-
+// The display manager's frame: the device's frame opened (the back buffer cleared), the active sprite
+// screen drawn into the off-screen picture through the device, the picture put on the back buffer as
+// one quad at the screen scale, the frame closed and presented. The rendering hold suspends the frame.
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
+#include "gfx/resources/cafe_texture.h"
+#include "ui/framework/quor_display_manager.h"
+#include "ui/framework/quor_surface.h"
 
 namespace quor_display_manager_frame {
 
@@ -13,6 +14,26 @@ namespace quor_display_manager_frame {
 constexpr uint32_t kFrameClearFlags = 0x1F;
 constexpr uint32_t kFrameClearColour = 0x000000FF;
 constexpr uint32_t kFrameEndFlags = 0x11;
+// The picture's quad: the whole texture, white at full alpha (the texel as it is), half depth.
+constexpr ovra::S_FLOAT_RECT kWholeTexture = {0.0f, 0.0f, 1.0f, 1.0f};
+constexpr ovra::S_RGBA8 kWhite = {255, 255, 255, 255};
+constexpr float kScreenDepth = 0.5f;
+
+// Puts the picture's texture on the current target (the back buffer) over quad.
+void DrawPicture(ovra::CCafeGraphicsDevice* device, ovra::CCafeTexture* texture, const ovra::S_FLOAT_RECT& quad) {
+    if (texture == nullptr || !device->Begin2D()) {
+        return;
+    }
+    device->SetAlphaBlendEnable(0, false);
+    device->SetAlphaTestEnable(false);
+    device->SetDepthTestEnable(false);
+    device->SetDepthWriteEnable(false);
+    device->SetTexture(0, &texture->GetElem());
+    device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_MODULATE_RGB, nullptr);
+    device->Draw2DSpriteInternal(quad, kWholeTexture, kWhite, kScreenDepth);
+    device->End2D();
+    device->SetTexture(0, nullptr);
+}
 
 }  // namespace quor_display_manager_frame
 
@@ -22,8 +43,20 @@ void CQuorDisplayManager::ManagedUpdateOffScreen() {
         ++m_uiHeldFrameCount;
         return;
     }
+    OpenDeviceFrame();
     ManagedDrawOffScreen();
     ManagedDrawScreen();
+}
+
+void CQuorDisplayManager::OpenDeviceFrame() {
+    using namespace quor_display_manager_frame;
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (device == nullptr || m_bFrameOpen) {
+        return;
+    }
+    // The back buffer cleared to opaque black and its depth to 1.0. The device answers false while a
+    // frame is open already (someone else's): then this display does not own it.
+    m_bFrameOpen = ovra::CCafeRawGraphicsDevice(device).BeginRendering(kFrameClearFlags, kFrameClearColour, 1.0f, 0);
 }
 
 void CQuorDisplayManager::ManagedDrawScreen() {
@@ -31,10 +64,13 @@ void CQuorDisplayManager::ManagedDrawScreen() {
     // Where the picture goes: the whole screen at scale 100, shrunk around the centre below it.
     m_rcLastScreenQuad = ScreenQuad(m_nScreenScale);
     if (ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice()) {
-        // The frame: the back buffer cleared to opaque black and its depth to 1.0, closed, then
-        // shown. A frame that cannot open is still presented.
-        if (ovra::CCafeRawGraphicsDevice(device).BeginRendering(kFrameClearFlags, kFrameClearColour, 1.0f, 0)) {
+        OpenDeviceFrame();
+        // A frame that cannot open is still presented.
+        if (m_bFrameOpen) {
+            DrawPicture(device, m_pOffScreen != nullptr ? m_pOffScreen->pGetDeviceTexture() : nullptr,
+                        m_rcLastScreenQuad);
             device->EndRendering(kFrameEndFlags);
+            m_bFrameOpen = false;
         }
         device->Present(nullptr);
     }

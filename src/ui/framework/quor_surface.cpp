@@ -57,6 +57,8 @@ void CQuorSurface::ResetData()
     m_wFlag = 0;
     m_uiUseCount = 0;
     m_TexElem = ovra::S_CAFE_TEXCTX_ELEM();
+    m_bDeviceStale = true;
+    m_bPictureStale = false;
     // An element of an array keeps the allocator its array goes back to.
     if (m_isArrayElement == 0) {
         m_pAllocator = nullptr;
@@ -165,6 +167,7 @@ CQuorSurface* CQuorSurface::pNewFromAllocator(ovra::IMemoryAllocator* allocator)
 
 void CQuorSurface::Destroy()
 {
+    ReleaseDeviceTexture();
     delete[] m_pZImage;
     delete[] m_pImage;
     ResetData();
@@ -192,6 +195,9 @@ void CQuorSurface::Release()
 
 uint32_t CQuorSurface::pdwGetPixelDataAndLock(uint32_t** pixels)
 {
+    // The locker may write: the device texture must follow afterwards.
+    PullFromDevice();
+    MarkPictureChanged();
     m_pdwPixels = reinterpret_cast<uint32_t*>(m_pImage);
     if (pixels != nullptr) {
         *pixels = m_pdwPixels;
@@ -210,6 +216,7 @@ uint32_t CQuorSurface::dwGetPixel(int32_t x, int32_t y) const
     if (m_pImage == nullptr || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) {
         return 0;
     }
+    PullFromDevice();
     uint32_t value = 0;
     std::memcpy(&value, m_pImage + static_cast<size_t>(y) * m_uiPitchBytes + static_cast<size_t>(x) * 4u, 4);
     return value;

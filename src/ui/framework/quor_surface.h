@@ -1,7 +1,10 @@
 // A drawing surface: an image of a size and pixel format, laid out as the GPU lays out a texture of
 // that size (rows a pitch apart), optionally with a Z/alpha image of the same size; created empty
 // or from G1T streams, locked for CPU access, filled, drawn into and colour-transformed. The image
-// is held in CPU memory; draws of one surface into another are recorded in the draw journal.
+// is held in CPU memory and mirrored in a device texture while a graphics device exists: fills and
+// colour transforms work on the processor's picture, draws of one surface into another (and
+// triangles and lines) go through the device, and each side is brought up to date from the other
+// when it is next used. Draws are also recorded in the draw journal.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +14,7 @@
 #include "ui/framework/display/quor_surface_vertex.h"
 
 namespace ovra {
+class CCafeTexture;
 class IInputStream;
 class IMemoryAllocator;
 }  // namespace ovra
@@ -100,6 +104,17 @@ public:
     // surfaces becomes null and count 0. Nothing else happens for a null array or a count of 0.
     static void DestroyFromStream(CQuorSurface*& surfaces, uint32_t& count);
 
+    // The formats whose images the stream loaders copy: 9, 96 and 98.
+    static bool isStreamCopiedFormat(ovra::OVRA_PIXEL_FORMAT format);
+    // An array of count empty surfaces from the allocator (tag 40), each remembering it as the
+    // allocator its array goes back to (DestroyFromStream); null for a count of 0, without an
+    // allocator or when the memory cannot be had.
+    static CQuorSurface* pNewArray(uint32_t count, ovra::IMemoryAllocator* allocator);
+    // Copies the top image of a texture element (a linear view of it) into this surface's picture:
+    // only images of formats 9, 96 and 98 are copied, others leave the picture as it is (true). False
+    // without an image, or when the element's size, format or byte count differs from the picture's.
+    bool bLoadImageFromElement(ovra::S_CAFE_TEXCTX_ELEM* element);
+
     // A new empty surface object from the allocator (tag 40) that remembers it, so that Clear gives it
     // back; null without an allocator or when the memory cannot be had.
     static CQuorSurface* pNewFromAllocator(ovra::IMemoryAllocator* allocator);
@@ -119,6 +134,9 @@ public:
     // (nothing recorded as drawn) without a source, with a zero size, without images, or into a
     // format the CPU access test refuses. Clears the update flag.
     uint32_t DrawSurface(const SDrawParameter& param);
+    // A draw the caller composes into the picture on the processor itself: recorded, checked and
+    // answered as DrawSurface, the update flag cleared, nothing drawn on the device.
+    uint32_t DrawSurfaceOnProcessor(const SDrawParameter& param);
     // The same from arguments: no Z source, Z scale 1.0, no side colour.
     uint32_t DrawSurface(CQuorSurface* source, const CREGION& from, const CREGION& to, uint8_t alpha,
                          uint32_t colour, uint32_t zValue, uint32_t reserved, int32_t zTest, int32_t zWrite,
@@ -146,6 +164,20 @@ public:
     // A one-pixel line (journal only); nothing when the points are equal or either lies outside
     // the image.
     uint32_t DrawLine(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type, int32_t noWait);
+
+    // ---- batch draws: into the scene and 2-D batch the caller has begun on the device ----
+    // A record into the current target of the screen pass: culled against off-screen picture
+    // screen of the display, skipped at vertex alpha 0; depth, blend, the source's device texture
+    // and the pixel operation set up (the depth-value mode reads the stencil texture); the quad, or
+    // the two triangles through the corners for access mode 4. Nothing without a device batch.
+    static void DrawToOffScreen(const SDrawParameter& param, int32_t screen);
+    // A record's Z source into the stencil target (the stencil pass): depth and blending off, the
+    // Z source on unit 0 and the stencil texture on unit 1 through the stencil-pass shader; culled
+    // against the display's picture.
+    static void PrepareDrawToOffScreenForCafe(const SDrawParameter& param);
+    // A one-pixel line into the current target of the screen pass; both ends must lie inside the
+    // display's picture.
+    static void DrawLineToOffScreen(const CNPOINT& from, const CNPOINT& to, uint32_t colour, DRAW_TYPE type);
 
     // ---- colour transforms of the whole image (CPU, formats the CPU access test allows) ----
     // Blends black (white) at alpha strength & 0xFF over the image (a fill of draw type 2).
@@ -205,6 +237,21 @@ public:
     // The format-9 pixel at (x, y) as stored (bytes R, G, B, A in memory), or 0 outside the image.
     uint32_t dwGetPixel(int32_t x, int32_t y) const;
 
+    // ---- the device texture: the picture as the GPU reads it and draws into it ----
+    // The picture stays the surface's own; the device texture mirrors it. It is made on first use
+    // while a graphics device exists (a render-target texture for a format-9 surface, so that any
+    // of them can be drawn into; a plain one for other formats) and brought up to date when the
+    // picture changed on the processor since (every lock counts as a change). Null without a
+    // device, an image, or when the device cannot make the texture.
+    ovra::CCafeTexture* pGetDeviceTexture();
+    // The texture as it stands, without making or updating it (null when none is made).
+    ovra::CCafeTexture* pPeekDeviceTexture() const { return m_pDeviceTexture; }
+    // The GPU drew into the device texture: the picture is read back from it before the processor
+    // next reads or writes it.
+    void MarkDeviceDrawn();
+    // Whether the processor's picture is newer than the device texture.
+    bool isDeviceTextureStale() const { return m_bDeviceStale; }
+
     // The draw journal: how many draws were asked for and the last one.
     uint32_t uiGetDrawCount() const { return m_uiDrawCount; }
     const SDrawParameter& GetLastDraw() const { return m_LastDraw; }
@@ -221,6 +268,20 @@ private:
     bool isWritable() const { return isImage() && isCpuAccessFormat(m_eFormat); }
     // The journal of a draw asked for.
     void Journal(const SDrawParameter& param);
+    // Records a draw and checks it (a source, sizes, images, a writable destination); when it is
+    // accepted the update flag is cleared.
+    bool bAcceptDraw(const SDrawParameter& param);
+    // The picture changed on the processor (the device texture is behind), and the picture brought
+    // up to date with what the GPU drew into the device texture.
+    void MarkPictureChanged() { m_bDeviceStale = true; }
+    void PullFromDevice() const;
+    // The own-scene draws on the device (this surface's device texture the target); false when the
+    // device cannot draw them (no device, no render-target texture, no scene).
+    bool bDrawOnDevice(const SDrawParameter& param);
+    bool bFillTriangleOnDevice(const SSurfaceTriangle& triangle, uint32_t colour, int32_t drawType, int32_t noWait);
+    bool bLineOnDevice(const CNPOINT& from, const CNPOINT& to, uint32_t colour, int32_t drawType, int32_t noWait);
+    // Gives the device texture back (forgotten when its device is gone).
+    void ReleaseDeviceTexture();
 
     uint8_t* m_pImage;
     uint8_t* m_pZImage;
@@ -241,6 +302,10 @@ private:
     int32_t m_isArrayElement;
     uint32_t m_uiDrawCount;
     SDrawParameter m_LastDraw;
+    ovra::CCafeTexture* m_pDeviceTexture = nullptr;
+    uint32_t m_uiDeviceSerial = 0;  // the device the texture was made on
+    bool m_bDeviceStale = true;     // the picture is newer than the texture
+    mutable bool m_bPictureStale = false;  // the texture is newer than the picture
 
     friend class CQuorSurfaceStreamLoader;
 };

@@ -1,5 +1,6 @@
 // Surface draws: the draw record's checks and the journal of draws asked for, the copy, blend and
-// tile forms, fills (stored or alpha-blended into the image on the CPU), triangles and lines.
+// tile forms (drawn through the device when there is one), fills (stored or alpha-blended into the
+// image on the CPU), triangles and lines.
 #include <algorithm>
 #include <cstring>
 
@@ -36,16 +37,33 @@ void CQuorSurface::Journal(const SDrawParameter& param)
     RecordDrawCall(call);
 }
 
-uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
+bool CQuorSurface::bAcceptDraw(const SDrawParameter& param)
 {
     using quor_surface_draw::hasArea;
     Journal(param);
     const CQuorSurface* source = param.pSource;
     if (source == nullptr || !hasArea(param.rcSource) || !hasArea(param.rcDestination) ||
         (!source->isImage() && !source->hasZAlpha()) || !isWritable()) {
-        return 0;
+        return false;
     }
     ResetFlag(kFlagUpdate);
+    return true;
+}
+
+uint32_t CQuorSurface::DrawSurface(const SDrawParameter& param)
+{
+    if (!bAcceptDraw(param)) {
+        return 0;
+    }
+    bDrawOnDevice(param);
+    return param.isNoWait != 0 ? 0 : kDrawDone;
+}
+
+uint32_t CQuorSurface::DrawSurfaceOnProcessor(const SDrawParameter& param)
+{
+    if (!bAcceptDraw(param)) {
+        return 0;
+    }
     return param.isNoWait != 0 ? 0 : kDrawDone;
 }
 
@@ -164,6 +182,7 @@ uint32_t CQuorSurface::DrawFillTriangle(const SSurfaceTriangle& triangle, uint32
         param.aCorners[i] = triangle.p[i];
     }
     Journal(param);
+    bFillTriangleOnDevice(triangle, colour, type, noWait);
     ResetFlag(kFlagUpdate);
     return noWait != 0 ? 0 : kDrawDone;
 }
@@ -181,6 +200,7 @@ uint32_t CQuorSurface::DrawLine(const CNPOINT& from, const CNPOINT& to, uint32_t
     param.eDrawType = type;
     param.isNoWait = noWait;
     Journal(param);
+    bLineOnDevice(from, to, colour, type, noWait);
     ResetFlag(kFlagUpdate);
     return noWait != 0 ? 0 : kDrawDone;
 }

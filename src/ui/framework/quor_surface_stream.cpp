@@ -2,6 +2,7 @@
 // parser, each texture's top image (laid out as the surface lays its image out) is copied for the
 // formats whose images the surfaces take (9, 96, 98) and skipped for the others, and the images of
 // existing surfaces are reloaded only into surfaces of the same size, format and byte count.
+#include <cstring>
 #include <new>
 
 #include "core/fs/input_stream.h"
@@ -20,11 +21,7 @@ constexpr uint32_t kMaxLog2Side = 12;
 constexpr uint32_t kKeepAllLevels = 15;
 
 // Whether a texture's image is copied into its surface.
-bool isCopiedFormat(ovra::OVRA_PIXEL_FORMAT format)
-{
-    return format == ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || format == ovra::OVRA_PIXEL_FORMAT_BC1 ||
-           format == ovra::OVRA_PIXEL_FORMAT_BC3;
-}
+bool isCopiedFormat(ovra::OVRA_PIXEL_FORMAT format) { return CQuorSurface::isStreamCopiedFormat(format); }
 
 // One texture of the stream, its header read: size, format and the bytes its image chain takes.
 struct STexture {
@@ -88,6 +85,8 @@ public:
         if (!quor_surface_stream::isCopiedFormat(texture.eFormat)) {
             return ovra::bStreamSkip(stream, texture.uiChainBytes);
         }
+        surface->m_bPictureStale = false;
+        surface->MarkPictureChanged();
         return ovra::bStreamReadExact(stream, surface->m_pImage, top) &&
                ovra::bStreamSkip(stream, texture.uiChainBytes - top);
     }
@@ -106,6 +105,50 @@ public:
     }
 };
 
+bool CQuorSurface::isStreamCopiedFormat(ovra::OVRA_PIXEL_FORMAT format)
+{
+    return format == ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || format == ovra::OVRA_PIXEL_FORMAT_BC1 ||
+           format == ovra::OVRA_PIXEL_FORMAT_BC3;
+}
+
+bool CQuorSurface::bLoadImageFromElement(ovra::S_CAFE_TEXCTX_ELEM* element)
+{
+    // The element must be what this picture was made for: the copy takes the picture's byte count.
+    if (element == nullptr || m_pImage == nullptr || element->width != m_nWidth || element->height != m_nHeight ||
+        element->eGetFormat() != m_eFormat || element->texture.surface.imageSize != m_uiImageBytes) {
+        return false;
+    }
+    if (!isStreamCopiedFormat(m_eFormat)) {
+        return true;
+    }
+    const void* view = element->Lock(0, 0);
+    if (view == nullptr) {
+        return false;
+    }
+    m_bPictureStale = false;
+    MarkPictureChanged();
+    std::memcpy(m_pImage, view, m_uiImageBytes);
+    element->Unlock();
+    return true;
+}
+
+CQuorSurface* CQuorSurface::pNewArray(uint32_t count, ovra::IMemoryAllocator* allocator)
+{
+    const uint64_t bytes = uint64_t{sizeof(CQuorSurface)} * count;
+    void* block = allocator != nullptr && count != 0 && bytes <= 0xFFFFFFFFu
+                      ? allocator->Alloc(static_cast<uint32_t>(bytes), ovra::MakeAllocInfo(ovra::kAllocTagGame))
+                      : nullptr;
+    if (block == nullptr) {
+        return nullptr;
+    }
+    CQuorSurface* array = static_cast<CQuorSurface*>(block);
+    for (uint32_t i = 0; i < count; ++i) {
+        new (&array[i]) CQuorSurface();
+        CQuorSurfaceStreamLoader::MarkArrayElement(&array[i], allocator);
+    }
+    return array;
+}
+
 bool CQuorSurface::bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& surfaces, uint32_t& count,
                                      ovra::IMemoryAllocator* allocator)
 {
@@ -115,17 +158,9 @@ bool CQuorSurface::bCreateFromStream(ovra::IInputStream* stream, CQuorSurface*& 
         return false;
     }
     const uint32_t textures = header.uiTextureCount;
-    const uint64_t bytes = uint64_t{sizeof(CQuorSurface)} * textures;
-    void* block = bytes <= 0xFFFFFFFFu
-                      ? allocator->Alloc(static_cast<uint32_t>(bytes), ovra::MakeAllocInfo(ovra::kAllocTagGame))
-                      : nullptr;
-    if (block == nullptr) {
+    CQuorSurface* array = pNewArray(textures, allocator);
+    if (array == nullptr) {
         return false;
-    }
-    CQuorSurface* array = static_cast<CQuorSurface*>(block);
-    for (uint32_t i = 0; i < textures; ++i) {
-        new (&array[i]) CQuorSurface();
-        CQuorSurfaceStreamLoader::MarkArrayElement(&array[i], allocator);
     }
     bool ok = true;
     for (uint32_t i = 0; i < textures && ok; ++i) {

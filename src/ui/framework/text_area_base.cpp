@@ -408,6 +408,10 @@ const char* CTextAreaBase::strDrawText(const char* text)
 
 const char* CTextAreaBase::strDrawTextXY(ETextLocate locate, const char* text, const CNPOINT* offset)
 {
+    // A locate outside left, right and centre lays the text out as left.
+    if (locate != TEXT_LOCATE_RIGHT && locate != TEXT_LOCATE_CENTER) {
+        locate = TEXT_LOCATE_LEFT;
+    }
     m_eLocate = locate;
     const CNPOINT cell = ptGetFontAddSize();
     const int32_t firstLine = static_cast<int32_t>(uiStrLen3(text)) * (cell.x + m_nPitchX) - m_nPitchX;
@@ -492,9 +496,6 @@ void CTextAreaBase::DrawFormatTextXY(ETextLocate locate, int32_t x, int32_t y, c
     CutAtCharacterBoundary(text);
     const int32_t width = nStrLen(text) * (ptGetFontAddSize().x + m_nPitchX);
     switch (locate) {
-    case TEXT_LOCATE_LEFT:
-        m_Pen = CNPOINT(m_Area.x + x, m_Area.y + y);
-        break;
     case TEXT_LOCATE_RIGHT:
         m_Pen = CNPOINT(m_Area.x + x - width, m_Area.y + y);
         break;
@@ -502,6 +503,8 @@ void CTextAreaBase::DrawFormatTextXY(ETextLocate locate, int32_t x, int32_t y, c
         m_Pen = CNPOINT(m_Area.x + x - width / 2, m_Area.y + y);
         break;
     default:
+        // Left, and any locate outside left, right and centre.
+        m_Pen = CNPOINT(m_Area.x + x, m_Area.y + y);
         break;
     }
     strDrawText(text);

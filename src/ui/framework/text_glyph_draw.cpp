@@ -101,7 +101,7 @@ void PutsText(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t 
     // Every byte a quarter: 0x40 is full intensity for the modulation.
     param.dwColour = (colour >> 2) & 0x3F3F3F3Fu;
     param.eDrawType = text_glyph_draw::kTypeOver;
-    if (target->DrawSurface(param) != 0) {
+    if (target->DrawSurfaceOnProcessor(param) != 0) {
         bCompositeGlyphDraw(target, param);
     }
 }
@@ -119,7 +119,7 @@ void PutsTextSurface(CQuorSurface* dst, CQuorSurface* src, const CNPOINT& srcPos
     param.byAlpha = alpha;
     param.dwColour = text_glyph_draw::kNeutralColour;
     param.eDrawType = type;
-    if (dst->DrawSurface(param) != 0) {
+    if (dst->DrawSurfaceOnProcessor(param) != 0) {
         bCompositeGlyphDraw(dst, param);
     }
 }

@@ -14,6 +14,7 @@
 #include "core/memory/memory_allocator.h"
 #include "gfx/resources/cafe_surface.h"
 #include "platform/gx2/gx2_records.h"
+#include "three_g1t_textures.h"
 
 namespace {
 
@@ -335,25 +336,8 @@ TEST_F(QuorSurfaceTest, ReloadsCopyOnlyIntoSurfacesOfTheTexturesSizeAndFormat)
 // laid it out, in all three formats the surfaces take, with mip levels after the top one skipped.
 TEST_F(QuorSurfaceTest, WrittenFilesOfFormats9And96And98LoadAsWritten)
 {
-    std::vector<content_builder::SG1TTexture> textures(3);
-    const uint32_t formats[] = {content_builder::kG1TFormatRGBA8, content_builder::kG1TFormatBC1,
-                                content_builder::kG1TFormatBC3};
-    for (size_t i = 0; i < textures.size(); ++i) {
-        content_builder::SG1TTexture& t = textures[i];
-        t.uiFormat = formats[i];
-        t.uiLog2Width = 4;
-        t.uiLog2Height = 3;
-        // Two levels: a gradient, then a half-size level the surface skips.
-        for (uint32_t level = 0; level < 2; ++level) {
-            const uint32_t w = 16u >> level;
-            const uint32_t h = 8u >> level;
-            Bytes pixels(size_t{w} * h * 4);
-            for (size_t p = 0; p < pixels.size(); ++p) {
-                pixels[p] = static_cast<uint8_t>(p * 7 + i * 50 + level);
-            }
-            t.levels.push_back(pixels);
-        }
-    }
+    // Two levels each: a gradient, then a half-size level the surface skips.
+    const std::vector<content_builder::SG1TTexture> textures = three_g1t_textures::ThreeG1TTextures(2);
     Bytes file;
     ASSERT_TRUE(content_builder::bBuildG1T(textures, &file));
     CQuorSurface* surfaces = nullptr;

@@ -271,6 +271,29 @@ TEST(TextLayout, LinesArePlacedByTheLocate)
     EXPECT_EQ(centred.m_Puts[0].pos, CNPOINT(30, 30));
 }
 
+// A locate outside left, right and centre places the text as left does, on the first line and the
+// lines after it.
+TEST(TextLayout, AnUnknownLocateIsLeft)
+{
+    const auto pens = [](ETextLocate locate, bool format) {
+        CRecordingTextArea area(CREGION(10, 10, 100, 100));
+        if (format) {
+            area.DrawFormatTextXY(locate, 5, 6, "%s", "ab");
+        } else {
+            area.strDrawTextXY(locate, "ab\ncd", nullptr);
+        }
+        return area.Pens();
+    };
+    for (const bool format : {false, true}) {
+        SCOPED_TRACE(format);
+        const std::vector<CNPOINT> left = pens(TEXT_LOCATE_LEFT, format);
+        ASSERT_FALSE(left.empty());
+        for (const int32_t locate : {3, -1, 255}) {
+            EXPECT_EQ(pens(static_cast<ETextLocate>(locate), format), left) << locate;
+        }
+    }
+}
+
 TEST(TextLayout, Measuring)
 {
     EXPECT_EQ(CTextAreaBase::nStrLen(nullptr), 0);

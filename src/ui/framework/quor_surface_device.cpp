@@ -1,0 +1,118 @@
+// A surface's device texture: made on first use while a graphics device exists, brought up to date
+// with the picture after the processor changed it, and read back into the picture after the GPU drew
+// into it.
+#include <algorithm>
+#include <cstring>
+
+#include "core/system/cafe_system.h"
+#include "gfx/device/cafe_graphics_device.h"
+#include "gfx/resources/cafe_texture.h"
+#include "ui/framework/cafe_surface_util.h"
+#include "ui/framework/quor_surface.h"
+
+namespace quor_surface_device {
+
+constexpr ovra::OVRA_PIXEL_FORMAT kFormatRGBA8 = static_cast<ovra::OVRA_PIXEL_FORMAT>(9);
+
+// Copies rows of two layouts of one picture: rows bytes each, as many as both hold.
+void CopyRows(uint8_t* to, uint32_t toPitch, uint32_t toBytes, const uint8_t* from, uint32_t fromPitch,
+              uint32_t fromBytes)
+{
+    if (toPitch == 0 || fromPitch == 0) {
+        return;
+    }
+    if (toPitch == fromPitch) {
+        std::memcpy(to, from, std::min(toBytes, fromBytes));
+        return;
+    }
+    const uint32_t rows = std::min(toBytes / toPitch, fromBytes / fromPitch);
+    const uint32_t row = std::min(toPitch, fromPitch);
+    for (uint32_t y = 0; y < rows; ++y) {
+        std::memcpy(to + static_cast<size_t>(y) * toPitch, from + static_cast<size_t>(y) * fromPitch, row);
+    }
+}
+
+// Bytes of the texture's top level.
+uint32_t uiTextureBytes(ovra::CCafeTexture* texture) { return texture->GetElem().texture.surface.imageSize; }
+
+}  // namespace quor_surface_device
+
+ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
+{
+    using namespace quor_surface_device;
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (m_pDeviceTexture != nullptr && (device == nullptr || m_uiDeviceSerial != device->uiGetCreationSerial())) {
+        // Made on a device that is gone: its memory went with it.
+        m_pDeviceTexture = nullptr;
+        m_bDeviceStale = true;
+        m_bPictureStale = false;
+    }
+    if (device == nullptr || m_pImage == nullptr) {
+        return nullptr;
+    }
+    if (m_pDeviceTexture == nullptr) {
+        m_pDeviceTexture =
+            m_eFormat == kFormatRGBA8
+                ? CCafeSurfaceUtil::pCreateRTT(m_nWidth, m_nHeight, kFormatRGBA8)
+                : device->CreateTexture(m_nWidth, m_nHeight, 1, m_eFormat, ovra::OVRA_GD_TEXTURE_USAGE_DEFAULT);
+        if (m_pDeviceTexture == nullptr) {
+            return nullptr;
+        }
+        m_uiDeviceSerial = device->uiGetCreationSerial();
+        m_bDeviceStale = true;
+        m_bPictureStale = false;
+    }
+    if (m_bDeviceStale && !m_bPictureStale) {
+        void* pixels = nullptr;
+        const uint32_t pitch = m_pDeviceTexture->Lock(&pixels, 0, ovra::OVRA_LOCK_HINT_NONE);
+        if (pixels != nullptr) {
+            CopyRows(static_cast<uint8_t*>(pixels), pitch, uiTextureBytes(m_pDeviceTexture), m_pImage,
+                     m_uiPitchBytes, m_uiImageBytes);
+        }
+        m_pDeviceTexture->Unlock(0);
+    }
+    m_bDeviceStale = false;
+    return m_pDeviceTexture;
+}
+
+void CQuorSurface::MarkDeviceDrawn()
+{
+    if (m_pDeviceTexture != nullptr) {
+        m_bPictureStale = true;
+        m_bDeviceStale = false;
+    }
+}
+
+void CQuorSurface::PullFromDevice() const
+{
+    using namespace quor_surface_device;
+    if (!m_bPictureStale || m_pDeviceTexture == nullptr || m_pImage == nullptr) {
+        return;
+    }
+    m_bPictureStale = false;
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (device == nullptr || m_uiDeviceSerial != device->uiGetCreationSerial()) {
+        return;
+    }
+    // What the GPU was asked to draw must be in the texture before it is read.
+    CCafeSurfaceUtil::WaitDrawDone();
+    void* pixels = nullptr;
+    const uint32_t pitch = m_pDeviceTexture->Lock(&pixels, 0, ovra::OVRA_LOCK_HINT_NONE);
+    if (pixels != nullptr) {
+        CopyRows(m_pImage, m_uiPitchBytes, m_uiImageBytes, static_cast<const uint8_t*>(pixels), pitch,
+                 uiTextureBytes(m_pDeviceTexture));
+    }
+    m_pDeviceTexture->Unlock(0);
+}
+
+void CQuorSurface::ReleaseDeviceTexture()
+{
+    ovra::CCafeTexture* texture = m_pDeviceTexture;
+    m_pDeviceTexture = nullptr;
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (texture != nullptr && device != nullptr && m_uiDeviceSerial == device->uiGetCreationSerial()) {
+        // A texture still bound would be read after it is gone.
+        device->UnbindTextureElement(&texture->GetElem());
+        ovra::bReleaseResource(texture);
+    }
+}

@@ -1,0 +1,24 @@
+// The steps every surface draw through the graphics device shares: the pixel operation of a draw
+// whose source texture is on unit 0, and the queueing of its quad or turned quad.
+#pragma once
+
+#include "ui/framework/quor_surface.h"
+
+namespace ovra {
+class CCafeGraphicsDevice;
+class CCafeTexture;
+}  // namespace ovra
+
+namespace quor_surface_gpu {
+
+// The depth-source shader (Z source mode), the unit-alpha shader against zTexture or its side-colour
+// form (Z value mode), else the texel times the vertex colour; a game shader that is not loaded
+// falls back to the last.
+void SelectPixelOperation(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
+                          const SSurfaceZEnv& env, ovra::CCafeTexture* zTexture);
+
+// The record's quad over its regions, or the two triangles through its corners for access mode 4.
+void QueueRecord(ovra::CCafeGraphicsDevice* device, const CQuorSurface::SDrawParameter& param,
+                 const ovra::S_FLOAT_RECT& uv, const ovra::S_FLOAT_RECT& position, ovra::S_RGBA8 colour, float z);
+
+}  // namespace quor_surface_gpu

@@ -1,0 +1,290 @@
+// The display on the gl backend, as a frame of the game shows it: sprites of every draw type with
+// vertex colours, a turned quad, depth-value draws, a line, surfaces filled and colour-transformed on
+// the processor, a screen effect in the middle of the order, the screen scale, the second sprite
+// screen's snapshot, and a picture changed after it was first shown. Each frame runs the sprite passes
+// into the off-screen picture and puts the picture on the back buffer; the presented TV frame is
+// compared with goldens and at pixels worked out from the colours and blend equations.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/lowlib/geometry.h"
+#include "platform/gx2/gl/gl_device_fixture.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gx2_frame_capture.h"
+#include "platform/kernel/os_time.h"
+#include "ui/framework/quor_screen_effect.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_sprite_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/window_system.h"
+
+namespace display_picture_gl_test {
+
+using SRgb = std::array<int32_t, 3>;
+
+constexpr int32_t kSide = 32;  // the quadrant picture
+constexpr int32_t kCell = 40;
+constexpr int32_t kColumns = 9;
+constexpr uint32_t kFrameMs = 16;
+// The quadrant picture's colours, 0xAARRGGBB.
+constexpr uint32_t kTopLeft = 0x80F0781Eu;
+constexpr uint32_t kTopRight = 0xC01EC8A0u;
+constexpr uint32_t kBottomLeft = 0xFF1428FAu;
+constexpr uint32_t kBottomRight = 0xFFFAFAFAu;
+// Every draw type's colour word and alpha: colour 0x20406080 doubles to (128, 192, 255, 64).
+constexpr uint32_t kColour = 0x20406080u;
+constexpr uint8_t kAlpha = 160;
+// The backdrop under the draw types: (64, 80, 96), opaque.
+constexpr uint32_t kBackdrop = 0xFF405060u;
+
+class DisplayPictureGl : public gl_device_fixture::GlDeviceFixture {
+protected:
+    void SetUp() override
+    {
+        GlDeviceFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        plat::SteppedClockStart(OSMillisecondsToTicks(5000));
+        ASSERT_TRUE(g_WindowSystem.bCreate("display", CNPOINT(1280, 720), nullptr));
+        plat::Gx2SetFrameCapture(true);
+    }
+
+    void TearDown() override
+    {
+        m_Sprites.clear();
+        for (auto& surface : m_Surfaces) {
+            surface->Destroy();
+        }
+        g_WindowSystem.SetScreenScale(CQuorDisplayManager::kFullScale);
+        g_WindowSystem.Destroy();
+        plat::Gx2SetFrameCapture(false);
+        plat::SteppedClockStop();
+        GlDeviceFixture::TearDown();
+    }
+
+    // A format-9 surface of the size filled with colour (0xAARRGGBB) on the processor.
+    CQuorSurface* pSurface(int32_t w, int32_t h, uint32_t colour)
+    {
+        m_Surfaces.push_back(std::make_unique<CQuorSurface>());
+        CQuorSurface* surface = m_Surfaces.back().get();
+        EXPECT_TRUE(surface->bCreateEmptyImage(w, h, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        surface->DrawFill(CREGION(0, 0, w, h), colour, static_cast<DRAW_TYPE>(0), 0);
+        return surface;
+    }
+
+    // The quadrant picture.
+    CQuorSurface* pQuadrants()
+    {
+        CQuorSurface* surface = pSurface(kSide, kSide, kTopLeft);
+        const int32_t h = kSide / 2;
+        surface->DrawFill(CREGION(h, 0, h, h), kTopRight, static_cast<DRAW_TYPE>(0), 0);
+        surface->DrawFill(CREGION(0, h, h, h), kBottomLeft, static_cast<DRAW_TYPE>(0), 0);
+        surface->DrawFill(CREGION(h, h, h, h), kBottomRight, static_cast<DRAW_TYPE>(0), 0);
+        return surface;
+    }
+
+    // A visible sprite of surface over area, registered with the active screen.
+    CQuorSprite* pSprite(CQuorSurface* surface, uint32_t priority, const CREGION& area, int32_t drawType,
+                         uint32_t colour = CQuorSurface::kNeutralColour, uint8_t alpha = 255)
+    {
+        m_Sprites.push_back(std::make_unique<CQuorSprite>());
+        CQuorSprite* sprite = m_Sprites.back().get();
+        EXPECT_TRUE(sprite->bCreate(surface, priority, nullptr, static_cast<DRAW_TYPE>(drawType)));
+        sprite->SetArea(area);
+        sprite->SetColour(colour);
+        sprite->SetAlpha(alpha);
+        sprite->SetVisible(1);
+        EXPECT_TRUE(sprite->bAddToManager());
+        return sprite;
+    }
+
+    // One frame of the frame pump's display step; the TV frame it presented.
+    plat::SGx2Frame Frame()
+    {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(kFrameMs));
+        g_WindowSystem.ManagedUpdateOffScreen();
+        plat::SGx2Frame frame = {};
+        EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
+        return frame;
+    }
+
+    static SRgb At(const plat::SGx2Frame& frame, int32_t x, int32_t y)
+    {
+        const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+        return {p[0], p[1], p[2]};
+    }
+
+    static void ExpectNear(const plat::SGx2Frame& frame, int32_t x, int32_t y, const SRgb& expected, const char* what)
+    {
+        const SRgb got = At(frame, x, y);
+        for (int32_t c = 0; c < 3; ++c) {
+            EXPECT_NEAR(got[c], expected[c], 2) << what << " at (" << x << ", " << y << ") channel " << c;
+        }
+    }
+
+    // The top-left w x h of a frame (the goldens keep only what the test draws).
+    static plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h)
+    {
+        plat::SGx2Frame out = {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+        for (uint32_t y = 0; y < h && y < frame.uiHeight; ++y) {
+            for (uint32_t x = 0; x < w && x < frame.uiWidth; ++x) {
+                const uint8_t* p = picture_golden::pcPixel(frame, x, y);
+                std::copy(p, p + 4, out.Pixels.begin() + (static_cast<size_t>(y) * w + x) * 4);
+            }
+        }
+        return out;
+    }
+
+    std::vector<std::unique_ptr<CQuorSurface>> m_Surfaces;
+    std::vector<std::unique_ptr<CQuorSprite>> m_Sprites;
+};
+
+TEST_F(DisplayPictureGl, SpritesOfEveryDrawTypeTurnedQuadsDepthAndLinesReachThePresentedFrame)
+{
+    CQuorSurface* quadrants = pQuadrants();
+    CQuorSurface* backdrop = pSurface(8, 8, kBackdrop);
+    pSprite(backdrop, 1, CREGION(0, 0, kColumns * kCell, 3 * kCell), 0);
+    for (int32_t type = 0; type < 17; ++type) {
+        const CREGION cell(type % kColumns * kCell + 4, type / kColumns * kCell + 4, kSide, kSide);
+        pSprite(quadrants, 10, cell, type, kColour, kAlpha);
+    }
+    // Cell 17: the picture turned a quarter clockwise through its four corners.
+    CQuorSprite* turned = pSprite(quadrants, 10, CREGION(0, 0, kSide, kSide), 0);
+    const float l = 8 * kCell + 4;
+    const float t = kCell + 4;
+    CQuorSurface::SDrawParameter& corners = turned->rGetDrawParameter();
+    corners.eAccessMode = static_cast<DRAW_ACCESS_MODE>(CQuorSurface::kAccessCorners);
+    corners.aCorners[0] = {l + kSide, t};
+    corners.aCorners[1] = {l + kSide, t + kSide};
+    corners.aCorners[2] = {l, t};
+    corners.aCorners[3] = {l, t + kSide};
+    // Row 2: depth values. The near square (z 0.25) is drawn first, the far one (0.75) after it over
+    // the same place and beyond: the far one shows only where the near one is not.
+    const int32_t row = 2 * kCell + 4;
+    CQuorSurface* green = pSurface(8, 8, 0xFF00FF00u);
+    CQuorSurface* magenta = pSurface(8, 8, 0xFFFF00FFu);
+    for (auto [surface, x, z] : {std::tuple{green, 4, 0x400000u}, std::tuple{magenta, 20, 0xC00000u}}) {
+        CQuorSprite* sprite = pSprite(surface, 20, CREGION(x, row, 24, 24), 0);
+        sprite->rGetDrawParameter().dwZValue = z;
+        sprite->rGetDrawParameter().isZTest = 1;
+        sprite->rGetDrawParameter().isZWrite = 1;
+    }
+    // A surface blended and sepia-toned on the processor before it is shown.
+    CQuorSurface* toned = pSurface(24, 24, 0xFF2040C0u);
+    toned->DrawFill(CREGION(0, 0, 12, 24), 0x80FF0000u, static_cast<DRAW_TYPE>(2), 0);
+    toned->ChangeSepia(255);
+    pSprite(toned, 20, CREGION(60, row, 24, 24), 0);
+    // A white line along the row's foot.
+    m_Sprites.push_back(std::make_unique<CQuorSprite>());
+    CQuorSprite* line = m_Sprites.back().get();
+    ASSERT_TRUE(line->bCreateAsLine(30, nullptr, static_cast<DRAW_TYPE>(0)));
+    line->SetLine(CNPOINT(100, row + 20), CNPOINT(300, row + 20));
+    line->SetVisible(1);
+    ASSERT_TRUE(line->bAddToManager());
+
+    const plat::SGx2Frame frame = Frame();
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    ASSERT_EQ(frame.uiHeight, 720u);
+    // Type 0: texel x vertex colour / 128, written as it is: top-left (240, 120, 30) x (128, 192,
+    // 255) / 128.
+    ExpectNear(frame, 8, 8, {240, 180, 60}, "type 0 top-left");
+    // Type 2: the same colour at the folded alpha over the backdrop: vertex (80, 120, 161, 40) from
+    // alpha 160; texel (240, 120, 30, 128) gives (150, 112, 38, 40) blended at 40/255 over (64, 80, 96).
+    ExpectNear(frame, 2 * kCell + 8, 8, {78, 85, 87}, "type 2 top-left");
+    // Type 4 adds onto the backdrop: bottom-right (250, 250, 250) x (1, 1.5, 2) saturates.
+    ExpectNear(frame, 4 * kCell + 30, 30, {255, 255, 255}, "type 4 bottom-right");
+    // Type 8 takes the picture away from the backdrop: bottom-left (20, 40, 250) x (1, 1.5, 2).
+    ExpectNear(frame, 8 * kCell + 8, 30, {44, 20, 0}, "type 8 bottom-left");
+    // Draw types above 16 are not drawn by sprites (17 is "none"), and outside the cells the backdrop.
+    ExpectNear(frame, 2, 2, {64, 80, 96}, "backdrop");
+    // The turned quad: the picture's top-left quadrant is now at the top right.
+    ExpectNear(frame, 8 * kCell + 4 + 28, kCell + 8, {240, 120, 30}, "turned: top-left texels at top right");
+    ExpectNear(frame, 8 * kCell + 8, kCell + 8, {20, 40, 250}, "turned: bottom-left texels at top left");
+    // Depth: the near square stays where both lie; the far one beyond it.
+    ExpectNear(frame, 24, row + 10, {0, 255, 0}, "near over far");
+    ExpectNear(frame, 40, row + 10, {255, 0, 255}, "far alone");
+    // The processor's blend and sepia tone came through the device texture: the two halves differ
+    // and neither is the untoned blue.
+    EXPECT_NE(At(frame, 64, row + 10), At(frame, 80, row + 10));
+    EXPECT_NE(At(frame, 80, row + 10), (SRgb{32, 64, 192}));
+    // The line's pixels: a line along y = n lies on the edge between rows n - 1 and n, and the
+    // rasteriser takes one of them.
+    EXPECT_TRUE(At(frame, 200, row + 19) == (SRgb{255, 255, 255}) || At(frame, 200, row + 20) == (SRgb{255, 255, 255}));
+    ExpectNear(frame, 200, row + 22, {64, 80, 96}, "beside the line");
+    ExpectNear(frame, 640, 600, {0, 0, 0}, "the cleared picture");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_sprite_frame", Crop(frame, kColumns * kCell, 3 * kCell)));
+}
+
+TEST_F(DisplayPictureGl, AnEffectTransformsWhatLiesBelowItAndTheScaleShrinksThePicture)
+{
+    CQuorSurface* white = pSurface(8, 8, 0xFFFFFFFFu);
+    pSprite(white, 10, CREGION(0, 0, 1280, 720), 0);
+    pSprite(white, 30, CREGION(100, 100, 100, 100), 0);
+    CQuorScreenEffect* effect = g_WindowSystem.pcGetSpriteScreen(0)->pGetScreenEffect(0);
+    ASSERT_TRUE(effect->bBeginEffect(20, 128, EFFECT_TYPE_BLACK, 1, 0, 0));
+    plat::SGx2Frame frame = {};
+    for (int32_t i = 0; i < 4 && effect->nGetLevel() != 128; ++i) {
+        frame = Frame();
+    }
+    ASSERT_EQ(effect->nGetLevel(), 128);
+    frame = Frame();
+    // Black at alpha 128 over white: (255 x 128) >> 8.
+    ExpectNear(frame, 20, 20, {127, 127, 127}, "below the effect");
+    ExpectNear(frame, 150, 150, {255, 255, 255}, "above the effect");
+
+    // At scale 50 the picture is the centred half-size one: black around it.
+    g_WindowSystem.SetScreenScale(50);
+    frame = Frame();
+    ExpectNear(frame, 300, 170, {0, 0, 0}, "outside the half-size picture");
+    ExpectNear(frame, 330, 190, {127, 127, 127}, "inside it, darkened");
+    ExpectNear(frame, 320 + 75, 180 + 75, {255, 255, 255}, "the sprite above the effect, at half size");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_effect_half_scale", frame));
+}
+
+TEST_F(DisplayPictureGl, TheSecondScreenStartsWithTheFirstScreensPictureAndClosingBringsItBack)
+{
+    CQuorSurface* red = pSurface(8, 8, 0xFFFF0000u);
+    CQuorSurface* blue = pSurface(8, 8, 0xFF0000FFu);
+    pSprite(red, 10, CREGION(10, 10, 100, 60), 0);
+    const plat::SGx2Frame first = Frame();
+    ExpectNear(first, 50, 40, {255, 0, 0}, "first screen");
+
+    ASSERT_TRUE(g_WindowSystem.bManagedGenerateSpriteScreen());
+    pSprite(blue, 10, CREGION(60, 30, 100, 60), 0);
+    const plat::SGx2Frame second = Frame();
+    // The snapshot shows the first screen's sprite; the second screen's own sprite lies over it.
+    ExpectNear(second, 30, 20, {255, 0, 0}, "the snapshot");
+    ExpectNear(second, 100, 60, {0, 0, 255}, "the second screen's sprite");
+    ExpectNear(second, 300, 300, {0, 0, 0}, "elsewhere");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_two_screens", Crop(second, 200, 120)));
+
+    g_WindowSystem.ManagedDestructSpriteScreen();
+    const plat::SGx2Frame back = Frame();
+    ExpectNear(back, 100, 60, {255, 0, 0}, "the first screen again");
+    ExpectNear(back, 130, 80, {0, 0, 0}, "without the second screen's sprite");
+}
+
+TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFrame)
+{
+    CQuorSurface* picture = pSurface(16, 16, 0xFF00FF00u);
+    pSprite(picture, 10, CREGION(0, 0, 64, 64), 0);
+    ExpectNear(Frame(), 10, 10, {0, 255, 0}, "as first shown");
+    picture->DrawFill(CREGION(0, 0, 8, 16), 0xFFFF0000u, static_cast<DRAW_TYPE>(0), 0);
+    const plat::SGx2Frame changed = Frame();
+    ExpectNear(changed, 10, 10, {255, 0, 0}, "the changed half");
+    ExpectNear(changed, 50, 10, {0, 255, 0}, "the half kept");
+    // A frame held by the rendering hold is neither drawn nor presented.
+    g_WindowSystem.RenderHold();
+    const uint32_t presents = g_WindowSystem.uiGetPresentCount();
+    g_WindowSystem.ManagedUpdateOffScreen();
+    EXPECT_EQ(g_WindowSystem.uiGetPresentCount(), presents);
+    g_WindowSystem.RenderRelease();
+}
+
+}  // namespace display_picture_gl_test

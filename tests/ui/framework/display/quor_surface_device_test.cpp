@@ -1,0 +1,102 @@
+// A surface's device texture on the null backend: made on first use and holding the picture, brought
+// up to date after the processor changed the picture and only then, read back into the picture after
+// the GPU drew into it, and forgotten (not released) once its device is gone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "gfx/resources/cafe_texture.h"
+#include "surface_device_fixture.h"
+#include "ui/framework/quor_surface.h"
+
+namespace quor_surface_device_test {
+
+using surface_device_fixture::SurfaceDeviceFixture;
+
+// Pixel (x, y) of a format-9 texture's top level.
+uint32_t TexturePixel(ovra::CCafeTexture* texture, int32_t x, int32_t y)
+{
+    void* pixels = nullptr;
+    const uint32_t pitch = texture->Lock(&pixels, 0, ovra::OVRA_LOCK_HINT_NONE);
+    uint32_t value = 0;
+    if (pixels != nullptr) {
+        std::memcpy(&value, static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch + x * 4u, 4);
+    }
+    texture->Unlock(0);
+    return value;
+}
+
+void SetTexturePixel(ovra::CCafeTexture* texture, int32_t x, int32_t y, uint32_t value)
+{
+    void* pixels = nullptr;
+    const uint32_t pitch = texture->Lock(&pixels, 0, ovra::OVRA_LOCK_HINT_NONE);
+    ASSERT_NE(pixels, nullptr);
+    std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch + x * 4u, &value, 4);
+    texture->Unlock(0);
+}
+
+class QuorSurfaceDeviceTest : public SurfaceDeviceFixture {
+protected:
+    void SetUp() override
+    {
+        SurfaceDeviceFixture::SetUp();
+        ASSERT_TRUE(m_Surface.bCreateEmptyImage(20, 10, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        m_Surface.DrawFill(CREGION(0, 0, 20, 10), 0xFF102030u, static_cast<DRAW_TYPE>(0), 0);
+    }
+    void TearDown() override
+    {
+        m_Surface.Destroy();
+        SurfaceDeviceFixture::TearDown();
+    }
+
+    CQuorSurface m_Surface;
+};
+
+TEST_F(QuorSurfaceDeviceTest, TheTextureFollowsThePictureAndThePictureFollowsTheGpu)
+{
+    EXPECT_EQ(m_Surface.pPeekDeviceTexture(), nullptr);
+    ovra::CCafeTexture* texture = m_Surface.pGetDeviceTexture();
+    ASSERT_NE(texture, nullptr);
+    // A format-9 surface gets a render target, so that it can be drawn into.
+    EXPECT_NE(texture->pGetSurfaces(), nullptr);
+    const uint32_t filled = m_Surface.dwGetPixel(19, 9);
+    EXPECT_EQ(TexturePixel(texture, 19, 9), filled);
+    EXPECT_FALSE(m_Surface.isDeviceTextureStale());
+
+    // A change on the processor reaches the texture at its next use, and the texture stays the same.
+    m_Surface.DrawFill(CREGION(0, 0, 1, 1), 0xFFFFFFFFu, static_cast<DRAW_TYPE>(0), 0);
+    EXPECT_TRUE(m_Surface.isDeviceTextureStale());
+    EXPECT_NE(TexturePixel(texture, 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(m_Surface.pGetDeviceTexture(), texture);
+    EXPECT_EQ(TexturePixel(texture, 0, 0), 0xFFFFFFFFu);
+
+    // Without a change the texture is left alone (what the GPU drew there is not overwritten).
+    SetTexturePixel(texture, 5, 5, 0x11223344u);
+    m_Surface.pGetDeviceTexture();
+    EXPECT_EQ(TexturePixel(texture, 5, 5), 0x11223344u);
+
+    // After the GPU drew into it, the processor reads the texture's pixels.
+    m_Surface.MarkDeviceDrawn();
+    EXPECT_EQ(m_Surface.dwGetPixel(5, 5), 0x11223344u);
+    EXPECT_EQ(m_Surface.dwGetPixel(19, 9), filled);
+}
+
+TEST_F(QuorSurfaceDeviceTest, ATextureOfADeviceThatIsGoneIsForgottenAndMadeAgain)
+{
+    ASSERT_NE(m_Surface.pGetDeviceTexture(), nullptr);
+    ovra::CCafeGraphicsDevice::DeleteGraphicsDevice();
+    // No device: no texture, and the picture is still the surface's own.
+    EXPECT_EQ(m_Surface.pGetDeviceTexture(), nullptr);
+    EXPECT_EQ(m_Surface.dwGetPixel(0, 0), m_Surface.dwGetPixel(19, 9));
+    m_pDevice = pCreate();
+    ASSERT_NE(m_pDevice, nullptr);
+    ovra::CCafeTexture* again = m_Surface.pGetDeviceTexture();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TexturePixel(again, 3, 3), m_Surface.dwGetPixel(3, 3));
+    // A surface without an image has no texture.
+    CQuorSurface empty;
+    EXPECT_EQ(empty.pGetDeviceTexture(), nullptr);
+}
+
+}  // namespace quor_surface_device_test

@@ -1,0 +1,134 @@
+// Glyphs of the synthetic fonts on the gl backend: a text area draws a line of half-width,
+// full-width and outlined glyphs into a surface, a sprite shows the surface through the display,
+// and the presented frame carries the surface's glyph pixels one for one, the synthetic pattern's
+// lit pixels lit and the others the background.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "font_builder/glyph_painter.h"
+#include "font_content_fixture.h"
+#include "gfx/device/device_fixture.h"
+#include "platform/gx2/gx2_backend.h"
+#include "platform/gx2/gx2_frame_capture.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/text_area.h"
+#include "ui/framework/window_system.h"
+
+namespace text_glyph_gl_test {
+
+using font_content_fixture::FontContentFixture;
+
+constexpr uint32_t kIndexA = 33;  // half-width glyph of 'A' in the synthetic pattern
+constexpr int32_t kWidth = 160;
+constexpr int32_t kHeight = 48;
+constexpr int32_t kLeft = 100;  // where the sprite shows the surface
+constexpr int32_t kTop = 60;
+
+class TextGlyphGlTest : public FontContentFixture {
+protected:
+    void SetUp() override
+    {
+        FontContentFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        WriteSyntheticFonts();
+        ASSERT_TRUE(m_Host.bPrepare());
+        m_pDevice = m_Host.pCreateReset();
+        ASSERT_NE(m_pDevice, nullptr);
+        std::string error;
+        if (!plat::bGx2SelectBackend(plat::GX2_BACKEND_GL, &error)) {
+            GTEST_FAIL() << "the gl backend needs an EGL display (Mesa, surfaceless): " << error;
+        }
+        ASSERT_TRUE(m_pDevice->Reset(device_fixture::CDeviceHost::GameParams(6), nullptr));
+        ASSERT_TRUE(g_WindowSystem.bCreate("display", CNPOINT(1280, 720), nullptr));
+        ASSERT_TRUE(bInitialize(m_Fonts));
+        CFontMgr::SetInstance(&m_Fonts);
+        CreateTextAreaSurface(&m_SurfaceHeap);
+        plat::Gx2SetFrameCapture(true);
+    }
+
+    void TearDown() override
+    {
+        plat::Gx2SetFrameCapture(false);
+        m_Sprite.Destroy();
+        m_Target.Destroy();
+        DestroyTextAreaSurface();
+        CFontMgr::SetInstance(nullptr);
+        m_Fonts.Terminate();
+        g_WindowSystem.Destroy();
+        plat::bGx2SelectBackend(plat::GX2_BACKEND_NULL, nullptr);
+        device_fixture::CDeviceHost::Release();
+        FontContentFixture::TearDown();
+    }
+
+    // One frame of the display; the presented TV frame.
+    plat::SGx2Frame Frame()
+    {
+        g_WindowSystem.ManagedUpdateOffScreen();
+        plat::SGx2Frame frame = {};
+        EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
+        return frame;
+    }
+
+    device_fixture::CDeviceHost m_Host;
+    ovra::CCafeGraphicsDevice* m_pDevice = nullptr;
+    CFontMgr m_Fonts;
+    CQuorSurface m_Target;
+    CQuorSprite m_Sprite;
+};
+
+TEST_F(TextGlyphGlTest, TheFrameShowsTheGlyphsTheTextAreaDrew)
+{
+    // An opaque dark blue surface with glyphs straight (text alpha) in a red text colour.
+    ASSERT_TRUE(m_Target.bCreateEmptyImage(kWidth, kHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+    m_Target.DrawFill(CREGION(0, 0, kWidth, kHeight), 0xFF000040u, static_cast<DRAW_TYPE>(0), 0);
+    m_Target.SetFlag(CQuorSurface::kFlagTextAlpha);
+    CTextArea area(&m_Target);
+    area.SetFontType(FONT_TYPE_24);
+    m_Fonts.SetFontType(FONT_TYPE_24);
+    area.SetTextColor(0xFFF80000u, 0xFFF80000u);
+    area.PutsFunc(CNPOINT(3, 2), 0x0041, 0);
+    area.SetArea(CREGION(20, 2, kWidth - 20, 30));
+    area.SetPos(CNPOINT(20, 2));
+    area.strDrawText("AB\x82\xa0" "x");
+    // The glyphs are composed on the processor only: drawing them again on the device would blend
+    // their edges twice.
+    EXPECT_TRUE(m_Target.isDeviceTextureStale());
+    ASSERT_TRUE(m_Sprite.bCreate(&m_Target, 10, nullptr, static_cast<DRAW_TYPE>(0)));
+    m_Sprite.SetArea(CREGION(kLeft, kTop, kWidth, kHeight));
+    m_Sprite.SetVisible(1);
+    ASSERT_TRUE(m_Sprite.bAddToManager());
+
+    const plat::SGx2Frame frame = Frame();
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    int32_t lit = 0;
+    for (int32_t y = 0; y < kHeight; ++y) {
+        for (int32_t x = 0; x < kWidth; ++x) {
+            // Draw type 0 with the neutral colour writes the texel as it is.
+            const uint32_t p = m_Target.dwGetPixel(x, y);
+            const uint8_t* shown = frame.Pixels.data() + (static_cast<size_t>(kTop + y) * 1280 + kLeft + x) * 4;
+            ASSERT_EQ(shown[0], static_cast<uint8_t>(p)) << x << "," << y;
+            ASSERT_EQ(shown[1], static_cast<uint8_t>(p >> 8)) << x << "," << y;
+            ASSERT_EQ(shown[2], static_cast<uint8_t>(p >> 16)) << x << "," << y;
+            lit += shown[0] != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 0);
+    // The first glyph at (3, 2): the pattern's lit pixels are red over the blue, the others blue.
+    for (int32_t gy = 0; gy < 24; ++gy) {
+        for (int32_t gx = 0; gx < 12; ++gx) {
+            const uint8_t level = font_builder::bySyntheticLevel(kIndexA, gx, gy);
+            const uint8_t* shown =
+                frame.Pixels.data() + (static_cast<size_t>(kTop + 2 + gy) * 1280 + kLeft + 3 + gx) * 4;
+            EXPECT_EQ(shown[0] != 0, level != 0) << gx << "," << gy;
+            if (level == 0) {
+                EXPECT_EQ(shown[2], 0x40) << gx << "," << gy;
+            }
+        }
+    }
+}
+
+}  // namespace text_glyph_gl_test
