@@ -38,11 +38,11 @@ bool bReadImageScenario(const uint8_t* image, uint32_t size, EScenario& scenario
     return true;
 }
 
-// Whether the image is laid out for the counts its scenario's load will put in force, judged before
-// anything is loaded: the scenario in force gives them already; another scenario's come from the
-// link tables of the files its load reads (the base scenario's, then its own). When a file cannot be
-// opened the load itself decides (and fails).
-bool bLayoutFitsScenario(const uint8_t* image, uint32_t size, EScenario scenario)
+// Whether the image's scenario can take it, judged before anything is loaded: the image must be laid
+// out for the counts the scenario's load will put in force. The scenario in force gives them
+// already; another scenario's come from the link tables of the files its load reads (the base
+// scenario's, then its own), and a scenario whose files cannot be opened cannot be loaded at all.
+bool bScenarioTakesImage(const uint8_t* image, uint32_t size, EScenario scenario)
 {
     const int32_t inForce = g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>();
     if (inForce == static_cast<int32_t>(scenario)) {
@@ -50,12 +50,12 @@ bool bLayoutFitsScenario(const uint8_t* image, uint32_t size, EScenario scenario
     }
     CScenarioFile base;
     if (!base.bOpen(CGame::kBaseScenario, 0)) {
-        return true;
+        return false;
     }
     CScenarioFile own;
     const bool hasOwn = scenario != CGame::kBaseScenario;
     if (hasOwn && !own.bOpen(scenario, 0)) {
-        return true;
+        return false;
     }
     const uint32_t imageSize = g_GameData.uiGetSaveImageSizeAfterLoading(base, hasOwn ? &own : nullptr);
     return g_GameData.eCheckSaveImage(image, size, imageSize) == ESaveImageCheck::OK;
@@ -137,7 +137,7 @@ bool bLoadGameImageFromSave(const uint8_t* image, uint32_t size)
     }
     // The image's layout check is made now, with the verdict it would give after the scenario's load:
     // a refusal then costs neither keeping the game nor loading and putting back two scenarios.
-    if (!bLayoutFitsScenario(image, size, scenario)) {
+    if (!bScenarioTakesImage(image, size, scenario)) {
         return false;
     }
     CKeptGame kept;
