@@ -17,6 +17,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(quor_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-fno-ipa-icf>)
 endif()
 
+# Links with LLVM's linker where it is installed (./dev installs it), else with gold: both link the
+# large sanitizer executables in a third of the default linker's time, and every test executable and
+# fuzz replay links the better part of the game.
+include(CheckLinkerFlag)
+foreach(linker lld gold)
+  check_linker_flag(CXX -fuse-ld=${linker} QUOR_HAS_LINKER_${linker})
+  if(QUOR_HAS_LINKER_${linker})
+    target_link_options(quor_options INTERFACE -fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
 find_package(Threads REQUIRED)
 target_link_libraries(quor_options INTERFACE Threads::Threads)
 

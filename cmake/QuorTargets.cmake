@@ -115,7 +115,7 @@ function(quor_test name)
   # Test sources compile in batches of a few files each: most of a test file's compile time is
   # GoogleTest's and the standard library's headers, paid once per batch instead of once per file.
   if(QUOR_UNITY_TESTS)
-    quor_unity_batches(srcs ${name} ${QUOR_UNITY_BATCH} ${srcs})
+    quor_unity_batches(srcs ${name} ${QUOR_UNITY_TEST_BATCH} ${srcs})
   endif()
   add_executable(${name} EXCLUDE_FROM_ALL ${srcs})
   if(QUOR_UNITY_TESTS)

@@ -199,6 +199,8 @@ public:
     // the rest of its buffer cleared, so the image's end under the counts in force must be where its
     // saved bytes end: zeros after it, and not zeros at its close.
     ESaveImageCheck eCheckSaveImage(const uint8_t* image, uint32_t length) const;
+    // As above, for an image whose blocks take size bytes in all (the size other counts give).
+    ESaveImageCheck eCheckSaveImage(const uint8_t* image, uint32_t length, uint32_t size) const;
     // Loads an image of length bytes over the scenario header, the game block and every saved
     // table, and makes its scenario the current one. False, with nothing changed, when
     // eCheckSaveImage refuses it. Initialize must follow.
@@ -212,6 +214,10 @@ public:
     uint32_t uiGetSaveImageSize() const { return kTableBlocksOffset + uiGetTableBlocksSize(); }
     // The size of an image whatever the counts: that with every counted table empty.
     uint32_t uiGetMinSaveImageSize() const;
+    // The image's size once the opened scenario files have been loaded in turn (the base
+    // scenario's, then the chosen one's when not null), from their link tables alone: a counted
+    // table a file lists takes the count of its link, one it does not list keeps its count.
+    uint32_t uiGetSaveImageSizeAfterLoading(const CScenarioFile& base, const CScenarioFile* scenario) const;
 
     // Made-officer and made-item data, saved in files of their own: the registered records, the
     // made slots' block, then the biographies, each part starting where the previous one ended.

@@ -94,6 +94,13 @@ public:
             return 0;
         }
     }
+    // The block's bytes once a scenario load has read a link of linkBytes bytes of the form's kind:
+    // the link's whole records, held to the capacity.
+    static constexpr uint32_t uiGetImageBytesOfLink(uint32_t linkBytes)
+        requires(Form.eImage == ERawImage::LOADED)
+    {
+        return FuncMin(linkBytes / Base::kRecordBytes, N) * Base::kRecordBytes;
+    }
     // The block: copies uiGetImageBytes() record bytes to out and scrambles the copy there; returns
     // the block's size (0 for a null out, and for a table that is not part of the image).
     uint32_t SaveSaveDataToMemory(uint8_t* out) const {

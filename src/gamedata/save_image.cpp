@@ -2,10 +2,12 @@
 // each piece scrambled on its own with the image key; building it, checking it and loading it back.
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "gamedata/game_data.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/save_header.h"
+#include "gamedata/scenario_file.h"
 #include "gamedata/scrambler.h"
 #include "rules/quorfunc.h"
 #include "shell/game_system.h"
@@ -71,6 +73,25 @@ uint32_t CGameData::uiGetTableBlocksSize() const {
 uint32_t CGameData::uiGetMinSaveImageSize() const {
     return uiGetSaveImageSize() - m_HisakuElement.uiGetImageBytes() - m_TacticsElement.uiGetImageBytes() -
            m_ForeignerElement.uiGetImageBytes();
+}
+
+uint32_t CGameData::uiGetSaveImageSizeAfterLoading(const CScenarioFile& base, const CScenarioFile* scenario) const {
+    uint32_t size = uiGetMinSaveImageSize();
+    // A scenario load reads every kind its file lists (and counts a link it reads whole).
+    const auto add = [&](const auto& table) {
+        const EDataKind kind = std::remove_cvref_t<decltype(table)>::kDataKind;
+        uint32_t bytes = table.uiGetImageBytes();
+        for (const CScenarioFile* file : {&base, scenario}) {
+            if (file != nullptr && file->GetPropertyIndex(kind) >= 0) {
+                bytes = table.uiGetImageBytesOfLink(file->ulGetSize(kind));
+            }
+        }
+        size += bytes;
+    };
+    add(m_HisakuElement);
+    add(m_TacticsElement);
+    add(m_ForeignerElement);
+    return size;
 }
 
 uint32_t CGameData::SaveAllSaveDataToMemory(uint8_t* image, uint32_t offset, uint32_t length) const {
@@ -185,6 +206,10 @@ uint32_t CGameData::SaveSaveDataToMemory(uint8_t* image, uint32_t capacity) {
 }
 
 ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length) const {
+    return eCheckSaveImage(image, length, uiGetSaveImageSize());
+}
+
+ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length, uint32_t size) const {
     if (image == nullptr) {
         return ESaveImageCheck::NO_IMAGE;
     }
@@ -201,8 +226,7 @@ ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length
     // counted tables, and the image does not carry their counts): the image must hold every block
     // they give. Which scenario the image was saved under is not tested; the image is read right
     // while the counts in force are those it was saved with.
-    const uint32_t size = uiGetSaveImageSize();
-    if (length < size) {
+    if (length < size || size < kCountedRecordMin) {
         return ESaveImageCheck::SHORT_IMAGE;
     }
     // The save clears its buffer after the image. An image laid out for more counted records than

@@ -10,6 +10,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/save_header.h"
+#include "gamedata/scenario_file.h"
 #include "shell/game_system.h"
 
 namespace {
@@ -37,6 +38,43 @@ bool bReadImageScenario(const uint8_t* image, uint32_t size, EScenario& scenario
     return true;
 }
 
+// Whether the image's scenario can take it, judged before anything is loaded: the image must be laid
+// out for the counts the scenario's load will put in force. The scenario in force gives them
+// already; another scenario's come from the link tables of the files its load reads (the base
+// scenario's, then its own), and a scenario whose files cannot be opened cannot be loaded at all.
+bool bScenarioTakesImage(const uint8_t* image, uint32_t size, EScenario scenario)
+{
+    const int32_t inForce = g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>();
+    if (inForce == static_cast<int32_t>(scenario)) {
+        return g_GameData.eCheckSaveImage(image, size) == ESaveImageCheck::OK;
+    }
+    CScenarioFile base;
+    if (!base.bOpen(CGame::kBaseScenario, 0)) {
+        return false;
+    }
+    CScenarioFile own;
+    const bool hasOwn = scenario != CGame::kBaseScenario;
+    if (hasOwn && !own.bOpen(scenario, 0)) {
+        return false;
+    }
+    const uint32_t imageSize = g_GameData.uiGetSaveImageSizeAfterLoading(base, hasOwn ? &own : nullptr);
+    return g_GameData.eCheckSaveImage(image, size, imageSize) == ESaveImageCheck::OK;
+}
+
+// Memory for the kept game's image, at least size bytes, held from one load to the next (null when
+// none can be had): the image is over a megabyte, and a new block of that size for every load would
+// be mapped and touched page by page anew. Loads run on the main thread only.
+uint8_t* pKeptImageMemory(uint32_t size)
+{
+    static std::unique_ptr<uint8_t[]> s_pMemory;
+    static uint32_t s_uiSize = 0;
+    if (s_uiSize < size) {
+        s_pMemory.reset(new (std::nothrow) uint8_t[size]);
+        s_uiSize = s_pMemory ? size : 0;
+    }
+    return s_pMemory.get();
+}
+
 // The game in memory as the game data's own save image, with its scenario, to put back after a
 // refused load.
 class CKeptGame {
@@ -45,8 +83,8 @@ public:
     bool bKeep()
     {
         m_uiSize = g_GameData.uiGetSaveImageSize();
-        m_pImage.reset(new (std::nothrow) uint8_t[m_uiSize]);
-        if (!m_pImage) {
+        m_pImage = pKeptImageMemory(m_uiSize);
+        if (m_pImage == nullptr) {
             return false;
         }
         m_eScenario = static_cast<EScenario>(g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>());
@@ -54,7 +92,7 @@ public:
         // Building an image brings the play time up to date; the game in memory keeps its own.
         m_nPlayTime = g_GameData.nGetPlayTime();
         m_uiPlayTimeBase = g_GameData.uiGetPlayTimeBase();
-        const bool bKept = g_GameData.SaveSaveDataToMemory(m_pImage.get(), m_uiSize) == m_uiSize;
+        const bool bKept = g_GameData.SaveSaveDataToMemory(m_pImage, m_uiSize) == m_uiSize;
         PutPlayTimeBack();
         return bKept;
     }
@@ -63,7 +101,7 @@ public:
     void Restore() const
     {
         const bool scenario = pGetGame()->LoadScenario(m_eScenario);
-        const bool image = scenario && g_GameData.LoadSaveDataFromMemory(m_pImage.get(), m_uiSize);
+        const bool image = scenario && g_GameData.LoadSaveDataFromMemory(m_pImage, m_uiSize);
         g_GameData.Initialize();
         PutPlayTimeBack();
         pGetGame()->SetScenario(static_cast<EScenario>(m_byGameScenario));
@@ -81,7 +119,7 @@ private:
         g_GameData.SetPlayTimeBase(m_uiPlayTimeBase);
     }
 
-    std::unique_ptr<uint8_t[]> m_pImage;
+    uint8_t* m_pImage = nullptr;
     uint32_t m_uiSize = 0;
     EScenario m_eScenario = static_cast<EScenario>(0);
     uint8_t m_byGameScenario = CGame::kNoScenario;
@@ -97,11 +135,9 @@ bool bLoadGameImageFromSave(const uint8_t* image, uint32_t size)
     if (!bReadImageScenario(image, size, scenario)) {
         return false;
     }
-    // The scenario in force already gives the counts an image of it must be laid out for: the image's
-    // layout check is made now, before anything is loaded, with the verdict it would give after that
-    // scenario's load.
-    const int32_t inForce = g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>();
-    if (inForce == static_cast<int32_t>(scenario) && g_GameData.eCheckSaveImage(image, size) != ESaveImageCheck::OK) {
+    // The image's layout check is made now, with the verdict it would give after the scenario's load:
+    // a refusal then costs neither keeping the game nor loading and putting back two scenarios.
+    if (!bScenarioTakesImage(image, size, scenario)) {
         return false;
     }
     CKeptGame kept;

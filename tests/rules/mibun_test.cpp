@@ -18,7 +18,7 @@ namespace {
 using realm_test::kNone;
 
 constexpr int32_t kMibunP = 100;         // the officer whose status changes
-constexpr int32_t kItem = 10;       // his item
+constexpr int32_t kHisItem = 10;         // his item
 constexpr int32_t kMibunUnit = 7;        // an action unit in city 1
 constexpr int32_t kMibunArmy = 3;        // an army standing at city 5
 constexpr int32_t kUnitLoc = 256 + kMibunUnit;
@@ -64,7 +64,7 @@ protected:
         Officer(3, 0, 0).Abilities(40, 40, 40, 40);
         AddRealm(1, 1, 5, 20);
         Person(kMibunP).Abilities(50, 50, 50, 50);
-        SItemSaveData* item = g_GameData.cGetItemElement()->pGetRecord(kItem);
+        SItemSaveData* item = g_GameData.cGetItemElement()->pGetRecord(kHisItem);
         item->pbyGet<SItemSaveData::kName>()[0] = 'K';
         pcItem()->SetForce(static_cast<EForce>(-1));
         pcItem()->SetCity(static_cast<ECity>(-1));
@@ -72,7 +72,7 @@ protected:
         g_GameData.SetCurrentTurn(kTurn);
     }
 
-    static CItem* pcItem() { return g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kItem)); }
+    static CItem* pcItem() { return g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kHisItem)); }
     static CActionUnit* pcUnit() {
         return g_GameData.cGetActionUnitElement()->pcGetActionUnit(static_cast<EActionUnit>(kMibunUnit));
     }

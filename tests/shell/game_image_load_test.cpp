@@ -15,6 +15,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/save_header.h"
+#include "gamedata/scenario_file.h"
 #include "platform/kernel/os_time.h"
 #include "shell/game_image_load.h"
 #include "shell/game_system.h"
@@ -124,6 +125,45 @@ TEST_F(GameImageLoadTest, ImageOfAnotherScenarioLoadsWithItsOwnCountsAndSavesBac
         g_GameData.Initialize();
         EXPECT_EQ(g_GameData.nGetCurrentTurn(), 17);
         EXPECT_TRUE(SaveSlotImage() == saved);
+    }
+}
+
+// The image size a scenario's load will give is read from the link tables of the files that load
+// reads (the base scenario's, then the scenario's own), whatever is in force: a counted table takes
+// its link's whole records up to the capacity, and keeps its count when the scenario's file lacks
+// the kind.
+TEST_F(GameImageLoadTest, ImageSizeAfterAScenarioLoadComesFromTheFilesLinkTables)
+{
+    constexpr int32_t kLacking = 6;  // no foreign tribes of its own: the base's count stays
+    content_builder::CScenarioBuilder lacking = content_builder::MakeSampleScenario0();
+    lacking.Header().Set<SScenarioHeader::kScenario>(kLacking);
+    lacking.SetCount(DATA_KIND_TACTICS, kOtherTactics);
+    lacking.Remove(DATA_KIND_FOREIGNER);
+    WriteScenario(kLacking, lacking);
+    constexpr int32_t kLong = 9;  // 300 tactics and a part record in a 256-record table
+    content_builder::CScenarioBuilder longer = content_builder::MakeSampleScenario0();
+    longer.Header().Set<SScenarioHeader::kScenario>(kLong);
+    longer.SetLink(DATA_KIND_TACTICS, content_builder::Bytes(300 * CTacticsElement::kRecordBytes + 7, 0));
+    WriteScenario(kLong, longer);
+
+    for (int32_t inForce : {0, kOtherScenario}) {
+        for (int32_t scenario : {0, kOtherScenario, kLacking, kLong}) {
+            SCOPED_TRACE(testing::Message() << "in force " << inForce << ", scenario " << scenario);
+            ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(inForce)));
+            CScenarioFile base;
+            CScenarioFile own;
+            ASSERT_TRUE(base.bOpen(CGame::kBaseScenario, 0));
+            ASSERT_TRUE(scenario == 0 || own.bOpen(static_cast<EScenario>(scenario), 0));
+            const uint32_t predicted = g_GameData.uiGetSaveImageSizeAfterLoading(base, scenario == 0 ? nullptr : &own);
+            base.Close();
+            own.Close();
+
+            ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(scenario)));
+            EXPECT_EQ(predicted, g_GameData.uiGetSaveImageSize());
+            if (scenario == kLong) {
+                EXPECT_EQ(g_GameData.cGetTacticsElement()->nGetLoadedCount(), 256);
+            }
+        }
     }
 }
 

@@ -15,7 +15,7 @@ using fstest::ReadHostFile;
 using fstest::WriteHostFile;
 namespace stdfs = fstest::stdfs;
 
-constexpr ovra::OVRA_FS_PRIORITY kPrio = ovra::OVRA_FS_PRIORITY_2;
+constexpr ovra::OVRA_FS_PRIORITY kConfinedPrio = ovra::OVRA_FS_PRIORITY_2;
 
 // The entries of the temporary root and everything below its folder outside the volumes, for a
 // before-and-after comparison (changes inside the volumes are the engine's business).
@@ -101,14 +101,14 @@ TEST_F(Confinement, NoOpenOrSearchReachesAFileOutsideTheVolumes)
         for (const uint32_t flags : flagSets) {
             SCOPED_TRACE(std::string(path) + " flags " + std::to_string(flags));
             uint64_t handle = 0;
-            const int32_t result = m_pFs->OpenFile(path, flags, kPrio, &handle, nullptr, 0);
+            const int32_t result = m_pFs->OpenFile(path, flags, kConfinedPrio, &handle, nullptr, 0);
             EXPECT_NE(result, ovra::OVRA_FS_OK);
             if (result == ovra::OVRA_FS_OK) {
                 m_pFs->CloseFile(handle, 0);
             }
             ovra::S_FILE_INFO info{};
             const std::string pattern = std::string(path) + "/*";
-            if (m_pFs->FindFirstFile(pattern.c_str(), flags, kPrio, &info, &handle, 0) == ovra::OVRA_FS_OK) {
+            if (m_pFs->FindFirstFile(pattern.c_str(), flags, kConfinedPrio, &info, &handle, 0) == ovra::OVRA_FS_OK) {
                 ADD_FAILURE() << "search listed " << info.szPath;
                 m_pFs->CloseFileFind(handle, 0);
             }
@@ -153,11 +153,11 @@ TEST_F(Confinement, AMountPointWhosePathClimbsOutReachesNothing)
     // Mount point paths are not checked by the core; the platform refuses the dots they carry.
     ASSERT_EQ(m_pFs->CreateMountPoint("/vol/save/../../outside", "/esc"), ovra::OVRA_FS_OK);
     uint64_t handle = 0;
-    EXPECT_NE(m_pFs->OpenFile("/esc/secret.txt", ovra::OVRA_FS_OPEN_READ, kPrio, &handle, nullptr, 0),
+    EXPECT_NE(m_pFs->OpenFile("/esc/secret.txt", ovra::OVRA_FS_OPEN_READ, kConfinedPrio, &handle, nullptr, 0),
               ovra::OVRA_FS_OK);
     ovra::S_FILE_INFO info{};
     EXPECT_NE(m_pFs->GetFileInfo("/esc/secret.txt", &info), ovra::OVRA_FS_OK);
-    EXPECT_NE(m_pFs->FindFirstFile("/esc/*", 0, kPrio, &info, &handle, 0), ovra::OVRA_FS_OK);
+    EXPECT_NE(m_pFs->FindFirstFile("/esc/*", 0, kConfinedPrio, &info, &handle, 0), ovra::OVRA_FS_OK);
     EXPECT_NE(m_pFs->MakeDirectory("/esc/new"), ovra::OVRA_FS_OK);
     EXPECT_NE(m_pFs->RemoveFile("/esc/secret.txt"), ovra::OVRA_FS_OK);
     ExpectSentinelUntouched();

@@ -157,9 +157,9 @@ struct SCallBackLog {
     bool bFileSystemAlive = true;
 };
 
-class CRecordingCallBack : public ovra::CSystemCallBack {
+class CRecordingSystemCallBack : public ovra::CSystemCallBack {
 public:
-    CRecordingCallBack(SCallBackLog* log, int id) : m_pLog(log), m_nId(id) {}
+    CRecordingSystemCallBack(SCallBackLog* log, int id) : m_pLog(log), m_nId(id) {}
     void OnReleaseSystem() override
     {
         m_pLog->order.push_back(m_nId);
@@ -177,7 +177,7 @@ TEST_F(CafeSystem, ReleaseRunsTheCallbacksAddedLastFirstAndUnlinksThem)
     CCafeSystem* system = pCreate(nullptr);
     ASSERT_NE(system, nullptr);
     SCallBackLog log;
-    CRecordingCallBack first(&log, 1), second(&log, 2), third(&log, 3);
+    CRecordingSystemCallBack first(&log, 1), second(&log, 2), third(&log, 3);
     system->AddCallBack(&first);
     system->AddCallBack(&second);
     system->AddCallBack(&third);
