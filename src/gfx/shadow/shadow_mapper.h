@@ -11,6 +11,8 @@
 namespace ovra {
 
 class CMemoryStack;
+class CShader;
+struct S_CAFE_TEXCTX_ELEM;
 
 class CShadowMapper {
 public:
@@ -50,6 +52,13 @@ public:
     const CParallelShadowMapperImpl& GetParallel() const { return m_Parallel; }
     const CPointShadowMapperImpl& GetPoint() const { return m_Point; }
     const CSpotShadowMapperImpl& GetSpot() const { return m_Spot; }
+
+    // What a receiving shader takes from the mapper: the map's sampling constants and matrices,
+    // and the texture elements of the shadow map and the jitter texture (null when it has none).
+    // The mapper hands out no map or constants yet.
+    bool SetShadowParameter(CShader* /*shader*/) { return true; }
+    S_CAFE_TEXCTX_ELEM* pGetShadowMapTextureElement() const { return nullptr; }
+    S_CAFE_TEXCTX_ELEM* pGetJitterTextureElement() const { return nullptr; }
 
 private:
     S_FLOAT_MATRIX44 m_mLightViewProj;
