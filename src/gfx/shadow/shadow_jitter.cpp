@@ -80,6 +80,11 @@ void CShadowMapper::FillJitterVolume(uint8_t* data, uint32_t rowPitch, uint32_t 
     }
 }
 
+S_CAFE_TEXCTX_ELEM* CShadowMapper::pGetJitterTextureElement() const
+{
+    return m_pJitter != nullptr ? &m_pJitter->GetElem() : nullptr;
+}
+
 void CShadowMapper::SetJitterTexture(CCafeVolumeTexture* texture)
 {
     AddRefResource(texture);

@@ -124,8 +124,10 @@ public:
     CCafeTexture* GetRenderTargetTexture() const { return m_pRenderTarget; }
     CCafeSurface* GetExtraSurface() const { return m_pExtraSurface; }
     CCafeTexture* GetShadowMapTexture() const { return m_pShadowMap; }
-    S_CAFE_TEXCTX_ELEM* GetShadowMapElement() const { return m_pShadowMapElem; }
     CCafeVolumeTexture* GetJitterTexture() const { return m_pJitter; }
+    // The elements the receiving shaders bind to their shadow samplers (null without a texture).
+    S_CAFE_TEXCTX_ELEM* pGetShadowMapTextureElement() const { return m_pShadowMapElem; }
+    S_CAFE_TEXCTX_ELEM* pGetJitterTextureElement() const;
     const S_FLOAT_VECTOR4* GetLightPlaneParameters() const { return m_aLightPlane; }
     const S_FLOAT_VECTOR4& GetLightPlaneAxisU() const { return m_vLightPlaneU; }
     const S_FLOAT_VECTOR4& GetLightPlaneAxisV() const { return m_vLightPlaneV; }

@@ -200,7 +200,7 @@ TEST_F(ShadowMapperTest, TargetsTakeTheirFormatFiltersReferencesAndResetTheMasks
         EXPECT_EQ(texture->uiGetRefCount(), textureRefs + 2);
         EXPECT_EQ(extra->uiGetRefCount(), 2u);
         EXPECT_EQ(mapper.GetShadowMapTexture(), texture);
-        EXPECT_EQ(mapper.GetShadowMapElement(), &texture->GetElem());
+        EXPECT_EQ(mapper.pGetShadowMapTextureElement(), &texture->GetElem());
         EXPECT_EQ(mapper.GetPendingClearMask(), 7u);
         EXPECT_EQ(mapper.GetPendingRenderMask(), 0u);
 
@@ -209,7 +209,7 @@ TEST_F(ShadowMapperTest, TargetsTakeTheirFormatFiltersReferencesAndResetTheMasks
         EXPECT_EQ(mapper.GetRenderTargetTexture(), nullptr);
         EXPECT_EQ(mapper.GetExtraSurface(), nullptr);
         EXPECT_EQ(mapper.GetShadowMapTexture(), nullptr);
-        EXPECT_EQ(mapper.GetShadowMapElement(), nullptr);
+        EXPECT_EQ(mapper.pGetShadowMapTextureElement(), nullptr);
         EXPECT_EQ(texture->uiGetRefCount(), textureRefs);
         EXPECT_EQ(extra->uiGetRefCount(), 1u);
         bReleaseResource(extra);
@@ -503,6 +503,7 @@ TEST_F(ShadowMapperTest, TheMapperWorksWithoutAJitterVolume)
     EXPECT_FALSE(mapper.CreateJitterTexture(m_pDevice));
     EXPECT_FALSE(mapper.CreateJitterTexture(nullptr));
     EXPECT_EQ(mapper.GetJitterTexture(), nullptr);
+    EXPECT_EQ(mapper.pGetJitterTextureElement(), nullptr);
     mapper.ReleaseJitterTexture();
     // Receivers still get their constants with the jitter terms of their mode.
     RunParallelFrame(mapper);
