@@ -122,6 +122,9 @@ public:
     CShaderLibPixelShader* pGetPixelShader() const { return m_pPixelShader; }
     CShaderRegisterTable* pGetRegisterTable() const { return m_pRegisterTable; }
     uint32_t uiGetMainLightType() const { return m_uiMainLightType; }
+    const S_SHLIB_SHADER_ENVIRONMENT* pGetSceneEnvironment() const { return m_pEnvironment; }
+    uint32_t uiGetFogType() const { return m_uiFogType; }
+    uint32_t uiGetFogFormula() const { return m_uiFogFormula; }
     uint32_t uiGetCommittedLightCounts() const;
     bool isScatteringDirty() const { return m_byScatteringDirty != 0; }
     uint32_t uiGetMaterialSources() const { return m_uiMaterialSources; }

@@ -94,7 +94,7 @@ void CShadowMapper::SetShadowParameterBody(CShaderStateManager* manager, const S
 void CShadowMapper::SetShadowParameter(CShader* shader)
 {
     if (shader != nullptr) {
-        SetShadowParameterBody(static_cast<CShaderStateManager*>(shader->pGetStateManager()), nullptr);
+        SetShadowParameterBody(shader->pGetShaderStateManager(), shader->GetSceneSetting());
     }
 }
 
