@@ -76,6 +76,14 @@ public:
     void UpdateFog(const S_FOG& fog);
     void UpdateScattering();
     void UpdateShadowFarPlane();
+    // The world-to-shadow matrices (at most four) and, from them and the world-to-projection, the
+    // projection-to-shadow ones.
+    void SetShadowMatrix(const S_FLOAT_MATRIX44* matrices, uint32_t count);
+    // Marks parameter param of table id modified over [first, first + count) when it has data.
+    void UpdateArrayReference(uint32_t id, uint32_t param, uint32_t first, uint32_t count)
+    {
+        MarkRange(id, param, first, count);
+    }
     void UpdateSoftShadow();
     // What the shader's scene setting chooses: fog type 0-4 and the formula selector.
     void SetFogSetting(uint32_t type, uint32_t formula)
