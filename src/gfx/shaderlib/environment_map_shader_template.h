@@ -9,6 +9,7 @@
 #include "core/lowlib/big_endian.h"
 #include "gfx/math/cafe_math.h"
 #include "gfx/resources/cafe_texctx_elem.h"
+#include "gfx/shaderlib/material_options.h"
 #include "gfx/shaderlib/shader_state_table.h"
 #include "gfx/shaderlib/standard_shader.h"
 
@@ -55,19 +56,13 @@ public:
         }
         const void* data = nullptr;
         uint32_t size = 0;
-        uint8_t* request = this->pGetRequestedOption();
-        const uint32_t decode = this->uiGetOptionWord(request, kFirstWord + 3);
         if (CCafeTexHandleUtil::GetTexAttrData(m_pEnvElement, this->pGetDevice(), kAttrEnvironment, &data, &size) &&
             size >= 8 && (uiReadBe32(static_cast<const uint8_t*>(data)) & kAttrRGBS) != 0) {
             m_fRGBSMaximum = std::bit_cast<float>(uiReadBe32(static_cast<const uint8_t*>(data) + 4));
-            if (decode == 0 && this->bSetOptionWord(request, kFirstWord + 3, 1)) {
-                this->SetOptionRequest();
-            }
+            material_options::RequestSwitch(*this, kFirstWord + 3, true);
         } else {
             m_fRGBSMaximum = 1.0f;
-            if (decode != 0 && this->bSetOptionWord(request, kFirstWord + 3, 0)) {
-                this->SetOptionRequest();
-            }
+            material_options::RequestSwitch(*this, kFirstWord + 3, false);
         }
     }
 
@@ -135,12 +130,11 @@ public:
 
     bool IsOptionSettingOK(const uint8_t* candidate, const uint8_t* request) const override
     {
-        if (!TBase::IsOptionSettingOK(candidate, request)) {
-            return false;
-        }
-        const auto word = [this](const uint8_t* record, uint32_t k) { return this->uiGetOptionWord(record, kFirstWord + k); };
-        return word(candidate, 0) == word(request, 0) && word(candidate, 1) == word(request, 1) &&
-               (word(candidate, 2) != 0) == (word(request, 2) != 0) && (word(candidate, 3) != 0) == (word(request, 3) != 0);
+        return TBase::IsOptionSettingOK(candidate, request) &&
+               material_options::bEqual(*this, candidate, request, kFirstWord) &&
+               material_options::bEqual(*this, candidate, request, kFirstWord + 1) &&
+               material_options::bSameZeroness(*this, candidate, request, kFirstWord + 2) &&
+               material_options::bSameZeroness(*this, candidate, request, kFirstWord + 3);
     }
 
     float fGetRGBSMaximum() const { return m_fRGBSMaximum; }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/shaderlib/material_options.h"
 #include "gfx/shaderlib/standard_shader.h"
 
 namespace ovra {
@@ -17,52 +18,23 @@ public:
 
     ~CNormalMapShaderTemplate() override = default;
 
-    bool IsUniqueNormalMapTexCoord() const
-    {
-        return this->pGetCurrentOption() != nullptr && this->uiGetOptionWord(this->pGetCurrentOption(), kFirstWord + 1) == 1;
-    }
-    void SetNormalMapTexCoordOption(int32_t value)
-    {
-        uint8_t* request = this->pGetRequestedOption();
-        if (request != nullptr && this->uiGetOptionWord(request, kFirstWord + 1) != static_cast<uint32_t>(value) &&
-            this->bSetOptionWord(request, kFirstWord + 1, static_cast<uint32_t>(value))) {
-            this->SetOptionRequest();
-        }
-    }
-    bool IsIncludedSpecularMap() const
-    {
-        return this->pGetCurrentOption() != nullptr && this->uiGetOptionWord(this->pGetCurrentOption(), kFirstWord + 2) != 0;
-    }
-    void IncludeSpecularMap(bool on)
-    {
-        uint8_t* request = this->pGetRequestedOption();
-        if (request != nullptr && (this->uiGetOptionWord(request, kFirstWord + 2) != 0) != on &&
-            this->bSetOptionWord(request, kFirstWord + 2, on ? 1u : 0u)) {
-            this->SetOptionRequest();
-        }
-    }
+    bool IsUniqueNormalMapTexCoord() const { return material_options::nCurrentWord(*this, kFirstWord + 1, 0) == 1; }
+    void SetNormalMapTexCoordOption(int32_t value) { material_options::RequestWord(*this, kFirstWord + 1, value); }
+    bool IsIncludedSpecularMap() const { return material_options::nCurrentWord(*this, kFirstWord + 2, 0) != 0; }
+    void IncludeSpecularMap(bool on) { material_options::RequestSwitch(*this, kFirstWord + 2, on); }
 
     bool IsOptionSettingOK(const uint8_t* candidate, const uint8_t* request) const override
     {
-        if (!TBase::IsOptionSettingOK(candidate, request)) {
-            return false;
-        }
-        const auto word = [this](const uint8_t* record, uint32_t k) { return this->uiGetOptionWord(record, kFirstWord + k); };
-        if (word(candidate, 0) != word(request, 0) || (word(candidate, 2) != 0) != (word(request, 2) != 0)) {
-            return false;
-        }
-        return word(candidate, 1) == word(request, 1) || (word(candidate, 1) == 1 && word(request, 1) == 0);
+        return TBase::IsOptionSettingOK(candidate, request) &&
+               material_options::bEqual(*this, candidate, request, kFirstWord) &&
+               material_options::bSameZeroness(*this, candidate, request, kFirstWord + 2) &&
+               material_options::bCoordinateServes(*this, candidate, request, kFirstWord + 1);
     }
 
     void CommitChanges() override
     {
         if ((this->uiGetSettingsMask() & (2u << (2 * CShader::kSettingOption))) != 0) {
-            this->CommitOptionRequest();
-            this->UpdateShaderIndices();
-            if ((this->uiGetFlags() & CShader::kFlagUsageTableStale) != 0 && !this->GetUsageTable().isEmpty()) {
-                this->CommitTexUsageTableBody();
-            }
-            this->ClearFlags(CShader::kFlagUsageTableStale);
+            material_options::CommitRequestsAndUsage(*this);
             const CTextureUsageTable::S_SLOT* slot = this->GetUsageTable().pGetSlot(kUsageNormalMap, false);
             const uint32_t s = slot != nullptr ? slot->uiStage : 0;
             const S_SHLIB_TEXTURE_STAGE& stage = this->GetTextureStages().aStage[s < kShlibMaxTextureStages ? s : 0];

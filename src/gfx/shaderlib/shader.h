@@ -170,10 +170,6 @@ public:
     // The option records in the caller's buffer (null when the file has none): the selected one and
     // the one derived classes write their requests into (then SetOptionRequest).
     const uint8_t* pGetCurrentOption() const { return m_pCurrentOption; }
-    // Word k of an option record (0 past the file's record size or without a record); a write past
-    // the record size is refused.
-    uint32_t uiGetOptionWord(const uint8_t* record, uint32_t k) const;
-    bool bSetOptionWord(uint8_t* record, uint32_t k, uint32_t value) const;
     uint8_t* pGetRequestedOption() { return m_pRequestedOption; }
     void SetOptionRequest() { m_uiFlags |= kFlagOptionRequest; }
     bool CommitOptionRequest();

@@ -3,8 +3,6 @@
 // skinning and material that search only when the current setting does not serve them.
 #include <cstring>
 
-#include "core/lowlib/big_endian.h"
-
 #include "gfx/g1s/shader_file.h"
 #include "gfx/shaderlib/shader.h"
 #include "gfx/shaderlib/shader_state_manager.h"
@@ -139,22 +137,6 @@ bool CShader::SetOptionSettingBody(uint32_t index)
 }
 
 // ---- the option walk ----
-
-uint32_t CShader::uiGetOptionWord(const uint8_t* record, uint32_t k) const
-{
-    const uint32_t size = m_pFile != nullptr ? m_pFile->GetHeader().uiGet(S_G1S_FILEHEADER::kOptionRecordSize) : 0;
-    return record != nullptr && (uint64_t{k} + 1) * 4 <= size ? uiReadBe32(record + 4 * k) : 0;
-}
-
-bool CShader::bSetOptionWord(uint8_t* record, uint32_t k, uint32_t value) const
-{
-    const uint32_t size = m_pFile != nullptr ? m_pFile->GetHeader().uiGet(S_G1S_FILEHEADER::kOptionRecordSize) : 0;
-    if (record == nullptr || (uint64_t{k} + 1) * 4 > size) {
-        return false;
-    }
-    WriteBe32(record + 4 * k, value);
-    return true;
-}
 
 bool CShader::UpdateOptionSetting()
 {

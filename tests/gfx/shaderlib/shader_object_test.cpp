@@ -11,6 +11,7 @@
 #include "gfx/resources/cafe_shader.h"
 #include "gfx/shaderlib/shader_lib_shader.h"
 #include "gfx/shaderlib/shader_state_table.h"
+#include "gamedata/raw_field.h"
 #include "shader_object_fixture.h"
 
 namespace shader_object_test {
@@ -143,7 +144,7 @@ TEST_F(ShaderObjectTest, TheOptionWalkSelectsTheFirstRecordThatServesOrReverts)
         {4, false, 2, 7, 1},  // nothing serves it: reverted
     };
     for (const SCase& c : cases) {
-        WriteBe32(shader->pGetRequestedOption(), c.uiRequest);
+        StoreBigEndian(shader->pGetRequestedOption(), 4, c.uiRequest);
         shader->SetOptionRequest();
         EXPECT_EQ(shader->CommitOptionRequest(), c.bResult) << c.uiRequest;
         EXPECT_EQ(shader->uiGetSettingIndex(CShader::kSettingOption), c.uiIndex) << c.uiRequest;

@@ -8,8 +8,10 @@
 
 #include "gfx/resources/cafe_tex_context.h"
 #include "gfx/shaderlib/environment_map_shader_template.h"
+#include "gfx/shaderlib/material_options.h"
 #include "gfx/shaderlib/normal_map_shader_template.h"
 #include "gfx/shaderlib/shader_state_table.h"
+#include "gamedata/raw_field.h"
 #include "shader_object_fixture.h"
 
 namespace shader_templates_test {
@@ -43,7 +45,7 @@ protected:
     {
         std::vector<uint32_t> out;
         for (uint32_t k = 0; k < n; ++k) {
-            out.push_back(m_pShader->uiGetOptionWord(m_pShader->pGetCurrentOption(), k));
+            out.push_back(static_cast<uint32_t>(material_options::nCurrentWord(*m_pShader, k, 0)));
         }
         return out;
     }
@@ -183,7 +185,7 @@ TEST_F(ShaderTemplatesTest, AnRGBSEnvironmentMapRequestsItsDecoding)
     auto* shader = pCreate<CEnvMapShader>(d, &kEnvList);
     ASSERT_NE(shader, nullptr);
     alignas(4) uint8_t attribute[12] = {0, 0, 2, 1, 0, 0, 0, 1};
-    WriteBe32(attribute + 8, std::bit_cast<uint32_t>(8.0f));
+    StoreBigEndian(attribute + 8, 4, std::bit_cast<uint32_t>(8.0f));
     S_CAFE_TEXCTX_ELEM rgbs = {};
     rgbs.attributes = reinterpret_cast<S_G1T_TEX_ATTR_HEADER*>(attribute);
     S_CAFE_TEXCTX_ELEM plain = {};
