@@ -1,17 +1,19 @@
 // The shader object over a G1S file: its settings mask and first records, selection by index, the
 // option walk with its revert, programs made all at once (with sampler names) or per pass, the
-// passes, parameters by name and identifier, defaults from annotations and the list items.
+// passes, the scene with its shadow mapper, parameters by name and identifier, defaults from
+// annotations and the list items.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "gamedata/raw_field.h"
 #include "gfx/g1s/shader_annotations.h"
 #include "gfx/resources/cafe_shader.h"
 #include "gfx/shaderlib/shader_lib_shader.h"
 #include "gfx/shaderlib/shader_state_table.h"
-#include "gamedata/raw_field.h"
+#include "gfx/shadow/shadow_mapper.h"
 #include "shader_object_fixture.h"
 
 namespace shader_object_test {
@@ -214,6 +216,57 @@ TEST_F(ShaderObjectTest, APassWhoseProgramCannotBeMadeIsRefused)
     EXPECT_TRUE(m_pFile->bHasShaderData());
     EXPECT_TRUE(shader->SetMaterialSetting(0u));
     EXPECT_TRUE(shader->BeginPass(0));
+}
+
+// The scene hands the manager the shader, its main light and fog; a shadowing scene asks the
+// environment's shadow mapper for its constants, and the next commit binds the shadow samplers.
+TEST_F(ShaderObjectTest, BeginSceneHandsTheSceneToTheManagerAndTheShadowMapper)
+{
+    struct CCountingMapper : CShadowMapper {
+        void SetShadowParameter(CShader* shader) override
+        {
+            ++uiCalls;
+            CShadowMapper::SetShadowParameter(shader);
+        }
+        void InterRelease() override {}
+        uint32_t uiCalls = 0;
+    } mapper;
+    S_SHLIB_SHADER_ENVIRONMENT environment = {};
+    environment.pShadowMapper = &mapper;
+    m_pManager->SetSceneEnvironment(&environment);
+
+    SG1S d;
+    d.auiCounts[CShader::kSettingScene] = 2;
+    S_SHLIB_SCENE_SETTING scene{};
+    scene.uiMainLightType = OVRA_SHLIB_LIGHT_POINT;
+    scene.uiFogType = 3;
+    scene.uiFogFormula = 2;
+    scene.uiShadowMode = 4;
+    g1s_writer::AppendSetting(d.aSettings[CShader::kSettingScene], scene);
+    g1s_writer::AppendSetting(d.aSettings[CShader::kSettingScene], S_SHLIB_SCENE_SETTING{});
+    CShader* shader = pCreate(d);
+    ASSERT_NE(shader, nullptr);
+    ASSERT_TRUE(shader->BeginScene());
+    EXPECT_EQ(m_pManager->pGetShader(), shader);
+    EXPECT_EQ(m_pManager->uiGetMainLightType(), OVRA_SHLIB_LIGHT_POINT);
+    EXPECT_EQ(m_pManager->uiGetFogType(), 3u);
+    EXPECT_EQ(m_pManager->uiGetFogFormula(), 2u);
+    EXPECT_EQ(mapper.uiCalls, 1u);
+    EXPECT_NE(shader->uiGetFlags() & CShader::kFlagShadowTexturesStale, 0u);
+    ASSERT_EQ(shader->nGetShadowSamplerIndex(), 0);
+    shader->CommitChanges();
+    // The mapper has no map and no jitter texture: both samplers take the device's default.
+    EXPECT_EQ(shader->pGetTextureBinding(0), nullptr);
+    EXPECT_EQ(shader->pGetTextureBinding(1), nullptr);
+    EXPECT_EQ(shader->pGetTextureBinding(2), CShader::kNoBinding);
+    EXPECT_EQ(shader->uiGetFlags() & CShader::kFlagShadowTexturesStale, 0u);
+    shader->EndScene();
+
+    // Without a shadow the mapper is not asked.
+    ASSERT_TRUE(shader->SetSceneSetting(1u));
+    ASSERT_TRUE(shader->BeginScene());
+    EXPECT_EQ(mapper.uiCalls, 1u);
+    m_pManager->SetSceneEnvironment(nullptr);
 }
 
 // ---- parameters ----
