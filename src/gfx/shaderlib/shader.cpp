@@ -153,23 +153,14 @@ bool CShader::Create(CCafeGraphicsDevice* device, IMemoryAllocator* allocator, C
             m_uiSettingsMask |= (count > 0 ? 1u : 0u) << (2 * k);
             m_uiSettingsMask |= (count > 1 ? 1u : 0u) << (2 * k + 1);
         }
-        if (m_uiSettingsMask & (1u << (2 * kSettingScene))) {
-            m_Scene = ReadSceneSetting(pGetSettingRecord(kSettingScene, 0));
-        }
-        if (m_uiSettingsMask & (1u << (2 * kSettingInstancing))) {
-            m_Instancing = ReadInstancingSetting(pGetSettingRecord(kSettingInstancing, 0));
-        }
-        if (m_uiSettingsMask & (1u << (2 * kSettingSkinning))) {
-            m_Skinning = ReadSkinningSetting(pGetSettingRecord(kSettingSkinning, 0));
-        }
-        if (m_uiSettingsMask & (1u << (2 * kSettingMaterial))) {
-            m_Material = ReadMaterialSetting(pGetSettingRecord(kSettingMaterial, 0));
-        }
-        if (m_uiSettingsMask & (1u << (2 * kSettingTexBlend))) {
-            m_TexBlend = ReadTexBlendSetting(pGetSettingRecord(kSettingTexBlend, 0));
-        }
-        if (m_uiSettingsMask & (1u << (2 * kSettingMRT))) {
-            m_MRT = ReadMRTSetting(pGetSettingRecord(kSettingMRT, 0));
+        // The first record of each kind with records is current.
+        bool (CShader::*const bodies[])(uint32_t) = {&CShader::SetSceneSettingBody,    &CShader::SetInstancingSettingBody,
+                                                     &CShader::SetSkinningSettingBody, &CShader::SetMaterialSettingBody,
+                                                     &CShader::SetTextureBlendSettingBody, &CShader::SetMRTSettingBody};
+        for (uint32_t k = kSettingScene; k < kSettingOption; ++k) {
+            if ((m_uiSettingsMask & (1u << (2 * k))) != 0) {
+                (this->*bodies[k])(0);
+            }
         }
         const uint32_t recordSize = file->GetHeader().uiGet(S_G1S_FILEHEADER::kOptionRecordSize);
         if (recordSize != 0 && optionBuffer != nullptr) {
@@ -206,29 +197,24 @@ bool CShader::Create(CCafeGraphicsDevice* device, IMemoryAllocator* allocator, C
     return true;
 }
 
-uint32_t CShader::GetVertexShaderParameterNum() const
+uint32_t CShader::uiParameterNum(bool pixel) const
 {
-    uint32_t n = m_pStateManager != nullptr ? m_pStateManager->CountCommonVertexShaderParamNum(this) : 0;
-    if (m_pParameterTable != nullptr) {
-        n += m_pParameterTable->uiGetVertexParameterCount();
-    }
+    const auto count = [pixel](const CShaderStateTable* table) {
+        return table == nullptr ? 0u : pixel ? table->uiGetPixelParameterCount() : table->uiGetVertexParameterCount();
+    };
+    uint32_t n = m_pStateManager == nullptr ? 0u
+                 : pixel                    ? m_pStateManager->CountCommonPixelShaderParamNum(this)
+                                            : m_pStateManager->CountCommonVertexShaderParamNum(this);
+    n += count(m_pParameterTable);
     for (const CShaderStateTable* table : m_apUserTable) {
-        n += table != nullptr ? table->uiGetVertexParameterCount() : 0;
+        n += count(table);
     }
     return n;
 }
 
-uint32_t CShader::GetPixelShaderParameterNum() const
-{
-    uint32_t n = m_pStateManager != nullptr ? m_pStateManager->CountCommonPixelShaderParamNum(this) : 0;
-    if (m_pParameterTable != nullptr) {
-        n += m_pParameterTable->uiGetPixelParameterCount();
-    }
-    for (const CShaderStateTable* table : m_apUserTable) {
-        n += table != nullptr ? table->uiGetPixelParameterCount() : 0;
-    }
-    return n;
-}
+uint32_t CShader::GetVertexShaderParameterNum() const { return uiParameterNum(false); }
+
+uint32_t CShader::GetPixelShaderParameterNum() const { return uiParameterNum(true); }
 
 template <bool kPixel>
 CShader::EProgramResult CShader::CreateProgram(uint32_t index)

@@ -272,11 +272,19 @@ protected:
     const uint8_t* pGetSettingRecord(ESettingKind kind, uint32_t index) const;
     // Marks a selection: programs and indices stale.
     void SelectIndex(ESettingKind kind, uint32_t index);
+    // The selection and the file's record at the index as the current one.
+    template <typename T>
+    bool SelectRecord(ESettingKind kind, uint32_t index, T& current, T (*read)(const uint8_t*));
+    // Searches the file for a request and selects the index found (the closest record when nothing
+    // serves); the found flag.
+    template <typename T>
+    bool SelectFound(ESettingKind kind, const T& request, int32_t (CShaderFile::*find)(const T&, bool*) const);
     // The texture-blend request of a stage description.
     bool RequestTextureBlend(const S_SHLIB_TEXTURE_STAGES& stages);
 
 private:
     enum class EProgramResult { kOk, kFailedProgram, kFailedUserTable };
+    uint32_t uiParameterNum(bool pixel) const;
     template <bool kPixel>
     EProgramResult CreateProgram(uint32_t index);
     // Names the samplers of every index entry that uses pixel program index.

@@ -97,18 +97,18 @@ struct S_SHLIB_MATERIAL_COLORS {
 constexpr uint32_t kShlibMaxBlendStages = 8;
 constexpr uint32_t kShlibMaxTextureStages = 16;
 struct S_SHLIB_TEXTURE_STAGE {
-    uint16_t usTexture;     // index into the texture context
-    uint16_t usTexCoord;    // texture coordinate set
-    uint16_t usUsage;       // OVRA_SHLIB_TEXTURE_USAGE
-    uint16_t usAlphaUsage;
-    uint16_t usColourOp;
-    uint16_t usAlphaOp;
+    uint16_t usTexture = 0;   // index into the texture context
+    uint16_t usTexCoord = 0;  // texture coordinate set
+    uint16_t usUsage = 0;     // OVRA_SHLIB_TEXTURE_USAGE
+    uint16_t usAlphaUsage = 0;
+    uint16_t usColourOp = 0;
+    uint16_t usAlphaOp = 0;
 };
 struct S_SHLIB_TEXTURE_STAGES {
-    uint16_t usStageCount;
-    uint16_t usBlendStageCount;
-    int16_t sSpecularStage;  // negative: none
-    S_SHLIB_TEXTURE_STAGE aStage[kShlibMaxTextureStages];
+    uint16_t usStageCount = 0;
+    uint16_t usBlendStageCount = 0;
+    int16_t sSpecularStage = -1;  // negative: none
+    S_SHLIB_TEXTURE_STAGE aStage[kShlibMaxTextureStages]{};
 };
 
 }  // namespace ovra

@@ -77,49 +77,44 @@ void CShader::SelectIndex(ESettingKind kind, uint32_t index)
     m_uiFlags |= kFlagProgramsStale | kFlagIndicesStale;
 }
 
+template <typename T>
+bool CShader::SelectRecord(ESettingKind kind, uint32_t index, T& current, T (*read)(const uint8_t*))
+{
+    SelectIndex(kind, index);
+    current = read(pGetSettingRecord(kind, index));
+    return true;
+}
+
 bool CShader::SetSceneSettingBody(uint32_t index)
 {
-    SelectIndex(kSettingScene, index);
-    m_Scene = ReadSceneSetting(pGetSettingRecord(kSettingScene, index));
+    SelectRecord(kSettingScene, index, m_Scene, &ReadSceneSetting);
     UpdateSamplerIndices();
     return true;
 }
 
 bool CShader::SetInstancingSettingBody(uint32_t index)
 {
-    SelectIndex(kSettingInstancing, index);
-    m_Instancing = ReadInstancingSetting(pGetSettingRecord(kSettingInstancing, index));
-    return true;
+    return SelectRecord(kSettingInstancing, index, m_Instancing, &ReadInstancingSetting);
 }
 
 bool CShader::SetSkinningSettingBody(uint32_t index)
 {
-    SelectIndex(kSettingSkinning, index);
-    m_Skinning = ReadSkinningSetting(pGetSettingRecord(kSettingSkinning, index));
-    return true;
+    return SelectRecord(kSettingSkinning, index, m_Skinning, &ReadSkinningSetting);
 }
 
 bool CShader::SetMaterialSettingBody(uint32_t index)
 {
-    SelectIndex(kSettingMaterial, index);
-    m_Material = ReadMaterialSetting(pGetSettingRecord(kSettingMaterial, index));
-    return true;
+    return SelectRecord(kSettingMaterial, index, m_Material, &ReadMaterialSetting);
 }
 
 bool CShader::SetTextureBlendSettingBody(uint32_t index)
 {
-    SelectIndex(kSettingTexBlend, index);
-    m_TexBlend = ReadTexBlendSetting(pGetSettingRecord(kSettingTexBlend, index));
+    SelectRecord(kSettingTexBlend, index, m_TexBlend, &ReadTexBlendSetting);
     UpdateSamplerIndices();
     return true;
 }
 
-bool CShader::SetMRTSettingBody(uint32_t index)
-{
-    SelectIndex(kSettingMRT, index);
-    m_MRT = ReadMRTSetting(pGetSettingRecord(kSettingMRT, index));
-    return true;
-}
+bool CShader::SetMRTSettingBody(uint32_t index) { return SelectRecord(kSettingMRT, index, m_MRT, &ReadMRTSetting); }
 
 bool CShader::SetOptionSettingBody(uint32_t index)
 {
@@ -166,59 +161,45 @@ bool CShader::CommitOptionRequest()
 
 // ---- selection by a requested record ----
 
-namespace {
-
-// Search, then select what was found (the closest record when nothing serves); the found flag.
-bool SelectFound(int32_t index, bool found, uint32_t current, bool (CShader::*select)(uint32_t), CShader* shader)
+template <typename T>
+bool CShader::SelectFound(ESettingKind kind, const T& request, int32_t (CShaderFile::*find)(const T&, bool*) const)
 {
-    if (index >= 0 && static_cast<uint32_t>(index) != current) {
-        (shader->*select)(static_cast<uint32_t>(index));
+    bool found = false;
+    const int32_t index = m_pFile != nullptr ? (m_pFile->*find)(request, &found) : -1;
+    if (index >= 0 && static_cast<uint32_t>(index) != m_auiSettingIndex[kind]) {
+        bSetSettingIndex(kind, static_cast<uint32_t>(index));
     }
     return found;
 }
 
-}  // namespace
-
 bool CShader::SetSceneSetting(const S_SHLIB_SCENE_SETTING& request)
 {
-    bool found = false;
-    const int32_t index = m_pFile != nullptr ? m_pFile->FindSceneSetting(request, &found) : -1;
-    return SelectFound(index, found, m_auiSettingIndex[kSettingScene], &CShader::SetSceneSetting, this);
+    return SelectFound(kSettingScene, request, &CShaderFile::FindSceneSetting);
 }
 
 bool CShader::SetInstancingSetting(const S_SHLIB_INSTANCING_SETTING& request)
 {
-    bool found = false;
-    const int32_t index = m_pFile != nullptr ? m_pFile->FindInstancingSetting(request, &found) : -1;
-    return SelectFound(index, found, m_auiSettingIndex[kSettingInstancing], &CShader::SetInstancingSetting, this);
+    return SelectFound(kSettingInstancing, request, &CShaderFile::FindInstancingSetting);
 }
 
 bool CShader::SetSkinningSetting(const S_SHLIB_SKINNING_SETTING& request)
 {
-    bool found = false;
-    const int32_t index = m_pFile != nullptr ? m_pFile->FindSkinningSetting(request, &found) : -1;
-    return SelectFound(index, found, m_auiSettingIndex[kSettingSkinning], &CShader::SetSkinningSetting, this);
+    return SelectFound(kSettingSkinning, request, &CShaderFile::FindSkinningSetting);
 }
 
 bool CShader::SetMaterialSetting(const S_SHLIB_MATERIAL_SETTING& request)
 {
-    bool found = false;
-    const int32_t index = m_pFile != nullptr ? m_pFile->FindMaterialSetting(request, &found) : -1;
-    return SelectFound(index, found, m_auiSettingIndex[kSettingMaterial], &CShader::SetMaterialSetting, this);
+    return SelectFound(kSettingMaterial, request, &CShaderFile::FindMaterialSetting);
 }
 
 bool CShader::SetTextureBlendSetting(const S_SHLIB_TEXBLEND_SETTING& request)
 {
-    bool found = false;
-    const int32_t index = m_pFile != nullptr ? m_pFile->FindTextureBlendSetting(request, &found) : -1;
-    return SelectFound(index, found, m_auiSettingIndex[kSettingTexBlend], &CShader::SetTextureBlendSetting, this);
+    return SelectFound(kSettingTexBlend, request, &CShaderFile::FindTextureBlendSetting);
 }
 
 bool CShader::SetMRTSetting(const S_SHLIB_MRT_SETTING& request)
 {
-    bool found = false;
-    const int32_t index = m_pFile != nullptr ? m_pFile->FindMRTSetting(request, &found) : -1;
-    return SelectFound(index, found, m_auiSettingIndex[kSettingMRT], &CShader::SetMRTSetting, this);
+    return SelectFound(kSettingMRT, request, &CShaderFile::FindMRTSetting);
 }
 
 // ---- draw-time requests ----

@@ -8,9 +8,9 @@
 #include <new>
 #include <vector>
 
-#include "core/fs/input_stream.h"
 #include "core/lowlib/big_endian.h"
 #include "core/system/cafe_system.h"
+#include "gfx/g1s/g1s_file_fixture.h"
 #include "gfx/g1s/g1s_writer.h"
 #include "gfx/g1s/shader_file.h"
 #include "gfx/shaderlib/shader.h"
@@ -70,9 +70,7 @@ protected:
     {
         Drop();
         m_Bytes = g1s_writer::Build(d);
-        ovra::CByteArrayInputStream stream;
-        EXPECT_TRUE(stream.Open(m_Bytes.data(), 0, static_cast<uint32_t>(m_Bytes.size())));
-        m_pFile = ovra::CShaderFile::CreateInstance(&stream, &m_Allocator);
+        m_pFile = g1s_file_fixture::pLoadFile(m_Bytes, &m_Allocator);
         EXPECT_NE(m_pFile, nullptr);
         if (m_pFile == nullptr) {
             return nullptr;

@@ -81,9 +81,7 @@ TEST_F(ShaderObjectTest, MoreThanFourUserTablesAreRefused)
 {
     SG1S d;
     m_Bytes = g1s_writer::Build(d);
-    CByteArrayInputStream stream;
-    ASSERT_TRUE(stream.Open(m_Bytes.data(), 0, static_cast<uint32_t>(m_Bytes.size())));
-    m_pFile = CShaderFile::CreateInstance(&stream, &m_Allocator);
+    m_pFile = g1s_file_fixture::pLoadFile(m_Bytes, &m_Allocator);
     ASSERT_NE(m_pFile, nullptr);
     CShaderStateTable* tables[5] = {};
     void* block = m_Allocator.Alloc(sizeof(CProbeShader), MakeAllocInfo(6));

@@ -169,6 +169,47 @@ TEST_F(ShaderTexturesTest, BlendTexturesAreGatheredAndCommitted)
     EXPECT_EQ(Optional(shlib_param::nStageNum)[0], 0.0f);
 }
 
+// In alpha-texture mode stage 0 (alpha usage 1 or 4) and every later stage of alpha usage 1 with
+// alpha operation 4 are gathered; more of them than the record's stages (or out of order) ask for
+// another texture blend setting when a reselection is pending.
+TEST_F(ShaderTexturesTest, AlphaTexturesAreGatheredInAlphaMode)
+{
+    SG1S d;
+    d.auiCounts[CShader::kSettingTexBlend] = 2;
+    g1s_writer::AppendSetting(d.aSettings[CShader::kSettingTexBlend], S{.uiFlags = 0x0, .uiStageNum = 1});
+    S alpha{.uiFlags = 0x8, .uiStageNum = 2};
+    for (S_SHLIB_TEXBLEND_STAGE& op : alpha.aStage) {
+        op = {4, 4};
+    }
+    g1s_writer::AppendSetting(d.aSettings[CShader::kSettingTexBlend], alpha);
+    CShader* shader = pCreate(d);
+    ASSERT_NE(shader, nullptr);
+    shader->SetAlphaTextureMode(true);
+    S_SHLIB_TEXTURE_STAGES stages{};
+    stages.usStageCount = 3;
+    stages.aStage[0] = {.usTexture = 0, .usTexCoord = 0, .usAlphaUsage = 1};
+    stages.aStage[1] = {.usTexture = 1, .usTexCoord = 2, .usAlphaUsage = 1, .usAlphaOp = 4};
+    stages.aStage[2] = {.usTexture = 2, .usTexCoord = 1, .usAlphaUsage = 1, .usAlphaOp = 3};
+    shader->SetTextures(stages, &m_Context);
+    EXPECT_EQ(shader->uiGetSettingIndex(CShader::kSettingTexBlend), 0u);
+    shader->SetFlags(CShader::kFlagTexBlendReselect);
+    shader->CommitTextures();
+    EXPECT_EQ(shader->uiGetBoundTextureCount(), 2u);
+    EXPECT_EQ(shader->pGetTextureBinding(0), &m_aElement[0]);
+    EXPECT_EQ(shader->pGetTextureBinding(1), &m_aElement[1]);
+    EXPECT_EQ(shader->fGetTexCoordSlot(1), 2.0f);
+    EXPECT_EQ(Optional(shlib_param::nStageNum)[0], 2.0f);
+    EXPECT_EQ(Optional4(shlib_param::vSAMap), (std::vector<float>{1, 1, 0, 0}));
+    EXPECT_EQ(shader->uiGetSettingIndex(CShader::kSettingTexBlend), 1u);
+
+    // No stages: nothing gathered.
+    shader->SetTextures(S_SHLIB_TEXTURE_STAGES{}, &m_Context);
+    shader->CommitTextures();
+    EXPECT_EQ(shader->uiGetBoundTextureCount(), 0u);
+    EXPECT_EQ(Optional(shlib_param::nStageNum)[0], 0.0f);
+    shader->EndScene();
+}
+
 // Coordinate order: blend stage i must use set i; a shader stage the set its usage's coordinate slot
 // records; the specular stage set 0 unless the blend record gives it coordinates of its own.
 TEST_F(ShaderTexturesTest, CoordinateOrderTests)
