@@ -1,6 +1,7 @@
 // Fuzz target for G1S shader containers: the input is a file loaded whole from a stream. A file that
 // loads is walked as the shader library walks it: the name, every index entry with its programs and
-// sampler table (names read to their end, stored indices decoded), the accessories with their
+// sampler table (names read to their end, stored indices decoded) and the sampler layout a shader
+// names from the entry's own scene and texture blend records, the accessories with their
 // options and the size query, the annotations with their defaults and data strings. Entries name
 // programs inside the tables, and releasing gives back every byte.
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include "gfx/g1s/shader_accessory.h"
 #include "gfx/g1s/shader_annotations.h"
 #include "gfx/g1s/shader_file.h"
+#include "gfx/shaderlib/shader_sampler_layout.h"
 
 namespace {
 
@@ -31,6 +33,32 @@ ovra::CMemoryAllocator& Allocator()
     return s_Allocator;
 }
 
+// The names a shader gives the samplers of index entry number entry: every one at 0-15.
+void WalkSamplerLayout(const ovra::CShaderFile& file, uint64_t entry, uint32_t samplerTable)
+{
+    const H& header = file.GetHeader();
+    uint32_t scene = 0;
+    uint32_t texBlend = 0;
+    ovra::shader_sampler_layout::EntrySettings(header, entry, &scene, &texBlend);
+    const uint32_t scenes = header.uiGet(H::kSceneCount);
+    const uint32_t blends = header.uiGet(H::kTexBlendCount);
+    Check(scene < (scenes == 0 ? 1u : scenes) && texBlend < (blends == 0 ? 1u : blends));
+    const uint8_t* block = file.GetHeaderBlock();
+    const ovra::S_SHLIB_TEXBLEND_SETTING blend =
+        texBlend < blends ? ovra::ReadTexBlendSetting(block + file.GetTextureBlendSettingOffset() +
+                                                       texBlend * ovra::kG1STexBlendSettingSize)
+                          : ovra::S_SHLIB_TEXBLEND_SETTING{};
+    const uint32_t shadowMode =
+        scene < scenes
+            ? ovra::ReadSceneSetting(block + file.GetSceneSettingOffset() + scene * ovra::kG1SSceneSettingSize).uiShadowMode
+            : 0;
+    const ovra::shader_sampler_layout::SCounts counts = ovra::shader_sampler_layout::ForEachSampler(
+        &file, blend, shadowMode, samplerTable, [&file](uint32_t sampler, const char* name) {
+            Check(sampler < 16 && std::strlen(name) < file.GetHeaderBlockSize());
+        });
+    Check(counts.nShadowSampler < 16 && counts.uiBlendSlotCount <= 9);
+}
+
 void WalkIndices(const ovra::CShaderFile& file)
 {
     const H& header = file.GetHeader();
@@ -46,6 +74,7 @@ void WalkIndices(const ovra::CShaderFile& file)
             Check(std::strlen(sampler.pcName) < file.GetHeaderBlockSize());
             (void)ovra::CShaderFile::GetShaderSamplerIndex(sampler.sSamplerIndex);
         }
+        WalkSamplerLayout(file, i, index.uiSamplerTable);
     }
 }
 

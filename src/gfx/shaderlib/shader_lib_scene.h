@@ -91,15 +91,24 @@ struct S_SHLIB_MATERIAL_COLORS {
     S_FLOAT_VECTOR4 emissive;
 };
 
-// Texture stages: the blend operations of each (stage 0 is not blended).
+// Texture stages of a draw: the first blend-stage-count stages are blended by the texture blend
+// setting; the stages from there to the total count are shader stages, which reach their samplers
+// through the texture usage table. Stage 0's operations are not blended.
 constexpr uint32_t kShlibMaxBlendStages = 8;
+constexpr uint32_t kShlibMaxTextureStages = 16;
 struct S_SHLIB_TEXTURE_STAGE {
-    uint16_t usColourOp;
-    uint16_t usAlphaOp;
+    uint16_t usTexture = 0;   // index into the texture context
+    uint16_t usTexCoord = 0;  // texture coordinate set
+    uint16_t usUsage = 0;     // OVRA_SHLIB_TEXTURE_USAGE
+    uint16_t usAlphaUsage = 0;
+    uint16_t usColourOp = 0;
+    uint16_t usAlphaOp = 0;
 };
 struct S_SHLIB_TEXTURE_STAGES {
-    uint32_t uiBlendStageCount;
-    S_SHLIB_TEXTURE_STAGE aStage[kShlibMaxBlendStages];
+    uint16_t usStageCount = 0;
+    uint16_t usBlendStageCount = 0;
+    int16_t sSpecularStage = -1;  // negative: none
+    S_SHLIB_TEXTURE_STAGE aStage[kShlibMaxTextureStages]{};
 };
 
 }  // namespace ovra

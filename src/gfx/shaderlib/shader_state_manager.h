@@ -76,6 +76,14 @@ public:
     void UpdateFog(const S_FOG& fog);
     void UpdateScattering();
     void UpdateShadowFarPlane();
+    // The world-to-shadow matrices (at most four) and, from them and the world-to-projection, the
+    // projection-to-shadow ones.
+    void SetShadowMatrix(const S_FLOAT_MATRIX44* matrices, uint32_t count);
+    // Marks parameter param of table id modified over [first, first + count) when it has data.
+    void UpdateArrayReference(uint32_t id, uint32_t param, uint32_t first, uint32_t count)
+    {
+        MarkRange(id, param, first, count);
+    }
     void UpdateSoftShadow();
     // What the shader's scene setting chooses: fog type 0-4 and the formula selector.
     void SetFogSetting(uint32_t type, uint32_t formula)
@@ -114,6 +122,9 @@ public:
     CShaderLibPixelShader* pGetPixelShader() const { return m_pPixelShader; }
     CShaderRegisterTable* pGetRegisterTable() const { return m_pRegisterTable; }
     uint32_t uiGetMainLightType() const { return m_uiMainLightType; }
+    const S_SHLIB_SHADER_ENVIRONMENT* pGetSceneEnvironment() const { return m_pEnvironment; }
+    uint32_t uiGetFogType() const { return m_uiFogType; }
+    uint32_t uiGetFogFormula() const { return m_uiFogFormula; }
     uint32_t uiGetCommittedLightCounts() const;
     bool isScatteringDirty() const { return m_byScatteringDirty != 0; }
     uint32_t uiGetMaterialSources() const { return m_uiMaterialSources; }

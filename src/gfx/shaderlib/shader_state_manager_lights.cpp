@@ -434,6 +434,25 @@ void CShaderStateManager::UpdateShadowFarPlane()
     SetFloat4(OVRA_SHLIB_STATE_TABLE_OPTIONAL, sdplane, p);
 }
 
+void CShaderStateManager::SetShadowMatrix(const S_FLOAT_MATRIX44* matrices, uint32_t count)
+{
+    // The buffers hold four matrices.
+    count = std::min(count, kShadowMatrices);
+    if (matrices == nullptr) {
+        count = 0;
+    }
+    CShaderStateTable& t0 = m_Transform.table;
+    t0.SetModifiedBit(mW2S);
+    CShaderStateTable::UpdateModifiedIndex(t0.GetStates()[mW2S], 0, count);
+    S_FLOAT_MATRIX44 I;
+    CCafeMath::MatrixInverse(I, m_mW2P);
+    for (uint32_t i = 0; i < count; ++i) {
+        m_amW2S[i] = matrices[i];
+        CCafeMath::MatrixMultiply(m_amP2S[i], I, matrices[i]);
+    }
+    UpdateArrayReference(OVRA_SHLIB_STATE_TABLE_TRANSFORM, mP2S, 0, count);
+}
+
 void CShaderStateManager::UpdateSoftShadow()
 {
     const uint32_t L = m_uiSoftShadowLevel;

@@ -133,7 +133,7 @@ void CShaderStateManager::SetMatrixPaletteSize(uint32_t matrices)
 
 void CShaderStateManager::SetTextureBlendOperations(const S_SHLIB_TEXTURE_STAGES& stages)
 {
-    const uint32_t count = uiShlibClampToLimit(stages.uiBlendStageCount, kShlibMaxBlendStages);
+    const uint32_t count = uiShlibClampToLimit(stages.usBlendStageCount, kShlibMaxBlendStages);
     for (uint32_t i = 1; i < count; ++i) {
         if (stages.aStage[i].usColourOp != m_aStageOps[i].usColourOp ||
             stages.aStage[i].usAlphaOp != m_aStageOps[i].usAlphaOp) {
@@ -145,7 +145,7 @@ void CShaderStateManager::SetTextureBlendOperations(const S_SHLIB_TEXTURE_STAGES
 
 void CShaderStateManager::UpdateTextureBlendOperations(const S_SHLIB_TEXTURE_STAGES& stages)
 {
-    const uint32_t count = uiShlibClampToLimit(stages.uiBlendStageCount, kShlibMaxBlendStages);
+    const uint32_t count = uiShlibClampToLimit(stages.usBlendStageCount, kShlibMaxBlendStages);
     if (count < 2) {
         return;
     }

@@ -28,6 +28,10 @@ public:
 
     // The slot of a usage (row (u >> 7)*4 + ((u >> 3) & 15), slot u mod 8); null outside the grid.
     S_SLOT* pGetSlot(uint32_t usage, bool alpha);
+    const S_SLOT* pGetSlot(uint32_t usage, bool alpha) const
+    {
+        return const_cast<CTextureUsageTable*>(this)->pGetSlot(usage, alpha);
+    }
     uint16_t usGetCoordinateCount() const { return m_usCoordinateCount; }
     bool isEmpty() const { return m_usEmpty != 0; }
 

@@ -1,14 +1,76 @@
-// The shadow mapper's receiver and caster passes, handed to the light kind of the scene.
+// The shadow mapper's life and its receiver and caster passes, handed to the light kind of the
+// scene.
 #include "gfx/shadow/shadow_mapper.h"
+
+#include <new>
+
+#include "core/memory/memory_allocator_if.h"
+#include "core/system/cafe_system.h"
+#include "gfx/resources/cafe_surface.h"
+#include "gfx/resources/cafe_texture.h"
+#include "gfx/shaderlib/shader_lib_types.h"
+#include "gfx/shaderlib/shader_state_table.h"
 
 namespace ovra {
 
-CShadowMapper::CShadowMapper()
+CShadowMapper::CShadowMapper(IMemoryAllocator* allocator, CShaderStateTable* shadowTable)
+    : m_pShadowTable(shadowTable), m_pAllocator(allocator)
 {
+    SetRefCount(1);
     CShadowLightFit::GetNullProjection(m_mLightViewProj);
     m_Parallel.Reset();
     m_Point.Reset();
     m_Spot.Reset();
+    m_uiPendingClear = uiAllMaps();
+    if (shadowTable != nullptr) {
+        shadowTable->SetParameter(0, OVRA_SHLIB_PARAM_FLOAT4, &kShadowCasterSettings, nullptr);
+    }
+}
+
+CShadowMapper::~CShadowMapper()
+{
+    bReleaseResource(m_pJitter);
+    bReleaseResource(m_pRenderTarget);
+    bReleaseResource(m_pExtraSurface);
+    bReleaseResource(m_pShadowMap);
+}
+
+CShadowMapper* CShadowMapper::Create(IMemoryAllocator* allocator, CShaderStateTable* shadowTable)
+{
+    if (allocator == nullptr) {
+        return nullptr;
+    }
+    void* block = allocator->Align(sizeof(CShadowMapper), alignof(CShadowMapper), MakeAllocInfo(kAllocTagShaderLib));
+    if (block == nullptr) {
+        return nullptr;
+    }
+    return new (block) CShadowMapper(allocator, shadowTable);
+}
+
+void CShadowMapper::InterRelease()
+{
+    IMemoryAllocator* allocator = m_pAllocator;
+    this->~CShadowMapper();
+    if (allocator != nullptr) {
+        allocator->Free(this);
+    }
+}
+
+uint32_t CShadowMapper::uiAllMaps() const
+{
+    return m_uiMapCount >= 32 ? 0xFFFFFFFFu : (1u << m_uiMapCount) - 1u;
+}
+
+void CShadowMapper::SetMapCount(uint32_t count)
+{
+    m_uiMapCount = count > 32 ? 32 : count;
+}
+
+void CShadowMapper::SetDepthBias(float slopeFactor, float offset)
+{
+    m_fBiasSlope = slopeFactor;
+    m_fBiasOffset = offset;
+    m_byBiasPending = 1;
 }
 
 bool CShadowMapper::OnBeginReceiver()

@@ -152,8 +152,7 @@ TEST_F(GraphicsContextTest, ABoundShaderHoldsItsDeviceAndManager)
     EXPECT_EQ(m_pDevice->uiGetRefCount(), deviceRefs);
     EXPECT_EQ(deviceManager->uiGetRefCount(), managerRefs);
     EXPECT_EQ(context->uiGetRefCount(), 2u);
-    ovra::bReleaseResource(context);  // the shader's, as its owner would on destruction
-    ovra::bReleaseResource(contextManager);
+    // The shader's destruction gives both back.
 }
 
 }  // namespace cafe_graphics_context_test

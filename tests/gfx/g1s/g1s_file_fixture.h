@@ -14,6 +14,16 @@
 
 namespace g1s_file_fixture {
 
+// A file loaded whole from bytes the caller keeps; null when it does not load.
+inline ovra::CShaderFile* pLoadFile(const g1s_writer::Bytes& bytes, ovra::IMemoryAllocator* allocator)
+{
+    ovra::CByteArrayInputStream stream;
+    if (!stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()))) {
+        return nullptr;
+    }
+    return ovra::CShaderFile::CreateInstance(&stream, allocator);
+}
+
 class G1SFileFixture : public ::testing::Test {
 protected:
     static constexpr uint32_t kHeapBytes = 1u << 20;
@@ -25,9 +35,7 @@ protected:
     {
         Drop();
         m_Bytes = g1s_writer::Build(d);
-        ovra::CByteArrayInputStream stream;
-        EXPECT_TRUE(stream.Open(m_Bytes.data(), 0, static_cast<uint32_t>(m_Bytes.size())));
-        m_pFile = ovra::CShaderFile::CreateInstance(&stream, &m_Allocator);
+        m_pFile = pLoadFile(m_Bytes, &m_Allocator);
         EXPECT_NE(m_pFile, nullptr);
         return *m_pFile;
     }

@@ -13,6 +13,14 @@ namespace shader_manager_fixture {
 
 inline uint64_t OptionBit(uint32_t param) { return uint64_t{1} << param; }
 
+// A shader without a file whose option mask, light needs and parameter table a test sets.
+class CBareShader : public ovra::CShader {
+public:
+    using CShader::SetLightSetting;
+    using CShader::SetOptionMask;
+    using CShader::SetParameterTable;
+};
+
 class ShaderManagerFixture : public shaderlib_fixture::ShaderLibFixture {
 protected:
     void SetUp() override
@@ -65,7 +73,7 @@ protected:
     }
 
     ovra::CShaderStateManager* m_pManager = nullptr;
-    ovra::CShader m_Shader;
+    CBareShader m_Shader;
 };
 
 }  // namespace shader_manager_fixture

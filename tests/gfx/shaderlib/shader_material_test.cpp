@@ -86,9 +86,9 @@ TEST_F(ShaderMaterialTest, OnlyChangedStageOperationsRepackTheBlendRows)
     m_pManager->SetShader(&m_Shader);
     m_pManager->SetPixelShader(pCommonPixel({{"texBlend[0]", 10, 21, 1}}));
     S_SHLIB_TEXTURE_STAGES stages = {};
-    stages.uiBlendStageCount = 3;
-    stages.aStage[1] = {3, 1};
-    stages.aStage[2] = {4, 5};
+    stages.usBlendStageCount = 3;
+    stages.aStage[1] = {.usColourOp = 3, .usAlphaOp = 1};
+    stages.aStage[2] = {.usColourOp = 4, .usAlphaOp = 5};
     m_pManager->SetTextureBlendOperations(stages);
     m_pManager->CommitChanges();
     // Stage 1: colour operation 3, alpha operation 1.
@@ -112,7 +112,7 @@ TEST_F(ShaderMaterialTest, OnlyChangedStageOperationsRepackTheBlendRows)
 TEST_F(ShaderMaterialTest, CountsPastTheirTablesAreClamped)
 {
     S_SHLIB_TEXTURE_STAGES stages = {};
-    stages.uiBlendStageCount = 12;
+    stages.usBlendStageCount = 12;
     stages.aStage[1] = {9, 2};
     EXPECT_DEBUG_DEATH(m_pManager->SetWeightNum(7), "past its table");
     EXPECT_DEBUG_DEATH(m_pManager->SetMatrixPaletteSize(65), "past its table");

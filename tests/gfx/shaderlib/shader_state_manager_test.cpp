@@ -222,7 +222,7 @@ TEST_F(ShaderStateManagerTest, AShaderNeedingOtherLightCountsMarksTheParallelSou
 
     // Once the committed counts match the need, a shader with that need marks nothing.
     m_pManager->CommitLightsBody(two);
-    CShader same;
+    shader_manager_fixture::CBareShader same;
     same.SetLightSetting(&two);
     m_pManager->SetShader(&same);
     EXPECT_EQ(sources->ullGetModifiedMask(), 0u);
