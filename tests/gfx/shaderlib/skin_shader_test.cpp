@@ -53,6 +53,20 @@ protected:
         m_Resources.push_back(t);
         return t;
     }
+    // One frame with the lit pass and its blur passes; false when the lit pass could not begin.
+    bool bRunLitPass(K* shader)
+    {
+        if (!m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0)) {
+            return false;
+        }
+        const bool begun = shader->BeginScene() && shader->BeginPass(0);
+        if (begun) {
+            shader->EndPass();
+        }
+        shader->EndScene();
+        m_pDevice->EndRendering(0);
+        return begun;
+    }
     const float* Value(uint32_t param) const { return m_pShader->pGetParameterTable()->GetStates()[param].value.af; }
     // The weights the Part's formula gives for one variance over radius R and source width w.
     static std::vector<float> Expected(float v, uint32_t R, float w, bool wide)
@@ -208,12 +222,7 @@ TEST_F(SkinShaderTest, TheVerticalPassUploadsItsOwnTaps)
     CCafeTexture* a = pTexture(256, 128);
     CCafeTexture* b = pTexture(256, 128);
     ASSERT_TRUE(shader->SetRenderTargetTextures(a, b));
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
-    ASSERT_TRUE(shader->BeginScene());
-    ASSERT_TRUE(shader->BeginPass(0));
-    shader->EndPass();
-    shader->EndScene();
-    m_pDevice->EndRendering(0);
+    ASSERT_TRUE(bRunLitPass(shader));
     EXPECT_EQ(Register(false, 8), (std::vector<float>{0.0f, 1.0f / 128, 0.0f, 2.0f / 128}));
     EXPECT_EQ(Register(false, 9), (std::vector<float>{0.0f, 3.0f / 128, 0.0f, 0.0f}));
     // The table still refers to the horizontal taps.
@@ -227,10 +236,7 @@ TEST_F(SkinShaderTest, WeightsFollowTheVariancesAndAreNormalised)
     CCafeTexture* a = pTexture(256, 64);
     CCafeTexture* b = pTexture(256, 64);
     ASSERT_TRUE(shader->SetRenderTargetTextures(a, b));
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
-    ASSERT_TRUE(shader->BeginPass(0));
-    shader->EndPass();
-    m_pDevice->EndRendering(0);
+    ASSERT_TRUE(bRunLitPass(shader));
 
     // "gbDis" (25, 5, 0): red blurs most, blue not at all, column 3 follows the largest.
     struct SColumn {
@@ -265,10 +271,7 @@ TEST_F(SkinShaderTest, WeightsFollowTheVariancesAndAreNormalised)
     shader->EnableWideBlurSampling(true);
     EXPECT_EQ(shader->nGetCachedWidth(), 0);
     EXPECT_NE(shader->pGetParameterTable()->ullGetModifiedMask() & (1u << K::kVariances), 0u);
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
-    ASSERT_TRUE(shader->BeginPass(0));
-    shader->EndPass();
-    m_pDevice->EndRendering(0);
+    ASSERT_TRUE(bRunLitPass(shader));
     const std::vector<float> wide = Expected(25.0f, 3, 256.0f, true);
     EXPECT_FLOAT_EQ(shader->GetWeights()[2][0], wide[2]);
     EXPECT_FLOAT_EQ(shader->GetHorizontalOffsets()[1][0], 3.5f / 256);
@@ -285,12 +288,7 @@ TEST_F(SkinShaderTest, AFileRadiusPastSevenBuildsEightTaps)
     CCafeTexture* a = pTexture(256, 64);
     CCafeTexture* b = pTexture(256, 64);
     ASSERT_TRUE(shader->SetRenderTargetTextures(a, b));
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
-    ASSERT_TRUE(shader->BeginScene());
-    ASSERT_TRUE(shader->BeginPass(0));
-    shader->EndPass();
-    shader->EndScene();
-    m_pDevice->EndRendering(0);
+    ASSERT_TRUE(bRunLitPass(shader));
     EXPECT_EQ(shader->pGetQuadStream(), quad);
     const std::vector<float> e = Expected(25.0f, 7, 256.0f, false);
     for (uint32_t k = 0; k < K::kTaps; ++k) {
