@@ -25,16 +25,10 @@ constexpr uint32_t kStreamsetAlign = 64;
 constexpr int32_t kDefaultTextureSize = 16;
 
 // The 2-D vertex: position (three floats), colour (four normalised bytes), texture coordinates.
-constexpr int8_t kDeclFloat3 = 2;
-constexpr int8_t kDeclUByte4N = 13;
-constexpr int8_t kDeclFloat2 = 1;
-constexpr int8_t kUsagePosition = 0;
-constexpr int8_t kUsageTexcoord = 5;
-constexpr int8_t kUsageColour = 10;
 constexpr S_GD_VERTEX_ELEMENT k2DElements[] = {
-    {0, 0, kDeclFloat3, 0, kUsagePosition, 0},
-    {0, 12, kDeclUByte4N, 0, kUsageColour, 0},
-    {0, 16, kDeclFloat2, 0, kUsageTexcoord, 0},
+    {0, 0, kGdDeclFloat3, 0, kGdUsagePosition, 0},
+    {0, 12, kGdDeclUByte4N, 0, kGdUsageColour, 0},
+    {0, 16, kGdDeclFloat2, 0, kGdUsageTexcoord, 0},
 };
 
 template <typename T>

@@ -23,6 +23,14 @@ static_assert(sizeof(S_GD_VERTEX_ELEMENT) == 8, "a vertex element is 8 bytes");
 
 inline constexpr uint32_t kMaxVertexElements = 16;
 
+// Element types and usages the engine's own declarations are made of.
+inline constexpr int8_t kGdDeclFloat2 = 1;
+inline constexpr int8_t kGdDeclFloat3 = 2;
+inline constexpr int8_t kGdDeclUByte4N = 13;
+inline constexpr int8_t kGdUsagePosition = 0;
+inline constexpr int8_t kGdUsageTexcoord = 5;
+inline constexpr int8_t kGdUsageColour = 10;
+
 class CCafeVertexDeclaration : public CResource {
 public:
     // Copies count elements (at most kMaxVertexElements; the rest are dropped).

@@ -44,13 +44,9 @@ constexpr float kQuad[4][5] = {
     {-1.0f, -1.0f, 0.5f, 0.0f, 1.0f},
     {1.0f, -1.0f, 0.5f, 1.0f, 1.0f},
 };
-constexpr int8_t kDeclFloat3 = 2;
-constexpr int8_t kDeclFloat2 = 1;
-constexpr int8_t kUsagePosition = 0;
-constexpr int8_t kUsageTexcoord = 5;
 constexpr S_GD_VERTEX_ELEMENT kQuadElements[] = {
-    {0, 0, kDeclFloat3, 0, kUsagePosition, 0},
-    {0, 12, kDeclFloat2, 0, kUsageTexcoord, 0},
+    {0, 0, kGdDeclFloat3, 0, kGdUsagePosition, 0},
+    {0, 12, kGdDeclFloat2, 0, kGdUsageTexcoord, 0},
 };
 
 // A texture the blur reads or writes: wrapped, filtered linearly without mip levels.

@@ -113,4 +113,19 @@ TEST_F(NDFShaderTest, AFileWithOneOptionSettingKeepsItsWords)
     EXPECT_EQ(StageNum(), 3);
 }
 
+// A file whose option records are shorter than the shader's words: the missing words are neither
+// read nor written.
+TEST_F(NDFShaderTest, WordsPastAShortRecordAreLeftAlone)
+{
+    N* shader = pMake({{0}, {3}});
+    ASSERT_NE(shader, nullptr);
+    shader->EnableColorSpecularMap(true);
+    EXPECT_EQ(shader->uiGetFlags() & CShader::kFlagOptionRequest, 0u);
+    shader->SetStageNum(3);
+    EXPECT_EQ(RequestedWords(1), (std::vector<int32_t>{3}));
+    EXPECT_TRUE(shader->IsOptionSettingOK(Record({3}).data(), Record({3}).data()));
+    shader->CommitChanges();
+    EXPECT_EQ(CurrentWords(1), (std::vector<int32_t>{0}));  // no usage-129 stage: back to 0
+}
+
 }  // namespace ndf_shader_test

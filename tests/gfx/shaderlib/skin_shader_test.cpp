@@ -34,13 +34,14 @@ protected:
 
     // Option records (radius, rim lighting, light-map coordinate option); four passes over one pair
     // of programs; the light map on sampler 4 with coordinate slot 2.
-    K* pMake(std::vector<std::vector<uint32_t>> options = {{3, 0, 0}, {3, 0, 1}, {7, 0, 0}, {1, 0, 0}})
+    K* pMake(std::vector<std::vector<uint32_t>> options = {{3, 0, 0}, {3, 0, 1}, {7, 0, 0}, {1, 0, 0}},
+             g1s_writer::Bytes vertex = shader_object_fixture::VertexProgram())
     {
         g1s_writer::SG1S d;
         material_shader_fixture::SetOptionRecords(d, options);
         d.uiPasses = 4;
         d.samplerTables = {{{K::kUsageLightMap, 0, kLightMapSampler, 2, "sLightMap"}}};
-        d.vertexPrograms = {shader_object_fixture::VertexProgram()};
+        d.vertexPrograms = {vertex};
         d.pixelPrograms = {shader_object_fixture::PixelProgram()};
         return pCreate<K>(d, &K::s_ParamDecls);
     }
@@ -51,6 +52,20 @@ protected:
         EXPECT_NE(t, nullptr);
         m_Resources.push_back(t);
         return t;
+    }
+    // One frame with the lit pass and its blur passes; false when the lit pass could not begin.
+    bool bRunLitPass(K* shader)
+    {
+        if (!m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0)) {
+            return false;
+        }
+        const bool begun = shader->BeginScene() && shader->BeginPass(0);
+        if (begun) {
+            shader->EndPass();
+        }
+        shader->EndScene();
+        m_pDevice->EndRendering(0);
+        return begun;
     }
     const float* Value(uint32_t param) const { return m_pShader->pGetParameterTable()->GetStates()[param].value.af; }
     // The weights the Part's formula gives for one variance over radius R and source width w.
@@ -137,6 +152,7 @@ TEST_F(SkinShaderTest, TheTwoPassesBlurInBetweenAndPutEveryStateBack)
     m_pDevice->SetDepthWriteEnable(true);
     m_pDevice->SetColourWriteEnable(0, true, false);
     const S_GD_RENDER_STATE& s = m_pDevice->GetRenderState();
+    ASSERT_TRUE(shader->BeginScene());
     const uint32_t scenes = m_pDevice->GetJournal().uiBeginSceneCount;
     const uint32_t draws = m_pDevice->uiGet3DDrawCount();
 
@@ -189,7 +205,28 @@ TEST_F(SkinShaderTest, TheTwoPassesBlurInBetweenAndPutEveryStateBack)
     EXPECT_EQ(s.apTexture[kLightMapSampler], &c->GetElem());
     shader->EndPass();
     EXPECT_EQ(shader->nGetPass(), -1);
+    shader->EndScene();
     m_pDevice->EndRendering(0);
+}
+
+// The vertical pass reads its taps from "gbOff" too: they are uploaded past the table, which keeps
+// the horizontal ones, as many registers as the radius needs.
+TEST_F(SkinShaderTest, TheVerticalPassUploadsItsOwnTaps)
+{
+    shader_packer::SShader vertex;
+    vertex.uiRegisters = kGfx2Registers;
+    vertex.attributes.push_back({"aPosition", 0, 4});
+    vertex.uniforms = {{"gbOff", 8, 4, 1}};
+    K* shader = pMake({{3, 0, 0}}, shader_packer::Build({vertex}, {}).bytes);
+    ASSERT_NE(shader, nullptr);
+    CCafeTexture* a = pTexture(256, 128);
+    CCafeTexture* b = pTexture(256, 128);
+    ASSERT_TRUE(shader->SetRenderTargetTextures(a, b));
+    ASSERT_TRUE(bRunLitPass(shader));
+    EXPECT_EQ(Register(false, 8), (std::vector<float>{0.0f, 1.0f / 128, 0.0f, 2.0f / 128}));
+    EXPECT_EQ(Register(false, 9), (std::vector<float>{0.0f, 3.0f / 128, 0.0f, 0.0f}));
+    // The table still refers to the horizontal taps.
+    EXPECT_EQ(shader->pGetParameterTable()->pGetData(K::kOffsets), shader->GetHorizontalOffsets());
 }
 
 TEST_F(SkinShaderTest, WeightsFollowTheVariancesAndAreNormalised)
@@ -199,10 +236,7 @@ TEST_F(SkinShaderTest, WeightsFollowTheVariancesAndAreNormalised)
     CCafeTexture* a = pTexture(256, 64);
     CCafeTexture* b = pTexture(256, 64);
     ASSERT_TRUE(shader->SetRenderTargetTextures(a, b));
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
-    ASSERT_TRUE(shader->BeginPass(0));
-    shader->EndPass();
-    m_pDevice->EndRendering(0);
+    ASSERT_TRUE(bRunLitPass(shader));
 
     // "gbDis" (25, 5, 0): red blurs most, blue not at all, column 3 follows the largest.
     struct SColumn {
@@ -237,15 +271,31 @@ TEST_F(SkinShaderTest, WeightsFollowTheVariancesAndAreNormalised)
     shader->EnableWideBlurSampling(true);
     EXPECT_EQ(shader->nGetCachedWidth(), 0);
     EXPECT_NE(shader->pGetParameterTable()->ullGetModifiedMask() & (1u << K::kVariances), 0u);
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
-    ASSERT_TRUE(shader->BeginPass(0));
-    shader->EndPass();
-    m_pDevice->EndRendering(0);
+    ASSERT_TRUE(bRunLitPass(shader));
     const std::vector<float> wide = Expected(25.0f, 3, 256.0f, true);
     EXPECT_FLOAT_EQ(shader->GetWeights()[2][0], wide[2]);
     EXPECT_FLOAT_EQ(shader->GetHorizontalOffsets()[1][0], 3.5f / 256);
     shader->EnableWideBlurSampling(true);  // unchanged: the cache stays
     EXPECT_EQ(shader->nGetCachedWidth(), 256);
+}
+
+// A file whose radius word lies past 7 still gets tables of 8 taps: nothing behind them is written.
+TEST_F(SkinShaderTest, AFileRadiusPastSevenBuildsEightTaps)
+{
+    K* shader = pMake({{20, 0, 0}});
+    ASSERT_NE(shader, nullptr);
+    CCafeVertexStream* quad = shader->pGetQuadStream();
+    CCafeTexture* a = pTexture(256, 64);
+    CCafeTexture* b = pTexture(256, 64);
+    ASSERT_TRUE(shader->SetRenderTargetTextures(a, b));
+    ASSERT_TRUE(bRunLitPass(shader));
+    EXPECT_EQ(shader->pGetQuadStream(), quad);
+    const std::vector<float> e = Expected(25.0f, 7, 256.0f, false);
+    for (uint32_t k = 0; k < K::kTaps; ++k) {
+        EXPECT_FLOAT_EQ(shader->GetWeights()[k][0], e[k]) << k;
+    }
+    EXPECT_FLOAT_EQ(shader->GetHorizontalOffsets()[6][0], 7.0f / 256);
+    EXPECT_EQ(shader->GetHorizontalOffsets()[7][0], 0.0f);
 }
 
 TEST_F(SkinShaderTest, OptionsAreHeldToTheirRangeAndCheckedByTheirRules)

@@ -7,21 +7,18 @@
 
 #include "gfx/shadow/shadow_mapper.h"
 #include "gfx/math/math_expect.h"
+#include "shadow_test_scene.h"
 
 namespace shadow_light_kinds_test {
 
 using namespace ovra;
 using math_expect::ExpectVec;
 using math_expect::Identity;
+using shadow_test_scene::Box;
+using shadow_test_scene::SetCamera;
 
 using V = S_FLOAT_VECTOR4;
 using M = S_FLOAT_MATRIX44;
-
-// An oriented box with half-sizes along the world axes.
-M Box(const V& centre, float hx, float hy, float hz)
-{
-    return {{{hx, 0, 0, 0}, {0, hy, 0, 0}, {0, 0, hz, 0}, {centre.x, centre.y, centre.z, 1}}};
-}
 
 // Clip coordinates of a world point after the division by w.
 V Project(const M& viewProj, const V& p)
@@ -41,18 +38,6 @@ bool bIsNull(const M& m)
         }
     }
     return true;
-}
-
-// A camera above and behind the origin looking at it.
-void SetCamera(S_SHADOWMAP_SCENE_INFO& scene)
-{
-    scene.vEye = {0, 10, -20, 1};
-    scene.vTarget = {0, 0, 0, 1};
-    scene.vUp = {0, 1, 0, 0};
-    scene.fNear = 1.0f;
-    scene.fFar = 100.0f;
-    scene.fFov = 1.0f;
-    scene.fAspect = 1.5f;
 }
 
 TEST(ShadowLightView, DirectionsNearThePoleTakeZAsUp)

@@ -14,6 +14,7 @@
 #include "gfx/shadow/shader_func.h"
 #include "gfx/shadow/shadow_mapper.h"
 #include "../shaderlib/shader_manager_fixture.h"
+#include "shadow_test_scene.h"
 
 namespace shadow_mapper_test {
 
@@ -23,14 +24,10 @@ using math_expect::ExpectVec;
 using V = S_FLOAT_VECTOR4;
 using M = S_FLOAT_MATRIX44;
 namespace sp = shlib_param;
+using shadow_test_scene::Box;
 
 constexpr S_SHLIB_SHADER_PARAM_DECL kShadowDecls[] = {{"shadow", kShlibParamPixel, OVRA_SHLIB_PARAM_FLOAT4, 0}};
 constexpr S_SHLIB_SHADER_PARAM_DECL_LIST kShadowList = {nullptr, 0, 1, kShadowDecls};
-
-M Box(const V& centre, float hx, float hy, float hz)
-{
-    return {{{hx, 0, 0, 0}, {0, hy, 0, 0}, {0, 0, hz, 0}, {centre.x, centre.y, centre.z, 1}}};
-}
 
 std::vector<float> Vec(const float* v) { return std::vector<float>(v, v + 4); }
 std::vector<float> Vec(const V& v) { return {v.x, v.y, v.z, v.w}; }
@@ -75,13 +72,7 @@ protected:
     static void RunParallelFrame(CShadowMapper& mapper)
     {
         S_SHADOWMAP_SCENE_INFO& scene = mapper.GetSceneInfo();
-        scene.vEye = {0, 10, -20, 1};
-        scene.vTarget = {0, 0, 0, 1};
-        scene.vUp = {0, 1, 0, 0};
-        scene.fNear = 1.0f;
-        scene.fFar = 100.0f;
-        scene.fFov = 1.0f;
-        scene.fAspect = 1.5f;
+        shadow_test_scene::SetCamera(scene);
         scene.mCameraW2P = {{{2, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 1, 1}, {0, 0, -1, 0}}};
         scene.eLightType = OVRA_SHLIB_LIGHT_PARALLEL;
         scene.Light.Parallel.direction = {0, -1, 0, 0};
@@ -95,6 +86,15 @@ protected:
         ASSERT_EQ(mapper.GetPendingRenderMask(), 1u);
     }
 
+    // A frame open on a map of this size and format whose map 0 has casters to render.
+    CCafeTexture* pFrameOnMap(CShadowMapper& mapper, int32_t w, int32_t h, OVRA_PIXEL_FORMAT format)
+    {
+        RunParallelFrame(mapper);
+        CCafeTexture* texture = pTarget(w, h, format);
+        mapper.SetRenderTargetTextureForVARN(texture, nullptr, 0);
+        EXPECT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
+        return texture;
+    }
     const M& TransformW2P() { return *static_cast<const M*>(Table(OVRA_SHLIB_STATE_TABLE_TRANSFORM)->pGetData(sp::mW2P)); }
 
     CShaderStateTable* m_pTable = nullptr;
@@ -264,10 +264,7 @@ TEST_F(ShadowMapperTest, AMapIsOnlyDrawnWithATargetAManagerAndSomethingPending)
 TEST_F(ShadowMapperTest, TheDepthCasterPassSetsItsStatesAndPutsEveryOneBack)
 {
     CShadowMapper mapper(&m_Allocator, m_pTable);
-    RunParallelFrame(mapper);
-    CCafeTexture* texture = pTarget(512, 256, OVRA_PIXEL_FORMAT_D24S8);
-    mapper.SetRenderTargetTextureForVARN(texture, nullptr, 0);
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
+    CCafeTexture* texture = pFrameOnMap(mapper, 512, 256, OVRA_PIXEL_FORMAT_D24S8);
     // The states found before the pass.
     m_pDevice->SetPolygonOffset(0.125f, 0.5f);
     m_pDevice->SetAlphaTestFunc(7, 17);
@@ -314,10 +311,7 @@ TEST_F(ShadowMapperTest, TheDepthCasterPassSetsItsStatesAndPutsEveryOneBack)
 TEST_F(ShadowMapperTest, TheColourCasterPassClearsToWhiteAndLeavesTheDepthStatesAlone)
 {
     CShadowMapper mapper(&m_Allocator, m_pTable);
-    RunParallelFrame(mapper);
-    CCafeTexture* texture = pTarget(64, 32, OVRA_PIXEL_FORMAT_R8G8B8A8);
-    mapper.SetRenderTargetTextureForVARN(texture, nullptr, 0);
-    ASSERT_TRUE(m_pDevice->BeginRendering(0x3F, 0, 1.0f, 0));
+    pFrameOnMap(mapper, 64, 32, OVRA_PIXEL_FORMAT_R8G8B8A8);
     m_pDevice->SetColourWriteEnable(0, true, true);
     const S_GD_RENDER_STATE before = m_pDevice->GetRenderState();
     ASSERT_TRUE(mapper.BeginShadowMapRenderingBody(m_pDevice, 0));
