@@ -297,7 +297,7 @@ void CMultiBRDFShader::ValidateParameterID(S_MD_PROPERTYSET* set)
         const S_MD_PROPERTY& property = set->pProperties[p];
         if (property.pcName != nullptr && std::strcmp(property.pcName, "MBIdx") == 0) {
             indices = static_cast<int32_t*>(const_cast<void*>(property.pValue));
-            count = std::min<uint32_t>(property.usReserved, kStages);
+            count = std::min<uint32_t>(property.usValueCount, kStages);
         }
     }
     if (indices == nullptr) {
@@ -306,7 +306,7 @@ void CMultiBRDFShader::ValidateParameterID(S_MD_PROPERTYSET* set)
     for (uint32_t p = 0; p < set->uiCount; ++p) {
         const S_MD_PROPERTY& property = set->pProperties[p];
         if (property.pcName != nullptr && std::strcmp(property.pcName, "MBName") == 0) {
-            ResolveNames(static_cast<const char*>(property.pValue), property.usReserved, indices, count);
+            ResolveNames(static_cast<const char*>(property.pValue), property.usValueCount, indices, count);
         }
     }
 }

@@ -26,10 +26,11 @@ class IMemoryAllocator;
 struct S_CAFE_TEXCTX_ELEM;
 struct S_SHLIB_SHADER_ACCESSORY;
 
-// One property a caller resolves against a shader's parameters: its identifier (rewritten) and name.
+// One property a caller resolves against a shader's parameters: its identifier (rewritten), its name
+// and its values (how many: elements of a list, or bytes of a text).
 struct S_MD_PROPERTY {
     int16_t sParameterID;
-    uint16_t usReserved;
+    uint16_t usValueCount;
     const char* pcName;
     const void* pValue;
 };
