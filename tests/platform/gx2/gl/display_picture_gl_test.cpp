@@ -1,7 +1,8 @@
 // The display on the gl backend, as a frame of the game shows it: sprites of every draw type with
 // vertex colours, a turned quad, depth-value draws, a line, surfaces filled and colour-transformed on
 // the processor, a screen effect in the middle of the order, the screen scale, the second sprite
-// screen's snapshot, and a picture changed after it was first shown. Each frame runs the sprite passes
+// screen's snapshot, a picture changed after it was first shown, and a test screen of a portrait
+// from the portrait cache under a running effect of the effect manager. Each frame runs the sprite passes
 // into the off-screen picture and puts the picture on the back buffer; the presented TV frame is
 // compared with goldens and at pixels worked out from the colours and blend equations.
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_frame_capture.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/portrait_environment.h"
+#include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_manager.h"
@@ -285,6 +289,99 @@ TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFra
     g_WindowSystem.ManagedUpdateOffScreen();
     EXPECT_EQ(g_WindowSystem.uiGetPresentCount(), presents);
     g_WindowSystem.RenderRelease();
+}
+
+
+// A test screen: a portrait from the portrait cache, over the sample content's faces, and an effect of
+// the effect manager, over the sample's effect archives, running above it.
+class DisplayPortraitEffectGl : public DisplayPictureGl {
+protected:
+    static constexpr uint32_t kEffectHeapBytes = 4u << 20;
+
+    // The portraits' system comes first and goes last: the device keeps lists in the system's memory.
+    void SetUp() override
+    {
+        m_Portraits.Up();
+        if (HasFatalFailure()) {
+            return;
+        }
+        DisplayPictureGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        m_pEffectMemory.reset(new uint8_t[kEffectHeapBytes]);
+        ASSERT_TRUE(m_EffectHeap.Init(m_pEffectMemory.get(), kEffectHeapBytes, 4, 4, 16));
+        ASSERT_TRUE(m_Effects.bCreate(&m_EffectHeap));
+        ASSERT_TRUE(m_Effects.bInitEffect4Scene(static_cast<CEffectManager::EFFECT_SCENE>(3)));
+    }
+
+    // The sprites, the effects' and the cache's pictures go while the device is there to take back
+    // their textures.
+    void TearDown() override
+    {
+        m_Sprites.clear();
+        m_Effects.Destroy();
+        TermQuorFrameBuffer();
+        DisplayPictureGl::TearDown();
+        m_Portraits.Down();
+    }
+
+    portrait_test::CPortraitEnvironment m_Portraits;
+    std::unique_ptr<uint8_t[]> m_pEffectMemory;
+    ovra::CMemoryAllocator m_EffectHeap;
+    CEffectManager m_Effects;
+};
+
+TEST_F(DisplayPortraitEffectGl, APortraitAndARunningEffectReachThePresentedFrame)
+{
+    constexpr int32_t kFace = 4;
+    constexpr int32_t kFaceX = 16;
+    constexpr int32_t kFaceY = 16;
+    constexpr int32_t kScreenW = 280;
+    constexpr int32_t kScreenH = 224;
+    // A purple backdrop: the face's figure is near the grey-blue one of the other screens.
+    pSprite(pSurface(8, 8, 0xFF281838u), 1, CREGION(0, 0, kScreenW, kScreenH), 0);
+    CQuorSurface* face = nullptr;
+    int index = -1;
+    tagRECT rect{};
+    ASSERT_EQ(GetQuorFrameBuffer()->create(kFace, static_cast<enDiffSize>(1), face, index, rect), 0);
+    ASSERT_NE(face, nullptr);
+    const CREGION source(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    CQuorSprite* portrait = pSprite(face, 10, CREGION(kFaceX, kFaceY, source.width, source.height), 0);
+    portrait->SetSrcRegion(source);
+
+    // Kind 1 at four times its size over the portrait's lower right corner: 32 x 32 from the centre
+    // less the unscaled anchor (4, 4), two keys of 100 ms each (the picture's halves), looping.
+    constexpr int32_t kCentreX = 140;
+    constexpr int32_t kCentreY = 180;
+    m_Effects.pcGetConfig(1)->fScale = 4.0f;
+    ASSERT_NE(m_Effects.pcCreateEffect(static_cast<EEffect>(1), CNPOINT(kCentreX, kCentreY), 0, 1, 0,
+                                       CEffectManager::BUFFER_AUTO),
+              nullptr);
+    // Seven frames of 16 ms: 112 ms in, the second key shows.
+    plat::SGx2Frame frame = {};
+    for (int32_t i = 0; i < 7; ++i) {
+        m_Effects.Update(kFrameMs, 0, 0);
+        frame = Frame();
+    }
+    ASSERT_EQ(frame.uiWidth, 1280u);
+
+    // The portrait: the face's own pixels (the pool is block-compressed, so near them) on its ground,
+    // head and number where the effect is not, the backdrop around it.
+    const content_builder::Bytes pixels = content_builder::PortraitPixels(1, kFace);
+    const uint32_t side = 1u << content_builder::kPortraitLog2Side[1];
+    for (auto [x, y] : {std::pair{20, 30}, std::pair{67, 90}, std::pair{60, 180}}) {
+        const uint8_t* p = &pixels[(static_cast<size_t>(source.y + y) * side + static_cast<size_t>(source.x + x)) * 4];
+        ASSERT_EQ(p[3], 255) << "an opaque face pixel at (" << x << ", " << y << ")";
+        const SRgb got = At(frame, kFaceX + x, kFaceY + y);
+        for (int32_t c = 0; c < 3; ++c) {
+            EXPECT_NEAR(got[c], p[c], 12) << "portrait at (" << x << ", " << y << ") channel " << c;
+        }
+    }
+    ExpectNear(frame, kFaceX + source.width + 20, kFaceY + 10, {40, 24, 56}, "beside the portrait");
+    // The effect: the second key's colour (the picture's right half) over the portrait.
+    ExpectNear(frame, kCentreX + 4, kCentreY + 12, {5, 221, 137}, "the effect's second key");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_portrait_effect", Crop(frame, kScreenW, kScreenH)));
 }
 
 }  // namespace display_picture_gl_test
