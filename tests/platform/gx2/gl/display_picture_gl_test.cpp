@@ -3,7 +3,9 @@
 // the processor, a screen effect in the middle of the order, the screen scale, the second sprite
 // screen's snapshot, and a picture changed after it was first shown. Each frame runs the sprite passes
 // into the off-screen picture and puts the picture on the back buffer; the presented TV frame is
-// compared with goldens and at pixels worked out from the colours and blend equations.
+// compared with goldens and at pixels worked out from the colours and blend equations. With the
+// game's pixel shaders loaded from the resource bundles, depth sources and side colours draw through
+// them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "content_builder/game_shader_resources.h"
 #include "core/lowlib/geometry.h"
+#include "core/resource/resource_fixture.h"
+#include "gfx/shader_manager.h"
 #include "platform/gx2/gl/gl_device_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_frame_capture.h"
@@ -285,6 +290,95 @@ TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFra
     g_WindowSystem.ManagedUpdateOffScreen();
     EXPECT_EQ(g_WindowSystem.uiGetPresentCount(), presents);
     g_WindowSystem.RenderRelease();
+}
+
+// The resource bundles holding the game's packed shaders, started before the device and the display
+// so that the shader manager can load them.
+class CShaderResources : public restest::ResourceFixture {
+public:
+    void Start() { SetUp(); }
+    void Stop() { TearDown(); }
+    void Load()
+    {
+        for (const content_builder::SContentResource& r : content_builder::BuildGameShaderResources()) {
+            m_Resources[r.uiId] = r.data;
+        }
+        StartResources();
+    }
+    void TestBody() override {}
+};
+
+class DisplayShaderGl : public DisplayPictureGl {
+protected:
+    void SetUp() override
+    {
+        m_Resources.Start();
+        if (HasFatalFailure()) {
+            return;
+        }
+        DisplayPictureGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        m_Resources.Load();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(InitShaderManager());
+    }
+    void TearDown() override
+    {
+        TermShaderManager();
+        DisplayPictureGl::TearDown();
+        m_Resources.Stop();
+    }
+
+    CShaderResources m_Resources;
+};
+
+// Side colours, R, G, B: white drawn in each of them.
+constexpr SRgb kSideColours[4] = {{32, 128, 255}, {0, 192, 64}, {255, 64, 64}, {192, 192, 0}};
+
+TEST_F(DisplayShaderGl, SideColoursAndDepthSourcesDrawThroughTheGameShaders)
+{
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_SIDE_COLOUR), nullptr);
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_DEPTH_SOURCE), nullptr);
+    CQuorSurface* backdrop = pSurface(8, 8, kBackdrop);
+    pSprite(backdrop, 1, CREGION(0, 0, 4 * kCell, 2 * kCell), 0);
+    // Row 0: a white picture at a depth value in each side colour (without the shader: white).
+    CQuorSurface* white = pSurface(8, 8, 0xFFFFFFFFu);
+    for (int32_t side = 0; side < 4; ++side) {
+        CQuorSprite* sprite = pSprite(white, 10, CREGION(side * kCell + 4, 4, kSide, kSide), 0);
+        CQuorSurface::SDrawParameter& param = sprite->rGetDrawParameter();
+        param.dwZValue = 0x400000u;
+        param.isZTest = 1;
+        param.nSideColour = side;
+    }
+    // Row 1: a green picture against a depth source far (0.9) on its left half and near (0.1) on its
+    // right; then magenta at depth 0.75 over it and beyond. Magenta shows over the far half only and
+    // beside the picture. Drawn without the shader the green picture would lie at depth 0 throughout.
+    CQuorSurface* green = pSurface(kSide, kSide, 0xFF00FF00u);
+    CQuorSurface* depth = pSurface(kSide, kSide, 0xFFE66666u);
+    depth->DrawFill(CREGION(kSide / 2, 0, kSide / 2, kSide), 0xFF19999Au, static_cast<DRAW_TYPE>(0), 0);
+    const int32_t row = kCell + 4;
+    CQuorSprite* picture = pSprite(green, 20, CREGION(4, row, kSide, kSide), 0);
+    CQuorSurface::SDrawParameter& param = picture->rGetDrawParameter();
+    param.pZSource = depth;
+    param.rcZSource = CREGION(0, 0, kSide, kSide);
+    param.isZTest = 1;
+    param.isZWrite = 1;
+    CQuorSurface* magenta = pSurface(8, 8, 0xFFFF00FFu);
+    CQuorSprite* over = pSprite(magenta, 30, CREGION(4, row, kSide + 16, kSide), 0);
+    over->rGetDrawParameter().dwZValue = 0xC00000u;
+    over->rGetDrawParameter().isZTest = 1;
+
+    const plat::SGx2Frame frame = Frame();
+    for (int32_t side = 0; side < 4; ++side) {
+        ExpectNear(frame, side * kCell + 20, 20, kSideColours[side], "side colour");
+    }
+    ExpectNear(frame, 10, row + 16, {255, 0, 255}, "nearer than the far half");
+    ExpectNear(frame, 30, row + 16, {0, 255, 0}, "behind the near half");
+    ExpectNear(frame, 44, row + 16, {255, 0, 255}, "beside the picture");
+    ExpectNear(frame, 2, 2, {64, 80, 96}, "backdrop");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_game_shaders", Crop(frame, 4 * kCell, 2 * kCell)));
 }
 
 }  // namespace display_picture_gl_test
