@@ -20,7 +20,10 @@
 #include "platform/gx2/gl/gl_device_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_frame_capture.h"
+#include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_time.h"
+#include "shell/startup_memory.h"
+#include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_manager.h"
@@ -292,18 +295,38 @@ TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFra
     g_WindowSystem.RenderRelease();
 }
 
-// The resource bundles holding the game's packed shaders, started before the device and the display
-// so that the shader manager can load them.
+// The engine system as the program starts it (in a divided pool, which the surface drawing's render
+// environment records), with resource bundles holding the game's packed shaders so that the shader
+// manager can load them.
 class CShaderResources : public restest::ResourceFixture {
 public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
+    static constexpr uint32_t kPoolDivisor = 64;
+
+    void Start()
+    {
+        ResetState();
+        SetStartupMemoryDivisor(kPoolDivisor);
+        m_pSystemBlock = plat::pHeapAllocAligned(GetStartupPoolSize(), 64);
+        ASSERT_NE(m_pSystemBlock, nullptr);
+        ASSERT_NE(pInitOVRASystemForCafe(m_pSystemBlock), nullptr);
+        PrepareHeaps();
+    }
     void Load()
     {
         for (const content_builder::SContentResource& r : content_builder::BuildGameShaderResources()) {
             m_Resources[r.uiId] = r.data;
         }
         StartResources();
+    }
+    // The managers end before the engine system; the fixture's own ending then finds them ended.
+    void Stop()
+    {
+        TermArchivesMgr();
+        TermResManager();
+        CCafeCacheManager::pGetInstance()->Term();
+        TermOVRASystemForCafe();
+        TearDown();
+        SetStartupMemoryDivisor(1);
     }
     void TestBody() override {}
 };
@@ -320,6 +343,9 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        ASSERT_TRUE(CCafeSurfaceUtil::InitRenderEnv());
+        ASSERT_TRUE(CCafeSurfaceUtil::SetupStencilTexture());
+        ASSERT_NE(CCafeSurfaceUtil::pGetStencilTexture(), nullptr);
         m_Resources.Load();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(InitShaderManager());
@@ -327,7 +353,9 @@ protected:
     void TearDown() override
     {
         TermShaderManager();
+        CCafeSurfaceUtil::CleanupStencilTexture();
         DisplayPictureGl::TearDown();
+        CCafeSurfaceUtil::Reset();
         m_Resources.Stop();
     }
 
@@ -379,6 +407,57 @@ TEST_F(DisplayShaderGl, SideColoursAndDepthSourcesDrawThroughTheGameShaders)
     ExpectNear(frame, 44, row + 16, {255, 0, 255}, "beside the picture");
     ExpectNear(frame, 2, 2, {64, 80, 96}, "backdrop");
     EXPECT_TRUE(picture_golden::MatchesGolden("display_game_shaders", Crop(frame, 4 * kCell, 2 * kCell)));
+}
+
+// Two walls drawn against depth sources, each also into the stencil picture: the left one near (0.1),
+// the right one at 0.5 pushed back by its Z offset to 0.875. A white unit at depth 0.75, drawn at its
+// picture's size, lies over both walls and beyond them: it shows at half alpha over the nearer wall
+// only. Without the stencil pass or the unit-alpha shader it would be white throughout.
+TEST_F(DisplayShaderGl, AUnitBehindAStencilDepthShowsThroughItAtHalfAlpha)
+{
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_STENCIL_PASS), nullptr);
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_Z_VALUE), nullptr);
+    CQuorSurface* backdrop = pSurface(8, 8, kBackdrop);
+    pSprite(backdrop, 1, CREGION(0, 0, 4 * kCell, kCell), 0);
+    CQuorSurface* green = pSurface(kSide, kSide, 0xFF00FF00u);
+    struct SWall {
+        int32_t nX;
+        uint32_t uiDepth;  // the depth source's texels, 0xAARRGGBB
+        int32_t nOffset;
+    };
+    for (const SWall& wall : {SWall{4, 0xFF19999Au, 0}, SWall{44, 0xFF800000u, 0x600000}}) {
+        CQuorSurface* depth = pSurface(kSide, kSide, wall.uiDepth);
+        CQuorSprite* sprite = pSprite(green, 10, CREGION(wall.nX, 4, kSide, kSide), 0);
+        CQuorSurface::SDrawParameter& param = sprite->rGetDrawParameter();
+        param.pZSource = depth;
+        param.rcZSource = CREGION(0, 0, kSide, kSide);
+        param.nZOffset = wall.nOffset;
+        param.isZTest = 1;
+    }
+    CQuorSurface* white = pSurface(3 * kCell, 16, 0xFFFFFFFFu);
+    CQuorSprite* unit = pSprite(white, 20, CREGION(20, 12, 3 * kCell, 16), 2);
+    unit->rGetDrawParameter().dwZValue = 0xC00000u;
+    unit->rGetDrawParameter().isZTest = 1;
+
+    const plat::SGx2Frame frame = Frame();
+    // The stencil picture holds each wall's depth plus its offset, and nothing beside them.
+    plat::SGx2Frame stencil = {};
+    ASSERT_TRUE(plat::bGx2CaptureColorBuffer(
+        CCafeSurfaceUtil::pGetStencilTexture()->pGetSurfaces()->surface.rtData->colorBuffer, &stencil));
+    const struct {
+        int32_t nX;
+        std::array<uint8_t, 4> texel;
+    } stencilCases[] = {{10, {0x19, 0x99, 0x9A, 255}}, {60, {0xE0, 0x00, 0x00, 255}}, {120, {255, 255, 255, 0}}};
+    for (const auto& c : stencilCases) {
+        const uint8_t* p = picture_golden::pcPixel(stencil, static_cast<uint32_t>(c.nX), 20);
+        EXPECT_EQ((std::array<uint8_t, 4>{p[0], p[1], p[2], p[3]}), c.texel) << "stencil at x " << c.nX;
+    }
+    ExpectNear(frame, 10, 8, {0, 255, 0}, "the near wall");
+    ExpectNear(frame, 30, 20, {128, 255, 128}, "the unit behind the near wall");
+    ExpectNear(frame, 60, 20, {255, 255, 255}, "the unit before the pushed-back wall");
+    ExpectNear(frame, 120, 20, {255, 255, 255}, "the unit beside the walls");
+    ExpectNear(frame, 120, 34, {64, 80, 96}, "backdrop");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_unit_behind_stencil", Crop(frame, 4 * kCell, kCell)));
 }
 
 }  // namespace display_picture_gl_test
