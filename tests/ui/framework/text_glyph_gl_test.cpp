@@ -81,6 +81,29 @@ protected:
         return frame;
     }
 
+    // The target: an opaque dark blue surface taking glyphs straight (text alpha).
+    void MakeTarget()
+    {
+        ASSERT_TRUE(m_Target.bCreateEmptyImage(kWidth, kHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+        m_Target.DrawFill(CREGION(0, 0, kWidth, kHeight), 0xFF000040u, static_cast<DRAW_TYPE>(0), 0);
+        m_Target.SetFlag(CQuorSurface::kFlagTextAlpha);
+    }
+    // An area on the target with the 24-dot font in a red text colour.
+    void PrepareArea(CTextArea& area)
+    {
+        area.SetFontType(FONT_TYPE_24);
+        m_Fonts.SetFontType(FONT_TYPE_24);
+        area.SetTextColor(0xFFF80000u, 0xFFF80000u);
+    }
+    // A sprite showing the target at (kLeft, kTop).
+    void ShowTarget()
+    {
+        ASSERT_TRUE(m_Sprite.bCreate(&m_Target, 10, nullptr, static_cast<DRAW_TYPE>(0)));
+        m_Sprite.SetArea(CREGION(kLeft, kTop, kWidth, kHeight));
+        m_Sprite.SetVisible(1);
+        ASSERT_TRUE(m_Sprite.bAddToManager());
+    }
+
     device_fixture::CDeviceHost m_Host;
     ovra::CCafeGraphicsDevice* m_pDevice = nullptr;
     CFontMgr m_Fonts;
@@ -90,14 +113,10 @@ protected:
 
 TEST_F(TextGlyphGlTest, TheFrameShowsTheGlyphsTheTextAreaDrew)
 {
-    // An opaque dark blue surface with glyphs straight (text alpha) in a red text colour.
-    ASSERT_TRUE(m_Target.bCreateEmptyImage(kWidth, kHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
-    m_Target.DrawFill(CREGION(0, 0, kWidth, kHeight), 0xFF000040u, static_cast<DRAW_TYPE>(0), 0);
-    m_Target.SetFlag(CQuorSurface::kFlagTextAlpha);
+    MakeTarget();
+    ASSERT_FALSE(HasFatalFailure());
     CTextArea area(&m_Target);
-    area.SetFontType(FONT_TYPE_24);
-    m_Fonts.SetFontType(FONT_TYPE_24);
-    area.SetTextColor(0xFFF80000u, 0xFFF80000u);
+    PrepareArea(area);
     area.PutsFunc(CNPOINT(3, 2), 0x0041, 0);
     area.SetArea(CREGION(20, 2, kWidth - 20, 30));
     area.SetPos(CNPOINT(20, 2));
@@ -105,10 +124,8 @@ TEST_F(TextGlyphGlTest, TheFrameShowsTheGlyphsTheTextAreaDrew)
     // The glyphs are composed on the processor only: drawing them again on the device would blend
     // their edges twice.
     EXPECT_TRUE(m_Target.isDeviceTextureStale());
-    ASSERT_TRUE(m_Sprite.bCreate(&m_Target, 10, nullptr, static_cast<DRAW_TYPE>(0)));
-    m_Sprite.SetArea(CREGION(kLeft, kTop, kWidth, kHeight));
-    m_Sprite.SetVisible(1);
-    ASSERT_TRUE(m_Sprite.bAddToManager());
+    ShowTarget();
+    ASSERT_FALSE(HasFatalFailure());
 
     const plat::SGx2Frame frame = Frame();
     ASSERT_EQ(frame.uiWidth, 1280u);
@@ -173,22 +190,17 @@ TEST_F(TextGlyphGlTest, KeyGuidesInALineShowTheirButtonPicturesUntinted)
     stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
     ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream));
 
-    ASSERT_TRUE(m_Target.bCreateEmptyImage(kWidth, kHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
-    m_Target.DrawFill(CREGION(0, 0, kWidth, kHeight), 0xFF000040u, static_cast<DRAW_TYPE>(0), 0);
-    m_Target.SetFlag(CQuorSurface::kFlagTextAlpha);
+    MakeTarget();
+    ASSERT_FALSE(HasFatalFailure());
     {
         CTextArea area(&m_Target);
-        area.SetFontType(FONT_TYPE_24);
-        m_Fonts.SetFontType(FONT_TYPE_24);
-        area.SetTextColor(0xFFF80000u, 0xFFF80000u);
+        PrepareArea(area);
         area.SetArea(CREGION(0, 0, kWidth, kHeight));
         area.SetPos(CNPOINT(4, 8));
         area.strDrawText("\x87\x5f" "A" "\x87\x60");
     }
-    ASSERT_TRUE(m_Sprite.bCreate(&m_Target, 10, nullptr, static_cast<DRAW_TYPE>(0)));
-    m_Sprite.SetArea(CREGION(kLeft, kTop, kWidth, kHeight));
-    m_Sprite.SetVisible(1);
-    ASSERT_TRUE(m_Sprite.bAddToManager());
+    ShowTarget();
+    ASSERT_FALSE(HasFatalFailure());
     const plat::SGx2Frame frame = Frame();
     ASSERT_EQ(frame.uiWidth, 1280u);
 
