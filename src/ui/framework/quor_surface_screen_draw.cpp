@@ -37,10 +37,13 @@ bool bUseGameShader(ovra::CCafeGraphicsDevice* device, E_PIXELSHADER_ID id, cons
         return false;
     }
     device->Set2DTexOp(ovra::OVRA_GD_2D_TEXOP_CUSTOM, shader);
-    if (const void* uniform = g_pShaderManager->pGetParams(id)) {
+    // The manager's handle names an entry of the shader's uniform table; the shader reads the
+    // entry's register out of it.
+    ovra::S_GFX2_UNIFORM uniform = {};
+    if (shader->bGetUniform(g_pShaderManager->pGetParams(id), &uniform)) {
         // The vertices queued so far keep the parameters they were queued with.
         device->FlushDL();
-        device->SetPixelShaderParamsInternal(*static_cast<const ovra::S_GFX2_UNIFORM*>(uniform), 0, count, params);
+        device->SetPixelShaderParamsInternal(uniform, 0, count, params);
     }
     return true;
 }

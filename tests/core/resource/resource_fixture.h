@@ -154,6 +154,12 @@ protected:
         ASSERT_NE(m_pSystemBlock, nullptr);
         const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(fstest::kProgramFlags, 24, 0, 16, 0, 4));
         ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pSystemBlock, kSystemBlockSize, &params), nullptr);
+        PrepareHeaps();
+    }
+
+    // The work heap and the manager heap, once an engine system is up.
+    void PrepareHeaps()
+    {
         m_pWorkMemory.reset(new uint8_t[kWorkHeapSize]);
         ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWorkMemory.get(), kWorkHeapSize, 4, 4, 16));
         m_pHeapMemory.reset(new uint8_t[kHeapSize]);

@@ -1,17 +1,24 @@
 // Glyphs of the synthetic fonts on the gl backend: a text area draws a line of half-width,
 // full-width and outlined glyphs into a surface, a sprite shows the surface through the display,
 // and the presented frame carries the surface's glyph pixels one for one, the synthetic pattern's
-// lit pixels lit and the others the background.
+// lit pixels lit and the others the background; key guides in a line show their button pictures
+// untinted.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "content_builder/archive_writer.h"
+#include "content_builder/g1t_writer.h"
+#include "core/fs/input_stream.h"
+#include "core/resource/parts_mgr.h"
 #include "font_builder/glyph_painter.h"
 #include "font_content_fixture.h"
 #include "gfx/device/device_fixture.h"
 #include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_frame_capture.h"
+#include "ui/framework/key_guide.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
@@ -55,6 +62,7 @@ protected:
         plat::Gx2SetFrameCapture(false);
         m_Sprite.Destroy();
         m_Target.Destroy();
+        TermPartsMgr();
         DestroyTextAreaSurface();
         CFontMgr::SetInstance(nullptr);
         m_Fonts.Terminate();
@@ -73,6 +81,29 @@ protected:
         return frame;
     }
 
+    // The target: an opaque dark blue surface taking glyphs straight (text alpha).
+    void MakeTarget()
+    {
+        ASSERT_TRUE(m_Target.bCreateEmptyImage(kWidth, kHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+        m_Target.DrawFill(CREGION(0, 0, kWidth, kHeight), 0xFF000040u, static_cast<DRAW_TYPE>(0), 0);
+        m_Target.SetFlag(CQuorSurface::kFlagTextAlpha);
+    }
+    // An area on the target with the 24-dot font in a red text colour.
+    void PrepareArea(CTextArea& area)
+    {
+        area.SetFontType(FONT_TYPE_24);
+        m_Fonts.SetFontType(FONT_TYPE_24);
+        area.SetTextColor(0xFFF80000u, 0xFFF80000u);
+    }
+    // A sprite showing the target at (kLeft, kTop).
+    void ShowTarget()
+    {
+        ASSERT_TRUE(m_Sprite.bCreate(&m_Target, 10, nullptr, static_cast<DRAW_TYPE>(0)));
+        m_Sprite.SetArea(CREGION(kLeft, kTop, kWidth, kHeight));
+        m_Sprite.SetVisible(1);
+        ASSERT_TRUE(m_Sprite.bAddToManager());
+    }
+
     device_fixture::CDeviceHost m_Host;
     ovra::CCafeGraphicsDevice* m_pDevice = nullptr;
     CFontMgr m_Fonts;
@@ -82,14 +113,10 @@ protected:
 
 TEST_F(TextGlyphGlTest, TheFrameShowsTheGlyphsTheTextAreaDrew)
 {
-    // An opaque dark blue surface with glyphs straight (text alpha) in a red text colour.
-    ASSERT_TRUE(m_Target.bCreateEmptyImage(kWidth, kHeight, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
-    m_Target.DrawFill(CREGION(0, 0, kWidth, kHeight), 0xFF000040u, static_cast<DRAW_TYPE>(0), 0);
-    m_Target.SetFlag(CQuorSurface::kFlagTextAlpha);
+    MakeTarget();
+    ASSERT_FALSE(HasFatalFailure());
     CTextArea area(&m_Target);
-    area.SetFontType(FONT_TYPE_24);
-    m_Fonts.SetFontType(FONT_TYPE_24);
-    area.SetTextColor(0xFFF80000u, 0xFFF80000u);
+    PrepareArea(area);
     area.PutsFunc(CNPOINT(3, 2), 0x0041, 0);
     area.SetArea(CREGION(20, 2, kWidth - 20, 30));
     area.SetPos(CNPOINT(20, 2));
@@ -97,10 +124,8 @@ TEST_F(TextGlyphGlTest, TheFrameShowsTheGlyphsTheTextAreaDrew)
     // The glyphs are composed on the processor only: drawing them again on the device would blend
     // their edges twice.
     EXPECT_TRUE(m_Target.isDeviceTextureStale());
-    ASSERT_TRUE(m_Sprite.bCreate(&m_Target, 10, nullptr, static_cast<DRAW_TYPE>(0)));
-    m_Sprite.SetArea(CREGION(kLeft, kTop, kWidth, kHeight));
-    m_Sprite.SetVisible(1);
-    ASSERT_TRUE(m_Sprite.bAddToManager());
+    ShowTarget();
+    ASSERT_FALSE(HasFatalFailure());
 
     const plat::SGx2Frame frame = Frame();
     ASSERT_EQ(frame.uiWidth, 1280u);
@@ -127,6 +152,96 @@ TEST_F(TextGlyphGlTest, TheFrameShowsTheGlyphsTheTextAreaDrew)
             if (level == 0) {
                 EXPECT_EQ(shown[2], 0x40) << gx << "," << gy;
             }
+        }
+    }
+}
+
+// The key-guide pictures loaded from a 64 x 64 texture whose top half is one colour and bottom
+// half another: 0x875F pictures a 24 x 24 block of the top, 0x8760 a 48 x 24 block of the bottom.
+// In a line in the red text colour, each key guide shows its block untinted in its own width, and
+// the glyph between them keeps the text colour.
+TEST_F(TextGlyphGlTest, KeyGuidesInALineShowTheirButtonPicturesUntinted)
+{
+    constexpr uint8_t kUpper[4] = {40, 200, 120, 255};
+    constexpr uint8_t kLower[4] = {230, 230, 30, 255};
+    ASSERT_TRUE(InitPartsMgr(&m_SurfaceHeap));
+    // The group the parts manager's table puts the two pictures in.
+    const EG1T group = pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(4516));
+    ASSERT_NE(group, EG1T_COUNT);
+    ASSERT_EQ(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(4517)), group);
+    const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
+    std::vector<content_builder::SUiPartRecord> records;
+    for (uint32_t part = row.uiFirstPart; part <= row.uiLastPart; ++part) {
+        records.push_back(part == 4517 ? content_builder::SUiPartRecord{0, 32, 48, 24, 0}
+                                       : content_builder::SUiPartRecord{0, 0, 24, 24, 0});
+    }
+    content_builder::SG1TTexture texture;
+    texture.uiLog2Width = 6;
+    texture.uiLog2Height = 6;
+    content_builder::Bytes texels(64 * 64 * 4);
+    for (size_t i = 0; i < 64 * 64; ++i) {
+        std::copy(i < 32 * 64 ? kUpper : kLower, (i < 32 * 64 ? kUpper : kLower) + 4, texels.begin() + i * 4);
+    }
+    texture.levels.assign(1, texels);
+    content_builder::Bytes textures;
+    ASSERT_TRUE(content_builder::bBuildG1T({texture}, &textures));
+    const content_builder::Bytes archive = content_builder::BuildUiPartArchive(records, textures);
+    ovra::CByteArrayInputStream stream;
+    stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size()));
+    ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream));
+
+    MakeTarget();
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        CTextArea area(&m_Target);
+        PrepareArea(area);
+        area.SetArea(CREGION(0, 0, kWidth, kHeight));
+        area.SetPos(CNPOINT(4, 8));
+        area.strDrawText("\x87\x5f" "A" "\x87\x60");
+    }
+    ShowTarget();
+    ASSERT_FALSE(HasFatalFailure());
+    const plat::SGx2Frame frame = Frame();
+    ASSERT_EQ(frame.uiWidth, 1280u);
+
+    const auto shown = [&frame](int32_t x, int32_t y) {
+        const uint8_t* p = frame.Pixels.data() + (static_cast<size_t>(kTop + y) * 1280 + kLeft + x) * 4;
+        return std::vector<int32_t>{p[0], p[1], p[2]};
+    };
+    const std::vector<int32_t> background = {0, 0, 0x40};
+    // Untinted: a key guide is drawn in the default white, 0xF8 of each channel with alpha 0xFF,
+    // which the glyph drawing takes in steps of four: (texel x 62 / 64) at alpha 63 / 64 over the
+    // background.
+    const auto untinted = [&background](const uint8_t* c) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < 3; ++i) {
+            out.push_back(static_cast<int32_t>(c[i] * 62.0 / 64.0 * 63.0 / 64.0 + background[i] / 64.0));
+        }
+        return out;
+    };
+    // The first picture fills its 24 columns from the pen, the second 48 after the glyph's 12.
+    const struct {
+        int32_t nX;
+        int32_t nY;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {4, 8, untinted(kUpper)},  {27, 31, untinted(kUpper)}, {40, 8, untinted(kLower)},
+        {87, 31, untinted(kLower)}, {88, 20, background},       {3, 20, background},
+        {20, 7, background},        {60, 32, background},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int32_t> p = shown(c.nX, c.nY);
+        for (int32_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(p[i], c.expected[i], 2) << c.nX << "," << c.nY << " channel " << i;
+        }
+    }
+    // The glyph between them: the synthetic pattern in the text colour.
+    for (int32_t gy = 0; gy < 24; ++gy) {
+        for (int32_t gx = 0; gx < 12; ++gx) {
+            const bool lit = font_builder::bySyntheticLevel(kIndexA, gx, gy) != 0;
+            const std::vector<int32_t> p = shown(28 + gx, 8 + gy);
+            EXPECT_EQ(p[0] != 0, lit) << gx << "," << gy;
+            EXPECT_EQ(p[1], 0) << gx << "," << gy;
         }
     }
 }

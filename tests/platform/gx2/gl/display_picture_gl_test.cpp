@@ -4,7 +4,9 @@
 // screen's snapshot, a picture changed after it was first shown, and a test screen of a portrait
 // from the portrait cache under a running effect of the effect manager. Each frame runs the sprite passes
 // into the off-screen picture and puts the picture on the back buffer; the presented TV frame is
-// compared with goldens and at pixels worked out from the colours and blend equations.
+// compared with goldens and at pixels worked out from the colours and blend equations. With the
+// game's pixel shaders loaded from the resource bundles, depth sources and side colours draw through
+// them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,11 +14,17 @@
 #include <memory>
 #include <vector>
 
+#include "content_builder/game_shader_resources.h"
 #include "core/lowlib/geometry.h"
+#include "core/resource/resource_fixture.h"
+#include "gfx/shader_manager.h"
 #include "platform/gx2/gl/gl_device_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_frame_capture.h"
+#include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_time.h"
+#include "shell/startup_memory.h"
+#include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/portrait_environment.h"
 #include "ui/framework/quor_frame_buffer.h"
@@ -291,6 +299,170 @@ TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFra
     g_WindowSystem.RenderRelease();
 }
 
+// The engine system as the program starts it (in a divided pool, which the surface drawing's render
+// environment records), with resource bundles holding the game's packed shaders so that the shader
+// manager can load them.
+class CShaderResources : public restest::ResourceFixture {
+public:
+    static constexpr uint32_t kPoolDivisor = 64;
+
+    void Start()
+    {
+        ResetState();
+        SetStartupMemoryDivisor(kPoolDivisor);
+        m_pSystemBlock = plat::pHeapAllocAligned(GetStartupPoolSize(), 64);
+        ASSERT_NE(m_pSystemBlock, nullptr);
+        ASSERT_NE(pInitOVRASystemForCafe(m_pSystemBlock), nullptr);
+        PrepareHeaps();
+    }
+    void Load()
+    {
+        for (const content_builder::SContentResource& r : content_builder::BuildGameShaderResources()) {
+            m_Resources[r.uiId] = r.data;
+        }
+        StartResources();
+    }
+    // The managers end before the engine system; the fixture's own ending then finds them ended.
+    void Stop()
+    {
+        TermArchivesMgr();
+        TermResManager();
+        CCafeCacheManager::pGetInstance()->Term();
+        TermOVRASystemForCafe();
+        TearDown();
+        SetStartupMemoryDivisor(1);
+    }
+    void TestBody() override {}
+};
+
+class DisplayShaderGl : public DisplayPictureGl {
+protected:
+    void SetUp() override
+    {
+        m_Resources.Start();
+        if (HasFatalFailure()) {
+            return;
+        }
+        DisplayPictureGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(CCafeSurfaceUtil::InitRenderEnv());
+        ASSERT_TRUE(CCafeSurfaceUtil::SetupStencilTexture());
+        ASSERT_NE(CCafeSurfaceUtil::pGetStencilTexture(), nullptr);
+        m_Resources.Load();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(InitShaderManager());
+    }
+    void TearDown() override
+    {
+        TermShaderManager();
+        CCafeSurfaceUtil::CleanupStencilTexture();
+        DisplayPictureGl::TearDown();
+        CCafeSurfaceUtil::Reset();
+        m_Resources.Stop();
+    }
+
+    CShaderResources m_Resources;
+};
+
+// Side colours, R, G, B: white drawn in each of them.
+constexpr SRgb kSideColours[4] = {{32, 128, 255}, {0, 192, 64}, {255, 64, 64}, {192, 192, 0}};
+
+TEST_F(DisplayShaderGl, SideColoursAndDepthSourcesDrawThroughTheGameShaders)
+{
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_SIDE_COLOUR), nullptr);
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_DEPTH_SOURCE), nullptr);
+    CQuorSurface* backdrop = pSurface(8, 8, kBackdrop);
+    pSprite(backdrop, 1, CREGION(0, 0, 4 * kCell, 2 * kCell), 0);
+    // Row 0: a white picture at a depth value in each side colour (without the shader: white).
+    CQuorSurface* white = pSurface(8, 8, 0xFFFFFFFFu);
+    for (int32_t side = 0; side < 4; ++side) {
+        CQuorSprite* sprite = pSprite(white, 10, CREGION(side * kCell + 4, 4, kSide, kSide), 0);
+        CQuorSurface::SDrawParameter& param = sprite->rGetDrawParameter();
+        param.dwZValue = 0x400000u;
+        param.isZTest = 1;
+        param.nSideColour = side;
+    }
+    // Row 1: a green picture against a depth source far (0.9) on its left half and near (0.1) on its
+    // right; then magenta at depth 0.75 over it and beyond. Magenta shows over the far half only and
+    // beside the picture. Drawn without the shader the green picture would lie at depth 0 throughout.
+    CQuorSurface* green = pSurface(kSide, kSide, 0xFF00FF00u);
+    CQuorSurface* depth = pSurface(kSide, kSide, 0xFFE66666u);
+    depth->DrawFill(CREGION(kSide / 2, 0, kSide / 2, kSide), 0xFF19999Au, static_cast<DRAW_TYPE>(0), 0);
+    const int32_t row = kCell + 4;
+    CQuorSprite* picture = pSprite(green, 20, CREGION(4, row, kSide, kSide), 0);
+    CQuorSurface::SDrawParameter& param = picture->rGetDrawParameter();
+    param.pZSource = depth;
+    param.rcZSource = CREGION(0, 0, kSide, kSide);
+    param.isZTest = 1;
+    param.isZWrite = 1;
+    CQuorSurface* magenta = pSurface(8, 8, 0xFFFF00FFu);
+    CQuorSprite* over = pSprite(magenta, 30, CREGION(4, row, kSide + 16, kSide), 0);
+    over->rGetDrawParameter().dwZValue = 0xC00000u;
+    over->rGetDrawParameter().isZTest = 1;
+
+    const plat::SGx2Frame frame = Frame();
+    for (int32_t side = 0; side < 4; ++side) {
+        ExpectNear(frame, side * kCell + 20, 20, kSideColours[side], "side colour");
+    }
+    ExpectNear(frame, 10, row + 16, {255, 0, 255}, "nearer than the far half");
+    ExpectNear(frame, 30, row + 16, {0, 255, 0}, "behind the near half");
+    ExpectNear(frame, 44, row + 16, {255, 0, 255}, "beside the picture");
+    ExpectNear(frame, 2, 2, {64, 80, 96}, "backdrop");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_game_shaders", Crop(frame, 4 * kCell, 2 * kCell)));
+}
+
+// Two walls drawn against depth sources, each also into the stencil picture: the left one near (0.1),
+// the right one at 0.5 pushed back by its Z offset to 0.875. A white unit at depth 0.75, drawn at its
+// picture's size, lies over both walls and beyond them: it shows at half alpha over the nearer wall
+// only. Without the stencil pass or the unit-alpha shader it would be white throughout.
+TEST_F(DisplayShaderGl, AUnitBehindAStencilDepthShowsThroughItAtHalfAlpha)
+{
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_STENCIL_PASS), nullptr);
+    ASSERT_NE(pGetGamePixelShader(PIXELSHADER_Z_VALUE), nullptr);
+    CQuorSurface* backdrop = pSurface(8, 8, kBackdrop);
+    pSprite(backdrop, 1, CREGION(0, 0, 4 * kCell, kCell), 0);
+    CQuorSurface* green = pSurface(kSide, kSide, 0xFF00FF00u);
+    struct SWall {
+        int32_t nX;
+        uint32_t uiDepth;  // the depth source's texels, 0xAARRGGBB
+        int32_t nOffset;
+    };
+    for (const SWall& wall : {SWall{4, 0xFF19999Au, 0}, SWall{44, 0xFF800000u, 0x600000}}) {
+        CQuorSurface* depth = pSurface(kSide, kSide, wall.uiDepth);
+        CQuorSprite* sprite = pSprite(green, 10, CREGION(wall.nX, 4, kSide, kSide), 0);
+        CQuorSurface::SDrawParameter& param = sprite->rGetDrawParameter();
+        param.pZSource = depth;
+        param.rcZSource = CREGION(0, 0, kSide, kSide);
+        param.nZOffset = wall.nOffset;
+        param.isZTest = 1;
+    }
+    CQuorSurface* white = pSurface(3 * kCell, 16, 0xFFFFFFFFu);
+    CQuorSprite* unit = pSprite(white, 20, CREGION(20, 12, 3 * kCell, 16), 2);
+    unit->rGetDrawParameter().dwZValue = 0xC00000u;
+    unit->rGetDrawParameter().isZTest = 1;
+
+    const plat::SGx2Frame frame = Frame();
+    // The stencil picture holds each wall's depth plus its offset, and nothing beside them.
+    plat::SGx2Frame stencil = {};
+    ASSERT_TRUE(plat::bGx2CaptureColorBuffer(
+        CCafeSurfaceUtil::pGetStencilTexture()->pGetSurfaces()->surface.rtData->colorBuffer, &stencil));
+    const struct {
+        int32_t nX;
+        std::array<uint8_t, 4> texel;
+    } stencilCases[] = {{10, {0x19, 0x99, 0x9A, 255}}, {60, {0xE0, 0x00, 0x00, 255}}, {120, {255, 255, 255, 0}}};
+    for (const auto& c : stencilCases) {
+        const uint8_t* p = picture_golden::pcPixel(stencil, static_cast<uint32_t>(c.nX), 20);
+        EXPECT_EQ((std::array<uint8_t, 4>{p[0], p[1], p[2], p[3]}), c.texel) << "stencil at x " << c.nX;
+    }
+    ExpectNear(frame, 10, 8, {0, 255, 0}, "the near wall");
+    ExpectNear(frame, 30, 20, {128, 255, 128}, "the unit behind the near wall");
+    ExpectNear(frame, 60, 20, {255, 255, 255}, "the unit before the pushed-back wall");
+    ExpectNear(frame, 120, 20, {255, 255, 255}, "the unit beside the walls");
+    ExpectNear(frame, 120, 34, {64, 80, 96}, "backdrop");
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_unit_behind_stencil", Crop(frame, 4 * kCell, kCell)));
+}
 
 // A test screen: a portrait from the portrait cache, over the sample content's faces, and an effect of
 // the effect manager, over the sample's effect archives, running above it.
