@@ -246,6 +246,13 @@ public:
     ovra::CCafeTexture* pGetDeviceTexture();
     // The texture as it stands, without making or updating it (null when none is made).
     ovra::CCafeTexture* pPeekDeviceTexture() const { return m_pDeviceTexture; }
+    // The Z/alpha picture's device texture: a 24-bit depth, 8-bit stencil render target of the
+    // surface's size, made on first use (with the device texture's device) and the depth target of
+    // own-scene draws into this surface. The GPU alone writes it: it starts as the far depth 1.0 with
+    // stencil 255, and *uncleared stays set until a scene has cleared it so (MarkDeviceZCleared).
+    // Null without a Z/alpha picture, a device, or when the device cannot make it.
+    ovra::CCafeTexture* pGetDeviceZTexture(bool* uncleared);
+    void MarkDeviceZCleared() { m_bDeviceZUncleared = false; }
     // The GPU drew into the device texture: the picture is read back from it before the processor
     // next reads or writes it.
     void MarkDeviceDrawn();
@@ -304,6 +311,9 @@ private:
     SDrawParameter m_LastDraw;
     ovra::CCafeTexture* m_pDeviceTexture = nullptr;
     uint32_t m_uiDeviceSerial = 0;  // the device the texture was made on
+    ovra::CCafeTexture* m_pDeviceZTexture = nullptr;
+    uint32_t m_uiDeviceZSerial = 0;  // the device the Z/alpha texture was made on
+    bool m_bDeviceZUncleared = false;  // the Z/alpha texture holds no depth yet
     bool m_bDeviceStale = true;     // the picture is newer than the texture
     mutable bool m_bPictureStale = false;  // the texture is newer than the picture
 

@@ -1,8 +1,9 @@
 // A surface's device texture: made on first use while a graphics device exists, brought up to date
 // with the picture after the processor changed it, and read back into the picture after the GPU drew
-// into it.
+// into it; and the depth texture standing for its Z/alpha picture on the device.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/system/cafe_system.h"
 #include "gfx/device/cafe_graphics_device.h"
@@ -75,6 +76,32 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
     return m_pDeviceTexture;
 }
 
+ovra::CCafeTexture* CQuorSurface::pGetDeviceZTexture(bool* uncleared)
+{
+    ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (m_pDeviceZTexture != nullptr && (device == nullptr || m_uiDeviceZSerial != device->uiGetCreationSerial())) {
+        // Made on a device that is gone: its memory went with it.
+        m_pDeviceZTexture = nullptr;
+    }
+    if (device == nullptr || m_pZImage == nullptr) {
+        return nullptr;
+    }
+    if (m_pDeviceZTexture == nullptr) {
+        m_pDeviceZTexture = device->CreateRenderTargetTexture(m_nWidth, m_nHeight, 1, ovra::OVRA_PIXEL_FORMAT_D24S8,
+                                                              ovra::OVRA_GD_MULTISAMPLE_NONE,
+                                                              ovra::OVRA_GD_OUTPUT_LINEAR);
+        if (m_pDeviceZTexture == nullptr) {
+            return nullptr;
+        }
+        m_uiDeviceZSerial = device->uiGetCreationSerial();
+        m_bDeviceZUncleared = true;
+    }
+    if (uncleared != nullptr) {
+        *uncleared = m_bDeviceZUncleared;
+    }
+    return m_pDeviceZTexture;
+}
+
 void CQuorSurface::MarkDeviceDrawn()
 {
     if (m_pDeviceTexture != nullptr) {
@@ -107,12 +134,16 @@ void CQuorSurface::PullFromDevice() const
 
 void CQuorSurface::ReleaseDeviceTexture()
 {
-    ovra::CCafeTexture* texture = m_pDeviceTexture;
-    m_pDeviceTexture = nullptr;
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
-    if (texture != nullptr && device != nullptr && m_uiDeviceSerial == device->uiGetCreationSerial()) {
-        // A texture still bound would be read after it is gone.
-        device->UnbindTextureElement(&texture->GetElem());
-        ovra::bReleaseResource(texture);
+    const std::pair<ovra::CCafeTexture*, uint32_t> textures[] = {{m_pDeviceTexture, m_uiDeviceSerial},
+                                                                 {m_pDeviceZTexture, m_uiDeviceZSerial}};
+    m_pDeviceTexture = nullptr;
+    m_pDeviceZTexture = nullptr;
+    for (const auto& [texture, serial] : textures) {
+        if (texture != nullptr && device != nullptr && serial == device->uiGetCreationSerial()) {
+            // A texture still bound would be read after it is gone.
+            device->UnbindTextureElement(&texture->GetElem());
+            ovra::bReleaseResource(texture);
+        }
     }
 }

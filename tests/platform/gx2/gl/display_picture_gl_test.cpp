@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -297,6 +298,56 @@ TEST_F(DisplayPictureGl, APictureChangedOnTheProcessorIsShownChangedInTheNextFra
     g_WindowSystem.ManagedUpdateOffScreen();
     EXPECT_EQ(g_WindowSystem.uiGetPresentCount(), presents);
     g_WindowSystem.RenderRelease();
+}
+
+// A draw into a surface with a Z/alpha picture tests and writes depth there: a farther picture drawn
+// after a nearer one stays hidden where the nearer one lies and shows where it does not. Without a
+// Z test the farther one covers everything, and a surface without Z/alpha draws in plain order.
+TEST_F(DisplayPictureGl, ADrawIntoASurfaceWithZAlphaIsHiddenBehindANearerEarlierDraw)
+{
+    struct SCase {
+        bool withZAlpha;
+        int32_t zTest;  // and Z write
+        SRgb overlap;  // where both pictures lie
+        const char* what;
+    };
+    const SCase cases[] = {
+        {false, 1, {0, 0, 255}, "no Z/alpha picture: the later picture"},
+        {true, 1, {255, 0, 0}, "the nearer picture kept by the Z test"},
+        {true, 0, {0, 0, 255}, "neither Z test nor Z write: the later picture"},
+    };
+    CQuorSurface* nearer = pSurface(8, 8, 0xFFFF0000u);
+    CQuorSurface* farther = pSurface(8, 8, 0xFF0000FFu);
+    for (const SCase& c : cases) {
+        m_Surfaces.push_back(std::make_unique<CQuorSurface>());
+        CQuorSurface* target = m_Surfaces.back().get();
+        ASSERT_TRUE(c.withZAlpha ? target->bCreateEmptyImageWithZAlphaBuffer(64, 32, nullptr,
+                                                                            ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)
+                                 : target->bCreateEmptyImage(64, 32, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1))
+            << c.what;
+        const auto draw = [&](CQuorSurface* source, int32_t x, uint32_t z) {
+            CQuorSurface::SDrawParameter p;
+            p.pSource = source;
+            p.rcSource = CREGION(0, 0, 8, 8);
+            p.rcDestination = CREGION(x, 0, 32, 32);
+            p.dwZValue = z;
+            p.isZTest = c.zTest;
+            p.isZWrite = c.zTest;
+            target->DrawSurface(p);
+        };
+        draw(nearer, 0, 0x200000u);
+        draw(farther, 16, 0xC00000u);
+        const auto rgb = [&](int32_t x, int32_t y) {
+            const uint32_t pixel = target->dwGetPixel(x, y);  // bytes R, G, B, A as stored
+            uint8_t bytes[4] = {};
+            std::memcpy(bytes, &pixel, sizeof(bytes));
+            return SRgb{bytes[0], bytes[1], bytes[2]};
+        };
+        EXPECT_EQ(rgb(8, 16), (SRgb{255, 0, 0})) << c.what << ": the nearer picture alone";
+        EXPECT_EQ(rgb(24, 16), c.overlap) << c.what;
+        EXPECT_EQ(rgb(40, 16), (SRgb{0, 0, 255})) << c.what << ": the farther picture alone";
+        EXPECT_EQ(rgb(56, 16), (SRgb{0, 0, 0})) << c.what << ": untouched";
+    }
 }
 
 // The engine system as the program starts it (in a divided pool, which the surface drawing's render
