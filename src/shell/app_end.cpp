@@ -157,8 +157,13 @@ void TerminateSystem()
         g_pEffectManager->Destroy();
     }
     FreeHeap(GLOBAL_HEAP_EFFECT);
-    // 7. The loading strip's parts and the archives.
+    // 7. The loading strip's parts and the archives. The strip's drawing thread (when one was
+    // started) reads those parts, so it ends and is joined first: the exit flag is set, so its own
+    // end would not be waited for.
     BeginTeardownStep(7);
+    if (bReached(11)) {
+        GetUpdateLoadingThread()->StopAndJoin();
+    }
     if (bReached(23)) {
         UnloadLoadingParts();
     }
@@ -172,11 +177,9 @@ void TerminateSystem()
         TermSNDMGR(pGetGlobalHeap(GLOBAL_HEAP_SOUND));
     }
     FreeHeap(GLOBAL_HEAP_SOUND);
-    // 9. The loading screen, after its drawing thread (when one was started) has ended and been
-    // joined: the exit flag is set, so the thread's own end would not be waited for.
+    // 9. The loading screen (its drawing thread was joined at step 7).
     BeginTeardownStep(9);
     if (bReached(11)) {
-        GetUpdateLoadingThread()->StopAndJoin();
         TermViewLoading();
     }
     FreeHeap(GLOBAL_HEAP_LOADING_SCREEN);

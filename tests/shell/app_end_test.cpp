@@ -147,12 +147,20 @@ TEST_F(AppEnd, ASecondEndReturnsWithoutTearingDownAgain)
     EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
 }
 
+// The strip's drawing thread reads the loading parts, so it is joined before step 7 gives them back.
 TEST_F(AppEnd, TheLoadingScreensThreadIsJoinedBeforeTheEnd)
 {
     StartUp();
     GetUpdateLoadingThread()->create();
     ASSERT_TRUE(GetUpdateLoadingThread()->isThread());
+    bool runningAfterThePartsWent = false;
+    m_OnTeardown = [&](int32_t step, int32_t) {
+        if (step == 8) {
+            runningAfterThePartsWent = GetUpdateLoadingThread()->isThread();
+        }
+    };
     EXPECT_TRUE(AppNormalEnd());
+    EXPECT_FALSE(runningAfterThePartsWent);
     EXPECT_FALSE(GetUpdateLoadingThread()->isThread());
     EXPECT_EQ(m_uiThreadsAtEnd, 0u);
     EXPECT_EQ(m_nEndStatus, 0);
