@@ -36,13 +36,20 @@ void CopyRows(uint8_t* to, uint32_t toPitch, uint32_t toBytes, const uint8_t* fr
 // Bytes of the texture's top level.
 uint32_t uiTextureBytes(ovra::CCafeTexture* texture) { return texture->GetElem().texture.surface.imageSize; }
 
+// Whether a texture made on the device of that creation serial still lives: its memory goes with the
+// device.
+bool bMadeOnLiveDevice(const ovra::CCafeGraphicsDevice* device, uint32_t serial)
+{
+    return device != nullptr && serial == device->uiGetCreationSerial();
+}
+
 }  // namespace quor_surface_device
 
 ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
 {
     using namespace quor_surface_device;
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
-    if (m_pDeviceTexture != nullptr && (device == nullptr || m_uiDeviceSerial != device->uiGetCreationSerial())) {
+    if (m_pDeviceTexture != nullptr && !bMadeOnLiveDevice(device, m_uiDeviceSerial)) {
         // Made on a device that is gone: its memory went with it.
         m_pDeviceTexture = nullptr;
         m_bDeviceStale = true;
@@ -78,8 +85,9 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
 
 ovra::CCafeTexture* CQuorSurface::pGetDeviceZTexture(bool* uncleared)
 {
+    using namespace quor_surface_device;
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
-    if (m_pDeviceZTexture != nullptr && (device == nullptr || m_uiDeviceZSerial != device->uiGetCreationSerial())) {
+    if (m_pDeviceZTexture != nullptr && !bMadeOnLiveDevice(device, m_uiDeviceZSerial)) {
         // Made on a device that is gone: its memory went with it.
         m_pDeviceZTexture = nullptr;
     }
@@ -118,7 +126,7 @@ void CQuorSurface::PullFromDevice() const
     }
     m_bPictureStale = false;
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
-    if (device == nullptr || m_uiDeviceSerial != device->uiGetCreationSerial()) {
+    if (!bMadeOnLiveDevice(device, m_uiDeviceSerial)) {
         return;
     }
     // What the GPU was asked to draw must be in the texture before it is read.
@@ -134,13 +142,14 @@ void CQuorSurface::PullFromDevice() const
 
 void CQuorSurface::ReleaseDeviceTexture()
 {
+    using namespace quor_surface_device;
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
     const std::pair<ovra::CCafeTexture*, uint32_t> textures[] = {{m_pDeviceTexture, m_uiDeviceSerial},
                                                                  {m_pDeviceZTexture, m_uiDeviceZSerial}};
     m_pDeviceTexture = nullptr;
     m_pDeviceZTexture = nullptr;
     for (const auto& [texture, serial] : textures) {
-        if (texture != nullptr && device != nullptr && serial == device->uiGetCreationSerial()) {
+        if (texture != nullptr && bMadeOnLiveDevice(device, serial)) {
             // A texture still bound would be read after it is gone.
             device->UnbindTextureElement(&texture->GetElem());
             ovra::bReleaseResource(texture);
