@@ -6,6 +6,11 @@
 constinit CStandInJournal g_StandInJournal;
 
 void CStandInJournal::Record(const char* name, int32_t arg0, int32_t arg1, int32_t arg2, int32_t arg3) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    if (m_uiCount == kCapacity && m_pfnOverflow != nullptr) {
+        m_pfnOverflow(m_pOverflowContext, m_aCall, kCapacity);
+        m_uiCount = 0;
+    }
     if (m_uiCount < kCapacity) {
         m_aCall[m_uiCount] = SStandInCall{name, {arg0, arg1, arg2, arg3}};
     }
@@ -14,9 +19,14 @@ void CStandInJournal::Record(const char* name, int32_t arg0, int32_t arg1, int32
     }
 }
 
+uint32_t CStandInJournal::uiGetCount() const {
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    return m_uiCount;
+}
+
 const SStandInCall* CStandInJournal::pGetCall(uint32_t i) const {
-    const uint32_t kept = m_uiCount < kCapacity ? m_uiCount : kCapacity;
-    return i < kept ? &m_aCall[i] : nullptr;
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    return i < uiKept() ? &m_aCall[i] : nullptr;
 }
 
 uint32_t CStandInJournal::uiCountOf(const char* name) const {
@@ -39,13 +49,32 @@ int32_t CStandInJournal::nFind(const char* name, uint32_t from) const {
 }
 
 void CStandInJournal::Clear() {
+    const std::lock_guard<std::mutex> lock(m_Lock);
     m_uiCount = 0;
     for (const char*& failure : m_apszFailure) {
         failure = nullptr;
     }
 }
 
+void CStandInJournal::Drain(StandInSink sink, void* context) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    if (sink != nullptr) {
+        sink(context, m_aCall, uiKept());
+    }
+    m_uiCount = 0;
+    for (const char*& failure : m_apszFailure) {
+        failure = nullptr;
+    }
+}
+
+void CStandInJournal::SetOverflowSink(StandInSink sink, void* context) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
+    m_pfnOverflow = sink;
+    m_pOverflowContext = context;
+}
+
 void CStandInJournal::FailNext(const char* name) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
     for (const char*& failure : m_apszFailure) {
         if (failure == nullptr) {
             failure = name;
@@ -55,6 +84,7 @@ void CStandInJournal::FailNext(const char* name) {
 }
 
 bool CStandInJournal::bTakeFailure(const char* name) {
+    const std::lock_guard<std::mutex> lock(m_Lock);
     for (const char*& failure : m_apszFailure) {
         if (failure != nullptr && std::strcmp(failure, name) == 0) {
             failure = nullptr;

@@ -5,6 +5,7 @@
 #include "shell/app_end.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/resource/archives_mgr.h"
@@ -15,6 +16,8 @@
 #include "shell/quor_main.h"
 #include "shell/startup_memory.h"
 #include "shell/startup_test_support.h"
+#include "gfx/device/cafe_graphics_device.h"
+#include "shell/update_loading_thread.h"
 #include "shell/view_loading.h"
 #include "text/yes_no_narration.h"
 
@@ -151,6 +154,7 @@ TEST_F(AppEnd, ASecondEndReturnsWithoutTearingDownAgain)
 TEST_F(AppEnd, TheLoadingScreensThreadIsJoinedBeforeTheEnd)
 {
     StartUp();
+    GetUpdateLoadingThread()->init();
     GetUpdateLoadingThread()->create();
     ASSERT_TRUE(GetUpdateLoadingThread()->isThread());
     bool runningAfterThePartsWent = false;
@@ -164,6 +168,25 @@ TEST_F(AppEnd, TheLoadingScreensThreadIsJoinedBeforeTheEnd)
     EXPECT_FALSE(GetUpdateLoadingThread()->isThread());
     EXPECT_EQ(m_uiThreadsAtEnd, 0u);
     EXPECT_EQ(m_nEndStatus, 0);
+}
+
+// Only the main thread submits to the graphics device: the strip's drawing thread, with the device up
+// and a frame's worth of parts to draw, draws again and again without waiting on GPU work it could
+// never submit (it aborted on its first picture).
+TEST_F(AppEnd, TheLoadingScreensThreadDrawsBesideADeviceItDoesNotOwn)
+{
+    StartUp();
+    ASSERT_NE(ovra::CCafeGraphicsDevice::GetGraphicsDevice(), nullptr);
+    UpdateLoadingThread* thread = GetUpdateLoadingThread();
+    thread->init();
+    thread->create();
+    ASSERT_TRUE(thread->isThread());
+    for (uint32_t i = 0; i < 100000000u && thread->uiGetDrawCount() < 5; ++i) {
+        std::this_thread::yield();
+    }
+    EXPECT_GE(thread->uiGetDrawCount(), 5u);
+    EXPECT_TRUE(AppNormalEnd());
+    EXPECT_FALSE(thread->isThread());
 }
 
 TEST_F(AppEnd, AnExitRequestEndsTheProgramFromInsideTheFramePump)

@@ -86,6 +86,7 @@ protected:
         plat::SteppedClockStop();
         ForgetMainThread();
         ResetFramePump();
+        g_StandInJournal.SetOverflowSink(nullptr, nullptr);
         g_StandInJournal.Clear();
     }
 
@@ -102,22 +103,20 @@ protected:
     }
 
     // Moves the calls recorded since the last harvest into names and clears the journal (the file
-    // layer's waits present through the display manager many times a read: a whole start-up does not
-    // fit the journal). Scripted failures are cleared with it: arm them in m_OnStep.
+    // layer's waits present through the display manager many times a read). Scripted failures are
+    // cleared with it: arm them in m_OnStep.
     static void Harvest(std::vector<std::string>* names)
     {
-        const uint32_t kept = g_StandInJournal.uiGetCount() < CStandInJournal::kCapacity ? g_StandInJournal.uiGetCount()
-                                                                                         : CStandInJournal::kCapacity;
-        for (uint32_t i = 0; i < kept; ++i) {
-            if (names != nullptr) {
-                names->emplace_back(g_StandInJournal.pGetCall(i)->pszName);
-            }
-        }
-        g_StandInJournal.Clear();
+        g_StandInJournal.Drain(&AppendNames, names);
     }
 
     // Puts what the last start-up step recorded in its list (call when bInitializeSystem returned).
-    void FinishStartup() { Harvest(&m_aStartupCalls[m_nStartupStep]); }
+    void FinishStartup()
+    {
+        Harvest(m_pHarvestTo);
+        m_pHarvestTo = nullptr;
+        g_StandInJournal.SetOverflowSink(nullptr, nullptr);
+    }
 
     // The stand-in calls each start-up step (1 to 30) and teardown step (1 to 17) made, and the last
     // step begun; index 0 holds what came before the first step.
@@ -125,6 +124,7 @@ protected:
     std::vector<std::string> m_aTeardownCalls[kTeardownStepCount + 1];
     int32_t m_nStartupStep = 0;
     int32_t m_nTeardownStep = 0;
+    std::vector<std::string>* m_pHarvestTo = &m_aStartupCalls[0];
     StepAction m_OnStep;      // runs before each start-up step (and step 20's parts)
     StepAction m_OnTeardown;  // runs before each teardown step
 
@@ -139,11 +139,28 @@ protected:
     testsupport::CTempDir m_Save{"quor_startup_save"};
 
 private:
+    // Appends the calls' names to the list context points to (none: they go).
+    static void AppendNames(void* context, const SStandInCall* calls, uint32_t count)
+    {
+        auto* names = static_cast<std::vector<std::string>*>(context);
+        for (uint32_t i = 0; names != nullptr && i < count; ++i) {
+            names->emplace_back(calls[i].pszName);
+        }
+    }
+
+    // The list the current step's calls go to, also when a step's waits fill the journal.
+    void HarvestTo(std::vector<std::string>* names)
+    {
+        Harvest(m_pHarvestTo);
+        m_pHarvestTo = names;
+        g_StandInJournal.SetOverflowSink(&AppendNames, names);
+    }
+
     static void OnStartupStep(void* context, int32_t step, int32_t sub)
     {
         auto* self = static_cast<CStartupFixture*>(context);
         if (sub == 0 && step >= 1 && step <= kStartupStepCount) {
-            Harvest(&self->m_aStartupCalls[self->m_nStartupStep]);
+            self->HarvestTo(&self->m_aStartupCalls[step]);
             self->m_nStartupStep = step;
         }
         if (self->m_OnStep) {
@@ -155,7 +172,10 @@ private:
     {
         auto* self = static_cast<CStartupFixture*>(context);
         if (step >= 1 && step <= kTeardownStepCount) {
-            Harvest(step == 1 ? nullptr : &self->m_aTeardownCalls[self->m_nTeardownStep]);
+            if (step == 1) {
+                self->m_pHarvestTo = nullptr;  // what came between start-up and the end is not a step's
+            }
+            self->HarvestTo(&self->m_aTeardownCalls[step]);
             self->m_nTeardownStep = step;
         }
         if (self->m_OnTeardown) {
@@ -170,6 +190,7 @@ private:
             return;
         }
         Harvest(&self->m_aTeardownCalls[self->m_nTeardownStep]);
+        g_StandInJournal.SetOverflowSink(nullptr, nullptr);
         self->m_nEndStatus = status;
         self->m_uiThreadsAtEnd = plat::uiThreadRunningCount();
         self->m_bSystemAtEnd = ovra::CCafeSystem::pGetSystem() != nullptr;

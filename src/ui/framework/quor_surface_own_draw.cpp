@@ -23,11 +23,15 @@ constexpr uint32_t kFullStencil = 255u;
 
 // Runs queue inside a scene and 2-D batch on target's device texture, with depthTexture (may be null)
 // as the depth target; false (nothing drawn) without a device, a render-target texture or when the
-// scene or batch cannot begin. queue learns whether the depth target is bound.
+// scene or batch cannot begin. queue learns whether the depth target is bound. Only the thread that
+// made the device submits work to it: a draw from any other thread draws nothing.
 bool bOwnScene(CQuorSurface* target, ovra::CCafeTexture* depthTexture, bool depthUncleared, int32_t noWait,
                const std::function<void(ovra::CCafeGraphicsDevice*, bool)>& queue)
 {
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
+    if (device != nullptr && !device->bIsCreatorThread()) {
+        return false;
+    }
     ovra::CCafeTexture* texture = device != nullptr ? target->pGetDeviceTexture() : nullptr;
     ovra::CCafeSurface* colour = texture != nullptr ? texture->pGetSurfaces() : nullptr;
     if (colour == nullptr) {
