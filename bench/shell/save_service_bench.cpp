@@ -51,7 +51,7 @@ public:
         }
         m_Root = pattern;
         std::string error;
-        if (!content_builder::bWriteContentFiles((m_Root / "content").string(), content_builder::BuildSampleContent(), error)) {
+        if (!content_builder::bWriteContentFiles((m_Root / "content").string(), content_builder::SampleContent(), error)) {
             return;
         }
         stdfs::create_directories(m_Root / "save");

@@ -79,8 +79,8 @@ protected:
     // Writes a content file by its game name ("Ux\Scenario\Scenario0.dat").
     void WriteContent(const std::string& gameName, const Bytes& data)
     {
-        fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), gameName),
-                              std::string(data.begin(), data.end()));
+        fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), gameName), data.data(),
+                              data.size());
     }
     void RemoveContent(const std::string& gameName)
     {
@@ -88,7 +88,7 @@ protected:
     }
     void WriteSampleContent()
     {
-        for (const content_builder::SContentFile& file : content_builder::BuildSampleContent()) {
+        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
             WriteContent(file.strName, file.data);
         }
     }

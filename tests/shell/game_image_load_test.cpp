@@ -227,8 +227,11 @@ TEST_F(GameImageLoadTest, RefusedImagesLeaveTheWholeGameDataAsItWas)
             EXPECT_FALSE(bLoadGameImageFromSave(image.data(), c.uiSize));
             EXPECT_EQ(pGetGame()->byGetScenario(), inForce);
             const std::vector<uint8_t> after = GameDataBytes();
-            const auto diff = std::mismatch(before.begin(), before.end(), after.begin());
-            EXPECT_TRUE(diff.first == before.end()) << "first changed byte " << (diff.first - before.begin());
+            // Compared as a whole first: the byte-by-byte search is slow in an unoptimised build.
+            if (before != after) {
+                const auto diff = std::mismatch(before.begin(), before.end(), after.begin());
+                ADD_FAILURE() << "first changed byte " << (diff.first - before.begin());
+            }
         }
     }
     EXPECT_FALSE(bLoadGameImageFromSave(nullptr, kSlotBytes));

@@ -177,7 +177,7 @@ protected:
     {
         ResourceFixture::SetUp();
         for (const content_builder::SContentFile& file : content_builder::BuildSampleBundles()) {
-            fstest::WriteHostFile(m_Folders.Content() / file.strName, std::string(file.data.begin(), file.data.end()));
+            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
         }
         g_StandInJournal.Clear();
     }

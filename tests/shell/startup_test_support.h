@@ -44,7 +44,7 @@ protected:
         ResetAll();
 
         std::string error;
-        ASSERT_TRUE(content_builder::bWriteContentFiles(m_Content.str(), content_builder::BuildSampleContent(), error))
+        ASSERT_TRUE(content_builder::bWriteContentFiles(m_Content.str(), content_builder::SampleContent(), error))
             << error;
         ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, m_Content.str().c_str()));
         ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, m_Save.str().c_str()));

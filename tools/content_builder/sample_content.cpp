@@ -228,6 +228,12 @@ std::vector<SContentFile> BuildSampleContent()
     return BuildContentTree({{0, &scenario0}, {1, &scenario1}}, {});
 }
 
+const std::vector<SContentFile>& SampleContent()
+{
+    static const std::vector<SContentFile> s_Files = BuildSampleContent();
+    return s_Files;
+}
+
 std::string strHostPath(const std::string& root, const std::string& gameName)
 {
     std::string relative = gameName;

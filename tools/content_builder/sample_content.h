@@ -100,6 +100,9 @@ std::vector<SContentFile> BuildContentTree(const std::vector<SNumberedScenario>&
                                            const std::vector<SContentResource>& resources);
 // The small sample's tree, which the tests write: scenarios 0 and 1 of the small realm.
 std::vector<SContentFile> BuildSampleContent();
+// The same tree built once, on the first call, and kept for the process: the tests write it for
+// nearly every case.
+const std::vector<SContentFile>& SampleContent();
 
 // The host path of a game file name under root: every "\" becomes a folder separator.
 std::string strHostPath(const std::string& root, const std::string& gameName);

@@ -99,12 +99,14 @@ bool CQuorSurface::bCreateImage(int32_t width, int32_t height, int32_t withZAlph
         m_pAllocator = kept;
         return false;
     }
-    m_pImage = new (std::nothrow) uint8_t[m_uiImageBytes]();
+    m_pImage = new (std::nothrow) uint8_t[m_uiImageBytes];
     if (m_pImage == nullptr) {
         ResetData();
         m_pAllocator = kept;
         return false;
     }
+    // Cleared with memset: an unoptimised build clears a value-initialised array byte by byte.
+    std::memset(m_pImage, 0, m_uiImageBytes);
     m_nWidth = width;
     m_nHeight = height;
     m_eFormat = format;
@@ -120,7 +122,10 @@ bool CQuorSurface::bCreateImage(int32_t width, int32_t height, int32_t withZAlph
                                                     GX2_SURFACE_USE_TEXTURE)) {
         return false;
     }
-    m_pZImage = new (std::nothrow) uint8_t[zSize.size]();
+    m_pZImage = new (std::nothrow) uint8_t[zSize.size];
+    if (m_pZImage != nullptr) {
+        std::memset(m_pZImage, 0, zSize.size);
+    }
     m_uiZPitchBytes = ovra::uiPixelFormatRowBytes(quor_surface::kFormatRGBA8, zSize.pitch);
     return m_pZImage != nullptr;
 }

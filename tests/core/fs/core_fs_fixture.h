@@ -30,11 +30,16 @@ inline std::string ReadHostFile(const stdfs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline void WriteHostFile(const stdfs::path& path, const std::string& data)
+inline void WriteHostFile(const stdfs::path& path, const void* data, size_t size)
 {
     stdfs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+inline void WriteHostFile(const stdfs::path& path, const std::string& data)
+{
+    WriteHostFile(path, data.data(), data.size());
 }
 
 // A byte pattern that differs at every offset within a few MiB.

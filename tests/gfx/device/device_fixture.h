@@ -36,7 +36,7 @@ public:
         g_StandInJournal.Clear();
         ovra::CCafeRawGraphicsDevice::ResetJournal();
         m_Mem1.resize(kMem1Bytes);
-        if (!m_Allocator.Init(m_Heap.get(), kHeapBytes, 4, 4, 16)) {
+        if (!m_Allocator.Init(m_pHeap, kHeapBytes, 4, 4, 16)) {
             return false;
         }
         m_Params.pCommandBuffer = m_CommandBuffer.data();
@@ -120,11 +120,18 @@ public:
     bool bInHeap(const void* p) const
     {
         const uint8_t* b = static_cast<const uint8_t*>(p);
-        return b >= m_Heap.get() && b < m_Heap.get() + kHeapBytes;
+        return b >= m_pHeap && b < m_pHeap + kHeapBytes;
     }
 
-    // Left uninitialised: the allocators write what they need.
-    std::unique_ptr<uint8_t[]> m_Heap{new uint8_t[kHeapBytes]};
+    // One block for the whole process, as only one device exists at a time: each test would
+    // otherwise map and fault in 80 MiB afresh. Never cleared: the allocators write what they need.
+    static uint8_t* pSharedHeap()
+    {
+        static const std::unique_ptr<uint8_t[]> s_Heap(new uint8_t[kHeapBytes]);
+        return s_Heap.get();
+    }
+
+    uint8_t* m_pHeap = pSharedHeap();
     std::vector<uint8_t> m_Mem1;
     std::vector<std::unique_ptr<uint8_t[]>> m_Foreground;
     std::vector<uint8_t> m_CommandBuffer = std::vector<uint8_t>(4096);

@@ -16,7 +16,7 @@ public:
     // Writes the sample content; a failure names what could not be written.
     ::testing::AssertionResult Write() {
         std::string error;
-        if (!content_builder::bWriteContentFiles(m_Folders.Content().string(), content_builder::BuildSampleContent(),
+        if (!content_builder::bWriteContentFiles(m_Folders.Content().string(), content_builder::SampleContent(),
                                                  error)) {
             return ::testing::AssertionFailure() << "sample content not written: " << error;
         }

@@ -101,7 +101,7 @@ protected:
 
     void WriteContent(const std::string& name, const content_builder::Bytes& data)
     {
-        fstest::WriteHostFile(m_Folders.Content() / name, std::string(data.begin(), data.end()));
+        fstest::WriteHostFile(m_Folders.Content() / name, data.data(), data.size());
     }
     void WriteFonts(const std::vector<content_builder::SContentFile>& files)
     {

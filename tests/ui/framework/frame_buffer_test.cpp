@@ -334,7 +334,7 @@ TEST_F(FrameBufferTest, ReleaseLowersTheUseCountOfTheIdOnlyWhenLoaded)
 TEST_F(FrameBufferTest, TheSampleContentsImageFilesLoad)
 {
     for (const content_builder::SContentFile& file : content_builder::BuildSampleBundles({})) {
-        fstest::WriteHostFile(m_Folders.Content() / file.strName, std::string(file.data.begin(), file.data.end()));
+        fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
     }
     ASSERT_TRUE(InitResManager(&m_Heap));
     ASSERT_EQ(Cache().Initialize(&m_Heap), 1);

@@ -24,7 +24,7 @@ public:
         m_bUp = true;
         SetUp();
         for (const content_builder::SContentFile& file : content_builder::BuildSampleBundles()) {
-            fstest::WriteHostFile(m_Folders.Content() / file.strName, std::string(file.data.begin(), file.data.end()));
+            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
         }
         const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
         fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));

@@ -71,7 +71,7 @@ protected:
     void Start(const std::vector<SContentResource>& resources = {}, const Bytes* flags = nullptr)
     {
         for (const content_builder::SContentFile& file : content_builder::BuildSampleBundles(resources)) {
-            fstest::WriteHostFile(m_Folders.Content() / file.strName, std::string(file.data.begin(), file.data.end()));
+            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
         }
         const Bytes kao = flags != nullptr ? *flags : content_builder::BuildKaoFlagsFile();
         fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));
