@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     params.strColumnText = std::string(64, 'C');
     params.checkResults[0] = 1;
     params.checkResults[2] = -5;
-    msg_test::CTestMessageManager manager;
+    static msg_test::CTestHeap heap;
+    msg_test::CTestMessageManager manager(heap);
     manager.SetSection(0, msg_test::ImageOf({code, reversed}));
     manager.SetSection(1, msg_test::ImageOf({reversed, code, code}));
     Check(manager.bInitialize());

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         kind.fill(true);
     }
     params.texts.fill("text");
-    msg_test::CTestMessageManager manager;
+    static msg_test::CTestHeap heap;
+    msg_test::CTestMessageManager manager(heap);
     const std::vector<uint8_t> image(data, data + size);
     manager.SetSection(0, image);
     manager.SetSection(1, image);

@@ -32,13 +32,14 @@ constexpr uint32_t kMessagesPerSection = 48;
 
 void SetUp(fuzz_env::CGameDataReset& /*reset*/) { g_GameData.Initialize(); }
 
-// The arguments of message id as the input's prefix asks.
-CMsgArgs ArgsFor(uint32_t id, const uint8_t* prefix, const msg_test::SUnboundHandles& others)
+// The arguments the input's prefix asks for (the same for every message of the input: they are made
+// once and given each message's number as it is made).
+CMsgArgs ArgsFor(const uint8_t* prefix, const msg_test::SUnboundHandles& others)
 {
     static const char* const kTexts[] = {
         "text", "", "a longer text that runs well past sixty-three bytes, so that the slot cuts it",
         "\x8a\xbf\x8e\x9a", "%d%s\x1b[1x"};
-    CMsgArgs args(id);
+    CMsgArgs args;
     const int32_t number = static_cast<int32_t>((uint32_t{prefix[0]} << 24) | (uint32_t{prefix[1]} << 16) |
                                                 (uint32_t{prefix[2]} << 8) | prefix[3]);
     for (int32_t slot = 0; slot < static_cast<int32_t>(CMsgArgs::kSlotMax); ++slot) {
@@ -70,10 +71,10 @@ CMsgArgs ArgsFor(uint32_t id, const uint8_t* prefix, const msg_test::SUnboundHan
     return args;
 }
 
-void MakeAndCheck(CQuorMessageManager& manager, uint32_t id, const uint8_t* prefix,
-                  const msg_test::SUnboundHandles& others)
+void MakeAndCheck(CQuorMessageManager& manager, uint32_t id, CMsgArgs& args)
 {
-    const char* text = manager.strCreateMessage(ArgsFor(id, prefix, others));
+    args.SetMsgID(id);
+    const char* text = manager.strCreateMessage(args);
     Check(text != nullptr);
     Check(strnlen(text, CDavrMessageManager::kRingBufferSize) < CDavrMessageManager::kRingBufferSize);
     Check(manager.GetArgs().GetPerson(0) == nullptr && manager.GetArgs().GetNumber(0) == 0);
@@ -100,12 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CMessageFile* file = manager.pcGetMsgFile(0);
     const uint32_t count = file != nullptr ? file->dwGetEntryCount() : 0;
     Check(count <= (image.size() >= 2 ? (image.size() - 2) / 4 : 0));
+    CMsgArgs args = ArgsFor(prefix, others);
     for (uint32_t id = 0; id < count && id < kMessagesPerSection; ++id) {
-        MakeAndCheck(manager, id, prefix, others);
-        MakeAndCheck(manager, CDavrMessageManager::kSectionSize + id, prefix, others);
+        MakeAndCheck(manager, id, args);
+        MakeAndCheck(manager, CDavrMessageManager::kSectionSize + id, args);
     }
     for (const uint32_t id : {count, 4999u, 10000u, 34999u, 0xFFFFFFFEu}) {
-        MakeAndCheck(manager, id, prefix, others);
+        MakeAndCheck(manager, id, args);
     }
     return 0;
 }

@@ -64,7 +64,11 @@ private:
 // Section k's file is "VQXMSG0k"; sections without an image are not loaded.
 class CTestMessageManager final : public CDavrMessageManager {
 public:
-    CTestMessageManager() = default;
+    // Loads into a heap of its own.
+    CTestMessageManager() : m_pOwnHeap(std::make_unique<CTestHeap>()), m_pHeap(m_pOwnHeap.get()) {}
+    // Loads into heap, which outlives the manager: a fuzz target keeps one heap for the whole process
+    // instead of mapping a fresh one for every input.
+    explicit CTestMessageManager(CTestHeap& heap) : m_pHeap(&heap) {}
     ~CTestMessageManager() override { Terminate(); }
 
     void SetSection(uint32_t section, std::vector<uint8_t> image)
@@ -84,7 +88,7 @@ public:
             const std::string name = "VQXMSG0" + std::to_string(k);
             CMessageFile* slot = pGetFileSlot(dwGetFileCount());
             if (m_Access.files.count(name) != 0 && slot != nullptr &&
-                slot->bInitialize(name.c_str(), k, &m_Access, m_Heap.pGet())) {
+                slot->bInitialize(name.c_str(), k, &m_Access, m_pHeap->pGet())) {
                 AddMsgFile(slot);
             }
         }
@@ -97,7 +101,8 @@ public:
     uint32_t m_uiArgClears = 0;
 
 private:
-    CTestHeap m_Heap;
+    std::unique_ptr<CTestHeap> m_pOwnHeap;
+    CTestHeap* m_pHeap;
     CMemoryFileAccess m_Access;
 };
 
