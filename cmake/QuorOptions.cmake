@@ -39,8 +39,11 @@ if(QUOR_SANITIZE)
 endif()
 
 if(QUOR_FUZZ)
-  # Every library is instrumented for coverage; the fuzz executables add the libFuzzer driver.
-  set(QUOR_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Every library is instrumented for coverage; the fuzz executables add the libFuzzer driver. The
+  # dynamic-type check stays in the test builds only: the coverage tracing counts the compares it
+  # adds to every member call of a class with virtual functions, a third of an interpreter's time,
+  # and they teach the fuzzer nothing.
+  set(QUOR_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer)
   target_compile_options(quor_options INTERFACE ${QUOR_FUZZ_FLAGS})
   target_link_options(quor_options INTERFACE -fsanitize=address,undefined)
 endif()
