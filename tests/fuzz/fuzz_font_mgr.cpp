@@ -11,7 +11,7 @@
 // differ from the last input's. When the code file changed, the manager initialises again over an
 // exhausted read heap, which reloads the code file and keeps the pages it holds; then it resets its
 // 64-dot table (the texture cleared, the space entered from the input's half-width file), unless the
-// raw file is unchanged and the table took no entry since its last reset. Either way the manager
+// raw file starts with the same space glyph and the table took no entry since its last reset. Either way the manager
 // stands as a new one stands after its initialisation: the seed replays check this against a new
 // manager for every input. At exit the manager is terminated and both heaps must be empty.
 //
@@ -135,6 +135,14 @@ class CInputFile {
 public:
     explicit CInputFile(const char* name) : m_pcName(name) {}
 
+    // Whether the file last written holds what data holds in its first count bytes (or, shorter than
+    // that, the same bytes as data).
+    bool bSameStart(const uint8_t* data, size_t size, size_t count) const
+    {
+        const size_t kept = std::min(m_aBytes.size(), count);
+        return m_bWritten && kept == std::min(size, count) && std::equal(data, data + kept, m_aBytes.begin());
+    }
+
     // True when the file was written.
     bool bWrite(const fuzz_env::SContentEnvironment& env, const uint8_t* data, size_t size)
     {
@@ -154,7 +162,7 @@ private:
 };
 
 // Whether two managers hold the same code list, 64-dot table and 64-dot texture.
-bool bSameState(CFontMgr& a, CFontMgr& b)
+[[maybe_unused]] bool bSameState(CFontMgr& a, CFontMgr& b)
 {
     if (a.uiGetCodeCount() != b.uiGetCodeCount() || a.uiGet64Count() != b.uiGet64Count() ||
         a.eGetFontType() != b.eGetFontType()) {
@@ -218,7 +226,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CInputFile codeFile(font_builder::kCodeFileName);
     static CInputFile rawFile(font_builder::kHalf64Name);
     const bool codeChanged = codeFile.bWrite(*env, table, tableSize);
-    const bool rawChanged = rawFile.bWrite(*env, raw, rawSize);
+    // A reset enters the space, the raw file's first half-width glyph, and reads nothing else.
+    const bool spaceChanged = !rawFile.bSameStart(raw, rawSize, CFontMgr::kHalfGlyphBytes);
+    rawFile.bWrite(*env, raw, rawSize);
 
     const bool made = pFontsSlot() == nullptr;
     SFonts& state = *pFonts();
@@ -231,8 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } else {
             fonts.SetFontType(FONT_TYPE_20);
         }
-        // A table that took no entry since its reset holds what a reset over the same raw file gives.
-        if (rawChanged || fonts.uiGet64Count() != state.resetCount) {
+        // A table that took no entry since its reset holds what a reset with the same space gives.
+        if (spaceChanged || fonts.uiGet64Count() != state.resetCount) {
             fonts.Reset64FontTable();
         }
     }
