@@ -16,12 +16,14 @@
 // manager for every input. At exit the manager is terminated and both heaps must be empty.
 //
 // Every glyph the table tries opens the raw file through the file system, some 0.1 ms on one core,
-// so the tries are bounded. The caption is the code file's first kCaptionBytes bytes, enough for every
-// way of walking a caption (a lead byte before the end or at it, a kana with its voicing mark). Of the
-// codes of the list, an entry whose glyph lies past the end of the raw file is tried kPastEndTries
-// times an input: the raw file of an input of the fuzzer's usual length holds a few glyphs, and each
-// further try would only repeat the same check against the file's size. An entry that failed is not
-// entered again: it left the table and the texture as they were, and would fail the same way.
+// so the tries are bounded. The caption is the code file's first kCaptionBytes bytes (its count),
+// enough for every way of walking a caption: a lead byte with its trail or at the end, a kana with a
+// voicing mark it takes or does not take. Of the codes of the list, entries that cannot render (a
+// glyph past the end of the raw file, a code missing from the list) are entered kPastEndTries times
+// an input for each width: the raw file of an input of the fuzzer's usual length holds a few glyphs,
+// and every further try would only repeat the same check against the file's size. An entry that
+// failed is not entered again: it left the table and the texture as they were, and would fail the
+// same way.
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
@@ -48,8 +50,8 @@ constexpr size_t kMaxInput = 1u << 20;
 constexpr uint32_t kReadHeapSize = 4u << 20;
 constexpr uint32_t kSurfaceHeapSize = 8u << 20;
 constexpr uint32_t kExhaustedHeapSize = 256;
-constexpr size_t kCaptionBytes = 8;
-constexpr uint32_t kPastEndTries = 2;
+constexpr size_t kCaptionBytes = 4;
+constexpr uint32_t kPastEndTries = 1;
 
 // The read heap the pages are read through, the surfaces' heap, and a read heap with no free space
 // for the initialisations that only reload the code file.
@@ -191,6 +193,17 @@ private:
     return same;
 }
 
+// Whether a code is one of the first count codes of the list.
+bool bInListStart(const CFontMgr& fonts, uint16_t code, size_t count)
+{
+    for (uint32_t i = 0; i < fonts.uiGetCodeCount() && i < count; ++i) {
+        if (fonts.wGetCode(i) == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the 64-dot table holds a key.
 bool bInTable(const CFontMgr& fonts, uint16_t key)
 {
@@ -260,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string caption(reinterpret_cast<const char*>(table), std::min(tableSize, kCaptionBytes));
     fonts.bAdd64Font(caption.c_str());
     std::vector<uint16_t> failed[2];
-    uint32_t pastEnd = 0;
+    uint32_t pastEnd[2] = {0, 0};  // tries of entries that cannot render, by width
     for (uint32_t i = 0; i < fonts.uiGetCodeCount() && i < 512; ++i) {
         const uint16_t code = fonts.wGetCode(i);
         const uint16_t keys[2] = {code, static_cast<uint16_t>(code & 0xFF00)};
@@ -270,15 +283,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (bInTable(fonts, key) || std::find(failures.begin(), failures.end(), key) != failures.end()) {
                 continue;
             }
-            // Key 0 matches a free entry and a code missing from the list fails: neither tries a glyph.
-            const int64_t index = half != 0 ? int64_t{CFontMgr::nGetHalfCode(static_cast<uint8_t>(key >> 8))}
-                                            : int64_t{fonts.nFindCode(key)};
-            const int64_t glyphBytes = half != 0 ? CFontMgr::kHalfGlyphBytes : CFontMgr::kFullGlyphBytes;
-            if (key != 0 && index >= 0 && (index + 1) * glyphBytes > static_cast<int64_t>(rawSize)) {
-                if (pastEnd == kPastEndTries) {
+            // An entry that cannot render (key 0 matches a free entry and needs no glyph): a half-width
+            // glyph past the end of the raw file, or a full-width code with no glyph in the file,
+            // since the glyph index of a code is a place of it in the list.
+            const bool renders = half != 0 ? key == 0 || (uint64_t{CFontMgr::nGetHalfCode(static_cast<uint8_t>(key >> 8))} + 1) *
+                                                                  CFontMgr::kHalfGlyphBytes <= rawSize
+                                           : bInListStart(fonts, key, rawSize / CFontMgr::kFullGlyphBytes);
+            if (!renders) {
+                if (pastEnd[half] == kPastEndTries) {
                     continue;
                 }
-                ++pastEnd;
+                ++pastEnd[half];
             }
             const uint16_t arg = half != 0 ? key : static_cast<uint16_t>((key & 0xFF) << 8 | key >> 8);
             if (!fonts.bAdd64FontTable(arg, half)) {
