@@ -111,7 +111,9 @@ void PreparePages(const std::filesystem::path& root)
     WriteHost(root / font_builder::kHalfPagesName, half);
     // The two raw files are one file under both names, written once per input.
     WriteHost(root / font_builder::kHalf64Name, {});
-    std::filesystem::create_hard_link(root / font_builder::kHalf64Name, root / font_builder::kFull64Name);
+    std::error_code ec;
+    std::filesystem::create_hard_link(root / font_builder::kHalf64Name, root / font_builder::kFull64Name, ec);
+    Check(!ec);
 }
 
 // The manager of the process, made and initialised on the first input (whose files are written).
@@ -260,6 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     state.resetCount = fonts.uiGet64Count();
+    // In the replays, as the game-data targets check their resets there.
     if constexpr (fuzz_env::kCheckWholeReset) {
         CFontMgr fresh;
         fresh.bInitialize(&heaps.read, &heaps.surface);
