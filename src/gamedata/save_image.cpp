@@ -117,6 +117,13 @@ namespace {
 constexpr uint32_t kCountedRecordMin =
     std::min({CHisakuElement::kRecordBytes, CTacticsElement::kRecordBytes, CForeignerElement::kRecordBytes});
 
+// Whether the size bytes at bytes are all zero. The first byte is tested, then each byte against the
+// one before it in a single comparison: the scans cover up to a slot's whole length, and a loop
+// of byte tests costs many times more.
+bool bAllZero(const uint8_t* bytes, size_t size) {
+    return size == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0);
+}
+
 // Copies the field's text (up to its first zero) into a field of the header: at most max bytes,
 // then a zero byte.
 void CopyText(uint8_t* out, const uint8_t* text, uint32_t textLength, uint32_t max) {
@@ -235,8 +242,7 @@ ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length
     // saved block's bytes are its records masked by the scrambler: zero over a whole record only
     // when the records repeat the mask.
     const uint8_t* end = image + size;
-    if (std::any_of(end, image + length, [](uint8_t b) { return b != 0; }) ||
-        std::all_of(end - kCountedRecordMin, end, [](uint8_t b) { return b == 0; })) {
+    if (!bAllZero(end, length - size) || bAllZero(end - kCountedRecordMin, kCountedRecordMin)) {
         return ESaveImageCheck::WRONG_COUNTS;
     }
     return ESaveImageCheck::OK;

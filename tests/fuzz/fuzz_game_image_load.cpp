@@ -12,13 +12,33 @@
 // Everything is set up once per process on a stepped clock (the play time a kept image carries
 // then stays the same), with the resource bundles open as the program opens them. A loaded image
 // changes the whole object: the set-up bytes are copied back.
+//
+// Scenario loads are remembered. An image that loads makes the game load its scenario first (the
+// base scenario's files, then its own, and the derived data rebuilt): some ten milliseconds of file
+// reads through the file system's thread, while everything else an input costs is well under one.
+// That load reads nothing of the input: what it leaves follows from the state it starts from, the
+// content files and the clock. Here it always starts from the set-up state (the target puts the
+// whole object back after every input, and nothing the image's load does before the scenario load
+// changes it), the content files are written once at set-up and the clock is stepped, so every load
+// of a scenario leaves the same bytes. The link step therefore routes the game's calls of the
+// scenario load through ScenarioLoad below (the linker's --wrap, see CMakeLists.txt): a load that
+// starts from the set-up state (compared byte for byte) takes the real path the first time for each
+// scenario and keeps the bytes it changed; later ones put those bytes in place. What is kept is the
+// game data and the game's scenario number, all that the image's load and the target's checks read
+// after it; the stand-in journal's records of the reads are emptied after every input anyway. Only
+// a load that succeeded is kept (a refused one narrates and writes the error log). Every load that
+// does not start from the set-up state (the put-back after a refused load) takes the real path. To
+// show that the kept bytes are what the real path gives, the seed replays take the real path for
+// every load and compare, and the fuzzing build does the same for one use in kRecheckEvery.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +48,7 @@
 #include "core/resource/res_manager.h"
 #include "fuzz/fuzz_buffer.h"
 #include "fuzz/fuzz_content_env.h"
+#include "fuzz/fuzz_game_data.h"
 #include "gamedata/data_kind.h"
 #include "gamedata/game_data.h"
 #include "gamedata/image_piece.h"
@@ -100,6 +121,13 @@ struct SSetUp {
     std::vector<uint8_t> whole;
 };
 
+// The set-up, once made (null while it is being made: its own scenario loads take the real path).
+const SSetUp*& pMadeSetUp()
+{
+    static const SSetUp* made = nullptr;
+    return made;
+}
+
 std::vector<uint8_t> SlotImageOf(int32_t scenario)
 {
     Check(pGetGame()->LoadScenario(static_cast<EScenario>(scenario)));
@@ -120,19 +148,206 @@ const SSetUp& SetUp()
         made->aImage[0] = SlotImageOf(0);
         const uint8_t* whole = reinterpret_cast<const uint8_t*>(&g_GameData);
         made->whole.assign(whole, whole + sizeof(CGameData));
+        Check(pGetGame()->byGetScenario() == 0);
+        pMadeSetUp() = made;
         return made;
     }();
     return *setUp;
 }
 
+// One scenario's load from the set-up state: whether one has been kept, and the runs of game-data
+// bytes it left other than the set-up's (the scenario in force after it is that scenario).
+struct SScenarioLoadMemo {
+    struct SRun {
+        uint32_t uiOffset;
+        std::vector<uint8_t> bytes;
+    };
+    bool bKept = false;
+    std::vector<SRun> aRun;
+    uint32_t uiUses = 0;
+};
+
+// In the fuzzing build, one use of a kept load in this many takes the real path and is compared (a
+// real load costs as much as some ten inputs; this is one every few seconds).
+constexpr uint32_t kRecheckEvery = 1024;
+// The grain of the runs: bytes that differ within this distance of each other share a run.
+constexpr size_t kRunGrain = 64;
+
+// The calls of the scenario load that reached ScenarioLoad (the target checks that a loaded image's
+// load went through it).
+uint32_t g_uiRoutedLoads = 0;
+
+uint8_t* pWhole() { return reinterpret_cast<uint8_t*>(&g_GameData); }
+
+// Whether size bytes at a and b are the same. The target compares the whole four-megabyte game data
+// on every input; through memcmp the address sanitizer also scans both ranges' shadow first. The
+// harness's own buffers need no such check: this loop is left out of the sanitizers and of the
+// coverage (it has no branch on the bytes, so the compiler vectorises it).
+#if defined(__clang__)
+__attribute__((no_sanitize("address", "undefined", "coverage")))
+#else
+__attribute__((no_sanitize("address", "undefined")))
+#endif
+bool bSameBytes(const uint8_t* a, const uint8_t* b, size_t size)
+{
+    uint64_t differ = 0;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        differ |= x ^ y;
+    }
+    for (; at < size; ++at) {
+        differ |= static_cast<uint64_t>(a[at] ^ b[at]);
+    }
+    return differ == 0;
+}
+
+bool bAtSetUp(const SSetUp& setUp)
+{
+    return pGetGame()->byGetScenario() == 0 && bSameBytes(pWhole(), setUp.whole.data(), setUp.whole.size());
+}
+
+// The runs in which the game data now differs from the set-up.
+std::vector<SScenarioLoadMemo::SRun> DifferingRuns(const SSetUp& setUp)
+{
+    std::vector<SScenarioLoadMemo::SRun> runs;
+    const uint8_t* now = pWhole();
+    const size_t size = setUp.whole.size();
+    size_t at = 0;
+    while (at < size) {
+        const size_t grain = std::min(kRunGrain, size - at);
+        if (std::memcmp(now + at, setUp.whole.data() + at, grain) == 0) {
+            at += grain;
+            continue;
+        }
+        size_t end = at + grain;
+        while (end < size) {
+            const size_t next = std::min(kRunGrain, size - end);
+            if (std::memcmp(now + end, setUp.whole.data() + end, next) == 0) {
+                break;
+            }
+            end += next;
+        }
+        runs.push_back({static_cast<uint32_t>(at), std::vector<uint8_t>(now + at, now + end)});
+        at = end;
+    }
+    return runs;
+}
+
+// Whether the game data is now the set-up's with the memo's runs in place, scenario in force.
+bool bMatchesMemo(const SSetUp& setUp, const SScenarioLoadMemo& memo, EScenario scenario)
+{
+    if (pGetGame()->byGetScenario() != static_cast<uint8_t>(scenario)) {
+        return false;
+    }
+    const uint8_t* now = pWhole();
+    size_t at = 0;
+    for (const SScenarioLoadMemo::SRun& run : memo.aRun) {
+        if (!bSameBytes(now + at, setUp.whole.data() + at, run.uiOffset - at) ||
+            !bSameBytes(now + run.uiOffset, run.bytes.data(), run.bytes.size())) {
+            return false;
+        }
+        at = run.uiOffset + run.bytes.size();
+    }
+    return bSameBytes(now + at, setUp.whole.data() + at, setUp.whole.size() - at);
+}
+
+}  // namespace
+
+// The scenario load as the game has it (the linker names the original so).
+extern "C" bool __real__ZN5CGame12LoadScenarioE9EScenario(CGame* game, EScenario scenario);
+
+namespace {
+
+bool ScenarioLoad(CGame* game, EScenario scenario)
+{
+    ++g_uiRoutedLoads;
+    const SSetUp* setUp = pMadeSetUp();
+    if (setUp == nullptr || game != pGetGame() || !bAtSetUp(*setUp)) {
+        return __real__ZN5CGame12LoadScenarioE9EScenario(game, scenario);
+    }
+    static std::map<int32_t, SScenarioLoadMemo> memos;
+    SScenarioLoadMemo& memo = memos[static_cast<int32_t>(scenario)];
+    if (!memo.bKept) {
+        const bool loaded = __real__ZN5CGame12LoadScenarioE9EScenario(game, scenario);
+        // A refused load reports itself (a narration, the error log): it is never replaced.
+        if (loaded && pGetGame()->byGetScenario() == static_cast<uint8_t>(scenario)) {
+            memo.aRun = DifferingRuns(*setUp);
+            memo.bKept = true;
+        }
+        return loaded;
+    }
+    if (fuzz_env::kCheckWholeReset || ++memo.uiUses % kRecheckEvery == 0) {
+        const bool loaded = __real__ZN5CGame12LoadScenarioE9EScenario(game, scenario);
+        if (!loaded || !bMatchesMemo(*setUp, memo, scenario)) {
+            std::fprintf(stderr, "fuzz: scenario %d loaded from the set-up state left other bytes than before\n",
+                         static_cast<int>(scenario));
+            std::abort();
+        }
+        return loaded;
+    }
+    for (const SScenarioLoadMemo::SRun& run : memo.aRun) {
+        std::memcpy(pWhole() + run.uiOffset, run.bytes.data(), run.bytes.size());
+    }
+    game->SetScenario(scenario);
+    return true;
+}
+
+}  // namespace
+
+// Where the linker sends the game's calls of the scenario load.
+extern "C" bool __wrap__ZN5CGame12LoadScenarioE9EScenario(CGame* game, EScenario scenario)
+{
+    return ScenarioLoad(game, scenario);
+}
+
+namespace {
+
+// The image an input loads, in a buffer of exactly its length: a copy of one of the set-up images
+// with the input's patch XORed in. The copy of a megabyte for each input would cost more than a
+// refused input's whole check, so the buffer keeps the image from input to input: the patch is taken
+// out again after the load, and only bytes the buffer has not yet held are copied.
+class CPatchedImage {
+public:
+    uint8_t* pPatch(const std::vector<uint8_t>& source, uint32_t length, uint32_t offset, const uint8_t* patch,
+                    size_t patchSize)
+    {
+        m_pImage = m_Buffer.pTakeToFill(length);
+        if (&source != m_pSource) {
+            m_pSource = &source;
+            m_uiHeld = 0;
+        }
+        if (length > m_uiHeld) {
+            std::memcpy(m_pImage + m_uiHeld, source.data() + m_uiHeld, length - m_uiHeld);
+            m_uiHeld = length;
+        }
+        m_uiOffset = offset;
+        m_uiPatched = static_cast<uint32_t>(std::min<size_t>(patchSize, length - offset));
+        for (uint32_t i = 0; i < m_uiPatched; ++i) {
+            m_pImage[offset + i] ^= patch[i];
+        }
+        return m_pImage;
+    }
+
+    // The image as copied again (the load does not write it).
+    void Unpatch() const { std::memcpy(m_pImage + m_uiOffset, m_pSource->data() + m_uiOffset, m_uiPatched); }
+
+private:
+    fuzz_env::CExactBuffer m_Buffer{kSlotBytes};
+    // The first m_uiHeld bytes of the buffer are those of the image at m_pSource, outside a patch.
+    const std::vector<uint8_t>* m_pSource = nullptr;
+    uint32_t m_uiHeld = 0;
+    uint8_t* m_pImage = nullptr;
+    uint32_t m_uiOffset = 0;
+    uint32_t m_uiPatched = 0;
+};
+
 uint32_t Be32(const uint8_t* p)
 {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-bool bWholeAsSetUp(const SSetUp& setUp)
-{
-    return std::memcmp(&g_GameData, setUp.whole.data(), setUp.whole.size()) == 0;
 }
 
 }  // namespace
@@ -145,21 +360,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SSetUp& setUp = SetUp();
     const std::vector<uint8_t>& source = setUp.aImage[data[0] & 1];
     const uint32_t length = Be32(data + 1) % (kSlotBytes + 1);
-    static fuzz_env::CExactBuffer buffer(kSlotBytes);
-    uint8_t* image = buffer.pTakeToFill(length);
-    std::memcpy(image, source.data(), length);
-    if (length != 0) {
-        const uint32_t offset = Be32(data + 5) % length;
-        const size_t patch = std::min<size_t>(size - kPrefixBytes, length - offset);
-        for (size_t i = 0; i < patch; ++i) {
-            image[offset + i] ^= data[kPrefixBytes + i];
-        }
-    }
+    static CPatchedImage patched;
+    const uint32_t offset = length != 0 ? Be32(data + 5) % length : 0;
+    uint8_t* image = patched.pPatch(source, length, offset, data + kPrefixBytes, size - kPrefixBytes);
 
+    const uint32_t routedBefore = g_uiRoutedLoads;
     if (!bLoadGameImageFromSave(image, length)) {
-        Check(pGetGame()->byGetScenario() == 0);
-        Check(bWholeAsSetUp(setUp));
+        Check(bAtSetUp(setUp));
     } else {
+        // A loaded image loaded its scenario first; a build that links the image load and the
+        // scenario load in one unit keeps the call from the linker, and every load would take the
+        // slow path unnoticed.
+        if (g_uiRoutedLoads == routedBefore) {
+            std::fprintf(stderr, "fuzz: the scenario load was not routed through the target\n");
+            std::abort();
+        }
         SScenarioHeader header;
         uiLoadImagePiece(&header, image + CGameData::kScenarioHeaderOffset, sizeof(header));
         Check(pGetGame()->byGetScenario() == static_cast<uint8_t>(header.nGet<SScenarioHeader::kScenario>()));
@@ -170,13 +385,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         static fuzz_env::CExactBuffer saved(kSlotBytes);
         uint8_t* again = saved.pTakeToFill(imageSize);  // the save writes every byte
         Check(g_GameData.SaveSaveDataToMemory(again, imageSize) == imageSize);
-        Check(std::memcmp(again + CGameData::kScenarioHeaderOffset, image + CGameData::kScenarioHeaderOffset,
-                          CGameData::kGameBlockOffset - CGameData::kScenarioHeaderOffset) == 0);
-        Check(std::memcmp(again + CGameData::kTableBlocksOffset, image + CGameData::kTableBlocksOffset,
-                          imageSize - CGameData::kTableBlocksOffset) == 0);
+        Check(bSameBytes(again + CGameData::kScenarioHeaderOffset, image + CGameData::kScenarioHeaderOffset,
+                         CGameData::kGameBlockOffset - CGameData::kScenarioHeaderOffset));
+        Check(bSameBytes(again + CGameData::kTableBlocksOffset, image + CGameData::kTableBlocksOffset,
+                         imageSize - CGameData::kTableBlocksOffset));
         std::memcpy(static_cast<void*>(&g_GameData), setUp.whole.data(), setUp.whole.size());
         pGetGame()->SetScenario(static_cast<EScenario>(0));
     }
+    patched.Unpatch();
     g_StandInJournal.Clear();
     ClearNarrationJournal();
     return 0;

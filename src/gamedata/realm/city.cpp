@@ -1,6 +1,8 @@
 // The city handle: ownership, neighbourhood, staying officers, soldiers and arms, techniques held.
 #include "gamedata/realm/city.h"
 
+#include <algorithm>
+
 #include "gamedata/game_data.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc.h"
@@ -233,10 +235,9 @@ bool CCity::IsIncluded(ESTAYERSTYPE type, EPerson person) const {
 bool CCity::IsInGenekiList(EPerson person) const { return IsIncluded(STAYERS_GENEKI, person); }
 
 void CCity::ResetAllStayers() {
+    // Every load clears some fifty cities' lists: one block fill per list, not a store per slot.
     for (int32_t t = 0; t < STAYERS_TYPE_NUM; ++t) {
-        for (int32_t i = 0; i < kStayerMax; ++i) {
-            m_apStayer[t][i] = nullptr;
-        }
+        std::fill_n(m_apStayer[t], kStayerMax, nullptr);
         m_anStayerNum[t] = 0;
     }
 }
