@@ -12,6 +12,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include "core/memory/memory_allocator.h"
@@ -44,9 +45,22 @@ struct SContentEnvironment {
         return std::filesystem::temp_directory_path();
     }
 
+    // Every file request hands over from the fuzzing thread to the device's worker and back. On one
+    // core, a thread woken while its waker still holds a lock preempts the waker only to block on that
+    // lock, and the pair trade the core some eight times a request instead of twice. The batch policy
+    // (taken by the threads the system starts after it) lets a woken thread wait until its waker blocks;
+    // the order of the requests and what they do stay the same. Best effort: a host that refuses it
+    // runs as before.
+    static void PreferBatchScheduling()
+    {
+        sched_param param{};
+        (void)sched_setscheduler(0, SCHED_BATCH, &param);
+    }
+
     // prepare fills the content folder before it is mapped (may be null).
     bool bStart(const char* name, uint32_t heapSize, void (*prepare)(const std::filesystem::path&))
     {
+        PreferBatchScheduling();
         std::string templ = (ParentFolder() / (std::string(name) + "_XXXXXX")).string();
         if (mkdtemp(templ.data()) == nullptr) {
             return false;

@@ -1,9 +1,12 @@
 // Volumes of the host file-system client: their host folders, and the confined walk of a client
 // path from a volume's folder down to the directory that holds its last component.
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +112,43 @@ void MakeFolders(const std::string& path)
 }
 
 bool bControlByte(unsigned char c) { return c < 32 || c == 127; }
+
+// Whether the host has openat2 (cleared on the first ENOSYS).
+std::atomic<bool> g_bOpenat2{true};
+
+// The folder that holds the last of count components, opened in one host call: the root and the
+// folder components joined, resolved without following a link anywhere (the components hold no
+// "." or ".." and are not empty, so the folder lies beneath the root). -1 on any failure, including
+// a root that itself passes through a link; the caller then walks component by component, which
+// gives the failure its exact status. A path that names the root or a file in it needs no walk
+// and is left to the caller too.
+int nOpenParentDirect(const std::string& root, const char* const* components, int32_t count)
+{
+    if (count < 2 || !g_bOpenat2.load(std::memory_order_relaxed)) {
+        return -1;
+    }
+    char joined[kMaxRoot + fsi::kMaxPath];
+    size_t at = root.size();
+    std::memcpy(joined, root.data(), at);
+    for (int32_t c = 0; c + 1 < count; ++c) {
+        const size_t len = std::strlen(components[c]);
+        if (at + 1 + len >= sizeof(joined)) {
+            return -1;
+        }
+        joined[at++] = '/';
+        std::memcpy(joined + at, components[c], len);
+        at += len;
+    }
+    joined[at] = '\0';
+    open_how how{};
+    how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long fd = syscall(SYS_openat2, AT_FDCWD, joined, &how, sizeof(how));
+    if (fd < 0 && errno == ENOSYS) {
+        g_bOpenat2.store(false, std::memory_order_relaxed);
+    }
+    return fd < 0 ? -1 : static_cast<int>(fd);
+}
 
 }  // namespace
 
@@ -243,7 +283,14 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
         bCreateRoot = v.bCreateRoot;
     }
 
-    int fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = nOpenParentDirect(root, components, count);
+    if (fd >= 0) {
+        out->nVolume = volume;
+        out->nDirFd = fd;
+        std::strcpy(out->szName, components[count - 1]);
+        return FS_STATUS_OK;
+    }
+    fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && bCreateRoot) {
         MakeFolders(root);
         fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -160,4 +160,25 @@ TEST_F(FsConfinement, OrdinaryPathsStillWork)
     EXPECT_EQ(access(SavePath("\xe3\x81\x82.txt").c_str(), F_OK), 0);
 }
 
+TEST_F(FsConfinement, VolumeFolderNamedThroughALinkServesDeepPathsAndStillRefusesLinksBelow)
+{
+    // The volume's own folder may be named through a link; the links inside it stay refused.
+    ASSERT_EQ(mkdir(SavePath("sub/deeper").c_str(), 0755), 0);
+    WriteHostFile(SavePath("sub/deeper/leaf"), "leaf");
+    const std::string linkedRoot = Outside("linked_save");
+    ASSERT_EQ(symlink(m_save.str().c_str(), linkedRoot.c_str()), 0);
+    ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, linkedRoot.c_str()));
+
+    FSStat stat{};
+    EXPECT_EQ(Stat("/vol/save/sub/deeper/leaf", &stat), FS_STATUS_OK);
+    EXPECT_EQ(stat.uiSize, 4u);
+    FSFileHandle h = 0;
+    ASSERT_EQ(Open("/vol/save/sub/deeper/leaf", "r", &h), FS_STATUS_OK);
+    EXPECT_EQ(Close(h), FS_STATUS_OK);
+    EXPECT_EQ(Open("/vol/save/dir_link/inner", "r", &h), FS_STATUS_PERMISSION);
+    EXPECT_EQ(Stat("/vol/save/dir_link/inner", &stat), FS_STATUS_PERMISSION);
+    ExpectOutsideUntouched();
+    unlink(linkedRoot.c_str());
+}
+
 }  // namespace
