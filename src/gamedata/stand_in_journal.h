@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 
 // One recorded call: the operation's name (a literal such as "quorfunc::ChangeMibun") and up to four
 // of its arguments, unused ones 0.
@@ -23,7 +22,7 @@ public:
     static constexpr uint32_t kCapacity = 8192;
 
     constexpr CStandInJournal()
-        : m_Lock{}, m_uiCount(0), m_aCall{}, m_apszFailure{}, m_pfnOverflow(nullptr), m_pOverflowContext(nullptr)
+        : m_uiCount(0), m_aCall{}, m_apszFailure{}, m_pfnOverflow(nullptr), m_pOverflowContext(nullptr)
     {
     }
     CStandInJournal(const CStandInJournal&) = delete;
@@ -56,7 +55,6 @@ public:
 private:
     uint32_t uiKept() const { return m_uiCount < kCapacity ? m_uiCount : kCapacity; }
 
-    mutable std::mutex m_Lock;
     uint32_t m_uiCount;
     SStandInCall m_aCall[kCapacity];
     const char* m_apszFailure[kFailureCapacity];
