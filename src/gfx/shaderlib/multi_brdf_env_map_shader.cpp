@@ -2,7 +2,6 @@
 // environment matrix and option words.
 #include "gfx/shaderlib/multi_brdf_env_map_shader.h"
 
-#include <algorithm>
 
 #include "core/system/cafe_system.h"
 #include "gfx/resources/cafe_cube_texture.h"
@@ -153,8 +152,7 @@ void CMultiBRDFEnvMapShader::CommitChanges()
 void CMultiBRDFEnvMapShader::GetTextureUsageTable(CTextureUsageTable& table)
 {
     CMultiBRDFShader::GetTextureUsageTable(table);
-    const CTextureUsageTable::S_SLOT* slot = table.pGetSlot(kUsageEnvironment, false);
-    m_uiEnvSampler = slot != nullptr ? std::min(slot->uiSampler, kSamplerSink) : kSamplerSink;
+    m_uiEnvSampler = uiSamplerOrSink(table, kUsageEnvironment);
 }
 
 bool CMultiBRDFEnvMapShader::IsOptionSettingOK(const uint8_t* candidate, const uint8_t* request) const

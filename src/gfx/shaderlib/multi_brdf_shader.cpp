@@ -184,8 +184,7 @@ void CMultiBRDFShader::CommitChanges()
 void CMultiBRDFShader::GetTextureUsageTable(CTextureUsageTable& table)
 {
     CShader::GetTextureUsageTable(table);
-    const CTextureUsageTable::S_SLOT* slot = table.pGetSlot(kUsageLookup, false);
-    m_uiLookupSampler = slot != nullptr ? std::min(slot->uiSampler, kSamplerSink) : kSamplerSink;
+    m_uiLookupSampler = uiSamplerOrSink(table, kUsageLookup);
 }
 
 bool CMultiBRDFShader::IsOptionSettingOK(const uint8_t* candidate, const uint8_t* request) const

@@ -266,6 +266,12 @@ protected:
     void SetOptionMask(uint64_t mask) { m_ullOptionMask = mask; }
     void SetLightSetting(const S_SHLIB_LIGHT_SETTING* setting);
     void SetParameterTable(CShaderStateTable* table) { m_pParameterTable = table; }
+    // The sampler a usage's colour slot names in table, held to the sink; the sink without a slot.
+    static uint32_t uiSamplerOrSink(const CTextureUsageTable& table, uint32_t usage)
+    {
+        const CTextureUsageTable::S_SLOT* slot = table.pGetSlot(usage, false);
+        return slot != nullptr && slot->uiSampler < kSamplerSink ? slot->uiSampler : kSamplerSink;
+    }
 
     uint32_t uiGetSettingNum(ESettingKind kind) const;
     bool bSetSettingIndex(ESettingKind kind, uint32_t index);
