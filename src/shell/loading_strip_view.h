@@ -68,6 +68,7 @@ public:
 
     // Advances the frame from the clock and redraws the strip into the base sprite's surface.
     void Update();
+    using CView::Update;
     // The frame from the absolute time in milliseconds.
     void UpdateTimer();
     void UpdateRelief(CQuorSurface* dst);

@@ -100,7 +100,7 @@ TEST_F(MeireiTest, OrderByPlaceAndStanding) {
         SOut expected;
     };
     const SCase cases[] = {
-        {"serving in a city", [this] {}, {true, -1, 7, 65535, 255}},
+        {"serving in a city", [] {}, {true, -1, 7, 65535, 255}},
         {"serving in a foreign city", [this] { Person(kP).Location(66); }, {true, -1, 7, 65535, 255}},
         {"with an army",
          [this] {

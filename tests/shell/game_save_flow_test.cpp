@@ -201,7 +201,7 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
     PlayScenario(0);
     Bytes garbled = GameImage();
     garbled[5] ^= 0x40;
-    const Bytes other = [this] {
+    const Bytes other = [] {
         PlayScenario(kOtherScenario);
         return GameImage();
     }();

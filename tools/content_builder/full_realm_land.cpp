@@ -21,18 +21,12 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr int32_t kCities = static_cast<int32_t>(kFullRealmCityNum);
 constexpr int32_t kColumns = 8;
 constexpr int32_t kRows = 5;
 static_assert(kColumns * kRows == kCities);
 
-// Invented place names: a first character by column (rotated by row) and a second by row, each with
-// its reading (Shift-JIS).
-struct SNamePart {
-    const char* pszText;
-    const char* pszRuby;
-};
+// Invented place names: a first character by column (rotated by row) and a second by row.
 constexpr SNamePart kCityFirst[kColumns] = {
     {"\x90\xc2", "\x82\xa0\x82\xa8"},  // blue
     {"\x94\x92", "\x82\xb5\x82\xe7"},  // white

@@ -17,15 +17,10 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr int32_t kStart = kFullRealmStartYear0;
 
 // Names (Shift-JIS) and their readings: family names, men's given names of two parts, women's given
 // names of two parts.
-struct SNamePart {
-    const char* pszText;
-    const char* pszRuby;
-};
 constexpr SNamePart kSurnames[] = {
     {"\x90\x58", "\x82\xe0\x82\xe8"},          {"\x97\xd1", "\x82\xcd\x82\xe2\x82\xb5"},
     {"\x92\x4a", "\x82\xbd\x82\xc9"},          {"\x8a\xe2", "\x82\xa2\x82\xed"},
@@ -77,7 +72,6 @@ constexpr int32_t kDaughterGap = 22;
 constexpr int32_t kChildAge = 8;
 constexpr int32_t kWifeGap = 3;
 constexpr int32_t kFreeAge = 24;
-constexpr int32_t kDebutAge = 16;
 // Years of life: 70 to 81.
 constexpr int32_t kLifeBase = 70;
 constexpr int32_t kLifeSpread = 12;

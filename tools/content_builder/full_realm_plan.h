@@ -10,6 +10,12 @@
 
 namespace content_builder {
 
+// A name's text and its reading (Shift-JIS).
+struct SNamePart {
+    const char* pszText;
+    const char* pszRuby;
+};
+
 // The land: the map, the forces' seats and the districts with their cities.
 struct SFullRealmLand {
     SCityMap map;

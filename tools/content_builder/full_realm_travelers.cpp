@@ -11,10 +11,8 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr int32_t kTravelerBirth = 140;
 constexpr int32_t kTravelerLife = 90;
-constexpr int32_t kDebutAge = 16;
 
 struct STraveler {
     int32_t nNumber;

@@ -18,7 +18,6 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr uint32_t kSeasonNum = 4;
 // The chances (percent) of each foreign force's army coming out in seasons 0..3: tribe 0 is out from
 // the start; tribe 1 comes out now and then; the other rows hold no tribe.

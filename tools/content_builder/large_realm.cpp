@@ -26,7 +26,6 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr int32_t kCities = static_cast<int32_t>(kFullRealmCityNum);
 constexpr int32_t kForces = static_cast<int32_t>(kLargeRealmForceNum);
 constexpr int32_t kColumns = 8;

@@ -18,7 +18,6 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 
 // Shift-JIS pieces the generated names are made of.
 constexpr char kSkillWord[] = "\x8b\x5a";        // skill

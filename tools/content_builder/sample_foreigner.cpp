@@ -17,7 +17,6 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 // The small sample's tribe: its officers follow the realm's, the mayor leads its army.
 constexpr int32_t kForeignSovereign = static_cast<int32_t>(kSampleRealmOfficerNum);
 constexpr int32_t kForeignMayor = kForeignSovereign + 1;

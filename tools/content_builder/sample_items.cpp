@@ -11,7 +11,6 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 // Item status: lying hidden in a city, held by an officer or kept in a store.
 constexpr int32_t kItemHidden = 0;
 constexpr int32_t kItemHeld = 1;

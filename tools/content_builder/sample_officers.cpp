@@ -11,7 +11,6 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 // Where a local officer of the tribe stays: its home foreign city, or its army.
 constexpr int32_t kForeignHome = CPerson::kLocationForeignerCityFirst + kSampleForeigner;
 constexpr int32_t kForeignArmy = CPerson::kLocationForeignerGunzeiFirst + kSampleForeigner;
@@ -69,7 +68,6 @@ constexpr SSampleOfficer kSampleOfficers[kSampleOfficerNum] = {
 };
 static_assert(kSampleRealmOfficerNum == 14);
 
-constexpr int32_t kDebutAge = 16;
 constexpr int32_t kLifeYears = 62;
 constexpr int32_t kServiceStartYear = 185;
 constexpr int32_t kSampleLoyalty = 100;

@@ -20,7 +20,6 @@ namespace content_builder {
 
 namespace {
 
-constexpr int32_t kNone = -1;
 
 // One kind of building: its name and reading (Shift-JIS), what it produces, the output of its first
 // level and the officer ability it relies on (0 leadership, 1 war ability, 2 intelligence, 3 politics).

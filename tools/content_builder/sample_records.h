@@ -16,6 +16,11 @@
 
 namespace content_builder {
 
+// The records' "none" for an officer, city, force or any other number.
+constexpr int32_t kNone = -1;
+// The age at which an officer of the sample realms comes of age.
+constexpr int32_t kDebutAge = 16;
+
 // Copies text and its terminating zero into a field of capacity bytes (the rest cleared); the sample
 // texts always fit.
 inline void PutText(uint8_t* field, size_t capacity, const char* text)

@@ -39,7 +39,7 @@ CMultiBRDFEnvMapShader::~CMultiBRDFEnvMapShader() { ReplaceEnvironment(nullptr, 
 const S_SHLIB_SHADER_PARAM_DECL_LIST* CMultiBRDFEnvMapShader::GetLocalParamDeclList()
 {
     static S_SHLIB_SHADER_PARAM_DECL_LIST list;
-    list = {&s_ParamDecls, kParamCount, kEnvParamCount - kParamCount, mbe::kDecls};
+    list = {&s_ParamDecls, kParamCount, static_cast<uint32_t>(kEnvParamCount) - kParamCount, mbe::kDecls};
     return &list;
 }
 

@@ -147,7 +147,7 @@ bool bMarkHaizoku() { return bFlag(TUTORIAL_KENSETSU) && !bFlag(TUTORIAL_HAIZOKU
 
 // Some search facility in a city of a district the player rules directly has a worker.
 bool bSearchWorkerAssigned() {
-    for (int32_t c = 0; c < CCityElement::kCapacity; ++c) {
+    for (int32_t c = 0; c < static_cast<int32_t>(CCityElement::kCapacity); ++c) {
         const CCity* city = pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
         if (!bUserDistrictCity(city)) {
             continue;

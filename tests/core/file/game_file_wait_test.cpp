@@ -107,6 +107,14 @@ struct SHold {
     SHold(plat::EFsCall call, uint32_t frames, uint32_t presents) : eCall(call), uiFrames(frames), uiPresents(presents)
     {
     }
+    // A file closed after the hold (its close is a file-system call too) must not reach it.
+    ~SHold()
+    {
+        plat::FsFaultSetHook(nullptr, nullptr);
+        SetRenderSceneHook(nullptr, nullptr);
+    }
+    SHold(const SHold&) = delete;
+    SHold& operator=(const SHold&) = delete;
 
     plat::EFsCall eCall;
     uint32_t uiFrames;

@@ -126,7 +126,7 @@ TEST_F(DevicePathTest, RenameRefusesNamesThatAreNotNames)
     ASSERT_TRUE(devtest::WriteHostFile(m_Dir.Host("a/old.dat"), {1}));
     const char* names[] = {
         "sub/new.dat", "../new.dat", "..\\new.dat", "sub\\new.dat", ".", "..", "", "/new.dat",
-        "a\x01" "b", "\xC3/x",  // a '/' byte hidden behind a multi-byte lead is still a separator
+        "a\001b", "\xC3/x",  // a '/' byte hidden behind a multi-byte lead is still a separator
     };
     plat::FsResetCallCounts();
     for (const char* name : names) {

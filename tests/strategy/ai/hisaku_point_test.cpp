@@ -260,16 +260,16 @@ TEST_F(CHisakuHatsudouTest, ConditionsAndReturnCodes) {
     const SCase cases[] = {
         {"all conditions hold", none, 2000, 1, kYusouPlan, 1, true, 0},
         {"no plan", none, 2000, 1, -1, 0, false, 0},
-        {"another plan is active", [this]() { pcOwn()->SetHisakuActive(static_cast<EHisaku>(5)); },
+        {"another plan is active", []() { pcOwn()->SetHisakuActive(static_cast<EHisaku>(5)); },
          2000, 1, kYusouPlan, 1, false, 0},
         {"the player's district",
          [this]() {
              m_Probe.Update(pcDistrict(ai_realm_fixture::realm::kPlayerAiDistrict), nullptr, 0);
          },
          2000, 1, kYusouPlan, 1, false, 0},
-        {"the next attempt's month has not come", [this]() { pcOwn()->SetHisakuKaikin(11); }, 2000,
+        {"the next attempt's month has not come", []() { pcOwn()->SetHisakuKaikin(11); }, 2000,
          1, kYusouPlan, 1, false, 11},
-        {"the next attempt's month has come", [this]() { pcOwn()->SetHisakuKaikin(10); }, 2000, 1,
+        {"the next attempt's month has come", []() { pcOwn()->SetHisakuKaikin(10); }, 2000, 1,
          kYusouPlan, 1, true, 10},
         {"the pause since the last activation",
          [this]() {
@@ -307,14 +307,14 @@ TEST_F(CHisakuHatsudouTest, ConditionsAndReturnCodes) {
              SetParam(639, 2000);  // x 2,000 = 2,250,000,000 > 2^31
          },
          2000, 1, kYusouPlan, 1, true, 0},
-        {"one spare soldier short", [this]() { pcCity(4)->SetSoldier(11999); }, 2000, 1, kYusouPlan,
+        {"one spare soldier short", []() { pcCity(4)->SetSoldier(11999); }, 2000, 1, kYusouPlan,
          1, false, 0},
         {"a city below parameter 149 spares nothing", [this]() { SetParam(149, 12001); }, 2000,
          1, kYusouPlan, 1, false, 0},
-        {"points one short of plan, search and reserve", [this]() { pcOwn()->SetHisakuPoint(69); },
+        {"points one short of plan, search and reserve", []() { pcOwn()->SetHisakuPoint(69); },
          2000, 1, kYusouPlan, 0, false, 11},
         {"points just covering plan, search and reserve",
-         [this]() { pcOwn()->SetHisakuPoint(70); }, 2000, 1, kYusouPlan, 1, true, 0},
+         []() { pcOwn()->SetHisakuPoint(70); }, 2000, 1, kYusouPlan, 1, true, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -527,7 +527,7 @@ TEST_F(CDecideKensakuTest, NothingWhenAGateStopsIt) {
     const SCase cases[] = {
         {"no plan", []() {}, -1},
         {"another plan than the active one", []() {}, 5},
-        {"a search already made under the plan", [this]() { pcOwn()->SetHisakuSearched(true); },
+        {"a search already made under the plan", []() { pcOwn()->SetHisakuSearched(true); },
          kYusouPlan},
         {"the player's district",
          [this]() {

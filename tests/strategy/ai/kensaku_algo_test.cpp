@@ -95,7 +95,7 @@ TEST_F(CKensakuAlgoTest, EffectPassByPlan) {
         {23, [] {}, 1},
         {24, [] {}, 1},
         {7, [] {}, 1},
-        {7, [this] { Unit(5, kQuorCmdGaikou, 3, 0, {kB}); }, 0},
+        {7, [] { Unit(5, kQuorCmdGaikou, 3, 0, {kB}); }, 0},
         {9, [this] { NoTalentNeed(); }, 1},
         {9, [] {}, 0},  // tuning parameters 1178 and 1179 at 0: any serving officer makes the need
         {21, [] {}, 1},  // no city with low defences facing a stronger enemy

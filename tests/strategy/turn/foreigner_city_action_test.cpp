@@ -493,7 +493,7 @@ TEST_F(CForeignerCityActionTest, DestructionCountsEveryPassAsATry) {
         const int32_t house = kCompSeat * 12;
         if (c.bDestroyed) {
             // The first roll (try 1) fails; with the tries counted the next pass draws anew.
-            SeekTurn([house] { return quorfunc::RandI(99, kTribe, house, 0, 1) >= 50; });
+            SeekTurn([] { return quorfunc::RandI(99, kTribe, house, 0, 1) >= 50; });
         }
         SForeignerAttackResult result{};
         ForeignerActionProcess_ChoiceAction_Shisetsu_Hakai(Army(), &result);
