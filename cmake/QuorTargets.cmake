@@ -153,13 +153,23 @@ endfunction()
 # What the test sources themselves are compiled with (the game's libraries they test are compiled
 # as everywhere else). In the optimised build the tests run against the very libraries the program
 # links; the test code is optimised only as far as -Og goes, which compiles in 40 % of the time
-# -O2 takes (and 70 % of -O1's). In the sanitizer build the test code keeps AddressSanitizer and most of UndefinedBehaviorSanitizer but not
-# the null, alignment and dynamic-type checks, a third of its compile time, which a test's own
-# code (GoogleTest's macros, fixtures) almost never needs: a null access there still crashes.
+# -O2 takes (and 70 % of -O1's). In the sanitizer build the test code keeps AddressSanitizer whole;
+# the undefined-behaviour checks, a third of its compile time, leave out the functions of the tests'
+# own files and GoogleTest's (clang's ignore list, by file), so the game's inline functions compiled
+# into a test keep them. A checkout below a folder named "tests" would match every file: there, and
+# with GCC, the test code leaves out only the null, alignment and dynamic-type checks, which a test's
+# own code almost never needs (a null access there still crashes).
 function(quor_test_code_options name)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
   if(QUOR_SANITIZE)
-    target_compile_options(${name} PRIVATE -fno-sanitize=null,nonnull-attribute,returns-nonnull-attribute,vptr,alignment)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT PROJECT_SOURCE_DIR MATCHES "/tests/")
+      # Named relative to the build folder (where the compiles run), so that the command line is
+      # the same in every clone and the compiler cache serves a second clone.
+      file(RELATIVE_PATH ignore ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/cmake/test_code_ubsan.ignore)
+      target_compile_options(${name} PRIVATE -fsanitize-ignorelist=${ignore})
+    else()
+      target_compile_options(${name} PRIVATE -fno-sanitize=null,nonnull-attribute,returns-nonnull-attribute,vptr,alignment)
+    endif()
   endif()
 endfunction()
 

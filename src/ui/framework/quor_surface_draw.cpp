@@ -14,14 +14,21 @@ constexpr int32_t kTypeBlend = 2;
 
 bool hasArea(const CREGION& region) { return region.width != 0 && region.height != 0; }
 
-// The alpha blend of one 8-bit channel of a pixel toward c at alpha a, both channels of a 16-bit
-// lane at once: (c * (a + 1) + p * (256 - a)) >> 8.
-uint32_t BlendLanes(uint32_t pixel, uint32_t colour, uint32_t alpha)
+// Blends count pixels toward colour at alpha a, two 8-bit channels of a 16-bit lane at once:
+// (c * (a + 1) + p * (256 - a)) >> 8 per channel. The colour's share is the same for every pixel of a
+// fill, so it is worked out once (a fade blends the whole screen every frame).
+void BlendRow(uint32_t* row, int32_t count, uint32_t colour, uint32_t alpha)
 {
     const uint32_t mask = 0x00FF00FFu;
-    const uint32_t low = (((colour & mask) * (alpha + 1) + (pixel & mask) * (256 - alpha)) >> 8) & mask;
-    const uint32_t high = ((((colour >> 8) & mask) * (alpha + 1) + ((pixel >> 8) & mask) * (256 - alpha)) >> 8) & mask;
-    return low | high << 8;
+    const uint32_t colourLow = (colour & mask) * (alpha + 1);
+    const uint32_t colourHigh = ((colour >> 8) & mask) * (alpha + 1);
+    const uint32_t keep = 256 - alpha;
+    for (uint32_t* const end = row + count; row < end; ++row) {
+        const uint32_t pixel = *row;
+        const uint32_t low = ((colourLow + (pixel & mask) * keep) >> 8) & mask;
+        const uint32_t high = ((colourHigh + ((pixel >> 8) & mask) * keep) >> 8) & mask;
+        *row = low | high << 8;
+    }
 }
 
 }  // namespace quor_surface_draw
@@ -136,6 +143,10 @@ uint32_t CQuorSurface::DrawFill(const CREGION& region, uint32_t colour, DRAW_TYP
     if (type != quor_surface_draw::kTypeCopy && type != quor_surface_draw::kTypeBlend) {
         return 1;
     }
+    // A blend at alpha 0 gives every pixel back unchanged: (c + p * 256) >> 8 is p for c below 256.
+    if (type == quor_surface_draw::kTypeBlend && (colour >> 24) == 0) {
+        return m_pImage != nullptr ? 1 : 0;
+    }
     uint32_t* pixels = nullptr;
     const uint32_t pitch = pdwGetPixelDataAndLock(&pixels) / 4u;
     if (pixels == nullptr) {
@@ -147,11 +158,12 @@ uint32_t CQuorSurface::DrawFill(const CREGION& region, uint32_t colour, DRAW_TYP
     static_assert(sizeof(stored) == sizeof(rgba));
     std::memcpy(&stored, &rgba, sizeof(stored));
     const uint32_t alpha = colour >> 24;
-    for (int32_t y = y0; y < y1; ++y) {
-        uint32_t* row = pixels + static_cast<size_t>(y) * pitch;
-        for (int32_t x = x0; x < x1; ++x) {
-            row[x] = type == quor_surface_draw::kTypeCopy ? stored
-                                                          : quor_surface_draw::BlendLanes(row[x], stored, alpha);
+    for (int32_t y = y0; y < y1 && x0 < x1; ++y) {
+        uint32_t* row = pixels + static_cast<size_t>(y) * pitch + x0;
+        if (type == quor_surface_draw::kTypeCopy) {
+            std::fill(row, row + (x1 - x0), stored);
+        } else {
+            quor_surface_draw::BlendRow(row, x1 - x0, stored, alpha);
         }
     }
     return UnlockPixelData();

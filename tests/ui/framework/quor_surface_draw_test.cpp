@@ -111,6 +111,14 @@ TEST_F(QuorSurfaceFill, TypeZeroStoresTypeTwoBlendsByTheColoursAlphaOthersChange
         EXPECT_EQ(m_Surface.dwGetPixel(0, 0), before);
         EXPECT_EQ(m_Surface.wGetFlag() & CQuorSurface::kFlagUpdate, 0) << "a fill clears the update flag";
     }
+    // A region inside the picture: its own columns of its own row, and no other pixel.
+    Fill(before);
+    m_Surface.DrawFill(CREGION(3, 2, 2, 1), 0x80FF0000u, Type(2), 0);
+    for (int32_t x = 1; x < 6; ++x) {
+        EXPECT_EQ(m_Surface.dwGetPixel(x, 2), x == 3 || x == 4 ? Stored(133, 10, 15, 84) : before) << x;
+        EXPECT_EQ(m_Surface.dwGetPixel(x, 1), before) << x;
+        EXPECT_EQ(m_Surface.dwGetPixel(x, 3), before) << x;
+    }
 }
 
 TEST_F(QuorSurfaceFill, DarkeningAndBrighteningBlendOnlyTheLowByteOfTheStrength)
