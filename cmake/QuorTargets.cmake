@@ -152,15 +152,15 @@ endfunction()
 
 # What the test sources themselves are compiled with (the game's libraries they test are compiled
 # as everywhere else). In the optimised build the tests run against the very libraries the program
-# links; the test code is optimised only as far as -Og goes, which compiles in 40 % of the time
-# -O2 takes (and 70 % of -O1's). In the sanitizer build the test code keeps AddressSanitizer whole;
+# links; the test code itself is not optimised (-O0), which compiles in a third of the time -O2
+# takes (and half of -O1's). In the sanitizer build the test code keeps AddressSanitizer whole;
 # the undefined-behaviour checks, a third of its compile time, leave out the functions of the tests'
 # own files and GoogleTest's (clang's ignore list, by file), so the game's inline functions compiled
 # into a test keep them. A checkout below a folder named "tests" would match every file: there, and
 # with GCC, the test code leaves out only the null, alignment and dynamic-type checks, which a test's
 # own code almost never needs (a null access there still crashes).
 function(quor_test_code_options name)
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   if(QUOR_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT PROJECT_SOURCE_DIR MATCHES "/tests/")
       # Named relative to the build folder (where the compiles run), so that the command line is

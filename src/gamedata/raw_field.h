@@ -7,6 +7,10 @@
 
 #include "gamedata/func_min_max.h"
 
+// The toolkit's small accessors are inlined in every build, unoptimised ones too: a debug or
+// sanitizer build would otherwise pay a call for every field of every record it reads or writes.
+#define QUOR_FIELD_INLINE [[gnu::always_inline]]
+
 // A raw record keeps the bytes of the files exactly: every multi-byte value is big-endian, and a field
 // is a bit range hi..lo of a 1-, 2- or 4-byte big-endian container at a byte offset, bit 0 the least
 // significant bit of the container (so bit 31 is the top bit of a word's first byte). A signed field
@@ -20,11 +24,11 @@ struct SRawField {
     uint8_t byLow;      // lowest bit of the field in the container
     bool bSigned;       // read with sign extension
 
-    constexpr uint32_t uiGetWidth() const { return static_cast<uint32_t>(byHigh - byLow) + 1u; }
+    QUOR_FIELD_INLINE constexpr uint32_t uiGetWidth() const { return static_cast<uint32_t>(byHigh - byLow) + 1u; }
     // The byte just past the container.
-    constexpr uint32_t uiGetEnd() const { return uiOffset + byBytes; }
+    QUOR_FIELD_INLINE constexpr uint32_t uiGetEnd() const { return uiOffset + byBytes; }
     // The field's bits inside its container.
-    constexpr uint32_t uiGetMask() const {
+    QUOR_FIELD_INLINE constexpr uint32_t uiGetMask() const {
         const uint32_t width = uiGetWidth();
         return (width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u)) << byLow;
     }
@@ -43,7 +47,7 @@ struct SRawArray {
     uint32_t uiCount;
     uint32_t uiStride;
 
-    constexpr SRawField At(uint32_t index) const {
+    QUOR_FIELD_INLINE constexpr SRawField At(uint32_t index) const {
         SRawField f = field;
         f.uiOffset += index * uiStride;
         return f;
@@ -101,7 +105,7 @@ consteval SRawBytes RawBytes(uint32_t offset, uint32_t length) {
 }
 
 // The big-endian value of bytes (1 to 4) bytes at p.
-constexpr uint32_t uiLoadBigEndian(const uint8_t* p, uint32_t bytes) {
+QUOR_FIELD_INLINE constexpr uint32_t uiLoadBigEndian(const uint8_t* p, uint32_t bytes) {
     uint32_t value = 0;
     for (uint32_t i = 0; i < bytes; ++i) {
         value = (value << 8) | p[i];
@@ -109,7 +113,7 @@ constexpr uint32_t uiLoadBigEndian(const uint8_t* p, uint32_t bytes) {
     return value;
 }
 // Stores the low bytes (1 to 4) bytes of value big-endian at p.
-constexpr void StoreBigEndian(uint8_t* p, uint32_t bytes, uint32_t value) {
+QUOR_FIELD_INLINE constexpr void StoreBigEndian(uint8_t* p, uint32_t bytes, uint32_t value) {
     for (uint32_t i = bytes; i > 0; --i) {
         p[i - 1] = static_cast<uint8_t>(value);
         value >>= 8;
@@ -117,7 +121,7 @@ constexpr void StoreBigEndian(uint8_t* p, uint32_t bytes, uint32_t value) {
 }
 
 // The field of the record at p: sign-extended for a signed field, zero-extended otherwise.
-constexpr int32_t nGetRawField(const uint8_t* record, SRawField f) {
+QUOR_FIELD_INLINE constexpr int32_t nGetRawField(const uint8_t* record, SRawField f) {
     const uint32_t bits = (uiLoadBigEndian(record + f.uiOffset, f.byBytes) & f.uiGetMask()) >> f.byLow;
     const uint32_t unused = 32u - f.uiGetWidth();
     if (f.bSigned) {
@@ -126,7 +130,7 @@ constexpr int32_t nGetRawField(const uint8_t* record, SRawField f) {
     return static_cast<int32_t>(bits);
 }
 // Stores the low bits of value in the field; every other bit of the container keeps its value.
-constexpr void SetRawField(uint8_t* record, SRawField f, int32_t value) {
+QUOR_FIELD_INLINE constexpr void SetRawField(uint8_t* record, SRawField f, int32_t value) {
     uint8_t* p = record + f.uiOffset;
     const uint32_t mask = f.uiGetMask();
     const uint32_t old = uiLoadBigEndian(p, f.byBytes);
