@@ -152,8 +152,8 @@ endfunction()
 
 # What the test sources themselves are compiled with (the game's libraries they test are compiled
 # as everywhere else). In the optimised build the tests run against the very libraries the program
-# links; the test code itself is not optimised (-O0), which compiles in a third of the time -O2
-# takes (and half of -O1's). In the sanitizer build the test code keeps AddressSanitizer whole;
+# links; the test code itself is not optimised (-O0), which compiles in about 70 % of the time
+# -O1 takes. In the sanitizer build the test code keeps AddressSanitizer whole;
 # the undefined-behaviour checks, a third of its compile time, leave out the functions of the tests'
 # own files and GoogleTest's (clang's ignore list, by file), so the game's inline functions compiled
 # into a test keep them. A checkout below a folder named "tests" would match every file: there, and
@@ -244,6 +244,54 @@ function(quor_fuzz_replays)
   get_property(deps GLOBAL PROPERTY QUOR_FUZZ_REPLAY_DEPS)
   list(REMOVE_DUPLICATES deps)
   quor_fuzz_replay_executable(replay_fuzz ${names})
+  if(QUOR_UNITY_TESTS)
+    quor_fuzz_replay_batches(sources ${QUOR_UNITY_BATCH} ${sources})
+  endif()
   target_sources(replay_fuzz PRIVATE ${sources})
   target_link_libraries(replay_fuzz PRIVATE ${deps})
+endfunction()
+
+# quor_fuzz_replay_batches(<out-var> <batch-size> <harness sources>...): the harnesses grouped into
+# batch files that compile as one translation unit each. A harness keeps its helpers in an anonymous
+# namespace under names its neighbours use too, so each is included inside a namespace of its own,
+# after every header the batch's harnesses include (their include guards then keep the headers out
+# of the namespaces) and with its entry renamed. Like the other batches, they include by relative
+# paths.
+function(quor_fuzz_replay_batches out size)
+  set(result)
+  set(dir ${CMAKE_BINARY_DIR}/unity/replay_fuzz)
+  set(index 0)
+  set(pending ${ARGN})
+  while(pending)
+    list(LENGTH pending n)
+    if(n GREATER size)
+      list(SUBLIST pending 0 ${size} batch)
+      list(SUBLIST pending ${size} -1 pending)
+    else()
+      set(batch ${pending})
+      set(pending)
+    endif()
+    set(headers)
+    set(bodies)
+    foreach(src ${batch})
+      file(STRINGS ${src} includes REGEX "^#include ")
+      foreach(line ${includes})
+        # A harness's own headers are named from the tests folder, as its include path has them.
+        string(REGEX REPLACE "^#include \"(fuzz_[a-z_]+\\.h)\"" "#include \"fuzz/\\1\"" line "${line}")
+        list(APPEND headers "${line}")
+      endforeach()
+      get_filename_component(stem ${src} NAME_WE)
+      string(REGEX REPLACE "^fuzz_" "" name ${stem})
+      file(RELATIVE_PATH rel ${dir} ${src})
+      string(APPEND bodies "#define LLVMFuzzerTestOneInput QuorReplay_${name}\nnamespace quor_replay_${name} {\n"
+        "#include \"${rel}\"\n}  // namespace quor_replay_${name}\n#undef LLVMFuzzerTestOneInput\n")
+    endforeach()
+    list(REMOVE_DUPLICATES headers)
+    list(JOIN headers "\n" header_text)
+    file(CONFIGURE OUTPUT ${dir}/batch_${index}.cpp
+      CONTENT "// Generated: one compile of several fuzz harnesses.\n${header_text}\n\n${bodies}")
+    list(APPEND result ${dir}/batch_${index}.cpp)
+    math(EXPR index "${index} + 1")
+  endwhile()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
