@@ -8,13 +8,16 @@
 # produce identical batches, and the compiler cache serves the second clone from the first.
 # Sources with their own compile options, definitions or include folders compile alone, as does a
 # batch of one (set such properties before the target is declared). The batch files are rewritten
-# only when their text changes.
+# only when their text changes. With KEEP <sources>..., the sources are grouped as they would be
+# without it and only the kept ones stay in each group: a build that compiles a part of the sources
+# compiles no two of them together that the whole build keeps apart (their helpers may share names).
 function(quor_unity_batches out target size)
+  cmake_parse_arguments(A "" "" "KEEP" ${ARGN})
   set(result)
   set(batch)
   set(index 0)
   set(dir ${CMAKE_BINARY_DIR}/unity/${target})
-  set(pending ${ARGN})
+  set(pending ${A_UNPARSED_ARGUMENTS})
   list(APPEND pending "<end>")
   foreach(src ${pending})
     set(alone OFF)
@@ -26,7 +29,9 @@ function(quor_unity_batches out target size)
         endif()
       endforeach()
       if(alone)
-        list(APPEND result ${src})
+        if(NOT DEFINED A_KEEP OR src IN_LIST A_KEEP)
+          list(APPEND result ${src})
+        endif()
         continue()
       endif()
       list(APPEND batch ${src})
@@ -34,6 +39,15 @@ function(quor_unity_batches out target size)
       if(n LESS size)
         continue()
       endif()
+    endif()
+    if(DEFINED A_KEEP)
+      set(kept)
+      foreach(member ${batch})
+        if(member IN_LIST A_KEEP)
+          list(APPEND kept ${member})
+        endif()
+      endforeach()
+      set(batch ${kept})
     endif()
     list(LENGTH batch n)
     if(n EQUAL 1)
@@ -80,42 +94,70 @@ function(quor_library name)
   endif()
 endfunction()
 
-# quor_test(<name> DIRS <folders relative to tests/> [EXCLUDE <folders>] [THREADED <folders>]
+# quor_test_sources(<out-var> <excluded folders> <folders or .cpp files relative to tests/>...): the
+# test sources they name, every .cpp below each folder, less those below the excluded folders.
+function(quor_test_sources out excluded)
+  set(srcs)
+  foreach(d ${ARGN})
+    if(d MATCHES "\\.cpp$")
+      list(APPEND srcs ${PROJECT_SOURCE_DIR}/tests/${d})
+    else()
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${d}/*.cpp)
+      list(APPEND srcs ${found})
+    endif()
+  endforeach()
+  foreach(x ${excluded})
+    list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${x}/")
+  endforeach()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# quor_test(<name> DIRS <folders relative to tests/> [EXCLUDE <folders>] [THREADED <folders or files>]
 #           [SHARDS <n>] DEPS <targets>...): one GoogleTest executable of every .cpp below the folders.
 # The executable runs as a few CTest tests, each one shard of its test cases (GoogleTest's own
 # sharding), so a suite pays for a handful of process start-ups rather than one per test case.
-# THREADED names the folders whose tests exercise threads: they carry the CTest label `threads`, and
-# the ThreadSanitizer build compiles and runs only them (unless QUOR_TSAN_ALL asks for every test).
+# THREADED names the folders and test files (.cpp) whose tests run threads: the tests of code that
+# starts threads or is called from several, whose tests start them. The executable carries the CTest
+# label `threads`, and the ThreadSanitizer build compiles and runs only those sources (unless
+# QUOR_TSAN_ALL asks for every test): without a second thread the thread checker has nothing to see.
 function(quor_test name)
   cmake_parse_arguments(A "" "SHARDS" "DIRS;EXCLUDE;THREADED;DEPS" ${ARGN})
   set(tsan_subset OFF)
   if(QUOR_TSAN AND NOT QUOR_TSAN_ALL)
     set(tsan_subset ON)
   endif()
-  set(dirs ${A_DIRS})
-  if(tsan_subset)
-    set(dirs ${A_THREADED})
-  endif()
-  set(srcs)
-  foreach(d ${dirs})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${d}/*.cpp)
-    list(APPEND srcs ${found})
-  endforeach()
-  foreach(x ${A_EXCLUDE})
-    list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${x}/")
-  endforeach()
+  quor_test_sources(all "${A_EXCLUDE}" ${A_DIRS})
   # While several people work in one tree, QUOR_TEST_FILTER (a regex) narrows every test
   # executable to the sources it matches.
   if(QUOR_TEST_FILTER)
-    list(FILTER srcs INCLUDE REGEX "${QUOR_TEST_FILTER}")
+    list(FILTER all INCLUDE REGEX "${QUOR_TEST_FILTER}")
+  endif()
+  set(srcs ${all})
+  quor_test_sources(threaded "${A_EXCLUDE}" ${A_THREADED})
+  foreach(src ${threaded})
+    if(NOT src IN_LIST srcs AND NOT QUOR_TEST_FILTER)
+      message(FATAL_ERROR "${name}: the threaded test ${src} is not one of its sources")
+    endif()
+  endforeach()
+  set(keep)
+  if(tsan_subset)
+    set(keep KEEP ${threaded})
+    set(kept)
+    foreach(src ${srcs})
+      if(src IN_LIST threaded)
+        list(APPEND kept ${src})
+      endif()
+    endforeach()
+    set(srcs ${kept})
   endif()
   if(NOT srcs)
     return()
   endif()
   # Test sources compile in batches of a few files each: most of a test file's compile time is
   # GoogleTest's and the standard library's headers, paid once per batch instead of once per file.
+  # The thread checker's build batches every source as the others do and keeps the threaded ones.
   if(QUOR_UNITY_TESTS)
-    quor_unity_batches(srcs ${name} ${QUOR_UNITY_TEST_BATCH} ${srcs})
+    quor_unity_batches(srcs ${name} ${QUOR_UNITY_TEST_BATCH} ${all} ${keep})
   endif()
   add_executable(${name} EXCLUDE_FROM_ALL ${srcs})
   if(QUOR_UNITY_TESTS)
