@@ -22,6 +22,12 @@ constexpr uint32_t kHeapBytes = 96u << 20;
 constexpr int32_t kObjects = 1000;
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
+// A shader without a file whose option mask the benchmark sets.
+class CBareShader : public ovra::CShader {
+public:
+    using CShader::SetOptionMask;
+};
+
 // A high-level shader of a stage with the uniforms given; the file stays in files.
 ovra::CCafeShaderConstTable* pShader(bool pixel, const std::vector<shader_packer::SUniform>& uniforms,
                                      std::deque<shader_packer::SFile>& files, ovra::IMemoryAllocator* allocator)
@@ -51,7 +57,7 @@ void BM_CommitChangesThousandObjects(benchmark::State& state)
         state.SkipWithError("no device or state manager");
         return;
     }
-    ovra::CShader shader;
+    CBareShader shader;
     shader.SetOptionMask((uint64_t{1} << mL2P) | (uint64_t{1} << mL2WT) | (uint64_t{1} << nBLoop));
     manager->SetShader(&shader);
     std::deque<shader_packer::SFile> files;

@@ -1,7 +1,7 @@
 // The large realm the benchmarks play on, loaded as the game loads it: every city held, sixteen
 // forces, about a thousand serving officers and the other kinds of officer, every kind of facility,
-// armies and moves under way, the tribe's army, secret plans held; and a sound realm by the
-// invariants the computer-only run checks every month.
+// armies and moves under way, the tribe's army, secret plans held, the three travellers; and a sound
+// realm by the invariants the computer-only run checks every month.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,6 +99,16 @@ TEST_F(CLargeRealmTest, HoldsWhatTheBenchmarksNeed) {
         g_GameData.cGetForeignerGunzeiElement()->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(0));
     ASSERT_NE(tribeArmy, nullptr);
     EXPECT_NE(tribeArmy->eGetLeader(), -1);
+
+    // The three travellers, whom the game moves from city to city, serve nobody: no serving officer of
+    // the realm may be given their numbers.
+    for (const int32_t traveller : {1300, 1301, 1306}) {
+        const CPerson* person = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(traveller)));
+        ASSERT_NE(person, nullptr) << traveller;
+        EXPECT_EQ(person->eGetMibun(), kMibunMitoujou) << traveller;
+        EXPECT_EQ(person->eGetDistrict(), -1) << traveller;
+        EXPECT_NE(person->pGetLocationCity(), nullptr) << traveller;
+    }
 
     // The force order of the scenario lists the sixteen forces; the rest holds nothing.
     EXPECT_EQ(realm_invariants::RealmProblems(), std::vector<std::string>{});

@@ -40,6 +40,16 @@ const STraveler kTravelers[] = {
 
 }  // namespace
 
+bool bIsTravelerNumber(int32_t number)
+{
+    for (const STraveler& t : kTravelers) {
+        if (t.nNumber == number) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void FillTravelers(CScenarioBuilder& builder)
 {
     using S = SPersonSaveData;

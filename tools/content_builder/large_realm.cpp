@@ -35,7 +35,8 @@ constexpr int32_t kThreeCityForces = 8;
 static_assert(kThreeCityForces * 3 + (kForces - kThreeCityForces) * 2 == kCities);
 static_assert(kThreeCityForces * 2 + (kForces - kThreeCityForces) == static_cast<int32_t>(kLargeRealmDistrictNum));
 
-// Officer numbers in the order they are given out: the made officers' slots are left alone.
+// Officer numbers in the order they are given out: the made officers' slots and the travellers'
+// are left alone.
 constexpr int32_t kMadeFirst = CPerson::kMakePersonFirst;
 constexpr int32_t kMadeLast = CPerson::kMakePersonLast;
 
@@ -126,10 +127,10 @@ public:
 private:
     SFullOfficer& Get(int32_t n) { return m_People.officers[static_cast<size_t>(n)]; }
 
-    // The next officer number, past the made officers' slots.
+    // The next officer number, past the made officers' slots and the travellers'.
     int32_t nNextNumber() {
         int32_t n = static_cast<int32_t>(m_People.officers.size());
-        while (n >= kMadeFirst && n <= kMadeLast) {
+        while ((n >= kMadeFirst && n <= kMadeLast) || bIsTravelerNumber(n)) {
             m_People.officers.emplace_back();
             ++n;
         }
@@ -432,6 +433,7 @@ CScenarioBuilder MakeLargeRealmScenario0() {
     PlaceLargeArmies(builder, land, people.officers, people);
     PlaceLargeMoves(builder, land, people.officers, people);
     FillOfficerRecords(builder, people.officers);
+    FillTravelers(builder);
     PassOnItems(builder, people);
     FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, kTribeCity,
                                                 kLargeRealmForceNum, kTribeArmySoldiers, 0});
