@@ -163,7 +163,7 @@ function(quor_test name)
   if(QUOR_UNITY_TESTS)
     # A batch includes the test files as headers, and GCC then warns of every fixture kept in an
     # anonymous namespace.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT QUOR_TEST_CODE_CLANG)
       target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     endif()
   endif()
@@ -195,7 +195,9 @@ endfunction()
 # What the test sources themselves are compiled with (the game's libraries they test are compiled
 # as everywhere else). In the optimised build the tests run against the very libraries the program
 # links; the test code itself is not optimised (-O0), which compiles in about 70 % of the time
-# -O1 takes. In the sanitizer build the test code keeps AddressSanitizer whole;
+# -O1 takes, and in a GCC build it compiles with clang where clang is installed (QUOR_TEST_CODE_CLANG:
+# the same objects in a little over half GCC's time; both compilers lay out classes and call
+# functions alike, over the one standard library). In the sanitizer build the test code keeps AddressSanitizer whole;
 # the undefined-behaviour checks, a third of its compile time, leave out the functions of the tests'
 # own files and GoogleTest's (clang's ignore list, by file), so the game's inline functions compiled
 # into a test keep them. A checkout below a folder named "tests" would match every file: there, and
@@ -203,6 +205,14 @@ endfunction()
 # own code almost never needs (a null access there still crashes).
 function(quor_test_code_options name)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
+  if(QUOR_TEST_CODE_CLANG)
+    set(cache -)
+    if(QUOR_CCACHE)
+      set(cache ${QUOR_CCACHE})
+    endif()
+    set_property(TARGET ${name} PROPERTY CXX_COMPILER_LAUNCHER
+      ${PROJECT_SOURCE_DIR}/cmake/compile_test_with_clang.sh ${QUOR_CLANGXX} ${cache})
+  endif()
   if(QUOR_SANITIZE)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT PROJECT_SOURCE_DIR MATCHES "/tests/")
       # Named relative to the build folder (where the compiles run), so that the command line is
