@@ -10,6 +10,9 @@ target_compile_options(quor_options INTERFACE -Wall -Wextra -fwrapv)
 # whose assertions build and destroy many temporaries). An exception the standard library still
 # throws ends the process, as an uncaught one would.
 target_compile_options(quor_options INTERFACE -fno-exceptions)
+# With -fcheck-new a new-expression tests the block before constructing in it. clang 14 takes the
+# option and does not test: the game makes its objects with new (std::nothrow), which every compiler
+# tests, or in blocks it has checked itself (a plain new is left only where the process begins).
 check_cxx_compiler_flag(-fcheck-new QUOR_HAS_CHECK_NEW)
 if(QUOR_HAS_CHECK_NEW)
   target_compile_options(quor_options INTERFACE -fcheck-new)

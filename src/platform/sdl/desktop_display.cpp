@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 #include "platform/erreula/erreula.h"
 #include "platform/gx2/gx2_backend.h"
@@ -259,7 +260,12 @@ bool bDesktopOpen(std::string* error)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    auto* window = new dd::CDesktopWindow();
+    auto* window = new (std::nothrow) dd::CDesktopWindow();
+    if (window == nullptr) {
+        *error = "no desktop window: out of memory";
+        SDL_Quit();
+        return false;
+    }
     window->m_pWindow =
         SDL_CreateWindow("Quor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, dd::kWindowWidth, dd::kWindowHeight,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);

@@ -1,6 +1,8 @@
 // The strategy screens' life as the force turns and the command loop handle it.
 #include "strategy/turn/tacs_screen.h"
 
+#include <new>
+
 #include "shell/game_system.h"
 #include "shell/zero_nin_mode.h"
 #include "strategy/screen/force_map.h"
@@ -19,9 +21,12 @@ constexpr int32_t kTacsKeyGuideComputer = 7135;
 CTacMainBase* pCreateTacsScreen(int32_t kind, ECity city, int32_t userTurn) {
     CTacMainBase* screen = nullptr;
     if (kind == CTacMainBase::kScreenKindCity) {
-        screen = new CTacDomainCity();
+        screen = new (std::nothrow) CTacDomainCity();
     } else {
-        screen = new CForceMap();
+        screen = new (std::nothrow) CForceMap();
+    }
+    if (screen == nullptr) {
+        return nullptr;
     }
     if (!screen->Create(city, userTurn, pGetTacsAllocator())) {
         delete screen;
