@@ -1,6 +1,18 @@
 # Helpers that turn a source folder into a library, a test folder into a test executable,
 # and a fuzz target into a seed-replay test (and, in the fuzz build, a libFuzzer binary).
 
+# quor_keep_listed(<list-var> <items>...): the list without its entries that are not among the items.
+function(quor_keep_listed var)
+  set(listed ${ARGN})
+  set(kept)
+  foreach(entry ${${var}})
+    if(entry IN_LIST listed)
+      list(APPEND kept ${entry})
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # quor_unity_batches(<out-var> <target> <batch-size> <sources>...): the sources grouped into batch
 # files of a few sources each, which compile as one translation unit: most of a source's compile time
 # is parsing the headers it shares with its neighbours. A batch includes its sources by a path
@@ -41,13 +53,7 @@ function(quor_unity_batches out target size)
       endif()
     endif()
     if(DEFINED A_KEEP)
-      set(kept)
-      foreach(member ${batch})
-        if(member IN_LIST A_KEEP)
-          list(APPEND kept ${member})
-        endif()
-      endforeach()
-      set(batch ${kept})
+      quor_keep_listed(batch ${A_KEEP})
     endif()
     list(LENGTH batch n)
     if(n EQUAL 1)
@@ -142,13 +148,7 @@ function(quor_test name)
   set(keep)
   if(tsan_subset)
     set(keep KEEP ${threaded})
-    set(kept)
-    foreach(src ${srcs})
-      if(src IN_LIST threaded)
-        list(APPEND kept ${src})
-      endif()
-    endforeach()
-    set(srcs ${kept})
+    quor_keep_listed(srcs ${threaded})
   endif()
   if(NOT srcs)
     return()
