@@ -8,6 +8,7 @@
 
 #include "game_data_fixture.h"
 
+namespace make_data_test {
 namespace {
 
 using gd_test::CGameDataTest;
@@ -88,3 +89,4 @@ TEST_F(CGameDataTest, MadeItemDataRefusesShortOrMissingBuffers) {
 }
 
 }  // namespace
+}  // namespace make_data_test

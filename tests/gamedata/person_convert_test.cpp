@@ -11,6 +11,7 @@
 #include "gamedata/person.h"
 #include "game_data_fixture.h"
 
+namespace person_convert_test {
 namespace {
 
 using S = SPersonSaveData;
@@ -148,3 +149,4 @@ TEST_F(CPersonConvertTest, TextsStayWithinTheirFields) {
 }
 
 }  // namespace
+}  // namespace person_convert_test

@@ -9,6 +9,7 @@
 
 #include "gamedata/scrambler.h"
 
+namespace record_table_test {
 namespace {
 
 struct STestRecord : TRawRecord<12> {};
@@ -243,3 +244,4 @@ TEST(RecordTable, RecordsOfAKindWithDefaultsStartWithThem) {
 }
 
 }  // namespace
+}  // namespace record_table_test

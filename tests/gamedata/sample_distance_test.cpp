@@ -6,6 +6,7 @@
 
 #include "content_builder/sample_distance.h"
 
+namespace sample_distance_test {
 namespace {
 
 using content_builder::Bytes;
@@ -55,3 +56,4 @@ TEST(SampleDistanceTest, HeaderAndStepCountsOfEveryRow) {
 }
 
 }  // namespace
+}  // namespace sample_distance_test

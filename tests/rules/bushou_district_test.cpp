@@ -11,6 +11,7 @@
 #include "death_fixture.h"
 #include "rules/quorfunc.h"
 
+namespace bushou_district_test {
 namespace {
 
 using namespace death_test::family;
@@ -337,3 +338,4 @@ TEST_F(BushouDistrictTest, FollowUpOnItsOwn) {
 }
 
 }  // namespace
+}  // namespace bushou_district_test

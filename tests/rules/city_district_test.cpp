@@ -13,6 +13,7 @@
 #include "realm_check.h"
 #include "rules/quorfunc_city_district.h"
 
+namespace city_district_test {
 namespace {
 
 using city_test::kNone;
@@ -506,3 +507,4 @@ TEST_F(CityDistrictTest, AMissingCityChangesNothing) {
 }
 
 }  // namespace
+}  // namespace city_district_test

@@ -18,6 +18,7 @@
 #include "text/msg_args.h"
 #include "text/narration.h"
 
+namespace houshin_test {
 namespace {
 
 using foreign_test::CForeignTest;
@@ -484,3 +485,4 @@ TEST_F(CGundanHoushinTest, OnlyDistrictsOfListedForcesWithARulerAreLookedAt) {
 }
 
 }  // namespace
+}  // namespace houshin_test

@@ -11,6 +11,7 @@
 #include "rules/sort_func.h"
 #include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
 
+namespace kenkyuu_test {
 namespace {
 
 using domestic_test::CDomesticTest;
@@ -229,3 +230,4 @@ TEST_F(CDomesticTest, RankCandidatesByKind) {
 }
 
 }  // namespace
+}  // namespace kenkyuu_test

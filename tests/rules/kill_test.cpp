@@ -12,6 +12,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_death.h"
 
+namespace kill_test {
 namespace {
 
 using namespace death_test::family;
@@ -440,3 +441,4 @@ TEST_F(KillTest, HatredEdges) {
 }
 
 }  // namespace
+}  // namespace kill_test

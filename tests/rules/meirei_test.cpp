@@ -12,6 +12,7 @@
 #include "text/str_enum_text.h"
 #include "realm_fixture.h"
 
+namespace meirei_test {
 namespace {
 
 using realm_test::kNone;
@@ -160,3 +161,4 @@ TEST(MeireiText, OrderTexts) {
 }
 
 }  // namespace
+}  // namespace meirei_test

@@ -13,6 +13,7 @@
 #include "realm_check.h"
 #include "realm_fixture.h"
 
+namespace mibun_test {
 namespace {
 
 using realm_test::kNone;
@@ -386,3 +387,4 @@ TEST_F(MibunTest, RealmCheckReportsDisagreements) {
 }
 
 }  // namespace
+}  // namespace mibun_test

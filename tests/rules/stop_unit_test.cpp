@@ -10,6 +10,7 @@
 #include "death_fixture.h"
 #include "rules/quorfunc.h"
 
+namespace stop_unit_test {
 namespace {
 
 using namespace death_test::family;
@@ -199,3 +200,4 @@ TEST_F(StopUnitTest, NumbersThatNameNoUnitDoNothing) {
 }
 
 }  // namespace
+}  // namespace stop_unit_test

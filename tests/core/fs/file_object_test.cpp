@@ -25,6 +25,7 @@
 #include "platform/kernel/os_event.h"
 #include "support/temp_dir.h"
 
+namespace file_object_test {
 namespace {
 
 using namespace ovra;
@@ -1002,3 +1003,4 @@ TEST(RawFileObject, InitialisationStatesAndRelease)
 }
 
 }  // namespace
+}  // namespace file_object_test

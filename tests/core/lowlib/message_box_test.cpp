@@ -7,6 +7,7 @@
 
 #include "platform/kernel/os_report.h"
 
+namespace message_box_test {
 namespace {
 
 void CaptureSink(void* context, const char* text) { *static_cast<std::string*>(context) += text; }
@@ -25,3 +26,4 @@ TEST(MessageBox, BoxesShowAndWriteNothing) {
 }
 
 }  // namespace
+}  // namespace message_box_test

@@ -11,6 +11,7 @@
 
 #include "system_test_support.h"
 
+namespace locked_allocators_test {
 namespace {
 
 using ovra::CCafeCriticalSection;
@@ -241,3 +242,4 @@ TEST_F(LockedAllocators, TheSystemsOwnAllocatorSurvivesConcurrentUse)
 }
 
 }  // namespace
+}  // namespace locked_allocators_test

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/lowlib/big_endian.h"
 #include "gamedata/realm/district.h"
 #include "shell/game_system.h"
 #include "text/str_enum_text.h"
@@ -13,9 +14,6 @@
 namespace house_test {
 namespace {
 
-uint32_t Word(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
 
 class CDistrictTest : public CHouseTest {
 protected:
@@ -43,34 +41,34 @@ TEST_F(CDistrictTest, FieldsLandInTheirBitsAndClamp) {
     d->SetGold(-5);
     EXPECT_EQ(d->nGetGold(), 0);
     d->SetGold(20'000'000);
-    EXPECT_EQ(Word(raw + 4), 10'000'000u);
+    EXPECT_EQ(uiReadBe32(raw + 4), 10'000'000u);
     d->SetFood(1234);
-    EXPECT_EQ(Word(raw + 8), 1234u);
+    EXPECT_EQ(uiReadBe32(raw + 8), 1234u);
     d->SetPlan(static_cast<EDistrictPlan>(9));
-    EXPECT_EQ(Word(raw + 12) >> 29, 3u);
+    EXPECT_EQ(uiReadBe32(raw + 12) >> 29, 3u);
     d->SetPlanTarget(static_cast<ECity>(45));
-    EXPECT_EQ((Word(raw + 12) >> 22) & 0x7F, 39u);
+    EXPECT_EQ((uiReadBe32(raw + 12) >> 22) & 0x7F, 39u);
     d->SetPlanTarget(static_cast<ECity>(-1));
-    EXPECT_EQ((Word(raw + 12) >> 22) & 0x7F, 0x7Fu);
+    EXPECT_EQ((uiReadBe32(raw + 12) >> 22) & 0x7F, 0x7Fu);
     EXPECT_EQ(d->eGetPlanTarget(), -1);
     d->SetTransPlan(static_cast<ETransPlan>(-3));
-    EXPECT_EQ((Word(raw + 12) >> 19) & 7, 0u);
+    EXPECT_EQ((uiReadBe32(raw + 12) >> 19) & 7, 0u);
     d->SetTransPlan(static_cast<ETransPlan>(5));
     EXPECT_EQ(d->eGetTransPlan(), 2);
     d->SetTransTarget(static_cast<ECity>(17));
-    EXPECT_EQ((Word(raw + 12) >> 12) & 0x7F, 17u);
+    EXPECT_EQ((uiReadBe32(raw + 12) >> 12) & 0x7F, 17u);
     d->SetRuler(static_cast<EPerson>(1499));
-    EXPECT_EQ((Word(raw) >> 6) & 0xFFF, 1499u);
+    EXPECT_EQ((uiReadBe32(raw) >> 6) & 0xFFF, 1499u);
     EXPECT_EQ(d->eGetForce(), 0);
     EXPECT_EQ(d->eGetNumber(), 0);
     EXPECT_EQ(raw[3] & 0x3F, 0x2A);
     EXPECT_EQ(raw[15], 0xAB);
     // Switches: 0 or 1, ignored from 13 on.
     d->SetNaiseiPlan(0, 5);
-    EXPECT_EQ(Word(raw + 16), 1u);
+    EXPECT_EQ(uiReadBe32(raw + 16), 1u);
     EXPECT_EQ(d->IsGetNaiseiPlan(0), 1);
     d->SetNaiseiPlan(12, 1);
-    EXPECT_EQ(Word(raw + 64), 1u);
+    EXPECT_EQ(uiReadBe32(raw + 64), 1u);
     uint8_t before[84];
     std::memcpy(before, raw, 84);
     d->SetNaiseiPlan(13, 1);
@@ -182,7 +180,7 @@ TEST_F(CDistrictTest, PrisonerList) {
 TEST_F(CDistrictTest, UpdateDistrictDataClampsAndSharesWithTheOther) {
     CDistrict* d = District(0);
     District(1)->SetGold(77);
-    const uint32_t firstWord = Word(d->pGetRecord()->aby);
+    const uint32_t firstWord = uiReadBe32(d->pGetRecord()->aby);
     int32_t switches[13] = {};
     switches[0] = 5;
     switches[12] = 1;
@@ -197,7 +195,7 @@ TEST_F(CDistrictTest, UpdateDistrictDataClampsAndSharesWithTheOther) {
     EXPECT_EQ(d->IsGetNaiseiPlan(0), 1);
     EXPECT_EQ(d->IsGetNaiseiPlan(1), 0);
     EXPECT_EQ(d->IsGetNaiseiPlan(12), 1);
-    EXPECT_EQ(Word(d->pGetRecord()->aby), firstWord);
+    EXPECT_EQ(uiReadBe32(d->pGetRecord()->aby), firstWord);
     EXPECT_EQ(District(1)->nGetGold(), 10'000'000);
     EXPECT_EQ(District(1)->nGetFood(), 0);
     // A district that does not exist gets nothing.

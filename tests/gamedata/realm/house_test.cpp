@@ -4,20 +4,18 @@
 
 #include <cstdint>
 
+#include "core/lowlib/big_endian.h"
 #include "gamedata/realm/result.h"
 #include "house_fixture.h"
 
 namespace house_test {
 namespace {
 
-uint32_t Word(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
 
 TEST_F(CHouseTest, HouseFieldsLandInTheirBitsAndClamp) {
     CHouse* house = House(13);
     const uint8_t* raw = house->pGetRecord()->aby;
-    const uint32_t numberBits = Word(raw) & 0xFFC00000u;
+    const uint32_t numberBits = uiReadBe32(raw) & 0xFFC00000u;
     struct Case {
         void (*set)(CHouse*, int32_t);
         int32_t value;
@@ -36,8 +34,8 @@ TEST_F(CHouseTest, HouseFieldsLandInTheirBitsAndClamp) {
     };
     for (const Case& c : cases) {
         c.set(house, c.value);
-        EXPECT_EQ(Word(raw) & c.mask, c.bits) << c.value;
-        EXPECT_EQ(Word(raw) & 0xFFC00000u, numberBits);
+        EXPECT_EQ(uiReadBe32(raw) & c.mask, c.bits) << c.value;
+        EXPECT_EQ(uiReadBe32(raw) & 0xFFC00000u, numberBits);
     }
     EXPECT_EQ(house->eGetNumber(), 13);
     EXPECT_EQ(house->eGetCity(), 1);
@@ -362,11 +360,11 @@ TEST_F(CHouseTest, ResultFieldsClearAndEmptySearch) {
     result->SetResultKind(static_cast<EResultKind>(4));
     result->SetResultValue(0, 2'000'000);
     result->SetResultValue(1, -8);
-    EXPECT_EQ(Word(raw) & 0x003F8000u, 7u << 15);
-    EXPECT_EQ(Word(raw) & 0x00007F00u, 12u << 8);
-    EXPECT_EQ(Word(raw) & 0x000000F0u, 5u << 4);
-    EXPECT_EQ(Word(raw + 4) & 0xFFF00000u, 1234u << 20);
-    EXPECT_EQ(Word(raw + 4) & 0x000F8000u, 4u << 15);
+    EXPECT_EQ(uiReadBe32(raw) & 0x003F8000u, 7u << 15);
+    EXPECT_EQ(uiReadBe32(raw) & 0x00007F00u, 12u << 8);
+    EXPECT_EQ(uiReadBe32(raw) & 0x000000F0u, 5u << 4);
+    EXPECT_EQ(uiReadBe32(raw + 4) & 0xFFF00000u, 1234u << 20);
+    EXPECT_EQ(uiReadBe32(raw + 4) & 0x000F8000u, 4u << 15);
     EXPECT_EQ(result->nGetResultValue(0), 999'999);
     EXPECT_EQ(result->nGetResultValue(1), -1);
     EXPECT_EQ(result->nGetResultValue(2), 0);
