@@ -195,12 +195,12 @@ endfunction()
 # What the test sources themselves are compiled with (the game's libraries they test are compiled
 # as everywhere else). In the optimised build the tests run against the very libraries the program
 # links; the test code itself is not optimised (-O0), which compiles in about 70 % of the time
-# -O1 takes, and in a GCC build it compiles with clang where clang is installed (QUOR_TEST_CODE_CLANG:
-# the same objects in a little over half GCC's time; both compilers lay out classes and call
-# functions alike, over the one standard library). In the sanitizer build the test code keeps AddressSanitizer whole;
-# the undefined-behaviour checks, a third of its compile time, leave out the functions of the tests'
-# own files and GoogleTest's (clang's ignore list, by file), so the game's inline functions compiled
-# into a test keep them. A checkout below a folder named "tests" would match every file: there, and
+# -O1 takes, and in a GCC build it compiles with clang where clang is installed
+# (QUOR_TEST_CODE_CLANG: the same objects in a little over half GCC's time; both compilers lay out
+# classes and call functions alike, over the one standard library). In the sanitizer build the test
+# code keeps AddressSanitizer whole; the undefined-behaviour checks, a third of its compile time,
+# leave out the functions of the tests' own files and GoogleTest's (clang's ignore list, by file),
+# so the game's inline functions compiled into a test keep them. A checkout below a folder named "tests" would match every file: there, and
 # with GCC, the test code leaves out only the null, alignment and dynamic-type checks, which a test's
 # own code almost never needs (a null access there still crashes).
 function(quor_test_code_options name)
