@@ -16,6 +16,7 @@
 #include "gfx/shaders/game_shader_images.h"
 #include "platform/gx2/gx2.h"
 #include "platform/gx2/gx2_call_log.h"
+#include "platform/gx2/gx2_calls.h"
 
 namespace shader_manager_test {
 

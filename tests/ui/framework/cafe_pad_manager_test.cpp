@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_system.h"
+#include "ui/framework/event_record.h"
 #include "ui/framework/pad_test_fixture.h"
 
 namespace cafe_pad_manager_test {

@@ -18,6 +18,8 @@
 #include "content_builder/game_shader_resources.h"
 #include "core/lowlib/geometry.h"
 #include "core/resource/resource_fixture.h"
+#include "gfx/resources/cafe_surface.h"
+#include "gfx/resources/cafe_texture.h"
 #include "gfx/shader_manager.h"
 #include "platform/gx2/gl/gl_device_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
