@@ -200,9 +200,10 @@ endfunction()
 # classes and call functions alike, over the one standard library). In the sanitizer build the test
 # code keeps AddressSanitizer whole; the undefined-behaviour checks, a third of its compile time,
 # leave out the functions of the tests' own files and GoogleTest's (clang's ignore list, by file),
-# so the game's inline functions compiled into a test keep them. A checkout below a folder named "tests" would match every file: there, and
-# with GCC, the test code leaves out only the null, alignment and dynamic-type checks, which a test's
-# own code almost never needs (a null access there still crashes).
+# so the game's inline functions compiled into a test keep them. A checkout below a folder named
+# "tests" would match every file: there, and with GCC, the test code leaves out only the null,
+# alignment and dynamic-type checks, which a test's own code almost never needs (a null access there
+# still crashes).
 function(quor_test_code_options name)
   target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O0>)
   if(QUOR_TEST_CODE_CLANG)

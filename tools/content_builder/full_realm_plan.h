@@ -78,9 +78,9 @@ void FillOfficerRecords(CScenarioBuilder& builder, const std::vector<SFullOffice
 void FillFullRealmLand(CScenarioBuilder& builder);
 void FillFullRealmPeople(CScenarioBuilder& builder);
 // The three wandering travellers, officers 1300, 1301 and 1306 (after the people, which reset them).
-// The game moves them from city to city every few months whoever they are: a realm gives their
-// numbers to nobody else.
 void FillTravelers(CScenarioBuilder& builder);
+// Whether the game takes the officer of this number for a traveller: it moves them from city to city
+// every few months whoever they are, so a realm gives their numbers to nobody else.
 bool bIsTravelerNumber(int32_t number);
 // Scenario 1's change to the cities: city 0 takes another name.
 void RenameFullRealmCity0(CScenarioBuilder& builder);

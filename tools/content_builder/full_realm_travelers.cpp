@@ -1,11 +1,14 @@
 // The full realm's three wandering travellers (officers 1300, 1301 and 1306): a healer, a builder and
 // a seer, none of whom has appeared or serves anyone; each starts in a city of his own and roams the
 // realm from there.
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/person.h"
+#include "strategy/turn/turn_traveler_visit.h"
 
 namespace content_builder {
 
@@ -42,12 +45,8 @@ const STraveler kTravelers[] = {
 
 bool bIsTravelerNumber(int32_t number)
 {
-    for (const STraveler& t : kTravelers) {
-        if (t.nNumber == number) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(std::begin(traveler_visit::kTravelers), std::end(traveler_visit::kTravelers), number) !=
+           std::end(traveler_visit::kTravelers);
 }
 
 void FillTravelers(CScenarioBuilder& builder)
