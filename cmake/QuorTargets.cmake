@@ -23,8 +23,11 @@ endfunction()
 # only when their text changes. With KEEP <sources>..., the sources are grouped as they would be
 # without it and only the kept ones stay in each group: a build that compiles a part of the sources
 # compiles no two of them together that the whole build keeps apart (their helpers may share names).
+# With USING_ENDS, a source with a using-directive at the start of a line ends its batch: a directive
+# at file scope would otherwise open its namespace to the sources after it, whose calls could then
+# quietly find a function of that namespace instead of their own.
 function(quor_unity_batches out target size)
-  cmake_parse_arguments(A "" "" "KEEP" ${ARGN})
+  cmake_parse_arguments(A "USING_ENDS" "" "KEEP" ${ARGN})
   set(result)
   set(batch)
   set(index 0)
@@ -48,7 +51,11 @@ function(quor_unity_batches out target size)
       endif()
       list(APPEND batch ${src})
       list(LENGTH batch n)
-      if(n LESS size)
+      set(opens OFF)
+      if(A_USING_ENDS)
+        file(STRINGS ${src} opens REGEX "^using namespace ")
+      endif()
+      if(n LESS size AND NOT opens)
         continue()
       endif()
     endif()
@@ -85,7 +92,7 @@ function(quor_library name)
   if(srcs)
     # Like the tests, a library can compile in batches of a few files.
     if(QUOR_UNITY_SOURCES)
-      quor_unity_batches(srcs ${name} ${QUOR_UNITY_BATCH} ${srcs})
+      quor_unity_batches(srcs ${name} ${QUOR_UNITY_BATCH} USING_ENDS ${srcs})
     endif()
     add_library(${name} STATIC ${srcs})
     # The game's libraries call each other in cycles: repeat a cycle on the link line often enough

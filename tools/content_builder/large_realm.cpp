@@ -24,6 +24,8 @@
 
 namespace content_builder {
 
+// The large realm's own helpers, apart from the full realm's that they build on.
+namespace large_realm {
 namespace {
 
 constexpr int32_t kCities = static_cast<int32_t>(kFullRealmCityNum);
@@ -411,8 +413,10 @@ void PassOnItems(CScenarioBuilder& builder, const SLargePeople& people) {
 }
 
 }  // namespace
+}  // namespace large_realm
 
 CScenarioBuilder MakeLargeRealmScenario0() {
+    using namespace large_realm;
     CScenarioBuilder builder = MakeFullRealmScenario0();
     const SLargeLand land = MakeLargeLand();
     SLargePeople people = CLargePeopleMaker(land).Make();
@@ -436,7 +440,7 @@ CScenarioBuilder MakeLargeRealmScenario0() {
     FillTravelers(builder);
     PassOnItems(builder, people);
     FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, kTribeCity,
-                                                kLargeRealmForceNum, kTribeArmySoldiers, 0});
+                                                kLargeRealmForceNum, large_realm::kTribeArmySoldiers, 0});
     return builder;
 }
 

@@ -1,5 +1,6 @@
 // Big-endian reads of the game's container headers, tables and records.
 #pragma once
+#include <bit>
 #include <cstdint>
 
 inline uint32_t uiReadBe32(const uint8_t* p)
@@ -9,3 +10,6 @@ inline uint32_t uiReadBe32(const uint8_t* p)
 }
 
 inline uint16_t wReadBe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+
+// An IEEE single stored big-endian.
+inline float fReadBeFloat(const uint8_t* p) { return std::bit_cast<float>(uiReadBe32(p)); }

@@ -3,7 +3,6 @@
 // four option words from word b on (b and b + 1 fixed for the variant, b + 2 and b + 3 on or off,
 // b + 3 the RGBS decoding).
 #pragma once
-#include <bit>
 #include <cstdint>
 
 #include "core/lowlib/big_endian.h"
@@ -58,7 +57,7 @@ public:
         uint32_t size = 0;
         if (CCafeTexHandleUtil::GetTexAttrData(m_pEnvElement, this->pGetDevice(), kAttrEnvironment, &data, &size) &&
             size >= 8 && (uiReadBe32(static_cast<const uint8_t*>(data)) & kAttrRGBS) != 0) {
-            m_fRGBSMaximum = std::bit_cast<float>(uiReadBe32(static_cast<const uint8_t*>(data) + 4));
+            m_fRGBSMaximum = fReadBeFloat(static_cast<const uint8_t*>(data) + 4);
             material_options::RequestSwitch(*this, kFirstWord + 3, true);
         } else {
             m_fRGBSMaximum = 1.0f;

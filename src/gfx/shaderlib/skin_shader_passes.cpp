@@ -49,7 +49,7 @@ void Upload(CCafeGraphicsDevice* device, const CCafeShaderConstTable* program, c
 
 }  // namespace skin_shader_passes
 
-namespace ssp = skin_shader_passes;
+namespace skp = skin_shader_passes;
 
 void CSkinShader::ApplyPassStates(bool colourWrites)
 {
@@ -58,7 +58,7 @@ void CSkinShader::ApplyPassStates(bool colourWrites)
     device->SetDepthTestEnable(false);
     device->SetAlphaBlendEnable(0, false);
     device->SetAlphaTestEnable(false);
-    device->SetCullMode(ssp::kCullNone);
+    device->SetCullMode(skp::kCullNone);
     if (colourWrites) {
         device->SetColourWriteEnable(0, true, true);
     }
@@ -73,11 +73,11 @@ bool CSkinShader::BeginPass(uint32_t pass)
     if (pass != 0 || device == nullptr || m_pLightMap == nullptr) {
         return false;
     }
-    if (!ssp::bBeginSceneOn(device, m_pLightMap, ssp::kClearColours)) {
+    if (!skp::bBeginSceneOn(device, m_pLightMap, skp::kClearColours)) {
         return false;
     }
     if (!CShader::BeginPass(kLitFilePass)) {
-        device->EndScene(ssp::kColourSlot0Rendered);
+        device->EndScene(skp::kColourSlot0Rendered);
         return false;
     }
     const S_GD_RENDER_STATE& s = device->GetRenderState();
@@ -99,13 +99,13 @@ void CSkinShader::EndPass()
         CShader::EndPass();
         return;
     }
-    device->EndScene(ssp::kColourSlot0Rendered);
+    device->EndScene(skp::kColourSlot0Rendered);
     // The caller's stream and declaration are kept over the blur passes.
     const S_GD_VERTEX_STREAM_BINDING kept = device->GetRenderState().aStream[0];
     CCafeVertexDeclaration* keptDecl = device->GetRenderState().pVertexDecl;
     AddRefResource(kept.pStream);
     AddRefResource(keptDecl);
-    device->SetVertexStreamSource(0, m_pQuadStream, ssp::kQuadStride, 0);
+    device->SetVertexStreamSource(0, m_pQuadStream, skp::kQuadStride, 0);
     device->SetVertexDeclaration(m_pQuadDecl);
     DrawBlurPass(m_pLightMap, m_pIntermediate, kHorizontalFilePass);
     device->SetTexture(0, nullptr);
@@ -136,7 +136,7 @@ bool CSkinShader::DrawBlurPass(CCafeTexture* source, CCafeTexture* target, uint3
     if (!CShader::BeginPass(pass)) {
         return false;
     }
-    if (!ssp::bBeginSceneOn(device, target, 0)) {
+    if (!skp::bBeginSceneOn(device, target, 0)) {
         CShader::EndPass();
         return false;
     }
@@ -157,15 +157,15 @@ bool CSkinShader::DrawBlurPass(CCafeTexture* source, CCafeTexture* target, uint3
             // The vertical taps go to "gbOff" past the table, which refers to the horizontal ones.
             const S_SHLIB_SHADER_PARAM_STATE& s = table->GetStates()[kOffsets];
             const uint32_t taps = (uiRadius() + 1) / 2;
-            ssp::Upload(device, table->pGetVertexProgram(), s.pVertexHandle, false,
+            skp::Upload(device, table->pGetVertexProgram(), s.pVertexHandle, false,
                         std::min<uint32_t>(taps, s.usVertexElementCount), m_aafVOffset[0]);
-            ssp::Upload(device, table->pGetPixelProgram(), s.pPixelHandle, true,
+            skp::Upload(device, table->pGetPixelProgram(), s.pPixelHandle, true,
                         std::min<uint32_t>(taps, s.usPixelElementCount), m_aafVOffset[0]);
         }
     }
-    device->DrawPrimitive(ssp::kTriangleStrip, 0, ssp::kQuadVertices);
+    device->DrawPrimitive(skp::kTriangleStrip, 0, skp::kQuadVertices);
     CShader::EndPass();
-    device->EndScene(ssp::kColourSlot0Rendered);
+    device->EndScene(skp::kColourSlot0Rendered);
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint32_t kStartColour = 0x40404040u;
 constexpr uint8_t kOpaque = 255;
-constexpr int32_t kDrawTypePlain = 2;
 
 // The duration of a configuration in milliseconds: trunc(keys x 1,000 / rate), a rate of 0.0 taken
 // as 1.0.
@@ -34,7 +33,7 @@ DRAW_TYPE eDrawTypeOf(uint32_t flags)
     if ((flags & SEffectConfig::kFlagDrawType14) != 0) {
         return static_cast<DRAW_TYPE>(14);
     }
-    return static_cast<DRAW_TYPE>(kDrawTypePlain);
+    return static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain);
 }
 
 uint32_t uiPriorityOf(uint32_t flags)
@@ -75,7 +74,8 @@ void CEffectAnime::InitCEffectAnime()
     if (m_pSurface != nullptr || m_pConfig != nullptr) {
         return;
     }
-    m_Sprite.Initialize(kPriorityHigh, CREGION(0, 0, 0, 0), nullptr, static_cast<DRAW_TYPE>(kDrawTypePlain));
+    m_Sprite.Initialize(kPriorityHigh, CREGION(0, 0, 0, 0), nullptr,
+                        static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
     m_isActive = 0;
     m_Sprite.rGetDrawParameter().isZWrite = 0;
     m_Sprite.SetVisible(0);
@@ -132,7 +132,8 @@ bool CEffectAnime::bCreate(CQuorSurface* surface, SEffectConfig* config)
     if (m_pSurface != nullptr || m_pConfig != nullptr || surface == nullptr || config == nullptr) {
         return false;
     }
-    if (!m_Sprite.bCreate(surface, uiPriorityOf(config->dwFlags), nullptr, static_cast<DRAW_TYPE>(kDrawTypePlain))) {
+    if (!m_Sprite.bCreate(surface, uiPriorityOf(config->dwFlags), nullptr,
+                          static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain))) {
         return false;
     }
     m_pSurface = surface;

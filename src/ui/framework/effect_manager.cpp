@@ -3,7 +3,6 @@
 // clearing, and the zoom changes of the battle map.
 #include "ui/framework/effect_manager.h"
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -25,8 +24,6 @@ namespace {
 constexpr uint32_t kSceneMasks[] = {1, 2, 4, 3};
 
 const ovra::S_MEM_ALLOC_INFO kInfo = ovra::MakeAllocInfo(ovra::kAllocTagGame);
-
-float fReadBeFloat(const uint8_t* p) { return std::bit_cast<float>(uiReadBe32(p)); }
 
 // A frame rate that is not a finite positive number plays at one key per second.
 float fSaneRate(float rate) { return std::isfinite(rate) && rate > 0.0f ? rate : 1.0f; }

@@ -11,7 +11,6 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kTwoPi = 2.0f * kPi;
 constexpr float kStep = kPi / 3600.0f;
-constexpr int32_t kDrawTypePlain = 2;
 
 // Each of the three colour bytes scaled by f (truncated); the top byte kept.
 uint32_t dwScaledColour(uint32_t colour, float f)
@@ -44,7 +43,7 @@ bool CFlareEffect::bCreate(uint32_t priority, int32_t centreX, int32_t centreY, 
         m_Picture.bCreateOneTexFromStream(&archive);
         archive.Close();
     }
-    m_Sprite.bCreate(&m_Picture, priority, nullptr, static_cast<DRAW_TYPE>(kDrawTypePlain));
+    m_Sprite.bCreate(&m_Picture, priority, nullptr, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
     const CREGION whole(0, 0, m_Picture.nGetWidth(), m_Picture.nGetHeight());
     m_Sprite.SetSrcRegion(whole);
     m_Sprite.SetArea(whole);

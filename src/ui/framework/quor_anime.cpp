@@ -2,7 +2,6 @@
 // and the frame lookup by time.
 #include "ui/framework/quor_anime.h"
 
-#include <bit>
 #include <initializer_list>
 
 #include "core/fs/input_stream_util.h"
@@ -12,8 +11,6 @@
 #include "ui/framework/quor_surface.h"
 
 namespace {
-
-float fReadBeFloat(const uint8_t* p) { return std::bit_cast<float>(uiReadBe32(p)); }
 
 // Field offsets of a file frame record.
 constexpr uint32_t kFrameEndTime = 0;

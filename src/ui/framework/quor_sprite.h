@@ -23,6 +23,8 @@ public:
     static constexpr int32_t kAccessSurface = 0;
     static constexpr int32_t kAccessLine = 5;
     static constexpr int32_t kAccessMovie = 6;
+    // The plain draw type: the source blended over by its alpha.
+    static constexpr int32_t kDrawTypePlain = 2;
     // The draw type of a cleared sprite: outside the blend table, used by no draw.
     static constexpr int32_t kDrawTypeNone = 17;
     // The colour of line and movie sprites (for a line it is the line colour).
