@@ -8,6 +8,8 @@
 
 #include "game_data_fixture.h"
 
+namespace person_query_test {
+
 namespace {
 
 using gd_test::CGameDataTest;
@@ -361,3 +363,5 @@ TEST_F(CPersonQueryTest, CityTechnologyNeedsServingRealmOfficerInACity) {
 }
 
 }  // namespace
+
+}  // namespace person_query_test

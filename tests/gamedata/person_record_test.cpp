@@ -10,6 +10,8 @@
 
 #include "game_data_fixture.h"
 
+namespace person_record_test {
+
 namespace {
 
 using gd_test::CGameDataTest;
@@ -326,3 +328,5 @@ TEST(PersonRecordTest, InvalidatePersonActsOnMadeSlotsOnly) {
 }
 
 }  // namespace
+
+}  // namespace person_record_test

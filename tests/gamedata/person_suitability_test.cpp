@@ -9,6 +9,8 @@
 #include "gamedata/person.h"
 #include "realm/force_fixture.h"
 
+namespace person_suitability_test {
+
 namespace {
 
 using S = SPersonSaveData;
@@ -427,3 +429,5 @@ TEST_F(SuitableHisakuTest, RandomChoiceStaysInItsGroupsAndNeverRepeatsAPick) {
 }
 
 }  // namespace
+
+}  // namespace person_suitability_test

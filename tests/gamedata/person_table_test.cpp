@@ -9,6 +9,8 @@
 #include "edit/exchange_person_element.h"
 #include "game_data_fixture.h"
 
+namespace person_table_test {
+
 namespace {
 
 using gd_test::CGameDataTest;
@@ -237,3 +239,5 @@ TEST_F(CGameDataTest, OriginalMadePersonDataPartsFollowTheOlderRecords) {
 }
 
 }  // namespace
+
+}  // namespace person_table_test

@@ -19,6 +19,8 @@
 #include "gamedata/scenario_file.h"
 #include "gamedata/tactics.h"
 
+namespace tactics_test {
+
 namespace {
 
 using S = STacticsSaveData;
@@ -464,3 +466,5 @@ TEST_F(TacticsScenarioTest, LinkSizeSetsTheCountAndAnOversizedLinkFillsTheTable)
 }
 
 }  // namespace
+
+}  // namespace tactics_test

@@ -14,6 +14,8 @@
 #include "rules/sort_func_value.h"
 #include "ui/lists/sel_data.h"
 
+namespace sort_func_test {
+
 namespace {
 
 constexpr int32_t S = sort_func::kNoValue;
@@ -314,3 +316,5 @@ TEST_F(SortFuncTest, ListRowsByOneColumn) {
 }
 
 }  // namespace
+
+}  // namespace sort_func_test

@@ -20,6 +20,8 @@
 #include "rules/sort_func_value.h"
 #include "strategy/ai/strategy_algo_manager.h"
 
+namespace sort_values_test {
+
 namespace {
 
 using realm_test::CRealmTest;
@@ -743,3 +745,5 @@ TEST_F(CSortValuesTest, ResearchCostUsesTheTwoBestAcademies) {
 }
 
 }  // namespace
+
+}  // namespace sort_values_test

@@ -9,6 +9,8 @@
 #include "rules/sort_func.h"
 #include "wish_fixture.h"
 
+namespace wish_test {
+
 namespace {
 
 using wish_test::CWishTest;
@@ -393,3 +395,5 @@ TEST_F(WishTest, FoodAndGoldWanted) {
 }
 
 }  // namespace
+
+}  // namespace wish_test

@@ -26,6 +26,8 @@
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/panes/loading_biography_dialog.h"
 
+namespace view_loading_test {
+
 namespace {
 
 using LayoutHelper::CalcLinearAnimeParam;
@@ -512,3 +514,5 @@ TEST_F(LoadingThread, DuringTheProgramsEndDestroyLeavesTheThreadToEndByItself)
 }
 
 }  // namespace
+
+}  // namespace view_loading_test

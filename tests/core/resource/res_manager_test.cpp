@@ -8,6 +8,8 @@
 #include "core/resource/res_manager.h"
 #include "resource_fixture.h"
 
+namespace res_manager_test {
+
 namespace {
 
 using restest::Bytes;
@@ -379,3 +381,5 @@ TEST_F(ResManagerTest, RequireFromMemoryReadsMembersAndRefusesBrokenBundles)
 }
 
 }  // namespace
+
+}  // namespace res_manager_test

@@ -8,6 +8,8 @@
 
 #include "platform/kernel/os_report.h"
 
+namespace debug_log_test {
+
 namespace {
 
 using ovra::CDebugLogControl;
@@ -233,3 +235,5 @@ TEST_F(DebugLog, MaskQueriesAndTheInertAssertionHook) {
 }
 
 }  // namespace
+
+}  // namespace debug_log_test
