@@ -13,6 +13,55 @@ function(quor_keep_listed var)
   set(${var} ${kept} PARENT_SCOPE)
 endfunction()
 
+# quor_spread_opening_sources(<out-var> <batch-size> <sources>...): the sources reordered for batches
+# that a source with a file-scope using-directive ends: as many batches as the batch size or those
+# sources ask for, each of them the next share of the other sources followed by one such source
+# (a batch size of at least two).
+function(quor_spread_opening_sources out size)
+  set(plain)
+  set(opening)
+  foreach(src ${ARGN})
+    file(STRINGS ${src} opens REGEX "^using namespace ")
+    if(opens)
+      list(APPEND opening ${src})
+    else()
+      list(APPEND plain ${src})
+    endif()
+  endforeach()
+  list(LENGTH plain nplain)
+  list(LENGTH opening nopening)
+  if(nopening EQUAL 0)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  # A batch holds at most one such source and so fewer than the batch size of the others.
+  math(EXPR batches "(${nplain} + ${size} - 2) / (${size} - 1)")
+  if(batches LESS nopening)
+    set(batches ${nopening})
+  endif()
+  math(EXPR share "(${nplain} + ${batches} - 1) / ${batches}")
+  set(ordered)
+  set(taken 0)
+  math(EXPR last "${batches} - 1")
+  foreach(i RANGE ${last})
+    if(taken LESS nplain AND share GREATER 0)
+      math(EXPR left "${nplain} - ${taken}")
+      set(n ${share})
+      if(n GREATER left)
+        set(n ${left})
+      endif()
+      list(SUBLIST plain ${taken} ${n} part)
+      list(APPEND ordered ${part})
+      math(EXPR taken "${taken} + ${n}")
+    endif()
+    if(i LESS nopening)
+      list(GET opening ${i} src)
+      list(APPEND ordered ${src})
+    endif()
+  endforeach()
+  set(${out} ${ordered} PARENT_SCOPE)
+endfunction()
+
 # quor_unity_batches(<out-var> <target> <batch-size> <sources>...): the sources grouped into batch
 # files of a few sources each, which compile as one translation unit: most of a source's compile time
 # is parsing the headers it shares with its neighbours. A batch includes its sources by a path
@@ -25,7 +74,8 @@ endfunction()
 # compiles no two of them together that the whole build keeps apart (their helpers may share names).
 # With USING_ENDS, a source with a using-directive at the start of a line ends its batch: a directive
 # at file scope would otherwise open its namespace to the sources after it, whose calls could then
-# quietly find a function of that namespace instead of their own.
+# quietly find a function of that namespace instead of their own. Such sources are spread over the
+# batches, each one after the sources without a directive that share its batch.
 function(quor_unity_batches out target size)
   cmake_parse_arguments(A "USING_ENDS" "" "KEEP" ${ARGN})
   set(result)
@@ -33,6 +83,9 @@ function(quor_unity_batches out target size)
   set(index 0)
   set(dir ${CMAKE_BINARY_DIR}/unity/${target})
   set(pending ${A_UNPARSED_ARGUMENTS})
+  if(A_USING_ENDS)
+    quor_spread_opening_sources(pending ${size} ${pending})
+  endif()
   list(APPEND pending "<end>")
   foreach(src ${pending})
     set(alone OFF)
