@@ -13,10 +13,6 @@ namespace wish_test {
 
 namespace {
 
-using wish_test::CWishTest;
-using wish_test::kNone;
-using wish_test::SItemLayout;
-
 constexpr int32_t kParamMonths = 364;
 constexpr int32_t kParamGoldWanted = 365;
 constexpr int32_t kParamSoldierRoom = 485;

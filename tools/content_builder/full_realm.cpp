@@ -21,8 +21,7 @@ constexpr const char kTitle0[] = "\x96\x6b\x8c\xb4\x82\xcc\x90\xed\x82\xa2";
 constexpr const char kTitle1[] = "\x93\xec\x8e\x52\x82\xcc\x97\x90";
 constexpr const char kTitle98[] = "\x83\x49\x83\x93\x83\x89\x83\x43\x83\x93";
 
-// The tribe's army: soldiers and wounded of its leader's troop unit.
-constexpr int32_t kTribeArmySoldiers = 2400;
+// The wounded of the tribe's army.
 constexpr int32_t kTribeArmyWounded = 0;
 
 void PutHeader(CScenarioBuilder& builder, int32_t scenario, int32_t year, int32_t month, const char* title)
@@ -62,7 +61,7 @@ CScenarioBuilder MakeFullRealmScenario0()
     builder.SetCount(DATA_KIND_FOREIGNER, kFullRealmTribeNum);
     const SFullRealmPeople& people = GetFullRealmPeople();
     FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, GetFullRealmLand().nTribeCity,
-                                                kFullRealmForceNum, kTribeArmySoldiers, kTribeArmyWounded});
+                                                kFullRealmForceNum, kFullRealmTribeSoldiers, kTribeArmyWounded});
     FillAppearingTribe(builder);
     return builder;
 }

@@ -24,6 +24,8 @@ inline constexpr uint32_t kFullRealmArmNum = 18;
 inline constexpr uint32_t kFullRealmTacticNum = 30;
 inline constexpr uint32_t kFullRealmCityTechNum = 37;
 inline constexpr uint32_t kFullRealmTribeNum = 2;
+// The soldiers of the tribe's army (its leader's troop unit).
+inline constexpr int32_t kFullRealmTribeSoldiers = 2400;
 // The base scenario's calendar origin, and that of the playable scenario 1 (six years on).
 inline constexpr int32_t kFullRealmStartYear0 = 190;
 inline constexpr int32_t kFullRealmStartMonth0 = 0;

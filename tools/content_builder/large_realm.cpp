@@ -51,7 +51,6 @@ constexpr int32_t kMoveCommand = 12;
 constexpr int32_t kMoveMonths = 2;
 // The tribe's army, on the lands of the last city.
 constexpr int32_t kTribeCity = kCities - 1;
-constexpr int32_t kTribeArmySoldiers = 2400;
 
 struct SLargeLand {
     std::array<int32_t, kFullRealmCityNum> anCityDistrict;
@@ -440,7 +439,7 @@ CScenarioBuilder MakeLargeRealmScenario0() {
     FillTravelers(builder);
     PassOnItems(builder, people);
     FillForeignTribe(builder, SForeignTribePlan{people.nTribeSovereign, people.nTribeMayor, kTribeCity,
-                                                kLargeRealmForceNum, large_realm::kTribeArmySoldiers, 0});
+                                                kLargeRealmForceNum, kFullRealmTribeSoldiers, 0});
     return builder;
 }
 
