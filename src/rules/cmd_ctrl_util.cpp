@@ -284,7 +284,7 @@ void PersonMesWithTutoStill(const CPerson* p, const char* text, CTutoStill& stil
         window->Open(kMesWinStyle, nullptr);
     }
     still.Show(id, kTutorialStillPos);
-    window->PersonMes(p, text, 1, 0, BUSTUP_POS_RIGHT, 1, -1);
+    window->PersonMes(p, text, 1, 0, BUSTUP_POS_LEFT, 1, -1);
 }
 
 void PersonMesWithNoTutoStill(const CPerson* p, const char* text, CTutoStill& still) {
@@ -294,7 +294,7 @@ void PersonMesWithNoTutoStill(const CPerson* p, const char* text, CTutoStill& st
         window->Open(kMesWinStyle, nullptr);
         still.Close();
     }
-    window->PersonMes(p, text, 1, 0, BUSTUP_POS_LEFT, 1, -1);
+    window->PersonMes(p, text, 1, 0, BUSTUP_POS_CENTRE, 1, -1);
 }
 
 void DoTutorialMes(const CPerson* p, CTutoStill& still, const char* text, eTUTOSTILL id) {

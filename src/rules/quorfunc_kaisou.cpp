@@ -193,7 +193,7 @@ void PresentTouitsu(const CForce& force, EPerson sovereign) {
     WaitMusic(false);
     CMsgArgs args(kMsgTouitsu);
     args.SetBase(0, &force);
-    window->NarrationWithPersonStill(sovereign, CreateMessage(args), 1, 0, 1, BUSTUP_POS_RIGHT);
+    window->NarrationWithPersonStill(sovereign, CreateMessage(args), 1, 0, 1, BUSTUP_POS_LEFT);
     WaitMusic(true);
     window->Close();
     DefaultRenderScene();

@@ -3,6 +3,8 @@
 
 #include "shell/frame_pump.h"
 #include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/window_system.h"
 
 namespace {
 
@@ -30,5 +32,12 @@ void WaitScreenFadeLevel(int32_t level)
 {
     while (!CQuorSpriteScreenManager::isActiveEffectAtLevel(level)) {
         DefaultRenderScene();
+    }
+}
+
+void ClearScreenPicture()
+{
+    if (CQuorSurface* picture = g_WindowSystem.pcGetOffScreenSurface()) {
+        picture->DrawFillClear(0);
     }
 }

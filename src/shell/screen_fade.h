@@ -1,5 +1,6 @@
 // The full-screen fades of the mode loop: the active sprite screen's effect started towards a level
-// or ended, and the wait that pumps frames until the effect stands at a level.
+// or ended, the wait that pumps frames until the effect stands at a level, and the display's picture
+// cleared before the title, its backdrop and the movies.
 #pragma once
 
 #include <cstdint>
@@ -13,3 +14,5 @@ void EndScreenFade(int32_t ms);
 // Pumps frames until the active sprite screen's effect stands at level. Without a sprite screen
 // (headless) nothing is faded and no frame is pumped; a screen that goes away ends the wait.
 void WaitScreenFadeLevel(int32_t level);
+// Clears the display's picture to transparent black; nothing without a display.
+void ClearScreenPicture();

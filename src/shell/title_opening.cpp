@@ -5,6 +5,7 @@
 #include "gamedata/game_system_data.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/screen_fade.h"
 #include "sound/sound_manager.h"
 #include "startup/startup_title_dialog.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -58,6 +59,7 @@ void CGame::TitleOpening()
 {
     using namespace title_opening;
     g_StandInJournal.Record("CGame::TitleOpening");
+    ClearScreenPicture();
     sndmgrFadeOutBGM(kOpeningMusicFadeMs);
     CMovieManager* movies = CMovieManager::GetInstance();
     if (movies != nullptr) {
@@ -93,6 +95,7 @@ void CGame::PlayEndingMovie()
     using namespace title_opening;
     g_StandInJournal.Record("CGame::PlayEndingMovie");
     sndmgrFadeOutBGM(kEndingMusicFadeMs);
+    ClearScreenPicture();
     CMovieManager* movies = CMovieManager::GetInstance();
     if (movies == nullptr) {
         return;

@@ -5,13 +5,12 @@
 #include <cstdio>
 
 #include "core/file/err_log_file.h"
-#include "core/fs/input_stream.h"
 #include "core/lowlib/geometry.h"
-#include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
-#include "shell/work_allocator.h"
+#include "shell/work_resource_stream.h"
+#include "text/mes_win.h"
 #include "ui/framework/quor_surface.h"
 
 namespace tuto_still {
@@ -34,7 +33,6 @@ constexpr int32_t kPutRegion[CTutoStill::kPutPosNum][4] = {
 
 constexpr int64_t kFadeSquare = static_cast<int64_t>(CTutoStill::kFadeMs) * CTutoStill::kFadeMs;  // 250,000
 constexpr DRAW_TYPE kDrawType = static_cast<DRAW_TYPE>(2);
-constexpr ovra::S_MEM_ALLOC_INFO kBufferInfo{ovra::kAllocTagGame, 0, 0};
 
 int32_t nCutMs(int32_t ms) { return ms < 0 ? 0 : (ms > CTutoStill::kFadeMs ? CTutoStill::kFadeMs : ms); }
 
@@ -78,28 +76,23 @@ bool CTutoStill::bLoadPicture(uint32_t resource)
 {
     // The picture's size is not known before it is read: it goes into the work heap's largest free
     // block, given back as soon as the texture exists.
-    ovra::CSafeMemoryAllocator* work = pGetWorkAllocator();
-    const uint32_t size = work->GetMaxFreeAreaSize();
-    uint8_t* buffer = size != 0 ? static_cast<uint8_t*>(work->Alloc(size, tuto_still::kBufferInfo)) : nullptr;
-    if (buffer == nullptr) {
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (system == nullptr) {
+        return false;
+    }
+    bool bNoBuffer = false;
+    const bool bMade = bWithWorkResourceStream(
+        resource,
+        [this, system](ovra::IInputStream* stream) {
+            return CQuorSurface::bCreateFromStream(stream, m_pSurfaces, m_uiSurfaceCount, system->pGetAllocator()) &&
+                   m_pSurfaces != nullptr && m_uiSurfaceCount != 0;
+        },
+        &bNoBuffer);
+    if (bNoBuffer) {
         char line[96];
         std::snprintf(line, sizeof(line), "CTutoStill: no load buffer for resource %u\n", static_cast<unsigned>(resource));
         g_ErrLogFile.Write(line);
-        return false;
     }
-    uint32_t got = 0;
-    CResManager* resources = pGetResManager();
-    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    bool bMade = false;
-    if (resources != nullptr && system != nullptr && resources->Require(resource, buffer, size, &got, 0)) {
-        ovra::CByteArrayInputStream stream;
-        if (stream.Open(buffer, 0, got)) {
-            bMade = CQuorSurface::bCreateFromStream(&stream, m_pSurfaces, m_uiSurfaceCount, system->pGetAllocator()) &&
-                    m_pSurfaces != nullptr && m_uiSurfaceCount != 0;
-            stream.Close();
-        }
-    }
-    work->Free(buffer);
     if (!bMade) {
         CQuorSurface::DestroyFromStream(m_pSurfaces, m_uiSurfaceCount);
     }
@@ -124,6 +117,11 @@ void CTutoStill::Show(eTUTOSTILL id, E_PUT_POS pos)
     int32_t width = 0;
     int32_t height = 0;
     GetPutRegion(pos, x, y, width, height);
+    // The placements stand relative to the corner of the adviser's portrait beside the message window.
+    CREGION portrait;
+    CMesWin::CalcPersonRegion(portrait, kPortraitPos);
+    x += portrait.x;
+    y += portrait.y;
     m_Sprite.bCreate(m_pSurfaces, kSpritePriority, nullptr, tuto_still::kDrawType);
     m_Sprite.SetSrcRegion(CREGION(0, 0, width, height));
     m_Sprite.bAddToManager();

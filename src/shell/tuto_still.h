@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "text/mes_win.h"
 #include "ui/framework/quor_sprite.h"
 
 class CQuorSurface;
@@ -23,6 +24,8 @@ public:
     static constexpr int32_t kFadeMs = 500;
     static constexpr int32_t kFullAlpha = 64;
     static constexpr uint32_t kSpritePriority = 0x10000FFF;
+    // The portrait placement whose corner the still's placements are relative to.
+    static constexpr E_BUSTUP_POS kPortraitPos = BUSTUP_POS_LEFT;
 
     // The resource of still id; 0xFFFFFFFF outside 0..65.
     static uint32_t uiGetResource(int32_t id);
@@ -30,7 +33,8 @@ public:
     // 64, out from 64 to 0.
     static int32_t nFadeInAlpha(int32_t ms);
     static int32_t nFadeOutAlpha(int32_t ms);
-    // The region of placement pos (0 or 1) before the portrait offset.
+    // The region of placement pos (0 or 1) before the portrait offset (the corner of the message
+    // window's portrait at placement 1).
     static void GetPutRegion(int32_t pos, int32_t& x, int32_t& y, int32_t& width, int32_t& height);
 
     CTutoStill() = default;

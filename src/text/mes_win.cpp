@@ -12,12 +12,7 @@ namespace {
 
 constinit CMesWin s_MesWin;
 
-// The event-message region of the 1280 x 720 screen.
-constexpr CREGION kEvMsgWinRegion{160, 480, 960, 200};
-
 }  // namespace
-
-void CMesWin::CalcEvMsgWinRegion(CREGION& region) const { region = kEvMsgWinRegion; }
 
 bool CMesWin::Create(ovra::IMemoryAllocator* /*heap*/, int32_t mode) {
     g_StandInJournal.Record("CMesWin::Create", mode);

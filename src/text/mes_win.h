@@ -16,10 +16,16 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-// Where an officer's bust-up portrait stands beside the text.
+// Where an officer's bust-up portrait stands over the window: the large portraits centred, at the left
+// and at the right of the window, the small ones likewise, or none (the name plate only).
 enum E_BUSTUP_POS : int32_t {
-    BUSTUP_POS_LEFT = 0,
-    BUSTUP_POS_RIGHT = 1,
+    BUSTUP_POS_CENTRE = 0,
+    BUSTUP_POS_LEFT = 1,
+    BUSTUP_POS_RIGHT = 2,
+    BUSTUP_POS_SMALL_CENTRE = 3,
+    BUSTUP_POS_SMALL_LEFT = 4,
+    BUSTUP_POS_SMALL_RIGHT = 5,
+    BUSTUP_POS_NONE = 6,
 };
 
 class CMesWin {
@@ -36,8 +42,17 @@ public:
     void Destroy();
     bool isCreated() const { return m_bCreated; }
 
-    // The region of event messages.
-    void CalcEvMsgWinRegion(CREGION& region) const;
+    // ---- the window's geometry on the window system's screen ----
+    // The window: 972 x 212, centred across, its top 456 below the 720 lines of the screen's middle
+    // (332 below the middle 576 lines of a screen lower than 720).
+    static void CalcMsgWinRegion(CREGION& region);
+    // The region of event messages: the window's.
+    static void CalcEvMsgWinRegion(CREGION& region);
+    // The window centred on the screen.
+    static void CalcMsgWinRegionCentering(CREGION& region);
+    // The portrait region of a placement (0 to 5), relative to the window's left edge and to the
+    // screen's middle 567 lines; a placement out of range gives placement 0's.
+    static void CalcPersonRegion(CREGION& region, E_BUSTUP_POS position);
     // Opens the window (sets the open flag); returns whether it is open.
     bool Open(uint32_t style, CView* parent);
     bool IsOpen() const { return m_bOpen; }

@@ -13,5 +13,5 @@ void CMesWin::PersonMes(const CPerson* speaker, const char* text, int32_t mode, 
 }
 
 void CMesWin::Narration(const char* text, const CNPOINT* /*position*/, int32_t mode, uint32_t option, int32_t wait) {
-    NarrationWithPersonStill(static_cast<EPerson>(-1), text, mode, option, wait, BUSTUP_POS_LEFT);
+    NarrationWithPersonStill(static_cast<EPerson>(-1), text, mode, option, wait, BUSTUP_POS_CENTRE);
 }

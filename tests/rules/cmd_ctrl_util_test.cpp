@@ -263,11 +263,11 @@ TEST_F(CCmdCtrlUtilTest, TutorialMessagesShowAndCloseTheStill) {
         uint32_t uiCloses;
         E_BUSTUP_POS ePos;
     } steps[] = {
-        {5, true, false, 1, 0, BUSTUP_POS_RIGHT},   // no still up: the window reopens, the still is asked for
-        {65, true, false, 2, 0, BUSTUP_POS_RIGHT},  // its picture did not load: the window reopens again
-        {70, false, false, 2, 0, BUSTUP_POS_LEFT},  // 70 means none: nothing shown, nothing to close
-        {66, false, false, 2, 0, BUSTUP_POS_LEFT},  // none with no still up: nothing to close
-        {-1, false, false, 2, 0, BUSTUP_POS_LEFT},  // a negative id means none as well
+        {5, true, false, 1, 0, BUSTUP_POS_LEFT},   // no still up: the window reopens, the still is asked for
+        {65, true, false, 2, 0, BUSTUP_POS_LEFT},  // its picture did not load: the window reopens again
+        {70, false, false, 2, 0, BUSTUP_POS_CENTRE},  // 70 means none: nothing shown, nothing to close
+        {66, false, false, 2, 0, BUSTUP_POS_CENTRE},  // none with no still up: nothing to close
+        {-1, false, false, 2, 0, BUSTUP_POS_CENTRE},  // a negative id means none as well
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.nStill);

@@ -401,7 +401,7 @@ TEST_F(CTouitsuTest, UnificationRecordsItselfAndEndsTheGame) {
     EXPECT_EQ(window->uiGetCloseCount(), 1u);
     ASSERT_NE(window->pGetLastShown(), nullptr);
     EXPECT_EQ(window->pGetLastShown()->ePerson, 10);
-    EXPECT_EQ(window->pGetLastShown()->ePosition, BUSTUP_POS_RIGHT);
+    EXPECT_EQ(window->pGetLastShown()->ePosition, BUSTUP_POS_LEFT);
     EXPECT_EQ(pGetCreatedMessage(0)->args.uiGetMessageNumber(), 5081u);
     EXPECT_EQ(pGetCreatedMessage(0)->args.pGetBase(OBJECT_KIND_FORCE, 0), pcForce(0));
     // Silent music: the wait for the new music is cut off after 5,001 frames, then one frame.

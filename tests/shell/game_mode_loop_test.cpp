@@ -28,6 +28,7 @@
 #include "shell/log_capture.h"
 #include "shell/save_files.h"
 #include "shell/save_load.h"
+#include "shell/show_title.h"
 #include "shell/shell_services.h"
 #include "shell/work_allocator.h"
 #include "shell/zero_nin_mode.h"
@@ -366,6 +367,7 @@ protected:
         // the save service's pauses pass.
         SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(kTicksPerSecond / 60); }, nullptr);
         g_StandInJournal.Clear();
+        CShowTitle::ResetOpenCount();
     }
 
     void TearDown() override
@@ -530,8 +532,8 @@ TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
     EXPECT_TRUE(pGetGame()->bExecute());
 
     EXPECT_EQ(g_StandInJournal.uiCountOf("CGame::TitleOpening"), 1u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 2u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Close"), 2u);
+    EXPECT_EQ(CShowTitle::uiGetOpenCount(), 2u);
+    EXPECT_EQ(CShowTitle::nGetOpenFlag(), 0);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
     EXPECT_EQ(made_messages::strForm(yes_no_script::pGetQuestion(0)->message),
               made_messages::strForm(yes_no_script::pGetQuestion(1)->message));
@@ -549,7 +551,7 @@ TEST_F(GameMenuTest, AnExitRequestEndsTheModeLoopAtOnce)
     m_Home.Term();
     EXPECT_TRUE(pGetGame()->bExecute());
     EXPECT_EQ(g_StandInJournal.uiCountOf("CGame::TitleOpening"), 1u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 0u);
+    EXPECT_EQ(CShowTitle::uiGetOpenCount(), 0u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 0u);
 }
 
@@ -568,7 +570,7 @@ TEST_F(GameMenuTest, AnExitDuringTheGameUnwindsTheModeLoop)
     EXPECT_TRUE(pGetGame()->bExecute());
     EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
     EXPECT_EQ(g_StandInJournal.uiCountOf("TacsTurnMain"), 2u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 1u);
+    EXPECT_EQ(CShowTitle::uiGetOpenCount(), 1u);
     // Nobody was asked whether to quit.
     for (uint32_t i = 0; i < yes_no_script::uiGetQuestionCount(); ++i) {
         EXPECT_NE(yes_no_script::pGetQuestion(i)->message.nMessage, 5033);
@@ -592,6 +594,7 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
         yes_no_script::Clear();
         online_scene_script::Clear();
         g_StandInJournal.Clear();
+        CShowTitle::ResetOpenCount();
         // The saved settings carry a message speed of 3; the game's start reads them.
         pGetGame()->SetSpeedMessage(3);
         GameSystemSave(1);
@@ -607,7 +610,7 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
         EXPECT_EQ(speedInside, present ? 0 : -1);
         EXPECT_EQ(pGetGame()->nGetSpeedMessagel(), 3);
         EXPECT_EQ(log.strText().find("failed to load scenario 98") != std::string::npos, !present);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CShowTitle::Open"), 2u);
+        EXPECT_EQ(CShowTitle::uiGetOpenCount(), 2u);
         EXPECT_EQ(pGetGame()->byGetScenario(), 0);
     }
 }

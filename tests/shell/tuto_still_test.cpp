@@ -119,8 +119,9 @@ TEST_F(TutoStillTest, AStillFadesInAndAnotherReplacesItThroughAFullFadeOut)
     EXPECT_EQ(m_Watch.anAlpha, (std::vector<int32_t>{0, 23, 40, 53, 61, 64, 64}));
     const CQuorSprite& sprite = m_Still.GetSprite();
     EXPECT_EQ(sprite.dwGetColour(), 0x40404040u);
-    EXPECT_EQ(sprite.rcGetArea().x, 349);
-    EXPECT_EQ(sprite.rcGetArea().y, 6);
+    // Placement 1, (349, 6), beside the corner of the adviser's portrait, (204, 76) on this screen.
+    EXPECT_EQ(sprite.rcGetArea().x, 553);
+    EXPECT_EQ(sprite.rcGetArea().y, 82);
     EXPECT_EQ(sprite.rcGetArea().width, 532);
     EXPECT_EQ(sprite.rcGetArea().height, 400);
     EXPECT_EQ(sprite.uiGetPriority(), CTutoStill::kSpritePriority);
@@ -132,7 +133,8 @@ TEST_F(TutoStillTest, AStillFadesInAndAnotherReplacesItThroughAFullFadeOut)
     m_Still.Show(static_cast<eTUTOSTILL>(6), static_cast<E_PUT_POS>(0));
     EXPECT_EQ(m_Watch.anAlpha, (std::vector<int32_t>{64, 40, 23, 10, 2, 0, 0, 0, 23, 40, 53, 61, 64, 64}));
     EXPECT_TRUE(m_Still.isShow());
-    EXPECT_EQ(m_Still.GetSprite().rcGetArea().x, 220);
+    EXPECT_EQ(m_Still.GetSprite().rcGetArea().x, 424);
+    EXPECT_EQ(m_Still.GetSprite().rcGetArea().y, 82);
 
     // A frame longer than the fade ends it at once.
     m_Watch.anAlpha.clear();

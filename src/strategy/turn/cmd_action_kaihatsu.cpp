@@ -250,7 +250,7 @@ void CStraegyHisakuKaihatsuCmdAction::DoGetEffect(const CPerson* developer, cons
             args.SetBase(1, sovereign);
             args.SetBase(0, plan);
             args.SetNum(0, number);
-            window->PersonMes(developer, CreateMessage(args), 1, 0, BUSTUP_POS_LEFT, 1, -1);
+            window->PersonMes(developer, CreateMessage(args), 1, 0, BUSTUP_POS_CENTRE, 1, -1);
         }
         sndmgrStopSE(slot, kKaihatsuSeFade);
         sndmgrSetVolumeBGM(volume);

@@ -57,7 +57,7 @@ constexpr uint32_t kWindowStyle = 0x10001000;
 void SayOverview(const CPerson* adviser, const CMsgArgs& args) {
     CMesWin* window = pGetMesWin();
     window->Open(kWindowStyle, nullptr);
-    window->PersonMes(adviser, CreateMessage(args), 1, 0, BUSTUP_POS_LEFT, 1, -1);
+    window->PersonMes(adviser, CreateMessage(args), 1, 0, BUSTUP_POS_CENTRE, 1, -1);
 }
 
 int32_t nScenarioNumber() {

@@ -141,7 +141,7 @@ void TreatSovereignByPlayer(CPerson& ruler, CPerson& captor, const CForce& capto
     window->Open(CMesWin::kStyleEvent, nullptr);
     window->Narration(strSovereignMessage(kMsgSovereignCaught, &ruler, nullptr), nullptr, 1, 0, 1);
     PlaySovereignVoice(ruler, kSovereignVoiceCaught);
-    window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignPleads, &ruler, nullptr), 1, 0, BUSTUP_POS_LEFT, 1,
+    window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignPleads, &ruler, nullptr), 1, 0, BUSTUP_POS_CENTRE, 1,
                       -1);
     window->Close();
 
@@ -158,7 +158,7 @@ void TreatSovereignByPlayer(CPerson& ruler, CPerson& captor, const CForce& capto
     if (choice == kSovereignChoiceExecute) {
         PlaySovereignVoice(ruler, kSovereignVoiceExecuted);
         window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignExecutedLine, &ruler, nullptr), 1, 0,
-                          BUSTUP_POS_LEFT, 1, -1);
+                          BUSTUP_POS_CENTRE, 1, -1);
         PlaySovereignExecutionSound();
         const uint32_t start = uiOSGetTimeMs32();
         do {
@@ -170,7 +170,7 @@ void TreatSovereignByPlayer(CPerson& ruler, CPerson& captor, const CForce& capto
         return;
     }
     PlaySovereignVoice(ruler, kSovereignVoiceReleased);
-    window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignReleasedLine, &ruler, nullptr), 1, 0, BUSTUP_POS_LEFT,
+    window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignReleasedLine, &ruler, nullptr), 1, 0, BUSTUP_POS_CENTRE,
                       1, -1);
     window->Close();
     ReleaseSovereign(ruler);

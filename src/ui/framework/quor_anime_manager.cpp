@@ -4,14 +4,12 @@
 
 #include <new>
 
-#include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/archives_mgr.h"
-#include "core/resource/res_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
 #include "gamedata/stand_in_journal.h"
-#include "shell/work_allocator.h"
+#include "shell/work_resource_stream.h"
 #include "ui/framework/quor_anime.h"
 #include "ui/framework/quor_surface.h"
 
@@ -34,35 +32,6 @@ namespace {
 // The battle pictures bCreateBattleBefore loads: entries 0, 2 and 5 of 0 to 5.
 constexpr uint32_t kBattleBeforeLast = 5;
 bool isBattleBeforeEntry(uint32_t entry) { return entry == 0 || entry == 2 || entry == 5; }
-
-// Runs build over a byte-array stream on resource id read into the work heap's largest free block;
-// the block is given back whatever happens. False when the resource cannot be had or build fails.
-template <class TBuild>
-bool bWithResourceStream(uint32_t id, TBuild build)
-{
-    ovra::IMemoryAllocator* work = pGetWorkAllocator();
-    CResManager* resources = pGetResManager();
-    if (work == nullptr || resources == nullptr) {
-        return false;
-    }
-    const uint32_t size = work->GetMaxFreeAreaSize();
-    uint8_t* block = size != 0 ? static_cast<uint8_t*>(work->Alloc(size, ovra::MakeAllocInfo(ovra::kAllocTagGame)))
-                               : nullptr;
-    if (block == nullptr) {
-        return false;
-    }
-    bool bBuilt = false;
-    uint32_t got = 0;
-    if (resources->Require(id, block, size, &got, 0)) {
-        ovra::CByteArrayInputStream stream;
-        if (stream.Open(block, 0, got)) {
-            bBuilt = build(&stream);
-            stream.Close();
-        }
-    }
-    work->Free(block);
-    return bBuilt;
-}
 
 }  // namespace
 
@@ -141,7 +110,7 @@ void CQuorAnimeManager::LoadPicture(ANIME_TYPE type, uint32_t entry)
     }
     bool bLoaded = false;
     if (type == ANIME_TYPE_BATTLE) {
-        bLoaded = bWithResourceStream(kBattleTable[entry].uiPicture, [picture](ovra::IInputStream* stream) {
+        bLoaded = bWithWorkResourceStream(kBattleTable[entry].uiPicture, [picture](ovra::IInputStream* stream) {
             return picture->bCreateOneTexFromStream(stream);
         });
     } else {
@@ -164,7 +133,7 @@ bool CQuorAnimeManager::bBuildAnime(ANIME_TYPE type, uint32_t entry)
     CQuorSurface* picture = m_appPictures[type][entry];
     CQuorAnime& anime = m_apAnimes[type][entry];
     ovra::IMemoryAllocator* allocator = m_pAllocator;
-    return bWithResourceStream(e.uiAnime, [&](ovra::IInputStream* stream) {
+    return bWithWorkResourceStream(e.uiAnime, [&](ovra::IInputStream* stream) {
         return anime.bCreate(stream, picture, allocator, e.uiHeight);
     });
 }

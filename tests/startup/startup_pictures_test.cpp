@@ -1,0 +1,93 @@
+// The numbered start-up pictures: a low number is its UI part, copied alone into a surface of the
+// part's size from the work heap; a high number is its resource, made into surfaces from the
+// allocator; a part in no loaded group, a part without area, a missing resource and a work heap
+// without a free block give nothing and leave nothing held.
+#include <gtest/gtest.h>
+
+#include "startup/startup_picture_fixture.h"
+#include "ui/framework/quor_surface.h"
+
+namespace startup_pictures_test {
+
+class StartupPictures : public startup_test::StartupPictureFixture {
+protected:
+    static constexpr uint32_t kResourcePicture = 37;
+
+    void SetUp() override
+    {
+        // Picture 37 is a resource of one 16 x 8 texture; 40 is not in the bundles.
+        SetUpWith({{kResourcePicture, content_builder::BuildSingleTexture(4, 3, 0xFF336699u)}});
+    }
+};
+
+TEST_F(StartupPictures, ALowNumberIsItsPartAndAHighNumberItsResource)
+{
+    LoadPictureGroup(33, 24, 10);
+    CQuorSurface* picture = nullptr;
+    ASSERT_EQ(CStartupBaseDialog::CreateFromStreamAtOpening(33, picture, pAllocator()), 1u);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->nGetWidth(), 24);
+    EXPECT_EQ(picture->nGetHeight(), 10);
+    // Made from the work heap, not from the allocator given.
+    EXPECT_EQ(picture->pGetAllocator(), pGetWorkAllocator());
+    EXPECT_NE(pGetWorkAllocator()->GetUsedSize(), 0u);
+    const std::vector<CQuorSurface::SDrawParameter> draws = DrawsOnto(picture);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].rcSource, CREGION(0, 0, 24, 10));
+    EXPECT_EQ(draws[0].rcDestination, CREGION(0, 0, 24, 10));
+    uint32_t count = 1;
+    CQuorSurface::DestroyFromStream(picture, count);
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+
+    // A resource: its surfaces from the allocator given; the read block went back to the work heap.
+    ASSERT_EQ(CStartupBaseDialog::CreateFromStreamAtOpening(kResourcePicture, picture, pAllocator()), 1u);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->nGetWidth(), 16);
+    EXPECT_EQ(picture->nGetHeight(), 8);
+    EXPECT_EQ(picture->pGetAllocator(), pAllocator());
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+    count = 1;
+    CQuorSurface::DestroyFromStream(picture, count);
+}
+
+TEST_F(StartupPictures, WhatCannotBeHadGivesNothing)
+{
+    // Picture 2's part has no area; picture 36's group (part 4728) is not loaded.
+    LoadPictureGroup(2, 0, 12);
+    ASSERT_NE(pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(4728)),
+              pGetPartsMgr()->GetG1TID(static_cast<ESurfaceParts>(4694)));
+    // The work heap taken whole for one case: no block to read a resource into.
+    void* all = nullptr;
+    const struct {
+        const char* pszName;
+        uint32_t uiId;
+        bool bTakeWork;
+    } cases[] = {
+        {"a part without area", 2, false},
+        {"a part of no loaded group", 36, false},
+        {"a resource not in the bundles", 40, false},
+        {"no block for the resource", kResourcePicture, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        if (c.bTakeWork) {
+            all = pGetWorkAllocator()->Alloc(pGetWorkAllocator()->GetMaxFreeAreaSize(), ovra::S_MEM_ALLOC_INFO{40, 0, 0});
+            ASSERT_NE(all, nullptr);
+        }
+        CQuorSurface* picture = nullptr;
+        EXPECT_EQ(CStartupBaseDialog::CreateFromStreamAtOpening(c.uiId, picture, pAllocator()), 0u);
+        EXPECT_EQ(picture, nullptr);
+        if (all != nullptr) {
+            pGetWorkAllocator()->Free(all);
+            all = nullptr;
+        }
+        EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u);
+    }
+    // A surface already held is not overwritten.
+    CQuorSurface held;
+    CQuorSurface* picture = &held;
+    EXPECT_EQ(CStartupBaseDialog::CreateFromStreamAtOpening(kResourcePicture, picture, pAllocator()), 0u);
+    EXPECT_EQ(picture, &held);
+}
+
+}  // namespace startup_pictures_test
