@@ -281,7 +281,7 @@ void PersonMesWithTutoStill(const CPerson* p, const char* text, CTutoStill& stil
     CMesWin* window = pGetMesWin();
     if (!still.isShow()) {
         window->Close();
-        window->Open(kMesWinStyle, nullptr);
+        window->Open(CMesWin::kPriorityFront, nullptr);
     }
     still.Show(id, kTutorialStillPos);
     window->PersonMes(p, text, 1, 0, BUSTUP_POS_LEFT, 1, -1);
@@ -291,7 +291,7 @@ void PersonMesWithNoTutoStill(const CPerson* p, const char* text, CTutoStill& st
     CMesWin* window = pGetMesWin();
     if (still.isShow()) {
         window->Close();
-        window->Open(kMesWinStyle, nullptr);
+        window->Open(CMesWin::kPriorityFront, nullptr);
         still.Close();
     }
     window->PersonMes(p, text, 1, 0, BUSTUP_POS_CENTRE, 1, -1);
@@ -306,12 +306,13 @@ void DoTutorialMes(const CPerson* p, CTutoStill& still, const char* text, eTUTOS
     }
 }
 
-void StartTutorialCommon() {
+void StartTutorialCommon(uint32_t priority) {
+    // The darkening holds until the sequence ends it.
     if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
-        screen->pGetScreenEffect()->bBeginEffect(0, kTutorialDarkLevel, static_cast<EFFECT_TYPE>(0), 0,
+        screen->pGetScreenEffect()->bBeginEffect(priority, kTutorialDarkLevel, static_cast<EFFECT_TYPE>(0), 1,
                                                  kTutorialDarkMs, 0);
     }
-    pGetMesWin()->Open(kMesWinStyle, nullptr);
+    pGetMesWin()->Open(CMesWin::kPriorityFront, nullptr);
 }
 
 void EndTutorialCommon(CTutoStill& still) {

@@ -74,6 +74,7 @@ inline constexpr int32_t kTutoStillNone = 66;
 void PersonMesWithTutoStill(const CPerson* p, const char* text, CTutoStill& still, eTUTOSTILL id);
 void PersonMesWithNoTutoStill(const CPerson* p, const char* text, CTutoStill& still);
 void DoTutorialMes(const CPerson* p, CTutoStill& still, const char* text, eTUTOSTILL id);
-// Darkens the active sprite screen and opens the message window; the end closes both and fades out.
-void StartTutorialCommon();
+// Darkens the active sprite screen (level 128 over 1,000 ms, held, its effect at priority) and opens
+// the message window; the end closes both and lifts the darkening over 500 ms.
+void StartTutorialCommon(uint32_t priority = 0);
 void EndTutorialCommon(CTutoStill& still);

@@ -126,6 +126,17 @@ bool bInpWaitWithRender(int32_t n)
     }
 }
 
+void WaitTouchReleased()
+{
+    for (;;) {
+        const CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+        if (windows == nullptr || !windows->isMouseDown()) {
+            return;
+        }
+        DefaultRenderScene();
+    }
+}
+
 bool isAsyncRead()
 {
     return isMainThread() && (IsLoadingNow() != 0 || bOpenConnectAnime() || s_nAsyncRead.load() != 0);

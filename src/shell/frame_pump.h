@@ -11,6 +11,8 @@ int32_t DefaultRenderScene();
 // Pumps frames until the pointer is pressed or a key is down (false), or until more than n x 10 ms
 // have passed since the call (true). The time is tested before the first frame and after each one.
 bool bInpWaitWithRender(int32_t n);
+// Pumps frames while the screen is touched or the pointer held (none without a window system).
+void WaitTouchReleased();
 
 // True only on the main thread, and only while the loading strip is up, the connection animation is
 // open or the asynchronous-read switch is set: main-thread file waits then run full frames.

@@ -3,6 +3,7 @@
 #include "shell/save_dlg.h"
 
 #include "gamedata/stand_in_journal.h"
+#include "shell/frame_pump.h"
 #include "shell/game_system_save.h"
 #include "sound/sound_manager.h"
 #include "text/msg_args.h"
@@ -34,8 +35,7 @@ void CSaveDlg::Open()
     g_StandInJournal.Record("CSaveDlg::Open");
     m_nFrontPage = 0;
     m_bClosed = false;
-    const int32_t newest = save_dlg::s_Table.nGetNewest();
-    m_nNewestSlot = newest >= 0 ? newest : 0;
+    m_nNewestSlot = save_dlg::s_Table.nGetNewestOrFirst();
     m_nCursorSlot = m_nNewestSlot;
     m_nPage = 0;
     m_nSlideFrom = 0;
@@ -101,7 +101,8 @@ void CSaveDlg::FocusSlotRow(int32_t row)
 
 void CSaveDlg::DecideSlotRow(int32_t row)
 {
-    if (!m_bButtonsShown || static_cast<uint32_t>(row) >= static_cast<uint32_t>(kSaveSlotsPerPage)) {
+    // A decide that reaches the dialog while a save runs (its frames are pumped) starts nothing.
+    if (m_bSaving || !m_bButtonsShown || static_cast<uint32_t>(row) >= static_cast<uint32_t>(kSaveSlotsPerPage)) {
         return;
     }
     const int32_t slot = m_nPage * kSaveSlotsPerPage + row;
@@ -113,6 +114,7 @@ void CSaveDlg::DecideSlotRow(int32_t row)
     const int32_t focus = m_nFocusRow;
     m_nFocusRow = -1;
     if (bSave(slot)) {
+        WaitTouchReleased();
         save_dlg::PlaySe(kSeSaved);
         UpdateAll();
         Narration(CreateMessage(CMsgArgs(kMsgSaved)), nullptr, 1, 0);

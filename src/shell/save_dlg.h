@@ -28,7 +28,8 @@ public:
     // The wait window sits this many priorities above the dialog.
     static constexpr uint32_t kWaitPriorityStep = 100;
 
-    CSaveDlg() = default;
+    // The save dialog's pane limits the stored difficulty to 0..2.
+    CSaveDlg() { m_Pane.SetDifficultyLimited(true); }
 
     // ---- the slot table the dialog lists (refreshed only here) ----
     static int32_t FindSaveFiles();

@@ -24,6 +24,9 @@ struct SSaveSlotTable {
     // The slot with the latest file time among the valid ones (compared as unsigned 64-bit values, a
     // later slot only with a strictly later time, so ties keep the lower slot); -1 with none.
     int32_t nGetNewest() const;
+    // The save dialog's newest slot: the same rule with the best time starting at zero, so that with no
+    // valid slot or only zero times it is slot 0.
+    int32_t nGetNewestOrFirst() const;
 };
 
 // The slots shown on one page, and the pages.

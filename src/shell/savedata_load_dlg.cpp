@@ -48,6 +48,11 @@ void CSavedataLoadDlg::EnterDecideButton()
     if (!m_bOpen || m_bClosed) {
         return;
     }
+    // Without a chosen slot holding a save there is nothing to load: the decide does nothing (the
+    // save service would read a slot out of range as slot 0).
+    if (m_View.IsSelected() == 0) {
+        return;
+    }
     m_View.GetSelectedFile(m_nSelectedSlot);
     if (!bYesNoNarration(CreateMessage(CMsgArgs(kMsgConfirm)), nullptr)) {
         return;

@@ -11,8 +11,6 @@
 #include "startup/startup_base_dialog.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
-#include "ui/framework/system_manager.h"
-#include "ui/framework/window_system.h"
 
 namespace show_title {
 
@@ -28,18 +26,6 @@ constexpr uint8_t kOpaque = 255;
 constexpr DRAW_ACCESS_MODE kScaledAccess = static_cast<DRAW_ACCESS_MODE>(1);
 constexpr DRAW_TYPE kBlendDraw = static_cast<DRAW_TYPE>(2);
 constexpr DRAW_TYPE kPlainSprite = static_cast<DRAW_TYPE>(0);
-
-// Pumps frames while the screen is touched.
-void WaitTouchReleased()
-{
-    for (;;) {
-        const CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
-        if (windows == nullptr || !windows->isMouseDown()) {
-            return;
-        }
-        DefaultRenderScene();
-    }
-}
 
 }  // namespace show_title
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/framework/kao_face_table.h"
 #include "ui/framework/quor_frame_buffer.h"
 
 namespace slot_info_pane {
@@ -128,8 +129,10 @@ void CSlotInfoPane::Show(const SSaveHeader* header)
                       static_cast<int>(month), title, "");
     }
 
-    // The three-valued options modulo 3, the two-valued ones modulo 2.
-    SetText(TEXT_DIFFICULTY, kDifficultyText[header->uiGet<SSaveHeader::kDifficulty>() % 3u]);
+    // The three-valued options modulo 3 (the save dialog's difficulty limited to 2), the two-valued
+    // ones modulo 2.
+    const uint32_t difficulty = header->uiGet<SSaveHeader::kDifficulty>();
+    SetText(TEXT_DIFFICULTY, kDifficultyText[m_bDifficultyLimited ? (difficulty > 2u ? 2u : difficulty) : difficulty % 3u]);
     char ruler[SSaveHeader::kRulerNameMax + 1];
     GetSaveHeaderRulerName(*header, ruler);
     SetText(TEXT_FORCE_LABEL, kForceLabel);
@@ -145,12 +148,14 @@ void CSlotInfoPane::Show(const SSaveHeader* header)
     SetText(TEXT_PROMOTION_LABEL, kPromotionLabel);
     SetText(TEXT_PROMOTION, kOnOffText[header->uiGet<SSaveHeader::kSaveFlag>() % 2u]);
 
-    // The face: only what the portrait cache has; a face it does not know leaves the area empty.
+    // The face: only a face number's own picture that the portrait cache has; a number beyond the faces
+    // (the cache would read it as another size's face, an item still or another picture) or a face it
+    // does not have leaves the area empty.
     m_nFace = header->nGet<SSaveHeader::kRulerFace>();
     CQuorSurface* face = nullptr;
     int32_t index = 0;
     tagRECT rect{0, 0, 0, 0};
     quorframebuffer* cache = GetQuorFrameBuffer();
-    m_bFaceDrawn = cache != nullptr &&
+    m_bFaceDrawn = cache != nullptr && static_cast<uint32_t>(m_nFace) < kao_face::kFaceNum &&
                    cache->create(m_nFace, static_cast<enDiffSize>(kFaceSize), face, index, rect) == 0 && face != nullptr;
 }

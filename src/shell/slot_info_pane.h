@@ -43,6 +43,9 @@ public:
 
     CSlotInfoPane() { Clear(); }
 
+    // The save dialog's pane shows a stored difficulty above 2 as 2; the load dialog's reduces it
+    // modulo 3 (the default).
+    void SetDifficultyLimited(bool limited) { m_bDifficultyLimited = limited; }
     // The minimap the pane colours (null: none); kept, not owned.
     void SetMinimap(CDIMinimapView* minimap) { m_pMinimap = minimap; }
     // Fills the pane from header and shows it; null empties and hides it.
@@ -63,6 +66,7 @@ private:
 
     bool m_bShown = false;
     bool m_bFaceDrawn = false;
+    bool m_bDifficultyLimited = false;
     int32_t m_nFace = -1;
     char m_aszText[TEXT_NUM][kTextMax + 1] = {};
     EForceColor m_aeCityColor[CDIMinimapView::kCityNum] = {};

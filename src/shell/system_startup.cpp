@@ -54,7 +54,6 @@
 namespace {
 
 // The style the message window is opened with once at start, so that its parts are made.
-constexpr uint32_t kMesWinStartStyle = 0x10001000;
 
 SStartupTestConfig s_Config;
 int32_t s_nStepReached = 0;
@@ -236,7 +235,7 @@ bool bInitializeSystem()
     BeginStep(14);
     if (CMesWin* mesWin = pGetMesWin()) {
         mesWin->Create(Heap(GLOBAL_HEAP_MESSAGE_WINDOW), 1);
-        mesWin->Open(kMesWinStartStyle, nullptr);
+        mesWin->Open(CMesWin::kPriorityFront, nullptr);
         mesWin->Close();
     }
 

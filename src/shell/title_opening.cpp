@@ -8,7 +8,6 @@
 #include "shell/screen_fade.h"
 #include "sound/sound_manager.h"
 #include "startup/startup_title_dialog.h"
-#include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 
 namespace title_opening {
@@ -39,18 +38,12 @@ int32_t nPlayMovie(CMovieManager& movies, int32_t id, uint32_t skip)
     return result;
 }
 
-// Ends the cover a timed-out title left, at once, and pumps frames until it is gone.
+// Ends the cover a timed-out title left (every begin of it), at once, and pumps frames until it is
+// gone.
 void ClearTitleCover()
 {
-    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    CQuorScreenEffect* cover = screen->pGetScreenEffect();
-    cover->bEndEffect(0, 0, 0);
-    while (cover->nGetLevel() > 0 && !cover->isActive()) {
-        DefaultRenderScene();
-    }
+    EndScreenFade(0);
+    WaitScreenFadeLevel(0);
 }
 
 }  // namespace title_opening

@@ -122,9 +122,16 @@ void CTutoStill::Show(eTUTOSTILL id, E_PUT_POS pos)
     CMesWin::CalcPersonRegion(portrait, kPortraitPos);
     x += portrait.x;
     y += portrait.y;
-    m_Sprite.bCreate(m_pSurfaces, kSpritePriority, nullptr, tuto_still::kDrawType);
+    // A sprite that cannot be made or registered (no sprite screen) shows nothing and holds nothing.
+    if (!m_Sprite.bCreate(m_pSurfaces, kSpritePriority, nullptr, tuto_still::kDrawType)) {
+        Release();
+        return;
+    }
     m_Sprite.SetSrcRegion(CREGION(0, 0, width, height));
-    m_Sprite.bAddToManager();
+    if (!m_Sprite.bAddToManager()) {
+        Release();
+        return;
+    }
     m_Sprite.SetArea(CREGION(x, y, width, height));
     m_Sprite.SetVisible(1);
     Fade(true);

@@ -1,6 +1,7 @@
 // The title dialog's least body: the wait for the player, the time-out and its fade to black.
 #include "gamedata/stand_in_journal.h"
 #include "shell/frame_pump.h"
+#include "shell/screen_fade.h"
 #include "startup/startup_title_dialog.h"
 #include "ui/framework/quor_sprite_screen.h"
 
@@ -28,10 +29,12 @@ int32_t CStartupTitleDialog::DoModal()
     }
     --startup_title_dialog_stand_in::s_nWaits;
     m_nReplay = bInpWaitWithRender(kTimeOutMs / startup_title_dialog_stand_in::kWaitUnitMs) ? 1 : 0;
+    // A time-out first fades the screen to black and leaves it there.
     if (m_nReplay != 0) {
         if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
-            screen->pGetScreenEffect()->bBeginEffect(0, CQuorScreenEffect::kLevelMax, static_cast<EFFECT_TYPE>(0), 0,
+            screen->pGetScreenEffect()->bBeginEffect(0, CQuorScreenEffect::kLevelMax, static_cast<EFFECT_TYPE>(0), 1,
                                                      kTimeOutFadeMs, 0);
+            WaitScreenFadeLevel(CQuorScreenEffect::kLevelMax);
         }
     }
     return 0;

@@ -32,6 +32,9 @@ class CMesWin {
 public:
     // The window style of event messages.
     static constexpr uint32_t kStyleEvent = 1;
+    // The priority the window opens at for the advice, the tutorials and at start-up: just in front
+    // of a tutorial still.
+    static constexpr uint32_t kPriorityFront = 0x10001000;
 
     constexpr CMesWin() = default;
 

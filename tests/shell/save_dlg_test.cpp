@@ -110,6 +110,36 @@ protected:
     const stdfs::file_time_type m_Now = stdfs::file_time_type::clock::now();
 };
 
+// The newest slot over chosen times: the load dialog's is the first valid slot with the latest time
+// (-1 without one), the save dialog's counts from time zero (slot 0 without a later time).
+TEST(SaveSlotTable, TheSaveDialogsNewestSlotCountsFromTimeZero)
+{
+    const struct {
+        const char* pszName;
+        std::vector<std::pair<int32_t, uint64_t>> slots;  // valid slots and their times
+        int32_t nNewest;
+        int32_t nNewestOrFirst;
+    } cases[] = {
+        {"no valid slot", {}, -1, 0},
+        {"one slot at time zero", {{3, 0}}, 3, 0},
+        {"only zero times", {{2, 0}, {9, 0}}, 2, 0},
+        {"a later time wins", {{3, 0}, {8, 5}}, 8, 8},
+        {"ties keep the lower slot", {{4, 7}, {2, 7}, {11, 6}}, 2, 2},
+        {"unsigned comparison", {{1, 0x8000000000000000u}, {5, 1}}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SSaveSlotTable table;
+        table.Clear();
+        for (const auto& [slot, time] : c.slots) {
+            table.uiMask |= 1u << slot;
+            table.aullTime[slot] = time;
+        }
+        EXPECT_EQ(table.nGetNewest(), c.nNewest);
+        EXPECT_EQ(table.nGetNewestOrFirst(), c.nNewestOrFirst);
+    }
+}
+
 TEST_F(SaveDlgTest, TheSlotTableHoldsOnlyValidSavesAndTheNewestIsTheLatestTimeLowerSlotOnTies)
 {
     // No save at all: page 0, the cursor on slot 0, every line says so and none is the newest.
@@ -142,6 +172,7 @@ TEST_F(SaveDlgTest, TheSlotTableHoldsOnlyValidSavesAndTheNewestIsTheLatestTimeLo
     EXPECT_FALSE(CSaveDlg::isExisting(-1));
     // Slots 7 and 12 share the latest time: the lower wins.
     EXPECT_EQ(table.nGetNewest(), 7);
+    EXPECT_EQ(table.nGetNewestOrFirst(), 7);
 
     CSaveDlg dialog;
     dialog.Open();
@@ -293,10 +324,18 @@ TEST_F(SaveDlgTest, AFailedSaveSaysSoAndLeavesTheSlotAsItWas)
     OpenDialog(dialog);
     FinishSlide(dialog);
     pGetGame()->SetBGMVol(10);
+    // Into the empty slot 6 (no question): nothing is written there.
+    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+    dialog.DecideSlotRow(1);
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+    EXPECT_FALSE(stdfs::exists(SlotFile(6)));
+    EXPECT_FALSE(CSaveDlg::isExisting(6));
+    EXPECT_EQ(dialog.nGetNewestSlot(), 6);
+    // Over slot 5.
     plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
     yes_no_script::PushAnswer(true);
     dialog.DecideSlotRow(0);
-    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 2u);
     EXPECT_EQ(made_messages::strLastMade(), "#7277");
     EXPECT_STREQ(inp_confirm_record::pcGetLastText(), pGetCreatedMessage(uiGetCreatedMessageCount() - 1)->szText);
     EXPECT_FALSE(dialog.isSaved());
@@ -308,7 +347,7 @@ TEST_F(SaveDlgTest, AFailedSaveSaysSoAndLeavesTheSlotAsItWas)
     EXPECT_FALSE(stdfs::exists(SystemFile()));
 }
 
-// While a slot is being saved (its frames pumped), page changes are ignored.
+// While a slot is being saved (its frames pumped), page changes and other slots' decides are ignored.
 TEST_F(SaveDlgTest, PageChangesAreIgnoredWhileASlotIsSaved)
 {
     CSaveDlg dialog;
@@ -323,12 +362,15 @@ TEST_F(SaveDlgTest, PageChangesAreIgnoredWhileASlotIsSaved)
             ++p->uiFrames;
             p->pDialog->OnR();
             p->pDialog->DecideTab(2);
+            p->pDialog->DecideSlotRow(3);
         },
         &press);
     dialog.DecideSlotRow(4);
     SetRenderSceneHook(nullptr, nullptr);
     EXPECT_GT(press.uiFrames, 0u);
     EXPECT_TRUE(dialog.isSaved());
+    EXPECT_TRUE(CSaveDlg::isExisting(4));
+    EXPECT_FALSE(CSaveDlg::isExisting(3));
     EXPECT_FALSE(dialog.isSliding());
     EXPECT_EQ(dialog.nGetSlideTarget(), 0);
     EXPECT_EQ(dialog.nGetPage(), 0);

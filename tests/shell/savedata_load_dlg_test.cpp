@@ -233,9 +233,13 @@ TEST_F(SavedataLoadDlgTest, OnlySlotLinePushesOpenTheConfirmation)
     CSavedataLoadDlg dialog;
     dialog.SetIsStartMenu(1);
     dialog.Open(kDialogId, 10);
-    // A push on an empty line selects nothing.
+    // A push on an empty line selects nothing, and a decide without a chosen slot neither asks nor loads
+    // (the save service would take the slot of -1 for slot 0).
     dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 7));
+    dialog.EnterDecideButton();
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    EXPECT_FALSE(dialog.isClosed());
+    EXPECT_EQ(dialog.GetSelectedLoadFile(), -1);
 
     yes_no_script::PushAnswer(false);
     dialog.EventHandle(Push(CSavedataLoadView::kSlotId + 6));

@@ -75,6 +75,15 @@ TEST(SlotInfoPane, EachOptionTextFollowsItsFieldReducedToItsChoices)
     EXPECT_STREQ(pane.pcGetText(CSlotInfoPane::TEXT_PROMOTION), "\x82\xc8\x82\xb5");
     // The options' bits leave the date alone.
     EXPECT_EQ(header.nGet<SSaveHeader::kYear>(), 200);
+    // The save dialog's pane limits the difficulty instead: 4 and 7 show the third text, 1 the second.
+    CSlotInfoPane limited;
+    limited.SetDifficultyLimited(true);
+    for (const auto& [stored, text] : {std::pair<uint32_t, const char*>{4, "\x8f\xe3\x8b\x89"},
+                                       {7, "\x8f\xe3\x8b\x89"}, {1, "\x92\x86\x8b\x89"}}) {
+        header.Set<SSaveHeader::kDifficulty>(stored);
+        limited.Show(&header);
+        EXPECT_STREQ(limited.pcGetText(CSlotInfoPane::TEXT_DIFFICULTY), text) << stored;
+    }
 }
 
 TEST(SlotInfoPane, NamesWithoutTerminatorsStopAtTheirBounds)
@@ -147,9 +156,13 @@ TEST(SlotInfoPane, AFaceThePortraitCacheDoesNotHaveLeavesTheFaceEmpty)
     portraits.Up();
     pane.Show(&header);
     EXPECT_TRUE(pane.isFaceDrawn());
-    header.Set<SSaveHeader::kRulerFace>(-7);
-    pane.Show(&header);
-    EXPECT_FALSE(pane.isFaceDrawn());
+    // Numbers beyond the faces: the cache would answer another size's face (2003 is face 3 at the
+    // next size), an item still or any picture of the number.
+    for (const int32_t number : {-7, 2000, 2003, 8000, 8300, 0x7FFFFFFF}) {
+        header.Set<SSaveHeader::kRulerFace>(number);
+        pane.Show(&header);
+        EXPECT_FALSE(pane.isFaceDrawn()) << number;
+    }
     portraits.Down();
     // The rest of the pane is shown all the same.
     EXPECT_TRUE(pane.isShown());

@@ -185,6 +185,19 @@ TEST_F(TutoStillTest, WithoutALoadBufferTheStillIsSkippedAndTheErrorLogSaysSo)
     EXPECT_TRUE(m_Still.isShow());
 }
 
+// Without a sprite screen to register with, a still shows nothing, fades nothing and holds nothing:
+// the next still shows once there is a screen.
+TEST_F(TutoStillTest, WithoutASpriteScreenNothingIsShownOrHeld)
+{
+    CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
+    m_Still.Show(static_cast<eTUTOSTILL>(5), static_cast<E_PUT_POS>(1));
+    EXPECT_FALSE(m_Still.isShow());
+    EXPECT_TRUE(m_Watch.anAlpha.empty());
+    CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
+    m_Still.Show(static_cast<eTUTOSTILL>(6), static_cast<E_PUT_POS>(1));
+    EXPECT_TRUE(m_Still.isShow());
+}
+
 // A still shown when its viewer goes is taken away at once, without a fade.
 TEST_F(TutoStillTest, DestroyingTheViewerRemovesTheStillWithoutAFade)
 {

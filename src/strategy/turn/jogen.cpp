@@ -51,12 +51,11 @@ constexpr int32_t kMiddleForceCities = 4;
 
 constexpr int32_t kOverviewSe = 21;
 constexpr int32_t kOverviewSeCancel = 3;
-constexpr uint32_t kWindowStyle = 0x10001000;
 
 // One message of the overview in the opened window.
 void SayOverview(const CPerson* adviser, const CMsgArgs& args) {
     CMesWin* window = pGetMesWin();
-    window->Open(kWindowStyle, nullptr);
+    window->Open(CMesWin::kPriorityFront, nullptr);
     window->PersonMes(adviser, CreateMessage(args), 1, 0, BUSTUP_POS_CENTRE, 1, -1);
 }
 

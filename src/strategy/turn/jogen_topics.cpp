@@ -30,7 +30,7 @@ constexpr int32_t kTopicForces = 40;
 constexpr int32_t kTopicDistricts = 40;
 constexpr int32_t kTopicCities = 40;
 constexpr int32_t kTopicPersonLast = 1499;
-constexpr int32_t kTopicTechnologies = 22;
+constexpr int32_t kTopicTechnologies = CTechnology::kTechnologyNum;
 
 constexpr uint32_t kMsgKinshuushi = 11081;
 constexpr int32_t kKinshuushiNamed = 3;

@@ -66,6 +66,8 @@ constexpr int32_t kTutorialNoStill = -1;
 
 // The city-technique explanation: the technique it shows and its messages.
 constexpr int32_t kExplainedCityTech = 11;
+// The city-technology tutorial darkens the screen at this priority, just behind the stills.
+constexpr uint32_t kCityTechDarkPriority = 0x10000FFE;
 constexpr int32_t kArrow2LastMonth = 1;
 
 struct SMes {
@@ -286,7 +288,7 @@ void DoCityTechTutorial() {
         return;
     }
     CTutoStill still;
-    StartTutorialCommon();
+    StartTutorialCommon(kCityTechDarkPriority);
     const CForce* user = pcValid(quorfunc::pGetUserForce());
     const CPerson* speaker =
         user != nullptr ? realm_lookup::pcValidPerson(quorfunc::eGetAdviserPerson(user->eGetNumber())) : nullptr;

@@ -11,6 +11,11 @@
 #include "gamedata/realm/city_tech.h"
 #include "shell/zero_nin_mode.h"
 #include "strategy/turn/tutorial_jogen.h"
+#include "rules/cmd_ctrl_util.h"
+#include "shell/tuto_still.h"
+#include "text/mes_win.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "turn_tacs_fixture.h"
 
 namespace tutorial_jogen_test {
@@ -173,6 +178,54 @@ TEST_F(CTutorialJogenTest, CityTechExplanation) {
     EXPECT_EQ(Run([] { DoCityTechTutorial(); }), (std::vector<int32_t>{5187, 5188, 5189, 5190, 5191, 5192}));
     EXPECT_TRUE(bFlag(16));
     EXPECT_TRUE(Run([] { DoCityTechTutorial(); }).empty());
+}
+
+// A sequence darkens the screen and holds the darkness until its end lifts it; the city-technique
+// explanation's darkening stands just behind the stills. The message window opens in front of them.
+TEST_F(CTutorialJogenTest, TheDarkeningHoldsBehindTheStillsAndTheWindowOpensInFront) {
+    g_GameData.cGetCityTechElement()->Bind();
+    g_GameData.cGetCityTechElement()->SetLoadedCount(CCityTech::kCityTechNum);
+    g_GameData.SetCurrentTurn(3);
+    CQuorSpriteScreen screen;
+    CQuorSpriteScreenManager::AddSpriteScreen(&screen);
+    const CQuorScreenEffect* effect = screen.pGetScreenEffect();
+    CTutoStill still;
+    StartTutorialCommon(0x10000FFEu);
+    EXPECT_EQ(effect->rGetDrawParameter().isZTest, 1) << "held";
+    EXPECT_EQ(effect->uiGetPriority(), 0x10000FFEu);
+    EXPECT_EQ(effect->nGetLevel(), 128);
+    EndTutorialCommon(still);
+    EXPECT_FALSE(effect->isActive());
+    EXPECT_EQ(effect->nGetLevel(), 0);
+
+    struct SCase {
+        const char* pszName;
+        std::function<void()> run;
+        uint32_t uiPriority;
+    };
+    const SCase cases[] = {
+        {"a sequence", [] { DoKensakuTutorialJogen(kUser); }, 0},
+        {"the city technique", [] { DoCityTechTutorial(); }, 0x10000FFEu},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ClearFlags();
+        g_StandInJournal.Clear();
+        ClearDrawCalls();
+        EXPECT_FALSE(Run(c.run).empty());
+        const SDrawCall* begin = pGetDrawCall(0);
+        ASSERT_NE(begin, nullptr);
+        EXPECT_EQ(begin->eCall, EDrawCall::BEGIN_EFFECT);
+        EXPECT_EQ(begin->uiColour, c.uiPriority);
+        EXPECT_EQ(begin->nValue, 128);
+        EXPECT_EQ(begin->nFont, 1000);
+        EXPECT_FALSE(effect->isActive());
+        const int32_t open = g_StandInJournal.nFind("CMesWin::Open");
+        ASSERT_GE(open, 0);
+        EXPECT_EQ(static_cast<uint32_t>(g_StandInJournal.pGetCall(static_cast<uint32_t>(open))->anArg[0]),
+                  CMesWin::kPriorityFront);
+    }
+    CQuorSpriteScreenManager::RemoveSpriteScreen(&screen);
 }
 
 // The marks lead from the city view to construction and then to assignment; the arrows follow the
