@@ -22,6 +22,7 @@
 #include "strategy/screen/tac_main_base.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/window_system.h"
 
 namespace koushou_test {
 
@@ -589,6 +590,9 @@ TEST_F(KoushouTest, SalutationTurnsTheMapToStickEmulationBeforeTheBackground) {
     d.pTac = &screen;
     BeginGaikouKoushouShokaiAisatsu(d);
     EXPECT_EQ(screen.isMouseCursor(), 1);
+    // The scene's screen the player's salutation opened goes, as the aftermath takes it: left
+    // open, it would stay the active screen for the tests after this one.
+    g_WindowSystem.DestructScreen();
 }
 
 }  // namespace koushou_test

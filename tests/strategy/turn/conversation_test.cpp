@@ -1,10 +1,12 @@
-// The officers' conversations in a city: who speaks at the first, second and later talks, the lines
-// of the workers by facility kind and of the residents, the able and incompetent unassigned officers,
-// and the talk count each talk raises.
+// The officers' conversations in a city: who speaks at the first, second and later talks and the keyed
+// draws that choose him, the lines of the workers by facility kind and of the residents, the able and
+// incompetent unassigned officers, the ruler who is neither, and the talk count each talk raises, also
+// when nobody can speak.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "rules/design_util.h"
+#include "rules/quorfunc.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/seichou_speaking.h"
@@ -33,14 +36,8 @@ protected:
         for (int32_t r : kResidents) {
             Person(r);
         }
+        BindHouseDesigns();
         CGameData& gd = g_GameData;
-        gd.cGetHouseDesignElement()->Bind();
-        for (uint32_t d = 0; d < CHouseDesignElement::kCapacity; ++d) {
-            SHouseDesignSaveData* r = gd.cGetHouseDesignElement()->pGetRecord(d);
-            r->Set<SHouseDesignSaveData::kNumber>(static_cast<int32_t>(d));
-            r->Set<SHouseDesignSaveData::kKind>(static_cast<int32_t>(d / 5));
-            r->Set<SHouseDesignSaveData::kLevel>(static_cast<int32_t>(d % 5) + 1);
-        }
         for (uint32_t h = 0; h < CHouseElement::kCapacity; ++h) {
             SHouseSaveData* r = gd.cGetHouseElement()->pGetRecord(h);
             r->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
@@ -107,6 +104,25 @@ protected:
             }
         }
         return false;
+    }
+    // The line resident r says.
+    static int32_t nResidentLine(int32_t r) {
+        for (size_t i = 0; i < std::size(kResidents); ++i) {
+            if (kResidents[i] == r) {
+                return kResidentLines[i];
+            }
+        }
+        return -1;
+    }
+    // The order a talk in city puts entries in this month: entry i swapped with the draw 0..n - 1
+    // keyed by i and the city, for i = 0 to n - 1.
+    static std::vector<int32_t> Shuffled(std::vector<int32_t> entries, int32_t city) {
+        const int32_t n = static_cast<int32_t>(entries.size());
+        for (int32_t i = 0; i < n; ++i) {
+            std::swap(entries[static_cast<size_t>(i)],
+                      entries[static_cast<size_t>(quorfunc::RandI(n - 1, i, city, 0, 0))]);
+        }
+        return entries;
     }
 };
 
@@ -284,6 +300,190 @@ TEST_F(CConversationTest, GrowthSubCommandTalksWhenNoPetitionWaits) {
     // The third talk is of the plans and the ancient officers.
     const int32_t third = mes_transcript::pGetEntry(0)->message.nMessage;
     EXPECT_TRUE(third == 11440 || third == 11443 || third == 11447 || third == 11448) << third;
+}
+
+// The ruler works at a facility of his seat: he is never among the workers who speak, so the one
+// other worker takes every first talk and the second talk has no second worker to give.
+TEST_F(CConversationTest, TheRulerAtWorkIsNoSpeakingWorker) {
+    SetParam(434, 100);
+    SetParam(435, 100);
+    eWorkedFacility(kPlayerSeat, 0, HOUSE_DESIGN_KIND_HATAKE, kPlayerSovereign, 53, 1, -1);
+    Officer(61, 0, kPlayerSeat).Location(256 + 50);
+    eWorkedFacility(kPlayerSeat, 1, HOUSE_DESIGN_KIND_ICHIBA, 61, 50, 1, -1);
+    Rebuild();
+    for (int32_t month = 0; month < 12; ++month) {
+        SCOPED_TRACE(month);
+        g_GameData.SetCurrentTurn(month);
+        const SLine first = Talk(kPlayerSeat, 0);
+        EXPECT_EQ(first.nSpeaker, 61);
+        EXPECT_EQ(first.nMessage, 11455);
+        const SLine second = Talk(kPlayerSeat, 1);
+        EXPECT_TRUE(bResidentLine(second)) << second.nMessage << " by " << second.nSpeaker;
+    }
+}
+
+// The ruler standing unassigned in his seat is able, but never speaks as an unassigned officer: alone
+// he leaves the second talk to a resident; beside an incompetent officer that officer always speaks.
+TEST_F(CConversationTest, TheRulerIsNoUnassignedSpeaker) {
+    SetParam(435, 100);
+    Person(kPlayerSovereign).Abilities(95, 95, 95, 95);
+    Rebuild();
+    const SLine alone = Talk(kPlayerSeat, 1);
+    EXPECT_TRUE(bResidentLine(alone)) << alone.nMessage << " by " << alone.nSpeaker;
+
+    Officer(62, 0, kPlayerSeat, 190).Abilities(50, 50, 50, 50);
+    Rebuild();
+    for (int32_t month = 0; month < 12; ++month) {
+        SCOPED_TRACE(month);
+        g_GameData.SetCurrentTurn(month);
+        const SLine line = Talk(kPlayerSeat, 1);
+        EXPECT_EQ(line.nSpeaker, 62);
+        EXPECT_EQ(line.nMessage, 11527);
+    }
+}
+
+// Without a player's force or without its ruler nobody speaks, at any talk; the city's count is raised
+// all the same.
+TEST_F(CConversationTest, NoPlayerForceOrRulerSpeaksNoLineButCounts) {
+    SetParam(434, 100);
+    Officer(61, 0, kPlayerCity).Location(256 + 50);
+    eWorkedFacility(kPlayerCity, 0, HOUSE_DESIGN_KIND_ICHIBA, 61, 50, 1, -1);
+    struct SCase {
+        const char* pszName;
+        std::function<void()> break_;
+        std::function<void()> mend;
+    };
+    const SCase kCases[] = {
+        {"no-player mode", [] { SetZeroNinMode(true); }, [] { SetZeroNinMode(false); }},
+        {"no player flag",
+         [] { g_GameData.cGetForceElement()->pGetRecord(kPlayerForce)->Set<SForceSaveData::kPlayer>(0); },
+         [] { g_GameData.cGetForceElement()->pGetRecord(kPlayerForce)->Set<SForceSaveData::kPlayer>(1); }},
+        {"no ruler",
+         [] { g_GameData.cGetForceElement()->pGetRecord(kPlayerForce)->Set<SForceSaveData::kSovereign>(-1); },
+         [] {
+             g_GameData.cGetForceElement()->pGetRecord(kPlayerForce)->Set<SForceSaveData::kSovereign>(kPlayerSovereign);
+         }},
+        {"a ruler who is no officer",
+         [] { g_GameData.cGetForceElement()->pGetRecord(kPlayerForce)->Set<SForceSaveData::kSovereign>(99); },
+         [] {
+             g_GameData.cGetForceElement()->pGetRecord(kPlayerForce)->Set<SForceSaveData::kSovereign>(kPlayerSovereign);
+         }},
+    };
+    int32_t counted = 0;
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        c.break_();
+        for (int32_t talk = 0; talk < 3; ++talk) {
+            mes_transcript::Clear();
+            EXPECT_EQ(DoSeichouSpeaking(static_cast<ECity>(kPlayerCity), talk), kPlayerCity);
+            EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
+            EXPECT_EQ(CTacDomainCity::GetSeichouTalkCount()[kPlayerCity], ++counted);
+        }
+        c.mend();
+        EXPECT_EQ(Talk(kPlayerCity, 0).nSpeaker, 61);  // the realm speaks again once mended
+        ++counted;
+    }
+}
+
+// Every draw of a talk by its keys, month by month: the shuffled workers (entry i swapped with the
+// draw keyed by i and the city), the shuffled residents likewise, the worker chance drawn 0..100 keyed
+// by the city, and the later talks' topic drawn keyed by the city.
+TEST_F(CConversationTest, TheDrawsFollowTheirKeys) {
+    SetParam(434, 50);
+    SetParam(435, 50);
+    const int32_t workerLines[] = {11455, 11449, 11461};  // by facility kind 0, 1, 2
+    for (int32_t k = 0; k < 3; ++k) {
+        Officer(61 + k, 0, kPlayerCity).Location(256 + 50 + k);
+        eWorkedFacility(kPlayerCity, k, k, 61 + k, 50 + k, 1, -1);
+    }
+    Rebuild();
+    std::set<int32_t> firstWorkers;
+    std::set<int32_t> secondWorkers;
+    std::set<int32_t> firstResidents;
+    std::set<int32_t> topics;
+    for (int32_t month = 0; month < 36; ++month) {
+        SCOPED_TRACE(month);
+        g_GameData.SetCurrentTurn(month);
+        const std::vector<int32_t> workers = Shuffled({61, 62, 63}, kPlayerCity);
+        const std::vector<int32_t> residents =
+            Shuffled(std::vector<int32_t>(std::begin(kResidents), std::end(kResidents)), kPlayerCity);
+        const bool worker = quorfunc::RandI(100, kPlayerCity, 0, 0, 0) <= 50;
+        for (int32_t talk = 0; talk < 2; ++talk) {
+            const SLine line = Talk(kPlayerCity, talk);
+            const int32_t speaker = worker ? workers[static_cast<size_t>(talk)] : residents[static_cast<size_t>(talk)];
+            EXPECT_EQ(line.nSpeaker, speaker) << "talk " << talk;
+            EXPECT_EQ(line.nMessage, worker ? workerLines[speaker - 61] : nResidentLine(speaker)) << "talk " << talk;
+            if (worker) {
+                (talk == 0 ? firstWorkers : secondWorkers).insert(speaker);
+            } else if (talk == 0) {
+                firstResidents.insert(speaker);
+            }
+        }
+        const int32_t topicLines[] = {11440, 11443, 11447, 11448};
+        const int32_t topic = topicLines[quorfunc::RandI(3, kPlayerCity, 0, 0, 0)];
+        EXPECT_EQ(Talk(kPlayerCity, 2).nMessage, topic);
+        topics.insert(topic);
+    }
+    // The months tried reach every branch, so each of them was told apart.
+    EXPECT_EQ(firstWorkers.size(), 3u);
+    EXPECT_GE(secondWorkers.size(), 2u);
+    EXPECT_GE(firstResidents.size(), 3u);
+    EXPECT_EQ(topics.size(), 4u);
+}
+
+// The unassigned officer who speaks at the second talk is drawn 0..n - 1 keyed by the city among
+// those kept, in the city's order.
+TEST_F(CConversationTest, TheUnassignedSpeakerIsDrawnByTheCity) {
+    SetParam(435, 100);
+    struct SOfficer {
+        int32_t nNumber;
+        int32_t a[4];
+        int32_t nSide;
+    };
+    const SOfficer kOfficers[] = {
+        {70, {95, 60, 60, 60}, 1},
+        {71, {60, 95, 60, 60}, 2},
+        {72, {60, 60, 95, 60}, 3},
+    };
+    for (const SOfficer& o : kOfficers) {
+        Officer(o.nNumber, 0, kPlayerCity, 190).Abilities(o.a[0], o.a[1], o.a[2], o.a[3]);
+    }
+    Rebuild();
+    std::set<int32_t> seen;
+    for (int32_t month = 0; month < 24; ++month) {
+        SCOPED_TRACE(month);
+        g_GameData.SetCurrentTurn(month);
+        const SOfficer& o = kOfficers[quorfunc::RandI(2, kPlayerCity, 0, 0, 0)];
+        const SLine line = Talk(kPlayerCity, 1);
+        EXPECT_EQ(line.nSpeaker, o.nNumber);
+        EXPECT_EQ(line.nMessage, 11521);
+        EXPECT_EQ(nNumberArg(0), o.nSide);
+        seen.insert(line.nSpeaker);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+// The workshop worker names the arm he makes, by arm number 0 to 6; any other number names nothing.
+TEST_F(CConversationTest, WorkshopLineNamesTheArm) {
+    const char* const kArms[] = {"\x8f\xd5\x8e\xd4", "\x93\x8a\x90\xce", "\x8f\x64\x91\x95", "\x91\xe5\x8f\x82",
+                                 "\x8c\xd5\x8a\x5a", "\x90\xed\x8e\xd4", "\x98\x41\x9c\x57"};
+    for (int32_t arm = -1; arm <= 8; ++arm) {
+        SCOPED_TRACE(arm);
+        Officer(64, 0, kPlayerCity).Location(256 + 52);
+        const EHouse h = eWorkedFacility(kPlayerCity, 0, HOUSE_DESIGN_KIND_KOUBOU, 64, 52, 3, arm);
+        mes_transcript::Clear();
+        ShowBushouKaiwa(pcCity(kPlayerCity), pcPerson(kPlayerSovereign), h);
+        const SMesTranscriptEntry* e = mes_transcript::pGetEntry(0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->message.nMessage, 11467);
+        std::string named = "(none)";
+        for (uint32_t a = 0; a < e->message.uiArgCount; ++a) {
+            if (e->message.aArg[a].eKind == CMsgArgs::ARG_STR && e->message.aArg[a].nSlot == 0) {
+                named = e->message.aArg[a].szText;
+            }
+        }
+        EXPECT_EQ(named, arm >= 0 && arm <= 6 ? kArms[arm] : "");
+    }
 }
 
 }  // namespace conversation_test

@@ -53,32 +53,6 @@ protected:
         DoJogenGameBeginning(static_cast<EForce>(kPlayerForce));
         return ShownMessages();
     }
-    // The record number of argument `slot` of record kind `kind` in the entry of message, -1 when
-    // absent.
-    static int32_t nArgObject(int32_t message, int32_t kind, int32_t slot) {
-        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
-            if (e->message.nMessage != message) {
-                continue;
-            }
-            for (uint32_t a = 0; a < e->message.uiArgCount; ++a) {
-                const SMesArg& arg = e->message.aArg[a];
-                if (arg.eKind == CMsgArgs::ARG_BASE && arg.nObjectKind == kind && arg.nSlot == slot) {
-                    return arg.nObjectNumber;
-                }
-            }
-        }
-        return -1;
-    }
-    static int32_t nArgNumber(int32_t message, int32_t slot) {
-        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
-            for (uint32_t a = 0; e->message.nMessage == message && a < e->message.uiArgCount; ++a) {
-                if (e->message.aArg[a].eKind == CMsgArgs::ARG_NUM && e->message.aArg[a].nSlot == slot) {
-                    return e->message.aArg[a].nValue;
-                }
-            }
-        }
-        return -1;
-    }
     static SGameBlock* pBlock() { return g_GameData.pGetGameBlock(); }
 };
 

@@ -12,6 +12,7 @@
 
 #include "battle/scene/btl_entry.h"
 #include "gamedata/game_block.h"
+#include "gamedata/realm/house_design.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/realm_fixture.h"
 #include "shell/frame_pump.h"
@@ -86,6 +87,42 @@ protected:
     void AddPlayerAdviser() {
         Officer(kPlayerAdviser, 0, kPlayerSeat, 190).Abilities(50, 50, 80, 50);
         Rebuild();
+    }
+
+    // The facility designs as a game has them: design kind x 5 + level - 1.
+    static void BindHouseDesigns() {
+        CGameData& gd = g_GameData;
+        gd.cGetHouseDesignElement()->Bind();
+        for (uint32_t d = 0; d < CHouseDesignElement::kCapacity; ++d) {
+            SHouseDesignSaveData* r = gd.cGetHouseDesignElement()->pGetRecord(d);
+            r->Set<SHouseDesignSaveData::kNumber>(static_cast<int32_t>(d));
+            r->Set<SHouseDesignSaveData::kKind>(static_cast<int32_t>(d / 5));
+            r->Set<SHouseDesignSaveData::kLevel>(static_cast<int32_t>(d % 5) + 1);
+        }
+    }
+
+    // The record number of argument slot of record kind in the first transcript entry of message that
+    // has it, -1 when none has; the number argument slot likewise.
+    static int32_t nArgObject(int32_t message, int32_t kind, int32_t slot) {
+        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
+            for (uint32_t a = 0; e->message.nMessage == message && a < e->message.uiArgCount; ++a) {
+                const SMesArg& arg = e->message.aArg[a];
+                if (arg.eKind == CMsgArgs::ARG_BASE && arg.nObjectKind == kind && arg.nSlot == slot) {
+                    return arg.nObjectNumber;
+                }
+            }
+        }
+        return -1;
+    }
+    static int32_t nArgNumber(int32_t message, int32_t slot) {
+        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
+            for (uint32_t a = 0; e->message.nMessage == message && a < e->message.uiArgCount; ++a) {
+                if (e->message.aArg[a].eKind == CMsgArgs::ARG_NUM && e->message.aArg[a].nSlot == slot) {
+                    return e->message.aArg[a].nValue;
+                }
+            }
+        }
+        return -1;
     }
 
     // The city the player's screen showed last.
