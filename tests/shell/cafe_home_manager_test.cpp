@@ -10,6 +10,7 @@
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "platform/erreula/erreula.h"
+#include "platform/gx2/gx2_calls.h"
 #include "platform/kernel/os_heap.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/proc/os_process.h"
@@ -65,6 +66,9 @@ protected:
         ResetAppEnd();
         SetAppProcessEnd(nullptr);
         CCafeRawGraphicsDevice::ResetJournal();
+        // A test that sends the process to the background leaves the GPU's foreground released;
+        // nothing could be presented after it.
+        plat::Gx2SetForegroundReleased(false);
         CMovieManager::ReleaseMovieManager();
         TermSNDMGR(nullptr);
     }

@@ -29,6 +29,9 @@ protected:
         ASSERT_EQ(CCafeSwkbdManager::bInitInstance(), 1);
         m_pKeyboard = CCafeSwkbdManager::pGetInstance();
         ASSERT_NE(m_pKeyboard, nullptr);
+        // The instance lives for the whole process and keeps its settings from one set-up to the
+        // next: each test starts from the settings of a fresh one.
+        m_pKeyboard->ClearString();
     }
     void TearDown() override
     {
