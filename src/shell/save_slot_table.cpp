@@ -65,15 +65,8 @@ int32_t SSaveSlotTable::nGetNewest() const
 
 int32_t SSaveSlotTable::nGetNewestOrFirst() const
 {
-    int32_t newest = 0;
-    uint64_t best = 0;
-    for (int32_t slot = 0; slot < CSaveLoad::kSlotNum; ++slot) {
-        if (isExisting(slot) && aullTime[slot] > best) {
-            newest = slot;
-            best = aullTime[slot];
-        }
-    }
-    return newest;
+    const int32_t newest = nGetNewest();
+    return newest >= 0 && aullTime[newest] > 0 ? newest : 0;
 }
 
 void FormatSaveDlgSlotLine(const SSaveSlotTable& table, int32_t slot, int32_t newest, SSaveSlotLine& out)

@@ -1,6 +1,7 @@
 // The save-slot information pane: its texts, face and city colours from a slot's save header.
 #include "shell/slot_info_pane.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -132,7 +133,7 @@ void CSlotInfoPane::Show(const SSaveHeader* header)
     // The three-valued options modulo 3 (the save dialog's difficulty limited to 2), the two-valued
     // ones modulo 2.
     const uint32_t difficulty = header->uiGet<SSaveHeader::kDifficulty>();
-    SetText(TEXT_DIFFICULTY, kDifficultyText[m_bDifficultyLimited ? (difficulty > 2u ? 2u : difficulty) : difficulty % 3u]);
+    SetText(TEXT_DIFFICULTY, kDifficultyText[m_bDifficultyLimited ? std::min(difficulty, 2u) : difficulty % 3u]);
     char ruler[SSaveHeader::kRulerNameMax + 1];
     GetSaveHeaderRulerName(*header, ruler);
     SetText(TEXT_FORCE_LABEL, kForceLabel);
@@ -157,5 +158,6 @@ void CSlotInfoPane::Show(const SSaveHeader* header)
     tagRECT rect{0, 0, 0, 0};
     quorframebuffer* cache = GetQuorFrameBuffer();
     m_bFaceDrawn = cache != nullptr && static_cast<uint32_t>(m_nFace) < kao_face::kFaceNum &&
-                   cache->create(m_nFace, static_cast<enDiffSize>(kFaceSize), face, index, rect) == 0 && face != nullptr;
+                   cache->create(m_nFace, static_cast<enDiffSize>(kFaceSize), face, index, rect) == 0 &&
+                   face != nullptr;
 }

@@ -53,8 +53,6 @@
 
 namespace {
 
-// The style the message window is opened with once at start, so that its parts are made.
-
 SStartupTestConfig s_Config;
 int32_t s_nStepReached = 0;
 void* s_pPool = nullptr;
@@ -235,6 +233,7 @@ bool bInitializeSystem()
     BeginStep(14);
     if (CMesWin* mesWin = pGetMesWin()) {
         mesWin->Create(Heap(GLOBAL_HEAP_MESSAGE_WINDOW), 1);
+        // Opened once so that its parts are made.
         mesWin->Open(CMesWin::kPriorityFront, nullptr);
         mesWin->Close();
     }

@@ -32,7 +32,6 @@ constexpr int32_t kPutRegion[CTutoStill::kPutPosNum][4] = {
 };
 
 constexpr int64_t kFadeSquare = static_cast<int64_t>(CTutoStill::kFadeMs) * CTutoStill::kFadeMs;  // 250,000
-constexpr DRAW_TYPE kDrawType = static_cast<DRAW_TYPE>(2);
 
 int32_t nCutMs(int32_t ms) { return ms < 0 ? 0 : (ms > CTutoStill::kFadeMs ? CTutoStill::kFadeMs : ms); }
 
@@ -90,7 +89,8 @@ bool CTutoStill::bLoadPicture(uint32_t resource)
         &bNoBuffer);
     if (bNoBuffer) {
         char line[96];
-        std::snprintf(line, sizeof(line), "CTutoStill: no load buffer for resource %u\n", static_cast<unsigned>(resource));
+        std::snprintf(line, sizeof(line), "CTutoStill: no load buffer for resource %u\n",
+                      static_cast<unsigned>(resource));
         g_ErrLogFile.Write(line);
     }
     if (!bMade) {
@@ -123,7 +123,7 @@ void CTutoStill::Show(eTUTOSTILL id, E_PUT_POS pos)
     x += portrait.x;
     y += portrait.y;
     // A sprite that cannot be made or registered (no sprite screen) shows nothing and holds nothing.
-    if (!m_Sprite.bCreate(m_pSurfaces, kSpritePriority, nullptr, tuto_still::kDrawType)) {
+    if (!m_Sprite.bCreate(m_pSurfaces, kSpritePriority, nullptr, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain))) {
         Release();
         return;
     }
