@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 
 struct SPersonSaveData;
 

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/lowlib/raw_field.h"
 #include "gamedata/data_kind.h"
 #include "gamedata/element.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/object.h"
-#include "gamedata/raw_field.h"
 #include "gamedata/table_io.h"
 
 // The init record of a two-record handle: the addresses of its two raw records.

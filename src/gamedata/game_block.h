@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 
 // The scenario file's data kind 149: the calendar origin, the title and the scenario flags; the rest
 // is read by the scenario-selection screens.

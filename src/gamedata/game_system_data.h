@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 
 // The battle operation mode setting (the control scheme of battles).
 enum EBtlOpeMode : int32_t;

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/scenario_file.h"
 #include "gamedata/table_io.h"
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "core/lowlib/raw_field.h"
 #include "gamedata/element.h"
 #include "gamedata/object.h"
-#include "gamedata/raw_field.h"
 #include "gamedata/record_table.h"
 
 // One entry: a key word and a value; readers use the value only.

@@ -1,7 +1,7 @@
 // The online item catalogue: the item's name and its entries of the online configuration.
 #include "gamedata/net_item.h"
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/net_config_value.h"
 #include "gamedata/realm/city_kinds.h"
 

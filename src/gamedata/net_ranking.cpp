@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/net_user.h"
 #include "gamedata/realm/city_kinds.h"
 #include "online/core/net_util.h"

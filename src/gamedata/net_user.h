@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/lowlib/raw_field.h"
 #include "gamedata/data_index.h"
 #include "gamedata/object.h"
-#include "gamedata/raw_field.h"
 
 // The record card data: the first 44 bytes of the user data, another player's data and a ranking
 // entry. Its fields are read from any of those records.

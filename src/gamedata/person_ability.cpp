@@ -1,7 +1,7 @@
 // An officer's effective abilities, their sums and maxima, growth, strategist grade, the soldiers he
 // may command, fame and card rarity.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"

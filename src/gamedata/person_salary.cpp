@@ -1,7 +1,7 @@
 // An officer's pay: the salary he draws, the salary he wants, the treatment he feels, and the
 // loyalty he starts a service with.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "rules/quorfunc.h"

@@ -1,7 +1,7 @@
 // An officer rated for work: the strategy AI's assignment scores, the war council and research
 // tests, what a secret plan costs him and how well he guards against one.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 

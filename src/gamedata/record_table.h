@@ -6,10 +6,10 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/lowlib/raw_field.h"
 #include "gamedata/element.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/object.h"
-#include "gamedata/raw_field.h"
 
 // The init record that binds a handle: the address of its raw record.
 template <class TRecord>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 
 // The title identifier (12 letters, three blanks and a zero byte) and the format version that every
 // save image carries and loading checks.

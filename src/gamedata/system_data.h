@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "core/lowlib/raw_field.h"
 #include "gamedata/game_system_data.h"
-#include "gamedata/raw_field.h"
 
 namespace system_data_detail {
 // Where the settings block starts in the image: after the identifier.

@@ -1,7 +1,7 @@
 // Small city rules of the city utilities: the soldiers of a new force's city and whether a city is
 // under the formation-breaking influence of an enemy neighbour.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "rules/city_graph_lookup.h"
 #include "rules/city_util.h"
 

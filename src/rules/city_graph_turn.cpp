@@ -1,7 +1,7 @@
 // Transport reach and the turns a move, a transport or an envoy needs between two cities, read from
 // the cities' movement-cost and distance tables.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/realm/city_kinds.h"
 #include "rules/city_graph_lookup.h"
 #include "rules/city_util.h"

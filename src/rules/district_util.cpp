@@ -1,8 +1,8 @@
 // District utilities: a district's sovereign and a new force's starting gold and food.
 #include "rules/district_util.h"
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 
 namespace {

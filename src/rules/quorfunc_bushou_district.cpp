@@ -2,7 +2,7 @@
 // a move: what restarts when an officer changes force, his district fields and the rulers involved.
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "rules/person_util.h"
 #include "rules/quorfunc.h"

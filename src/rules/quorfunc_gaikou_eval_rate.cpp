@@ -2,7 +2,7 @@
 // of a surrender advice, outright refusals, success estimates and the friendships after a proposal.
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/force.h"

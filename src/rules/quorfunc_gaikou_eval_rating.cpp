@@ -2,7 +2,7 @@
 // eloquence bonus, the prospect grade of a success rate, and the items a force holds.
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"

@@ -2,7 +2,7 @@
 // difference between an offer and a demand, and their inverses.
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"

@@ -2,16 +2,16 @@
 // victor's recruitment of the prisoners of a city.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "core/lowlib/ring_string_buffer.h"
 #include "events/event_situation.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "rules/list_work_block.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
-#include "rules/sort_func.h"
 #include "rules/realm_lookup.h"
+#include "rules/sort_func.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"

@@ -1,5 +1,5 @@
 // Item relocation: an item's force, owner, city and status written together.
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"

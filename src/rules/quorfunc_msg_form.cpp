@@ -1,7 +1,7 @@
 // Forms of address between two officers (who speaks as a superior or an inferior, by age, family,
 // brotherhood, marriage and rank) and the choice of a district's adviser that builds on them.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "params/param_person.h"
 #include "rules/district_util.h"

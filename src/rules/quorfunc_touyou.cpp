@@ -2,8 +2,8 @@
 // officers a force may approach from a city.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "rules/design_util.h"
 #include "rules/quorfunc.h"

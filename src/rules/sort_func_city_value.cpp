@@ -2,7 +2,7 @@
 // house slots, soldiers, the reference city's costs and distances, mission targets).
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"

@@ -9,8 +9,6 @@
 #include "battle/field/btl_map_manager.h"
 #include "core/file/err_log_file.h"
 #include "core/resource/archives_mgr.h"
-#include "core/resource/bg_loader.h"
-#include "core/resource/parts_mgr.h"
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/shader_manager.h"
@@ -27,8 +25,10 @@
 #include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
 #include "text/vqx_msg_mgr.h"
+#include "ui/framework/bg_loader.h"
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/effect_manager.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_frame_buffer.h"
 
 namespace {

@@ -4,11 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "core/lowlib/core_hooks.h"
+
 namespace ovra {
 class IMemoryAllocator;
 }
 
-class CCafeCacheManager {
+// The resource manager consults the whole-resource and piece caches through the core's cache hook.
+class CCafeCacheManager final : public IResourceCache {
 public:
     // Size classes of the whole-resource cache: a resource goes into the first class whose buffer
     // holds it.
@@ -47,25 +50,25 @@ public:
     // whole-resource and piece caches, then the face, item and online buffers, then the controller
     // explanation's. A buffer that cannot be had (or every one, without an engine system) leaves its
     // cache empty. Buffers held before are released first.
-    void Init();
+    void Init() override;
     // Forgets every entry and gives every buffer back to the engine system it came from.
-    void Term();
+    void Term() override;
 
     // True when a copy of resource id of at most capacity bytes is held (the online slots first):
     // copies it to buffer and stores its size through size when given.
-    bool bCopyFromCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size);
+    bool bCopyFromCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size) override;
     // Keeps a copy of a whole resource in the ring of the smallest class that holds it, over the
     // class's oldest entry; a resource above every class (or of size 0) is not kept.
-    void EntryToCache(uint32_t id, const void* data, uint32_t size);
+    void EntryToCache(uint32_t id, const void* data, uint32_t size) override;
 
     // True when the piece (id, offset, size) can be answered and fits capacity: from the faces or the
     // item images when they hold it, else from a slot that keeps exactly that piece. Copies it and
     // stores its size through got when given.
     bool bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
-                            uint32_t* got);
+                            uint32_t* got) override;
     // Keeps got bytes of the piece (id, offset, size) in the next slot of the ring; pieces above
     // 131,072 bytes (or empty) are not kept.
-    void EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got);
+    void EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got) override;
 
     // Reads resource id whole into the face (item) buffer through the resource manager; true when it
     // was read. Until then, and after a failed read, the buffer answers nothing.

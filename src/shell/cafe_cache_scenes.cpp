@@ -3,10 +3,10 @@
 
 #include <cstddef>
 
-#include "core/resource/parts_mgr.h"
 #include "online/scenes/online_frame_buffer.h"
 #include "shell/cafe_cache_manager.h"
 #include "ui/framework/effect_manager.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/file/err_log_file.h"
-#include "core/resource/parts_mgr.h"
 #include "events/event_manager.h"
 #include "events/event_situation.h"
 #include "events/exec_kaisou.h"
@@ -13,12 +12,12 @@
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_menu_cmd_ctrl.h"
 #include "platform/config/run_script.h"
-#include "platform/headless/headless_game.h"
 #include "shell/app_end.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/headless/headless_game.h"
 #include "shell/save_load.h"
 #include "shell/screen_fade.h"
 #include "shell/show_title.h"
@@ -37,6 +36,7 @@
 #include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "core/file/err_log_file.h"
+#include "core/lowlib/func_min_max.h"
 #include "edit/item_edit_manager.h"
 #include "edit/tactics_edit_manager.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/house_boost.h"
 #include "platform/config/run_script.h"

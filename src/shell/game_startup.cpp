@@ -4,7 +4,6 @@
 
 #include "core/file/err_log_file.h"
 #include "core/resource/archives_mgr.h"
-#include "core/resource/parts_mgr.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/net_config.h"
@@ -15,6 +14,7 @@
 #include "shell/game_system.h"
 #include "shell/game_system_save.h"
 #include "startup/startup_base_dialog.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-#include "core/resource/parts_mgr.h"
 #include "gfx/resources/pixel_format.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"

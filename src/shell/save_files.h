@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 #include "gamedata/system_data.h"
 #include "online/core/net_srv_data.h"
 #include "shell/save_load.h"

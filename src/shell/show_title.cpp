@@ -3,12 +3,12 @@
 #include "shell/show_title.h"
 
 #include "core/lowlib/geometry.h"
-#include "core/resource/parts_mgr.h"
 #include "shell/frame_pump.h"
 #include "shell/screen_fade.h"
 #include "shell/startup_memory.h"
 #include "sound/sound_manager.h"
 #include "startup/startup_base_dialog.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 

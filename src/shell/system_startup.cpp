@@ -18,8 +18,6 @@
 #include "core/file/err_log_file.h"
 #include "core/memory/memory_pool.h"
 #include "core/resource/archives_mgr.h"
-#include "core/resource/bg_loader.h"
-#include "core/resource/parts_mgr.h"
 #include "core/resource/res_manager.h"
 #include "events/event_manager.h"
 #include "for_cafe/video/movie_manager.h"
@@ -34,6 +32,7 @@
 #include "shell/shell_services.h"
 #include "shell/startup_memory.h"
 #include "shell/view_loading.h"
+#include "shell/work_allocator.h"
 #include "sound/sound_manager.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/mapfx/citizen_manager.h"
@@ -42,9 +41,11 @@
 #include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
 #include "text/vqx_msg_mgr.h"
+#include "ui/framework/bg_loader.h"
 #include "ui/framework/cafe_word_filter.h"
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/effect_manager.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_anime_manager.h"
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/system_manager.h"
@@ -175,6 +176,7 @@ bool bInitializeSystem()
 
     BeginStep(3);
     InitGrobalMemories();
+    InstallHeapHooks();
 
     BeginStep(4);
     const bool bPlatform = InitOVRA();
@@ -386,6 +388,7 @@ void ReleaseKeptBeforeSystemEnd()
         g_SystemManager.Term();
     }
     g_pFileLayerAllocator = nullptr;
+    RemoveHeapHooks();
     if (s_nStepReached >= 3) {
         const EGlobalHeap kept[] = {GLOBAL_HEAP_RESOURCE, GLOBAL_HEAP_PARTS, GLOBAL_HEAP_LINK_FILE,
                                     GLOBAL_HEAP_LOADER,   GLOBAL_HEAP_SCENE, GLOBAL_HEAP_VOICE,

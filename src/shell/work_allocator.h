@@ -1,8 +1,14 @@
 // The shell's work allocator: the fixed heap from which the archive and widget layers take
-// temporary blocks.
+// temporary blocks; and the core's hooks to it and to the memory caches.
 #pragma once
 
 #include "core/system/safe_memory_allocator.h"
 
 // The general work heap among the fixed heaps (empty until the heaps are carved).
 ovra::CSafeMemoryAllocator* pGetWorkAllocator();
+
+// Gives the core services the work heap (the archives' temporary blocks) and the memory caches (the
+// resource manager's); the start-up does so once the heaps are carved, tests of those services
+// themselves. RemoveHeapHooks puts the core's defaults back.
+void InstallHeapHooks();
+void RemoveHeapHooks();

@@ -1,9 +1,9 @@
 // The numbered start-up pictures: the low numbers are UI parts of the groups the caller has loaded,
 // the others resources read through the work heap.
 #include "core/lowlib/geometry.h"
-#include "core/resource/parts_mgr.h"
 #include "shell/work_resource_stream.h"
 #include "startup/startup_base_dialog.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
 

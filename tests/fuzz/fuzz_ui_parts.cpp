@@ -10,7 +10,7 @@
 
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
-#include "core/resource/parts_mgr.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "content_builder/large_realm.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/foreigner_gunzei.h"
-#include "platform/headless/realm_invariants.h"
+#include "shell/headless/realm_invariants.h"
 
 namespace large_realm_test {
 

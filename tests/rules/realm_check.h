@@ -14,7 +14,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
-#include "platform/headless/realm_invariants.h"
+#include "shell/headless/realm_invariants.h"
 
 namespace realm_test {
 

@@ -12,7 +12,6 @@
 
 #include "battle/field/btl_map_manager.h"
 #include "core/resource/archives_mgr.h"
-#include "core/resource/parts_mgr.h"
 #include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
 #include "gfx/device/cafe_graphics_device.h"
@@ -24,6 +23,7 @@
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/font_mgr.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_anime_manager.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/text_area.h"

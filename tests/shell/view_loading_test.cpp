@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/fs/input_stream.h"
-#include "core/resource/parts_mgr.h"
 #include "core/resource/resource_fixture.h"
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
@@ -21,6 +20,7 @@
 #include "shell/frame_pump.h"
 #include "shell/loading_strip_view.h"
 #include "shell/shell_services.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/surface_draw_journal.h"

@@ -12,13 +12,13 @@
 #include "content_builder/sample_content.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/archives_mgr.h"
-#include "core/resource/parts_mgr.h"
 #include "core/resource/res_manager.h"
 #include "core/resource/resource_fixture.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/content_fixture.h"
 #include "shell/work_allocator.h"
 #include "startup/startup_base_dialog.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/surface_draw_journal.h"
 
@@ -39,6 +39,7 @@ protected:
         ASSERT_TRUE(InitArchivesMgr(&m_Heap));
         m_pWork.reset(new uint8_t[kWorkSize]);
         ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWork.get(), kWorkSize, 4, 4, 16));
+        InstallHeapHooks();
         ASSERT_TRUE(InitPartsMgr(pAllocator()));
         CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
         ClearDrawCalls();
@@ -51,6 +52,7 @@ protected:
         EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u) << "a work block was not given back";
         pGetWorkAllocator()->Term();
         TermResManager();
+        RemoveHeapHooks();
         ContentFixture::TearDown();
     }
 

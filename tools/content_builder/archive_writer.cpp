@@ -4,7 +4,7 @@
 #include "content_builder/g1t_writer.h"
 #include "core/resource/knil_bundle.h"
 #include "core/resource/lzp.h"
-#include "core/resource/parts_mgr.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace content_builder {
 

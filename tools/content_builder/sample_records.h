@@ -8,9 +8,9 @@
 #include <string>
 
 #include "content_builder/scenario_builder.h"
+#include "core/lowlib/raw_field.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
-#include "gamedata/raw_field.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/house_design.h"
 

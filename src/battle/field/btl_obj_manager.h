@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 
 namespace ovra {
 class IMemoryAllocator;

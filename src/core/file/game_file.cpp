@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/fs/cafe_file_system.h"
+#include "core/lowlib/core_hooks.h"
 #include "core/system/cafe_system.h"
-#include "shell/shell_services.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ bool CFile::bOpenWithFlags(const char* name, uint32_t flags, int32_t installFlag
     if (path == nullptr) {
         return false;
     }
-    return bOpenPath(fs, path, flags, isAsyncRead() ? 1 : 0, isMainThread(), false);
+    return bOpenPath(fs, path, flags, g_CoreHooks.pfnIsAsyncRead() ? 1 : 0, g_CoreHooks.pfnIsMainThread(), false);
 }
 
 bool CFile::bOpenToWrite(const char* name, int32_t, EFileDir, int32_t installFlag, int32_t extra)
@@ -181,7 +181,7 @@ bool CFile::bClose()
     if (!isEnable()) {
         return false;
     }
-    const int32_t result = CloseEngineFile(fs, m_ullHandle, isAsyncRead() ? 1 : 0, isMainThread());
+    const int32_t result = CloseEngineFile(fs, m_ullHandle, g_CoreHooks.pfnIsAsyncRead() ? 1 : 0, g_CoreHooks.pfnIsMainThread());
     m_ullHandle = kNoFileHandle;
     return result == ovra::OVRA_FS_OK;
 }
@@ -219,7 +219,7 @@ bool CFile::bRead(void* buffer, uint32_t size, uint32_t* bytesRead) const
     if (fs == nullptr) {
         return false;
     }
-    return bReadWith(fs, buffer, size, bytesRead, isAsyncRead() ? 1 : 0, isMainThread(), false);
+    return bReadWith(fs, buffer, size, bytesRead, g_CoreHooks.pfnIsAsyncRead() ? 1 : 0, g_CoreHooks.pfnIsMainThread(), false);
 }
 
 bool CFile::bWrite(const void* data, uint32_t size, uint32_t* bytesWritten) const
@@ -228,9 +228,9 @@ bool CFile::bWrite(const void* data, uint32_t size, uint32_t* bytesWritten) cons
     if (fs == nullptr || !isEnable()) {
         return false;
     }
-    const int32_t pump = isAsyncRead() ? 1 : 0;
+    const int32_t pump = g_CoreHooks.pfnIsAsyncRead() ? 1 : 0;
     uint64_t done = 0;
-    if (fs->WriteFile(m_ullHandle, data, size, &done, isMainThread() ? 1 : 0) != ovra::OVRA_FS_OK) {
+    if (fs->WriteFile(m_ullHandle, data, size, &done, g_CoreHooks.pfnIsMainThread() ? 1 : 0) != ovra::OVRA_FS_OK) {
         return false;
     }
     OVRA_FS_ERRNO error = ovra::OVRA_FS_OK;

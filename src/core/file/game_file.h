@@ -27,6 +27,10 @@ const char* strGetFullPathName(const char* name, int32_t installFlag, int32_t ex
 // overlays and sleeps 16 ms when none is showing.
 void UpdateWaitRead(int32_t pump);
 
+// The read-wait flag: 1 while a main-thread file request waits; the frame pump skips its view updates
+// while it is set.
+extern int32_t g_nReadWaitFlag;
+
 // The last-write time as one value that grows with time: year << 48 | month << 40 | day << 32 |
 // hour << 24 | minute << 16 | second << 8; and back.
 uint64_t PackFileTime(const ovra::S_FILE_TIME& time);

@@ -1,7 +1,7 @@
 // The resource-reading game file: opens and reads with the caller's pump mode and the read-wait flag.
 #include "core/file/game_file_a.h"
 
-#include "shell/shell_services.h"
+#include "core/lowlib/core_hooks.h"
 
 bool CAFile::bOpenToRead(const char* name, int32_t, EFileDir, int32_t pump, int32_t installFlag, int32_t extra)
 {
@@ -9,8 +9,8 @@ bool CAFile::bOpenToRead(const char* name, int32_t, EFileDir, int32_t pump, int3
     if (fs == nullptr) {
         return false;
     }
-    const int32_t pumpMode = isAsyncRead() ? 1 : pump;
-    const bool main = isMainThread();
+    const int32_t pumpMode = g_CoreHooks.pfnIsAsyncRead() ? 1 : pump;
+    const bool main = g_CoreHooks.pfnIsMainThread();
     const char* path = strGetFullPathName(name, installFlag, extra);
     if (path == nullptr) {
         return false;
@@ -24,7 +24,7 @@ bool CAFile::bRead(void* buffer, uint32_t size, uint32_t* bytesRead, int32_t pum
     if (fs == nullptr) {
         return false;
     }
-    const int32_t pumpMode = isAsyncRead() ? 1 : pump;
-    const bool main = isMainThread();
+    const int32_t pumpMode = g_CoreHooks.pfnIsAsyncRead() ? 1 : pump;
+    const bool main = g_CoreHooks.pfnIsMainThread();
     return bReadWith(fs, buffer, size, bytesRead, pumpMode, main, main);
 }

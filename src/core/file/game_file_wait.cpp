@@ -2,11 +2,8 @@
 #include <cstring>
 
 #include "core/file/game_file.h"
+#include "core/lowlib/core_hooks.h"
 #include "platform/kernel/os_time.h"
-#include "shell/cafe_error_manager.h"
-#include "shell/cafe_home_manager.h"
-#include "shell/shell_services.h"
-#include "ui/framework/cafe_pad_manager.h"
 
 namespace {
 
@@ -23,6 +20,8 @@ thread_local char t_szFullPath[kFullPathSize];
 uint32_t s_uiLastPumpTime = 0;
 
 }  // namespace
+
+int32_t g_nReadWaitFlag = 0;
 
 const char* strGetFullPathName(const char* name, int32_t /*installFlag*/, int32_t /*extra*/)
 {
@@ -42,22 +41,12 @@ void UpdateWaitRead(int32_t pump)
 {
     if (pump != 0) {
         if (uiOSGetTimeMs32() - s_uiLastPumpTime > kPumpIntervalMs) {
-            UpdateLoading();
-            DefaultRenderScene();
+            g_CoreHooks.pfnPumpLoadingFrame();
             s_uiLastPumpTime = uiOSGetTimeMs32();
         }
         return;
     }
-    if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance(); errors != nullptr) {
-        errors->Update();
-    }
-    if (CCafePadManager* pads = CCafePadManager::pGetInstance(); pads != nullptr) {
-        pads->Update();
-    }
-    if (CCafeHomeManager* home = CCafeHomeManager::pGetInstance(); home != nullptr) {
-        home->Update();
-    }
-    if (PresentForCafeWithSetViewport(1) == 0) {
+    if (g_CoreHooks.pfnQuietWaitPass() == 0) {
         OSSleepTicks(OSMillisecondsToTicks(kIdleSleepMs));
     }
 }

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "core/memory/memory_allocator_if.h"
-#include "shell/shell_services.h"
 #include "core/lowlib/big_endian.h"
+#include "core/lowlib/core_hooks.h"
+#include "core/memory/memory_allocator_if.h"
 
 namespace {
 

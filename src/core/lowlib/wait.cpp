@@ -1,9 +1,8 @@
 // Blocking waits of the main thread that keep input alive through the system manager's pump.
 #include "core/lowlib/wait.h"
 
+#include "core/lowlib/core_hooks.h"
 #include "platform/kernel/os_time.h"
-#include "ui/framework/system_manager.h"
-#include "ui/framework/window_system.h"
 
 namespace {
 
@@ -16,13 +15,10 @@ uint32_t uiNowMs() { return uiOSGetTimeMs32(); }
 
 uint32_t uiElapsedMs(uint32_t start) { return uiNowMs() - start; }
 
-void Pump() { g_SystemManager.SystemEvent(); }
+void Pump() { g_CoreHooks.pfnPumpInput(); }
 
-// No input can arrive before the system manager has started its window system.
-bool bInputDown() {
-    const CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
-    return windows != nullptr && (windows->isMouseDown() || windows->isKeyDown());
-}
+// No input can arrive before the system manager has started.
+bool bInputDown() { return g_CoreHooks.pfnIsInputDown(); }
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 #include <new>
 
 #include "core/file/file_res_man.h"
+#include "core/lowlib/core_hooks.h"
 #include "core/memory/memory_allocator_if.h"
 #include "core/resource/lzp.h"
 #include "core/system/cafe_system.h"
-#include "shell/work_allocator.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ int32_t CArchivesMgr::Extract(int32_t id, uint8_t* output, uint32_t capacity)
     if (slot >= 0) {
         return LZP_Decode(output, capacity, m_apData[slot], m_auiSizes[slot]) ? slot : -1;
     }
-    ovra::IMemoryAllocator* work = pGetWorkAllocator();
+    ovra::IMemoryAllocator* work = g_CoreHooks.pfnGetWorkAllocator();
     uint32_t size = 0;
     uint8_t* data = pReadResource(id, 0, work, &size);
     if (data == nullptr) {
@@ -175,7 +175,7 @@ bool CArchiveInputStream::Open(uint32_t id)
 {
     Close();
     CArchivesMgr* manager = pGetArchivesMgr();
-    ovra::IMemoryAllocator* work = pGetWorkAllocator();
+    ovra::IMemoryAllocator* work = g_CoreHooks.pfnGetWorkAllocator();
     if (manager == nullptr || work == nullptr || id > INT32_MAX) {
         return false;
     }
@@ -202,7 +202,7 @@ void CArchiveInputStream::Close()
 {
     CByteArrayInputStream::Close();
     if (m_pBlock != nullptr) {
-        if (ovra::IMemoryAllocator* work = pGetWorkAllocator()) {
+        if (ovra::IMemoryAllocator* work = g_CoreHooks.pfnGetWorkAllocator()) {
             work->Free(m_pBlock);
         }
     }

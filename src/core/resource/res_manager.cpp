@@ -5,9 +5,9 @@
 
 #include "core/file/game_file_a.h"
 #include "core/fs/input_stream.h"
+#include "core/lowlib/core_hooks.h"
 #include "core/resource/knil_bundle.h"
 #include "core/system/cafe_system.h"
-#include "shell/cafe_cache_manager.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     m_pAllocator = allocator;
-    CCafeCacheManager::pGetInstance()->Init();
+    if (IResourceCache* cache = g_CoreHooks.pResourceCache) {
+        cache->Init();
+    }
 
     uint64_t total = 0;
     for (uint32_t i = 0; i < kResBundleCount; ++i) {
@@ -101,8 +103,8 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
 
 void CResManager::Destroy()
 {
-    if (m_pAllocator != nullptr) {
-        CCafeCacheManager::pGetInstance()->Term();
+    if (IResourceCache* cache = g_CoreHooks.pResourceCache; cache != nullptr && m_pAllocator != nullptr) {
+        cache->Term();
     }
     for (uint32_t i = 0; i < kResBundleCount; ++i) {
         if (m_apFiles[i] != nullptr) {
@@ -167,8 +169,8 @@ bool CResManager::Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint3
     if (buffer == nullptr) {
         return false;
     }
-    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
-    if (cache->bCopyFromCache(id, buffer, capacity, size)) {
+    IResourceCache* cache = g_CoreHooks.pResourceCache;
+    if (cache != nullptr && cache->bCopyFromCache(id, buffer, capacity, size)) {
         return true;
     }
     uint32_t bundle = 0;
@@ -190,7 +192,7 @@ bool CResManager::Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint3
     if (size != nullptr) {
         *size = memberSize;
     }
-    if (noCache == 0) {
+    if (noCache == 0 && cache != nullptr) {
         cache->EntryToCache(id, buffer, memberSize);
     }
     return true;
@@ -199,8 +201,8 @@ bool CResManager::Require(uint32_t id, uint8_t* buffer, uint32_t capacity, uint3
 bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8_t* buffer, uint32_t* got,
                               int32_t noCache)
 {
-    CCafeCacheManager* cache = CCafeCacheManager::pGetInstance();
-    if (buffer != nullptr && cache->bCopyFromPartCache(id, offset, size, buffer, size, got)) {
+    IResourceCache* cache = g_CoreHooks.pResourceCache;
+    if (buffer != nullptr && cache != nullptr && cache->bCopyFromPartCache(id, offset, size, buffer, size, got)) {
         return true;
     }
     uint32_t bundle = 0;
@@ -222,7 +224,7 @@ bool CResManager::RequirePart(uint32_t id, uint32_t offset, uint32_t size, uint8
     if (got != nullptr) {
         *got = count;
     }
-    if (noCache == 0) {
+    if (noCache == 0 && cache != nullptr) {
         cache->EntryToPartCache(id, offset, size, buffer, count);
     }
     return true;

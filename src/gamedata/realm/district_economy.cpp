@@ -1,7 +1,7 @@
 // Districts: the sums of the managed cities' income and cost figures and the gold, food and soldier
 // shortage estimates the AI plans with.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/district_sum.h"
 #include "gamedata/record_table.h"

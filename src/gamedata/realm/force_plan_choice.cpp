@@ -1,6 +1,6 @@
 // The force handle's choice of officers for secret plans (who carries a plan out, who guards against
 // one, and the resulting rates), its need for defence and its lead in research.
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/force.h"
 #include "rules/quorfunc.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 #include "gfx/resources/cafe_resource_updater.h"
 #include "gfx/resources/gd_texture_enums.h"
 #include "gfx/resources/pixel_format.h"

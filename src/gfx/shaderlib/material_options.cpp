@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 #include "gfx/g1s/shader_file.h"
 #include "gfx/shaderlib/shader.h"
 #include "gfx/shaderlib/shader_state_table.h"

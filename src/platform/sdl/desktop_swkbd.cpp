@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/lowlib/utf8.h"
-#include "gamedata/raw_field.h"
+#include "platform/kernel/os_byte_order.h"
 #include "platform/swkbd/swkbd.h"
+#include "platform/swkbd/utf8.h"
 
 namespace plat {
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "gamedata/raw_field.h"
+#include "platform/kernel/os_byte_order.h"
 
 namespace swkbd_stand_in {
 

@@ -1,8 +1,8 @@
 // The strategy AI's receiving limits of a force: food, gold and soldiers it may still take in.
 #include "strategy/ai/strategy_algo_util.h"
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 
 // File-local helpers, named for the library's unity batches.

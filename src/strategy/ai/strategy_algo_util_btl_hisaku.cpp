@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_util.h"

@@ -3,8 +3,8 @@
 // plan. The computer's sorties and the player's automatic formation both use it.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "rules/quorfunc_other.h"
 #include "rules/sort_func.h"

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "rules/sort_func.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"

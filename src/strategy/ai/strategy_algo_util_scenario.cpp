@@ -2,9 +2,9 @@
 // course, whether an event has happened, whether a date has passed, and the scripted surrender.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/event_save_data.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/record_table.h"
 #include "rules/quorfunc.h"

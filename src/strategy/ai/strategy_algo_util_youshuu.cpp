@@ -2,8 +2,8 @@
 // the soldiers they command, and whether raising their command limits would carry a sortie.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/record_table.h"
 #include "rules/sort_func.h"

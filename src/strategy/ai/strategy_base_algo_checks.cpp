@@ -3,9 +3,9 @@
 // sortie targets. They read the game data and the manager's tables and change nothing.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/record_table.h"

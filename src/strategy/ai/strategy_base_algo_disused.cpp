@@ -3,8 +3,8 @@
 // go, ranked by a weighted score of what each still does for its city.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
@@ -15,9 +15,9 @@
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/record_table.h"
+#include "gamedata/technology.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
-#include "gamedata/technology.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_base_algo.h"
 

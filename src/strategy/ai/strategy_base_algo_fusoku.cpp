@@ -3,8 +3,8 @@
 // needed, extensions under way, the plot offices' plan-point margin and the recruiting food share.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/city_tech.h"
@@ -12,8 +12,8 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/record_table.h"
-#include "rules/sort_func.h"
 #include "gamedata/technology.h"
+#include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_base_algo.h"
 

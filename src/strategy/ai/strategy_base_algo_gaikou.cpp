@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/foreigner.h"
 #include "gamedata/foreigner_force.h"
 #include "gamedata/game_block.h"

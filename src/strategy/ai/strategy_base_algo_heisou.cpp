@@ -2,8 +2,8 @@
 // lacks, counting the arms already on their way, and the largest strength its officers can lead.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_algo_util.h"

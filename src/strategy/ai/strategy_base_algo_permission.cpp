@@ -1,5 +1,5 @@
 // The AI permission turn of a city: the month from which the decisions may act from it again.
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "strategy/ai/strategy_base_algo.h"

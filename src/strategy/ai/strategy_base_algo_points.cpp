@@ -3,8 +3,8 @@
 // strategic activation of a plan and its search of the plan's own kind.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/realm/force_cities.h"

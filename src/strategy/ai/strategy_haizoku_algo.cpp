@@ -2,7 +2,7 @@
 // cities, and what each city's checks need to know about the city.
 #include "strategy/ai/strategy_haizoku_algo.h"
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

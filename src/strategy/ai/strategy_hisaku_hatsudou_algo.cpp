@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/realm/city.h"

@@ -2,8 +2,8 @@
 // key value per plan, and the order that makes the first of them the target.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
@@ -11,11 +11,11 @@
 #include "gamedata/realm/force_cities.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/record_table.h"
+#include "gamedata/technology.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
-#include "gamedata/technology.h"
 #include "strategy/ai/strategy_hisaku_hatsudou_algo.h"
 
 namespace ai_hisaku_targets {

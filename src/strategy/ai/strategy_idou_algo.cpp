@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "rules/city_util.h"

@@ -2,9 +2,9 @@
 // whose batch has just been completed, the arm each city makes and the officer at each workshop.
 #include "strategy/ai/strategy_seizou_algo.h"
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

@@ -4,8 +4,8 @@
 // the sort state.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"

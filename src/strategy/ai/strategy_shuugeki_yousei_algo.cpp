@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/foreigner.h"
 #include "gamedata/foreigner_force.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/foreigner_force.h"
 #include "gamedata/foreigner_gunzei.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

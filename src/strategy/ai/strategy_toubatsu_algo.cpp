@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/foreigner_gunzei.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
 #include "gamedata/person.h"

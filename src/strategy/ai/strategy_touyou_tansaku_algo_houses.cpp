@@ -3,8 +3,8 @@
 // release of the staff and the construction of a talent facility where there is none.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"

@@ -4,7 +4,7 @@
 // presentation and the speeches are recorded only; the plans' immediate effects come later.
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"

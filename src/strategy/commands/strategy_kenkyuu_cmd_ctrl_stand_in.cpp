@@ -2,8 +2,8 @@
 // screens and speech come later.
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "rules/force_util.h"

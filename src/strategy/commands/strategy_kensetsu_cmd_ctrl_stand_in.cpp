@@ -2,7 +2,7 @@
 // once under the construction plan) and the district pays for it; the command's screens come later.
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"

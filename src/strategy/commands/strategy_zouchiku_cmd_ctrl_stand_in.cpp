@@ -2,7 +2,7 @@
 // span starts; the command's screens and sounds come later.
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"

@@ -2,9 +2,9 @@
 // facility to its result record, the city's soldiers or the force's faith.
 #include "strategy/turn/cmd_action_base.h"
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

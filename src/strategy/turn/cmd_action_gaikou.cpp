@@ -1,9 +1,9 @@
 // The diplomacy action: an envoy travels to a force or a foreign tribe, opens the negotiation on
 // arrival and travels home; a target that vanished on the way sends him back at once.
+#include "core/lowlib/func_min_max.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/foreigner_force.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

@@ -1,8 +1,8 @@
 // The movement action: an officer travels to another city of his force; a barred way or a district
 // ruler leaving his district sends him back. Arrivals and returns of the player's district go into
 // the batched move report.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/resource/parts_mgr.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -24,6 +23,7 @@
 #include "text/mes_win.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 

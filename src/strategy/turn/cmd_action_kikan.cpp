@@ -2,8 +2,8 @@
 // elsewhere, and the arrival with its line in the move report.
 #include "strategy/turn/cmd_action_kikan.h"
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

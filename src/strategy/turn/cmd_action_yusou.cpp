@@ -1,8 +1,8 @@
 // The transport action: officers carry soldiers and arms to another city of their force; a barred
 // way sends them back with the load. A district ruler delivering into another district goes home
 // afterwards. Deliveries and returns of the player's district go into the batched transport report.
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/action_unit.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"

@@ -1,13 +1,13 @@
 // The opening effect of a secret plan on the strategy map: the plan's card over the screen, the
 // screen's own part of the effect and the speeches; played from the command loop it then replaces the
 // screen with a fresh one of the kind the player came from.
-#include "core/resource/parts_mgr.h"
 #include "gamedata/game_data.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/hisaku_effect.h"
 #include "strategy/turn/tacs_allocator.h"
 #include "strategy/turn/tacs_screen.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"

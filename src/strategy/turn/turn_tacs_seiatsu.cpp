@@ -1,7 +1,6 @@
 // The presentation of a city taken without a battle: the city blinks in the force's colours with a
 // sound; the player's force also sees the taken-city picture, with the music muted, before the
 // narration.
-#include "core/resource/parts_mgr.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "platform/kernel/os_time.h"
@@ -11,6 +10,7 @@
 #include "strategy/turn/turn_tacs.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"

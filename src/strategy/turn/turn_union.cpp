@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "core/lowlib/func_min_max.h"
 #include "gamedata/adjust_param.h"
-#include "gamedata/func_min_max.h"
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"

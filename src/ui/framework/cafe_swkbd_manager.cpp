@@ -6,10 +6,10 @@
 #include <atomic>
 #include <iterator>
 
+#include "core/lowlib/raw_field.h"
 #include "core/lowlib/sjis_string.h"
-#include "gfx/device/scoped_free_memory.h"
-#include "gamedata/raw_field.h"
 #include "gamedata/stand_in_journal.h"
+#include "gfx/device/scoped_free_memory.h"
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_thread.h"
 #include "shell/cafe_error_manager.h"

@@ -8,11 +8,11 @@
 #include "core/lowlib/big_endian.h"
 #include "core/lowlib/sjis_string.h"
 #include "core/memory/memory_allocator_if.h"
-#include "core/resource/parts_mgr.h"
 #include "core/system/cafe_system.h"
 #include "shell/work_allocator.h"
 #include "text/string_util.h"
 #include "ui/framework/key_guide.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace font_mgr {
 

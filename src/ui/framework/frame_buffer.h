@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
-#include "core/resource/parts_mgr.h"
+#include "ui/framework/parts_mgr.h"
 
 class CQuorSurface;
 namespace ovra {

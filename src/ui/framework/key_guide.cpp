@@ -1,7 +1,7 @@
 // The key-guide table and the lookup of its pictures through the parts manager.
 #include "ui/framework/key_guide.h"
 
-#include "core/resource/parts_mgr.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace key_guide {
 

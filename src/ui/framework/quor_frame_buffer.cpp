@@ -6,13 +6,13 @@
 #include <cstring>
 #include <new>
 
-#include "core/file/game_file.h"
 #include "core/file/file_res_man_stream.h"
+#include "core/file/game_file.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator_if.h"
-#include "core/resource/parts_mgr.h"
 #include "core/resource/res_manager.h"
 #include "ui/framework/kao_face_table.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/widgets/layout_helper.h"

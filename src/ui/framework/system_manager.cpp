@@ -2,15 +2,37 @@
 // input pump.
 #include "ui/framework/system_manager.h"
 
+#include "core/file/game_file.h"
+#include "core/lowlib/core_hooks.h"
 #include "gamedata/stand_in_journal.h"
-#include "shell/shell_services.h"
 #include "ui/framework/window_system.h"
 
 constinit CSystemManager g_SystemManager;
 
+namespace {
+
+// The core's waits pump the input and ask for it through these from the manager's first start on; once
+// it has ended a wait still pumps, and sees no input.
+void PumpInput() { g_SystemManager.SystemEvent(); }
+
+bool bInputDown()
+{
+    const CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+    return windows != nullptr && (windows->isMouseDown() || windows->isKeyDown());
+}
+
+void InstallWaitHooks()
+{
+    g_CoreHooks.pfnPumpInput = PumpInput;
+    g_CoreHooks.pfnIsInputDown = bInputDown;
+}
+
+}  // namespace
+
 bool CSystemManager::bInit(ovra::CCafeSystem* system) {
     g_StandInJournal.Record("CSystemManager::bInit");
     if (m_bStarted) {
+        InstallWaitHooks();
         return true;
     }
     if (g_StandInJournal.bTakeFailure("CSystemManager::bInit")) {
@@ -22,6 +44,7 @@ bool CSystemManager::bInit(ovra::CCafeSystem* system) {
         return false;
     }
     m_bRunning = 1;
+    InstallWaitHooks();
     return true;
 }
 

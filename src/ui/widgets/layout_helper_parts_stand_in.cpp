@@ -1,5 +1,5 @@
 // Least body of composing a surface from UI parts: each part drawn over the whole region.
-#include "core/resource/parts_mgr.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
 

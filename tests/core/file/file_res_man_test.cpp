@@ -3,7 +3,7 @@
 // shared bundle file, and the strip and sliced-stretch surfaces.
 #include "core/file/file_res_man.h"
 #include "core/file/file_res_man_stream.h"
-#include "core/file/file_res_man_surface.h"
+#include "ui/framework/file_res_man_surface.h"
 
 #include <gtest/gtest.h>
 

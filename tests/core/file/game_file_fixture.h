@@ -63,6 +63,7 @@ protected:
         m_pHeapMemory.reset(new uint8_t[kHeapSize]);
         ASSERT_TRUE(m_Heap.Init(m_pHeapMemory.get(), kHeapSize, 4, 4, 16));
         g_pFileLayerAllocator = &m_Heap;
+        InstallFileWaitHooks();
     }
 
     void TearDown() override

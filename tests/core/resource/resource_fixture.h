@@ -18,7 +18,6 @@
 #include "core/memory/memory_allocator.h"
 #include "core/resource/archives_mgr.h"
 #include "core/resource/knil_bundle.h"
-#include "core/resource/parts_mgr.h"
 #include "core/resource/res_manager.h"
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
@@ -28,6 +27,7 @@
 #include "shell/shell_services.h"
 #include "shell/work_allocator.h"
 #include "support/codec/lzp_encoder.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace restest {
 
@@ -164,6 +164,7 @@ protected:
         ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWorkMemory.get(), kWorkHeapSize, 4, 4, 16));
         m_pHeapMemory.reset(new uint8_t[kHeapSize]);
         ASSERT_TRUE(m_Heap.Init(m_pHeapMemory.get(), kHeapSize, 4, 4, 16));
+        InstallHeapHooks();
     }
 
     void TearDown() override
@@ -174,6 +175,7 @@ protected:
         EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), 0u) << "a work block was not given back";
         EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << "a manager block was not given back";
         pGetWorkAllocator()->Term();
+        RemoveHeapHooks();
         ResetState();
         systest::DropSystem();
         plat::HeapFree(m_pSystemBlock);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 #include "gfx/g1s/shader_annotations.h"
 #include "gfx/resources/cafe_shader.h"
 #include "gfx/shaderlib/shader_lib_shader.h"

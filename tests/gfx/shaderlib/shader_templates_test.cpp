@@ -6,12 +6,12 @@
 #include <bit>
 #include <vector>
 
+#include "core/lowlib/raw_field.h"
 #include "gfx/resources/cafe_tex_context.h"
 #include "gfx/shaderlib/environment_map_shader_template.h"
 #include "gfx/shaderlib/material_options.h"
 #include "gfx/shaderlib/normal_map_shader_template.h"
 #include "gfx/shaderlib/shader_state_table.h"
-#include "gamedata/raw_field.h"
 #include "shader_object_fixture.h"
 
 namespace shader_templates_test {

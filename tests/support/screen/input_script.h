@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "core/lowlib/utf8.h"
 #include "platform/swkbd/swkbd.h"
-#include "support/screen/screen_test_harness.h"
+#include "platform/swkbd/utf8.h"
 #include "platform/vpad/vpad.h"
+#include "support/screen/screen_test_harness.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/system_manager.h"
 

@@ -12,9 +12,9 @@
 #include "content_builder/g1t_writer.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
-#include "core/resource/parts_mgr.h"
 #include "core/system/system_test_support.h"
 #include "ui/framework/key_guide.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace text_area_base_test {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "core/lowlib/raw_field.h"
 #include "core/system/system_test_support.h"
-#include "gamedata/raw_field.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/swkbd/swkbd.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "core/fs/input_stream.h"
-#include "core/resource/bg_loader.h"
-#include "resource_fixture.h"
+#include "core/resource/resource_fixture.h"
 #include "support/codec/test_data.h"
+#include "ui/framework/bg_loader.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/layout_helper.h"
 

@@ -1,5 +1,5 @@
 // The background image loader's still surfaces and loads.
-#include "core/resource/bg_loader.h"
+#include "ui/framework/bg_loader.h"
 
 #include <new>
 

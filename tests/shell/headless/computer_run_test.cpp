@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/config/headless_run.h"
-#include "platform/headless/headless_game.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
+#include "shell/headless/headless_game.h"
 #include "shell/zero_nin_mode.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/screen/tac_demo_play.h"

@@ -1,5 +1,5 @@
 // Surfaces from resources: single images, strips and sliced stretches.
-#include "core/file/file_res_man_surface.h"
+#include "ui/framework/file_res_man_surface.h"
 
 #include "core/file/file_res_man_stream.h"
 #include "core/memory/memory_allocator_if.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/fs/input_stream.h"
-#include "core/resource/parts_mgr.h"
-#include "resource_fixture.h"
+#include "core/resource/resource_fixture.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The UI-part group table the program carries itself: the rows it knows, and the remaining part
 // numbers shared out over the other groups, so that every part except the 15 of no group has a group.
-#include "core/resource/parts_mgr.h"
 #include "core/resource/res_manager.h"
+#include "ui/framework/parts_mgr.h"
 
 namespace {
 

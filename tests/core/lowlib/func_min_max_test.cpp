@@ -1,5 +1,5 @@
 // The clamp family: bounds tested lower first, ties, enumerations.
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The UI parts manager: group loading from UI-part archives, reference counts and part lookups.
-#include "core/resource/parts_mgr.h"
+#include "ui/framework/parts_mgr.h"
 
 #include <new>
 
 #include "core/fs/input_stream.h"
-#include "core/resource/archives_mgr.h"
+#include "core/fs/input_stream_util.h"
 #include "core/lowlib/big_endian.h"
+#include "core/resource/archives_mgr.h"
 #include "core/system/cafe_system.h"
 #include "ui/framework/quor_surface.h"
-#include "core/fs/input_stream_util.h"
 
 namespace {
 

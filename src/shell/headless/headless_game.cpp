@@ -1,6 +1,6 @@
 // The computer-only game's hooks: the hand-over and the chronicle's file at the start, the month's
 // block, the invariants, the save and the month bound after each pass, the close at the end.
-#include "platform/headless/headless_game.h"
+#include "shell/headless/headless_game.h"
 
 #include <cstdio>
 #include <string>
@@ -8,13 +8,13 @@
 
 #include "platform/config/headless_run.h"
 #include "platform/config/run_script.h"
-#include "platform/headless/chronicle.h"
-#include "platform/headless/realm_invariants.h"
 #include "platform/proc/proc_exit.h"
 #include "shell/app_end.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/headless/chronicle.h"
+#include "shell/headless/realm_invariants.h"
 #include "shell/quor_main.h"
 #include "shell/save_job.h"
 #include "shell/save_load.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/chronicle.h"
-#include "platform/headless/realm_invariants.h"
-#include "platform/headless/sjis_text.h"
 #include "rules/realm_fixture.h"
+#include "shell/headless/chronicle.h"
+#include "shell/headless/realm_invariants.h"
+#include "shell/headless/sjis_text.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "text/mes_transcript.h"
 #include "text/msg_args.h"

@@ -1,5 +1,5 @@
 // The realm's invariants over the game data's tables.
-#include "platform/headless/realm_invariants.h"
+#include "shell/headless/realm_invariants.h"
 
 #include "gamedata/game_data.h"
 

@@ -1,6 +1,6 @@
 // The raw-record field toolkit: bit numbering, sign extension, big-endian byte layout, setters that
 // touch only their own bits, clamping setters and array fields.
-#include "gamedata/raw_field.h"
+#include "core/lowlib/raw_field.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "gamedata/func_min_max.h"
+#include "core/lowlib/func_min_max.h"
+#include "platform/kernel/os_byte_order.h"
 
 // The toolkit's small accessors are inlined in every build, unoptimised ones too: a debug or
 // sanitizer build would otherwise pay a call for every field of every record it reads or writes.
@@ -102,22 +103,6 @@ consteval SRawBytes RawBytes(uint32_t offset, uint32_t length) {
         raw_field_detail::MalformedRawField();
     }
     return SRawBytes{offset, length};
-}
-
-// The big-endian value of bytes (1 to 4) bytes at p.
-QUOR_FIELD_INLINE constexpr uint32_t uiLoadBigEndian(const uint8_t* p, uint32_t bytes) {
-    uint32_t value = 0;
-    for (uint32_t i = 0; i < bytes; ++i) {
-        value = (value << 8) | p[i];
-    }
-    return value;
-}
-// Stores the low bytes (1 to 4) bytes of value big-endian at p.
-QUOR_FIELD_INLINE constexpr void StoreBigEndian(uint8_t* p, uint32_t bytes, uint32_t value) {
-    for (uint32_t i = bytes; i > 0; --i) {
-        p[i - 1] = static_cast<uint8_t>(value);
-        value >>= 8;
-    }
 }
 
 // The field of the record at p: sign-extended for a signed field, zero-extended otherwise.

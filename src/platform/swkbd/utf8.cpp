@@ -1,5 +1,5 @@
 // Checked UTF-8 to UTF-16 decoding.
-#include "core/lowlib/utf8.h"
+#include "platform/swkbd/utf8.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // The chronicle's month blocks: the header, the transcript's messages, the AI's commits, the battle
 // notes, the realm's changes and the forces' summaries.
-#include "platform/headless/chronicle.h"
+#include "shell/headless/chronicle.h"
 
 
 #include "gamedata/game_data.h"
-#include "platform/headless/sjis_text.h"
+#include "shell/headless/sjis_text.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "text/mes_transcript.h"
 #include "text/msg_text_util.h"

@@ -1,6 +1,6 @@
 // Shift-JIS to UTF-8 through iconv: the Windows code page 932 first (it holds the vendor rows the
 // game's text uses), the plain Shift-JIS table when the host has no such converter.
-#include "platform/headless/sjis_text.h"
+#include "shell/headless/sjis_text.h"
 
 #include <iconv.h>
 

@@ -1,0 +1,58 @@
+// The few calls the core services make into the floors above them. Each hook is installed by the
+// floor named beside it when that floor starts, and answers with its default until then (and again
+// after that floor ends), so the core runs and is tested alone on the defaults.
+#pragma once
+#include <cstdint>
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+// A memory cache of resource bytes, consulted by the resource manager before it reads a bundle:
+// whole resources and pieces of them (offset, size). The resource manager readies it when it is
+// created and empties it when it is destroyed.
+class IResourceCache {
+public:
+    virtual void Init() = 0;
+    virtual void Term() = 0;
+    // True when a copy of resource id of at most capacity bytes is held: copied to buffer, its size
+    // stored through size when given.
+    virtual bool bCopyFromCache(uint32_t id, void* buffer, uint32_t capacity, uint32_t* size) = 0;
+    virtual void EntryToCache(uint32_t id, const void* data, uint32_t size) = 0;
+    // The same for the piece (id, offset, size); got receives the bytes copied.
+    virtual bool bCopyFromPartCache(uint32_t id, uint32_t offset, uint32_t size, void* buffer, uint32_t capacity,
+                                    uint32_t* got) = 0;
+    virtual void EntryToPartCache(uint32_t id, uint32_t offset, uint32_t size, const void* data, uint32_t got) = 0;
+
+protected:
+    ~IResourceCache() = default;
+};
+
+struct SCoreHooks {
+    // The shell (RecordMainThread): whether the caller is the main thread. Default: no thread is.
+    bool (*pfnIsMainThread)();
+    // The shell (RecordMainThread): whether a main-thread file wait runs full loading frames. Default: no.
+    bool (*pfnIsAsyncRead)();
+    // The shell (RecordMainThread): one loading frame of a main-thread file wait. Default: nothing.
+    void (*pfnPumpLoadingFrame)();
+    // The shell (RecordMainThread): one quiet pass of a main-thread file wait (the platform applets,
+    // the pads and a present); non-zero when a frame was presented, else the wait sleeps a frame's
+    // time. Default: nothing, 0.
+    int32_t (*pfnQuietWaitPass)();
+    // The shell (with its heaps): the work heap, null until the shell has carved it. Default: null.
+    ovra::IMemoryAllocator* (*pfnGetWorkAllocator)();
+    // The shell (with its heaps): the resource manager's memory cache. Default: null, no cache.
+    IResourceCache* pResourceCache;
+    // The system manager (bInit, for good): one pump of the input and the views. Default: nothing.
+    void (*pfnPumpInput)();
+    // The system manager (bInit, for good): whether a touch or a key is down. Default: no.
+    bool (*pfnIsInputDown)();
+};
+
+// The hooks in force, and their defaults (an owner that ends puts its own members back from these).
+extern SCoreHooks g_CoreHooks;
+extern const SCoreHooks kDefaultCoreHooks;
+
+// The link files' allocator for their offset tables: the shell installs its link-file heap here before
+// it starts the game managers, and removes it at the end. Null until installed.
+extern ovra::IMemoryAllocator* g_pFileLayerAllocator;
