@@ -1,6 +1,7 @@
 // The battle sequence of the marches: each side's secret plan, the strategy screen and its parts put
-// away around the battle, the way into an unwatched battle (a fresh sprite screen going black, the
-// asynchronous reading on), the battle itself, and the way back.
+// away around the battle, the way into an unwatched battle (the screen effects ended, a fresh sprite
+// screen going black with the running effects moved onto it, the asynchronous reading on), the battle
+// itself, and the way back.
 #include <cstdint>
 
 #include "battle/scene/btl_entry.h"
@@ -13,6 +14,7 @@
 #include "strategy/turn/tacs_screen.h"
 #include "strategy/turn/turn_butai_operation.h"
 #include "strategy/turn/turn_butai_operation_util.h"
+#include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
 
 namespace {
@@ -29,10 +31,18 @@ constexpr int32_t kButaiBattleBlackOption = 1;
 constexpr int32_t kButaiBattleBlackMs = 1500;
 constexpr int32_t kButaiBattleBlackWait = 0;
 
-// Ends the effect the active sprite screen carries.
+// Ends the four screen effects the active sprite screen carries.
 void EndBattleScreenEffects() {
-    if (CQuorSpriteScreen* active = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
-        active->pGetScreenEffect()->bEndEffect(0, 0, 0);
+    CQuorSpriteScreen* active = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    for (uint32_t i = 0; active != nullptr && i < CQuorSpriteManager::kScreenEffectNum; ++i) {
+        active->pGetScreenEffect(i)->bEndEffect(0, 0, 0);
+    }
+}
+
+// Moves the running effects to the sprite screen that has become active.
+void ReAddBattleEffects() {
+    if (g_pEffectManager != nullptr) {
+        g_pEffectManager->ReAddToManagerAll();
     }
 }
 
@@ -95,6 +105,7 @@ void DoButaiOperation_Battle(EGunzei* list, int32_t outcome, int32_t subjugation
         RemoveNarrationBar();
         DefaultRenderScene();
         CQuorSpriteScreenManager::AddSpriteScreen(&battleScreen);
+        ReAddBattleEffects();
     }
 
     EHisaku plans[kButaiBattleSideNum];
@@ -122,6 +133,7 @@ void DoButaiOperation_Battle(EGunzei* list, int32_t outcome, int32_t subjugation
     if (unseen) {
         CQuorSpriteScreenManager::RemoveSpriteScreen(&battleScreen);
         EndBattleScreenEffects();
+        ReAddBattleEffects();
     }
     LoadTacsParts();
 }

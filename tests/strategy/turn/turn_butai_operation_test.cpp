@@ -1,7 +1,7 @@
 // The army marches: the marching order, the target test, the reinforcement requests and the
 // interception with their reports and consequences, the battle list and the plans, the battle
-// sequence with its screen, the quit from a battle, damaged army records, and the least battle's
-// arithmetic.
+// sequence with its screen and the screen effects around an unwatched battle, the quit from a
+// battle, damaged army records, and the least battle's arithmetic.
 #include "strategy/turn/turn_butai_operation.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_record.h"
+#include "core/memory/memory_allocator.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/district.h"
@@ -31,6 +33,8 @@
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/tacs_parts.h"
 #include "text/mes_transcript.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
 
 namespace turn_butai_operation_test {
 
@@ -555,6 +559,95 @@ TEST_F(CButaiOperationTest, BattleSequencePlansAndScreen) {
         EXPECT_EQ(uiGetRenderSceneCount(), c.nOutcome == 1 ? 3u : 1u);
         EXPECT_FALSE(isAsyncRead());
     }
+}
+
+// An effect manager with one running effect, the program's while it lives.
+class CButaiRunningEffect {
+public:
+    CButaiRunningEffect() : m_Memory(new uint8_t[kHeapBytes]) {
+        m_Heap.Init(m_Memory.get(), kHeapBytes, 4, 4, 16);
+        m_Effects.bCreate(&m_Heap);
+        g_pEffectManager = &m_Effects;
+        m_Picture.bCreateEmptyImage(16, 16, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0);
+        m_pRunning = m_Effects.pcCreateEffect(&m_Picture, &m_Config, nullptr, CNPOINT(), 0, 1, 0,
+                                              CEffectManager::BUFFER_AUTO);
+    }
+    ~CButaiRunningEffect() {
+        g_pEffectManager = nullptr;
+        m_Effects.Destroy();
+    }
+    CButaiRunningEffect(const CButaiRunningEffect&) = delete;
+    CButaiRunningEffect& operator=(const CButaiRunningEffect&) = delete;
+    // The sprite manager the running effect draws with; null when it did not start.
+    const CQuorSpriteManager* pcGetDrawnBy() const {
+        return m_pRunning != nullptr ? m_pRunning->rGetSprite().pcGetManager() : nullptr;
+    }
+
+private:
+    static constexpr uint32_t kHeapBytes = 1u << 20;
+    std::unique_ptr<uint8_t[]> m_Memory;
+    ovra::CMemoryAllocator m_Heap;
+    CEffectManager m_Effects;
+    CQuorSurface m_Picture;
+    SEffectKey m_Key{0, 0, 1, 1, 0.5f, 0.5f};
+    SEffectConfig m_Config{1, 1.0f, 1.0f, 0, &m_Key};
+    CEffectAnime* m_pRunning = nullptr;
+};
+
+// An unwatched battle ends the strategy screen's four screen effects on the way in and again on the
+// way back, and running effects draw on the battle's screen while it lasts and on the strategy screen
+// again afterwards.
+TEST_F(CButaiOperationTest, UnwatchedBattleEndsTheScreenEffectsAndMovesTheRunningEffects) {
+    BuildMarchRealm(false);
+    March(1, 1, 3, kTargetB, {{40, 0, 1000, 0}});
+    March(12, 2, kTargetB, kNone, {{50, 0, 1000, 0}});
+    EGunzei list[kBattleArmyListNum];
+    const EGunzei none[kButaiReinforcementSlots] = {G(-1), G(-1), G(-1), G(-1), G(-1), G(-1), G(-1), G(-1), G(-1)};
+    MakeButaiBattleList(G(1), none, G(12), G(-1), list);
+    CQuorSpriteScreen strategy;
+    ASSERT_TRUE(strategy.bCreate());
+    // Each effect begun twice: the way in ends one level, the way back the other.
+    for (uint32_t i = 0; i < CQuorSpriteManager::kScreenEffectNum; ++i) {
+        for (int32_t k = 0; k < 2; ++k) {
+            strategy.pGetScreenEffect(i)->bBeginEffect(1, 128, EFFECT_TYPE_BLACK, 1, 0, 0);
+        }
+    }
+    CButaiRunningEffect effect;
+    ASSERT_EQ(effect.pcGetDrawnBy(), strategy.pcGetSpriteManager());
+    OpenScreen();
+    ResetFramePump();
+
+    // Per frame on another screen than the strategy screen: whether the effect draws on it, and the
+    // nesting left on the strategy screen's effects.
+    struct SSeen {
+        CQuorSpriteScreen* pStrategy;
+        const CButaiRunningEffect* pEffect;
+        std::vector<bool> abDrawnThere;
+        std::vector<int32_t> anNesting;
+    } seen{&strategy, &effect, {}, {}};
+    SetRenderSceneHook(
+        [](void* context) {
+            auto* s = static_cast<SSeen*>(context);
+            CQuorSpriteScreen* active = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+            if (active == nullptr || active == s->pStrategy) {
+                return;
+            }
+            s->abDrawnThere.push_back(s->pEffect->pcGetDrawnBy() == active->pcGetSpriteManager());
+            int32_t nesting = 0;
+            for (uint32_t i = 0; i < CQuorSpriteManager::kScreenEffectNum; ++i) {
+                nesting += s->pStrategy->pGetScreenEffect(i)->nGetNestCount();
+            }
+            s->anNesting.push_back(nesting);
+        },
+        &seen);
+
+    DoButaiOperation_Battle(list, 1, 0, m_pScreen);
+    EXPECT_EQ(seen.abDrawnThere, (std::vector<bool>{true, true}));
+    EXPECT_EQ(seen.anNesting, (std::vector<int32_t>{4, 4}));
+    for (uint32_t i = 0; i < CQuorSpriteManager::kScreenEffectNum; ++i) {
+        EXPECT_EQ(strategy.pGetScreenEffect(i)->nGetNestCount(), 0) << i;
+    }
+    EXPECT_EQ(effect.pcGetDrawnBy(), strategy.pcGetSpriteManager());
 }
 
 // ---- the whole march ----
