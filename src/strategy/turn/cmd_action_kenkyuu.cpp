@@ -215,8 +215,7 @@ int32_t CStraegyKenkyuuCmdAction::Action(CActionUnit* unit, CTacMainBase* /*main
     const SKenkyuuPlace place = KenkyuuPlaceOf(*unit);
     if (place.pCity == nullptr || place.pDistrict == nullptr || place.pForce == nullptr ||
         place.pTechnology == nullptr) {
-        // A unit that names none of these could never end.
-        Clear(unit);
+        // The unit stays as it is and is tried again next turn.
         return kCmdResultNothing;
     }
     CForce& force = *place.pForce;

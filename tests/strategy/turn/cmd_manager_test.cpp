@@ -21,6 +21,8 @@ using namespace cmd_core_test::realm;
 
 constexpr int32_t kSeizou = 3;
 constexpr int32_t kNoArm = 9;  // a production target that names no arm: the unit is cancelled when it runs
+constexpr int32_t kKenkyuu = 6;
+constexpr int32_t kTechnologyAtMax = 0;  // its maximum level is 0 here: its research is stopped when it runs
 constexpr int32_t kTansaku = 7;
 constexpr int32_t kBohei = 2;
 constexpr int32_t kIdou = 12;
@@ -107,8 +109,9 @@ TEST_F(CmdManagerTest, ForcesWithoutDistrictsDoNothing) {
 TEST_F(CmdManagerTest, DistrictCommandsRunByBucket) {
     BuildRealm();
     const int32_t o = kOfficerBase + 0;
-    // Conscription, plot and patrol officers without a facility, and productions of an arm that names
-    // nothing: their units are cancelled when they run, which shows when they ran.
+    // Conscription, plot and patrol officers without a facility, productions of an arm that names
+    // nothing and research of a technology at its maximum level: their units are cancelled when they
+    // run, which shows when they ran.
     struct SUnit {
         int32_t nUnit;
         int32_t nCommand;
@@ -121,7 +124,8 @@ TEST_F(CmdManagerTest, DistrictCommandsRunByBucket) {
     };
     for (const SUnit& u : units) {
         // Each officer stands in only the last unit made for him; the unit keeps him all the same.
-        Unit(u.nUnit, u.nCommand, {u.nOfficer}, 0, u.nCommand == kSeizou ? kNoArm : kNone);
+        const int32_t target = u.nCommand == kSeizou ? kNoArm : u.nCommand == kKenkyuu ? kTechnologyAtMax : kNone;
+        Unit(u.nUnit, u.nCommand, {u.nOfficer}, 0, target);
     }
     g_StandInJournal.Clear();
     g_CmdManager.ForceActionSub(nullptr, 3, D(0), nullptr);

@@ -1,7 +1,7 @@
 // Research: the level check that stops a unit with its cost refunded, the countdown shown on the
 // facilities, the level rise, the announcements (the player's own research, another force's, none),
-// the faith of the first force to reach a level, a researcher's growth, and unit records that could
-// never end.
+// the faith of the first force to reach a level, a researcher's growth, and units whose city,
+// district, force or technology is missing.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -364,9 +364,9 @@ TEST_F(KenkyuuActionTest, AResearcherMayGrowInTheTechnologysAbility) {
     }
 }
 
-// A unit record that could never end (a technology outside the table, no city, a city or district of
-// no force) gives 3 and is cleared, its officers back in its city, its force's research slot free.
-TEST_F(KenkyuuActionTest, UnitRecordsThatCouldNeverEndAreCleared) {
+// A unit whose technology, city, district or force is missing gives 3 and stays as it is, to be
+// tried again next turn: its counter, its officers at work and its force's research slot untouched.
+TEST_F(KenkyuuActionTest, UnitsWithoutTheirPlaceStayForTheNextTurn) {
     using S = SActionUnitSaveData;
     struct SCase {
         const char* pszName;
@@ -390,13 +390,17 @@ TEST_F(KenkyuuActionTest, UnitRecordsThatCouldNeverEndAreCleared) {
         S* record = g_GameData.cGetActionUnitElement()->pGetRecord(kUnitNo);
         record->Set<S::kCity>(c.nCity);
         record->Set<S::kDistrict>(c.nDistrict);
-        EXPECT_EQ(Run(), 3);
-        EXPECT_TRUE(IsFree(kUnitNo));
-        EXPECT_EQ(pcPerson(kCompA)->eGetLocation(), c.nCity);
-        EXPECT_EQ(pcForce(kComputer)->nGetTechnologyLevelBase(kTech), 0);
-        if (c.nDistrict == 3) {
-            EXPECT_EQ(pcForce(kComputer)->eGetTechnologyUnit(), kNone);
+        const int32_t gold = pcDistrict(3)->nGetGold();
+        for (int32_t turn = 0; turn < 2; ++turn) {
+            EXPECT_EQ(Run(), 3);
+            EXPECT_FALSE(IsFree(kUnitNo));
+            EXPECT_EQ(pcUnit(kUnitNo)->nGetCounter(), 2);
+            EXPECT_EQ(pcPerson(kCompA)->pGetLocationActionUnit(), pcUnit(kUnitNo));
+            EXPECT_EQ(pcPerson(kCompB)->pGetLocationActionUnit(), pcUnit(kUnitNo));
         }
+        EXPECT_EQ(pcForce(kComputer)->eGetTechnologyUnit(), kUnitNo);
+        EXPECT_EQ(pcForce(kComputer)->nGetTechnologyLevelBase(kTech), 0);
+        EXPECT_EQ(pcDistrict(3)->nGetGold(), gold);
     }
     EXPECT_EQ(m_Action.Action(nullptr, nullptr), 3);
 }
