@@ -121,11 +121,12 @@ void ReflectHisakuTake(const CForce& force, EHisaku plan) {
     Narration(CreateMessage(args), nullptr, 1, 0);
 }
 
-// Plan 5: a share of every serving officer's pay goes to his district's food.
+// Plan 5: a share of the pay of every serving officer below kSearchPersonNum goes to his district's
+// food.
 void ReflectHisakuHouroku(const CForce& force, EHisaku plan) {
     const int32_t share = nAdjustParam(kParamHourokuShare);
     int32_t total = 0;
-    for (int32_t p = 0; p < CPerson::kPersonNum; ++p) {
+    for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
         const CPerson* person = pcValidPerson(static_cast<EPerson>(p));
         if (person == nullptr || person->eGetForce() != force.eGetNumber() || !person->IsGeneki()) {
             continue;

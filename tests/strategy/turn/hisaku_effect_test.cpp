@@ -148,6 +148,7 @@ TEST_F(CHisakuEffectTest, PlanNineIsCappedAndNeedsTheSovereignsCity) {
 
 // ---- plan 5 ----
 
+// Officers not serving and those numbered 1,300 and above give nothing.
 TEST_F(CHisakuEffectTest, PlanFiveGivesAShareOfTheServingOfficersPayToTheirDistricts) {
     for (const bool player : {true, false}) {
         SCOPED_TRACE(player);
@@ -158,6 +159,9 @@ TEST_F(CHisakuEffectTest, PlanFiveGivesAShareOfTheServingOfficersPayToTheirDistr
         Officer(20, 1, 1).Houroku(300);
         Officer(21, kPlanDistrict, kPlanCity).Houroku(500);
         Person(22).Mibun(kMibunZaiya).District(kPlanDistrict).Location(kPlanCity).Houroku(900);  // not serving
+        // Serving, but numbered past the officers the plan pays from.
+        Officer(1300, kPlanDistrict, kPlanCity).Houroku(700);
+        Officer(1499, 1, 1).Houroku(700);
         CForce* force = PlanRealm(5, player);
         SetParam(627, 30);
         int32_t pay[2] = {};
