@@ -305,7 +305,7 @@ bool CStrategyAlgoUtil::bListUpTeijiNaiyou(EGaikouNaiyou* kinds, int32_t* amount
     }
     const EGaikouNaiyou demand = demandKind;
     const int32_t demanded = demandAmount;
-    COfferList list(FuncMinMax(capacity, 0, kTeijiNaiyouMax));
+    COfferList list(FuncMinMax(0, capacity, kTeijiNaiyouMax));
 
     if (demand != GAIKOU_NAIYOU_GOLD) {
         const int32_t a = useTotals != 0 ? p->nGetGoldTotal() : quorfunc::CalcGaikouShoudakuGold(o, p);

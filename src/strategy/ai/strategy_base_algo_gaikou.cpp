@@ -84,7 +84,7 @@ void CStrategyBaseAlgo::GetGaikouPerson(EPerson* out, int32_t& n, const CForce* 
             }
             int32_t m = 0;
             quorfunc::GetEnableOrderPersonArray(city, cityPersons.data(), m, 0, 0, 0);
-            m = FuncMinMax(m, 0, FuncMin(CCity::kStayerMax, kGaikouPersonMax - n));
+            m = FuncMinMax(0, m, FuncMin(CCity::kStayerMax, kGaikouPersonMax - n));
             for (int32_t i = 0; i < m; ++i) {
                 out[n++] = cityPersons[static_cast<size_t>(i)];
             }

@@ -53,7 +53,7 @@ int32_t nGatherPool(const CDistrict& district, EPerson* pool) {
         }
         int32_t m = 0;
         quorfunc::GetEnableOrderPersonArray(city, cityPersons.data(), m, 0, 0, 0);
-        m = FuncMinMax(m, 0, FuncMin(CCity::kStayerMax, kPoolMax - n));
+        m = FuncMinMax(0, m, FuncMin(CCity::kStayerMax, kPoolMax - n));
         std::copy(cityPersons.begin(), cityPersons.begin() + m, pool + n);
         n += m;
     }

@@ -1,5 +1,6 @@
-// The decisions' diplomacy helpers: the envoy choice, the alliance check and target filter, and the
-// alliance target order, which must not depend on the officer an earlier sort left behind.
+// The decisions' diplomacy helpers: the envoy candidates and choice, the alliance check and target
+// filter, and the alliance target order, which must not depend on the officer an earlier sort left
+// behind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -74,6 +75,29 @@ TEST_F(CGaikouHelpersTest, EnvoyChoice) {
     EXPECT_EQ(left, 4);
     EXPECT_EQ(Envoy({}, realm::kAlly, 0, 1, -1), kNoPerson);
     EXPECT_EQ(Envoy(list, 39, 0, 1, -1), kNoPerson) << "no target";
+}
+
+// The envoy candidates are the officers who can take an order, city by city over the force's
+// districts, and never more than the list holds: here cities 3 and 4 each list 1,300 serving
+// officers, the same ones (lists as a damaged realm could leave them), and the list stops at 1,500.
+TEST_F(CGaikouHelpersTest, EnvoyCandidatesStopAtTheListsRoom) {
+    At(realm::kNeighbourDistrict);
+    std::vector<EPerson> expected;
+    for (const int32_t c : {3, 4}) {
+        for (int32_t p = 100; pcCity(c)->nGetStayerNum(CCity::STAYERS_GENEKI) < CCity::kStayerMax; ++p) {
+            pcCity(c)->AddStayer(CCity::STAYERS_GENEKI, P(p));
+        }
+        std::vector<EPerson> orderable(CCity::kStayerMax);
+        int32_t m = 0;
+        quorfunc::GetEnableOrderPersonArray(pcCity(c), orderable.data(), m, 0, 0, 0);
+        expected.insert(expected.end(), orderable.begin(), orderable.begin() + m);
+    }
+    expected.resize(CStrategyBaseAlgo::kGaikouPersonMax);
+    std::vector<EPerson> out(CStrategyBaseAlgo::kGaikouPersonMax);
+    int32_t n = -1;
+    m_Probe.GetGaikouPerson(out.data(), n, pcForce(realm::kNeighbour));
+    EXPECT_EQ(n, CStrategyBaseAlgo::kGaikouPersonMax);
+    EXPECT_EQ(out, expected);
 }
 
 // With a reference officer, those whose politics reaches his less parameter 912 are ordered by

@@ -2,7 +2,9 @@
 // exclusions and room, and the choice of a demand and an offer with the largest accepted amount.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "ai_realm_fixture.h"
@@ -39,13 +41,15 @@ protected:
         r->Set<SItemSaveData::kRank>(rank);
         r->Set<SItemSaveData::kForce>(force);
     }
-    // The listed items in order (other kinds left out), or {-1} when listing failed.
+    // The listed items in order (other kinds left out), or {-1} when listing failed. The arrays hold
+    // the room given, at most the largest list.
     static std::vector<int32_t> ListedItems(CForce* presenter, CForce* other, EGaikouNaiyou demandKind,
                                             int32_t demandAmount, const std::vector<int32_t>& excludedItems = {},
                                             int32_t capacity = CStrategyAlgoUtil::kTeijiNaiyouMax,
                                             int32_t trustTarget = 0) {
-        std::vector<EGaikouNaiyou> kinds(static_cast<size_t>(capacity));
-        std::vector<int32_t> amounts(static_cast<size_t>(capacity));
+        const size_t room = static_cast<size_t>(std::min(capacity, CStrategyAlgoUtil::kTeijiNaiyouMax));
+        std::vector<EGaikouNaiyou> kinds(room);
+        std::vector<int32_t> amounts(room);
         const std::vector<EGaikouNaiyou> exKinds(excludedItems.size(), GAIKOU_NAIYOU_MEIHIN);
         int32_t count = 0;
         if (!CStrategyAlgoUtil::bListUpTeijiNaiyou(kinds.data(), amounts.data(), count, 0, exKinds.data(),
@@ -121,7 +125,8 @@ TEST_F(CKoushouConditionTest, OffersAreOrderedInFrontAndBackGroups) {
 }
 
 // An excluded offer of the same kind and amount is left out; a list that would outgrow its room is
-// refused without writing past it (the arrays are exactly as large as the room given).
+// refused without writing past it (the arrays are exactly as large as the room given); a room given
+// above the largest list is held to it (nothing is set aside for more).
 TEST_F(CKoushouConditionTest, ExclusionsAndRoom) {
     Item(5, 2, realm::kNeighbour);
     Item(6, 2, realm::kNeighbour);
@@ -131,6 +136,7 @@ TEST_F(CKoushouConditionTest, ExclusionsAndRoom) {
     EXPECT_EQ(ListedItems(presenter, other, GAIKOU_NAIYOU_NONE, 0, {6}), (std::vector<int32_t>{7, 5}));
     EXPECT_EQ(ListedItems(presenter, other, GAIKOU_NAIYOU_NONE, 0, {9}), (std::vector<int32_t>{7, 6, 5}));
     const std::vector<int32_t> all = ListedItems(presenter, other, GAIKOU_NAIYOU_NONE, 0);
+    EXPECT_EQ(ListedItems(presenter, other, GAIKOU_NAIYOU_NONE, 0, {}, std::numeric_limits<int32_t>::max()), all);
     std::vector<EGaikouNaiyou> kinds(1);
     std::vector<int32_t> amounts(1);
     int32_t count = 0;

@@ -1,6 +1,7 @@
 // The joint-attack request of the sortie decision: who is asked (an ally that receives the envoy and
-// would grant the request, the player's force first), who goes (from every city of the district,
-// eloquence first toward a cool ally, never one the ally's ruler hates) and when nothing is asked.
+// would grant the request, the player's force first), who goes (from every city of the district, as
+// many as the pool holds, eloquence first toward a cool ally, never one the ally's ruler hates) and
+// when nothing is asked.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -119,6 +120,27 @@ TEST_F(CYouseiRequestTest, TheEnvoy) {
         ASSERT_EQ(CommitNames().size(), 1u);
         EXPECT_EQ(CommitFields(0)[kFieldEnvoy], c.nEnvoy);
     }
+}
+
+// The pool stops at its room: city 5 and the district's second city each list 1,300 serving
+// officers, mostly the same ones (lists as a damaged realm could leave them), so the pool holds city
+// 5's and only the first of the second city's, up to 1,500; the better politician listed last in the
+// second city is not among them.
+TEST_F(CYouseiRequestTest, ThePoolStopsAtItsRoom) {
+    constexpr int32_t kSecondCity = 9;
+    constexpr int32_t kListedLast = 1450;
+    AddCity(kSecondCity, kDistrict);
+    Link(kSource, kSecondCity);
+    Officer(kListedLast, kDistrict, kSecondCity).Abilities(50, 50, 50, 99);
+    RebuildAll();
+    for (const int32_t c : {kSource, kSecondCity}) {
+        for (int32_t p = 100; pcCity(c)->nGetStayerNum(CCity::STAYERS_GENEKI) < CCity::kStayerMax; ++p) {
+            pcCity(c)->AddStayer(CCity::STAYERS_GENEKI, static_cast<EPerson>(p));
+        }
+    }
+    Ask();
+    ASSERT_EQ(CommitNames().size(), 1u);
+    EXPECT_EQ(CommitFields(0)[kFieldEnvoy], kBest);
 }
 
 TEST_F(CYouseiRequestTest, NothingIsAsked) {
