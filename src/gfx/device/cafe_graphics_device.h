@@ -385,6 +385,10 @@ public:
     // Requests element (null: the default texture) on a texture slot 0-15 (other slots are
     // ignored); like the other setters, only a change draws the pending 2-D vertices first.
     void SetTexture(int32_t slot, S_CAFE_TEXCTX_ELEM* element);
+    // SetTexture for an element of the given pixel format, except that a depth-with-stencil image
+    // (a format whose GPU format is 24-bit depth with 8-bit stencil or 32-bit float depth with
+    // stencil) is never sampled: the slot takes the default texture instead.
+    void SetTextureEx(int32_t slot, S_CAFE_TEXCTX_ELEM* element, OVRA_PIXEL_FORMAT format);
     // Forgets an element that is being deleted: every slot requesting it takes the default texture
     // (nothing, when the element is the default texture itself) and every unit holding it is cleared.
     void UnbindTextureElement(const S_CAFE_TEXCTX_ELEM* element);

@@ -321,6 +321,14 @@ void CCafeGraphicsDevice::SetTexture(int32_t slot, S_CAFE_TEXCTX_ELEM* element)
     }
 }
 
+void CCafeGraphicsDevice::SetTextureEx(int32_t slot, S_CAFE_TEXCTX_ELEM* element, OVRA_PIXEL_FORMAT format)
+{
+    const uint32_t raw = uiPixelFormatRawFormat(format);
+    const bool depthStencil =
+        raw == GX2_SURFACE_FORMAT_D_D24_S8_UNORM || raw == GX2_SURFACE_FORMAT_D_D32_FLOAT_S8_UINT_X24;
+    SetTexture(slot, depthStencil ? nullptr : element);
+}
+
 void CCafeGraphicsDevice::UnbindTextureElement(const S_CAFE_TEXCTX_ELEM* element)
 {
     if (element == nullptr) {

@@ -242,7 +242,7 @@ int32_t CButton::on_rr_up(EVENT_DATA* event) {
 void CButton::OnMouseMove(EVENT_DATA* event) {
     if (isCaptured()) {
         const bool before = isPush();
-        if (g_WindowSystem.isMouseDown()) {
+        if (g_WindowSystem.isDecideHeld()) {
             const bool inside = event != nullptr && isInViewAbs(event->ptPos);
             if (inside && isNormal() && isEnable()) {
                 SetFlagBits(kFlagPushed, true);
@@ -261,7 +261,7 @@ void CButton::OnMouseMove(EVENT_DATA* event) {
 void CButton::OnSetFocus() {
     if (isCaptured()) {
         const bool before = isPush();
-        if (g_WindowSystem.isMouseDown()) {
+        if (g_WindowSystem.isDecideHeld()) {
             if (isNormal() && isEnable()) {
                 SetFlagBits(kFlagPushed, true);
             }
@@ -276,7 +276,7 @@ void CButton::OnSetFocus() {
 void CButton::OnKillFocus() {
     if (isCaptured()) {
         const bool before = isPush();
-        if (g_WindowSystem.isMouseDown() && isNormal()) {
+        if (g_WindowSystem.isDecideHeld() && isNormal()) {
             SetNormal();
             SetFlagBits(kFlagFocus, false);
         }

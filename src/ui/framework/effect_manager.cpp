@@ -30,6 +30,37 @@ float fSaneRate(float rate) { return std::isfinite(rate) && rate > 0.0f ? rate :
 
 bool isMapWar() { return g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isMapWar() != 0; }
 
+// Reads count keys (count above 0) into config from allocator; false, with nothing kept, for a count
+// above the most keys taken or past the stream's end, or a short read.
+bool bReadKeys(ovra::IInputStream* stream, ovra::IMemoryAllocator* allocator, uint32_t count, SEffectConfig& config)
+{
+    // The count is taken only when its keys lie inside the archive (and are not absurdly many);
+    // otherwise the kind keeps no keys and cannot be started.
+    constexpr uint32_t kKeyBytes = CEffectManager::kArchiveKeyBytes;
+    const uint64_t left = stream->ullBytesLeft();
+    if (count > CEffectManager::kMaxKeys ||
+        (left != ovra::IInputStream::kBytesLeftUnknown && count > left / kKeyBytes)) {
+        return false;
+    }
+    const uint32_t bytes = count * kKeyBytes;
+    uint8_t* raw = static_cast<uint8_t*>(allocator->Alloc(bytes, kInfo));
+    if (raw == nullptr) {
+        return false;
+    }
+    if (!ovra::bStreamReadExact(stream, raw, bytes)) {
+        allocator->Free(raw);
+        return false;
+    }
+    // The keys are decoded in place: each float replaces its own four bytes.
+    for (uint32_t i = 0; i < bytes; i += 4) {
+        const float value = fReadBeFloat(raw + i);
+        std::memcpy(raw + i, &value, 4);
+    }
+    config.uiKeyCount = count;
+    config.pKeys = reinterpret_cast<SEffectKey*>(raw);
+    return true;
+}
+
 }  // namespace
 
 uint32_t CEffectManager::uiArchiveOf(int32_t kind) { return effect_kinds::uiArchiveOf(kind); }
@@ -139,29 +170,10 @@ void CEffectManager::ReadEffectArchive(ovra::IInputStream* stream, ovra::IMemory
     const uint32_t count = uiReadBe32(header);
     config.fFrameRate = fSaneRate(fReadBeFloat(header + 4));
     config.dwFlags = uiReadBe32(header + 12);
-    // The count is taken only when its keys lie inside the archive (and are not absurdly many);
-    // otherwise the kind keeps no keys and cannot be started.
-    const uint64_t left = stream->ullBytesLeft();
-    if (count == 0 || count > kMaxKeys ||
-        (left != ovra::IInputStream::kBytesLeftUnknown && count > left / kArchiveKeyBytes)) {
+    // Without keys the picture follows the header at once.
+    if (count != 0 && !bReadKeys(stream, allocator, count, config)) {
         return;
     }
-    const uint32_t bytes = count * kArchiveKeyBytes;
-    uint8_t* raw = static_cast<uint8_t*>(allocator->Alloc(bytes, kInfo));
-    if (raw == nullptr) {
-        return;
-    }
-    if (!ovra::bStreamReadExact(stream, raw, bytes)) {
-        allocator->Free(raw);
-        return;
-    }
-    // The keys are decoded in place: each float replaces its own four bytes.
-    for (uint32_t i = 0; i < bytes; i += 4) {
-        const float value = fReadBeFloat(raw + i);
-        std::memcpy(raw + i, &value, 4);
-    }
-    config.uiKeyCount = count;
-    config.pKeys = reinterpret_cast<SEffectKey*>(raw);
     surface.bCreateOneTexFromStream(stream);
 }
 

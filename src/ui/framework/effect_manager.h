@@ -42,8 +42,9 @@ public:
 
     // Reads one effect archive: the header into config (a frame rate that is not a finite positive
     // number taken as 1.0, the scale 1.0), the keys from allocator, then the picture into surface.
-    // A key count of 0, above kMaxKeys or past the stream's end leaves config without keys and the
-    // surface without image; so does a short read.
+    // A key count of 0 reads the picture straight after the header (the kind has no keys); a count
+    // above kMaxKeys or past the stream's end leaves config without keys and the surface without
+    // image; so does a short read.
     static void ReadEffectArchive(ovra::IInputStream* stream, ovra::IMemoryAllocator* allocator, SEffectConfig& config,
                                   CQuorSurface& surface);
 

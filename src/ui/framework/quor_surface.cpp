@@ -282,3 +282,23 @@ bool CQuorSurface::bCreateImageFromPixelDataWithZAlphaBuffer(const CNPOINT& size
     return bCreateImage(size.x, size.y, 1, allocator, quor_surface::kFormatRGBA8, 1) &&
            bLoadPixelDataWithZAlphaBuffer(size, pitch, pixels, zPixels);
 }
+
+bool CQuorSurface::bCreateImageFromPixelData(const CNPOINT& /*size*/, int32_t /*pitch*/, uint32_t* /*pixels*/,
+                                             ovra::IMemoryAllocator* /*allocator*/)
+{
+    return false;
+}
+
+bool CQuorSurface::bSavePixelData() { return true; }
+
+bool CQuorSurface::bSavePixelDataWithZAlphaBuffer() { return true; }
+
+bool CQuorSurface::bCreateTexture(const SCreateTextureParameter& /*parameter*/) { return true; }
+
+bool CQuorSurface::bResize(const CNPOINT& /*size*/) { return false; }
+
+bool CQuorSurface::bResizeWithCuttingSpace() { return false; }
+
+CNPOINT CQuorSurface::ptGetCuttingSpaceSize() const { return CNPOINT(0, 0); }
+
+bool CQuorSurface::bCheckDrawMethod(uint32_t /*method*/) { return true; }

@@ -98,7 +98,9 @@ public:
     // the same byte count; false when the stream is bad, holds fewer textures, or a surface does not
     // match (surfaces before it keep their new images).
     static bool bLoadFromStream(ovra::IInputStream* stream, CQuorSurface* surfaces, uint32_t count);
-    // Creates this surface from the first texture of a G1T stream (not a render target).
+    // Creates this surface from the first texture of a G1T stream (not a render target). Answers
+    // true whatever the stream held: the caller judges by the image (isImage); a stream that cannot
+    // be read leaves the surface without one.
     bool bCreateOneTexFromStream(ovra::IInputStream* stream);
     // Destroys an array made by bCreateFromStream and gives it back to the allocator it came from;
     // surfaces becomes null and count 0. Nothing else happens for a null array or a count of 0.
@@ -216,6 +218,25 @@ public:
     // A format-9 render-target image with a Z/alpha image, then both loaded.
     bool bCreateImageFromPixelDataWithZAlphaBuffer(const CNPOINT& size, int32_t pitch, const uint32_t* pixels,
                                                    const uint32_t* zPixels, ovra::IMemoryAllocator* allocator);
+
+    // ---- operations of the interface that do nothing ----
+    // What bCreateTexture would describe; nothing reads it.
+    struct SCreateTextureParameter {};
+    // An image is made from pixels only with its Z/alpha image (above): false, nothing made.
+    bool bCreateImageFromPixelData(const CNPOINT& size, int32_t pitch, uint32_t* pixels,
+                                   ovra::IMemoryAllocator* allocator);
+    // Nothing is saved: true.
+    bool bSavePixelData();
+    bool bSavePixelDataWithZAlphaBuffer();
+    // Textures are made with the image: true, nothing made.
+    bool bCreateTexture(const SCreateTextureParameter& parameter);
+    // Surfaces are never resized (a new size means a new surface): false, nothing changed.
+    bool bResize(const CNPOINT& size);
+    bool bResizeWithCuttingSpace();
+    // No space is ever cut off: (0, 0).
+    CNPOINT ptGetCuttingSpaceSize() const;
+    // Every draw method is accepted: true.
+    static bool bCheckDrawMethod(uint32_t method);
 
     bool isImage() const { return m_pImage != nullptr; }
     bool hasZAlpha() const { return m_pZImage != nullptr; }

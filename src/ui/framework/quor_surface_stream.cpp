@@ -203,11 +203,11 @@ bool CQuorSurface::bCreateOneTexFromStream(ovra::IInputStream* stream)
     STexture texture = {};
     if (!bReadFileHeader(stream, &header) || !bReadTextureHeader(stream, header, &texture) ||
         !bCreateImage(texture.nWidth, texture.nHeight, 0, nullptr, texture.eFormat, 0)) {
-        return false;
+        return true;  // the caller finds no image
     }
     if (!CQuorSurfaceStreamLoader::bTakeImage(stream, texture, this)) {
         Destroy();
-        return false;
+        return true;
     }
     CQuorSurfaceStreamLoader::CopySampler(texture.info, this);
     return true;

@@ -138,7 +138,10 @@ public:
     // press scripted with SetMouseDown counts as held too (waits and pressing widgets are tested so).
     int32_t isLeftMouseDown() const { return is_pad_decide(); }
     int32_t isRightMouseDown() const { return is_pad_cancel(); }
-    bool isMouseDown() const { return m_bMouseDown || isLeftMouseDown() != 0 || isRightMouseDown() != 0; }
+    bool isMouseDown() const { return isDecideHeld() || isRightMouseDown() != 0; }
+    // The decide input alone: the decide button or a scripted press, not the cancel button (a held
+    // button's drag and focus follow it).
+    bool isDecideHeld() const { return m_bMouseDown || isLeftMouseDown() != 0; }
     void SetMouseDown(bool down) { m_bMouseDown = down; }
     // Keys never count as held.
     int32_t isKeyDown() const { return 0; }

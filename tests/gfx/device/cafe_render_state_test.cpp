@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "gfx/device/cafe_render_state.h"
@@ -556,6 +557,37 @@ TEST_F(RenderBindingTest, DeletedTexturesLeaveNoSlotOrUnitHoldingThem)
     m_pDevice->UnbindTextureElement(fallback);
     EXPECT_EQ(rs.apTexture[5], nullptr);
     EXPECT_EQ(rs.apAppliedTexture[5], nullptr);
+}
+
+// An element named in a depth-with-stencil format is never sampled: its slot takes the default
+// texture; every other format, depth without stencil among them, binds the element itself.
+TEST_F(RenderBindingTest, DepthStencilFormatsBindTheDefaultTextureInsteadOfTheElement)
+{
+    m_pDevice->SetHLPixelShader(pPixel({}));
+    ovra::S_CAFE_TEXCTX_ELEM* fallback = m_pDevice->pGetDefaultTexture();
+    ASSERT_NE(fallback, nullptr);
+    ovra::S_CAFE_TEXCTX_ELEM element;
+    PlaneElement(&element);
+    struct SCase {
+        ovra::OVRA_PIXEL_FORMAT eFormat;
+        bool bDefault;
+    };
+    const SCase cases[] = {
+        {ovra::OVRA_PIXEL_FORMAT_D24S8, true},     {ovra::OVRA_PIXEL_FORMAT_LINEAR_D24S8, true},
+        {ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, false}, {ovra::OVRA_PIXEL_FORMAT_D32F, false},
+        {ovra::OVRA_PIXEL_FORMAT_D16, false},      {ovra::OVRA_PIXEL_FORMAT_BC1, false},
+    };
+    const ovra::S_GD_RENDER_STATE& rs = m_pDevice->GetRenderState();
+    for (uint32_t slot = 0; slot < std::size(cases); ++slot) {
+        const SCase& c = cases[slot];
+        m_pDevice->SetTextureEx(static_cast<int32_t>(slot), &element, c.eFormat);
+        EXPECT_EQ(rs.apTexture[slot], c.bDefault ? fallback : &element) << c.eFormat;
+    }
+    m_pDevice->SetTextureInternal();
+    for (uint32_t slot = 0; slot < std::size(cases); ++slot) {
+        EXPECT_EQ(Gpu().apPixelTexture[slot], cases[slot].bDefault ? &fallback->texture : &element.texture)
+            << cases[slot].eFormat;
+    }
 }
 
 TEST_F(RenderBindingTest, UniformUploadsStopAtTheEndOfTheRegisterFile)

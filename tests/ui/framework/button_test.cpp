@@ -11,6 +11,8 @@
 #include "core/memory/memory_allocator.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/pad_test_fixture.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
 
@@ -47,10 +49,12 @@ public:
     std::vector<int32_t> m_Looks;
 };
 
-// A 100 x 40 button at (10, 10) in a 400 x 300 parent at (0, 0).
-class ButtonTest : public ::testing::Test {
+// A 100 x 40 button at (10, 10) in a 400 x 300 parent at (0, 0); the pads start when a test holds
+// one of their buttons.
+class ButtonTest : public pad_test_fixture::CPadFixture {
 protected:
     void SetUp() override {
+        CPadFixture::SetUp();
         ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapSize, 4, 4, 16));
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
         g_StandInJournal.Clear();
@@ -84,6 +88,8 @@ protected:
         g_SystemManager.Term();
         g_StandInJournal.Clear();
         plat::SteppedClockStop();
+        StopPads();
+        CPadFixture::TearDown();
     }
 
     EVENT_DATA At(int32_t x, int32_t y) {
@@ -92,6 +98,16 @@ protected:
         return event;
     }
     void Focus() { g_WindowSystem.SetFocusView(m_pButton.get(), 0); }
+    // The pad snapshot with the widget buttons of mask held.
+    void HoldPad(uint32_t mask) {
+        if (CCafePadManager::pGetInstance() == nullptr) {
+            StartPads(false);
+        }
+        CCafePadManager* pads = CCafePadManager::pGetInstance();
+        ASSERT_NE(pads, nullptr);
+        pads->bValid = 1;
+        pads->dwWidgetHold = mask;
+    }
     CTestButton& B() { return *m_pButton; }
 
     std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapSize]};
@@ -456,6 +472,50 @@ TEST_F(ButtonTest, FocusChangesWhileCapturedFollowTheDecideInput) {
         EXPECT_EQ(B().isPush(), c.pushedAfter) << c.what;
         EXPECT_EQ(g_WindowSystem.pcGetCaptureView() == &B(), c.capturedAfter) << c.what;
         g_WindowSystem.SetMouseDown(false);
+    }
+}
+
+// The decide button or a scripted press keeps a captured press going; the cancel button alone does
+// not: a drag out or a focus change then lets go as if nothing were held.
+TEST_F(ButtonTest, DragAndFocusWhileCapturedFollowTheDecideInputNotTheCancelButton) {
+    struct Input {
+        const char* what;
+        uint32_t pad;  // widget buttons held
+        bool scripted;
+        bool decide;  // whether the button sees the decide input held
+    };
+    const Input inputs[] = {
+        {"decide button", WIDGET_PADFLAG_RR, false, true},
+        {"scripted press", 0, true, true},
+        {"cancel button", WIDGET_PADFLAG_RD, false, false},
+        {"decide and cancel", WIDGET_PADFLAG_RR | WIDGET_PADFLAG_RD, false, true},
+    };
+    enum Handler { kDragOut, kKillFocus, kSetFocus };
+    for (const Input& input : inputs) {
+        for (const Handler handler : {kDragOut, kKillFocus, kSetFocus}) {
+            MakeButton();
+            HoldPad(0);
+            EVENT_DATA in = At(50, 20);
+            EVENT_DATA out = At(300, 200);
+            B().OnMouseLeftDown(&in);
+            HoldPad(input.pad);
+            g_WindowSystem.SetMouseDown(input.scripted);
+            bool pushed = !input.decide;
+            bool captured = input.decide;
+            if (handler == kDragOut) {
+                B().OnMouseMove(&out);
+            } else if (handler == kKillFocus) {
+                B().OnKillFocus();
+                captured = false;
+            } else {
+                B().SetFlags(CButton::kFlagPushed, false);  // dragged out before
+                B().OnSetFocus();
+                pushed = input.decide;
+            }
+            EXPECT_EQ(B().isPush(), pushed) << input.what << ", handler " << handler;
+            EXPECT_EQ(g_WindowSystem.pcGetCaptureView() == &B(), captured) << input.what << ", handler " << handler;
+            g_WindowSystem.SetMouseDown(false);
+        }
     }
 }
 

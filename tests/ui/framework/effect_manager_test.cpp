@@ -171,27 +171,31 @@ TEST_F(EffectManagerTest, BrokenArchivesLeaveTheirKindUnusableAndBadRatesPlayAtO
     struct SCase {
         int32_t nKind;
         restest::Bytes decoded;
+        bool bPicture;
         bool bStarts;
         int32_t nDuration;
     };
     const SCase cases[] = {
-        {0, content_builder::BuildEffectArchive(3, 10.0f, 1.0f, 0, keys, {}), false, 0},  // count past the keys
-        {1, content_builder::BuildEffectArchive(0xFFFFFFFFu, 10.0f, 1.0f, 0, keys, picture), false, 0},
-        {2, content_builder::BuildEffectArchive(0x0AAAAAABu, 10.0f, 1.0f, 0, keys, picture), false, 0},  // x 24 wraps
-        {3, content_builder::BuildEffectArchive(0, 10.0f, 1.0f, 0, {}, picture), false, 0},
-        {4, restest::Bytes{0, 0, 0, 2, 0x41, 0x20}, false, 0},  // shorter than the header
-        {5, content_builder::BuildEffectArchive(2, nan, 1.0f, 0, keys, picture), true, 2000},
-        {6, content_builder::BuildEffectArchive(2, 0.0f, 1.0f, 0, keys, picture), true, 2000},
-        {7, content_builder::BuildEffectArchive(2, -4.0f, 1.0f, 0, keys, picture), true, 2000},
-        {8, content_builder::BuildEffectArchive(2, inf, 1.0f, 0, keys, picture), true, 2000},
-        {9, content_builder::BuildEffectArchive(2, 1e-30f, 1.0f, 0, keys, picture), true, INT32_MAX},
-        {10, content_builder::BuildEffectArchive(2, 4.0f, 7.0f, 0, keys, {}), false, 0},  // no picture
+        // A count past the keys, a count past the most keys taken, a count whose bytes wrap.
+        {0, content_builder::BuildEffectArchive(3, 10.0f, 1.0f, 0, keys, {}), false, false, 0},
+        {1, content_builder::BuildEffectArchive(0xFFFFFFFFu, 10.0f, 1.0f, 0, keys, picture), false, false, 0},
+        {2, content_builder::BuildEffectArchive(0x0AAAAAABu, 10.0f, 1.0f, 0, keys, picture), false, false, 0},
+        // No keys: the picture follows the header and is read, but there is nothing to play.
+        {3, content_builder::BuildEffectArchive(0, 10.0f, 1.0f, 0, {}, picture), true, false, 0},
+        {4, restest::Bytes{0, 0, 0, 2, 0x41, 0x20}, false, false, 0},  // shorter than the header
+        {5, content_builder::BuildEffectArchive(2, nan, 1.0f, 0, keys, picture), true, true, 2000},
+        {6, content_builder::BuildEffectArchive(2, 0.0f, 1.0f, 0, keys, picture), true, true, 2000},
+        {7, content_builder::BuildEffectArchive(2, -4.0f, 1.0f, 0, keys, picture), true, true, 2000},
+        {8, content_builder::BuildEffectArchive(2, inf, 1.0f, 0, keys, picture), true, true, 2000},
+        {9, content_builder::BuildEffectArchive(2, 1e-30f, 1.0f, 0, keys, picture), true, true, INT32_MAX},
+        {10, content_builder::BuildEffectArchive(2, 4.0f, 7.0f, 0, keys, {}), false, false, 0},  // no picture
     };
     for (const SCase& c : cases) {
         m_Resources[CEffectManager::uiArchiveOf(c.nKind)] = content_builder::BuildLzpArchive(c.decoded);
     }
     CEffectManager& effects = Loaded();
     for (const SCase& c : cases) {
+        EXPECT_EQ(effects.pcGetSurface(c.nKind)->isImage(), c.bPicture) << c.nKind;
         CEffectAnime* effect = effects.pcCreateEffect(Kind(c.nKind), CNPOINT(), 0, 1, 0, kAuto);
         EXPECT_EQ(effect != nullptr, c.bStarts) << c.nKind;
         EXPECT_EQ(effects.pcGetConfig(c.nKind)->fScale, 1.0f);

@@ -218,6 +218,60 @@ TEST_F(QuorSurfaceTest, BrokenContainersMakeNoSurfaces)
     CQuorSurface::DestroyFromStream(none, noneCount);
 }
 
+// One texture from a stream answers true whatever the stream held: its callers judge by the image.
+TEST_F(QuorSurfaceTest, OneTextureFromABrokenStreamAnswersTrueAndLeavesNoImage)
+{
+    const Bytes good = Container(0x30303230u, {{2, 2, 9, 1, false}, {2, 2, 9, 2, false}});
+    const size_t firstTexture = 24 + 8;
+    Bytes magic = good;
+    magic[0] = 'X';
+    Bytes cube = good;
+    cube[firstTexture] = 0x11;  // type 1
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } cases[] = {
+        {"magic", magic},
+        {"cut in the header", Bytes(good.begin(), good.begin() + 10)},
+        {"cube texture", cube},
+        {"cut in the first image", Bytes(good.begin(), good.begin() + firstTexture + 8 + 4)},
+    };
+    for (const auto& c : cases) {
+        CQuorSurface one;
+        ovra::CByteArrayInputStream stream;
+        stream.Open(c.bytes.data(), 0, static_cast<uint32_t>(c.bytes.size()));
+        EXPECT_TRUE(one.bCreateOneTexFromStream(&stream)) << c.what;
+        EXPECT_FALSE(one.isImage()) << c.what;
+    }
+    CQuorSurface none;
+    EXPECT_TRUE(none.bCreateOneTexFromStream(nullptr));
+    EXPECT_FALSE(none.isImage());
+}
+
+// The operations kept without effect answer their fixed results and leave the surface as it was.
+TEST_F(QuorSurfaceTest, OperationsWithoutEffectAnswerTheirFixedResultsAndChangeNothing)
+{
+    CQuorSurface surface;
+    uint32_t pixels[4] = {1, 2, 3, 4};
+    EXPECT_FALSE(surface.bCreateImageFromPixelData(CNPOINT(2, 2), 2, pixels, &m_Heap));
+    EXPECT_FALSE(surface.isImage());
+    EXPECT_EQ(surface.pGetAllocator(), nullptr);
+
+    ASSERT_TRUE(surface.bCreateEmptyImage(4, 3, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    EXPECT_FALSE(surface.bCreateImageFromPixelData(CNPOINT(2, 2), 2, pixels, &m_Heap));
+    EXPECT_TRUE(surface.bSavePixelData());
+    EXPECT_TRUE(surface.bSavePixelDataWithZAlphaBuffer());
+    EXPECT_TRUE(surface.bCreateTexture(CQuorSurface::SCreateTextureParameter{}));
+    EXPECT_FALSE(surface.bResize(CNPOINT(8, 8)));
+    EXPECT_FALSE(surface.bResizeWithCuttingSpace());
+    EXPECT_EQ(surface.ptGetCuttingSpaceSize(), CNPOINT(0, 0));
+    EXPECT_TRUE(CQuorSurface::bCheckDrawMethod(0xFFFFFFFFu));
+    EXPECT_EQ(surface.nGetWidth(), 4);
+    EXPECT_EQ(surface.nGetHeight(), 3);
+    EXPECT_EQ(surface.dwGetPixel(0, 0), 0u);
+    EXPECT_EQ(surface.pGetAllocator(), nullptr);
+}
+
 TEST_F(QuorSurfaceTest, ClearGivesTheObjectBackOnceAndDrawsAreRecorded)
 {
     void* block = m_Heap.Alloc(sizeof(CQuorSurface), ovra::MakeAllocInfo(ovra::kAllocTagGame));
