@@ -1,6 +1,7 @@
 // The save image: its size and block order, byte-identical round trips into a fresh game data, the
-// header fields, per-piece scrambling, the refusal of short or foreign images and of images laid out for
-// other counts, and the load of an image saved under another scenario than the one in force.
+// header fields, per-piece scrambling, the refusal of short, foreign or damaged images and of images
+// laid out for other counts, and the load of an image saved under another scenario than the one in
+// force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "gamedata/save_header.h"
 #include "gamedata/scrambler.h"
 #include "shell/game_system.h"
+#include "support/save_image_edits.h"
 
 namespace {
 
@@ -265,6 +267,12 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
     const std::vector<uint8_t> unterminated = withHeader([](SSaveHeader& h) { h.pbyGet<SSaveHeader::kIdentifier>()[15] = ' '; });
     std::vector<uint8_t> byteAfterImage = good;
     byteAfterImage[size_ + 10] = 1;
+    const std::vector<uint8_t> otherSize =
+        withHeader([this](SSaveHeader& h) { h.Set<SSaveHeader::kFileSize>(static_cast<int32_t>(size_ - 4)); });
+    const std::vector<uint8_t> otherSum =
+        withHeader([](SSaveHeader& h) { h.Set<SSaveHeader::kCheckSum>(h.nGet<SSaveHeader::kCheckSum>() + 1); });
+    std::vector<uint8_t> damagedBody = good;
+    testsupport::DamageTwoBytes(damagedBody.data() + size_ / 2);
 
     struct SCase {
         const char* name;
@@ -289,6 +297,10 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
         {"larger counts in force, whole buffer", &good, kServiceBufferBytes, 4, 101, ESaveImageCheck::WRONG_COUNTS},
         {"smaller counts in force, whole buffer", &good, kServiceBufferBytes, 4, 99, ESaveImageCheck::WRONG_COUNTS},
         {"a byte after the image", &byteAfterImage, kServiceBufferBytes, 4, 100, ESaveImageCheck::WRONG_COUNTS},
+        // Laid out right, but not the bytes it was sealed with.
+        {"another size recorded", &otherSize, kServiceBufferBytes, 4, 100, ESaveImageCheck::DAMAGED},
+        {"another byte sum recorded", &otherSum, size_, 4, 100, ESaveImageCheck::DAMAGED},
+        {"two bytes of the body damaged", &damagedBody, kServiceBufferBytes, 4, 100, ESaveImageCheck::DAMAGED},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
