@@ -202,8 +202,9 @@ public:
     static void SealSaveImage(uint8_t* image, uint32_t size);
     // Whether an image, in a buffer of length bytes, holds the bytes it was sealed with: the size its
     // header records lies within length, every byte after it is zero, and the byte sum its header
-    // records is that of the bytes between the header and that size. Checks neither the title
-    // identifier nor the layout.
+    // records is that of the bytes between the header and that size. An image without a seal (size
+    // and sum both 0) cannot be checked and counts as intact. Checks neither the title identifier nor
+    // the layout.
     static bool bIsSaveImageIntact(const uint8_t* image, uint32_t length);
     // Why an image of length bytes would be refused, or OK; changes nothing. An image is saved with
     // the rest of its buffer cleared, so the image's end under the counts in force must be where its

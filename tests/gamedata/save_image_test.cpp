@@ -318,6 +318,34 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
     EXPECT_FALSE(g_GameData.LoadSaveDataFromMemory(nullptr, size_));
 }
 
+// An image without the seal (size and byte sum both 0, as images written before the seal and images
+// of the format itself carry them) cannot be checked: it loads as it is. A seal of one field alone is
+// damage.
+TEST_F(SaveImageTest, AnImageWithoutItsSealLoadsUnchecked) {
+    FillGame(g_GameData, 4, 60, 100, 3);
+    g_GameData.Initialize();
+    std::vector<uint8_t> image = SaveGlobal();
+    SSaveHeader header = ReadHeader(image.data());
+    header.Set<SSaveHeader::kFileSize>(0);
+    header.Set<SSaveHeader::kCheckSum>(0);
+    WriteHeader(image.data(), header);
+    EXPECT_TRUE(CGameData::bIsSaveImageIntact(image.data(), size_));
+    auto fresh = FreshLike(4, 60, 100, 3);
+    EXPECT_EQ(fresh->eCheckSaveImage(image.data(), size_), ESaveImageCheck::OK);
+    EXPECT_TRUE(fresh->LoadSaveDataFromMemory(image.data(), size_));
+
+    for (const bool bSize : {true, false}) {
+        SCOPED_TRACE(bSize ? "size alone" : "sum alone");
+        std::vector<uint8_t> half = image;
+        SSaveHeader h = ReadHeader(half.data());
+        h.Set<SSaveHeader::kFileSize>(bSize ? static_cast<int32_t>(size_) : 0);
+        h.Set<SSaveHeader::kCheckSum>(bSize ? 0 : 1);
+        WriteHeader(half.data(), h);
+        EXPECT_FALSE(CGameData::bIsSaveImageIntact(half.data(), size_));
+        EXPECT_EQ(FreshLike(4, 60, 100, 3)->eCheckSaveImage(half.data(), size_), ESaveImageCheck::DAMAGED);
+    }
+}
+
 TEST_F(SaveImageTest, SavingRefusesABufferTooSmall) {
     std::vector<uint8_t> image(kImageBytesCountsEmpty - 1, 0xCD);
     EXPECT_EQ(g_GameData.SaveSaveDataToMemory(image.data(), static_cast<uint32_t>(image.size())), 0u);
