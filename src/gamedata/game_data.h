@@ -75,6 +75,7 @@ enum class ESaveImageCheck : int32_t {
     SHORT_IMAGE,  // shorter than the header, or than the blocks the tables in force need
     BAD_HEADER,   // the title identifier or the version does not match
     WRONG_COUNTS,  // laid out for other counts of secret plans, tactics or foreign tribes than those in force
+    DAMAGED,       // its bytes are not those it was saved with: the size or byte sum its header records differs
 };
 
 class CGameData {
@@ -192,12 +193,23 @@ public:
     // Fills a save header in place (updating the play time first); nothing for a null header.
     void SetScenarioData(uint8_t* header);
     // Builds the whole image into image, capacity bytes: every piece scrambled, every byte of the
-    // buffer written (the header is built on zeros, bytes after the image are zeroed). Returns the
-    // image's size, or 0 and writes nothing when image is null or capacity is below the size.
+    // buffer written (the header is built on zeros, bytes after the image are zeroed), the image
+    // sealed. Returns the image's size, or 0 and writes nothing when image is null or capacity is
+    // below the size.
     uint32_t SaveSaveDataToMemory(uint8_t* image, uint32_t capacity);
+    // Records in the (scrambled) header of an image of size bytes its size and the byte sum of its
+    // stored bytes after the header. Nothing for a null image or one shorter than its header.
+    static void SealSaveImage(uint8_t* image, uint32_t size);
+    // Whether an image, in a buffer of length bytes, holds the bytes it was sealed with: the size its
+    // header records lies within length, every byte after it is zero, and the byte sum its header
+    // records is that of the bytes between the header and that size. An image without a seal (size
+    // and sum both 0) cannot be checked and counts as intact. Checks neither the title identifier nor
+    // the layout.
+    static bool bIsSaveImageIntact(const uint8_t* image, uint32_t length);
     // Why an image of length bytes would be refused, or OK; changes nothing. An image is saved with
     // the rest of its buffer cleared, so the image's end under the counts in force must be where its
-    // saved bytes end: zeros after it, and not zeros at its close.
+    // saved bytes end: zeros after it, and not zeros at its close. An image so laid out must then be
+    // intact and sealed with that end.
     ESaveImageCheck eCheckSaveImage(const uint8_t* image, uint32_t length) const;
     // As above, for an image whose blocks take size bytes in all (the size other counts give).
     ESaveImageCheck eCheckSaveImage(const uint8_t* image, uint32_t length, uint32_t size) const;

@@ -22,6 +22,16 @@ ovra::IMemoryAllocator* pGetSafeAllocator()
     return system != nullptr ? system->pGetAllocator() : nullptr;
 }
 
+// A working block of size bytes from the safe allocator, or null when none can be had; given back
+// through FreeBlock.
+void* pAllocBlock(uint32_t size)
+{
+    ovra::IMemoryAllocator* allocator = pGetSafeAllocator();
+    return allocator != nullptr ? allocator->Alloc(size, ovra::MakeAllocInfo(ovra::kAllocTagGame)) : nullptr;
+}
+
+void FreeBlock(void* block) { pGetSafeAllocator()->Free(block); }
+
 }  // namespace
 
 CSaveDataFile::CSaveDataFile() : m_uiByteCount(0), m_uiByteSum(0), m_eState(STATE_CLOSED), m_Header() {}
@@ -62,8 +72,7 @@ bool CSaveDataFile::bWriteHeader()
 
 bool CSaveDataFile::bCloseToWrite()
 {
-    m_Header.Set<SSaveHeader::kFileSize>(static_cast<int32_t>(m_uiByteCount + kDataTop));
-    m_Header.Set<SSaveHeader::kCheckSum>(static_cast<int32_t>(m_uiByteSum));
+    SetSaveBodyInfo(m_Header, m_uiByteCount, m_uiByteSum);
     const bool written = bWriteHeader();
     m_eState = STATE_CLOSED;
     const bool closed = bClose();
@@ -83,13 +92,40 @@ bool CSaveDataFile::bOpenToRead(const char* name, bool dir)
         return false;
     }
     SSaveHeader header;
-    if (!bReadHeader(header) || !CheckSaveHeader(header, true)) {
+    if (!bReadHeader(header) || !CheckSaveHeader(header, true) || !bBodyMatches(header) ||
+        lSetSeekDataTop() != static_cast<int32_t>(kDataTop)) {
         bClose();
         return false;
     }
     m_Header = header;
     m_eState = STATE_READ;
     return true;
+}
+
+bool CSaveDataFile::bBodyMatches(const SSaveHeader& header)
+{
+    void* block = pAllocBlock(kBodyChunk);
+    if (block == nullptr) {
+        return false;
+    }
+    // Read to the end of the file, but never much past the body the header records: a longer file is
+    // damaged whatever follows.
+    const uint32_t fileSize = header.uiGet<SSaveHeader::kFileSize>();
+    const uint32_t recorded = fileSize >= kDataTop ? fileSize - kDataTop : 0;
+    uint64_t bytes = 0;
+    uint32_t sum = 0;
+    bool ok = true;
+    while (bytes <= recorded) {
+        uint32_t got = 0;
+        ok = CFile::bRead(block, kBodyChunk, &got) && got <= kBodyChunk;
+        if (!ok || got == 0) {
+            break;
+        }
+        bytes += got;
+        sum += uiSumSaveBytes(block, got);
+    }
+    FreeBlock(block);
+    return ok && bytes <= recorded && bCheckSaveBody(header, static_cast<uint32_t>(bytes), sum);
 }
 
 bool CSaveDataFile::bOpenToCheck(const char* name, bool version)
@@ -127,8 +163,7 @@ bool CSaveDataFile::bWrite(const void* data, uint32_t size)
     if (size == 0) {
         return true;
     }
-    ovra::IMemoryAllocator* allocator = pGetSafeAllocator();
-    void* block = allocator != nullptr ? allocator->Alloc(size, ovra::MakeAllocInfo(ovra::kAllocTagGame)) : nullptr;
+    void* block = pAllocBlock(size);
     if (block == nullptr) {
         return false;
     }
@@ -140,7 +175,7 @@ bool CSaveDataFile::bWrite(const void* data, uint32_t size)
         written = 0;
     }
     CheckSum(block, written <= size ? written : size);
-    allocator->Free(block);
+    FreeBlock(block);
     return ok && written == size;
 }
 
@@ -165,14 +200,7 @@ bool CSaveDataFile::bRead(void* data, uint32_t size)
 void CSaveDataFile::CheckSum(const void* data, uint32_t size)
 {
     m_uiByteCount += size;
-    // Summed in a local: through the member, every byte read could alias the sum, and the loop
-    // would store it back at each step instead of adding many bytes at once.
-    const auto* p = static_cast<const uint8_t*>(data);
-    uint32_t sum = m_uiByteSum;
-    for (uint32_t i = 0; i < size; ++i) {
-        sum += p[i];
-    }
-    m_uiByteSum = sum;
+    m_uiByteSum += uiSumSaveBytes(data, size);
 }
 
 int32_t CSaveDataFile::lSetSeekDataTop() { return lSeek(static_cast<int32_t>(kDataTop), ovra::OVRA_FS_SEEK_SET); }

@@ -37,8 +37,9 @@ public:
     // Completes the header (file size = 208 + byte count, byte sum), writes it and closes. True only
     // when the header was written and the close succeeded.
     bool bCloseToWrite();
-    // Opens a save file whose header passes the save-header check with its version; false (closed)
-    // otherwise.
+    // Opens a save file whose header passes the save-header check with its version and whose body
+    // (every byte after the header, to the file's end) has the size and byte sum the header records;
+    // the position is then the data top. False (closed) otherwise: a damaged file is not read.
     bool bOpenToRead(const char* name, bool dir);
     // Opens a file only to test its header (version tested when version is set); false (closed) when
     // the header fails.
@@ -73,6 +74,12 @@ private:
     bool bReadHeader(SSaveHeader& header);
     // Resets the state, count and sum for an open.
     void ResetForOpen();
+    // Reads the open file from the position to its end (the count and sum untouched); true when those
+    // bytes are the body that header records. False too when no reading block can be had.
+    bool bBodyMatches(const SSaveHeader& header);
+
+    // The bytes bBodyMatches reads at a time.
+    static constexpr uint32_t kBodyChunk = 64u << 10;
 
     uint32_t m_uiByteCount;
     uint32_t m_uiByteSum;

@@ -1,5 +1,5 @@
 // The 208-byte save header at the start of a save image: its layout, the title identifier and
-// version, and the header check.
+// version, the header check, and the size and byte sum of the body it records.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,9 @@ inline constexpr int32_t kSaveHeaderVersion = 10;
 struct SSaveHeader : TRawRecord<208> {
     static constexpr SRawBytes kIdentifier = RawBytes(0, 16);
     static constexpr SRawField kVersion = RawI32(16);
-    static constexpr SRawField kFileSize = RawU32(20);  // written by the save-file class only
-    static constexpr SRawField kCheckSum = RawU32(24);  // written by the save-file class only
+    // The body the writer stored after the header: 208 + its bytes, and its byte sum.
+    static constexpr SRawField kFileSize = RawU32(20);
+    static constexpr SRawField kCheckSum = RawU32(24);
     static constexpr SRawField kTurn = RawSignedBits(28, 31, 16);
     static constexpr SRawField kSettings = RawBits(28, 15, 1);
     static constexpr SRawField kSettings2 = RawBits(32, 31, 24);
@@ -53,3 +54,11 @@ static_assert(sizeof(SSaveHeader) == 208);
 bool CheckSaveHeader(const SSaveHeader& header, bool version);
 // True when the first n bytes of a and b are equal; true for n of 0 or less.
 bool IsEqualMemory(const void* a, const void* b, int32_t n);
+
+// The body of a save (every stored byte after the header) as its header records it: the file size
+// (208 + the body's bytes) and the byte sum (each stored byte added as an unsigned number, modulo
+// 2^32). The writer records them; a reader takes the body only when they match what it read.
+uint32_t uiSumSaveBytes(const void* data, uint32_t size);
+void SetSaveBodyInfo(SSaveHeader& header, uint32_t bodyBytes, uint32_t bodySum);
+// True when the header records a body of bodyBytes bytes whose byte sum is bodySum.
+bool bCheckSaveBody(const SSaveHeader& header, uint32_t bodyBytes, uint32_t bodySum);

@@ -124,6 +124,13 @@ bool bAllZero(const uint8_t* bytes, size_t size) {
     return size == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0);
 }
 
+// An image whose header records neither a size nor a byte sum was written without a seal, as the
+// format's images are: it cannot be checked and is taken as it is, so that such saves keep loading.
+// One field set without the other is damage.
+bool isUnsealed(const SSaveHeader& header) {
+    return header.uiGet<SSaveHeader::kFileSize>() == 0 && header.uiGet<SSaveHeader::kCheckSum>() == 0;
+}
+
 // Copies the field's text (up to its first zero) into a field of the header: at most max bytes,
 // then a zero byte.
 void CopyText(uint8_t* out, const uint8_t* text, uint32_t textLength, uint32_t max) {
@@ -209,7 +216,36 @@ uint32_t CGameData::SaveSaveDataToMemory(uint8_t* image, uint32_t capacity) {
     uiSaveImagePiece(image + kGameBlockOffset, &m_GameBlock, sizeof(m_GameBlock));
     const uint32_t end = SaveAllSaveDataToMemory(image, kTableBlocksOffset, capacity);
     std::memset(image + end, 0, capacity - end);
+    SealSaveImage(image, end);
     return end;
+}
+
+void CGameData::SealSaveImage(uint8_t* image, uint32_t size) {
+    if (image == nullptr || size < kScenarioHeaderOffset) {
+        return;
+    }
+    SSaveHeader header;
+    uiLoadImagePiece(&header, image + kSaveHeaderOffset, sizeof(header));
+    SetSaveBodyInfo(header, size - kScenarioHeaderOffset,
+                    uiSumSaveBytes(image + kScenarioHeaderOffset, size - kScenarioHeaderOffset));
+    uiSaveImagePiece(image + kSaveHeaderOffset, &header, sizeof(header));
+}
+
+bool CGameData::bIsSaveImageIntact(const uint8_t* image, uint32_t length) {
+    if (image == nullptr || length < kScenarioHeaderOffset) {
+        return false;
+    }
+    SSaveHeader header;
+    uiLoadImagePiece(&header, image + kSaveHeaderOffset, sizeof(header));
+    if (isUnsealed(header)) {
+        return true;
+    }
+    const uint32_t size = header.uiGet<SSaveHeader::kFileSize>();
+    if (size < kScenarioHeaderOffset || size > length || !bAllZero(image + size, length - size)) {
+        return false;
+    }
+    const uint32_t body = size - kScenarioHeaderOffset;
+    return bCheckSaveBody(header, body, uiSumSaveBytes(image + kScenarioHeaderOffset, body));
 }
 
 ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length) const {
@@ -244,6 +280,12 @@ ESaveImageCheck CGameData::eCheckSaveImage(const uint8_t* image, uint32_t length
     const uint8_t* end = image + size;
     if (!bAllZero(end, length - size) || bAllZero(end - kCountedRecordMin, kCountedRecordMin)) {
         return ESaveImageCheck::WRONG_COUNTS;
+    }
+    // Every byte of it must be as it was saved: a changed byte would be taken into the records as
+    // it is, and the game played on from broken data.
+    if (!isUnsealed(header) &&
+        (header.uiGet<SSaveHeader::kFileSize>() != size || !bIsSaveImageIntact(image, length))) {
+        return ESaveImageCheck::DAMAGED;
     }
     return ESaveImageCheck::OK;
 }

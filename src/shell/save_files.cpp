@@ -138,7 +138,7 @@ constexpr SSaveFileSpec kSpecs[] = {
     {SLMODE_EDITED_OFFICER_SAVE, "BushouDataUx.vqx", 234000, true, false, false, false, true, bBuildEditPerson,
      nullptr},
     {SLMODE_EDITED_OFFICER_LOAD, "BushouDataUx.vqx", 234000, false, false, true, true, false, nullptr, bLoadEditPerson},
-    {SLMODE_GAME_HEADER, nullptr, kSaveHeaderBytes, false, false, false, false, false, nullptr, nullptr},
+    {SLMODE_GAME_HEADER, nullptr, kSaveGameImageBytes, false, false, false, false, false, nullptr, nullptr},
     {SLMODE_ITEM_SAVE, "ItemDataUx.vqx", 26800, true, false, false, false, true, bBuildItem, nullptr},
     {SLMODE_ITEM_LOAD, "ItemDataUx.vqx", 26800, false, false, true, true, false, nullptr, bLoadItem},
     {SLMODE_TACTICS_SAVE, "TacticsDataUx.vqx", 41820, true, false, false, false, true, bBuildTactics, nullptr},
@@ -207,7 +207,7 @@ bool bReadSlotHeader(const uint8_t* bytes, uint32_t size, SSaveHeader* header)
     }
     std::memcpy(header->aby, bytes, sizeof(header->aby));
     DecodeMemoryKeepSize(kSaveImageKey, header->aby, sizeof(header->aby));
-    return CheckSaveHeader(*header, true);
+    return CheckSaveHeader(*header, true) && size == kSaveGameImageBytes && CGameData::bIsSaveImageIntact(bytes, size);
 }
 
 void ConvertToWiiUSaveData(SNetCsSrvDataForWiiUSave* dst, const _SNetCsSrvData* src)

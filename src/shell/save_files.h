@@ -17,7 +17,8 @@ inline constexpr const char* kBaseSaveDirName = "Quor";
 // The game slots' file names: "SaveDatUx_NN.vqx", NN the slot with two digits.
 inline constexpr const char* kSaveSlotFileStem = "SaveDatUx";
 
-// Bytes of the game slot file, and of its header (the header job reads only the header).
+// Bytes of the game slot file, and of its header: the header job reads a file of the slot file's
+// size whole, so that the slot list can judge its body, and of any other size only its header.
 inline constexpr uint32_t kSaveGameImageBytes = 1298516;
 inline constexpr uint32_t kSaveHeaderBytes = 208;
 
@@ -26,7 +27,7 @@ struct SSaveFileSpec {
     E_SAVELOAD_MODE eMode;
     // The file name in its folder; null for the game slots (named by slot).
     const char* pcFileName;
-    // The exact size of the file (the header job: the bytes read, and the least file size).
+    // The exact size of the file (the header job: its buffer, the most it reads).
     uint32_t uiSize;
     bool bWrite;
     // Read from the base edition's save area.
@@ -49,8 +50,10 @@ const SSaveFileSpec* pGetSaveFileSpec(E_SAVELOAD_MODE mode);
 // does not fit whole.
 bool bFormatSaveFilePath(E_SAVELOAD_MODE mode, int32_t slot, char* out, uint32_t size);
 
-// The slot list's work on a header job's bytes: the header descrambled into header; true when it
-// passes the check (title identifier and version). Size below the header's: false, header untouched.
+// The slot list's work on a header job's bytes: the header descrambled into header; true when the
+// slot holds a valid save: the header passes the check (title identifier and version) and the bytes
+// are a whole slot file, intact as it was saved (the size and byte sum its header records). Size
+// below the header's: false, header untouched.
 bool bReadSlotHeader(const uint8_t* bytes, uint32_t size, SSaveHeader* header);
 
 // The card-mode server data's on-file form: the same 34,552 bytes as the data itself.

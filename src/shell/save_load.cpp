@@ -496,12 +496,17 @@ void CSaveLoad::StatReadCallback(FSClient*, FSCmdBlock*, FSStatus status, void* 
     if (!self.bTakeCompletion(status, COMPLETION_OTHER)) {
         return;
     }
-    // The header job needs at least the header; every other file is exactly its size.
+    // The header job needs at least the header, and reads the whole of a file of the slot file's size
+    // (the slot list judges its body) but only the header of any other; every other file is exactly
+    // its size.
     const bool bHeader = self.m_eState == SLMODE_GAME_HEADER;
-    const bool bSizeRight = bHeader ? self.m_Stat.uiSize >= self.m_uiSize : self.m_Stat.uiSize == self.m_uiSize;
+    const bool bSizeRight = bHeader ? self.m_Stat.uiSize >= kSaveHeaderBytes : self.m_Stat.uiSize == self.m_uiSize;
     if (status != FS_STATUS_OK || !bSizeRight) {
         self.CloseAndFail();
         return;
+    }
+    if (bHeader && self.m_Stat.uiSize != self.m_uiSize) {
+        self.m_uiSize = kSaveHeaderBytes;
     }
     self.MarkIssue();
     const FSAsyncParams params = self.Params(&ReadCallback);

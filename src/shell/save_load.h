@@ -112,8 +112,9 @@ public:
 
     // The slot list: for each slot 0..14 a header job; a slot whose header is read is descrambled into
     // headers[slot] with its file time (FSTime, the modification time) in times[slot], and when the
-    // header passes the check (identifier, version 10) its bit is set in mask and it counts. Answers
-    // the count; 0 with the outputs untouched when the save folder is not ready.
+    // slot holds a valid save (the header passes the check, identifier and version 10, and the file is
+    // whole and intact: bReadSlotHeader) its bit is set in mask and it counts. Answers the count; 0
+    // with the outputs untouched when the save folder is not ready.
     int32_t GetSaveHeaders(uint32_t& mask, SSaveHeader* headers, uint64_t* times);
 
     // Job buffers from the work heap, 64-byte aligned; Free ignores null.
@@ -126,7 +127,8 @@ public:
     // The current job's mode (SLMODE_NONE when idle) and whether its chain runs.
     E_SAVELOAD_MODE eGetState() const { return m_eState; }
     bool isBusy() const { return m_nBusy.load(std::memory_order_acquire) != 0; }
-    // The header job's bytes (208) and file status, valid after its SLFLAG_READ until Release.
+    // The header job's bytes (the header first, then the rest of a file of the slot file's size) and
+    // file status, valid after its SLFLAG_READ until Release.
     const uint8_t* pGetBuffer() const { return m_pBuffer; }
     const FSStat& GetFileStat() const { return m_Stat; }
 

@@ -7,7 +7,10 @@
 // scenario whose counted tables hold other counts), bytes 1..4 the slot's length (big-endian, held to
 // the slot file's size), bytes 5..8 an offset (big-endian, taken modulo the length); the rest is
 // XORed into the image from that offset on. The scrambler's mask is an XOR, so a patch flips the same
-// bits of the unscrambled records, and a small input reaches any field of a full-size image.
+// bits of the unscrambled records, and a small input reaches any field of a full-size image. A patch
+// that leaves the header's size and byte sum alone is sealed into the image (its byte sum takes in
+// what the patch changed), as if the game had saved those records: the loader judges them past its
+// check of the sum. A patch over the size or the sum is left as damage, which the loader refuses.
 //
 // Everything is set up once per process on a stepped clock (the play time a kept image carries
 // then stays the same), with the resource bundles open as the program opens them. A loaded image
@@ -53,6 +56,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/image_piece.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/save_header.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "shell/game_image_load.h"
@@ -329,13 +333,44 @@ public:
         for (uint32_t i = 0; i < m_uiPatched; ++i) {
             m_pImage[offset + i] ^= patch[i];
         }
+        m_bSealed = length >= sizeof(SSaveHeader) && (offset >= kSealEnd || offset + m_uiPatched <= kSealBegin);
+        if (m_bSealed) {
+            Seal(length);
+        }
         return m_pImage;
     }
 
     // The image as copied again (the load does not write it).
-    void Unpatch() const { std::memcpy(m_pImage + m_uiOffset, m_pSource->data() + m_uiOffset, m_uiPatched); }
+    void Unpatch() const
+    {
+        std::memcpy(m_pImage + m_uiOffset, m_pSource->data() + m_uiOffset, m_uiPatched);
+        if (m_bSealed) {
+            std::memcpy(m_pImage, m_pSource->data(), sizeof(SSaveHeader));
+        }
+    }
 
 private:
+    // The header's size and byte sum.
+    static constexpr uint32_t kSealBegin = SSaveHeader::kFileSize.uiOffset;
+    static constexpr uint32_t kSealEnd = SSaveHeader::kCheckSum.uiGetEnd();
+
+    // The source's byte sum with what the patch changed in the bytes it covers (from the header's end
+    // to the image's size), in the image's header. Only the patched bytes are read: summing the whole
+    // image again would cost more than a refused input's whole check.
+    void Seal(uint32_t length) const
+    {
+        SSaveHeader header;
+        uiLoadImagePiece(&header, m_pImage, sizeof(header));
+        const uint32_t size = std::min(header.uiGet<SSaveHeader::kFileSize>(), length);
+        uint32_t sum = header.uiGet<SSaveHeader::kCheckSum>();
+        const uint32_t last = std::min(m_uiOffset + m_uiPatched, size);
+        for (uint32_t at = std::max<uint32_t>(m_uiOffset, sizeof(SSaveHeader)); at < last; ++at) {
+            sum += static_cast<uint32_t>(m_pImage[at]) - (*m_pSource)[at];
+        }
+        header.Set<SSaveHeader::kCheckSum>(static_cast<int32_t>(sum));
+        uiSaveImagePiece(m_pImage, &header, sizeof(header));
+    }
+
     fuzz_env::CExactBuffer m_Buffer{kSlotBytes};
     // The first m_uiHeld bytes of the buffer are those of the image at m_pSource, outside a patch.
     const std::vector<uint8_t>* m_pSource = nullptr;
@@ -343,6 +378,8 @@ private:
     uint8_t* m_pImage = nullptr;
     uint32_t m_uiOffset = 0;
     uint32_t m_uiPatched = 0;
+    // The header was sealed anew (Unpatch copies it again).
+    bool m_bSealed = false;
 };
 
 uint32_t Be32(const uint8_t* p)

@@ -7,7 +7,11 @@
 // plans, tactics and foreign tribes and the scenario number in force (one byte each), then the
 // image's bytes, repeated up to the length (zeros without any), so that small seeds reach every
 // block and close the image with bytes that are not all zero, as a saved image's last record is.
-// The image buffer is exactly the length, so a read past it is caught by the sanitizer.
+// The image is then sealed as the game's save seals it (the header records the size the counts in
+// force give, or the length when shorter, and the byte sum up to it), so that inputs reach the
+// loading past the check of the sum. The image buffer is exactly the length, so a read past it is
+// caught by the sanitizer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzz_env::CExactBuffer input(kMaxLength);
     uint8_t* image = input.pTakeToFill(length);
     fuzz_env::FillRepeated(image, length, data + kPrefixBytes, size - kPrefixBytes);
+    CGameData::SealSaveImage(image, std::min(length, g_GameData.uiGetSaveImageSize()));
     const bool loaded = g_GameData.LoadSaveDataFromMemory(image, length);
     s_bLoadedLast = loaded;
     if (loaded != (g_GameData.eCheckSaveImage(image, length) == ESaveImageCheck::OK)) {

@@ -80,9 +80,9 @@ public:
         ::close(fd);
     }
 
-    // Runs the job to its end and releases it; the flags it ended with (the header job's bytes are
-    // copied to header first, when it read them).
-    static uint8_t byRun(E_SAVELOAD_MODE mode, uint8_t* header = nullptr)
+    // Runs the job to its end and releases it; the flags it ended with (the first count bytes of the
+    // job's buffer are copied to bytes first, when it read them).
+    static uint8_t byRun(E_SAVELOAD_MODE mode, uint8_t* bytes = nullptr, uint32_t count = 0)
     {
         CSaveLoad& service = *CSaveLoad::pGetInstance();
         if (!service.Initialize(mode, 0)) {
@@ -95,8 +95,8 @@ public:
         for (E_SAVELOAD_FLAG flag : {SLFLAG_WRITTEN, SLFLAG_READ, SLFLAG_FAILED}) {
             flags |= service.IsFlag(flag) ? flag : 0;
         }
-        if (header != nullptr && (flags & SLFLAG_READ) != 0) {
-            std::memcpy(header, service.pGetBuffer(), kSaveHeaderBytes);
+        if (bytes != nullptr && (flags & SLFLAG_READ) != 0) {
+            std::memcpy(bytes, service.pGetBuffer(), count);
         }
         service.Release();
         return flags;

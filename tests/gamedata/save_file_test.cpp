@@ -1,10 +1,11 @@
 // Save files: the header stored plain, every piece scrambled on its own with the save-file key, the
-// byte count and sum over the stored bytes, the states, short reads, and a whole game through a
-// save file.
+// byte count and sum over the stored bytes and the refusal of a file they do not match, the states,
+// short reads, and a whole game through a save file.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "content_fixture.h"
@@ -12,6 +13,7 @@
 #include "gamedata/save_data_file.h"
 #include "gamedata/scrambler.h"
 #include "shell/game_system.h"
+#include "support/save_image_edits.h"
 
 namespace scn_test {
 namespace {
@@ -160,16 +162,14 @@ TEST_F(SaveFileTest, HeaderChecksRefuseAndClose)
     EXPECT_EQ(save.eGetState(), CSaveDataFile::STATE_CLOSED);
 }
 
-// A read that gets fewer bytes than asked counts and unscrambles only those and fails; the caller's
-// bytes beyond them are left alone.
+// A read that gets fewer bytes than asked (a piece past the end of a whole file) counts and unscrambles
+// only those and fails; the caller's bytes beyond them are left alone.
 TEST_F(SaveFileTest, ShortReadFailsAndTouchesOnlyWhatArrived)
 {
-    const Bytes piece{10, 20, 30, 40, 50, 60};
+    const Bytes piece{10, 20, 30, 40};
     WritePieces({piece});
-    Bytes file = ReadFile();
-    ASSERT_EQ(file.size(), 214u);
-    file.resize(208 + 4);
-    WriteContent(kName, file);
+    const Bytes file = ReadFile();
+    ASSERT_EQ(file.size(), 212u);
 
     CSaveDataFile in;
     ASSERT_TRUE(in.bOpenToRead(kName, false));
@@ -177,16 +177,88 @@ TEST_F(SaveFileTest, ShortReadFailsAndTouchesOnlyWhatArrived)
     EXPECT_FALSE(in.bRead(buffer, 6));
     EXPECT_EQ(in.uiGetByteCount(), 4u);
     uint32_t sum = 0;
-    for (size_t i = 208; i < file.size(); ++i) {
+    for (size_t i = 208; i < 212; ++i) {
         sum += file[i];
     }
     EXPECT_EQ(in.uiGetByteSum(), sum);
-    Bytes four(file.begin() + 208, file.end());
+    Bytes four(file.begin() + 208, file.begin() + 212);
     DecodeMemoryKeepSize(kSaveFileKey, four.data(), 4);
     EXPECT_TRUE(std::equal(four.begin(), four.end(), buffer));
     EXPECT_EQ(buffer[4], 0xEE);
     EXPECT_EQ(buffer[5], 0xEE);
     EXPECT_TRUE(in.bCloseToRead());
+}
+
+// A file whose bytes after the header are not those its header records (size and byte sum) is not
+// opened for reading, wherever the damage lies; the file written is read back.
+TEST_F(SaveFileTest, DamagedFilesAreRefused)
+{
+    Bytes body(300);
+    for (size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<uint8_t>(i * 7 + 3);
+    }
+    WritePieces({body, Bytes(5, 9)});
+    const Bytes good = ReadFile();
+    ASSERT_EQ(good.size(), 208u + 305u);
+
+    const auto raised = [&good](size_t at) {
+        Bytes file = good;
+        testsupport::DamageTwoBytes(file.data() + at);
+        return file;
+    };
+    const auto edited = [&good](const std::function<void(Bytes&)>& edit) {
+        Bytes file = good;
+        edit(file);
+        return file;
+    };
+    struct SCase {
+        const char* pcName;
+        Bytes file;
+    };
+    const SCase cases[] = {
+        {"file size", edited([](Bytes& f) { ++f[23]; })},
+        {"byte sum", edited([](Bytes& f) { ++f[27]; })},
+        {"body start", raised(208)},
+        {"body middle", raised(208 + 150)},
+        {"body end", raised(good.size() - 2)},
+        {"a byte appended", edited([](Bytes& f) { f.push_back(0); })},
+        {"a byte cut", edited([](Bytes& f) { f.pop_back(); })},
+        {"body gone", edited([](Bytes& f) { f.resize(208); })},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        WriteContent(kName, c.file);
+        CSaveDataFile in;
+        EXPECT_FALSE(in.bOpenToRead(kName, false));
+        EXPECT_FALSE(in.isEnable());
+        EXPECT_EQ(in.eGetState(), CSaveDataFile::STATE_CLOSED);
+    }
+
+    WriteContent(kName, good);
+    CSaveDataFile in;
+    ASSERT_TRUE(in.bOpenToRead(kName, false));
+    Bytes back(300);
+    ASSERT_TRUE(in.bRead(back.data(), 300));
+    EXPECT_EQ(back, body);
+    EXPECT_EQ(in.uiGetByteCount(), 300u);
+    EXPECT_TRUE(in.bCloseToRead());
+}
+
+// A body longer than one reading block is checked whole.
+TEST_F(SaveFileTest, ALongBodyIsCheckedToItsEnd)
+{
+    Bytes body(150'000);
+    for (size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<uint8_t>(i % 251);
+    }
+    WritePieces({body});
+    Bytes file = ReadFile();
+    CSaveDataFile in;
+    ASSERT_TRUE(in.bOpenToRead(kName, false));
+    EXPECT_TRUE(in.bCloseToRead());
+    testsupport::DamageTwoBytes(file.data() + file.size() - 10);
+    WriteContent(kName, file);
+    EXPECT_FALSE(in.bOpenToRead(kName, false));
 }
 
 TEST_F(SaveFileTest, FailedWritesAreReported)

@@ -101,8 +101,13 @@ TEST_F(SaveHeaderFieldsTest, HeaderCarriesCalendarRulerMapAndScenario) {
         EXPECT_EQ(h.aby[i], 0) << i;
     }
     EXPECT_EQ(h.aby[124], 0);
-    EXPECT_EQ(h.nGet<SSaveHeader::kFileSize>(), 0);
-    EXPECT_EQ(h.nGet<SSaveHeader::kCheckSum>(), 0);
+    // The image is sealed: its size, and the sum of its stored bytes after the header.
+    EXPECT_EQ(h.uiGet<SSaveHeader::kFileSize>(), kImageBytes);
+    uint32_t sum = 0;
+    for (uint32_t i = 208; i < kImageBytes; ++i) {
+        sum += image[i];
+    }
+    EXPECT_EQ(h.uiGet<SSaveHeader::kCheckSum>(), sum);
 }
 
 TEST_F(SaveHeaderFieldsTest, SetScenarioDataWritesOnlyItsFields) {

@@ -1,6 +1,7 @@
 // The save image: its size and block order, byte-identical round trips into a fresh game data, the
-// header fields, per-piece scrambling, the refusal of short or foreign images and of images laid out for
-// other counts, and the load of an image saved under another scenario than the one in force.
+// header fields, per-piece scrambling, the refusal of short, foreign or damaged images and of images
+// laid out for other counts, and the load of an image saved under another scenario than the one in
+// force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "gamedata/save_header.h"
 #include "gamedata/scrambler.h"
 #include "shell/game_system.h"
+#include "support/save_image_edits.h"
 
 namespace {
 
@@ -265,6 +267,12 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
     const std::vector<uint8_t> unterminated = withHeader([](SSaveHeader& h) { h.pbyGet<SSaveHeader::kIdentifier>()[15] = ' '; });
     std::vector<uint8_t> byteAfterImage = good;
     byteAfterImage[size_ + 10] = 1;
+    const std::vector<uint8_t> otherSize =
+        withHeader([this](SSaveHeader& h) { h.Set<SSaveHeader::kFileSize>(static_cast<int32_t>(size_ - 4)); });
+    const std::vector<uint8_t> otherSum =
+        withHeader([](SSaveHeader& h) { h.Set<SSaveHeader::kCheckSum>(h.nGet<SSaveHeader::kCheckSum>() + 1); });
+    std::vector<uint8_t> damagedBody = good;
+    testsupport::DamageTwoBytes(damagedBody.data() + size_ / 2);
 
     struct SCase {
         const char* name;
@@ -289,6 +297,10 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
         {"larger counts in force, whole buffer", &good, kServiceBufferBytes, 4, 101, ESaveImageCheck::WRONG_COUNTS},
         {"smaller counts in force, whole buffer", &good, kServiceBufferBytes, 4, 99, ESaveImageCheck::WRONG_COUNTS},
         {"a byte after the image", &byteAfterImage, kServiceBufferBytes, 4, 100, ESaveImageCheck::WRONG_COUNTS},
+        // Laid out right, but not the bytes it was sealed with.
+        {"another size recorded", &otherSize, kServiceBufferBytes, 4, 100, ESaveImageCheck::DAMAGED},
+        {"another byte sum recorded", &otherSum, size_, 4, 100, ESaveImageCheck::DAMAGED},
+        {"two bytes of the body damaged", &damagedBody, kServiceBufferBytes, 4, 100, ESaveImageCheck::DAMAGED},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,6 +316,34 @@ TEST_F(SaveImageTest, RefusedImagesChangeNothing) {
     }
     EXPECT_EQ(g_GameData.eCheckSaveImage(nullptr, size_), ESaveImageCheck::NO_IMAGE);
     EXPECT_FALSE(g_GameData.LoadSaveDataFromMemory(nullptr, size_));
+}
+
+// An image without the seal (size and byte sum both 0, as images written before the seal and images
+// of the format itself carry them) cannot be checked: it loads as it is. A seal of one field alone is
+// damage.
+TEST_F(SaveImageTest, AnImageWithoutItsSealLoadsUnchecked) {
+    FillGame(g_GameData, 4, 60, 100, 3);
+    g_GameData.Initialize();
+    std::vector<uint8_t> image = SaveGlobal();
+    SSaveHeader header = ReadHeader(image.data());
+    header.Set<SSaveHeader::kFileSize>(0);
+    header.Set<SSaveHeader::kCheckSum>(0);
+    WriteHeader(image.data(), header);
+    EXPECT_TRUE(CGameData::bIsSaveImageIntact(image.data(), size_));
+    auto fresh = FreshLike(4, 60, 100, 3);
+    EXPECT_EQ(fresh->eCheckSaveImage(image.data(), size_), ESaveImageCheck::OK);
+    EXPECT_TRUE(fresh->LoadSaveDataFromMemory(image.data(), size_));
+
+    for (const bool bSize : {true, false}) {
+        SCOPED_TRACE(bSize ? "size alone" : "sum alone");
+        std::vector<uint8_t> half = image;
+        SSaveHeader h = ReadHeader(half.data());
+        h.Set<SSaveHeader::kFileSize>(bSize ? static_cast<int32_t>(size_) : 0);
+        h.Set<SSaveHeader::kCheckSum>(bSize ? 0 : 1);
+        WriteHeader(half.data(), h);
+        EXPECT_FALSE(CGameData::bIsSaveImageIntact(half.data(), size_));
+        EXPECT_EQ(FreshLike(4, 60, 100, 3)->eCheckSaveImage(half.data(), size_), ESaveImageCheck::DAMAGED);
+    }
 }
 
 TEST_F(SaveImageTest, SavingRefusesABufferTooSmall) {

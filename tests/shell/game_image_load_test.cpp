@@ -19,6 +19,7 @@
 #include "platform/kernel/os_time.h"
 #include "shell/game_image_load.h"
 #include "shell/game_system.h"
+#include "support/save_image_edits.h"
 
 namespace game_image_load_test {
 
@@ -74,11 +75,12 @@ void EditScenarioHeader(std::vector<uint8_t>& image, const std::function<void(SS
     edit(header);
     uiSaveImagePiece(image.data() + CGameData::kScenarioHeaderOffset, &header, sizeof(header));
 }
-// Makes an image name another scenario in both its headers.
+// Makes an image name another scenario in both its headers, sealed as a save of that scenario.
 void Relabel(std::vector<uint8_t>& image, int32_t scenario)
 {
     EditSaveHeader(image, [scenario](SSaveHeader& h) { h.Set<SSaveHeader::kScenario>(scenario); });
     EditScenarioHeader(image, [scenario](SScenarioHeader& h) { h.Set<SScenarioHeader::kScenario>(scenario); });
+    testsupport::ResealSaveImage(image.data());
 }
 
 class GameImageLoadTest : public scn_test::ContentFixture {

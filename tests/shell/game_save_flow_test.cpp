@@ -21,6 +21,7 @@
 #include "shell/game_system.h"
 #include "shell/save_test_support.h"
 #include "support/made_messages.h"
+#include "support/save_image_edits.h"
 #include "text/narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/mouse_cursor_manager.h"
@@ -201,12 +202,16 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
     PlayScenario(0);
     Bytes garbled = GameImage();
     garbled[5] ^= 0x40;
+    // Refused as the garbled header is: the same result and message.
+    Bytes damaged = GameImage();
+    testsupport::DamageTwoBytes(damaged.data() + 300'000);
     const Bytes other = [] {
         PlayScenario(kOtherScenario);
         return GameImage();
     }();
     Bytes wrongCounts = other;
     // Named as the base scenario, whose counts differ: the headers are scrambled pieces of their own.
+    // Sealed anew, as a save of those bytes.
     {
         SSaveHeader header;
         uiLoadImagePiece(&header, wrongCounts.data(), sizeof(header));
@@ -216,6 +221,7 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
         uiLoadImagePiece(&scenario, wrongCounts.data() + 208, sizeof(scenario));
         scenario.Set<SScenarioHeader::kScenario>(0);
         uiSaveImagePiece(wrongCounts.data() + 208, &scenario, sizeof(scenario));
+        testsupport::ResealSaveImage(wrongCounts.data());
     }
     const Bytes shortFile(other.begin(), other.begin() + 100'000);
     struct SCase {
@@ -223,7 +229,8 @@ TEST_F(GameSaveFlowTest, RefusedLoadSaysSoAndLeavesTheGameAsItWas)
         const Bytes* pFile;  // null: no file
     };
     const SCase cases[] = {
-        {"no file", nullptr}, {"garbled header", &garbled}, {"wrong counts", &wrongCounts}, {"short file", &shortFile}};
+        {"no file", nullptr},          {"garbled header", &garbled}, {"damaged body", &damaged},
+        {"wrong counts", &wrongCounts}, {"short file", &shortFile}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         stdfs::remove(SlotFile(4));

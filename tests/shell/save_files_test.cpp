@@ -42,7 +42,8 @@ TEST(SaveFileTable, EveryModeHasItsFileAndExactSize)
         {SLMODE_CARD_LOAD, "QuorUx/NetCSSrvUx.vqx", 34552, false},
         {SLMODE_EDITED_OFFICER_SAVE, "QuorUx/BushouDataUx.vqx", 234000, true},
         {SLMODE_EDITED_OFFICER_LOAD, "QuorUx/BushouDataUx.vqx", 234000, false},
-        {SLMODE_GAME_HEADER, "QuorUx/SaveDatUx_07.vqx", 208, false},
+        // The header job reads a whole slot file, so that the slot list can judge its body.
+        {SLMODE_GAME_HEADER, "QuorUx/SaveDatUx_07.vqx", 1298516, false},
         {SLMODE_ITEM_SAVE, "QuorUx/ItemDataUx.vqx", 26800, true},
         {SLMODE_ITEM_LOAD, "QuorUx/ItemDataUx.vqx", 26800, false},
         {SLMODE_TACTICS_SAVE, "QuorUx/TacticsDataUx.vqx", 41820, true},

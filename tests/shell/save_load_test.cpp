@@ -1,12 +1,14 @@
-// The save-and-load service: every mode's file, size, result flag and one-second pause; missing, short
-// and refused files ending failed before or at their loader with the game data untouched; one job at a
-// time; the chains' completions and loaders on the main thread; a fatal volume state that frees the
-// buffer only once the outstanding command returned; the orderly end waiting for a busy job; and a
-// save area that cannot be set up ending the program with a failure status.
+// The save-and-load service: every mode's file, size, result flag and one-second pause; missing, short,
+// refused and damaged files ending failed before or at their loader with the game data untouched, a
+// damaged slot listed as no save beside untouched slots; one job at a time; the chains' completions
+// and loaders on the main thread; a fatal volume state that frees the buffer only once the
+// outstanding command returned; the orderly end waiting for a busy job; and a save area that cannot
+// be set up ending the program with a failure status.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "edit/tactics_edit_manager.h"
@@ -18,6 +20,7 @@
 #include "platform/kernel/os_thread.h"
 #include "shell/app_end.h"
 #include "shell/save_test_support.h"
+#include "support/save_image_edits.h"
 
 namespace save_load_test {
 
@@ -247,6 +250,74 @@ TEST_F(SaveLoadFixture, ARefusedImageEndsFailedAndLeavesTheGameDataByteIdentical
     WriteHostBytes(SaveArea() / "TacticsDataUx.vqx", Bytes(CTacticsEditManager::kEditTacticsBytes, 0));
     g_StandInJournal.FailNext("CTacticsEditManager::LoadEditTactics");
     ExpectOnlyFlag(Run(SLMODE_TACTICS_LOAD), false, false);
+}
+
+// A slot file damaged anywhere (the size or byte sum its header records, its body's first, middle or
+// last bytes, bytes after the image, a longer or a shorter file) is refused as a save with a wrong
+// identifier is: its load ends failed with the game data untouched, and the slot list has no valid
+// save there (its header is still copied). The slots beside it are listed and load as they were saved.
+TEST_F(SaveLoadFixture, ADamagedSlotIsRefusedAndListedAsNoSaveAndTheOtherSlotsStayAsTheyWere)
+{
+    const int32_t firstTurn = g_GameData.nGetCurrentTurn();
+    Bytes saved[3];
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        g_GameData.SetCurrentTurn(firstTurn + slot);
+        ASSERT_TRUE(Run(SLMODE_GAME_SAVE, slot).bWritten);
+        saved[slot] = ReadHostBytes(SlotFile(slot));
+        ASSERT_EQ(saved[slot].size(), kSaveGameImageBytes);
+    }
+    const uint32_t end = g_GameData.uiGetSaveImageSize();
+    ASSERT_LT(end, kSaveGameImageBytes);
+    g_GameData.SetCurrentTurn(firstTurn + 9);
+    g_GameData.Initialize();
+    const Bytes game = GameDataBytes();
+
+    struct SCase {
+        const char* pcName;
+        std::function<void(Bytes& file)> edit;
+    };
+    const auto damageAt = [](size_t at) {
+        return [at](Bytes& file) { testsupport::DamageTwoBytes(file.data() + at); };
+    };
+    const SCase cases[] = {
+        {"header: the size it records", damageAt(22)},
+        {"header: the byte sum it records", damageAt(26)},
+        {"header: the title identifier", damageAt(3)},
+        {"body start", damageAt(208)},
+        {"body middle", damageAt(208 + (end - 208) / 2)},
+        {"body end", damageAt(end - 2)},
+        {"bytes after the image", [](Bytes& file) { file[file.size() - 100] = 1; }},
+        {"bytes appended", [](Bytes& file) { file.insert(file.end(), 16, 0); }},
+        {"truncated", [end](Bytes& file) { file.resize(end); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        Bytes damaged = saved[1];
+        c.edit(damaged);
+        WriteHostBytes(SlotFile(1), damaged);
+
+        ExpectOnlyFlag(Run(SLMODE_GAME_LOAD, 1), false, false);
+        EXPECT_TRUE(GameDataBytes() == game);
+
+        uint32_t mask = 0;
+        SSaveHeader headers[CSaveLoad::kSlotNum] = {};
+        uint64_t times[CSaveLoad::kSlotNum] = {};
+        EXPECT_EQ(Service().GetSaveHeaders(mask, headers, times), 2);
+        EXPECT_EQ(mask, (1u << 0) | (1u << 2));
+        // The damaged slot's header is read all the same, and its time.
+        EXPECT_EQ(headers[1].nGet<SSaveHeader::kScenario>(), headers[0].nGet<SSaveHeader::kScenario>());
+        EXPECT_NE(times[1], 0u);
+        for (int32_t slot : {0, 2}) {
+            EXPECT_TRUE(ReadHostBytes(SlotFile(slot)) == saved[slot]) << slot;
+        }
+    }
+    // The slots beside load their own games, and the slot as it was saved loads again.
+    WriteHostBytes(SlotFile(1), saved[1]);
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        ExpectOnlyFlag(Run(SLMODE_GAME_LOAD, slot), false, true);
+        EXPECT_EQ(g_GameData.nGetCurrentTurn(), firstTurn + slot);
+    }
 }
 
 TEST_F(SaveLoadFixture, GameSlotsMapToTheirTwoDigitFilesAndSlotsAbove14AreRefused)

@@ -18,6 +18,7 @@
 #include "shell/frame_pump.h"
 #include "shell/save_test_support.h"
 #include "support/made_messages.h"
+#include "support/save_image_edits.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/widgets/inp_confirm.h"
@@ -85,6 +86,10 @@ TEST_F(SavedataLoadDlgTest, WithoutSavesEveryLineIsEmptyAndNothingCanBeLoaded)
     WriteHostBytes(SlotFile(0), Bytes(100, 0x22));
     WriteHostBytes(SlotFile(2), save_test_support::EditedGameImage(
                                     [](SSaveHeader& header) { header.Set<SSaveHeader::kVersion>(11); }));
+    // A slot whose body was damaged shows as the slots above do.
+    Bytes damaged = save_test_support::GameImage();
+    testsupport::DamageTwoBytes(damaged.data() + 500'000);
+    WriteHostBytes(SlotFile(4), damaged);
     CSavedataLoadDlg dialog;
     dialog.SetIsStartMenu(1);
     dialog.Open(kDialogId, 10);
