@@ -1,8 +1,10 @@
-// A scripted run of the whole program on a file system that fills up (the host file system's fault
-// injection): the chronicle that cannot be written and the save that cannot be made each end the run
-// with one line on standard error naming the file and why, and the failure status.
+// Scripted runs of the whole program cut short. On a file system that fills up (the host file
+// system's fault injection) the chronicle that cannot be written and the save that cannot be made
+// each end the run with one line on standard error naming the file and why, and the failure status;
+// a run stopped by SIGTERM ends in order and its chronicle's last line says so.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -20,7 +22,7 @@ namespace {
 
 using startuptest::CStartupFixture;
 
-class FullDiskRun : public CStartupFixture {
+class CutShortRun : public CStartupFixture {
 protected:
     void SetUp() override
     {
@@ -58,13 +60,13 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    testsupport::CTempDir m_Out{"quor_full_disk_run"};
+    testsupport::CTempDir m_Out{"quor_cut_short_run"};
     std::string m_strChronicle = m_Out.str() + "/chronicle.txt";
 };
 
 // The disk fills before the second month's block: the run ends there, with status 3 and one line
 // naming the chronicle; the first month stays written.
-TEST_F(FullDiskRun, AChronicleThatCannotBeWrittenEndsTheRun)
+TEST_F(CutShortRun, AChronicleThatCannotBeWrittenEndsTheRun)
 {
     // The chronicle's blocks are the run's only writes.
     plat::FsFaultFailCall(plat::FS_CALL_WRITE, 2, FS_STATUS_FULL);
@@ -79,7 +81,7 @@ TEST_F(FullDiskRun, AChronicleThatCannotBeWrittenEndsTheRun)
 
 // The disk fills at the save's first write: the error viewer shows the storage-full code, the run
 // ends with status 3 and one line naming the slot, its file and why; the slot's file is not made.
-TEST_F(FullDiskRun, ASaveThatCannotBeMadeEndsTheRun)
+TEST_F(CutShortRun, ASaveThatCannotBeMadeEndsTheRun)
 {
     // The first month's block is the first write; the save's pieces follow.
     plat::FsFaultFailCall(plat::FS_CALL_WRITE, 2, FS_STATUS_FULL);
@@ -92,6 +94,36 @@ TEST_F(FullDiskRun, ASaveThatCannotBeMadeEndsTheRun)
     const std::string chronicle = strChronicle();
     EXPECT_NE(chronicle.find("== month 1 ("), std::string::npos) << chronicle;
     EXPECT_EQ(chronicle.find("saved to slot"), std::string::npos) << chronicle;
+}
+
+// SIGTERM arrives while the first month's block is written: the run ends in order after that month,
+// with status 0, and the chronicle's last line names the signal.
+TEST_F(CutShortRun, ARunStoppedBySigtermSaysSoInItsChronicle)
+{
+    struct sigaction oldInt {};
+    struct sigaction oldTerm {};
+    sigaction(SIGINT, nullptr, &oldInt);
+    sigaction(SIGTERM, nullptr, &oldTerm);
+    plat::FsFaultSetHook(
+        [](void*, plat::EFsCall call, const char*) {
+            if (call == plat::FS_CALL_WRITE) {
+                std::raise(SIGTERM);
+            }
+        },
+        nullptr);
+    const std::string err = strRun({"--months=3"});
+    plat::FsFaultClear();
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
+    EXPECT_EQ(m_nEndStatus, 0);
+    EXPECT_EQ(err.find("quor: cannot"), std::string::npos) << err;
+    const std::string chronicle = strChronicle();
+    const std::string last = "== month 1 (";
+    ASSERT_NE(chronicle.find(last), std::string::npos) << chronicle;
+    EXPECT_EQ(chronicle.find("== month 2 ("), std::string::npos) << chronicle;
+    const std::string stopped = "== the run was stopped by SIGTERM after month 1 ==\n";
+    ASSERT_GE(chronicle.size(), stopped.size());
+    EXPECT_EQ(chronicle.substr(chronicle.size() - stopped.size()), stopped) << chronicle;
 }
 
 }  // namespace
