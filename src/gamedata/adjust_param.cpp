@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/file/content_fault.h"
 #include "core/file/game_file.h"
 #include "core/fs/input_stream.h"
 #include "gamedata/data_kind.h"
@@ -28,8 +29,10 @@ void DecodeWords(const uint8_t* raw, uint32_t bytes, uint32_t (&words)[CAdjustPa
 
 // Opens path as a simple input stream, skips skip bytes and reads at most 5,856 bytes into raw.
 // False when the file does not open, ends inside the skipped bytes, or ends inside a word of what was
-// read; bytes then holds the count read.
-bool bReadList(const char* path, uint32_t skip, uint8_t (&raw)[CAdjustParamElement::kListBytes], uint32_t& bytes)
+// read; bytes then holds the count read. A file that fails, or holds fewer than 5,856 bytes, is
+// warned of by its content name: the game goes on with what it holds.
+bool bReadList(const char* path, const char* name, uint32_t skip, uint8_t (&raw)[CAdjustParamElement::kListBytes],
+               uint32_t& bytes)
 {
     bytes = 0;
     if (path == nullptr) {
@@ -37,6 +40,7 @@ bool bReadList(const char* path, uint32_t skip, uint8_t (&raw)[CAdjustParamEleme
     }
     ovra::CSimpleFileInputStream stream;
     if (!stream.Open(path, ovra::OVRA_FS_OPEN_READ, ovra::OVRA_FS_PRIORITY_2, nullptr)) {
+        WarnContentFile(name);
         return false;
     }
     bool whole = skip == 0 || stream.Skip(skip) == skip;
@@ -51,15 +55,18 @@ bool bReadList(const char* path, uint32_t skip, uint8_t (&raw)[CAdjustParamEleme
         whole = bytes % 4 == 0;
     }
     stream.Close();
+    if (!whole || bytes < sizeof(raw)) {
+        WarnContentFile(name, plat::FS_FAULT_SHORT);
+    }
     return whole;
 }
 
-// Reads an index file into index; its word count goes to words.
-bool bReadIndex(const char* path, uint32_t (&index)[CAdjustParamElement::kParamNum], uint32_t& words)
+// Reads an index file (path, content name) into index; its word count goes to words.
+bool bReadIndex(const char* path, const char* name, uint32_t (&index)[CAdjustParamElement::kParamNum], uint32_t& words)
 {
     uint8_t raw[CAdjustParamElement::kListBytes] = {};
     uint32_t bytes = 0;
-    if (!bReadList(path, 0, raw, bytes)) {
+    if (!bReadList(path, name, 0, raw, bytes)) {
         return false;
     }
     DecodeWords(raw, bytes, index);
@@ -107,7 +114,8 @@ bool CAdjustParamElement::LoadScenario(CScenarioFile& file)
 {
     SIndex index = {};
     uint32_t indexWords = 0;
-    if (!bReadIndex(strGetFullPathName(kAdjustParamOfflineIndexFileName, 0, 0), index, indexWords)) {
+    if (!bReadIndex(strGetFullPathName(kAdjustParamOfflineIndexFileName, 0, 0), kAdjustParamOfflineIndexFileName, index,
+                    indexWords)) {
         return false;
     }
     // The values: at most 5,856 bytes of kind 127, in whole words.
@@ -115,6 +123,10 @@ bool CAdjustParamElement::LoadScenario(CScenarioFile& file)
     const uint32_t readBytes = linkBytes < kListBytes ? linkBytes : kListBytes;
     uint8_t raw[kListBytes] = {};
     if (readBytes % 4 != 0 || !file.bRead(raw, DATA_KIND_ADJUST_PARAM, kListBytes)) {
+        // A file that did not open was warned of when it was opened.
+        if (file.isEnable()) {
+            WarnContentFile(kAdjustParamOfflineFileName, plat::FS_FAULT_DAMAGED);
+        }
         return false;
     }
     SIndex words = {};
@@ -133,12 +145,12 @@ bool CAdjustParamElement::LoadFromLocal()
 {
     SIndex index = {};
     uint32_t indexWords = 0;
-    if (!bReadIndex(kAdjustParamOnlineIndexFileName, index, indexWords)) {
+    if (!bReadIndex(kAdjustParamOnlineIndexFileName, kAdjustParamOnlineIndexFileName, index, indexWords)) {
         return false;
     }
     uint8_t raw[kListBytes] = {};
     uint32_t bytes = 0;
-    if (!bReadList(kAdjustParamOnlineFileName, kOnlineHeaderBytes, raw, bytes)) {
+    if (!bReadList(kAdjustParamOnlineFileName, kAdjustParamOnlineFileName, kOnlineHeaderBytes, raw, bytes)) {
         return false;
     }
     SIndex words = {};
@@ -153,7 +165,8 @@ bool CAdjustParamElement::LoadFromMemory(const void* data, int32_t size)
 {
     SIndex index = {};
     uint32_t indexWords = 0;
-    if (!bReadIndex(strGetFullPathName(kAdjustParamOnlineIndexFileName, 0, 0), index, indexWords)) {
+    if (!bReadIndex(strGetFullPathName(kAdjustParamOnlineIndexFileName, 0, 0), kAdjustParamOnlineIndexFileName, index,
+                    indexWords)) {
         return false;
     }
     if (data == nullptr || size < static_cast<int32_t>(kOnlineHeaderBytes) ||
@@ -176,8 +189,10 @@ bool CScenarioFile::bOpenAdjustParam()
 {
     m_eScenario = static_cast<EScenario>(-1);
     // A missing offline file still lets the online values apply; a broken kind list does not.
-    if (CLnkFile::bOpen(kAdjustParamOfflineFileName, 0, CAdjustParamElement::isPatchFile() ? 1 : 0) &&
-        !bReadKindList()) {
+    if (!CLnkFile::bOpen(kAdjustParamOfflineFileName, 0, CAdjustParamElement::isPatchFile() ? 1 : 0)) {
+        WarnContentFile(kAdjustParamOfflineFileName);
+    } else if (!bReadKindList()) {
+        WarnContentFile(kAdjustParamOfflineFileName, plat::FS_FAULT_DAMAGED);
         Close();
         return false;
     }

@@ -2,6 +2,8 @@
 // scenario file to the table that owns it.
 #include <cstdint>
 
+#include "core/file/content_fault.h"
+#include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/game_data.h"
 #include "gamedata/scenario_file.h"
 #include "shell/game_system.h"
@@ -22,6 +24,12 @@ constexpr int32_t kOnlineScenario = 98;
 // The range of kinds the scenario loader looks at.
 constexpr uint32_t kFirstLoadedKind = 128;
 constexpr uint32_t kLastLoadedKind = 199;
+
+// The scenario file's header or game block cannot be read, or it names another scenario.
+void NoteDamagedScenario(int32_t n)
+{
+    NoteContentFault(g_RingStringBuffer.strFormat(kScenarioFileFormat, n), plat::FS_FAULT_DAMAGED);
+}
 
 }  // namespace
 
@@ -95,11 +103,13 @@ bool CGameData::LoadScenario(CScenarioFile& file, EScenario n)
     // The header is read aside and kept only once the scenario is accepted; bytes a short header link
     // does not cover keep the header in force.
     SScenarioHeader header = *pGetScenarioHeader();
+    const int32_t number = static_cast<int32_t>(n);
     if (!file.bRead(header.aby, DATA_KIND_SCENARIO_HEADER, sizeof(header.aby))) {
+        NoteDamagedScenario(number);
         return false;
     }
-    const int32_t number = static_cast<int32_t>(n);
     if (header.nGet<SScenarioHeader::kScenario>() != number) {
+        NoteDamagedScenario(number);
         Narration(kInvalidScenarioText, nullptr, 1, 0);
         return false;
     }
@@ -118,6 +128,7 @@ bool CGameData::LoadScenario(CScenarioFile& file, EScenario n)
         if (kind == DATA_KIND_GAME_BLOCK) {
             SGameBlock* block = pGetGameBlock();
             if (!file.bRead(block->aby, DATA_KIND_GAME_BLOCK, sizeof(block->aby))) {
+                NoteDamagedScenario(number);
                 return false;
             }
             continue;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/file/content_fault.h"
 #include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/game_block.h"
 #include "gamedata/table_io.h"
@@ -74,6 +75,7 @@ bool CScenarioFile::bOpenWithKindList(const char* name)
         return false;
     }
     if (!bReadKindList()) {
+        NoteContentFault(name, plat::FS_FAULT_DAMAGED);
         Close();
         return false;
     }

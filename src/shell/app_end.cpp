@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "battle/field/btl_map_manager.h"
 #include "core/file/err_log_file.h"
@@ -13,9 +14,11 @@
 #include "for_cafe/video/movie_manager.h"
 #include "gfx/shader_manager.h"
 #include "online/core/quor_net.h"
+#include "platform/fs/fs_report.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_thread.h"
 #include "shell/game_system.h"
+#include "shell/headless/headless_game.h"
 #include "shell/platform_startup.h"
 #include "shell/save_load.h"
 #include "shell/startup_memory.h"
@@ -71,6 +74,9 @@ bool AppNormalEnd()
     if (s_nTerminated.exchange(1) != 0) {
         return true;
     }
+    // A computer-only run cut short writes its chronicle's last line (a failure to write it sets the
+    // end status through a nested AppErrorEnd, which returns at once).
+    headless_game::RunStopped();
     // A save job under way finishes first, so that its file is either written whole or left as it
     // was; a job that does not finish in time is cut off by the teardown, which removes its
     // temporary file.
@@ -84,9 +90,7 @@ bool AppNormalEnd()
     int32_t status = s_nEndStatus.load();
     const uint32_t running = plat::uiThreadRunningCount();
     if (running != 0) {
-        char text[96];
-        std::snprintf(text, sizeof(text), "%u host threads still running at the end\n", running);
-        g_ErrLogFile.Write(text);
+        plat::FsReportLine(std::to_string(running) + " host threads still running at the end");
         status = status != 0 ? status : 1;
     }
     g_ErrLogFile.Close();

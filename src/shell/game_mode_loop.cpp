@@ -12,6 +12,7 @@
 #include "modes/campaign/campaign_data_util.h"
 #include "modes/campaign/campaign_menu_cmd_ctrl.h"
 #include "platform/config/run_script.h"
+#include "platform/fs/fs_report.h"
 #include "shell/app_end.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/cafe_home_manager.h"
@@ -103,11 +104,12 @@ bool bErrorShown()
 }
 
 // Makes sure the save folder exists, asking the save service once a frame while no error message is
-// shown. False, after the error viewer has shown the failure (headless: one line on standard error),
-// when the folder is still missing after kSaveDirTries requests; false also once the program is
-// ending.
+// shown. False, after the error viewer has shown the failure and one line on standard error named
+// the folder and why, when the folder is still missing after kSaveDirTries requests; false also once
+// the program is ending.
 bool bWaitSaveDir()
 {
+    const uint32_t faultMark = plat::uiFsFaultMark();
     int32_t tries = 0;
     while (!bSaveDirReady()) {
         if (CheckExitGame()) {
@@ -122,6 +124,7 @@ bool bWaitSaveDir()
                         DefaultRenderScene();
                     }
                 }
+                plat::FsReportFailure("the save folder cannot be made", faultMark);
                 return false;
             }
             ++tries;

@@ -2,7 +2,6 @@
 // then start-up, the resident archives and the mode loop; and the process status for its result.
 #include "shell/quor_main.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/file/err_log_file.h"
@@ -13,6 +12,7 @@
 #include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
 #include "platform/fs/fs_client.h"
+#include "platform/fs/fs_report.h"
 #include "platform/gx2/gx2_backend.h"
 #include "platform/kernel/os_time.h"
 #include "platform/proc/proc_exit.h"
@@ -107,6 +107,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
 int32_t nQuorEntry()
 {
     if (!bInitializeSystem()) {
+        plat::FsReportLine("start-up failed: " + strGetStartupFailure());
         return kQuorMainStartupFailed;
     }
     if (s_uiExitAfterFrames != 0) {
@@ -127,7 +128,7 @@ int32_t nQuorMain(int argc, const char* const* argv)
     std::string error;
     if (!plat::bParseHostConfig(argc, argv, plat::pcHostEnvironment, nullptr, &config, &error) ||
         !bApplyHostConfig(config, &error)) {
-        std::fprintf(stderr, "quor: %s\n", error.c_str());
+        plat::FsReportLine(error);
         return kQuorExitBadConfiguration;
     }
     plat::ProcInstallSignalHandlers();

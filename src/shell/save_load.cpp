@@ -2,7 +2,6 @@
 // over the save layer, whose completions run here on the main thread inside Update.
 #include "shell/save_load.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -10,6 +9,7 @@
 #include "gamedata/save_header.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/act/act.h"
+#include "platform/fs/fs_report.h"
 #include "platform/kernel/os_time.h"
 #include "shell/app_end.h"
 #include "shell/cafe_error_manager.h"
@@ -47,14 +47,12 @@ CSaveLoad& Self(void* context) { return *static_cast<CSaveLoad*>(context); }
 bool bIsLive(const CSaveLoad* object) { return object != nullptr && object == s_pSaveLoadInstance; }
 
 // The save area cannot be set up: the player is told through the error viewer (headless: its printed
-// line), and once the message is answered, or when no viewer can show it (then one line on standard
-// error), the program ends in order with a failure status.
-void FailSaveDir(int32_t code)
+// line) when one can show it; once the message is answered, one line on standard error names the
+// folder and why, and the program ends in order with a failure status.
+void FailSaveDir(int32_t code, uint32_t faultMark)
 {
     CCafeErrorManager* errors = CCafeErrorManager::pGetInstance();
-    if (errors == nullptr || errors->bRequestOpenErrMsg(code, E_CAFE_SCREEN_BOTH, nullptr) == 0) {
-        std::fprintf(stderr, "quor: the save data folder cannot be used (error %d)\n", static_cast<int>(code));
-    } else {
+    if (errors != nullptr && errors->bRequestOpenErrMsg(code, E_CAFE_SCREEN_BOTH, nullptr) != 0) {
         while (errors->IsDisplayMsg() != 0 && !CheckExitGame()) {
             errors->Update();
             if (CCafeHomeManager* home = CCafeHomeManager::pGetInstance(); home != nullptr) {
@@ -64,6 +62,8 @@ void FailSaveDir(int32_t code)
             OSSleepTicks(kFrameTicks);
         }
     }
+    // The folder and why, as the save library noted them.
+    plat::FsReportFailure("the save folder cannot be made", faultMark);
     AppErrorEnd(kSaveDirFailureStatus);
 }
 
@@ -144,10 +144,11 @@ void CSaveLoad::CreateSaveDir()
         self->m_nSaveDirReady = 1;
         return;
     }
+    const uint32_t faultMark = plat::uiFsFaultMark();
     const FSStatus status = SAVEInitSaveDir(self->m_byAccountSlot);
     if (status != FS_STATUS_OK) {
         // The instance may be gone once this returns: the orderly end tears the service down.
-        FailSaveDir(status == FS_STATUS_FULL ? kErrorCodeStorageFull : kErrorCodeGeneric);
+        FailSaveDir(status == FS_STATUS_FULL ? kErrorCodeStorageFull : kErrorCodeGeneric, faultMark);
         return;
     }
     // A failure here reaches the error viewer through the state-change notification; the main menu

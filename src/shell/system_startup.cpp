@@ -1,5 +1,5 @@
 // The program's one-pass start-up: every long-lived manager is made here once, in a fixed order, and
-// the first step that fails ends the start-up after its message went to the error log.
+// the first step that fails ends the start-up, its reason kept for the line the program ends with.
 #include "shell/system_startup.h"
 
 #include <new>
@@ -25,6 +25,7 @@
 #include "gfx/shader_manager.h"
 #include "online/core/online_main.h"
 #include "online/core/quor_net.h"
+#include "platform/fs/fs_report.h"
 #include "shell/cafe_error_manager.h"
 #include "shell/game_system.h"
 #include "shell/platform_startup.h"
@@ -61,13 +62,26 @@ void* s_pPool = nullptr;
 // starts the system again needs its work memory given back first.
 CCafeErrorManager* s_pErrorManager = nullptr;
 
+// Why start-up stopped, in the failing step's own words; null while nothing failed.
+const char* s_pcFailure = nullptr;
+// The host's fault mark when the last step began: a file fault noted after it is that step's.
+uint32_t s_uiStepFaultMark = 0;
+
 void ErrorLog(const char* text) { g_ErrLogFile.Write(text); }
+
+// Ends the start-up: false, with the reason kept.
+bool bStop(const char* why)
+{
+    s_pcFailure = why;
+    return false;
+}
 
 // Marks the step begun and lets a test look in before it runs.
 void BeginStep(int32_t step, int32_t sub = 0)
 {
     if (sub == 0) {
         s_nStepReached = step;
+        s_uiStepFaultMark = plat::uiFsFaultMark();
     }
     if (s_Config.pStepHook != nullptr) {
         s_Config.pStepHook(s_Config.pStepHookContext, step, sub);
@@ -131,25 +145,29 @@ bool bManagersCreated()
         g_pBtlViewManager == nullptr || g_pBtlDirectionManager == nullptr || g_pBtlCameraManager == nullptr ||
         g_pSpriteNumberManager == nullptr) {
         ErrorLog("failed to create anime manager\n");
-        return false;
+        return bStop("the battle and display managers cannot be created");
     }
     struct SOther {
         const void* pManager;
         const char* pszMessage;
+        const char* pszWhy;
     };
     const SOther others[] = {
-        {g_pBtlMapManager, "failed to create battle map manager\n"},
-        {g_pBtlPathFinder, "failed to create battle path finder\n"},
-        {g_pFocusableObjNodePool, "failed to create focusable object node pool\n"},
-        {g_pBtlAlgoManager, "failed to create battle algorithm manager\n"},
-        {g_pCitizenManager, "failed to create citizen manager\n"},
-        {g_pCloudManager, "failed to create cloud manager\n"},
-        {g_pStrategyAlgoManager, "failed to create strategy algorithm manager\n"},
+        {g_pBtlMapManager, "failed to create battle map manager\n", "the battle map manager cannot be created"},
+        {g_pBtlPathFinder, "failed to create battle path finder\n", "the battle path finder cannot be created"},
+        {g_pFocusableObjNodePool, "failed to create focusable object node pool\n",
+         "the focusable object node pool cannot be created"},
+        {g_pBtlAlgoManager, "failed to create battle algorithm manager\n",
+         "the battle algorithm manager cannot be created"},
+        {g_pCitizenManager, "failed to create citizen manager\n", "the citizen manager cannot be created"},
+        {g_pCloudManager, "failed to create cloud manager\n", "the cloud manager cannot be created"},
+        {g_pStrategyAlgoManager, "failed to create strategy algorithm manager\n",
+         "the strategy algorithm manager cannot be created"},
     };
     for (const SOther& other : others) {
         if (other.pManager == nullptr) {
             ErrorLog(other.pszMessage);
-            return false;
+            return bStop(other.pszWhy);
         }
     }
     return true;
@@ -159,6 +177,7 @@ bool bManagersCreated()
 
 bool bInitializeSystem()
 {
+    s_pcFailure = nullptr;
     BeginStep(1);
     s_pPool = nullptr;
     if (sys_memory_allocate(GetStartupPoolSize(), &s_pPool) != 0) {
@@ -170,7 +189,7 @@ bool bInitializeSystem()
     if (system == nullptr) {
         // Nothing can run without the engine system; the platform gives no reason.
         ErrorLog("failed to create engine system\n");
-        return false;
+        return bStop("the engine system cannot be created");
     }
     ovra::IMemoryAllocator* engine = system->pGetAllocator();
 
@@ -182,7 +201,7 @@ bool bInitializeSystem()
     const bool bPlatform = InitOVRA();
     s_pErrorManager = CCafeErrorManager::pGetInstance();
     if (!bPlatform) {
-        return false;
+        return bStop("the graphics device and platform libraries cannot be started");
     }
 
     BeginStep(5);
@@ -194,25 +213,25 @@ bool bInitializeSystem()
     BeginStep(7);
     if (!InitPartsMgr(Heap(GLOBAL_HEAP_PARTS))) {
         ErrorLog("failed to initialize surface file manager\n");
-        return false;
+        return bStop("the surface file manager cannot be started");
     }
 
     BeginStep(8);
     InitArchivesMgr(Heap(GLOBAL_HEAP_ARCHIVE));
     if (!InitResManager(Heap(GLOBAL_HEAP_RESOURCE))) {
         ErrorLog("failed to initialize link file manager\n");
-        return false;
+        return bStop("the resource bundles cannot be read");
     }
 
     BeginStep(9);
     if (!g_SystemManager.bInit(system)) {
-        return false;
+        return bStop("the system manager cannot be started");
     }
     CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
 
     BeginStep(10);
     if (!Online_Init(Heap(GLOBAL_HEAP_ONLINE))) {
-        return false;
+        return bStop("the online core cannot be started");
     }
 
     BeginStep(11);
@@ -272,7 +291,7 @@ bool bInitializeSystem()
     BeginStep(22);
     // A base scenario that cannot be loaded leaves the tables half filled: the game cannot start.
     if (!pGetGame()->LoadScenario(static_cast<EScenario>(0))) {
-        return false;
+        return bStop("scenario 0 cannot be loaded");
     }
 
     BeginStep(23);
@@ -283,7 +302,7 @@ bool bInitializeSystem()
     if (!g_pEffectManager->bCreate(Heap(GLOBAL_HEAP_EFFECT))) {
         CloseNowLoading();
         ErrorLog("failed to create effect manager\n");
-        return false;
+        return bStop("the effect manager cannot be created");
     }
 
     BeginStep(25);
@@ -318,6 +337,15 @@ bool bInitializeSystem()
 
 int32_t nGetStartupStepReached() { return s_nStepReached; }
 
+std::string strGetStartupFailure()
+{
+    if (s_pcFailure == nullptr) {
+        return std::string();
+    }
+    const std::string fault = plat::strFsFaultSince(s_uiStepFaultMark);
+    return fault.empty() ? std::string(s_pcFailure) : fault;
+}
+
 void SetStartupTestConfig(const SStartupTestConfig& config)
 {
     s_Config = config;
@@ -329,6 +357,7 @@ const SStartupTestConfig& GetStartupTestConfig() { return s_Config; }
 void ResetStartupState()
 {
     s_nStepReached = 0;
+    s_pcFailure = nullptr;
     s_Config = SStartupTestConfig();
     SetStartupMemoryDivisor(1);
 }

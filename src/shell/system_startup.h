@@ -3,10 +3,15 @@
 // steering for tests (a smaller engine pool, a call before each step, a full release at the end).
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Brings the system up. False as soon as a step fails, after that step's message (where it has one)
-// went to the error log. The loading screen stays open on success.
+// went to the error log (which records nothing). The loading screen stays open on success.
 bool bInitializeSystem();
+// Why the last start-up failed: the file that failed in the failing step and why ("<host path>:
+// missing"), or else the step's own words ("the engine system cannot be created"); empty when it did
+// not fail.
+std::string strGetStartupFailure();
 
 // The resident UI-part groups (group numbers) loaded at the end of start-up and unloaded by the
 // teardown.

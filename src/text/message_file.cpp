@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/file/content_fault.h"
 #include "core/lowlib/big_endian.h"
 #include "core/memory/memory_allocator_if.h"
 
@@ -32,10 +33,14 @@ bool CMessageFile::bInitialize(const char* path, uint32_t section, CMessageFileA
         return false;
     }
     if (!access->Open(path)) {
+        WarnContentFile(path);
         return false;
     }
     // The reader hands over all it read; only the first 262,144 bytes of it are the file.
     if (!bAllocateBuffer(access->GetSize())) {
+        if (access->GetSize() == 0) {
+            WarnContentFile(path, plat::FS_FAULT_SHORT);
+        }
         access->Close();
         return false;
     }
@@ -52,6 +57,20 @@ bool CMessageFile::bInitialize(const char* path, uint32_t section, CMessageFileA
     const uint32_t fitting =
         (m_dwDataSize >= kMessageFileHeaderSize) ? (m_dwDataSize - kMessageFileHeaderSize) / kMessageOffsetSize : 0;
     m_dwEntryCount = (count < fitting) ? count : fitting;
+    if (m_dwDataSize < kMessageFileHeaderSize || count > fitting || !bEntriesInside()) {
+        // The messages the file cannot hold are shown empty.
+        WarnContentFile(path, plat::FS_FAULT_SHORT);
+    }
+    return true;
+}
+
+bool CMessageFile::bEntriesInside() const
+{
+    for (uint32_t entry = 0; entry < m_dwEntryCount; ++entry) {
+        if (uiReadBe32(m_pbyData + kMessageFileHeaderSize + kMessageOffsetSize * entry) >= m_dwDataSize) {
+            return false;
+        }
+    }
     return true;
 }
 

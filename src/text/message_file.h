@@ -42,7 +42,8 @@ public:
     CMessageFile& operator=(const CMessageFile&) = delete;
 
     // Loads path through access into a block of allocator as section `section`. The entry count is
-    // the file's own count, but never more than its offset table can hold within the image.
+    // the file's own count, but never more than its offset table can hold within the image. A file
+    // that does not open, or holds fewer entries than it counts, is warned of (the game goes on).
     bool bInitialize(const char* path, uint32_t section, CMessageFileAccess* access,
                      ovra::IMemoryAllocator* allocator);
     virtual void Terminate();
@@ -58,6 +59,8 @@ public:
 protected:
     // Takes size bytes from the allocator; the data size becomes size, or 0 on failure.
     bool bAllocateBuffer(uint32_t size);
+    // True when every entry's offset lies inside the image.
+    bool bEntriesInside() const;
 
     uint32_t m_dwSection = kNoMessageSection;
     uint32_t m_dwEntryCount = 0;

@@ -1,14 +1,17 @@
 // Tuning parameters: lookups and their bound, the offline values through their index (later entries
 // win, numbers past the table ignored, parameters never named read 0), the online values and their
-// wiping by Initialize, a short index, the in-memory online values and malformed files.
+// wiping by Initialize, a short index, the in-memory online values and malformed files, each missing,
+// short or damaged file warned of once by name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content_fixture.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/scenario_file.h"
+#include "platform/fs/fs_report.h"
 
 namespace scn_test {
 namespace {
@@ -45,6 +48,23 @@ std::vector<uint32_t> ShiftedIndex(uint32_t shift)
 
 class AdjustParamTest : public ContentFixture {
 protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        plat::FsResetFaults();
+    }
+    void TearDown() override
+    {
+        plat::FsResetFaults();
+        ContentFixture::TearDown();
+    }
+    // The warning line the game gives for the file by its game name.
+    std::string Warning(const char* gameName, const char* fault) const
+    {
+        return "quor: warning: " + content_builder::strHostPath(m_Folders.Content().string(), gameName) + ": " +
+               fault + "\n";
+    }
+
     void WriteOffline(const std::vector<int32_t>& values, const std::vector<uint32_t>& index)
     {
         WriteContent(kAdjustParamOfflineFileName, BuildAdjustParamOfflineFile(values));
@@ -110,9 +130,12 @@ TEST_F(AdjustParamTest, InitializeDoesNothingWithoutTheOnlineFiles)
         SCOPED_TRACE(missing);
         WriteOnline(Values(0), ShiftedIndex(0));
         RemoveContent(missing);
+        plat::FsResetFaults();
+        testing::internal::CaptureStderr();
         cGetAdjustParamElement()->Initialize();
         EXPECT_EQ(Value(42), 1042);
         EXPECT_FALSE(cGetAdjustParamElement()->LoadFromLocal());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), Warning(missing, "missing"));
     }
 }
 
@@ -125,6 +148,8 @@ TEST_F(AdjustParamTest, MalformedOfflineFilesApplyNothing)
         Bytes offline;
         Bytes index;
         bool bCleared;  // Initialize clears the values (the file was missing or its kind list read)
+        const char* pcWarned;  // the file warned of
+        const char* pcFault;
     };
     const Bytes goodIndex = BuildWordList(ShiftedIndex(0));
     Bytes ragged = BuildAdjustParamOfflineFile(std::vector<int32_t>(10, 9));
@@ -136,15 +161,19 @@ TEST_F(AdjustParamTest, MalformedOfflineFilesApplyNothing)
     }
     Bytes raggedIndex = goodIndex;
     raggedIndex.resize(raggedIndex.size() - 2);
+    const char* const offline = kAdjustParamOfflineFileName;
+    const char* const index = kAdjustParamOfflineIndexFileName;
     const SCase cases[] = {
-        {"no offline file", Bytes(), goodIndex, true},
-        {"not a link file", Bytes{1, 2, 3}, goodIndex, true},
-        {"a kind list alone", content_builder::BuildLinkFile({Bytes()}), goodIndex, false},
+        {"no offline file", Bytes(), goodIndex, true, offline, "missing"},
+        {"not a link file", Bytes{1, 2, 3}, goodIndex, true, offline, "too short"},
+        {"a kind list alone", content_builder::BuildLinkFile({Bytes()}), goodIndex, false, offline, "damaged"},
         {"more links than a kind list holds", content_builder::BuildLinkFile(std::vector<Bytes>(257, Bytes(4, 0))),
-         goodIndex, false},
-        {"no kind 127", content_builder::BuildScenarioFormatFile({{126, Bytes(8, 1)}}), goodIndex, true},
-        {"kind 127 ends inside a word", ragged, goodIndex, true},
-        {"the index ends inside a word", BuildAdjustParamOfflineFile(Values(1)), raggedIndex, true},
+         goodIndex, false, offline, "damaged"},
+        {"no kind 127", content_builder::BuildScenarioFormatFile({{126, Bytes(8, 1)}}), goodIndex, true, offline,
+         "damaged"},
+        {"kind 127 ends inside a word", ragged, goodIndex, true, offline, "damaged"},
+        {"the index ends inside a word", BuildAdjustParamOfflineFile(Values(1)), raggedIndex, true, index,
+         "too short"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszWhat);
@@ -157,7 +186,11 @@ TEST_F(AdjustParamTest, MalformedOfflineFilesApplyNothing)
             WriteContent(kAdjustParamOfflineFileName, c.offline);
         }
         WriteContent(kAdjustParamOfflineIndexFileName, c.index);
+        plat::FsResetFaults();
+        testing::internal::CaptureStderr();
         cGetAdjustParamElement()->Initialize();
+        cGetAdjustParamElement()->Initialize();  // warned of once a run
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), Warning(c.pcWarned, c.pcFault));
         EXPECT_EQ(Value(3), c.bCleared ? 0 : 4);
         EXPECT_EQ(Value(1463), c.bCleared ? 0 : 1464);
     }
@@ -169,7 +202,9 @@ TEST_F(AdjustParamTest, ShortIndexNamesParameterZero)
 {
     WriteOffline(Values(100), {4, 9});
     WriteOnline(Values(0), ShiftedIndex(0));
+    testing::internal::CaptureStderr();
     cGetAdjustParamElement()->Initialize();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Warning(kAdjustParamOfflineIndexFileName, "too short"));
     EXPECT_EQ(Value(4), 100);
     EXPECT_EQ(Value(9), 101);
     EXPECT_EQ(Value(0), 100 + 1463);
@@ -229,12 +264,14 @@ TEST_F(AdjustParamTest, LoadFromMemorySizeRules)
 TEST_F(AdjustParamTest, SampleContentLoads)
 {
     WriteSampleContent();
+    testing::internal::CaptureStderr();
     CScenarioFile file;
     ASSERT_TRUE(file.bOpenAdjustParam());
     EXPECT_EQ(file.eGetScenario(), -1);
     EXPECT_EQ(file.ulGetSize(DATA_KIND_ADJUST_PARAM), CAdjustParamElement::kListBytes);
     EXPECT_TRUE(file.Close());
     cGetAdjustParamElement()->Initialize();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the sample content is whole";
     const std::vector<int32_t> sample = content_builder::GetSampleAdjustParams();
     for (uint32_t i = 0; i < kNum; ++i) {
         ASSERT_EQ(Value(static_cast<int32_t>(i)), sample[i]) << i;

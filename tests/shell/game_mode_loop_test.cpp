@@ -725,13 +725,15 @@ TEST_F(GameMenuTest, ANewGameSavedAndLoadedByTheRunScriptIsTheSameGame)
 }
 
 // Without a save folder the main menu asks for one a bounded number of times, then ends the mode loop
-// with a failure.
+// with a failure and one line on standard error (no file failed here, so it names none).
 TEST_F(GameMenuTest, TheSaveFolderIsAskedForABoundedNumberOfTimes)
 {
     CSaveLoad::DeleteInstance(&m_Heap);
     CLogCapture log;
     ResetFramePump();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(pGetGame()->eDecideGameKind(), CGame::GAME_KIND_FAILED);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quor: the save folder cannot be made\n");
     EXPECT_GT(uiGetRenderSceneCount(), 0u);
     EXPECT_LT(uiGetRenderSceneCount(), 1000u);
     EXPECT_NE(log.strText().find("the save folder cannot be made"), std::string::npos);

@@ -1,16 +1,16 @@
-// Collects what is written to the debug output (the error log's destination) while it lives.
+// Collects the texts handed to the error log (which records nothing) while it lives.
 #pragma once
 
 #include <string>
 
-#include "platform/kernel/os_report.h"
+#include "core/file/err_log_file.h"
 
 namespace shell_test {
 
 class CLogCapture {
 public:
-    CLogCapture() { plat::DebugOutputSetSink(&CLogCapture::Sink, this); }
-    ~CLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CLogCapture() { CErrLogFile::SetTap(&CLogCapture::Sink, this); }
+    ~CLogCapture() { CErrLogFile::SetTap(nullptr, nullptr); }
     CLogCapture(const CLogCapture&) = delete;
     CLogCapture& operator=(const CLogCapture&) = delete;
     const std::string& strText() const { return m_strText; }

@@ -1,8 +1,10 @@
 # The computer-only game run as a child process on the sample content: two runs with the same seed
 # write byte-identical chronicles; a short run's chronicle is the golden one kept under tests/; a game
 # saved at month 6 and loaded again goes on with the same chronicle as the run that was not stopped;
-# every run ends with status 0 (a month that broke one of the realm's invariants would have ended it
-# with status 4); bad options exit 2 and a missing slot fails, each with one line and nothing written.
+# every run ends with status 0 and nothing on standard error (a month that broke one of the realm's
+# invariants would have ended it with status 4); bad options exit 2 and a missing slot fails, each
+# with one line and nothing written; a chronicle that cannot be written (a full disk) ends the run
+# with one line naming it and why and status 3.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder> -DGOLDEN=<golden chronicle file>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the golden chronicle is written instead of compared.
 cmake_minimum_required(VERSION 3.25)
@@ -52,7 +54,7 @@ endfunction()
 # byte, the save written.
 foreach(name a b)
   run(${name} save_${name} --new=0 --seed=1 --months=12 --save-at=6 --slot=3 "--chronicle=${work}/${name}.txt")
-  if(NOT ${name}_status EQUAL 0)
+  if(NOT ${name}_status EQUAL 0 OR NOT ${name}_err STREQUAL "")
     set(failures "${failures}\n  run ${name}: status ${${name}_status}, stderr: ${${name}_err}")
   endif()
 endforeach()
@@ -82,7 +84,7 @@ endif()
 # 2. The game loaded from that save, to month 12: a line says it was loaded, then months 7 to 12 as
 # the run that went on. Standard output is the chronicle when no file is named.
 run(c save_a --load=3 --months=12)
-if(NOT c_status EQUAL 0)
+if(NOT c_status EQUAL 0 OR NOT c_err STREQUAL "")
   set(failures "${failures}\n  loaded run: status ${c_status}, stderr: ${c_err}")
 endif()
 string(FIND "${c_out}" "== loaded from slot 3: month 6 (" at)
@@ -100,7 +102,7 @@ endif()
 
 # 3. The golden chronicle of six months.
 run(g save_b --new=0 --seed=1 --months=6 "--chronicle=${work}/golden.txt")
-if(NOT g_status EQUAL 0)
+if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "")
   set(failures "${failures}\n  six-month run: status ${g_status}, stderr: ${g_err}")
 endif()
 file(READ "${work}/golden.txt" chronicle_g)
@@ -156,6 +158,18 @@ endif()
 file(GLOB_RECURSE written "${work}/save_c/*" "${work}/bad.txt" "${work}/missing.txt")
 if(written)
   set(failures "${failures}\n  failed runs wrote: ${written}")
+endif()
+
+# 6. A chronicle on a full disk (the system's always-full device), named or as standard output: one
+# line naming it and why, status 3.
+run(f save_c --new=0 --seed=1 --months=2 --chronicle=/dev/full)
+if(NOT f_status EQUAL 3 OR NOT f_err STREQUAL "quor: cannot write the chronicle: /dev/full: disk full\n")
+  set(failures "${failures}\n  a chronicle on a full disk: status ${f_status}, stderr: ${f_err}")
+endif()
+execute_process(COMMAND "${QUOR}" ${common} "--save=${work}/save_c" --new=0 --seed=1 --months=2
+  RESULT_VARIABLE f_status OUTPUT_FILE /dev/full ERROR_VARIABLE f_err TIMEOUT 900)
+if(NOT f_status EQUAL 3 OR NOT f_err STREQUAL "quor: cannot write the chronicle: standard output: disk full\n")
+  set(failures "${failures}\n  standard output on a full disk: status ${f_status}, stderr: ${f_err}")
 endif()
 
 if(NOT keep_work)

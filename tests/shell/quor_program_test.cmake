@@ -1,8 +1,11 @@
 # The program run as a child process: a headless run on the sample content ends through the orderly
-# end with status 0; a run with a new game enters the strategy game loop and is ended there by the
-# exit script; a run script naming a scenario, force or slot that does not exist gets one line
-# naming it, status 3 and nothing written; with a resource bundle removed it fails with its
-# error-log text and a non-zero status; a bad option gets one line naming it and status 2.
+# end with status 0 and nothing on standard error; a run with a new game enters the strategy game loop
+# and plays until the game ends, again with nothing on standard error; a run script naming a
+# scenario, force or slot that does not exist gets one line naming it, status 3 and nothing written;
+# content the start-up cannot go without (a resource bundle, scenario 0) missing or short gets one
+# line naming the file and why and status 1; content the game goes on without (a tuning, message,
+# face or font file) missing or short gets one warning line naming it and the run goes on; a bad
+# option gets one line naming it and status 2.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
@@ -28,16 +31,13 @@ file(MAKE_DIRECTORY "${work}/save")
 set(failures "")
 
 # 1. A headless run without a run script: the main menu quits, the quit question is answered yes and
-# the mode loop returns (the entry then writes its closing line). The exit script only guards against
-# a run that would not end (a frame takes microseconds here).
-execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 "--content=${CONTENT}" "--save=${work}/save"
+# the mode loop returns, with status 0 and nothing on standard error (the error log records nothing).
+# Only the time limit guards against a run that would not end: an exit script would end it with
+# status 0 too.
+execute_process(COMMAND "${QUOR}" --headless "--content=${CONTENT}" "--save=${work}/save"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
-if(NOT status EQUAL 0)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "")
   set(failures "${failures}\n  headless run: status ${status}, stderr: ${err}")
-endif()
-string(FIND "${err}" "CRC error" at)
-if(at EQUAL -1)
-  set(failures "${failures}\n  headless run: the mode loop did not return, stderr: ${err}")
 endif()
 # The save folder may be made; no file is written into it.
 file(GLOB_RECURSE saved "${work}/save/*")
@@ -47,10 +47,11 @@ endif()
 
 # 2. A new game of scenario 0 with seed 1: the game is set up, the strategy game loop runs month
 # after month until the game ends, the title comes back, the run script has nothing more to answer
-# and the program quits in order, refusing nothing. (How many frames the start-up's waits take
-# depends on the threads' timing, so an exit at a chosen frame cannot be placed inside the game.)
-# The whole game runs some 75 years of computer turns: a sanitizer build (-DFULL_GAME=0) plays its
-# first two years and quits there instead, the optimised build plays it to its end.
+# and the program quits in order, with status 0 and nothing on standard error. (How many frames the
+# start-up's waits take depends on the threads' timing, so an exit at a chosen frame cannot be placed
+# inside the game.) The whole game runs some 75 years of computer turns: a sanitizer build
+# (-DFULL_GAME=0) plays its first two years and quits there instead, the optimised build plays it to
+# its end.
 if(NOT DEFINED FULL_GAME)
   set(FULL_GAME 1)
 endif()
@@ -59,15 +60,13 @@ if(FULL_GAME)
 else()
   set(bound "--months=24")
 endif()
-execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 --new 0 --seed 1 ${bound} "--content=${CONTENT}"
+execute_process(COMMAND "${QUOR}" --headless --new 0 --seed 1 ${bound} "--content=${CONTENT}"
   "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
-string(FIND "${err}" "end openning" opened)
-string(FIND "${err}" "CRC error" returned)
+set(returned 0)
 if(NOT FULL_GAME)
   string(FIND "${out}" "== the run ends after month 24 ==" returned)
 endif()
-string(FIND "${err}" "quor: " refused)
-if(NOT status EQUAL 0 OR opened EQUAL -1 OR returned EQUAL -1 OR NOT refused EQUAL -1)
+if(NOT status EQUAL 0 OR returned EQUAL -1 OR NOT err STREQUAL "")
   set(failures "${failures}\n  new game: status ${status}, stderr: ${err}")
 endif()
 
@@ -92,20 +91,47 @@ foreach(script "--new=77" "--new=0;--force=39" "--load=3")
   endif()
 endforeach()
 
-# 4. The same content without its fourth resource bundle.
+# content_case(<name> <file> <missing|short> <status> <line>): a copy of the sample content with the
+# file removed or cut to half its size, run to the first menu's quit; the status and standard error
+# as exactly the line given ("<file>" in it stands for the file's host path). The file is put back
+# afterwards.
 file(COPY "${CONTENT}/" DESTINATION "${work}/content")
-file(REMOVE "${work}/content/resfiles_03.bin")
-execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=30 "--content=${work}/content" "--save=${work}/save"
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
-if(status EQUAL 0)
-  set(failures "${failures}\n  missing bundle: status 0")
-endif()
-string(FIND "${err}" "failed to initialize link file manager" at)
-if(at EQUAL -1)
-  set(failures "${failures}\n  missing bundle: no failure text, stderr: ${err}")
-endif()
+function(content_case name file how expected line)
+  set(path "${work}/content/${file}")
+  if(how STREQUAL "missing")
+    file(REMOVE "${path}")
+  else()
+    file(SIZE "${path}" size)
+    math(EXPR half "${size} / 2")
+    execute_process(COMMAND truncate -s ${half} "${path}" RESULT_VARIABLE cut)
+    if(NOT cut EQUAL 0)
+      set(failures "${failures}\n  ${name}: the file could not be cut" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  string(REPLACE "<file>" "${path}" line "${line}")
+  execute_process(COMMAND "${QUOR}" --headless --quit "--content=${work}/content" "--save=${work}/save"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+  if(NOT status EQUAL expected OR NOT err STREQUAL "quor: ${line}\n")
+    set(failures "${failures}\n  ${name}: status ${status}, stderr: ${err}" PARENT_SCOPE)
+  endif()
+  get_filename_component(folder "${path}" DIRECTORY)
+  file(COPY "${CONTENT}/${file}" DESTINATION "${folder}")
+endfunction()
 
-# 5. A bad option, and a content folder that does not exist.
+# 4. Content the start-up cannot go without: one line naming the file and why, status 1.
+content_case("missing bundle" resfiles_03.bin missing 1 "start-up failed: <file>: missing")
+content_case("short bundle" resfiles_03.bin short 1 "start-up failed: <file>: too short")
+content_case("short base scenario" Ux/Scenario/Scenario0.dat short 1 "start-up failed: <file>: too short")
+
+# 5. Content the game goes on without: one warning line naming the file and why, status 0.
+content_case("missing tuning table" Ux/AdjustParam/AdjustParamOfflineUx.dat missing 0 "warning: <file>: missing")
+content_case("short tuning index" Ux/AdjustParam/AdjustParamOfflineUxIndex.dat short 0 "warning: <file>: too short")
+content_case("short message file" Ux/Msg/VQXMSG01.vqx short 0 "warning: <file>: too short")
+content_case("missing face flags" KaoData/KAODATA.VQX missing 0 "warning: <file>: missing")
+content_case("missing font codes" Ux/font/f_table.vqx missing 0 "warning: <file>: missing")
+
+# 6. A bad option, and a content folder that does not exist.
 foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
   execute_process(COMMAND "${QUOR}" "${bad}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT status EQUAL 2)

@@ -405,8 +405,8 @@ TEST_F(SaveLoadFixture, AJobWithoutAReadySaveFolderFailsAtOnceWithoutAFrame)
     SetAppProcessEnd(nullptr);
 }
 
-// A save area that cannot be set up: the player is told (the viewer's code) and the program ends in
-// order with a failure status.
+// A save area that cannot be set up: the player is told (the viewer's code, then one line naming the
+// folder and why) and the program ends in order with a failure status.
 struct SEndLog {
     static inline std::atomic<int32_t> s_nStatus{-1};
     static void End(int32_t status) { s_nStatus.store(status); }
@@ -418,8 +418,10 @@ TEST_F(SaveLoadFixture, ASaveAreaThatCannotBeSetUpEndsTheProgramWithAFailureStat
         const char* pcName;
         FSStatus nFault;
         int32_t nCode;
+        const char* pcFault;  // in the line on standard error
     };
-    const SCase kCases[] = {{"medium full", FS_STATUS_FULL, 1550100}, {"refused", FS_STATUS_PERMISSION, 1999999}};
+    const SCase kCases[] = {{"medium full", FS_STATUS_FULL, 1550100, "disk full"},
+                            {"refused", FS_STATUS_PERMISSION, 1999999, "permission denied"}};
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pcName);
         CSaveLoad::DeleteInstance(pGetWorkAllocator());
@@ -429,7 +431,13 @@ TEST_F(SaveLoadFixture, ASaveAreaThatCannotBeSetUpEndsTheProgramWithAFailureStat
         SEndLog::s_nStatus.store(-1);
         SetAppProcessEnd(&SEndLog::End);
         plat::FsFaultFailCall(plat::FS_CALL_MAKE_DIR, 1, c.nFault);
+        testing::internal::CaptureStderr();
         CSaveLoad::CreateInstance(pGetWorkAllocator());
+        // After the error viewer's code, one line names the folder and why.
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string line =
+            "quor: the save folder cannot be made: " + (m_Folders.Save() / "01").string() + ": " + c.pcFault + "\n";
+        EXPECT_NE(err.find(line), std::string::npos) << err;
         EXPECT_EQ(SEndLog::s_nStatus.load(), 3);
         EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
         EXPECT_EQ(plat::GetErrEulaJournal().lastArg.nErrorCode, c.nCode);

@@ -1,7 +1,7 @@
 // Shared fixture of the start-up and orderly-end tests: a sample content tree and an empty save folder
 // of the test's own, the stepped clock, a smaller engine pool, a full release at the end so the next
-// test can start again, the process end replaced by a recorder, the error log captured, and the
-// stand-in journal's position at each start-up and teardown step.
+// test can start again, the process end replaced by a recorder, the texts handed to the error log and
+// the debug output captured, and the stand-in journal's position at each start-up and teardown step.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "content_builder/sample_content.h"
+#include "core/file/err_log_file.h"
 #include "core/system/cafe_system.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/boss/boss_service.h"
 #include "platform/erreula/erreula.h"
 #include "platform/fs/fs_client.h"
+#include "platform/fs/fs_report.h"
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
@@ -50,6 +52,7 @@ protected:
         ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_SAVE, m_Save.str().c_str()));
         plat::SteppedClockStart(0);
         plat::DebugOutputSetSink(&CaptureLog, this);
+        CErrLogFile::SetTap(&CaptureLog, this);
         RecordMainThread();
 
         SStartupTestConfig config;
@@ -79,10 +82,13 @@ protected:
         ResetAppEnd();
         SetAppProcessEnd(nullptr);
         plat::DebugOutputSetSink(nullptr, nullptr);
+        CErrLogFile::SetTap(nullptr, nullptr);
         plat::ProcReset();
         plat::ErrEulaReset();
         plat::BossReset();
         plat::FsResetVolumes();
+        plat::FsFaultClear();
+        plat::FsResetFaults();
         plat::SteppedClockStop();
         ForgetMainThread();
         ResetFramePump();

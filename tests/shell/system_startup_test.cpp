@@ -1,9 +1,11 @@
 // The one-pass start-up on the sample content: the 30 steps in their order (stand-ins by their
 // recorded calls, real subsystems by what they left when the next step begins), each failure with
-// its error-log text and the step it stops at, and the main-thread record.
+// its error-log text, the step it stops at and the reason the program's last line gives, and the
+// main-thread record.
 #include "shell/system_startup.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -280,11 +282,13 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
               2);
 }
 
-// One failing start-up: what is done to make it fail, the step it stops at, the text in the log.
+// One failing start-up: what is done to make it fail, the step it stops at, the text in the log, the
+// reason the program's last line gives.
 struct SFailureCase {
     const char* pszName;
     int32_t nStopStep;
     const char* pszText;  // null: the step fails without a message
+    const char* pszReason;
 };
 
 class SystemStartupFailure : public SystemStartup, public ::testing::WithParamInterface<SFailureCase> {
@@ -313,6 +317,8 @@ TEST_P(SystemStartupFailure, StopsAtTheFailedStepWithItsText)
         std::filesystem::remove(ContentFile(kResBundleNames[3]));
     } else if (name == "base scenario missing") {
         std::filesystem::remove(ContentFile("Ux\\Scenario\\Scenario0.dat"));
+    } else if (name == "base scenario short") {
+        std::filesystem::resize_file(ContentFile("Ux\\Scenario\\Scenario0.dat"), 100);
     } else if (name == "effect manager") {
         Arm("CEffectManager::bCreate", 24);
     } else if (name == "graphics device") {
@@ -327,9 +333,18 @@ TEST_P(SystemStartupFailure, StopsAtTheFailedStepWithItsText)
         FAIL() << "unknown case " << name;
     }
 
+    EXPECT_EQ(strGetStartupFailure(), "");
     EXPECT_FALSE(bInitializeSystem());
     FinishStartup();
     EXPECT_EQ(nGetStartupStepReached(), c.nStopStep);
+    // "<name>" stands for the content file's host path ("<bundle>": the bundle removed above).
+    std::string reason = c.pszReason;
+    if (reason.rfind("<", 0) == 0) {
+        const size_t end = reason.find('>');
+        const std::string file = reason.substr(1, end - 1);
+        reason = ContentFile(file == "bundle" ? kResBundleNames[3] : file).string() + reason.substr(end + 1);
+    }
+    EXPECT_EQ(strGetStartupFailure(), reason);
     for (const char* text : {kPartsText, kResourceText, kAnimeText, kEffectText, kScenarioText}) {
         const bool expected = c.pszText != nullptr && std::string(c.pszText) == text;
         EXPECT_EQ(bLogHas(text), expected) << text;
@@ -346,14 +361,24 @@ TEST_P(SystemStartupFailure, StopsAtTheFailedStepWithItsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SystemStartupFailure,
-                         ::testing::Values(SFailureCase{"parts manager memory", 7, kPartsText},
-                                           SFailureCase{"resource bundle missing", 8, kResourceText},
-                                           SFailureCase{"base scenario missing", 22, kScenarioText},
-                                           SFailureCase{"effect manager", 24, kEffectText},
-                                           SFailureCase{"graphics device", 4, nullptr},
-                                           SFailureCase{"keyboard library", 4, nullptr},
-                                           SFailureCase{"system manager", 9, nullptr},
-                                           SFailureCase{"online manager", 10, nullptr}),
+                         ::testing::Values(SFailureCase{"parts manager memory", 7, kPartsText,
+                                                        "the surface file manager cannot be started"},
+                                           SFailureCase{"resource bundle missing", 8, kResourceText,
+                                                        "<bundle>: missing"},
+                                           SFailureCase{"base scenario missing", 22, kScenarioText,
+                                                        "<Ux\\Scenario\\Scenario0.dat>: missing"},
+                                           SFailureCase{"base scenario short", 22, kScenarioText,
+                                                        "<Ux\\Scenario\\Scenario0.dat>: too short"},
+                                           SFailureCase{"effect manager", 24, kEffectText,
+                                                        "the effect manager cannot be created"},
+                                           SFailureCase{"graphics device", 4, nullptr,
+                                                        "the graphics device and platform libraries cannot be started"},
+                                           SFailureCase{"keyboard library", 4, nullptr,
+                                                        "the graphics device and platform libraries cannot be started"},
+                                           SFailureCase{"system manager", 9, nullptr,
+                                                        "the system manager cannot be started"},
+                                           SFailureCase{"online manager", 10, nullptr,
+                                                        "the online core cannot be started"}),
                          [](const ::testing::TestParamInfo<SFailureCase>& info) {
                              std::string name = info.param.pszName;
                              std::replace(name.begin(), name.end(), ' ', '_');
@@ -394,8 +419,12 @@ TEST_F(SystemStartup, AnyOfTheSeventeenManagersMissingStopsAtStepTwentyOne)
         FinishStartup();
         EXPECT_EQ(nGetStartupStepReached(), 21);
         EXPECT_TRUE(bLogHas(c.pszText));
-        // One message: the first missing manager's.
+        // One message: the first missing manager's; the program's last line names the same manager.
         EXPECT_EQ(m_strLog, c.pszText);
+        const std::string text = c.pszText;
+        const std::string manager = text.substr(std::strlen("failed to create "), text.size() - 18);
+        EXPECT_EQ(strGetStartupFailure(), c.pszText == kAnimeText ? "the battle and display managers cannot be created"
+                                                                  : "the " + manager + " cannot be created");
 
         // Start again from nothing for the next case (the held blocks went with the engine pool).
         AppNormalEnd();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/fs_report.h"
 #include "text/msg_source_fixture.h"
 
 namespace message_file_test {
@@ -16,31 +17,41 @@ using msg_test::CTestHeap;
 using msg_test::CTestMessageManager;
 using msg_test::ImageOf;
 
-// The entry count is the file's own, but never more than the offset table the image can hold.
+// The entry count is the file's own, but never more than the offset table the image can hold; a file
+// that holds fewer entries than it counts, or whose entries lie past its end, is warned of as short.
 TEST(MessageFileLoad, EntryCountIsBoundedByTheOffsetTable)
 {
     struct SCase {
         const char* pszName;
         std::vector<uint8_t> image;
         uint32_t uiCount;
+        bool bShort;
     };
     std::vector<uint8_t> claimsMany = ImageOf({Bytes("A\x05\x05\x05"), Bytes("B\x05\x05\x05")});
     claimsMany[0] = 0x03;
     claimsMany[1] = 0xE8;  // 1000 entries claimed, 2 offsets and their text present
+    std::vector<uint8_t> cut = ImageOf({Bytes("A\x05\x05\x05"), Bytes("B\x05\x05\x05")});
+    cut.resize(cut.size() - 4);  // the second entry's text is gone, and its offset points past the end
     const SCase cases[] = {
-        {"as written", ImageOf({Bytes("A\x05\x05\x05"), Bytes("B\x05\x05\x05")}), 2},
-        {"count past the table", claimsMany, (static_cast<uint32_t>(claimsMany.size()) - 2) / 4},
-        {"header only", {0x00, 0x05}, 0},
-        {"one byte", {0x07}, 0},
-        {"half an offset", {0x00, 0x01, 0x00, 0x00}, 0},
+        {"as written", ImageOf({Bytes("A\x05\x05\x05"), Bytes("B\x05\x05\x05")}), 2, false},
+        {"count past the table", claimsMany, (static_cast<uint32_t>(claimsMany.size()) - 2) / 4, true},
+        {"entry past the end", cut, 2, true},
+        {"no entries", {0x00, 0x00}, 0, false},
+        {"header only", {0x00, 0x05}, 0, true},
+        {"one byte", {0x07}, 0, true},
+        {"half an offset", {0x00, 0x01, 0x00, 0x00}, 0, true},
     };
+    const std::string warning = "quor: warning: " + plat::strFsHostPath("/vol/content/f") + ": too short\n";
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
+        plat::FsResetFaults();
         CTestHeap heap;
         CMemoryFileAccess access;
         access.files["f"] = c.image;
         CMessageFile file;
+        testing::internal::CaptureStderr();
         ASSERT_TRUE(file.bInitialize("f", 3, &access, heap.pGet()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.bShort ? warning : "");
         EXPECT_EQ(file.dwGetEntryCount(), c.uiCount);
         EXPECT_EQ(file.dwGetSection(), 3u);
         EXPECT_EQ(file.dwGetDataSize(), c.image.size());

@@ -1,12 +1,29 @@
-// The one error-log object of the program.
+// The one error-log object of the program, and the tap through which tests see what it is handed.
 #include "core/file/err_log_file.h"
 
-#include <cstdio>
-
-#include "platform/kernel/os_report.h"
+#include <mutex>
 
 CErrLogFile g_ErrLogFile;
 
-void CErrLogFile::Close() { std::fflush(stderr); }
+namespace {
 
-void CErrLogFile::Write(const char* text) { plat::DebugOutputWrite(text); }
+std::mutex s_TapLock;
+CErrLogFile::Tap s_pTap = nullptr;
+void* s_pTapContext = nullptr;
+
+}  // namespace
+
+void CErrLogFile::Write(const char* text)
+{
+    std::lock_guard<std::mutex> guard(s_TapLock);
+    if (s_pTap != nullptr && text != nullptr) {
+        s_pTap(s_pTapContext, text);
+    }
+}
+
+void CErrLogFile::SetTap(Tap tap, void* context)
+{
+    std::lock_guard<std::mutex> guard(s_TapLock);
+    s_pTap = tap;
+    s_pTapContext = context;
+}

@@ -1,5 +1,6 @@
-// The program's error log: one global object whose messages go to the platform's debug output, so a
-// failed start-up says why on standard error (or to the sink a test installed).
+// The program's error log: one global object that callers hand progress and error texts, none of
+// which reaches any output. What a user must know of a failure is told by the host layer instead
+// (platform/fs/fs_report.h).
 #pragma once
 #include <cstdint>
 
@@ -12,13 +13,17 @@ public:
     CErrLogFile(const CErrLogFile&) = delete;
     CErrLogFile& operator=(const CErrLogFile&) = delete;
 
-    // No file is opened: the log is the debug output.
+    // Each does nothing: no file is opened and nothing is written.
     void Open() {}
-    // Flushes what the debug output holds.
-    void Close();
-    // The text as it is (a null text is ignored).
+    void Close() {}
+    // Drops the text; a test's tap sees it first.
     void Write(const char* text);
     void WriteLastError(uint32_t /*code*/) {}
+
+    // ---- for tests ----
+    // Sees every text handed to Write (null: none, as in the program). Safe from any thread.
+    using Tap = void (*)(void* context, const char* text);
+    static void SetTap(Tap tap, void* context);
 
 private:
     CFile m_File;  // never opened

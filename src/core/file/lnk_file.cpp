@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/file/content_fault.h"
 #include "core/lowlib/big_endian.h"
 #include "core/lowlib/core_hooks.h"
 #include "core/memory/memory_allocator_if.h"
@@ -36,6 +37,7 @@ bool CLnkFile::bOpen(const char* name, int32_t a, int32_t /*b*/)
     uint8_t header[kHeaderSize] = {};
     uint32_t got = 0;
     if (!CFile::bRead(header, kHeaderSize, &got) || got != kHeaderSize) {
+        NoteContentFault(name, plat::FS_FAULT_SHORT);
         Close();
         return false;
     }
@@ -45,6 +47,9 @@ bool CLnkFile::bOpen(const char* name, int32_t a, int32_t /*b*/)
     const uint64_t tableBytes = (static_cast<uint64_t>(count) + 1) * 4;
     ovra::IMemoryAllocator* allocator = g_pFileLayerAllocator;
     if (kHeaderSize + tableBytes > fileSize || allocator == nullptr) {
+        if (allocator != nullptr) {
+            NoteContentFault(name, plat::FS_FAULT_SHORT);
+        }
         Close();
         return false;
     }
@@ -58,6 +63,7 @@ bool CLnkFile::bOpen(const char* name, int32_t a, int32_t /*b*/)
     m_pTableAllocator = allocator;
     m_ulLinkTotal = count;
     if (!CFile::bRead(table, static_cast<uint32_t>(tableBytes), &got) || got != tableBytes) {
+        NoteContentFault(name, plat::FS_FAULT_SHORT);
         Close();
         return false;
     }
@@ -66,6 +72,7 @@ bool CLnkFile::bOpen(const char* name, int32_t a, int32_t /*b*/)
     for (uint32_t i = 0; i <= count; ++i) {
         const uint32_t offset = uiReadBe32(reinterpret_cast<const uint8_t*>(&table[i]));
         if (offset < previous || offset > fileSize) {
+            NoteContentFault(name, offset > fileSize ? plat::FS_FAULT_SHORT : plat::FS_FAULT_DAMAGED);
             Close();
             return false;
         }

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "core/file/content_fault.h"
 #include "core/file/game_file_a.h"
 #include "core/fs/input_stream.h"
 #include "core/lowlib/core_hooks.h"
@@ -70,6 +71,9 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
         uint32_t got = 0;
         if (!file->bRead(header, sizeof(header), &got, 0) || got != sizeof(header) ||
             !bKnilTableFits(header, fileSize)) {
+            const bool bBundle = got == sizeof(header) && uiKnilMagic(header) == kKnilMagic;
+            NoteContentFault(kResBundleNames[i], got < sizeof(header) || bBundle ? plat::FS_FAULT_SHORT
+                                                                                : plat::FS_FAULT_DAMAGED);
             Destroy();
             return false;
         }
@@ -88,6 +92,7 @@ bool CResManager::bCreate(ovra::IMemoryAllocator* allocator)
         // Members are not checked here: each one is checked when it is read, so that one misplaced
         // member fails alone and the rest of the bundle still serves.
         if (!file->bRead(table + sizeof(header), rest, &got, 0) || got != rest) {
+            NoteContentFault(kResBundleNames[i], plat::FS_FAULT_SHORT);
             Destroy();
             return false;
         }

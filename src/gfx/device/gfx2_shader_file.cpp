@@ -295,7 +295,10 @@ uint32_t uiGfx2ClampUniformUpload(uint32_t firstFloat, uint32_t floatCount)
         return floatCount;
     }
     gfx2_shader_file::s_ClampedUploads.fetch_add(1);
-    CDebugLogControl::Printf("uniform upload of %u floats at %u clamped to %u\n", floatCount, firstFloat, room);
+    // A warning of the debug log: written only where its level is enabled (never in the game).
+    CDebugLogControl::PrintDebugString(OVRA_DEBUG_TRACE_WAR1_R, false, __FILE__, __LINE__, __func__,
+                                       "uniform upload of %u floats at %u clamped to %u\n", floatCount, firstFloat,
+                                       room);
     return room;
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/fs/fs_client.h"
 #include "platform/fs/fs_internal.h"
+#include "platform/fs/fs_report.h"
 
 using namespace plat::fsi;
 
@@ -40,9 +41,18 @@ public:
             return status;
         }
         m_bBusy = true;
+        m_pcPath = path;
         return nFinish(EnterCall(m_eCall, path, &m_llShortLimit));
     }
-    FSStatus nFinish(FSStatus status) const { return FinishCall(m_pClient, status, m_uiMask, m_pcWhat); }
+    // A content file that does not open is what the user is told of when the game cannot go on
+    // without it.
+    FSStatus nFinish(FSStatus status) const
+    {
+        if (status < 0 && m_eCall == plat::FS_CALL_OPEN_FILE && plat::bFsOnVolume(m_pcPath, plat::FS_VOLUME_CONTENT)) {
+            plat::FsNoteFault(m_pcPath, plat::eFsFaultOfStatus(status));
+        }
+        return FinishCall(m_pClient, status, m_uiMask, m_pcWhat);
+    }
     int64_t llShortLimit() const { return m_llShortLimit; }
 
 private:
@@ -52,6 +62,7 @@ private:
     FSErrorMask m_uiMask;
     const char* m_pcWhat;
     bool m_bBusy = false;
+    const char* m_pcPath = nullptr;
     int64_t m_llShortLimit = -1;
 };
 

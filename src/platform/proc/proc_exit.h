@@ -12,12 +12,14 @@ void ProcInstallSignalHandlers();
 void ProcRequestExit();
 // True once an exit was requested by any of the sources. Safe from any thread.
 bool bProcExitRequested();
+// "SIGINT" or "SIGTERM": the first of the two signals that asked for the exit; null when neither did.
+const char* pcProcExitSignalName();
 // The exit script: the exit is requested at the frames-th frame counted from now (ProcCountFrame);
 // 0 removes the script.
 void ProcSetExitAfterFrames(uint32_t frames);
 // One frame has passed (the GPU stand-in counts each presented frame).
 void ProcCountFrame();
-// Forgets the exit request and the script (tests).
+// Forgets the exit request, its signal and the script (tests).
 void ProcResetExit();
 
 }  // namespace plat

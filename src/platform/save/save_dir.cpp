@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/fs/fs_report.h"
 #include "platform/save/save_internal.h"
 
 namespace {
@@ -115,6 +116,7 @@ FSStatus SAVEInitSaveDir(uint8_t accountSlot)
         }
     }
     FSDelClient(&client, FS_ERROR_MASK_NONE);
+    plat::FsNoteFault(area.c_str(), plat::eFsFaultOfStatus(status));
     return status;
 }
 
@@ -134,5 +136,9 @@ FSStatus SAVEMakeDir(FSClient* client, FSCmdBlock* block, uint8_t accountSlot, c
     if (!plat::savei::bJoinPath(plat::savei::strSaveArea(accountSlot), path, &full)) {
         return FS_STATUS_ACCESS;
     }
-    return nNotified(client, FSMakeDir(client, block, full.c_str(), FS_ERROR_MASK_ALL), mask);
+    const FSStatus status = FSMakeDir(client, block, full.c_str(), FS_ERROR_MASK_ALL);
+    if (status != FS_STATUS_EXISTS) {
+        plat::FsNoteFault(full.c_str(), plat::eFsFaultOfStatus(status));
+    }
+    return nNotified(client, status, mask);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/fs/fs_report.h"
 #include "platform/save/save_internal.h"
 
 namespace {
@@ -59,6 +60,12 @@ void RemoveQuietly(const std::string& path)
 {
     FSAddClient(&s_IoClient, FS_ERROR_MASK_NONE);
     FSRemove(&s_IoClient, &s_IoBlock, path.c_str(), FS_ERROR_MASK_ALL);
+}
+
+// A replacement of target that failed: the failure the user is told of when the save is given up.
+void NoteWriteFault(const std::string& target, FSStatus status)
+{
+    plat::FsNoteFault(target.c_str(), plat::eFsFaultOfStatus(status));
 }
 
 // The folder part of a client path.
@@ -158,6 +165,7 @@ bool bOpenWrite(SCommand& command)
                           ? injected
                           : plat::FsOpenFilePrivate(&s_IoClient, &s_IoBlock, temp.c_str(), &handle, FS_ERROR_MASK_ALL);
     if (command.nStatus != FS_STATUS_OK) {
+        NoteWriteFault(command.strPath, command.nStatus);
         RemoveQuietly(temp);
         return true;
     }
@@ -265,6 +273,7 @@ bool bWrite(SCommand& command)
         }
     }
     if (failure != FS_STATUS_OK) {
+        NoteWriteFault(file->strTarget, failure);
         file->bFailed = true;
         RemoveQuietly(file->strTemp);
         command.nStatus = failure;
@@ -304,6 +313,7 @@ bool bClose(SCommand& command)
         if (status == FS_STATUS_OK) {
             s_aIoPending.push_back(SPending{file.byAccount, file.strTemp, file.strTarget, file.strDir});
         } else if (!file.bFailed) {
+            NoteWriteFault(file.strTarget, status);
             RemoveQuietly(file.strTemp);
         }
     }
@@ -352,6 +362,7 @@ bool bCommit(SCommand& command, const SPending& pending, FSStatus* pStatus)
     }
     if (status != FS_STATUS_OK) {
         RemoveQuietly(pending.strTemp);
+        NoteWriteFault(pending.strTarget, status);
         *pStatus = status;
         return true;
     }
@@ -367,6 +378,7 @@ bool bCommit(SCommand& command, const SPending& pending, FSStatus* pStatus)
         if (bKept) {
             RemoveQuietly(keep);
         }
+        NoteWriteFault(pending.strTarget, status);
         *pStatus = status;
         return true;
     }
@@ -385,6 +397,7 @@ bool bCommit(SCommand& command, const SPending& pending, FSStatus* pStatus)
         }
         // As durable as the medium still allows.
         plat::FsFlushDir(&s_IoClient, &s_IoBlock, pending.strDir.c_str(), FS_ERROR_MASK_ALL);
+        NoteWriteFault(pending.strTarget, status);
         *pStatus = status;
         return true;
     }

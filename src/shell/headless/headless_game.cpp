@@ -1,13 +1,15 @@
 // The computer-only game's hooks: the hand-over and the chronicle's file at the start, the month's
-// block, the invariants, the save and the month bound after each pass, the close at the end.
+// block, the invariants, the save and the month bound after each pass, the close at the end, the
+// last line of a run stopped from outside, and the end of a run whose chronicle cannot be written.
 #include "shell/headless/headless_game.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/config/headless_run.h"
 #include "platform/config/run_script.h"
+#include "platform/fs/fs_host_out.h"
+#include "platform/fs/fs_report.h"
 #include "platform/proc/proc_exit.h"
 #include "shell/app_end.h"
 #include "shell/cafe_home_manager.h"
@@ -27,12 +29,13 @@ namespace {
 
 struct SHeadlessGame {
     chronicle::CChronicle chronicle;
-    std::FILE* pOut = nullptr;
-    bool bOwnsOut = false;
+    plat::CFsHostOut out;
     bool bPlaying = false;
     bool bLoadedPassPending = false;
     int32_t nLoadedSlot = -1;
     int32_t nKeptWatch = 0;
+    // The last month whose block the chronicle holds; 0 before the first.
+    int32_t nLastMonth = 0;
 };
 
 SHeadlessGame& Game() {
@@ -40,64 +43,114 @@ SHeadlessGame& Game() {
     return game;
 }
 
-void WriteChronicle(const std::string& text) {
-    SHeadlessGame& game = Game();
-    if (game.pOut != nullptr && !text.empty()) {
-        std::fwrite(text.data(), 1, text.size(), game.pOut);
-        std::fflush(game.pOut);
-    }
-}
-
-void CloseChronicle() {
-    SHeadlessGame& game = Game();
-    if (game.pOut != nullptr && game.bOwnsOut) {
-        std::fclose(game.pOut);
-    } else if (game.pOut != nullptr) {
-        std::fflush(game.pOut);
-    }
-    game.pOut = nullptr;
-    game.bOwnsOut = false;
-}
-
 // One line on standard error, the form the run's other refusals take.
-void ReportFailure(const std::string& why) {
-    std::fprintf(stderr, "quor: %s\n", why.c_str());
-    std::fflush(stderr);
+void ReportFailure(const std::string& why) { plat::FsReportLine(why); }
+
+// The run stops playing: the chronicle stops listening and the watch setting is put back.
+void StopPlaying() {
+    SHeadlessGame& game = Game();
+    if (!game.bPlaying) {
+        return;
+    }
+    game.bPlaying = false;
+    game.chronicle.End();
+    pGetGame()->SetWatchOthersWar(game.nKeptWatch);
 }
 
-// The month's invariants; a broken one ends the program.
-void CheckInvariants() {
+// Closes the chronicle of a run that ends with a failure of its own already told.
+void CloseChronicleQuietly() {
+    SHeadlessGame& game = Game();
+    if (game.out.bIsOpen()) {
+        game.out.nClose();
+    }
+}
+
+// A run that cannot go on, its failure told: it stops playing, its chronicle is closed as it stands
+// and the program ends in order with status.
+void FailRun(int32_t status) {
+    StopPlaying();
+    CloseChronicleQuietly();
+    AppErrorEnd(status);
+}
+
+// A chronicle that cannot be written or closed ends the run: one line naming it and why (the fault
+// noted since mark), and the orderly end with the mode loop's failure status.
+void ChronicleFailed(uint32_t mark) {
+    plat::FsReportFailure("cannot write the chronicle", mark);
+    FailRun(kQuorExitModeLoopFailed);
+}
+
+// False, after the run was ended, when the text could not be written.
+bool bWriteChronicle(const std::string& text) {
+    SHeadlessGame& game = Game();
+    if (!game.out.bIsOpen() || text.empty()) {
+        return true;
+    }
+    const uint32_t mark = plat::uiFsFaultMark();
+    if (game.out.nWrite(text.data(), static_cast<uint32_t>(text.size())) == FS_STATUS_OK) {
+        return true;
+    }
+    ChronicleFailed(mark);
+    return false;
+}
+
+// False, after the run was ended, when the close failed.
+bool bCloseChronicle() {
+    SHeadlessGame& game = Game();
+    if (!game.out.bIsOpen()) {
+        return true;
+    }
+    const uint32_t mark = plat::uiFsFaultMark();
+    if (game.out.nClose() == FS_STATUS_OK) {
+        return true;
+    }
+    ChronicleFailed(mark);
+    return false;
+}
+
+// The month's invariants; a broken one ends the program. False when the run ended.
+bool bCheckInvariants() {
     const std::vector<std::string> problems = realm_invariants::RealmProblems();
     if (problems.empty()) {
-        return;
+        return true;
     }
     std::string text;
     for (const std::string& problem : problems) {
         text += "  invariant broken: " + problem + "\n";
     }
-    WriteChronicle(text);
+    if (!bWriteChronicle(text)) {
+        return false;
+    }
     ReportFailure("month " + std::to_string(chronicle::nPlayMonth()) + " broke " + std::to_string(problems.size()) +
                   " of the realm's invariants, the first: " + problems.front());
-    CloseChronicle();
-    AppErrorEnd(kExitInvariantBroken);
+    FailRun(kExitInvariantBroken);
+    return false;
 }
 
-// The game saved to the run's slot through the save service, as the save command saves it.
-void SaveToSlot(int32_t slot) {
+// The game saved to the run's slot through the save service, as the save command saves it. False
+// when the run ended: the save failed (one line naming the slot, and the file and why when the
+// save library noted them), or its line could not be written.
+bool bSaveToSlot(int32_t slot) {
     const CHomeMenuLockScope lock;
+    const uint32_t mark = plat::uiFsFaultMark();
     CSaveLoad* service = CSaveLoad::pGetInstance();
     if (service != nullptr && bRunSaveLoadJob(*service, SLMODE_GAME_SAVE, slot, SLFLAG_WRITTEN)) {
-        WriteChronicle("  saved to slot " + std::to_string(slot) + "\n");
-        return;
+        return bWriteChronicle("  saved to slot " + std::to_string(slot) + "\n");
     }
-    ReportFailure("cannot save into save slot " + std::to_string(slot));
-    CloseChronicle();
-    AppErrorEnd(kQuorExitModeLoopFailed);
+    plat::FsReportFailure("cannot save into save slot " + std::to_string(slot), mark);
+    FailRun(kQuorExitModeLoopFailed);
+    return false;
+}
+
+// The run stops playing and its chronicle ends with line and is closed; false when either failed (the
+// run was ended then).
+bool bEndChronicle(const std::string& line) {
+    StopPlaying();
+    return bWriteChronicle(line) && bCloseChronicle();
 }
 
 // The orderly end asked of the process service; the frame pump carries it out.
 void EndTheRun() {
-    CloseChronicle();
     plat::ProcRequestExit();
     while (!CheckExitGame()) {
         DefaultRenderScene();
@@ -117,16 +170,13 @@ bool bGameStart(bool loaded) {
                       std::to_string(chronicle::nPlayMonth()));
         return false;
     }
-    CloseChronicle();
-    if (run.strChronicle.empty()) {
-        game.pOut = stdout;
-    } else {
-        game.pOut = std::fopen(run.strChronicle.c_str(), "w");
-        if (game.pOut == nullptr) {
-            ReportFailure("cannot write the chronicle " + run.strChronicle);
-            return false;
-        }
-        game.bOwnsOut = true;
+    CloseChronicleQuietly();
+    const uint32_t mark = plat::uiFsFaultMark();
+    const FSStatus opened =
+        run.strChronicle.empty() ? game.out.nOpenStandardOutput() : game.out.nOpen(run.strChronicle.c_str());
+    if (opened != FS_STATUS_OK) {
+        plat::FsReportFailure("cannot write the chronicle", mark);
+        return false;
     }
     bTacHandGameToComputer();
     CGame* shell = pGetGame();
@@ -135,6 +185,7 @@ bool bGameStart(bool loaded) {
     game.bPlaying = true;
     game.bLoadedPassPending = loaded;
     game.nLoadedSlot = loaded ? shell->nGetLoadSlot() : -1;
+    game.nLastMonth = 0;
     game.chronicle.Begin();
     return true;
 }
@@ -146,23 +197,28 @@ void PassEnd() {
     }
     const plat::SHeadlessRun& run = plat::GetHeadlessRun();
     const int32_t month = chronicle::nPlayMonth();
+    std::string block;
     if (game.bLoadedPassPending) {
         game.bLoadedPassPending = false;
-        WriteChronicle(game.chronicle.strLoadedPass(game.nLoadedSlot));
+        block = game.chronicle.strLoadedPass(game.nLoadedSlot);
     } else {
-        WriteChronicle(game.chronicle.strMonthPassed());
+        block = game.chronicle.strMonthPassed();
     }
-    CheckInvariants();
+    if (!bWriteChronicle(block)) {
+        return;
+    }
+    game.nLastMonth = month;
+    if (!bCheckInvariants()) {
+        return;
+    }
     if (month == run.nSaveAtMonth && run.nSaveSlot >= 0) {
-        SaveToSlot(run.nSaveSlot);
+        if (!bSaveToSlot(run.nSaveSlot)) {
+            return;
+        }
         // Whatever the save showed belongs to no month.
         game.chronicle.Begin();
     }
-    if (month >= run.nMonths) {
-        WriteChronicle("== the run ends after month " + std::to_string(month) + " ==\n");
-        game.bPlaying = false;
-        game.chronicle.End();
-        pGetGame()->SetWatchOthersWar(game.nKeptWatch);
+    if (month >= run.nMonths && bEndChronicle("== the run ends after month " + std::to_string(month) + " ==\n")) {
         EndTheRun();
     }
 }
@@ -172,11 +228,19 @@ void GameEnd() {
     if (!game.bPlaying) {
         return;
     }
-    game.bPlaying = false;
-    game.chronicle.End();
-    WriteChronicle("== the game ended in month " + std::to_string(chronicle::nPlayMonth()) + " ==\n");
-    CloseChronicle();
-    pGetGame()->SetWatchOthersWar(game.nKeptWatch);
+    bEndChronicle("== the game ended in month " + std::to_string(chronicle::nPlayMonth()) + " ==\n");
+}
+
+void RunStopped() {
+    SHeadlessGame& game = Game();
+    if (!game.bPlaying) {
+        return;
+    }
+    const char* signal = plat::pcProcExitSignalName();
+    const std::string by = signal != nullptr ? signal : "an exit request";
+    const std::string when =
+        game.nLastMonth > 0 ? "after month " + std::to_string(game.nLastMonth) : "before its first month ended";
+    bEndChronicle("== the run was stopped by " + by + " " + when + " ==\n");
 }
 
 }  // namespace headless_game

@@ -1,5 +1,6 @@
 // The computer-only game of a headless run (--months, see platform/config/headless_run.h) around the
-// strategy game loop: the mode loop calls these three hooks; without such a run each does nothing.
+// strategy game loop: the mode loop calls three of these hooks, the orderly end the fourth; without
+// such a run each does nothing.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,18 @@ bool bGameStart(bool loaded);
 // After each pass of the loop: the chronicle's block of the month (for a loaded game's first pass,
 // the line saying so), the realm's invariants (a broken one is written to the chronicle and to
 // standard error, and the program ends with kExitInvariantBroken), the save of the save month through
-// the save service (a failed save ends the program with the mode loop's failure status), and after the
-// month bound the orderly end asked of the process service.
+// the save service (a failed save ends the program with the mode loop's failure status, after one
+// line naming the slot and, when the save library noted them, the file and why), and after the month
+// bound the orderly end asked of the process service.
 void PassEnd();
 // After the loop returned (the game ended): the chronicle's last line, the chronicle closed, the
 // watch setting put back.
 void GameEnd();
+// The orderly end while the run still plays (SIGINT, SIGTERM, the exit script): the chronicle's last
+// line says what stopped it and after which month; the chronicle is closed. Called by the orderly end
+// before its teardown; nothing when no run plays.
+void RunStopped();
+// Whenever a write or the close of the chronicle fails (a full disk, ...), one line on standard error
+// names it and why, the run stops and the program ends with the mode loop's failure status.
 
 }  // namespace headless_game

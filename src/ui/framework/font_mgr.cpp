@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/file/content_fault.h"
 #include "core/file/game_file.h"
 #include "core/fs/input_stream.h"
 #include "core/lowlib/big_endian.h"
@@ -73,17 +74,23 @@ bool CFontMgr::bLoadCodeFile()
     m_pbyCodes = g_abyCodeBuffer + kCodeHeader;
     CFile file;
     if (!bOpenFontFile(file, kCodeFile)) {
+        WarnContentFile(kCodeFile);
         return false;
     }
     uint32_t got = 0;
     const bool read = file.bRead(g_abyCodeBuffer, sizeof(g_abyCodeBuffer), &got);
     file.bClose();
     if (!read || got < kCodeHeader) {
+        WarnContentFile(kCodeFile, plat::FS_FAULT_SHORT);
         return false;
     }
     // The count is trusted no further than the bytes read and the buffer hold.
     uint32_t count = uiReadBe32(g_abyCodeBuffer);
     if (count > (got - kCodeHeader) / 2) {
+        // A file that ended before its count: the codes it lacks are drawn as missing glyphs.
+        if (got < sizeof(g_abyCodeBuffer)) {
+            WarnContentFile(kCodeFile, plat::FS_FAULT_SHORT);
+        }
         count = (got - kCodeHeader) / 2;
     }
     m_uiCodeCount = count < kCodeCapacity ? count : kCodeCapacity;
@@ -95,17 +102,22 @@ bool CFontMgr::bLoadPages(const char* name, uint8_t* buffer, uint32_t size, CQuo
 {
     CFile file;
     if (!font_mgr::bOpenFontFile(file, name)) {
+        WarnContentFile(name);
         return false;
     }
     uint32_t got = 0;
     const bool read = file.bRead(buffer, size, &got);
     file.bClose();
     ovra::CByteArrayInputStream stream;
-    if (!read || !stream.Open(buffer, 0, got)) {
-        return false;
+    bool made = read && stream.Open(buffer, 0, got);
+    if (made) {
+        made = CQuorSurface::bCreateFromStream(&stream, pages, count, allocator);
+        stream.Close();
     }
-    const bool made = CQuorSurface::bCreateFromStream(&stream, pages, count, allocator);
-    stream.Close();
+    if (!made || count == 0) {
+        // The game goes on without the pages: text is drawn without glyphs.
+        WarnContentFile(name, plat::FS_FAULT_DAMAGED);
+    }
     return made;
 }
 
@@ -333,8 +345,10 @@ bool CFontMgr::bMake64FontTexture(uint32_t fileIndex, uint32_t cell, int32_t hal
         return false;
     }
     const uint32_t glyphBytes = half != 0 ? kHalfGlyphBytes : kFullGlyphBytes;
+    const char* name = half != 0 ? kHalf64 : kFull64;
     CFile file;
-    if (!bOpenFontFile(file, half != 0 ? kHalf64 : kFull64)) {
+    if (!bOpenFontFile(file, name)) {
+        WarnContentFile(name);
         return false;
     }
     // A glyph past the end of the file is refused rather than drawn from stale bytes.
@@ -345,6 +359,7 @@ bool CFontMgr::bMake64FontTexture(uint32_t fileIndex, uint32_t cell, int32_t hal
          file.bRead(g_abyGlyphBuffer, glyphBytes, &got) && got == glyphBytes;
     file.bClose();
     if (!ok) {
+        WarnContentFile(name, plat::FS_FAULT_SHORT);
         return false;
     }
     CopyText(Cell64(cell, half != 0 ? 32 : 64), g_abyGlyphBuffer, &m_64Texture, 255, kRamp);

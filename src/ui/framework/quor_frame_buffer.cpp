@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/file/content_fault.h"
 #include "core/file/file_res_man_stream.h"
 #include "core/file/game_file.h"
 #include "core/fs/input_stream.h"
@@ -496,9 +497,12 @@ CQuorSurface* quorframebuffer::pcGetInvalidFace(enDiffSize size)
 
 int quorframebuffer::bLoadKaoFlags()
 {
+    // The last attempt's fault; none: the file did not open (the host noted why).
+    plat::EFsFault fault = plat::FS_FAULT_NONE;
     for (int32_t attempt = 0; attempt < kKaoFlagsAttempts; ++attempt) {
         CFile file;
         if (!file.bOpenToRead(kKaoFlagsName, 0, FILE_DIR_CONTENT, 0, 0)) {
+            fault = plat::FS_FAULT_NONE;
             continue;
         }
         uint8_t bytes[kao_flags::kFileBytes];
@@ -509,7 +513,10 @@ int quorframebuffer::bLoadKaoFlags()
         if (read && kao_flags::bParseKaoFlags(bytes, got, fileSize, m_abyValidFace)) {
             return 1;
         }
+        fault = got < sizeof(bytes) ? plat::FS_FAULT_SHORT : plat::FS_FAULT_DAMAGED;
     }
+    // The game goes on with the faces the lists and the attempts gave.
+    WarnContentFile(kKaoFlagsName, fault);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // Link files from the content volume: member table, look-ups and whole-member reads in every thread
-// mode, and the table checks that refuse broken files without leaking the table or the file.
+// mode, and the table checks that refuse broken files without leaking the table or the file, each
+// noted as too short or damaged for the line a run that cannot go on ends with.
 #include "core/file/lnk_file.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "game_file_fixture.h"
+#include "platform/fs/fs_report.h"
 
 namespace {
 
@@ -112,6 +114,7 @@ TEST_F(LinkFile, BrokenFilesAreRefusedWithoutLeaks)
     struct SCase {
         const char* name;
         Bytes bytes;
+        const char* fault = "too short";  // noted for the file, as the user is told
     };
     std::vector<SCase> cases;
     cases.push_back({"empty", {}});
@@ -128,7 +131,7 @@ TEST_F(LinkFile, BrokenFilesAreRefusedWithoutLeaks)
     cases.push_back({"count beyond the table", Bytes(b.begin(), b.begin() + 20)});
     b = good;
     PutBe32(b, 12, 19);  // offset 1 before offset 0
-    cases.push_back({"decreasing offsets", b});
+    cases.push_back({"decreasing offsets", b, "damaged"});
     b = good;
     PutBe32(b, 16, 26);  // the end one byte past the file
     cases.push_back({"end past the file", b});
@@ -139,21 +142,29 @@ TEST_F(LinkFile, BrokenFilesAreRefusedWithoutLeaks)
     cases.push_back({"offsets far past the file", b});
 
     const uint32_t base = UsedHeap();
+    const std::string host = (m_Folders.Content() / "broken.dat").string();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteContent("broken.dat", c.bytes);
         CLnkFile link;
+        const uint32_t mark = plat::uiFsFaultMark();
         EXPECT_FALSE(link.bOpen("broken.dat", 1, 0));
+        EXPECT_EQ(plat::strFsFaultSince(mark), host + ": " + c.fault);
         EXPECT_FALSE(link.isEnable());
         EXPECT_EQ(link.ulGetLinkTotal(), 0u);
         EXPECT_EQ(link.ulGetOffset(0), 0u);
         EXPECT_EQ(UsedHeap(), base);
         EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
     }
-    // The same file unbroken opens.
-    WriteContent("broken.dat", good);
+    // A missing file is noted by the host's file system; the same file unbroken opens, noting nothing.
     CLnkFile link;
+    uint32_t mark = plat::uiFsFaultMark();
+    EXPECT_FALSE(link.bOpen("missing.dat", 1, 0));
+    EXPECT_EQ(plat::strFsFaultSince(mark), (m_Folders.Content() / "missing.dat").string() + ": missing");
+    WriteContent("broken.dat", good);
+    mark = plat::uiFsFaultMark();
     EXPECT_TRUE(link.bOpen("broken.dat", 1, 0));
+    EXPECT_EQ(plat::strFsFaultSince(mark), "");
 }
 
 TEST_F(LinkFile, TheTableIsReleasedOnEveryPath)

@@ -6,6 +6,7 @@
 
 #include "core/fs/input_stream.h"
 #include "core/resource/res_manager.h"
+#include "platform/fs/fs_report.h"
 #include "resource_fixture.h"
 
 namespace res_manager_test {
@@ -160,12 +161,14 @@ TEST_F(ResManagerTest, CacheServesRepeatsAndTheNoCacheFlagOnlySkipsEntering)
     }
 }
 
-// Each broken first bundle makes start-up fail without leaving anything open or allocated.
+// Each broken first bundle makes start-up fail without leaving anything open or allocated, the bundle
+// noted with why for the line the program then ends with.
 TEST_F(ResManagerTest, BrokenBundlesFailStartUpCleanly)
 {
     struct SCase {
         const char* what;
         Bytes file;
+        const char* fault;
     };
     auto valid = [] {
         restest::SBundleSpec spec;
@@ -178,32 +181,37 @@ TEST_F(ResManagerTest, BrokenBundlesFailStartUpCleanly)
     {
         Bytes f = valid();
         f[3] = 'X';
-        cases.push_back({"wrong magic", f});
+        cases.push_back({"wrong magic", f, "damaged"});
     }
-    cases.push_back({"shorter than the count", Bytes{'K', 'N', 'I', 'L', 0, 0}});
+    cases.push_back({"shorter than the count", Bytes{'K', 'N', 'I', 'L', 0, 0}, "too short"});
     {
         Bytes f = valid();
         restest::PutBe32(f, 4, 0x20000000u);  // 8 * N + 16 wraps to 16 in 32 bits
-        cases.push_back({"count whose table size wraps", f});
+        cases.push_back({"count whose table size wraps", f, "too short"});
     }
     {
         Bytes f = valid();
         restest::PutBe32(f, 4, 200);
-        cases.push_back({"table beyond the file", f});
+        cases.push_back({"table beyond the file", f, "too short"});
     }
     for (const SCase& c : cases) {
         WriteBundles();
         WriteBundleFile(0, c.file);
+        const uint32_t mark = plat::uiFsFaultMark();
         EXPECT_FALSE(InitResManager(&m_Heap)) << c.what;
         EXPECT_EQ(pGetResManager(), nullptr) << c.what;
         EXPECT_EQ(m_Heap.GetUsedSize(), 0u) << c.what;
+        EXPECT_EQ(plat::strFsFaultSince(mark), (m_Folders.Content() / kResBundleNames[0]).string() + ": " + c.fault)
+            << c.what;
     }
 
     // A missing later bundle fails too, after the earlier ones were opened.
     WriteBundles();
     std::filesystem::remove(m_Folders.Content() / kResBundleNames[16]);
+    const uint32_t mark = plat::uiFsFaultMark();
     EXPECT_FALSE(InitResManager(&m_Heap));
     EXPECT_EQ(m_Heap.GetUsedSize(), 0u);
+    EXPECT_EQ(plat::strFsFaultSince(mark), (m_Folders.Content() / kResBundleNames[16]).string() + ": missing");
 
     // The valid form starts.
     WriteBundles();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "shader_packer/gfx2_writer.h"
+#include "core/system/debug_log.h"
 #include "gfx/device/gfx2_shader_file.h"
+#include "platform/kernel/os_report.h"
 
 namespace gfx2_shader_file_test {
 
@@ -210,8 +212,13 @@ TEST(Gfx2ShaderFileTest, UniformHandlesAreOnlyTheShadersOwnEntries)
     EXPECT_FALSE(ovra::bGfx2UniformOfHandle(v, nullptr, &u));
 }
 
+// A clamped upload is counted; its warning goes to the debug log, which writes nothing unless its
+// level is enabled (never in the game).
 TEST(Gfx2ShaderFileTest, UniformUploadsAreClampedToTheRegisterFile)
 {
+    std::string debugOutput;
+    plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+                             &debugOutput);
     struct SCase {
         uint32_t uiFirst;
         uint32_t uiCount;
@@ -227,6 +234,12 @@ TEST(Gfx2ShaderFileTest, UniformUploadsAreClampedToTheRegisterFile)
         EXPECT_EQ(ovra::uiGfx2ClampUniformUpload(c.uiFirst, c.uiCount), c.uiWritten) << c.uiFirst << " " << c.uiCount;
         EXPECT_EQ(ovra::uiGfx2ClampedUploadCount(), c.bClamped ? 1u : 0u);
     }
+    EXPECT_EQ(debugOutput, "");
+    ovra::CDebugLogControl::EnableDebugTrace(1u << ovra::OVRA_DEBUG_TRACE_WAR1_R);
+    ovra::uiGfx2ClampUniformUpload(1020, 8);
+    ovra::CDebugLogControl::EnableDebugTrace(0);
+    plat::DebugOutputSetSink(nullptr, nullptr);
+    EXPECT_EQ(debugOutput, " - war1_r - uniform upload of 8 floats at 1020 clamped to 4\n");
     ovra::Gfx2ResetClampedUploadCount();
 }
 

@@ -82,9 +82,10 @@ TEST_F(ProcUI, EachExitSourceGivesExitingForGood)
         const char* pcName;
         uint32_t uiPassesBefore;  // foreground passes before the exit
         void (*pArm)();
+        const char* pcSignal;  // the signal named as the exit's cause
     };
     const SCase cases[] = {
-        {"request", 0, [] { plat::ProcRequestExit(); }},
+        {"request", 0, [] { plat::ProcRequestExit(); }, nullptr},
         {"script", 0,
          [] {
              plat::ProcSetExitAfterFrames(3);
@@ -92,12 +93,21 @@ TEST_F(ProcUI, EachExitSourceGivesExitingForGood)
                  EXPECT_FALSE(plat::bProcExitRequested());
                  plat::ProcCountFrame();
              }
-         }},
+         },
+         nullptr},
         {"signal", 0,
          [] {
              plat::ProcInstallSignalHandlers();
              std::raise(SIGTERM);
-         }},
+         },
+         "SIGTERM"},
+        {"interrupt, then the signal to end", 0,
+         [] {
+             plat::ProcInstallSignalHandlers();
+             std::raise(SIGINT);
+             std::raise(SIGTERM);
+         },
+         "SIGINT"},
     };
     struct sigaction oldInt {};
     struct sigaction oldTerm {};
@@ -116,6 +126,7 @@ TEST_F(ProcUI, EachExitSourceGivesExitingForGood)
                                                                         : PROCUI_STATUS_IN_FOREGROUND);
         EXPECT_EQ(ProcUIProcessMessages(true), PROCUI_STATUS_EXITING);
         EXPECT_EQ(g_strCalls, "se");
+        EXPECT_STREQ(plat::pcProcExitSignalName(), c.pcSignal);
         // A background request after the exit changes nothing; the callbacks ran once.
         plat::ProcRequestBackground();
         EXPECT_EQ(ProcUIProcessMessages(true), PROCUI_STATUS_EXITING);

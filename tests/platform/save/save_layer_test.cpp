@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fs/fs_report.h"
 #include "platform/kernel/os_event.h"
 #include "platform/kernel/os_thread.h"
 #include "support/temp_dir.h"
@@ -230,18 +231,25 @@ TEST_F(SaveLayerFixture, AFailedStepLeavesTheOldFileAndNoTemporaryFileAndTellsTh
         FSStatus nStatus;
         FSVolumeState eState;  // the notice
         int32_t nCode;
+        const char* pcFault;   // noted for the file, as the user is told
     };
     const SCase kCases[] = {
-        {"open full", plat::SAVE_STEP_OPEN, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100},
-        {"second write fails on the medium", plat::SAVE_STEP_WRITE, 2, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999},
-        {"write refused", plat::SAVE_STEP_WRITE, 1, FS_STATUS_PERMISSION, FS_VOLUME_STATE_MEDIA_ERROR, 1999999},
-        {"flush full", plat::SAVE_STEP_FLUSH_FILE, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100},
-        {"close read-only", plat::SAVE_STEP_CLOSE, 1, FS_STATUS_NOT_WRITABLE, FS_VOLUME_STATE_FATAL, 1999999},
+        {"open full", plat::SAVE_STEP_OPEN, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100, "disk full"},
+        {"second write fails on the medium", plat::SAVE_STEP_WRITE, 2, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999,
+         "input/output error"},
+        {"write refused", plat::SAVE_STEP_WRITE, 1, FS_STATUS_PERMISSION, FS_VOLUME_STATE_MEDIA_ERROR, 1999999,
+         "permission denied"},
+        {"flush full", plat::SAVE_STEP_FLUSH_FILE, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100, "disk full"},
+        {"close read-only", plat::SAVE_STEP_CLOSE, 1, FS_STATUS_NOT_WRITABLE, FS_VOLUME_STATE_FATAL, 1999999,
+         "permission denied"},
         {"keeping the old file full", plat::SAVE_STEP_KEEP_OLD, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR,
-         1550100},
-        {"rename on the medium", plat::SAVE_STEP_RENAME, 1, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999},
-        {"folder flush on the medium", plat::SAVE_STEP_FLUSH_DIR, 1, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999},
-        {"folder flush full", plat::SAVE_STEP_FLUSH_DIR, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100},
+         1550100, "disk full"},
+        {"rename on the medium", plat::SAVE_STEP_RENAME, 1, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999,
+         "input/output error"},
+        {"folder flush on the medium", plat::SAVE_STEP_FLUSH_DIR, 1, FS_STATUS_MEDIA, FS_VOLUME_STATE_FATAL, 1999999,
+         "input/output error"},
+        {"folder flush full", plat::SAVE_STEP_FLUSH_DIR, 1, FS_STATUS_FULL, FS_VOLUME_STATE_MEDIA_ERROR, 1550100,
+         "disk full"},
     };
     const std::string old = Pattern(1000, 'o');
     for (const SCase& c : kCases) {
@@ -250,7 +258,10 @@ TEST_F(SaveLayerFixture, AFailedStepLeavesTheOldFileAndNoTemporaryFileAndTellsTh
         ASSERT_EQ(::chmod(Host(kFile).c_str(), 0640), 0);
         m_Notices = SNoticeLog{};
         plat::SaveFaultFailStep(c.eStep, c.nNth, c.nStatus);
+        const uint32_t mark = plat::uiFsFaultMark();
         EXPECT_NE(nWriteFile(kFile, Pattern(300 * 1024, 'n')), FS_STATUS_OK);
+        // The file the save was for, and why, for the line a run that gives the save up ends with.
+        EXPECT_EQ(plat::strFsFaultSince(mark), Host(kFile) + ": " + c.pcFault);
         // The old file, with its access bits, even when the new one had been renamed over it already.
         EXPECT_EQ(ReadHost(Host(kFile)), old);
         struct stat st {};
@@ -278,13 +289,29 @@ TEST_F(SaveLayerFixture, AFailedStepLeavesTheOldFileAndNoTemporaryFileAndTellsTh
     EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/New.vqx.old")));
 }
 
+// An account's save area that cannot be made is noted with why; one that is there notes nothing.
+TEST_F(SaveLayerFixture, ASaveAreaThatCannotBeMadeIsNotedWithWhy)
+{
+    const uint32_t mark = plat::uiFsFaultMark();
+    ASSERT_EQ(SAVEInitSaveDir(kAccount), FS_STATUS_OK);
+    EXPECT_EQ(plat::strFsFaultSince(mark), "");
+    plat::FsFaultFailCall(plat::FS_CALL_MAKE_DIR, 1, FS_STATUS_PERMISSION);
+    EXPECT_EQ(SAVEInitSaveDir(2), FS_STATUS_PERMISSION);
+    EXPECT_EQ(plat::strFsFaultSince(mark), m_Save.str() + "/02: permission denied");
+    WriteHost(m_Save.str() + "/03", "a file where the folder belongs");
+    EXPECT_EQ(SAVEInitSaveDir(3), FS_STATUS_NOT_DIR);
+    EXPECT_EQ(plat::strFsFaultSince(mark), m_Save.str() + "/03: not usable");
+}
+
 TEST_F(SaveLayerFixture, AFullMediumPartWayThroughTheImageAndShortWritesAndReads)
 {
     const std::string old = Pattern(500, 'o');
     WriteHost(Host(kFile), old);
     // The medium fills after 300 KiB of a 600 KiB image.
     plat::SaveFaultDiskFullAfter(300 * 1024);
+    const uint32_t mark = plat::uiFsFaultMark();
     EXPECT_EQ(nWriteFile(kFile, Pattern(600 * 1024, 'n')), FS_STATUS_FULL);
+    EXPECT_EQ(plat::strFsFaultSince(mark), Host(kFile) + ": disk full");
     EXPECT_EQ(ReadHost(Host(kFile)), old);
     EXPECT_FALSE(std::filesystem::exists(Host("QuorUx/Slot.vqx.tmp")));
     ASSERT_EQ(m_Notices.codes.size(), 1u);

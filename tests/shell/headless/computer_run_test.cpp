@@ -1,15 +1,22 @@
 // The computer-only run's side of the game: demo play hands the player's force to the computer with
 // the functions menu's data changes; the run's hooks take the game over, hold the war-watch setting
-// for the run and put it back, and write the chronicle's months to the run's file.
+// for the run and put it back, and write the chronicle's months to the run's file; a chronicle that
+// cannot be written or closed ends the run with one line and the failure status; a run stopped from
+// outside writes a last line saying so.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/config/headless_run.h"
+#include "platform/fs/fs_client.h"
+#include "platform/fs/fs_report.h"
+#include "platform/proc/proc_exit.h"
 #include "rules/realm_fixture.h"
+#include "shell/app_end.h"
 #include "shell/game_system.h"
 #include "shell/headless/headless_game.h"
 #include "shell/zero_nin_mode.h"
@@ -53,6 +60,11 @@ protected:
         }
     }
     void TearDown() override {
+        plat::FsFaultClear();
+        plat::FsResetFaults();
+        plat::ProcResetExit();
+        ResetAppEnd();
+        SetAppProcessEnd(nullptr);
         plat::ResetHeadlessRun();
         SetTurnBattleListener(nullptr);
         SetZeroNinMode(false);
@@ -63,6 +75,26 @@ protected:
     }
 
     static uint32_t uiGameFlags() { return g_GameData.pGetGameBlock()->uiGet<SGameBlock::kGameFlags>(); }
+
+    // A run of months writing its chronicle to path, its end status recorded instead of the process
+    // ending, the watch setting at "ask" before it.
+    void StartRun(const std::string& path) {
+        plat::SHeadlessRun run;
+        run.nMonths = 12;
+        run.strChronicle = path;
+        plat::SetHeadlessRun(run);
+        pGetGame()->SetWatchOthersWar(kWarWatchAskDelegated);
+        s_nEndStatus = -1;
+        SetAppProcessEnd([](int32_t status) { s_nEndStatus = status; });
+        ASSERT_TRUE(headless_game::bGameStart(false));
+    }
+    // The run no longer plays: the watch setting is back and nobody listens to the battles.
+    void ExpectStopped() {
+        EXPECT_EQ(pGetGame()->nGetWatchOthersWarl(), kWarWatchAskDelegated);
+        EXPECT_EQ(pGetTurnBattleListener(), nullptr);
+    }
+
+    static inline int32_t s_nEndStatus = -1;
 
     static std::string strRead(const std::string& path) {
         std::ifstream in(path);
@@ -155,6 +187,97 @@ TEST_F(CComputerRunTest, ASaveMonthBeforeTheLoadedGameIsRefused) {
               "quor: the save month 3 is before the loaded game's month 6\n");
     EXPECT_TRUE(pcForce(kPlayerForce)->IsPlayers());
     EXPECT_EQ(pGetTurnBattleListener(), nullptr);
+}
+
+// A write or the close of the chronicle that fails (the disk is full, the medium fails) ends the run:
+// one line on standard error naming the file and why, the orderly end with the failure status 3, and
+// nothing more is written or played.
+TEST_F(CComputerRunTest, AChronicleThatCannotBeWrittenEndsTheRunWithAFailure) {
+    struct SCase {
+        const char* pcName;
+        plat::EFsCall eCall;
+        FSStatus nStatus;
+        const char* pcFault;
+        const char* pcKept;  // the chronicle's last line kept
+    };
+    const SCase kCases[] = {
+        {"the second month's block", plat::FS_CALL_WRITE, FS_STATUS_FULL, "disk full", "== month 1 ("},
+        {"the close at the game's end", plat::FS_CALL_CLOSE_FILE, FS_STATUS_MEDIA, "input/output error",
+         "== the game ended in month 2 ==\n"},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pcName);
+        testsupport::CTempDir dir("quor_computer_run");
+        const std::string path = dir.str() + "/chronicle.txt";
+        g_GameData.SetCurrentTurn(0);
+        StartRun(path);
+        plat::FsFaultFailCall(c.eCall, c.eCall == plat::FS_CALL_WRITE ? 2 : 1, c.nStatus);
+        testing::internal::CaptureStderr();
+        headless_game::PassEnd();
+        g_GameData.SetCurrentTurn(1);
+        headless_game::PassEnd();
+        headless_game::GameEnd();
+        headless_game::PassEnd();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "quor: cannot write the chronicle: " + path + ": " + c.pcFault + "\n");
+        EXPECT_EQ(s_nEndStatus, 3);
+        ExpectStopped();
+        const std::string chronicle = strRead(path);
+        EXPECT_NE(chronicle.find(c.pcKept), std::string::npos) << chronicle;
+        EXPECT_EQ(chronicle.find("== month 3 ("), std::string::npos) << chronicle;
+        plat::FsFaultClear();
+        ResetAppEnd();
+    }
+}
+
+// A run ended from outside while it plays writes its last line: which signal stopped it (else an exit
+// request) and after which month; a run that ended on its own, or none, writes nothing more.
+TEST_F(CComputerRunTest, ARunStoppedFromOutsideSaysSoInItsLastLine) {
+    struct sigaction oldInt {};
+    struct sigaction oldTerm {};
+    sigaction(SIGINT, nullptr, &oldInt);
+    sigaction(SIGTERM, nullptr, &oldTerm);
+    struct SCase {
+        const char* pcName;
+        int nSignal;  // 0: the program's own exit request
+        int32_t nMonths;
+        const char* pcLast;
+    };
+    const SCase kCases[] = {
+        {"SIGTERM", SIGTERM, 2, "== the run was stopped by SIGTERM after month 2 ==\n"},
+        {"SIGINT", SIGINT, 1, "== the run was stopped by SIGINT after month 1 ==\n"},
+        {"an exit request", 0, 0, "== the run was stopped by an exit request before its first month ended ==\n"},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pcName);
+        testsupport::CTempDir dir("quor_computer_run");
+        const std::string path = dir.str() + "/chronicle.txt";
+        plat::ProcResetExit();
+        g_GameData.SetCurrentTurn(0);
+        StartRun(path);
+        for (int32_t month = 0; month < c.nMonths; ++month) {
+            g_GameData.SetCurrentTurn(month);
+            headless_game::PassEnd();
+        }
+        if (c.nSignal != 0) {
+            plat::ProcInstallSignalHandlers();
+            std::raise(c.nSignal);
+        } else {
+            plat::ProcRequestExit();
+        }
+        ASSERT_TRUE(plat::bProcExitRequested());
+        headless_game::RunStopped();
+        ExpectStopped();
+        const std::string chronicle = strRead(path);
+        ASSERT_GE(chronicle.size(), std::string(c.pcLast).size());
+        EXPECT_EQ(chronicle.substr(chronicle.size() - std::string(c.pcLast).size()), c.pcLast);
+        // Stopped once: nothing more is written.
+        headless_game::RunStopped();
+        headless_game::GameEnd();
+        EXPECT_EQ(strRead(path), chronicle);
+    }
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
 }
 
 }  // namespace computer_run_test

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/file/err_log_file.h"
 #include "engine_block_support.h"
 #include "gamedata/petition.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
-#include "platform/kernel/os_report.h"
 #include "rules/quorfunc.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/turn_scratch_heap.h"
@@ -517,14 +517,14 @@ TEST_F(CPetitionDialogueTest, DialogueNeedsHealthyOfficersTheGrantLimitAndItsHea
         SetParam(446, c.nLimit);
         ResetShown();
         std::string log;
-        plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+        CErrLogFile::SetTap([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
                                  &log);
         {
             const CEngineBlock* engine = c.bEngine ? new CEngineBlock(kEngineBytes) : nullptr;
             DoPetition(pcForce(kPlayer));
             delete engine;
         }
-        plat::DebugOutputSetSink(nullptr, nullptr);
+        CErrLogFile::SetTap(nullptr, nullptr);
         EXPECT_EQ(PetitionMessages(), c.messages);
         EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), c.bList ? 1u : 0u);
         EXPECT_EQ(log.find("petitions") != std::string::npos, !c.bEngine && !c.messages.empty());

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "battle/field/btl_obj_manager.h"
+#include "core/file/err_log_file.h"
 #include "events/event_manager.h"
 #include "gamedata/stand_in_journal.h"
-#include "platform/kernel/os_report.h"
 #include "strategy/turn/tacs_allocator.h"
 #include "strategy/turn/tacs_parts.h"
 #include "ui/framework/quor_anime_manager.h"
@@ -33,13 +33,13 @@ protected:
         g_pQuorAnimeManager = &m_Anime;
         g_pBtlObjManager = &m_BtlObj;
         g_pSpriteNumberManager = &m_Numbers;
-        plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+        CErrLogFile::SetTap([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
                                  &m_strLog);
         g_StandInJournal.Clear();
     }
     void TearDown() override {
         UnloadTacsParts();
-        plat::DebugOutputSetSink(nullptr, nullptr);
+        CErrLogFile::SetTap(nullptr, nullptr);
         pGetTacsAllocator()->Term();
         g_pQuorAnimeManager = m_pSavedAnime;
         g_pBtlObjManager = m_pSavedBtlObj;

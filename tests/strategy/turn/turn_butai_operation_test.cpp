@@ -15,13 +15,13 @@
 
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_record.h"
+#include "core/file/err_log_file.h"
 #include "core/memory/memory_allocator.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
-#include "platform/kernel/os_report.h"
 #include "rules/gundan_fixture.h"
 #include "rules/quorfunc.h"
 #include "shell/frame_pump.h"
@@ -59,11 +59,11 @@ inline constexpr int32_t kUnableFame = -30;     // tuning parameter 307
 inline constexpr int32_t kRefusedFame = -50;    // tuning parameter 308
 inline constexpr int32_t kStartFaith = 5000;
 
-// Collects what the error log writes while it lives.
+// Collects the texts handed to the error log (which records nothing) while it lives.
 class CButaiErrLogCapture {
 public:
-    CButaiErrLogCapture() { plat::DebugOutputSetSink(&CButaiErrLogCapture::Sink, this); }
-    ~CButaiErrLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CButaiErrLogCapture() { CErrLogFile::SetTap(&CButaiErrLogCapture::Sink, this); }
+    ~CButaiErrLogCapture() { CErrLogFile::SetTap(nullptr, nullptr); }
     CButaiErrLogCapture(const CButaiErrLogCapture&) = delete;
     CButaiErrLogCapture& operator=(const CButaiErrLogCapture&) = delete;
     bool IsHolding(const char* text) const { return m_Text.find(text) != std::string::npos; }

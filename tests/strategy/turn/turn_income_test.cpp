@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "core/file/err_log_file.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/result.h"
 #include "officer_step_test_support.h"
-#include "platform/kernel/os_report.h"
 #include "strategy/commands/strategy_kazou_cmd_dialog.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/turn_scratch_heap.h"
@@ -92,12 +92,12 @@ protected:
     void* m_pEngineBlock = nullptr;
 };
 
-// Collects what is written to the debug output (the error log's destination) while it lives, into a
+// Collects the texts handed to the error log (which records nothing) while it lives, into a
 // fixed buffer: the engine system a test makes serves allocations, and is gone before the text is read.
 class CIncomeErrLogCapture {
 public:
-    CIncomeErrLogCapture() { plat::DebugOutputSetSink(&CIncomeErrLogCapture::Sink, this); }
-    ~CIncomeErrLogCapture() { plat::DebugOutputSetSink(nullptr, nullptr); }
+    CIncomeErrLogCapture() { CErrLogFile::SetTap(&CIncomeErrLogCapture::Sink, this); }
+    ~CIncomeErrLogCapture() { CErrLogFile::SetTap(nullptr, nullptr); }
     CIncomeErrLogCapture(const CIncomeErrLogCapture&) = delete;
     CIncomeErrLogCapture& operator=(const CIncomeErrLogCapture&) = delete;
     bool IsHolding(const char* text) const { return std::strstr(m_szText, text) != nullptr; }

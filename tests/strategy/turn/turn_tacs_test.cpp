@@ -10,7 +10,6 @@
 
 #include "core/file/err_log_file.h"
 #include "gamedata/action_unit.h"
-#include "platform/kernel/os_report.h"
 #include "strategy/turn/turn_tacs.h"
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
@@ -202,7 +201,7 @@ TEST_F(TurnTacsPlayerTest, FailedForceMapIsMadeOnceMoreOrTheCommandLoopIsSkipped
         m_pScreen = nullptr;
         StoppedProduction(0, kPlayerCity);
         std::string log;
-        plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
+        CErrLogFile::SetTap([](void* context, const char* text) { *static_cast<std::string*>(context) += text; },
                                  &log);
         g_StandInJournal.Clear();
         mes_transcript::Clear();
@@ -210,7 +209,7 @@ TEST_F(TurnTacsPlayerTest, FailedForceMapIsMadeOnceMoreOrTheCommandLoopIsSkipped
             g_StandInJournal.FailNext("CForceMap::Create");
         }
         EXPECT_EQ(TurnTacsPlayer(pcForce(kPlayerForce), m_pScreen, 0, 0), 1);
-        plat::DebugOutputSetSink(nullptr, nullptr);
+        CErrLogFile::SetTap(nullptr, nullptr);
 
         EXPECT_TRUE(bRecorded("DoBattekiEvent"));
         EXPECT_GE(nShownAt(11053), 0);  // the adviser's offer of the first month's overview

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content_builder/archive_writer.h"
+#include "core/file/err_log_file.h"
 #include "core/fs/core_fs_fixture.h"
 #include "core/memory/memory_allocator.h"
 #include "core/resource/res_manager.h"
@@ -23,7 +24,6 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "platform/kernel/os_heap.h"
-#include "platform/kernel/os_report.h"
 #include "shell/shell_services.h"
 #include "shell/work_allocator.h"
 #include "gamedata/realm/city_tech.h"
@@ -116,10 +116,10 @@ public:
         m_bResources = InitResManager(&m_Heap);
         EXPECT_TRUE(m_bResources) << "no resource manager";
         EXPECT_EQ(pGetWorkAllocator()->GetMaxFreeAreaSize(), 0u) << "the work heap would load the pictures";
-        plat::DebugOutputSetSink(&CStillWatch::Sink, this);
+        CErrLogFile::SetTap(&CStillWatch::Sink, this);
     }
     ~CStillWatch() {
-        plat::DebugOutputSetSink(nullptr, nullptr);
+        CErrLogFile::SetTap(nullptr, nullptr);
         if (m_bResources) {
             TermResManager();
         }

@@ -14,6 +14,7 @@
 #include "content_builder/link_file_writer.h"
 
 #include "font_content_fixture.h"
+#include "platform/fs/fs_report.h"
 
 namespace font_mgr_test {
 
@@ -126,7 +127,8 @@ TEST_F(FontContentFixture, FontMgrFindsEachGlyphOnItsPage)
     }
 }
 
-// The code file's count is trusted no further than its bytes and the buffer.
+// The code file's count is trusted no further than its bytes and the buffer; a file that is missing or
+// ends before its count is warned of (the game goes on).
 TEST_F(FontContentFixture, FontMgrBoundsTheCodeCount)
 {
     auto file = [](uint32_t count, uint32_t codes) {
@@ -143,17 +145,19 @@ TEST_F(FontContentFixture, FontMgrBoundsTheCodeCount)
         content_builder::Bytes data;
         bool isWritten;
         uint32_t uiCount;
+        const char* szWarned;  // the code file's warning, if any
     } cases[] = {
-        {"as stated", file(3, 3), true, 3},
-        {"fewer stated than held", file(2, 3), true, 2},
-        {"more stated than held", file(100, 3), true, 3},
-        {"odd trailing byte", [&] { auto b = file(9, 3); b.push_back(0x89); return b; }(), true, 3},
-        {"largest count", file(0xFFFFFFFFu, 5), true, 5},
-        {"beyond the buffer", file(9000, 9000), true, CFontMgr::kCodeCapacity},
-        {"no count", content_builder::Bytes{0, 0, 1}, true, 0},
-        {"empty", content_builder::Bytes{}, true, 0},
-        {"missing", content_builder::Bytes{}, false, 0},
+        {"as stated", file(3, 3), true, 3, nullptr},
+        {"fewer stated than held", file(2, 3), true, 2, nullptr},
+        {"more stated than held", file(100, 3), true, 3, "too short"},
+        {"odd trailing byte", [&] { auto b = file(9, 3); b.push_back(0x89); return b; }(), true, 3, "too short"},
+        {"largest count", file(0xFFFFFFFFu, 5), true, 5, "too short"},
+        {"beyond the buffer", file(9000, 9000), true, CFontMgr::kCodeCapacity, nullptr},
+        {"no count", content_builder::Bytes{0, 0, 1}, true, 0, "too short"},
+        {"empty", content_builder::Bytes{}, true, 0, "too short"},
+        {"missing", content_builder::Bytes{}, false, 0, "missing"},
     };
+    const std::string codeFile = (m_Folders.Content() / font_builder::kCodeFileName).string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.szWhat);
         std::filesystem::remove(m_Folders.Content() / font_builder::kCodeFileName);
@@ -161,7 +165,16 @@ TEST_F(FontContentFixture, FontMgrBoundsTheCodeCount)
             WriteContent(font_builder::kCodeFileName, c.data);
         }
         CFontMgr fonts;
+        plat::FsResetFaults();
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(bInitialize(fonts));
+        const std::string warnings = testing::internal::GetCapturedStderr();
+        if (c.szWarned != nullptr) {
+            EXPECT_NE(warnings.find("quor: warning: " + codeFile + ": " + c.szWarned + "\n"), std::string::npos)
+                << warnings;
+        } else {
+            EXPECT_EQ(warnings.find(codeFile), std::string::npos) << warnings;
+        }
         EXPECT_EQ(fonts.uiGetCodeCount(), c.uiCount);
         EXPECT_EQ(fonts.wGetCode(c.uiCount), 0);
         if (c.uiCount > 0) {
@@ -313,10 +326,16 @@ TEST_F(FontContentFixture, FontMgrLargeTableFailuresLeaveTheCellFree)
     font_builder::CSyntheticPainter painter;
     const auto raw = font_builder::BuildRawGlyphs(painter, full, 64);
     WriteContent(font_builder::kFull64Name, content_builder::Bytes(raw.begin(), raw.begin() + 2048 * 10 + 100));
+    plat::FsResetFaults();
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(fonts.bAdd64FontTable(wArg(full[9].wCode), 0));
     EXPECT_FALSE(fonts.bAdd64FontTable(wArg(full[10].wCode), 0));
     std::filesystem::remove(m_Folders.Content() / font_builder::kHalf64Name);
     EXPECT_FALSE(fonts.bAdd64FontTable(0x4100, 1));
+    // Each file the glyphs could not come from is warned of.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quor: warning: " + (m_Folders.Content() / font_builder::kFull64Name).string() + ": too short\n" +
+                  "quor: warning: " + (m_Folders.Content() / font_builder::kHalf64Name).string() + ": missing\n");
     EXPECT_EQ(fonts.uiGet64Count(), 2u);
     EXPECT_EQ(fonts.wGet64Entry(2), 0);
     EXPECT_FALSE(fonts.bMake64FontTexture(0, CFontMgr::k64Cells, 0));

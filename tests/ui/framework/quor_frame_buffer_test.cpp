@@ -19,6 +19,7 @@
 #include "content_builder/sample_portraits.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/resource_fixture.h"
+#include "platform/fs/fs_report.h"
 #include "ui/framework/kao_face_table.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -508,8 +509,13 @@ TEST_F(PortraitCacheTest, MissingOrBrokenFaceFilesLeaveOnlyTheListedFaces)
     broken[0] = 'X';
     // Face list 803 claims 2000 faces: refused before any is read.
     Start({{803, content_builder::BuildFaceList(std::vector<uint32_t>(2000, 1))}}, &broken);
+    plat::FsResetFaults();
+    testing::internal::CaptureStderr();
     ASSERT_EQ(Cache().Initialize(&m_Heap), 1);
     EXPECT_EQ(Cache().bLoadKaoFlags(), 0);
+    // The flags file is warned of once: the game goes on with the listed faces.
+    const std::string flags = (m_Folders.Content() / "KaoData" / "KAODATA.VQX").string();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quor: warning: " + flags + ": damaged\n");
     EXPECT_EQ(Cache().bLoadAddKaoFlags(803), 0);
     EXPECT_EQ(Cache().bLoadAddKaoFlags(1853), 1);
     EXPECT_EQ(Cache().bLoadAddKaoFlags(-5), 0);
