@@ -125,8 +125,15 @@ int32_t nQuorMain(int argc, const char* const* argv)
 {
     plat::SHostConfig config;
     std::string error;
-    if (!plat::bParseHostConfig(argc, argv, plat::pcHostEnvironment, nullptr, &config, &error) ||
-        !bApplyHostConfig(config, &error)) {
+    if (!plat::bParseHostConfig(argc, argv, plat::pcHostEnvironment, nullptr, &config, &error)) {
+        std::fprintf(stderr, "quor: %s\n%s\n", error.c_str(), plat::strHostUsage().c_str());
+        return kQuorExitBadConfiguration;
+    }
+    if (config.bHelp) {
+        std::printf("%s\n\n%s", plat::strHostUsage().c_str(), plat::strHostOptionList().c_str());
+        return std::fflush(stdout) == 0 ? kQuorExitOk : kQuorExitBadConfiguration;
+    }
+    if (!bApplyHostConfig(config, &error)) {
         std::fprintf(stderr, "quor: %s\n", error.c_str());
         return kQuorExitBadConfiguration;
     }

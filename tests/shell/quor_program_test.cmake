@@ -2,7 +2,8 @@
 # end with status 0; a run with a new game enters the strategy game loop and is ended there by the
 # exit script; a run script naming a scenario, force or slot that does not exist gets one line
 # naming it, status 3 and nothing written; with a resource bundle removed it fails with its
-# error-log text and a non-zero status; a bad option gets one line naming it and status 2.
+# error-log text and a non-zero status; a bad option or folder gets one line naming it, the usage
+# line and status 2; --help lists the options; a missing save folder is made.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
@@ -105,7 +106,8 @@ if(at EQUAL -1)
   set(failures "${failures}\n  missing bundle: no failure text, stderr: ${err}")
 endif()
 
-# 5. A bad option, and a content folder that does not exist.
+# 5. A bad option, and a content folder that does not exist: one line naming it and the usage line,
+# status 2.
 foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
   execute_process(COMMAND "${QUOR}" "${bad}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT status EQUAL 2)
@@ -114,10 +116,29 @@ foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines count)
   string(FIND "${err}" "${bad}" named)
-  if(NOT count EQUAL 1 OR named EQUAL -1)
-    set(failures "${failures}\n  ${bad}: stderr is not one line naming it: ${err}")
+  string(FIND "${err}" "\nusage: quor " usage)
+  if(NOT count EQUAL 2 OR named EQUAL -1 OR usage EQUAL -1)
+    set(failures "${failures}\n  ${bad}: stderr is not its line and the usage line: ${err}")
   endif()
 endforeach()
+
+# 6. --help: the usage line and the list of options on standard output, nothing else done, status 0,
+# whatever else is given.
+execute_process(COMMAND "${QUOR}" --months=3 --help --no-such-option RESULT_VARIABLE status OUTPUT_VARIABLE out
+  ERROR_VARIABLE err TIMEOUT 60)
+string(FIND "${out}" "usage: quor " usage)
+string(FIND "${out}" "\n    --utc-offset=+HH:MM " listed)
+if(NOT status EQUAL 0 OR NOT usage EQUAL 0 OR listed EQUAL -1 OR NOT err STREQUAL "")
+  set(failures "${failures}\n  --help: status ${status}, stdout: ${out}, stderr: ${err}")
+endif()
+
+# 7. A save folder that does not exist yet is made, as the default one is.
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 --new 0 --seed 1 --months=1
+  "--content=${CONTENT}" "--save=${work}/new/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+  TIMEOUT 300)
+if(NOT status EQUAL 0 OR NOT IS_DIRECTORY "${work}/new/save")
+  set(failures "${failures}\n  a new save folder: status ${status}, stderr: ${err}")
+endif()
 
 file(REMOVE_RECURSE "${work}")
 if(failures)
