@@ -126,8 +126,16 @@ int32_t nQuorMain(int argc, const char* const* argv)
 {
     plat::SHostConfig config;
     std::string error;
-    if (!plat::bParseHostConfig(argc, argv, plat::pcHostEnvironment, nullptr, &config, &error) ||
-        !bApplyHostConfig(config, &error)) {
+    if (!plat::bParseHostConfig(argc, argv, plat::pcHostEnvironment, nullptr, &config, &error)) {
+        plat::FsReportLine(error);
+        std::fprintf(stderr, "%s\n", plat::strHostUsage().c_str());
+        return kQuorExitBadConfiguration;
+    }
+    if (config.bHelp) {
+        std::printf("%s\n\n%s", plat::strHostUsage().c_str(), plat::strHostOptionList().c_str());
+        return std::fflush(stdout) == 0 ? kQuorExitOk : kQuorExitBadConfiguration;
+    }
+    if (!bApplyHostConfig(config, &error)) {
         plat::FsReportLine(error);
         return kQuorExitBadConfiguration;
     }

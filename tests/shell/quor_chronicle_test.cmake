@@ -120,7 +120,7 @@ else()
   endif()
 endif()
 
-# 4. Bad options: one line naming the fault, status 2, before anything is written.
+# 4. Bad options: one line naming the fault and the usage line, status 2, before anything is written.
 file(REMOVE_RECURSE "${work}/save_c")
 file(MAKE_DIRECTORY "${work}/save_c")
 # One case a line, its options apart by "|".
@@ -141,8 +141,9 @@ foreach(bad IN LISTS bad_cases)
   endif()
   string(REGEX MATCHALL "\n" lines "${x_err}")
   list(LENGTH lines count)
-  if(NOT count EQUAL 1)
-    set(failures "${failures}\n  ${shown}: stderr is not one line: ${x_err}")
+  string(FIND "${x_err}" "\nusage: quor " usage)
+  if(NOT count EQUAL 2 OR usage EQUAL -1)
+    set(failures "${failures}\n  ${shown}: stderr is not the fault's line and the usage line: ${x_err}")
   endif()
 endforeach()
 

@@ -5,7 +5,8 @@
 # content the start-up cannot go without (a resource bundle, scenario 0) missing or short gets one
 # line naming the file and why and status 1; content the game goes on without (a tuning, message,
 # face or font file) missing or short gets one warning line naming it and the run goes on; a bad
-# option gets one line naming it and status 2.
+# option or folder gets one line naming it, the usage line and status 2; --help lists the options; a
+# missing save folder is made.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
@@ -131,7 +132,8 @@ content_case("short message file" Ux/Msg/VQXMSG01.vqx short 0 "warning: <file>: 
 content_case("missing face flags" KaoData/KAODATA.VQX missing 0 "warning: <file>: missing")
 content_case("missing font codes" Ux/font/f_table.vqx missing 0 "warning: <file>: missing")
 
-# 6. A bad option, and a content folder that does not exist.
+# 6. A bad option, and a content folder that does not exist: one line naming it and the usage line,
+# status 2.
 foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
   execute_process(COMMAND "${QUOR}" "${bad}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT status EQUAL 2)
@@ -140,10 +142,29 @@ foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines count)
   string(FIND "${err}" "${bad}" named)
-  if(NOT count EQUAL 1 OR named EQUAL -1)
-    set(failures "${failures}\n  ${bad}: stderr is not one line naming it: ${err}")
+  string(FIND "${err}" "\nusage: quor " usage)
+  if(NOT count EQUAL 2 OR named EQUAL -1 OR usage EQUAL -1)
+    set(failures "${failures}\n  ${bad}: stderr is not its line and the usage line: ${err}")
   endif()
 endforeach()
+
+# 7. --help: the usage line and the list of options on standard output, nothing else done, status 0,
+# whatever else is given.
+execute_process(COMMAND "${QUOR}" --months=3 --help --no-such-option RESULT_VARIABLE status OUTPUT_VARIABLE out
+  ERROR_VARIABLE err TIMEOUT 60)
+string(FIND "${out}" "usage: quor " usage)
+string(FIND "${out}" "\n    --utc-offset=+HH:MM " listed)
+if(NOT status EQUAL 0 OR NOT usage EQUAL 0 OR listed EQUAL -1 OR NOT err STREQUAL "")
+  set(failures "${failures}\n  --help: status ${status}, stdout: ${out}, stderr: ${err}")
+endif()
+
+# 8. A save folder that does not exist yet is made, as the default one is.
+execute_process(COMMAND "${QUOR}" --headless --exit-after-frames=1000000 --new 0 --seed 1 --months=1
+  "--content=${CONTENT}" "--save=${work}/new/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+  TIMEOUT 300)
+if(NOT status EQUAL 0 OR NOT IS_DIRECTORY "${work}/new/save")
+  set(failures "${failures}\n  a new save folder: status ${status}, stderr: ${err}")
+endif()
 
 file(REMOVE_RECURSE "${work}")
 if(failures)

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +19,8 @@ enum EOption : int32_t {
     OPTION_ACCOUNT,
     OPTION_CLOCK,
     OPTION_EXIT_AFTER_FRAMES,
+    OPTION_GPU,
+    OPTION_WINDOW,
     OPTION_BOSS_DIR,
     OPTION_ERREULA_ANSWER,
     OPTION_NEW,
@@ -25,31 +28,69 @@ enum EOption : int32_t {
     OPTION_SEED,
     OPTION_LOAD,
     OPTION_QUIT,
-    OPTION_BASE_SAVE,
-    OPTION_BASE_TITLE,
-    OPTION_UTC_OFFSET,
     OPTION_MONTHS,
     OPTION_SAVE_AT,
     OPTION_SLOT,
     OPTION_CHRONICLE,
-    OPTION_GPU,
-    OPTION_WINDOW,
+    OPTION_BASE_SAVE,
+    OPTION_BASE_TITLE,
+    OPTION_UTC_OFFSET,
+    OPTION_HELP,
     OPTION_COUNT,
 };
 
+// An option: its name, the form of its value (null: it takes none) and its meaning, one line of help
+// per '\n'. The help text and README's list of options are made from this table.
 struct SOptionName {
     const char* pcName;
-    bool bTakesValue;
+    const char* pcValue;
+    const char* pcMeaning;
+
+    bool isTakingValue() const { return pcValue != nullptr; }
 };
 
 constexpr SOptionName kOptions[OPTION_COUNT] = {
-    {"--headless", false}, {"--content", true},           {"--save", true},     {"--account", true},
-    {"--clock", true},     {"--exit-after-frames", true}, {"--boss-dir", true}, {"--erreula-answer", true},
-    {"--new", true},       {"--force", true},             {"--seed", true},     {"--load", true},
-    {"--quit", false},     {"--base-save", true},         {"--base-title", true}, {"--utc-offset", true},
-    {"--months", true},    {"--save-at", true},           {"--slot", true},     {"--chronicle", true},
-    {"--gpu", true},       {"--window", false},
+    {"--headless", nullptr,
+     "no window: the error viewer prints each message to standard error\nand answers it by itself"},
+    {"--content", "DIR", "the disc content (else $QUOR_CONTENT_DIR, else the sample content)"},
+    {"--save", "DIR",
+     "the save data (else $QUOR_SAVE_DIR, else $XDG_DATA_HOME/quor, else\n~/.local/share/quor), made with "
+     "its parents when missing"},
+    {"--account", "N", "the account slot, 1 to 12"},
+    {"--clock", "stepped|real",
+     "the platform clock: real time, or one frame (1/60 s) per presented\nframe and per sleep (headless runs "
+     "always step)"},
+    {"--exit-after-frames", "N", "ask the program to exit after N presented frames"},
+    {"--gpu", "null|gl",
+     "the GPU renderer: none (the default), or OpenGL ES through EGL\nwithout a window (Mesa); "
+     "QUOR_GPU_DUMP=DIR writes presented frames\nas PNG files"},
+    {"--window", nullptr,
+     "the desktop window (excludes --headless; QUOR_DISPLAY=window does\nthe same)"},
+    {"--boss-dir", "DIR", "the folder content delivery takes its data from"},
+    {"--erreula-answer", "BUTTON[@FRAMES]",
+     "the error viewer's automatic answer, right or left, FRAMES frames\nafter a message shows (default "
+     "right@10)"},
+    {"--new", "SCENARIO", "run script: set up a new game of this scenario"},
+    {"--force", "F", "its player's force (default: the first existing force)"},
+    {"--seed", "K", "its seed, 0 to 4294967295 (default: the platform time)"},
+    {"--load", "SLOT", "run script: load this save slot (0 to 14) instead"},
+    {"--quit", nullptr, "run script: quit at the first menu"},
+    {"--months", "N",
+     "hand the game to the computer and play it to the end of month N\n(1 to 32768), writing its chronicle; "
+     "then the orderly end"},
+    {"--save-at", "M", "after month M (at most N) save the game to the slot of --slot and go on"},
+    {"--slot", "K", "the save slot of --save-at, 0 to 14"},
+    {"--chronicle", "PATH", "the chronicle's file (default standard output); its folder must exist"},
+    {"--base-save", "DIR", "the base edition's save data, read only (else none: nothing to import)"},
+    {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
+    {"--utc-offset", "+HH:MM",
+     "the local time the save slots' times are shown in, -12:00 to +14:00\n(default +00:00)"},
+    {"--help", nullptr, "this list of options, on standard output"},
 };
+
+// The column where the meanings start in the list of options.
+constexpr size_t kMeaningColumn = 32;
+constexpr const char* kOptionIndent = "    ";
 
 // The largest scenario number: the game keeps it in a byte whose last value means none.
 constexpr uint32_t kMaxScenario = 254;
@@ -145,23 +186,25 @@ bool bParseUtcOffset(const char* text, int32_t* out)
     return true;
 }
 
-// Null when path names an existing folder the file layer can take, else why not.
-const char* pcFolderFault(const std::string& path)
+// Null when path names an existing folder the file layer can take (or, when missing is allowed, names
+// nothing yet), else why not.
+const char* pcFolderFault(const std::string& path, bool bMissingAllowed = false)
 {
     if (path.size() >= kMaxFolderLength) {
         return "folder name too long";
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        return "no such folder";
+        return bMissingAllowed && errno == ENOENT ? nullptr : "no such folder";
     }
     return S_ISDIR(st.st_mode) ? nullptr : "not a folder";
 }
 
 // The folder named by an option or, when none was given, by the variable (null: none); empty when
-// neither names one. False (with the error line) when the one chosen is not a usable folder.
+// neither names one. False (with the error line) when the one chosen is not a usable folder; a folder
+// the file layer makes when first used may be missing.
 bool bChooseFolder(const std::string& option, const char* optionName, HostEnvLookup lookup, void* context,
-                   const char* variable, std::string* out, std::string* error)
+                   const char* variable, std::string* out, std::string* error, bool bMadeWhenMissing = false)
 {
     std::string source;
     if (!option.empty()) {
@@ -176,7 +219,7 @@ bool bChooseFolder(const std::string& option, const char* optionName, HostEnvLoo
         *out = value;
         source = variable;
     }
-    if (const char* fault = pcFolderFault(*out); fault != nullptr) {
+    if (const char* fault = pcFolderFault(*out, bMadeWhenMissing); fault != nullptr) {
         *error = source + "=" + strShown(out->c_str()) + ": " + fault;
         return false;
     }
@@ -236,6 +279,9 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         return true;
     case OPTION_WINDOW:
         out->bWindow = true;
+        return true;
+    case OPTION_HELP:
+        out->bHelp = true;
         return true;
     case OPTION_CONTENT:
         *contentOption = value;
@@ -344,11 +390,53 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
 
 const char* pcHostEnvironment(void* /*context*/, const char* name) { return std::getenv(name); }
 
+std::string strHostUsage()
+{
+    return "usage: quor [OPTION[=VALUE]]... (quor --help lists the options)";
+}
+
+std::string strHostOptionList()
+{
+    std::string list;
+    for (const SOptionName& option : kOptions) {
+        std::string head = std::string(kOptionIndent) + option.pcName;
+        if (option.isTakingValue()) {
+            head += std::string("=") + option.pcValue;
+        }
+        // A long name and value stand on a line of their own.
+        if (head.size() + 1 > kMeaningColumn) {
+            head += "\n";
+            head.append(kMeaningColumn, ' ');
+        } else {
+            head.append(kMeaningColumn - head.size(), ' ');
+        }
+        list += head;
+        for (const char* line = option.pcMeaning; *line != '\0';) {
+            const char* end = std::strchr(line, '\n');
+            const size_t length = end != nullptr ? static_cast<size_t>(end - line) : std::strlen(line);
+            if (line != option.pcMeaning) {
+                list.append(kMeaningColumn, ' ');
+            }
+            list.append(line, length);
+            list += '\n';
+            line += length + (end != nullptr ? 1 : 0);
+        }
+    }
+    return list;
+}
+
 bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, void* context, SHostConfig* out,
                       std::string* error)
 {
     *out = SHostConfig();
     error->clear();
+    // The list of options is all that is asked for, whatever else is given.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr && std::strcmp(argv[i], kOptions[OPTION_HELP].pcName) == 0) {
+            out->bHelp = true;
+            return true;
+        }
+    }
     bool given[OPTION_COUNT] = {};
     std::string contentOption;
     std::string saveOption;
@@ -379,15 +467,15 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         // The option as the error line names it: with its value when that came as the next argument.
         std::string shown = strShown(arg);
         const char* value = equals != nullptr ? equals + 1 : "";
-        if (kOptions[option].bTakesValue && equals == nullptr && i + 1 < argc && argv[i + 1] != nullptr) {
+        if (kOptions[option].isTakingValue() && equals == nullptr && i + 1 < argc && argv[i + 1] != nullptr) {
             value = argv[++i];
             shown += " " + strShown(value);
-        } else if (kOptions[option].bTakesValue != (equals != nullptr)) {
-            *error = std::string(kOptions[option].bTakesValue ? "option needs a value: " : "option takes no value: ") +
+        } else if (kOptions[option].isTakingValue() != (equals != nullptr)) {
+            *error = std::string(kOptions[option].isTakingValue() ? "option needs a value: " : "option takes no value: ") +
                      shown;
             return false;
         }
-        if (kOptions[option].bTakesValue && value[0] == '\0') {
+        if (kOptions[option].isTakingValue() && value[0] == '\0') {
             *error = "option needs a value: " + shown;
             return false;
         }
@@ -448,7 +536,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     if (!bChooseFolder(contentOption, kOptions[OPTION_CONTENT].pcName, lookup, context, kContentVariable,
                        &out->strContentRoot, error) ||
         !bChooseFolder(saveOption, kOptions[OPTION_SAVE].pcName, lookup, context, kSaveVariable, &out->strSaveRoot,
-                       error) ||
+                       error, true) ||
         !bChooseFolder(bossOption, kOptions[OPTION_BOSS_DIR].pcName, nullptr, nullptr, nullptr, &out->strBossDir,
                        error) ||
         !bChooseFolder(baseSaveOption, kOptions[OPTION_BASE_SAVE].pcName, nullptr, nullptr, nullptr,

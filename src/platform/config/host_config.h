@@ -1,50 +1,15 @@
 // The host configuration: read once at start from the command line and the environment, before
 // anything is opened for writing.
 //
-// Options (each at most once; a value follows "=" or comes as the next argument):
-//   --headless                  run without a window: the error viewer prints each message to
-//                               standard error and answers it by itself (right@10 unless
-//                               --erreula-answer says otherwise)
-//   --content=DIR               the disc content folder (else $QUOR_CONTENT_DIR, else the sample
-//                               content built with the program)
-//   --save=DIR                  the save-data folder (else $QUOR_SAVE_DIR, else $XDG_DATA_HOME/quor,
-//                               else ~/.local/share/quor, made on first use)
-//   --account=N                 the account slot, 1 to 12 (default 1)
-//   --clock=stepped|real        real time (default), or a clock that advances only by the program's
-//                               own sleeps
-//   --gpu=null|gl               the GPU stand-in's renderer: none (default; calls are only logged),
-//                               or OpenGL ES through a surfaceless EGL display
-//   --window                    show the game in a desktop window (TV and GamePad pictures), with the
-//                               keyboard, game controllers and mouse as its controllers; renders
-//                               with --gpu=gl (excludes --headless)
-//   --exit-after-frames=N       ask the program to exit after N frames (N from 1)
-//   --boss-dir=DIR              the folder the content-delivery data comes from
-//   --erreula-answer=BUTTON[@FRAMES]
-//                               the error viewer's automatic answer: right or left, pressed FRAMES
-//                               frames after a message is displayed (default 10)
-//   --base-save=DIR             the base edition's save-data folder, read only (else none: its files
-//                               are missing)
-//   --base-title=HEX            the base edition's title identifier, 16 hexadecimal digits, not zero
-//                               (default: the program's own choice)
-//   --utc-offset=+HH:MM         the local time's offset from UTC for file times, -12:00 to +14:00
-//                               (default +00:00)
-// The run script (the answers the title's menus take in place of a player; see run_script.h):
-//   --new=SCENARIO              set up a new game of this scenario
-//   --force=F                   the player's force of that game (default: the first existing force)
-//   --seed=K                    the new game's seed, 0 to 4294967295 (default: the platform time)
-//   --load=SLOT                 load this save slot (0 to 14)
-//   --quit                      quit at the first menu
+// Options (each at most once; a value follows "=" or comes as the next argument): the table in
+// host_config.cpp, whose list strHostOptionList gives (quor --help; README holds the same list).
 // --force and --seed go only with --new; --new, --load and --quit exclude each other. Whether the
 // scenario, force or slot exists is known only once the content is read: the menu checks it.
-// The computer-only run (see headless_run.h):
-//   --months=N                  hand the game to the computer and play it to the end of month N
-//                               (1 to 32768), writing its chronicle
-//   --save-at=M --slot=K        after month M (1 to N) save the game to slot K (0 to 14)
-//   --chronicle=PATH            the chronicle's file (default standard output); its folder must exist
 // --save-at, --slot and --chronicle go only with --months; --save-at and --slot go together.
 // Environment: QUOR_CONTENT_DIR, QUOR_SAVE_DIR (an empty value counts as unset); QUOR_DISPLAY=window
 // opens the window as --window does (headless: none, the default; --headless beats it).
-// A folder given by an option or the environment must exist and be a folder.
+// A folder given by an option or the environment must exist and be a folder; only the save folder may
+// be missing, as the file layer makes it (with its parents) when first used.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -77,6 +42,8 @@ constexpr int32_t kHostSaveSlotMax = 14;
 constexpr uint32_t kHostErrEulaDefaultFrames = 10;
 
 struct SHostConfig {
+    // --help: the list of options is all that is asked for.
+    bool bHelp = false;
     bool bHeadless = false;
     // The desktop window (it renders with the gl backend).
     bool bWindow = false;
@@ -111,10 +78,16 @@ using HostEnvLookup = const char* (*)(void* context, const char* name);
 // The process environment (getenv), for the program's own call.
 const char* pcHostEnvironment(void* context, const char* name);
 
+// The usage line a bad option is followed by, and the list of every option with its value and meaning
+// (one entry a line or more, the meanings from column 32).
+std::string strHostUsage();
+std::string strHostOptionList();
+
 // Reads argv[1] .. argv[argc - 1] and the two environment variables. On success fills out and
 // answers true. On bad input (an unknown or repeated option, a malformed value, run-script options
 // that do not go together, a folder that is missing or not a folder) answers false with one line
-// naming the value in error; out is then unspecified.
+// naming the value in error; out is then unspecified. --help (without a value) answers true with bHelp
+// set and nothing else read.
 bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, void* context, SHostConfig* out,
                       std::string* error);
 

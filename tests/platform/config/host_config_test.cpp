@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -388,6 +391,77 @@ TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
         EXPECT_NE(error.find(named), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+// The list of options: every entry is an option the parser takes, in the shape the parser reads (a
+// value after "=" exactly when the entry shows one), and README's list is this list.
+TEST_F(HostConfig, TheListOfOptionsIsTheParsersAndREADMEs)
+{
+    const std::string list = plat::strHostOptionList();
+    std::vector<std::pair<std::string, bool>> listed;  // name, takes a value
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 104u) << line;
+        if (line.rfind("    --", 0) != 0) {
+            EXPECT_EQ(line.find_first_not_of(' '), 32u) << "a meaning's next line starts at column 32: " << line;
+            continue;
+        }
+        const std::string entry = line.substr(4, line.find(' ', 4) - 4);
+        const size_t equals = entry.find('=');
+        listed.emplace_back(entry.substr(0, equals), equals != std::string::npos);
+    }
+    ASSERT_FALSE(listed.empty());
+    for (const auto& [name, bValue] : listed) {
+        SCOPED_TRACE(name);
+        SHostConfig config;
+        std::string error;
+        // Without its value an option that takes one is refused as such, and the other way round.
+        EXPECT_FALSE(bParse({bValue ? name : name + "=1"}, SEnv{}, &config, &error));
+        EXPECT_EQ(error, std::string(bValue ? "option needs a value: " : "option takes no value: ") + name +
+                             (bValue ? "" : "=1"));
+    }
+    // README shows the list between its introduction and the next paragraph.
+    constexpr const char* kIntro = "and exits 0; they are:\n\n";
+    std::ifstream readme(QUOR_README_FILE);
+    ASSERT_TRUE(readme.is_open());
+    std::string text((std::istreambuf_iterator<char>(readme)), std::istreambuf_iterator<char>());
+    const size_t intro = text.find(kIntro);
+    ASSERT_NE(intro, std::string::npos);
+    const size_t start = intro + std::strlen(kIntro);
+    const size_t end = text.find("\n\n", start);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(text.substr(start, end + 1 - start), list) << "README's list of options differs from quor --help";
+}
+
+// --help answers with the list and reads nothing else, wherever it stands; with a value it is refused.
+TEST_F(HostConfig, HelpAsksForTheListAlone)
+{
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({"--months=0", "--help", "--verbose"}, SEnv{}, &config, &error)) << error;
+    EXPECT_TRUE(config.bHelp);
+    ASSERT_TRUE(bParse({}, SEnv{}, &config, &error));
+    EXPECT_FALSE(config.bHelp);
+    EXPECT_FALSE(bParse({"--help=yes"}, SEnv{}, &config, &error));
+    EXPECT_EQ(error, "option takes no value: --help=yes");
+    EXPECT_EQ(plat::strHostUsage().find('\n'), std::string::npos);
+}
+
+// The save folder, alone among the folders, may be missing: the file layer makes it when first used.
+TEST_F(HostConfig, AMissingSaveFolderIsTakenAndMadeLater)
+{
+    const std::string missing = m_Dir.Host("new/save");
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({"--save=" + missing}, SEnv{}, &config, &error)) << error;
+    EXPECT_EQ(config.strSaveRoot, missing);
+    SEnv env;
+    env.values = {{"QUOR_SAVE_DIR", missing}};
+    ASSERT_TRUE(bParse({}, env, &config, &error)) << error;
+    EXPECT_EQ(config.strSaveRoot, missing);
+    // A missing parent is no fault either; a file where the folder or a parent should be is.
+    EXPECT_FALSE(bParse({"--save=" + m_strFile + "/save"}, SEnv{}, &config, &error));
+    EXPECT_NE(error.find("--save="), std::string::npos) << error;
 }
 
 }  // namespace
