@@ -2,13 +2,17 @@
 #include "platform/kernel/os_cpu.h"
 
 #include <sched.h>
-#include <unistd.h>
 
 namespace plat {
 
 bool bSeveralProcessors()
 {
-    static const bool s_bSeveral = sysconf(_SC_NPROCESSORS_ONLN) > 1;
+    // The processors this process may run on (a process held to one core by its affinity has one).
+    static const bool s_bSeveral = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        return sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 1;
+    }();
     return s_bSeveral;
 }
 

@@ -6,7 +6,8 @@ namespace plat {
 // The console's paired-single quantisation registers do not exist on this host: nothing to set.
 inline void SetQuantisationRegister(int /*reg*/, int /*loadType*/, int /*storeType*/, int /*scale*/) {}
 
-// Whether the host has more than one processor, so that a thread may spin while another works.
+// Whether the process may run on more than one processor, so that a thread may spin while another
+// works.
 bool bSeveralProcessors();
 // Lets another thread that waits for the calling thread's processor run first; returns at once
 // when none does.
