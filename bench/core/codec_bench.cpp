@@ -1,7 +1,7 @@
 // Decoding speed of the game's compression formats against zlib on the same payloads: 4 MiB of
 // text-like and of image-like bytes, made deterministically, encoded once by the test encoders
 // (LZP, LW2) and by zlib's compress2, then decoded in the timed loop: LZP whole and in 64 KiB chunks,
-// LW2 through the in-memory pack reader, zlib through inflate.
+// LW2 through the in-memory pack reader, zlib through inflate; and LW2 against zlib side by side.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -14,6 +14,7 @@
 #include "support/codec/lw2_encoder.h"
 #include "support/codec/lzp_encoder.h"
 #include "support/codec/test_data.h"
+#include "speed_ratio.h"
 
 namespace {
 
@@ -96,6 +97,32 @@ void BM_LzpDecodeDivInput(benchmark::State& state, ESampleKind kind)
     Report(state, p, p.lzp.size());
 }
 
+// Decodes the payload's LW2 pack into out; false unless it gives the whole payload.
+bool bLw2Decode(CLw2MemFile& reader, std::vector<uint8_t>& out)
+{
+    const int32_t n = reader.nRead(0, out.data(), static_cast<uint32_t>(out.size()));
+    benchmark::DoNotOptimize(n);
+    benchmark::ClobberMemory();
+    return n == static_cast<int32_t>(out.size());
+}
+
+// Inflates the payload's zlib stream into out; false unless it ends the stream.
+bool bZlibInflate(const SPayload& p, std::vector<uint8_t>& out)
+{
+    z_stream z;
+    std::memset(&z, 0, sizeof(z));
+    inflateInit(&z);
+    z.next_in = const_cast<Bytef*>(p.zlib.data());
+    z.avail_in = static_cast<uInt>(p.zlib.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    const int r = inflate(&z, Z_FINISH);
+    inflateEnd(&z);
+    benchmark::DoNotOptimize(r);
+    benchmark::ClobberMemory();
+    return r == Z_STREAM_END;
+}
+
 void BM_Lw2Decode(benchmark::State& state, ESampleKind kind)
 {
     const SPayload& p = GetPayload(kind);
@@ -107,9 +134,7 @@ void BM_Lw2Decode(benchmark::State& state, ESampleKind kind)
         return;
     }
     for (auto _ : state) {
-        const int32_t n = reader.nRead(0, out.data(), static_cast<uint32_t>(out.size()));
-        benchmark::DoNotOptimize(n);
-        benchmark::ClobberMemory();
+        bLw2Decode(reader, out);
     }
     if (out != p.raw) {
         state.SkipWithError("LW2 output differs");
@@ -126,22 +151,31 @@ void BM_ZlibInflate(benchmark::State& state, ESampleKind kind)
     }
     std::vector<uint8_t> out(p.raw.size());
     for (auto _ : state) {
-        z_stream z;
-        std::memset(&z, 0, sizeof(z));
-        inflateInit(&z);
-        z.next_in = const_cast<Bytef*>(p.zlib.data());
-        z.avail_in = static_cast<uInt>(p.zlib.size());
-        z.next_out = out.data();
-        z.avail_out = static_cast<uInt>(out.size());
-        const int r = inflate(&z, Z_FINISH);
-        inflateEnd(&z);
-        benchmark::DoNotOptimize(r);
-        benchmark::ClobberMemory();
+        bZlibInflate(p, out);
     }
     if (out != p.raw) {
         state.SkipWithError("zlib output differs");
     }
     Report(state, p, p.zlib.size());
+}
+
+// LW2 decoding against zlib's inflate of the same payload, side by side: each once per round.
+void BM_Lw2VsZlib(benchmark::State& state, ESampleKind kind, const char* name)
+{
+    const SPayload& p = GetPayload(kind);
+    std::vector<uint8_t> pack = p.lw2Pack;
+    std::vector<uint8_t> out(p.raw.size());
+    CLw2MemFile reader;
+    if (p.zlib.empty() || !reader.bOpen(pack.data(), static_cast<int32_t>(pack.size()), 0, nullptr)) {
+        state.SkipWithError("a payload could not be made");
+        return;
+    }
+    speedratio::Measure(
+        state, {name, "zlib inflate", 1.0}, [&] { return bLw2Decode(reader, out); },
+        [&] { return bZlibInflate(p, out); });
+    if (!bLw2Decode(reader, out) || out != p.raw) {
+        state.SkipWithError("LW2 output differs");
+    }
 }
 
 BENCHMARK_CAPTURE(BM_LzpDecode, text, ESampleKind::Text)->Unit(benchmark::kMillisecond);
@@ -152,5 +186,11 @@ BENCHMARK_CAPTURE(BM_LzpDecode, image, ESampleKind::Image)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_LzpDecodeDivInput, image, ESampleKind::Image)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Lw2Decode, image, ESampleKind::Image)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZlibInflate, image, ESampleKind::Image)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Lw2VsZlib, text, ESampleKind::Text, "LW2 decoding, text")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
+BENCHMARK_CAPTURE(BM_Lw2VsZlib, image, ESampleKind::Image, "LW2 decoding, image")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 
 }  // namespace

@@ -46,11 +46,10 @@ struct SContentEnvironment {
     }
 
     // Every file request hands over from the fuzzing thread to the device's worker and back. On one
-    // core, a thread woken while its waker still holds a lock preempts the waker only to block on that
-    // lock, and the pair trade the core some eight times a request instead of twice. The batch policy
-    // (taken by the threads the system starts after it) lets a woken thread wait until its waker blocks;
-    // the order of the requests and what they do stay the same. Best effort: a host that refuses it
-    // runs as before.
+    // core, a woken thread preempts its waker under the default policy, and the pair trade the core
+    // more often than the two switches a request needs. The batch policy (taken by the threads the
+    // system starts after it) lets a woken thread wait until its waker blocks; the order of the
+    // requests and what they do stay the same. Best effort: a host that refuses it runs as before.
     static void PreferBatchScheduling()
     {
         sched_param param{};

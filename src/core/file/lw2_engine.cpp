@@ -1,5 +1,7 @@
-// The LW2 decoder: block refills, bit and code reading, and the literal and match steps.
+// The LW2 decoder: block refills, the bit buffer, bit and code reading, and the literal and match steps.
 #include "core/file/lw2_engine.h"
+
+#include <cstring>
 
 #include "core/file/lw2_source.h"
 
@@ -8,6 +10,22 @@ namespace {
 // The input block of file decoding, one per thread so that threads decoding at once never share it.
 thread_local uint8_t t_abyInputBlock[CLwEngine::kBlockSize];
 
+// The leading one bits of bits (all 64 counted as 63: either way more than any code may have).
+inline uint32_t uiLeadingOnes(uint64_t bits) { return static_cast<uint32_t>(__builtin_clzll(~bits | 1u)); }
+
+inline uint64_t ullLoadBe64(const uint8_t* p)
+{
+    uint64_t v = 0;
+    std::memcpy(&v, p, sizeof(v));
+    return __builtin_bswap64(v);
+}
+
+inline void Copy8(uint8_t* to, const uint8_t* from) { std::memcpy(to, from, 8); }
+
+// For a match distance below 8, the least multiple of it that is at least 8: once that many bytes
+// of the match are written, the match repeats its own output at this distance as well.
+constexpr uint32_t kPeriodStep[8] = {0, 8, 8, 9, 8, 10, 12, 14};
+
 }  // namespace
 
 void CLwEngine::Reset(ILw2Source* file, const uint8_t* source, uint32_t sourceSize)
@@ -15,53 +33,66 @@ void CLwEngine::Reset(ILw2Source* file, const uint8_t* source, uint32_t sourceSi
     m_pFile = file;
     m_pSource = source;
     m_uiSourceRemaining = source == nullptr && file == nullptr ? 0 : sourceSize;
-    m_byBitBuffer = 0;
-    m_uiBitsLeft = 0;
-    m_pBlock = nullptr;
-    m_uiBlockRemaining = 0;
+    m_Bits = SBits{};
 }
 
-int32_t CLwEngine::nGetByte()
+int32_t CLwEngine::nNextInputByte()
 {
-    if (m_uiBlockRemaining == 0) {
-        const uint32_t want = m_uiSourceRemaining < kBlockSize ? m_uiSourceRemaining : kBlockSize;
-        if (want == 0) {
-            return -1;
-        }
+    if (m_Bits.uiBlockRemaining == 0) {
         if (m_pFile != nullptr) {
+            const uint32_t want = m_uiSourceRemaining < kBlockSize ? m_uiSourceRemaining : kBlockSize;
+            if (want == 0) {
+                return -1;
+            }
             uint32_t got = 0;
             if (!m_pFile->bRead(t_abyInputBlock, want, &got) || got == 0) {
                 m_uiSourceRemaining = 0;
                 return -1;
             }
             got = got < want ? got : want;
-            m_pBlock = t_abyInputBlock;
-            m_uiBlockRemaining = got;
+            m_Bits.pBlock = t_abyInputBlock;
+            m_Bits.uiBlockRemaining = got;
         } else {
-            m_pBlock = m_pSource;
-            m_uiBlockRemaining = want;
-            m_pSource += want;
+            // Memory hands out the whole rest of the stream in place, as one block.
+            if (m_uiSourceRemaining == 0) {
+                return -1;
+            }
+            m_Bits.pBlock = m_pSource;
+            m_Bits.uiBlockRemaining = m_uiSourceRemaining;
+            m_pSource += m_uiSourceRemaining;
         }
-        m_uiSourceRemaining -= m_uiBlockRemaining;
+        m_uiSourceRemaining -= m_Bits.uiBlockRemaining;
     }
-    --m_uiBlockRemaining;
-    return *m_pBlock++;
+    --m_Bits.uiBlockRemaining;
+    return *m_Bits.pBlock++;
 }
 
-int32_t CLwEngine::nGetBit()
+void CLwEngine::FillBits()
 {
-    if (m_uiBitsLeft == 0) {
-        const int32_t byte = nGetByte();
+    while (m_Bits.uiCount <= 56) {
+        const int32_t byte = nNextInputByte();
         if (byte < 0) {
-            return -1;
+            return;
         }
-        m_byBitBuffer = static_cast<uint8_t>(byte);
-        m_uiBitsLeft = 8;
+        m_Bits.ullBits |= static_cast<uint64_t>(byte) << (56 - m_Bits.uiCount);
+        m_Bits.uiCount += 8;
     }
-    const int32_t bit = m_byBitBuffer >> 7;
-    m_byBitBuffer = static_cast<uint8_t>(m_byBitBuffer << 1);
-    --m_uiBitsLeft;
-    return bit;
+}
+
+int32_t CLwEngine::nGetByte()
+{
+    // The bit buffer holds the unread bits of the current byte and whole bytes after it: the next
+    // of those is the next input byte.
+    const uint32_t partial = m_Bits.uiCount & 7u;
+    if (m_Bits.uiCount - partial < 8) {
+        return nNextInputByte();
+    }
+    const uint64_t bits = m_Bits.ullBits;
+    const int32_t byte = static_cast<int32_t>((bits << partial) >> 56);
+    const uint64_t kept = partial != 0 ? bits & (~uint64_t{0} << (64 - partial)) : 0;
+    m_Bits.ullBits = kept | ((bits << (partial + 8)) >> partial);
+    m_Bits.uiCount -= 8;
+    return byte;
 }
 
 int32_t CLwEngine::nGetStream(int32_t n)
@@ -69,71 +100,136 @@ int32_t CLwEngine::nGetStream(int32_t n)
     if (n < 0 || n > kMaxCodeBits) {
         return -1;
     }
-    int32_t value = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t bit = nGetBit();
-        if (bit < 0) {
+    if (n == 0) {
+        return 0;
+    }
+    const uint32_t need = static_cast<uint32_t>(n);
+    if (m_Bits.uiCount < need) {
+        FillBits();
+        if (m_Bits.uiCount < need) {
+            m_Bits.ullBits = 0;  // the bits there were are read, and the input is exhausted
+            m_Bits.uiCount = 0;
             return -1;
         }
-        value = (value << 1) | bit;
     }
+    const int32_t value = static_cast<int32_t>(m_Bits.ullBits >> (64 - need));
+    m_Bits.ullBits <<= need;
+    m_Bits.uiCount -= need;
     return value;
 }
 
 int32_t CLwEngine::nWyleDecode()
 {
-    int32_t v = 0;
-    int32_t k = 0;
-    for (;;) {
-        const int32_t bit = nGetBit();
-        if (bit < 0) {
-            return -1;
-        }
-        v = 2 * v + bit;
-        ++k;
-        if (bit == 0) {
-            break;
-        }
-        if (k == kMaxCodeBits) {
-            return -1;  // the terminating 0 would be past the longest code
-        }
+    if (m_Bits.uiCount < 2 * kMaxCodeBits) {
+        FillBits();
     }
-    const int32_t w = nGetStream(k);
-    return w < 0 ? -1 : v + w;
+    // The bits below the unread ones are 0, so no more ones are counted than there are.
+    const uint32_t ones = uiLeadingOnes(m_Bits.ullBits);
+    if (ones >= static_cast<uint32_t>(kMaxCodeBits)) {
+        // The terminating 0 would be past the longest code.
+        m_Bits.ullBits <<= kMaxCodeBits;
+        m_Bits.uiCount -= kMaxCodeBits;
+        return -1;
+    }
+    const uint32_t k = ones + 1;
+    if (k > m_Bits.uiCount) {
+        m_Bits.ullBits = 0;  // the input ends inside the prefix
+        m_Bits.uiCount = 0;
+        return -1;
+    }
+    m_Bits.ullBits <<= k;
+    m_Bits.uiCount -= k;
+    const int32_t w = nGetStream(static_cast<int32_t>(k));
+    return w < 0 ? -1 : static_cast<int32_t>((1u << k) - 2u) + w;
 }
 
 bool CLwEngine::bDecode(const uint8_t* table, uint8_t* output, uint32_t size)
 {
-    uint32_t produced = 0;
-    while (produced < size) {
-        const int32_t code = nWyleDecode();
-        if (code < 0) {
-            return false;
+    uint8_t* out = output;
+    uint8_t* const end = output + size;
+    SBits b = m_Bits;
+
+    // The next code into code; false when the input cannot give one. A code whose bits the buffer
+    // holds is taken here; any other goes to nWyleDecode on the decoder's own state.
+    auto readCode = [&](uint32_t& code) {
+        if (b.uiCount < 32) {
+            if (b.uiBlockRemaining >= 8) {
+                // Whole bytes up to a full buffer, in one load; the bits below them stay 0.
+                const uint32_t bytes = (64 - b.uiCount) >> 3;
+                const uint64_t loaded = ullLoadBe64(b.pBlock) & (~uint64_t{0} << (64 - 8 * bytes));
+                b.ullBits |= loaded >> b.uiCount;
+                b.uiCount += 8 * bytes;
+                b.pBlock += bytes;
+                b.uiBlockRemaining -= bytes;
+            }
+        }
+        const uint32_t k = uiLeadingOnes(b.ullBits) + 1;
+        if (k < static_cast<uint32_t>(kMaxCodeBits) && 2 * k <= b.uiCount) {
+            const uint32_t w = static_cast<uint32_t>((b.ullBits << k) >> (64 - k));
+            code = (1u << k) - 2u + w;
+            b.ullBits <<= 2 * k;
+            b.uiCount -= 2 * k;
+            return true;
+        }
+        m_Bits = b;
+        const int32_t slow = nWyleDecode();
+        b = m_Bits;
+        code = static_cast<uint32_t>(slow);
+        return slow >= 0;
+    };
+
+    bool ok = true;
+    while (out < end) {
+        uint32_t code = 0;
+        if (!readCode(code)) {
+            ok = false;
+            break;
         }
         if (code < 256) {
-            output[produced++] = table[code];
+            *out++ = table[code];
             continue;
         }
-        const uint32_t distance = static_cast<uint32_t>(code) - 256u;
-        if (distance == 0 || distance > produced) {
-            return false;
+        uint32_t distance = code - 256u;
+        if (distance == 0 || distance > static_cast<uint32_t>(out - output)) {
+            ok = false;
+            break;
         }
-        const int32_t lengthCode = nWyleDecode();
-        if (lengthCode < 0) {
-            return false;
+        uint32_t lengthCode = 0;
+        if (!readCode(lengthCode)) {
+            ok = false;
+            break;
         }
-        const uint32_t length = static_cast<uint32_t>(lengthCode) + 3u;
-        if (length > size - produced) {
-            return false;
+        const uint64_t length = uint64_t{lengthCode} + 3u;
+        if (length > static_cast<uint64_t>(end - out)) {
+            ok = false;
+            break;
         }
-        uint8_t* out = output + produced;
-        const uint8_t* from = out - distance;
-        for (uint32_t i = 0; i < length; ++i) {
-            out[i] = from[i];  // ascending, one byte at a time: the copy may read its own output
+        // As if one byte at a time in ascending order: a match may read its own output.
+        uint8_t* const stop = out + length;
+        if (distance < 8) {
+            const uint32_t step = kPeriodStep[distance];
+            uint8_t* const headEnd = length > step ? out + step : stop;
+            for (; out < headEnd; ++out) {
+                *out = out[-static_cast<ptrdiff_t>(distance)];
+            }
+            distance = step;  // the bytes repeat at this distance too
         }
-        produced += length;
+        if (end - stop >= 8) {
+            // Eight bytes at a time, each group read whole before it is written: the distance is at
+            // least 8, so a group never reads bytes the same group writes. The last group may write
+            // up to 7 bytes past the match, inside the output, which later steps write again.
+            for (; out < stop; out += 8) {
+                Copy8(out, out - distance);
+            }
+        } else {
+            for (; out < stop; ++out) {
+                *out = out[-static_cast<ptrdiff_t>(distance)];
+            }
+        }
+        out = stop;
     }
-    return true;
+    m_Bits = b;
+    return ok;
 }
 
 bool CLwEngine::ReadDecodeMain(ILw2Source* file, uint32_t sourceSize, const uint8_t* table, uint8_t* output,

@@ -100,8 +100,8 @@ _CCafeDevice::_CCafeDevice(_CCafeSystemCore& core, DEVICE index)
     : m_Core(core), m_uiIndex(index), m_OwnMountPoint(-1), m_byRunning(0), m_ullRandomReadChunk(0),
       m_ullSequentialReadChunk(0), m_ullRandomWriteChunk(0), m_ullSequentialWriteChunk(0), m_nReadBurstLimit(0),
       m_nWriteBurstLimit(0), m_ullLastHandle(0), m_nBurstCount(0), m_ullLastPosition(0), m_Thread{nullptr},
-      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_Lock(), m_Client{}, m_CmdBlock{}, m_bClientAdded(false),
-      m_CloseCmdBlock{}, m_CloseLock()
+      m_WakeUp(1), m_apQueues{}, m_apExclusive{}, m_pCompleted(nullptr), m_pLastSignalled(nullptr), m_Lock(),
+      m_Client{}, m_CmdBlock{}, m_bClientAdded(false), m_CloseCmdBlock{}, m_CloseLock()
 {
     plat::MutexInit(&m_Lock);
     plat::MutexInit(&m_CloseLock);
@@ -255,9 +255,17 @@ bool _CCafeDevice::bAnyQueuedLocked() const
 
 bool _CCafeDevice::AddQueue(_CCafeFileObject* object)
 {
-    if (object == nullptr) {
+    if (object == nullptr || !bQueue(object)) {
         return false;
     }
+    // The worker is woken once the device lock is free: woken while it is held, the worker would
+    // only run to wait for it, and the hand-off would cost two more switches between the threads.
+    m_WakeUp.Signal();
+    return true;
+}
+
+bool _CCafeDevice::bQueue(_CCafeFileObject* object)
+{
     plat::CMutexLock lock(&m_Lock);
     if (m_byRunning == 0) {
         return false;
@@ -280,7 +288,6 @@ bool _CCafeDevice::AddQueue(_CCafeFileObject* object)
     } else {
         m_apQueues[p]->AttachBack(object);
     }
-    m_WakeUp.Signal();
     return true;
 }
 
@@ -413,8 +420,13 @@ int32_t _CCafeDevice::nExclusiveLevelLocked()
 
 void _CCafeDevice::ThreadProc()
 {
+    // A caller that goes on running after its request ended posts its next one within microseconds:
+    // the worker spins that long for it while that caller is awake.
+    constexpr int64_t kSpinNs = 30000;
+    static const _CAwakeMark s_NoCaller;
     for (;;) {
-        m_WakeUp.Wait(1, 0);
+        const _CAwakeMark& caller = m_pLastSignalled != nullptr ? m_pLastSignalled->m_Waiter : s_NoCaller;
+        m_WakeUp.WaitSpinning(caller, &m_WorkerMark, kSpinNs, 0);
         plat::MutexLock(&m_Lock);
         if (m_byRunning == 0) {
             plat::MutexUnlock(&m_Lock);
@@ -459,7 +471,17 @@ void _CCafeDevice::ThreadProc()
         if (bAnyQueuedLocked()) {
             m_WakeUp.Signal();
         }
+        _CCafeFileObject* completed = m_pCompleted;
+        m_pCompleted = nullptr;
         plat::MutexUnlock(&m_Lock);
+        if (completed != nullptr) {
+            // Signalled with no lock held, so that the waiter it wakes finds the object and the
+            // device free. A waiter that has meanwhile posted a new request of the object may take
+            // this signal for it: waits look at the status again and go on waiting while a request
+            // is in flight.
+            completed->m_Event.Signal();
+            m_pLastSignalled = completed;
+        }
     }
 }
 
@@ -475,8 +497,8 @@ void _CCafeDevice::CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t 
             object->m_uiStatus = OVRA_FS_STATUS_ERROR;
         }
     }
-    object->m_Event.Signal();
     object->Unlock();
+    m_pCompleted = object;
 }
 
 void _CCafeDevice::ServeLocked(_CCafeFileObject* object, uint32_t p)

@@ -26,8 +26,8 @@ void FileIOStateChangeCallback(FSClient* client, FSVolumeState state, void* cont
 // A platform status: 0 success with handle set.
 int32_t OpenFilePD(FSClient* client, FSCmdBlock* block, char* path, unsigned int flags, int& handle,
                    FSStat* stat, const void* option);
-// Moves size bytes at offset through an aligned transfer buffer in pieces of 262,144 bytes.
-// 0 with done = size, or the platform status of the failing call with done = 0.
+// Moves size bytes at offset between the file and buffer in pieces of 262,144 bytes, one platform call
+// each. 0 with done = size, or the platform status of the failing call with done = 0.
 int32_t ReadFileWithOffsetPD(FSClient* client, FSCmdBlock* block, int handle, uint64_t offset,
                              void* buffer, uint64_t size, uint64_t& done);
 int32_t WriteFileWithOffsetPD(FSClient* client, FSCmdBlock* block, int handle, uint64_t offset,
@@ -48,7 +48,7 @@ public:
     static constexpr int32_t kDefaultBurstLimit = 10;
     static constexpr uint32_t kPriorityCount = 8;
     static constexpr uint32_t kIndexCount = 9;
-    // Bytes of the transfer buffer of ReadFileWithOffsetPD and WriteFileWithOffsetPD.
+    // Bytes of one platform call of ReadFileWithOffsetPD and WriteFileWithOffsetPD.
     static constexpr uint32_t kTransferSize = 262144;
 
     // Stores core and index; nothing runs until Init.
@@ -115,6 +115,8 @@ public:
     uint64_t GetRandomWriteChunk() const { return m_ullRandomWriteChunk; }
     // Wakes the worker so that it looks at its queues again (priority changes, exclusive mode).
     void SignalWakeUp() { m_WakeUp.Signal(); }
+    // Whether the worker is awake, for the callers' waits.
+    const _CAwakeMark& GetWorkerMark() const { return m_WorkerMark; }
 
 private:
     // The request queue or exclusive list heads of one kind.
@@ -128,7 +130,10 @@ private:
     void ServeLocked(_CCafeFileObject* object, uint32_t p);
     // One read or write turn.
     void TransferTurnLocked(_CCafeFileObject* object, uint32_t p, bool bWrite);
-    // Unlinks object from queue p (under the object's lock), then ready or failed and signalled.
+    // Appends object to the queue of its priority (device lock taken here); false as AddQueue.
+    bool bQueue(_CCafeFileObject* object);
+    // Unlinks object from queue p (under the object's lock), then ready or failed; the worker signals
+    // its completion event once it has released the device lock.
     void CompleteLocked(_CCafeFileObject* object, uint32_t p, int32_t result);
     void UnlinkQueueLocked(_CCafeFileObject* object, uint32_t p);
     void UnlinkExclusiveLocked(_CCafeFileObject* object, uint32_t p);
@@ -161,6 +166,9 @@ private:
     _CCafeEventFlag m_WakeUp;
     ListHeads m_apQueues;
     ListHeads m_apExclusive;
+    _CCafeFileObject* m_pCompleted;      // the object whose request the turn just served completed
+    _CCafeFileObject* m_pLastSignalled;  // the object whose completion the worker signalled last
+    _CAwakeMark m_WorkerMark;           // cleared while the worker sleeps
     plat::SMutex m_Lock;
     FSClient m_Client;
     FSCmdBlock m_CmdBlock;  // the worker's platform calls

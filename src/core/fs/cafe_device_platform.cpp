@@ -1,17 +1,15 @@
 // The device's wrappers of the platform's open, read and write calls: open modes from the open flags,
-// and transfers in pieces through an aligned buffer.
-#include <cstring>
-
+// and transfers in pieces of at most one chunk.
 #include "core/fs/cafe_device.h"
 
 namespace ovra::fs {
 
 namespace {
 
-// The transfer buffer on the calling thread's stack.
-struct alignas(64) STransferBuffer {
-    uint8_t abyData[_CCafeDevice::kTransferSize];
-};
+uint32_t uiPiece(uint64_t rest)
+{
+    return rest < _CCafeDevice::kTransferSize ? static_cast<uint32_t>(rest) : _CCafeDevice::kTransferSize;
+}
 
 }  // namespace
 
@@ -61,23 +59,20 @@ int32_t OpenFilePD(FSClient* client, FSCmdBlock* block, char* path, unsigned int
     return FS_STATUS_OK;
 }
 
+// The host's file system reads and writes ordinary memory: the caller's buffer goes to the platform as
+// it is, with no copy through a buffer of the worker's and no cache write-back before a write.
 int32_t ReadFileWithOffsetPD(FSClient* client, FSCmdBlock* block, int handle, uint64_t offset, void* buffer,
                              uint64_t size, uint64_t& done)
 {
-    STransferBuffer transfer;
     uint64_t moved = 0;
     while (moved < size) {
-        const uint64_t rest = size - moved;
-        const uint32_t piece = rest < _CCafeDevice::kTransferSize ? static_cast<uint32_t>(rest)
-                                                                  : _CCafeDevice::kTransferSize;
-        const int32_t result = FSReadFileWithPos(client, block, transfer.abyData, piece, 1,
+        const uint32_t piece = uiPiece(size - moved);
+        const int32_t result = FSReadFileWithPos(client, block, static_cast<uint8_t*>(buffer) + moved, piece, 1,
                                                  static_cast<uint32_t>(offset + moved), handle, 0, FS_ERROR_MASK_ALL);
         if (result <= 0) {
             done = 0;
             return result;
         }
-        // One element was asked for: never copy more than the piece.
-        std::memcpy(static_cast<uint8_t*>(buffer) + moved, transfer.abyData, piece);
         moved += piece;
     }
     done = moved;
@@ -87,15 +82,10 @@ int32_t ReadFileWithOffsetPD(FSClient* client, FSCmdBlock* block, int handle, ui
 int32_t WriteFileWithOffsetPD(FSClient* client, FSCmdBlock* block, int handle, uint64_t offset, const void* buffer,
                               uint64_t size, uint64_t& done)
 {
-    STransferBuffer transfer;
     uint64_t moved = 0;
     while (moved < size) {
-        const uint64_t rest = size - moved;
-        const uint32_t piece = rest < _CCafeDevice::kTransferSize ? static_cast<uint32_t>(rest)
-                                                                  : _CCafeDevice::kTransferSize;
-        std::memcpy(transfer.abyData, static_cast<const uint8_t*>(buffer) + moved, piece);
-        // The host's file system reads ordinary memory: no cache write-back is needed before the call.
-        const int32_t result = FSWriteFileWithPos(client, block, transfer.abyData, piece, 1,
+        const uint32_t piece = uiPiece(size - moved);
+        const int32_t result = FSWriteFileWithPos(client, block, static_cast<const uint8_t*>(buffer) + moved, piece, 1,
                                                   static_cast<uint32_t>(offset + moved), handle, 0, FS_ERROR_MASK_ALL);
         if (result <= 0) {
             done = 0;

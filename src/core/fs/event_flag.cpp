@@ -1,5 +1,9 @@
-// The file system's event flag over a platform event.
+// The file system's event flag over a platform event, and its spinning wait.
 #include "core/fs/event_flag.h"
+
+#include <chrono>
+
+#include "platform/kernel/os_cpu.h"
 
 namespace ovra::fs {
 
@@ -26,6 +30,44 @@ int32_t _CCafeEventFlag::Wait(char infinite, int64_t timeout)
         plat::EventReset(&m_Event);
     }
     return bSignalled ? 0 : 1;
+}
+
+bool _CCafeEventFlag::bSpin(const _CAwakeMark& signaller, int64_t spinNs, int64_t graceNs)
+{
+    if (!plat::bSeveralProcessors()) {
+        return false;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (plat::bEventTakeIfSignalled(&m_Event)) {
+            return true;
+        }
+        plat::YieldProcessor();
+        const int64_t elapsed =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        if (elapsed > spinNs || (!signaller.bGet() && elapsed > graceNs)) {
+            return false;
+        }
+    }
+}
+
+void _CCafeEventFlag::WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs)
+{
+    if (self != nullptr) {
+        self->Set(true);
+    }
+    if (!bSpin(signaller, spinNs, graceNs)) {
+        if (self != nullptr) {
+            self->Set(false);
+        }
+        plat::EventWait(&m_Event);
+        if (self != nullptr) {
+            self->Set(true);  // awake again: the caller goes on and may post again at once
+        }
+    }
+    if (m_byAuto == 0) {
+        plat::EventReset(&m_Event);
+    }
 }
 
 }  // namespace ovra::fs

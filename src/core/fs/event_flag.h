@@ -1,11 +1,23 @@
 // The file system's event flag: a platform event plus an auto flag, waited on by device workers
-// and by callers of file requests.
+// and by callers of file requests; and the mark of an awake thread that lets their waits spin.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/kernel/os_event.h"
 
 namespace ovra::fs {
+
+// Whether a thread of the file system is awake, published for the threads that wait for it: a
+// device's worker for its callers, a caller waiting on a file object for the worker.
+class _CAwakeMark {
+public:
+    void Set(bool bAwake) { m_bAwake.store(bAwake, std::memory_order_relaxed); }
+    bool bGet() const { return m_bAwake.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> m_bAwake{false};
+};
 
 class _CCafeEventFlag {
 public:
@@ -21,10 +33,19 @@ public:
     // infinite != 0: waits without limit; otherwise at most timeout platform ticks.
     // 0 when the event was signalled, 1 when the time ran out.
     int32_t Wait(char infinite, int64_t timeout);
+    // Waits without limit as Wait(1, 0) does, but first spins on the flag for at most spinNs
+    // nanoseconds of real time while the thread that will signal it is awake (while that thread
+    // sleeps, only for the first graceNs: it may be waking up). A signal that comes that soon costs
+    // the caller no sleep and wake-up, which take tens of microseconds on a loaded host. The spinner
+    // offers its processor to other threads at every look, so that a signaller that shares it runs
+    // at once. self, when given, is the caller's mark: cleared while it sleeps here.
+    void WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs);
 
     char IsAuto() const { return m_byAuto; }
 
 private:
+    bool bSpin(const _CAwakeMark& signaller, int64_t spinNs, int64_t graceNs);
+
     plat::SEvent m_Event;
     char m_byAuto;
 };

@@ -774,7 +774,24 @@ int32_t _CCafeFileObject::SetExclusiveMode(char on)
 
 int32_t _CCafeFileObject::Wait()
 {
-    (void)m_Event.Wait(1, 0);
+    // A chunk of 256 KiB takes the worker some 30 microseconds: the wait spins that long and more
+    // while the worker is awake, and for the first microseconds of a worker that sleeps, which the
+    // post has just woken.
+    constexpr int64_t kSpinNs = 100000;
+    constexpr int64_t kWakeUpNs = 20000;
+    Lock();
+    _CCafeDevice* dev = pDevice();
+    Unlock();
+    // The worker signals a completion once it has let go of the object, so the signal can come after
+    // a caller that polled the status has already posted the next request: a wait that wakes while
+    // a request is in flight goes on waiting for that request's own signal.
+    do {
+        if (dev != nullptr) {
+            m_Event.WaitSpinning(dev->GetWorkerMark(), &m_Waiter, kSpinNs, kWakeUpNs);
+        } else {
+            (void)m_Event.Wait(1, 0);
+        }
+    } while (bBusy(GetStatus(nullptr)));
     return OVRA_FS_OK;
 }
 

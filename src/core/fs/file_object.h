@@ -141,6 +141,7 @@ public:
     _CCafeFileObject* m_pExclNext;
     plat::SMutex m_Lock;
     _CCafeEventFlag m_Event;        // signalled whenever no request is in flight
+    _CAwakeMark m_Waiter;           // cleared while a thread sleeps in Wait (the device's worker reads it)
 
 private:
     // The device serving this object (its owner mount point's), or null.

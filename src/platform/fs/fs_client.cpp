@@ -75,6 +75,7 @@ public:
     CResolved& operator=(const CResolved&) = delete;
 
     FSStatus nResolve(const char* path, bool bWrite) { return Resolve(path, bWrite, &m_resolved); }
+    FSStatus nResolveParsed(const SParsedPath& parsed) { return ResolveParsed(parsed, &m_resolved); }
     int nDirFd() const { return m_resolved.nDirFd; }
     const char* pcName() const { return m_resolved.szName; }
     bool bIsVolume() const { return m_resolved.szName[0] == '\0'; }
@@ -229,15 +230,22 @@ FSStatus FSGetStat(FSClient* client, FSCmdBlock* block, const char* path, FSStat
     if (stat == nullptr) {
         return call.nFinish(FS_STATUS_ACCESS);
     }
-    CResolved resolved;
-    status = resolved.nResolve(path, false);
+    SParsedPath parsed;
+    status = ParsePath(path, false, &parsed);
     if (status != FS_STATUS_OK) {
         return call.nFinish(status);
     }
     FSStat result{};
     bool bRegular = false;
     bool bDirectory = false;
-    status = HostStat(resolved.nDirFd(), resolved.pcName(), &result, &bRegular, &bDirectory);
+    if (!bStatInVolumeFolder(parsed, &result, &bRegular, &bDirectory)) {
+        CResolved resolved;
+        status = resolved.nResolveParsed(parsed);
+        if (status != FS_STATUS_OK) {
+            return call.nFinish(status);
+        }
+        status = HostStat(resolved.nDirFd(), resolved.pcName(), &result, &bRegular, &bDirectory);
+    }
     if (status == FS_STATUS_OK && !bRegular && !bDirectory) {
         status = FS_STATUS_NOT_FILE;
     }

@@ -2,6 +2,7 @@
 // handles, clients and fault injection. Not for use outside src/platform/fs/.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/fs/fs_client.h"
 
@@ -18,11 +19,29 @@ struct SResolved {
     char szName[FS_MAX_ENTRY_NAME] = {};  // the last component; empty when the path names the volume
 };
 
+// A client path parsed and confined to its volume, before any folder is opened.
+struct SParsedPath {
+    int32_t nVolume = -1;
+    std::string strRoot;                    // the volume's host folder
+    bool bCreateRoot = false;               // made (with its parents) when first used
+    char szWork[kMaxPath];                  // the path, cut into components
+    const char* apComponents[kMaxPath / 2]; // the components after the volume, in szWork
+    int32_t nCount = 0;
+};
+
 // Parses and confines path: "/vol/<volume>" followed by components, none of them ".", "..", empty
-// after the volume is fine (skipped), none with control characters; walks the folders without
-// following links. bWrite refuses read-only volumes. On success the caller owns out->nDirFd.
+// after the volume is fine (skipped), none with control characters. bWrite refuses read-only volumes.
+FSStatus ParsePath(const char* path, bool bWrite, SParsedPath* out);
+// Walks a parsed path's folders without following links, down to the one that holds its last
+// component. On success the caller owns out->nDirFd.
+FSStatus ResolveParsed(const SParsedPath& parsed, SResolved* out);
+// ParsePath and ResolveParsed in one.
 FSStatus Resolve(const char* path, bool bWrite, SResolved* out);
 void ReleaseResolved(SResolved* resolved);
+// The status of the entry a parsed path names when it lies right in its volume's folder, in one host
+// call instead of the walk's three. False for deeper paths and on any failure, which the walk then
+// meets again and gives its exact status.
+bool bStatInVolumeFolder(const SParsedPath& parsed, FSStat* stat, bool* pbRegular, bool* pbDirectory);
 
 // ---- Host statuses (fs_host.cpp) ----
 

@@ -202,11 +202,11 @@ void FsResetVolumes()
 
 namespace fsi {
 
-FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
+FSStatus ParsePath(const char* path, bool bWrite, SParsedPath* out)
 {
     out->nVolume = -1;
-    out->nDirFd = -1;
-    out->szName[0] = '\0';
+    out->nCount = 0;
+    out->bCreateRoot = false;
     if (path == nullptr) {
         return FS_STATUS_ACCESS;
     }
@@ -214,7 +214,7 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
     if (len >= static_cast<size_t>(kMaxPath)) {
         return FS_STATUS_NOT_FOUND;
     }
-    char work[kMaxPath];
+    char* work = out->szWork;
     for (size_t i = 0; i <= len; ++i) {
         work[i] = path[i] == '\\' ? '/' : path[i];
     }
@@ -240,7 +240,6 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
     }
 
     // The components after the volume: empty ones are skipped; dots and control characters refused.
-    const char* components[kMaxPath / 2];
     int32_t count = 0;
     size_t i = volEnd;
     while (work[i] != '\0') {
@@ -264,34 +263,42 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
         if (compLen >= static_cast<size_t>(FS_MAX_ENTRY_NAME)) {
             return FS_STATUS_NOT_FOUND;
         }
-        components[count++] = &work[start];
+        out->apComponents[count++] = &work[start];
     }
 
-    std::string root;
-    bool bCreateRoot = false;
-    {
-        std::lock_guard<std::mutex> guard(g_lock);
-        EnsureConfigured();
-        const SVolume& v = g_volumes[volume];
-        if (v.strRoot.empty()) {
-            return FS_STATUS_NOT_READY;
-        }
-        if (bWrite && v.bReadOnly) {
-            return FS_STATUS_NOT_WRITABLE;
-        }
-        root = v.strRoot;
-        bCreateRoot = v.bCreateRoot;
+    std::lock_guard<std::mutex> guard(g_lock);
+    EnsureConfigured();
+    const SVolume& v = g_volumes[volume];
+    if (v.strRoot.empty()) {
+        return FS_STATUS_NOT_READY;
     }
+    if (bWrite && v.bReadOnly) {
+        return FS_STATUS_NOT_WRITABLE;
+    }
+    out->strRoot = v.strRoot;
+    out->bCreateRoot = v.bCreateRoot;
+    out->nVolume = volume;
+    out->nCount = count;
+    return FS_STATUS_OK;
+}
 
+FSStatus ResolveParsed(const SParsedPath& parsed, SResolved* out)
+{
+    out->nVolume = -1;
+    out->nDirFd = -1;
+    out->szName[0] = '\0';
+    const std::string& root = parsed.strRoot;
+    const char* const* components = parsed.apComponents;
+    const int32_t count = parsed.nCount;
     int fd = nOpenParentDirect(root, components, count);
     if (fd >= 0) {
-        out->nVolume = volume;
+        out->nVolume = parsed.nVolume;
         out->nDirFd = fd;
         std::strcpy(out->szName, components[count - 1]);
         return FS_STATUS_OK;
     }
     fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT && bCreateRoot) {
+    if (fd < 0 && errno == ENOENT && parsed.bCreateRoot) {
         MakeFolders(root);
         fd = open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
@@ -310,12 +317,33 @@ FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
         close(fd);
         fd = next;
     }
-    out->nVolume = volume;
+    out->nVolume = parsed.nVolume;
     out->nDirFd = fd;
     if (count > 0) {
         std::strcpy(out->szName, components[count - 1]);
     }
     return FS_STATUS_OK;
+}
+
+FSStatus Resolve(const char* path, bool bWrite, SResolved* out)
+{
+    out->nVolume = -1;
+    out->nDirFd = -1;
+    out->szName[0] = '\0';
+    SParsedPath parsed;
+    const FSStatus status = ParsePath(path, bWrite, &parsed);
+    return status != FS_STATUS_OK ? status : ResolveParsed(parsed, out);
+}
+
+bool bStatInVolumeFolder(const SParsedPath& parsed, FSStat* stat, bool* pbRegular, bool* pbDirectory)
+{
+    if (parsed.nCount != 1) {
+        return false;
+    }
+    // The volume's folder is opened following links as the walk opens it; the entry itself is not
+    // followed, and a link there is refused (left to the walk, which gives that its status).
+    const std::string joined = parsed.strRoot + "/" + parsed.apComponents[0];
+    return HostStat(AT_FDCWD, joined.c_str(), stat, pbRegular, pbDirectory) == FS_STATUS_OK;
 }
 
 void ReleaseResolved(SResolved* resolved)

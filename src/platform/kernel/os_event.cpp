@@ -1,5 +1,6 @@
-// Kernel events over a POSIX mutex and condition variable. Timed waits follow the platform clock:
-// under the stepped clock they poll, so a test that advances the clock ends them.
+// Kernel events over a POSIX mutex and condition variable, with a signal flag that a spinning waiter
+// may take without the lock. Timed waits follow the platform clock: under the stepped clock they
+// poll, so a test that advances the clock ends them.
 #include "platform/kernel/os_event.h"
 
 #include "platform/kernel/os_thread_wait.h"
@@ -21,19 +22,22 @@ void AddNanoseconds(timespec* ts, int64_t ns)
     ts->tv_nsec = static_cast<decltype(ts->tv_nsec)>(total % 1000000000);
 }
 
-// Takes the signal if it is set; called with the lock held.
-bool bConsumeLocked(SEvent* event)
+}  // namespace
+
+// An auto-reset event's signal is taken in one exchange, so that a waiter that looks without the lock
+// and one that holds it never both take the same signal.
+bool bEventTakeIfSignalled(SEvent* event)
 {
-    if (!event->bSignalled) {
+    if (!event->bSignalled.load(std::memory_order_acquire)) {
         return false;
     }
-    if (event->bAutoReset) {
-        event->bSignalled = false;
+    if (!event->bAutoReset) {
+        return true;
     }
-    return true;
+    bool bExpected = true;
+    return event->bSignalled.compare_exchange_strong(bExpected, false, std::memory_order_acquire,
+                                                     std::memory_order_relaxed);
 }
-
-}  // namespace
 
 void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
 {
@@ -43,7 +47,7 @@ void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
     pthread_condattr_setclock(&attr, CLOCK_MONOTONIC);
     pthread_cond_init(&event->cond, &attr);
     pthread_condattr_destroy(&attr);
-    event->bSignalled = bSignalled;
+    event->bSignalled.store(bSignalled);
     event->bAutoReset = (mode == EVENT_MODE_AUTO);
     event->bInitialised = true;
 }
@@ -51,7 +55,7 @@ void EventInit(SEvent* event, EEventMode mode, bool bSignalled)
 void EventSignal(SEvent* event)
 {
     pthread_mutex_lock(&event->lock);
-    event->bSignalled = true;
+    event->bSignalled.store(true, std::memory_order_release);
     if (event->bAutoReset) {
         pthread_cond_signal(&event->cond);
     } else {
@@ -63,7 +67,7 @@ void EventSignal(SEvent* event)
 void EventReset(SEvent* event)
 {
     pthread_mutex_lock(&event->lock);
-    event->bSignalled = false;
+    event->bSignalled.store(false, std::memory_order_relaxed);
     pthread_mutex_unlock(&event->lock);
 }
 
@@ -71,7 +75,7 @@ void EventWait(SEvent* event)
 {
     bThreadNoteWait(event);
     pthread_mutex_lock(&event->lock);
-    while (!bConsumeLocked(event) && !bThreadNoteWait(event)) {
+    while (!bEventTakeIfSignalled(event) && !bThreadNoteWait(event)) {
         pthread_cond_wait(&event->cond, &event->lock);
     }
     pthread_mutex_unlock(&event->lock);
@@ -83,7 +87,7 @@ bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
     const int64_t deadline = OSGetTime() + (timeoutTicks > 0 ? timeoutTicks : 0);
     bThreadNoteWait(event);
     pthread_mutex_lock(&event->lock);
-    bool bGot = bConsumeLocked(event);
+    bool bGot = bEventTakeIfSignalled(event);
     while (!bGot && OSGetTime() < deadline && !bThreadNoteWait(event)) {
         timespec until;
         clock_gettime(CLOCK_MONOTONIC, &until);
@@ -93,7 +97,7 @@ bool bEventWaitTimeout(SEvent* event, int64_t timeoutTicks)
             AddNanoseconds(&until, (deadline - OSGetTime()) * 4000 / 243 + 1);
         }
         pthread_cond_timedwait(&event->cond, &event->lock, &until);
-        bGot = bConsumeLocked(event);
+        bGot = bEventTakeIfSignalled(event);
     }
     pthread_mutex_unlock(&event->lock);
     bThreadNoteWait(nullptr);

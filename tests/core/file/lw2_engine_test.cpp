@@ -114,6 +114,78 @@ TEST(Lw2Engine, LiteralsGoThroughTheTableAndMatchesRepeatOutput)
     EXPECT_EQ(d.output, (Bytes{1, 2, 3, 1, 2, 3, 1, 2, 3, 1}));
 }
 
+TEST(Lw2Engine, MatchesOfEveryShortDistanceCopyAsIfByteByByte)
+{
+    // Matches are copied in groups of bytes where they can be: every distance up to 20, lengths
+    // around the group sizes, and a match that ends the output (no room to write past it) or that
+    // leaves room after it must all give what a copy of one byte at a time gives.
+    for (uint32_t distance = 1; distance <= 20; ++distance) {
+        for (uint32_t length : {3u, 7u, 8u, 9u, 15u, 16u, 17u, 40u}) {
+            for (uint32_t after : {0u, 3u, 20u}) {
+                SCOPED_TRACE("distance " + std::to_string(distance) + " length " + std::to_string(length) +
+                             " after " + std::to_string(after));
+                CLw2BitWriter w;
+                Bytes expected;
+                for (uint32_t i = 0; i < distance + 2; ++i) {
+                    const uint32_t code = (i * 7 + 1) % 50;
+                    w.PutCode(code);
+                    expected.push_back(static_cast<uint8_t>(code));
+                }
+                w.PutMatch(distance, length);
+                for (uint32_t i = 0; i < length; ++i) {
+                    expected.push_back(expected[expected.size() - distance]);
+                }
+                for (uint32_t i = 0; i < after; ++i) {
+                    w.PutCode(i % 11);
+                    expected.push_back(static_cast<uint8_t>(i % 11));
+                }
+                const SDecoded d = Decode(w.vBytes(), IdentityTable(), static_cast<uint32_t>(expected.size()), 3);
+                ASSERT_TRUE(d.bOk);
+                EXPECT_EQ(d.output, expected);
+            }
+        }
+    }
+}
+
+TEST(Lw2Engine, TheReadingStepsShareOneBitPosition)
+{
+    // Numbers, bytes and codes read in turn from one stream, from memory and from a file that
+    // delivers one byte a read: a byte is the one after the current one's bits, whatever has been
+    // read ahead, and the end of the input gives -1 to every step.
+    const Bytes stream = {0xA5, 0x3C, 0xFF, 0x00, 0x81, 0x9F, 0xFF, 0xFF, 0xFF, 0xF8};
+    const auto table = MakeTable(IdentityTable());
+    uint8_t none = 0;
+    for (uint32_t maxRead : {0u, 1u}) {
+        SCOPED_TRACE("read " + std::to_string(maxRead));
+        CLwEngine engine;
+        CLw2MemorySource file(stream);
+        file.SetMaxRead(maxRead);
+        // Decoding nothing starts the engine on the stream.
+        if (maxRead == 0) {
+            ASSERT_TRUE(
+                engine.ReadDecodeMain(stream.data(), static_cast<uint32_t>(stream.size()), table.get(), &none, 0));
+        } else {
+            ASSERT_TRUE(engine.ReadDecodeMain(&file, static_cast<uint32_t>(stream.size()), table.get(), &none, 0));
+        }
+        EXPECT_EQ(engine.nGetStream(3), 5);       // 101 of 0xA5
+        EXPECT_EQ(engine.nGetByte(), 0x3C);       // the byte after 0xA5
+        EXPECT_EQ(engine.nGetStream(5), 5);       // 00101, the rest of 0xA5
+        EXPECT_EQ(engine.nGetStream(0), 0);
+        EXPECT_EQ(engine.nGetStream(8), 0xFF);
+        EXPECT_EQ(engine.nWyleDecode(), 0);       // 0 0 of 0x00
+        EXPECT_EQ(engine.nGetStream(6), 0);
+        EXPECT_EQ(engine.nGetByte(), 0x81);
+        EXPECT_EQ(engine.nGetStream(31), -1);     // longer than any number
+        EXPECT_EQ(engine.nWyleDecode(), 3);       // 10 01, of 0x9F
+        EXPECT_EQ(engine.nGetStream(2), 3);       // 11 of 0x9F; 31 ones and 000 follow
+        EXPECT_EQ(engine.nWyleDecode(), -1);      // 30 ones: longer than any code
+        EXPECT_EQ(engine.nGetStream(3), 4);       // the 1 00 after the 30 bits it read
+        EXPECT_EQ(engine.nGetByte(), -1);         // no whole byte is left
+        EXPECT_EQ(engine.nGetStream(2), -1);      // one bit is
+        EXPECT_EQ(engine.nWyleDecode(), -1);
+    }
+}
+
 TEST(Lw2Engine, EncodedDataRoundTripsFromMemoryAndFromAFile)
 {
     const std::pair<ESampleKind, size_t> corpora[] = {

@@ -463,6 +463,36 @@ TEST_F(FileObjectTest, WriteBeyondTheEndAppendsUnlessAskedNotTo)
     Close(file);
 }
 
+TEST_F(FileObjectTest, AWaitWokenWhileARequestIsInFlightGoesOnWaitingForIt)
+{
+    // The worker signals a completion after it has let go of the object, so a caller that polled
+    // the status may have posted its next request before that signal comes. A wait that the late
+    // signal wakes must go on until the request in flight ends.
+    const std::vector<uint8_t> data = Bytes(16, 6);
+    WriteHostFile("w.bin", data);
+    _CCafeFileObject* file = pOpen("/w.bin", OVRA_FS_OPEN_READ);
+    ASSERT_NE(file, nullptr);
+    HoldWorker();
+    uint8_t buffer[16] = {};
+    ASSERT_EQ(file->ReadAsync(0, buffer, sizeof(buffer), nullptr, nullptr), OVRA_FS_OK);
+    file->m_Event.Signal();  // the late signal of the request before
+    std::atomic<bool> bStarted{false};
+    std::atomic<uint32_t> seen{0};
+    std::thread waiter([&] {
+        bStarted.store(true);
+        file->Wait();
+        seen.store(file->GetStatus(nullptr));
+    });
+    while (!bStarted.load()) {
+        std::this_thread::yield();
+    }
+    ReleaseWorker();
+    waiter.join();
+    EXPECT_EQ(seen.load(), static_cast<uint32_t>(OVRA_FS_STATUS_READY));
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer));
+    Close(file);
+}
+
 TEST_F(FileObjectTest, PendingTransfersCountInLengthAndPosition)
 {
     WriteHostFile("p.bin", Bytes(100, 4));

@@ -123,6 +123,54 @@ TEST_F(FsClient, DirectoriesAndFilesAreNotMistakenForEachOther)
     EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
 }
 
+TEST_F(FsClient, AStatusByPathIsTheSameRightInTheVolumeFolderAndBelowIt)
+{
+    // An entry right in a volume's folder is looked up in one host call, one further down through
+    // the walk of its folders: a file, a folder, a link, a special file and a missing name give the
+    // same status and record either way.
+    ASSERT_EQ(mkdir(SavePath("below").c_str(), 0755), 0);
+    for (const char* folder : {"", "below/"}) {
+        const std::string host = SavePath(folder);
+        WriteHostFile(host + "file", "12345");
+        ASSERT_EQ(mkdir((host + "folder").c_str(), 0755), 0);
+        ASSERT_EQ(symlink((host + "file").c_str(), (host + "link").c_str()), 0);
+        ASSERT_EQ(mkfifo((host + "pipe").c_str(), 0644), 0);
+    }
+    struct SCase {
+        const char* name;
+        FSStatus status;
+        bool bDirectory;
+        uint32_t size;
+    };
+    const SCase cases[] = {
+        {"file", FS_STATUS_OK, false, 5},           {"folder", FS_STATUS_OK, true, 0},
+        {"link", FS_STATUS_PERMISSION, false, 0},   {"pipe", FS_STATUS_NOT_FILE, false, 0},
+        {"missing", FS_STATUS_NOT_FOUND, false, 0},
+    };
+    for (const SCase& c : cases) {
+        for (const char* folder : {"/vol/save/", "/vol/save/below/"}) {
+            const std::string path = std::string(folder) + c.name;
+            SCOPED_TRACE(path);
+            FSStat st{};
+            st.uiSize = 77;
+            EXPECT_EQ(FSGetStat(&m_client, &m_block, path.c_str(), &st, FS_ERROR_MASK_ALL), c.status);
+            if (c.status == FS_STATUS_OK) {
+                EXPECT_EQ((st.uiFlags & FS_STAT_DIRECTORY) != 0, c.bDirectory);
+                if (!c.bDirectory) {
+                    EXPECT_EQ(st.uiSize, c.size);
+                }
+            } else {
+                EXPECT_EQ(st.uiSize, 77u);  // a failure leaves the record alone
+            }
+        }
+    }
+    // A volume folder that does not exist is a missing medium either way.
+    ASSERT_TRUE(plat::bFsSetVolumeRoot(plat::FS_VOLUME_CONTENT, ContentPath("nowhere").c_str()));
+    FSStat st{};
+    EXPECT_EQ(FSGetStat(&m_client, &m_block, "/vol/content/file", &st, FS_ERROR_MASK_ALL), FS_STATUS_NOT_READY);
+    EXPECT_EQ(FSGetStat(&m_client, &m_block, "/vol/content/a/file", &st, FS_ERROR_MASK_ALL), FS_STATUS_NOT_READY);
+}
+
 TEST_F(FsClient, ListsADirectoryInNameOrderWithoutLinksOrSpecialFiles)
 {
     ASSERT_EQ(mkdir(SavePath("dir").c_str(), 0755), 0);

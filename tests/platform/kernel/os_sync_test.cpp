@@ -38,6 +38,52 @@ TEST(OsEvent, ManualResetStaysSignalledUntilReset)
     plat::EventDestroy(&ev);
 }
 
+TEST(OsEvent, ASignalTakenWithoutTheLockIsTakenOnce)
+{
+    // Auto-reset: the look takes the signal, so no wait sees it again; manual: it only looks.
+    plat::SEvent ev{};
+    plat::EventInit(&ev, plat::EVENT_MODE_AUTO);
+    EXPECT_FALSE(plat::bEventTakeIfSignalled(&ev));
+    plat::EventSignal(&ev);
+    EXPECT_TRUE(plat::bEventTakeIfSignalled(&ev));
+    EXPECT_FALSE(plat::bEventTakeIfSignalled(&ev));
+    plat::SteppedClockStart(0);
+    EXPECT_FALSE(plat::bEventWaitTimeout(&ev, 0));
+    plat::EventDestroy(&ev);
+    plat::EventInit(&ev, plat::EVENT_MODE_MANUAL);
+    plat::EventSignal(&ev);
+    EXPECT_TRUE(plat::bEventTakeIfSignalled(&ev));
+    EXPECT_TRUE(plat::bEventTakeIfSignalled(&ev));
+    EXPECT_TRUE(plat::bEventWaitTimeout(&ev, 0));
+    plat::SteppedClockStop();
+    plat::EventDestroy(&ev);
+
+    // A thread waiting under the lock and a look without it race for one signal: exactly one gets
+    // it, and a second signal releases the waiter when the look won.
+    for (int round = 0; round < 200; ++round) {
+        plat::EventInit(&ev, plat::EVENT_MODE_AUTO);
+        plat::SThread th{};
+        ASSERT_TRUE(plat::bThreadCreate(
+            &th,
+            [](int, void* p) {
+                plat::EventWait(static_cast<plat::SEvent*>(p));
+                return 0;
+            },
+            1, &ev, nullptr, 0, 16, 1));
+        plat::ThreadResume(&th);
+        plat::EventSignal(&ev);
+        if (plat::bEventTakeIfSignalled(&ev)) {
+            plat::EventSignal(&ev);
+        }
+        EXPECT_TRUE(plat::bThreadJoin(&th, nullptr));
+        plat::ThreadDestroy(&th);
+        plat::SteppedClockStart(0);
+        EXPECT_FALSE(plat::bEventWaitTimeout(&ev, 0)) << round;  // no signal was taken twice
+        plat::SteppedClockStop();
+        plat::EventDestroy(&ev);
+    }
+}
+
 TEST(OsEvent, TimedWaitEndsWhenTheSteppedClockPassesTheDeadline)
 {
     plat::SEvent ev{};
