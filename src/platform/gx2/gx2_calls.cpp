@@ -224,8 +224,7 @@ void Gx2Issue(const SGx2Command& command)
         Gx2LogAppend(command.eOp, GX2_LOG_REFUSED, command.aullArg, command.uiArgCount);
         return;
     }
-    Gx2LogAppend(command.eOp, GX2_LOG_CALLED, command.aullArg, command.uiArgCount);
-    Gx2ExecuteCommand(command, 0);
+    Gx2ExecuteCalledCommand(command);
 }
 
 void Gx2ResetCallLayer()
