@@ -29,42 +29,41 @@ CRingLock s_Lock;
 std::vector<SGx2LogEntry> s_Ring;
 uint64_t s_ullTotal = 0;
 
-SGx2LogEntry Entry(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
+// The ring's next slot, under the lock.
+SGx2LogEntry& NextSlot()
 {
-    SGx2LogEntry entry = {op, kind, {}};
-    for (uint32_t i = 0; i < count && i < kGx2LogArgs; ++i) {
-        entry.aullArg[i] = args[i];
-    }
-    return entry;
+    SGx2LogEntry& slot = s_Ring.size() < kGx2CallLogCapacity ? s_Ring.emplace_back()
+                                                             : s_Ring[s_ullTotal % kGx2CallLogCapacity];
+    ++s_ullTotal;
+    return slot;
 }
 
-// Under the lock.
-void Keep(const SGx2LogEntry& entry)
+// Writes an entry into its slot field by field, under the lock. An entry built aside and copied in
+// would be reread in wide loads just after it was stored word by word, which the processor cannot
+// forward: every GPU call stalled on it.
+void Keep(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
 {
-    if (s_Ring.size() < kGx2CallLogCapacity) {
-        s_Ring.push_back(entry);
-    } else {
-        s_Ring[s_ullTotal % kGx2CallLogCapacity] = entry;
+    SGx2LogEntry& slot = NextSlot();
+    slot.eOp = op;
+    slot.eKind = kind;
+    for (uint32_t i = 0; i < kGx2LogArgs; ++i) {
+        slot.aullArg[i] = i < count ? args[i] : 0;
     }
-    ++s_ullTotal;
 }
 
 }  // namespace
 
 void Gx2LogAppend(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
 {
-    const SGx2LogEntry entry = Entry(op, kind, args, count);
     const std::lock_guard<CRingLock> lock(s_Lock);
-    Keep(entry);
+    Keep(op, kind, args, count);
 }
 
 void Gx2LogAppendPair(EGx2Op op, EGx2LogKind first, EGx2LogKind second, const uint64_t* args, uint32_t count)
 {
-    SGx2LogEntry entry = Entry(op, first, args, count);
     const std::lock_guard<CRingLock> lock(s_Lock);
-    Keep(entry);
-    entry.eKind = second;
-    Keep(entry);
+    Keep(op, first, args, count);
+    Keep(op, second, args, count);
 }
 
 std::vector<SGx2LogEntry> Gx2LogEntries()
