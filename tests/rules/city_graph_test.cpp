@@ -1,6 +1,6 @@
-// The city graph: movement costs under ownership and relations, zero-cost steps, transport reach,
-// travel turns, the distance resource and its computed fallback, reconnection of cut-off cities, the
-// cursor's direction table and the small city rules.
+// The city graph: movement costs under ownership and relations, every city's table at once as alone,
+// zero-cost steps, transport reach, travel turns, the distance resource and its computed fallback,
+// reconnection of cut-off cities, the cursor's direction table and the small city rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The sort framework: keys in turn with their directions, the officers' name key and missing values
-// placed last, the saved state of short lists, key counts and temporary values held to the kind,
-// numbers that name no record, the reference building, and the column sort of list rows.
+// placed last, short lists of plain keys read once as long lists read them, the saved state of short
+// lists, key counts and temporary values held to the kind, numbers that name no record, the reference
+// building, and the column sort of list rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // City economy and military calculations: base income, public-order recovery, the margin to grow,
-// real strength with incoming transports, the front line and watch cities.
+// real strength with incoming transports (one city's and every city's at once), the front line and watch
+// cities.
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"

@@ -1,5 +1,5 @@
-// Surfaces: empty images, texture containers read into surface arrays, giving objects back to their
-// allocator, and the draw journal.
+// Surfaces: empty images, texture containers read into surface arrays (and over a whole fill not yet
+// written), giving objects back to their allocator, and the draw journal.
 #include "ui/framework/quor_surface.h"
 
 #include <gtest/gtest.h>
