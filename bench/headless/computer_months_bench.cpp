@@ -1,9 +1,10 @@
 // The computer-only game's months on the large realm: the program's own start-up in this process, a
 // new game of the large realm with seed 1 handed to the computer, 24 months of warm-up, then 12 months
 // timed one by one (the month's settlement and its force turns apart, the chronicle made and counted
-// but not written), reported as the median and the maximum against the 16.7 ms of one frame. A
-// program of its own rather than a Google Benchmark: a month cannot be repeated from the same state,
-// and the spread of the months is what matters.
+// but not written), reported as the median and the maximum against the 16.7 ms of one frame, and the
+// month's beside its goals: a median under one frame and a maximum under one and a half. A program of
+// its own rather than a Google Benchmark: a month cannot be repeated from the same state, and the
+// spread of the months is what matters.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -43,6 +44,9 @@ constexpr int32_t kWarmUpMonths = 24;
 constexpr int32_t kTimedMonths = 12;
 constexpr uint32_t kSeed = 1;
 constexpr double kFrameMs = 1000.0 / 60.0;
+// The month's goals, in frames.
+constexpr double kMedianGoalFrames = 1.0;
+constexpr double kMaxGoalFrames = 1.5;
 constexpr SOSCalendarTime kBenchClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0};
 
 struct SMonthTimes {
@@ -83,10 +87,20 @@ double dMedian(std::vector<double> values) {
     return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
+double dMax(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 void PrintRow(const char* what, const std::vector<double>& values) {
     const double median = dMedian(values);
-    const double max = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    const double max = dMax(values);
     std::printf("  %-12s %10.3f %10.3f %13.2f %11.2f\n", what, median, max, median / kFrameMs, max / kFrameMs);
+}
+
+// One figure of the month beside its goal.
+void PrintGoal(const char* what, double ms, double goalFrames) {
+    std::printf("  goal: the month's %s under %g frame%s (%.1f ms): %.3f ms, %s\n", what, goalFrames,
+                goalFrames == 1.0 ? "" : "s", goalFrames * kFrameMs, ms, ms < goalFrames * kFrameMs ? "met" : "missed");
 }
 
 // One pass of the strategy game loop as the shell runs it: the settlement (not on the first pass),
@@ -189,6 +203,8 @@ int32_t nRun(const stdfs::path& root) {
     PrintRow("settlement", settlement);
     PrintRow("force turns", forceTurns);
     PrintRow("chronicle", chronicleMs);
+    PrintGoal("median", dMedian(month), kMedianGoalFrames);
+    PrintGoal("maximum", dMax(month), kMaxGoalFrames);
     std::printf("  chronicle: %zu bytes made and counted over the %d months, not written\n", chronicleBytes,
                 kWarmUpMonths + kTimedMonths);
     return 0;

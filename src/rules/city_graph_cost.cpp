@@ -1,4 +1,4 @@
-// The movement-cost search over the city graph: one fresh 40-node search per target city, the lowest
+// The movement-cost search over the city graph: one 40-node search from the source city, the lowest
 // open node found by a linear scan, hostile cities skipped unless entry is allowed.
 #include "gamedata/realm/city_kinds.h"
 #include "rules/city_graph_lookup.h"
@@ -14,8 +14,8 @@ using graph::kNearbyNum;
 // The city technique that lets a move leave a city at no cost.
 constexpr ECityTech kCityTechFreeStep = static_cast<ECityTech>(11);
 
-// What a search reads of each city, taken once per source: the graph does not change while the
-// searches run, so every search sees the same answers.
+// What a search reads of each city: the graph does not change while the searches run, so every
+// search sees the same answers. Only the hostile cities depend on the source.
 struct SGraphView {
     bool abExists[kCityNum];
     bool abHasForce[kCityNum];  // held by an existing force
@@ -24,12 +24,12 @@ struct SGraphView {
     int32_t anNear[kCityNum][kNearbyNum];
 };
 
-void MakeView(SGraphView& view, const CForce* sourceForce) {
+// Everything but the hostile cities.
+void MakeView(SGraphView& view) {
     for (int32_t c = 0; c < kCityNum; ++c) {
         const CCity* city = graph::pcCity(c);
         view.abExists[c] = city != nullptr;
         view.abHasForce[c] = false;
-        view.abHostile[c] = false;
         view.anStep[c] = 1;
         for (int32_t i = 0; i < kNearbyNum; ++i) {
             view.anNear[c][i] = -1;
@@ -38,7 +38,6 @@ void MakeView(SGraphView& view, const CForce* sourceForce) {
             continue;
         }
         view.abHasForce[c] = graph::pcCityForce(*city) != nullptr;
-        view.abHostile[c] = sourceForce != nullptr && graph::pcEnemyForceOfCity(*sourceForce, c) != nullptr;
         view.anStep[c] = city->IsCityTechEnabled(kCityTechFreeStep) ? 0 : 1;
         for (int32_t i = 0; i < kNearbyNum; ++i) {
             view.anNear[c][i] = city->eGetNearbyCity(static_cast<uint32_t>(i));
@@ -46,27 +45,37 @@ void MakeView(SGraphView& view, const CForce* sourceForce) {
     }
 }
 
+// The cities held by forces hostile to the source's force (none without one).
+void MarkHostile(SGraphView& view, const CForce* sourceForce) {
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        view.abHostile[c] =
+            view.abExists[c] && sourceForce != nullptr && graph::pcEnemyForceOfCity(*sourceForce, c) != nullptr;
+    }
+}
+
 bool IsCity(const SGraphView& view, int32_t c) {
     return static_cast<uint32_t>(c) < static_cast<uint32_t>(kCityNum) && view.abExists[c];
 }
 
-// The cost from source to target, -1 when no way is open.
-int32_t nSearch(const SGraphView& view, int32_t source, int32_t target, bool ignoreForces, bool allowEntry) {
+// The cost from source to every city, -1 where no way is open: a city's cost is the one it has when
+// it is taken as the lowest open node. A search that stopped there for one target would have taken
+// the same steps up to it (they do not depend on the target), so one search answers every target.
+void SearchAll(const SGraphView& view, int32_t source, bool ignoreForces, bool allowEntry,
+               int32_t (&costs)[kCityNum]) {
     SAStarCityData nodes[kCityNum];
     for (int32_t c = 0; c < kCityNum; ++c) {
         nodes[c].nCity = c;
+        costs[c] = -1;
     }
     nodes[source].nState = SAStarCityData::STATE_OPEN;
     nodes[source].nCost = 0;
     for (;;) {
         SAStarCityData* node = pGetMinOpenNode(nodes, kCityNum);
         if (node == nullptr) {
-            return -1;
+            return;
         }
         const int32_t current = node->nCity;
-        if (current == target) {
-            return node->nCost;
-        }
+        costs[current] = node->nCost;
         node->nState = SAStarCityData::STATE_CLOSED;
         // The one allowed step into a hostile city starts from a city of a force that is not
         // hostile, so a way never runs on from one hostile city into another.
@@ -89,19 +98,8 @@ int32_t nSearch(const SGraphView& view, int32_t source, int32_t target, bool ign
     }
 }
 
-}  // namespace
-
-SAStarCityData* pGetMinOpenNode(SAStarCityData* nodes, int32_t count) {
-    SAStarCityData* best = nullptr;
-    for (int32_t i = 0; nodes != nullptr && i < count; ++i) {
-        if (nodes[i].nState == SAStarCityData::STATE_OPEN && (best == nullptr || nodes[i].nCost < best->nCost)) {
-            best = &nodes[i];
-        }
-    }
-    return best;
-}
-
-int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForces, int32_t allowEntry) {
+// nGetEnableIdouCost over a view whose parts that do not depend on the source are made.
+int32_t nCostsOver(SGraphView& view, ECity source, SCityCostData& data, int32_t ignoreForces, int32_t allowEntry) {
     const CCity* from = graph::pcCity(source);
     if (from == nullptr) {
         return 0;
@@ -115,8 +113,9 @@ int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForc
     if (!ignore && force == nullptr) {
         return 0;
     }
-    SGraphView view;
-    MakeView(view, ignore ? nullptr : force);
+    MarkHostile(view, ignore ? nullptr : force);
+    int32_t costs[kCityNum];
+    SearchAll(view, source, ignore, allowEntry != 0, costs);
 
     int32_t reached = 0;
     for (int32_t t = 0; t < kCityNum; ++t) {
@@ -130,7 +129,7 @@ int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForc
         if (!ignore && allowEntry == 0 && graph::pcCity(t)->eGetForce() != forceNumber) {
             continue;
         }
-        const int32_t cost = nSearch(view, source, t, ignore, allowEntry != 0);
+        const int32_t cost = costs[t];
         if (cost >= 0) {
             data.anCost[t] = cost;
             ++reached;
@@ -142,6 +141,34 @@ int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForc
         }
     }
     return reached;
+}
+
+}  // namespace
+
+SAStarCityData* pGetMinOpenNode(SAStarCityData* nodes, int32_t count) {
+    SAStarCityData* best = nullptr;
+    for (int32_t i = 0; nodes != nullptr && i < count; ++i) {
+        if (nodes[i].nState == SAStarCityData::STATE_OPEN && (best == nullptr || nodes[i].nCost < best->nCost)) {
+            best = &nodes[i];
+        }
+    }
+    return best;
+}
+
+int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForces, int32_t allowEntry) {
+    SGraphView view;
+    MakeView(view);
+    return nCostsOver(view, source, data, ignoreForces, allowEntry);
+}
+
+void CalcEveryCityCostData() {
+    SGraphView view;
+    MakeView(view);
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        if (CCity* city = graph::pcCity(c)) {
+            nCostsOver(view, city->eGetNumber(), city->GetCityCostData(), 0, 0);
+        }
+    }
 }
 
 }  // namespace city_util

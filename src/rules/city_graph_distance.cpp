@@ -103,13 +103,7 @@ bool bLoadCityDistanceData() {
 
 namespace quorfunc {
 
-void CalcAllCityDistanceData() {
-    for (int32_t c = 0; c < city_util::graph::kCityNum; ++c) {
-        if (CCity* city = city_util::graph::pcCity(c)) {
-            city->CalcCityCostData();
-        }
-    }
-}
+void CalcAllCityDistanceData() { city_util::CalcEveryCityCostData(); }
 
 void CalcCityCostData() {
     for (int32_t f = 0; f < CForce::kForceNum; ++f) {

@@ -37,14 +37,17 @@ enum E_CITY_DIRECTION : int32_t {
     CITY_DIRECTION_NUM = 4,
 };
 
-// The movement cost from the source city to every city into data (-1 unreachable), one search per
-// target. Without ignoreForces only the cities of the source's force are targets and cities of forces
-// hostile to it block the way; with allowEntry a single step into a hostile city (from a city whose
-// force is not hostile) is allowed and every city is a target. A step out of a city whose technique 11
-// works costs nothing; every reached city other than the source costs at least 1. Returns the number
-// of cities reached besides the source; 0 (data untouched) for a missing source, and 0 with data all
-// -1 for a source without a force unless ignoreForces is set.
+// The movement cost from the source city to every city into data (-1 unreachable), from one search.
+// Without ignoreForces only the cities of the source's force are targets and cities of forces hostile
+// to it block the way; with allowEntry a single step into a hostile city (from a city whose force is
+// not hostile) is allowed and every city is a target. A step out of a city whose technique 11 works
+// costs nothing; every reached city other than the source costs at least 1. Returns the number of
+// cities reached besides the source; 0 (data untouched) for a missing source, and 0 with data all -1
+// for a source without a force unless ignoreForces is set.
 int32_t nGetEnableIdouCost(ECity source, SCityCostData& data, int32_t ignoreForces, int32_t allowEntry);
+// Every city's own movement-cost table (CCity::CalcCityCostData: nGetEnableIdouCost from the city, its
+// force's cities the targets), with what the searches read of the graph taken once for all of them.
+void CalcEveryCityCostData();
 
 // The open node of lowest cost among count nodes (the first of equals); null when none is open.
 SAStarCityData* pGetMinOpenNode(SAStarCityData* nodes, int32_t count);

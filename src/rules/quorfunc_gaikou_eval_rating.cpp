@@ -69,8 +69,9 @@ int32_t HanteiSeiryokuKakudsuke(EForce f) {
     int32_t r2 = 0;
     for (int32_t p = 0; p < CPerson::kSearchPersonNum; ++p) {
         const CPerson* person = cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p));
-        if (person != nullptr && person->eGetMibun() == kMibunGeneki && person->eGetForce() == f &&
-            person->eGetRank() == kRankKakuzuke) {
+        // The rank first: it rules out nearly everyone without looking up the officer's force.
+        if (person != nullptr && person->eGetMibun() == kMibunGeneki && person->eGetRank() == kRankKakuzuke &&
+            person->eGetForce() == f) {
             r2 = person->nGetNatureRank();
             break;
         }

@@ -52,11 +52,16 @@ struct TSortEntry {
     ENumber eNumber;
 };
 
-// What a kind gives by default: no preparation before sorting, no name key.
+// What a kind gives by default: no preparation before sorting, no name key, no key whose values are
+// taken once per entry (bTakenOnce).
 struct SSortKindBase {
     static constexpr bool kNameKey = false;
     template <class TEntry>
     static void Prepare(const TEntry* /*entries*/, uint32_t /*count*/) {}
+    template <class EKey>
+    static constexpr bool bTakenOnce(EKey /*key*/) {
+        return false;
+    }
 };
 
 // The sign that places a before b by one key (a != b): a three-way result, never a difference, so
@@ -66,15 +71,32 @@ constexpr int32_t nKeyOrder(int32_t a, int32_t b, int32_t ascending) {
     return ascending != 0 ? order : -order;
 }
 
+// The order two values of the stored key p give (0 when they are equal and the next key decides):
+// with its last flag (kinds with the name key) a missing value goes last.
+template <class TKind, class TState>
+int32_t nValueOrder(const TState& state, uint32_t p, int32_t va, int32_t vb) {
+    if constexpr (TKind::kNameKey) {
+        if (state.aLast[p] != 0) {
+            if (va == kNoValue) {
+                return 1;
+            }
+            if (vb == kNoValue) {
+                return -1;
+            }
+        }
+    }
+    return va != vb ? nKeyOrder(va, vb, state.aAscending[p]) : 0;
+}
+
 // Compares two handles of a kind by the kind's stored keys.
 template <class TKind>
 int32_t nCompareHandles(const typename TKind::THandle* a, const typename TKind::THandle* b) {
     const auto& state = TKind::rState();
     for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
         const auto key = static_cast<typename TKind::EKey>(state.aKey[p]);
-        const int32_t ascending = state.aAscending[p];
         if constexpr (TKind::kNameKey) {
             if (state.aKey[p] == TKind::kNameKeyNumber) {
+                const int32_t ascending = state.aAscending[p];
                 const char* left = TKind::strGetRuby(a);
                 const char* right = TKind::strGetRuby(b);
                 if (left == nullptr || right == nullptr) {
@@ -87,20 +109,12 @@ int32_t nCompareHandles(const typename TKind::THandle* a, const typename TKind::
                 continue;
             }
         }
+        // a's value first: a value may leave something behind (a keyed random draw reseeds the game's).
         const int32_t va = TKind::nValue(a, key, static_cast<int32_t>(p));
         const int32_t vb = TKind::nValue(b, key, static_cast<int32_t>(p));
-        if constexpr (TKind::kNameKey) {
-            if (state.aLast[p] != 0) {
-                if (va == kNoValue) {
-                    return 1;
-                }
-                if (vb == kNoValue) {
-                    return -1;
-                }
-            }
-        }
-        if (va != vb) {
-            return nKeyOrder(va, vb, ascending);
+        const int32_t order = nValueOrder<TKind>(state, p, va, vb);
+        if (order != 0) {
+            return order;
         }
     }
     return 0;
@@ -117,6 +131,62 @@ template <class TKind>
 int32_t nComparePointers(void* /*array*/, const void* left, const void* right) {
     using THandle = typename TKind::THandle;
     return nCompareHandles<TKind>(*static_cast<THandle* const*>(left), *static_cast<THandle* const*>(right));
+}
+
+// A listed entry with the values of the sort's keys, taken before the sort: when every key is one
+// whose value is a plain read of the record (the kind's bTakenOnce), nothing changes while the sort
+// runs, so the values each comparison would read again are read once per entry, and the comparisons
+// and so the order are the same. Sorts of more keys or entries compare the records.
+constexpr uint32_t kTakenKeysMax = 4;
+constexpr uint32_t kTakenEntriesMax = 256;
+
+template <class TEntry>
+struct TTakenEntry {
+    TEntry entry;
+    int32_t anValue[kTakenKeysMax];
+};
+
+template <class TKind>
+int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
+    using TTaken = TTakenEntry<TSortEntry<typename TKind::THandle, typename TKind::ENumber>>;
+    const auto& state = TKind::rState();
+    const int32_t* a = static_cast<const TTaken*>(left)->anValue;
+    const int32_t* b = static_cast<const TTaken*>(right)->anValue;
+    for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+        const int32_t order = nValueOrder<TKind>(state, p, a[p], b[p]);
+        if (order != 0) {
+            return order;
+        }
+    }
+    return 0;
+}
+
+// Sorts the entries by values taken once (see TTakenEntry); false, with nothing done, when a key or
+// the count does not allow it.
+template <class TKind, class TEntry>
+bool bSortTaken(TEntry* entries, uint32_t n) {
+    const auto& state = TKind::rState();
+    if (n > kTakenEntriesMax || state.uiKeyCount > kTakenKeysMax) {
+        return false;
+    }
+    for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+        if (!TKind::bTakenOnce(static_cast<typename TKind::EKey>(state.aKey[p]))) {
+            return false;
+        }
+    }
+    TTakenEntry<TEntry> taken[kTakenEntriesMax];
+    for (uint32_t i = 0; i < n; ++i) {
+        taken[i].entry = entries[i];
+        for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
+            taken[i].anValue[p] = TKind::nValue(entries[i].pcHandle, static_cast<typename TKind::EKey>(state.aKey[p]),
+                                                static_cast<int32_t>(p));
+        }
+    }
+    quorfunc::MargeSort(taken, n, sizeof(taken[0]), &nCompareTaken<TKind>, taken);
+    for (uint32_t i = 0; i < n; ++i) {
+        entries[i] = taken[i].entry;
+    }
+    return true;
 }
 
 // The sort entry over record numbers: lists of 0 or 1 entries (or no list) change nothing; otherwise
@@ -136,7 +206,9 @@ bool bSortNumbers(typename TKind::ENumber* list, uint32_t count, const typename 
         entries[i] = TEntry{TKind::pcLookup(list[i]), list[i]};
     }
     TKind::Prepare(entries, n);
-    quorfunc::MargeSort(entries, n, sizeof(TEntry), &nCompareEntries<TKind>, entries);
+    if (!bSortTaken<TKind>(entries, n)) {
+        quorfunc::MargeSort(entries, n, sizeof(TEntry), &nCompareEntries<TKind>, entries);
+    }
     for (uint32_t i = 0; i < n; ++i) {
         list[i] = entries[i].eNumber;
     }
@@ -190,6 +262,10 @@ struct SPersonSortKind {
         return nPersonValue(p, key, position);
     }
     static const char* strGetRuby(const CPerson* p) { return strGetPersonSortRuby(p); }
+    // The number and the two temporary values are plain reads.
+    static constexpr bool bTakenOnce(E_PERSONSORT key) {
+        return key == PERSONSORT_NUMBER || key == PERSONSORT_TMP_DATA || key == PERSONSORT_TMP_DATA2;
+    }
 };
 
 struct SUnitSortKind {

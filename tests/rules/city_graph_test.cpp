@@ -1,6 +1,6 @@
-// The city graph: movement costs under ownership and relations, zero-cost steps, transport reach,
-// travel turns, the distance resource and its computed fallback, reconnection of cut-off cities, the
-// cursor's direction table and the small city rules.
+// The city graph: movement costs under ownership and relations, every city's table at once as alone,
+// zero-cost steps, transport reach, travel turns, the distance resource and its computed fallback,
+// reconnection of cut-off cities, the cursor's direction table and the small city rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -197,6 +197,14 @@ TEST_F(CityGraphTest, AllCitiesAndForceCitiesRecomputeTheirTables) {
     EXPECT_EQ(Costs(pcCity(6)->GetCityCostData()), std::vector<int32_t>(kCityNum, 77));
     quorfunc::CalcAllCityDistanceData();
     EXPECT_EQ(Costs(pcCity(6)->GetCityCostData()), CostsOf({}));
+    // Every table is the one the city's own search gives, whichever forces' tables came before it.
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        if (pcCity(c) != nullptr) {
+            SCityCostData alone;
+            Search(c, 0, 0, alone);
+            EXPECT_EQ(Costs(pcCity(c)->GetCityCostData()), Costs(alone)) << c;
+        }
+    }
 
     // City 3 changes hands: the costs follow.
     Own(3, 0);

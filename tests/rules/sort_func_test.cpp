@@ -1,8 +1,10 @@
 // The sort framework: keys in turn with their directions, the officers' name key and missing values
-// placed last, the saved state of short lists, key counts and temporary values held to the kind,
-// numbers that name no record, the reference building, and the column sort of list rows.
+// placed last, short lists of plain keys read once as long lists read them, the saved state of short
+// lists, key counts and temporary values held to the kind, numbers that name no record, the reference
+// building, and the column sort of list rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -93,6 +95,33 @@ TEST_F(SortFuncTest, OfficersByKeysInTurn) {
         }
         EXPECT_EQ(Numbers(list), c.expected);
     }
+}
+
+TEST_F(SortFuncTest, ShortAndLongListsOfPlainKeysSortAlike) {
+    // Up to 256 officers sorted by plain keys (numbers, temporary values) have each value read once;
+    // longer lists read the records at every comparison. Both give one order, missing values last.
+    std::vector<EPerson> all;
+    for (int32_t p = 0; p < 300; ++p) {
+        sort_func::SetPersonTmpData(static_cast<EPerson>(p), p % 7 == 0 ? S : (p * 37) % 11);
+        all.push_back(static_cast<EPerson>((p * 53) % 300));
+    }
+    std::vector<EPerson> part(all.begin(), all.begin() + 100);
+    const E_PERSONSORT keys[2] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
+    const int32_t ascending[2] = {1, 0};
+    const int32_t last[2] = {1, 0};
+    for (std::vector<EPerson>* list : {&all, &part}) {
+        sort_func::bPersonSort(list->data(), static_cast<uint32_t>(list->size()), keys, ascending, 2,
+                               static_cast<EPerson>(-1), nullptr, last);
+    }
+    std::vector<EPerson> expected;
+    for (const EPerson p : all) {
+        if (std::find(part.begin(), part.end(), p) != part.end()) {
+            expected.push_back(p);
+        }
+    }
+    EXPECT_EQ(part, expected);
+    EXPECT_EQ(sort_func::nGetPersonTmpData(part.back()), S);
+    EXPECT_NE(sort_func::nGetPersonTmpData(part.front()), S);
 }
 
 TEST_F(SortFuncTest, ListsOfNoneOrOneKeepThePreviousState) {

@@ -235,9 +235,10 @@ bool CCity::IsIncluded(ESTAYERSTYPE type, EPerson person) const {
 bool CCity::IsInGenekiList(EPerson person) const { return IsIncluded(STAYERS_GENEKI, person); }
 
 void CCity::ResetAllStayers() {
-    // Every load clears some fifty cities' lists: one block fill per list, not a store per slot.
+    // The lists are rebuilt whole many times a month: only the slots in use are cleared, as every slot
+    // past a list's end is null already (adding and removing keep it so).
     for (int32_t t = 0; t < STAYERS_TYPE_NUM; ++t) {
-        std::fill_n(m_apStayer[t], kStayerMax, nullptr);
+        std::fill_n(m_apStayer[t], m_anStayerNum[t], nullptr);
         m_anStayerNum[t] = 0;
     }
 }

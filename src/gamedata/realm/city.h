@@ -335,6 +335,8 @@ public:
     int32_t nGetKeikaiCity(ECity* out, ECity exclude) const;
     int32_t nGetKeikaiCityMaxJissitsuHeiryoku(CCity*& out, ECity exclude) const;
     int32_t nGetJissitsuHeiryoku() const;
+    // nGetJissitsuHeiryoku of every bound city (0 for the others), in one pass over the action units.
+    static void GetEveryJissitsuHeiryoku(int32_t (&strengths)[kCityNum]);
     void GetJissitsuShoushaTouseki(int32_t& rams, int32_t& catapults) const;
     int32_t nGetShutsujinableNum(int32_t capAlways) const;
     bool bIsStay();

@@ -35,6 +35,11 @@ void ForEachIncomingTransport(const CCity& city, F&& f) {
     }
 }
 
+// The part of the de-facto strength the city holds itself: its soldiers and its wounded, capped.
+int32_t nOwnJissitsuHeiryoku(const CCity& city) {
+    return city.nGetSoldier() + FuncMin(city.nGetWoundSoldier(), kWoundedCountMax);
+}
+
 }  // namespace
 
 
@@ -144,9 +149,33 @@ int32_t CCity::nGetKeikaiCityMaxJissitsuHeiryoku(CCity*& out, ECity exclude) con
 }
 
 int32_t CCity::nGetJissitsuHeiryoku() const {
-    int32_t total = nGetSoldier() + FuncMin(nGetWoundSoldier(), kWoundedCountMax);
+    int32_t total = nOwnJissitsuHeiryoku(*this);
     ForEachIncomingTransport(*this, [&total](const CActionUnit& unit) { total += unit.nGetSoldier(); });
     return total;
+}
+
+void CCity::GetEveryJissitsuHeiryoku(int32_t (&strengths)[kCityNum]) {
+    // The soldiers on their way to each city number.
+    int32_t incoming[kCityNum] = {};
+    const CActionUnitElement* units = cGetActionUnitElement();
+    for (uint32_t u = 0; u < CActionUnitElement::kCapacity; ++u) {
+        const CActionUnit* unit = units->pcGetActionUnit(static_cast<EActionUnit>(u));
+        const int32_t target = unit->eGetCommand() == kQuorCmdYusou ? unit->nGetTarget() : -1;
+        if (static_cast<uint32_t>(target) < static_cast<uint32_t>(kCityNum)) {
+            incoming[target] += unit->nGetSoldier();
+        }
+    }
+    for (int32_t c = 0; c < kCityNum; ++c) {
+        const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        const int32_t number = city != nullptr ? city->eGetNumber() : -1;
+        if (city == nullptr) {
+            strengths[c] = 0;
+        } else if (static_cast<uint32_t>(number) < static_cast<uint32_t>(kCityNum)) {
+            strengths[c] = nOwnJissitsuHeiryoku(*city) + incoming[number];
+        } else {
+            strengths[c] = city->nGetJissitsuHeiryoku();
+        }
+    }
 }
 
 void CCity::GetJissitsuShoushaTouseki(int32_t& rams, int32_t& catapults) const {

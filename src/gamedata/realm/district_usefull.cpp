@@ -62,8 +62,9 @@ void CDistrict::GatherHaveSkills(int32_t (&flags)[20]) const {
                 continue;
             }
             for (int32_t i = 0; const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i); ++i) {
+                // A skill the force is known to have is not asked of the others.
                 for (int32_t k = 0; k < kSkillNum; ++k) {
-                    if (person->IsGetSkills(static_cast<ESkill>(k))) {
+                    if (flags[k] == 0 && person->IsGetSkills(static_cast<ESkill>(k))) {
                         flags[k] = 1;
                     }
                 }

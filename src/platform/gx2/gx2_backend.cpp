@@ -13,6 +13,7 @@ namespace {
 class CNullBackend final : public IGx2Backend {
 public:
     const char* pcName() const override { return "null"; }
+    bool bRenders() const override { return false; }
     void Draw(const GX2ContextState&, const SGx2DrawArgs&) override {}
     void ClearColor(const GX2ColorBuffer&, const float*) override {}
     void ClearDepthStencil(const GX2DepthBuffer&, float, uint32_t, uint32_t) override {}

@@ -24,6 +24,9 @@ class IGx2Backend {
 public:
     virtual ~IGx2Backend() = default;
     virtual const char* pcName() const = 0;
+    // Whether commands render: false for a backend that draws nothing, whose draws neither read
+    // textures from memory nor write anything back to it (memory holds only what the CPU wrote).
+    virtual bool bRenders() const { return true; }
     virtual void Draw(const GX2ContextState& state, const SGx2DrawArgs& args) = 0;
     virtual void ClearColor(const GX2ColorBuffer& buffer, const float* rgba) = 0;
     virtual void ClearDepthStencil(const GX2DepthBuffer& buffer, float depth, uint32_t stencil, uint32_t flags) = 0;

@@ -1,36 +1,74 @@
 // The call log: a ring of the latest entries under a lock.
 #include "platform/gx2/gx2_call_log.h"
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace plat {
 
 namespace {
 
-std::mutex s_Lock;
+// The ring's lock. Every GPU call takes it, for a few stores at a time and nearly always on one
+// thread, so a waiter yields rather than sleeps and the release is a plain store.
+class CRingLock {
+public:
+    void lock()
+    {
+        while (m_bHeld.exchange(true, std::memory_order_acquire)) {
+            std::this_thread::yield();
+        }
+    }
+    void unlock() { m_bHeld.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_bHeld{false};
+};
+
+CRingLock s_Lock;
 std::vector<SGx2LogEntry> s_Ring;
 uint64_t s_ullTotal = 0;
+
+// The ring's next slot, under the lock.
+SGx2LogEntry& NextSlot()
+{
+    SGx2LogEntry& slot = s_Ring.size() < kGx2CallLogCapacity ? s_Ring.emplace_back()
+                                                             : s_Ring[s_ullTotal % kGx2CallLogCapacity];
+    ++s_ullTotal;
+    return slot;
+}
+
+// Writes an entry into its slot field by field, under the lock. An entry built aside and copied in
+// would be reread in wide loads just after it was stored word by word, which the processor cannot
+// forward: every GPU call stalled on it.
+void Keep(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
+{
+    SGx2LogEntry& slot = NextSlot();
+    slot.eOp = op;
+    slot.eKind = kind;
+    for (uint32_t i = 0; i < kGx2LogArgs; ++i) {
+        slot.aullArg[i] = i < count ? args[i] : 0;
+    }
+}
 
 }  // namespace
 
 void Gx2LogAppend(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
 {
-    SGx2LogEntry entry = {op, kind, {}};
-    for (uint32_t i = 0; i < count && i < kGx2LogArgs; ++i) {
-        entry.aullArg[i] = args[i];
-    }
-    const std::lock_guard<std::mutex> lock(s_Lock);
-    if (s_Ring.size() < kGx2CallLogCapacity) {
-        s_Ring.push_back(entry);
-    } else {
-        s_Ring[s_ullTotal % kGx2CallLogCapacity] = entry;
-    }
-    ++s_ullTotal;
+    const std::lock_guard<CRingLock> lock(s_Lock);
+    Keep(op, kind, args, count);
+}
+
+void Gx2LogAppendPair(EGx2Op op, EGx2LogKind first, EGx2LogKind second, const uint64_t* args, uint32_t count)
+{
+    const std::lock_guard<CRingLock> lock(s_Lock);
+    Keep(op, first, args, count);
+    Keep(op, second, args, count);
 }
 
 std::vector<SGx2LogEntry> Gx2LogEntries()
 {
-    const std::lock_guard<std::mutex> lock(s_Lock);
+    const std::lock_guard<CRingLock> lock(s_Lock);
     if (s_Ring.size() < kGx2CallLogCapacity) {
         return s_Ring;
     }
@@ -45,13 +83,13 @@ std::vector<SGx2LogEntry> Gx2LogEntries()
 
 uint64_t ullGx2LogTotal()
 {
-    const std::lock_guard<std::mutex> lock(s_Lock);
+    const std::lock_guard<CRingLock> lock(s_Lock);
     return s_ullTotal;
 }
 
 uint32_t uiGx2LogCount(EGx2Op op, EGx2LogKind kind)
 {
-    const std::lock_guard<std::mutex> lock(s_Lock);
+    const std::lock_guard<CRingLock> lock(s_Lock);
     uint32_t count = 0;
     for (const SGx2LogEntry& entry : s_Ring) {
         if (entry.eOp == op && entry.eKind == kind) {
@@ -63,7 +101,7 @@ uint32_t uiGx2LogCount(EGx2Op op, EGx2LogKind kind)
 
 void Gx2LogClear()
 {
-    const std::lock_guard<std::mutex> lock(s_Lock);
+    const std::lock_guard<CRingLock> lock(s_Lock);
     s_Ring.clear();
     s_ullTotal = 0;
 }

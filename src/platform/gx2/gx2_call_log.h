@@ -98,6 +98,8 @@ struct SGx2LogEntry {
 };
 
 void Gx2LogAppend(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count);
+// Two entries of one operation and its arguments, one after the other: an immediate call and its run.
+void Gx2LogAppendPair(EGx2Op op, EGx2LogKind first, EGx2LogKind second, const uint64_t* args, uint32_t count);
 // The kept entries, oldest first.
 std::vector<SGx2LogEntry> Gx2LogEntries();
 // Entries ever appended, kept or not.

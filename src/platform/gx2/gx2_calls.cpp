@@ -57,17 +57,23 @@ void Log(EGx2Op op, plat::EGx2LogKind kind, std::initializer_list<uint64_t> args
 
 void Refuse(EGx2Op op, std::initializer_list<uint64_t> args) { Log(op, plat::GX2_LOG_REFUSED, args); }
 
-SGx2Command Command(EGx2Op op, std::initializer_list<uint64_t> args)
+// The arguments are stored one by one where the command keeps them: copied in from a list built
+// beforehand, the processor would reread stores still on their way and stall at every call.
+template <class... TArgs>
+SGx2Command Command(EGx2Op op, TArgs... args)
 {
+    static_assert(sizeof...(TArgs) <= plat::kGx2CommandMaxArgs);
     SGx2Command command = {};
     command.eOp = op;
-    for (const uint64_t arg : args) {
-        command.aullArg[command.uiArgCount++] = arg;
-    }
+    ((command.aullArg[command.uiArgCount++] = static_cast<uint64_t>(args)), ...);
     return command;
 }
 
-void Issue(EGx2Op op, std::initializer_list<uint64_t> args) { plat::Gx2Issue(Command(op, args)); }
+template <class... TArgs>
+void Issue(EGx2Op op, TArgs... args)
+{
+    plat::Gx2Issue(Command(op, args...));
+}
 
 uint64_t Bool(int32_t value) { return value != 0 ? 1u : 0u; }
 
@@ -224,8 +230,7 @@ void Gx2Issue(const SGx2Command& command)
         Gx2LogAppend(command.eOp, GX2_LOG_REFUSED, command.aullArg, command.uiArgCount);
         return;
     }
-    Gx2LogAppend(command.eOp, GX2_LOG_CALLED, command.aullArg, command.uiArgCount);
-    Gx2ExecuteCommand(command, 0);
+    Gx2ExecuteCalledCommand(command);
 }
 
 void Gx2ResetCallLayer()
@@ -262,7 +267,7 @@ void Gx2CallLayerShutdown()
 void Gx2CallLayerSetContextState(const void* state)
 {
     const uint64_t arg = ullGx2PtrArg(state);
-    SGx2Command command = Command(GX2_OP_SET_CONTEXT_STATE, {arg});
+    SGx2Command command = Command(GX2_OP_SET_CONTEXT_STATE, arg);
     if (!bGx2CommandValid(command)) {
         Gx2LogAppend(GX2_OP_SET_CONTEXT_STATE, GX2_LOG_REFUSED, &arg, 1);
         return;
@@ -299,7 +304,7 @@ void GX2SetupContextStateEx(GX2ContextState* state, int32_t profiling)
     plat::Gx2DefaultState(state);
     Log(plat::GX2_OP_SETUP_CONTEXT_STATE, plat::GX2_LOG_CALLED, {ullGx2PtrArg(state), Bool(profiling)});
     t_pState = state;
-    Issue(plat::GX2_OP_SET_CONTEXT_STATE, {ullGx2PtrArg(state)});
+    Issue(plat::GX2_OP_SET_CONTEXT_STATE, ullGx2PtrArg(state));
 }
 
 void GX2BeginDisplayListEx(void* list, uint32_t size, int32_t profiling)
@@ -328,7 +333,7 @@ uint32_t GX2EndDisplayList(void* list)
 
 void GX2CallDisplayList(const void* list, uint32_t size)
 {
-    Issue(plat::GX2_OP_CALL_DISPLAY_LIST, {ullGx2PtrArg(list), size});
+    Issue(plat::GX2_OP_CALL_DISPLAY_LIST, ullGx2PtrArg(list), size);
 }
 
 void GX2DirectCallDisplayList(const void* list, uint32_t size) { GX2CallDisplayList(list, size); }
@@ -354,10 +359,10 @@ void GX2CopyDisplayList(const void* list, uint32_t size)
 
 void GX2SetColorBuffer(const GX2ColorBuffer* buffer, uint32_t target)
 {
-    Issue(plat::GX2_OP_SET_COLOR_BUFFER, {ullGx2PtrArg(buffer), target});
+    Issue(plat::GX2_OP_SET_COLOR_BUFFER, ullGx2PtrArg(buffer), target);
 }
 
-void GX2SetDepthBuffer(const GX2DepthBuffer* buffer) { Issue(plat::GX2_OP_SET_DEPTH_BUFFER, {ullGx2PtrArg(buffer)}); }
+void GX2SetDepthBuffer(const GX2DepthBuffer* buffer) { Issue(plat::GX2_OP_SET_DEPTH_BUFFER, ullGx2PtrArg(buffer)); }
 
 void GX2SetClearDepthStencil(GX2DepthBuffer* buffer, float depth, uint32_t stencil)
 {
@@ -367,24 +372,24 @@ void GX2SetClearDepthStencil(GX2DepthBuffer* buffer, float depth, uint32_t stenc
     }
     buffer->depthClear = depth;
     buffer->stencilClear = stencil;
-    Issue(plat::GX2_OP_SET_CLEAR_DEPTH_STENCIL, {ullGx2FloatArg(depth), stencil});
+    Issue(plat::GX2_OP_SET_CLEAR_DEPTH_STENCIL, ullGx2FloatArg(depth), stencil);
 }
 
 void GX2SetViewport(float x, float y, float width, float height, float nearZ, float farZ)
 {
-    Issue(plat::GX2_OP_SET_VIEWPORT, {ullGx2FloatArg(x), ullGx2FloatArg(y), ullGx2FloatArg(width),
-                                      ullGx2FloatArg(height), ullGx2FloatArg(nearZ), ullGx2FloatArg(farZ)});
+    Issue(plat::GX2_OP_SET_VIEWPORT, ullGx2FloatArg(x), ullGx2FloatArg(y), ullGx2FloatArg(width),
+          ullGx2FloatArg(height), ullGx2FloatArg(nearZ), ullGx2FloatArg(farZ));
 }
 
 void GX2SetScissor(uint32_t x, uint32_t y, uint32_t width, uint32_t height)
 {
-    Issue(plat::GX2_OP_SET_SCISSOR, {x, y, width, height});
+    Issue(plat::GX2_OP_SET_SCISSOR, x, y, width, height);
 }
 
 void GX2SetTargetChannelMasks(uint32_t t0, uint32_t t1, uint32_t t2, uint32_t t3, uint32_t t4, uint32_t t5,
                               uint32_t t6, uint32_t t7)
 {
-    Issue(plat::GX2_OP_SET_TARGET_CHANNEL_MASKS, {t0, t1, t2, t3, t4, t5, t6, t7});
+    Issue(plat::GX2_OP_SET_TARGET_CHANNEL_MASKS, t0, t1, t2, t3, t4, t5, t6, t7);
 }
 
 void GX2SetDepthStencilControl(int32_t depthTest, int32_t depthWrite, uint32_t depthCompare, int32_t stencilTest,
@@ -392,99 +397,98 @@ void GX2SetDepthStencilControl(int32_t depthTest, int32_t depthWrite, uint32_t d
                                uint32_t frontDepthFail, uint32_t frontFail, uint32_t backCompare, uint32_t backPass,
                                uint32_t backDepthFail, uint32_t backFail)
 {
-    Issue(plat::GX2_OP_SET_DEPTH_STENCIL_CONTROL,
-          {Bool(depthTest), Bool(depthWrite), depthCompare, Bool(stencilTest), Bool(backStencil), frontCompare,
-           frontPass, frontDepthFail, frontFail, backCompare, backPass, backDepthFail, backFail});
+    Issue(plat::GX2_OP_SET_DEPTH_STENCIL_CONTROL, Bool(depthTest), Bool(depthWrite), depthCompare, Bool(stencilTest),
+          Bool(backStencil), frontCompare, frontPass, frontDepthFail, frontFail, backCompare, backPass, backDepthFail,
+          backFail);
 }
 
 void GX2SetDepthOnlyControl(int32_t depthTest, int32_t depthWrite, uint32_t depthCompare)
 {
-    Issue(plat::GX2_OP_SET_DEPTH_ONLY_CONTROL, {Bool(depthTest), Bool(depthWrite), depthCompare});
+    Issue(plat::GX2_OP_SET_DEPTH_ONLY_CONTROL, Bool(depthTest), Bool(depthWrite), depthCompare);
 }
 
 void GX2SetStencilMask(uint32_t frontRead, uint32_t frontWrite, uint32_t frontRef, uint32_t backRead,
                        uint32_t backWrite, uint32_t backRef)
 {
-    Issue(plat::GX2_OP_SET_STENCIL_MASK, {frontRead, frontWrite, frontRef, backRead, backWrite, backRef});
+    Issue(plat::GX2_OP_SET_STENCIL_MASK, frontRead, frontWrite, frontRef, backRead, backWrite, backRef);
 }
 
 void GX2SetPolygonControl(uint32_t frontFace, int32_t cullFront, int32_t cullBack, int32_t polygonModes,
                           uint32_t frontMode, uint32_t backMode, int32_t offsetFront, int32_t offsetBack,
                           int32_t offsetPointsLines)
 {
-    Issue(plat::GX2_OP_SET_POLYGON_CONTROL, {frontFace, Bool(cullFront), Bool(cullBack), Bool(polygonModes), frontMode,
-                                             backMode, Bool(offsetFront), Bool(offsetBack), Bool(offsetPointsLines)});
+    Issue(plat::GX2_OP_SET_POLYGON_CONTROL, frontFace, Bool(cullFront), Bool(cullBack), Bool(polygonModes), frontMode,
+          backMode, Bool(offsetFront), Bool(offsetBack), Bool(offsetPointsLines));
 }
 
 void GX2SetPolygonOffset(float frontOffset, float frontScale, float backOffset, float backScale, float clamp)
 {
-    Issue(plat::GX2_OP_SET_POLYGON_OFFSET, {ullGx2FloatArg(frontOffset), ullGx2FloatArg(frontScale),
-                                            ullGx2FloatArg(backOffset), ullGx2FloatArg(backScale),
-                                            ullGx2FloatArg(clamp)});
+    Issue(plat::GX2_OP_SET_POLYGON_OFFSET, ullGx2FloatArg(frontOffset), ullGx2FloatArg(frontScale),
+          ullGx2FloatArg(backOffset), ullGx2FloatArg(backScale), ullGx2FloatArg(clamp));
 }
 
 void GX2SetBlendControl(uint32_t target, uint32_t colorSrc, uint32_t colorDst, uint32_t colorCombine,
                         int32_t separateAlpha, uint32_t alphaSrc, uint32_t alphaDst, uint32_t alphaCombine)
 {
-    Issue(plat::GX2_OP_SET_BLEND_CONTROL,
-          {target, colorSrc, colorDst, colorCombine, Bool(separateAlpha), alphaSrc, alphaDst, alphaCombine});
+    Issue(plat::GX2_OP_SET_BLEND_CONTROL, target, colorSrc, colorDst, colorCombine, Bool(separateAlpha), alphaSrc,
+          alphaDst, alphaCombine);
 }
 
 void GX2SetBlendConstantColor(float r, float g, float b, float a)
 {
-    Issue(plat::GX2_OP_SET_BLEND_CONSTANT_COLOR,
-          {ullGx2FloatArg(r), ullGx2FloatArg(g), ullGx2FloatArg(b), ullGx2FloatArg(a)});
+    Issue(plat::GX2_OP_SET_BLEND_CONSTANT_COLOR, ullGx2FloatArg(r), ullGx2FloatArg(g), ullGx2FloatArg(b),
+          ullGx2FloatArg(a));
 }
 
 void GX2SetColorControl(uint32_t logicOp, uint32_t blendEnableMask, int32_t multiWrite, int32_t colorBufferEnable)
 {
-    Issue(plat::GX2_OP_SET_COLOR_CONTROL, {logicOp, blendEnableMask, Bool(multiWrite), Bool(colorBufferEnable)});
+    Issue(plat::GX2_OP_SET_COLOR_CONTROL, logicOp, blendEnableMask, Bool(multiWrite), Bool(colorBufferEnable));
 }
 
 void GX2SetAlphaTest(int32_t enable, uint32_t compare, float reference)
 {
-    Issue(plat::GX2_OP_SET_ALPHA_TEST, {Bool(enable), compare, ullGx2FloatArg(reference)});
+    Issue(plat::GX2_OP_SET_ALPHA_TEST, Bool(enable), compare, ullGx2FloatArg(reference));
 }
 
 void GX2SetPointSize(float width, float height)
 {
-    Issue(plat::GX2_OP_SET_POINT_SIZE, {ullGx2FloatArg(width), ullGx2FloatArg(height)});
+    Issue(plat::GX2_OP_SET_POINT_SIZE, ullGx2FloatArg(width), ullGx2FloatArg(height));
 }
 
 void GX2SetPointLimits(float minimum, float maximum)
 {
-    Issue(plat::GX2_OP_SET_POINT_LIMITS, {ullGx2FloatArg(minimum), ullGx2FloatArg(maximum)});
+    Issue(plat::GX2_OP_SET_POINT_LIMITS, ullGx2FloatArg(minimum), ullGx2FloatArg(maximum));
 }
 
 void GX2SetRasterizerClipControlEx(int32_t rasterizer, int32_t zClip, int32_t halfZ)
 {
-    Issue(plat::GX2_OP_SET_RASTERIZER_CLIP_CONTROL, {Bool(rasterizer), Bool(zClip), Bool(halfZ)});
+    Issue(plat::GX2_OP_SET_RASTERIZER_CLIP_CONTROL, Bool(rasterizer), Bool(zClip), Bool(halfZ));
 }
 
-void GX2SetVertexShader(const GX2VertexShader* shader) { Issue(plat::GX2_OP_SET_VERTEX_SHADER, {ullGx2PtrArg(shader)}); }
-void GX2SetPixelShader(const GX2PixelShader* shader) { Issue(plat::GX2_OP_SET_PIXEL_SHADER, {ullGx2PtrArg(shader)}); }
-void GX2SetFetchShader(const GX2FetchShader* shader) { Issue(plat::GX2_OP_SET_FETCH_SHADER, {ullGx2PtrArg(shader)}); }
+void GX2SetVertexShader(const GX2VertexShader* shader) { Issue(plat::GX2_OP_SET_VERTEX_SHADER, ullGx2PtrArg(shader)); }
+void GX2SetPixelShader(const GX2PixelShader* shader) { Issue(plat::GX2_OP_SET_PIXEL_SHADER, ullGx2PtrArg(shader)); }
+void GX2SetFetchShader(const GX2FetchShader* shader) { Issue(plat::GX2_OP_SET_FETCH_SHADER, ullGx2PtrArg(shader)); }
 
 void GX2SetPixelTexture(const GX2Texture* texture, uint32_t unit)
 {
-    Issue(plat::GX2_OP_SET_PIXEL_TEXTURE, {ullGx2PtrArg(texture), unit});
+    Issue(plat::GX2_OP_SET_PIXEL_TEXTURE, ullGx2PtrArg(texture), unit);
 }
 
 void GX2SetPixelSampler(const GX2Sampler* sampler, uint32_t unit)
 {
-    Issue(plat::GX2_OP_SET_PIXEL_SAMPLER, {ullGx2PtrArg(sampler), unit});
+    Issue(plat::GX2_OP_SET_PIXEL_SAMPLER, ullGx2PtrArg(sampler), unit);
 }
 
 void GX2SetAttribBuffer(uint32_t slot, uint32_t size, uint32_t stride, const void* buffer)
 {
-    Issue(plat::GX2_OP_SET_ATTRIB_BUFFER, {slot, size, stride, ullGx2PtrArg(buffer)});
+    Issue(plat::GX2_OP_SET_ATTRIB_BUFFER, slot, size, stride, ullGx2PtrArg(buffer));
 }
 
 namespace {
 
 void SetUniforms(EGx2Op op, uint32_t offset, uint32_t count, const void* values)
 {
-    SGx2Command command = Command(op, {offset, count});
+    SGx2Command command = Command(op, offset, count);
     if (values == nullptr || count > kGx2UniformRegisterFloats) {
         Refuse(op, {offset, count, ullGx2PtrArg(values)});
         return;
@@ -508,48 +512,47 @@ void GX2SetPixelUniformReg(uint32_t offset, uint32_t count, const void* values)
 
 void GX2DrawEx(uint32_t mode, uint32_t count, uint32_t first, uint32_t instances)
 {
-    Issue(plat::GX2_OP_DRAW, {mode, count, first, instances});
+    Issue(plat::GX2_OP_DRAW, mode, count, first, instances);
 }
 
 void GX2DrawIndexedEx(uint32_t mode, uint32_t count, uint32_t indexType, const void* indices, uint32_t baseVertex,
                       uint32_t instances)
 {
-    Issue(plat::GX2_OP_DRAW_INDEXED, {mode, count, indexType, ullGx2PtrArg(indices), baseVertex, instances});
+    Issue(plat::GX2_OP_DRAW_INDEXED, mode, count, indexType, ullGx2PtrArg(indices), baseVertex, instances);
 }
 
 void GX2ClearColor(GX2ColorBuffer* buffer, float r, float g, float b, float a)
 {
-    Issue(plat::GX2_OP_CLEAR_COLOR,
-          {ullGx2PtrArg(buffer), ullGx2FloatArg(r), ullGx2FloatArg(g), ullGx2FloatArg(b), ullGx2FloatArg(a)});
+    Issue(plat::GX2_OP_CLEAR_COLOR, ullGx2PtrArg(buffer), ullGx2FloatArg(r), ullGx2FloatArg(g), ullGx2FloatArg(b),
+          ullGx2FloatArg(a));
 }
 
 void GX2ClearDepthStencilEx(GX2DepthBuffer* buffer, float depth, uint32_t stencil, uint32_t flags)
 {
-    Issue(plat::GX2_OP_CLEAR_DEPTH_STENCIL, {ullGx2PtrArg(buffer), ullGx2FloatArg(depth), stencil, flags});
+    Issue(plat::GX2_OP_CLEAR_DEPTH_STENCIL, ullGx2PtrArg(buffer), ullGx2FloatArg(depth), stencil, flags);
 }
 
 void GX2CopySurface(const GX2Surface* src, uint32_t srcLevel, uint32_t srcSlice, GX2Surface* dst, uint32_t dstLevel,
                     uint32_t dstSlice)
 {
-    Issue(plat::GX2_OP_COPY_SURFACE,
-          {ullGx2PtrArg(src), srcLevel, srcSlice, ullGx2PtrArg(dst), dstLevel, dstSlice});
+    Issue(plat::GX2_OP_COPY_SURFACE, ullGx2PtrArg(src), srcLevel, srcSlice, ullGx2PtrArg(dst), dstLevel, dstSlice);
 }
 
 void GX2ConvertDepthBufferToTextureSurface(const GX2DepthBuffer* src, GX2Surface* dst, uint32_t level, uint32_t slice)
 {
-    Issue(plat::GX2_OP_CONVERT_DEPTH, {ullGx2PtrArg(src), ullGx2PtrArg(dst), level, slice});
+    Issue(plat::GX2_OP_CONVERT_DEPTH, ullGx2PtrArg(src), ullGx2PtrArg(dst), level, slice);
 }
 
-void GX2ExpandDepthBuffer(const GX2DepthBuffer* buffer) { Issue(plat::GX2_OP_EXPAND_DEPTH, {ullGx2PtrArg(buffer)}); }
+void GX2ExpandDepthBuffer(const GX2DepthBuffer* buffer) { Issue(plat::GX2_OP_EXPAND_DEPTH, ullGx2PtrArg(buffer)); }
 
 void GX2Invalidate(uint32_t mode, void* address, uint32_t size)
 {
-    Issue(plat::GX2_OP_INVALIDATE, {mode, ullGx2PtrArg(address), size});
+    Issue(plat::GX2_OP_INVALIDATE, mode, ullGx2PtrArg(address), size);
 }
 
 void GX2SubmitUserTimeStamp(uint64_t* dst, uint64_t value, uint32_t pipeEvent, int32_t /*interrupt*/)
 {
-    Issue(plat::GX2_OP_TIME_STAMP, {ullGx2PtrArg(dst), value, pipeEvent});
+    Issue(plat::GX2_OP_TIME_STAMP, ullGx2PtrArg(dst), value, pipeEvent);
 }
 
 uint64_t GX2GetLastSubmittedTimeStamp() { return s_ullSubmitted.load(); }
@@ -574,7 +577,7 @@ void GX2CopyColorBufferToScanBuffer(const GX2ColorBuffer* buffer, GX2ScanTarget 
         Refuse(plat::GX2_OP_SCAN_OUT, {ullGx2PtrArg(buffer), static_cast<uint64_t>(target)});
         return;
     }
-    Issue(plat::GX2_OP_SCAN_OUT, {ullGx2PtrArg(buffer), static_cast<uint64_t>(target)});
+    Issue(plat::GX2_OP_SCAN_OUT, ullGx2PtrArg(buffer), static_cast<uint64_t>(target));
     plat::Gx2NoteScanCopy(buffer, target);
 }
 

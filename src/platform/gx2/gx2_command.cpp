@@ -334,13 +334,11 @@ void Gx2DefaultState(GX2ContextState* state)
     state->auiRasterizerClip[2] = 1;
 }
 
-void Gx2ExecuteCommand(const SGx2Command& command, uint32_t depth)
+namespace {
+
+// Runs a command that passed bGx2CommandValid.
+void RunValid(const SGx2Command& command, uint32_t depth)
 {
-    if (!bGx2CommandValid(command)) {
-        Gx2LogAppend(command.eOp, GX2_LOG_REFUSED, command.aullArg, command.uiArgCount);
-        return;
-    }
-    LogExecuted(command);
     GX2ContextState& s = Gx2ExecutingState();
     const uint64_t* a = command.aullArg;
     IGx2Backend& backend = Gx2Backend();
@@ -511,6 +509,24 @@ void Gx2ExecuteCommand(const SGx2Command& command, uint32_t depth)
     default:
         break;
     }
+}
+
+}  // namespace
+
+void Gx2ExecuteCommand(const SGx2Command& command, uint32_t depth)
+{
+    if (!bGx2CommandValid(command)) {
+        Gx2LogAppend(command.eOp, GX2_LOG_REFUSED, command.aullArg, command.uiArgCount);
+        return;
+    }
+    LogExecuted(command);
+    RunValid(command, depth);
+}
+
+void Gx2ExecuteCalledCommand(const SGx2Command& command)
+{
+    Gx2LogAppendPair(command.eOp, GX2_LOG_CALLED, GX2_LOG_EXECUTED, command.aullArg, command.uiArgCount);
+    RunValid(command, 0);
 }
 
 bool bGx2ExecuteList(const void* list, uint32_t size, uint32_t depth)

@@ -45,6 +45,8 @@ bool bGx2CommandValid(const SGx2Command& command);
 
 // Runs one command now (depth: display lists being played around it).
 void Gx2ExecuteCommand(const SGx2Command& command, uint32_t depth);
+// Runs an immediate call's command that bGx2CommandValid has just passed, logged as called and run.
+void Gx2ExecuteCalledCommand(const SGx2Command& command);
 // Plays a display list: every whole command in order. False, with the rest skipped and a refused
 // entry in the call log, at a record that is not a whole, known command or a call too deep.
 bool bGx2ExecuteList(const void* list, uint32_t size, uint32_t depth);

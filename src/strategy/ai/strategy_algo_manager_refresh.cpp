@@ -78,6 +78,10 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
     const EForce own = force->eGetNumber();
     // How many front-line cities of its own force neighbour each city.
     int32_t frontNeighbours[kTableNum] = {};
+    // Every city's de-facto strength, read below for each hostile neighbour.
+    static_assert(kTableNum == CCity::kCityNum);
+    int32_t strengths[kTableNum];
+    CCity::GetEveryJissitsuHeiryoku(strengths);
 
     // Every city's front state first: the lone-front test below reads the neighbours' entries.
     for (int32_t c = 0; c < kTableNum; ++c) {
@@ -139,7 +143,7 @@ void CStrategyAlgoManager::UpdateEveryDistrictTempData(const CForce* force) {
                 m_anKeikai[c] = 1;
                 ++m_anKeikaiCount[c];
                 m_anMaxKeikaiSoldier[c] = std::max(m_anMaxKeikaiSoldier[c], near->nGetSoldier());
-                const int32_t strength = near->nGetJissitsuHeiryoku();
+                const int32_t strength = strengths[n];
                 if (strength > m_anMaxKeikaiJissitsu[c]) {
                     m_anMaxSecondKeikaiJissitsu[c] = m_anMaxKeikaiJissitsu[c];
                     m_anMaxKeikaiJissitsu[c] = strength;

@@ -67,7 +67,7 @@ void CQuorDisplayManager::ManagedDrawScreen() {
         OpenDeviceFrame();
         // A frame that cannot open is still presented.
         if (m_bFrameOpen) {
-            DrawPicture(device, m_pOffScreen != nullptr ? m_pOffScreen->pGetDeviceTexture() : nullptr,
+            DrawPicture(device, m_pOffScreen != nullptr ? m_pOffScreen->pGetDeviceTextureToDraw() : nullptr,
                         m_rcLastScreenQuad);
             device->EndRendering(kFrameEndFlags);
             m_bFrameOpen = false;

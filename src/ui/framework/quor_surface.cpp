@@ -59,6 +59,7 @@ void CQuorSurface::ResetData()
     m_TexElem = ovra::S_CAFE_TEXCTX_ELEM();
     m_bDeviceStale = true;
     m_bPictureStale = false;
+    m_bFillPending = false;
     // An element of an array keeps the allocator its array goes back to.
     if (m_isArrayElement == 0) {
         m_pAllocator = nullptr;
@@ -201,7 +202,7 @@ void CQuorSurface::Release()
 uint32_t CQuorSurface::pdwGetPixelDataAndLock(uint32_t** pixels)
 {
     // The locker may write: the device texture must follow afterwards.
-    PullFromDevice();
+    BringPictureUpToDate();
     MarkPictureChanged();
     m_pdwPixels = reinterpret_cast<uint32_t*>(m_pImage);
     if (pixels != nullptr) {
@@ -221,7 +222,7 @@ uint32_t CQuorSurface::dwGetPixel(int32_t x, int32_t y) const
     if (m_pImage == nullptr || x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight) {
         return 0;
     }
-    PullFromDevice();
+    BringPictureUpToDate();
     uint32_t value = 0;
     std::memcpy(&value, m_pImage + static_cast<size_t>(y) * m_uiPitchBytes + static_cast<size_t>(x) * 4u, 4);
     return value;

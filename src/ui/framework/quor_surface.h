@@ -265,6 +265,11 @@ public:
     // picture changed on the processor since (every lock counts as a change). Null without a
     // device, an image, or when the device cannot make the texture.
     ovra::CCafeTexture* pGetDeviceTexture();
+    // The device texture for a draw of the device from or into it: pGetDeviceTexture, except while
+    // the GPU backend draws nothing (the null one: its draws neither read the texture's memory nor
+    // write it). The texture is then made but not brought up to date: the picture stays the truth
+    // and reaches the texture when it is asked for with pGetDeviceTexture.
+    ovra::CCafeTexture* pGetDeviceTextureToDraw();
     // The texture as it stands, without making or updating it (null when none is made).
     ovra::CCafeTexture* pPeekDeviceTexture() const { return m_pDeviceTexture; }
     // The Z/alpha picture's device texture: a 24-bit depth, 8-bit stencil render target of the
@@ -275,7 +280,8 @@ public:
     ovra::CCafeTexture* pGetDeviceZTexture(bool* uncleared);
     void MarkDeviceZCleared() { m_bDeviceZUncleared = false; }
     // The GPU drew into the device texture: the picture is read back from it before the processor
-    // next reads or writes it.
+    // next reads or writes it. Nothing when the texture was drawn into without being brought up to
+    // date (pGetDeviceTextureToDraw while the backend draws nothing): it holds nothing newer.
     void MarkDeviceDrawn();
     // Whether the processor's picture is newer than the device texture.
     bool isDeviceTextureStale() const { return m_bDeviceStale; }
@@ -299,10 +305,23 @@ private:
     // Records a draw and checks it (a source, sizes, images, a writable destination); when it is
     // accepted the update flag is cleared.
     bool bAcceptDraw(const SDrawParameter& param);
-    // The picture changed on the processor (the device texture is behind), and the picture brought
-    // up to date with what the GPU drew into the device texture.
-    void MarkPictureChanged() { m_bDeviceStale = true; }
-    void PullFromDevice() const;
+    // The picture changed on the processor (the device texture is behind); a whole fill not yet
+    // written is forgotten (the callers read the picture first or replace it whole).
+    void MarkPictureChanged()
+    {
+        m_bDeviceStale = true;
+        m_bFillPending = false;
+    }
+    // Brings the picture up to date before the processor reads or writes it: writes a whole fill
+    // not yet written, or reads back what the GPU drew into the device texture.
+    void BringPictureUpToDate() const;
+    // A stored fill of the whole picture (the colour as the pixels store it), kept instead of written:
+    // every pixel is replaced, so neither the picture nor the device texture is read for it. False
+    // (nothing done) while the picture is locked, when the caller writes it at once.
+    bool bDeferWholeFill(uint32_t stored);
+    // The device texture made on first use (forgotten when its device is gone), not brought up to
+    // date; null without a device or an image, or when the device cannot make it.
+    ovra::CCafeTexture* pMakeDeviceTexture();
     // The own-scene draws on the device (this surface's device texture the target); false when the
     // device cannot draw them (no device, no render-target texture, no scene).
     bool bDrawOnDevice(const SDrawParameter& param);
@@ -337,6 +356,9 @@ private:
     bool m_bDeviceZUncleared = false;  // the Z/alpha texture holds no depth yet
     bool m_bDeviceStale = true;     // the picture is newer than the texture
     mutable bool m_bPictureStale = false;  // the texture is newer than the picture
+    // Every pixel of the picture is m_uiPendingFill, not yet written (never with m_bPictureStale).
+    mutable bool m_bFillPending = false;
+    uint32_t m_uiPendingFill = 0;
 
     friend class CQuorSurfaceStreamLoader;
 };

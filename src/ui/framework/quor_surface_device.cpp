@@ -1,6 +1,7 @@
 // A surface's device texture: made on first use while a graphics device exists, brought up to date
 // with the picture after the processor changed it, and read back into the picture after the GPU drew
-// into it; and the depth texture standing for its Z/alpha picture on the device.
+// into it; whole fills kept until the picture is next read; and the depth texture standing for its
+// Z/alpha picture on the device.
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "core/system/cafe_system.h"
 #include "gfx/device/cafe_graphics_device.h"
 #include "gfx/resources/cafe_texture.h"
+#include "platform/gx2/gx2_backend.h"
 #include "ui/framework/cafe_surface_util.h"
 #include "ui/framework/quor_surface.h"
 
@@ -45,7 +47,7 @@ bool bMadeOnLiveDevice(const ovra::CCafeGraphicsDevice* device, uint32_t serial)
 
 }  // namespace quor_surface_device
 
-ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
+ovra::CCafeTexture* CQuorSurface::pMakeDeviceTexture()
 {
     using namespace quor_surface_device;
     ovra::CCafeGraphicsDevice* device = ovra::CCafeGraphicsDevice::GetGraphicsDevice();
@@ -70,7 +72,22 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
         m_bDeviceStale = true;
         m_bPictureStale = false;
     }
+    return m_pDeviceTexture;
+}
+
+ovra::CCafeTexture* CQuorSurface::pGetDeviceTextureToDraw()
+{
+    return plat::Gx2Backend().bRenders() ? pGetDeviceTexture() : pMakeDeviceTexture();
+}
+
+ovra::CCafeTexture* CQuorSurface::pGetDeviceTexture()
+{
+    using namespace quor_surface_device;
+    if (pMakeDeviceTexture() == nullptr) {
+        return nullptr;
+    }
     if (m_bDeviceStale && !m_bPictureStale) {
+        BringPictureUpToDate();
         void* pixels = nullptr;
         const uint32_t pitch = m_pDeviceTexture->Lock(&pixels, 0, ovra::OVRA_LOCK_HINT_NONE);
         if (pixels != nullptr) {
@@ -112,15 +129,40 @@ ovra::CCafeTexture* CQuorSurface::pGetDeviceZTexture(bool* uncleared)
 
 void CQuorSurface::MarkDeviceDrawn()
 {
-    if (m_pDeviceTexture != nullptr) {
-        m_bPictureStale = true;
-        m_bDeviceStale = false;
+    // A texture left behind the picture was drawn into only by a backend that draws nothing.
+    if (m_pDeviceTexture == nullptr || (m_bDeviceStale && !plat::Gx2Backend().bRenders())) {
+        return;
     }
+    m_bPictureStale = true;
+    m_bDeviceStale = false;
+    m_bFillPending = false;
 }
 
-void CQuorSurface::PullFromDevice() const
+bool CQuorSurface::bDeferWholeFill(uint32_t stored)
+{
+    if (m_pdwPixels != nullptr) {
+        return false;
+    }
+    MarkPictureChanged();
+    // What the GPU drew is replaced as well.
+    m_bPictureStale = false;
+    m_bFillPending = true;
+    m_uiPendingFill = stored;
+    return true;
+}
+
+void CQuorSurface::BringPictureUpToDate() const
 {
     using namespace quor_surface_device;
+    if (m_bFillPending) {
+        m_bFillPending = false;
+        const size_t pitch = m_uiPitchBytes / 4u;
+        uint32_t* pixels = reinterpret_cast<uint32_t*>(m_pImage);
+        for (int32_t y = 0; y < m_nHeight; ++y) {
+            std::fill_n(pixels + static_cast<size_t>(y) * pitch, m_nWidth, m_uiPendingFill);
+        }
+        return;
+    }
     if (!m_bPictureStale || m_pDeviceTexture == nullptr || m_pImage == nullptr) {
         return;
     }

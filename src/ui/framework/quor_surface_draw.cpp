@@ -147,16 +147,21 @@ uint32_t CQuorSurface::DrawFill(const CREGION& region, uint32_t colour, DRAW_TYP
     if (type == quor_surface_draw::kTypeBlend && (colour >> 24) == 0) {
         return m_pImage != nullptr ? 1 : 0;
     }
-    uint32_t* pixels = nullptr;
-    const uint32_t pitch = pdwGetPixelDataAndLock(&pixels) / 4u;
-    if (pixels == nullptr) {
-        return UnlockPixelData();
-    }
     // The colour as the pixel stores it: bytes R, G, B, A.
     const ovra::S_RGBA8 rgba = SurfacePlainColour(colour);
     uint32_t stored = 0;
     static_assert(sizeof(stored) == sizeof(rgba));
     std::memcpy(&stored, &rgba, sizeof(stored));
+    // A stored fill of the whole picture is written when the picture is next read.
+    if (type == quor_surface_draw::kTypeCopy && x0 == 0 && y0 == 0 && x1 == m_nWidth && y1 == m_nHeight &&
+        bDeferWholeFill(stored)) {
+        return 1;
+    }
+    uint32_t* pixels = nullptr;
+    const uint32_t pitch = pdwGetPixelDataAndLock(&pixels) / 4u;
+    if (pixels == nullptr) {
+        return UnlockPixelData();
+    }
     const uint32_t alpha = colour >> 24;
     for (int32_t y = y0; y < y1 && x0 < x1; ++y) {
         uint32_t* row = pixels + static_cast<size_t>(y) * pitch + x0;

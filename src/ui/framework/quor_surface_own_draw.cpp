@@ -32,7 +32,7 @@ bool bOwnScene(CQuorSurface* target, ovra::CCafeTexture* depthTexture, bool dept
     if (device != nullptr && !device->bIsCreatorThread()) {
         return false;
     }
-    ovra::CCafeTexture* texture = device != nullptr ? target->pGetDeviceTexture() : nullptr;
+    ovra::CCafeTexture* texture = device != nullptr ? target->pGetDeviceTextureToDraw() : nullptr;
     ovra::CCafeSurface* colour = texture != nullptr ? texture->pGetSurfaces() : nullptr;
     if (colour == nullptr) {
         return false;
@@ -91,7 +91,7 @@ void FlatState(ovra::CCafeGraphicsDevice* device, int32_t drawType)
 bool CQuorSurface::bDrawOnDevice(const SDrawParameter& param)
 {
     CQuorSurface* source = param.pSource;
-    ovra::CCafeTexture* sourceTexture = source->pGetDeviceTexture();
+    ovra::CCafeTexture* sourceTexture = source->pGetDeviceTextureToDraw();
     if (sourceTexture == nullptr) {
         return false;
     }

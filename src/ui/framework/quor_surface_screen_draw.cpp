@@ -80,7 +80,7 @@ void quor_surface_gpu::SelectPixelOperation(ovra::CCafeGraphicsDevice* device, c
     const float sh = f(source->nGetHeight());
     if (env.bUseZSource && param.pZSource != nullptr) {
         CQuorSurface* zSource = param.pZSource;
-        ovra::CCafeTexture* zTexture1 = zSource->pGetDeviceTexture();
+        ovra::CCafeTexture* zTexture1 = zSource->pGetDeviceTextureToDraw();
         const CREGION r = ZSourceRegion(param);
         const float zw = f(zSource->nGetWidth());
         const float zh = f(zSource->nGetHeight());
@@ -156,7 +156,7 @@ void CQuorSurface::DrawToOffScreen(const SDrawParameter& param, int32_t screen)
     if (isOutside(position, width, height) || colour.a == 0) {
         return;
     }
-    ovra::CCafeTexture* texture = source->pGetDeviceTexture();
+    ovra::CCafeTexture* texture = source->pGetDeviceTextureToDraw();
     if (texture == nullptr) {
         return;
     }
@@ -190,7 +190,7 @@ void CQuorSurface::PrepareDrawToOffScreenForCafe(const SDrawParameter& param)
     if (isOutside(position, width, height)) {
         return;
     }
-    ovra::CCafeTexture* texture = zSource->pGetDeviceTexture();
+    ovra::CCafeTexture* texture = zSource->pGetDeviceTextureToDraw();
     if (texture == nullptr) {
         return;
     }

@@ -110,7 +110,7 @@ bool bBeginScreenScene(bool clear) {
     if (device == nullptr || picture == nullptr) {
         return true;
     }
-    return bBeginDeviceScene(device, pTargetOf(picture->pGetDeviceTexture()), clear ? kScreenClearFlags : 0,
+    return bBeginDeviceScene(device, pTargetOf(picture->pGetDeviceTextureToDraw()), clear ? kScreenClearFlags : 0,
                              kScreenClearColour, EScene::SCREEN);
 }
 

@@ -292,6 +292,10 @@ TEST_F(CityTest, StayerListsStayPackedAndExclusive) {
 
     city->ResetAllStayers();
     check(geneki, {});
+    // Every slot the five officers stood in is cleared, not only the count.
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(city->ppcGetStayerList(geneki)[i], nullptr) << i;
+    }
     EXPECT_EQ(city->ppcGetStayerList(static_cast<CCity::ESTAYERSTYPE>(4)), nullptr);
     EXPECT_EQ(city->pcGetStayer(geneki, 0), nullptr);
 }

@@ -1,5 +1,6 @@
 // City economy and military calculations: base income, public-order recovery, the margin to grow,
-// real strength with incoming transports, the front line and watch cities.
+// real strength with incoming transports (one city's and every city's at once), the front line and watch
+// cities.
 #include <gtest/gtest.h>
 
 #include "city_fixture.h"
@@ -124,6 +125,13 @@ TEST_F(EconomyTest, RealStrengthCountsIncomingTransports) {
         r->Set<SActionUnitSaveData::kShousha>(c.rams);
     }
     EXPECT_EQ(City(3)->nGetJissitsuHeiryoku(), 5000 + 20'000 + 700 + 50);
+    // Every city's at once, in one pass over the units: the same sums.
+    int32_t strengths[CCity::kCityNum];
+    CCity::GetEveryJissitsuHeiryoku(strengths);
+    EXPECT_EQ(strengths[3], 5000 + 20'000 + 700 + 50);
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
+        EXPECT_EQ(strengths[c], City(c)->pGetRecord() != nullptr ? City(c)->nGetJissitsuHeiryoku() : 0) << c;
+    }
     int32_t rams = 0;
     int32_t catapults = 0;
     City(3)->GetJissitsuShoushaTouseki(rams, catapults);

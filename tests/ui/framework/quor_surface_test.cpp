@@ -1,5 +1,5 @@
-// Surfaces: empty images, texture containers read into surface arrays, giving objects back to their
-// allocator, and the draw journal.
+// Surfaces: empty images, texture containers read into surface arrays (and over a whole fill not yet
+// written), giving objects back to their allocator, and the draw journal.
 #include "ui/framework/quor_surface.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +384,18 @@ TEST_F(QuorSurfaceTest, ReloadsCopyOnlyIntoSurfacesOfTheTexturesSizeAndFormat)
     ovra::CByteArrayInputStream stream;
     stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
     EXPECT_FALSE(CQuorSurface::bLoadFromStream(&stream, nullptr, 1));
+}
+
+TEST_F(QuorSurfaceTest, AReloadReplacesAWholeFillNotYetWritten)
+{
+    const Bytes bytes = Container(0x30303230u, {{3, 3, 9, 0x5A, false}});
+    CQuorSurface surface;
+    ASSERT_TRUE(surface.bCreateImage(8, 8, 0, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+    surface.DrawFill(CREGION(0, 0, 8, 8), 0xFFFFFFFFu, static_cast<DRAW_TYPE>(0), 0);
+    ovra::CByteArrayInputStream stream;
+    stream.Open(bytes.data(), 0, static_cast<uint32_t>(bytes.size()));
+    ASSERT_TRUE(CQuorSurface::bLoadFromStream(&stream, &surface, 1));
+    EXPECT_TRUE(isImageAll(surface, 0x5A));
 }
 
 // Files of the content builder's G1T writer: each image comes through byte for byte as the writer

@@ -1,6 +1,8 @@
 // A surface's device texture on the null backend: made on first use and holding the picture, brought
 // up to date after the processor changed the picture and only then, read back into the picture after
-// the GPU drew into it, and forgotten (not released) once its device is gone.
+// the GPU drew into it, given to the device's draws without the picture (the null backend draws
+// nothing), and forgotten (not released) once its device is gone; and whole fills kept until the
+// picture or the texture is next read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 
 #include "gfx/resources/cafe_texture.h"
 #include "surface_device_fixture.h"
+#include "ui/framework/display/quor_surface_vertex.h"
 #include "ui/framework/quor_surface.h"
 
 namespace quor_surface_device_test {
@@ -35,6 +38,17 @@ void SetTexturePixel(ovra::CCafeTexture* texture, int32_t x, int32_t y, uint32_t
     std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch + x * 4u, &value, 4);
     texture->Unlock(0);
 }
+
+// A colour 0xAARRGGBB as a pixel stores it (bytes R, G, B, A).
+uint32_t Stored(uint32_t colour)
+{
+    const ovra::S_RGBA8 rgba = SurfacePlainColour(colour);
+    uint32_t value = 0;
+    std::memcpy(&value, &rgba, sizeof(value));
+    return value;
+}
+
+constexpr DRAW_TYPE kStore = static_cast<DRAW_TYPE>(0);
 
 class QuorSurfaceDeviceTest : public SurfaceDeviceFixture {
 protected:
@@ -80,6 +94,67 @@ TEST_F(QuorSurfaceDeviceTest, TheTextureFollowsThePictureAndThePictureFollowsThe
     m_Surface.MarkDeviceDrawn();
     EXPECT_EQ(m_Surface.dwGetPixel(5, 5), 0x11223344u);
     EXPECT_EQ(m_Surface.dwGetPixel(19, 9), filled);
+}
+
+TEST_F(QuorSurfaceDeviceTest, AWholeFillReplacesWhatTheGpuDrewAndIsWrittenWhenRead)
+{
+    ovra::CCafeTexture* texture = m_Surface.pGetDeviceTexture();
+    ASSERT_NE(texture, nullptr);
+    SetTexturePixel(texture, 5, 5, 0x11223344u);
+    m_Surface.MarkDeviceDrawn();
+    // Clipped to the image, the fill covers all of it: what the GPU drew is gone with the rest.
+    const uint32_t grey = Stored(0x80402010u);
+    m_Surface.DrawFill(CREGION(-4, -4, 40, 40), 0x80402010u, kStore, 0);
+    EXPECT_TRUE(m_Surface.isDeviceTextureStale());
+    EXPECT_EQ(m_Surface.dwGetPixel(5, 5), grey);
+    EXPECT_EQ(m_Surface.dwGetPixel(19, 9), grey);
+
+    // A fill of a part lands on it, and the texture takes both when it is next asked for.
+    m_Surface.DrawFill(CREGION(0, 0, 20, 10), 0x80402010u, kStore, 0);
+    m_Surface.DrawFill(CREGION(0, 0, 1, 1), 0xFFFFFFFFu, kStore, 0);
+    EXPECT_EQ(m_Surface.dwGetPixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(m_Surface.dwGetPixel(1, 0), grey);
+    EXPECT_EQ(m_Surface.pGetDeviceTexture(), texture);
+    EXPECT_EQ(TexturePixel(texture, 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(TexturePixel(texture, 1, 0), grey);
+    EXPECT_EQ(TexturePixel(texture, 19, 9), grey);
+
+    // A whole blend blends with a whole fill not yet written: (c * (a + 1) + p * (256 - a)) >> 8 for
+    // each byte, white at alpha 0x80 over opaque black.
+    m_Surface.DrawFill(CREGION(0, 0, 20, 10), 0xFF000000u, kStore, 0);
+    m_Surface.DrawFill(CREGION(0, 0, 20, 10), 0x80FFFFFFu, static_cast<DRAW_TYPE>(2), 0);
+    EXPECT_EQ(m_Surface.dwGetPixel(19, 9), Stored(0xC0808080u));
+
+    // While the picture is locked a whole fill is written at once, where the locker sees it.
+    uint32_t* pixels = nullptr;
+    const uint32_t pitch = m_Surface.pdwGetPixelDataAndLock(&pixels) / 4u;
+    ASSERT_NE(pixels, nullptr);
+    m_Surface.DrawFill(CREGION(0, 0, 20, 10), 0xFF0000FFu, kStore, 0);
+    EXPECT_EQ(pixels[0], Stored(0xFF0000FFu));
+    EXPECT_EQ(pixels[static_cast<size_t>(9) * pitch + 19], Stored(0xFF0000FFu));
+}
+
+TEST_F(QuorSurfaceDeviceTest, TheNullBackendsDrawsGetTheTextureWithoutThePicture)
+{
+    const uint32_t filled = m_Surface.dwGetPixel(3, 3);
+    ovra::CCafeTexture* texture = m_Surface.pGetDeviceTextureToDraw();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(m_Surface.pPeekDeviceTexture(), texture);
+    EXPECT_TRUE(m_Surface.isDeviceTextureStale());
+
+    // A draw into the texture left behind draws nothing: the picture stays the surface's own.
+    SetTexturePixel(texture, 3, 3, 0x55555555u);
+    m_Surface.MarkDeviceDrawn();
+    EXPECT_TRUE(m_Surface.isDeviceTextureStale());
+    EXPECT_EQ(m_Surface.dwGetPixel(3, 3), filled);
+
+    // Asked for, the texture takes the picture; a draw into it from then on is read back.
+    EXPECT_EQ(m_Surface.pGetDeviceTexture(), texture);
+    EXPECT_EQ(TexturePixel(texture, 3, 3), filled);
+    EXPECT_EQ(m_Surface.pGetDeviceTextureToDraw(), texture);
+    SetTexturePixel(texture, 3, 3, 0x55555555u);
+    m_Surface.MarkDeviceDrawn();
+    EXPECT_EQ(m_Surface.dwGetPixel(3, 3), 0x55555555u);
 }
 
 TEST_F(QuorSurfaceDeviceTest, ATextureOfADeviceThatIsGoneIsForgottenAndMadeAgain)
