@@ -3,6 +3,7 @@
 #include "ui/framework/glyph_composite.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ui/framework/display/quor_surface_vertex.h"
 
@@ -33,8 +34,210 @@ EBlend eBlendOf(int32_t type)
     }
 }
 
-// s over d at source alpha a (0-255), rounded.
-uint32_t uiOver(uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; }
+// s over d at source alpha a (0-255), rounded: the sum is at most 255 * 255 + 127, where
+// (x * 32897) >> 23 is x / 255 exactly.
+inline uint32_t uiOver(uint32_t s, uint32_t d, uint32_t a) { return ((s * a + d * (255 - a) + 127) * 32897u) >> 23; }
+
+// One texel modulated by the vertex colour (a byte of 128 is 1.0) and blended into d. A texel of
+// all zeros, and for the alpha blends a modulated alpha of zero, leaves d as it is.
+template <EBlend B>
+inline void Blend(const uint8_t* s, uint8_t* d, const uint8_t (&v)[4])
+{
+    if constexpr (B != EBlend::WRITE) {
+        if ((s[0] | s[1] | s[2] | s[3]) == 0) {
+            return;
+        }
+    }
+    uint32_t m[4];
+    for (uint32_t i = 0; i < 4; ++i) {
+        m[i] = std::min((static_cast<uint32_t>(s[i]) * v[i]) >> 7, 255u);
+    }
+    if constexpr (B == EBlend::WRITE) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            d[i] = static_cast<uint8_t>(m[i]);
+        }
+    } else if constexpr (B == EBlend::MAX) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            d[i] = static_cast<uint8_t>(std::max<uint32_t>(m[i], d[i]));
+        }
+    } else {
+        const uint32_t a = m[3];
+        if (a == 0) {
+            return;
+        }
+        if (a == 255) {
+            // (m * 255 + 127) / 255 is m, and either alpha blend gives 255.
+            for (uint32_t i = 0; i < 4; ++i) {
+                d[i] = static_cast<uint8_t>(m[i]);
+            }
+            return;
+        }
+        for (uint32_t i = 0; i < 3; ++i) {
+            d[i] = static_cast<uint8_t>(uiOver(m[i], d[i], a));
+        }
+        d[3] = static_cast<uint8_t>(B == EBlend::ALPHA ? uiOver(a, d[3], a) : std::max<uint32_t>(a, d[3]));
+    }
+}
+
+// Two texels in 16-bit lanes (R, G, B, A, R, G, B, A).
+using U8x8 = uint8_t __attribute__((vector_size(8)));
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+
+// The alpha blends of a run, two texels at a time, with the arithmetic of Blend in 16-bit lanes:
+// every intermediate stays below 65,536, and (x + 1 + (x >> 8)) >> 8 is x / 255 there. A texel of
+// alpha 0 gives (d * 255 + 127) / 255 = d back, so none needs passing over; runs of eight
+// transparent texels still are, for speed.
+template <EBlend B>
+inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
+{
+    const U16x8 alphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    U8x8 sb;
+    U8x8 db;
+    std::memcpy(&sb, s, 8);
+    std::memcpy(&db, d, 8);
+    const U16x8 src = __builtin_convertvector(sb, U16x8);
+    const U16x8 dst = __builtin_convertvector(db, U16x8);
+    U16x8 m = (src * vertex) >> 7;
+    m = m > 255 ? U16x8{} + 255 : m;
+    const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
+    const U16x8 x = m * a + dst * (255 - a) + 127;
+    U16x8 out = (x + 1 + (x >> 8)) >> 8;
+    if constexpr (B == EBlend::ALPHA_MAX) {
+        const U16x8 larger = m > dst ? m : dst;
+        out = (out & ~alphaLanes) | (larger & alphaLanes);
+    }
+    const U8x8 ob = __builtin_convertvector(out, U8x8);
+    std::memcpy(d, &ob, 8);
+}
+
+template <EBlend B>
+void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+{
+    const U16x8 vertex = {v[0], v[1], v[2], v[3], v[0], v[1], v[2], v[3]};
+    constexpr int32_t kChunk = 8;
+    int32_t i = 0;
+    for (; count - i >= kChunk; i += kChunk, s += 4 * kChunk, d += 4 * kChunk) {
+        uint64_t words[kChunk / 2];
+        std::memcpy(words, s, sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+            continue;
+        }
+        for (int32_t p = 0; p < kChunk; p += 2) {
+            BlendPair<B>(s + 4 * p, d + 4 * p, vertex);
+        }
+    }
+    for (; count - i >= 2; i += 2, s += 8, d += 8) {
+        BlendPair<B>(s, d, vertex);
+    }
+    if (i < count) {
+        Blend<B>(s, d, v);
+    }
+}
+
+// A run of texels read one after the other (no scaling across): runs of eight transparent texels
+// are passed over at once where a transparent texel changes nothing.
+template <EBlend B>
+void BlendRun(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+{
+    if constexpr (B == EBlend::MAX) {
+        // At the neutral colour the modulated texel is the texel: the larger of two bytes each.
+        if (v[0] == 128 && v[1] == 128 && v[2] == 128 && v[3] == 128) {
+            for (int32_t i = 0; i < 4 * count; ++i) {
+                d[i] = std::max(d[i], s[i]);
+            }
+            return;
+        }
+    }
+    if constexpr (B == EBlend::ALPHA || B == EBlend::ALPHA_MAX) {
+        BlendPairs<B>(s, d, count, v);
+        return;
+    }
+    constexpr int32_t kChunk = 8;
+    for (int32_t i = 0; i < count;) {
+        if constexpr (B != EBlend::WRITE) {
+            if (count - i >= kChunk) {
+                uint64_t words[kChunk / 2];
+                std::memcpy(words, s, sizeof(words));
+                if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+                    s += 4 * kChunk;
+                    d += 4 * kChunk;
+                    i += kChunk;
+                    continue;
+                }
+            }
+        }
+        Blend<B>(s, d, v);
+        s += 4;
+        d += 4;
+        ++i;
+    }
+}
+
+template <EBlend B>
+void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
+                   int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4])
+{
+    uint32_t* srcWords = nullptr;
+    uint32_t* dstWords = nullptr;
+    const uint32_t srcPitch = source->pdwGetPixelDataAndLock(&srcWords);
+    const uint32_t dstPitch = target->pdwGetPixelDataAndLock(&dstWords);
+    const auto* srcBytes = reinterpret_cast<const uint8_t*>(srcWords);
+    auto* dstBytes = reinterpret_cast<uint8_t*>(dstWords);
+    const int32_t sourceWidth = source->nGetWidth();
+    // Unscaled across: destination column x reads source column x + shift, inside the source from
+    // column xa to xb.
+    const bool unscaled = from.width == to.width;
+    const int32_t shift = from.x - to.x;
+    const int32_t xa = std::max(x0, -shift);
+    const int32_t xb = std::min(x1, sourceWidth - shift);
+    // Scaled across into another image: each row's texels gathered in destination order once the
+    // columns are known (a column outside the source gathers a transparent texel, which these
+    // blends leave alone), then blended as a run.
+    constexpr int32_t kMaxGathered = 1024;
+    int32_t columns[kMaxGathered];
+    uint32_t gathered[kMaxGathered];
+    const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
+    for (int32_t x = x0; gather && x < x1; ++x) {
+        const int32_t sx = from.x + static_cast<int32_t>((static_cast<int64_t>(x - to.x) * from.width) / to.width);
+        columns[x - x0] = sx >= 0 && sx < sourceWidth ? sx : -1;
+    }
+    for (int32_t y = y0; y < y1; ++y) {
+        const int32_t sy = from.y + static_cast<int32_t>((static_cast<int64_t>(y - to.y) * from.height) / to.height);
+        if (sy < 0 || sy >= source->nGetHeight()) {
+            continue;
+        }
+        const uint8_t* srcRow = srcBytes + static_cast<uint32_t>(sy) * srcPitch;
+        uint8_t* dstRow = dstBytes + static_cast<uint32_t>(y) * dstPitch;
+        if (unscaled) {
+            if (xa < xb) {
+                BlendRun<B>(srcRow + 4u * static_cast<uint32_t>(xa + shift), dstRow + 4u * static_cast<uint32_t>(xa),
+                            xb - xa, v);
+            }
+            continue;
+        }
+        if (gather) {
+            for (int32_t x = x0; x < x1; ++x) {
+                const int32_t sx = columns[x - x0];
+                uint32_t texel = 0;
+                if (sx >= 0) {
+                    std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(sx), 4);
+                }
+                gathered[x - x0] = texel;
+            }
+            BlendRun<B>(reinterpret_cast<const uint8_t*>(gathered), dstRow + 4u * static_cast<uint32_t>(x0), x1 - x0, v);
+            continue;
+        }
+        for (int32_t x = x0; x < x1; ++x) {
+            const int32_t sx =
+                from.x + static_cast<int32_t>((static_cast<int64_t>(x - to.x) * from.width) / to.width);
+            if (sx >= 0 && sx < sourceWidth) {
+                Blend<B>(srcRow + 4u * static_cast<uint32_t>(sx), dstRow + 4u * static_cast<uint32_t>(x), v);
+            }
+        }
+    }
+    target->UnlockPixelData();
+    source->UnlockPixelData();
+}
 
 }  // namespace glyph_composite
 
@@ -60,49 +263,19 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
     }
     const ovra::S_RGBA8 vertex = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
     const uint8_t v[4] = {vertex.r, vertex.g, vertex.b, vertex.a};
-    uint32_t* srcWords = nullptr;
-    uint32_t* dstWords = nullptr;
-    const uint32_t srcPitch = source->pdwGetPixelDataAndLock(&srcWords);
-    const uint32_t dstPitch = target->pdwGetPixelDataAndLock(&dstWords);
-    const auto* srcBytes = reinterpret_cast<const uint8_t*>(srcWords);
-    auto* dstBytes = reinterpret_cast<uint8_t*>(dstWords);
-    for (int32_t y = y0; y < y1; ++y) {
-        const int32_t sy = from.y + static_cast<int32_t>((static_cast<int64_t>(y - to.y) * from.height) / to.height);
-        if (sy < 0 || sy >= source->nGetHeight()) {
-            continue;
-        }
-        for (int32_t x = x0; x < x1; ++x) {
-            const int32_t sx = from.x + static_cast<int32_t>((static_cast<int64_t>(x - to.x) * from.width) / to.width);
-            if (sx < 0 || sx >= source->nGetWidth()) {
-                continue;
-            }
-            const uint8_t* s = srcBytes + static_cast<uint32_t>(sy) * srcPitch + 4u * static_cast<uint32_t>(sx);
-            uint8_t* d = dstBytes + static_cast<uint32_t>(y) * dstPitch + 4u * static_cast<uint32_t>(x);
-            uint32_t m[4];
-            for (uint32_t i = 0; i < 4; ++i) {
-                m[i] = std::min((static_cast<uint32_t>(s[i]) * v[i]) / 128u, 255u);
-            }
-            for (uint32_t i = 0; i < 4; ++i) {
-                const bool isAlpha = i == 3;
-                uint32_t out = m[i];
-                switch (blend) {
-                case EBlend::MAX:
-                    out = std::max<uint32_t>(m[i], d[i]);
-                    break;
-                case EBlend::ALPHA:
-                    out = uiOver(m[i], d[i], m[3]);
-                    break;
-                case EBlend::ALPHA_MAX:
-                    out = isAlpha ? std::max<uint32_t>(m[3], d[3]) : uiOver(m[i], d[i], m[3]);
-                    break;
-                default:
-                    break;
-                }
-                d[i] = static_cast<uint8_t>(out);
-            }
-        }
+    switch (blend) {
+    case EBlend::WRITE:
+        CompositeRows<EBlend::WRITE>(source, target, from, to, x0, y0, x1, y1, v);
+        break;
+    case EBlend::MAX:
+        CompositeRows<EBlend::MAX>(source, target, from, to, x0, y0, x1, y1, v);
+        break;
+    case EBlend::ALPHA:
+        CompositeRows<EBlend::ALPHA>(source, target, from, to, x0, y0, x1, y1, v);
+        break;
+    default:
+        CompositeRows<EBlend::ALPHA_MAX>(source, target, from, to, x0, y0, x1, y1, v);
+        break;
     }
-    target->UnlockPixelData();
-    source->UnlockPixelData();
     return true;
 }
