@@ -9,7 +9,8 @@
 
 namespace glyph_composite {
 
-enum class EBlend { WRITE, MAX, ALPHA, ALPHA_MAX, NONE };
+// ALPHA_MAX_ON_CLEAR is ALPHA_MAX into pixels known to be 0: the same results without reading them.
+enum class EBlend { WRITE, MAX, ALPHA, ALPHA_MAX, ALPHA_MAX_ON_CLEAR, NONE };
 
 EBlend eBlendOf(int32_t type)
 {
@@ -76,6 +77,7 @@ inline void Blend(const uint8_t* s, uint8_t* d, const uint8_t (&v)[4])
             d[i] = static_cast<uint8_t>(uiOver(m[i], d[i], a));
         }
         d[3] = static_cast<uint8_t>(B == EBlend::ALPHA ? uiOver(a, d[3], a) : std::max<uint32_t>(a, d[3]));
+        // (ALPHA_MAX_ON_CLEAR reads the 0 it finds: the same as ALPHA_MAX.)
     }
 }
 
@@ -92,14 +94,22 @@ inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
 {
     const U16x8 alphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
     U8x8 sb;
-    U8x8 db;
     std::memcpy(&sb, s, 8);
-    std::memcpy(&db, d, 8);
     const U16x8 src = __builtin_convertvector(sb, U16x8);
-    const U16x8 dst = __builtin_convertvector(db, U16x8);
     U16x8 m = (src * vertex) >> 7;
     m = m > 255 ? U16x8{} + 255 : m;
     const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
+    if constexpr (B == EBlend::ALPHA_MAX_ON_CLEAR) {
+        // Over 0: (m * a + 127) / 255 in colour, the larger alpha is a.
+        const U16x8 x = m * a + 127;
+        const U16x8 out = (((x + 1 + (x >> 8)) >> 8) & ~alphaLanes) | (m & alphaLanes);
+        const U8x8 ob = __builtin_convertvector(out, U8x8);
+        std::memcpy(d, &ob, 8);
+        return;
+    }
+    U8x8 db;
+    std::memcpy(&db, d, 8);
+    const U16x8 dst = __builtin_convertvector(db, U16x8);
     const U16x8 x = m * a + dst * (255 - a) + 127;
     U16x8 out = (x + 1 + (x >> 8)) >> 8;
     if constexpr (B == EBlend::ALPHA_MAX) {
@@ -148,7 +158,7 @@ void BlendRun(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4]
             return;
         }
     }
-    if constexpr (B == EBlend::ALPHA || B == EBlend::ALPHA_MAX) {
+    if constexpr (B == EBlend::ALPHA || B == EBlend::ALPHA_MAX || B == EBlend::ALPHA_MAX_ON_CLEAR) {
         BlendPairs<B>(s, d, count, v);
         return;
     }
@@ -172,6 +182,34 @@ void BlendRun(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4]
         ++i;
     }
 }
+
+// floor(k * num / den) for k = k0, k0 + 1, ... (k0 >= 0, num and den above 0), by steps where a
+// division per value would cost more than the texel it finds.
+class CScaleSteps {
+public:
+    CScaleSteps(int32_t k0, int32_t num, int32_t den)
+        : m_llQ(static_cast<int64_t>(k0) * num / den), m_llR(static_cast<int64_t>(k0) * num % den),
+          m_nStepQ(num / den), m_nStepR(num % den), m_nDen(den)
+    {
+    }
+    int64_t llValue() const { return m_llQ; }
+    void Next()
+    {
+        m_llQ += m_nStepQ;
+        m_llR += m_nStepR;
+        if (m_llR >= m_nDen) {
+            m_llR -= m_nDen;
+            ++m_llQ;
+        }
+    }
+
+private:
+    int64_t m_llQ;
+    int64_t m_llR;
+    int32_t m_nStepQ;
+    int32_t m_nStepR;
+    int32_t m_nDen;
+};
 
 template <EBlend B>
 void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
@@ -197,12 +235,16 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
     int32_t columns[kMaxGathered];
     uint32_t gathered[kMaxGathered];
     const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
-    for (int32_t x = x0; gather && x < x1; ++x) {
-        const int32_t sx = from.x + static_cast<int32_t>((static_cast<int64_t>(x - to.x) * from.width) / to.width);
-        columns[x - x0] = sx >= 0 && sx < sourceWidth ? sx : -1;
+    if (gather) {
+        CScaleSteps steps(x0 - to.x, from.width, to.width);
+        for (int32_t x = x0; x < x1; ++x, steps.Next()) {
+            const int64_t sx = from.x + steps.llValue();
+            columns[x - x0] = sx >= 0 && sx < sourceWidth ? static_cast<int32_t>(sx) : -1;
+        }
     }
-    for (int32_t y = y0; y < y1; ++y) {
-        const int32_t sy = from.y + static_cast<int32_t>((static_cast<int64_t>(y - to.y) * from.height) / to.height);
+    CScaleSteps rows(y0 - to.y, from.height, to.height);
+    for (int32_t y = y0; y < y1; ++y, rows.Next()) {
+        const int64_t sy = from.y + rows.llValue();
         if (sy < 0 || sy >= source->nGetHeight()) {
             continue;
         }
@@ -241,7 +283,7 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
 
 }  // namespace glyph_composite
 
-bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param)
+bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, bool clearTarget)
 {
     using namespace glyph_composite;
     CQuorSurface* source = param.pSource;
@@ -274,7 +316,11 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
         CompositeRows<EBlend::ALPHA>(source, target, from, to, x0, y0, x1, y1, v);
         break;
     default:
-        CompositeRows<EBlend::ALPHA_MAX>(source, target, from, to, x0, y0, x1, y1, v);
+        if (clearTarget) {
+            CompositeRows<EBlend::ALPHA_MAX_ON_CLEAR>(source, target, from, to, x0, y0, x1, y1, v);
+        } else {
+            CompositeRows<EBlend::ALPHA_MAX>(source, target, from, to, x0, y0, x1, y1, v);
+        }
         break;
     }
     return true;

@@ -12,4 +12,6 @@
 // 11-15) writes the modulated texel, 1 keeps the larger of source and destination in every
 // channel, 2 and 16 blend colour and alpha by the source alpha, 3 blends the colour and keeps the
 // larger alpha. False (nothing written) for other types, images not of format 9 or no overlap.
-bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param);
+// clearTarget: every target pixel under the draw is 0 (a scratch layer just cleared), which spares
+// reading them; the pixels written are the same.
+bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, bool clearTarget = false);

@@ -33,9 +33,10 @@ uint16_t wUnderscore(uint16_t code) { return (code >> 8) == 0 ? uint16_t{0x005F}
 
 uint8_t byAlphaOf(uint32_t colour) { return static_cast<uint8_t>(colour >> 24); }
 
-// One character of the font manager's pages drawn at pos in a colour at alpha; the rectangle it
-// was drawn in (nothing when it was not).
-CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint8_t alpha)
+// One character of the font manager's pages drawn at pos in a colour at alpha (clearTarget: into
+// pixels all 0); the rectangle it was drawn in (nothing when it was not).
+CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint8_t alpha,
+                   bool clearTarget)
 {
     CFontMgr* fonts = CFontMgr::pGetInstance();
     if (target == nullptr || fonts == nullptr) {
@@ -59,7 +60,7 @@ CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint
     if (target->DrawSurfaceOnProcessor(param) == 0) {
         return CREGION();
     }
-    bCompositeGlyphDraw(target, param);
+    bCompositeGlyphDraw(target, param, clearTarget);
     return param.rcDestination;
 }
 
@@ -150,7 +151,9 @@ void Wrote(const CQuorSurface* surface, const CREGION& written)
 // A character drawn at the top left of a layer.
 void PutsLayerText(CQuorSurface* layer, uint16_t code, uint32_t colour, uint8_t alpha)
 {
-    Wrote(layer, rcPutGlyph(layer, CNPOINT(0, 0), code, colour, alpha));
+    const SLayer* known = pLayerOf(layer);
+    const bool clear = layer != nullptr && known != nullptr && bEmpty(known->rcContent);
+    Wrote(layer, rcPutGlyph(layer, CNPOINT(0, 0), code, colour, alpha, clear));
 }
 
 // PutsTextSurface from a layer's top left corner: drawn and journalled the same, with the
@@ -227,7 +230,7 @@ void ForgetTextLayerRows()
 void PutsText(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint32_t /*colour2*/,
               uint8_t alpha, int32_t /*copyRoutine*/, const uint8_t* /*ramp*/)
 {
-    text_glyph_draw::rcPutGlyph(target, pos, code, colour, alpha);
+    text_glyph_draw::rcPutGlyph(target, pos, code, colour, alpha, false);
 }
 
 void PutsTextSurface(CQuorSurface* dst, CQuorSurface* src, const CNPOINT& srcPos, const CNPOINT& dstPos,
