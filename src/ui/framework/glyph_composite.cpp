@@ -188,8 +188,9 @@ void BlendRun(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4]
 class CScaleSteps {
 public:
     CScaleSteps(int32_t k0, int32_t num, int32_t den)
-        : m_llQ(static_cast<int64_t>(k0) * num / den), m_llR(static_cast<int64_t>(k0) * num % den),
-          m_nStepQ(num / den), m_nStepR(num % den), m_nDen(den)
+        : m_llQ(num == den ? k0 : static_cast<int64_t>(k0) * num / den),
+          m_llR(num == den ? 0 : static_cast<int64_t>(k0) * num % den), m_nStepQ(num == den ? 1 : num / den),
+          m_nStepR(num == den ? 0 : num % den), m_nDen(den)
     {
     }
     int64_t llValue() const { return m_llQ; }
@@ -213,7 +214,7 @@ private:
 
 template <EBlend B>
 void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
-                   int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4])
+                   int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4], SGlyphGather* kept)
 {
     uint32_t* srcWords = nullptr;
     uint32_t* dstWords = nullptr;
@@ -235,7 +236,19 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
     int32_t columns[kMaxGathered];
     uint32_t gathered[kMaxGathered];
     const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
-    if (gather) {
+    // Texels gathered by an earlier draw of the same rectangles, or to be kept for a later one.
+    const CREGION clipped(x0, y0, x1 - x0, y1 - y0);
+    const bool keep = gather && kept != nullptr && clipped.width * clipped.height <= SGlyphGather::kMaxTexels;
+    const bool reuse = keep && kept->bValid && kept->pSource == source && kept->rcFrom == from && kept->rcTo == to &&
+                       kept->rcClipped == clipped;
+    if (keep && !reuse) {
+        kept->bValid = true;
+        kept->pSource = source;
+        kept->rcFrom = from;
+        kept->rcTo = to;
+        kept->rcClipped = clipped;
+    }
+    if (gather && !reuse) {
         CScaleSteps steps(x0 - to.x, from.width, to.width);
         for (int32_t x = x0; x < x1; ++x, steps.Next()) {
             const int64_t sx = from.x + steps.llValue();
@@ -258,15 +271,16 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
             continue;
         }
         if (gather) {
-            for (int32_t x = x0; x < x1; ++x) {
+            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : gathered;
+            for (int32_t x = x0; !reuse && x < x1; ++x) {
                 const int32_t sx = columns[x - x0];
                 uint32_t texel = 0;
                 if (sx >= 0) {
                     std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(sx), 4);
                 }
-                gathered[x - x0] = texel;
+                row[x - x0] = texel;
             }
-            BlendRun<B>(reinterpret_cast<const uint8_t*>(gathered), dstRow + 4u * static_cast<uint32_t>(x0), x1 - x0, v);
+            BlendRun<B>(reinterpret_cast<const uint8_t*>(row), dstRow + 4u * static_cast<uint32_t>(x0), x1 - x0, v);
             continue;
         }
         for (int32_t x = x0; x < x1; ++x) {
@@ -283,7 +297,8 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
 
 }  // namespace glyph_composite
 
-bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, bool clearTarget)
+bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, bool clearTarget,
+                         SGlyphGather* gather)
 {
     using namespace glyph_composite;
     CQuorSurface* source = param.pSource;
@@ -307,21 +322,69 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
     const uint8_t v[4] = {vertex.r, vertex.g, vertex.b, vertex.a};
     switch (blend) {
     case EBlend::WRITE:
-        CompositeRows<EBlend::WRITE>(source, target, from, to, x0, y0, x1, y1, v);
+        CompositeRows<EBlend::WRITE>(source, target, from, to, x0, y0, x1, y1, v, gather);
         break;
     case EBlend::MAX:
-        CompositeRows<EBlend::MAX>(source, target, from, to, x0, y0, x1, y1, v);
+        CompositeRows<EBlend::MAX>(source, target, from, to, x0, y0, x1, y1, v, gather);
         break;
     case EBlend::ALPHA:
-        CompositeRows<EBlend::ALPHA>(source, target, from, to, x0, y0, x1, y1, v);
+        CompositeRows<EBlend::ALPHA>(source, target, from, to, x0, y0, x1, y1, v, gather);
         break;
     default:
         if (clearTarget) {
-            CompositeRows<EBlend::ALPHA_MAX_ON_CLEAR>(source, target, from, to, x0, y0, x1, y1, v);
+            CompositeRows<EBlend::ALPHA_MAX_ON_CLEAR>(source, target, from, to, x0, y0, x1, y1, v, gather);
         } else {
-            CompositeRows<EBlend::ALPHA_MAX>(source, target, from, to, x0, y0, x1, y1, v);
+            CompositeRows<EBlend::ALPHA_MAX>(source, target, from, to, x0, y0, x1, y1, v, gather);
         }
         break;
     }
+    return true;
+}
+
+bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, const CNPOINT* offsets,
+               size_t count)
+{
+    CQuorSurface* source = param.pSource;
+    const CREGION& from = param.rcSource;
+    if (target == nullptr || source == nullptr || source == target || param.eDrawType != 1 ||
+        !target->isImage() || !source->isImage() || target->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 ||
+        source->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || from.width <= 0 || from.height <= 0 ||
+        from.x < 0 || from.y < 0 || from.x + from.width > source->nGetWidth() ||
+        from.y + from.height > source->nGetHeight()) {
+        return false;
+    }
+    const ovra::S_RGBA8 vertex = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
+    if (vertex.r != 128 || vertex.g != 128 || vertex.b != 128 || vertex.a != 128) {
+        return false;
+    }
+    uint32_t* srcWords = nullptr;
+    uint32_t* dstWords = nullptr;
+    const uint32_t srcPitch = source->pdwGetPixelDataAndLock(&srcWords);
+    const uint32_t dstPitch = target->pdwGetPixelDataAndLock(&dstWords);
+    const auto* srcBytes = reinterpret_cast<const uint8_t*>(srcWords);
+    auto* dstBytes = reinterpret_cast<uint8_t*>(dstWords);
+    const int32_t width = target->nGetWidth();
+    const int32_t height = target->nGetHeight();
+    for (size_t k = 0; k < count; ++k) {
+        const CNPOINT& o = offsets[k];
+        const int32_t tx0 = std::max(from.x + o.x, 0);
+        const int32_t tx1 = std::min(from.x + from.width + o.x, width);
+        if (tx0 >= tx1) {
+            continue;
+        }
+        for (int32_t sy = from.y; sy < from.y + from.height; ++sy) {
+            const int32_t ty = sy + o.y;
+            if (ty < 0 || ty >= height) {
+                continue;
+            }
+            const uint8_t* __restrict s = srcBytes + static_cast<uint32_t>(sy) * srcPitch + 4u * static_cast<uint32_t>(tx0 - o.x);
+            uint8_t* __restrict d = dstBytes + static_cast<uint32_t>(ty) * dstPitch + 4u * static_cast<uint32_t>(tx0);
+            for (int32_t i = 0; i < 4 * (tx1 - tx0); ++i) {
+                d[i] = std::max(d[i], s[i]);
+            }
+        }
+    }
+    target->UnlockPixelData();
+    source->UnlockPixelData();
     return true;
 }

@@ -33,18 +33,38 @@ uint16_t wUnderscore(uint16_t code) { return (code >> 8) == 0 ? uint16_t{0x005F}
 
 uint8_t byAlphaOf(uint32_t colour) { return static_cast<uint8_t>(colour >> 24); }
 
+// Where the font manager keeps a character's glyph: looked up once for the layers of one
+// decorated character (the pages do not change while it is drawn).
+struct SGlyphSource {
+    bool bFound = false;
+    uint16_t wCode = 0;
+    CQuorSurface* pFont = nullptr;
+    uint32_t uiUnits = 0;
+    CREGION rcFrom;
+    SGlyphGather Gather;  // its texels as the layers take them
+};
+
 // One character of the font manager's pages drawn at pos in a colour at alpha (clearTarget: into
-// pixels all 0); the rectangle it was drawn in (nothing when it was not).
+// pixels all 0; source: where the glyph was found for the character before, or null); the
+// rectangle it was drawn in (nothing when it was not).
 CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint8_t alpha,
-                   bool clearTarget)
+                   bool clearTarget, SGlyphSource* source = nullptr)
 {
     CFontMgr* fonts = CFontMgr::pGetInstance();
     if (target == nullptr || fonts == nullptr) {
         return CREGION();
     }
-    uint32_t units = 0;
-    CREGION from;
-    CQuorSurface* font = fonts->pGetFontSurface(code, &units, &from);
+    SGlyphSource found;
+    SGlyphSource& glyph = source != nullptr ? *source : found;
+    if (!glyph.bFound || glyph.wCode != code) {
+        glyph.pFont = fonts->pGetFontSurface(code, &glyph.uiUnits, &glyph.rcFrom);
+        glyph.wCode = code;
+        glyph.bFound = true;
+        glyph.Gather.bValid = false;
+    }
+    const uint32_t units = glyph.uiUnits;
+    const CREGION from = glyph.rcFrom;
+    CQuorSurface* font = glyph.pFont;
     if (font == nullptr) {
         return CREGION();
     }
@@ -60,7 +80,7 @@ CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint
     if (target->DrawSurfaceOnProcessor(param) == 0) {
         return CREGION();
     }
-    bCompositeGlyphDraw(target, param, clearTarget);
+    bCompositeGlyphDraw(target, param, clearTarget, source != nullptr ? &glyph.Gather : nullptr);
     return param.rcDestination;
 }
 
@@ -149,11 +169,11 @@ void Wrote(const CQuorSurface* surface, const CREGION& written)
 }
 
 // A character drawn at the top left of a layer.
-void PutsLayerText(CQuorSurface* layer, uint16_t code, uint32_t colour, uint8_t alpha)
+void PutsLayerText(CQuorSurface* layer, uint16_t code, uint32_t colour, uint8_t alpha, SGlyphSource* source)
 {
     const SLayer* known = pLayerOf(layer);
     const bool clear = layer != nullptr && known != nullptr && bEmpty(known->rcContent);
-    Wrote(layer, rcPutGlyph(layer, CNPOINT(0, 0), code, colour, alpha, clear));
+    Wrote(layer, rcPutGlyph(layer, CNPOINT(0, 0), code, colour, alpha, clear, source));
 }
 
 // PutsTextSurface from a layer's top left corner: drawn and journalled the same, with the
@@ -178,12 +198,44 @@ void PutsFromLayer(CQuorSurface* dst, CQuorSurface* layer, const CNPOINT& dstPos
     Wrote(dst, param.rcDestination);
 }
 
-// Stamps the stamp into the ring layer at each offset (the ring then holds the composed outline).
+// Stamps the stamp into the ring layer at each offset (the ring then holds the composed outline):
+// each stamp journalled as PutsFromLayer does, then all composed in one pass where they can be.
 template <size_t N>
 void StampRing(CQuorSurface* ring, CQuorSurface* stamp, const CNPOINT& work, const CNPOINT (&offsets)[N])
 {
+    const SLayer* known = pLayerOf(stamp);
+    if (ring == nullptr || stamp == nullptr || known == nullptr) {
+        for (const CNPOINT& o : offsets) {
+            PutsFromLayer(ring, stamp, o, work, 255, kTypeMax);
+        }
+        return;
+    }
+    CNPOINT accepted[N];
+    size_t count = 0;
     for (const CNPOINT& o : offsets) {
-        PutsFromLayer(ring, stamp, o, work, 255, kTypeMax);
+        if (ring->DrawSurfaceOnProcessor(LayerDraw(stamp, o, work, 255, kTypeMax)) != 0) {
+            accepted[count++] = o;
+        }
+    }
+    const CREGION from = Intersection(CREGION(0, 0, work.x, work.y), known->rcContent);
+    if (bEmpty(from)) {
+        // Nothing drawn in the stamp: each stamp as it was asked (it changes no pixel).
+        for (size_t k = 0; k < count; ++k) {
+            bCompositeGlyphDraw(ring, LayerDraw(stamp, accepted[k], work, 255, kTypeMax));
+        }
+        return;
+    }
+    CQuorSurface::SDrawParameter one = LayerDraw(stamp, CNPOINT(0, 0), work, 255, kTypeMax);
+    one.rcSource = from;
+    const bool together = bStampMax(ring, one, accepted, count);
+    for (size_t k = 0; k < count; ++k) {
+        const CNPOINT& o = accepted[k];
+        CQuorSurface::SDrawParameter param = one;
+        param.rcDestination = CREGION(o.x + from.x, o.y + from.y, from.width, from.height);
+        if (!together) {
+            bCompositeGlyphDraw(ring, param);
+        }
+        Wrote(ring, param.rcDestination);
     }
 }
 
@@ -192,12 +244,12 @@ void StampRing(CQuorSurface* ring, CQuorSurface* stamp, const CNPOINT& work, con
 // rectangle.
 template <size_t N>
 void PutRing(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t edge, const CNPOINT& work,
-             const CNPOINT (&offsets)[N], int32_t margin, DRAW_TYPE type)
+             const CNPOINT (&offsets)[N], int32_t margin, DRAW_TYPE type, SGlyphSource* source)
 {
     CQuorSurface* stamp = pGetTextAreaSurface(STAMP);
     CQuorSurface* ring = pGetTextAreaSurface(RING);
     ClearLayer(stamp);
-    PutsLayerText(stamp, code, edge, byAlphaOf(edge));
+    PutsLayerText(stamp, code, edge, byAlphaOf(edge), source);
     ClearLayer(ring);
     StampRing(ring, stamp, work, offsets);
     PutsFromLayer(target, ring, CNPOINT(pos.x - margin, pos.y - margin),
@@ -206,15 +258,15 @@ void PutRing(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t e
 
 // Clears the glyph and underline layers and draws the character (and, with underline, its
 // underscore) into them at (0, 0) in the text colour at alpha.
-void FillGlyphLayers(uint16_t code, uint32_t colour, uint8_t alpha, bool underline)
+void FillGlyphLayers(uint16_t code, uint32_t colour, uint8_t alpha, bool underline, SGlyphSource* source)
 {
     CQuorSurface* glyph = pGetTextAreaSurface(GLYPH);
     CQuorSurface* under = pGetTextAreaSurface(UNDERLINE);
     ClearLayer(glyph);
     ClearLayer(under);
-    PutsLayerText(glyph, code, colour, alpha);
+    PutsLayerText(glyph, code, colour, alpha, source);
     if (underline) {
-        PutsLayerText(under, wUnderscore(code), colour, alpha);
+        PutsLayerText(under, wUnderscore(code), colour, alpha, nullptr);
     }
 }
 
@@ -286,17 +338,18 @@ void CTextArea::PutsFuncAlpha(const CNPOINT& pos, uint16_t code)
     CQuorSurface* underline = pGetTextAreaSurface(UNDERLINE);
     const CNPOINT size = ptGetFontSize();
     const CNPOINT work(4 * size.x, size.y);
-    FillGlyphLayers(code, m_uiColour, alpha, (flags & kUnderline) != 0);
+    SGlyphSource source;
+    FillGlyphLayers(code, m_uiColour, alpha, (flags & kUnderline) != 0, &source);
     if ((flags & kOuterOutline) != 0) {
-        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeMax);
+        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeMax, &source);
     }
     if ((flags & kOutline) != 0) {
         PutRing(m_pSurface, pos, code, m_uiEdgeColour, work, kInnerRing, 1,
-                (flags & kOuterOutline) != 0 ? kTypeOver : kTypeMax);
+                (flags & kOuterOutline) != 0 ? kTypeOver : kTypeMax, &source);
     }
     if ((flags & kShadow) != 0) {
         ClearLayer(stamp);
-        PutsLayerText(stamp, code, m_uiEdgeColour, byAlphaOf(m_uiEdgeColour));
+        PutsLayerText(stamp, code, m_uiEdgeColour, byAlphaOf(m_uiEdgeColour), &source);
         PutsFromLayer(m_pSurface, stamp, CNPOINT(pos.x, pos.y + 1), work, 255,
                       (flags & (kOutline | kOuterOutline)) != 0 ? kTypeOver : kTypeMax);
     }
@@ -315,16 +368,17 @@ void CTextArea::PutsFuncNoAlpha(const CNPOINT& pos, uint16_t code)
     CQuorSurface* underline = pGetTextAreaSurface(UNDERLINE);
     const CNPOINT size = ptGetFontSize();
     const CNPOINT work(4 * size.x, size.y);
-    FillGlyphLayers(code, m_uiColour, 255, (flags & kUnderline) != 0);
+    SGlyphSource source;
+    FillGlyphLayers(code, m_uiColour, 255, (flags & kUnderline) != 0, &source);
     if ((flags & kOuterOutline) != 0) {
-        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeOver);
+        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeOver, &source);
     }
     if ((flags & kOutline) != 0) {
-        PutRing(m_pSurface, pos, code, m_uiEdgeColour, work, kInnerRing, 1, kTypeOver);
+        PutRing(m_pSurface, pos, code, m_uiEdgeColour, work, kInnerRing, 1, kTypeOver, &source);
     }
     if ((flags & kShadow) != 0) {
         ClearLayer(ring);
-        PutsLayerText(ring, code, m_uiEdgeColour, 255);
+        PutsLayerText(ring, code, m_uiEdgeColour, 255, &source);
         PutsFromLayer(m_pSurface, ring, CNPOINT(pos.x, pos.y + 1), work, byAlphaOf(m_uiEdgeColour),
                       kTypeOver);
     }
