@@ -262,34 +262,27 @@ void CGlStateRecord::ForgetTexture(GLuint name)
 void CGlStateRecord::SetSampler(uint32_t unit, GLuint sampler, const SGlSamplerParams& params)
 {
     SGlSamplerParams& was = m_aSampler[unit];
-    static const GLenum kWrapNames[3] = {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R};
     bool changed = false;
-    for (uint32_t i = 0; i < 3; ++i) {
-        if (was.aiWrap[i] != params.aiWrap[i]) {
-            glSamplerParameteri(sampler, kWrapNames[i], params.aiWrap[i]);
+    const auto seti = [&](GLint before, GLint now, GLenum name) {
+        if (before != now) {
+            glSamplerParameteri(sampler, name, now);
             changed = true;
         }
-    }
-    if (was.iMagFilter != params.iMagFilter) {
-        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, params.iMagFilter);
-        changed = true;
-    }
-    if (was.iMinFilter != params.iMinFilter) {
-        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, params.iMinFilter);
-        changed = true;
-    }
-    if (was.fMinLod != params.fMinLod) {
-        glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, params.fMinLod);
-        changed = true;
-    }
-    if (was.fMaxLod != params.fMaxLod) {
-        glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, params.fMaxLod);
-        changed = true;
-    }
-    if (was.iCompareMode != params.iCompareMode) {
-        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, params.iCompareMode);
-        changed = true;
-    }
+    };
+    const auto setf = [&](GLfloat before, GLfloat now, GLenum name) {
+        if (before != now) {
+            glSamplerParameterf(sampler, name, now);
+            changed = true;
+        }
+    };
+    seti(was.aiWrap[0], params.aiWrap[0], GL_TEXTURE_WRAP_S);
+    seti(was.aiWrap[1], params.aiWrap[1], GL_TEXTURE_WRAP_T);
+    seti(was.aiWrap[2], params.aiWrap[2], GL_TEXTURE_WRAP_R);
+    seti(was.iMagFilter, params.iMagFilter, GL_TEXTURE_MAG_FILTER);
+    seti(was.iMinFilter, params.iMinFilter, GL_TEXTURE_MIN_FILTER);
+    setf(was.fMinLod, params.fMinLod, GL_TEXTURE_MIN_LOD);
+    setf(was.fMaxLod, params.fMaxLod, GL_TEXTURE_MAX_LOD);
+    seti(was.iCompareMode, params.iCompareMode, GL_TEXTURE_COMPARE_MODE);
     was = params;
     if ((m_uiSamplersBound & (1u << unit)) == 0) {
         glBindSampler(unit, sampler);

@@ -183,6 +183,38 @@ void BlendRun(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4]
     }
 }
 
+// The pixels of a draw's source and target, locked for the draw (the source first) and unlocked
+// when it ends (the target first).
+class CLockedPixels {
+public:
+    CLockedPixels(CQuorSurface* source, CQuorSurface* target) : m_pSource(source), m_pTarget(target)
+    {
+        uint32_t* srcWords = nullptr;
+        uint32_t* dstWords = nullptr;
+        m_uiSourcePitch = source->pdwGetPixelDataAndLock(&srcWords);
+        m_uiTargetPitch = target->pdwGetPixelDataAndLock(&dstWords);
+        m_pbySource = reinterpret_cast<const uint8_t*>(srcWords);
+        m_pbyTarget = reinterpret_cast<uint8_t*>(dstWords);
+    }
+    CLockedPixels(const CLockedPixels&) = delete;
+    CLockedPixels& operator=(const CLockedPixels&) = delete;
+    ~CLockedPixels()
+    {
+        m_pTarget->UnlockPixelData();
+        m_pSource->UnlockPixelData();
+    }
+    const uint8_t* pbySourceRow(int64_t y) const { return m_pbySource + static_cast<uint32_t>(y) * m_uiSourcePitch; }
+    uint8_t* pbyTargetRow(int32_t y) const { return m_pbyTarget + static_cast<uint32_t>(y) * m_uiTargetPitch; }
+
+private:
+    CQuorSurface* m_pSource;
+    CQuorSurface* m_pTarget;
+    const uint8_t* m_pbySource = nullptr;
+    uint8_t* m_pbyTarget = nullptr;
+    uint32_t m_uiSourcePitch = 0;
+    uint32_t m_uiTargetPitch = 0;
+};
+
 // floor(k * num / den) for k = k0, k0 + 1, ... (k0 >= 0, num and den above 0), by steps where a
 // division per value would cost more than the texel it finds.
 class CScaleSteps {
@@ -216,12 +248,7 @@ template <EBlend B>
 void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
                    int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4], SGlyphGather* kept)
 {
-    uint32_t* srcWords = nullptr;
-    uint32_t* dstWords = nullptr;
-    const uint32_t srcPitch = source->pdwGetPixelDataAndLock(&srcWords);
-    const uint32_t dstPitch = target->pdwGetPixelDataAndLock(&dstWords);
-    const auto* srcBytes = reinterpret_cast<const uint8_t*>(srcWords);
-    auto* dstBytes = reinterpret_cast<uint8_t*>(dstWords);
+    const CLockedPixels pixels(source, target);
     const int32_t sourceWidth = source->nGetWidth();
     // Unscaled across: destination column x reads source column x + shift, inside the source from
     // column xa to xb.
@@ -261,8 +288,8 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
         if (sy < 0 || sy >= source->nGetHeight()) {
             continue;
         }
-        const uint8_t* srcRow = srcBytes + static_cast<uint32_t>(sy) * srcPitch;
-        uint8_t* dstRow = dstBytes + static_cast<uint32_t>(y) * dstPitch;
+        const uint8_t* srcRow = pixels.pbySourceRow(sy);
+        uint8_t* dstRow = pixels.pbyTargetRow(y);
         if (unscaled) {
             if (xa < xb) {
                 BlendRun<B>(srcRow + 4u * static_cast<uint32_t>(xa + shift), dstRow + 4u * static_cast<uint32_t>(xa),
@@ -291,8 +318,6 @@ void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& fr
             }
         }
     }
-    target->UnlockPixelData();
-    source->UnlockPixelData();
 }
 
 }  // namespace glyph_composite
@@ -357,12 +382,7 @@ bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, 
     if (vertex.r != 128 || vertex.g != 128 || vertex.b != 128 || vertex.a != 128) {
         return false;
     }
-    uint32_t* srcWords = nullptr;
-    uint32_t* dstWords = nullptr;
-    const uint32_t srcPitch = source->pdwGetPixelDataAndLock(&srcWords);
-    const uint32_t dstPitch = target->pdwGetPixelDataAndLock(&dstWords);
-    const auto* srcBytes = reinterpret_cast<const uint8_t*>(srcWords);
-    auto* dstBytes = reinterpret_cast<uint8_t*>(dstWords);
+    const glyph_composite::CLockedPixels pixels(source, target);
     const int32_t width = target->nGetWidth();
     const int32_t height = target->nGetHeight();
     for (size_t k = 0; k < count; ++k) {
@@ -377,14 +397,12 @@ bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, 
             if (ty < 0 || ty >= height) {
                 continue;
             }
-            const uint8_t* __restrict s = srcBytes + static_cast<uint32_t>(sy) * srcPitch + 4u * static_cast<uint32_t>(tx0 - o.x);
-            uint8_t* __restrict d = dstBytes + static_cast<uint32_t>(ty) * dstPitch + 4u * static_cast<uint32_t>(tx0);
+            const uint8_t* __restrict s = pixels.pbySourceRow(sy) + 4u * static_cast<uint32_t>(tx0 - o.x);
+            uint8_t* __restrict d = pixels.pbyTargetRow(ty) + 4u * static_cast<uint32_t>(tx0);
             for (int32_t i = 0; i < 4 * (tx1 - tx0); ++i) {
                 d[i] = std::max(d[i], s[i]);
             }
         }
     }
-    target->UnlockPixelData();
-    source->UnlockPixelData();
     return true;
 }
