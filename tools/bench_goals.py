@@ -34,13 +34,11 @@ def main(paths):
     if display:
         lines.append("a full screen of sprites through the display: %.1f ms a frame (goal <= %.1f ms)"
                      % (display["frame_ms"], FRAME_MS))
-    plain = m.get("BM_TextPageLayOutAndDraw/0")
-    outlined = m.get("BM_TextPageLayOutAndDraw/1")
-    if plain:
-        lines.append("a plain 2,000-character page: %.1f ms (goal <= %.1f ms)" % (ms(plain), FRAME_MS))
-    if plain and outlined:
+    text = m.get("BM_TextPageOutlinedAgainstPlain")
+    if text:
+        lines.append("a plain 2,000-character page: %.1f ms (goal <= %.1f ms)" % (text["plain_ms"], FRAME_MS))
         lines.append("the page outlined: %.2fx the plain page (%.1f ms; goal <= 2x)"
-                     % (ms(outlined) / ms(plain), ms(outlined)))
+                     % (text["x_plain"], text["outlined_ms"]))
     for line in lines:
         print(line)
     return 0 if lines else 1

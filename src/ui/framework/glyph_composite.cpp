@@ -1,5 +1,6 @@
 // Processor composition of glyph draws: vertex colour, nearest-texel scaling, modulation and the
-// blends of the draw types the text areas use.
+// blends of the draw types the text areas use, worked in runs of texels (two at a time for the
+// alpha blends, transparent runs passed over), and several stamps of one source in one pass.
 #include "ui/framework/glyph_composite.h"
 
 #include <algorithm>
@@ -81,9 +82,27 @@ inline void Blend(const uint8_t* s, uint8_t* d, const uint8_t (&v)[4])
     }
 }
 
-// Two texels in 16-bit lanes (R, G, B, A, R, G, B, A).
+// Two texels in 16-bit lanes (R, G, B, A, R, G, B, A); four texels' bytes.
 using U8x8 = uint8_t __attribute__((vector_size(8)));
 using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U8x16 = uint8_t __attribute__((vector_size(16)));
+
+// d = the larger of d and s in each of count bytes (the two do not overlap), sixteen at a time.
+inline void MaxBytes(const uint8_t* s, uint8_t* d, int32_t count)
+{
+    int32_t i = 0;
+    for (; count - i >= 16; i += 16) {
+        U8x16 a;
+        U8x16 b;
+        std::memcpy(&a, d + i, 16);
+        std::memcpy(&b, s + i, 16);
+        a = a > b ? a : b;
+        std::memcpy(d + i, &a, 16);
+    }
+    for (; i < count; ++i) {
+        d[i] = std::max(d[i], s[i]);
+    }
+}
 
 // The alpha blends of a run, two texels at a time, with the arithmetic of Blend in 16-bit lanes:
 // every intermediate stays below 65,536, and (x + 1 + (x >> 8)) >> 8 is x / 255 there. A texel of
@@ -150,8 +169,13 @@ template <EBlend B>
 void BlendRun(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
 {
     if constexpr (B == EBlend::MAX) {
-        // At the neutral colour the modulated texel is the texel: the larger of two bytes each.
+        // At the neutral colour the modulated texel is the texel: the larger of two bytes each
+        // (byte by byte where the run may overlap itself, as in a draw within one image).
         if (v[0] == 128 && v[1] == 128 && v[2] == 128 && v[3] == 128) {
+            if (s + 4 * count <= d || d + 4 * count <= s) {
+                MaxBytes(s, d, 4 * count);
+                return;
+            }
             for (int32_t i = 0; i < 4 * count; ++i) {
                 d[i] = std::max(d[i], s[i]);
             }
@@ -397,11 +421,8 @@ bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, 
             if (ty < 0 || ty >= height) {
                 continue;
             }
-            const uint8_t* __restrict s = pixels.pbySourceRow(sy) + 4u * static_cast<uint32_t>(tx0 - o.x);
-            uint8_t* __restrict d = pixels.pbyTargetRow(ty) + 4u * static_cast<uint32_t>(tx0);
-            for (int32_t i = 0; i < 4 * (tx1 - tx0); ++i) {
-                d[i] = std::max(d[i], s[i]);
-            }
+            glyph_composite::MaxBytes(pixels.pbySourceRow(sy) + 4u * static_cast<uint32_t>(tx0 - o.x),
+                                      pixels.pbyTargetRow(ty) + 4u * static_cast<uint32_t>(tx0), 4 * (tx1 - tx0));
         }
     }
     return true;
