@@ -6,6 +6,9 @@
 // The CPU's writes (announced ranges) mark overlapping textures stale: they are uploaded again
 // before their next use. Rendering marks its target GPU-newer: read-back points (apertures, draw
 // done, frame capture) copy it to memory first. Block formats are decoded on upload.
+// Speed: consecutive draws of one state over running vertices go to GL as one draw call
+// (gx2_draw_merge.h), GL state is set only where it changed (gx2_gl_state.h), uniforms and texture
+// views only when their values did, and draws without the alpha test use programs without it.
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl32.h>
