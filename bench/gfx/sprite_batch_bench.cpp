@@ -3,13 +3,17 @@
 // frame ended and presented, the GPU finished. On the gl backend (argument 1) the time is the
 // whole frame with Mesa's rendering; on the null backend (argument 0) it is the engine's own work.
 // The frame time is reported in milliseconds and as a share of the 16.7 ms budget of a 60 Hz frame
-// ("frame_ms", "budget_%").
+// ("frame_ms", "budget_%"), with what the backend did per frame (bench_counts.h). On the gl backend
+// each frame is followed by the same quads drawn by a minimal OpenGL ES program (gles_reference.h),
+// the limit of the renderer on this machine at this moment: its frame time ("minimal_ms") and the
+// engine's as a multiple of it ("x_minimal").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gfx/device/cafe_raw_graphics_device.h"
 #include "gfx/device/g1t_heap_device.h"
@@ -17,6 +21,8 @@
 #include "platform/gx2/gx2.h"
 #include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_call_log.h"
+#include "support/bench_counts.h"
+#include "support/gles_reference.h"
 
 namespace {
 
@@ -56,12 +62,41 @@ void BM_TenThousandSpritesOneFrame(benchmark::State& state)
     }
     texture->Unlock(0);
 
+    // The same texels and quads for the minimal program.
+    std::vector<uint8_t> texels(static_cast<size_t>(kTextureSide) * kTextureSide * 4);
+    std::vector<gles_reference::SVertex> quads;
+    for (int32_t y = 0; y < kTextureSide; ++y) {
+        for (int32_t x = 0; x < kTextureSide; ++x) {
+            const uint8_t texel[4] = {static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4), 128, 255};
+            std::memcpy(&texels[(static_cast<size_t>(y) * kTextureSide + x) * 4], texel, 4);
+        }
+    }
+    const uint8_t grey[4] = {128, 128, 128, 128};
+    for (int32_t i = 0; i < kSprites; ++i) {
+        const float x = static_cast<float>(i * 37 % (1280 - kTextureSide));
+        const float y = static_cast<float>(i * 53 % (720 - kTextureSide));
+        gles_reference::AddQuad(&quads, x, y, x + kTextureSide, y + kTextureSide, grey);
+    }
+    static gles_reference::CReference* s_pReference = nullptr;
+    if (backend == plat::GX2_BACKEND_GL && s_pReference == nullptr) {
+        auto* reference = new gles_reference::CReference();  // kept to the process end, as its display
+        if (!reference->bCreate(1280, 720, kTextureSide, kTextureSide, texels.data(), &error)) {
+            state.SkipWithError(("the minimal program cannot start: " + error).c_str());
+            delete reference;
+            return;
+        }
+        s_pReference = reference;
+    }
+
     ovra::CCafeRawGraphicsDevice raw(device);
     const ovra::S_RGBA8 neutral = {128, 128, 128, 128};
     const ovra::S_FLOAT_RECT whole = {0.0f, 0.0f, 1.0f, 1.0f};
     int32_t drawn = 0;
     double totalMs = 0.0;
+    double minimalMs = 0.0;
+    bench_counts::CFrameCounts counts;
     for (auto _ : state) {
+        plat::Gx2Backend().ClearCounts();
         const auto start = std::chrono::steady_clock::now();
         raw.BeginRendering(0x1F, 0x000000FFu, 1.0f, 0, 0);
         device->SetNormalRenderState();
@@ -83,7 +118,11 @@ void BM_TenThousandSpritesOneFrame(benchmark::State& state)
         device->Present(nullptr);
         GX2DrawDone();
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        counts.Add(plat::Gx2Backend().rCounts());
         plat::Gx2LogClear();
+        if (backend == plat::GX2_BACKEND_GL) {
+            minimalMs += s_pReference->dFrameMs(quads);
+        }
     }
     if (drawn != kSprites) {
         state.SkipWithError("not every sprite fitted the frame's section");
@@ -91,6 +130,11 @@ void BM_TenThousandSpritesOneFrame(benchmark::State& state)
     state.counters["frame_ms"] = benchmark::Counter(totalMs, benchmark::Counter::kAvgIterations);
     state.counters["budget_%"] = benchmark::Counter(totalMs * 100.0 / kFrameBudgetMs,
                                                     benchmark::Counter::kAvgIterations);
+    counts.Report(state);
+    if (backend == plat::GX2_BACKEND_GL && minimalMs > 0.0) {
+        state.counters["minimal_ms"] = benchmark::Counter(minimalMs, benchmark::Counter::kAvgIterations);
+        state.counters["x_minimal"] = totalMs / minimalMs;
+    }
     device->SetTexture(0, nullptr);
     device->DeleteTexture(texture);
     device->Term();

@@ -4,7 +4,8 @@
 // off-screen picture, the picture put on the back buffer, the frame presented. On the gl backend
 // (argument 1) the time includes Mesa's rendering and the effect's read-back of the picture; on the
 // null backend (argument 0) it is the program's own work. Reported in milliseconds and as a share of
-// the 16.7 ms budget of a 60 Hz frame ("frame_ms", "budget_%").
+// the 16.7 ms budget of a 60 Hz frame ("frame_ms", "budget_%"), with what the backend did per frame
+// (bench_counts.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "gfx/device/g1t_heap_device.h"
 #include "platform/gx2/gx2_backend.h"
 #include "sprite_grid.h"
+#include "support/bench_counts.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 
@@ -50,13 +52,17 @@ void BM_FullScreenOfSpritesThroughTheDisplay(benchmark::State& state) {
         g_WindowSystem.pcGetSpriteScreen(0)->pGetScreenEffect(0)->bBeginEffect(sprite_grid::kSprites / 2, 128,
                                                                                 EFFECT_TYPE_BLACK, 1, 0, 0);
         double totalMs = 0.0;
+        bench_counts::CFrameCounts counts;
         for (auto _ : state) {
+            plat::Gx2Backend().ClearCounts();
             const auto start = std::chrono::steady_clock::now();
             g_WindowSystem.ManagedUpdateOffScreen();
             totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            counts.Add(plat::Gx2Backend().rCounts());
             g_StandInJournal.Clear();
         }
         sprite_grid::ReportFrames(state, totalMs);
+        counts.Report(state);
         sprites.clear();
         g_WindowSystem.Destroy();
         surface.Destroy();

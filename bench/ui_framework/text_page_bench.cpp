@@ -1,7 +1,7 @@
 // A 2,000-character page of mixed text (half-width letters and kana, composed voiced kana,
 // full-width characters and punctuation, line feeds; 40 lines) laid out and drawn into a
 // 1,280 x 1,024 surface by a text area with the synthetic fonts: plain (argument 0) and outlined
-// (argument 1).
+// (argument 1), and both in turn in each iteration.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -168,5 +168,41 @@ void BM_TextPageLayOutAndDraw(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPageCharacters);
 }
 BENCHMARK(BM_TextPageLayOutAndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The page plain and the page outlined one after the other in each iteration, so that both see the
+// same load of the machine: their times ("plain_ms", "outlined_ms") and the outlined page as a
+// multiple of the plain one ("x_plain").
+void BM_TextPageOutlinedAgainstPlain(benchmark::State& state)
+{
+    if (!World().bReady()) {
+        state.SkipWithError("the synthetic fonts did not load");
+        return;
+    }
+    const std::string page = MakePage();
+    CQuorSurface target;
+    if (!target.bCreateEmptyImage(1280, 1024, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        state.SkipWithError("no target surface");
+        return;
+    }
+    CTextArea plain(&target);
+    CTextArea outlined(&target);
+    outlined.SetFontColor(static_cast<EFontColor>(19));
+    double plainMs = 0.0;
+    double outlinedMs = 0.0;
+    const auto timed = [&page](CTextArea& area) {
+        const auto start = std::chrono::steady_clock::now();
+        area.SetPos(CNPOINT(0, 0));
+        benchmark::DoNotOptimize(area.strDrawText(page.c_str()));
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        plainMs += timed(plain);
+        outlinedMs += timed(outlined);
+    }
+    state.counters["plain_ms"] = benchmark::Counter(plainMs, benchmark::Counter::kAvgIterations);
+    state.counters["outlined_ms"] = benchmark::Counter(outlinedMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_plain"] = plainMs > 0.0 ? outlinedMs / plainMs : 0.0;
+}
+BENCHMARK(BM_TextPageOutlinedAgainstPlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace text_page_bench

@@ -20,9 +20,23 @@ struct SGx2DrawArgs {
     const void* pIndices;
 };
 
+// What a backend did since its counts were last cleared: the draws executed, the draw calls it
+// issued to its renderer (consecutive draws of one state over consecutive vertices go as one), the
+// renderer state it changed (each group of pipeline state, program, framebuffer, texture, sampler,
+// attribute layout or uniform block set anew counts once), and the images uploaded and read back.
+struct SGx2BackendCounts {
+    uint32_t uiDraws;
+    uint32_t uiIssuedDraws;
+    uint32_t uiStateChanges;
+    uint32_t uiUploads;
+    uint32_t uiReadBacks;
+};
+
 class IGx2Backend {
 public:
     virtual ~IGx2Backend() = default;
+    const SGx2BackendCounts& rCounts() const { return m_Counts; }
+    void ClearCounts() { m_Counts = {}; }
     virtual const char* pcName() const = 0;
     // Whether commands render: false for a backend that draws nothing, whose draws neither read
     // textures from memory nor write anything back to it (memory holds only what the CPU wrote).
@@ -42,6 +56,9 @@ public:
     virtual void CpuWillRead(const void* address, uint32_t size) = 0;
     // Everything asked so far has finished.
     virtual void Finish() = 0;
+
+protected:
+    SGx2BackendCounts m_Counts = {};
 };
 
 // A picture scanned out to a display: a GL texture name of the window's context (0: none yet) and

@@ -6,6 +6,9 @@
 // The CPU's writes (announced ranges) mark overlapping textures stale: they are uploaded again
 // before their next use. Rendering marks its target GPU-newer: read-back points (apertures, draw
 // done, frame capture) copy it to memory first. Block formats are decoded on upload.
+// Speed: consecutive draws of one state over running vertices go to GL as one draw call
+// (gx2_draw_merge.h), GL state is set only where it changed (gx2_gl_state.h), uniforms and texture
+// views only when their values did, and draws without the alpha test use programs without it.
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl32.h>
@@ -22,6 +25,8 @@
 #include "platform/gx2/gx2.h"
 #include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_block_decode.h"
+#include "platform/gx2/gx2_draw_merge.h"
+#include "platform/gx2/gx2_gl_state.h"
 
 namespace plat {
 
@@ -110,6 +115,13 @@ struct STextureKey {
     }
 };
 
+// The levels and component selectors a texture is viewed with.
+struct SView {
+    GLint iBaseLevel;
+    GLint iMaxLevel;
+    GLint aiSwizzle[4];
+};
+
 // One GL texture over engine memory.
 struct STexture {
     GLuint uiName;
@@ -120,6 +132,36 @@ struct STexture {
     bool bCpuNewer;             // memory changed since the last upload
     uint32_t uiGpuNewerLevels;  // levels rendered since the last read-back (bits)
     uint64_t ullLastUse;
+    bool bViewSet;              // View set on the GL texture
+    SView View;
+};
+
+// One attachment of the draw framebuffer: a GL texture's level and slice.
+struct SAttachment {
+    GLuint uiName;
+    GLenum eTarget;
+    uint32_t uiLevel;
+    uint32_t uiSlice;
+};
+
+// A program with the locations of the uniforms the backend sets (-1: not in the program) and the
+// values it last set on it.
+struct SProgram {
+    GLuint uiName;
+    GLint iVertexRegisters;
+    GLint iPixelRegisters;
+    GLint iAlphaTest;
+    GLint iAlphaRef;
+    GLint iPointSize;
+    GLint iDepthMap;
+    GLint aiTexture[kGx2TextureUnits];
+    bool bSet;  // the values below were set once
+    float afVertex[kGx2UniformRegisterFloats];
+    float afPixel[kGx2UniformRegisterFloats];
+    GLint aiAlphaTest[2];
+    float afAlphaRef[1];
+    float afPointSize[1];
+    float afDepthMap[2];
 };
 
 // GL objects kept over engine memory; past this the least recently used one with nothing pending
@@ -133,31 +175,6 @@ bool bOverlaps(uintptr_t start, uint64_t size, const void* address, uint32_t len
     }
     const uintptr_t other = reinterpret_cast<uintptr_t>(address);
     return size != 0 && length != 0 && start < other + length && other < start + size;
-}
-
-GLenum eBlendFactor(uint32_t mode)
-{
-    static const GLenum kFactors[] = {GL_ZERO,      GL_ONE,
-                                      GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
-                                      GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
-                                      GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
-                                      GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
-                                      GL_SRC_ALPHA_SATURATE};
-    return mode < sizeof(kFactors) / sizeof(kFactors[0]) ? kFactors[mode] : GL_ONE;
-}
-
-GLenum eBlendCombine(uint32_t mode)
-{
-    static const GLenum kCombines[] = {GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_MIN, GL_MAX, GL_FUNC_REVERSE_SUBTRACT};
-    return mode < 5 ? kCombines[mode] : GL_FUNC_ADD;
-}
-
-GLenum eCompare(uint32_t compare) { return GL_NEVER + (compare & 7u); }
-
-GLenum eStencilOp(uint32_t op)
-{
-    static const GLenum kOps[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
-    return kOps[op & 7u];
 }
 
 GLenum eWrap(uint32_t clamp)
@@ -196,6 +213,9 @@ const char* kPixelEpilogue =
     "  if (f == 3) return a <= r; if (f == 4) return a > r; if (f == 5) return a != r;\n"
     "  if (f == 6) return a >= r; return true; }\n"
     "void main() { gx2_user_main(); if (gx2_AlphaTest.x != 0 && !gx2_Pass(gx2_Color0.a)) discard; }\n";
+// Draws without the alpha test take a program without it: the same pixels, and the rasteriser
+// need not allow for discarded ones.
+const char* kPixelEpilogueUntested = "\n#undef main\nvoid main() { gx2_user_main(); }\n";
 
 class CGlBackend final : public IGx2Backend {
 public:
@@ -259,26 +279,28 @@ public:
 
     const char* pcName() const override { return "gl"; }
 
+    // A draw that continues the held one with the same state joins it; any other draw issues the
+    // held one first and is held itself when it can be, else issued at once. Everything else the
+    // backend is asked issues the held draw first.
     void Draw(const GX2ContextState& state, const SGx2DrawArgs& args) override
     {
-        const GLuint program = uiProgram(state.pVertexShader, state.pPixelShader);
-        if (program == 0 || !bBindTargets(state)) {
+        ++m_Counts.uiDraws;
+        if (m_Merger.bJoin(state, args)) {
             return;
         }
-        glUseProgram(program);
-        ApplyState(state);
-        BindUniforms(program, state);
-        BindTextures(program, state);
-        glBindVertexArray(m_uiVao);
-        BindAttributes(state, args);
-        DrawPrimitives(args);
-        glBindVertexArray(0);
-        MarkTargetsRendered(state);
+        IssueHeld();
+        if (CGx2DrawMerger::bHoldable(state, args)) {
+            m_Merger.Hold(state, args);
+            return;
+        }
+        Render(state, args);
     }
 
     void ClearColor(const GX2ColorBuffer& buffer, const float* rgba) override
     {
-        STexture* texture = pTextureFor(buffer.surface, false);
+        IssueHeld();
+        ForgetTargets();
+        STexture* texture = pTextureFor(buffer.surface, false, true);
         if (texture == nullptr || !texture->Format.bRenderable) {
             return;
         }
@@ -295,6 +317,8 @@ public:
 
     void ClearDepthStencil(const GX2DepthBuffer& buffer, float depth, uint32_t stencil, uint32_t flags) override
     {
+        IssueHeld();
+        ForgetTargets();
         STexture* texture = pTextureFor(buffer.surface, true);
         if (texture == nullptr) {
             return;
@@ -319,6 +343,8 @@ public:
     void CopySurface(const GX2Surface& src, uint32_t srcLevel, uint32_t srcSlice, const GX2Surface& dst,
                      uint32_t dstLevel, uint32_t dstSlice) override
     {
+        IssueHeld();
+        ForgetTargets();
         STexture* from = pTextureFor(src, false);
         STexture* to = pTextureFor(dst, false);
         if (from == nullptr || to == nullptr || srcLevel >= from->Layout.uiLevelCount ||
@@ -371,6 +397,8 @@ public:
     // depth format gets the depth copied into it.
     void ConvertDepth(const GX2DepthBuffer& src, const GX2Surface& dst, uint32_t level, uint32_t slice) override
     {
+        IssueHeld();
+        ForgetTargets();
         STexture* from = pTextureFor(src.surface, true);
         STexture* to = pTextureFor(dst, true);
         if (from == nullptr || to == nullptr || from == to || from->Format.eInternal != to->Format.eInternal ||
@@ -400,6 +428,8 @@ public:
     // With a window: the buffer's picture is copied aside as the target's, to be shown at the swap.
     void ScanOut(const GX2ColorBuffer* buffer, uint32_t target) override
     {
+        IssueHeld();
+        ForgetTargets();
         if (m_pWindow == nullptr || buffer == nullptr ||
             (target != GX2_SCAN_TARGET_TV && target != GX2_SCAN_TARGET_DRC)) {
             return;
@@ -413,10 +443,10 @@ public:
         const uint32_t height = from->Layout.auiHeight[0];
         if (picture.uiTexture == 0 || picture.uiWidth != width || picture.uiHeight != height) {
             if (picture.uiTexture != 0) {
-                glDeleteTextures(1, &picture.uiTexture);
+                DeleteTexture(picture.uiTexture);
             }
             glGenTextures(1, &picture.uiTexture);
-            glBindTexture(GL_TEXTURE_2D, picture.uiTexture);
+            m_Gl.BindForUpdate(GL_TEXTURE_2D, picture.uiTexture);
             glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
             picture.uiWidth = width;
             picture.uiHeight = height;
@@ -437,14 +467,18 @@ public:
 
     void Swap() override
     {
+        IssueHeld();
         glFlush();
         if (m_pWindow != nullptr) {
             m_pWindow->Present(m_aScan[0], m_aScan[1]);
+            // The window drew with the same context.
+            ForgetAll();
         }
     }
 
     void CpuWrote(const void* address, uint32_t size) override
     {
+        IssueHeld();
         for (auto& [key, texture] : m_Textures) {
             if (bOverlapsTexture(texture, address, size)) {
                 texture.bCpuNewer = true;
@@ -454,6 +488,7 @@ public:
 
     void CpuWillRead(const void* address, uint32_t size) override
     {
+        IssueHeld();
         for (auto& [key, texture] : m_Textures) {
             if (texture.uiGpuNewerLevels != 0 && bOverlapsTexture(texture, address, size)) {
                 ReadBack(texture);
@@ -463,6 +498,7 @@ public:
 
     void Finish() override
     {
+        IssueHeld();
         for (auto& [key, texture] : m_Textures) {
             if (texture.uiGpuNewerLevels != 0) {
                 ReadBack(texture);
@@ -487,8 +523,9 @@ private:
     }
 
     // The GL texture over a surface's memory, made and uploaded as needed; null when the surface
-    // has no memory or no GL form.
-    STexture* pTextureFor(const GX2Surface& surface, bool depthUse)
+    // has no memory or no GL form. A caller about to replace every pixel of a texture of one level
+    // and one slice (a clear) says so with `overwritten`: its memory is then not uploaded first.
+    STexture* pTextureFor(const GX2Surface& surface, bool depthUse, bool overwritten = false)
     {
         SGlFormat format;
         SGx2SurfaceLayout layout;
@@ -514,7 +551,7 @@ private:
             texture.eTarget = eTargetOf(surface.dim);
             texture.bCpuNewer = !depthUse;
             glGenTextures(1, &texture.uiName);
-            glBindTexture(texture.eTarget, texture.uiName);
+            m_Gl.BindForUpdate(texture.eTarget, texture.uiName);
             Allocate(texture);
             found = m_Textures.emplace(key, texture).first;
         }
@@ -529,10 +566,21 @@ private:
                 ReadBack(other);
             }
         }
+        if (texture.bCpuNewer && overwritten && layout.uiLevelCount == 1 && layout.auiSlices[0] == 1) {
+            texture.bCpuNewer = false;
+        }
         if (texture.bCpuNewer) {
             Upload(texture);
         }
         return &texture;
+    }
+
+    // GL unbinds a deleted texture wherever it was bound.
+    void DeleteTexture(GLuint name)
+    {
+        glDeleteTextures(1, &name);
+        m_Gl.ForgetTexture(name);
+        ForgetTargets();
     }
 
     void EvictOne()
@@ -545,7 +593,7 @@ private:
             }
         }
         if (oldest != m_Textures.end()) {
-            glDeleteTextures(1, &oldest->second.uiName);
+            DeleteTexture(oldest->second.uiName);
             m_Textures.erase(oldest);
         }
     }
@@ -588,7 +636,8 @@ private:
         }
         SGx2FormatInfo info;
         bGx2FormatInfo(texture.Surface.format, &info);
-        glBindTexture(texture.eTarget, texture.uiName);
+        ++m_Counts.uiUploads;
+        m_Gl.BindForUpdate(texture.eTarget, texture.uiName);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         std::vector<uint8_t> decoded;
         for (uint32_t level = 0; level < texture.Layout.uiLevelCount; ++level) {
@@ -635,6 +684,7 @@ private:
             texture.Format.eFormat == GL_DEPTH_COMPONENT) {
             return;
         }
+        ++m_Counts.uiReadBacks;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_uiReadFbo);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         for (uint32_t level = 0; level < texture.Layout.uiLevelCount; ++level) {
@@ -664,13 +714,18 @@ private:
 
     void Attach(GLenum fbo, GLenum attachment, const STexture& texture, uint32_t level, uint32_t slice)
     {
-        const GLint l = static_cast<GLint>(level);
-        if (texture.eTarget == GL_TEXTURE_3D || texture.eTarget == GL_TEXTURE_2D_ARRAY) {
-            glFramebufferTextureLayer(fbo, attachment, texture.uiName, l, static_cast<GLint>(slice));
-        } else if (texture.eTarget == GL_TEXTURE_CUBE_MAP) {
-            glFramebufferTexture2D(fbo, attachment, GL_TEXTURE_CUBE_MAP_POSITIVE_X + (slice % 6), texture.uiName, l);
+        AttachName(fbo, attachment, {texture.uiName, texture.eTarget, level, slice});
+    }
+
+    static void AttachName(GLenum fbo, GLenum attachment, const SAttachment& at)
+    {
+        const GLint l = static_cast<GLint>(at.uiLevel);
+        if (at.eTarget == GL_TEXTURE_3D || at.eTarget == GL_TEXTURE_2D_ARRAY) {
+            glFramebufferTextureLayer(fbo, attachment, at.uiName, l, static_cast<GLint>(at.uiSlice));
+        } else if (at.eTarget == GL_TEXTURE_CUBE_MAP) {
+            glFramebufferTexture2D(fbo, attachment, GL_TEXTURE_CUBE_MAP_POSITIVE_X + (at.uiSlice % 6), at.uiName, l);
         } else {
-            glFramebufferTexture2D(fbo, attachment, GL_TEXTURE_2D, texture.uiName, l);
+            glFramebufferTexture2D(fbo, attachment, GL_TEXTURE_2D, at.uiName, l);
         }
     }
 
@@ -682,34 +737,71 @@ private:
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     }
 
+    // The draw framebuffer's attachments for a draw's targets, set only when they change; false when
+    // the draw has no complete target.
     bool bBindTargets(const GX2ContextState& state)
     {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
-        DetachAll();
-        GLenum drawBuffers[kGx2ColorTargets];
+        SAttachment want[kGx2ColorTargets + 1] = {};
+        GLenum depthAttachment = GL_NONE;
         bool any = false;
         for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
-            drawBuffers[i] = GL_NONE;
             const GX2ColorBuffer* buffer = state.apColorBuffer[i];
             STexture* texture = buffer != nullptr ? pTextureFor(buffer->surface, false) : nullptr;
             if (texture != nullptr && texture->Format.bRenderable) {
-                Attach(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, *texture, buffer->viewMip,
-                       buffer->viewFirstSlice);
-                drawBuffers[i] = GL_COLOR_ATTACHMENT0 + i;
+                want[i] = {texture->uiName, texture->eTarget, buffer->viewMip, buffer->viewFirstSlice};
                 any = true;
             }
         }
-        glDrawBuffers(static_cast<GLsizei>(kGx2ColorTargets), drawBuffers);
         if (state.pDepthBuffer != nullptr) {
             STexture* depth = pTextureFor(state.pDepthBuffer->surface, true);
             if (depth != nullptr) {
                 const bool hasStencil = state.pDepthBuffer->surface.format == GX2_SURFACE_FORMAT_D_D24_S8_UNORM;
-                Attach(GL_DRAW_FRAMEBUFFER, hasStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT, *depth,
-                       state.pDepthBuffer->viewMip, state.pDepthBuffer->viewFirstSlice);
+                depthAttachment = hasStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+                want[kGx2ColorTargets] = {depth->uiName, depth->eTarget, state.pDepthBuffer->viewMip,
+                                          state.pDepthBuffer->viewFirstSlice};
                 any = true;
             }
         }
-        return any && glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (m_bTargetsKnown && depthAttachment == m_eDepthAttachment &&
+            std::memcmp(want, m_aAttached, sizeof(want)) == 0) {
+            return m_bTargetsComplete;
+        }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_uiDrawFbo);
+        DetachAll();
+        GLenum drawBuffers[kGx2ColorTargets];
+        for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
+            drawBuffers[i] = GL_NONE;
+            if (want[i].uiName != 0) {
+                AttachName(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, want[i]);
+                drawBuffers[i] = GL_COLOR_ATTACHMENT0 + i;
+            }
+        }
+        glDrawBuffers(static_cast<GLsizei>(kGx2ColorTargets), drawBuffers);
+        if (depthAttachment != GL_NONE) {
+            AttachName(GL_DRAW_FRAMEBUFFER, depthAttachment, want[kGx2ColorTargets]);
+        }
+        std::memcpy(m_aAttached, want, sizeof(want));
+        m_eDepthAttachment = depthAttachment;
+        m_bTargetsKnown = true;
+        m_bTargetsComplete = any && glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        ++m_Counts.uiStateChanges;
+        return m_bTargetsComplete;
+    }
+
+    // The draw framebuffer, and with it the pipeline state, were changed by something other than a
+    // draw (a clear, copy or blit sets scissor, masks and attachments of its own).
+    void ForgetTargets()
+    {
+        m_bTargetsKnown = false;
+        m_Gl.ForgetPipeline();
+    }
+
+    // The whole GL state was changed by someone else (the window's drawing).
+    void ForgetAll()
+    {
+        ForgetTargets();
+        m_Gl.Forget();
+        m_bVertexArrayBound = false;
     }
 
     void MarkTargetsRendered(const GX2ContextState& state)
@@ -723,120 +815,80 @@ private:
         }
     }
 
-    void ApplyState(const GX2ContextState& s)
+    // The held draw, issued now.
+    void IssueHeld()
     {
-        glViewport(static_cast<GLint>(s.afViewport[0]), static_cast<GLint>(s.afViewport[1]),
-                   static_cast<GLsizei>(s.afViewport[2]), static_cast<GLsizei>(s.afViewport[3]));
-        glDepthRangef(0.0f, 1.0f);  // the viewport's own range is mapped in the vertex stage
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(s.auiScissor[0]), static_cast<GLint>(s.auiScissor[1]),
-                  static_cast<GLsizei>(s.auiScissor[2]), static_cast<GLsizei>(s.auiScissor[3]));
-        for (uint32_t i = 0; i < kGx2ColorTargets; ++i) {
-            const uint32_t mask = s.auiTargetChannelMask[i];
-            glColorMaski(i, (mask & 1u) != 0, (mask & 2u) != 0, (mask & 4u) != 0, (mask & 8u) != 0);
-            const SGx2BlendControl& b = s.aBlend[i];
-            if ((s.uiBlendEnableMask & (1u << i)) != 0) {
-                glEnablei(GL_BLEND, i);
-                const bool separate = b.uiSeparateAlpha != 0;
-                glBlendFuncSeparatei(i, eBlendFactor(b.uiColorSrc), eBlendFactor(b.uiColorDst),
-                                     eBlendFactor(separate ? b.uiAlphaSrc : b.uiColorSrc),
-                                     eBlendFactor(separate ? b.uiAlphaDst : b.uiColorDst));
-                glBlendEquationSeparatei(i, eBlendCombine(b.uiColorCombine),
-                                         eBlendCombine(separate ? b.uiAlphaCombine : b.uiColorCombine));
-            } else {
-                glDisablei(GL_BLEND, i);
-            }
+        if (!m_Merger.bHolding()) {
+            return;
         }
-        glBlendColor(s.afBlendConstant[0], s.afBlendConstant[1], s.afBlendConstant[2], s.afBlendConstant[3]);
-        const uint32_t* d = s.auiDepthStencil;
-        if (d[0] != 0 || d[1] != 0) {
-            // Writing without testing is testing with "always".
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(d[0] != 0 ? eCompare(d[2]) : GL_ALWAYS);
-        } else {
-            glDisable(GL_DEPTH_TEST);
-        }
-        glDepthMask(d[1] != 0 ? GL_TRUE : GL_FALSE);
-        if (d[3] != 0) {
-            glEnable(GL_STENCIL_TEST);
-            const uint32_t* m = s.auiStencilMask;
-            const bool twoSided = d[4] != 0;
-            glStencilFuncSeparate(GL_FRONT, eCompare(d[5]), static_cast<GLint>(m[2]), m[0]);
-            glStencilOpSeparate(GL_FRONT, eStencilOp(d[8]), eStencilOp(d[7]), eStencilOp(d[6]));
-            glStencilMaskSeparate(GL_FRONT, m[1]);
-            const uint32_t* back = twoSided ? d + 9 : d + 5;
-            glStencilFuncSeparate(GL_BACK, eCompare(back[0]), static_cast<GLint>(twoSided ? m[5] : m[2]),
-                                  twoSided ? m[3] : m[0]);
-            glStencilOpSeparate(GL_BACK, eStencilOp(back[3]), eStencilOp(back[2]), eStencilOp(back[1]));
-            glStencilMaskSeparate(GL_BACK, twoSided ? m[4] : m[1]);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-        }
-        // The vertex stage flips y, which turns the winding around.
-        const uint32_t* p = s.auiPolygonControl;
-        glFrontFace(p[0] != 0 ? GL_CCW : GL_CW);
-        if (p[1] != 0 && p[2] != 0) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_FRONT_AND_BACK);
-        } else if (p[1] != 0 || p[2] != 0) {
-            glEnable(GL_CULL_FACE);
-            glCullFace(p[1] != 0 ? GL_FRONT : GL_BACK);
-        } else {
-            glDisable(GL_CULL_FACE);
-        }
-        if (p[6] != 0 || p[7] != 0) {
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(s.afPolygonOffset[1], s.afPolygonOffset[0]);
-        } else {
-            glDisable(GL_POLYGON_OFFSET_FILL);
-        }
-        if (s.auiRasterizerClip[0] == 0) {
-            glEnable(GL_RASTERIZER_DISCARD);
-        } else {
-            glDisable(GL_RASTERIZER_DISCARD);
-        }
+        m_Merger.Release();
+        Render(m_Merger.rHeldState(), m_Merger.rHeldArgs());
     }
 
-    void BindUniforms(GLuint program, const GX2ContextState& s)
+    // One draw call with the state it was given.
+    void Render(const GX2ContextState& state, const SGx2DrawArgs& args)
     {
-        const GLint vs = glGetUniformLocation(program, "gx2_VS");
-        if (vs >= 0) {
-            glUniform4fv(vs, static_cast<GLsizei>(kGx2UniformRegisterFloats / 4), s.afVertexUniform);
+        SProgram* program = pProgram(state.pVertexShader, state.pPixelShader, state.uiAlphaTest != 0);
+        if (program == nullptr || !bBindTargets(state)) {
+            return;
         }
-        const GLint ps = glGetUniformLocation(program, "gx2_PS");
-        if (ps >= 0) {
-            glUniform4fv(ps, static_cast<GLsizei>(kGx2UniformRegisterFloats / 4), s.afPixelUniform);
+        ++m_Counts.uiIssuedDraws;
+        m_Gl.UseProgram(program->uiName);
+        m_Gl.ApplyPipeline(state);
+        BindUniforms(*program, state);
+        BindTextures(*program, state);
+        if (!m_bVertexArrayBound) {
+            glBindVertexArray(m_uiVao);
+            m_bVertexArrayBound = true;
         }
-        const GLint alphaTest = glGetUniformLocation(program, "gx2_AlphaTest");
-        if (alphaTest >= 0) {
-            glUniform2i(alphaTest, static_cast<GLint>(s.uiAlphaTest), static_cast<GLint>(s.uiAlphaFunc));
-        }
-        const GLint alphaRef = glGetUniformLocation(program, "gx2_AlphaRef");
-        if (alphaRef >= 0) {
-            glUniform1f(alphaRef, s.fAlphaRef);
-        }
-        const GLint pointSize = glGetUniformLocation(program, "gx2_PointSize");
-        if (pointSize >= 0) {
-            glUniform1f(pointSize, s.afPointSize[0]);
-        }
-        const GLint depthMap = glGetUniformLocation(program, "gx2_DepthMap");
-        if (depthMap >= 0) {
-            glUniform2f(depthMap, s.afViewport[5] - s.afViewport[4], s.afViewport[4] + s.afViewport[5] - 1.0f);
-        }
+        BindAttributes(state, args);
+        DrawPrimitives(args);
+        MarkTargetsRendered(state);
     }
 
-    void BindTextures(GLuint program, const GX2ContextState& s)
+    // Sets a uniform from `now` when the program holds it and its value changed since it was last
+    // set on this program.
+    template <typename T, size_t N, typename FSet>
+    void UpdateUniform(SProgram& program, GLint location, T (&stored)[N], const T* now, FSet set)
+    {
+        if (location < 0 || (program.bSet && std::memcmp(stored, now, sizeof(stored)) == 0)) {
+            return;
+        }
+        std::memcpy(stored, now, sizeof(stored));
+        set(location, now);
+        ++m_Counts.uiStateChanges;
+    }
+
+    void BindUniforms(SProgram& p, const GX2ContextState& s)
+    {
+        constexpr GLsizei kRegisters = static_cast<GLsizei>(kGx2UniformRegisterFloats / 4);
+        UpdateUniform(p, p.iVertexRegisters, p.afVertex, s.afVertexUniform,
+                      [](GLint at, const float* v) { glUniform4fv(at, kRegisters, v); });
+        UpdateUniform(p, p.iPixelRegisters, p.afPixel, s.afPixelUniform,
+                      [](GLint at, const float* v) { glUniform4fv(at, kRegisters, v); });
+        const GLint alphaTest[2] = {static_cast<GLint>(s.uiAlphaTest), static_cast<GLint>(s.uiAlphaFunc)};
+        UpdateUniform(p, p.iAlphaTest, p.aiAlphaTest, alphaTest,
+                      [](GLint at, const GLint* v) { glUniform2i(at, v[0], v[1]); });
+        UpdateUniform(p, p.iAlphaRef, p.afAlphaRef, &s.fAlphaRef,
+                      [](GLint at, const float* v) { glUniform1f(at, v[0]); });
+        UpdateUniform(p, p.iPointSize, p.afPointSize, &s.afPointSize[0],
+                      [](GLint at, const float* v) { glUniform1f(at, v[0]); });
+        const float depthMap[2] = {s.afViewport[5] - s.afViewport[4], s.afViewport[4] + s.afViewport[5] - 1.0f};
+        UpdateUniform(p, p.iDepthMap, p.afDepthMap, depthMap,
+                      [](GLint at, const float* v) { glUniform2f(at, v[0], v[1]); });
+        p.bSet = true;
+    }
+
+    void BindTextures(const SProgram& program, const GX2ContextState& s)
     {
         for (uint32_t unit = 0; unit < kGx2TextureUnits; ++unit) {
             const GX2Texture* texture = s.apPixelTexture[unit];
-            const std::string name = "gx2_Tex" + std::to_string(unit);
-            const GLint location = glGetUniformLocation(program, name.c_str());
-            if (texture == nullptr || location < 0) {
+            if (texture == nullptr || program.aiTexture[unit] < 0) {
                 continue;
             }
             // Making or refreshing a texture binds it to the active unit: make that this unit, so
             // the units bound before keep their textures.
-            glActiveTexture(GL_TEXTURE0 + unit);
+            m_Gl.ActiveUnit(unit);
             STexture* gl = pTextureFor(texture->surface, false);
             // A depth format has no colour form: the texture samples the depth itself.
             const bool depth = gl == nullptr && (gl = pTextureFor(texture->surface, true)) != nullptr;
@@ -844,95 +896,104 @@ private:
                 continue;
             }
             // A texture also being drawn into is read as memory holds it.
-            glBindTexture(gl->eTarget, gl->uiName);
-            const GLuint sampler = m_auiSamplers[unit];
+            m_Gl.BindTexture(unit, gl->eTarget, gl->uiName);
+            SGlSamplerParams params = m_Gl.rSampler(unit);
             const GX2Sampler* g = s.apPixelSampler[unit];
             if (g != nullptr) {
-                glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, static_cast<GLint>(eWrap(g->clampX)));
-                glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, static_cast<GLint>(eWrap(g->clampY)));
-                glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, static_cast<GLint>(eWrap(g->clampZ)));
-                glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, g->magFilter != 0 ? GL_LINEAR : GL_NEAREST);
+                params.aiWrap[0] = static_cast<GLint>(eWrap(g->clampX));
+                params.aiWrap[1] = static_cast<GLint>(eWrap(g->clampY));
+                params.aiWrap[2] = static_cast<GLint>(eWrap(g->clampZ));
+                params.iMagFilter = g->magFilter != 0 ? GL_LINEAR : GL_NEAREST;
                 GLint minFilter = g->minFilter != 0 ? GL_LINEAR : GL_NEAREST;
                 if (g->mipFilter == GX2_TEX_MIP_FILTER_MODE_POINT) {
                     minFilter = g->minFilter != 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
                 } else if (g->mipFilter == GX2_TEX_MIP_FILTER_MODE_LINEAR) {
                     minFilter = g->minFilter != 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
                 }
-                glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
-                glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, g->minLod);
-                glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, g->maxLod);
+                params.iMinFilter = minFilter;
+                params.fMinLod = g->minLod;
+                params.fMaxLod = g->maxLod;
             }
             if (depth) {
                 // Depth is not filterable: read texel by texel, without comparison.
-                glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-                glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-                glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+                params.iMagFilter = GL_NEAREST;
+                params.iMinFilter = GL_NEAREST;
+                params.iCompareMode = GL_NONE;
             }
-            glBindSampler(unit, sampler);
-            glTexParameteri(gl->eTarget, GL_TEXTURE_BASE_LEVEL, static_cast<GLint>(texture->viewFirstMip));
-            glTexParameteri(gl->eTarget, GL_TEXTURE_MAX_LEVEL,
-                            static_cast<GLint>(texture->viewFirstMip + texture->viewNumMips - 1));
-            static const GLint kSwizzle[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA, GL_ZERO, GL_ONE};
-            const GLenum names[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
-                                     GL_TEXTURE_SWIZZLE_A};
-            for (uint32_t c = 0; c < 4; ++c) {
-                const uint32_t select = (texture->compSel >> (24 - 8 * c)) & 0xFFu;
-                glTexParameteri(gl->eTarget, names[c], kSwizzle[select <= 5 ? select : 4]);
-            }
-            glUniform1i(location, static_cast<GLint>(unit));
+            m_Gl.SetSampler(unit, m_auiSamplers[unit], params);
+            SetView(*gl, *texture);
         }
-        glActiveTexture(GL_TEXTURE0);
+    }
+
+    // The texture's levels and component selectors as the GX2 texture views it (GL keeps them per
+    // texture object, which is bound on the active unit).
+    void SetView(STexture& gl, const GX2Texture& texture)
+    {
+        static const GLint kSwizzle[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA, GL_ZERO, GL_ONE};
+        SView view = {static_cast<GLint>(texture.viewFirstMip),
+                      static_cast<GLint>(texture.viewFirstMip + texture.viewNumMips - 1),
+                      {}};
+        for (uint32_t c = 0; c < 4; ++c) {
+            const uint32_t select = (texture.compSel >> (24 - 8 * c)) & 0xFFu;
+            view.aiSwizzle[c] = kSwizzle[select <= 5 ? select : 4];
+        }
+        if (gl.bViewSet && std::memcmp(&gl.View, &view, sizeof(SView)) == 0) {
+            return;
+        }
+        gl.View = view;
+        gl.bViewSet = true;
+        glTexParameteri(gl.eTarget, GL_TEXTURE_BASE_LEVEL, view.iBaseLevel);
+        glTexParameteri(gl.eTarget, GL_TEXTURE_MAX_LEVEL, view.iMaxLevel);
+        const GLenum names[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                 GL_TEXTURE_SWIZZLE_A};
+        for (uint32_t c = 0; c < 4; ++c) {
+            glTexParameteri(gl.eTarget, names[c], view.aiSwizzle[c]);
+        }
+        ++m_Counts.uiStateChanges;
     }
 
     void BindAttributes(const GX2ContextState& s, const SGx2DrawArgs& args)
     {
-        for (GLuint i = 0; i < 16; ++i) {
-            glDisableVertexAttribArray(i);
-        }
+        SGlAttribLayout layouts[kGlAttribLocations] = {};
+        uint32_t used = 0;
         const GX2FetchShader* fetch = s.pFetchShader;
-        if (fetch == nullptr || fetch->attribs == nullptr) {
-            return;
-        }
         bool uploaded[kGx2AttribBuffers] = {};
-        for (uint32_t i = 0; i < fetch->attribCount; ++i) {
+        for (uint32_t i = 0; fetch != nullptr && fetch->attribs != nullptr && i < fetch->attribCount; ++i) {
             const GX2AttribStream& a = fetch->attribs[i];
             if (a.buffer >= kGx2AttribBuffers || a.location >= 16 || s.aAttrib[a.buffer].pBuffer == nullptr) {
                 continue;
             }
             const SGx2AttribBinding& binding = s.aAttrib[a.buffer];
-            glBindBuffer(GL_ARRAY_BUFFER, m_auiAttribBuffers[a.buffer]);
             if (!uploaded[a.buffer]) {
+                glBindBuffer(GL_ARRAY_BUFFER, m_auiAttribBuffers[a.buffer]);
                 UploadAttribBuffer(a.buffer, binding, args);
                 uploaded[a.buffer] = true;
             }
-            GLint components = 4;
-            GLenum type = GL_FLOAT;
-            GLboolean normalised = GL_FALSE;
+            SGlAttribLayout& layout = layouts[a.location];
+            layout = {m_auiAttribBuffers[a.buffer], 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(binding.uiStride),
+                      static_cast<uintptr_t>(a.offset)};
             switch (a.format) {
             case GX2_ATTRIB_FORMAT_UNORM_8_8_8_8:
-                type = GL_UNSIGNED_BYTE;
-                normalised = GL_TRUE;
+                layout.eType = GL_UNSIGNED_BYTE;
+                layout.bNormalised = GL_TRUE;
                 break;
             case GX2_ATTRIB_FORMAT_FLOAT_32:
-                components = 1;
+                layout.iComponents = 1;
                 break;
             case GX2_ATTRIB_FORMAT_FLOAT_32_32:
-                components = 2;
+                layout.iComponents = 2;
                 break;
             case GX2_ATTRIB_FORMAT_FLOAT_32_32_32:
-                components = 3;
+                layout.iComponents = 3;
                 break;
             case GX2_ATTRIB_FORMAT_FLOAT_32_32_32_32:
                 break;
             default:
                 continue;
             }
-            glEnableVertexAttribArray(a.location);
-            glVertexAttribPointer(a.location, components, type, normalised, static_cast<GLsizei>(binding.uiStride),
-                                  reinterpret_cast<const void*>(static_cast<uintptr_t>(a.offset)));
-            glVertexAttribDivisor(a.location, 0);
+            used |= 1u << a.location;
         }
-        (void)args;
+        m_Gl.SetAttribs(used, layouts);
     }
 
     // Copies the vertices a draw reads into the GL buffer of attribute buffer `buffer` (bound), at
@@ -942,7 +1003,9 @@ private:
     {
         uint32_t& held = m_auiAttribBufferSize[buffer];
         const uint64_t stride = binding.uiStride;
-        if (args.pIndices != nullptr || args.uiInstances > 1 || stride == 0) {
+        const uint64_t begin = std::min<uint64_t>(stride * args.uiFirst, binding.uiSize);
+        const uint64_t end = std::min<uint64_t>(stride * (uint64_t{args.uiFirst} + args.uiCount), binding.uiSize);
+        if (args.pIndices != nullptr || args.uiInstances > 1 || stride == 0 || (begin == 0 && end == binding.uiSize)) {
             glBufferData(GL_ARRAY_BUFFER, binding.uiSize, binding.pBuffer, GL_STREAM_DRAW);
             held = binding.uiSize;
             return;
@@ -951,8 +1014,6 @@ private:
             glBufferData(GL_ARRAY_BUFFER, binding.uiSize, nullptr, GL_STREAM_DRAW);
             held = binding.uiSize;
         }
-        const uint64_t begin = std::min<uint64_t>(stride * args.uiFirst, binding.uiSize);
-        const uint64_t end = std::min<uint64_t>(stride * (uint64_t{args.uiFirst} + args.uiCount), binding.uiSize);
         if (end > begin) {
             glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(begin), static_cast<GLsizeiptr>(end - begin),
                             static_cast<const uint8_t*>(binding.pBuffer) + begin);
@@ -1002,11 +1063,11 @@ private:
         glDrawElementsInstanced(mode, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr, instances);
     }
 
-    GLuint uiCompile(GLenum stage, const char* source)
+    GLuint uiCompile(GLenum stage, const char* source, bool alphaTested)
     {
         const bool vertex = stage == GL_VERTEX_SHADER;
         const char* parts[3] = {vertex ? kVertexPrologue : kPixelPrologue, source,
-                                vertex ? kVertexEpilogue : kPixelEpilogue};
+                                vertex ? kVertexEpilogue : alphaTested ? kPixelEpilogue : kPixelEpilogueUntested};
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 3, parts, nullptr);
         glCompileShader(shader);
@@ -1019,20 +1080,21 @@ private:
         return shader;
     }
 
-    // The program of a shader pair, compiled once; 0 when either has no host source or fails.
-    GLuint uiProgram(const GX2VertexShader* vs, const GX2PixelShader* ps)
+    // The program of a shader pair with or without the alpha test, compiled once, with its
+    // uniforms' locations; null when either shader has no host source or fails.
+    SProgram* pProgram(const GX2VertexShader* vs, const GX2PixelShader* ps, bool alphaTested)
     {
         if (vs == nullptr || ps == nullptr || vs->hostSource == nullptr || ps->hostSource == nullptr) {
-            return 0;
+            return nullptr;
         }
-        const auto key = std::make_pair(vs->hostSource, ps->hostSource);
+        const auto key = std::make_tuple(vs->hostSource, ps->hostSource, alphaTested);
         const auto found = m_Programs.find(key);
         if (found != m_Programs.end()) {
-            return found->second;
+            return found->second.get();
         }
         GLuint program = 0;
-        const GLuint v = uiCompile(GL_VERTEX_SHADER, vs->hostSource);
-        const GLuint p = uiCompile(GL_FRAGMENT_SHADER, ps->hostSource);
+        const GLuint v = uiCompile(GL_VERTEX_SHADER, vs->hostSource, alphaTested);
+        const GLuint p = uiCompile(GL_FRAGMENT_SHADER, ps->hostSource, alphaTested);
         if (v != 0 && p != 0) {
             program = glCreateProgram();
             glAttachShader(program, v);
@@ -1051,8 +1113,28 @@ private:
         if (p != 0) {
             glDeleteShader(p);
         }
-        m_Programs[key] = program;
-        return program;
+        std::unique_ptr<SProgram>& made = m_Programs[key];
+        if (program != 0) {
+            made = std::make_unique<SProgram>();
+            SProgram& m = *made;
+            m.uiName = program;
+            m.iVertexRegisters = glGetUniformLocation(program, "gx2_VS");
+            m.iPixelRegisters = glGetUniformLocation(program, "gx2_PS");
+            m.iAlphaTest = glGetUniformLocation(program, "gx2_AlphaTest");
+            m.iAlphaRef = glGetUniformLocation(program, "gx2_AlphaRef");
+            m.iPointSize = glGetUniformLocation(program, "gx2_PointSize");
+            m.iDepthMap = glGetUniformLocation(program, "gx2_DepthMap");
+            // Sampler gx2_TexN reads texture unit N, for good.
+            m_Gl.UseProgram(program);
+            for (uint32_t unit = 0; unit < kGx2TextureUnits; ++unit) {
+                const std::string name = "gx2_Tex" + std::to_string(unit);
+                m.aiTexture[unit] = glGetUniformLocation(program, name.c_str());
+                if (m.aiTexture[unit] >= 0) {
+                    glUniform1i(m.aiTexture[unit], static_cast<GLint>(unit));
+                }
+            }
+        }
+        return made.get();
     }
 
     IGx2Window* m_pWindow = nullptr;
@@ -1068,7 +1150,15 @@ private:
     GLuint m_auiSamplers[kGx2TextureUnits] = {};
     std::map<STextureKey, STexture> m_Textures;
     uint64_t m_ullUseClock = 0;
-    std::map<std::pair<const char*, const char*>, GLuint> m_Programs;
+    std::map<std::tuple<const char*, const char*, bool>, std::unique_ptr<SProgram>> m_Programs;
+    CGlStateRecord m_Gl{&m_Counts.uiStateChanges};
+    CGx2DrawMerger m_Merger;
+    bool m_bVertexArrayBound = false;
+    // The draw framebuffer's attachments as bBindTargets set them (the colour targets, then depth).
+    SAttachment m_aAttached[kGx2ColorTargets + 1] = {};
+    GLenum m_eDepthAttachment = GL_NONE;
+    bool m_bTargetsKnown = false;
+    bool m_bTargetsComplete = false;
 };
 
 }  // namespace

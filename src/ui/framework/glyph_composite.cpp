@@ -1,14 +1,17 @@
 // Processor composition of glyph draws: vertex colour, nearest-texel scaling, modulation and the
-// blends of the draw types the text areas use.
+// blends of the draw types the text areas use, worked in runs of texels (two at a time for the
+// alpha blends, transparent runs passed over), and several stamps of one source in one pass.
 #include "ui/framework/glyph_composite.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ui/framework/display/quor_surface_vertex.h"
 
 namespace glyph_composite {
 
-enum class EBlend { WRITE, MAX, ALPHA, ALPHA_MAX, NONE };
+// ALPHA_MAX_ON_CLEAR is ALPHA_MAX into pixels known to be 0: the same results without reading them.
+enum class EBlend { WRITE, MAX, ALPHA, ALPHA_MAX, ALPHA_MAX_ON_CLEAR, NONE };
 
 EBlend eBlendOf(int32_t type)
 {
@@ -33,12 +36,318 @@ EBlend eBlendOf(int32_t type)
     }
 }
 
-// s over d at source alpha a (0-255), rounded.
-uint32_t uiOver(uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; }
+// s over d at source alpha a (0-255), rounded: the sum is at most 255 * 255 + 127, where
+// (x * 32897) >> 23 is x / 255 exactly.
+inline uint32_t uiOver(uint32_t s, uint32_t d, uint32_t a) { return ((s * a + d * (255 - a) + 127) * 32897u) >> 23; }
+
+// One texel modulated by the vertex colour (a byte of 128 is 1.0) and blended into d. A texel of
+// all zeros, and for the alpha blends a modulated alpha of zero, leaves d as it is.
+template <EBlend B>
+inline void Blend(const uint8_t* s, uint8_t* d, const uint8_t (&v)[4])
+{
+    if constexpr (B != EBlend::WRITE) {
+        if ((s[0] | s[1] | s[2] | s[3]) == 0) {
+            return;
+        }
+    }
+    uint32_t m[4];
+    for (uint32_t i = 0; i < 4; ++i) {
+        m[i] = std::min((static_cast<uint32_t>(s[i]) * v[i]) >> 7, 255u);
+    }
+    if constexpr (B == EBlend::WRITE) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            d[i] = static_cast<uint8_t>(m[i]);
+        }
+    } else if constexpr (B == EBlend::MAX) {
+        for (uint32_t i = 0; i < 4; ++i) {
+            d[i] = static_cast<uint8_t>(std::max<uint32_t>(m[i], d[i]));
+        }
+    } else {
+        const uint32_t a = m[3];
+        if (a == 0) {
+            return;
+        }
+        if (a == 255) {
+            // (m * 255 + 127) / 255 is m, and either alpha blend gives 255.
+            for (uint32_t i = 0; i < 4; ++i) {
+                d[i] = static_cast<uint8_t>(m[i]);
+            }
+            return;
+        }
+        for (uint32_t i = 0; i < 3; ++i) {
+            d[i] = static_cast<uint8_t>(uiOver(m[i], d[i], a));
+        }
+        d[3] = static_cast<uint8_t>(B == EBlend::ALPHA ? uiOver(a, d[3], a) : std::max<uint32_t>(a, d[3]));
+        // (ALPHA_MAX_ON_CLEAR reads the 0 it finds: the same as ALPHA_MAX.)
+    }
+}
+
+// Two texels in 16-bit lanes (R, G, B, A, R, G, B, A); four texels' bytes.
+using U8x8 = uint8_t __attribute__((vector_size(8)));
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U8x16 = uint8_t __attribute__((vector_size(16)));
+
+// d = the larger of d and s in each of count bytes (the two do not overlap), sixteen at a time.
+inline void MaxBytes(const uint8_t* s, uint8_t* d, int32_t count)
+{
+    int32_t i = 0;
+    for (; count - i >= 16; i += 16) {
+        U8x16 a;
+        U8x16 b;
+        std::memcpy(&a, d + i, 16);
+        std::memcpy(&b, s + i, 16);
+        a = a > b ? a : b;
+        std::memcpy(d + i, &a, 16);
+    }
+    for (; i < count; ++i) {
+        d[i] = std::max(d[i], s[i]);
+    }
+}
+
+// The alpha blends of a run, two texels at a time, with the arithmetic of Blend in 16-bit lanes:
+// every intermediate stays below 65,536, and (x + 1 + (x >> 8)) >> 8 is x / 255 there. A texel of
+// alpha 0 gives (d * 255 + 127) / 255 = d back, so none needs passing over; runs of eight
+// transparent texels still are, for speed.
+template <EBlend B>
+inline void BlendPair(const uint8_t* s, uint8_t* d, const U16x8& vertex)
+{
+    const U16x8 alphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+    U8x8 sb;
+    std::memcpy(&sb, s, 8);
+    const U16x8 src = __builtin_convertvector(sb, U16x8);
+    U16x8 m = (src * vertex) >> 7;
+    m = m > 255 ? U16x8{} + 255 : m;
+    const U16x8 a = __builtin_shufflevector(m, m, 3, 3, 3, 3, 7, 7, 7, 7);
+    if constexpr (B == EBlend::ALPHA_MAX_ON_CLEAR) {
+        // Over 0: (m * a + 127) / 255 in colour, the larger alpha is a.
+        const U16x8 x = m * a + 127;
+        const U16x8 out = (((x + 1 + (x >> 8)) >> 8) & ~alphaLanes) | (m & alphaLanes);
+        const U8x8 ob = __builtin_convertvector(out, U8x8);
+        std::memcpy(d, &ob, 8);
+        return;
+    }
+    U8x8 db;
+    std::memcpy(&db, d, 8);
+    const U16x8 dst = __builtin_convertvector(db, U16x8);
+    const U16x8 x = m * a + dst * (255 - a) + 127;
+    U16x8 out = (x + 1 + (x >> 8)) >> 8;
+    if constexpr (B == EBlend::ALPHA_MAX) {
+        const U16x8 larger = m > dst ? m : dst;
+        out = (out & ~alphaLanes) | (larger & alphaLanes);
+    }
+    const U8x8 ob = __builtin_convertvector(out, U8x8);
+    std::memcpy(d, &ob, 8);
+}
+
+template <EBlend B>
+void BlendPairs(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+{
+    const U16x8 vertex = {v[0], v[1], v[2], v[3], v[0], v[1], v[2], v[3]};
+    constexpr int32_t kChunk = 8;
+    int32_t i = 0;
+    for (; count - i >= kChunk; i += kChunk, s += 4 * kChunk, d += 4 * kChunk) {
+        uint64_t words[kChunk / 2];
+        std::memcpy(words, s, sizeof(words));
+        if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+            continue;
+        }
+        for (int32_t p = 0; p < kChunk; p += 2) {
+            BlendPair<B>(s + 4 * p, d + 4 * p, vertex);
+        }
+    }
+    for (; count - i >= 2; i += 2, s += 8, d += 8) {
+        BlendPair<B>(s, d, vertex);
+    }
+    if (i < count) {
+        Blend<B>(s, d, v);
+    }
+}
+
+// A run of texels read one after the other (no scaling across): runs of eight transparent texels
+// are passed over at once where a transparent texel changes nothing.
+template <EBlend B>
+void BlendRun(const uint8_t* s, uint8_t* d, int32_t count, const uint8_t (&v)[4])
+{
+    if constexpr (B == EBlend::MAX) {
+        // At the neutral colour the modulated texel is the texel: the larger of two bytes each
+        // (byte by byte where the run may overlap itself, as in a draw within one image).
+        if (v[0] == 128 && v[1] == 128 && v[2] == 128 && v[3] == 128) {
+            if (s + 4 * count <= d || d + 4 * count <= s) {
+                MaxBytes(s, d, 4 * count);
+                return;
+            }
+            for (int32_t i = 0; i < 4 * count; ++i) {
+                d[i] = std::max(d[i], s[i]);
+            }
+            return;
+        }
+    }
+    if constexpr (B == EBlend::ALPHA || B == EBlend::ALPHA_MAX || B == EBlend::ALPHA_MAX_ON_CLEAR) {
+        BlendPairs<B>(s, d, count, v);
+        return;
+    }
+    constexpr int32_t kChunk = 8;
+    for (int32_t i = 0; i < count;) {
+        if constexpr (B != EBlend::WRITE) {
+            if (count - i >= kChunk) {
+                uint64_t words[kChunk / 2];
+                std::memcpy(words, s, sizeof(words));
+                if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+                    s += 4 * kChunk;
+                    d += 4 * kChunk;
+                    i += kChunk;
+                    continue;
+                }
+            }
+        }
+        Blend<B>(s, d, v);
+        s += 4;
+        d += 4;
+        ++i;
+    }
+}
+
+// The pixels of a draw's source and target, locked for the draw (the source first) and unlocked
+// when it ends (the target first).
+class CLockedPixels {
+public:
+    CLockedPixels(CQuorSurface* source, CQuorSurface* target) : m_pSource(source), m_pTarget(target)
+    {
+        uint32_t* srcWords = nullptr;
+        uint32_t* dstWords = nullptr;
+        m_uiSourcePitch = source->pdwGetPixelDataAndLock(&srcWords);
+        m_uiTargetPitch = target->pdwGetPixelDataAndLock(&dstWords);
+        m_pbySource = reinterpret_cast<const uint8_t*>(srcWords);
+        m_pbyTarget = reinterpret_cast<uint8_t*>(dstWords);
+    }
+    CLockedPixels(const CLockedPixels&) = delete;
+    CLockedPixels& operator=(const CLockedPixels&) = delete;
+    ~CLockedPixels()
+    {
+        m_pTarget->UnlockPixelData();
+        m_pSource->UnlockPixelData();
+    }
+    const uint8_t* pbySourceRow(int64_t y) const { return m_pbySource + static_cast<uint32_t>(y) * m_uiSourcePitch; }
+    uint8_t* pbyTargetRow(int32_t y) const { return m_pbyTarget + static_cast<uint32_t>(y) * m_uiTargetPitch; }
+
+private:
+    CQuorSurface* m_pSource;
+    CQuorSurface* m_pTarget;
+    const uint8_t* m_pbySource = nullptr;
+    uint8_t* m_pbyTarget = nullptr;
+    uint32_t m_uiSourcePitch = 0;
+    uint32_t m_uiTargetPitch = 0;
+};
+
+// floor(k * num / den) for k = k0, k0 + 1, ... (k0 >= 0, num and den above 0), by steps where a
+// division per value would cost more than the texel it finds.
+class CScaleSteps {
+public:
+    CScaleSteps(int32_t k0, int32_t num, int32_t den)
+        : m_llQ(num == den ? k0 : static_cast<int64_t>(k0) * num / den),
+          m_llR(num == den ? 0 : static_cast<int64_t>(k0) * num % den), m_nStepQ(num == den ? 1 : num / den),
+          m_nStepR(num == den ? 0 : num % den), m_nDen(den)
+    {
+    }
+    int64_t llValue() const { return m_llQ; }
+    void Next()
+    {
+        m_llQ += m_nStepQ;
+        m_llR += m_nStepR;
+        if (m_llR >= m_nDen) {
+            m_llR -= m_nDen;
+            ++m_llQ;
+        }
+    }
+
+private:
+    int64_t m_llQ;
+    int64_t m_llR;
+    int32_t m_nStepQ;
+    int32_t m_nStepR;
+    int32_t m_nDen;
+};
+
+template <EBlend B>
+void CompositeRows(CQuorSurface* source, CQuorSurface* target, const CREGION& from, const CREGION& to, int32_t x0,
+                   int32_t y0, int32_t x1, int32_t y1, const uint8_t (&v)[4], SGlyphGather* kept)
+{
+    const CLockedPixels pixels(source, target);
+    const int32_t sourceWidth = source->nGetWidth();
+    // Unscaled across: destination column x reads source column x + shift, inside the source from
+    // column xa to xb.
+    const bool unscaled = from.width == to.width;
+    const int32_t shift = from.x - to.x;
+    const int32_t xa = std::max(x0, -shift);
+    const int32_t xb = std::min(x1, sourceWidth - shift);
+    // Scaled across into another image: each row's texels gathered in destination order once the
+    // columns are known (a column outside the source gathers a transparent texel, which these
+    // blends leave alone), then blended as a run.
+    constexpr int32_t kMaxGathered = 1024;
+    int32_t columns[kMaxGathered];
+    uint32_t gathered[kMaxGathered];
+    const bool gather = !unscaled && B != EBlend::WRITE && source != target && x1 - x0 <= kMaxGathered;
+    // Texels gathered by an earlier draw of the same rectangles, or to be kept for a later one.
+    const CREGION clipped(x0, y0, x1 - x0, y1 - y0);
+    const bool keep = gather && kept != nullptr && clipped.width * clipped.height <= SGlyphGather::kMaxTexels;
+    const bool reuse = keep && kept->bValid && kept->pSource == source && kept->rcFrom == from && kept->rcTo == to &&
+                       kept->rcClipped == clipped;
+    if (keep && !reuse) {
+        kept->bValid = true;
+        kept->pSource = source;
+        kept->rcFrom = from;
+        kept->rcTo = to;
+        kept->rcClipped = clipped;
+    }
+    if (gather && !reuse) {
+        CScaleSteps steps(x0 - to.x, from.width, to.width);
+        for (int32_t x = x0; x < x1; ++x, steps.Next()) {
+            const int64_t sx = from.x + steps.llValue();
+            columns[x - x0] = sx >= 0 && sx < sourceWidth ? static_cast<int32_t>(sx) : -1;
+        }
+    }
+    CScaleSteps rows(y0 - to.y, from.height, to.height);
+    for (int32_t y = y0; y < y1; ++y, rows.Next()) {
+        const int64_t sy = from.y + rows.llValue();
+        if (sy < 0 || sy >= source->nGetHeight()) {
+            continue;
+        }
+        const uint8_t* srcRow = pixels.pbySourceRow(sy);
+        uint8_t* dstRow = pixels.pbyTargetRow(y);
+        if (unscaled) {
+            if (xa < xb) {
+                BlendRun<B>(srcRow + 4u * static_cast<uint32_t>(xa + shift), dstRow + 4u * static_cast<uint32_t>(xa),
+                            xb - xa, v);
+            }
+            continue;
+        }
+        if (gather) {
+            uint32_t* row = keep ? kept->auiTexels + static_cast<size_t>(y - y0) * clipped.width : gathered;
+            for (int32_t x = x0; !reuse && x < x1; ++x) {
+                const int32_t sx = columns[x - x0];
+                uint32_t texel = 0;
+                if (sx >= 0) {
+                    std::memcpy(&texel, srcRow + 4u * static_cast<uint32_t>(sx), 4);
+                }
+                row[x - x0] = texel;
+            }
+            BlendRun<B>(reinterpret_cast<const uint8_t*>(row), dstRow + 4u * static_cast<uint32_t>(x0), x1 - x0, v);
+            continue;
+        }
+        for (int32_t x = x0; x < x1; ++x) {
+            const int32_t sx =
+                from.x + static_cast<int32_t>((static_cast<int64_t>(x - to.x) * from.width) / to.width);
+            if (sx >= 0 && sx < sourceWidth) {
+                Blend<B>(srcRow + 4u * static_cast<uint32_t>(sx), dstRow + 4u * static_cast<uint32_t>(x), v);
+            }
+        }
+    }
+}
 
 }  // namespace glyph_composite
 
-bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param)
+bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, bool clearTarget,
+                         SGlyphGather* gather)
 {
     using namespace glyph_composite;
     CQuorSurface* source = param.pSource;
@@ -60,49 +369,61 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
     }
     const ovra::S_RGBA8 vertex = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
     const uint8_t v[4] = {vertex.r, vertex.g, vertex.b, vertex.a};
-    uint32_t* srcWords = nullptr;
-    uint32_t* dstWords = nullptr;
-    const uint32_t srcPitch = source->pdwGetPixelDataAndLock(&srcWords);
-    const uint32_t dstPitch = target->pdwGetPixelDataAndLock(&dstWords);
-    const auto* srcBytes = reinterpret_cast<const uint8_t*>(srcWords);
-    auto* dstBytes = reinterpret_cast<uint8_t*>(dstWords);
-    for (int32_t y = y0; y < y1; ++y) {
-        const int32_t sy = from.y + static_cast<int32_t>((static_cast<int64_t>(y - to.y) * from.height) / to.height);
-        if (sy < 0 || sy >= source->nGetHeight()) {
+    switch (blend) {
+    case EBlend::WRITE:
+        CompositeRows<EBlend::WRITE>(source, target, from, to, x0, y0, x1, y1, v, gather);
+        break;
+    case EBlend::MAX:
+        CompositeRows<EBlend::MAX>(source, target, from, to, x0, y0, x1, y1, v, gather);
+        break;
+    case EBlend::ALPHA:
+        CompositeRows<EBlend::ALPHA>(source, target, from, to, x0, y0, x1, y1, v, gather);
+        break;
+    default:
+        if (clearTarget) {
+            CompositeRows<EBlend::ALPHA_MAX_ON_CLEAR>(source, target, from, to, x0, y0, x1, y1, v, gather);
+        } else {
+            CompositeRows<EBlend::ALPHA_MAX>(source, target, from, to, x0, y0, x1, y1, v, gather);
+        }
+        break;
+    }
+    return true;
+}
+
+bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, const CNPOINT* offsets,
+               size_t count)
+{
+    CQuorSurface* source = param.pSource;
+    const CREGION& from = param.rcSource;
+    if (target == nullptr || source == nullptr || source == target || param.eDrawType != 1 ||
+        !target->isImage() || !source->isImage() || target->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 ||
+        source->eGetFormat() != ovra::OVRA_PIXEL_FORMAT_R8G8B8A8 || from.width <= 0 || from.height <= 0 ||
+        from.x < 0 || from.y < 0 || from.x + from.width > source->nGetWidth() ||
+        from.y + from.height > source->nGetHeight()) {
+        return false;
+    }
+    const ovra::S_RGBA8 vertex = SurfaceVertexColour(param.dwColour, param.byAlpha, param.eDrawType);
+    if (vertex.r != 128 || vertex.g != 128 || vertex.b != 128 || vertex.a != 128) {
+        return false;
+    }
+    const glyph_composite::CLockedPixels pixels(source, target);
+    const int32_t width = target->nGetWidth();
+    const int32_t height = target->nGetHeight();
+    for (size_t k = 0; k < count; ++k) {
+        const CNPOINT& o = offsets[k];
+        const int32_t tx0 = std::max(from.x + o.x, 0);
+        const int32_t tx1 = std::min(from.x + from.width + o.x, width);
+        if (tx0 >= tx1) {
             continue;
         }
-        for (int32_t x = x0; x < x1; ++x) {
-            const int32_t sx = from.x + static_cast<int32_t>((static_cast<int64_t>(x - to.x) * from.width) / to.width);
-            if (sx < 0 || sx >= source->nGetWidth()) {
+        for (int32_t sy = from.y; sy < from.y + from.height; ++sy) {
+            const int32_t ty = sy + o.y;
+            if (ty < 0 || ty >= height) {
                 continue;
             }
-            const uint8_t* s = srcBytes + static_cast<uint32_t>(sy) * srcPitch + 4u * static_cast<uint32_t>(sx);
-            uint8_t* d = dstBytes + static_cast<uint32_t>(y) * dstPitch + 4u * static_cast<uint32_t>(x);
-            uint32_t m[4];
-            for (uint32_t i = 0; i < 4; ++i) {
-                m[i] = std::min((static_cast<uint32_t>(s[i]) * v[i]) / 128u, 255u);
-            }
-            for (uint32_t i = 0; i < 4; ++i) {
-                const bool isAlpha = i == 3;
-                uint32_t out = m[i];
-                switch (blend) {
-                case EBlend::MAX:
-                    out = std::max<uint32_t>(m[i], d[i]);
-                    break;
-                case EBlend::ALPHA:
-                    out = uiOver(m[i], d[i], m[3]);
-                    break;
-                case EBlend::ALPHA_MAX:
-                    out = isAlpha ? std::max<uint32_t>(m[3], d[3]) : uiOver(m[i], d[i], m[3]);
-                    break;
-                default:
-                    break;
-                }
-                d[i] = static_cast<uint8_t>(out);
-            }
+            glyph_composite::MaxBytes(pixels.pbySourceRow(sy) + 4u * static_cast<uint32_t>(tx0 - o.x),
+                                      pixels.pbyTargetRow(ty) + 4u * static_cast<uint32_t>(tx0), 4 * (tx1 - tx0));
         }
     }
-    target->UnlockPixelData();
-    source->UnlockPixelData();
     return true;
 }

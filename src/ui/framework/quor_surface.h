@@ -160,6 +160,9 @@ public:
     uint32_t DrawFill(const CREGION& region, uint32_t colour, DRAW_TYPE type, int32_t noWait);
     // Fills the whole surface with 0 (recorded in the draw journal with the argument given).
     uint32_t DrawFillClear(int32_t noWait);
+    // The same clear of a surface whose pixels outside a region hold 0 already: journalled as
+    // DrawFillClear, only the region is filled.
+    uint32_t DrawFillClearWithin(const CREGION& region, int32_t noWait);
     // Fills a triangle with a plain colour (journal only: triangles need the GPU); the blend is the
     // one of fills: off for draw type 0, the standard alpha blend otherwise.
     uint32_t DrawFillTriangle(const SSurfaceTriangle& triangle, uint32_t colour, DRAW_TYPE type, int32_t noWait);

@@ -176,13 +176,17 @@ uint32_t CQuorSurface::DrawFill(const CREGION& region, uint32_t colour, DRAW_TYP
 
 uint32_t CQuorSurface::DrawFillClear(int32_t noWait)
 {
+    return DrawFillClearWithin(CREGION(0, 0, m_nWidth, m_nHeight), noWait);
+}
+
+uint32_t CQuorSurface::DrawFillClearWithin(const CREGION& region, int32_t noWait)
+{
     SDrawCall call{};
     call.eCall = EDrawCall::FILL;
     call.pTarget = this;
     call.nValue = noWait;
     RecordDrawCall(call);
-    return DrawFill(CREGION(0, 0, m_nWidth, m_nHeight), 0, static_cast<DRAW_TYPE>(quor_surface_draw::kTypeCopy),
-                    noWait);
+    return DrawFill(region, 0, static_cast<DRAW_TYPE>(quor_surface_draw::kTypeCopy), noWait);
 }
 
 uint32_t CQuorSurface::DrawFillTriangle(const SSurfaceTriangle& triangle, uint32_t colour, DRAW_TYPE type,

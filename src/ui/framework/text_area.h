@@ -18,6 +18,9 @@ class IMemoryAllocator;
 // before; each surface object comes from the allocator (none is made without one).
 void CreateTextAreaSurface(ovra::IMemoryAllocator* allocator);
 void DestroyTextAreaSurface();
+// Forgets which rows of the scratch surfaces the glyph drawing wrote (they are made anew): their
+// next clears fill them whole.
+void ForgetTextLayerRows();
 
 class CTextArea : public CTextAreaBase {
 public:

@@ -34,6 +34,7 @@ void CreateTextAreaSurface(ovra::IMemoryAllocator* allocator)
 {
     using namespace text_area_surface;
     DestroyTextAreaSurface();
+    ForgetTextLayerRows();
     for (CQuorSurface*& s : g_apScratch) {
         s = pNewScratch(allocator);
     }
@@ -42,6 +43,7 @@ void CreateTextAreaSurface(ovra::IMemoryAllocator* allocator)
 void DestroyTextAreaSurface()
 {
     using namespace text_area_surface;
+    ForgetTextLayerRows();
     for (CQuorSurface*& s : g_apScratch) {
         if (s == nullptr) {
             continue;

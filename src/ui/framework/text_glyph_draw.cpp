@@ -1,6 +1,9 @@
 // Glyph drawing of text areas: one glyph of the font manager's pages drawn into a surface in the
 // area's colours, and the decorations (shadow, outline, outer outline, underline) built in the
 // scratch surfaces and composited onto the target.
+#include <algorithm>
+
+#include "ui/framework/font_mgr.h"
 #include "ui/framework/glyph_composite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
@@ -30,67 +33,40 @@ uint16_t wUnderscore(uint16_t code) { return (code >> 8) == 0 ? uint16_t{0x005F}
 
 uint8_t byAlphaOf(uint32_t colour) { return static_cast<uint8_t>(colour >> 24); }
 
-void ClearLayer(CQuorSurface* layer)
-{
-    if (layer != nullptr) {
-        layer->DrawFillClear(0);
-    }
-}
+// Where the font manager keeps a character's glyph: looked up once for the layers of one
+// decorated character (the pages do not change while it is drawn).
+struct SGlyphSource {
+    bool bFound = false;
+    uint16_t wCode = 0;
+    CQuorSurface* pFont = nullptr;
+    uint32_t uiUnits = 0;
+    CREGION rcFrom;
+    SGlyphGather Gather;  // its texels as the layers take them
+};
 
-// Stamps the stamp into the ring layer at each offset (the ring then holds the composed outline).
-template <size_t N>
-void StampRing(CQuorSurface* ring, CQuorSurface* stamp, const CNPOINT& work, const CNPOINT (&offsets)[N])
-{
-    for (const CNPOINT& o : offsets) {
-        PutsTextSurface(ring, stamp, CNPOINT(0, 0), o, work, 255, kTypeMax, 1);
-    }
-}
-
-// Builds a ring of the glyph in an edge colour (draw alpha: the colour's own) in the ring layer and
-// composites it onto target around pos, margin pixels wider on every side than the working
-// rectangle.
-template <size_t N>
-void PutRing(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t edge, const CNPOINT& work,
-             const CNPOINT (&offsets)[N], int32_t margin, DRAW_TYPE type)
-{
-    CQuorSurface* stamp = pGetTextAreaSurface(STAMP);
-    CQuorSurface* ring = pGetTextAreaSurface(RING);
-    ClearLayer(stamp);
-    PutsText(stamp, CNPOINT(0, 0), code, edge, edge, byAlphaOf(edge), 0, nullptr);
-    ClearLayer(ring);
-    StampRing(ring, stamp, work, offsets);
-    PutsTextSurface(target, ring, CNPOINT(0, 0), CNPOINT(pos.x - margin, pos.y - margin),
-                    CNPOINT(work.x + 2 * margin, work.y + 2 * margin), 255, type, 0);
-}
-
-// Clears the glyph and underline layers and draws the character (and, with underline, its
-// underscore) into them at (0, 0) in the text colour at alpha.
-void FillGlyphLayers(uint16_t code, uint32_t colour, uint32_t colour2, uint8_t alpha, bool underline)
-{
-    CQuorSurface* glyph = pGetTextAreaSurface(GLYPH);
-    CQuorSurface* under = pGetTextAreaSurface(UNDERLINE);
-    ClearLayer(glyph);
-    ClearLayer(under);
-    PutsText(glyph, CNPOINT(0, 0), code, colour, colour2, alpha, 0, nullptr);
-    if (underline) {
-        PutsText(under, CNPOINT(0, 0), wUnderscore(code), colour, colour2, alpha, 0, nullptr);
-    }
-}
-
-}  // namespace text_glyph_draw
-
-void PutsText(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint32_t /*colour2*/,
-              uint8_t alpha, int32_t /*copyRoutine*/, const uint8_t* /*ramp*/)
+// One character of the font manager's pages drawn at pos in a colour at alpha (clearTarget: into
+// pixels all 0; source: where the glyph was found for the character before, or null); the
+// rectangle it was drawn in (nothing when it was not).
+CREGION rcPutGlyph(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint8_t alpha,
+                   bool clearTarget, SGlyphSource* source = nullptr)
 {
     CFontMgr* fonts = CFontMgr::pGetInstance();
     if (target == nullptr || fonts == nullptr) {
-        return;
+        return CREGION();
     }
-    uint32_t units = 0;
-    CREGION from;
-    CQuorSurface* font = fonts->pGetFontSurface(code, &units, &from);
+    SGlyphSource found;
+    SGlyphSource& glyph = source != nullptr ? *source : found;
+    if (!glyph.bFound || glyph.wCode != code) {
+        glyph.pFont = fonts->pGetFontSurface(code, &glyph.uiUnits, &glyph.rcFrom);
+        glyph.wCode = code;
+        glyph.bFound = true;
+        glyph.Gather.bValid = false;
+    }
+    const uint32_t units = glyph.uiUnits;
+    const CREGION from = glyph.rcFrom;
+    CQuorSurface* font = glyph.pFont;
     if (font == nullptr) {
-        return;
+        return CREGION();
     }
     const CNPOINT size = fonts->ptGetFontSize(FONT_TYPE_NONE);
     CQuorSurface::SDrawParameter param;
@@ -100,10 +76,213 @@ void PutsText(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t 
     param.byAlpha = alpha;
     // Every byte a quarter: 0x40 is full intensity for the modulation.
     param.dwColour = (colour >> 2) & 0x3F3F3F3Fu;
-    param.eDrawType = text_glyph_draw::kTypeOver;
-    if (target->DrawSurfaceOnProcessor(param) != 0) {
-        bCompositeGlyphDraw(target, param);
+    param.eDrawType = kTypeOver;
+    if (target->DrawSurfaceOnProcessor(param) == 0) {
+        return CREGION();
     }
+    bCompositeGlyphDraw(target, param, clearTarget, source != nullptr ? &glyph.Gather : nullptr);
+    return param.rcDestination;
+}
+
+// The draw of a size x size rectangle from a source's top left corner to dstPos, untinted.
+CQuorSurface::SDrawParameter LayerDraw(CQuorSurface* source, const CNPOINT& dstPos, const CNPOINT& size,
+                                       uint8_t alpha, DRAW_TYPE type)
+{
+    CQuorSurface::SDrawParameter param;
+    param.pSource = source;
+    param.rcSource = CREGION(0, 0, size.x, size.y);
+    param.rcDestination = CREGION(dstPos.x, dstPos.y, size.x, size.y);
+    param.byAlpha = alpha;
+    param.dwColour = kNeutralColour;
+    param.eDrawType = type;
+    return param;
+}
+
+// What each scratch layer holds: the rectangle written since its last clear, with zeros all
+// around it. A clear fills that rectangle only, and a draw from a layer reads within it only (the
+// layers are drawn with the blends under which a transparent texel changes nothing). A layer not
+// known here (new, or made again) is cleared whole first.
+struct SLayer {
+    const CQuorSurface* pLayer;
+    CREGION rcContent;  // width or height 0: nothing
+};
+SLayer g_aLayers[4] = {};
+
+bool bEmpty(const CREGION& r) { return r.width <= 0 || r.height <= 0; }
+
+CREGION Intersection(const CREGION& a, const CREGION& b)
+{
+    const int32_t x0 = std::max(a.x, b.x);
+    const int32_t y0 = std::max(a.y, b.y);
+    const int32_t x1 = std::min(a.x + a.width, b.x + b.width);
+    const int32_t y1 = std::min(a.y + a.height, b.y + b.height);
+    return x0 < x1 && y0 < y1 ? CREGION(x0, y0, x1 - x0, y1 - y0) : CREGION();
+}
+
+CREGION Hull(const CREGION& a, const CREGION& b)
+{
+    if (bEmpty(a) || bEmpty(b)) {
+        return bEmpty(a) ? b : a;
+    }
+    const int32_t x0 = std::min(a.x, b.x);
+    const int32_t y0 = std::min(a.y, b.y);
+    return CREGION(x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0);
+}
+
+SLayer* pLayerOf(const CQuorSurface* layer)
+{
+    for (SLayer& known : g_aLayers) {
+        if (known.pLayer == layer) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
+
+void ClearLayer(CQuorSurface* layer)
+{
+    if (layer == nullptr) {
+        return;
+    }
+    SLayer* known = pLayerOf(layer);
+    if (known != nullptr) {
+        layer->DrawFillClearWithin(known->rcContent, 0);
+    } else {
+        layer->DrawFillClear(0);
+        known = pLayerOf(nullptr);
+        if (known == nullptr) {
+            return;  // more layers than kept: each is cleared whole
+        }
+        known->pLayer = layer;
+    }
+    known->rcContent = CREGION();
+}
+
+// A draw into a surface wrote within this rectangle: a layer's content grows by it.
+void Wrote(const CQuorSurface* surface, const CREGION& written)
+{
+    SLayer* known = surface != nullptr ? pLayerOf(surface) : nullptr;
+    if (known != nullptr) {
+        known->rcContent =
+            Hull(known->rcContent, Intersection(written, CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight())));
+    }
+}
+
+// A character drawn at the top left of a layer.
+void PutsLayerText(CQuorSurface* layer, uint16_t code, uint32_t colour, uint8_t alpha, SGlyphSource* source)
+{
+    const SLayer* known = pLayerOf(layer);
+    const bool clear = layer != nullptr && known != nullptr && bEmpty(known->rcContent);
+    Wrote(layer, rcPutGlyph(layer, CNPOINT(0, 0), code, colour, alpha, clear, source));
+}
+
+// PutsTextSurface from a layer's top left corner: drawn and journalled the same, with the
+// composition reading the layer's content only.
+void PutsFromLayer(CQuorSurface* dst, CQuorSurface* layer, const CNPOINT& dstPos, const CNPOINT& size, uint8_t alpha,
+                   DRAW_TYPE type)
+{
+    if (dst == nullptr || layer == nullptr) {
+        return;
+    }
+    CQuorSurface::SDrawParameter param = LayerDraw(layer, dstPos, size, alpha, type);
+    if (dst->DrawSurfaceOnProcessor(param) == 0) {
+        return;
+    }
+    const SLayer* known = pLayerOf(layer);
+    const CREGION from = known != nullptr ? Intersection(param.rcSource, known->rcContent) : CREGION();
+    if (!bEmpty(from) && (type == kTypeMax || type == kTypeOver)) {
+        param.rcDestination = CREGION(dstPos.x + from.x, dstPos.y + from.y, from.width, from.height);
+        param.rcSource = from;
+    }
+    bCompositeGlyphDraw(dst, param);
+    Wrote(dst, param.rcDestination);
+}
+
+// Stamps the stamp into the ring layer at each offset (the ring then holds the composed outline):
+// each stamp journalled as PutsFromLayer does, then all composed in one pass where they can be.
+template <size_t N>
+void StampRing(CQuorSurface* ring, CQuorSurface* stamp, const CNPOINT& work, const CNPOINT (&offsets)[N])
+{
+    const SLayer* known = pLayerOf(stamp);
+    if (ring == nullptr || stamp == nullptr || known == nullptr) {
+        for (const CNPOINT& o : offsets) {
+            PutsFromLayer(ring, stamp, o, work, 255, kTypeMax);
+        }
+        return;
+    }
+    CNPOINT accepted[N];
+    size_t count = 0;
+    for (const CNPOINT& o : offsets) {
+        if (ring->DrawSurfaceOnProcessor(LayerDraw(stamp, o, work, 255, kTypeMax)) != 0) {
+            accepted[count++] = o;
+        }
+    }
+    const CREGION from = Intersection(CREGION(0, 0, work.x, work.y), known->rcContent);
+    if (bEmpty(from)) {
+        // Nothing drawn in the stamp: each stamp as it was asked (it changes no pixel).
+        for (size_t k = 0; k < count; ++k) {
+            bCompositeGlyphDraw(ring, LayerDraw(stamp, accepted[k], work, 255, kTypeMax));
+        }
+        return;
+    }
+    CQuorSurface::SDrawParameter one = LayerDraw(stamp, CNPOINT(0, 0), work, 255, kTypeMax);
+    one.rcSource = from;
+    const bool together = bStampMax(ring, one, accepted, count);
+    for (size_t k = 0; k < count; ++k) {
+        const CNPOINT& o = accepted[k];
+        CQuorSurface::SDrawParameter param = one;
+        param.rcDestination = CREGION(o.x + from.x, o.y + from.y, from.width, from.height);
+        if (!together) {
+            bCompositeGlyphDraw(ring, param);
+        }
+        Wrote(ring, param.rcDestination);
+    }
+}
+
+// Builds a ring of the glyph in an edge colour (draw alpha: the colour's own) in the ring layer and
+// composites it onto target around pos, margin pixels wider on every side than the working
+// rectangle.
+template <size_t N>
+void PutRing(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t edge, const CNPOINT& work,
+             const CNPOINT (&offsets)[N], int32_t margin, DRAW_TYPE type, SGlyphSource* source)
+{
+    CQuorSurface* stamp = pGetTextAreaSurface(STAMP);
+    CQuorSurface* ring = pGetTextAreaSurface(RING);
+    ClearLayer(stamp);
+    PutsLayerText(stamp, code, edge, byAlphaOf(edge), source);
+    ClearLayer(ring);
+    StampRing(ring, stamp, work, offsets);
+    PutsFromLayer(target, ring, CNPOINT(pos.x - margin, pos.y - margin),
+                  CNPOINT(work.x + 2 * margin, work.y + 2 * margin), 255, type);
+}
+
+// Clears the glyph and underline layers and draws the character (and, with underline, its
+// underscore) into them at (0, 0) in the text colour at alpha.
+void FillGlyphLayers(uint16_t code, uint32_t colour, uint8_t alpha, bool underline, SGlyphSource* source)
+{
+    CQuorSurface* glyph = pGetTextAreaSurface(GLYPH);
+    CQuorSurface* under = pGetTextAreaSurface(UNDERLINE);
+    ClearLayer(glyph);
+    ClearLayer(under);
+    PutsLayerText(glyph, code, colour, alpha, source);
+    if (underline) {
+        PutsLayerText(under, wUnderscore(code), colour, alpha, nullptr);
+    }
+}
+
+}  // namespace text_glyph_draw
+
+void ForgetTextLayerRows()
+{
+    for (text_glyph_draw::SLayer& known : text_glyph_draw::g_aLayers) {
+        known = {};
+    }
+}
+
+void PutsText(CQuorSurface* target, const CNPOINT& pos, uint16_t code, uint32_t colour, uint32_t /*colour2*/,
+              uint8_t alpha, int32_t /*copyRoutine*/, const uint8_t* /*ramp*/)
+{
+    text_glyph_draw::rcPutGlyph(target, pos, code, colour, alpha, false);
 }
 
 void PutsTextSurface(CQuorSurface* dst, CQuorSurface* src, const CNPOINT& srcPos, const CNPOINT& dstPos,
@@ -112,13 +291,8 @@ void PutsTextSurface(CQuorSurface* dst, CQuorSurface* src, const CNPOINT& srcPos
     if (dst == nullptr || src == nullptr) {
         return;
     }
-    CQuorSurface::SDrawParameter param;
-    param.pSource = src;
+    CQuorSurface::SDrawParameter param = text_glyph_draw::LayerDraw(src, dstPos, size, alpha, type);
     param.rcSource = CREGION(srcPos.x, srcPos.y, size.x, size.y);
-    param.rcDestination = CREGION(dstPos.x, dstPos.y, size.x, size.y);
-    param.byAlpha = alpha;
-    param.dwColour = text_glyph_draw::kNeutralColour;
-    param.eDrawType = type;
     if (dst->DrawSurfaceOnProcessor(param) != 0) {
         bCompositeGlyphDraw(dst, param);
     }
@@ -164,23 +338,24 @@ void CTextArea::PutsFuncAlpha(const CNPOINT& pos, uint16_t code)
     CQuorSurface* underline = pGetTextAreaSurface(UNDERLINE);
     const CNPOINT size = ptGetFontSize();
     const CNPOINT work(4 * size.x, size.y);
-    FillGlyphLayers(code, m_uiColour, m_uiColour2, alpha, (flags & kUnderline) != 0);
+    SGlyphSource source;
+    FillGlyphLayers(code, m_uiColour, alpha, (flags & kUnderline) != 0, &source);
     if ((flags & kOuterOutline) != 0) {
-        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeMax);
+        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeMax, &source);
     }
     if ((flags & kOutline) != 0) {
         PutRing(m_pSurface, pos, code, m_uiEdgeColour, work, kInnerRing, 1,
-                (flags & kOuterOutline) != 0 ? kTypeOver : kTypeMax);
+                (flags & kOuterOutline) != 0 ? kTypeOver : kTypeMax, &source);
     }
     if ((flags & kShadow) != 0) {
         ClearLayer(stamp);
-        PutsText(stamp, CNPOINT(0, 0), code, m_uiEdgeColour, m_uiEdgeColour2, byAlphaOf(m_uiEdgeColour), 0, nullptr);
-        PutsTextSurface(m_pSurface, stamp, CNPOINT(0, 0), CNPOINT(pos.x, pos.y + 1), work, 255,
-                        (flags & (kOutline | kOuterOutline)) != 0 ? kTypeOver : kTypeMax, 0);
+        PutsLayerText(stamp, code, m_uiEdgeColour, byAlphaOf(m_uiEdgeColour), &source);
+        PutsFromLayer(m_pSurface, stamp, CNPOINT(pos.x, pos.y + 1), work, 255,
+                      (flags & (kOutline | kOuterOutline)) != 0 ? kTypeOver : kTypeMax);
     }
-    PutsTextSurface(m_pSurface, glyph, CNPOINT(0, 0), pos, work, 255, (flags & kShadow) != 0 ? kTypeMax : kTypeOver, 0);
+    PutsFromLayer(m_pSurface, glyph, pos, work, 255, (flags & kShadow) != 0 ? kTypeMax : kTypeOver);
     if ((flags & kUnderline) != 0) {
-        PutsTextSurface(m_pSurface, underline, CNPOINT(0, 0), pos, work, 255, kTypeMax, 0);
+        PutsFromLayer(m_pSurface, underline, pos, work, 255, kTypeMax);
     }
 }
 
@@ -193,22 +368,23 @@ void CTextArea::PutsFuncNoAlpha(const CNPOINT& pos, uint16_t code)
     CQuorSurface* underline = pGetTextAreaSurface(UNDERLINE);
     const CNPOINT size = ptGetFontSize();
     const CNPOINT work(4 * size.x, size.y);
-    FillGlyphLayers(code, m_uiColour, m_uiColour2, 255, (flags & kUnderline) != 0);
+    SGlyphSource source;
+    FillGlyphLayers(code, m_uiColour, 255, (flags & kUnderline) != 0, &source);
     if ((flags & kOuterOutline) != 0) {
-        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeOver);
+        PutRing(m_pSurface, pos, code, m_uiEdgeColour2, work, kOuterRing, 2, kTypeOver, &source);
     }
     if ((flags & kOutline) != 0) {
-        PutRing(m_pSurface, pos, code, m_uiEdgeColour, work, kInnerRing, 1, kTypeOver);
+        PutRing(m_pSurface, pos, code, m_uiEdgeColour, work, kInnerRing, 1, kTypeOver, &source);
     }
     if ((flags & kShadow) != 0) {
         ClearLayer(ring);
-        PutsText(ring, CNPOINT(0, 0), code, m_uiEdgeColour, m_uiEdgeColour2, 255, 0, nullptr);
-        PutsTextSurface(m_pSurface, ring, CNPOINT(0, 0), CNPOINT(pos.x, pos.y + 1), work, byAlphaOf(m_uiEdgeColour),
-                        kTypeOver, 0);
+        PutsLayerText(ring, code, m_uiEdgeColour, 255, &source);
+        PutsFromLayer(m_pSurface, ring, CNPOINT(pos.x, pos.y + 1), work, byAlphaOf(m_uiEdgeColour),
+                      kTypeOver);
     }
     const uint8_t textAlpha = byAlphaOf(m_uiColour);
-    PutsTextSurface(m_pSurface, glyph, CNPOINT(0, 0), pos, work, textAlpha, kTypeOver, 0);
+    PutsFromLayer(m_pSurface, glyph, pos, work, textAlpha, kTypeOver);
     if ((flags & kUnderline) != 0) {
-        PutsTextSurface(m_pSurface, underline, CNPOINT(0, 0), pos, work, textAlpha, kTypeOver, 0);
+        PutsFromLayer(m_pSurface, underline, pos, work, textAlpha, kTypeOver);
     }
 }

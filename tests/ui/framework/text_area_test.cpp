@@ -381,4 +381,53 @@ TEST(TextArea, FontTypeSurfaceAndArea)
     EXPECT_EQ(b.dwGetPixel(0, 0), 0u);
 }
 
+// The scratch layers are cleared only where the last character wrote into them: a decorated
+// character drawn after wider, taller or differently decorated ones is the same as drawn first
+// into a fresh area (nothing of the earlier glyphs, rings, shadows or underlines is left behind).
+TEST_F(TextAreaDrawTest, DecoratedGlyphsAfterOthersAreAsDrawnAlone)
+{
+    const auto& full = TestFullGlyphs();
+    const uint16_t wide = static_cast<uint16_t>((full[3].wCode >> 8) | (full[3].wCode & 0xFF) << 8);
+    struct SGlyph {
+        EFontType eType;
+        uint16_t wCode;
+        uint32_t uiFlags;  // shadow 1, outline 2, outer outline 4, underline 8
+    };
+    const SGlyph before[] = {{FONT_TYPE_24, wide, 0x0F}, {FONT_TYPE_20, 0x0041, 0x05}, {FONT_TYPE_24, wide, 0x0A}};
+    const SGlyph last[] = {{FONT_TYPE_20, 0x0042, 0x02}, {FONT_TYPE_24, 0x0043, 0x01}, {FONT_TYPE_20, wide, 0x0C}};
+    for (const uint16_t flag : {uint16_t{0}, CQuorSurface::kFlagTextAlpha}) {
+        for (const SGlyph& l : last) {
+            SCOPED_TRACE(testing::Message() << "flag " << flag << ", flags " << l.uiFlags);
+            const auto draw = [&](CQuorSurface& target, const SGlyph& g, int32_t x) {
+                CTextArea area(&target);
+                area.SetFontType(g.eType);
+                m_Fonts.SetFontType(g.eType);
+                area.SetEdgeColor(0xFF3B3B3Bu, 0xFF102030u);
+                area.SetDecorationFlags(g.uiFlags);
+                area.PutsFunc(CNPOINT(x, 3), g.wCode, 0);
+            };
+            CQuorSurface alone;
+            MakeTarget(alone, 60, 40, 0xFF406080u);
+            alone.SetFlag(flag);
+            DestroyTextAreaSurface();
+            CreateTextAreaSurface(&m_SurfaceHeap);
+            draw(alone, l, 20);
+            CQuorSurface after;
+            MakeTarget(after, 60, 40, 0xFF406080u);
+            after.SetFlag(flag);
+            CQuorSurface elsewhere;
+            MakeTarget(elsewhere, 60, 40, 0);
+            for (const SGlyph& b : before) {
+                draw(elsewhere, b, 8);
+            }
+            draw(after, l, 20);
+            for (int32_t y = 0; y < 40; ++y) {
+                for (int32_t x = 0; x < 60; ++x) {
+                    ASSERT_EQ(after.dwGetPixel(x, y), alone.dwGetPixel(x, y)) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace text_area_test

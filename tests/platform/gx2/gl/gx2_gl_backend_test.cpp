@@ -400,3 +400,113 @@ TEST_F(Gx2GlBackend, PresentedFramesAreCapturedAndHashed)
 }
 
 }  // namespace
+
+namespace {
+
+// Three rectangles as triangle lists in one vertex array, each a column of the target in its own
+// colour.
+std::vector<SVertex> ThreeColumns(const SRgba (&colours)[3])
+{
+    std::vector<SVertex> vertices;
+    for (uint32_t c = 0; c < 3; ++c) {
+        const float x0 = -1.0f + 2.0f * static_cast<float>(c) / 3.0f;
+        const float x1 = x0 + 2.0f / 3.0f;
+        const SRgba& k = colours[c];
+        const SVertex corners[4] = {{{x0, -1}, {k[0], k[1], k[2], k[3]}},
+                                    {{x1, -1}, {k[0], k[1], k[2], k[3]}},
+                                    {{x1, 1}, {k[0], k[1], k[2], k[3]}},
+                                    {{x0, 1}, {k[0], k[1], k[2], k[3]}}};
+        for (const uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
+            vertices.push_back(corners[i]);
+        }
+    }
+    return vertices;
+}
+
+}  // namespace
+
+// Draws of one state that continue each other's vertices go to GL as one draw call; a change of
+// state between them, or a draw that does not continue the vertices, starts another.
+TEST_F(Gx2GlBackend, ConsecutiveDrawsOfOneStateAreOneDrawCall)
+{
+    const SRgba red = {255, 0, 0, 255};
+    const SRgba green = {0, 255, 0, 255};
+    const SRgba blue = {0, 0, 255, 255};
+    const std::vector<SVertex> vertices = ThreeColumns({red, green, blue});
+    GX2SetAttribBuffer(0, static_cast<uint32_t>(vertices.size() * sizeof(SVertex)), sizeof(SVertex), vertices.data());
+    struct SCase {
+        const char* pcName;
+        uint32_t auiFirst[3];
+        bool bScissorBetween;
+        uint32_t uiIssued;
+    };
+    const SCase cases[] = {
+        {"continued", {0, 6, 12}, false, 1},
+        {"a state change between", {0, 6, 12}, true, 2},
+        {"out of order", {12, 6, 0}, false, 3},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        GX2SetScissor(0, 0, kSize, kSize);
+        GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+        plat::Gx2Backend().ClearCounts();
+        for (uint32_t i = 0; i < 3; ++i) {
+            if (c.bScissorBetween && i == 2) {
+                GX2SetScissor(0, 0, kSize, kSize - 1);
+            }
+            GX2DrawEx(GX2_PRIMITIVE_MODE_TRIANGLES, 6, c.auiFirst[i], 1);
+        }
+        GX2DrawDone();
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiDraws, 3u);
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiIssuedDraws, c.uiIssued);
+        EXPECT_EQ(At(5, 32), red);
+        EXPECT_EQ(At(32, 32), green);
+        EXPECT_EQ(At(58, 32), blue);
+    }
+}
+
+// A draw held back for the next one draws what its vertices and texture record held when it was
+// executed, though the memory is written again before it reaches GL.
+TEST_F(Gx2GlBackend, HeldDrawsKeepWhatTheyWereGiven)
+{
+    const SRgba red = {255, 0, 0, 255};
+    const SRgba green = {0, 255, 0, 255};
+    const SRgba blue = {0, 0, 255, 255};
+    std::vector<SVertex> vertices = ThreeColumns({red, green, blue});
+    GX2SetAttribBuffer(0, static_cast<uint32_t>(vertices.size() * sizeof(SVertex)), sizeof(SVertex), vertices.data());
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+    GX2DrawEx(GX2_PRIMITIVE_MODE_TRIANGLES, 6, 0, 1);
+    // The first column's vertices now say white: the draw above keeps red.
+    for (uint32_t i = 0; i < 6; ++i) {
+        std::memcpy(vertices[i].auiColour, std::array<uint8_t, 4>{255, 255, 255, 255}.data(), 4);
+    }
+    GX2DrawEx(GX2_PRIMITIVE_MODE_TRIANGLES, 6, 6, 1);
+    GX2DrawDone();
+    EXPECT_EQ(At(5, 32), red);
+    EXPECT_EQ(At(32, 32), green);
+
+    // A texture record changed in place after a draw that samples it.
+    SImage left;
+    SImage right;
+    MakeImage(&left, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+    MakeImage(&right, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+    GX2ClearColor(&left.Buffer, 1, 1, 0, 1);
+    GX2ClearColor(&right.Buffer, 0, 1, 1, 1);
+    GX2DrawDone();
+    GX2Texture texture = {};
+    texture.surface = left.Buffer.surface;
+    texture.viewNumMips = 1;
+    texture.viewNumSlices = 1;
+    texture.compSel = GX2_COMP_SEL_RGBA;
+    GX2Sampler sampler = {};
+    GX2PixelShader copy = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&copy);
+    GX2SetPixelTexture(&texture, 0);
+    GX2SetPixelSampler(&sampler, 0);
+    GX2DrawEx(GX2_PRIMITIVE_MODE_TRIANGLES, 6, 0, 1);
+    texture.surface = right.Buffer.surface;
+    GX2DrawEx(GX2_PRIMITIVE_MODE_TRIANGLES, 6, 6, 1);
+    GX2DrawDone();
+    EXPECT_EQ(At(5, 32), (SRgba{255, 255, 0, 255}));
+    EXPECT_EQ(At(32, 32), (SRgba{0, 255, 255, 255}));
+}

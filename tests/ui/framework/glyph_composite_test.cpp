@@ -1,0 +1,237 @@
+// The processor composition of glyph draws against a texel-by-texel model of it (nearest texel,
+// modulation by the vertex colour, the blend of the draw type): unscaled and scaled draws, clipped
+// at both images, over transparent runs, into cleared pixels, with gathered texels used again, and
+// several stamps of one source in one pass.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "ui/framework/display/quor_surface_vertex.h"
+#include "ui/framework/glyph_composite.h"
+#include "ui/framework/quor_surface.h"
+
+namespace glyph_composite_test {
+
+constexpr auto kRGBA8 = ovra::OVRA_PIXEL_FORMAT_R8G8B8A8;
+
+std::vector<uint8_t> Pixels(CQuorSurface& surface)
+{
+    uint32_t* words = nullptr;
+    const uint32_t pitch = surface.pdwGetPixelDataAndLock(&words);
+    std::vector<uint8_t> out;
+    for (int32_t y = 0; y < surface.nGetHeight(); ++y) {
+        const auto* row = reinterpret_cast<const uint8_t*>(words) + static_cast<size_t>(y) * pitch;
+        out.insert(out.end(), row, row + 4 * surface.nGetWidth());
+    }
+    surface.UnlockPixelData();
+    return out;
+}
+
+void Fill(CQuorSurface& surface, const std::vector<uint8_t>& bytes)
+{
+    uint32_t* words = nullptr;
+    const uint32_t pitch = surface.pdwGetPixelDataAndLock(&words);
+    for (int32_t y = 0; y < surface.nGetHeight(); ++y) {
+        std::memcpy(reinterpret_cast<uint8_t*>(words) + static_cast<size_t>(y) * pitch,
+                    bytes.data() + static_cast<size_t>(y) * 4 * surface.nGetWidth(), 4 * surface.nGetWidth());
+    }
+    surface.UnlockPixelData();
+}
+
+// Texels with runs of zeros, texels of alpha 0 with colour, opaque ones and everything between.
+std::vector<uint8_t> Glyphish(int32_t width, int32_t height, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(static_cast<size_t>(width) * height * 4);
+    for (size_t p = 0; p < bytes.size() / 4; ++p) {
+        const uint32_t kind = random() % 8;
+        for (size_t c = 0; c < 4; ++c) {
+            const auto any = static_cast<uint8_t>(random());
+            bytes[4 * p + c] = kind < 3 ? 0 : kind == 3 ? (c == 3 ? 0 : any) : kind == 4 ? (c == 3 ? 255 : any) : any;
+        }
+    }
+    return bytes;
+}
+
+// The model: every destination pixel in turn, its source texel by the nearest-texel scaling.
+std::vector<uint8_t> Model(std::vector<uint8_t> dst, int32_t dw, int32_t dh, const std::vector<uint8_t>& src,
+                           int32_t sw, int32_t sh, const CQuorSurface::SDrawParameter& p)
+{
+    const ovra::S_RGBA8 vc = SurfaceVertexColour(p.dwColour, p.byAlpha, p.eDrawType);
+    const uint32_t v[4] = {vc.r, vc.g, vc.b, vc.a};
+    const CREGION& f = p.rcSource;
+    const CREGION& t = p.rcDestination;
+    const auto over = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
+    for (int32_t y = std::max(t.y, 0); y < std::min(t.y + t.height, dh); ++y) {
+        const int32_t sy = f.y + static_cast<int32_t>(static_cast<int64_t>(y - t.y) * f.height / t.height);
+        for (int32_t x = std::max(t.x, 0); x < std::min(t.x + t.width, dw) && sy >= 0 && sy < sh; ++x) {
+            const int32_t sx = f.x + static_cast<int32_t>(static_cast<int64_t>(x - t.x) * f.width / t.width);
+            if (sx < 0 || sx >= sw) {
+                continue;
+            }
+            const uint8_t* s = &src[(static_cast<size_t>(sy) * sw + sx) * 4];
+            uint8_t* d = &dst[(static_cast<size_t>(y) * dw + x) * 4];
+            uint32_t m[4];
+            for (int c = 0; c < 4; ++c) {
+                m[c] = std::min(s[c] * v[c] / 128u, 255u);
+            }
+            for (int c = 0; c < 4; ++c) {
+                uint32_t out = m[c];
+                switch (p.eDrawType) {
+                case 1:
+                    out = std::max<uint32_t>(m[c], d[c]);
+                    break;
+                case 2:
+                case 16:
+                    out = over(m[c], d[c], m[3]);
+                    break;
+                case 3:
+                    out = c == 3 ? std::max<uint32_t>(m[3], d[3]) : over(m[c], d[c], m[3]);
+                    break;
+                default:
+                    break;
+                }
+                d[c] = static_cast<uint8_t>(out);
+            }
+        }
+    }
+    return dst;
+}
+
+struct SImages {
+    CQuorSurface Source;
+    CQuorSurface Target;
+    std::vector<uint8_t> SourceBytes;
+    std::vector<uint8_t> TargetBytes;
+};
+
+std::unique_ptr<SImages> MakeImages(int32_t sw, int32_t sh, int32_t tw, int32_t th, uint32_t seed, bool clearTarget)
+{
+    auto images = std::make_unique<SImages>();
+    EXPECT_TRUE(images->Source.bCreateEmptyImage(sw, sh, nullptr, kRGBA8, 1));
+    EXPECT_TRUE(images->Target.bCreateEmptyImage(tw, th, nullptr, kRGBA8, 1));
+    images->SourceBytes = Glyphish(sw, sh, seed);
+    images->TargetBytes = clearTarget ? std::vector<uint8_t>(static_cast<size_t>(tw) * th * 4, 0)
+                                      : Glyphish(tw, th, seed + 1);
+    Fill(images->Source, images->SourceBytes);
+    Fill(images->Target, images->TargetBytes);
+    return images;
+}
+
+CQuorSurface::SDrawParameter Draw(CQuorSurface* source, const CREGION& from, const CREGION& to, int32_t type,
+                                  uint32_t colour, uint8_t alpha)
+{
+    CQuorSurface::SDrawParameter p;
+    p.pSource = source;
+    p.rcSource = from;
+    p.rcDestination = to;
+    p.eDrawType = static_cast<DRAW_TYPE>(type);
+    p.dwColour = colour;
+    p.byAlpha = alpha;
+    return p;
+}
+
+TEST(GlyphComposite, EveryPathWritesWhatTheTexelModelWrites)
+{
+    struct SGeometry {
+        const char* pcName;
+        CREGION rcFrom;
+        CREGION rcTo;
+    };
+    const SGeometry geometries[] = {
+        {"unscaled, long runs", {3, 2, 40, 20}, {5, 4, 40, 20}},
+        {"unscaled, cut at every edge", {0, 0, 48, 30}, {-7, -3, 48, 30}},
+        {"unscaled, past the right and bottom", {10, 5, 38, 25}, {30, 20, 38, 25}},
+        {"unscaled, source rectangle leaving the source", {30, 20, 40, 20}, {0, 0, 40, 20}},
+        {"scaled down as glyphs are", {12, 0, 24, 24}, {2, 3, 20, 20}},
+        {"scaled up", {1, 1, 7, 5}, {0, 0, 50, 33}},
+        {"scaled, cut at the left and top", {0, 0, 36, 24}, {-5, -6, 30, 20}},
+    };
+    struct SLook {
+        int32_t nType;
+        uint32_t uiColour;
+        uint8_t byAlpha;
+    };
+    const SLook looks[] = {
+        {0, 0x40404040u, 255}, {1, 0x40404040u, 255}, {1, 0x20304010u, 200}, {2, 0x3F102030u, 180},
+        {3, 0x40404040u, 255}, {3, 0x3B3A2010u, 90},   {16, 0x11223344u, 255}, {5, 0x40404040u, 128},
+    };
+    uint32_t seed = 1;
+    for (const SGeometry& g : geometries) {
+        for (const SLook& l : looks) {
+            for (const bool clear : {false, true}) {
+                SCOPED_TRACE(testing::Message() << g.pcName << ", type " << l.nType << ", colour " << std::hex
+                                                << l.uiColour << (clear ? ", onto cleared pixels" : ""));
+                auto images = MakeImages(48, 30, 60, 40, ++seed, clear);
+                const auto param = Draw(&images->Source, g.rcFrom, g.rcTo, l.nType, l.uiColour, l.byAlpha);
+                const auto expected = Model(images->TargetBytes, 60, 40, images->SourceBytes, 48, 30, param);
+                bCompositeGlyphDraw(&images->Target, param, clear && l.nType == 3);
+                EXPECT_EQ(Pixels(images->Target), expected);
+            }
+        }
+    }
+}
+
+// Texels kept from one scaled draw serve a second draw of the same rectangles (in another colour);
+// different rectangles gather afresh.
+TEST(GlyphComposite, KeptTexelsServeTheSameRectanglesOnly)
+{
+    auto images = MakeImages(48, 30, 60, 40, 77, true);
+    CQuorSurface second;
+    ASSERT_TRUE(second.bCreateEmptyImage(60, 40, nullptr, kRGBA8, 1));
+    Fill(second, std::vector<uint8_t>(60 * 40 * 4, 0));
+    auto kept = std::make_unique<SGlyphGather>();
+    const auto first = Draw(&images->Source, {12, 0, 24, 24}, {0, 0, 20, 20}, 3, 0x3F3F3F3Fu, 255);
+    bCompositeGlyphDraw(&images->Target, first, true, kept.get());
+    EXPECT_TRUE(kept->bValid);
+    struct SCase {
+        const char* pcName;
+        CREGION rcFrom;
+        CREGION rcTo;
+    };
+    const SCase cases[] = {{"the same rectangles", {12, 0, 24, 24}, {0, 0, 20, 20}},
+                           {"another source rectangle", {0, 0, 24, 24}, {0, 0, 20, 20}},
+                           {"another place", {12, 0, 24, 24}, {3, 1, 20, 20}}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        Fill(second, std::vector<uint8_t>(60 * 40 * 4, 0));
+        const auto again = Draw(&images->Source, c.rcFrom, c.rcTo, 3, 0x10203030u, 255);
+        const auto expected =
+            Model(std::vector<uint8_t>(60 * 40 * 4, 0), 60, 40, images->SourceBytes, 48, 30, again);
+        bCompositeGlyphDraw(&second, again, true, kept.get());
+        EXPECT_EQ(Pixels(second), expected);
+    }
+}
+
+// Stamping one source at several offsets in one pass gives what one draw per offset gives; a draw
+// that modulates or blends otherwise is refused and changes nothing.
+TEST(GlyphComposite, StampsInOnePassAreTheStampsOneByOne)
+{
+    const CNPOINT offsets[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {-3, 45}, {70, 0}};
+    auto images = MakeImages(48, 30, 60, 40, 5, false);
+    auto oneByOne = MakeImages(48, 30, 60, 40, 5, false);
+    const CREGION from(4, 3, 30, 20);
+    for (const CNPOINT& o : offsets) {
+        bCompositeGlyphDraw(&oneByOne->Target, Draw(&oneByOne->Source, from,
+                                                    CREGION(from.x + o.x, from.y + o.y, from.width, from.height), 1,
+                                                    0x40404040u, 255));
+    }
+    ASSERT_TRUE(bStampMax(&images->Target, Draw(&images->Source, from, from, 1, 0x40404040u, 255), offsets,
+                          sizeof(offsets) / sizeof(offsets[0])));
+    EXPECT_EQ(Pixels(images->Target), Pixels(oneByOne->Target));
+
+    const std::vector<uint8_t> before = Pixels(images->Target);
+    EXPECT_FALSE(bStampMax(&images->Target, Draw(&images->Source, from, from, 1, 0x20404040u, 255), offsets, 2));
+    EXPECT_FALSE(bStampMax(&images->Target, Draw(&images->Source, from, from, 3, 0x40404040u, 255), offsets, 2));
+    EXPECT_FALSE(bStampMax(&images->Target, Draw(&images->Target, from, from, 1, 0x40404040u, 255), offsets, 2));
+    EXPECT_FALSE(bStampMax(&images->Target, Draw(&images->Source, {40, 0, 10, 10}, from, 1, 0x40404040u, 255),
+                           offsets, 2));
+    EXPECT_EQ(Pixels(images->Target), before);
+}
+
+}  // namespace glyph_composite_test
