@@ -141,18 +141,28 @@ CFontWorld& World()
     return *world;
 }
 
-void BM_TextPageLayOutAndDraw(benchmark::State& state)
+// The fonts loaded and the page's 1,280 x 1,024 target made; false (the benchmark skipped with the
+// reason) when either cannot be had.
+bool bReadyPage(benchmark::State& state, CQuorSurface* target)
 {
     if (!World().bReady()) {
         state.SkipWithError("the synthetic fonts did not load");
+        return false;
+    }
+    if (!target->bCreateEmptyImage(1280, 1024, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        state.SkipWithError("no target surface");
+        return false;
+    }
+    return true;
+}
+
+void BM_TextPageLayOutAndDraw(benchmark::State& state)
+{
+    CQuorSurface target;
+    if (!bReadyPage(state, &target)) {
         return;
     }
     const std::string page = MakePage();
-    CQuorSurface target;
-    if (!target.bCreateEmptyImage(1280, 1024, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        state.SkipWithError("no target surface");
-        return;
-    }
     CTextArea area(&target);
     if (state.range(0) != 0) {
         area.SetFontColor(static_cast<EFontColor>(19));  // outlined
@@ -174,16 +184,11 @@ BENCHMARK(BM_TextPageLayOutAndDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // multiple of the plain one ("x_plain").
 void BM_TextPageOutlinedAgainstPlain(benchmark::State& state)
 {
-    if (!World().bReady()) {
-        state.SkipWithError("the synthetic fonts did not load");
+    CQuorSurface target;
+    if (!bReadyPage(state, &target)) {
         return;
     }
     const std::string page = MakePage();
-    CQuorSurface target;
-    if (!target.bCreateEmptyImage(1280, 1024, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        state.SkipWithError("no target surface");
-        return;
-    }
     CTextArea plain(&target);
     CTextArea outlined(&target);
     outlined.SetFontColor(static_cast<EFontColor>(19));
