@@ -6,6 +6,7 @@
 // composition are unloaded after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,25 @@ std::string Rims(int32_t width, int32_t n = 1)
         out += one;
     }
     return out;
+}
+
+// A nine-part frame of 8 x 8 parts from first over r in a picture of size: the middle band in rows of
+// 8 (the last one cut), then the top and the bottom strip, each strip's middle stretched.
+CExpectedParts Frame(int32_t first, const CREGION& r, const CNPOINT& size)
+{
+    CExpectedParts expected(size.x, size.y);
+    for (int32_t y = r.y + 8; y < r.y + r.height - 8; y += 8) {
+        const int32_t h = std::min(8, r.y + r.height - 8 - y);
+        expected.Piece({r.x, y, 8, h}, first + 3)
+            .Piece({r.x + 8, y, r.width - 16, h}, first + 4)
+            .Piece({r.x + r.width - 8, y, 8, h}, first + 5);
+    }
+    return expected.Piece({r.x, r.y, 8, 8}, first)
+        .Piece({r.x + 8, r.y, r.width - 16, 8}, first + 1)
+        .Piece({r.x + r.width - 8, r.y, 8, 8}, first + 2)
+        .Piece({r.x, r.y + r.height - 8, 8, 8}, first + 6)
+        .Piece({r.x + 8, r.y + r.height - 8, r.width - 16, 8}, first + 7)
+        .Piece({r.x + r.width - 8, r.y + r.height - 8, 8, 8}, first + 8);
 }
 
 class CompositionsGl : public widget_parts_fixture::WidgetPartsFixture {
@@ -147,29 +167,11 @@ TEST_F(CompositionsGl, PairsAndFramesOfSixAndNineParts)
     // Nine parts of 8 x 8 over 40 x 30: the middle band in rows 8 and 6 high, then the top and the
     // bottom strip.
     const CPartPicture frame = Compose(592, 600, 40, 30, 1);
-    EXPECT_TRUE(SameParts(frame, CExpectedParts(40, 30)
-                                     .Piece({0, 8, 8, 8}, 595)
-                                     .Piece({8, 8, 24, 8}, 596)
-                                     .Piece({32, 8, 8, 8}, 597)
-                                     .Piece({0, 16, 8, 6}, 595)
-                                     .Piece({8, 16, 24, 6}, 596)
-                                     .Piece({32, 16, 8, 6}, 597)
-                                     .Piece({0, 0, 8, 8}, 592)
-                                     .Piece({8, 0, 24, 8}, 593)
-                                     .Piece({32, 0, 8, 8}, 594)
-                                     .Piece({0, 22, 8, 8}, 598)
-                                     .Piece({8, 22, 24, 8}, 599)
-                                     .Piece({32, 22, 8, 8}, 600)));
+    EXPECT_TRUE(SameParts(frame, Frame(592, CREGION(0, 0, 40, 30), CNPOINT(40, 30))));
     // The second band row is cut from the top: it keeps its top rim and loses its bottom one.
     EXPECT_EQ(frame.strRimsDown(4, 16, 22), "riiiii");
     // A frame exactly as high as its top and bottom has no band.
-    EXPECT_TRUE(SameParts(Compose(592, 600, 40, 16, 1), CExpectedParts(40, 16)
-                                                            .Piece({0, 0, 8, 8}, 592)
-                                                            .Piece({8, 0, 24, 8}, 593)
-                                                            .Piece({32, 0, 8, 8}, 594)
-                                                            .Piece({0, 8, 8, 8}, 598)
-                                                            .Piece({8, 8, 24, 8}, 599)
-                                                            .Piece({32, 8, 8, 8}, 600)));
+    EXPECT_TRUE(SameParts(Compose(592, 600, 40, 16, 1), Frame(592, CREGION(0, 0, 40, 16), CNPOINT(40, 16))));
     // Counts that compose nothing give a cleared surface; a range upside down gives none.
     EXPECT_TRUE(SameParts(Compose(592, 595, 20, 10, 1), CExpectedParts(20, 10)));
     CQuorSurface* none = nullptr;
@@ -239,20 +241,6 @@ TEST_F(CompositionsGl, TheShapeTheCursorFrameTheSwitchBaseTheKeyGuideFrameAndACa
 {
     WriteGroups({53, 276, 79, 293, 83});
     StartParts();
-    // A frame of 8 x 8 parts over r in a picture of size.
-    auto frame = [](int32_t first, const CREGION& r, const CNPOINT& size) {
-        return CExpectedParts(size.x, size.y)
-            .Piece({r.x, r.y + 8, 8, r.height - 16}, first + 3)
-            .Piece({r.x + 8, r.y + 8, r.width - 16, 8}, first + 4)
-            .Piece({r.x + r.width - 8, r.y + 8, 8, r.height - 16}, first + 5)
-            .Piece({r.x + 8, r.y + 16, r.width - 16, r.height - 24}, first + 4)
-            .Piece({r.x, r.y, 8, 8}, first)
-            .Piece({r.x + 8, r.y, r.width - 16, 8}, first + 1)
-            .Piece({r.x + r.width - 8, r.y, 8, 8}, first + 2)
-            .Piece({r.x, r.y + r.height - 8, 8, 8}, first + 6)
-            .Piece({r.x + 8, r.y + r.height - 8, r.width - 16, 8}, first + 7)
-            .Piece({r.x + r.width - 8, r.y + r.height - 8, 8, 8}, first + 8);
-    };
     for (const int32_t state : {6, 0}) {
         SCOPED_TRACE(state);
         CQuorSurface* picture = pSurface(40, 24);
@@ -261,19 +249,20 @@ TEST_F(CompositionsGl, TheShapeTheCursorFrameTheSwitchBaseTheKeyGuideFrameAndACa
         LayoutHelper::AddCursorAndAlphaTest(picture, CREGION(0, 0, 40, 24), &m_Heap, state, 1);
         EXPECT_EQ(nRefs(53), 0);
         EXPECT_EQ(nRefs(276), 0);
-        EXPECT_TRUE(SameParts(Read(picture, 40, 24), frame(state == 6 ? 592 : 4677, CREGION(0, 0, 40, 24), CNPOINT(40, 24))));
+        const int32_t first = state == 6 ? 592 : 4677;
+        EXPECT_TRUE(SameParts(Read(picture, 40, 24), Frame(first, CREGION(0, 0, 40, 24), CNPOINT(40, 24))));
     }
     // The switch base is widened by 5 on each side unless exact.
     CQuorSurface* base = pSurface(60, 24);
     ASSERT_NE(base, nullptr);
     LayoutHelper::RenderSwitchBtnBase(base, CREGION(10, 0, 40, 24), 0);
     EXPECT_EQ(nRefs(79), 0);
-    EXPECT_TRUE(SameParts(Read(base, 60, 24), frame(724, CREGION(5, 0, 50, 24), CNPOINT(60, 24))));
+    EXPECT_TRUE(SameParts(Read(base, 60, 24), Frame(724, CREGION(5, 0, 50, 24), CNPOINT(60, 24))));
     CQuorSurface* guide = pSurface(60, 32);
     ASSERT_NE(guide, nullptr);
     LayoutHelper::DrawKeyGuideBase(guide, &m_Heap, CREGION(4, 2, 48, 30));
     EXPECT_EQ(nRefs(293), 0);
-    EXPECT_TRUE(SameParts(Read(guide, 60, 32), frame(5252, CREGION(4, 2, 48, 30), CNPOINT(60, 32))));
+    EXPECT_TRUE(SameParts(Read(guide, 60, 32), Frame(5252, CREGION(4, 2, 48, 30), CNPOINT(60, 32))));
     // Caption 78 is part 1090 of group 83, stretched over its 232 x 40.
     CQuorSurface* caption = pSurface(240, 48);
     ASSERT_NE(caption, nullptr);

@@ -199,7 +199,8 @@ TEST_F(SpriteKindsTest, ImageAndFontSpritesAndTheAlphaSpritesUpdateBits)
 
     // An own surface: cleared, its alpha-text bit as asked; showing a part again gives it back.
     CImageSprite own;
-    ASSERT_TRUE(own.bInitialize(CNPOINT(0, 0), 7, CNPOINT(20, 10), nullptr, nullptr, nullptr, nullptr, 1, 0, &m_Heap, 1));
+    ASSERT_TRUE(
+        own.bInitialize(CNPOINT(0, 0), 7, CNPOINT(20, 10), nullptr, nullptr, nullptr, nullptr, 1, 0, &m_Heap, 1));
     ASSERT_NE(own.pGetOwnSurface(), nullptr);
     EXPECT_EQ(own.pGetSurface(), own.pGetOwnSurface());
     EXPECT_EQ(own.pGetOwnSurface()->wGetFlag() & CQuorSurface::kFlagTextAlpha, 0);
