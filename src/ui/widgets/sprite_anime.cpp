@@ -115,9 +115,12 @@ void CAnimeSpriteData::SetAnimeTable(const uint8_t* table, uint32_t count)
     uiCount = count;
     DestroyData();
     if (table != nullptr) {
-        pbyTable = new uint8_t[count];
-        std::memcpy(pbyTable, table, count);
-        uiTableLength = count;
+        // Without memory for the copy the track plays in sheet order.
+        pbyTable = new (std::nothrow) uint8_t[count];
+        if (pbyTable != nullptr) {
+            std::memcpy(pbyTable, table, count);
+            uiTableLength = count;
+        }
     }
 }
 
