@@ -306,7 +306,8 @@ int32_t nRowValue(const CSelData* row) { return *static_cast<const int32_t*>(row
 int32_t nRowAscending(const CSelData* a, const CSelData* b) { return nRowValue(a) - nRowValue(b); }
 // A descending comparator of its own: by the value's last digit, largest first.
 int32_t nRowLastDigitDesc(const CSelData* a, const CSelData* b) { return nRowValue(b) % 10 - nRowValue(a) % 10; }
-const LIST_PARAM kColumns[2] = {{&nRowAscending, nullptr}, {&nRowAscending, &nRowLastDigitDesc}};
+const LIST_PARAM kColumns[2] = {{.pfnCompare = &nRowAscending},
+                                {.pfnCompare = &nRowAscending, .pfnCompareDesc = &nRowLastDigitDesc}};
 const LIST_PARAM* pcGetColumn(int32_t column) {
     ++s_nGetterCalls;
     return static_cast<uint32_t>(column) < 2 ? &kColumns[column] : nullptr;

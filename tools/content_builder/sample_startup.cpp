@@ -2,15 +2,19 @@
 // UI-part groups, and the content-delivery task's data file.
 #include "content_builder/sample_startup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "content_builder/archive_writer.h"
 #include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
+#include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_portraits.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "shell/game_system.h"
+#include "ui/framework/parts_mgr_rows.h"
 
 namespace content_builder {
 
@@ -56,12 +60,49 @@ Bytes BuildDeliveredNetConfig()
     return out;
 }
 
+// The start-up's groups (white squares) and the groups of the game's data that the widget layer uses
+// (id-coded), by number.
+constexpr uint32_t kStartupGroups[] = {0, 1, 82, 86, 87, 279, 289};
+constexpr uint32_t kIdCodedGameGroups[] = {2, 3, 4, 5, 6, 7, 8, 9, 341};
+
+SSampleUiGroup SampleGroup(const SG1TKnownRow& row, bool idCoded)
+{
+    return SSampleUiGroup{static_cast<int32_t>(row.uiGroup), row.uiArchiveId, row.uiFirstPart, row.uiLastPart,
+                          idCoded};
+}
+
+std::vector<SSampleUiGroup> SampleUiGroups()
+{
+    std::vector<SSampleUiGroup> groups;
+    for (const SG1TKnownRow& row : kG1TGameRows) {
+        if (std::find(std::begin(kStartupGroups), std::end(kStartupGroups), row.uiGroup) != std::end(kStartupGroups)) {
+            groups.push_back(SampleGroup(row, false));
+        } else if (std::find(std::begin(kIdCodedGameGroups), std::end(kIdCodedGameGroups), row.uiGroup) !=
+                   std::end(kIdCodedGameGroups)) {
+            groups.push_back(SampleGroup(row, true));
+        }
+    }
+    for (const SG1TKnownRow& row : kG1TWidgetRows) {
+        groups.push_back(SampleGroup(row, true));
+    }
+    return groups;
+}
+
 }  // namespace
 
-const std::vector<SSampleUiGroup> kSampleUiGroups = {
-    {0, 1400, 0, 226},     {1, 1398, 227, 290},    {82, 315, 817, 1011},   {86, 325, 1207, 1329},
-    {87, 326, 1330, 1334}, {279, 1680, 5041, 5056}, {289, 1681, 5136, 5180},
-};
+Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& g)
+{
+    if (!g.bIdCoded) {
+        return MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1);
+    }
+    std::vector<SIdCodedPartSize> sizes;
+    for (uint32_t part = g.uiFirstPart; part <= g.uiLastPart; ++part) {
+        sizes.push_back(IdCodedPartSize(static_cast<int32_t>(part)));
+    }
+    return BuildIdCodedPartArchive(static_cast<int32_t>(g.uiFirstPart), sizes, EIdCodedLayout::ROWS);
+}
+
+const std::vector<SSampleUiGroup> kSampleUiGroups = SampleUiGroups();
 
 std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>& resources)
 {
@@ -78,7 +119,7 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
         Place(members, static_cast<uint32_t>(id), BuildLzpArchive(MakeUiPartArchive(0)));
     }
     for (const SSampleUiGroup& g : kSampleUiGroups) {
-        Place(members, g.uiArchive, BuildLzpArchive(MakeUiPartArchive(g.uiLastPart - g.uiFirstPart + 1)));
+        Place(members, g.uiArchive, BuildLzpArchive(BuildSampleUiGroupArchive(g)));
     }
     for (SContentResource& resource : BuildSampleEffectResources()) {
         Place(members, resource.uiId, std::move(resource.data));

@@ -1,5 +1,6 @@
 // The sample content that the program's start-up reads: the 17 resource bundles with the resident
-// archives and the start-up UI-part groups, and the content-delivery task's data file.
+// archives, the start-up UI-part groups and the widget layer's, and the content-delivery task's data
+// file.
 #pragma once
 
 #include <cstdint>
@@ -10,16 +11,22 @@
 
 namespace content_builder {
 
-// A UI-part group the sample carries: its number, its archive's resource id and its parts.
+// A UI-part group the sample carries: its number, its archive's resource id and its parts (the rows
+// of the program's group table), and whether its parts are id-coded (id_coded_parts.h) or 8 x 8 white
+// squares.
 struct SSampleUiGroup {
     int32_t nGroup;
     uint32_t uiArchive;
     uint32_t uiFirstPart;
     uint32_t uiLastPart;
+    bool bIdCoded;
 };
 // The groups start-up and the loading strip load (82, 86, 87, 279, 289) and the two whose archives
-// are resident (0, 1).
+// are resident (0, 1), of white squares; the button strips of groups 2-9, the last captions (341) and
+// every widget-layer group of the program's table, id-coded.
 extern const std::vector<SSampleUiGroup> kSampleUiGroups;
+// A group's archive, decoded (before its LZP coding).
+Bytes BuildSampleUiGroupArchive(const SSampleUiGroup& group);
 
 // The 17 resource bundles, each with the member count of its id range: the resident archives, the
 // effect archives, the flare picture and the sample animations (effect_content.h), the

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "gamedata/data_kind.h"
+#include "ui/widgets/widget_enums.h"
 
 class CSelData;
 class CView;
@@ -34,11 +35,6 @@ enum ELBMode : int32_t {
 enum ECancel : int32_t {
     CANCEL_CLOSE = 1,  // the player may close the list without a choice
     CANCEL_NONE = 3,   // the list cannot be cancelled
-};
-// Dialog captions by number.
-enum E_DLGCAPTION : int32_t {
-    DLGCAPTION_SELECT_SUCCESSOR = 43,
-    DLGCAPTION_PETITION = 53,
 };
 
 class CListCtrl {

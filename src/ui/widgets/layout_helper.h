@@ -1,39 +1,286 @@
-// The layout helpers: uncompressed 32-bit images loaded into surfaces, linear key-frame curves and
-// the alpha test that cuts a picture to the shape of a mask.
+// The layout helpers: surfaces composed from UI parts (one stretched part, three-part strips across
+// or down, six-part pairs, nine-part frames, tiles, the font base, the alpha test and the cursor
+// frame), the button image tables and the button-group loaders; text sprites, captions, the screen's
+// top and bottom bars and side pieces, key guides and the motion helpers; stills and pictures loaded
+// from resources.
 #pragma once
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "ui/framework/font_color.h"
+#include "ui/framework/font_mgr.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area_base.h"
+#include "ui/widgets/widget_enums.h"
 
-class CQuorSurface;
-enum ESurfaceParts : int32_t;
-enum DRAW_TYPE : int32_t;
+class CButton;
+class CFontSprite;
+class CImageSprite;
+class CQuorSprite;
 
 namespace ovra {
 class IInputStream;
 class IMemoryAllocator;
 }  // namespace ovra
 
-namespace LayoutHelper {
-
-// One key of a value curve: a time (in the caller's unit, frames as a rule) and the value there.
-struct S_ANIME_PARAM {
-    int32_t nTime;
-    int32_t nValue;
+// A still picture, 0 to 181, and its type: 0 and 3 are 576 x 432, 1 is the full screen (1,280 x 720),
+// 2 is 400 x 224; -1 none.
+enum EStill : int32_t {
+    STILL_COUNT = 182,
+};
+enum EStillType : int32_t {
+    STILL_TYPE_NONE = -1,
+    STILL_TYPE_EVENT = 0,
+    STILL_TYPE_FULL_SCREEN = 1,
+    STILL_TYPE_SMALL = 2,
+    STILL_TYPE_POP_UP = 3,
 };
 
-// The value of a curve at time, interpolated linearly between the keys (given in ascending time, at
-// least one): the first key's value before the first key, the last key's value after the last one or
-// with one key. Between keys (t0, a) and (t1, b), the first pair with t0 <= time <= t1 and t0 != t1,
-// (b x (time - t0) + a x (t1 - time)) / (t1 - t0) in wrapping 32-bit arithmetic, rounding toward zero;
-// no such pair gives the last key's value. Null keys or a count below 1 give 0.
-int32_t CalcLinearAnimeParam(int32_t time, const S_ANIME_PARAM* keys, int32_t count);
+namespace LayoutHelper {
+
+// The region of one piece of a screen (x, y, width, height in the owner's coordinates); screens keep
+// read-only arrays of them, one per focusable view or list line box.
+struct SLayout {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+};
+
+// ======== surfaces from UI parts ========
+
+// Draw wrappers: the source rectangle of src into the destination rectangle of dst at alpha with the
+// access mode and draw type (colour 0x40404040 unless given). Nothing for a null destination. The
+// plain form waits for the draw; the simple form is a draw inside a composition that waits once at
+// its end.
+void DrawSurface(CQuorSurface* dst, CQuorSurface* src, const CREGION& srcRegion, const CREGION& dstRegion,
+                 uint8_t alpha, DRAW_ACCESS_MODE mode, DRAW_TYPE type);
+void DrawSurface(CQuorSurface* dst, CQuorSurface* src, const CREGION& srcRegion, const CREGION& dstRegion,
+                 uint32_t colour, uint8_t alpha, DRAW_ACCESS_MODE mode, DRAW_TYPE type);
+void DrawSurfaceSimple(CQuorSurface* dst, CQuorSurface* src, const CREGION& srcRegion, const CREGION& dstRegion,
+                       uint8_t alpha, DRAW_ACCESS_MODE mode, DRAW_TYPE type);
+void DrawSurfaceSimple(CQuorSurface* dst, CQuorSurface* src, const CREGION& srcRegion, const CREGION& dstRegion,
+                       uint32_t colour, uint8_t alpha, DRAW_ACCESS_MODE mode, DRAW_TYPE type);
+
+// Composes the consecutive UI parts first..last of the loaded groups into region of surface (alpha
+// 255, the draw type):
+// - 1 part: stretched over the region;
+// - 3 parts side by side in their sheet (the first left of the second): a strip across, all pieces
+//   cut to the first part's height (at most the region's), the ends at their own widths and the
+//   middle stretched (stretch non-zero) or repeated at its own width between them;
+// - 3 parts one above the other: a strip down, each piece at its own width, the middle stretched or
+//   repeated at its own height between the ends;
+// - 6 parts: a top strip (the first three) and a bottom strip (the last three) at their heights;
+// - 9 parts: a frame: the middle band filled with rows of the middle strip, then the top and bottom
+//   strips; any other count draws nothing.
+// Pieces less than one pixel wide or high and middles of no width or height are left out. When
+// surface is null it is created from the allocator (tag 40) with the region's size, format 9, a
+// cleared render target; the region's x and y still place the drawing. nested marks a call made by a
+// composition already running (it neither checks the surface nor waits for the GPU). False for a
+// count below 1, when the surface cannot be made or holds no image (a surface made by the call is
+// then given back and surface set to null); true otherwise, also for the counts that draw nothing.
+bool bCreateFromParts(ESurfaceParts first, ESurfaceParts last, CQuorSurface*& surface, const CREGION& region,
+                      int32_t stretch, ovra::IMemoryAllocator* allocator, DRAW_TYPE type, int32_t nested);
+// Draws the part stretched into region (alpha 255, neutral colour, the access mode and draw type); the
+// draw's result (0 when nothing was drawn). A part not loaded is handed on as no source.
+uint32_t CreateFromSingleParts(ESurfaceParts part, CQuorSurface* surface, const CREGION& region, DRAW_TYPE type,
+                               DRAW_ACCESS_MODE mode);
+// Repeats the part over region row by row from the top left at its own size, the last row and column
+// cut. Nothing for an empty region, a null surface, a part not loaded or a part without area.
+void CreateTileFromSingleParts(ESurfaceParts part, CQuorSurface* surface, const CREGION& region, DRAW_TYPE type,
+                               DRAW_ACCESS_MODE mode);
+// The font base: a ribbon of the seven parts first..last (last = first + 6) across surface at y 0,
+// each piece at its part's own height: the first part at x 0, part first + 1 repeated over leftWidth
+// pixels and part first + 2 after it; mirrored at the right edge of region's width with parts last,
+// last - 1 (over rightWidth pixels) and last - 2; part first + 3 repeated between the two ends.
+// Loads group 141 for the ribbon of part 2,967, else group 142, around it. Draws with draw type 2 (the
+// type argument is not used). False, with nothing drawn, without allocator or surface.
+bool bCreateFontBase(ESurfaceParts first, ESurfaceParts last, CQuorSurface*& surface, const CREGION& region,
+                     int32_t leftWidth, int32_t rightWidth, ovra::IMemoryAllocator* allocator, DRAW_TYPE type);
 
 // Cuts the rectangle (pos, region's size) of surface to the shape of what work holds in region: draws
 // that rectangle of surface onto work at region (alpha 255, colour 0x00404040, access mode 0, draw
 // type 6), clears surface to 0, then copies work's region back to pos. Nothing when either surface
 // is null.
 void SurfaceAlphaTest(CQuorSurface* surface, const CNPOINT& pos, CQuorSurface* work, const CREGION& region);
+// Gives a picture its frame: cut to the shape of the nine-part frame 592-600 over region (group 53),
+// then, for any state but 6, the nine-part cursor frame 4677-4685 (group 276) drawn over it (draw
+// type 3). loadParts non-zero loads and unloads the two groups around their use. Nothing without
+// surface or allocator, or when the shape cannot be composed.
+void AddCursorAndAlphaTest(CQuorSurface* surface, const CREGION& region, ovra::IMemoryAllocator* allocator,
+                           int32_t state, int32_t loadParts);
+
+// The six state images (EButtonState order) a plain button takes from one base part: false, ids left
+// as they were, for a base not in the table of 72.
+bool bGetButtonSingleParts(ESurfaceParts base, ESurfaceParts (&ids)[BTN_STATE_COUNT]);
+// The state images of a text button from one base part: the six ids, the pieces each state image is
+// composed of (3: the id and the next two parts, 1: the id alone), and for bases 739 and 754 the six
+// font colours set before the images (hasFontColours).
+struct SButtonMultiParts {
+    ESurfaceParts aeIds[BTN_STATE_COUNT];
+    int32_t nPieces;
+    bool hasFontColours;
+    EFontColor aeFontColours[BTN_STATE_COUNT];
+};
+bool bGetButtonMultiParts(ESurfaceParts base, SButtonMultiParts* out);
+
+// Loads (load non-zero) or unloads a UI-part group.
+void LoadParts(EG1T group, int32_t load);
+// The button families' groups, loaded in order and unloaded in reverse (the base group 79 loaded last,
+// unloaded first): base 79; general-purpose 6, 7, 8, 271, 9, 265; switch 10-21, 272, 273, 274, 266,
+// 267, 268; green 225, 226, 227, 269, 228, 229; red 230, 231, 232, 270, 233, 234.
+void LoadBaseBtnPasrts(int32_t load);
+void LoadHanyouBtnParts(int32_t load);
+void LoadSwitchBtnParts(int32_t load);
+void LoadGreenBtnParts(int32_t load);
+void LoadRedBtnParts(int32_t load);
+// The switch button's base: the nine-part frame 724-732 (group 79) composed into the existing surface
+// over region, widened by 5 pixels on each side unless exact (draw type 3).
+void RenderSwitchBtnBase(CQuorSurface* surface, CREGION region, int32_t exact);
+
+// ======== text ========
+
+// A text sprite's settings: the text (Shift-JIS, null: none), its placement (left, right-aligned at
+// the right edge, centred), its font colour and the text area's drawing-style flags.
+struct STextSpriteInfo {
+    const char* strText;
+    ETextLocate eLocate;
+    EFontColor eColour;
+    uint32_t dwStyle;
+};
+
+// Texts are drawn as a format string without arguments would show them, made safe: "%%" and a final
+// "%" show one "%", every other byte (a "%" before anything else among them) shows as it stands, so a
+// "%" in data or in a name the player typed never reads an argument. The text as shown, cut at a
+// character boundary to size bytes with its terminator; nothing for a null text or size 0.
+void ShownText(const char* text, char* out, uint32_t size);
+// Draws text so at (x, y) placed by locate in area (CTextAreaBase::DrawFormatTextXY).
+void DrawTextAsFormat(CTextAreaBase& area, ETextLocate locate, int32_t x, int32_t y, const char* text);
+
+// The text of info drawn into surface (cleared first when clear is set) with the font: the text area
+// covers the surface, the colour is the font and default font colour, the style its flags; centred
+// text at (width / 2, (height - 20) / 2), right-aligned at (width, 0), else at (0, 0). Nothing for a
+// null surface; only the clear for a null text.
+void SetTextSpriteInfo(CQuorSurface* surface, STextSpriteInfo& info, int32_t clear, EFontType font);
+// The same on a font sprite's surface, always cleared; with a text in place of info's, the number
+// value as SParam::ParamStr(value, 0) writes it, inside region of the surface (the placement taken
+// from region's size, from its corner), or with the text area's character and line spacing.
+void SetTextSpriteInfo(CFontSprite* sprite, STextSpriteInfo& info, EFontType font);
+void SetTextSpriteInfo(CFontSprite* sprite, STextSpriteInfo& info, const char* text, EFontType font);
+void SetTextSpriteInfo(CFontSprite* sprite, STextSpriteInfo& info, int32_t value, EFontType font);
+void SetTextSpriteInfo(CFontSprite* sprite, STextSpriteInfo& info, CREGION region, EFontType font);
+void SetTextSpriteInfo(CFontSprite* sprite, STextSpriteInfo& info, const char* text, CREGION region,
+                       EFontType font);
+void SetTextSpriteInfo(CFontSprite* sprite, STextSpriteInfo& info, CNPOINT spacing, EFontType font);
+
+// ======== captions and screen placement ========
+
+// A caption's UI part (-1 for no caption) and group: 0-78 part id + 1,012 in group 83, 79-121 id +
+// 1,256 in 88, 122-139 id + 1,679 in 107, 140-156 id + 4,969 in 287, 157-166 id + 4,969 in 288,
+// 167-171 id + 5,014 in 341; any other id no part, group 83.
+ESurfaceParts eGetCaptionSurfaceParts(E_DLGCAPTION id);
+EG1T eGetCaptionG1T(E_DLGCAPTION id);
+// Every caption is 232 x 40 (the dialog caption size).
+CNPOINT ptGetCaptionSize(EG1T group);
+CNPOINT ptGetCaptionSize(E_DLGCAPTION id);
+// The caption's part stretched over (pos, 232 x 40) of surface, its group loaded around it. Nothing
+// for a null surface or allocator or a caption without part.
+void DrawCaption(E_DLGCAPTION id, CQuorSurface* surface, CNPOINT pos, ovra::IMemoryAllocator* allocator,
+                 DRAW_TYPE type);
+// The start-up settings screens' three sprites (top bar, bottom bar, caption bar): the bars shown as
+// visible says; the caption bar hidden for id -1, else its surface cleared, the caption drawn in and
+// shown as visible says.
+void UpdateInitSettingTopBtmParts(CImageSprite** sprites, int32_t visible, ovra::IMemoryAllocator* allocator,
+                                  E_DLGCAPTION id);
+// Each present sprite terminated, destroyed and given back to the allocator, its slot nulled; nothing
+// without an allocator.
+void ReleaseInitSettingTopBtmParts(CImageSprite** sprites, ovra::IMemoryAllocator* allocator);
+// The places of the top bar, the bottom bar and the caption bar on the window system's screen.
+void CalcInitSettingTopBtmPos(CNPOINT* pos);
+// The four side pieces of large dialogs: each present sprite shown as visible says when its piece
+// (its absolute position, the piece's size) reaches onto the screen, else hidden.
+void UpdateDialogSideParts(CImageSprite** sprites, int32_t visible);
+void ReleaseDialogSideParts(CImageSprite** sprites, ovra::IMemoryAllocator* allocator);
+// full = (0, 0, 1,280, 720); fitted = full, scaled down to a screen narrower than 1,280 (height
+// 720 x ((W x 256) / 1,280) / 256).
+void CalcGetBGSize(CREGION& full, CREGION& fitted);
+
+// ======== key guides ========
+
+// The key-guide frame: the nine-part frame 5,252-5,260 (group 293) over region (draw type 2).
+void DrawKeyGuideBase(CQuorSurface* surface, ovra::IMemoryAllocator* allocator, CREGION region);
+// A key-guide text without alpha blending in font colour 0 and font type 0: at region's corner placed
+// by locate, or broken into lines within region.
+void DrawKeyGuideStr(CQuorSurface* surface, CREGION region, const char* text, ETextLocate locate);
+void DrawKeyGuideStr2(CQuorSurface* surface, CREGION region, const char* text);
+// A key guide over region: the frame (not by the NotBase form), then text1 left-aligned and, when
+// width2 is 1 or more, text2 right-aligned after a gap, the pair centred by its widths, 8 pixels down.
+void DrawKeyGuide(CQuorSurface* surface, ovra::IMemoryAllocator* allocator, CREGION region, const char* text1,
+                  int32_t width1, const char* text2, int32_t width2, int32_t gap);
+void DrawKeyGuideNotBase(CQuorSurface* surface, ovra::IMemoryAllocator* allocator, CREGION region,
+                         const char* text1, int32_t width1, const char* text2, int32_t width2, int32_t gap);
+
+// ======== motion and navigation ========
+
+// One key of a value curve: a time (in the caller's unit, frames as a rule) and the value there.
+struct S_ANIME_PARAM {
+    int32_t nTime;
+    int32_t nValue;
+};
+// One key of a point curve.
+struct S_ANIME_POINT {
+    int32_t nTime;
+    CNPOINT ptValue;
+};
+
+// How far now lies between start and end of the wrapping millisecond clock, compared by signed
+// differences: 1.0 with outside set when now is before start or not before end (so always for an
+// empty span); else elapsed / span, or its square (the squares in 64 bits). outside is only ever set.
+float fGetTimeRate(uint32_t now, uint32_t start, uint32_t end, int32_t& outside, int32_t squared);
+// from at a rate not above 0, to at a rate not below 1, else each coordinate (to - from) x rate + from
+// truncated toward zero.
+CNPOINT ptGetTimeRate(float rate, CNPOINT from, CNPOINT to);
+// The value of a curve at time, interpolated linearly between the keys (given in ascending time, at
+// least one): the first key's value before the first key, the last key's value after the last one or
+// with one key. Between keys (t0, a) and (t1, b), the first pair with t0 <= time <= t1 and t0 != t1,
+// (b x (time - t0) + a x (t1 - time)) / (t1 - t0) in wrapping 32-bit arithmetic, rounding toward zero;
+// no such pair gives the last key's value. Null keys or a count below 1 give 0.
+int32_t CalcLinearAnimeParam(int32_t time, const S_ANIME_PARAM* keys, int32_t count);
+// The same on points, each coordinate apart; out stays as it was for null keys or a count below 1.
+void CalcLinearAnimePoint(CNPOINT& out, int32_t time, const S_ANIME_POINT* keys, int32_t count);
+// The focus pulse at frame of period: the sprite's alpha falls from alphaMax (scaled by alphaMax / 255)
+// to alphaMin over the first half and rises again, and its colour word 0x40LLLLLL with the grey
+// level L between levelMax and levelMin with it. Nothing without a sprite.
+void SetFocusAnimeAlphaAndColor(CQuorSprite* sprite, int32_t frame, int32_t period, int32_t alphaMax,
+                                int32_t alphaMin, int32_t levelMax, int32_t levelMin);
+// The tab button to move to from the pushed one (current, the first non-null button that reports
+// itself pushed): direction >= 0 forward, else backward, by direction from it, wrapping round, to the
+// first non-null pushable button; with stopAtLast (stopAtFirst) the move forward from the last
+// (backward from the first) pushable button stays there. False without buttons, with none pushed or
+// none pushable to move to.
+bool bGetNextTabButton(CButton** buttons, int32_t count, int32_t direction, int32_t stopAtFirst,
+                       int32_t stopAtLast, int32_t& current, int32_t& next);
+
+// Empty debug hooks around a dialog's creation.
+inline int32_t nGetBeforeRawMem() { return 0; }
+inline void CheckAfterRawMem(int32_t /*before*/) {}
+
+// ======== stills and pictures from resources ========
+
+// The still's type (-1 from 182 on) and the size of a type or a still ((0, 0) for none).
+EStillType eGetStillType(EStill still);
+CNPOINT ptGetStillSize(EStillType type);
+CNPOINT ptGetStillSize(EStill still);
+// The still's resource number; -1 for no still.
+int32_t nGetStillResource(EStill still);
+// Loads the still's picture (the background loader's surface of type 0) and draws it into surface
+// (alpha 255, access mode 1, draw type 0): a full-screen still from the whole screen into the screen
+// fitted to the display's width. surface, when null, is created from the allocator at that size
+// (format 9, cleared render target) and stays with the caller. False without an allocator, for no
+// still, when the surface cannot be made or the picture cannot be loaded. workAllocator is not used.
+bool bLoadStillSurface(EStill still, CQuorSurface*& surface, ovra::IMemoryAllocator* allocator,
+                       ovra::IMemoryAllocator* workAllocator);
 
 // Reads an uncompressed image of imageSize pixels (4 bytes a pixel, rows of imageSize.x pixels, top
 // row first, no header) from the stream's position and copies its from rectangle into the to
@@ -45,24 +292,18 @@ void SurfaceAlphaTest(CQuorSurface* surface, const CNPOINT& pos, CQuorSurface* w
 // the call is then released again and the pointer set back to null.
 bool bLoadBMPSurface(ovra::IInputStream* stream, CQuorSurface*& surface, CNPOINT imageSize, CREGION from,
                      CREGION to, ovra::IMemoryAllocator* allocator, int32_t clear);
-
 // The same with the image read whole from global resource id into a temporary block of the shell's
 // work allocator; fails also when the resource cannot be had or the block cannot be allocated.
 bool bLoadBMPSurface(int32_t id, CQuorSurface*& surface, CNPOINT imageSize, CREGION from, CREGION to,
                      ovra::IMemoryAllocator* allocator, int32_t clear);
 
-// Creates surface (from the allocator, tag 40, pixel format 9) with the region's size unless it
-// already holds an image of that size, and draws the UI parts first to last of the loaded groups into
-// it over the whole region with the draw type. Least form until layouts are composed: every part
-// covers the region; parts no loaded group holds are skipped. False when the surface cannot be had
-// or no part was drawn (a surface made by the call is then given back and surface set to null).
-bool bCreateFromParts(ESurfaceParts first, ESurfaceParts last, CQuorSurface*& surface, const CREGION& region,
-                      int32_t clear, ovra::IMemoryAllocator* allocator, DRAW_TYPE type, int32_t noWait);
-
-// Adds the cursor frame of a button state (state; 0 the normal one) over region of surface and cuts it
-// with the alpha test. Least form until buttons are drawn: records the call
-// ("LayoutHelper::AddCursorAndAlphaTest": region width, region height, state, flag).
-void AddCursorAndAlphaTest(CQuorSurface* surface, const CREGION& region, ovra::IMemoryAllocator* allocator,
-                           int32_t state, int32_t flag);
+// An event effect's frame sheet: the top left of resource first (an image of size) copied into
+// surface; the number of frames, last - first + 1, or 0 for a null surface, first above last, a size
+// with a zero side or a failed copy.
+int32_t nLoadEvEffect(CNPOINT size, int32_t first, int32_t last, CQuorSurface*& surface);
+// The region of frame index of frame-sized frames in a sheet: row by row when the sheet has at least
+// as many columns as rows, else column by column. False for a frame with a zero side or a frame that
+// does not lie within the sheet (frame 0 is always (0, 0)).
+bool bCalcEvEffectRegion(int32_t index, CREGION& out, CNPOINT frame, CNPOINT sheet);
 
 }  // namespace LayoutHelper

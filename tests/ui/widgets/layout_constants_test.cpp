@@ -1,6 +1,6 @@
 // The shared layout constants: the realm map's city points lie in their country regions, which span
-// the map; the screen size matches the picture; the scroll cursor margin grows a line's region.
-#include "ui/framework/layout_constants.h"
+// the map; the named entries and the city lookups; the scroll cursor margin grows a line's region.
+#include "ui/widgets/layout_constants.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,12 @@ TEST(LayoutConstants, NamedEntriesAndDerivedGeometry)
     EXPECT_EQ(layout::kScreenSize, CNPOINT(1280, 720));
     EXPECT_EQ(layout::kStdPoints[47], CNPOINT(1280, 720));
     EXPECT_EQ(layout::kCommandButtonSize, CNPOINT(140, 56));
+    EXPECT_EQ(layout::kCaptionPlateSize, CNPOINT(232, 40));
+    EXPECT_EQ(layout::ptGetCity(0), CNPOINT(278, 20));
+    EXPECT_EQ(layout::rgGetCountry(0), CREGION(256, 3, 52, 60));
+    EXPECT_EQ(layout::ptGetCity(39), CNPOINT(68, 260));
+    EXPECT_EQ(layout::rgGetCountry(39), CREGION(21, 239, 92, 72));
+    EXPECT_EQ(layout::kDialogSidePieces[1], CREGION(1554, -88, 366, 88));
     EXPECT_EQ(CREGION(layout::kDialogBandPos, layout::kDialogBandSize), CREGION(242, 15, 484, 40));
     // Region 7 is region 6 lowered by 10 pixels.
     EXPECT_EQ(layout::kMenuButtonTextLower, layout::kMenuButtonText + CNPOINT(0, 10));

@@ -1,6 +1,7 @@
-// The layout constants the screens share: the standard block (sizes of dialog buttons and plates,
-// offsets of icons and cursors, text areas of menu buttons, the screen size), the small realm map
-// on which the player picks a city, the talk-animation frame size and the scroll cursor margin.
+// The layout constants the screens share, defined once and read-only from before the first screen:
+// the standard block (sizes of dialog captions, buttons and plates, offsets of icons and cursors, the
+// side pieces of large dialogs, text areas of menu buttons, the screen size), the small realm map on
+// which the player picks a city, the talk-animation frame size and the scroll cursor margin.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,9 @@ inline constexpr const CNPOINT& kCardPicturePos = kStdPoints[57];      // inside
 inline constexpr const CNPOINT& kTitleTextOffset = kStdPoints[58];
 inline constexpr const CNPOINT& kBalloonCellSize = kStdPoints[64];     // per half-width character
 inline constexpr const CNPOINT& kBalloonPitch = kStdPoints[65];        // between characters, between lines
+// The side pieces of large dialogs, 0 to 3 (LayoutHelper::UpdateDialogSideParts).
+inline constexpr const CREGION* kDialogSidePieces = &kStdRegions[0];
+inline constexpr int32_t kDialogSidePieceNum = 4;
 // Text areas of menu string buttons, relative to the button (the text is centred in them).
 inline constexpr const CREGION& kMenuButtonTextLow = kStdRegions[4];
 inline constexpr const CREGION& kMenuButtonText = kStdRegions[5];
@@ -79,6 +83,10 @@ inline constexpr CREGION kCityMapRegions[kCityMapCityNum] = {
     {143, 232, 52, 32}, {96, 238, 48, 40},  {166, 257, 36, 44}, {135, 255, 36, 36}, {86, 190, 40, 56},
     {41, 133, 60, 48},  {34, 153, 52, 36},  {62, 170, 52, 84},  {5, 182, 64, 44},   {21, 239, 92, 72},
 };
+
+// A city's point and its country region on the small realm map (city 0 to 39).
+inline constexpr const CNPOINT& ptGetCity(int32_t city) { return kCityMapPoints[city]; }
+inline constexpr const CREGION& rgGetCountry(int32_t city) { return kCityMapRegions[city]; }
 
 // ---- Talk-animation frame size and scroll cursor margin ------------------------------------------
 

@@ -1,0 +1,51 @@
+// The rows of the UI-part group table that the program knows: those of the game's data, and those of
+// the widget layer's groups, whose archives the sample content writes (327 to 369). Every other row of
+// the table is derived from them (parts_mgr_table.cpp); the sample-content builder writes its groups'
+// archives from the same rows.
+#pragma once
+
+#include <cstdint>
+
+#include "core/resource/res_manager.h"
+
+// A group, its archive's resource id (kResIdCount: not known) and its inclusive range of parts.
+struct SG1TKnownRow {
+    uint32_t uiGroup;
+    uint32_t uiArchiveId;
+    uint32_t uiFirstPart;
+    uint32_t uiLastPart;
+};
+
+// The game's data: the resident groups 0 and 1, the button strips of groups 2-9 (three parts each),
+// the start-up groups 82 and 86, the now-loading strip (87: lettering, glow, flare and relief), 124
+// (its range only), the groups resident from start-up to the end (279, 289) and the last captions (341).
+inline constexpr SG1TKnownRow kG1TGameRows[] = {
+    {0, 1400, 0, 226},        {1, 1398, 227, 290},      {2, 233, 291, 293},
+    {3, 234, 294, 296},       {4, 235, 297, 299},       {5, 236, 300, 302},
+    {6, 237, 303, 305},       {7, 238, 306, 308},       {8, 239, 309, 311},
+    {9, 240, 312, 314},       {82, 315, 817, 1011},     {86, 325, 1207, 1329},
+    {87, 326, 1330, 1334},    {124, kResIdCount, 1604, 1608}, {279, 1680, 5041, 5056},
+    {289, 1681, 5136, 5180},  {341, 664, 5181, 5185},
+};
+
+// The widget layer's groups: the state images of the switch, green and red buttons and their focused
+// and disabled variants (10-21, 225-234, 265-274, three parts each), the frame shape (53), the switch
+// base (79), the captions (83, 88, 287, 288, and those of 107 at its end), the two font bases (141,
+// 142), the cursor frame (276) and the key-guide frame (293).
+inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
+    {10, 327, 315, 317},      {11, 328, 318, 320},      {12, 329, 321, 323},
+    {13, 330, 324, 326},      {14, 331, 327, 329},      {15, 332, 330, 332},
+    {16, 333, 333, 335},      {17, 334, 336, 338},      {18, 335, 339, 341},
+    {19, 336, 342, 344},      {20, 337, 345, 347},      {21, 338, 348, 350},
+    {53, 339, 592, 600},      {79, 340, 724, 732},      {83, 341, 1012, 1090},
+    {88, 342, 1335, 1377},    {107, 343, 1609, 1818},   {141, 344, 2967, 2973},
+    {142, 345, 2974, 2980},   {225, 346, 739, 741},     {226, 347, 742, 744},
+    {227, 348, 745, 747},     {228, 349, 748, 750},     {229, 350, 751, 753},
+    {230, 351, 754, 756},     {231, 352, 757, 759},     {232, 353, 760, 762},
+    {233, 354, 763, 765},     {234, 355, 766, 768},     {265, 356, 4638, 4640},
+    {266, 357, 4641, 4643},   {267, 358, 4644, 4646},   {268, 359, 4647, 4649},
+    {269, 360, 4650, 4652},   {270, 361, 4653, 4655},   {271, 362, 4656, 4658},
+    {272, 363, 4659, 4661},   {273, 364, 4662, 4664},   {274, 365, 4665, 4667},
+    {276, 366, 4677, 4685},   {287, 367, 5109, 5125},   {288, 368, 5126, 5135},
+    {293, 369, 5252, 5260},
+};

@@ -1,0 +1,157 @@
+// The image and font sprites: a UI part or an own surface shown, and the text surface of a font sprite.
+#include "core/memory/memory_allocator_if.h"
+#include "core/system/cafe_system.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/widgets/sprite_kinds.h"
+
+namespace {
+
+constexpr DRAW_TYPE kImageDrawType = static_cast<DRAW_TYPE>(2);
+constexpr DRAW_TYPE kFontDrawType = static_cast<DRAW_TYPE>(3);
+
+ovra::IMemoryAllocator* pAllocatorOrDefault(ovra::IMemoryAllocator* allocator)
+{
+    if (allocator != nullptr) {
+        return allocator;
+    }
+    const ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    return system != nullptr ? system->pGetAllocator() : nullptr;
+}
+
+// Gives the sprite's own surface back; the sprite stops showing it.
+void ReleaseSurface(CQuorSprite& sprite, CQuorSurface*& surface)
+{
+    if (surface == nullptr) {
+        return;
+    }
+    if (sprite.pGetSurface() == surface) {
+        sprite.SetSurface(nullptr);
+    }
+    surface->Clear();
+    surface = nullptr;
+}
+
+// Shows surface's rectangle source, each set only when it differs; true when the region changed.
+bool ShowSource(CQuorSprite& sprite, CQuorSurface* surface, const CREGION& source)
+{
+    if (sprite.pGetSurface() != surface) {
+        sprite.SetSurface(surface);
+    }
+    if (sprite.rcGetSrcRegion() == source) {
+        return false;
+    }
+    sprite.SetSrcRegion(source);
+    return true;
+}
+
+// An own format-9 surface of size made into surface; false when it cannot be made (an object made
+// stays in surface for the sprite to give back).
+bool bMakeOwnSurface(CQuorSurface*& surface, const CNPOINT& size, ovra::IMemoryAllocator* allocator,
+                     int32_t renderTarget)
+{
+    surface = pNewWidgetSurface(allocator);
+    return surface != nullptr &&
+           surface->bCreateEmptyImage(size.x, size.y, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, renderTarget);
+}
+
+void SetTextAlpha(CQuorSurface* surface, bool on)
+{
+    if (on) {
+        surface->SetFlag(CQuorSurface::kFlagTextAlpha);
+    } else {
+        surface->ResetFlag(CQuorSurface::kFlagTextAlpha);
+    }
+}
+
+}  // namespace
+
+CQuorSurface* pNewWidgetSurface(ovra::IMemoryAllocator* allocator)
+{
+    return CQuorSurface::pNewFromAllocator(pAllocatorOrDefault(allocator));
+}
+
+// ---- image sprite ----
+
+CImageSprite::~CImageSprite() { ReleaseOwnSurface(); }
+
+void CImageSprite::ReleaseOwnSurface() { ReleaseSurface(*this, m_pOwnSurface); }
+
+bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, ESurfaceParts part, CField* parent,
+                               int32_t /*reserved*/, ovra::IMemoryAllocator* allocator)
+{
+    ReleaseOwnSurface();
+    m_pAllocator = allocator;
+    CPartsMgr* parts = pGetPartsMgr();
+    CREGION source;
+    CQuorSurface* surface = parts != nullptr ? parts->pGetParts(part, &source) : nullptr;
+    if (surface == nullptr) {
+        return false;
+    }
+    Initialize(priority, CREGION(pos.x, pos.y, source.width, source.height), parent, kImageDrawType);
+    ShowSource(*this, surface, source);
+    return true;
+}
+
+bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent,
+                               uint32_t* /*reserved1*/, void* /*reserved2*/, void* /*reserved3*/,
+                               int32_t /*reserved4*/, int32_t alphaText, ovra::IMemoryAllocator* allocator,
+                               int32_t renderTarget)
+{
+    ReleaseOwnSurface();
+    m_pAllocator = allocator;
+    if (!bMakeOwnSurface(m_pOwnSurface, size, allocator, renderTarget)) {
+        return false;
+    }
+    m_pOwnSurface->DrawFillClear(0);
+    SetTextAlpha(m_pOwnSurface, alphaText != 0);
+    const CREGION whole(0, 0, m_pOwnSurface->nGetWidth(), m_pOwnSurface->nGetHeight());
+    Initialize(priority, CREGION(pos.x, pos.y, whole.width, whole.height), parent, kImageDrawType);
+    ShowSource(*this, m_pOwnSurface, whole);
+    return true;
+}
+
+void CImageSprite::Terminate()
+{
+    ReleaseOwnSurface();
+    CQuorSprite::Terminate();
+}
+
+bool CImageSprite::SetImageID(ESurfaceParts part)
+{
+    ReleaseOwnSurface();
+    CPartsMgr* parts = pGetPartsMgr();
+    CREGION source;
+    CQuorSurface* surface = parts != nullptr ? parts->pGetParts(part, &source) : nullptr;
+    if (surface == nullptr) {
+        return false;
+    }
+    SetAreaSize(source.width, source.height);
+    return ShowSource(*this, surface, source);
+}
+
+// ---- font sprite ----
+
+CFontSprite::~CFontSprite() { ReleaseOwnSurface(); }
+
+void CFontSprite::ReleaseOwnSurface() { ReleaseSurface(*this, m_pOwnSurface); }
+
+bool CFontSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent,
+                              ovra::IMemoryAllocator* allocator)
+{
+    ReleaseOwnSurface();
+    m_pAllocator = allocator;
+    if (!bMakeOwnSurface(m_pOwnSurface, size, allocator, 1)) {
+        return false;
+    }
+    SetTextAlpha(m_pOwnSurface, true);
+    const CREGION whole(0, 0, m_pOwnSurface->nGetWidth(), m_pOwnSurface->nGetHeight());
+    Initialize(priority, CREGION(pos.x, pos.y, whole.width, whole.height), parent, kFontDrawType);
+    ShowSource(*this, m_pOwnSurface, whole);
+    return true;
+}
+
+void CFontSprite::Terminate()
+{
+    ReleaseOwnSurface();
+    CQuorSprite::Terminate();
+}

@@ -1,0 +1,198 @@
+// The id-coded UI parts: the colour code of part numbers, the packing of parts into a texture and the
+// sizes of the widget layer's parts in the sample content.
+#include "content_builder/id_coded_parts.h"
+
+#include <algorithm>
+
+#include "content_builder/archive_writer.h"
+#include "content_builder/g1t_writer.h"
+
+namespace content_builder {
+
+namespace {
+
+// Bits of the code in each channel: red 5, green 4, blue 4 (parts 0 to 8,191).
+constexpr int32_t kChannelBits[3] = {5, 4, 4};
+// The inside's levels start at 0x80, 4 apart in red and 8 in green and blue; the rim's at 0x20, 3
+// and 6 apart. Each level sits in the middle of its step so that a step of rounding keeps it.
+constexpr int32_t kInsideBase = 0x80;
+constexpr int32_t kRimBase = 0x20;
+constexpr int32_t kInsideStep[3] = {4, 8, 8};
+constexpr int32_t kRimStep[3] = {3, 6, 6};
+
+constexpr uint32_t kSheetWidth = 256;
+
+// The code of each channel: bit i of the part goes to channel i mod 3, high bits first.
+void Split(int32_t part, int32_t (&codes)[3])
+{
+    codes[0] = codes[1] = codes[2] = 0;
+    for (int32_t i = 0; i < 13; ++i) {
+        const int32_t channel = i % 3;
+        if ((part >> i & 1) != 0) {
+            codes[channel] |= 1 << (kChannelBits[channel] - 1 - i / 3);
+        }
+    }
+}
+
+int32_t nJoin(const int32_t (&codes)[3])
+{
+    int32_t part = 0;
+    for (int32_t i = 0; i < 13; ++i) {
+        const int32_t channel = i % 3;
+        if ((codes[channel] >> (kChannelBits[channel] - 1 - i / 3) & 1) != 0) {
+            part |= 1 << i;
+        }
+    }
+    return part;
+}
+
+uint32_t uiLog2Ceil(uint32_t n)
+{
+    uint32_t log2 = 0;
+    while ((1u << log2) < n) {
+        ++log2;
+    }
+    return log2;
+}
+
+bool isCaption(int32_t part)
+{
+    return (part >= 1012 && part <= 1090) || (part >= 1335 && part <= 1377) || (part >= 1801 && part <= 1818) ||
+           (part >= 5109 && part <= 5135) || (part >= 5181 && part <= 5185);
+}
+
+bool isFrame(int32_t part)
+{
+    return (part >= 592 && part <= 600) || (part >= 724 && part <= 732) || (part >= 4677 && part <= 4685) ||
+           (part >= 5252 && part <= 5260);
+}
+
+bool isButtonStrip(int32_t part)
+{
+    return (part >= 291 && part <= 350) || (part >= 739 && part <= 768) || (part >= 4638 && part <= 4667);
+}
+
+}  // namespace
+
+SPartColour IdCodedPartColour(int32_t part, bool rim)
+{
+    int32_t codes[3];
+    Split(part, codes);
+    uint8_t c[3];
+    for (int32_t ch = 0; ch < 3; ++ch) {
+        const int32_t step = rim ? kRimStep[ch] : kInsideStep[ch];
+        c[ch] = static_cast<uint8_t>((rim ? kRimBase : kInsideBase) + codes[ch] * step + step / 2);
+    }
+    return SPartColour{c[0], c[1], c[2], 255};
+}
+
+int32_t nDecodeIdCodedPart(const uint8_t* rgb, bool* rim)
+{
+    int32_t codes[3];
+    int32_t rims = 0;
+    for (int32_t ch = 0; ch < 3; ++ch) {
+        const int32_t v = rgb[ch];
+        if (v >= kInsideBase) {
+            codes[ch] = (v - kInsideBase) / kInsideStep[ch];
+        } else if (v >= kRimBase) {
+            codes[ch] = std::min((v - kRimBase) / kRimStep[ch], (1 << kChannelBits[ch]) - 1);
+            ++rims;
+        } else {
+            return -1;
+        }
+    }
+    if (rims != 0 && rims != 3) {
+        return -1;
+    }
+    if (rim != nullptr) {
+        *rim = rims == 3;
+    }
+    return nJoin(codes);
+}
+
+Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout)
+{
+    // Each part stands in a cell one pixel larger on every side, the cell's border repeating the
+    // part's rim: a picture stretched from a part samples between texels, and at its edges then takes
+    // its own rim, not the neighbouring part of the sheet.
+    uint32_t sheetWidth = kSheetWidth;
+    for (const SIdCodedPartSize& s : sizes) {
+        sheetWidth = std::max(sheetWidth, 1u << uiLog2Ceil(s.uiWidth + 2u));
+    }
+    // Places first, then the sheet's height.
+    std::vector<SUiPartRecord> records;
+    uint32_t x = 0;
+    uint32_t y = 0;
+    uint32_t rowHeight = 0;
+    for (const SIdCodedPartSize& s : sizes) {
+        const bool empty = s.uiWidth == 0 || s.uiHeight == 0;
+        const uint32_t cellWidth = empty ? 0u : s.uiWidth + 2u;
+        const uint32_t cellHeight = empty ? 0u : s.uiHeight + 2u;
+        if (layout == EIdCodedLayout::ROWS && x + cellWidth > sheetWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        const uint32_t inset = empty ? 0u : 1u;
+        records.push_back(SUiPartRecord{static_cast<uint16_t>(x + inset), static_cast<uint16_t>(y + inset), s.uiWidth,
+                                        s.uiHeight, 0});
+        if (layout == EIdCodedLayout::ROWS) {
+            x += cellWidth;
+            rowHeight = std::max(rowHeight, cellHeight);
+        } else {
+            y += cellHeight;
+        }
+    }
+    const uint32_t used = y + rowHeight;
+    SG1TTexture texture;
+    texture.uiLog2Width = uiLog2Ceil(sheetWidth);
+    texture.uiLog2Height = uiLog2Ceil(std::max(used, 1u));
+    const uint32_t width = 1u << texture.uiLog2Width;
+    Bytes& pixels = texture.levels.emplace_back(static_cast<size_t>(width) << texture.uiLog2Height << 2, 0);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const SUiPartRecord& r = records[i];
+        if (r.width == 0 || r.height == 0) {
+            continue;
+        }
+        // The cell, from one pixel outside the part to one pixel beyond it.
+        for (int32_t py = -1; py <= r.height; ++py) {
+            for (int32_t px = -1; px <= r.width; ++px) {
+                const bool rim = px <= 0 || py <= 0 || px + 1 >= r.width || py + 1 >= r.height;
+                const SPartColour c = IdCodedPartColour(firstPart + static_cast<int32_t>(i), rim);
+                uint8_t* p = &pixels[((static_cast<size_t>(r.y + py)) * width + r.x + px) * 4];
+                p[0] = c.r;
+                p[1] = c.g;
+                p[2] = c.b;
+                p[3] = c.a;
+            }
+        }
+    }
+    Bytes g1t;
+    if (!bBuildG1T({texture}, &g1t)) {
+        return {};
+    }
+    return BuildUiPartArchive(records, g1t);
+}
+
+SIdCodedPartSize IdCodedPartSize(int32_t part)
+{
+    if (isFrame(part)) {
+        return {8, 8};
+    }
+    if (isButtonStrip(part)) {
+        // The middle of each state's three parts is narrower than its ends.
+        return {static_cast<uint16_t>((part - (part >= 4638 ? 4638 : (part >= 739 ? 739 : 291))) % 3 == 1 ? 8 : 12),
+                28};
+    }
+    if (part >= 2967 && part <= 2980) {
+        // Cap, fill, inner end, middle, inner end, fill, cap.
+        constexpr uint16_t kWidths[7] = {6, 4, 6, 10, 6, 4, 6};
+        return {kWidths[(part - 2967) % 7], 20};
+    }
+    if (isCaption(part)) {
+        return {58, 10};
+    }
+    return {16, 8};
+}
+
+}  // namespace content_builder

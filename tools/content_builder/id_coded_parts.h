@@ -1,0 +1,51 @@
+// UI parts whose pixels name them, for pictures that tests and people can read back: each part is a
+// rectangle of its own size whose colour codes its part number, with a one-pixel darker rim; the
+// archives of the widget layer's groups are written so, and any picture composed from them decodes
+// back into which part covers which pixel.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content_builder/link_file_writer.h"
+
+namespace content_builder {
+
+// The colour of a part's inside or of its rim, bytes R, G, B, A (A 255). The part number's low bits
+// lie in the channels' high bits, so that neighbouring parts differ plainly: the inside's channels
+// lie from 0x80 up, the rim's from 0x20 to 0x7F (about half as bright).
+struct SPartColour {
+    uint8_t r;
+    uint8_t g;
+    uint8_t b;
+    uint8_t a;
+};
+SPartColour IdCodedPartColour(int32_t part, bool rim);
+// The part a pixel (bytes R, G, B) shows, within a step of rounding; rim (when given) whether it is
+// the part's rim. -1 for a pixel of no part: a channel below 0x20, or an inside channel beside a rim
+// one.
+int32_t nDecodeIdCodedPart(const uint8_t* rgb, bool* rim);
+
+struct SIdCodedPartSize {
+    uint16_t uiWidth;
+    uint16_t uiHeight;
+};
+// Packing of the parts in their texture: in rows from the left (a part never starts a row left of
+// the previous one unless the row is full, so consecutive parts lie side by side), or one below the
+// other at x 0.
+enum class EIdCodedLayout {
+    ROWS,
+    COLUMN,
+};
+// A decoded UI-part archive of consecutive parts from firstPart with these sizes, on one texture of
+// 256 pixels' width (wider when a part is) and as many rows as they need (a power of two). Each part
+// stands in a cell one pixel larger on every side that repeats its rim, so that a stretched picture
+// of it never takes a neighbour's pixels; parts of no width or height take no room.
+Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartSize>& sizes, EIdCodedLayout layout);
+
+// The size each part of the widget layer's groups takes in the sample content, by the layout that
+// uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
+// font bases of seven pieces 20 high, captions a quarter of their 232 x 40; 16 x 8 for any other part.
+SIdCodedPartSize IdCodedPartSize(int32_t part);
+
+}  // namespace content_builder
