@@ -107,7 +107,9 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
 int32_t nQuorEntry()
 {
     if (!bInitializeSystem()) {
-        return kQuorMainStartupFailed;
+        // An exit asked for while start-up waited on its files ended the program in order in a frame
+        // those waits presented (the process ends there): a start-up cut short so has not failed.
+        return CheckExitGame() ? kQuorMainExecuted : kQuorMainStartupFailed;
     }
     if (s_uiExitAfterFrames != 0) {
         plat::ProcSetExitAfterFrames(s_uiExitAfterFrames);
