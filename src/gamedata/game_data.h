@@ -181,7 +181,8 @@ public:
     // Scenario loading.
     // Opens, loads and closes scenario n; true on success.
     bool LoadScenario(EScenario n);
-    // Loads every kind of an opened scenario file into the game data.
+    // Loads every kind of an opened scenario file into the game data; false when the header is
+    // refused or the file stops being readable before the last kind (the program's end took it).
     bool LoadScenario(CScenarioFile& file, EScenario n);
 
     // Save files: the scenario header, the game block and every table's pieces in the file order

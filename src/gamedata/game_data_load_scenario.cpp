@@ -121,6 +121,11 @@ bool CGameData::LoadScenario(CScenarioFile& file, EScenario n)
 
     const uint32_t links = file.ulGetLinkTotal();
     for (uint32_t i = 0; i + 1 < links; ++i) {
+        // The program's orderly end, begun in a frame one of the reads' waits presented, took the
+        // file away: the scenario is not loaded.
+        if (!file.isReadable()) {
+            return false;
+        }
         const EDataKind kind = file.eGetDataKind(static_cast<int32_t>(i));
         if (kind < kFirstLoadedKind || kind > kLastLoadedKind) {
             continue;
@@ -138,5 +143,5 @@ bool CGameData::LoadScenario(CScenarioFile& file, EScenario n)
             (void)table->LoadScenario(file);
         }
     }
-    return true;
+    return file.isReadable();
 }

@@ -138,8 +138,7 @@ bool bWaitSaveDir()
 // The main menu from opening to the entry chosen; select gets the scenario and force of a new game.
 int32_t nRunMenu(SScenarioSelectParam* select)
 {
-    CPartsMgr* parts = pGetPartsMgr();
-    if (parts != nullptr) {
+    if (CPartsMgr* parts = pGetPartsMgr()) {
         for (EG1T group : kMenuPartGroups) {
             parts->Load(group, -1, nullptr);
         }
@@ -156,7 +155,9 @@ int32_t nRunMenu(SScenarioSelectParam* select)
     if (dialog.eGetEndStatus() == STARTUP_STATUS_SELECTED) {
         dialog.GetSelectParam(select);
     }
-    if (parts != nullptr) {
+    // The dialog's frames (the run script's new game loads its scenario in them) may have ended the
+    // program, and the parts manager with it.
+    if (CPartsMgr* parts = pGetPartsMgr()) {
         for (EG1T group : kMenuPartGroups) {
             parts->UnLoad(group, -1, nullptr);
         }

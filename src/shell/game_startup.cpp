@@ -44,6 +44,11 @@ bool CGame::LoadScenario(EScenario s)
             SetScenario(kBaseScenario);
         }
     }
+    // A load cut short by the orderly end, begun in a frame the reads' waits presented, which took the
+    // files and the heaps away: nothing is bound again, and the end is no failed load.
+    if (!loaded && CheckExitGame()) {
+        return false;
+    }
     g_GameData.Initialize();
     g_GameData.InitializeAfterScenario();
     quorfunc::CalcAllCityDistanceData();

@@ -64,7 +64,9 @@ public:
     // number first), then re-binds the game data and recomputes the city distances. False, with
     // "failed to load scenario N" in the error log, when the base or s does not load; s is not
     // loaded over a base that failed, and when s fails scenario 0 is loaded again, whole, and is the
-    // scenario number.
+    // scenario number. A load that fails once the orderly end has begun (it may begin in a frame the
+    // reads' waits present, and takes the files away) answers false and does nothing more: no failure
+    // is written.
     bool LoadScenario(EScenario s);
     // Nothing to release: the object lives until the process ends.
     void Terminate() {}

@@ -107,6 +107,11 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
 int32_t nQuorEntry()
 {
     if (!bInitializeSystem()) {
+        // An exit asked for while start-up waited on its files ended the program in order in a frame
+        // those waits presented (the process ends there): a start-up cut short so has not failed.
+        if (CheckExitGame()) {
+            return kQuorMainExecuted;
+        }
         plat::FsReportLine("start-up failed: " + strGetStartupFailure());
         return kQuorMainStartupFailed;
     }

@@ -22,7 +22,9 @@ constexpr int32_t kQuorExitModeLoopFailed = 3;
 // starts the system; registers the resident archives and runs the mode loop. Answers the process
 // status: kQuorExitStartupFailed after a failed start-up, kQuorExitModeLoopFailed when the mode loop
 // could not go on, kQuorExitOk when the mode loop returned (a confirmed quit). The ordinary end, the exit
-// asked for by the platform, ends the process from inside the frame pump with status 0.
+// asked for by the platform, ends the process from inside the frame pump with status 0, also when it
+// comes while start-up or a load waits on its files (when the process end returns, as in tests, the
+// entry then answers kQuorExitOk).
 int32_t nQuorMain(int argc, const char* const* argv);
 
 // The status of the process for an entry result: a failed start-up and a mode loop that could not go

@@ -9,6 +9,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "platform/config/run_script.h"
 #include "rules/realm_lookup.h"
+#include "shell/app_end.h"
 #include "shell/game_system.h"
 #include "shell/save_load.h"
 #include "text/yes_no_narration.h"
@@ -65,6 +66,11 @@ SMenuAnswer NewGameAnswer(const plat::SRunScript& script)
 {
     char why[96];
     if (!pGetGame()->LoadScenario(static_cast<EScenario>(script.nNewScenario))) {
+        // The program's orderly end, begun in a frame the load's waits presented, cut the load short:
+        // the scenario exists, and the run script is not refused.
+        if (CheckExitGame()) {
+            return QuitAnswer(false);
+        }
         std::snprintf(why, sizeof(why), "scenario %d does not exist", static_cast<int>(script.nNewScenario));
         return RefusedAnswer(why);
     }

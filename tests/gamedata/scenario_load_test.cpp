@@ -1,6 +1,7 @@
 // Scenario loading into the game data: the sample scenario in every table, the overlay of a later
 // scenario, refused scenarios (which leave the header in force), ignored and repeated kinds, links
-// larger than their tables, missing kinds and a failed game-block read.
+// larger than their tables, missing kinds, a failed game-block read and a load the program's end cuts
+// short.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -412,6 +413,32 @@ TEST_F(ScenarioLoadTest, FailedGameBlockReadEndsTheLoad)
     plat::FsFaultClear();
     EXPECT_EQ(g.pGetScenarioHeader()->nGet<SScenarioHeader::kStartYear>(), 77);
     EXPECT_EQ(g.cGetCityElement()->pGetRecord(0)->nGet<SCitySaveData::kTaishu>(), 0);
+    EXPECT_TRUE(file.Close());
+}
+
+// The program's orderly end, begun in a frame one of the reads' waits presented, takes the file
+// layer's heap (and the file's link table in it) away part-way through the load.
+void TakeTheHeapInTheThirdRead(void* context, plat::EFsCall call, const char*)
+{
+    auto* reads = static_cast<int32_t*>(context);
+    if (call == plat::FS_CALL_READ && ++*reads == 3) {
+        g_pFileLayerAllocator = nullptr;
+    }
+}
+
+TEST_F(ScenarioLoadTest, ALoadCutShortByTheProgramsEndIsNoLoadedScenario)
+{
+    CGameData& g = g_GameData;
+    WriteScenario(0, CScenarioBuilder(0));
+    CScenarioFile file;
+    ASSERT_TRUE(file.bOpen(static_cast<EScenario>(0), 0));
+    // The header is the first read of the load, the game block the second, a table's the third.
+    int32_t reads = 0;
+    plat::FsFaultSetHook(&TakeTheHeapInTheThirdRead, &reads);
+    EXPECT_FALSE(g.LoadScenario(file, static_cast<EScenario>(0)));
+    plat::FsFaultClear();
+    EXPECT_EQ(reads, 3);
+    g_pFileLayerAllocator = &m_Heap;
     EXPECT_TRUE(file.Close());
 }
 

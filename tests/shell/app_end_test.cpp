@@ -1,9 +1,12 @@
 // The orderly end after a start-up on the sample content: the 17 teardown steps in order with the heaps
 // each frees, the heaps the program leaves to the process end, one teardown however often the end is
 // asked for, every host thread joined before the process ends, the end reached from the frame pump,
-// and an end asked for during start-up tearing down only what exists.
+// an end asked for during start-up tearing down only what exists, and an exit that comes inside a
+// scenario load ending the run without a failed load.
 #include "shell/app_end.h"
 
+#include <atomic>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "core/resource/archives_mgr.h"
 #include "core/system/cafe_system.h"
 #include "platform/config/run_script.h"
+#include "platform/fs/fs_client.h"
 #include "platform/proc/proc_exit.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/quor_main.h"
@@ -19,6 +23,7 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "shell/update_loading_thread.h"
 #include "shell/view_loading.h"
+#include "startup/startup_menu.h"
 #include "text/yes_no_narration.h"
 
 namespace {
@@ -256,5 +261,91 @@ TEST_F(AppEnd, AnEndDuringStartUpTearsDownOnlyWhatExists)
     EXPECT_EQ(m_uiThreadsAtEnd, 0u);
     EXPECT_FALSE(m_bSystemAtEnd);
 }
+
+// Where the exit comes: in the file system's nth read after its kth open of the base scenario file.
+struct SExitInLoad {
+    const char* pszName;
+    int32_t nOpen;
+    int32_t nRead;
+};
+
+// Holds the device worker at the start of the chosen read and asks the program to exit; the read goes
+// on once the orderly end has begun on the main thread, which happens in a pass of that read's own
+// wait, whatever frame the machine's speed would otherwise have brought the exit in.
+struct SExitInScenarioRead {
+    explicit SExitInScenarioRead(const SExitInLoad& where) : at(where) {}
+
+    static void Hook(void* context, plat::EFsCall call, const char* path)
+    {
+        auto* self = static_cast<SExitInScenarioRead*>(context);
+        if (call == plat::FS_CALL_OPEN_FILE && path != nullptr && std::strstr(path, "Scenario0.dat") != nullptr) {
+            ++self->nOpens;
+            self->nReads = 0;
+            return;
+        }
+        if (call != plat::FS_CALL_READ || self->nOpens.load() != self->at.nOpen || ++self->nReads != self->at.nRead) {
+            return;
+        }
+        self->bHeld = true;
+        plat::ProcRequestExit();
+        // The clock moves on while the read is held, as it would for a slow read, so that a wait
+        // that pumps loading frames draws one.
+        for (int32_t turn = 0; turn < 1000000 && !CheckExitGame(); ++turn) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(1));
+            std::this_thread::yield();
+        }
+        self->bEndBegan = CheckExitGame();
+    }
+
+    SExitInLoad at;
+    std::atomic<int32_t> nOpens{0};
+    std::atomic<int32_t> nReads{0};
+    std::atomic<bool> bHeld{false};
+    std::atomic<bool> bEndBegan{false};
+};
+
+class AppEndExitInLoad : public CStartupFixture, public ::testing::WithParamInterface<SExitInLoad> {};
+
+// The exit comes while the run's scenario load waits on the file system (how many frames a wait
+// presents depends on how fast the file system answers, so on a busy machine the run's exit script
+// can fall there): the end tears the files down under the load, which stops without reading what
+// went with them and is no failed load.
+TEST_P(AppEndExitInLoad, EndsTheRunWithoutAFailedLoad)
+{
+    SExitInScenarioRead hold(GetParam());
+    startup_menu_script::Clear();  // the run script is answerable again, as in a process of its own
+    plat::FsFaultSetHook(&SExitInScenarioRead::Hook, &hold);
+    const std::string content = "--content=" + m_Content.str();
+    const std::string save = "--save=" + m_Save.str();
+    // The exit script only stops a run the held read never reached.
+    const char* const argv[] = {"quor",  "--headless",    "--exit-after-frames=5000", "--new=0", "--seed=1",
+                                content.c_str(), save.c_str()};
+
+    EXPECT_EQ(nQuorMain(7, argv), kQuorExitOk);
+    plat::FsFaultSetHook(nullptr, nullptr);
+    EXPECT_FALSE(plat::bRunScriptRefused());  // the run script's scenario exists
+    plat::ResetRunScript();
+    startup_menu_script::Clear();
+    yes_no_script::Clear();
+    yes_no_script::SetUnscriptedAnswer(false);
+    EXPECT_TRUE(hold.bHeld);
+    EXPECT_TRUE(hold.bEndBegan);
+    EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
+    EXPECT_EQ(m_nEndStatus, 0);
+    EXPECT_EQ(m_uiThreadsAtEnd, 0u);
+    EXPECT_FALSE(bLogHas("failed")) << m_strLog;
+}
+
+// The loads of start-up, of the game's start (the loading screen up: its waits pump frames), of the
+// mode loop before the title (quiet waits) and of the run script's new game inside the main menu,
+// each in its first read (the link table not read yet) and in a read of the data kinds (the table
+// read).
+INSTANTIATE_TEST_SUITE_P(
+    Reads, AppEndExitInLoad,
+    ::testing::Values(SExitInLoad{"StartUpHeader", 1, 1}, SExitInLoad{"StartUpKinds", 1, 10},
+                      SExitInLoad{"GameStartHeader", 2, 1}, SExitInLoad{"GameStartKinds", 2, 10},
+                      SExitInLoad{"ModeLoopHeader", 3, 1}, SExitInLoad{"ModeLoopKinds", 3, 10},
+                      SExitInLoad{"MenuNewGameHeader", 4, 1}, SExitInLoad{"MenuNewGameKinds", 4, 10}),
+    [](const ::testing::TestParamInfo<SExitInLoad>& info) { return std::string(info.param.pszName); });
 
 }  // namespace

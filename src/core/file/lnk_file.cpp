@@ -18,14 +18,17 @@ CLnkFile::CLnkFile() : m_ulLinkTotal(0), m_pulOffsets(nullptr), m_pTableAllocato
 
 CLnkFile::~CLnkFile() { ReleaseTable(); }
 
+bool CLnkFile::bHasTable() const { return m_pulOffsets != nullptr && m_pTableAllocator == g_pFileLayerAllocator; }
+
 void CLnkFile::ReleaseTable()
 {
-    m_ulLinkTotal = 0;
-    if (m_pulOffsets != nullptr) {
+    // A table whose heap went with the program's end is forgotten, not given back to it.
+    if (bHasTable()) {
         m_pTableAllocator->Free(m_pulOffsets);
-        m_pulOffsets = nullptr;
-        m_pTableAllocator = nullptr;
     }
+    m_ulLinkTotal = 0;
+    m_pulOffsets = nullptr;
+    m_pTableAllocator = nullptr;
 }
 
 bool CLnkFile::bOpen(const char* name, int32_t a, int32_t /*b*/)
@@ -82,11 +85,15 @@ bool CLnkFile::bOpen(const char* name, int32_t a, int32_t /*b*/)
     return true;
 }
 
-bool CLnkFile::isAvail(int32_t i) const { return static_cast<uint32_t>(i) < m_ulLinkTotal; }
+uint32_t CLnkFile::ulGetLinkTotal() const { return bHasTable() ? m_ulLinkTotal : 0; }
+
+bool CLnkFile::isAvail(int32_t i) const { return static_cast<uint32_t>(i) < ulGetLinkTotal(); }
+
+bool CLnkFile::isReadable() const { return bHasTable() && isEnable() && pGetFileSystem() != nullptr; }
 
 uint32_t CLnkFile::ulGetOffset(int32_t i) const
 {
-    if (m_pulOffsets == nullptr || static_cast<uint32_t>(i) > m_ulLinkTotal) {
+    if (!bHasTable() || static_cast<uint32_t>(i) > m_ulLinkTotal) {
         return 0;
     }
     return m_pulOffsets[i];
@@ -94,7 +101,7 @@ uint32_t CLnkFile::ulGetOffset(int32_t i) const
 
 uint32_t CLnkFile::ulGetSize(int32_t i) const
 {
-    if (m_pulOffsets == nullptr || !isAvail(i)) {
+    if (!isAvail(i)) {
         return 0;
     }
     return m_pulOffsets[i + 1] - m_pulOffsets[i];
@@ -102,7 +109,7 @@ uint32_t CLnkFile::ulGetSize(int32_t i) const
 
 bool CLnkFile::bRead(void* buffer, int32_t i, uint32_t capacity)
 {
-    if (m_pulOffsets == nullptr || !isAvail(i)) {
+    if (!isAvail(i)) {
         return false;
     }
     const uint32_t size = ulGetSize(i);

@@ -12,6 +12,10 @@ class IMemoryAllocator;
 // then N + 1 absolute offsets; member i runs from offset[i] to offset[i+1]. The reader refuses a file
 // whose table does not fit in it, whose offsets decrease or whose offsets point past its end, so
 // every member lies inside the file.
+// The offset table lives in the file layer's heap. The program's orderly end can come in a frame that
+// one of the reader's own waits presents, and it takes that heap away (the file layer's allocator is
+// then no longer the one the table came from) while the reader is still in use: from then on the
+// reader answers as a closed one and never reads or frees the table again.
 class CLnkFile : public CFile {
 public:
     CLnkFile();
@@ -25,9 +29,12 @@ public:
     // object closed, when the open, the header or the table read fails, the table is refused, or no
     // table memory can be had.
     bool bOpen(const char* name, int32_t a, int32_t b);
-    uint32_t ulGetLinkTotal() const { return m_ulLinkTotal; }
+    // N; 0 when closed or when the table went with the file layer's heap.
+    uint32_t ulGetLinkTotal() const;
     // i is a member: 0 <= i < N (compared unsigned).
     bool isAvail(int32_t i) const;
+    // The table is there and the file is open in a file system that still runs.
+    bool isReadable() const;
     // offset[i] for 0 <= i <= N; 0 without a table or for any other index.
     uint32_t ulGetOffset(int32_t i) const;
     // Size of member i; 0 without a table or when i is not a member.
@@ -39,6 +46,8 @@ public:
     bool Close();
 
 private:
+    // The table was loaded and its heap is still the file layer's.
+    bool bHasTable() const;
     void ReleaseTable();
 
     uint32_t m_ulLinkTotal;                   // N; 0 when closed

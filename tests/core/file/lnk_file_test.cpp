@@ -1,6 +1,7 @@
 // Link files from the content volume: member table, look-ups and whole-member reads in every thread
-// mode, and the table checks that refuse broken files without leaking the table or the file, each
-// noted as too short or damaged for the line a run that cannot go on ends with.
+// mode, the table checks that refuse broken files without leaking the table or the file, each noted
+// as too short or damaged for the line a run that cannot go on ends with, and a reader whose table
+// went with the file layer's heap.
 #include "core/file/lnk_file.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,31 @@ TEST_F(LinkFile, TheTableIsReleasedOnEveryPath)
     EXPECT_FALSE(link.bOpen("big.dat", 1, 0));
     EXPECT_EQ(UsedHeap(), base);
     EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
+}
+
+// The program's orderly end takes the file layer's heap away, with the table in it, while a reader may
+// still be in use: the reader then answers as a closed one and gives nothing back to the gone heap.
+TEST_F(LinkFile, AReaderWhoseTableWentWithTheFileLayersHeapAnswersAsAClosedOne)
+{
+    WriteContent("Ux/Scenario/link.dat", BuildLink({Bytes{1, 2, 3}, Bytes{4}}));
+    CLnkFile link;
+    ASSERT_TRUE(link.bOpen("Ux/Scenario/link.dat", 1, 0));
+    EXPECT_TRUE(link.isReadable());
+    const uint32_t withTable = UsedHeap();
+
+    g_pFileLayerAllocator = nullptr;
+    EXPECT_FALSE(link.isReadable());
+    EXPECT_EQ(link.ulGetLinkTotal(), 0u);
+    EXPECT_FALSE(link.isAvail(0));
+    EXPECT_EQ(link.ulGetOffset(0), 0u);
+    EXPECT_EQ(link.ulGetSize(0), 0u);
+    Bytes got(3, 0xAB);
+    EXPECT_FALSE(link.bRead(got.data(), 0, 3));
+    EXPECT_EQ(got, Bytes(3, 0xAB));
+    link.Close();
+    EXPECT_EQ(UsedHeap(), withTable);
+    EXPECT_EQ(plat::nFsGetOpenHandleCount(), 0);
+    g_pFileLayerAllocator = &m_Heap;
 }
 
 }  // namespace
