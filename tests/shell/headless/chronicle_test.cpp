@@ -198,6 +198,45 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
                                         expected[18]}));
 }
 
+// A force takes a city that no force held and, in the same month, joins another force with all it
+// holds: the capture names the force that took the city, the city's change over the month runs from
+// no force to the force it ended with, and the month shows the taker destroyed and its other city
+// passing too, so that the two lines read together.
+TEST_F(CChronicleTest, ACityTakenAndHandedOnInOneMonthShowsBothSteps) {
+    m_Chronicle.Begin();
+    STurnBattleNote capture{};
+    capture.eKind = STurnBattleNote::KIND_CAPTURE;
+    capture.nCity = 12;
+    capture.nCityForceBefore = -1;
+    capture.nCityForceAfter = 2;
+    capture.anForce[0] = 2;
+    capture.anForce[1] = -1;
+    capture.nOutcome = kAvanBattleNone;
+    capture.nWinnerSide = 0;
+    m_Chronicle.OnTurnBattle(capture);
+
+    // Force 2 joined force 1: its cities 9 and 12 are force 1's, its sovereign serves force 1.
+    AddCity(9, 1);
+    AddCity(12, 1);
+    g_GameData.cGetForceElement()->pGetRecord(2)->Set<SForceSaveData::kSovereign>(-1);
+    g_GameData.cGetDistrictElement()->pGetRecord(2)->Set<SDistrictSaveData::kForce>(-1);
+    Rebuild();
+    g_GameData.SetCurrentTurn(4);
+
+    const std::string force1 = std::string("force 1 ") + kOfficerName;
+    const std::string force2 = std::string("force 2 ") + kOfficerName;
+    const std::vector<std::string> lines = Lines(m_Chronicle.strMonthPassed());
+    ASSERT_GE(lines.size(), 5u);
+    const std::vector<std::string> expected = {
+        "== month 5 (month counter 4), year 200 month 5 ==",
+        "  capture of city 12 by " + force2 + " from no force without a battle",
+        "  city 9 Wan passes from " + force2 + " to " + force1,
+        "  city 12 passes from no force to " + force1,
+        "  " + force2 + " is destroyed",
+    };
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5), expected);
+}
+
 // The chronicle hears the marches only while it is begun.
 TEST_F(CChronicleTest, ListensToTheMarchesWhileBegun) {
     EXPECT_EQ(pGetTurnBattleListener(), nullptr);
