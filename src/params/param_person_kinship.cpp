@@ -88,6 +88,24 @@ int32_t nCompareSpouses(const CSelData* a, const CSelData* b, bool descending)
     return nb < na ? 1 : 0;
 }
 
+// The full-name reading of a row's eldest sworn brother; null when there is none.
+const char* strSwornRuby(const CSelData* row)
+{
+    const CPerson* sworn = pcPersonNumbered(pcRowOf(row)->nGetBrotherInLaw());
+    return sworn != nullptr ? sworn->strGetFullNameRuby() : nullptr;
+}
+
+// A flag of the officer: 1 or 0 as the test says; -1 for a missing officer.
+template <class Test>
+int32_t nPersonFlag(void* object, Test test)
+{
+    const CPerson* person = pcOf(object);
+    if (person == nullptr) {
+        return -1;
+    }
+    return test(*person) ? 1 : 0;
+}
+
 }  // namespace
 
 // ---- affinity and family (columns 30 to 33, 39, 88, 89) ----
@@ -149,17 +167,11 @@ int32_t SParamPerson::i_brotherinlaw(void* object)
 }
 int32_t SParamPerson::less_brotherinlaw_acend(const CSelData* a, const CSelData* b)
 {
-    const CPerson* ra = pcPersonNumbered(pcRowOf(a)->nGetBrotherInLaw());
-    const CPerson* rb = pcPersonNumbered(pcRowOf(b)->nGetBrotherInLaw());
-    return param_order::nReading(ra != nullptr ? ra->strGetFullNameRuby() : nullptr,
-                                 rb != nullptr ? rb->strGetFullNameRuby() : nullptr);
+    return param_order::nReading(strSwornRuby(a), strSwornRuby(b));
 }
 int32_t SParamPerson::less_brotherinlaw_decend(const CSelData* a, const CSelData* b)
 {
-    const CPerson* ra = pcPersonNumbered(pcRowOf(a)->nGetBrotherInLaw());
-    const CPerson* rb = pcPersonNumbered(pcRowOf(b)->nGetBrotherInLaw());
-    return param_order::nReadingDesc(ra != nullptr ? ra->strGetFullNameRuby() : nullptr,
-                                     rb != nullptr ? rb->strGetFullNameRuby() : nullptr);
+    return param_order::nReadingDesc(strSwornRuby(a), strSwornRuby(b));
 }
 
 const char* SParamPerson::str_eldestbrotherinlaw(void* object)
@@ -168,11 +180,7 @@ const char* SParamPerson::str_eldestbrotherinlaw(void* object)
 }
 int32_t SParamPerson::i_eldestbrotherinlaw(void* object)
 {
-    const CPerson* person = pcOf(object);
-    if (person == nullptr) {
-        return -1;
-    }
-    return person->nGetBrotherInLaw() == person->eGetNumber() ? 1 : 0;
+    return nPersonFlag(object, [](const CPerson& p) { return p.nGetBrotherInLaw() == p.eGetNumber(); });
 }
 
 const char* SParamPerson::str_isbrotherinlaw(void* object)
@@ -181,11 +189,7 @@ const char* SParamPerson::str_isbrotherinlaw(void* object)
 }
 int32_t SParamPerson::i_isbrotherinlaw(void* object)
 {
-    const CPerson* person = pcOf(object);
-    if (person == nullptr) {
-        return -1;
-    }
-    return person->nGetBrotherInLaw() != -1 ? 1 : 0;
+    return nPersonFlag(object, [](const CPerson& p) { return p.nGetBrotherInLaw() != -1; });
 }
 
 // ---- spouses (columns 34 to 38, 90) ----
@@ -205,11 +209,7 @@ const char* SParamPerson::str_ismateperson(void* object)
 }
 int32_t SParamPerson::i_ismateperson(void* object)
 {
-    const CPerson* person = pcOf(object);
-    if (person == nullptr) {
-        return -1;
-    }
-    return nSpouses(person) > 0 ? 1 : 0;
+    return nPersonFlag(object, [](const CPerson& p) { return nSpouses(&p) > 0; });
 }
 
 // Every spouse who resolves, in slot order, each appended to the text so far behind two spaces (the

@@ -616,6 +616,8 @@ TEST_F(CPetitionDialogueTest, OfficerListOffersTheQualifiedOrEveryone) {
         ASSERT_NE(list_ctrl_script::pGetOpenCall(0)->pcTabs, nullptr);
         // The raised ability's column (officer columns 15 to 18) comes first after the name.
         EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs->pnColumns[1], 15 + c.row.nRaised);
+        // One tab, then the end record of its set.
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs[1].pnColumns, nullptr);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->eGetNumber(), c.offered.back());
     }
