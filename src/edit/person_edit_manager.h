@@ -1,6 +1,24 @@
-// The keeper of the player's edited officers: their save image and the base edition's older one.
+// The keeper of the player's edited officers: their save image, the base edition's older one and the
+// edited-officer record of an officer.
 #pragma once
 #include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "gamedata/raw_table.h"
+
+// One edited-officer record (180 bytes): the officer it edits, his face and whether it is in use.
+struct SEditPersonSaveData : TRawRecord<180> {
+    static constexpr SRawField kPerson = RawSignedBits(0, 31, 21);
+    static constexpr SRawField kFace = RawSignedBits(0, 20, 9);
+    static constexpr SRawField kEdited = RawBits(0, 8, 8);
+};
+static_assert(sizeof(SEditPersonSaveData) == 180);
+
+// The handle of an edited-officer record; in use while its edited flag is set.
+class CEditPerson : public TRawHandle<SEditPersonSaveData, OBJECT_KIND_EDIT_PERSON> {
+public:
+    bool IsDataValid() const override { return m_pRecord->isSet<SEditPersonSaveData::kEdited>(); }
+};
 
 class CPersonEditManager {
 public:
@@ -23,4 +41,8 @@ public:
     // is null or too short. Least form until the edited-officer table exists: recorded
     // ("CPersonEditManager::LoadOldEditPerson").
     static uint32_t LoadOldEditPerson(const uint8_t* in, uint32_t size);
+    // The edited-officer record of officer n; null for n of 1,300 or more and while the edited-officer
+    // table does not exist. Least form until the table exists: always null; recorded
+    // ("CPersonEditManager::pcGetEditPerson", n).
+    static CEditPerson* pcGetEditPerson(EEditPerson n);
 };

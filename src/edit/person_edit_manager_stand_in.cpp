@@ -1,4 +1,5 @@
-// Least bodies of the edited officers' save images: the calls are recorded in the stand-in journal.
+// Least bodies of the edited officers' save images and records: the calls are recorded in the
+// stand-in journal.
 #include "edit/person_edit_manager.h"
 
 #include "gamedata/stand_in_journal.h"
@@ -19,4 +20,10 @@ uint32_t CPersonEditManager::LoadOldEditPerson(const uint8_t* in, uint32_t size)
 {
     g_StandInJournal.Record("CPersonEditManager::LoadOldEditPerson", static_cast<int32_t>(size));
     return in != nullptr && size >= kOldEditPersonReadBytes ? kOldEditPersonReadBytes : 0;
+}
+
+CEditPerson* CPersonEditManager::pcGetEditPerson(EEditPerson n)
+{
+    g_StandInJournal.Record("CPersonEditManager::pcGetEditPerson", n);
+    return nullptr;
 }

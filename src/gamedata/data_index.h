@@ -17,6 +17,7 @@ enum ECityTechEntity : int32_t;
 enum ECityType : int32_t;
 enum ECombo : int32_t;
 enum EDistrict : int32_t;
+enum EEditPerson : int32_t;
 enum EEventIdentify : int32_t;
 enum EEventSaveData : int32_t;
 enum EForce : int32_t;

@@ -1,18 +1,59 @@
-// The officer columns of the parameter catalogue that the rules read (least form until the
-// catalogue's officer columns exist).
+// The officer kind of the parameter catalogue: the 240 columns of an officer (SParamPerson), the
+// officer column context that command dialogs set around their officer lists, and the officers the
+// columns treat specially.
 #pragma once
 
 #include <cstdint>
 
+#include "params/list_param.h"
+#include "params/param_catalogue.h"
+
+class CCity;
+class CHouseDesign;
 class CPerson;
+struct SStrategyShutsujinCmdParam;
+struct SStrategyToubatsuCmdParam;
 
 struct SParamPerson {
-    // The officer's age as the messages use it: current year - birth year + 1; 0 for null.
-    static int32_t i_age_msg(const CPerson* person);
-    // The officer's loyalty as shown: his loyalty held to 100; 0 for null.
+#include "param_person_columns.inc"
+
+    // The row of a column number (0..239, 240 the end row); no bound test.
+    static const LIST_PARAM* GetListParam(int32_t column);
+    // The same for a column number taken from data: null outside 0..239.
+    static const LIST_PARAM* GetListParamChecked(int32_t column);
+    // The first record of tab set n; null for a set the kind does not have.
+    static LIST_TAB_PARAM* pGetTabSet(int32_t number);
+    static void ResetTabSets();
+    static const SParamKindInfo kKindInfo;
+
+    // The officer's age as the messages use it (column 112) for callers holding a constant handle.
+    static int32_t i_age_msg(const CPerson* person) { return i_age_msg(static_cast<void*>(const_cast<CPerson*>(person))); }
+    // The officer's loyalty as shown: his loyalty held to 100; 0 for null. Least form until the
+    // loyalty column exists.
     static int32_t i_chuusei(const CPerson* person);
-    // The officer's biography text (officer: a CPerson). Least form until the catalogue's biography
-    // column exists: an empty text; the call is recorded ("SParamPerson::str_retsuden", officer
-    // number, -1 for null).
-    static const char* str_retsuden(void* officer);
+    // The strategist grade the officer gives as staff officer: -1 for null and for grade 0, else the
+    // grade (1 to 5).
+    static int32_t i_sangunkouka(const CPerson* person);
+
+    // The officer column context: what the command dialogs set before they open an officer list. A
+    // value that is zero or null makes the column that needs it show its none value. The sortie and
+    // subjugation references, the supply-cut flag and the diplomacy flag are reset when the list
+    // returns; the others keep their last setting.
+    // The officer who would recruit, and the design of the facility where he recruits.
+    static CPerson* pTouyouPerson;
+    static CHouseDesign* pTouyouHouseDesign;
+    // The city officers are summoned to.
+    static CCity* pYobiyoseCity;
+    // Whether the supply-cut city effect applies to the sortie being formed.
+    static int32_t bZetsudou;
+    // The sortie (or the campaign formation) and the subjugation being formed.
+    static SStrategyShutsujinCmdParam* pShutsujinParam;
+    static SStrategyToubatsuCmdParam* pToubatsuParam;
+    // Set while the diplomacy and foreign-tribe dialogs have their envoy list open.
+    static int32_t bGaikouSeiji;
+    // Every context value back to zero or null.
+    static void ResetColumnContext();
 };
+
+// 1 for an event officer (status 6, or numbered 1,300 to 1,349); 0 for any other and for null.
+int32_t IsEventPerson(const CPerson* person);

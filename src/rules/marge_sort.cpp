@@ -70,21 +70,22 @@ void FreeScratch(void* block) {
 
 namespace quorfunc {
 
-void MargeSort(void* array, uint32_t count, uint32_t size, PFN_MARGE_COMPARE cmp, void* context) {
+bool MargeSort(void* array, uint32_t count, uint32_t size, PFN_MARGE_COMPARE cmp, void* context) {
     const uint64_t bytes = static_cast<uint64_t>(count) * size;
     if (bytes == 0) {
-        return;
+        return true;
     }
     if (array == nullptr || cmp == nullptr || bytes > UINT32_MAX) {
-        return;
+        return false;
     }
     void* scratch = pAllocScratch(static_cast<uint32_t>(bytes));
     if (scratch == nullptr) {
-        return;
+        return false;
     }
     const SMergeJob job{static_cast<uint8_t*>(array), static_cast<uint8_t*>(scratch), size, cmp, context};
     SortRange(job, 0, count - 1u);
     FreeScratch(scratch);
+    return true;
 }
 
 }  // namespace quorfunc

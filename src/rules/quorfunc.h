@@ -36,10 +36,11 @@ int32_t SqrtI(int32_t x);
 
 // Stable merge sort of count elements of size bytes at array: cmp(context, left, right) above 0 puts
 // left after right, ties keep their order. The scratch copy of the left runs comes from the global
-// allocator; when it cannot be had (or count x size does not fit in 32 bits) the order is left as it
-// was. Callers pass the array itself as the context.
+// allocator; when it cannot be had (or count x size does not fit in 32 bits, or there is no array or
+// comparator) the order is left as it was and the answer is false. Nothing to sort (no elements, or
+// elements of no size) answers true. Callers pass the array itself as the context.
 using PFN_MARGE_COMPARE = int32_t (*)(void* context, const void* left, const void* right);
-void MargeSort(void* array, uint32_t count, uint32_t size, PFN_MARGE_COMPARE cmp, void* context);
+bool MargeSort(void* array, uint32_t count, uint32_t size, PFN_MARGE_COMPARE cmp, void* context);
 
 // Rebuilding the derived lists from the records (after a load, and when the realm is restructured).
 // The four staying-officer lists of every city by the officers' statuses (an officer away in an

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "params/list_param.h"
 
 class CCity;
 class CDistrict;
@@ -14,7 +15,6 @@ class CPerson;
 class CSelData;
 class CTechnology;
 class CUnitFormation;
-struct LIST_PARAM;
 
 // Officer keys.
 enum E_PERSONSORT : int32_t {
@@ -287,9 +287,6 @@ enum E_UNITSORT : int32_t {
     UNITSORT_NUM = 11,
 };
 
-// A column of a data list by number; null when there is none.
-using PFN_GET_LIST_PARAM = const LIST_PARAM* (*)(int32_t column);
-
 namespace sort_func {
 
 // The value of a key that does not apply to an officer or a unit; their sorts can place it last.
@@ -334,7 +331,8 @@ bool bUnitSort(CUnitFormation** units, uint32_t count, E_UNITSORT key, int32_t a
                int32_t lastFlag);
 
 // Sorts the rows by one column of the getter's catalogue: the column's ascending comparator, or when
-// descending its descending comparator, else the ascending one reversed.
+// descending its descending comparator, else the ascending one reversed. False, with the rows in
+// their order and a line in the error log, when no scratch memory for the merge can be had.
 bool bParamSort(CSelData* rows, uint32_t count, PFN_GET_LIST_PARAM getter, int32_t column, int32_t ascending);
 
 // The first listed officer who is no force's sovereign; -1 when the list is empty or holds only

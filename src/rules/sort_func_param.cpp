@@ -1,6 +1,7 @@
 // The column sort of data-list rows: rows ordered by one column's comparators.
 #include <cstdint>
 
+#include "core/file/err_log_file.h"
 #include "params/list_param.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
@@ -39,7 +40,10 @@ bool bParamSort(CSelData* rows, uint32_t count, PFN_GET_LIST_PARAM getter, int32
     s_nParamColumn = column;
     s_nParamAscending = ascending;
     s_pfnParamGetter = getter;
-    quorfunc::MargeSort(rows, count, sizeof(CSelData), &nParamCompare, rows);
+    if (!quorfunc::MargeSort(rows, count, sizeof(CSelData), &nParamCompare, rows)) {
+        g_ErrLogFile.Write("bParamSort: no scratch memory for the sort; the rows keep their order\n");
+        return false;
+    }
     return true;
 }
 

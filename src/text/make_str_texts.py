@@ -94,4 +94,5 @@ def main():
         out.write("\n".join(lines))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,7 +1,9 @@
 // The registry of catalogue columns the message parameters read: one function per column of each
-// object kind, filled by the owners of the columns; an unfilled column answers "" and 0.
+// object kind, filled by the game data's own answers and then by the catalogue's columns; an
+// unfilled column answers "" and 0.
 #include <cstdint>
 
+#include "params/param_msg_columns.h"
 #include "text/msg_param_source.h"
 
 namespace msg_column_registry {
@@ -26,6 +28,7 @@ void FillOnce()
     if (!s_bFilled) {
         s_bFilled = true;
         RegisterGameDataMsgColumns();
+        RegisterCatalogueMsgColumns();
     }
 }
 

@@ -1,6 +1,6 @@
-// The message columns the game data answers itself: officers' names, family, years, rank, status,
-// force and city; forces' names and sovereigns; cities' names, forces, mayors and districts; the
-// realm's and the foreign tribes' armies by their leaders, with their cities.
+// The message columns the game data answers itself until the catalogue's columns replace them:
+// officers' rank, status, loyalty, force, sovereign and city; cities' names, forces, mayors and
+// districts; the realm's and the foreign tribes' armies by their leaders, with their cities.
 #include <cstdint>
 #include <cstdio>
 
@@ -11,7 +11,6 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
-#include "params/param_person.h"
 #include "text/msg_param_source.h"
 
 namespace msg_game_columns {
@@ -30,15 +29,6 @@ int32_t nPutNumber(char* text, int32_t value)
         std::snprintf(text, kMsgParamTextSize, "%d", value);
     }
     return value;
-}
-
-// The text of a fixed-width name field (zero-padded, not always terminated).
-void PutField(char* text, const uint8_t* field, uint32_t width)
-{
-    if (text != nullptr) {
-        const char* value = strGetRecordText(field, width);
-        PutText(text, value);
-    }
 }
 
 const CPerson* pcPersonNumbered(int32_t n)
@@ -98,8 +88,6 @@ int32_t nPutArmyName(char* text, const char* leaderName, int32_t number)
     return number;
 }
 
-using S = SPersonSaveData;
-
 // A column of a kind by its catalogue key.
 struct SColumnEntry {
     uint32_t uiColumn;
@@ -117,38 +105,15 @@ struct SColumnEntry {
         body                                                           \
     }
 #define MSG_PERSON_COLUMN(body) MSG_COLUMN(CPerson, body)
-#define MSG_FORCE_COLUMN(body) MSG_COLUMN(CForce, body)
 #define MSG_CITY_COLUMN(body) MSG_COLUMN(CCity, body)
 
 const SColumnEntry kPersonColumns[] = {
-    {0, MSG_PERSON_COLUMN(PutText(text, h->strGetFullName()); return 0;)},
-    {1, MSG_PERSON_COLUMN(PutText(text, h->strGetFullNameRuby()); return 0;)},
-    {2, MSG_PERSON_COLUMN(PutField(text, h->pGetRecord()->pbyGet<S::kSeiName>(), S::kSeiName.uiLength); return 0;)},
-    {3, MSG_PERSON_COLUMN(PutField(text, h->pGetRecord()->pbyGet<S::kMeiName>(), S::kMeiName.uiLength); return 0;)},
-    {4, MSG_PERSON_COLUMN(PutField(text, h->pGetRecord()->pbyGet<S::kAzaName>(), S::kAzaName.uiLength); return 0;)},
-    {10, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetSex());)},
-    {11, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetDebutYear());)},
-    {12, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetBirthYear());)},
-    {19, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetTousotsuBase());)},
-    {20, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetBuryokuBase());)},
-    {21, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetChiryokuBase());)},
-    {22, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetSeijiBase());)},
     {28, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetRank());)},
     {29, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetMibun());)},
-    {32, MSG_PERSON_COLUMN(return nPutPerson(text, h->eGetFather());)},
-    {33, MSG_PERSON_COLUMN(return nPutPerson(text, h->eGetMother());)},
     {56, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetChuuseiBase());)},
-    {65, MSG_PERSON_COLUMN(return nPutNumber(text, SParamPerson::i_age_msg(h));)},
     {69, MSG_PERSON_COLUMN(return nPutForce(text, h->eGetForce());)},
     {71, MSG_PERSON_COLUMN(return nPutPerson(text, h->eGetSovereign());)},
     {97, MSG_PERSON_COLUMN(return nPutCity(text, h->eGetLocationCity());)},
-    {150, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetNumber());)},
-};
-
-const SColumnEntry kForceColumns[] = {
-    {0, MSG_FORCE_COLUMN(PutText(text, h->strGetName()); return 0;)},
-    {1, MSG_FORCE_COLUMN(return nPutPerson(text, h->eGetSovereign());)},
-    {72, MSG_FORCE_COLUMN(return nPutNumber(text, h->eGetNumber());)},
 };
 
 const SColumnEntry kCityColumns[] = {
@@ -172,7 +137,6 @@ const SColumnEntry kArmyColumns[] = {
 };
 
 #undef MSG_PERSON_COLUMN
-#undef MSG_FORCE_COLUMN
 #undef MSG_CITY_COLUMN
 #undef MSG_COLUMN
 
@@ -190,7 +154,6 @@ void RegisterGameDataMsgColumns()
 {
     using namespace msg_game_columns;
     RegisterAll(MSG_OBJ_PERSON, kPersonColumns);
-    RegisterAll(MSG_OBJ_FORCE, kForceColumns);
     RegisterAll(MSG_OBJ_CITY, kCityColumns);
     RegisterAll(MSG_OBJ_GUNZEI, kArmyColumns<CGunzei, 11>);
     RegisterAll(MSG_OBJ_FOREIGNER_GUNZEI, kArmyColumns<CForeignerGunzei, 10>);

@@ -178,20 +178,19 @@ TEST_F(NetTest, CardSkillsNamesAndBiography)
     std::memset(r->pbyGet<SNetCardSaveData::kFamilyName>(), 0, 5);
     EXPECT_EQ(std::string(card->strGetFullName()), "fg");
 
-    // The biography: only the officer's own (-1), and only for an officer that exists.
-    r->Set<SNetCardSaveData::kPerson>(12);
+    // The biography: only the officer's own (-1), and only for an officer that exists; it is the
+    // officer's biography column (officer 750's is a written biography, record 150).
+    CPersonBiographyElement* biographies = g_GameData.cGetPersonBiographyElement();
+    biographies->Bind();
+    std::memcpy(biographies->pGetRecord(150)->pbyGet<SPersonBiographySaveData::kText>(), "Born in Zhuo", 13);
+    g_GameData.cGetPersonElement()->pGetRecord(750)->Set<SPersonSaveData::kNumber>(750);
+    r->Set<SNetCardSaveData::kPerson>(750);
     r->Set<SNetCardSaveData::kRetsuden>(0);
     EXPECT_STREQ(card->strGetRetsuden(), "");
-    EXPECT_EQ(g_StandInJournal.uiCountOf("SParamPerson::str_retsuden"), 0u);
-    g_GameData.cGetPersonElement()->pGetRecord(12)->Set<SPersonSaveData::kNumber>(12);
     r->Set<SNetCardSaveData::kRetsuden>(-1);
-    EXPECT_STREQ(card->strGetRetsuden(), "");
-    ASSERT_EQ(g_StandInJournal.uiCountOf("SParamPerson::str_retsuden"), 1u);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("SParamPerson::str_retsuden")))->anArg[0],
-              12);
+    EXPECT_STREQ(card->strGetRetsuden(), "Born in Zhuo");
     r->Set<SNetCardSaveData::kPerson>(1500);
     EXPECT_STREQ(card->strGetRetsuden(), "");
-    EXPECT_EQ(g_StandInJournal.uiCountOf("SParamPerson::str_retsuden"), 1u);
 }
 
 TEST_F(NetTest, TroopTypeTestNeedsAnExistingArm)

@@ -1,5 +1,5 @@
 // The merge sort: stable order for odd element sizes and counts, the comparator's arguments, the
-// early returns and the order kept when no scratch memory can be had.
+// early returns, and the order kept (and the failure answered) when no scratch memory can be had.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,7 +86,7 @@ TEST(MargeSortTest, NothingToSortCallsNoComparator) {
     };
     for (const Case& c : {Case{&item, 0, 3}, Case{&item, 1, 0}, Case{&item, 1, 3}, Case{nullptr, 0, 0}}) {
         s_nCalls = 0;
-        quorfunc::MargeSort(c.array, c.count, c.size, &nByKey, c.array);
+        EXPECT_TRUE(quorfunc::MargeSort(c.array, c.count, c.size, &nByKey, c.array)) << c.count << " " << c.size;
         EXPECT_EQ(s_nCalls, 0) << c.count << " " << c.size;
     }
     EXPECT_EQ(item.key, 5);
@@ -96,7 +96,7 @@ TEST(MargeSortTest, ScratchTooLargeForThirtyTwoBitsLeavesTheArray) {
     // count x size is 8 GiB: no scratch block can be asked for, and nothing is read or written.
     SItem3 items[2] = {{9, 0, 0}, {1, 0, 1}};
     s_nCalls = 0;
-    quorfunc::MargeSort(items, 0x40000000u, 8u, &nByKey, items);
+    EXPECT_FALSE(quorfunc::MargeSort(items, 0x40000000u, 8u, &nByKey, items));
     EXPECT_EQ(s_nCalls, 0);
     EXPECT_EQ(items[0].key, 9);
 }
@@ -124,26 +124,27 @@ TEST_F(MargeSortSystemTest, ScratchComesFromTheEngineAllocatorAndIsReturned) {
     const uint32_t usedBefore = allocator->GetUsedSize();
     std::mt19937 random(3);
     std::vector<SItem3> items = MakeItems(5000, 50, random);
-    quorfunc::MargeSort(items.data(), 5000, sizeof(SItem3), &nByKey, items.data());
+    EXPECT_TRUE(quorfunc::MargeSort(items.data(), 5000, sizeof(SItem3), &nByKey, items.data()));
     EXPECT_TRUE(std::is_sorted(items.begin(), items.end(),
                                [](const SItem3& a, const SItem3& b) { return a.key < b.key; }));
     EXPECT_EQ(allocator->GetUsedSize(), usedBefore);
 }
 
 TEST_F(MargeSortSystemTest, NoScratchLeavesTheOrder) {
-    // More scratch than the engine's whole pool: the array keeps its order.
+    // More scratch than the engine's whole pool: the array keeps its order and the sort says so.
     const uint32_t count = (kBlockSize / sizeof(int32_t)) + 16;
     std::vector<int32_t> values(count);
     for (uint32_t i = 0; i < count; ++i) {
         values[i] = static_cast<int32_t>(count - i);
     }
     const std::vector<int32_t> before = values;
-    quorfunc::MargeSort(
+    const bool sorted = quorfunc::MargeSort(
         values.data(), count, sizeof(int32_t),
         [](void*, const void* a, const void* b) {
             return *static_cast<const int32_t*>(a) > *static_cast<const int32_t*>(b) ? 1 : 0;
         },
         values.data());
+    EXPECT_FALSE(sorted);
     EXPECT_EQ(values, before);
 }
 

@@ -335,7 +335,7 @@ TEST_F(QuorMsgMgrTest, ResolversAndGettersOfEveryKindReadTheByteCode)
     };
     using M = CQuorMessageManager;
     const SKind kinds[] = {
-        {"officer", &M::iPersonParam, &pcGet<&M::pcGetPersonPtr>, pcPerson(11), Coloured(1, "GuanYu"), 0},
+        {"officer", &M::iPersonParam, &pcGet<&M::pcGetPersonPtr>, pcPerson(11), Coloured(1, "GuanYu"), 11},
         {"force", &M::iForceParam, &pcGet<&M::pcGetForcePtr>, pcForce(0), forceName, 0},
         {"district", &M::iDistrictParam, &pcGet<&M::pcGetDistrictPtr>, &h.district, "K2", 102},
         {"city", &M::iCityParam, &pcGet<&M::pcGetCityPtr>, pcCity(0), Coloured(6, "Xuzhou"), 0},

@@ -1,4 +1,5 @@
-// The modal data list's least form (scripted answers, recorded openings) and the caption stack.
+// The modal data list's least form (scripted answers, recorded openings), the caption stack and the
+// active list control's flags.
 #include "ui/lists/list_ctrl.h"
 
 #include "ui/lists/sel_data.h"
@@ -16,6 +17,9 @@ list_ctrl_script::SOpenCall s_aOpenCall[kKeptCalls];
 
 E_DLGCAPTION s_aeCaption[CListManager::kCaptionMax];
 uint32_t s_uiCaptionNum = 0;
+
+bool s_bJisseki = false;
+bool s_bShoki = false;
 
 // The row a player without a script chooses: none (-1) in a list he may cancel, else the first
 // selectable one (-1 when none is).
@@ -63,7 +67,7 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
             .eCancel = cancel,
             .bHasAllocator = allocator != nullptr,
             .bHasWorkAllocator = workAllocator != nullptr,
-            .nTabSet = tabs != nullptr ? tabs->nTabSet : -1,
+            .pcTabs = tabs,
             .eCaption = CListManager::eGetTopCaption(),
             .nResult = choice,
         };
@@ -98,6 +102,10 @@ E_DLGCAPTION CListManager::eGetTopCaption() {
 
 void CListManager::ClearCaptions() { s_uiCaptionNum = 0; }
 
+int32_t CListManager::IsListCtrlJisseki() { return s_bJisseki ? 1 : 0; }
+
+bool CListManager::IsListCtrlShoki() { return s_bShoki; }
+
 namespace list_ctrl_script {
 
 void PushChoice(int32_t row) {
@@ -110,6 +118,13 @@ void Clear() {
     s_uiScriptNum = 0;
     s_uiScriptNext = 0;
     s_uiOpenCount = 0;
+    s_bJisseki = false;
+    s_bShoki = false;
+}
+
+void SetActiveListFlags(bool jisseki, bool shoki) {
+    s_bJisseki = jisseki;
+    s_bShoki = shoki;
 }
 
 uint32_t uiGetOpenCount() { return s_uiOpenCount; }

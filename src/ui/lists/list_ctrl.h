@@ -1,10 +1,12 @@
-// The modal data list and the list manager's caption stack. The list is a least form until the list
-// framework exists: it takes its answers from a script that tests set and records every opening.
+// The modal data list and the list manager's caption stack and active-list flags. The list is a least
+// form until the list framework exists: it takes its answers from a script that tests set and
+// records every opening.
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/data_kind.h"
+#include "params/list_param.h"
 #include "ui/widgets/widget_enums.h"
 
 class CSelData;
@@ -17,11 +19,6 @@ class CMemoryAllocator;
 // The data kinds of lists of officers and of petitions.
 inline constexpr EDataKind kListDataPerson = static_cast<EDataKind>(78);
 inline constexpr EDataKind kListDataPetition = static_cast<EDataKind>(107);
-
-// A list's tab set: the columns it shows, named by the set's number in the column catalogue.
-struct LIST_TAB_PARAM {
-    int32_t nTabSet;
-};
 
 // The list's layout.
 enum E_LISTTYPE : int32_t {
@@ -66,6 +63,13 @@ public:
     static E_DLGCAPTION eGetTopCaption();
     // Empties the stack.
     static void ClearCaptions();
+
+    // The flags of the active list control: the achievements flag (set while an achievements list is
+    // open) and the start-up flag (set by lists opened from the start-up menus). Least forms until
+    // the list framework exists: no list control is ever active, so both answer false unless a test
+    // scripts them (list_ctrl_script::SetActiveListFlags).
+    static int32_t IsListCtrlJisseki();
+    static bool IsListCtrlShoki();
 };
 
 // ---- the list's script and the record of openings, for tests ----
@@ -74,8 +78,10 @@ namespace list_ctrl_script {
 
 // The answer of a later opening: the row to choose, or -1 to cancel. Answers are used in order.
 void PushChoice(int32_t row);
-// Forgets the answers not used yet and the recorded openings.
+// Forgets the answers not used yet and the recorded openings, and clears the active list's flags.
 void Clear();
+// The flags the active list control answers with until Clear.
+void SetActiveListFlags(bool jisseki, bool shoki);
 
 struct SOpenCall {
     E_LISTTYPE eType;
@@ -88,7 +94,7 @@ struct SOpenCall {
     ECancel eCancel;
     bool bHasAllocator;
     bool bHasWorkAllocator;
-    int32_t nTabSet;        // the tab set's number; -1 without one
+    const LIST_TAB_PARAM* pcTabs;  // the tab record the list was opened on; null without one
     E_DLGCAPTION eCaption;  // the caption on top while the list was open
     int32_t nResult;
 };

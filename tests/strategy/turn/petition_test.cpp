@@ -459,7 +459,8 @@ TEST_F(CPetitionDialogueTest, ListsAndAnswersLeadToTheGrant) {
         if (const list_ctrl_script::SOpenCall* officers = list_ctrl_script::pGetOpenCall(1);
             officers != nullptr && officers->eKind == kListDataPerson) {
             EXPECT_EQ(officers->uiCount, 4u);
-            EXPECT_EQ(officers->nTabSet, 0);
+            ASSERT_NE(officers->pcTabs, nullptr);
+            EXPECT_EQ(officers->pcTabs->pnColumns[1], 15);  // leadership first
             EXPECT_EQ(officers->eCaption, DLGCAPTION_PETITION);
         }
         const SShown opening = ShownMessage(kMsgOpening);
@@ -612,7 +613,11 @@ TEST_F(CPetitionDialogueTest, OfficerListOffersTheQualifiedOrEveryone) {
         }
         ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), 1u);
         EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->uiCount, c.offered.size());
-        EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->nTabSet, c.row.nRaised);
+        ASSERT_NE(list_ctrl_script::pGetOpenCall(0)->pcTabs, nullptr);
+        // The raised ability's column (officer columns 15 to 18) comes first after the name.
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs->pnColumns[1], 15 + c.row.nRaised);
+        // One tab, then the end record of its set.
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(0)->pcTabs[1].pnColumns, nullptr);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->eGetNumber(), c.offered.back());
     }

@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""Writes one kind's column table and tab sets as C++ fragments, from the kind's UTF-8 table file.
+
+The table file names the kind and its record type, then one line per column row:
+
+    INDEX STEM "TITLE" WIDTH ALIGN ALIGN2 ascending|descending ORDER/DESCENDING[@STEM] COLOUR built|later
+
+ORDER is the ascending comparator: a shared order of param_order.h (count, desc-count, stored,
+signed, flag, year, difference, none), whose comparator this script writes over the row's value
+function, or custom for a hand-written one. DESCENDING is negated (the row has no descending
+comparator: the ascending one, negated), own (a hand-written one beside a custom ascending one) or a
+shared order. @STEM takes the comparators of another stem (written by hand). COLOUR is the row's
+font-colour function or -. A later row is not built yet: it shows the empty text, has the value -1
+and ties every pair (its comparators are still those of @STEM when it names one).
+
+After a [tabs] line come the tab sets: "list KEY "TITLE" HOOK: COLUMNS" (a column list and its
+title, HOOK a line hook or -), "set N: KEYS" (a tab set ended by the empty tab record) and
+"record N: KEY" (a single tab record without an end record).
+
+Usage: make_param_tables.py <table file> <declarations file> <definitions file>
+The declarations go inside the record type's body; the definitions into the kind's table source.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "text"))
+from make_str_texts import literal, sjis  # noqa: E402  the titles' Shift-JIS, as the other text tables
+
+SHARED_ORDERS = {
+    "count": "nCount",
+    "desc-count": "nCountDesc",
+    "stored": "nStoredAmount",
+    "signed": "nSigned",
+    "flag": "nFlag",
+    "year": "nYear",
+    "difference": "nDifference",
+    "none": "nNone",
+}
+
+ROW = re.compile(r'(\d+)\s+([a-z][a-z0-9_]*)\s+"((?:[^"\\]|\\.)*)"\s+(-?\d+)\s+([012])\s+([012])\s+'
+                 r'(ascending|descending)\s+([a-z-]+)/([a-z-]+)(?:@([a-z][a-z0-9_]*))?\s+(-|e_[a-z0-9_]+)\s+'
+                 r'(built|later)')
+LIST = re.compile(r'list\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*:\s*((?:\d+\s*)+)')
+SET = re.compile(r'(set|record)\s+(\d+)\s*:\s*((?:[A-Za-z0-9_]+\s*)+)')
+
+
+class Row:
+    pass
+
+
+def fail(where, why):
+    sys.exit("%s: %s" % (where, why))
+
+
+def read_table(path):
+    kind = None
+    rows = []
+    end = None
+    lists = {}
+    sets = []
+    in_tabs = False
+    with open(path, encoding="utf-8") as source:
+        for number, line in enumerate(source, 1):
+            line = line.strip()
+            where = "%s:%d" % (path, number)
+            if not line or line.startswith("#"):
+                continue
+            if line == "[tabs]":
+                in_tabs = True
+                continue
+            if in_tabs:
+                match = LIST.fullmatch(line)
+                if match:
+                    key = match.group(1)
+                    if key in lists:
+                        fail(where, "list %s given twice" % key)
+                    columns = [int(c) for c in match.group(4).split()]
+                    if any(c >= len(rows) for c in columns):
+                        fail(where, "a column past the table")
+                    lists[key] = (sjis(match.group(2), where), match.group(3), columns, len(lists))
+                    continue
+                match = SET.fullmatch(line)
+                if not match:
+                    fail(where, "expected a list, set or record line")
+                keys = match.group(3).split()
+                for key in keys:
+                    if key not in lists:
+                        fail(where, "no list %s" % key)
+                if match.group(1) == "record" and len(keys) != 1:
+                    fail(where, "a record holds one tab")
+                sets.append((int(match.group(2)), match.group(1) == "set", keys))
+                continue
+            words = line.split()
+            if words[0] == "kind" and len(words) == 3:
+                kind = (words[1], words[2])
+                continue
+            if words[0] == "end" and len(words) == 3:
+                end = (int(words[1]), int(words[2]))
+                continue
+            match = ROW.fullmatch(line)
+            if not match:
+                fail(where, "expected a column row")
+            row = Row()
+            row.index = int(match.group(1))
+            row.stem = match.group(2)
+            row.title = sjis(match.group(3), where)
+            row.title_text = match.group(3)
+            row.width = int(match.group(4))
+            row.align = int(match.group(5))
+            row.align2 = int(match.group(6))
+            row.ascending = match.group(7) == "ascending"
+            row.order = match.group(8)
+            row.descending = match.group(9)
+            row.compare_stem = match.group(10)
+            row.colour = match.group(11)
+            row.built = match.group(12) == "built"
+            row.compare_text = "%s/%s%s" % (row.order, row.descending,
+                                            "@" + row.compare_stem if row.compare_stem else "")
+            if row.index != len(rows):
+                fail(where, "row %d out of order" % row.index)
+            if row.order != "custom" and row.order not in SHARED_ORDERS:
+                fail(where, "unknown order %s" % row.order)
+            if row.descending not in ("negated", "own") and row.descending not in SHARED_ORDERS:
+                fail(where, "unknown descending order %s" % row.descending)
+            if row.descending == "own" and row.order != "custom":
+                fail(where, "own descends only beside a custom order")
+            if row.compare_stem and row.order != "custom":
+                fail(where, "another stem's comparators are custom")
+            if row.order == "custom" and row.descending in SHARED_ORDERS:
+                fail(where, "a custom order descends by its own comparator or negated")
+            rows.append(row)
+    if kind is None or end is None or not rows:
+        fail(path, "the kind, the end row and the rows are needed")
+    return kind, rows, end, lists, sets
+
+
+def comparator_names(row):
+    """The ascending and descending comparators' names (None for a negated descending order)."""
+    stem = row.compare_stem or row.stem
+    if row.descending == "negated":
+        return "less_" + stem, None
+    return "less_%s_acend" % stem, "less_%s_decend" % stem
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    (kind, record), rows, end, lists, sets = read_table(sys.argv[1])
+    source = os.path.basename(sys.argv[1])
+    header = "// Generated by make_param_tables.py from %s; do not edit." % source
+
+    declared = []
+    generated = []
+    seen = set()
+
+    def declare(text):
+        if text not in seen:
+            seen.add(text)
+            declared.append(text)
+
+    for row in rows:
+        ascending, descending = comparator_names(row)
+        if row.built:
+            declare("    static const char* str_%s(void* object);" % row.stem)
+            declare("    static int32_t i_%s(void* object);" % row.stem)
+            if row.colour != "-":
+                declare("    static EFontColor %s(void* object);" % row.colour)
+        if row.order == "custom":
+            if row.built or row.compare_stem:
+                for name in (ascending, descending):
+                    if name:
+                        declare("    static int32_t %s(const CSelData* a, const CSelData* b);" % name)
+        elif row.built:
+            for name, order in ((ascending, row.order), (descending, row.descending)):
+                if name:
+                    declare("    static int32_t %s(const CSelData* a, const CSelData* b);" % name)
+                    generated.append("int32_t %s::%s(const CSelData* a, const CSelData* b)\n{\n"
+                                     "    return param_order::nRowOrder<param_order::%s, &%s::i_%s>(a, b);\n}"
+                                     % (record, name, SHARED_ORDERS[order], record, row.stem))
+
+    with open(sys.argv[2], "w", encoding="utf-8") as out:
+        out.write("\n".join([header, "// The functions of the built columns, named by their stems."] + declared) + "\n")
+
+    def function(name):
+        return "&%s::%s" % (record, name)
+
+    lines = [header, ""]
+    lines += generated
+    lines += ["", "namespace param_table_%s {" % kind, "",
+              "constexpr uint32_t kColumnNum = %d;" % len(rows), "",
+              "// The rows, and the end row.",
+              "constinit const LIST_PARAM kListParam[kColumnNum + 1] = {"]
+    for row in rows:
+        ascending, descending = comparator_names(row)
+        if row.built or row.compare_stem:
+            compare = function(ascending)
+            compare_desc = function(descending) if descending else "nullptr"
+        else:
+            compare = "&SParam::less_none"
+            compare_desc = "&SParam::less_none" if descending else "nullptr"
+        if row.built:
+            text = function("str_" + row.stem)
+            value = function("i_" + row.stem)
+            colour = function(row.colour) if row.colour != "-" else "nullptr"
+        else:
+            text = "&SParam::str_empty"
+            value = "&SParam::i_none"
+            colour = "&SParam::e_none" if row.colour != "-" else "nullptr"
+        lines.append("    {%d, %d, %d, %s, %s, %s, %s, %s, %s, %d},  // %d %s %s" % (
+            row.align, row.align2, row.width, literal(row.title), text, compare, compare_desc, value, colour,
+            1 if row.ascending else 0, row.index, row.stem, row.title_text.replace("\\", "/")))
+    lines += ["    {%d, %d, -1, \"\", nullptr, nullptr, nullptr, nullptr, nullptr, 0}," % end, "};", "",
+              "// What the table's lines do not say: each row's stem, comparators, colour function and state.",
+              "constexpr SParamColumnInfo kColumnInfo[kColumnNum] = {"]
+    for row in rows:
+        lines.append("    {\"%s\", \"%s\", %s, %d}," % (
+            row.stem, row.compare_text, '"%s"' % row.colour if row.colour != "-" else "nullptr",
+            1 if row.built else 0))
+    lines += ["};", ""]
+
+    ordered = sorted(lists.items(), key=lambda item: item[1][3])
+    for key, (_, _, columns, position) in ordered:
+        lines.append("constexpr int32_t kColumns%d[] = {%s, -1};  // %s" % (
+            position, ", ".join(str(c) for c in columns), key))
+    lines.append("")
+    infos = []
+    for number, ended, keys in sets:
+        size = len(keys) + (1 if ended else 0)
+        records = []
+        hooks = []
+        for key in keys:
+            title, hook, _, position = lists[key]
+            records.append("{kColumns%d, %s, %s}" % (position, literal(title),
+                                                      function(hook) if hook != "-" else "nullptr"))
+            hooks.append('"%s"' % hook if hook != "-" else "nullptr")
+        if ended:
+            records.append("{nullptr, \"\", nullptr}")
+        name = "%s%d" % ("Set" if ended else "Record", number)
+        lines.append("constexpr std::array<LIST_TAB_PARAM, %d> k%sInitial = {{" % (size, name))
+        lines += ["    %s," % r for r in records]
+        lines += ["}};", "constinit std::array<LIST_TAB_PARAM, %d> s_a%s = k%sInitial;" % (size, name, name),
+                  "constexpr const char* kHooks%s[] = {%s};" % (name, ", ".join(hooks)), ""]
+        infos.append((number, name, len(keys), ended))
+    lines.append("constexpr uint32_t kTabSetNum = %d;" % len(infos))
+    lines.append("constinit const SParamTabSetInfo kTabSetInfo[kTabSetNum + 1] = {")
+    for number, name, count, ended in infos:
+        lines.append("    {%d, s_a%s.data(), %d, %d, kHooks%s}," % (number, name, count, 1 if ended else 0, name))
+    lines += ["    {-1, nullptr, 0, 0, nullptr},", "};", "", "}  // namespace param_table_%s" % kind, ""]
+
+    ns = "param_table_%s" % kind
+    lines += [
+        "const LIST_PARAM* %s::GetListParam(int32_t column)\n{\n    return &%s::kListParam[column];\n}" % (record, ns),
+        "",
+        "const LIST_PARAM* %s::GetListParamChecked(int32_t column)\n{\n"
+        "    return static_cast<uint32_t>(column) < %s::kColumnNum ? &%s::kListParam[column] : nullptr;\n}"
+        % (record, ns, ns),
+        "",
+        "LIST_TAB_PARAM* %s::pGetTabSet(int32_t number)\n{\n"
+        "    for (const SParamTabSetInfo& set : %s::kTabSetInfo) {\n"
+        "        if (set.pTabs != nullptr && set.nNumber == number) {\n"
+        "            return set.pTabs;\n        }\n    }\n    return nullptr;\n}" % (record, ns),
+        "",
+        "void %s::ResetTabSets()\n{" % record]
+    for _, name, _, _ in infos:
+        lines.append("    %s::s_a%s = %s::k%sInitial;" % (ns, name, ns, name))
+    lines += ["}", "",
+              "constinit const SParamKindInfo %s::kKindInfo = {\"%s\", \"%s\", &%s::GetListParam, %s::kColumnNum,"
+              % (record, kind, record, record, ns),
+              "    %s::kColumnInfo, %s::kTabSetInfo, %s::kTabSetNum, &%s::ResetTabSets};" % (ns, ns, ns, record), ""]
+    with open(sys.argv[3], "w", encoding="utf-8") as out:
+        out.write("\n".join(lines))
+
+
+main()

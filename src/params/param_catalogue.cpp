@@ -1,0 +1,38 @@
+// The catalogue's kinds as a whole, and the reset of its statics between tests.
+#include "params/param_catalogue.h"
+
+#include <cstring>
+
+#include "params/param_force.h"
+#include "params/param_person.h"
+
+namespace {
+
+const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo};
+
+}  // namespace
+
+const SParamKindInfo* pcGetParamKind(uint32_t i)
+{
+    return i < sizeof(kKinds) / sizeof(kKinds[0]) ? kKinds[i] : nullptr;
+}
+
+const SParamKindInfo* pcFindParamKind(const char* name)
+{
+    for (const SParamKindInfo* kind : kKinds) {
+        if (name != nullptr && std::strcmp(kind->pszName, name) == 0) {
+            return kind;
+        }
+    }
+    return nullptr;
+}
+
+void ResetCatalogueStateForTests()
+{
+    SParamForce::pcForce = nullptr;
+    SParamForce::pcCity = nullptr;
+    SParamPerson::ResetColumnContext();
+    for (const SParamKindInfo* kind : kKinds) {
+        kind->pfnResetTabSets();
+    }
+}

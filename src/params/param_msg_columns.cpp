@@ -1,0 +1,58 @@
+// The catalogue's columns as the message texts read them: each built column of the officer and force
+// kinds answers a message parameter of its column number with its text and value.
+#include "params/param_msg_columns.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "core/lowlib/sjis_string.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/record_table.h"
+#include "params/param_force.h"
+#include "params/param_person.h"
+#include "text/msg_param_source.h"
+
+namespace {
+
+// Column `kColumn` of the kind whose handle type is T, through the kind's checked provider: its text
+// into text and its value. A missing or unbound object, or a column the provider does not have,
+// answers the empty text and 0.
+template <class T, PFN_GET_LIST_PARAM kProvider, uint32_t kColumn>
+int32_t nCatalogueColumn(const CObject* object, char* text)
+{
+    if (text != nullptr) {
+        text[0] = '\0';
+    }
+    T* handle = const_cast<T*>(pcBound(dynamic_cast<const T*>(object)));
+    const LIST_PARAM* column = kProvider(static_cast<int32_t>(kColumn));
+    if (handle == nullptr || column == nullptr || column->pfnValue == nullptr) {
+        return 0;
+    }
+    if (text != nullptr && column->pfnText != nullptr) {
+        szStrNCpy(text, column->pfnText(handle), kMsgParamTextMax);
+    }
+    return column->pfnValue(handle);
+}
+
+template <class T, PFN_GET_LIST_PARAM kProvider, size_t... kColumn>
+void RegisterBuilt(EMsgObjectKind kind, const SParamKindInfo& info, std::index_sequence<kColumn...>)
+{
+    ((info.pcColumns[kColumn].bBuilt != 0 ? static_cast<void>(bRegisterMsgColumn(
+                                                kind, kColumn, &nCatalogueColumn<T, kProvider, kColumn>))
+                                          : static_cast<void>(0)),
+     ...);
+}
+
+constexpr size_t kPersonColumnNum = 240;
+constexpr size_t kForceColumnNum = 146;
+
+}  // namespace
+
+void RegisterCatalogueMsgColumns()
+{
+    RegisterBuilt<CPerson, &SParamPerson::GetListParamChecked>(MSG_OBJ_PERSON, SParamPerson::kKindInfo,
+                                                               std::make_index_sequence<kPersonColumnNum>());
+    RegisterBuilt<CForce, &SParamForce::GetListParamChecked>(MSG_OBJ_FORCE, SParamForce::kKindInfo,
+                                                             std::make_index_sequence<kForceColumnNum>());
+}

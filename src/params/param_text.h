@@ -1,0 +1,24 @@
+// Texts the catalogue's kinds share: flags as circles and marks, the troop-arm name and texts joined
+// into one buffer of the ring.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+
+namespace param_text {
+
+// "○" for a set flag (any value other than 0), the catalogue's empty text for a clear one.
+const char* strCircle(int32_t value);
+// "○" for a set flag, "×" for a clear one.
+const char* strExist(int32_t value);
+// The troop arm's name; the two glyphs of the game font's user-defined area F0B1 F0B2 for a troop arm
+// whose code is 9; the empty text when the troop arm has no record.
+const char* strHeikaName(EHeika heika);
+// A fresh buffer of the ring, empty, to be filled by AppendJoined.
+char* pszJoinBuffer();
+// Appends text to the buffer of the ring, behind two half-width spaces unless the buffer is still
+// empty; never past the buffer's 256 bytes, always terminated.
+void AppendJoined(char* buffer, const char* text);
+
+}  // namespace param_text

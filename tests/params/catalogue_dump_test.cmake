@@ -1,0 +1,59 @@
+# The catalogue dump run as a program: for every kind its column rows and its tab sets are the
+# goldens kept under golden/ (the officer table has 240 rows, the force table 146); an unknown kind
+# and a bad command line exit 2 with one line on standard error and nothing on standard output.
+# Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
+# With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
+cmake_minimum_required(VERSION 3.25)
+
+if(DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+else()
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
+
+set(failures "")
+
+# dump(<golden file> <rows> <arguments>...): the dump's output against the golden, and its line count
+# when <rows> is not -1.
+function(dump golden rows)
+  execute_process(COMMAND "${DUMP}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+    TIMEOUT 120)
+  if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+    set(failures "${failures}\n  ${ARGN}: status ${status}, stderr: ${err}" PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT rows EQUAL -1)
+    string(REGEX MATCHALL "\n" lines "${out}")
+    list(LENGTH lines count)
+    if(NOT count EQUAL rows)
+      set(failures "${failures}\n  ${ARGN}: ${count} lines, not ${rows}" PARENT_SCOPE)
+    endif()
+  endif()
+  if("$ENV{QUOR_UPDATE_GOLDEN}" STREQUAL "1")
+    file(WRITE "${GOLDEN_DIR}/${golden}" "${out}")
+    return()
+  endif()
+  file(READ "${GOLDEN_DIR}/${golden}" expected)
+  if(NOT out STREQUAL expected)
+    set(failures "${failures}\n  ${ARGN}: differs from ${golden}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+dump(person.txt 240 person)
+dump(person_tabs.txt -1 --tabs person)
+dump(force.txt 146 force)
+dump(force_tabs.txt -1 --tabs force)
+
+foreach(arguments "city" "--tabs;city" "" "--tabs" "--rows;force" "force;person")
+  execute_process(COMMAND "${DUMP}" ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+    TIMEOUT 120)
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines count)
+  if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT count EQUAL 1)
+    set(failures "${failures}\n  \"${arguments}\": status ${status}, stdout ${out}, stderr ${err}")
+  endif()
+endforeach()
+
+if(NOT failures STREQUAL "")
+  message(FATAL_ERROR "catalogue dump:${failures}")
+endif()

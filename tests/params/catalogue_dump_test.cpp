@@ -1,0 +1,80 @@
+// The catalogue dump as the tool prints it: one line per column row with its nine fields, the titles
+// back in UTF-8, the tab records set by set; nothing for a kind the catalogue does not have. (The
+// whole output of every kind is compared with the goldens by the ctest quor_catalogue_dump.)
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue_dump/catalogue_dump.h"
+
+namespace catalogue_dump_test {
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CatalogueDump, ColumnRowsOfEachKind)
+{
+    struct SCase {
+        const char* pszKind;
+        size_t uiRows;
+        const char* pszFirst;
+        const char* pszLast;
+    };
+    const SCase cases[] = {
+        {"person", 240, "0\tname\t武将\t80\t0\t0\tascending\tcustom/own@rubi\t-",
+         "239\tcampaign_rarelity\tﾚｱﾘﾃｨ\t50\t1\t1\tdescending\tcount/negated\t-"},
+        {"force", 146, "0\tname\t勢力\t80\t0\t0\tascending\tcustom/negated\t-",
+         "145\thisaku_59\t \t40\t1\t1\tdescending\tcount/negated\t-"},
+    };
+    for (const SCase& c : cases) {
+        std::string out;
+        ASSERT_TRUE(catalogue_dump::bDumpColumns(c.pszKind, out));
+        const std::vector<std::string> lines = Lines(out);
+        ASSERT_EQ(lines.size(), c.uiRows) << c.pszKind;
+        EXPECT_EQ(lines.front(), c.pszFirst);
+        EXPECT_EQ(lines.back(), c.pszLast);
+        EXPECT_EQ(out.back(), '\n');
+    }
+    std::string out;
+    ASSERT_TRUE(catalogue_dump::bDumpColumns("person", out));
+    const std::vector<std::string> lines = Lines(out);
+    EXPECT_EQ(lines[173], "173\thisaku_all\t秘策(消費)\t430\t0\t0\tdescending\tcount/desc-count\t-");
+    EXPECT_EQ(lines[238], "238\tkizuna\t編制に必要な絆\t220\t0\t0\tascending\tcount/desc-count\te_kizuna");
+}
+
+TEST(CatalogueDump, TabRecords)
+{
+    std::string out;
+    ASSERT_TRUE(catalogue_dump::bDumpTabs("force", out));
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 9u + 5u + 8u + 1u);
+    EXPECT_EQ(lines[0], "set\t1\t0\t関連\t0\t-");
+    EXPECT_EQ(lines[9], "set\t2\t0\t状態\t0 47 40 46 5 10 50 17 13 49\t-");
+    EXPECT_EQ(lines.back(), "record\t4\t0\t関連\t0 64 65 19 46 5 10 3 66 67\t-");
+    // The officer kind has no tab sets yet.
+    out.clear();
+    ASSERT_TRUE(catalogue_dump::bDumpTabs("person", out));
+    EXPECT_EQ(out, "");
+}
+
+TEST(CatalogueDump, UnknownKinds)
+{
+    for (const char* kind : {"city", "", "Person", "person "}) {
+        std::string out = "kept";
+        EXPECT_FALSE(catalogue_dump::bDumpColumns(kind, out)) << kind;
+        EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
+        EXPECT_EQ(out, "kept");
+    }
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force");
+}
+
+}  // namespace catalogue_dump_test

@@ -1,0 +1,127 @@
+// The message texts read officer and force attributes through the catalogue's columns: a message
+// parameter shows the column's text and takes its value; a column the kind does not have, or one a
+// later step fills, gives 0 and no text; the game data's own answers stay where no built column
+// replaces them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "message_compiler/msg_compiler.h"
+#include "params/catalogue_fixture.h"
+#include "params/param_force.h"
+#include "params/param_person.h"
+#include "text/msg_args.h"
+#include "text/msg_param_source.h"
+#include "text/msg_test_manager.h"
+#include "text/quor_message_manager.h"
+
+namespace param_msg_columns_test {
+
+using catalogue_test::CCatalogueTest;
+using S = SPersonSaveData;
+
+class ParamMsgColumnsTest : public CCatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CCatalogueTest::SetUp();
+        SetYear(200);
+        AddRealm(0, 0, 0, 10).Born(161).Abilities(80, 70, 60, 50);
+        Named(10, "Liu", "Bei", "liubei");
+        Person(11).Born(170).Mate(0, 10).Mibun(kMibunOutOfPlay);
+        Named(11, "Sun", "Ren", "sonjin");
+        Rebuild();
+    }
+    void TearDown() override
+    {
+        m_pManager.reset();
+        CCatalogueTest::TearDown();
+    }
+
+    // The column's value and text as a message parameter reads them.
+    static std::pair<int32_t, std::string> Read(EMsgObjectKind kind, uint32_t column, const CObject* object)
+    {
+        char text[kMsgParamTextSize] = "old";
+        const int32_t value = nReadMsgColumn(kind, column, object, text);
+        return {value, text};
+    }
+
+    void Load(std::string_view source)
+    {
+        const msgc::SCompileResult result = msgc::Compile(source);
+        ASSERT_TRUE(result.bOk) << result.strError;
+        for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+            m_Access.files["Ux/Msg/VQXMSG0" + std::to_string(k) + ".vqx"] = result.aSection[k];
+        }
+        m_pManager = std::make_unique<CQuorMessageManager>(&m_Access);
+        ASSERT_TRUE(m_pManager->bInitialize(m_Heap.pGet()));
+    }
+
+    msg_test::CTestHeap m_Heap;
+    msg_test::CMemoryFileAccess m_Access;
+    std::unique_ptr<CQuorMessageManager> m_pManager;
+};
+
+TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
+{
+    using R = std::pair<int32_t, std::string>;
+    const CPerson* liu = pcPerson(10);
+    const CPerson* sun = pcPerson(11);
+    const CForce* force = pcForce(0);
+    struct SCase {
+        EMsgObjectKind eKind;
+        uint32_t uiColumn;
+        const CObject* pcObject;
+        R expected;
+    };
+    const SCase cases[] = {
+        {MSG_OBJ_PERSON, 0, liu, {10, "LiuBei"}},
+        {MSG_OBJ_PERSON, 1, liu, {10, "liubei"}},
+        {MSG_OBJ_PERSON, 12, liu, {161, "161"}},
+        {MSG_OBJ_PERSON, 19, liu, {80, "80"}},
+        {MSG_OBJ_PERSON, 65, liu, {40, "40"}},
+        {MSG_OBJ_PERSON, 112, liu, {40, "40"}},
+        {MSG_OBJ_PERSON, 150, liu, {10, "10"}},
+        {MSG_OBJ_PERSON, 35, sun, {10, "LiuBei"}},
+        // An event officer's abilities: the none text and -1.
+        {MSG_OBJ_PERSON, 19, sun, {-1, "\x81\x7c"}},
+        {MSG_OBJ_FORCE, 0, force, {0, "LiuBei"}},
+        {MSG_OBJ_FORCE, 1, force, {10, "LiuBei"}},
+        {MSG_OBJ_FORCE, 72, force, {0, "0"}},
+        {MSG_OBJ_FORCE, 47, force, {0, "liubei"}},
+        // Columns a later step fills: 0 and no text.
+        {MSG_OBJ_FORCE, 3, force, {0, ""}},
+        {MSG_OBJ_PERSON, 105, liu, {0, ""}},
+        // Columns the kind does not have: 0 and no text.
+        {MSG_OBJ_FORCE, 146, force, {0, ""}},
+        {MSG_OBJ_FORCE, 205, force, {0, ""}},
+        {MSG_OBJ_PERSON, 240, liu, {0, ""}},
+        {MSG_OBJ_PERSON, 0xFFFFFFFFu, liu, {0, ""}},
+        // No object: the same.
+        {MSG_OBJ_PERSON, 0, nullptr, {0, ""}},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(Read(c.eKind, c.uiColumn, c.pcObject), c.expected) << c.eKind << " " << c.uiColumn;
+    }
+    // The game data still answers the officer's force, which no built column does yet.
+    EXPECT_EQ(Read(MSG_OBJ_PERSON, 69, liu).first, 0);
+    EXPECT_EQ(Read(MSG_OBJ_PERSON, 69, liu).second, force->strGetName());
+}
+
+// A message names the columns by number: their texts show, a column not built yet shows as 0 (the
+// message compiler refuses numbers past a kind's columns; the registry's answer to them is above).
+TEST_F(ParamMsgColumnsTest, MessagesRenderTheColumns)
+{
+    ASSERT_NO_FATAL_FAILURE(Load("section 0\n"
+                                 "message 1: {officer1.#1}|{officer1.#12}|{officer1.#65}|{officer1.#150}\n"
+                                 "message 2: {force0.#47}|{force0.#72}|{force0.#3}\n"));
+    CMsgArgs person(1);
+    person.SetSp(1, pcPerson(10));
+    EXPECT_EQ(m_pManager->strCreateMessage(person), std::string("liubei|161|40|10"));
+    CMsgArgs force(2);
+    force.SetForce(0, pcForce(0));
+    EXPECT_EQ(m_pManager->strCreateMessage(force), std::string("liubei|0|0"));
+}
+
+}  // namespace param_msg_columns_test

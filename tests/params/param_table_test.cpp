@@ -1,0 +1,255 @@
+// The catalogue's tables as lists and message texts rely on them: the two selection columns and their
+// comparators, every kind's rows up to its end row, the checked column lookup for numbers taken
+// from data, the rows later work fills (the empty text, -1, ties), the force tab sets with their
+// shared column lists, and the reset of every static of the catalogue.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "params/list_param.h"
+#include "params/param_catalogue.h"
+#include "params/param_force.h"
+#include "params/param_person.h"
+#include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
+
+namespace param_table_test {
+
+constexpr char kTitleSelect[] = "\x91\x49\x91\xf0";  // "選択"
+constexpr char kTitleKanren[] = "\x8a\xd6\x98\x41";  // "関連"
+
+TEST(ParamTable, SelectionColumnsAndTheirEndRow)
+{
+    for (int32_t column : {SParam::kColumnSelected, SParam::kColumnSelectable}) {
+        const LIST_PARAM* row = SParam::GetListParam(column);
+        EXPECT_EQ(row->uiAlign, 0u);
+        EXPECT_EQ(row->uiAlign2, 0u);
+        EXPECT_EQ(row->nWidth, 40);
+        EXPECT_STREQ(row->strTitle, kTitleSelect);
+        int32_t anything = 7;
+        for (void* object : {static_cast<void*>(nullptr), static_cast<void*>(&anything)}) {
+            EXPECT_EQ(row->pfnText(object), kParamEmptyText);
+            EXPECT_EQ(row->pfnValue(object), -1);
+        }
+        EXPECT_EQ(row->pfnCompareDesc, nullptr);
+        EXPECT_EQ(row->pfnColour, nullptr);
+        EXPECT_EQ(row->isDefaultAscending, 0);
+    }
+    EXPECT_EQ(SParam::GetListParam(0)->pfnCompare, &SParam::less_selected);
+    EXPECT_EQ(SParam::GetListParam(1)->pfnCompare, &SParam::less_selectable);
+    const LIST_PARAM* end = SParam::GetListParam(SParam::kColumnNum);
+    EXPECT_EQ(end->nWidth, -1);
+    EXPECT_STREQ(end->strTitle, "");
+    EXPECT_EQ(end->uiAlign, 2u);
+    EXPECT_EQ(end->pfnText, nullptr);
+    EXPECT_EQ(end->pfnCompare, nullptr);
+    EXPECT_EQ(end->pfnValue, nullptr);
+    EXPECT_EQ(SParam::i_none(nullptr), -1);
+}
+
+TEST(ParamTable, SelectionComparatorsPutTheFlaggedRowLast)
+{
+    struct SCase {
+        bool a, b;
+        int32_t nResult;
+    };
+    const SCase cases[] = {{true, false, 1}, {false, true, -1}, {true, true, 0}, {false, false, 0}};
+    for (const SCase& c : cases) {
+        CSelData a(nullptr);
+        CSelData b(nullptr);
+        a.SetSelected(c.a);
+        b.SetSelected(c.b);
+        EXPECT_EQ(SParam::less_selected(&a, &b), c.nResult) << c.a << c.b;
+        // The selectable flags are another pair of words: both rows are selectable here.
+        EXPECT_EQ(SParam::less_selectable(&a, &b), 0);
+        CSelData sa(nullptr, c.a);
+        CSelData sb(nullptr, c.b);
+        EXPECT_EQ(SParam::less_selectable(&sa, &sb), c.nResult) << c.a << c.b;
+        EXPECT_EQ(SParam::less_selected(&sa, &sb), 0);
+    }
+}
+
+// Each kind's rows: every column has a text, a value and an ascending comparator, a width and a title;
+// the row behind the last column is the end row; a descending comparator exactly where the kind's
+// table file names one, a colour function exactly where it names one.
+TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
+{
+    struct SKind {
+        const char* pszName;
+        uint32_t uiColumns;
+    };
+    for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}}) {
+        SCOPED_TRACE(k.pszName);
+        const SParamKindInfo* kind = pcFindParamKind(k.pszName);
+        ASSERT_NE(kind, nullptr);
+        ASSERT_EQ(kind->uiColumnNum, k.uiColumns);
+        for (uint32_t i = 0; i < k.uiColumns; ++i) {
+            const LIST_PARAM* row = kind->pfnGetListParam(static_cast<int32_t>(i));
+            const SParamColumnInfo& info = kind->pcColumns[i];
+            SCOPED_TRACE(info.pszStem);
+            EXPECT_NE(row->pfnText, nullptr);
+            EXPECT_NE(row->pfnValue, nullptr);
+            EXPECT_NE(row->pfnCompare, nullptr);
+            EXPECT_GT(row->nWidth, 0);
+            EXPECT_GT(std::strlen(row->strTitle), 0u);
+            EXPECT_LE(row->uiAlign, 2u);
+            EXPECT_LE(row->uiAlign2, 2u);
+            EXPECT_EQ(row->pfnCompareDesc == nullptr, std::strstr(info.pszCompare, "/negated") != nullptr);
+            EXPECT_EQ(row->pfnColour == nullptr, info.pszColour == nullptr);
+        }
+        const LIST_PARAM* end = kind->pfnGetListParam(static_cast<int32_t>(k.uiColumns));
+        EXPECT_EQ(end->nWidth, -1);
+        EXPECT_STREQ(end->strTitle, "");
+        EXPECT_EQ(end->pfnText, nullptr);
+        EXPECT_EQ(end->pfnCompare, nullptr);
+        EXPECT_EQ(end->pfnCompareDesc, nullptr);
+        EXPECT_EQ(end->pfnValue, nullptr);
+        EXPECT_EQ(end->pfnColour, nullptr);
+        EXPECT_EQ(end->isDefaultAscending, 0);
+    }
+    EXPECT_EQ(pcFindParamKind("city"), nullptr);
+    EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
+    EXPECT_EQ(pcGetParamKind(2), nullptr);
+}
+
+// A column number taken from data is looked up checked: a number of the table gives its row, any
+// other number nothing, never the end row or a row past it.
+TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
+{
+    struct SKind {
+        PFN_GET_LIST_PARAM pfnRow;
+        PFN_GET_LIST_PARAM pfnChecked;
+        int32_t nColumns;
+    };
+    const SKind kinds[] = {{&SParam::GetListParam, &SParam::GetListParamChecked, 2},
+                           {&SParamPerson::GetListParam, &SParamPerson::GetListParamChecked, 240},
+                           {&SParamForce::GetListParam, &SParamForce::GetListParamChecked, 146}};
+    for (const SKind& k : kinds) {
+        for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
+            EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;
+        }
+        for (int32_t n : {-1, k.nColumns, k.nColumns + 1, 255, INT_MAX, INT_MIN}) {
+            EXPECT_EQ(k.pfnChecked(n), nullptr) << n;
+        }
+    }
+}
+
+// Rows a later step fills: the empty text, the value -1, every pair tied, the line's own colour;
+// row 153 already sorts by the officer's own reading.
+TEST(ParamTable, RowsNotBuiltYetShowNothing)
+{
+    struct SCase {
+        PFN_GET_LIST_PARAM pfnRow;
+        int32_t nColumn;
+    };
+    const SCase cases[] = {{&SParamPerson::GetListParam, 27},  {&SParamPerson::GetListParam, 105},
+                           {&SParamPerson::GetListParam, 174}, {&SParamPerson::GetListParam, 238},
+                           {&SParamForce::GetListParam, 3},    {&SParamForce::GetListParam, 145}};
+    int32_t object = 0;
+    CSelData a(&object);
+    CSelData b(&object);
+    for (const SCase& c : cases) {
+        const LIST_PARAM* row = c.pfnRow(c.nColumn);
+        EXPECT_EQ(row->pfnText(&object), kParamEmptyText) << c.nColumn;
+        EXPECT_EQ(row->pfnValue(&object), -1) << c.nColumn;
+        EXPECT_EQ(row->pfnCompare(&a, &b), 0) << c.nColumn;
+    }
+    const LIST_PARAM* kizuna = SParamPerson::GetListParam(238);
+    ASSERT_NE(kizuna->pfnColour, nullptr);
+    EXPECT_EQ(kizuna->pfnColour(&object), kListColourOfLine);
+    EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompare, SParamPerson::GetListParam(0)->pfnCompare);
+    EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompareDesc, SParamPerson::GetListParam(0)->pfnCompareDesc);
+}
+
+// The column list of a tab up to its first negative entry.
+std::vector<int32_t> Columns(const LIST_TAB_PARAM& tab)
+{
+    std::vector<int32_t> out;
+    for (uint32_t i = 0; tab.pnColumns != nullptr && tab.pnColumns[i] >= 0; ++i) {
+        out.push_back(tab.pnColumns[i]);
+    }
+    return out;
+}
+
+TEST(ParamTable, ForceTabSets)
+{
+    ResetCatalogueStateForTests();
+    struct SSet {
+        int32_t nNumber;
+        uint32_t uiTabs;
+    };
+    for (const SSet& s : {SSet{1, 9}, SSet{2, 5}, SSet{3, 8}}) {
+        const LIST_TAB_PARAM* set = SParamForce::pGetTabSet(s.nNumber);
+        ASSERT_NE(set, nullptr);
+        for (uint32_t t = 0; t < s.uiTabs; ++t) {
+            const std::vector<int32_t> columns = Columns(set[t]);
+            ASSERT_FALSE(columns.empty()) << s.nNumber << " " << t;
+            EXPECT_EQ(columns[0], 0) << "every tab starts with the force's name";
+            EXPECT_EQ(set[t].pfnLineHook, nullptr);
+            for (int32_t c : columns) {
+                EXPECT_LT(c, 146);
+            }
+        }
+        EXPECT_EQ(set[s.uiTabs].pnColumns, nullptr);
+        EXPECT_STREQ(set[s.uiTabs].strTitle, "");
+        EXPECT_EQ(set[s.uiTabs].pfnLineHook, nullptr);
+    }
+    const LIST_TAB_PARAM* set1 = SParamForce::pGetTabSet(1);
+    const LIST_TAB_PARAM* set2 = SParamForce::pGetTabSet(2);
+    const LIST_TAB_PARAM* set3 = SParamForce::pGetTabSet(3);
+    const LIST_TAB_PARAM* record4 = SParamForce::pGetTabSet(4);
+    ASSERT_NE(record4, nullptr);
+    // Set 1 as written: "関連" shows the name alone; record 4 holds the diplomacy command's first tab.
+    EXPECT_STREQ(set1[0].strTitle, kTitleKanren);
+    EXPECT_EQ(Columns(set1[0]), (std::vector<int32_t>{0}));
+    EXPECT_STREQ(record4->strTitle, kTitleKanren);
+    EXPECT_EQ(Columns(*record4), (std::vector<int32_t>{0, 64, 65, 19, 46, 5, 10, 3, 66, 67}));
+    EXPECT_EQ(Columns(set3[0]), (std::vector<int32_t>{0, 47, 40, 46, 5, 10, 50, 17, 13, 49}));
+    // A title used in several sets names the same column list.
+    EXPECT_EQ(set1[1].pnColumns, set2[0].pnColumns);
+    EXPECT_EQ(set1[1].pnColumns, set3[0].pnColumns);
+    EXPECT_EQ(set1[3].pnColumns, set2[1].pnColumns);
+    EXPECT_EQ(set1[8].pnColumns, set3[7].pnColumns);
+    for (int32_t n : {0, 5, -1}) {
+        EXPECT_EQ(SParamForce::pGetTabSet(n), nullptr) << n;
+    }
+    // The officer tab sets come with the officer lists' screens.
+    EXPECT_EQ(SParamPerson::pGetTabSet(1), nullptr);
+}
+
+// What screens leave in the catalogue's statics, and what the reset puts back.
+TEST(ParamTable, TheResetPutsBackEveryStatic)
+{
+    ResetCatalogueStateForTests();
+    LIST_TAB_PARAM* set1 = SParamForce::pGetTabSet(1);
+    const LIST_TAB_PARAM written = set1[0];
+    // The diplomacy command's copy of record 4 over set 1's first record.
+    set1[0] = *SParamForce::pGetTabSet(4);
+    int32_t dummy = 0;
+    SStrategyShutsujinCmdParam sortie;
+    SParamForce::pcForce = reinterpret_cast<CForce*>(&dummy);
+    SParamForce::pcCity = reinterpret_cast<CCity*>(&dummy);
+    SParamPerson::pTouyouPerson = reinterpret_cast<CPerson*>(&dummy);
+    SParamPerson::pTouyouHouseDesign = reinterpret_cast<CHouseDesign*>(&dummy);
+    SParamPerson::pYobiyoseCity = reinterpret_cast<CCity*>(&dummy);
+    SParamPerson::bZetsudou = 1;
+    SParamPerson::pShutsujinParam = &sortie;
+    SParamPerson::pToubatsuParam = reinterpret_cast<SStrategyToubatsuCmdParam*>(&dummy);
+    SParamPerson::bGaikouSeiji = 1;
+
+    ResetCatalogueStateForTests();
+    EXPECT_EQ(set1[0].pnColumns, written.pnColumns);
+    EXPECT_EQ(set1[0].strTitle, written.strTitle);
+    EXPECT_EQ(SParamForce::pcForce, nullptr);
+    EXPECT_EQ(SParamForce::pcCity, nullptr);
+    EXPECT_EQ(SParamPerson::pTouyouPerson, nullptr);
+    EXPECT_EQ(SParamPerson::pTouyouHouseDesign, nullptr);
+    EXPECT_EQ(SParamPerson::pYobiyoseCity, nullptr);
+    EXPECT_EQ(SParamPerson::bZetsudou, 0);
+    EXPECT_EQ(SParamPerson::pShutsujinParam, nullptr);
+    EXPECT_EQ(SParamPerson::pToubatsuParam, nullptr);
+    EXPECT_EQ(SParamPerson::bGaikouSeiji, 0);
+}
+
+}  // namespace param_table_test
