@@ -16,6 +16,8 @@
 
 class CButton;
 class CFontSprite;
+class CQuorButton;
+class CQuorStrButton;
 class CImageSprite;
 class CQuorSprite;
 
@@ -124,6 +126,12 @@ struct SButtonMultiParts {
     EFontColor aeFontColours[BTN_STATE_COUNT];
 };
 bool bGetButtonMultiParts(ESurfaceParts base, SButtonMultiParts* out);
+// A plain button's six images from its base part (CQuorButton::SetImageID); nothing for a null
+// button or a base not in the table.
+void SetButtonSingleParts(CQuorButton* button, ESurfaceParts base);
+// A text button's six state parts and pieces from its base part (CQuorStrButton::SetImageID), the font
+// colours of bases 739 and 754 set first; nothing for a null button or a base not in the table.
+void SetButtonMultiParts(CQuorStrButton* button, ESurfaceParts base);
 
 // Loads (load non-zero) or unloads a UI-part group.
 void LoadParts(EG1T group, int32_t load);

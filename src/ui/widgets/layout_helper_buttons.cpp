@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/quor_str_button.h"
 
 namespace LayoutHelper {
 
@@ -175,6 +176,28 @@ bool bGetButtonMultiParts(ESurfaceParts base, SButtonMultiParts* out)
         return true;
     }
     return false;
+}
+
+void SetButtonSingleParts(CQuorButton* button, ESurfaceParts base)
+{
+    ESurfaceParts ids[BTN_STATE_COUNT];
+    if (button != nullptr && bGetButtonSingleParts(base, ids)) {
+        button->SetImageID(ids);
+    }
+}
+
+void SetButtonMultiParts(CQuorStrButton* button, ESurfaceParts base)
+{
+    SButtonMultiParts parts;
+    if (button == nullptr || !bGetButtonMultiParts(base, &parts)) {
+        return;
+    }
+    if (parts.hasFontColours) {
+        const EFontColor* c = parts.aeFontColours;
+        button->SetFontColor(c[BTN_STATE_NORMAL], c[BTN_STATE_PUSH], c[BTN_STATE_OFF], c[BTN_STATE_FOCUS],
+                             c[BTN_STATE_PUSH_FOCUS], c[BTN_STATE_OFF_FOCUS]);
+    }
+    button->SetImageID(parts.aeIds, parts.nPieces);
 }
 
 void LoadParts(EG1T group, int32_t load)

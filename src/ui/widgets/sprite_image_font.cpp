@@ -3,20 +3,12 @@
 #include "core/system/cafe_system.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
 constexpr DRAW_TYPE kImageDrawType = static_cast<DRAW_TYPE>(2);
 constexpr DRAW_TYPE kFontDrawType = static_cast<DRAW_TYPE>(3);
-
-ovra::IMemoryAllocator* pAllocatorOrDefault(ovra::IMemoryAllocator* allocator)
-{
-    if (allocator != nullptr) {
-        return allocator;
-    }
-    const ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    return system != nullptr ? system->pGetAllocator() : nullptr;
-}
 
 // Gives the sprite's own surface back; the sprite stops showing it.
 void ReleaseSurface(CQuorSprite& sprite, CQuorSurface*& surface)
@@ -65,9 +57,18 @@ void SetTextAlpha(CQuorSurface* surface, bool on)
 
 }  // namespace
 
+ovra::IMemoryAllocator* pWidgetAllocator(ovra::IMemoryAllocator* allocator)
+{
+    if (allocator != nullptr) {
+        return allocator;
+    }
+    const ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    return system != nullptr ? system->pGetAllocator() : nullptr;
+}
+
 CQuorSurface* pNewWidgetSurface(ovra::IMemoryAllocator* allocator)
 {
-    return CQuorSurface::pNewFromAllocator(pAllocatorOrDefault(allocator));
+    return CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
 }
 
 // ---- image sprite ----
