@@ -118,7 +118,8 @@ void AddCursorAndAlphaTest(CQuorSurface* surface, const CREGION& region, ovra::I
 bool bGetButtonSingleParts(ESurfaceParts base, ESurfaceParts (&ids)[BTN_STATE_COUNT]);
 // The state images of a text button from one base part: the six ids, the pieces each state image is
 // composed of (3: the id and the next two parts, 1: the id alone), and for bases 739 and 754 the six
-// font colours set before the images (hasFontColours).
+// font colours set before the images (hasFontColours), in the order of CQuorStrButton::SetFontColor's
+// arguments.
 struct SButtonMultiParts {
     ESurfaceParts aeIds[BTN_STATE_COUNT];
     int32_t nPieces;

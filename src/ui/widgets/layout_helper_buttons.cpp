@@ -193,9 +193,10 @@ void SetButtonMultiParts(CQuorStrButton* button, ESurfaceParts base)
         return;
     }
     if (parts.hasFontColours) {
+        // The table's six colours are SetFontColor's six arguments as they stand (normal, push, off,
+        // focus, push and focus, off and focus), the shape of the default colours.
         const EFontColor* c = parts.aeFontColours;
-        button->SetFontColor(c[BTN_STATE_NORMAL], c[BTN_STATE_PUSH], c[BTN_STATE_OFF], c[BTN_STATE_FOCUS],
-                             c[BTN_STATE_PUSH_FOCUS], c[BTN_STATE_OFF_FOCUS]);
+        button->SetFontColor(c[0], c[1], c[2], c[3], c[4], c[5]);
     }
     button->SetImageID(parts.aeIds, parts.nPieces);
 }

@@ -10,17 +10,7 @@
 
 CMouseCursor::~CMouseCursor() { ReleaseSheet(); }
 
-void CMouseCursor::ReleaseSheet()
-{
-    if (m_pcSheet == nullptr) {
-        return;
-    }
-    if (pGetSurface() == m_pcSheet) {
-        SetSurface(nullptr);
-    }
-    m_pcSheet->Clear();
-    m_pcSheet = nullptr;
-}
+void CMouseCursor::ReleaseSheet() { ReleaseShownSurface(this, m_pcSheet); }
 
 bool CMouseCursor::bCreateMouseCursor(ovra::IMemoryAllocator* allocator)
 {

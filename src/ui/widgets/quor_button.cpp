@@ -19,12 +19,6 @@ constexpr int32_t kCursorGroups[BTN_STATE_COUNT] = {22, 23, 24, 295, 22, 26};
 constexpr int32_t kCursorFirst[BTN_STATE_COUNT] = {351, 360, 369, 5270, 351, 387};
 constexpr int32_t kCursorLast[BTN_STATE_COUNT] = {359, 368, 377, 5278, 359, 395};
 
-// The whole of surface.
-CREGION rcWhole(const CQuorSurface* surface)
-{
-    return surface != nullptr ? CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()) : CREGION(0, 0, 0, 0);
-}
-
 }  // namespace
 
 EButtonState eGetBtnState(int32_t pushable, int32_t pushed, int32_t focused)
@@ -63,6 +57,11 @@ CQuorButton::CQuorButton(uint32_t id, uint32_t priority, const CREGION& area, CF
 }
 
 CQuorButton::~CQuorButton() { CQuorButton::Destroy(); }
+
+CREGION CQuorButton::rcWholeOf(const CQuorSurface* surface)
+{
+    return surface != nullptr ? CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()) : CREGION(0, 0, 0, 0);
+}
 
 // ---- creation and teardown ----
 
@@ -243,8 +242,13 @@ void CQuorButton::MakeButtonSurface(EButtonState state, CQuorSurface* surface, c
     }
     if (!(isOwnSurfaces() && m_apcStateSurface[state] != nullptr)) {
         m_apcStateSurface[state] = surface;
-        m_arcStateRegion[state] = region != nullptr ? *region : rcWhole(surface);
+        m_arcStateRegion[state] = region != nullptr ? *region : rcWholeOf(surface);
     }
+    MakeFocusAnimeSurfaceOf(state);
+}
+
+void CQuorButton::MakeFocusAnimeSurfaceOf(EButtonState state)
+{
     switch (state) {
     case BTN_STATE_FOCUS:
         MakeFocusAnimeSurface(BTN_FOCUS_NORMAL);
@@ -393,7 +397,7 @@ void CQuorButton::CreateOverSprite()
 
 void CQuorButton::SetOverSurface(EButtonState state, CQuorSurface* surface, const CREGION* region)
 {
-    const CREGION rc = region != nullptr ? *region : rcWhole(surface);
+    const CREGION rc = region != nullptr ? *region : rcWholeOf(surface);
     if (state == kNoState) {
         for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
             m_apcOverSurface[s] = surface;
@@ -466,11 +470,7 @@ void CQuorButton::SetCursorRate(float rx, float ry)
 void CQuorButton::SetVisible(int32_t visible)
 {
     CView::SetVisible(visible);
-    for (CImageSprite* sprite : m_apcFocusSprite) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(0);
-        }
-    }
+    HideFocusSprites();
     if (m_pcOverSprite != nullptr) {
         m_pcOverSprite->SetVisible(visible);
     }
@@ -498,11 +498,7 @@ void CQuorButton::SetAlpha(uint8_t alpha)
 
 void CQuorButton::ChangePriority(uint32_t priority)
 {
-    for (CImageSprite* sprite : m_apcFocusSprite) {
-        if (sprite != nullptr) {
-            sprite->ChangePriority(priority + m_nFocusPriorityOffset);
-        }
-    }
+    ForEachOwnSprite(false, [&](CImageSprite* sprite) { sprite->ChangePriority(priority + m_nFocusPriorityOffset); });
     if (m_pcOverSprite != nullptr) {
         m_pcOverSprite->ChangePriority(priority + m_nOverPriorityOffset);
     }
@@ -512,35 +508,17 @@ void CQuorButton::ChangePriority(uint32_t priority)
 void CQuorButton::SetFocusAnimeRelativePrio(int32_t offset)
 {
     m_nFocusPriorityOffset = offset;
-    for (CImageSprite* sprite : m_apcFocusSprite) {
-        if (sprite != nullptr) {
-            sprite->ChangePriority(uiGetPriority() + offset);
-        }
-    }
+    ForEachOwnSprite(false, [&](CImageSprite* sprite) { sprite->ChangePriority(uiGetPriority() + offset); });
 }
 
 void CQuorButton::AddSprites()
 {
-    if (m_pcOverSprite != nullptr) {
-        m_pcOverSprite->bAddToManager();
-    }
-    for (CImageSprite* sprite : m_apcFocusSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
+    ForEachOwnSprite(true, [](CImageSprite* sprite) { sprite->bAddToManager(); });
 }
 
 void CQuorButton::RemoveSprites()
 {
-    if (m_pcOverSprite != nullptr) {
-        m_pcOverSprite->bRemoveFromManager();
-    }
-    for (CImageSprite* sprite : m_apcFocusSprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    }
+    ForEachOwnSprite(true, [](CImageSprite* sprite) { sprite->bRemoveFromManager(); });
 }
 
 CImageSprite* CQuorButton::pcGetFocusSprite(E_BTN_FOCUS kind) const

@@ -183,6 +183,10 @@ protected:
     // The state's surface slot and region, for the text buttons.
     CQuorSurface*& rStateSurface(EButtonState state) { return m_apcStateSurface[state]; }
     CREGION& rStateRegion(EButtonState state) { return m_arcStateRegion[state]; }
+    // The whole of surface ((0, 0, 0, 0) for null).
+    static CREGION rcWholeOf(const CQuorSurface* surface);
+    // The highlight image that a focus state's image feeds rebuilt (nothing for another state).
+    void MakeFocusAnimeSurfaceOf(EButtonState state);
     // The highlight images that differ from the focus image.
     void SetFocusImagesDiffer(bool pushFocus, bool offFocus)
     {
@@ -202,6 +206,21 @@ private:
     void WrapFocusTime();
     // The highlight sprite shown now, or null.
     CImageSprite* pcChosenFocusSprite() const;
+    void HideFocusSprites();
+    // Calls f with each sprite of the button's own beside the base sprite: the overlay sprite (when
+    // withOverlay is set) and the focus sprites, each when present.
+    template <class F>
+    void ForEachOwnSprite(bool withOverlay, F f) const
+    {
+        if (withOverlay && m_pcOverSprite != nullptr) {
+            f(m_pcOverSprite);
+        }
+        for (CImageSprite* sprite : m_apcFocusSprite) {
+            if (sprite != nullptr) {
+                f(sprite);
+            }
+        }
+    }
 
     CQuorSurface* m_pcCurrentSurface = nullptr;
     CREGION m_rcCurrentRegion;

@@ -48,12 +48,16 @@ void CQuorButton::WrapFocusTime()
 
 void CQuorButton::Update(float seconds)
 {
-    const CNPOINT pointer = g_WindowSystem.ptGetMousePos();
-    for (CImageSprite* sprite : m_apcFocusSprite) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(0);
-        }
+    // The frame the focus arrived in: OnSetFocus has drawn the highlight already, and this frame's own
+    // update leaves it as it stands (hiding it here would blank it for that frame).
+    if (m_nSkipFocusUpdate != 0 && isVisible() && isEnable()) {
+        m_nSkipFocusUpdate = 0;
+        ButtonAnime(seconds);
+        CView::Update(seconds);
+        return;
     }
+    const CNPOINT pointer = g_WindowSystem.ptGetMousePos();
+    HideFocusSprites();
     if (!isVisible() || !isEnable()) {
         CView::Update(seconds);
         return;
@@ -149,10 +153,11 @@ void CQuorButton::OnKillFocus()
     CButton::OnKillFocus();
     DrawView();
     if (isVisible()) {
-        for (CImageSprite* sprite : m_apcFocusSprite) {
-            if (sprite != nullptr) {
-                sprite->SetVisible(0);
-            }
-        }
+        HideFocusSprites();
     }
+}
+
+void CQuorButton::HideFocusSprites()
+{
+    ForEachOwnSprite(false, [](CImageSprite* sprite) { sprite->SetVisible(0); });
 }

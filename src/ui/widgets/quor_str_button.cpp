@@ -230,23 +230,9 @@ void CQuorStrButton::SetImageSurface(EButtonState state, CQuorSurface* surface, 
     }
     if (!(isOwnSurfaces() && m_apcBase[state] != nullptr)) {
         m_apcBase[state] = surface;
-        m_arcBase[state] = region != nullptr ? *region
-                           : surface != nullptr ? CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight())
-                                                : CREGION(0, 0, 0, 0);
+        m_arcBase[state] = region != nullptr ? *region : rcWholeOf(surface);
     }
-    switch (state) {
-    case BTN_STATE_FOCUS:
-        MakeFocusAnimeSurface(BTN_FOCUS_NORMAL);
-        break;
-    case BTN_STATE_PUSH_FOCUS:
-        MakeFocusAnimeSurface(BTN_FOCUS_PUSH);
-        break;
-    case BTN_STATE_OFF_FOCUS:
-        MakeFocusAnimeSurface(BTN_FOCUS_OFF);
-        break;
-    default:
-        break;
-    }
+    MakeFocusAnimeSurfaceOf(state);
 }
 
 void CQuorStrButton::ReleaseImages(EButtonState state)

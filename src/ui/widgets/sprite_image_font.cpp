@@ -10,19 +10,6 @@ namespace {
 constexpr DRAW_TYPE kImageDrawType = static_cast<DRAW_TYPE>(2);
 constexpr DRAW_TYPE kFontDrawType = static_cast<DRAW_TYPE>(3);
 
-// Gives the sprite's own surface back; the sprite stops showing it.
-void ReleaseSurface(CQuorSprite& sprite, CQuorSurface*& surface)
-{
-    if (surface == nullptr) {
-        return;
-    }
-    if (sprite.pGetSurface() == surface) {
-        sprite.SetSurface(nullptr);
-    }
-    surface->Clear();
-    surface = nullptr;
-}
-
 // Shows surface's rectangle source, each set only when it differs; true when the region changed.
 bool ShowSource(CQuorSprite& sprite, CQuorSurface* surface, const CREGION& source)
 {
@@ -71,11 +58,23 @@ CQuorSurface* pNewWidgetSurface(ovra::IMemoryAllocator* allocator)
     return CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
 }
 
+void ReleaseShownSurface(CQuorSprite* sprite, CQuorSurface*& surface)
+{
+    if (surface == nullptr) {
+        return;
+    }
+    if (sprite != nullptr && sprite->pGetSurface() == surface) {
+        sprite->SetSurface(nullptr);
+    }
+    surface->Clear();
+    surface = nullptr;
+}
+
 // ---- image sprite ----
 
 CImageSprite::~CImageSprite() { ReleaseOwnSurface(); }
 
-void CImageSprite::ReleaseOwnSurface() { ReleaseSurface(*this, m_pOwnSurface); }
+void CImageSprite::ReleaseOwnSurface() { ReleaseShownSurface(this, m_pOwnSurface); }
 
 bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, ESurfaceParts part, CField* parent,
                                int32_t /*reserved*/, ovra::IMemoryAllocator* allocator)
@@ -134,7 +133,7 @@ bool CImageSprite::SetImageID(ESurfaceParts part)
 
 CFontSprite::~CFontSprite() { ReleaseOwnSurface(); }
 
-void CFontSprite::ReleaseOwnSurface() { ReleaseSurface(*this, m_pOwnSurface); }
+void CFontSprite::ReleaseOwnSurface() { ReleaseShownSurface(this, m_pOwnSurface); }
 
 bool CFontSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent,
                               ovra::IMemoryAllocator* allocator)

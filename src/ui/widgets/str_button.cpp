@@ -98,17 +98,7 @@ bool CStrButton::bMakeSurface(ovra::IMemoryAllocator* allocator, int32_t alphaTe
     return true;
 }
 
-void CStrButton::ReleaseSurface()
-{
-    if (m_pcSurface == nullptr) {
-        return;
-    }
-    if (pcGetBaseSpriteSurface() == m_pcSurface) {
-        SetBaseSpriteSurface(nullptr);
-    }
-    m_pcSurface->Clear();
-    m_pcSurface = nullptr;
-}
+void CStrButton::ReleaseSurface() { ReleaseShownSurface(pcGetBaseSprite(), m_pcSurface); }
 
 void CStrButton::SetColours(uint32_t background, uint32_t backgroundPushed, uint32_t text, uint32_t textPushed)
 {

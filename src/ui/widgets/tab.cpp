@@ -129,29 +129,32 @@ CButton* CTab::GetButton(int32_t index) const
 
 // ---- selection ----
 
-void CTab::Select(int32_t index)
+bool CTab::bSelect(int32_t index)
 {
     CButton* button = GetButton(index);
     if (button == nullptr) {
-        return;
+        return false;
     }
-    m_nActive = index;
     m_pcGroup->SetSelect(button, 0);
     TabClick(button);
+    return true;
 }
 
 void CTab::Create(int32_t index)
 {
-    if (GetCount() == 0) {
+    // The first page shown: it is the old page as well.
+    if (GetCount() == 0 || GetButton(index) == nullptr) {
         return;
     }
-    Select(index);
+    m_nActive = index;
+    bSelect(index);
 }
 
 void CTab::SetActiveIndex(int32_t index)
 {
+    // The click the selection brings hides the page of the active index and shows the new one.
     if (index != m_nActive) {
-        Select(index);
+        bSelect(index);
     }
 }
 

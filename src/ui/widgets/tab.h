@@ -57,8 +57,8 @@ public:
     void EventHandle(SEventRecord& record) override;
 
 private:
-    // Selects the tab of index and clicks it; nothing for an index without a tab.
-    void Select(int32_t index);
+    // Selects the tab of index and clicks it; false, with nothing done, for an index without a tab.
+    bool bSelect(int32_t index);
 
     CGroupButton* m_pcGroup = nullptr;
     CView** m_ppPages = nullptr;
