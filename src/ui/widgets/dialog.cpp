@@ -93,6 +93,8 @@ void CDialog::InitializeFocus(CView* view, const CNPOINT* offset, int32_t priori
     if (allocator == nullptr) {
         return;
     }
+    // A frame made before would stay registered and its memory and part group kept: it goes first.
+    ReleaseFocus();
     CFocusCallback* callback = pNewWidgetObject<CFocusCallback>(allocator);
     if (callback == nullptr) {
         return;

@@ -37,8 +37,8 @@ public:
     CNPOINT ptGetMaxFocusSize() const;
 
     // Makes the focus frame (as large as the largest piece) over view at the dialog's priority +
-    // priorityOffset, moved by offset (null: none), from the parts partA..partB of group; nothing
-    // without an allocator.
+    // priorityOffset, moved by offset (null: none), from the parts partA..partB of group, in place of
+    // a frame made before; nothing without an allocator.
     void InitializeFocus(CView* view, const CNPOINT* offset, int32_t priorityOffset, EG1T group,
                          ESurfaceParts partA, ESurfaceParts partB);
     void InitializeFocus(CView* view, const CNPOINT* offset, int32_t priorityOffset);

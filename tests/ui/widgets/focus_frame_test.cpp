@@ -375,8 +375,9 @@ TEST_F(DialogFocusTest, PadMovesGlideOrJumpTheFrame)
     EXPECT_EQ(frame->rcGetDrawn(), CREGION(20, 120, 100, 30));
 }
 
-// Without an allocator no frame is made; a frame released twice is released once.
-TEST_F(DialogFocusTest, NoFrameWithoutAnAllocatorAndReleaseIsIdempotent)
+// Without an allocator no frame is made; a second frame replaces the first; a frame released twice is
+// released once.
+TEST_F(DialogFocusTest, NoFrameWithoutAnAllocatorOneFrameAtATimeAndReleaseIsIdempotent)
 {
     CDialog bare(3, 10, CREGION(0, 0, 10, 10), nullptr, nullptr);
     bare.InitializeFocus(&bare, nullptr, 1);
@@ -384,7 +385,12 @@ TEST_F(DialogFocusTest, NoFrameWithoutAnAllocatorAndReleaseIsIdempotent)
     bare.UpdateFocus(1);
 
     const int32_t groupRefs = nRefs(235);
+    const uint32_t usedBefore = m_Heap.GetUsedSize();
     m_pDialog->InitializeFocus(m_pDialog.get(), nullptr, 5);
+    const uint32_t usedByOne = m_Heap.GetUsedSize() - usedBefore;
+    // A second frame takes the first one's place.
+    m_pDialog->InitializeFocus(m_pDialog.get(), nullptr, 5);
+    EXPECT_EQ(m_Heap.GetUsedSize() - usedBefore, usedByOne);
     EXPECT_EQ(nRefs(235), groupRefs + 1);
     EXPECT_EQ(GetCallbackManager()->uiGetCount(), 1u);
     m_pDialog->ReleaseFocus();
