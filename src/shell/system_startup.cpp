@@ -51,6 +51,7 @@
 #include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/sprite_number_manager.h"
 
 namespace {
@@ -382,6 +383,8 @@ void ReleaseKeptBeforeSystemEnd()
     if (!s_Config.bReleaseEverythingAtEnd || system == nullptr) {
         return;
     }
+    // A pointer cursor the strategy screens left made lives in the scene heap, which ends below.
+    pGetMouseCursorManager()->Destroy();
     if (s_nStepReached >= 20) {
         ovra::IMemoryAllocator* engine = system->pGetAllocator();
         DeleteManager(g_pQuorAnimeManager, engine);

@@ -25,6 +25,7 @@
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/mouse_cursor.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 
 namespace {
@@ -366,18 +367,26 @@ TEST_F(FramePump, BattleCursorKindsSelectTheirImagesThroughTheTable)
     EXPECT_EQ(cursor->nGetCursorType(), 0);
 }
 
-// The cursor manager joins the window system's frames when made and leaves them when destroyed.
+// The cursor manager joins the window system's frames when made and leaves them when destroyed: while
+// it exists the frames animate the shown cursor, and the window system reports where it points.
 TEST_F(FramePump, TheCursorManagerJoinsTheWindowSystemsFramesWhileItExists)
 {
+    plat::SteppedClockStart(OSMillisecondsToTicks(1000000));
     CMouseCursorManager* cursor = pGetMouseCursorManager();
     ASSERT_TRUE(cursor->Create(nullptr));
     EXPECT_EQ(g_WindowSystem.pGetPointerCursorManager(), cursor);
+    const CNPOINT at(100, 200);
+    cursor->SetBattleFlag(1);
+    cursor->InitializeMouseCursor(&at, nullptr);
+    EXPECT_EQ(g_WindowSystem.ptGetMousePos(), at);
     g_WindowSystem.UpdateView();
-    EXPECT_EQ(cursor->uiGetUpdateCount(), 1u);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(250));
+    g_WindowSystem.UpdateView();
+    EXPECT_FLOAT_EQ(cursor->pcGetCursor()->fGetAnimeTime(), 0.25f);
     cursor->Destroy();
     EXPECT_EQ(g_WindowSystem.pGetPointerCursorManager(), nullptr);
-    g_WindowSystem.UpdateView();
-    EXPECT_EQ(cursor->uiGetUpdateCount(), 1u);
+    EXPECT_EQ(g_WindowSystem.ptGetMousePos(), CNPOINT(-1, -1));
+    plat::SteppedClockStop();
 }
 
 }  // namespace

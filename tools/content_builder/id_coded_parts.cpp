@@ -63,9 +63,12 @@ bool isCaption(int32_t part)
 
 bool isFrame(int32_t part)
 {
-    return (part >= 592 && part <= 600) || (part >= 724 && part <= 732) || (part >= 4677 && part <= 4685) ||
-           (part >= 5252 && part <= 5260);
+    return (part >= 351 && part <= 377) || (part >= 387 && part <= 395) || (part >= 592 && part <= 600) ||
+           (part >= 724 && part <= 732) || (part >= 769 && part <= 777) || (part >= 4677 && part <= 4685) ||
+           (part >= 5252 && part <= 5260) || (part >= 5270 && part <= 5278);
 }
+
+bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }
 
 bool isButtonStrip(int32_t part)
 {
@@ -191,6 +194,9 @@ SIdCodedPartSize IdCodedPartSize(int32_t part)
     }
     if (isCaption(part)) {
         return {58, 10};
+    }
+    if (isPointerCursor(part)) {
+        return {24, 24};
     }
     return {16, 8};
 }

@@ -45,7 +45,8 @@ Bytes BuildIdCodedPartArchive(int32_t firstPart, const std::vector<SIdCodedPartS
 
 // The size each part of the widget layer's groups takes in the sample content, by the layout that
 // uses it: nine-part frames of 8 x 8 pieces, button strips of 12 x 28 ends around an 8 x 28 middle,
-// font bases of seven pieces 20 high, captions a quarter of their 232 x 40; 16 x 8 for any other part.
+// font bases of seven pieces 20 high, captions a quarter of their 232 x 40, pointer-cursor pictures
+// 24 x 24 (in cells of 40); 16 x 8 for any other part.
 SIdCodedPartSize IdCodedPartSize(int32_t part);
 
 }  // namespace content_builder

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct EVENT_DATA;
+
 class CBtlSceneManager {
 public:
     // Recorded: "CBtlSceneManager::CBtlSceneManager".
@@ -22,8 +24,18 @@ public:
     int32_t isMapWar() const { return m_isMapWar; }
     void SetMapWar(int32_t mapWar) { m_isMapWar = mapWar; }
 
+    // Non-zero while pointer moves and releases on the face buttons go on to the scene, so that a drag
+    // begun on a face button goes on over the field. Least form until the battle scene is built: the
+    // flag as set, and the moves and releases handed on recorded ("CBtlSceneManager::OnMouseMove",
+    // "CBtlSceneManager::OnMouseLeftUp": the pointer's x and y).
+    int32_t isPassPointer() const { return m_isPassPointer; }
+    void SetPassPointer(int32_t pass) { m_isPassPointer = pass; }
+    void OnMouseMove(EVENT_DATA* event);
+    void OnMouseLeftUp(EVENT_DATA* event);
+
 private:
     int32_t m_isMapWar = 0;
+    int32_t m_isPassPointer = 0;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

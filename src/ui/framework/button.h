@@ -69,6 +69,11 @@ public:
 
     // Clears the pushed and the toggled bits.
     void SetNormal() { SetFlagBits(kFlagPushed | kFlagToggled, false); }
+    // The kind and state bits a button group sets: check or switch button, toggled, held.
+    void SetCheckButton(bool on) { SetFlagBits(kFlagCheck, on); }
+    void SetSwitchButton(bool on) { SetFlagBits(kFlagSwitch, on); }
+    void SetToggle(bool on) { SetFlagBits(kFlagToggled, on); }
+    void SetHeld(bool on) { SetFlagBits(kFlagPushed, on); }
     // The toggled bit for check and switch buttons, the pushed bit for normal ones.
     bool isPush() const;
     bool isCheck() const { return (m_dwFlags & kFlagCheck) != 0; }

@@ -1,5 +1,5 @@
 // The rows of the UI-part group table that the program knows: those of the game's data, and those of
-// the widget layer's groups, whose archives the sample content writes (327 to 369). Every other row of
+// the widget layer's groups, whose archives the sample content writes (327 to 376). Every other row of
 // the table is derived from them (parts_mgr_table.cpp); the sample-content builder writes its groups'
 // archives from the same rows.
 #pragma once
@@ -31,7 +31,8 @@ inline constexpr SG1TKnownRow kG1TGameRows[] = {
 // The widget layer's groups: the state images of the switch, green and red buttons and their focused
 // and disabled variants (10-21, 225-234, 265-274, three parts each), the frame shape (53), the switch
 // base (79), the captions (83, 88, 287, 288, and those of 107 at its end), the two font bases (141,
-// 142), the cursor frame (276) and the key-guide frame (293).
+// 142), the cursor frame (276), the key-guide frame (293), the buttons' cursor frames by state (22,
+// 23, 24, 26, 295), the dialogs' focus frame (235) and the pointer cursor's pictures (253).
 inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {10, 327, 315, 317},      {11, 328, 318, 320},      {12, 329, 321, 323},
     {13, 330, 324, 326},      {14, 331, 327, 329},      {15, 332, 330, 332},
@@ -47,5 +48,7 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {269, 360, 4650, 4652},   {270, 361, 4653, 4655},   {271, 362, 4656, 4658},
     {272, 363, 4659, 4661},   {273, 364, 4662, 4664},   {274, 365, 4665, 4667},
     {276, 366, 4677, 4685},   {287, 367, 5109, 5125},   {288, 368, 5126, 5135},
-    {293, 369, 5252, 5260},
+    {293, 369, 5252, 5260},   {22, 370, 351, 359},      {23, 371, 360, 368},
+    {24, 372, 369, 377},      {26, 373, 387, 395},      {235, 374, 769, 777},
+    {253, 375, 4535, 4571},   {295, 376, 5270, 5278},
 };

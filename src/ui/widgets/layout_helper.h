@@ -16,6 +16,8 @@
 
 class CButton;
 class CFontSprite;
+class CQuorButton;
+class CQuorStrButton;
 class CImageSprite;
 class CQuorSprite;
 
@@ -116,7 +118,8 @@ void AddCursorAndAlphaTest(CQuorSurface* surface, const CREGION& region, ovra::I
 bool bGetButtonSingleParts(ESurfaceParts base, ESurfaceParts (&ids)[BTN_STATE_COUNT]);
 // The state images of a text button from one base part: the six ids, the pieces each state image is
 // composed of (3: the id and the next two parts, 1: the id alone), and for bases 739 and 754 the six
-// font colours set before the images (hasFontColours).
+// font colours set before the images (hasFontColours), in the order of CQuorStrButton::SetFontColor's
+// arguments.
 struct SButtonMultiParts {
     ESurfaceParts aeIds[BTN_STATE_COUNT];
     int32_t nPieces;
@@ -124,6 +127,12 @@ struct SButtonMultiParts {
     EFontColor aeFontColours[BTN_STATE_COUNT];
 };
 bool bGetButtonMultiParts(ESurfaceParts base, SButtonMultiParts* out);
+// A plain button's six images from its base part (CQuorButton::SetImageID); nothing for a null
+// button or a base not in the table.
+void SetButtonSingleParts(CQuorButton* button, ESurfaceParts base);
+// A text button's six state parts and pieces from its base part (CQuorStrButton::SetImageID), the font
+// colours of bases 739 and 754 set first; nothing for a null button or a base not in the table.
+void SetButtonMultiParts(CQuorStrButton* button, ESurfaceParts base);
 
 // Loads (load non-zero) or unloads a UI-part group.
 void LoadParts(EG1T group, int32_t load);

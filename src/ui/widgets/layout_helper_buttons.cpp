@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/quor_str_button.h"
 
 namespace LayoutHelper {
 
@@ -175,6 +176,29 @@ bool bGetButtonMultiParts(ESurfaceParts base, SButtonMultiParts* out)
         return true;
     }
     return false;
+}
+
+void SetButtonSingleParts(CQuorButton* button, ESurfaceParts base)
+{
+    ESurfaceParts ids[BTN_STATE_COUNT];
+    if (button != nullptr && bGetButtonSingleParts(base, ids)) {
+        button->SetImageID(ids);
+    }
+}
+
+void SetButtonMultiParts(CQuorStrButton* button, ESurfaceParts base)
+{
+    SButtonMultiParts parts;
+    if (button == nullptr || !bGetButtonMultiParts(base, &parts)) {
+        return;
+    }
+    if (parts.hasFontColours) {
+        // The table's six colours are SetFontColor's six arguments as they stand (normal, push, off,
+        // focus, push and focus, off and focus), the shape of the default colours.
+        const EFontColor* c = parts.aeFontColours;
+        button->SetFontColor(c[0], c[1], c[2], c[3], c[4], c[5]);
+    }
+    button->SetImageID(parts.aeIds, parts.nPieces);
 }
 
 void LoadParts(EG1T group, int32_t load)

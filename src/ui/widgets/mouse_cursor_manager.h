@@ -1,12 +1,16 @@
-// The pointer-cursor manager: the pointer's sprite, whether it is shown, which cursor image it shows
-// and its sprite priority (least body: keeps the state; nothing is drawn).
+// The one pointer-cursor manager: every screen shows, hides, moves and confines the pointer cursor
+// through it, and the window system learns from it whether the cursor is active, where it points, and
+// which view the screen named to hear every pad dispatch. The cursor picture exists between Create and
+// Destroy; every operation does nothing without it.
 #pragma once
 
 #include <cstdint>
 
+#include "core/lowlib/geometry.h"
 #include "ui/framework/window_system.h"
 
-class CField;
+class CMouseCursor;
+class CView;
 
 namespace ovra {
 class IMemoryAllocator;
@@ -16,35 +20,46 @@ class CMouseCursorManager : public IPointerCursor {
 public:
     constexpr CMouseCursorManager() = default;
 
-    // Makes the manager's parts from allocator and registers the manager with the window system,
-    // whose frames then move the cursor on; true.
+    // Makes the cursor from allocator (the default one for null), the one made before destroyed
+    // first, and joins the window system's frames; the cursor's result.
     bool Create(ovra::IMemoryAllocator* allocator);
-    // Hides the cursor, releases the parts and leaves the window system's frames.
+    // Destroys the cursor, releases its parts and leaves the window system's frames.
     void Destroy();
-    bool isCreated() const { return m_bCreated; }
+    bool isCreated() const { return m_pcCursor != nullptr; }
 
-    // Shows the pointer cursor (parent and allocator: null for the manager's own).
-    void InitializeMouseCursor(CField* parent, ovra::IMemoryAllocator* allocator);
-    // Hides it.
+    // Shows the cursor at pos within range (null: the whole screen, its middle), kept inside it.
+    void InitializeMouseCursor(const CNPOINT* pos, const CREGION* range);
+    // Hides the cursor and takes it out of the sprite manager.
     void ReleaseMouseCursor();
-    bool isShown() const { return m_bShown; }
+    // Active: shown by InitializeMouseCursor and not released since.
+    bool isShown() const { return m_nActive != 0; }
 
-    // One frame of the cursor's animation (the window system calls it with the frame time): counted.
+    void SetCursorPos(const CNPOINT& pos, int32_t adjust);
+    void SetCursorRange(const CREGION& range, int32_t adjust);
+    void OffsetCursorPos(int32_t dx, int32_t dy, int32_t adjust);
+    void ResetCursorPos();
+    // (0, 0) and an empty range without a cursor.
+    CNPOINT ptGetCursorPos() const;
+    CREGION rgGetCursorRange() const;
+    // Focus checking is on and the cursor shown.
+    int32_t IsFocusCheck() const;
+    void SetFocusCheck(int32_t on) { m_nFocusCheck = on; }
+
+    // The cursor's animation while active (the window system calls it with the frame time).
     void Update(float seconds) override;
-    uint32_t uiGetUpdateCount() const { return m_uiUpdateCount; }
-    // The view that hears every pad dispatch besides the focus view (null: none).
-    CView* pcGetForceSendMsgView() const override { return m_pcForceSendMsgView; }
+    // The view that hears every pad dispatch besides the focus view, while active (null: none).
+    CView* pcGetForceSendMsgView() const override;
     void SetForceSendMsgView(CView* view) override { m_pcForceSendMsgView = view; }
-    float fGetLastUpdateSeconds() const { return m_fLastSeconds; }
 
-    // The cursor image type (0 the normal arrow).
-    void SetCursorType(int32_t type) { m_nType = type; }
+    void SetBattleFlag(int32_t on);
+    // The cursor image type (0 the normal cursor); kept when there is no cursor yet.
+    void SetCursorType(int32_t type);
     int32_t nGetCursorType() const { return m_nType; }
 
-    // The pointer sprite's priority (a dialog that must show above the pointer lowers it while it
-    // runs); Create makes the sprite anew at priority 0.
+    // The cursor sprite's priority (the load dialog puts the cursor below it while it runs); remembered
+    // without a cursor, which Create makes at the top priority.
     void ChangeCursorPriority(uint32_t priority);
-    uint32_t uiGetCursorPriority() const { return m_uiPriority; }
+    uint32_t uiGetCursorPriority() const;
 
     // The command loop's flag (set while the strategy screens' command loop runs) and the other loop
     // flag the loop clears when it ends.
@@ -53,17 +68,21 @@ public:
     void SetOtherLoop(int32_t on) { m_nOtherLoop = on; }
     int32_t isOtherLoop() const { return m_nOtherLoop; }
 
+    CMouseCursor* pcGetCursor() const { return m_pcCursor; }
+
 private:
-    int32_t m_nCmdLoop = 0;
-    int32_t m_nOtherLoop = 0;
-    bool m_bCreated = false;
-    bool m_bShown = false;
+    // Tells the window system whether the cursor is active and where it points.
+    void Report() const;
+
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    CMouseCursor* m_pcCursor = nullptr;
+    CView* m_pcForceSendMsgView = nullptr;
+    int32_t m_nFocusCheck = 0;
+    int32_t m_nActive = 0;
     int32_t m_nType = 0;
     uint32_t m_uiPriority = 0;
-    uint32_t m_uiUpdateCount = 0;
-    float m_fLastSeconds = 0.0f;
-    CView* m_pcForceSendMsgView = nullptr;
-    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    int32_t m_nCmdLoop = 0;
+    int32_t m_nOtherLoop = 0;
 };
 
 // The one pointer-cursor manager.

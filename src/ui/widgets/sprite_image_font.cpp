@@ -3,33 +3,12 @@
 #include "core/system/cafe_system.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
 constexpr DRAW_TYPE kImageDrawType = static_cast<DRAW_TYPE>(2);
 constexpr DRAW_TYPE kFontDrawType = static_cast<DRAW_TYPE>(3);
-
-ovra::IMemoryAllocator* pAllocatorOrDefault(ovra::IMemoryAllocator* allocator)
-{
-    if (allocator != nullptr) {
-        return allocator;
-    }
-    const ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    return system != nullptr ? system->pGetAllocator() : nullptr;
-}
-
-// Gives the sprite's own surface back; the sprite stops showing it.
-void ReleaseSurface(CQuorSprite& sprite, CQuorSurface*& surface)
-{
-    if (surface == nullptr) {
-        return;
-    }
-    if (sprite.pGetSurface() == surface) {
-        sprite.SetSurface(nullptr);
-    }
-    surface->Clear();
-    surface = nullptr;
-}
 
 // Shows surface's rectangle source, each set only when it differs; true when the region changed.
 bool ShowSource(CQuorSprite& sprite, CQuorSurface* surface, const CREGION& source)
@@ -65,16 +44,37 @@ void SetTextAlpha(CQuorSurface* surface, bool on)
 
 }  // namespace
 
+ovra::IMemoryAllocator* pWidgetAllocator(ovra::IMemoryAllocator* allocator)
+{
+    if (allocator != nullptr) {
+        return allocator;
+    }
+    const ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    return system != nullptr ? system->pGetAllocator() : nullptr;
+}
+
 CQuorSurface* pNewWidgetSurface(ovra::IMemoryAllocator* allocator)
 {
-    return CQuorSurface::pNewFromAllocator(pAllocatorOrDefault(allocator));
+    return CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
+}
+
+void ReleaseShownSurface(CQuorSprite* sprite, CQuorSurface*& surface)
+{
+    if (surface == nullptr) {
+        return;
+    }
+    if (sprite != nullptr && sprite->pGetSurface() == surface) {
+        sprite->SetSurface(nullptr);
+    }
+    surface->Clear();
+    surface = nullptr;
 }
 
 // ---- image sprite ----
 
 CImageSprite::~CImageSprite() { ReleaseOwnSurface(); }
 
-void CImageSprite::ReleaseOwnSurface() { ReleaseSurface(*this, m_pOwnSurface); }
+void CImageSprite::ReleaseOwnSurface() { ReleaseShownSurface(this, m_pOwnSurface); }
 
 bool CImageSprite::bInitialize(const CNPOINT& pos, uint32_t priority, ESurfaceParts part, CField* parent,
                                int32_t /*reserved*/, ovra::IMemoryAllocator* allocator)
@@ -133,7 +133,7 @@ bool CImageSprite::SetImageID(ESurfaceParts part)
 
 CFontSprite::~CFontSprite() { ReleaseOwnSurface(); }
 
-void CFontSprite::ReleaseOwnSurface() { ReleaseSurface(*this, m_pOwnSurface); }
+void CFontSprite::ReleaseOwnSurface() { ReleaseShownSurface(this, m_pOwnSurface); }
 
 bool CFontSprite::bInitialize(const CNPOINT& pos, uint32_t priority, const CNPOINT& size, CField* parent,
                               ovra::IMemoryAllocator* allocator)

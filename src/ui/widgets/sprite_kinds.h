@@ -21,6 +21,9 @@ class CAnimeManager;
 // A surface the sprite kinds make: from the allocator (tag 40; null: the engine system's default
 // allocator), remembering it, so that Clear gives it back. Null when no allocator or memory exists.
 CQuorSurface* pNewWidgetSurface(ovra::IMemoryAllocator* allocator);
+// Gives a surface of the owner's back (Clear) and nulls it; a sprite that shows it (may be null) stops
+// showing it first. Nothing for a null surface.
+void ReleaseShownSurface(CQuorSprite* sprite, CQuorSurface*& surface);
 
 // Shows a UI part of the parts manager, or a surface of its own of a given size painted by the owner.
 class CImageSprite : public CQuorSprite {

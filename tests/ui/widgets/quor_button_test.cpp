@@ -1,0 +1,287 @@
+// The standard button: its state from the flags (pushable, not enabled, decides), the image the base
+// sprite shows for each state, the highlight images its parts give, the pulse of its highlight frame
+// by frame (and of its cursor frame), the highlight from the frame the focus arrives, the pulse still
+// running after days of focus, no highlight where a view above covers the pointer, the cursor frame's
+// part groups given back only by the button that loaded them, and the cursor frame's place scaled with
+// the button.
+#include "ui/widgets/quor_button.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/widgets/sprite_kinds.h"
+#include "widget_screen_fixture.h"
+
+namespace quor_button_test {
+
+// The cursor frame's groups by state, each loaded once by a cursor button (22 twice).
+const std::initializer_list<int32_t> kCursorGroups = {22, 23, 24, 26, 295};
+
+class QuorButtonTest : public widget_screen_fixture::WidgetScreenFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetScreenFixture::SetUp();
+        StartScreen(kCursorGroups);
+    }
+
+    // A button of 40 x 20 at (100, 50) under the root, its six images the parts 351 to 356 of group 22.
+    void Make(CQuorButton& button, bool cursor = false)
+    {
+        if (cursor) {
+            button.SetCursorButtonFlag(1, nullptr);
+        }
+        button.Create(7, 10, CREGION(100, 50, 40, 20), &m_Root, &m_Heap);
+        m_Root.AddView(&button);
+        LoadGroup22();
+        button.SetImageID(P(351));
+    }
+    // The button out of the root's children and destroyed, so that the next one may take its place.
+    void Drop(CQuorButton& button)
+    {
+        m_Root.DelView(&button);
+        button.Destroy();
+    }
+    void LoadGroup22()
+    {
+        if (!m_bGroup22) {
+            ASSERT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(22), -1, nullptr));
+            m_bGroup22 = true;
+        }
+    }
+    void TearDown() override
+    {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        if (m_bGroup22) {
+            pGetPartsMgr()->UnLoad(static_cast<EG1T>(22), -1, nullptr);
+        }
+        WidgetScreenFixture::TearDown();
+    }
+
+    // Focus given, then the frame's own update (which the focus frame skips), then seconds of focus.
+    static void FocusFor(CQuorButton& button, float seconds)
+    {
+        g_WindowSystem.SetFocusView(&button, 0);
+        button.Update(0.0f);
+        button.Update(seconds);
+    }
+
+    CView m_Root;
+    bool m_bGroup22 = false;
+};
+
+TEST_F(QuorButtonTest, TheStateFollowsPushableNotEnabled)
+{
+    struct SCase {
+        int32_t nPushable, nPushed, nFocused;
+        EButtonState eState;
+    };
+    const SCase cases[] = {
+        {1, 0, 0, BTN_STATE_NORMAL}, {1, 0, 1, BTN_STATE_FOCUS}, {1, 1, 0, BTN_STATE_PUSH},
+        {1, 1, 1, BTN_STATE_PUSH_FOCUS}, {0, 0, 0, BTN_STATE_OFF}, {0, 1, 0, BTN_STATE_OFF},
+        {0, 0, 1, BTN_STATE_OFF_FOCUS}, {0, 1, 1, BTN_STATE_OFF_FOCUS},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(eGetBtnState(c.nPushable, c.nPushed, c.nFocused), c.eState)
+            << c.nPushable << c.nPushed << c.nFocused;
+    }
+
+    // The base sprite shows the state's part; a disabled but pushable button its normal image, a
+    // held button that cannot be pushed its off image, and focus only through the highlight.
+    CQuorButton button;
+    Make(button);
+    auto shown = [&] { return button.rgGetBaseSpriteSurfaceRegion(); };
+    button.DrawView();
+    EXPECT_EQ(shown(), rcPart(351));
+    button.SetEnable(0);
+    button.DrawView();
+    EXPECT_EQ(shown(), rcPart(351));
+    button.SetEnable(1);
+    button.SetHeld(true);
+    button.DrawView();
+    EXPECT_EQ(shown(), rcPart(353));
+    button.SetPushable(0);
+    button.SetHeld(true);
+    button.DrawView();
+    EXPECT_EQ(shown(), rcPart(355));
+    button.SetPushable(1);
+    g_WindowSystem.SetFocusView(&button, 0);
+    EXPECT_EQ(shown(), rcPart(351));
+    Drop(button);
+}
+
+// The push highlight shows the push-and-focus image only when it differs from the push image, else
+// the focus image; the same for the off highlight.
+TEST_F(QuorButtonTest, HighlightImagesFollowThePartsThatDiffer)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t anParts[BTN_STATE_COUNT];
+        int32_t nPushHighlight;
+        int32_t nOffHighlight;
+    };
+    const SCase cases[] = {
+        {"own images", {351, 352, 353, 354, 355, 356}, 354, 356},
+        {"push and off images shared", {351, 352, 353, 353, 355, 355}, 352, 352},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CQuorButton button;
+        Make(button);
+        const int32_t* p = c.anParts;
+        button.SetImageID(P(p[0]), P(p[1]), P(p[2]), P(p[3]), P(p[4]), P(p[5]));
+        auto copied = [&](E_BTN_FOCUS kind) {
+            return button.pcGetFocusSprite(kind)->pGetOwnSurface()->GetLastDraw().rcSource;
+        };
+        EXPECT_EQ(copied(BTN_FOCUS_NORMAL), rcPart(352));
+        EXPECT_EQ(copied(BTN_FOCUS_PUSH), rcPart(c.nPushHighlight));
+        EXPECT_EQ(copied(BTN_FOCUS_OFF), rcPart(c.nOffHighlight));
+        Drop(button);
+    }
+}
+
+// The highlight pulses once a second over 32 frames: full alpha and colour level 90 at its start, the
+// lowest alpha (165, or 197 for a cursor frame) and level 64 half a second in.
+TEST_F(QuorButtonTest, TheHighlightPulsesFrameByFrame)
+{
+    struct SCase {
+        bool bCursor;
+        float fSeconds;
+        uint8_t byAlpha;
+        uint32_t uiLevel;
+    };
+    const SCase cases[] = {
+        {false, 0.0f, 255, 90},    {false, 0.25f, 210, 77}, {false, 0.5f, 165, 64},
+        {false, 1.0f, 255, 90},    {true, 0.0f, 255, 90},   {true, 0.5f, 197, 64},
+        {true, 0.75f, 226, 77},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.bCursor ? "cursor frame " : "highlight ") << c.fSeconds);
+        CQuorButton button;
+        Make(button, c.bCursor);
+        FocusFor(button, c.fSeconds);
+        const CImageSprite* highlight = button.pcGetFocusSprite(BTN_FOCUS_NORMAL);
+        EXPECT_TRUE(highlight->isVisible());
+        EXPECT_FALSE(button.pcGetFocusSprite(BTN_FOCUS_PUSH)->isVisible());
+        EXPECT_EQ(highlight->byGetAlpha(), c.byAlpha);
+        EXPECT_EQ(highlight->dwGetColour(), 0x40000000u | c.uiLevel << 16 | c.uiLevel << 8 | c.uiLevel);
+        g_WindowSystem.SetFocusView(nullptr, 0);
+        EXPECT_FALSE(highlight->isVisible());
+        Drop(button);
+    }
+}
+
+// The highlight shows in the frame the focus arrives and stays through that frame's own update; a new
+// focus starts the pulse again from its first frame.
+TEST_F(QuorButtonTest, TheHighlightShowsFromTheFrameTheFocusArrives)
+{
+    CQuorButton button;
+    Make(button);
+    const CImageSprite* highlight = button.pcGetFocusSprite(BTN_FOCUS_NORMAL);
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first focus" : "focus again");
+        g_WindowSystem.SetFocusView(&button, 0);
+        EXPECT_TRUE(highlight->isVisible());
+        button.Update(1.0f / 30.0f);
+        EXPECT_TRUE(highlight->isVisible());
+        EXPECT_EQ(highlight->byGetAlpha(), 255);
+        EXPECT_FLOAT_EQ(button.fGetFocusTime(), 0.0f);
+        button.Update(0.25f);
+        EXPECT_EQ(highlight->byGetAlpha(), 210);
+        g_WindowSystem.SetFocusView(nullptr, 0);
+        EXPECT_FALSE(highlight->isVisible());
+    }
+    Drop(button);
+}
+
+// After days of focus the pulse still moves on frame by frame: its clock is kept within its period.
+TEST_F(QuorButtonTest, ThePulseStillRunsAfterDaysOfFocus)
+{
+    CQuorButton button;
+    Make(button);
+    FocusFor(button, 30.0f * 24.0f * 3600.0f);
+    const CImageSprite* highlight = button.pcGetFocusSprite(BTN_FOCUS_NORMAL);
+    EXPECT_LT(button.fGetFocusTime(), 1.0f);
+    uint8_t before = highlight->byGetAlpha();
+    for (int32_t frame = 0; frame < 4; ++frame) {
+        button.Update(1.0f / 32.0f);
+        EXPECT_LT(highlight->byGetAlpha(), before) << "frame " << frame;
+        before = highlight->byGetAlpha();
+    }
+    Drop(button);
+}
+
+// A view above the button that covers the pointer keeps the highlight away and the pulse still; once
+// the pointer leaves it the pulse goes on where it stopped.
+TEST_F(QuorButtonTest, AViewAboveThePointerStopsTheHighlight)
+{
+    CQuorButton button;
+    Make(button);
+    CView cover(99, 20, CREGION(90, 40, 30, 30), &m_Root, &m_Heap);
+    m_Root.AddView(&cover);
+    FocusFor(button, 0.25f);
+    g_WindowSystem.SetPointerCursor(1, CNPOINT(110, 60));
+    button.Update(0.25f);
+    EXPECT_FALSE(button.pcGetFocusSprite(BTN_FOCUS_NORMAL)->isVisible());
+    EXPECT_FLOAT_EQ(button.fGetFocusTime(), 0.25f);
+    g_WindowSystem.SetPointerCursor(1, CNPOINT(135, 60));
+    button.Update(0.25f);
+    EXPECT_TRUE(button.pcGetFocusSprite(BTN_FOCUS_NORMAL)->isVisible());
+    EXPECT_FLOAT_EQ(button.fGetFocusTime(), 0.5f);
+    m_Root.DelView(&cover);
+    Drop(button);
+}
+
+// A cursor button loads the frame's groups with Create and gives them back with Destroy; one whose
+// mode was turned on after Create loaded none and gives back none, so another screen keeps its own.
+TEST_F(QuorButtonTest, CursorGroupsAreGivenBackOnlyByTheButtonThatLoadedThem)
+{
+    auto refs = [] {
+        std::vector<int32_t> out;
+        for (int32_t g : kCursorGroups) {
+            out.push_back(nRefs(g));
+        }
+        return out;
+    };
+    {
+        CQuorButton button;
+        Make(button, true);
+        EXPECT_EQ(refs(), (std::vector<int32_t>{3, 1, 1, 1, 1}));  // 22: twice, and this test's own
+        Drop(button);
+        EXPECT_EQ(refs(), (std::vector<int32_t>{1, 0, 0, 0, 0}));
+        EXPECT_FALSE(button.isCursorButton());
+    }
+    for (int32_t g : kCursorGroups) {
+        ASSERT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(g), -1, nullptr));  // another screen's
+    }
+    {
+        CQuorButton button;
+        Make(button);
+        button.SetCursorButtonFlag(1, nullptr);
+        Drop(button);
+        EXPECT_EQ(refs(), (std::vector<int32_t>{2, 1, 1, 1, 1}));
+    }
+    for (int32_t g : kCursorGroups) {
+        pGetPartsMgr()->UnLoad(static_cast<EG1T>(g), -1, nullptr);
+    }
+}
+
+// The cursor frame takes the button's size when given none; its offset and size scale with the button.
+TEST_F(QuorButtonTest, TheCursorFrameScalesWithTheButton)
+{
+    CQuorButton whole;
+    Make(whole, true);
+    EXPECT_EQ(whole.rcGetCursorFrame(), CREGION(0, 0, 40, 20));
+    EXPECT_EQ(whole.pcGetFocusSprite(BTN_FOCUS_NORMAL)->rcGetArea(), CREGION(0, 0, 40, 20));
+    Drop(whole);
+
+    CQuorButton framed;
+    const CREGION frame(-3, -2, 46, 24);
+    framed.SetCursorButtonFlag(1, &frame);
+    framed.Create(8, 10, CREGION(0, 0, 40, 20), &m_Root, &m_Heap);
+    EXPECT_EQ(framed.pcGetFocusSprite(BTN_FOCUS_NORMAL)->rcGetArea(), frame);
+    framed.SetArea(CREGION(0, 0, 80, 40));
+    EXPECT_EQ(framed.pcGetFocusSprite(BTN_FOCUS_NORMAL)->rcGetArea(), CREGION(-6, -4, 92, 48));
+    framed.Destroy();
+}
+
+}  // namespace quor_button_test
