@@ -233,6 +233,21 @@ public:
     // the first one not under the supply cut is taken and ends the preference; any other is taken
     // only with strictly more soldiers than the one taken (0 before any). -1 when none is taken.
     static ECity eChooseEngunCity(const ECity* candidates, int32_t count, bool preferUncut);
+
+    // Who answers a call for help sent to a city (the reinforcements of a sortie, of an interception
+    // and of a subjugation): the city itself (bOwnForce) when it serves the asking force; for an ally
+    // run by the computer the best of its cities next to the fight that pass canGo against the enemy
+    // (eChooseEngunCity); -1 when none can. bPlayer (and -1): the player's branches, left to his
+    // dialogs: a city of the district he rules directly asked by his own force, and an ally of his.
+    struct SEngunSender {
+        ECity eCity = static_cast<ECity>(-1);
+        bool bOwnForce = false;
+        bool bPlayer = false;
+    };
+    using PEngunCanGo = bool (*)(ECity candidate, int32_t enemy);
+    static SEngunSender ChooseEngunSender(const CCity& asked, const CDistrict& askedDistrict, const CForce& askedForce,
+                                          EForce askingForce, const CCity* fight, bool preferUncut,
+                                          PEngunCanGo canGo, int32_t enemy);
 };
 
 // Adds a formation's six rows to a commit's journal fields, as the sortie and subjugation commits

@@ -65,19 +65,10 @@ SStrategyShutsujinCmdParam MakeEngunParam(ETypeShutsuzin type) {
     return param;
 }
 
-// target's neighbours held by force that pass the sortie test of type against enemy.
-int32_t nGatherEngunCandidates(const CCity& target, EForce force, EForce enemy, ETypeShutsuzin type,
-                               ECity (&out)[kEngunNearbyMax]) {
-    ECity nearby[kEngunNearbyMax];
-    const int32_t found = target.GatherNearbyCities(nearby, force);
-    int32_t count = 0;
-    for (int32_t i = 0; i < found && i < kEngunNearbyMax; ++i) {
-        int32_t reason = 0;
-        if (quorfunc::IsAtackable(nearby[i], reason, enemy, type, -1)) {
-            out[count++] = nearby[i];
-        }
-    }
-    return count;
+// Whether candidate can reinforce a sortie against enemy force (the sortie test of a reinforcement).
+bool bEngunCanGo(ECity candidate, int32_t enemy) {
+    int32_t reason = 0;
+    return quorfunc::IsAtackable(candidate, reason, static_cast<EForce>(enemy), SHUTSUZIN_ENGUN, -1);
 }
 
 // The enemy's strength: the enemy army's total soldiers and those of its reinforcements.
@@ -179,6 +170,36 @@ ECity CStrategyShutsujinCmdCtrl::eChooseEngunCity(const ECity* candidates, int32
     return taken;
 }
 
+CStrategyShutsujinCmdCtrl::SEngunSender CStrategyShutsujinCmdCtrl::ChooseEngunSender(
+    const CCity& asked, const CDistrict& askedDistrict, const CForce& askedForce, EForce askingForce,
+    const CCity* fight, bool preferUncut, PEngunCanGo canGo, int32_t enemy) {
+    SEngunSender sender;
+    if (askedForce.eGetNumber() == askingForce) {
+        sender.bOwnForce = true;
+        sender.bPlayer = askedDistrict.IsUserDistrict();
+        sender.eCity = sender.bPlayer ? static_cast<ECity>(-1) : asked.eGetNumber();
+        return sender;
+    }
+    if (askedForce.IsPlayers()) {
+        sender.bPlayer = true;
+        return sender;
+    }
+    if (fight == nullptr) {
+        return sender;
+    }
+    ECity nearby[kEngunNearbyMax];
+    const int32_t found = fight->GatherNearbyCities(nearby, askedForce.eGetNumber());
+    ECity candidates[kEngunNearbyMax];
+    int32_t count = 0;
+    for (int32_t i = 0; i < found && i < kEngunNearbyMax; ++i) {
+        if (canGo(nearby[i], enemy)) {
+            candidates[count++] = nearby[i];
+        }
+    }
+    sender.eCity = eChooseEngunCity(candidates, count, preferUncut);
+    return sender;
+}
+
 int32_t CStrategyShutsujinCmdCtrl::CalcKougekiEngunTotalHeiryoku(const EGunzei* list, int32_t count) {
     int32_t total = 0;
     for (int32_t i = 0; list != nullptr && i < count; ++i) {
@@ -242,36 +263,23 @@ void CStrategyShutsujinCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator
     if (free < 1) {
         return;
     }
-    SStrategyShutsujinCmdParam param = MakeEngunParam(SHUTSUZIN_ENGUN);
-    param.eCity = city;
-    param.eTargetCity = target;
-    param.eYouseiCity = asking != nullptr ? asking->eGetCity() : static_cast<ECity>(-1);
-    param.eTargetGunzei = army;
-    if (askedForce->eGetNumber() == force) {
-        param.eYouseiCity = city;
-        if (askedDistrict->IsUserDistrict()) {
-            record();
-            return;
-        }
-        DoCommandEngun_Hensei(allocator, system, out, param, asking, 1);
-        return;
-    }
-    if (askedForce->IsPlayers()) {
+    const CCity* targetCity = realm_lookup::pcBoundCity(target);
+    const SEngunSender sender =
+        ChooseEngunSender(*asked, *askedDistrict, *askedForce, force, targetCity, true, bEngunCanGo,
+                          targetCity != nullptr ? targetCity->eGetForce() : -1);
+    if (sender.bPlayer) {
         record();
         return;
     }
-    const CCity* targetCity = realm_lookup::pcBoundCity(target);
-    if (targetCity == nullptr) {
+    if (sender.eCity == -1) {
         return;
     }
-    ECity candidates[kEngunNearbyMax];
-    const int32_t count = nGatherEngunCandidates(*targetCity, askedForce->eGetNumber(), targetCity->eGetForce(),
-                                                 SHUTSUZIN_ENGUN, candidates);
-    const ECity chosen = eChooseEngunCity(candidates, count, true);
-    if (chosen != -1) {
-        param.eCity = chosen;
-        DoCommandEngun_Hensei(allocator, system, out, param, asking, 0);
-    }
+    SStrategyShutsujinCmdParam param = MakeEngunParam(SHUTSUZIN_ENGUN);
+    param.eCity = sender.eCity;
+    param.eTargetCity = target;
+    param.eYouseiCity = sender.bOwnForce ? city : (asking != nullptr ? asking->eGetCity() : static_cast<ECity>(-1));
+    param.eTargetGunzei = army;
+    DoCommandEngun_Hensei(allocator, system, out, param, asking, sender.bOwnForce ? 1 : 0);
 }
 
 int32_t CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* /*allocator*/,
@@ -370,29 +378,16 @@ void CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun(ovra::IMemoryAllocator* al
     param.eEnemyEngunGunzei =
         enemyReinforcements != nullptr && count > 0 ? enemyReinforcements[0] : static_cast<EGunzei>(-1);
     param.eTargetForce = enemyArmy->eGetForce();
-    if (askedForce == interceptingForce) {
-        param.eCity = city;
-        if (askedDistrict->IsUserDistrict()) {
-            record();
-            return;
-        }
-        DoCommandGeigekiEngun_Hensei(allocator, heap, out, param, intercepting, enemyArmy, enemyReinforcements, count);
-        return;
-    }
-    if (askedForce->IsPlayers()) {
+    const CCity* battle = realm_lookup::pcBoundCity(target);
+    const SEngunSender sender =
+        ChooseEngunSender(*asked, *askedDistrict, *askedForce, interceptingForce->eGetNumber(), battle,
+                          battle != nullptr && !battle->bZetsudouKouka(), bEngunCanGo, enemyArmy->eGetForce());
+    if (sender.bPlayer) {
         record();
         return;
     }
-    const CCity* battle = realm_lookup::pcBoundCity(target);
-    if (battle == nullptr) {
-        return;
-    }
-    ECity candidates[kEngunNearbyMax];
-    const int32_t found = nGatherEngunCandidates(*battle, askedForce->eGetNumber(), enemyArmy->eGetForce(),
-                                                 SHUTSUZIN_ENGUN, candidates);
-    const ECity chosen = eChooseEngunCity(candidates, found, !battle->bZetsudouKouka());
-    if (chosen != -1) {
-        param.eCity = chosen;
+    if (sender.eCity != -1) {
+        param.eCity = sender.eCity;
         DoCommandGeigekiEngun_Hensei(allocator, heap, out, param, intercepting, enemyArmy, enemyReinforcements, count);
     }
 }

@@ -27,7 +27,6 @@ constexpr uint32_t kToubatsuMsgHeading = 11384;
 constexpr uint32_t kToubatsuMsgReport = 11389;
 constexpr uint32_t kToubatsuMsgEngunReport = 11390;
 constexpr int32_t kToubatsuParamAllUnits = 52;
-constexpr int32_t kToubatsuNearbyMax = 6;
 constexpr int32_t kToubatsuHenseiDone = 0;
 constexpr int32_t kToubatsuHenseiGaveUp = 2;
 
@@ -55,6 +54,14 @@ int32_t nToubatsuState(ETypeShutsuzin type) {
     default:
         return type > SHUTSUZIN_ALL_CITIES ? 2 : SShutsujinArmyRules::kKeepState;
     }
+}
+
+// Whether candidate can reinforce a subjugation of the foreign force (the subjugation test of a
+// reinforcement).
+bool bToubatsuEngunCanGo(ECity candidate, int32_t foreignForce) {
+    int32_t reason = 0;
+    return quorfunc::IsToubatsuAtackable(candidate, reason, static_cast<EForeignerForce>(foreignForce),
+                                         SHUTSUZIN_ENGUN, static_cast<EForce>(-1));
 }
 
 CGunzei* pcToubatsuArmy(EGunzei g) {
@@ -154,33 +161,15 @@ void CStrategyToubatsuCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator,
     param.eTargetForce = tribe->eGetForeignerForce();
     param.eType = SHUTSUZIN_GEIGEKI_ENGUN;
     param.bSpeech = 1;
-    if (askedForce == askingForce) {
-        param.eCity = reinforcementCity;
-        if (askedDistrict->IsUserDistrict()) {
-            record();
-            return;
-        }
-        DoCommandEngun_Hensei(allocator, heap, out, param, asking, tribe);
-        return;
-    }
-    if (askedForce->IsPlayers()) {
+    const CStrategyShutsujinCmdCtrl::SEngunSender sender = CStrategyShutsujinCmdCtrl::ChooseEngunSender(
+        *asked, *askedDistrict, *askedForce, askingForce->eGetNumber(), fight, !fight->bZetsudouKouka(),
+        bToubatsuEngunCanGo, param.eTargetForce);
+    if (sender.bPlayer) {
         record();
         return;
     }
-    ECity nearby[kToubatsuNearbyMax];
-    const int32_t found = fight->GatherNearbyCities(nearby, askedForce->eGetNumber());
-    ECity candidates[kToubatsuNearbyMax];
-    int32_t count = 0;
-    for (int32_t i = 0; i < found && i < kToubatsuNearbyMax; ++i) {
-        int32_t reason = 0;
-        if (quorfunc::IsToubatsuAtackable(nearby[i], reason, param.eTargetForce, SHUTSUZIN_ENGUN,
-                                          static_cast<EForce>(-1))) {
-            candidates[count++] = nearby[i];
-        }
-    }
-    const ECity chosen = CStrategyShutsujinCmdCtrl::eChooseEngunCity(candidates, count, !fight->bZetsudouKouka());
-    if (chosen != -1) {
-        param.eCity = chosen;
+    if (sender.eCity != -1) {
+        param.eCity = sender.eCity;
         DoCommandEngun_Hensei(allocator, heap, out, param, asking, tribe);
     }
 }
