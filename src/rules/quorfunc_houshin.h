@@ -41,6 +41,10 @@ int32_t CalcTargetedCities(ECity city, ECity* out);
 // Whether a sortie of type from city against force may start; on refusal reason holds why
 // (EAtackDenyReason). unused is not read.
 bool IsAtackable(ECity city, int32_t& reason, EForce force, ETypeShutsuzin type, int32_t unused);
+// The food the least force (tuning parameter 31's soldiers) of force eats in a month on a sortie of
+// type (at the interception rate for types 2 and 3): a district holding less refuses the sortie
+// tests with reason 3.
+int32_t nCalcShutsuzinLeastFood(EForce force, ETypeShutsuzin type);
 // Whether a subjugation of foreign force ff from city may start; on refusal reason holds why.
 // own is not read.
 bool IsToubatsuAtackable(ECity city, int32_t& reason, EForeignerForce ff, ETypeShutsuzin type, EForce own);

@@ -67,8 +67,7 @@ bool IsReadyToSortie(ECity c, const CCity& city, const CDistrict& district, ETyp
         reason = ATACK_DENY_NO_PERSON;
         return false;
     }
-    const int32_t interception = type == SHUTSUZIN_GEIGEKI || type == SHUTSUZIN_GEIGEKI_ENGUN ? 1 : 0;
-    if (district.nGetFood() < nGetEatFoodOneMonth(least, district.eGetForce(), 0, interception)) {
+    if (district.nGetFood() < nCalcShutsuzinLeastFood(district.eGetForce(), type)) {
         reason = ATACK_DENY_FOOD;
         return false;
     }
@@ -190,6 +189,11 @@ int32_t CalcTargetedCities(ECity city, ECity* out) {
         ++count;
     }
     return count;
+}
+
+int32_t nCalcShutsuzinLeastFood(EForce force, ETypeShutsuzin type) {
+    const int32_t interception = type == SHUTSUZIN_GEIGEKI || type == SHUTSUZIN_GEIGEKI_ENGUN ? 1 : 0;
+    return nGetEatFoodOneMonth(nGetAdjustParam(kParamLeastSoldier), force, 0, interception);
 }
 
 bool IsAtackable(ECity city, int32_t& reason, EForce force, ETypeShutsuzin type, int32_t /*unused*/) {

@@ -4,11 +4,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "domestic_fixture.h"
 #include "rules/design_util.h"
 #include "rules/quorfunc_domestic.h"
 #include "core/lowlib/geometry.h"
+#include "gamedata/realm/city_tech.h"
+#include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_main_base.h"
 
 namespace {
@@ -89,12 +92,15 @@ TEST_F(ConstructTest, CompletionSumsResearchLevelsAndTellsThePlayer) {
 
 TEST_F(ConstructTest, CompletionBlinksTheCitiesWhoseIconGrew) {
     SetUpRealm();
-    PutHouse(3, 0, kGold, 1, HOUSE_STATUS_BUILDING);
-    force_map_script::PushCityIconLevel(static_cast<ECity>(3), 1);  // remembered, then grown
-    force_map_script::PushCityIconLevel(static_cast<ECity>(3), 2);
-    force_map_script::PushCityIconLevel(static_cast<ECity>(4), 2);  // unchanged
-    force_map_script::PushCityIconLevel(static_cast<ECity>(6), 0);  // not the player's: not asked
-    force_map_script::PushCityIconLevel(static_cast<ECity>(6), 5);
+    // City 3 grows from level 1 to 2 (design levels 15, then 20 once the fourth facility is finished);
+    // city 4 stays at level 2.
+    for (const int32_t slot : {0, 1, 2}) {
+        PutHouse(3, slot, kGold, 5);
+    }
+    PutHouse(3, 3, kGold, 5, HOUSE_STATUS_BUILDING);
+    for (const int32_t slot : {0, 1, 2, 3}) {
+        PutHouse(4, slot, kGold, 5);
+    }
     CTacMainBase main;
     quorfunc::ConstructHouse(static_cast<EDistrict>(0), &main);
     EXPECT_EQ(Journal(),
@@ -105,11 +111,12 @@ TEST_F(ConstructTest, CompletionBlinksTheCitiesWhoseIconGrew) {
     g_StandInJournal.Clear();
     quorfunc::ConstructHouse(static_cast<EDistrict>(0), &main);
     EXPECT_EQ(Journal(), "");
-    force_map_script::Clear();
-    force_map_script::PushCityIconLevel(static_cast<ECity>(5), 0);
-    force_map_script::PushCityIconLevel(static_cast<ECity>(5), 1);
-    PutHouse(5, 0, kGold, 1, HOUSE_STATUS_BUILDING);
+    for (const int32_t slot : {0, 1, 2}) {
+        PutHouse(5, slot, kGold, 5);
+    }
+    PutHouse(5, 3, kGold, 5, HOUSE_STATUS_BUILDING);
     quorfunc::ConstructHouse(static_cast<EDistrict>(1), &main);
+    EXPECT_EQ(CForceMap::nGetCityIconLevel(static_cast<ECity>(5)), 2);
     EXPECT_EQ(Journal(), "");
 }
 
@@ -183,8 +190,8 @@ TEST_F(ConstructTest, ExtensionToAUniqueMaximumIsAnnounced) {
     PutHouse(4, 0, kBohei, 4, HOUSE_STATUS_COMPLETED, 1);  // city 4 already has one: not unique
     PutHouse(4, 3, kBohei, 5);
     PutHouse(3, 5, kBohei, 5);  // beyond city 3's slots in use: not counted
-    force_map_script::PushCityIconLevel(static_cast<ECity>(4), 1);
-    force_map_script::PushCityIconLevel(static_cast<ECity>(4), 2);
+    PutHouse(4, 1, kGold, 5);   // city 4's design levels 19, then 20: its icon grows to level 2
+    PutHouse(4, 2, kGold, 5);
     CTacMainBase main;
     quorfunc::ProgressZouchikuHouse(static_cast<EDistrict>(0), &main);
     EXPECT_EQ(Journal(),
@@ -227,7 +234,7 @@ TEST_F(ConstructTest, NarrationsStopOnceTheGameHasEnded) {
     EXPECT_EQ(uiGetNarrationCount(), 0u);
 }
 
-TEST_F(ConstructTest, ScreenRecordsItsCallsAndTheIconScriptRepeatsItsLastLevel) {
+TEST_F(ConstructTest, ScreenRecordsItsCalls) {
     CTacMainBase main;
     int32_t flags[40] = {};
     int32_t effects[40] = {};
@@ -252,24 +259,64 @@ TEST_F(ConstructTest, ScreenRecordsItsCallsAndTheIconScriptRepeatsItsLastLevel) 
               "CTacMainBase::BlinkCities3(-2147483647,129,32,0) CTacMainBase::BlinkCities3 args(42,3,1,0) "
               "CTacMainBase::BlinkCities3 position(7,9,0,0) CTacMainBase::DoHisakuBeginingEffectSub(4,2,1,0) "
               "CTacMainBase::BlinkCities(0,0,3,1) CTacMainBase::UpdateUI(0,0,0,0) CTacMainBase::RedrawMap(-1,0,0,0) ");
+}
 
+// A city's icon level: 4 with the facilities of any city technology 12 to 15 the city holds, else by
+// the design levels of its finished facilities (1 below 20, 2 below 40, 3 from 40); 0 for no city.
+TEST_F(ConstructTest, IconLevelFollowsTheFacilities) {
+    g_GameData.cGetCityTechElement()->Bind();
+    g_GameData.cGetCityTechElement()->SetLoadedCount(37);
+    for (uint32_t t = 0; t < 37; ++t) {
+        SCityTechSaveData* r = g_GameData.cGetCityTechElement()->pGetRecord(t);
+        for (uint32_t n = 0; n < 3; ++n) {
+            r->SetAt<SCityTechSaveData::kHouse>(n, -1);
+        }
+    }
+    struct SCase {
+        const char* pszName;
+        std::vector<int32_t> levels;  // finished facilities' design levels, slot by slot
+        int32_t nBuilding;            // the level of one more facility still being built (0 none)
+        int32_t nTech;                // the city technology the city holds (-1 none)
+        int32_t nExpected;
+    };
+    const SCase cases[] = {
+        {"no facility", {}, 0, -1, 1},
+        {"levels 19", {5, 5, 5, 4}, 0, -1, 1},
+        {"levels 20", {5, 5, 5, 5}, 0, -1, 2},
+        {"levels 20 with one still being built", {5, 5, 5}, 5, -1, 1},
+        {"levels 39", {5, 5, 5, 5, 5, 5, 5, 4}, 0, -1, 2},
+        {"levels 40", {5, 5, 5, 5, 5, 5, 5, 5}, 0, -1, 3},
+        {"technology 12's facilities", {2}, 0, 12, 4},
+        {"technology 15's facilities", {2}, 0, 15, 4},
+        {"technology 16's facilities", {2}, 0, 16, 1},
+        {"technology 12 without its facilities", {1}, 0, 12, 1},
+    };
     const ECity city = static_cast<ECity>(8);
-    EXPECT_EQ(CForceMap::nGetCityIconLevel(city), 0) << "no script";
-    force_map_script::PushCityIconLevel(city, 2);
-    force_map_script::PushCityIconLevel(city, 3);
-    force_map_script::PushCityIconLevel(static_cast<ECity>(40), 9);  // ignored
-    EXPECT_EQ(CForceMap::nGetCityIconLevel(city), 2);
-    EXPECT_EQ(CForceMap::nGetCityIconLevel(city), 3);
-    EXPECT_EQ(CForceMap::nGetCityIconLevel(city), 3);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (int32_t slot = 0; slot < 12; ++slot) {
+            SHouseSaveData* house = g_GameData.cGetHouseElement()->pGetRecord(static_cast<uint32_t>(8 * 12 + slot));
+            house->Set<SHouseSaveData::kDesign>(-1);
+        }
+        int32_t slot = 0;
+        for (const int32_t level : c.levels) {
+            PutHouse(city, slot++, kGold, level);
+        }
+        if (c.nBuilding > 0) {
+            PutHouse(city, slot++, kGold, c.nBuilding, HOUSE_STATUS_BUILDING);
+        }
+        Slots(city, slot);
+        SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(8);
+        r->SetAt<SCitySaveData::kCityTech>(0, c.nTech);
+        if (c.nTech >= 0) {
+            SCityTechSaveData* tech = g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(c.nTech));
+            tech->SetAt<SCityTechSaveData::kHouse>(0, kGold);
+            tech->SetAt<SCityTechSaveData::kRequiredLv>(0, 2);
+        }
+        EXPECT_EQ(CForceMap::nGetCityIconLevel(city), c.nExpected);
+    }
     EXPECT_EQ(CForceMap::nGetCityIconLevel(static_cast<ECity>(40)), 0);
     EXPECT_EQ(CForceMap::nGetCityIconLevel(static_cast<ECity>(-1)), 0);
-    for (int32_t i = 0; i < 20; ++i) {
-        force_map_script::PushCityIconLevel(static_cast<ECity>(9), i);  // past the script's room: dropped
-    }
-    for (int32_t i = 0; i < 20; ++i) {
-        CForceMap::nGetCityIconLevel(static_cast<ECity>(9));
-    }
-    EXPECT_EQ(CForceMap::nGetCityIconLevel(static_cast<ECity>(9)), 15);
 }
 
 // ---- design helpers ----

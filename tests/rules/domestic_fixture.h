@@ -1,6 +1,6 @@
 // Test support for the domestic rules: the realm fixture plus house designs, houses, results,
-// technologies and action units laid out over the raw records, with the screen's scripts and the
-// message records cleared for each test.
+// technologies and action units laid out over the raw records, with the message records cleared for
+// each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,12 +58,10 @@ protected:
         }
         std::destroy_at(pGetGame());
         std::construct_at(pGetGame());
-        force_map_script::Clear();
         ClearNarrationJournal();
         ClearCreatedMessages();
     }
     void TearDown() override {
-        force_map_script::Clear();
         std::destroy_at(pGetGame());
         std::construct_at(pGetGame());
         CRealmTest::TearDown();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/object.h"
 #include "text/mes_transcript.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -49,6 +50,31 @@ inline std::string strForm(const SMesArgSnapshot& message) {
         AppendArg(form, arg.eKind, arg.nSlot, arg.nObjectKind, arg.nValue, arg.szText);
     }
     return form;
+}
+
+// A shown message's arguments with the records by number, in the order first set: " p<slot>=<n>" for
+// an officer, c a city, f a force, g an army, t a foreign force, ? another record, and
+// " n<slot>=<value>" for a number (texts are left out).
+inline std::string strArgNumbers(const SMesArgSnapshot& message) {
+    std::string text;
+    for (uint32_t a = 0; a < message.uiArgCount && a < CMsgArgs::kArgMax; ++a) {
+        const SMesArg& arg = message.aArg[a];
+        if (arg.eKind == CMsgArgs::ARG_NUM) {
+            text += " n" + std::to_string(arg.nSlot) + "=" + std::to_string(arg.nValue);
+            continue;
+        }
+        if (arg.eKind != CMsgArgs::ARG_BASE) {
+            continue;
+        }
+        const char* kind = arg.nObjectKind == OBJECT_KIND_PERSON            ? "p"
+                           : arg.nObjectKind == OBJECT_KIND_CITY            ? "c"
+                           : arg.nObjectKind == OBJECT_KIND_FORCE           ? "f"
+                           : arg.nObjectKind == OBJECT_KIND_GUNZEI          ? "g"
+                           : arg.nObjectKind == OBJECT_KIND_FOREIGNER_FORCE ? "t"
+                                                                            : "?";
+        text += std::string(" ") + kind + std::to_string(arg.nSlot) + "=" + std::to_string(arg.nObjectNumber);
+    }
+    return text;
 }
 
 // The forms of the messages made since ClearCreatedMessages (the kept ones), in order.

@@ -39,6 +39,11 @@ void CheckCities(std::vector<std::string>& out) {
         CheckRange(out, "soldiers", "city", c, city->nGetSoldier(), kSoldierMax);
         CheckRange(out, "wounded", "city", c, city->nGetWoundSoldier(), kSoldierMax);
         CheckRange(out, "security", "city", c, city->nGetSecurity(), kSecurityMax);
+        for (int32_t arm = 0; arm < CCity::kHeisouNum; ++arm) {
+            int32_t most = 0;
+            const int32_t held = city->nGetHeisouNum(static_cast<EHeisou>(arm), nullptr, nullptr, &most);
+            CheckRange(out, ("stock of arm " + std::to_string(arm)).c_str(), "city", c, held, most);
+        }
         for (int32_t t = 0; t < CCity::STAYERS_TYPE_NUM; ++t) {
             const auto type = static_cast<CCity::ESTAYERSTYPE>(t);
             for (int32_t i = 0; i < city->nGetStayerNum(type); ++i) {
@@ -94,6 +99,24 @@ void CheckForceOrder(std::vector<std::string>& out) {
     }
 }
 
+// Every unit of an army in use is led by an officer who stands in that army.
+void CheckArmyOfficers(std::vector<std::string>& out, const CGunzei& army) {
+    const int32_t here = CPerson::kLocationGunzeiFirst + static_cast<int32_t>(army.eGetNumber());
+    for (uint32_t slot = 0; slot < CGunzei::kButaiSlots; ++slot) {
+        const int32_t unit = army.eGetButai(slot);
+        if (unit == -1) {
+            continue;
+        }
+        const CButai* butai = pcBound(cGetButaiElement()->pcGetButai(static_cast<EButai>(unit)));
+        const CPerson* officer =
+            butai != nullptr ? pcBound(cGetPersonElement()->pcGetPerson(butai->eGetCommander())) : nullptr;
+        if (officer == nullptr || officer->eGetLocation() != here) {
+            out.push_back("army " + std::to_string(static_cast<int32_t>(army.eGetNumber())) +
+                          ": the officer of unit " + std::to_string(unit) + " does not stand in it");
+        }
+    }
+}
+
 void CheckArmies(std::vector<std::string>& out) {
     for (int32_t g = 0; g < CGunzei::kGunzeiNum; ++g) {
         const CGunzei* army = pcBound(cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)));
@@ -112,6 +135,8 @@ void CheckArmies(std::vector<std::string>& out) {
                                                                  : " has a commander and no unit"));
         } else if (army->IsUsed() && !leaderAmongUnits) {
             out.push_back("army " + std::to_string(g) + ": its commander leads none of its units");
+        } else if (army->IsUsed()) {
+            CheckArmyOfficers(out, *army);
         }
         CheckRange(out, "reserve", "army", g, army->nGetYobihei(), kSoldierMax);
         CheckRange(out, "wounded", "army", g, army->nGetWounded(), kSoldierMax);

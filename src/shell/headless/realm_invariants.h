@@ -21,10 +21,11 @@ bool bValidLocation(int32_t code);
 
 // Every broken invariant of the game data as one line each (empty: none): district gold and food in
 // 0..10,000,000; city soldiers and wounded and army reserves and wounded in 0..999,999; city security
-// in 0..1,000; officers' loyalty in 0..255 and stipends in 0..5,000; every existing force exactly
-// once in the force order, a force that ended this month at most once (it leaves the order at the
-// month's rebuild) and every other entry -1; an army's commander -1 exactly when the army
-// holds no unit, and otherwise one of its units; no officer in two stayer lists (nor twice in one),
+// in 0..1,000; a city's stock of each arm within 0 and the arm's capacity; officers' loyalty in
+// 0..255 and stipends in 0..5,000; every existing force exactly once in the force order, a force that
+// ended this month at most once (it leaves the order at the month's rebuild) and every other entry
+// -1; an army's commander -1 exactly when the army holds no unit, and otherwise one of its units,
+// every unit led by an officer who stands in the army; no officer in two stayer lists (nor twice in one),
 // and each listed officer of the status his list holds; every officer an action unit names standing
 // in it (or away with the army of a unit waiting on its sortie); every officer's location code valid.
 std::vector<std::string> RealmProblems();

@@ -112,10 +112,10 @@ bool CStrategyIdouAlgo::bTakeFromPool(SIdouWork& w, ECity city, EPerson person) 
 void CStrategyIdouAlgo::CommitMove(const CPerson* person, const CCity* from, const CCity* target) {
     SStrategyIdouCmdParam param;
     param.aePerson[0] = person->eGetNumber();
-    param.nCount = 1;
-    param.nTurn = city_util::nGetIdouNeedTurn(from, target);
+    param.nPersonNum = 1;
+    param.nTerm = city_util::nGetIdouNeedTurn(from, target);
     param.eTargetCity = target->eGetNumber();
-    param.bQuiet = 1;
+    param.bNoMsg = 1;
     CStrategyIdouCmdCtrl::PostProcess(param);
 }
 

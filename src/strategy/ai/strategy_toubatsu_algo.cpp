@@ -311,10 +311,10 @@ void CStrategyToubatsuAlgo::LoopCity(CTacMainBase* screen, ECity* cities, int32_
         param.eCity = city->eGetNumber();
         param.eTargetCity = city->eGetNumber();
         param.eYouseiCity = reinforce != nullptr ? reinforce->eGetNumber() : static_cast<ECity>(-1);
-        param.nForeignerGunzei = staying->eGetNumber();
-        param.eForeignerForce = city->eGetStayForeignerForce();
+        param.eTargetGunzei = staying->eGetNumber();
+        param.eTargetForce = city->eGetStayForeignerForce();
         param.nYobihei = formed.nReserve;
-        param.nType = SHUTSUZIN_GEIGEKI;
+        param.eType = SHUTSUZIN_GEIGEKI;
         param.eStrategist = formed.eStrategist;
         EGunzei army = static_cast<EGunzei>(-1);
         CStrategyToubatsuCmdCtrl::PostProcess(param, &army);

@@ -1,11 +1,12 @@
-// The subjugation command: its parameter record, its commit step that turns a formation into an army
-// attacking the foreign tribe's army staying in its own city, and the reinforcement sortie that the
-// subjugation marches call for a subjugating army.
+// The subjugation command: its parameter record, whether a subjugation can be ordered from a city, its
+// commit step that turns a formation into an army attacking the foreign tribe's army staying in its own
+// city, and the reinforcement that the subjugation marches call for a subjugating army.
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "strategy/commands/strategy_base_cmd_ctrl.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 
 namespace ovra {
@@ -15,12 +16,14 @@ class IMemoryAllocator;
 // One unit of a subjugation army: the same four words as a sortie's unit.
 using SToubatsuUnitParam = SShutsujinUnitParam;
 
-// What a subjugation commits (37 words): six units; the city (source and target are the same city:
-// the army fights the tribe staying there); the city asked to reinforce the army (-1 none); the army
-// slot to fill (-1 the first free one); the tribe's army (its record's first byte, signed); two words
-// nothing reads (-1); the tribe's foreign force; the reserve soldiers; whether the leader reports the
-// subjugation; the sortie type (2: a battle at the army's own city); the strategist (-1 none); a last
-// word. Constructed as a fresh record.
+// What a subjugation commits (37 words): six units; the source city; the target city (for the
+// subjugation the same city: the army fights the tribe staying there; for its reinforcement the city
+// of the fight); the city asked to reinforce the army (-1 none); the army slot to fill (-1 the first
+// free one); the tribe's army staying at the city (the subjugation; -1 for its reinforcement); the
+// tribe's army fought, made into an army record, and the subjugating army that asked for help (the
+// reinforcement; -1 otherwise); the tribe's foreign force; the reserve soldiers; whether the leader
+// reports the subjugation; the sortie type (2 the subjugation, 3 its reinforcement); the strategist
+// (-1 none); whether his advice was given. Constructed as a fresh record.
 struct SStrategyToubatsuCmdParam {
     static constexpr int32_t kUnitNum = 6;
     static constexpr uint32_t kWordNum = 37;
@@ -30,40 +33,65 @@ struct SStrategyToubatsuCmdParam {
     ECity eTargetCity = static_cast<ECity>(-1);
     ECity eYouseiCity = static_cast<ECity>(-1);
     EGunzei eGunzei = static_cast<EGunzei>(-1);
-    int32_t nForeignerGunzei = -1;
-    int32_t nWord0 = -1;
-    int32_t nWord1 = -1;
-    EForeignerForce eForeignerForce = static_cast<EForeignerForce>(-1);
+    EForeignerGunzei eTargetGunzei = static_cast<EForeignerGunzei>(-1);
+    EGunzei eMainGunzei = static_cast<EGunzei>(-1);
+    EGunzei eEnemyEngunGunzei = static_cast<EGunzei>(-1);
+    EForeignerForce eTargetForce = static_cast<EForeignerForce>(-1);
     int32_t nYobihei = 0;
     int32_t bSpeech = 0;
-    int32_t nType = SHUTSUZIN_GEIGEKI;
+    ETypeShutsuzin eType = SHUTSUZIN_GEIGEKI;
     EPerson eStrategist = static_cast<EPerson>(-1);
-    int32_t nLast = 0;
+    int32_t bAdvised = 0;
 };
 
-class CStrategyToubatsuCmdCtrl {
+class CStrategyToubatsuCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
-    // The commit: makes the subjugation army from the record the way a sortie's commit does (the
-    // officers' units, the leader, the strategist; the district pays a month's food at the
-    // interception rate and the city gives up the soldiers and arms), the army marching on its own
-    // city. army (may be null) receives the army's number, left as it was when nothing was formed.
-    // Every call appends the record to the commit journal. A city outside the realm forms nothing.
+    // 1 when a subjugation can be ordered from city (the subjugation test of the rules library, any
+    // foreign force). Otherwise 0, after keeping the reason as the disable text: no foreign army stays
+    // at the city (11383), the sortie's texts for no officer, food or soldiers (10653 to 10655), an
+    // army already heading for the city as the main attack (11384). A city or district that does not
+    // exist answers 0 without a text.
+    int32_t IsDoCommand(ECity city);
+
+    // The commit: the sortie's army builder (CStrategyShutsujinCmdCtrl::MakeGunzei) with the
+    // subjugation's rules: the state 1 for type 2, 3 for type 3, 2 above type 4, the slot's state kept
+    // for the other types; an officer's action unit stopped for type 2 and flagged for the others; the
+    // food at the interception rate for types 2 and 3. There is no request mission. When the army is
+    // formed and the record asks for a report from the district the player rules directly, the leader
+    // reports with his voice, sound effect 29 and his speech (11389 the subjugation, 11390 its
+    // reinforcement; none for other types). army (may be null) receives the army's number, left as it
+    // was when nothing was formed. Every call appends the record to the commit journal first.
     static void PostProcess(SStrategyToubatsuCmdParam& param, EGunzei* army);
 
-    // The reinforcement that reinforcementCity sends to the subjugating army fighting the tribe's army
-    // (made into an army record) at city: out receives the army sent, or is left as it was (-1) when
-    // none comes. Least form until the subjugation command is built: records the call
-    // ("CStrategyToubatsuCmdCtrl::DoCommandEngun": reinforcement city, tribe's army, army, city) and
-    // sends nothing unless a test scripted the army sent (toubatsu_cmd_script).
+    // The reinforcement that reinforcementCity's force sends to the subjugating army `army` fighting
+    // the tribe's army (made into an army record) at city: out receives the army sent, or is left as
+    // it was when none comes. Free units: the smaller of tuning parameter 53 and parameter 52 less the
+    // army's units. Its own force forms from the city asked (DoCommandEngun_Hensei); an ally from its
+    // best city next to city that passes the subjugation test of type 1 (first-candidate preference
+    // only while city is not under the supply cut). The player's branches, until his dialogs are
+    // built, send nothing and record the call ("CStrategyToubatsuCmdCtrl::DoCommandEngun":
+    // reinforcement city, tribe's army, army, city): a city of the district he rules directly, and an
+    // ally of his asked.
     static void DoCommandEngun(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* heap, EGunzei& out,
                                EForce force, ECity reinforcementCity, EGunzei tribeArmy, EGunzei army, ECity city);
+    // Forms and commits the reinforcement of a subjugation (type 3) from param's city: 0 committed, 2
+    // when the city, its district or its force is missing or no unit was formed. Budget: the sortie's
+    // budget of a reinforcement of an interception against the tribe's army's total alone; units the
+    // smallest of the candidates, parameter 52 less the army's units, parameter 53 and budget /
+    // parameter 96, at least 1; ExecuteHensei in situation 4. The player's dialog records the call
+    // ("CStrategyToubatsuCmdCtrl::DoCommandEngun_Hensei": city, city of the fight, army, tribe's army)
+    // and answers 2.
+    static int32_t DoCommandEngun_Hensei(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* heap,
+                                         EGunzei& out, SStrategyToubatsuCmdParam param, const CGunzei* army,
+                                         const CGunzei* tribeArmy);
 };
 
 // ---- the reinforcement's script, for tests ----
 
 namespace toubatsu_cmd_script {
 
-// The army the next reinforcement reports as sent; used once.
+// A test-only override read before the rules: the next reinforcement records its call (as the
+// player's branches do) and reports army as sent (-1: none sent) instead of forming one; used once.
 void SetEngunResult(EGunzei army);
 void Clear();
 

@@ -1,52 +1,27 @@
-// The force map's city icon levels, scripted until the force map is drawn.
+// The force map's city icon levels: how far a city has grown, by its facilities.
 #include "strategy/screen/force_map.h"
+
+#include "gamedata/game_data.h"
 
 namespace {
 
-constexpr int32_t kCityNum = 40;
-constexpr int32_t kScriptMax = 16;
-
-struct SCityScript {
-    int32_t anLevel[kScriptMax];
-    int32_t nCount;
-    int32_t nNext;
-};
-
-SCityScript s_aScript[kCityNum] = {};
+constexpr int32_t kIconCityTechFirst = 12;  // city technologies 12..15 show the largest icon
+constexpr int32_t kIconCityTechLast = 15;
+constexpr int32_t kIconLevelSumSmall = 20;
+constexpr int32_t kIconLevelSumMiddle = 40;
 
 }  // namespace
 
 int32_t CForceMap::nGetCityIconLevel(ECity city) {
-    if (static_cast<uint32_t>(city) >= static_cast<uint32_t>(kCityNum)) {
+    const CCity* handle = pcBound(cGetCityElement()->pcGetCity(city));
+    if (handle == nullptr) {
         return 0;
     }
-    SCityScript& script = s_aScript[city];
-    if (script.nCount == 0) {
-        return 0;
+    for (int32_t tech = kIconCityTechFirst; tech <= kIconCityTechLast; ++tech) {
+        if (handle->IsEnoughHouseForCityTech(static_cast<ECityTech>(tech))) {
+            return 4;
+        }
     }
-    const int32_t level = script.anLevel[script.nNext];
-    if (script.nNext + 1 < script.nCount) {
-        ++script.nNext;
-    }
-    return level;
+    const int32_t sum = handle->nGetHouseDesignLevelSum(1);
+    return sum < kIconLevelSumSmall ? 1 : (sum < kIconLevelSumMiddle ? 2 : 3);
 }
-
-namespace force_map_script {
-
-void PushCityIconLevel(ECity city, int32_t level) {
-    if (static_cast<uint32_t>(city) >= static_cast<uint32_t>(kCityNum)) {
-        return;
-    }
-    SCityScript& script = s_aScript[city];
-    if (script.nCount < kScriptMax) {
-        script.anLevel[script.nCount++] = level;
-    }
-}
-
-void Clear() {
-    for (SCityScript& script : s_aScript) {
-        script = SCityScript{};
-    }
-}
-
-}  // namespace force_map_script

@@ -9,8 +9,7 @@
 
 // Least form until the force map is drawn: a strategy screen of kind 1 whose life operations are
 // recorded under its own name ("CForceMap::Create", "CForceMap::Open", "CForceMap::Close",
-// "CForceMap::Destroy", and "CForceMap::~CForceMap" when it is deleted); a city's icon level comes
-// from a script that tests set (force_map_script), 0 without one.
+// "CForceMap::Destroy", and "CForceMap::~CForceMap" when it is deleted).
 class CForceMap : public CTacMainBase {
 public:
     // The force turns make the force map: it is the current one (pGetForceMap) until it is deleted.
@@ -18,8 +17,9 @@ public:
     CForceMap();
     ~CForceMap() override;
 
-    // The icon level city shows on the force map: the city's next scripted level (the last one again
-    // once its script is used up); 0 for a city without a script or outside 0..39.
+    // The development level of city's icon on the force map: 4 when the city has the facilities any
+    // of the city technologies 12 to 15 needs, otherwise by the design levels of its finished
+    // facilities summed: 1 below 20, 2 below 40, 3 from 40; 0 for a city that does not exist.
     static int32_t nGetCityIconLevel(ECity city);
 
     // Shows the foreign army's effect at its effect city (0..39) or, with none, takes it off the map.
@@ -44,14 +44,3 @@ CForceMap* pGetForceMap();
 // Refreshes the force map from the city owners, forces and officer locations (-1: all forces).
 // Least form: records the call ("UpdateForceMap": force).
 void UpdateForceMap(EForce force);
-
-// ---- the icon levels' script, for tests ----
-
-namespace force_map_script {
-
-// Appends a level to city's script (at most 16 per city; further ones are dropped).
-void PushCityIconLevel(ECity city, int32_t level);
-// Forgets every city's script.
-void Clear();
-
-}  // namespace force_map_script

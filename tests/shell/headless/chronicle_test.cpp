@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/realm/butai.h"
 #include "rules/realm_fixture.h"
 #include "shell/headless/chronicle.h"
 #include "shell/headless/realm_invariants.h"
@@ -364,6 +365,20 @@ TEST_F(CRealmInvariantsTest, EachBrokenInvariantIsNamed) {
              r->Set<SGunzeiSaveData::kLeader>(41);
              r->SetAt<SGunzeiSaveData::kButai>(0, 42);
          }, {"army 6: its commander leads none of its units"}},
+        {"a unit whose officer stands outside the army", [] {
+             SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(7);
+             r->Set<SGunzeiSaveData::kLeader>(41);
+             r->SetAt<SGunzeiSaveData::kButai>(0, 41);
+             r->SetAt<SGunzeiSaveData::kButai>(1, 42);
+             g_GameData.cGetButaiElement()->pGetRecord(41)->Set<SButaiSaveData::kCommander>(41);
+             g_GameData.cGetButaiElement()->pGetRecord(42)->Set<SButaiSaveData::kCommander>(42);
+             pcPerson(41)->SetLocationGunzei(static_cast<EGunzei>(7));
+         }, {"army 7: the officer of unit 42 does not stand in it"}},
+        {"a negative stock", [] { g_GameData.cGetCityElement()->pGetRecord(8)->Set<SCitySaveData::kJuusou>(-3); },
+         {"stock of arm 2 of city 8 is -3 (0..999999)"}},
+        {"rams beyond the city's room",
+         [] { g_GameData.cGetCityElement()->pGetRecord(9)->Set<SCitySaveData::kShousha>(501); },
+         {"stock of arm 0 of city 9 is 501 (0..500)"}},
         {"two stayer lists", [] { pcCity(8)->AddStayer(CCity::STAYERS_ZAIYA, static_cast<EPerson>(41)); },
          {"officer 41 stands in the free list of city 8 with status 3", "officer 41 stands in two stayer lists"}},
         {"an action unit naming an officer who stands elsewhere", [] {

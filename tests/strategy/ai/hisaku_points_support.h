@@ -1,6 +1,6 @@
 // Test support for the secret-plan and search points and their commits: plan records written by
-// number, and a bare decision that only holds a district, so that the shared members can be called
-// for any district without running a real decision.
+// number, the supply cut run against a force, and a bare decision that only holds a district, so that
+// the shared members can be called for any district without running a real decision.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,17 @@ inline void PutPlan(int32_t h, EHisakuType type, int32_t point, int32_t term = 6
     r->Set<SHisakuSaveData::kTerm>(term);
     r->Set<SHisakuSaveData::kKensakuSkill>(skill);
     r->Set<kKensakuCost0Field>(cost0);
+}
+
+// Force f stands under the supply cut (secret plan 6, recorded as a plan) that force `by` runs
+// against it for 3 months.
+inline void CutOffSupply(int32_t f, int32_t by) {
+    PutPlan(6, HISAKU_TYPE_OTHER, 10);
+    SAttackHisaku attack{};
+    attack.aeForce[0] = static_cast<EForce>(by);
+    attack.nCount = 1;
+    attack.nMonths = 3;
+    g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f))->SetAttackHisaku(static_cast<EHisaku>(6), attack);
 }
 
 inline const CHisaku* pcPlan(int32_t h) {

@@ -46,10 +46,10 @@ TEST_F(CIdouCmdTest, MakesOneUnitPerOfficerAndPassesOverOfficersOutsideTheRealm)
     param.aePerson[0] = static_cast<EPerson>(1500);
     param.aePerson[1] = static_cast<EPerson>(kMover);
     param.aePerson[2] = static_cast<EPerson>(-2);
-    param.nCount = 3;
-    param.nTurn = kTurns;
+    param.nPersonNum = 3;
+    param.nTerm = kTurns;
     param.eTargetCity = static_cast<ECity>(realm::kFrontCity);
-    param.bQuiet = 1;
+    param.bNoMsg = 1;
     CStrategyIdouCmdCtrl::PostProcess(param);
 
     EXPECT_EQ(Moves(), (std::vector<std::vector<int32_t>>{{kMover, 7, realm::kFrontCity, kTurns}}));
@@ -71,19 +71,19 @@ TEST_F(CIdouCmdTest, BadCountsAndDestinationsMoveNobody) {
         SCOPED_TRACE(c.pszName);
         SStrategyIdouCmdParam param;
         param.aePerson[0] = static_cast<EPerson>(kMover);
-        param.nCount = c.nCount;
-        param.nTurn = kTurns;
+        param.nPersonNum = c.nCount;
+        param.nTerm = kTurns;
         param.eTargetCity = static_cast<ECity>(c.nTarget);
-        param.bQuiet = 1;
+        param.bNoMsg = 1;
         CStrategyIdouCmdCtrl::PostProcess(param);
         EXPECT_TRUE(Moves().empty());
     }
     // A count beyond the record's 1,500 rows reads no further than them.
     SStrategyIdouCmdParam param;
-    param.nCount = 2000;
-    param.nTurn = kTurns;
+    param.nPersonNum = 2000;
+    param.nTerm = kTurns;
     param.eTargetCity = static_cast<ECity>(realm::kFrontCity);
-    param.bQuiet = 1;
+    param.bNoMsg = 1;
     g_CommitJournal.Clear();
     CStrategyIdouCmdCtrl::PostProcess(param);
     ASSERT_EQ(CommitNames().size(), 1u);

@@ -79,14 +79,7 @@ protected:
         pcCity(c)->pGetRecord()->Set<SCitySaveData::kAiPermitTurn>(turn);
     }
     // Force f under plan 6 run by force 3.
-    static void CutOff(int32_t f) {
-        hisaku_points_support::PutPlan(6, HISAKU_TYPE_OTHER, 10);
-        SAttackHisaku attack{};
-        attack.aeForce[0] = static_cast<EForce>(realm::kDistant);
-        attack.nCount = 1;
-        attack.nMonths = 3;
-        pcForce(f)->SetAttackHisaku(static_cast<EHisaku>(6), attack);
-    }
+    static void CutOff(int32_t f) { hisaku_points_support::CutOffSupply(f, realm::kDistant); }
 
     CStrategyShutsujinAlgo m_Algo;
 };

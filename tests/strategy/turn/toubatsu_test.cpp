@@ -20,6 +20,7 @@
 #include "strategy/turn/turn_butai_operation.h"
 
 #include "engine_block_support.h"
+#include "support/stand_in_calls.h"
 #include "foreigner_test_support.h"
 
 namespace toubatsu_test {
@@ -100,16 +101,6 @@ protected:
             ->pcGetForeignerGunzei(static_cast<EForeignerGunzei>(kTribe2))
             ->AddButai(static_cast<EButai>(kTribe2Leader));
     }
-    static std::vector<std::string> RecordedAll(const char* name) {
-        std::vector<std::string> out;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            if (std::string(call->pszName) == name) {
-                out.push_back("(" + std::to_string(call->anArg[0]) + "," + std::to_string(call->anArg[1]) + "," +
-                              std::to_string(call->anArg[2]) + "," + std::to_string(call->anArg[3]) + ")");
-            }
-        }
-        return out;
-    }
     // The messages of the subjugations (11385..11388) and the answers (10702..10722), as shown.
     static std::vector<std::string> MarchLines() {
         std::vector<std::string> out;
@@ -157,10 +148,10 @@ TEST_F(CToubatsuTest, SubjugationsInOrderWithTheTribeAttacking) {
     }
     EXPECT_EQ(meetings, (std::vector<int32_t>{kPlayerSeat, kDelegatedCity}));
     // Army record 0 stood for each tribe in turn (freed by each settlement).
-    EXPECT_EQ(RecordedAll("doBattle"), (std::vector<std::string>{"(0,-1,1,-1)", "(0,-1,3,-1)"}));
+    EXPECT_EQ(stand_in_calls::Recorded("doBattle"), (std::vector<std::string>{"(0,-1,1,-1)", "(0,-1,3,-1)"}));
     // The tribe has no plan; the player chooses his own district's in the battle, the delegated
     // district's plan comes from the pre-battle choice. His own district's battle is shown.
-    const std::vector<std::string> plans = RecordedAll("doBattle plans");
+    const std::vector<std::string> plans = stand_in_calls::Recorded("doBattle plans");
     ASSERT_EQ(plans.size(), 2u);
     EXPECT_EQ(plans[0], "(-1,-1,0,1)");
     EXPECT_EQ(plans[1].substr(0, 4), "(-1,");
@@ -188,7 +179,7 @@ TEST_F(CToubatsuTest, ComputersPlanAllowsTheAttackPlans) {
     ResetShown();
 
     DoToubatsuButaiOperation(pcForce(kCompForce), m_pScreen);
-    EXPECT_EQ(RecordedAll("doBattle plans"), std::vector<std::string>{"(-1,6,1,1)"});
+    EXPECT_EQ(stand_in_calls::Recorded("doBattle plans"), std::vector<std::string>{"(-1,6,1,1)"});
 }
 
 // ---- the tribe's record both ways ----
@@ -207,7 +198,7 @@ TEST_F(CToubatsuTest, TheTribesRecordSurvivesTheBattle) {
         ResetShown();
 
         DoToubatsuButaiOperation(pcForce(kCompForce), m_pScreen);
-        EXPECT_EQ(RecordedAll("doBattle"), std::vector<std::string>{"(0,-1,4,-1)"});
+        EXPECT_EQ(stand_in_calls::Recorded("doBattle"), std::vector<std::string>{"(0,-1,4,-1)"});
         EXPECT_FALSE(pcArmy(0)->IsUsed());
         EXPECT_FALSE(pcArmy(4)->IsUsed());
         EXPECT_EQ(pcTribe(kTribe)->nGetFriendship(kCompForce), 0);
@@ -278,7 +269,7 @@ TEST_F(CToubatsuTest, ReinforcementRequestBranches) {
         for (const int32_t f : {kPlayerForce, kCompForce, kEnemyForce}) {
             EXPECT_EQ(nFaithChange(f), f == c.nFamedForce ? kRefusedFame : 0);
         }
-        EXPECT_EQ(RecordedAll("CStrategyToubatsuCmdCtrl::DoCommandEngun"),
+        EXPECT_EQ(stand_in_calls::Recorded("CStrategyToubatsuCmdCtrl::DoCommandEngun"),
                   std::vector<std::string>{"(" + std::to_string(c.nAsk) + "," + std::to_string(tribe) + ",4," +
                                            std::to_string(c.nCity) + ")"});
         EXPECT_EQ(g_StandInJournal.uiCountOf("doTacInvasion"), c.nHelper != -1 ? 1u : 0u);
@@ -303,7 +294,7 @@ TEST_F(CToubatsuTest, ReinforcementJoinsTheDefendingSide) {
     TribeArmy(kCompSeat, {{kTribeLeader, 500}});
     toubatsu_cmd_script::SetEngunResult(static_cast<EGunzei>(13));
     DoToubatsuButaiOperation(pcForce(kCompForce), m_pScreen);
-    EXPECT_EQ(RecordedAll("doBattle"), std::vector<std::string>{"(0,-1,4,13)"});
+    EXPECT_EQ(stand_in_calls::Recorded("doBattle"), std::vector<std::string>{"(0,-1,4,13)"});
 }
 
 // ---- no subjugation after all ----

@@ -32,6 +32,8 @@
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/tacs_parts.h"
+#include "support/made_messages.h"
+#include "support/stand_in_calls.h"
 #include "text/mes_transcript.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -39,6 +41,7 @@
 namespace turn_butai_operation_test {
 
 using realm_test::kNone;
+using stand_in_calls::Recorded;
 
 // The realm of the marches: the three forces of the army fixture (A: districts 0 and 1, cities 0..3;
 // B: districts 2 and 3, cities 4 and 5; C: district 4, city 6; the ring 0-1-2-3-4-5-6-0) and force D
@@ -144,40 +147,15 @@ protected:
     static CGunzei* pcArmy(int32_t g) { return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g)); }
     static EGunzei G(int32_t g) { return static_cast<EGunzei>(g); }
 
-    // The marches' messages (10702..10722) as shown, in order: "N" narration or "P<speaker>" speech,
-    // the number, and the arguments as set (p person, c city, g army, n number: slot=number).
+    // The marches' messages (10702..10722) as shown, in order: "N" narration or "P<speaker> " speech,
+    // the number, and the arguments as set.
     static std::vector<std::string> Shown() {
         std::vector<std::string> out;
         for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
             const int32_t number = e->message.nMessage;
-            if (number < 10702 || number > 10722) {
-                continue;
-            }
-            std::string text = e->eKind == MES_KIND_PERSON ? "P" + std::to_string(e->nSpeaker) + " " : "N ";
-            text += std::to_string(number);
-            for (uint32_t a = 0; a < e->message.uiArgCount; ++a) {
-                const SMesArg& arg = e->message.aArg[a];
-                if (arg.eKind == CMsgArgs::ARG_NUM) {
-                    text += " n" + std::to_string(arg.nSlot) + "=" + std::to_string(arg.nValue);
-                    continue;
-                }
-                const char* kind = arg.nObjectKind == OBJECT_KIND_PERSON   ? "p"
-                                   : arg.nObjectKind == OBJECT_KIND_CITY   ? "c"
-                                   : arg.nObjectKind == OBJECT_KIND_GUNZEI ? "g"
-                                                                           : "?";
-                text += std::string(" ") + kind + std::to_string(arg.nSlot) + "=" + std::to_string(arg.nObjectNumber);
-            }
-            out.push_back(text);
-        }
-        return out;
-    }
-    // The recorded calls of the name as "(a,b,c,d)".
-    static std::vector<std::string> Recorded(const char* name) {
-        std::vector<std::string> out;
-        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            if (std::strcmp(call->pszName, name) == 0) {
-                out.push_back("(" + std::to_string(call->anArg[0]) + "," + std::to_string(call->anArg[1]) + "," +
-                              std::to_string(call->anArg[2]) + "," + std::to_string(call->anArg[3]) + ")");
+            if (number >= 10702 && number <= 10722) {
+                out.push_back((e->eKind == MES_KIND_PERSON ? "P" + std::to_string(e->nSpeaker) + " " : "N ") +
+                              std::to_string(number) + made_messages::strArgNumbers(e->message));
             }
         }
         return out;
@@ -345,7 +323,8 @@ TEST_F(CButaiOperationTest, ReinforcementRequestBranches) {
 // ---- the interception ----
 
 // A city that cannot intercept says why (unless it belongs to no force); a computer's city forms an
-// interceptor from its free officers and soldiers; the player's own city is left to his dialog.
+// interceptor from its free officers and soldiers by the rules; the player's own city is left to his
+// dialog (not built yet: the call is recorded).
 TEST_F(CButaiOperationTest, InterceptionBranches) {
     struct SCase {
         const char* pszName;
@@ -354,7 +333,7 @@ TEST_F(CButaiOperationTest, InterceptionBranches) {
         int32_t nSoldiers;
         int32_t nFood;
         std::vector<std::string> said;
-        bool bCommand;
+        bool bDialog;
         bool bIntercepts;
     };
     const SCase cases[] = {
@@ -362,7 +341,7 @@ TEST_F(CButaiOperationTest, InterceptionBranches) {
         {"too few soldiers", false, kTargetB, 500, 100'000, {"N 10719 c0=4 g0=1 n0=4"}, false, false},
         {"no food", false, kTargetB, 20'000, 0, {"N 10719 c0=4 g0=1 n0=3"}, false, false},
         {"the player's own city", true, kTargetB, 20'000, 100'000, {}, true, false},
-        {"a computer's city", false, kTargetB, 20'000, 100'000, {"N 10720 c0=4 g0=0 g1=1"}, true, true},
+        {"a computer's city", false, kTargetB, 20'000, 100'000, {"N 10720 c0=4 g0=0 g1=1"}, false, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -378,7 +357,7 @@ TEST_F(CButaiOperationTest, InterceptionBranches) {
         EGunzei interceptor = G(-1);
         DoButaiOperation_Geigeki(pcForce(kForceA), army, pcCity(c.nTarget), reinforcements, 0, interceptor);
         EXPECT_EQ(Shown(), c.said);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CStrategyShutsujinCmdCtrl::DoCommandGeigeki"), c.bCommand ? 1u : 0u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("CStrategyShutsujinCmdCtrl::DoCommandGeigeki"), c.bDialog ? 1u : 0u);
         if (!c.bIntercepts) {
             EXPECT_EQ(interceptor, -1);
             EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyShutsujinCmdCtrl::PostProcess"), 0u);
@@ -657,6 +636,7 @@ TEST_F(CButaiOperationTest, UnwatchedBattleEndsTheScreenEffectsAndMovesTheRunnin
 TEST_F(CButaiOperationTest, MarchWithBattleLeavesAScreen) {
     MakeEngine();
     BuildMarchRealm(false);
+    pcCity(5)->SetSoldier(kLeastSoldier - 1);  // B's other city is too weak to reinforce the interceptor
     March(1, 1, 3, kTargetB, {{40, 0, 3000, 0}, {41, 0, 3000, 0}});
     OpenScreen();
     g_StandInJournal.Clear();
@@ -676,11 +656,31 @@ TEST_F(CButaiOperationTest, MarchWithBattleLeavesAScreen) {
     EXPECT_EQ(pGetGame()->nGetGameEndState(), CGame::kGameEndNone);
 }
 
+// Without a script the calls for help are answered by the rules: A's city 2 reinforces the march,
+// B's target city 4 intercepts and names its city 5, which reinforces the interceptor; all four armies
+// meet in the battle.
+TEST_F(CButaiOperationTest, MarchCallsInReinforcementsByTheRules) {
+    MakeEngine();
+    BuildMarchRealm(false);
+    SetParam(52, 6);
+    SetParam(53, 3);
+    SetParam(96, 1000);
+    March(1, 1, 3, kTargetB, {{40, 0, 3000, 0}}, 2);
+    OpenScreen();
+    g_StandInJournal.Clear();
+
+    DoButaiOperation(pcForce(kForceA), m_pScreen);
+    ASSERT_EQ(Recorded("doBattle"), std::vector<std::string>{"(1,0,2,3)"});
+    EXPECT_EQ(Recorded("doTacInvasion"), (std::vector<std::string>{"(3,4,0,0)", "(2,4,0,0)", "(5,4,0,0)"}));
+    EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyShutsujinCmdCtrl::PostProcess"), 3u);
+}
+
 // Quitting from the battle's menu ends the game at once: the battle is not settled, the armies after
 // it do not march, the screen is there again and stays locked.
 TEST_F(CButaiOperationTest, QuitFromBattleIsGameOverWithoutSettlement) {
     MakeEngine();
     BuildMarchRealm(false);
+    pcCity(5)->SetSoldier(kLeastSoldier - 1);  // B's other city is too weak to reinforce the interceptor
     March(1, 0, 1, kTargetB, {{40, 0, 3000, 0}});
     March(2, 0, 0, kFreeCity, {{41, 0, 3000, 0}});
     OpenScreen();
