@@ -5,8 +5,12 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_kinds.h"
+#include "params/param_force_detail.h"
 #include "params/param_order.h"
 #include "params/param_text.h"
+
+using param_force_detail::pcForceOf;
+using param_force_detail::pcForceRowOf;
 
 CForce* SParamForce::pcForce = nullptr;
 CCity* SParamForce::pcCity = nullptr;
@@ -15,15 +19,6 @@ namespace {
 
 // "%s軍": a force known by its name.
 constexpr char kForceArmyFormat[] = "%s\x8c\x52";
-
-CForce* pcForceOf(void* object)
-{
-    return static_cast<CForce*>(object);
-}
-const CForce* pcForceRowOf(const CSelData* row)
-{
-    return static_cast<const CForce*>(row->pGetData());
-}
 
 const char* strForceNumber(int32_t value)
 {
