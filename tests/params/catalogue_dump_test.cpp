@@ -52,6 +52,7 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
     const std::vector<std::string> lines = Lines(out);
     EXPECT_EQ(lines[173], "173\thisaku_all\t秘策(消費)\t430\t0\t0\tdescending\tcount/desc-count\t-\tbuilt");
     EXPECT_EQ(lines[238], "238\tkizuna\t編制に必要な絆\t220\t0\t0\tascending\tcount/desc-count\te_kizuna\tlater");
+    EXPECT_EQ(lines[167], "167\tteikyou_f\t□羌\t40\t1\t1\tdescending\tflag/negated\t-\tbuilt");
 }
 
 TEST(CatalogueDump, TabRecords)

@@ -1,7 +1,7 @@
 // The message texts read officer, force and district attributes through the catalogue's columns: a
-// message parameter shows the column's text and takes its value; a column the kind does not have, or
-// one a later step fills, gives 0 and no text; the game data's own answers stay where no built column
-// replaces them.
+// message parameter shows the column's text and takes its value (the officer's status, loyalty and
+// force among them, which the game data answered before); a column the kind does not have, or one a
+// later step fills, gives 0 and no text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,6 +84,10 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
         {MSG_OBJ_PERSON, 112, liu, {40, "40"}},
         {MSG_OBJ_PERSON, 150, liu, {10, "10"}},
         {MSG_OBJ_PERSON, 35, sun, {10, "LiuBei"}},
+        // The sovereign: his office, no loyalty shown, his force.
+        {MSG_OBJ_PERSON, 29, liu, {3, "\x8c\x4e\x8e\xe5"}},
+        {MSG_OBJ_PERSON, 56, liu, {-1, "\x81\x7c"}},
+        {MSG_OBJ_PERSON, 69, liu, {0, "LiuBei"}},
         // An event officer's abilities: the none text and -1.
         {MSG_OBJ_PERSON, 19, sun, {-1, "\x81\x7c"}},
         {MSG_OBJ_FORCE, 0, force, {0, "LiuBei"}},
@@ -104,9 +108,6 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
     for (const SCase& c : cases) {
         EXPECT_EQ(Read(c.eKind, c.uiColumn, c.pcObject), c.expected) << c.eKind << " " << c.uiColumn;
     }
-    // The game data still answers the officer's force, which no built column does yet.
-    EXPECT_EQ(Read(MSG_OBJ_PERSON, 69, liu).first, 0);
-    EXPECT_EQ(Read(MSG_OBJ_PERSON, 69, liu).second, force->strGetName());
 }
 
 TEST_F(ParamMsgColumnsTest, DistrictColumnsAsMessageParameters)

@@ -304,6 +304,8 @@ TEST(ParamTable, TheResetPutsBackEveryStatic)
     SParamPerson::pShutsujinParam = &sortie;
     SParamPerson::pToubatsuParam = reinterpret_cast<SStrategyToubatsuCmdParam*>(&dummy);
     SParamPerson::bGaikouSeiji = 1;
+    SParamPerson::sHoryoGaikou.pcForceA = reinterpret_cast<CForce*>(&dummy);
+    SParamPerson::sHoryoGaikou.nShownShinshou = 40;
 
     ResetCatalogueStateForTests();
     EXPECT_EQ(set1[0].pnColumns, written.pnColumns);
@@ -317,6 +319,8 @@ TEST(ParamTable, TheResetPutsBackEveryStatic)
     EXPECT_EQ(SParamPerson::pShutsujinParam, nullptr);
     EXPECT_EQ(SParamPerson::pToubatsuParam, nullptr);
     EXPECT_EQ(SParamPerson::bGaikouSeiji, 0);
+    EXPECT_EQ(SParamPerson::sHoryoGaikou.pcForceA, nullptr);
+    EXPECT_EQ(SParamPerson::sHoryoGaikou.nShownShinshou, 0);
 }
 
 }  // namespace param_table_test
