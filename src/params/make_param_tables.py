@@ -14,8 +14,9 @@ font-colour function or -. A later row is not built yet: it shows the empty text
 and ties every pair (its comparators are still those of @STEM when it names one).
 
 After a [tabs] line come the tab sets: "list KEY "TITLE" HOOK: COLUMNS" (a column list and its
-title, HOOK a line hook or -), "set N: KEYS" (a tab set ended by the empty tab record) and
-"record N: KEY" (a single tab record without an end record).
+title, HOOK a line hook or -; COLUMNS "=OTHER" shows the very column list of list OTHER under this
+title), "set N: KEYS" (a tab set ended by the empty tab record) and "record N: KEY" (a single tab
+record without an end record).
 
 Usage: make_param_tables.py <table file> <declarations file> <definitions file>
 The declarations go inside the record type's body; the definitions into the kind's table source.
@@ -34,14 +35,14 @@ SHARED_ORDERS = {
     "signed": "nSigned",
     "flag": "nFlag",
     "year": "nYear",
-    "difference": "nDifference",
+    "difference": "nSigned",  # the plain difference: only its sign orders
     "none": "nNone",
 }
 
 ROW = re.compile(r'(\d+)\s+([a-z][a-z0-9_]*)\s+"((?:[^"\\]|\\.)*)"\s+(-?\d+)\s+([012])\s+([012])\s+'
                  r'(ascending|descending)\s+([a-z-]+)/([a-z-]+)(?:@([a-z][a-z0-9_]*))?\s+(-|e_[a-z0-9_]+)\s+'
                  r'(built|later)')
-LIST = re.compile(r'list\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*:\s*((?:\d+\s*)+)')
+LIST = re.compile(r'list\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*:\s*((?:\d+\s*)+|=[A-Za-z0-9_]+)')
 SET = re.compile(r'(set|record)\s+(\d+)\s*:\s*((?:[A-Za-z0-9_]+\s*)+)')
 
 
@@ -75,10 +76,18 @@ def read_table(path):
                     key = match.group(1)
                     if key in lists:
                         fail(where, "list %s given twice" % key)
-                    columns = [int(c) for c in match.group(4).split()]
-                    if any(c >= len(rows) for c in columns):
-                        fail(where, "a column past the table")
-                    lists[key] = (sjis(match.group(2), where), match.group(3), columns, len(lists))
+                    if match.group(4).startswith("="):
+                        shared = match.group(4)[1:]
+                        if shared not in lists:
+                            fail(where, "no list %s" % shared)
+                        # The other list's columns and their array: (columns, array position).
+                        columns, position = lists[shared][2], lists[shared][3]
+                    else:
+                        columns = [int(c) for c in match.group(4).split()]
+                        if any(c >= len(rows) for c in columns):
+                            fail(where, "a column past the table")
+                        position = len({entry[3] for entry in lists.values()})
+                    lists[key] = (sjis(match.group(2), where), match.group(3), columns, position)
                     continue
                 match = SET.fullmatch(line)
                 if not match:
@@ -219,10 +228,12 @@ def main():
             1 if row.built else 0))
     lines += ["};", ""]
 
-    ordered = sorted(lists.items(), key=lambda item: item[1][3])
-    for key, (_, _, columns, position) in ordered:
-        lines.append("constexpr int32_t kColumns%d[] = {%s, -1};  // %s" % (
-            position, ", ".join(str(c) for c in columns), key))
+    written = set()
+    for key, (_, _, columns, position) in sorted(lists.items(), key=lambda item: item[1][3]):
+        if position not in written:
+            written.add(position)
+            lines.append("constexpr int32_t kColumns%d[] = {%s, -1};  // %s" % (
+                position, ", ".join(str(c) for c in columns), key))
     lines.append("")
     infos = []
     for number, ended, keys in sets:

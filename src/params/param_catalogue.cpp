@@ -3,12 +3,13 @@
 
 #include <cstring>
 
+#include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
 
 namespace {
 
-const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo};
+const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo};
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 // and number; with the reference force and city of the force kind.
 #include "params/param_force.h"
 
-#include "core/lowlib/printf_core.h"
-#include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_kinds.h"
+#include "params/param_force_detail.h"
 #include "params/param_order.h"
 #include "params/param_text.h"
+
+using param_force_detail::pcForceOf;
+using param_force_detail::pcForceRowOf;
 
 CForce* SParamForce::pcForce = nullptr;
 CCity* SParamForce::pcCity = nullptr;
@@ -17,15 +19,6 @@ namespace {
 
 // "%s軍": a force known by its name.
 constexpr char kForceArmyFormat[] = "%s\x8c\x52";
-
-CForce* pcForceOf(void* object)
-{
-    return static_cast<CForce*>(object);
-}
-const CForce* pcForceRowOf(const CSelData* row)
-{
-    return static_cast<const CForce*>(row->pGetData());
-}
 
 const char* strForceNumber(int32_t value)
 {
@@ -61,14 +54,6 @@ const CKingdom* pcKingdom(const CForce* force)
 const char* strKingdomName(const CKingdom* kingdom)
 {
     return strGetRecordText(kingdom->pGetRecord()->pbyGet<SKingdomSaveData::kName>(), SKingdomSaveData::kName.uiLength);
-}
-
-// A text formatted into a fresh buffer of the ring.
-const char* strFormatted(const char* format, const char* text)
-{
-    char* buffer = g_RingStringBuffer.strGetBuffer();
-    SNprintf(buffer, CRingStringBuffer::kBufferSize, format, text);
-    return buffer;
 }
 
 // The ruler's rank; null when the ruler or the rank does not resolve.
@@ -180,7 +165,7 @@ const char* SParamForce::str_kingdom(void* object)
         return kParamEmptyText;
     }
     const CKingdom* kingdom = pcKingdom(force);
-    return strFormatted(kForceArmyFormat, kingdom != nullptr ? strKingdomName(kingdom) : force->strGetName());
+    return param_text::strFormatted(kForceArmyFormat, kingdom != nullptr ? strKingdomName(kingdom) : force->strGetName());
 }
 int32_t SParamForce::i_kingdom(void* object)
 {
@@ -196,7 +181,7 @@ const char* SParamForce::str_kingdom_name(void* object)
         return kParamEmptyText;
     }
     const CKingdom* kingdom = pcKingdom(force);
-    return kingdom != nullptr ? strKingdomName(kingdom) : strFormatted(kForceArmyFormat, force->strGetName());
+    return kingdom != nullptr ? strKingdomName(kingdom) : param_text::strFormatted(kForceArmyFormat, force->strGetName());
 }
 int32_t SParamForce::i_kingdom_name(void* object)
 {
@@ -207,7 +192,7 @@ const char* SParamForce::str_kingdom_raw(void* object)
 {
     const CForce* force = pcForceOf(object);
     const CKingdom* kingdom = force != nullptr ? pcKingdom(force) : nullptr;
-    return kingdom != nullptr ? strFormatted("%s", strKingdomName(kingdom)) : kParamEmptyText;
+    return kingdom != nullptr ? param_text::strFormatted("%s", strKingdomName(kingdom)) : kParamEmptyText;
 }
 int32_t SParamForce::i_kingdom_raw(void* object)
 {

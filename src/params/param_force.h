@@ -1,6 +1,6 @@
 // The force kind of the parameter catalogue: the 146 columns of a force (SParamForce), its tab sets,
-// and the reference force and city from which the diplomacy columns are seen; and the foreign-force
-// columns the rules read.
+// and the reference force and city from which the diplomacy columns are seen (the envoy's travel time
+// of column 64 among them, which the force sort reads); and the foreign-force column the rules read.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +24,6 @@ struct SParamForce {
     static void ResetTabSets();
     static const SParamKindInfo kKindInfo;
 
-    // The turns a diplomat needs from the reference city to the force ruler's city; -1 none. Least
-    // form until the diplomacy columns exist: -1 for every force; each call is recorded with the
-    // force's number.
-    static int32_t i_gaikou_cmd_term(void* force);
-
     // The reference force: the side from which the diplomacy columns are computed; and the reference
     // city, from which the diplomacy command sends its envoy. Null until a screen sets them.
     static CForce* pcForce;
@@ -36,6 +31,8 @@ struct SParamForce {
 };
 
 struct SParamForeignerForce {
-    // The same for a foreign force.
+    // The turns an envoy needs from the reference city to the foreign force; -1 none. Least form
+    // until the foreign-force columns exist: -1 for every foreign force; each call is recorded with
+    // the foreign force's number.
     static int32_t i_gaikou_cmd_term(void* foreignForce);
 };

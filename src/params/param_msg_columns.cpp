@@ -1,5 +1,5 @@
-// The catalogue's columns as the message texts read them: each built column of the officer and force
-// kinds answers a message parameter of its column number with its text and value.
+// The catalogue's columns as the message texts read them: each built column of the officer, force and
+// district kinds answers a message parameter of its column number with its text and value.
 #include "params/param_msg_columns.h"
 
 #include <cstddef>
@@ -7,8 +7,10 @@
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/record_table.h"
+#include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
 #include "text/msg_param_source.h"
@@ -46,6 +48,7 @@ void RegisterBuilt(EMsgObjectKind kind, const SParamKindInfo& info, std::index_s
 
 constexpr size_t kPersonColumnNum = 240;
 constexpr size_t kForceColumnNum = 146;
+constexpr size_t kDistrictColumnNum = SParamDistrict::kColumnNum;
 
 }  // namespace
 
@@ -55,4 +58,6 @@ void RegisterCatalogueMsgColumns()
                                                                std::make_index_sequence<kPersonColumnNum>());
     RegisterBuilt<CForce, &SParamForce::GetListParamChecked>(MSG_OBJ_FORCE, SParamForce::kKindInfo,
                                                              std::make_index_sequence<kForceColumnNum>());
+    RegisterBuilt<CDistrict, &SParamDistrict::GetListParamChecked>(MSG_OBJ_DISTRICT, SParamDistrict::kKindInfo,
+                                                                   std::make_index_sequence<kDistrictColumnNum>());
 }

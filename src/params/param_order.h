@@ -86,6 +86,24 @@ int32_t nReadingDesc(const char* a, const char* b);
 int32_t nObjectReading(const char* a, const char* b);
 int32_t nObjectReadingDesc(const char* a, const char* b);
 
+// The reading order (or, descending, the descending reading order) on the readings (strGetRuby) of
+// two rows' records; a missing record counts as an empty reading.
+template <class TRecord>
+int32_t nRecordReading(const TRecord* a, const TRecord* b, bool descending)
+{
+    const char* ra = a != nullptr ? a->strGetRuby() : nullptr;
+    const char* rb = b != nullptr ? b->strGetRuby() : nullptr;
+    return descending ? nReadingDesc(ra, rb) : nReading(ra, rb);
+}
+// The object reading order on the same: rows without their record last.
+template <class TRecord>
+int32_t nRecordObjectReading(const TRecord* a, const TRecord* b, bool descending)
+{
+    const char* ra = a != nullptr ? a->strGetRuby() : nullptr;
+    const char* rb = b != nullptr ? b->strGetRuby() : nullptr;
+    return descending ? nObjectReadingDesc(ra, rb) : nObjectReading(ra, rb);
+}
+
 // An order over two rows' values of the column's value function.
 template <int32_t (*Order)(int32_t, int32_t), PFN_LIST_VALUE Value>
 int32_t nRowOrder(const CSelData* a, const CSelData* b)

@@ -3,8 +3,6 @@
 // number, validity, the new-officer and edited-officer flags and the biography.
 #include "params/param_person.h"
 
-#include <algorithm>
-
 #include "core/lowlib/ring_string_buffer.h"
 #include "core/lowlib/sjis_string.h"
 #include "edit/person_edit_manager.h"
@@ -107,6 +105,7 @@ void SParamPerson::ResetColumnContext()
     pShutsujinParam = nullptr;
     pToubatsuParam = nullptr;
     bGaikouSeiji = 0;
+    sHoryoGaikou = {};
 }
 
 int32_t IsEventPerson(const CPerson* person)
@@ -150,11 +149,6 @@ const char* strAbilityNumber(EAbilityShow show, int32_t datum)
 }
 
 }  // namespace param_person_detail
-
-int32_t SParamPerson::i_chuusei(const CPerson* person)
-{
-    return person != nullptr ? std::min(person->nGetChuuseiBase(), 100) : 0;
-}
 
 // ---- names and readings (columns 0 to 9) ----
 

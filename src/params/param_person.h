@@ -9,10 +9,13 @@
 #include "params/param_catalogue.h"
 
 class CCity;
+class CForce;
 class CHouseDesign;
 class CPerson;
+struct SStrategyGaikouHoryoCmdParam;
 struct SStrategyShutsujinCmdParam;
 struct SStrategyToubatsuCmdParam;
+enum EGaikouNaiyou : int32_t;
 
 struct SParamPerson {
 #include "param_person_columns.inc"
@@ -28,9 +31,13 @@ struct SParamPerson {
 
     // The officer's age as the messages use it (column 112) for callers holding a constant handle.
     static int32_t i_age_msg(const CPerson* person) { return i_age_msg(static_cast<void*>(const_cast<CPerson*>(person))); }
-    // The officer's loyalty as shown: his loyalty held to 100; 0 for null. Least form until the
-    // loyalty column exists.
-    static int32_t i_chuusei(const CPerson* person);
+    // The officer's loyalty as shown (column 56) for callers holding a constant handle: his loyalty
+    // held to 100; -1 for null, for an officer without a force, for a sovereign and for his close
+    // relatives.
+    static int32_t i_chuusei(const CPerson* person)
+    {
+        return i_chuusei(static_cast<void*>(const_cast<CPerson*>(person)));
+    }
     // The strategist grade the officer gives as staff officer: -1 for null and for grade 0, else the
     // grade (1 to 5).
     static int32_t i_sangunkouka(const CPerson* person);
@@ -38,7 +45,8 @@ struct SParamPerson {
     // The officer column context: what the command dialogs set before they open an officer list. A
     // value that is zero or null makes the column that needs it show its none value. The sortie and
     // subjugation references, the supply-cut flag and the diplomacy flag are reset when the list
-    // returns; the others keep their last setting.
+    // returns; the others keep their last setting (only the prisoner negotiation's pointers into its
+    // dialog's memory are forgotten when that dialog closes).
     // The officer who would recruit, and the design of the facility where he recruits.
     static CPerson* pTouyouPerson;
     static CHouseDesign* pTouyouHouseDesign;
@@ -51,6 +59,35 @@ struct SParamPerson {
     static SStrategyToubatsuCmdParam* pToubatsuParam;
     // Set while the diplomacy and foreign-tribe dialogs have their envoy list open.
     static int32_t bGaikouSeiji;
+    // The prisoner negotiation in which the listed officer would be offered as the prisoner.
+    struct SHoryoGaikou {
+        // The impression shown before the proposal: one force's friendship toward the other.
+        int32_t nShownShinshou;
+        CForce* pcForceA;
+        CForce* pcForceB;
+        CPerson* pcEnvoy;
+        // The proposal's first content.
+        EGaikouNaiyou eNaiyou1;
+        int32_t nValue1;
+        // 1 when the envoy's side makes the proposal (the full estimate, and the other side's
+        // impression), 0 when it answers one (the estimate against the wished contents).
+        int32_t bDirection;
+        // 1 when only "yes" or "no" can be told of the prospect.
+        int32_t bYesNo;
+        // The contents the other side wishes for, in the negotiation dialog's memory, and their count.
+        EGaikouNaiyou* peKibouNaiyou;
+        int32_t* pnKibouValue;
+        int32_t nKibouCount;
+        // The proposal's second content.
+        EGaikouNaiyou eNaiyou2;
+        int32_t nValue2;
+    };
+    static SHoryoGaikou sHoryoGaikou;
+    // The prisoner-negotiation dialog, before it opens its officer list: the values from its record.
+    static void SetHoryoGaikou(const SStrategyGaikouHoryoCmdParam& param);
+    // The same dialog, when it closes: forgets the wished contents, which live in the negotiation
+    // dialog's memory; the other values stay, as every recruit, summon and prisoner value does.
+    static void EndHoryoGaikou();
     // Every context value back to zero or null.
     static void ResetColumnContext();
 };

@@ -1,6 +1,9 @@
-// Texts the catalogue's kinds share: flags, troop-arm names and joined texts.
+// Texts the catalogue's kinds share: flags, troop-arm names, formatted, copied and joined texts.
 #include "params/param_text.h"
 
+#include <cstring>
+
+#include "core/lowlib/printf_core.h"
 #include "core/lowlib/ring_string_buffer.h"
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
@@ -38,6 +41,25 @@ const char* strHeikaName(EHeika heika)
         return kGlyphHeikaName;
     }
     return record->strGetName();
+}
+
+const char* strFormatted(const char* format, const char* text)
+{
+    char* buffer = g_RingStringBuffer.strGetBuffer();
+    SNprintf(buffer, CRingStringBuffer::kBufferSize, format, text);
+    return buffer;
+}
+
+const char* strCopied(std::string_view text)
+{
+    if (text.empty()) {
+        return kParamEmptyText;
+    }
+    char* buffer = g_RingStringBuffer.strGetBuffer();
+    const size_t n = text.size() < CRingStringBuffer::kBufferSize - 1 ? text.size() : CRingStringBuffer::kBufferSize - 1;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return buffer;
 }
 
 char* pszJoinBuffer()

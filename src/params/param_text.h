@@ -1,8 +1,9 @@
-// Texts the catalogue's kinds share: flags as circles and marks, the troop-arm name and texts joined
-// into one buffer of the ring.
+// Texts the catalogue's kinds share: flags as circles and marks, the troop-arm name, texts formatted or
+// copied into a buffer of the ring and texts joined into one.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "gamedata/data_index.h"
 
@@ -15,6 +16,12 @@ const char* strExist(int32_t value);
 // The troop arm's name; the two glyphs of the game font's user-defined area F0B1 F0B2 for a troop arm
 // whose code is 9; the empty text when the troop arm has no record.
 const char* strHeikaName(EHeika heika);
+// A text formatted with one text argument into a fresh buffer of the ring (at most 256 bytes with its
+// end).
+const char* strFormatted(const char* format, const char* text);
+// A text that need not end in a zero byte copied into a fresh buffer of the ring (cut to 255 bytes);
+// the catalogue's empty text when it is empty.
+const char* strCopied(std::string_view text);
 // A fresh buffer of the ring, empty, to be filled by AppendJoined.
 char* pszJoinBuffer();
 // Appends text to the buffer of the ring, behind two half-width spaces unless the buffer is still

@@ -1,6 +1,6 @@
 // The message columns the game data answers itself until the catalogue's columns replace them:
-// officers' rank, status, loyalty, force, sovereign and city; cities' names, forces, mayors and
-// districts; the realm's and the foreign tribes' armies by their leaders, with their cities.
+// cities' names, forces, mayors and districts; the realm's and the foreign tribes' armies by their
+// leaders, with their cities.
 #include <cstdint>
 #include <cstdio>
 
@@ -104,17 +104,7 @@ struct SColumnEntry {
         }                                                              \
         body                                                           \
     }
-#define MSG_PERSON_COLUMN(body) MSG_COLUMN(CPerson, body)
 #define MSG_CITY_COLUMN(body) MSG_COLUMN(CCity, body)
-
-const SColumnEntry kPersonColumns[] = {
-    {28, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetRank());)},
-    {29, MSG_PERSON_COLUMN(return nPutNumber(text, h->eGetMibun());)},
-    {56, MSG_PERSON_COLUMN(return nPutNumber(text, h->nGetChuuseiBase());)},
-    {69, MSG_PERSON_COLUMN(return nPutForce(text, h->eGetForce());)},
-    {71, MSG_PERSON_COLUMN(return nPutPerson(text, h->eGetSovereign());)},
-    {97, MSG_PERSON_COLUMN(return nPutCity(text, h->eGetLocationCity());)},
-};
 
 const SColumnEntry kCityColumns[] = {
     {0, MSG_CITY_COLUMN(PutText(text, h->strGetName()); return 0;)},
@@ -136,7 +126,6 @@ const SColumnEntry kArmyColumns[] = {
     {kIndexColumn, MSG_COLUMN(T, return nPutNumber(text, h->eGetNumber());)},
 };
 
-#undef MSG_PERSON_COLUMN
 #undef MSG_CITY_COLUMN
 #undef MSG_COLUMN
 
@@ -153,7 +142,6 @@ void RegisterAll(EMsgObjectKind kind, const SColumnEntry (&columns)[N])
 void RegisterGameDataMsgColumns()
 {
     using namespace msg_game_columns;
-    RegisterAll(MSG_OBJ_PERSON, kPersonColumns);
     RegisterAll(MSG_OBJ_CITY, kCityColumns);
     RegisterAll(MSG_OBJ_GUNZEI, kArmyColumns<CGunzei, 11>);
     RegisterAll(MSG_OBJ_FOREIGNER_GUNZEI, kArmyColumns<CForeignerGunzei, 10>);

@@ -1,5 +1,6 @@
-// The catalogue dump as the tool prints it: one line per column row with its nine fields, the titles
-// back in UTF-8, the tab records set by set; nothing for a kind the catalogue does not have. (The
+// The catalogue dump as the tool prints it: one line per column row with its ten fields (the last one
+// whether the column is built), the titles back in UTF-8, the tab records set by set; nothing for a
+// kind the catalogue does not have. (The
 // whole output of every kind is compared with the goldens by the ctest quor_catalogue_dump.)
 #include <gtest/gtest.h>
 
@@ -30,10 +31,12 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
         const char* pszLast;
     };
     const SCase cases[] = {
-        {"person", 240, "0\tname\t武将\t80\t0\t0\tascending\tcustom/own@rubi\t-",
-         "239\tcampaign_rarelity\tﾚｱﾘﾃｨ\t50\t1\t1\tdescending\tcount/negated\t-"},
-        {"force", 146, "0\tname\t勢力\t80\t0\t0\tascending\tcustom/negated\t-",
-         "145\thisaku_59\t \t40\t1\t1\tdescending\tcount/negated\t-"},
+        {"person", 240, "0\tname\t武将\t80\t0\t0\tascending\tcustom/own@rubi\t-\tbuilt",
+         "239\tcampaign_rarelity\tﾚｱﾘﾃｨ\t50\t1\t1\tdescending\tcount/negated\t-\tlater"},
+        {"force", 146, "0\tname\t勢力\t80\t0\t0\tascending\tcustom/negated\t-\tbuilt",
+         "145\thisaku_59\t \t40\t1\t1\tdescending\tcount/negated\t-\tlater"},
+        {"district", 50, "0\tname\t軍団\t120\t0\t0\tdescending\tcustom/negated\t-\tbuilt",
+         "49\trendo\t連弩\t80\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
     };
     for (const SCase& c : cases) {
         std::string out;
@@ -47,8 +50,9 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
     std::string out;
     ASSERT_TRUE(catalogue_dump::bDumpColumns("person", out));
     const std::vector<std::string> lines = Lines(out);
-    EXPECT_EQ(lines[173], "173\thisaku_all\t秘策(消費)\t430\t0\t0\tdescending\tcount/desc-count\t-");
-    EXPECT_EQ(lines[238], "238\tkizuna\t編制に必要な絆\t220\t0\t0\tascending\tcount/desc-count\te_kizuna");
+    EXPECT_EQ(lines[173], "173\thisaku_all\t秘策(消費)\t430\t0\t0\tdescending\tcount/desc-count\t-\tbuilt");
+    EXPECT_EQ(lines[238], "238\tkizuna\t編制に必要な絆\t220\t0\t0\tascending\tcount/desc-count\te_kizuna\tlater");
+    EXPECT_EQ(lines[167], "167\tteikyou_f\t□羌\t40\t1\t1\tdescending\tflag/negated\t-\tbuilt");
 }
 
 TEST(CatalogueDump, TabRecords)
@@ -60,6 +64,14 @@ TEST(CatalogueDump, TabRecords)
     EXPECT_EQ(lines[0], "set\t1\t0\t関連\t0\t-");
     EXPECT_EQ(lines[9], "set\t2\t0\t状態\t0 47 40 46 5 10 50 17 13 49\t-");
     EXPECT_EQ(lines.back(), "record\t4\t0\t関連\t0 64 65 19 46 5 10 3 66 67\t-");
+    // The district sets: set 2's "方針３" shows the columns of set 1's "軍団"; record 3 has no end.
+    out.clear();
+    ASSERT_TRUE(catalogue_dump::bDumpTabs("district", out));
+    const std::vector<std::string> district = Lines(out);
+    ASSERT_EQ(district.size(), 7u + 6u + 1u);
+    EXPECT_EQ(district[6], "set\t1\t6\t軍団\t1 32 33 38 39 40 41 42\t-");
+    EXPECT_EQ(district[12], "set\t2\t5\t方針３\t1 32 33 38 39 40 41 42\t-");
+    EXPECT_EQ(district.back(), "record\t3\t0\t関連\t1 4 5 7 9 12 14 17 19 21\t-");
     // The officer kind has no tab sets yet.
     out.clear();
     ASSERT_TRUE(catalogue_dump::bDumpTabs("person", out));
@@ -74,7 +86,7 @@ TEST(CatalogueDump, UnknownKinds)
         EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
         EXPECT_EQ(out, "kept");
     }
-    EXPECT_EQ(catalogue_dump::strKindNames(), "person force");
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district");
 }
 
 }  // namespace catalogue_dump_test

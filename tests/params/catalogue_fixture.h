@@ -1,7 +1,8 @@
 // Test support for the parameter catalogue: the rules' realm laid out in memory, with the catalogues
-// the columns name (kingdoms, ranks, troop arms, tactics, secret plans, items) bound and empty, the
-// catalogue's statics, the active list's flags and the officer directory put back before and after
-// every test; records made in one statement; list rows over record handles and their sorts.
+// the columns name (kingdoms, ranks, troop arms, tactics, secret plans, items, city types) bound and
+// empty, the catalogue's statics, the active list's flags and the officer directory put back before
+// and after every test; records made in one statement (armies with their troop units, a city's troops
+// among them); list rows over record handles and their sorts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,10 +18,13 @@
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/rank.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/gunzei.h"
 #include "gamedata/realm/kingdom.h"
 #include "gamedata/tactics.h"
 #include "params/list_param.h"
 #include "params/param_catalogue.h"
+#include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
 #include "rules/realm_fixture.h"
@@ -89,6 +93,8 @@ protected:
         gd.cGetHeikaElement()->SetLoadedCount(kHeikaLoaded);
         gd.cGetTacticsElement()->Bind();
         gd.cGetTacticsElement()->SetLoadedCount(kTacticsLoaded);
+        // City types without effects, for the incomes the district and force totals add up.
+        gd.cGetCityTypeElement()->Bind();
         // Nobody owns an item, and no officer names a troop arm, tactic or rank until told.
         for (uint32_t i = 0; i < static_cast<uint32_t>(CItem::kItemNum); ++i) {
             SItemSaveData* item = gd.cGetItemElement()->pGetRecord(i);
@@ -159,6 +165,51 @@ protected:
         g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(item))->Set<SItemSaveData::kOwner>(owner);
     }
 
+    // A troop unit of an army: its number, troop type, soldiers, wounded and its equipment soldiers.
+    struct SUnit {
+        int32_t nNumber;
+        int32_t nHeika;
+        int32_t nSoldier;
+        int32_t nWounded;
+        int32_t nEquipment;
+    };
+    // Army g of district d standing in city c, led by leader (-1: a free slot), with its reserve
+    // soldiers and its troop units in its first slots.
+    static CGunzei* Army(int32_t g, int32_t d, int32_t c, int32_t leader, int32_t reserve,
+                         std::initializer_list<SUnit> units)
+    {
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<SGunzeiSaveData::kLeader>(leader);
+        r->Set<SGunzeiSaveData::kDistrict>(d);
+        r->Set<SGunzeiSaveData::kCity>(c);
+        r->Set<SGunzeiSaveData::kYobihei>(reserve);
+        uint32_t slot = 0;
+        for (const SUnit& u : units) {
+            r->SetAt<SGunzeiSaveData::kButai>(slot++, u.nNumber);
+            SButaiSaveData* b = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(u.nNumber));
+            b->Set<SButaiSaveData::kHeika>(u.nHeika);
+            b->Set<SButaiSaveData::kSoldier>(u.nSoldier);
+            b->Set<SButaiSaveData::kWounded>(u.nWounded);
+            b->Set<SButaiSaveData::kEquipment>(u.nEquipment);
+            b->Set<SButaiSaveData::kGunzei>(g);
+        }
+        return g_GameData.cGetGunzeiElement()->pcGetGunzei(static_cast<EGunzei>(g));
+    }
+    // City c's soldiers and wounded.
+    static void Troops(int32_t c, int32_t soldier, int32_t wounded)
+    {
+        SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
+        r->Set<SCitySaveData::kSoldier>(soldier);
+        r->Set<SCitySaveData::kWoundSoldier>(wounded);
+    }
+    // City c's name and reading.
+    static void CityName(int32_t c, const char* name, const char* ruby)
+    {
+        SCitySaveData* r = g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c));
+        PutText(r, SCitySaveData::kName, name);
+        PutText(r, SCitySaveData::kRuby, ruby);
+    }
+
     // An officer with a full name and its reading.
     realm_test::CPersonBuilder Named(int32_t p, const char* sei, const char* mei, const char* ruby)
     {
@@ -178,6 +229,12 @@ protected:
             ExpectColumn(&SParamForce::GetListParam, c.nColumn, pcForce(c.nRecord), c.pszText, c.nValue);
         }
     }
+    static void ExpectDistrictColumns(std::initializer_list<SColumnCase> cases)
+    {
+        for (const SColumnCase& c : cases) {
+            ExpectColumn(&SParamDistrict::GetListParam, c.nColumn, pcDistrict(c.nRecord), c.pszText, c.nValue);
+        }
+    }
 
     // ---- rows ----
 
@@ -194,6 +251,14 @@ protected:
         std::vector<CSelData> rows;
         for (int32_t n : numbers) {
             rows.emplace_back(pcForce(n));
+        }
+        return rows;
+    }
+    static std::vector<CSelData> DistrictRows(std::initializer_list<int32_t> numbers)
+    {
+        std::vector<CSelData> rows;
+        for (int32_t n : numbers) {
+            rows.emplace_back(pcDistrict(n));
         }
         return rows;
     }

@@ -1,7 +1,7 @@
-// The message texts read officer and force attributes through the catalogue's columns: a message
-// parameter shows the column's text and takes its value; a column the kind does not have, or one a
-// later step fills, gives 0 and no text; the game data's own answers stay where no built column
-// replaces them.
+// The message texts read officer, force and district attributes through the catalogue's columns: a
+// message parameter shows the column's text and takes its value (the officer's status, loyalty and
+// force among them, which the game data answered before); a column the kind does not have, or one a
+// later step fills, gives 0 and no text.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,6 +84,10 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
         {MSG_OBJ_PERSON, 112, liu, {40, "40"}},
         {MSG_OBJ_PERSON, 150, liu, {10, "10"}},
         {MSG_OBJ_PERSON, 35, sun, {10, "LiuBei"}},
+        // The sovereign: his office, no loyalty shown, his force.
+        {MSG_OBJ_PERSON, 29, liu, {3, "\x8c\x4e\x8e\xe5"}},
+        {MSG_OBJ_PERSON, 56, liu, {-1, "\x81\x7c"}},
+        {MSG_OBJ_PERSON, 69, liu, {0, "LiuBei"}},
         // An event officer's abilities: the none text and -1.
         {MSG_OBJ_PERSON, 19, sun, {-1, "\x81\x7c"}},
         {MSG_OBJ_FORCE, 0, force, {0, "LiuBei"}},
@@ -91,7 +95,7 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
         {MSG_OBJ_FORCE, 72, force, {0, "0"}},
         {MSG_OBJ_FORCE, 47, force, {0, "liubei"}},
         // Columns a later step fills: 0 and no text.
-        {MSG_OBJ_FORCE, 3, force, {0, ""}},
+        {MSG_OBJ_FORCE, 42, force, {0, ""}},
         {MSG_OBJ_PERSON, 105, liu, {0, ""}},
         // Columns the kind does not have: 0 and no text.
         {MSG_OBJ_FORCE, 146, force, {0, ""}},
@@ -104,9 +108,27 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
     for (const SCase& c : cases) {
         EXPECT_EQ(Read(c.eKind, c.uiColumn, c.pcObject), c.expected) << c.eKind << " " << c.uiColumn;
     }
-    // The game data still answers the officer's force, which no built column does yet.
-    EXPECT_EQ(Read(MSG_OBJ_PERSON, 69, liu).first, 0);
-    EXPECT_EQ(Read(MSG_OBJ_PERSON, 69, liu).second, force->strGetName());
+}
+
+TEST_F(ParamMsgColumnsTest, DistrictColumnsAsMessageParameters)
+{
+    using R = std::pair<int32_t, std::string>;
+    g_GameData.cGetCityElement()->pGetRecord(0)->Set<SCitySaveData::kSoldier>(700);
+    pcDistrict(0)->SetGold(1234);
+    const CDistrict* district = pcDistrict(0);
+    EXPECT_EQ(Read(MSG_OBJ_DISTRICT, 0, district), (R{0, "LiuBei\x8c\x52\x92\x63"}));
+    EXPECT_EQ(Read(MSG_OBJ_DISTRICT, 4, district), (R{1, "1"}));
+    EXPECT_EQ(Read(MSG_OBJ_DISTRICT, 7, district), (R{700, "700"}));
+    EXPECT_EQ(Read(MSG_OBJ_DISTRICT, 9, district), (R{1234, "1234"}));
+    EXPECT_EQ(Read(MSG_OBJ_DISTRICT, 49, district), (R{0, "0"}));
+    EXPECT_EQ(Read(MSG_OBJ_DISTRICT, 50, district), (R{0, ""}));
+    // A force handle is no district.
+    EXPECT_EQ(Read(MSG_OBJ_DISTRICT, 0, pcForce(0)), (R{0, ""}));
+    ASSERT_NO_FATAL_FAILURE(Load("section 0\n"
+                                 "message 1: {district0.#0}|{district0.#4}|{district0.#9}|{district0.#44}\n"));
+    CMsgArgs args(1);
+    args.SetDistrict(0, pcDistrict(0));
+    EXPECT_EQ(m_pManager->strCreateMessage(args), std::string("LiuBei\x8c\x52\x92\x63|1|1234|0"));
 }
 
 // A message names the columns by number: their texts show, a column not built yet shows as 0 (the

@@ -1,15 +1,19 @@
 // The catalogue's tables as lists and message texts rely on them: the two selection columns and their
 // comparators, every kind's rows up to its end row, the checked column lookup for numbers taken
-// from data, the rows later work fills (the empty text, -1, ties), the force tab sets with their
-// shared column lists, and the reset of every static of the catalogue.
+// from data, the rows later work fills (the empty text, -1, ties), the force and district tab sets
+// with their shared column lists and the copies screens make into them, and the reset of every static
+// of the catalogue.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "params/list_param.h"
 #include "params/param_catalogue.h"
+#include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
@@ -79,7 +83,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
         const char* pszName;
         uint32_t uiColumns;
     };
-    for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}}) {
+    for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}, SKind{"district", 50}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -110,7 +114,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("city"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(2), nullptr);
+    EXPECT_EQ(pcGetParamKind(3), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -124,7 +128,8 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
     };
     const SKind kinds[] = {{&SParam::GetListParam, &SParam::GetListParamChecked, 2},
                            {&SParamPerson::GetListParam, &SParamPerson::GetListParamChecked, 240},
-                           {&SParamForce::GetListParam, &SParamForce::GetListParamChecked, 146}};
+                           {&SParamForce::GetListParam, &SParamForce::GetListParamChecked, 146},
+                           {&SParamDistrict::GetListParam, &SParamDistrict::GetListParamChecked, 50}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;
@@ -143,9 +148,9 @@ TEST(ParamTable, RowsNotBuiltYetShowNothing)
         PFN_GET_LIST_PARAM pfnRow;
         int32_t nColumn;
     };
-    const SCase cases[] = {{&SParamPerson::GetListParam, 27},  {&SParamPerson::GetListParam, 105},
+    const SCase cases[] = {{&SParamPerson::GetListParam, 151}, {&SParamPerson::GetListParam, 105},
                            {&SParamPerson::GetListParam, 174}, {&SParamPerson::GetListParam, 238},
-                           {&SParamForce::GetListParam, 3},    {&SParamForce::GetListParam, 145}};
+                           {&SParamForce::GetListParam, 42},   {&SParamForce::GetListParam, 145}};
     int32_t object = 0;
     CSelData a(&object);
     CSelData b(&object);
@@ -218,6 +223,68 @@ TEST(ParamTable, ForceTabSets)
     EXPECT_EQ(SParamPerson::pGetTabSet(1), nullptr);
 }
 
+// The district sets: every tab starts with the ruler; set 2's "方針３" shows the very column list of set
+// 1's "軍団"; record 3 has no end record.
+TEST(ParamTable, DistrictTabSets)
+{
+    ResetCatalogueStateForTests();
+    const LIST_TAB_PARAM* set1 = SParamDistrict::pGetTabSet(SParamDistrict::kTabSetNewDistrict);
+    const LIST_TAB_PARAM* set2 = SParamDistrict::pGetTabSet(SParamDistrict::kTabSetDistrictList);
+    const LIST_TAB_PARAM* record3 = SParamDistrict::pGetTabSet(SParamDistrict::kTabRecordNewDistrict);
+    ASSERT_NE(set1, nullptr);
+    ASSERT_NE(set2, nullptr);
+    ASSERT_NE(record3, nullptr);
+    for (const auto& [set, tabs] : {std::pair{set1, 7u}, std::pair{set2, 6u}}) {
+        for (uint32_t t = 0; t < tabs; ++t) {
+            EXPECT_EQ(Columns(set[t]).at(0), 1) << t;
+            EXPECT_EQ(set[t].pfnLineHook, nullptr);
+        }
+        EXPECT_EQ(set[tabs].pnColumns, nullptr);
+    }
+    EXPECT_EQ(Columns(set1[6]), (std::vector<int32_t>{1, 32, 33, 38, 39, 40, 41, 42}));
+    EXPECT_EQ(set2[5].pnColumns, set1[6].pnColumns);
+    EXPECT_STRNE(set2[5].strTitle, set1[6].strTitle);
+    for (uint32_t t = 1; t < 6; ++t) {
+        EXPECT_EQ(set1[t].pnColumns, set2[t - 1].pnColumns) << t;
+    }
+    EXPECT_EQ(Columns(*record3), (std::vector<int32_t>{1, 4, 5, 7, 9, 12, 14, 17, 19, 21}));
+    for (int32_t n : {0, 4, -1}) {
+        EXPECT_EQ(SParamDistrict::pGetTabSet(n), nullptr) << n;
+    }
+}
+
+// Before they open their lists the diplomacy command copies force record 4 over force set 1's first
+// record, the new-district command district record 3 over district set 1's: the first tab then shows
+// the command's columns under the same title, the other tabs stay; the reset writes the sets back.
+TEST(ParamTable, CommandsCopyTheirFirstTabIntoTheSet)
+{
+    ResetCatalogueStateForTests();
+    struct SCopy {
+        LIST_TAB_PARAM* (*pfnTabSet)(int32_t);
+        int32_t nSet;
+        int32_t nRecord;
+        std::vector<int32_t> before;
+        std::vector<int32_t> after;
+    };
+    const SCopy copies[] = {
+        {&SParamForce::pGetTabSet, 1, 4, {0}, {0, 64, 65, 19, 46, 5, 10, 3, 66, 67}},
+        {&SParamDistrict::pGetTabSet, SParamDistrict::kTabSetNewDistrict, SParamDistrict::kTabRecordNewDistrict, {1},
+         {1, 4, 5, 7, 9, 12, 14, 17, 19, 21}},
+    };
+    for (const SCopy& c : copies) {
+        LIST_TAB_PARAM* set = c.pfnTabSet(c.nSet);
+        const LIST_TAB_PARAM second = set[1];
+        EXPECT_EQ(Columns(set[0]), c.before);
+        EXPECT_STREQ(set[0].strTitle, kTitleKanren);
+        set[0] = *c.pfnTabSet(c.nRecord);
+        EXPECT_EQ(Columns(set[0]), c.after);
+        EXPECT_STREQ(set[0].strTitle, kTitleKanren);
+        EXPECT_EQ(set[1].pnColumns, second.pnColumns);
+        ResetCatalogueStateForTests();
+        EXPECT_EQ(Columns(set[0]), c.before);
+    }
+}
+
 // What screens leave in the catalogue's statics, and what the reset puts back.
 TEST(ParamTable, TheResetPutsBackEveryStatic)
 {
@@ -237,6 +304,8 @@ TEST(ParamTable, TheResetPutsBackEveryStatic)
     SParamPerson::pShutsujinParam = &sortie;
     SParamPerson::pToubatsuParam = reinterpret_cast<SStrategyToubatsuCmdParam*>(&dummy);
     SParamPerson::bGaikouSeiji = 1;
+    SParamPerson::sHoryoGaikou.pcForceA = reinterpret_cast<CForce*>(&dummy);
+    SParamPerson::sHoryoGaikou.nShownShinshou = 40;
 
     ResetCatalogueStateForTests();
     EXPECT_EQ(set1[0].pnColumns, written.pnColumns);
@@ -250,6 +319,8 @@ TEST(ParamTable, TheResetPutsBackEveryStatic)
     EXPECT_EQ(SParamPerson::pShutsujinParam, nullptr);
     EXPECT_EQ(SParamPerson::pToubatsuParam, nullptr);
     EXPECT_EQ(SParamPerson::bGaikouSeiji, 0);
+    EXPECT_EQ(SParamPerson::sHoryoGaikou.pcForceA, nullptr);
+    EXPECT_EQ(SParamPerson::sHoryoGaikou.nShownShinshou, 0);
 }
 
 }  // namespace param_table_test

@@ -292,6 +292,24 @@ TEST_F(KensakuTest, OwnProposalOnlyWhenThePlansSituationHolds) {
     }
 }
 
+// Plan 9 reads the loyalty as the officer columns show it: a son of the sovereign of loyalty 50 shows
+// none, so he does not make the situation; an officer of no kin does.
+TEST_F(KensakuTest, PlanNineCountsNoKinOfTheSovereign) {
+    PutPlan(9, 7);
+    Officer(20, 0, 3).Skill(7, 1);
+    Officer(21, 0, 3).Father(10).Chuusei(50);
+    Rebuild();
+    const EKensakuKind kinds[3] = {KENSAKU_KIND_NONE, KENSAKU_KIND_NONE, KENSAKU_KIND_NONE};
+    EKensakuKind kind = KENSAKU_KIND_NONE;
+    cmdctrl_util::SetKensakuKind(pcDistrict(0), pcForce(0), P(20), kinds, kind, 0, Plan(9));
+    EXPECT_EQ(kind, KENSAKU_KIND_NORMAL);
+    Officer(22, 0, 3).Chuusei(50);
+    Rebuild();
+    kind = KENSAKU_KIND_NONE;
+    cmdctrl_util::SetKensakuKind(pcDistrict(0), pcForce(0), P(20), kinds, kind, 0, Plan(9));
+    EXPECT_EQ(kind, KENSAKU_KIND_HISAKU);
+}
+
 // Officers 20..24 serve in district 0 beside the sovereign (intelligence 50): 20 (95), 21 (90),
 // 22 (85), 23 (70), 24 (60). Plan 4 has no skill, so nobody is chosen for it.
 class ProposerTest : public KensakuTest {

@@ -14,6 +14,7 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "gamedata/tactics.h"
+#include "params/param_force.h"
 #include "realm_fixture.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func.h"
@@ -549,11 +550,14 @@ TEST_F(CSortValuesTest, ForceKeys) {
     EXPECT_EQ(sort_func::nForceValue(pcForce(0), FORCESORT_PLAYERS_BY_SETTING), 0);
     EXPECT_EQ(sort_func::nForceValue(pcForce(0), FORCESORT_PLAYERS), 1);
 
-    // The travel time is asked of the force columns for the force itself.
-    g_StandInJournal.Clear();
-    sort_func::nForceValue(pcForce(1), FORCESORT_GAIKOU_TERM);
-    ASSERT_EQ(g_StandInJournal.nFind("SParamForce::i_gaikou_cmd_term"), 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 1);
+    // The travel time is the force columns' envoy travel time: from the reference city to the city the
+    // force's ruler stands in, cost 7 at 3 a turn.
+    SetParam(48, 3);
+    Person(20).Location(4);
+    pcCity(4)->GetCityDistanceData().anCost[9] = 7;
+    SParamForce::pcCity = pcCity(9);
+    EXPECT_EQ(sort_func::nForceValue(pcForce(1), FORCESORT_GAIKOU_TERM), 3);
+    SParamForce::pcCity = nullptr;
 }
 
 TEST_F(CSortValuesTest, ForeignForceKeys) {

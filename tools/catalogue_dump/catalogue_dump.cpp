@@ -52,7 +52,7 @@ bool bDumpColumns(const char* kind, std::string& out)
         out += std::to_string(i) + '\t' + column.pszStem + '\t' + strUtf8(row.strTitle) + '\t' +
                std::to_string(row.nWidth) + '\t' + std::to_string(row.uiAlign) + '\t' + std::to_string(row.uiAlign2) +
                '\t' + (row.isDefaultAscending != 0 ? "ascending" : "descending") + '\t' + column.pszCompare + '\t' +
-               strOr(column.pszColour, "-") + '\n';
+               strOr(column.pszColour, "-") + '\t' + (column.bBuilt != 0 ? "built" : "later") + '\n';
     }
     return true;
 }

@@ -8,7 +8,8 @@ namespace catalogue_dump {
 
 // One line per column row of the kind (the end row left out, no header): index, stem, title, width,
 // the cell and the second alignment word, the default order ("ascending" or "descending"), the
-// comparators as the kind's table file gives them, the colour function ("-" for none). False, with
+// comparators as the kind's table file gives them, the colour function ("-" for none) and whether
+// the column is built ("built", or "later" for a column that still shows nothing). False, with
 // nothing written, for a kind the catalogue does not have.
 bool bDumpColumns(const char* kind, std::string& out);
 // One line per tab record of the kind's tab sets, set by set (end records left out): "set" or
