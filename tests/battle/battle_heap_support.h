@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,43 @@ public:
 private:
     std::unique_ptr<uint8_t[]> m_Block;
     ovra::CMemoryAllocator m_Heap;
+};
+
+// A heap that fills every block it gets back with 0xA5 before taking it back: memory used after its
+// release reads as garbage.
+class CPoisoningHeap : public ovra::IMemoryAllocator {
+public:
+    explicit CPoisoningHeap(uint32_t size) : m_Heap(size) {}
+    uint32_t GetMaxFreeAreaSize() const override { return Inner()->GetMaxFreeAreaSize(); }
+    uint32_t GetUsedSize() const override { return Inner()->GetUsedSize(); }
+    uint32_t GetUsedSize(uint16_t tag) const override { return Inner()->GetUsedSize(tag); }
+    uint32_t GetPoolSize() const override { return Inner()->GetPoolSize(); }
+    void* Alloc(uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override { return Inner()->Alloc(size, info); }
+    void* Align(uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override {
+        return Inner()->Align(size, align, info);
+    }
+    void* Realloc(void* p, uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override {
+        return Inner()->Realloc(p, size, info);
+    }
+    void* Realign(void* p, uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override {
+        return Inner()->Realign(p, size, align, info);
+    }
+    void Free(void* p) override {
+        if (p != nullptr) {
+            std::memset(p, 0xA5, Inner()->SizeOf(p));
+        }
+        Inner()->Free(p);
+    }
+    int32_t Dump() const override { return Inner()->Dump(); }
+    uint32_t GetWaterMark() const override { return Inner()->GetWaterMark(); }
+    void ClearWaterMark() override { Inner()->ClearWaterMark(); }
+    uint32_t SizeOf(const void* p) const override { return Inner()->SizeOf(p); }
+    bool IsSafe() const override { return false; }
+    const ovra::S_MEM_ALLOC_INFO* GetAllocInfoOf(const void* p) const override { return Inner()->GetAllocInfoOf(p); }
+
+private:
+    ovra::CMemoryAllocator* Inner() const { return const_cast<CTestHeap&>(m_Heap).pGet(); }
+    CTestHeap m_Heap;
 };
 
 // A battle-field object of a chosen kind.

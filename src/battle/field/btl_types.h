@@ -16,8 +16,8 @@ enum EBTL_GUNZEI : int32_t {
 };
 
 // The colour a side's units and effects are drawn in: 0 and 1 on the player's side (main army,
-// other armies), 2 and 3 on the other.
-enum EBTL_COLOR : int32_t {};
+// other armies), 2 and 3 on the other (the effects' header defines it).
+enum EBTL_COLOR : int32_t;
 
 // The kinds of battle-field objects (IBtlFocusableObj::eGetObjType).
 enum EBtlObjType : int32_t {

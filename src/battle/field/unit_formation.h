@@ -26,6 +26,9 @@ public:
     static constexpr uint32_t kFlagKilled = 0x100;
     static constexpr uint32_t kFlagWithdrawn = 0x200;
     static constexpr uint32_t kFlagsOutOfPlay = kFlagCaptured | kFlagKilled | kFlagWithdrawn;
+    // The army 0..19 the unit belongs to.
+    int32_t nGetGunzei() const { return m_nGunzei; }
+    void SetGunzei(int32_t army) { m_nGunzei = army; }
     uint32_t uiGetFlags() const { return m_uiFlags; }
     void SetFlags(uint32_t flags) { m_uiFlags = flags; }
     bool isOutOfPlay() const { return (m_uiFlags & kFlagsOutOfPlay) != 0; }
@@ -62,6 +65,7 @@ public:
 private:
     int32_t m_nUnitID = -1;
     uint32_t m_uiFlags = 0;
+    int32_t m_nGunzei = 0;
     CNPOINT m_ptPos;
     int32_t m_nBuryoku = 0;
     int32_t m_nChiryoku = 0;
