@@ -5,10 +5,13 @@
 #include "battle/field/btl_types.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_src.h"
 
 namespace {
 
 CUnitFormation* s_apUnit[btl::kUnitSlotNum] = {};
+// The units the manager makes itself.
+CUnitFormation s_aOwnUnit[btl::kUnitSlotNum];
 
 // The list lives as long as the program; its nodes only while the pool exists.
 CFocusableObjList& ListAll()
@@ -45,6 +48,27 @@ const CFocusableObjList* pcGetListAll() { return &ListAll(); }
 CUnitFormation* pcGetUnit(int32_t slot)
 {
     return slot >= 0 && slot < btl::kUnitSlotNum ? s_apUnit[slot] : nullptr;
+}
+
+bool bCreateFormation(int32_t slot, const CUnitSrc& source, int32_t army)
+{
+    if (slot < 0 || slot >= btl::kUnitSlotNum || !source.isValid() || !btl::bArmy(army)) {
+        return false;
+    }
+    CUnitFormation& unit = s_aOwnUnit[slot];
+    unit = CUnitFormation();
+    unit.SetBattleSide(static_cast<EBTL_SIDE>(btl::nSideOfArmy(army)));
+    unit.SetGunzei(army);
+    unit.SetBushouID(source.ePerson);
+    unit.SetHeika(source.eHeika);
+    unit.SetTousotsu(source.nTousotsu);
+    unit.SetBuryoku(source.nBuryoku);
+    unit.SetChiryoku(source.nChiryoku);
+    unit.SetHeiryoku(source.nHeiryoku);
+    unit.SetSortieHeiryoku(source.nHeiryoku);
+    unit.SetShouhei(source.nShouhei);
+    SetUnit(slot, &unit);
+    return true;
 }
 
 void SetUnit(int32_t slot, CUnitFormation* unit)

@@ -1,6 +1,8 @@
 // The least unit manager the battle scene drives until the battle's units exist (the unit manager of
-// the battle units replaces it, and with it these calls): the 32 unit slots, the list of the units in
-// use, and the per-frame update, drawing and state hash, which have no units to work on yet.
+// the battle units replaces it, and with it these calls): the 32 unit slots holding least units made
+// from their unit sources (officer, army, side, soldiers and wounded; they neither move nor fight),
+// the list of the units in use, and the per-frame update, drawing and state hash, which have nothing
+// to work on yet.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@ class IMemoryAllocator;
 
 class CFocusableObjList;
 class CUnitFormation;
+class CUnitSrc;
 
 namespace unit_manager_least {
 
@@ -24,6 +27,9 @@ CFocusableObjList* psGetListAll();
 const CFocusableObjList* pcGetListAll();
 // The unit in slot 0..31; null for an empty slot and outside the slots.
 CUnitFormation* pcGetUnit(int32_t slot);
+// Makes the unit of slot 0..31 from its source, of army 0..19 (its side the army's); false outside the
+// slots or for a source that is not valid.
+bool bCreateFormation(int32_t slot, const CUnitSrc& source, int32_t army);
 // Puts unit into slot 0..31 with that unit id and into the list of the units in use (null empties the
 // slot); nothing outside the slots. Scene creation places the units this way.
 void SetUnit(int32_t slot, CUnitFormation* unit);

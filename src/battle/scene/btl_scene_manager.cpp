@@ -4,12 +4,14 @@
 #include "battle/scene/btl_scene_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager_least.h"
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
+#include "core/file/err_log_file.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/game_system_data.h"
@@ -29,6 +31,8 @@ constexpr int32_t kPlayerSideNone = 2;
 constexpr int32_t kSkillSaihaiHeadStart = 19;
 constexpr int32_t kParamSaihaiHeadStart = 838;
 constexpr int32_t kSaihaiHeadStartScale = 10;
+// Unit slots per group (a side's main army, or its other armies together).
+constexpr int32_t kSlotsPerGroup = 8;
 // The camera-zoom setting starts a battle at this zoom level.
 constexpr int32_t kZoomLevelFar = 10;
 
@@ -218,13 +222,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         Destroy();
         return false;
     }
-    // The sides' strength from the record's reserves; the units and their soldiers come with them.
-    for (int32_t side = 0; side < btl::kSideNum; ++side) {
-        m_anYobihei[side] = param.anYobihei[side];
-        m_anSideTotal[side] = param.anYobihei[side];
-        m_anSideMax[side] = param.anYobihei[side];
-        m_anFieldSoldiers[side] = 0;
-    }
+    bCreateUnitFormation(param);
     if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
         Destroy();
         return false;
@@ -256,6 +254,42 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     SetVisibleForGungi(0);
     m_anStartStrength[0] = 0;
     m_anStartStrength[1] = 0;
+    return true;
+}
+
+bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
+{
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        m_anYobihei[side] = param.anYobihei[side];
+        m_anSideTotal[side] = param.anYobihei[side];
+        m_anSideMax[side] = param.anYobihei[side];
+        m_anFieldSoldiers[side] = 0;
+    }
+    int32_t groupCount[btl::kSideNum * 2] = {};
+    for (int32_t army = 0; army < btl::kArmyNum; ++army) {
+        if (!bIsValidGunzei(army)) {
+            continue;
+        }
+        const int32_t side = btl::nSideOfArmy(army);
+        const int32_t group = side * 2 + (btl::bMainArmy(army) ? 0 : 1);
+        for (const CUnitSrc& source : param.aUnitSrc[army]) {
+            if (!source.isValid()) {
+                continue;
+            }
+            if (groupCount[group] >= kSlotsPerGroup) {
+                char line[112];
+                std::snprintf(line, sizeof(line), "battle: army %d's unit of officer %d finds no free slot and stays out\n",
+                              static_cast<int>(army), static_cast<int>(source.ePerson));
+                g_ErrLogFile.Write(line);
+                continue;
+            }
+            const int32_t slot = group * kSlotsPerGroup + groupCount[group]++;
+            if (unit_manager_least::bCreateFormation(slot, source, army) && m_nCampaign == 0) {
+                m_anFieldSoldiers[side] += source.nHeiryoku;
+                m_anSideTotal[side] += source.nHeiryoku;
+            }
+        }
+    }
     return true;
 }
 

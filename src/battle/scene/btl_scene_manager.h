@@ -79,9 +79,10 @@ public:
     // The player's battle options: wait while selecting, battle speed, scroll speed, camera slide.
     void ReadConfigData();
     // Creates the battle's managers and windows from the three heaps. Least form until the scene's
-    // full creation exists: the node pool, the units' slots, the cut-in manager, the windows (none but
-    // the mini-map in a map war), the delegation flags and the sides' soldiers from the record. False
-    // after Destroy when a step fails, when a heap is missing or when a battle exists already.
+    // full creation exists: the node pool, the units (least units in the unit manager's slots), the
+    // cut-in manager, the windows (none but the mini-map in a map war), the delegation flags and the
+    // sides' soldiers from the record. False after Destroy when a step fails, when a heap is missing or
+    // when a battle exists already.
     bool bCreate(SInitParam& param, ovra::IMemoryAllocator* main, ovra::IMemoryAllocator* ui,
                  ovra::IMemoryAllocator* presentation);
     // After the council: each side's starting strength, the secret plans, the command-point gauges
@@ -200,6 +201,10 @@ private:
     void OnDirectionAction(E_DIRECTION kind, const int32_t* params) override;
     void EndDirection(E_DIRECTION kind) override;
 
+    // The units in the unit manager's slots from the record's sources (slot = group x 8 + running count,
+    // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
+    // stay out, with a line in the error log) and the sides' soldiers; true.
+    bool bCreateUnitFormation(SInitParam& param);
     // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
     // for, true).
     bool bUpdateOnline();

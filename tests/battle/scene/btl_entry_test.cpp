@@ -154,8 +154,8 @@ TEST_F(BtlEntryTest, TheRecordRefusesWritersPastItsBounds) {
 
 // The runner's steps with the least bodies recording them: a map war never opens the loading screen
 // or the council; a shown battle without a player army skips the council and the deployment; the
-// player attacking holds the council; the player defending also deploys. Each battle ends on its
-// first tick (no soldiers on either side: the defender wins).
+// player attacking holds the council; the player defending also deploys. The units stand still, so
+// each battle runs until its time is up and the defender wins.
 TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
     struct SCase {
         const char* pszName;
@@ -202,7 +202,8 @@ TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
         EXPECT_EQ(end->anArg[1], c.nMapWar == 0 ? 1 : 0);  // messages only for a shown battle
         EXPECT_EQ(m_Scene.nGetWinner(0), 0);
         EXPECT_EQ(m_Scene.nGetWinner(1), 1);
-        EXPECT_EQ(m_Scene.nGetEndReason(), 0);
+        EXPECT_EQ(m_Scene.nGetEndReason(), 2);
+        EXPECT_GE(m_Scene.nGetTick(), 9000);
         EXPECT_NE(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateEndRequested, 0u);
         EXPECT_EQ(uiGetRenderSceneCount() > 1, c.nMapWar == 0);
         EXPECT_EQ(IsLoadingNow(), 0);

@@ -167,6 +167,40 @@ TEST_F(BtlSceneTickTest, StrengthTotalsCountTheUnitsInPlayAndTheReserve) {
     unit_manager_least::Destroy();
 }
 
+// The units take the unit manager's slots by group (a side's main army, its other armies together),
+// eight a group; a ninth stays out of the battle with a line in the error log.
+TEST_F(BtlSceneTickTest, UnitsTakeTheirSlotsByArmyGroupAndAFullGroupRefuses) {
+    std::vector<int32_t> armies = {0, 3, 10};
+    for (int32_t army = 11; army < 20; ++army) {
+        armies.push_back(army);
+    }
+    m_Param = Record(100, 200, armies);
+    Person(150).Abilities(50, 50, 50, 50);
+    ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(150), static_cast<EHeika>(1), 700, 0));
+    const battle_test::CErrLogCapture log;
+    CreateScene(m_Param);
+    const auto officer = [](int32_t slot) {
+        const CUnitFormation* unit = unit_manager_least::pcGetUnit(slot);
+        return unit != nullptr ? static_cast<int32_t>(unit->eGetBushouID()) : -1;
+    };
+    EXPECT_EQ(officer(0), 100);
+    EXPECT_EQ(officer(1), 150);
+    EXPECT_EQ(officer(2), -1);
+    EXPECT_EQ(officer(8), 103);
+    EXPECT_EQ(officer(16), 110);
+    for (int32_t slot = 24; slot < 32; ++slot) {
+        EXPECT_EQ(officer(slot), 111 + slot - 24) << slot;
+    }
+    EXPECT_EQ(log.Lines().size(), 1u);  // army 19's unit
+    EXPECT_EQ(m_Scene.nGetSideTotal(0), 100 + 1000 + 700 + 1000);
+    EXPECT_EQ(m_Scene.nGetSideTotal(1), 200 + 9 * 1000);
+    EXPECT_EQ(m_Scene.nGetInPlay(1), 9);
+    EXPECT_EQ(unit_manager_least::pcGetUnit(24)->nGetGunzei(), 11);
+    EXPECT_EQ(unit_manager_least::pcGetUnit(24)->eGetBattleSide(), 1);
+    ASSERT_TRUE(bFrame(100));
+    EXPECT_EQ(m_Scene.nGetSideTotal(1), 200 + 9 * 1000);
+}
+
 // Command points over the tuning tables: every I x 1 ms of remaining time for a main army and I x 2
 // for the others, P162 each (with P870 for a defender whose city has the command-point technology),
 // then every J x m the forts the side holds x P164; 120 at most; armies not in the battle 0.
