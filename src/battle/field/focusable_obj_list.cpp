@@ -145,13 +145,13 @@ SFocusableObjNode* CFocusableObjList::psSearchValue(int32_t value) const
     return nullptr;
 }
 
-SFocusableObjNode* CFocusableObjList::psSearchMinValue() const
+SFocusableObjNode* CFocusableObjList::psSearchExtreme(bool smallest) const
 {
     SFocusableObjNode* best = nullptr;
-    int32_t bestValue = INT32_MAX;
+    int32_t bestValue = smallest ? INT32_MAX : INT32_MIN;
     SFocusableObjNode* node = m_Head.pNext;
     for (int32_t i = 0; i < m_nCount && node != nullptr; ++i, node = node->pNext) {
-        if (node->nValue < bestValue) {
+        if (smallest ? node->nValue < bestValue : node->nValue > bestValue) {
             bestValue = node->nValue;
             best = node;
         }
@@ -159,19 +159,9 @@ SFocusableObjNode* CFocusableObjList::psSearchMinValue() const
     return best;
 }
 
-SFocusableObjNode* CFocusableObjList::psSearchMaxValue() const
-{
-    SFocusableObjNode* best = nullptr;
-    int32_t bestValue = INT32_MIN;
-    SFocusableObjNode* node = m_Head.pNext;
-    for (int32_t i = 0; i < m_nCount && node != nullptr; ++i, node = node->pNext) {
-        if (node->nValue > bestValue) {
-            bestValue = node->nValue;
-            best = node;
-        }
-    }
-    return best;
-}
+SFocusableObjNode* CFocusableObjList::psSearchMinValue() const { return psSearchExtreme(true); }
+
+SFocusableObjNode* CFocusableObjList::psSearchMaxValue() const { return psSearchExtreme(false); }
 
 SFocusableObjNode* CFocusableObjList::MergeSort(int32_t ascending)
 {

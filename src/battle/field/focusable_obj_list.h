@@ -54,6 +54,9 @@ public:
     uint32_t unGetUnitIDFlag() const;
 
 private:
+    // The first node of the smallest (smallest set) or the largest value; null when none passes the
+    // 32-bit bound it starts from.
+    SFocusableObjNode* psSearchExtreme(bool smallest) const;
     static SFocusableObjNode* psExecuteMergeSort(int32_t ascending, SFocusableObjNode* first);
     static SFocusableObjNode* psMergeList(int32_t ascending, SFocusableObjNode* a, SFocusableObjNode* b);
     // The unit id of a listed unit; -1 for any other object.

@@ -295,7 +295,7 @@ void doBattleMain(EGunzei* armies, EHisaku* plans, int32_t userArmy1, int32_t us
                                     blocks[0], blocks[1], blocks[2], playerSide, 0, 0, 0);
     const bool cutShort = g_pBtlSceneManager != nullptr && g_pBtlSceneManager->isCutShort();
     if (ran && !isBtlQuitGame() && !cutShort) {
-        bEndBattle(armies, g_pBtlSceneManager->isMapWar() == 0 ? 1 : 0, nullptr, 0);
+        bEndBattle(armies, g_pBtlSceneManager->isMapWarBattle() == 0 ? 1 : 0, nullptr, 0);
         AfterBattle(armies);
     }
     doBattleEnd(&heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1], blocks[2]);
@@ -410,7 +410,7 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
             if (!scene->bUpdate(0)) {
                 break;
             }
-            if (scene->isMapWar() != 0) {
+            if (scene->isMapWarBattle() != 0) {
                 StopBattleSounds();
                 OpenNowLoading(1);
                 scene->FrameSkip(INT32_MAX, 1);

@@ -142,9 +142,12 @@ public:
 
     // Whether army 0..19 takes part (its first unit source is valid).
     bool bIsValidGunzei(int32_t army) const;
-    // Non-zero while a battle is computed without display (a map war): no effects are started then.
-    int32_t isMapWar() const { return m_nMapWar; }
-    void SetMapWar(int32_t mapWar) { m_nMapWar = mapWar; }
+    // Non-zero while a battle is computed without display (a map war, or the rest of a shown battle
+    // switched to one): no effects are started then.
+    int32_t isMapWar() const { return m_nMapWarNow; }
+    void SetMapWar(int32_t mapWar) { m_nMapWarNow = mapWar; }
+    // Non-zero when the battle is (or has become) a map war; kept after the battle for its settlement.
+    int32_t isMapWarBattle() const { return m_nMapWar; }
 
     // ---- the state the per-tick log and the tests read ----
     int32_t nGetTick() const { return m_nTick; }
@@ -182,7 +185,6 @@ public:
     int32_t isBattleInputOpen() const { return m_nBattleInputOpen; }
     int32_t isCouncilView() const { return m_nCouncilView; }
     int32_t isFullUI() const { return m_nFullUI; }
-    int32_t isMapWarNow() const { return m_nMapWarNow; }
     int32_t nGetUserArmy(int32_t k) const { return k == 0 ? m_nUserArmy1 : m_nUserArmy2; }
     uint8_t byGetPlayerSideMask() const { return m_byPlayerSideMask; }
     uint8_t byGetShownSideMask() const { return m_byShownSideMask; }

@@ -39,7 +39,7 @@ std::string strHeader(const CBtlSceneManager& scene)
     }
     return "battle stage=" + std::to_string(param->nStage) + " seed=" + strPair(param->sSeedHigh, param->sSeedLow) +
            " sources=" + strPair(param->nGetUnitSrcCount(0), param->nGetUnitSrcCount(1)) +
-           " map_war=" + std::to_string(scene.isMapWar() != 0 ? 1 : 0) +
+           " map_war=" + std::to_string(scene.isMapWarBattle() != 0 ? 1 : 0) +
            " player_side=" + std::to_string(CBtlSceneManager::eGetPlayerSide()) + "\n";
 }
 
