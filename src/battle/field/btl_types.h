@@ -10,11 +10,6 @@ enum EBTL_SIDE : int32_t {
     BTL_SIDE_NONE = 2,
 };
 
-// An army of the battle: side x 10 + n, n = 0 the side's main army; -1 none.
-enum EBTL_GUNZEI : int32_t {
-    BTL_GUNZEI_NONE = -1,
-};
-
 // The colour a side's units and effects are drawn in: 0 and 1 on the player's side (main army,
 // other armies), 2 and 3 on the other (the effects' header defines it).
 enum EBTL_COLOR : int32_t;
@@ -31,6 +26,8 @@ enum EBtlObjType : int32_t {
 
 namespace btl {
 
+// An army of the battle (EBTL_GUNZEI) is a number 0..19: side x 10 + n, n = 0 the side's main army;
+// -1 none.
 inline constexpr int32_t kSideNum = 2;
 inline constexpr int32_t kArmiesPerSide = 10;
 inline constexpr int32_t kArmyNum = kSideNum * kArmiesPerSide;
