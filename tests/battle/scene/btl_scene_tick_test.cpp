@@ -201,6 +201,18 @@ TEST_F(BtlSceneTickTest, UnitsTakeTheirSlotsByArmyGroupAndAFullGroupRefuses) {
     EXPECT_EQ(m_Scene.nGetSideTotal(1), 200 + 9 * 1000);
 }
 
+// A second creation while a battle exists is refused and leaves that battle as it was.
+TEST_F(BtlSceneTickTest, ASecondCreationLeavesTheBattleThatExists) {
+    Start();
+    ovra::IMemoryAllocator* main = CBtlSceneManager::pGetMainAllocator();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(m_Scene.bCreate(m_Param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+    EXPECT_EQ(CBtlSceneManager::pGetMainAllocator(), main);
+    EXPECT_TRUE(m_Pool.isCreated());
+    EXPECT_NE(unit_manager_least::pcGetUnit(0), nullptr);
+    EXPECT_EQ(nRunFrames(6), 1);
+}
+
 // Command points over the tuning tables: every I x 1 ms of remaining time for a main army and I x 2
 // for the others, P162 each (with P870 for a defender whose city has the command-point technology),
 // then every J x m the forts the side holds x P164; 120 at most; armies not in the battle 0.
