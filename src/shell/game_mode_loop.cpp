@@ -18,6 +18,7 @@
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
+#include "shell/headless/battle_run.h"
 #include "shell/headless/headless_game.h"
 #include "shell/save_load.h"
 #include "shell/screen_fade.h"
@@ -317,6 +318,10 @@ bool CGame::bExecute()
         switch (kind) {
         case GAME_KIND_NEW:
         case GAME_KIND_LOAD:
+            // A battle run fights its one battle on the new game and ends.
+            if (kind == GAME_KIND_NEW && headless_battle::bRunAsked()) {
+                return headless_battle::bRun();
+            }
             // A computer-only run takes the game over here and writes its chronicle month by month.
             if (!headless_game::bGameStart(kind == GAME_KIND_LOAD)) {
                 return false;

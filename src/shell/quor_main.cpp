@@ -93,6 +93,7 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     }
     plat::SetRunScript(config.RunScript);
     plat::SetHeadlessRun(config.HeadlessRun);
+    plat::SetHeadlessBattle(config.HeadlessBattle);
     // No window exists yet, so nobody can answer the game's questions: what the run script does not
     // answer is accepted.
     yes_no_script::SetUnscriptedAnswer(true);

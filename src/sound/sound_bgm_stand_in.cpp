@@ -1,5 +1,5 @@
-// Least bodies of the background-music entries: record each change and fade of the music in the
-// stand-in journal.
+// Least bodies of the background-music entries and of stopping every sound effect: record each
+// change and fade in the stand-in journal.
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
 
@@ -8,3 +8,5 @@ void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade) {
 }
 
 void sndmgrFadeOutBGM(int32_t fade) { g_StandInJournal.Record("sndmgrFadeOutBGM", fade); }
+
+void sndmgrStopAllSE(uint32_t fade) { g_StandInJournal.Record("sndmgrStopAllSE", static_cast<int32_t>(fade)); }

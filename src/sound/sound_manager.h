@@ -58,6 +58,9 @@ int32_t sndmgrGetVolumeVoiceSE();
 void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
 // Fades the background music out over fade ms. Stand-in: records the call ("sndmgrFadeOutBGM": fade).
 void sndmgrFadeOutBGM(int32_t fade);
+// Stops every sound effect, fading out over fade ms. Stand-in: records the call ("sndmgrStopAllSE":
+// fade); nothing plays.
+void sndmgrStopAllSE(uint32_t fade);
 
 // The sound manager object. Least form until sound output exists: whether music plays is a flag
 // that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised; the

@@ -10,23 +10,8 @@
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
-# The program leaves what the process end releases: leak reports would only repeat that.
-if(DEFINED ENV{ASAN_OPTIONS})
-  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-else()
-  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
-endif()
-unset(ENV{QUOR_CONTENT_DIR})
-unset(ENV{QUOR_SAVE_DIR})
-
-# A scratch folder of this run's own under the system's temporary folder.
-set(base "/tmp")
-if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
-  set(base "$ENV{TMPDIR}")
-endif()
-string(RANDOM LENGTH 12 token)
-set(work "${base}/quor_program_${token}")
-file(REMOVE_RECURSE "${work}")
+include("${CMAKE_CURRENT_LIST_DIR}/quor_child_process.cmake")
+quor_scratch_folder(work quor_program)
 file(MAKE_DIRECTORY "${work}/save")
 
 set(failures "")
@@ -136,16 +121,7 @@ content_case("missing font codes" Ux/font/f_table.vqx missing 0 "warning: <file>
 # status 2.
 foreach(bad "--no-such-option" "--content=${work}/no_such_folder")
   execute_process(COMMAND "${QUOR}" "${bad}" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  if(NOT status EQUAL 2)
-    set(failures "${failures}\n  ${bad}: status ${status}")
-  endif()
-  string(REGEX MATCHALL "\n" lines "${err}")
-  list(LENGTH lines count)
-  string(FIND "${err}" "${bad}" named)
-  string(FIND "${err}" "\nusage: quor " usage)
-  if(NOT count EQUAL 2 OR named EQUAL -1 OR usage EQUAL -1)
-    set(failures "${failures}\n  ${bad}: stderr is not its line and the usage line: ${err}")
-  endif()
+  quor_expect_refused(failures "${bad}" "${status}" "${err}" "${bad}")
 endforeach()
 
 # 7. --help: the usage line and the list of options on standard output, nothing else done, status 0,

@@ -1,10 +1,70 @@
-// Least form of the focus node pool: its recorded construction, and the global pointer.
+// The node pool of the battle's object lists: its one block of nodes and the search for a free node.
 #include "battle/field/focusable_obj_node_pool.h"
 
+#include <new>
+
+#include "core/file/err_log_file.h"
+#include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
 
 CFocusableObjNodePool* g_pFocusableObjNodePool = nullptr;
 
-CFocusableObjNodePool::CFocusableObjNodePool() {
+CFocusableObjNodePool::CFocusableObjNodePool()
+{
     g_StandInJournal.Record("CFocusableObjNodePool::CFocusableObjNodePool");
+}
+
+CFocusableObjNodePool::~CFocusableObjNodePool() { Destroy(); }
+
+bool CFocusableObjNodePool::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    if (allocator == nullptr) {
+        return false;
+    }
+    void* block = allocator->Alloc(static_cast<uint32_t>(sizeof(SFocusableObjNode)) * kNodeNum,
+                                   ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    if (block == nullptr) {
+        return false;
+    }
+    m_psNodes = static_cast<SFocusableObjNode*>(block);
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        new (&m_psNodes[i]) SFocusableObjNode();
+    }
+    m_nCursor = 0;
+    m_pAllocator = allocator;
+    m_uiExhausted = 0;
+    return true;
+}
+
+void CFocusableObjNodePool::Destroy()
+{
+    if (m_psNodes == nullptr || m_pAllocator == nullptr) {
+        return;
+    }
+    m_pAllocator->Free(m_psNodes);
+    m_psNodes = nullptr;
+}
+
+SFocusableObjNode* CFocusableObjNodePool::psGetFreeNode()
+{
+    for (int32_t i = 0; m_psNodes != nullptr && i < kNodeNum; ++i) {
+        const int32_t index = (m_nCursor + i) % kNodeNum;
+        if (m_psNodes[index].pObj == nullptr) {
+            m_nCursor = index;
+            return &m_psNodes[index];
+        }
+    }
+    if (m_uiExhausted++ == 0) {
+        g_ErrLogFile.Write("the battle's object lists have used all 2048 nodes: an entry was not added\n");
+    }
+    return nullptr;
+}
+
+int32_t CFocusableObjNodePool::nGetUsedCount() const
+{
+    int32_t used = 0;
+    for (int32_t i = 0; m_psNodes != nullptr && i < kNodeNum; ++i) {
+        used += m_psNodes[i].pObj != nullptr ? 1 : 0;
+    }
+    return used;
 }

@@ -1,12 +1,66 @@
-// The pool of focus nodes of the battle map's focusable objects (least form until the subsystem
-// exists: made at start-up, its construction recorded).
+// The pool of list nodes that every list of battle-field objects of a battle takes its nodes from:
+// 2,048 nodes in one block from the battle's allocator, taken and given back without allocation.
 #pragma once
+
+#include <cstdint>
+
+class IBtlFocusableObj;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+// One list entry: the user's value (-2 in a free or cleared node), the listed object (null: the node
+// is free in the pool) and the following node.
+struct SFocusableObjNode {
+    static constexpr int32_t kValueCleared = -2;
+
+    int32_t nValue = kValueCleared;
+    IBtlFocusableObj* pObj = nullptr;
+    SFocusableObjNode* pNext = nullptr;
+
+    void Clear()
+    {
+        nValue = kValueCleared;
+        pObj = nullptr;
+        pNext = nullptr;
+    }
+};
 
 class CFocusableObjNodePool {
 public:
-    // Recorded: "CFocusableObjNodePool::CFocusableObjNodePool".
+    static constexpr int32_t kNodeNum = 2048;
+
+    // Every field zero: no nodes until bCreate (recorded: "CFocusableObjNodePool::CFocusableObjNodePool").
     CFocusableObjNodePool();
+    ~CFocusableObjNodePool();
+    CFocusableObjNodePool(const CFocusableObjNodePool&) = delete;
+    CFocusableObjNodePool& operator=(const CFocusableObjNodePool&) = delete;
+
+    // Takes the block of 2,048 nodes from allocator (allocation record {40, 0, 0}), every node free,
+    // the search cursor at 0. False, with nothing changed, for a null allocator or when the block
+    // cannot be had.
+    bool bCreate(ovra::IMemoryAllocator* allocator);
+    // Gives the block back to its allocator (only when both are set); the cursor stays. Every list
+    // must have been cleared before.
+    void Destroy();
+    bool isCreated() const { return m_psNodes != nullptr; }
+
+    // The first free node from the cursor on, round the pool once; the cursor moves to it (the node
+    // is busy once its object is stored). Null when every node is busy or there are none: the refusal
+    // is counted and, the first time since bCreate, written to the error log.
+    SFocusableObjNode* psGetFreeNode();
+    // Nodes refused since bCreate because the pool was exhausted.
+    uint32_t uiGetExhaustedCount() const { return m_uiExhausted; }
+    // Nodes in use (for tests and checks; a walk of the pool).
+    int32_t nGetUsedCount() const;
+
+private:
+    int32_t m_nCursor = 0;
+    SFocusableObjNode* m_psNodes = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    uint32_t m_uiExhausted = 0;
 };
 
-// The one focus node pool of the program, made by start-up; null until then.
+// The one node pool of the program, made by start-up; null until then.
 extern CFocusableObjNodePool* g_pFocusableObjNodePool;

@@ -1,8 +1,144 @@
-// Least form of the battle presentation manager: its recorded construction, and the global pointer.
+// The least cut-in manager: the queue in playing order, each kind's action at its start, the wait's
+// frame time, and the end of each cut-in told to the scene.
 #include "battle/presentation/btl_direction_manager.h"
 
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager_least.h"
+#include "core/file/err_log_file.h"
+#include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
 
 CBtlDirectionManager* g_pBtlDirectionManager = nullptr;
 
+namespace {
+
+// The flag a unit's withdrawal, death or capture sets.
+uint32_t uiOutOfPlayFlag(E_DIRECTION kind)
+{
+    switch (kind) {
+    case DIRECTION_TETTAI:
+        return CUnitFormation::kFlagWithdrawn;
+    case DIRECTION_DEATH:
+        return CUnitFormation::kFlagKilled;
+    case DIRECTION_ARREST:
+        return CUnitFormation::kFlagCaptured;
+    default:
+        return 0;
+    }
+}
+
+int32_t nPersonNumber(const CPerson* person)
+{
+    return person != nullptr && person->pGetRecord() != nullptr ? static_cast<int32_t>(person->eGetNumber()) : -1;
+}
+
+}  // namespace
+
 CBtlDirectionManager::CBtlDirectionManager() { g_StandInJournal.Record("CBtlDirectionManager::CBtlDirectionManager"); }
+
+bool CBtlDirectionManager::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    Initialize();
+    m_bCreated = allocator != nullptr;
+    return m_bCreated;
+}
+
+void CBtlDirectionManager::Destroy()
+{
+    Initialize();
+    m_bCreated = false;
+}
+
+void CBtlDirectionManager::Initialize()
+{
+    m_nHead = 0;
+    m_nQueued = 0;
+    m_eActive = DIRECTION_NONE;
+    m_llRemainingMs = 0;
+    for (int32_t& param : m_anActive) {
+        param = 0;
+    }
+}
+
+void CBtlDirectionManager::SetDirectionData(E_DIRECTION kind, const int32_t* params, int32_t count)
+{
+    if (!m_bCreated || m_nQueued >= kQueueMax) {
+        g_ErrLogFile.Write("battle cut-ins: the queue cannot take another cut-in\n");
+        return;
+    }
+    SEntry& entry = m_aQueue[(m_nHead + m_nQueued) % kQueueMax];
+    entry.eKind = kind;
+    for (int32_t i = 0; i < kParamNum; ++i) {
+        entry.anParam[i] = params != nullptr && i < count ? params[i] : 0;
+    }
+    ++m_nQueued;
+}
+
+void CBtlDirectionManager::SetDirectionData(E_DIRECTION kind, int32_t p1, int32_t p2, int32_t p3, int32_t p4,
+                                            int32_t p5, int32_t p6, int32_t p7)
+{
+    const int32_t params[] = {p1, p2, p3, p4, p5, p6, p7};
+    SetDirectionData(kind, params, 7);
+}
+
+void CBtlDirectionManager::SetDirectionDataInstant(E_DIRECTION kind, int32_t /*instant*/, int32_t p1, int32_t p2)
+{
+    SetDirectionData(kind, p1, p2);
+}
+
+void CBtlDirectionManager::SetDirectionEndReason(EBtlEndReason reason) { SetDirectionData(DIRECTION_END_REASON, reason); }
+
+void CBtlDirectionManager::SetDirectionWinOffline(const CPerson* commander, EBTL_SIDE side)
+{
+    SetDirectionData(DIRECTION_WIN, nPersonNumber(commander), side);
+}
+
+void CBtlDirectionManager::SetDirectionWinOnline(int32_t unitSlot) { SetDirectionData(DIRECTION_WIN, -1, -1, unitSlot); }
+
+void CBtlDirectionManager::SetDirectionOpeningOffline(const CPerson* commander, EBTL_SIDE side)
+{
+    SetDirectionData(DIRECTION_OPENING, nPersonNumber(commander), side);
+}
+
+void CBtlDirectionManager::SetDirectionOpeningOnline(int32_t unitSlot)
+{
+    SetDirectionData(DIRECTION_OPENING, -1, -1, unitSlot);
+}
+
+void CBtlDirectionManager::Start(const SEntry& entry)
+{
+    m_eActive = entry.eKind;
+    for (int32_t i = 0; i < kParamNum; ++i) {
+        m_anActive[i] = entry.anParam[i];
+    }
+    m_llRemainingMs = entry.eKind == DIRECTION_WAIT ? entry.anParam[0] : 0;
+    if (const uint32_t flag = uiOutOfPlayFlag(entry.eKind); flag != 0) {
+        if (CUnitFormation* unit = unit_manager_least::pcGetUnit(entry.anParam[0])) {
+            unit->SetFlags(unit->uiGetFlags() | flag);
+        }
+    }
+    if (m_pHost != nullptr) {
+        m_pHost->OnDirectionAction(entry.eKind, m_anActive);
+    }
+}
+
+void CBtlDirectionManager::Update(uint32_t frameDelta)
+{
+    if (m_eActive != DIRECTION_NONE) {
+        m_llRemainingMs -= frameDelta;
+        if (m_llRemainingMs > 0) {
+            return;
+        }
+        const E_DIRECTION ended = m_eActive;
+        m_eActive = DIRECTION_NONE;
+        if (m_pHost != nullptr) {
+            m_pHost->EndDirection(ended);
+        }
+    }
+    if (m_eActive == DIRECTION_NONE && m_nQueued > 0) {
+        const SEntry entry = m_aQueue[m_nHead];
+        m_nHead = (m_nHead + 1) % kQueueMax;
+        --m_nQueued;
+        Start(entry);
+    }
+}

@@ -1,5 +1,9 @@
-// The battle scene's entry points: the battle of armies on the strategy map, and those of the online
-// mode (a battle against another player, a battle against a downloaded deck) and the battle tutorial.
+// The battle's entry points: the runner that creates a battle from its set-up record, runs the
+// council and the deployment and plays the battle to its end (shown frame by frame, or as a map war),
+// the teardown, and the entries that fill a record and run it: the battle of armies on the strategy
+// map (through doBattleMain; the turn engine's doBattle is still the placeholder that settles at
+// once), the online battle against another player, the mock battle against a computer deck and the
+// tutorial battles.
 #pragma once
 
 #include <cstdint>
@@ -8,24 +12,73 @@
 #include "gamedata/data_index.h"
 
 struct _SNetEntryHistory;
+namespace ovra {
+class CMemoryAllocator;
+}
 
-// Runs an online battle over the set-up (a copy: the caller releases its unit sources), with the match
-// record; answers the battle result 0..5 (other values possible) and writes a detail to out. Least
-// form until battles are built: recorded ("eDoBattleOnline": side); the next scripted result, 0
-// without one; *out is set to 0.
+// Result codes of an online battle.
+inline constexpr int32_t kBtlOnlineResultDone = 0;
+inline constexpr int32_t kBtlOnlineResultComputerFinished = 1;
+inline constexpr int32_t kBtlOnlineResultFailed = 2;
+inline constexpr int32_t kBtlOnlineResultPeerLost = 5;
+
+// Runs an online battle against another player over the set-up (a copy: the caller releases its unit
+// sources) with the match record; the player's side is side when it is 0 or 1, else the one the
+// matching left in *out (0 when neither names one). Answers 0 (played to its end and its result
+// sent), 1 (as 0, the computer finished it after the peer was lost), 2 (the battle or sending its
+// result failed) or 5 (the peer was lost before the battle while the server connection held).
+// Recorded ("eDoBattleOnline": side, result).
 int32_t eDoBattleOnline(CBtlSceneManager::SInitParam param, int32_t* out, _SNetEntryHistory* history, int32_t side);
-// Runs a battle against a downloaded deck of mimic type 0 or 1; type 1 writes to out (non-zero: a
-// gain battle to be booked). Least form: recorded ("doBattleMimic": type); *out gets the next scripted
-// value, 0 without one.
+// The mock battle of mimic type 0 (a fixed deck of the user's rank band) or 1 (a random deck within the
+// band's cost): the user's main deck against it. When it was fought, *out (when not null) becomes 1
+// when the user won, else 0. Recorded ("doBattleMimic": type, the value written or -1).
 void doBattleMimic(int32_t type, int32_t* out);
-// Plays a tutorial battle. Least form: recorded ("doBattleTutorial": type, a, b); the quit flag
-// becomes the next scripted one (clear without one).
-void doBattleTutorial(int32_t type, int32_t a, int32_t b);
+// Plays tutorial battle type 0..2 (online non-zero: the online tutorial); no settlement. Recorded
+// ("doBattleTutorial": type, online, tutorialArg).
+void doBattleTutorial(int32_t type, int32_t online, int32_t tutorialArg);
 // Fights the battle of the 20 armies (positions 0..9 side 0, the attacker; 10..19 side 1, the
 // defender; -1 empty) with the two sides' secret plans (-1 none); quick 1 for a battle nobody watches,
 // subjugation 1 for a battle against a foreign tribe. The results are left in the army and unit
-// records and in the battle record (CBtlRecord) for the settlement to read.
+// records and in the battle record (CBtlRecord) for the settlement to read. Placeholder until the
+// strategy map's battles run through the battle scene (btl_battle_stand_in.cpp).
 void doBattle(EGunzei* armies, EHisaku* plans, int32_t quick, int32_t subjugation);
+
+// The battle of 20 armies with explicit player armies (userArmy1, userArmy2: EBTL_GUNZEI, -1 none),
+// online type, stage, map war, the player's side and the foreign-tribe flag: fills a cleared set-up
+// record from the armies (side flags, plans, technologies, reserves, commanders, strategists, unit
+// sources from the troop units with soldiers, army names, the defended city's defences), runs it and,
+// unless the player quit the game from it or the battle was cut short, settles it. Nothing for null
+// armies or plans.
+void doBattleMain(EGunzei* armies, EHisaku* plans, int32_t userArmy1, int32_t userArmy2, int32_t onlineType,
+                  uint32_t stage, int32_t mapWar, int32_t playerSide, int32_t foreignTribe);
+// The record doBattleMain runs: cleared, then filled from the armies as described there.
+void FillStrategyInitParam(CBtlSceneManager::SInitParam& param, const EGunzei* armies, const EHisaku* plans,
+                           int32_t onlineType, uint32_t stage, int32_t foreignTribe);
+// The battle map of the battle of armies: the defended city is army 0's target; its second map when
+// army 0 comes from one of the city's three invader cities, else its main map; -1 when there is none.
+int32_t nGetBattleStage(const EGunzei* armies);
+
+// Creates the battle of the record, runs the handshake, the council and the deployment, and plays the
+// battle to its end: as a map war (mapWar non-zero) or shown frame by frame. The three heaps are the
+// caller's, their blocks returned through the references for doBattleEnd, which the caller runs in
+// every case. False when a step of the creation failed (each failure returns at once) or the battle
+// ended in an online failure.
+bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int32_t userArmy2, int32_t mapWar,
+                    const _SNetEntryHistory* history, ovra::CMemoryAllocator* mainHeap,
+                    ovra::CMemoryAllocator* secondHeap, ovra::CMemoryAllocator* thirdHeap, void*& mainBlock,
+                    void*& secondBlock, void*& thirdBlock, int32_t side, int32_t tutorial, int32_t campaign,
+                    int32_t tutorialArg);
+// Tears the battle down: the focus cleared, the caches released, the scene destroyed, the animations
+// released, the three heaps ended and their blocks given back (only those taken), the stick's pointer
+// mode ended.
+void doBattleEnd(ovra::CMemoryAllocator* mainHeap, ovra::CMemoryAllocator* secondHeap,
+                 ovra::CMemoryAllocator* thirdHeap, void*& mainBlock, void*& secondBlock, void*& thirdBlock);
+
+// The settlement of a battle of armies into the realm's records. Least forms until the settlement is
+// built: recorded ("bEndBattle": 1 with armies, messages, 1 with a history, failed; "AfterBattle"),
+// bEndBattle answers true.
+bool bEndBattle(EGunzei* armies, int32_t messages, _SNetEntryHistory* history, int32_t failed);
+void AfterBattle(EGunzei* armies);
 
 // The battle scene's quit flag: the player quit the game from the last battle. The battle's function
 // menu sets it; CBtlRecord::Initialize clears it.
@@ -33,6 +86,8 @@ bool isBtlQuitGame();
 void SetBtlQuitGame(bool quit);
 
 // ---- the entries' script, for tests ----
+// A scripted outcome stands for the battle: the entry is recorded, takes the outcome and runs no
+// battle. Without one the entry runs its battle.
 
 namespace btl_entry_script {
 
@@ -46,6 +101,10 @@ void PushTutorialQuit(bool quit);
 void QuitNextBattle();
 // Takes the quit asked by QuitNextBattle: true once after it.
 bool bTakeBattleQuit();
+// Takes a scripted outcome; false when none is left.
+bool bTakeOnlineResult(int32_t* result);
+bool bTakeMimicOut(int32_t* value);
+bool bTakeTutorialQuit(bool* quit);
 void Clear();
 
 }  // namespace btl_entry_script

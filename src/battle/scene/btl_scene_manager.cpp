@@ -1,22 +1,496 @@
-// Least form of the battle scene manager: its recorded construction, the side the player commands,
-// the pointer moves and releases handed on by the face buttons, and the global pointer.
+// The battle scene's life: its idle state, the creation of a battle before and after the council
+// (sides, options, colours, command-point head starts, managers, windows, delegation and strength from
+// the set-up record), the windows' visibility, the teardown and the options written back; the pointer
+// moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/field/focusable_obj_node_pool.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager_least.h"
+#include "battle/scene/btl_field_least.h"
+#include "battle/scene/btl_init_param.h"
+#include "core/file/err_log_file.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/game_system_data.h"
+#include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_time.h"
+#include "shell/game_system.h"
+#include "shell/game_system_save.h"
 #include "ui/framework/event_record.h"
+#include "ui/framework/window_system.h"
 
 CBtlSceneManager* g_pBtlSceneManager = nullptr;
 
 namespace {
-constexpr int32_t kBtlScenePlayerSideNone = 2;
-int32_t s_nBtlScenePlayerSide = kBtlScenePlayerSideNone;
+
+constexpr int32_t kPlayerSideNone = 2;
+// The strategist's skill that gives his side's armies a head start of command points.
+constexpr int32_t kSkillSaihaiHeadStart = 19;
+constexpr int32_t kParamSaihaiHeadStart = 838;
+constexpr int32_t kSaihaiHeadStartScale = 10;
+// Unit slots per group (a side's main army, or its other armies together).
+constexpr int32_t kSlotsPerGroup = 8;
+// The camera-zoom setting starts a battle at this zoom level.
+constexpr int32_t kZoomLevelFar = 10;
+
+int32_t s_nPlayerSide = kPlayerSideNone;
+ovra::IMemoryAllocator* s_pMainAllocator = nullptr;
+
+uint32_t uiPlatformNow(void* /*context*/) { return uiOSGetTimeMs32(); }
+void PlatformSleep(void* /*context*/, uint32_t ms) { OSSleepTicks(OSMillisecondsToTicks(ms)); }
+
+constexpr SBtlClock kPlatformClock{&uiPlatformNow, &PlatformSleep, nullptr};
+SBtlClock s_Clock = kPlatformClock;
+
 }  // namespace
 
-int32_t CBtlSceneManager::eGetPlayerSide() { return s_nBtlScenePlayerSide; }
+CBtlSceneManager::CBtlSceneManager()
+{
+    Initialize();
+    g_StandInJournal.Record("CBtlSceneManager::CBtlSceneManager");
+}
 
-void CBtlSceneManager::SetPlayerSide(int32_t side) { s_nBtlScenePlayerSide = side; }
+CBtlSceneManager::~CBtlSceneManager() = default;
 
-CBtlSceneManager::CBtlSceneManager() { g_StandInJournal.Record("CBtlSceneManager::CBtlSceneManager"); }
+int32_t CBtlSceneManager::eGetPlayerSide() { return s_nPlayerSide; }
+
+void CBtlSceneManager::SetPlayerSide(int32_t side) { s_nPlayerSide = side; }
+
+void CBtlSceneManager::SetClock(const SBtlClock* clock) { s_Clock = clock != nullptr ? *clock : kPlatformClock; }
+
+uint32_t CBtlSceneManager::uiGetClockMs() { return s_Clock.pfnNow(s_Clock.pContext); }
+
+void CBtlSceneManager::SleepClockMs(uint32_t ms) { s_Clock.pfnSleep(s_Clock.pContext, ms); }
+
+ovra::IMemoryAllocator* CBtlSceneManager::pGetMainAllocator() { return s_pMainAllocator; }
+
+void CBtlSceneManager::Initialize()
+{
+    m_nStage = -1;
+    m_nZoomMode = 0;
+    m_nZoomLevel = 0;
+    m_uiBaseTime = 0;
+    m_uiLastFrameTime = 0;
+    m_nRunningDelta = 0;
+    m_nFrameDelta = 0;
+    m_nGameDelta = 0;
+    m_nGameTime = 0;
+    m_nTick = 0;
+    m_nFraction = 0;
+    m_nOrderStep = 0;
+    m_nLastRecvOrderStep = -1;
+    m_nTickFlag = 0;
+    m_nStepFlag = 0;
+    m_nUserArmy1 = -1;
+    m_nUserArmy2 = -1;
+    m_nDefaultSide = 0;
+    m_byPlayerSideMask = 0;
+    m_byShownSideMask = 3;
+    m_uiStateFlags2 = 0;
+    m_uiStateFlags = 0;
+    m_nRemainingTime = 0;
+    for (auto& army : m_anInin) {
+        std::fill(std::begin(army), std::end(army), 0);
+    }
+    m_nWaitSelect = 0;
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        m_anYobihei[side] = 0;
+        m_anSideTotal[side] = 0;
+        m_anSideMax[side] = 0;
+        m_anWoundedPool[side] = 0;
+        m_anFieldSoldiers[side] = 0;
+        m_anWoundedTotal[side] = 0;
+        m_anFortsHeld[side] = 0;
+        m_aeHisaku[side] = static_cast<EHisaku>(-1);
+        m_aeHisakuEffected[side] = static_cast<EHisaku>(-1);
+        m_anStartStrength[side] = 0;
+        m_anWinner[side] = 0;
+        m_anOnlineType[side] = 0;
+        m_aaeColor[side][0] = static_cast<EBTL_COLOR>(0);
+        m_aaeColor[side][1] = static_cast<EBTL_COLOR>(0);
+    }
+    std::fill(std::begin(m_anSaihaiPoint), std::end(m_anSaihaiPoint), 0);
+    std::fill(std::begin(m_auiStateHash), std::end(m_auiStateHash), 0u);
+    m_nEndReason = -1;
+    m_nCameraSlide = 0;
+    m_nPaused = 0;
+    m_nPauseIsPlayers = 1;
+    m_nPauseRequest = 0;
+    m_nBattleSpeed = 0;
+    m_nScrollSpeed = 0;
+    m_nCutinRunning = 0;
+    m_pInitParam = nullptr;
+    m_nOnlineState = kOnlineStateNormal;
+    m_nMapWarNow = 0;
+    m_nMapWar = 0;
+    m_nReserved = 0;
+    m_nTutorial = 0;
+    m_nTutorialPage = 0;
+    m_nForeignTribe = 0;
+    m_nDoorDamage = 0;
+    m_nFullUI = 0;
+    m_nCampaign = 0;
+    m_nTutorialKind = 0;
+    m_nCampaignWord = -1;
+    m_nTutorialType = -1;
+    m_nBattleInputOpen = 0;
+    m_nBattleLoop = 0;
+    m_nCouncilView = 0;
+    m_nObservedTick = 0;
+    m_bCutShort = false;
+    s_pMainAllocator = nullptr;
+}
+
+bool CBtlSceneManager::bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, int32_t reserved, int32_t userArmy1,
+                                            int32_t userArmy2, int32_t defaultSide, int32_t tutorial,
+                                            int32_t campaign, int32_t tutorialKind)
+{
+    Initialize();
+    m_uiStateFlags = kStateRunning;
+    m_uiStateFlags2 = 0;
+    m_pInitParam = &param;
+    m_anOnlineType[0] = param.eOnlineType;
+    m_anOnlineType[1] = param.eOnlineType;
+    m_nRemainingTime = isOnline(0) ? kTimeOnline : kTimeOffline;
+    m_nStage = param.nStage;
+    m_nMapWar = mapWar;
+    m_nMapWarNow = mapWar;
+    m_nReserved = reserved;
+    m_nCampaign = campaign;
+    m_nTutorial = tutorial;
+    m_nTutorialKind = tutorialKind;
+    const CGameSystemData* system = pGetGame()->pGetSystemData();
+    m_nZoomMode = system->nGet<CGameSystemData::kBattleCouncilOption>() == 0 ? 1 : 0;
+    // The campaign configuration's stage comes with the campaign's battles; none here.
+    m_nCampaignWord = -1;
+    ReadConfigData();
+
+    m_nUserArmy1 = userArmy1;
+    m_nUserArmy2 = userArmy2;
+    m_nDefaultSide = defaultSide;
+    m_byPlayerSideMask = userArmy1 < 0 ? 0 : (btl::nSideOfArmy(userArmy1) == 0 ? 1 : 2);
+    m_byShownSideMask = userArmy1 < 0 ? 3 : m_byPlayerSideMask;
+    s_nPlayerSide = (m_byPlayerSideMask & 1) != 0 ? 0 : ((m_byPlayerSideMask & 2) != 0 ? 1 : defaultSide);
+
+    for (int32_t army = 0; army < btl::kArmyNum; ++army) {
+        const CPerson* strategist =
+            pcBound(cGetPersonElement()->pcGetPerson(param.aeStrategist[btl::nSideOfArmy(army)]));
+        if (strategist != nullptr && strategist->IsGetSkills(static_cast<ESkill>(kSkillSaihaiHeadStart))) {
+            const int64_t start = static_cast<int64_t>(kSaihaiHeadStartScale) * nAdjustParam(kParamSaihaiHeadStart);
+            m_anSaihaiPoint[army] = static_cast<int32_t>(std::clamp<int64_t>(start, INT32_MIN, kSaihaiPointMax));
+        }
+    }
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t side = i / 2;
+        const int32_t k = i % 2;
+        m_aaeColor[side][k] = static_cast<EBTL_COLOR>(side == s_nPlayerSide ? k : 2 + k);
+    }
+    return true;
+}
+
+void CBtlSceneManager::ReadConfigData()
+{
+    const CGame* game = pGetGame();
+    m_nWaitSelect = isOnline(0) ? 0 : game->IsWaitSelectl();
+    m_nBattleSpeed = isOnline(0) ? 0 : std::clamp(game->nGetSpeedBattlel(), 0, kSpeedMax);
+    m_nScrollSpeed = std::clamp(game->nGetSpeedScrolll(), 0, kScrollSpeedMax);
+    m_nCameraSlide = game->pGetSystemData()->nGet<CGameSystemData::kBattleSceneOption>();
+}
+
+bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, ovra::IMemoryAllocator* ui,
+                               ovra::IMemoryAllocator* presentation)
+{
+    // A battle that exists is left alone.
+    if (s_pMainAllocator != nullptr || m_pUiHeap != nullptr || m_pPresentationHeap != nullptr) {
+        return false;
+    }
+    if (main == nullptr || ui == nullptr || presentation == nullptr) {
+        return false;
+    }
+    s_pMainAllocator = main;
+    m_pUiHeap = ui;
+    m_pPresentationHeap = presentation;
+    m_nTutorialType = param.nTutorialType;
+    m_nForeignTribe = param.bForeignTribe;
+    m_nZoomLevel = pGetGame()->nGetCameraZoom() != 0 ? kZoomLevelFar : 0;
+
+    if (!unit_manager_least::bCreate(main) || g_pFocusableObjNodePool == nullptr ||
+        !g_pFocusableObjNodePool->bCreate(main)) {
+        Destroy();
+        return false;
+    }
+    bCreateUnitFormation(param);
+    if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
+        Destroy();
+        return false;
+    }
+    g_pBtlDirectionManager->SetHost(this);
+
+    m_nFullUI = 0;
+    bool created = m_MiniMapWindow.bCreate(m_nStage, ui);
+    if (m_nMapWar == 0) {
+        const int32_t playerSide = eGetPlayerSide();
+        created = created && m_aCommandWindow[0].bCreate(0, playerSide == 0, ui) &&
+                  m_aCommandWindow[1].bCreate(1, playerSide == 1, ui) && m_TotalInfoWindow.bCreate(ui) &&
+                  m_MoveWindowManager.bCreate(ui);
+        m_nFullUI = created ? 1 : 0;
+    }
+    if (!created) {
+        Destroy();
+        return false;
+    }
+
+    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    for (int32_t army = 0; army < btl::kArmyNum; ++army) {
+        const bool players = m_nUserArmy1 != -1 && (army == m_nUserArmy1 || army == m_nUserArmy2);
+        for (int32_t kind = 0; kind < kIninKindNum; ++kind) {
+            m_anInin[army][kind] = !players || tutorialOffline || !pGetGame()->isBtlInin(kind) ? 1 : 0;
+        }
+    }
+    m_nCouncilView = 1;
+    SetVisibleForGungi(0);
+    m_anStartStrength[0] = 0;
+    m_anStartStrength[1] = 0;
+    return true;
+}
+
+bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
+{
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        m_anYobihei[side] = param.anYobihei[side];
+        m_anSideTotal[side] = param.anYobihei[side];
+        m_anSideMax[side] = param.anYobihei[side];
+        m_anFieldSoldiers[side] = 0;
+    }
+    int32_t groupCount[btl::kSideNum * 2] = {};
+    for (int32_t army = 0; army < btl::kArmyNum; ++army) {
+        if (!bIsValidGunzei(army)) {
+            continue;
+        }
+        const int32_t side = btl::nSideOfArmy(army);
+        const int32_t group = side * 2 + (btl::bMainArmy(army) ? 0 : 1);
+        for (const CUnitSrc& source : param.aUnitSrc[army]) {
+            if (!source.isValid()) {
+                continue;
+            }
+            if (groupCount[group] >= kSlotsPerGroup) {
+                char line[112];
+                std::snprintf(line, sizeof(line), "battle: army %d's unit of officer %d finds no free slot and stays out\n",
+                              static_cast<int>(army), static_cast<int>(source.ePerson));
+                g_ErrLogFile.Write(line);
+                continue;
+            }
+            const int32_t slot = group * kSlotsPerGroup + groupCount[group]++;
+            if (unit_manager_least::bCreateFormation(slot, source, army) && m_nCampaign == 0) {
+                m_anFieldSoldiers[side] += source.nHeiryoku;
+                m_anSideTotal[side] += source.nHeiryoku;
+            }
+        }
+    }
+    return true;
+}
+
+bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTick*/)
+{
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        m_anStartStrength[side] = m_anSideTotal[side];
+    }
+    if (m_nFullUI == 0) {
+        m_aeHisaku[0] = param.aeHisaku[0];
+        m_aeHisaku[1] = param.aeHisaku[1];
+    } else {
+        CreateHisaku(param.aeHisaku[0], param.aeHisaku[1]);
+        for (int32_t slot = 0; slot < btl_field_least::kFortNum; ++slot) {
+            const int32_t side = btl_field_least::nGetFortSide(slot);
+            if (btl::bSide(side)) {
+                CBtlCommandWindow& window = m_aCommandWindow[side];
+                window.SetSaihaiSpeed(window.nGetSaihaiSpeed() + 1);
+            }
+        }
+    }
+    ReadConfigData();
+    return true;
+}
+
+void CBtlSceneManager::CreateHisaku(EHisaku plan0, EHisaku plan1)
+{
+    const EHisaku plans[btl::kSideNum] = {plan0, plan1};
+    const int32_t player = eGetPlayerSide() == 1 ? 1 : 0;
+    const int32_t other = 1 - player;
+    m_aCommandWindow[player].SetHisakuButtonSurface(plans[player]);
+    if (plans[other] != -1) {
+        m_aCommandWindow[other].SetHisakuButtonSurface(m_nUserArmy1 != -1 ? static_cast<EHisaku>(-1) : plans[other]);
+    }
+    m_aeHisaku[0] = plan0;
+    m_aeHisaku[1] = plan1;
+}
+
+void CBtlSceneManager::SetYobihei(int32_t soldiers, int32_t side)
+{
+    if (btl::bSide(side)) {
+        m_anYobihei[side] = std::max(0, soldiers);
+    }
+}
+
+void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
+{
+    if (m_nFullUI != 0) {
+        if (m_nMapWar == 0) {
+            m_aCommandWindow[0].SetVisible(visible);
+            m_aCommandWindow[1].SetVisible(visible);
+        }
+        m_TotalInfoWindow.SetVisible(visible);
+        m_MiniMapWindow.SetVisible(1);
+    } else {
+        m_MiniMapWindow.SetVisible(visible);
+    }
+}
+
+void CBtlSceneManager::SetVisibleAllUI(int32_t visible)
+{
+    if (m_nFullUI != 0) {
+        m_aCommandWindow[0].SetVisible(visible);
+        m_aCommandWindow[1].SetVisible(visible);
+        m_TotalInfoWindow.SetVisible(visible);
+    }
+    m_MiniMapWindow.SetVisible(visible);
+}
+
+void CBtlSceneManager::SetEnableMoveWindow(int32_t enable) { m_MoveWindowManager.SetEnable(enable); }
+
+void CBtlSceneManager::Destroy()
+{
+    if (s_pMainAllocator == nullptr) {
+        return;
+    }
+    m_nMapWarNow = 0;
+    WriteSysData();
+    m_aCommandWindow[0].Destroy();
+    m_aCommandWindow[1].Destroy();
+    m_TotalInfoWindow.Destroy();
+    m_MiniMapWindow.Destroy();
+    m_MoveWindowManager.Destroy();
+    m_nFullUI = 0;
+    // The units' lists give their nodes back before the pool's block goes.
+    unit_manager_least::Destroy();
+    if (g_pFocusableObjNodePool != nullptr) {
+        g_pFocusableObjNodePool->Destroy();
+    }
+    btl_field_least::DestroyBtlObj();
+    btl_field_least::DestroyStageData();
+    if (g_pBtlDirectionManager != nullptr) {
+        g_pBtlDirectionManager->SetHost(nullptr);
+        g_pBtlDirectionManager->Destroy();
+    }
+    if (isOpen()) {
+        Close();
+    }
+    if (g_WindowSystem.pGetFocusView() == this) {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+    }
+    s_pMainAllocator = nullptr;
+    m_pUiHeap = nullptr;
+    m_pPresentationHeap = nullptr;
+}
+
+void CBtlSceneManager::WriteSysData()
+{
+    CGame* game = pGetGame();
+    CGameSystemData* system = game->pGetSystemData();
+    system->Set<CGameSystemData::kBattleCouncilOption>(m_nZoomMode == 0 ? 1 : 0);
+    game->SetWaitSelect(m_nWaitSelect);
+    game->SetSpeedBattle(m_nBattleSpeed);
+    game->SetSpeedScroll(m_nScrollSpeed);
+    system->Set<CGameSystemData::kBattleSceneOption>(m_nCameraSlide);
+    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    for (int32_t army = 0; army < btl::kArmyNum && !tutorialOffline; ++army) {
+        if (army != m_nUserArmy1 && army != m_nUserArmy2) {
+            continue;
+        }
+        for (int32_t kind = 0; kind < kIninKindNum; ++kind) {
+            if (kind != 2 || btl::bMainArmy(army)) {
+                game->SetBtlInin(kind, m_anInin[army][kind] == 0 ? 1 : 0);
+            }
+        }
+        break;
+    }
+    if (isOnline(0) || (m_nCampaign != 0 && m_nCouncilView == 0)) {
+        GameSystemSave(0);
+    }
+}
+
+bool CBtlSceneManager::isOnlinePvP(int32_t index) const
+{
+    const int32_t type = eGetOnlineType(index);
+    return type == 1 || type == 2;
+}
+
+bool CBtlSceneManager::isOnlineCPU(int32_t index) const
+{
+    const int32_t type = eGetOnlineType(index);
+    return type >= 3 && type <= 5;
+}
+
+bool CBtlSceneManager::bIsValidGunzei(int32_t army) const
+{
+    const CUnitSrc* first = m_pInitParam != nullptr ? m_pInitParam->pcGetUnitSrc(army, 0) : nullptr;
+    return first != nullptr && first->isValid();
+}
+
+int32_t CBtlSceneManager::nGetIninFlag(int32_t army, int32_t kind) const
+{
+    return btl::bArmy(army) && kind >= 0 && kind < kIninKindNum ? m_anInin[army][kind] : 0;
+}
+
+void CBtlSceneManager::SetSaihaiPoint(int32_t army, int32_t points)
+{
+    if (btl::bArmy(army)) {
+        m_anSaihaiPoint[army] = points;
+    }
+}
+
+int32_t CBtlSceneManager::nGetInPlay(int32_t side) const
+{
+    int32_t count = 0;
+    for (int32_t slot = 0; btl::bSide(side) && slot < btl::kUnitSlotsPerSide; ++slot) {
+        const CUnitFormation* unit = unit_manager_least::pcGetUnit(side * btl::kUnitSlotsPerSide + slot);
+        count += unit != nullptr && !unit->isOutOfPlay() ? 1 : 0;
+    }
+    return count;
+}
+
+void CBtlSceneManager::SetTickObserver(TickObserver observer, void* context)
+{
+    m_pfnTickObserver = observer;
+    m_pTickObserverContext = context;
+}
+
+void CBtlSceneManager::RequestEnd(bool withoutSettlement)
+{
+    m_uiStateFlags |= kStateEndRequested;
+    m_bCutShort = m_bCutShort || withoutSettlement;
+}
+
+void CBtlSceneManager::OnDirectionAction(E_DIRECTION kind, const int32_t* /*params*/)
+{
+    if (kind == DIRECTION_OPENING) {
+        SetVisibleForGungi(1);
+        m_uiStateFlags &= ~kStateOpening;
+        m_nCouncilView = 0;
+    }
+}
+
+void CBtlSceneManager::EndDirection(E_DIRECTION kind)
+{
+    if (kind == DIRECTION_END_REASON) {
+        m_uiStateFlags |= kStateEndRequested;
+    }
+}
 
 void CBtlSceneManager::OnMouseMove(EVENT_DATA* event) {
     g_StandInJournal.Record("CBtlSceneManager::OnMouseMove", event != nullptr ? event->ptPos.x : -1,

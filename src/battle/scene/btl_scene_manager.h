@@ -1,41 +1,327 @@
-// The battle scene manager: runs a battle scene from its start to its result (least form until the
-// subsystem exists: made at start-up, its construction recorded, and its map-war flag).
+// The battle scene: the one object, made at start-up and reused for every battle, that holds the
+// running battle's state, turns the frames' time into game ticks of 100 ms, runs the game step (the
+// cut-ins, the units, the field objects and the per-tick rules: strength totals, remaining time,
+// command points and forts held) and the end tests, and tears the battle down afterwards.
 #pragma once
 
 #include <cstdint>
 
-struct EVENT_DATA;
+#include "battle/field/btl_types.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/ui/btl_ui_windows.h"
+#include "gamedata/data_index.h"
+#include "strategy/mapfx/map_war_effects.h"
+#include "ui/framework/window.h"
 
-class CBtlSceneManager {
+struct _SNetEntryHistory;
+namespace ovra {
+class IMemoryAllocator;
+}
+
+// The battle's millisecond clock: the platform's 32-bit milliseconds in the program (the stepped clock
+// in headless runs), a clock of their own in tests. Only differences are compared, as signed 32-bit
+// values, so the clock may wrap. Sleep waits the given milliseconds (the stepped clock advances).
+struct SBtlClock {
+    uint32_t (*pfnNow)(void* context);
+    void (*pfnSleep)(void* context, uint32_t ms);
+    void* pContext;
+};
+
+class CBtlSceneManager : public CWindow, private IBtlDirectionHost {
 public:
-    // Recorded: "CBtlSceneManager::CBtlSceneManager".
-    CBtlSceneManager();
-
     // The set-up record of one battle (btl_init_param.h).
     struct SInitParam;
 
-    // The side the player commands in the current (or last) battle: 0 or 1, any other value when he
-    // commands neither. Least form until the battle scene is built: the side SetPlayerSide stored
-    // last, 2 (neither) at start.
+    // Called after each game tick with the scene (the per-tick log of headless runs).
+    using TickObserver = void (*)(void* context, CBtlSceneManager& scene);
+
+    static constexpr int32_t kTickMs = 100;
+    static constexpr int32_t kTimeOffline = 900'000;
+    static constexpr int32_t kTimeOnline = 500'000;
+    static constexpr int32_t kSaihaiPointMax = 120;
+    static constexpr int32_t kSpeedMax = 2;
+    static constexpr int32_t kScrollSpeedMax = 3;
+    // State flags.
+    static constexpr uint32_t kStateOpening = 0x1;
+    static constexpr uint32_t kStateRunning = 0x2;
+    static constexpr uint32_t kStateEndRequested = 0x8000;
+    // Online states.
+    static constexpr int32_t kOnlineStateNormal = -1;
+    static constexpr int32_t kOnlineStateServerLost = 3;
+    static constexpr int32_t kOnlineStatePeerLost = 4;
+    // Delegation kinds per army.
+    static constexpr int32_t kIninKindNum = 4;
+
+    // Idle (Initialize); recorded: "CBtlSceneManager::CBtlSceneManager".
+    CBtlSceneManager();
+    ~CBtlSceneManager() override;
+
+    // The side the player commands in the current (or last) battle: the first side he commands an
+    // army of, else the default side of the battle; 2 (neither) before any battle. SetPlayerSide
+    // stands for a battle in tests of its readers.
     static int32_t eGetPlayerSide();
     static void SetPlayerSide(int32_t side);
+    // The battle's millisecond clock (null: the platform's).
+    static void SetClock(const SBtlClock* clock);
+    static uint32_t uiGetClockMs();
+    static void SleepClockMs(uint32_t ms);
+    // The main battle heap while a battle exists; null otherwise.
+    static ovra::IMemoryAllocator* pGetMainAllocator();
 
-    // Non-zero while a battle is computed without display (a map war): no effects are started then.
-    int32_t isMapWar() const { return m_isMapWar; }
-    void SetMapWar(int32_t mapWar) { m_isMapWar = mapWar; }
+    // ---- creation ----
+    // Every per-battle word to its idle value.
+    void Initialize();
+    // Resets the scene and takes the battle's mode, armies, sides and options from the record (the
+    // player's armies -1 none, defaultSide the side shown when he has none); true.
+    bool bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, int32_t reserved, int32_t userArmy1,
+                              int32_t userArmy2, int32_t defaultSide, int32_t tutorial, int32_t campaign,
+                              int32_t tutorialKind);
+    // The player's battle options: wait while selecting, battle speed, scroll speed, camera slide.
+    void ReadConfigData();
+    // Creates the battle's managers and windows from the three heaps. Least form until the scene's
+    // full creation exists: the node pool, the units (least units in the unit manager's slots), the
+    // cut-in manager, the windows (none but the mini-map in a map war), the delegation flags and the
+    // sides' soldiers from the record. False after Destroy when a step fails, when a heap is missing or
+    // when a battle exists already.
+    bool bCreate(SInitParam& param, ovra::IMemoryAllocator* main, ovra::IMemoryAllocator* ui,
+                 ovra::IMemoryAllocator* presentation);
+    // After the council: each side's starting strength, the secret plans, the command-point gauges
+    // sped up by the forts each side holds, the options read again; true.
+    bool bCreateAfterCouncil(SInitParam& param, int32_t startTick);
+    // The plans of both sides into the scene and onto the command bars (the other side's hidden when
+    // the player commands an army).
+    void CreateHisaku(EHisaku plan0, EHisaku plan1);
+
+    // ---- the frame and the tick ----
+    // One frame; false once the end of the battle was requested.
+    bool bUpdate(int32_t reset);
+    // The game step of a frame.
+    void UpdateGame();
+    // The end tests (least form: strength run out and time up).
+    void UpdateState();
+    // Prime the field before the council and after the deployment.
+    void UpdateBattleField();
+    void UpdateBattleField2();
+    // The base time and the last frame time become now.
+    void ResetBaseTime();
+    // A time stop asked for (applied at the next step boundary), or lifted at once when paused.
+    void ToggleTimeStop(int32_t updateButton, int32_t unused);
+    // Where side 1's units start: deployment codes written (the player's armies when
+    // includeUserArmies, the others when includeOtherArmies), then the units moved to them. Least forms
+    // until the battle's units exist: recorded ("CBtlSceneManager::AutoRelocateUnitFormation":
+    // includeUserArmies, includeOtherArmies; "CBtlSceneManager::RelocateUnitFormation").
+    void AutoRelocateUnitFormation(SInitParam& param, int32_t includeUserArmies, int32_t includeOtherArmies);
+    void RelocateUnitFormation(SInitParam& param);
+    // The ticks of a map war back to back (maxTicks at most; loading mode: behind the loading screen).
+    void FrameSkip(int32_t maxTicks, int32_t loadingMode);
+    // The map war's clash on the strategy map, created and destroyed.
+    bool EnterMapWar(const SInitParam& param);
+    void LeaveMapWar();
+    // The battle's end asked for; withoutSettlement: the battle was cut short (a run's tick bound).
+    void RequestEnd(bool withoutSettlement);
+    bool isCutShort() const { return m_bCutShort; }
+
+    // ---- settings and sides ----
+    // The side's reserve becomes max(0, soldiers); other sides are ignored.
+    void SetYobihei(int32_t soldiers, int32_t side);
+    void SetVisibleAllUI(int32_t visible);
+    void SetEnableMoveWindow(int32_t enable);
+    void SetVisibleForGungi(int32_t visible);
+    // Ends the battle: releases what exists (only while a battle's heap exists).
+    void Destroy() override;
+    // The battle's options and the player's delegation into the system data.
+    void WriteSysData();
+
+    // The online type of entry 0 (index 0) or 1, and the tests of entry 0.
+    int32_t eGetOnlineType(int32_t index) const { return m_anOnlineType[index == 0 ? 0 : 1]; }
+    bool isOnline(int32_t index) const { return eGetOnlineType(index) != 0; }
+    bool isOnlinePvP(int32_t index) const;
+    bool isOnlineCPU(int32_t index) const;
+    // The battle's state hash (both consoles of an online battle compare it).
+    uint32_t nGetHash() const;
+
+    // Whether army 0..19 takes part (its first unit source is valid).
+    bool bIsValidGunzei(int32_t army) const;
+    // Non-zero while a battle is computed without display (a map war, or the rest of a shown battle
+    // switched to one): no effects are started then.
+    int32_t isMapWar() const { return m_nMapWarNow; }
+    void SetMapWar(int32_t mapWar) { m_nMapWarNow = mapWar; }
+    // Non-zero when the battle is (or has become) a map war; kept after the battle for its settlement.
+    int32_t isMapWarBattle() const { return m_nMapWar; }
 
     // Non-zero while pointer moves and releases on the face buttons go on to the scene, so that a drag
-    // begun on a face button goes on over the field. Least form until the battle scene is built: the
+    // begun on a face button goes on over the field. Least form until the battle's input is built: the
     // flag as set, and the moves and releases handed on recorded ("CBtlSceneManager::OnMouseMove",
     // "CBtlSceneManager::OnMouseLeftUp": the pointer's x and y).
     int32_t isPassPointer() const { return m_isPassPointer; }
     void SetPassPointer(int32_t pass) { m_isPassPointer = pass; }
-    void OnMouseMove(EVENT_DATA* event);
-    void OnMouseLeftUp(EVENT_DATA* event);
+    void OnMouseMove(EVENT_DATA* event) override;
+    void OnMouseLeftUp(EVENT_DATA* event) override;
+
+    // ---- the state the per-tick log and the tests read ----
+    int32_t nGetTick() const { return m_nTick; }
+    int32_t nGetFraction() const { return m_nFraction; }
+    int32_t nGetGameTime() const { return m_nGameTime; }
+    int32_t nGetGameDelta() const { return m_nGameDelta; }
+    int32_t nGetOrderStep() const { return m_nOrderStep; }
+    int32_t nGetTickFlag() const { return m_nTickFlag; }
+    int32_t nGetStepFlag() const { return m_nStepFlag; }
+    int32_t nGetRunningDelta() const { return m_nRunningDelta; }
+    int32_t nGetFrameDelta() const { return m_nFrameDelta; }
+    int32_t nGetRemainingTime() const { return m_nRemainingTime; }
+    int32_t nGetSaihaiPoint(int32_t army) const { return btl::bArmy(army) ? m_anSaihaiPoint[army] : 0; }
+    void SetSaihaiPoint(int32_t army, int32_t points);
+    int32_t nGetFortsHeld(int32_t side) const { return btl::bSide(side) ? m_anFortsHeld[side] : 0; }
+    int32_t nGetDoorDamage() const { return m_nDoorDamage; }
+    int32_t nGetYobihei(int32_t side) const { return btl::bSide(side) ? m_anYobihei[side] : 0; }
+    int32_t nGetSideTotal(int32_t side) const { return btl::bSide(side) ? m_anSideTotal[side] : 0; }
+    int32_t nGetFieldSoldiers(int32_t side) const { return btl::bSide(side) ? m_anFieldSoldiers[side] : 0; }
+    int32_t nGetWoundedTotal(int32_t side) const { return btl::bSide(side) ? m_anWoundedTotal[side] : 0; }
+    int32_t nGetStartStrength(int32_t side) const { return btl::bSide(side) ? m_anStartStrength[side] : 0; }
+    int32_t nGetInPlay(int32_t side) const;
+    int32_t nGetWinner(int32_t side) const { return btl::bSide(side) ? m_anWinner[side] : 0; }
+    int32_t nGetEndReason() const { return m_nEndReason; }
+    EBTL_COLOR eGetBattleColor(int32_t side, int32_t k) const { return m_aaeColor[side & 1][k & 1]; }
+    uint32_t uiGetStateFlags() const { return m_uiStateFlags; }
+    int32_t nGetOnlineState() const { return m_nOnlineState; }
+    void SetOnlineState(int32_t state) { m_nOnlineState = state; }
+    int32_t nGetBattleSpeed() const { return m_nBattleSpeed; }
+    int32_t nGetScrollSpeed() const { return m_nScrollSpeed; }
+    int32_t nGetWaitSelect() const { return m_nWaitSelect; }
+    int32_t isPaused() const { return m_nPaused; }
+    void SetPaused(int32_t paused) { m_nPaused = paused; }
+    int32_t isCutinRunning() const { return m_nCutinRunning; }
+    int32_t isBattleInputOpen() const { return m_nBattleInputOpen; }
+    int32_t isCouncilView() const { return m_nCouncilView; }
+    int32_t isFullUI() const { return m_nFullUI; }
+    int32_t nGetUserArmy(int32_t k) const { return k == 0 ? m_nUserArmy1 : m_nUserArmy2; }
+    uint8_t byGetPlayerSideMask() const { return m_byPlayerSideMask; }
+    uint8_t byGetShownSideMask() const { return m_byShownSideMask; }
+    int32_t nGetIninFlag(int32_t army, int32_t kind) const;
+    EHisaku eGetHisaku(int32_t side) const { return m_aeHisaku[side & 1]; }
+    const SInitParam* pcGetInitParam() const { return m_pInitParam; }
+    CBtlCommandWindow& rGetCommandWindow(int32_t side) { return m_aCommandWindow[side & 1]; }
+    CBtlTotalInfoWindow& rGetTotalInfoWindow() { return m_TotalInfoWindow; }
+    CMapWarEffects& rGetMapWarEffects() { return m_MapWarEffects; }
+    void SetHistory(_SNetEntryHistory* history) { m_pHistory = history; }
+    // The per-tick observer (null: none).
+    void SetTickObserver(TickObserver observer, void* context);
 
 private:
-    int32_t m_isMapWar = 0;
+    // The cut-ins' host.
+    void OnDirectionAction(E_DIRECTION kind, const int32_t* params) override;
+    void EndDirection(E_DIRECTION kind) override;
+
+    // The units in the unit manager's slots from the record's sources (slot = group x 8 + running count,
+    // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
+    // stay out, with a line in the error log) and the sides' soldiers; true.
+    bool bCreateUnitFormation(SInitParam& param);
+    // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
+    // for, true).
+    bool bUpdateOnline();
+    // The per-tick rules of UpdateGame steps 6 and 7.
+    void UpdateSideTotals();
+    void UpdateTickRules();
+    void UpdateSaihaiPoints(int64_t period, int32_t gain, bool withFortTech, bool byForts);
+    // After a game step: the observer for each tick not told yet.
+    void AfterGameStep();
+    // The windows may be updated this frame (the full UI exists and the battle is shown).
+    bool bUpdatableUIs() const;
+    // The end tests' common tail: the announcement and the result for winner w (-1: a draw).
+    void AnnounceEnd(int32_t winner, int32_t reason);
+    bool bCheckWinLoseHeiryokuZero();
+    bool bCheckWinLoseTimeUp();
+    EPerson eGetCommander(int32_t side) const;
+
+    // Map.
+    int32_t m_nStage = -1;
+    int32_t m_nZoomMode = 0;
+    int32_t m_nZoomLevel = 0;
+    // Time.
+    uint32_t m_uiBaseTime = 0;
+    uint32_t m_uiLastFrameTime = 0;
+    int32_t m_nRunningDelta = 0;
+    int32_t m_nFrameDelta = 0;
+    int32_t m_nGameDelta = 0;
+    int32_t m_nGameTime = 0;
+    int32_t m_nTick = 0;
+    int32_t m_nFraction = 0;
+    int32_t m_nOrderStep = 0;
+    int32_t m_nLastRecvOrderStep = -1;
+    int32_t m_nTickFlag = 0;
+    int32_t m_nStepFlag = 0;
+    // Sides.
+    int32_t m_nUserArmy1 = -1;
+    int32_t m_nUserArmy2 = -1;
+    int32_t m_nDefaultSide = 0;
+    uint8_t m_byPlayerSideMask = 0;
+    uint8_t m_byShownSideMask = 3;
+    // State.
+    uint32_t m_uiStateFlags2 = 0;
+    uint32_t m_uiStateFlags = 0;
+    int32_t m_nRemainingTime = 0;
+    int32_t m_anInin[btl::kArmyNum][kIninKindNum] = {};
+    int32_t m_nWaitSelect = 0;
+    // Strength.
+    int32_t m_anYobihei[btl::kSideNum] = {};
+    int32_t m_anSideTotal[btl::kSideNum] = {};
+    int32_t m_anSideMax[btl::kSideNum] = {};
+    int32_t m_anWoundedPool[btl::kSideNum] = {};
+    int32_t m_anFieldSoldiers[btl::kSideNum] = {};
+    int32_t m_anWoundedTotal[btl::kSideNum] = {};
+    int32_t m_anSaihaiPoint[btl::kArmyNum] = {};
+    int32_t m_anFortsHeld[btl::kSideNum] = {};
+    EHisaku m_aeHisaku[btl::kSideNum] = {};
+    EHisaku m_aeHisakuEffected[btl::kSideNum] = {};
+    int32_t m_anStartStrength[btl::kSideNum] = {};
+    // Result.
+    int32_t m_anWinner[btl::kSideNum] = {};
+    EBTL_COLOR m_aaeColor[btl::kSideNum][2] = {};
+    int32_t m_nEndReason = -1;
+    int32_t m_nCameraSlide = 0;
+    // Online.
+    uint32_t m_auiStateHash[3] = {};
+    // Control.
+    int32_t m_nPaused = 0;
+    int32_t m_nPauseIsPlayers = 1;
+    int32_t m_nPauseRequest = 0;
+    int32_t m_nBattleSpeed = 0;
+    int32_t m_nScrollSpeed = 0;
+    int32_t m_nCutinRunning = 0;
+    // Objects and modes.
+    SInitParam* m_pInitParam = nullptr;
+    int32_t m_anOnlineType[btl::kSideNum] = {};
+    int32_t m_nOnlineState = kOnlineStateNormal;
+    int32_t m_nMapWarNow = 0;
     int32_t m_isPassPointer = 0;
+    int32_t m_nMapWar = 0;
+    int32_t m_nReserved = 0;
+    int32_t m_nTutorial = 0;
+    int32_t m_nTutorialPage = 0;
+    int32_t m_nForeignTribe = 0;
+    int32_t m_nDoorDamage = 0;
+    _SNetEntryHistory* m_pHistory = nullptr;
+    int32_t m_nFullUI = 0;
+    int32_t m_nCampaign = 0;
+    int32_t m_nTutorialKind = 0;
+    int32_t m_nCampaignWord = -1;
+    int32_t m_nTutorialType = -1;
+    int32_t m_nBattleInputOpen = 0;
+    int32_t m_nBattleLoop = 0;
+    int32_t m_nCouncilView = 0;
+    ovra::IMemoryAllocator* m_pUiHeap = nullptr;
+    ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;
+    CMapWarEffects m_MapWarEffects;
+    // Windows.
+    CBtlCommandWindow m_aCommandWindow[btl::kSideNum];
+    CBtlTotalInfoWindow m_TotalInfoWindow;
+    CBtlMiniMapWindow m_MiniMapWindow;
+    CBtlMoveWindowManager m_MoveWindowManager;
+    // The per-tick observer and the last tick it was told; whether the battle was cut short.
+    TickObserver m_pfnTickObserver = nullptr;
+    void* m_pTickObserverContext = nullptr;
+    int32_t m_nObservedTick = 0;
+    bool m_bCutShort = false;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

@@ -32,6 +32,11 @@ enum EOption : int32_t {
     OPTION_SAVE_AT,
     OPTION_SLOT,
     OPTION_CHRONICLE,
+    OPTION_BATTLE,
+    OPTION_BATTLE_SHOWN,
+    OPTION_BATTLE_LOG,
+    OPTION_BATTLE_TICKS,
+    OPTION_BATTLE_UNITS,
     OPTION_BASE_SAVE,
     OPTION_BASE_TITLE,
     OPTION_UTC_OFFSET,
@@ -81,6 +86,16 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--save-at", "M", "after month M (at most N) save the game to the slot of --slot and go on"},
     {"--slot", "K", "the save slot of --save-at, 0 to 14"},
     {"--chronicle", "PATH", "the chronicle's file (default standard output); its folder must exist"},
+    {"--battle", "first|A:D",
+     "after the new game is set up, fight one battle and end: the first\npair of neighbouring cities of "
+     "different forces in city order, the\nlower city attacking, or city A against city D (0 to 39); a map\n"
+     "war unless --battle-shown"},
+    {"--battle-shown", nullptr, "the battle runs shown, frame by frame on the stepped clock"},
+    {"--battle-log", "PATH",
+     "the battle's per-tick log (default standard output); its folder\nmust exist"},
+    {"--battle-ticks", "N", "end the battle after N ticks (1 to 2147483647), without settlement"},
+    {"--battle-units", nullptr,
+     "the units' lines in the battle's log every tenth tick (none until the\nbattle's units exist)"},
     {"--base-save", "DIR", "the base edition's save data, read only (else none: nothing to import)"},
     {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
     {"--utc-offset", "+HH:MM",
@@ -265,6 +280,27 @@ const char* pcChronicleFault(const std::string& path)
     return pcFolderFault(folder);
 }
 
+// "first", or A:D with two different cities 0..39.
+bool bParseBattle(const char* value, SHeadlessBattle* out)
+{
+    if (std::strcmp(value, "first") == 0) {
+        out->bFirst = true;
+        return true;
+    }
+    const char* colon = std::strchr(value, ':');
+    uint32_t attack = 0;
+    uint32_t defence = 0;
+    const uint32_t max = static_cast<uint32_t>(kHeadlessBattleCityMax);
+    if (colon == nullptr || !bParseNumber(value, static_cast<size_t>(colon - value), 0, max, &attack) ||
+        !bParseNumber(colon + 1, std::strlen(colon + 1), 0, max, &defence) || attack == defence) {
+        return false;
+    }
+    out->bFirst = false;
+    out->nAttackCity = static_cast<int32_t>(attack);
+    out->nDefenceCity = static_cast<int32_t>(defence);
+    return true;
+}
+
 // Takes one option's value into out; false when the value is malformed.
 bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::string* contentOption,
                   std::string* saveOption, std::string* bossOption, std::string* baseSaveOption)
@@ -379,6 +415,24 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         return true;
     case OPTION_CHRONICLE:
         out->HeadlessRun.strChronicle = value;
+        return true;
+    case OPTION_BATTLE:
+        out->HeadlessBattle.bActive = true;
+        return bParseBattle(value, &out->HeadlessBattle);
+    case OPTION_BATTLE_SHOWN:
+        out->HeadlessBattle.bShown = true;
+        return true;
+    case OPTION_BATTLE_LOG:
+        out->HeadlessBattle.strLog = value;
+        return true;
+    case OPTION_BATTLE_TICKS:
+        if (!bParseNumber(value, std::strlen(value), 1, kMaxNumber, &number)) {
+            return false;
+        }
+        out->HeadlessBattle.nTicks = static_cast<int32_t>(number);
+        return true;
+    case OPTION_BATTLE_UNITS:
+        out->HeadlessBattle.bUnits = true;
         return true;
     case OPTION_COUNT:
         break;
@@ -514,6 +568,25 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     if (const char* fault = pcChronicleFault(out->HeadlessRun.strChronicle);
         given[OPTION_CHRONICLE] && fault != nullptr) {
         *error = "--chronicle=" + strShown(out->HeadlessRun.strChronicle.c_str()) + ": " + fault;
+        return false;
+    }
+    // The battle run: a new game's one battle, with its own options.
+    for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS}) {
+        if (given[option] && !given[OPTION_BATTLE]) {
+            *error = std::string(kOptions[option].pcName) + " goes only with --battle";
+            return false;
+        }
+    }
+    if (given[OPTION_BATTLE] && !given[OPTION_NEW]) {
+        *error = "--battle goes only with --new";
+        return false;
+    }
+    if (given[OPTION_BATTLE] && given[OPTION_MONTHS]) {
+        *error = "--battle and --months exclude each other";
+        return false;
+    }
+    if (const char* fault = pcChronicleFault(out->HeadlessBattle.strLog); given[OPTION_BATTLE_LOG] && fault != nullptr) {
+        *error = "--battle-log=" + strShown(out->HeadlessBattle.strLog.c_str()) + ": " + fault;
         return false;
     }
     // The display: the window when asked for by the option or the environment, unless headless.

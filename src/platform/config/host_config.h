@@ -6,6 +6,8 @@
 // --force and --seed go only with --new; --new, --load and --quit exclude each other. Whether the
 // scenario, force or slot exists is known only once the content is read: the menu checks it.
 // --save-at, --slot and --chronicle go only with --months; --save-at and --slot go together.
+// --battle goes only with --new and not with --months; the other --battle-... options go only with
+// --battle.
 // Environment: QUOR_CONTENT_DIR, QUOR_SAVE_DIR (an empty value counts as unset); QUOR_DISPLAY=window
 // opens the window as --window does (headless: none, the default; --headless beats it).
 // A folder given by an option or the environment must exist and be a folder; only the save folder may
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/config/headless_battle.h"
 #include "platform/config/headless_run.h"
 #include "platform/config/run_script.h"
 #include "platform/erreula/erreula.h"
@@ -65,6 +68,8 @@ struct SHostConfig {
     SRunScript RunScript;
     // The computer-only run.
     SHeadlessRun HeadlessRun;
+    // The battle run.
+    SHeadlessBattle HeadlessBattle;
     // The base edition's save folder (empty: none) and title identifier (0: the program's default).
     std::string strBaseSaveRoot;
     uint64_t ullBaseTitleId = 0;

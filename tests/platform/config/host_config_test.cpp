@@ -393,6 +393,71 @@ TEST_F(HostConfig, TheComputerOnlyRunTakesItsBoundSaveAndChronicle)
     }
 }
 
+// The battle run: its cities, mode, log, tick bound and unit lines, only with a new game and never
+// with a month bound.
+TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
+{
+    SHostConfig config;
+    std::string error;
+    ASSERT_TRUE(bParse({}, SEnv{}, &config, &error)) << error;
+    EXPECT_FALSE(config.HeadlessBattle.bActive);
+
+    const std::string log = m_Dir.Host("battle.txt");
+    struct SCase {
+        std::vector<std::string> args;
+        bool bFirst;
+        int32_t nAttack, nDefence;
+        bool bShown;
+        std::string strLog;
+        int32_t nTicks;
+        bool bUnits;
+    };
+    const SCase cases[] = {
+        {{"--new=0", "--battle=first"}, true, -1, -1, false, "", 0, false},
+        {{"--new=0", "--battle", "39:0", "--battle-shown", "--battle-units"}, false, 39, 0, true, "", 0, true},
+        {{"--new=0", "--battle=3:12", "--battle-log=" + log, "--battle-ticks", "2147483647"}, false, 3, 12, false,
+         log, 2147483647, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ASSERT_TRUE(bParse(c.args, SEnv{}, &config, &error)) << error;
+        EXPECT_TRUE(config.HeadlessBattle.bActive);
+        EXPECT_EQ(config.HeadlessBattle.bFirst, c.bFirst);
+        EXPECT_EQ(config.HeadlessBattle.nAttackCity, c.nAttack);
+        EXPECT_EQ(config.HeadlessBattle.nDefenceCity, c.nDefence);
+        EXPECT_EQ(config.HeadlessBattle.bShown, c.bShown);
+        EXPECT_EQ(config.HeadlessBattle.strLog, c.strLog);
+        EXPECT_EQ(config.HeadlessBattle.nTicks, c.nTicks);
+        EXPECT_EQ(config.HeadlessBattle.bUnits, c.bUnits);
+    }
+
+    const std::pair<std::vector<std::string>, std::string> bad[] = {
+        {{"--new=0", "--battle=last"}, "--battle=last"},
+        {{"--new=0", "--battle=3:3"}, "--battle=3:3"},
+        {{"--new=0", "--battle=40:1"}, "--battle=40:1"},
+        {{"--new=0", "--battle=1:"}, "--battle=1:"},
+        {{"--new=0", "--battle=:1"}, "--battle=:1"},
+        {{"--new=0", "--battle=-1:2"}, "--battle=-1:2"},
+        {{"--new=0", "--battle"}, "option needs a value: --battle"},
+        {{"--new=0", "--battle=first", "--battle-ticks=0"}, "--battle-ticks=0"},
+        {{"--new=0", "--battle=first", "--battle-ticks=2147483648"}, "--battle-ticks=2147483648"},
+        {{"--new=0", "--battle=first", "--battle-shown=1"}, "option takes no value: --battle-shown=1"},
+        {{"--new=0", "--battle-shown"}, "--battle-shown goes only with --battle"},
+        {{"--new=0", "--battle-ticks=5"}, "--battle-ticks goes only with --battle"},
+        {{"--new=0", "--battle-units"}, "--battle-units goes only with --battle"},
+        {{"--new=0", "--battle-log=" + log}, "--battle-log goes only with --battle"},
+        {{"--battle=first"}, "--battle goes only with --new"},
+        {{"--new=0", "--battle=first", "--months=3"}, "--battle and --months exclude each other"},
+        {{"--new=0", "--battle=first", "--battle-log=" + m_strContent}, "--battle-log=" + m_strContent + ": a folder"},
+    };
+    for (const auto& [args, named] : bad) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_FALSE(bParse(args, SEnv{}, &config, &error));
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
 // The list of options: every entry is an option the parser takes, in the shape the parser reads (a
 // value after "=" exactly when the entry shows one), and README's list is this list.
 TEST_F(HostConfig, TheListOfOptionsIsTheParsersAndREADMEs)

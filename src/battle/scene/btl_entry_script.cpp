@@ -1,8 +1,5 @@
-// The least forms of the online mode's battle entries: recorded calls with scripted results.
+// The battle's quit flag and the entries' script of outcomes that tests stand in for battles with.
 #include "battle/scene/btl_entry.h"
-
-#include "battle/scene/btl_init_param.h"
-#include "gamedata/stand_in_journal.h"
 
 namespace {
 
@@ -19,7 +16,14 @@ struct SScript {
             anValue[uiNum++] = value;
         }
     }
-    int32_t nTake() { return uiNext < uiNum ? anValue[uiNext++] : 0; }
+    bool bTake(int32_t* value)
+    {
+        if (uiNext >= uiNum) {
+            return false;
+        }
+        *value = anValue[uiNext++];
+        return true;
+    }
 };
 
 SScript s_OnlineResults{};
@@ -29,32 +33,6 @@ bool s_bBtlQuitGame = false;
 bool s_bQuitNextBattle = false;
 
 }  // namespace
-
-int32_t eDoBattleOnline(CBtlSceneManager::SInitParam /*param*/, int32_t* out, _SNetEntryHistory* /*history*/,
-                        int32_t side)
-{
-    const int32_t result = s_OnlineResults.nTake();
-    g_StandInJournal.Record("eDoBattleOnline", side, result);
-    if (out != nullptr) {
-        *out = 0;
-    }
-    return result;
-}
-
-void doBattleMimic(int32_t type, int32_t* out)
-{
-    const int32_t value = s_MimicOuts.nTake();
-    g_StandInJournal.Record("doBattleMimic", type, value);
-    if (out != nullptr) {
-        *out = value;
-    }
-}
-
-void doBattleTutorial(int32_t type, int32_t a, int32_t b)
-{
-    g_StandInJournal.Record("doBattleTutorial", type, a, b);
-    s_bBtlQuitGame = s_TutorialQuits.nTake() != 0;
-}
 
 bool isBtlQuitGame() { return s_bBtlQuitGame; }
 
@@ -70,10 +48,25 @@ void PushTutorialQuit(bool quit) { s_TutorialQuits.Push(quit ? 1 : 0); }
 
 void QuitNextBattle() { s_bQuitNextBattle = true; }
 
-bool bTakeBattleQuit() {
+bool bTakeBattleQuit()
+{
     const bool quit = s_bQuitNextBattle;
     s_bQuitNextBattle = false;
     return quit;
+}
+
+bool bTakeOnlineResult(int32_t* result) { return s_OnlineResults.bTake(result); }
+
+bool bTakeMimicOut(int32_t* value) { return s_MimicOuts.bTake(value); }
+
+bool bTakeTutorialQuit(bool* quit)
+{
+    int32_t value = 0;
+    if (!s_TutorialQuits.bTake(&value)) {
+        return false;
+    }
+    *quit = value != 0;
+    return true;
 }
 
 void Clear()

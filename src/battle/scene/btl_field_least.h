@@ -1,0 +1,41 @@
+// What the battle scene asks of the battle map and its field objects (the stage data, the objects'
+// creation, update and destruction, and the six fort slots the per-tick rules count). Least form
+// until the battle map and its objects are built (the battle field piece replaces these calls with
+// the map manager's and the object manager's own): the creation and destruction are recorded, the
+// updates do nothing, and the forts are those a test sets (none otherwise), so that a battle without
+// map data still ticks.
+#pragma once
+
+#include <cstdint>
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+namespace btl_field_least {
+
+inline constexpr int32_t kFortNum = 6;
+// A fort slot's side when it holds no fort or belongs to neither side.
+inline constexpr int32_t kFortSideNone = 2;
+
+// The stage's map data and its objects for a battle with or without display (recorded:
+// "CBtlMapManager::CreateStageData": stage, display; "CBtlObjManager::CreateBtlObj": stage, display).
+void CreateStageData(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display);
+void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display);
+// The frame's layout of the map and the objects, and the objects' battle work: nothing to do.
+void Update();
+void UpdateBtlObjs();
+// Recorded ("CBtlMapManager::DestroyStageData"; the objects through the object manager's own).
+void DestroyStageData();
+void DestroyBtlObj();
+
+// Fort slot 0..5: its side (0, 1, or 2 for none), durability and the door-damage word it gives units;
+// a slot without a fort reads side 2, durability 0 and word 0.
+int32_t nGetFortSide(int32_t slot);
+int32_t nGetFortDurability(int32_t slot);
+int32_t nGetFortDoorDamage(int32_t slot);
+// Places a fort in a slot (tests stand in for a map with forts); ClearForts empties every slot.
+void SetFort(int32_t slot, int32_t side, int32_t durability, int32_t doorDamage);
+void ClearForts();
+
+}  // namespace btl_field_least

@@ -1,0 +1,30 @@
+// The three heaps of one battle: blocks of 16 MiB (the main battle heap), 256 KiB and 251,904 bytes
+// taken from the program's global safe allocator, each run by an allocator of the caller's, and given
+// back when the battle is torn down.
+#pragma once
+
+#include <cstdint>
+
+namespace ovra {
+class CMemoryAllocator;
+class IMemoryAllocator;
+}  // namespace ovra
+
+namespace btl_heap {
+
+inline constexpr uint32_t kMainSize = 16u * 1024u * 1024u;
+inline constexpr uint32_t kSecondSize = 256u * 1024u;
+inline constexpr uint32_t kThirdSize = 0x3D800u;
+
+// Takes a block of size bytes and runs heap over it. False, with block null and a line in the error
+// log, when the block cannot be had or the allocator cannot be set over it; nothing is then held.
+bool bTake(ovra::CMemoryAllocator* heap, void*& block, uint32_t size);
+// Ends heap and gives its block back; nothing for a block not taken. block becomes null.
+void Release(ovra::CMemoryAllocator* heap, void*& block);
+
+// Where the blocks come from: the engine system's allocator, or the one a test sets (null: the
+// engine's again).
+ovra::IMemoryAllocator* pGetBlockSource();
+void SetBlockSource(ovra::IMemoryAllocator* source);
+
+}  // namespace btl_heap

@@ -1,0 +1,206 @@
+// The battle run: the cities chosen, the armies formed, the battle fought with its log, the run ended.
+#include "shell/headless/battle_run.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/force.h"
+#include "platform/config/headless_battle.h"
+#include "platform/config/run_script.h"
+#include "platform/fs/fs_host_out.h"
+#include "platform/fs/fs_report.h"
+#include "platform/proc/proc_exit.h"
+#include "rules/quorfunc_houshin.h"
+#include "rules/realm_lookup.h"
+#include "shell/app_end.h"
+#include "shell/frame_pump.h"
+#include "shell/headless/battle_log.h"
+#include "strategy/ai/strategy_algo_util.h"
+#include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
+#include "strategy/screen/tac_demo_play.h"
+
+namespace headless_battle {
+
+namespace {
+
+constexpr int32_t kCityNum = 40;
+constexpr int32_t kOfficerNum = 1500;
+
+// The log being written, and whether a write failed.
+struct SBattleLog {
+    plat::CFsHostOut out;
+    uint32_t uiMark = 0;
+    bool bFailed = false;
+    bool bHeader = false;
+};
+
+EForce eCityForce(int32_t city)
+{
+    const CCity* c = realm_lookup::pcBoundCity(static_cast<ECity>(city));
+    const EForce force = c != nullptr ? c->eGetForce() : static_cast<EForce>(-1);
+    return realm_lookup::pcValidForce(force) != nullptr ? force : static_cast<EForce>(-1);
+}
+
+// The first pair of neighbouring cities of different forces, lower city first; false when none.
+bool bFirstPair(int32_t* attack, int32_t* defence)
+{
+    for (int32_t a = 0; a < kCityNum; ++a) {
+        const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(a));
+        const EForce own = eCityForce(a);
+        int32_t best = kCityNum;
+        for (uint32_t n = 0; city != nullptr && own != -1 && n < static_cast<uint32_t>(CCity::kNearbyNum); ++n) {
+            const int32_t d = city->eGetNearbyCity(n);
+            const EForce other = d > a && d < kCityNum ? eCityForce(d) : static_cast<EForce>(-1);
+            if (other != -1 && other != own) {
+                best = std::min(best, d);
+            }
+        }
+        if (best < kCityNum) {
+            *attack = a;
+            *defence = best;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The attacker's army from its city's free officers and soldiers, formed as a sortie; -1 when none.
+EGunzei eFormAttacker(int32_t from, int32_t target)
+{
+    CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(from));
+    const CCity* goal = realm_lookup::pcBoundCity(static_cast<ECity>(target));
+    EPerson persons[kOfficerNum];
+    const int32_t candidates = quorfunc::CalcShutsuzinKanouBushou(SHUTSUZIN_SHUTSUJIN, static_cast<ECity>(from), persons);
+    if (city == nullptr || goal == nullptr || candidates <= 0) {
+        return static_cast<EGunzei>(-1);
+    }
+    int32_t units = std::min(candidates, SStrategyShutsujinCmdParam::kUnitNum);
+    EHeika heika[SStrategyShutsujinCmdParam::kUnitNum];
+    std::fill(std::begin(heika), std::end(heika), static_cast<EHeika>(-1));
+    int32_t soldiers[SStrategyShutsujinCmdParam::kUnitNum] = {};
+    int32_t reserve = 0;
+    EPerson strategist = static_cast<EPerson>(-1);
+    EHisaku plan = static_cast<EHisaku>(-1);
+    int32_t point = 0;
+    CStrategyAlgoUtil::ExecuteHensei(city, goal, persons, candidates, CStrategyAlgoUtil::SITUATION_SHUTSUJIN, units,
+                                     city->nGetSoldier(), heika, soldiers, reserve, strategist, plan, point, 1,
+                                     nullptr, 0);
+    units = std::min(units, SStrategyShutsujinCmdParam::kUnitNum);
+    SStrategyShutsujinCmdParam param;
+    for (int32_t i = 0; i < units; ++i) {
+        if (CPerson* person = realm_lookup::pcValidPerson(persons[i])) {
+            param.sUnit[i] = SShutsujinUnitParam{person, heika[i], soldiers[i], 0};
+        }
+    }
+    param.eCity = static_cast<ECity>(from);
+    param.eTargetCity = static_cast<ECity>(target);
+    param.eTargetForce = eCityForce(target);
+    param.nYobihei = reserve;
+    param.eType = SHUTSUZIN_SHUTSUJIN;
+    param.eStrategist = strategist;
+    EGunzei army = static_cast<EGunzei>(-1);
+    CStrategyShutsujinCmdCtrl::PostProcess(param, &army);
+    return army;
+}
+
+bool bWrite(SBattleLog& log, const std::string& text)
+{
+    if (log.bFailed || text.empty()) {
+        return !log.bFailed;
+    }
+    if (log.out.nWrite(text.data(), static_cast<uint32_t>(text.size())) != FS_STATUS_OK) {
+        log.bFailed = true;
+    }
+    return !log.bFailed;
+}
+
+// After each tick: the header before the first and the tick's line; the bound of ticks cuts the
+// battle short. (The units' lines of --battle-units come with the battle's units.)
+void OnTick(void* context, CBtlSceneManager& scene)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
+    if (!log.bHeader) {
+        log.bHeader = true;
+        bWrite(log, battle_log::strHeader(scene));
+    }
+    bWrite(log, battle_log::strTick(scene));
+    if (log.bFailed || (run.nTicks > 0 && scene.nGetTick() >= run.nTicks)) {
+        scene.RequestEnd(true);
+    }
+}
+
+// The orderly end asked of the process service; the frame pump carries it out.
+void EndTheRun()
+{
+    plat::ProcRequestExit();
+    while (!CheckExitGame()) {
+        DefaultRenderScene();
+    }
+}
+
+}  // namespace
+
+bool bRunAsked() { return plat::GetHeadlessBattle().bActive; }
+
+bool bRun()
+{
+    const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
+    int32_t attack = run.nAttackCity;
+    int32_t defence = run.nDefenceCity;
+    if (run.bFirst && !bFirstPair(&attack, &defence)) {
+        plat::RunScriptRefuse("--battle=first: no two neighbouring cities of different forces");
+        return false;
+    }
+    const EForce attacker = eCityForce(attack);
+    const EForce defender = eCityForce(defence);
+    if (attacker == -1 || defender == -1 || attacker == defender) {
+        plat::RunScriptRefuse(("--battle=" + std::to_string(attack) + ":" + std::to_string(defence) +
+                               ": the cities are not held by two different forces")
+                                  .c_str());
+        return false;
+    }
+    SBattleLog log;
+    log.uiMark = plat::uiFsFaultMark();
+    const FSStatus opened = run.strLog.empty() ? log.out.nOpenStandardOutput() : log.out.nOpen(run.strLog.c_str());
+    if (opened != FS_STATUS_OK) {
+        plat::FsReportFailure("cannot write the battle log", log.uiMark);
+        return false;
+    }
+    bTacHandGameToComputer();
+
+    EGunzei armies[btl::kArmyNum];
+    std::fill(std::begin(armies), std::end(armies), static_cast<EGunzei>(-1));
+    armies[0] = eFormAttacker(attack, defence);
+    EGunzei interceptor = static_cast<EGunzei>(-1);
+    CStrategyShutsujinCmdCtrl::DoCommandGeigeki(nullptr, nullptr, interceptor, attacker, armies[0],
+                                                static_cast<ECity>(defence), nullptr, 0);
+    armies[btl::kArmiesPerSide] = interceptor;
+    EHisaku plans[btl::kSideNum] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
+
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (scene != nullptr) {
+        scene->SetTickObserver(&OnTick, &log);
+    }
+    const int32_t stage = nGetBattleStage(armies);
+    doBattleMain(armies, plans, -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
+    if (scene != nullptr) {
+        scene->SetTickObserver(nullptr, nullptr);
+        if (!log.bHeader) {
+            bWrite(log, battle_log::strHeader(*scene));
+        }
+        bWrite(log, battle_log::strEnd(*scene));
+    }
+    if (log.bFailed || log.out.nClose() != FS_STATUS_OK) {
+        plat::FsReportFailure("cannot write the battle log", log.uiMark);
+        return false;
+    }
+    EndTheRun();
+    return true;
+}
+
+}  // namespace headless_battle

@@ -1,0 +1,16 @@
+// The battle run of a headless game (--battle, see platform/config/headless_battle.h): after the run
+// script's new game is set up and handed to the computer, the two cities' armies are formed as the
+// computer forms a sortie and its interception, their battle is fought through doBattleMain (a map
+// war, or shown frame by frame), its per-tick log is written, and the run ends.
+#pragma once
+
+namespace headless_battle {
+
+// Whether a battle run was asked for.
+bool bRunAsked();
+// Fights the run's battle and ends the run in order: true. False, after one line on standard error,
+// when the cities named cannot fight each other (no such city, a city without a force, both of one
+// force) or no pair of neighbouring cities of different forces exists, or the log cannot be written.
+bool bRun();
+
+}  // namespace headless_battle

@@ -1,0 +1,142 @@
+// Test support for the battle scene and its entries: the small realm of the rules' tests, a battle
+// clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool and cut-in
+// manager of the test in the program's global places, a heap the battle's blocks come from, and a
+// scene set up from a record without the runner.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/field/focusable_obj_node_pool.h"
+#include "battle/field/unit_manager_least.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_field_least.h"
+#include "battle/scene/btl_heaps.h"
+#include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "gamedata/game_data.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+
+#include "battle/battle_heap_support.h"
+#include "rules/realm_fixture.h"
+
+namespace battle_test {
+
+// The battle's clock in a test: milliseconds that move only when told (a sleep moves them too).
+struct STestClock {
+    uint32_t uiNow = 0;
+    // The frames of 1/60 s: 17, 17, 16 ms in turn.
+    uint32_t uiFrame = 0;
+
+    void AdvanceFrame() { uiNow += (uiFrame++ % 3) == 2 ? 16u : 17u; }
+    static uint32_t uiRead(void* context) { return static_cast<STestClock*>(context)->uiNow; }
+    static void Sleep(void* context, uint32_t ms) { static_cast<STestClock*>(context)->uiNow += ms; }
+};
+
+class CBattleTest : public realm_test::CRealmTest {
+protected:
+    // Room for the three heaps of a battle and a few more blocks.
+    static constexpr uint32_t kSourceSize = btl_heap::kMainSize + 2u * 1024u * 1024u;
+
+    void SetUp() override {
+        CRealmTest::SetUp();
+        m_pSavedScene = g_pBtlSceneManager;
+        m_pSavedPool = g_pFocusableObjNodePool;
+        m_pSavedCutins = g_pBtlDirectionManager;
+        g_pBtlSceneManager = &m_Scene;
+        g_pFocusableObjNodePool = &m_Pool;
+        g_pBtlDirectionManager = &m_Cutins;
+        const SBtlClock clock{&STestClock::uiRead, &STestClock::Sleep, &m_Clock};
+        CBtlSceneManager::SetClock(&clock);
+        btl_heap::SetBlockSource(m_Source.pGet());
+        btl_field_least::ClearForts();
+        btl_entry_script::Clear();
+        ResetFramePump();
+        SetRenderSceneHook([](void* context) { static_cast<STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+        pGetGame()->SetSpeedBattle(0);
+        pGetGame()->SetWaitSelect(0);
+        g_GameData.cGetNetCardElement()->Initialize();
+    }
+    void TearDown() override {
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+        ResetFramePump();
+        btl_field_least::ClearForts();
+        btl_entry_script::Clear();
+        btl_heap::SetBlockSource(nullptr);
+        CBtlSceneManager::SetClock(nullptr);
+        g_pBtlSceneManager = m_pSavedScene;
+        g_pFocusableObjNodePool = m_pSavedPool;
+        g_pBtlDirectionManager = m_pSavedCutins;
+        CRealmTest::TearDown();
+    }
+
+    // A record whose sides hold reserve soldiers each and, for each army named, one unit source of
+    // 1,000 troops led by officer 100 + army.
+    CBtlSceneManager::SInitParam Record(int32_t reserve0, int32_t reserve1, std::vector<int32_t> armies = {}) {
+        CBtlSceneManager::SInitParam param;
+        param.Clear();
+        param.anYobihei[0] = reserve0;
+        param.anYobihei[1] = reserve1;
+        param.aeCommander[0] = static_cast<EPerson>(-1);
+        param.aeCommander[1] = static_cast<EPerson>(-1);
+        param.aeStrategist[0] = static_cast<EPerson>(-1);
+        param.aeStrategist[1] = static_cast<EPerson>(-1);
+        param.nStage = 3;
+        for (int32_t army : armies) {
+            Person(100 + army).Abilities(60, 60, 60, 60);
+            EXPECT_TRUE(param.psGetUnitSrc(army, 0)->bCreate(static_cast<EPerson>(100 + army),
+                                                              static_cast<EHeika>(0), 1000, 0));
+        }
+        return param;
+    }
+
+    // The scene set up from the record as the runner sets it up, without the council and the cut-ins;
+    // the base time at the clock's present.
+    void CreateScene(CBtlSceneManager::SInitParam& param, int32_t mapWar = 0, int32_t userArmy1 = -1) {
+        ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, mapWar, 0, userArmy1, -1, 0, 0, 0, 0));
+        ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+        ASSERT_TRUE(m_Scene.bCreateAfterCouncil(param, 0));
+        m_Scene.ResetBaseTime();
+    }
+
+    // One frame of d milliseconds.
+    bool bFrame(uint32_t d) {
+        m_Clock.uiNow += d;
+        return m_Scene.bUpdate(0);
+    }
+
+    // The names of the recorded calls that are among those named, in order.
+    static std::vector<std::string> Calls(const std::vector<std::string>& names) {
+        std::vector<std::string> out;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            for (const std::string& name : names) {
+                if (name == call->pszName) {
+                    out.push_back(name);
+                }
+            }
+        }
+        return out;
+    }
+
+    STestClock m_Clock;
+    CBtlSceneManager m_Scene;
+    CFocusableObjNodePool m_Pool;
+    CBtlDirectionManager m_Cutins;
+    CTestHeap m_Source{kSourceSize};
+    CTestHeap m_Main{4u * 1024u * 1024u};
+    CTestHeap m_Second{btl_heap::kSecondSize};
+    CTestHeap m_Third{btl_heap::kThirdSize};
+
+private:
+    CBtlSceneManager* m_pSavedScene = nullptr;
+    CFocusableObjNodePool* m_pSavedPool = nullptr;
+    CBtlDirectionManager* m_pSavedCutins = nullptr;
+};
+
+}  // namespace battle_test

@@ -1,0 +1,381 @@
+// The battle's entries: the record of a battle of armies filled from the realm's armies (clipped at
+// the record's bounds), the runner's steps in order as a map war and shown, without a player army,
+// with the player attacking and defending; fifty battles that leave the heap they take from as it was;
+// every step of the creation that fails returning false and leaving nothing taken; the tutorial's
+// records; and the online battle's result codes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/field/unit_formation.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/gunzei.h"
+#include "online/core/online_error.h"
+#include "shell/view_loading.h"
+
+#include "battle/battle_fixture.h"
+
+namespace btl_entry_test {
+
+using battle_test::CBattleTest;
+using battle_test::CErrLogCapture;
+using battle_test::CTestHeap;
+
+// The runner's steps as the least bodies record them.
+const std::vector<std::string> kSteps = {
+    "bDoBattleStart", "CBtlMapManager::CreateStageData", "CBtlObjManager::CreateBtlObj",
+    "CBtlMiniMapWindow::bCreate", "CBtlCommandWindow::bCreate", "CBtlTotalInfoWindow::bCreate", "bDoCouncil",
+    "bDoUnitLocate", "CBtlSceneManager::AutoRelocateUnitFormation", "CBtlSceneManager::RelocateUnitFormation",
+    "sndmgrChangeBGM", "CBtlCommandWindow::Update", "CMapWarEffects::bCreate", "CMapWarEffects::Destroy",
+    "sndmgrStopAllSE", "bEndBattle", "AfterBattle", "doBattleEnd"};
+
+class BtlEntryTest : public CBattleTest {
+protected:
+    void SetUp() override {
+        CBattleTest::SetUp();
+        AddRealm(1, 1, 1, 10).Name("\x8a\x43", "\x8a\x43");
+        AddRealm(2, 2, 2, 20).Name("\x8b\x43", "\x8b\x43");
+        Link(1, 2);
+        Rebuild();
+        SCitySaveData* city = g_GameData.cGetCityElement()->pGetRecord(2);
+        city->Set<SCitySaveData::kStage>(7);
+        city->Set<SCitySaveData::kStage2>(8);
+        city->SetAt<SCitySaveData::kGate>(1, 300);
+        city->Set<SCitySaveData::kBarrier>(400);
+        city->SetAt<SCitySaveData::kKyoukaJin>(4, 50);
+        city->Set<SCitySaveData::kHeihouJin>(60);
+        for (EGunzei& army : m_aeArmies) {
+            army = static_cast<EGunzei>(-1);
+        }
+    }
+
+    // Army g of district d from city c against city target, led by the first officer, with the
+    // officers' troop units of the given soldiers.
+    void AddArmy(int32_t slot, int32_t g, int32_t d, int32_t c, int32_t target, std::vector<std::pair<int32_t, int32_t>> units,
+                 int32_t reserve = 0, int32_t strategist = -1) {
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(g));
+        r->Set<SGunzeiSaveData::kLeader>(units.front().first);
+        r->Set<SGunzeiSaveData::kDistrict>(d);
+        r->Set<SGunzeiSaveData::kCity>(c);
+        r->Set<SGunzeiSaveData::kTargetCity>(target);
+        r->Set<SGunzeiSaveData::kYobihei>(reserve);
+        r->Set<SGunzeiSaveData::kStrategist>(strategist);
+        uint32_t i = 0;
+        for (const auto& [officer, soldiers] : units) {
+            Officer(officer, d, c).Abilities(50 + officer % 7, 40, 30, 20);
+            SButaiSaveData* troop = g_GameData.cGetButaiElement()->pGetRecord(static_cast<uint32_t>(officer));
+            troop->Set<SButaiSaveData::kCommander>(officer);
+            troop->Set<SButaiSaveData::kSoldier>(soldiers);
+            r->SetAt<SGunzeiSaveData::kButai>(i++, officer);
+        }
+        m_aeArmies[slot] = static_cast<EGunzei>(g);
+    }
+
+    void AddTwoArmies(int32_t reserve = 0) {
+        AddArmy(0, 3, 1, 1, 2, {{11, 1000}, {12, 0}, {13, 2000}}, reserve, 14);
+        AddArmy(10, 4, 2, 2, 2, {{21, 500}}, reserve);
+    }
+
+    EGunzei m_aeArmies[btl::kArmyNum];
+    EHisaku m_aePlans[2] = {static_cast<EHisaku>(5), static_cast<EHisaku>(-1)};
+};
+
+TEST_F(BtlEntryTest, TheRecordOfABattleOfArmiesComesFromTheArmies) {
+    AddTwoArmies(700);
+    Officer(14, 1, 1);
+    const CErrLogCapture log;
+    // A second army of side 0 with eight troop units with soldiers: the first six take the field.
+    AddArmy(3, 5, 1, 1, 2, {{31, 10}, {32, 10}, {33, 10}, {34, 10}, {35, 10}, {36, 10}, {37, 10}, {38, 10}});
+    CBtlSceneManager::SInitParam param;
+    FillStrategyInitParam(param, m_aeArmies, m_aePlans, 0, 7, 0);
+
+    EXPECT_EQ(param.uiVersion, 0u);
+    EXPECT_EQ(param.nStage, 7);
+    EXPECT_EQ(param.aeHisaku[0], 5);
+    EXPECT_EQ(param.aeHisaku[1], -1);
+    EXPECT_EQ(param.aeCommander[0], 11);
+    EXPECT_EQ(param.aeCommander[1], 21);
+    EXPECT_EQ(param.aeStrategist[0], 14);
+    EXPECT_EQ(param.aeStrategist[1], -1);
+    EXPECT_EQ(param.anYobihei[0], 700);
+    EXPECT_EQ(param.nTutorialType, 0);  // a cleared record
+    const int32_t bonus = pcPerson(14)->nGetStrategistEffect();
+    const auto officers = [&](int32_t army) {
+        std::vector<int32_t> out;
+        for (const CUnitSrc& source : param.aUnitSrc[army]) {
+            out.push_back(source.isValid() ? source.ePerson : -1);
+        }
+        return out;
+    };
+    EXPECT_EQ(officers(0), (std::vector<int32_t>{11, 13, -1, -1, -1, -1}));
+    EXPECT_EQ(param.aUnitSrc[0][1].nTousotsu, pcPerson(13)->nGetTousotsu() + bonus);
+    EXPECT_EQ(param.aUnitSrc[0][1].nHeiryoku, 2000);
+    EXPECT_EQ(officers(3), (std::vector<int32_t>{31, 32, 33, 34, 35, 36}));
+    EXPECT_EQ(officers(10), (std::vector<int32_t>{21, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(param.nGetUnitSrcCount(0), 8);
+    EXPECT_EQ(log.Lines().size(), 2u);  // the two troop units past the sixth slot
+    // Each army is named after its force's ruler.
+    EXPECT_STREQ(param.aszGunzeiName[0], pcPerson(10)->strGetFullName());
+    EXPECT_STREQ(param.aszGunzeiName[10], pcPerson(20)->strGetFullName());
+    EXPECT_STREQ(param.aszGunzeiName[1], "");
+    // The defences of the city whose map the stage is.
+    const CCity* city = pcCity(2);
+    EXPECT_EQ(param.anGateDef[1], city->nGetGateDefense(1));
+    EXPECT_EQ(param.anGateDef[1], 300);
+    EXPECT_EQ(param.nBarrierDef, city->nGetBarrierDefense());
+    EXPECT_EQ(param.anKyoukaJinDef[4], city->nGetKyoukaJinDef(4));
+    EXPECT_EQ(param.nHeihouJinDef, city->nGetHeihouJinDef());
+    FillStrategyInitParam(param, m_aeArmies, m_aePlans, 0, 46, 0);  // a versus map belongs to no city
+    EXPECT_EQ(param.anGateDef[1], 0);
+    EXPECT_EQ(param.nBarrierDef, 0);
+    // Army 0 comes from city 1, not one of city 2's invader cities: the city's main map.
+    EXPECT_EQ(nGetBattleStage(m_aeArmies), 7);
+    g_GameData.cGetCityElement()->pGetRecord(2)->SetAt<SCitySaveData::kInvader>(2, 1);
+    EXPECT_EQ(nGetBattleStage(m_aeArmies), 8);
+}
+
+TEST_F(BtlEntryTest, TheRecordRefusesWritersPastItsBounds) {
+    const CErrLogCapture log;
+    CBtlSceneManager::SInitParam param;
+    EXPECT_EQ(param.psGetUnitSrc(20, 0), nullptr);
+    EXPECT_EQ(param.psGetUnitSrc(-1, 0), nullptr);
+    EXPECT_EQ(param.psGetUnitSrc(19, 6), nullptr);
+    EXPECT_EQ(param.pnGetLocateCode(0, -1), nullptr);
+    EXPECT_NE(param.psGetUnitSrc(19, 5), nullptr);
+    EXPECT_EQ(log.Lines().size(), 4u);
+    param.SetGunzeiName(20, "x");
+    param.SetGunzeiName(4, "123456789012345678901234");
+    EXPECT_STREQ(param.aszGunzeiName[4], "1234567890123456789");
+    EXPECT_EQ(param.aeCommander[1], -1);
+    EXPECT_EQ(param.nTutorialType, -1);
+}
+
+// The runner's steps with the least bodies recording them: a map war never opens the loading screen
+// or the council; a shown battle without a player army skips the council and the deployment; the
+// player attacking holds the council; the player defending also deploys. The units stand still, so
+// each battle runs until its time is up and the defender wins.
+TEST_F(BtlEntryTest, TheRunnersStepsInOrder) {
+    struct SCase {
+        const char* pszName;
+        int32_t nMapWar, nUserArmy, nSide;
+        std::vector<std::string> steps;
+    };
+    const std::vector<std::string> start = {"bDoBattleStart", "CBtlMapManager::CreateStageData",
+                                            "CBtlObjManager::CreateBtlObj", "CBtlMiniMapWindow::bCreate"};
+    const std::vector<std::string> windows = {"CBtlCommandWindow::bCreate", "CBtlCommandWindow::bCreate",
+                                              "CBtlTotalInfoWindow::bCreate"};
+    const std::vector<std::string> shownEnd = {"sndmgrChangeBGM", "CBtlCommandWindow::Update",
+                                               "CBtlCommandWindow::Update", "sndmgrStopAllSE", "bEndBattle",
+                                               "AfterBattle", "doBattleEnd"};
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> out;
+        for (const auto& part : parts) {
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    };
+    const std::vector<std::string> attack = {"CBtlSceneManager::AutoRelocateUnitFormation",
+                                             "CBtlSceneManager::RelocateUnitFormation"};
+    const SCase cases[] = {
+        {"map war", 1, -1, 0,
+         join({start, attack,
+               {"CMapWarEffects::bCreate", "CMapWarEffects::Destroy", "sndmgrStopAllSE", "bEndBattle", "AfterBattle",
+                "doBattleEnd"}})},
+        {"shown, no player army", 0, -1, 0, join({start, windows, attack, shownEnd})},
+        {"player attacking", 0, 0, 0, join({start, windows, {"bDoCouncil"}, attack, shownEnd})},
+        {"player defending", 0, 10, 1, join({start, windows, {"bDoCouncil", "bDoUnitLocate"}, attack, shownEnd})},
+    };
+    AddTwoArmies();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        g_StandInJournal.Clear();
+        ResetFramePump();
+        SetRenderSceneHook([](void* context) { static_cast<battle_test::STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
+        doBattleMain(m_aeArmies, m_aePlans, c.nUserArmy, -1, 0, 7, c.nMapWar, c.nSide, 0);
+        EXPECT_EQ(Calls(kSteps), c.steps);
+        const int32_t relocate = g_StandInJournal.nFind("CBtlSceneManager::AutoRelocateUnitFormation");
+        ASSERT_GE(relocate, 0);
+        EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(relocate))->anArg[0], c.nSide == 1 ? 0 : 1);
+        const SStandInCall* end = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("bEndBattle")));
+        EXPECT_EQ(end->anArg[1], c.nMapWar == 0 ? 1 : 0);  // messages only for a shown battle
+        EXPECT_EQ(m_Scene.nGetWinner(0), 0);
+        EXPECT_EQ(m_Scene.nGetWinner(1), 1);
+        EXPECT_EQ(m_Scene.nGetEndReason(), 2);
+        EXPECT_GE(m_Scene.nGetTick(), 9000);
+        EXPECT_NE(m_Scene.uiGetStateFlags() & CBtlSceneManager::kStateEndRequested, 0u);
+        EXPECT_EQ(uiGetRenderSceneCount() > 1, c.nMapWar == 0);
+        EXPECT_EQ(IsLoadingNow(), 0);
+        EXPECT_EQ(CBtlSceneManager::pGetMainAllocator(), nullptr);
+        EXPECT_FALSE(m_Pool.isCreated());
+        EXPECT_EQ(m_Source.pGet()->GetUsedSize(), 0u);
+        EXPECT_EQ(CBtlSceneManager::eGetPlayerSide(), c.nSide);
+    }
+}
+
+TEST_F(BtlEntryTest, FiftyBattlesLeaveTheHeapAsItWas) {
+    AddTwoArmies();
+    const uint32_t freeBefore = m_Source.pGet()->GetMaxFreeAreaSize();
+    for (int32_t i = 0; i < 50; ++i) {
+        doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, 7, i % 2, 0, 0);
+        ASSERT_EQ(m_Source.pGet()->GetUsedSize(), 0u) << i;
+    }
+    EXPECT_EQ(m_Source.pGet()->GetMaxFreeAreaSize(), freeBefore);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("doBattleEnd"), 50u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("bEndBattle"), 50u);
+}
+
+// Each step of the creation that can fail makes the runner answer false at once; the teardown then
+// gives back exactly what was taken.
+TEST_F(BtlEntryTest, EveryFailedStepReturnsFalseAndTearsDownCleanly) {
+    struct SCase {
+        const char* pszName;
+        uint32_t uiSourceSize;  // 0: the fixture's
+        const char* pszFailure;
+        int32_t nUserArmy, nSide;
+        int32_t nOnlineState;
+    };
+    const uint32_t main = btl_heap::kMainSize + 4096;
+    const SCase cases[] = {
+        {"main heap", 1024 * 1024, nullptr, -1, 0, -1},
+        {"second heap", main + 64 * 1024, nullptr, -1, 0, -1},
+        {"third heap", main + btl_heap::kSecondSize + 64 * 1024, nullptr, -1, 0, -1},
+        {"scene", 0, "CBtlCommandWindow::bCreate", -1, 0, -1},
+        {"council", 0, "bDoCouncil", 0, 0, 3},
+        {"deployment", 0, "bDoUnitLocate", 10, 1, -1},
+    };
+    AddTwoArmies();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CTestHeap small(c.uiSourceSize != 0 ? c.uiSourceSize : 4096);
+        ovra::IMemoryAllocator* source = c.uiSourceSize != 0 ? small.pGet() : m_Source.pGet();
+        btl_heap::SetBlockSource(source);
+        g_StandInJournal.Clear();
+        if (c.pszFailure != nullptr) {
+            g_StandInJournal.FailNext(c.pszFailure);
+        }
+        const CErrLogCapture log;
+        CBtlSceneManager::SInitParam param;
+        FillStrategyInitParam(param, m_aeArmies, m_aePlans, 0, 7, 0);
+        ovra::CMemoryAllocator heaps[3];
+        void* blocks[3] = {};
+        const uint32_t usedBefore = source->GetUsedSize();
+        EXPECT_FALSE(bDoBattleStart(param, c.nUserArmy, -1, 0, nullptr, &heaps[0], &heaps[1], &heaps[2], blocks[0],
+                                    blocks[1], blocks[2], c.nSide, 0, 0, 0));
+        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrChangeBGM"), 0u);
+        EXPECT_EQ(m_Scene.nGetOnlineState(), c.nOnlineState);
+        doBattleEnd(&heaps[0], &heaps[1], &heaps[2], blocks[0], blocks[1], blocks[2]);
+        EXPECT_EQ(blocks[0], nullptr);
+        EXPECT_EQ(blocks[1], nullptr);
+        EXPECT_EQ(blocks[2], nullptr);
+        EXPECT_EQ(source->GetUsedSize(), usedBefore);
+        EXPECT_FALSE(m_Pool.isCreated());
+        EXPECT_EQ(CBtlSceneManager::pGetMainAllocator(), nullptr);
+        EXPECT_EQ(IsLoadingNow(), 0);
+        EXPECT_EQ(log.Lines().empty(), c.uiSourceSize == 0);
+        btl_heap::SetBlockSource(m_Source.pGet());
+    }
+}
+
+// The tutorial battles fill their records from fixed tables; no settlement follows.
+TEST_F(BtlEntryTest, TutorialRecords) {
+    struct SCase {
+        int32_t nType;
+        int32_t nStage;
+        std::vector<std::pair<int32_t, std::vector<int32_t>>> armies;  // army, officers
+        int32_t anPlan[2], anCommander[2], anStrategist[2];
+        int32_t nForeign, nPlayerSide;
+    };
+    const SCase cases[] = {
+        {0, 45, {{0, {1361, 1362, 1363}}, {10, {1364, 1365, 1366}}}, {17, -1}, {1361, 1364}, {1409, -1}, 0, 0},
+        {1, 9, {{0, {1361, 1362, 1363}}, {10, {1364, 1365, 1366}}}, {12, -1}, {1361, 1364}, {1409, -1}, 0, 0},
+        {2, 15, {{0, {1379, 1380, 1385, 1391, 1403, 1397}}, {10, {1367, 1368, 1369}}, {11, {1370, 1372, 1371}}},
+         {-1, 30}, {1379, 1367}, {-1, 1409}, 1, 1},
+    };
+    for (int32_t p = 1361; p <= 1409; ++p) {
+        Person(p).Abilities(50, 50, 50, 50);
+    }
+    struct SSeen {
+        CBtlSceneManager::SInitParam param;
+        bool bSeen = false;
+    } seen;
+    m_Scene.SetTickObserver(
+        [](void* context, CBtlSceneManager& scene) {
+            auto* s = static_cast<SSeen*>(context);
+            s->param = *scene.pcGetInitParam();
+            s->bSeen = true;
+            scene.RequestEnd(true);
+        },
+        &seen);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nType);
+        seen.bSeen = false;
+        g_StandInJournal.Clear();
+        doBattleTutorial(c.nType, 0, 0);
+        ASSERT_TRUE(seen.bSeen);
+        const CBtlSceneManager::SInitParam& param = seen.param;
+        EXPECT_EQ(param.nTutorialType, c.nType);
+        EXPECT_EQ(param.nStage, c.nStage);
+        EXPECT_EQ(param.uiVersion, CBtlSceneManager::SInitParam::kVersion);
+        EXPECT_EQ(param.anYobihei[0], 4000);
+        EXPECT_EQ(param.bForeignTribe, c.nForeign);
+        for (int32_t side = 0; side < 2; ++side) {
+            EXPECT_EQ(param.aeHisaku[side], c.anPlan[side]);
+            EXPECT_EQ(param.aeCommander[side], c.anCommander[side]);
+            EXPECT_EQ(param.aeStrategist[side], c.anStrategist[side]);
+        }
+        int32_t sources = 0;
+        for (const auto& [army, officers] : c.armies) {
+            for (size_t k = 0; k < officers.size(); ++k) {
+                EXPECT_EQ(param.aUnitSrc[army][k].ePerson, officers[k]);
+                ++sources;
+            }
+        }
+        EXPECT_EQ(param.nGetUnitSrcCount(0) + param.nGetUnitSrcCount(1), sources);
+        EXPECT_EQ(CBtlSceneManager::eGetPlayerSide(), c.nPlayerSide);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("bEndBattle"), 0u);
+        EXPECT_EQ(g_StandInJournal.uiCountOf("doBattleEnd"), 1u);
+    }
+    m_Scene.SetTickObserver(nullptr, nullptr);
+}
+
+// The online battle's results: played to its end (0), a peer lost at the council while the server
+// connection holds (5), or with it lost too, and a battle that could not be created (2).
+TEST_F(BtlEntryTest, OnlineBattleResults) {
+    struct SCase {
+        const char* pszName;
+        bool bCouncilFails;
+        bool bSignedOut;
+        bool bNoHeap;
+        int32_t nResult;
+    };
+    const SCase cases[] = {
+        {"played", false, false, false, 0},
+        {"peer lost at the council", true, false, false, 5},
+        {"server lost at the council", true, true, false, 2},
+        {"not created", false, false, true, 2},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        g_StandInJournal.Clear();
+        COnlineError::SetSignoutError(c.bSignedOut);
+        if (c.bCouncilFails) {
+            g_StandInJournal.FailNext("bDoCouncil");
+        }
+        CTestHeap none(4096);
+        btl_heap::SetBlockSource(c.bNoHeap ? none.pGet() : m_Source.pGet());
+        CBtlSceneManager::SInitParam param = Record(0, 0);
+        param.eOnlineType = 1;
+        int32_t side = 0;
+        EXPECT_EQ(eDoBattleOnline(param, &side, nullptr, -1), c.nResult);
+        const SStandInCall* end = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("bEndBattle")));
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->anArg[3], c.nResult == 0 ? 0 : 1);
+        EXPECT_EQ(m_Source.pGet()->GetUsedSize(), 0u);
+        btl_heap::SetBlockSource(m_Source.pGet());
+    }
+    COnlineError::SetSignoutError(false);
+}
+
+}  // namespace btl_entry_test

@@ -1,0 +1,81 @@
+# The battle run as a child process on the sample content: a map war and a shown battle, each run twice
+# with a bound of 300 ticks, write the header and 300 tick lines (and the end line), byte-identical from
+# one run to the next, and end with status 0 and nothing on standard error; bad battle options exit 2
+# with one line and the usage line, before anything is written.
+# Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
+cmake_minimum_required(VERSION 3.25)
+
+include("${CMAKE_CURRENT_LIST_DIR}/quor_child_process.cmake")
+quor_scratch_folder(work quor_battle)
+file(MAKE_DIRECTORY "${work}/save")
+
+set(failures "")
+set(common --headless --clock=stepped --exit-after-frames=2000000 "--content=${CONTENT}" "--save=${work}/save"
+  --new=0 --seed=1)
+
+# run(<name> <options>...): the program with the common options; status and standard error in
+# <name>_status and <name>_err.
+function(run name)
+  execute_process(COMMAND "${QUOR}" ${common} ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
+  set(${name}_status "${status}" PARENT_SCOPE)
+  set(${name}_err "${err}" PARENT_SCOPE)
+endfunction()
+
+foreach(mode map_war shown)
+  set(options --battle=first --battle-ticks=300)
+  if(mode STREQUAL "shown")
+    list(APPEND options --battle-shown)
+  endif()
+  foreach(n 1 2)
+    run(r ${options} "--battle-log=${work}/${mode}_${n}.txt")
+    if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "")
+      set(failures "${failures}\n  ${mode} run ${n}: status ${r_status}, stderr: ${r_err}")
+    endif()
+  endforeach()
+  file(READ "${work}/${mode}_1.txt" log_1)
+  file(READ "${work}/${mode}_2.txt" log_2)
+  if(NOT log_1 STREQUAL log_2)
+    set(failures "${failures}\n  two ${mode} runs wrote different logs")
+    set(keep_work ON)
+  endif()
+  string(REGEX MATCHALL "\ntick [0-9]+ step [0-9]+ hash [0-9a-f]+ total " ticks "${log_1}")
+  list(LENGTH ticks count)
+  if(NOT count EQUAL 300)
+    set(failures "${failures}\n  the ${mode} log holds ${count} tick lines, not 300")
+    set(keep_work ON)
+  endif()
+  if(mode STREQUAL "shown")
+    set(flag 0)
+  else()
+    set(flag 1)
+  endif()
+  string(FIND "${log_1}" "battle stage=" header)
+  string(FIND "${log_1}" " map_war=${flag} " war)
+  string(FIND "${log_1}" "\ntick 300 step 300 " last)
+  string(FIND "${log_1}" "\nend winner 0,0 reason -1 ticks 300 " end)
+  if(NOT header EQUAL 0 OR war EQUAL -1 OR last EQUAL -1 OR end EQUAL -1)
+    set(failures "${failures}\n  the ${mode} log lacks its header, its last tick or its end line")
+    set(keep_work ON)
+  endif()
+endforeach()
+
+# Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
+set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
+  "--battle-shown" "--battle=first|--months=2")
+foreach(bad IN LISTS bad_cases)
+  string(REPLACE "|" " " shown "${bad}")
+  string(REPLACE "|" ";" options "${bad}")
+  run(x ${options} "--battle-log=${work}/bad.txt")
+  quor_expect_refused(failures "${shown}" "${x_status}" "${x_err}")
+endforeach()
+if(EXISTS "${work}/bad.txt")
+  set(failures "${failures}\n  a refused run wrote its log")
+endif()
+
+if(NOT keep_work)
+  file(REMOVE_RECURSE "${work}")
+endif()
+if(failures)
+  message(FATAL_ERROR "quor battle test failed:${failures} (kept in ${work})")
+endif()

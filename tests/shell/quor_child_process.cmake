@@ -1,0 +1,46 @@
+# What every test of the program run as a child process shares: the environment (no leak reports, the
+# program leaves what the process end releases; no folder variables, so the options alone decide),
+# a scratch folder of the run's own, and the check of a refused run's standard error.
+
+if(DEFINED ENV{ASAN_OPTIONS})
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+else()
+  set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+endif()
+unset(ENV{QUOR_CONTENT_DIR})
+unset(ENV{QUOR_SAVE_DIR})
+
+# quor_scratch_folder(<out> <name>): a new empty folder <name>_<random> under the system's temporary
+# folder, its path in <out>.
+function(quor_scratch_folder out name)
+  set(base "/tmp")
+  if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+    set(base "$ENV{TMPDIR}")
+  endif()
+  string(RANDOM LENGTH 12 token)
+  set(folder "${base}/${name}_${token}")
+  file(REMOVE_RECURSE "${folder}")
+  file(MAKE_DIRECTORY "${folder}")
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# quor_expect_refused(<list variable> <shown> <status> <stderr> [<named>]): a refused option is status 2
+# and on standard error exactly its line (naming <named> when given) and the usage line; otherwise a
+# line about <shown> is appended to the variable named.
+function(quor_expect_refused quor_list_var shown status err)
+  set(problems "${${quor_list_var}}")
+  if(NOT status EQUAL 2)
+    set(problems "${problems}\n  ${shown}: status ${status}")
+  endif()
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines count)
+  string(FIND "${err}" "\nusage: quor " usage)
+  set(named 0)
+  if(ARGC GREATER 4)
+    string(FIND "${err}" "${ARGV4}" named)
+  endif()
+  if(NOT count EQUAL 2 OR usage EQUAL -1 OR named EQUAL -1)
+    set(problems "${problems}\n  ${shown}: stderr is not its line and the usage line: ${err}")
+  endif()
+  set(${quor_list_var} "${problems}" PARENT_SCOPE)
+endfunction()
