@@ -1,7 +1,8 @@
 // Test support for the parameter catalogue: the rules' realm laid out in memory, with the catalogues
 // the columns name (kingdoms, ranks, troop arms, tactics, secret plans, items) bound and empty, the
 // catalogue's statics, the active list's flags and the officer directory put back before and after
-// every test; records made in one statement; list rows over record handles and their sorts.
+// every test; records made in one statement; an achievements list made the active one; list rows over
+// record handles and their sorts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -179,6 +180,14 @@ protected:
         }
     }
 
+    // Makes a control of the achievements' record mode the active list control, as while an
+    // achievements list is open; the fixture leaves none active at the end.
+    void OpenAchievementsList()
+    {
+        m_cAchievements.SetFlag(CListCtrl::FLAG_JISSEKI, 1);
+        CListManager::SetActiveListCtrl(&m_cAchievements);
+    }
+
     // ---- rows ----
 
     static std::vector<CSelData> PersonRows(std::initializer_list<int32_t> numbers)
@@ -219,10 +228,13 @@ private:
     static void ResetStatics()
     {
         ResetCatalogueStateForTests();
+        ResetListManagerForTests();
         list_ctrl_script::Clear();
         *pGetGame() = CGame();
         SetCampaignAllCleared(false);
     }
+
+    CListCtrl m_cAchievements;
 };
 
 }  // namespace catalogue_test
