@@ -11,6 +11,7 @@
 class CCity;
 class CHouseDesign;
 class CPerson;
+enum EParamPerson : int32_t;
 struct SStrategyShutsujinCmdParam;
 struct SStrategyToubatsuCmdParam;
 
@@ -21,10 +22,23 @@ struct SParamPerson {
     static const LIST_PARAM* GetListParam(int32_t column);
     // The same for a column number taken from data: null outside 0..239.
     static const LIST_PARAM* GetListParamChecked(int32_t column);
-    // The first record of tab set n; null for a set the kind does not have.
+    // The first record of tab set n (1 to 19); null for a set the kind does not have.
     static LIST_TAB_PARAM* pGetTabSet(int32_t number);
     static void ResetTabSets();
     static const SParamKindInfo kKindInfo;
+    // The command set, whose first record a dialog replaces by a related tab before it opens its list.
+    static constexpr int32_t kTabSetCommand = 5;
+    // Copies related tab n over the first record of the command set and returns the set; null, with
+    // nothing copied, for a number without a related tab. The copy stays until the next one.
+    static LIST_TAB_PARAM* pUseRelatedTab(int32_t n);
+    // The row hook of the officer tabs: colour 3 for an injured or sick officer's line, except in an
+    // achievements list; any other line keeps its colour. Reads nothing else; answers 0.
+    static int32_t person_list_render(CSelArea* area, void* object, int32_t, int32_t, CNPOINT& point,
+                                      uint32_t& value, EFontColor& colour);
+
+    // The column that shows an officer parameter: leadership 15, war 16, intelligence 17, politics
+    // 18, loyalty 56; -1 for any other kind.
+    static int32_t eGetParamType(EParamPerson kind);
 
     // The officer's age as the messages use it (column 112) for callers holding a constant handle.
     static int32_t i_age_msg(const CPerson* person) { return i_age_msg(static_cast<void*>(const_cast<CPerson*>(person))); }

@@ -1,6 +1,7 @@
 // The catalogue dump as the tool prints it: one line per column row with its nine fields, the titles
-// back in UTF-8, the tab records set by set; nothing for a kind the catalogue does not have. (The
-// whole output of every kind is compared with the goldens by the ctest quor_catalogue_dump.)
+// back in UTF-8, the tab records set by set and then the related tabs; nothing for a kind the catalogue
+// does not have. (The whole output of every kind is compared with the goldens by the ctest
+// quor_catalogue_dump.)
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -60,10 +61,16 @@ TEST(CatalogueDump, TabRecords)
     EXPECT_EQ(lines[0], "set\t1\t0\t関連\t0\t-");
     EXPECT_EQ(lines[9], "set\t2\t0\t状態\t0 47 40 46 5 10 50 17 13 49\t-");
     EXPECT_EQ(lines.back(), "record\t4\t0\t関連\t0 64 65 19 46 5 10 3 66 67\t-");
-    // The officer kind has no tab sets yet.
+    // The officer kind's sets, then its related tabs.
     out.clear();
     ASSERT_TRUE(catalogue_dump::bDumpTabs("person", out));
-    EXPECT_EQ(out, "");
+    const std::vector<std::string> person = Lines(out);
+    ASSERT_EQ(person.size(), 131u + 36u);
+    EXPECT_EQ(person[0], "set\t1\t0\t基本\t0 1 69 97 29 15 16 17 18 56 98\tperson_list_render");
+    EXPECT_EQ(person[9], "set\t2\t0\t基本\t0 146 15 16 17 18 56\t-");
+    EXPECT_EQ(person[130], "set\t19\t7\t防策\t0 218 219 225 223 227 229 230 231\t-");
+    EXPECT_EQ(person.back(), "related\t36\t0\t関連\t0 15 16 17 23 24 238\tperson_list_render");
+    EXPECT_EQ(catalogue_dump::strUtf8("\x8a\xd6\x98\x41"), "関連");
 }
 
 TEST(CatalogueDump, UnknownKinds)

@@ -214,8 +214,6 @@ TEST(ParamTable, ForceTabSets)
     for (int32_t n : {0, 5, -1}) {
         EXPECT_EQ(SParamForce::pGetTabSet(n), nullptr) << n;
     }
-    // The officer tab sets come with the officer lists' screens.
-    EXPECT_EQ(SParamPerson::pGetTabSet(1), nullptr);
 }
 
 // What screens leave in the catalogue's statics, and what the reset puts back.
