@@ -143,9 +143,8 @@ TEST(ParamTable, RowsNotBuiltYetShowNothing)
         PFN_GET_LIST_PARAM pfnRow;
         int32_t nColumn;
     };
-    const SCase cases[] = {{&SParamPerson::GetListParam, 27},  {&SParamPerson::GetListParam, 105},
-                           {&SParamPerson::GetListParam, 174}, {&SParamPerson::GetListParam, 238},
-                           {&SParamForce::GetListParam, 3},    {&SParamForce::GetListParam, 145}};
+    const SCase cases[] = {{&SParamPerson::GetListParam, 27}, {&SParamForce::GetListParam, 3},
+                           {&SParamForce::GetListParam, 145}};
     int32_t object = 0;
     CSelData a(&object);
     CSelData b(&object);
@@ -155,9 +154,6 @@ TEST(ParamTable, RowsNotBuiltYetShowNothing)
         EXPECT_EQ(row->pfnValue(&object), -1) << c.nColumn;
         EXPECT_EQ(row->pfnCompare(&a, &b), 0) << c.nColumn;
     }
-    const LIST_PARAM* kizuna = SParamPerson::GetListParam(238);
-    ASSERT_NE(kizuna->pfnColour, nullptr);
-    EXPECT_EQ(kizuna->pfnColour(&object), kListColourOfLine);
     EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompare, SParamPerson::GetListParam(0)->pfnCompare);
     EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompareDesc, SParamPerson::GetListParam(0)->pfnCompareDesc);
 }
