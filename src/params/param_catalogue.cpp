@@ -32,6 +32,7 @@ void ResetCatalogueStateForTests()
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
     SParamPerson::ResetColumnContext();
+    SParamPerson::ClearTmpFlag();
     for (const SParamKindInfo* kind : kKinds) {
         kind->pfnResetTabSets();
     }

@@ -57,6 +57,7 @@ const SParamKindInfo* pcGetParamKind(uint32_t i);
 // The kind of that name; null when none has it.
 const SParamKindInfo* pcFindParamKind(const char* name);
 
-// Puts every static of the catalogue back as the program starts with it: the reference records and
-// the officer column context cleared, the tab records as written at start-up.
+// Puts every static of the catalogue back as the program starts with it: the reference records, the
+// officer column context and the temporary flags cleared, the tab records as written at start-up.
+// For tests; the game never calls it.
 void ResetCatalogueStateForTests();

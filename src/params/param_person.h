@@ -1,10 +1,11 @@
-// The officer kind of the parameter catalogue: the 240 columns of an officer (SParamPerson), the
-// officer column context that command dialogs set around their officer lists, and the officers the
-// columns treat specially.
+// The officer kind of the parameter catalogue: the 240 columns of an officer (SParamPerson) with its
+// tab sets and related tabs, the officer column context that command dialogs set around their officer
+// lists, the temporary flags, and the officers the columns treat specially.
 #pragma once
 
 #include <cstdint>
 
+#include "gamedata/data_index.h"
 #include "params/list_param.h"
 #include "params/param_catalogue.h"
 
@@ -39,6 +40,13 @@ struct SParamPerson {
     // The column that shows an officer parameter: leadership 15, war 16, intelligence 17, politics
     // 18, loyalty 56; -1 for any other kind.
     static int32_t eGetParamType(EParamPerson kind);
+
+    // The temporary flags: one word per officer 0 to 1,499, all 0 at start, that a dialog fills
+    // before it opens an officer list (columns 111 and 154 show them). Any other officer number reads
+    // 0 and is not written.
+    static int32_t bGetTmpFlag(EPerson n);
+    static void SetTmpFlag(EPerson n, int32_t value);
+    static void ClearTmpFlag();
 
     // The officer's age as the messages use it (column 112) for callers holding a constant handle.
     static int32_t i_age_msg(const CPerson* person) { return i_age_msg(static_cast<void*>(const_cast<CPerson*>(person))); }
