@@ -5,6 +5,7 @@
 
 #include "params/param_force.h"
 #include "params/param_person.h"
+#include "params/param_rank.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void ResetCatalogueStateForTests()
 {
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
+    SParamRank::pcForce = nullptr;
     SParamPerson::ResetColumnContext();
     SParamPerson::ClearTmpFlag();
     for (const SParamKindInfo* kind : kKinds) {

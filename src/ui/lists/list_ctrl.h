@@ -1,8 +1,9 @@
 // The list control: the one entry through which screens show records in a list. Its settings (flags,
 // costs, checks, messages, the card filter's choices), the state of one list run (the navigation
 // levels with their kinds, rows and positions, the pane shown next and the command the last view
-// left) and the modal run itself (a least form until the list framework exists: it takes its answers
-// from a script that tests set and records every opening).
+// left), the sub-lists of related records it builds for a level, and the modal run itself (a least
+// form until the list framework exists: it takes its answers from a script that tests set and records
+// every opening).
 #pragma once
 
 #include <cstdint>
@@ -134,6 +135,14 @@ public:
                   int32_t maxChoice, ELBMode mode, CView* parent, LIST_TAB_PARAM* tabs, uint32_t priority,
                   ECancel cancel, ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* workAllocator,
                   int32_t startRow, int32_t startPaneMode, int32_t* result, int32_t startExchange);
+
+    // The related records of parent (of kind from) as rows of kind to, allocated from the run
+    // allocator (the engine's allocator when the run has none) into rows; their count. A pair without
+    // a sub-list, a parent without related records or a failed allocation gives 0 rows and leaves rows
+    // as it was. A sub-list of officers holds at most 1,500 rows.
+    uint32_t unCreateLimitData(CSelData*& rows, void* parent, EDataKind from, EDataKind to);
+    // One row: the city of the control's city-technology button; none when that city does not exist.
+    uint32_t unCreateLimitDataCityTech(CSelData*& rows, void* unused);
 
     // Opens the next list on record: keep positions on, every saved scroll row cleared, and when a
     // row holds record (the first such row) its index becomes level 1's scroll and cursor row.
