@@ -42,6 +42,16 @@ int32_t nActiveFlag(CListCtrl::EFlag flag) {
     return s_pActive != nullptr ? s_pActive->IsFlag(flag) : 0;
 }
 
+// A write to the active control; nothing without one. Whether there was one.
+template <class Write>
+bool bWriteActive(Write write) {
+    if (s_pActive == nullptr) {
+        return false;
+    }
+    write(*s_pActive);
+    return true;
+}
+
 // A value read from the active control; the default without one.
 template <class T, class Read>
 T ActiveOr(T none, Read read) {
@@ -66,11 +76,7 @@ CListCtrl* CListManager::pGetActiveListCtrl() {
 // ---- the active control's settings ----
 
 bool CListManager::bSetListCtrlCmd(E_LISTCMD cmd) {
-    if (s_pActive == nullptr) {
-        return false;
-    }
-    s_pActive->SetListCmd(cmd);
-    return true;
+    return bWriteActive([cmd](CListCtrl& c) { c.SetListCmd(cmd); });
 }
 
 E_LISTCMD CListManager::eGetListCtrlCmd() {
@@ -78,11 +84,7 @@ E_LISTCMD CListManager::eGetListCtrlCmd() {
 }
 
 bool CListManager::bSetListCtrlNextKind(EDataKind kind) {
-    if (s_pActive == nullptr) {
-        return false;
-    }
-    s_pActive->SetNextKind(kind);
-    return true;
+    return bWriteActive([kind](CListCtrl& c) { c.SetNextKind(kind); });
 }
 
 int32_t CListManager::nGetListCtrlKindNum() {
@@ -98,9 +100,7 @@ int32_t CListManager::nGetListCtrlNowScrollH() {
 }
 
 void CListManager::SetListCtrlNowScrollH(int32_t row) {
-    if (s_pActive != nullptr) {
-        s_pActive->SetNowScrollH(row);
-    }
+    bWriteActive([row](CListCtrl& c) { c.SetNowScrollH(row); });
 }
 
 int32_t CListManager::nGetListCtrlNowCursorPos() {
@@ -108,9 +108,7 @@ int32_t CListManager::nGetListCtrlNowCursorPos() {
 }
 
 void CListManager::SetListCtrlNowCursorPos(int32_t row) {
-    if (s_pActive != nullptr) {
-        s_pActive->SetNowCursorPos(row);
-    }
+    bWriteActive([row](CListCtrl& c) { c.SetNowCursorPos(row); });
 }
 
 int32_t CListManager::nGetListCtrlNowSelectIndex() {
@@ -118,9 +116,7 @@ int32_t CListManager::nGetListCtrlNowSelectIndex() {
 }
 
 void CListManager::SetListCtrlNowSelectIndex(int32_t index) {
-    if (s_pActive != nullptr) {
-        s_pActive->SetNowSelectIndex(index);
-    }
+    bWriteActive([index](CListCtrl& c) { c.SetNowSelectIndex(index); });
 }
 
 int32_t CListManager::IsListCtrlKirikae() {
@@ -176,9 +172,7 @@ ECity CListManager::eGetListCtrlCityTechButton() {
 }
 
 void CListManager::SetListCtrlCityTechButton(ECity city) {
-    if (s_pActive != nullptr) {
-        s_pActive->SetCityTechButton(city);
-    }
+    bWriteActive([city](CListCtrl& c) { c.SetCityTechButton(city); });
 }
 
 int32_t CListManager::eGetListCtrlThirdBtn() {
@@ -218,15 +212,11 @@ int32_t CListManager::nGetListCtrlLimitIndex(int32_t row) {
 }
 
 void CListManager::SetListCtrlLimitIndex(int32_t row, int32_t index) {
-    if (s_pActive != nullptr) {
-        s_pActive->SetLimitIndex(row, index);
-    }
+    bWriteActive([row, index](CListCtrl& c) { c.SetLimitIndex(row, index); });
 }
 
 void CListManager::SetListCtrlLimitDisableFlag(int32_t row, int32_t column, int32_t on) {
-    if (s_pActive != nullptr) {
-        s_pActive->SetLimitDisableFlag(row, column, on);
-    }
+    bWriteActive([row, column, on](CListCtrl& c) { c.SetLimitDisableFlag(row, column, on); });
 }
 
 int32_t CListManager::IsListCtrlLimitDisable(int32_t row, int32_t column) {
