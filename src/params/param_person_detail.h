@@ -1,5 +1,5 @@
-// What the officer columns share: the officer of a column's object or row, the officer a number
-// names, and the officers the columns hide or show as none.
+// What the officer columns share: the officer of a column's object or row, the officer a number names,
+// the troop arm and tactic they look up, and the officers the columns hide or show as none.
 #pragma once
 
 #include <cstdint>
