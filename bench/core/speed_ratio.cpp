@@ -86,7 +86,7 @@ void PrintSummary()
     std::printf("Speed against the references (median of the rounds, measured side by side):\n");
     for (const SResult& r : Results()) {
         if (r.goal.dGoal > 0.0) {
-            std::printf("  %s: %.2fx of %s (goal >= %.1fx)%s\n", r.goal.pcName, r.dRatio, r.goal.pcReference,
+            std::printf("  %s: %.2fx of %s (goal >= %.2fx)%s\n", r.goal.pcName, r.dRatio, r.goal.pcReference,
                         r.goal.dGoal, r.dRatio >= r.goal.dGoal ? "" : " - below the goal");
         } else {
             std::printf("  %s: %.2fx of %s\n", r.goal.pcName, r.dRatio, r.goal.pcReference);

@@ -1,6 +1,6 @@
 // A column of the parameter catalogue and a tab of a list: their descriptors as lists, headers, panes,
-// editors and sorts read them, the texts for no value, and the catalogue's shared column functions
-// with the two selection columns.
+// editors and sorts read them, where a cell's text stands in its column, the texts for no value, and
+// the catalogue's shared column functions with the two selection columns.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,28 @@ struct LIST_PARAM {
     // 1: the first sort request on the column sorts ascending; 0: descending.
     int32_t isDefaultAscending = 0;
 };
+
+// A column's length in the list's character cells of 10 pixels: its width / 10, so that a width that
+// is no multiple of 10 draws as the next lower multiple and the end row's width -1 gives 0.
+constexpr int32_t nGetListColumnCells(int32_t width)
+{
+    return width / 10;
+}
+
+// Where a cell's text starts: left at the column's start; centred or right-aligned within the
+// column's cells, each byte of the Shift-JIS text 10 pixels wide. Titles are centred the same way.
+constexpr int32_t nGetListCellTextX(int32_t start, int32_t width, uint32_t align, int32_t bytes)
+{
+    const int32_t room = nGetListColumnCells(width) * 10 - bytes * 10;
+    switch (align) {
+    case 1:
+        return start + room / 2;
+    case 2:
+        return start + room;
+    default:
+        return start;
+    }
+}
 
 // A kind's column provider: the row of a column number.
 using PFN_GET_LIST_PARAM = const LIST_PARAM* (*)(int32_t column);

@@ -14,9 +14,10 @@ font-colour function or -. A later row is not built yet: it shows the empty text
 and ties every pair (its comparators are still those of @STEM when it names one).
 
 After a [tabs] line come the tab sets: "list KEY "TITLE" HOOK: COLUMNS" (a column list and its
-title, HOOK a line hook or -; COLUMNS "=OTHER" shows the very column list of list OTHER under this
-title), "set N: KEYS" (a tab set ended by the empty tab record) and "record N: KEY" (a single tab
-record without an end record).
+title, HOOK a line hook or -), "tab KEY "TITLE" HOOK = LIST" (another title or hook over the column
+list of LIST, which it shares), "set N: KEYS" (a tab set ended by the empty tab record), "record N: KEY"
+(a single tab record without an end record, numbered with the sets) and "related N: KEY" (a related
+tab, numbered on its own, which screens copy over a set's first record; never written itself).
 
 Usage: make_param_tables.py <table file> <declarations file> <definitions file>
 The declarations go inside the record type's body; the definitions into the kind's table source.
@@ -42,8 +43,9 @@ SHARED_ORDERS = {
 ROW = re.compile(r'(\d+)\s+([a-z][a-z0-9_]*)\s+"((?:[^"\\]|\\.)*)"\s+(-?\d+)\s+([012])\s+([012])\s+'
                  r'(ascending|descending)\s+([a-z-]+)/([a-z-]+)(?:@([a-z][a-z0-9_]*))?\s+(-|e_[a-z0-9_]+)\s+'
                  r'(built|later)')
-LIST = re.compile(r'list\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*:\s*((?:\d+\s*)+|=[A-Za-z0-9_]+)')
-SET = re.compile(r'(set|record)\s+(\d+)\s*:\s*((?:[A-Za-z0-9_]+\s*)+)')
+LIST = re.compile(r'list\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*:\s*((?:\d+\s*)+)')
+TAB = re.compile(r'tab\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*=\s*([A-Za-z0-9_]+)')
+SET = re.compile(r'(set|record|related)\s+(\d+)\s*:\s*((?:[A-Za-z0-9_]+\s*)+)')
 
 
 class Row:
@@ -59,7 +61,9 @@ def read_table(path):
     rows = []
     end = None
     lists = {}
+    tabs = {}
     sets = []
+    related = []
     in_tabs = False
     with open(path, encoding="utf-8") as source:
         for number, line in enumerate(source, 1):
@@ -76,29 +80,38 @@ def read_table(path):
                     key = match.group(1)
                     if key in lists:
                         fail(where, "list %s given twice" % key)
-                    if match.group(4).startswith("="):
-                        shared = match.group(4)[1:]
-                        if shared not in lists:
-                            fail(where, "no list %s" % shared)
-                        # The other list's columns and their array: (columns, array position).
-                        columns, position = lists[shared][2], lists[shared][3]
-                    else:
-                        columns = [int(c) for c in match.group(4).split()]
-                        if any(c >= len(rows) for c in columns):
-                            fail(where, "a column past the table")
-                        position = len({entry[3] for entry in lists.values()})
-                    lists[key] = (sjis(match.group(2), where), match.group(3), columns, position)
+                    columns = [int(c) for c in match.group(4).split()]
+                    if any(c >= len(rows) for c in columns):
+                        fail(where, "a column past the table")
+                    lists[key] = (sjis(match.group(2), where), match.group(3), columns, len(lists))
+                    continue
+                match = TAB.fullmatch(line)
+                if match:
+                    key = match.group(1)
+                    if key in lists or key in tabs:
+                        fail(where, "tab %s given twice" % key)
+                    if match.group(4) not in lists:
+                        fail(where, "no list %s" % match.group(4))
+                    tabs[key] = (sjis(match.group(2), where), match.group(3), match.group(4))
                     continue
                 match = SET.fullmatch(line)
                 if not match:
-                    fail(where, "expected a list, set or record line")
+                    fail(where, "expected a list, tab, set, record or related line")
                 keys = match.group(3).split()
                 for key in keys:
-                    if key not in lists:
-                        fail(where, "no list %s" % key)
-                if match.group(1) == "record" and len(keys) != 1:
+                    if key not in lists and key not in tabs:
+                        fail(where, "no list or tab %s" % key)
+                if match.group(1) != "set" and len(keys) != 1:
                     fail(where, "a record holds one tab")
-                sets.append((int(match.group(2)), match.group(1) == "set", keys))
+                number = int(match.group(2))
+                if match.group(1) == "related":
+                    if any(n == number for n, _ in related):
+                        fail(where, "related tab %d given twice" % number)
+                    related.append((number, keys[0]))
+                    continue
+                if any(n == number for n, _, _ in sets):
+                    fail(where, "set %d given twice" % number)
+                sets.append((number, match.group(1) == "set", keys))
                 continue
             words = line.split()
             if words[0] == "kind" and len(words) == 3:
@@ -141,7 +154,7 @@ def read_table(path):
             rows.append(row)
     if kind is None or end is None or not rows:
         fail(path, "the kind, the end row and the rows are needed")
-    return kind, rows, end, lists, sets
+    return kind, rows, end, lists, tabs, sets, related
 
 
 def comparator_names(row):
@@ -155,7 +168,7 @@ def comparator_names(row):
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    (kind, record), rows, end, lists, sets = read_table(sys.argv[1])
+    (kind, record), rows, end, lists, tabs, sets, related = read_table(sys.argv[1])
     source = os.path.basename(sys.argv[1])
     header = "// Generated by make_param_tables.py from %s; do not edit." % source
 
@@ -188,6 +201,9 @@ def main():
                                      "    return param_order::nRowOrder<param_order::%s, &%s::i_%s>(a, b);\n}"
                                      % (record, name, SHARED_ORDERS[order], record, row.stem))
 
+    if related:
+        declared += ["    // The related tab n; null for a number the kind has none of.",
+                     "    static const LIST_TAB_PARAM* pcGetRelatedTab(int32_t n);"]
     with open(sys.argv[2], "w", encoding="utf-8") as out:
         out.write("\n".join([header, "// The functions of the built columns, named by their stems."] + declared) + "\n")
 
@@ -228,23 +244,30 @@ def main():
             1 if row.built else 0))
     lines += ["};", ""]
 
-    written = set()
-    for key, (_, _, columns, position) in sorted(lists.items(), key=lambda item: item[1][3]):
-        if position not in written:
-            written.add(position)
-            lines.append("constexpr int32_t kColumns%d[] = {%s, -1};  // %s" % (
-                position, ", ".join(str(c) for c in columns), key))
+    ordered = sorted(lists.items(), key=lambda item: item[1][3])
+    for key, (_, _, columns, position) in ordered:
+        lines.append("constexpr int32_t kColumns%d[] = {%s, -1};  // %s" % (
+            position, ", ".join(str(c) for c in columns), key))
     lines.append("")
+    def tab_record(key):
+        """The record of a list or tab key and its hook's name text."""
+        if key in tabs:
+            title, hook, of = tabs[key]
+            position = lists[of][3]
+        else:
+            title, hook, _, position = lists[key]
+        return ("{kColumns%d, %s, %s}" % (position, literal(title), function(hook) if hook != "-" else "nullptr"),
+                '"%s"' % hook if hook != "-" else "nullptr")
+
     infos = []
     for number, ended, keys in sets:
         size = len(keys) + (1 if ended else 0)
         records = []
         hooks = []
         for key in keys:
-            title, hook, _, position = lists[key]
-            records.append("{kColumns%d, %s, %s}" % (position, literal(title),
-                                                      function(hook) if hook != "-" else "nullptr"))
-            hooks.append('"%s"' % hook if hook != "-" else "nullptr")
+            text, hook = tab_record(key)
+            records.append(text)
+            hooks.append(hook)
         if ended:
             records.append("{nullptr, \"\", nullptr}")
         name = "%s%d" % ("Set" if ended else "Record", number)
@@ -257,7 +280,16 @@ def main():
     lines.append("constinit const SParamTabSetInfo kTabSetInfo[kTabSetNum + 1] = {")
     for number, name, count, ended in infos:
         lines.append("    {%d, s_a%s.data(), %d, %d, kHooks%s}," % (number, name, count, 1 if ended else 0, name))
-    lines += ["    {-1, nullptr, 0, 0, nullptr},", "};", "", "}  // namespace param_table_%s" % kind, ""]
+    lines += ["    {-1, nullptr, 0, 0, nullptr},", "};", ""]
+    if related:
+        for number, key in sorted(related):
+            lines.append("constexpr LIST_TAB_PARAM kRelated%d = %s;" % (number, tab_record(key)[0]))
+        lines.append("constexpr uint32_t kRelatedTabNum = %d;" % len(related))
+        lines.append("constinit const SParamRelatedTabInfo kRelatedInfo[kRelatedTabNum] = {")
+        for number, key in sorted(related):
+            lines.append("    {%d, &kRelated%d, %s}," % (number, number, tab_record(key)[1]))
+        lines += ["};", ""]
+    lines += ["}  // namespace param_table_%s" % kind, ""]
 
     ns = "param_table_%s" % kind
     lines += [
@@ -275,10 +307,19 @@ def main():
         "void %s::ResetTabSets()\n{" % record]
     for _, name, _, _ in infos:
         lines.append("    %s::s_a%s = %s::k%sInitial;" % (ns, name, ns, name))
-    lines += ["}", "",
-              "constinit const SParamKindInfo %s::kKindInfo = {\"%s\", \"%s\", &%s::GetListParam, %s::kColumnNum,"
+    lines += ["}", ""]
+    if related:
+        lines += ["const LIST_TAB_PARAM* %s::pcGetRelatedTab(int32_t n)\n{\n"
+                  "    for (const SParamRelatedTabInfo& tab : %s::kRelatedInfo) {\n"
+                  "        if (tab.nNumber == n) {\n            return tab.pcTab;\n        }\n    }\n"
+                  "    return nullptr;\n}" % (record, ns), ""]
+        related_info = "%s::kRelatedInfo, %s::kRelatedTabNum" % (ns, ns)
+    else:
+        related_info = "nullptr, 0"
+    lines += ["constinit const SParamKindInfo %s::kKindInfo = {\"%s\", \"%s\", &%s::GetListParam, %s::kColumnNum,"
               % (record, kind, record, record, ns),
-              "    %s::kColumnInfo, %s::kTabSetInfo, %s::kTabSetNum, &%s::ResetTabSets};" % (ns, ns, ns, record), ""]
+              "    %s::kColumnInfo, %s::kTabSetInfo, %s::kTabSetNum, &%s::ResetTabSets, %s};"
+              % (ns, ns, ns, record, related_info), ""]
     with open(sys.argv[3], "w", encoding="utf-8") as out:
         out.write("\n".join(lines))
 

@@ -6,6 +6,7 @@
 #include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
+#include "params/param_rank.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ void ResetCatalogueStateForTests()
 {
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
+    SParamRank::pcForce = nullptr;
     SParamPerson::ResetColumnContext();
+    SParamPerson::ClearTmpFlag();
     for (const SParamKindInfo* kind : kKinds) {
         kind->pfnResetTabSets();
     }

@@ -1,6 +1,6 @@
 // The parameter catalogue as a whole: each kind's table with what its rows do not say (stems,
-// comparators, colour functions, whether the column is built), its tab sets, and the reset of the
-// catalogue's statics between tests.
+// comparators, colour functions, whether the column is built), its tab sets and related tabs, and the
+// reset of the catalogue's statics between tests.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,13 @@ struct SParamTabSetInfo {
     const char* const* ppszHooks;
 };
 
+// One related tab of a kind, by its number: the record and its line-hook name (null none).
+struct SParamRelatedTabInfo {
+    int32_t nNumber;
+    const LIST_TAB_PARAM* pcTab;
+    const char* pszHook;
+};
+
 // One record kind of the catalogue. The tab sets end with an entry of number -1.
 struct SParamKindInfo {
     const char* pszName;  // the table file's stem: "person", "force"
@@ -40,6 +47,9 @@ struct SParamKindInfo {
     uint32_t uiTabSetNum;
     // Writes the kind's tab records back as the start-up wrote them.
     void (*pfnResetTabSets)();
+    // The related tabs, by number (null and 0 for a kind without them).
+    const SParamRelatedTabInfo* pcRelatedTabs;
+    uint32_t uiRelatedTabNum;
 };
 
 // The kinds whose tables are built, in a fixed order; null past the last.
@@ -47,6 +57,7 @@ const SParamKindInfo* pcGetParamKind(uint32_t i);
 // The kind of that name; null when none has it.
 const SParamKindInfo* pcFindParamKind(const char* name);
 
-// Puts every static of the catalogue back as the program starts with it: the reference records and
-// the officer column context cleared, the tab records as written at start-up.
+// Puts every static of the catalogue back as the program starts with it: the reference records, the
+// officer column context, the rank list's force and the temporary flags cleared, the tab records as written at start-up.
+// For tests; the game never calls it.
 void ResetCatalogueStateForTests();

@@ -125,6 +125,16 @@ const CPerson* pcPersonNumbered(int32_t n)
     return pcBound(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)));
 }
 
+const CHeika* pcHeikaOf(EHeika heika)
+{
+    return pcBound(cGetHeikaElement()->pcGetHeika(heika));
+}
+
+const CTactics* pcTacticsOf(const CPerson* person)
+{
+    return pcBound(cGetTacticsElement()->pcGetTactics(person->eGetTactics()));
+}
+
 bool IsHidden(const CPerson* person)
 {
     return CListManager::IsListCtrlJisseki() != 0 && !pGetGame()->IsFlagBushou(person->eGetNumber());
@@ -150,7 +160,7 @@ const char* strAbilityNumber(EAbilityShow show, int32_t datum)
 
 }  // namespace param_person_detail
 
-// ---- names and readings (columns 0 to 9) ----
+// ---- names and readings (columns 0 to 9, 113) ----
 
 const char* SParamPerson::str_name(void* object)
 {
@@ -244,6 +254,23 @@ int32_t SParamPerson::i_aza_mei(void* object)
     return nNumberOf(pcOf(object));
 }
 int32_t SParamPerson::less_aza_mei(const CSelData* a, const CSelData* b)
+{
+    return nCompareAzaRuby(a, b);
+}
+
+// Shown as the courtesy name, or the full name without one; sorted by the courtesy reading (empty
+// without a courtesy name) all the same.
+const char* SParamPerson::str_aza_or_seimei(void* object)
+{
+    const CPerson* person = pcOf(object);
+    const char* aza = person->strGetAza();
+    return aza[0] != '\0' ? aza : person->strGetFullName();
+}
+int32_t SParamPerson::i_aza_or_seimei(void* object)
+{
+    return nNumberOf(pcOf(object));
+}
+int32_t SParamPerson::less_aza_or_seimei(const CSelData* a, const CSelData* b)
 {
     return nCompareAzaRuby(a, b);
 }

@@ -1,10 +1,11 @@
-// The officer kind of the parameter catalogue: the 240 columns of an officer (SParamPerson), the
-// officer column context that command dialogs set around their officer lists, and the officers the
-// columns treat specially.
+// The officer kind of the parameter catalogue: the 240 columns of an officer (SParamPerson) with its
+// tab sets and related tabs, the officer column context that command dialogs set around their officer
+// lists, the temporary flags, and the officers the columns treat specially.
 #pragma once
 
 #include <cstdint>
 
+#include "gamedata/data_index.h"
 #include "params/list_param.h"
 #include "params/param_catalogue.h"
 
@@ -13,6 +14,7 @@ class CForce;
 class CHouseDesign;
 class CPerson;
 struct SStrategyGaikouHoryoCmdParam;
+enum EParamPerson : int32_t;
 struct SStrategyShutsujinCmdParam;
 struct SStrategyToubatsuCmdParam;
 enum EGaikouNaiyou : int32_t;
@@ -24,10 +26,30 @@ struct SParamPerson {
     static const LIST_PARAM* GetListParam(int32_t column);
     // The same for a column number taken from data: null outside 0..239.
     static const LIST_PARAM* GetListParamChecked(int32_t column);
-    // The first record of tab set n; null for a set the kind does not have.
+    // The first record of tab set n (1 to 19); null for a set the kind does not have.
     static LIST_TAB_PARAM* pGetTabSet(int32_t number);
     static void ResetTabSets();
     static const SParamKindInfo kKindInfo;
+    // The command set, whose first record a dialog replaces by a related tab before it opens its list.
+    static constexpr int32_t kTabSetCommand = 5;
+    // Copies related tab n over the first record of the command set and returns the set; null, with
+    // nothing copied, for a number without a related tab. The copy stays until the next one.
+    static LIST_TAB_PARAM* pUseRelatedTab(int32_t n);
+    // The row hook of the officer tabs: colour 3 for an injured or sick officer's line, except in an
+    // achievements list; any other line keeps its colour. Reads nothing else; answers 0.
+    static int32_t person_list_render(CSelArea* area, void* object, int32_t, int32_t, CNPOINT& point,
+                                      uint32_t& value, EFontColor& colour);
+
+    // The column that shows an officer parameter: leadership 15, war 16, intelligence 17, politics
+    // 18, loyalty 56; -1 for any other kind.
+    static int32_t eGetParamType(EParamPerson kind);
+
+    // The temporary flags: one word per officer 0 to 1,499, all 0 at start, that a dialog fills
+    // before it opens an officer list (columns 111 and 154 show them). Any other officer number reads
+    // 0 and is not written.
+    static int32_t bGetTmpFlag(EPerson n);
+    static void SetTmpFlag(EPerson n, int32_t value);
+    static void ClearTmpFlag();
 
     // The officer's age as the messages use it (column 112) for callers holding a constant handle.
     static int32_t i_age_msg(const CPerson* person) { return i_age_msg(static_cast<void*>(const_cast<CPerson*>(person))); }

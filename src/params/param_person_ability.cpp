@@ -17,7 +17,9 @@
 using param_person_detail::ABILITY_SHOWN;
 using param_person_detail::eAbilityShow;
 using param_person_detail::nAbilityValue;
+using param_person_detail::pcHeikaOf;
 using param_person_detail::pcOf;
+using param_person_detail::pcTacticsOf;
 using param_person_detail::strAbilityNone;
 using param_person_detail::strAbilityNumber;
 
@@ -30,12 +32,6 @@ constexpr int32_t kSkillGunshi = 18;
 constexpr int32_t kStrategistChiryoku = 90;
 // "統率 +", before the staff officer's effect.
 constexpr char kSangunKoukaPrefix[] = "\x93\x9d\x97\xa6 +";
-
-// The tactic record of the officer's tactic; null when it does not resolve.
-const CTactics* pcTacticsOf(const CPerson* person)
-{
-    return pcBound(cGetTacticsElement()->pcGetTactics(person->eGetTactics()));
-}
 
 // The tactic's own number; -1 when it does not resolve.
 int32_t nTacticsNumber(const CPerson* person)
@@ -171,7 +167,7 @@ const char* SParamPerson::str_heika(void* object)
 int32_t SParamPerson::i_heika(void* object)
 {
     const CPerson* person = pcOf(object);
-    const bool resolves = pcBound(cGetHeikaElement()->pcGetHeika(person->eGetHeika())) != nullptr;
+    const bool resolves = pcHeikaOf(person->eGetHeika()) != nullptr;
     return nAbilityValue(eAbilityShow(person), resolves ? person->eGetHeika() : -1);
 }
 

@@ -1,12 +1,15 @@
-// What the officer columns share: the officer of a column's object or row, the officer a number
-// names, and the officers the columns hide or show as none.
+// What the officer columns share: the officer of a column's object or row, the officer a number names,
+// the troop arm and tactic they look up, and the officers the columns hide or show as none.
 #pragma once
 
 #include <cstdint>
 
+#include "gamedata/data_index.h"
 #include "params/list_param.h"
 
+class CHeika;
 class CPerson;
+class CTactics;
 
 namespace param_person_detail {
 
@@ -21,6 +24,9 @@ inline CPerson* pcRowOf(const CSelData* row)
 
 // The officer numbered n: null when n names none of the 1,500 officers.
 const CPerson* pcPersonNumbered(int32_t n);
+// The troop arm of a number and the officer's tactic: null when they do not resolve.
+const CHeika* pcHeikaOf(EHeika heika);
+const CTactics* pcTacticsOf(const CPerson* person);
 // The achievement test: the active list is an achievements list and the officer is not recorded as
 // met in the officer directory.
 bool IsHidden(const CPerson* person);

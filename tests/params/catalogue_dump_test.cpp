@@ -1,7 +1,7 @@
 // The catalogue dump as the tool prints it: one line per column row with its ten fields (the last one
-// whether the column is built), the titles back in UTF-8, the tab records set by set; nothing for a
-// kind the catalogue does not have. (The
-// whole output of every kind is compared with the goldens by the ctest quor_catalogue_dump.)
+// whether the column is built), the titles back in UTF-8, the tab records set by set and then the
+// related tabs; nothing for a kind the catalogue does not have. (The whole output of every kind is
+// compared with the goldens by the ctest quor_catalogue_dump.)
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -32,7 +32,7 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
     };
     const SCase cases[] = {
         {"person", 240, "0\tname\t武将\t80\t0\t0\tascending\tcustom/own@rubi\t-\tbuilt",
-         "239\tcampaign_rarelity\tﾚｱﾘﾃｨ\t50\t1\t1\tdescending\tcount/negated\t-\tlater"},
+         "239\tcampaign_rarelity\tﾚｱﾘﾃｨ\t50\t1\t1\tdescending\tcount/negated\t-\tbuilt"},
         {"force", 146, "0\tname\t勢力\t80\t0\t0\tascending\tcustom/negated\t-\tbuilt",
          "145\thisaku_59\t \t40\t1\t1\tdescending\tcount/negated\t-\tlater"},
         {"district", 50, "0\tname\t軍団\t120\t0\t0\tdescending\tcustom/negated\t-\tbuilt",
@@ -51,7 +51,7 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
     ASSERT_TRUE(catalogue_dump::bDumpColumns("person", out));
     const std::vector<std::string> lines = Lines(out);
     EXPECT_EQ(lines[173], "173\thisaku_all\t秘策(消費)\t430\t0\t0\tdescending\tcount/desc-count\t-\tbuilt");
-    EXPECT_EQ(lines[238], "238\tkizuna\t編制に必要な絆\t220\t0\t0\tascending\tcount/desc-count\te_kizuna\tlater");
+    EXPECT_EQ(lines[238], "238\tkizuna\t編制に必要な絆\t220\t0\t0\tascending\tcount/desc-count\te_kizuna\tbuilt");
     EXPECT_EQ(lines[167], "167\tteikyou_f\t□羌\t40\t1\t1\tdescending\tflag/negated\t-\tbuilt");
 }
 
@@ -72,10 +72,16 @@ TEST(CatalogueDump, TabRecords)
     EXPECT_EQ(district[6], "set\t1\t6\t軍団\t1 32 33 38 39 40 41 42\t-");
     EXPECT_EQ(district[12], "set\t2\t5\t方針３\t1 32 33 38 39 40 41 42\t-");
     EXPECT_EQ(district.back(), "record\t3\t0\t関連\t1 4 5 7 9 12 14 17 19 21\t-");
-    // The officer kind has no tab sets yet.
+    // The officer kind's sets, then its related tabs.
     out.clear();
     ASSERT_TRUE(catalogue_dump::bDumpTabs("person", out));
-    EXPECT_EQ(out, "");
+    const std::vector<std::string> person = Lines(out);
+    ASSERT_EQ(person.size(), 131u + 36u);
+    EXPECT_EQ(person[0], "set\t1\t0\t基本\t0 1 69 97 29 15 16 17 18 56 98\tperson_list_render");
+    EXPECT_EQ(person[9], "set\t2\t0\t基本\t0 146 15 16 17 18 56\t-");
+    EXPECT_EQ(person[130], "set\t19\t7\t防策\t0 218 219 225 223 227 229 230 231\t-");
+    EXPECT_EQ(person.back(), "related\t36\t0\t関連\t0 15 16 17 23 24 238\tperson_list_render");
+    EXPECT_EQ(catalogue_dump::strUtf8("\x8a\xd6\x98\x41"), "関連");
 }
 
 TEST(CatalogueDump, UnknownKinds)

@@ -2,7 +2,8 @@
 // the columns name (kingdoms, ranks, troop arms, tactics, secret plans, items, city types) bound and
 // empty, the catalogue's statics, the active list's flags and the officer directory put back before
 // and after every test; records made in one statement (armies with their troop units, a city's troops
-// among them); list rows over record handles and their sorts.
+// among them); an achievements list made the active one; list rows over record handles and their
+// sorts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -236,6 +237,14 @@ protected:
         }
     }
 
+    // Makes a control of the achievements' record mode the active list control, as while an
+    // achievements list is open; the fixture leaves none active at the end.
+    void OpenAchievementsList()
+    {
+        m_cAchievements.SetFlag(CListCtrl::FLAG_JISSEKI, 1);
+        CListManager::SetActiveListCtrl(&m_cAchievements);
+    }
+
     // ---- rows ----
 
     static std::vector<CSelData> PersonRows(std::initializer_list<int32_t> numbers)
@@ -284,10 +293,13 @@ private:
     static void ResetStatics()
     {
         ResetCatalogueStateForTests();
+        ResetListManagerForTests();
         list_ctrl_script::Clear();
         *pGetGame() = CGame();
         SetCampaignAllCleared(false);
     }
+
+    CListCtrl m_cAchievements;
 };
 
 }  // namespace catalogue_test

@@ -96,7 +96,8 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
         {MSG_OBJ_FORCE, 47, force, {0, "liubei"}},
         // Columns a later step fills: 0 and no text.
         {MSG_OBJ_FORCE, 42, force, {0, ""}},
-        {MSG_OBJ_PERSON, 105, liu, {0, ""}},
+        // An officer in no army is no army's commander.
+        {MSG_OBJ_PERSON, 105, liu, {-1, ""}},
         // Columns the kind does not have: 0 and no text.
         {MSG_OBJ_FORCE, 146, force, {0, ""}},
         {MSG_OBJ_FORCE, 205, force, {0, ""}},

@@ -99,7 +99,7 @@ TEST_F(ParamPersonAbilityTest, AchievementsListHidesAbilities)
     Person(122).Abilities(30, 30, 30, 30).Put<S::kHeika>(3).Put<S::kTactics>(5);
     pGetGame()->SetFlagBushou(P(120), 1);
     pGetGame()->SetFlagBushou(P(122), 1);
-    list_ctrl_script::SetActiveListFlags(true, false);
+    OpenAchievementsList();
     for (int32_t column = 15; column <= 25; ++column) {
         ExpectColumn(&SParamPerson::GetListParam, column, pcPerson(121), kParamEmptyText, -1);
         EXPECT_EQ(SortedPersons({121, 120, 122}, column, true).back(), 121) << column;

@@ -118,7 +118,7 @@ TEST_F(ParamPersonIdentityTest, AchievementsListHidesOfficersNotMet)
     pGetGame()->SetFlagBushou(P(50), 1);
     pGetGame()->SetFlagBushou(P(52), 1);
     ExpectColumn(&SParamPerson::GetListParam, 10, pcPerson(51), kMale, 0);
-    list_ctrl_script::SetActiveListFlags(true, false);
+    OpenAchievementsList();
     ExpectColumn(&SParamPerson::GetListParam, 10, pcPerson(51), kParamEmptyText, -1);
     ExpectColumn(&SParamPerson::GetListParam, 10, pcPerson(50), kFemale, 1);
     EXPECT_EQ(SortedPersons({51, 50, 52}, 10, true), (std::vector<int32_t>{50, 52, 51}));

@@ -85,7 +85,7 @@ TEST_F(ParamPersonKinshipTest, FatherAndMother)
     pGetGame()->SetFlagBushou(P(100), 1);
     pGetGame()->SetFlagBushou(P(101), 1);
     pGetGame()->SetFlagBushou(P(23), 1);
-    list_ctrl_script::SetActiveListFlags(true, false);
+    OpenAchievementsList();
     ExpectColumn(&SParamPerson::GetListParam, 32, pcPerson(20), kParamEmptyText, -1);
     ExpectColumn(&SParamPerson::GetListParam, 33, pcPerson(20), kParamEmptyText, -1);
     ExpectColumn(&SParamPerson::GetListParam, 32, pcPerson(23), "LiuBei", 102);

@@ -71,7 +71,7 @@ TEST_F(ParamPersonSkillTest, SkillsOutsideAndInsideAchievementsLists)
     for (int32_t k = 0; k < kSkillColumns; ++k) {
         ExpectSkill(201, k, kParamEmptyText, 0);
     }
-    list_ctrl_script::SetActiveListFlags(true, false);
+    OpenAchievementsList();
     pGetGame()->SetFlagBushou(P(200), 1);
     for (const SCase& c : cases) {
         ExpectSkill(200, c.k, c.pszInside, c.nInside);
@@ -92,7 +92,7 @@ TEST_F(ParamPersonSkillTest, EventAndHiddenOfficers)
     Person(213);
     pGetGame()->SetFlagBushou(P(212), 1);
     pGetGame()->SetFlagBushou(P(213), 1);
-    list_ctrl_script::SetActiveListFlags(true, false);
+    OpenAchievementsList();
     for (int32_t k = 0; k < kSkillColumns; ++k) {
         ExpectSkill(211, k, kParamEmptyText, -1);
     }

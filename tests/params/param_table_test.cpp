@@ -148,9 +148,7 @@ TEST(ParamTable, RowsNotBuiltYetShowNothing)
         PFN_GET_LIST_PARAM pfnRow;
         int32_t nColumn;
     };
-    const SCase cases[] = {{&SParamPerson::GetListParam, 151}, {&SParamPerson::GetListParam, 105},
-                           {&SParamPerson::GetListParam, 174}, {&SParamPerson::GetListParam, 238},
-                           {&SParamForce::GetListParam, 42},   {&SParamForce::GetListParam, 145}};
+    const SCase cases[] = {{&SParamForce::GetListParam, 42}, {&SParamForce::GetListParam, 145}};
     int32_t object = 0;
     CSelData a(&object);
     CSelData b(&object);
@@ -160,9 +158,6 @@ TEST(ParamTable, RowsNotBuiltYetShowNothing)
         EXPECT_EQ(row->pfnValue(&object), -1) << c.nColumn;
         EXPECT_EQ(row->pfnCompare(&a, &b), 0) << c.nColumn;
     }
-    const LIST_PARAM* kizuna = SParamPerson::GetListParam(238);
-    ASSERT_NE(kizuna->pfnColour, nullptr);
-    EXPECT_EQ(kizuna->pfnColour(&object), kListColourOfLine);
     EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompare, SParamPerson::GetListParam(0)->pfnCompare);
     EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompareDesc, SParamPerson::GetListParam(0)->pfnCompareDesc);
 }
@@ -219,8 +214,6 @@ TEST(ParamTable, ForceTabSets)
     for (int32_t n : {0, 5, -1}) {
         EXPECT_EQ(SParamForce::pGetTabSet(n), nullptr) << n;
     }
-    // The officer tab sets come with the officer lists' screens.
-    EXPECT_EQ(SParamPerson::pGetTabSet(1), nullptr);
 }
 
 // The district sets: every tab starts with the ruler; set 2's "方針３" shows the very column list of set

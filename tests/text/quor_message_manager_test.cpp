@@ -166,11 +166,11 @@ TEST_F(QuorMsgMgrTest, ObjectColumnsOfEveryKindInTheirColours)
     copy.SetMsgID(6);
     EXPECT_EQ(Make(copy), Coloured(12, "item") + "|" + Coloured(36, "K9") + "|" + Coloured(37, "K10") + "|" +
                               Coloured(38, "K11") + "|" + Coloured(39, "K12"));
-    // An empty slot gives 0 and its column byte stays text; a column no catalogue filled (the game
-    // data holds no sovereign_name) gives 0.
+    // An empty slot gives 0 and its column byte stays text; the sovereign-name column reads the
+    // officer catalogue.
     CMsgArgs empty(7);
     empty.SetSp(1, pcPerson(13));
-    EXPECT_EQ(Make(empty), "02|0");
+    EXPECT_EQ(Make(empty), "02|LiuBei");
 }
 
 TEST_F(QuorMsgMgrTest, NumbersTextsAndArgumentsOfEachCall)

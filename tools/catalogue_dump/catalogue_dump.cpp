@@ -11,9 +11,6 @@
 
 namespace catalogue_dump {
 
-namespace {
-
-// A Shift-JIS text as UTF-8; a byte pair the code page does not have shows as "?".
 std::string strUtf8(const char* text)
 {
     std::string out;
@@ -32,6 +29,8 @@ std::string strUtf8(const char* text)
     }
     return out;
 }
+
+namespace {
 
 const char* strOr(const char* text, const char* none)
 {
@@ -57,6 +56,22 @@ bool bDumpColumns(const char* kind, std::string& out)
     return true;
 }
 
+namespace {
+
+// One tab record's line: what holds it, its number and place, its title, columns and hook.
+void DumpTab(const char* holder, int32_t number, uint32_t place, const LIST_TAB_PARAM& tab, const char* hook,
+             std::string& out)
+{
+    std::string columns;
+    for (uint32_t c = 0; tab.pnColumns != nullptr && tab.pnColumns[c] >= 0; ++c) {
+        columns += (c == 0 ? "" : " ") + std::to_string(tab.pnColumns[c]);
+    }
+    out += std::string(holder) + '\t' + std::to_string(number) + '\t' + std::to_string(place) + '\t' +
+           strUtf8(tab.strTitle) + '\t' + columns + '\t' + strOr(hook, "-") + '\n';
+}
+
+}  // namespace
+
 bool bDumpTabs(const char* kind, std::string& out)
 {
     const SParamKindInfo* info = pcFindParamKind(kind);
@@ -66,15 +81,12 @@ bool bDumpTabs(const char* kind, std::string& out)
     for (uint32_t s = 0; s < info->uiTabSetNum; ++s) {
         const SParamTabSetInfo& set = info->pcTabSets[s];
         for (uint32_t t = 0; t < set.uiTabNum; ++t) {
-            const LIST_TAB_PARAM& tab = set.pTabs[t];
-            std::string columns;
-            for (uint32_t c = 0; tab.pnColumns != nullptr && tab.pnColumns[c] >= 0; ++c) {
-                columns += (c == 0 ? "" : " ") + std::to_string(tab.pnColumns[c]);
-            }
-            out += std::string(set.bEnded != 0 ? "set" : "record") + '\t' + std::to_string(set.nNumber) + '\t' +
-                   std::to_string(t) + '\t' + strUtf8(tab.strTitle) + '\t' + columns + '\t' +
-                   strOr(set.ppszHooks[t], "-") + '\n';
+            DumpTab(set.bEnded != 0 ? "set" : "record", set.nNumber, t, set.pTabs[t], set.ppszHooks[t], out);
         }
+    }
+    for (uint32_t r = 0; r < info->uiRelatedTabNum; ++r) {
+        const SParamRelatedTabInfo& related = info->pcRelatedTabs[r];
+        DumpTab("related", related.nNumber, 0, *related.pcTab, related.pszHook, out);
     }
     return true;
 }

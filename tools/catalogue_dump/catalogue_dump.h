@@ -12,10 +12,13 @@ namespace catalogue_dump {
 // the column is built ("built", or "later" for a column that still shows nothing). False, with
 // nothing written, for a kind the catalogue does not have.
 bool bDumpColumns(const char* kind, std::string& out);
-// One line per tab record of the kind's tab sets, set by set (end records left out): "set" or
-// "record", the set's number, the tab's place in the set, its title, its columns separated by spaces
-// and its line hook ("-" for none). False for a kind the catalogue does not have.
+// One line per tab record of the kind's tab sets, set by set (end records left out), then one per
+// related tab: "set", "record" or "related", the set's or related tab's number, the tab's place in
+// the set, its title, its columns separated by spaces and its line hook ("-" for none). False for a
+// kind the catalogue does not have.
 bool bDumpTabs(const char* kind, std::string& out);
+// A Shift-JIS text as UTF-8; a byte pair the code page does not have shows as "?".
+std::string strUtf8(const char* text);
 // The names of the kinds, separated by spaces.
 std::string strKindNames();
 

@@ -1,12 +1,15 @@
-// The campaign mode's data record in its least form: the companion flags and validity of one
-// in-memory record, and its creation and deletion.
+// The campaign mode's data record in its least form: the companion flags, officer bond table and
+// validity of one in-memory record with its image, and their creation and deletion.
 #include "modes/campaign/campaign_data.h"
 
+#include "gamedata/game_data.h"
+#include "gamedata/kizuna.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
 
 CCampaignData g_CampaignData;
+SCampaignDataSaveData g_CampaignImage;
 // Record 0 is missing after a failed creation, until the data is deleted.
 bool s_bRecordMissing = false;
 
@@ -14,7 +17,20 @@ bool isNakamaPerson(EPerson p) {
     return static_cast<uint32_t>(p) < static_cast<uint32_t>(CCampaignData::kNakamaPersonNum);
 }
 
+
+bool isKizunaPerson(EPerson p) {
+    return static_cast<uint32_t>(p) < static_cast<uint32_t>(CCampaignData::kKizunaPersonNum);
+}
+
+void ClearKizunaTable(EKizuna (&table)[CCampaignData::kKizunaPersonNum]) {
+    for (EKizuna& bond : table) {
+        bond = static_cast<EKizuna>(-1);
+    }
+}
+
 }  // namespace
+
+CCampaignData::CCampaignData() { ClearKizunaTable(m_aeKizuna); }
 
 bool CCampaignData::IsGetNakama(EPerson p) const {
     return isNakamaPerson(p) && m_anWord[kNakamaWord + p] != 0;
@@ -30,15 +46,42 @@ void CCampaignData::Clear() {
     for (int32_t& word : m_anWord) {
         word = 0;
     }
+    ClearKizunaTable(m_aeKizuna);
+}
+
+EKizuna CCampaignData::eGetPersonKizuna(EPerson p) const {
+    return isKizunaPerson(p) ? m_aeKizuna[p] : static_cast<EKizuna>(-1);
+}
+
+void CCampaignData::CalcPersonKizuna() {
+    for (int32_t k = 0; k < CKizuna::kKizunaNum; ++k) {
+        const CKizuna* bond = pcBound(cGetKizunaElement()->pcGetKizuna(static_cast<EKizuna>(k)));
+        if (bond == nullptr) {
+            continue;
+        }
+        for (uint32_t slot = 0; slot < SKizunaSaveData::kPersonNum; ++slot) {
+            const EPerson p = bond->eGetAvailablePerson(slot);
+            if (isKizunaPerson(p)) {
+                m_aeKizuna[p] = bond->eGetIndex();
+            }
+        }
+    }
 }
 
 CCampaignData* CCampaignDataManager::pcGetCampaignData(int32_t n) {
     return n == 0 && !s_bRecordMissing ? &g_CampaignData : nullptr;
 }
 
+SCampaignDataSaveData* CCampaignDataManager::pcGetCampaignDataSaveData() {
+    return s_bRecordMissing ? nullptr : &g_CampaignImage;
+}
+
 void CCampaignDataManager::CreateCampaignData(ovra::IMemoryAllocator* /*heap*/) {
     g_StandInJournal.Record("CCampaignDataManager::CreateCampaignData");
     s_bRecordMissing = g_StandInJournal.bTakeFailure("CCampaignDataManager::CreateCampaignData");
+    if (!s_bRecordMissing) {
+        g_CampaignData.CalcPersonKizuna();
+    }
 }
 
 void CCampaignDataManager::DeleteCampaignData(ovra::IMemoryAllocator* /*heap*/) {

@@ -1,11 +1,24 @@
-// The campaign mode's data record: the companions gained so far, one flag per officer, and whether
-// the record holds a valid campaign. Least form until the campaign mode keeps its record in the save:
-// one in-memory record that can be set, created and deleted by the manager.
+// The campaign mode's data record: the companions gained so far, one flag per officer, the bond each
+// officer's campaign formation needs, whether the record holds a valid campaign, and the save image's
+// fields read so far. Least form until the campaign mode keeps its record in the save: one in-memory
+// record and image that can be set, created and deleted by the manager.
 #pragma once
 
 #include <cstdint>
 
+#include "core/lowlib/raw_field.h"
 #include "gamedata/data_index.h"
+
+// The campaign's save image as its file holds it (7,624 bytes, big-endian): the fields read so far,
+// the campaign officer's four abilities and his twenty skill flags.
+struct SCampaignDataSaveData : TRawRecord<7624> {
+    static constexpr SRawField kTousotsu = RawBits(56, 21, 14);
+    static constexpr SRawField kBuryoku = RawBits(56, 13, 6);
+    static constexpr SRawField kChiryoku = RawU8(60);
+    static constexpr SRawField kSeiji = RawU8(61);
+    static constexpr SRawArray kSkill = RawArray(RawI32(1088), 20);
+};
+static_assert(sizeof(SCampaignDataSaveData) == 7624);
 
 class CCampaignData {
 public:
@@ -14,12 +27,26 @@ public:
     static constexpr int32_t kNakamaPersonNum = 1300;
     static constexpr int32_t kWordNum = kNakamaWord + kNakamaPersonNum;
 
+    // The officer bond table covers these officers.
+    static constexpr int32_t kKizunaPersonNum = 1300;
+
+    // Every officer bond entry -1.
+    CCampaignData();
+
     // Officer p is a companion; false for p outside 0..1,299.
     bool IsGetNakama(EPerson p) const;
     // Sets or clears p's companion flag; nothing for p outside 0..1,299.
     void SetNakama(EPerson p, bool on);
-    // Clears the whole record.
+    // Clears the whole record; the officer bond entries back to -1.
     void Clear();
+
+    // The bond the campaign formation of officer p needs: the number of a bond that lists him, -1 when
+    // none does and for p outside 0..1,299.
+    EKizuna eGetPersonKizuna(EPerson p) const;
+    // Fills the officer bond table from the bond catalogue: each officer a bond lists takes the bond's
+    // number, a later bond's over an earlier one's; entries not named keep theirs; officers outside
+    // the table are passed over.
+    void CalcPersonKizuna();
 
     // Whether the record holds a valid campaign (the campaign save's loader sets it).
     bool IsDataValid() const { return m_bValid; }
@@ -30,6 +57,7 @@ public:
 private:
     int32_t m_anWord[kWordNum] = {};
     bool m_bValid = false;
+    EKizuna m_aeKizuna[kKizunaPersonNum];
 };
 
 namespace ovra {
@@ -41,9 +69,12 @@ public:
     // The campaign data record n: only record 0 exists; null for any other n, and for record 0 after
     // a creation that failed, until the data is deleted.
     static CCampaignData* pcGetCampaignData(int32_t n);
-    // Makes the campaign data in heap. Least form: records the call
-    // ("CCampaignDataManager::CreateCampaignData"); a failure scripted in the stand-in journal leaves
-    // record 0 missing.
+    // The save image of record 0; null while record 0 is missing. Least form: one image in memory that
+    // holds only the fields the image's type names.
+    static SCampaignDataSaveData* pcGetCampaignDataSaveData();
+    // Makes the campaign data in heap and fills record 0's officer bond table. Least form: records the
+    // call ("CCampaignDataManager::CreateCampaignData"); a failure scripted in the stand-in journal
+    // leaves record 0 missing.
     static void CreateCampaignData(ovra::IMemoryAllocator* heap);
     // Gives the campaign data back; record 0 is there again. Recorded
     // ("CCampaignDataManager::DeleteCampaignData").

@@ -1,134 +1,127 @@
-// The modal data list's least form (scripted answers, recorded openings), the caption stack and the
-// active list control's flags.
+// The list control's settings and the state of its run: the levels' entries, the messages, the card
+// filter's choices and disabled entries, the switch test and the officer lists' decide check.
 #include "ui/lists/list_ctrl.h"
 
+#include "core/lowlib/sjis_string.h"
+#include "gamedata/stand_in_journal.h"
 #include "ui/lists/sel_data.h"
 
 namespace {
 
-constexpr uint32_t kScriptMax = 64;
-constexpr uint32_t kKeptCalls = 64;
-
-int32_t s_anScript[kScriptMax];
-uint32_t s_uiScriptNum = 0;
-uint32_t s_uiScriptNext = 0;
-uint32_t s_uiOpenCount = 0;
-list_ctrl_script::SOpenCall s_aOpenCall[kKeptCalls];
-
-E_DLGCAPTION s_aeCaption[CListManager::kCaptionMax];
-uint32_t s_uiCaptionNum = 0;
-
-bool s_bJisseki = false;
-bool s_bShoki = false;
-
-// The row a player without a script chooses: none (-1) in a list he may cancel, else the first
-// selectable one (-1 when none is).
-int32_t nUnscriptedChoice(const CSelData* rows, uint32_t count, ECancel cancel) {
-    if (cancel != CANCEL_NONE) {
-        return -1;
+// The kinds that switch between a list and their middle map.
+bool IsKirikaeKind(EDataKind kind) {
+    switch (static_cast<uint32_t>(kind)) {
+    case 28:
+    case 35:
+    case 43:
+    case 120:
+    case 186:
+    case 188:
+    case 190:
+        return true;
+    default:
+        return false;
     }
-    for (uint32_t i = 0; i < count; ++i) {
-        if (rows[i].isSelectable()) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
+}
+
+// A message into its field: at most the field less its terminator, never half a double-byte character.
+void CopyMsg(char (&field)[CListCtrl::kMsgBytes], const char* text) {
+    szStrNCpy(field, text != nullptr ? text : "", CListCtrl::kMsgBytes - 1);
 }
 
 }  // namespace
 
-int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32_t count, int32_t minChoice,
-                         int32_t maxChoice, ELBMode mode, CView* parent, LIST_TAB_PARAM* tabs,
-                         uint32_t /*tabCount*/, ECancel cancel, ovra::IMemoryAllocator* allocator,
-                         ovra::CMemoryAllocator* workAllocator, int32_t /*arg0*/, int32_t /*arg1*/,
-                         int32_t* /*result*/, int32_t /*arg2*/) {
-    if (rows == nullptr) {
-        count = 0;
+CListCtrl::CListCtrl() {
+    for (int32_t i = 0; i < kLevelMax; ++i) {
+        m_aeLevelKind[i] = kListDataNone;
+        m_anSelectIndex[i] = -1;
     }
-    int32_t choice = s_uiScriptNext < s_uiScriptNum ? s_anScript[s_uiScriptNext++]
-                                                      : nUnscriptedChoice(rows, count, cancel);
-    // A scripted row outside the list, or one that may not be chosen, cancels.
-    if (choice >= 0 && (static_cast<uint32_t>(choice) >= count || !rows[choice].isSelectable())) {
-        choice = -1;
-    }
-    for (uint32_t i = 0; i < count; ++i) {
-        rows[i].SetSelected(static_cast<int32_t>(i) == choice);
-    }
-    const uint32_t index = s_uiOpenCount++;
-    if (index < kKeptCalls) {
-        s_aOpenCall[index] = list_ctrl_script::SOpenCall{
-            .eType = type,
-            .eKind = kind,
-            .uiCount = count,
-            .nMinChoice = minChoice,
-            .nMaxChoice = maxChoice,
-            .eMode = mode,
-            .bHasParent = parent != nullptr,
-            .eCancel = cancel,
-            .bHasAllocator = allocator != nullptr,
-            .bHasWorkAllocator = workAllocator != nullptr,
-            .pcTabs = tabs,
-            .eCaption = CListManager::eGetTopCaption(),
-            .nResult = choice,
-        };
-    }
-    return choice;
-}
-
-void CListManager::AddCaption(E_DLGCAPTION caption) {
-    if (s_uiCaptionNum < kCaptionMax) {
-        s_aeCaption[s_uiCaptionNum++] = caption;
+    for (int32_t& index : m_anLimitIndex) {
+        index = -1;
     }
 }
 
-void CListManager::RemoveCaption(E_DLGCAPTION caption) {
-    for (uint32_t i = s_uiCaptionNum; i-- > 0;) {
-        if (s_aeCaption[i] != caption) {
-            continue;
+void CListCtrl::Initialize() {
+    m_eNextKind = kListDataNone;
+    m_anFlag[FLAG_KEEP_POSITIONS] = 0;
+    m_eListCmd = LISTCMD_NONE;
+    m_nLevel = 0;
+    for (int32_t& index : m_anLimitIndex) {
+        index = -1;
+    }
+    for (int32_t i = 0; i < kLevelMax; ++i) {
+        m_anShownRow[i] = 0;
+        m_anPaneMode[i] = 0;
+        m_anExchange[i] = 0;
+        m_aeLevelKind[i] = kListDataNone;
+    }
+}
+
+void CListCtrl::SetScrollH(const CSelData* rows, uint32_t count, const void* record) {
+    m_anFlag[FLAG_KEEP_POSITIONS] = 1;
+    for (int32_t& row : m_anScrollH) {
+        row = 0;
+    }
+    for (uint32_t i = 0; rows != nullptr && i < count; ++i) {
+        if (rows[i].pGetData() == record) {
+            m_anScrollH[0] = static_cast<int32_t>(i);
+            m_anCursorPos[0] = static_cast<int32_t>(i);
+            return;
         }
-        for (uint32_t k = i; k + 1 < s_uiCaptionNum; ++k) {
-            s_aeCaption[k] = s_aeCaption[k + 1];
-        }
-        --s_uiCaptionNum;
-        return;
     }
 }
 
-uint32_t CListManager::uiGetCaptionNum() { return s_uiCaptionNum; }
-
-E_DLGCAPTION CListManager::eGetTopCaption() {
-    return s_uiCaptionNum > 0 ? s_aeCaption[s_uiCaptionNum - 1] : static_cast<E_DLGCAPTION>(-1);
+void CListCtrl::SetEnableMsg(const char* text) {
+    CopyMsg(m_szEnableMsg, text);
 }
 
-void CListManager::ClearCaptions() { s_uiCaptionNum = 0; }
+void CListCtrl::SetSelMaxMsg(const char* text) {
+    CopyMsg(m_szSelMaxMsg, text);
+}
 
-int32_t CListManager::IsListCtrlJisseki() { return s_bJisseki ? 1 : 0; }
+bool CListCtrl::IsKirikae() const {
+    return IsFlag(FLAG_KIRIKAE) != 0 && IsKirikaeKind(eGetNowDataKind());
+}
 
-bool CListManager::IsListCtrlShoki() { return s_bShoki; }
+int32_t CListCtrl::IsEnablePersonListDecide(CListBox* box) {
+    if (box != nullptr) {
+        g_StandInJournal.Record("CListCtrl::IsEnablePersonListDecide");
+    }
+    return 0;
+}
 
-namespace list_ctrl_script {
+void CListCtrl::SetCheckFuncs(PFN_LISTBOX_CHECK decide, PFN_LISTBOX_CHECK cancel, PFN_LISTBOX_CHECK third) {
+    m_pfnDecideCheck = decide;
+    m_pfnCancelCheck = cancel;
+    m_pfnThirdCheck = third;
+}
 
-void PushChoice(int32_t row) {
-    if (s_uiScriptNum < kScriptMax) {
-        s_anScript[s_uiScriptNum++] = row;
+void CListCtrl::SetMapButtonCreateFunc(PFN_MAP_BUTTON_CREATE creator, void* param) {
+    m_pfnMapButtonCreate = creator;
+    m_pvMapButtonCreateParam = param;
+}
+
+int32_t CListCtrl::nGetLimitIndex(int32_t row) const {
+    return static_cast<uint32_t>(row) < static_cast<uint32_t>(kLimitRowNum) ? m_anLimitIndex[row] : -1;
+}
+
+void CListCtrl::SetLimitIndex(int32_t row, int32_t index) {
+    if (static_cast<uint32_t>(row) < static_cast<uint32_t>(kLimitRowNum)) {
+        m_anLimitIndex[row] = index;
     }
 }
 
-void Clear() {
-    s_uiScriptNum = 0;
-    s_uiScriptNext = 0;
-    s_uiOpenCount = 0;
-    s_bJisseki = false;
-    s_bShoki = false;
+bool CListCtrl::IsLimitEntry(int32_t row, int32_t column) {
+    return static_cast<uint32_t>(row) < static_cast<uint32_t>(kLimitRowNum) &&
+           static_cast<uint32_t>(column) < static_cast<uint32_t>(kLimitColumnNum);
 }
 
-void SetActiveListFlags(bool jisseki, bool shoki) {
-    s_bJisseki = jisseki;
-    s_bShoki = shoki;
+int32_t CListCtrl::IsLimitDisable(int32_t row, int32_t column) const {
+    return IsLimitEntry(row, column) ? m_anLimitDisable[row * kLimitColumnNum + column] : 0;
 }
 
-uint32_t uiGetOpenCount() { return s_uiOpenCount; }
-
-const SOpenCall* pGetOpenCall(uint32_t i) { return i < s_uiOpenCount && i < kKeptCalls ? &s_aOpenCall[i] : nullptr; }
-
-}  // namespace list_ctrl_script
+void CListCtrl::SetLimitDisableFlag(int32_t row, int32_t column, int32_t on) {
+    if (IsLimitEntry(row, column)) {
+        m_anLimitDisable[row * kLimitColumnNum + column] = on;
+    }
+}
