@@ -92,104 +92,40 @@ bool CCommonProperFileTable::Load(CSaveDataFile& file) {
     return m_uiCount == count;
 }
 
-void CEventFlag::Initialize(uint32_t count) {
+template <uint32_t kPerWord>
+void TEventWordTable<kPerWord>::Initialize(uint32_t count) {
     m_pWord.reset();
     m_uiCount = 0;
     if (count > kMaxTableEntries) {
         return;
     }
-    m_pWord = pMakeZeroed<uint32_t>((count + 31) / 32);
+    m_pWord = pMakeZeroed<uint32_t>((count + kPerWord - 1) / kPerWord);
     m_uiCount = m_pWord != nullptr ? count : 0;
 }
 
-void CEventFlag::Set(uint32_t i, bool on) {
-    if (i < m_uiCount) {
-        const uint32_t bit = 1u << (i % 32);
-        m_pWord[i / 32] = on ? (m_pWord[i / 32] | bit) : (m_pWord[i / 32] & ~bit);
-    }
+template <uint32_t kPerWord>
+bool TEventWordTable<kPerWord>::Save(CSaveDataFile& file) const {
+    return event_save::bPutWord(file, m_uiCount) && event_save::bPutWords(file, m_pWord.get(), uiWords());
 }
 
-bool CEventFlag::Save(CSaveDataFile& file) const {
-    return event_save::bPutWord(file, m_uiCount) && event_save::bPutWords(file, m_pWord.get(), (m_uiCount + 31) / 32);
-}
-
-bool CEventFlag::Load(CSaveDataFile& file) {
+template <uint32_t kPerWord>
+bool TEventWordTable<kPerWord>::Load(CSaveDataFile& file) {
     uint32_t count = 0;
     Terminate();
     if (!event_save::bGetWord(file, count) || count > kMaxTableEntries) {
         return false;
     }
     Initialize(count);
-    if (m_uiCount != count || !event_save::bGetWords(file, m_pWord.get(), (count + 31) / 32)) {
+    if (m_uiCount != count || !event_save::bGetWords(file, m_pWord.get(), uiWords())) {
         Terminate();
         return false;
     }
     return true;
 }
 
-void CChapterState::Initialize(uint32_t count) {
-    m_pWord.reset();
-    m_uiCount = 0;
-    if (count > kMaxTableEntries) {
-        return;
-    }
-    m_pWord = pMakeZeroed<uint32_t>((count + 15) / 16);
-    m_uiCount = m_pWord != nullptr ? count : 0;
-}
-
-void CChapterState::SetState(uint32_t i, int32_t state) {
-    if (i < m_uiCount) {
-        const uint32_t shift = 2 * (i % 16);
-        m_pWord[i / 16] = (m_pWord[i / 16] & ~(3u << shift)) | (static_cast<uint32_t>(state) & 3u) << shift;
-    }
-}
-
-bool CChapterState::Save(CSaveDataFile& file) const {
-    return event_save::bPutWord(file, m_uiCount) && event_save::bPutWords(file, m_pWord.get(), (m_uiCount + 15) / 16);
-}
-
-bool CChapterState::Load(CSaveDataFile& file) {
-    uint32_t count = 0;
-    Terminate();
-    if (!event_save::bGetWord(file, count) || count > kMaxTableEntries) {
-        return false;
-    }
-    Initialize(count);
-    if (m_uiCount != count || !event_save::bGetWords(file, m_pWord.get(), (count + 15) / 16)) {
-        Terminate();
-        return false;
-    }
-    return true;
-}
-
-void CEventSaveNumber::Initialize(uint32_t count) {
-    m_pNumber.reset();
-    m_uiCount = 0;
-    if (count > kMaxTableEntries) {
-        return;
-    }
-    m_pNumber = pMakeZeroed<int32_t>(count);
-    m_uiCount = m_pNumber != nullptr ? count : 0;
-}
-
-bool CEventSaveNumber::Save(CSaveDataFile& file) const {
-    return event_save::bPutWord(file, m_uiCount) &&
-           event_save::bPutWords(file, reinterpret_cast<const uint32_t*>(m_pNumber.get()), m_uiCount);
-}
-
-bool CEventSaveNumber::Load(CSaveDataFile& file) {
-    uint32_t count = 0;
-    Terminate();
-    if (!event_save::bGetWord(file, count) || count > kMaxTableEntries) {
-        return false;
-    }
-    Initialize(count);
-    if (m_uiCount != count || !event_save::bGetWords(file, reinterpret_cast<uint32_t*>(m_pNumber.get()), count)) {
-        Terminate();
-        return false;
-    }
-    return true;
-}
+template class TEventWordTable<32>;
+template class TEventWordTable<16>;
+template class TEventWordTable<1>;
 
 void CEventMissionData::Initialize() {
     m_uiNumber = kNoMission;

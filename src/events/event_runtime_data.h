@@ -62,69 +62,66 @@ private:
     uint32_t m_uiResetWord = 0;
 };
 
-// A table of count bits, all clear after Initialize.
-class CEventFlag : public COldEventSaveData {
+// A table of count entries packed into 32-bit words (kPerWord entries a word), all 0 after
+// Initialize, saved as the count and its words.
+template <uint32_t kPerWord>
+class TEventWordTable : public COldEventSaveData {
 public:
+    // count entries (at most kMaxHeaderBound + 1; more leave the table empty).
     void Initialize(uint32_t count);
     void Terminate() { Initialize(0); }
-    // Bit i; false beyond the count.
-    bool bGet(uint32_t i) const { return i < m_uiCount && (m_pWord[i / 32] >> (i % 32) & 1u) != 0; }
-    // Bit i := on; nothing beyond the count.
-    void Set(uint32_t i, bool on);
     uint32_t uiGetCount() const { return m_uiCount; }
 
     bool Save(CSaveDataFile& file) const override;
     bool Load(CSaveDataFile& file) override;
 
-private:
+protected:
+    static constexpr uint32_t kBits = 32 / kPerWord;
+    static constexpr uint32_t kMask = kBits >= 32 ? 0xFFFFFFFFu : (1u << kBits) - 1;
+
+    uint32_t uiWords() const { return (m_uiCount + kPerWord - 1) / kPerWord; }
+    // Entry i (0 beyond the count), and entry i := value's low bits (nothing beyond the count).
+    uint32_t uiGetEntry(uint32_t i) const {
+        return i < m_uiCount ? m_pWord[i / kPerWord] >> (kBits * (i % kPerWord)) & kMask : 0;
+    }
+    void SetEntry(uint32_t i, uint32_t value) {
+        if (i < m_uiCount) {
+            const uint32_t shift = kBits * (i % kPerWord);
+            m_pWord[i / kPerWord] = (m_pWord[i / kPerWord] & ~(kMask << shift)) | (value & kMask) << shift;
+        }
+    }
+
     uint32_t m_uiCount = 0;
     std::unique_ptr<uint32_t[]> m_pWord;
+};
+
+// A table of count bits, all clear after Initialize.
+class CEventFlag : public TEventWordTable<32> {
+public:
+    // Bit i; false beyond the count.
+    bool bGet(uint32_t i) const { return uiGetEntry(i) != 0; }
+    // Bit i := on; nothing beyond the count.
+    void Set(uint32_t i, bool on) { SetEntry(i, on ? 1 : 0); }
 };
 
 // count chapter states of 2 bits, 16 to a word, lowest bits first; all 0 after Initialize.
-class CChapterState : public COldEventSaveData {
+class CChapterState : public TEventWordTable<16> {
 public:
     static constexpr int32_t kStateBeyond = 2;
 
-    void Initialize(uint32_t count);
-    void Terminate() { Initialize(0); }
     // The state of chapter i; 2 at or beyond the count.
-    int32_t eGetState(uint32_t i) const {
-        return i < m_uiCount ? static_cast<int32_t>(m_pWord[i / 16] >> (2 * (i % 16)) & 3u) : kStateBeyond;
-    }
+    int32_t eGetState(uint32_t i) const { return i < m_uiCount ? static_cast<int32_t>(uiGetEntry(i)) : kStateBeyond; }
     // The state of chapter i := state (its low 2 bits); nothing beyond the count.
-    void SetState(uint32_t i, int32_t state);
-    uint32_t uiGetCount() const { return m_uiCount; }
-
-    bool Save(CSaveDataFile& file) const override;
-    bool Load(CSaveDataFile& file) override;
-
-private:
-    uint32_t m_uiCount = 0;
-    std::unique_ptr<uint32_t[]> m_pWord;
+    void SetState(uint32_t i, int32_t state) { SetEntry(i, static_cast<uint32_t>(state)); }
 };
 
 // count numbers the scripts write, 0 after Initialize.
-class CEventSaveNumber : public COldEventSaveData {
+class CEventSaveNumber : public TEventWordTable<1> {
 public:
-    void Initialize(uint32_t count);
-    void Terminate() { Initialize(0); }
     // Number i; 0 beyond the count.
-    int32_t nGetNumber(uint32_t i) const { return i < m_uiCount ? m_pNumber[i] : 0; }
+    int32_t nGetNumber(uint32_t i) const { return static_cast<int32_t>(uiGetEntry(i)); }
     // Number i := value; nothing beyond the count.
-    void SetNumber(uint32_t i, int32_t value) {
-        if (i < m_uiCount) {
-            m_pNumber[i] = value;
-        }
-    }
-    uint32_t uiGetCount() const { return m_uiCount; }
-
-    bool Save(CSaveDataFile& file) const override;
-    bool Load(CSaveDataFile& file) override;
-
-private:
-    uint32_t m_uiCount = 0;
-    std::unique_ptr<int32_t[]> m_pNumber;
+    void SetNumber(uint32_t i, int32_t value) { SetEntry(i, static_cast<uint32_t>(value)); }
 };
 
 enum EEventMissionStringKind : int32_t {

@@ -48,20 +48,10 @@ public:
         Reset();
         m_anWord[kWordKind] = kind;
     }
-    constexpr CEventSituation(EEventTriggerKind kind, EForce force, ERank rank, int32_t value) {
-        Reset();
-        m_anWord[kWordKind] = kind;
-        m_anWord[kWordForce] = force;
-        m_anWord[kWordRank] = rank;
-        m_anWord[kWordValue] = value;
-    }
-    constexpr CEventSituation(EEventTriggerKind kind, EForce force, EPerson person, int32_t value) {
-        Reset();
-        m_anWord[kWordKind] = kind;
-        m_anWord[kWordForce] = force;
-        m_anWord[kWordPerson] = person;
-        m_anWord[kWordValue] = value;
-    }
+    constexpr CEventSituation(EEventTriggerKind kind, EForce force, ERank rank, int32_t value)
+        : CEventSituation(kind, force, kWordRank, rank, value) {}
+    constexpr CEventSituation(EEventTriggerKind kind, EForce force, EPerson person, int32_t value)
+        : CEventSituation(kind, force, kWordPerson, person, value) {}
     // A direct event by number: officer 1297, the number, the value and the extra word.
     constexpr CEventSituation(EEventTriggerKind kind, int32_t number, int32_t value, int32_t extra) {
         Reset();
@@ -97,6 +87,15 @@ public:
     constexpr int32_t nGetValue() const { return m_anWord[kWordValue]; }
 
 private:
+    // Kind, force, the word who of the rank or officer, and the value.
+    constexpr CEventSituation(EEventTriggerKind kind, EForce force, uint32_t who, int32_t whom, int32_t value) {
+        Reset();
+        m_anWord[kWordKind] = kind;
+        m_anWord[kWordForce] = force;
+        m_anWord[who] = whom;
+        m_anWord[kWordValue] = value;
+    }
+
     int32_t m_anWord[kWordNum]{};
 };
 static_assert(sizeof(CEventSituation) == 23 * 4);

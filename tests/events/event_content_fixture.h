@@ -58,6 +58,12 @@ protected:
     evb::CContentMount m_Mount;
 };
 
+// One trigger of kind k for event e, with empty blocks.
+inline std::string Trigger(int k, int e) {
+    return "trigger " + std::to_string(k) + " chunk 0 event " + std::to_string(e) +
+           " chapter 0\n condition\n end\n simple\n end\n result\n end\nend\n";
+}
+
 // A set of every scenario with one trigger of kinds 0 and 3 each and two chunks.
 inline const char kCommonSet[] = R"(
 set ECF00000

@@ -20,6 +20,7 @@ using event_test::Bytes;
 using event_test::EventContentFixture;
 using event_test::kCommonSet;
 using event_test::PutLe32;
+using event_test::Trigger;
 using event_test::uiLe32;
 using EventFileHeader::CEventFileReader;
 
@@ -123,29 +124,8 @@ TEST_F(EventFiles, TriggerRecordsThatDoNotTileTheirKindFailTheRead) {
 }
 
 TEST_F(EventFiles, TheMultiReaderSkipsDamagedFilesAndSumsTheOthers) {
-    Compile(std::string(kCommonSet) + R"(
-set EC000000
-bounds 700 10 10
-include 600
-trigger 3 chunk 0 event 600 chapter 0
-  condition
-  end
-  simple
-  end
-  result
-  end
-end
-set EC100000
-bounds 800 90 400
-trigger 3 chunk 0 event 700 chapter 0
-  condition
-  end
-  simple
-  end
-  result
-  end
-end
-)");
+    Compile(std::string(kCommonSet) + "set EC000000\nbounds 700 10 10\ninclude 600\n" + Trigger(3, 600) +
+            "set EC100000\nbounds 800 90 400\n" + Trigger(3, 700));
     Bytes bad = Read("Ux/event/EC100000.SEH");
     PutLe32(bad, kSizeWord, uiLe32(bad, kSizeWord) + 1);
     Write("Ux/event/EC100000.SEH", bad);

@@ -18,17 +18,12 @@ namespace {
 
 using event_test::Bytes;
 using event_test::PutLe32;
+using event_test::Trigger;
 using event_test::uiLe32;
 
 const EvFileIdentify kScenario0Id = GetEventFileIdentify("EC000000");
 const EvFileIdentify kScenario1Id = GetEventFileIdentify("EC100000");
 const EvFileIdentify kCommonId = GetEventFileIdentify("ECF00000");
-
-// One trigger of kind k for event e.
-std::string Trigger(int k, int e) {
-    return "trigger " + std::to_string(k) + " chunk 0 event " + std::to_string(e) +
-           " chapter 0\n condition\n end\n simple\n end\n result\n end\nend\n";
-}
 
 class EventRuntimeData : public event_test::EventContentFixture {
 protected:
