@@ -23,7 +23,8 @@ std::unique_ptr<T[]> pMakeZeroed(uint32_t count) {
 }  // namespace
 
 const CEventSaveData* pcGetEventSaveRecord() {
-    return cGetEventSaveDataElement()->pcGetEventSaveData(static_cast<EEventSaveData>(0));
+    const CEventSaveData* data = cGetEventSaveDataElement()->pcGetEventSaveData(static_cast<EEventSaveData>(0));
+    return data != nullptr && data->pGetRecord() != nullptr ? data : nullptr;
 }
 
 CProperFileTable::~CProperFileTable() = default;

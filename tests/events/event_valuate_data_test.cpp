@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "event_realm_fixture.h"
+#include "events/event_runtime_data.h"
 
 namespace {
 
@@ -193,6 +194,31 @@ TEST_F(EventValuateData, NumbersFlagsVariablesAndCircumstances) {
     EXPECT_EQ(v.InspectStandardData(&face, 30), 8u);
     EXPECT_EQ(v.nGetValue(), 321);
     EXPECT_EQ(v.ValuateData(nullptr), 8u);
+}
+
+}  // namespace
+
+namespace {
+
+// A game data whose event save table holds no record: flags read 0 and writes go nowhere.
+class EventFlagsWithoutSaveData : public realm_test::CRealmTest {};
+
+TEST_F(EventFlagsWithoutSaveData, ReadZeroAndIgnoreWrites) {
+    ASSERT_EQ(pcGetEventSaveRecord(), nullptr);
+    CEventValuateData v;
+    const SEvDescHead done = Desc(3, 0, 5);
+    EXPECT_EQ(v.UpdateData(&done, 1), 8u);
+    EXPECT_EQ(v.InspectData(&done), 8u);
+    EXPECT_EQ(v.nGetValue(), 0);
+    const SEvDescHead flag = Desc(4, 0, 5);
+    EXPECT_EQ(v.UpdateData(&flag, 1), 8u);
+    EXPECT_EQ(v.InspectData(&flag), 8u);
+    EXPECT_EQ(v.nGetValue(), 0);
+    CEventDataManager data;
+    data.SetDoneFlag(5, 1);
+    data.SetFlag(5, 1);
+    EXPECT_FALSE(data.bGetDoneFlag(5));
+    EXPECT_FALSE(data.bGetFlag(5));
 }
 
 }  // namespace
