@@ -1,8 +1,9 @@
-// The event manager's stand-in start, end and restart, its second allocator's block, and the one
-// event manager.
+// The event manager's start and end (recorded), its rebuilding of the event data, its second
+// allocator's block, and the one event manager.
 #include "events/event_manager.h"
 
 #include "core/system/safe_memory_allocator.h"
+#include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
@@ -19,6 +20,7 @@ void CEventManager::Terminate() { g_StandInJournal.Record("CEventManager::Termin
 
 void CEventManager::Initialize(EPerson person, int32_t arg) {
     g_StandInJournal.Record("CEventManager::Initialize", person, arg);
+    bInitialize(person, kProperFileResetWord, g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>());
 }
 
 bool CEventManager::bInitEventAllocator2(uint8_t* block, uint32_t size) {
@@ -61,3 +63,6 @@ bool CEventManager::bReleaseEventAllocator2(ovra::CSafeMemoryAllocator* pool) {
 }
 
 CEventManager* Event() { return &s_EventManager; }
+CEventDataManager* EventDataManager() { return &s_EventManager; }
+const CEventEnvironment* EventEnvironment() { return &s_EventManager; }
+CEventEnvironment* EventEnvironmentUpdatable() { return &s_EventManager; }

@@ -1,22 +1,27 @@
-// The event manager of the historical-event system (for now: its start and end, its second
-// allocator and the restart the game data asks for, recorded).
+// The event manager of the historical-event system: the environment and situation of the running
+// pull, the runtime data of the game's event files (rebuilt at every new game and load), its start
+// and end (recorded until triggers are pulled) and its second allocator.
 #pragma once
 
 #include <cstdint>
 
+#include "events/event_environment.h"
+#include "events/event_runtime_data.h"
 #include "gamedata/data_index.h"
 
 namespace ovra {
 class CSafeMemoryAllocator;
 }
 
-class CEventManager {
+class CEventManager : public CEventSituationHolder, public CEventDataManager {
 public:
     // The size of the block the second allocator takes from a pool.
     static constexpr uint32_t kAllocator2Bytes = 0x40000;
+    // The reset word the proper-file table is given.
+    static constexpr uint32_t kProperFileResetWord = 0xFFFFFFFFu;
 
     constexpr CEventManager() = default;
-    virtual ~CEventManager();
+    ~CEventManager() override;
     CEventManager(const CEventManager&) = delete;
     CEventManager& operator=(const CEventManager&) = delete;
 
@@ -25,8 +30,9 @@ public:
     void Init();
     void Terminate();
 
-    // Restarts the event log, the event scenes, a running event script and the event data of the
-    // current scenario (after every new game and every load). Stand-in: records the call.
+    // Rebuilds the event data of the current scenario from the content's header files (after every
+    // new game and every load; recorded as "CEventManager::Initialize" with its arguments): the
+    // runtime data with the officer, reset word -1 and the scenario of the game data.
     virtual void Initialize(EPerson person, int32_t arg);
 
     // The second allocator, on a block the caller hands over: false for a null or empty block; else
@@ -54,5 +60,9 @@ private:
     uint32_t m_uiAllocator2Size = 0;
 };
 
-// The one event manager.
+// The one event manager, and the same object as its runtime data and its environment (for reading
+// and for writing).
 CEventManager* Event();
+CEventDataManager* EventDataManager();
+const CEventEnvironment* EventEnvironment();
+CEventEnvironment* EventEnvironmentUpdatable();

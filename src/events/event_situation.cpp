@@ -5,6 +5,6 @@
 
 bool EventPullTrigger(const CEventSituation& situation) {
     g_StandInJournal.Record("EventPullTrigger", situation.nGetKind(), situation.eGetForce(), situation.eGetPerson(),
-                            situation.nGetArg());
+                            situation.nGetValue());
     return false;
 }

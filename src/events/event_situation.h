@@ -1,32 +1,105 @@
-// The situations the rules report to the event system, and the question whether an event fires.
-// Least form until the event triggers exist: every question is recorded and no event fires.
+// The situations the game hands to the event system (what happened, to which force and officer), and
+// the question whether an event fires. EventPullTrigger stays least until the event manager pulls
+// triggers: every question is recorded and no event fires.
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/data_index.h"
 
-// What happened, to which force and officer: kind 6 = a force recruited prisoners (the officer is
-// one of those recruited).
-class CEventSituation {
-public:
-    static constexpr int32_t kKindTouyouHoryo = 6;
-
-    constexpr CEventSituation(int32_t kind, EForce force, EPerson person, int32_t arg)
-        : m_nKind(kind), m_eForce(force), m_ePerson(person), m_nArg(arg) {}
-
-    int32_t nGetKind() const { return m_nKind; }
-    EForce eGetForce() const { return m_eForce; }
-    EPerson eGetPerson() const { return m_ePerson; }
-    int32_t nGetArg() const { return m_nArg; }
-
-private:
-    int32_t m_nKind;
-    EForce m_eForce;
-    EPerson m_ePerson;
-    int32_t m_nArg;
+// The trigger kinds: the ten trigger blocks of an event header file; 255 none.
+enum EEventTriggerKind : int32_t {
+    EVENT_TRIGGER_TURN_START = 0,    // the forces' phase of a turn begins
+    EVENT_TRIGGER_BATTLE = 1,        // never matches
+    EVENT_TRIGGER_GAME_CLEAR = 2,    // the game is cleared
+    EVENT_TRIGGER_SETTLEMENT = 3,    // the turn's settlement
+    EVENT_TRIGGER_KIND_4 = 4,
+    EVENT_TRIGGER_DIRECT = 5,        // an event asked for by number
+    EVENT_TRIGGER_PRISONERS = 6,     // the player's force disposed of captured officers
+    EVENT_TRIGGER_GAME_SCENE = 7,    // never matches
+    EVENT_TRIGGER_RANK = 8,          // a force was granted an official rank
+    EVENT_TRIGGER_EXPEDITION = 9,    // a promoted officer's expedition event
+    EVENT_TRIGGER_KIND_NUM = 10,
+    EVENT_TRIGGER_NONE = 255,
 };
 
+// A situation: 23 signed words, built on the caller's stack and copied whole.
+class CEventSituation {
+public:
+    static constexpr uint32_t kWordNum = 23;
+    // The words with a meaning to the event system.
+    static constexpr uint32_t kWordKind = 0;
+    static constexpr uint32_t kWordPerson = 1;
+    static constexpr uint32_t kWordForce = 4;
+    static constexpr uint32_t kWordRank = 5;
+    static constexpr uint32_t kWordValueFirst = 6;  // words 6-14 reach the script's local variables 17-25
+    static constexpr uint32_t kWordValueLast = 14;
+    static constexpr uint32_t kWordNumber = 13;
+    static constexpr uint32_t kWordValue = 14;
+    static constexpr uint32_t kWordCampaign = 20;
+    static constexpr uint32_t kWordStandalone = 21;
+    static constexpr uint32_t kWordExtra = 22;
+    // The officer a direct event by number always names.
+    static constexpr EPerson kDirectPerson = static_cast<EPerson>(1297);
+
+    // A situation after Reset: kind none, no officer, force or rank, values 0.
+    constexpr CEventSituation() { Reset(); }
+    constexpr explicit CEventSituation(EEventTriggerKind kind) {
+        Reset();
+        m_anWord[kWordKind] = kind;
+    }
+    constexpr CEventSituation(EEventTriggerKind kind, EForce force, ERank rank, int32_t value)
+        : CEventSituation(kind, force, kWordRank, rank, value) {}
+    constexpr CEventSituation(EEventTriggerKind kind, EForce force, EPerson person, int32_t value)
+        : CEventSituation(kind, force, kWordPerson, person, value) {}
+    // A direct event by number: officer 1297, the number, the value and the extra word.
+    constexpr CEventSituation(EEventTriggerKind kind, int32_t number, int32_t value, int32_t extra) {
+        Reset();
+        m_anWord[kWordKind] = kind;
+        m_anWord[kWordPerson] = kDirectPerson;
+        m_anWord[kWordNumber] = number;
+        m_anWord[kWordValue] = value;
+        m_anWord[kWordExtra] = extra;
+    }
+
+    // Kind 255, words 1-5 and 15 -1, words 6-14 and 20-22 0, words 16-19 3, 4, 2, 2.
+    constexpr void Reset() {
+        constexpr int32_t kReset[kWordNum] = {EVENT_TRIGGER_NONE, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0,
+                                              0, 0, 0, -1, 3, 4, 2, 2, 0, 0, 0};
+        for (uint32_t i = 0; i < kWordNum; ++i) {
+            m_anWord[i] = kReset[i];
+        }
+    }
+
+    // Word i; 0 for i of 23 or more.
+    constexpr int32_t nGetWord(uint32_t i) const { return i < kWordNum ? m_anWord[i] : 0; }
+    // Word i := value; nothing for i of 23 or more.
+    constexpr void SetWord(uint32_t i, int32_t value) {
+        if (i < kWordNum) {
+            m_anWord[i] = value;
+        }
+    }
+    constexpr EEventTriggerKind eGetKind() const { return static_cast<EEventTriggerKind>(m_anWord[kWordKind]); }
+    constexpr int32_t nGetKind() const { return m_anWord[kWordKind]; }
+    constexpr EForce eGetForce() const { return static_cast<EForce>(m_anWord[kWordForce]); }
+    constexpr EPerson eGetPerson() const { return static_cast<EPerson>(m_anWord[kWordPerson]); }
+    constexpr ERank eGetRank() const { return static_cast<ERank>(m_anWord[kWordRank]); }
+    constexpr int32_t nGetValue() const { return m_anWord[kWordValue]; }
+
+private:
+    // Kind, force, the word who of the rank or officer, and the value.
+    constexpr CEventSituation(EEventTriggerKind kind, EForce force, uint32_t who, int32_t whom, int32_t value) {
+        Reset();
+        m_anWord[kWordKind] = kind;
+        m_anWord[kWordForce] = force;
+        m_anWord[who] = whom;
+        m_anWord[kWordValue] = value;
+    }
+
+    int32_t m_anWord[kWordNum]{};
+};
+static_assert(sizeof(CEventSituation) == 23 * 4);
+
 // Asks the event system whether an event fires in the situation (and runs it); true when one did.
-// Least form: records "EventPullTrigger" (kind, force, officer, argument) and answers false.
+// Least form: records "EventPullTrigger" (kind, force, officer, value) and answers false.
 bool EventPullTrigger(const CEventSituation& situation);

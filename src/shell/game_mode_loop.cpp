@@ -65,7 +65,6 @@ constexpr int32_t kFadeFull = 255;
 constexpr int32_t kSaveDirTries = 60;
 
 // The game-clear event trigger.
-constexpr int32_t kTriggerGameClear = 2;
 // The clear kind once a clear has been played out, and the clear kind that ends the program.
 constexpr int32_t kClearKindPlayed = 2;
 constexpr int32_t kClearKindEndsProgram = 1;
@@ -442,7 +441,7 @@ void CGame::GameClearFunc()
         ovra::CSafeMemoryAllocator* scene = pGetGlobalHeap(GLOBAL_HEAP_SCENE);
         CEventManager* events = Event();
         const bool allocator = events != nullptr && events->bInitializeEventAllocator2(scene);
-        EventPullTrigger(CEventSituation(kTriggerGameClear, static_cast<EForce>(-1), static_cast<EPerson>(-1), 0));
+        EventPullTrigger(CEventSituation(EVENT_TRIGGER_GAME_CLEAR));
         ExecKaisou(pGetGlobalHeap(GLOBAL_HEAP_EVENT));
         if (allocator) {
             events->bReleaseEventAllocator2(scene);

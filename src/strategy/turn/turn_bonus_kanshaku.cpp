@@ -28,7 +28,6 @@ constexpr int32_t kKanshakuTopHolderMax = 2;         // rank 0 while at most two
 constexpr EForce kKanshakuEmperorForce = static_cast<EForce>(28);
 constexpr EItem kKanshakuSeal = static_cast<EItem>(178);
 constexpr EPerson kKanshakuBarredRuler = static_cast<EPerson>(417);
-constexpr int32_t kKanshakuTrigger = 8;               // a force's ruler reaches a rank
 constexpr int32_t kParamKanshakuMeisei = 437;
 constexpr int32_t kKanshakuLoyalty = 100;
 constexpr int32_t kKanshakuSoldiers = 30'000;
@@ -160,8 +159,7 @@ void ExecuteGetKanshaku(const CForce* force) {
     const int32_t kind = emperor == -1 ? kKanshakuKindNoEmperor : (rank == kRankTop ? kKanshakuKindTop : kKanshakuKindEmperor);
     bool presented = false;
     if (force->IsPlayers() || rank == kRankTop) {
-        // The situation's officer word carries the rank for this trigger kind.
-        presented = EventPullTrigger(CEventSituation(kKanshakuTrigger, force->eGetNumber(), static_cast<EPerson>(rank), kind));
+        presented = EventPullTrigger(CEventSituation(EVENT_TRIGGER_RANK, force->eGetNumber(), static_cast<ERank>(rank), kind));
     }
     if (kind == kKanshakuKindTop) {
         g_GameData.pGetGameBlock()->Set<SGameBlock::kEmperor>(-1);

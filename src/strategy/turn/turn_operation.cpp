@@ -107,7 +107,7 @@ void TurnOperation() {
     step.pfnTurnUpdateForceData();
     step.pfnTurnUpdateCityData();
     step.pfnEventPullTrigger(
-        CEventSituation(kSettlementEventKind, static_cast<EForce>(kNoIndex), kNoPerson, 0));
+        CEventSituation(EVENT_TRIGGER_SETTLEMENT));
     step.pfnTurnDecideForceOrder();
     step.pfnGyokujiRevival();
     step.pfnUpdateBushouMeikanFlagAgain(userForce);

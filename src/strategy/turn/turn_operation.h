@@ -39,9 +39,6 @@ struct SSettlementSteps {
 // The game's own steps.
 const SSettlementSteps& GetGameSettlementSteps();
 
-// The trigger kind of the event checked once a month during the settlement.
-inline constexpr int32_t kSettlementEventKind = 3;
-
 namespace turn_script {
 
 // The steps TurnOperation runs from now on (null: the game's own again). The table must outlive its

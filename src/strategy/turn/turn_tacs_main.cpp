@@ -32,7 +32,6 @@ constexpr int32_t kTacsOrderPositions = 40;
 // The new game's opening: the fade of a shuffled map ends over two seconds; otherwise the events of
 // trigger kind 0 run.
 constexpr int32_t kTacsShuffleFadeMs = 2000;
-constexpr int32_t kTacsNewGameEventKind = 0;
 
 constexpr SForceTurnSteps kGameForceTurnSteps = {
     .pfnChangeMainBGM = [] { ChangeMainBGM(); },
@@ -117,7 +116,7 @@ void RunTacsNewGameOpening(CTacMainBase& screen) {
         }
         WaitScreenFadeLevel(0);
     } else {
-        EventPullTrigger(CEventSituation(kTacsNewGameEventKind, static_cast<EForce>(kNoIndex), kNoPerson, 0));
+        EventPullTrigger(CEventSituation(EVENT_TRIGGER_TURN_START));
     }
     screen.SetActive(active);
 }

@@ -56,7 +56,7 @@ const SSettlementSteps kRecordingSteps = {
     .pfnEventPullTrigger =
         [](const CEventSituation& s) {
             OperationStep("EventPullTrigger(" + std::to_string(s.nGetKind()) + "," + std::to_string(s.eGetForce()) +
-                          "," + std::to_string(s.eGetPerson()) + "," + std::to_string(s.nGetArg()) + ")");
+                          "," + std::to_string(s.eGetPerson()) + "," + std::to_string(s.nGetValue()) + ")");
             return false;
         },
     .pfnTurnDecideForceOrder = [] { OperationStep("TurnDecideForceOrder"); },
