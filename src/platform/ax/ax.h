@@ -66,6 +66,12 @@ struct AXPBADPCMLOOP {
     int16_t loopYn2;
 };
 
+// The sample-rate converter: source samples per output sample in 16.16 fixed point.
+struct AXPBSRC {
+    uint16_t ratioHi;
+    uint16_t ratioLo;
+};
+
 // Volume (0x8000 = 1.0) and its per-sample change over the next frame.
 struct AXPBVE {
     uint16_t volume;
@@ -173,6 +179,7 @@ void AXSetVoiceType(AXVoice* voice, uint32_t type);
 void AXSetVoiceSrcType(AXVoice* voice, uint32_t type);
 void AXSetVoiceOffsets(AXVoice* voice, const AXVoiceOffsets* offsets);
 void AXGetVoiceOffsets(AXVoice* voice, AXVoiceOffsets* offsets);
+void AXSetVoiceSrc(AXVoice* voice, const AXPBSRC* src);
 void AXSetVoiceAdpcm(AXVoice* voice, const AXPBADPCM* adpcm);
 void AXSetVoiceAdpcmLoop(AXVoice* voice, const AXPBADPCMLOOP* loop);
 void AXSetVoiceVe(AXVoice* voice, const AXPBVE* ve);

@@ -154,18 +154,23 @@ void AxRenderFrames(uint32_t frames)
     }
 }
 
-void AxPresent()
+uint32_t AxPresent(uint32_t maxFrames)
 {
     // 32,000 / 60 samples a present, counted in sixtieths of a sample.
     SAxState& s = AxState();
     uint32_t frames = 0;
     {
         CMutexLock lock(&s.lock);
+        if (!s.bInit) {
+            return 0;
+        }
         s.presentCarry += kAxSampleRate;
         frames = s.presentCarry / (kAxFrameSamples * 60);
+        frames = frames < maxFrames ? frames : maxFrames;
         s.presentCarry -= frames * kAxFrameSamples * 60;
     }
     AxRenderFrames(frames);
+    return frames;
 }
 
 uint64_t AxRenderedFrames()

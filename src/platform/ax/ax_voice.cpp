@@ -112,6 +112,13 @@ void AXGetVoiceOffsets(AXVoice* voice, AXVoiceOffsets* offsets)
     }
 }
 
+void AXSetVoiceSrc(AXVoice* voice, const AXPBSRC* src)
+{
+    if (src != nullptr) {
+        AXSetVoiceSrcRatio(voice, static_cast<float>(static_cast<uint32_t>(src->ratioHi) << 16 | src->ratioLo) / 65536.0f);
+    }
+}
+
 void AXSetVoiceAdpcm(AXVoice* voice, const AXPBADPCM* adpcm)
 {
     plat::CAxLock lock;

@@ -49,7 +49,7 @@ int16_t AdpcmSample(AXVoice* voice, uint32_t* address)
     const int32_t c1 = voice->adpcm.coefs[predictor * 2];
     const int32_t c2 = voice->adpcm.coefs[predictor * 2 + 1];
     const int32_t predicted = c1 * voice->adpcm.yn1 + c2 * voice->adpcm.yn2;
-    const int16_t sample = Clamp16((((nibble * scale) << 11) + 1024 + predicted) >> 11);
+    const int16_t sample = Clamp16((nibble * scale * 2048 + 1024 + predicted) >> 11);
     voice->adpcm.yn2 = voice->adpcm.yn1;
     voice->adpcm.yn1 = sample;
     return sample;

@@ -180,8 +180,9 @@ TEST_F(CAxTest, RatioZeroFreezesAndOtherRatiosResample)
     EXPECT_EQ(AXGetVoiceState(voice), AX_VOICE_RUN);
     AXSetVoiceSrcRatio(voice, 1.0f);
     EXPECT_EQ(Render(1)[0], static_cast<int16_t>(kAxFrameSamples));  // on from where it froze
-    // Half the rate: the source moves half as fast (the resampler's look-ahead aside).
-    AXSetVoiceSrcRatio(voice, 0.5f);
+    // Half the rate (16.16: 0x8000): the source moves half as fast (the resampler's look-ahead aside).
+    const AXPBSRC half{0, 0x8000};
+    AXSetVoiceSrc(voice, &half);
     Render(20);
     AXGetVoiceOffsets(voice, &offsets);
     const uint32_t moved = offsets.currentAddress - 2 * kAxFrameSamples;

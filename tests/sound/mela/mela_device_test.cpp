@@ -241,6 +241,13 @@ TEST_F(CDeviceTest, UserCallbackSwitchAndTermWithdrawTheRegistrations)
     EXPECT_EQ(m_pDevice->AudioUserCallbackSwitch(1), 0);
     AXGetAuxCallback(AX_DEVICE_DRC, AX_AUX_BUS_B, &callback, nullptr);
     EXPECT_NE(callback, nullptr);
+    // Terminated, the device refuses what needs it up; a second termination does nothing more.
+    CMelaDeviceCore* core = static_cast<CMelaDeviceCore*>(m_pDevice);
+    EXPECT_EQ(core->Term(), 0);
+    MELALEVELINFO info{};
+    EXPECT_EQ(m_pDevice->GetPeakLevel(&info, 0), -1);
+    EXPECT_EQ(m_pDevice->AudioUserCallbackSwitch(1), -1);
+    EXPECT_EQ(m_pDevice->DoWork(0), -1);
     m_pDevice->DeleteInstance();
     m_pDevice = nullptr;
     EXPECT_FALSE(AXIsInit());
