@@ -281,25 +281,41 @@ int32_t CMelaDeviceCore::DoWorkExec()
     return MELA_OK;
 }
 
-int32_t CMelaDeviceCore::Attach(CMelaSeManagerCore* core)
+namespace {
+
+// The one-instance slots (SE manager, in-memory player): -5 for null, -2 when taken; detaching
+// what the slot does not hold gives -5 and leaves it.
+template <class T>
+int32_t AttachSingle(plat::SMutex* semaphore, std::atomic<T*>* slot, T* core)
 {
     if (core == nullptr) {
         return MELA_ERR_PARAM;
     }
-    plat::CMutexLock lock(&m_semaphore);
-    CMelaSeManagerCore* empty = nullptr;
-    return m_pSe.compare_exchange_strong(empty, core) ? MELA_OK : MELA_ERR_SLOT_TAKEN;
+    plat::CMutexLock lock(semaphore);
+    T* empty = nullptr;
+    return slot->compare_exchange_strong(empty, core) ? MELA_OK : MELA_ERR_SLOT_TAKEN;
 }
 
-int32_t CMelaDeviceCore::Detach(CMelaSeManagerCore* core)
+template <class T>
+int32_t DetachSingle(plat::SMutex* semaphore, std::atomic<T*>* slot, T* core)
 {
-    plat::CMutexLock lock(&m_semaphore);
     if (core == nullptr) {
         return MELA_ERR_PARAM;
     }
-    CMelaSeManagerCore* expected = core;
-    return m_pSe.compare_exchange_strong(expected, nullptr) ? MELA_OK : MELA_ERR_PARAM;
+    plat::CMutexLock lock(semaphore);
+    T* expected = core;
+    return slot->compare_exchange_strong(expected, nullptr) ? MELA_OK : MELA_ERR_PARAM;
 }
+
+}  // namespace
+
+int32_t CMelaDeviceCore::Attach(CMelaSeManagerCore* core) { return AttachSingle(&m_semaphore, &m_pSe, core); }
+
+int32_t CMelaDeviceCore::Detach(CMelaSeManagerCore* core) { return DetachSingle(&m_semaphore, &m_pSe, core); }
+
+int32_t CMelaDeviceCore::Attach(CMelaImsPlayerCore* core) { return AttachSingle(&m_semaphore, &m_pIms, core); }
+
+int32_t CMelaDeviceCore::Detach(CMelaImsPlayerCore* core) { return DetachSingle(&m_semaphore, &m_pIms, core); }
 
 int32_t CMelaDeviceCore::Attach(CMelaStrPlayerCore* core)
 {
@@ -329,26 +345,6 @@ int32_t CMelaDeviceCore::Detach(CMelaStrPlayerCore* core)
         }
     }
     return MELA_ERR_PARAM;
-}
-
-int32_t CMelaDeviceCore::Attach(CMelaImsPlayerCore* core)
-{
-    if (core == nullptr) {
-        return MELA_ERR_PARAM;
-    }
-    plat::CMutexLock lock(&m_semaphore);
-    CMelaImsPlayerCore* empty = nullptr;
-    return m_pIms.compare_exchange_strong(empty, core) ? MELA_OK : MELA_ERR_SLOT_TAKEN;
-}
-
-int32_t CMelaDeviceCore::Detach(CMelaImsPlayerCore* core)
-{
-    if (core == nullptr) {
-        return MELA_ERR_PARAM;
-    }
-    plat::CMutexLock lock(&m_semaphore);
-    CMelaImsPlayerCore* expected = core;
-    return m_pIms.compare_exchange_strong(expected, nullptr) ? MELA_OK : MELA_ERR_PARAM;
 }
 
 void CMelaDeviceCore::CallbackAudioFrame()
