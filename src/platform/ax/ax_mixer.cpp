@@ -161,7 +161,7 @@ uint32_t AxPresent(uint32_t maxFrames)
     uint32_t frames = 0;
     {
         CMutexLock lock(&s.lock);
-        if (!s.bInit) {
+        if (!s.bInit || s.bPulled) {
             return 0;
         }
         s.presentCarry += kAxSampleRate;
@@ -171,6 +171,12 @@ uint32_t AxPresent(uint32_t maxFrames)
     }
     AxRenderFrames(frames);
     return frames;
+}
+
+void AxSetPulled(bool bPulled)
+{
+    CMutexLock lock(&AxState().lock);
+    AxState().bPulled = bPulled;
 }
 
 uint64_t AxRenderedFrames()

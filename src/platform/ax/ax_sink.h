@@ -15,9 +15,13 @@ void AxSetDeviceMode(uint32_t device, uint32_t mode);
 // Renders frames: each runs the frame callback, mixes the voices, runs the aux callbacks and keeps
 // the final mix of both outputs. Nothing while the audio system is down.
 void AxRenderFrames(uint32_t frames);
-// One display present: 32,000 / 60 samples' worth of frames, the fraction carried to the next; at
-// most maxFrames of them (the rest stay owed). Returns the frames rendered.
+// One display present (the GPU's swap calls it): 32,000 / 60 samples' worth of frames, the fraction
+// carried to the next; at most maxFrames of them (the rest stay owed). Returns the frames rendered:
+// none while the audio system is down or a pulling sink is open.
 uint32_t AxPresent(uint32_t maxFrames = 0xFFFFFFFFu);
+// A sink that pulls frames from a thread of its own (the desktop's audio device) is open: presents
+// render nothing meanwhile.
+void AxSetPulled(bool bPulled);
 uint64_t AxRenderedFrames();
 // The journal's lines since the last take (one per voice start, stop, drop and change).
 std::vector<std::string> AxJournalTake();

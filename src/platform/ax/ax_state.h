@@ -53,6 +53,7 @@ struct SAxState {
     AXVoice voices[kAxVoiceCount];
     uint64_t renderedFrames;
     uint32_t presentCarry;  // samples x 60 owed to the next present
+    bool bPulled;
     std::vector<std::string> journal;
     std::FILE* dump[AX_DEVICE_COUNT];
     uint32_t dumpFrames;

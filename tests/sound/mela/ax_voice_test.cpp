@@ -275,11 +275,17 @@ TEST_F(CAxTest, PresentsRenderTheirShareOfFramesAndTheDumpWritesWavFiles)
     }
     // One second: 32,000 samples, 333 frames and a third carried.
     EXPECT_EQ(plat::AxRenderedFrames() - before, 333u);
+    // While a sink pulls frames from its own thread, presents render none.
+    plat::AxSetPulled(true);
+    EXPECT_EQ(plat::AxPresent(), 0u);
+    plat::AxSetPulled(false);
+    EXPECT_EQ(plat::AxPresent(2), 2u);  // capped: 5 owed, 2 rendered
+    EXPECT_EQ(plat::AxPresent(), 9u);   // what stayed owed and this present's share
     plat::AxDumpClose();
     for (const char* name : {"tv.wav", "drc.wav"}) {
         const std::filesystem::path path = std::filesystem::path(dir.str()) / name;
         ASSERT_TRUE(std::filesystem::exists(path)) << name;
-        EXPECT_EQ(std::filesystem::file_size(path), 44u + 333u * kAxFrameSamples * 2 * 2) << name;
+        EXPECT_EQ(std::filesystem::file_size(path), 44u + 344u * kAxFrameSamples * 2 * 2) << name;
     }
     // No folder to write in: refused.
     EXPECT_FALSE(plat::bAxDumpOpen((dir.str() + "/missing/deeper").c_str()));

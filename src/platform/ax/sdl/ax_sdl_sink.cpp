@@ -70,6 +70,7 @@ bool bAxSdlSinkOpen()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    AxSetPulled(true);
     SDL_PauseAudioDevice(g_sink.device, 0);
     return true;
 }
@@ -79,6 +80,7 @@ void AxSdlSinkClose()
     if (g_sink.device != 0) {
         SDL_CloseAudioDevice(g_sink.device);
         g_sink.device = 0;
+        AxSetPulled(false);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
