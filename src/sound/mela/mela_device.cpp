@@ -169,7 +169,8 @@ int32_t CMelaDeviceCore::InitExec()
     if (!plat::bThreadCreate(&m_workThread, &WorkThreadEntry, 0, this, g_workStack + kThreadStackBytes,
                              kThreadStackBytes, kThreadPriority, uiAffinity())) {
         // The caller frees the block: nothing registered may outlive the failed creation.
-        WithdrawPlatform();
+        RemoveRegistrations();
+        ReleasePlatform();
         plat::EventDestroy(&m_workRequest);
         plat::EventDestroy(&m_workDone);
         return MELA_ERR_STATE;
@@ -180,14 +181,19 @@ int32_t CMelaDeviceCore::InitExec()
     return MELA_OK;
 }
 
-// Takes the device's registrations off the platform and shuts the platform down.
-void CMelaDeviceCore::WithdrawPlatform()
+// Takes the reverbs and the aux and user callbacks off the platform.
+void CMelaDeviceCore::RemoveRegistrations()
 {
     ShutDownReverbs();
     AXRegisterAuxCallback(AX_DEVICE_TV, AX_AUX_BUS_B, nullptr, nullptr);
     AXRegisterAuxCallback(AX_DEVICE_TV, AX_AUX_BUS_C, nullptr, nullptr);
     AXRegisterAuxCallback(AX_DEVICE_DRC, AX_AUX_BUS_B, nullptr, nullptr);
     AXRegisterCallback(nullptr);
+}
+
+// Withdraws the device from the frame callback and shuts the platform down.
+void CMelaDeviceCore::ReleasePlatform()
+{
     AXRegisterFrameCallback(g_previousFrameCallback.exchange(nullptr));
     g_pDevice.store(nullptr, std::memory_order_release);
     g_pEffectHeap = nullptr;
@@ -214,6 +220,7 @@ int32_t CMelaDeviceCore::TermExec()
     plat::bThreadJoin(&m_workThread, nullptr);
     plat::ThreadDestroy(&m_workThread);
     OSSleepTicks(OSMillisecondsToTicks(16));
+    RemoveRegistrations();
     // Attached instances are terminated without detaching themselves, and their slots cleared.
     if (CMelaSeManagerCore* se = m_pSe.exchange(nullptr)) {
         se->Term(1);
@@ -226,7 +233,7 @@ int32_t CMelaDeviceCore::TermExec()
     if (CMelaImsPlayerCore* ims = m_pIms.exchange(nullptr)) {
         ims->Term(1);
     }
-    WithdrawPlatform();
+    ReleasePlatform();
     plat::EventDestroy(&m_workRequest);
     plat::EventDestroy(&m_workDone);
     m_nInitialised = 0;

@@ -174,7 +174,8 @@ private:
     int32_t RunOnShortThread(plat::ThreadEntry entry);
     uint32_t uiAffinity() const;
     void MeasurePeaks();
-    void WithdrawPlatform();
+    void RemoveRegistrations();
+    void ReleasePlatform();
     void SetUpReverbs(int32_t type);
     void ShutDownReverbs();
     void RegisterDuckingCallbacks(bool on);

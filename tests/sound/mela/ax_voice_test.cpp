@@ -238,6 +238,31 @@ TEST_F(CAxTest, PerChannelMixIntoASixChannelTv)
     AXFreeVoice(voice);
 }
 
+TEST_F(CAxTest, LowPassPassesTheLevelAndSlowsTheRise)
+{
+    const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(64, 10000));
+    uint16_t a0 = 0;
+    uint16_t b0 = 0;
+    AXComputeLpfCoefs(1000, &a0, &b0);
+    EXPECT_EQ(a0 + b0, 32768);
+    EXPECT_GT(b0, 0);
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 1, 0, 63, 0, data.data(), static_cast<uint32_t>(data.size())});
+    const AXPBLPF lpf{1, 0, a0, b0};
+    AXSetVoiceLpf(voice, &lpf);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    const std::vector<int16_t> out = Render(3);
+    EXPECT_EQ(out[0], static_cast<int16_t>((10000 * a0 + 16384) / 32768));
+    for (uint32_t i = 1; i < 3 * kAxFrameSamples; ++i) {
+        EXPECT_GE(out[i * 2], out[(i - 1) * 2]) << i;
+    }
+    EXPECT_NEAR(out[(3 * kAxFrameSamples - 1) * 2], 10000, 2);  // the level passes
+    // A higher cutoff rises faster.
+    uint16_t a1 = 0;
+    AXComputeLpfCoefs(8000, &a1, nullptr);
+    EXPECT_GT(a1, a0);
+    AXFreeVoice(voice);
+}
+
 struct SDropLog {
     std::vector<AXVoice*> dropped;
     static void Drop(AXVoice* voice, void* context) { static_cast<SDropLog*>(context)->dropped.push_back(voice); }
