@@ -44,6 +44,17 @@ int32_t ChannelPeak(const int32_t* samples)
     return peak;
 }
 
+// The hold time in whole milliseconds; a negative or not-a-number hold holds for none, a hold beyond
+// the clock's range for all of it.
+uint32_t HoldMilliseconds(float hold)
+{
+    const float ms = hold * 1000.0f;
+    if (!(ms > 0.0f)) {
+        return 0;
+    }
+    return ms < 4294967040.0f ? static_cast<uint32_t>(ms) : 0xFFFFFFFFu;
+}
+
 void ClearBus(int32_t* samples, uint32_t channels)
 {
     std::memset(samples, 0, static_cast<size_t>(channels) * kAxFrameSamples * sizeof(int32_t));
@@ -285,7 +296,7 @@ void CMelaDeviceCore::TVAuxCCallback(int32_t* samples, uint32_t channels, void* 
             duck.holdStart = 0;
         } else if (duck.holdStart.load() == 0) {
             duck.holdStart = now;
-        } else if (now - duck.holdStart.load() > static_cast<uint32_t>(hold * 1000.0f)) {
+        } else if (now - duck.holdStart.load() > HoldMilliseconds(hold)) {
             duck.triggerActive = 0;
             duck.holdStart = 0;
         }

@@ -191,6 +191,21 @@ TEST_F(CDeviceTest, DuckingFollowsTheTriggerAndReleasesAfterTheHold)
     plat::AxRenderFrames(1);
     m_pDevice->GetDuckingTriggerParam(&state);
     EXPECT_EQ(state.active, 0);
+    // A negative hold holds for no time: the hold starts in the first silent frame and ends in the
+    // next (its milliseconds are not converted out of range).
+    trigger.hold = -1.0f;
+    m_pDevice->SetDuckingTriggerParam(&trigger);
+    AXSetVoiceState(cueVoice, AX_VOICE_RUN);
+    plat::AxRenderFrames(1);
+    AXSetVoiceState(cueVoice, AX_VOICE_STOP);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(1));
+    plat::AxRenderFrames(1);
+    m_pDevice->GetDuckingTriggerParam(&state);
+    EXPECT_EQ(state.active, 1);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(1));
+    plat::AxRenderFrames(1);
+    m_pDevice->GetDuckingTriggerParam(&state);
+    EXPECT_EQ(state.active, 0);
     AXFreeVoice(ducked);
     AXFreeVoice(cueVoice);
 }
