@@ -33,7 +33,11 @@ void AxJournal(const char* format, ...)
     va_start(args, format);
     std::vsnprintf(line, sizeof(line), format, args);
     va_end(args);
-    AxState().journal.emplace_back(line);
+    std::deque<std::string>& journal = AxState().journal;
+    journal.emplace_back(line);
+    if (journal.size() > kAxJournalLines) {
+        journal.pop_front();
+    }
 }
 
 uint32_t AxFinalChannels(uint32_t device)

@@ -3,6 +3,7 @@
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_state.h"
 
+#include <iterator>
 #include <string>
 
 namespace plat {
@@ -50,8 +51,9 @@ void WriteWavHeader(std::FILE* file, uint32_t channels, uint32_t dataBytes)
 std::vector<std::string> AxJournalTake()
 {
     CMutexLock lock(&AxState().lock);
-    std::vector<std::string> lines;
-    lines.swap(AxState().journal);
+    std::deque<std::string>& journal = AxState().journal;
+    std::vector<std::string> lines(std::make_move_iterator(journal.begin()), std::make_move_iterator(journal.end()));
+    journal.clear();
     return lines;
 }
 

@@ -23,7 +23,8 @@ uint32_t AxPresent(uint32_t maxFrames = 0xFFFFFFFFu);
 // render nothing meanwhile.
 void AxSetPulled(bool bPulled);
 uint64_t AxRenderedFrames();
-// The journal's lines since the last take (one per voice start, stop, drop and change).
+// The journal's lines since the last take (one per voice start, stop, drop and change; the latest
+// 65,536 of them).
 std::vector<std::string> AxJournalTake();
 // Writes the final mixes of the frames rendered from now on under dir (tv.wav, drc.wav), until
 // AxDumpClose or AXQuit; false when a file cannot be made. AXInit opens QUOR_AUDIO_DUMP's folder.

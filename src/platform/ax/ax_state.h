@@ -5,10 +5,13 @@
 #include "platform/kernel/os_mutex.h"
 
 #include <cstdio>
+#include <deque>
 #include <string>
-#include <vector>
 
 struct SRC_STATE_tag;
+
+// The journal keeps this many of its latest lines until they are taken.
+constexpr size_t kAxJournalLines = 65536;
 
 struct AXVoice {
     uint32_t index;
@@ -54,7 +57,7 @@ struct SAxState {
     uint64_t renderedFrames;
     uint32_t presentCarry;  // samples x 60 owed to the next present
     bool bPulled;
-    std::vector<std::string> journal;
+    std::deque<std::string> journal;  // the latest kAxJournalLines lines
     std::FILE* dump[AX_DEVICE_COUNT];
     uint32_t dumpFrames;
     AXFXAllocFunc fxAlloc;

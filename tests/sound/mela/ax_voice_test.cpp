@@ -285,6 +285,13 @@ TEST_F(CAxTest, AVoiceOfLowerPriorityIsTakenBackThroughItsDropCallback)
     const std::vector<std::string> journal = plat::AxJournalTake();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back(), "drop v40 priority 3 for 10");
+    // The journal keeps its latest lines only, however long nobody takes them.
+    for (uint32_t i = 0; i < 70000; ++i) {
+        AXSetVoiceSrcRatio(taken, 1.0f + static_cast<float>(i % 2));
+    }
+    const std::vector<std::string> kept = plat::AxJournalTake();
+    EXPECT_EQ(kept.size(), 65536u);
+    EXPECT_EQ(kept.back(), "ratio v40 2.0000");
     for (AXVoice* v : voices) {
         AXFreeVoice(v);
     }
