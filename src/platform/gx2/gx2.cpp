@@ -1,8 +1,10 @@
 // The start-up and presentation calls: every call succeeds (a display reset unless its TV mode is
 // refused; scan-out and swaps unless the foreground is released), is journaled and goes to the call
-// layer and the current backend; a scan-buffer swap steps the stepped clock by one frame.
+// layer and the current backend; a scan-buffer swap steps the stepped clock by one frame and has the
+// null audio sink render the frame's share of audio.
 #include "platform/gx2/gx2.h"
 
+#include "platform/ax/ax_sink.h"
 #include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_call_log.h"
 #include "platform/gx2/gx2_calls.h"
@@ -107,6 +109,8 @@ void GX2SwapScanBuffers()
     if (plat::bSteppedClockActive()) {
         plat::SteppedClockAdvance(kFrameTicks);
     }
+    // The null audio sink renders a present's share of audio frames (nothing while no sound is up).
+    plat::AxPresent();
     // A presented frame is what the host's exit script counts.
     plat::ProcCountFrame();
     Called(plat::GX2_CALL_SWAP_SCAN_BUFFERS);

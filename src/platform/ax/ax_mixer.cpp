@@ -1,0 +1,398 @@
+// The host audio system's start and stop, callbacks, outputs and the frame itself: each rendered
+// frame mixes the running voices (volume ramp, low-pass, per-channel gains into each output's main
+// bus and aux buses), hands every aux bus to its callback in place and adds it back at its return
+// volume, keeps each output's final mix as 16-bit samples, then runs the frame callbacks.
+#include "platform/ax/ax_sink.h"
+#include "platform/ax/ax_state.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+
+namespace plat {
+
+SAxState& AxState()
+{
+    static SAxState* s_state = [] {
+        static SAxState state{};
+        MutexInit(&state.lock);
+        state.dspLoadLimit = 100.0f;
+        for (uint32_t i = 0; i < kAxVoiceCount; ++i) {
+            state.voices[i].index = i;
+            state.voices[i].ratio = 1.0f;
+        }
+        return &state;
+    }();
+    return *s_state;
+}
+
+void AxJournal(const char* format, ...)
+{
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    std::deque<std::string>& journal = AxState().journal;
+    journal.emplace_back(line);
+    if (journal.size() > kAxJournalLines) {
+        journal.pop_front();
+    }
+}
+
+uint32_t AxFinalChannels(uint32_t device)
+{
+    if (device == AX_DEVICE_TV) {
+        const uint32_t mode = AxState().deviceMode[AX_DEVICE_TV];
+        return mode == AX_TV_MODE_6CH ? 6u : (mode == AX_TV_MODE_MONO ? 1u : 2u);
+    }
+    return 2;
+}
+
+void AxSetDeviceMode(uint32_t device, uint32_t mode)
+{
+    CMutexLock lock(&AxState().lock);
+    if (device < AX_DEVICE_COUNT) {
+        AxState().deviceMode[device] = mode;
+    }
+}
+
+namespace {
+
+int32_t Saturate16(float v)
+{
+    const long r = std::lround(v);
+    return static_cast<int32_t>(r < -32768 ? -32768 : (r > 32767 ? 32767 : r));
+}
+
+void RenderFrame(SAxState& s)
+{
+    float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
+    float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
+    for (AXVoice& v : s.voices) {
+        float out[kAxFrameSamples];
+        if (!v.bAcquired || !bAxVoiceRender(&v, out)) {
+            continue;
+        }
+        // The volume ramps by its delta per sample over this frame, then holds.
+        int32_t volume = v.ve.volume;
+        for (float& x : out) {
+            x *= static_cast<float>(volume) / 32768.0f;
+            volume += v.ve.volumeDelta;
+            volume = volume < 0 ? 0 : (volume > 0xFFFF ? 0xFFFF : volume);
+        }
+        v.ve.volume = static_cast<uint16_t>(volume);
+        v.ve.volumeDelta = 0;
+        if (v.lpf.on != 0) {
+            float y = static_cast<float>(v.lpf.yn1);
+            for (float& x : out) {
+                y = (static_cast<float>(v.lpf.a0) * x + static_cast<float>(v.lpf.b0) * y) / 32768.0f;
+                x = y;
+            }
+            v.lpf.yn1 = static_cast<int16_t>(Saturate16(y));
+        }
+        for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
+            for (uint32_t c = 0; c < kAxBusChannels[d]; ++c) {
+                const AXChannelMix& m = v.mix[d][c];
+                const uint16_t levels[4] = {m.main, m.auxA, m.auxB, m.auxC};
+                for (uint32_t b = 0; b < 4; ++b) {
+                    if (levels[b] == 0) {
+                        continue;
+                    }
+                    const float g = static_cast<float>(levels[b]) / 32768.0f;
+                    float* bus = b == 0 ? main[d][c] : aux[d][b - 1][c];
+                    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                        bus[i] += out[i] * g;
+                    }
+                }
+            }
+        }
+    }
+    for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
+        const uint32_t channels = kAxBusChannels[d];
+        for (uint32_t b = 0; b < AX_AUX_BUS_COUNT; ++b) {
+            int32_t frame[kAxMaxChannels * kAxFrameSamples];
+            for (uint32_t c = 0; c < channels; ++c) {
+                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                    frame[c * kAxFrameSamples + i] = static_cast<int32_t>(std::lround(aux[d][b][c][i]));
+                }
+            }
+            if (s.auxCallback[d][b] != nullptr) {
+                s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);
+            }
+            const float back = static_cast<float>(s.auxReturn[d][b]) / 32768.0f;
+            for (uint32_t c = 0; back != 0.0f && c < channels; ++c) {
+                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                    main[d][c][i] += static_cast<float>(frame[c * kAxFrameSamples + i]) * back;
+                }
+            }
+        }
+        const uint32_t finalChannels = AxFinalChannels(d);
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            for (uint32_t c = 0; c < finalChannels; ++c) {
+                s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(Saturate16(main[d][c][i]));
+            }
+        }
+    }
+    ++s.renderedFrames;
+    AxDumpFrame();
+    if (s.frameCallback != nullptr) {
+        s.frameCallback();
+    }
+    if (s.userCallback != nullptr) {
+        s.userCallback();
+    }
+}
+
+}  // namespace
+
+void AxRenderFrames(uint32_t frames)
+{
+    SAxState& s = AxState();
+    for (uint32_t f = 0; f < frames; ++f) {
+        CMutexLock lock(&s.lock);
+        if (!s.bInit) {
+            return;
+        }
+        RenderFrame(s);
+    }
+}
+
+uint32_t AxPresent(uint32_t maxFrames)
+{
+    // 32,000 / 60 samples a present, counted in sixtieths of a sample.
+    SAxState& s = AxState();
+    uint32_t frames = 0;
+    {
+        CMutexLock lock(&s.lock);
+        if (!s.bInit || s.bPulled) {
+            return 0;
+        }
+        s.presentCarry += kAxSampleRate;
+        frames = s.presentCarry / (kAxFrameSamples * 60);
+        frames = frames < maxFrames ? frames : maxFrames;
+        s.presentCarry -= frames * kAxFrameSamples * 60;
+    }
+    AxRenderFrames(frames);
+    return frames;
+}
+
+void AxSetPulled(bool bPulled)
+{
+    CMutexLock lock(&AxState().lock);
+    AxState().bPulled = bPulled;
+}
+
+uint64_t AxRenderedFrames()
+{
+    CMutexLock lock(&AxState().lock);
+    return AxState().renderedFrames;
+}
+
+}  // namespace plat
+
+using plat::AxState;
+
+bool AXIsInit()
+{
+    plat::CMutexLock lock(&AxState().lock);
+    return AxState().bInit;
+}
+
+void AXInit()
+{
+    plat::SAxState& s = AxState();
+    {
+        plat::CMutexLock lock(&s.lock);
+        if (s.bInit) {
+            return;
+        }
+        s.bInit = true;
+        s.frameCallback = nullptr;
+        s.userCallback = nullptr;
+        s.userDepth = 0;
+        for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
+            for (uint32_t b = 0; b < AX_AUX_BUS_COUNT; ++b) {
+                s.auxCallback[d][b] = nullptr;
+                s.auxContext[d][b] = nullptr;
+                s.auxReturn[d][b] = 0x8000;
+            }
+        }
+        for (AXVoice& v : s.voices) {
+            plat::AxVoiceReset(&v);
+        }
+        s.renderedFrames = 0;
+        s.presentCarry = 0;
+        for (auto& mix : s.finalMix) {
+            for (int16_t& x : mix) {
+                x = 0;
+            }
+        }
+    }
+    const char* dir = std::getenv("QUOR_AUDIO_DUMP");
+    if (dir != nullptr && dir[0] != '\0' && !plat::bAxDumpOpen(dir)) {
+        std::fprintf(stderr, "quor: audio dump: %s: cannot write\n", dir);
+    }
+}
+
+void AXQuit()
+{
+    plat::SAxState& s = AxState();
+    {
+        plat::CMutexLock lock(&s.lock);
+        if (!s.bInit) {
+            return;
+        }
+        s.bInit = false;
+        s.frameCallback = nullptr;
+        s.userCallback = nullptr;
+        for (AXVoice& v : s.voices) {
+            plat::AxVoiceReset(&v);
+        }
+    }
+    plat::AxDumpClose();
+}
+
+void AXSetDspLoadLimit(float percent)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    AxState().dspLoadLimit = percent;
+}
+
+float AXGetDspLoadLimit()
+{
+    plat::CMutexLock lock(&AxState().lock);
+    return AxState().dspLoadLimit;
+}
+
+// The host mixes on the calling thread: it reports no load of its own.
+float AXGetPpcLoadLimit() { return 100.0f; }
+uint32_t AXGetDspCycles() { return 0; }
+
+AXFrameCallback AXRegisterFrameCallback(AXFrameCallback callback)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    const AXFrameCallback before = AxState().frameCallback;
+    AxState().frameCallback = callback;
+    return before;
+}
+
+void AXRegisterCallback(AXFrameCallback callback)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    AxState().userCallback = callback;
+}
+
+void AXRegisterAuxCallback(uint32_t device, uint32_t bus, AXAuxCallback callback, void* context)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    if (device < AX_DEVICE_COUNT && bus < AX_AUX_BUS_COUNT) {
+        AxState().auxCallback[device][bus] = callback;
+        AxState().auxContext[device][bus] = context;
+    }
+}
+
+void AXGetAuxCallback(uint32_t device, uint32_t bus, AXAuxCallback* callback, void** context)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    const bool bKnown = device < AX_DEVICE_COUNT && bus < AX_AUX_BUS_COUNT;
+    if (callback != nullptr) {
+        *callback = bKnown ? AxState().auxCallback[device][bus] : nullptr;
+    }
+    if (context != nullptr) {
+        *context = bKnown ? AxState().auxContext[device][bus] : nullptr;
+    }
+}
+
+void AXSetAuxReturnVolume(uint32_t device, uint32_t bus, uint16_t volume)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    if (device < AX_DEVICE_COUNT && bus < AX_AUX_BUS_COUNT) {
+        AxState().auxReturn[device][bus] = volume;
+    }
+}
+
+uint32_t AXGetDeviceMode(uint32_t device)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    return device < AX_DEVICE_COUNT ? AxState().deviceMode[device] : 0;
+}
+
+int32_t AXSetDeviceCompressor(uint32_t device, uint32_t on)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    if (device >= AX_DEVICE_COUNT) {
+        return -1;
+    }
+    AxState().compressor[device] = on;
+    return 0;
+}
+
+int32_t AXGetDeviceFinalOutput(uint32_t device, int16_t* buffer, uint32_t size, AXDeviceFinalOutputInfo* info)
+{
+    plat::CMutexLock lock(&AxState().lock);
+    if (device >= AX_DEVICE_COUNT || buffer == nullptr) {
+        return -1;
+    }
+    const uint32_t channels = plat::AxFinalChannels(device);
+    const uint32_t count = channels * kAxFrameSamples;
+    if (size < count * sizeof(int16_t)) {
+        return -1;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        buffer[i] = AxState().finalMix[device][i];
+    }
+    if (info != nullptr) {
+        info->channels = channels;
+        info->samples = kAxFrameSamples;
+    }
+    return 0;
+}
+
+// The GamePad's virtual surround: the host plays the GamePad's two channels as they are mixed; the
+// settings are accepted and kept nowhere.
+int32_t AXSetDRCVSMode(uint32_t) { return 0; }
+int32_t AXSetDRCVSLC(uint32_t) { return 0; }
+int32_t AXSetDRCVSSpeakerPosition(uint32_t, uint32_t) { return 0; }
+int32_t AXSetDRCVSSurroundDepth(uint32_t, float) { return 0; }
+int32_t AXSetDRCVSDownmixBalance(uint32_t, float) { return 0; }
+int32_t AXSetDRCVSOutputGain(uint32_t, float) { return 0; }
+int32_t AXSetDRCVSSurroundLevelGain(uint32_t) { return 0; }
+int32_t AXSetDRCVSLimiter(uint32_t) { return 0; }
+int32_t AXSetDRCVSLimiterThreshold(float) { return 0; }
+
+void AXComputeLpfCoefs(uint16_t cutoffHz, uint16_t* a0, uint16_t* b0)
+{
+    // One pole at the cutoff: b = c - sqrt(c^2 - 1) with c = 2 - cos(2 pi f / rate), a = 1 - b.
+    const double w = 2.0 * 3.14159265358979323846 * static_cast<double>(cutoffHz) / kAxSampleRate;
+    const double c = 2.0 - std::cos(w);
+    const double b = c - std::sqrt(c * c - 1.0);
+    const long qb = std::lround(b * 32768.0);
+    const long clamped = qb < 0 ? 0 : (qb > 32767 ? 32767 : qb);
+    if (b0 != nullptr) {
+        *b0 = static_cast<uint16_t>(clamped);
+    }
+    if (a0 != nullptr) {
+        *a0 = static_cast<uint16_t>(32768 - clamped);
+    }
+}
+
+void AXUserBegin()
+{
+    MutexLock(&AxState().lock);
+    ++AxState().userDepth;
+}
+
+void AXUserEnd()
+{
+    if (AxState().userDepth > 0) {
+        --AxState().userDepth;
+    }
+    MutexUnlock(&AxState().lock);
+}
+
+bool AXUserIsProtected()
+{
+    plat::CMutexLock lock(&AxState().lock);
+    return AxState().userDepth > 0;
+}

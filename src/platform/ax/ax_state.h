@@ -1,0 +1,77 @@
+// The host audio voices' shared state: the voices, the callbacks, the outputs and the journal, under
+// one recursive lock that every call and the whole of each rendered frame hold.
+#pragma once
+#include "platform/ax/ax.h"
+#include "platform/kernel/os_mutex.h"
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+struct SRC_STATE_tag;
+
+// The journal keeps this many of its latest lines until they are taken.
+constexpr size_t kAxJournalLines = 65536;
+
+struct AXVoice {
+    uint32_t index;
+    bool bAcquired;
+    uint32_t priority;
+    AXVoiceDropCallback dropCallback;
+    void* context;
+    uint32_t type;
+    uint32_t srcType;
+    uint32_t state;
+    uint32_t mixer;
+    AXVoiceOffsets offsets;
+    AXPBADPCM adpcm;
+    AXPBADPCMLOOP adpcmLoop;
+    AXPBVE ve;
+    AXChannelMix mix[AX_DEVICE_COUNT][kAxMaxChannels];
+    AXPBLPF lpf;
+    float ratio;
+    uint32_t protectDepth;
+    // The resampler and its input not yet consumed (used while the ratio is not 1).
+    SRC_STATE_tag* resampler;
+    float input[32];
+    uint32_t inputCount;
+    uint32_t inputUsed;
+};
+
+namespace plat {
+
+struct SAxState {
+    SMutex lock;
+    bool bInit;
+    float dspLoadLimit;
+    AXFrameCallback frameCallback;
+    AXFrameCallback userCallback;
+    AXAuxCallback auxCallback[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
+    void* auxContext[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
+    uint16_t auxReturn[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT];
+    uint32_t deviceMode[AX_DEVICE_COUNT];
+    uint32_t compressor[AX_DEVICE_COUNT];
+    int16_t finalMix[AX_DEVICE_COUNT][kAxFrameSamples * kAxMaxChannels];
+    uint32_t userDepth;
+    AXVoice voices[kAxVoiceCount];
+    uint64_t renderedFrames;
+    uint32_t presentCarry;  // samples x 60 owed to the next present
+    bool bPulled;
+    std::deque<std::string> journal;  // the latest kAxJournalLines lines
+    std::FILE* dump[AX_DEVICE_COUNT];
+    uint32_t dumpFrames;
+    AXFXAllocFunc fxAlloc;
+    AXFXFreeFunc fxFree;
+};
+
+// The one state, its lock initialised on first use.
+SAxState& AxState();
+void AxJournal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Resets a voice to its free state (its resampler released).
+void AxVoiceReset(AXVoice* voice);
+// Renders the voice's next frame into out (16-bit scale); false when it plays nothing.
+bool bAxVoiceRender(AXVoice* voice, float* out);
+// Final mix written out to the dump files.
+void AxDumpFrame();
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+// Least bodies of the sound-effect manager's, the stream player's and the in-memory player's cores:
+// what the device calls of them (termination, the two commit listeners, the audio-frame callbacks,
+// the GamePad volume), each call counted so that the device's work step and frame chain can be
+// watched. The issues that build the managers and players replace each class in place.
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+class CMelaLeastCore {
+public:
+    int32_t Term(uint8_t fromDevice);
+    int32_t FlushPreCommitListener(uint32_t flags);
+    int32_t FlushPostCommitListener(uint32_t flags);
+
+    std::atomic<uint32_t> m_uiTerms{0};
+    std::atomic<uint8_t> m_uiLastTermFromDevice{0};
+    std::atomic<uint32_t> m_uiPreCommits{0};
+    std::atomic<uint32_t> m_uiPostCommits{0};
+    std::atomic<uint32_t> m_uiFrames{0};
+    // Sequence numbers (program-wide, rising) of the last pre- and post-commit, for their order.
+    std::atomic<uint32_t> m_uiPreSequence{0};
+    std::atomic<uint32_t> m_uiPostSequence{0};
+};
+
+class CMelaSeManagerCore : public CMelaLeastCore {
+public:
+    void SeAudioFrameCallback() { ++m_uiFrames; }
+};
+
+class CMelaStrPlayerCore : public CMelaLeastCore {
+public:
+    void AudioFrameCallback() { ++m_uiFrames; }
+    int32_t SetDRCVolume(float volume, uint32_t fadeTime);
+
+    std::atomic<float> m_fDrcVolume{1.0f};
+    std::atomic<uint32_t> m_uiDrcFadeTime{0};
+};
+
+class CMelaImsPlayerCore : public CMelaLeastCore {
+public:
+    void ImsAudioFrameCallback() { ++m_uiFrames; }
+};

@@ -1,0 +1,326 @@
+// The host audio voices rendered through the null sink: PCM16 and DSP-ADPCM sources against
+// reference samples (ADPCM decoded frame by frame across a loop), the rate ratio (0 freezes, other
+// ratios resample), the one-frame volume ramp, the per-channel mix of a six-channel TV, the aux
+// buses' return, voice stealing by priority, the journal and the WAV dump.
+#include "platform/ax/ax.h"
+#include "platform/ax/ax_sink.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CAxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::AxSetDeviceMode(AX_DEVICE_TV, AX_TV_MODE_STEREO);
+        AXInit();
+        plat::AxJournalTake();
+    }
+    void TearDown() override
+    {
+        AXQuit();
+        plat::AxSetDeviceMode(AX_DEVICE_TV, AX_TV_MODE_STEREO);
+        plat::AxJournalTake();
+    }
+
+    // Renders frames and returns the TV's final output of them, interleaved.
+    std::vector<int16_t> Render(uint32_t frames)
+    {
+        std::vector<int16_t> out;
+        for (uint32_t f = 0; f < frames; ++f) {
+            plat::AxRenderFrames(1);
+            int16_t frame[kAxFrameSamples * kAxMaxChannels];
+            AXDeviceFinalOutputInfo info{};
+            EXPECT_EQ(AXGetDeviceFinalOutput(AX_DEVICE_TV, frame, sizeof(frame), &info), 0);
+            out.insert(out.end(), frame, frame + info.channels * info.samples);
+        }
+        return out;
+    }
+
+    // A voice on the TV's channel 0 main bus at full level.
+    AXVoice* Voice(const AXVoiceOffsets& offsets, uint16_t channel0 = 0x8000)
+    {
+        AXVoice* voice = AXAcquireVoiceEx(16, nullptr, nullptr);
+        EXPECT_NE(voice, nullptr);
+        AXSetVoiceOffsets(voice, &offsets);
+        AXChannelMix mix[6] = {};
+        mix[0].main = channel0;
+        AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+        return voice;
+    }
+};
+
+std::vector<uint8_t> BigEndian16(const std::vector<int16_t>& samples)
+{
+    std::vector<uint8_t> bytes;
+    for (int16_t s : samples) {
+        bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
+        bytes.push_back(static_cast<uint8_t>(s));
+    }
+    return bytes;
+}
+
+TEST_F(CAxTest, Pcm16ToneEqualsItsSamplesThenStops)
+{
+    std::vector<int16_t> tone;
+    for (int i = 0; i < 150; ++i) {
+        tone.push_back(static_cast<int16_t>((i * 7919) % 60000 - 30000));
+    }
+    const std::vector<uint8_t> data = BigEndian16(tone);
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 0, 0, 149, 0, data.data(), static_cast<uint32_t>(data.size())});
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    const std::vector<int16_t> out = Render(2);
+    ASSERT_EQ(out.size(), 2u * 2u * kAxFrameSamples);
+    for (uint32_t i = 0; i < 2 * kAxFrameSamples; ++i) {
+        EXPECT_EQ(out[i * 2], i < 150 ? tone[i] : 0) << i;
+        EXPECT_EQ(out[i * 2 + 1], 0) << i;
+    }
+    EXPECT_EQ(AXGetVoiceState(voice), AX_VOICE_STOP);
+    const std::vector<std::string> journal = plat::AxJournalTake();
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(journal.back(), "end v" + std::to_string(AXGetVoiceIndex(voice)) + " at 149");
+    bool bStart = false;
+    for (const std::string& line : journal) {
+        bStart = bStart || line.rfind("start v", 0) == 0;
+    }
+    EXPECT_TRUE(bStart);
+    AXFreeVoice(voice);
+}
+
+// A reference decoder of one DSP-ADPCM frame: 8 bytes, the header then 14 nibbles, from sample first.
+struct SAdpcmRef {
+    int16_t coefs[16];
+    int32_t yn1;
+    int32_t yn2;
+
+    void Decode(const uint8_t* frame, uint32_t predScale, int first, std::vector<int16_t>* out)
+    {
+        const int32_t c1 = coefs[(predScale >> 4) * 2];
+        const int32_t c2 = coefs[(predScale >> 4) * 2 + 1];
+        const int32_t scale = 1 << (predScale & 15);
+        for (int i = first; i < 14; ++i) {
+            int32_t n = (i % 2 == 0) ? frame[1 + i / 2] >> 4 : frame[1 + i / 2] & 15;
+            n = n >= 8 ? n - 16 : n;
+            int32_t s = (n * scale * 2048 + 1024 + c1 * yn1 + c2 * yn2) >> 11;
+            s = s > 32767 ? 32767 : (s < -32768 ? -32768 : s);
+            yn2 = yn1;
+            yn1 = s;
+            out->push_back(static_cast<int16_t>(s));
+        }
+    }
+};
+
+TEST_F(CAxTest, AdpcmDecodesFrameByFrameAcrossItsLoop)
+{
+    const uint8_t data[16] = {0x23, 0x17, 0xF2, 0x8C, 0x45, 0x9A, 0x0E, 0x71,
+                              0x52, 0xE3, 0x1F, 0x60, 0xB4, 0x2D, 0x87, 0xC9};
+    AXPBADPCM adpcm{};
+    const int16_t coefs[16] = {2048, 0, 3584, -1536, 3072, -1024, 1800, -200, 4000, -2000, 1024, 512, 0, 0, 2600, -900};
+    for (int i = 0; i < 16; ++i) {
+        adpcm.coefs[i] = coefs[i];
+    }
+    adpcm.yn1 = 120;
+    adpcm.yn2 = -40;
+    const AXPBADPCMLOOP loop{0x52, 900, -300};
+    // Two frames; the loop starts at the second frame's fourth sample (nibble 16 + 2 + 3).
+    AXVoice* voice = Voice({AX_FORMAT_ADPCM, 1, 21, 31, 0, data, sizeof(data)});
+    AXSetVoiceAdpcm(voice, &adpcm);
+    AXSetVoiceAdpcmLoop(voice, &loop);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+
+    SAdpcmRef ref{};
+    for (int i = 0; i < 16; ++i) {
+        ref.coefs[i] = coefs[i];
+    }
+    ref.yn1 = 120;
+    ref.yn2 = -40;
+    std::vector<int16_t> expected;
+    ref.Decode(data, data[0], 0, &expected);
+    ref.Decode(data + 8, data[8], 0, &expected);
+    while (expected.size() < 2 * kAxFrameSamples) {
+        ref.yn1 = loop.loopYn1;
+        ref.yn2 = loop.loopYn2;
+        ref.Decode(data + 8, loop.loopPredScale, 3, &expected);
+    }
+    const std::vector<int16_t> out = Render(2);
+    for (uint32_t i = 0; i < 2 * kAxFrameSamples; ++i) {
+        ASSERT_EQ(out[i * 2], expected[i]) << i;
+    }
+    AXVoiceOffsets offsets{};
+    AXGetVoiceOffsets(voice, &offsets);
+    EXPECT_GE(offsets.currentAddress, 21u);
+    EXPECT_LE(offsets.currentAddress, 31u);
+    AXFreeVoice(voice);
+}
+
+TEST_F(CAxTest, RatioZeroFreezesAndOtherRatiosResample)
+{
+    std::vector<int16_t> ramp;
+    for (int i = 0; i < 4000; ++i) {
+        ramp.push_back(static_cast<int16_t>(i));
+    }
+    const std::vector<uint8_t> data = BigEndian16(ramp);
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 0, 0, 3999, 0, data.data(), static_cast<uint32_t>(data.size())});
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    Render(1);
+    AXSetVoiceSrcRatio(voice, 0.0f);
+    const std::vector<int16_t> frozen = Render(3);
+    for (int16_t s : frozen) {
+        EXPECT_EQ(s, 0);
+    }
+    AXVoiceOffsets offsets{};
+    AXGetVoiceOffsets(voice, &offsets);
+    EXPECT_EQ(offsets.currentAddress, kAxFrameSamples);
+    EXPECT_EQ(AXGetVoiceState(voice), AX_VOICE_RUN);
+    AXSetVoiceSrcRatio(voice, 1.0f);
+    EXPECT_EQ(Render(1)[0], static_cast<int16_t>(kAxFrameSamples));  // on from where it froze
+    // Half the rate (16.16: 0x8000): the source moves half as fast (the resampler's look-ahead aside).
+    const AXPBSRC half{0, 0x8000};
+    AXSetVoiceSrc(voice, &half);
+    Render(20);
+    AXGetVoiceOffsets(voice, &offsets);
+    const uint32_t moved = offsets.currentAddress - 2 * kAxFrameSamples;
+    EXPECT_GT(moved, 20 * kAxFrameSamples / 2 - 64);
+    EXPECT_LT(moved, 20 * kAxFrameSamples / 2 + 128);
+    AXFreeVoice(voice);
+}
+
+TEST_F(CAxTest, VolumeRampsOverOneFrameThenHolds)
+{
+    const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(64, 16384));
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 1, 0, 63, 0, data.data(), static_cast<uint32_t>(data.size())});
+    const AXPBVE ve{0, 341};
+    AXSetVoiceVe(voice, &ve);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    const std::vector<int16_t> out = Render(2);
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        // Rounded to the nearest sample value, halves away from zero.
+        EXPECT_EQ(out[i * 2], static_cast<int16_t>((16384 * 341 * static_cast<int32_t>(i) + 16384) / 32768)) << i;
+    }
+    for (uint32_t i = kAxFrameSamples; i < 2 * kAxFrameSamples; ++i) {
+        EXPECT_EQ(out[i * 2], static_cast<int16_t>(16384 * 341 * 96 / 32768)) << i;
+    }
+    AXFreeVoice(voice);
+}
+
+TEST_F(CAxTest, PerChannelMixIntoASixChannelTv)
+{
+    AXQuit();
+    plat::AxSetDeviceMode(AX_DEVICE_TV, AX_TV_MODE_6CH);
+    AXInit();
+    const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(32, 20000));
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 1, 0, 31, 0, data.data(), static_cast<uint32_t>(data.size())});
+    const uint16_t levels[6] = {0x8000, 0x4000, 0, 0x2000, 0x1000, 0x6000};
+    AXChannelMix mix[6] = {};
+    for (int c = 0; c < 6; ++c) {
+        mix[c].main = levels[c];
+        mix[c].auxA = c == 2 ? 0x8000 : 0;  // aux A returns at full level by default
+    }
+    AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    const std::vector<int16_t> out = Render(1);
+    ASSERT_EQ(out.size(), 6u * kAxFrameSamples);
+    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+        for (uint32_t c = 0; c < 6; ++c) {
+            const int32_t expected = c == 2 ? 20000 : 20000 * levels[c] / 0x8000;
+            EXPECT_EQ(out[i * 6 + c], expected) << i << " " << c;
+        }
+    }
+    // A bus with return volume 0 is consumed.
+    AXSetAuxReturnVolume(AX_DEVICE_TV, AX_AUX_BUS_A, 0);
+    EXPECT_EQ(Render(1)[2], 0);
+    AXFreeVoice(voice);
+}
+
+TEST_F(CAxTest, LowPassPassesTheLevelAndSlowsTheRise)
+{
+    const std::vector<uint8_t> data = BigEndian16(std::vector<int16_t>(64, 10000));
+    uint16_t a0 = 0;
+    uint16_t b0 = 0;
+    AXComputeLpfCoefs(1000, &a0, &b0);
+    EXPECT_EQ(a0 + b0, 32768);
+    EXPECT_GT(b0, 0);
+    AXVoice* voice = Voice({AX_FORMAT_PCM16, 1, 0, 63, 0, data.data(), static_cast<uint32_t>(data.size())});
+    const AXPBLPF lpf{1, 0, a0, b0};
+    AXSetVoiceLpf(voice, &lpf);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    const std::vector<int16_t> out = Render(3);
+    EXPECT_EQ(out[0], static_cast<int16_t>((10000 * a0 + 16384) / 32768));
+    for (uint32_t i = 1; i < 3 * kAxFrameSamples; ++i) {
+        EXPECT_GE(out[i * 2], out[(i - 1) * 2]) << i;
+    }
+    EXPECT_NEAR(out[(3 * kAxFrameSamples - 1) * 2], 10000, 2);  // the level passes
+    // A higher cutoff rises faster.
+    uint16_t a1 = 0;
+    AXComputeLpfCoefs(8000, &a1, nullptr);
+    EXPECT_GT(a1, a0);
+    AXFreeVoice(voice);
+}
+
+struct SDropLog {
+    std::vector<AXVoice*> dropped;
+    static void Drop(AXVoice* voice, void* context) { static_cast<SDropLog*>(context)->dropped.push_back(voice); }
+};
+
+TEST_F(CAxTest, AVoiceOfLowerPriorityIsTakenBackThroughItsDropCallback)
+{
+    SDropLog log;
+    std::vector<AXVoice*> voices;
+    for (uint32_t i = 0; i < kAxVoiceCount; ++i) {
+        voices.push_back(AXAcquireVoiceEx(i == 40 ? 3 : 5, &SDropLog::Drop, &log));
+        ASSERT_NE(voices.back(), nullptr);
+    }
+    EXPECT_EQ(AXAcquireVoiceEx(3, &SDropLog::Drop, &log), nullptr);  // none of a lower priority
+    EXPECT_EQ(AXAcquireVoiceEx(0, nullptr, nullptr), nullptr);
+    AXVoice* taken = AXAcquireVoiceEx(10, nullptr, nullptr);
+    EXPECT_EQ(taken, voices[40]);  // the lowest priority goes first
+    ASSERT_EQ(log.dropped.size(), 1u);
+    EXPECT_EQ(log.dropped[0], voices[40]);
+    const std::vector<std::string> journal = plat::AxJournalTake();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "drop v40 priority 3 for 10");
+    // The journal keeps its latest lines only, however long nobody takes them.
+    for (uint32_t i = 0; i < 70000; ++i) {
+        AXSetVoiceSrcRatio(taken, 1.0f + static_cast<float>(i % 2));
+    }
+    const std::vector<std::string> kept = plat::AxJournalTake();
+    EXPECT_EQ(kept.size(), 65536u);
+    EXPECT_EQ(kept.back(), "ratio v40 2.0000");
+    for (AXVoice* v : voices) {
+        AXFreeVoice(v);
+    }
+}
+
+TEST_F(CAxTest, PresentsRenderTheirShareOfFramesAndTheDumpWritesWavFiles)
+{
+    testsupport::CTempDir dir("quor_ax");
+    ASSERT_TRUE(plat::bAxDumpOpen(dir.str().c_str()));
+    const uint64_t before = plat::AxRenderedFrames();
+    for (int i = 0; i < 60; ++i) {
+        plat::AxPresent();
+    }
+    // One second: 32,000 samples, 333 frames and a third carried.
+    EXPECT_EQ(plat::AxRenderedFrames() - before, 333u);
+    // While a sink pulls frames from its own thread, presents render none.
+    plat::AxSetPulled(true);
+    EXPECT_EQ(plat::AxPresent(), 0u);
+    plat::AxSetPulled(false);
+    EXPECT_EQ(plat::AxPresent(2), 2u);  // capped: 5 owed, 2 rendered
+    EXPECT_EQ(plat::AxPresent(), 9u);   // what stayed owed and this present's share
+    plat::AxDumpClose();
+    for (const char* name : {"tv.wav", "drc.wav"}) {
+        const std::filesystem::path path = std::filesystem::path(dir.str()) / name;
+        ASSERT_TRUE(std::filesystem::exists(path)) << name;
+        EXPECT_EQ(std::filesystem::file_size(path), 44u + 344u * kAxFrameSamples * 2 * 2) << name;
+    }
+    // No folder to write in: refused.
+    EXPECT_FALSE(plat::bAxDumpOpen((dir.str() + "/missing/deeper").c_str()));
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The sound device: its threads and processor core, the sound mode from the TV's mode, the work
+// step with its masks and listener order, the attach table, termination of what is still attached,
+// the audio-frame chain and the TV's final-output peaks.
+#include "mela_fixture.h"
+#include "platform/kernel/os_thread.h"
+#include "sound/mela/mela_least_cores.h"
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using melatest::CDeviceTest;
+
+TEST_F(CDeviceTest, WorkThreadRunsOnTheCoreTheInitRecordNames)
+{
+    struct SCase {
+        uint32_t uiCore;
+        uint32_t uiAffinity;
+    };
+    const SCase cases[] = {{0, 1u}, {1, 2u}, {2, 4u}, {7, 2u}, {258, 2u}};
+    for (const SCase& c : cases) {
+        CMelaDeviceCore* device = pCreate(c.uiCore);
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(plat::uiThreadGetAffinity(device->pGetWorkThread()), c.uiAffinity) << c.uiCore;
+        EXPECT_EQ(plat::nThreadGetPriority(device->pGetWorkThread()), 16);
+        EXPECT_EQ(device->DoWork(0), 0);
+        m_pDevice->DeleteInstance();
+        m_pDevice = nullptr;
+    }
+}
+
+TEST_F(CDeviceTest, SoundModeFollowsTheTvMode)
+{
+    struct SCase {
+        uint32_t uiTvMode;
+        uint32_t uiSoundMode;
+    };
+    const SCase cases[] = {{AX_TV_MODE_STEREO, 2}, {AX_TV_MODE_6CH, 9}, {AX_TV_MODE_MONO, 1}, {7, 2}};
+    for (const SCase& c : cases) {
+        CMelaDeviceCore* device = pCreate(1, c.uiTvMode);
+        EXPECT_EQ(device->GetSoundMode(), c.uiSoundMode);
+        EXPECT_EQ(device->GetDefaultSampleRate(), 32000u);
+        EXPECT_EQ(m_pDevice->SetSoundMode(9), 0);
+        EXPECT_EQ(device->GetSoundMode(), c.uiSoundMode);
+        m_pDevice->DeleteInstance();
+        m_pDevice = nullptr;
+    }
+}
+
+TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
+{
+    CMelaDeviceCore* device = pCreate();
+    CMelaSeManagerCore se, se2;
+    CMelaStrPlayerCore str0, str1, str2;
+    CMelaImsPlayerCore ims, ims2;
+    EXPECT_EQ(device->Attach(&se), 0);
+    EXPECT_EQ(device->Attach(&str0), 0);
+    EXPECT_EQ(device->Attach(&str1), 1);
+    EXPECT_EQ(device->Attach(&ims), 0);
+    // A fifth of any kind is refused.
+    EXPECT_EQ(device->Attach(&se2), -2);
+    EXPECT_EQ(device->Attach(&str2), -2);
+    EXPECT_EQ(device->Attach(&ims2), -2);
+    EXPECT_EQ(device->Attach(static_cast<CMelaSeManagerCore*>(nullptr)), -5);
+    EXPECT_EQ(device->Attach(static_cast<CMelaStrPlayerCore*>(nullptr)), -5);
+    EXPECT_EQ(device->Attach(static_cast<CMelaImsPlayerCore*>(nullptr)), -5);
+    // Detaching what is not attached answers -5 and leaves the table as it was.
+    EXPECT_EQ(device->Detach(&se2), -5);
+    EXPECT_EQ(device->Detach(&str2), -5);
+    EXPECT_EQ(device->Detach(&ims2), -5);
+    EXPECT_EQ(device->Detach(static_cast<CMelaStrPlayerCore*>(nullptr)), -5);
+    ASSERT_EQ(device->DoWork(0), 0);
+    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&se, &str0, &str1, &ims}) {
+        EXPECT_EQ(core->m_uiPreCommits.load(), 1u);
+    }
+    // A freed slot takes a newcomer.
+    EXPECT_EQ(device->Detach(&str0), 0);
+    EXPECT_EQ(device->Attach(&str2), 0);
+    // The GamePad volume reaches the attached stream players.
+    EXPECT_EQ(m_pDevice->SetDRCVolume(0.25f, 300), 0);
+    EXPECT_EQ(str2.m_fDrcVolume.load(), 0.25f);
+    EXPECT_EQ(str1.m_uiDrcFadeTime.load(), 300u);
+    EXPECT_EQ(str0.m_uiDrcFadeTime.load(), 0u);
+    // Deleting the device terminates whatever is still attached, from the device's side.
+    m_pDevice->DeleteInstance();
+    m_pDevice = nullptr;
+    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&se, &str1, &str2, &ims}) {
+        EXPECT_EQ(core->m_uiTerms.load(), 1u);
+        EXPECT_EQ(core->m_uiLastTermFromDevice.load(), 1);
+    }
+    EXPECT_EQ(str0.m_uiTerms.load(), 0u);
+}
+
+TEST_F(CDeviceTest, WorkStepRunsTheMaskedListenersInOrder)
+{
+    CMelaDeviceCore* device = pCreate();
+    CMelaSeManagerCore se;
+    CMelaStrPlayerCore str0, str1;
+    CMelaImsPlayerCore ims;
+    device->Attach(&se);
+    device->Attach(&str0);
+    device->Attach(&str1);
+    device->Attach(&ims);
+    CMelaLeastCore* const order[4] = {&se, &str0, &str1, &ims};
+    struct SCase {
+        uint32_t uiMask;
+        bool bRuns[4];
+    };
+    const SCase cases[] = {{0, {true, true, true, true}},       {0x100, {false, true, false, false}},
+                           {0x201, {true, false, true, false}},  {0x10000, {false, false, false, true}},
+                           {0x80, {false, false, false, false}}, {0xFFFFFFFF, {true, true, true, true}}};
+    for (const SCase& c : cases) {
+        uint32_t before[4];
+        for (int i = 0; i < 4; ++i) {
+            before[i] = order[i]->m_uiPostCommits.load();
+        }
+        ASSERT_EQ(m_pDevice->DoWork(c.uiMask), 0);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(order[i]->m_uiPostCommits.load() - before[i], c.bRuns[i] ? 1u : 0u) << c.uiMask << " " << i;
+        }
+    }
+    // Every pre-commit before every post-commit, each phase in table order.
+    ASSERT_EQ(m_pDevice->DoWork(0), 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LT(order[i]->m_uiPreSequence.load(), order[0]->m_uiPostSequence.load());
+        if (i > 0) {
+            EXPECT_LT(order[i - 1]->m_uiPreSequence.load(), order[i]->m_uiPreSequence.load());
+            EXPECT_LT(order[i - 1]->m_uiPostSequence.load(), order[i]->m_uiPostSequence.load());
+        }
+    }
+    device->Detach(&se);
+    device->Detach(&str0);
+    device->Detach(&str1);
+    device->Detach(&ims);
+}
+
+TEST_F(CDeviceTest, WorkStepsFromTwoThreadsEachRunWhole)
+{
+    CMelaDeviceCore* device = pCreate();
+    CMelaSeManagerCore se;
+    CMelaImsPlayerCore ims;
+    device->Attach(&se);
+    device->Attach(&ims);
+    std::thread other([this] {
+        for (int i = 0; i < 50; ++i) {
+            m_pDevice->DoWork(0x10000);
+        }
+    });
+    for (int i = 0; i < 50; ++i) {
+        m_pDevice->DoWork(0);
+    }
+    other.join();
+    EXPECT_EQ(se.m_uiPreCommits.load(), 50u);
+    EXPECT_EQ(ims.m_uiPreCommits.load(), 100u);
+    EXPECT_EQ(ims.m_uiPostCommits.load(), 100u);
+    device->Detach(&se);
+    device->Detach(&ims);
+}
+
+// A voice playing a constant PCM16 value into some TV channels' main bus.
+AXVoice* PlayConstant(int16_t value, const uint16_t (&tvLevels)[6])
+{
+    static uint8_t data[2 * 256];
+    for (uint32_t i = 0; i < 256; ++i) {
+        data[2 * i] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
+        data[2 * i + 1] = static_cast<uint8_t>(value);
+    }
+    AXVoice* voice = AXAcquireVoiceEx(kAxPriorityHighest, nullptr, nullptr);
+    EXPECT_NE(voice, nullptr);
+    const AXVoiceOffsets offsets{AX_FORMAT_PCM16, 1, 0, 255, 0, data, sizeof(data)};
+    AXSetVoiceOffsets(voice, &offsets);
+    AXChannelMix mix[6] = {};
+    for (int c = 0; c < 6; ++c) {
+        mix[c].main = tvLevels[c];
+    }
+    AXSetVoiceDeviceMix(voice, AX_DEVICE_TV, 0, mix);
+    AXSetVoiceState(voice, AX_VOICE_RUN);
+    return voice;
+}
+
+TEST_F(CDeviceTest, PeaksOfTheFinalOutputPerFrameInLevelOrder)
+{
+    MELALEVELINFO info{};
+    CMelaDeviceCore* device = pCreate(1, AX_TV_MODE_6CH);
+    ASSERT_EQ(m_pDevice->GetPeakLevel(&info, 0), 0);
+    for (float level : info.level) {
+        EXPECT_EQ(level, -96.0f);  // before any frame and after silence
+    }
+    // Channel c at 1/2^c of full scale: 0 dB, -6.02 dB, ...
+    AXVoice* voice = PlayConstant(-32768, {0x8000, 0x4000, 0x2000, 0x1000, 0x0800, 0x0400});
+    CMelaImsPlayerCore ims;
+    device->Attach(&ims);
+    plat::AxRenderFrames(1);
+    EXPECT_EQ(ims.m_uiFrames.load(), 1u);
+    ASSERT_EQ(m_pDevice->GetPeakLevel(&info, 3), 0);
+    const int channelOfLevel[6] = {1, 0, 2, 3, 5, 4};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(info.level[k], -6.0206f * static_cast<float>(channelOfLevel[k]), 1e-3) << k;
+    }
+    // Peaks are per frame: a silent frame brings every level back down.
+    AXSetVoiceState(voice, AX_VOICE_STOP);
+    plat::AxRenderFrames(1);
+    m_pDevice->GetPeakLevel(&info, 0);
+    for (float level : info.level) {
+        EXPECT_EQ(level, -96.0f);
+    }
+    AXFreeVoice(voice);
+    device->Detach(&ims);
+}
+
+TEST_F(CDeviceTest, StereoPeaksFillTheFirstTwoLevels)
+{
+    pCreate(1, AX_TV_MODE_STEREO);
+    AXVoice* voice = PlayConstant(16384, {0x8000, 0x2000, 0, 0, 0, 0});
+    plat::AxRenderFrames(2);
+    MELALEVELINFO info{};
+    ASSERT_EQ(m_pDevice->GetPeakLevel(&info, 0), 0);
+    EXPECT_NEAR(info.level[0], -18.0618f, 1e-3);  // channel 1: a quarter of half scale
+    EXPECT_NEAR(info.level[1], -6.0206f, 1e-3);   // channel 0
+    for (int k = 2; k < 6; ++k) {
+        EXPECT_EQ(info.level[k], -96.0f);
+    }
+    AXFreeVoice(voice);
+}
+
+TEST_F(CDeviceTest, UserCallbackSwitchAndTermWithdrawTheRegistrations)
+{
+    pCreate();
+    AXAuxCallback callback = nullptr;
+    AXGetAuxCallback(AX_DEVICE_TV, AX_AUX_BUS_C, &callback, nullptr);
+    EXPECT_NE(callback, nullptr);
+    EXPECT_EQ(m_pDevice->AudioUserCallbackSwitch(0), 0);
+    for (uint32_t bus : {AX_AUX_BUS_B, AX_AUX_BUS_C}) {
+        AXGetAuxCallback(AX_DEVICE_TV, bus, &callback, nullptr);
+        EXPECT_EQ(callback, nullptr);
+    }
+    AXGetAuxCallback(AX_DEVICE_DRC, AX_AUX_BUS_B, &callback, nullptr);
+    EXPECT_EQ(callback, nullptr);
+    EXPECT_EQ(m_pDevice->AudioUserCallbackSwitch(1), 0);
+    AXGetAuxCallback(AX_DEVICE_DRC, AX_AUX_BUS_B, &callback, nullptr);
+    EXPECT_NE(callback, nullptr);
+    // Terminated, the device refuses what needs it up; a second termination does nothing more.
+    CMelaDeviceCore* core = static_cast<CMelaDeviceCore*>(m_pDevice);
+    EXPECT_EQ(core->Term(), 0);
+    MELALEVELINFO info{};
+    EXPECT_EQ(m_pDevice->GetPeakLevel(&info, 0), -1);
+    EXPECT_EQ(m_pDevice->AudioUserCallbackSwitch(1), -1);
+    EXPECT_EQ(m_pDevice->DoWork(0), -1);
+    m_pDevice->DeleteInstance();
+    m_pDevice = nullptr;
+    EXPECT_FALSE(AXIsInit());
+    EXPECT_EQ(AXRegisterFrameCallback(nullptr), nullptr);
+}
+
+}  // namespace
