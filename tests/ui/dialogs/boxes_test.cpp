@@ -1,0 +1,190 @@
+// The yes/no and notice boxes run modally over scripted pad and touch input, each wait under a frame
+// budget: decide on the yes button gives true; the pad cancel, the no button, a secondary click and key
+// 78 give false, key 89 true; a tap outside the box moves it and the next question opens there; the
+// notice box ignores the pad cancel and ends only on its confirm button. The transcript (each
+// question's place, narration, sounds and answer, the screen of the first box and its sprites) is kept
+// as a golden.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/screen/input_script.h"
+#include "support/text_golden.h"
+#include "text/mes_win.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/sprite_list_dump.h"
+#include "ui/widgets/inp_confirm.h"
+#include "ui/widgets/inp_event.h"
+#include "ui/widgets/widget_screen_fixture.h"
+#include "ui/widgets/yn_window.h"
+
+namespace boxes_test {
+
+class BoxesTest : public widget_screen_fixture::WidgetScreenFixture {
+protected:
+    static constexpr int32_t kBudget = 120;
+
+    void SetUp() override
+    {
+        WidgetScreenFixture::SetUp();
+        StartScreen({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270});
+        vpad_script::Clear();
+        vpad_script::SetConnected(true);
+        ASSERT_TRUE(CCafePadManager::bInitInstance());
+        ResetYNWinPos();
+        pGetMesWin()->ResetRecord();
+        inp_confirm_record::Clear();
+        s_pTest = this;
+        CInpEvent::SetFrame(&Frame);
+        m_uiHeapBefore = m_Heap.GetUsedSize();
+    }
+    void TearDown() override
+    {
+        CInpEvent::SetFrame(nullptr);
+        s_pTest = nullptr;
+        ResetYNWinPos();
+        pGetMesWin()->ResetRecord();
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        CCafePadManager::TermInstance();
+        vpad_script::Clear();
+        WidgetScreenFixture::TearDown();
+    }
+
+    // A line of the transcript, after the sounds played since the last line.
+    void Log(const std::string& line)
+    {
+        const std::vector<int32_t> sounds = Sounds();
+        for (; m_nSoundsLogged < sounds.size(); ++m_nSoundsLogged) {
+            m_strLog += "sound " + std::to_string(sounds[m_nSoundsLogged]) + "\n";
+        }
+        m_strLog += line + "\n";
+    }
+
+    // Runs the script's lines while ask() waits; on the wait's first frame the box's place (and, when
+    // asked, the screen) goes into the transcript; at frame nAt the action runs on the box.
+    void Run(const std::string& name, const std::string& lines, const std::function<void()>& ask,
+             int32_t actionAt = -1, const std::function<void(CView&)>& action = nullptr, bool dumpScreen = false)
+    {
+        std::string error;
+        m_Script = screen_test::CInputScript();
+        ASSERT_TRUE(m_Script.bParse(lines, &error)) << error;
+        m_nFrames = 0;
+        m_nActionAt = actionAt;
+        m_Action = action;
+        m_bDump = dumpScreen;
+        Log("== " + name);
+        ask();
+        EXPECT_LE(m_nFrames, kBudget) << name << ": frame budget overrun\n" << m_strLog;
+    }
+
+    static int32_t Frame()
+    {
+        BoxesTest& self = *s_pTest;
+        CView* box = g_WindowSystem.pGetModalView();
+        if (self.m_nFrames == 0 && box != nullptr) {
+            const CNPOINT at = box->ptGetAreaPosAbs();
+            const CView* focus = g_WindowSystem.pGetFocusView();
+            self.Log("box " + std::to_string(box->uiGetId()) + " at (" + std::to_string(at.x) + "," +
+                     std::to_string(at.y) + ") priority 0x" + Hex(box->uiGetPriority()) + " focus " +
+                     (focus != nullptr ? std::to_string(focus->uiGetId()) : std::string("-")));
+            if (self.m_bDump) {
+                self.m_strScreen = screen_test::strDumpScreen(g_WindowSystem) + "\n== sprites ==\n" +
+                                   strFormatSpriteListDump(SpriteListDump());
+            }
+        }
+        if (self.m_nFrames == self.m_nActionAt && box != nullptr && self.m_Action) {
+            self.m_Action(*box);
+        }
+        ++self.m_nFrames;
+        if (self.m_nFrames > kBudget) {
+            CInpEvent::s_bCancel = 1;
+        }
+        screen_test::StepInputFrame(self.m_Script, self.m_strLog);
+        return 0;
+    }
+    static std::string Hex(uint32_t value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%X", value);
+        return text;
+    }
+    void Ask(const char* text, CMesWin* window = nullptr)
+    {
+        const bool yes = bInpYesNo(text, &m_Heap, window);
+        const CMesWin::SShown* shown = pGetMesWin()->pGetLastShown();
+        Log(std::string("answer ") + (yes ? "yes" : "no") + " after " + std::to_string(m_nFrames) + " frames" +
+            (shown != nullptr && text != nullptr ? std::string(", narrated \"") + shown->szText + "\"" : ""));
+        m_aAnswers.push_back(yes);
+    }
+
+    static inline BoxesTest* s_pTest = nullptr;
+    screen_test::CInputScript m_Script;
+    int32_t m_nFrames = 0;
+    int32_t m_nActionAt = -1;
+    std::function<void(CView&)> m_Action;
+    bool m_bDump = false;
+    std::string m_strLog;
+    std::string m_strScreen;
+    size_t m_nSoundsLogged = 0;
+    std::vector<bool> m_aAnswers;
+    uint32_t m_uiHeapBefore = 0;
+};
+
+// A key record as the keyboard gives it.
+void Key(CView& box, uint32_t key)
+{
+    EVENT_DATA event{};
+    event.dwKey = key;
+    box.OnKeyDown(&event);
+}
+
+TEST_F(BoxesTest, QuestionsAndANoticeAnsweredByPadKeysAndTouch)
+{
+    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+    // With no message window shown and no place remembered the box opens centred; A on yes.
+    Run("yes by the decide button", "wait 2\npress A\nwait 4\n", [&] { Ask(nullptr); }, -1, nullptr, true);
+    EXPECT_EQ(ptGetYNWinPos(), CNPOINT((screen.x - 360) / 2, (screen.y - 88) / 2));
+    Run("no by the pad cancel", "wait 2\npress B\nwait 4\n", [&] { Ask("Retreat now?"); });
+    Run("no by the no button", "wait 2\npress RIGHT\nwait 2\npress A\nwait 4\n", [&] { Ask("March on?"); });
+    Run("yes by key 89", "wait 10\n", [&] { Ask(nullptr); }, 2, [](CView& box) { Key(box, CYNWindow::kKeyYes); });
+    Run("no by key 78", "wait 10\n", [&] { Ask(nullptr); }, 2, [](CView& box) { Key(box, CYNWindow::kKeyNo); });
+    Run("no by a secondary click", "wait 10\n", [&] { Ask(nullptr); }, 2, [](CView& box) {
+        EVENT_DATA event{};
+        event.ptPos = box.ptGetAreaPosAbs();
+        box.OnMouseRightUp(&event);
+    });
+    // A tap outside moves the box so that the tap lies near its centre; the question stays open.
+    Run("a tap outside moves the box", "wait 4\npress A\nwait 4\n", [&] { Ask(nullptr); }, 2, [](CView& box) {
+        EVENT_DATA tap{};
+        tap.ptPos = CNPOINT(300, 200);
+        box.OnMouseLeftUp(&tap);
+    });
+    const CNPOINT moved = ptGetYNWinPos();
+    Log("remembered (" + std::to_string(moved.x) + "," + std::to_string(moved.y) + ")");
+    Run("the next question opens there", "wait 2\npress A\nwait 4\n", [&] { Ask(nullptr); });
+    // The tap less the centre offset, less the grab the release left at (-1, -1).
+    EXPECT_EQ(moved, CNPOINT(300 - 180 + 1, 200 - 44 + 1));
+    EXPECT_EQ(ptGetYNWinPos(), moved);
+
+    // The notice: the pad cancel does nothing, the confirm button ends it.
+    const uint32_t priority = uiGetConfirmPriority();
+    Run("a notice", "wait 2\npress B\nwait 6\npress A\nwait 4\n", [&] {
+        InpConfirm("The save failed", &m_Heap);
+        Log("confirmed after " + std::to_string(m_nFrames) + " frames");
+    });
+    EXPECT_EQ(uiGetConfirmPriority(), priority);
+    EXPECT_EQ(inp_confirm_record::uiGetCount(), 1u);
+    EXPECT_STREQ(inp_confirm_record::pcGetLastText(), "The save failed");
+    Log("end");
+
+    EXPECT_EQ(m_aAnswers, (std::vector<bool>{true, false, false, true, false, false, true, true}));
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(g_WindowSystem.pcGetCaptureView(), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+    const std::string transcript = m_strLog + "\n== the first box ==\n" + m_strScreen;
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_DIALOG_GOLDEN_DIR) + "/boxes.txt", transcript));
+}
+
+}  // namespace boxes_test
