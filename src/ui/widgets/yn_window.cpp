@@ -352,7 +352,8 @@ void CNoticeWindow::Open(const CNPOINT& position, const uint32_t* priority)
     CreateSurface(kPart);
     OpenAt(kViewId, base + 1, position);
     CreateButton(base + 2);
-    FocusOn(m_pcConfirm);
+    // Without its button the box takes the pad itself, so that the decide reaches it.
+    FocusOn(m_pcConfirm != nullptr ? static_cast<CView*>(m_pcConfirm) : this);
 }
 
 void CNoticeWindow::CreateButton(uint32_t priority)

@@ -120,7 +120,8 @@ public:
     void Open(const CNPOINT& position, const uint32_t* priority);
     void Close() override;
     void EventHandle(SEventRecord& record) override;
-    // The pad's decide confirms a box whose confirm button could not be made (else the button takes it).
+    // The pad's decide confirms a box whose confirm button could not be made (the box then holds the
+    // focus); with the button the decide presses it.
     int32_t on_rr_up(EVENT_DATA* event) override;
 
     // The confirm button's part (below 6040; others give part 909).

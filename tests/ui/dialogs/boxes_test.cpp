@@ -13,6 +13,7 @@
 #include "support/screen/input_script.h"
 #include "support/text_golden.h"
 #include "text/mes_win.h"
+#include "ui/widgets/nar_button.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/sprite_list_dump.h"
 #include "ui/widgets/inp_confirm.h"
@@ -21,6 +22,43 @@
 #include "ui/widgets/yn_window.h"
 
 namespace boxes_test {
+
+// The heap, except that it refuses blocks of one size (so that one kind of object cannot be made).
+class CRefusingHeap : public ovra::IMemoryAllocator {
+public:
+    CRefusingHeap(ovra::IMemoryAllocator& heap, uint32_t refused) : m_Heap(heap), m_uiRefused(refused) {}
+    uint32_t GetMaxFreeAreaSize() const override { return m_Heap.GetMaxFreeAreaSize(); }
+    uint32_t GetUsedSize() const override { return m_Heap.GetUsedSize(); }
+    uint32_t GetUsedSize(uint16_t tag) const override { return m_Heap.GetUsedSize(tag); }
+    uint32_t GetPoolSize() const override { return m_Heap.GetPoolSize(); }
+    void* Alloc(uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
+    {
+        return size == m_uiRefused ? nullptr : m_Heap.Alloc(size, info);
+    }
+    void* Align(uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
+    {
+        return size == m_uiRefused ? nullptr : m_Heap.Align(size, align, info);
+    }
+    void* Realloc(void* p, uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
+    {
+        return m_Heap.Realloc(p, size, info);
+    }
+    void* Realign(void* p, uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
+    {
+        return m_Heap.Realign(p, size, align, info);
+    }
+    void Free(void* p) override { m_Heap.Free(p); }
+    int32_t Dump() const override { return m_Heap.Dump(); }
+    uint32_t GetWaterMark() const override { return m_Heap.GetWaterMark(); }
+    void ClearWaterMark() override { m_Heap.ClearWaterMark(); }
+    uint32_t SizeOf(const void* p) const override { return m_Heap.SizeOf(p); }
+    bool IsSafe() const override { return m_Heap.IsSafe(); }
+    const ovra::S_MEM_ALLOC_INFO* GetAllocInfoOf(const void* p) const override { return m_Heap.GetAllocInfoOf(p); }
+
+private:
+    ovra::IMemoryAllocator& m_Heap;
+    uint32_t m_uiRefused;
+};
 
 class BoxesTest : public widget_screen_fixture::WidgetScreenFixture {
 protected:
@@ -185,6 +223,21 @@ TEST_F(BoxesTest, QuestionsAndANoticeAnsweredByPadKeysAndTouch)
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
     const std::string transcript = m_strLog + "\n== the first box ==\n" + m_strScreen;
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_DIALOG_GOLDEN_DIR) + "/boxes.txt", transcript));
+}
+
+// A notice box whose confirm button could not be made is confirmed by the pad's decide (it could
+// never be ended before); the pad cancel still does nothing.
+TEST_F(BoxesTest, ANoticeWithoutItsButtonEndsOnThePadDecide)
+{
+    CRefusingHeap heap(m_Heap, sizeof(CQuorNarButton));
+    Run("a notice without its button", "wait 2\npress B\nwait 4\npress A\nwait 4\n", [&] {
+        InpConfirm("No button", &heap);
+        Log("confirmed after " + std::to_string(m_nFrames) + " frames");
+    });
+    EXPECT_GE(m_nFrames, 8);
+    EXPECT_LE(m_nFrames, 12);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
 }  // namespace boxes_test
