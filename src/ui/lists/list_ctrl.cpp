@@ -20,6 +20,7 @@ uint32_t s_uiCaptionNum = 0;
 
 bool s_bJisseki = false;
 bool s_bShoki = false;
+int32_t s_nKindNum = 0;
 
 // The row a player without a script chooses: none (-1) in a list he may cancel, else the first
 // selectable one (-1 when none is).
@@ -106,6 +107,8 @@ int32_t CListManager::IsListCtrlJisseki() { return s_bJisseki ? 1 : 0; }
 
 bool CListManager::IsListCtrlShoki() { return s_bShoki; }
 
+int32_t CListManager::nGetListCtrlKindNum() { return s_nKindNum; }
+
 namespace list_ctrl_script {
 
 void PushChoice(int32_t row) {
@@ -120,7 +123,10 @@ void Clear() {
     s_uiOpenCount = 0;
     s_bJisseki = false;
     s_bShoki = false;
+    s_nKindNum = 0;
 }
+
+void SetListCtrlKindNum(int32_t count) { s_nKindNum = count; }
 
 void SetActiveListFlags(bool jisseki, bool shoki) {
     s_bJisseki = jisseki;

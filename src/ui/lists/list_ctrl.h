@@ -70,6 +70,8 @@ public:
     // scripts them (list_ctrl_script::SetActiveListFlags).
     static int32_t IsListCtrlJisseki();
     static bool IsListCtrlShoki();
+    // The number of list-control kinds open (least form: 0 unless a test scripts it).
+    static int32_t nGetListCtrlKindNum();
 };
 
 // ---- the list's script and the record of openings, for tests ----
@@ -82,6 +84,8 @@ void PushChoice(int32_t row);
 void Clear();
 // The flags the active list control answers with until Clear.
 void SetActiveListFlags(bool jisseki, bool shoki);
+// The number of list-control kinds the manager reports until Clear.
+void SetListCtrlKindNum(int32_t count);
 
 struct SOpenCall {
     E_LISTTYPE eType;
