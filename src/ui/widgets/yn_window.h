@@ -87,6 +87,7 @@ public:
     explicit CYNWindow(ovra::IMemoryAllocator* allocator) : CBoxWindow(allocator) {}
     ~CYNWindow() override;
 
+    using CMoveWindow::Open;
     // Opens at position (kept on the screen) in front of window (null: the global message window).
     void Open(const CNPOINT& position, CMesWin* window);
     void Close() override;
@@ -116,6 +117,7 @@ public:
     explicit CNoticeWindow(ovra::IMemoryAllocator* allocator) : CBoxWindow(allocator) {}
     ~CNoticeWindow() override;
 
+    using CMoveWindow::Open;
     // Opens at position in front of the priority word (null: the global message window's priority).
     void Open(const CNPOINT& position, const uint32_t* priority);
     void Close() override;

@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "support/screen/input_script.h"
 #include "support/text_golden.h"
 #include "text/mes_win.h"
 #include "ui/widgets/nar_button.h"
-#include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/sprite_list_dump.h"
 #include "ui/widgets/inp_confirm.h"
-#include "ui/widgets/inp_event.h"
-#include "ui/widgets/widget_screen_fixture.h"
 #include "ui/widgets/yn_window.h"
+#include "modal_script_fixture.h"
 
 namespace boxes_test {
 
@@ -60,87 +57,47 @@ private:
     uint32_t m_uiRefused;
 };
 
-class BoxesTest : public widget_screen_fixture::WidgetScreenFixture {
+class BoxesTest : public modal_script_fixture::ModalScriptFixture {
 protected:
-    static constexpr int32_t kBudget = 120;
-
     void SetUp() override
     {
-        WidgetScreenFixture::SetUp();
-        StartScreen({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270});
-        vpad_script::Clear();
-        vpad_script::SetConnected(true);
-        ASSERT_TRUE(CCafePadManager::bInitInstance());
+        ModalScriptFixture::SetUp();
         ResetYNWinPos();
         pGetMesWin()->ResetRecord();
         inp_confirm_record::Clear();
-        s_pTest = this;
-        CInpEvent::SetFrame(&Frame);
-        m_uiHeapBefore = m_Heap.GetUsedSize();
     }
     void TearDown() override
     {
-        CInpEvent::SetFrame(nullptr);
-        s_pTest = nullptr;
         ResetYNWinPos();
         pGetMesWin()->ResetRecord();
-        g_WindowSystem.SetFocusView(nullptr, 1);
-        CCafePadManager::TermInstance();
-        vpad_script::Clear();
-        WidgetScreenFixture::TearDown();
-    }
-
-    // A line of the transcript, after the sounds played since the last line.
-    void Log(const std::string& line)
-    {
-        const std::vector<int32_t> sounds = Sounds();
-        for (; m_nSoundsLogged < sounds.size(); ++m_nSoundsLogged) {
-            m_strLog += "sound " + std::to_string(sounds[m_nSoundsLogged]) + "\n";
-        }
-        m_strLog += line + "\n";
+        ModalScriptFixture::TearDown();
     }
 
     // Runs the script's lines while ask() waits; on the wait's first frame the box's place (and, when
-    // asked, the screen) goes into the transcript; at frame nAt the action runs on the box.
+    // asked, the screen) goes into the transcript; at frame actionAt the action runs on the box.
     void Run(const std::string& name, const std::string& lines, const std::function<void()>& ask,
              int32_t actionAt = -1, const std::function<void(CView&)>& action = nullptr, bool dumpScreen = false)
     {
-        std::string error;
-        m_Script = screen_test::CInputScript();
-        ASSERT_TRUE(m_Script.bParse(lines, &error)) << error;
-        m_nFrames = 0;
-        m_nActionAt = actionAt;
-        m_Action = action;
-        m_bDump = dumpScreen;
         Log("== " + name);
-        ask();
-        EXPECT_LE(m_nFrames, kBudget) << name << ": frame budget overrun\n" << m_strLog;
+        std::vector<std::pair<int32_t, Action>> actions = {{1, [this, dumpScreen] { NoteBox(dumpScreen); }}};
+        if (action) {
+            actions.emplace_back(actionAt, [action] { action(*g_WindowSystem.pGetModalView()); });
+        }
+        ModalScriptFixture::Run(lines, [&] {
+            ask();
+            return 0;
+        }, actions);
     }
-
-    static int32_t Frame()
+    void NoteBox(bool dumpScreen)
     {
-        BoxesTest& self = *s_pTest;
-        CView* box = g_WindowSystem.pGetModalView();
-        if (self.m_nFrames == 0 && box != nullptr) {
-            const CNPOINT at = box->ptGetAreaPosAbs();
-            const CView* focus = g_WindowSystem.pGetFocusView();
-            self.Log("box " + std::to_string(box->uiGetId()) + " at (" + std::to_string(at.x) + "," +
-                     std::to_string(at.y) + ") priority 0x" + Hex(box->uiGetPriority()) + " focus " +
-                     (focus != nullptr ? std::to_string(focus->uiGetId()) : std::string("-")));
-            if (self.m_bDump) {
-                self.m_strScreen = screen_test::strDumpScreen(g_WindowSystem) + "\n== sprites ==\n" +
-                                   strFormatSpriteListDump(SpriteListDump());
-            }
+        const CView* box = g_WindowSystem.pGetModalView();
+        const CView* focus = g_WindowSystem.pGetFocusView();
+        Log("box " + std::to_string(box->uiGetId()) + " at " + At(box->ptGetAreaPosAbs()) + " priority 0x" +
+            Hex(box->uiGetPriority()) + " focus " + (focus != nullptr ? std::to_string(focus->uiGetId()) : "-"));
+        if (dumpScreen) {
+            m_strScreen = screen_test::strDumpScreen(g_WindowSystem) + "\n== sprites ==\n" +
+                          strFormatSpriteListDump(SpriteListDump());
         }
-        if (self.m_nFrames == self.m_nActionAt && box != nullptr && self.m_Action) {
-            self.m_Action(*box);
-        }
-        ++self.m_nFrames;
-        if (self.m_nFrames > kBudget) {
-            CInpEvent::s_bCancel = 1;
-        }
-        screen_test::StepInputFrame(self.m_Script, self.m_strLog);
-        return 0;
     }
     static std::string Hex(uint32_t value)
     {
@@ -157,17 +114,8 @@ protected:
         m_aAnswers.push_back(yes);
     }
 
-    static inline BoxesTest* s_pTest = nullptr;
-    screen_test::CInputScript m_Script;
-    int32_t m_nFrames = 0;
-    int32_t m_nActionAt = -1;
-    std::function<void(CView&)> m_Action;
-    bool m_bDump = false;
-    std::string m_strLog;
     std::string m_strScreen;
-    size_t m_nSoundsLogged = 0;
     std::vector<bool> m_aAnswers;
-    uint32_t m_uiHeapBefore = 0;
 };
 
 // A key record as the keyboard gives it.

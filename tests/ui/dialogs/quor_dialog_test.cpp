@@ -12,17 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "support/screen/input_script.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
-#include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/screen_size_scope.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/nar_button.h"
-#include "ui/widgets/widget_screen_fixture.h"
+#include "modal_script_fixture.h"
 
 namespace quor_dialog_test {
 
@@ -161,58 +159,17 @@ TEST(QuorDialogManager, HandsOutTheWorkSurfacesInItsOrder)
     EXPECT_EQ(f, 1);
 }
 
-class QuorDialogTest : public widget_screen_fixture::WidgetScreenFixture {
+class QuorDialogTest : public modal_script_fixture::ModalScriptFixture {
 protected:
-    static constexpr int32_t kBudget = 90;
-
     void SetUp() override
     {
-        WidgetScreenFixture::SetUp();
-        StartScreen({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270});
-        vpad_script::Clear();
-        vpad_script::SetConnected(true);
-        ASSERT_TRUE(CCafePadManager::bInitInstance());
+        ModalScriptFixture::SetUp();
         list_ctrl_script::Clear();
-        s_pTest = this;
-        CInpEvent::SetFrame(&Frame);
     }
     void TearDown() override
     {
-        CInpEvent::SetFrame(nullptr);
-        s_pTest = nullptr;
         list_ctrl_script::Clear();
-        g_WindowSystem.SetFocusView(nullptr, 1);
-        CCafePadManager::TermInstance();
-        vpad_script::Clear();
-        WidgetScreenFixture::TearDown();
-    }
-    // Runs the dialog modally over the script; its result.
-    int32_t Run(const std::string& lines, const std::function<int32_t()>& run)
-    {
-        std::string error;
-        m_Script = screen_test::CInputScript();
-        EXPECT_TRUE(m_Script.bParse(lines, &error)) << error;
-        m_nFrames = 0;
-        const int32_t result = run();
-        EXPECT_LE(m_nFrames, kBudget) << "frame budget overrun";
-        return result;
-    }
-    static int32_t Frame()
-    {
-        QuorDialogTest& self = *s_pTest;
-        if (++self.m_nFrames > kBudget) {
-            CInpEvent::s_bCancel = 1;
-        }
-        // The actions due this frame (an action may run a nested wait, whose frames count on).
-        const int32_t frame = self.m_nFrames;
-        for (size_t i = 0; i < self.m_Actions.size(); ++i) {
-            if (self.m_Actions[i].first == frame) {
-                const std::function<void()> action = self.m_Actions[i].second;
-                action();
-            }
-        }
-        screen_test::StepInputFrame(self.m_Script);
-        return 0;
+        ModalScriptFixture::TearDown();
     }
     SQuorDialogParam Param()
     {
@@ -220,14 +177,8 @@ protected:
         param.pAllocator = &m_Heap;
         return param;
     }
-
-    // Posts to the modal dialog as its buttons do.
+    // The modal dialog, to post to it as its buttons do.
     static CQuorDialog& Modal() { return *static_cast<CQuorDialog*>(g_WindowSystem.pGetModalView()); }
-
-    static inline QuorDialogTest* s_pTest = nullptr;
-    std::vector<std::pair<int32_t, std::function<void()>>> m_Actions;
-    screen_test::CInputScript m_Script;
-    int32_t m_nFrames = 0;
 };
 
 TEST_F(QuorDialogTest, DecideAndCancelEndTheRunAndWhatItDisturbedIsGivenBack)
@@ -306,14 +257,14 @@ TEST_F(QuorDialogTest, TheCursorComesBackAsItWasAndASecondaryClickCancels)
         SQuorDialogParam param = Param();
         dialog.Initialize(param);
         dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
-        m_Actions = {{2, [&] {
-                          EXPECT_FALSE(cursor->isShown());
-                          EXPECT_EQ(cursor->IsFocusCheck(), 0);
-                          SEventRecord click{};
-                          click.nType = SEventRecord::kTypeRightUp;
-                          Modal().EventHandle(click);
-                      }}};
-        EXPECT_EQ(Run("wait 4\n", [&] { return dialog.DoModal(); }), kinds > 1 ? 1 : 0) << kinds;
+        const Action click = [&] {
+            EXPECT_FALSE(cursor->isShown());
+            EXPECT_EQ(cursor->IsFocusCheck(), 0);
+            SEventRecord record{};
+            record.nType = SEventRecord::kTypeRightUp;
+            Modal().EventHandle(record);
+        };
+        EXPECT_EQ(Run("wait 4\n", [&] { return dialog.DoModal(); }, {{2, click}}), kinds > 1 ? 1 : 0) << kinds;
         EXPECT_TRUE(cursor->isShown());
         EXPECT_EQ(cursor->ptGetCursorPos(), at);
         EXPECT_EQ(cursor->rgGetCursorRange(), range);
@@ -343,7 +294,8 @@ TEST_F(QuorDialogTest, ADialogWithoutFogLeavesTheOuterFogStanding)
     outer.Initialize(param);
     outer.m_dwButtonFlags = CQuorDialog::kDecide;
     outer.m_OnOpen = [&](CQuorDialog&) { insideOuter = fog->nGetNestCount(); };
-    m_Actions = {{2,
+    const std::vector<std::pair<int32_t, Action>> actions = {
+                 {2,
                   [&] {
                       CTestDialog inner;
                       SQuorDialogParam innerParam = Param();
@@ -355,7 +307,7 @@ TEST_F(QuorDialogTest, ADialogWithoutFogLeavesTheOuterFogStanding)
                   }},
                  {4, [] { Modal().EnterDecideButton(); }},
                  {6, [] { Modal().EnterDecideButton(); }}};
-    EXPECT_EQ(Run("wait 8\n", [&] { return outer.DoModal(); }), 1);
+    EXPECT_EQ(Run("wait 8\n", [&] { return outer.DoModal(); }, actions), 1);
     EXPECT_EQ(insideOuter, before + 1);
     EXPECT_EQ(afterInner, before + 1);
     EXPECT_EQ(fog->nGetNestCount(), before);
