@@ -26,6 +26,22 @@
 
 CQuorDialogManager g_QuorDialogManager;
 
+CQuorScreenEffect* pActiveFog()
+{
+    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
+    return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
+}
+
+bool isChildView(const CView& parent, const CView* child)
+{
+    for (const CView* c = parent.pcGetFirstChild(); c != nullptr; c = c->pcGetNextView()) {
+        if (c == child) {
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace quor_dialog_cpp {
 
 constexpr int32_t kFrameGroup = 78;
@@ -43,21 +59,6 @@ void Load(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1
 
 ESurfaceParts Part(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
-CQuorScreenEffect* pFog()
-{
-    CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
-}
-
-bool isChild(const CView& parent, const CView* child)
-{
-    for (const CView* c = parent.pcGetFirstChild(); c != nullptr; c = c->pcGetNextView()) {
-        if (c == child) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The background group and part of a kind drawn from a UI part.
 int32_t nBackgroundPart(CQuorDialog::E_BG kind)
@@ -95,7 +96,7 @@ void DropButton(CQuorDialog& dialog, TButton*& button, ovra::IMemoryAllocator* a
     if (button == nullptr) {
         return;
     }
-    if (isChild(dialog, button)) {
+    if (isChildView(dialog, button)) {
         dialog.DelView(button);
     }
     button->Destroy();
@@ -233,7 +234,7 @@ void CQuorDialog::Initialize(SQuorDialogParam& param)
 void CQuorDialog::CreateBase()
 {
     if ((m_dwButtonFlags & kNoFog) == 0) {
-        if (CQuorScreenEffect* fog = quor_dialog_cpp::pFog(); fog != nullptr) {
+        if (CQuorScreenEffect* fog = pActiveFog(); fog != nullptr) {
             fog->bBeginEffect(m_Param.uiPriority - 1, kFogLevel, EFFECT_TYPE_BLACK, 1, kFogInMs, 0);
             m_nFogBegun = 1;
         }
@@ -454,7 +455,7 @@ bool CQuorDialog::bAddToManager()
 {
     for (CView* button : {static_cast<CView*>(m_pcDecide), static_cast<CView*>(m_pcCancel),
                           static_cast<CView*>(m_pcThird), static_cast<CView*>(m_pcHelp)}) {
-        if (button != nullptr && !quor_dialog_cpp::isChild(*this, button)) {
+        if (button != nullptr && !isChildView(*this, button)) {
             AddView(button);
         }
     }
@@ -493,7 +494,7 @@ void CQuorDialog::Close()
     }
     CListManager::RemoveCaption(m_Param.eCaption);
     if (m_nFogBegun != 0) {
-        if (CQuorScreenEffect* fog = quor_dialog_cpp::pFog(); fog != nullptr) {
+        if (CQuorScreenEffect* fog = pActiveFog(); fog != nullptr) {
             fog->bEndEffect(kFogOutMs, 0, 0);
         }
         m_nFogBegun = 0;

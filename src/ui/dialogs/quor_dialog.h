@@ -13,6 +13,7 @@
 
 class CFontSprite;
 class CQuorNarButton;
+class CQuorScreenEffect;
 class CQuorStrNarButton;
 class CQuorSprite;
 class CQuorSurface;
@@ -212,3 +213,8 @@ private:
 };
 
 extern CQuorDialogManager g_QuorDialogManager;
+
+// The fog of the dialogs: the screen effect of the active sprite screen (null without one).
+CQuorScreenEffect* pActiveFog();
+// Whether child stands in parent's child list.
+bool isChildView(const CView& parent, const CView* child);

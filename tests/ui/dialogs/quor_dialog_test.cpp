@@ -332,3 +332,50 @@ TEST_F(QuorDialogTest, TheCommandDialogHidesItsParentWhileItRuns)
 }
 
 }  // namespace quor_dialog_test
+
+namespace quor_dialog_test {
+
+// The older command dialog: centred when it fits the screen (moved by x, y), at (x, y) when it does
+// not; its inner view centred in it; a secondary click cancels; closing puts the parameters back.
+TEST_F(QuorDialogTest, TheOlderCommandDialogCentresItselfAndCancelsOnASecondaryClick)
+{
+    const struct {
+        CREGION rgDialog;
+        CREGION rgWindow;
+    } cases[] = {
+        {{10, -20, 400, 300}, {(1280 - 400) / 2 + 10, (720 - 300) / 2 - 20, 400, 300}},
+        {{5, 6, 1400, 300}, {5, 6, 1400, 300}},  // wider than the screen
+        {{5, 6, 300, 800}, {5, 6, 300, 800}},    // higher than the screen
+    };
+    for (const auto& c : cases) {
+        CStrategyBaseCmdDialog dialog;
+        SBaseCmdParam param;
+        param.rgDialog = c.rgDialog;
+        dialog.Initialize(param);
+        EXPECT_EQ(dialog.rcGetWindowRegion(), c.rgWindow);
+    }
+    CStrategyBaseCmdDialog dialog;
+    SBaseCmdParam param;
+    param.pAllocator = &m_Heap;
+    param.rgDialog = CREGION(0, 0, 400, 300);
+    param.uiInnerId = 33;
+    param.nInnerWidth = 101;
+    param.nInnerHeight = 50;
+    dialog.Initialize(param);
+    CREGION inner;
+    const Action rightClick = [&] {
+        inner = dialog.pcGetInner()->rcGetArea();
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypeRightUp;
+        dialog.pcGetInner()->CallEventHandle(record);
+    };
+    EXPECT_EQ(Run("wait 4\n", [&] { return dialog.DoModal(); }, {{2, rightClick}}), 0);
+    EXPECT_EQ(inner, CREGION(149, 125, 101, 50));
+    EXPECT_EQ(dialog.pcGetInner(), nullptr);
+    EXPECT_EQ(dialog.pcGetBackground(), nullptr);
+    EXPECT_EQ(dialog.rGetParam().uiPriority, 0x51000u);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+}  // namespace quor_dialog_test
