@@ -18,6 +18,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/panes/balloon_info.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -32,15 +33,6 @@ CQuorScreenEffect* pActiveFog()
     return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
 }
 
-bool isChildView(const CView& parent, const CView* child)
-{
-    for (const CView* c = parent.pcGetFirstChild(); c != nullptr; c = c->pcGetNextView()) {
-        if (c == child) {
-            return true;
-        }
-    }
-    return false;
-}
 
 namespace quor_dialog_cpp {
 
@@ -74,34 +66,6 @@ int32_t nBackgroundPart(CQuorDialog::E_BG kind)
 }
 int32_t nBackgroundGroup(int32_t part) { return 153 + (part - 3044); }
 
-// A button of the dialog made from the allocator, shown as its child with the pixel hit test; null when
-// it cannot be made.
-template <class TButton>
-TButton* pMakeButton(CQuorDialog& dialog, ovra::IMemoryAllocator* allocator, uint32_t id, uint32_t priority,
-                     const CREGION& region)
-{
-    TButton* button = pNewWidgetObject<TButton>(allocator);
-    if (button == nullptr) {
-        return nullptr;
-    }
-    button->Create(id, priority, region, &dialog, allocator);
-    button->SetViewFlag(CView::kFlagPixelHit, true);
-    dialog.AddView(button);
-    return button;
-}
-
-template <class TButton>
-void DropButton(CQuorDialog& dialog, TButton*& button, ovra::IMemoryAllocator* allocator)
-{
-    if (button == nullptr) {
-        return;
-    }
-    if (isChildView(dialog, button)) {
-        dialog.DelView(button);
-    }
-    button->Destroy();
-    DeleteWidgetObject(button, allocator);
-}
 
 }  // namespace quor_dialog_cpp
 
@@ -368,7 +332,7 @@ void CQuorDialog::SetTitle(E_DLGCAPTION caption, int32_t y)
 
 void CQuorDialog::CreateButton()
 {
-    using quor_dialog_cpp::pMakeButton;
+    
     ovra::IMemoryAllocator* allocator = m_Param.pAllocator;
     if (allocator == nullptr) {
         return;
@@ -378,7 +342,7 @@ void CQuorDialog::CreateButton()
     const uint32_t priority = m_Param.uiPriority;
     if ((m_dwButtonFlags & kDecide) != 0 && m_pcDecide == nullptr) {
         LayoutHelper::LoadGreenBtnParts(1);
-        m_pcDecide = pMakeButton<CQuorStrNarButton>(*this, allocator, id + kDecideIdOffset, priority + 1, m_rgDecide);
+        m_pcDecide = pMakeChildButton<CQuorStrNarButton>(*this, allocator, id + kDecideIdOffset, priority + 1, m_rgDecide);
         if (m_pcDecide != nullptr) {
             LayoutHelper::SetButtonMultiParts(m_pcDecide, Part(quor_dialog_cpp::kDecideMultiPart));
             SetDecideButton(m_eDecideKind);
@@ -387,20 +351,20 @@ void CQuorDialog::CreateButton()
         }
     }
     if ((m_dwButtonFlags & kCancel) != 0 && m_pcCancel == nullptr) {
-        m_pcCancel = pMakeButton<CQuorNarButton>(*this, allocator, id + kCancelIdOffset, priority, m_rgCancel);
+        m_pcCancel = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kCancelIdOffset, priority, m_rgCancel);
         if (m_pcCancel != nullptr) {
             m_pcCancel->SetPushSE(m_nCancelKind == 8 ? 1 : 3);
             LayoutHelper::SetButtonSingleParts(m_pcCancel, Part(nCancelPart(m_nCancelKind)));
         }
     }
     if ((m_dwButtonFlags & kThird) != 0 && m_pcThird == nullptr) {
-        m_pcThird = pMakeButton<CQuorNarButton>(*this, allocator, id + kThirdIdOffset, priority, m_rgThird);
+        m_pcThird = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kThirdIdOffset, priority, m_rgThird);
         if (m_pcThird != nullptr) {
             LayoutHelper::SetButtonSingleParts(m_pcThird, Part(nThirdPart(m_nThirdKind)));
         }
     }
     if (static_cast<int32_t>(m_eHelpId) != -1 && m_pcHelp == nullptr) {
-        m_pcHelp = pMakeButton<CQuorNarButton>(*this, allocator, id + kHelpIdOffset, priority,
+        m_pcHelp = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kHelpIdOffset, priority,
                                                CREGION(m_rgHelp.x + 12, m_rgHelp.y + 4, 48, 48));
     }
 }
@@ -409,12 +373,12 @@ void CQuorDialog::DeleteButton()
 {
     ovra::IMemoryAllocator* allocator = m_Param.pAllocator;
     if (m_pcDecide != nullptr) {
-        quor_dialog_cpp::DropButton(*this, m_pcDecide, allocator);
+        DropChildButton(*this, m_pcDecide, allocator);
         LayoutHelper::LoadGreenBtnParts(0);
     }
-    quor_dialog_cpp::DropButton(*this, m_pcCancel, allocator);
-    quor_dialog_cpp::DropButton(*this, m_pcThird, allocator);
-    quor_dialog_cpp::DropButton(*this, m_pcHelp, allocator);
+    DropChildButton(*this, m_pcCancel, allocator);
+    DropChildButton(*this, m_pcThird, allocator);
+    DropChildButton(*this, m_pcHelp, allocator);
     if (allocator != nullptr) {
         Load(quor_dialog_cpp::kButtonGroup, 0);
     }

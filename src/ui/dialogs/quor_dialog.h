@@ -216,5 +216,3 @@ extern CQuorDialogManager g_QuorDialogManager;
 
 // The fog of the dialogs: the screen effect of the active sprite screen (null without one).
 CQuorScreenEffect* pActiveFog();
-// Whether child stands in parent's child list.
-bool isChildView(const CView& parent, const CView* child);

@@ -8,6 +8,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"

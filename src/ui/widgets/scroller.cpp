@@ -418,29 +418,47 @@ void CScroller::DrawView()
 
 // ======== the two forms ========
 
+void CScroller::RenamePush(SEventRecord& record, uint32_t thumbPush, uint32_t pageBack, uint32_t pageForward) const
+{
+    if (record.uiId == SCROLLER_ID_THUMB) {
+        record.uiId = thumbPush;
+        return;
+    }
+    if (record.uiId != SCROLLER_ID_TRACK) {
+        return;
+    }
+    record.uiId = thumbPush;
+    if (m_pcThumb == nullptr) {
+        return;
+    }
+    const bool vertical = isVertical();
+    const CNPOINT thumbAt = m_pcThumb->ptGetAreaPosAbs();
+    const int32_t start = vertical ? thumbAt.y : thumbAt.x;
+    const int32_t length = vertical ? m_pcThumb->rcGetArea().height : m_pcThumb->rcGetArea().width;
+    const int32_t at = vertical ? record.rgRegion.y : record.rgRegion.x;
+    if (at < start) {
+        record.uiId = pageBack;
+    } else if (at > start + length) {
+        record.uiId = pageForward;
+    }
+}
+
+void CScroller::AddPan(int32_t moved, uint32_t flags)
+{
+    m_nPanRemainder -= moved;
+    if ((flags & kPanEnd) != 0) {
+        m_nPanRemainder = 0;
+    }
+}
+
 void CVScrollBar::EventHandle(SEventRecord& record)
 {
     if (record.nType == SEventRecord::kTypePush) {
-        if (record.uiId == SCROLLER_ID_THUMB) {
-            record.uiId = SCROLLER_ID_THUMB_V;
-        } else if (record.uiId == SCROLLER_ID_TRACK) {
-            record.uiId = SCROLLER_ID_THUMB_V;
-            if (const CTmbButton* thumb = pcGetThumb(); thumb != nullptr) {
-                const int32_t top = thumb->ptGetAreaPosAbs().y;
-                if (record.rgRegion.y < top) {
-                    record.uiId = SCROLLER_ID_PAGE_UP;
-                } else if (record.rgRegion.y > top + thumb->rcGetArea().height) {
-                    record.uiId = SCROLLER_ID_PAGE_DOWN;
-                }
-            }
-        }
+        RenamePush(record, SCROLLER_ID_THUMB_V, SCROLLER_ID_PAGE_UP, SCROLLER_ID_PAGE_DOWN);
     } else if (record.nType == kTypeWheel) {
-        AddPanRemainder(static_cast<int32_t>(record.dwParam) * nGetSafeStep());
+        AddPan(static_cast<int32_t>(record.dwParam) * nGetSafeStep(), 0);
     } else if (record.nType == SEventRecord::kTypePan) {
-        AddPanRemainder(record.rgRegion.y);
-        if ((record.uiId & kPanEnd) != 0) {
-            ClearPanRemainder();
-        }
+        AddPan(record.rgRegion.y, record.uiId);
     }
     CScroller::EventHandle(record);
 }
@@ -448,24 +466,9 @@ void CVScrollBar::EventHandle(SEventRecord& record)
 void CHScrollBar::EventHandle(SEventRecord& record)
 {
     if (record.nType == SEventRecord::kTypePush) {
-        if (record.uiId == SCROLLER_ID_THUMB) {
-            record.uiId = SCROLLER_ID_THUMB_H;
-        } else if (record.uiId == SCROLLER_ID_TRACK) {
-            record.uiId = SCROLLER_ID_THUMB_H;
-            if (const CTmbButton* thumb = pcGetThumb(); thumb != nullptr) {
-                const int32_t left = thumb->ptGetAreaPosAbs().x;
-                if (record.rgRegion.x < left) {
-                    record.uiId = SCROLLER_ID_PAGE_LEFT;
-                } else if (record.rgRegion.x > left + thumb->rcGetArea().width) {
-                    record.uiId = SCROLLER_ID_PAGE_RIGHT;
-                }
-            }
-        }
+        RenamePush(record, SCROLLER_ID_THUMB_H, SCROLLER_ID_PAGE_LEFT, SCROLLER_ID_PAGE_RIGHT);
     } else if (record.nType == SEventRecord::kTypePan) {
-        AddPanRemainder(record.rgRegion.x);
-        if ((record.uiId & kPanEnd) != 0) {
-            ClearPanRemainder();
-        }
+        AddPan(record.rgRegion.x, record.uiId);
     }
     CScroller::EventHandle(record);
 }

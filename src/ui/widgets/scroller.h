@@ -164,8 +164,11 @@ public:
     uint32_t uiGetMaxPos() const;
 
 protected:
-    void AddPanRemainder(int32_t pixels) { m_nPanRemainder -= pixels; }
-    void ClearPanRemainder() { m_nPanRemainder = 0; }
+    // A push of the thumb or the track renamed: the thumb's push, or a page back or forward when the
+    // point lies before or after the thumb along the bar.
+    void RenamePush(SEventRecord& record, uint32_t thumbPush, uint32_t pageBack, uint32_t pageForward) const;
+    // The movement taken off the pan remainder; the pan's end (flag 0x4) clears it.
+    void AddPan(int32_t moved, uint32_t flags);
     // The step of the pan and wheel arithmetic, at least 1.
     int32_t nGetSafeStep() const { return m_nStep > 0 ? m_nStep : 1; }
 

@@ -10,6 +10,7 @@
 #include "text/mes_win.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/inp_confirm.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
@@ -70,31 +71,6 @@ void Ask(CMesWin& window, const char* text)
 
 ESurfaceParts Part(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
-// A button made from allocator with id at priority in region of box, shown as a child; null when it
-// cannot be made.
-template <class TButton>
-TButton* pMakeButton(CBoxWindow& box, ovra::IMemoryAllocator* allocator, uint32_t id, uint32_t priority,
-                     const CREGION& region)
-{
-    TButton* button = pNewWidgetObject<TButton>(allocator);
-    if (button == nullptr) {
-        return nullptr;
-    }
-    button->Create(id, priority, region, &box, allocator);
-    button->SetViewFlag(CView::kFlagPixelHit, true);
-    box.AddView(button);
-    return button;
-}
-
-template <class TButton>
-void DropButton(CBoxWindow& box, TButton*& button, ovra::IMemoryAllocator* allocator)
-{
-    if (button != nullptr) {
-        box.DelView(button);
-        button->Destroy();
-        DeleteWidgetObject(button, allocator);
-    }
-}
 
 }  // namespace yn_window_cpp
 
@@ -235,14 +211,13 @@ void CYNWindow::Open(const CNPOINT& position, CMesWin* window)
 
 void CYNWindow::CreateButton()
 {
-    using yn_window_cpp::pMakeButton;
     const uint32_t priority = uiGetPriority() + 1;
-    m_pcYes = pMakeButton<CQuorStrNarButton>(*this, m_pAllocator, kYesId, priority, yn_window_cpp::kYesRegion);
+    m_pcYes = pMakeChildButton<CQuorStrNarButton>(*this, m_pAllocator, kYesId, priority, yn_window_cpp::kYesRegion);
     if (m_pcYes != nullptr) {
         LayoutHelper::SetButtonMultiParts(m_pcYes, yn_window_cpp::Part(yn_window_cpp::kGreenPart));
         m_pcYes->SetString(yn_window_cpp::kYes, nullptr, TEXT_LOCATE_CENTER);
     }
-    m_pcNo = pMakeButton<CQuorStrNarButton>(*this, m_pAllocator, kNoId, priority, yn_window_cpp::kNoRegion);
+    m_pcNo = pMakeChildButton<CQuorStrNarButton>(*this, m_pAllocator, kNoId, priority, yn_window_cpp::kNoRegion);
     if (m_pcNo != nullptr) {
         LayoutHelper::SetButtonMultiParts(m_pcNo, yn_window_cpp::Part(yn_window_cpp::kRedPart));
         m_pcNo->SetString(yn_window_cpp::kNo, nullptr, TEXT_LOCATE_CENTER);
@@ -256,8 +231,8 @@ void CYNWindow::CreateButton()
 
 void CYNWindow::DeleteButton()
 {
-    yn_window_cpp::DropButton(*this, m_pcYes, m_pAllocator);
-    yn_window_cpp::DropButton(*this, m_pcNo, m_pAllocator);
+    DropChildButton(*this, m_pcYes, m_pAllocator);
+    DropChildButton(*this, m_pcNo, m_pAllocator);
 }
 
 void CYNWindow::Close()
@@ -358,7 +333,7 @@ void CNoticeWindow::Open(const CNPOINT& position, const uint32_t* priority)
 
 void CNoticeWindow::CreateButton(uint32_t priority)
 {
-    m_pcConfirm = yn_window_cpp::pMakeButton<CQuorNarButton>(*this, m_pAllocator, kConfirmId, priority,
+    m_pcConfirm = pMakeChildButton<CQuorNarButton>(*this, m_pAllocator, kConfirmId, priority,
                                                              yn_window_cpp::kConfirmRegion);
     if (m_pcConfirm != nullptr) {
         const int32_t part =
@@ -367,7 +342,7 @@ void CNoticeWindow::CreateButton(uint32_t priority)
     }
 }
 
-void CNoticeWindow::DeleteButton() { yn_window_cpp::DropButton(*this, m_pcConfirm, m_pAllocator); }
+void CNoticeWindow::DeleteButton() { DropChildButton(*this, m_pcConfirm, m_pAllocator); }
 
 void CNoticeWindow::Close()
 {
