@@ -379,3 +379,40 @@ TEST_F(QuorDialogTest, TheOlderCommandDialogCentresItselfAndCancelsOnASecondaryC
 }
 
 }  // namespace quor_dialog_test
+
+namespace quor_dialog_test {
+
+// The help button: the select key opens the help at the dialog's topic (sound 1); the cancel and help
+// buttons stay hidden after the dialog is shown while the pad still reaches them; the buttons' ids
+// follow the dialog view's id.
+TEST_F(QuorDialogTest, TheHelpKeyOpensTheTopicAndTheHiddenButtonsStillAnswerThePad)
+{
+    CTestDialog dialog;
+    SQuorDialogParam param = Param();
+    param.uiDialogId = 2000;
+    dialog.Initialize(param);
+    dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel | CQuorDialog::kThird;
+    dialog.m_eHelpId = static_cast<EHelpId>(42);
+    std::vector<uint32_t> ids;
+    bool hidden = false;
+    const Action look = [&] {
+        CQuorDialog& d = Modal();
+        for (const CView* button : {static_cast<const CView*>(d.pcGetDecide()), static_cast<const CView*>(d.pcGetCancel()),
+                                    static_cast<const CView*>(d.pcGetThird()), static_cast<const CView*>(d.pcGetHelp())}) {
+            ids.push_back(button != nullptr ? button->uiGetId() : 0);
+        }
+        d.SetVisible(1);
+        hidden = !d.pcGetCancel()->isVisible() && !d.pcGetHelp()->isVisible() && d.pcGetDecide()->isVisible();
+        d.on_se_up(nullptr);
+    };
+    EXPECT_EQ(Run("wait 4\npress B\nwait 2\n", [&] { return dialog.DoModal(); }, {{2, look}}), 0);
+    EXPECT_EQ(ids, (std::vector<uint32_t>{2000 + 0x10000, 2000 + 0x10001, 2000 + 0x10002, 2000 + 0x10003}));
+    EXPECT_TRUE(hidden);
+    const int32_t help = g_StandInJournal.nFind("CHelpCtrl::DoCommand");
+    ASSERT_GE(help, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(help))->anArg[0], 42);
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+}  // namespace quor_dialog_test
