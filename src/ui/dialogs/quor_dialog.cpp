@@ -15,6 +15,7 @@
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/panes/balloon_info.h"
@@ -105,6 +106,22 @@ int32_t CQuorDialog::nCancelPart(int32_t kind)
 int32_t CQuorDialog::nThirdPart(int32_t kind) { return kind == 0 ? 921 : (kind == 2 ? 974 : 829); }
 
 // ======== regions ========
+
+void CQuorDialog::UpdateBallon_Sub(CImageSprite& sprite, CNPOINT& point, CPerson* person,
+                                   ovra::IMemoryAllocator* allocator, int32_t /*unused*/)
+{
+    sprite.SetAreaPos(point);
+    if (person == nullptr || allocator == nullptr) {
+        return;
+    }
+    if (CQuorSurface* surface = sprite.pGetOwnSurface(); surface != nullptr) {
+        surface->DrawFill(CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()), 0xFF000000u,
+                          static_cast<DRAW_TYPE>(0), 0);
+        CTextArea area(surface);
+        area.SetFontSize(CNPOINT(8, 16));
+    }
+    sprite.SetVisible(1);
+}
 
 void CQuorDialog::CalcQuorWinRegion(CREGION& region)
 {

@@ -12,6 +12,8 @@
 #include "ui/widgets/widget_enums.h"
 
 class CFontSprite;
+class CImageSprite;
+class CPerson;
 class CQuorNarButton;
 class CQuorScreenEffect;
 class CQuorStrNarButton;
@@ -117,6 +119,11 @@ public:
 
     void SetDecideButton(E_DECIDEBTN kind);
     void SetVisibleDecideButton(int32_t visible);
+
+    // Moves the sprite to point; with both a person and an allocator its whole surface is filled
+    // with 0xFF000000, a text area is set up on it and the sprite is shown (no text is drawn).
+    static void UpdateBallon_Sub(CImageSprite& sprite, CNPOINT& point, CPerson* person,
+                                 ovra::IMemoryAllocator* allocator, int32_t unused);
 
     // ---- regions ----
     static void CalcQuorWinRegion(CREGION& region);

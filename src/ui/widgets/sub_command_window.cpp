@@ -255,7 +255,8 @@ void CSubCommandWindow::Open(const CMenuData& menu, int32_t /*unused*/, uint32_t
     uint32_t longest = 0;
     for (uint32_t line = 0; line < shown; ++line) {
         if (m_ppszTexts != nullptr) {
-            m_ppszTexts[line] = menu.ppszTexts[m_puiTextIndices[line]];
+            const uint32_t index = m_puiTextIndices[line];
+            m_ppszTexts[line] = index < menu.uiCount ? menu.ppszTexts[index] : nullptr;
         }
         longest = std::max(longest, uiStrLen_2(strGetCommandStr(line)));
     }

@@ -136,6 +136,16 @@ TEST_F(MenuTest, AMenuWithoutTextsEndsAtOnce)
     window.Open(menu, 1, 0, nullptr, &m_Heap);
     EXPECT_EQ(window.nGetVisibleLines(), 13);
     window.Close();
+    // A text index past the entries names no text (it is not read from beyond the caller's array).
+    const uint32_t textIndices[3] = {2, 50, 0};
+    MakeNormalMenuData(menu, m_Entries.apszTexts, 3, 0, nullptr, nullptr, nullptr, nullptr, textIndices, nullptr,
+                       nullptr, 13);
+    window.Open(menu, 1, 0, nullptr, &m_Heap);
+    EXPECT_STREQ(window.strGetCommandStr(0), "Entry 2");
+    EXPECT_STREQ(window.strGetCommandStr(1), "");
+    EXPECT_STREQ(window.strGetCommandStr(2), "Entry 0");
+    EXPECT_STREQ(window.strGetCommandStr(3), "");
+    window.Close();
 }
 
 // The scripted session: the pad through twenty entries, hidden and disabled entries, a sub-menu and a

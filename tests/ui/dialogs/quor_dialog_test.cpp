@@ -19,7 +19,9 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "gamedata/person.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "modal_script_fixture.h"
 
 namespace quor_dialog_test {
@@ -413,6 +415,43 @@ TEST_F(QuorDialogTest, TheHelpKeyOpensTheTopicAndTheHiddenButtonsStillAnswerTheP
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(help))->anArg[0], 42);
     EXPECT_EQ(Sounds(), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+}  // namespace quor_dialog_test
+
+namespace quor_dialog_test {
+
+// The balloon helper moves the sprite; with a person and an allocator it blacks the sprite's surface
+// out and shows it.
+TEST_F(QuorDialogTest, TheBalloonHelperPlacesAndBlacksOutTheSprite)
+{
+    CImageSprite sprite;
+    ASSERT_TRUE(sprite.bInitialize(CNPOINT(0, 0), 10, CNPOINT(40, 20), nullptr, nullptr, nullptr, nullptr, 0, 0,
+                                   &m_Heap, 1));
+    sprite.SetVisible(0);
+    // The surface's first pixel.
+    auto corner = [&] {
+        uint32_t* pixels = nullptr;
+        sprite.pGetOwnSurface()->pdwGetPixelDataAndLock(&pixels);
+        const uint32_t pixel = pixels != nullptr ? pixels[0] : 0x12345678u;
+        sprite.pGetOwnSurface()->UnlockPixelData();
+        return pixel;
+    };
+    ASSERT_NE(sprite.pGetOwnSurface(), nullptr);
+    EXPECT_NE(corner(), 0xFF000000u);
+    CNPOINT to(30, 40);
+    CQuorDialog::UpdateBallon_Sub(sprite, to, nullptr, &m_Heap, 0);
+    EXPECT_EQ(sprite.rcGetArea().x, 30);
+    EXPECT_EQ(sprite.rcGetArea().y, 40);
+    EXPECT_FALSE(sprite.isVisible());
+    EXPECT_NE(corner(), 0xFF000000u);
+    CPerson person;
+    to = CNPOINT(50, 60);
+    CQuorDialog::UpdateBallon_Sub(sprite, to, &person, &m_Heap, 0);
+    EXPECT_EQ(sprite.rcGetArea().x, 50);
+    EXPECT_EQ(corner(), 0xFF000000u);
+    EXPECT_TRUE(sprite.isVisible());
+    sprite.Terminate();
 }
 
 }  // namespace quor_dialog_test
