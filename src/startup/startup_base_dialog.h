@@ -14,6 +14,12 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
+// The frame's two decorations: the title plate at the top and the button plate at the bottom.
+enum E_STARTUP_BASE_DECO : int32_t {
+    STARTUP_BASE_DECO_TITLE = 0,
+    STARTUP_BASE_DECO_BOTTOM = 1,
+};
+
 class CStartupBaseDialog {
 public:
     // The three screen modes' standard sizes: 1280 x 720, 1600 x 1000 and 1920 x 1200.
@@ -62,6 +68,12 @@ public:
     static void GetDrawStandardRegionAndCenterAtOpening(CREGION* out, CREGION* local, const CREGION* region1920,
                                                         const CREGION* region1600, const CREGION* region1280,
                                                         const CREGION* fourth);
+
+    // A decoration's region in a 1280-wide dialog: the title plate (460, 50, 360, 88), the bottom
+    // plate (460, 590, 360, 88); local gets (0, 0, its width, its height). The two regions are not
+    // read.
+    static void GetWindowDecorationRegionAtOpening(CREGION& region, CREGION& local, E_STARTUP_BASE_DECO deco,
+                                                   const CREGION* unused1, const CREGION* unused2);
 
     // ---- start-up pictures ----
     // Loads start-up picture id into surface (which must be null): below 37 the UI part 4692 + id of a

@@ -66,6 +66,14 @@ void CStartupBaseDialog::GetStandardRegionAndCenterAtOpening(CREGION& out)
                   kModeHeight[mode]);
 }
 
+void CStartupBaseDialog::GetWindowDecorationRegionAtOpening(CREGION& region, CREGION& local,
+                                                            E_STARTUP_BASE_DECO deco, const CREGION* /*unused1*/,
+                                                            const CREGION* /*unused2*/)
+{
+    region = deco == STARTUP_BASE_DECO_TITLE ? CREGION(460, 50, 360, 88) : CREGION(460, 590, 360, 88);
+    local = CREGION(0, 0, region.width, region.height);
+}
+
 CREGION CStartupBaseDialog::GetParamRegion(const CParamView2::SLayoutParamBase* item)
 {
     return item != nullptr ? CREGION(item->x, item->y, item->w, item->h) : CREGION();

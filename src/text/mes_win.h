@@ -59,6 +59,10 @@ public:
     // Opens the window (sets the open flag); returns whether it is open.
     bool Open(uint32_t style, CView* parent);
     bool IsOpen() const { return m_bOpen; }
+    // The drawing priority the window stands at (kPriorityFront until another is given); the boxes
+    // that answer it stand just in front.
+    void SetPriority(uint32_t priority) { m_uiPriority = priority; }
+    uint32_t uiGetPriority() const { return m_uiPriority; }
     // Shows text beside officer person's portrait at position and waits for the player.
     void NarrationWithPersonStill(EPerson person, const char* text, int32_t mode, uint32_t option, int32_t wait,
                                   E_BUSTUP_POS position);
@@ -87,6 +91,7 @@ public:
 private:
     bool m_bCreated = false;
     bool m_bOpen = false;
+    uint32_t m_uiPriority = kPriorityFront;
     uint32_t m_uiOpenCount = 0;
     uint32_t m_uiCloseCount = 0;
     uint32_t m_uiShownCount = 0;

@@ -34,6 +34,13 @@ bool COneNarrationViewManager::bRemoveFromManager() {
     return was;
 }
 
+bool COneNarrationViewManager::bAddToManager(uint32_t priority, int32_t delay) {
+    g_StandInJournal.Record("COneNarrationViewManager::bAddToManager", static_cast<int32_t>(priority), delay);
+    m_uiPriority = priority;
+    m_bInManager = true;
+    return true;
+}
+
 void COneNarrationViewManager::SetOneNarration(const char* text) { CopyText(m_szNarration, kTextMax, text); }
 
 void COneNarrationViewManager::SetKeyGuide(const char* text) { CopyText(m_szKeyGuide, kTextMax, text); }

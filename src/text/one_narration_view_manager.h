@@ -21,7 +21,12 @@ public:
     bool isCreated() const { return m_bCreated; }
     // Takes the bar out of the sprite manager; false when it was not in it.
     bool bRemoveFromManager();
+    // Puts the bar into the sprite manager at priority (after delay frames of hiding); true.
+    bool bAddToManager(uint32_t priority, int32_t delay);
     bool isInManager() const { return m_bInManager; }
+    // The priority the bar was last added at.
+    uint32_t GetPriority() const { return m_uiPriority; }
+    static constexpr uint32_t kDefaultPriority = 0xFFFFE;
 
     // The narration line (null or empty clears it) and the key-guide line (null or empty clears it);
     // texts are cut to 255 bytes.
@@ -33,6 +38,7 @@ public:
 private:
     bool m_bCreated = false;
     bool m_bInManager = false;
+    uint32_t m_uiPriority = kDefaultPriority;
     char m_szNarration[kTextMax + 1] = {};
     char m_szKeyGuide[kTextMax + 1] = {};
 };

@@ -52,6 +52,8 @@ protected:
         CCafeHomeManager::SetInstance(&m_Home);
         ResetFramePump();
         ClearNarrationJournal();
+        // The notices a failed save or load shows are confirmed at once.
+        SetRenderSceneHook(&save_test_support::ConfirmNotices, nullptr);
         yes_no_script::Clear();
         inp_confirm_record::Clear();
         ClearCreatedMessages();

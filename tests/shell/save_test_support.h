@@ -28,6 +28,8 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/save_files.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/yn_window.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/work_allocator.h"
@@ -90,6 +92,25 @@ inline Bytes EditedGameImage(const std::function<void(SSaveHeader&)>& edit)
 }
 
 // Whether sound effect id was played since the stand-in journal was cleared.
+// A frame hook that answers every notice box as the player would: its confirm button clicked, or the
+// pad's decide when the box has no button.
+inline void ConfirmNotices(void* /*context*/)
+{
+    CView* modal = g_WindowSystem.pGetModalView();
+    if (modal == nullptr || modal->uiGetId() != CNoticeWindow::kViewId) {
+        return;
+    }
+    CNoticeWindow* box = static_cast<CNoticeWindow*>(modal);
+    if (box->pcGetConfirm() == nullptr) {
+        box->on_rr_up(nullptr);
+        return;
+    }
+    SEventRecord click{};
+    click.nType = SEventRecord::kTypePush;
+    click.uiId = CNoticeWindow::kConfirmId;
+    box->EventHandle(click);
+}
+
 inline bool bSoundPlayed(int32_t id)
 {
     for (int32_t i = g_StandInJournal.nFind("sndmgrPlaySE"); i >= 0;

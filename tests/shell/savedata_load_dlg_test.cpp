@@ -49,6 +49,8 @@ protected:
     {
         CSaveServiceFixture::SetUp();
         ResetFramePump();
+        // The notices a failed save or load shows are confirmed at once.
+        SetRenderSceneHook(&save_test_support::ConfirmNotices, nullptr);
         yes_no_script::Clear();
         inp_confirm_record::Clear();
         ClearCreatedMessages();

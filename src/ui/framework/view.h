@@ -293,6 +293,8 @@ public:
     void SetUpBusy(uint16_t bits) { m_wUpBusy = bits; }
 
     uint32_t uiGetId() const { return m_uiId; }
+    // Sets or clears view flag bits from outside the view (the owner of a child view marks it).
+    void SetViewFlag(uint32_t bits, bool on) { SetFlagBits(bits, on); }
     ovra::IMemoryAllocator* pGetAllocator() const { return m_pcAllocator; }
     bool isVisible() const { return (m_dwFlags & kFlagVisible) != 0; }
     bool isEnable() const { return (m_dwFlags & kFlagEnable) != 0; }

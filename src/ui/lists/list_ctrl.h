@@ -239,6 +239,8 @@ public:
     void SetRunAllocator(ovra::IMemoryAllocator* allocator) { m_pRunAllocator = allocator; }
     // The levels on the navigation stack; 1 is the caller's own list.
     int32_t nGetLevel() const { return m_nLevel; }
+    // Tests stand a control at a level of its navigation, as a run does while its sub-lists are open.
+    void SetLevelForTests(int32_t level) { m_nLevel = level; }
     E_LISTCMD eGetListCmd() const { return m_eListCmd; }
     void SetListCmd(E_LISTCMD cmd) { m_eListCmd = cmd; }
     // The kind of the sub-list a pane asks for.

@@ -1,5 +1,5 @@
-// The notice box that shows a text and waits for the player's confirmation. Least form until the
-// widget layer draws it: the call is recorded ("InpConfirm") with its text kept, and it returns at once.
+// The notice box that shows a text and waits until the player confirms it (the box itself, and the
+// yes/no box beside it, are in yn_window.h). Every notice is also noted in a small record.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,11 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
+// Shows text (null: none) in a temporary message window with a notice box beside it and waits until
+// the box is confirmed; allocator null takes the engine system's default allocator.
 void InpConfirm(const char* text, ovra::IMemoryAllocator* allocator);
 
-// ---- the record of notices, for tests ----
+// ---- the record of notices ----
 namespace inp_confirm_record {
 
 static constexpr uint32_t kTextMax = 255;

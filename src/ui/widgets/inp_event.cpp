@@ -144,4 +144,6 @@ int32_t CInpEvent::dwInpEvent(int32_t /*unused*/)
     return result;
 }
 
+int32_t CInpEvent::nRunFrame() { return s_pfnFrame(); }
+
 void CInpEvent::SetFrame(PFN_FRAME frame) { s_pfnFrame = frame != nullptr ? frame : &DefaultRenderScene; }

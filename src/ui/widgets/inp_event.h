@@ -34,6 +34,8 @@ public:
     // frame pump again).
     using PFN_FRAME = int32_t (*)();
     static void SetFrame(PFN_FRAME frame);
+    // Runs the wait's frame once (outside a wait too); non-zero when the program is to end.
+    static int32_t nRunFrame();
 
     // The posted value (-1: none) and the cancel word (non-zero: a cancel) of the innermost running
     // wait; views and dialogs write them directly to end it.
