@@ -79,3 +79,18 @@ private:
     CView* m_pcPrevModal = nullptr;
     int32_t m_nResult = 0;
 };
+
+// The officer-assignment, construction and extension commands' dialogs of the older base: nothing
+// of their own but their destructors (no screen creates them).
+class CHaizokuCmdDialog : public CStrategyBaseCmdDialog {
+public:
+    ~CHaizokuCmdDialog() override = default;
+};
+class CKensetsuCmdDialog : public CStrategyBaseCmdDialog {
+public:
+    ~CKensetsuCmdDialog() override = default;
+};
+class CZouchikuCmdDialog : public CStrategyBaseCmdDialog {
+public:
+    ~CZouchikuCmdDialog() override = default;
+};
