@@ -1,18 +1,56 @@
-// A battle unit on the field: least form (the values the tactic formulas and the unit sort read, set
-// by the owner) until the battle field's units exist.
+// A battle unit on the field: least form (the values the tactic formulas, the unit sort and the path
+// finder read, set by the owner, and the unit's own log of found paths) until the battle field's units
+// exist.
 #pragma once
 
 #include <cstdint>
 
+#include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
 #include "gamedata/data_index.h"
+
+class CUnitSoldier;
 
 // A side of the battle: 0 attacker, 1 defender, 2 none.
 enum EBTL_SIDE : int32_t;
 
 class CUnitFormation {
 public:
+    // Unit flags: an ambush; at its headquarters; may use tier passages under path flag 0x1000.
+    static constexpr uint32_t kFlagAmbush = 0x4;
+    static constexpr uint32_t kFlagAtHeadQuarters = 0x40000;
+    static constexpr uint32_t kFlagTierPassage = 0x20000;
+    // State bits of a unit that no longer counts in line counts.
+    static constexpr uint32_t kStateGone = 0x380;
+
     CUnitFormation() = default;
+
+    // The unit's id, 0..31: 0..15 are side 0's, 16..31 side 1's; its bit in every unit mask.
+    int32_t nGetUnitID() const { return m_nUnitID; }
+    void SetUnitID(int32_t id) { m_nUnitID = id; }
+    uint32_t dwGetFlags() const { return m_dwFlags; }
+    void SetFlags(uint32_t flags) { m_dwFlags = flags; }
+    // Set while the unit skips conflict checks (the path finder's costs and its enemy test then skip it).
+    bool isPassThrough() const { return m_bPassThrough; }
+    void SetPassThrough(bool passThrough) { m_bPassThrough = passThrough; }
+    // The units engaged with it, one bit per unit id.
+    uint32_t dwGetTargetMask() const { return m_dwTargetMask; }
+    void SetTargetMask(uint32_t mask) { m_dwTargetMask = mask; }
+    // The count of its formation offsets.
+    int32_t nGetFormationDepth() const { return m_nFormationDepth; }
+    void SetFormationDepth(int32_t depth) { m_nFormationDepth = depth; }
+    uint32_t dwGetState() const { return m_dwState; }
+    void SetState(uint32_t state) { m_dwState = state; }
+    // The commander soldier, whose position the path finder reads; null while there is none.
+    const CUnitSoldier* pcGetCommander() const { return m_pcCommander; }
+    void SetCommander(const CUnitSoldier* soldier) { m_pcCommander = soldier; }
+    // The unit's own log of found paths, searched and extended by the path finder.
+    bool bFindSamePath(int32_t row, SBtlPath* path, const SBtlPathNode* start, const SBtlPathNode* goal) const
+    {
+        return m_PathLog.bFindSamePath(row, path, start, goal);
+    }
+    void AddPathLog(int32_t row, SBtlPath* path) { m_PathLog.AddPathLog(row, path); }
+    const CBtlPathLog& rGetPathLog() const { return m_PathLog; }
 
     // The unit's side.
     EBTL_SIDE eGetBattleSide() const { return m_eSide; }
@@ -48,6 +86,14 @@ public:
     void SetShouhei(int32_t n) { m_nShouhei = n; }
 
 private:
+    int32_t m_nUnitID = 0;
+    uint32_t m_dwFlags = 0;
+    bool m_bPassThrough = false;
+    uint32_t m_dwTargetMask = 0;
+    int32_t m_nFormationDepth = 0;
+    uint32_t m_dwState = 0;
+    const CUnitSoldier* m_pcCommander = nullptr;
+    CBtlPathLog m_PathLog;
     EBTL_SIDE m_eSide = static_cast<EBTL_SIDE>(0);
     int32_t m_nBuryoku = 0;
     int32_t m_nChiryoku = 0;

@@ -1,5 +1,6 @@
 // The battle scene manager: runs a battle scene from its start to its result (least form until the
-// subsystem exists: made at start-up, its construction recorded, and its map-war flag).
+// subsystem exists: made at start-up, its construction recorded, its map-war flag and the stage of
+// its battle).
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,13 @@ public:
     int32_t isMapWar() const { return m_isMapWar; }
     void SetMapWar(int32_t mapWar) { m_isMapWar = mapWar; }
 
+    // The stage id of the running battle (its path finder's map-info file is that stage's).
+    uint32_t uiGetStageID() const { return m_uiStageID; }
+    void SetStageID(uint32_t stage) { m_uiStageID = stage; }
+
 private:
     int32_t m_isMapWar = 0;
+    uint32_t m_uiStageID = 0;
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

@@ -20,8 +20,8 @@ namespace tacs_init_test {
 class TacsInitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& table = CBtlMapManager::GetCellDepthTable();
-        for (int32_t i = 0; i < CBtlMapManager::kCellDepthNum; ++i) {
+        auto& table = btl_map_grid::GetCellDepthTable();
+        for (int32_t i = 0; i < btl_map_grid::kSquareNum; ++i) {
             table[i] = 3 * i + 1;
         }
         btl_obj_script::Clear();
@@ -31,7 +31,7 @@ protected:
         g_StandInJournal.Clear();
     }
     void TearDown() override {
-        auto& table = CBtlMapManager::GetCellDepthTable();
+        auto& table = btl_map_grid::GetCellDepthTable();
         for (int32_t& depth : table) {
             depth = 0;
         }
