@@ -93,13 +93,11 @@ Bytes PictureFile(uint32_t format, uint32_t log2W, uint32_t log2H, int32_t w, in
 // A depth picture's texel: the 24-bit depth in R, G, B, opaque.
 uint32_t dwDepthTexel(int32_t depth) { return 0xFF000000u | (static_cast<uint32_t>(depth) & 0xFFFFFFu); }
 
-// A map picture's pixel: the terrain's colour, a little darker on the squares' edges, with a small
-// grain so that the picture is not flat.
-uint32_t dwMapPixel(const std::vector<uint8_t>& terrain, int32_t sx, int32_t sy, bool edge, int32_t x, int32_t y)
+// A map picture's pixel: the terrain's colour, a little darker on the squares' edges.
+uint32_t dwMapPixel(const std::vector<uint8_t>& terrain, int32_t sx, int32_t sy, bool edge)
 {
     const uint32_t base = dwTerrainColour(terrain[static_cast<size_t>(sx) * kSquareSide + sy]);
-    const int32_t grain = static_cast<int32_t>((static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) % 9) - 4;
-    const int32_t shade = (edge ? -14 : 0) + grain;
+    const int32_t shade = edge ? -14 : 0;
     uint32_t out = 0xFF000000u;
     for (int32_t shift : {16, 8, 0}) {
         const int32_t c = std::clamp(static_cast<int32_t>(base >> shift & 0xFFu) + shade, 0, 255);
@@ -278,7 +276,7 @@ std::vector<SContentResource> BattleStageResources(uint32_t stage, const SStageD
     out.push_back({uiBmpFileID(stage), PictureFile(kG1TFormatBC1, 12, 12, kMapW, kMapH, [&](int32_t x, int32_t y) {
                        const int32_t sx = x / kBattlePixelsX;
                        const int32_t sy = y * 2 / 21;
-                       return dwMapPixel(design.terrain, sx, sy, x % kBattlePixelsX == 0 || (y * 2) % 21 < 2, x, y);
+                       return dwMapPixel(design.terrain, sx, sy, x % kBattlePixelsX == 0 || (y * 2) % 21 < 2);
                    })});
     out.push_back({uiDepthFileID(stage), PictureFile(kG1TFormatRGBA8, 10, 10, kMapW / 4, kMapH / 4, [](int32_t, int32_t y) {
                        return dwDepthTexel(nDepthAtRow(4 * y + 2));
@@ -318,7 +316,7 @@ std::vector<SContentResource> CityStageResources(uint32_t stage, const SStageDes
     out.push_back({uiBmpFileID(stage), PictureFile(kG1TFormatBC1, 11, 10, kCityW, kCityH, [&](int32_t x, int32_t y) {
                        const int32_t sx = x / 5;
                        const int32_t sy = y * kSquareSide / kCityH;
-                       return dwMapPixel(design.terrain, sx, sy, x % 5 == 0, x, y);
+                       return dwMapPixel(design.terrain, sx, sy, x % 5 == 0);
                    })});
     out.push_back({uiDepthFileID(stage), PictureFile(kG1TFormatRGBA8, 10, 9, kCityW / 2, kCityH / 2, [](int32_t, int32_t y) {
                        return dwDepthTexel(nDepthAtRow(2 * y + 1));
