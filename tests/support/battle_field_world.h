@@ -23,6 +23,7 @@
 #include "content_builder/btl_stage_content.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
+#include "support/test_heap.h"
 
 namespace battle_field_world {
 
@@ -36,9 +37,8 @@ public:
           m_pObjects(std::make_unique<CBtlObjManager>()),
           m_pUnits(std::make_unique<CUnitManager>()),
           m_pScene(std::make_unique<CBtlSceneManager>()),
-          m_pHeapMemory(new uint8_t[kHeapBytes])
+          m_Heap(kHeapBytes)
     {
-        m_Heap.Init(m_pHeapMemory.get(), kHeapBytes, 4, 4, 16);
         m_pSavedFinder = g_pBtlPathFinder;
         m_pSavedObjects = g_pBtlObjManager;
         m_pSavedUnits = g_pUnitManager;
@@ -67,10 +67,12 @@ public:
     CBattleFieldWorld& operator=(const CBattleFieldWorld&) = delete;
 
     CBtlPathFinder& Finder() { return *m_pFinder; }
+    // Node (nx, ny) of the grid.
+    SBtlPathNode& Node(int32_t nx, int32_t ny) { return *m_pFinder->psGetNode(nx, ny); }
     CBtlObjManager& Objects() { return *m_pObjects; }
     CUnitManager& Units() { return *m_pUnits; }
     CBtlSceneManager& Scene() { return *m_pScene; }
-    ovra::CMemoryAllocator& Heap() { return m_Heap; }
+    ovra::CMemoryAllocator& Heap() { return *m_Heap.pGet(); }
     // Unit id's formation (its id, side by id, commander set) and its commander soldier.
     CUnitFormation& Unit(int32_t id) { return m_aUnits[id]; }
     CUnitSoldier& Commander(int32_t id) { return m_aCommanders[id]; }
@@ -129,7 +131,7 @@ public:
     bool bBuild()
     {
         m_pFinder->Destroy();
-        return m_pFinder->bCreate(&m_Heap);
+        return m_pFinder->bCreate(m_Heap.pGet());
     }
     // Builds the grid with a map-info file read from bytes.
     bool bBuild(const std::vector<uint8_t>& mapInfo)
@@ -194,8 +196,7 @@ private:
     std::unique_ptr<CBtlObjManager> m_pObjects;
     std::unique_ptr<CUnitManager> m_pUnits;
     std::unique_ptr<CBtlSceneManager> m_pScene;
-    std::unique_ptr<uint8_t[]> m_pHeapMemory;
-    ovra::CMemoryAllocator m_Heap;
+    CTestHeap m_Heap;
     CBtlObjHeadQuarters m_aHeadQuarters[2];
     CBtlObjFort m_aForts[CBtlObjManager::kFortNum];
     CBtlObjDoor m_aGates[CBtlObjManager::kGateNum];

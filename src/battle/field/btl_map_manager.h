@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_map_stage_ids.h"
 #include "core/lowlib/geometry.h"
 #include "gamedata/data_index.h"
 #include "ui/framework/quor_sprite.h"
@@ -27,9 +28,9 @@ public:
     static constexpr int32_t kFullBmpWidth = 3072;
     static constexpr int32_t kFullBmpHeight = 2688;
     // Stage ids: battle stages 0..44, versus stages 45..49, city stages from 50.
-    static constexpr uint32_t kFirstVsStage = 45;
-    static constexpr uint32_t kFirstCityStage = 50;
-    static constexpr uint32_t kBattleStageNum = 45;
+    static constexpr uint32_t kFirstVsStage = btl_map_stage_ids::kFirstVsStage;
+    static constexpr uint32_t kFirstCityStage = btl_map_stage_ids::kFirstCityStage;
+    static constexpr uint32_t kBattleStageNum = btl_map_stage_ids::kBattleStageNum;
     static constexpr uint32_t kNoStage = 0xFFFFFFFFu;
     // The part sprites: 4 rows of 7 columns, row r and column c at index r x 7 + c.
     static constexpr int32_t kPartRows = 4;
@@ -58,9 +59,9 @@ public:
     int32_t nGetScreenHeight() const { return m_nScreenHeight; }
 
     // ---- stage ids and the stage's files ----
-    static bool bCityMapStageID(uint32_t stage) { return stage >= kFirstCityStage; }
-    static bool bVSBtlMapStageID(uint32_t stage) { return stage - kFirstVsStage < 5; }
-    static bool bVSOrgBtlMapStageID(uint32_t stage) { return stage - kFirstVsStage < 3; }
+    static bool bCityMapStageID(uint32_t stage) { return btl_map_stage_ids::isCity(stage); }
+    static bool bVSBtlMapStageID(uint32_t stage) { return btl_map_stage_ids::isVs(stage); }
+    static bool bVSOrgBtlMapStageID(uint32_t stage) { return btl_map_stage_ids::isFirstVs(stage); }
     // The map of a battle or versus stage (0..49): the 45 battle stages share 27 maps, versus
     // stages 45..49 use maps 0..4. 0 for any other id.
     static uint32_t uiStageIDToMapID(uint32_t stage);
@@ -186,6 +187,9 @@ private:
     // side units, and the attribute's diagonal.
     void PickTriangle(int32_t sx, int32_t sy, int32_t fx, int32_t fy, int32_t side, CNPOINT* a, CNPOINT* b,
                       CNPOINT* c, int32_t* u, int32_t* v) const;
+    // The logical size along one side: on a battle stage the full or the scaled size by the zoom mode,
+    // on a city stage the map bitmap's measure scaled to the city's logical layout.
+    int32_t nLogicalSide(EZoomMode zoom, int32_t full, int32_t scaled, int32_t cityLogical) const;
     // The rendered position of a grid point for the zoom mode, raw on a city stage or without a stage.
     CNPOINT ptRenderd(EZoomMode zoom, const CNPOINT& point, EGridType type) const;
     // The part sprites' city layout: the tile of row r, column c placed for the scroll.

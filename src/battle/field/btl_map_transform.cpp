@@ -187,26 +187,25 @@ int32_t CBtlMapManager::MapBmpToMeter(EZoomMode zoom, CNPOINT* metres, const CNP
     return 1;
 }
 
-int32_t CBtlMapManager::GetCxMapBmp2(EZoomMode zoom) const
+int32_t CBtlMapManager::nLogicalSide(EZoomMode zoom, int32_t full, int32_t scaled, int32_t cityLogical) const
 {
     if (!bCityMapStageID(m_uiStageID)) {
-        return zoom == 0 ? kFullBmpWidth : m_nScaledWidth;
+        return zoom == 0 ? full : scaled;
     }
     if (m_nScreenHeight * 4 > m_nScreenWidth * 3) {
-        return m_nMapBmpHeight * kCityLogicalWidth / kCityNarrowLayoutHeight;
+        return m_nMapBmpHeight * cityLogical / kCityNarrowLayoutHeight;
     }
-    return m_nMapBmpWidth * kCityLogicalWidth / kCityLayoutWidth;
+    return m_nMapBmpWidth * cityLogical / kCityLayoutWidth;
+}
+
+int32_t CBtlMapManager::GetCxMapBmp2(EZoomMode zoom) const
+{
+    return nLogicalSide(zoom, kFullBmpWidth, m_nScaledWidth, kCityLogicalWidth);
 }
 
 int32_t CBtlMapManager::GetCyMapBmp2(EZoomMode zoom) const
 {
-    if (!bCityMapStageID(m_uiStageID)) {
-        return zoom == 0 ? kFullBmpHeight : m_nScaledHeight;
-    }
-    if (m_nScreenHeight * 4 > m_nScreenWidth * 3) {
-        return m_nMapBmpHeight * kCityLogicalHeight / kCityNarrowLayoutHeight;
-    }
-    return m_nMapBmpWidth * kCityLogicalHeight / kCityLayoutWidth;
+    return nLogicalSide(zoom, kFullBmpHeight, m_nScaledHeight, kCityLogicalHeight);
 }
 
 void CBtlMapManager::Update(const CNPOINT& focus)

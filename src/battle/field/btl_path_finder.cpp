@@ -30,6 +30,9 @@ constexpr int32_t kInsideFirst = 1;
 constexpr int32_t kInsideLast = CBtlPathFinder::kNodeSide - 2;
 // Nodes whose step levels differ this much lie in each other's check zones.
 constexpr uint32_t kStepCheckDifference = 2;
+// The lengths of a straight and a diagonal step between neighbours' centres (the norm's own).
+constexpr uint32_t kStraightStep = 51200;
+constexpr uint32_t kDiagonalStep = 72406;
 // The cost factors of middle- and high-cost nodes.
 constexpr uint32_t kMiddleCostFactor = 8;
 constexpr uint32_t kHighCostFactor = 256;
@@ -73,6 +76,7 @@ bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
     std::fill(std::begin(m_awAreaToNode), std::end(m_awAreaToNode), uint16_t{0});
     std::fill(std::begin(m_abyAreaDistance), std::end(m_abyAreaDistance), uint8_t{0});
     m_PathLog.Clear();
+    m_nSearchedNum = 0;
     if (!m_Pool.bCreate(allocator)) {
         return false;
     }
@@ -218,16 +222,6 @@ void CBtlPathFinder::UpdateOutsideCastle()
             m_aNodes[i].uiFlags |= SBtlPathNode::kFlagOutsideCastle;
         }
     }
-}
-
-SBtlPathNode* CBtlPathFinder::psGetNode(int32_t nx, int32_t ny)
-{
-    return nx >= 0 && nx < kNodeSide && ny >= 0 && ny < kNodeSide ? &m_aNodes[nx * kNodeSide + ny] : nullptr;
-}
-
-const SBtlPathNode* CBtlPathFinder::psGetNode(int32_t nx, int32_t ny) const
-{
-    return nx >= 0 && nx < kNodeSide && ny >= 0 && ny < kNodeSide ? &m_aNodes[nx * kNodeSide + ny] : nullptr;
 }
 
 SBtlPathNode* CBtlPathFinder::psGetNodeOfSquare(const CNPOINT& square)
@@ -380,7 +374,14 @@ uint32_t CBtlPathFinder::unGetNodeCost(const SBtlPathNode* from, const SBtlPathN
                                        uint32_t flags) const
 {
     using namespace btl_path_finder;
-    const uint32_t distance = unGetHeuristic(ptNodeCentre(*from), ptNodeCentre(*to));
+    // Neighbours' centres lie 51,200 apart, or 72,406 by the norm on a diagonal; others are measured.
+    const int32_t dx = to->nX - from->nX;
+    const int32_t dy = to->nY - from->nY;
+    const bool neighbours = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+    const uint32_t distance = !neighbours ? unGetHeuristic(ptNodeCentre(*from), ptNodeCentre(*to))
+                              : dx != 0 && dy != 0 ? kDiagonalStep
+                              : dx != 0 || dy != 0 ? kStraightStep
+                                                   : 0;
     if (bIsHighCost(to, unit, flags)) {
         return kHighCostFactor * distance;
     }

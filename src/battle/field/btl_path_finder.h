@@ -91,8 +91,14 @@ public:
 
     // ---- nodes and positions ----
     // Node (nx, ny), null off the grid.
-    SBtlPathNode* psGetNode(int32_t nx, int32_t ny);
-    const SBtlPathNode* psGetNode(int32_t nx, int32_t ny) const;
+    SBtlPathNode* psGetNode(int32_t nx, int32_t ny)
+    {
+        return nx >= 0 && nx < kNodeSide && ny >= 0 && ny < kNodeSide ? &m_aNodes[nx * kNodeSide + ny] : nullptr;
+    }
+    const SBtlPathNode* psGetNode(int32_t nx, int32_t ny) const
+    {
+        return nx >= 0 && nx < kNodeSide && ny >= 0 && ny < kNodeSide ? &m_aNodes[nx * kNodeSide + ny] : nullptr;
+    }
     // The node of a map square or of a position in millimetres, clamped to the grid.
     SBtlPathNode* psGetNodeOfSquare(const CNPOINT& square);
     const SBtlPathNode* psGetNodeOfSquare(const CNPOINT& square) const;
@@ -193,6 +199,8 @@ private:
     };
     void PushOpen(SBtlPathNode* node);
     SBtlPathNode* psPopOpen();
+    // The tier rules of a step: onto tier 1 only from its ring, onto tier 2 only from tier 1.
+    static bool bTierAllows(const SBtlPathNode* from, const SBtlPathNode* to);
     // Whether a walk may step from one node into the next: the tier rules, then enterability from the
     // level of the node it comes from.
     bool bMayStep(const SBtlPathNode* from, const SBtlPathNode* to, const CUnitFormation* unit, uint32_t flags) const;
@@ -209,6 +217,20 @@ private:
     static bool bFail(SBtlPath* path, int32_t keep);
     // The gate on a node's square, or null.
     const CBtlObjDoor* pcGateOf(const SBtlPathNode* node) const;
+    // A walk along the line from one node towards another, sample by sample from the first (2n steps,
+    // 3n from a check zone), the level following each sample passed: where it stopped (at the first
+    // refused sample, or with stopWhenRefused false the first enterable one; null when it ran to the
+    // end), the sample before that, and the level it reached.
+    struct SLineWalk {
+        const SBtlPathNode* psStop;
+        const SBtlPathNode* psBefore;
+        EGridLevel eLevel;
+    };
+    SLineWalk WalkLine(const SBtlPathNode& from, const SBtlPathNode& to, const CUnitFormation* unit, uint32_t flags,
+                       bool stopWhenRefused) const;
+    // The flags of the check-zone samples of the line from a to b (samples first to the last), only
+    // the sight-blocking flag when one blocks the sight; all bits set when a and b lie in one node.
+    uint32_t uiZoneFlagsAlong(const SBtlPathNode& a, const SBtlPathNode& b, int32_t first) const;
     // The area of a node from the node-to-area table; -1 outside the distance table.
     int32_t nAreaOf(const SBtlPathNode* node) const;
 
@@ -226,6 +248,9 @@ private:
     SOpenEntry m_aOpen[kNodeNum] = {};
     int32_t m_nOpenNum = 0;
     uint32_t m_uiOpenOrder = 0;
+    // The nodes the last search opened (each once): the only ones whose search fields are not 0.
+    SBtlPathNode* m_apSearched[kNodeNum] = {};
+    int32_t m_nSearchedNum = 0;
 };
 
 // The one battle path finder of the program, made by start-up; null until then.

@@ -8,8 +8,22 @@
 
 namespace btl_path_list {
 
-// Every list takes its elements from the program's path finder's pool.
+// Every list takes its elements from the program's path finder's pool, and the nodes of positions
+// from its grid.
 CBtlPathListElemPool* pPool() { return g_pBtlPathFinder != nullptr ? &g_pBtlPathFinder->rGetPool() : nullptr; }
+SBtlPathNode* psNodeOf(const CNPOINT& position)
+{
+    return g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->psGetNodeOfMilliMeter(position) : nullptr;
+}
+
+// An element added for a position, the position set; null as it came.
+SBtlPathListElem* psPlaced(SBtlPathListElem* element, const CNPOINT& position)
+{
+    if (element != nullptr) {
+        element->ptPos = position;
+    }
+    return element;
+}
 
 }  // namespace btl_path_list
 
@@ -97,48 +111,37 @@ SBtlPathListElem* CBtlPathList::psLinkAfter(SBtlPathListElem* prev, SBtlPathList
     return element;
 }
 
-SBtlPathListElem* CBtlPathList::AddAtHead(SBtlPathNode* node, const CNPOINT& point)
+SBtlPathListElem* CBtlPathList::psTake(SBtlPathNode* node, const CNPOINT& point)
 {
     CBtlPathListElemPool* pool = btl_path_list::pPool();
     SBtlPathListElem* element = pool != nullptr && node != nullptr ? pool->GetFreeNode() : nullptr;
-    if (element == nullptr) {
-        return nullptr;
+    if (element != nullptr) {
+        element->ptPoint = point;
+        element->psNode = node;
     }
-    element->ptPoint = point;
-    element->psNode = node;
-    return psLinkAfter(&m_Head, element);
+    return element;
+}
+
+SBtlPathListElem* CBtlPathList::AddAtHead(SBtlPathNode* node, const CNPOINT& point)
+{
+    SBtlPathListElem* element = psTake(node, point);
+    return element != nullptr ? psLinkAfter(&m_Head, element) : nullptr;
 }
 
 SBtlPathListElem* CBtlPathList::AddAtTail(SBtlPathNode* node, const CNPOINT& point)
 {
-    CBtlPathListElemPool* pool = btl_path_list::pPool();
-    SBtlPathListElem* element = pool != nullptr && node != nullptr ? pool->GetFreeNode() : nullptr;
-    if (element == nullptr) {
-        return nullptr;
-    }
-    element->ptPoint = point;
-    element->psNode = node;
-    return psLinkAfter(m_psTail, element);
+    SBtlPathListElem* element = psTake(node, point);
+    return element != nullptr ? psLinkAfter(m_psTail, element) : nullptr;
 }
 
 SBtlPathListElem* CBtlPathList::AddAtHead(const CNPOINT& position, const CNPOINT& point)
 {
-    SBtlPathListElem* element =
-        g_pBtlPathFinder != nullptr ? AddAtHead(g_pBtlPathFinder->psGetNodeOfMilliMeter(position), point) : nullptr;
-    if (element != nullptr) {
-        element->ptPos = position;
-    }
-    return element;
+    return btl_path_list::psPlaced(AddAtHead(btl_path_list::psNodeOf(position), point), position);
 }
 
 SBtlPathListElem* CBtlPathList::AddAtTail(const CNPOINT& position, const CNPOINT& point)
 {
-    SBtlPathListElem* element =
-        g_pBtlPathFinder != nullptr ? AddAtTail(g_pBtlPathFinder->psGetNodeOfMilliMeter(position), point) : nullptr;
-    if (element != nullptr) {
-        element->ptPos = position;
-    }
-    return element;
+    return btl_path_list::psPlaced(AddAtTail(btl_path_list::psNodeOf(position), point), position);
 }
 
 SBtlPathListElem* CBtlPathList::psGetNodeAt(int32_t index) const

@@ -92,6 +92,8 @@ public:
     bool isEmpty() const { return m_nCount == 0; }
 
 private:
+    // An element of the pool with its node and point; null without a node or when the pool has none.
+    static SBtlPathListElem* psTake(SBtlPathNode* node, const CNPOINT& point);
     // Links a taken element in after prev.
     SBtlPathListElem* psLinkAfter(SBtlPathListElem* prev, SBtlPathListElem* element);
 

@@ -40,6 +40,9 @@ constexpr int32_t kRestrictedRange = 6 * CBtlPathFinder::kSquareMilliMeter;
 
 EGridLevel eLevel(const SBtlPathNode& node) { return static_cast<EGridLevel>(node.uiStepLevel); }
 
+// What uiZoneFlagsAlong answers for ends within one node: no line to look along.
+constexpr uint32_t kLineTooShort = 0xFFFFFFFFu;
+
 // Whether the viewing side sees what stands on a node: the first unit of the list of all units that
 // still counts and stands there decides; true when there is none.
 bool bShownToViewSide(uint32_t standing)
@@ -59,28 +62,41 @@ bool bShownToViewSide(uint32_t standing)
 
 using namespace btl_path_query;
 
+CBtlPathFinder::SLineWalk CBtlPathFinder::WalkLine(const SBtlPathNode& from, const SBtlPathNode& to,
+                                                    const CUnitFormation* unit, uint32_t flags,
+                                                    bool stopWhenRefused) const
+{
+    SLineWalk walk{nullptr, nullptr, eLevel(from)};
+    const SLine line(from, to);
+    const int32_t m = line.nSteps(from.isInCheckZone());
+    for (int32_t i = 1; i <= m; ++i) {
+        const CNPOINT s = line.ptSample(i, m);
+        const SBtlPathNode* node = psGetNode(s.x, s.y);
+        if (bIsUnenterableWithFlag(node, unit, flags, walk.eLevel) == stopWhenRefused) {
+            walk.psStop = node;
+            return walk;
+        }
+        walk.psBefore = node;
+        walk.eLevel = eLevel(*node);
+    }
+    return walk;
+}
+
 bool CBtlPathFinder::bIsCrossUnenterable(const CNPOINT& a, const CNPOINT& b, CNPOINT* out, const CUnitFormation* unit,
                                          uint32_t flags) const
 {
     const SBtlPathNode& from = *psGetNodeOfMilliMeter(a);
     const SBtlPathNode& to = *psGetNodeOfMilliMeter(b);
-    EGridLevel level = eLevel(from);
-    const SLine line(from, to);
-    if (line.nNorm == 0) {
-        return bIsUnenterableWithFlag(&from, unit, flags, level);
+    if (SLine(from, to).nNorm == 0) {
+        return bIsUnenterableWithFlag(&from, unit, flags, eLevel(from));
     }
-    const int32_t m = line.nSteps(from.isInCheckZone());
-    for (int32_t i = 1; i <= m; ++i) {
-        const CNPOINT s = line.ptSample(i, m);
-        const SBtlPathNode& node = *psGetNode(s.x, s.y);
-        if (bIsUnenterableWithFlag(&node, unit, flags, level)) {
-            *out = ptNodeCorner(node);
-            return true;
-        }
-        level = eLevel(node);
+    const SLineWalk walk = WalkLine(from, to, unit, flags, true);
+    if (walk.psStop != nullptr) {
+        *out = ptNodeCorner(*walk.psStop);
+        return true;
     }
     *out = b;
-    return bIsUnenterableWithFlag(&to, unit, flags, level);
+    return bIsUnenterableWithFlag(&to, unit, flags, walk.eLevel);
 }
 
 bool CBtlPathFinder::bIsCrossUnenterableForSoldier(const CNPOINT& a, const CNPOINT& b, const CUnitFormation* unit,
@@ -107,21 +123,11 @@ CNPOINT CBtlPathFinder::ptSearchEnterable(const CNPOINT& p, const CNPOINT& r, co
 {
     const SBtlPathNode& from = *psGetNodeOfMilliMeter(p);
     const SBtlPathNode& to = *psGetNodeOfMilliMeter(r);
-    EGridLevel level = eLevel(from);
-    const SLine line(from, to);
-    if (line.nNorm == 0 || !bIsUnenterableWithFlag(&from, unit, flags, level)) {
+    if (SLine(from, to).nNorm == 0 || !bIsUnenterableWithFlag(&from, unit, flags, eLevel(from))) {
         return p;
     }
-    const int32_t m = line.nSteps(from.isInCheckZone());
-    for (int32_t i = 1; i <= m; ++i) {
-        const CNPOINT s = line.ptSample(i, m);
-        const SBtlPathNode& node = *psGetNode(s.x, s.y);
-        if (!bIsUnenterableWithFlag(&node, unit, flags, level)) {
-            return ptNodeCorner(node);
-        }
-        level = eLevel(node);
-    }
-    return r;
+    const SLineWalk walk = WalkLine(from, to, unit, flags, false);
+    return walk.psStop != nullptr ? ptNodeCorner(*walk.psStop) : r;
 }
 
 CNPOINT CBtlPathFinder::ptSearchEnterableReverse(const CNPOINT& a, const CNPOINT& b, const CUnitFormation* unit,
@@ -129,23 +135,14 @@ CNPOINT CBtlPathFinder::ptSearchEnterableReverse(const CNPOINT& a, const CNPOINT
 {
     const SBtlPathNode& from = *psGetNodeOfMilliMeter(a);
     const SBtlPathNode& to = *psGetNodeOfMilliMeter(b);
-    EGridLevel level = eLevel(from);
-    const SLine line(from, to);
-    if (line.nNorm == 0) {
+    if (SLine(from, to).nNorm == 0) {
         return a;
     }
-    CNPOINT last = b;
-    const int32_t m = line.nSteps(from.isInCheckZone());
-    for (int32_t i = 1; i <= m; ++i) {
-        const CNPOINT s = line.ptSample(i, m);
-        const SBtlPathNode& node = *psGetNode(s.x, s.y);
-        if (bIsUnenterableWithFlag(&node, unit, flags, level)) {
-            return last;
-        }
-        last = ptNodeCorner(node);
-        level = eLevel(node);
+    const SLineWalk walk = WalkLine(from, to, unit, flags, true);
+    if (walk.psStop == nullptr) {
+        return a;
     }
-    return a;
+    return walk.psBefore != nullptr ? ptNodeCorner(*walk.psBefore) : b;
 }
 
 CNPOINT CBtlPathFinder::ptSearchEntarableAround(const CNPOINT& p, const CUnitFormation* unit, uint32_t flags) const
@@ -269,32 +266,17 @@ bool CBtlPathFinder::bAcceptDirectAttack(const CUnitSoldier* a, const CUnitSoldi
     if (from == nullptr || to == nullptr) {
         return false;
     }
-    if (from == to) {
+    const uint32_t met = uiZoneFlagsAlong(*from, *to, 1);
+    if (from == to || met == kLineTooShort) {
         return true;
     }
-    const SLine line(*from, *to);
-    if (line.nNorm == 0) {
-        return true;
-    }
-    const int32_t m = line.nSteps(from->isInCheckZone() || to->isInCheckZone());
-    bool tier = false;
-    bool restricted = false;
-    for (int32_t i = 1; i <= m; ++i) {
-        const CNPOINT s = line.ptSample(i, m);
-        const SBtlPathNode& node = *psGetNode(s.x, s.y);
-        if (!node.isInCheckZone()) {
-            continue;
-        }
-        if (node.isFlag(N::kFlagSightBlocking)) {
-            return false;
-        }
-        tier = tier || node.isFlag(N::kFlagTierPassage);
-        restricted = restricted || node.isFlag(N::kFlagRestricted);
-    }
-    if (tier && !from->isFlag(N::kFlagTierPassage) && !to->isFlag(N::kFlagTierPassage)) {
+    if ((met & N::kFlagSightBlocking) != 0) {
         return false;
     }
-    if (restricted && !from->isFlag(N::kFlagRestricted) && !to->isFlag(N::kFlagRestricted)) {
+    if ((met & N::kFlagTierPassage) != 0 && !from->isFlag(N::kFlagTierPassage) && !to->isFlag(N::kFlagTierPassage)) {
+        return false;
+    }
+    if ((met & N::kFlagRestricted) != 0 && !from->isFlag(N::kFlagRestricted) && !to->isFlag(N::kFlagRestricted)) {
         return false;
     }
     return std::abs(static_cast<int32_t>(from->uiStepLevel) - static_cast<int32_t>(to->uiStepLevel)) <= 1;
@@ -305,29 +287,14 @@ bool CBtlPathFinder::bAcceptIndirectAttack(const SBtlPathNode* a, const SBtlPath
     if (a == nullptr || b == nullptr) {
         return false;
     }
-    if (a == b) {
+    const uint32_t met = uiZoneFlagsAlong(*a, *b, 0);
+    if (a == b || met == kLineTooShort) {
         return true;
     }
-    const SLine line(*a, *b);
-    if (line.nNorm == 0) {
-        return true;
+    if ((met & N::kFlagSightBlocking) != 0) {
+        return false;
     }
-    const int32_t m = line.nSteps(a->isInCheckZone() || b->isInCheckZone());
-    bool tier = false;
-    bool barrier = false;
-    for (int32_t i = 0; i <= m; ++i) {
-        const CNPOINT s = line.ptSample(i, m);
-        const SBtlPathNode& node = *psGetNode(s.x, s.y);
-        if (!node.isInCheckZone()) {
-            continue;
-        }
-        if (node.isFlag(N::kFlagSightBlocking)) {
-            return false;
-        }
-        tier = tier || node.isFlag(N::kFlagTierPassage);
-        barrier = barrier || node.isFlag(N::kFlagRestricted | N::kFlagGate);
-    }
-    if (tier) {
+    if ((met & N::kFlagTierPassage) != 0) {
         const auto height = [](const SBtlPathNode& node) {
             const int32_t index = (node.nX + kFirstSquare) * btl_map_grid::kGridSide + node.nY + kFirstSquare;
             return btl_map_grid::GetHeightTable()[index < btl_map_grid::kGridPointNum ? index : 0];
@@ -336,6 +303,7 @@ bool CBtlPathFinder::bAcceptIndirectAttack(const SBtlPathNode* a, const SBtlPath
             return false;
         }
     }
+    const bool barrier = (met & (N::kFlagRestricted | N::kFlagGate)) != 0;
     const bool restrictedEnd = a->isFlag(N::kFlagRestricted) || b->isFlag(N::kFlagRestricted);
     const uint8_t regionA = a->pbyRegion != nullptr ? *a->pbyRegion : 0;
     const uint8_t regionB = b->pbyRegion != nullptr ? *b->pbyRegion : 0;
@@ -367,6 +335,28 @@ bool CBtlPathFinder::bAcceptIndirectAttackYarihei(const CUnitSoldier* a, const C
     const SBtlPathNode* from = a != nullptr ? a->psGetBtlPathNode() : nullptr;
     const SBtlPathNode* to = b != nullptr ? b->psGetBtlPathNode() : nullptr;
     return from != nullptr && to != nullptr && from->isFlag(N::kFlagRestricted) && !to->isFlag(N::kFlagRestricted);
+}
+
+uint32_t CBtlPathFinder::uiZoneFlagsAlong(const SBtlPathNode& a, const SBtlPathNode& b, int32_t first) const
+{
+    const SLine line(a, b);
+    if (line.nNorm == 0) {
+        return kLineTooShort;
+    }
+    const int32_t m = line.nSteps(a.isInCheckZone() || b.isInCheckZone());
+    uint32_t met = 0;
+    for (int32_t i = first; i <= m; ++i) {
+        const CNPOINT s = line.ptSample(i, m);
+        const SBtlPathNode& node = *psGetNode(s.x, s.y);
+        if (!node.isInCheckZone()) {
+            continue;
+        }
+        if (node.isFlag(N::kFlagSightBlocking)) {
+            return N::kFlagSightBlocking;
+        }
+        met |= node.uiFlags;
+    }
+    return met;
 }
 
 int32_t CBtlPathFinder::nAreaOf(const SBtlPathNode* node) const

@@ -31,6 +31,7 @@ using namespace btl_path_search;
 void CBtlPathFinder::PushOpen(SBtlPathNode* node)
 {
     node->uiFlags |= N::kFlagOpen;
+    m_apSearched[m_nSearchedNum++] = node;
     int32_t at = m_nOpenNum++;
     const SOpenEntry entry = {node->uiG + node->uiH, m_uiOpenOrder++, node};
     while (at > 0) {
@@ -74,22 +75,25 @@ SBtlPathNode* CBtlPathFinder::psPopOpen()
     return top;
 }
 
+bool CBtlPathFinder::bTierAllows(const SBtlPathNode* from, const SBtlPathNode* to)
+{
+    return (!to->isFlag(N::kFlagTier1) || from->isFlag(N::kFlagTier1Ring)) &&
+           (!to->isFlag(N::kFlagTier2) || from->isFlag(N::kFlagTier1));
+}
+
 bool CBtlPathFinder::bMayStep(const SBtlPathNode* from, const SBtlPathNode* to, const CUnitFormation* unit,
                               uint32_t flags) const
 {
-    if (to->isFlag(N::kFlagTier1) && !from->isFlag(N::kFlagTier1Ring)) {
-        return false;
-    }
-    if (to->isFlag(N::kFlagTier2) && !from->isFlag(N::kFlagTier1)) {
-        return false;
-    }
-    return !bIsUnenterableWithFlag(to, unit, flags | kPathStepLevels, static_cast<EGridLevel>(from->uiStepLevel));
+    return bTierAllows(from, to) &&
+           !bIsUnenterableWithFlag(to, unit, flags | kPathStepLevels, static_cast<EGridLevel>(from->uiStepLevel));
 }
 
 bool CBtlPathFinder::bSearch(SBtlPathNode* start, const SBtlPathNode* goal, const CNPOINT& goalUsed,
                              CUnitFormation* unit, uint32_t flags)
 {
-    for (SBtlPathNode& node : m_aNodes) {
+    // Every node's search fields back to 0: only the nodes the last search opened hold any.
+    for (int32_t i = 0; i < m_nSearchedNum; ++i) {
+        SBtlPathNode& node = *m_apSearched[i];
         node.uiStepCost = 0;
         node.uiG = 0;
         node.uiH = 0;
@@ -97,6 +101,7 @@ bool CBtlPathFinder::bSearch(SBtlPathNode* start, const SBtlPathNode* goal, cons
         node.psParent = nullptr;
         node.uiFlags &= ~(N::kFlagOpen | N::kFlagClosed);
     }
+    m_nSearchedNum = 0;
     m_nOpenNum = 0;
     m_uiOpenOrder = 0;
     PushOpen(start);
@@ -106,21 +111,26 @@ bool CBtlPathFinder::bSearch(SBtlPathNode* start, const SBtlPathNode* goal, cons
         }
         current->uiFlags |= N::kFlagClosed;
         const EGridLevel level = static_cast<EGridLevel>(current->uiStepLevel);
+        // Each neighbour's enterability once: it decides both whether only straight steps are taken
+        // and which neighbours are expanded.
+        SBtlPathNode* near[kNeighbourNum];
+        bool refused[kNeighbourNum];
         bool straightOnly = (flags & kPathNoDiagonal) != 0 || current->isFlag(N::kFlagSlow);
-        for (int32_t k = 0; k < kNeighbourNum && !straightOnly; ++k) {
-            const SBtlPathNode* near = psGetNode(current->nX + kNeighbours[k].x, current->nY + kNeighbours[k].y);
-            straightOnly = near != nullptr && bIsUnenterableWithFlag(near, unit, flags | kPathStepLevels, level);
+        for (int32_t k = 0; k < kNeighbourNum; ++k) {
+            near[k] = psGetNode(current->nX + kNeighbours[k].x, current->nY + kNeighbours[k].y);
+            refused[k] = near[k] == nullptr || bIsUnenterableWithFlag(near[k], unit, flags | kPathStepLevels, level);
+            straightOnly = straightOnly || (near[k] != nullptr && refused[k]);
         }
         for (int32_t k = 0; k < kNeighbourNum; k += straightOnly ? 2 : 1) {
-            SBtlPathNode* near = psGetNode(current->nX + kNeighbours[k].x, current->nY + kNeighbours[k].y);
-            if (near == nullptr || near->isFlag(N::kFlagOpen | N::kFlagClosed) || !bMayStep(current, near, unit, flags)) {
+            SBtlPathNode* next = near[k];
+            if (refused[k] || next->isFlag(N::kFlagOpen | N::kFlagClosed) || !bTierAllows(current, next)) {
                 continue;
             }
-            near->uiStepCost = unGetNodeCost(current, near, unit, flags);
-            near->uiH = unGetHeuristic(ptNodeCentre(*near), goalUsed);
-            near->uiG = current->uiG + near->uiStepCost;
-            near->psParent = current;
-            PushOpen(near);
+            next->uiStepCost = unGetNodeCost(current, next, unit, flags);
+            next->uiH = unGetHeuristic(ptNodeCentre(*next), goalUsed);
+            next->uiG = current->uiG + next->uiStepCost;
+            next->psParent = current;
+            PushOpen(next);
         }
     }
     return false;

@@ -16,6 +16,7 @@
 #include "core/resource/resource_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
+#include "support/test_heap.h"
 #include "ui/framework/window_system.h"
 
 namespace btl_map_manager_test {
@@ -123,8 +124,7 @@ protected:
     void SetUp() override
     {
         ResourceFixture::SetUp();
-        m_pSurfaceMemory.reset(new uint8_t[kSurfaceHeapBytes]);
-        ASSERT_TRUE(m_Surfaces.Init(m_pSurfaceMemory.get(), kSurfaceHeapBytes, 4, 4, 16));
+        ASSERT_TRUE(m_Surfaces.isReady());
         m_Map.Init(1280, 720);
     }
     void TearDown() override
@@ -134,7 +134,7 @@ protected:
         if (m_bDisplay) {
             g_WindowSystem.Destroy();
         }
-        EXPECT_EQ(m_Surfaces.GetUsedSize(), 0u) << "a picture was not given back";
+        EXPECT_EQ(m_Surfaces.pGet()->GetUsedSize(), 0u) << "a picture was not given back";
         ResourceFixture::TearDown();
     }
     // The bundles hold the files given.
@@ -153,11 +153,10 @@ protected:
     }
     bool bLoad(uint32_t stage, EZoomMode zoom, int32_t withSurfaces)
     {
-        return m_Map.CreateStageData(zoom, stage, &m_Surfaces, nullptr, withSurfaces, 1);
+        return m_Map.CreateStageData(zoom, stage, m_Surfaces.pGet(), nullptr, withSurfaces, 1);
     }
 
-    std::unique_ptr<uint8_t[]> m_pSurfaceMemory;
-    ovra::CMemoryAllocator m_Surfaces;
+    CTestHeap m_Surfaces{kSurfaceHeapBytes};
     CBtlMapManager m_Map;
     bool m_bDisplay = false;
 };
@@ -294,7 +293,7 @@ TEST_F(MapManagerTest, ABattleStagesPicturesMakeItsMapSprite)
     EXPECT_EQ(m_Map.uiGetStageID(), M::kNoStage);
     EXPECT_EQ(m_Map.pGetMapBmp(), nullptr);
     EXPECT_FALSE(sprite.isCreated());
-    EXPECT_EQ(m_Surfaces.GetUsedSize(), 0u);
+    EXPECT_EQ(m_Surfaces.pGet()->GetUsedSize(), 0u);
 
     // Without its depth bitmap the map still shows, against no depth.
     TermResManager();
@@ -348,6 +347,36 @@ TEST_F(MapManagerTest, ACityMapIsDrawnInTiles)
     EXPECT_EQ(m_Map.rGetPartSprite(0).rcGetArea().x, 0 + (1920 - 1280) / 2 - 320);
     EXPECT_EQ(m_Map.rGetPartSprite(7).rcGetArea().y, 256 + (1681 - 720) / 2 - 480);
     EXPECT_FALSE(m_Map.rGetPartSprite(7).isVisible());
+
+    // A screen wider and taller than the tiles reach uses every tile and no more (before, the columns
+    // and rows counted past the array of 4 x 7 sprites).
+    Display(1920, 1080);
+    ASSERT_TRUE(bLoad(54, static_cast<EZoomMode>(1), 1));
+    EXPECT_EQ(m_Map.nGetPartColumns(), 7);
+    EXPECT_EQ(m_Map.nGetPartRows(), 4);
+    m_Map.Update(CNPOINT(0, 0));
+    m_Map.DestroyStageData();
+    Display(1280, 720);
+}
+
+// A stage loaded over another gives the earlier stage's pictures back and shows its own (before, the
+// surfaces held refused the new pictures and the old map went on showing).
+TEST_F(MapManagerTest, AStageLoadedOverAnotherShowsItsOwnPictures)
+{
+    std::vector<SContentResource> files = StageFiles(0);
+    for (const SContentResource& r : StageFiles(54)) {
+        files.push_back(r);
+    }
+    Start(files);
+    Display(1280, 720);
+    ASSERT_TRUE(bLoad(0, static_cast<EZoomMode>(0), 1));
+    ASSERT_NE(m_Map.pGetMapBmp(), nullptr);
+    EXPECT_EQ(m_Map.pGetMapBmp()->nGetWidth(), 4096);
+    ASSERT_TRUE(bLoad(54, static_cast<EZoomMode>(1), 1));
+    ASSERT_NE(m_Map.pGetMapBmp(), nullptr);
+    EXPECT_EQ(m_Map.pGetMapBmp()->nGetWidth(), 2048);
+    EXPECT_EQ(m_Map.pGetDepthBmp()->nGetWidth(), 1024);
+    EXPECT_EQ(m_Map.pGetDepthBmp()->nGetHeight(), 512);
 }
 
 }  // namespace btl_map_manager_test

@@ -21,7 +21,7 @@ constexpr uint32_t kNoFlags = 0;
 class PathGridTest : public ::testing::Test {
 protected:
     // Node (nx, ny) of the built grid.
-    SBtlPathNode& Node(int32_t nx, int32_t ny) { return *m_World.Finder().psGetNode(nx, ny); }
+    SBtlPathNode& Node(int32_t nx, int32_t ny) { return m_World.Node(nx, ny); }
     bool bRefused(int32_t nx, int32_t ny, const CUnitFormation* unit, uint32_t flags, int32_t level = 0)
     {
         return m_World.Finder().bIsUnenterableWithFlag(&Node(nx, ny), unit, flags, static_cast<EGridLevel>(level));

@@ -17,13 +17,13 @@ using battle_field_world::CBattleFieldWorld;
 
 constexpr uint32_t kNoFlags = 0;
 
-CNPOINT ptAt(int32_t nx, int32_t ny) { return CBattleFieldWorld::ptCentre(nx, ny); }
+constexpr auto ptAt = &CBattleFieldWorld::ptCentre;
 CNPOINT ptCorner(int32_t nx, int32_t ny) { return CNPOINT((nx + 64) * 51200, (ny + 64) * 51200); }
 
 class PathQueryTest : public ::testing::Test {
 protected:
     CBtlPathFinder& Finder() { return m_World.Finder(); }
-    SBtlPathNode& Node(int32_t nx, int32_t ny) { return *m_World.Finder().psGetNode(nx, ny); }
+    SBtlPathNode& Node(int32_t nx, int32_t ny) { return m_World.Node(nx, ny); }
     void Build() { ASSERT_TRUE(m_World.bBuild()); }
     // A soldier standing on node (nx, ny).
     CUnitSoldier& Soldier(int32_t n, int32_t nx, int32_t ny)

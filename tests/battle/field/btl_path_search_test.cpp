@@ -20,7 +20,7 @@ using battle_field_world::CBattleFieldWorld;
 
 constexpr uint32_t kNoFlags = 0;
 
-CNPOINT ptAt(int32_t nx, int32_t ny) { return CBattleFieldWorld::ptCentre(nx, ny); }
+constexpr auto ptAt = &CBattleFieldWorld::ptCentre;
 
 // The nodes of a list as grid coordinates.
 std::vector<CNPOINT> Nodes(const CBtlPathList& list)
@@ -36,7 +36,7 @@ class PathSearchTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_World.bBuild()); }
     CBtlPathFinder& Finder() { return m_World.Finder(); }
-    SBtlPathNode& Node(int32_t nx, int32_t ny) { return *m_World.Finder().psGetNode(nx, ny); }
+    SBtlPathNode& Node(int32_t nx, int32_t ny) { return m_World.Node(nx, ny); }
     void Rebuild() { ASSERT_TRUE(m_World.bBuild()); }
 
     CBattleFieldWorld m_World;

@@ -17,6 +17,7 @@
 #include "content_builder/btl_stage_content.h"
 #include "platform/gx2/gl/display_gl_fixture.h"
 #include "support/battle_field_world.h"
+#include "support/test_heap.h"
 
 namespace castle_stage_golden_test {
 
@@ -137,8 +138,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        m_pSurfaceMemory.reset(new uint8_t[kSurfaceHeapBytes]);
-        ASSERT_TRUE(m_Surfaces.Init(m_pSurfaceMemory.get(), kSurfaceHeapBytes, 4, 4, 16));
+        ASSERT_TRUE(m_Surfaces.isReady());
         m_Map.Init(1280, 720);
     }
     // The stage's pictures and sprite go while the device is there to take back their textures.
@@ -149,14 +149,13 @@ protected:
         CDisplayShaderGl::TearDown();
     }
 
-    std::unique_ptr<uint8_t[]> m_pSurfaceMemory;
-    ovra::CMemoryAllocator m_Surfaces;
+    CTestHeap m_Surfaces{kSurfaceHeapBytes};
     CBtlMapManager m_Map;
 };
 
 TEST_F(CastleStagePictureGl, TheCastleAtZoomLevelsZeroAndTen)
 {
-    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), content_builder::kSampleCastleStage, &m_Surfaces,
+    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), content_builder::kSampleCastleStage, m_Surfaces.pGet(),
                                       nullptr, 1, 1));
     ASSERT_NE(m_Map.pGetMapBmp(), nullptr);
     ASSERT_NE(m_Map.pGetPositionTexture(), nullptr) << "with a graphics device the position texture loads";
