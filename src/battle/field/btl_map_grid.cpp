@@ -70,7 +70,8 @@ bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* wor
     }
     if (version == kVersion2001) {
         for (uint32_t i = 0; i < records; ++i) {
-            s_aSqrAttr[i].Set<SSqrAttr::kTerrain>(byConvertToNewVersion(static_cast<uint8_t>(s_aSqrAttr[i].uiGetTerrain())));
+            const uint8_t kind = static_cast<uint8_t>(s_aSqrAttr[i].uiGetTerrain());
+            s_aSqrAttr[i].Set<SSqrAttr::kTerrain>(byConvertToNewVersion(kind));
         }
     }
     return true;

@@ -19,7 +19,10 @@ uint32_t CBtlMapManager::uiStageIDToMapID(uint32_t stage) { return btl_map_stage
 
 uint32_t CBtlMapManager::uiCityMapIndex(uint32_t stage) { return btl_map_stage_ids::uiCityMapOf(stage); }
 
-uint32_t CBtlMapManager::GetBmpFileID(uint32_t stage, ESeason /*season*/) { return btl_map_stage_ids::uiBmpFileID(stage); }
+uint32_t CBtlMapManager::GetBmpFileID(uint32_t stage, ESeason /*season*/)
+{
+    return btl_map_stage_ids::uiBmpFileID(stage);
+}
 
 uint32_t CBtlMapManager::GetPositionFileID(uint32_t stage, ESeason /*season*/)
 {

@@ -180,9 +180,11 @@ int32_t CBtlMapManager::MapBmpToMeter(EZoomMode zoom, CNPOINT* metres, const CNP
     using namespace btl_map_grid;
     const int64_t cx = std::max(GetCxMapBmp2(zoom), 1);
     const int64_t cy = std::max(GetCyMapBmp2(zoom), 1);
-    const int64_t x = std::clamp<int64_t>(point.x * int64_t{kFullBmpWidth} / cx / kBmp2MeterCellSide, 0, kBmp2MeterCx - 1);
-    const int64_t y = std::clamp<int64_t>(point.y * int64_t{kFullBmpHeight} / cy / kBmp2MeterCellSide, 0, kBmp2MeterCy - 1);
-    const SBmp2Meter& entry = GetBmp2MeterTable()[x * kBmp2MeterCy + y];
+    const int64_t x = point.x * int64_t{kFullBmpWidth} / cx / kBmp2MeterCellSide;
+    const int64_t y = point.y * int64_t{kFullBmpHeight} / cy / kBmp2MeterCellSide;
+    const SBmp2Meter& entry =
+        GetBmp2MeterTable()[std::clamp<int64_t>(x, 0, kBmp2MeterCx - 1) * kBmp2MeterCy +
+                            std::clamp<int64_t>(y, 0, kBmp2MeterCy - 1)];
     *metres = CNPOINT(entry.x, entry.y);
     return 1;
 }

@@ -294,8 +294,8 @@ bool CBtlPathFinder::bIsUnenterableWithFlag(const SBtlPathNode* node, const CUni
             return true;
         }
     }
-    if ((flags & kPathStepLevels) != 0 &&
-        (static_cast<int64_t>(node->uiStepLevel) < int64_t{level} - 1 || int64_t{node->uiStepLevel} > int64_t{level} + 1)) {
+    const int64_t step = node->uiStepLevel;
+    if ((flags & kPathStepLevels) != 0 && (step < int64_t{level} - 1 || step > int64_t{level} + 1)) {
         return true;
     }
     if (unit == nullptr) {

@@ -24,7 +24,10 @@ struct SLine {
     }
     // The step count: 2n, or 3n when the line asks for more care.
     int32_t nSteps(bool careful) const { return careful ? 3 * nNorm : 2 * nNorm; }
-    CNPOINT ptSample(int32_t i, int32_t m) const { return CNPOINT(ptFrom.x + ptDelta.x * i / m, ptFrom.y + ptDelta.y * i / m); }
+    CNPOINT ptSample(int32_t i, int32_t m) const
+    {
+        return CNPOINT(ptFrom.x + ptDelta.x * i / m, ptFrom.y + ptDelta.y * i / m);
+    }
 };
 
 // Two squares apart: an enterable point found on the line to the commander is taken when nearer.

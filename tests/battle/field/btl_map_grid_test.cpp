@@ -154,7 +154,8 @@ TEST_F(MapGridTest, RenderedGridsFillTheirPlane)
         return bReadGridsRenderd(s, n, static_cast<EGridType>(3));
     })) << "no such plane";
     const std::vector<CNPOINT> many(kGridPointNum + 1, CNPOINT(8, 9));
-    ASSERT_TRUE(bReadFile(content_builder::BuildRenderdFile(kGridPointNum + 1, 1, many), [](ovra::IInputStream* s, uint32_t n) {
+    const Bytes tooMany = content_builder::BuildRenderdFile(kGridPointNum + 1, 1, many);
+    ASSERT_TRUE(bReadFile(tooMany, [](ovra::IInputStream* s, uint32_t n) {
         return bReadGridsRenderd(s, n, static_cast<EGridType>(2));
     }));
     EXPECT_EQ(GetRenderdTable()[3 * kGridPointNum - 1], CNPOINT(8, 9));
