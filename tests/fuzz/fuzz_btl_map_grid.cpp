@@ -48,18 +48,26 @@ struct SEnvironment {
     }
 };
 
+// Whether every byte of a run holds the mark.
+bool isMarked(const uint8_t* bytes, size_t size)
+{
+    static const std::vector<uint8_t> marks(1u << 16, kUntouched);
+    for (size_t at = 0; at < size; at += marks.size()) {
+        const size_t n = size - at < marks.size() ? size - at : marks.size();
+        if (std::memcmp(bytes + at, marks.data(), n) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether every byte of a table outside the entries written, from and on for count, holds the mark.
 template <class T, size_t N>
 bool isUntouched(const T (&table)[N], size_t from = 0, size_t count = 0)
 {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(table);
-    for (size_t i = 0; i < N * sizeof(T); ++i) {
-        const bool written = i >= from * sizeof(T) && i < (from + count) * sizeof(T);
-        if (!written && bytes[i] != kUntouched) {
-            return false;
-        }
-    }
-    return true;
+    const size_t end = from + count < N ? from + count : N;
+    return isMarked(bytes, from * sizeof(T)) && isMarked(bytes + end * sizeof(T), (N - end) * sizeof(T));
 }
 
 // Whether a kind is one that an old kind becomes (or one old and new files share).

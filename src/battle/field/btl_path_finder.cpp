@@ -13,6 +13,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/file/file_res_man_stream.h"
+#include "core/lowlib/big_endian.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
 #include "gamedata/stand_in_journal.h"
@@ -169,27 +170,20 @@ bool CBtlPathFinder::bReadMapInfo(ovra::IInputStream* stream, uint32_t size)
     if (stream == nullptr || size < kMapInfoBytes) {
         return false;
     }
-    // The file's tables lie back to back: each piece goes to the table its offset falls in.
-    return btl_map_grid::bReadPieces(stream, kMapInfoBytes, [this](const uint8_t* bytes, uint32_t count, uint32_t at) {
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint32_t offset = at + i;
-            const uint8_t byte = bytes[i];
-            if (offset < kNodeToAreaAt) {
-                uint16_t& word = m_awAreaToNode[offset / 2];
-                word = static_cast<uint16_t>(offset % 2 == 0 ? (word & 0x00FFu) | byte << 8 : (word & 0xFF00u) | byte);
-            } else if (offset < kAreaDistanceAt) {
-                m_abyNodeToArea[(offset - kNodeToAreaAt) / 2][(offset - kNodeToAreaAt) % 2] = byte;
-            } else if (offset < kRegionAt) {
-                m_abyAreaDistance[offset - kAreaDistanceAt] = byte;
-            } else if (offset < kCastleMaskAt) {
-                m_abyRegion[offset - kRegionAt] = byte;
-            } else {
-                uint16_t& word = m_awCastleMask[(offset - kCastleMaskAt) / 2];
-                word = static_cast<uint16_t>((offset - kCastleMaskAt) % 2 == 0 ? (word & 0x00FFu) | byte << 8
-                                                                                 : (word & 0xFF00u) | byte);
+    // The file's tables lie back to back: byte tables are read as they are, the 16-bit ones converted.
+    const auto bytes = [stream](uint8_t* out, uint32_t count) {
+        return stream->Read(reinterpret_cast<char*>(out), 0, count) == count;
+    };
+    const auto words = [stream](uint16_t* out, uint32_t count) {
+        return btl_map_grid::bReadPieces(stream, count * 2, [out](const uint8_t* piece, uint32_t n, uint32_t at) {
+            for (uint32_t i = 0; i < n; i += 2) {
+                out[(at + i) / 2] = wReadBe16(piece + i);
             }
-        }
-    });
+        });
+    };
+    return words(m_awAreaToNode, kAreaNum) && bytes(m_abyNodeToArea[0], kNodeNum * 2) &&
+           bytes(m_abyAreaDistance, kAreaNum * kAreaNum) && bytes(m_abyRegion, kNodeNum) &&
+           words(m_awCastleMask, kNodeNum);
 }
 
 void CBtlPathFinder::CreateArea2NodeArray()

@@ -45,7 +45,7 @@ int32_t CUnitManager::nPointNorm(const CNPOINT& vector)
         y >>= 1;
         ++halvings;
     }
-    return quorfunc::SqrtI(static_cast<int32_t>(x * x + y * y)) << halvings;
+    return static_cast<int32_t>(int64_t{quorfunc::SqrtI(static_cast<int32_t>(x * x + y * y))} << halvings);
 }
 
 int32_t CUnitManager::nPointScale(CNPOINT* out, const CNPOINT& vector, int32_t length)
