@@ -235,6 +235,37 @@ TEST_F(PathSearchTest, LoggedPathsAreTakenAgainAndTheLogWrapsAfter32)
     EXPECT_FALSE(Finder().bFindSamePath(0, &fromUnit, &Node(10, 10), &Node(20, 14)));
 }
 
+// A path that is itself in the log, asked again for the same start and goal, takes its own nodes once
+// more (before, a list copied onto its own end ran on without end).
+TEST_F(PathSearchTest, APathAskedAgainIntoItselfCopiesItsNodesOnce)
+{
+    SBtlPath path;
+    ASSERT_TRUE(Finder().bFindPath(&path, ptAt(10, 10), ptAt(14, 10), nullptr, kNoFlags, 1, 0));
+    ASSERT_EQ(path.nodes.nGetCount(), 5);
+    ASSERT_TRUE(Finder().bFindPath(&path, ptAt(10, 10), ptAt(14, 10), nullptr, kNoFlags, 1, 0));
+    EXPECT_EQ(path.nodes.nGetCount(), 10);
+    EXPECT_EQ(path.wayPoints.nGetCount(), 2);
+    EXPECT_EQ(path.apsLegEnd[1], nullptr) << "copied from the log, not searched again";
+    EXPECT_EQ(Finder().rGetPool().uiGetUsedNum(), 12u);
+}
+
+// Legs past the 21 a path records are walked without a record (before, their ends and goals were
+// written past the arrays, over the first leg's goal).
+TEST_F(PathSearchTest, LegsPastTheRecordedOnesAreWalkedWithoutARecord)
+{
+    CBtlPathList wayPoints;
+    for (int32_t k = 0; k < 24; ++k) {
+        wayPoints.AddAtTail(ptAt(10 + k, 10 + k % 2), CNPOINT());
+    }
+    SBtlPath path;
+    ASSERT_TRUE(Finder().bMakePath(&path, ptAt(5, 10), ptAt(40, 10), nullptr, kNoFlags, &wayPoints));
+    EXPECT_EQ(path.wayPoints.nGetCount(), 25);
+    EXPECT_EQ(path.aptLegGoal[0], ptAt(10, 10));
+    EXPECT_EQ(path.aptLegGoal[20], ptAt(30, 10));
+    EXPECT_EQ(path.apsLegEnd[20]->psNode, &Node(30, 10));
+    EXPECT_EQ(path.psCurrent, path.nodes.psGetFirst());
+}
+
 // Straight paths: every node of the line; with 0x400 on past the goal by the formation depth (when the
 // line there is clear); a blocked line ends in A* round the block.
 TEST_F(PathSearchTest, StraightPathsWalkTheLineAndGoRoundABlock)
