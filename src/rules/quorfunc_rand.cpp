@@ -1,4 +1,5 @@
 // The rules' keyed random numbers and the integer square root.
+#include <cmath>
 #include <cstdint>
 
 #include "gamedata/game_data.h"
@@ -43,18 +44,15 @@ int32_t SqrtI(int32_t x) {
     if (x < 1) {
         return 0;
     }
-    int32_t g = 1;
-    int32_t s = x;
-    while (g < s) {
-        s >>= 1;
-        g *= 2;
+    // The double root of a 31-bit integer lies within one of the floor root; the steps make it exact.
+    int64_t root = static_cast<int64_t>(std::sqrt(static_cast<double>(x)));
+    while (root * root > x) {
+        --root;
     }
-    int32_t n = (x / g + g) >> 1;
-    while (n < g) {
-        g = n;
-        n = (x / g + g) >> 1;
+    while ((root + 1) * (root + 1) <= x) {
+        ++root;
     }
-    return g;
+    return static_cast<int32_t>(root);
 }
 
 }  // namespace quorfunc

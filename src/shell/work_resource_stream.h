@@ -9,9 +9,10 @@
 
 // Runs build(stream) over resource id read into the work heap's largest free block; the block is
 // given back whatever happens. False when there is no block (noBuffer then set when given), when the
-// resource cannot be had or the stream opened, or when build answers false.
+// resource cannot be had or the stream opened, or when build answers false. readMode goes to the
+// resource manager's read unchanged.
 template <class TBuild>
-bool bWithWorkResourceStream(uint32_t id, TBuild build, bool* noBuffer = nullptr)
+bool bWithWorkResourceStream(uint32_t id, TBuild build, bool* noBuffer = nullptr, int32_t readMode = 0)
 {
     if (noBuffer != nullptr) {
         *noBuffer = false;
@@ -32,7 +33,7 @@ bool bWithWorkResourceStream(uint32_t id, TBuild build, bool* noBuffer = nullptr
     }
     bool bBuilt = false;
     uint32_t got = 0;
-    if (resources->Require(id, block, size, &got, 0)) {
+    if (resources->Require(id, block, size, &got, readMode)) {
         ovra::CByteArrayInputStream stream;
         if (stream.Open(block, 0, got)) {
             bBuilt = build(&stream);

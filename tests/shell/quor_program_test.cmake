@@ -105,9 +105,10 @@ function(content_case name file how expected line)
   file(COPY "${CONTENT}/${file}" DESTINATION "${folder}")
 endfunction()
 
-# 4. Content the start-up cannot go without: one line naming the file and why, status 1.
+# 4. Content the start-up cannot go without: one line naming the file and why, status 1. The short
+# bundle is one that holds only its member table (a bundle's members are checked when they are read).
 content_case("missing bundle" resfiles_03.bin missing 1 "start-up failed: <file>: missing")
-content_case("short bundle" resfiles_03.bin short 1 "start-up failed: <file>: too short")
+content_case("short bundle" resfiles_10.bin short 1 "start-up failed: <file>: too short")
 content_case("short base scenario" Ux/Scenario/Scenario0.dat short 1 "start-up failed: <file>: too short")
 
 # 5. Content the game goes on without: one warning line naming the file and why, status 0.

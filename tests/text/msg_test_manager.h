@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/memory/memory_allocator.h"
+#include "support/test_heap.h"
 #include "text/davr_message_manager.h"
 #include "text/message_file.h"
 #include "text/msg_param_source.h"
@@ -48,18 +49,7 @@ private:
 };
 
 // A heap of its own for the file images.
-class CTestHeap {
-public:
-    explicit CTestHeap(uint32_t size = 4u << 20) : m_pMemory(new uint8_t[size])
-    {
-        m_Heap.Init(m_pMemory.get(), size, 4, 4, 16);
-    }
-    ovra::IMemoryAllocator* pGet() { return &m_Heap; }
-
-private:
-    std::unique_ptr<uint8_t[]> m_pMemory;
-    ovra::CMemoryAllocator m_Heap;
-};
+using CTestHeap = ::CTestHeap;
 
 // Section k's file is "VQXMSG0k"; sections without an image are not loaded.
 class CTestMessageManager final : public CDavrMessageManager {

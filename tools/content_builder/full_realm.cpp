@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "content_builder/btl_stage_content.h"
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
@@ -96,6 +97,9 @@ std::vector<SContentFile> BuildFullRealmContent()
     std::vector<SContentResource> resources = BuildGameShaderResources();
     resources.push_back({kCityDistanceResourceId, BuildCityDistanceResource(GetFullRealmMap())});
     resources.push_back({kTribeAppearanceResourceId, BuildTribeAppearanceResource()});
+    for (SContentResource& stage : BuildSampleStages()) {
+        resources.push_back(std::move(stage));
+    }
     return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);
 }
 

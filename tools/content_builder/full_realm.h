@@ -49,8 +49,8 @@ CScenarioBuilder MakeFullRealmScenario1();
 CScenarioBuilder MakeFullRealmScenario98();
 
 // The content tree the build writes: scenarios 0, 1 and 98, the tuning-parameter files, the network
-// configuration, and the resource bundles with the game's pixel shaders, the city distances and the
-// tribes' appearance table.
+// configuration, and the resource bundles with the game's pixel shaders, the city distances, the
+// tribes' appearance table and the sample's battle and city stages (btl_stage_content.h).
 std::vector<SContentFile> BuildFullRealmContent();
 
 }  // namespace content_builder

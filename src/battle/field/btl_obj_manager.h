@@ -1,11 +1,16 @@
-// The battle object manager: the objects placed on the battle map, their arrangement records and the
-// city view's depth bias (least form until the subsystem exists: made at start-up, its construction
-// and the calls start-up and shutdown make recorded).
+// The battle object manager: the objects placed on the battle map, their arrangement records, the
+// field objects' tables and the city view's depth bias (least form until the subsystem exists: made
+// at start-up, its construction and the calls start-up and shutdown make recorded; the field objects
+// are the ones their creator or a test puts into the tables).
 #pragma once
 
 #include <cstdint>
 
 #include "core/lowlib/raw_field.h"
+
+class CBtlObjDoor;
+class CBtlObjFort;
+class CBtlObjHeadQuarters;
 
 namespace ovra {
 class IMemoryAllocator;
@@ -48,6 +53,20 @@ public:
     int32_t nGetArrDataNum() const { return m_nArrDataNum; }
     const SBtlArrData* pcGetArrData(int32_t n) const;
 
+    // The field objects: the headquarters of side 0 and side 1, forts 0..5 and gates 0..3 (null where
+    // there is none, and outside the tables); the gate count is one past the last gate set.
+    static constexpr int32_t kHeadQuartersNum = 2;
+    static constexpr int32_t kFortNum = 6;
+    static constexpr int32_t kGateNum = 4;
+    CBtlObjHeadQuarters* pcGetHeadQuartersBySide(int32_t side) const;
+    CBtlObjFort* pcGetFort(int32_t n) const;
+    CBtlObjDoor* pcGetGate(int32_t n) const;
+    int32_t nGetGateNum() const { return m_nGateNum; }
+    // Puts an object into its table (null takes it out); nothing outside the tables.
+    void SetHeadQuartersBySide(int32_t side, CBtlObjHeadQuarters* object);
+    void SetFort(int32_t n, CBtlObjFort* object);
+    void SetGate(int32_t n, CBtlObjDoor* object);
+
     // The city view's depth bias: subtracted from each building's cell depth when the city view makes
     // its sprites; set once at start-up.
     int32_t nGetCityDepthBias() const { return m_nCityDepthBias; }
@@ -57,6 +76,10 @@ private:
     SBtlArrData m_aArrData[kArrDataMax];
     int32_t m_nArrDataNum = 0;
     int32_t m_nCityDepthBias = 0;
+    CBtlObjHeadQuarters* m_apHeadQuartersBySide[kHeadQuartersNum] = {};
+    CBtlObjFort* m_apForts[kFortNum] = {};
+    CBtlObjDoor* m_apGates[kGateNum] = {};
+    int32_t m_nGateNum = 0;
 };
 
 // The one battle object manager of the program, made by start-up; null until then.

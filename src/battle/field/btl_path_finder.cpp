@@ -1,8 +1,388 @@
-// Least form of the battle path finder: its recorded construction, and the global pointer.
+// The battle path finder's grid: building it, the map-info file, the outside-castle flags, the nodes of
+// squares and positions, enterability and step costs, and the global pointer.
 #include "battle/field/btl_path_finder.h"
 
+#include <algorithm>
+
+#include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_map_stage_ids.h"
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_manager.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "core/file/file_res_man_stream.h"
+#include "core/lowlib/big_endian.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
 #include "gamedata/stand_in_journal.h"
 
 CBtlPathFinder* g_pBtlPathFinder = nullptr;
 
+namespace btl_path_finder {
+
+using N = SBtlPathNode;
+
+// A byte of the area-to-node table of 128 or more names no node.
+constexpr uint32_t kNoAreaNode = 128;
+// The nodes a tier or a special square marks around it: its 3 x 3 block.
+constexpr int32_t kInsideFirst = 1;
+constexpr int32_t kInsideLast = CBtlPathFinder::kNodeSide - 2;
+// Nodes whose step levels differ this much lie in each other's check zones.
+constexpr uint32_t kStepCheckDifference = 2;
+// The lengths of a straight and a diagonal step between neighbours' centres (the norm's own).
+constexpr uint32_t kStraightStep = 51200;
+constexpr uint32_t kDiagonalStep = 72406;
+// The cost factors of middle- and high-cost nodes.
+constexpr uint32_t kMiddleCostFactor = 8;
+constexpr uint32_t kHighCostFactor = 256;
+
+int32_t nSideOf(const CUnitFormation* unit) { return unit != nullptr ? static_cast<int32_t>(unit->eGetBattleSide()) : 0; }
+
+// The enemies of a side, one bit per unit (none for a side other than 0 and 1).
+uint32_t uiEnemyUnits(int32_t side) { return side == 0 ? N::kSide1Units : side == 1 ? N::kSide0Units : 0; }
+
+uint32_t uiSeenBy(int32_t side) { return g_pUnitManager != nullptr ? g_pUnitManager->dwGetSeenMask(side) : 0; }
+
+// Whether the unit's troop arm may enter restricted ground.
+bool bMayEnterRestricted(const CUnitFormation* unit)
+{
+    const CHeikaElement* arms = cGetHeikaElement();
+    const CHeika* arm = arms != nullptr ? arms->pcGetHeika(unit->eGetHeika()) : nullptr;
+    return arm != nullptr && arm->pGetRecord() != nullptr && arm->pGetRecord()->isSet<SHeikaSaveData::kTerrainFlags>();
+}
+
+}  // namespace btl_path_finder
+
 CBtlPathFinder::CBtlPathFinder() { g_StandInJournal.Record("CBtlPathFinder::CBtlPathFinder"); }
+
+bool CBtlPathFinder::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    using namespace btl_path_finder;
+    if (allocator == nullptr) {
+        return false;
+    }
+    m_pAllocator = allocator;
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        m_aNodes[i] = SBtlPathNode();
+        for (uint32_t& mask : m_auiUnitMasks[i]) {
+            mask = 0;
+        }
+        m_abyNodeToArea[i][0] = m_abyNodeToArea[i][1] = 0;
+        m_abyRegion[i] = 0;
+        m_awCastleMask[i] = 0;
+    }
+    std::fill(std::begin(m_apAreaNode), std::end(m_apAreaNode), nullptr);
+    std::fill(std::begin(m_awAreaToNode), std::end(m_awAreaToNode), uint16_t{0});
+    std::fill(std::begin(m_abyAreaDistance), std::end(m_abyAreaDistance), uint8_t{0});
+    m_PathLog.Clear();
+    m_nSearchedNum = 0;
+    if (!m_Pool.bCreate(allocator)) {
+        return false;
+    }
+    const SSqrAttr(&attributes)[btl_map_grid::kSquareNum] = btl_map_grid::GetSqrAttrTable();
+    for (int32_t nx = 0; nx < kNodeSide; ++nx) {
+        for (int32_t ny = 0; ny < kNodeSide; ++ny) {
+            const int32_t i = nx * kNodeSide + ny;
+            SBtlPathNode& node = m_aNodes[i];
+            node.nX = nx;
+            node.nY = ny;
+            node.puiUnitMasks = m_auiUnitMasks[i];
+            node.pbyRegion = &m_abyRegion[i];
+            node.CreateFromSqrAttr(attributes[(nx + kFirstSquare) * btl_map_grid::kSquareSide + ny + kFirstSquare]);
+        }
+    }
+    // The rings around the tiers.
+    for (int32_t nx = kInsideFirst; nx <= kInsideLast; ++nx) {
+        for (int32_t ny = kInsideFirst; ny <= kInsideLast; ++ny) {
+            const SBtlPathNode& node = *psGetNode(nx, ny);
+            const uint32_t ring = node.isFlag(N::kFlagTier1) ? N::kFlagTier1Ring
+                                  : node.isFlag(N::kFlagTier2) ? N::kFlagTier2Ring
+                                                                : 0;
+            for (int32_t dx = -1; ring != 0 && dx <= 1; ++dx) {
+                for (int32_t dy = -1; dy <= 1; ++dy) {
+                    SBtlPathNode& near = *psGetNode(nx + dx, ny + dy);
+                    near.uiFlags |= near.isFlag(N::kFlagTier1 | N::kFlagTier2) ? 0 : ring;
+                }
+            }
+        }
+    }
+    // The check zones: around special squares, standing forts and steps of two levels or more.
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    constexpr uint32_t kSpecial = N::kFlagImpassable | N::kFlagSlow | N::kFlagHeadQuarters0 | N::kFlagHeadQuarters1 |
+                                  N::kFlagGate | N::kFlagTierPassage;
+    for (int32_t nx = kInsideFirst; nx <= kInsideLast; ++nx) {
+        for (int32_t ny = kInsideFirst; ny <= kInsideLast; ++ny) {
+            const SBtlPathNode& node = *psGetNode(nx, ny);
+            uint32_t zone = 0;
+            bool steps = false;
+            if (node.isFlag(kSpecial)) {
+                zone = node.isFlag(N::kFlagHeadQuarters0)   ? N::kFlagCheckZone0
+                       : node.isFlag(N::kFlagHeadQuarters1) ? N::kFlagCheckZone1
+                                                             : N::kFlagCheckZones;
+            } else if (const CBtlObjFort* fort = node.isFlag(N::kFlagFort) && objects != nullptr
+                                                      ? objects->pcGetFort(static_cast<int32_t>(node.uiObject))
+                                                      : nullptr;
+                       fort != nullptr && fort->nGetEndurance() > 0) {
+                zone = fort->eGetBattleSide() == 0 ? N::kFlagCheckZone0 : N::kFlagCheckZone1;
+            } else {
+                steps = true;
+            }
+            for (int32_t dx = -1; dx <= 1; ++dx) {
+                for (int32_t dy = -1; dy <= 1; ++dy) {
+                    SBtlPathNode& near = *psGetNode(nx + dx, ny + dy);
+                    const uint32_t apart = near.uiStepLevel > node.uiStepLevel ? near.uiStepLevel - node.uiStepLevel
+                                                                               : node.uiStepLevel - near.uiStepLevel;
+                    near.uiFlags |= steps ? (apart >= kStepCheckDifference ? N::kFlagCheckZones : 0) : zone;
+                }
+            }
+        }
+    }
+    const uint32_t stage = g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->uiGetStageID() : 0;
+    LoadMapInfo(stage);
+    CreateArea2NodeArray();
+    UpdateOutsideCastle();
+    return true;
+}
+
+void CBtlPathFinder::Destroy()
+{
+    m_Pool.Destroy();
+    m_pAllocator = nullptr;
+}
+
+uint32_t CBtlPathFinder::uiGetMapInfoFileID(uint32_t stage) { return btl_map_stage_ids::uiMapInfoFileID(stage); }
+
+bool CBtlPathFinder::LoadMapInfo(uint32_t stage)
+{
+    CResManFileInputStream stream;
+    if (!stream.Open(uiGetMapInfoFileID(stage), 0)) {
+        return false;
+    }
+    const bool bRead = bReadMapInfo(&stream, stream.GetFileSize());
+    stream.Close();
+    return bRead;
+}
+
+bool CBtlPathFinder::bReadMapInfo(ovra::IInputStream* stream, uint32_t size)
+{
+    if (stream == nullptr || size < kMapInfoBytes) {
+        return false;
+    }
+    // The file's tables lie back to back: byte tables are read as they are, the 16-bit ones converted.
+    const auto bytes = [stream](uint8_t* out, uint32_t count) {
+        return stream->Read(reinterpret_cast<char*>(out), 0, count) == count;
+    };
+    const auto words = [stream](uint16_t* out, uint32_t count) {
+        return btl_map_grid::bReadPieces(stream, count * 2, [out](const uint8_t* piece, uint32_t n, uint32_t at) {
+            for (uint32_t i = 0; i < n; i += 2) {
+                out[(at + i) / 2] = wReadBe16(piece + i);
+            }
+        });
+    };
+    return words(m_awAreaToNode, kAreaNum) && bytes(m_abyNodeToArea[0], kNodeNum * 2) &&
+           bytes(m_abyAreaDistance, kAreaNum * kAreaNum) && bytes(m_abyRegion, kNodeNum) &&
+           words(m_awCastleMask, kNodeNum);
+}
+
+void CBtlPathFinder::CreateArea2NodeArray()
+{
+    for (int32_t a = 0; a < kAreaNum; ++a) {
+        const uint32_t x = m_awAreaToNode[a] >> 8;
+        const uint32_t y = m_awAreaToNode[a] & 0xFFu;
+        m_apAreaNode[a] = x < btl_path_finder::kNoAreaNode && y < btl_path_finder::kNoAreaNode
+                              ? psGetNode(static_cast<int32_t>(x), static_cast<int32_t>(y))
+                              : nullptr;
+    }
+}
+
+const SBtlPathNode* CBtlPathFinder::psGetAreaNode(int32_t area) const
+{
+    return area >= 0 && area < kAreaNum ? m_apAreaNode[area] : nullptr;
+}
+
+void CBtlPathFinder::UpdateOutsideCastle()
+{
+    uint32_t broken = 0;
+    if (const CBtlObjManager* objects = g_pBtlObjManager) {
+        for (int32_t i = 0; i < objects->nGetGateNum() && i < CBtlObjManager::kGateNum; ++i) {
+            const CBtlObjDoor* gate = objects->pcGetGate(i);
+            broken |= gate != nullptr && gate->nGetEndurance() == 0 ? 1u << i : 0;
+        }
+    }
+    for (int32_t i = 0; i < kNodeNum; ++i) {
+        if ((m_awCastleMask[i] >> broken & 1u) != 0) {
+            m_aNodes[i].uiFlags |= SBtlPathNode::kFlagOutsideCastle;
+        }
+    }
+}
+
+SBtlPathNode* CBtlPathFinder::psGetNodeOfSquare(const CNPOINT& square)
+{
+    return psGetNode(std::clamp(square.x, kFirstSquare, kLastSquare) - kFirstSquare,
+                     std::clamp(square.y, kFirstSquare, kLastSquare) - kFirstSquare);
+}
+
+const SBtlPathNode* CBtlPathFinder::psGetNodeOfSquare(const CNPOINT& square) const
+{
+    return psGetNode(std::clamp(square.x, kFirstSquare, kLastSquare) - kFirstSquare,
+                     std::clamp(square.y, kFirstSquare, kLastSquare) - kFirstSquare);
+}
+
+SBtlPathNode* CBtlPathFinder::psGetNodeOfMilliMeter(const CNPOINT& position)
+{
+    return psGetNodeOfSquare(ptSquareOfMilliMeter(position));
+}
+
+const SBtlPathNode* CBtlPathFinder::psGetNodeOfMilliMeter(const CNPOINT& position) const
+{
+    return psGetNodeOfSquare(ptSquareOfMilliMeter(position));
+}
+
+CNPOINT CBtlPathFinder::ptSquareOfMilliMeter(const CNPOINT& position)
+{
+    return CNPOINT((position.x >> kMetreShift) / kSquareMetre, (position.y >> kMetreShift) / kSquareMetre);
+}
+
+CNPOINT CBtlPathFinder::ptNodeCentre(const SBtlPathNode& node)
+{
+    return CNPOINT(((node.nX + kFirstSquare) * kSquareMetre + kSquareMetre / 2) << kMetreShift,
+                   ((node.nY + kFirstSquare) * kSquareMetre + kSquareMetre / 2) << kMetreShift);
+}
+
+CNPOINT CBtlPathFinder::ptNodeCorner(const SBtlPathNode& node)
+{
+    return CNPOINT((node.nX + kFirstSquare) * kSquareMilliMeter, (node.nY + kFirstSquare) * kSquareMilliMeter);
+}
+
+const CBtlObjDoor* CBtlPathFinder::pcGateOf(const SBtlPathNode* node) const
+{
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    return node->isFlag(SBtlPathNode::kFlagGate) && objects != nullptr
+               ? objects->pcGetGate(static_cast<int32_t>(node->uiObject))
+               : nullptr;
+}
+
+bool CBtlPathFinder::bIsUnenterableWithFlag(const SBtlPathNode* node, const CUnitFormation* unit, uint32_t flags,
+                                            EGridLevel level) const
+{
+    using namespace btl_path_finder;
+    if (node->isImpassable()) {
+        return true;
+    }
+    const int32_t side = nSideOf(unit);
+    if ((flags & kPathEnemyRefused) != 0 && unit != nullptr && !unit->isPassThrough() &&
+        (node->uiGetInfo(SUnitInfo::eINFO_OWN) & uiEnemyUnits(side) & uiSeenBy(side)) != 0) {
+        return true;
+    }
+    if ((flags & kPathMiddleRefused) != 0 && bIsMiddleCost(node, unit, flags)) {
+        return true;
+    }
+    if (!node->isInCheckZone()) {
+        return false;
+    }
+    if ((flags & kPathGates) != 0) {
+        const CBtlObjDoor* gate = pcGateOf(node);
+        if (gate != nullptr && !gate->isPassable(static_cast<EBTL_SIDE>(side))) {
+            return true;
+        }
+    }
+    const int64_t step = node->uiStepLevel;
+    if ((flags & kPathStepLevels) != 0 && (step < int64_t{level} - 1 || step > int64_t{level} + 1)) {
+        return true;
+    }
+    if (unit == nullptr) {
+        return false;
+    }
+    if (node->isFlag(N::kFlagRestricted) && !bMayEnterRestricted(unit)) {
+        return true;
+    }
+    if (node->isFlag(N::kFlagTier1 | N::kFlagTier2 | N::kFlagTierPassage) &&
+        ((flags & kPathNoTierPassage) != 0 ||
+         ((flags & kPathTierPassageByUnit) != 0 && (unit->dwGetFlags() & CUnitFormation::kFlagTierPassage) == 0))) {
+        return true;
+    }
+    if ((node->isFlag(N::kFlagHeadQuarters0) && side != 0) || (node->isFlag(N::kFlagHeadQuarters1) && side != 1)) {
+        return true;
+    }
+    if (node->isFlag(N::kFlagFort) && g_pBtlObjManager != nullptr) {
+        const CBtlObjFort* fort = g_pBtlObjManager->pcGetFort(static_cast<int32_t>(node->uiObject));
+        if (fort != nullptr && fort->eGetBattleSide() != side && fort->nGetEndurance() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CBtlPathFinder::bIsHighCost(const SBtlPathNode* node, const CUnitFormation* unit, uint32_t flags) const
+{
+    if ((flags & kPathClosedGateHigh) != 0) {
+        const CBtlObjDoor* gate = pcGateOf(node);
+        if (gate != nullptr && !gate->isPassable(static_cast<EBTL_SIDE>(btl_path_finder::nSideOf(unit)))) {
+            return true;
+        }
+    }
+    return node->isFlag(SBtlPathNode::kFlagHighCost);
+}
+
+bool CBtlPathFinder::bIsMiddleCost(const SBtlPathNode* node, const CUnitFormation* unit, uint32_t flags) const
+{
+    using namespace btl_path_finder;
+    if (unit != nullptr && unit->isPassThrough()) {
+        return false;
+    }
+    if ((flags & kPathSlowMiddle) != 0 && node->isFlag(N::kFlagSlow)) {
+        return true;
+    }
+    const int32_t side = nSideOf(unit);
+    if ((flags & kPathClosedGateMiddle) != 0) {
+        const CBtlObjDoor* gate = pcGateOf(node);
+        if (gate != nullptr && !gate->isPassable(static_cast<EBTL_SIDE>(side))) {
+            return true;
+        }
+    }
+    const uint32_t zone = node->uiGetInfo(SUnitInfo::eINFO_ZONE);
+    if (unit == nullptr || zone == 0) {
+        return false;
+    }
+    if ((flags & kPathEnemyZoneMiddle) != 0 && (zone & uiEnemyUnits(side) & uiSeenBy(side)) != 0) {
+        return true;
+    }
+    const uint32_t others = zone & N::uiSideUnits(side) & ~N::uiUnitBit(unit->nGetUnitID());
+    const uint32_t targets = zone & unit->dwGetTargetMask();
+    const uint32_t both = kPathTargetZoneMiddle | kPathOwnZoneMiddle;
+    if ((flags & both) == both) {
+        return others != 0;
+    }
+    if ((flags & kPathTargetZoneMiddle) != 0) {
+        return targets != 0;
+    }
+    if ((flags & kPathOwnZoneMiddle) != 0) {
+        return others != 0 && targets == 0;
+    }
+    return false;
+}
+
+uint32_t CBtlPathFinder::unGetNodeCost(const SBtlPathNode* from, const SBtlPathNode* to, const CUnitFormation* unit,
+                                       uint32_t flags) const
+{
+    using namespace btl_path_finder;
+    // Neighbours' centres lie 51,200 apart, or 72,406 by the norm on a diagonal; others are measured.
+    const int32_t dx = to->nX - from->nX;
+    const int32_t dy = to->nY - from->nY;
+    const bool neighbours = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
+    const uint32_t distance = !neighbours ? unGetHeuristic(ptNodeCentre(*from), ptNodeCentre(*to))
+                              : dx != 0 && dy != 0 ? kDiagonalStep
+                              : dx != 0 || dy != 0 ? kStraightStep
+                                                   : 0;
+    if (bIsHighCost(to, unit, flags)) {
+        return kHighCostFactor * distance;
+    }
+    return bIsMiddleCost(to, unit, flags) ? kMiddleCostFactor * distance : distance;
+}
+
+uint32_t CBtlPathFinder::unGetHeuristic(const CNPOINT& a, const CNPOINT& b)
+{
+    return static_cast<uint32_t>(CUnitManager::nPointNorm(a - b));
+}

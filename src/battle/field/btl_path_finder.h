@@ -1,11 +1,256 @@
-// The battle path finder: routes over the battle path grid (least form until the subsystem exists:
-// made at start-up, its construction recorded).
+// The battle path finder: a grid of 128 x 128 nodes over the middle of the battle map (map squares 64
+// to 191), built per battle from the square attributes, the field objects and the stage's map-info
+// file. It answers whether a unit may enter a node and at what cost, finds A* and straight paths,
+// answers the battle's line, point and attack questions on the grid, and keeps the nodes' unit masks.
 #pragma once
+
+#include <cstdint>
+
+#include "battle/field/btl_path_list.h"
+#include "battle/field/btl_path_node.h"
+#include "core/lowlib/geometry.h"
+
+namespace ovra {
+class IInputStream;
+class IMemoryAllocator;
+}  // namespace ovra
+
+class CBtlObjDoor;
+class CUnitFormation;
+class CUnitSoldier;
+
+// The height step level of the node one comes from (0..4).
+enum EGridLevel : int32_t {};
 
 class CBtlPathFinder {
 public:
+    // The grid: node (nx, ny) covers map square (nx + 64, ny + 64); index nx x 128 + ny.
+    static constexpr int32_t kNodeSide = 128;
+    static constexpr int32_t kNodeNum = kNodeSide * kNodeSide;
+    static constexpr int32_t kFirstSquare = 64;
+    static constexpr int32_t kLastSquare = kFirstSquare + kNodeSide - 1;
+    // A map square is 50 metres, 51,200 millimetres.
+    static constexpr int32_t kSquareMilliMeter = 51200;
+    static constexpr int32_t kMetreShift = 10;
+    static constexpr int32_t kSquareMetre = 50;
+    // The areas of the map-info file: 32 x 32.
+    static constexpr int32_t kAreaSide = 32;
+    static constexpr int32_t kAreaNum = kAreaSide * kAreaSide;
+    // An area distance counts 60 metres.
+    static constexpr int32_t kAreaDistanceMilliMeter = 61440;
+
+    // Path flags, handed with every enterability, cost and search call.
+    static constexpr uint32_t kPathSlowMiddle = 0x1;         // slow nodes cost middle
+    static constexpr uint32_t kPathEnemyZoneMiddle = 0x2;    // a zone with a seen enemy costs middle
+    static constexpr uint32_t kPathTargetZoneMiddle = 0x4;   // a zone with a targeted unit costs middle
+    static constexpr uint32_t kPathOwnZoneMiddle = 0x8;      // a zone with another own unit costs middle
+    static constexpr uint32_t kPathMiddleRefused = 0x10;     // a middle-cost node is unenterable
+    static constexpr uint32_t kPathStraight = 0x20;          // straight paths
+    static constexpr uint32_t kPathStepLevels = 0x40;        // step levels apply
+    static constexpr uint32_t kPathNoDiagonal = 0x80;        // no diagonal steps
+    static constexpr uint32_t kPathGates = 0x100;            // gates apply to enterability
+    static constexpr uint32_t kPathEnemyRefused = 0x200;     // a node holding a seen enemy is unenterable
+    static constexpr uint32_t kPathPastGoal = 0x400;         // a straight path may run on past its goal
+    static constexpr uint32_t kPathNoTierPassage = 0x800;    // tier-passage nodes are unenterable
+    static constexpr uint32_t kPathTierPassageByUnit = 0x1000;  // ... unless the unit may use them
+    static constexpr uint32_t kPathClosedGateMiddle = 0x2000;   // a gate the unit may not pass costs middle
+    static constexpr uint32_t kPathClosedGateHigh = 0x4000;     // ... costs high
+
+    // The map-info file: area-to-node table, node-to-area table, area distances, region bytes, castle
+    // masks; no header.
+    static constexpr uint32_t kAreaToNodeAt = 0;
+    static constexpr uint32_t kNodeToAreaAt = kAreaToNodeAt + kAreaNum * 2;
+    static constexpr uint32_t kAreaDistanceAt = kNodeToAreaAt + kNodeNum * 2;
+    static constexpr uint32_t kRegionAt = kAreaDistanceAt + kAreaNum * kAreaNum;
+    static constexpr uint32_t kCastleMaskAt = kRegionAt + kNodeNum;
+    static constexpr uint32_t kMapInfoBytes = kCastleMaskAt + kNodeNum * 2;
+
     // Recorded: "CBtlPathFinder::CBtlPathFinder".
     CBtlPathFinder();
+    CBtlPathFinder(const CBtlPathFinder&) = delete;
+    CBtlPathFinder& operator=(const CBtlPathFinder&) = delete;
+
+    // Builds the grid for the current stage from the square attributes, the field objects and the
+    // map-info file of the running battle's stage (a file that cannot be read leaves its tables zero):
+    // false without an allocator or when the element pool cannot be made (the grid is then half built).
+    bool bCreate(ovra::IMemoryAllocator* allocator);
+    // Frees the element pool and forgets the allocator; the grid stays.
+    void Destroy();
+    // The map-info file of a battle or versus stage into its tables; false (tables untouched) when it
+    // cannot be had or is short. The resource ids: stage 14 737, versus stages 107, 108, 109, 725,
+    // 726, other battle stages the map's 967 + map.
+    bool LoadMapInfo(uint32_t stage);
+    static uint32_t uiGetMapInfoFileID(uint32_t stage);
+    // The reader of the file (size its length): false, the tables untouched, for a short one.
+    bool bReadMapInfo(ovra::IInputStream* stream, uint32_t size);
+    // Points each area at the node its area-to-node entry names (none for a byte of 128 or more).
+    void CreateArea2NodeArray();
+    // Adds the outside-castle flag to the nodes whose castle mask holds the bit of the current broken
+    // gates; flags are never taken away.
+    void UpdateOutsideCastle();
+
+    // ---- nodes and positions ----
+    // Node (nx, ny), null off the grid.
+    SBtlPathNode* psGetNode(int32_t nx, int32_t ny)
+    {
+        return nx >= 0 && nx < kNodeSide && ny >= 0 && ny < kNodeSide ? &m_aNodes[nx * kNodeSide + ny] : nullptr;
+    }
+    const SBtlPathNode* psGetNode(int32_t nx, int32_t ny) const
+    {
+        return nx >= 0 && nx < kNodeSide && ny >= 0 && ny < kNodeSide ? &m_aNodes[nx * kNodeSide + ny] : nullptr;
+    }
+    // The node of a map square or of a position in millimetres, clamped to the grid.
+    SBtlPathNode* psGetNodeOfSquare(const CNPOINT& square);
+    const SBtlPathNode* psGetNodeOfSquare(const CNPOINT& square) const;
+    SBtlPathNode* psGetNodeOfMilliMeter(const CNPOINT& position);
+    const SBtlPathNode* psGetNodeOfMilliMeter(const CNPOINT& position) const;
+    // The map square of a position (not clamped), a node's centre and its top-left corner.
+    static CNPOINT ptSquareOfMilliMeter(const CNPOINT& position);
+    static CNPOINT ptNodeCentre(const SBtlPathNode& node);
+    static CNPOINT ptNodeCorner(const SBtlPathNode& node);
+
+    // ---- enterability and costs ----
+    // Whether the unit (or nobody, null) may not enter node coming from a node of step level level.
+    bool bIsUnenterableWithFlag(const SBtlPathNode* node, const CUnitFormation* unit, uint32_t flags,
+                                EGridLevel level) const;
+    bool bIsHighCost(const SBtlPathNode* node, const CUnitFormation* unit, uint32_t flags) const;
+    bool bIsMiddleCost(const SBtlPathNode* node, const CUnitFormation* unit, uint32_t flags) const;
+    // The step cost from one node to a neighbour: the centres' distance, x 256 into a high-cost node,
+    // x 8 into a middle-cost one.
+    uint32_t unGetNodeCost(const SBtlPathNode* from, const SBtlPathNode* to, const CUnitFormation* unit,
+                           uint32_t flags) const;
+    static uint32_t unGetHeuristic(const CNPOINT& a, const CNPOINT& b);
+
+    // ---- searches ----
+    // A* from start to goal, appending to path. The goal used is the first enterable square on the line
+    // back to the start; start and goal in one square succeed at once. A failure empties the path
+    // unless keep is set (a search whose open list runs empty, or whose pool gives out, with keep, leaves
+    // the path as it was). With a log row other than -1 a logged path is taken again, and a new one
+    // logged.
+    bool bFindPath(SBtlPath* path, const CNPOINT& start, const CNPOINT& goal, CUnitFormation* unit, uint32_t flags,
+                   int32_t keep, int32_t logRow);
+    // A straight line where it can be walked (with path flag 0x400 run on past the goal by the unit's
+    // formation depth), A* for the rest; goal becomes the goal used.
+    bool bFindPathStraight(SBtlPath* path, const CNPOINT& start, CNPOINT* goal, CUnitFormation* unit, uint32_t flags,
+                           int32_t keep);
+    bool bFindSamePath(int32_t row, SBtlPath* path, const SBtlPathNode* start, const SBtlPathNode* goal) const;
+    void AddPathLog(int32_t row, SBtlPath* path);
+    // A unit's whole path: each way-point (the positions of the list) in turn, then the goal.
+    bool bMakePath(SBtlPath* path, const CNPOINT& start, const CNPOINT& goal, CUnitFormation* unit, uint32_t flags,
+                   const CBtlPathList* wayPoints);
+
+    // ---- queries ----
+    // Whether the line from a to b is blocked; out the corner of the first refused square (b when
+    // the line is walked to its end; not written when both lie in one node).
+    bool bIsCrossUnenterable(const CNPOINT& a, const CNPOINT& b, CNPOINT* out, const CUnitFormation* unit,
+                             uint32_t flags) const;
+    // One soldier's step: false within one square, else whether b's node is refused from a's level.
+    bool bIsCrossUnenterableForSoldier(const CNPOINT& a, const CNPOINT& b, const CUnitFormation* unit,
+                                       uint32_t flags) const;
+    bool bIsCrossUnenterableForSoldierSq(const CNPOINT& squareA, const CNPOINT& b, const CUnitFormation* unit,
+                                         uint32_t flags) const;
+    // The first enterable square on the line from p towards r (p when p is enterable; r when none is).
+    CNPOINT ptSearchEnterable(const CNPOINT& p, const CNPOINT& r, const CUnitFormation* unit, uint32_t flags) const;
+    // The last enterable square walking from a towards b before the first refused one (a when none is).
+    CNPOINT ptSearchEnterableReverse(const CNPOINT& a, const CNPOINT& b, const CUnitFormation* unit,
+                                     uint32_t flags) const;
+    // An enterable point near p for the unit: p, the line towards its commander, or a neighbour;
+    // (-1, -1) when none.
+    CNPOINT ptSearchEntarableAround(const CNPOINT& p, const CUnitFormation* unit, uint32_t flags) const;
+    // A square near s (map coordinates) to move a unit out of impassable ground; s when none.
+    CNPOINT ptSearchWarpPoint(const CNPOINT& square) const;
+    // The samples of the line from a to b that hold a unit of side other than unit in their kind-1 mask.
+    int32_t nSearchNodeNumUnitExist(const CNPOINT& a, const CNPOINT& b, int32_t side, const CUnitFormation* unit,
+                                    int32_t visibleOnly) const;
+
+    // ---- the unit map ----
+    void ClearUnitMap();
+    // Sets the unit's bit in the masks of the kind along the line from a to b.
+    void SetUnitInfoOneLine(SUnitInfo::eINFO kind, const CNPOINT& a, const CNPOINT& b, const CUnitFormation* unit);
+    // The zones and own units derived from the line masks.
+    void CreateUnitMap();
+
+    // ---- attack lines ----
+    bool bAcceptDirectAttack(const CUnitSoldier* a, const CUnitSoldier* b) const;
+    bool bAcceptIndirectAttack(const SBtlPathNode* a, const SBtlPathNode* b, int32_t* range) const;
+    bool bAcceptIndirectAttack(const CUnitSoldier* a, const CUnitSoldier* b, int32_t* range) const;
+    bool bAcceptIndirectAttack(const CNPOINT& a, const CNPOINT& b, int32_t* range);
+    bool bAcceptIndirectAttackYarihei(const CUnitSoldier* a, const CUnitSoldier* b) const;
+
+    // ---- area distances ----
+    uint8_t byGetNodeDistance(const SBtlPathNode* a, const SBtlPathNode* b) const;
+    int32_t nGetNodeDistanceMilliMeter(const SBtlPathNode* a, const SBtlPathNode* b) const;
+    uint8_t byGetDistance(const CNPOINT& a, const CNPOINT& b);
+    int32_t nGetDistanceMilliMeter(const CNPOINT& a, const CNPOINT& b);
+
+    // ---- what the grid keeps ----
+    CBtlPathListElemPool& rGetPool() { return m_Pool; }
+    const CBtlPathLog& rGetPathLog() const { return m_PathLog; }
+    const SBtlPathNode* psGetAreaNode(int32_t area) const;
+    uint16_t wGetCastleMask(int32_t node) const { return m_awCastleMask[node]; }
+
+private:
+    // The search's open list: a heap ordered by g + h (unsigned), of equal ones the most recently
+    // opened first, so that it takes the node the Part's chain of newest-first would take.
+    struct SOpenEntry {
+        uint32_t uiF;
+        uint32_t uiOrder;
+        SBtlPathNode* psNode;
+    };
+    void PushOpen(SBtlPathNode* node);
+    SBtlPathNode* psPopOpen();
+    // The tier rules of a step: onto tier 1 only from its ring, onto tier 2 only from tier 1.
+    static bool bTierAllows(const SBtlPathNode* from, const SBtlPathNode* to);
+    // Whether a walk may step from one node into the next: the tier rules, then enterability from the
+    // level of the node it comes from.
+    bool bMayStep(const SBtlPathNode* from, const SBtlPathNode* to, const CUnitFormation* unit, uint32_t flags) const;
+    // The A* loop from start to goal; false when the open list runs empty.
+    bool bSearch(SBtlPathNode* start, const SBtlPathNode* goal, const CNPOINT& goalUsed, CUnitFormation* unit,
+                 uint32_t flags);
+    // Appends the found nodes (goal back to start) and the leg's way-point to path; false, with path
+    // back as it was, when the pool gives out.
+    bool bBuildPath(SBtlPath* path, const SBtlPathNode* goal, const CNPOINT& asked, const CNPOINT& used);
+    // Ends the leg: a way-point (position asked, point used), the leg's end and goal, the current element
+    // and the target; false when the pool gives out.
+    bool bAddLeg(SBtlPath* path, const CNPOINT& asked, const CNPOINT& used);
+    // A failed search: the path emptied unless keep.
+    static bool bFail(SBtlPath* path, int32_t keep);
+    // The gate on a node's square, or null.
+    const CBtlObjDoor* pcGateOf(const SBtlPathNode* node) const;
+    // A walk along the line from one node towards another, sample by sample from the first (2n steps,
+    // 3n from a check zone), the level following each sample passed: where it stopped (at the first
+    // refused sample, or with stopWhenRefused false the first enterable one; null when it ran to the
+    // end), the sample before that, and the level it reached.
+    struct SLineWalk {
+        const SBtlPathNode* psStop;
+        const SBtlPathNode* psBefore;
+        EGridLevel eLevel;
+    };
+    SLineWalk WalkLine(const SBtlPathNode& from, const SBtlPathNode& to, const CUnitFormation* unit, uint32_t flags,
+                       bool stopWhenRefused) const;
+    // The flags of the check-zone samples of the line from a to b (samples first to the last), only
+    // the sight-blocking flag when one blocks the sight; all bits set when a and b lie in one node.
+    uint32_t uiZoneFlagsAlong(const SBtlPathNode& a, const SBtlPathNode& b, int32_t first) const;
+    // The area of a node from the node-to-area table; -1 outside the distance table.
+    int32_t nAreaOf(const SBtlPathNode* node) const;
+
+    SBtlPathNode m_aNodes[kNodeNum];
+    uint32_t m_auiUnitMasks[kNodeNum][SUnitInfo::eINFO_NUM] = {};
+    SBtlPathNode* m_apAreaNode[kAreaNum] = {};
+    uint16_t m_awAreaToNode[kAreaNum] = {};
+    uint8_t m_abyNodeToArea[kNodeNum][2] = {};
+    uint8_t m_abyAreaDistance[kAreaNum * kAreaNum] = {};
+    uint8_t m_abyRegion[kNodeNum] = {};
+    uint16_t m_awCastleMask[kNodeNum] = {};
+    CBtlPathListElemPool m_Pool;
+    CBtlPathLog m_PathLog;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    SOpenEntry m_aOpen[kNodeNum] = {};
+    int32_t m_nOpenNum = 0;
+    uint32_t m_uiOpenOrder = 0;
+    // The nodes the last search opened (each once): the only ones whose search fields are not 0.
+    SBtlPathNode* m_apSearched[kNodeNum] = {};
+    int32_t m_nSearchedNum = 0;
 };
 
 // The one battle path finder of the program, made by start-up; null until then.

@@ -1,15 +1,33 @@
-// A battle unit on the field: least form (the values the tactic formulas, the unit sort and the
-// battle's lists read, set by the owner) until the battle field's units exist.
+// A battle unit on the field: least form (the values the tactic formulas, the unit sort, the battle's
+// lists and the path finder read, set by the owner, and the unit's own log of found paths) until the
+// battle field's units exist.
 #pragma once
 
 #include <cstdint>
 
 #include "battle/field/btl_focusable_obj.h"
+#include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
 #include "gamedata/data_index.h"
 
+class CUnitSoldier;
+
+// A side of the battle: 0 attacker, 1 defender, 2 none.
+enum EBTL_SIDE : int32_t;
+
 class CUnitFormation : public IBtlFocusableObj {
 public:
+    // Unit flags: an ambush; at its headquarters; may use tier passages under path flag 0x1000.
+    static constexpr uint32_t kFlagAmbush = 0x4;
+    static constexpr uint32_t kFlagAtHeadQuarters = 0x40000;
+    static constexpr uint32_t kFlagTierPassage = 0x20000;
+    // State bits: captured, killed, withdrawn; a unit with any of them is out of play and no longer
+    // counts in line counts.
+    static constexpr uint32_t kStateCaptured = 0x80;
+    static constexpr uint32_t kStateKilled = 0x100;
+    static constexpr uint32_t kStateWithdrawn = 0x200;
+    static constexpr uint32_t kStateGone = kStateCaptured | kStateKilled | kStateWithdrawn;
+
     CUnitFormation() = default;
 
     // A unit is a battle-field object of kind 0 that attackers may aim at where it stands.
@@ -18,20 +36,40 @@ public:
     bool isAttackTargetable() const override { return true; }
     void ptGetTargetMilliMeterPos(CNPOINT& out) const override { out = m_ptPos; }
 
-    // The unit's id: its unit slot 0..31 (-1 before it takes one).
+    // The unit's id, its unit slot 0..31 (-1 before it takes one): 0..15 are side 0's, 16..31 side 1's;
+    // its bit in every unit mask.
     int32_t nGetUnitID() const { return m_nUnitID; }
     void SetUnitID(int32_t id) { m_nUnitID = id; }
-    // The unit's flag word: 0x80 captured, 0x100 killed, 0x200 withdrawn (any of them: out of play).
-    static constexpr uint32_t kFlagCaptured = 0x80;
-    static constexpr uint32_t kFlagKilled = 0x100;
-    static constexpr uint32_t kFlagWithdrawn = 0x200;
-    static constexpr uint32_t kFlagsOutOfPlay = kFlagCaptured | kFlagKilled | kFlagWithdrawn;
     // The army 0..19 the unit belongs to.
     int32_t nGetGunzei() const { return m_nGunzei; }
     void SetGunzei(int32_t army) { m_nGunzei = army; }
-    uint32_t uiGetFlags() const { return m_uiFlags; }
-    void SetFlags(uint32_t flags) { m_uiFlags = flags; }
-    bool isOutOfPlay() const { return (m_uiFlags & kFlagsOutOfPlay) != 0; }
+    uint32_t dwGetFlags() const { return m_dwFlags; }
+    void SetFlags(uint32_t flags) { m_dwFlags = flags; }
+    // Set while the unit skips conflict checks (the path finder's costs and its enemy test then skip it).
+    bool isPassThrough() const { return m_bPassThrough; }
+    void SetPassThrough(bool passThrough) { m_bPassThrough = passThrough; }
+    // The units engaged with it, one bit per unit id.
+    uint32_t dwGetTargetMask() const { return m_dwTargetMask; }
+    void SetTargetMask(uint32_t mask) { m_dwTargetMask = mask; }
+    // The count of its formation offsets.
+    int32_t nGetFormationDepth() const { return m_nFormationDepth; }
+    void SetFormationDepth(int32_t depth) { m_nFormationDepth = depth; }
+    uint32_t dwGetState() const { return m_dwState; }
+    void SetState(uint32_t state) { m_dwState = state; }
+    bool isOutOfPlay() const { return (m_dwState & kStateGone) != 0; }
+    // The commander soldier, whose position the path finder reads; null while there is none.
+    const CUnitSoldier* pcGetCommander() const { return m_pcCommander; }
+    void SetCommander(const CUnitSoldier* soldier) { m_pcCommander = soldier; }
+    // The unit's own log of found paths, searched and extended by the path finder.
+    bool bFindSamePath(int32_t row, SBtlPath* path, const SBtlPathNode* start, const SBtlPathNode* goal) const
+    {
+        return m_PathLog.bFindSamePath(row, path, start, goal);
+    }
+    void AddPathLog(int32_t row, SBtlPath* path) { m_PathLog.AddPathLog(row, path); }
+    const CBtlPathLog& rGetPathLog() const { return m_PathLog; }
+
+    // The unit's side.
+    EBTL_SIDE eGetBattleSide() const { return m_eSide; }
     // The unit leader's war ability and intelligence in battle (may be negative).
     int32_t nGetBuryoku() const { return m_nBuryoku; }
     int32_t nGetChiryoku() const { return m_nChiryoku; }
@@ -51,6 +89,7 @@ public:
     int32_t nGetHeiryoku() const { return m_nHeiryoku; }
     int32_t nGetShouhei() const { return m_nShouhei; }
 
+    void SetBattleSide(EBTL_SIDE side) { m_eSide = side; }
     void SetBuryoku(int32_t n) { m_nBuryoku = n; }
     void SetChiryoku(int32_t n) { m_nChiryoku = n; }
     void SetSortieHeiryoku(int32_t n) { m_nSortieHeiryoku = n; }
@@ -64,9 +103,16 @@ public:
 
 private:
     int32_t m_nUnitID = -1;
-    uint32_t m_uiFlags = 0;
+    uint32_t m_dwFlags = 0;
     int32_t m_nGunzei = 0;
     CNPOINT m_ptPos;
+    bool m_bPassThrough = false;
+    uint32_t m_dwTargetMask = 0;
+    int32_t m_nFormationDepth = 0;
+    uint32_t m_dwState = 0;
+    const CUnitSoldier* m_pcCommander = nullptr;
+    CBtlPathLog m_PathLog;
+    EBTL_SIDE m_eSide = static_cast<EBTL_SIDE>(0);
     int32_t m_nBuryoku = 0;
     int32_t m_nChiryoku = 0;
     int32_t m_nSortieHeiryoku = 0;

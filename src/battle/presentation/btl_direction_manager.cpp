@@ -12,16 +12,16 @@ CBtlDirectionManager* g_pBtlDirectionManager = nullptr;
 
 namespace {
 
-// The flag a unit's withdrawal, death or capture sets.
+// The state bit a unit's withdrawal, death or capture sets.
 uint32_t uiOutOfPlayFlag(E_DIRECTION kind)
 {
     switch (kind) {
     case DIRECTION_TETTAI:
-        return CUnitFormation::kFlagWithdrawn;
+        return CUnitFormation::kStateWithdrawn;
     case DIRECTION_DEATH:
-        return CUnitFormation::kFlagKilled;
+        return CUnitFormation::kStateKilled;
     case DIRECTION_ARREST:
-        return CUnitFormation::kFlagCaptured;
+        return CUnitFormation::kStateCaptured;
     default:
         return 0;
     }
@@ -114,7 +114,7 @@ void CBtlDirectionManager::Start(const SEntry& entry)
     m_llRemainingMs = entry.eKind == DIRECTION_WAIT ? entry.anParam[0] : 0;
     if (const uint32_t flag = uiOutOfPlayFlag(entry.eKind); flag != 0) {
         if (CUnitFormation* unit = unit_manager_least::pcGetUnit(entry.anParam[0])) {
-            unit->SetFlags(unit->uiGetFlags() | flag);
+            unit->SetState(unit->dwGetState() | flag);
         }
     }
     if (m_pHost != nullptr) {

@@ -207,6 +207,11 @@ public:
     // The per-tick observer (null: none).
     void SetTickObserver(TickObserver observer, void* context);
 
+    // The stage id of the running battle (its path finder's map-info file is that stage's); -1 (all bits)
+    // before the first battle.
+    uint32_t uiGetStageID() const { return static_cast<uint32_t>(m_nStage); }
+    void SetStageID(uint32_t stage) { m_nStage = static_cast<int32_t>(stage); }
+
 private:
     // The cut-ins' host.
     void OnDirectionAction(E_DIRECTION kind, const int32_t* params) override;

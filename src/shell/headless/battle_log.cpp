@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr uint32_t kFlagRouted = 0x1;
+constexpr uint32_t kStateRouted = 0x1;
 
-// The units of each side whose flag word holds the flag.
+// The units of each side whose state bits hold the bit.
 std::string strCounts(uint32_t flag)
 {
     int32_t counts[btl::kSideNum] = {};
     for (int32_t slot = 0; slot < btl::kUnitSlotNum; ++slot) {
         const CUnitFormation* unit = unit_manager_least::pcGetUnit(slot);
-        if (unit != nullptr && (unit->uiGetFlags() & flag) != 0) {
+        if (unit != nullptr && (unit->dwGetState() & flag) != 0) {
             ++counts[slot / btl::kUnitSlotsPerSide];
         }
     }
@@ -58,8 +58,8 @@ std::string strEnd(const CBtlSceneManager& scene)
 {
     return "end winner " + strPair(scene.nGetWinner(0), scene.nGetWinner(1)) + " reason " +
            std::to_string(scene.nGetEndReason()) + " ticks " + std::to_string(scene.nGetTick()) + " routed " +
-           strCounts(kFlagRouted) + " captured " + strCounts(CUnitFormation::kFlagCaptured) + " killed " +
-           strCounts(CUnitFormation::kFlagKilled) + " withdrawn " + strCounts(CUnitFormation::kFlagWithdrawn) + "\n";
+           strCounts(kStateRouted) + " captured " + strCounts(CUnitFormation::kStateCaptured) + " killed " +
+           strCounts(CUnitFormation::kStateKilled) + " withdrawn " + strCounts(CUnitFormation::kStateWithdrawn) + "\n";
 }
 
 }  // namespace battle_log

@@ -227,7 +227,7 @@ ovra::CCafeSurface* CCafeSurfaceUtil::pGetDepthBuffer()
 
 float CCafeSurfaceUtil::GetBtlMapScale()
 {
-    return g_pBtlMapManager != nullptr ? g_pBtlMapManager->fGetMapScale() : 1.0f;
+    return g_pBtlMapManager != nullptr ? g_pBtlMapManager->GetBfieldScale() : 1.0f;
 }
 
 uint32_t CCafeSurfaceUtil::WaitDrawDone()

@@ -259,7 +259,7 @@ CEffectAnime* CEffectManager::pcCreateEffect(EEffect kind, const CNPOINT& centre
         }
     }
     if ((config.dwFlags & SEffectConfig::kFlagKeepScale) == 0 && m_eZoomLevel != 0 && g_pBtlMapManager != nullptr) {
-        config.fScale = g_pBtlMapManager->fGetEffectScale();
+        config.fScale = g_pBtlMapManager->fGetSpriteScale();
     }
     const uint32_t zValue = z >= zOffset ? z - zOffset : 0;
     CQuorSurface* surface = &m_pSurfaces[kind];
@@ -355,7 +355,7 @@ void CEffectManager::ChangeZoom(EZoomLevel newLevel)
     const int32_t height = CBtlMapManager::nBmpHeightAtLevel(newLevel);
     m_eZoomLevel = newLevel;
     const CNPOINT origin = g_pBtlMapManager->ptGetScreenOffset();
-    const float effectScale = g_pBtlMapManager->fGetEffectScale();
+    const float effectScale = g_pBtlMapManager->fGetSpriteScale();
     ForEachSlot([&](CEffectAnime& slot) {
         const EEffect kind = slot.eGetKind();
         if (!slot.isActive() || kind == EFFECT_OWN || kind < 0 || kind >= EFFECT_KIND_NUM || m_pConfigs == nullptr) {

@@ -155,7 +155,7 @@ TEST_F(BtlSceneTickTest, StrengthTotalsCountTheUnitsInPlayAndTheReserve) {
         units[i].SetShouhei(10 * (i + 1));
         unit_manager_least::SetUnit(slots[i], &units[i]);
     }
-    units[1].SetFlags(CUnitFormation::kFlagCaptured);
+    units[1].SetState(CUnitFormation::kStateCaptured);
     m_Scene.SetYobihei(-5, 0);
     ASSERT_EQ(nRunFrames(6), 1);
     EXPECT_EQ(m_Scene.nGetFieldSoldiers(0), 1000);

@@ -16,6 +16,7 @@
 #include "support/codec/lw2_encoder.h"
 #include "support/codec/lw2_memory_source.h"
 #include "support/codec/test_data.h"
+#include "support/test_heap.h"
 
 namespace {
 
@@ -32,20 +33,6 @@ void PutBe32At(Bytes& b, size_t at, uint32_t v)
         b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
     }
 }
-
-// A heap of the engine's own allocator for the copies.
-class CTestHeap {
-public:
-    explicit CTestHeap(uint32_t size = 1u << 20) : m_Memory(new uint8_t[size])
-    {
-        EXPECT_TRUE(m_Heap.Init(m_Memory.get(), size, 4, 4, 16));
-    }
-    ovra::CMemoryAllocator* pGet() { return &m_Heap; }
-
-private:
-    std::unique_ptr<uint8_t[]> m_Memory;
-    ovra::CMemoryAllocator m_Heap;
-};
 
 enum class EMode { Borrowed, Copied, File };
 

@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
+#include "content_builder/btl_stage_content.h"
+#include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
 #include "strategy/turn/tacs_init.h"
 
@@ -20,8 +23,8 @@ namespace tacs_init_test {
 class TacsInitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& table = CBtlMapManager::GetCellDepthTable();
-        for (int32_t i = 0; i < CBtlMapManager::kCellDepthNum; ++i) {
+        auto& table = btl_map_grid::GetCellDepthTable();
+        for (int32_t i = 0; i < btl_map_grid::kSquareNum; ++i) {
             table[i] = 3 * i + 1;
         }
         btl_obj_script::Clear();
@@ -31,7 +34,7 @@ protected:
         g_StandInJournal.Clear();
     }
     void TearDown() override {
-        auto& table = CBtlMapManager::GetCellDepthTable();
+        auto& table = btl_map_grid::GetCellDepthTable();
         for (int32_t& depth : table) {
             depth = 0;
         }
@@ -96,6 +99,24 @@ TEST_F(TacsInitTest, NoObjectManagerReadsOnlyTheDepths) {
     TacsInit();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"CBtlMapManager::LoadCellDepth(54,0,0)"}));
     EXPECT_EQ(m_Objects.nGetCityDepthBias(), -5);
+}
+
+// The depths come from the cell-depth file of stage 54's city map in the resource bundles.
+class TacsInitFileTest : public restest::ResourceFixture {};
+
+TEST_F(TacsInitFileTest, TheDepthBiasIsReadFromTheCityMapsCellDepthFile) {
+    std::vector<int32_t> depths(btl_map_grid::kSquareNum, 0);
+    depths[7 + 256 * 3] = 4321;
+    m_Resources[CBtlMapManager::GetCellDepthFileID(54)] = content_builder::BuildCellDepthFile(depths);
+    StartResources();
+    CBtlObjManager objects;
+    CBtlObjManager* saved = g_pBtlObjManager;
+    g_pBtlObjManager = &objects;
+    btl_obj_script::PushArrObject(7, 3);
+    TacsInit();
+    EXPECT_EQ(objects.nGetCityDepthBias(), 4321);
+    g_pBtlObjManager = saved;
+    btl_map_grid::GetCellDepthTable()[7 + 256 * 3] = 0;
 }
 
 }  // namespace tacs_init_test

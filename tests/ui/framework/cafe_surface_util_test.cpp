@@ -271,6 +271,7 @@ TEST_F(SurfaceUtilDeviceTest, TheBattleMapScaleAndTheDepthBufferComeFromTheirOwn
     g_pBtlMapManager = nullptr;
     EXPECT_EQ(CCafeSurfaceUtil::GetBtlMapScale(), 1.0f);
     CBtlMapManager manager;
+    manager.SetStageID(0);
     manager.ChangeZoom(EZoomLevel(0), EZoomLevel(10));
     g_pBtlMapManager = &manager;
     EXPECT_FLOAT_EQ(CCafeSurfaceUtil::GetBtlMapScale(), 1280.0f / 3072.0f);

@@ -346,7 +346,10 @@ TEST_F(EffectManagerTest, AZoomKeepsMapEffectsOnTheirMapPoint)
     CBtlMapManager* saved = g_pBtlMapManager;
     g_pBtlMapManager = &map;
     map.Init(1280, 720);
-    map.SetScreenOffset(CNPOINT(-100, -50));
+    map.SetStageID(0);
+    // A focus 640 x 360 pixels into the bitmap from its top-left screen corner at (-100, -50).
+    map.Update(CNPOINT(740, 410));
+    ASSERT_EQ(map.ptGetScreenOffset(), CNPOINT(-100, -50));
     // Screen x 500 is 600 pixels right of the map's left screen edge (at -100).
     CEffectAnime* onMap = effects.pcCreateEffect(Kind(1), CNPOINT(500, 300), 0, 1, 0, kAuto);
     CEffectAnime* onScreen = effects.pcCreateEffect(Kind(100), CNPOINT(500, 300), 0, 1, 0, kAuto);
@@ -369,9 +372,9 @@ TEST_F(EffectManagerTest, AZoomKeepsMapEffectsOnTheirMapPoint)
     EXPECT_EQ(own->ptGetCenter(), CNPOINT(500, 300));
 
     // New effects of kinds that follow the zoom take the map's effect scale.
-    EXPECT_NEAR(map.fGetEffectScale(), 0.7083f, 1e-3);
+    EXPECT_NEAR(map.fGetSpriteScale(), 0.7083f, 1e-3);
     ASSERT_NE(effects.pcCreateEffect(Kind(2), CNPOINT(), 0, 0, 0, kAuto), nullptr);
-    EXPECT_EQ(effects.pcGetConfig(2)->fScale, map.fGetEffectScale());
+    EXPECT_EQ(effects.pcGetConfig(2)->fScale, map.fGetSpriteScale());
     g_pBtlMapManager = saved;
 }
 

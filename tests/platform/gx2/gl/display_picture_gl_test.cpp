@@ -21,6 +21,7 @@
 #include "gfx/resources/cafe_surface.h"
 #include "gfx/resources/cafe_texture.h"
 #include "gfx/shader_manager.h"
+#include "platform/gx2/gl/display_gl_fixture.h"
 #include "platform/gx2/gl/gl_device_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_frame_capture.h"
@@ -40,12 +41,11 @@
 
 namespace display_picture_gl_test {
 
-using SRgb = std::array<int32_t, 3>;
+using display_gl_fixture::SRgb;
 
 constexpr int32_t kSide = 32;  // the quadrant picture
 constexpr int32_t kCell = 40;
 constexpr int32_t kColumns = 9;
-constexpr uint32_t kFrameMs = 16;
 // The quadrant picture's colours, 0xAARRGGBB.
 constexpr uint32_t kTopLeft = 0x80F0781Eu;
 constexpr uint32_t kTopRight = 0xC01EC8A0u;
@@ -57,42 +57,8 @@ constexpr uint8_t kAlpha = 160;
 // The backdrop under the draw types: (64, 80, 96), opaque.
 constexpr uint32_t kBackdrop = 0xFF405060u;
 
-class DisplayPictureGl : public gl_device_fixture::GlDeviceFixture {
+class DisplayPictureGl : public display_gl_fixture::CDisplayGl {
 protected:
-    void SetUp() override
-    {
-        GlDeviceFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        plat::SteppedClockStart(OSMillisecondsToTicks(5000));
-        ASSERT_TRUE(g_WindowSystem.bCreate("display", CNPOINT(1280, 720), nullptr));
-        plat::Gx2SetFrameCapture(true);
-    }
-
-    void TearDown() override
-    {
-        m_Sprites.clear();
-        for (auto& surface : m_Surfaces) {
-            surface->Destroy();
-        }
-        g_WindowSystem.SetScreenScale(CQuorDisplayManager::kFullScale);
-        g_WindowSystem.Destroy();
-        plat::Gx2SetFrameCapture(false);
-        plat::SteppedClockStop();
-        GlDeviceFixture::TearDown();
-    }
-
-    // A format-9 surface of the size filled with colour (0xAARRGGBB) on the processor.
-    CQuorSurface* pSurface(int32_t w, int32_t h, uint32_t colour)
-    {
-        m_Surfaces.push_back(std::make_unique<CQuorSurface>());
-        CQuorSurface* surface = m_Surfaces.back().get();
-        EXPECT_TRUE(surface->bCreateEmptyImage(w, h, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
-        surface->DrawFill(CREGION(0, 0, w, h), colour, static_cast<DRAW_TYPE>(0), 0);
-        return surface;
-    }
-
     // The quadrant picture.
     CQuorSurface* pQuadrants()
     {
@@ -103,61 +69,6 @@ protected:
         surface->DrawFill(CREGION(h, h, h, h), kBottomRight, static_cast<DRAW_TYPE>(0), 0);
         return surface;
     }
-
-    // A visible sprite of surface over area, registered with the active screen.
-    CQuorSprite* pSprite(CQuorSurface* surface, uint32_t priority, const CREGION& area, int32_t drawType,
-                         uint32_t colour = CQuorSurface::kNeutralColour, uint8_t alpha = 255)
-    {
-        m_Sprites.push_back(std::make_unique<CQuorSprite>());
-        CQuorSprite* sprite = m_Sprites.back().get();
-        EXPECT_TRUE(sprite->bCreate(surface, priority, nullptr, static_cast<DRAW_TYPE>(drawType)));
-        sprite->SetArea(area);
-        sprite->SetColour(colour);
-        sprite->SetAlpha(alpha);
-        sprite->SetVisible(1);
-        EXPECT_TRUE(sprite->bAddToManager());
-        return sprite;
-    }
-
-    // One frame of the frame pump's display step; the TV frame it presented.
-    plat::SGx2Frame Frame()
-    {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(kFrameMs));
-        g_WindowSystem.ManagedUpdateOffScreen();
-        plat::SGx2Frame frame = {};
-        EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
-        return frame;
-    }
-
-    static SRgb At(const plat::SGx2Frame& frame, int32_t x, int32_t y)
-    {
-        const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-        return {p[0], p[1], p[2]};
-    }
-
-    static void ExpectNear(const plat::SGx2Frame& frame, int32_t x, int32_t y, const SRgb& expected, const char* what)
-    {
-        const SRgb got = At(frame, x, y);
-        for (int32_t c = 0; c < 3; ++c) {
-            EXPECT_NEAR(got[c], expected[c], 2) << what << " at (" << x << ", " << y << ") channel " << c;
-        }
-    }
-
-    // The top-left w x h of a frame (the goldens keep only what the test draws).
-    static plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h)
-    {
-        plat::SGx2Frame out = {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
-        for (uint32_t y = 0; y < h && y < frame.uiHeight; ++y) {
-            for (uint32_t x = 0; x < w && x < frame.uiWidth; ++x) {
-                const uint8_t* p = picture_golden::pcPixel(frame, x, y);
-                std::copy(p, p + 4, out.Pixels.begin() + (static_cast<size_t>(y) * w + x) * 4);
-            }
-        }
-        return out;
-    }
-
-    std::vector<std::unique_ptr<CQuorSurface>> m_Surfaces;
-    std::vector<std::unique_ptr<CQuorSprite>> m_Sprites;
 };
 
 TEST_F(DisplayPictureGl, SpritesOfEveryDrawTypeTurnedQuadsDepthAndLinesReachThePresentedFrame)
@@ -352,72 +263,7 @@ TEST_F(DisplayPictureGl, ADrawIntoASurfaceWithZAlphaIsHiddenBehindANearerEarlier
     }
 }
 
-// The engine system as the program starts it (in a divided pool, which the surface drawing's render
-// environment records), with resource bundles holding the game's packed shaders so that the shader
-// manager can load them.
-class CShaderResources : public restest::ResourceFixture {
-public:
-    static constexpr uint32_t kPoolDivisor = 64;
-
-    void Start()
-    {
-        ResetState();
-        SetStartupMemoryDivisor(kPoolDivisor);
-        m_pSystemBlock = plat::pHeapAllocAligned(GetStartupPoolSize(), 64);
-        ASSERT_NE(m_pSystemBlock, nullptr);
-        ASSERT_NE(pInitOVRASystemForCafe(m_pSystemBlock), nullptr);
-        PrepareHeaps();
-    }
-    void Load()
-    {
-        for (const content_builder::SContentResource& r : content_builder::BuildGameShaderResources()) {
-            m_Resources[r.uiId] = r.data;
-        }
-        StartResources();
-    }
-    // The managers end before the engine system; the fixture's own ending then finds them ended.
-    void Stop()
-    {
-        TermArchivesMgr();
-        TermResManager();
-        CCafeCacheManager::pGetInstance()->Term();
-        TermOVRASystemForCafe();
-        TearDown();
-        SetStartupMemoryDivisor(1);
-    }
-    void TestBody() override {}
-};
-
-class DisplayShaderGl : public DisplayPictureGl {
-protected:
-    void SetUp() override
-    {
-        m_Resources.Start();
-        if (HasFatalFailure()) {
-            return;
-        }
-        DisplayPictureGl::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        ASSERT_TRUE(CCafeSurfaceUtil::InitRenderEnv());
-        ASSERT_TRUE(CCafeSurfaceUtil::SetupStencilTexture());
-        ASSERT_NE(CCafeSurfaceUtil::pGetStencilTexture(), nullptr);
-        m_Resources.Load();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(InitShaderManager());
-    }
-    void TearDown() override
-    {
-        TermShaderManager();
-        CCafeSurfaceUtil::CleanupStencilTexture();
-        DisplayPictureGl::TearDown();
-        CCafeSurfaceUtil::Reset();
-        m_Resources.Stop();
-    }
-
-    CShaderResources m_Resources;
-};
+class DisplayShaderGl : public display_gl_fixture::CDisplayShaderGl {};
 
 // Side colours, R, G, B: white drawn in each of them.
 constexpr SRgb kSideColours[4] = {{32, 128, 255}, {0, 192, 64}, {255, 64, 64}, {192, 192, 0}};

@@ -1,0 +1,120 @@
+// The battle map's grid tables and the readers of the grid files.
+#include "battle/field/btl_map_grid.h"
+
+#include <bit>
+
+#include "core/lowlib/float_convert.h"
+
+namespace btl_map_grid {
+
+namespace {
+
+int32_t s_anHeight[kGridPointNum] = {};
+SSqrAttr s_aSqrAttr[kSquareNum] = {};
+CNPOINT s_aRenderd[kGridTypeNum * kGridPointNum] = {};
+int32_t s_anCellDepth[kSquareNum] = {};
+SBmp2Meter s_aBmp2Meter[kBmp2MeterNum] = {};
+
+// count entries of a file, cut to a table of limit entries; the product is taken in 64 bits.
+uint32_t uiCut(uint32_t a, uint32_t b, uint32_t limit)
+{
+    const uint64_t count = uint64_t{a} * b;
+    return count < limit ? static_cast<uint32_t>(count) : limit;
+}
+
+// Whether bytes of count x unit fit in the file after offset at.
+bool bFits(uint32_t size, uint32_t at, uint32_t count, uint32_t unit)
+{
+    return size >= at && uint64_t{size - at} >= uint64_t{count} * unit;
+}
+
+bool bReadBytes(ovra::IInputStream* stream, uint8_t* out, uint32_t size)
+{
+    return stream->Read(reinterpret_cast<char*>(out), 0, size) == size;
+}
+
+}  // namespace
+
+int32_t (&GetHeightTable())[kGridPointNum] { return s_anHeight; }
+SSqrAttr (&GetSqrAttrTable())[kSquareNum] { return s_aSqrAttr; }
+CNPOINT (&GetRenderdTable())[kGridTypeNum * kGridPointNum] { return s_aRenderd; }
+int32_t (&GetCellDepthTable())[kSquareNum] { return s_anCellDepth; }
+SBmp2Meter (&GetBmp2MeterTable())[kBmp2MeterNum] { return s_aBmp2Meter; }
+
+bool bReadGridHeightData(ovra::IInputStream* stream, uint32_t size, uint8_t* work)
+{
+    uint8_t header[kHeightHeaderBytes];
+    uint8_t counts[8];
+    if (stream == nullptr || work == nullptr || size < kSqrAttrAt || !bReadBytes(stream, header, sizeof(header))) {
+        return false;
+    }
+    const uint32_t version = uiReadBe32(header + 4);
+    if (uiReadBe32(header) != kMagic70QV || (version != kVersion2001 && version != kVersion2002)) {
+        return false;
+    }
+    // The heights wait in the work buffer until the attributes are known to lie inside the file.
+    if (!bReadBytes(stream, work, kHeightBytes) || !bReadBytes(stream, counts, sizeof(counts))) {
+        return false;
+    }
+    const uint32_t records = uiCut(uiReadBe32(counts), uiReadBe32(counts + 4), kSquareNum);
+    if (!bFits(size, kSqrAttrAt, records, sizeof(SSqrAttr))) {
+        return false;
+    }
+    // Attributes go straight into their table: a stream that knows the file never reads short now.
+    if (!bReadBytes(stream, s_aSqrAttr[0].aby, records * sizeof(SSqrAttr))) {
+        return false;
+    }
+    const uint32_t heights = uiCut(uiReadBe32(header + 8), uiReadBe32(header + 12), kGridPointNum);
+    for (uint32_t i = 0; i < heights; ++i) {
+        s_anHeight[i] = nTruncF(std::bit_cast<float>(uiReadBe32(work + 4 * i)));
+    }
+    if (version == kVersion2001) {
+        for (uint32_t i = 0; i < records; ++i) {
+            const uint8_t kind = static_cast<uint8_t>(s_aSqrAttr[i].uiGetTerrain());
+            s_aSqrAttr[i].Set<SSqrAttr::kTerrain>(byConvertToNewVersion(kind));
+        }
+    }
+    return true;
+}
+
+bool bReadGridsRenderd(ovra::IInputStream* stream, uint32_t size, EGridType type)
+{
+    uint8_t header[kRenderdHeaderBytes];
+    if (stream == nullptr || type < 0 || type >= kGridTypeNum || size < sizeof(header) ||
+        !bReadBytes(stream, header, sizeof(header))) {
+        return false;
+    }
+    const uint32_t points = uiCut(uiReadBe32(header), uiReadBe32(header + 4), kGridPointNum);
+    if (!bFits(size, kRenderdHeaderBytes, points, 8)) {
+        return false;
+    }
+    CNPOINT* plane = s_aRenderd + static_cast<int32_t>(type) * kGridPointNum;
+    return bReadBeWords(stream, points * 2, [plane](uint32_t i, uint32_t value) {
+        int32_t& component = i % 2 == 0 ? plane[i / 2].x : plane[i / 2].y;
+        component = static_cast<int32_t>(value);
+    });
+}
+
+bool bReadCellDepth(ovra::IInputStream* stream, uint32_t size)
+{
+    uint8_t reserved[kCellDepthHeaderBytes];
+    if (stream == nullptr || size < kCellDepthFileBytes || !bReadBytes(stream, reserved, sizeof(reserved))) {
+        return false;
+    }
+    return bReadBeWords(stream, kSquareNum,
+                        [](uint32_t i, uint32_t value) { s_anCellDepth[i] = static_cast<int32_t>(value); });
+}
+
+bool bReadBmp2MeterTbl(ovra::IInputStream* stream, uint32_t size)
+{
+    uint8_t header[kBmp2MeterHeaderBytes];
+    if (stream == nullptr || size < kBmp2MeterFileBytes || !bReadBytes(stream, header, sizeof(header)) ||
+        uiReadBe32(header) != kMagic70QV) {
+        return false;
+    }
+    return bReadBeWords(stream, kBmp2MeterNum, [](uint32_t i, uint32_t value) {
+        s_aBmp2Meter[i] = SBmp2Meter{static_cast<int16_t>(value >> 16), static_cast<int16_t>(value & 0xFFFFu)};
+    });
+}
+
+}  // namespace btl_map_grid

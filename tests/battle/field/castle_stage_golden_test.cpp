@@ -1,0 +1,180 @@
+// The sample castle stage against its goldens: its path grid as one character per node and flag class
+// with three units' paths drawn in (two A* paths through way-points and gates, one straight path),
+// and its map drawn through the map manager on the gl backend at zoom levels 0 and 10.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_path_finder.h"
+#include "content_builder/btl_stage_content.h"
+#include "platform/gx2/gl/display_gl_fixture.h"
+#include "support/battle_field_world.h"
+#include "support/test_heap.h"
+
+namespace castle_stage_golden_test {
+
+using N = SBtlPathNode;
+using F = CBtlPathFinder;
+using battle_field_world::CBattleFieldWorld;
+
+// A node's character by its flag class, the first that applies.
+char cNodeClass(const SBtlPathNode& node)
+{
+    struct SClass {
+        uint32_t uiFlags;
+        char c;
+    };
+    constexpr SClass kClasses[] = {
+        {N::kFlagGate | N::kFlagImpassable, 'X'}, {N::kFlagImpassable, '#'}, {N::kFlagGate, 'G'},
+        {N::kFlagHeadQuarters0, 'P'},           {N::kFlagHeadQuarters1, 'Q'}, {N::kFlagFort, 'F'},
+        {N::kFlagTier1, 'T'},                   {N::kFlagTier2, 'U'},          {N::kFlagRestricted, 'R'},
+        {N::kFlagHighCost, '~'},                {N::kFlagSlow, ':'},
+    };
+    for (const SClass& k : kClasses) {
+        if ((node.uiFlags & k.uiFlags) == k.uiFlags) {
+            return k.c;
+        }
+    }
+    return node.uiStepLevel != 0 ? '+' : '.';
+}
+
+// Compares text with the golden called name (QUOR_UPDATE_GOLDEN=1 writes it instead).
+::testing::AssertionResult MatchesTextGolden(const std::string& name, const std::string& text)
+{
+    const std::string path = std::string(QUOR_GOLDEN_DIR) + "/" + name;
+    const char* update = std::getenv("QUOR_UPDATE_GOLDEN");
+    if (update != nullptr && std::string_view(update) == "1") {
+        std::ofstream(path, std::ios::binary) << text;
+        return ::testing::AssertionSuccess();
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream golden;
+    golden << in.rdbuf();
+    if (!in || golden.str() != text) {
+        return ::testing::AssertionFailure() << "the dump differs from " << path << " (QUOR_UPDATE_GOLDEN=1 writes it):\n"
+                                             << text;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A unit's way: where it starts, its way-points and its goal (nodes), and its path flags.
+struct SWay {
+    const char* pszWhat;
+    int32_t nUnit;
+    CNPOINT start;
+    std::vector<CNPOINT> wayPoints;
+    CNPOINT goal;
+    uint32_t uiFlags;
+};
+
+TEST(CastleStageGoldenTest, TheGridAndThreeUnitsPaths)
+{
+    CBattleFieldWorld world;
+    ASSERT_TRUE(world.bLoadCastle());
+    // The west gate has fallen: the attackers come in over the moat's bridge.
+    world.Objects().pcGetGate(0)->SetEndurance(0);
+    world.Finder().UpdateOutsideCastle();
+    const SWay kWays[] = {
+        {"side 0's camp to the rampart's foot, through the fallen west gate", 1, {14, 104}, {{50, 38}}, {66, 25},
+         F::kPathGates | F::kPathStepLevels | F::kPathSlowMiddle},
+        {"the field fort to the south gate's road, straight", 2, {27, 48}, {{40, 80}}, {84, 90},
+         F::kPathStraight | F::kPathGates},
+        {"side 1's keep out through its gates to the outer fort", 17, {92, 33}, {{80, 27}, {84, 58}}, {68, 78},
+         F::kPathGates | F::kPathSlowMiddle},
+    };
+    std::vector<std::string> rows(CBtlPathFinder::kNodeSide, std::string(CBtlPathFinder::kNodeSide, ' '));
+    for (int32_t x = 0; x < CBtlPathFinder::kNodeSide; ++x) {
+        for (int32_t y = 0; y < CBtlPathFinder::kNodeSide; ++y) {
+            rows[y][x] = cNodeClass(*world.Finder().psGetNode(x, y));
+        }
+    }
+    std::ostringstream out;
+    out << "The castle stage's path grid, node (x, y) at column x of row y.\n"
+        << "# impassable  X barred gate  G gate  P/Q side 0's/1's camp  F fort  T/U tier 1/2  R restricted\n"
+        << "~ high cost  : slow  + a step level above 0  . plain ground  1 2 3 the units' paths\n";
+    for (size_t w = 0; w < std::size(kWays); ++w) {
+        const SWay& way = kWays[w];
+        CBtlPathList wayPoints;
+        for (const CNPOINT& p : way.wayPoints) {
+            wayPoints.AddAtTail(CBattleFieldWorld::ptCentre(p.x, p.y), CNPOINT());
+        }
+        SBtlPath path;
+        ASSERT_TRUE(world.Finder().bMakePath(&path, CBattleFieldWorld::ptCentre(way.start.x, way.start.y),
+                                             CBattleFieldWorld::ptCentre(way.goal.x, way.goal.y), &world.Unit(way.nUnit),
+                                             way.uiFlags, &wayPoints))
+            << way.pszWhat;
+        out << static_cast<char>('1' + w) << ": unit " << way.nUnit << ", " << way.pszWhat << ": " << path.nodes.nGetCount()
+            << " nodes, flags 0x" << std::hex << way.uiFlags << std::dec << "\n";
+        for (const SBtlPathListElem* e = path.nodes.psGetFirst(); e != nullptr; e = e->psNext) {
+            rows[e->psNode->nY][e->psNode->nX] = static_cast<char>('1' + w);
+        }
+    }
+    for (const std::string& row : rows) {
+        out << row << "\n";
+    }
+    EXPECT_TRUE(MatchesTextGolden("castle_stage_paths.txt", out.str()));
+}
+
+// The castle stage drawn by its map sprite against its depth bitmap through the game's shaders.
+class CastleStagePictureGl : public display_gl_fixture::CDisplayShaderGl {
+protected:
+    static constexpr uint32_t kSurfaceHeapBytes = 48u << 20;
+
+    std::vector<content_builder::SContentResource> ExtraResources() override
+    {
+        return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, true);
+    }
+    void SetUp() override
+    {
+        CDisplayShaderGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(m_Surfaces.isReady());
+        m_Map.Init(1280, 720);
+    }
+    // The stage's pictures and sprite go while the device is there to take back their textures.
+    void TearDown() override
+    {
+        m_Map.DestroyStageData();
+        m_Map.Term();
+        CDisplayShaderGl::TearDown();
+    }
+
+    CTestHeap m_Surfaces{kSurfaceHeapBytes};
+    CBtlMapManager m_Map;
+};
+
+TEST_F(CastleStagePictureGl, TheCastleAtZoomLevelsZeroAndTen)
+{
+    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), content_builder::kSampleCastleStage, m_Surfaces.pGet(),
+                                      nullptr, 1, 1));
+    ASSERT_NE(m_Map.pGetMapBmp(), nullptr);
+    ASSERT_NE(m_Map.pGetPositionTexture(), nullptr) << "with a graphics device the position texture loads";
+    // The castle's middle: squares (148, 104), 12 x 10.5 pixels each.
+    m_Map.Update(CNPOINT(148 * 12, 104 * 21 / 2));
+    plat::SGx2Frame frame = Frame();
+    ASSERT_EQ(frame.uiWidth, 1280u);
+    // The keep's west wall (node (85, 30): pixels (1,788 + 6, 987 + 10) of the map) in its grey, near
+    // enough for the picture's grain and block compression.
+    const display_gl_fixture::SRgb wall = At(frame, 640 + 1794 - 148 * 12, 360 + 997 - 104 * 21 / 2);
+    const display_gl_fixture::SRgb expected = {0x60, 0x60, 0x70};
+    for (int32_t c = 0; c < 3; ++c) {
+        EXPECT_NEAR(wall[c], expected[c], 12) << "channel " << c;
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("castle_stage_zoom0", frame));
+
+    m_Map.ChangeZoom(static_cast<EZoomLevel>(0), static_cast<EZoomLevel>(10));
+    frame = Frame();
+    EXPECT_TRUE(picture_golden::MatchesGolden("castle_stage_zoom10", frame));
+}
+
+}  // namespace castle_stage_golden_test

@@ -1,0 +1,73 @@
+// The unit manager's vector helpers (the integer norm with its halvings, scaling a vector with 64-bit
+// products) and what it keeps for the path finder: what each side sees and the list of units.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+
+namespace unit_manager_test {
+
+// The norm halves both components while either is 32,767 or more, so large vectors lose their low
+// bits: 32,767 comes out as 32,766.
+TEST(UnitManagerTest, TheNormHalvesLargeVectors)
+{
+    struct SCase {
+        CNPOINT vector;
+        int32_t nNorm;
+    };
+    const SCase kCases[] = {
+        {{0, 0}, 0},
+        {{3, -4}, 5},
+        {{32766, 0}, 32766},
+        {{32767, 0}, 32766},
+        {{51200, 0}, 51200},
+        {{51200, 51200}, 72406},
+        {{-30000, 40000}, 50000},
+        {{1, 1}, 1},
+        {{0, -2000000}, 2000000},
+    };
+    for (const SCase& c : kCases) {
+        EXPECT_EQ(CUnitManager::nPointNorm(c.vector), c.nNorm) << c.vector.x << ", " << c.vector.y;
+    }
+}
+
+// Scaling to a length divides by the norm; a given divisor is used as it is (0 leaves the vector);
+// the products are taken in 64 bits; the divisor comes back.
+TEST(UnitManagerTest, ScalingTakesTheNormOrTheDivisorGiven)
+{
+    CNPOINT out;
+    EXPECT_EQ(CUnitManager::nPointScale(&out, CNPOINT(3, -4), 10), 5);
+    EXPECT_EQ(out, CNPOINT(6, -8));
+    EXPECT_EQ(CUnitManager::nPointScale(&out, CNPOINT(6, 0), 40960), 6);
+    EXPECT_EQ(out, CNPOINT(40960, 0));
+    EXPECT_EQ(CUnitManager::nPointScale(&out, CNPOINT(100000, -7), 100000, 1000), 1000);
+    EXPECT_EQ(out, CNPOINT(10000000, -700));
+    EXPECT_EQ(CUnitManager::nPointScale(&out, CNPOINT(9, 9), 5, 0), 0);
+    EXPECT_EQ(out, CNPOINT(9, 9));
+    EXPECT_EQ(CUnitManager::nPointScale(&out, CNPOINT(0, 0), 5), 0) << "no direction: the vector itself";
+    EXPECT_EQ(out, CNPOINT(0, 0));
+}
+
+TEST(UnitManagerTest, SidesSeeWhatTheyAreToldAndTheListHoldsUnitsById)
+{
+    CUnitManager units;
+    units.SetSeenMask(1, 0x5u);
+    units.SetSeenMask(2, 0xFFu);
+    EXPECT_EQ(units.dwGetSeenMask(1), 0x5u);
+    EXPECT_EQ(units.dwGetSeenMask(0), 0u);
+    EXPECT_EQ(units.dwGetSeenMask(2), 0u);
+    CUnitFormation unit;
+    units.SetUnit(31, &unit);
+    units.SetUnit(32, &unit);
+    EXPECT_EQ(units.pcGetUnit(31), &unit);
+    EXPECT_EQ(units.pcGetUnit(32), nullptr);
+    EXPECT_TRUE(units.bIsVisibleFromViewSide(31));
+    units.SetVisibleFromViewSide(1u);
+    EXPECT_FALSE(units.bIsVisibleFromViewSide(31));
+    EXPECT_TRUE(units.bIsVisibleFromViewSide(0));
+    EXPECT_FALSE(units.bIsVisibleFromViewSide(-1));
+}
+
+}  // namespace unit_manager_test

@@ -1,0 +1,296 @@
+// The sample stages' designs: a castle with its walls, gates, keep, rampart, moat and bridge in open
+// country; an open field between two camps; a versus field written in the old kinds; and two city
+// maps of streets and houses. Everything is drawn in node coordinates of the path grid (square - 64).
+#include "content_builder/btl_stage_design.h"
+
+#include <algorithm>
+
+#include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_map_stage_ids.h"
+
+namespace content_builder {
+
+namespace btl_stage_design {
+
+constexpr int32_t kSide = btl_map_grid::kSquareSide;
+constexpr int32_t kNodeOrigin = 64;
+
+// Terrain kinds the designs use.
+enum : uint8_t {
+    kMountain = 0,
+    kCampA = 1,
+    kCampB = 2,
+    kFort = 3,
+    kPlain = 4,
+    kMeadow = 5,
+    kRoad = 6,
+    kPath = 7,
+    kWall = 8,
+    kRampart = 9,
+    kMarsh = 10,
+    kGate = 11,
+    kBarredGate = 12,
+    kTower = 13,
+    kHill = 14,
+    kHilltop = 15,
+    kForest = 16,
+    kDenseForest = 17,
+    kTier2 = 18,
+    kWater = 19,
+    kTier1 = 20,
+    kSlopeHigh = 21,
+    kSlopeLow = 22,
+    kRoughRoad = 23,
+    kRoughPath = 24,
+    kDeepWater = 25,
+    kRock = 26,
+    kRoof = 27,
+    kRamp3 = 28,
+    kRamp2 = 29,
+    kRamp1 = 30,
+    kBramble = 31,
+};
+
+// Fills the node rectangle x0..x1, y0..y1 (inclusive) with a kind.
+void Fill(SStageDesign& d, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t kind)
+{
+    for (int32_t x = std::max(x0 + kNodeOrigin, 0); x <= std::min(x1 + kNodeOrigin, kSide - 1); ++x) {
+        for (int32_t y = std::max(y0 + kNodeOrigin, 0); y <= std::min(y1 + kNodeOrigin, kSide - 1); ++y) {
+            d.terrain[static_cast<size_t>(x) * kSide + y] = kind;
+        }
+    }
+}
+
+// A ring of walls two nodes thick around x0..x1, y0..y1.
+void Walls(SStageDesign& d, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    Fill(d, x0, y0, x1, y0 + 1, kWall);
+    Fill(d, x0, y1 - 1, x1, y1, kWall);
+    Fill(d, x0, y0, x0 + 1, y1, kWall);
+    Fill(d, x1 - 1, y0, x1, y1, kWall);
+}
+
+// Plain ground framed by mountains beyond the squares a battle reaches.
+SStageDesign Country(uint8_t ground)
+{
+    SStageDesign d;
+    d.terrain.assign(static_cast<size_t>(kSide) * kSide, ground);
+    for (int32_t x = 0; x < kSide; ++x) {
+        for (int32_t y = 0; y < kSide; ++y) {
+            const bool rim = x < 40 || x >= kSide - 40 || y < 40 || y >= kSide - 40;
+            d.terrain[static_cast<size_t>(x) * kSide + y] = rim ? static_cast<uint8_t>(kMountain) : ground;
+        }
+    }
+    return d;
+}
+
+CNPOINT ptSquare(int32_t nx, int32_t ny) { return CNPOINT(nx + kNodeOrigin, ny + kNodeOrigin); }
+
+SSampleCastleObjects CastleObjects()
+{
+    SSampleCastleObjects o{};
+    o.aHeadQuarters[0] = ptSquare(10, 100);
+    o.aHeadQuarters[1] = ptSquare(90, 24);
+    o.aForts[0] = ptSquare(66, 80);
+    o.anFortSides[0] = 1;
+    o.aForts[1] = ptSquare(20, 40);
+    o.anFortSides[1] = 0;
+    o.aGates[0] = ptSquare(60, 38);  // the outer wall's west gate
+    o.aGates[1] = ptSquare(84, 62);  // its south gate
+    o.aGates[2] = ptSquare(84, 26);  // the keep's gate
+    return o;
+}
+
+SStageDesign Castle()
+{
+    const SSampleCastleObjects o = CastleObjects();
+    SStageDesign d = Country(kPlain);
+    // Meadows, woods, a marsh, rocks and a hill around the castle.
+    Fill(d, 0, 115, 127, 127, kMeadow);
+    Fill(d, 30, 60, 45, 75, kForest);
+    Fill(d, 34, 64, 41, 71, kDenseForest);
+    Fill(d, 40, 90, 52, 100, kMarsh);
+    Fill(d, 100, 92, 104, 96, kRock);
+    Fill(d, 75, 95, 78, 99, kMountain);
+    Fill(d, 110, 70, 122, 90, kHill);
+    Fill(d, 113, 74, 119, 86, kHilltop);
+    Fill(d, 115, 20, 117, 30, kSlopeLow);
+    Fill(d, 118, 20, 120, 30, kSlopeHigh);
+    Fill(d, 5, 5, 9, 9, kRoughRoad);
+    Fill(d, 120, 110, 124, 114, kRoughPath);
+    // Roads from side 0's camp to the south gate, and from the field fort.
+    Fill(d, 18, 104, 85, 104, kRoad);
+    Fill(d, 84, 64, 85, 104, kRoad);
+    Fill(d, 22, 46, 22, 103, kPath);
+    // The moat before the west wall, its ends deep, and the bridge into it: tier 1 then tier 2.
+    Fill(d, 56, 14, 57, 65, kWater);
+    Fill(d, 56, 14, 57, 14, kDeepWater);
+    Fill(d, 56, 65, 57, 65, kDeepWater);
+    Fill(d, 56, 38, 56, 39, kTier1);
+    Fill(d, 57, 38, 57, 39, kTier2);
+    // The castle: its outer wall with two gates and a barred one, the rampart along the north wall with
+    // its ramp, a tower, a storehouse, brambles, and the keep with its own gate around side 1's camp.
+    Walls(d, 60, 16, 109, 63);
+    Fill(d, 62, 18, 83, 20, kRampart);
+    Fill(d, 62, 21, 64, 21, kRamp3);
+    Fill(d, 62, 22, 64, 22, kRamp2);
+    Fill(d, 62, 23, 64, 23, kRamp1);
+    Fill(d, 98, 40, 101, 43, kTower);
+    Fill(d, 64, 56, 66, 59, kRoof);
+    Fill(d, 102, 50, 104, 52, kBramble);
+    Walls(d, 84, 20, 103, 35);
+    Fill(d, 84, 16, 85, 17, kBarredGate);
+    for (const CNPOINT& gate : o.aGates) {
+        Fill(d, gate.x - kNodeOrigin, gate.y - kNodeOrigin, gate.x - kNodeOrigin + 1, gate.y - kNodeOrigin + 1, kGate);
+        d.gates.push_back(gate);
+    }
+    // The camps and forts.
+    Fill(d, 10, 100, 17, 107, kCampB);
+    Fill(d, 90, 24, 97, 31, kCampA);
+    Fill(d, 66, 80, 71, 85, kFort);
+    Fill(d, 20, 40, 25, 45, kFort);
+    // Regions: the keep 2, the rampart 3, the rest of the castle 1.
+    d.region = [](int32_t sx, int32_t sy) -> uint8_t {
+        const int32_t nx = sx - kNodeOrigin;
+        const int32_t ny = sy - kNodeOrigin;
+        if (nx >= 84 && nx <= 103 && ny >= 20 && ny <= 35) {
+            return 2;
+        }
+        return nx >= 62 && nx <= 83 && ny >= 18 && ny <= 20 ? 3 : 1;
+    };
+    return d;
+}
+
+SStageDesign Field()
+{
+    SStageDesign d = Country(kPlain);
+    Fill(d, 8, 56, 15, 63, kCampB);
+    Fill(d, 112, 56, 119, 63, kCampA);
+    Fill(d, 60, 20, 65, 25, kFort);
+    Fill(d, 60, 100, 65, 105, kFort);
+    // A river down the middle with two fords, woods, marsh, hills and rocks.
+    Fill(d, 50, 0, 51, 127, kWater);
+    Fill(d, 50, 30, 51, 33, kForest);
+    Fill(d, 50, 90, 51, 93, kForest);
+    Fill(d, 20, 10, 35, 30, kForest);
+    Fill(d, 90, 95, 105, 115, kDenseForest);
+    Fill(d, 70, 60, 80, 68, kMarsh);
+    Fill(d, 25, 80, 38, 92, kHill);
+    Fill(d, 28, 83, 35, 89, kHilltop);
+    Fill(d, 95, 30, 97, 40, kRamp1);
+    Fill(d, 98, 30, 100, 40, kRamp2);
+    Fill(d, 101, 30, 103, 40, kRamp3);
+    Fill(d, 84, 84, 88, 88, kRock);
+    Fill(d, 16, 60, 111, 60, kRoad);
+    return d;
+}
+
+// The versus field uses only kinds an old file can carry.
+SStageDesign Versus()
+{
+    SStageDesign d = Country(kPlain);
+    d.bOldKinds = true;
+    Fill(d, 0, 62, 127, 63, kWater);
+    Fill(d, 30, 62, 31, 62, kTier1);
+    Fill(d, 30, 63, 31, 63, kTier2);
+    Fill(d, 90, 62, 91, 63, kGate);
+    Fill(d, 10, 20, 40, 40, kForest);
+    Fill(d, 80, 80, 110, 100, kForest);
+    Fill(d, 60, 30, 66, 36, kWall);
+    Fill(d, 20, 90, 24, 94, kWall);
+    Fill(d, 5, 10, 5, 120, kRoad);
+    Fill(d, 120, 10, 120, 120, kPath);
+    return d;
+}
+
+// Streets every 16 squares, houses between them, a canal and a park.
+SStageDesign City(uint32_t cityMap)
+{
+    SStageDesign d;
+    d.terrain.assign(static_cast<size_t>(kSide) * kSide, kPlain);
+    for (int32_t x = 0; x < kSide; ++x) {
+        for (int32_t y = 0; y < kSide; ++y) {
+            const bool street = x % 16 < 2 || y % 16 < 2;
+            const bool house = (x / 16 + y / 16 + static_cast<int32_t>(cityMap)) % 3 != 0 && x % 16 > 3 && y % 16 > 3 &&
+                               x % 16 < 14 && y % 16 < 14;
+            d.terrain[static_cast<size_t>(x) * kSide + y] = static_cast<uint8_t>(street ? kRoad : house ? kWall : kMeadow);
+        }
+    }
+    Fill(d, -64, 40 + 8 * static_cast<int32_t>(cityMap) - 64, 191, 43 + 8 * static_cast<int32_t>(cityMap) - 64, kWater);
+    Fill(d, 100 - 64, 150 - 64, 140 - 64, 190 - 64, kForest);
+    return d;
+}
+
+}  // namespace btl_stage_design
+
+SSampleCastleObjects SampleCastleObjects() { return btl_stage_design::CastleObjects(); }
+
+SStageDesign SampleStageDesign(uint32_t stage)
+{
+    using namespace btl_stage_design;
+    if (btl_map_stage_ids::isCity(stage)) {
+        return City(btl_map_stage_ids::uiCityMapOf(stage));
+    }
+    if (stage == kSampleFieldStage) {
+        return Field();
+    }
+    return stage == kSampleVsStage ? Versus() : Castle();
+}
+
+uint32_t dwTerrainColour(uint8_t kind)
+{
+    static constexpr uint32_t kColours[32] = {
+        0x505050, 0xB04848, 0x4868B0, 0xA08060, 0x78A050, 0x88B060, 0xB8A070, 0xA89060,
+        0x606070, 0x908878, 0x507060, 0x8B5A2B, 0x5A3A1B, 0x9A9080, 0x8AA060, 0x9AA868,
+        0x3A6A30, 0x2E5A28, 0xC0B090, 0x3060A0, 0xB0A080, 0x7A8A50, 0x6A7A48, 0x607A58,
+        0x58705A, 0x204878, 0x707070, 0x8A8070, 0x8CA468, 0x94AC70, 0x9CB478, 0x7A7060,
+    };
+    return kind < 32 ? kColours[kind] : 0xFF00FF;
+}
+
+float fTerrainHeight(uint8_t kind)
+{
+    using namespace btl_stage_design;
+    // Walls stand 12 metres; every step level is 6 metres; the heights keep a fraction, which the
+    // game drops.
+    switch (kind) {
+    case kWall:
+    case kBarredGate:
+        return 12.75f;
+    case kRampart:
+    case kRoof:
+    case kBramble:
+        return 24.75f;
+    case kTower:
+    case kRamp3:
+        return 18.75f;
+    case kHilltop:
+    case kDenseForest:
+    case kSlopeHigh:
+    case kRamp2:
+        return 12.5f;
+    case kHill:
+    case kForest:
+    case kSlopeLow:
+    case kRamp1:
+        return 6.5f;
+    case kWater:
+    case kDeepWater:
+        return -2.25f;
+    default:
+        return 0.25f;
+    }
+}
+
+uint8_t byOldTerrainKind(uint8_t kind)
+{
+    // The first old kind that becomes the kind; kinds 18 and up are the same in both.
+    for (uint8_t old = 0; old < sizeof(btl_map_grid::kOldTerrainKinds); ++old) {
+        if (btl_map_grid::kOldTerrainKinds[old] == kind) {
+            return old;
+        }
+    }
+    return kind;
+}
+
+}  // namespace content_builder

@@ -1,0 +1,34 @@
+// The sample stages' designs: the terrain kind of every square (today's kinds), the gates, the regions
+// inside the castle, and what the kinds look like and how high they stand.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "content_builder/btl_stage_content.h"
+#include "core/lowlib/geometry.h"
+
+namespace content_builder {
+
+struct SStageDesign {
+    std::vector<uint8_t> terrain;  // 256 x 256 squares, index sx x 256 + sy
+    // Written with the old terrain kinds (a version "2001" height file).
+    bool bOldKinds = false;
+    // The gates' top-left squares, in gate order (their castle-mask bits).
+    std::vector<CNPOINT> gates;
+    // The region byte of a square the ground outside does not reach.
+    std::function<uint8_t(int32_t sx, int32_t sy)> region = [](int32_t, int32_t) { return uint8_t{1}; };
+};
+
+// The design of a sample stage (the castle, the field, the versus stage, a city map).
+SStageDesign SampleStageDesign(uint32_t stage);
+SSampleCastleObjects SampleCastleObjects();
+
+// The map colour (0xRRGGBB) and the height in metres of a terrain kind.
+uint32_t dwTerrainColour(uint8_t kind);
+float fTerrainHeight(uint8_t kind);
+// The old kind that a version "2001" file writes for a kind of today (the kinds the versus design uses).
+uint8_t byOldTerrainKind(uint8_t kind);
+
+}  // namespace content_builder
