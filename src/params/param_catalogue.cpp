@@ -3,13 +3,16 @@
 
 #include <cstring>
 
+#include "params/param_city_tech.h"
+#include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
 
 namespace {
 
-const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo};
+const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo,
+                                          &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo};
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void ResetCatalogueStateForTests()
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
     SParamPerson::ResetColumnContext();
+    SParamCityTechEntity::ResetStatus();
     for (const SParamKindInfo* kind : kKinds) {
         kind->pfnResetTabSets();
     }
