@@ -8,11 +8,13 @@
 #include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
+#include "params/param_result.h"
 
 namespace {
 
 const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo,
-                                          &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo};
+                                          &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo,
+                                          &SParamResult::kKindInfo};
 
 }  // namespace
 
@@ -37,6 +39,9 @@ void ResetCatalogueStateForTests()
     SParamForce::pcCity = nullptr;
     SParamPerson::ResetColumnContext();
     SParamCityTechEntity::ResetStatus();
+    for (SResultCityTmpData& row : SParamResult::ResultCityTmpData) {
+        row = SResultCityTmpData{};
+    }
     for (const SParamKindInfo* kind : kKinds) {
         kind->pfnResetTabSets();
     }

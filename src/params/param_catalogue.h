@@ -48,5 +48,6 @@ const SParamKindInfo* pcGetParamKind(uint32_t i);
 const SParamKindInfo* pcFindParamKind(const char* name);
 
 // Puts every static of the catalogue back as the program starts with it: the reference records and
-// the officer column context cleared, the tab records as written at start-up.
+// the officer column context cleared, the city-technology entity statuses unwritten, the per-city
+// result rows zero, the tab records as written at start-up.
 void ResetCatalogueStateForTests();

@@ -41,6 +41,8 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
          "15\tindex\t番号\t40\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
         {"citytechentity", 15, "0\tname\t都市技術\t100\t0\t0\tascending\tcustom/own\t-\tbuilt",
          "14\taffair\t事象\t40\t0\t0\tascending\tcount/desc-count\t-\tbuilt"},
+        {"result", 18, "0\tcity\t都市\t50\t1\t0\tdescending\tcount/negated\t-\tbuilt",
+         "17\tindex\t番号\t40\t2\t0\tdescending\tstored/negated\t-\tbuilt"},
     };
     for (const SCase& c : cases) {
         std::string out;
@@ -90,7 +92,7 @@ TEST(CatalogueDump, UnknownKinds)
         EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
         EXPECT_EQ(out, "kept");
     }
-    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity");
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity result");
 }
 
 }  // namespace catalogue_dump_test

@@ -18,6 +18,7 @@
 #include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
+#include "params/param_result.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 
 namespace param_table_test {
@@ -86,7 +87,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
         uint32_t uiColumns;
     };
     for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}, SKind{"district", 50}, SKind{"citytech", 16},
-                          SKind{"citytechentity", 15}}) {
+                          SKind{"citytechentity", 15}, SKind{"result", 18}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -117,7 +118,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("city"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(5), nullptr);
+    EXPECT_EQ(pcGetParamKind(6), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -134,7 +135,8 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamForce::GetListParam, &SParamForce::GetListParamChecked, 146},
                            {&SParamDistrict::GetListParam, &SParamDistrict::GetListParamChecked, 50},
                            {&SParamCityTech::GetListParam, &SParamCityTech::GetListParamChecked, 16},
-                           {&SParamCityTechEntity::GetListParam, &SParamCityTechEntity::GetListParamChecked, 15}};
+                           {&SParamCityTechEntity::GetListParam, &SParamCityTechEntity::GetListParamChecked, 15},
+                           {&SParamResult::GetListParam, &SParamResult::GetListParamChecked, 18}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;

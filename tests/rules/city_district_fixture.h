@@ -36,16 +36,7 @@ protected:
         for (uint32_t h = 0; h < CHouseElement::kCapacity; ++h) {
             gd.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h))->SetWorker(static_cast<EPerson>(-1));
         }
-        gd.cGetResultElement()->Bind();
-        for (uint32_t h = 0; h < CResultElement::kCapacity; ++h) {
-            SResultSaveData* r = gd.cGetResultElement()->pGetRecord(h);
-            r->Set<SResultSaveData::kNumber>(static_cast<int32_t>(h));
-            r->Set<SResultSaveData::kDistrict>(-1);
-            r->Set<SResultSaveData::kPerson>(-1);
-            r->Set<SResultSaveData::kKind>(0);
-            r->SetAt<SResultSaveData::kValue>(0, -1);
-            r->SetAt<SResultSaveData::kValue>(1, -1);
-        }
+        city_tech_records::LayOutResults();
         // A map distance of 4 takes one turn.
         SetParam(48, 4);
         g_StandInJournal.Clear();

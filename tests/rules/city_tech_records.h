@@ -1,7 +1,7 @@
 // Test support for city technologies and buildings laid out in memory: the 37 technologies named "T"
 // (reading "t") without requirements, the 480 entities numbered and empty with every city's slots
-// empty, house designs of no kind and the buildings numbered empty plots; technologies offered, designs
-// and buildings set in one statement.
+// empty, house designs of no kind, the buildings numbered empty plots and their result records empty;
+// technologies offered, designs and buildings set in one statement.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "gamedata/realm/city_tech_entity.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
+#include "gamedata/realm/result.h"
 
 namespace city_tech_records {
 
@@ -58,6 +59,21 @@ inline void LayOut() {
         r->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
         r->Set<SHouseSaveData::kDesign>(-1);
         r->Set<SHouseSaveData::kStatus>(HOUSE_STATUS_COMPLETED);
+    }
+}
+
+// The 480 result records numbered and empty: no district, no officer, kind 0, both values -1.
+inline void LayOutResults() {
+    CResultElement* results = g_GameData.cGetResultElement();
+    results->Bind();
+    for (uint32_t h = 0; h < CResultElement::kCapacity; ++h) {
+        SResultSaveData* r = results->pGetRecord(h);
+        r->Set<SResultSaveData::kNumber>(static_cast<int32_t>(h));
+        r->Set<SResultSaveData::kDistrict>(-1);
+        r->Set<SResultSaveData::kPerson>(-1);
+        r->Set<SResultSaveData::kKind>(0);
+        r->SetAt<SResultSaveData::kValue>(0, -1);
+        r->SetAt<SResultSaveData::kValue>(1, -1);
     }
 }
 
