@@ -7,6 +7,7 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_house.h"
 #include "params/param_person.h"
 #include "params/param_result.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo,
                                           &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo,
-                                          &SParamResult::kKindInfo};
+                                          &SParamResult::kKindInfo, &SParamHouse::kKindInfo,
+                                          &SParamHouseDesign::kKindInfo};
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void ResetCatalogueStateForTests()
 {
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
+    SParamHouseDesign::pcCostForce = nullptr;
     SParamPerson::ResetColumnContext();
     SParamCityTechEntity::ResetStatus();
     for (SResultCityTmpData& row : SParamResult::ResultCityTmpData) {

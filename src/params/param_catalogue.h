@@ -47,7 +47,7 @@ const SParamKindInfo* pcGetParamKind(uint32_t i);
 // The kind of that name; null when none has it.
 const SParamKindInfo* pcFindParamKind(const char* name);
 
-// Puts every static of the catalogue back as the program starts with it: the reference records and
-// the officer column context cleared, the city-technology entity statuses unwritten, the per-city
-// result rows zero, the tab records as written at start-up.
+// Puts every static of the catalogue back as the program starts with it: the reference records, the
+// design cost force and the officer column context cleared, the city-technology entity statuses
+// unwritten, the per-city result rows zero, the tab records as written at start-up.
 void ResetCatalogueStateForTests();

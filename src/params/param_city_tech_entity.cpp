@@ -276,7 +276,8 @@ int32_t SParamCityTechEntity::citytechentity_list_render(CSelArea* /*area*/, voi
 
 int32_t SParamCityTechEntity::nGetStatus(ECityTechEntity e)
 {
-    return static_cast<uint32_t>(e) < static_cast<uint32_t>(kEntityNum) ? s_anStatus[static_cast<uint32_t>(e)] : kStatusNone;
+    const uint32_t n = static_cast<uint32_t>(e);
+    return n < static_cast<uint32_t>(kEntityNum) ? s_anStatus[n] : kStatusNone;
 }
 
 void SParamCityTechEntity::SetStatus(ECityTechEntity e, int32_t status)

@@ -43,6 +43,10 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
          "14\taffair\t事象\t40\t0\t0\tascending\tcount/desc-count\t-\tbuilt"},
         {"result", 18, "0\tcity\t都市\t50\t1\t0\tdescending\tcount/negated\t-\tbuilt",
          "17\tindex\t番号\t40\t2\t0\tdescending\tstored/negated\t-\tbuilt"},
+        {"house", 8, "0\tname\t施設\t80\t0\t0\tascending\tcustom/negated\t-\tbuilt",
+         "7\tindex\t番号\t50\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
+        {"housedesign", 13, "0\tname\t施設種類\t120\t0\t0\tdescending\tcustom/negated\t-\tbuilt",
+         "12\tindex\t番号\t40\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
     };
     for (const SCase& c : cases) {
         std::string out;
@@ -92,7 +96,7 @@ TEST(CatalogueDump, UnknownKinds)
         EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
         EXPECT_EQ(out, "kept");
     }
-    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity result");
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity result house housedesign");
 }
 
 }  // namespace catalogue_dump_test

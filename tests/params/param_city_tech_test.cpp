@@ -24,6 +24,7 @@ namespace param_city_tech_test {
 using catalogue_test::CCatalogueTest;
 using catalogue_test::kCircle;
 using catalogue_test::kCross;
+using catalogue_test::ObjectRows;
 using catalogue_test::PutText;
 using city_tech_records::Build;
 using city_tech_records::Design;
@@ -78,25 +79,13 @@ protected:
     {
         SParamCityTechEntity::SetStatus(static_cast<ECityTechEntity>(e), status);
     }
-    static std::vector<CSelData> Rows(std::initializer_list<void*> objects)
+    static void ExpectTech(void* object, std::initializer_list<catalogue_test::SCell> cells)
     {
-        std::vector<CSelData> rows;
-        for (void* object : objects) {
-            rows.emplace_back(object);
-        }
-        return rows;
+        catalogue_test::ExpectColumns(&SParamCityTech::GetListParam, object, cells);
     }
-    static void ExpectTech(void* object, std::initializer_list<std::tuple<int32_t, const char*, int32_t>> cases)
+    static void ExpectEntity(void* object, std::initializer_list<catalogue_test::SCell> cells)
     {
-        for (const auto& [column, text, value] : cases) {
-            catalogue_test::ExpectColumn(&SParamCityTech::GetListParam, column, object, text, value);
-        }
-    }
-    static void ExpectEntity(void* object, std::initializer_list<std::tuple<int32_t, const char*, int32_t>> cases)
-    {
-        for (const auto& [column, text, value] : cases) {
-            catalogue_test::ExpectColumn(&SParamCityTechEntity::GetListParam, column, object, text, value);
-        }
+        catalogue_test::ExpectColumns(&SParamCityTechEntity::GetListParam, object, cells);
     }
 };
 
@@ -124,14 +113,14 @@ TEST_F(ParamCityTechTest, TechnologyOrders)
     Tech(1, "A", "b", 0, {{0, 4}});
     Tech(2, "B", "a", 0, {{2, 1}});
     Tech(3, "C", "c", 0, {{0, 2}});
-    const std::vector<CSelData> rows = Rows({pcTech(1), pcTech(2), pcTech(3)});
+    const std::vector<CSelData> rows = ObjectRows({pcTech(1), pcTech(2), pcTech(3)});
     // The requirement of kind 0: technologies that do not need it last in both directions.
     EXPECT_EQ(Sorted(rows, &SParamCityTech::GetListParam, 2, true, &SParamCityTech::i_index),
               (std::vector<int32_t>{3, 1, 2}));
     EXPECT_EQ(Sorted(rows, &SParamCityTech::GetListParam, 2, false, &SParamCityTech::i_index),
               (std::vector<int32_t>{1, 3, 2}));
     // The name column sorts by the reading; a missing technology last.
-    std::vector<CSelData> named = Rows({pcTech(1), nullptr, pcTech(2)});
+    std::vector<CSelData> named = ObjectRows({pcTech(1), nullptr, pcTech(2)});
     EXPECT_TRUE(sort_func::bParamSort(named.data(), 3, &SParamCityTech::GetListParam, 0, 1));
     EXPECT_EQ(named[0].pGetData(), pcTech(2));
     EXPECT_EQ(named[1].pGetData(), pcTech(1));
@@ -210,7 +199,7 @@ TEST_F(ParamCityTechTest, EntityOrders)
     Status(0, 0);  // gained: event 1
     Status(1, 2);  // sealed: event 0
     Status(2, 1);  // lost: event 2
-    std::vector<CSelData> rows = Rows({Entity(0), Entity(1), Entity(2), Entity(3)});
+    std::vector<CSelData> rows = ObjectRows({Entity(0), Entity(1), Entity(2), Entity(3)});
     EXPECT_EQ(Sorted(rows, &SParamCityTechEntity::GetListParam, 14, true, &SParamCityTechEntity::i_explain),
               (std::vector<int32_t>{1, 3, 0, 2}));
     // Column 0 by the reading, entity 3 (no technology) last in both directions.

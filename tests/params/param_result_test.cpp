@@ -18,6 +18,7 @@ namespace param_result_test {
 
 using catalogue_test::CCatalogueTest;
 using catalogue_test::kCircle;
+using catalogue_test::ObjectRows;
 using catalogue_test::PutText;
 using city_tech_records::Design;
 
@@ -69,11 +70,9 @@ protected:
         r->SetAt<SResultSaveData::kValue>(1, value1);
         return g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(h));
     }
-    static void ExpectColumns(void* object, std::initializer_list<std::tuple<int32_t, const char*, int32_t>> cases)
+    static void ExpectColumns(void* object, std::initializer_list<catalogue_test::SCell> cells)
     {
-        for (const auto& [column, text, value] : cases) {
-            catalogue_test::ExpectColumn(&SParamResult::GetListParam, column, object, text, value);
-        }
+        catalogue_test::ExpectColumns(&SParamResult::GetListParam, object, cells);
     }
     static SResultCityTmpData* Row(int32_t i) { return &SParamResult::ResultCityTmpData[i]; }
 };
@@ -89,9 +88,7 @@ TEST_F(ParamResultTest, ResultRecordColumns)
     CResult* empty = Result(14, -1, -1, 0, -1);
     ExpectColumns(empty, {{1, kParamEmptyText, -1}, {2, kParamEmptyText, -1}, {3, kParamEmptyText, 0}});
     // The officer column puts a result without officer after those with one; "成果" ties every pair.
-    std::vector<CSelData> rows;
-    rows.emplace_back(empty);
-    rows.emplace_back(mint);
+    const std::vector<CSelData> rows = ObjectRows({empty, mint});
     EXPECT_EQ(Sorted(rows, &SParamResult::GetListParam, 2, true, &SParamResult::i_index),
               (std::vector<int32_t>{13, 14}));
     EXPECT_EQ(Sorted(rows, &SParamResult::GetListParam, 3, true, &SParamResult::i_index),
@@ -135,10 +132,7 @@ TEST_F(ParamResultTest, PerCityRowsSortByTheirTotals)
     Result(12, 0, 1, kReported, 30);
     Result(36, 0, 1, kReported, 10);
     ASSERT_EQ(SParamResult::nCreateResultCityTmpData(static_cast<EDistrict>(0)), 3);
-    std::vector<CSelData> rows;
-    for (int32_t i = 0; i < 3; ++i) {
-        rows.emplace_back(Row(i));
-    }
+    const std::vector<CSelData> rows = ObjectRows({Row(0), Row(1), Row(2)});
     EXPECT_EQ(Sorted(rows, &SParamResult::GetListParam, 5, false, &SParamResult::i_citytmp_city),
               (std::vector<int32_t>{1, 0, 3}));
     const LIST_PARAM* gold = SParamResult::GetListParam(5);
