@@ -3,14 +3,21 @@
 
 #include <cstring>
 
+#include "params/param_city_tech.h"
+#include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_house.h"
 #include "params/param_person.h"
 #include "params/param_rank.h"
+#include "params/param_result.h"
 
 namespace {
 
-const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo};
+const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo,
+                                          &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo,
+                                          &SParamResult::kKindInfo, &SParamHouse::kKindInfo,
+                                          &SParamHouseDesign::kKindInfo};
 
 }  // namespace
 
@@ -34,8 +41,13 @@ void ResetCatalogueStateForTests()
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
     SParamRank::pcForce = nullptr;
+    SParamHouseDesign::pcCostForce = nullptr;
     SParamPerson::ResetColumnContext();
     SParamPerson::ClearTmpFlag();
+    SParamCityTechEntity::ResetStatus();
+    for (SResultCityTmpData& row : SParamResult::ResultCityTmpData) {
+        row = SResultCityTmpData{};
+    }
     for (const SParamKindInfo* kind : kKinds) {
         kind->pfnResetTabSets();
     }

@@ -1,7 +1,8 @@
 # The catalogue dump run as a program: for every kind its column rows and its tab sets are the
 # goldens kept under golden/ (the officer table has 240 rows, the force table 146, the district table
-# 50); an unknown kind and a bad command line exit 2 with one line on standard error and nothing on
-# standard output.
+# 50, the city-technology table 16, the city-technology entity table 15, the result table 18, the
+# facility table 8, the facility design table 13); an unknown kind and a bad command line exit 2 with
+# one line on standard error and nothing on standard output.
 # Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
 cmake_minimum_required(VERSION 3.25)
@@ -46,6 +47,16 @@ dump(force.txt 146 force)
 dump(force_tabs.txt -1 --tabs force)
 dump(district.txt 50 district)
 dump(district_tabs.txt -1 --tabs district)
+dump(citytech.txt 16 citytech)
+dump(citytech_tabs.txt -1 --tabs citytech)
+dump(citytechentity.txt 15 citytechentity)
+dump(citytechentity_tabs.txt -1 --tabs citytechentity)
+dump(result.txt 18 result)
+dump(result_tabs.txt -1 --tabs result)
+dump(house.txt 8 house)
+dump(house_tabs.txt -1 --tabs house)
+dump(housedesign.txt 13 housedesign)
+dump(housedesign_tabs.txt -1 --tabs housedesign)
 
 foreach(arguments "city" "--tabs;city" "" "--tabs" "--rows;force" "force;person")
   execute_process(COMMAND "${DUMP}" ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err

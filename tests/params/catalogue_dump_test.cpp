@@ -37,6 +37,16 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
          "145\thisaku_59\t \t40\t1\t1\tdescending\tcount/negated\t-\tlater"},
         {"district", 50, "0\tname\t軍団\t120\t0\t0\tdescending\tcustom/negated\t-\tbuilt",
          "49\trendo\t連弩\t80\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
+        {"citytech", 16, "0\tname\t技術\t100\t0\t0\tascending\tcustom/negated\t-\tbuilt",
+         "15\tindex\t番号\t40\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
+        {"citytechentity", 15, "0\tname\t都市技術\t100\t0\t0\tascending\tcustom/own\t-\tbuilt",
+         "14\taffair\t事象\t40\t0\t0\tascending\tcount/desc-count\t-\tbuilt"},
+        {"result", 18, "0\tcity\t都市\t50\t1\t0\tdescending\tcount/negated\t-\tbuilt",
+         "17\tindex\t番号\t40\t2\t0\tdescending\tstored/negated\t-\tbuilt"},
+        {"house", 8, "0\tname\t施設\t80\t0\t0\tascending\tcustom/negated\t-\tbuilt",
+         "7\tindex\t番号\t50\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
+        {"housedesign", 13, "0\tname\t施設種類\t120\t0\t0\tdescending\tcustom/negated\t-\tbuilt",
+         "12\tindex\t番号\t40\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
     };
     for (const SCase& c : cases) {
         std::string out;
@@ -92,7 +102,7 @@ TEST(CatalogueDump, UnknownKinds)
         EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
         EXPECT_EQ(out, "kept");
     }
-    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district");
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity result house housedesign");
 }
 
 }  // namespace catalogue_dump_test

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gamedata/game_block.h"
@@ -59,6 +60,27 @@ inline void ExpectColumn(PFN_GET_LIST_PARAM provider, int32_t column, void* obje
         EXPECT_STREQ(shown, text) << "column " << column;
     }
     EXPECT_EQ(row->pfnValue(object), value) << "column " << column;
+}
+
+// One column of an object: the column number, its text (as ExpectColumn takes it) and its value.
+using SCell = std::tuple<int32_t, const char*, int32_t>;
+
+// Each cell of the object through the kind's provider.
+inline void ExpectColumns(PFN_GET_LIST_PARAM provider, void* object, std::initializer_list<SCell> cells)
+{
+    for (const auto& [column, text, value] : cells) {
+        ExpectColumn(provider, column, object, text, value);
+    }
+}
+
+// List rows over the objects (null for a row without one), in the order given.
+inline std::vector<CSelData> ObjectRows(std::initializer_list<void*> objects)
+{
+    std::vector<CSelData> rows;
+    for (void* object : objects) {
+        rows.emplace_back(object);
+    }
+    return rows;
 }
 
 // A text field of a raw record, zero-padded.

@@ -13,9 +13,13 @@
 
 #include "params/list_param.h"
 #include "params/param_catalogue.h"
+#include "params/param_city_tech.h"
+#include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_house.h"
 #include "params/param_person.h"
+#include "params/param_result.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 
 namespace param_table_test {
@@ -83,7 +87,9 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
         const char* pszName;
         uint32_t uiColumns;
     };
-    for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}, SKind{"district", 50}}) {
+    for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}, SKind{"district", 50}, SKind{"citytech", 16},
+                          SKind{"citytechentity", 15}, SKind{"result", 18},
+                          SKind{"house", 8}, SKind{"housedesign", 13}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -114,7 +120,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("city"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(3), nullptr);
+    EXPECT_EQ(pcGetParamKind(8), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -129,7 +135,12 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
     const SKind kinds[] = {{&SParam::GetListParam, &SParam::GetListParamChecked, 2},
                            {&SParamPerson::GetListParam, &SParamPerson::GetListParamChecked, 240},
                            {&SParamForce::GetListParam, &SParamForce::GetListParamChecked, 146},
-                           {&SParamDistrict::GetListParam, &SParamDistrict::GetListParamChecked, 50}};
+                           {&SParamDistrict::GetListParam, &SParamDistrict::GetListParamChecked, 50},
+                           {&SParamCityTech::GetListParam, &SParamCityTech::GetListParamChecked, 16},
+                           {&SParamCityTechEntity::GetListParam, &SParamCityTechEntity::GetListParamChecked, 15},
+                           {&SParamResult::GetListParam, &SParamResult::GetListParamChecked, 18},
+                           {&SParamHouse::GetListParam, &SParamHouse::GetListParamChecked, 8},
+                           {&SParamHouseDesign::GetListParam, &SParamHouseDesign::GetListParamChecked, 13}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;

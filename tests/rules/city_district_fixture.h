@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "city_tech_records.h"
 #include "death_fixture.h"
 #include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/city_tech_entity.h"
@@ -31,79 +32,23 @@ protected:
     void SetUp() override {
         CDeathTest::SetUp();
         CGameData& gd = g_GameData;
-        CCityTechElement* techs = gd.cGetCityTechElement();
-        techs->Bind();
-        techs->SetLoadedCount(CCityTech::kCityTechNum);
-        for (uint32_t t = 0; t < static_cast<uint32_t>(CCityTech::kCityTechNum); ++t) {
-            SCityTechSaveData* r = techs->pGetRecord(t);
-            r->Set<SCityTechSaveData::kNumber>(static_cast<int32_t>(t));
-            r->pbyGet<SCityTechSaveData::kName>()[0] = 'T';
-            r->pbyGet<SCityTechSaveData::kRuby>()[0] = 't';
-            for (uint32_t n = 0; n < static_cast<uint32_t>(CCityTech::kRequirementNum); ++n) {
-                r->SetAt<SCityTechSaveData::kHouse>(n, -1);
-                r->SetAt<SCityTechSaveData::kRequiredLv>(n, 0);
-            }
-        }
-        CCityTechEntityElement* entities = gd.cGetCityTechEntityElement();
-        entities->Bind();
-        entities->SetLoadedCount(CCityTechEntity::kEntityNum);
-        for (uint32_t e = 0; e < static_cast<uint32_t>(CCityTechEntity::kEntityNum); ++e) {
-            SCityTechEntitySaveData* r = entities->pGetRecord(e);
-            r->Set<SCityTechEntitySaveData::kNumber>(static_cast<int32_t>(e));
-            r->Set<SCityTechEntitySaveData::kCityTech>(-1);
-        }
-        entities->ResetAllChange();
-        for (int32_t c = 0; c < 40; ++c) {
-            for (uint32_t n = 0; n < static_cast<uint32_t>(CCity::kCityTechSlotNum); ++n) {
-                pcCity(c)->SetCityTech(n, static_cast<ECityTech>(-1));
-            }
-        }
-        CHouseDesignElement* designs = gd.cGetHouseDesignElement();
-        designs->Bind();
-        for (uint32_t d = 0; d < CHouseDesignElement::kCapacity; ++d) {
-            SHouseDesignSaveData* r = designs->pGetRecord(d);
-            r->Set<SHouseDesignSaveData::kNumber>(static_cast<int32_t>(d));
-            r->Set<SHouseDesignSaveData::kKind>(-1);
-        }
+        city_tech_records::LayOut();
         for (uint32_t h = 0; h < CHouseElement::kCapacity; ++h) {
-            SHouseSaveData* r = gd.cGetHouseElement()->pGetRecord(h);
-            r->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
-            r->Set<SHouseSaveData::kDesign>(-1);
-            r->Set<SHouseSaveData::kStatus>(HOUSE_STATUS_COMPLETED);
             gd.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h))->SetWorker(static_cast<EPerson>(-1));
         }
-        gd.cGetResultElement()->Bind();
-        for (uint32_t h = 0; h < CResultElement::kCapacity; ++h) {
-            SResultSaveData* r = gd.cGetResultElement()->pGetRecord(h);
-            r->Set<SResultSaveData::kNumber>(static_cast<int32_t>(h));
-            r->Set<SResultSaveData::kDistrict>(-1);
-            r->Set<SResultSaveData::kPerson>(-1);
-            r->Set<SResultSaveData::kKind>(0);
-            r->SetAt<SResultSaveData::kValue>(0, -1);
-            r->SetAt<SResultSaveData::kValue>(1, -1);
-        }
+        city_tech_records::LayOutResults();
         // A map distance of 4 takes one turn.
         SetParam(48, 4);
         g_StandInJournal.Clear();
     }
 
-    // Design d of facility kind and level.
-    static void Design(int32_t d, int32_t kind, int32_t level) {
-        SHouseDesignSaveData* r = g_GameData.cGetHouseDesignElement()->pGetRecord(static_cast<uint32_t>(d));
-        r->Set<SHouseDesignSaveData::kKind>(kind);
-        r->Set<SHouseDesignSaveData::kLevel>(level);
-    }
+    static void Design(int32_t d, int32_t kind, int32_t level) { city_tech_records::Design(d, kind, level); }
     // City c has n building slots (stored as given: the field holds -16..15).
     static void Slots(int32_t c, int32_t n) {
         g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))->Set<SCitySaveData::kHouseSlotNum>(n);
     }
-    // Building slot k of city c with the design (-1: an empty plot) and status.
     static CHouse* Build(int32_t c, int32_t k, int32_t design, int32_t status = HOUSE_STATUS_COMPLETED) {
-        const uint32_t h = static_cast<uint32_t>(c * CCity::kHouseSlotMax + k);
-        SHouseSaveData* r = g_GameData.cGetHouseElement()->pGetRecord(h);
-        r->Set<SHouseSaveData::kDesign>(design);
-        r->Set<SHouseSaveData::kStatus>(status);
-        return g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(h));
+        return city_tech_records::Build(c, k, design, status);
     }
     // Officer p works in building h.
     static void Work(int32_t p, int32_t h) {
@@ -113,27 +58,13 @@ protected:
     static CResult* Result(int32_t h) { return g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(h)); }
     // Technology t needs the facility kinds at the levels (up to three pairs).
     static void Needs(int32_t t, const std::vector<std::pair<int32_t, int32_t>>& needs) {
-        SCityTechSaveData* r = g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(t));
-        uint32_t n = 0;
-        for (const auto& [kind, level] : needs) {
-            r->SetAt<SCityTechSaveData::kHouse>(n, kind);
-            r->SetAt<SCityTechSaveData::kRequiredLv>(n, level);
-            ++n;
-        }
+        city_tech_records::Needs(t, needs);
     }
     static void Alert(int32_t t) {
         g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(t))->Set<SCityTechSaveData::kAlert>(1);
     }
-    // Slot s of city c offers technology t (the entity too).
-    static void Offer(int32_t c, int32_t s, int32_t t) {
-        pcCity(c)->SetCityTech(static_cast<uint32_t>(s), static_cast<ECityTech>(t));
-        g_GameData.cGetCityTechEntityElement()
-            ->pGetRecord(static_cast<uint32_t>(c * CCity::kCityTechSlotNum + s))
-            ->Set<SCityTechEntitySaveData::kCityTech>(t);
-    }
-    static CCityTechEntity* Entity(int32_t e) {
-        return g_GameData.cGetCityTechEntityElement()->pcGetCityTechEntity(static_cast<ECityTechEntity>(e));
-    }
+    static void Offer(int32_t c, int32_t s, int32_t t) { city_tech_records::Offer(c, s, t); }
+    static CCityTechEntity* Entity(int32_t e) { return city_tech_records::Entity(e); }
     // Every gate and formation defence of both sets of city c at v, the barrier (whose maximum runs
     // higher) at 4 x v up to what its field holds (stage fields set).
     static void Defences(int32_t c, int32_t v) {
