@@ -28,21 +28,15 @@ private:
 static_assert((kGx2CallLogCapacity & (kGx2CallLogCapacity - 1)) == 0, "the ring wraps by a mask");
 
 CRingLock s_Lock;
-// Every slot is made with the first entry; entry n goes to slot n % capacity.
-std::vector<SGx2LogEntry> s_Ring;
+// Entry n goes to slot n % capacity (the slots' pages are the system's until first written).
+SGx2LogEntry s_aRing[kGx2CallLogCapacity];
 uint64_t s_ullTotal = 0;
 
 // The entries kept: the first ones, until the ring is full.
 size_t uiKept() { return s_ullTotal < kGx2CallLogCapacity ? static_cast<size_t>(s_ullTotal) : kGx2CallLogCapacity; }
 
 // The ring's next slot, under the lock.
-SGx2LogEntry& NextSlot()
-{
-    if (s_Ring.empty()) {
-        s_Ring.resize(kGx2CallLogCapacity);
-    }
-    return s_Ring[s_ullTotal++ & (kGx2CallLogCapacity - 1)];
-}
+SGx2LogEntry& NextSlot() { return s_aRing[s_ullTotal++ & (kGx2CallLogCapacity - 1)]; }
 
 // Writes an entry into its slot field by field, under the lock. An entry built aside and copied in
 // would be reread in wide loads just after it was stored word by word, which the processor cannot
@@ -83,7 +77,7 @@ std::vector<SGx2LogEntry> Gx2LogEntries()
     // The oldest kept entry is the first one until the ring wraps, then the one the next overwrites.
     const size_t start = kept < kGx2CallLogCapacity ? 0 : static_cast<size_t>(s_ullTotal % kGx2CallLogCapacity);
     for (size_t i = 0; i < kept; ++i) {
-        ordered.push_back(s_Ring[(start + i) % kGx2CallLogCapacity]);
+        ordered.push_back(s_aRing[(start + i) % kGx2CallLogCapacity]);
     }
     return ordered;
 }
@@ -100,7 +94,7 @@ uint32_t uiGx2LogCount(EGx2Op op, EGx2LogKind kind)
     uint32_t count = 0;
     const size_t kept = uiKept();
     for (size_t i = 0; i < kept; ++i) {
-        count += s_Ring[i].eOp == op && s_Ring[i].eKind == kind ? 1u : 0u;
+        count += s_aRing[i].eOp == op && s_aRing[i].eKind == kind ? 1u : 0u;
     }
     return count;
 }
