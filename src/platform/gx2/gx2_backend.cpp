@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/gx2/gx2_calls.h"
+
 namespace plat {
 
 // The gl backend's factory (gx2_gl_backend.cpp): null and a reason when it cannot start.
@@ -55,7 +57,9 @@ IGx2Backend& Gx2NullBackend() { return s_Null; }
 
 void Gx2ForgetMemory(const void* address, uint32_t size)
 {
-    if (s_pGl != nullptr) {
+    // The backends work on the main thread only, as the commands do: what they keep of an image given
+    // back on another thread stays with them.
+    if (s_pGl != nullptr && bGx2IsMainThread()) {
         s_pGl->ForgetMemory(address, size);
     }
 }

@@ -117,7 +117,8 @@ IGx2Backend& Gx2Backend();
 IGx2Backend& Gx2NullBackend();
 
 // Every backend made so far forgets what it keeps over the range (ForgetMemory), whichever is
-// current: an image's memory is given back to its heap, or the GPU is shut down.
+// current: an image's memory is given back to its heap, or the GPU is shut down. On the main thread
+// only (elsewhere nothing is done).
 void Gx2ForgetMemory(const void* address, uint32_t size);
 
 }  // namespace plat
