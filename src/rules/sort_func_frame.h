@@ -134,11 +134,11 @@ int32_t nComparePointers(void* /*array*/, const void* left, const void* right) {
 }
 
 // A listed entry with the values of the sort's keys, taken before the sort: when every key is one
-// whose value is a plain read of the record (the kind's bTakenOnce), nothing changes while the sort
-// runs, so the values each comparison would read again are read once per entry, and the comparisons
-// and so the order are the same. Sorts of more keys or entries compare the records.
+// whose value only reads the realm (the kind's bTakenOnce: no random draw, nothing written), nothing
+// changes while the sort runs, so the values each comparison would work out again are worked out
+// once per entry, and the comparisons and so the order are the same. Sorts of more keys compare the
+// records.
 constexpr uint32_t kTakenKeysMax = 4;
-constexpr uint32_t kTakenEntriesMax = 256;
 
 template <class TEntry>
 struct TTakenEntry {
@@ -166,7 +166,7 @@ int32_t nCompareTaken(void* /*array*/, const void* left, const void* right) {
 template <class TKind, class TEntry>
 bool bSortTaken(TEntry* entries, uint32_t n) {
     const auto& state = TKind::rState();
-    if (n > kTakenEntriesMax || state.uiKeyCount > kTakenKeysMax) {
+    if (n > TKind::kRecords || state.uiKeyCount > kTakenKeysMax) {
         return false;
     }
     for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
@@ -174,7 +174,7 @@ bool bSortTaken(TEntry* entries, uint32_t n) {
             return false;
         }
     }
-    TTakenEntry<TEntry> taken[kTakenEntriesMax];
+    TTakenEntry<TEntry> taken[TKind::kRecords];
     for (uint32_t i = 0; i < n; ++i) {
         taken[i].entry = entries[i];
         for (uint32_t p = 0; p < state.uiKeyCount; ++p) {
@@ -262,9 +262,36 @@ struct SPersonSortKind {
         return nPersonValue(p, key, position);
     }
     static const char* strGetRuby(const CPerson* p) { return strGetPersonSortRuby(p); }
-    // The number and the two temporary values are plain reads.
+    // The keys whose values only read the officer, his items, rank and force and the tuning
+    // parameters: his number, sex, abilities, loyalty, skills, soldiers, birth year and status, the
+    // temporary values and the strategy's battle strength, staff and placement tests.
     static constexpr bool bTakenOnce(E_PERSONSORT key) {
-        return key == PERSONSORT_NUMBER || key == PERSONSORT_TMP_DATA || key == PERSONSORT_TMP_DATA2;
+        switch (key) {
+        case PERSONSORT_NUMBER:
+        case PERSONSORT_SEX:
+        case PERSONSORT_4PARAM_BG_MAX:
+        case PERSONSORT_BURYOKU_CHIRYOKU_MAX:
+        case PERSONSORT_TOUSOTSU:
+        case PERSONSORT_CHIRYOKU:
+        case PERSONSORT_SEIJI:
+        case PERSONSORT_TOUSOTSU_BG:
+        case PERSONSORT_CHUUSEI:
+        case PERSONSORT_HAS_SKILL:
+        case PERSONSORT_SHIKI_HEIRYOKU:
+        case PERSONSORT_IS_SOVEREIGN:
+        case PERSONSORT_BIRTH_YEAR:
+        case PERSONSORT_TMP_DATA:
+        case PERSONSORT_TMP_DATA2:
+        case PERSONSORT_CHIRYOKU_REACHES_P313:
+        case PERSONSORT_TOUSOTSU_CHIRYOKU_BG:
+        case PERSONSORT_CHIRYOKU_SEIJI_BASE:
+        case PERSONSORT_STAFF_CANDIDATE:
+        case PERSONSORT_SENPOU_DECIDE:
+        case PERSONSORT_SENTOURYOKU:
+            return true;
+        default:
+            return false;
+        }
     }
 };
 

@@ -1,5 +1,5 @@
 // The sort framework: keys in turn with their directions, the officers' name key and missing values
-// placed last, short lists of plain keys read once as long lists read them, the saved state of short
+// placed last, values taken once sorting as values read at every comparison, the saved state of short
 // lists, key counts and temporary values held to the kind, numbers that name no record, the reference
 // building, and the column sort of list rows.
 #include <gtest/gtest.h>
@@ -43,6 +43,7 @@ protected:
     }
     void TearDown() override {
         sort_func::pfnSortPersonHook = nullptr;
+        std::fill(std::begin(s_anHook), std::end(s_anHook), 0);
         Reset();
     }
     static void Reset() {
@@ -97,31 +98,34 @@ TEST_F(SortFuncTest, OfficersByKeysInTurn) {
     }
 }
 
-TEST_F(SortFuncTest, ShortAndLongListsOfPlainKeysSortAlike) {
-    // Up to 256 officers sorted by plain keys (numbers, temporary values) have each value read once;
-    // longer lists read the records at every comparison. Both give one order, missing values last.
+TEST_F(SortFuncTest, ValuesTakenOnceSortAsValuesReadAtEveryComparison) {
+    // Keys whose values only read the realm (the temporary value here) are worked out once per
+    // officer; the hook key, which may do anything, is asked at every comparison. Officers holding
+    // the same values in both sort alike, missing values last, in lists short and long.
     std::vector<EPerson> all;
-    for (int32_t p = 0; p < 300; ++p) {
-        sort_func::SetPersonTmpData(static_cast<EPerson>(p), p % 7 == 0 ? S : (p * 37) % 11);
-        all.push_back(static_cast<EPerson>((p * 53) % 300));
+    for (int32_t p = 0; p < 1200; ++p) {
+        const int32_t value = p % 7 == 0 ? S : (p * 37) % 11;
+        sort_func::SetPersonTmpData(static_cast<EPerson>(p), value);
+        s_anHook[p] = value;
+        all.push_back(static_cast<EPerson>((p * 53) % 1200));
     }
-    std::vector<EPerson> part(all.begin(), all.begin() + 100);
-    const E_PERSONSORT keys[2] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
+    sort_func::pfnSortPersonHook = &nHook;
     const int32_t ascending[2] = {1, 0};
     const int32_t last[2] = {1, 0};
-    for (std::vector<EPerson>* list : {&all, &part}) {
-        sort_func::bPersonSort(list->data(), static_cast<uint32_t>(list->size()), keys, ascending, 2,
+    for (const size_t count : {size_t{100}, all.size()}) {
+        SCOPED_TRACE(count);
+        std::vector<EPerson> taken(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<EPerson> compared = taken;
+        const E_PERSONSORT takenKeys[2] = {PERSONSORT_TMP_DATA, PERSONSORT_NUMBER};
+        const E_PERSONSORT comparedKeys[2] = {PERSONSORT_HOOK, PERSONSORT_NUMBER};
+        sort_func::bPersonSort(taken.data(), static_cast<uint32_t>(count), takenKeys, ascending, 2,
                                static_cast<EPerson>(-1), nullptr, last);
+        sort_func::bPersonSort(compared.data(), static_cast<uint32_t>(count), comparedKeys, ascending, 2,
+                               static_cast<EPerson>(-1), nullptr, last);
+        EXPECT_EQ(taken, compared);
+        EXPECT_EQ(sort_func::nGetPersonTmpData(taken.back()), S);
+        EXPECT_NE(sort_func::nGetPersonTmpData(taken.front()), S);
     }
-    std::vector<EPerson> expected;
-    for (const EPerson p : all) {
-        if (std::find(part.begin(), part.end(), p) != part.end()) {
-            expected.push_back(p);
-        }
-    }
-    EXPECT_EQ(part, expected);
-    EXPECT_EQ(sort_func::nGetPersonTmpData(part.back()), S);
-    EXPECT_NE(sort_func::nGetPersonTmpData(part.front()), S);
 }
 
 TEST_F(SortFuncTest, ListsOfNoneOrOneKeepThePreviousState) {

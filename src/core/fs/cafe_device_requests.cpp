@@ -20,18 +20,30 @@ constexpr int32_t kFullPathSize = 2048;
 
 // The platform path of a raw file: its mount point's path followed by its own path. Takes the mount
 // point's lock; the caller holds the raw file's. False when it does not fit.
+// The mount point's path followed by the raw path, joined by hand: this runs at every read turn.
 bool bBuildFullPath(const _CCafeRawFileObject* raw, char* out, int32_t size)
 {
-    int n = 0;
+    if (size <= 0) {
+        return false;
+    }
+    const size_t room = static_cast<size_t>(size);
+    const size_t path = std::strlen(raw->m_szPath);
+    size_t prefix = 0;
     _CMountPoint* mp = raw->m_pOwnerMP;
     if (mp != nullptr) {
         mp->Lock();
-        n = std::snprintf(out, static_cast<size_t>(size), "%s%s", mp->pcGetPath(), raw->m_szPath);
+        const char* mount = mp->pcGetPath();
+        prefix = std::strlen(mount);
+        if (prefix + path < room) {
+            std::memcpy(out, mount, prefix);
+        }
         mp->Unlock();
-    } else {
-        n = std::snprintf(out, static_cast<size_t>(size), "%s", raw->m_szPath);
     }
-    return n >= 0 && n < size;
+    if (prefix + path >= room) {
+        return false;
+    }
+    std::memcpy(out + prefix, raw->m_szPath, path + 1);
+    return true;
 }
 
 // A user callback's failure as the request's result: failures are negative, and a positive value

@@ -9,6 +9,7 @@
 #include "gfx/resources/cafe_cube_texture.h"
 #include "gfx/resources/cafe_surface.h"
 #include "gfx/resources/cafe_texture.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_calls.h"
 #include "platform/gx2/gx2_surface_layout.h"
 
@@ -48,6 +49,14 @@ void* pAllocImage(CCafeGraphicsDevice* device, uint32_t size, uint32_t alignment
     return device->pGetDeviceAllocator()->Align(size, alignment, MakeAllocInfo(kAllocTagGraphics));
 }
 
+// Gives an image back to its heap. The GPU stand-in forgets it first: what the GPU drew there and
+// has not yet written to memory must not reach the memory's next owner.
+void GiveBack(IMemoryAllocator* allocator, void* image)
+{
+    plat::Gx2ForgetMemory(image, allocator->SizeOf(image));
+    allocator->Free(image);
+}
+
 // Frees an image where it came from. MEM1 is the program's only in the foreground: in the background
 // nothing is freed there, unless always says so (cube textures).
 void FreeImage(CCafeGraphicsDevice* device, void* image, OVRA_CAFE_GD_ALLOC_TYPE placed, bool always = false)
@@ -57,11 +66,11 @@ void FreeImage(CCafeGraphicsDevice* device, void* image, OVRA_CAFE_GD_ALLOC_TYPE
     }
     if (placed == OVRA_CAFE_GD_ALLOC_MEM1) {
         if (always || IsForeground()) {
-            device->pGetMem1Allocator()->Free(image);
+            GiveBack(device->pGetMem1Allocator(), image);
         }
         return;
     }
-    device->pGetDeviceAllocator()->Free(image);
+    GiveBack(device->pGetDeviceAllocator(), image);
 }
 
 // Whether p lies in the device's MEM1 region.

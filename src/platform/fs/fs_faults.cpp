@@ -29,6 +29,9 @@ void* g_pHookContext = nullptr;
 std::atomic<int64_t> g_delays[FS_CALL_COUNT];
 std::atomic<uint32_t> g_counts[FS_CALL_COUNT];
 std::atomic<uint32_t> g_unmasked{0};
+// Set with the first fault or hook and cleared with them: every call of the host client passes here,
+// and while a test has armed nothing it takes neither the lock nor the fault table.
+std::atomic<bool> g_bArmed{false};
 
 bool bValidCall(EFsCall call) { return call >= 0 && call <= FS_CALL_ANY; }
 
@@ -38,6 +41,7 @@ void AddFault(const SFault& fault)
     for (SFault& f : g_faults) {
         if (f.eKind == FAULT_NONE) {
             f = fault;
+            g_bArmed.store(true);
             return;
         }
     }
@@ -75,6 +79,9 @@ void FsFaultSetHook(FsCallHook hook, void* context)
     std::lock_guard<std::mutex> guard(g_lock);
     g_pHook = hook;
     g_pHookContext = context;
+    if (hook != nullptr) {
+        g_bArmed.store(true);
+    }
 }
 
 void FsFaultClear()
@@ -85,6 +92,7 @@ void FsFaultClear()
     }
     g_pHook = nullptr;
     g_pHookContext = nullptr;
+    g_bArmed.store(false);
     for (std::atomic<int64_t>& d : g_delays) {
         d.store(0);
     }
@@ -118,10 +126,11 @@ FSStatus EnterCall(EFsCall call, const char* path, int64_t* pShortLimit)
 {
     *pShortLimit = -1;
     g_counts[call].fetch_add(1);
+    const bool armed = g_bArmed.load();
 
     FsCallHook hook = nullptr;
     void* context = nullptr;
-    {
+    if (armed) {
         std::lock_guard<std::mutex> guard(g_lock);
         hook = g_pHook;
         context = g_pHookContext;
@@ -135,6 +144,9 @@ FSStatus EnterCall(EFsCall call, const char* path, int64_t* pShortLimit)
     }
 
     FSStatus status = FS_STATUS_OK;
+    if (!armed) {
+        return status;
+    }
     std::lock_guard<std::mutex> guard(g_lock);
     for (SFault& f : g_faults) {
         if (f.eKind == FAULT_NONE || (f.eCall != call && f.eCall != FS_CALL_ANY)) {

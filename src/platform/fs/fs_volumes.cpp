@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -342,8 +343,18 @@ bool bStatInVolumeFolder(const SParsedPath& parsed, FSStat* stat, bool* pbRegula
     }
     // The volume's folder is opened following links as the walk opens it; the entry itself is not
     // followed, and a link there is refused (left to the walk, which gives that its status).
-    const std::string joined = parsed.strRoot + "/" + parsed.apComponents[0];
-    return HostStat(AT_FDCWD, joined.c_str(), stat, pbRegular, pbDirectory) == FS_STATUS_OK;
+    // Joined in a buffer of its own (this runs after every read turn): a path that does not fit is
+    // left to the walk.
+    char joined[PATH_MAX];
+    const size_t root = parsed.strRoot.size();
+    const size_t name = std::strlen(parsed.apComponents[0]);
+    if (root + 1 + name >= sizeof(joined)) {
+        return false;
+    }
+    std::memcpy(joined, parsed.strRoot.data(), root);
+    joined[root] = '/';
+    std::memcpy(joined + root + 1, parsed.apComponents[0], name + 1);
+    return HostStat(AT_FDCWD, joined, stat, pbRegular, pbDirectory) == FS_STATUS_OK;
 }
 
 void ReleaseResolved(SResolved* resolved)

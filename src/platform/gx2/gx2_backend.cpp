@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "platform/gx2/gx2_calls.h"
+
 namespace plat {
 
 // The gl backend's factory (gx2_gl_backend.cpp): null and a reason when it cannot start.
@@ -22,18 +24,45 @@ public:
     void ScanOut(const GX2ColorBuffer*, uint32_t) override {}
     void Swap() override {}
     void CpuWrote(const void*, uint32_t) override {}
+    void InputCachesInvalidated(const void*, uint32_t) override {}
+    void OutputsFlushed(const void*, uint32_t) override {}
     void CpuWillRead(const void*, uint32_t) override {}
     void Finish() override {}
 };
 
 CNullBackend s_Null;
 IGx2Window* s_pWindow = nullptr;
-std::unique_ptr<IGx2Backend> s_pGl;
+IGx2Backend* s_pGl = nullptr;
+
+// The gl backend goes at the program's end. Its owner leaves the pointer null as it deletes it, for
+// the exit handlers that still free images after (a destroyed unique_ptr's own member could not be
+// relied on to read null).
+struct SGlOwner {
+    SGlOwner() = default;
+    SGlOwner(const SGlOwner&) = delete;
+    SGlOwner& operator=(const SGlOwner&) = delete;
+    ~SGlOwner()
+    {
+        IGx2Backend* gl = s_pGl;
+        s_pGl = nullptr;
+        delete gl;
+    }
+} s_GlOwner;
+
 EGx2Backend s_eCurrent = GX2_BACKEND_NULL;
 
 }  // namespace
 
 IGx2Backend& Gx2NullBackend() { return s_Null; }
+
+void Gx2ForgetMemory(const void* address, uint32_t size)
+{
+    // The backends work on the main thread only, as the commands do: what they keep of an image given
+    // back on another thread stays with them.
+    if (s_pGl != nullptr && bGx2IsMainThread()) {
+        s_pGl->ForgetMemory(address, size);
+    }
+}
 
 void Gx2SetWindow(IGx2Window* window) { s_pWindow = window; }
 
@@ -53,7 +82,7 @@ bool bGx2SelectBackend(EGx2Backend backend, std::string* error)
     }
     if (s_pGl == nullptr) {
         std::string reason;
-        s_pGl = Gx2CreateGlBackend(&reason);
+        s_pGl = Gx2CreateGlBackend(&reason).release();
         if (s_pGl == nullptr) {
             if (error != nullptr) {
                 *error = reason;

@@ -50,12 +50,28 @@ public:
     // A colour buffer to a scan buffer (null: the caller named it by index only).
     virtual void ScanOut(const GX2ColorBuffer* buffer, uint32_t target) = 0;
     virtual void Swap() = 0;
-    // The CPU wrote this range: what the backend keeps of it is stale.
+    // Where the processor reads what the GPU drew: an image in a linear tile mode straight from
+    // memory, a tiled one only through an aperture (which lays the tiles out for it). What the GPU
+    // draws into a linear image therefore reaches memory when its output caches are flushed or the
+    // work is submitted; what it draws into a tiled image, when the CPU opens an aperture over it or
+    // otherwise says it reads the memory (a frame capture), or the work is waited for to its end.
+    //
+    // The CPU wrote this range (through an aperture): what the backend keeps of it is stale.
     virtual void CpuWrote(const void* address, uint32_t size) = 0;
+    // The GPU's input caches over this range are invalidated: it reads memory again, except where
+    // memory has yet to receive what the GPU drew (a tiled image the CPU has not read).
+    virtual void InputCachesInvalidated(const void* address, uint32_t size) = 0;
+    // The GPU's output caches over this range are flushed, or its work submitted: what it drew into
+    // linear images there reaches memory.
+    virtual void OutputsFlushed(const void* address, uint32_t size) = 0;
     // The CPU is about to read this range: what the backend rendered there must reach memory.
     virtual void CpuWillRead(const void* address, uint32_t size) = 0;
-    // Everything asked so far has finished.
+    // Everything asked so far has finished: all the GPU drew is in memory.
     virtual void Finish() = 0;
+    // The range is given back to its heap (null and 0xFFFFFFFF: all memory, the GPU shut down):
+    // what the backend keeps over it goes unread, so that nothing it drew there reaches the memory's
+    // next owner.
+    virtual void ForgetMemory(const void* /*address*/, uint32_t /*size*/) {}
 
 protected:
     SGx2BackendCounts m_Counts = {};
@@ -99,5 +115,10 @@ IGx2Backend& Gx2Backend();
 
 // The null backend (for the selection and tests).
 IGx2Backend& Gx2NullBackend();
+
+// Every backend made so far forgets what it keeps over the range (ForgetMemory), whichever is
+// current: an image's memory is given back to its heap, or the GPU is shut down. On the main thread
+// only (elsewhere nothing is done).
+void Gx2ForgetMemory(const void* address, uint32_t size);
 
 }  // namespace plat

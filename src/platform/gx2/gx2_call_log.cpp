@@ -25,18 +25,18 @@ private:
     std::atomic<bool> m_bHeld{false};
 };
 
+static_assert((kGx2CallLogCapacity & (kGx2CallLogCapacity - 1)) == 0, "the ring wraps by a mask");
+
 CRingLock s_Lock;
-std::vector<SGx2LogEntry> s_Ring;
+// Entry n goes to slot n % capacity (the slots' pages are the system's until first written).
+SGx2LogEntry s_aRing[kGx2CallLogCapacity];
 uint64_t s_ullTotal = 0;
 
+// The entries kept: the first ones, until the ring is full.
+size_t uiKept() { return s_ullTotal < kGx2CallLogCapacity ? static_cast<size_t>(s_ullTotal) : kGx2CallLogCapacity; }
+
 // The ring's next slot, under the lock.
-SGx2LogEntry& NextSlot()
-{
-    SGx2LogEntry& slot = s_Ring.size() < kGx2CallLogCapacity ? s_Ring.emplace_back()
-                                                             : s_Ring[s_ullTotal % kGx2CallLogCapacity];
-    ++s_ullTotal;
-    return slot;
-}
+SGx2LogEntry& NextSlot() { return s_aRing[s_ullTotal++ & (kGx2CallLogCapacity - 1)]; }
 
 // Writes an entry into its slot field by field, under the lock. An entry built aside and copied in
 // would be reread in wide loads just after it was stored word by word, which the processor cannot
@@ -46,9 +46,11 @@ void Keep(EGx2Op op, EGx2LogKind kind, const uint64_t* args, uint32_t count)
     SGx2LogEntry& slot = NextSlot();
     slot.eOp = op;
     slot.eKind = kind;
-    for (uint32_t i = 0; i < kGx2LogArgs; ++i) {
-        slot.aullArg[i] = i < count ? args[i] : 0;
-    }
+    static_assert(kGx2LogArgs == 4);
+    slot.aullArg[0] = count > 0 ? args[0] : 0;
+    slot.aullArg[1] = count > 1 ? args[1] : 0;
+    slot.aullArg[2] = count > 2 ? args[2] : 0;
+    slot.aullArg[3] = count > 3 ? args[3] : 0;
 }
 
 }  // namespace
@@ -69,14 +71,13 @@ void Gx2LogAppendPair(EGx2Op op, EGx2LogKind first, EGx2LogKind second, const ui
 std::vector<SGx2LogEntry> Gx2LogEntries()
 {
     const std::lock_guard<CRingLock> lock(s_Lock);
-    if (s_Ring.size() < kGx2CallLogCapacity) {
-        return s_Ring;
-    }
+    const size_t kept = uiKept();
     std::vector<SGx2LogEntry> ordered;
-    ordered.reserve(s_Ring.size());
-    const size_t start = s_ullTotal % kGx2CallLogCapacity;
-    for (size_t i = 0; i < s_Ring.size(); ++i) {
-        ordered.push_back(s_Ring[(start + i) % s_Ring.size()]);
+    ordered.reserve(kept);
+    // The oldest kept entry is the first one until the ring wraps, then the one the next overwrites.
+    const size_t start = kept < kGx2CallLogCapacity ? 0 : static_cast<size_t>(s_ullTotal % kGx2CallLogCapacity);
+    for (size_t i = 0; i < kept; ++i) {
+        ordered.push_back(s_aRing[(start + i) % kGx2CallLogCapacity]);
     }
     return ordered;
 }
@@ -91,10 +92,9 @@ uint32_t uiGx2LogCount(EGx2Op op, EGx2LogKind kind)
 {
     const std::lock_guard<CRingLock> lock(s_Lock);
     uint32_t count = 0;
-    for (const SGx2LogEntry& entry : s_Ring) {
-        if (entry.eOp == op && entry.eKind == kind) {
-            ++count;
-        }
+    const size_t kept = uiKept();
+    for (size_t i = 0; i < kept; ++i) {
+        count += s_aRing[i].eOp == op && s_aRing[i].eKind == kind ? 1u : 0u;
     }
     return count;
 }
@@ -102,8 +102,7 @@ uint32_t uiGx2LogCount(EGx2Op op, EGx2LogKind kind)
 void Gx2LogClear()
 {
     const std::lock_guard<CRingLock> lock(s_Lock);
-    s_Ring.clear();
-    s_ullTotal = 0;
+    s_ullTotal = 0;  // the slots stay, to be written again
 }
 
 }  // namespace plat

@@ -262,6 +262,8 @@ void Gx2CallLayerShutdown()
 {
     Gx2SetExecutingState(nullptr);
     s_bMainKnown.store(false);
+    // The memory the GPU drew into is given back: nothing of it is read back later.
+    Gx2ForgetMemory(nullptr, 0xFFFFFFFFu);
 }
 
 void Gx2CallLayerSetContextState(const void* state)
@@ -282,9 +284,9 @@ bool bGx2CallLayerFlush()
         Gx2LogAppend(GX2_OP_FLUSH, GX2_LOG_REFUSED, nullptr, 0);
         return false;
     }
-    // Submitted work is done work: what it rendered reaches memory now, as the CPU may reuse any
-    // memory the GPU has passed.
-    Gx2Backend().CpuWillRead(nullptr, 0xFFFFFFFFu);
+    // Submitted work is done work: what it rendered into linear images reaches memory now, as the
+    // CPU may read or reuse any memory the GPU has passed.
+    Gx2Backend().OutputsFlushed(nullptr, 0xFFFFFFFFu);
     const uint64_t stamp = s_ullSubmitted.fetch_add(1) + 1;
     Gx2LogAppend(GX2_OP_FLUSH, GX2_LOG_CALLED, &stamp, 1);
     return true;

@@ -486,10 +486,10 @@ void RunValid(const SGx2Command& command, uint32_t depth)
         constexpr uint32_t kOutputs = GX2_INVALIDATE_MODE_COLOR_BUFFER | GX2_INVALIDATE_MODE_DEPTH_BUFFER |
                                       GX2_INVALIDATE_MODE_STREAM_OUT_BUFFER | GX2_INVALIDATE_MODE_EXPORT_BUFFER;
         if ((mode & kOutputs) != 0) {
-            backend.CpuWillRead(address, size);
+            backend.OutputsFlushed(address, size);
         }
         if ((mode & kInputs) != 0) {
-            backend.CpuWrote(address, size);
+            backend.InputCachesInvalidated(address, size);
         }
         break;
     }

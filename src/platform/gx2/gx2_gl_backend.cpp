@@ -3,9 +3,13 @@
 // engine memory. With a window, the pictures scanned out are copied aside and shown at each swap.
 // Coherence: every image lives in engine memory. A GL texture is keyed by (address, format, size,
 // pitch, levels, shape), so a colour buffer and a texture over the same memory are one GL object.
-// The CPU's writes (announced ranges) mark overlapping textures stale: they are uploaded again
-// before their next use. Rendering marks its target GPU-newer: read-back points (apertures, draw
-// done, frame capture) copy it to memory first. Block formats are decoded on upload.
+// The CPU's writes and the GPU's input-cache invalidations (announced ranges) mark overlapping
+// textures stale: they are uploaded again before their next use. Rendering marks its target
+// GPU-newer. What the GPU drew into a linear image is copied to memory when the output caches are
+// flushed or the work submitted; into a tiled image (which the CPU reads only through an aperture)
+// when an aperture is opened over it, a frame capture reads it or draw-done waits for everything:
+// a picture drawn, drawn over and shown without the CPU looking at it stays in GL, and GL objects
+// over memory given back to its heap are dropped unread. Block formats are decoded on upload.
 // Speed: consecutive draws of one state over running vertices go to GL as one draw call
 // (gx2_draw_merge.h), GL state is set only where it changed (gx2_gl_state.h), uniforms and texture
 // views only when their values did, and draws without the alpha test use programs without it.
@@ -131,6 +135,7 @@ struct STexture {
     GX2Surface Surface;
     bool bCpuNewer;             // memory changed since the last upload
     uint32_t uiGpuNewerLevels;  // levels rendered since the last read-back (bits)
+    bool bTiled;                // the CPU reads it only through an aperture
     uint64_t ullLastUse;
     bool bViewSet;              // View set on the GL texture
     SView View;
@@ -486,28 +491,56 @@ public:
         }
     }
 
-    void CpuWillRead(const void* address, uint32_t size) override
+    void InputCachesInvalidated(const void* address, uint32_t size) override
     {
         IssueHeld();
         for (auto& [key, texture] : m_Textures) {
-            if (texture.uiGpuNewerLevels != 0 && bOverlapsTexture(texture, address, size)) {
-                ReadBack(texture);
+            if (!bHeldOnGpu(texture) && bOverlapsTexture(texture, address, size)) {
+                texture.bCpuNewer = true;
             }
         }
     }
+
+    void OutputsFlushed(const void* address, uint32_t size) override { ReadBackOver(address, size, false); }
+
+    void CpuWillRead(const void* address, uint32_t size) override { ReadBackOver(address, size, true); }
 
     void Finish() override
     {
-        IssueHeld();
-        for (auto& [key, texture] : m_Textures) {
-            if (texture.uiGpuNewerLevels != 0) {
-                ReadBack(texture);
-            }
-        }
+        ReadBackOver(nullptr, 0xFFFFFFFFu, true);
         glFinish();
     }
 
+    void ForgetMemory(const void* address, uint32_t size) override
+    {
+        IssueHeld();
+        for (auto it = m_Textures.begin(); it != m_Textures.end();) {
+            if (bOverlapsTexture(it->second, address, size)) {
+                DeleteTexture(it->second.uiName);
+                it = m_Textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
 private:
+    // A tiled image holding what the GPU drew and memory has not received.
+    static bool bHeldOnGpu(const STexture& texture) { return texture.bTiled && texture.uiGpuNewerLevels != 0; }
+
+    // What the GPU drew over the range reaches memory: into linear images, and into tiled ones too
+    // when the CPU reads them (through an aperture).
+    void ReadBackOver(const void* address, uint32_t size, bool tiledToo)
+    {
+        IssueHeld();
+        for (auto& [key, texture] : m_Textures) {
+            if (texture.uiGpuNewerLevels != 0 && (tiledToo || !texture.bTiled) &&
+                bOverlapsTexture(texture, address, size)) {
+                ReadBack(texture);
+            }
+        }
+    }
+
     static bool bOverlapsTexture(const STexture& texture, const void* address, uint32_t size)
     {
         return bOverlaps(reinterpret_cast<uintptr_t>(texture.Surface.image), texture.Layout.uiImageSize, address,
@@ -536,9 +569,10 @@ private:
             surface.aa != GX2_AA_MODE_1X) {
             return nullptr;
         }
+        // The slices as laid out: a 2-D image of depth 0 and one of depth 1 are one image.
         const STextureKey key = {reinterpret_cast<uintptr_t>(surface.image), surface.format, surface.width,
-                                 surface.height, surface.depth, layout.uiPitch, layout.uiLevelCount, surface.dim,
-                                 depthUse};
+                                 surface.height, layout.auiSlices[0], layout.uiPitch, layout.uiLevelCount,
+                                 surface.dim, depthUse};
         auto found = m_Textures.find(key);
         if (found == m_Textures.end()) {
             if (m_Textures.size() >= kMaxTextures) {
@@ -559,6 +593,8 @@ private:
         texture.ullLastUse = ++m_ullUseClock;
         texture.Surface.image = surface.image;
         texture.Surface.mipmaps = surface.mipmaps;
+        // As the memory is laid out now (memory given back may come again in another tile mode).
+        texture.bTiled = surface.tileMode != GX2_TILE_MODE_LINEAR_ALIGNED;
         // Another GL object over the same memory (other levels or shape) that was rendered into:
         // its pixels reach memory, and from there this one.
         for (auto& [otherKey, other] : m_Textures) {
@@ -630,7 +666,9 @@ private:
     // Memory to GL, every level and slice.
     void Upload(STexture& texture)
     {
+        // GL holds memory's pixels afterwards, whatever it held.
         texture.bCpuNewer = false;
+        texture.uiGpuNewerLevels = 0;
         if (texture.Format.eFormat == GL_DEPTH_STENCIL || texture.Format.eFormat == GL_DEPTH_COMPONENT) {
             return;
         }

@@ -390,6 +390,110 @@ bool bCompositeGlyphDraw(CQuorSurface* target, const CQuorSurface::SDrawParamete
     return true;
 }
 
+namespace glyph_composite {
+
+// Several stamps of one source rectangle taken together, each target row once: the source rows are
+// laid out first between zero texels (so that a stamp's columns outside the source read 0, which
+// changes no byte under the larger-of-two), then every group of sixteen target bytes is read,
+// raised to each stamp that reaches it and written once, where stamping one after another would
+// read and write it once per stamp. False (nothing done) when the stamps spread too far across
+// or are too many, or the source is too large for the scratch.
+class CStampTogether {
+public:
+    static constexpr int32_t kMaxSpread = 8;  // columns the offsets spread over
+    static constexpr size_t kMaxStamps = 32;
+    static constexpr size_t kScratchBytes = 24 << 10;
+
+    bool bDraw(const CLockedPixels& pixels, const CREGION& from, const CNPOINT* offsets, size_t count, int32_t width,
+               int32_t height)
+    {
+        if (count == 0 || count > kMaxStamps) {
+            return false;
+        }
+        int32_t dxMin = offsets[0].x;
+        int32_t dxMax = offsets[0].x;
+        int32_t dyMin = offsets[0].y;
+        int32_t dyMax = offsets[0].y;
+        for (size_t k = 1; k < count; ++k) {
+            dxMin = std::min(dxMin, offsets[k].x);
+            dxMax = std::max(dxMax, offsets[k].x);
+            dyMin = std::min(dyMin, offsets[k].y);
+            dyMax = std::max(dyMax, offsets[k].y);
+        }
+        const int32_t pad = dxMax - dxMin;
+        // Each laid-out row: pad zero texels, the source's, pad zero texels, a group of slack.
+        const uint32_t rowBytes = 4u * static_cast<uint32_t>(from.width + 2 * pad + 4);
+        if (pad >= kMaxSpread || static_cast<size_t>(rowBytes) * static_cast<size_t>(from.height) > kScratchBytes) {
+            return false;
+        }
+        for (int32_t r = 0; r < from.height; ++r) {
+            uint8_t* row = m_abyRows + static_cast<size_t>(r) * rowBytes;
+            std::memset(row, 0, 4u * static_cast<uint32_t>(pad));
+            std::memcpy(row + 4u * static_cast<uint32_t>(pad), pixels.pbySourceRow(from.y + r) + 4u * from.x,
+                        4u * static_cast<uint32_t>(from.width));
+            std::memset(row + 4u * static_cast<uint32_t>(pad + from.width), 0, 4u * static_cast<uint32_t>(pad + 4));
+        }
+        // Target columns from left on take source column X - (o.x - dxMin) of a stamp at X.
+        const int32_t left = from.x + dxMin;
+        const int32_t x0 = std::max(left, 0);
+        const int32_t x1 = std::min(from.x + from.width + dxMax, width);
+        const int32_t y0 = std::max(from.y + dyMin, 0);
+        const int32_t y1 = std::min(from.y + from.height + dyMax, height);
+        if (x0 >= x1) {
+            return true;
+        }
+        const uint32_t skip = 4u * static_cast<uint32_t>(x0 - left);
+        const int32_t bytes = 4 * (x1 - x0);
+        for (int32_t y = y0; y < y1; ++y) {
+            const uint8_t* reaching[kMaxStamps];
+            size_t n = 0;
+            for (size_t k = 0; k < count; ++k) {
+                const int32_t r = y - from.y - offsets[k].y;
+                if (r >= 0 && r < from.height) {
+                    reaching[n++] = m_abyRows + static_cast<size_t>(r) * rowBytes +
+                                    4u * static_cast<uint32_t>(pad - (offsets[k].x - dxMin)) + skip;
+                }
+            }
+            if (n > 0) {
+                RaiseRow(pixels.pbyTargetRow(y) + 4u * static_cast<uint32_t>(x0), bytes, reaching, n);
+            }
+        }
+        return true;
+    }
+
+private:
+    static void RaiseRow(uint8_t* d, int32_t bytes, const uint8_t* const* reaching, size_t n)
+    {
+        if (bytes < 16) {
+            for (int32_t i = 0; i < bytes; ++i) {
+                for (size_t k = 0; k < n; ++k) {
+                    d[i] = std::max(d[i], reaching[k][i]);
+                }
+            }
+            return;
+        }
+        // The last group ends at the row's end, over bytes already raised: raising a byte to the
+        // same values again changes nothing.
+        for (int32_t i = 0;; i = std::min(i + 16, bytes - 16)) {
+            U8x16 larger;
+            std::memcpy(&larger, d + i, 16);
+            for (size_t k = 0; k < n; ++k) {
+                U8x16 texels;
+                std::memcpy(&texels, reaching[k] + i, 16);
+                larger = larger > texels ? larger : texels;
+            }
+            std::memcpy(d + i, &larger, 16);
+            if (i == bytes - 16) {
+                return;
+            }
+        }
+    }
+
+    alignas(16) uint8_t m_abyRows[kScratchBytes];
+};
+
+}  // namespace glyph_composite
+
 bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, const CNPOINT* offsets,
                size_t count)
 {
@@ -409,6 +513,10 @@ bool bStampMax(CQuorSurface* target, const CQuorSurface::SDrawParameter& param, 
     const glyph_composite::CLockedPixels pixels(source, target);
     const int32_t width = target->nGetWidth();
     const int32_t height = target->nGetHeight();
+    glyph_composite::CStampTogether together;
+    if (together.bDraw(pixels, from, offsets, count, width, height)) {
+        return true;
+    }
     for (size_t k = 0; k < count; ++k) {
         const CNPOINT& o = offsets[k];
         const int32_t tx0 = std::max(from.x + o.x, 0);

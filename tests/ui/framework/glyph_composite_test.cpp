@@ -208,23 +208,47 @@ TEST(GlyphComposite, KeptTexelsServeTheSameRectanglesOnly)
     }
 }
 
-// Stamping one source at several offsets in one pass gives what one draw per offset gives; a draw
+// Stamping one source at several offsets in one pass gives what one draw per offset gives (rings of
+// offsets, near the target's edges too, and offsets spread too wide to be taken together); a draw
 // that modulates or blends otherwise is refused and changes nothing.
 TEST(GlyphComposite, StampsInOnePassAreTheStampsOneByOne)
 {
-    const CNPOINT offsets[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {-3, 45}, {70, 0}};
-    auto images = MakeImages(48, 30, 60, 40, 5, false);
-    auto oneByOne = MakeImages(48, 30, 60, 40, 5, false);
-    const CREGION from(4, 3, 30, 20);
-    for (const CNPOINT& o : offsets) {
-        bCompositeGlyphDraw(&oneByOne->Target, Draw(&oneByOne->Source, from,
-                                                    CREGION(from.x + o.x, from.y + o.y, from.width, from.height), 1,
-                                                    0x40404040u, 255));
+    const std::vector<CNPOINT> innerRing = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    const std::vector<CNPOINT> outerRing = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {0, 1}, {4, 1}, {0, 2},
+                                            {4, 2}, {0, 3}, {4, 3}, {0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+    const std::vector<CNPOINT> centredRing = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    std::vector<CNPOINT> spread = innerRing;
+    spread.insert(spread.end(), {{-3, 45}, {70, 0}});
+    struct SCase {
+        const char* pcName;
+        std::vector<CNPOINT> offsets;
+        CREGION rcFrom;
+        int32_t nTargetWidth;
+        int32_t nTargetHeight;
+    };
+    const SCase cases[] = {{"a ring", innerRing, CREGION(4, 3, 30, 20), 60, 40},
+                           {"a wider ring", outerRing, CREGION(5, 2, 21, 17), 60, 40},
+                           {"a ring over the top and left edges", centredRing, CREGION(0, 0, 20, 15), 60, 40},
+                           {"a ring over the bottom and right edges", centredRing, CREGION(19, 10, 23, 19), 40, 25},
+                           {"a narrow ring", innerRing, CREGION(6, 4, 2, 5), 60, 40},
+                           {"offsets spread wide", spread, CREGION(4, 3, 30, 20), 60, 40}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        auto images = MakeImages(48, 30, c.nTargetWidth, c.nTargetHeight, 5, false);
+        auto oneByOne = MakeImages(48, 30, c.nTargetWidth, c.nTargetHeight, 5, false);
+        const CREGION& from = c.rcFrom;
+        for (const CNPOINT& o : c.offsets) {
+            const CREGION to(from.x + o.x, from.y + o.y, from.width, from.height);
+            bCompositeGlyphDraw(&oneByOne->Target, Draw(&oneByOne->Source, from, to, 1, 0x40404040u, 255));
+        }
+        ASSERT_TRUE(bStampMax(&images->Target, Draw(&images->Source, from, from, 1, 0x40404040u, 255),
+                              c.offsets.data(), c.offsets.size()));
+        EXPECT_EQ(Pixels(images->Target), Pixels(oneByOne->Target));
     }
-    ASSERT_TRUE(bStampMax(&images->Target, Draw(&images->Source, from, from, 1, 0x40404040u, 255), offsets,
-                          sizeof(offsets) / sizeof(offsets[0])));
-    EXPECT_EQ(Pixels(images->Target), Pixels(oneByOne->Target));
 
+    auto images = MakeImages(48, 30, 60, 40, 5, false);
+    const CREGION from(4, 3, 30, 20);
+    const CNPOINT* offsets = innerRing.data();
     const std::vector<uint8_t> before = Pixels(images->Target);
     EXPECT_FALSE(bStampMax(&images->Target, Draw(&images->Source, from, from, 1, 0x20404040u, 255), offsets, 2));
     EXPECT_FALSE(bStampMax(&images->Target, Draw(&images->Source, from, from, 3, 0x40404040u, 255), offsets, 2));

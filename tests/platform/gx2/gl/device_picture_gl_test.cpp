@@ -20,6 +20,7 @@
 #include "gfx/resources/cafe_texture.h"
 #include "platform/gx2/gl/device_picture_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gx2_backend.h"
 #include "platform/gx2/gx2_frame_capture.h"
 
 namespace device_picture_gl_test {
@@ -275,6 +276,22 @@ TEST_F(DevicePictureGl, CopiesOfTheRenderTargetByCopyAndByDrawing)
     EXPECT_EQ(copy.Pixels, picture.Pixels);
     ASSERT_TRUE(plat::bGx2CaptureColorBuffer(half->surface.rtData->colorBuffer, &copy));
     EXPECT_TRUE(picture_golden::MatchesGolden("device_copy_drawn", copy));
+}
+
+// A render target the GPU drew into keeps the drawing in GL until the processor reads it; deleted
+// unread, it goes with its memory: waiting for the GPU afterwards writes nothing into the memory the
+// device has given back.
+TEST_F(DevicePictureGl, ARenderTargetDeletedUnreadIsNotWrittenBackIntoItsMemory)
+{
+    ovra::CCafeSurface* scratch = m_pDevice->CreateSurface(32, 24, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8,
+                                                           ovra::OVRA_GD_MULTISAMPLE_NONE, ovra::OVRA_GD_OUTPUT_LINEAR);
+    ASSERT_NE(scratch, nullptr);
+    GX2DrawDone();
+    GX2ClearColor(&scratch->surface.rtData->colorBuffer, 1.0f, 0.0f, 0.0f, 1.0f);
+    m_pDevice->DeleteSurface(scratch);
+    plat::Gx2Backend().ClearCounts();
+    GX2DrawDone();
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 0u);
 }
 
 }  // namespace device_picture_gl_test

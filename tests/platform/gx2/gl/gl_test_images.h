@@ -14,9 +14,10 @@ struct SImage {
     GX2Texture Texture = {};
 };
 
-inline void MakeImage(SImage* image, uint32_t format, uint32_t width, uint32_t height)
+inline void MakeImage(SImage* image, uint32_t format, uint32_t width, uint32_t height,
+                      uint32_t tileMode = GX2_TILE_MODE_DEFAULT)
 {
-    GX2InitTexture(&image->Texture, width, height, 1, 1, format, GX2_SURFACE_DIM_2D, GX2_TILE_MODE_DEFAULT);
+    GX2InitTexture(&image->Texture, width, height, 1, 1, format, GX2_SURFACE_DIM_2D, tileMode);
     image->Texture.surface.use = GX2_SURFACE_USE_TEXTURE_COLOR_BUFFER;
     image->Memory.assign(image->Texture.surface.imageSize, 0);
     image->Texture.surface.image = image->Memory.data();

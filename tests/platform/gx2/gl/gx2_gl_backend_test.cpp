@@ -1,7 +1,7 @@
 // The gl backend through the GPU calls, rendering headless on Mesa: clears, quads under blend,
 // alpha, depth, stencil and scissor state, texture sampling with component selectors and block
-// decoding, display lists, copies, apertures with CPU writes and read-back, render to texture and
-// frame capture.
+// decoding, display lists, copies, apertures with CPU writes and read-back, when linear and tiled
+// drawings reach memory, render to texture and frame capture.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -118,6 +118,75 @@ TEST_F(Gx2GlBackend, ClearsReachMemoryThroughTheAperture)
     GX2DrawDone();
     EXPECT_EQ(m_Target.Memory[2], 255);
     EXPECT_EQ(m_Target.Memory[3], 0);
+}
+
+// Where the processor reads what the GPU drew decides when it reaches memory: a linear image is
+// read straight from memory, so its drawing is copied there when the output caches are flushed; a
+// tiled image is read only through an aperture, so its drawing stays in GL through flushes and
+// reaches memory when an aperture opens over it, or at draw-done.
+TEST_F(Gx2GlBackend, DrawingsReachMemoryWhereTheProcessorReadsThem)
+{
+    struct SCase {
+        const char* pcName;
+        uint32_t uiTileMode;
+        bool bInMemoryAfterFlush;
+    };
+    const SCase cases[] = {{"linear", GX2_TILE_MODE_LINEAR_ALIGNED, true}, {"tiled", GX2_TILE_MODE_DEFAULT, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        SImage image;
+        MakeImage(&image, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize, c.uiTileMode);
+        const uint32_t bytes = static_cast<uint32_t>(image.Memory.size());
+        plat::Gx2Backend().ClearCounts();
+        GX2ClearColor(&image.Buffer, 1.0f, 0.0f, 0.0f, 1.0f);
+        GX2Invalidate(GX2_INVALIDATE_MODE_COLOR_BUFFER, image.Memory.data(), bytes);
+        GX2Flush();
+        EXPECT_EQ(image.Memory[0], c.bInMemoryAfterFlush ? 255 : 0);
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, c.bInMemoryAfterFlush ? 1u : 0u);
+        EXPECT_EQ(Pixel(image.Buffer.surface, 0, 0), (SRgba{255, 0, 0, 255}));
+        EXPECT_EQ(image.Memory[0], 255);
+        EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 1u);
+
+        GX2ClearColor(&image.Buffer, 0.0f, 0.0f, 1.0f, 1.0f);
+        GX2DrawDone();
+        EXPECT_EQ(image.Memory[2], 255);
+    }
+}
+
+// A tiled image the GPU drew into is what the GPU samples, though memory has not received the
+// drawing when the input caches over all memory are invalidated (as at a frame's start); a view of
+// it as a texture of depth 0 is the same GL object as its colour buffer of depth 1, so sampling it
+// copies nothing. Once its memory is given back the drawing is forgotten: draw-done writes nothing
+// over the memory's next owner.
+TEST_F(Gx2GlBackend, ATiledDrawingStaysInGlUntilItsMemoryIsGivenBack)
+{
+    SImage image;
+    MakeImage(&image, GX2_SURFACE_FORMAT_TCS_R8_G8_B8_A8_UNORM, kSize, kSize);
+    const uint32_t bytes = static_cast<uint32_t>(image.Memory.size());
+    GX2ClearColor(&image.Buffer, 0.0f, 1.0f, 0.0f, 1.0f);
+    GX2Flush();
+    GX2Invalidate(GX2_INVALIDATE_MODE_TEXTURE | GX2_INVALIDATE_MODE_ATTRIBUTE_BUFFER, nullptr, 0xFFFFFFFFu);
+    GX2Texture view = image.Texture;
+    view.surface.depth = 0;
+    GX2InitTextureRegs(&view);
+    const GX2PixelShader sampling = {0, nullptr, kTexturePixel};
+    GX2SetPixelShader(&sampling);
+    GX2SetPixelTexture(&view, 0);
+    GX2ClearColor(&m_Target.Buffer, 0, 0, 0, 0);
+    plat::Gx2Backend().ClearCounts();
+    DrawAll({0, 0, 0, 0});
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 0u);
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiUploads, 0u);
+    EXPECT_EQ(At(9, 9), (SRgba{0, 255, 0, 255}));
+    EXPECT_EQ(image.Memory[1], 0);
+
+    plat::Gx2ForgetMemory(image.Memory.data(), bytes);
+    std::fill(image.Memory.begin(), image.Memory.end(), uint8_t{7});
+    plat::Gx2Backend().ClearCounts();
+    GX2DrawDone();
+    EXPECT_EQ(plat::Gx2Backend().rCounts().uiReadBacks, 0u);
+    EXPECT_EQ(image.Memory[1], 7);
+    GX2SetPixelShader(&m_Pixel);
 }
 
 TEST_F(Gx2GlBackend, QuadsLandTopDownInMemory)
