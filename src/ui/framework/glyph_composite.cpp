@@ -444,6 +444,10 @@ public:
         }
         const uint32_t skip = 4u * static_cast<uint32_t>(x0 - left);
         const int32_t bytes = 4 * (x1 - x0);
+        if (bRing(offsets, count, dxMin, dyMin) && 3u * rowBytes * static_cast<size_t>(from.height) <= kScratchBytes) {
+            DrawRing(pixels, from, dyMin, rowBytes, y0, y1, x0, skip, bytes);
+            return true;
+        }
         for (int32_t y = y0; y < y1; ++y) {
             const uint8_t* reaching[kMaxStamps];
             size_t n = 0;
@@ -462,6 +466,69 @@ public:
     }
 
 private:
+    // Whether the offsets are the eight neighbours of a 3 x 3 square (an outline's ring), each once.
+    static bool bRing(const CNPOINT* offsets, size_t count, int32_t dxMin, int32_t dyMin)
+    {
+        if (count != 8) {
+            return false;
+        }
+        uint32_t seen = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const int32_t x = offsets[k].x - dxMin;
+            const int32_t y = offsets[k].y - dyMin;
+            if (x < 0 || x > 2 || y < 0 || y > 2 || (x == 1 && y == 1)) {
+                return false;
+            }
+            seen |= 1u << (3 * y + x);
+        }
+        return seen == 0x1EFu;
+    }
+
+    // The ring by its rows: a target row takes the larger of the three columns of the source row at
+    // its own height and two rows above, and of the two outer columns of the row between. Those
+    // two rows of larger texels are worked out once per source row (after the laid-out rows), and
+    // each target row is raised to at most three of them.
+    void DrawRing(const CLockedPixels& pixels, const CREGION& from, int32_t dyMin, uint32_t rowBytes, int32_t y0,
+                  int32_t y1, int32_t x0, uint32_t skip, int32_t bytes)
+    {
+        const size_t rows = static_cast<size_t>(from.height);
+        uint8_t* three = m_abyRows + rows * rowBytes;
+        uint8_t* two = three + rows * rowBytes;
+        // Column X of a ring row takes source columns X, X - 1 and X - 2: laid-out bytes 4X + 8,
+        // 4X + 4 and 4X (two zero texels lead each laid-out row).
+        const uint32_t width = 4u * static_cast<uint32_t>(from.width + 2);
+        for (size_t r = 0; r < rows; ++r) {
+            const uint8_t* in = m_abyRows + r * rowBytes;
+            for (uint32_t i = 0; i < width; i += 16) {
+                U8x16 at;
+                U8x16 left;
+                U8x16 farLeft;
+                std::memcpy(&at, in + i + 8, 16);
+                std::memcpy(&left, in + i + 4, 16);
+                std::memcpy(&farLeft, in + i, 16);
+                const U8x16 outer = at > farLeft ? at : farLeft;
+                const U8x16 all = outer > left ? outer : left;
+                std::memcpy(three + r * rowBytes + i, &all, 16);
+                std::memcpy(two + r * rowBytes + i, &outer, 16);
+            }
+        }
+        for (int32_t y = y0; y < y1; ++y) {
+            const int32_t t = y - (from.y + dyMin);
+            const uint8_t* reaching[3];
+            size_t n = 0;
+            if (t < from.height) {
+                reaching[n++] = three + static_cast<size_t>(t) * rowBytes + skip;
+            }
+            if (t >= 1 && t - 1 < from.height) {
+                reaching[n++] = two + static_cast<size_t>(t - 1) * rowBytes + skip;
+            }
+            if (t >= 2) {
+                reaching[n++] = three + static_cast<size_t>(t - 2) * rowBytes + skip;
+            }
+            RaiseRow(pixels.pbyTargetRow(y) + 4u * static_cast<uint32_t>(x0), bytes, reaching, n);
+        }
+    }
+
     static void RaiseRow(uint8_t* d, int32_t bytes, const uint8_t* const* reaching, size_t n)
     {
         if (bytes < 16) {
