@@ -6,6 +6,10 @@
 
 #include "core/file/err_log_file.h"
 #include "platform/act/act.h"
+#include "platform/ax/ax_sink.h"
+#ifdef QUOR_HAVE_AUDIO_DEVICE
+#include "platform/ax/sdl/ax_sdl_sink.h"
+#endif
 #include "platform/boss/boss_service.h"
 #include "platform/config/headless_run.h"
 #include "platform/config/host_config.h"
@@ -82,6 +86,15 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         }
 #else
         *error = "window not usable: this build has no desktop display (install libsdl2-dev and rebuild)";
+        return false;
+#endif
+    }
+    // The sound is heard through the desktop's audio device once the game brings its sound up.
+    if (config.eAudio == plat::HOST_AUDIO_SDL) {
+#ifdef QUOR_HAVE_AUDIO_DEVICE
+        plat::AxSetHostSink(&plat::bAxSdlSinkOpen, &plat::AxSdlSinkClose);
+#else
+        *error = "audio device not usable: this build has no SDL2 audio (install libsdl2-dev and rebuild)";
         return false;
 #endif
     }

@@ -100,7 +100,8 @@ struct AXDeviceFinalOutputInfo {
     uint32_t samples;  // per channel
 };
 
-// Reverb records: the library's parameters are recorded; the bus returns its input unchanged.
+// Reverb records: the library's parameters, and the host's reverb made from them at init (null until
+// then and after shutdown).
 struct AXFX_REVERBHI_EXP {
     uint32_t earlyMode;
     float preDelayTimeMax;
@@ -117,12 +118,14 @@ struct AXFX_REVERBHI_EXP {
     float outGain;
     float sendGain;
     uint32_t initialised;
+    void* host;
 };
 struct AXFX_MULTI_CH_REVERB {
     uint32_t preset;
     uint32_t mode;
     uint32_t format;
     uint32_t initialised;
+    void* host;
 };
 using AXFXAllocFunc = void* (*)(uint32_t size);
 using AXFXFreeFunc = void (*)(void* block);

@@ -1,7 +1,198 @@
-// The reverb records of the aux buses. The host keeps each record's parameters as the library set
-// them and marks it initialised; its callback returns the bus as it came (no reverb is applied),
-// so that what reaches a bus with a reverb is heard dry at the bus's return volume.
+// The reverbs of the aux buses: SoX's reverb effect, run in place on each 96-sample frame through
+// libsox. A stereo record's parameters set one stereo reverb; a multi-channel record's preset sets one
+// stereo reverb per pair of channels (front, centre and LFE, surround). The bus comes back wet only,
+// to be mixed in at its return volume. A reverb that cannot be made leaves the bus as it came.
 #include "platform/ax/ax_state.h"
+
+#include <sox.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <new>
+
+namespace {
+
+// SoX's reverb: reverberance %, high-frequency damping %, room scale %, stereo depth %, pre-delay in
+// ms, wet gain in dB.
+struct SSoxReverbParams {
+    double reverberance;
+    double damping;
+    double roomScale;
+    double stereoDepth;
+    double preDelayMs;
+    double wetGainDb;
+};
+
+// A channel pair's reverb; the pairs of a record are made when its first frame comes, for the
+// channels it has.
+constexpr uint32_t kMaxPairs = kAxMaxChannels / 2;
+struct SHostReverb {
+    SSoxReverbParams params;
+    uint32_t channels;
+    sox_effect_t* pairs[kMaxPairs];
+    sox_sample_t in[kAxFrameSamples * 2];
+    sox_sample_t out[kAxFrameSamples * 2];
+};
+
+bool bSoxUp()
+{
+    static std::once_flag once;
+    static bool bUp = false;
+    std::call_once(once, [] {
+        bUp = sox_init() == SOX_SUCCESS;
+        if (bUp) {
+            sox_get_globals()->verbosity = 1;  // failures only
+        } else {
+            std::fprintf(stderr, "quor: libsox did not start: the aux buses' reverbs are left dry\n");
+        }
+    });
+    return bUp;
+}
+
+double Clamp(double value, double low, double high)
+{
+    return std::isfinite(value) ? std::min(high, std::max(low, value)) : low;
+}
+
+// The stereo record's parameters as SoX's: the late time over five seconds is the reverberance, the
+// crosstalk narrows the stereo depth, the late gain (with the output gain) is the wet gain.
+SSoxReverbParams StereoParams(const AXFX_REVERBHI_EXP& r)
+{
+    SSoxReverbParams p{};
+    p.reverberance = Clamp(r.fusedTime * 20.0, 0.0, 100.0);
+    p.damping = Clamp(r.damping * 100.0, 0.0, 100.0);
+    p.roomScale = Clamp(r.coloration * 100.0, 0.0, 100.0);
+    p.stereoDepth = Clamp((1.0 - r.crosstalk) * 100.0, 0.0, 100.0);
+    const double preDelay = std::min(r.preDelayTime, r.preDelayTimeMax);
+    p.preDelayMs = Clamp(preDelay * 1000.0, 0.0, 500.0);
+    const double gain = static_cast<double>(r.fusedGain) * (r.outGain > 0.0f ? r.outGain : 1.0f);
+    p.wetGainDb = gain > 0.0 ? Clamp(20.0 * std::log10(gain), -10.0, 10.0) : -10.0;
+    return p;
+}
+
+// The multi-channel record's presets 1 to 5, from a small room to a large hall; others as the first.
+SSoxReverbParams PresetParams(uint32_t preset)
+{
+    static constexpr SSoxReverbParams kPresets[5] = {
+        {10.0, 40.0, 60.0, 90.0, 10.0, -10.0},
+        {30.0, 40.0, 60.0, 90.0, 30.0, -9.0},
+        {60.0, 30.0, 60.0, 90.0, 20.0, -7.0},
+        {100.0, 30.0, 60.0, 90.0, 50.0, -6.0},
+        {60.0, 80.0, 50.0, 90.0, 30.0, -10.0},
+    };
+    return kPresets[preset >= 1 && preset <= 5 ? preset - 1 : 0];
+}
+
+sox_effect_t* pMakePair(const SSoxReverbParams& p)
+{
+    const sox_effect_handler_t* handler = sox_find_effect("reverb");
+    sox_effect_t* effect = handler != nullptr ? sox_create_effect(handler) : nullptr;
+    if (effect == nullptr) {
+        return nullptr;
+    }
+    char text[7][16];
+    std::snprintf(text[0], sizeof text[0], "-w");
+    const double values[6] = {p.reverberance, p.damping, p.roomScale, p.stereoDepth, p.preDelayMs, p.wetGainDb};
+    for (int i = 0; i < 6; ++i) {
+        std::snprintf(text[i + 1], sizeof text[i + 1], "%.3f", values[i]);
+    }
+    char* args[7] = {text[0], text[1], text[2], text[3], text[4], text[5], text[6]};
+    const sox_signalinfo_t signal{static_cast<sox_rate_t>(kAxSampleRate), 2, 32, 0, nullptr};
+    effect->in_signal = signal;
+    effect->out_signal = signal;
+    effect->global_info = sox_get_effects_globals();
+    if (sox_effect_options(effect, 7, args) != SOX_SUCCESS || effect->handler.start(effect) != SOX_SUCCESS) {
+        sox_delete_effect(effect);
+        return nullptr;
+    }
+    return effect;
+}
+
+void DropPairs(SHostReverb* reverb)
+{
+    for (sox_effect_t*& effect : reverb->pairs) {
+        if (effect != nullptr) {
+            effect->handler.stop(effect);
+            sox_delete_effect(effect);
+            effect = nullptr;
+        }
+    }
+    reverb->channels = 0;
+}
+
+void* pMakeHost(const SSoxReverbParams& params)
+{
+    if (!bSoxUp()) {
+        return nullptr;
+    }
+    SHostReverb* reverb = new (std::nothrow) SHostReverb{};
+    if (reverb != nullptr) {
+        reverb->params = params;
+    }
+    return reverb;
+}
+
+void DropHost(void** host)
+{
+    SHostReverb* reverb = static_cast<SHostReverb*>(*host);
+    if (reverb != nullptr) {
+        DropPairs(reverb);
+        delete reverb;
+    }
+    *host = nullptr;
+}
+
+sox_sample_t ToSox(int32_t sample)
+{
+    const int32_t s = std::min<int32_t>(32767, std::max<int32_t>(-32768, sample));
+    return static_cast<sox_sample_t>(static_cast<uint32_t>(s) << 16);
+}
+
+// One frame of the bus (channel after channel, 96 samples each) through the reverb, in place.
+void RunHost(void* host, int32_t* samples, uint32_t channels)
+{
+    SHostReverb* reverb = static_cast<SHostReverb*>(host);
+    if (reverb == nullptr || samples == nullptr || channels == 0 || channels > kAxMaxChannels) {
+        return;
+    }
+    if (reverb->channels != channels) {
+        DropPairs(reverb);
+        reverb->channels = channels;
+        for (uint32_t pair = 0; pair * 2 < channels; ++pair) {
+            reverb->pairs[pair] = pMakePair(reverb->params);
+        }
+    }
+    for (uint32_t pair = 0; pair * 2 < channels; ++pair) {
+        sox_effect_t* effect = reverb->pairs[pair];
+        if (effect == nullptr) {
+            continue;
+        }
+        int32_t* left = samples + pair * 2 * kAxFrameSamples;
+        int32_t* right = pair * 2 + 1 < channels ? left + kAxFrameSamples : nullptr;
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            reverb->in[i * 2] = ToSox(left[i]);
+            reverb->in[i * 2 + 1] = ToSox(right != nullptr ? right[i] : left[i]);
+        }
+        size_t inCount = kAxFrameSamples * 2;
+        size_t outCount = kAxFrameSamples * 2;
+        if (effect->handler.flow(effect, reverb->in, reverb->out, &inCount, &outCount) != SOX_SUCCESS) {
+            outCount = 0;
+        }
+        const uint32_t produced = static_cast<uint32_t>(std::min<size_t>(outCount, kAxFrameSamples * 2) / 2);
+        for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+            const int32_t l = i < produced ? reverb->out[i * 2] >> 16 : 0;
+            const int32_t r = i < produced ? reverb->out[i * 2 + 1] >> 16 : 0;
+            left[i] = l;
+            if (right != nullptr) {
+                right[i] = r;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void AXFXSetHooks(AXFXAllocFunc alloc, AXFXFreeFunc free)
 {
@@ -15,6 +206,8 @@ bool AXFXReverbHiExpInit(AXFX_REVERBHI_EXP* reverb)
     if (reverb == nullptr) {
         return false;
     }
+    DropHost(&reverb->host);
+    reverb->host = pMakeHost(StereoParams(*reverb));
     reverb->initialised = 1;
     return true;
 }
@@ -24,11 +217,17 @@ uint32_t AXFXReverbHiExpGetMemSize(const AXFX_REVERBHI_EXP*) { return 0; }
 void AXFXReverbHiExpShutdown(AXFX_REVERBHI_EXP* reverb)
 {
     if (reverb != nullptr) {
+        DropHost(&reverb->host);
         reverb->initialised = 0;
     }
 }
 
-void AXFXReverbHiExpCallback(int32_t*, uint32_t, void*) {}
+void AXFXReverbHiExpCallback(int32_t* samples, uint32_t channels, void* reverb)
+{
+    if (reverb != nullptr) {
+        RunHost(static_cast<AXFX_REVERBHI_EXP*>(reverb)->host, samples, channels);
+    }
+}
 
 bool AXFXMultiChReverbInit(AXFX_MULTI_CH_REVERB* reverb, uint32_t mode, uint32_t format)
 {
@@ -37,6 +236,8 @@ bool AXFXMultiChReverbInit(AXFX_MULTI_CH_REVERB* reverb, uint32_t mode, uint32_t
     }
     reverb->mode = mode;
     reverb->format = format;
+    DropHost(&reverb->host);
+    reverb->host = pMakeHost(PresetParams(reverb->preset));
     reverb->initialised = 1;
     return true;
 }
@@ -47,14 +248,24 @@ void AXFXMultiChReverbParametersPreset(AXFX_MULTI_CH_REVERB* reverb, uint32_t pr
 {
     if (reverb != nullptr) {
         reverb->preset = preset;
+        if (SHostReverb* host = static_cast<SHostReverb*>(reverb->host)) {
+            host->params = PresetParams(preset);
+            DropPairs(host);
+        }
     }
 }
 
 void AXFXMultiChReverbShutdown(AXFX_MULTI_CH_REVERB* reverb)
 {
     if (reverb != nullptr) {
+        DropHost(&reverb->host);
         reverb->initialised = 0;
     }
 }
 
-void AXFXMultiChReverbCallback(int32_t*, uint32_t, void*) {}
+void AXFXMultiChReverbCallback(int32_t* samples, uint32_t channels, void* reverb)
+{
+    if (reverb != nullptr) {
+        RunHost(static_cast<AXFX_MULTI_CH_REVERB*>(reverb)->host, samples, channels);
+    }
+}

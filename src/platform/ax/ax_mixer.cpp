@@ -177,6 +177,21 @@ uint32_t AxPresent(uint32_t maxFrames)
     return frames;
 }
 
+namespace {
+
+// Set at start-up, before any thread brings the audio system up.
+AxHostSinkOpen g_hostSinkOpen = nullptr;
+AxHostSinkClose g_hostSinkClose = nullptr;
+bool g_bHostSinkOpen = false;
+
+}  // namespace
+
+void AxSetHostSink(AxHostSinkOpen open, AxHostSinkClose close)
+{
+    g_hostSinkOpen = open;
+    g_hostSinkClose = close;
+}
+
 void AxSetPulled(bool bPulled)
 {
     CMutexLock lock(&AxState().lock);
@@ -233,11 +248,19 @@ void AXInit()
     if (dir != nullptr && dir[0] != '\0' && !plat::bAxDumpOpen(dir)) {
         std::fprintf(stderr, "quor: audio dump: %s: cannot write\n", dir);
     }
+    plat::g_bHostSinkOpen = plat::g_hostSinkOpen != nullptr && plat::g_hostSinkOpen();
 }
 
 void AXQuit()
 {
     plat::SAxState& s = AxState();
+    // The device's thread renders under the lock: it stops before the lock is taken here.
+    if (plat::g_bHostSinkOpen) {
+        plat::g_bHostSinkOpen = false;
+        if (plat::g_hostSinkClose != nullptr) {
+            plat::g_hostSinkClose();
+        }
+    }
     {
         plat::CMutexLock lock(&s.lock);
         if (!s.bInit) {

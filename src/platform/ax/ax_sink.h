@@ -23,6 +23,12 @@ uint32_t AxPresent(uint32_t maxFrames = 0xFFFFFFFFu);
 // render nothing meanwhile.
 void AxSetPulled(bool bPulled);
 uint64_t AxRenderedFrames();
+// The host's audio device, installed at start-up when the sound is to be heard: AXInit opens it once
+// the voices are up (false: it could not, and the null sink goes on), AXQuit closes it first. Null
+// hooks keep the null sink.
+using AxHostSinkOpen = bool (*)();
+using AxHostSinkClose = void (*)();
+void AxSetHostSink(AxHostSinkOpen open, AxHostSinkClose close);
 // The journal's lines since the last take (one per voice start, stop, drop and change; the latest
 // 65,536 of them).
 std::vector<std::string> AxJournalTake();

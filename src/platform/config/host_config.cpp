@@ -21,6 +21,7 @@ enum EOption : int32_t {
     OPTION_EXIT_AFTER_FRAMES,
     OPTION_GPU,
     OPTION_WINDOW,
+    OPTION_AUDIO,
     OPTION_BOSS_DIR,
     OPTION_ERREULA_ANSWER,
     OPTION_NEW,
@@ -71,6 +72,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "QUOR_GPU_DUMP=DIR writes presented frames\nas PNG files"},
     {"--window", nullptr,
      "the desktop window (excludes --headless; QUOR_DISPLAY=window does\nthe same)"},
+    {"--audio", "null|sdl",
+     "the sound's output: none, written only with QUOR_AUDIO_DUMP=DIR (the\ndefault), or the desktop's "
+     "audio device (the default with --window)"},
     {"--boss-dir", "DIR", "the folder content delivery takes its data from"},
     {"--erreula-answer", "BUTTON[@FRAMES]",
      "the error viewer's automatic answer, right or left, FRAMES frames\nafter a message shows (default "
@@ -352,6 +356,15 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
             return false;
         }
         return true;
+    case OPTION_AUDIO:
+        if (std::strcmp(value, "null") == 0) {
+            out->eAudio = HOST_AUDIO_NULL;
+        } else if (std::strcmp(value, "sdl") == 0) {
+            out->eAudio = HOST_AUDIO_SDL;
+        } else {
+            return false;
+        }
+        return true;
     case OPTION_EXIT_AFTER_FRAMES:
         if (!bParseNumber(value, std::strlen(value), 1, 0x7FFFFFFFu, &number)) {
             return false;
@@ -605,6 +618,9 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     }
     if (out->bWindow) {
         out->eGpu = HOST_GPU_GL;
+        if (!given[OPTION_AUDIO]) {
+            out->eAudio = HOST_AUDIO_SDL;
+        }
     }
     if (!bChooseFolder(contentOption, kOptions[OPTION_CONTENT].pcName, lookup, context, kContentVariable,
                        &out->strContentRoot, error) ||

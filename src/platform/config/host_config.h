@@ -33,6 +33,12 @@ enum EHostGpu : int32_t {
     HOST_GPU_GL = 1,
 };
 
+// Where the sound goes: the null sink (nothing heard), or the desktop's audio device through SDL2.
+enum EHostAudio : int32_t {
+    HOST_AUDIO_NULL = 0,
+    HOST_AUDIO_SDL = 1,
+};
+
 constexpr int32_t kHostAccountSlotMin = 1;
 constexpr int32_t kHostAccountSlotMax = 12;
 // The range of --utc-offset, in minutes.
@@ -56,6 +62,8 @@ struct SHostConfig {
     int32_t nAccountSlot = kHostAccountSlotMin;
     EHostClockMode eClock = HOST_CLOCK_REAL;
     EHostGpu eGpu = HOST_GPU_NULL;
+    // --audio; the window's default is the audio device.
+    EHostAudio eAudio = HOST_AUDIO_NULL;
     // 0: no exit script.
     uint32_t uiExitAfterFrames = 0;
     // Empty: no content-delivery folder.

@@ -228,6 +228,38 @@ TEST_F(HostConfig, TheWindowComesFromTheOptionOrTheEnvironmentUnlessHeadless)
     }
 }
 
+// The sound's output: the null sink unless asked for, the audio device by default with the window.
+TEST_F(HostConfig, TheAudioDeviceComesFromTheOptionOrTheWindow)
+{
+    struct SCase {
+        std::vector<std::string> args;
+        bool bParsed;
+        plat::EHostAudio eAudio;
+    };
+    const SCase cases[] = {
+        {{}, true, plat::HOST_AUDIO_NULL},
+        {{"--audio=sdl"}, true, plat::HOST_AUDIO_SDL},
+        {{"--audio", "null"}, true, plat::HOST_AUDIO_NULL},
+        {{"--window"}, true, plat::HOST_AUDIO_SDL},
+        {{"--window", "--audio=null"}, true, plat::HOST_AUDIO_NULL},
+        {{"--headless", "--audio=sdl"}, true, plat::HOST_AUDIO_SDL},
+        {{"--audio=alsa"}, false, plat::HOST_AUDIO_NULL},
+        {{"--audio=sdl", "--audio=null"}, false, plat::HOST_AUDIO_NULL},
+    };
+    for (const SCase& c : cases) {
+        SEnv env;
+        SHostConfig config;
+        std::string error;
+        const bool bParsed = bParse(c.args, env, &config, &error);
+        EXPECT_EQ(bParsed, c.bParsed) << c.args[0] << ": " << error;
+        if (bParsed) {
+            EXPECT_EQ(config.eAudio, c.eAudio) << c.args.size() << " options";
+        } else {
+            EXPECT_NE(error.find("--audio"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
 {
     const std::string missing = m_Dir.Host("missing");

@@ -323,4 +323,60 @@ TEST_F(CAxTest, PresentsRenderTheirShareOfFramesAndTheDumpWritesWavFiles)
     EXPECT_FALSE(plat::bAxDumpOpen((dir.str() + "/missing/deeper").c_str()));
 }
 
+// The host's audio device, as the desktop installs it: opened once the voices are up, closed before
+// they go down; a device that will not open leaves the null sink.
+struct SHostSinkCalls {
+    int opens = 0;
+    int closes = 0;
+    bool bOpens = true;
+    bool bInitAtOpen = false;
+};
+SHostSinkCalls g_sinkCalls;
+
+bool bFakeSinkOpen()
+{
+    ++g_sinkCalls.opens;
+    g_sinkCalls.bInitAtOpen = AXIsInit();
+    if (g_sinkCalls.bOpens) {
+        plat::AxSetPulled(true);
+    }
+    return g_sinkCalls.bOpens;
+}
+
+void FakeSinkClose()
+{
+    ++g_sinkCalls.closes;
+    plat::AxSetPulled(false);
+}
+
+TEST(AxHostSink, OpensWithTheVoicesAndClosesBeforeThemOrLeavesTheNullSink)
+{
+    AXQuit();
+    for (const bool bOpens : {true, false}) {
+        g_sinkCalls = SHostSinkCalls{};
+        g_sinkCalls.bOpens = bOpens;
+        plat::AxSetHostSink(&bFakeSinkOpen, &FakeSinkClose);
+        AXInit();
+        EXPECT_EQ(g_sinkCalls.opens, 1);
+        EXPECT_TRUE(g_sinkCalls.bInitAtOpen);
+        // The device pulls: presents render nothing; without it presents go on rendering.
+        for (int i = 0; i < 3; ++i) {
+            plat::AxPresent();
+        }
+        EXPECT_EQ(plat::AxPresent() == 0u, bOpens) << bOpens;
+        AXQuit();
+        EXPECT_EQ(g_sinkCalls.closes, bOpens ? 1 : 0);
+        AXQuit();
+        EXPECT_EQ(g_sinkCalls.closes, bOpens ? 1 : 0);
+    }
+    plat::AxSetHostSink(nullptr, nullptr);
+    AXInit();
+    EXPECT_EQ(g_sinkCalls.opens, 1);
+    for (int i = 0; i < 3; ++i) {
+        plat::AxPresent();
+    }
+    EXPECT_NE(plat::AxPresent(), 0u);
+    AXQuit();
+}
+
 }  // namespace

@@ -1,0 +1,114 @@
+// The aux buses' reverbs over libsox: an impulse on a bus comes back as a wet tail that lasts longer
+// for a longer late time and dies away; every pair of a six-channel bus has its own reverb; a record
+// shut down (or never made) leaves the bus as it came.
+#include "platform/ax/ax.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The bus's energy in each of frames frames after an impulse of 16,000 on channel 0 of the first.
+std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
+                               uint32_t frames, uint32_t channel = 0)
+{
+    std::vector<double> energy;
+    std::vector<int32_t> bus(channels * kAxFrameSamples);
+    for (uint32_t f = 0; f < frames; ++f) {
+        std::fill(bus.begin(), bus.end(), 0);
+        if (f == 0) {
+            bus[channel * kAxFrameSamples] = 16000;
+        }
+        callback(bus.data(), channels, reverb);
+        double sum = 0.0;
+        for (int32_t s : bus) {
+            sum += static_cast<double>(s) * s;
+        }
+        energy.push_back(sum);
+    }
+    return energy;
+}
+
+double Sum(const std::vector<double>& values, size_t from, size_t to)
+{
+    double sum = 0.0;
+    for (size_t i = from; i < to && i < values.size(); ++i) {
+        sum += values[i];
+    }
+    return sum;
+}
+
+AXFX_REVERBHI_EXP StereoRecord(float lateTime)
+{
+    AXFX_REVERBHI_EXP r{};
+    r.preDelayTimeMax = 0.05f;
+    r.preDelayTime = 0.01f;
+    r.fusedTime = lateTime;
+    r.coloration = 0.6f;
+    r.damping = 0.4f;
+    r.crosstalk = 0.1f;
+    r.fusedGain = 0.5f;
+    r.outGain = 1.0f;
+    return r;
+}
+
+TEST(AxReverb, AnImpulseComesBackAsATailThatALongerLateTimeKeepsLonger)
+{
+    // 333 frames: about a second.
+    AXFX_REVERBHI_EXP shortRoom = StereoRecord(0.5f);
+    AXFX_REVERBHI_EXP hall = StereoRecord(5.0f);
+    ASSERT_TRUE(AXFXReverbHiExpInit(&shortRoom));
+    ASSERT_TRUE(AXFXReverbHiExpInit(&hall));
+    ASSERT_NE(hall.host, nullptr);
+    const std::vector<double> a = TailEnergy(&AXFXReverbHiExpCallback, &shortRoom, 2, 333);
+    const std::vector<double> b = TailEnergy(&AXFXReverbHiExpCallback, &hall, 2, 333);
+    // Wet only: a tail after the impulse's frame, dying away.
+    EXPECT_GT(Sum(b, 1, 40), 0.0);
+    EXPECT_GT(Sum(b, 1, 100), Sum(b, 233, 333));
+    // The hall's late part holds more of the tail than the small room's.
+    EXPECT_GT(Sum(b, 100, 333) / Sum(b, 0, 333), Sum(a, 100, 333) / Sum(a, 0, 333));
+    AXFXReverbHiExpShutdown(&shortRoom);
+    AXFXReverbHiExpShutdown(&hall);
+    EXPECT_EQ(hall.host, nullptr);
+    EXPECT_EQ(hall.initialised, 0u);
+    // Shut down: the bus passes as it came.
+    const std::vector<double> dry = TailEnergy(&AXFXReverbHiExpCallback, &hall, 2, 3);
+    EXPECT_DOUBLE_EQ(dry[0], 16000.0 * 16000.0);
+    EXPECT_DOUBLE_EQ(dry[1], 0.0);
+    EXPECT_FALSE(AXFXReverbHiExpInit(nullptr));
+}
+
+TEST(AxReverb, EveryPairOfASixChannelBusHasItsOwnReverb)
+{
+    AXFX_MULTI_CH_REVERB r{};
+    AXFXMultiChReverbParametersPreset(&r, 3);
+    ASSERT_TRUE(AXFXMultiChReverbInit(&r, 4, 1));
+    for (uint32_t channel = 0; channel < 6; ++channel) {
+        std::vector<int32_t> bus(6 * kAxFrameSamples);
+        double pairEnergy[3] = {};
+        for (uint32_t f = 0; f < 60; ++f) {
+            std::fill(bus.begin(), bus.end(), 0);
+            if (f == 0) {
+                bus[channel * kAxFrameSamples] = 16000;
+            }
+            AXFXMultiChReverbCallback(bus.data(), 6, &r);
+            for (uint32_t c = 0; c < 6; ++c) {
+                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                    pairEnergy[c / 2] += static_cast<double>(bus[c * kAxFrameSamples + i]) * bus[c * kAxFrameSamples + i];
+                }
+            }
+        }
+        for (uint32_t pair = 0; pair < 3; ++pair) {
+            EXPECT_EQ(pairEnergy[pair] > 0.0, pair == channel / 2) << "impulse on " << channel << ", pair " << pair;
+        }
+        // The next impulse's tail starts clean.
+        AXFXMultiChReverbParametersPreset(&r, 3);
+    }
+    AXFXMultiChReverbShutdown(&r);
+    EXPECT_EQ(r.host, nullptr);
+}
+
+}  // namespace
