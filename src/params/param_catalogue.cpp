@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "params/param_city.h"
 #include "params/param_city_tech.h"
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
@@ -15,6 +16,7 @@
 namespace {
 
 const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo,
+                                          &SParamCity::kKindInfo,
                                           &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo,
                                           &SParamResult::kKindInfo, &SParamHouse::kKindInfo,
                                           &SParamHouseDesign::kKindInfo};
@@ -40,6 +42,7 @@ void ResetCatalogueStateForTests()
 {
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
+    SParamCity::pcBaseCity = nullptr;
     SParamRank::pcForce = nullptr;
     SParamHouseDesign::pcCostForce = nullptr;
     SParamPerson::ResetColumnContext();

@@ -5,10 +5,12 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_kinds.h"
+#include "params/param_emperor.h"
 #include "params/param_force_detail.h"
 #include "params/param_order.h"
 #include "params/param_text.h"
 
+using param_emperor::pcEmperor;
 using param_force_detail::pcForceOf;
 using param_force_detail::pcForceRowOf;
 
@@ -61,12 +63,6 @@ const CRank* pcRulerRank(const CForce* force)
 {
     const CPerson* ruler = pcRuler(force);
     return pcBound(cGetRankElement()->pcGetRank(ruler != nullptr ? ruler->eGetRank() : static_cast<ERank>(-1)));
-}
-
-const CPerson* pcEmperor()
-{
-    return pcBound(cGetPersonElement()->pcGetPerson(
-        static_cast<EPerson>(g_GameData.pGetGameBlock()->nGet<SGameBlock::kEmperor>())));
 }
 
 }  // namespace

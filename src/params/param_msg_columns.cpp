@@ -1,5 +1,5 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district and city-technology kinds answers a message parameter of its column number with its text
+// district, city and city-technology kinds answers a message parameter of its column number with its text
 // and value.
 #include "params/param_msg_columns.h"
 
@@ -8,10 +8,12 @@
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/city.h"
 #include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/record_table.h"
+#include "params/param_city.h"
 #include "params/param_city_tech.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
@@ -52,6 +54,7 @@ void RegisterBuilt(EMsgObjectKind kind, const SParamKindInfo& info, std::index_s
 constexpr size_t kPersonColumnNum = 240;
 constexpr size_t kForceColumnNum = 146;
 constexpr size_t kDistrictColumnNum = SParamDistrict::kColumnNum;
+constexpr size_t kCityColumnNum = SParamCity::kColumnNum;
 constexpr size_t kCityTechColumnNum = SParamCityTech::kColumnNum;
 
 }  // namespace
@@ -64,6 +67,8 @@ void RegisterCatalogueMsgColumns()
                                                              std::make_index_sequence<kForceColumnNum>());
     RegisterBuilt<CDistrict, &SParamDistrict::GetListParamChecked>(MSG_OBJ_DISTRICT, SParamDistrict::kKindInfo,
                                                                    std::make_index_sequence<kDistrictColumnNum>());
+    RegisterBuilt<CCity, &SParamCity::GetListParamChecked>(MSG_OBJ_CITY, SParamCity::kKindInfo,
+                                                           std::make_index_sequence<kCityColumnNum>());
     RegisterBuilt<CCityTech, &SParamCityTech::GetListParamChecked>(MSG_OBJ_CITY_TECH, SParamCityTech::kKindInfo,
                                                                    std::make_index_sequence<kCityTechColumnNum>());
 }

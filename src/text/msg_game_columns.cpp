@@ -1,6 +1,5 @@
-// The message columns the game data answers itself until the catalogue's columns replace them:
-// cities' names, forces, mayors and districts; the realm's and the foreign tribes' armies by their
-// leaders, with their cities.
+// The message columns the game data answers itself until the catalogue's columns replace them: the
+// realm's and the foreign tribes' armies by their leaders, with their cities.
 #include <cstdint>
 #include <cstdio>
 
@@ -9,7 +8,6 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
-#include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
 #include "text/msg_param_source.h"
 
@@ -35,10 +33,6 @@ const CPerson* pcPersonNumbered(int32_t n)
 {
     return n >= 0 && n < CPerson::kPersonNum ? pcValid(cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n))) : nullptr;
 }
-const CForce* pcForceNumbered(int32_t n)
-{
-    return n >= 0 ? pcValid(cGetForceElement()->pcGetForce(static_cast<EForce>(n))) : nullptr;
-}
 const CCity* pcCityNumbered(int32_t n)
 {
     return n >= 0 ? pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(n))) : nullptr;
@@ -49,12 +43,6 @@ int32_t nPutPerson(char* text, int32_t n)
 {
     const CPerson* person = pcPersonNumbered(n);
     PutText(text, person != nullptr ? person->strGetFullName() : "");
-    return n;
-}
-int32_t nPutForce(char* text, int32_t n)
-{
-    const CForce* force = pcForceNumbered(n);
-    PutText(text, force != nullptr ? force->strGetName() : "");
     return n;
 }
 int32_t nPutCity(char* text, int32_t n)
@@ -104,16 +92,6 @@ struct SColumnEntry {
         }                                                              \
         body                                                           \
     }
-#define MSG_CITY_COLUMN(body) MSG_COLUMN(CCity, body)
-
-const SColumnEntry kCityColumns[] = {
-    {0, MSG_CITY_COLUMN(PutText(text, h->strGetName()); return 0;)},
-    {1, MSG_CITY_COLUMN(PutText(text, h->strGetRuby()); return 0;)},
-    {2, MSG_CITY_COLUMN(return nPutForce(text, h->eGetForce());)},
-    {3, MSG_CITY_COLUMN(return nPutPerson(text, h->eGetTaishu());)},
-    {4, MSG_CITY_COLUMN(return nPutNumber(text, h->eGetDistrict());)},
-    {111, MSG_CITY_COLUMN(return nPutNumber(text, h->eGetNumber());)},
-};
 
 // The columns of an army of the realm or of a foreign tribe (handle type T), alike for both: name,
 // leader, city, target and, as the kind's last column, the index.
@@ -126,7 +104,6 @@ const SColumnEntry kArmyColumns[] = {
     {kIndexColumn, MSG_COLUMN(T, return nPutNumber(text, h->eGetNumber());)},
 };
 
-#undef MSG_CITY_COLUMN
 #undef MSG_COLUMN
 
 template <size_t N>
@@ -142,7 +119,6 @@ void RegisterAll(EMsgObjectKind kind, const SColumnEntry (&columns)[N])
 void RegisterGameDataMsgColumns()
 {
     using namespace msg_game_columns;
-    RegisterAll(MSG_OBJ_CITY, kCityColumns);
     RegisterAll(MSG_OBJ_GUNZEI, kArmyColumns<CGunzei, 11>);
     RegisterAll(MSG_OBJ_FOREIGNER_GUNZEI, kArmyColumns<CForeignerGunzei, 10>);
 }

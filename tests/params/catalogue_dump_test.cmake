@@ -1,8 +1,8 @@
 # The catalogue dump run as a program: for every kind its column rows and its tab sets are the
 # goldens kept under golden/ (the officer table has 240 rows, the force table 146, the district table
-# 50, the city-technology table 16, the city-technology entity table 15, the result table 18, the
-# facility table 8, the facility design table 13); an unknown kind and a bad command line exit 2 with
-# one line on standard error and nothing on standard output.
+# 50, the city table 112, the city-technology table 16, the city-technology entity table 15, the
+# result table 18, the facility table 8, the facility design table 13); an unknown kind and a bad
+# command line exit 2 with one line on standard error and nothing on standard output.
 # Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
 cmake_minimum_required(VERSION 3.25)
@@ -47,6 +47,8 @@ dump(force.txt 146 force)
 dump(force_tabs.txt -1 --tabs force)
 dump(district.txt 50 district)
 dump(district_tabs.txt -1 --tabs district)
+dump(city.txt 112 city)
+dump(city_tabs.txt -1 --tabs city)
 dump(citytech.txt 16 citytech)
 dump(citytech_tabs.txt -1 --tabs citytech)
 dump(citytechentity.txt 15 citytechentity)
@@ -58,7 +60,7 @@ dump(house_tabs.txt -1 --tabs house)
 dump(housedesign.txt 13 housedesign)
 dump(housedesign_tabs.txt -1 --tabs housedesign)
 
-foreach(arguments "city" "--tabs;city" "" "--tabs" "--rows;force" "force;person")
+foreach(arguments "town" "--tabs;town" "" "--tabs" "--rows;force" "force;person")
   execute_process(COMMAND "${DUMP}" ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
     TIMEOUT 120)
   string(REGEX MATCHALL "\n" lines "${err}")

@@ -96,13 +96,13 @@ TEST(CatalogueDump, TabRecords)
 
 TEST(CatalogueDump, UnknownKinds)
 {
-    for (const char* kind : {"city", "", "Person", "person "}) {
+    for (const char* kind : {"town", "", "Person", "person "}) {
         std::string out = "kept";
         EXPECT_FALSE(catalogue_dump::bDumpColumns(kind, out)) << kind;
         EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
         EXPECT_EQ(out, "kept");
     }
-    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity result house housedesign");
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district city citytech citytechentity result house housedesign");
 }
 
 }  // namespace catalogue_dump_test

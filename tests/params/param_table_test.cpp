@@ -5,6 +5,7 @@
 // of the catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "params/list_param.h"
 #include "params/param_catalogue.h"
+#include "params/param_city.h"
 #include "params/param_city_tech.h"
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
@@ -78,18 +80,21 @@ TEST(ParamTable, SelectionComparatorsPutTheFlaggedRowLast)
     }
 }
 
-// Each kind's rows: every column has a text, a value and an ascending comparator, a width and a title;
-// the row behind the last column is the end row; a descending comparator exactly where the kind's
-// table file names one, a colour function exactly where it names one.
+// Each kind's rows: every column has a text, a value and an ascending comparator, a width and a title
+// (but the city technologies' state columns that no tab shows, whose title is empty); the row behind
+// the last column is the end row; a descending comparator exactly where the kind's table file names
+// one, a colour function exactly where it names one.
 TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
 {
     struct SKind {
         const char* pszName;
         uint32_t uiColumns;
+        std::vector<uint32_t> untitled;
     };
-    for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}, SKind{"district", 50}, SKind{"citytech", 16},
-                          SKind{"citytechentity", 15}, SKind{"result", 18},
-                          SKind{"house", 8}, SKind{"housedesign", 13}}) {
+    const std::vector<uint32_t> cityUntitled = {91, 92, 93, 94, 95, 99, 100, 103, 104, 106};
+    for (const SKind& k : {SKind{"person", 240, {}}, SKind{"force", 146, {}}, SKind{"district", 50, {}},
+                          SKind{"city", 112, cityUntitled}, SKind{"citytech", 16, {}}, SKind{"citytechentity", 15, {}},
+                          SKind{"result", 18, {}}, SKind{"house", 8, {}}, SKind{"housedesign", 13, {}}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -102,7 +107,8 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
             EXPECT_NE(row->pfnValue, nullptr);
             EXPECT_NE(row->pfnCompare, nullptr);
             EXPECT_GT(row->nWidth, 0);
-            EXPECT_GT(std::strlen(row->strTitle), 0u);
+            const bool untitled = std::find(k.untitled.begin(), k.untitled.end(), i) != k.untitled.end();
+            EXPECT_EQ(std::strlen(row->strTitle) == 0, untitled);
             EXPECT_LE(row->uiAlign, 2u);
             EXPECT_LE(row->uiAlign2, 2u);
             EXPECT_EQ(row->pfnCompareDesc == nullptr, std::strstr(info.pszCompare, "/negated") != nullptr);
@@ -118,9 +124,9 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
         EXPECT_EQ(end->pfnColour, nullptr);
         EXPECT_EQ(end->isDefaultAscending, 0);
     }
-    EXPECT_EQ(pcFindParamKind("city"), nullptr);
+    EXPECT_EQ(pcFindParamKind("town"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(8), nullptr);
+    EXPECT_EQ(pcGetParamKind(9), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -136,6 +142,7 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamPerson::GetListParam, &SParamPerson::GetListParamChecked, 240},
                            {&SParamForce::GetListParam, &SParamForce::GetListParamChecked, 146},
                            {&SParamDistrict::GetListParam, &SParamDistrict::GetListParamChecked, 50},
+                           {&SParamCity::GetListParam, &SParamCity::GetListParamChecked, 112},
                            {&SParamCityTech::GetListParam, &SParamCityTech::GetListParamChecked, 16},
                            {&SParamCityTechEntity::GetListParam, &SParamCityTechEntity::GetListParamChecked, 15},
                            {&SParamResult::GetListParam, &SParamResult::GetListParamChecked, 18},
