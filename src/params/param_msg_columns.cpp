@@ -1,5 +1,5 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district and city-technology kinds answers a message parameter of its column number with its text
+// district, city-technology, secret-plan and technology kinds answers a message parameter of its column number with its text
 // and value.
 #include "params/param_msg_columns.h"
 
@@ -7,15 +7,19 @@
 #include <utility>
 
 #include "core/lowlib/sjis_string.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/record_table.h"
+#include "gamedata/technology.h"
 #include "params/param_city_tech.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_hisaku.h"
 #include "params/param_person.h"
+#include "params/param_technology.h"
 #include "text/msg_param_source.h"
 
 namespace {
@@ -53,6 +57,8 @@ constexpr size_t kPersonColumnNum = 240;
 constexpr size_t kForceColumnNum = 146;
 constexpr size_t kDistrictColumnNum = SParamDistrict::kColumnNum;
 constexpr size_t kCityTechColumnNum = SParamCityTech::kColumnNum;
+constexpr size_t kHisakuColumnNum = SParamHisaku::kColumnNum;
+constexpr size_t kTechnologyColumnNum = SParamTechnology::kColumnNum;
 
 }  // namespace
 
@@ -66,4 +72,8 @@ void RegisterCatalogueMsgColumns()
                                                                    std::make_index_sequence<kDistrictColumnNum>());
     RegisterBuilt<CCityTech, &SParamCityTech::GetListParamChecked>(MSG_OBJ_CITY_TECH, SParamCityTech::kKindInfo,
                                                                    std::make_index_sequence<kCityTechColumnNum>());
+    RegisterBuilt<CHisaku, &SParamHisaku::GetListParamChecked>(MSG_OBJ_HISAKU, SParamHisaku::kKindInfo,
+                                                               std::make_index_sequence<kHisakuColumnNum>());
+    RegisterBuilt<CTechnology, &SParamTechnology::GetListParamChecked>(
+        MSG_OBJ_TECHNOLOGY, SParamTechnology::kKindInfo, std::make_index_sequence<kTechnologyColumnNum>());
 }
