@@ -3,9 +3,9 @@
 // and number, and the five columns that carry no data; with the negotiation context.
 #include "params/param_technology.h"
 
-#include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/technology.h"
+#include "params/param_negotiation.h"
 #include "params/param_order.h"
 #include "params/param_text.h"
 #include "rules/quorfunc_gaikou_eval.h"
@@ -17,10 +17,6 @@ namespace {
 
 // The technology is this content of a deal, with its number as the value.
 constexpr EGaikouNaiyou kTechnologyContent = GAIKOU_NAIYOU_GIHOU;
-
-// "%d→%d" and "%d→－": the friendship before and after the deal.
-constexpr char kImpressionFormat[] = "%d\x81\xa8%d";
-constexpr char kImpressionNoneFormat[] = "%d\x81\xa8\x81\x7c";
 
 const CTechnology* pcTechnologyOf(void* object)
 {
@@ -48,19 +44,14 @@ const char* strLevel(int32_t level)
     return level >= 0 ? SParam::ParamStr(level, 0) : kParamEmptyText;
 }
 
-// The outlook rate of offering the technology in the stored deal: -1 impossible, 100 certain, else
-// 0..99. Without the deal's two forces (a cleared context) it is -1 and nothing else is read.
-int32_t nOutlookRate(void* object)
+// The stored deal; false without its two forces (a cleared context), when nothing is read.
+bool bStoredDeal(param_negotiation::SDeal& deal)
 {
-    SParamTechnologyGaikouParam& deal = SParamTechnology::GaikouParam;
-    if (object == nullptr || deal.pcForceA == nullptr || deal.pcForceB == nullptr) {
-        return -1;
-    }
-    EGaikouDenyReason reason{};
-    const ESeikouMikomiType type = deal.bSideB != 0 ? SEIKOU_MIKOMI_TYPE_FULL : SEIKOU_MIKOMI_TYPE_LIST;
-    return quorfunc::nCheckSeikouMikomi(type, deal.pcForceA, deal.pcForceB, deal.pcEnvoy, deal.eKind1, deal.eKind2,
-                                        kTechnologyContent, deal.nValue1, deal.nValue2, nTechnologyNumber(object),
-                                        deal.peListKinds, deal.pnListValues, deal.nListCount, reason);
+    const SParamTechnologyGaikouParam& g = SParamTechnology::GaikouParam;
+    deal = param_negotiation::SDeal{g.pcForceA, g.pcForceB,   g.pcEnvoy,     g.eKind1,
+                                    g.nValue1,  g.eKind2,     g.nValue2,     g.bSideB,
+                                    g.peListKinds, g.pnListValues, g.nListCount};
+    return g.pcForceA != nullptr && g.pcForceB != nullptr;
 }
 
 }  // namespace
@@ -185,38 +176,33 @@ int32_t SParamTechnology::i_explanation(void* object)
 
 const char* SParamTechnology::str_shinshou(void* object)
 {
-    const int32_t after = i_shinshou(object);
-    const int32_t before = GaikouParam.nFriendship;
-    return after != -1 ? g_RingStringBuffer.strFormat(kImpressionFormat, before, after)
-                       : g_RingStringBuffer.strFormat(kImpressionNoneFormat, before);
+    return param_negotiation::strImpression(GaikouParam.nFriendship, i_shinshou(object));
 }
-// The friendship after the deal of the side whose view counts; -1 when the deal is impossible or
-// its outlook is 0.
+// The friendship after the deal of the side whose view counts; -1 when the deal is impossible, its
+// outlook is 0 or the context is cleared.
 int32_t SParamTechnology::i_shinshou(void* object)
 {
-    const int32_t rate = nOutlookRate(object);
-    if (rate == -1 || rate == 0) {
+    param_negotiation::SDeal deal;
+    if (object == nullptr || !bStoredDeal(deal)) {
         return -1;
     }
-    SParamTechnologyGaikouParam& deal = GaikouParam;
-    int32_t friendshipA = 0;
-    int32_t friendshipB = 0;
-    int32_t cleared = 0;
-    int32_t eloquence = 0;
-    quorfunc::CalcShinshouHendou(deal.pcForceA, deal.pcForceB, deal.pcEnvoy, deal.eKind1, deal.nValue1,
-                                 kTechnologyContent, nTechnologyNumber(object), friendshipA, friendshipB, cleared,
-                                 eloquence);
-    return deal.bSideB != 0 ? friendshipB : friendshipA;
+    return param_negotiation::nImpression(deal, kTechnologyContent, nTechnologyNumber(object));
 }
 
 const char* SParamTechnology::str_seikou_mikomi(void* object)
 {
     const bool plain = GaikouParam.bSideB == 0 || GaikouParam.bPlain != 0;
-    return param_text::strWord(str::strGetSeikouMikomi(quorfunc::eGetSeikouMikomi(i_seikou_mikomi(object)), plain));
+    return str::strGetSeikouMikomi(quorfunc::eGetSeikouMikomi(i_seikou_mikomi(object)), plain);
 }
+// The outlook of offering the technology in the stored deal: -1 impossible, 100 certain, else 0..99;
+// -1 for a cleared context.
 int32_t SParamTechnology::i_seikou_mikomi(void* object)
 {
-    return nOutlookRate(object);
+    param_negotiation::SDeal deal;
+    if (object == nullptr || !bStoredDeal(deal)) {
+        return -1;
+    }
+    return param_negotiation::nOutlookRate(deal, kTechnologyContent, nTechnologyNumber(object));
 }
 
 // ---- validity and number (columns 13, 14) ----
