@@ -6,8 +6,8 @@ The table file names the kind and its record type, then one line per column row:
     INDEX STEM "TITLE" WIDTH ALIGN ALIGN2 ascending|descending ORDER/DESCENDING[@STEM] COLOUR built|later
 
 ORDER is the ascending comparator: a shared order of param_order.h (count, desc-count, stored,
-signed, flag, year, difference, none), whose comparator this script writes over the row's value
-function, or custom for a hand-written one. DESCENDING is negated (the row has no descending
+signed, flag, year, difference, reversed-stored, none), whose comparator this script writes over the
+row's value function, or custom for a hand-written one. DESCENDING is negated (the row has no descending
 comparator: the ascending one, negated), own (a hand-written one beside a custom ascending one) or a
 shared order. @STEM takes the comparators of another stem (written by hand). COLOUR is the row's
 font-colour function or -. A later row is not built yet: it shows the empty text, has the value -1
@@ -37,6 +37,7 @@ SHARED_ORDERS = {
     "flag": "nFlag",
     "year": "nYear",
     "difference": "nSigned",  # the plain difference: only its sign orders
+    "reversed-stored": "nYear",  # the stored-amount order reversed: below 0 last, the rest descending
     "none": "nNone",
 }
 

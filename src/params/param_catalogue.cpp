@@ -8,10 +8,15 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_heika.h"
+#include "params/param_hisaku.h"
 #include "params/param_house.h"
 #include "params/param_person.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
+#include "params/param_skill.h"
+#include "params/param_tactics.h"
+#include "params/param_technology.h"
 
 namespace {
 
@@ -19,7 +24,9 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamCity::kKindInfo,
                                           &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo,
                                           &SParamResult::kKindInfo, &SParamHouse::kKindInfo,
-                                          &SParamHouseDesign::kKindInfo};
+                                          &SParamHouseDesign::kKindInfo, &SParamHisaku::kKindInfo,
+                                          &SParamTactics::kKindInfo, &SParamSkill::kKindInfo, &SParamHeika::kKindInfo,
+                                          &SParamRank::kKindInfo, &SParamTechnology::kKindInfo};
 
 }  // namespace
 
@@ -43,7 +50,13 @@ void ResetCatalogueStateForTests()
     SParamForce::pcForce = nullptr;
     SParamForce::pcCity = nullptr;
     SParamCity::pcBaseCity = nullptr;
+    for (SForceHisakuData& record : SParamForce::ForceHisakuData) {
+        record = SForceHisakuData{};
+    }
     SParamRank::pcForce = nullptr;
+    SParamTechnology::ClearGaikouParam();
+    SParamTactics::ClearScenarioSaveData();
+    SParamHisaku::ResetInfoTmpData();
     SParamHouseDesign::pcCostForce = nullptr;
     SParamPerson::ResetColumnContext();
     SParamPerson::ClearTmpFlag();

@@ -1,12 +1,13 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district, city and city-technology kinds answers a message parameter of its column number with its text
-// and value.
+// district, city, city-technology, secret-plan and technology kinds answers a message parameter of its
+// column number with its text and value.
 #include "params/param_msg_columns.h"
 
 #include <cstddef>
 #include <utility>
 
 #include "core/lowlib/sjis_string.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/city_tech.h"
@@ -14,10 +15,13 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/record_table.h"
 #include "params/param_city.h"
+#include "gamedata/technology.h"
 #include "params/param_city_tech.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_hisaku.h"
 #include "params/param_person.h"
+#include "params/param_technology.h"
 #include "text/msg_param_source.h"
 
 namespace {
@@ -56,6 +60,8 @@ constexpr size_t kForceColumnNum = 146;
 constexpr size_t kDistrictColumnNum = SParamDistrict::kColumnNum;
 constexpr size_t kCityColumnNum = SParamCity::kColumnNum;
 constexpr size_t kCityTechColumnNum = SParamCityTech::kColumnNum;
+constexpr size_t kHisakuColumnNum = SParamHisaku::kColumnNum;
+constexpr size_t kTechnologyColumnNum = SParamTechnology::kColumnNum;
 
 }  // namespace
 
@@ -71,4 +77,8 @@ void RegisterCatalogueMsgColumns()
                                                            std::make_index_sequence<kCityColumnNum>());
     RegisterBuilt<CCityTech, &SParamCityTech::GetListParamChecked>(MSG_OBJ_CITY_TECH, SParamCityTech::kKindInfo,
                                                                    std::make_index_sequence<kCityTechColumnNum>());
+    RegisterBuilt<CHisaku, &SParamHisaku::GetListParamChecked>(MSG_OBJ_HISAKU, SParamHisaku::kKindInfo,
+                                                               std::make_index_sequence<kHisakuColumnNum>());
+    RegisterBuilt<CTechnology, &SParamTechnology::GetListParamChecked>(
+        MSG_OBJ_TECHNOLOGY, SParamTechnology::kKindInfo, std::make_index_sequence<kTechnologyColumnNum>());
 }

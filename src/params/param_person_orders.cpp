@@ -5,10 +5,9 @@
 // values of the officer column context.
 #include <cstdint>
 
-#include "core/lowlib/printf_core.h"
-#include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
+#include "params/param_negotiation.h"
 #include "params/param_person.h"
 #include "params/param_person_detail.h"
 #include "rules/city_util.h"
@@ -41,10 +40,6 @@ constexpr const char* kTouyouMikomiText[] = {
     "80%\x88\xc8\x8f\xe3",
     "90%\x88\xc8\x8f\xe3",
 };
-// The impression before and after the proposal, "%d→%d", and "%d→－" when it cannot succeed.
-constexpr char kShinshouFormat[] = "%d\x81\xa8%d";
-constexpr char kShinshouNoneFormat[] = "%d\x81\xa8\x81\x7c";
-
 // The prisoner as a content of a negotiation.
 constexpr EGaikouNaiyou kNaiyouHoryo = static_cast<EGaikouNaiyou>(4);
 // The objective types of an order that name a record (0 force to 5 technology), and the step that
@@ -121,15 +116,19 @@ const char* strRecordName(const CPerson* person, const SMeirei& meirei)
     return name != nullptr ? name : kParamNoneText;
 }
 
+// The prisoner negotiation the dialog stored.
+param_negotiation::SDeal HoryoDeal()
+{
+    const SParamPerson::SHoryoGaikou& h = SParamPerson::sHoryoGaikou;
+    return param_negotiation::SDeal{h.pcForceA, h.pcForceB,   h.pcEnvoy,     h.eNaiyou1,
+                                    h.nValue1,  h.eNaiyou2,   h.nValue2,     h.bDirection,
+                                    h.peKibouNaiyou, h.pnKibouValue, h.nKibouCount};
+}
+
 // The success rate of the prisoner negotiation with the officer offered as the prisoner.
 int32_t nSeikouRate(const CPerson* person)
 {
-    SParamPerson::SHoryoGaikou& h = SParamPerson::sHoryoGaikou;
-    EGaikouDenyReason reason = GAIKOU_DENY_NONE;
-    return quorfunc::nCheckSeikouMikomi(h.bDirection != 0 ? SEIKOU_MIKOMI_TYPE_FULL : SEIKOU_MIKOMI_TYPE_LIST,
-                                        h.pcForceA, h.pcForceB, h.pcEnvoy, h.eNaiyou1, h.eNaiyou2, kNaiyouHoryo,
-                                        h.nValue1, h.nValue2, person->eGetNumber(), h.peKibouNaiyou, h.pnKibouValue,
-                                        h.nKibouCount, reason);
+    return param_negotiation::nOutlookRate(HoryoDeal(), kNaiyouHoryo, person->eGetNumber());
 }
 
 CForce* pcNegotiatingForce(EForce n)
@@ -303,32 +302,13 @@ int32_t SParamPerson::i_yobiyose_term(void* object)
 
 const char* SParamPerson::str_shinshou(void* object)
 {
-    const int32_t after = i_shinshou(object);
-    char* buffer = g_RingStringBuffer.strGetBuffer();
-    if (after == -1) {
-        SNprintf(buffer, CRingStringBuffer::kBufferSize, kShinshouNoneFormat, sHoryoGaikou.nShownShinshou);
-    } else {
-        SNprintf(buffer, CRingStringBuffer::kBufferSize, kShinshouFormat, sHoryoGaikou.nShownShinshou, after);
-    }
-    return buffer;
+    return param_negotiation::strImpression(sHoryoGaikou.nShownShinshou, i_shinshou(object));
 }
 // The impression the proposal would leave: the other side's friendship after it; -1 when it cannot
 // succeed.
 int32_t SParamPerson::i_shinshou(void* object)
 {
-    const CPerson* person = pcOf(object);
-    const int32_t rate = nSeikouRate(person);
-    if (rate == -1 || rate == 0) {
-        return -1;
-    }
-    SHoryoGaikou& h = sHoryoGaikou;
-    int32_t friendshipA = 0;
-    int32_t friendshipB = 0;
-    int32_t cleared = 0;
-    int32_t eloquence = 0;
-    quorfunc::CalcShinshouHendou(h.pcForceA, h.pcForceB, h.pcEnvoy, h.eNaiyou1, h.nValue1, kNaiyouHoryo,
-                                 person->eGetNumber(), friendshipA, friendshipB, cleared, eloquence);
-    return h.bDirection != 0 ? friendshipB : friendshipA;
+    return param_negotiation::nImpression(HoryoDeal(), kNaiyouHoryo, pcOf(object)->eGetNumber());
 }
 
 // Graded while the envoy's side proposes and more than yes or no can be told, else yes or no.

@@ -50,6 +50,11 @@ const char* strFormatted(const char* format, const char* text)
     return buffer;
 }
 
+const char* strWord(const char* word)
+{
+    return word != nullptr && word[0] != '\0' ? word : kParamEmptyText;
+}
+
 const char* strCopied(std::string_view text)
 {
     if (text.empty()) {

@@ -22,6 +22,8 @@ const char* strFormatted(const char* format, const char* text);
 // A text that need not end in a zero byte copied into a fresh buffer of the ring (cut to 255 bytes);
 // the catalogue's empty text when it is empty.
 const char* strCopied(std::string_view text);
+// A constant word (of a word table) as a cell shows it: the catalogue's empty text when it is empty.
+const char* strWord(const char* word);
 // A fresh buffer of the ring, empty, to be filled by AppendJoined.
 char* pszJoinBuffer();
 // Appends text to the buffer of the ring, behind two half-width spaces unless the buffer is still

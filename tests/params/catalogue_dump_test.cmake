@@ -1,8 +1,10 @@
 # The catalogue dump run as a program: for every kind its column rows and its tab sets are the
 # goldens kept under golden/ (the officer table has 240 rows, the force table 146, the district table
 # 50, the city table 112, the city-technology table 16, the city-technology entity table 15, the
-# result table 18, the facility table 8, the facility design table 13); an unknown kind and a bad
-# command line exit 2 with one line on standard error and nothing on standard output.
+# result table 18, the facility table 8, the facility design table 13, the secret-plan table 21, the
+# tactic table 25, the skill table 7, the troop type table 15, the rank table 15, the technology table
+# 15); an unknown kind and a bad command line exit 2 with one line on standard error and nothing on
+# standard output.
 # Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
 cmake_minimum_required(VERSION 3.25)
@@ -59,6 +61,18 @@ dump(house.txt 8 house)
 dump(house_tabs.txt -1 --tabs house)
 dump(housedesign.txt 13 housedesign)
 dump(housedesign_tabs.txt -1 --tabs housedesign)
+dump(hisaku.txt 21 hisaku)
+dump(hisaku_tabs.txt -1 --tabs hisaku)
+dump(tactics.txt 25 tactics)
+dump(tactics_tabs.txt -1 --tabs tactics)
+dump(skill.txt 7 skill)
+dump(skill_tabs.txt -1 --tabs skill)
+dump(heika.txt 15 heika)
+dump(heika_tabs.txt -1 --tabs heika)
+dump(rank.txt 15 rank)
+dump(rank_tabs.txt -1 --tabs rank)
+dump(technology.txt 15 technology)
+dump(technology_tabs.txt -1 --tabs technology)
 
 foreach(arguments "town" "--tabs;town" "" "--tabs" "--rows;force" "force;person")
   execute_process(COMMAND "${DUMP}" ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err

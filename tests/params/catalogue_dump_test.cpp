@@ -34,7 +34,7 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
         {"person", 240, "0\tname\t武将\t80\t0\t0\tascending\tcustom/own@rubi\t-\tbuilt",
          "239\tcampaign_rarelity\tﾚｱﾘﾃｨ\t50\t1\t1\tdescending\tcount/negated\t-\tbuilt"},
         {"force", 146, "0\tname\t勢力\t80\t0\t0\tascending\tcustom/negated\t-\tbuilt",
-         "145\thisaku_59\t \t40\t1\t1\tdescending\tcount/negated\t-\tlater"},
+         "145\thisaku_59\t \t40\t1\t1\tdescending\tcount/negated\t-\tbuilt"},
         {"district", 50, "0\tname\t軍団\t120\t0\t0\tdescending\tcustom/negated\t-\tbuilt",
          "49\trendo\t連弩\t80\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
         {"citytech", 16, "0\tname\t技術\t100\t0\t0\tascending\tcustom/negated\t-\tbuilt",
@@ -47,6 +47,18 @@ TEST(CatalogueDump, ColumnRowsOfEachKind)
          "7\tindex\t番号\t50\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
         {"housedesign", 13, "0\tname\t施設種類\t120\t0\t0\tdescending\tcustom/negated\t-\tbuilt",
          "12\tindex\t番号\t40\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
+        {"hisaku", 21, "0\tname\t秘策\t80\t0\t0\tascending\tcount/negated\t-\tbuilt",
+         "20\ttype_campaign\t系統\t100\t1\t1\tascending\tcount/negated\t-\tbuilt"},
+        {"tactics", 25, "0\tname\t戦法\t100\t0\t0\tascending\tcount/negated\t-\tbuilt",
+         "24\tikusei_point\t必要Ｐ\t60\t2\t2\tdescending\tcount/negated\t-\tbuilt"},
+        {"skill", 7, "0\tname\t特技\t40\t0\t0\tascending\tcount/negated\t-\tbuilt",
+         "6\tikusei_point\t必要Ｐ\t60\t1\t1\tdescending\tcount/negated\t-\tbuilt"},
+        {"heika", 15, "0\tname\t兵科\t80\t0\t0\tascending\tcount/negated\t-\tbuilt",
+         "14\tindex\t番号\t40\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
+        {"rank", 15, "0\tname\t官爵\t80\t0\t0\tascending\tcount/negated\t-\tbuilt",
+         "14\tsovereign\t君主限定\t80\t0\t1\tdescending\tflag/negated\t-\tbuilt"},
+        {"technology", 15, "0\tname\t技法\t80\t0\t0\tascending\tcount/negated\t-\tbuilt",
+         "14\tindex\t番号\t40\t2\t2\tdescending\tstored/negated\t-\tbuilt"},
     };
     for (const SCase& c : cases) {
         std::string out;
@@ -102,7 +114,8 @@ TEST(CatalogueDump, UnknownKinds)
         EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
         EXPECT_EQ(out, "kept");
     }
-    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district city citytech citytechentity result house housedesign");
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district city citytech citytechentity result house housedesign "
+              "hisaku tactics skill heika rank technology");
 }
 
 }  // namespace catalogue_dump_test

@@ -1,4 +1,5 @@
-// The message texts read officer, force and district attributes through the catalogue's columns: a
+// The message texts read officer, force, district, secret-plan and technology attributes through the
+// catalogue's columns: a
 // message parameter shows the column's text and takes its value (the officer's status, loyalty and
 // force among them, which the game data answered before); a column the kind does not have, or one a
 // later step fills, gives 0 and no text.
@@ -9,6 +10,7 @@
 
 #include "message_compiler/msg_compiler.h"
 #include "params/catalogue_fixture.h"
+#include "gamedata/technology.h"
 #include "params/param_force.h"
 #include "params/param_person.h"
 #include "text/msg_args.h"
@@ -69,6 +71,7 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
     const CPerson* liu = pcPerson(10);
     const CPerson* sun = pcPerson(11);
     const CForce* force = pcForce(0);
+    pcForce(0)->SetHisakuPoint(35);
     struct SCase {
         EMsgObjectKind eKind;
         uint32_t uiColumn;
@@ -94,8 +97,8 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
         {MSG_OBJ_FORCE, 1, force, {10, "LiuBei"}},
         {MSG_OBJ_FORCE, 72, force, {0, "0"}},
         {MSG_OBJ_FORCE, 47, force, {0, "liubei"}},
-        // Columns a later step fills: 0 and no text.
-        {MSG_OBJ_FORCE, 42, force, {0, ""}},
+        // The plan points through the secret-plan columns.
+        {MSG_OBJ_FORCE, 68, force, {35, "35"}},
         // An officer in no army is no army's commander.
         {MSG_OBJ_PERSON, 105, liu, {-1, ""}},
         // Columns the kind does not have: 0 and no text.
@@ -130,6 +133,29 @@ TEST_F(ParamMsgColumnsTest, DistrictColumnsAsMessageParameters)
     CMsgArgs args(1);
     args.SetDistrict(0, pcDistrict(0));
     EXPECT_EQ(m_pManager->strCreateMessage(args), std::string("LiuBei\x8c\x52\x92\x63|1|1234|0"));
+}
+
+TEST_F(ParamMsgColumnsTest, PlanAndTechnologyColumnsAsMessageParameters)
+{
+    using R = std::pair<int32_t, std::string>;
+    SHisakuSaveData* plan = Plan(3, "Yoshu", "yoshu", 0, 25);
+    plan->Set<SHisakuSaveData::kTerm>(6);
+    plan->Set<SHisakuSaveData::kGuardHisaku>(-1);
+    g_GameData.cGetTechnologyElement()->Bind();
+    STechnologySaveData* technology = g_GameData.cGetTechnologyElement()->pGetRecord(2);
+    technology->Set<STechnologySaveData::kNumber>(2);
+    catalogue_test::PutText(technology, STechnologySaveData::kName, "Kiba");
+    const CHisaku* yoshu = g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(3));
+    const CTechnology* kiba = g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(2));
+    EXPECT_EQ(Read(MSG_OBJ_HISAKU, 0, yoshu), (R{0, "Yoshu"}));
+    EXPECT_EQ(Read(MSG_OBJ_HISAKU, 4, yoshu), (R{6, "6\x83\x4a\x8c\x8e"}));
+    EXPECT_EQ(Read(MSG_OBJ_HISAKU, 8, yoshu), (R{25, "25"}));
+    EXPECT_EQ(Read(MSG_OBJ_HISAKU, 14, yoshu), (R{3, "3"}));
+    EXPECT_EQ(Read(MSG_OBJ_HISAKU, 21, yoshu), (R{0, ""}));
+    EXPECT_EQ(Read(MSG_OBJ_TECHNOLOGY, 0, kiba), (R{2, "Kiba"}));
+    EXPECT_EQ(Read(MSG_OBJ_TECHNOLOGY, 14, kiba), (R{2, "2"}));
+    // A plan handle is no technology.
+    EXPECT_EQ(Read(MSG_OBJ_TECHNOLOGY, 0, yoshu), (R{0, ""}));
 }
 
 // A message names the columns by number: their texts show, a column not built yet shows as 0 (the

@@ -19,9 +19,15 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_heika.h"
+#include "params/param_hisaku.h"
 #include "params/param_house.h"
 #include "params/param_person.h"
+#include "params/param_rank.h"
 #include "params/param_result.h"
+#include "params/param_skill.h"
+#include "params/param_tactics.h"
+#include "params/param_technology.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 
 namespace param_table_test {
@@ -94,7 +100,9 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     const std::vector<uint32_t> cityUntitled = {91, 92, 93, 94, 95, 99, 100, 103, 104, 106};
     for (const SKind& k : {SKind{"person", 240, {}}, SKind{"force", 146, {}}, SKind{"district", 50, {}},
                           SKind{"city", 112, cityUntitled}, SKind{"citytech", 16, {}}, SKind{"citytechentity", 15, {}},
-                          SKind{"result", 18, {}}, SKind{"house", 8, {}}, SKind{"housedesign", 13, {}}}) {
+                          SKind{"result", 18, {}}, SKind{"house", 8, {}}, SKind{"housedesign", 13, {}},
+                          SKind{"hisaku", 21, {}}, SKind{"tactics", 25, {}}, SKind{"skill", 7, {}},
+                          SKind{"heika", 15, {}}, SKind{"rank", 15, {}}, SKind{"technology", 15, {}}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -126,7 +134,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("town"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(9), nullptr);
+    EXPECT_EQ(pcGetParamKind(15), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -147,7 +155,13 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamCityTechEntity::GetListParam, &SParamCityTechEntity::GetListParamChecked, 15},
                            {&SParamResult::GetListParam, &SParamResult::GetListParamChecked, 18},
                            {&SParamHouse::GetListParam, &SParamHouse::GetListParamChecked, 8},
-                           {&SParamHouseDesign::GetListParam, &SParamHouseDesign::GetListParamChecked, 13}};
+                           {&SParamHouseDesign::GetListParam, &SParamHouseDesign::GetListParamChecked, 13},
+                           {&SParamHisaku::GetListParam, &SParamHisaku::GetListParamChecked, 21},
+                           {&SParamTactics::GetListParam, &SParamTactics::GetListParamChecked, 25},
+                           {&SParamSkill::GetListParam, &SParamSkill::GetListParamChecked, 7},
+                           {&SParamHeika::GetListParam, &SParamHeika::GetListParamChecked, 15},
+                           {&SParamRank::GetListParam, &SParamRank::GetListParamChecked, 15},
+                           {&SParamTechnology::GetListParam, &SParamTechnology::GetListParamChecked, 15}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;
@@ -158,24 +172,18 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
     }
 }
 
-// Rows a later step fills: the empty text, the value -1, every pair tied, the line's own colour;
-// row 153 already sorts by the officer's own reading.
+// Rows a later step fills take the empty text, the value -1, every pair tied and the line's own
+// colour (the force's rows that stood for them are built now); row 153 sorts by the officer's own
+// reading.
 TEST(ParamTable, RowsNotBuiltYetShowNothing)
 {
-    struct SCase {
-        PFN_GET_LIST_PARAM pfnRow;
-        int32_t nColumn;
-    };
-    const SCase cases[] = {{&SParamForce::GetListParam, 42}, {&SParamForce::GetListParam, 145}};
     int32_t object = 0;
     CSelData a(&object);
     CSelData b(&object);
-    for (const SCase& c : cases) {
-        const LIST_PARAM* row = c.pfnRow(c.nColumn);
-        EXPECT_EQ(row->pfnText(&object), kParamEmptyText) << c.nColumn;
-        EXPECT_EQ(row->pfnValue(&object), -1) << c.nColumn;
-        EXPECT_EQ(row->pfnCompare(&a, &b), 0) << c.nColumn;
-    }
+    EXPECT_EQ(SParam::str_empty(&object), kParamEmptyText);
+    EXPECT_EQ(SParam::i_none(&object), -1);
+    EXPECT_EQ(SParam::less_none(&a, &b), 0);
+    EXPECT_EQ(SParam::e_none(&object), kListColourOfLine);
     EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompare, SParamPerson::GetListParam(0)->pfnCompare);
     EXPECT_EQ(SParamPerson::GetListParam(153)->pfnCompareDesc, SParamPerson::GetListParam(0)->pfnCompareDesc);
 }

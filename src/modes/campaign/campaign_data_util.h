@@ -1,8 +1,11 @@
 // The campaign mode's utilities: loading the campaign save and making the campaign's own officer from
-// the main menu, and the test whether the campaign officer meets a bond.
+// the main menu, the test whether the campaign officer meets a bond, and the training points that
+// learning a secret plan, a tactic or a skill costs.
 #pragma once
 
 #include <cstdint>
+
+#include "gamedata/data_index.h"
 
 class CKizuna;
 struct SCampaignDataSaveData;
@@ -24,5 +27,16 @@ bool bLoadCampaignData(int32_t* out);
 // Makes the campaign's own officer (the player's first campaign). Least form: recorded
 // ("CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson"); true unless a failure is scripted.
 bool bMakeNewCampaignPerson(ovra::IMemoryAllocator* heap);
+
+// The training points of learning tactic t: tuning parameter 1262 + t for t 0..68, 1260 + t for t
+// 71..80; 0 for tactics 69 and 70 and for any t outside 0..80 (a missing parameter reads 0).
+int32_t nGetIkuseiPointCost(ETactics t);
+// The training points of learning skill s: tuning parameter 1244 + s for s 0..17, parameter 1243 for
+// skill 19; -1 for skill 18, which cannot be learned, and for any s outside 0..19.
+int32_t nGetIkuseiPointCost(ESkill s);
+// The training points of learning secret plan n. Least form until the plans' training parameters are
+// laid out: 0 for every plan (as for a plan without a parameter of its own); each call is recorded
+// ("CAMPAIGN_DATA_UTIL::nGetIkuseiPointCost(EHisaku)") with the plan's number.
+int32_t nGetIkuseiPointCost(EHisaku n);
 
 }  // namespace CAMPAIGN_DATA_UTIL

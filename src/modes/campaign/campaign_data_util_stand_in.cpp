@@ -1,4 +1,5 @@
-// The least forms of the campaign's start: recorded calls whose failures tests script.
+// The least forms of the campaign's start (recorded calls whose failures tests script) and of the
+// secret plans' training points.
 #include "gamedata/stand_in_journal.h"
 #include "modes/campaign/campaign_data_util.h"
 
@@ -17,6 +18,12 @@ bool bMakeNewCampaignPerson(ovra::IMemoryAllocator* /*heap*/)
 {
     g_StandInJournal.Record("CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson");
     return !g_StandInJournal.bTakeFailure("CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson");
+}
+
+int32_t nGetIkuseiPointCost(EHisaku n)
+{
+    g_StandInJournal.Record("CAMPAIGN_DATA_UTIL::nGetIkuseiPointCost(EHisaku)", n);
+    return 0;
 }
 
 }  // namespace CAMPAIGN_DATA_UTIL
