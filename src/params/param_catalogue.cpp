@@ -3,11 +3,16 @@
 
 #include <cstring>
 
+#include "params/param_butai.h"
 #include "params/param_city_tech.h"
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_house.h"
+#include "params/param_net_card.h"
+#include "params/param_net_history.h"
+#include "params/param_net_ranking.h"
+#include "params/param_net_user_card.h"
 #include "params/param_person.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
@@ -17,7 +22,9 @@ namespace {
 const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::kKindInfo, &SParamDistrict::kKindInfo,
                                           &SParamCityTech::kKindInfo, &SParamCityTechEntity::kKindInfo,
                                           &SParamResult::kKindInfo, &SParamHouse::kKindInfo,
-                                          &SParamHouseDesign::kKindInfo};
+                                          &SParamHouseDesign::kKindInfo, &SParamButai::kKindInfo,
+                                          &SParamNetCard::kKindInfo, &SParamNetUserCard::kKindInfo,
+                                          &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo};
 
 }  // namespace
 
@@ -42,6 +49,7 @@ void ResetCatalogueStateForTests()
     SParamForce::pcCity = nullptr;
     SParamRank::pcForce = nullptr;
     SParamHouseDesign::pcCostForce = nullptr;
+    SParamNetUserCard::pcComposeBaseCard = nullptr;
     SParamPerson::ResetColumnContext();
     SParamPerson::ClearTmpFlag();
     SParamCityTechEntity::ResetStatus();

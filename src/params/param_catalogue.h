@@ -58,7 +58,7 @@ const SParamKindInfo* pcGetParamKind(uint32_t i);
 const SParamKindInfo* pcFindParamKind(const char* name);
 
 // Puts every static of the catalogue back as the program starts with it: the reference records, the
-// rank list's force, the design cost force, the officer column context and the temporary flags
+// rank list's force, the design cost force, the composition base card, the officer column context and the temporary flags
 // cleared, the city-technology entity statuses unwritten, the per-city result rows zero, the tab
 // records as written at start-up. For tests; the game never calls it.
 void ResetCatalogueStateForTests();

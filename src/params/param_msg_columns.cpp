@@ -1,6 +1,6 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district and city-technology kinds answers a message parameter of its column number with its text
-// and value.
+// district, city-technology and battle-unit kinds answers a message parameter of its column number
+// with its text and value.
 #include "params/param_msg_columns.h"
 
 #include <cstddef>
@@ -12,6 +12,8 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/record_table.h"
+#include "battle/field/unit_formation.h"
+#include "params/param_butai.h"
 #include "params/param_city_tech.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
@@ -53,6 +55,33 @@ constexpr size_t kPersonColumnNum = 240;
 constexpr size_t kForceColumnNum = 146;
 constexpr size_t kDistrictColumnNum = SParamDistrict::kColumnNum;
 constexpr size_t kCityTechColumnNum = SParamCityTech::kColumnNum;
+constexpr size_t kButaiColumnNum = SParamButai::kColumnNum;
+
+// A unit column of the message texts: the messages' unit slot holds game-data objects, and a battle
+// unit is none of them, so only an object that is a battle unit reaches the column; any other (a
+// troop-unit record) answers the empty text and 0.
+template <uint32_t kColumn>
+int32_t nButaiColumn(const CObject* object, char* text)
+{
+    if (text != nullptr) {
+        text[0] = '\0';
+    }
+    auto* unit = const_cast<CUnitFormation*>(dynamic_cast<const CUnitFormation*>(object));
+    const LIST_PARAM* column = SParamButai::GetListParamChecked(static_cast<int32_t>(kColumn));
+    if (unit == nullptr || column == nullptr || column->pfnValue == nullptr) {
+        return 0;
+    }
+    if (text != nullptr && column->pfnText != nullptr) {
+        szStrNCpy(text, column->pfnText(unit), kMsgParamTextMax);
+    }
+    return column->pfnValue(unit);
+}
+
+template <size_t... kColumn>
+void RegisterButai(std::index_sequence<kColumn...>)
+{
+    (static_cast<void>(bRegisterMsgColumn(MSG_OBJ_BUTAI, kColumn, &nButaiColumn<kColumn>)), ...);
+}
 
 }  // namespace
 
@@ -66,4 +95,5 @@ void RegisterCatalogueMsgColumns()
                                                                    std::make_index_sequence<kDistrictColumnNum>());
     RegisterBuilt<CCityTech, &SParamCityTech::GetListParamChecked>(MSG_OBJ_CITY_TECH, SParamCityTech::kKindInfo,
                                                                    std::make_index_sequence<kCityTechColumnNum>());
+    RegisterButai(std::make_index_sequence<kButaiColumnNum>());
 }
