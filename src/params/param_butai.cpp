@@ -28,9 +28,6 @@ namespace {
 constexpr char kUnitNameFormat[] = "%s\x91\xe0";
 // The state texts: "通常", "退却", "捕縛", "死亡".
 constexpr const char* kStateText[] = {"\x92\xca\x8f\xed", "\x91\xde\x8b\x70", "\x95\xdf\x94\x9b", "\x8e\x80\x96\x53"};
-// The standings of a main army and of a reinforcement: "主軍", "援軍".
-constexpr char kTachibaShugun[] = "\x8e\xe5\x8c\x52";
-constexpr char kTachibaEngun[] = "\x89\x87\x8c\x52";
 
 const CUnitFormation* pcUnitOf(void* object)
 {
@@ -375,16 +372,7 @@ int32_t SParamButai::i_heika_type(void* object)
 
 const char* SParamButai::str_tachiba(void* object)
 {
-    switch (i_tachiba(object)) {
-    case 0:
-    case 1:
-        return kTachibaShugun;
-    case 2:
-    case 3:
-        return kTachibaEngun;
-    default:
-        return kParamEmptyText;
-    }
+    return param_text::strTachiba(i_tachiba(object));
 }
 int32_t SParamButai::i_tachiba(void* object)
 {

@@ -102,7 +102,8 @@ TEST(CatalogueDump, UnknownKinds)
         EXPECT_FALSE(catalogue_dump::bDumpTabs(kind, out)) << kind;
         EXPECT_EQ(out, "kept");
     }
-    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity result house housedesign");
+    EXPECT_EQ(catalogue_dump::strKindNames(), "person force district citytech citytechentity result house housedesign butai netcard netusercard "
+              "nethistory netranking");
 }
 
 }  // namespace catalogue_dump_test

@@ -12,12 +12,17 @@
 #include <vector>
 
 #include "params/list_param.h"
+#include "params/param_butai.h"
 #include "params/param_catalogue.h"
 #include "params/param_city_tech.h"
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_house.h"
+#include "params/param_net_card.h"
+#include "params/param_net_history.h"
+#include "params/param_net_ranking.h"
+#include "params/param_net_user_card.h"
 #include "params/param_person.h"
 #include "params/param_result.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
@@ -89,7 +94,8 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     };
     for (const SKind& k : {SKind{"person", 240}, SKind{"force", 146}, SKind{"district", 50}, SKind{"citytech", 16},
                           SKind{"citytechentity", 15}, SKind{"result", 18},
-                          SKind{"house", 8}, SKind{"housedesign", 13}}) {
+                          SKind{"house", 8}, SKind{"housedesign", 13}, SKind{"butai", 48}, SKind{"netcard", 24},
+                          SKind{"netusercard", 26}, SKind{"nethistory", 3}, SKind{"netranking", 7}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -120,7 +126,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("city"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(8), nullptr);
+    EXPECT_EQ(pcGetParamKind(13), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -140,7 +146,12 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamCityTechEntity::GetListParam, &SParamCityTechEntity::GetListParamChecked, 15},
                            {&SParamResult::GetListParam, &SParamResult::GetListParamChecked, 18},
                            {&SParamHouse::GetListParam, &SParamHouse::GetListParamChecked, 8},
-                           {&SParamHouseDesign::GetListParam, &SParamHouseDesign::GetListParamChecked, 13}};
+                           {&SParamHouseDesign::GetListParam, &SParamHouseDesign::GetListParamChecked, 13},
+                           {&SParamButai::GetListParam, &SParamButai::GetListParamChecked, 48},
+                           {&SParamNetCard::GetListParam, &SParamNetCard::GetListParamChecked, 24},
+                           {&SParamNetUserCard::GetListParam, &SParamNetUserCard::GetListParamChecked, 26},
+                           {&SParamNetHistory::GetListParam, &SParamNetHistory::GetListParamChecked, 3},
+                           {&SParamNetRanking::GetListParam, &SParamNetRanking::GetListParamChecked, 7}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;
