@@ -4,20 +4,26 @@
 #include "gamedata/realm/city_kinds.h"
 #include "online/core/net_util.h"
 
+const char* CNetHistory::strGetUserName() const
+{
+    return m_pRecord != nullptr
+        ? strGetRecordText(m_pRecord->pbyGet<SNetHistoryList::kName>(), SNetHistoryList::kName.uiLength)
+        : "";
+}
+
+const char* CNetHistory::strGetTime() const
+{
+    return m_pRecord != nullptr
+        ? strGetRecordText(m_pRecord->pbyGet<SNetHistoryList::kTime>(), SNetHistoryList::kTime.uiLength)
+        : "";
+}
+
 const char* CNetHistory::strGetUserNameShort(uint32_t n) const
 {
-    if (m_pRecord == nullptr) {
-        return "";
-    }
-    const char* name = strGetRecordText(m_pRecord->pbyGet<SNetHistoryList::kName>(), SNetHistoryList::kName.uiLength);
-    return net_util::strGetShortString(name, n);
+    return m_pRecord != nullptr ? net_util::strGetShortString(strGetUserName(), n) : "";
 }
 
 const char* CNetHistory::strGetTimeShort() const
 {
-    if (m_pRecord == nullptr) {
-        return "";
-    }
-    const char* time = strGetRecordText(m_pRecord->pbyGet<SNetHistoryList::kTime>(), SNetHistoryList::kTime.uiLength);
-    return net_util::strGetAdjustTime(time);
+    return m_pRecord != nullptr ? net_util::strGetAdjustTime(strGetTime()) : "";
 }

@@ -27,6 +27,12 @@ public:
     // texts while unbound).
     const char* strGetUserNameShort(uint32_t n) const;
     const char* strGetTimeShort() const;
+    // The opponent's name and the match time as stored (never read past their fields); empty texts
+    // while unbound.
+    const char* strGetUserName() const;
+    const char* strGetTime() const;
+    // The 32-bit key word after the time (the history listing leaves it 0); 0 while unbound.
+    int32_t nGetKey() const { return m_pRecord != nullptr ? m_pRecord->nGet<SNetHistoryList::kNameValue>() : 0; }
     // The opponent's user id and the result; 0 while unbound.
     uint32_t GetUserId() const { return m_pRecord != nullptr ? m_pRecord->uiGet<SNetHistoryList::kUserId>() : 0; }
     int32_t nGetResult() const { return m_pRecord != nullptr ? m_pRecord->nGet<SNetHistoryList::kResult>() : 0; }

@@ -6,6 +6,7 @@
 
 #include "gamedata/data_index.h"
 #include "gamedata/net_table.h"
+#include "gamedata/net_user.h"
 
 // An entry: the record card data (44 bytes, fields as the user records'), then these.
 struct SNetRanking : TRawRecord<52> {
@@ -31,6 +32,19 @@ public:
     const char* strGetNameShort(uint32_t n) const;
     // The position in the ranking; 0 while unbound.
     uint32_t uiGetPosition() const { return m_pRecord != nullptr ? m_pRecord->uiGet<SNetRanking::kPosition>() : 0; }
+    // The record card's brave points, rank, matches, wins and losses; 0 while unbound.
+    int32_t nGetBrave() const { return nGetCard<SNetRecordCardData::kBrave>(); }
+    int32_t nGetRank() const { return nGetCard<SNetRecordCardData::kRank>(); }
+    int32_t nGetPlay() const { return nGetCard<SNetRecordCardData::kPlay>(); }
+    int32_t nGetWin() const { return nGetCard<SNetRecordCardData::kWin>(); }
+    int32_t nGetLose() const { return nGetCard<SNetRecordCardData::kLose>(); }
+
+private:
+    template <SRawField F>
+    int32_t nGetCard() const
+    {
+        return m_pRecord != nullptr ? m_pRecord->nGet<F>() : 0;
+    }
 };
 
 inline constexpr SRawTableForm kNetRankingTableForm{.eImage = ERawImage::NONE, .bSaveFile = false};

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "params/param_city.h"
+#include "params/param_butai.h"
 #include "params/param_city_tech.h"
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
@@ -11,6 +12,10 @@
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_house.h"
+#include "params/param_net_card.h"
+#include "params/param_net_history.h"
+#include "params/param_net_ranking.h"
+#include "params/param_net_user_card.h"
 #include "params/param_person.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
@@ -26,7 +31,9 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamResult::kKindInfo, &SParamHouse::kKindInfo,
                                           &SParamHouseDesign::kKindInfo, &SParamHisaku::kKindInfo,
                                           &SParamTactics::kKindInfo, &SParamSkill::kKindInfo, &SParamHeika::kKindInfo,
-                                          &SParamRank::kKindInfo, &SParamTechnology::kKindInfo};
+                                          &SParamRank::kKindInfo, &SParamTechnology::kKindInfo, &SParamButai::kKindInfo,
+                                          &SParamNetCard::kKindInfo, &SParamNetUserCard::kKindInfo,
+                                          &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo};
 
 }  // namespace
 
@@ -58,6 +65,7 @@ void ResetCatalogueStateForTests()
     SParamTactics::ClearScenarioSaveData();
     SParamHisaku::ResetInfoTmpData();
     SParamHouseDesign::pcCostForce = nullptr;
+    SParamNetUserCard::pcComposeBaseCard = nullptr;
     SParamPerson::ResetColumnContext();
     SParamPerson::ClearTmpFlag();
     SParamCityTechEntity::ResetStatus();

@@ -58,7 +58,7 @@ const SParamKindInfo* pcGetParamKind(uint32_t i);
 const SParamKindInfo* pcFindParamKind(const char* name);
 
 // Puts every static of the catalogue back as the program starts with it: the reference records, the
-// force secret-plan table zero, the rank list's force, the design cost force, the negotiation
+// force secret-plan table zero, the rank list's force, the design cost force, the composition base card, the negotiation
 // context of the technology columns, the tactic editor's scenario copies, the officer column context
 // and the temporary flags cleared, the secret plans' temporary rows as at start, the city-technology
 // entity statuses unwritten, the per-city result rows zero, the tab records as written at start-up.

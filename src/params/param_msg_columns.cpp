@@ -1,6 +1,6 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district, city, city-technology, secret-plan and technology kinds answers a message parameter of its
-// column number with its text and value.
+// district, city, city-technology, secret-plan, technology and battle-unit kinds answers a message
+// parameter of its column number with its text and value.
 #include "params/param_msg_columns.h"
 
 #include <cstddef>
@@ -16,6 +16,8 @@
 #include "gamedata/record_table.h"
 #include "params/param_city.h"
 #include "gamedata/technology.h"
+#include "battle/field/unit_formation.h"
+#include "params/param_butai.h"
 #include "params/param_city_tech.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
@@ -62,6 +64,33 @@ constexpr size_t kCityColumnNum = SParamCity::kColumnNum;
 constexpr size_t kCityTechColumnNum = SParamCityTech::kColumnNum;
 constexpr size_t kHisakuColumnNum = SParamHisaku::kColumnNum;
 constexpr size_t kTechnologyColumnNum = SParamTechnology::kColumnNum;
+constexpr size_t kButaiColumnNum = SParamButai::kColumnNum;
+
+// A unit column of the message texts: the messages' unit slot holds game-data objects, and a battle
+// unit is none of them, so only an object that is a battle unit reaches the column; any other (a
+// troop-unit record) answers the empty text and 0.
+template <uint32_t kColumn>
+int32_t nButaiColumn(const CObject* object, char* text)
+{
+    if (text != nullptr) {
+        text[0] = '\0';
+    }
+    auto* unit = const_cast<CUnitFormation*>(dynamic_cast<const CUnitFormation*>(object));
+    const LIST_PARAM* column = SParamButai::GetListParamChecked(static_cast<int32_t>(kColumn));
+    if (unit == nullptr || column == nullptr || column->pfnValue == nullptr) {
+        return 0;
+    }
+    if (text != nullptr && column->pfnText != nullptr) {
+        szStrNCpy(text, column->pfnText(unit), kMsgParamTextMax);
+    }
+    return column->pfnValue(unit);
+}
+
+template <size_t... kColumn>
+void RegisterButai(std::index_sequence<kColumn...>)
+{
+    (static_cast<void>(bRegisterMsgColumn(MSG_OBJ_BUTAI, kColumn, &nButaiColumn<kColumn>)), ...);
+}
 
 }  // namespace
 
@@ -81,4 +110,5 @@ void RegisterCatalogueMsgColumns()
                                                                std::make_index_sequence<kHisakuColumnNum>());
     RegisterBuilt<CTechnology, &SParamTechnology::GetListParamChecked>(
         MSG_OBJ_TECHNOLOGY, SParamTechnology::kKindInfo, std::make_index_sequence<kTechnologyColumnNum>());
+    RegisterButai(std::make_index_sequence<kButaiColumnNum>());
 }

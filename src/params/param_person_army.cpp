@@ -22,9 +22,6 @@ using param_person_detail::strAbilityNone;
 
 namespace {
 
-// The standings of a main army and of a reinforcement.
-constexpr char kTachibaShugun[] = "\x8e\xe5\x8c\x52";  // "主軍"
-constexpr char kTachibaEngun[] = "\x89\x87\x8c\x52";   // "援軍"
 // The made-officer slots a number names: number - 1,000, read unsigned, below 300.
 constexpr int32_t kMakePersonSlotNum = 300;
 
@@ -170,16 +167,7 @@ int32_t SParamPerson::i_butai_heika_type(void* object)
 // Armies alone have a standing: foreign armies do not count.
 const char* SParamPerson::str_butai_tachiba(void* object)
 {
-    switch (i_butai_tachiba(object)) {
-    case 0:
-    case 1:
-        return kTachibaShugun;
-    case 2:
-    case 3:
-        return kTachibaEngun;
-    default:
-        return kParamEmptyText;
-    }
+    return param_text::strTachiba(i_butai_tachiba(object));
 }
 int32_t SParamPerson::i_butai_tachiba(void* object)
 {

@@ -18,6 +18,8 @@ namespace {
 constexpr int32_t kGlyphHeikaCode = 9;
 constexpr char kGlyphHeikaName[] = "\xf0\xb1\xf0\xb2";
 constexpr char kJoinSpaces[] = "  ";
+constexpr char kTachibaShugun[] = "\x8e\xe5\x8c\x52";  // "主軍"
+constexpr char kTachibaEngun[] = "\x89\x87\x8c\x52";   // "援軍"
 
 }  // namespace
 
@@ -41,6 +43,20 @@ const char* strHeikaName(EHeika heika)
         return kGlyphHeikaName;
     }
     return record->strGetName();
+}
+
+const char* strTachiba(int32_t code)
+{
+    switch (code) {
+    case 0:
+    case 1:
+        return kTachibaShugun;
+    case 2:
+    case 3:
+        return kTachibaEngun;
+    default:
+        return kParamEmptyText;
+    }
 }
 
 const char* strFormatted(const char* format, const char* text)

@@ -16,6 +16,9 @@ const char* strExist(int32_t value);
 // The troop arm's name; the two glyphs of the game font's user-defined area F0B1 F0B2 for a troop arm
 // whose code is 9; the empty text when the troop arm has no record.
 const char* strHeikaName(EHeika heika);
+// An army's standing (battle role code): "主軍" for 0 and 1, "援軍" for 2 and 3, the empty text for any
+// other code (no army among them).
+const char* strTachiba(int32_t code);
 // A text formatted with one text argument into a fresh buffer of the ring (at most 256 bytes with its
 // end).
 const char* strFormatted(const char* format, const char* text);

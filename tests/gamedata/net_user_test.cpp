@@ -135,8 +135,8 @@ TEST_F(NetTest, RankingPageKeepsAtMostItsHundredSlots)
     EXPECT_EQ(ranking->pcGetNetRanking(static_cast<ENetRanking>(99))->uiGetPosition(), 51u);
     EXPECT_EQ(ranking->pcGetNetRanking(static_cast<ENetRanking>(100)), nullptr);
     EXPECT_EQ(ranking->uGetTopIndex(), 51u);
-    EXPECT_STREQ(ranking->strGetUpdateTimeShort(), "2026-01-02 03:04:05");
-    EXPECT_EQ(std::string(ranking->strGetNextTimeShort()), std::string(21, '7'));
+    EXPECT_STREQ(ranking->strGetUpdateTimeShort(), "01/02 03:04");
+    EXPECT_STREQ(ranking->strGetNextTimeShort(), "77/77777777");
 
     // A page of three entries takes entries 0..2 only, and counts three.
     header.Set<SNetRankingInfo::kEntries>(3);
@@ -365,7 +365,7 @@ TEST_F(NetTest, HistoryIsRebuiltNewestFirstUpToAnEmptySlot)
     ASSERT_EQ(history->nGetCount(), 3);
     const CNetHistory* first = history->pcGetNetHistory(static_cast<ENetHistory>(0));
     EXPECT_STREQ(first->strGetUserNameShort(10), "newest");
-    EXPECT_STREQ(first->strGetTimeShort(), "2026-12-03 04:05:06");
+    EXPECT_STREQ(first->strGetTimeShort(), "12/03 04:05");
     EXPECT_EQ(first->GetUserId(), 1001u);
     EXPECT_EQ(first->nGetResult(), 1);
     EXPECT_EQ(ulReadNetWord64(history->pGetRecord(0)->pbyGet<SNetHistoryList::kSlot>()), 1u);
@@ -434,7 +434,15 @@ TEST_F(NetTest, OnlineCoreLeastFormsAnswerWithoutAnyDelivery)
     EXPECT_FALSE(net_util::isCampaign());
     EXPECT_STREQ(net_util::strGetShortString(nullptr, 3), "");
     EXPECT_STREQ(net_util::strGetAdjustTime(nullptr), "");
-    EXPECT_STREQ(net_util::strGetAdjustTime("2026-01-01 00:00:00"), "2026-01-01 00:00:00");
+    // The display form: month/day hour:minute; a short text gives what it has of them.
+    for (const auto& [stored, shown] : {std::pair<const char*, const char*>{"2014-05-12 13:45:00", "05/12 13:45"},
+                                        {"2026-01-01 00:00:00", "01/01 00:00"},
+                                        {"2026-05-1", "05/1"},
+                                        {"2026-0", "0"},
+                                        {"2026-", ""},
+                                        {"", ""}}) {
+        EXPECT_STREQ(net_util::strGetAdjustTime(stored), shown) << stored;
+    }
     // A lead byte at the very end is one character of its own.
     EXPECT_STREQ(net_util::strGetShortString("ab\x82", 5), "ab\x82");
     const std::string longText(400, 'z');

@@ -3,7 +3,8 @@
 # 50, the city table 112, the city-technology table 16, the city-technology entity table 15, the
 # result table 18, the facility table 8, the facility design table 13, the secret-plan table 21, the
 # tactic table 25, the skill table 7, the troop type table 15, the rank table 15, the technology table
-# 15); an unknown kind and a bad command line exit 2 with one line on standard error and nothing on
+# 15, the battle-unit table 48, the card-kind table 24, the player's card table 26, the match-history
+# table 3, the ranking table 7); an unknown kind and a bad command line exit 2 with one line on standard error and nothing on
 # standard output.
 # Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
@@ -73,6 +74,16 @@ dump(rank.txt 15 rank)
 dump(rank_tabs.txt -1 --tabs rank)
 dump(technology.txt 15 technology)
 dump(technology_tabs.txt -1 --tabs technology)
+dump(butai.txt 48 butai)
+dump(butai_tabs.txt -1 --tabs butai)
+dump(netcard.txt 24 netcard)
+dump(netcard_tabs.txt -1 --tabs netcard)
+dump(netusercard.txt 26 netusercard)
+dump(netusercard_tabs.txt -1 --tabs netusercard)
+dump(nethistory.txt 3 nethistory)
+dump(nethistory_tabs.txt -1 --tabs nethistory)
+dump(netranking.txt 7 netranking)
+dump(netranking_tabs.txt -1 --tabs netranking)
 
 foreach(arguments "town" "--tabs;town" "" "--tabs" "--rows;force" "force;person")
   execute_process(COMMAND "${DUMP}" ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "params/list_param.h"
+#include "params/param_butai.h"
 #include "params/param_catalogue.h"
 #include "params/param_city.h"
 #include "params/param_city_tech.h"
@@ -22,6 +23,10 @@
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_house.h"
+#include "params/param_net_card.h"
+#include "params/param_net_history.h"
+#include "params/param_net_ranking.h"
+#include "params/param_net_user_card.h"
 #include "params/param_person.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
@@ -102,7 +107,9 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
                           SKind{"city", 112, cityUntitled}, SKind{"citytech", 16, {}}, SKind{"citytechentity", 15, {}},
                           SKind{"result", 18, {}}, SKind{"house", 8, {}}, SKind{"housedesign", 13, {}},
                           SKind{"hisaku", 21, {}}, SKind{"tactics", 25, {}}, SKind{"skill", 7, {}},
-                          SKind{"heika", 15, {}}, SKind{"rank", 15, {}}, SKind{"technology", 15, {}}}) {
+                          SKind{"heika", 15, {}}, SKind{"rank", 15, {}}, SKind{"technology", 15, {}},
+                          SKind{"butai", 48, {}}, SKind{"netcard", 24, {}}, SKind{"netusercard", 26, {}},
+                          SKind{"nethistory", 3, {}}, SKind{"netranking", 7, {}}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -134,7 +141,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("town"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(15), nullptr);
+    EXPECT_EQ(pcGetParamKind(20), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -161,7 +168,13 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamSkill::GetListParam, &SParamSkill::GetListParamChecked, 7},
                            {&SParamHeika::GetListParam, &SParamHeika::GetListParamChecked, 15},
                            {&SParamRank::GetListParam, &SParamRank::GetListParamChecked, 15},
-                           {&SParamTechnology::GetListParam, &SParamTechnology::GetListParamChecked, 15}};
+                           {&SParamTechnology::GetListParam, &SParamTechnology::GetListParamChecked, 15},
+
+                           {&SParamButai::GetListParam, &SParamButai::GetListParamChecked, 48},
+                           {&SParamNetCard::GetListParam, &SParamNetCard::GetListParamChecked, 24},
+                           {&SParamNetUserCard::GetListParam, &SParamNetUserCard::GetListParamChecked, 26},
+                           {&SParamNetHistory::GetListParam, &SParamNetHistory::GetListParamChecked, 3},
+                           {&SParamNetRanking::GetListParam, &SParamNetRanking::GetListParamChecked, 7}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;

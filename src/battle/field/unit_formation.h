@@ -8,6 +8,7 @@
 #include "battle/field/btl_focusable_obj.h"
 #include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
+#include "battle/field/unit_state_stack.h"
 #include "gamedata/data_index.h"
 
 class CUnitSoldier;
@@ -39,6 +40,7 @@ public:
     // The unit's id, its unit slot 0..31 (-1 before it takes one): 0..15 are side 0's, 16..31 side 1's;
     // its bit in every unit mask.
     int32_t nGetUnitID() const { return m_nUnitID; }
+    uint32_t unGetUnitID() const { return static_cast<uint32_t>(m_nUnitID); }
     void SetUnitID(int32_t id) { m_nUnitID = id; }
     // The army 0..19 the unit belongs to.
     int32_t nGetGunzei() const { return m_nGunzei; }
@@ -101,6 +103,46 @@ public:
     void SetHeiryoku(int32_t n) { m_nHeiryoku = n; }
     void SetShouhei(int32_t n) { m_nShouhei = n; }
 
+    // The current battle values the unit keeps up to date: battle power, offence, defence, indirect
+    // offence, range, destruction and mobility.
+    enum EBattleValue : int32_t {
+        BATTLE_VALUE_POWER = 0,
+        BATTLE_VALUE_OFFENCE,
+        BATTLE_VALUE_DEFENCE,
+        BATTLE_VALUE_LR_OFFENCE,
+        BATTLE_VALUE_RANGE,
+        BATTLE_VALUE_DESTRUCTION,
+        BATTLE_VALUE_MOBILITY,
+        BATTLE_VALUE_NUM,
+    };
+    int32_t nGetBattleValue(EBattleValue value) const
+    {
+        return static_cast<uint32_t>(value) < BATTLE_VALUE_NUM ? m_anBattleValue[value] : 0;
+    }
+    void SetBattleValue(EBattleValue value, int32_t n)
+    {
+        if (static_cast<uint32_t>(value) < BATTLE_VALUE_NUM) {
+            m_anBattleValue[value] = n;
+        }
+    }
+    // The agitation and revival counters, the view range, the before- and after-attack counters.
+    int32_t nGetAgitationCounter() const { return m_nAgitationCounter; }
+    int32_t nGetRevivalCounter() const { return m_nRevivalCounter; }
+    int32_t nGetViewRange() const { return m_nViewRange; }
+    int32_t nGetBeforeAttack() const { return m_nBeforeAttack; }
+    int32_t nGetAfterAttack() const { return m_nAfterAttack; }
+    void SetAgitationCounter(int32_t n) { m_nAgitationCounter = n; }
+    void SetRevivalCounter(int32_t n) { m_nRevivalCounter = n; }
+    void SetViewRange(int32_t n) { m_nViewRange = n; }
+    void SetBeforeAttack(int32_t n) { m_nBeforeAttack = n; }
+    void SetAfterAttack(int32_t n) { m_nAfterAttack = n; }
+    // The unit's soldier set; null before the unit's soldiers exist.
+    const CUnitSoldier* pcGetUnitSoldier() const { return m_pcUnitSoldier; }
+    void SetUnitSoldier(const CUnitSoldier* soldiers) { m_pcUnitSoldier = soldiers; }
+    // The unit's stack of states.
+    const CUnitStateStack& rGetStateStack() const { return m_StateStack; }
+    CUnitStateStack& rGetStateStack() { return m_StateStack; }
+
 private:
     int32_t m_nUnitID = -1;
     uint32_t m_dwFlags = 0;
@@ -123,4 +165,12 @@ private:
     int32_t m_nTousotsuStatus = 0;
     int32_t m_nHeiryoku = 0;
     int32_t m_nShouhei = 0;
+    int32_t m_anBattleValue[BATTLE_VALUE_NUM] = {};
+    int32_t m_nAgitationCounter = 0;
+    int32_t m_nRevivalCounter = 0;
+    int32_t m_nViewRange = 0;
+    int32_t m_nBeforeAttack = 0;
+    int32_t m_nAfterAttack = 0;
+    const CUnitSoldier* m_pcUnitSoldier = nullptr;
+    CUnitStateStack m_StateStack;
 };

@@ -37,6 +37,7 @@ public:
     static constexpr uint32_t kRecordCardBytes = 44;
     static constexpr uint32_t kDeckCards = 6;
     static constexpr uint32_t kHistorySlots = 20;
+    static constexpr uint32_t kCardGetNum = 1024;
 
     constexpr CNetSrvData() = default;
 
@@ -46,6 +47,19 @@ public:
     // Whether the card mode's campaign period is running.
     bool isCampaignPeriod() const { return m_bCampaignPeriod; }
     void SetCampaignPeriod(bool running) { m_bCampaignPeriod = running; }
+
+    // The card-get flag of card number n (set once the player has obtained a card of that kind):
+    // 0 for n outside 0..1023. Nothing on this machine sets a flag but the tests.
+    uint8_t bCardGet(int32_t n) const
+    {
+        return static_cast<uint32_t>(n) < kCardGetNum ? m_abyCardGet[n] : 0;
+    }
+    void SetCardGet(int32_t n, bool got)
+    {
+        if (static_cast<uint32_t>(n) < kCardGetNum) {
+            m_abyCardGet[n] = got ? 1 : 0;
+        }
+    }
 
     // The player's card-mode data.
     uint8_t m_abyRecordCard[kRecordCardBytes] = {};  // record card data, in the user record's layout
@@ -75,6 +89,7 @@ public:
 private:
     int32_t m_nCampaign = 0;
     bool m_bCampaignPeriod = false;
+    uint8_t m_abyCardGet[kCardGetNum] = {};
     _SNetCsSrvData m_Data{};
 };
 

@@ -3,6 +3,7 @@
 #include "online/core/net_util.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "core/lowlib/ring_string_buffer.h"
@@ -115,9 +116,21 @@ int32_t sql_storage_get_user_history()
 
 const char* strGetAdjustTime(const char* timeText)
 {
+    // "2014-05-12 13:45:00": the month, day, hour and minute from position 5, "05/12 13:45". A shorter
+    // text gives what it has of them.
+    constexpr size_t kFrom = 5;
+    constexpr size_t kLength = 11;
+    constexpr size_t kSeparator = 2;
     char* out = g_RingStringBuffer.strGetBuffer();
-    if (timeText != nullptr) {
-        szStrCpy_s(out, CRingStringBuffer::kBufferSize - 1, timeText);
+    out[0] = '\0';
+    const size_t length = timeText != nullptr ? std::strlen(timeText) : 0;
+    if (length > kFrom) {
+        const size_t n = std::min(kLength, length - kFrom);
+        std::memcpy(out, timeText + kFrom, n);
+        out[n] = '\0';
+        if (n > kSeparator) {
+            out[kSeparator] = '/';
+        }
     }
     return out;
 }

@@ -17,8 +17,9 @@ int32_t sql_storage_get_user_data();
 // Rebuilds the match history table from the server data's history ring, newest first: walks back
 // from the ring's write position, stops at an empty slot and skips hidden ones. Returns 1.
 int32_t sql_storage_get_user_history();
-// A time text of the online services in the local display form, as a temporary text (least form:
-// the services' texts are already local, so the text is taken as it stands, cut to 255 bytes).
+// A stored time text "%4d-%02d-%02d %02d:%02d:%02d" in the display form month/day hour:minute
+// ("05/12 13:45"): its 11 bytes from position 5 with the third made "/", as a temporary text; a
+// shorter text gives what it has of them, null or an empty text the empty text.
 const char* strGetAdjustTime(const char* timeText);
 // text cut to its first n characters (a double-byte character counts as one), as a temporary text;
 // an empty text for null.

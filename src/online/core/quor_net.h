@@ -7,11 +7,37 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
+// The main deck being edited: six 64-bit entries (first word high, second low) holding the user-card
+// table indices of the main deck's cards in deck order, -1 for an empty slot (least form: filled by
+// the owner until the deck-edit reader exists).
+class CNetDeckforEdit {
+public:
+    static constexpr int32_t kMainDeckNum = 6;
+
+    // Entry i; every bit set (-1) for i of 6 or more, taken unsigned.
+    int64_t nGetMainDeck(int32_t i) const
+    {
+        return static_cast<uint32_t>(i) < static_cast<uint32_t>(kMainDeckNum) ? m_anMainDeck[i] : -1;
+    }
+    void SetMainDeck(int32_t i, int64_t entry)
+    {
+        if (static_cast<uint32_t>(i) < static_cast<uint32_t>(kMainDeckNum)) {
+            m_anMainDeck[i] = entry;
+        }
+    }
+
+private:
+    int64_t m_anMainDeck[kMainDeckNum] = {-1, -1, -1, -1, -1, -1};
+};
+
 // The card mode's work data (least form until the card requests exist: the match flag the shell and
-// the online flow read).
+// the online flow read, and the deck being edited).
 class CNetWorkData {
 public:
     CNetWorkData() = default;
+
+    CNetDeckforEdit& rGetDeckForEdit() { return m_DeckForEdit; }
+    const CNetDeckforEdit& rGetDeckForEdit() const { return m_DeckForEdit; }
 
     // 1 from the moment a match's peer connection is made until the match result is booked.
     bool isMatchInProgress() const { return m_byMatchInProgress != 0; }
@@ -19,6 +45,7 @@ public:
 
 private:
     uint8_t m_byMatchInProgress = 0;
+    CNetDeckforEdit m_DeckForEdit;
 };
 
 // The request layer. One global instance (g_QuorNet) that lives for the whole process; start-up

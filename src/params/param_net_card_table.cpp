@@ -1,0 +1,10 @@
+// The card-kind columns' table and tab set, generated at build time from tables/netcard.txt: the 24
+// rows and the end row, what each row's stem, comparators and state are, the comparators of the shared
+// orders and the one tab set.
+#include <array>
+
+#include "params/param_catalogue.h"
+#include "params/param_net_card.h"
+#include "params/param_order.h"
+
+#include "param_netcard_table.inc"
