@@ -4,8 +4,8 @@
 # result table 18, the facility table 8, the facility design table 13, the secret-plan table 21, the
 # tactic table 25, the skill table 7, the troop type table 15, the rank table 15, the technology table
 # 15, the battle-unit table 48, the card-kind table 24, the player's card table 26, the match-history
-# table 3, the ranking table 7); an unknown kind and a bad command line exit 2 with one line on standard error and nothing on
-# standard output.
+# table 3, the ranking table 7); an unknown kind and a bad command line exit 2 with one line on
+# standard error and nothing on standard output.
 # Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
 cmake_minimum_required(VERSION 3.25)
