@@ -166,12 +166,21 @@ int32_t OpenFormat(SDemux* d)
         return MP4DMX_ERR_FORMAT;
     }
     d->bKeepHeader = false;
-    // A header cut short leaves no track with samples to play.
+    // A header cut short leaves no track with samples to play, or sample tables that point past
+    // the end of the file.
     bool samples = false;
+    bool outside = false;
     for (unsigned i = 0; i < d->pFormat->nb_streams; ++i) {
-        samples = samples || avformat_index_get_entries_count(d->pFormat->streams[i]) > 0;
+        AVStream* st = d->pFormat->streams[i];
+        const int count = avformat_index_get_entries_count(st);
+        samples = samples || count > 0;
+        for (int k = 0; d->ullSize != 0 && k < count; ++k) {
+            const AVIndexEntry* e = avformat_index_get_entry(st, k);
+            outside = outside || e == nullptr || e->pos < 0 ||
+                      static_cast<uint64_t>(e->pos) + static_cast<uint64_t>(e->size) > d->ullSize;
+        }
     }
-    if (!samples) {
+    if (!samples || outside) {
         CloseFormat(d);
         return MP4DMX_ERR_FORMAT;
     }

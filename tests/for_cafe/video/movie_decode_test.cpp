@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -269,6 +272,23 @@ TEST_F(MovieDecode, ARefusedPictureOrBlockFailsTheWindow)
     driver.m_nAnswer = -1;
     EXPECT_EQ(driver.PlayToEnd(), 10);
     EXPECT_TRUE(driver.m_Pictures.empty());
+}
+
+// The fuzz target's seeds: damaged movies, each of which ends with a failure result.
+TEST_F(MovieDecode, EndsEveryDamagedSeedWithAFailure)
+{
+    size_t seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QUOR_MOVIE_SEED_DIR)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        CMovieDriver driver;
+        driver.UseImage(bytes);
+        const int32_t result = driver.PlayWhole(30);
+        EXPECT_TRUE(result == 10 || result == -1) << result;
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 8u);
 }
 
 }  // namespace

@@ -122,6 +122,17 @@ public:
         return 0;
     }
 
+    // Open, windows to the end (at most maxWindows) and end: the first result that is not 0.
+    int32_t PlayWhole(int32_t maxWindows)
+    {
+        int32_t result = Open();
+        if (result == 0) {
+            result = PlayToEnd(maxWindows);
+        }
+        const int32_t ended = m_nOpen == 0 && pCore() != nullptr && pCore()->cbRead != nullptr ? End() : 0;
+        return result != 0 ? result : ended;
+    }
+
     int32_t Window(uint64_t from) { return vfc::MP4DMXFW_Execute(m_pHandle, &m_pWork->ctrlParam, 0, from, from + 100, 0); }
     int32_t Jump(uint64_t to) { return vfc::MP4DMXFW_Execute(m_pHandle, &m_pWork->ctrlParam, 3, to, to + 100, 0); }
     int32_t End()
@@ -151,6 +162,9 @@ public:
     std::vector<SAudioBlock> m_Blocks;
     // The answer the callback gives to decoded output (0 accepts).
     int32_t m_nAnswer = 0;
+    // The picture whose frame buffer is kept (its number in decoding order), and the copy.
+    int32_t m_nCaptureFrame = -1;
+    std::vector<uint8_t> m_Captured;
 
 private:
     static void MakeRing(std::vector<uint8_t>& store, uint32_t size, uint8_t** ring, uint32_t* ringSize)
@@ -177,6 +191,9 @@ private:
             return d->m_nAnswer;
         }
         if (unit->mediaType == vfc::kMediaVideo) {
+            if (static_cast<int32_t>(d->m_Pictures.size()) == d->m_nCaptureFrame) {
+                d->m_Captured.assign(m->buffer, m->buffer + m->byteCount);
+            }
             d->m_Pictures.push_back(d->Picture(m));
             vfc::VideoBufferReset(const_cast<uint8_t*>(m->buffer), 0);
         } else if (unit->mediaType == vfc::kMediaAudio) {

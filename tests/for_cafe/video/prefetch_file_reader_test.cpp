@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/file/game_file_fixture.h"
+#include "for_cafe/video/movie_driver.h"
 #include "platform/kernel/os_report.h"
 
 namespace {
@@ -22,7 +23,11 @@ protected:
     {
         filetest::GameFileFixture::SetUp();
         ASSERT_EQ(m_pFs->SetCurrentDirectory("/vol/content"), ovra::OVRA_FS_OK);
+        // The reader's diagnostic lines are kept for the tests that look at them.
+        plat::DebugOutputSetSink(&CollectReport, &m_Report);
     }
+
+    static void CollectReport(void* context, const char* text) { static_cast<std::string*>(context)->append(text); }
 
     void TearDown() override
     {
@@ -60,6 +65,7 @@ protected:
     }
 
     std::string m_Data;
+    std::string m_Report;
     CPrefetchFileReader m_Reader;
 };
 
@@ -171,15 +177,13 @@ TEST_F(PrefetchFileReader, StreamsALargeFileThroughTheRing)
     ExpectRead(size - 10, 10, true);
 }
 
-void CollectReport(void* context, const char* text) { static_cast<std::string*>(context)->append(text); }
-
 TEST_F(PrefetchFileReader, RecordsAndReportsTheWorstForwardShortfall)
 {
     constexpr uint32_t kBlock = 1024;
     Make(64 * kBlock);
     ASSERT_TRUE(m_Reader.EnterPrefetchMode(nullptr, kBlock, 4, 1, 3, 1));
-    std::string report;
-    plat::DebugOutputSetSink(&CollectReport, &report);
+    std::string& report = m_Report;
+    report.clear();
     // The window is [0, 4096): a read at 10000 falls 10000 - 4096 + 100 bytes short.
     ExpectRead(10000, 100);
     EXPECT_EQ(Info().uiForwardShortfall, 10000u - 4096u + 100u);
@@ -194,6 +198,32 @@ TEST_F(PrefetchFileReader, RecordsAndReportsTheWorstForwardShortfall)
     EXPECT_EQ(Info().uiForwardShortfall, 0u);
     EXPECT_EQ(m_Reader.ullGetHeadPosition(), 0u);
     ExpectRead(0, 64 * kBlock);
+}
+
+// A movie larger than the cache decoded with every read going through reader 0: its header reads
+// and its samples' reads.
+TEST_F(PrefetchFileReader, FeedsTheDecodingOfAMovieLargerThanItsCache)
+{
+    testsupport::CTempDir dir("quor_movie_reader");
+    const std::string movie =
+        moviedrv::EncodeToString(movie_builder::SMovieSpec{}, (dir.Path() / "movie.mp4").string());
+    ASSERT_GT(movie.size(), 8u * 4096u);
+    WriteContent("movie.mp4", movie);
+    CPrefetchFileReader* reader = ovra::video::for_cafe::GetPrefetchFileReader(0);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(ovra::video::for_cafe::GetPrefetchFileReader(2), nullptr);
+    ASSERT_TRUE(reader->Open("movie.mp4", 0));
+    ASSERT_TRUE(reader->EnterPrefetchMode(nullptr, 4096, 8, 0, 4, 0));
+    {
+        moviedrv::CMovieDriver driver;
+        driver.UseReader(static_cast<uint32_t>(movie.size()));
+        EXPECT_EQ(driver.Open(), 0);
+        EXPECT_EQ(driver.PlayToEnd(), 0);
+        EXPECT_EQ(driver.End(), 0);
+        EXPECT_EQ(driver.m_Pictures.size(), 60u);
+        EXPECT_GT(driver.m_Blocks.size(), 80u);
+    }
+    reader->Term();
 }
 
 }  // namespace
