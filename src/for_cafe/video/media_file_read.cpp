@@ -63,6 +63,21 @@ uint32_t uiReadSample(uint8_t* ring, uint32_t ringSize, uint32_t& write, const u
     return n;
 }
 
+// A sample read into stream i's video or audio data ring.
+uint32_t uiReadSampleOf(bool video, const uint8_t** data, uint32_t* readSize, int64_t offset, uint32_t size, int i,
+                        bool* refused)
+{
+    MEDIA_WORK* w = pMediaWork(i);
+    if (w == nullptr) {
+        *refused = true;
+        return 0;
+    }
+    return video ? uiReadSample(w->videoDataRing, w->videoDataRingSize, w->videoDataWrite, data, readSize, offset,
+                                size, i, refused)
+                 : uiReadSample(w->audioDataRing, w->audioDataRingSize, w->audioDataWrite, data, readSize, offset,
+                                size, i, refused);
+}
+
 }  // namespace
 
 void MediaFileReadInit(int i)
@@ -109,25 +124,13 @@ uint32_t MediaFileReadData(const uint8_t** data, uint32_t* readSize, int64_t off
 uint32_t MediaFileReadDataV(const uint8_t** data, uint32_t* readSize, int64_t offset, uint32_t size, int i,
                             bool* refused)
 {
-    MEDIA_WORK* w = pMediaWork(i);
-    if (w == nullptr) {
-        *refused = true;
-        return 0;
-    }
-    return uiReadSample(w->videoDataRing, w->videoDataRingSize, w->videoDataWrite, data, readSize, offset, size, i,
-                        refused);
+    return uiReadSampleOf(true, data, readSize, offset, size, i, refused);
 }
 
 uint32_t MediaFileReadDataA(const uint8_t** data, uint32_t* readSize, int64_t offset, uint32_t size, int i,
                             bool* refused)
 {
-    MEDIA_WORK* w = pMediaWork(i);
-    if (w == nullptr) {
-        *refused = true;
-        return 0;
-    }
-    return uiReadSample(w->audioDataRing, w->audioDataRingSize, w->audioDataWrite, data, readSize, offset, size, i,
-                        refused);
+    return uiReadSampleOf(false, data, readSize, offset, size, i, refused);
 }
 
 int32_t cbSetMediaContainerData(MP4DMXFW_UNIT* unit, void* /*unused*/)

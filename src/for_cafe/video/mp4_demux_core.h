@@ -118,6 +118,10 @@ extern MP4DemuxCore* MP4DemuxCorePtr[2];
 // Stream i's demultiplexer handle, registered at every execute that reaches the demultiplexer.
 extern void* MP4DemuxHandle[2];
 
+// Copies the two callbacks into the core, points the units at their records and clears their
+// offsets and reader words (at the start of the header pass and of every execute).
+void PrepareUnits(MP4DemuxCore* core, const MP4DMXFW_CtrlParam* ctrl);
+
 // The core of a stream number, null outside 0 and 1 or before open.
 MP4DemuxCore* pDemuxCore(int threadnum);
 

@@ -52,19 +52,6 @@ void ClearRings(MP4DemuxCore* core)
     std::memset(&core->AudioSampleRing, 0, sizeof(core->AudioSampleRing));
 }
 
-// Points the units at their records and clears their offsets and reader words.
-void PrepareUnits(MP4DemuxCore* core, const MP4DMXFW_CtrlParam* ctrl)
-{
-    core->cbRead = ctrl->cbSetMediaContainerData;
-    core->cbSample = ctrl->cbGetMediaSampleData;
-    core->ReadUnit.data = &core->readData;
-    core->OutputUnit.data = &core->MediaInfo;
-    core->ReadUnit.offset = 0;
-    core->ReadUnit.reader = 0;
-    core->OutputUnit.offset = 0;
-    core->OutputUnit.reader = 0;
-}
-
 
 // The read-ahead after the data ended: the input the demultiplexer asked for is read; 0, or 10.
 int32_t nReadAhead(MP4DemuxCore* core, uint64_t offset, uint32_t length)
@@ -95,6 +82,18 @@ void SetCustomReportSink(CustomReportSink sink, void* context)
 {
     g_pReportSink = sink;
     g_pReportContext = context;
+}
+
+void PrepareUnits(MP4DemuxCore* core, const MP4DMXFW_CtrlParam* ctrl)
+{
+    core->cbRead = ctrl->cbSetMediaContainerData;
+    core->cbSample = ctrl->cbGetMediaSampleData;
+    core->ReadUnit.data = &core->readData;
+    core->OutputUnit.data = &core->MediaInfo;
+    core->ReadUnit.offset = 0;
+    core->ReadUnit.reader = 0;
+    core->OutputUnit.offset = 0;
+    core->OutputUnit.reader = 0;
 }
 
 MP4DemuxCore* pDemuxCore(int threadnum) { return threadnum >= 0 && threadnum < 2 ? MP4DemuxCorePtr[threadnum] : nullptr; }
@@ -261,6 +260,105 @@ int32_t MP4DMXFW_Begin(void* handle, MP4DMXFW_CtrlParam* ctrl, int threadnum)
     return kFwOk;
 }
 
+namespace {
+
+// What one play call of a window came to: the demultiplexer wants header data (back to the resume
+// point), wants the window called again, or the execute ends with *result.
+enum class EWindow { HeaderRequest, Again, Done };
+
+EWindow PlayWindow(MP4DemuxCore* core, MEDIA_WORK* work, void* handle, SHeaderState& state, uint64_t startMs,
+                   uint64_t endMs, bool setSeekTime, int32_t* result)
+{
+    uint64_t time = startMs;
+    uint64_t offset = 0;
+    uint32_t length = 0;
+    state.code = MP4DMXExecute(nullptr, 0, -1, 0, endMs, &time, &offset, &length, handle);
+    if (state.code == MP4DMX_RET_READ_HEADER) {
+        CustomOSReport("Header Read Request! from MP4DMXExecute\n");
+        state.pendingOffset = offset;
+        state.pendingLength = length;
+        return EWindow::HeaderRequest;
+    }
+    if (work != nullptr) {
+        work->demuxTime = static_cast<int32_t>(time);
+        if (setSeekTime) {
+            work->seekTime = static_cast<int32_t>(time);
+        }
+    }
+    if (core->DataEnded != 0) {
+        *result = nReadAhead(core, offset, length);
+        return EWindow::Done;
+    }
+    if (state.code < 0) {
+        CustomOSReport("MP4DMXFW_Execute Failed. ret = %d\n", state.code);
+        *result = kFwFailed;
+        return EWindow::Done;
+    }
+    if (state.code == MP4DMX_RET_EXECUTE_NORMAL) {
+        return EWindow::Again;
+    }
+    *result = nReadAhead(core, offset, length);
+    return EWindow::Done;
+}
+
+// The jump up to its window: the demultiplexer restarted and moved to the position nearest *time
+// (which receives the actual time), the decoders reset, the rings of a file movie cleared. 0 to go
+// on with the window, 1 when header data is needed first, 10 on a failure.
+int32_t nJump(MP4DemuxCore* core, MEDIA_WORK* work, void* handle, SHeaderState& state, uint64_t* time,
+              uint64_t endMs)
+{
+    core->AudioPtsCarry = 0;
+    core->AacPrimed = 0;
+    core->OutputStopped = 1;
+    int32_t result = MP4DMXEnd(handle);
+    if (result != 0) {
+        CustomOSReport("MP4DMX_Framework_End Failed. ret = %d\n", result);
+        return kFwFailed;
+    }
+    if ((result = MP4DMXBegin(handle)) != 0) {
+        CustomOSReport("MA_Framework_Begin Failed. ret = %d\n", result);
+        return kFwFailed;
+    }
+    uint64_t offset = 0;
+    uint32_t length = 0;
+    state.code = MP4DMXExecute(nullptr, 1, -1, 0, endMs, time, &offset, &length, handle);
+    if (state.code == MP4DMX_RET_READ_HEADER || state.code == MP4DMX_RET_FIND_HEADER) {
+        CustomOSReport("Header Read Request! from MP4DMXExecute\n");
+        state.pendingOffset = offset;
+        state.pendingLength = length;
+        return 1;
+    }
+    if (state.code != 0 && state.code != MP4DMX_RET_EXECUTE_NORMAL) {
+        CustomOSReport("Dmx_mp4_execute Failed. ret = %d\n", state.code);
+        return kFwFailed;
+    }
+    CustomOSReport("actual seek time : %d\n", static_cast<int32_t>(*time));
+    if (work != nullptr) {
+        work->timeOffset = static_cast<int32_t>(*time);
+        work->seekTime = static_cast<int32_t>(*time);
+    }
+    core->AacRestart = 1;
+    if (core->HasVideo != 0) {
+        if ((result = H264DECEnd(core->H264WorkBuffer)) != 0) {
+            CustomOSReport("Dec_m4avc_video_end Failed. ret = %d\n", result);
+            return kFwFailed;
+        }
+        if ((result = H264DECBegin(core->H264WorkBuffer)) != 0) {
+            CustomOSReport("Dec_m4avc_video_begin Failed. ret = %d\n", result);
+            return kFwFailed;
+        }
+    }
+    core->VideoFirst = 1;
+    core->AudioFirst = 1;
+    if (core->FileMode != 0) {
+        ClearRings(core);
+    }
+    core->OutputStopped = 0;
+    return 0;
+}
+
+}  // namespace
+
 int32_t MP4DMXFW_Execute(void* handle, MP4DMXFW_CtrlParam* ctrl, int mode, uint64_t startMs, uint64_t endMs,
                          int threadnum)
 {
@@ -272,120 +370,42 @@ int32_t MP4DMXFW_Execute(void* handle, MP4DMXFW_CtrlParam* ctrl, int mode, uint6
     PrepareUnits(core, ctrl);
     // Every execute starts from the state the header pass saved; the state it ends in is not kept.
     SHeaderState state = core->header;
-    int32_t& code = state.code;
-    uint64_t time = 0;
-    uint64_t offset = 0;
-    uint32_t length = 0;
+    uint64_t workPosition = 0;
     const uint64_t span = endMs - startMs;
-    // A jump that the demultiplexer keeps answering "call again" for is repeated a bounded number
-    // of times, then taken as complete.
+    // A jump whose window the demultiplexer keeps answering "call again" for is run again from its
+    // actual time a bounded number of times, then taken as complete.
     int32_t jumpRounds = 0;
     for (;;) {
         // Resume point: the header reader first while the header is not complete.
-        if (code != MP4DMX_RET_EXECUTE_NORMAL && code != MP4DMX_RET_EXECUTE_WARNING) {
-            const int32_t read = nReadHeaderInPlay(core, handle, &state, &time);
+        if (state.code != MP4DMX_RET_EXECUTE_NORMAL && state.code != MP4DMX_RET_EXECUTE_WARNING) {
+            const int32_t read = nReadHeaderInPlay(core, handle, &state, &workPosition);
             if (read != 1) {
                 return read;
             }
         }
         MP4DemuxHandle[threadnum] = handle;
         core->OutputStopped = 0;
+        int32_t result = kFwOk;
         if (mode == 0) {
-            time = startMs;
-            code = MP4DMXExecute(nullptr, 0, -1, 0, endMs, &time, &offset, &length, handle);
-            if (code == MP4DMX_RET_READ_HEADER) {
-                CustomOSReport("Header Read Request! from MP4DMXExecute\n");
-                state.pendingOffset = offset;
-                state.pendingLength = length;
-                continue;
+            if (PlayWindow(core, work, handle, state, startMs, endMs, true, &result) == EWindow::Done) {
+                return result;
             }
-            if (work != nullptr) {
-                work->demuxTime = static_cast<int32_t>(time);
-                work->seekTime = static_cast<int32_t>(time);
-            }
-            if (core->DataEnded != 0) {
-                return nReadAhead(core, offset, length);
-            }
-            if (code < 0) {
-                CustomOSReport("MP4DMXFW_Execute Failed. ret = %d\n", code);
-                return kFwFailed;
-            }
-            if (code == MP4DMX_RET_EXECUTE_NORMAL) {
-                continue;  // the window needs another call
-            }
-            return nReadAhead(core, offset, length);
-        }
-        // Jump.
-        core->AudioPtsCarry = 0;
-        core->AacPrimed = 0;
-        time = startMs;
-        core->OutputStopped = 1;
-        int32_t result = MP4DMXEnd(handle);
-        if (result != 0) {
-            CustomOSReport("MP4DMX_Framework_End Failed. ret = %d\n", result);
-            return kFwFailed;
-        }
-        if ((result = MP4DMXBegin(handle)) != 0) {
-            CustomOSReport("MA_Framework_Begin Failed. ret = %d\n", result);
-            return kFwFailed;
-        }
-        code = MP4DMXExecute(nullptr, 1, -1, 0, endMs, &time, &offset, &length, handle);
-        if (code == MP4DMX_RET_READ_HEADER || code == MP4DMX_RET_FIND_HEADER) {
-            CustomOSReport("Header Read Request! from MP4DMXExecute\n");
-            state.pendingOffset = offset;
-            state.pendingLength = length;
             continue;
         }
-        if (code != 0 && code != MP4DMX_RET_EXECUTE_NORMAL) {
-            CustomOSReport("Dmx_mp4_execute Failed. ret = %d\n", code);
-            return kFwFailed;
+        uint64_t time = startMs;
+        const int32_t jumped = nJump(core, work, handle, state, &time, endMs);
+        if (jumped == 1) {
+            continue;
         }
-        CustomOSReport("actual seek time : %d\n", static_cast<int32_t>(time));
+        if (jumped != 0) {
+            return jumped;
+        }
         startMs = time;
         endMs = time + span;
-        if (work != nullptr) {
-            work->timeOffset = static_cast<int32_t>(time);
-            work->seekTime = static_cast<int32_t>(time);
+        const EWindow window = PlayWindow(core, work, handle, state, startMs, endMs, false, &result);
+        if (window == EWindow::Done || (window == EWindow::Again && ++jumpRounds >= 8)) {
+            return window == EWindow::Done ? result : kFwOk;
         }
-        core->AacRestart = 1;
-        if (core->HasVideo != 0) {
-            if ((result = H264DECEnd(core->H264WorkBuffer)) != 0) {
-                CustomOSReport("Dec_m4avc_video_end Failed. ret = %d\n", result);
-                return kFwFailed;
-            }
-            if ((result = H264DECBegin(core->H264WorkBuffer)) != 0) {
-                CustomOSReport("Dec_m4avc_video_begin Failed. ret = %d\n", result);
-                return kFwFailed;
-            }
-        }
-        core->VideoFirst = 1;
-        core->AudioFirst = 1;
-        if (core->FileMode != 0) {
-            ClearRings(core);
-        }
-        core->OutputStopped = 0;
-        time = startMs;
-        code = MP4DMXExecute(nullptr, 0, -1, 0, endMs, &time, &offset, &length, handle);
-        if (code == MP4DMX_RET_READ_HEADER) {
-            CustomOSReport("Header Read Request! from MP4DMXExecute\n");
-            state.pendingOffset = offset;
-            state.pendingLength = length;
-            continue;
-        }
-        if (work != nullptr) {
-            work->demuxTime = static_cast<int32_t>(time);
-        }
-        if (core->DataEnded != 0) {
-            return nReadAhead(core, offset, length);
-        }
-        if (code < 0) {
-            CustomOSReport("MP4DMXFW_Execute Failed. ret = %d\n", code);
-            return kFwFailed;
-        }
-        if (code == MP4DMX_RET_EXECUTE_NORMAL && ++jumpRounds < 8) {
-            continue;  // the whole jump again, from the actual time
-        }
-        return nReadAhead(core, offset, length);
     }
 }
 

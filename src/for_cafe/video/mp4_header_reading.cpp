@@ -311,14 +311,7 @@ int32_t MP4DMXFW_ExecuteForHeader(void* handle, MP4DMXFW_CtrlParam* ctrl, int th
     if (core == nullptr || ctrl == nullptr) {
         return kFwFailed;
     }
-    core->cbRead = ctrl->cbSetMediaContainerData;
-    core->cbSample = ctrl->cbGetMediaSampleData;
-    core->ReadUnit.data = &core->readData;
-    core->OutputUnit.data = &core->MediaInfo;
-    core->ReadUnit.offset = 0;
-    core->ReadUnit.reader = 0;
-    core->OutputUnit.offset = 0;
-    core->OutputUnit.reader = 0;
+    PrepareUnits(core, ctrl);
     SHeaderState state{MP4DMX_RET_NOT_FOUND_BOX, 0, 8, 0, 1, 0};
     uint64_t workPosition = 0;
     const int32_t read = nReadLoop(core, handle, &state, &workPosition, false);

@@ -89,6 +89,19 @@ bool bWriteFrame(const SH264State* s, const AVFrame* f, uint8_t* out)
     return true;
 }
 
+// Forgets every picture and access unit in the decoder (begin and end alike: with no reordering
+// delay nothing is held back to hand out).
+int32_t nFlush(void* memory)
+{
+    SH264State* s = pState(memory);
+    if (s == nullptr || s->pContext == nullptr) {
+        return H264DEC_ERR_STATE;
+    }
+    avcodec_flush_buffers(s->pContext);
+    s->bHasBitstream = false;
+    return 0;
+}
+
 }  // namespace
 
 int32_t H264DECMemoryRequirement(int32_t /*profile*/, int32_t /*level*/, int32_t width, int32_t height,
@@ -157,16 +170,7 @@ int32_t H264DECOpen(void* memory)
     return 0;
 }
 
-int32_t H264DECBegin(void* memory)
-{
-    SH264State* s = pState(memory);
-    if (s == nullptr || s->pContext == nullptr) {
-        return H264DEC_ERR_STATE;
-    }
-    avcodec_flush_buffers(s->pContext);
-    s->bHasBitstream = false;
-    return 0;
-}
+int32_t H264DECBegin(void* memory) { return nFlush(memory); }
 
 int32_t H264DECSetBitstream(void* memory, const uint8_t* data, uint32_t length, double timeStamp)
 {
@@ -226,16 +230,7 @@ uint32_t H264DECExecute(void* memory, void* frameBuffer)
     return result | (taken ? H264DEC_EXEC_BUFFER_TAKEN : 0u);
 }
 
-int32_t H264DECEnd(void* memory)
-{
-    SH264State* s = pState(memory);
-    if (s == nullptr || s->pContext == nullptr) {
-        return H264DEC_ERR_STATE;
-    }
-    avcodec_flush_buffers(s->pContext);
-    s->bHasBitstream = false;
-    return 0;
-}
+int32_t H264DECEnd(void* memory) { return nFlush(memory); }
 
 int32_t H264DECClose(void* memory)
 {
