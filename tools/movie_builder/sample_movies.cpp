@@ -2,7 +2,12 @@
 // one to three, the duel movies as long as the duel's phases with a key frame at each phase's start.
 #include "sample_movies.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "for_cafe/video/movie_table.h"
 
@@ -37,17 +42,34 @@ SMovieSpec SampleMovieSpec(int32_t id)
 
 bool bWriteSampleMovies(const std::string& root, std::string& error)
 {
-    for (int32_t id = 0; id < movie_table::kMovieCount; ++id) {
-        const std::filesystem::path path = std::filesystem::path(root) / movie_table::kMovieFiles[id];
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        std::string why;
-        if (!bEncodeMovie(path.string(), SampleMovieSpec(id), why)) {
-            error = path.string() + ": " + why;
-            return false;
+    // The movies are encoded on a few threads at once (the duel movies take seconds each); each
+    // movie's bytes are the same whichever thread encodes it.
+    std::atomic<int32_t> next{0};
+    std::mutex lock;
+    auto work = [&] {
+        for (int32_t id = next++; id < movie_table::kMovieCount; id = next++) {
+            const std::filesystem::path path = std::filesystem::path(root) / movie_table::kMovieFiles[id];
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            std::string why;
+            if (!bEncodeMovie(path.string(), SampleMovieSpec(id), why)) {
+                std::lock_guard<std::mutex> guard(lock);
+                if (error.empty()) {
+                    error = path.string() + ": " + why;
+                }
+            }
         }
+    };
+    const uint32_t cores = std::thread::hardware_concurrency();
+    std::vector<std::thread> threads;
+    for (uint32_t i = 1; i < std::clamp(cores, 1u, 4u); ++i) {
+        threads.emplace_back(work);
     }
-    return true;
+    work();
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return error.empty();
 }
 
 }  // namespace movie_builder

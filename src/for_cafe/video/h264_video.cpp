@@ -108,6 +108,8 @@ int32_t VideoOpenH264(int threadnum)
         CustomOSReport("error : MP4DemuxCorePtr[threadnum]->H264WorkBuffer Alloccate : %d \n", size);
         return kFwFailed;
     }
+    // Cleared, so that a close after a failed set-up finds the decoder unopened.
+    std::memset(core->H264WorkBuffer, 0, static_cast<size_t>(size));
     core->threadnum = threadnum;
     core->userMemory = &core->threadnum;
     if ((result = set_parameters(size, core->H264WorkBuffer, reinterpret_cast<void**>(&core->userMemory),

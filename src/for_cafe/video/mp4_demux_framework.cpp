@@ -190,6 +190,8 @@ int32_t MP4DMXFW_Open(void* /*heap*/, void** handle, int* size, int threadnum)
         }
     }
     std::memset(core->AACOutRefBuffer, 0, kAACOutRefBufferSize);
+    // The decoder's work area starts cleared, so that a close after a failed open finds it unopened.
+    std::memset(core->AACWorkBuffer, 0, kAACWorkBufferSize);
     core->VideoFirst = 1;
     core->AacRestart = 1;
     core->AudioFirst = 1;
@@ -448,8 +450,9 @@ int32_t MP4DMXFW_Close(void* /*heap*/, void* handle, int threadnum)
         CustomOSReport("H264DECClose Failed. ret = %d\n", result);
         return kFwFailed;
     }
-    if (core->AACWorkBuffer != nullptr) {
-        AACDECClose(core->AACWorkBuffer);
+    if (core->AACWorkBuffer != nullptr && (result = AACDECClose(core->AACWorkBuffer)) != 0) {
+        CustomOSReport("AACDECClose Failed. ret = %d\n", result);
+        return kFwFailed;
     }
     if (handle != nullptr && (result = MP4DMXClose(handle, nullptr)) != 0) {
         CustomOSReport("MP4DMXClose Failed. ret = %d\n", result);

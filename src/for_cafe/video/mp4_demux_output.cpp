@@ -133,7 +133,8 @@ int32_t nFeedVideo(MP4DemuxCore* core, bool drain)
             return -1;
         }
     }
-    const int32_t stamp = static_cast<int32_t>(ring.time[r]) + ring.cts[r] - core->CtsBase;
+    // In 64 bits: the times of a damaged file may be anything.
+    const int64_t stamp = int64_t{static_cast<int32_t>(ring.time[r])} + ring.cts[r] - core->CtsBase;
     const int32_t set = H264DECSetBitstream(core->H264WorkBuffer, core->H264BSBuffer, static_cast<uint32_t>(length),
                                             static_cast<double>(stamp));
     if (set != 0) {
@@ -142,7 +143,8 @@ int32_t nFeedVideo(MP4DemuxCore* core, bool drain)
             return -1;
         }
         Yield();
-        CustomOSReport("H264DECSetBitstream : timesptamp %d, Size %d, OutPtr 0x%p, Work 0x%p\n", stamp,
+        CustomOSReport("H264DECSetBitstream : timesptamp %d, Size %d, OutPtr 0x%p, Work 0x%p\n",
+                       static_cast<int32_t>(stamp),
                        static_cast<int32_t>(length), static_cast<void*>(core->H264BSBuffer),
                        static_cast<void*>(core->H264WorkBuffer));
         return -1;

@@ -236,7 +236,7 @@ int32_t H264DECClose(void* memory)
 {
     SH264State* s = pState(memory);
     if (s == nullptr) {
-        return H264DEC_ERR_STATE;
+        return memory != nullptr ? 0 : H264DEC_ERR_PARAM;  // nothing open: nothing to close
     }
     avcodec_free_context(&s->pContext);
     av_packet_free(&s->pPacket);

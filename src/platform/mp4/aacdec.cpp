@@ -153,7 +153,7 @@ int32_t AACDECClose(void* work)
 {
     SAacState* s = pState(work);
     if (s == nullptr) {
-        return AACDEC_ERR_PARAM;
+        return work != nullptr ? 0 : AACDEC_ERR_PARAM;  // nothing open: nothing to close
     }
     FreeContext(s);
     av_packet_free(&s->pPacket);

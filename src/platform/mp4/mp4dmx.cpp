@@ -541,7 +541,12 @@ int32_t MP4DMXExecute(const void* /*data*/, int32_t seek, int32_t /*track*/, int
         unit.size = static_cast<uint32_t>(pkt->size);
         unit.offset = static_cast<uint32_t>(pkt->pos);
         unit.decodeTime = dts;
-        unit.compositionOffset = static_cast<int32_t>(av_rescale_q(pts - pkt->dts, st->time_base, AVRational{1, 1000}));
+        int64_t offsetTicks = 0;
+        if (__builtin_sub_overflow(pts, pkt->dts, &offsetTicks)) {
+            offsetTicks = 0;  // times no file can mean
+        }
+        const int64_t offsetMs = av_rescale_q(offsetTicks, st->time_base, AVRational{1, 1000});
+        unit.compositionOffset = static_cast<int32_t>(std::clamp<int64_t>(offsetMs, INT32_MIN, INT32_MAX));
         unit.keyFrame = (pkt->flags & AV_PKT_FLAG_KEY) != 0 ? 1u : 0u;
         MP4DMXMpoDATA data{&unit, 1};
         if (d->output.pFunc(&data, st->id, d->output.pHandle) != 0) {

@@ -130,6 +130,17 @@ TEST_F(MovieDecode, ReadsTheHeaderAndReportsTheContainer)
             EXPECT_EQ(core->H264HeaderBuffer[1], 0);
             EXPECT_EQ(core->H264HeaderBuffer[2], 1);
             EXPECT_EQ(core->H264HeaderBuffer[3] & 0x1F, 7);
+            uint32_t sum = 0;
+            for (uint32_t i = 0; i < core->avcConfig.spsCount; ++i) {
+                sum += core->avcConfig.sps[i].length + 3;
+            }
+            for (uint32_t i = 0; i < core->avcConfig.ppsCount; ++i) {
+                sum += core->avcConfig.pps[i].length + 3;
+            }
+            EXPECT_EQ(core->HeaderLength, sum) << "each set behind its start code";
+            const uint32_t pps = core->avcConfig.sps[0].length + 3;
+            EXPECT_EQ(core->H264HeaderBuffer[pps + 2], 1);
+            EXPECT_EQ(core->H264HeaderBuffer[pps + 3] & 0x1F, 8);
         }
     }
 }

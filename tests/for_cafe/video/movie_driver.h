@@ -164,6 +164,8 @@ public:
     int32_t m_nAnswer = 0;
     // The picture whose frame buffer is kept (its number in decoding order), and the copy.
     int32_t m_nCaptureFrame = -1;
+    // Empty video units received (every frame buffer was in use).
+    int32_t m_nEmptyUnits = 0;
     std::vector<uint8_t> m_Captured;
 
 private:
@@ -196,6 +198,12 @@ private:
             }
             d->m_Pictures.push_back(d->Picture(m));
             vfc::VideoBufferReset(const_cast<uint8_t*>(m->buffer), 0);
+        } else if (unit->mediaType == vfc::kMediaNone) {
+            // No frame buffer free: the video output gives back what it has shown.
+            ++d->m_nEmptyUnits;
+            for (int32_t i = 0; i < vfc::kVideoEntries; ++i) {
+                vfc::VideoBufferForceReset(i, 0);
+            }
         } else if (unit->mediaType == vfc::kMediaAudio) {
             const int16_t* pcm = reinterpret_cast<const int16_t*>(m->buffer);
             const int32_t perChannel = d->m_Report.channels == 2 ? m->byteCount / 4 : m->byteCount / 2;
