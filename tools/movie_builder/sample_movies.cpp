@@ -1,0 +1,75 @@
+// The sample movies: the logos two seconds, the opening and ending three, the plan and gate movies
+// one to three, the duel movies as long as the duel's phases with a key frame at each phase's start.
+#include "sample_movies.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "for_cafe/video/movie_table.h"
+
+namespace movie_builder {
+
+namespace {
+
+// Where each of the duel movie's phases ends (ms); the last phase runs on for a second.
+constexpr uint32_t kDuelPhaseEndsMs[] = {3000,  6000,  10000, 17000, 23500, 29000, 31400, 33400,
+                                         35600, 38000, 42800, 47000, 49000, 51000, 54000, 56700,
+                                         60400, 64000, 69000, 74000, 86000, 95700, 103000};
+
+}  // namespace
+
+SMovieSpec SampleMovieSpec(int32_t id)
+{
+    SMovieSpec spec;
+    if (id <= 1) {
+        spec.durationMs = 2000;
+    } else if (id <= 3) {
+        spec.durationMs = 3000;
+    } else if (id >= movie_table::kFirstDuelMovie) {
+        spec.framesPerSecond = 10;
+        spec.audioBitRate = 32000;
+        spec.durationMs = kDuelPhaseEndsMs[std::size(kDuelPhaseEndsMs) - 1] + 1000;
+        spec.keyFramesMs.assign(std::begin(kDuelPhaseEndsMs), std::end(kDuelPhaseEndsMs));
+    } else {
+        spec.durationMs = 1000 + 1000 * static_cast<uint32_t>(id % 3);
+    }
+    return spec;
+}
+
+bool bWriteSampleMovies(const std::string& root, std::string& error)
+{
+    // The movies are encoded on a few threads at once (the duel movies take seconds each); each
+    // movie's bytes are the same whichever thread encodes it.
+    std::atomic<int32_t> next{0};
+    std::mutex lock;
+    auto work = [&] {
+        for (int32_t id = next++; id < movie_table::kMovieCount; id = next++) {
+            const std::filesystem::path path = std::filesystem::path(root) / movie_table::kMovieFiles[id];
+            std::error_code ec;
+            std::filesystem::create_directories(path.parent_path(), ec);
+            std::string why;
+            if (!bEncodeMovie(path.string(), SampleMovieSpec(id), why)) {
+                std::lock_guard<std::mutex> guard(lock);
+                if (error.empty()) {
+                    error = path.string() + ": " + why;
+                }
+            }
+        }
+    };
+    const uint32_t cores = std::thread::hardware_concurrency();
+    std::vector<std::thread> threads;
+    for (uint32_t i = 1; i < std::clamp(cores, 1u, 4u); ++i) {
+        threads.emplace_back(work);
+    }
+    work();
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return error.empty();
+}
+
+}  // namespace movie_builder
