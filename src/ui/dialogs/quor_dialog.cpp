@@ -8,10 +8,12 @@
 #include "sound/sound_manager.h"
 #include "startup/startup_base_dialog.h"
 #include "text/help_ctrl.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/modal_state.h"
 #include "ui/framework/bg_loader.h"
 #include "ui/framework/cafe_surface_util.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
@@ -28,10 +30,10 @@
 
 CQuorDialogManager g_QuorDialogManager;
 
-CQuorScreenEffect* pActiveFog()
+CQuorScreenEffect* pActiveFog(uint32_t layer)
 {
     CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
+    return screen != nullptr ? screen->pGetScreenEffect(layer) : nullptr;
 }
 
 
@@ -43,10 +45,11 @@ constexpr int32_t kBandGroup = 44;
 constexpr int32_t kPlatePart = 995;
 constexpr int32_t kHelpPart = 857;
 constexpr int32_t kDecideMultiPart = 739;
+constexpr int32_t kSimpleHelpPart = 826;
 constexpr uint32_t kModalFlag = 0x20000;
 constexpr uint32_t kStillColour = 0x40101010;
 
-void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
+void PlaySE(int32_t id) { PlayDialogSE(id); }
 
 void Load(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
 
@@ -200,10 +203,15 @@ void CQuorDialog::PlaceButtons(bool withOffset)
 
 CQuorDialog::CQuorDialog() = default;
 
+CQuorDialog::CQuorDialog(const SFramePolicy& policy) : m_Policy(policy) {}
+
+CQuorScreenEffect* CQuorDialog::pcGetFog() const { return pActiveFog(m_Policy.uiFogLayer); }
+
 CQuorDialog::~CQuorDialog() = default;
 
 void CQuorDialog::Initialize(SQuorDialogParam& param)
 {
+    m_nResult = 0;
     m_Param = param;
     CalcQuorWinRegion(m_rgWindow);
     m_rgDialog = CREGION((m_rgWindow.width - param.rgRequest.width) / 2,
@@ -214,14 +222,27 @@ void CQuorDialog::Initialize(SQuorDialogParam& param)
 
 void CQuorDialog::CreateBase()
 {
+    BeginFog(m_Policy.nSimple != 0 ? m_uiFogTime : kFogInMs);
+    if (m_Policy.nSimple == 0) {
+        Load(quor_dialog_cpp::kFrameGroup, 1);
+        m_nBaseMade = 1;
+    }
+    InitBackGround();
+    CreateWindowAndView();
+}
+
+void CQuorDialog::BeginFog(uint32_t fadeIn)
+{
     if ((m_dwButtonFlags & kNoFog) == 0) {
-        if (CQuorScreenEffect* fog = pActiveFog(); fog != nullptr) {
-            fog->bBeginEffect(m_Param.uiPriority - 1, kFogLevel, EFFECT_TYPE_BLACK, 1, kFogInMs, 0);
+        if (CQuorScreenEffect* fog = pcGetFog(); fog != nullptr) {
+            fog->bBeginEffect(m_Param.uiPriority - 1, kFogLevel, EFFECT_TYPE_BLACK, 1, fadeIn, 0);
             m_nFogBegun = 1;
         }
     }
-    Load(quor_dialog_cpp::kFrameGroup, 1);
-    InitBackGround();
+}
+
+void CQuorDialog::CreateWindowAndView()
+{
     ovra::IMemoryAllocator* allocator = m_Param.pAllocator;
     CWindow::Create(m_Param.uiWindowId, m_Param.uiPriority, m_rgWindow, nullptr, allocator);
     if (m_pcBackground != nullptr) {
@@ -237,10 +258,52 @@ void CQuorDialog::CreateBase()
         m_pcDialogView->SetVisible(1);
         m_pcDialogView->SetViewFlag(kFlagPassEvent, true);
     }
+    if (m_Policy.nSimple != 0 && allocator != nullptr && m_pcCaptionSprite == nullptr) {
+        // The title plate the simple frame's subclasses may show, hidden.
+        Load(quor_dialog_cpp::kButtonGroup, 1);
+        CImageSprite* plate = pNewWidgetObject<CImageSprite>(allocator);
+        if (plate != nullptr &&
+            plate->bInitialize(CNPOINT(m_rgTitle.x, m_rgTitle.y), m_Param.uiPriority + 1, CNPOINT(484, 40), this,
+                               nullptr, nullptr, nullptr, 0, 0, allocator, 1)) {
+            LayoutHelper::CreateFromSingleParts(Part((m_dwButtonFlags & kThird) != 0 ? 961 : 858),
+                                                plate->pGetOwnSurface(), CREGION(0, 0, 484, 40),
+                                                static_cast<DRAW_TYPE>(3), static_cast<DRAW_ACCESS_MODE>(0));
+            plate->SetVisible(0);
+            m_pcCaptionSprite = plate;
+        } else {
+            DeleteWidgetObject(plate, allocator);
+        }
+        Load(quor_dialog_cpp::kButtonGroup, 0);
+    }
     SetVisible(1);
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
     SetViewFlag(quor_dialog_cpp::kModalFlag, true);
-    m_nBaseMade = 1;
+}
+
+void CQuorDialog::TakeBackground()
+{
+    m_pcBackground = g_QuorDialogManager.pcGetMainSurface(m_nSurfaceIndex, m_Param.nPreferSecond);
+    if (m_pcBackground != nullptr) {
+        m_pcBackground->DrawFillClear(0);
+    }
+}
+
+void CQuorDialog::InitSimpleBackGround()
+{
+    TakeBackground();
+    if (m_eBackground != BG_STILL_1463) {
+        const int32_t group = m_eBackground == BG_PART_3045 ? 154 : (m_eBackground == BG_PART_3046 ? 155 : 153);
+        Load(group, 1);
+        CPartsMgr* parts = pGetPartsMgr();
+        const ESurfaceParts first = parts != nullptr ? static_cast<ESurfaceParts>(parts->GetGroup(static_cast<EG1T>(group)).uiFirstPart)
+                                                     : static_cast<ESurfaceParts>(0);
+        LayoutHelper::CreateFromSingleParts(first, m_pcBackground, CREGION(0, 0, m_rgWindow.width, m_rgWindow.height),
+                                            static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(0));
+        Load(group, 0);
+    }
+    Load(quor_dialog_cpp::kButtonGroup, 1);
+    Load(quor_dialog_cpp::kButtonGroup, 0);
+    SetTitle(m_Param.eCaption, 17);
 }
 
 void CQuorDialog::InitBackGround()
@@ -249,10 +312,11 @@ void CQuorDialog::InitBackGround()
     if (allocator == nullptr) {
         return;
     }
-    m_pcBackground = g_QuorDialogManager.pcGetMainSurface(m_nSurfaceIndex, m_Param.nPreferSecond);
-    if (m_pcBackground != nullptr) {
-        m_pcBackground->DrawFillClear(0);
+    if (m_Policy.nSimple != 0) {
+        InitSimpleBackGround();
+        return;
     }
+    TakeBackground();
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
     const CREGION window(0, 0, m_rgWindow.width, m_rgWindow.height);
     switch (m_eBackground) {
@@ -337,7 +401,8 @@ void CQuorDialog::DestroyBackGround()
 
 void CQuorDialog::SetTitle(E_DLGCAPTION caption, int32_t y)
 {
-    if (static_cast<int32_t>(caption) == -1 || m_eBackground == BG_NO_CAPTION || m_pcBackground == nullptr) {
+    const E_BG skipped = m_Policy.nSimple != 0 ? BG_STILL_1464 : BG_NO_CAPTION;
+    if (static_cast<int32_t>(caption) == -1 || m_eBackground == skipped || m_pcBackground == nullptr) {
         return;
     }
     LayoutHelper::DrawCaption(caption, m_pcBackground,
@@ -383,6 +448,9 @@ void CQuorDialog::CreateButton()
     if (static_cast<int32_t>(m_eHelpId) != -1 && m_pcHelp == nullptr) {
         m_pcHelp = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kHelpIdOffset, priority,
                                                CREGION(m_rgHelp.x + 12, m_rgHelp.y + 4, 48, 48));
+        if (m_pcHelp != nullptr && m_Policy.nSimple != 0) {
+            LayoutHelper::SetButtonSingleParts(m_pcHelp, Part(quor_dialog_cpp::kSimpleHelpPart));
+        }
     }
 }
 
@@ -462,7 +530,9 @@ bool CQuorDialog::bRemoveFromManager()
 
 void CQuorDialog::Open()
 {
-    CCafeSurfaceUtil::Present();
+    if (m_Policy.nSimple == 0) {
+        CCafeSurfaceUtil::Present();
+    }
     CListManager::AddCaption(m_Param.eCaption);
     pGetBalloonInfo()->Hide();
     CWindow::Open();
@@ -475,7 +545,7 @@ void CQuorDialog::Close()
     }
     CListManager::RemoveCaption(m_Param.eCaption);
     if (m_nFogBegun != 0) {
-        if (CQuorScreenEffect* fog = pActiveFog(); fog != nullptr) {
+        if (CQuorScreenEffect* fog = pcGetFog(); fog != nullptr) {
             fog->bEndEffect(kFogOutMs, 0, 0);
         }
         m_nFogBegun = 0;
@@ -625,6 +695,9 @@ void CQuorDialog::SetVisible(int32_t visible)
     }
     if (m_pcHelp != nullptr) {
         m_pcHelp->SetVisible(0);
+    }
+    if (m_pcDecide != nullptr && m_Policy.nSimple != 0) {
+        m_pcDecide->SetVisible(0);
     }
 }
 
