@@ -142,7 +142,10 @@ void CFontSelectView::Create(uint32_t id, uint32_t priority, const SFontSelectDa
         return;
     }
     Destroy();
+    // The initial line is also the request the first Update applies.
     m_nCurrent = current;
+    m_nRequest = current;
+    m_nLocked = 0;
     CView::Create(id, priority, data.rgView, parent, allocator);
     // The line arrays hold 32 lines: a longer list is cut.
     m_nCount = std::clamp(data.nCount, 0, kLineMax);

@@ -213,7 +213,9 @@ void CSelectDialog::CreateSelect()
 void CSelectDialog::PadSetting()
 {
     if (m_nListsAbsent != 0 || m_nArrayCount == 0) {
-        g_WindowSystem.SetFocusView(nullptr, 1);
+        // No list takes the focus: the dialog's own view holds it, so that the pad still reaches the
+        // dialog's decide and cancel (a cleared focus would leave nothing that hears the pad).
+        g_WindowSystem.SetFocusView(pcGetDialogView(), 0);
         return;
     }
     const int32_t n = m_nArrayCount;
