@@ -1,7 +1,6 @@
 // The fixed words of the standard dialogs and controls, read from the generated text table.
 #include "ui/dialogs/dialog_texts.h"
 
-#include "sound/sound_manager.h"
 #include "text/quor_message_manager.h"
 #include "text/vqx_msg_mgr.h"
 
@@ -56,5 +55,3 @@ const char* strDialogMessage(int32_t number)
     }
     return text != nullptr ? text : dialog_texts_cpp::str_text_data::kText[0];
 }
-
-void PlayDialogSE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }

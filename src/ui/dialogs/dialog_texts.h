@@ -22,5 +22,3 @@ const char* strDialogMessage(int32_t number);
 // game's message files.
 using PFN_DIALOG_MESSAGE = const char* (*)(int32_t number);
 void SetDialogMessageSource(PFN_DIALOG_MESSAGE source);
-// The sound effect id as every dialog plays it: not looped, cancel type 3.
-void PlayDialogSE(int32_t id);

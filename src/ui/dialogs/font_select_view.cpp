@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/framework/text_area_base.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
@@ -31,8 +32,6 @@ constexpr int32_t kRowStep = 180;
 constexpr int32_t kRowLineY = 8;
 constexpr CNPOINT kRowLineSize{160, 20};
 
-void Load(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
-ESurfaceParts Part(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
 // An image sprite with an own surface of size at pos; null when either cannot be made.
 CImageSprite* pMakeImage(const CNPOINT& pos, const CNPOINT& size, uint32_t priority, CField* parent,
@@ -157,7 +156,7 @@ void CFontSelectView::Create(uint32_t id, uint32_t priority, const SFontSelectDa
         m_anDisableMsg[i] = -1;
     }
     for (const int32_t group : font_select_view_cpp::kKeptGroups) {
-        font_select_view_cpp::Load(group, 1);
+        LoadDialogParts(group, 1);
     }
     MakeSprites(data);
     m_nCreated = 1;
@@ -213,11 +212,11 @@ void CFontSelectView::MakeSprites(const SFontSelectData& data)
     const CNPOINT size(m_rgArea.width, m_rgArea.height);
     m_pcBase = pMakeImage(CNPOINT(0, 0), size, priority, this, allocator);
     if (m_pcBase != nullptr) {
-        Load(kPlateGroup, 1);
+        LoadDialogParts(kPlateGroup, 1);
         CQuorSurface* surface = m_pcBase->pGetOwnSurface();
-        LayoutHelper::bCreateFromParts(Part(kPlateFirst), Part(kPlateLast), surface, CREGION(0, 0, size.x, size.y), 1,
+        LayoutHelper::bCreateFromParts(DialogPart(kPlateFirst), DialogPart(kPlateLast), surface, CREGION(0, 0, size.x, size.y), 1,
                                        allocator, kDrawType, 0);
-        Load(kPlateGroup, 0);
+        LoadDialogParts(kPlateGroup, 0);
     }
     m_pcCursor = pMakeImage(CNPOINT(0, 0), size, priority, this, allocator);
     ShowSprite(m_pcCursor, false);
@@ -229,7 +228,7 @@ void CFontSelectView::MakeSprites(const SFontSelectData& data)
     for (const auto& arrow : arrows) {
         arrow.pSprite = pMakeImage(arrow.pos, kArrowSize, priority, this, allocator);
         if (arrow.pSprite != nullptr) {
-            LayoutHelper::CreateFromSingleParts(Part(arrow.nPart), arrow.pSprite->pGetOwnSurface(),
+            LayoutHelper::CreateFromSingleParts(DialogPart(arrow.nPart), arrow.pSprite->pGetOwnSurface(),
                                                 CREGION(0, 0, kArrowSize.x, kArrowSize.y), kDrawType,
                                                 static_cast<DRAW_ACCESS_MODE>(0));
             ShowSprite(arrow.pSprite, false);
@@ -265,7 +264,7 @@ void CFontSelectView::Destroy()
     }
     FreeSprites();
     for (const int32_t group : font_select_view_cpp::kKeptGroups) {
-        font_select_view_cpp::Load(group, 0);
+        LoadDialogParts(group, 0);
     }
     m_nCreated = 0;
 }
@@ -338,8 +337,8 @@ void CFontSelectView::UpdateCursor()
     CQuorSurface* surface = m_pcCursor->pGetOwnSurface();
     if (surface != nullptr) {
         surface->DrawFillClear(0);
-        LayoutHelper::bCreateFromParts(font_select_view_cpp::Part(font_select_view_cpp::kCursorFirst),
-                                       font_select_view_cpp::Part(font_select_view_cpp::kCursorLast), surface,
+        LayoutHelper::bCreateFromParts(DialogPart(font_select_view_cpp::kCursorFirst),
+                                       DialogPart(font_select_view_cpp::kCursorLast), surface,
                                        CREGION(0, 0, width, height), 1, pGetAllocator(), static_cast<DRAW_TYPE>(0), 0);
     }
     if (m_pcCursor->rcGetArea() != frame) {

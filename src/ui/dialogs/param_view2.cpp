@@ -6,6 +6,7 @@
 
 #include "params/list_param.h"
 #include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/text_area.h"
@@ -32,7 +33,6 @@ constexpr int32_t kAltFirst = 574;
 constexpr int32_t kEndWidth = 10;
 constexpr int32_t kFillStep = 10;
 
-void Load(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
 
 // The part's sheet and its place in it; null when it is not loaded.
 CQuorSurface* pPart(int32_t part, CREGION& region)
@@ -203,17 +203,17 @@ void CParamView2::DrawPlate()
     if ((m_Layout.nStyle & (kStylePlate68 | kStylePlate70)) != 0) {
         const bool plate68 = (m_Layout.nStyle & kStylePlate68) != 0;
         const int32_t group = plate68 ? 68 : 70;
-        param_view2_cpp::Load(group, 1);
+        LoadDialogParts(group, 1);
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(plate68 ? 667 : 685),
                                        static_cast<ESurfaceParts>(plate68 ? 675 : 687), base, whole, 1, m_pAllocator,
                                        static_cast<DRAW_TYPE>(0), 0);
-        param_view2_cpp::Load(group, 0);
+        LoadDialogParts(group, 0);
         return;
     }
     const bool alt = (m_Layout.nStyle & kStyleAltPlate) != 0;
     const int32_t group = !alt ? kPlainGroup : (hasValue() ? kAltValueGroup : kAltGroup);
     const int32_t b = !alt ? kPlainFirst : (hasValue() ? kAltValueFirst : kAltFirst);
-    param_view2_cpp::Load(group, 1);
+    LoadDialogParts(group, 1);
     const int32_t end = hasCaption() ? m_Layout.nCaptionX + m_Layout.nCaptionWidth : 0;
     const CNPOINT left = ptPartSize(b);
     CopyPart(base, b, 0, 0, std::min(left.x, end), left.y);
@@ -225,7 +225,7 @@ void CParamView2::DrawPlate()
     const CNPOINT head = ptPartSize(b + 2);
     if (!hasValue()) {
         CopyPart(base, b + 2, 0, end, std::min(kEndWidth, head.x), left.y);
-        param_view2_cpp::Load(group, 0);
+        LoadDialogParts(group, 0);
         return;
     }
     int32_t need = m_aSlot[SPRITE_RIGHT].nWidth;
@@ -247,14 +247,14 @@ void CParamView2::DrawPlate()
         }
     }
     CopyPart(base, b + 4, 0, p, tail.x, tail.y);
-    param_view2_cpp::Load(group, 0);
+    LoadDialogParts(group, 0);
 }
 
 void CParamView2::DrawKugiri()
 {
     using namespace param_view2_cpp;
     DrawPlate();
-    param_view2_cpp::Load(kSeparatorGroup, 1);
+    LoadDialogParts(kSeparatorGroup, 1);
     const int32_t part = (m_Layout.nStyle & kStyleAltPlate) != 0 ? kAltSeparatorPart : kSeparatorPart;
     CREGION region;
     CQuorSurface* sheet = pPart(part, region);
@@ -268,7 +268,7 @@ void CParamView2::DrawKugiri()
             }
         }
     }
-    param_view2_cpp::Load(kSeparatorGroup, 0);
+    LoadDialogParts(kSeparatorGroup, 0);
 }
 
 // ======== texts ========

@@ -8,7 +8,7 @@
 #include "sound/sound_manager.h"
 #include "startup/startup_base_dialog.h"
 #include "text/help_ctrl.h"
-#include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_util.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/modal_state.h"
 #include "ui/framework/bg_loader.h"
@@ -49,11 +49,6 @@ constexpr int32_t kSimpleHelpPart = 826;
 constexpr uint32_t kModalFlag = 0x20000;
 constexpr uint32_t kStillColour = 0x40101010;
 
-void PlaySE(int32_t id) { PlayDialogSE(id); }
-
-void Load(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
-
-ESurfaceParts Part(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
 
 // The background group and part of a kind drawn from a UI part.
@@ -73,9 +68,6 @@ int32_t nBackgroundGroup(int32_t part) { return 153 + (part - 3044); }
 
 }  // namespace quor_dialog_cpp
 
-using quor_dialog_cpp::Load;
-using quor_dialog_cpp::Part;
-using quor_dialog_cpp::PlaySE;
 
 // ======== tables ========
 
@@ -224,7 +216,7 @@ void CQuorDialog::CreateBase()
 {
     BeginFog(m_Policy.nSimple != 0 ? m_uiFogTime : kFogInMs);
     if (m_Policy.nSimple == 0) {
-        Load(quor_dialog_cpp::kFrameGroup, 1);
+        LoadDialogParts(quor_dialog_cpp::kFrameGroup, 1);
         m_nBaseMade = 1;
     }
     InitBackGround();
@@ -260,12 +252,12 @@ void CQuorDialog::CreateWindowAndView()
     }
     if (m_Policy.nSimple != 0 && allocator != nullptr && m_pcCaptionSprite == nullptr) {
         // The title plate the simple frame's subclasses may show, hidden.
-        Load(quor_dialog_cpp::kButtonGroup, 1);
+        LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
         CImageSprite* plate = pNewWidgetObject<CImageSprite>(allocator);
         if (plate != nullptr &&
             plate->bInitialize(CNPOINT(m_rgTitle.x, m_rgTitle.y), m_Param.uiPriority + 1, CNPOINT(484, 40), this,
                                nullptr, nullptr, nullptr, 0, 0, allocator, 1)) {
-            LayoutHelper::CreateFromSingleParts(Part((m_dwButtonFlags & kThird) != 0 ? 961 : 858),
+            LayoutHelper::CreateFromSingleParts(DialogPart((m_dwButtonFlags & kThird) != 0 ? 961 : 858),
                                                 plate->pGetOwnSurface(), CREGION(0, 0, 484, 40),
                                                 static_cast<DRAW_TYPE>(3), static_cast<DRAW_ACCESS_MODE>(0));
             plate->SetVisible(0);
@@ -273,7 +265,7 @@ void CQuorDialog::CreateWindowAndView()
         } else {
             DeleteWidgetObject(plate, allocator);
         }
-        Load(quor_dialog_cpp::kButtonGroup, 0);
+        LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
     }
     SetVisible(1);
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
@@ -293,16 +285,16 @@ void CQuorDialog::InitSimpleBackGround()
     TakeBackground();
     if (m_eBackground != BG_STILL_1463) {
         const int32_t group = m_eBackground == BG_PART_3045 ? 154 : (m_eBackground == BG_PART_3046 ? 155 : 153);
-        Load(group, 1);
+        LoadDialogParts(group, 1);
         CPartsMgr* parts = pGetPartsMgr();
         const ESurfaceParts first = parts != nullptr ? static_cast<ESurfaceParts>(parts->GetGroup(static_cast<EG1T>(group)).uiFirstPart)
                                                      : static_cast<ESurfaceParts>(0);
         LayoutHelper::CreateFromSingleParts(first, m_pcBackground, CREGION(0, 0, m_rgWindow.width, m_rgWindow.height),
                                             static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(0));
-        Load(group, 0);
+        LoadDialogParts(group, 0);
     }
-    Load(quor_dialog_cpp::kButtonGroup, 1);
-    Load(quor_dialog_cpp::kButtonGroup, 0);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
     SetTitle(m_Param.eCaption, 17);
 }
 
@@ -336,15 +328,15 @@ void CQuorDialog::InitBackGround()
     default: {
         const int32_t part = quor_dialog_cpp::nBackgroundPart(m_eBackground);
         const int32_t group = quor_dialog_cpp::nBackgroundGroup(part);
-        Load(group, 1);
-        LayoutHelper::CreateFromSingleParts(Part(part), m_pcBackground, window, static_cast<DRAW_TYPE>(2),
+        LoadDialogParts(group, 1);
+        LayoutHelper::CreateFromSingleParts(DialogPart(part), m_pcBackground, window, static_cast<DRAW_TYPE>(2),
                                             static_cast<DRAW_ACCESS_MODE>(0));
-        Load(group, 0);
+        LoadDialogParts(group, 0);
         break;
     }
     }
     // The caption plate.
-    Load(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
     if (m_eBackground == BG_STARTUP) {
         CREGION local;
         CStartupBaseDialog::GetWindowDecorationRegionAtOpening(m_rgCaptionPlate, local, STARTUP_BASE_DECO_TITLE,
@@ -354,18 +346,18 @@ void CQuorDialog::InitBackGround()
         m_rgCaptionPlate = rgGetCaptionBase(m_rgBase, static_cast<E_CAPTION_TYPE>(0));
     }
     if (m_eBackground != BG_NO_CAPTION) {
-        LayoutHelper::CreateFromSingleParts(Part(quor_dialog_cpp::kPlatePart), m_pcBackground, m_rgCaptionPlate,
+        LayoutHelper::CreateFromSingleParts(DialogPart(quor_dialog_cpp::kPlatePart), m_pcBackground, m_rgCaptionPlate,
                                             static_cast<DRAW_TYPE>(3), static_cast<DRAW_ACCESS_MODE>(0));
     }
     m_rgTitle = CREGION(242, 15, 484, 40);
     m_rgButtonOrigin = CREGION(0, 0, 0, 0);
     PlaceButtons(true);
     // The wide band.
-    Load(quor_dialog_cpp::kBandGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kBandGroup, 1);
     CQuorSurface* band = nullptr;
-    LayoutHelper::bCreateFromParts(Part(537), Part(545), band, CREGION(0, 0, kBandWidth, m_rgBase.height), 1,
+    LayoutHelper::bCreateFromParts(DialogPart(537), DialogPart(545), band, CREGION(0, 0, kBandWidth, m_rgBase.height), 1,
                                    allocator, static_cast<DRAW_TYPE>(2), 0);
-    Load(quor_dialog_cpp::kBandGroup, 0);
+    LoadDialogParts(quor_dialog_cpp::kBandGroup, 0);
     const bool narrow = m_rgWindow.width < kBandWidth;
     const CREGION bandAt = narrow ? CREGION(m_rgWindow.x, m_rgBase.y, m_rgWindow.width, m_rgBase.height)
                                   : CREGION((m_rgWindow.width - kBandWidth) / 2, m_rgBase.y, kBandWidth,
@@ -389,7 +381,7 @@ void CQuorDialog::InitBackGround()
             m_rgHelp = CREGION(bandAt.x + bandAt.width - 176 + (narrow ? 40 : 0), m_rgDialog.y - 52, 80, 60);
         }
     }
-    Load(quor_dialog_cpp::kButtonGroup, 0);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
     SetTitle(m_Param.eCaption, m_rgCaptionPlate.y + 17);
 }
 
@@ -419,14 +411,14 @@ void CQuorDialog::CreateButton()
     if (allocator == nullptr) {
         return;
     }
-    Load(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
     const uint32_t id = m_Param.uiDialogId;
     const uint32_t priority = m_Param.uiPriority;
     if ((m_dwButtonFlags & kDecide) != 0 && m_pcDecide == nullptr) {
         LayoutHelper::LoadGreenBtnParts(1);
         m_pcDecide = pMakeChildButton<CQuorStrNarButton>(*this, allocator, id + kDecideIdOffset, priority + 1, m_rgDecide);
         if (m_pcDecide != nullptr) {
-            LayoutHelper::SetButtonMultiParts(m_pcDecide, Part(quor_dialog_cpp::kDecideMultiPart));
+            LayoutHelper::SetButtonMultiParts(m_pcDecide, DialogPart(quor_dialog_cpp::kDecideMultiPart));
             SetDecideButton(m_eDecideKind);
         } else {
             LayoutHelper::LoadGreenBtnParts(0);
@@ -436,20 +428,20 @@ void CQuorDialog::CreateButton()
         m_pcCancel = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kCancelIdOffset, priority, m_rgCancel);
         if (m_pcCancel != nullptr) {
             m_pcCancel->SetPushSE(m_nCancelKind == 8 ? 1 : 3);
-            LayoutHelper::SetButtonSingleParts(m_pcCancel, Part(nCancelPart(m_nCancelKind)));
+            LayoutHelper::SetButtonSingleParts(m_pcCancel, DialogPart(nCancelPart(m_nCancelKind)));
         }
     }
     if ((m_dwButtonFlags & kThird) != 0 && m_pcThird == nullptr) {
         m_pcThird = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kThirdIdOffset, priority, m_rgThird);
         if (m_pcThird != nullptr) {
-            LayoutHelper::SetButtonSingleParts(m_pcThird, Part(nThirdPart(m_nThirdKind)));
+            LayoutHelper::SetButtonSingleParts(m_pcThird, DialogPart(nThirdPart(m_nThirdKind)));
         }
     }
     if (static_cast<int32_t>(m_eHelpId) != -1 && m_pcHelp == nullptr) {
         m_pcHelp = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kHelpIdOffset, priority,
                                                CREGION(m_rgHelp.x + 12, m_rgHelp.y + 4, 48, 48));
         if (m_pcHelp != nullptr && m_Policy.nSimple != 0) {
-            LayoutHelper::SetButtonSingleParts(m_pcHelp, Part(quor_dialog_cpp::kSimpleHelpPart));
+            LayoutHelper::SetButtonSingleParts(m_pcHelp, DialogPart(quor_dialog_cpp::kSimpleHelpPart));
         }
     }
 }
@@ -465,19 +457,19 @@ void CQuorDialog::DeleteButton()
     DropChildButton(*this, m_pcThird, allocator);
     DropChildButton(*this, m_pcHelp, allocator);
     if (allocator != nullptr) {
-        Load(quor_dialog_cpp::kButtonGroup, 0);
+        LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
     }
 }
 
 void CQuorDialog::ReCreateButton()
 {
-    Load(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
     DeleteButton();
     PlaceButtons(false);
     CreateButton();
     CView::bRemoveFromManager();
     CView::bAddToManager();
-    Load(quor_dialog_cpp::kButtonGroup, 0);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
 }
 
 void CQuorDialog::SetDecideButton(E_DECIDEBTN kind)
@@ -565,7 +557,7 @@ void CQuorDialog::Close()
     DestroyBaseSprite();
     DestroyBackGround();
     if (m_nBaseMade != 0) {
-        Load(quor_dialog_cpp::kFrameGroup, 0);
+        LoadDialogParts(quor_dialog_cpp::kFrameGroup, 0);
         m_nBaseMade = 0;
     }
     pGetBalloonInfo()->Hide();
@@ -627,7 +619,7 @@ void CQuorDialog::EventHandle(SEventRecord& record)
             EnterHelpButton();
         }
     } else if (record.nType == SEventRecord::kTypeRightUp && isUsable(m_pcCancel)) {
-        PlaySE(3);
+        PlayDialogSE(3);
         if (CListManager::nGetListCtrlKindNum() > 1) {
             EnterDecideButton();
         } else {
@@ -639,10 +631,10 @@ void CQuorDialog::EventHandle(SEventRecord& record)
 int32_t CQuorDialog::on_ru_up(EVENT_DATA* /*event*/)
 {
     if (isUsable(m_pcDecide)) {
-        PlaySE(1);
+        PlayDialogSE(1);
         EnterDecideButton();
     } else {
-        PlaySE(5);
+        PlayDialogSE(5);
     }
     return 0;
 }
@@ -650,7 +642,7 @@ int32_t CQuorDialog::on_ru_up(EVENT_DATA* /*event*/)
 int32_t CQuorDialog::on_rd_up(EVENT_DATA* /*event*/)
 {
     if (isUsable(m_pcCancel)) {
-        PlaySE(3);
+        PlayDialogSE(3);
         EnterCancelButton();
     }
     return 0;
@@ -659,7 +651,7 @@ int32_t CQuorDialog::on_rd_up(EVENT_DATA* /*event*/)
 int32_t CQuorDialog::on_se_up(EVENT_DATA* /*event*/)
 {
     if (isUsable(m_pcHelp)) {
-        PlaySE(1);
+        PlayDialogSE(1);
         EnterHelpButton();
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "ui/dialogs/select_dialog.h"
 
 #include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
@@ -166,12 +167,12 @@ void CSelectDialog::CreateFrame()
         m_pcFrame->bInitialize(CNPOINT(0, 0), priority + 1, CNPOINT(dialog.width, dialog.height), view, nullptr,
                                nullptr, nullptr, 0, 0, allocator, 1)) {
         m_pcFrame->rGetDrawParameter().eDrawType = static_cast<DRAW_TYPE>(16);
-        LayoutHelper::LoadParts(static_cast<EG1T>(kFrameGroup), 1);
+        LoadDialogParts(kFrameGroup, 1);
         CQuorSurface* surface = m_pcFrame->pGetOwnSurface();
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameFirst), static_cast<ESurfaceParts>(kFrameLast),
                                        surface, CREGION(0, 0, dialog.width, dialog.height), 1, allocator,
                                        static_cast<DRAW_TYPE>(2), 0);
-        LayoutHelper::LoadParts(static_cast<EG1T>(kFrameGroup), 0);
+        LoadDialogParts(kFrameGroup, 0);
     }
     m_pcHeading = pNewWidgetObject<CParamView2>(allocator);
     if (m_pcHeading != nullptr) {
