@@ -39,6 +39,15 @@ const char* strDialogText(EDialogText text)
                                            : str_text_data::kText[0];
 }
 
+const char* strDecideButtonText(int32_t kind)
+{
+    using namespace dialog_texts_cpp;
+    const SStrTextListRange& range = str_text_data::kListRange[str_text_data::kListDecideButton];
+    return kind >= 0 && static_cast<uint32_t>(kind) < range.uiNum
+               ? str_text_data::kText[str_text_data::kIndex[range.uiFirst + static_cast<uint32_t>(kind)]]
+               : nullptr;
+}
+
 namespace dialog_texts_cpp {
 PFN_DIALOG_MESSAGE g_pfnMessageSource = nullptr;
 }  // namespace dialog_texts_cpp

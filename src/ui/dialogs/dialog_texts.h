@@ -14,6 +14,9 @@ enum EDialogText : int32_t {
 
 // The word's text; the empty text for any other value.
 const char* strDialogText(EDialogText text);
+// The decide button's text for a kind (0 decide, 1 and 2 confirm, ... 12 refuse the offer); null for
+// any other kind.
+const char* strDecideButtonText(int32_t kind);
 
 // The text of message number from the message source, by default the message manager (strDoMessage);
 // the empty text for -1, without a manager, or for a message it has no text for.

@@ -105,9 +105,18 @@ void CFontSelectSprite::Show(int32_t surface)
     }
 }
 
+void CFontSelectSprite::ShowState(bool focused)
+{
+    if (m_nDisabled != 0) {
+        Show(SURFACE_DISABLED);
+    } else {
+        Show(focused || m_nCurrent != 0 ? SURFACE_CURRENT : SURFACE_NORMAL);
+    }
+}
+
 void CFontSelectSprite::OnSetFocus()
 {
-    Show(m_nDisabled != 0 ? SURFACE_DISABLED : SURFACE_CURRENT);
+    ShowState(true);
     if (m_pcParentView != nullptr) {
         m_pcParentView->DrawNarration(m_nDisabled != 0 && m_nDisableMsg >= 0 ? strDialogMessage(m_nDisableMsg) : "");
     }
@@ -115,7 +124,7 @@ void CFontSelectSprite::OnSetFocus()
 
 void CFontSelectSprite::OnKillFocus()
 {
-    Show(m_nDisabled != 0 ? SURFACE_DISABLED : (m_nCurrent != 0 ? SURFACE_CURRENT : SURFACE_NORMAL));
+    ShowState(false);
     if (m_pcParentView != nullptr && m_nDisabled != 0 && m_nDisableMsg >= 0) {
         m_pcParentView->DrawNarration("");
     }
@@ -358,7 +367,16 @@ void CFontSelectView::SetDisablePosFlag(int32_t line, int32_t disabled)
     if (m_apLine[line] != nullptr) {
         m_apLine[line]->SetDisable(disabled);
     }
-    Refresh(line, true);
+    RefreshDisabled(line);
+}
+
+void CFontSelectView::RefreshDisabled(int32_t line)
+{
+    if (line == m_nCurrent && isFocusView(this)) {
+        Refresh(line, true);
+    } else if (m_apLine[line] != nullptr) {
+        m_apLine[line]->ShowState(false);
+    }
 }
 
 void CFontSelectView::SetDisableMsg(int32_t line, int32_t message)
@@ -370,7 +388,7 @@ void CFontSelectView::SetDisableMsg(int32_t line, int32_t message)
     if (m_apLine[line] != nullptr) {
         m_apLine[line]->SetDisableMsg(message);
     }
-    Refresh(line, true);
+    RefreshDisabled(line);
 }
 
 void CFontSelectView::SetDisableSelect(int32_t locked)

@@ -47,6 +47,8 @@ public:
     // The surface of the state shown; a disabled line with a message clears the narration.
     void OnKillFocus();
     void OnDisable();
+    // The surface of the state shown (as focused or not), without narrating.
+    void ShowState(bool focused);
     void Destroy();
 
     void SetCurrent(int32_t current) { m_nCurrent = current; }
@@ -92,6 +94,8 @@ public:
     void Update(int32_t notify);
     void Update(float seconds) override { CView::Update(seconds); }
     void UpdateCursor();
+    // The line's flag or message and the surface it shows; its narration only while it is the current
+    // line of the focused view (a line not on show narrates nothing).
     void SetDisablePosFlag(int32_t line, int32_t disabled);
     void SetDisableMsg(int32_t line, int32_t message);
     // Locked: only the current line, centred, no arrows; the directions only sound the refusal.
@@ -126,6 +130,8 @@ private:
     int32_t Move(int32_t direction, uint32_t padFlag, EVENT_DATA* event);
     // The line's sprite shown as focused or not.
     void Refresh(int32_t line, bool focused);
+    // After a change of a line's disabled flag or message.
+    void RefreshDisabled(int32_t line);
     void MakeSprites(const SFontSelectData& data);
     void FreeSprites();
 

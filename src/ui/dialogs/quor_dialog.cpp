@@ -8,6 +8,7 @@
 #include "sound/sound_manager.h"
 #include "startup/startup_base_dialog.h"
 #include "text/help_ctrl.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/modal_state.h"
@@ -71,26 +72,7 @@ int32_t nBackgroundGroup(int32_t part) { return 153 + (part - 3044); }
 
 // ======== tables ========
 
-const char* CQuorDialog::pszDecideText(E_DECIDEBTN kind)
-{
-    static const char* const kTexts[] = {
-        "\x8c\x88\x92\xe8",                  // decide
-        "\x8a\x6d\x94\x46",                  // confirm
-        "\x8a\x6d\x94\x46",                  // confirm
-        "\x8f\x88\x92\x66",                  // judge
-        "\x8e\x9f\x82\xd6",                  // next
-        "\x94\x7a\x92\x75",                  // place
-        "\x93\x6f\x97\x70",                  // employ
-        "\x89\xf0\x95\xfa",                  // release
-        "\x8a\x4a\x90\xed",                  // open war
-        "\x89\xc2",                          // yes
-        "\x96\xdf\x82\xe9",                  // back
-        "\x92\xf1\x8e\xa6",                  // offer
-        "\x92\xf1\x8e\xa6\x8b\x91\x94\xdb",  // refuse the offer
-    };
-    const int32_t index = static_cast<int32_t>(kind);
-    return index >= 0 && index < static_cast<int32_t>(std::size(kTexts)) ? kTexts[index] : nullptr;
-}
+const char* CQuorDialog::pszDecideText(E_DECIDEBTN kind) { return strDecideButtonText(static_cast<int32_t>(kind)); }
 
 int32_t CQuorDialog::nCancelPart(int32_t kind)
 {
@@ -203,7 +185,9 @@ CQuorDialog::~CQuorDialog() = default;
 
 void CQuorDialog::Initialize(SQuorDialogParam& param)
 {
-    m_nResult = 0;
+    if (m_Policy.nSimple != 0) {
+        m_nResult = 0;
+    }
     m_Param = param;
     CalcQuorWinRegion(m_rgWindow);
     m_rgDialog = CREGION((m_rgWindow.width - param.rgRequest.width) / 2,

@@ -203,9 +203,19 @@ TEST_F(FontSelectViewTest, AllDisabledHidesTheCursorAndTheLockRefusesMoves)
 }
 
 // Reaching a disabled line with a message narrates it; leaving it clears the narration. The line's
-// surface follows its state.
+// surface follows its state. Creating the view narrates nothing (a disabled line's message used to be
+// narrated while the line was not on show) and shows the other lines in their normal colour.
 TEST_F(FontSelectViewTest, DisabledLinesNarrateTheirMessages)
 {
+    m_Owner.m_aNarrations.clear();
+    Make(3, {0, 1, 0}, {-1, 12, -1});
+    EXPECT_TRUE(m_Owner.m_aNarrations.empty());
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t shown = i == 0 ? CFontSelectSprite::SURFACE_CURRENT
+                                     : (i == 1 ? CFontSelectSprite::SURFACE_DISABLED : CFontSelectSprite::SURFACE_NORMAL);
+        EXPECT_EQ(m_View.pcGetLine(i)->pGetSurface(), m_View.pcGetLine(i)->pGetStateSurface(shown)) << i;
+    }
+    m_View.Destroy();
     Make(3, {0, 1, 1}, {-1, 12, -1});
     m_View.SetVisible(1);
     g_WindowSystem.SetFocusView(&m_View, 0);

@@ -1,6 +1,6 @@
 // The simple and select dialogs run modally over scripted pad input. A select dialog over three lists:
 // up and down move between the lists and wrap from the last to the first and back, left and right
-// change a list's line, every change is written into the caller's selections at once (so a cancel
+// change a list's line (a disabled line with a message is reached and narrates it), every change is written into the caller's selections at once (so a cancel
 // leaves the lines that were on show), the rr key decides even without a decide button; the session's
 // transcript is kept as a golden. A simple dialog nested in a standard dialog fogs its own layer and
 // leaves the standard dialog's fog standing when it closes; a simple dialog without fog ends nothing.
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "support/text_golden.h"
+#include "text/one_narration_view_manager.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -33,6 +35,10 @@ public:
                                std::to_string(record.dwParam) + ", selections";
             for (int32_t i = 0; i < m_nCount; ++i) {
                 line += " " + std::to_string(m_pnSelect[i]);
+            }
+            const char* narration = pGetOneNarrationViewManager()->pszGetOneNarration();
+            if (narration != nullptr && narration[0] != '\0') {
+                line += ", narration \"" + std::string(narration) + "\"";
             }
             m_Log(line);
         }
@@ -80,6 +86,19 @@ protected:
             m_aData[i].ppText = m_aTexts[i];
             m_aData[i].pRegion = m_aRegions[i];
         }
+        // The second list's last line cannot be chosen and says why.
+        m_aData[1].pDisable = m_aRoadDisabled;
+        m_aData[1].pDisableMsg = m_aRoadMessages;
+        SetDialogMessageSource([](int32_t number) -> const char* {
+            static std::string text;
+            text = "closed by message " + std::to_string(number);
+            return text.c_str();
+        });
+    }
+    void TearDown() override
+    {
+        SetDialogMessageSource(nullptr);
+        ModalScriptFixture::TearDown();
     }
     SQuorDialogParam Param()
     {
@@ -111,6 +130,8 @@ protected:
     CREGION m_aRegions[kLists][4];
     SFontSelectData m_aData[kLists];
     const char* m_apTitles[kLists] = {"Kind", "Road", "Pace"};
+    const int32_t m_aRoadDisabled[3] = {0, 0, 1};
+    const int32_t m_aRoadMessages[3] = {-1, -1, 31};
 };
 
 TEST_F(SelectDialogTest, ThreeListsArePickedWithThePadAndTheSelectionsFollowEveryChange)
