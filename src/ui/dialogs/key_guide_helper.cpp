@@ -1,5 +1,5 @@
-// The key-guide sprite: its own surface, its four ways of drawing a guide and its visibility under the
-// master switch.
+// The guides' own surface, and the key-guide sprite: its four ways of drawing a guide and its
+// visibility under the master switch.
 #include "ui/dialogs/key_guide_helper.h"
 
 #include "ui/dialogs/dialog_texts.h"
@@ -16,42 +16,36 @@ constexpr int32_t kCentreY = 8;
 
 }  // namespace key_guide_helper_cpp
 
-bool bInitGuideSurface(CQuorSprite& sprite, CQuorSurface*& surface, const CNPOINT& position, uint32_t priority,
-                       const CNPOINT& size, CField* parent, ovra::IMemoryAllocator* allocator, bool textBit)
+CGuideSprite::~CGuideSprite() { ReleaseShownSurface(this, m_pSurface); }
+
+bool CGuideSprite::bInitSurface(const CNPOINT& position, uint32_t priority, const CNPOINT& size, CField* parent,
+                                ovra::IMemoryAllocator* allocator, bool textBit)
 {
-    ReleaseShownSurface(&sprite, surface);
-    surface = pNewWidgetSurface(allocator);
-    if (surface == nullptr ||
-        !surface->bCreateEmptyImage(size.x, size.y, pWidgetAllocator(allocator), ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        ReleaseShownSurface(&sprite, surface);
+    m_pAllocator = allocator;
+    ReleaseShownSurface(this, m_pSurface);
+    m_pSurface = pNewWidgetSurface(allocator);
+    if (m_pSurface == nullptr || !m_pSurface->bCreateEmptyImage(size.x, size.y, pWidgetAllocator(allocator),
+                                                                ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        ReleaseShownSurface(this, m_pSurface);
         return false;
     }
-    surface->DrawFillClear(0);
+    m_pSurface->DrawFillClear(0);
     if (textBit) {
-        surface->SetFlag(CQuorSurface::kFlagTextAlpha);
+        m_pSurface->SetFlag(CQuorSurface::kFlagTextAlpha);
     }
-    sprite.Initialize(priority, CREGION(position.x, position.y, size.x, size.y), parent, static_cast<DRAW_TYPE>(2));
-    sprite.SetSurface(surface);
-    sprite.SetSrcRegion(CREGION(0, 0, size.x, size.y));
+    Initialize(priority, CREGION(position.x, position.y, size.x, size.y), parent, static_cast<DRAW_TYPE>(2));
+    SetSurface(m_pSurface);
+    SetSrcRegion(CREGION(0, 0, size.x, size.y));
     return true;
 }
 
-CKeyGuideHelper::~CKeyGuideHelper() { ReleaseShownSurface(this, m_pSurface); }
-
-bool CKeyGuideHelper::bInitialize(const CNPOINT& position, uint32_t priority, const CNPOINT& size, CField* parent,
-                                  ovra::IMemoryAllocator* allocator)
-{
-    m_pAllocator = allocator;
-    return bInitGuideSurface(*this, m_pSurface, position, priority, size, parent, allocator, true);
-}
-
-void CKeyGuideHelper::Terminate()
+void CGuideSprite::Terminate()
 {
     ReleaseShownSurface(this, m_pSurface);
     CQuorSprite::Terminate();
 }
 
-bool CKeyGuideHelper::bBegin()
+bool CGuideSprite::bBegin()
 {
     if (m_pSurface == nullptr) {
         return false;

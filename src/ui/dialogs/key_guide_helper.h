@@ -14,16 +14,41 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-class CKeyGuideHelper : public CQuorSprite {
+// A guide sprite's own surface, shared by both guides.
+class CGuideSprite : public CQuorSprite {
+public:
+    CGuideSprite() = default;
+    // Releases the own surface.
+    ~CGuideSprite() override;
+
+    // Releases the own surface, then unregisters and clears the sprite.
+    void Terminate();
+    CQuorSurface* pGetOwnSurface() const { return m_pSurface; }
+
+protected:
+    // The own surface made from the allocator at size (format 9, cleared, with the text bit when textBit
+    // is set) and shown over (position, size) with draw type 2, an earlier one released first. False,
+    // with no surface kept, when it cannot be made.
+    bool bInitSurface(const CNPOINT& position, uint32_t priority, const CNPOINT& size, CField* parent,
+                      ovra::IMemoryAllocator* allocator, bool textBit);
+    // Clears the surface for a new drawing; false without one.
+    bool bBegin();
+
+    CQuorSurface* m_pSurface = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+};
+
+class CKeyGuideHelper : public CGuideSprite {
 public:
     CKeyGuideHelper() = default;
-    ~CKeyGuideHelper() override;
 
     // An own surface of size (format 9, cleared, its text bit set) shown over (position, size) with
     // draw type 2, an earlier one released first; false when the surface cannot be made.
     bool bInitialize(const CNPOINT& position, uint32_t priority, const CNPOINT& size, CField* parent,
-                     ovra::IMemoryAllocator* allocator);
-    void Terminate();
+                     ovra::IMemoryAllocator* allocator)
+    {
+        return bInitSurface(position, priority, size, parent, allocator, true);
+    }
 
     // Every form clears the surface first and does nothing before bInitialize.
     // text1 (and text2 right-aligned after it when width2 is 1 or more), the pair centred by the
@@ -44,32 +69,28 @@ public:
     // Owners set it before drawing to get the text without the plate.
     int32_t m_nWithoutPlate = 0;
 
-    CQuorSurface* pGetOwnSurface() const { return m_pSurface; }
     bool isMasterVisible() const { return m_nMaster != 0; }
     bool isRequestedVisible() const { return m_nRequest != 0; }
 
 private:
-    bool bBegin();
-
-    CQuorSurface* m_pSurface = nullptr;
-    ovra::IMemoryAllocator* m_pAllocator = nullptr;
     int32_t m_nMaster = 1;
     int32_t m_nRequest = 0;
 };
 
-class CShopKeyGuide : public CQuorSprite {
+class CShopKeyGuide : public CGuideSprite {
 public:
     static constexpr int32_t kModeCount = 6;
     // The most characters a number text of modes 0, 1, 3, 4 and 5 holds.
     static constexpr int32_t kNumberMax = 7;
 
     CShopKeyGuide() = default;
-    ~CShopKeyGuide() override;
 
     // As the key guide's, at the size of the layout mode (a mode of 6 or more takes mode 0's) and
     // without the text bit.
-    bool bInitialize(const CNPOINT& position, uint32_t priority, CField* parent, ovra::IMemoryAllocator* allocator);
-    void Terminate();
+    bool bInitialize(const CNPOINT& position, uint32_t priority, CField* parent, ovra::IMemoryAllocator* allocator)
+    {
+        return bInitSurface(position, priority, ptGetModeSize(m_byMode), parent, allocator, false);
+    }
 
     // The layout of modes 0 and 1 (and 6 or more): plate, button icon and text (mode 0 only), icon,
     // number. Nothing before bInitialize.
@@ -87,18 +108,6 @@ public:
 
     uint8_t m_byMode = 0;  // set before bInitialize
 
-    CQuorSurface* pGetOwnSurface() const { return m_pSurface; }
-
 private:
-    bool bBegin();
     void DrawNumberWithTextAt(const char* text, int32_t number, int32_t iconX, int32_t textX);
-
-    CQuorSurface* m_pSurface = nullptr;
-    ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
-
-// The own surface of a guide sprite: made from the allocator at size (format 9, cleared, with the text
-// bit when textBit is set) and shown by the sprite over (position, size); an earlier surface released
-// first. False, with no surface kept, when it cannot be made.
-bool bInitGuideSurface(CQuorSprite& sprite, CQuorSurface*& surface, const CNPOINT& position, uint32_t priority,
-                       const CNPOINT& size, CField* parent, ovra::IMemoryAllocator* allocator, bool textBit);

@@ -53,8 +53,6 @@ void Text(CQuorSurface* surface, const CREGION& region, int32_t x, int32_t y, EF
 
 }  // namespace shop_key_guide_cpp
 
-CShopKeyGuide::~CShopKeyGuide() { ReleaseShownSurface(this, m_pSurface); }
-
 CNPOINT CShopKeyGuide::ptGetModeSize(uint8_t mode)
 {
     return shop_key_guide_cpp::kModeSize[mode < kModeCount ? mode : 0];
@@ -64,28 +62,6 @@ void CShopKeyGuide::FormatNumber(char (&out)[kNumberMax + 1], const char* format
 {
     // A wider number is cut: nothing is written past the text.
     std::snprintf(out, sizeof(out), format, number);
-}
-
-bool CShopKeyGuide::bInitialize(const CNPOINT& position, uint32_t priority, CField* parent,
-                                ovra::IMemoryAllocator* allocator)
-{
-    m_pAllocator = allocator;
-    return bInitGuideSurface(*this, m_pSurface, position, priority, ptGetModeSize(m_byMode), parent, allocator, false);
-}
-
-void CShopKeyGuide::Terminate()
-{
-    ReleaseShownSurface(this, m_pSurface);
-    CQuorSprite::Terminate();
-}
-
-bool CShopKeyGuide::bBegin()
-{
-    if (m_pSurface == nullptr) {
-        return false;
-    }
-    m_pSurface->DrawFillClear(0);
-    return true;
 }
 
 void CShopKeyGuide::SetText(int32_t button, const char* text, int32_t number)

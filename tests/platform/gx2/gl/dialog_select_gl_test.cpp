@@ -5,129 +5,39 @@
 // TV frame, at half size, is compared with its golden.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "content_builder/id_coded_parts.h"
-#include "core/fs/input_stream.h"
+#include "dialog_gl_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
-#include "platform/gx2/gx2_frame_capture.h"
-#include "platform/kernel/os_time.h"
 #include "support/part_picture.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/select_dialog.h"
-#include "ui/framework/bg_loader.h"
-#include "ui/framework/font_content_fixture.h"
-#include "ui/framework/text_area.h"
-#include "ui/framework/window_system.h"
-#include "ui/widgets/widget_parts_fixture.h"
 
 namespace dialog_select_gl_test {
 
+using dialog_gl_fixture::kScreenHeight;
+using dialog_gl_fixture::kScreenWidth;
 using part_picture::CPartPicture;
 
-constexpr int32_t kScreenWidth = 1280;
-constexpr int32_t kScreenHeight = 720;
-
-// The controls' own groups, with archives of the test's own and the sizes of their parts: the plain
-// row plate (46), the nine-part plates of the lists and rows (68) and of the dialog (69), the heading
-// plate (70), the lists' cursor frame (237), the frame background (153) and the buttons, arrows and
-// plates (82, over its start-up archive).
-struct SOwnGroup {
-    int32_t nGroup;
-    uint32_t uiArchive;
-    uint32_t uiFirst;
-    std::vector<content_builder::SIdCodedPartSize> aSizes;
-};
-const SOwnGroup kOwnGroups[] = {
-    {46, 381, 555, {{40, 36}, {20, 36}, {30, 36}, {20, 36}, {20, 36}}},
-    {68, 382, 667, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})},
-    {69, 383, 676, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})},
-    {70, 384, 685, {{12, 30}, {8, 30}, {12, 30}}},
-    {237, 385, 787, {{12, 36}, {8, 36}, {12, 36}}},
-    {153, 386, 3044, {{16, 16}}},
-};
-
-class DialogSelectGl : public widget_parts_fixture::WidgetPartsFixture {
+class DialogSelectGl : public dialog_gl_fixture::DialogGlFixture {
 protected:
     void SetUp() override
     {
-        WidgetPartsFixture::SetUp();
-        for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
-            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
-        }
-        StartGlDevice();
-        WriteGroups({79, 225, 226, 227, 228, 229, 293});
-        for (const SOwnGroup& g : kOwnGroups) {
-            m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
-                static_cast<int32_t>(g.uiFirst), g.aSizes, content_builder::EIdCodedLayout::ROWS));
-        }
-        std::vector<content_builder::SIdCodedPartSize> buttons;
-        for (int32_t part = 817; part <= 1011; ++part) {
-            buttons.push_back(content_builder::IdCodedPartSize(part));
-        }
-        m_Resources[315] = restest::Lzp(
-            content_builder::BuildIdCodedPartArchive(817, buttons, content_builder::EIdCodedLayout::ROWS));
-        StartParts();
-        LoadOwnTable();
-        plat::SteppedClockStart(OSMillisecondsToTicks(5000));
-        ASSERT_TRUE(g_WindowSystem.bCreate("display", CNPOINT(kScreenWidth, kScreenHeight), nullptr));
-        m_pBgMemory.reset(new uint8_t[kBgHeapSize]);
-        ASSERT_TRUE(m_BgHeap.Init(m_pBgMemory.get(), kBgHeapSize, 4, 4, 16));
-        CBgLoader::Init(&m_BgHeap);
-        CreateTextAreaSurface(&m_Heap);
-        plat::Gx2SetFrameCapture(true);
+        DialogGlFixture::SetUp();
+        // The controls' own groups and the sizes of their parts: the plain row plate (46), the
+        // nine-part plates of the lists and rows (68) and of the dialog (69), the heading plate (70),
+        // the lists' cursor frame (237), the frame background (153) and the buttons, arrows and plates
+        // (82, over its start-up archive).
+        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        StartDialogScreen({79, 225, 226, 227, 228, 229, 293},
+                          {{46, 381, 555, 559, {{40, 36}, {20, 36}, {30, 36}, {20, 36}, {20, 36}}},
+                           {68, 382, 667, 675, nine},
+                           {69, 383, 676, 684, nine},
+                           {70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}},
+                           {237, 385, 787, 789, {{12, 36}, {8, 36}, {12, 36}}},
+                           {153, 386, 3044, 3044, {{16, 16}}},
+                           {82, 315, 817, 1011, {}}});
     }
-    void TearDown() override
-    {
-        plat::Gx2SetFrameCapture(false);
-        DestroyTextAreaSurface();
-        CBgLoader::Term();
-        g_WindowSystem.Destroy();
-        plat::SteppedClockStop();
-        WidgetPartsFixture::TearDown();
-    }
-
-    // The program's group table with the own groups given their archives and ranges (the rows that
-    // held those parts left without them).
-    void LoadOwnTable()
-    {
-        restest::Bytes table;
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            SG1TGroup row = kDefaultG1TGroups[static_cast<size_t>(g)];
-            for (const SOwnGroup& own : kOwnGroups) {
-                const uint32_t last = own.uiFirst + static_cast<uint32_t>(own.aSizes.size()) - 1;
-                if (own.nGroup == g) {
-                    row = SG1TGroup{own.uiArchive, own.uiFirst, last};
-                } else if (row.uiFirstPart <= row.uiLastPart && row.uiFirstPart <= last && own.uiFirst <= row.uiLastPart) {
-                    row = SG1TGroup{row.uiArchiveId, UINT32_MAX, 0};
-                }
-            }
-            if (g == 82) {
-                row = SG1TGroup{315, 817, 1011};
-            }
-            restest::AppendBe32(table, row.uiArchiveId);
-            restest::AppendBe32(table, row.uiFirstPart);
-            restest::AppendBe32(table, row.uiLastPart);
-        }
-        ovra::CByteArrayInputStream stream;
-        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
-    }
-
-    static plat::SGx2Frame Frame()
-    {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
-        g_WindowSystem.ManagedUpdateOffScreen();
-        plat::SGx2Frame frame = {};
-        EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
-        return frame;
-    }
-
-    static constexpr uint32_t kBgHeapSize = 16u << 20;
-    std::unique_ptr<uint8_t[]> m_pBgMemory;
-    ovra::CMemoryAllocator m_BgHeap;
 };
 
 TEST_F(DialogSelectGl, ASelectDialogWithTwoListsParameterRowsAndAKeyGuide)
