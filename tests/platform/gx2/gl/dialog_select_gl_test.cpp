@@ -12,6 +12,7 @@
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/select_dialog.h"
+#include "ui/widgets/layout_helper.h"
 
 namespace dialog_select_gl_test {
 
@@ -29,7 +30,7 @@ protected:
         // the lists' cursor frame (237), the frame background (153) and the buttons, arrows and plates
         // (82, over its start-up archive).
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartDialogScreen({79, 225, 226, 227, 228, 229, 293},
+        StartDialogScreen({79, 83, 225, 226, 227, 228, 229, 293},
                           {{46, 381, 555, 559, {{40, 36}, {20, 36}, {30, 36}, {20, 36}, {20, 36}}},
                            {68, 382, 667, 675, nine},
                            {69, 383, 676, 684, nine},
@@ -119,6 +120,48 @@ TEST_F(DialogSelectGl, ASelectDialogWithTwoListsParameterRowsAndAKeyGuide)
     }
     dialog.Close();
     dialog.DeleteButton();
+}
+
+// The simple frame's background: kind 4 paints no frame but draws the caption, kind 5 paints the frame
+// part and no caption, kind 7 both.
+TEST_F(DialogSelectGl, TheSimpleBackgroundKindsPaintTheFrameAndTheCaption)
+{
+    class CSimple : public CSimpleDialog {
+    public:
+        void Open() override
+        {
+            CreateBase();
+            CreateButton();
+            CQuorDialog::Open();
+            bAddToManager();
+        }
+    };
+    const struct {
+        CQuorDialog::E_BG eKind;
+        bool bFrame, bCaption;
+    } cases[] = {
+        {CQuorDialog::BG_STILL_1463, false, true},
+        {CQuorDialog::BG_STILL_1464, true, false},
+        {CQuorDialog::BG_NO_CAPTION, true, true},
+    };
+    const int32_t captionPart = LayoutHelper::eGetCaptionSurfaceParts(static_cast<E_DLGCAPTION>(0));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.eKind));
+        CSimple dialog;
+        SQuorDialogParam param;
+        param.pAllocator = &m_Heap;
+        param.eCaption = static_cast<E_DLGCAPTION>(0);
+        param.rgRequest = CREGION(0, 0, 700, 150);
+        dialog.Initialize(param);
+        dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kNoFog;
+        dialog.m_eBackground = c.eKind;
+        dialog.Open();
+        const CPartPicture parts = CPartPicture::FromFrame(Frame(), CREGION(0, 0, kScreenWidth, kScreenHeight));
+        EXPECT_EQ(parts.bShows(4, 300, 3044), c.bFrame);
+        EXPECT_EQ(parts.bShows((kScreenWidth - 232) / 2 + 8, 17 + 8, captionPart), c.bCaption);
+        dialog.Close();
+        dialog.DeleteButton();
+    }
 }
 
 }  // namespace dialog_select_gl_test
