@@ -136,16 +136,10 @@ void CQuorLinkButton::SetDefaultFontColor()
                  static_cast<EFontColor>(63), static_cast<EFontColor>(64), static_cast<EFontColor>(62));
 }
 
-void CQuorLinkButton::SetStrColor(uint32_t normal, uint32_t push, uint32_t off, uint32_t focus, uint32_t pushFocus,
-                                  uint32_t offFocus)
+void CQuorLinkButton::SetStrColor(int64_t normal, int64_t push, int64_t off, int64_t focus, int64_t pushFocus,
+                                  int64_t offFocus)
 {
-    // The colours are whole 32-bit words here: every one is given.
-    m_adwTextColour[BTN_STATE_NORMAL] = normal;
-    m_adwTextColour[BTN_STATE_PUSH] = push;
-    m_adwTextColour[BTN_STATE_OFF] = off;
-    m_adwTextColour[BTN_STATE_FOCUS] = focus;
-    m_adwTextColour[BTN_STATE_PUSH_FOCUS] = pushFocus;
-    m_adwTextColour[BTN_STATE_OFF_FOCUS] = offFocus;
+    SetStateTable(m_adwTextColour, normal, push, off, focus, pushFocus, offFocus);
     m_nUseFontColour = 0;
 }
 

@@ -59,8 +59,8 @@ public:
     void SetFontColor(EFontColor normal, EFontColor push, EFontColor off, EFontColor focus, EFontColor pushFocus,
                       EFontColor offFocus);
     void SetDefaultFontColor();
-    void SetStrColor(uint32_t normal, uint32_t push, uint32_t off, uint32_t focus, uint32_t pushFocus,
-                     uint32_t offFocus);
+    // The colour words by the state rule (-1: not given; a colour is a whole 32-bit word).
+    void SetStrColor(int64_t normal, int64_t push, int64_t off, int64_t focus, int64_t pushFocus, int64_t offFocus);
     // Fonts 0 to 3; others are ignored.
     void SetFontType(EFontType type);
     void SetPushedTextOffset(const CNPOINT& offset) { m_ptPushedOffset = offset; }

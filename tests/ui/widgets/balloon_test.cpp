@@ -189,11 +189,19 @@ TEST_F(BalloonTest, TheLinkButtonDrawsItsCaptionOnRepaintInItsStatesColour)
         EXPECT_STREQ(texts[0]->szText, "New 100%");
         EXPECT_EQ(texts[0]->uiColour, FontColour(c.nColour)) << c.nPushed << c.bFocus;
     }
-    link.SetStrColor(0xFF010101u, 0xFF020202u, 0xFF030303u, 0xFF040404u, 0xFF050505u, 0xFF060606u);
-    link.SetViewFlag(CView::kFlagFocus, false);
-    ClearDrawCalls();
-    link.DrawButton(1);
-    EXPECT_EQ(TextsOn(link.pGetSurface()).at(0)->uiColour, 0xFF020202u);
+    // Colour words by the same rule: push and focus falls back on push; a white word is a colour.
+    link.SetStrColor(0xFF010101u, 0xFF020202u, -1, 0xFFFFFFFFu, -1, -1);
+    const struct {
+        int32_t nPushed;
+        bool bFocus;
+        uint32_t uiColour;
+    } words[] = {{0, false, 0xFF010101u}, {1, false, 0xFF020202u}, {1, true, 0xFF020202u}, {0, true, 0xFFFFFFFFu}};
+    for (const auto& w : words) {
+        link.SetViewFlag(CView::kFlagFocus, w.bFocus);
+        ClearDrawCalls();
+        link.DrawButton(w.nPushed);
+        EXPECT_EQ(TextsOn(link.pGetSurface()).at(0)->uiColour, w.uiColour) << w.nPushed << w.bFocus;
+    }
 }
 
 TEST_F(BalloonTest, TheBalloonButtonPointsTheInformationBalloonAtItself)
