@@ -8,10 +8,13 @@
 #include "sound/sound_manager.h"
 #include "startup/startup_base_dialog.h"
 #include "text/help_ctrl.h"
+#include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_util.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/modal_state.h"
 #include "ui/framework/bg_loader.h"
 #include "ui/framework/cafe_surface_util.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
@@ -28,10 +31,10 @@
 
 CQuorDialogManager g_QuorDialogManager;
 
-CQuorScreenEffect* pActiveFog()
+CQuorScreenEffect* pActiveFog(uint32_t layer)
 {
     CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen();
-    return screen != nullptr ? screen->pGetScreenEffect() : nullptr;
+    return screen != nullptr ? screen->pGetScreenEffect(layer) : nullptr;
 }
 
 
@@ -43,14 +46,10 @@ constexpr int32_t kBandGroup = 44;
 constexpr int32_t kPlatePart = 995;
 constexpr int32_t kHelpPart = 857;
 constexpr int32_t kDecideMultiPart = 739;
+constexpr int32_t kSimpleHelpPart = 826;
 constexpr uint32_t kModalFlag = 0x20000;
 constexpr uint32_t kStillColour = 0x40101010;
 
-void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
-
-void Load(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
-
-ESurfaceParts Part(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
 
 // The background group and part of a kind drawn from a UI part.
@@ -70,32 +69,10 @@ int32_t nBackgroundGroup(int32_t part) { return 153 + (part - 3044); }
 
 }  // namespace quor_dialog_cpp
 
-using quor_dialog_cpp::Load;
-using quor_dialog_cpp::Part;
-using quor_dialog_cpp::PlaySE;
 
 // ======== tables ========
 
-const char* CQuorDialog::pszDecideText(E_DECIDEBTN kind)
-{
-    static const char* const kTexts[] = {
-        "\x8c\x88\x92\xe8",                  // decide
-        "\x8a\x6d\x94\x46",                  // confirm
-        "\x8a\x6d\x94\x46",                  // confirm
-        "\x8f\x88\x92\x66",                  // judge
-        "\x8e\x9f\x82\xd6",                  // next
-        "\x94\x7a\x92\x75",                  // place
-        "\x93\x6f\x97\x70",                  // employ
-        "\x89\xf0\x95\xfa",                  // release
-        "\x8a\x4a\x90\xed",                  // open war
-        "\x89\xc2",                          // yes
-        "\x96\xdf\x82\xe9",                  // back
-        "\x92\xf1\x8e\xa6",                  // offer
-        "\x92\xf1\x8e\xa6\x8b\x91\x94\xdb",  // refuse the offer
-    };
-    const int32_t index = static_cast<int32_t>(kind);
-    return index >= 0 && index < static_cast<int32_t>(std::size(kTexts)) ? kTexts[index] : nullptr;
-}
+const char* CQuorDialog::pszDecideText(E_DECIDEBTN kind) { return strDecideButtonText(static_cast<int32_t>(kind)); }
 
 int32_t CQuorDialog::nCancelPart(int32_t kind)
 {
@@ -200,10 +177,17 @@ void CQuorDialog::PlaceButtons(bool withOffset)
 
 CQuorDialog::CQuorDialog() = default;
 
+CQuorDialog::CQuorDialog(const SFramePolicy& policy) : m_Policy(policy) {}
+
+CQuorScreenEffect* CQuorDialog::pcGetFog() const { return pActiveFog(m_Policy.uiFogLayer); }
+
 CQuorDialog::~CQuorDialog() = default;
 
 void CQuorDialog::Initialize(SQuorDialogParam& param)
 {
+    if (m_Policy.nSimple != 0) {
+        m_nResult = 0;
+    }
     m_Param = param;
     CalcQuorWinRegion(m_rgWindow);
     m_rgDialog = CREGION((m_rgWindow.width - param.rgRequest.width) / 2,
@@ -214,14 +198,27 @@ void CQuorDialog::Initialize(SQuorDialogParam& param)
 
 void CQuorDialog::CreateBase()
 {
+    BeginFog(m_Policy.nSimple != 0 ? m_uiFogTime : kFogInMs);
+    if (m_Policy.nSimple == 0) {
+        LoadDialogParts(quor_dialog_cpp::kFrameGroup, 1);
+        m_nBaseMade = 1;
+    }
+    InitBackGround();
+    CreateWindowAndView();
+}
+
+void CQuorDialog::BeginFog(uint32_t fadeIn)
+{
     if ((m_dwButtonFlags & kNoFog) == 0) {
-        if (CQuorScreenEffect* fog = pActiveFog(); fog != nullptr) {
-            fog->bBeginEffect(m_Param.uiPriority - 1, kFogLevel, EFFECT_TYPE_BLACK, 1, kFogInMs, 0);
+        if (CQuorScreenEffect* fog = pcGetFog(); fog != nullptr) {
+            fog->bBeginEffect(m_Param.uiPriority - 1, kFogLevel, EFFECT_TYPE_BLACK, 1, fadeIn, 0);
             m_nFogBegun = 1;
         }
     }
-    Load(quor_dialog_cpp::kFrameGroup, 1);
-    InitBackGround();
+}
+
+void CQuorDialog::CreateWindowAndView()
+{
     ovra::IMemoryAllocator* allocator = m_Param.pAllocator;
     CWindow::Create(m_Param.uiWindowId, m_Param.uiPriority, m_rgWindow, nullptr, allocator);
     if (m_pcBackground != nullptr) {
@@ -237,10 +234,52 @@ void CQuorDialog::CreateBase()
         m_pcDialogView->SetVisible(1);
         m_pcDialogView->SetViewFlag(kFlagPassEvent, true);
     }
+    if (m_Policy.nSimple != 0 && allocator != nullptr && m_pcCaptionSprite == nullptr) {
+        // The title plate the simple frame's subclasses may show, hidden.
+        LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
+        CImageSprite* plate = pNewWidgetObject<CImageSprite>(allocator);
+        if (plate != nullptr &&
+            plate->bInitialize(CNPOINT(m_rgTitle.x, m_rgTitle.y), m_Param.uiPriority + 1, CNPOINT(484, 40), this,
+                               nullptr, nullptr, nullptr, 0, 0, allocator, 1)) {
+            LayoutHelper::CreateFromSingleParts(DialogPart((m_dwButtonFlags & kThird) != 0 ? 961 : 858),
+                                                plate->pGetOwnSurface(), CREGION(0, 0, 484, 40),
+                                                static_cast<DRAW_TYPE>(3), static_cast<DRAW_ACCESS_MODE>(0));
+            plate->SetVisible(0);
+            m_pcCaptionSprite = plate;
+        } else {
+            DeleteWidgetObject(plate, allocator);
+        }
+        LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
+    }
     SetVisible(1);
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
     SetViewFlag(quor_dialog_cpp::kModalFlag, true);
-    m_nBaseMade = 1;
+}
+
+void CQuorDialog::TakeBackground()
+{
+    m_pcBackground = g_QuorDialogManager.pcGetMainSurface(m_nSurfaceIndex, m_Param.nPreferSecond);
+    if (m_pcBackground != nullptr) {
+        m_pcBackground->DrawFillClear(0);
+    }
+}
+
+void CQuorDialog::InitSimpleBackGround()
+{
+    TakeBackground();
+    if (m_eBackground != BG_STILL_1463) {
+        const int32_t group = m_eBackground == BG_PART_3045 ? 154 : (m_eBackground == BG_PART_3046 ? 155 : 153);
+        LoadDialogParts(group, 1);
+        CPartsMgr* parts = pGetPartsMgr();
+        const ESurfaceParts first = parts != nullptr ? static_cast<ESurfaceParts>(parts->GetGroup(static_cast<EG1T>(group)).uiFirstPart)
+                                                     : static_cast<ESurfaceParts>(0);
+        LayoutHelper::CreateFromSingleParts(first, m_pcBackground, CREGION(0, 0, m_rgWindow.width, m_rgWindow.height),
+                                            static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(0));
+        LoadDialogParts(group, 0);
+    }
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
+    SetTitle(m_Param.eCaption, 17);
 }
 
 void CQuorDialog::InitBackGround()
@@ -249,10 +288,11 @@ void CQuorDialog::InitBackGround()
     if (allocator == nullptr) {
         return;
     }
-    m_pcBackground = g_QuorDialogManager.pcGetMainSurface(m_nSurfaceIndex, m_Param.nPreferSecond);
-    if (m_pcBackground != nullptr) {
-        m_pcBackground->DrawFillClear(0);
+    if (m_Policy.nSimple != 0) {
+        InitSimpleBackGround();
+        return;
     }
+    TakeBackground();
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
     const CREGION window(0, 0, m_rgWindow.width, m_rgWindow.height);
     switch (m_eBackground) {
@@ -272,15 +312,15 @@ void CQuorDialog::InitBackGround()
     default: {
         const int32_t part = quor_dialog_cpp::nBackgroundPart(m_eBackground);
         const int32_t group = quor_dialog_cpp::nBackgroundGroup(part);
-        Load(group, 1);
-        LayoutHelper::CreateFromSingleParts(Part(part), m_pcBackground, window, static_cast<DRAW_TYPE>(2),
+        LoadDialogParts(group, 1);
+        LayoutHelper::CreateFromSingleParts(DialogPart(part), m_pcBackground, window, static_cast<DRAW_TYPE>(2),
                                             static_cast<DRAW_ACCESS_MODE>(0));
-        Load(group, 0);
+        LoadDialogParts(group, 0);
         break;
     }
     }
     // The caption plate.
-    Load(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
     if (m_eBackground == BG_STARTUP) {
         CREGION local;
         CStartupBaseDialog::GetWindowDecorationRegionAtOpening(m_rgCaptionPlate, local, STARTUP_BASE_DECO_TITLE,
@@ -290,18 +330,18 @@ void CQuorDialog::InitBackGround()
         m_rgCaptionPlate = rgGetCaptionBase(m_rgBase, static_cast<E_CAPTION_TYPE>(0));
     }
     if (m_eBackground != BG_NO_CAPTION) {
-        LayoutHelper::CreateFromSingleParts(Part(quor_dialog_cpp::kPlatePart), m_pcBackground, m_rgCaptionPlate,
+        LayoutHelper::CreateFromSingleParts(DialogPart(quor_dialog_cpp::kPlatePart), m_pcBackground, m_rgCaptionPlate,
                                             static_cast<DRAW_TYPE>(3), static_cast<DRAW_ACCESS_MODE>(0));
     }
     m_rgTitle = CREGION(242, 15, 484, 40);
     m_rgButtonOrigin = CREGION(0, 0, 0, 0);
     PlaceButtons(true);
     // The wide band.
-    Load(quor_dialog_cpp::kBandGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kBandGroup, 1);
     CQuorSurface* band = nullptr;
-    LayoutHelper::bCreateFromParts(Part(537), Part(545), band, CREGION(0, 0, kBandWidth, m_rgBase.height), 1,
+    LayoutHelper::bCreateFromParts(DialogPart(537), DialogPart(545), band, CREGION(0, 0, kBandWidth, m_rgBase.height), 1,
                                    allocator, static_cast<DRAW_TYPE>(2), 0);
-    Load(quor_dialog_cpp::kBandGroup, 0);
+    LoadDialogParts(quor_dialog_cpp::kBandGroup, 0);
     const bool narrow = m_rgWindow.width < kBandWidth;
     const CREGION bandAt = narrow ? CREGION(m_rgWindow.x, m_rgBase.y, m_rgWindow.width, m_rgBase.height)
                                   : CREGION((m_rgWindow.width - kBandWidth) / 2, m_rgBase.y, kBandWidth,
@@ -325,7 +365,7 @@ void CQuorDialog::InitBackGround()
             m_rgHelp = CREGION(bandAt.x + bandAt.width - 176 + (narrow ? 40 : 0), m_rgDialog.y - 52, 80, 60);
         }
     }
-    Load(quor_dialog_cpp::kButtonGroup, 0);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
     SetTitle(m_Param.eCaption, m_rgCaptionPlate.y + 17);
 }
 
@@ -337,7 +377,8 @@ void CQuorDialog::DestroyBackGround()
 
 void CQuorDialog::SetTitle(E_DLGCAPTION caption, int32_t y)
 {
-    if (static_cast<int32_t>(caption) == -1 || m_eBackground == BG_NO_CAPTION || m_pcBackground == nullptr) {
+    const E_BG skipped = m_Policy.nSimple != 0 ? BG_STILL_1464 : BG_NO_CAPTION;
+    if (static_cast<int32_t>(caption) == -1 || m_eBackground == skipped || m_pcBackground == nullptr) {
         return;
     }
     LayoutHelper::DrawCaption(caption, m_pcBackground,
@@ -354,14 +395,14 @@ void CQuorDialog::CreateButton()
     if (allocator == nullptr) {
         return;
     }
-    Load(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
     const uint32_t id = m_Param.uiDialogId;
     const uint32_t priority = m_Param.uiPriority;
     if ((m_dwButtonFlags & kDecide) != 0 && m_pcDecide == nullptr) {
         LayoutHelper::LoadGreenBtnParts(1);
         m_pcDecide = pMakeChildButton<CQuorStrNarButton>(*this, allocator, id + kDecideIdOffset, priority + 1, m_rgDecide);
         if (m_pcDecide != nullptr) {
-            LayoutHelper::SetButtonMultiParts(m_pcDecide, Part(quor_dialog_cpp::kDecideMultiPart));
+            LayoutHelper::SetButtonMultiParts(m_pcDecide, DialogPart(quor_dialog_cpp::kDecideMultiPart));
             SetDecideButton(m_eDecideKind);
         } else {
             LayoutHelper::LoadGreenBtnParts(0);
@@ -371,18 +412,21 @@ void CQuorDialog::CreateButton()
         m_pcCancel = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kCancelIdOffset, priority, m_rgCancel);
         if (m_pcCancel != nullptr) {
             m_pcCancel->SetPushSE(m_nCancelKind == 8 ? 1 : 3);
-            LayoutHelper::SetButtonSingleParts(m_pcCancel, Part(nCancelPart(m_nCancelKind)));
+            LayoutHelper::SetButtonSingleParts(m_pcCancel, DialogPart(nCancelPart(m_nCancelKind)));
         }
     }
     if ((m_dwButtonFlags & kThird) != 0 && m_pcThird == nullptr) {
         m_pcThird = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kThirdIdOffset, priority, m_rgThird);
         if (m_pcThird != nullptr) {
-            LayoutHelper::SetButtonSingleParts(m_pcThird, Part(nThirdPart(m_nThirdKind)));
+            LayoutHelper::SetButtonSingleParts(m_pcThird, DialogPart(nThirdPart(m_nThirdKind)));
         }
     }
     if (static_cast<int32_t>(m_eHelpId) != -1 && m_pcHelp == nullptr) {
         m_pcHelp = pMakeChildButton<CQuorNarButton>(*this, allocator, id + kHelpIdOffset, priority,
                                                CREGION(m_rgHelp.x + 12, m_rgHelp.y + 4, 48, 48));
+        if (m_pcHelp != nullptr && m_Policy.nSimple != 0) {
+            LayoutHelper::SetButtonSingleParts(m_pcHelp, DialogPart(quor_dialog_cpp::kSimpleHelpPart));
+        }
     }
 }
 
@@ -397,19 +441,19 @@ void CQuorDialog::DeleteButton()
     DropChildButton(*this, m_pcThird, allocator);
     DropChildButton(*this, m_pcHelp, allocator);
     if (allocator != nullptr) {
-        Load(quor_dialog_cpp::kButtonGroup, 0);
+        LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
     }
 }
 
 void CQuorDialog::ReCreateButton()
 {
-    Load(quor_dialog_cpp::kButtonGroup, 1);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 1);
     DeleteButton();
     PlaceButtons(false);
     CreateButton();
     CView::bRemoveFromManager();
     CView::bAddToManager();
-    Load(quor_dialog_cpp::kButtonGroup, 0);
+    LoadDialogParts(quor_dialog_cpp::kButtonGroup, 0);
 }
 
 void CQuorDialog::SetDecideButton(E_DECIDEBTN kind)
@@ -462,7 +506,9 @@ bool CQuorDialog::bRemoveFromManager()
 
 void CQuorDialog::Open()
 {
-    CCafeSurfaceUtil::Present();
+    if (m_Policy.nSimple == 0) {
+        CCafeSurfaceUtil::Present();
+    }
     CListManager::AddCaption(m_Param.eCaption);
     pGetBalloonInfo()->Hide();
     CWindow::Open();
@@ -475,7 +521,7 @@ void CQuorDialog::Close()
     }
     CListManager::RemoveCaption(m_Param.eCaption);
     if (m_nFogBegun != 0) {
-        if (CQuorScreenEffect* fog = pActiveFog(); fog != nullptr) {
+        if (CQuorScreenEffect* fog = pcGetFog(); fog != nullptr) {
             fog->bEndEffect(kFogOutMs, 0, 0);
         }
         m_nFogBegun = 0;
@@ -495,7 +541,7 @@ void CQuorDialog::Close()
     DestroyBaseSprite();
     DestroyBackGround();
     if (m_nBaseMade != 0) {
-        Load(quor_dialog_cpp::kFrameGroup, 0);
+        LoadDialogParts(quor_dialog_cpp::kFrameGroup, 0);
         m_nBaseMade = 0;
     }
     pGetBalloonInfo()->Hide();
@@ -557,7 +603,7 @@ void CQuorDialog::EventHandle(SEventRecord& record)
             EnterHelpButton();
         }
     } else if (record.nType == SEventRecord::kTypeRightUp && isUsable(m_pcCancel)) {
-        PlaySE(3);
+        PlayDialogSE(3);
         if (CListManager::nGetListCtrlKindNum() > 1) {
             EnterDecideButton();
         } else {
@@ -569,10 +615,10 @@ void CQuorDialog::EventHandle(SEventRecord& record)
 int32_t CQuorDialog::on_ru_up(EVENT_DATA* /*event*/)
 {
     if (isUsable(m_pcDecide)) {
-        PlaySE(1);
+        PlayDialogSE(1);
         EnterDecideButton();
     } else {
-        PlaySE(5);
+        PlayDialogSE(5);
     }
     return 0;
 }
@@ -580,7 +626,7 @@ int32_t CQuorDialog::on_ru_up(EVENT_DATA* /*event*/)
 int32_t CQuorDialog::on_rd_up(EVENT_DATA* /*event*/)
 {
     if (isUsable(m_pcCancel)) {
-        PlaySE(3);
+        PlayDialogSE(3);
         EnterCancelButton();
     }
     return 0;
@@ -589,7 +635,7 @@ int32_t CQuorDialog::on_rd_up(EVENT_DATA* /*event*/)
 int32_t CQuorDialog::on_se_up(EVENT_DATA* /*event*/)
 {
     if (isUsable(m_pcHelp)) {
-        PlaySE(1);
+        PlayDialogSE(1);
         EnterHelpButton();
     }
     return 0;
@@ -625,6 +671,9 @@ void CQuorDialog::SetVisible(int32_t visible)
     }
     if (m_pcHelp != nullptr) {
         m_pcHelp->SetVisible(0);
+    }
+    if (m_pcDecide != nullptr && m_Policy.nSimple != 0) {
+        m_pcDecide->SetVisible(0);
     }
 }
 

@@ -82,6 +82,14 @@ public:
     CQuorDialog();
     ~CQuorDialog() override;
 
+    // How a dialog built on this frame differs from the standard one: the screen-effect layer of its
+    // fog, and the simple frame's plainer background (one frame part, no still, caption plate or band),
+    // its hidden title plate, its hidden decide button and the caption kind it skips.
+    struct SFramePolicy {
+        uint32_t uiFogLayer = 0;
+        int32_t nSimple = 0;
+    };
+
     // Copies the parameters and computes the window band, the centred dialog area and the base region.
     virtual void Initialize(SQuorDialogParam& param);
     // The fog (unless kNoFog), the background, the window over it, the inner view; the dialog shown
@@ -143,6 +151,8 @@ public:
     E_BG m_eBackground = BG_PART_3044;
     EHelpId m_eHelpId = static_cast<EHelpId>(-1);
     int32_t m_nBandOff = 0;
+    // The fog's fade-in time in milliseconds.
+    uint32_t m_uiFogTime = kFogInMs;
 
     int32_t nGetResult() const { return m_nResult; }
     const CREGION& rcGetWindowRegion() const { return m_rgWindow; }
@@ -162,8 +172,21 @@ public:
     static int32_t nCancelPart(int32_t kind);
     static int32_t nThirdPart(int32_t kind);
 
+    const SFramePolicy& rGetPolicy() const { return m_Policy; }
+    // The fog of this dialog's layer (null without an active sprite screen).
+    CQuorScreenEffect* pcGetFog() const;
+
 protected:
+    explicit CQuorDialog(const SFramePolicy& policy);
     void SetResult(int32_t result) { m_nResult = result; }
+    // The window over the background, the inner view, the title plate of the simple frame; the dialog
+    // shown and made the modal view (CreateBase after the fog and the background).
+    void CreateWindowAndView();
+    // The fog begun on this dialog's layer over fadeIn ms, unless flag kNoFog is set.
+    void BeginFog(uint32_t fadeIn);
+    // A work surface for the background, cleared to transparent.
+    void TakeBackground();
+    CQuorDialogView* pcGetDialogView() const { return m_pcDialogView; }
     // The modal run: what it disturbs saved, parent (null: none) hidden, Open, the wait, Close, parent
     // shown and everything given back; the result.
     int32_t nRunModal(CView* parent);
@@ -177,7 +200,10 @@ protected:
 
 private:
     bool isUsable(const CView* button) const;
+    // The simple frame's background: the frame part over the window band and the caption.
+    void InitSimpleBackGround();
 
+    SFramePolicy m_Policy;
     SQuorDialogParam m_Param;
     CQuorStrNarButton* m_pcDecide = nullptr;
     CQuorNarButton* m_pcCancel = nullptr;
@@ -221,5 +247,5 @@ private:
 
 extern CQuorDialogManager g_QuorDialogManager;
 
-// The fog of the dialogs: the screen effect of the active sprite screen (null without one).
-CQuorScreenEffect* pActiveFog();
+// The fog of the dialogs: a screen-effect layer (0 to 3) of the active sprite screen (null without one).
+CQuorScreenEffect* pActiveFog(uint32_t layer = 0);

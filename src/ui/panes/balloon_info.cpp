@@ -1,7 +1,10 @@
 // The information balloon's least form: its shown flag and its manager's made flag.
 #include "ui/panes/balloon_info.h"
 
+#include <cstring>
+
 #include "gamedata/stand_in_journal.h"
+#include "ui/framework/text_area_base.h"
 
 namespace {
 CBalloonInfo s_BalloonInfo;
@@ -12,6 +15,25 @@ void CBalloonInfo::Hide()
 {
     g_StandInJournal.Record("CBalloonInfo::Hide");
     m_bVisible = false;
+}
+
+void CBalloonInfo::SetVisible(int32_t visible)
+{
+    if (visible != 0) {
+        Show();
+    } else {
+        Hide();
+    }
+}
+
+void CBalloonInfo::SetString(const char* text)
+{
+    m_szText[0] = '\0';
+    if (text != nullptr) {
+        std::strncpy(m_szText, text, kTextSize - 1);
+        m_szText[kTextSize - 1] = '\0';
+        CutAtCharacterBoundary(m_szText);
+    }
 }
 
 bool CBalloonInfoManager::Create(ovra::IMemoryAllocator* allocator)

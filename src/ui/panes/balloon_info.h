@@ -4,22 +4,42 @@
 
 #include <cstdint>
 
+#include "core/lowlib/geometry.h"
+
 namespace ovra {
 class IMemoryAllocator;
 }
 
-// Least form until the balloon is drawn: it keeps whether it is shown; hiding it is recorded
+// Least form until the balloon is drawn: it keeps whether it is shown and what the balloon buttons
+// hand it (the text, the region it points at, the offset and the option); hiding it is recorded
 // ("CBalloonInfo::Hide").
 class CBalloonInfo {
 public:
+    static constexpr uint32_t kTextSize = 256;
+
     constexpr CBalloonInfo() = default;
 
     void Show() { m_bVisible = true; }
     void Hide();
     bool isVisible() const { return m_bVisible; }
+    // Shows (non-zero) or hides the balloon.
+    void SetVisible(int32_t visible);
+    // The text (null: empty), cut to 255 bytes at a character boundary.
+    void SetString(const char* text);
+    void SetTargetRegion(const CREGION& region) { m_rgTarget = region; }
+    void SetOffset(const CNPOINT& offset) { m_ptOffset = offset; }
+    void SetOption(int32_t option) { m_nOption = option; }
+    const char* pszGetString() const { return m_szText; }
+    const CREGION& rcGetTargetRegion() const { return m_rgTarget; }
+    const CNPOINT& ptGetOffset() const { return m_ptOffset; }
+    int32_t nGetOption() const { return m_nOption; }
 
 private:
     bool m_bVisible = false;
+    char m_szText[kTextSize] = {};
+    CREGION m_rgTarget;
+    CNPOINT m_ptOffset;
+    int32_t m_nOption = 0;
 };
 
 // Makes and releases the balloon's parts. Least form: keeps whether they are made and records each

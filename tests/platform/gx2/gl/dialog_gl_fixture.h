@@ -1,0 +1,122 @@
+// The screen of the dialog picture tests on the gl backend: the synthetic font, the graphics device,
+// the widget groups of the sample content and groups with archives of the test's own (given their
+// archives and ranges in the group table, the rows that held those parts left without them), the
+// window system on the stepped clock, the background loader and the text surfaces; frames presented
+// with capture on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "content_builder/id_coded_parts.h"
+#include "core/fs/input_stream.h"
+#include "platform/gx2/gx2_frame_capture.h"
+#include "platform/kernel/os_time.h"
+#include "ui/framework/bg_loader.h"
+#include "ui/framework/font_content_fixture.h"
+#include "ui/framework/text_area.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/widget_parts_fixture.h"
+
+namespace dialog_gl_fixture {
+
+constexpr int32_t kScreenWidth = 1280;
+constexpr int32_t kScreenHeight = 720;
+
+// A group with an archive of the test's own: its parts first..last, of the sizes given (none: the
+// sample content's id-coded sizes).
+struct SOwnGroup {
+    int32_t nGroup;
+    uint32_t uiArchive;
+    uint32_t uiFirst;
+    uint32_t uiLast;
+    std::vector<content_builder::SIdCodedPartSize> aSizes;
+};
+
+class DialogGlFixture : public widget_parts_fixture::WidgetPartsFixture {
+protected:
+    void StartDialogScreen(std::initializer_list<int32_t> groups, const std::vector<SOwnGroup>& own)
+    {
+        for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
+            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
+        }
+        StartGlDevice();
+        WriteGroups(groups);
+        for (const SOwnGroup& g : own) {
+            std::vector<content_builder::SIdCodedPartSize> sizes = g.aSizes;
+            if (sizes.empty()) {
+                for (uint32_t part = g.uiFirst; part <= g.uiLast; ++part) {
+                    sizes.push_back(content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
+                }
+            }
+            EXPECT_EQ(sizes.size(), g.uiLast - g.uiFirst + 1) << "group " << g.nGroup;
+            m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
+                static_cast<int32_t>(g.uiFirst), sizes, content_builder::EIdCodedLayout::ROWS));
+        }
+        StartParts();
+        LoadOwnTable(own);
+        plat::SteppedClockStart(OSMillisecondsToTicks(5000));
+        ASSERT_TRUE(g_WindowSystem.bCreate("display", CNPOINT(kScreenWidth, kScreenHeight), nullptr));
+        m_pBgMemory.reset(new uint8_t[kBgHeapSize]);
+        ASSERT_TRUE(m_BgHeap.Init(m_pBgMemory.get(), kBgHeapSize, 4, 4, 16));
+        CBgLoader::Init(&m_BgHeap);
+        CreateTextAreaSurface(&m_Heap);
+        plat::Gx2SetFrameCapture(true);
+        m_bStarted = true;
+    }
+    void TearDown() override
+    {
+        if (m_bStarted) {
+            plat::Gx2SetFrameCapture(false);
+            DestroyTextAreaSurface();
+            CBgLoader::Term();
+            g_WindowSystem.Destroy();
+            plat::SteppedClockStop();
+        }
+        WidgetPartsFixture::TearDown();
+    }
+
+    // One frame of the display; the presented TV frame.
+    static plat::SGx2Frame Frame()
+    {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
+        g_WindowSystem.ManagedUpdateOffScreen();
+        plat::SGx2Frame frame = {};
+        EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
+        return frame;
+    }
+
+private:
+    void LoadOwnTable(const std::vector<SOwnGroup>& own)
+    {
+        restest::Bytes table;
+        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+            SG1TGroup row = kDefaultG1TGroups[static_cast<size_t>(g)];
+            for (const SOwnGroup& o : own) {
+                if (o.nGroup == g) {
+                    row = SG1TGroup{o.uiArchive, o.uiFirst, o.uiLast};
+                } else if (row.uiFirstPart <= row.uiLastPart && row.uiFirstPart <= o.uiLast &&
+                           o.uiFirst <= row.uiLastPart) {
+                    row = SG1TGroup{row.uiArchiveId, UINT32_MAX, 0};
+                }
+            }
+            restest::AppendBe32(table, row.uiArchiveId);
+            restest::AppendBe32(table, row.uiFirstPart);
+            restest::AppendBe32(table, row.uiLastPart);
+        }
+        ovra::CByteArrayInputStream stream;
+        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
+        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
+    }
+
+    static constexpr uint32_t kBgHeapSize = 16u << 20;
+    std::unique_ptr<uint8_t[]> m_pBgMemory;
+    ovra::CMemoryAllocator m_BgHeap;
+    bool m_bStarted = false;
+};
+
+}  // namespace dialog_gl_fixture
