@@ -10,6 +10,7 @@
 #include "ui/framework/text_area.h"
 #include "ui/widgets/draw_list_line.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/list_util.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace list_header_view_cpp {
@@ -31,27 +32,6 @@ ESurfaceParts HeaderPart(int32_t part) { return static_cast<ESurfaceParts>(part)
 void HeaderLoad(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
 DRAW_TYPE HeaderType(int32_t type) { return static_cast<DRAW_TYPE>(type); }
 
-CREGION rcHeaderWhole(const CQuorSurface* surface)
-{
-    return surface != nullptr ? CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()) : CREGION();
-}
-
-// An empty cleared text surface (format 9, text-alpha flag) of the size; null when it cannot be made.
-CQuorSurface* pMakeSurface(int32_t width, int32_t height, ovra::IMemoryAllocator* allocator)
-{
-    CQuorSurface* surface = CQuorSurface::pNewFromAllocator(allocator);
-    if (surface == nullptr) {
-        return nullptr;
-    }
-    if (width <= 0 || height <= 0 ||
-        !surface->bCreateEmptyImage(width, height, allocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        surface->Clear();
-        return nullptr;
-    }
-    surface->SetFlag(CQuorSurface::kFlagTextAlpha);
-    return surface;
-}
-
 // A sort symbol's surface: the part drawn at its own size (12 x 12 when the part is not loaded).
 CQuorSurface* pMakeSymbol(int32_t part, ovra::IMemoryAllocator* allocator)
 {
@@ -61,7 +41,7 @@ CQuorSurface* pMakeSymbol(int32_t part, ovra::IMemoryAllocator* allocator)
     if (parts != nullptr && parts->pGetParts(HeaderPart(part), &found) != nullptr && found.width > 0 && found.height > 0) {
         size = CREGION(0, 0, found.width, found.height);
     }
-    CQuorSurface* surface = pMakeSurface(size.width, size.height, allocator);
+    CQuorSurface* surface = pMakeListSurface(size.width, size.height, allocator, 1);
     if (surface != nullptr) {
         LayoutHelper::CreateFromSingleParts(HeaderPart(part), surface, size, HeaderType(2), static_cast<DRAW_ACCESS_MODE>(0));
     }
@@ -81,7 +61,7 @@ void DrawBase(CQuorSurface* surface, const CREGION* region, ovra::IMemoryAllocat
     if (surface == nullptr) {
         return;
     }
-    const CREGION area = region != nullptr ? *region : rcHeaderWhole(surface);
+    const CREGION area = region != nullptr ? *region : rcListSurface(surface);
     if (area.width <= 0 || area.height <= 0) {
         return;
     }
@@ -134,18 +114,18 @@ void CListHeaderView::Create(CDrawListLine* source, uint32_t priority, const CRE
     m_uiWidth = static_cast<uint32_t>(region.width > 0 ? region.width : 0);
     m_uiHeight = static_cast<uint32_t>(region.height > 0 ? region.height : 0);
     CView::Create(kViewId, priority, region, parent, memory);
-    m_pcBase = pMakeSurface(region.width, region.height, memory);
+    m_pcBase = pMakeListSurface(region.width, region.height, memory, 1);
     if (m_pcBase != nullptr) {
         CreateBaseSprite(CREGION(0, 0, region.width, region.height));
         SetBaseSpriteSurface(m_pcBase);
-        SetBaseSpriteSurfaceRegion(rcHeaderWhole(m_pcBase));
+        SetBaseSpriteSurfaceRegion(rcListSurface(m_pcBase));
         if (pcGetBaseSprite() != nullptr) {
             pcGetBaseSprite()->rGetDrawParameter().eDrawType = HeaderType(3);
         }
     }
     HeaderLoad(kPartGroup, 1);
     for (int32_t i = SURF_BASE; i <= SURF_TAB1; ++i) {
-        m_apSurface[i] = pMakeSurface(region.width, region.height, memory);
+        m_apSurface[i] = pMakeListSurface(region.width, region.height, memory, 1);
     }
     m_apSurface[SURF_ASCEND] = pMakeSymbol(kAscendPart, memory);
     m_apSurface[SURF_DESCEND] = pMakeSymbol(kDescendPart, memory);
@@ -290,7 +270,7 @@ void CListHeaderView::SetListHeader(CDrawListLine* source)
     m_pcBase->bResize(CNPOINT(width > static_cast<int32_t>(source->uiGetWidth(0)) ? width
                                                                                   : static_cast<int32_t>(source->uiGetWidth(0)),
                               kHeight));
-    SetBaseSpriteSurfaceRegion(rcHeaderWhole(m_pcBase));
+    SetBaseSpriteSurfaceRegion(rcListSurface(m_pcBase));
     for (int32_t i = SURF_BASE; i <= SURF_TAB1; ++i) {
         if (m_apSurface[i] != nullptr) {
             m_apSurface[i]->DrawFillClear(0);
@@ -338,11 +318,11 @@ void CListHeaderView::SetListHeader(CDrawListLine* source)
     }
     if (symbolOn >= 0) {
         CQuorSurface* mark = m_apSurface[m_nSortAscending != 0 ? SURF_ASCEND : SURF_DESCEND];
-        HeaderCompose(m_apSurface[symbolOn], mark, rcHeaderWhole(mark), CREGION(symbol.x, symbol.y, kSymbolSize, kSymbolSize));
+        HeaderCompose(m_apSurface[symbolOn], mark, rcListSurface(mark), CREGION(symbol.x, symbol.y, kSymbolSize, kSymbolSize));
     }
     if (m_nSliding == 0) {
         for (int32_t i = SURF_BASE; i <= SURF_TAB0; ++i) {
-            HeaderCompose(m_pcBase, m_apSurface[i], rcHeaderWhole(m_apSurface[i]), rcHeaderWhole(m_apSurface[i]));
+            HeaderCompose(m_pcBase, m_apSurface[i], rcListSurface(m_apSurface[i]), rcListSurface(m_apSurface[i]));
         }
     }
     SetArea(CREGION(m_ptPos.x, m_ptPos.y, m_pcBase->nGetWidth(), m_pcBase->nGetHeight()));
@@ -359,8 +339,8 @@ void CListHeaderView::ScrollListHeader(E_LISTSTATE state, int32_t offset, int32_
     const int32_t o = offset;
     const int32_t w = itemWidth;
     m_pcBase->DrawFillClear(0);
-    HeaderCompose(m_pcBase, m_apSurface[SURF_BASE], rcHeaderWhole(m_apSurface[SURF_BASE]), rcHeaderWhole(m_apSurface[SURF_BASE]));
-    HeaderCompose(m_pcBase, m_apSurface[SURF_NAME], rcHeaderWhole(m_apSurface[SURF_NAME]), rcHeaderWhole(m_apSurface[SURF_NAME]));
+    HeaderCompose(m_pcBase, m_apSurface[SURF_BASE], rcListSurface(m_apSurface[SURF_BASE]), rcListSurface(m_apSurface[SURF_BASE]));
+    HeaderCompose(m_pcBase, m_apSurface[SURF_NAME], rcListSurface(m_apSurface[SURF_NAME]), rcListSurface(m_apSurface[SURF_NAME]));
     if (state == LISTSTATE_HIGHER) {
         HeaderCompose(m_pcBase, m_apSurface[SURF_TAB0], CREGION(x0 + o, 0, w - o, h), CREGION(x0, 0, w - o, h));
         HeaderCompose(m_pcBase, m_apSurface[SURF_TAB1], CREGION(x0, 0, o, h), CREGION(x0 + w - o, 0, o, h));
