@@ -191,6 +191,8 @@ void CListCallback::TabChange()
         }
         m_pcOwner->ExitScroll();
         m_pcOwner->ChooseProc(m_nNewTab);
+        // The lines drawn in the new tab at once, the slide's clips gone.
+        m_pcOwner->DrawList(0);
         const int32_t column = m_pcOwner->nGetChooseTab(source != nullptr ? source->nGetChoose(0) : 0);
         CREGION cell;
         if (header != nullptr && header->bGetClickItemArea(source, static_cast<uint32_t>(column), cell)) {
@@ -530,7 +532,8 @@ void CListCtrlWin::DrawListForSprite(int32_t& slideOffset)
     if (dirty) {
         const uint32_t columns = uiGetItemDspTotal(m_uiFirstItem, 0);
         const int32_t cursorLine = nCursorDrawLine();
-        if (m_nRingStart >= 0 && std::abs(top - m_nDrawnTop) < m_nReuseLimit && m_nFullRedraw == 0) {
+        const bool moved = m_nDrawnTop != top || m_nFullRedraw != 0 || m_nRingStart < 0;
+        if (moved && m_nRingStart >= 0 && std::abs(top - m_nDrawnTop) < m_nReuseLimit && m_nFullRedraw == 0) {
             const int32_t d = top - m_nDrawnTop;
             m_nRingStart = ((m_nRingStart + d) % m_nSlotCount + m_nSlotCount) % m_nSlotCount;
             m_nDrawnTop = top;
@@ -554,7 +557,7 @@ void CListCtrlWin::DrawListForSprite(int32_t& slideOffset)
             }
             m_nAppliedOffset = 0;
             changed = true;
-        } else if (m_nDrawnTop != top || m_nFullRedraw != 0 || m_nRingStart < 0) {
+        } else if (moved) {
             m_nDrawnTop = top;
             m_nRingStart = 0;
             ResetLineStatus();

@@ -477,6 +477,11 @@ void CListWindow::UpdateMouseDown(int32_t state, int32_t redraw)
         m_pcListArea->ChangeBox(state != 0 ? LISTCUR_PUSH : LISTCUR_NORMAL);
     }
     if (redraw != 0) {
+        // The cursor line's colours follow the press: its row is drawn again.
+        if (m_nRowChanged == 0) {
+            m_nNewCursorRow = m_nDrawnCursorRow;
+            m_nRowChanged = 1;
+        }
         DrawList(0);
     }
 }
@@ -599,10 +604,9 @@ void CListWindow::EventHandle(SEventRecord& record)
                 m_nPanning = 0;
                 SetCursor(m_uiCursorLine);
                 m_nRowChanged = 1;
-            } else if (record.rgRegion.x >= -kPanDeadZone && record.rgRegion.x <= kPanDeadZone &&
-                       record.rgRegion.y >= -kPanDeadZone && record.rgRegion.y <= kPanDeadZone) {
-                return;
-            } else {
+            } else if (record.rgRegion.x < -kPanDeadZone || record.rgRegion.x > kPanDeadZone ||
+                       record.rgRegion.y < -kPanDeadZone || record.rgRegion.y > kPanDeadZone) {
+                // A small movement scrolls but does not count as panning.
                 m_nPanning = 1;
             }
         } else {

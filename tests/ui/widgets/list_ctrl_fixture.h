@@ -75,12 +75,12 @@ protected:
 
     // A window over a list region of the height (10 lines at 32 pixels for 320) at priority.
     CTestListCtrl* Make(CDrawListLine* source, uint32_t lines, int32_t header = 1, int32_t height = 320,
-                        uint32_t priority = 0x1000, int32_t clickChooses = 1)
+                        uint32_t priority = 0x1000, int32_t clickChooses = 1, int32_t width = 620)
     {
         m_Windows.push_back(std::make_unique<CTestListCtrl>(source));
         CTestListCtrl* win = m_Windows.back().get();
         const bool made = win->Create(&m_Heap, priority, CREGION(0, 0, 1280, 720),
-                                      CREGION(kListX, kListY, 620, height), lines, 32, nullptr, header, clickChooses,
+                                      CREGION(kListX, kListY, width, height), lines, 32, nullptr, header, clickChooses,
                                       nullptr);
         EXPECT_TRUE(made);
         return win;
@@ -102,6 +102,15 @@ protected:
         record.nType = SEventRecord::kTypePush;
         record.uiId = id;
         win->pcGetScrollBar()->EventHandle(record);
+        win->EventHandle(record);
+    }
+    // The bar's thumb dragged to top: the bar at its new position, the push reaching the window.
+    static void ScrollTo(CListCtrlWin* win, uint32_t top)
+    {
+        win->pcGetScrollBar()->SetPos(top);
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = SCROLLER_ID_THUMB_V;
         win->EventHandle(record);
     }
     static void Wheel(CListCtrlWin* win, int32_t lines)
