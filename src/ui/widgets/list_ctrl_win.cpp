@@ -979,16 +979,7 @@ void CListCtrlWin::SelectAll()
             }
         }
     }
-    m_nFullRedraw = 1;
-    DrawList(0);
-    UpdateButton();
-    if (any) {
-        UpdateSelect();
-    }
-    DrawNarration("");
-    if (pcGetImageList() != nullptr) {
-        pcGetImageList()->RefreshBtn();
-    }
+    AfterSelectAll(any);
 }
 
 void CListCtrlWin::ClearAll()
@@ -1001,8 +992,13 @@ void CListCtrlWin::ClearAll()
         any = any || m_pcSource->IsSelected(line);
         m_pcSource->SetSelect(line, 0);
     }
-    m_nFullRedraw = 1;
     SetChosenLine(0);
+    AfterSelectAll(any);
+}
+
+void CListCtrlWin::AfterSelectAll(bool any)
+{
+    m_nFullRedraw = 1;
     DrawList(0);
     UpdateButton();
     if (any) {

@@ -190,6 +190,9 @@ private:
     void EndList(int32_t value, int32_t cancel, int32_t command);
     void SelectAll();
     void ClearAll();
+    // After select all or clear all: every line redrawn, the buttons and narration brought up to date
+    // (the selection hook when any line was selected), the image list's buttons refreshed.
+    void AfterSelectAll(bool any);
     void DrawBackground();
     CNPOINT ptScreen() const;
 
