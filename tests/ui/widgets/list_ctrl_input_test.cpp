@@ -5,9 +5,12 @@
 // pressure.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "list_ctrl_fixture.h"
+#include "ui/lists/image_list_base.h"
 #include "ui/widgets/list_header_view.h"
 
 namespace list_ctrl_input_test {
@@ -282,6 +285,44 @@ TEST_F(ListCtrlInputTest, DraggingPastAnEdgeScrollsByEdgePressure)
     g_WindowSystem.SetMouseDown(false);
     screen_test::StepFrame(g_WindowSystem);
     EXPECT_EQ(CListManager::pGetPressedListWin(), nullptr);
+}
+
+TEST_F(ListCtrlInputTest, AnImageListFollowsTheCursorAndTheRows)
+{
+    CTestListCtrl* win = Make(40);
+    CImageListBase images;
+    images.SetViewRegion(CREGION(900, 100, 200, 400));
+    win->SetImageList(&images);
+    auto calls = [] {
+        std::vector<std::string> names;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const std::string name = g_StandInJournal.pGetCall(i)->pszName;
+            if (name.rfind("CImageListBase::", 0) == 0) {
+                names.push_back(name.substr(16));
+            }
+        }
+        return names;
+    };
+    struct SCase {
+        const char* pszName;
+        std::function<void()> act;
+        std::vector<std::string> calls;
+    };
+    const SCase cases[] = {
+        {"tracking focuses the cursor's item", [&] { win->SetCursorLineIndex(6); win->TimerEventHandle(1); },
+         {"SetFocus"}},
+        // The cursor's item stays focused: the cursor line did not move.
+        {"a button push refreshes its buttons", [&] { BarPush(win, SCROLLER_ID_FORWARD); }, {"RefreshBtn"}},
+        {"select all refreshes them once more", [&] { Push(win, 0x10002); }, {"RefreshBtn", "RefreshBtn"}},
+        {"a sort adjusts its area", [&] { win->SortItem(1); }, {"AdjustImageArea"}},
+    };
+    for (const SCase& c : cases) {
+        g_StandInJournal.Clear();
+        c.act();
+        EXPECT_EQ(calls(), c.calls) << c.pszName;
+    }
+    EXPECT_EQ(images.nGetFocus(), 6);
+    win->SetImageList(nullptr);
 }
 
 }  // namespace list_ctrl_input_test
