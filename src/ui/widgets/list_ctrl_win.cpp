@@ -41,7 +41,7 @@ constexpr int32_t kFitPixels = 8;
 // The column box reaches this far left of a title cell.
 constexpr int32_t kColumnBoxLeft = 67;
 
-void Load(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
+void LoadGroup(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
 
 void FillRegion(CQuorSurface* surface, const CREGION& region)
 {
@@ -312,12 +312,12 @@ void CListCtrlWin::DrawBackground()
         return;
     }
     main->DrawFillClear(0);
-    list_ctrl_win_cpp::Load(group, 1);
+    list_ctrl_win_cpp::LoadGroup(group, 1);
     const SG1TGroup& row = parts->GetGroup(static_cast<EG1T>(group));
     LayoutHelper::CreateFromSingleParts(static_cast<ESurfaceParts>(row.uiFirstPart), main,
                                         CREGION(0, 0, rcGetArea().width, rcGetArea().height),
                                         static_cast<DRAW_TYPE>(0), static_cast<DRAW_ACCESS_MODE>(0));
-    list_ctrl_win_cpp::Load(group, 0);
+    list_ctrl_win_cpp::LoadGroup(group, 0);
 }
 
 bool CListCtrlWin::bCreateSlots()
@@ -354,8 +354,7 @@ bool CListCtrlWin::bCreateSlots()
             slot.apSprite[part]->bAddToManager();
         }
     }
-    Load(kSeparatorGroup, 1);
-    m_nSepGroupLoaded = 1;
+    LoadGroup(kSeparatorGroup, 1);
     const int32_t sepWidths[2] = {m_nNameWidth + 4, m_nItemWidth - kItemSeparatorShort};
     for (int32_t i = 0; i < 2; ++i) {
         m_apSeparator[i] = pMakeListSurface(sepWidths[i], kSeparatorHeight, memory, 0);
@@ -365,8 +364,7 @@ bool CListCtrlWin::bCreateSlots()
                                            rcListSurface(m_apSeparator[i]), 1, memory, static_cast<DRAW_TYPE>(0), 0);
         }
     }
-    Load(kSeparatorGroup, 0);
-    m_nSepGroupLoaded = 0;
+    LoadGroup(kSeparatorGroup, 0);
     return true;
 }
 

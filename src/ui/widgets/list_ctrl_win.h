@@ -226,5 +226,4 @@ private:
     int32_t m_nItemWidth = 0;
     uint32_t m_uiLineHeight = 32;
     uint32_t m_uiSlotDraws = 0;
-    int32_t m_nSepGroupLoaded = 0;
 };

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "list_source_fake.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/surface_draw_journal.h"
+#include "ui/widgets/layout_helper.h"
 #include "widget_parts_fixture.h"
 
 namespace draw_list_line_test {
@@ -28,6 +30,7 @@ protected:
     void SetUp() override
     {
         WidgetPartsFixture::SetUp();
+        WriteGroups({82});  // the check boxes' parts
         StartParts();
         m_pName = pSurface(200, 200);
         m_pItem = pSurface(400, 200);
@@ -121,25 +124,37 @@ TEST_F(DrawListLineTest, MultiLineCellsCentreTheSubRowsThatAreThere)
 TEST_F(DrawListLineTest, CheckBoxStandsBeforeTheNameOnItsFirstSubRowOnly)
 {
     m_Source.m_bCheckBox = true;
-    m_Source.DrawListLine(3, 0, 2, m_pName, m_pItem, CREGION(0, 0, 300, 64), 0);
-    // Both name sub-rows move 30 right; the item column does not (its 6-byte sub-row fills its 60).
-    EXPECT_EQ(Texts(m_pName), (std::vector<SText>{{"L3C0", 32, 14}, {"L3C0.1", 32, 34}}));
-    EXPECT_EQ(Texts(m_pItem), (std::vector<SText>{{"L3C1", 36, 14}, {"L3C1.1", 26, 34}}));
-    // One 20 x 20 box on the name surface at the text's first place.
-    std::vector<CREGION> boxes;
-    for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
-        const SDrawCall* call = pGetDrawCall(i);
-        if (call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == m_pName) {
-            boxes.push_back(call->param.rcDestination);
+    m_Source.m_Selectable.assign(10, 1);
+    m_Source.m_Selectable[4] = 0;
+    m_Source.m_Selected[5] = 1;
+    LayoutHelper::LoadParts(static_cast<EG1T>(82), 1);
+    // The box's part by the line's state: selectable 821, not selectable 823, selected 822.
+    struct SCase {
+        uint32_t uiLine;
+        int32_t nPart;
+    };
+    for (const SCase& c : {SCase{3, 821}, SCase{4, 823}, SCase{5, 822}}) {
+        ClearDrawCalls();
+        m_Source.DrawListLine(c.uiLine, 0, 2, m_pName, m_pItem, CREGION(0, 0, 300, 64), 0);
+        // Both name sub-rows move 30 right; the item column does not (its 6-byte sub-row fills its 60).
+        const std::string line = "L" + std::to_string(c.uiLine);
+        EXPECT_EQ(Texts(m_pName), (std::vector<SText>{{line + "C0", 32, 14}, {line + "C0.1", 32, 34}}));
+        EXPECT_EQ(Texts(m_pItem), (std::vector<SText>{{line + "C1", 36, 14}, {line + "C1.1", 26, 34}}));
+        // One 20 x 20 box of the part on the name surface at the text's first place.
+        CREGION part;
+        const CQuorSurface* sheet = pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(c.nPart), &part);
+        ASSERT_NE(sheet, nullptr);
+        std::vector<CREGION> boxes;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call->eCall == EDrawCall::DRAW && call->param.pSource == sheet && call->param.rcSource == part) {
+                EXPECT_EQ(call->pTarget, m_pName);
+                boxes.push_back(call->param.rcDestination);
+            }
         }
+        EXPECT_EQ(boxes, std::vector<CREGION>{CREGION(2, 14, 20, 20)}) << c.uiLine;
     }
-    for (const CREGION& box : boxes) {
-        EXPECT_EQ(box.x, 2);
-        EXPECT_EQ(box.y, 14);
-        EXPECT_EQ(box.width, 20);
-        EXPECT_EQ(box.height, 20);
-    }
-    EXPECT_LE(boxes.size(), 1u);
+    LayoutHelper::LoadParts(static_cast<EG1T>(82), 0);
 }
 
 TEST_F(DrawListLineTest, CursorKindsRedrawTheLineFromTheRegionsLeftEdge)
