@@ -39,6 +39,10 @@ def main(paths):
         lines.append("a plain 2,000-character page: %.1f ms (goal <= %.1f ms)" % (text["plain_ms"], FRAME_MS))
         lines.append("the page outlined: %.2fx the plain page (%.1f ms; goal <= 2x)"
                      % (text["x_plain"], text["outlined_ms"]))
+    scroll = m.get("BM_ListScrollRingAgainstFullRedraw")
+    if scroll:
+        lines.append("a list scrolled by one line through its ring: %.2fx the full redraw (%.0f us against %.0f us;"
+                     " goal <= 0.25x)" % (scroll["x_full"], scroll["ring_us"], scroll["full_us"]))
     for line in lines:
         print(line)
     return 0 if lines else 1

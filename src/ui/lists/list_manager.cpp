@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "gamedata/stand_in_journal.h"
 #include "params/list_param.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
@@ -76,7 +77,9 @@ CListCtrl* CListManager::pGetActiveListCtrl() {
 // ---- the active control's settings ----
 
 bool CListManager::bSetListCtrlCmd(E_LISTCMD cmd) {
-    return bWriteActive([cmd](CListCtrl& c) { c.SetListCmd(cmd); });
+    const bool stored = bWriteActive([cmd](CListCtrl& c) { c.SetListCmd(cmd); });
+    g_StandInJournal.Record("CListManager::bSetListCtrlCmd", cmd, stored ? 1 : 0);
+    return stored;
 }
 
 E_LISTCMD CListManager::eGetListCtrlCmd() {

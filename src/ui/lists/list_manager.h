@@ -38,6 +38,7 @@ public:
     // does nothing ----
 
     // Leave a navigation request or the kind of the next sub-list; false without an active control.
+    // Each command asked to be stored is logged in the stand-in journal with whether it was.
     static bool bSetListCtrlCmd(E_LISTCMD cmd);
     static E_LISTCMD eGetListCtrlCmd();  // -1
     static bool bSetListCtrlNextKind(EDataKind kind);

@@ -132,6 +132,12 @@ public:
     uint32_t dwPostoVal(uint32_t pixel, uint32_t length) const;
     // Sets the pan remainder and applies it as a pan record does.
     void UpdatePanValue(int32_t pixels);
+    // Drops the sub-step pixel offset and the pan remainder (no scrolling past the last line).
+    void ClearPixelOffset()
+    {
+        m_nPixelOffset = 0;
+        m_nPanRemainder = 0;
+    }
 
     void OnMouseMove(EVENT_DATA* event) override;
     void OnMouseLeftDown(EVENT_DATA* event) override;

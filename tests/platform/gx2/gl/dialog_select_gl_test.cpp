@@ -5,7 +5,7 @@
 // TV frame, at half size, is compared with its golden.
 #include <gtest/gtest.h>
 
-#include "dialog_gl_fixture.h"
+#include "widget_gl_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "support/part_picture.h"
 #include "ui/dialogs/font_select_view.h"
@@ -16,21 +16,21 @@
 
 namespace dialog_select_gl_test {
 
-using dialog_gl_fixture::kScreenHeight;
-using dialog_gl_fixture::kScreenWidth;
+using widget_gl_fixture::kScreenHeight;
+using widget_gl_fixture::kScreenWidth;
 using part_picture::CPartPicture;
 
-class DialogSelectGl : public dialog_gl_fixture::DialogGlFixture {
+class DialogSelectGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override
     {
-        DialogGlFixture::SetUp();
+        WidgetGlFixture::SetUp();
         // The controls' own groups and the sizes of their parts: the plain row plate (46), the
         // nine-part plates of the lists and rows (68) and of the dialog (69), the heading plate (70),
         // the lists' cursor frame (237), the frame background (153) and the buttons, arrows and plates
         // (82, over its start-up archive).
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartDialogScreen({79, 83, 225, 226, 227, 228, 229, 293},
+        StartScreen({79, 83, 225, 226, 227, 228, 229, 293},
                           {{46, 381, 555, 559, {{40, 36}, {20, 36}, {30, 36}, {20, 36}, {20, 36}}},
                            {68, 382, 667, 675, nine},
                            {69, 383, 676, 684, nine},

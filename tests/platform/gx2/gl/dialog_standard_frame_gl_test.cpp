@@ -5,28 +5,28 @@
 // compared with its golden.
 #include <gtest/gtest.h>
 
-#include "dialog_gl_fixture.h"
-#include "platform/gx2/gl/picture_golden.h"
 #include "support/part_picture.h"
 #include "ui/dialogs/quor_dialog.h"
 #include "ui/widgets/nar_button.h"
+#include "widget_gl_fixture.h"
 
 namespace dialog_standard_frame_gl_test {
 
-using dialog_gl_fixture::kScreenHeight;
-using dialog_gl_fixture::kScreenWidth;
 using part_picture::CPartPicture;
 
-class DialogStandardFrameGl : public dialog_gl_fixture::DialogGlFixture {
+using widget_gl_fixture::kScreenHeight;
+using widget_gl_fixture::kScreenWidth;
+
+class DialogStandardFrameGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override
     {
-        DialogGlFixture::SetUp();
-        // The frame's own groups: the band (44), the menu frame (78), the backgrounds (153, 154) and the
-        // buttons and plates (82, over its start-up archive).
-        StartDialogScreen({83, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270},
-                          {{44, 377, 537, 545, {}}, {78, 378, 715, 723, {}}, {153, 379, 3044, 3044, {}},
-                           {154, 380, 3045, 3045, {}}, {82, 315, 817, 1011, {}}});
+        WidgetGlFixture::SetUp();
+        // The frame's own groups: the band (44), the menu frame (78), the backgrounds (153, 154) and
+        // the buttons and plates (82, over its start-up archive).
+        StartScreen({83, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270},
+                    {{44, 377, 537, 545, {}}, {78, 378, 715, 723, {}}, {153, 379, 3044, 3044, {}},
+                     {154, 380, 3045, 3045, {}}, {82, 315, 817, 1011, {}}});
     }
 };
 
@@ -72,13 +72,7 @@ TEST_F(DialogStandardFrameGl, TheFrameOverBackgroundKindsZeroOneAndThree)
         EXPECT_TRUE(parts.bShows(4, 4, k == 1 ? 3045 : 3044));
         const CREGION& plate = dialog.rcGetCaptionPlate();
         EXPECT_TRUE(parts.bShows(plate.x + 4, plate.y + 4, 995)) << plate.x << "," << plate.y;
-        for (int32_t y = 0; y < kHalfHeight; ++y) {
-            for (int32_t x = 0; x < kHalfWidth; ++x) {
-                const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x * 2), static_cast<uint32_t>(y * 2));
-                std::copy(p, p + 4,
-                          picture.Pixels.begin() + (static_cast<size_t>(y + k * kHalfHeight) * kHalfWidth + x) * 4);
-            }
-        }
+        CopyHalfSize(frame, picture, k * kHalfHeight);
         dialog.Close();
     }
     EXPECT_TRUE(picture_golden::MatchesGolden("dialog_standard_frame", picture));

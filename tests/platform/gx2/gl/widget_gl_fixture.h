@@ -1,4 +1,4 @@
-// The screen of the dialog picture tests on the gl backend: the synthetic font, the graphics device,
+// The screen of the widget and dialog picture tests on the gl backend: the synthetic font, the graphics device,
 // the widget groups of the sample content and groups with archives of the test's own (given their
 // archives and ranges in the group table, the rows that held those parts left without them), the
 // window system on the stepped clock, the background loader and the text surfaces; frames presented
@@ -14,6 +14,7 @@
 
 #include "content_builder/id_coded_parts.h"
 #include "core/fs/input_stream.h"
+#include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_frame_capture.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/bg_loader.h"
@@ -22,7 +23,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/widgets/widget_parts_fixture.h"
 
-namespace dialog_gl_fixture {
+namespace widget_gl_fixture {
 
 constexpr int32_t kScreenWidth = 1280;
 constexpr int32_t kScreenHeight = 720;
@@ -37,9 +38,9 @@ struct SOwnGroup {
     std::vector<content_builder::SIdCodedPartSize> aSizes;
 };
 
-class DialogGlFixture : public widget_parts_fixture::WidgetPartsFixture {
+class WidgetGlFixture : public widget_parts_fixture::WidgetPartsFixture {
 protected:
-    void StartDialogScreen(std::initializer_list<int32_t> groups, const std::vector<SOwnGroup>& own)
+    void StartScreen(std::initializer_list<int32_t> groups, const std::vector<SOwnGroup>& own)
     {
         for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
             fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
@@ -89,6 +90,20 @@ protected:
         EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
         return frame;
     }
+    // Every second pixel of every second row of a screen frame, into picture at row offset rowOffset.
+    static void CopyHalfSize(const plat::SGx2Frame& frame, plat::SGx2Frame& picture, int32_t rowOffset)
+    {
+        constexpr int32_t kHalfWidth = kScreenWidth / 2;
+        constexpr int32_t kHalfHeight = kScreenHeight / 2;
+        for (int32_t y = 0; y < kHalfHeight; ++y) {
+            for (int32_t x = 0; x < kHalfWidth; ++x) {
+                const uint8_t* p =
+                    picture_golden::pcPixel(frame, static_cast<uint32_t>(x * 2), static_cast<uint32_t>(y * 2));
+                std::copy(p, p + 4,
+                          picture.Pixels.begin() + (static_cast<size_t>(y + rowOffset) * kHalfWidth + x) * 4);
+            }
+        }
+    }
 
 private:
     void LoadOwnTable(const std::vector<SOwnGroup>& own)
@@ -119,4 +134,4 @@ private:
     bool m_bStarted = false;
 };
 
-}  // namespace dialog_gl_fixture
+}  // namespace widget_gl_fixture
