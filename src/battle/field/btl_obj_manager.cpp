@@ -96,6 +96,20 @@ void CBtlObjManager::UpdateBtlObjs()
     }
 }
 
+void CBtlObjManager::UpdateBattles()
+{
+    for (CBtlObjHeadQuarters* camp : m_apHeadQuartersBySide) {
+        if (camp != nullptr) {
+            camp->UpdateBattle();
+        }
+    }
+    for (int32_t n = 0; n < kFortNum; ++n) {
+        if (m_apForts[n] != nullptr) {
+            m_apForts[n]->UpdateBattle(static_cast<uint32_t>(n));
+        }
+    }
+}
+
 void CBtlObjManager::ChangeZoom(EZoomMode zoom)
 {
     for (int32_t n = 0; n < m_nArrDataNum; ++n) {

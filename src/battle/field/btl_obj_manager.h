@@ -104,6 +104,9 @@ public:
     void DestroyBtlObj();
     // Every made object's tick, in creation order.
     void UpdateBtlObjs();
+    // The camps' and forts' shots of a tick (the units' tick runs them): side 0's headquarters, side
+    // 1's, then the forts in index order.
+    void UpdateBattles();
     // Tells every record's object the zoom mode and asks it to lay its pictures out again.
     void ChangeZoom(EZoomMode zoom);
     EZoomMode eGetZoomMode() const { return m_eZoomMode; }

@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
-#include "battle/field/btl_map_stage_ids.h"
-#include "content_builder/btl_stage_content.h"
-#include "core/fs/input_stream.h"
 #include "field_objects_fixture.h"
 #include "support/test_heap.h"
 
@@ -31,17 +27,7 @@ protected:
     void SetUp() override
     {
         CFieldObjectsTest::SetUp();
-        for (content_builder::SContentResource& r :
-             content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, false)) {
-            for (uint32_t t = 0; t < 3; ++t) {
-                if (r.uiId == btl_map_stage_ids::uiGridRenderdFileID(content_builder::kSampleCastleStage, t)) {
-                    ovra::CByteArrayInputStream stream;
-                    ASSERT_TRUE(stream.Open(r.data.data(), 0, static_cast<uint32_t>(r.data.size())));
-                    ASSERT_TRUE(btl_map_grid::bReadGridsRenderd(&stream, static_cast<uint32_t>(r.data.size()),
-                                                                static_cast<EGridType>(t)));
-                }
-            }
-        }
+        ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
         m_pSavedMap = g_pBtlMapManager;
         g_pBtlMapManager = &m_Map;
         m_Map.Init(1280, 720);
@@ -55,9 +41,7 @@ protected:
         m_Arrows.Destroy();
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
         g_pBtlMapManager = m_pSavedMap;
-        for (CNPOINT& p : btl_map_grid::GetRenderdTable()) {
-            p = CNPOINT();
-        }
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
         CFieldObjectsTest::TearDown();
     }
     static CNPOINT ptSquare(int32_t x, int32_t y) { return CNPOINT(x * kSquare, y * kSquare); }

@@ -17,31 +17,42 @@
 
 namespace field_objects_test {
 
-class CFieldObjectsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetParams();
-        g_StandInJournal.Clear();
-        Scene().SetStateFlags(CBtlSceneManager::kStateRunning);
-        Scene().SetSideMasks(0x1, 0x2);
-    }
-    void TearDown() override
-    {
-        ResetParams();
-        g_StandInJournal.Clear();
-    }
-    static void ResetParams()
-    {
-        std::destroy_at(&g_AdjustParamElement);
-        std::construct_at(&g_AdjustParamElement);
-    }
-    // Tuning parameter id reads value until the test ends.
-    void SetParam(int32_t id, int32_t value)
+// Tuning parameters a test sets: every parameter reads 0 until set, and the program's table is made
+// afresh when the test ends.
+class CTuningParams {
+public:
+    CTuningParams() { Reset(); }
+    ~CTuningParams() { Reset(); }
+    CTuningParams(const CTuningParams&) = delete;
+    CTuningParams& operator=(const CTuningParams&) = delete;
+
+    // Parameter id reads value from now on.
+    void Set(int32_t id, int32_t value)
     {
         m_anParam[id] = value;
         g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(id))->Initialize(SAdjustParamInit{&m_anParam[id]});
     }
+
+private:
+    static void Reset()
+    {
+        std::destroy_at(&g_AdjustParamElement);
+        std::construct_at(&g_AdjustParamElement);
+    }
+
+    int32_t m_anParam[CAdjustParamElement::kParamNum] = {};
+};
+
+class CFieldObjectsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_StandInJournal.Clear();
+        Scene().SetStateFlags(CBtlSceneManager::kStateRunning);
+        Scene().SetSideMasks(0x1, 0x2);
+    }
+    void TearDown() override { g_StandInJournal.Clear(); }
+    void SetParam(int32_t id, int32_t value) { m_Params.Set(id, value); }
     CBtlSceneManager& Scene() { return m_World.Scene(); }
     // The recorded calls, as "name(a,b,c,d)", that begin with one of the prefixes, in order.
     static std::vector<std::string> Calls(const std::vector<std::string>& prefixes)
@@ -62,8 +73,8 @@ protected:
     }
     static uint32_t uiCount(const char* name) { return g_StandInJournal.uiCountOf(name); }
 
+    CTuningParams m_Params;
     battle_field_world::CBattleFieldWorld m_World;
-    int32_t m_anParam[CAdjustParamElement::kParamNum] = {};
 };
 
 }  // namespace field_objects_test
