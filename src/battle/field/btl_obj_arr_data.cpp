@@ -1,6 +1,7 @@
 // The battle object manager's arrangement: reading the arrangement file and deriving each record's
 // geometry, and making the field objects of a stage from its records, with their sides, wait points
 // and fort effects.
+#include <algorithm>
 #include <new>
 
 #include "battle/field/btl_map_manager.h"
@@ -23,6 +24,7 @@ const ovra::S_MEM_ALLOC_INFO kInfo = ovra::MakeAllocInfo(ovra::kAllocTagGame);
 // Records per object: headquarters 2, forts 3 (kinds 2..7) or 4 (kinds 83..94), gates 3.
 constexpr int32_t kHeadQuartersRecords = 2;
 constexpr int32_t kGateRecords = 3;
+constexpr int32_t kMapSquares = 256;
 // The nine headquarters directions.
 constexpr CNPOINT kDirections[9] = {{32768, 0},      {32768, 32768},   {0, 32768},      {-32768, 32768}, {-32768, 0},
                                     {-32768, -32768}, {0, -32768},      {32768, -32768}, {-163840, 65536}};
@@ -47,6 +49,23 @@ uint32_t uiFortSlot(uint32_t kind) { return isThreeImageFortKind(kind) ? (kind -
 bool isGateKind(uint32_t kind) { return kind >= 22 && kind <= 33; }
 int32_t nGateOrientation(uint32_t kind) { return (kind >= 25 && kind <= 27) || kind >= 31 ? 2 : 0; }
 uint32_t uiGatePicture(uint32_t kind) { return (kind - 22) % 3; }
+
+// A record's square as an object's: held to the map's 256 x 256 squares (the files are outside bytes).
+CNPOINT ptObjSquare(const SBtlArrData& r)
+{
+    return CNPOINT(std::clamp(r.nGet<SBtlArrData::kSquareX>(), 0, kMapSquares - 1),
+                   std::clamp(r.nGet<SBtlArrData::kSquareY>(), 0, kMapSquares - 1));
+}
+
+// A picture coordinate scaled by the field scale, held to 32 bits.
+int32_t nScaled(int64_t value, double scale)
+{
+    return static_cast<int32_t>(std::clamp(static_cast<double>(value) * scale, -2147483648.0, 2147483647.0));
+}
+uint32_t uiScaled(uint32_t value, double scale)
+{
+    return static_cast<uint32_t>(std::clamp(static_cast<double>(value) * scale, 0.0, 4294967295.0));
+}
 
 // Reads count words at word offset at of a resource; false when it cannot be read whole.
 bool bReadWords(uint32_t id, uint32_t at, int32_t* words, uint32_t count)
@@ -131,10 +150,10 @@ void CBtlObjManager::DeriveGeometry()
         const double k = map != nullptr ? map->GetBfieldScale() : 1.0;
         for (int32_t i = 0; i < m_nArrDataNum; ++i) {
             SBtlArrData& r = m_aArrData[i];
-            r.Set<SBtlArrData::kX1>(static_cast<int32_t>(r.nGet<SBtlArrData::kX0>() * k));
-            r.Set<SBtlArrData::kY1>(static_cast<int32_t>(r.nGet<SBtlArrData::kY0>() * k));
-            r.Set<SBtlArrData::kWidth1>(static_cast<int32_t>(static_cast<uint32_t>(r.uiGet<SBtlArrData::kWidth0>() * k)));
-            r.Set<SBtlArrData::kHeight1>(static_cast<int32_t>(static_cast<uint32_t>(r.uiGet<SBtlArrData::kHeight0>() * k)));
+            r.Set<SBtlArrData::kX1>(nScaled(r.nGet<SBtlArrData::kX0>(), k));
+            r.Set<SBtlArrData::kY1>(nScaled(r.nGet<SBtlArrData::kY0>(), k));
+            r.Set<SBtlArrData::kWidth1>(static_cast<int32_t>(uiScaled(r.uiGet<SBtlArrData::kWidth0>(), k)));
+            r.Set<SBtlArrData::kHeight1>(static_cast<int32_t>(uiScaled(r.uiGet<SBtlArrData::kHeight0>(), k)));
         }
         return;
     }
@@ -142,10 +161,11 @@ void CBtlObjManager::DeriveGeometry()
     const int64_t width = map != nullptr ? map->nGetMapBmpWidth() : CBtlMapManager::kCityLayoutWidth;
     for (int32_t i = 0; i < m_nArrDataNum; ++i) {
         SBtlArrData& r = m_aArrData[i];
-        const int32_t x = static_cast<int32_t>(r.nGet<SBtlArrData::kX0>() * width / CBtlMapManager::kCityLayoutWidth) +
-                          CBtlMapManager::GetCityMapOffsetX(cityMap);
-        const int32_t y = static_cast<int32_t>(r.nGet<SBtlArrData::kY0>() * width / CBtlMapManager::kCityLayoutWidth) +
-                          CBtlMapManager::GetCityMapOffsetY(cityMap);
+        // 64 bits, then back to 32 (a coordinate far off the map wraps rather than overflows).
+        const int32_t x = static_cast<int32_t>(r.nGet<SBtlArrData::kX0>() * width / CBtlMapManager::kCityLayoutWidth +
+                                               CBtlMapManager::GetCityMapOffsetX(cityMap));
+        const int32_t y = static_cast<int32_t>(r.nGet<SBtlArrData::kY0>() * width / CBtlMapManager::kCityLayoutWidth +
+                                               CBtlMapManager::GetCityMapOffsetY(cityMap));
         r.Set<SBtlArrData::kX0>(x);
         r.Set<SBtlArrData::kY0>(y);
         r.Set<SBtlArrData::kX1>(x);
@@ -216,7 +236,7 @@ void CBtlObjManager::CreateHeadQuarters(int32_t record, int32_t& slot, int32_t& 
             return;
         }
         camp->SetIndex(slot);
-        camp->SetSquarePos(CNPOINT(r.nGet<SBtlArrData::kSquareX>(), r.nGet<SBtlArrData::kSquareY>()));
+        camp->SetSquarePos(ptObjSquare(r));
         m_apHeadQuarters[slot] = camp;
     }
     Link(record, m_apHeadQuarters[slot]);
@@ -243,7 +263,7 @@ void CBtlObjManager::CreateFort(int32_t record, int32_t& slot, int32_t& count, u
         fort->SetIndex(slot);
         const CNPOINT pictures[2] = {CNPOINT(r.nGet<SBtlArrData::kX0>(), r.nGet<SBtlArrData::kY0>()),
                                      CNPOINT(r.nGet<SBtlArrData::kX1>(), r.nGet<SBtlArrData::kY1>())};
-        fort->SetPos(CNPOINT(r.nGet<SBtlArrData::kSquareX>(), r.nGet<SBtlArrData::kSquareY>()), pictures);
+        fort->SetPos(ptObjSquare(r), pictures);
         m_apForts[slot] = fort;
     }
     Link(record, m_apForts[slot]);
@@ -251,11 +271,11 @@ void CBtlObjManager::CreateFort(int32_t record, int32_t& slot, int32_t& count, u
     m_apForts[slot]->SetSpriteIndex(static_cast<uint32_t>(record), imageSlot);
     if (imageSlot != 2) {
         const uint32_t row = mapRow < 29 ? mapRow : 29;
-        r.Set<SBtlArrData::kY0>(r.nGet<SBtlArrData::kY0>() - nFortShift(row, kind >= 5 && kind <= 7));
+        r.Set<SBtlArrData::kY0>(static_cast<int32_t>(int64_t{r.nGet<SBtlArrData::kY0>()} - nFortShift(row, kind >= 5 && kind <= 7)));
     }
     if (kind >= 2 && kind <= 4) {
-        r.Set<SBtlArrData::kY0>(r.nGet<SBtlArrData::kY0>() - 6);
-        r.Set<SBtlArrData::kY1>(r.nGet<SBtlArrData::kY1>() - 2);
+        r.Set<SBtlArrData::kY0>(static_cast<int32_t>(int64_t{r.nGet<SBtlArrData::kY0>()} - 6));
+        r.Set<SBtlArrData::kY1>(static_cast<int32_t>(int64_t{r.nGet<SBtlArrData::kY1>()} - 2));
     }
     if (++count == (isThreeImageFortKind(kind) ? 3 : 4)) {
         count = 0;
@@ -277,7 +297,7 @@ void CBtlObjManager::CreateGate(int32_t record, int32_t& count, uint32_t mapRow)
             return;
         }
         gate->SetIndex(m_nGateNum);
-        gate->SetSquarePos(CNPOINT(r.nGet<SBtlArrData::kSquareX>(), r.nGet<SBtlArrData::kSquareY>()));
+        gate->SetSquarePos(ptObjSquare(r));
         gate->SetOrientation(nGateOrientation(kind));
         gate->SetBarrier(GetBarrierID(mapRow + 1) == m_nGateNum);
     }

@@ -8,8 +8,6 @@
 #include "battle/field/btl_obj_fire.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_obj_shot.h"
-#include "battle/field/unit_formation.h"
-#include "battle/field/unit_soldier.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/adjust_param.h"
@@ -189,33 +187,15 @@ void CBtlObjFort::ChangeOwner(int32_t oldOwner, int32_t newOwner)
 void CBtlObjFort::UpdateBattle(uint32_t fortIndex)
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    const CUnitManager* units = g_pUnitManager;
-    if (m_nEndurance == 0 || scene == nullptr || units == nullptr) {
+    if (m_nEndurance == 0 || scene == nullptr) {
         return;
     }
     const int32_t owner = eGetBattleSide();
-    const int32_t target = owner == 0 ? 1 : owner == 1 ? 0 : 2;
-    const int32_t troops = scene->nGetYobihei(owner);
-    const EBTL_COLOR colour = owner == 0 || owner == 1 ? scene->eGetBattleColor(owner, 0) : static_cast<EBTL_COLOR>(0);
-    const int32_t range = 1000 * nAdjustParam(isSpecial() ? kParamShotRangeSpecial : kParamShotRange);
-    SBtlRecord* record = CBtlRecord::psGetFortRecord(static_cast<int32_t>(fortIndex));
-    for (int32_t id = 0; id < CUnitManager::kUnitNum; ++id) {
-        CUnitFormation* unit = units->pcGetUnit(id);
-        if (unit == nullptr || unit->eGetBattleSide() != target || (unit->dwGetFlags() & CUnitFormation::kFlagAmbush) != 0) {
-            continue;
-        }
-        if (unit->nGetHeiryoku() <= 0) {
-            m_anTimeInRange[id] = 0;
-            m_anFirstShot[id] = 0;
-            continue;
-        }
-        CNPOINT aim;
-        unit->ptGetTargetMilliMeterPos(aim);
-        const int32_t distance = CUnitManager::nPointNorm(CNPOINT(aim.x - ptGetCenter().x, aim.y - ptGetCenter().y));
-        if (distance > range) {
-            continue;
-        }
-        ObjShot(m_anTimeInRange[id], m_anFirstShot[id], distance, *unit, troops, record,
-                ptGetNearestArrowPos(unit->ptGetHeadMilliMeterPos()), CBtlArrowManager::ARROW_FORT, colour);
-    }
+    const bool side = owner == 0 || owner == 1;
+    ShootAtUnits(SShooter{ptGetCenter(), kArrowReach, owner == 0 ? 1 : owner == 1 ? 0 : 2, 0,
+                          1000 * nAdjustParam(isSpecial() ? kParamShotRangeSpecial : kParamShotRange),
+                          scene->nGetYobihei(owner), CBtlRecord::psGetFortRecord(static_cast<int32_t>(fortIndex)),
+                          CBtlArrowManager::ARROW_FORT,
+                          side ? scene->eGetBattleColor(owner, 0) : static_cast<EBTL_COLOR>(0), m_anTimeInRange,
+                          m_anFirstShot});
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "battle/field/btl_obj_shot.h"
 #include "battle/field/btl_obj_square.h"
 
 // A fort's twelve bonus flags (columns 0..11); the unit simulation gives each its meaning.
@@ -88,7 +89,10 @@ public:
     // At battle start, before the ticks run: side 0 holds the fort.
     void SetupAtkFort();
     // The shooting point nearest to target.
-    CNPOINT ptGetNearestArrowPos(const CNPOINT& target) const { return ptNearestCorner(target, kArrowReach); }
+    CNPOINT ptGetNearestArrowPos(const CNPOINT& target) const
+    {
+        return btl_field::ptNearestShootingPoint(ptGetCenter(), kArrowReach, target);
+    }
     // The tick's shots at the other side's units (fortIndex: the fort's row in the battle record).
     void UpdateBattle(uint32_t fortIndex);
     // The door-damage flag word the units read when they damage gates (kept by the unit simulation).

@@ -57,31 +57,14 @@ void CBtlObjHeadQuarters::CreateWaitPoint(const CNPOINT& direction)
 void CBtlObjHeadQuarters::UpdateBattle()
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    const CUnitManager* units = g_pUnitManager;
     const int32_t side = eGetBattleSide();
-    if (scene == nullptr || units == nullptr || (side != 0 && side != 1)) {
+    if (scene == nullptr || (side != 0 && side != 1)) {
         return;
     }
-    const int32_t troops = scene->nGetYobihei(side);
-    SBtlRecord* record = CBtlRecord::psGetHeadQuartersRecord(side);
-    for (int32_t id = 0; id < CUnitManager::kUnitNum; ++id) {
-        CUnitFormation* unit = units->pcGetUnit(id);
-        if (unit == nullptr || unit->eGetBattleSide() != 1 - side ||
-            (unit->dwGetFlags() & CUnitFormation::kFlagAmbush) != 0) {
-            continue;
-        }
-        if ((unit->dwGetFlags() & CUnitFormation::kFlagAtHeadQuarters) == 0 || unit->nGetHeiryoku() <= 0) {
-            m_anTimeInRange[id] = 0;
-            m_anFirstShot[id] = 0;
-            continue;
-        }
-        CNPOINT aim;
-        unit->ptGetTargetMilliMeterPos(aim);
-        const int32_t distance = CUnitManager::nPointNorm(CNPOINT(aim.x - ptGetCenter().x, aim.y - ptGetCenter().y));
-        btl_field::ObjShot(m_anTimeInRange[id], m_anFirstShot[id], distance, *unit, troops, record,
-                           ptGetNearestArrowPos(unit->ptGetHeadMilliMeterPos()), CBtlArrowManager::ARROW_HEADQUARTERS,
-                           scene->eGetBattleColor(side, 0));
-    }
+    btl_field::ShootAtUnits(btl_field::SShooter{ptGetCenter(), kArrowReach, 1 - side, CUnitFormation::kFlagAtHeadQuarters,
+                                                -1, scene->nGetYobihei(side), CBtlRecord::psGetHeadQuartersRecord(side),
+                                                CBtlArrowManager::ARROW_HEADQUARTERS, scene->eGetBattleColor(side, 0),
+                                                m_anTimeInRange, m_anFirstShot});
 }
 
 void CBtlObjHeadQuarters::ManagedUpdate()

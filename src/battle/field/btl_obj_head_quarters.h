@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "battle/field/btl_obj_fire.h"
+#include "battle/field/btl_obj_shot.h"
 #include "battle/field/btl_obj_square.h"
 
 class CBtlSEObject;
@@ -43,7 +44,10 @@ public:
     void CreateWaitPoint(const CNPOINT& direction);
     const CNPOINT& ptGetWaitPoint(int32_t k) const { return m_aWait[k < 0 || k >= kWaitPointNum ? 0 : k]; }
     const CNPOINT& ptGetWaitFacing(int32_t k) const { return m_aWaitFacing[k < 0 || k >= kWaitPointNum ? 0 : k]; }
-    CNPOINT ptGetNearestArrowPos(const CNPOINT& target) const { return ptNearestCorner(target, kArrowReach); }
+    CNPOINT ptGetNearestArrowPos(const CNPOINT& target) const
+    {
+        return btl_field::ptNearestShootingPoint(ptGetCenter(), kArrowReach, target);
+    }
     // Set by the unit simulation while enemy units attack the camp.
     void SetUnderAttack(bool underAttack) { m_bUnderAttack = underAttack; }
     bool isUnderAttack() const { return m_bUnderAttack; }

@@ -36,6 +36,8 @@ bool CBtlObjManager::CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t prior
                                   ovra::IMemoryAllocator* /*surfaces*/, int32_t /*withSprites*/, int32_t flag)
 {
     g_StandInJournal.Record("CBtlObjManager::CreateBtlObj", static_cast<int32_t>(stage));
+    // Objects of an earlier stage go back to the allocator they came from first.
+    DestroyBtlBaseObj();
     m_eZoomMode = zoom;
     m_uiStageID = stage;
     m_uiPriority = priority;
@@ -73,6 +75,7 @@ void CBtlObjManager::DestroyBtlBaseObj()
         gate = nullptr;
     }
     m_nGateNum = 0;
+    m_uiFlashDeadline = 0;
 }
 
 void CBtlObjManager::DestroyObjSprites() {}
@@ -118,6 +121,66 @@ void CBtlObjManager::ChangeZoom(EZoomMode zoom)
         }
     }
     m_eZoomMode = zoom;
+}
+
+uint32_t CBtlObjManager::dwFocusAnimeColor(uint32_t now)
+{
+    if (m_uiFlashDeadline != 0 && static_cast<int32_t>(m_uiFlashDeadline - now) <= 0) {
+        m_uiFlashDeadline = 0;
+    }
+    const bool fast = m_uiFlashDeadline != 0;
+    const uint32_t half = fast ? 75 : 600;
+    const uint32_t p = now % (2 * half);
+    const uint32_t v = static_cast<uint8_t>(p < half ? 64 + 64 * p / half : 128 - 64 * (p - half) / half);
+    return 0x40000000u | v << 16 | v << 8 | (fast ? v : 0x40u);
+}
+
+void CBtlObjManager::SetFocus(int32_t slot, int32_t record)
+{
+    if (slot >= 0 && slot < kFocusSlotNum) {
+        m_anFocus[slot] = record;
+    }
+}
+
+void CBtlObjManager::ClearObjFocus()
+{
+    for (int32_t& focus : m_anFocus) {
+        focus = kNoFocus;
+    }
+}
+
+CBtlBaseObj* CBtlObjManager::pcGetFocusObj() const
+{
+    CBtlBaseObj* object = pcGetRecordObj(m_anFocus[1]);
+    if (object != nullptr && object->eGetObjType() == BTL_OBJ_DOOR &&
+        static_cast<const CBtlObjDoor*>(object)->nGetState() != CBtlObjDoor::kStateClosed) {
+        return nullptr;
+    }
+    return object;
+}
+
+void CBtlObjManager::SetDarkened(int32_t n, bool darkened)
+{
+    if (n >= 0 && n < kArrDataMax) {
+        m_abDarkened[n] = darkened;
+    }
+}
+
+void CBtlObjManager::GetObjScrPos(uint32_t n, CNPOINT& out) const
+{
+    const SBtlArrData& r = m_aArrData[n < static_cast<uint32_t>(kArrDataMax) ? n : 0];
+    const bool zoom1 = m_eZoomMode != 0;
+    const CNPOINT offset = g_pBtlMapManager != nullptr ? g_pBtlMapManager->ptGetScreenOffset() : CNPOINT();
+    out = CNPOINT((zoom1 ? r.nGet<SBtlArrData::kX1>() : r.nGet<SBtlArrData::kX0>()) + offset.x,
+                  (zoom1 ? r.nGet<SBtlArrData::kY1>() : r.nGet<SBtlArrData::kY0>()) + offset.y);
+}
+
+void CBtlObjManager::GetObjScrSize(uint32_t n, CNPOINT& out) const
+{
+    const SBtlArrData& r = m_aArrData[n < static_cast<uint32_t>(kArrDataMax) ? n : 0];
+    const bool zoom1 = m_eZoomMode != 0;
+    out = CNPOINT(zoom1 ? r.nGet<SBtlArrData::kWidth1>() : r.nGet<SBtlArrData::kWidth0>(),
+                  zoom1 ? r.nGet<SBtlArrData::kHeight1>() : r.nGet<SBtlArrData::kHeight0>());
 }
 
 int32_t CBtlObjManager::GetSPFortEndurance() const

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/lowlib/geometry.h"
 #include "core/lowlib/raw_field.h"
 
 class CBtlBaseObj;
@@ -115,6 +116,33 @@ public:
     int32_t nGetObjNum() const { return m_nObjNum; }
     CBtlBaseObj* pcGetObj(int32_t n) const { return n >= 0 && n < m_nObjNum ? m_apObj[n] : nullptr; }
 
+    // ---- focus and screen places ----
+    // Sprite colour words: an unfocused record (city stages 50..52 their own), a focused one, a darkened one.
+    static constexpr uint32_t kNormalColor = 0x40404040u;
+    static constexpr uint32_t kCityNormalColor = 0x403A3D3Cu;
+    static constexpr uint32_t kFocusColor = 0x40808040u;
+    static constexpr uint32_t kDarkColor = 0x40202030u;
+    static constexpr int32_t kFocusSlotNum = 3;
+    // The pulse of a focused record at system time now (milliseconds): 64..128 and back over 1,200 ms in
+    // red and green, or over 150 ms in all three channels while the flash deadline lies ahead; a
+    // deadline that has passed is forgotten.
+    uint32_t dwFocusAnimeColor(uint32_t now);
+    // The flash deadline (system milliseconds; 0 none): the scene sets it when it selects units in a fort.
+    void SetFlashDeadline(uint32_t deadline) { m_uiFlashDeadline = deadline; }
+    uint32_t uiGetFlashDeadline() const { return m_uiFlashDeadline; }
+    // Focus slot 0..2: a record, or kNoFocus. Slot 1 is the pointer's; the city view sets the others.
+    int32_t GetObjFocus() const { return m_anFocus[0]; }
+    int32_t nGetFocus(int32_t slot) const { return slot >= 0 && slot < kFocusSlotNum ? m_anFocus[slot] : kNoFocus; }
+    void SetFocus(int32_t slot, int32_t record);
+    void ClearObjFocus();
+    // The object of the pointer's focus: null without one, for scenery, and for a gate that is not closed.
+    CBtlBaseObj* pcGetFocusObj() const;
+    // Whether record n is drawn darkened.
+    void SetDarkened(int32_t n, bool darkened);
+    // The screen place and size of record n at the current zoom (record 0 for n of 480 or more).
+    void GetObjScrPos(uint32_t n, CNPOINT& out) const;
+    void GetObjScrSize(uint32_t n, CNPOINT& out) const;
+
     // ---- queries ----
     // The endurance of the special forts (effect kinds 0..5) together.
     int32_t GetSPFortEndurance() const;
@@ -178,6 +206,9 @@ private:
     CBtlObjFort* m_apForts[kFortNum] = {};
     CBtlObjDoor* m_apGates[kGateNum] = {};
     int32_t m_nGateNum = 0;
+    int32_t m_anFocus[kFocusSlotNum] = {kNoFocus, kNoFocus, kNoFocus};
+    uint32_t m_uiFlashDeadline = 0;
+    bool m_abDarkened[kArrDataMax] = {};
     // The headquarters' direction numbers of side 0 and side 1 (the forts' wait points follow side 1's).
     int32_t m_anHeadQuartersDir[kHeadQuartersNum] = {};
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

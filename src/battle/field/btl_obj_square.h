@@ -61,23 +61,6 @@ public:
         }
         return false;
     }
-    // Of the four shooting points centre + (+-reach, +-reach), in the order (-,-), (-,+), (+,-), (+,+),
-    // the one nearest to target; the first on equal distances.
-    CNPOINT ptNearestCorner(const CNPOINT& target, int32_t reach) const
-    {
-        CNPOINT best;
-        int32_t bestDistance = -1;
-        for (int32_t k = 0; k < 4; ++k) {
-            const CNPOINT p(m_ptCenter.x + (k < 2 ? -reach : reach), m_ptCenter.y + ((k & 1) == 0 ? -reach : reach));
-            const int32_t d = CUnitManager::nPointNorm(CNPOINT(target.x - p.x, target.y - p.y));
-            if (bestDistance < 0 || d < bestDistance) {
-                best = p;
-                bestDistance = d;
-            }
-        }
-        return best;
-    }
-
     void ptGetTargetMilliMeterPos(CNPOINT& out) const override { out = m_ptCenter; }
 
 protected:

@@ -12,6 +12,7 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "core/resource/resource_fixture.h"
@@ -314,6 +315,64 @@ TEST_F(BtlObjManagerTest, ZoomReachesEveryObjectAndCategoriesAreRanges)
     }
     EXPECT_EQ(CBtlObjManager::nGetJinNum(), 3);
     EXPECT_EQ(CBtlObjManager::nGetHeihouJinNum(), 4);
+}
+
+// The focus pulse: with the flash deadline passed (and forgotten) red and green go 64 -> 128 -> 64 over
+// 1,200 ms, blue stays 0x40; before the deadline all three go over 150 ms.
+TEST_F(BtlObjManagerTest, TheFocusPulses)
+{
+    struct SCase {
+        uint32_t uiNow;
+        uint32_t uiColour;
+    };
+    m_Objects.SetFlashDeadline(5'000);
+    EXPECT_EQ(m_Objects.dwFocusAnimeColor(4'800 + 75), 0x40808080u) << "fast, at its top";
+    EXPECT_EQ(m_Objects.dwFocusAnimeColor(4'950), 0x40404040u) << "fast, at its start";
+    const SCase kSlow[] = {{6'000, 0x40404040u}, {6'300, 0x40606040u}, {6'600, 0x40808040u}, {6'900, 0x40606040u},
+                           {7'199, 0x40414140u}, {7'200, 0x40404040u}};
+    for (const SCase& c : kSlow) {
+        EXPECT_EQ(m_Objects.dwFocusAnimeColor(c.uiNow), c.uiColour) << c.uiNow;
+        EXPECT_EQ(m_Objects.uiGetFlashDeadline(), 0u);
+    }
+}
+
+// The pointer's focus names an object only for a record of one, and a gate only while it is closed;
+// an index past the records reads record 0's place.
+TEST_F(BtlObjManagerTest, TheFocusedObjectAndTheScreenPlaces)
+{
+    UseSample();
+    StartResources();
+    ASSERT_TRUE(bCreate(kCastle));
+    EXPECT_EQ(m_Objects.pcGetFocusObj(), nullptr);
+    m_Objects.SetFocus(1, 0);
+    EXPECT_EQ(m_Objects.pcGetFocusObj(), m_Objects.pcGetHeadQuarters(0));
+    m_Objects.SetFocus(1, 20);
+    EXPECT_EQ(m_Objects.pcGetFocusObj(), nullptr) << "scenery";
+    m_Objects.SetFocus(1, 11);
+    EXPECT_EQ(m_Objects.pcGetFocusObj(), m_Objects.pcGetGate(0));
+    // Broken, the gate opens over the running ticks of a scene: no longer a focus.
+    CBtlSceneManager scene;
+    CBtlSceneManager* savedScene = g_pBtlSceneManager;
+    g_pBtlSceneManager = &scene;
+    scene.SetStateFlags(CBtlSceneManager::kStateRunning);
+    scene.SetMapWar(1);
+    m_Objects.pcGetGate(0)->SetEndurance(0);
+    m_Objects.pcGetGate(0)->ManagedUpdate();
+    EXPECT_EQ(m_Objects.pcGetGate(0)->nGetState(), CBtlObjDoor::kStateHalfOpen);
+    EXPECT_EQ(m_Objects.pcGetFocusObj(), nullptr);
+    g_pBtlSceneManager = savedScene;
+    m_Objects.ClearObjFocus();
+    EXPECT_EQ(m_Objects.nGetFocus(1), CBtlObjManager::kNoFocus);
+    CNPOINT first;
+    CNPOINT past;
+    m_Objects.GetObjScrPos(0, first);
+    m_Objects.GetObjScrPos(480, past);
+    EXPECT_EQ(past, first);
+    EXPECT_EQ(first, CNPOINT(GetSampleCastleObjects().aHeadQuarters[0].x * 12,
+                             GetSampleCastleObjects().aHeadQuarters[0].y * 21 / 2));
+    CNPOINT size;
+    m_Objects.GetObjScrSize(481, size);
+    EXPECT_EQ(size, CNPOINT(8 * 12, 8 * 21 / 2));
 }
 
 }  // namespace btl_obj_manager_test

@@ -19,14 +19,15 @@
 #include "battle/scene/btl_record.h"
 #include "content_builder/btl_arr_content.h"
 #include "core/resource/resource_fixture.h"
-#include "field_objects_fixture.h"
+#include "support/battle_field_world.h"
 #include "support/test_heap.h"
+#include "support/tuning_params.h"
 #include "text_golden.h"
 
 namespace castle_ticks_golden_test {
 
 using battle_field_world::CBattleFieldWorld;
-using field_objects_test::CTuningParams;
+using tuning_params::CTuningParams;
 
 constexpr int32_t kTicks = 300;
 constexpr int32_t kSquare = 51'200;

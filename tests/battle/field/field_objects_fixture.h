@@ -11,37 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "gamedata/adjust_param.h"
 #include "gamedata/stand_in_journal.h"
 #include "support/battle_field_world.h"
+#include "support/tuning_params.h"
 
 namespace field_objects_test {
 
-// Tuning parameters a test sets: every parameter reads 0 until set, and the program's table is made
-// afresh when the test ends.
-class CTuningParams {
-public:
-    CTuningParams() { Reset(); }
-    ~CTuningParams() { Reset(); }
-    CTuningParams(const CTuningParams&) = delete;
-    CTuningParams& operator=(const CTuningParams&) = delete;
-
-    // Parameter id reads value from now on.
-    void Set(int32_t id, int32_t value)
-    {
-        m_anParam[id] = value;
-        g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(id))->Initialize(SAdjustParamInit{&m_anParam[id]});
-    }
-
-private:
-    static void Reset()
-    {
-        std::destroy_at(&g_AdjustParamElement);
-        std::construct_at(&g_AdjustParamElement);
-    }
-
-    int32_t m_anParam[CAdjustParamElement::kParamNum] = {};
-};
+using tuning_params::CTuningParams;
 
 class CFieldObjectsTest : public ::testing::Test {
 protected:
