@@ -3,7 +3,7 @@
 // fallen west gate into the castle, side 1's from the courtyard out through the south gate into the
 // field), against the 100 ms battle tick: the goal is a tenth of it. A path that cannot be made is an
 // error, not a figure. The program prints the fastest and the mean round beside the goal after the
-// benchmark.
+// benchmark, and the other battle benchmarks' goals after it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "battle/field/btl_path_finder.h"
+#include "battle_goals.h"
 #include "support/battle_field_world.h"
 
 namespace {
@@ -123,5 +124,6 @@ int main(int argc, char** argv)
                     kGoalMs, kTickMs, s_Rounds.dBestMs, s_Rounds.dMeanMs, static_cast<long long>(s_Rounds.nRounds),
                     s_Rounds.dMeanMs < kGoalMs ? "met" : "missed");
     }
+    battle_goals::PrintFieldObjectsGoal();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_manager_least.h"
 #include "battle/presentation/btl_direction_manager.h"
@@ -51,10 +53,12 @@ protected:
         g_pBtlSceneManager = &m_Scene;
         g_pFocusableObjNodePool = &m_Pool;
         g_pBtlDirectionManager = &m_Cutins;
+        m_pSavedObjects = g_pBtlObjManager;
+        g_pBtlObjManager = &m_Objects;
         const SBtlClock clock{&STestClock::uiRead, &STestClock::Sleep, &m_Clock};
         CBtlSceneManager::SetClock(&clock);
         btl_heap::SetBlockSource(m_Source.pGet());
-        btl_field_least::ClearForts();
+        ClearForts();
         btl_entry_script::Clear();
         ResetFramePump();
         SetRenderSceneHook([](void* context) { static_cast<STestClock*>(context)->AdvanceFrame(); }, &m_Clock);
@@ -66,13 +70,14 @@ protected:
         m_Scene.Destroy();
         m_Scene.Initialize();
         ResetFramePump();
-        btl_field_least::ClearForts();
+        ClearForts();
         btl_entry_script::Clear();
         btl_heap::SetBlockSource(nullptr);
         CBtlSceneManager::SetClock(nullptr);
         g_pBtlSceneManager = m_pSavedScene;
         g_pFocusableObjNodePool = m_pSavedPool;
         g_pBtlDirectionManager = m_pSavedCutins;
+        g_pBtlObjManager = m_pSavedObjects;
         CRealmTest::TearDown();
     }
 
@@ -128,6 +133,23 @@ protected:
     CBtlSceneManager m_Scene;
     CFocusableObjNodePool m_Pool;
     CBtlDirectionManager m_Cutins;
+    CBtlObjManager m_Objects;
+    CBtlObjFort m_aForts[CBtlObjManager::kFortNum];
+
+    // Puts fort slot 0..5 into the object manager with its side, durability and door-damage word;
+    // ClearForts empties every slot.
+    void SetFort(int32_t slot, int32_t side, int32_t durability, int32_t doorDamage) {
+        CBtlObjFort& fort = m_aForts[slot];
+        fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(side));
+        fort.SetEndurance(durability);
+        fort.SetDoorDamage(doorDamage);
+        m_Objects.SetFort(slot, &fort);
+    }
+    void ClearForts() {
+        for (int32_t slot = 0; slot < CBtlObjManager::kFortNum; ++slot) {
+            m_Objects.SetFort(slot, nullptr);
+        }
+    }
     CTestHeap m_Source{kSourceSize};
     CTestHeap m_Main{4u * 1024u * 1024u};
     CTestHeap m_Second{btl_heap::kSecondSize};
@@ -137,6 +159,7 @@ private:
     CBtlSceneManager* m_pSavedScene = nullptr;
     CFocusableObjNodePool* m_pSavedPool = nullptr;
     CBtlDirectionManager* m_pSavedCutins = nullptr;
+    CBtlObjManager* m_pSavedObjects = nullptr;
 };
 
 }  // namespace battle_test

@@ -156,6 +156,43 @@ public:
     // camps, forts and gates on the field, and builds the grid with its map-info file.
     bool bLoadCastle()
     {
+        const content_builder::SSampleCastleObjects& objects = content_builder::GetSampleCastleObjects();
+        PutHeadQuarters(0, objects.aHeadQuarters[0]);
+        PutHeadQuarters(1, objects.aHeadQuarters[1]);
+        for (int32_t n = 0; n < 2; ++n) {
+            PutFort(n, objects.aForts[n], objects.anFortSides[n], kCastleEndurance);
+        }
+        for (int32_t n = 0; n < 3; ++n) {
+            PutGate(n, objects.aGates[n], kCastleEndurance);
+        }
+        return bLoadCastleTerrain();
+    }
+    // Reads the castle stage's three rendered grids into the program's tables (the map-bitmap points of
+    // battle positions); ClearRenderd empties them.
+    static bool bLoadCastleRenderd()
+    {
+        const uint32_t stage = content_builder::kSampleCastleStage;
+        for (content_builder::SContentResource& r : content_builder::BuildSampleStageResources(stage, false)) {
+            for (uint32_t t = 0; t < btl_map_grid::kGridTypeNum; ++t) {
+                if (r.uiId == btl_map_stage_ids::uiGridRenderdFileID(stage, t) &&
+                    !bRead(r.data, [t](ovra::IInputStream* s, uint32_t n) {
+                        return btl_map_grid::bReadGridsRenderd(s, n, static_cast<EGridType>(t));
+                    })) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    static void ClearRenderd()
+    {
+        for (CNPOINT& point : btl_map_grid::GetRenderdTable()) {
+            point = CNPOINT();
+        }
+    }
+    // The castle's terrain with the objects the object manager holds already (made from an arrangement).
+    bool bLoadCastleTerrain()
+    {
         using namespace btl_map_stage_ids;
         const uint32_t stage = content_builder::kSampleCastleStage;
         std::map<uint32_t, std::vector<uint8_t>> files;
@@ -169,15 +206,6 @@ public:
             bRead(files[uiCellDepthFileID(stage)], btl_map_grid::bReadCellDepth);
         if (!read) {
             return false;
-        }
-        const content_builder::SSampleCastleObjects& objects = content_builder::GetSampleCastleObjects();
-        PutHeadQuarters(0, objects.aHeadQuarters[0]);
-        PutHeadQuarters(1, objects.aHeadQuarters[1]);
-        for (int32_t n = 0; n < 2; ++n) {
-            PutFort(n, objects.aForts[n], objects.anFortSides[n], kCastleEndurance);
-        }
-        for (int32_t n = 0; n < 3; ++n) {
-            PutGate(n, objects.aGates[n], kCastleEndurance);
         }
         m_pScene->SetStageID(stage);
         return bBuild(files[uiMapInfoFileID(stage)]);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "battle/field/btl_map_stage_ids.h"
+#include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_design.h"
 #include "content_builder/g1t_writer.h"
 
@@ -424,6 +425,9 @@ std::vector<SContentResource> BuildSampleStages()
         for (SContentResource& r : BuildSampleStageResources(stage, true)) {
             out.push_back(std::move(r));
         }
+    }
+    for (SContentResource& r : BuildSampleArrangements()) {
+        out.push_back(std::move(r));
     }
     return out;
 }

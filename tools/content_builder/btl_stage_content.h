@@ -65,7 +65,7 @@ std::vector<uint8_t> BuildSampleStageTerrain(uint32_t stage);
 // texture (the map bitmap a 4,096 x 4,096 BC1 texture of which the first 3,072 x 2,688 pixels are the
 // map).
 std::vector<SContentResource> BuildSampleStageResources(uint32_t stage, bool withPictures);
-// Every sample stage with its pictures.
+// Every sample stage with its pictures, and the sample arrangements with their per-map resources.
 std::vector<SContentResource> BuildSampleStages();
 
 }  // namespace content_builder

@@ -99,6 +99,14 @@ constexpr uint32_t uiBmp2WorldTblFileID(uint32_t stage)
            : isFirstVs(stage) ? 68 + uiMapOf(stage)
                               : 735 + uiMapOf(stage);
 }
+// The object arrangement file of a stage.
+constexpr uint32_t uiArrDataFileID(uint32_t stage)
+{
+    return isCity(stage) ? 1377 + uiCityMapOf(stage)
+           : isBattle(stage) ? 1048 + uiMapOf(stage)
+           : isFirstVs(stage) ? 86 + uiMapOf(stage)
+                              : 741 + uiMapOf(stage);
+}
 // The path finder's map-info file of a battle or versus stage.
 constexpr uint32_t uiMapInfoFileID(uint32_t stage)
 {

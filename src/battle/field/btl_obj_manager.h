@@ -1,26 +1,43 @@
-// The battle object manager: the objects placed on the battle map, their arrangement records, the
-// field objects' tables and the city view's depth bias (least form until the subsystem exists: made
-// at start-up, its construction and the calls start-up and shutdown make recorded; the field objects
-// are the ones their creator or a test puts into the tables).
+// The battle object manager: the stage's object arrangement file and its records, the field objects
+// made from them (two headquarters, six forts, four gates) in the one set of tables that the units,
+// the path finder, the battle AI and the scene read, their tick and zoom, and the city view's depth
+// bias. One manager for the program, made at start-up.
 #pragma once
 
 #include <cstdint>
 
+#include "core/lowlib/geometry.h"
 #include "core/lowlib/raw_field.h"
 
+class CBtlBaseObj;
 class CBtlObjDoor;
 class CBtlObjFort;
 class CBtlObjHeadQuarters;
+class CQuorSprite;
+enum EZoomMode : int32_t;
 
 namespace ovra {
+class IInputStream;
 class IMemoryAllocator;
-}
+}  // namespace ovra
 
-// One record of a map's object arrangement, as the arrangement file holds it (the fields the
-// strategy screens read; the rest belongs to the battle objects).
+// One record of a map's object arrangement (64 bytes, big-endian): the pictures' part numbers, the
+// object kind, its top-left square, and its picture's place and size at both zoom modes (the zoom-1
+// fields are derived when the file is read).
 struct SBtlArrData : TRawRecord<64> {
+    static constexpr SRawField kDepthPart = RawU32(0);
+    static constexpr SRawField kKind = RawU32(4);
     static constexpr SRawField kSquareX = RawI32(8);  // the object's top-left cell: column
     static constexpr SRawField kSquareY = RawI32(12);  // and row
+    static constexpr SRawField kX0 = RawI32(16);
+    static constexpr SRawField kY0 = RawI32(20);
+    static constexpr SRawField kX1 = RawI32(24);
+    static constexpr SRawField kY1 = RawI32(28);
+    static constexpr SRawField kWidth0 = RawU32(32);
+    static constexpr SRawField kWidth1 = RawU32(36);
+    static constexpr SRawField kHeight0 = RawU32(40);
+    static constexpr SRawField kHeight1 = RawU32(44);
+    static constexpr SRawField kColorPart = RawU32(48);
 };
 static_assert(sizeof(SBtlArrData) == 64);
 
@@ -28,30 +45,114 @@ class CBtlObjManager {
 public:
     // At most this many arrangement records.
     static constexpr int32_t kArrDataMax = 480;
+    // The arrangement file: "70QV", version "2001", the record count, the records.
+    static constexpr uint32_t kArrMagic = 0x37305156u;
+    static constexpr uint32_t kArrVersion = 0x32303031u;
+    static constexpr uint32_t kArrHeaderBytes = 12;
+    static constexpr uint32_t kArrRecordBytes = 64;
+    // The headquarters directions per map row (two words a row) and the fort effect kinds per stage (six
+    // words a row).
+    static constexpr uint32_t kHeadQuartersDirFileID = 669;
+    static constexpr uint32_t kFortKindFileID = 673;
+    static constexpr uint32_t kVsMapRowBase = 27;
+    // The stage whose headquarters sides are swapped.
+    static constexpr uint32_t kSwappedStage = 36;
+    static constexpr int32_t kCategoryNum = 22;
+    static constexpr int32_t kNoFocus = -1;
 
     // Recorded: "CBtlObjManager::CBtlObjManager".
     CBtlObjManager();
+    ~CBtlObjManager();
+    CBtlObjManager(const CBtlObjManager&) = delete;
+    CBtlObjManager& operator=(const CBtlObjManager&) = delete;
 
     // Prepares the object manager once at start-up (recorded: "CBtlObjManager::Init").
     void Init();
 
-    // Loads the battle objects the city view uses, from allocator, working in work (null: no work
-    // area) / releases them. Least forms: record the call ("CBtlObjManager::PreLoadForCity": 1 when a
-    // work area was given; "CBtlObjManager::UnLoadForCity").
-    void PreLoadForCity(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* work);
-    void UnLoadForCity();
-
-    // Reads the object arrangement of map stage (city: a city map) into the records; false when it
-    // could not be read, the records held before kept. Least form until arrangement files are read:
-    // recorded ("CBtlObjManager::ReadArrData": stage, city, flag); it reads the arrangement a test
-    // scripted (btl_obj_script), true, or without one opens no file and answers false.
+    // ---- the arrangement ----
+    // Resource ids of a stage's arrangement file (city stages: by the city's map).
+    static uint32_t GetArrDataFileID(uint32_t stage);
+    // Reads an arrangement file of size bytes from a stream into records (kArrDataMax of them) and count:
+    // false, nothing written, for a file shorter than its header or its records, or with another magic
+    // or version; a count above 480 (unsigned) reads as no records.
+    static bool bReadArrData(ovra::IInputStream* stream, uint32_t size, SBtlArrData* records, int32_t& count);
+    // Reads the arrangement of a stage (city: a city map) into the records and derives each record's
+    // zoom-1 geometry (battle) or its place on the city map (city); false when the file cannot be read or
+    // is refused, the records held before kept. Recorded ("CBtlObjManager::ReadArrData": stage, city,
+    // flag).
     bool ReadArrData(uint32_t stage, int32_t city, int32_t flag);
-    // Destroys the arranged objects: no record is held afterwards. Least form: recorded
-    // ("CBtlObjManager::DestroyBtlObj").
-    void DestroyBtlObj();
     // The records held: their count (0..480) and record n, null outside the count.
     int32_t nGetArrDataNum() const { return m_nArrDataNum; }
     const SBtlArrData* pcGetArrData(int32_t n) const;
+    // The sprite of record n: null while none is made.
+    CQuorSprite* pcGetRecordSprite(uint32_t n) const;
+    // The field object record n belongs to; null for scenery and outside the records.
+    CBtlBaseObj* pcGetRecordObj(int32_t n) const;
+
+    // ---- the battle's objects ----
+    // Loads a stage's arrangement and makes its objects from objects (its pictures from surfaces when
+    // withSprites; they are not made yet); true. Recorded ("CBtlObjManager::CreateBtlObj": stage).
+    bool CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects,
+                      ovra::IMemoryAllocator* surfaces, int32_t withSprites, int32_t flag);
+    // Makes the field objects of the records (battle mode only), their sides, wait points and fort
+    // effects, and the gates' collision table.
+    void CreateBtlBaseObj();
+    // Destroys the field objects and empties every table.
+    void DestroyBtlBaseObj();
+    void DestroyObjSprites();
+    void DestroyObjSurface();
+    // All three; no stage and no record afterwards (recorded: "CBtlObjManager::DestroyBtlObj").
+    void DestroyBtlObj();
+    // Every made object's tick, in creation order.
+    void UpdateBtlObjs();
+    // The camps' and forts' shots of a tick (the units' tick runs them): side 0's headquarters, side
+    // 1's, then the forts in index order.
+    void UpdateBattles();
+    // Tells every record's object the zoom mode and asks it to lay its pictures out again.
+    void ChangeZoom(EZoomMode zoom);
+    EZoomMode eGetZoomMode() const { return m_eZoomMode; }
+    uint32_t uiGetStageID() const { return m_uiStageID; }
+    bool isCityMode() const { return m_bCityMode; }
+    int32_t nGetObjNum() const { return m_nObjNum; }
+    CBtlBaseObj* pcGetObj(int32_t n) const { return n >= 0 && n < m_nObjNum ? m_apObj[n] : nullptr; }
+
+    // ---- focus and screen places ----
+    // Sprite colour words: an unfocused record (city stages 50..52 their own), a focused one, a darkened one.
+    static constexpr uint32_t kNormalColor = 0x40404040u;
+    static constexpr uint32_t kCityNormalColor = 0x403A3D3Cu;
+    static constexpr uint32_t kFocusColor = 0x40808040u;
+    static constexpr uint32_t kDarkColor = 0x40202030u;
+    static constexpr int32_t kFocusSlotNum = 3;
+    // The pulse of a focused record at system time now (milliseconds): 64..128 and back over 1,200 ms in
+    // red and green, or over 150 ms in all three channels while the flash deadline lies ahead; a
+    // deadline that has passed is forgotten.
+    uint32_t dwFocusAnimeColor(uint32_t now);
+    // The flash deadline (system milliseconds; 0 none): the scene sets it when it selects units in a fort.
+    void SetFlashDeadline(uint32_t deadline) { m_uiFlashDeadline = deadline; }
+    uint32_t uiGetFlashDeadline() const { return m_uiFlashDeadline; }
+    // Focus slot 0..2: a record, or kNoFocus. Slot 1 is the pointer's; the city view sets the others.
+    int32_t GetObjFocus() const { return m_anFocus[0]; }
+    int32_t nGetFocus(int32_t slot) const { return slot >= 0 && slot < kFocusSlotNum ? m_anFocus[slot] : kNoFocus; }
+    void SetFocus(int32_t slot, int32_t record);
+    void ClearObjFocus();
+    // The object of the pointer's focus: null without one, for scenery, and for a gate that is not closed.
+    CBtlBaseObj* pcGetFocusObj() const;
+    // Whether record n is drawn darkened.
+    void SetDarkened(int32_t n, bool darkened);
+    // The screen place and size of record n at the current zoom (record 0 for n of 480 or more).
+    void GetObjScrPos(uint32_t n, CNPOINT& out) const;
+    void GetObjScrSize(uint32_t n, CNPOINT& out) const;
+
+    // ---- queries ----
+    // The endurance of the special forts (effect kinds 0..5) together.
+    int32_t GetSPFortEndurance() const;
+    // Whether kind lies in category 0..21 of the record kinds.
+    static bool isCategory(uint32_t kind, uint32_t category);
+    // The formation and tactic-formation object kinds the deployment offers.
+    static int32_t nGetJinNum() { return 3; }
+    static int32_t nGetHeihouJinNum() { return 4; }
+    // The barrier gate of map row n - 1 (n 14, 15, 18, 21, 22); -1 for any other.
+    static int32_t GetBarrierID(uint32_t n);
 
     // The field objects: the headquarters of side 0 and side 1, forts 0..5 and gates 0..3 (null where
     // there is none, and outside the tables); the gate count is one past the last gate set.
@@ -59,10 +160,12 @@ public:
     static constexpr int32_t kFortNum = 6;
     static constexpr int32_t kGateNum = 4;
     CBtlObjHeadQuarters* pcGetHeadQuartersBySide(int32_t side) const;
+    CBtlObjHeadQuarters* pcGetHeadQuarters(int32_t n) const;
     CBtlObjFort* pcGetFort(int32_t n) const;
     CBtlObjDoor* pcGetGate(int32_t n) const;
     int32_t nGetGateNum() const { return m_nGateNum; }
-    // Puts an object into its table (null takes it out); nothing outside the tables.
+    // Puts an object into its table (null takes it out); nothing outside the tables. The objects made by
+    // CreateBtlBaseObj are put there the same way; tests place their own.
     void SetHeadQuartersBySide(int32_t side, CBtlObjHeadQuarters* object);
     void SetFort(int32_t n, CBtlObjFort* object);
     void SetGate(int32_t n, CBtlObjDoor* object);
@@ -72,26 +175,44 @@ public:
     int32_t nGetCityDepthBias() const { return m_nCityDepthBias; }
     void SetCityDepthBias(int32_t bias) { m_nCityDepthBias = bias; }
 
+    // Stand-in of the city view's loading until it is built: recorded calls
+    // ("CBtlObjManager::PreLoadForCity": 1 when a work area was given; "CBtlObjManager::UnLoadForCity").
+    void PreLoadForCity(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* work);
+    void UnLoadForCity();
+
 private:
+    template <class T>
+    T* pMake();
+    void DeriveGeometry();
+    void CreateHeadQuarters(int32_t record, int32_t& slot, int32_t& count);
+    void CreateFort(int32_t record, int32_t& slot, int32_t& count, uint32_t mapRow);
+    void CreateGate(int32_t record, int32_t& count, uint32_t mapRow);
+    void SetHeadQuartersSides(uint32_t mapRow);
+    void SetFortKinds();
+    void Link(int32_t record, CBtlBaseObj* object);
+
+    bool m_bCityMode = false;
+    EZoomMode m_eZoomMode;
+    uint32_t m_uiStageID = 0xFFFFFFFFu;
+    uint32_t m_uiPriority = 0;
     SBtlArrData m_aArrData[kArrDataMax];
     int32_t m_nArrDataNum = 0;
     int32_t m_nCityDepthBias = 0;
+    CBtlBaseObj* m_apObj[kArrDataMax] = {};
+    int32_t m_nObjNum = 0;
+    CBtlBaseObj* m_apRecordObj[kArrDataMax] = {};
+    CBtlObjHeadQuarters* m_apHeadQuarters[kHeadQuartersNum] = {};
     CBtlObjHeadQuarters* m_apHeadQuartersBySide[kHeadQuartersNum] = {};
     CBtlObjFort* m_apForts[kFortNum] = {};
     CBtlObjDoor* m_apGates[kGateNum] = {};
     int32_t m_nGateNum = 0;
+    int32_t m_anFocus[kFocusSlotNum] = {kNoFocus, kNoFocus, kNoFocus};
+    uint32_t m_uiFlashDeadline = 0;
+    bool m_abDarkened[kArrDataMax] = {};
+    // The headquarters' direction numbers of side 0 and side 1 (the forts' wait points follow side 1's).
+    int32_t m_anHeadQuartersDir[kHeadQuartersNum] = {};
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
 
 // The one battle object manager of the program, made by start-up; null until then.
 extern CBtlObjManager* g_pBtlObjManager;
-
-// ---- the arrangement's script, for tests ----
-
-namespace btl_obj_script {
-
-// Adds an object at cell (squareX, squareY) to the arrangement the next ReadArrData reads (at most
-// 480; further ones are dropped); that read uses the script up.
-void PushArrObject(int32_t squareX, int32_t squareY);
-void Clear();
-
-}  // namespace btl_obj_script

@@ -101,6 +101,28 @@ public:
     void SetHeika(EHeika heika) { m_eHeika = heika; }
     void SetTousotsuStatus(int32_t n) { m_nTousotsuStatus = n; }
     void SetHeiryoku(int32_t n) { m_nHeiryoku = n; }
+    // Lowers the troops by up to n (never below 0); the troops actually lost.
+    int32_t nReduceHeiryoku(int32_t n)
+    {
+        const int32_t lost = n <= 0 ? 0 : n < m_nHeiryoku ? n : m_nHeiryoku;
+        m_nHeiryoku -= lost;
+        return lost;
+    }
+    // Where the unit stands (its target point and formation head), in millimetres.
+    void SetMilliMeterPos(const CNPOINT& position) { m_ptPos = position; }
+    const CNPOINT& ptGetHeadMilliMeterPos() const { return m_ptPos; }
+    // Its defence value against fort and headquarters shots.
+    int32_t nGetObjDefence() const { return m_nObjDefence; }
+    void SetObjDefence(int32_t defence) { m_nObjDefence = defence; }
+    // Its soldiers, the first kSoldierNum of its list (null past the last).
+    static constexpr int32_t kSoldierNum = 8;
+    const CUnitSoldier* pcGetSoldier(int32_t n) const { return n >= 0 && n < kSoldierNum ? m_apSoldier[n] : nullptr; }
+    void SetSoldier(int32_t n, const CUnitSoldier* soldier)
+    {
+        if (n >= 0 && n < kSoldierNum) {
+            m_apSoldier[n] = soldier;
+        }
+    }
     void SetShouhei(int32_t n) { m_nShouhei = n; }
 
     // The current battle values the unit keeps up to date: battle power, offence, defence, indirect
@@ -173,4 +195,6 @@ private:
     int32_t m_nAfterAttack = 0;
     const CUnitSoldier* m_pcUnitSoldier = nullptr;
     CUnitStateStack m_StateStack;
+    int32_t m_nObjDefence = 0;
+    const CUnitSoldier* m_apSoldier[kSoldierNum] = {};
 };

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "battle/field/btl_map_grid.h"
+#include "battle/field/btl_map_manager.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
 
@@ -62,4 +64,37 @@ int32_t CUnitManager::nPointScale(CNPOINT* out, const CNPOINT& vector, int32_t l
     *out = CNPOINT(static_cast<int32_t>(int64_t{vector.x} * length / divisor),
                    static_cast<int32_t>(int64_t{vector.y} * length / divisor));
     return divisor;
+}
+
+void CUnitManager::MilliMeterToScreen(CNPOINT* out, const CNPOINT& position)
+{
+    int32_t depth = 0;
+    MilliMeterToScreenWithZAlpha(out, &depth, position, static_cast<EGridType>(2));
+}
+
+void CUnitManager::MilliMeterToScreenWithZAlpha(CNPOINT* out, int32_t* depth, const CNPOINT& position,
+                                                EGridType type)
+{
+    *out = CNPOINT();
+    *depth = 0;
+    const CBtlMapManager* map = g_pBtlMapManager;
+    if (map == nullptr) {
+        return;
+    }
+    map->MeterToMapBmpWithZAlpha(map->eGetZoomMode(), out, depth, CNPOINT(position.x >> 10, position.y >> 10), type);
+    out->x += map->ptGetScreenOffset().x;
+    out->y += map->ptGetScreenOffset().y;
+}
+
+void CUnitManager::ScreenToMilliMeter(CNPOINT* out, const CNPOINT& screen)
+{
+    *out = CNPOINT();
+    const CBtlMapManager* map = g_pBtlMapManager;
+    if (map == nullptr) {
+        return;
+    }
+    CNPOINT metres;
+    map->MapBmpToMeter(map->eGetZoomMode(), &metres,
+                       CNPOINT(screen.x - map->ptGetScreenOffset().x, screen.y - map->ptGetScreenOffset().y));
+    *out = CNPOINT(metres.x << 10, metres.y << 10);
 }

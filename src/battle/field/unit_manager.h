@@ -8,6 +8,7 @@
 #include "core/lowlib/geometry.h"
 
 class CUnitFormation;
+enum EGridType : int32_t;
 
 class CUnitManager {
 public:
@@ -34,6 +35,13 @@ public:
     // divisor the vector's norm, so that the vector is scaled to the length. Returns the divisor.
     static int32_t nPointScale(CNPOINT* out, const CNPOINT& vector, int32_t length);
     static int32_t nPointScale(CNPOINT* out, const CNPOINT& vector, int32_t length, int32_t divisor);
+    // The screen point of a battle position at the map's zoom (its map-bitmap point plus the screen
+    // offset), and with the depth value for a grid type; (0, 0) and depth 0 without a map manager.
+    static void MilliMeterToScreen(CNPOINT* out, const CNPOINT& position);
+    static void MilliMeterToScreenWithZAlpha(CNPOINT* out, int32_t* depth, const CNPOINT& position,
+                                             EGridType type);
+    // The battle position (millimetres) shown at a screen point; (0, 0) without a map manager.
+    static void ScreenToMilliMeter(CNPOINT* out, const CNPOINT& screen);
 
 private:
     uint32_t m_adwSeenMask[2] = {};

@@ -1,7 +1,8 @@
 // The least unit manager: the slots and the list of the units in use that the battle's lists and
-// scene read, with no unit work of its own.
+// scene read, with no unit work of its own beyond running the camps' and forts' shots each tick.
 #include "battle/field/unit_manager_least.h"
 
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_types.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
@@ -86,7 +87,13 @@ void SetUnit(int32_t slot, CUnitFormation* unit)
     }
 }
 
-void Update(int32_t /*paused*/, int32_t /*step*/) {}
+void Update(int32_t paused, int32_t /*step*/)
+{
+    // The units' tick runs the camps' and forts' shots; the units themselves stand still.
+    if (paused == 0 && g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->UpdateBattles();
+    }
+}
 
 void Draw(int32_t /*update*/) {}
 

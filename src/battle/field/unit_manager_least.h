@@ -1,8 +1,8 @@
 // The least unit manager the battle scene drives until the battle's units exist (the unit manager of
 // the battle units replaces it, and with it these calls): the 32 unit slots holding least units made
 // from their unit sources (officer, army, side, soldiers and wounded; they neither move nor fight),
-// the list of the units in use, and the per-frame update, drawing and state hash, which have nothing
-// to work on yet.
+// the list of the units in use, and the per-frame update (which runs the camps' and forts' shots),
+// drawing and state hash, which have no unit work yet.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +34,9 @@ bool bCreateFormation(int32_t slot, const CUnitSrc& source, int32_t army);
 // slot); nothing outside the slots. Scene creation places the units this way.
 void SetUnit(int32_t slot, CUnitFormation* unit);
 
-// The units' work of a frame (paused: only paused orders; step: an order step ends) and their drawing
-// (update: after an update, else only drawn). Nothing to do without units.
+// The units' work of a frame (paused: only paused orders; step: an order step ends), which unpaused
+// runs the object manager's camps' and forts' shots, and their drawing (update: after an update, else
+// only drawn).
 void Update(int32_t paused, int32_t step);
 void Draw(int32_t update);
 // The units' share of the battle's state hash; 0 without units.

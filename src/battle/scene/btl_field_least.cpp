@@ -1,23 +1,16 @@
-// The least battle field the scene drives: recorded creation and destruction, no map work, and the
-// fort slots tests fill.
+// The least battle field the scene drives: recorded creation and destruction, no map work, the object
+// manager's tick, and its forts as the fort slots.
 #include "battle/scene/btl_field_least.h"
 
+#include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
 
-struct SFort {
-    int32_t nSide;
-    int32_t nDurability;
-    int32_t nDoorDamage;
-};
-
-SFort s_aFort[btl_field_least::kFortNum] = {{2, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 0}};
-
-const SFort* pcFort(int32_t slot)
+const CBtlObjFort* pcFort(int32_t slot)
 {
-    return slot >= 0 && slot < btl_field_least::kFortNum ? &s_aFort[slot] : nullptr;
+    return g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetFort(slot) : nullptr;
 }
 
 }  // namespace
@@ -36,7 +29,12 @@ void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* /*heap*/, int32_t displ
 
 void Update() {}
 
-void UpdateBtlObjs() {}
+void UpdateBtlObjs()
+{
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->UpdateBtlObjs();
+    }
+}
 
 void DestroyStageData() { g_StandInJournal.Record("CBtlMapManager::DestroyStageData"); }
 
@@ -49,34 +47,20 @@ void DestroyBtlObj()
 
 int32_t nGetFortSide(int32_t slot)
 {
-    const SFort* fort = pcFort(slot);
-    return fort != nullptr ? fort->nSide : kFortSideNone;
+    const CBtlObjFort* fort = pcFort(slot);
+    return fort != nullptr ? fort->eGetBattleSide() : kFortSideNone;
 }
 
 int32_t nGetFortDurability(int32_t slot)
 {
-    const SFort* fort = pcFort(slot);
-    return fort != nullptr ? fort->nDurability : 0;
+    const CBtlObjFort* fort = pcFort(slot);
+    return fort != nullptr ? fort->nGetEndurance() : 0;
 }
 
 int32_t nGetFortDoorDamage(int32_t slot)
 {
-    const SFort* fort = pcFort(slot);
-    return fort != nullptr ? fort->nDoorDamage : 0;
-}
-
-void SetFort(int32_t slot, int32_t side, int32_t durability, int32_t doorDamage)
-{
-    if (slot >= 0 && slot < kFortNum) {
-        s_aFort[slot] = SFort{side, durability, doorDamage};
-    }
-}
-
-void ClearForts()
-{
-    for (SFort& fort : s_aFort) {
-        fort = SFort{kFortSideNone, 0, 0};
-    }
+    const CBtlObjFort* fort = pcFort(slot);
+    return fort != nullptr ? fort->nGetDoorDamage() : 0;
 }
 
 }  // namespace btl_field_least

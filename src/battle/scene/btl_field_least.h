@@ -1,9 +1,9 @@
 // What the battle scene asks of the battle map and its field objects (the stage data, the objects'
 // creation, update and destruction, and the six fort slots the per-tick rules count). Least form
-// until the battle map and its objects are built (the battle field piece replaces these calls with
-// the map manager's and the object manager's own): the creation and destruction are recorded, the
-// updates do nothing, and the forts are those a test sets (none otherwise), so that a battle without
-// map data still ticks.
+// until the scene loads its stage into the map and object managers: the creation and destruction
+// are recorded, the map's update does nothing, the objects' tick is the object manager's (nothing
+// without objects), and the fort slots are the object manager's forts, so that a battle without map
+// data still ticks.
 #pragma once
 
 #include <cstdint>
@@ -29,13 +29,11 @@ void UpdateBtlObjs();
 void DestroyStageData();
 void DestroyBtlObj();
 
-// Fort slot 0..5: its side (0, 1, or 2 for none), durability and the door-damage word it gives units;
-// a slot without a fort reads side 2, durability 0 and word 0.
+// Fort slot 0..5 of the object manager: its side (0, 1, or 2 for none), durability and the door-damage
+// word it gives units; a slot without a fort (or without an object manager) reads side 2, durability
+// 0 and word 0.
 int32_t nGetFortSide(int32_t slot);
 int32_t nGetFortDurability(int32_t slot);
 int32_t nGetFortDoorDamage(int32_t slot);
-// Places a fort in a slot (tests stand in for a map with forts); ClearForts empties every slot.
-void SetFort(int32_t slot, int32_t side, int32_t durability, int32_t doorDamage);
-void ClearForts();
 
 }  // namespace btl_field_least

@@ -93,3 +93,19 @@ void CBtlRecord::SetEffectedHisaku(int32_t side, EHisaku plan) {
         s_aeEffectedHisaku[side] = plan;
     }
 }
+
+SBtlRecord* CBtlRecord::psGetUnitRecord(int32_t unit)
+{
+    return unit >= 0 && unit < kUnitRowNum ? &s_aRecord[unit] : nullptr;
+}
+
+SBtlRecord* CBtlRecord::psGetHeadQuartersRecord(int32_t side)
+{
+    return bSide(side) ? &s_aRecord[kUnitRowNum + side] : nullptr;
+}
+
+SBtlRecord* CBtlRecord::psGetFortRecord(int32_t fort)
+{
+    constexpr int32_t kFortRows = kRowNum - kUnitRowNum - kSideNum;
+    return fort >= 0 && fort < kFortRows ? &s_aRecord[kUnitRowNum + kSideNum + fort] : nullptr;
+}

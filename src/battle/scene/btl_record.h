@@ -44,6 +44,11 @@ public:
     static int32_t nGetIndexMax() { return kIndexMax; }
     // Row side x 16 + index; null for a side outside 0..1 or an index outside 0..15.
     static SBtlRecord* psGetBtlRecord(int32_t side, int32_t index);
+    // The row of unit id 0..35, of side 0..1's headquarters and of fort 0..5 (the field objects count
+    // the troops their shots take there); null outside.
+    static SBtlRecord* psGetUnitRecord(int32_t unit);
+    static SBtlRecord* psGetHeadQuartersRecord(int32_t side);
+    static SBtlRecord* psGetFortRecord(int32_t fort);
     // The row's fields; -1 (officer) or 0 for a row that psGetBtlRecord does not give.
     static EPerson eGetPerson(int32_t side, int32_t index);
     static int32_t nGetDamageCount(int32_t side, int32_t index);

@@ -8,6 +8,7 @@
 
 #include "battle/field/btl_types.h"
 #include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_sound_manager.h"
 #include "battle/ui/btl_ui_windows.h"
 #include "gamedata/data_index.h"
 #include "strategy/mapfx/map_war_effects.h"
@@ -202,6 +203,24 @@ public:
     const SInitParam* pcGetInitParam() const { return m_pInitParam; }
     CBtlCommandWindow& rGetCommandWindow(int32_t side) { return m_aCommandWindow[side & 1]; }
     CBtlTotalInfoWindow& rGetTotalInfoWindow() { return m_TotalInfoWindow; }
+    CBtlMiniMapWindow& rGetMiniMapWindow() { return m_MiniMapWindow; }
+    CBtlSoundManager& rGetSoundManager() { return m_SoundManager; }
+    CComboCombatManager& rGetComboManager() { return m_ComboManager; }
+    // The command-gauge rise and fall effects at a screen point and depth (least forms: recorded,
+    // "CBtlSceneManager::CreateSaihaiUpEffect" / "...DownEffect": x, y, depth).
+    void CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth);
+    void CreateSaihaiDownEffect(const CNPOINT& screen, int32_t depth);
+    // Whether the battle's ticks run (the running state flag).
+    bool isRunning() const { return (m_uiStateFlags & kStateRunning) != 0; }
+    // For the field objects' tests: the state flags, the sides played here and shown as they are, and
+    // the tick counter.
+    void SetStateFlags(uint32_t flags) { m_uiStateFlags = flags; }
+    void SetSideMasks(uint8_t player, uint8_t shown)
+    {
+        m_byPlayerSideMask = player;
+        m_byShownSideMask = shown;
+    }
+    void SetTick(int32_t tick) { m_nTick = tick; }
     CMapWarEffects& rGetMapWarEffects() { return m_MapWarEffects; }
     void SetHistory(_SNetEntryHistory* history) { m_pHistory = history; }
     // The per-tick observer (null: none).
@@ -322,6 +341,8 @@ private:
     CBtlTotalInfoWindow m_TotalInfoWindow;
     CBtlMiniMapWindow m_MiniMapWindow;
     CBtlMoveWindowManager m_MoveWindowManager;
+    CBtlSoundManager m_SoundManager;
+    CComboCombatManager m_ComboManager;
     // The per-tick observer and the last tick it was told; whether the battle was cut short.
     TickObserver m_pfnTickObserver = nullptr;
     void* m_pTickObserverContext = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/lowlib/geometry.h"
 #include "gamedata/data_index.h"
 
 namespace ovra {
@@ -72,6 +73,8 @@ public:
     int32_t isVisible() const { return m_nVisible; }
     // Recorded ("CBtlMiniMapWindow::CloseGiveUpMessage").
     void CloseGiveUpMessage();
+    // A flare on the mini-map at a battle position (recorded: "CBtlMiniMapWindow::CreateFlare": x, y).
+    void CreateFlare(const CNPOINT& position);
 
 private:
     bool m_bCreated = false;

@@ -69,6 +69,11 @@ bool CBtlMiniMapWindow::bCreate(int32_t stage, ovra::IMemoryAllocator* allocator
 
 void CBtlMiniMapWindow::CloseGiveUpMessage() { g_StandInJournal.Record("CBtlMiniMapWindow::CloseGiveUpMessage"); }
 
+void CBtlMiniMapWindow::CreateFlare(const CNPOINT& position)
+{
+    g_StandInJournal.Record("CBtlMiniMapWindow::CreateFlare", position.x, position.y);
+}
+
 bool CBtlMoveWindowManager::bCreate(ovra::IMemoryAllocator* allocator)
 {
     m_nEnable = 0;

@@ -17,6 +17,7 @@
 #include "content_builder/btl_stage_content.h"
 #include "platform/gx2/gl/display_gl_fixture.h"
 #include "support/battle_field_world.h"
+#include "text_golden.h"
 #include "support/test_heap.h"
 
 namespace castle_stage_golden_test {
@@ -24,6 +25,7 @@ namespace castle_stage_golden_test {
 using N = SBtlPathNode;
 using F = CBtlPathFinder;
 using battle_field_world::CBattleFieldWorld;
+using text_golden::MatchesTextGolden;
 
 // A node's character by its flag class, the first that applies.
 char cNodeClass(const SBtlPathNode& node)
@@ -44,25 +46,6 @@ char cNodeClass(const SBtlPathNode& node)
         }
     }
     return node.uiStepLevel != 0 ? '+' : '.';
-}
-
-// Compares text with the golden called name (QUOR_UPDATE_GOLDEN=1 writes it instead).
-::testing::AssertionResult MatchesTextGolden(const std::string& name, const std::string& text)
-{
-    const std::string path = std::string(QUOR_GOLDEN_DIR) + "/" + name;
-    const char* update = std::getenv("QUOR_UPDATE_GOLDEN");
-    if (update != nullptr && std::string_view(update) == "1") {
-        std::ofstream(path, std::ios::binary) << text;
-        return ::testing::AssertionSuccess();
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream golden;
-    golden << in.rdbuf();
-    if (!in || golden.str() != text) {
-        return ::testing::AssertionFailure() << "the dump differs from " << path << " (QUOR_UPDATE_GOLDEN=1 writes it):\n"
-                                             << text;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // A unit's way: where it starts, its way-points and its goal (nodes), and its path flags.

@@ -243,11 +243,11 @@ TEST_F(BtlSceneTickTest, CommandPointsAndFortsFollowTheTuningTables) {
         SetParam(870, c.nFortTech);
         SetParam(163, c.nJ);
         SetParam(164, c.nFortGain);
-        btl_field_least::ClearForts();
-        btl_field_least::SetFort(0, 0, 100, 0);
-        btl_field_least::SetFort(3, 1, 100, 0);
-        btl_field_least::SetFort(4, 0, 0, 0);  // fallen, still its side's
-        btl_field_least::SetFort(5, 2, 100, 0);
+        ClearForts();
+        SetFort(0, 0, 100, 0);
+        SetFort(3, 1, 100, 0);
+        SetFort(4, 0, 0, 0);  // fallen, still its side's
+        SetFort(5, 2, 100, 0);
         m_Param = Record(5000, 5000, {0, 1, 10});
         m_Param.auiSideFlags[1] = c.bSideFlag ? CBtlSceneManager::SInitParam::kSideFlagCommandPoint : 0u;
         CreateScene(m_Param);
@@ -265,14 +265,14 @@ TEST_F(BtlSceneTickTest, CommandPointsAndFortsFollowTheTuningTables) {
 }
 
 TEST_F(BtlSceneTickTest, TheDoorDamageWordIsTheFirstStandingFortsThatHasOne) {
-    btl_field_least::SetFort(0, 0, 100, 0);
-    btl_field_least::SetFort(1, 1, 0, 7);  // fallen
-    btl_field_least::SetFort(2, 1, 30, 9);
-    btl_field_least::SetFort(4, 0, 50, 11);
+    SetFort(0, 0, 100, 0);
+    SetFort(1, 1, 0, 7);  // fallen
+    SetFort(2, 1, 30, 9);
+    SetFort(4, 0, 50, 11);
     Start();
     ASSERT_TRUE(bFrame(100));
     EXPECT_EQ(m_Scene.nGetDoorDamage(), 9);
-    btl_field_least::ClearForts();
+    ClearForts();
     ASSERT_TRUE(bFrame(100));
     EXPECT_EQ(m_Scene.nGetDoorDamage(), 0);
 }

@@ -11,6 +11,7 @@
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_manager.h"
+#include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "core/resource/resource_fixture.h"
 #include "gamedata/stand_in_journal.h"
@@ -19,15 +20,17 @@
 namespace tacs_init_test {
 
 // Every cell of the depth table holds a value of its own (3 x index + 1), so that the bias names the
-// cell it was read from; a fresh object manager stands in for the program's.
-class TacsInitTest : public ::testing::Test {
+// cell it was read from; a fresh object manager stands in for the program's, and city map 54's
+// arrangement file is the one a case writes into the resource bundles (its cell-depth file is missing,
+// so the table stays as set).
+class TacsInitTest : public restest::ResourceFixture {
 protected:
     void SetUp() override {
+        restest::ResourceFixture::SetUp();
         auto& table = btl_map_grid::GetCellDepthTable();
         for (int32_t i = 0; i < btl_map_grid::kSquareNum; ++i) {
             table[i] = 3 * i + 1;
         }
-        btl_obj_script::Clear();
         m_pSaved = g_pBtlObjManager;
         g_pBtlObjManager = &m_Objects;
         m_Objects.SetCityDepthBias(-5);
@@ -38,9 +41,25 @@ protected:
         for (int32_t& depth : table) {
             depth = 0;
         }
-        btl_obj_script::Clear();
         g_pBtlObjManager = m_pSaved;
         g_StandInJournal.Clear();
+        restest::ResourceFixture::TearDown();
+    }
+
+    // Starts the resources again with an arrangement of buildings at these cells (none: no file).
+    void Arrange(const std::vector<std::pair<int32_t, int32_t>>& cells) {
+        TermResManager();
+        m_Resources.erase(CBtlObjManager::GetArrDataFileID(54));
+        if (!cells.empty()) {
+            std::vector<content_builder::SArrRecord> records;
+            for (const auto& [x, y] : cells) {
+                for (const content_builder::SArrRecord& r : content_builder::ArrObject({61}, CNPOINT(x, y), 1)) {
+                    records.push_back(r);
+                }
+            }
+            m_Resources[CBtlObjManager::GetArrDataFileID(54)] = content_builder::BuildArrDataFile(records);
+        }
+        StartResources();
     }
 
     static std::vector<std::string> Calls() {
@@ -79,10 +98,8 @@ TEST_F(TacsInitTest, TheFirstObjectsCellGivesTheDepthBias) {
     };
     for (const SCase& c : kCases) {
         SCOPED_TRACE(c.pszName);
+        Arrange(c.objects);
         g_StandInJournal.Clear();
-        for (const auto& [x, y] : c.objects) {
-            btl_obj_script::PushArrObject(x, y);
-        }
         TacsInit();
         EXPECT_EQ(m_Objects.nGetCityDepthBias(), 3 * c.nIndex + 1);
         EXPECT_EQ(m_Objects.nGetArrDataNum(), 0);
@@ -95,7 +112,8 @@ TEST_F(TacsInitTest, TheFirstObjectsCellGivesTheDepthBias) {
 // Without an object manager only the depths are asked for; nothing else is touched.
 TEST_F(TacsInitTest, NoObjectManagerReadsOnlyTheDepths) {
     g_pBtlObjManager = nullptr;
-    btl_obj_script::PushArrObject(7, 3);
+    Arrange({{7, 3}});
+    g_StandInJournal.Clear();
     TacsInit();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"CBtlMapManager::LoadCellDepth(54,0,0)"}));
     EXPECT_EQ(m_Objects.nGetCityDepthBias(), -5);
@@ -108,11 +126,12 @@ TEST_F(TacsInitFileTest, TheDepthBiasIsReadFromTheCityMapsCellDepthFile) {
     std::vector<int32_t> depths(btl_map_grid::kSquareNum, 0);
     depths[7 + 256 * 3] = 4321;
     m_Resources[CBtlMapManager::GetCellDepthFileID(54)] = content_builder::BuildCellDepthFile(depths);
+    m_Resources[CBtlObjManager::GetArrDataFileID(54)] =
+        content_builder::BuildArrDataFile(content_builder::ArrObject({61}, CNPOINT(7, 3), 1));
     StartResources();
     CBtlObjManager objects;
     CBtlObjManager* saved = g_pBtlObjManager;
     g_pBtlObjManager = &objects;
-    btl_obj_script::PushArrObject(7, 3);
     TacsInit();
     EXPECT_EQ(objects.nGetCityDepthBias(), 4321);
     g_pBtlObjManager = saved;

@@ -1,0 +1,170 @@
+// Arrows over the sample castle's rendered grid: a flight's duration from its distance and speed and
+// its end a frame after its lingering time, the rings' limits, the time stop, and the end effect and
+// sound only for an arrow that ends on the screen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_map_manager.h"
+#include "field_objects_fixture.h"
+#include "support/test_heap.h"
+
+namespace btl_arrow_manager_test {
+
+using field_objects_test::CFieldObjectsTest;
+
+constexpr EBTL_COLOR kColour = static_cast<EBTL_COLOR>(2);
+
+class BtlArrowManagerTest : public CFieldObjectsTest {
+protected:
+    static constexpr uint32_t kHeapBytes = 24u << 20;
+    static constexpr int32_t kSquare = 51'200;
+
+    // The castle's rendered grids in the map's tables, a 1,280 x 720 screen looking at square (100, 100),
+    // and the arrow rings made.
+    void SetUp() override
+    {
+        CFieldObjectsTest::SetUp();
+        ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        m_Map.Init(1280, 720);
+        CNPOINT focus;
+        m_Map.MeterToMapBmp(static_cast<EZoomMode>(0), &focus, CNPOINT(100 * 50, 100 * 50), static_cast<EGridType>(0));
+        m_Map.Update(focus);
+        ASSERT_TRUE(m_Arrows.bInitialize(m_Heap.pGet()));
+    }
+    void TearDown() override
+    {
+        m_Arrows.Destroy();
+        EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+        g_pBtlMapManager = m_pSavedMap;
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
+        CFieldObjectsTest::TearDown();
+    }
+    static CNPOINT ptSquare(int32_t x, int32_t y) { return CNPOINT(x * kSquare, y * kSquare); }
+    bool bShoot(int32_t kind, const CNPOINT& from, const CNPOINT& to)
+    {
+        return m_Arrows.bCreateArrow_2(from, to, static_cast<EArrowInfo>(kind), kColour, 0);
+    }
+
+    CTestHeap m_Heap{kHeapBytes};
+    CBtlMapManager m_Map;
+    CBtlArrowManager m_Arrows;
+    CBtlMapManager* m_pSavedMap = nullptr;
+};
+
+// Speed 512 over 51,200: 100 ms of flight and 100 of lingering; the arrow goes on the first frame past
+// 200 ms. The most negative speed flies 1 ms and ends on the next frame.
+TEST_F(BtlArrowManagerTest, AFlightLastsDistanceOverSpeedAndLingers100Ms)
+{
+    struct SCase {
+        int32_t nKind;
+        int32_t nDuration;
+        int32_t nLastActiveMs;
+    };
+    const SCase kCases[] = {{0, 100, 200}, {8, 1, 100}};
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.nKind);
+        ASSERT_TRUE(bShoot(c.nKind, ptSquare(100, 100), ptSquare(101, 100)));
+        ASSERT_EQ(m_Arrows.nGetActiveNum(0), 1);
+        CBtlArrow* arrow = nullptr;
+        for (int32_t n = 0; n < 512 && arrow == nullptr; ++n) {
+            arrow = m_Arrows.pcGetArrow(0, n)->isActive() ? m_Arrows.pcGetArrow(0, n) : nullptr;
+        }
+        EXPECT_EQ(arrow->nGetDuration(), c.nDuration);
+        int32_t lastActive = 0;
+        for (int32_t ms = 10; ms <= 400; ms += 10) {
+            m_Arrows.Update(10u, 10u);
+            lastActive = arrow->isActive() ? ms : lastActive;
+        }
+        EXPECT_EQ(lastActive, c.nLastActiveMs);
+    }
+}
+
+// Ring 0 holds 512 arrows: the 513th is refused while ring 1 still takes its 64 and refuses the 65th.
+// A map war starts none.
+TEST_F(BtlArrowManagerTest, AFullRingRefusesTheNextArrow)
+{
+    for (int32_t n = 0; n < 512; ++n) {
+        ASSERT_TRUE(bShoot(0, ptSquare(100, 100), ptSquare(110, 100))) << n;
+    }
+    EXPECT_FALSE(bShoot(0, ptSquare(100, 100), ptSquare(110, 100)));
+    EXPECT_EQ(m_Arrows.nGetActiveNum(0), 512);
+    for (int32_t n = 0; n < 64; ++n) {
+        ASSERT_TRUE(m_Arrows.bCreateArrow_1(ptSquare(100, 100), ptSquare(110, 100), 0, 512, 0, kColour,
+                                            static_cast<EArrowType>(1), static_cast<EArrowEffectInfo>(0), 1));
+    }
+    EXPECT_FALSE(m_Arrows.bCreateArrow_1(ptSquare(100, 100), ptSquare(110, 100), 0, 512, 0, kColour,
+                                         static_cast<EArrowType>(1), static_cast<EArrowEffectInfo>(0), 1));
+    EXPECT_EQ(m_Arrows.nGetActiveNum(1), 64);
+    // Once one has ended, its slot takes the next arrow.
+    for (int32_t ms = 0; ms < 2'000; ms += 50) {
+        m_Arrows.Update(50u, 0u);
+    }
+    EXPECT_EQ(m_Arrows.nGetActiveNum(0), 0);
+    EXPECT_EQ(m_Arrows.nGetActiveNum(1), 64) << "ring 1 did not move";
+    Scene().SetMapWar(1);
+    EXPECT_FALSE(bShoot(0, ptSquare(100, 100), ptSquare(110, 100)));
+    Scene().SetMapWar(0);
+    // Start and end closer than the speed: no flight.
+    EXPECT_FALSE(bShoot(0, ptSquare(100, 100), CNPOINT(100 * kSquare + 511, 100 * kSquare)));
+}
+
+// A time stop freezes an arrow in flight (its time and head stay) and removes an arrow that has arrived.
+TEST_F(BtlArrowManagerTest, TheTimeStopFreezesAFlightAndEndsAnArrival)
+{
+    ASSERT_TRUE(bShoot(0, ptSquare(100, 100), ptSquare(104, 100)));  // 400 ms
+    CBtlArrow& arrow = *m_Arrows.pcGetArrow(0, 0);
+    for (int32_t k = 0; k < 5; ++k) {
+        m_Arrows.Update(20u, 0u);
+    }
+    const CNPOINT head = arrow.ptGetHead();
+    Scene().SetPaused(1);
+    for (int32_t k = 0; k < 5; ++k) {
+        m_Arrows.Update(20u, 0u);
+    }
+    EXPECT_EQ(arrow.nGetTime(), 100);
+    EXPECT_EQ(arrow.ptGetHead(), head);
+    EXPECT_TRUE(arrow.isActive());
+    Scene().SetPaused(0);
+    for (int32_t k = 0; k < 16; ++k) {
+        m_Arrows.Update(20u, 0u);
+    }
+    ASSERT_TRUE(arrow.isActive());
+    ASSERT_GT(arrow.nGetTime(), arrow.nGetDuration());
+    Scene().SetPaused(1);
+    m_Arrows.Update(20u, 0u);
+    EXPECT_FALSE(arrow.isActive());
+    Scene().SetPaused(0);
+}
+
+// The end effect (and sound, for kinds that have one) on the frame of arrival, only when the arrow's
+// head is on the screen.
+TEST_F(BtlArrowManagerTest, AnEndOffTheScreenShowsAndPlaysNothing)
+{
+    struct SCase {
+        const char* pszName;
+        CNPOINT to;
+        bool bShown;
+    };
+    const SCase kCases[] = {
+        {"on the screen", ptSquare(104, 100), true},
+        {"far to the east", ptSquare(190, 100), false},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        g_StandInJournal.Clear();
+        ASSERT_TRUE(bShoot(6, ptSquare(100, 100), c.to));  // end effect 11, sound 172
+        for (int32_t ms = 0; ms < 3'000; ms += 20) {
+            m_Arrows.Update(20u, 0u);
+        }
+        EXPECT_EQ(uiCount("CBtlSoundManager::pcPlay3D"), c.bShown ? 1u : 0u);
+        EXPECT_EQ(Calls({"CBtlField::CreateEffect(11,"}).size(), c.bShown ? 1u : 0u);
+        EXPECT_EQ(Calls({"CBtlField::CreateEffect(26,"}).size(), 1u) << "the flight effect";
+    }
+}
+
+}  // namespace btl_arrow_manager_test

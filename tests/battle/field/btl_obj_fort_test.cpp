@@ -1,0 +1,279 @@
+// Forts: changes of hands by who stands inside (with the flare, sounds, messages and gauges of a
+// change), the tick's shots at enemy units within range (the first shot by distance, hits every
+// interval, volleys every 800 ms, the counters kept outside range and reset at no troops), the neutral
+// fort that never shoots, the effect range, the wait points and the nearest shooting point.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/field/btl_arrow_manager.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/scene/btl_record.h"
+#include "field_objects_fixture.h"
+
+namespace btl_obj_fort_test {
+
+using field_objects_test::CFieldObjectsTest;
+
+class BtlObjFortTest : public CFieldObjectsTest {
+protected:
+    static constexpr int32_t kSquare = 51'200;
+
+    // A standing ordinary fort of side 1 at square (80, 80) (centre (83, 83)), with damage factor 100
+    // (10 a tenth), defence offset 0, interval 300 ms and a range of 600,000; a volley's arrows go
+    // into an arrow manager of the test.
+    void SetUp() override
+    {
+        CFieldObjectsTest::SetUp();
+        CBtlRecord::Initialize();
+        SetParam(CBtlObjFort::kParamDamage, 100);
+        SetParam(CBtlObjFort::kParamInterval, 300);
+        SetParam(CBtlObjFort::kParamShotRange, 600);
+        SetParam(CBtlObjFort::kParamEffectRange, 70);
+        SetParam(CBtlObjFort::kParamEffectRangeSpecial, 90);
+        m_Fort.SetSquarePos(CNPOINT(80, 80));
+        m_Fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(1));
+        m_Fort.SetEndurance(100);
+        m_Fort.SetEffectKind(6);
+        m_World.Objects().SetFort(0, &m_Fort);
+        m_pSavedArrows = g_pBtlArrowManager;
+        g_pBtlArrowManager = &m_Arrows;
+    }
+    void TearDown() override
+    {
+        g_pBtlArrowManager = m_pSavedArrows;
+        CFieldObjectsTest::TearDown();
+    }
+    // Unit id of side 0 with troops at a distance east of the fort's centre, its first three soldiers
+    // there too.
+    CUnitFormation& Enemy(int32_t id, int32_t troops, int32_t distance)
+    {
+        CUnitFormation& unit = m_World.Unit(id);
+        unit.SetHeiryoku(troops);
+        Place(id, distance);
+        for (int32_t k = 0; k < 3; ++k) {
+            unit.SetSoldier(k, &m_World.Commander(id));
+        }
+        m_World.Units().SetUnit(id, &unit);
+        return unit;
+    }
+    void Place(int32_t id, int32_t distance)
+    {
+        const CNPOINT at(m_Fort.ptGetCenter().x + distance, m_Fort.ptGetCenter().y);
+        m_World.Unit(id).SetMilliMeterPos(at);
+        m_World.Commander(id).SetMilliMeterPos(at);
+    }
+    // The ticks (of a tick's 100 ms) on which the unit lost troops and the fort shot volleys.
+    void Run(int32_t ticks, int32_t id, std::vector<int32_t>* hits, std::vector<int32_t>* volleys)
+    {
+        for (int32_t t = 0; t < ticks; ++t) {
+            const int32_t before = m_World.Unit(id).nGetHeiryoku();
+            g_StandInJournal.Clear();
+            m_Fort.UpdateBattle(0);
+            if (hits != nullptr && m_World.Unit(id).nGetHeiryoku() < before) {
+                hits->push_back(t);
+            }
+            if (volleys != nullptr && uiCount("CBtlArrowManager::bCreateArrow_2") != 0) {
+                EXPECT_EQ(uiCount("CBtlArrowManager::bCreateArrow_2"), 3u);
+                volleys->push_back(t);
+            }
+        }
+    }
+
+    CBtlObjFort m_Fort;
+    CBtlArrowManager m_Arrows;
+    CBtlArrowManager* m_pSavedArrows = nullptr;
+};
+
+// The owner changes only when one side alone stood in it; both sides, or nobody, keep it.
+TEST_F(BtlObjFortTest, OnlyOneSideAloneTakesTheFort)
+{
+    struct SCase {
+        const char* pszName;
+        std::vector<int32_t> sides;
+        int32_t nOwner;
+    };
+    const SCase kCases[] = {
+        {"both sides inside", {0, 1}, 1},
+        {"nobody", {}, 1},
+        {"side 2 only", {2}, 1},
+        {"side 0 alone", {0}, 0},
+        {"both sides inside afterwards", {1, 0}, 0},
+        {"side 1 alone again", {1}, 1},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        for (const int32_t side : c.sides) {
+            m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(side));
+        }
+        m_Fort.ManagedUpdate();
+        EXPECT_EQ(m_Fort.eGetBattleSide(), c.nOwner);
+        EXPECT_EQ(m_Fort.byGetPresence(), 0);
+    }
+}
+
+// A change of hands seen by side 0, played here: the flare, the 3-D sound, the taken sound and
+// message, the gauge rise, the owner's effect; the winner's gauge speeds up, the loser's slows. When side
+// 0 loses it again: the lost sound and message and the gauge's fall. A map war shows nothing.
+TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
+{
+    const std::vector<std::string> kPrefixes = {"CBtlMiniMapWindow", "CBtlSoundManager", "CComboCombatManager",
+                                                "CBtlSceneManager::CreateSaihai", "CBtlField"};
+    const std::string c = std::to_string(83 * kSquare);
+    m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
+    m_Fort.ManagedUpdate();
+    EXPECT_EQ(Calls(kPrefixes),
+              (std::vector<std::string>{"CBtlMiniMapWindow::CreateFlare(" + c + "," + c + ",0,0)",
+                                        "CBtlSoundManager::pcPlay3D(154," + c + "," + c + ",0)",
+                                        "CBtlSoundManager::Play2DNotReserve(960,0,0,0)",
+                                        "CComboCombatManager::SetInfoMesDirection(1,0,0,0)",
+                                        "CBtlSceneManager::CreateSaihaiUpEffect(0,-40,0,0)",
+                                        "CBtlField::CreateEffect(23,0,0,0)"}));
+    EXPECT_EQ(Scene().rGetCommandWindow(0).nGetSaihaiSpeed(), 1);
+    EXPECT_EQ(Scene().rGetCommandWindow(1).nGetSaihaiSpeed(), -1);
+    g_StandInJournal.Clear();
+    m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(1));
+    m_Fort.ManagedUpdate();
+    EXPECT_EQ(Calls({"CBtlSoundManager::Play2D", "CComboCombatManager", "CBtlSceneManager::CreateSaihai"}),
+              (std::vector<std::string>{"CBtlSoundManager::Play2DNotReserve(961,0,0,0)",
+                                        "CComboCombatManager::SetInfoMesDirection(2,0,0,0)",
+                                        "CBtlSceneManager::CreateSaihaiDownEffect(0,-72,0,0)"}));
+    g_StandInJournal.Clear();
+    Scene().SetMapWar(1);
+    m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
+    m_Fort.ManagedUpdate();
+    EXPECT_EQ(m_Fort.eGetBattleSide(), 0);
+    EXPECT_EQ(Calls(kPrefixes), std::vector<std::string>{});
+    EXPECT_EQ(Scene().rGetCommandWindow(0).nGetSaihaiSpeed(), 0) << "no gauge moves in a map war";
+    EXPECT_EQ(Scene().rGetCommandWindow(1).nGetSaihaiSpeed(), 0);
+    Scene().SetMapWar(0);
+}
+
+// The first shot waits the arrow's flight, floor(floor(d / 512) / 100) x 100 ms: 0 just inside a
+// square's distance, 100 at it. Hits then come every interval (300 ms), volleys every 800 ms of time
+// in range, whether or not a hit comes with them.
+TEST_F(BtlObjFortTest, TheFirstShotWaitsTheFlightAndVolleysComeEvery800Ms)
+{
+    struct SCase {
+        int32_t nDistance;
+        int32_t nFirstShot;
+        std::vector<int32_t> hits;
+    };
+    const SCase kCases[] = {
+        {51'199, 0, {0, 3, 6, 9, 12, 15}},
+        {51'200, 100, {1, 4, 7, 10, 13, 16}},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.nDistance);
+        CBtlObjFort fort;
+        CUnitFormation& unit = Enemy(2, 100'000, c.nDistance);
+        fort.SetSquarePos(CNPOINT(80, 80));
+        fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(1));
+        fort.SetEndurance(100);
+        std::vector<int32_t> hits;
+        std::vector<int32_t> volleys;
+        for (int32_t t = 0; t < 17; ++t) {
+            const int32_t before = unit.nGetHeiryoku();
+            g_StandInJournal.Clear();
+            fort.UpdateBattle(0);
+            if (unit.nGetHeiryoku() < before) {
+                hits.push_back(t);
+            }
+            if (uiCount("CBtlArrowManager::bCreateArrow_2") != 0) {
+                volleys.push_back(t);
+            }
+        }
+        EXPECT_EQ(fort.nGetFirstShot(2), c.nFirstShot);
+        EXPECT_EQ(hits, c.hits);
+        EXPECT_EQ(volleys, (std::vector<int32_t>{0, 8, 16}));
+    }
+}
+
+// The damage: floor(P / 10) x (H + troops + 1,000) / (max(defence + Q, 1) x 30), added to the fort's
+// record; a unit brought to no troops counts in the fort's and the unit's rows.
+TEST_F(BtlObjFortTest, AShotsDamageAndItsRecord)
+{
+    Scene().SetYobihei(250'000, 1);  // capped at 100,000
+    CUnitFormation& unit = Enemy(4, 8'000, 0);
+    unit.SetObjDefence(4);
+    SetParam(CBtlObjFort::kParamDefence, 1);
+    Run(1, 4, nullptr, nullptr);
+    const int32_t damage = 10 * (100'000 + 8'000 + 1'000) / (5 * 30);
+    EXPECT_EQ(unit.nGetHeiryoku(), 8'000 - damage);
+    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->nDamageCount, damage);
+    unit.SetHeiryoku(10);
+    Run(3, 4, nullptr, nullptr);
+    EXPECT_EQ(unit.nGetHeiryoku(), 0);
+    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->nDamageCount, damage + 10);
+    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->byAnnihilate, 1);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(4)->byDebacled, 1);
+    Scene().SetYobihei(0, 1);
+}
+
+// Outside the range a unit keeps its counters and goes on from them when it comes back; with no troops
+// they are reset; a unit in ambush is not shot at.
+TEST_F(BtlObjFortTest, CountersAreKeptOutsideRangeAndResetWithoutTroops)
+{
+    CUnitFormation& unit = Enemy(5, 100'000, 0);
+    Run(4, 5, nullptr, nullptr);
+    EXPECT_EQ(m_Fort.nGetTimeInRange(5), 400);
+    Place(5, 601'000);
+    Run(5, 5, nullptr, nullptr);
+    EXPECT_EQ(m_Fort.nGetTimeInRange(5), 400);
+    Place(5, 600'000);
+    std::vector<int32_t> hits;
+    Run(3, 5, &hits, nullptr);
+    EXPECT_EQ(hits, (std::vector<int32_t>{2})) << "at 600 ms, two intervals past the first shot";
+    unit.SetFlags(CUnitFormation::kFlagAmbush);
+    Run(2, 5, &hits, nullptr);
+    EXPECT_EQ(m_Fort.nGetTimeInRange(5), 700);
+    unit.SetFlags(0);
+    unit.SetHeiryoku(0);
+    Run(1, 5, nullptr, nullptr);
+    EXPECT_EQ(m_Fort.nGetTimeInRange(5), 0);
+    EXPECT_EQ(m_Fort.nGetFirstShot(5), 0);
+}
+
+// A neutral fort (endurance 0, owner 2) and a fallen one never shoot; a fallen fort's effect reaches
+// nowhere, a standing one as far as its kind's parameter.
+TEST_F(BtlObjFortTest, AFallenOrNeutralFortNeitherShootsNorReaches)
+{
+    CUnitFormation& unit = Enemy(6, 1'000, 0);
+    m_Fort.ManagedUpdate();
+    EXPECT_EQ(m_Fort.nGetEffectRange(), 70);
+    m_Fort.SetEffectKind(2);
+    m_Fort.ManagedUpdate();
+    EXPECT_EQ(m_Fort.nGetEffectRange(), 90);
+    m_Fort.SetEndurance(0);
+    m_Fort.ManagedUpdate();
+    EXPECT_EQ(m_Fort.nGetEffectRange(), 0);
+    EXPECT_FALSE(m_Fort.isAttackTargetable());
+    Run(10, 6, nullptr, nullptr);
+    m_Fort.SetEffectKind(CBtlObjFort::kNeutralKind);
+    m_Fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(2));
+    Run(10, 6, nullptr, nullptr);
+    EXPECT_EQ(unit.nGetHeiryoku(), 1'000);
+    EXPECT_EQ(uiCount("CBtlArrowManager::bCreateArrow_2"), 0u);
+}
+
+// Wait points lie 307,200 from the centre at the base angle and its turns (facings truncated: the
+// diagonals read (0, 0)); the nearest shooting point, the first on ties.
+TEST_F(BtlObjFortTest, WaitPointsAndShootingPoints)
+{
+    m_Fort.CreateWaitPoint(2);  // 90 degrees: south
+    const CNPOINT c = m_Fort.ptGetCenter();
+    EXPECT_EQ(m_Fort.ptGetWaitPoint(0), CNPOINT(c.x, c.y + 307'200));
+    EXPECT_EQ(m_Fort.ptGetWaitFacing(0), CNPOINT(0, 1));
+    EXPECT_EQ(m_Fort.ptGetWaitPoint(7), CNPOINT(c.x, c.y - 307'200)) << "a + 180";
+    EXPECT_EQ(m_Fort.ptGetWaitFacing(1), CNPOINT(0, 0)) << "135 degrees truncated";
+    EXPECT_EQ(m_Fort.ptGetWaitPoint(9), c);
+    EXPECT_EQ(m_Fort.ptGetNearestArrowPos(CNPOINT(c.x + 1'000'000, c.y + 1'000'000)),
+              CNPOINT(c.x + 138'240, c.y + 138'240));
+    EXPECT_EQ(m_Fort.ptGetNearestArrowPos(c), CNPOINT(c.x - 138'240, c.y - 138'240));
+    EXPECT_TRUE(m_Fort.bIsInsideMilliMeter(CNPOINT(80 * kSquare, 86 * kSquare - 1)));
+    EXPECT_FALSE(m_Fort.bIsInsideMilliMeter(CNPOINT(80 * kSquare, 86 * kSquare)));
+}
+
+}  // namespace btl_obj_fort_test

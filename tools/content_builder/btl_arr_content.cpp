@@ -1,0 +1,144 @@
+// The object arrangement files and the sample's arrangements.
+#include "content_builder/btl_arr_content.h"
+
+#include "battle/field/btl_map_stage_ids.h"
+#include "content_builder/btl_stage_content.h"
+
+namespace content_builder {
+
+namespace {
+
+constexpr uint32_t kMagic = 0x37305156u;    // "70QV"
+constexpr uint32_t kVersion = 0x32303031u;  // "2001"
+// The castle map's picture: 12 pixels a square across, 10.5 down.
+CNPOINT ptPicture(const CNPOINT& square) { return CNPOINT(square.x * 12, square.y * 21 / 2); }
+
+void Append(std::vector<SArrRecord>& out, const std::vector<SArrRecord>& records)
+{
+    out.insert(out.end(), records.begin(), records.end());
+}
+
+}  // namespace
+
+Bytes BuildArrDataFile(const std::vector<SArrRecord>& records, int64_t count)
+{
+    Bytes out;
+    AppendBe32(out, kMagic);
+    AppendBe32(out, kVersion);
+    AppendBe32(out, static_cast<uint32_t>(count < 0 ? static_cast<int64_t>(records.size()) : count));
+    for (const SArrRecord& r : records) {
+        const uint32_t words[16] = {r.uiDepthPart,
+                                    r.uiKind,
+                                    static_cast<uint32_t>(r.square.x),
+                                    static_cast<uint32_t>(r.square.y),
+                                    static_cast<uint32_t>(r.picture.x),
+                                    static_cast<uint32_t>(r.picture.y),
+                                    0,
+                                    0,
+                                    static_cast<uint32_t>(r.size.x),
+                                    0,
+                                    static_cast<uint32_t>(r.size.y),
+                                    0,
+                                    r.uiColorPart,
+                                    0,
+                                    0,
+                                    0};
+        for (uint32_t word : words) {
+            AppendBe32(out, word);
+        }
+    }
+    return out;
+}
+
+std::vector<SArrRecord> ArrObject(std::initializer_list<uint32_t> kinds, const CNPOINT& square, int32_t squares)
+{
+    std::vector<SArrRecord> out;
+    uint32_t part = 0;
+    for (uint32_t kind : kinds) {
+        out.push_back({kind, square, ptPicture(square), CNPOINT(squares * 12, squares * 21 / 2), part, part});
+        ++part;
+    }
+    return out;
+}
+
+std::vector<SArrRecord> ArrHeadQuarters(const CNPOINT& square) { return ArrObject({0, 1}, square, 8); }
+
+std::vector<SArrRecord> ArrFort(const CNPOINT& square, bool fourImages)
+{
+    return fourImages ? ArrObject({83, 84, 85, 86}, square, 6) : ArrObject({2, 3, 4}, square, 6);
+}
+
+std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south)
+{
+    return south ? ArrObject({25, 26, 27}, square, 2) : ArrObject({22, 23, 24}, square, 2);
+}
+
+Bytes BuildWordRows(const std::vector<std::vector<int32_t>>& rows)
+{
+    Bytes out;
+    for (const std::vector<int32_t>& row : rows) {
+        for (int32_t word : row) {
+            AppendBe32(out, static_cast<uint32_t>(word));
+        }
+    }
+    return out;
+}
+
+std::vector<SContentResource> BuildSampleArrangements()
+{
+    using namespace btl_map_stage_ids;
+    std::vector<SContentResource> out;
+    // The castle: both camps, a special fort (four images) and an effect fort, its three gates, and
+    // scenery.
+    const SSampleCastleObjects& o = GetSampleCastleObjects();
+    std::vector<SArrRecord> castle;
+    Append(castle, ArrHeadQuarters(o.aHeadQuarters[0]));
+    Append(castle, ArrHeadQuarters(o.aHeadQuarters[1]));
+    Append(castle, ArrFort(o.aForts[0], true));
+    Append(castle, ArrFort(o.aForts[1], false));
+    Append(castle, ArrGate(o.aGates[0], false));
+    Append(castle, ArrGate(o.aGates[1], true));
+    Append(castle, ArrGate(o.aGates[2], true));
+    Append(castle, ArrObject({12}, CNPOINT(40, 110), 2));
+    Append(castle, ArrObject({44}, CNPOINT(100, 100), 1));
+    out.push_back({uiArrDataFileID(kSampleCastleStage), BuildArrDataFile(castle)});
+    // The field: both camps, a neutral fort and an effect fort, two gates facing south (the second the
+    // map's barrier gate), scenery.
+    std::vector<SArrRecord> field;
+    Append(field, ArrHeadQuarters(CNPOINT(60, 110)));
+    Append(field, ArrHeadQuarters(CNPOINT(60, 70)));
+    Append(field, ArrFort(CNPOINT(80, 90), false));
+    Append(field, ArrFort(CNPOINT(40, 90), false));
+    Append(field, ArrGate(CNPOINT(70, 100), true));
+    Append(field, ArrGate(CNPOINT(74, 100), true));
+    Append(field, ArrObject({48}, CNPOINT(90, 80), 1));
+    out.push_back({uiArrDataFileID(kSampleFieldStage), BuildArrDataFile(field)});
+    // The versus stage: both camps and two forts, neutral on a versus stage.
+    std::vector<SArrRecord> versus;
+    Append(versus, ArrHeadQuarters(CNPOINT(64, 110)));
+    Append(versus, ArrHeadQuarters(CNPOINT(64, 70)));
+    Append(versus, ArrFort(CNPOINT(50, 90), false));
+    Append(versus, ArrFort(CNPOINT(80, 90), false));
+    out.push_back({uiArrDataFileID(kSampleVsStage), BuildArrDataFile(versus)});
+    // The city maps: a few buildings each.
+    for (uint32_t stage : kSampleCityStages) {
+        std::vector<SArrRecord> city;
+        for (int32_t k = 0; k < 6; ++k) {
+            Append(city, ArrObject({61}, CNPOINT(40 + 30 * k, 60 + 20 * (k % 3)), 4));
+        }
+        out.push_back({uiArrDataFileID(stage), BuildArrDataFile(city)});
+    }
+    // Directions per map row (32 rows: 27 battle maps, 5 versus maps): side 0's camp faces north (6),
+    // side 1's south (2).
+    std::vector<std::vector<int32_t>> directions(32, std::vector<int32_t>{6, 2});
+    out.push_back({669, BuildWordRows(directions)});
+    // Fort effect kinds per stage (50 stages): the castle's special fort 0 and effect fort 6; the field's
+    // neutral fort and effect fort 7; none elsewhere.
+    std::vector<std::vector<int32_t>> kinds(50, std::vector<int32_t>(6, -1));
+    kinds[kSampleCastleStage] = {0, 6, -1, -1, -1, -1};
+    kinds[kSampleFieldStage] = {9, 7, -1, -1, -1, -1};
+    out.push_back({673, BuildWordRows(kinds)});
+    return out;
+}
+
+}  // namespace content_builder

@@ -1,0 +1,42 @@
+// Writers of the object arrangement files of battle and city maps ("70QV", version "2001", 64-byte
+// records), the headquarters directions per map row and the fort effect kinds per stage, and the
+// sample's arrangements: headquarters, forts and gates of the castle stage, a neutral fort, an effect
+// fort and a barrier gate on the field stage, the neutral forts of the versus stage, and buildings on
+// both city maps.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "content_builder/link_file_writer.h"
+#include "content_builder/sample_content.h"
+#include "core/lowlib/geometry.h"
+
+namespace content_builder {
+
+// One arrangement record: its kind, top-left square, picture place and size at zoom 0, parts.
+struct SArrRecord {
+    uint32_t uiKind;
+    CNPOINT square;
+    CNPOINT picture;
+    CNPOINT size;
+    uint32_t uiColorPart;
+    uint32_t uiDepthPart;
+};
+// The file of the records (the count the records' number unless count says otherwise).
+Bytes BuildArrDataFile(const std::vector<SArrRecord>& records, int64_t count = -1);
+// The records of an object of some squares at a square, each of the kinds in turn (its pictures).
+std::vector<SArrRecord> ArrObject(std::initializer_list<uint32_t> kinds, const CNPOINT& square, int32_t squares);
+// Record kinds of the sample's objects: a headquarters (kinds 0, 1), a three-image fort (2..4), a
+// four-image fort (83..86), a gate facing west (22..24) or south (25..27).
+std::vector<SArrRecord> ArrHeadQuarters(const CNPOINT& square);
+std::vector<SArrRecord> ArrFort(const CNPOINT& square, bool fourImages);
+std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south);
+// Rows of words (the directions resource: two a map row; the fort kinds: six a stage).
+Bytes BuildWordRows(const std::vector<std::vector<int32_t>>& rows);
+
+// The arrangement files of the sample stages and the two per-map resources.
+std::vector<SContentResource> BuildSampleArrangements();
+
+}  // namespace content_builder
