@@ -208,15 +208,22 @@ bool CLinkTextMgr::SetText(const char* text)
         const CNPOINT origin(x, y);
         int32_t width = 0;
         bool carryOn = true;
+        // Moves n bytes into the built text and the segment.
+        const auto take = [&](uint32_t n) {
+            if (!bAppend(text + p, n)) {
+                return false;
+            }
+            p += n;
+            segmentLength += n;
+            return true;
+        };
         while (p < textLength) {
             const uint8_t c = bytes[p];
             uint32_t n = string_util::IsZenkaku(c) && bytes[p + 1] != '\0' ? 2 : 1;
             if (c == '\n') {
-                if (!bAppend(text + p, n)) {
+                if (!take(n)) {
                     return false;
                 }
-                p += n;
-                segmentLength += n;
                 x = 0;
                 y += lineHeight;
                 break;
@@ -229,12 +236,8 @@ bool CLinkTextMgr::SetText(const char* text)
                 break;
             }
             if (segmentLength >= kSegmentBytes) {
-                if (IsLineHeadKinsokuString(bytes + p)) {
-                    if (!bAppend(text + p, n)) {
-                        return false;
-                    }
-                    p += n;
-                    segmentLength += n;
+                if (IsLineHeadKinsokuString(bytes + p) && !take(n)) {
+                    return false;
                 }
                 x = 0;
                 y += lineHeight;
@@ -246,11 +249,9 @@ bool CLinkTextMgr::SetText(const char* text)
                 x += static_cast<int32_t>(n) * cell.x;
                 width += static_cast<int32_t>(n) * cell.x;
             }
-            if (!bAppend(text + p, n)) {
+            if (!take(n)) {
                 return false;
             }
-            p += n;
-            segmentLength += n;
         }
         const CLinkTextNode::EType kind = link ? CLinkTextNode::TYPE_LINK : CLinkTextNode::TYPE_TEXT;
         if (!AddNode(kind, link ? linkCount : -1, segmentStart, segmentLength,
