@@ -329,7 +329,9 @@ bool bInitializeSystem()
 
     BeginStep(29);
     if (COneNarrationViewManager* narration = pGetOneNarrationViewManager()) {
-        narration->Create(Heap(GLOBAL_HEAP_LOADER));
+        // From the message window's heap: the background loader's 2 KiB, which the loader has taken
+        // its surfaces from already, cannot hold the bar's view and sprites.
+        narration->Create(Heap(GLOBAL_HEAP_MESSAGE_WINDOW));
     }
 
     BeginStep(30);

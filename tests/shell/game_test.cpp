@@ -156,6 +156,8 @@ TEST_F(GameScenarioTest, ExecuteClosesTheLoadingStripAndEndsOnTheExitRequest)
     ASSERT_NE(IsLoadingNow(), 0);
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     ASSERT_TRUE(bar->Create(&m_Heap));
+    // A text puts the bar on the screen.
+    bar->SetKeyGuide("guide");
     ASSERT_TRUE(bar->isInManager());
 
     EXPECT_TRUE(pGetGame()->bExecute());

@@ -159,6 +159,8 @@ public:
     int32_t nGetStep() const { return m_nStep; }
     int32_t nGetPanRemainder() const { return m_nPanRemainder; }
     int32_t nGetPixelOffset() const { return m_nPixelOffset; }
+    // The owner puts the pixel offset back (scroll views at a jump or at the end of their list).
+    void SetPixelOffset(int32_t pixels) { m_nPixelOffset = pixels; }
     bool isCreated() const { return m_nCreated != 0; }
     bool isVertical() const { return (m_dwFlags & kFlagVertical) != 0; }
     bool isActive() const { return (m_dwFlags & kFlagActive) != 0; }

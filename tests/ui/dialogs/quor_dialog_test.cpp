@@ -190,6 +190,7 @@ TEST_F(QuorDialogTest, DecideAndCancelEndTheRunAndWhatItDisturbedIsGivenBack)
     CView focused(77, 10, CREGION(0, 0, 10, 10), nullptr, &m_Heap);
     g_WindowSystem.SetFocusView(&focused, 0);
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar->Create(&m_Heap));
     bar->bAddToManager(0x12345, 0);
     bar->SetKeyGuide("guide");
     bar->SetOneNarration("narration");
@@ -241,6 +242,7 @@ TEST_F(QuorDialogTest, DecideAndCancelEndTheRunAndWhatItDisturbedIsGivenBack)
     EXPECT_FALSE(bar->isInManager());
     EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
     g_WindowSystem.SetFocusView(nullptr, 1);
+    bar->Destroy();
 }
 
 // The pointer cursor shown before the run is shown again at its place with its focus checking; one
