@@ -32,7 +32,8 @@ inline constexpr SG1TKnownRow kG1TGameRows[] = {
 // and disabled variants (10-21, 225-234, 265-274, three parts each), the frame shape (53), the switch
 // base (79), the captions (83, 88, 287, 288, and those of 107 at its end), the two font bases (141,
 // 142), the cursor frame (276), the key-guide frame (293), the buttons' cursor frames by state (22,
-// 23, 24, 26, 295), the dialogs' focus frame (235) and the pointer cursor's pictures (253).
+// 23, 24, 26, 295), the dialogs' focus frame (235), the pointer cursor's pictures (253), and the
+// groups of the marker plates, gauges, volume control and tutorial circle.
 inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {10, 327, 315, 317},      {11, 328, 318, 320},      {12, 329, 321, 323},
     {13, 330, 324, 326},      {14, 331, 327, 329},      {15, 332, 330, 332},
@@ -51,4 +52,12 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {293, 369, 5252, 5260},   {22, 370, 351, 359},      {23, 371, 360, 368},
     {24, 372, 369, 377},      {26, 373, 387, 395},      {235, 374, 769, 777},
     {253, 375, 4535, 4571},   {295, 376, 5270, 5278},
+    // The marker plates (33-43), their decorations (328, 329), the download gauge (113, 262), the
+    // volume control (241, 291) and the tutorial circle (251).
+    {33, 1100, 438, 446},     {34, 1101, 447, 455},     {35, 1102, 456, 464},
+    {36, 1103, 465, 473},     {37, 1104, 474, 482},     {38, 1105, 483, 491},
+    {39, 1106, 492, 500},     {40, 1107, 501, 509},     {41, 1108, 510, 518},
+    {42, 1109, 519, 527},     {43, 1110, 528, 536},     {328, 1111, 5933, 5941},
+    {329, 1112, 5942, 5950},  {113, 1113, 2204, 2209},  {262, 1114, 4632, 4632},
+    {241, 1115, 4451, 4460},  {291, 1116, 5241, 5242},  {251, 1117, 4532, 4533},
 };
