@@ -112,8 +112,8 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     for (const SContentResource& resource : SamplePortraitResources()) {
         Place(members, resource.uiId, resource.data);
     }
-    for (SContentResource& resource : SampleWidgetResources()) {
-        Place(members, resource.uiId, std::move(resource.data));
+    for (const SContentResource& resource : SampleWidgetResources()) {
+        Place(members, resource.uiId, resource.data);
     }
     for (const SContentResource& resource : resources) {
         Place(members, resource.uiId, resource.data);

@@ -1,8 +1,9 @@
-// The sample content's widget pictures: the digit sheets.
+// The sample content's widget pictures: the digit sheets and the pop-up stills.
 #include "content_builder/sample_widget_pictures.h"
 
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
+#include "ui/dialogs/hanyou_still.h"
 #include "ui/widgets/sprite_number_manager.h"
 
 namespace content_builder {
@@ -66,9 +67,24 @@ Bytes BuildDigitSheets()
     return file;
 }
 
-std::vector<SContentResource> SampleWidgetResources()
+Bytes BuildIdCodedStill(int32_t still)
 {
-    return {SContentResource{CSpriteNumberManager::kSheetResource, BuildDigitSheets()}};
+    Bytes pixels(static_cast<size_t>(kStillWidth) * kStillHeight * 4, 0);
+    PaintIdCodedRect(pixels, kStillWidth, 0, 0, kStillWidth, kStillHeight, still);
+    return pixels;
+}
+
+const std::vector<SContentResource>& SampleWidgetResources()
+{
+    static const std::vector<SContentResource> s_Resources = [] {
+        std::vector<SContentResource> resources{{CSpriteNumberManager::kSheetResource, BuildDigitSheets()}};
+        for (int32_t kind = 0; kind < CHanyouStill::kKinds; ++kind) {
+            const int32_t still = CHanyouStill::nGetStillPicture(kind);
+            resources.push_back(SContentResource{static_cast<uint32_t>(still), BuildIdCodedStill(still)});
+        }
+        return resources;
+    }();
+    return s_Resources;
 }
 
 }  // namespace content_builder

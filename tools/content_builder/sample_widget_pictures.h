@@ -1,6 +1,6 @@
 // The sample content's pictures of the widget layer beyond its UI parts: the digit sheets of the
-// sprite numbers, id-coded as the UI parts are (each digit cell a rectangle whose colour codes its
-// kind and digit, with a darker rim).
+// sprite numbers and the pictures of the still pop-up, id-coded as the UI parts are (each digit cell,
+// each still a rectangle whose colour codes its number, with a darker rim).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,13 @@ void PaintIdCodedRect(Bytes& pixels, uint32_t width, int32_t x, int32_t y, int32
 // size side by side.
 Bytes BuildDigitSheets();
 
-// The widget layer's resources of the sample.
-std::vector<SContentResource> SampleWidgetResources();
+// A pop-up still's picture (576 x 432 pixels, no header) wholly in the id-coded colour of its number.
+inline constexpr uint32_t kStillWidth = 576;
+inline constexpr uint32_t kStillHeight = 432;
+Bytes BuildIdCodedStill(int32_t still);
+
+// The widget layer's resources of the sample: the digit sheets and the ten pop-up stills; built once
+// per process.
+const std::vector<SContentResource>& SampleWidgetResources();
 
 }  // namespace content_builder
