@@ -1,5 +1,5 @@
 // The rows of the UI-part group table that the program knows: those of the game's data, and those of
-// the widget layer's groups, whose archives the sample content writes (327 to 376). Every other row of
+// the widget layer's groups, whose archives the sample content writes (327 to 376, 1100 to 1126). Every other row of
 // the table is derived from them (parts_mgr_table.cpp); the sample-content builder writes its groups'
 // archives from the same rows.
 #pragma once
@@ -33,7 +33,8 @@ inline constexpr SG1TKnownRow kG1TGameRows[] = {
 // base (79), the captions (83, 88, 287, 288, and those of 107 at its end), the two font bases (141,
 // 142), the cursor frame (276), the key-guide frame (293), the buttons' cursor frames by state (22,
 // 23, 24, 26, 295), the dialogs' focus frame (235), the pointer cursor's pictures (253), and the
-// groups of the marker plates, gauges, volume control and tutorial circle.
+// groups of the marker plates, gauges, volume control, tutorial circle and the officer, item and card
+// pictures.
 inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {10, 327, 315, 317},      {11, 328, 318, 320},      {12, 329, 321, 323},
     {13, 330, 324, 326},      {14, 331, 327, 329},      {15, 332, 330, 332},
@@ -59,5 +60,10 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {39, 1106, 492, 500},     {40, 1107, 501, 509},     {41, 1108, 510, 518},
     {42, 1109, 519, 527},     {43, 1110, 528, 536},     {328, 1111, 5933, 5941},
     {329, 1112, 5942, 5950},  {113, 1113, 2204, 2209},  {262, 1114, 4632, 4632},
-    {241, 1115, 4451, 4460},  {291, 1116, 5241, 5242},  {251, 1117, 4532, 4533},
+    {241, 1115, 4451, 4460},  {291, 1116, 5241, 5242},  {251, 1117, 4532, 4534},
+    // The officer, item and card pictures: placeholders and technology markers (95), card icons and
+    // digits (108, 118, 109), the staff officer's placeholders (282), the combination frames (313-316).
+    {95, 1118, 1378, 1603},   {108, 1119, 1819, 1853},  {118, 1120, 2173, 2182},
+    {109, 1121, 2219, 2229},  {282, 1122, 4905, 4908},  {313, 1123, 5611, 5619},
+    {314, 1124, 5620, 5628},  {315, 1125, 5629, 5637},  {316, 1126, 5638, 5646},
 };
