@@ -14,6 +14,10 @@ void CBalloonInfo::Hide()
     m_bVisible = false;
 }
 
+void CBalloonInfo::UpdateData() { g_StandInJournal.Record("CBalloonInfo::UpdateData", m_nType); }
+
+void CBalloonInfo::BringToTop() { g_StandInJournal.Record("CBalloonInfo::BringToTop"); }
+
 bool CBalloonInfoManager::Create(ovra::IMemoryAllocator* allocator)
 {
     g_StandInJournal.Record("CBalloonInfoManager::Create");
