@@ -106,6 +106,7 @@ public:
     void Destroy() override;
 
     const CBar& GetBar() const { return m_Bar; }
+    CBar& GetBar() { return m_Bar; }
     const CSpriteNumber& GetNumber() const { return m_Number; }
     int32_t nGetLastValue() const { return m_nLastValue; }
 
