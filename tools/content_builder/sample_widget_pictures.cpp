@@ -1,9 +1,14 @@
-// The sample content's widget pictures: the digit sheets and the pop-up stills.
+// The sample content's widget pictures: the digit sheets, the pop-up stills and the banner flags.
 #include "content_builder/sample_widget_pictures.h"
 
+#include <algorithm>
+
+#include "content_builder/archive_writer.h"
+#include "content_builder/effect_content.h"
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
 #include "ui/dialogs/hanyou_still.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/sprite_number_manager.h"
 
 namespace content_builder {
@@ -74,6 +79,92 @@ Bytes BuildIdCodedStill(int32_t still)
     return pixels;
 }
 
+namespace {
+
+constexpr uint32_t kPoleWidth = 4;
+constexpr uint8_t kClothMark = 0x20;
+
+void SetRgba(Bytes& pixels, uint32_t width, uint32_t x, uint32_t y, uint8_t r, uint8_t g, uint8_t b, uint8_t a)
+{
+    const size_t at = (static_cast<size_t>(y) * width + x) * 4;
+    pixels[at] = r;
+    pixels[at + 1] = g;
+    pixels[at + 2] = b;
+    pixels[at + 3] = a;
+}
+
+}  // namespace
+
+Bytes BuildFlagSheets()
+{
+    const uint32_t side = kFlagSheetSide;
+    const uint32_t width = 2 * side;
+    std::vector<SG1TTexture> sheets;
+    for (int32_t design = 0; design < 3; ++design) {
+        Bytes cloth(static_cast<size_t>(width) * side * 4, 0);
+        Bytes uv(static_cast<size_t>(width) * side * 4, 0);
+        for (uint32_t y = 0; y < side; ++y) {
+            for (uint32_t x = 0; x < width; ++x) {
+                const uint32_t fx = x % side;
+                const uint32_t wave = (x / side) * 3;  // the second frame's cloth waves lower
+                if (fx < kPoleWidth) {
+                    SetRgba(cloth, width, x, y, 0x50, 0x40, 0x30, 0xFF);
+                } else if (y >= 4 + wave && y < 40 + wave + static_cast<uint32_t>(design) * 8) {
+                    const auto shade = static_cast<uint8_t>(0xFF - fx * 2);
+                    SetRgba(cloth, width, x, y, 0x00, kClothMark, shade, 0xFF);
+                }
+                const uint32_t u = fx * 65536 / side + 512;
+                const uint32_t v = (y - std::min(y, wave)) * 65536 / side + 512;
+                SetRgba(uv, width, x, y, static_cast<uint8_t>(v), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u),
+                        static_cast<uint8_t>(v >> 8));
+            }
+        }
+        for (Bytes* pixels : {&cloth, &uv}) {
+            SG1TTexture t;
+            t.uiLog2Width = 7;
+            t.uiLog2Height = 6;
+            t.levels.push_back(std::move(*pixels));
+            sheets.push_back(std::move(t));
+        }
+    }
+    Bytes file;
+    bBuildG1T(sheets, &file);
+    return file;
+}
+
+Bytes BuildFlagAnimation()
+{
+    std::vector<std::vector<SGmiaFrame>> cells;
+    for (int32_t facing = 0; facing < 12; ++facing) {
+        cells.push_back({SGmiaFrame{100, 0.0f, 0.0f, 0.5f, 1.0f, 0.0f, 1.0f},
+                         SGmiaFrame{200, 0.5f, 0.0f, 0.5f, 1.0f, 0.0f, 1.0f}});
+    }
+    return BuildGmiaFile(1, 12, cells);
+}
+
+Bytes BuildSimpleFlagTexture()
+{
+    const uint32_t side = kFlagSheetSide;
+    const uint32_t width = 2 * side;
+    Bytes pixels(static_cast<size_t>(width) * side * 4, 0);
+    for (uint32_t y = 0; y < side; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            if (x % side < kPoleWidth) {
+                SetRgba(pixels, width, x, y, 0x70, 0x70, 0x70, 0xFF);
+            } else if (y >= 4 && y < 40) {
+                SetRgba(pixels, width, x, y, 0x30, static_cast<uint8_t>(0xE0 - x % side), 0x40, 0xFF);
+            }
+        }
+    }
+    SG1TTexture t;
+    t.uiLog2Width = 7;
+    t.uiLog2Height = 6;
+    t.levels.push_back(std::move(pixels));
+    Bytes file;
+    bBuildG1T({t}, &file);
+    return file;
+}
+
 const std::vector<SContentResource>& SampleWidgetResources()
 {
     static const std::vector<SContentResource> s_Resources = [] {
@@ -82,6 +173,11 @@ const std::vector<SContentResource>& SampleWidgetResources()
             const int32_t still = CHanyouStill::nGetStillPicture(kind);
             resources.push_back(SContentResource{static_cast<uint32_t>(still), BuildIdCodedStill(still)});
         }
+        resources.push_back(SContentResource{CFlagsManager::kSheetArchive, BuildLzpArchive(BuildFlagSheets())});
+        for (uint32_t d = 0; d < CFlagsManager::kDesigns; ++d) {
+            resources.push_back(SContentResource{CFlagsManager::kFirstAnimation + d, BuildFlagAnimation()});
+        }
+        resources.push_back(SContentResource{CSimpleFlagManager::kTexture, BuildSimpleFlagTexture()});
         return resources;
     }();
     return s_Resources;

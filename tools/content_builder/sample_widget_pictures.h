@@ -26,8 +26,18 @@ inline constexpr uint32_t kStillWidth = 576;
 inline constexpr uint32_t kStillHeight = 432;
 Bytes BuildIdCodedStill(int32_t still);
 
-// The widget layer's resources of the sample: the digit sheets and the ten pop-up stills; built once
-// per process.
+// The banner flags' sheets (archive 232, decoded: a texture file of a cloth sheet and its UV sheet for
+// each of the three designs, 128 x 64, two frames of 64 x 64 side by side: a dark pole and a cloth of
+// marked pixels whose shade falls off to the right; the UV sheet maps each frame's pixel onto the
+// 60 x 60 emblem image), the animations 229-231 (one motion, twelve facings of the two frames, 100 ms
+// each, anchored at the pole's foot) and the city flags' texture 536 (a green cloth on a grey pole).
+inline constexpr uint32_t kFlagSheetSide = 64;
+Bytes BuildFlagSheets();
+Bytes BuildFlagAnimation();
+Bytes BuildSimpleFlagTexture();
+
+// The widget layer's resources of the sample: the digit sheets, the ten pop-up stills and the banner
+// flags' sheets, animations and texture; built once per process.
 const std::vector<SContentResource>& SampleWidgetResources();
 
 }  // namespace content_builder

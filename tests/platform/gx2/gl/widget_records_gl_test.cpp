@@ -1,7 +1,7 @@
 // Officer, card and record pictures, gauges, digit numbers and a marker on the gl backend, drawn
 // through the display as a frame of the game shows them: the four sizes of an online card, a record
 // card, an officer button in its normal and disabled states and an absent officer's, a gauge with its
-// number, a digit number in each alignment, and a marker plate with its caption. The presented TV
+// number, a digit number in each alignment, a marker plate with its caption and a banner flag. The presented TV
 // frame is decoded at pieces that show unblended and compared with its golden.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/bar.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_number.h"
 #include "ui/widgets/sprite_number_manager.h"
@@ -53,6 +54,8 @@ protected:
             m_Resources[r.uiId] = r.data;
         }
         m_Resources[CSpriteNumberManager::kSheetResource] = content_builder::BuildDigitSheets();
+        m_Resources[CFlagsManager::kSheetArchive] = restest::Lzp(content_builder::BuildFlagSheets());
+        m_Resources[CFlagsManager::kFirstAnimation] = content_builder::BuildFlagAnimation();
         StartGlDevice();
         WriteGroups({10, 33, 53, 95, 107, 108, 109, 118});
         StartParts();
@@ -195,6 +198,14 @@ TEST_F(WidgetRecordsGl, CardsRecordCardOfficerButtonGaugeNumbersAndMarker)
     marker.Create(9, kPriority, CREGION(440, 400, 160, 40), static_cast<EG1T>(33), &m_Root, &m_Heap);
     marker.SetString("Ya");
     marker.bAddToManager();
+    // A banner flag of design 0 in force colour 0 with an emblem, its pole's foot at (640, 470).
+    CFlagsManager flags;
+    std::vector<CFlagsManager::SFlagInfo> infos(CFlagsManager::kFlags);
+    const SForceColour colour = sGetForceColour(0);
+    infos[0] = CFlagsManager::SFlagInfo{colour.cloth, colour.emblem, 0, "A"};
+    ASSERT_TRUE(flags.Create(0, infos.data(), 1, kPriority, &m_Heap, &m_Heap));
+    flags.SetPos(0, 640, 470);
+    flags.Update(0, 0);
 
     const plat::SGx2Frame frame = Frame();
     const CPartPicture parts = CPartPicture::FromFrame(frame, CREGION(0, 0, kWidth, kHeight));
@@ -214,6 +225,7 @@ TEST_F(WidgetRecordsGl, CardsRecordCardOfficerButtonGaugeNumbersAndMarker)
     EXPECT_TRUE(parts.bShows(440 + 20, 400 + 12, 442));
     EXPECT_TRUE(picture_golden::MatchesGolden("widget_records", frame));
 
+    flags.Destroy();
     marker.Destroy();
     for (CSpriteNumber& n : numbers) {
         n.Destroy();
