@@ -96,6 +96,8 @@ public:
     void SetAlpha(uint32_t flag, uint8_t alpha);
     void SetZ(uint32_t flag, uint32_t z);
     void SetVisible(uint32_t flag, int32_t visible);
+    // The battle's zoom changes leave the flags as they are.
+    void ChangeZoom(int32_t /*level*/) {}
 
     int32_t nGetCount() const { return m_nCount; }
     int32_t nGetAngle(uint32_t flag) const { return flag < kFlags ? m_aState[flag].nAngle : -1; }
