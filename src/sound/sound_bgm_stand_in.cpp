@@ -10,3 +10,8 @@ void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade) {
 void sndmgrFadeOutBGM(int32_t fade) { g_StandInJournal.Record("sndmgrFadeOutBGM", fade); }
 
 void sndmgrStopAllSE(uint32_t fade) { g_StandInJournal.Record("sndmgrStopAllSE", static_cast<int32_t>(fade)); }
+
+void sndmgrStopAllVoiceSE(uint32_t fade)
+{
+    g_StandInJournal.Record("sndmgrStopAllVoiceSE", static_cast<int32_t>(fade));
+}

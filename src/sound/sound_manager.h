@@ -61,6 +61,9 @@ void sndmgrFadeOutBGM(int32_t fade);
 // Stops every sound effect, fading out over fade ms. Stand-in: records the call ("sndmgrStopAllSE":
 // fade); nothing plays.
 void sndmgrStopAllSE(uint32_t fade);
+// Stops every voice, fading out over fade ms. Stand-in: records the call ("sndmgrStopAllVoiceSE":
+// fade); nothing plays.
+void sndmgrStopAllVoiceSE(uint32_t fade);
 
 // The sound manager object. Least form until sound output exists: whether music plays is a flag
 // that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised; the

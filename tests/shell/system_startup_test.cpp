@@ -240,7 +240,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
          "CFocusableObjNodePool::CFocusableObjNodePool", "CEffectManager::CEffectManager",
          "CBtlViewManager::CBtlViewManager", "CBtlDirectionManager::CBtlDirectionManager",
          "CBtlCameraManager::CBtlCameraManager", "CBtlAlgoManager::CBtlAlgoManager",
-         "CSpriteNumberManager::CSpriteNumberManager", "CCitizenManager::CCitizenManager",
+         "CCitizenManager::CCitizenManager",
          "CCloudManager::CCloudManager"},
         {},
         {"*"},  // step 22 loads the scenario: the game data's own calls

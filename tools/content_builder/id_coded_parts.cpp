@@ -65,7 +65,8 @@ bool isFrame(int32_t part)
 {
     return (part >= 351 && part <= 377) || (part >= 387 && part <= 395) || (part >= 592 && part <= 600) ||
            (part >= 724 && part <= 732) || (part >= 769 && part <= 777) || (part >= 4677 && part <= 4685) ||
-           (part >= 5252 && part <= 5260) || (part >= 5270 && part <= 5278);
+           (part >= 5252 && part <= 5260) || (part >= 5270 && part <= 5278) || (part >= 438 && part <= 536) ||
+           (part >= 5933 && part <= 5950) || (part >= 5611 && part <= 5646);
 }
 
 bool isPointerCursor(int32_t part) { return part >= 4535 && part <= 4571; }

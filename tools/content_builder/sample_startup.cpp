@@ -11,6 +11,7 @@
 #include "content_builder/g1t_writer.h"
 #include "content_builder/id_coded_parts.h"
 #include "content_builder/sample_portraits.h"
+#include "content_builder/sample_widget_pictures.h"
 #include "core/resource/res_manager.h"
 #include "gamedata/net_config.h"
 #include "shell/game_system.h"
@@ -109,6 +110,9 @@ std::vector<SContentFile> BuildSampleBundles(const std::vector<SContentResource>
     std::map<uint32_t, Bytes> members[kResBundleCount];
     // The portraits and stills the screens open first, unless the resources given replace them.
     for (const SContentResource& resource : SamplePortraitResources()) {
+        Place(members, resource.uiId, resource.data);
+    }
+    for (const SContentResource& resource : SampleWidgetResources()) {
         Place(members, resource.uiId, resource.data);
     }
     for (const SContentResource& resource : resources) {

@@ -24,5 +24,9 @@ const char* strGetAdjustTime(const char* timeText);
 // text cut to its first n characters (a double-byte character counts as one), as a temporary text;
 // an empty text for null.
 const char* strGetShortString(const char* text, uint32_t n);
+// The record card's class picture of a brave value: 0 below 5,000, 2 from 20,000, else 1.
+constexpr int32_t GetKyuu(int32_t brave) { return brave < 5000 ? 0 : brave >= 20000 ? 2 : 1; }
+// The record card's title picture of a brave value: brave / 1,000, at most 29 (0 for a negative value).
+constexpr int32_t GetShougou(int32_t brave) { return brave <= 0 ? 0 : brave / 1000 > 29 ? 29 : brave / 1000; }
 
 }  // namespace net_util

@@ -11,4 +11,9 @@ public:
     // Forgets the application errors noted so far. Least form: records the call
     // ("COnlineError::ResetAppError").
     static void ResetAppError();
+    // Suppresses the online error viewer until the matching end (they nest); whether it is
+    // suppressed. Least form: a count, nothing is shown either way.
+    static void BeginIgnoreError();
+    static void EndIgnoreError();
+    static bool isIgnoreError();
 };

@@ -2,8 +2,11 @@
 #include "gamedata/stand_in_journal.h"
 #include "online/core/online_error.h"
 
+#include <cstdint>
+
 namespace {
 bool s_bSignedOut = false;
+int32_t s_nIgnore = 0;
 }  // namespace
 
 bool COnlineError::IsSignoutError() { return s_bSignedOut; }
@@ -11,3 +14,14 @@ bool COnlineError::IsSignoutError() { return s_bSignedOut; }
 void COnlineError::SetSignoutError(bool signedOut) { s_bSignedOut = signedOut; }
 
 void COnlineError::ResetAppError() { g_StandInJournal.Record("COnlineError::ResetAppError"); }
+
+void COnlineError::BeginIgnoreError() { ++s_nIgnore; }
+
+void COnlineError::EndIgnoreError()
+{
+    if (s_nIgnore > 0) {
+        --s_nIgnore;
+    }
+}
+
+bool COnlineError::isIgnoreError() { return s_nIgnore > 0; }

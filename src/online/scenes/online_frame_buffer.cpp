@@ -42,3 +42,14 @@ constinit COnlineFrameBuffer s_OnlineFrameBuffer;
 }
 
 COnlineFrameBuffer* GetOnlineFrameBuffer() { return &s_OnlineFrameBuffer; }
+
+int32_t COnlineFrameBuffer::create(int32_t /*picture*/, enOnlineDiffSize /*size*/, CQuorSurface*& surface,
+                                   int32_t& index, tagRECT& rect)
+{
+    surface = nullptr;
+    index = 0;
+    rect = tagRECT{0, 0, 0, 0};
+    return kCreateFail;
+}
+
+void COnlineFrameBuffer::release(int32_t /*picture*/, enOnlineDiffSize /*size*/) {}

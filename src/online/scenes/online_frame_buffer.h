@@ -1,8 +1,13 @@
 // The online mode's frame buffer: the seven graphics files of record-card parts and card buttons,
-// each taken from a memory image the memory caches hold (least form until the online screens exist:
-// it keeps the memory image of each file and records the calls).
+// each taken from a memory image the memory caches hold, and the pictures composed from them (least
+// form until the online screens exist: it keeps the memory image of each file, records the calls and
+// composes no picture).
 #pragma once
 #include <cstdint>
+
+#include "ui/framework/frame_buffer.h"
+
+class CQuorSurface;
 
 namespace ofb {
 
@@ -29,9 +34,21 @@ private:
 
 }  // namespace ofb
 
+// The size classes of the online pictures (record cards: decoration 0, base 1, frame 2, plate 3,
+// title 4).
+enum enOnlineDiffSize : int32_t {};
+
 class COnlineFrameBuffer : public ofb::onlineFramebuffer {
 public:
+    static constexpr int32_t kCreateFail = -1;
+
     constexpr COnlineFrameBuffer() = default;
+
+    // The composed online picture of a number at a size class: its surface and rectangle. Least form:
+    // no picture is composed yet; kCreateFail, a null surface and an empty rectangle.
+    int32_t create(int32_t picture, enOnlineDiffSize size, CQuorSurface*& surface, int32_t& index, tagRECT& rect);
+    // Gives a picture back after use.
+    virtual void release(int32_t picture, enOnlineDiffSize size);
 };
 
 // The one online frame buffer.

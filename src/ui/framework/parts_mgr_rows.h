@@ -1,5 +1,5 @@
 // The rows of the UI-part group table that the program knows: those of the game's data, and those of
-// the widget layer's groups, whose archives the sample content writes (327 to 376). Every other row of
+// the widget layer's groups, whose archives the sample content writes (327 to 376, 1100 to 1126). Every other row of
 // the table is derived from them (parts_mgr_table.cpp); the sample-content builder writes its groups'
 // archives from the same rows.
 #pragma once
@@ -18,21 +18,24 @@ struct SG1TKnownRow {
 
 // The game's data: the resident groups 0 and 1, the button strips of groups 2-9 (three parts each),
 // the start-up groups 82 and 86, the now-loading strip (87: lettering, glow, flare and relief), 124
-// (its range only), the groups resident from start-up to the end (279, 289) and the last captions (341).
+// (its range only), the groups resident from start-up to the end (279, 289), the last captions (341)
+// and the key-guide pictures (221, its range only).
 inline constexpr SG1TKnownRow kG1TGameRows[] = {
     {0, 1400, 0, 226},        {1, 1398, 227, 290},      {2, 233, 291, 293},
     {3, 234, 294, 296},       {4, 235, 297, 299},       {5, 236, 300, 302},
     {6, 237, 303, 305},       {7, 238, 306, 308},       {8, 239, 309, 311},
     {9, 240, 312, 314},       {82, 315, 817, 1011},     {86, 325, 1207, 1329},
     {87, 326, 1330, 1334},    {124, kResIdCount, 1604, 1608}, {279, 1680, 5041, 5056},
-    {289, 1681, 5136, 5180},  {341, 664, 5181, 5185},
+    {289, 1681, 5136, 5180},  {341, 664, 5181, 5185},  {221, kResIdCount, 4509, 4523},
 };
 
 // The widget layer's groups: the state images of the switch, green and red buttons and their focused
 // and disabled variants (10-21, 225-234, 265-274, three parts each), the frame shape (53), the switch
 // base (79), the captions (83, 88, 287, 288, and those of 107 at its end), the two font bases (141,
 // 142), the cursor frame (276), the key-guide frame (293), the buttons' cursor frames by state (22,
-// 23, 24, 26, 295), the dialogs' focus frame (235) and the pointer cursor's pictures (253).
+// 23, 24, 26, 295), the dialogs' focus frame (235), the pointer cursor's pictures (253), and the
+// groups of the marker plates, gauges, volume control, tutorial circle and the officer, item and card
+// pictures.
 inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {10, 327, 315, 317},      {11, 328, 318, 320},      {12, 329, 321, 323},
     {13, 330, 324, 326},      {14, 331, 327, 329},      {15, 332, 330, 332},
@@ -51,4 +54,17 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {293, 369, 5252, 5260},   {22, 370, 351, 359},      {23, 371, 360, 368},
     {24, 372, 369, 377},      {26, 373, 387, 395},      {235, 374, 769, 777},
     {253, 375, 4535, 4571},   {295, 376, 5270, 5278},
+    // The marker plates (33-43), their decorations (328, 329), the download gauge (113, 262), the
+    // volume control (241, 291) and the tutorial circle (251).
+    {33, 1100, 438, 446},     {34, 1101, 447, 455},     {35, 1102, 456, 464},
+    {36, 1103, 465, 473},     {37, 1104, 474, 482},     {38, 1105, 483, 491},
+    {39, 1106, 492, 500},     {40, 1107, 501, 509},     {41, 1108, 510, 518},
+    {42, 1109, 519, 527},     {43, 1110, 528, 536},     {328, 1111, 5933, 5941},
+    {329, 1112, 5942, 5950},  {113, 1113, 2204, 2209},  {262, 1114, 4632, 4632},
+    {241, 1115, 4451, 4460},  {291, 1116, 5241, 5242},  {251, 1117, 4532, 4534},
+    // The officer, item and card pictures: placeholders and technology markers (95), card icons and
+    // digits (108, 118, 109), the staff officer's placeholders (282), the combination frames (313-316).
+    {95, 1118, 1378, 1603},   {108, 1119, 1819, 1853},  {118, 1120, 2173, 2182},
+    {109, 1121, 2219, 2229},  {282, 1122, 4905, 4908},  {313, 1123, 5611, 5619},
+    {314, 1124, 5620, 5628},  {315, 1125, 5629, 5637},  {316, 1126, 5638, 5646},
 };

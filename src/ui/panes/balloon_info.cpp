@@ -36,6 +36,10 @@ void CBalloonInfo::SetString(const char* text)
     }
 }
 
+void CBalloonInfo::UpdateData() { g_StandInJournal.Record("CBalloonInfo::UpdateData", m_nType); }
+
+void CBalloonInfo::BringToTop() { g_StandInJournal.Record("CBalloonInfo::BringToTop"); }
+
 bool CBalloonInfoManager::Create(ovra::IMemoryAllocator* allocator)
 {
     g_StandInJournal.Record("CBalloonInfoManager::Create");

@@ -10,9 +10,10 @@ namespace ovra {
 class IMemoryAllocator;
 }
 
-// Least form until the balloon is drawn: it keeps whether it is shown and what the balloon buttons
-// hand it (the text, the region it points at, the offset and the option); hiding it is recorded
-// ("CBalloonInfo::Hide").
+// Least form until the balloon is drawn: it keeps whether it is shown, what the balloon buttons hand
+// it (the text, the region it points at, the offset and the option), what it is anchored at and which
+// record it explains; hiding it, rebuilding its contents and raising it above everything are recorded
+// ("CBalloonInfo::Hide", "CBalloonInfo::UpdateData": type, "CBalloonInfo::BringToTop").
 class CBalloonInfo {
 public:
     static constexpr uint32_t kTextSize = 256;
@@ -34,12 +35,42 @@ public:
     const CNPOINT& ptGetOffset() const { return m_ptOffset; }
     int32_t nGetOption() const { return m_nOption; }
 
+    // The screen region it points at, its offsets from it and its side (0 above, 1 below, 2 left, 3
+    // right).
+    void SetAnchor(const CREGION& region, int32_t offsetX, int32_t offsetY, int32_t side)
+    {
+        m_rgAnchor = region;
+        m_nOffsetX = offsetX;
+        m_nOffsetY = offsetY;
+        m_nSide = side;
+    }
+    // The balloon type and the record in its data slot 0 (null: none).
+    void SetData(int32_t type, const void* record)
+    {
+        m_nType = type;
+        m_pRecord = record;
+    }
+    void UpdateData();
+    // Takes the balloon out of the sprite manager and puts it back above everything.
+    void BringToTop();
+
+    const CREGION& rgGetAnchor() const { return m_rgAnchor; }
+    int32_t nGetSide() const { return m_nSide; }
+    int32_t nGetType() const { return m_nType; }
+    const void* pGetRecord() const { return m_pRecord; }
+
 private:
     bool m_bVisible = false;
     char m_szText[kTextSize] = {};
     CREGION m_rgTarget;
     CNPOINT m_ptOffset;
     int32_t m_nOption = 0;
+    CREGION m_rgAnchor{};
+    int32_t m_nOffsetX = 0;
+    int32_t m_nOffsetY = 0;
+    int32_t m_nSide = 0;
+    int32_t m_nType = -1;
+    const void* m_pRecord = nullptr;
 };
 
 // Makes and releases the balloon's parts. Least form: keeps whether they are made and records each

@@ -15,6 +15,15 @@
 #include "ui/widgets/widget_enums.h"
 
 class CButton;
+struct _SNetRecordCardData;
+struct tagRECT;
+enum enDiffSize : int32_t;
+enum ENetCard : int32_t;
+enum ENetUserCard : int32_t;
+enum ENetParts : int32_t;
+enum EPerson : int32_t;
+enum EHeika : int32_t;
+enum EParamPerson : int32_t;
 class CFontSprite;
 class CQuorButton;
 class CQuorStrButton;
@@ -314,5 +323,103 @@ int32_t nLoadEvEffect(CNPOINT size, int32_t first, int32_t last, CQuorSurface*& 
 // as many columns as rows, else column by column. False for a frame with a zero side or a frame that
 // does not lie within the sheet (frame 0 is always (0, 0)).
 bool bCalcEvEffectRegion(int32_t index, CREGION& out, CNPOINT frame, CNPOINT sheet);
+
+// ======== officer, item and card surfaces ========
+
+// The fit crop: the source rectangle picture (x, y, width, height) cut from its top-left corner to the
+// proportions of reference's size, so that stretched into a region of that size it is not distorted;
+// unchanged when it already has target's size, or when either size has a zero side (nothing to
+// divide by).
+CREGION CalcRateClipRegion(const CREGION& picture, const CREGION& target, const CREGION& reference);
+CREGION CalcRateClipRegion(const tagRECT& picture, const CREGION& target, const CREGION& reference);
+
+// The six state images (EButtonState order, at most stateCount) of a button showing face picture
+// person at a size class (person < 0: the placeholder the flags choose), drawn into picture of the
+// area and cut to the rounded frame shape, the overlay drawn into overlayRegion, darker in the two
+// disabled states, with the marker part at markerPos (marker -1: none). Nothing for an empty area or
+// an empty face; a frame that cannot be composed leaves the states as they were.
+void CreatePersonButtonSurface(int32_t person, enDiffSize size, CREGION area, CREGION picture, CQuorSurface* overlay,
+                               CREGION overlayRegion, ESurfaceParts marker, CNPOINT markerPos, CQuorSurface** states,
+                               ovra::IMemoryAllocator* allocator, int32_t stateCount, int32_t placeholderA,
+                               int32_t placeholderB, int32_t sangun, int32_t placeholderSmall);
+void CreatePersonButtonSurface(int32_t person, enDiffSize size, CREGION area, CREGION picture, CQuorSurface** states,
+                               ovra::IMemoryAllocator* allocator);
+// The staff officer's form: the placeholders of a strategist.
+void CreateSangunButtonSurface(int32_t person, enDiffSize size, CREGION area, CREGION picture, CQuorSurface* overlay,
+                               CREGION overlayRegion, ESurfaceParts marker, CNPOINT markerPos, CQuorSurface** states,
+                               ovra::IMemoryAllocator* allocator, int32_t stateCount, int32_t placeholderA,
+                               int32_t placeholderB, int32_t placeholderSmall);
+// The same for an item picture (no placeholder: no item leaves the states empty but the marker).
+void CreateItemButtonSurface(int32_t item, CREGION area, CREGION picture, CQuorSurface* overlay, CREGION overlayRegion,
+                             ESurfaceParts marker, CNPOINT markerPos, CQuorSurface** states,
+                             ovra::IMemoryAllocator* allocator, int32_t stateCount);
+void CreateItemButtonSurface(int32_t item, CREGION area, CREGION picture, CQuorSurface** states,
+                             ovra::IMemoryAllocator* allocator);
+
+// Face picture person drawn into region of dst, fit-cropped when the sizes differ. The allocator form
+// takes only person >= 0, first flattens a large portrait onto opaque black and draws it as a copy.
+void CopyKaoSurface(CQuorSurface* dst, int32_t person, enDiffSize size, CREGION region);
+void CopyKaoSurface(CQuorSurface* dst, int32_t person, enDiffSize size, CREGION region,
+                    ovra::IMemoryAllocator* allocator);
+// A 40 x 40 framed small face at pos in the side's colour (0-3; any other: no frame), brighter with
+// bright set.
+void DrawComboKaoSurface(CQuorSurface* dst, CNPOINT pos, int32_t colour, int32_t person,
+                         ovra::IMemoryAllocator* allocator, int32_t bright);
+
+// The online cards: sizes 0-3 (98 x 136, 144 x 200, 144 x 220, 256 x 360; another size as 0).
+enum ECARD_SIZE : int32_t {
+    CARD_SIZE_SMALL = 0,
+    CARD_SIZE_MIDDLE = 1,
+    CARD_SIZE_PARAM = 2,
+    CARD_SIZE_LARGE = 3,
+    CARD_SIZE_COUNT = 4,
+};
+CNPOINT ptGetCardSurfaceSize(ECARD_SIZE size);
+// An officer as a small card of the rarity (4 or more as 0); nothing from officer 1,500 on.
+void CreateCardSurface(EPerson person, int32_t rarity, CQuorSurface* surface, ovra::IMemoryAllocator* allocator);
+// A card kind (below 808) at a size (size 2 draws nothing here: CreateCardSurfaceWithParam does), the
+// level from the experience; with margin the large and middle cards are drawn within the card point.
+void CreateCardSurface(ENetCard card, int32_t experience, ECARD_SIZE size, CQuorSurface* surface,
+                       ovra::IMemoryAllocator* allocator, int32_t margin);
+void CreateCardSurface(ENetUserCard card, ECARD_SIZE size, CQuorSurface* surface, ovra::IMemoryAllocator* allocator,
+                       int32_t margin);
+// The size-2 card with its numbers, onto a surface of exactly 144 x 220.
+void CreateCardSurfaceWithParam(ENetCard card, CQuorSurface* surface, ovra::IMemoryAllocator* allocator);
+void CreateCardSurfaceWithParam(ENetUserCard card, CQuorSurface* surface, ovra::IMemoryAllocator* allocator);
+// value in digits places from digit parts digitZero + d, the first at firstDigit, each next one step
+// further; leading zeros left out, a shorter number centred with centre set. A value of 10^digits or
+// more draws as all nines, a negative one as 0 (never a part outside the ten digits).
+void DrawNumberSurface(CQuorSurface* surface, const CREGION& firstDigit, const CNPOINT& step, ESurfaceParts digitZero,
+                       int32_t value, int32_t digits, int32_t centre);
+
+// The record card (224 x 312) of an online player.
+CNPOINT ptGetRecordCardSize();
+// The win rate shown: wins x 100 / battles when wins + losses > 0 and there were battles; -1 (none)
+// otherwise.
+int32_t nGetRecordCardRate(uint32_t battles, uint32_t wins, uint32_t losses);
+void CreateRecordCardSurface(CQuorSurface* surface, const _SNetRecordCardData* data, ovra::IMemoryAllocator* allocator,
+                             int32_t* result, int32_t reserved);
+void CreateRecordCardSurface(CQuorSurface* surface, int32_t which, ovra::IMemoryAllocator* allocator, int32_t reserved);
+void CreateRecordCardPartsSurface(CQuorSurface* surface, ENetParts parts, ENetParts base, int32_t plateValue,
+                                  ovra::IMemoryAllocator* allocator);
+void LoadRecordCardBase(CQuorSurface* surface, ENetParts parts, int32_t small);
+void LoadRecordCardDecoration(CQuorSurface* surface, ENetParts parts, int32_t small);
+void LoadRecordCardPlate(CQuorSurface* surface, ENetParts parts, int32_t value, int32_t small);
+void LoadRecordCardTitle(CQuorSurface* surface, int32_t value);
+void LoadRecordCardFrame(CQuorSurface* surface, int32_t value);
+// The name, "N戦 M勝", "R位" (at most 9,999,999) and "勝率 P%" (or "勝率---%" for rate -1).
+void WriteRecordCardInformation(CQuorSurface* surface, const char* name, int32_t battles, int32_t wins, uint32_t rank,
+                                int32_t rate);
+
+// The technology view's markers.
+void DrawTechnoHeikaMarker(CQuorSurface* surface, const CNPOINT& pos, EHeika arm);
+void DrawTechnoNumberMarker(CQuorSurface* surface, const CNPOINT& pos, int32_t value);
+void DrawTechnoNouryokuMarker(CQuorSurface* surface, const CNPOINT& pos, EParamPerson ability, int32_t value);
+void DrawTechnoCostMarker(CQuorSurface* surface, const CNPOINT& pos, int32_t value);
+
+// A text in region of surface, placed by locate, in the colour and font (drawn as a format without
+// arguments would show it). Nothing for a null surface or text.
+void DrawTextInRegion(CQuorSurface* surface, const CREGION& region, const char* text, ETextLocate locate,
+                      EFontColor colour, EFontType font);
 
 }  // namespace LayoutHelper

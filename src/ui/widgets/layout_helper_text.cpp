@@ -89,6 +89,16 @@ void DrawTextAsFormat(CTextAreaBase& area, ETextLocate locate, int32_t x, int32_
     area.DrawFormatTextXY(locate, x, y, "%s", shown);
 }
 
+void DrawTextInRegion(CQuorSurface* surface, const CREGION& region, const char* text, ETextLocate locate,
+                      EFontColor colour, EFontType font)
+{
+    if (surface == nullptr || text == nullptr) {
+        return;
+    }
+    const STextSpriteInfo info{text, locate, colour, 0};
+    DrawInto(surface, info, text, &region, nullptr, font);
+}
+
 void SetTextSpriteInfo(CQuorSurface* surface, STextSpriteInfo& info, int32_t clear, EFontType font)
 {
     if (surface == nullptr) {

@@ -84,8 +84,7 @@ TEST_F(TacsPartsTest, LoadsOnceAndReleasesEverything) {
     LoadTacsParts();
     LoadTacsParts();
     EXPECT_EQ(Names(), (std::vector<std::string>{"LoadTacsParts(1)", "CQuorAnimeManager::bCreateCity",
-                                                 "CBtlObjManager::PreLoadForCity(1)", "CSpriteNumberManager::bInitialize",
-                                                 "CBalloonInfoManager::Create", "CMouseCursorManager::Create",
+                                                 "CBtlObjManager::PreLoadForCity(1)", "CBalloonInfoManager::Create", "CMouseCursorManager::Create",
                                                  "LoadTacsParts(0)"}));
     EXPECT_TRUE(isTacsPartsLoaded());
     EXPECT_TRUE(Event()->IsActiveEventAllocator2());
@@ -103,7 +102,7 @@ TEST_F(TacsPartsTest, LoadsOnceAndReleasesEverything) {
     UnloadTacsParts();
     EXPECT_EQ(Names(), (std::vector<std::string>{"UnloadTacsParts(1)", "CMouseCursorManager::Destroy",
                                                  "CBalloonInfoManager::Destroy", "CBalloonInfo::Hide",
-                                                 "CSpriteNumberManager::Terminate", "CBtlObjManager::UnLoadForCity",
+                                                 "CBtlObjManager::UnLoadForCity",
                                                  "CQuorAnimeManager::Destroy", "UnloadTacsParts(0)"}));
     EXPECT_FALSE(isTacsPartsLoaded());
     EXPECT_FALSE(Event()->IsActiveEventAllocator2());
@@ -135,7 +134,7 @@ TEST_F(TacsPartsTest, MissingWorkAreaSkipsOnlyTheBattleObjects) {
         g_StandInJournal.Clear();
         LoadTacsParts();
         EXPECT_EQ(Names(), (std::vector<std::string>{"LoadTacsParts(1)", "CQuorAnimeManager::bCreateCity",
-                                                     "CSpriteNumberManager::bInitialize", "CBalloonInfoManager::Create",
+                                                     "CBalloonInfoManager::Create",
                                                      "CMouseCursorManager::Create"}));
         EXPECT_NE(m_strLog.find("no work area"), std::string::npos);
         EXPECT_EQ(Event()->IsActiveEventAllocator2(), c.bEventAllocator);

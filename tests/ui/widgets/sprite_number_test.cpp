@@ -1,0 +1,158 @@
+// Digit numbers: the eleven digit sheets loaded together or not at all, and a number's digits, which
+// of them are shown and where its placement view stands for each alignment.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content_builder/sample_widget_pictures.h"
+#include "core/resource/resource_fixture.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/widgets/sprite_number.h"
+#include "ui/widgets/sprite_number_manager.h"
+#include "digit_sheet_fixture.h"
+
+namespace sprite_number_test {
+
+using SpriteNumberTest = digit_sheet_fixture::DigitSheetFixture;
+
+// The sheets load as eleven: each kind's record names its sheet and cell; kinds outside 0..10 have
+// none; an allocator once recorded refuses a second start until Terminate gives everything back.
+TEST_F(SpriteNumberTest, TheElevenSheetsLoadWithTheirCells)
+{
+    StartWithSheets(content_builder::BuildDigitSheets());
+    const uint32_t before = m_Heap.GetUsedSize();
+    EXPECT_FALSE(m_Numbers.bInitialize(nullptr));
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    EXPECT_TRUE(m_Numbers.isInitialized());
+    for (int32_t k = 0; k < SPRITE_NUMBER_TYPE_COUNT; ++k) {
+        const CSpriteNumberManager::SSurfaceInfo info = m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(k));
+        ASSERT_NE(info.pSurface, nullptr) << k;
+        EXPECT_EQ(info.uiWidth, kSpriteNumberCell[k][0]);
+        EXPECT_EQ(info.uiHeight, kSpriteNumberCell[k][1]);
+        EXPECT_GE(info.pSurface->nGetWidth(), static_cast<int32_t>(info.uiWidth * 10));
+    }
+    for (int32_t k : {-1, 11, 1000}) {
+        EXPECT_EQ(m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(k)).pSurface, nullptr) << k;
+        EXPECT_EQ(m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(k)).uiWidth, 0u) << k;
+    }
+    EXPECT_FALSE(m_Numbers.bInitialize(&m_Heap)) << "an allocator is recorded already";
+    m_Numbers.Terminate();
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
+    EXPECT_EQ(m_Numbers.sGetSurfaceInfo(static_cast<ESPRITE_NUMBER_TYPE>(0)).pSurface, nullptr);
+    EXPECT_TRUE(m_Numbers.bInitialize(&m_Heap)) << "Terminate allows another start";
+}
+
+// A resource of ten sheets fails and gives back at once what it read; until Terminate no second
+// attempt is made; a number of any kind then cannot be created.
+TEST_F(SpriteNumberTest, AnotherSheetCountFailsAndKeepsNothing)
+{
+    StartWithSheets(restest::BuildTextures(std::vector<restest::STextureSpec>(10, {5, 4, 1})));
+    const uint32_t before = m_Heap.GetUsedSize();
+    EXPECT_FALSE(m_Numbers.bInitialize(&m_Heap));
+    EXPECT_FALSE(m_Numbers.isInitialized());
+    EXPECT_EQ(m_Heap.GetUsedSize(), before) << "the sheets read were not given back";
+    EXPECT_FALSE(m_Numbers.bInitialize(&m_Heap));
+    CSpriteNumber number;
+    EXPECT_FALSE(number.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(0), 0, 3, &m_Heap, 10, CNPOINT(0, 0), nullptr,
+                                SPRITE_NUMBER_ALIGN_LEFT));
+    EXPECT_FALSE(number.isCreated());
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
+}
+
+// Which digits show and where the placement view stands: leading zeros hidden, the last digits kept,
+// a negative value as 0; left alignment starts the first shown digit at the point, right alignment
+// keeps the field where it is, centring moves it by half the hidden cells.
+TEST_F(SpriteNumberTest, DigitsShownAndPlacedByAlignment)
+{
+    StartWithSheets(content_builder::BuildDigitSheets());
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    struct SCase {
+        uint32_t uiDigits;
+        int32_t nSpacing;
+        int32_t nValue;
+        ESPRITE_NUMBER_ALIGNMENT eAlign;
+        const char* pszShown;
+        int32_t nViewX;
+    };
+    // Kind 1: cells 10 wide; the point is (100, 50).
+    const SCase cases[] = {
+        {5, 0, 0, SPRITE_NUMBER_ALIGN_LEFT, "----0", 60},
+        {5, 0, 0, SPRITE_NUMBER_ALIGN_RIGHT, "----0", 100},
+        {5, 0, 0, SPRITE_NUMBER_ALIGN_CENTRE, "----0", 80},
+        {3, 0, 12345, SPRITE_NUMBER_ALIGN_LEFT, "345", 100},
+        {5, 2, 100, SPRITE_NUMBER_ALIGN_LEFT, "--100", 76},
+        {5, 2, 100, SPRITE_NUMBER_ALIGN_CENTRE, "--100", 88},
+        {4, 0, -7, SPRITE_NUMBER_ALIGN_RIGHT, "---0", 100},
+        {4, 0, 7, SPRITE_NUMBER_ALIGN_CENTRE, "---7", 85},
+        {15, 0, 2147483647, SPRITE_NUMBER_ALIGN_RIGHT, "-----2147483647", 100},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nValue) + " in " + std::to_string(c.uiDigits));
+        CSpriteNumber number;
+        ASSERT_TRUE(number.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(1), c.nSpacing, c.uiDigits, &m_Heap, 10,
+                                   CNPOINT(100, 50), nullptr, c.eAlign));
+        number.Update(c.nValue);
+        EXPECT_EQ(Shown(number, 10), c.pszShown);
+        EXPECT_EQ(number.GetPlacementView().rcGetArea().x, c.nViewX);
+        EXPECT_EQ(number.GetPlacementView().rcGetArea().y, 50);
+        for (uint32_t i = 0; i < c.uiDigits; ++i) {
+            const CQuorSprite* s = number.pGetDigitSprite(i);
+            EXPECT_EQ(s->rcGetArea(), CREGION((10 + c.nSpacing) * static_cast<int32_t>(i), 0, 10, 16));
+            EXPECT_TRUE(s->isInManager());
+        }
+        number.Destroy();
+    }
+}
+
+// A hidden number stays hidden through updates and shows its digits again only with the next update
+// after it is made visible; moving it keeps its alignment; creation refuses bad counts and alignments.
+TEST_F(SpriteNumberTest, HiddenNumbersMovesAndRefusals)
+{
+    StartWithSheets(content_builder::BuildDigitSheets());
+    ASSERT_TRUE(m_Numbers.bInitialize(&m_Heap));
+    const uint32_t before = m_Heap.GetUsedSize();
+    CSpriteNumber number;
+    ASSERT_TRUE(number.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(8), 0, 3, &m_Heap, 10, CNPOINT(0, 0), nullptr,
+                               SPRITE_NUMBER_ALIGN_LEFT));
+    number.Update(42);
+    EXPECT_EQ(Shown(number, 32), "-42");
+    number.SetVisibleFlag(0);
+    number.Update(7);
+    EXPECT_EQ(Shown(number, 32), "---");
+    number.SetVisibleFlag(1);
+    EXPECT_EQ(Shown(number, 32), "---");
+    number.Update(7);
+    EXPECT_EQ(Shown(number, 32), "--7");
+    EXPECT_EQ(number.GetPlacementView().rcGetArea().x, -64);
+    number.SetAreaPos(CNPOINT(10, 5));
+    EXPECT_EQ(number.GetPlacementView().rcGetArea(), CREGION(-54, 5, 0, 0));
+    number.SetColor(0x40202020);
+    number.SetZAlpha(9);
+    for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(number.pGetDigitSprite(i)->dwGetColour(), 0x40202020u);
+        EXPECT_EQ(number.pGetDigitSprite(i)->rGetDrawParameter().dwZValue, 9u);
+    }
+    number.Destroy();
+    EXPECT_FALSE(number.isCreated());
+    EXPECT_EQ(m_Heap.GetUsedSize(), before);
+
+    struct SRefusal {
+        int32_t nKind;
+        uint32_t uiDigits;
+        int32_t nAlign;
+        bool bAllocator;
+    };
+    const SRefusal refusals[] = {{1, 0, 0, true}, {1, 16, 0, true}, {1, 3, 3, true},
+                                 {1, 3, 0, false}, {11, 3, 0, true}, {-1, 3, 0, true}};
+    for (const SRefusal& r : refusals) {
+        CSpriteNumber refused;
+        EXPECT_FALSE(refused.bCreate(static_cast<ESPRITE_NUMBER_TYPE>(r.nKind), 0, r.uiDigits,
+                                     r.bAllocator ? &m_Heap : nullptr, 10, CNPOINT(0, 0), nullptr,
+                                     static_cast<ESPRITE_NUMBER_ALIGNMENT>(r.nAlign)))
+            << r.nKind << " " << r.uiDigits << " " << r.nAlign;
+        EXPECT_EQ(m_Heap.GetUsedSize(), before);
+    }
+}
+
+}  // namespace sprite_number_test
