@@ -31,7 +31,7 @@ namespace {
 constexpr EG1T kFrameGroups[] = {static_cast<EG1T>(27), static_cast<EG1T>(29)};
 constexpr int32_t kFrameNormal = 396;
 constexpr int32_t kFramePressed = 414;
-constexpr int32_t kFrameParts = 9;
+constexpr int32_t kScrollFrameParts = 9;
 constexpr int32_t kCursorMoveSound = 6;
 constexpr int32_t kPressSound = 1;
 constexpr DRAW_TYPE kDrawType = static_cast<DRAW_TYPE>(2);
@@ -125,7 +125,7 @@ void CScrollView::Create(uint32_t id, uint32_t priority, const CREGION& region, 
         CQuorSurface* surface = m_pcCursor->pGetOwnSurface();
         if (surface != nullptr) {
             LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kFrameNormal),
-                                           static_cast<ESurfaceParts>(kFrameNormal + kFrameParts - 1), surface,
+                                           static_cast<ESurfaceParts>(kFrameNormal + kScrollFrameParts - 1), surface,
                                            CREGION(0, 0, w + kFrameMargin.width, h + kFrameMargin.height), 1,
                                            m_pAllocator, kDrawType, 0);
         }
@@ -591,7 +591,7 @@ void CScrollView::UpdateCursor(int32_t pressed)
     }
     CQuorSurface* surface = m_pcCursor->pGetOwnSurface();
     const int32_t first = pressed != 0 ? kFramePressed : kFrameNormal;
-    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(first + kFrameParts - 1),
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(first + kScrollFrameParts - 1),
                                    surface, CREGION(0, 0, m_rcLine.width + kFrameMargin.width,
                                                     m_rcLine.height + kFrameMargin.height),
                                    1, m_pAllocator, kDrawType, 0);
