@@ -1,11 +1,13 @@
 // Small helpers every standard dialog and control shares: UI-part groups and parts named by number,
-// and the sound effect as the dialogs play it.
+// the sound effect as the dialogs play it, and the release of a control's sprites and part groups.
 #pragma once
 
 #include <cstdint>
 
 #include "sound/sound_manager.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/widget_alloc.h"
 
 // Loads (load non-zero) or unloads UI-part group number group.
 inline void LoadDialogParts(int32_t group, int32_t load) { LayoutHelper::LoadParts(static_cast<EG1T>(group), load); }
@@ -14,4 +16,20 @@ inline ESurfaceParts DialogPart(int32_t part) { return static_cast<ESurfaceParts
 inline void PlayDialogSE(int32_t id)
 {
     sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3));
+}
+
+// Terminates and deletes each sprite of a control (null ones skipped, every pointer left null), then
+// unloads the part groups it loaded.
+template <size_t N, size_t M>
+void ReleaseDialogSprites(CImageSprite* (&sprites)[N], const EG1T (&groups)[M], ovra::IMemoryAllocator* allocator)
+{
+    for (CImageSprite*& sprite : sprites) {
+        if (sprite != nullptr) {
+            sprite->Terminate();
+        }
+        DeleteWidgetObject(sprite, allocator);
+    }
+    for (EG1T group : groups) {
+        LayoutHelper::LoadParts(group, 0);
+    }
 }

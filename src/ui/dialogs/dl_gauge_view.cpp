@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/dialogs/dialog_util.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -137,14 +138,6 @@ void CDLGaugeView::Destroy()
     if (m_nCreated == 0) {
         return;
     }
-    for (CImageSprite*& sprite : m_apSprites) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-        }
-        DeleteWidgetObject(sprite, pGetAllocator());
-    }
-    for (EG1T group : kKeptGroups) {
-        LayoutHelper::LoadParts(group, 0);
-    }
+    ReleaseDialogSprites(m_apSprites, kKeptGroups, pGetAllocator());
     m_nCreated = 0;
 }

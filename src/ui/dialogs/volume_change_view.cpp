@@ -7,6 +7,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -68,15 +69,7 @@ void CVolumeChangeView::Destroy()
     if (m_nCreated == 0) {
         return;
     }
-    for (CImageSprite*& sprite : m_apSprites) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-        }
-        DeleteWidgetObject(sprite, pGetAllocator());
-    }
-    for (EG1T group : kGroups) {
-        LayoutHelper::LoadParts(group, 0);
-    }
+    ReleaseDialogSprites(m_apSprites, kGroups, pGetAllocator());
     m_nCreated = 0;
 }
 
