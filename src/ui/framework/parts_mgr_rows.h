@@ -1,5 +1,5 @@
 // The rows of the UI-part group table that the program knows: those of the game's data, and those of
-// the widget layer's groups, whose archives the sample content writes (327 to 376, 1100 to 1126). Every other row of
+// the widget layer's groups, whose archives the sample content writes (327 to 376, 1100 to 1127). Every other row of
 // the table is derived from them (parts_mgr_table.cpp); the sample-content builder writes its groups'
 // archives from the same rows.
 #pragma once
@@ -67,4 +67,6 @@ inline constexpr SG1TKnownRow kG1TWidgetRows[] = {
     {95, 1118, 1378, 1603},   {108, 1119, 1819, 1853},  {118, 1120, 2173, 2182},
     {109, 1121, 2219, 2229},  {282, 1122, 4905, 4908},  {313, 1123, 5611, 5619},
     {314, 1124, 5620, 5628},  {315, 1125, 5629, 5637},  {316, 1126, 5638, 5646},
+    // The one-line narration bar's background (240).
+    {240, 1127, 796, 798},
 };
