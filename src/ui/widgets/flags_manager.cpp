@@ -229,7 +229,7 @@ bool CFlagsManager::Create(int32_t zoomMode, const SFlagInfo* infos, int32_t cou
     if (!built) {
         return false;
     }
-    CreateSprites();
+    CreateSprites(m_nZoomMode == kZoomScaled ? fMapScale() : 1.0f);
     return true;
 }
 
@@ -269,9 +269,13 @@ bool CFlagsManager::Create(int32_t zoomMode, const EPerson* officers, int32_t co
     return Create(zoomMode, officers != nullptr ? infos : nullptr, count, priority, keep, scratch);
 }
 
-void CFlagsManager::CreateSprites()
+void CFlagsManager::CreateSprites(EZoomLevel /*level*/)
 {
-    const float scale = m_nZoomMode == kZoomScaled ? fMapScale() : 1.0f;
+    CreateSprites(fMapScale());
+}
+
+void CFlagsManager::CreateSprites(float scale)
+{
     for (int32_t i = 0; i < m_nCount; ++i) {
         CQuorSprite& sprite = m_aSprites[i];
         sprite.bCreate(&m_aSurfaces[i], m_uiPriority, nullptr, static_cast<DRAW_TYPE>(2));

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+
+enum EZoomLevel : int32_t;
 #include "ui/framework/quor_anime.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
@@ -98,6 +100,9 @@ public:
     void SetVisible(uint32_t flag, int32_t visible);
     // The battle's zoom changes leave the flags as they are.
     void ChangeZoom(int32_t /*level*/) {}
+    // Makes the flags' sprites as the build does, with the battle map's scale applied whatever the
+    // zoom mode (nothing calls it: ChangeZoom keeps the sprites).
+    void CreateSprites(EZoomLevel level);
 
     int32_t nGetCount() const { return m_nCount; }
     int32_t nGetAngle(uint32_t flag) const { return flag < kFlags ? m_aState[flag].nAngle : -1; }
@@ -117,7 +122,8 @@ private:
 
     bool CreateSurfaces(int32_t i, const SFlagInfo& info, CQuorSurface* sheets, uint32_t sheetCount,
                         ovra::IMemoryAllocator* scratch);
-    void CreateSprites();
+    // The sprites of the flags, their areas the surfaces' sizes times scale.
+    void CreateSprites(float scale);
     // The frame of the flag now: its rectangle and draw offset; false without one.
     bool bFrame(uint32_t flag, CREGION& region, CNPOINT& offset) const;
     void StepClock(uint32_t flag, int32_t elapsed);

@@ -181,6 +181,28 @@ TEST_F(FlagsTest, ZoomModeScales)
     flags.UpdateAll(10);
     EXPECT_EQ(flags.pGetSprite(0)->rcGetArea(), CREGION(100, 136, 48, 48));
     flags.Destroy();
+
+    // A zoomed-out map: the build scales zoom mode 1's sprites, not mode 0's, and Update its draw
+    // offset; the sprites made for a zoom level always take the scale.
+    map.SetStageID(0);
+    map.ChangeZoom(static_cast<EZoomLevel>(0), static_cast<EZoomLevel>(2));
+    const float small = map.GetBfieldScale();
+    ASSERT_LT(small, 1.0f);
+    ASSERT_TRUE(flags.Create(1, Infos({0}).data(), 1, 512, &m_Heap, &m_Heap));
+    const int32_t width = flags.pGetSurface(0)->nGetWidth();
+    const int32_t side = static_cast<int32_t>(static_cast<float>(width) * small);
+    ASSERT_LT(side, width);
+    EXPECT_EQ(flags.pGetSprite(0)->rcGetArea().width, side);
+    // SetPos places the frame unscaled; Update scales the draw offset.
+    flags.SetPos(0, 100, 200);
+    EXPECT_EQ(flags.pGetSprite(0)->rcGetArea().y, 136);
+    flags.Update(0, 10);
+    EXPECT_EQ(flags.pGetSprite(0)->rcGetArea().y, static_cast<int32_t>(200.0f - 64.0f * small));
+    ASSERT_TRUE(flags.Create(0, Infos({0}).data(), 1, 512, &m_Heap, &m_Heap));
+    EXPECT_EQ(flags.pGetSprite(0)->rcGetArea().width, width);
+    flags.CreateSprites(static_cast<EZoomLevel>(2));
+    EXPECT_EQ(flags.pGetSprite(0)->rcGetArea().width, side);
+    flags.Destroy();
     g_pBtlMapManager = saved;
 }
 
