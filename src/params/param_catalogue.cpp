@@ -12,11 +12,14 @@
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_house.h"
+#include "params/param_kingdom.h"
+#include "params/param_kizuna.h"
 #include "params/param_net_card.h"
 #include "params/param_net_history.h"
 #include "params/param_net_ranking.h"
 #include "params/param_net_user_card.h"
 #include "params/param_person.h"
+#include "params/param_petition.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
 #include "params/param_skill.h"
@@ -33,7 +36,9 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamTactics::kKindInfo, &SParamSkill::kKindInfo, &SParamHeika::kKindInfo,
                                           &SParamRank::kKindInfo, &SParamTechnology::kKindInfo, &SParamButai::kKindInfo,
                                           &SParamNetCard::kKindInfo, &SParamNetUserCard::kKindInfo,
-                                          &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo};
+                                          &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo,
+                                          &SParamKingdom::kKindInfo, &SParamPetition::kKindInfo,
+                                          &SParamKizuna::kKindInfo};
 
 }  // namespace
 
