@@ -11,6 +11,7 @@
 #include "params/param_force.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
+#include "params/param_gunzei.h"
 #include "params/param_house.h"
 #include "params/param_kingdom.h"
 #include "params/param_kizuna.h"
@@ -38,7 +39,7 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamNetCard::kKindInfo, &SParamNetUserCard::kKindInfo,
                                           &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo,
                                           &SParamKingdom::kKindInfo, &SParamPetition::kKindInfo,
-                                          &SParamKizuna::kKindInfo};
+                                          &SParamKizuna::kKindInfo, &SParamGunzei::kKindInfo};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district, city, city-technology, secret-plan, technology and battle-unit kinds answers a message
+// district, city, city-technology, secret-plan, technology, army and battle-unit kinds answers a message
 // parameter of its column number with its text and value.
 #include "params/param_msg_columns.h"
 
@@ -13,6 +13,7 @@
 #include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
 #include "gamedata/record_table.h"
 #include "params/param_city.h"
 #include "gamedata/technology.h"
@@ -20,6 +21,7 @@
 #include "params/param_butai.h"
 #include "params/param_city_tech.h"
 #include "params/param_district.h"
+#include "params/param_gunzei.h"
 #include "params/param_force.h"
 #include "params/param_hisaku.h"
 #include "params/param_person.h"
@@ -65,6 +67,7 @@ constexpr size_t kCityTechColumnNum = SParamCityTech::kColumnNum;
 constexpr size_t kHisakuColumnNum = SParamHisaku::kColumnNum;
 constexpr size_t kTechnologyColumnNum = SParamTechnology::kColumnNum;
 constexpr size_t kButaiColumnNum = SParamButai::kColumnNum;
+constexpr size_t kGunzeiColumnNum = SParamGunzei::kColumnNum;
 
 // A unit column of the message texts: the messages' unit slot holds game-data objects, and a battle
 // unit is none of them, so only an object that is a battle unit reaches the column; any other (a
@@ -110,5 +113,7 @@ void RegisterCatalogueMsgColumns()
                                                                std::make_index_sequence<kHisakuColumnNum>());
     RegisterBuilt<CTechnology, &SParamTechnology::GetListParamChecked>(
         MSG_OBJ_TECHNOLOGY, SParamTechnology::kKindInfo, std::make_index_sequence<kTechnologyColumnNum>());
+    RegisterBuilt<CGunzei, &SParamGunzei::GetListParamChecked>(MSG_OBJ_GUNZEI, SParamGunzei::kKindInfo,
+                                                               std::make_index_sequence<kGunzeiColumnNum>());
     RegisterButai(std::make_index_sequence<kButaiColumnNum>());
 }

@@ -1,5 +1,5 @@
 // The message columns the game data answers itself until the catalogue's columns replace them: the
-// realm's and the foreign tribes' armies by their leaders, with their cities.
+// foreign tribes' armies by their leaders, with their cities.
 #include <cstdint>
 #include <cstdio>
 
@@ -8,7 +8,6 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
-#include "gamedata/realm/gunzei.h"
 #include "text/msg_param_source.h"
 
 namespace msg_game_columns {
@@ -93,8 +92,8 @@ struct SColumnEntry {
         body                                                           \
     }
 
-// The columns of an army of the realm or of a foreign tribe (handle type T), alike for both: name,
-// leader, city, target and, as the kind's last column, the index.
+// The columns of an army of a foreign tribe (handle type T): name, leader, city, target and, as the
+// kind's last column, the index.
 template <class T, uint32_t kIndexColumn>
 const SColumnEntry kArmyColumns[] = {
     {0, MSG_COLUMN(T, return nPutArmyName(text, h->strGetName(), h->eGetNumber());)},
@@ -119,6 +118,5 @@ void RegisterAll(EMsgObjectKind kind, const SColumnEntry (&columns)[N])
 void RegisterGameDataMsgColumns()
 {
     using namespace msg_game_columns;
-    RegisterAll(MSG_OBJ_GUNZEI, kArmyColumns<CGunzei, 11>);
     RegisterAll(MSG_OBJ_FOREIGNER_GUNZEI, kArmyColumns<CForeignerGunzei, 10>);
 }

@@ -1,6 +1,6 @@
-// The message columns the game data answers for the realm's armies and the foreign armies: the army
-// known by its leader's name, the leader, the city it stands in, its target and its number, with the
-// empty text and -1 for what does not resolve.
+// The message columns the game data answers for the foreign armies: the army known by its leader's
+// name, the leader, the city it stands in, its target and its number, with the empty text and -1 for
+// what does not resolve. (The realm's armies answer through the army columns of the catalogue.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -55,19 +55,7 @@ TEST_F(MsgGameColumnsTest, ArmiesAreKnownByTheirLeaders)
         std::string strText;
         int32_t nValue;
     };
-    const CGunzei unbound;
     const SCase cases[] = {
-        {"army name", MSG_OBJ_GUNZEI, pcArmy(3), 0, std::string("GuanYu") + kForce, 3},
-        {"army leader", MSG_OBJ_GUNZEI, pcArmy(3), 1, "GuanYu", 11},
-        {"army city", MSG_OBJ_GUNZEI, pcArmy(3), 6, "Xuzhou", 0},
-        {"army target", MSG_OBJ_GUNZEI, pcArmy(3), 7, "Wan", 1},
-        {"army index", MSG_OBJ_GUNZEI, pcArmy(3), 11, "3", 3},
-        {"leaderless army name", MSG_OBJ_GUNZEI, pcArmy(5), 0, kForce, 5},
-        {"leaderless army leader", MSG_OBJ_GUNZEI, pcArmy(5), 1, "", -1},
-        {"army nowhere", MSG_OBJ_GUNZEI, pcArmy(5), 6, "", -1},
-        {"army target past the cities", MSG_OBJ_GUNZEI, pcArmy(5), 7, "", -1},
-        {"column no data answers", MSG_OBJ_GUNZEI, pcArmy(3), 3, "", 0},
-        {"unbound army", MSG_OBJ_GUNZEI, &unbound, 0, "", 0},
         {"foreign army name", MSG_OBJ_FOREIGNER_GUNZEI, pcForeignArmy(2), 0, std::string("XuChu") + kForce, 2},
         {"foreign army leader", MSG_OBJ_FOREIGNER_GUNZEI, pcForeignArmy(2), 1, "XuChu", 12},
         {"foreign army city", MSG_OBJ_FOREIGNER_GUNZEI, pcForeignArmy(2), 6, "Wan", 1},
