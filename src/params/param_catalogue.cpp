@@ -9,6 +9,7 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_force.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_gunzei.h"
@@ -39,7 +40,8 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamNetCard::kKindInfo, &SParamNetUserCard::kKindInfo,
                                           &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo,
                                           &SParamKingdom::kKindInfo, &SParamPetition::kKindInfo,
-                                          &SParamKizuna::kKindInfo, &SParamGunzei::kKindInfo};
+                                          &SParamKizuna::kKindInfo, &SParamGunzei::kKindInfo,
+                                          &SParamForeignerForce::kKindInfo};
 
 }  // namespace
 
@@ -67,6 +69,8 @@ void ResetCatalogueStateForTests()
         record = SForceHisakuData{};
     }
     SParamRank::pcForce = nullptr;
+    SParamForeignerForce::pcForce = nullptr;
+    SParamForeignerForce::pcCity = nullptr;
     SParamTechnology::ClearGaikouParam();
     SParamTactics::ClearScenarioSaveData();
     SParamHisaku::ResetInfoTmpData();

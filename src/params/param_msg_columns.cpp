@@ -1,5 +1,5 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district, city, city-technology, secret-plan, technology, army and battle-unit kinds answers a message
+// district, city, city-technology, secret-plan, technology, army, foreign-force and battle-unit kinds answers a message
 // parameter of its column number with its text and value.
 #include "params/param_msg_columns.h"
 
@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/lowlib/sjis_string.h"
+#include "gamedata/foreigner_force.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
@@ -23,6 +24,7 @@
 #include "params/param_district.h"
 #include "params/param_gunzei.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_force.h"
 #include "params/param_hisaku.h"
 #include "params/param_person.h"
 #include "params/param_technology.h"
@@ -68,6 +70,7 @@ constexpr size_t kHisakuColumnNum = SParamHisaku::kColumnNum;
 constexpr size_t kTechnologyColumnNum = SParamTechnology::kColumnNum;
 constexpr size_t kButaiColumnNum = SParamButai::kColumnNum;
 constexpr size_t kGunzeiColumnNum = SParamGunzei::kColumnNum;
+constexpr size_t kForeignerForceColumnNum = SParamForeignerForce::kColumnNum;
 
 // A unit column of the message texts: the messages' unit slot holds game-data objects, and a battle
 // unit is none of them, so only an object that is a battle unit reaches the column; any other (a
@@ -115,5 +118,7 @@ void RegisterCatalogueMsgColumns()
         MSG_OBJ_TECHNOLOGY, SParamTechnology::kKindInfo, std::make_index_sequence<kTechnologyColumnNum>());
     RegisterBuilt<CGunzei, &SParamGunzei::GetListParamChecked>(MSG_OBJ_GUNZEI, SParamGunzei::kKindInfo,
                                                                std::make_index_sequence<kGunzeiColumnNum>());
+    RegisterBuilt<CForeignerForce, &SParamForeignerForce::GetListParamChecked>(
+        MSG_OBJ_FOREIGNER_FORCE, SParamForeignerForce::kKindInfo, std::make_index_sequence<kForeignerForceColumnNum>());
     RegisterButai(std::make_index_sequence<kButaiColumnNum>());
 }
