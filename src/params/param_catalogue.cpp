@@ -9,7 +9,9 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_district.h"
 #include "params/param_foreigner_force.h"
+#include "params/param_foreigner_gunzei.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_gunzei.h"
@@ -41,7 +43,8 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo,
                                           &SParamKingdom::kKindInfo, &SParamPetition::kKindInfo,
                                           &SParamKizuna::kKindInfo, &SParamGunzei::kKindInfo,
-                                          &SParamForeignerForce::kKindInfo};
+                                          &SParamForeignerForce::kKindInfo, &SParamForeignerDistrict::kKindInfo,
+                                          &SParamForeignerGunzei::kKindInfo};
 
 }  // namespace
 

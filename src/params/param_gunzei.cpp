@@ -2,7 +2,6 @@
 // soldiers and wounded, its district, city and target, its district's force, validity and number.
 #include "params/param_gunzei.h"
 
-#include "core/lowlib/ring_string_buffer.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
@@ -10,6 +9,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/record_table.h"
+#include "params/param_army_columns.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
 #include "params/param_order.h"
@@ -17,17 +17,9 @@
 
 namespace {
 
-// "%s勢": the leader's full name followed by "force".
-constexpr char kGunzeiNameFormat[] = "%s\x90\xa8";
-
 const CGunzei* pcGunzeiOf(void* object)
 {
     return static_cast<const CGunzei*>(object);
-}
-
-const CPerson* pcGunzeiLeader(void* object)
-{
-    return object != nullptr ? pcBound(cGetPersonElement()->pcGetPerson(pcGunzeiOf(object)->eGetLeader())) : nullptr;
 }
 
 CDistrict* pcGunzeiDistrict(void* object)
@@ -41,29 +33,13 @@ CForce* pcGunzeiForce(void* object)
     return district != nullptr ? pcBound(cGetForceElement()->pcGetForce(district->eGetForce())) : nullptr;
 }
 
-const CCity* pcGunzeiCity(ECity city)
-{
-    return pcBound(cGetCityElement()->pcGetCity(city));
-}
-
-const char* strGunzeiCityName(const CCity* city)
-{
-    return city != nullptr ? city->strGetName() : kParamEmptyText;
-}
-
-int32_t nGunzeiCityNumber(const CCity* city)
-{
-    return city != nullptr ? static_cast<int32_t>(city->eGetNumber()) : -1;
-}
-
 }  // namespace
 
 // ---- name and leader (columns 0 and 1), both by the leaders' readings ----
 
 const char* SParamGunzei::str_name(void* object)
 {
-    const char* leader = pcGunzeiOf(object)->strGetName();
-    return g_RingStringBuffer.strFormat(kGunzeiNameFormat, leader != nullptr ? leader : "");
+    return param_army::strName<CGunzei>(object);
 }
 int32_t SParamGunzei::i_name(void* object)
 {
@@ -72,21 +48,15 @@ int32_t SParamGunzei::i_name(void* object)
 
 const char* SParamGunzei::str_leader(void* object)
 {
-    const CPerson* leader = pcGunzeiLeader(object);
-    return leader != nullptr ? leader->strGetFullName() : kParamEmptyText;
+    return param_army::strLeader<CGunzei>(object);
 }
 int32_t SParamGunzei::i_leader(void* object)
 {
-    const CPerson* leader = pcGunzeiLeader(object);
-    return leader != nullptr ? static_cast<int32_t>(leader->eGetNumber()) : -1;
+    return param_army::nLeader<CGunzei>(object);
 }
-// Armies whose leader resolves by the leaders' full-name readings, the others after them.
 int32_t SParamGunzei::less_leader(const CSelData* a, const CSelData* b)
 {
-    const CPerson* la = pcGunzeiLeader(a->pGetData());
-    const CPerson* lb = pcGunzeiLeader(b->pGetData());
-    return param_order::nObjectReading(la != nullptr ? la->strGetFullNameRuby() : nullptr,
-                                       lb != nullptr ? lb->strGetFullNameRuby() : nullptr);
+    return param_army::nLeaderOrder<CGunzei>(a, b);
 }
 
 // ---- troop units, soldiers, wounded (columns 2 to 4) ----
@@ -133,20 +103,20 @@ int32_t SParamGunzei::i_district(void* object)
 
 const char* SParamGunzei::str_city(void* object)
 {
-    return strGunzeiCityName(pcGunzeiCity(pcGunzeiOf(object)->eGetCity()));
+    return param_army::strCity<CGunzei, false>(object);
 }
 int32_t SParamGunzei::i_city(void* object)
 {
-    return nGunzeiCityNumber(pcGunzeiCity(pcGunzeiOf(object)->eGetCity()));
+    return param_army::nCity<CGunzei, false>(object);
 }
 
 const char* SParamGunzei::str_target(void* object)
 {
-    return strGunzeiCityName(pcGunzeiCity(pcGunzeiOf(object)->eGetTargetCity()));
+    return param_army::strCity<CGunzei, true>(object);
 }
 int32_t SParamGunzei::i_target(void* object)
 {
-    return nGunzeiCityNumber(pcGunzeiCity(pcGunzeiOf(object)->eGetTargetCity()));
+    return param_army::nCity<CGunzei, true>(object);
 }
 
 // ---- the district's force by name and by kingdom label (columns 8 and 9) ----

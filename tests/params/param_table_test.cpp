@@ -20,7 +20,9 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_district.h"
 #include "params/param_foreigner_force.h"
+#include "params/param_foreigner_gunzei.h"
 #include "params/param_gunzei.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
@@ -117,7 +119,9 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
                           SKind{"nethistory", 3, {}}, SKind{"netranking", 7, {}},
                           SKind{"kingdom", 6, {}}, SKind{"petition", 9, {}}, SKind{"kizuna", 9, {}},
                           SKind{"gunzei", 12, {}},
-                          SKind{"foreignerforce", 25, {}}}) {
+                          SKind{"foreignerforce", 25, {}},
+                          SKind{"foreignerdistrict", 8, {}},
+                          SKind{"foreignergunzei", 11, {}}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -149,7 +153,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("town"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(25), nullptr);
+    EXPECT_EQ(pcGetParamKind(27), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -187,7 +191,9 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamPetition::GetListParam, &SParamPetition::GetListParamChecked, 9},
                            {&SParamKizuna::GetListParam, &SParamKizuna::GetListParamChecked, 9},
                            {&SParamGunzei::GetListParam, &SParamGunzei::GetListParamChecked, 12},
-                           {&SParamForeignerForce::GetListParam, &SParamForeignerForce::GetListParamChecked, 25}};
+                           {&SParamForeignerForce::GetListParam, &SParamForeignerForce::GetListParamChecked, 25},
+                           {&SParamForeignerDistrict::GetListParam, &SParamForeignerDistrict::GetListParamChecked, 8},
+                           {&SParamForeignerGunzei::GetListParam, &SParamForeignerGunzei::GetListParamChecked, 11}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;
