@@ -16,6 +16,7 @@
 #include "params/param_hisaku.h"
 #include "params/param_gunzei.h"
 #include "params/param_house.h"
+#include "params/param_item.h"
 #include "params/param_kingdom.h"
 #include "params/param_kizuna.h"
 #include "params/param_net_card.h"
@@ -44,7 +45,7 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamKingdom::kKindInfo, &SParamPetition::kKindInfo,
                                           &SParamKizuna::kKindInfo, &SParamGunzei::kKindInfo,
                                           &SParamForeignerForce::kKindInfo, &SParamForeignerDistrict::kKindInfo,
-                                          &SParamForeignerGunzei::kKindInfo};
+                                          &SParamForeignerGunzei::kKindInfo, &SParamItem::kKindInfo};
 
 }  // namespace
 
@@ -75,6 +76,7 @@ void ResetCatalogueStateForTests()
     SParamForeignerForce::pcForce = nullptr;
     SParamForeignerForce::pcCity = nullptr;
     SParamTechnology::ClearGaikouParam();
+    SParamItem::ClearGaikouParam();
     SParamTactics::ClearScenarioSaveData();
     SParamHisaku::ResetInfoTmpData();
     SParamHouseDesign::pcCostForce = nullptr;

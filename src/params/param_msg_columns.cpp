@@ -1,5 +1,5 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district, city, city-technology, secret-plan, technology, army, foreign-force, foreign-district,
+// district, city, city-technology, secret-plan, technology, item, army, foreign-force, foreign-district,
 // foreign-army and battle-unit kinds answers a message parameter of its column number with its text and
 // value.
 #include "params/param_msg_columns.h"
@@ -12,6 +12,7 @@
 #include "gamedata/foreigner_force.h"
 #include "gamedata/foreigner_gunzei.h"
 #include "gamedata/hisaku.h"
+#include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/city_tech.h"
@@ -31,6 +32,7 @@
 #include "params/param_foreigner_force.h"
 #include "params/param_foreigner_gunzei.h"
 #include "params/param_hisaku.h"
+#include "params/param_item.h"
 #include "params/param_person.h"
 #include "params/param_technology.h"
 #include "text/msg_param_source.h"
@@ -75,6 +77,7 @@ constexpr size_t kHisakuColumnNum = SParamHisaku::kColumnNum;
 constexpr size_t kTechnologyColumnNum = SParamTechnology::kColumnNum;
 constexpr size_t kButaiColumnNum = SParamButai::kColumnNum;
 constexpr size_t kGunzeiColumnNum = SParamGunzei::kColumnNum;
+constexpr size_t kItemColumnNum = SParamItem::kColumnNum;
 constexpr size_t kForeignerForceColumnNum = SParamForeignerForce::kColumnNum;
 constexpr size_t kForeignerDistrictColumnNum = SParamForeignerDistrict::kColumnNum;
 constexpr size_t kForeignerGunzeiColumnNum = SParamForeignerGunzei::kColumnNum;
@@ -132,5 +135,7 @@ void RegisterCatalogueMsgColumns()
         std::make_index_sequence<kForeignerDistrictColumnNum>());
     RegisterBuilt<CForeignerGunzei, &SParamForeignerGunzei::GetListParamChecked>(
         MSG_OBJ_FOREIGNER_GUNZEI, SParamForeignerGunzei::kKindInfo, std::make_index_sequence<kForeignerGunzeiColumnNum>());
+    RegisterBuilt<CItem, &SParamItem::GetListParamChecked>(MSG_OBJ_ITEM, SParamItem::kKindInfo,
+                                                           std::make_index_sequence<kItemColumnNum>());
     RegisterButai(std::make_index_sequence<kButaiColumnNum>());
 }

@@ -6,7 +6,7 @@
 # 15, the battle-unit table 48, the card-kind table 24, the player's card table 26, the match-history
 # table 3, the ranking table 7, the kingdom table 6,
 # the petition table 9, the bond table 9, the army table 12, the foreign-force table 25, the
-# foreign-district table 8, the foreign-army table 11); an unknown kind and a bad command line exit 2 with one line on
+# foreign-district table 8, the foreign-army table 11, the item table 16); an unknown kind and a bad command line exit 2 with one line on
 # standard error and nothing on standard output.
 # Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
@@ -100,6 +100,8 @@ dump(foreignerdistrict.txt 8 foreignerdistrict)
 dump(foreignerdistrict_tabs.txt -1 --tabs foreignerdistrict)
 dump(foreignergunzei.txt 11 foreignergunzei)
 dump(foreignergunzei_tabs.txt -1 --tabs foreignergunzei)
+dump(item.txt 16 item)
+dump(item_tabs.txt -1 --tabs item)
 
 foreach(arguments "town" "--tabs;town" "" "--tabs" "--rows;force" "force;person")
   execute_process(COMMAND "${DUMP}" ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err

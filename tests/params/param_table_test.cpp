@@ -27,6 +27,7 @@
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_house.h"
+#include "params/param_item.h"
 #include "params/param_kingdom.h"
 #include "params/param_kizuna.h"
 #include "params/param_net_card.h"
@@ -121,7 +122,8 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
                           SKind{"gunzei", 12, {}},
                           SKind{"foreignerforce", 25, {}},
                           SKind{"foreignerdistrict", 8, {}},
-                          SKind{"foreignergunzei", 11, {}}}) {
+                          SKind{"foreignergunzei", 11, {}},
+                          SKind{"item", 16, {}}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -153,7 +155,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("town"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(27), nullptr);
+    EXPECT_EQ(pcGetParamKind(28), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -193,7 +195,8 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamGunzei::GetListParam, &SParamGunzei::GetListParamChecked, 12},
                            {&SParamForeignerForce::GetListParam, &SParamForeignerForce::GetListParamChecked, 25},
                            {&SParamForeignerDistrict::GetListParam, &SParamForeignerDistrict::GetListParamChecked, 8},
-                           {&SParamForeignerGunzei::GetListParam, &SParamForeignerGunzei::GetListParamChecked, 11}};
+                           {&SParamForeignerGunzei::GetListParam, &SParamForeignerGunzei::GetListParamChecked, 11},
+                           {&SParamItem::GetListParam, &SParamItem::GetListParamChecked, 16}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;
