@@ -13,6 +13,7 @@
 #include "params/catalogue_fixture.h"
 #include "params/param_foreigner_district.h"
 #include "params/param_foreigner_gunzei.h"
+#include "rules/foreign_fixture.h"
 #include "text/msg_param_source.h"
 
 namespace param_foreigner_army_test {
@@ -32,17 +33,10 @@ protected:
     void SetUp() override
     {
         CCatalogueTest::SetUp();
-        CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
-        armies->Bind();
+        foreign_test::FreeForeignArmies();
         for (uint32_t g = 0; g < CForeignerGunzeiElement::kCapacity; ++g) {
-            SForeignerGunzeiSaveData* r = armies->pGetRecord(g);
-            r->Set<SForeignerGunzeiSaveData::kNumber>(static_cast<int32_t>(g));
-            r->Set<SForeignerGunzeiSaveData::kLeader>(-1);
-            r->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(-1);
-            r->Set<SForeignerGunzeiSaveData::kCity>(-1);
-            r->Set<SForeignerGunzeiSaveData::kTargetCity>(-1);
-            for (uint32_t i = 0; i < 10; ++i) {
-                r->SetAt<SForeignerGunzeiSaveData::kButai>(i, -1);
+            for (uint32_t i = 0; i < 10; ++i) {  // and without troop units
+                g_GameData.cGetForeignerGunzeiElement()->pGetRecord(g)->SetAt<SForeignerGunzeiSaveData::kButai>(i, -1);
             }
         }
         Person(30);

@@ -13,6 +13,7 @@
 #include "gamedata/foreigner_gunzei.h"
 #include "params/catalogue_fixture.h"
 #include "params/param_foreigner_force.h"
+#include "rules/foreign_fixture.h"
 #include "rules/sort_func.h"
 #include "rules/sort_func_value.h"
 #include "text/msg_param_source.h"
@@ -35,15 +36,7 @@ protected:
     void SetUp() override
     {
         CCatalogueTest::SetUp();
-        CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
-        armies->Bind();
-        for (uint32_t g = 0; g < CForeignerGunzeiElement::kCapacity; ++g) {
-            SForeignerGunzeiSaveData* r = armies->pGetRecord(g);
-            r->Set<SForeignerGunzeiSaveData::kNumber>(static_cast<int32_t>(g));
-            r->Set<SForeignerGunzeiSaveData::kLeader>(-1);
-            r->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(-1);
-            r->Set<SForeignerGunzeiSaveData::kCity>(-1);
-        }
+        foreign_test::FreeForeignArmies();
         AddRealm(0, 0, 0, 10, true).Affinity(20);
         Named(10, "Liu", "Bei", "ryuubi");
         AddRealm(1, 1, 1, 20).Affinity(20);
@@ -162,6 +155,23 @@ TEST_F(ParamForeignerForceTest, ArmyInTheFieldAndTheStateRule)
     // Raiding whatever the reference force.
     SParamForeignerForce::pcForce = nullptr;
     ExpectColumns(&SParamForeignerForce::GetListParam, pcForeign(3), {{22, kRaiding, 2}});
+}
+
+// Without an army the state follows the reference force's request list: a force on it may take a
+// request (0) unless its tribe's counter is past the limit (1); one not on it may not (3).
+TEST_F(ParamForeignerForceTest, StateByTheRequestList)
+{
+    Link(0, 1);
+    Rebuild();
+    pTribe(3)->SetAt<SForeignerSaveData::kTerritory>(1, 1);  // force 1's city, next to force 0
+    SetParam(1020, 5);
+    pTribe(3)->Set<SForeignerSaveData::kCounter>(3);
+    SParamForeignerForce::pcForce = pcForce(0);
+    ExpectColumns(&SParamForeignerForce::GetListParam, pcForeign(2), {{22, "\x97\x76\x90\xbf\x89\xc2", 0}});
+    ExpectColumns(&SParamForeignerForce::GetListParam, pcForeign(3), {{22, kNoRequest, 3}});
+    pTribe(3)->Set<SForeignerSaveData::kCounter>(9);
+    ExpectColumns(&SParamForeignerForce::GetListParam, pcForeign(2),
+                  {{22, "\x8f\x50\x8c\x82\x8f\x80\x94\xf5\x92\x86", 1}});
 }
 
 // The envoy's term from the reference city: -1 without one, 0 for foreign force 0 and for an army in
