@@ -36,7 +36,8 @@ const char* strForeignerRulerRuby(const CSelData* row)
 
 const CForeignerForce* pcForeignerDistrictForce(void* object)
 {
-    return pcBound(cGetForeignerForceElement()->pcGetForeignerForce(pcForeignerDistrictOf(object)->eGetForeignerForce()));
+    const EForeignerForce force = pcForeignerDistrictOf(object)->eGetForeignerForce();
+    return pcBound(cGetForeignerForceElement()->pcGetForeignerForce(force));
 }
 
 const char* strForeignerForceRuby(const CSelData* row)
@@ -57,7 +58,8 @@ const char* SParamForeignerDistrict::str_name(void* object)
 }
 int32_t SParamForeignerDistrict::i_name(void* object)
 {
-    return object != nullptr ? static_cast<int32_t>(pcForeignerDistrictOf(object)->eGetNumber()) : SParam::i_none(object);
+    return object != nullptr ? static_cast<int32_t>(pcForeignerDistrictOf(object)->eGetNumber())
+                             : SParam::i_none(object);
 }
 
 const char* SParamForeignerDistrict::str_ruler(void* object)

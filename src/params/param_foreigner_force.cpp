@@ -50,8 +50,10 @@ int32_t nForeignerForceNumber(void* object)
 
 const CForeigner* pcForeignerTribeOf(void* object)
 {
-    return object != nullptr ? pcBound(cGetForeignerElement()->pcGetForeigner(pcForeignerForceOf(object)->eGetForeigner()))
-                             : nullptr;
+    if (object == nullptr) {
+        return nullptr;
+    }
+    return pcBound(cGetForeignerElement()->pcGetForeigner(pcForeignerForceOf(object)->eGetForeigner()));
 }
 
 const SKingdomSaveData* pKingdomRecordOf(void* object)
@@ -230,23 +232,6 @@ int32_t SParamForeignerForce::i_item_num(void* object)
 
 // ---- the request placed with the force (columns 8 and 9) ----
 
-namespace {
-
-const CForce* pcForeignerRowClient(void* object)
-{
-    return pcMissionClient(object);
-}
-const CCity* pcForeignerRowTarget(void* object)
-{
-    return pcMissionTarget(object);
-}
-const CCity* pcForeignerRowArmyCity(void* object)
-{
-    return pcArmyCity(object);
-}
-
-}  // namespace
-
 const char* SParamForeignerForce::str_missionclient(void* object)
 {
     const CForce* client = pcMissionClient(object);
@@ -259,11 +244,13 @@ int32_t SParamForeignerForce::i_missionclient(void* object)
 }
 int32_t SParamForeignerForce::less_missionclient_acend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReading(strForeignerRowRuby(a, &pcForeignerRowClient), strForeignerRowRuby(b, &pcForeignerRowClient));
+    return param_order::nReading(strForeignerRowRuby(a, &pcMissionClient),
+                                 strForeignerRowRuby(b, &pcMissionClient));
 }
 int32_t SParamForeignerForce::less_missionclient_decend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReadingDesc(strForeignerRowRuby(a, &pcForeignerRowClient), strForeignerRowRuby(b, &pcForeignerRowClient));
+    return param_order::nReadingDesc(strForeignerRowRuby(a, &pcMissionClient),
+                                     strForeignerRowRuby(b, &pcMissionClient));
 }
 
 const char* SParamForeignerForce::str_missiontarget(void* object)
@@ -278,11 +265,13 @@ int32_t SParamForeignerForce::i_missiontarget(void* object)
 }
 int32_t SParamForeignerForce::less_missiontarget_acend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReading(strForeignerRowRuby(a, &pcForeignerRowTarget), strForeignerRowRuby(b, &pcForeignerRowTarget));
+    return param_order::nReading(strForeignerRowRuby(a, &pcMissionTarget),
+                                 strForeignerRowRuby(b, &pcMissionTarget));
 }
 int32_t SParamForeignerForce::less_missiontarget_decend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReadingDesc(strForeignerRowRuby(a, &pcForeignerRowTarget), strForeignerRowRuby(b, &pcForeignerRowTarget));
+    return param_order::nReadingDesc(strForeignerRowRuby(a, &pcMissionTarget),
+                                     strForeignerRowRuby(b, &pcMissionTarget));
 }
 
 // ---- the tribe's counter and friendship (columns 10 and 11) ----
@@ -381,11 +370,13 @@ int32_t SParamForeignerForce::i_gunzei_shozai(void* object)
 }
 int32_t SParamForeignerForce::less_gunzei_shozai_acend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReading(strForeignerRowRuby(a, &pcForeignerRowArmyCity), strForeignerRowRuby(b, &pcForeignerRowArmyCity));
+    return param_order::nReading(strForeignerRowRuby(a, &pcArmyCity),
+                                 strForeignerRowRuby(b, &pcArmyCity));
 }
 int32_t SParamForeignerForce::less_gunzei_shozai_decend(const CSelData* a, const CSelData* b)
 {
-    return param_order::nReadingDesc(strForeignerRowRuby(a, &pcForeignerRowArmyCity), strForeignerRowRuby(b, &pcForeignerRowArmyCity));
+    return param_order::nReadingDesc(strForeignerRowRuby(a, &pcArmyCity),
+                                     strForeignerRowRuby(b, &pcArmyCity));
 }
 
 const char* SParamForeignerForce::str_gunzei_soldier(void* object)

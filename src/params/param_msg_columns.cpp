@@ -134,7 +134,8 @@ void RegisterCatalogueMsgColumns()
         MSG_OBJ_FOREIGNER_DISTRICT, SParamForeignerDistrict::kKindInfo,
         std::make_index_sequence<kForeignerDistrictColumnNum>());
     RegisterBuilt<CForeignerGunzei, &SParamForeignerGunzei::GetListParamChecked>(
-        MSG_OBJ_FOREIGNER_GUNZEI, SParamForeignerGunzei::kKindInfo, std::make_index_sequence<kForeignerGunzeiColumnNum>());
+        MSG_OBJ_FOREIGNER_GUNZEI, SParamForeignerGunzei::kKindInfo,
+        std::make_index_sequence<kForeignerGunzeiColumnNum>());
     RegisterBuilt<CItem, &SParamItem::GetListParamChecked>(MSG_OBJ_ITEM, SParamItem::kKindInfo,
                                                            std::make_index_sequence<kItemColumnNum>());
     RegisterButai(std::make_index_sequence<kButaiColumnNum>());

@@ -40,8 +40,10 @@ int32_t nPetitionNumber(void* object)
 // The word of an ability code; the empty text for any code but 0..3.
 const char* strPetitionAbility(int32_t code)
 {
-    return static_cast<uint32_t>(code) < kPetitionAbilityNum ? param_text::strWord(str::strGetParamPerson(static_cast<EParamPerson>(code)))
-                                                     : kParamEmptyText;
+    if (static_cast<uint32_t>(code) >= kPetitionAbilityNum) {
+        return kParamEmptyText;
+    }
+    return param_text::strWord(str::strGetParamPerson(static_cast<EParamPerson>(code)));
 }
 
 // The kind of a petition's cost (0 free, 1 food, 2 gold) and its amount: what the cost column orders by.
@@ -66,7 +68,7 @@ SPetitionCost PetitionCost(const CPetition& petition)
 
 const CSkill* pcTaughtSkill(void* object)
 {
-    return cGetSkillElement()->pcGetSkill(pcPetitionOf(object)->eGetSkill());
+    return pcBound(cGetSkillElement()->pcGetSkill(pcPetitionOf(object)->eGetSkill()));
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ const char* SParamPetition::str_cost(void* object)
     if (cost.nKind == kPetitionCostFree) {
         return kParamEmptyText;
     }
-    return g_RingStringBuffer.strFormat(cost.nKind == kPetitionCostGold ? kPetitionGoldFormat : kPetitionFoodFormat, cost.nAmount);
+    const char* format = cost.nKind == kPetitionCostGold ? kPetitionGoldFormat : kPetitionFoodFormat;
+    return g_RingStringBuffer.strFormat(format, cost.nAmount);
 }
 // The gold cost shifted up past every food cost; a gold cost too large for the shift keeps the largest
 // value, so it still counts as a cost (the comparators order by kind and amount, never by this value).
@@ -135,7 +138,8 @@ int32_t SParamPetition::less_cost(const CSelData* a, const CSelData* b)
 {
     const SPetitionCost ca = PetitionCost(*pcPetitionOf(a->pGetData()));
     const SPetitionCost cb = PetitionCost(*pcPetitionOf(b->pGetData()));
-    return ca.nKind != cb.nKind ? param_order::nCompare(ca.nKind, cb.nKind) : param_order::nCompare(ca.nAmount, cb.nAmount);
+    return ca.nKind != cb.nKind ? param_order::nCompare(ca.nKind, cb.nKind)
+                                : param_order::nCompare(ca.nAmount, cb.nAmount);
 }
 
 // ---- the ability raised and the ability required (columns 5 and 6) ----
@@ -147,8 +151,8 @@ const char* SParamPetition::str_upvalue(void* object)
     if (amount <= 0) {
         return kParamEmptyText;
     }
-    return g_RingStringBuffer.strFormat(kPetitionRaiseFormat, strPetitionAbility(petition->eGetRaisedAbility()), kPetitionPlus,
-                                        amount);
+    return g_RingStringBuffer.strFormat(kPetitionRaiseFormat, strPetitionAbility(petition->eGetRaisedAbility()),
+                                        kPetitionPlus, amount);
 }
 // The ability above the amount, the larger amount first: ability x 256 + 255 - amount.
 int32_t SParamPetition::i_upvalue(void* object)

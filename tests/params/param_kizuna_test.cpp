@@ -79,7 +79,8 @@ TEST_F(ParamKizunaTest, ConditionTextsAndKeys)
     EXPECT_EQ(SParamKizuna::nGetCondition(ability, 1), -1);
     EXPECT_EQ(SParamKizuna::nGetCondition(ability, 2), -1);
     // Condition 2 is the second skill condition: skill-list entry 1.
-    ExpectColumns(&SParamKizuna::GetListParam, skills, {{1, "Siege", 4}, {2, "\x90\xad\x8e\xa1" "70", 3}, {3, "Brave", 4}});
+    ExpectColumns(&SParamKizuna::GetListParam, skills,
+                  {{1, "Siege", 4}, {2, "\x90\xad\x8e\xa1" "70", 3}, {3, "Brave", 4}});
     EXPECT_EQ(SParamKizuna::nGetCondition(skills, 0), 276 - 15);
     EXPECT_EQ(SParamKizuna::nGetCondition(skills, 1), 512 + 70);
     EXPECT_EQ(SParamKizuna::nGetCondition(skills, 2), 276 - 3);

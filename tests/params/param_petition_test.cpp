@@ -56,7 +56,8 @@ protected:
     }
     static std::vector<int32_t> SortedPetitions(std::initializer_list<void*> petitions, int32_t column, bool ascending)
     {
-        return Sorted(ObjectRows(petitions), &SParamPetition::GetListParam, column, ascending, &SParamPetition::i_index);
+        return Sorted(ObjectRows(petitions), &SParamPetition::GetListParam, column, ascending,
+                      &SParamPetition::i_index);
     }
 };
 
