@@ -286,9 +286,11 @@ int32_t SParamForeignerForce::i_counter(void* object)
     return tribe != nullptr ? tribe->nGetCounter() : -1;
 }
 
+// The empty text for a force whose tribe does not resolve; else the value, -1 without a force to look
+// from.
 const char* SParamForeignerForce::str_friendship(void* object)
 {
-    return SParam::ParamStr(i_friendship(object), 0);
+    return pcForeignerTribeOf(object) != nullptr ? SParam::ParamStr(i_friendship(object), 0) : kParamEmptyText;
 }
 // The tribe's friendship for the reference force, else for the player's force; -1 without either, and
 // for a force whose tribe does not resolve.

@@ -138,7 +138,7 @@ TEST_F(ParamForeignerForceTest, ReferenceForceAndItsFallBack)
     SParamForeignerForce::pcForce = pcForce(1);
     Foreign(2, 30, 7, 7);
     ExpectColumns(&SParamForeignerForce::GetListParam, pcForeign(2),
-                  {{10, "-1", -1}, {11, "-1", -1}, {19, kParamEmptyText, 0}, {21, kParamEmptyText, 0}});
+                  {{10, "-1", -1}, {11, kParamEmptyText, -1}, {19, kParamEmptyText, 0}, {21, kParamEmptyText, 0}});
 }
 
 TEST_F(ParamForeignerForceTest, ArmyInTheFieldAndTheStateRule)
