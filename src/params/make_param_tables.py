@@ -15,9 +15,10 @@ and ties every pair (its comparators are still those of @STEM when it names one)
 
 After a [tabs] line come the tab sets: "list KEY "TITLE" HOOK: COLUMNS" (a column list and its
 title, HOOK a line hook or -), "tab KEY "TITLE" HOOK = LIST" (another title or hook over the column
-list of LIST, which it shares), "set N: KEYS" (a tab set ended by the empty tab record), "record N: KEY"
-(a single tab record without an end record, numbered with the sets) and "related N: KEY" (a related
-tab, numbered on its own, which screens copy over a set's first record; never written itself).
+list of LIST, which it shares), "set N: KEYS" (a tab set ended by the empty tab record; without keys,
+the end record alone), "record N: KEY" (a single tab record without an end record, numbered with the
+sets) and "related N: KEY" (a related tab, numbered on its own, which screens copy over a set's first
+record; never written itself).
 
 Usage: make_param_tables.py <table file> <declarations file> <definitions file>
 The declarations go inside the record type's body; the definitions into the kind's table source.
@@ -46,7 +47,7 @@ ROW = re.compile(r'(\d+)\s+([a-z][a-z0-9_]*)\s+"((?:[^"\\]|\\.)*)"\s+(-?\d+)\s+(
                  r'(built|later)')
 LIST = re.compile(r'list\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*:\s*((?:\d+\s*)+)')
 TAB = re.compile(r'tab\s+([A-Za-z0-9_]+)\s+"((?:[^"\\]|\\.)*)"\s+(-|[a-z][a-z0-9_]*)\s*=\s*([A-Za-z0-9_]+)')
-SET = re.compile(r'(set|record|related)\s+(\d+)\s*:\s*((?:[A-Za-z0-9_]+\s*)+)')
+SET = re.compile(r'(set|record|related)\s+(\d+)\s*:\s*((?:[A-Za-z0-9_]+\s*)*)')
 
 
 class Row:
@@ -274,8 +275,9 @@ def main():
         name = "%s%d" % ("Set" if ended else "Record", number)
         lines.append("constexpr std::array<LIST_TAB_PARAM, %d> k%sInitial = {{" % (size, name))
         lines += ["    %s," % r for r in records]
+        # A set of the end record alone still has a hook array, of one entry that nothing reads.
         lines += ["}};", "constinit std::array<LIST_TAB_PARAM, %d> s_a%s = k%sInitial;" % (size, name, name),
-                  "constexpr const char* kHooks%s[] = {%s};" % (name, ", ".join(hooks)), ""]
+                  "constexpr const char* kHooks%s[] = {%s};" % (name, ", ".join(hooks) or "nullptr"), ""]
         infos.append((number, name, len(keys), ended))
     lines.append("constexpr uint32_t kTabSetNum = %d;" % len(infos))
     lines.append("constinit const SParamTabSetInfo kTabSetInfo[kTabSetNum + 1] = {")

@@ -9,14 +9,22 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_district.h"
+#include "params/param_foreigner_force.h"
+#include "params/param_foreigner_gunzei.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
+#include "params/param_gunzei.h"
 #include "params/param_house.h"
+#include "params/param_item.h"
+#include "params/param_kingdom.h"
+#include "params/param_kizuna.h"
 #include "params/param_net_card.h"
 #include "params/param_net_history.h"
 #include "params/param_net_ranking.h"
 #include "params/param_net_user_card.h"
 #include "params/param_person.h"
+#include "params/param_petition.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
 #include "params/param_skill.h"
@@ -33,7 +41,11 @@ const SParamKindInfo* const kKinds[] = {&SParamPerson::kKindInfo, &SParamForce::
                                           &SParamTactics::kKindInfo, &SParamSkill::kKindInfo, &SParamHeika::kKindInfo,
                                           &SParamRank::kKindInfo, &SParamTechnology::kKindInfo, &SParamButai::kKindInfo,
                                           &SParamNetCard::kKindInfo, &SParamNetUserCard::kKindInfo,
-                                          &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo};
+                                          &SParamNetHistory::kKindInfo, &SParamNetRanking::kKindInfo,
+                                          &SParamKingdom::kKindInfo, &SParamPetition::kKindInfo,
+                                          &SParamKizuna::kKindInfo, &SParamGunzei::kKindInfo,
+                                          &SParamForeignerForce::kKindInfo, &SParamForeignerDistrict::kKindInfo,
+                                          &SParamForeignerGunzei::kKindInfo, &SParamItem::kKindInfo};
 
 }  // namespace
 
@@ -61,7 +73,10 @@ void ResetCatalogueStateForTests()
         record = SForceHisakuData{};
     }
     SParamRank::pcForce = nullptr;
+    SParamForeignerForce::pcForce = nullptr;
+    SParamForeignerForce::pcCity = nullptr;
     SParamTechnology::ClearGaikouParam();
+    SParamItem::ClearGaikouParam();
     SParamTactics::ClearScenarioSaveData();
     SParamHisaku::ResetInfoTmpData();
     SParamHouseDesign::pcCostForce = nullptr;

@@ -60,10 +60,3 @@ struct SParamForce {
     // Builds one force's record; a force number outside 0..39 changes nothing.
     static void CreateForceHisakuData(EForce force, int32_t bIgnorePoint);
 };
-
-struct SParamForeignerForce {
-    // The turns an envoy needs from the reference city to the foreign force; -1 none. Least form
-    // until the foreign-force columns exist: -1 for every foreign force; each call is recorded with
-    // the foreign force's number.
-    static int32_t i_gaikou_cmd_term(void* foreignForce);
-};

@@ -1,18 +1,24 @@
 // The catalogue's columns as the message texts read them: each built column of the officer, force,
-// district, city, city-technology, secret-plan, technology and battle-unit kinds answers a message
-// parameter of its column number with its text and value.
+// district, city, city-technology, secret-plan, technology, item, army, foreign-force, foreign-district,
+// foreign-army and battle-unit kinds answers a message parameter of its column number with its text and
+// value.
 #include "params/param_msg_columns.h"
 
 #include <cstddef>
 #include <utility>
 
 #include "core/lowlib/sjis_string.h"
+#include "gamedata/foreigner_district.h"
+#include "gamedata/foreigner_force.h"
+#include "gamedata/foreigner_gunzei.h"
 #include "gamedata/hisaku.h"
+#include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/gunzei.h"
 #include "gamedata/record_table.h"
 #include "params/param_city.h"
 #include "gamedata/technology.h"
@@ -20,8 +26,13 @@
 #include "params/param_butai.h"
 #include "params/param_city_tech.h"
 #include "params/param_district.h"
+#include "params/param_gunzei.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_district.h"
+#include "params/param_foreigner_force.h"
+#include "params/param_foreigner_gunzei.h"
 #include "params/param_hisaku.h"
+#include "params/param_item.h"
 #include "params/param_person.h"
 #include "params/param_technology.h"
 #include "text/msg_param_source.h"
@@ -65,6 +76,11 @@ constexpr size_t kCityTechColumnNum = SParamCityTech::kColumnNum;
 constexpr size_t kHisakuColumnNum = SParamHisaku::kColumnNum;
 constexpr size_t kTechnologyColumnNum = SParamTechnology::kColumnNum;
 constexpr size_t kButaiColumnNum = SParamButai::kColumnNum;
+constexpr size_t kGunzeiColumnNum = SParamGunzei::kColumnNum;
+constexpr size_t kItemColumnNum = SParamItem::kColumnNum;
+constexpr size_t kForeignerForceColumnNum = SParamForeignerForce::kColumnNum;
+constexpr size_t kForeignerDistrictColumnNum = SParamForeignerDistrict::kColumnNum;
+constexpr size_t kForeignerGunzeiColumnNum = SParamForeignerGunzei::kColumnNum;
 
 // A unit column of the message texts: the messages' unit slot holds game-data objects, and a battle
 // unit is none of them, so only an object that is a battle unit reaches the column; any other (a
@@ -110,5 +126,17 @@ void RegisterCatalogueMsgColumns()
                                                                std::make_index_sequence<kHisakuColumnNum>());
     RegisterBuilt<CTechnology, &SParamTechnology::GetListParamChecked>(
         MSG_OBJ_TECHNOLOGY, SParamTechnology::kKindInfo, std::make_index_sequence<kTechnologyColumnNum>());
+    RegisterBuilt<CGunzei, &SParamGunzei::GetListParamChecked>(MSG_OBJ_GUNZEI, SParamGunzei::kKindInfo,
+                                                               std::make_index_sequence<kGunzeiColumnNum>());
+    RegisterBuilt<CForeignerForce, &SParamForeignerForce::GetListParamChecked>(
+        MSG_OBJ_FOREIGNER_FORCE, SParamForeignerForce::kKindInfo, std::make_index_sequence<kForeignerForceColumnNum>());
+    RegisterBuilt<CForeignerDistrict, &SParamForeignerDistrict::GetListParamChecked>(
+        MSG_OBJ_FOREIGNER_DISTRICT, SParamForeignerDistrict::kKindInfo,
+        std::make_index_sequence<kForeignerDistrictColumnNum>());
+    RegisterBuilt<CForeignerGunzei, &SParamForeignerGunzei::GetListParamChecked>(
+        MSG_OBJ_FOREIGNER_GUNZEI, SParamForeignerGunzei::kKindInfo,
+        std::make_index_sequence<kForeignerGunzeiColumnNum>());
+    RegisterBuilt<CItem, &SParamItem::GetListParamChecked>(MSG_OBJ_ITEM, SParamItem::kKindInfo,
+                                                           std::make_index_sequence<kItemColumnNum>());
     RegisterButai(std::make_index_sequence<kButaiColumnNum>());
 }

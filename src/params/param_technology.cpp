@@ -44,17 +44,14 @@ const char* strLevel(int32_t level)
     return level >= 0 ? SParam::ParamStr(level, 0) : kParamEmptyText;
 }
 
-// The stored deal; false without its two forces (a cleared context), when nothing is read.
-bool bStoredDeal(param_negotiation::SDeal& deal)
-{
-    const SParamTechnologyGaikouParam& g = SParamTechnology::GaikouParam;
-    deal = param_negotiation::SDeal{g.pcForceA, g.pcForceB,   g.pcEnvoy,     g.eKind1,
-                                    g.nValue1,  g.eKind2,     g.nValue2,     g.bSideB,
-                                    g.peListKinds, g.pnListValues, g.nListCount};
-    return g.pcForceA != nullptr && g.pcForceB != nullptr;
-}
-
 }  // namespace
+
+bool SParamTechnologyGaikouParam::bGetDeal(param_negotiation::SDeal& deal) const
+{
+    deal = param_negotiation::SDeal{pcForceA, pcForceB, pcEnvoy, eKind1, nValue1, eKind2, nValue2, bSideB,
+                                    peListKinds, pnListValues, nListCount};
+    return pcForceA != nullptr && pcForceB != nullptr;
+}
 
 void SParamTechnology::ClearGaikouParam()
 {
@@ -183,7 +180,7 @@ const char* SParamTechnology::str_shinshou(void* object)
 int32_t SParamTechnology::i_shinshou(void* object)
 {
     param_negotiation::SDeal deal;
-    if (object == nullptr || !bStoredDeal(deal)) {
+    if (object == nullptr || !GaikouParam.bGetDeal(deal)) {
         return -1;
     }
     return param_negotiation::nImpression(deal, kTechnologyContent, nTechnologyNumber(object));
@@ -199,7 +196,7 @@ const char* SParamTechnology::str_seikou_mikomi(void* object)
 int32_t SParamTechnology::i_seikou_mikomi(void* object)
 {
     param_negotiation::SDeal deal;
-    if (object == nullptr || !bStoredDeal(deal)) {
+    if (object == nullptr || !GaikouParam.bGetDeal(deal)) {
         return -1;
     }
     return param_negotiation::nOutlookRate(deal, kTechnologyContent, nTechnologyNumber(object));

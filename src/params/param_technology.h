@@ -8,6 +8,7 @@
 
 #include "params/list_param.h"
 #include "params/param_catalogue.h"
+#include "params/param_negotiation.h"
 
 class CForce;
 class CPerson;
@@ -39,6 +40,9 @@ struct SParamTechnologyGaikouParam {
     // The deal's second other content.
     EGaikouNaiyou eKind2{};
     int32_t nValue2 = 0;
+
+    // The stored deal; false without its two forces (a cleared context), when nothing may be read.
+    bool bGetDeal(param_negotiation::SDeal& deal) const;
 };
 
 struct SParamTechnology {

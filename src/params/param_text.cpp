@@ -96,4 +96,25 @@ void AppendJoined(char* buffer, const char* text)
     szStrCat_s(buffer, CRingStringBuffer::kBufferSize, text);
 }
 
+void AppendWholeWithSpace(char* buffer, const char* text)
+{
+    const size_t used = std::strlen(buffer);
+    const size_t length = std::strlen(text);
+    if (used + length + 1 < CRingStringBuffer::kBufferSize) {
+        std::memcpy(buffer + used, text, length);
+        buffer[used + length] = ' ';
+        buffer[used + length + 1] = '\0';
+    }
+}
+
+const char* strDropLastSpace(char* buffer)
+{
+    const size_t used = std::strlen(buffer);
+    if (used == 0) {
+        return kParamEmptyText;
+    }
+    buffer[used - 1] = '\0';
+    return buffer;
+}
+
 }  // namespace param_text

@@ -32,5 +32,11 @@ char* pszJoinBuffer();
 // Appends text to the buffer of the ring, behind two half-width spaces unless the buffer is still
 // empty; never past the buffer's 256 bytes, always terminated.
 void AppendJoined(char* buffer, const char* text);
+// Appends text and one half-width space to the buffer of the ring when both fit whole with the end
+// byte (never part of a name, nor half of a Shift-JIS character); nothing otherwise.
+void AppendWholeWithSpace(char* buffer, const char* text);
+// Drops the buffer's last byte (the space after the last name); the catalogue's empty text when the
+// buffer is empty.
+const char* strDropLastSpace(char* buffer);
 
 }  // namespace param_text

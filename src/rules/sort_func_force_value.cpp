@@ -8,6 +8,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/force.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_force.h"
 #include "rules/quorfunc.h"
 #include "rules/sort_func_value.h"
 

@@ -1,6 +1,5 @@
 // The registry of catalogue columns the message parameters read: one function per column of each
-// object kind, filled by the game data's own answers and then by the catalogue's columns; an
-// unfilled column answers "" and 0.
+// object kind, filled by the catalogue's columns; an unfilled column answers "" and 0.
 #include <cstdint>
 
 #include "params/param_msg_columns.h"
@@ -27,7 +26,6 @@ void FillOnce()
 {
     if (!s_bFilled) {
         s_bFilled = true;
-        RegisterGameDataMsgColumns();
         RegisterCatalogueMsgColumns();
     }
 }
@@ -37,7 +35,7 @@ void FillOnce()
 bool bRegisterMsgColumn(EMsgObjectKind kind, uint32_t column, PFnMsgColumn fn)
 {
     using namespace msg_column_registry;
-    FillOnce();  // the game data's own columns first, so that a catalogue's entry replaces them
+    FillOnce();  // the catalogue's columns first, so that an entry registered later replaces them
     if (fn == nullptr || kind >= MSG_OBJ_KIND_COUNT || column >= uiMsgObjectColumnCount(kind)) {
         return false;
     }

@@ -97,7 +97,3 @@ bool bRegisterMsgColumn(EMsgObjectKind kind, uint32_t column, PFnMsgColumn fn);
 // The value of column of kind for object, its text into text when not null. A column no catalogue
 // filled answers the empty text and 0; so does a column outside the kind or a null object.
 int32_t nReadMsgColumn(EMsgObjectKind kind, uint32_t column, const CObject* object, char* text);
-// Fills the columns whose data the game data holds itself (armies) and that no
-// catalogue column answers yet; the registry calls it before its first answer, then lets the
-// catalogue register its columns over them.
-void RegisterGameDataMsgColumns();

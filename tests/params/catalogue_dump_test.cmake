@@ -4,7 +4,9 @@
 # result table 18, the facility table 8, the facility design table 13, the secret-plan table 21, the
 # tactic table 25, the skill table 7, the troop type table 15, the rank table 15, the technology table
 # 15, the battle-unit table 48, the card-kind table 24, the player's card table 26, the match-history
-# table 3, the ranking table 7); an unknown kind and a bad command line exit 2 with one line on
+# table 3, the ranking table 7, the kingdom table 6,
+# the petition table 9, the bond table 9, the army table 12, the foreign-force table 25, the
+# foreign-district table 8, the foreign-army table 11, the item table 16); an unknown kind and a bad command line exit 2 with one line on
 # standard error and nothing on standard output.
 # Arguments: -DDUMP=<quor_catalogue_dump> -DGOLDEN_DIR=<golden folder>
 # With QUOR_UPDATE_GOLDEN=1 in the environment the goldens are written instead of compared.
@@ -84,6 +86,22 @@ dump(nethistory.txt 3 nethistory)
 dump(nethistory_tabs.txt -1 --tabs nethistory)
 dump(netranking.txt 7 netranking)
 dump(netranking_tabs.txt -1 --tabs netranking)
+dump(kingdom.txt 6 kingdom)
+dump(kingdom_tabs.txt -1 --tabs kingdom)
+dump(petition.txt 9 petition)
+dump(petition_tabs.txt -1 --tabs petition)
+dump(kizuna.txt 9 kizuna)
+dump(kizuna_tabs.txt -1 --tabs kizuna)
+dump(gunzei.txt 12 gunzei)
+dump(gunzei_tabs.txt -1 --tabs gunzei)
+dump(foreignerforce.txt 25 foreignerforce)
+dump(foreignerforce_tabs.txt -1 --tabs foreignerforce)
+dump(foreignerdistrict.txt 8 foreignerdistrict)
+dump(foreignerdistrict_tabs.txt -1 --tabs foreignerdistrict)
+dump(foreignergunzei.txt 11 foreignergunzei)
+dump(foreignergunzei_tabs.txt -1 --tabs foreignergunzei)
+dump(item.txt 16 item)
+dump(item_tabs.txt -1 --tabs item)
 
 foreach(arguments "town" "--tabs;town" "" "--tabs" "--rows;force" "force;person")
   execute_process(COMMAND "${DUMP}" ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err

@@ -115,7 +115,8 @@ TEST(CatalogueDump, UnknownKinds)
         EXPECT_EQ(out, "kept");
     }
     EXPECT_EQ(catalogue_dump::strKindNames(), "person force district city citytech citytechentity result house housedesign "
-              "hisaku tactics skill heika rank technology butai netcard netusercard nethistory netranking");
+              "hisaku tactics skill heika rank technology butai netcard netusercard nethistory netranking kingdom "
+              "petition kizuna gunzei foreignerforce foreignerdistrict foreignergunzei item");
 }
 
 }  // namespace catalogue_dump_test

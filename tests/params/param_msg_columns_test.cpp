@@ -1,5 +1,5 @@
-// The message texts read officer, force, district, secret-plan and technology attributes through the
-// catalogue's columns: a
+// The message texts read officer, force, district, army, secret-plan and technology attributes through
+// the catalogue's columns: a
 // message parameter shows the column's text and takes its value (the officer's status, loyalty and
 // force among them, which the game data answered before); a column the kind does not have, or one a
 // later step fills, gives 0 and no text.
@@ -112,6 +112,37 @@ TEST_F(ParamMsgColumnsTest, OfficerAndForceColumnsAsMessageParameters)
     for (const SCase& c : cases) {
         EXPECT_EQ(Read(c.eKind, c.uiColumn, c.pcObject), c.expected) << c.eKind << " " << c.uiColumn;
     }
+}
+
+// The army texts the messages showed before the army columns took them over: the army known by its
+// leader's name, its leader, city, target and number; the empty text and -1 for what does not resolve.
+TEST_F(ParamMsgColumnsTest, ArmyColumnsAsMessageParameters)
+{
+    using R = std::pair<int32_t, std::string>;
+    Officer(12, 0, 0);
+    Named(12, "Guan", "Yu", "kanu");
+    CityName(0, "Xuzhou", "jo");
+    CityName(1, "Wan", "en");
+    Rebuild();
+    const CGunzei* army = Army(3, 0, 0, 12, 0, {});
+    g_GameData.cGetGunzeiElement()->pGetRecord(3)->Set<SGunzeiSaveData::kTargetCity>(1);
+    const CGunzei* free = Army(5, 0, -1, -1, 0, {});
+    g_GameData.cGetGunzeiElement()->pGetRecord(5)->Set<SGunzeiSaveData::kTargetCity>(100);
+    const CGunzei unbound;
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 0, army), (R{3, "GuanYu\x90\xa8"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 1, army), (R{12, "GuanYu"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 6, army), (R{0, "Xuzhou"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 7, army), (R{1, "Wan"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 11, army), (R{3, "3"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 0, free), (R{5, "\x90\xa8"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 1, free), (R{-1, ""}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 6, free), (R{-1, ""}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 7, free), (R{-1, ""}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 0, &unbound), (R{0, ""}));
+    // The columns the game data had no answer for: the troop units, the district's kingdom label.
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 2, army), (R{0, "0"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 9, army), (R{0, "\x8c\x52"}));
+    EXPECT_EQ(Read(MSG_OBJ_GUNZEI, 12, army), (R{0, ""}));
 }
 
 TEST_F(ParamMsgColumnsTest, DistrictColumnsAsMessageParameters)

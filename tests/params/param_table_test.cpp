@@ -20,14 +20,22 @@
 #include "params/param_city_tech_entity.h"
 #include "params/param_district.h"
 #include "params/param_force.h"
+#include "params/param_foreigner_district.h"
+#include "params/param_foreigner_force.h"
+#include "params/param_foreigner_gunzei.h"
+#include "params/param_gunzei.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
 #include "params/param_house.h"
+#include "params/param_item.h"
+#include "params/param_kingdom.h"
+#include "params/param_kizuna.h"
 #include "params/param_net_card.h"
 #include "params/param_net_history.h"
 #include "params/param_net_ranking.h"
 #include "params/param_net_user_card.h"
 #include "params/param_person.h"
+#include "params/param_petition.h"
 #include "params/param_rank.h"
 #include "params/param_result.h"
 #include "params/param_skill.h"
@@ -109,7 +117,13 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
                           SKind{"hisaku", 21, {}}, SKind{"tactics", 25, {}}, SKind{"skill", 7, {}},
                           SKind{"heika", 15, {}}, SKind{"rank", 15, {}}, SKind{"technology", 15, {}},
                           SKind{"butai", 48, {}}, SKind{"netcard", 24, {}}, SKind{"netusercard", 26, {}},
-                          SKind{"nethistory", 3, {}}, SKind{"netranking", 7, {}}}) {
+                          SKind{"nethistory", 3, {}}, SKind{"netranking", 7, {}},
+                          SKind{"kingdom", 6, {}}, SKind{"petition", 9, {}}, SKind{"kizuna", 9, {}},
+                          SKind{"gunzei", 12, {}},
+                          SKind{"foreignerforce", 25, {}},
+                          SKind{"foreignerdistrict", 8, {}},
+                          SKind{"foreignergunzei", 11, {}},
+                          SKind{"item", 16, {}}}) {
         SCOPED_TRACE(k.pszName);
         const SParamKindInfo* kind = pcFindParamKind(k.pszName);
         ASSERT_NE(kind, nullptr);
@@ -141,7 +155,7 @@ TEST(ParamTable, EveryKindsRowsUpToTheEndRow)
     }
     EXPECT_EQ(pcFindParamKind("town"), nullptr);
     EXPECT_EQ(pcFindParamKind(nullptr), nullptr);
-    EXPECT_EQ(pcGetParamKind(20), nullptr);
+    EXPECT_EQ(pcGetParamKind(28), nullptr);
 }
 
 // A column number taken from data is looked up checked: a number of the table gives its row, any
@@ -174,7 +188,15 @@ TEST(ParamTable, CheckedLookupOfColumnNumbersFromData)
                            {&SParamNetCard::GetListParam, &SParamNetCard::GetListParamChecked, 24},
                            {&SParamNetUserCard::GetListParam, &SParamNetUserCard::GetListParamChecked, 26},
                            {&SParamNetHistory::GetListParam, &SParamNetHistory::GetListParamChecked, 3},
-                           {&SParamNetRanking::GetListParam, &SParamNetRanking::GetListParamChecked, 7}};
+                           {&SParamNetRanking::GetListParam, &SParamNetRanking::GetListParamChecked, 7},
+                           {&SParamKingdom::GetListParam, &SParamKingdom::GetListParamChecked, 6},
+                           {&SParamPetition::GetListParam, &SParamPetition::GetListParamChecked, 9},
+                           {&SParamKizuna::GetListParam, &SParamKizuna::GetListParamChecked, 9},
+                           {&SParamGunzei::GetListParam, &SParamGunzei::GetListParamChecked, 12},
+                           {&SParamForeignerForce::GetListParam, &SParamForeignerForce::GetListParamChecked, 25},
+                           {&SParamForeignerDistrict::GetListParam, &SParamForeignerDistrict::GetListParamChecked, 8},
+                           {&SParamForeignerGunzei::GetListParam, &SParamForeignerGunzei::GetListParamChecked, 11},
+                           {&SParamItem::GetListParam, &SParamItem::GetListParamChecked, 16}};
     for (const SKind& k : kinds) {
         for (int32_t n : {0, k.nColumns / 2, k.nColumns - 1}) {
             EXPECT_EQ(k.pfnChecked(n), k.pfnRow(n)) << n;

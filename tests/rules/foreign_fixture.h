@@ -15,20 +15,25 @@
 
 namespace foreign_test {
 
+// Binds the foreign armies and frees every slot: its own number, no leader, district, city or target.
+inline void FreeForeignArmies() {
+    CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
+    armies->Bind();
+    for (uint32_t g = 0; g < CForeignerGunzeiElement::kCapacity; ++g) {
+        SForeignerGunzeiSaveData* r = armies->pGetRecord(g);
+        r->Set<SForeignerGunzeiSaveData::kNumber>(static_cast<int32_t>(g));
+        r->Set<SForeignerGunzeiSaveData::kLeader>(-1);
+        r->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(-1);
+        r->Set<SForeignerGunzeiSaveData::kCity>(-1);
+        r->Set<SForeignerGunzeiSaveData::kTargetCity>(-1);
+    }
+}
+
 class CForeignTest : public realm_test::CRealmTest {
 protected:
     void SetUp() override {
         CRealmTest::SetUp();
-        CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
-        armies->Bind();
-        for (uint32_t g = 0; g < CForeignerGunzeiElement::kCapacity; ++g) {
-            SForeignerGunzeiSaveData* r = armies->pGetRecord(g);
-            r->Set<SForeignerGunzeiSaveData::kNumber>(static_cast<int32_t>(g));
-            r->Set<SForeignerGunzeiSaveData::kLeader>(-1);
-            r->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(-1);
-            r->Set<SForeignerGunzeiSaveData::kCity>(-1);
-            r->Set<SForeignerGunzeiSaveData::kTargetCity>(-1);
-        }
+        FreeForeignArmies();
     }
 
     // Every listed parameter reads its own number (so a result shows which parameter was read).

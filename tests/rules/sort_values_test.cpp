@@ -585,10 +585,6 @@ TEST_F(CSortValuesTest, ForeignForceKeys) {
         EXPECT_EQ(sort_func::nForeignerForceValue(a, c.eKey), c.a) << "key " << c.eKey;
         EXPECT_EQ(sort_func::nForeignerForceValue(b, c.eKey), c.b) << "key " << c.eKey;
     }
-    g_StandInJournal.Clear();
-    sort_func::nForeignerForceValue(b, FOREIGNERFORCESORT_GAIKOU_TERM);
-    ASSERT_EQ(g_StandInJournal.nFind("SParamForeignerForce::i_gaikou_cmd_term"), 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 4);
 }
 
 TEST_F(CSortValuesTest, CatalogueKeys) {
