@@ -139,7 +139,8 @@ bool CFlagsManager::CreateSurfaces(int32_t i, const SFlagInfo& info, CQuorSurfac
         area.SetTextColor(kEmblemTextColour, kEmblemTextColour);
         area.SetArea(kEmblemRegion);
         area.SetPos(CNPOINT(kEmblemRegion.x, kEmblemRegion.y));
-        area.DrawFormatTextXY(kEmblemRegion.x, kEmblemRegion.y, "%s", info.szText);
+        // The text's place is given within the area: its corner is the region's.
+        area.DrawFormatTextXY(0, 0, "%s", info.szText);
     }
     CQuorSurface& flag = m_aSurfaces[i];
     if (!flag.bCreateEmptyImage(width, height, m_pAllocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {

@@ -235,3 +235,30 @@ TEST_F(WidgetRecordsGl, CardsRecordCardOfficerButtonGaugeNumbersAndMarker)
 }
 
 }  // namespace widget_records_gl_test
+
+namespace widget_records_gl_test {
+
+// The emblem is drawn into its 60 x 60 text image at the region's corner (18, 4) and warped onto the
+// cloth: a flag with an emblem differs from the same flag without one.
+TEST_F(WidgetRecordsGl, TheEmblemShowsOnTheFlag)
+{
+    const SForceColour colour = sGetForceColour(0);
+    std::vector<CFlagsManager::SFlagInfo> infos(CFlagsManager::kFlags);
+    infos[0] = CFlagsManager::SFlagInfo{colour.cloth, colour.emblem, 0, "A"};
+    infos[1] = CFlagsManager::SFlagInfo{colour.cloth, colour.emblem, 0, ""};
+    CFlagsManager flags;
+    ASSERT_TRUE(flags.Create(0, infos.data(), 2, kPriority, &m_Heap, &m_Heap));
+    CQuorSurface* with = flags.pGetSurface(0);
+    CQuorSurface* without = flags.pGetSurface(1);
+    ASSERT_EQ(with->nGetWidth(), without->nGetWidth());
+    int32_t differing = 0;
+    for (int32_t y = 0; y < with->nGetHeight(); ++y) {
+        for (int32_t x = 0; x < with->nGetWidth(); ++x) {
+            differing += with->dwGetPixel(x, y) != without->dwGetPixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(differing, 0);
+    flags.Destroy();
+}
+
+}  // namespace widget_records_gl_test
