@@ -5,95 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
-#include "content_builder/id_coded_parts.h"
-#include "core/fs/input_stream.h"
 #include "platform/gx2/gl/picture_golden.h"
-#include "platform/gx2/gx2_frame_capture.h"
-#include "platform/kernel/os_time.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
 #include "support/part_picture.h"
 #include "text/one_narration_view_manager.h"
-#include "ui/framework/font_content_fixture.h"
-#include "ui/framework/text_area.h"
-#include "ui/framework/window_system.h"
-#include "ui/widgets/widget_parts_fixture.h"
 
 namespace narration_bar_gl_test {
 
 using part_picture::CPartPicture;
+using widget_gl_fixture::kScreenHeight;
+using widget_gl_fixture::kScreenWidth;
 
-constexpr int32_t kScreenWidth = 1280;
-constexpr int32_t kScreenHeight = 720;
 // The strip compared: the bar and a little above it.
 constexpr int32_t kStripTop = 660;
 
-// The bar's background group, with an archive of the test's own.
-constexpr int32_t kGroup = 240;
-constexpr uint32_t kArchive = 381;
-constexpr uint32_t kFirst = 796;
-constexpr uint32_t kLast = 798;
-
-class NarrationBarGl : public widget_parts_fixture::WidgetPartsFixture {
+class NarrationBarGl : public widget_gl_fixture::WidgetGlFixture {
 protected:
     void SetUp() override
     {
-        WidgetPartsFixture::SetUp();
-        for (const content_builder::SContentFile& file : font_content_fixture::SyntheticFontFiles()) {
-            fstest::WriteHostFile(m_Folders.Content() / file.strName, file.data.data(), file.data.size());
-        }
-        StartGlDevice();
-        std::vector<content_builder::SIdCodedPartSize> sizes;
-        for (uint32_t part = kFirst; part <= kLast; ++part) {
-            sizes.push_back(content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
-        }
-        m_Resources[kArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
-            static_cast<int32_t>(kFirst), sizes, content_builder::EIdCodedLayout::ROWS));
-        StartParts();
-        LoadOwnTable();
-        plat::SteppedClockStart(OSMillisecondsToTicks(5000));
-        ASSERT_TRUE(g_WindowSystem.bCreate("display", CNPOINT(kScreenWidth, kScreenHeight), nullptr));
-        CreateTextAreaSurface(&m_Heap);
-        plat::Gx2SetFrameCapture(true);
-    }
-    void TearDown() override
-    {
-        plat::Gx2SetFrameCapture(false);
-        DestroyTextAreaSurface();
-        g_WindowSystem.Destroy();
-        plat::SteppedClockStop();
-        WidgetPartsFixture::TearDown();
-    }
-
-    // The program's group table with the bar's group given its archive and parts (a row that held
-    // those parts left without them).
-    void LoadOwnTable()
-    {
-        restest::Bytes table;
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            SG1TGroup row = kDefaultG1TGroups[static_cast<size_t>(g)];
-            if (g == kGroup) {
-                row = SG1TGroup{kArchive, kFirst, kLast};
-            } else if (row.uiFirstPart <= row.uiLastPart && row.uiFirstPart <= kLast && kFirst <= row.uiLastPart) {
-                row = SG1TGroup{row.uiArchiveId, UINT32_MAX, 0};
-            }
-            restest::AppendBe32(table, row.uiArchiveId);
-            restest::AppendBe32(table, row.uiFirstPart);
-            restest::AppendBe32(table, row.uiLastPart);
-        }
-        ovra::CByteArrayInputStream stream;
-        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
-    }
-
-    // One frame of the display; the presented TV frame.
-    static plat::SGx2Frame Frame()
-    {
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(16));
-        g_WindowSystem.ManagedUpdateOffScreen();
-        plat::SGx2Frame frame = {};
-        EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
-        return frame;
+        WidgetGlFixture::SetUp();
+        // The bar's background (group 240) from the sample's archive of it.
+        StartScreen({240}, {});
     }
 };
 
