@@ -109,18 +109,6 @@ protected:
         }
     }
 
-    // The top-left w x h of a frame (the goldens keep only what the test draws).
-    static plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h)
-    {
-        plat::SGx2Frame out = {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
-        for (uint32_t y = 0; y < h && y < frame.uiHeight; ++y) {
-            for (uint32_t x = 0; x < w && x < frame.uiWidth; ++x) {
-                const uint8_t* p = picture_golden::pcPixel(frame, x, y);
-                std::copy(p, p + 4, out.Pixels.begin() + (static_cast<size_t>(y) * w + x) * 4);
-            }
-        }
-        return out;
-    }
 
     std::vector<std::unique_ptr<CQuorSurface>> m_Surfaces;
     std::vector<std::unique_ptr<CQuorSprite>> m_Sprites;

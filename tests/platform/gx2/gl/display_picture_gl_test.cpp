@@ -144,7 +144,7 @@ TEST_F(DisplayPictureGl, SpritesOfEveryDrawTypeTurnedQuadsDepthAndLinesReachTheP
     EXPECT_TRUE(At(frame, 200, row + 19) == (SRgb{255, 255, 255}) || At(frame, 200, row + 20) == (SRgb{255, 255, 255}));
     ExpectNear(frame, 200, row + 22, {64, 80, 96}, "beside the line");
     ExpectNear(frame, 640, 600, {0, 0, 0}, "the cleared picture");
-    EXPECT_TRUE(picture_golden::MatchesGolden("display_sprite_frame", Crop(frame, kColumns * kCell, 3 * kCell)));
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_sprite_frame", picture_golden::Crop(frame, kColumns * kCell, 3 * kCell)));
 }
 
 TEST_F(DisplayPictureGl, AnEffectTransformsWhatLiesBelowItAndTheScaleShrinksThePicture)
@@ -188,7 +188,7 @@ TEST_F(DisplayPictureGl, TheSecondScreenStartsWithTheFirstScreensPictureAndClosi
     ExpectNear(second, 30, 20, {255, 0, 0}, "the snapshot");
     ExpectNear(second, 100, 60, {0, 0, 255}, "the second screen's sprite");
     ExpectNear(second, 300, 300, {0, 0, 0}, "elsewhere");
-    EXPECT_TRUE(picture_golden::MatchesGolden("display_two_screens", Crop(second, 200, 120)));
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_two_screens", picture_golden::Crop(second, 200, 120)));
 
     g_WindowSystem.ManagedDestructSpriteScreen();
     const plat::SGx2Frame back = Frame();
@@ -309,7 +309,7 @@ TEST_F(DisplayShaderGl, SideColoursAndDepthSourcesDrawThroughTheGameShaders)
     ExpectNear(frame, 30, row + 16, {0, 255, 0}, "behind the near half");
     ExpectNear(frame, 44, row + 16, {255, 0, 255}, "beside the picture");
     ExpectNear(frame, 2, 2, {64, 80, 96}, "backdrop");
-    EXPECT_TRUE(picture_golden::MatchesGolden("display_game_shaders", Crop(frame, 4 * kCell, 2 * kCell)));
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_game_shaders", picture_golden::Crop(frame, 4 * kCell, 2 * kCell)));
 }
 
 // Two walls drawn against depth sources, each also into the stencil picture: the left one near (0.1),
@@ -360,7 +360,7 @@ TEST_F(DisplayShaderGl, AUnitBehindAStencilDepthShowsThroughItAtHalfAlpha)
     ExpectNear(frame, 60, 20, {255, 255, 255}, "the unit before the pushed-back wall");
     ExpectNear(frame, 120, 20, {255, 255, 255}, "the unit beside the walls");
     ExpectNear(frame, 120, 34, {64, 80, 96}, "backdrop");
-    EXPECT_TRUE(picture_golden::MatchesGolden("display_unit_behind_stencil", Crop(frame, 4 * kCell, kCell)));
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_unit_behind_stencil", picture_golden::Crop(frame, 4 * kCell, kCell)));
 }
 
 // A test screen: a portrait from the portrait cache, over the sample content's faces, and an effect of
@@ -452,7 +452,7 @@ TEST_F(DisplayPortraitEffectGl, APortraitAndARunningEffectReachThePresentedFrame
     ExpectNear(frame, kFaceX + source.width + 20, kFaceY + 10, {40, 24, 56}, "beside the portrait");
     // The effect: the second key's colour (the picture's right half) over the portrait.
     ExpectNear(frame, kCentreX + 4, kCentreY + 12, {5, 221, 137}, "the effect's second key");
-    EXPECT_TRUE(picture_golden::MatchesGolden("display_portrait_effect", Crop(frame, kScreenW, kScreenH)));
+    EXPECT_TRUE(picture_golden::MatchesGolden("display_portrait_effect", picture_golden::Crop(frame, kScreenW, kScreenH)));
 }
 
 }  // namespace display_picture_gl_test

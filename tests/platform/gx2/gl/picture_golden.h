@@ -6,7 +6,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/gx2/gx2_frame_capture.h"
 
@@ -16,6 +18,20 @@ namespace picture_golden {
 inline const uint8_t* pcPixel(const plat::SGx2Frame& picture, uint32_t x, uint32_t y)
 {
     return picture.Pixels.data() + (static_cast<size_t>(y) * picture.uiWidth + x) * 4;
+}
+
+// The top-left w x h of a frame (the goldens keep only what the test draws); what lies beyond the
+// frame stays transparent black.
+inline plat::SGx2Frame Crop(const plat::SGx2Frame& frame, uint32_t w, uint32_t h)
+{
+    plat::SGx2Frame out = {w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    for (uint32_t y = 0; y < h && y < frame.uiHeight; ++y) {
+        for (uint32_t x = 0; x < w && x < frame.uiWidth; ++x) {
+            const uint8_t* p = pcPixel(frame, x, y);
+            std::copy(p, p + 4, out.Pixels.begin() + (static_cast<size_t>(y) * w + x) * 4);
+        }
+    }
+    return out;
 }
 
 // Reads an 8-bit RGBA PNG (any PNG libpng converts); false when it cannot be read.

@@ -76,14 +76,7 @@ protected:
         g_WindowSystem.ManagedUpdateOffScreen();
         plat::SGx2Frame frame = {};
         EXPECT_TRUE(plat::bGx2PresentedFrame(1, &frame));
-        plat::SGx2Frame out = {kWidth, kHeight, std::vector<uint8_t>(static_cast<size_t>(kWidth) * kHeight * 4)};
-        for (int32_t y = 0; y < kHeight && static_cast<uint32_t>(y) < frame.uiHeight; ++y) {
-            for (int32_t x = 0; x < kWidth && static_cast<uint32_t>(x) < frame.uiWidth; ++x) {
-                const uint8_t* p = picture_golden::pcPixel(frame, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
-                std::copy(p, p + 4, out.Pixels.begin() + (static_cast<size_t>(y) * kWidth + x) * 4);
-            }
-        }
-        return out;
+        return picture_golden::Crop(frame, kWidth, kHeight);
     }
 
     // A green text button of the row at x, y with its caption, its sprites in the sprite manager.
