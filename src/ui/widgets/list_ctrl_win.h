@@ -161,6 +161,10 @@ public:
     // Slot redraws since Create (a test and benchmark counter).
     uint32_t uiGetSlotDraws() const { return m_uiSlotDraws; }
     uint32_t uiGetFirstItem() const { return m_uiFirstItem; }
+    void SetFirstItem(uint32_t first) { m_uiFirstItem = first; }
+    CPanCallback* pcGetPanCallback() const { return m_pcPanCallback; }
+    const CREGION& rcGetListRegion() const { return m_rgListRegion; }
+    const CREGION& rcGetWindowRegion() const { return m_rgWindowRegion; }
     uint32_t uiGetLastFirstItem() const { return m_uiLastFirstItem; }
     void SetHeaderOffset(int32_t offset) { m_nHeaderOffset = offset; }
     void SetFullRedraw() { m_nFullRedraw = 1; }
