@@ -665,26 +665,13 @@ void CScrollView::OnMouseLeftUp(EVENT_DATA* event)
     CView::OnMouseLeftUp(event);
 }
 
-namespace {
-
-// The button is held in automatic repeat (a held key, not a fresh press).
-bool isRepeating(const EVENT_DATA* event, uint32_t button)
-{
-    if (event != nullptr && event->pdwRepeat != nullptr) {
-        return (*event->pdwRepeat & button) != 0;
-    }
-    return (g_WindowSystem.dwGetPortRepeat(g_WindowSystem.nGetCurrentPort()) & button) != 0;
-}
-
-}  // namespace
-
 int32_t CScrollView::on_lu_rdown(EVENT_DATA* event)
 {
     if (m_nPageMode != 0) {
         ScrollPageUp();
     } else if (m_uiCursor > 0) {
         bOffsetCursor(m_uiCursor - 1, 0, 1);
-    } else if (!isRepeating(event, WIDGET_PADFLAG_LU) && m_uiLineCount > 0) {
+    } else if (!g_WindowSystem.isButtonRepeating(event, WIDGET_PADFLAG_LU) && m_uiLineCount > 0) {
         bOffsetCursor(m_uiLineCount - 1, 0, 1);
     }
     return 0;
@@ -695,7 +682,7 @@ int32_t CScrollView::on_ld_rdown(EVENT_DATA* event)
     if (m_nPageMode != 0) {
         ScrollPageDown();
     } else if (m_uiLineCount > 0 && m_uiCursor >= m_uiLineCount - 1) {
-        if (!isRepeating(event, WIDGET_PADFLAG_LD)) {
+        if (!g_WindowSystem.isButtonRepeating(event, WIDGET_PADFLAG_LD)) {
             bOffsetCursor(0, 0, 1);
         }
     } else {

@@ -99,6 +99,40 @@ public:
     void DrawKeyGuide(const char* text);
     void SetVisibleBackup(int32_t visible) override;
 
+    // ---- input ----
+    // The sender id of a push on the lines.
+    static constexpr uint32_t kLinePushId = 0x1001;
+    // The window system's auto-repeat bits of the left-hand directions.
+    static constexpr uint32_t kRepeatUp = 0x4;
+    static constexpr uint32_t kRepeatRight = 0x8;
+    static constexpr uint32_t kRepeatDown = 0x10;
+    static constexpr uint32_t kRepeatLeft = 0x20;
+    // The pan of a cursor move that scrolls, in frames.
+    static constexpr uint32_t kPanFrames = 3;
+
+    void EventHandle(SEventRecord& record) override;
+    bool bLeftMouseHandle(SEventRecord& record) override;
+    bool bRightMouseHandle(SEventRecord& record);
+    int32_t on_lu_rdown(EVENT_DATA* event) override;
+    int32_t on_ld_rdown(EVENT_DATA* event) override;
+    int32_t on_ll_rdown(EVENT_DATA* event) override;
+    int32_t on_lr_rdown(EVENT_DATA* event) override;
+    int32_t on_ru_up(EVENT_DATA* event) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_rr_down(EVENT_DATA* event) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_rl_down(EVENT_DATA* event) override;
+    int32_t on_rl_up(EVENT_DATA* event) override;
+    int32_t on_rl_ignore_up(EVENT_DATA* event) override;
+    int32_t on_l2_up(EVENT_DATA* event) override;
+    int32_t on_r2_up(EVENT_DATA* event) override;
+    int32_t on_r3_up(EVENT_DATA* event) override;
+    // Moves the cursor to line, scrolling with a short pan when it leaves the margin; false when
+    // nothing was done.
+    bool bOffsetCursor(uint32_t line);
+    // Select all up to the target, or clear all when it is reached.
+    void AllSelect();
+
     // ---- what a deriving list refines ----
     virtual void LeftMouseFunc(uint32_t /*line*/) {}
     virtual bool IsResultList() const { return false; }
@@ -126,6 +160,13 @@ private:
     // The target count of the selection the key guide compares with (the maximum, or with the heavy
     // check-all what select-all would reach).
     uint32_t uiKeyGuideTarget() const;
+    // The lines a page holds: the visible lines, at most the line count.
+    uint32_t uiPageLines() const;
+    // Moves the column cursor by one place of the screen order; wrap only on a fresh press.
+    void MoveColumnCursor(int32_t step, uint32_t repeatBit, const EVENT_DATA* event);
+    // The decision of a push on a line: the result, the list command and, for the jump modes, the
+    // positions kept.
+    void DecideLine(int32_t command, bool keepPositions);
     void MakeButtonStates();
 
     CQuorNarButton* m_apButton[BTN_COUNT] = {};

@@ -173,6 +173,10 @@ public:
     int32_t nGetItemWidth() const { return m_nItemWidth; }
     int32_t nGetNameWidth() const { return m_nNameWidth; }
 
+protected:
+    // Posts the command's result and stores its list command; the list is finished.
+    void EndList(int32_t value, int32_t cancel, int32_t command);
+
 private:
     struct SSlot {
         CQuorSprite* apSprite[PART_COUNT];
@@ -190,8 +194,6 @@ private:
     void ClearSlot(SSlot& slot);
     void RedrawSlot(SSlot& slot, int32_t line, uint32_t columns);
     void PlaceSlot(SSlot& slot, int32_t k, int32_t offset);
-    // Posts the command's result and stores its list command; the list is finished.
-    void EndList(int32_t value, int32_t cancel, int32_t command);
     void SelectAll();
     void ClearAll();
     // After select all or clear all: every line redrawn, the buttons and narration brought up to date

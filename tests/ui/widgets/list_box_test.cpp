@@ -1,6 +1,8 @@
 // The list box: its creation data's range rules, the button states each mode and setting makes and
 // where DrawBG places them, the chosen line kept with the selection, the decide state following the
-// selection's limits and the checks, the narration, the key guide's rows and the settings word kept.
+// selection's limits and the checks, the narration, the key guide's rows and the settings word kept;
+// then its input: cursor and column moves, the decisions by mode, cancel, decide, switch, sort and
+// select all.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -413,6 +415,307 @@ TEST_F(ListBoxTest, SettingsWordIsWrittenBack)
     box->Destroy();
     EXPECT_EQ(settings->nGet<CGameSystemData::kBattleSceneOption>(), 5);
     settings->Set<CGameSystemData::kBattleSceneOption>(before);
+}
+
+}  // namespace
+
+namespace {
+
+class ListBoxInputTest : public ListBoxTest {
+protected:
+    static EVENT_DATA Pad(uint32_t repeating)
+    {
+        static uint32_t s_dwRepeat;
+        s_dwRepeat = repeating;
+        EVENT_DATA event{};
+        event.pdwRepeat = &s_dwRepeat;
+        return event;
+    }
+    static void PushLine(CListBox* box)
+    {
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = CListBox::kLinePushId;
+        box->EventHandle(record);
+    }
+    void Reset()
+    {
+        CInpEvent::s_dwValue = -1;
+        CInpEvent::s_bCancel = 0;
+        g_StandInJournal.Clear();
+    }
+};
+
+// Up and down: one line, a page while the third key is held, a wrap only on a fresh press.
+TEST_F(ListBoxInputTest, CursorMovesWrapAndPage)
+{
+    struct Case {
+        const char* name;
+        uint32_t from;
+        bool down;
+        int32_t page;
+        uint32_t repeat;
+        uint32_t want;
+    };
+    const Case cases[] = {
+        {"up", 5, false, 0, 0, 4},
+        {"down", 5, true, 0, 0, 6},
+        {"up from 0, fresh: the last line", 0, false, 0, 0, 39},
+        {"up from 0, held", 0, false, 0, CListBox::kRepeatUp, 0},
+        {"down from the last, fresh: line 0", 39, true, 0, 0, 0},
+        {"down from the last, held", 39, true, 0, CListBox::kRepeatDown, 39},
+        {"held elsewhere still moves", 5, true, 0, CListBox::kRepeatDown, 6},
+        {"page up from 3", 3, false, 1, 0, 0},
+        {"page up from 25", 25, false, 1, 0, 15},
+        {"page down from 35", 35, true, 1, 0, 39},
+        {"page down from 12", 12, true, 1, 0, 22},
+    };
+    for (const Case& c : cases) {
+        CListBox* box = MakeBox(LBMODE_NORMAL);
+        box->SetCursorLineIndex(c.from);
+        box->SetPageMove(c.page);
+        EVENT_DATA event = Pad(c.repeat);
+        if (c.down) {
+            box->on_ld_rdown(&event);
+        } else {
+            box->on_lu_rdown(&event);
+        }
+        EXPECT_EQ(box->uiGetCursorLineIndex(), c.want) << c.name;
+        box->Destroy();
+    }
+}
+
+// The third key holds the page move unless it is the select-all key.
+TEST_F(ListBoxInputTest, ThirdKeyHoldsThePageMove)
+{
+    CListBox* box = MakeBox(LBMODE_NORMAL);
+    box->on_rl_down(nullptr);
+    EXPECT_EQ(box->isPageMove(), 1);
+    box->on_rl_ignore_up(nullptr);
+    EXPECT_EQ(box->isPageMove(), 0);
+    box->on_rl_down(nullptr);
+    box->on_rl_up(nullptr);
+    EXPECT_EQ(box->isPageMove(), 0);
+    box->Destroy();
+    m_Ctrl.SetThirdBtn(1);
+    box = MakeBox(LBMODE_NORMAL);
+    box->on_rl_down(nullptr);
+    EXPECT_EQ(box->isPageMove(), 0);
+}
+
+// A move inside the shown lines steps without a pan; onto the last shown line it pans the list.
+TEST_F(ListBoxInputTest, CursorScrollsOnlyAtTheMargin)
+{
+    CListBox* box = MakeBox(LBMODE_NORMAL);
+    CPanCallback* pan = box->pcGetPanCallback();
+    ASSERT_NE(pan, nullptr);
+    box->SetCursorLineIndex(3);
+    Reset();
+    EXPECT_TRUE(box->bOffsetCursor(4));
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{6});
+    EXPECT_EQ(pan->eGetState(), CPanCallback::STATE_IDLE);
+    box->SetCursorLineIndex(8);
+    EXPECT_TRUE(box->bOffsetCursor(9));
+    EXPECT_EQ(box->uiGetCursorLineIndex(), 9u);
+    EXPECT_EQ(pan->eGetState(), CPanCallback::STATE_PANNING);
+    // A move while the pan runs ends it instead.
+    EXPECT_FALSE(box->bOffsetCursor(10));
+    EXPECT_EQ(box->uiGetCursorLineIndex(), 9u);
+    // Nothing for the cursor line itself or a line past the list.
+    EXPECT_FALSE(box->bOffsetCursor(9));
+    EXPECT_FALSE(box->bOffsetCursor(40));
+}
+
+// A push on a line by mode: the result, the list command and the positions kept.
+TEST_F(ListBoxInputTest, LinePushDecidesByMode)
+{
+    struct Case {
+        const char* name;
+        ELBMode mode;
+        std::vector<int32_t> commands;
+        int32_t value;
+        bool keepsPositions;
+    };
+    const Case cases[] = {
+        {"single", LBMODE_NORMAL, {LISTCMD_DECIDE}, 2, false},
+        {"single with decide", LBMODE_SINGLE_DECIDE, {LISTCMD_DECIDE}, 2, false},
+        {"jump", LBMODE_JUMP, {LISTCMD_OPEN_DETAIL}, 2, true},
+        {"jump to edit", LBMODE_JUMP_EDIT, {LISTCMD_OPEN_EDIT}, 2, true},
+        {"multi toggles only", LBMODE_MULTI, {}, -1, false},
+        {"view only", LBMODE_VIEW, {}, -1, false},
+    };
+    m_Source.m_uiMaxSelect = 3;
+    for (const Case& c : cases) {
+        m_Source.SetLines(40);
+        m_Ctrl.SetNowScrollH(0);
+        m_Ctrl.SetNowCursorPos(0);
+        CListBox* box = MakeBox(c.mode);
+        box->SetCursorLineIndex(2);
+        Reset();
+        PushLine(box);
+        EXPECT_EQ(Commands(), c.commands) << c.name;
+        EXPECT_EQ(CInpEvent::s_dwValue, c.value) << c.name;
+        EXPECT_EQ(CInpEvent::s_bCancel, 0) << c.name;
+        EXPECT_EQ(box->isFinished(), c.commands.empty() ? 0 : 1) << c.name;
+        EXPECT_EQ(m_Ctrl.nGetNowScrollH(), c.keepsPositions ? 2 : 0) << c.name;
+        EXPECT_EQ(m_Ctrl.nGetNowCursorPos(), c.keepsPositions ? 2 : 0) << c.name;
+        EXPECT_EQ(m_Source.IsSelected(2), c.mode != LBMODE_VIEW) << c.name;
+        box->Destroy();
+    }
+}
+
+// Cancel: back to the level below while more than one kind is open, else the cancel state decides.
+TEST_F(ListBoxInputTest, CancelByLevelAndCancelState)
+{
+    struct Case {
+        const char* name;
+        int32_t level;
+        ECancel cancel;
+        std::vector<int32_t> commands;
+        int32_t cancelled;
+    };
+    const Case cases[] = {
+        {"two kinds deep", 2, CANCEL_NONE, {LISTCMD_BACK}, 1},
+        {"one kind, cancel allowed", 1, CANCEL_CLOSE, {LISTCMD_CANCEL}, 1},
+        {"one kind, no cancel", 1, CANCEL_NONE, {}, 0},
+    };
+    for (const Case& c : cases) {
+        m_Ctrl.SetLevelForTests(c.level);
+        CListBox* box = MakeBox(LBMODE_NORMAL, c.cancel);
+        const int32_t chosen = box->nGetChosenLine();
+        Reset();
+        box->on_rd_up(nullptr);
+        EXPECT_EQ(Commands(), c.commands) << c.name;
+        EXPECT_EQ(CInpEvent::s_bCancel, c.cancelled) << c.name;
+        EXPECT_EQ(CInpEvent::s_dwValue, -1) << c.name;
+        if (c.level > 1) {
+            EXPECT_EQ(box->nGetChosenLine(), chosen) << c.name;
+            EXPECT_EQ(Sounds(), std::vector<int32_t>{3}) << c.name;
+        }
+        box->Destroy();
+    }
+}
+
+// Decide needs the selection inside its limits and the check; the third kind 1 clears first.
+TEST_F(ListBoxInputTest, DecideChecksTheSelection)
+{
+    struct Case {
+        const char* name;
+        ELBMode mode;
+        uint32_t selected;
+        int32_t third, training, check;
+        int32_t sound;
+        std::vector<int32_t> commands;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"below the minimum", LBMODE_MULTI, 1, -1, 0, 1, 5, {}, -1},
+        {"check refuses", LBMODE_MULTI, 2, -1, 0, 0, 5, {}, -1},
+        {"accepted", LBMODE_MULTI, 3, -1, 0, 1, 1, {LISTCMD_DECIDE}, 2},
+        {"jump mode sounds 3", LBMODE_JUMP, 2, -1, 0, 1, 3, {LISTCMD_DECIDE}, 1},
+        {"view on a training list", LBMODE_VIEW, 2, -1, 1, 1, 5, {}, -1},
+        {"third kind 1 clears", LBMODE_MULTI, 2, 1, 0, 1, 1, {LISTCMD_DECIDE}, 0},
+    };
+    m_Source.m_uiMinSelect = 2;
+    m_Source.m_uiMaxSelect = 3;
+    m_Ctrl.SetCheckFuncs(DecideCheck, nullptr, nullptr);
+    for (const Case& c : cases) {
+        m_Ctrl.SetThirdBtn(c.third);
+        m_Ctrl.SetFlag(CListCtrl::FLAG_CAMPAIGN_IKUSEI, c.training);
+        m_Source.SetLines(40);
+        for (uint32_t line = 0; line < c.selected; ++line) {
+            m_Source.SetSelect(line, 1);
+        }
+        g_nDecideAnswer = c.check;
+        CListBox* box = MakeBox(c.mode);
+        box->UpdateSelect();
+        box->SetChosenLine(static_cast<int32_t>(c.selected) - 1);
+        Reset();
+        box->on_ru_up(nullptr);
+        EXPECT_EQ(Sounds(), std::vector<int32_t>{c.sound}) << c.name;
+        EXPECT_EQ(Commands(), c.commands) << c.name;
+        EXPECT_EQ(CInpEvent::s_dwValue, c.value) << c.name;
+        EXPECT_EQ(m_Source.uiGetSelectNum(), c.third == 1 ? 0u : c.selected) << c.name;
+        box->Destroy();
+    }
+    g_nDecideAnswer = 1;
+}
+
+// L2 on a switchable list ends it for the map; R2 sorts by the column cursor.
+TEST_F(ListBoxInputTest, SwitchAndSort)
+{
+    m_Ctrl.SetFlag(CListCtrl::FLAG_KIRIKAE, 1);
+    SetKind(kCityKind);
+    CListBox* box = MakeBox(LBMODE_NORMAL);
+    box->SetColumnCursor(2);
+    box->on_r2_up(nullptr);
+    ASSERT_EQ(m_Source.m_Sorts.size(), 1u);
+    EXPECT_EQ(m_Source.m_Sorts[0].uiColumn, 2u);
+    Reset();
+    box->on_l2_up(nullptr);
+    EXPECT_EQ(Commands(), std::vector<int32_t>{LISTCMD_SHOW_MAP});
+    EXPECT_EQ(CInpEvent::s_dwValue, -1);
+    EXPECT_EQ(CInpEvent::s_bCancel, 1);
+    EXPECT_EQ(box->nGetChosenLine(), -1);
+}
+
+// Select all takes the first selectable lines up to the maximum; pressed again it clears all.
+TEST_F(ListBoxInputTest, SelectAllToTheMaximumThenClear)
+{
+    m_Source.m_bCheckBox = true;
+    m_Source.m_uiMaxSelect = 4;
+    m_Source.m_Refused = {1};
+    CListBox* box = MakeBox(LBMODE_MULTI);
+    Reset();
+    box->on_r3_up(nullptr);
+    std::vector<int> want(40, 0);
+    want[0] = want[2] = want[3] = want[4] = 1;
+    EXPECT_EQ(m_Source.m_Selected, want);
+    // The selection's update leaves the chosen line on the first selected line.
+    EXPECT_EQ(box->nGetChosenLine(), 0);
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{1});
+    EXPECT_EQ(box->pcGetButtonState(CListBox::BTN_DECIDE)->isPushable(), true);
+    Reset();
+    box->AllSelect();
+    EXPECT_EQ(m_Source.uiGetSelectNum(), 0u);
+    EXPECT_EQ(box->nGetChosenLine(), 0);
+    EXPECT_EQ(Sounds(), std::vector<int32_t>{3});
+    m_Source.m_Refused.clear();
+}
+
+// The column cursor: the check-box column stands first; a wrap needs a fresh press.
+TEST_F(ListBoxInputTest, ColumnCursorOrderWithCheckBoxes)
+{
+    m_Source.m_bCheckBox = true;
+    m_Source.m_uiMaxSelect = 3;
+    CListBox* box = MakeBox(LBMODE_MULTI);
+    const uint32_t checkColumn = m_Source.uiGetItemTotal(0);
+    struct Case {
+        const char* name;
+        uint32_t from;
+        bool right;
+        uint32_t repeat;
+        uint32_t want;
+    };
+    const Case cases[] = {
+        {"left from 0 reaches the check boxes", 0, false, 0, checkColumn},
+        {"right from the check boxes to 0", checkColumn, true, 0, 0},
+        {"left from the check boxes wraps", checkColumn, false, 0, checkColumn - 1},
+        {"left from the check boxes held", checkColumn, false, CListBox::kRepeatLeft, checkColumn},
+        {"right from the last wraps", checkColumn - 1, true, 0, checkColumn},
+        {"right from the last held", checkColumn - 1, true, CListBox::kRepeatRight, checkColumn - 1},
+        {"right", 1, true, 0, 2},
+    };
+    for (const Case& c : cases) {
+        box->SetColumnCursor(c.from);
+        EVENT_DATA event = Pad(c.repeat);
+        if (c.right) {
+            box->on_lr_rdown(&event);
+        } else {
+            box->on_ll_rdown(&event);
+        }
+        EXPECT_EQ(box->uiGetColumnCursor(), c.want) << c.name;
+    }
 }
 
 }  // namespace
