@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/system/debug_log.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/parts_mgr.h"
@@ -49,12 +50,27 @@ void CScrollView::PlaySE(int32_t id)
     sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3));
 }
 
+namespace scroll_view_cpp {
+
+// The line count the item pointers hold: more than they can take is cut, with an error-log line.
+uint32_t uiClampLineCount(uint32_t count, const char* function)
+{
+    if (count <= CScrollView::kItemMax) {
+        return count;
+    }
+    ovra::CDebugLogControl::PrintDebugString(ovra::OVRA_DEBUG_TRACE_ERR1_R, false, __FILE__, __LINE__, function,
+                                             "scroll view: %u lines clamped to %u\n", count, CScrollView::kItemMax);
+    return CScrollView::kItemMax;
+}
+
+}  // namespace scroll_view_cpp
+
 uint32_t CScrollView::uiSlotCount() const { return std::min<uint32_t>(m_uiLinesPerPage + 2, kSlots); }
 
 void CScrollView::Initialize(const SScrollViewData& data)
 {
     m_uiTopLine = 0;
-    m_uiLineCount = std::min(data.uiCount, kItemMax);
+    m_uiLineCount = scroll_view_cpp::uiClampLineCount(data.uiCount, __func__);
     m_rcLine = data.rcLine;
     m_nAppliedOffset = 0;
     if (m_rcLine.height > 0) {
@@ -204,7 +220,7 @@ void CScrollView::ChangeParam(uint32_t lineCount, uint32_t cursor, int32_t redra
 {
     m_uiCursor = cursor;
     m_uiTopLine = cursor;
-    m_uiLineCount = std::min(lineCount, kItemMax);
+    m_uiLineCount = scroll_view_cpp::uiClampLineCount(lineCount, __func__);
     if (m_pcScrollBar != nullptr) {
         m_pcScrollBar->SetActive(1);
         m_pcScrollBar->SetTotal(m_uiLineCount);
@@ -225,6 +241,9 @@ void CScrollView::SetSpriteData(int32_t line, SScrollSpriteRenderBaseData& recor
 {
     if (line >= 0 && static_cast<uint32_t>(line) < kItemMax) {
         m_apItems[line] = &record;
+    } else {
+        ovra::CDebugLogControl::PrintDebugString(ovra::OVRA_DEBUG_TRACE_ERR1_R, false, __FILE__, __LINE__, __func__,
+                                                 "scroll view: line %d has no item pointer\n", line);
     }
 }
 
