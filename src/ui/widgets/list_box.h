@@ -132,6 +132,10 @@ public:
     bool bOffsetCursor(uint32_t line);
     // Select all up to the target, or clear all when it is reached.
     void AllSelect();
+    // Drag selection: the lines the cursor crossed since it was last drawn are toggled; the edge
+    // form toggles the line at the top edge (edge non-zero) or the bottom one.
+    void UpdateDrag() override;
+    void UpdateDrag(int32_t edge) override;
 
     // ---- what a deriving list refines ----
     virtual void LeftMouseFunc(uint32_t /*line*/) {}
@@ -167,6 +171,10 @@ private:
     // The decision of a push on a line: the result, the list command and, for the jump modes, the
     // positions kept.
     void DecideLine(int32_t command, bool keepPositions);
+    // Drag selection works in the multiple-choice mode over a source that takes more than one line.
+    bool bDragSelects() const;
+    // Toggles the line as a drag does; true when it changed.
+    bool bDragToggle(uint32_t line);
     void MakeButtonStates();
 
     CQuorNarButton* m_apButton[BTN_COUNT] = {};

@@ -385,3 +385,80 @@ void CListBox::AllSelect()
         images->RefreshBtn();
     }
 }
+
+bool CListBox::bDragSelects() const
+{
+    return m_eMode == LBMODE_MULTI && pcGetSource() != nullptr && pcGetSource()->uiGetMaxSelect() > 1;
+}
+
+bool CListBox::bDragToggle(uint32_t line)
+{
+    CDrawListLine* source = pcGetSource();
+    if (source->IsSelected(line)) {
+        if (source->IsMinMaxOnceSelect()) {
+            return false;
+        }
+        source->SetSelect(line, 0);
+        return true;
+    }
+    if (!source->IsSelectable(line)) {
+        return false;
+    }
+    source->SetSelect(line, 1);
+    return true;
+}
+
+void CListBox::UpdateDrag()
+{
+    const int32_t s = nGetDrawnCursorRow();
+    if (!bDragSelects() || s == -1) {
+        return;
+    }
+    const int32_t e = nGetNewCursorRow();
+    const int32_t k = e == -1 ? 1 : std::max(1, std::abs(e - s));
+    const int64_t top = nGetDrawnTop();
+    const uint32_t before = dwGetDisplaySelectableFlag();
+    bool changed = false;
+    for (int32_t i = 0; i < k; ++i) {
+        const int64_t line = e > s ? top + s + i : top + s - i;
+        if (line < 0 || !isEnableSelect(static_cast<uint32_t>(line))) {
+            continue;
+        }
+        if (!bDragToggle(static_cast<uint32_t>(line))) {
+            continue;
+        }
+        changed = true;
+        SetRowChanged(1);
+        SetChosenLine(static_cast<int32_t>(line));
+        SetDrawnCursorRow(static_cast<int32_t>(line - top));
+        DrawList(0);
+    }
+    if (!changed) {
+        return;
+    }
+    if (dwGetDisplaySelectableFlag() != before) {
+        SetFullRedraw();
+        DrawList(0);
+    }
+    UpdateSelect();
+    UpdateButton();
+}
+
+void CListBox::UpdateDrag(int32_t edge)
+{
+    if (!bDragSelects()) {
+        return;
+    }
+    const int64_t top = nGetDrawnTop();
+    const int64_t line = edge != 0 ? top : top + nGetSlotCount() - 3;
+    if (line < 0 || line >= top + int64_t{uiPageLines()} + 2 || line >= int64_t{uiGetLineCount()}) {
+        return;
+    }
+    bDragToggle(static_cast<uint32_t>(line));
+    SetRowChanged(1);
+    DrawList(0);
+    SetFullRedraw();
+    DrawList(0);
+    UpdateSelect();
+    UpdateButton();
+}

@@ -718,4 +718,60 @@ TEST_F(ListBoxInputTest, ColumnCursorOrderWithCheckBoxes)
     }
 }
 
+// A drag in the multiple-choice mode toggles each line the cursor crossed; the edge form toggles the
+// line at the top or bottom edge; other modes and single-line sources leave the selection.
+TEST_F(ListBoxInputTest, DragSelectionTogglesCrossedAndEdgeLines)
+{
+    struct Case {
+        const char* name;
+        ELBMode mode;
+        uint32_t max;
+        std::vector<int> selected;  // before
+        std::vector<int> want;      // selected lines after a drag from line 1 to line 4
+    };
+    const Case cases[] = {
+        {"multi", LBMODE_MULTI, 5, {}, {1, 2, 3}},
+        {"multi, crossing a selected line", LBMODE_MULTI, 5, {2}, {1, 3}},
+        {"single-line source", LBMODE_MULTI, 1, {}, {}},
+        {"single mode", LBMODE_NORMAL, 5, {}, {}},
+    };
+    for (const Case& c : cases) {
+        m_Source.SetLines(40);
+        m_Source.m_uiMaxSelect = c.max;
+        for (int line : c.selected) {
+            m_Source.SetSelect(static_cast<uint32_t>(line), 1);
+        }
+        CListBox* box = MakeBox(c.mode);
+        box->SetCursorLineIndex(1);
+        box->TimerEventHandle(0);
+        ASSERT_EQ(box->nGetDrawnCursorRow(), 1) << c.name;
+        box->SetDragMode(1);
+        box->SetCursorLineIndex(4);
+        box->TimerEventHandle(0);
+        std::vector<int> selected;
+        for (uint32_t line = 0; line < 40; ++line) {
+            if (m_Source.IsSelected(line)) {
+                selected.push_back(static_cast<int>(line));
+            }
+        }
+        EXPECT_EQ(selected, c.want) << c.name;
+        if (!c.want.empty()) {
+            EXPECT_EQ(box->nGetChosenLine(), c.want.front()) << c.name;
+        }
+        box->Destroy();
+    }
+    // The edges: the top line, then the line three slots above the ring's end.
+    m_Source.SetLines(40);
+    m_Source.m_uiMaxSelect = 5;
+    CListBox* box = MakeBox(LBMODE_MULTI);
+    box->UpdateDrag(1);
+    EXPECT_TRUE(m_Source.IsSelected(0));
+    box->UpdateDrag(0);
+    const uint32_t bottom = static_cast<uint32_t>(box->nGetSlotCount() - 3);
+    EXPECT_TRUE(m_Source.IsSelected(bottom));
+    EXPECT_EQ(m_Source.uiGetSelectNum(), 2u);
+    box->UpdateDrag(1);
+    EXPECT_FALSE(m_Source.IsSelected(0));
+}
+
 }  // namespace
