@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/system/debug_log.h"
 #include "sound/sound_manager.h"
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/parts_mgr.h"
@@ -49,12 +50,27 @@ void CScrollView::PlaySE(int32_t id)
     sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3));
 }
 
+namespace scroll_view_cpp {
+
+// The line count the item pointers hold: more than they can take is cut, with an error-log line.
+uint32_t uiClampLineCount(uint32_t count, const char* function)
+{
+    if (count <= CScrollView::kItemMax) {
+        return count;
+    }
+    ovra::CDebugLogControl::PrintDebugString(ovra::OVRA_DEBUG_TRACE_ERR1_R, false, __FILE__, __LINE__, function,
+                                             "scroll view: %u lines clamped to %u\n", count, CScrollView::kItemMax);
+    return CScrollView::kItemMax;
+}
+
+}  // namespace scroll_view_cpp
+
 uint32_t CScrollView::uiSlotCount() const { return std::min<uint32_t>(m_uiLinesPerPage + 2, kSlots); }
 
 void CScrollView::Initialize(const SScrollViewData& data)
 {
     m_uiTopLine = 0;
-    m_uiLineCount = std::min(data.uiCount, kItemMax);
+    m_uiLineCount = scroll_view_cpp::uiClampLineCount(data.uiCount, __func__);
     m_rcLine = data.rcLine;
     m_nAppliedOffset = 0;
     if (m_rcLine.height > 0) {
@@ -204,7 +220,7 @@ void CScrollView::ChangeParam(uint32_t lineCount, uint32_t cursor, int32_t redra
 {
     m_uiCursor = cursor;
     m_uiTopLine = cursor;
-    m_uiLineCount = std::min(lineCount, kItemMax);
+    m_uiLineCount = scroll_view_cpp::uiClampLineCount(lineCount, __func__);
     if (m_pcScrollBar != nullptr) {
         m_pcScrollBar->SetActive(1);
         m_pcScrollBar->SetTotal(m_uiLineCount);
@@ -225,6 +241,9 @@ void CScrollView::SetSpriteData(int32_t line, SScrollSpriteRenderBaseData& recor
 {
     if (line >= 0 && static_cast<uint32_t>(line) < kItemMax) {
         m_apItems[line] = &record;
+    } else {
+        ovra::CDebugLogControl::PrintDebugString(ovra::OVRA_DEBUG_TRACE_ERR1_R, false, __FILE__, __LINE__, __func__,
+                                                 "scroll view: line %d has no item pointer\n", line);
     }
 }
 
@@ -665,26 +684,13 @@ void CScrollView::OnMouseLeftUp(EVENT_DATA* event)
     CView::OnMouseLeftUp(event);
 }
 
-namespace {
-
-// The button is held in automatic repeat (a held key, not a fresh press).
-bool isRepeating(const EVENT_DATA* event, uint32_t button)
-{
-    if (event != nullptr && event->pdwRepeat != nullptr) {
-        return (*event->pdwRepeat & button) != 0;
-    }
-    return (g_WindowSystem.dwGetPortRepeat(g_WindowSystem.nGetCurrentPort()) & button) != 0;
-}
-
-}  // namespace
-
 int32_t CScrollView::on_lu_rdown(EVENT_DATA* event)
 {
     if (m_nPageMode != 0) {
         ScrollPageUp();
     } else if (m_uiCursor > 0) {
         bOffsetCursor(m_uiCursor - 1, 0, 1);
-    } else if (!isRepeating(event, WIDGET_PADFLAG_LU) && m_uiLineCount > 0) {
+    } else if (!g_WindowSystem.isButtonRepeating(event, WIDGET_PADFLAG_LU) && m_uiLineCount > 0) {
         bOffsetCursor(m_uiLineCount - 1, 0, 1);
     }
     return 0;
@@ -695,7 +701,7 @@ int32_t CScrollView::on_ld_rdown(EVENT_DATA* event)
     if (m_nPageMode != 0) {
         ScrollPageDown();
     } else if (m_uiLineCount > 0 && m_uiCursor >= m_uiLineCount - 1) {
-        if (!isRepeating(event, WIDGET_PADFLAG_LD)) {
+        if (!g_WindowSystem.isButtonRepeating(event, WIDGET_PADFLAG_LD)) {
             bOffsetCursor(0, 0, 1);
         }
     } else {

@@ -215,6 +215,14 @@ public:
     uint32_t dwGetPortDown(int32_t port) const { return m_adwDown[nPortIndex(port)]; }
     uint32_t dwGetPortUp(int32_t port) const { return m_adwUp[nPortIndex(port)]; }
     uint32_t dwGetPortRepeat(int32_t port) const { return m_adwRepeat[nPortIndex(port)]; }
+    // Whether the button is held in automatic repeat (a held key, not a fresh press): from the event's
+    // repeat word when it carries one, else from the current port's.
+    bool isButtonRepeating(const EVENT_DATA* event, uint32_t button) const
+    {
+        const uint32_t repeat = event != nullptr && event->pdwRepeat != nullptr ? *event->pdwRepeat
+                                                                                 : dwGetPortRepeat(m_nCurrentPort);
+        return (repeat & button) != 0;
+    }
     // Buttons injected for the next pad step (set_pad_push) and not taken yet.
     uint32_t dwGetPadPush() const { return m_adwPush[nPortIndex(m_nCurrentPort)]; }
     void ClearPadPush() { m_adwPush[nPortIndex(m_nCurrentPort)] = 0; }

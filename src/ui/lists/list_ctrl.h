@@ -77,7 +77,12 @@ enum E_LISTCMD : int32_t {
 };
 // How rows are chosen.
 enum ELBMode : int32_t {
-    LBMODE_NORMAL = 0,
+    LBMODE_NORMAL = 0,         // single choice: pushing a line decides it
+    LBMODE_MULTI = 1,          // lines toggle (also by dragging); the decide key confirms
+    LBMODE_SINGLE_DECIDE = 2,  // as 0 for pushes, with a decide button and its own key guide
+    LBMODE_JUMP = 3,           // a push decides with the open-detail command, the positions kept
+    LBMODE_JUMP_EDIT = 4,      // a push decides with the open-edit command, the positions kept
+    LBMODE_VIEW = 5,           // view only: clicks do not choose
 };
 // What cancelling the list does.
 enum ECancel : int32_t {
@@ -241,6 +246,7 @@ public:
     int32_t nGetLevel() const { return m_nLevel; }
     // Tests stand a control at a level of its navigation, as a run does while its sub-lists are open.
     void SetLevelForTests(int32_t level) { m_nLevel = level; }
+    void SetNowDataKindForTests(EDataKind kind) { m_aeLevelKind[nNowLevelIndex()] = kind; }
     E_LISTCMD eGetListCmd() const { return m_eListCmd; }
     void SetListCmd(E_LISTCMD cmd) { m_eListCmd = cmd; }
     // The kind of the sub-list a pane asks for.

@@ -170,6 +170,10 @@ int32_t CListManager::IsListCtrlCostLimit() {
     return nActiveFlag(CListCtrl::FLAG_COST_LIMIT);
 }
 
+int32_t CListManager::IsListCtrlHisakuHatsudou() {
+    return nActiveFlag(CListCtrl::FLAG_HISAKU_HATSUDOU);
+}
+
 ECity CListManager::eGetListCtrlCityTechButton() {
     return ActiveOr(static_cast<ECity>(-1), [](const CListCtrl& c) { return c.eGetCityTechButton(); });
 }

@@ -63,6 +63,7 @@ public:
     static int32_t IsListCtrlCampaignIkusei();
     static int32_t IsListCtrlCampaignPerson();
     static int32_t IsListCtrlCostLimit();
+    static int32_t IsListCtrlHisakuHatsudou();
     // The words; -1.
     static ECity eGetListCtrlCityTechButton();
     static void SetListCtrlCityTechButton(ECity city);

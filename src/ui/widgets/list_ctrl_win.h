@@ -161,6 +161,10 @@ public:
     // Slot redraws since Create (a test and benchmark counter).
     uint32_t uiGetSlotDraws() const { return m_uiSlotDraws; }
     uint32_t uiGetFirstItem() const { return m_uiFirstItem; }
+    void SetFirstItem(uint32_t first) { m_uiFirstItem = first; }
+    CPanCallback* pcGetPanCallback() const { return m_pcPanCallback; }
+    const CREGION& rcGetListRegion() const { return m_rgListRegion; }
+    const CREGION& rcGetWindowRegion() const { return m_rgWindowRegion; }
     uint32_t uiGetLastFirstItem() const { return m_uiLastFirstItem; }
     void SetHeaderOffset(int32_t offset) { m_nHeaderOffset = offset; }
     void SetFullRedraw() { m_nFullRedraw = 1; }
@@ -168,6 +172,10 @@ public:
     void SetIncomingTabSlot(uint32_t slot) { m_uiIncomingTabSlot = slot; }
     int32_t nGetItemWidth() const { return m_nItemWidth; }
     int32_t nGetNameWidth() const { return m_nNameWidth; }
+
+protected:
+    // Posts the command's result and stores its list command; the list is finished.
+    void EndList(int32_t value, int32_t cancel, int32_t command);
 
 private:
     struct SSlot {
@@ -186,8 +194,6 @@ private:
     void ClearSlot(SSlot& slot);
     void RedrawSlot(SSlot& slot, int32_t line, uint32_t columns);
     void PlaceSlot(SSlot& slot, int32_t k, int32_t offset);
-    // Posts the command's result and stores its list command; the list is finished.
-    void EndList(int32_t value, int32_t cancel, int32_t command);
     void SelectAll();
     void ClearAll();
     // After select all or clear all: every line redrawn, the buttons and narration brought up to date

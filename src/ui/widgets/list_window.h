@@ -193,7 +193,9 @@ public:
     void SetClickChooses(int32_t on) { m_nClickChooses = on; }
     int32_t isClickChooses() const { return m_nClickChooses; }
     void SetIgnoreNextPush(int32_t on) { m_nIgnoreNextPush = on; }
+    int32_t isIgnoreNextPush() const { return m_nIgnoreNextPush; }
     void SetDragMode(int32_t on) { m_nDragMode = on; }
+    int32_t isDragMode() const { return m_nDragMode; }
     void SetImageList(CImageListBase* list) { m_pcImageList = list; }
     CImageListBase* pcGetImageList() const { return m_pcImageList; }
 

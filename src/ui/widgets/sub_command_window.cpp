@@ -30,11 +30,6 @@ constexpr uint32_t kPadDown = 0x10;
 
 void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
 
-bool isRepeating(uint32_t bit)
-{
-    return (g_WindowSystem.dwGetPortRepeat(g_WindowSystem.nGetCurrentPort()) & bit) != 0;
-}
-
 // An array of count T from allocator; null for none or without memory.
 template <class T>
 T* pNewArray(ovra::IMemoryAllocator* allocator, uint32_t count)
@@ -485,7 +480,7 @@ int32_t CSubCommandWindow::on_lu_rdown(EVENT_DATA* event)
 {
     const int32_t n = static_cast<int32_t>(m_uiShown);
     if (m_nCursor == 0) {
-        if (sub_command_window_cpp::isRepeating(sub_command_window_cpp::kPadUp)) {
+        if (g_WindowSystem.isButtonRepeating(nullptr, sub_command_window_cpp::kPadUp)) {
             return 0;
         }
         m_nCursor = m_nCancelButton != 0 ? n : n - 1;
@@ -506,7 +501,7 @@ int32_t CSubCommandWindow::on_ld_rdown(EVENT_DATA* event)
     const int32_t n = static_cast<int32_t>(m_uiShown);
     const int32_t last = m_nCancelButton != 0 ? n : n - 1;
     if (m_nCursor >= last) {
-        if (sub_command_window_cpp::isRepeating(sub_command_window_cpp::kPadDown)) {
+        if (g_WindowSystem.isButtonRepeating(nullptr, sub_command_window_cpp::kPadDown)) {
             return 0;
         }
         m_nCursor = 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/debug_log.h"
+
 #include <string>
 #include <vector>
 
@@ -276,6 +278,48 @@ TEST_F(ScrollViewTest, ResetRecountsTheSlotsAndChangeParamKeepsThem)
     view.Reset(data, 1);
     EXPECT_EQ(view.uiGetSlotsInUse(), 11u);
     EXPECT_EQ(view.uiGetCursor(), 0u);
+}
+
+// More lines than the item pointers hold are cut to 1,024 in Create, ChangeParam and Reset, each with an
+// error-log line; a record handed in past them is refused, also with one.
+TEST_F(ScrollViewTest, LinesBeyondTheItemPointersAreClamped)
+{
+    struct CErrors : ovra::IDebugLogWriter {
+        void PrintDebugString(ovra::OVRA_DEBUG_TRACE_FLAG flag, bool /*suppress*/, const char* /*file*/,
+                              uint32_t /*line*/, const char* /*function*/, const char* text) override
+        {
+            if (flag == ovra::OVRA_DEBUG_TRACE_ERR1_R) {
+                texts.emplace_back(text);
+            }
+        }
+        std::vector<std::string> texts;
+    } errors;
+    ovra::IDebugLogWriter* const writer = ovra::CDebugLogControl::GetPrintDebugWriter();
+    const uint32_t mask = ovra::CDebugLogControl::GetDebugTraceFlag();
+    ovra::CDebugLogControl::SetPrintDebugWriter(&errors);
+    ovra::CDebugLogControl::EnableDebugTrace(mask | (1u << ovra::OVRA_DEBUG_TRACE_ERR1_R));
+    constexpr uint32_t kLines = CScrollView::kItemMax + 1;
+    std::vector<SScrollSpriteRenderBaseData> rows(kLines);
+    for (uint32_t i = 0; i < kLines; ++i) {
+        rows[i] = SScrollSpriteRenderBaseData{i, 0, 0, 0};
+    }
+    SScrollViewData data{kLines, CREGION(0, 0, 220, kLineHeight), rows.data()};
+    m_pView = new CScrollView();
+    m_pView->Create(0x2100, 0x80001, kRegion, data, &m_Renderer, nullptr, &m_Heap);
+    EXPECT_EQ(m_pView->uiGetLineCount(), CScrollView::kItemMax);
+    m_pView->ChangeParam(kLines, 0, 1);
+    EXPECT_EQ(m_pView->uiGetLineCount(), CScrollView::kItemMax);
+    m_pView->Reset(data, 1);
+    EXPECT_EQ(m_pView->uiGetLineCount(), CScrollView::kItemMax);
+    m_pView->SetSpriteData(static_cast<int32_t>(CScrollView::kItemMax), rows[0]);
+    ovra::CDebugLogControl::SetPrintDebugWriter(writer);
+    ovra::CDebugLogControl::EnableDebugTrace(mask);
+    // Create, ChangeParam, Reset (its count, then its ChangeParam with the clamped count: no line) and
+    // the refused record.
+    ASSERT_EQ(errors.texts.size(), 4u);
+    EXPECT_EQ(errors.texts[0], "scroll view: 1025 lines clamped to 1024\n");
+    EXPECT_EQ(errors.texts[3], "scroll view: line 1024 has no item pointer\n");
+    m_Renderer.Take();
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
     bool m_bCheckBox = false;
     bool m_bOnce = false;
     bool m_bMinMaxOnce = false;
+    uint32_t m_uiMinSelect = 0;
     uint32_t m_uiMaxSelect = 0;
     std::vector<int> m_Selectable;  // by line; a line past the vector is selectable
     std::vector<int> m_Selected;
@@ -91,6 +92,7 @@ public:
         std::reverse(m_Order.begin(), m_Order.end());
         return true;
     }
+    uint32_t uiGetMinSelect() const override { return m_uiMinSelect; }
     uint32_t uiGetMaxSelect() const override { return m_uiMaxSelect; }
     uint32_t uiGetSelectNum() const override
     {
