@@ -27,12 +27,17 @@ public:
     void SetVisible(int32_t visible);
     // The text (null: empty), cut to 255 bytes at a character boundary.
     void SetString(const char* text);
-    void SetTargetRegion(const CREGION& region) { m_rgTarget = region; }
-    void SetOffset(const CNPOINT& offset) { m_ptOffset = offset; }
+    // The region it points at and its offset from it (the anchor's, below).
+    void SetTargetRegion(const CREGION& region) { m_rgAnchor = region; }
+    void SetOffset(const CNPOINT& offset)
+    {
+        m_nOffsetX = offset.x;
+        m_nOffsetY = offset.y;
+    }
     void SetOption(int32_t option) { m_nOption = option; }
     const char* pszGetString() const { return m_szText; }
-    const CREGION& rcGetTargetRegion() const { return m_rgTarget; }
-    const CNPOINT& ptGetOffset() const { return m_ptOffset; }
+    const CREGION& rcGetTargetRegion() const { return m_rgAnchor; }
+    CNPOINT ptGetOffset() const { return CNPOINT(m_nOffsetX, m_nOffsetY); }
     int32_t nGetOption() const { return m_nOption; }
 
     // The screen region it points at, its offsets from it and its side (0 above, 1 below, 2 left, 3
@@ -62,8 +67,6 @@ public:
 private:
     bool m_bVisible = false;
     char m_szText[kTextSize] = {};
-    CREGION m_rgTarget;
-    CNPOINT m_ptOffset;
     int32_t m_nOption = 0;
     CREGION m_rgAnchor{};
     int32_t m_nOffsetX = 0;
