@@ -9,14 +9,10 @@
 
 namespace param_arms {
 
-namespace {
-
 const CHeika* pcHeika(EHeika heika)
 {
     return pcBound(cGetHeikaElement()->pcGetHeika(heika));
 }
-
-}  // namespace
 
 int32_t nHeikaCode(EHeika heika)
 {

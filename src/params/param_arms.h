@@ -6,10 +6,13 @@
 
 #include "gamedata/data_index.h"
 
+class CHeika;
 class CTactics;
 
 namespace param_arms {
 
+// The troop-arm record of a number; null when it has none.
+const CHeika* pcHeika(EHeika heika);
 // The troop arm's code (the record's first field, which the name rule also reads); -1 without a record.
 int32_t nHeikaCode(EHeika heika);
 // The troop arm's equipment category (0 spearmen, 1 cavalry, 2 archers, 3 siege weapons); -1 without a

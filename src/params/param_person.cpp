@@ -9,6 +9,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_kinds.h"
 #include "gamedata/scenario_kind.h"
+#include "params/param_arms.h"
 #include "params/param_order.h"
 #include "params/param_person_detail.h"
 #include "params/param_text.h"
@@ -127,12 +128,12 @@ const CPerson* pcPersonNumbered(int32_t n)
 
 const CHeika* pcHeikaOf(EHeika heika)
 {
-    return pcBound(cGetHeikaElement()->pcGetHeika(heika));
+    return param_arms::pcHeika(heika);
 }
 
 const CTactics* pcTacticsOf(const CPerson* person)
 {
-    return pcBound(cGetTacticsElement()->pcGetTactics(person->eGetTactics()));
+    return param_arms::pcTactics(person->eGetTactics());
 }
 
 bool IsHidden(const CPerson* person)

@@ -6,6 +6,7 @@
 
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
+#include "params/param_arms.h"
 #include "params/param_person.h"
 #include "params/param_person_detail.h"
 #include "params/param_text.h"
@@ -36,8 +37,7 @@ constexpr char kSangunKoukaPrefix[] = "\x93\x9d\x97\xa6 +";
 // The tactic's own number; -1 when it does not resolve.
 int32_t nTacticsNumber(const CPerson* person)
 {
-    const CTactics* tactics = pcTacticsOf(person);
-    return tactics != nullptr ? tactics->pGetRecord()->nGet<STacticsSaveData::kNumber>() : -1;
+    return param_arms::nTacticsNumber(person->eGetTactics());
 }
 
 // Whether the officer commands one of the six units.
