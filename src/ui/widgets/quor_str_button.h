@@ -36,6 +36,8 @@ public:
     // button (null: the whole button) and placement; the caption is drawn anew.
     void SetString(const char* text, const CREGION* region, ETextLocate locate);
     const char* pszGetString() const { return m_szCaption; }
+    // The caption's region in the button ((0, 0, 0, 0): the whole button).
+    const CREGION& rcGetTextRegion() const { return m_rcText; }
     // The font colours of the states (kSameFontColor: focus, push and off take normal's, push and
     // focus takes push's, off and focus takes off's); the font colours then apply.
     void SetFontColor(EFontColor normal, EFontColor push, EFontColor off, EFontColor focus, EFontColor pushFocus,
