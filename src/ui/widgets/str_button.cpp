@@ -21,6 +21,12 @@ constexpr int32_t kMargin = 8;
 void PutButton(CQuorSurface* surface, uint32_t background, const char* text, uint32_t textColour, int32_t pushed,
                int32_t centred)
 {
+    PutButtonText(surface, background, text, textColour, pushed != 0 ? 1 : 0, centred, kMargin);
+}
+
+void PutButtonText(CQuorSurface* surface, uint32_t background, const char* text, uint32_t textColour, int32_t shift,
+                   int32_t centred, int32_t margin)
+{
     if (surface == nullptr) {
         return;
     }
@@ -30,10 +36,9 @@ void PutButton(CQuorSurface* surface, uint32_t background, const char* text, uin
     if (text == nullptr) {
         return;
     }
-    const int32_t shift = pushed != 0 ? 1 : 0;
     const int32_t textWidth = static_cast<int32_t>(std::strlen(text)) * kCharWidth;
     const int32_t y = (h - kLineHeight) / 2 + shift;
-    const int32_t x = centred != 0 ? (w - textWidth) / 2 + shift : kMargin + shift;
+    const int32_t x = centred != 0 ? (w - textWidth) / 2 + shift : margin + shift;
     CTextArea area(surface);
     area.SetTextColor(textColour, textColour);
     area.SetPos(CNPOINT(x, y));

@@ -17,6 +17,9 @@ class IMemoryAllocator;
 // down. Nothing for a null surface.
 void PutButton(CQuorSurface* surface, uint32_t background, const char* text, uint32_t textColour, int32_t pushed,
                int32_t centred);
+// The same with the text moved by shift pixels right and down, and margin pixels in when not centred.
+void PutButtonText(CQuorSurface* surface, uint32_t background, const char* text, uint32_t textColour, int32_t shift,
+                   int32_t centred, int32_t margin);
 
 class CStrButton : public CButton {
 public:
