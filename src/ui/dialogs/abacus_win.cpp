@@ -22,8 +22,6 @@ constexpr int32_t kBarGroup = 50;
 constexpr int32_t kCancelPart = 988;
 constexpr int32_t kKeyPadSwitchPart = 886;
 constexpr int32_t kSliderSwitchPart = 883;
-// The view flag by which the window takes the pointer over its empty area.
-constexpr uint32_t kPointerFocusFlag = 0x20000;
 
 struct SKey {
     const char* pszCaption;
@@ -228,22 +226,11 @@ int32_t CAbacusPopup::DoModal(CNPOINT* pos, CAbacusInput* anchor, uint32_t& resu
 
 void CAbacusPopup::Open()
 {
-    SetVisible(1);
-    m_pcPrevModal = g_WindowSystem.SetModalView(this);
-    SetFlagBits(abacus_win_cpp::kPointerFocusFlag, true);
-    CWindow::Open();
+    m_pcPrevModal = pOpenModalWindow(*this);
     UpdateValue();
 }
 
-void CAbacusPopup::Close()
-{
-    if (!isOpen()) {
-        return;
-    }
-    g_WindowSystem.SetModalView(m_pcPrevModal);
-    m_pcPrevModal = nullptr;
-    CWindow::Close();
-}
+void CAbacusPopup::Close() { CloseModalWindow(*this, m_pcPrevModal); }
 
 bool CAbacusPopup::bAddToManager()
 {

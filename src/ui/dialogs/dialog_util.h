@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "sound/sound_manager.h"
+#include "ui/framework/window.h"
+#include "ui/framework/window_system.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"
@@ -32,4 +34,37 @@ void ReleaseDialogSprites(CImageSprite* (&sprites)[N], const EG1T (&groups)[M], 
     for (EG1T group : groups) {
         LayoutHelper::LoadParts(group, 0);
     }
+}
+
+// Calls fn with each made (non-null) element of an array of pointers.
+template <class T, size_t N, class F>
+void ForEachMade(T* const (&items)[N], F fn)
+{
+    for (T* item : items) {
+        if (item != nullptr) {
+            fn(*item);
+        }
+    }
+}
+
+// The pop-up windows' modal opening: the window shown and made the modal view (the one before it is
+// returned), taking the pointer over its empty area, and opened; and its closing, which gives the modal
+// view back first (nothing for a window not open).
+inline CView* pOpenModalWindow(CWindow& window)
+{
+    constexpr uint32_t kPointerFocusFlag = 0x20000;
+    window.SetVisible(1);
+    CView* previous = g_WindowSystem.SetModalView(&window);
+    window.SetViewFlag(kPointerFocusFlag, true);
+    window.CWindow::Open();
+    return previous;
+}
+inline void CloseModalWindow(CWindow& window, CView*& previous)
+{
+    if (!window.isOpen()) {
+        return;
+    }
+    g_WindowSystem.SetModalView(previous);
+    previous = nullptr;
+    window.CWindow::Close();
 }

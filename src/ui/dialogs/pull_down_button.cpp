@@ -21,7 +21,6 @@ constexpr int32_t kPushGroup = 77;
 constexpr int32_t kPlateInset = 8;
 constexpr CREGION kTextBox{15, 6, 0, 26};  // the width is the line width less 15
 constexpr uint32_t kPassEventFlag = 0x10;
-constexpr uint32_t kPointerFocusFlag = 0x20000;
 
 // Which plate a state's picture has (0 none, 1 focus, 2 pushed) and its font colour.
 struct SStateLook {
@@ -228,23 +227,9 @@ int32_t CPullDownWindow::DoModal(uint32_t& chosen)
     return m_nDecided;
 }
 
-void CPullDownWindow::Open()
-{
-    SetVisible(1);
-    m_pcPrevModal = g_WindowSystem.SetModalView(this);
-    SetFlagBits(pull_down_button_cpp::kPointerFocusFlag, true);
-    CWindow::Open();
-}
+void CPullDownWindow::Open() { m_pcPrevModal = pOpenModalWindow(*this); }
 
-void CPullDownWindow::Close()
-{
-    if (!isOpen()) {
-        return;
-    }
-    g_WindowSystem.SetModalView(m_pcPrevModal);
-    m_pcPrevModal = nullptr;
-    CWindow::Close();
-}
+void CPullDownWindow::Close() { CloseModalWindow(*this, m_pcPrevModal); }
 
 void CPullDownWindow::EventHandle(SEventRecord& record)
 {

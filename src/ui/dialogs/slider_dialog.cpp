@@ -272,29 +272,14 @@ int32_t CSliderDialog::on_rr_up(EVENT_DATA* /*event*/)
 
 void CSliderDialog::SetVisible(int32_t visible)
 {
-    for (CImageSprite* frame : m_apcFrame) {
-        if (frame != nullptr) {
-            frame->SetVisible(visible);
-        }
-    }
-    for (CParamView2* row : m_apcRow) {
-        if (row != nullptr) {
-            row->SetVisible(visible);
-        }
-    }
+    const auto show = [visible](auto& item) { item.SetVisible(visible); };
+    ForEachMade(m_apcFrame, show);
+    ForEachMade(m_apcRow, show);
     if (m_pcSlider != nullptr) {
         m_pcSlider->SetVisible(visible);
     }
-    for (CKeyGuideHelper* guide : m_apcGuide) {
-        if (guide != nullptr) {
-            guide->SetVisible(visible);
-        }
-    }
-    for (CFontSprite* text : m_apcText) {
-        if (text != nullptr) {
-            text->SetVisible(visible);
-        }
-    }
+    ForEachMade(m_apcGuide, show);
+    ForEachMade(m_apcText, show);
     CSimpleDialog::SetVisible(visible);
 }
 
@@ -303,29 +288,14 @@ bool CSliderDialog::bAddToManager()
     if (CView* view = pcGetDialogView(); view != nullptr && !isChildView(*this, view)) {
         AddView(view);
     }
-    for (CImageSprite* frame : m_apcFrame) {
-        if (frame != nullptr) {
-            frame->bAddToManager();
-        }
-    }
-    for (CParamView2* row : m_apcRow) {
-        if (row != nullptr) {
-            row->bAddToManager();
-        }
-    }
+    const auto enter = [](auto& item) { item.bAddToManager(); };
+    ForEachMade(m_apcFrame, enter);
+    ForEachMade(m_apcRow, enter);
     if (m_pcSlider != nullptr) {
         m_pcSlider->bAddToManager();
     }
-    for (CKeyGuideHelper* guide : m_apcGuide) {
-        if (guide != nullptr) {
-            guide->bAddToManager();
-        }
-    }
-    for (CFontSprite* text : m_apcText) {
-        if (text != nullptr) {
-            text->bAddToManager();
-        }
-    }
+    ForEachMade(m_apcGuide, enter);
+    ForEachMade(m_apcText, enter);
     return CSimpleDialog::bAddToManager();
 }
 

@@ -250,11 +250,7 @@ void CSliderView::UpdateSpriteVisible()
 void CSliderView::SetVisible(int32_t visible)
 {
     CView::SetVisible(visible);
-    for (CImageSprite* sprite : m_apSprites) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(visible);
-        }
-    }
+    ForEachMade(m_apSprites, [visible](CImageSprite& sprite) { sprite.SetVisible(visible); });
     if (visible != 0) {
         UpdateSpriteVisible();
     }
@@ -401,11 +397,7 @@ void CSliderView::OnMouseLeftUp(EVENT_DATA* event)
 
 bool CSliderView::bAddToManager()
 {
-    for (CImageSprite* sprite : m_apSprites) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
+    ForEachMade(m_apSprites, [](CImageSprite& sprite) { sprite.bAddToManager(); });
     return CView::bAddToManager();
 }
 

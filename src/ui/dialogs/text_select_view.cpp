@@ -361,11 +361,9 @@ void CTextSelectView::EventHandle(SEventRecord& record)
 void CTextSelectView::SetVisible(int32_t visible)
 {
     CView::SetVisible(visible);
-    for (CImageSprite* sprite : m_apcTurn) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(visible);
-        }
-    }
+    const auto show = [visible](auto& item) { item.SetVisible(visible); };
+    ForEachMade(m_apcTurn, show);
+    ForEachMade(m_apcTexts, show);
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcPagePlate), static_cast<CQuorSprite*>(m_pcPageText)}) {
         if (sprite != nullptr) {
             sprite->SetVisible(visible);
@@ -373,9 +371,6 @@ void CTextSelectView::SetVisible(int32_t visible)
     }
     const int32_t used = nUsedCells();
     for (int32_t i = 0; i < m_nCells; ++i) {
-        if (m_apcTexts[i] != nullptr) {
-            m_apcTexts[i]->SetVisible(visible);
-        }
         if (m_apcButtons[i] != nullptr) {
             m_apcButtons[i]->SetVisible(visible != 0 && i < used ? 1 : 0);
         }
@@ -384,19 +379,12 @@ void CTextSelectView::SetVisible(int32_t visible)
 
 bool CTextSelectView::bAddToManager()
 {
-    for (CImageSprite* sprite : m_apcTurn) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
+    const auto enter = [](auto& item) { item.bAddToManager(); };
+    ForEachMade(m_apcTurn, enter);
+    ForEachMade(m_apcTexts, enter);
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcPagePlate), static_cast<CQuorSprite*>(m_pcPageText)}) {
         if (sprite != nullptr) {
             sprite->bAddToManager();
-        }
-    }
-    for (CFontSprite* text : m_apcTexts) {
-        if (text != nullptr) {
-            text->bAddToManager();
         }
     }
     return CView::bAddToManager();

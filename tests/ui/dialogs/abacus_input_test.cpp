@@ -11,6 +11,7 @@
 
 #include "support/text_golden.h"
 #include "ui/dialogs/slider_view.h"
+#include "ui/framework/quor_screen_effect.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "modal_script_fixture.h"
 
@@ -145,7 +146,17 @@ TEST_F(AbacusInputTest, KeyPadSwitchAndCancelSessions)
     Log("== a cancel from the slider");
     CAbacusInput::s_bUseSlider = 1;
     m_Input.SetDispVal(400);
-    decided = RunInput({{2, Note()}, {3, SliderButton(cancel, "slider cancel")}}, result);
+    // The darkening stands on its own layer while the pop-up is open, above the dialogs' fogs.
+    CQuorScreenEffect* fog = m_Screen.pGetScreenEffect(CAbacusInput::kFogLayer);
+    ASSERT_NE(fog, nullptr);
+    int32_t fogWhileOpen = -1;
+    decided = RunInput({{2, Note()},
+                        {3, [&] { fogWhileOpen = fog->isActive() ? 1 : 0; }},
+                        {3, SliderButton(cancel, "slider cancel")}},
+                       result);
+    EXPECT_EQ(fogWhileOpen, 1);
+    EXPECT_FALSE(fog->isActive());
+    EXPECT_FALSE(m_Screen.pGetScreenEffect(0)->isActive());
     Log("decided " + std::to_string(decided) + ", caption " + m_Input.pszGetString());
     EXPECT_EQ(decided, 0);
     EXPECT_STREQ(m_Input.pszGetString(), "70");
@@ -190,10 +201,42 @@ TEST_F(AbacusInputTest, KeyRules)
         EXPECT_FALSE(pad.bButtonFunc(-1));
         EXPECT_FALSE(pad.bButtonFunc(18));
         EXPECT_FALSE(pad.isDecided());
+        // The switch posts the number like a decision; the cancel posts a cancel.
+        CInpEvent::s_dwValue = CInpEvent::kNoValue;
+        EXPECT_TRUE(pad.bButtonFunc(CAbacusWin::KEY_SWITCH));
+        EXPECT_EQ(pad.isDecided(), 1);
+        EXPECT_EQ(pad.isSwitch(), 1);
+        EXPECT_EQ(CInpEvent::s_dwValue, static_cast<int32_t>(c.values.back()));
+        EXPECT_TRUE(pad.bButtonFunc(CAbacusWin::KEY_CANCEL));
+        EXPECT_EQ(pad.isDecided(), 0);
+        EXPECT_EQ(CInpEvent::s_bCancel, 1);
+        CInpEvent::s_dwValue = CInpEvent::kNoValue;
+        CInpEvent::s_bCancel = 0;
         pad.bRemoveFromManager();
         pad.Destroy();
     }
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+// The input button: the number right-aligned in the caption's box, the calculator marker beside it;
+// Initialize stores without drawing, SetDispVal draws without storing.
+TEST_F(AbacusInputTest, TheInputButtonShowsItsNumberAndMarker)
+{
+    const ESurfaceParts look = static_cast<ESurfaceParts>(291);
+    m_Input.SetImageID(look, look, look, look, look, look, 3);
+    EXPECT_EQ(m_Input.rcGetMarkerDestination(), CREGION(4, 6, 16, 24));
+    EXPECT_EQ(m_Input.rcGetMarkerSource(), rcPart(889));
+    m_Input.Initialize(12, 0, 99);
+    EXPECT_STREQ(m_Input.pszGetString(), "");
+    m_Input.SetDispVal(5);
+    EXPECT_STREQ(m_Input.pszGetString(), "5");
+    EXPECT_EQ(m_Input.dwGetValue(), 12u);
+    m_Input.SetVal(77);
+    EXPECT_STREQ(m_Input.pszGetString(), "77");
+    EXPECT_EQ(m_Input.rcGetTextRegion(), CREGION(20, 8, 200 - 30, 44 - 16));
+    EXPECT_EQ(nRefs(82), 1) << "the button holds group 82 until it is destroyed";
+    m_Input.Destroy();
+    EXPECT_EQ(nRefs(82), 0);
 }
 
 // Under the button when there is room, above it at the bottom of the screen, pulled in from the right
