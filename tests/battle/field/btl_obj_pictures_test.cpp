@@ -12,10 +12,8 @@
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/focusable_obj_node_pool.h"
-#include "content_builder/archive_writer.h"
 #include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
-#include "content_builder/g1t_writer.h"
 #include "core/fs/input_stream.h"
 #include "core/resource/resource_fixture.h"
 #include "platform/kernel/os_time.h"
@@ -27,45 +25,17 @@ using namespace content_builder;
 
 constexpr uint32_t kCastle = kSampleCastleStage;
 constexpr EZoomMode kZoom0 = static_cast<EZoomMode>(0);
-// The parts of a texture group: colour part 0 is 32 x 32 with its left half transparent, part 1 is 32
-// x 32 and opaque at the sheet's right edge, the others a pixel each.
-constexpr int32_t kSheetWidth = 64;
-constexpr int32_t kSheetHeight = 32;
-constexpr int32_t kPicture = 32;
-// Where the test's records lie on the map bitmap.
+// The pictures of the sample's object groups: 64 x 64 octagons with transparent corners, side by side
+// on one sheet (part 0 at its left).
+constexpr int32_t kPicture = 64;
+constexpr int32_t kCorner = 14;
+// Where the test's records lie on the map bitmap: record 0 over record 1, whose picture reaches out
+// above and left of it, and the camp.
 constexpr CNPOINT kStack(100, 100);
+constexpr CNPOINT kBeneath(70, 70);
 constexpr CNPOINT kCamp(200, 100);
 
-// A decoded UI-part archive for a group of n parts on one sheet: part 0 the half-transparent picture,
-// part 1 the opaque one, the rest a pixel of the sheet's corner.
-Bytes GroupArchive(uint32_t n)
-{
-    SG1TTexture texture;
-    texture.uiLog2Width = 6;
-    texture.uiLog2Height = 5;
-    Bytes& pixels = texture.levels.emplace_back(static_cast<size_t>(kSheetWidth) * kSheetHeight * 4, 0);
-    for (int32_t y = 0; y < kSheetHeight; ++y) {
-        for (int32_t x = 0; x < kSheetWidth; ++x) {
-            uint8_t* p = &pixels[(static_cast<size_t>(y) * kSheetWidth + x) * 4];
-            const bool opaque = x >= kPicture / 2;
-            p[0] = x < kPicture ? 0xC0 : 0x20;
-            p[1] = 0x40;
-            p[2] = x < kPicture ? 0x20 : 0xC0;
-            p[3] = opaque ? 0xFF : 0x00;
-        }
-    }
-    Bytes g1t;
-    EXPECT_TRUE(bBuildG1T({texture}, &g1t));
-    std::vector<SUiPartRecord> records;
-    records.push_back({0, 0, kPicture, kPicture, 0});
-    records.push_back({kPicture, 0, kPicture, kPicture, 0});
-    while (records.size() < n) {
-        records.push_back({0, 0, 1, 1, 0});
-    }
-    return BuildUiPartArchive(records, g1t);
-}
-
-// A scenery record (kind 48) at a map-bitmap place, 32 x 32, on a colour part.
+// A scenery record (kind 48) at a map-bitmap place, as large as the pictures, on a colour part.
 SArrRecord Scenery(const CNPOINT& place, uint32_t colour, uint32_t depth)
 {
     return SArrRecord{48, CNPOINT(10, 10), place, CNPOINT(kPicture, kPicture), colour, depth};
@@ -96,22 +66,22 @@ protected:
         restest::ResourceFixture::TearDown();
     }
     // A group loaded once by the test itself: the manager's loads and unloads count on top of it.
-    void PreloadGroup(EG1T group)
+    void PreloadGroup(EG1T group, bool depth)
     {
         const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
-        const Bytes archive = GroupArchive(row.uiLastPart - row.uiFirstPart + 1);
+        const Bytes archive = BuildObjectPictureArchive(row.uiLastPart - row.uiFirstPart + 1, depth);
         ovra::CByteArrayInputStream stream;
         ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
         ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream));
         stream.Close();
     }
-    // The castle with the test's records: record 0 (half transparent) over record 1 (opaque) at the same
-    // place, then side 0's camp of two records.
+    // The castle with the test's records: record 0 on colour part 1 over record 1 on part 0, then side
+    // 0's camp of two records.
     void CreateCastle()
     {
-        PreloadGroup(CBtlObjManager::GetColorG1TID(kCastle));
-        PreloadGroup(CBtlObjManager::GetZG1TID(kCastle));
-        std::vector<SArrRecord> records = {Scenery(kStack, 0, 0), Scenery(kStack, 1, 1)};
+        PreloadGroup(CBtlObjManager::GetColorG1TID(kCastle), false);
+        PreloadGroup(CBtlObjManager::GetZG1TID(kCastle), true);
+        std::vector<SArrRecord> records = {Scenery(kStack, 1, 0), Scenery(kBeneath, 0, 1)};
         for (SArrRecord r : ArrHeadQuarters(CNPOINT(16, 9))) {
             r.picture = kCamp;
             r.size = CNPOINT(kPicture, kPicture);
@@ -151,8 +121,9 @@ TEST_F(BtlObjPicturesTest, EveryRecordGetsASpriteOnItsParts)
     EXPECT_TRUE(m_Objects.isSurfaceLoaded());
 
     const CQuorSprite& second = Sprite(1);
-    EXPECT_EQ(second.rcGetSrcRegion(), CREGION(kPicture, 0, kPicture, kPicture));
-    EXPECT_EQ(second.rcGetArea(), CREGION(kStack.x, kStack.y, kPicture, kPicture));
+    EXPECT_EQ(second.rcGetSrcRegion(), CREGION(0, 0, kPicture, kPicture));
+    EXPECT_EQ(Sprite(0).rcGetSrcRegion(), CREGION(kPicture, 0, kPicture, kPicture));
+    EXPECT_EQ(second.rcGetArea(), CREGION(kBeneath.x, kBeneath.y, kPicture, kPicture));
     EXPECT_EQ(second.uiGetPriority(), 40u);
     const CQuorSurface::SDrawParameter& param = second.rGetDrawParameter();
     EXPECT_NE(param.pZSource, nullptr);
@@ -171,7 +142,7 @@ TEST_F(BtlObjPicturesTest, EveryRecordGetsASpriteOnItsParts)
     EXPECT_FALSE(m_Objects.isSurfaceLoaded());
 }
 
-// The top record's transparent pixel lets the point through to the record beneath; its opaque pixel
+// The top record's transparent corner lets the point through to the record beneath; its opaque pixel
 // keeps it. Edges are inclusive, but the far edge's pixel is not read from the next picture of the
 // sheet (or past the sheet's end): a point there hits nothing.
 TEST_F(BtlObjPicturesTest, ATransparentPixelFallsThroughToTheRecordBeneath)
@@ -183,20 +154,21 @@ TEST_F(BtlObjPicturesTest, ATransparentPixelFallsThroughToTheRecordBeneath)
         int32_t nRecord;
     };
     const SCase kCases[] = {
-        {"the top record's transparent half", {kStack.x + 3, kStack.y + 5}, 1},
-        {"the top record's opaque half", {kStack.x + 20, kStack.y + 5}, 0},
-        {"the top-left corner, transparent above", {kStack.x, kStack.y}, 1},
-        {"the bottom-right corner inside", {kStack.x + kPicture - 1, kStack.y + kPicture - 1}, 0},
-        {"the far edge, past the pictures", {kStack.x + kPicture, kStack.y + 4}, -1},
-        {"beside both", {kStack.x - 1, kStack.y + 4}, -1},
-        {"the camp's shown record", {kCamp.x + 1, kCamp.y + 1}, 2},
+        {"the top record's transparent corner", {kStack.x + 1, kStack.y + 1}, 1},
+        {"the top record's inside", {kStack.x + 32, kStack.y + 32}, 0},
+        {"the top record's last corner, nothing beneath", {kStack.x + kPicture - 1, kStack.y + kPicture - 1}, -1},
+        {"the record beneath, its far edge", {kBeneath.x + kPicture, kBeneath.y + 20}, -1},
+        {"the record beneath, its last column", {kBeneath.x + kPicture - 1, kBeneath.y + 20}, 1},
+        {"beside both", {kBeneath.x - 1, kBeneath.y + 20}, -1},
+        {"the camp's shown record", {kCamp.x + 32, kCamp.y + 32}, 2},
     };
     for (const SCase& c : kCases) {
         EXPECT_EQ(m_Objects.HitTestAll(c.point.x, c.point.y), c.nRecord) << c.pszWhere;
     }
-    EXPECT_TRUE(m_Objects.bHitTest(3, kCamp.x + 1, kCamp.y + 1)) << "a hidden record is hit when asked alone";
-    EXPECT_FALSE(m_Objects.bHitTest(4, kStack.x + 20, kStack.y + 5)) << "past the records";
-    EXPECT_FALSE(m_Objects.bHitTest(480, kStack.x + 20, kStack.y + 5));
+    EXPECT_TRUE(m_Objects.bHitTest(3, kCamp.x + 32, kCamp.y + 32)) << "a hidden record is hit when asked alone";
+    EXPECT_FALSE(m_Objects.bHitTest(3, kCamp.x + kCorner - 1, kCamp.y)) << "its corner is transparent";
+    EXPECT_FALSE(m_Objects.bHitTest(4, kStack.x + 32, kStack.y + 32)) << "past the records";
+    EXPECT_FALSE(m_Objects.bHitTest(480, kStack.x + 32, kStack.y + 32));
     EXPECT_TRUE(m_Objects.bHitTestRegion(0, CREGION(kStack.x + kPicture, kStack.y + kPicture, 5, 5)))
         << "corners touching overlap";
     EXPECT_FALSE(m_Objects.bHitTestRegion(0, CREGION(kStack.x + kPicture + 1, kStack.y, 5, 5)));
@@ -214,7 +186,7 @@ TEST_F(BtlObjPicturesTest, ADraggedRegionListsTheObjectsItTouches)
     EXPECT_EQ(list.psGetNodeAt(0)->nValue, -1);
     list.ClearAll();
     // The region's lattice from 20 pixels before the camp's corner: x and y at -20 and -4 miss it, the
-    // larger region's third row and column (+12) meet it.
+    // larger region's third row and column (+12, past the transparent corner) meet it.
     m_Objects.HitTestAllRegion(&list, CREGION(kCamp.x - 20, kCamp.y - 20, 24, 24));
     EXPECT_EQ(list.nGetCount(), 0) << "overlapping, but no lattice point on the picture";
     m_Objects.HitTestAllRegion(&list, CREGION(kCamp.x - 20, kCamp.y - 20, 40, 40));
@@ -228,7 +200,7 @@ TEST_F(BtlObjPicturesTest, TheFocusPulsesAndTheColoursFollowTheRecordsState)
     CreateCastle();
     // A flash deadline that has passed: the slow pulse, 64 at the period's start.
     m_Objects.SetFlashDeadline(uiOSGetTimeMs32() - 10);
-    m_Objects.Update(CNPOINT(kCamp.x + 1, kCamp.y + 1), 1);
+    m_Objects.Update(CNPOINT(kCamp.x + 32, kCamp.y + 32), 1);
     EXPECT_EQ(m_Objects.nGetFocus(1), 2);
     EXPECT_EQ(m_Objects.uiGetFlashDeadline(), 0u);
     EXPECT_EQ(m_Objects.pcGetFocusObj(), m_Objects.pcGetHeadQuarters(0));
@@ -267,8 +239,8 @@ TEST_F(BtlObjPicturesTest, TheCityViewShowsItsBuildingsFromPreloadToUnload)
     const EG1T depth = CBtlObjManager::GetZG1TID(50);
     EXPECT_EQ(colour, static_cast<EG1T>(223));
     EXPECT_EQ(depth, static_cast<EG1T>(224));
-    PreloadGroup(colour);
-    PreloadGroup(depth);
+    PreloadGroup(colour, false);
+    PreloadGroup(depth, true);
     for (SContentResource& r : BuildSampleArrangements()) {
         m_Resources[r.uiId] = std::move(r.data);
     }
