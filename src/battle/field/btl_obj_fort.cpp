@@ -177,9 +177,19 @@ void CBtlObjFort::ChangeOwner(int32_t oldOwner, int32_t newOwner)
             gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() + 1);
         }
     }
-    if ((oldOwner == 0 || oldOwner == 1) && !mapWar) {
+    if (oldOwner == 0 || oldOwner == 1) {
         CBtlCommandWindow& gauge = scene.rGetCommandWindow(oldOwner);
-        gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() - 1);
+        if (!mapWar) {
+            gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() - 1);
+        }
+        // The side no longer holds this special fort: its gauge loses the mark and, when shown, is drawn
+        // again as it stands.
+        if (isSpecial()) {
+            gauge.SetSpecialFortMark(false);
+            if (gauge.isVisible() != 0) {
+                gauge.SetVisible(gauge.isVisible());
+            }
+        }
     }
     SetBattleSide(static_cast<EBTL_SIDE>(newOwner));
 }

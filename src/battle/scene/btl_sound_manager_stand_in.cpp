@@ -6,6 +6,12 @@
 
 #include "gamedata/stand_in_journal.h"
 
+void CBtlSEObject::Inactive()
+{
+    g_StandInJournal.Record("CBtlSEObject::Inactive", nSound);
+    uiFlags &= ~kFlagPlaying;
+}
+
 CBtlSEObject* CBtlSoundManager::pcPlay3D(int32_t sound, const CNPOINT& position, int32_t loop, int32_t /*unused*/)
 {
     g_StandInJournal.Record("CBtlSoundManager::pcPlay3D", sound, position.x, position.y, loop);

@@ -151,6 +151,32 @@ TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
     Scene().SetMapWar(0);
 }
 
+// A side that loses a special fort loses its gauge's mark, in a map war too, and its shown gauge is drawn
+// again; an ordinary fort leaves the marks alone.
+TEST_F(BtlObjFortTest, LosingASpecialFortDropsTheGaugesMark)
+{
+    CBtlCommandWindow& loser = Scene().rGetCommandWindow(1);
+    struct SCase {
+        const char* pszName;
+        int32_t nKind;
+        int32_t nMapWar;
+        bool bMarkKept;
+    };
+    const SCase kCases[] = {{"an ordinary fort", 6, 0, true}, {"a special fort", 0, 0, false}, {"a special fort in a map war", 5, 1, false}};
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        m_Fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(1));
+        m_Fort.SetEffectKind(c.nKind);
+        Scene().SetMapWar(c.nMapWar);
+        loser.SetSpecialFortMark(true);
+        m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
+        m_Fort.ManagedUpdate();
+        EXPECT_EQ(m_Fort.eGetBattleSide(), 0);
+        EXPECT_EQ(loser.isSpecialFortMark(), c.bMarkKept);
+    }
+    Scene().SetMapWar(0);
+}
+
 // The first shot waits the arrow's flight, floor(floor(d / 512) / 100) x 100 ms: 0 just inside a
 // square's distance, 100 at it. Hits then come every interval (300 ms), volleys every 800 ms of time
 // in range, whether or not a hit comes with them.
