@@ -41,17 +41,7 @@ bool CBtlObjManager::CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t prior
                                   ovra::IMemoryAllocator* surfaces, int32_t withSprites, int32_t flag)
 {
     g_StandInJournal.Record("CBtlObjManager::CreateBtlObj", static_cast<int32_t>(stage));
-    // Objects and pictures of an earlier stage go back first.
-    DestroyBtlBaseObj();
-    DestroyObjSprites();
-    m_eZoomMode = zoom;
-    m_uiStageID = stage;
-    m_uiPriority = priority;
-    m_pAllocator = objects;
-    m_bCityMode = CBtlMapManager::bCityMapStageID(stage);
-    // A file that cannot be read leaves the records held before: none after DestroyBtlObj, so the
-    // battle goes on without field objects.
-    static_cast<void>(ReadArrData(stage, m_bCityMode ? 1 : 0, flag));
+    LoadStage(zoom, stage, priority, objects, flag);
     if (withSprites != 0) {
         CreateObjSurface(surfaces, flag);
         CreateObjSprites(zoom);
@@ -62,6 +52,22 @@ bool CBtlObjManager::CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t prior
     }
     m_uiFlashDeadline = 0;
     return true;
+}
+
+void CBtlObjManager::LoadStage(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects,
+                               int32_t flag)
+{
+    // Objects and pictures of an earlier stage go back first.
+    DestroyBtlBaseObj();
+    DestroyObjSprites();
+    m_eZoomMode = zoom;
+    m_uiStageID = stage;
+    m_uiPriority = priority;
+    m_pAllocator = objects;
+    m_bCityMode = CBtlMapManager::bCityMapStageID(stage);
+    // A file that cannot be read leaves the records held before: none after DestroyBtlObj, so the
+    // battle (or the city view) goes on without them.
+    static_cast<void>(ReadArrData(stage, m_bCityMode ? 1 : 0, flag));
 }
 
 void CBtlObjManager::DestroyBtlBaseObj()

@@ -231,6 +231,9 @@ public:
 private:
     template <class T>
     T* pMake();
+    // Empties the manager of an earlier stage's objects and sprites, takes the stage's zoom, priority
+    // and object allocator, and reads its arrangement.
+    void LoadStage(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects, int32_t flag);
     void DeriveGeometry();
     void CreateHeadQuarters(int32_t record, int32_t& slot, int32_t& count);
     void CreateFort(int32_t record, int32_t& slot, int32_t& count, uint32_t mapRow);

@@ -200,13 +200,7 @@ void CBtlObjManager::UnLoadForCity()
 
 bool CBtlObjManager::EnterCity(uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* allocator)
 {
-    DestroyBtlBaseObj();
-    m_eZoomMode = kZoom1;
-    m_uiPriority = priority;
-    m_pAllocator = allocator;
-    m_uiStageID = stage;
-    m_bCityMode = btl_map_stage_ids::isCity(stage);
-    static_cast<void>(ReadArrData(stage, m_bCityMode ? 1 : 0, 0));
+    LoadStage(kZoom1, stage, priority, allocator, 0);
     const bool made = CreateObjSprites(kZoom1);
     m_dwNormalColor =
         stage >= btl_map_stage_ids::kFirstCityStage && stage < kOwnColorCityStageEnd ? kCityNormalColor : kNormalColor;

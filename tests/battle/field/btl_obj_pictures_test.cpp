@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/field/btl_base_obj.h"
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_list.h"
@@ -172,6 +173,37 @@ TEST_F(BtlObjPicturesTest, ATransparentPixelFallsThroughToTheRecordBeneath)
     EXPECT_TRUE(m_Objects.bHitTestRegion(0, CREGION(kStack.x + kPicture, kStack.y + kPicture, 5, 5)))
         << "corners touching overlap";
     EXPECT_FALSE(m_Objects.bHitTestRegion(0, CREGION(kStack.x + kPicture + 1, kStack.y, 5, 5)));
+}
+
+// On the zoomed-out map the pictures are drawn at the scaled map's size: a point is mapped back into the
+// picture by the inverse scale, so the corner of the drawn picture is the picture's transparent corner.
+TEST_F(BtlObjPicturesTest, TheZoomedOutMapsPointsAreMappedBackIntoThePicture)
+{
+    for (SContentResource& r : BuildSampleStageResources(kCastle, false)) {
+        m_Resources[r.uiId] = std::move(r.data);
+    }
+    CreateCastle();
+    CBtlMapManager map;
+    CBtlMapManager* saved = g_pBtlMapManager;
+    g_pBtlMapManager = &map;
+    map.Init(1280, 720);
+    ASSERT_TRUE(map.CreateStageData(kZoom0, kCastle, nullptr, nullptr, 0, 0));
+    map.ChangeZoom(static_cast<EZoomLevel>(0), static_cast<EZoomLevel>(10));
+    m_Objects.ChangeZoom(static_cast<EZoomMode>(1));
+    m_Objects.Update(CNPOINT(), 0);
+    const SBtlArrData& camp = *m_Objects.pcGetArrData(2);
+    const int32_t x = camp.nGet<SBtlArrData::kX1>();
+    const int32_t y = camp.nGet<SBtlArrData::kY1>();
+    const int32_t w = static_cast<int32_t>(camp.uiGet<SBtlArrData::kWidth1>());
+    const int32_t h = static_cast<int32_t>(camp.uiGet<SBtlArrData::kHeight1>());
+    ASSERT_LT(w, kPicture * 3 / 4) << "drawn smaller than the picture";
+    EXPECT_EQ(w, kPicture * map.GetBfiledMapSCx() / CBtlMapManager::kFullBmpWidth);
+    EXPECT_TRUE(m_Objects.bHitTest(2, x + w / 2, y + h / 2));
+    EXPECT_FALSE(m_Objects.bHitTest(2, x + w - 3, y + 2)) << "the top-right corner of the picture";
+    EXPECT_TRUE(m_Objects.bHitTest(2, x + w - 3, y + h / 2)) << "the right edge's middle";
+    EXPECT_FALSE(m_Objects.bHitTest(2, x + w + 1, y + h / 2));
+    map.DestroyStageData();
+    g_pBtlMapManager = saved;
 }
 
 // A dragged region lists the object of each shown record with a visible pixel on its 16-pixel lattice:
