@@ -113,7 +113,7 @@ public:
     // priority, added to the sprite manager; a record whose part has no picture gets none. True.
     virtual bool CreateObjSprites(EZoomMode zoom);
     void DestroyObjSprites();
-    // Unloads the groups CreateObjSurface loaded.
+    // Unloads the groups CreateObjSurface loaded, the sprites on them first.
     void DestroyObjSurface();
     // All three; no stage and no record afterwards (recorded: "CBtlObjManager::DestroyBtlObj").
     void DestroyBtlObj();

@@ -89,6 +89,10 @@ bool CBtlObjManager::CreateObjSurface(ovra::IMemoryAllocator* /*surfaces*/, int3
 
 void CBtlObjManager::DestroyObjSurface()
 {
+    // No sprite outlives the pictures it shows.
+    if (m_bSurfacesLoaded) {
+        DestroyObjSprites();
+    }
     CPartsMgr* parts = pGetPartsMgr();
     for (int32_t* group : {&m_nColorGroup, &m_nDepthGroup}) {
         if (*group != EG1T_COUNT && parts != nullptr) {

@@ -320,6 +320,10 @@ TEST_F(BtlObjPicturesTest, TheCityViewShowsItsBuildingsFromPreloadToUnload)
     EXPECT_EQ(m_Objects.dwGetNormalColor(), CBtlObjManager::kNormalColor);
     ASSERT_TRUE(m_Objects.EnterCity(55, 30, &m_Heap));
     EXPECT_EQ(m_Objects.dwGetNormalColor(), CBtlObjManager::kNormalColor) << "cities past 52 keep the plain colour";
+    m_Objects.PreLoadForCity(&m_Heap, &m_Heap);
+    EXPECT_EQ(m_Objects.pcGetRecordSprite(0), nullptr) << "a preload again takes the sprites with the old groups";
+    EXPECT_EQ(nRefs(colour), 2);
+    ASSERT_TRUE(m_Objects.EnterCity(55, 30, &m_Heap));
     m_Objects.LeaveCity();
     EXPECT_EQ(nRefs(colour), 2) << "the groups stay for the next city";
     m_Objects.UnLoadForCity();
