@@ -1,8 +1,12 @@
 // The object arrangement files and the sample's arrangements.
 #include "content_builder/btl_arr_content.h"
 
+#include <algorithm>
+
 #include "battle/field/btl_map_stage_ids.h"
+#include "content_builder/archive_writer.h"
 #include "content_builder/btl_stage_content.h"
+#include "content_builder/g1t_writer.h"
 
 namespace content_builder {
 
@@ -71,6 +75,47 @@ std::vector<SArrRecord> ArrFort(const CNPOINT& square, bool fourImages)
 std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south)
 {
     return south ? ArrObject({25, 26, 27}, square, 2) : ArrObject({22, 23, 24}, square, 2);
+}
+
+Bytes BuildObjectPictureArchive(uint32_t n, bool depth)
+{
+    constexpr int32_t kSide = 64;
+    constexpr int32_t kPictures = 4;
+    constexpr int32_t kCut = 14;  // the octagon's corners cut off
+    constexpr uint8_t kColours[kPictures][3] = {{0xD0, 0x40, 0x30}, {0x30, 0x60, 0xD0}, {0x90, 0x90, 0x90}, {0x80, 0x58, 0x30}};
+    SG1TTexture texture;
+    texture.uiLog2Width = 8;
+    texture.uiLog2Height = 6;
+    const int32_t width = 1 << texture.uiLog2Width;
+    Bytes& pixels = texture.levels.emplace_back(static_cast<size_t>(width) * kSide * 4, 0);
+    for (int32_t k = 0; k < kPictures; ++k) {
+        for (int32_t y = 0; y < kSide; ++y) {
+            for (int32_t x = 0; x < kSide; ++x) {
+                const int32_t dx = std::min(x, kSide - 1 - x);
+                const int32_t dy = std::min(y, kSide - 1 - y);
+                if (dx + dy < kCut) {
+                    continue;
+                }
+                // A darker rim two pixels wide along the octagon's edges.
+                const bool rim = dx < 2 || dy < 2 || dx + dy < kCut + 2;
+                uint8_t* p = &pixels[(static_cast<size_t>(y) * width + k * kSide + x) * 4];
+                for (int32_t c = 0; c < 3; ++c) {
+                    p[c] = depth ? 0x80 : static_cast<uint8_t>(rim ? kColours[k][c] / 2 : kColours[k][c]);
+                }
+                p[3] = 0xFF;
+            }
+        }
+    }
+    Bytes g1t;
+    if (!bBuildG1T({texture}, &g1t)) {
+        return {};
+    }
+    std::vector<SUiPartRecord> records;
+    for (uint32_t i = 0; i < n; ++i) {
+        records.push_back(i < kPictures ? SUiPartRecord{static_cast<uint16_t>(i * kSide), 0, kSide, kSide, 0}
+                                        : SUiPartRecord{0, 0, 1, 1, 0});
+    }
+    return BuildUiPartArchive(records, g1t);
 }
 
 Bytes BuildWordRows(const std::vector<std::vector<int32_t>>& rows)

@@ -36,6 +36,11 @@ std::vector<SArrRecord> ArrGate(const CNPOINT& square, bool south);
 // Rows of words (the directions resource: two a map row; the fort kinds: six a stage).
 Bytes BuildWordRows(const std::vector<std::vector<int32_t>>& rows);
 
+// A decoded UI-part archive of a field-object texture group of n parts, as the sample's records use
+// them: parts 0 to 3 are 64 x 64 pictures of an octagon with transparent corners (colour pictures:
+// red, blue, grey and brown; depth pictures: one grey), the other parts a pixel of the sheet.
+Bytes BuildObjectPictureArchive(uint32_t n, bool depth);
+
 // The arrangement files of the sample stages and the two per-map resources.
 std::vector<SContentResource> BuildSampleArrangements();
 

@@ -8,9 +8,13 @@
 #include "battle/field/btl_obj_fire.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_obj_shot.h"
+#include "battle/field/unit_formation.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/adjust_param.h"
+#include "gamedata/game_system_data.h"
+#include "shell/game_system.h"
 #include "ui/framework/quor_sprite.h"
 
 namespace btl_field {
@@ -177,11 +181,67 @@ void CBtlObjFort::ChangeOwner(int32_t oldOwner, int32_t newOwner)
             gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() + 1);
         }
     }
-    if ((oldOwner == 0 || oldOwner == 1) && !mapWar) {
+    if (oldOwner == 0 || oldOwner == 1) {
         CBtlCommandWindow& gauge = scene.rGetCommandWindow(oldOwner);
-        gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() - 1);
+        if (!mapWar) {
+            gauge.SetSaihaiSpeed(gauge.nGetSaihaiSpeed() - 1);
+        }
+        // The side no longer holds this special fort: its gauge loses the mark and, when shown, is drawn
+        // again as it stands.
+        if (isSpecial()) {
+            gauge.SetSpecialFortMark(false);
+            if (gauge.isVisible() != 0) {
+                gauge.SetVisible(gauge.isVisible());
+            }
+        }
+    }
+    if (isLocalSide(newOwner)) {
+        if (scene.nGetTutorialKind() == 0 && scene.isTutorialBattle() && !scene.isTutorialFlag(kCaptureHintStep)) {
+            // The control scheme names the step that explains the next move.
+            const CGame* game = pGetGame();
+            const bool expert = game != nullptr && game->eGetBtlOpeMode() == static_cast<EBtlOpeMode>(2);
+            ShowHint({{kCaptureHintStep, 0}, {14, 0}, {expert ? 16 : 15, 0}, {17, 31}, {18, 32}});
+        } else if (scene.nGetTutorialKind() == 1) {
+            scene.TriggerTutorialTactics();
+        }
     }
     SetBattleSide(static_cast<EBTL_SIDE>(newOwner));
+}
+
+void CBtlObjFort::ShowHint(std::initializer_list<SHintStep> steps) const
+{
+    CBtlSceneManager& scene = *g_pBtlSceneManager;
+    CBtlDirectionManager* cutIns = g_pBtlDirectionManager;
+    if (cutIns != nullptr) {
+        const CNPOINT& picture = m_aPicture[eGetZoomMode() == 1 ? 1 : 0];
+        cutIns->SetDirectionData(DIRECTION_CAMERA_MOVE, picture.x, picture.y, 1'000);
+        cutIns->SetDirectionEffectArrow(ptGetCenter(), 0, 1, 0, 2'000);
+        cutIns->SetDirectionData(DIRECTION_SOUND, 21);
+        cutIns->SetDirectionData(DIRECTION_WAIT, 200);
+    }
+    for (const SHintStep& step : steps) {
+        scene.TriggerTutorial(step.nStep, step.nArgument);
+    }
+    if (cutIns != nullptr) {
+        cutIns->SetDirectionData(DIRECTION_RESUMPTION);
+    }
+}
+
+void CBtlObjFort::ShowRangeHint(void* fort, const CUnitFormation& unit)
+{
+    const CBtlObjFort& self = *static_cast<const CBtlObjFort*>(fort);
+    const CBtlSceneManager& scene = *g_pBtlSceneManager;
+    if (!isLocalSide(unit.eGetBattleSide()) || scene.nGetTutorialKind() != 1 || !scene.isTutorialBattle()) {
+        return;
+    }
+    const int32_t kind = self.m_nEffectKind;
+    if (!scene.isTutorialFlag(kRangeHintStep)) {
+        self.ShowHint({{kRangeHintStep, 0}, {52, 42}, {53, 0}});
+    } else if (kind >= kSpecialKindEnd && kind < kNeutralKind && !scene.isTutorialFlag(kRangeHintOrdinaryStep)) {
+        self.ShowHint({{kRangeHintOrdinaryStep, 0}, {55, 43}});
+    } else if (self.isSpecial() && !scene.isTutorialFlag(kRangeHintSpecialStep)) {
+        self.ShowHint({{kRangeHintSpecialStep, 0}, {57, 44}, {58, 45}});
+    }
 }
 
 void CBtlObjFort::UpdateBattle(uint32_t fortIndex)
@@ -197,5 +257,5 @@ void CBtlObjFort::UpdateBattle(uint32_t fortIndex)
                           scene->nGetYobihei(owner), CBtlRecord::psGetFortRecord(static_cast<int32_t>(fortIndex)),
                           CBtlArrowManager::ARROW_FORT,
                           side ? scene->eGetBattleColor(owner, 0) : static_cast<EBTL_COLOR>(0), m_anTimeInRange,
-                          m_anFirstShot});
+                          m_anFirstShot, &CBtlObjFort::ShowRangeHint, this});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "battle/field/btl_obj_shot.h"
 #include "battle/field/btl_obj_square.h"
@@ -102,8 +103,24 @@ public:
     int32_t nGetTimeInRange(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anTimeInRange[unit] : 0; }
     int32_t nGetFirstShot(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anFirstShot[unit] : 0; }
 
+    // Tutorial steps of the fort hints: the capture's (tutorial kind 0) and the range's (kind 1).
+    static constexpr int32_t kCaptureHintStep = 13;
+    static constexpr int32_t kRangeHintStep = 51;
+    static constexpr int32_t kRangeHintOrdinaryStep = 54;
+    static constexpr int32_t kRangeHintSpecialStep = 56;
+
 private:
+    // A tutorial step fired by a hint, and its argument.
+    struct SHintStep {
+        int32_t nStep;
+        int32_t nArgument;
+    };
     void ChangeOwner(int32_t oldOwner, int32_t newOwner);
+    // The fort hint: the camera to the fort, an arrow at it, a sound and a wait, the steps fired, then
+    // the battle resumed.
+    void ShowHint(std::initializer_list<SHintStep> steps) const;
+    // The range hint of a unit of a side played here within the fort's range.
+    static void ShowRangeHint(void* fort, const CUnitFormation& unit);
 
     uint32_t m_auiImage[kImageNum] = {kNoImage, kNoImage, kNoImage};
     uint8_t m_byPresence = 0;

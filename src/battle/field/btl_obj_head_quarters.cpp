@@ -2,12 +2,15 @@
 #include "battle/field/btl_obj_head_quarters.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_obj_shot.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_record.h"
+#include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_sound_manager.h"
 #include "ui/framework/quor_sprite.h"
 
 void CBtlObjHeadQuarters::ChangeBattleSide(EBTL_SIDE side)
@@ -67,15 +70,92 @@ void CBtlObjHeadQuarters::UpdateBattle()
                                                 m_anTimeInRange, m_anFirstShot});
 }
 
+namespace btl_obj_head_quarters {
+
+// Ends a held sound and forgets it.
+void EndSound(CBtlSEObject*& sound)
+{
+    if (sound != nullptr) {
+        sound->Inactive();
+        sound = nullptr;
+    }
+}
+
+// Lets a held sound play to its end without looping, and forgets it.
+void LetRunOut(CBtlSEObject*& sound)
+{
+    if (sound != nullptr) {
+        sound->uiFlags &= ~CBtlSEObject::kFlagLoop;
+        sound = nullptr;
+    }
+}
+
+}  // namespace btl_obj_head_quarters
+
+using btl_obj_head_quarters::EndSound;
+using btl_obj_head_quarters::LetRunOut;
+
+CBtlObjHeadQuarters::~CBtlObjHeadQuarters()
+{
+    EndSound(m_pSiegeSound);
+    EndSound(m_pCombatSound);
+}
+
 void CBtlObjHeadQuarters::ManagedUpdate()
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    if (scene == nullptr || scene->isMapWar() != 0) {
+    if (scene == nullptr) {
+        return;
+    }
+    if (scene->isMapWar() != 0) {
+        EndSound(m_pSiegeSound);
+        EndSound(m_pCombatSound);
         return;
     }
     m_Fire.Update(ptGetCenter(), m_bUnderAttack, scene->nGetTick());
     if (btl_field::isLocalSide(eGetBattleSide())) {
         UpdateAlarms();
+    }
+    UpdateSounds();
+}
+
+void CBtlObjHeadQuarters::UpdateSounds()
+{
+    CBtlSceneManager& scene = *g_pBtlSceneManager;
+    const CBtlMapManager* map = g_pBtlMapManager;
+    const bool local = btl_field::isLocalSide(eGetBattleSide());
+    CNPOINT screen;
+    CUnitManager::MilliMeterToScreen(&screen, ptGetCenter());
+    const bool onScreen = map != nullptr && screen.x >= -kSoundScreenMargin && screen.y >= -kSoundScreenMargin &&
+                          screen.x <= map->nGetScreenWidth() + kSoundScreenMargin &&
+                          screen.y <= map->nGetScreenHeight() + kSoundScreenMargin;
+    const bool stopped = scene.isPaused() != 0;
+    // The siege's loop, for the camps of the other sides; a local camp's is let run out.
+    if (onScreen && m_bUnderAttack && !local && !stopped) {
+        if (m_pSiegeSound != nullptr && !m_pSiegeSound->isPlaying()) {
+            EndSound(m_pSiegeSound);
+        }
+        if (m_pSiegeSound == nullptr) {
+            m_pSiegeSound = scene.rGetSoundManager().pcPlay3D(kSiegeSound, ptGetCenter(), 1, 1);
+        }
+    } else if (local) {
+        LetRunOut(m_pSiegeSound);
+    } else {
+        EndSound(m_pSiegeSound);
+    }
+    // The fighting, while any unit stands in range: 161, 162, 163 in turn, each for 3 seconds.
+    const bool fighting = std::any_of(std::begin(m_anTimeInRange), std::end(m_anTimeInRange),
+                                      [](int32_t ms) { return ms != 0; });
+    if (!onScreen || !fighting || stopped) {
+        LetRunOut(m_pCombatSound);
+        return;
+    }
+    if (m_pCombatSound != nullptr && m_pCombatSound->nRunMs > kCombatSoundMs) {
+        LetRunOut(m_pCombatSound);
+        m_nCombatSound = (m_nCombatSound + 1) % static_cast<int32_t>(std::size(kCombatSounds));
+    }
+    if (m_pCombatSound == nullptr) {
+        m_pCombatSound = scene.rGetSoundManager().pcPlay3D(kCombatSounds[m_nCombatSound], ptGetCenter(), 0, 1);
     }
 }
 

@@ -26,10 +26,13 @@ public:
     static constexpr int32_t kSiegeSound = 156;
     static constexpr int32_t kCombatSounds[3] = {161, 162, 163};
     static constexpr int32_t kCombatSoundMs = 3'000;
+    // The sounds play while the centre lies within the screen enlarged by this on every side.
+    static constexpr int32_t kSoundScreenMargin = 64;
 
     // Side 2 (none) until its creator gives it one.
     CBtlObjHeadQuarters() : TBtlSquareObj(2) {}
-    ~CBtlObjHeadQuarters() override = default;
+    // Ends the sounds it holds.
+    ~CBtlObjHeadQuarters() override;
 
     void ManagedUpdate() override;
     EBtlObjType eGetObjType() const override { return BTL_OBJ_HEADQUARTERS; }
@@ -59,8 +62,13 @@ public:
     int32_t nGetTimeInRange(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anTimeInRange[unit] : 0; }
     int32_t nGetFirstShot(int32_t unit) const { return unit >= 0 && unit < 32 ? m_anFirstShot[unit] : 0; }
 
+    // The sounds held: the siege's loop and the fighting's (null: none).
+    const CBtlSEObject* pcGetSiegeSound() const { return m_pSiegeSound; }
+    const CBtlSEObject* pcGetCombatSound() const { return m_pCombatSound; }
+
 private:
     void UpdateAlarms();
+    void UpdateSounds();
 
     int32_t m_nColorIndex = 0;
     bool m_bUnderAttack = false;
@@ -71,6 +79,9 @@ private:
     CNPOINT m_aWaitFacing[kWaitPointNum];
     CBtlObjFire m_Fire;
     CQuorSprite* m_apPicture[2] = {};
+    CBtlSEObject* m_pSiegeSound = nullptr;
+    CBtlSEObject* m_pCombatSound = nullptr;
+    int32_t m_nCombatSound = 0;
     int32_t m_anTimeInRange[32] = {};
     int32_t m_anFirstShot[32] = {};
 };

@@ -8,15 +8,22 @@
 #include "battle/field/btl_obj_head_quarters.h"
 #include "core/memory/memory_allocator.h"
 #include "gamedata/stand_in_journal.h"
+#include "ui/framework/parts_mgr.h"
 
 CBtlObjManager* g_pBtlObjManager = nullptr;
 
-CBtlObjManager::CBtlObjManager() : m_eZoomMode(static_cast<EZoomMode>(0))
+CBtlObjManager::CBtlObjManager()
+    : m_eZoomMode(static_cast<EZoomMode>(0)), m_nColorGroup(EG1T_COUNT), m_nDepthGroup(EG1T_COUNT)
 {
     g_StandInJournal.Record("CBtlObjManager::CBtlObjManager");
 }
 
-CBtlObjManager::~CBtlObjManager() { DestroyBtlBaseObj(); }
+CBtlObjManager::~CBtlObjManager()
+{
+    DestroyBtlBaseObj();
+    DestroyObjSprites();
+    DestroyObjSurface();
+}
 
 void CBtlObjManager::Init() { g_StandInJournal.Record("CBtlObjManager::Init"); }
 
@@ -25,29 +32,42 @@ const SBtlArrData* CBtlObjManager::pcGetArrData(int32_t n) const
     return n >= 0 && n < m_nArrDataNum ? &m_aArrData[n] : nullptr;
 }
 
-CQuorSprite* CBtlObjManager::pcGetRecordSprite(uint32_t /*n*/) const { return nullptr; }
-
 CBtlBaseObj* CBtlObjManager::pcGetRecordObj(int32_t n) const
 {
     return n >= 0 && n < m_nArrDataNum ? m_apRecordObj[n] : nullptr;
 }
 
 bool CBtlObjManager::CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects,
-                                  ovra::IMemoryAllocator* /*surfaces*/, int32_t /*withSprites*/, int32_t flag)
+                                  ovra::IMemoryAllocator* surfaces, int32_t withSprites, int32_t flag)
 {
     g_StandInJournal.Record("CBtlObjManager::CreateBtlObj", static_cast<int32_t>(stage));
-    // Objects of an earlier stage go back to the allocator they came from first.
+    LoadStage(zoom, stage, priority, objects, flag);
+    if (withSprites != 0) {
+        CreateObjSurface(surfaces, flag);
+        CreateObjSprites(zoom);
+    }
+    CreateBtlBaseObj();
+    for (bool& darkened : m_abDarkened) {
+        darkened = false;
+    }
+    m_uiFlashDeadline = 0;
+    return true;
+}
+
+void CBtlObjManager::LoadStage(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects,
+                               int32_t flag)
+{
+    // Objects and pictures of an earlier stage go back first.
     DestroyBtlBaseObj();
+    DestroyObjSprites();
     m_eZoomMode = zoom;
     m_uiStageID = stage;
     m_uiPriority = priority;
     m_pAllocator = objects;
     m_bCityMode = CBtlMapManager::bCityMapStageID(stage);
     // A file that cannot be read leaves the records held before: none after DestroyBtlObj, so the
-    // battle goes on without field objects.
+    // battle (or the city view) goes on without them.
     static_cast<void>(ReadArrData(stage, m_bCityMode ? 1 : 0, flag));
-    CreateBtlBaseObj();
-    return true;
 }
 
 void CBtlObjManager::DestroyBtlBaseObj()
@@ -77,10 +97,6 @@ void CBtlObjManager::DestroyBtlBaseObj()
     m_nGateNum = 0;
     m_uiFlashDeadline = 0;
 }
-
-void CBtlObjManager::DestroyObjSprites() {}
-
-void CBtlObjManager::DestroyObjSurface() {}
 
 void CBtlObjManager::DestroyBtlObj()
 {
@@ -256,10 +272,3 @@ void CBtlObjManager::SetGate(int32_t n, CBtlObjDoor* object)
         m_nGateNum = m_apGates[i] != nullptr ? i + 1 : m_nGateNum;
     }
 }
-
-void CBtlObjManager::PreLoadForCity(ovra::IMemoryAllocator* /*allocator*/, ovra::IMemoryAllocator* work)
-{
-    g_StandInJournal.Record("CBtlObjManager::PreLoadForCity", work != nullptr ? 1 : 0);
-}
-
-void CBtlObjManager::UnLoadForCity() { g_StandInJournal.Record("CBtlObjManager::UnLoadForCity"); }

@@ -8,12 +8,14 @@
 
 #include "core/lowlib/geometry.h"
 #include "core/lowlib/raw_field.h"
+#include "ui/framework/quor_sprite.h"
 
 class CBtlBaseObj;
 class CBtlObjDoor;
 class CBtlObjFort;
 class CBtlObjHeadQuarters;
-class CQuorSprite;
+class CFocusableObjList;
+enum EG1T : int32_t;
 enum EZoomMode : int32_t;
 
 namespace ovra {
@@ -62,7 +64,7 @@ public:
 
     // Recorded: "CBtlObjManager::CBtlObjManager".
     CBtlObjManager();
-    ~CBtlObjManager();
+    virtual ~CBtlObjManager();
     CBtlObjManager(const CBtlObjManager&) = delete;
     CBtlObjManager& operator=(const CBtlObjManager&) = delete;
 
@@ -84,14 +86,14 @@ public:
     // The records held: their count (0..480) and record n, null outside the count.
     int32_t nGetArrDataNum() const { return m_nArrDataNum; }
     const SBtlArrData* pcGetArrData(int32_t n) const;
-    // The sprite of record n: null while none is made.
+    // The sprite of record n: null outside the records and while none is made for it.
     CQuorSprite* pcGetRecordSprite(uint32_t n) const;
     // The field object record n belongs to; null for scenery and outside the records.
     CBtlBaseObj* pcGetRecordObj(int32_t n) const;
 
     // ---- the battle's objects ----
-    // Loads a stage's arrangement and makes its objects from objects (its pictures from surfaces when
-    // withSprites; they are not made yet); true. Recorded ("CBtlObjManager::CreateBtlObj": stage).
+    // Loads a stage's arrangement and makes its objects from objects (when withSprites first the
+    // stage's pictures and one sprite a record); true. Recorded ("CBtlObjManager::CreateBtlObj": stage).
     bool CreateBtlObj(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects,
                       ovra::IMemoryAllocator* surfaces, int32_t withSprites, int32_t flag);
     // Makes the field objects of the records (battle mode only), their sides, wait points and fort
@@ -99,10 +101,25 @@ public:
     void CreateBtlBaseObj();
     // Destroys the field objects and empties every table.
     void DestroyBtlBaseObj();
+    // ---- the records' pictures ----
+    // The texture groups of a stage's pictures: colour and depth (city stages share one pair).
+    static EG1T GetColorG1TID(uint32_t stage);
+    static EG1T GetZG1TID(uint32_t stage);
+    bool isSurfaceLoaded() const { return m_bSurfacesLoaded; }
+    // Loads the stage's colour and depth groups with point filtering; true (a group that cannot load
+    // leaves its records without pictures).
+    bool CreateObjSurface(ovra::IMemoryAllocator* surfaces, int32_t flag);
+    // One hidden sprite a record on its colour part, drawn against its depth part, at the manager's
+    // priority, added to the sprite manager; a record whose part has no picture gets none. True.
+    virtual bool CreateObjSprites(EZoomMode zoom);
     void DestroyObjSprites();
+    // Unloads the groups CreateObjSurface loaded, the sprites on them first.
     void DestroyObjSurface();
     // All three; no stage and no record afterwards (recorded: "CBtlObjManager::DestroyBtlObj").
     void DestroyBtlObj();
+    // The frame: each record's sprite placed and sized for the zoom mode on the scrolled map (the
+    // zoom-1 geometry derived again first in battle mode), then with withFocus the pointer's focus.
+    void Update(const CNPOINT& pointer, int32_t withFocus);
     // Every made object's tick, in creation order.
     void UpdateBtlObjs();
     // The camps' and forts' shots of a tick (the units' tick runs them): side 0's headquarters, side
@@ -139,6 +156,27 @@ public:
     CBtlBaseObj* pcGetFocusObj() const;
     // Whether record n is drawn darkened.
     void SetDarkened(int32_t n, bool darkened);
+
+    // ---- hit tests and colours (points relative to the map's screen offset unless said) ----
+    // Whether record n's picture has a visible pixel at (x, y): within its rectangle for the zoom mode
+    // (edges inclusive), mapped back into its source picture; false outside the records, for a depth
+    // part not below the record count, and for a record without a picture.
+    bool bHitTest(uint32_t n, int32_t x, int32_t y);
+    // The first shown record from 0 up whose picture is hit at the screen point; -1 when none.
+    int32_t HitTestAll(int32_t x, int32_t y);
+    // Whether record n's sprite rectangle on screen and region overlap (edges inclusive).
+    bool bHitTestRegion(uint32_t n, const CREGION& region) const;
+    // Adds to list (value -1) the object of every shown record with a visible pixel on a 16-pixel
+    // lattice of region (map-bitmap pixels).
+    void HitTestAllRegion(CFocusableObjList* list, const CREGION& region);
+    // The pointer's focus slot: the record hit at the screen point, with the pulsing colour.
+    void UpdateObjFocus(const CNPOINT& pointer);
+    // Every record's colour: focused, normal or darkened, marked when list holds its object, and the
+    // pulse for the focused ones.
+    void UpdateSpriteColor(CFocusableObjList* list);
+    // Record n's sprite in the pulse of the system time.
+    void SetFocusAnimeColor(int32_t n);
+    uint32_t dwGetNormalColor() const { return m_dwNormalColor; }
     // The screen place and size of record n at the current zoom (record 0 for n of 480 or more).
     void GetObjScrPos(uint32_t n, CNPOINT& out) const;
     void GetObjScrSize(uint32_t n, CNPOINT& out) const;
@@ -175,14 +213,27 @@ public:
     int32_t nGetCityDepthBias() const { return m_nCityDepthBias; }
     void SetCityDepthBias(int32_t bias) { m_nCityDepthBias = bias; }
 
-    // Stand-in of the city view's loading until it is built: recorded calls
-    // ("CBtlObjManager::PreLoadForCity": 1 when a work area was given; "CBtlObjManager::UnLoadForCity").
-    void PreLoadForCity(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* work);
+    // ---- the city view ----
+    // The city view's preload (recorded: "CBtlObjManager::PreLoadForCity": 1 when a surface allocator
+    // was given): the first city map's arrangement and the city texture groups, no objects.
+    void PreLoadForCity(ovra::IMemoryAllocator* objects, ovra::IMemoryAllocator* surfaces);
+    // Frees the city texture groups; no stage, no records (recorded: "CBtlObjManager::UnLoadForCity").
     void UnLoadForCity();
+    // Shows a city: zoom mode 1, its arrangement and one sprite a building, the city's normal colour;
+    // the sprites' creation result.
+    bool EnterCity(uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* allocator);
+    // Destroys the buildings and their sprites; no stage, no records, the normal colour back.
+    void LeaveCity();
+    // Re-points record n's sprite at colour part `part` (below 40) of the colour group, its place kept,
+    // and at its own depth part.
+    void RedrawHouseSprite(uint32_t n, uint32_t part);
 
 private:
     template <class T>
     T* pMake();
+    // Empties the manager of an earlier stage's objects and sprites, takes the stage's zoom, priority
+    // and object allocator, and reads its arrangement.
+    void LoadStage(EZoomMode zoom, uint32_t stage, uint32_t priority, ovra::IMemoryAllocator* objects, int32_t flag);
     void DeriveGeometry();
     void CreateHeadQuarters(int32_t record, int32_t& slot, int32_t& count);
     void CreateFort(int32_t record, int32_t& slot, int32_t& count, uint32_t mapRow);
@@ -190,6 +241,12 @@ private:
     void SetHeadQuartersSides(uint32_t mapRow);
     void SetFortKinds();
     void Link(int32_t record, CBtlBaseObj* object);
+    // The rectangle of record n on screen at the current zoom mode (record 0 for n of 480 or more).
+    CREGION rcGetScreenRect(uint32_t n) const;
+    // Points sprite n at colour part colour and depth part depth of the loaded groups; false when the
+    // colour part has no picture.
+    bool bSetSpriteParts(uint32_t n, uint32_t colour, uint32_t depth);
+    bool isFocused(int32_t n) const;
 
     bool m_bCityMode = false;
     EZoomMode m_eZoomMode;
@@ -209,6 +266,12 @@ private:
     int32_t m_anFocus[kFocusSlotNum] = {kNoFocus, kNoFocus, kNoFocus};
     uint32_t m_uiFlashDeadline = 0;
     bool m_abDarkened[kArrDataMax] = {};
+    CQuorSprite m_aSprites[kArrDataMax];
+    uint32_t m_dwNormalColor = kNormalColor;
+    bool m_bSurfacesLoaded = false;
+    // The groups CreateObjSurface loaded (EG1T_COUNT: none).
+    int32_t m_nColorGroup;
+    int32_t m_nDepthGroup;
     // The headquarters' direction numbers of side 0 and side 1 (the forts' wait points follow side 1's).
     int32_t m_anHeadQuartersDir[kHeadQuartersNum] = {};
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

@@ -107,6 +107,9 @@ void ShootAtUnits(const SShooter& shooter)
         if (shooter.nRange >= 0 && distance > shooter.nRange) {
             continue;
         }
+        if (shooter.pfnInRange != nullptr) {
+            shooter.pfnInRange(shooter.pContext, *unit);
+        }
         Shoot(shooter.pnTimeInRange[id], shooter.pnFirstShot[id], distance, *unit, shooter.nTroops, shooter.psRecord,
               ptNearestShootingPoint(shooter.centre, shooter.nReach, unit->ptGetHeadMilliMeterPos()),
               shooter.nArrowKind, shooter.eColour);

@@ -37,6 +37,9 @@ struct SShooter {
     EBTL_COLOR eColour;
     int32_t* pnTimeInRange;   // per unit slot (32)
     int32_t* pnFirstShot;
+    // Told of each unit within range before it is shot at (none: null).
+    void (*pfnInRange)(void* context, const CUnitFormation& unit) = nullptr;
+    void* pContext = nullptr;
 };
 // For each unit of the target side, in id order, not in ambush: no troops (or without the required
 // flags): counters reset; out of range: kept. Otherwise the first shot fixed from the distance when the

@@ -86,6 +86,11 @@ void CBtlDirectionManager::SetDirectionDataInstant(E_DIRECTION kind, int32_t /*i
     SetDirectionData(kind, p1, p2);
 }
 
+void CBtlDirectionManager::SetDirectionEffectArrow(const CNPOINT& position, int32_t a, int32_t b, int32_t c, int32_t ms)
+{
+    SetDirectionData(DIRECTION_EFFECT_ARROW, position.x, position.y, a, b, c, ms);
+}
+
 void CBtlDirectionManager::SetDirectionEndReason(EBtlEndReason reason) { SetDirectionData(DIRECTION_END_REASON, reason); }
 
 void CBtlDirectionManager::SetDirectionWinOffline(const CPerson* commander, EBTL_SIDE side)

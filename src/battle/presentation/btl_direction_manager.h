@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "battle/field/btl_types.h"
+#include "core/lowlib/geometry.h"
 #include "gamedata/data_index.h"
 
 namespace ovra {
@@ -84,6 +85,8 @@ public:
                           int32_t p5 = 0, int32_t p6 = 0, int32_t p7 = 0);
     // The same with the instant flag, which the least form does not distinguish.
     void SetDirectionDataInstant(E_DIRECTION kind, int32_t instant, int32_t p1 = 0, int32_t p2 = 0);
+    // Queues an arrow pointing at a battle position (kind 15: x, y, then the four words).
+    void SetDirectionEffectArrow(const CNPOINT& position, int32_t a, int32_t b, int32_t c, int32_t ms);
     void SetDirectionEndReason(EBtlEndReason reason);
     void SetDirectionWinOffline(const CPerson* commander, EBTL_SIDE side);
     void SetDirectionWinOnline(int32_t unitSlot);

@@ -138,6 +138,8 @@ void CBtlSceneManager::Initialize()
     m_nTutorialKind = 0;
     m_nCampaignWord = -1;
     m_nTutorialType = -1;
+    m_aullTutorialSteps[0] = 0;
+    m_aullTutorialSteps[1] = 0;
     m_nBattleInputOpen = 0;
     m_nBattleLoop = 0;
     m_nCouncilView = 0;

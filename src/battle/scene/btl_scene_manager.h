@@ -210,6 +210,18 @@ public:
     // "CBtlSceneManager::CreateSaihaiUpEffect" / "...DownEffect": x, y, depth).
     void CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth);
     void CreateSaihaiDownEffect(const CNPOINT& screen, int32_t depth);
+    // Tutorial steps 0..127 (least forms until the battle's tutorial exists). The tutorial conditions:
+    // the tutorial battle word and the tutorial page flag set, the battle not online against another
+    // player. TriggerTutorial fires a step once under them (recorded: "CBtlSceneManager::TriggerTutorial":
+    // step, argument) and answers the step, else -1; TriggerTutorialTactics starts the tactics steps
+    // (recorded).
+    bool isTutorialBattle() const;
+    int32_t nGetTutorialKind() const { return m_nTutorialKind; }
+    bool isTutorialFlag(int32_t step) const;
+    int32_t TriggerTutorial(int32_t step, int32_t argument = 0);
+    void TriggerTutorialTactics();
+    // For the field objects' tests: the tutorial battle word, page flag and kind.
+    void SetTutorial(int32_t tutorial, int32_t page, int32_t kind);
     // Whether the battle's ticks run (the running state flag).
     bool isRunning() const { return (m_uiStateFlags & kStateRunning) != 0; }
     // For the field objects' tests: the state flags, the sides played here and shown as they are, and
@@ -330,6 +342,7 @@ private:
     int32_t m_nTutorialKind = 0;
     int32_t m_nCampaignWord = -1;
     int32_t m_nTutorialType = -1;
+    uint64_t m_aullTutorialSteps[2] = {};
     int32_t m_nBattleInputOpen = 0;
     int32_t m_nBattleLoop = 0;
     int32_t m_nCouncilView = 0;

@@ -7,7 +7,21 @@
 
 #include "core/lowlib/geometry.h"
 
-class CBtlSEObject;
+// A sound the sound manager plays: its state flags (bit 16 loops; bits 2 and 4 while it plays), its
+// running time in milliseconds and its sound id.
+class CBtlSEObject {
+public:
+    static constexpr uint32_t kFlagLoop = 1u << 16;
+    static constexpr uint32_t kFlagPlaying = (1u << 2) | (1u << 4);
+
+    // Stops the sound (recorded: "CBtlSEObject::Inactive": sound).
+    void Inactive();
+    bool isPlaying() const { return (uiFlags & kFlagPlaying) != 0; }
+
+    uint32_t uiFlags = 0;
+    int32_t nRunMs = 0;
+    int32_t nSound = 0;
+};
 
 class CBtlSoundManager {
 public:

@@ -1,10 +1,16 @@
-// Least forms of the battle's sound manager, information messages and command-gauge effects: recorded
-// calls.
+// Least forms of the battle's sound manager, information messages, command-gauge effects and tutorial
+// steps: recorded calls.
 #include "battle/scene/btl_sound_manager.h"
 
 #include "battle/scene/btl_scene_manager.h"
 
 #include "gamedata/stand_in_journal.h"
+
+void CBtlSEObject::Inactive()
+{
+    g_StandInJournal.Record("CBtlSEObject::Inactive", nSound);
+    uiFlags &= ~kFlagPlaying;
+}
 
 CBtlSEObject* CBtlSoundManager::pcPlay3D(int32_t sound, const CNPOINT& position, int32_t loop, int32_t /*unused*/)
 {
@@ -30,4 +36,30 @@ void CBtlSceneManager::CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth
 void CBtlSceneManager::CreateSaihaiDownEffect(const CNPOINT& screen, int32_t depth)
 {
     g_StandInJournal.Record("CBtlSceneManager::CreateSaihaiDownEffect", screen.x, screen.y, depth);
+}
+
+bool CBtlSceneManager::isTutorialBattle() const { return m_nTutorial != 0 && m_nTutorialPage != 0 && !isOnlinePvP(0); }
+
+bool CBtlSceneManager::isTutorialFlag(int32_t step) const
+{
+    return step >= 0 && step < 128 && (m_aullTutorialSteps[step >> 6] >> (step & 63) & 1u) != 0;
+}
+
+int32_t CBtlSceneManager::TriggerTutorial(int32_t step, int32_t argument)
+{
+    if (!isTutorialBattle() || step < 0 || step >= 128 || isTutorialFlag(step)) {
+        return -1;
+    }
+    m_aullTutorialSteps[step >> 6] |= uint64_t{1} << (step & 63);
+    g_StandInJournal.Record("CBtlSceneManager::TriggerTutorial", step, argument);
+    return step;
+}
+
+void CBtlSceneManager::TriggerTutorialTactics() { g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialTactics"); }
+
+void CBtlSceneManager::SetTutorial(int32_t tutorial, int32_t page, int32_t kind)
+{
+    m_nTutorial = tutorial;
+    m_nTutorialPage = page;
+    m_nTutorialKind = kind;
 }

@@ -33,9 +33,13 @@ public:
     // The speed of the bar's command-point gauge.
     int32_t nGetSaihaiSpeed() const { return m_nSaihaiSpeed; }
     void SetSaihaiSpeed(int32_t speed) { m_nSaihaiSpeed = speed; }
+    // The gauge's mark of a special fort its side holds.
+    bool isSpecialFortMark() const { return m_bSpecialFortMark; }
+    void SetSpecialFortMark(bool mark) { m_bSpecialFortMark = mark; }
 
 private:
     bool m_bCreated = false;
+    bool m_bSpecialFortMark = false;
     int32_t m_nSide = 0;
     int32_t m_nVisible = 0;
     int32_t m_nSaihaiSpeed = 0;

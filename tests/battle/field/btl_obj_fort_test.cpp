@@ -10,6 +10,7 @@
 
 #include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_obj_fort.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_record.h"
 #include "field_objects_fixture.h"
 
@@ -149,6 +150,136 @@ TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
     EXPECT_EQ(Scene().rGetCommandWindow(0).nGetSaihaiSpeed(), 0) << "no gauge moves in a map war";
     EXPECT_EQ(Scene().rGetCommandWindow(1).nGetSaihaiSpeed(), 0);
     Scene().SetMapWar(0);
+}
+
+// A side that loses a special fort loses its gauge's mark, in a map war too, and its shown gauge is drawn
+// again; an ordinary fort leaves the marks alone.
+TEST_F(BtlObjFortTest, LosingASpecialFortDropsTheGaugesMark)
+{
+    CBtlCommandWindow& loser = Scene().rGetCommandWindow(1);
+    struct SCase {
+        const char* pszName;
+        int32_t nKind;
+        int32_t nMapWar;
+        bool bMarkKept;
+    };
+    const SCase kCases[] = {{"an ordinary fort", 6, 0, true}, {"a special fort", 0, 0, false}, {"a special fort in a map war", 5, 1, false}};
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        m_Fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(1));
+        m_Fort.SetEffectKind(c.nKind);
+        Scene().SetMapWar(c.nMapWar);
+        loser.SetSpecialFortMark(true);
+        m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
+        m_Fort.ManagedUpdate();
+        EXPECT_EQ(m_Fort.eGetBattleSide(), 0);
+        EXPECT_EQ(loser.isSpecialFortMark(), c.bMarkKept);
+    }
+    Scene().SetMapWar(0);
+}
+
+// The fort hints of a tutorial battle, through a cut-in manager of the test.
+class BtlObjFortHintTest : public BtlObjFortTest {
+protected:
+    void SetUp() override
+    {
+        BtlObjFortTest::SetUp();
+        m_pSavedCutIns = g_pBtlDirectionManager;
+        g_pBtlDirectionManager = &m_CutIns;
+        ASSERT_TRUE(m_CutIns.bCreate(&m_World.Heap()));
+    }
+    void TearDown() override
+    {
+        m_CutIns.Destroy();
+        g_pBtlDirectionManager = m_pSavedCutIns;
+        BtlObjFortTest::TearDown();
+    }
+    // The tutorial steps fired since the journal was cleared ("step/argument", "tactics").
+    static std::vector<std::string> Steps()
+    {
+        std::vector<std::string> out;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            const std::string name = call->pszName;
+            if (name == "CBtlSceneManager::TriggerTutorial") {
+                out.push_back(std::to_string(call->anArg[0]) + "/" + std::to_string(call->anArg[1]));
+            } else if (name == "CBtlSceneManager::TriggerTutorialTactics") {
+                out.push_back("tactics");
+            }
+        }
+        return out;
+    }
+    // The cut-ins queued, played out ("kind:first three words").
+    std::vector<std::string> CutIns()
+    {
+        std::vector<std::string> out;
+        for (m_CutIns.Update(0); m_CutIns.isActive(); m_CutIns.Update(1'000)) {
+            const int32_t* p = m_CutIns.pnGetActiveParams();
+            out.push_back(std::to_string(m_CutIns.eGetActiveDirection()) + ":" + std::to_string(p[0]) + "," +
+                          std::to_string(p[1]) + "," + std::to_string(p[2]));
+        }
+        return out;
+    }
+    // Side 0 (played here) takes the fort from side 1.
+    void TakeBySide0()
+    {
+        m_Fort.ForceSetBattleSide(static_cast<EBTL_SIDE>(1));
+        g_StandInJournal.Clear();
+        m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
+        m_Fort.ManagedUpdate();
+    }
+
+    CBtlDirectionManager m_CutIns;
+    CBtlDirectionManager* m_pSavedCutIns = nullptr;
+};
+
+// Tutorial kind 0: the first capture by a side played here shows the fort hint with steps 13 to 18
+// once; outside the tutorial conditions nothing; tutorial kind 1 starts the tactics steps instead.
+TEST_F(BtlObjFortHintTest, TheFirstCaptureInATutorialShowsTheHintOnce)
+{
+    using V = std::vector<std::string>;
+    const std::string centre = std::to_string(83 * kSquare);
+    Scene().SetTutorial(1, 0, 0);
+    TakeBySide0();
+    EXPECT_EQ(Steps(), V{}) << "the tutorial page flag unset";
+    EXPECT_EQ(CutIns(), V{});
+    Scene().SetTutorial(1, 1, 0);
+    TakeBySide0();
+    EXPECT_EQ(Steps(), (V{"13/0", "14/0", "15/0", "17/31", "18/32"}));
+    EXPECT_EQ(CutIns(), (V{"12:0,0,1000", "15:" + centre + "," + centre + ",0", "18:21,0,0", "22:200,0,0", "21:0,0,0"}));
+    EXPECT_TRUE(Scene().isTutorialFlag(13));
+    TakeBySide0();
+    EXPECT_EQ(Steps(), V{}) << "step 13 has fired";
+    Scene().SetTutorial(1, 1, 1);
+    TakeBySide0();
+    EXPECT_EQ(Steps(), V{"tactics"});
+    EXPECT_EQ(CutIns(), V{});
+}
+
+// Tutorial kind 1: a unit of a side played here within the fort's range brings the first range hint
+// (51 to 53), then the one of the fort's kind (54, 55 for an ordinary fort; 56 to 58 for a special
+// one), each once; a unit out of range brings none.
+TEST_F(BtlObjFortHintTest, AUnitInRangeBringsTheRangeHintsOfTheFortsKind)
+{
+    using V = std::vector<std::string>;
+    Scene().SetTutorial(1, 1, 1);
+    SetParam(CBtlObjFort::kParamShotRangeSpecial, 600);
+    Enemy(4, 10'000, 700'000);
+    g_StandInJournal.Clear();
+    m_Fort.UpdateBattle(0);
+    EXPECT_EQ(Steps(), V{}) << "out of range";
+    struct SCase {
+        int32_t nKind;
+        V steps;
+    };
+    const SCase kCases[] = {{6, {"51/0", "52/42", "53/0"}}, {6, {"54/0", "55/43"}}, {6, {}}, {0, {"56/0", "57/44", "58/45"}}, {0, {}}};
+    Place(4, 100'000);
+    for (const SCase& c : kCases) {
+        m_Fort.SetEffectKind(c.nKind);
+        g_StandInJournal.Clear();
+        m_Fort.UpdateBattle(0);
+        EXPECT_EQ(Steps(), c.steps) << c.nKind;
+        EXPECT_EQ(CutIns().size(), c.steps.empty() ? 0u : 5u);
+    }
 }
 
 // The first shot waits the arrow's flight, floor(floor(d / 512) / 100) x 100 ms: 0 just inside a

@@ -1,12 +1,13 @@
 // Headquarters: the reach of the camp, the shots at enemy units standing at it (counters reset when a
-// unit leaves, unlike a fort's), the alarms of a long attack and the alert after a quiet spell, and the
-// wait points ahead of the camp.
+// unit leaves, unlike a fort's), the alarms of a long attack and the alert after a quiet spell, the
+// wait points ahead of the camp, and the siege's and the fighting's sounds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/scene/btl_record.h"
 #include "field_objects_fixture.h"
@@ -153,6 +154,85 @@ TEST_F(BtlObjHeadQuartersTest, WaitPointsLieAheadOfTheCamp)
     EXPECT_EQ(fresh.ptGetWaitPoint(0), CNPOINT(0, 0));
     EXPECT_EQ(fresh.nGetAlertTimer(), 5'000);
     EXPECT_EQ(fresh.eGetBattleSide(), 2);
+}
+
+// The camp's sounds on the castle's rendered grid, a 1,280 x 720 screen looking at it or far away: the
+// siege's loop for another side's camp under attack, the fighting's sound while a unit stands in range,
+// none in a time stop, off the screen or in a map war. The sound manager plays nothing yet, so each
+// tick asks again.
+class BtlObjHeadQuartersSoundTest : public BtlObjHeadQuartersTest {
+protected:
+    void SetUp() override
+    {
+        BtlObjHeadQuartersTest::SetUp();
+        ASSERT_TRUE(battle_field_world::CBattleFieldWorld::bLoadCastleRenderd());
+        m_pSavedMap = g_pBtlMapManager;
+        g_pBtlMapManager = &m_Map;
+        m_Map.Init(1280, 720);
+        Look(m_Camp.ptGetCenterSquare());
+    }
+    void TearDown() override
+    {
+        g_pBtlMapManager = m_pSavedMap;
+        battle_field_world::CBattleFieldWorld::ClearRenderd();
+        BtlObjHeadQuartersTest::TearDown();
+    }
+    void Look(const CNPOINT& square)
+    {
+        CNPOINT focus;
+        m_Map.MeterToMapBmp(static_cast<EZoomMode>(0), &focus, CNPOINT(square.x * 50, square.y * 50),
+                            static_cast<EGridType>(0));
+        m_Map.Update(focus);
+    }
+    // The 3-D sounds one tick asks for ("sound/loop").
+    std::vector<std::string> Sounds()
+    {
+        g_StandInJournal.Clear();
+        m_Camp.ManagedUpdate();
+        std::vector<std::string> out;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            if (std::string(call->pszName) == "CBtlSoundManager::pcPlay3D") {
+                EXPECT_EQ(call->anArg[1], m_Camp.ptGetCenter().x);
+                out.push_back(std::to_string(call->anArg[0]) + "/" + std::to_string(call->anArg[3]));
+            }
+        }
+        return out;
+    }
+
+    CBtlMapManager m_Map;
+    CBtlMapManager* m_pSavedMap = nullptr;
+};
+
+TEST_F(BtlObjHeadQuartersSoundTest, TheSiegeAndTheFightingAreHeardOnScreenOnly)
+{
+    using V = std::vector<std::string>;
+    m_Camp.SetUnderAttack(true);
+    EXPECT_EQ(Sounds(), V{}) << "side 0's camp is played here: no siege loop";
+    m_Camp.ChangeBattleSide(static_cast<EBTL_SIDE>(1));
+    EXPECT_EQ(Sounds(), V{"156/1"});
+    EXPECT_EQ(Sounds(), V{"156/1"}) << "asked again while none plays";
+    // A unit of side 0 at the camp.
+    CUnitFormation& unit = m_World.Unit(3);
+    unit.SetHeiryoku(50'000);
+    unit.SetMilliMeterPos(m_Camp.ptGetCenter());
+    unit.SetFlags(CUnitFormation::kFlagAtHeadQuarters);
+    m_World.Units().SetUnit(3, &unit);
+    m_Camp.UpdateBattle();
+    ASSERT_NE(m_Camp.nGetTimeInRange(3), 0);
+    EXPECT_EQ(Sounds(), (V{"156/1", "161/0"}));
+    Scene().SetPaused(1);
+    EXPECT_EQ(Sounds(), V{}) << "time stopped";
+    Scene().SetPaused(0);
+    Scene().SetMapWar(1);
+    EXPECT_EQ(Sounds(), V{}) << "a map war";
+    Scene().SetMapWar(0);
+    Look(CNPOINT(m_Camp.ptGetCenterSquare().x + 120, m_Camp.ptGetCenterSquare().y - 90));
+    EXPECT_EQ(Sounds(), V{}) << "off the screen";
+    Look(m_Camp.ptGetCenterSquare());
+    m_Camp.SetUnderAttack(false);
+    EXPECT_EQ(Sounds(), V{"161/0"});
+    EXPECT_EQ(m_Camp.pcGetSiegeSound(), nullptr);
+    EXPECT_EQ(m_Camp.pcGetCombatSound(), nullptr);
 }
 
 }  // namespace btl_obj_head_quarters_test

@@ -1,6 +1,7 @@
 // The sample castle stage against its goldens: its path grid as one character per node and flag class
 // with three units' paths drawn in (two A* paths through way-points and gates, one straight path),
-// and its map drawn through the map manager on the gl backend at zoom levels 0 and 10.
+// its map drawn through the map manager on the gl backend at zoom levels 0 and 10, its field objects
+// with arrows in flight over it, and a city map with its buildings.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,9 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/field/btl_arrow_manager.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_path_finder.h"
+#include "content_builder/btl_arr_content.h"
 #include "content_builder/btl_stage_content.h"
+#include "core/fs/input_stream.h"
+#include "ui/framework/parts_mgr.h"
 #include "platform/gx2/gl/display_gl_fixture.h"
 #include "support/battle_field_world.h"
 #include "text_golden.h"
@@ -111,9 +117,10 @@ class CastleStagePictureGl : public display_gl_fixture::CDisplayShaderGl {
 protected:
     static constexpr uint32_t kSurfaceHeapBytes = 48u << 20;
 
+    virtual uint32_t uiStage() const { return content_builder::kSampleCastleStage; }
     std::vector<content_builder::SContentResource> ExtraResources() override
     {
-        return content_builder::BuildSampleStageResources(content_builder::kSampleCastleStage, true);
+        return content_builder::BuildSampleStageResources(uiStage(), true);
     }
     void SetUp() override
     {
@@ -158,6 +165,119 @@ TEST_F(CastleStagePictureGl, TheCastleAtZoomLevelsZeroAndTen)
     m_Map.ChangeZoom(static_cast<EZoomLevel>(0), static_cast<EZoomLevel>(10));
     frame = Frame();
     EXPECT_TRUE(picture_golden::MatchesGolden("castle_stage_zoom10", frame));
+}
+
+// The stage's field objects over its map: the sample arrangement on the sample object pictures (the
+// object groups are loaded from those archives before the manager takes its own references).
+class StageObjectsPictureGl : public CastleStagePictureGl {
+protected:
+    std::vector<content_builder::SContentResource> ExtraResources() override
+    {
+        std::vector<content_builder::SContentResource> resources = CastleStagePictureGl::ExtraResources();
+        for (content_builder::SContentResource& r : content_builder::BuildSampleArrangements()) {
+            resources.push_back(std::move(r));
+        }
+        return resources;
+    }
+    void SetUp() override
+    {
+        CastleStagePictureGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(InitPartsMgr(m_Surfaces.pGet()));
+        for (EG1T group : {CBtlObjManager::GetColorG1TID(uiStage()), CBtlObjManager::GetZG1TID(uiStage())}) {
+            const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
+            const content_builder::Bytes archive = content_builder::BuildObjectPictureArchive(
+                row.uiLastPart - row.uiFirstPart + 1, group == CBtlObjManager::GetZG1TID(uiStage()));
+            ovra::CByteArrayInputStream stream;
+            ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
+            ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream));
+        }
+        m_pSavedMap = g_pBtlMapManager;
+        m_pSavedObjects = g_pBtlObjManager;
+        g_pBtlMapManager = &m_Map;
+        g_pBtlObjManager = &m_Objects;
+    }
+    void TearDown() override
+    {
+        m_Arrows.Destroy();
+        m_Objects.DestroyBtlObj();
+        m_Objects.UnLoadForCity();
+        g_pBtlMapManager = m_pSavedMap;
+        g_pBtlObjManager = m_pSavedObjects;
+        TermPartsMgr();
+        CastleStagePictureGl::TearDown();
+    }
+
+    CTestHeap m_ObjectHeap{8u << 20};
+    CBtlObjManager m_Objects;
+    CBtlArrowManager m_Arrows;
+
+private:
+    CBtlMapManager* m_pSavedMap = nullptr;
+    CBtlObjManager* m_pSavedObjects = nullptr;
+};
+
+// The castle's camps in their sides' colours, its forts and gates and scenery, and five arrows from the
+// special fort 800 ms into their flight to the south-west.
+TEST_F(StageObjectsPictureGl, TheCastlesObjectsWithArrowsInFlight)
+{
+    const uint32_t stage = uiStage();
+    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), stage, m_Surfaces.pGet(), nullptr, 1, 1));
+    const content_builder::SSampleCastleObjects& o = content_builder::GetSampleCastleObjects();
+    // Between the special fort and side 0's camp.
+    const CNPOINT middle((o.aForts[0].x + o.aHeadQuarters[0].x) / 2, (o.aForts[0].y + o.aHeadQuarters[0].y) / 2);
+    m_Map.Update(CNPOINT(middle.x * 12, middle.y * 21 / 2));
+    ASSERT_TRUE(m_Objects.CreateBtlObj(static_cast<EZoomMode>(0), stage, 20, m_ObjectHeap.pGet(), m_Surfaces.pGet(), 1, 0));
+    m_Objects.UpdateBtlObjs();
+    // The scenery shows as the scene shows it.
+    for (uint32_t n = 0; n < static_cast<uint32_t>(m_Objects.nGetArrDataNum()); ++n) {
+        if (m_Objects.pcGetRecordObj(static_cast<int32_t>(n)) == nullptr && m_Objects.pcGetRecordSprite(n) != nullptr) {
+            m_Objects.pcGetRecordSprite(n)->SetVisible(1);
+        }
+    }
+    m_Objects.Update(CNPOINT(), 0);
+    ASSERT_TRUE(m_Arrows.bInitialize(m_ObjectHeap.pGet()));
+    constexpr int32_t kSquare = 51'200;
+    for (int32_t k = 0; k < 5; ++k) {
+        const CNPOINT from((o.aForts[0].x + 3) * kSquare + k * 20'000, (o.aForts[0].y + 3) * kSquare);
+        const CNPOINT to((o.aForts[0].x - 20) * kSquare + k * 60'000, (o.aForts[0].y + 12) * kSquare);
+        ASSERT_TRUE(m_Arrows.bCreateArrow_2(from, to, static_cast<EArrowInfo>(0), static_cast<EBTL_COLOR>(0), 0));
+    }
+    for (int32_t step = 0; step < 16; ++step) {
+        m_Arrows.Update(50u, 50u);
+    }
+    EXPECT_TRUE(picture_golden::MatchesGolden("castle_objects", Frame()));
+}
+
+// A city map's buildings as the city view shows them: the preload's groups, then the city entered
+// and its buildings shown.
+class CityObjectsPictureGl : public StageObjectsPictureGl {
+protected:
+    uint32_t uiStage() const override { return content_builder::kSampleCityStages[1]; }
+};
+
+TEST_F(CityObjectsPictureGl, TheCitysBuildings)
+{
+    const uint32_t stage = uiStage();
+    ASSERT_TRUE(m_Map.CreateStageData(static_cast<EZoomMode>(0), stage, m_Surfaces.pGet(), nullptr, 1, 1));
+    // Across the middle of the city's logical map, over its buildings.
+    m_Map.Update(CNPOINT(m_Map.GetCxMapBmp2(static_cast<EZoomMode>(0)) / 2,
+                         m_Map.GetCyMapBmp2(static_cast<EZoomMode>(0)) / 2 - 300));
+    m_Objects.PreLoadForCity(m_ObjectHeap.pGet(), m_Surfaces.pGet());
+    ASSERT_TRUE(m_Objects.EnterCity(stage, 20, m_ObjectHeap.pGet()));
+    ASSERT_GT(m_Objects.nGetArrDataNum(), 0);
+    for (uint32_t n = 0; n < static_cast<uint32_t>(m_Objects.nGetArrDataNum()); ++n) {
+        ASSERT_NE(m_Objects.pcGetRecordSprite(n), nullptr) << n;
+        m_Objects.pcGetRecordSprite(n)->SetVisible(1);
+    }
+    // The second building in another picture, the third focused by the city view.
+    m_Objects.RedrawHouseSprite(1, 1);
+    m_Objects.SetFocus(2, 2);
+    m_Objects.Update(CNPOINT(), 0);
+    m_Objects.UpdateSpriteColor(nullptr);
+    EXPECT_TRUE(picture_golden::MatchesGolden("city_objects", Frame()));
 }
 
 }  // namespace castle_stage_golden_test

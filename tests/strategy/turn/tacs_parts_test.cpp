@@ -84,7 +84,8 @@ TEST_F(TacsPartsTest, LoadsOnceAndReleasesEverything) {
     LoadTacsParts();
     LoadTacsParts();
     EXPECT_EQ(Names(), (std::vector<std::string>{"LoadTacsParts(1)", "CQuorAnimeManager::bCreateCity",
-                                                 "CBtlObjManager::PreLoadForCity(1)", "CBalloonInfoManager::Create", "CMouseCursorManager::Create",
+                                                 "CBtlObjManager::PreLoadForCity(1)", "CBtlObjManager::ReadArrData",
+                                                 "CBalloonInfoManager::Create", "CMouseCursorManager::Create",
                                                  "LoadTacsParts(0)"}));
     EXPECT_TRUE(isTacsPartsLoaded());
     EXPECT_TRUE(Event()->IsActiveEventAllocator2());
