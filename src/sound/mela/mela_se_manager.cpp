@@ -505,6 +505,16 @@ int32_t CMelaSeManagerCore::nForHandle(int32_t handle, F action)
 }
 
 template <class F>
+int32_t CMelaSeManagerCore::nForKind(int32_t handle, bool b3D, F action)
+{
+    plat::CMutexLock lock(&m_lock);
+    if (((static_cast<uint32_t>(handle) & 0xFFFFu) >= m_param.objects2D) != b3D) {
+        return MELA_ERR_HANDLE;
+    }
+    return nForHandle(handle, action);
+}
+
+template <class F>
 int32_t CMelaSeManagerCore::nForGroup(bool bEvery, uint32_t mask, F action)
 {
     plat::CMutexLock lock(&m_lock);
@@ -612,11 +622,7 @@ int32_t CMelaSeManagerCore::SetPan(int32_t handle, float pan)
     if (!bIn(pan, -1.0f, 1.0f)) {
         return MELA_ERR_PARAM;
     }
-    plat::CMutexLock lock(&m_lock);
-    if ((static_cast<uint32_t>(handle) & 0xFFFFu) >= m_param.objects2D) {
-        return MELA_ERR_HANDLE;
-    }
-    return nForHandle(handle, [=](CMelaSeObj* obj) {
+    return nForKind(handle, false, [=](CMelaSeObj* obj) {
         obj->m_note.panOrPosition[0] = pan;
         obj->SetReqFlags(MELA_SEREQ_PAN);
     });
@@ -624,20 +630,12 @@ int32_t CMelaSeManagerCore::SetPan(int32_t handle, float pan)
 
 int32_t CMelaSeManagerCore::SetPosition(int32_t handle, float x, float y, float z)
 {
-    plat::CMutexLock lock(&m_lock);
-    if ((static_cast<uint32_t>(handle) & 0xFFFFu) < m_param.objects2D) {
-        return MELA_ERR_HANDLE;
-    }
-    return nForHandle(handle, [=](CMelaSeObj* obj) { SetPositionOf(obj, x, y, z); });
+    return nForKind(handle, true, [=](CMelaSeObj* obj) { SetPositionOf(obj, x, y, z); });
 }
 
 int32_t CMelaSeManagerCore::SetPositionVelocity(int32_t handle, float x, float y, float z, float vx, float vy, float vz)
 {
-    plat::CMutexLock lock(&m_lock);
-    if ((static_cast<uint32_t>(handle) & 0xFFFFu) < m_param.objects2D) {
-        return MELA_ERR_HANDLE;
-    }
-    return nForHandle(handle, [=](CMelaSeObj* obj) {
+    return nForKind(handle, true, [=](CMelaSeObj* obj) {
         SetPositionOf(obj, x, y, z);
         SetVelocityOf(obj, vx, vy, vz);
     });
@@ -649,11 +647,7 @@ int32_t CMelaSeManagerCore::SetEmitterParam(int32_t handle, const MELAEMITTERPAR
         || ((mask & 0x2) != 0 && !bFinite3(e.velocity.x, e.velocity.y, e.velocity.z))) {
         return MELA_ERR_PARAM;
     }
-    plat::CMutexLock lock(&m_lock);
-    if ((static_cast<uint32_t>(handle) & 0xFFFFu) < m_param.objects2D) {
-        return MELA_ERR_HANDLE;
-    }
-    return nForHandle(handle, [&](CMelaSeObj* obj) {
+    return nForKind(handle, true, [&](CMelaSeObj* obj) {
         CMelaSeDrvNoteInfo& note = obj->m_note;
         if ((mask & 0x1) != 0) {
             SetPositionOf(obj, e.position.x, e.position.y, e.position.z);

@@ -194,6 +194,9 @@ private:
     int32_t nForGroup(bool bEvery, uint32_t mask, F action);
     template <class F>
     int32_t nForHandle(int32_t handle, F action);
+    // The same on a handle of the kind given (its index among the 3-D objects or not), else -6.
+    template <class F>
+    int32_t nForKind(int32_t handle, bool b3D, F action);
 
     CMelaDeviceCore* m_pDevice;
     CMelaSeDriver m_driver;

@@ -564,35 +564,31 @@ int32_t CWiiSe::Play3D(uint32_t flags, uint8_t port, uint8_t bank, uint8_t progr
     }
     CProgramObject& po = m_programs[index];
     po.m_fPan = 0.0f;
-    po.m_fLpfFactor = v.lpfFactor;
-    po.m_fPanX = v.panX;
-    po.m_fPanZ = v.panZ;
-    po.m_fDoppler = v.doppler;
-    po.m_fDistanceGain = v.distanceGain;
-    for (uint32_t k = 0; k < 4; ++k) {
-        po.m_gain4[k] = v.gain4[k];
-    }
-    for (uint32_t k = 0; k < 5; ++k) {
-        po.m_gain5[k] = v.gain5[k];
-    }
-    po.m_fGain4Sum = v.gain4Sum;
+    po.m_3d = v;
     po.m_uiKind = 3;
     return PlayFinish(po, flags, values);
+}
+
+template <class F>
+void CWiiSe::ForEachPlay(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, F action)
+{
+    for (CProgramObject& po : m_programs) {
+        if (po.bIs(port, bank, program, note, object)) {
+            action(po);
+        }
+    }
 }
 
 int32_t CWiiSe::SeStop(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, uint32_t flags,
                        uint32_t time)
 {
     CUserSection user;
-    for (CProgramObject& po : m_programs) {
-        if (!po.bIs(port, bank, program, note, object)) {
-            continue;
-        }
+    ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         if ((flags & 1) == 0 && time != 0) {
             po.m_uiReleaseTime = time;
         }
         po.ProgramStop((flags & 1) != 0 ? 0 : 1);
-    }
+    });
     return MELA_OK;
 }
 
@@ -630,10 +626,7 @@ int32_t CWiiSe::SetParam2D(uint8_t port, uint8_t bank, uint8_t program, uint8_t 
                            uint32_t cutoff, float volume, float pitch, float pan, float sendFactor)
 {
     CUserSection user;
-    for (CProgramObject& po : m_programs) {
-        if (!po.bIs(port, bank, program, note, object)) {
-            continue;
-        }
+    ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         po.m_fVolume = (bits & 0x0001) != 0 ? volume : po.m_fVolume;
         po.m_fPan = (bits & 0x0004) != 0 ? pan : po.m_fPan;
         po.m_fSendFactor = (bits & 0x0400) != 0 ? sendFactor : po.m_fSendFactor;
@@ -655,7 +648,7 @@ int32_t CWiiSe::SetParam2D(uint8_t port, uint8_t bank, uint8_t program, uint8_t 
                 s.SampleFilterChange();
             }
         }
-    }
+    });
     return MELA_OK;
 }
 
@@ -663,26 +656,12 @@ int32_t CWiiSe::SetParam3D(uint8_t port, uint8_t bank, uint8_t program, uint8_t 
                            float volume, float pitch, float sendFactor, const SSe3DValues& v)
 {
     CUserSection user;
-    for (CProgramObject& po : m_programs) {
-        if (!po.bIs(port, bank, program, note, object)) {
-            continue;
-        }
+    ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         po.m_fVolume = volume;
         po.m_fPitch = pitch;
         po.m_uiPlayCutoff = cutoff;
         po.m_fSendFactor = sendFactor;
-        po.m_fLpfFactor = v.lpfFactor;
-        po.m_fPanX = v.panX;
-        po.m_fPanZ = v.panZ;
-        po.m_fDoppler = v.doppler;
-        po.m_fDistanceGain = v.distanceGain;
-        for (uint32_t k = 0; k < 4; ++k) {
-            po.m_gain4[k] = v.gain4[k];
-        }
-        for (uint32_t k = 0; k < 5; ++k) {
-            po.m_gain5[k] = v.gain5[k];
-        }
-        po.m_fGain4Sum = v.gain4Sum;
+        po.m_3d = v;
         for (CSampleObject& s : po.m_samples) {
             if (bSoundingVoice(s) && s.m_pVoice != nullptr) {
                 AXVoiceBegin(s.m_pVoice);
@@ -692,7 +671,7 @@ int32_t CWiiSe::SetParam3D(uint8_t port, uint8_t bank, uint8_t program, uint8_t 
                 AXVoiceEnd(s.m_pVoice);
             }
         }
-    }
+    });
     return MELA_OK;
 }
 
@@ -700,14 +679,12 @@ int32_t CWiiSe::Pause(uint8_t port, uint8_t bank, uint8_t program, uint8_t note,
 {
     CUserSection user;
     const uint32_t now = GetTickCount();
-    for (CProgramObject& po : m_programs) {
-        if (po.bIs(port, bank, program, note, object)) {
-            po.m_uiPaused = 1;
-            for (CSampleObject& s : po.m_samples) {
-                s.Pause(now);
-            }
+    ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
+        po.m_uiPaused = 1;
+        for (CSampleObject& s : po.m_samples) {
+            s.Pause(now);
         }
-    }
+    });
     return MELA_OK;
 }
 
@@ -715,14 +692,12 @@ int32_t CWiiSe::Resume(uint8_t port, uint8_t bank, uint8_t program, uint8_t note
 {
     CUserSection user;
     const uint32_t now = GetTickCount();
-    for (CProgramObject& po : m_programs) {
-        if (po.bIs(port, bank, program, note, object)) {
-            po.m_uiPaused = 0;
-            for (CSampleObject& s : po.m_samples) {
-                s.Resume(now);
-            }
+    ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
+        po.m_uiPaused = 0;
+        for (CSampleObject& s : po.m_samples) {
+            s.Resume(now);
         }
-    }
+    });
     return MELA_OK;
 }
 
@@ -857,14 +832,7 @@ void CProgramObject::ProgramObjectInitialize()
     m_nBankVolume = 0;
     m_fVolume = m_fPitch = m_fPan = 0.0f;
     m_uiProgramCutoff = m_uiPlayCutoff = 0;
-    m_fLpfFactor = m_fPanX = m_fPanZ = m_fDoppler = m_fDistanceGain = 0.0f;
-    for (float& g : m_gain4) {
-        g = 0.0f;
-    }
-    for (float& g : m_gain5) {
-        g = 0.0f;
-    }
-    m_fGain4Sum = 0.0f;
+    m_3d = SSe3DValues{};
     m_fSendFactor = 0.0f;
     m_uiStartOffset = 0;
     m_uiDuckingRoute = 0;

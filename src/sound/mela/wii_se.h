@@ -116,6 +116,18 @@ public:
     SSeLevel m_drcDucked[4]{};
 };
 
+// The 3-D values of a play.
+struct SSe3DValues {
+    float distanceGain;
+    float doppler;
+    float gain4Sum;
+    float lpfFactor;
+    float panX;
+    float panZ;
+    float gain4[4];
+    float gain5[5];
+};
+
 class CProgramObject {
 public:
     static constexpr uint32_t kSamples = 32;
@@ -154,14 +166,7 @@ public:
     float m_fPan = 0.0f;
     uint32_t m_uiProgramCutoff = 0;
     uint32_t m_uiPlayCutoff = 0;
-    float m_fLpfFactor = 0.0f;
-    float m_fPanX = 0.0f;
-    float m_fPanZ = 0.0f;
-    float m_fDoppler = 0.0f;
-    float m_fDistanceGain = 0.0f;
-    float m_gain4[4] = {};
-    float m_gain5[5] = {};
-    float m_fGain4Sum = 0.0f;
+    SSe3DValues m_3d{};  // from the play's placement, 3-D only
     float m_fSendFactor = 0.0f;
     uint32_t m_uiStartOffset = 0;
     uint32_t m_uiDuckingRoute = 0;
@@ -170,18 +175,6 @@ public:
     MELAWII::PROGRAMPARAMETER m_program{};
     CSampleObject m_samples[kSamples];
     uint32_t m_uiSteal = 0;
-};
-
-// The 3-D values of a play.
-struct SSe3DValues {
-    float distanceGain;
-    float doppler;
-    float gain4Sum;
-    float lpfFactor;
-    float panX;
-    float panZ;
-    float gain4[4];
-    float gain5[5];
 };
 
 // The values of a 2-D play.
@@ -301,6 +294,9 @@ private:
                           uint8_t bank, uint8_t program, uint32_t needed);
     int32_t ProgramObjectNoteOn(uint32_t index);
     int32_t PlayFinish(CProgramObject& po, uint32_t flags, const SSePlayValues& values);
+    // The action on every active program object of a play's identity.
+    template <class F>
+    void ForEachPlay(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, F action);
     uint32_t uiDraw(int32_t low, int32_t high);
     uint32_t uiPortPriority(uint32_t port) const;
 

@@ -341,30 +341,38 @@ int32_t CWiiSe::GetProgramPartParameter(int32_t port, int32_t bank, int32_t prog
     return MELA_OK;
 }
 
-int32_t CWiiSe::GetSampleNumber(int32_t port, int32_t bank, int32_t program) const
+namespace {
+
+// A field of a program's record, or -1 when the program cannot be found.
+template <class T>
+int32_t nProgramField(const CWiiSe& se, int32_t port, int32_t bank, int32_t program, T PROGRAMPARAMETER::*field)
 {
     PROGRAMPARAMETER record{};
-    return GetBankProgramParameter(port, bank, program, nullptr, &record) == MELA_OK ? record.partCount : -1;
+    return se.GetBankProgramParameter(port, bank, program, nullptr, &record) == MELA_OK
+        ? static_cast<int32_t>(record.*field)
+        : -1;
+}
+
+}  // namespace
+
+int32_t CWiiSe::GetSampleNumber(int32_t port, int32_t bank, int32_t program) const
+{
+    return nProgramField(*this, port, bank, program, &PROGRAMPARAMETER::partCount);
 }
 
 int32_t CWiiSe::GetMinDistance(uint8_t port, uint8_t bank, uint8_t program) const
 {
-    PROGRAMPARAMETER record{};
-    return GetBankProgramParameter(port, bank, program, nullptr, &record) == MELA_OK ? record.minDistance : -1;
+    return nProgramField(*this, port, bank, program, &PROGRAMPARAMETER::minDistance);
 }
 
 int32_t CWiiSe::GetMaxDistance(uint8_t port, uint8_t bank, uint8_t program) const
 {
-    PROGRAMPARAMETER record{};
-    return GetBankProgramParameter(port, bank, program, nullptr, &record) == MELA_OK ? record.maxDistance : -1;
+    return nProgramField(*this, port, bank, program, &PROGRAMPARAMETER::maxDistance);
 }
 
 int32_t CWiiSe::GetLpfDistance(uint8_t port, uint8_t bank, uint8_t program) const
 {
-    PROGRAMPARAMETER record{};
-    return GetBankProgramParameter(port, bank, program, nullptr, &record) == MELA_OK
-        ? static_cast<int32_t>(record.lpfDistance)
-        : -1;
+    return nProgramField(*this, port, bank, program, &PROGRAMPARAMETER::lpfDistance);
 }
 
 int32_t CWiiSe::GetProgInfo(uint8_t port, uint8_t bank, uint8_t program, uint8_t, MELASEPROGINFO* info) const

@@ -191,7 +191,7 @@ float CSampleObject::fPitchRatio() const
     int32_t cents = m_part.tune + m_nPitchVariation + static_cast<int32_t>(po.m_fPitch * 1200.0f)
         + static_cast<int32_t>(po.m_uiNote) * 100 - 6000;
     if (po.m_uiKind == 3) {
-        cents += static_cast<int32_t>(po.m_fDoppler * 1200.0f);
+        cents += static_cast<int32_t>(po.m_3d.doppler * 1200.0f);
     }
     const uint32_t base = m_pBackEnd->uiDefaultSampleRate() != 0 ? m_pBackEnd->uiDefaultSampleRate() : kMelaDefaultSampleRate;
     const float ratio = std::pow(2.0f, static_cast<float>(cents) / 1200.0f) * static_cast<float>(m_uiSampleRate)
@@ -220,8 +220,8 @@ void CSampleObject::SampleFilterChange()
     const uint32_t program = po.m_uiProgramCutoff;
     const uint32_t play = po.m_uiPlayCutoff;
     uint32_t cutoff = (program >= 1 && program <= 8000 && (program < play || play == 0)) ? program : play;
-    if (po.m_uiKind == 3 && po.m_fLpfFactor != 1.0f) {
-        const int32_t d = static_cast<int32_t>(po.m_fLpfFactor * 8000.0f);
+    if (po.m_uiKind == 3 && po.m_3d.lpfFactor != 1.0f) {
+        const int32_t d = static_cast<int32_t>(po.m_3d.lpfFactor * 8000.0f);
         if (d >= 0 && d <= 8000 && (static_cast<uint32_t>(d) < cutoff || cutoff == 0)) {
             cutoff = d == 0 ? 16000 : static_cast<uint32_t>(d);
         }
@@ -250,18 +250,18 @@ void CSampleObject::VolumeMixSet()
     float fl = 0.0f, fr = 0.0f, sl = 0.0f, sr = 0.0f, c = 0.0f, lfe = 0.0f;
     const float lfeShare = static_cast<float>(m_part.lfeSend) / 100.0f;
     if (po.m_uiKind == 3) {
-        v *= po.m_fDistanceGain;
+        v *= po.m_3d.distanceGain;
         if (po.m_uiFiveChannel != 0) {
-            fl = v * po.m_gain5[0];
-            fr = v * po.m_gain5[1];
-            c = v * po.m_gain5[2];
-            sl = v * po.m_gain5[3];
-            sr = v * po.m_gain5[4];
+            fl = v * po.m_3d.gain5[0];
+            fr = v * po.m_3d.gain5[1];
+            c = v * po.m_3d.gain5[2];
+            sl = v * po.m_3d.gain5[3];
+            sr = v * po.m_3d.gain5[4];
         } else {
-            fl = v * po.m_gain4[0];
-            fr = v * po.m_gain4[1];
-            sl = v * po.m_gain4[2];
-            sr = v * po.m_gain4[3];
+            fl = v * po.m_3d.gain4[0];
+            fr = v * po.m_3d.gain4[1];
+            sl = v * po.m_3d.gain4[2];
+            sr = v * po.m_3d.gain4[3];
         }
         lfe = v * lfeShare;
     } else {

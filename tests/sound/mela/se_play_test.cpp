@@ -204,8 +204,8 @@ TEST_F(CSePlayTest, ThreeDimensionalPlaysAtTheWorkedDistances)
         Frames(1);
         const CProgramObject* po = pPlay(static_cast<uint32_t>(handle) & 0xFFFF);
         ASSERT_NE(po, nullptr);
-        EXPECT_NEAR(po->m_fLpfFactor, c.fFactor, 1e-4f);
-        EXPECT_NEAR(po->m_fDistanceGain, c.fGain, 1e-4f);
+        EXPECT_NEAR(po->m_3d.lpfFactor, c.fFactor, 1e-4f);
+        EXPECT_NEAR(po->m_3d.distanceGain, c.fGain, 1e-4f);
         uint16_t a0 = 0;
         uint16_t b0 = 0;
         AXComputeLpfCoefs(c.usCutoff, &a0, &b0);
@@ -218,7 +218,7 @@ TEST_F(CSePlayTest, ThreeDimensionalPlaysAtTheWorkedDistances)
     listener.position = MELAVECTOR{0.0f, 0.0f, 2100.0f, 0.0f};
     ASSERT_EQ(m_pDevice->SetListenerParam(listener, MELA_LISTENER_POSITION), 0);
     m_pDevice->DoWork(0);
-    EXPECT_NEAR(pPlay(static_cast<uint32_t>(handle) & 0xFFFF)->m_fLpfFactor, 1.0f, 1e-4f);
+    EXPECT_NEAR(pPlay(static_cast<uint32_t>(handle) & 0xFFFF)->m_3d.lpfFactor, 1.0f, 1e-4f);
     // A program without distances cannot play in 3-D.
     note.program = 0;
     int32_t refused = 0;
