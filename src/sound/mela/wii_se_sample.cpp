@@ -10,7 +10,16 @@ namespace {
 
 constexpr float kRoot2 = 0.70710677f;
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+// Not a number counts as 0.
+float Clamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// Octaves to whole cents, truncated; values beyond any pitch a voice can take are held at +-1,000,000
+// and not a number is 0.
+int32_t nCents(float octaves)
+{
+    const float cents = octaves * 1200.0f;
+    return !(cents == cents) ? 0 : (cents < -1.0e6f ? -1000000 : (cents > 1.0e6f ? 1000000 : static_cast<int32_t>(cents)));
+}
 
 // The horizontal position of a part's pan code.
 float PanOfCode(int32_t code)
@@ -188,10 +197,9 @@ int32_t CSampleObject::StartStreamAdpcm(const uint8_t* data, uint32_t length, in
 float CSampleObject::fPitchRatio() const
 {
     const CProgramObject& po = *m_pProgram;
-    int32_t cents = m_part.tune + m_nPitchVariation + static_cast<int32_t>(po.m_fPitch * 1200.0f)
-        + static_cast<int32_t>(po.m_uiNote) * 100 - 6000;
+    int64_t cents = int64_t{m_part.tune} + m_nPitchVariation + nCents(po.m_fPitch) + int64_t{po.m_uiNote} * 100 - 6000;
     if (po.m_uiKind == 3) {
-        cents += static_cast<int32_t>(po.m_3d.doppler * 1200.0f);
+        cents += nCents(po.m_3d.doppler);
     }
     const uint32_t base = m_pBackEnd->uiDefaultSampleRate() != 0 ? m_pBackEnd->uiDefaultSampleRate() : kMelaDefaultSampleRate;
     const float ratio = std::pow(2.0f, static_cast<float>(cents) / 1200.0f) * static_cast<float>(m_uiSampleRate)
@@ -220,9 +228,10 @@ void CSampleObject::SampleFilterChange()
     const uint32_t program = po.m_uiProgramCutoff;
     const uint32_t play = po.m_uiPlayCutoff;
     uint32_t cutoff = (program >= 1 && program <= 8000 && (program < play || play == 0)) ? program : play;
-    if (po.m_uiKind == 3 && po.m_3d.lpfFactor != 1.0f) {
-        const int32_t d = static_cast<int32_t>(po.m_3d.lpfFactor * 8000.0f);
-        if (d >= 0 && d <= 8000 && (static_cast<uint32_t>(d) < cutoff || cutoff == 0)) {
+    const float factor = po.m_3d.lpfFactor;
+    if (po.m_uiKind == 3 && factor != 1.0f && factor >= 0.0f && factor <= 1.0f) {
+        const int32_t d = static_cast<int32_t>(factor * 8000.0f);
+        if (static_cast<uint32_t>(d) < cutoff || cutoff == 0) {
             cutoff = d == 0 ? 16000 : static_cast<uint32_t>(d);
         }
     }
@@ -576,8 +585,8 @@ void CSampleObject::FrameUpdate()
         return static_cast<uint16_t>(v < 0 ? 0 : (v > 0x7FFF ? 0x7FFF : v));
     };
     auto scaled = [](uint16_t v, float f) {
-        const float s = static_cast<float>(v) * f;
-        return static_cast<uint16_t>(s < 0.0f ? 0.0f : (s > 32767.0f ? 32767.0f : s));
+        const float scaledLevel = static_cast<float>(v) * f;  // not a number counts as 0
+        return static_cast<uint16_t>(!(scaledLevel > 0.0f) ? 0.0f : (scaledLevel > 32767.0f ? 32767.0f : scaledLevel));
     };
     AXVoiceBegin(m_pVoice);
     AXChannelMix tv[kAxMaxChannels] = {};

@@ -4,6 +4,7 @@
 #include "se_fixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace melatest {
 namespace {
@@ -171,6 +172,29 @@ TEST_F(CSePlayTest, PanSendAndDuckingRoute)
         EXPECT_EQ(voice->mix[AX_DEVICE_DRC][0].main, 0);  // the TV only
         ++object;
     }
+}
+
+// A play's values are not checked by the manager: values that are not numbers give silence at the
+// lowest rate instead of undefined conversions.
+TEST_F(CSePlayTest, ValuesThatAreNotNumbersPlaySilently)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    MELASE2DNOTEPARAM note{};
+    note.program = 5;
+    note.note = 60;
+    note.volume = nan;
+    note.pitch = nan;
+    note.sendFactor = nan;
+    note.pan = nan;
+    ASSERT_EQ(m_pSe->Play(MELA_SEPLAY_TV_AND_DRC | MELA_SEPLAY_SEND_FACTOR, note, nullptr), 0);
+    m_pDevice->DoWork(0);
+    Frames(2);
+    const CSampleObject& s = pPlay(0)->m_samples[0];
+    ASSERT_NE(s.m_pVoice, nullptr);
+    EXPECT_EQ(s.m_tv[0].target, 0);
+    EXPECT_EQ(s.m_pVoice->mix[AX_DEVICE_TV][0].auxA, 0);
+    EXPECT_GE(s.m_pVoice->ratio, 0.25f);
+    EXPECT_LE(s.m_pVoice->ratio, 4.0f);
 }
 
 // 3-D plays are placed through listener 0 and again at every work step: the distance gain by the
