@@ -2,6 +2,7 @@
 // back, start delays against start offsets and durations, and the DSP-ADPCM loop context.
 #include "se_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace melatest {
@@ -184,6 +185,64 @@ TEST_F(CSeVoiceTest, StartDelayAgainstStartOffsetAndDuration)
         }
         ++object;
     }
+}
+
+// A pause in the middle of a fade-in freezes its level; after the resume the fade runs on over the
+// time that was left. Time spent paused counts toward nothing.
+TEST_F(CSeVoiceTest, FadeInPausedAndResumed)
+{
+    SSeProgramSpec program;
+    program.uiFlagsA = MELAWII::PROG_A_FADE_IN_FIXED;
+    program.fadeIn[0] = 500;
+    ASSERT_EQ(Install(OneProgramBank(LoopedTone(), program)), 0);
+    ASSERT_EQ(Play2D(0, 0, 0), 0);
+    const CSampleObject& s = pPlay(0)->m_samples[0];
+    EXPECT_EQ(s.m_uiState, SE_SAMPLE_FADE_IN);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(200));
+    Se().SeUpdate(false);
+    EXPECT_NEAR(s.m_fLevel, 0.4f, 1e-4f);
+    ASSERT_EQ(Se().Pause(0, 0, 0, 60, 0), 0);
+    EXPECT_EQ(s.m_uiState, SE_SAMPLE_PAUSED);
+    EXPECT_EQ(s.m_pVoice->ratio, 0.0f);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(5000));
+    Se().SeUpdate(false);
+    EXPECT_NEAR(s.m_fLevel, 0.4f, 1e-4f);
+    ASSERT_EQ(Se().Resume(0, 0, 0, 60, 0), 0);
+    EXPECT_EQ(s.m_uiState, SE_SAMPLE_FADE_IN);
+    EXPECT_EQ(s.m_pVoice->ratio, 1.0f);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(150));
+    Se().SeUpdate(false);
+    EXPECT_NEAR(s.m_fLevel, 0.7f, 1e-4f);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(150));
+    Se().SeUpdate(false);
+    EXPECT_EQ(s.m_fLevel, 1.0f);
+    EXPECT_EQ(s.m_uiState, SE_SAMPLE_PLAYING);
+}
+
+// A release stop without a release time silences the voice at once, frees it at the next audio frame
+// and leaves the sample idle one frame after that; the gain of a part is the sum of the bank's
+// decibels, held at -96 dB.
+TEST_F(CSeVoiceTest, StopWithoutReleaseAndTheQuietestGain)
+{
+    SSeProgramSpec program;
+    program.parts = {content_builder::SSePartSpec{}};
+    program.parts[0].nVolume = -12000;
+    ASSERT_EQ(Install(OneProgramBank(LoopedTone(), program)), 0);
+    ASSERT_EQ(Play2D(0, 0, 0), 0);
+    const CSampleObject& s = pPlay(0)->m_samples[0];
+    EXPECT_NEAR(s.m_fGain, std::pow(10.0f, -4.8f), 1e-9f);
+    Frames(2, false);
+    AXVoice* voice = s.m_pVoice;
+    ASSERT_EQ(Se().SeStop(0, 0, 0, 60, 0, 0, 0), 0);
+    EXPECT_EQ(s.m_uiState, SE_SAMPLE_STOPPING);
+    EXPECT_EQ(voice->ratio, 0.0f);
+    EXPECT_FALSE(bSounding(0, 0, 0));
+    Frames(1, false);
+    EXPECT_EQ(s.m_pVoice, nullptr);
+    EXPECT_FALSE(voice->bAcquired);
+    EXPECT_EQ(s.m_uiState, SE_SAMPLE_STOPPING);
+    Frames(1, false);
+    EXPECT_EQ(s.m_uiState, SE_SAMPLE_IDLE);
 }
 
 // A looped DSP-ADPCM tone whose loop starts inside a frame: the decoder takes the loop's context
