@@ -10,6 +10,7 @@
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_records.h"
+#include "content_builder/se_bank_content.h"
 #include "gamedata/realm/district.h"
 
 namespace content_builder {
@@ -100,7 +101,13 @@ std::vector<SContentFile> BuildFullRealmContent()
     for (SContentResource& stage : BuildSampleStages()) {
         resources.push_back(std::move(stage));
     }
-    return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);
+    std::vector<SContentFile> tree =
+        BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);
+    // The sample sound-effect bank's two blocks, until the sound containers wrap them.
+    SSeBankFiles bank = BuildSampleSeBank();
+    tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});
+    tree.push_back({kSampleSeBankDataName, std::move(bank.data)});
+    return tree;
 }
 
 }  // namespace content_builder

@@ -1,8 +1,14 @@
 // quor_sound_play: brings the sound device up on the host audio voices for a number of audio frames,
 // one work step per display frame, and writes the outputs' final mixes as WAV files (--wav DIR, the
-// null sink) or plays them on the desktop's audio device (--speaker). A developer's tool.
+// null sink) or plays them on the desktop's audio device (--speaker). With --bank it installs a
+// sound-effect bank (the header block FILE and the sample data block beside it, FILE's extension
+// ".sed") on a port and plays one program through the sound-effect manager, in 2-D or placed at a
+// point in front of the listener (--3d X,Y,Z). On the null sink the clock steps 3 ms an audio frame,
+// so two runs write the same bytes. A developer's tool.
 #include "platform/ax/ax_sink.h"
+#include "platform/kernel/os_time.h"
 #include "sound/mela/mela_device.h"
+#include "sound/mela/mela_se_manager.h"
 #if QUOR_SOUND_SDL
 #include "platform/ax/sdl/ax_sdl_sink.h"
 
@@ -12,15 +18,112 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: quor_sound_play --frames N [--wav DIR] [--speaker]\n");
+    std::fprintf(stderr, "usage: quor_sound_play --frames N [--wav DIR] [--speaker] [--bank FILE --program N "
+                         "[--port P] [--3d X,Y,Z]]\n");
     return 2;
+}
+
+bool bNumber(const char* text, uint64_t* value)
+{
+    char* end = nullptr;
+    *value = std::strtoull(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+bool bRead(const std::string& path, std::vector<uint8_t>* bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in.good()) {
+        return false;
+    }
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// A block of size bytes aligned to 32, as the engine's front end hands them out.
+struct SBlock {
+    explicit SBlock(uint32_t size) : data(new uint8_t[size + 32]) {}
+    void* pAligned() { return data.get() + ((32 - reinterpret_cast<uintptr_t>(data.get()) % 32) % 32); }
+    std::unique_ptr<uint8_t[]> data;
+};
+
+struct SPlayRequest {
+    const char* bank = nullptr;
+    uint64_t program = 0;
+    uint64_t port = 0;
+    bool b3D = false;
+    float position[3] = {};
+};
+
+// The manager created, the bank installed and the program started; null (with a message) on failure.
+CMelaSeManager* pStartProgram(CMelaDevice* device, const SPlayRequest& request, std::unique_ptr<SBlock>* block,
+                              std::vector<uint8_t>* header, std::vector<uint8_t>* data)
+{
+    std::string dataPath = request.bank;
+    const size_t dot = dataPath.find_last_of('.');
+    dataPath = (dot == std::string::npos ? dataPath : dataPath.substr(0, dot)) + ".sed";
+    if (!bRead(request.bank, header) || !bRead(dataPath, data)) {
+        std::fprintf(stderr, "quor_sound_play: %s: cannot read the bank\n", request.bank);
+        return nullptr;
+    }
+    const MELASEMANAGERINITPARAM param{0, 64, 1, 60, 7, 53};
+    *block = std::make_unique<SBlock>(static_cast<uint32_t>(CMelaSeManager::GetContextSize(param)));
+    CMelaSeManager* se = nullptr;
+    const int32_t created = CMelaSeManager::CreateInstance(&se, device, param, (*block)->pAligned(),
+                                                           static_cast<uint32_t>(CMelaSeManager::GetContextSize(param)));
+    if (created < 0) {
+        std::fprintf(stderr, "quor_sound_play: the sound-effect manager failed to start (%d)\n", created);
+        return nullptr;
+    }
+    const uint8_t port = static_cast<uint8_t>(request.port);
+    const MELASEBANKINFO bank{header->data(), data->data(), static_cast<uint32_t>(header->size()),
+                              static_cast<uint32_t>(data->size())};
+    const int32_t installed = se->SetBankData(port, 0, bank);
+    MELASEPROGINFO info{};
+    if (installed < 0 || se->GetProgInfo(port, 0, static_cast<uint8_t>(request.program), 0, &info) < 0) {
+        std::fprintf(stderr, "quor_sound_play: %s: %s\n", request.bank,
+                     installed < 0 ? "not a sound-effect bank" : "no such program");
+        se->DeleteInstance();
+        return nullptr;
+    }
+    int32_t played = 0;
+    if (request.b3D) {
+        MELALISTENERPARAM listener{};
+        listener.front = MELAVECTOR{0.0f, 0.0f, 1.0f, 0.0f};
+        listener.top = MELAVECTOR{0.0f, 1.0f, 0.0f, 0.0f};
+        device->SetListenerParam(listener, MELA_LISTENER_FRONT | MELA_LISTENER_TOP);
+        MELASE3DNOTEPARAM note{};
+        note.port = port;
+        note.program = static_cast<uint8_t>(request.program);
+        note.note = 60;
+        note.volume = 1.0f;
+        note.emitter.position = MELAVECTOR{request.position[0], request.position[1], request.position[2], 0.0f};
+        played = se->Play(MELA_SEPLAY_TV_AND_DRC, note, nullptr);
+    } else {
+        MELASE2DNOTEPARAM note{};
+        note.port = port;
+        note.program = static_cast<uint8_t>(request.program);
+        note.note = 60;
+        note.volume = 1.0f;
+        played = se->Play(MELA_SEPLAY_TV_AND_DRC, note, nullptr);
+    }
+    if (played < 0) {
+        std::fprintf(stderr, "quor_sound_play: the play was refused (%d)\n", played);
+        se->DeleteInstance();
+        return nullptr;
+    }
+    device->DoWork(0);
+    return se;
 }
 
 }  // namespace
@@ -30,33 +133,71 @@ int main(int argc, char** argv)
     uint64_t frames = 0;
     const char* wavDir = nullptr;
     bool bSpeaker = false;
+    SPlayRequest request;
+    bool bProgram = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            frames = std::strtoull(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0') {
+        const bool bValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--frames") == 0 && bValue) {
+            if (!bNumber(argv[++i], &frames)) {
                 return Usage();
             }
-        } else if (std::strcmp(argv[i], "--wav") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(argv[i], "--wav") == 0 && bValue) {
             wavDir = argv[++i];
         } else if (std::strcmp(argv[i], "--speaker") == 0) {
             bSpeaker = true;
+        } else if (std::strcmp(argv[i], "--bank") == 0 && bValue) {
+            request.bank = argv[++i];
+        } else if (std::strcmp(argv[i], "--program") == 0 && bValue) {
+            if (!bNumber(argv[++i], &request.program) || request.program > 255) {
+                return Usage();
+            }
+            bProgram = true;
+        } else if (std::strcmp(argv[i], "--port") == 0 && bValue) {
+            if (!bNumber(argv[++i], &request.port) || request.port > 63) {
+                return Usage();
+            }
+        } else if (std::strcmp(argv[i], "--3d") == 0 && bValue) {
+            if (std::sscanf(argv[++i], "%f,%f,%f", &request.position[0], &request.position[1], &request.position[2]) != 3) {
+                return Usage();
+            }
+            request.b3D = true;
         } else {
             return Usage();
         }
     }
+    if ((request.bank != nullptr) != bProgram) {
+        return Usage();
+    }
+    // On the null sink the clock follows the rendered frames.
+    const bool bStepped = !bSpeaker;
+    if (bStepped) {
+        plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+    }
     const MELADEVICEINITPARAM param{1};
     const uint32_t size = static_cast<uint32_t>(CMelaDevice::GetContextSize(param));
-    std::unique_ptr<uint8_t[]> block(new uint8_t[size + 32]);
-    void* aligned = block.get() + ((32 - reinterpret_cast<uintptr_t>(block.get()) % 32) % 32);
+    SBlock deviceBlock(size);
     CMelaDevice* device = nullptr;
-    const int32_t created = CMelaDevice::CreateInstance(&device, param, aligned, size);
+    const int32_t created = CMelaDevice::CreateInstance(&device, param, deviceBlock.pAligned(), size);
     if (created < 0) {
         std::fprintf(stderr, "quor_sound_play: the sound device failed to start (%d)\n", created);
         return 1;
     }
+    std::unique_ptr<SBlock> seBlock;
+    std::vector<uint8_t> header;
+    std::vector<uint8_t> data;
+    CMelaSeManager* se = nullptr;
+    if (request.bank != nullptr) {
+        se = pStartProgram(device, request, &seBlock, &header, &data);
+        if (se == nullptr) {
+            device->DeleteInstance();
+            return 1;
+        }
+    }
     if (wavDir != nullptr && !plat::bAxDumpOpen(wavDir)) {
         std::fprintf(stderr, "quor_sound_play: %s: cannot write the WAV files\n", wavDir);
+        if (se != nullptr) {
+            se->DeleteInstance();
+        }
         device->DeleteInstance();
         return 1;
     }
@@ -82,13 +223,22 @@ int main(int argc, char** argv)
     // The null sink: a display frame's share of audio frames, then its work step.
     while (!bPlayed && plat::AxRenderedFrames() - first < frames) {
         const uint64_t left = frames - (plat::AxRenderedFrames() - first);
-        plat::AxPresent(left < 0xFFFFFFFFu ? static_cast<uint32_t>(left) : 0xFFFFFFFFu);
+        const uint32_t rendered = plat::AxPresent(left < 0xFFFFFFFFu ? static_cast<uint32_t>(left) : 0xFFFFFFFFu);
+        if (plat::bSteppedClockActive()) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(3) * rendered);
+        }
         device->DoWork(0);
         ++steps;
     }
     const uint64_t rendered = plat::AxRenderedFrames() - first;
     plat::AxDumpClose();
+    if (se != nullptr) {
+        se->DeleteInstance();
+    }
     device->DeleteInstance();
+    if (bStepped) {
+        plat::SteppedClockStop();
+    }
     std::printf("work steps: %llu\naudio frames: %llu\n", static_cast<unsigned long long>(steps),
                 static_cast<unsigned long long>(rendered));
     return 0;

@@ -92,6 +92,8 @@ sox_effect_t* pMakePair(const SSoxReverbParams& p)
     if (effect == nullptr) {
         return nullptr;
     }
+    // One flow, as a chain would give it: sox_delete_effect stops that many and frees their state.
+    effect->flows = 1;
     char text[7][16];
     std::snprintf(text[0], sizeof text[0], "-w");
     const double values[6] = {p.reverberance, p.damping, p.roomScale, p.stereoDepth, p.preDelayMs, p.wetGainDb};
@@ -114,7 +116,6 @@ void DropPairs(SHostReverb* reverb)
 {
     for (sox_effect_t*& effect : reverb->pairs) {
         if (effect != nullptr) {
-            effect->handler.stop(effect);
             sox_delete_effect(effect);
             effect = nullptr;
         }

@@ -5,6 +5,7 @@
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_least_cores.h"
+#include "sound/mela/mela_se_manager.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -273,13 +274,19 @@ int32_t CMelaDeviceCore::DoWorkExec()
     CMelaStrPlayerCore* const str0 = (mask & kMaskStr0) != 0 ? m_pStr[0].load() : nullptr;
     CMelaStrPlayerCore* const str1 = (mask & (kMaskStr0 << 1)) != 0 ? m_pStr[1].load() : nullptr;
     CMelaImsPlayerCore* const ims = (mask & kMaskIms) != 0 ? m_pIms.load() : nullptr;
-    CMelaLeastCore* const order[4] = {se, str0, str1, ims};
-    for (CMelaLeastCore* core : order) {
+    CMelaLeastCore* const players[3] = {str0, str1, ims};
+    if (se != nullptr) {
+        se->FlushPreCommitListener(0);
+    }
+    for (CMelaLeastCore* core : players) {
         if (core != nullptr) {
             core->FlushPreCommitListener(0);
         }
     }
-    for (CMelaLeastCore* core : order) {
+    if (se != nullptr) {
+        se->FlushPostCommitListener(0);
+    }
+    for (CMelaLeastCore* core : players) {
         if (core != nullptr) {
             core->FlushPostCommitListener(0);
         }

@@ -103,6 +103,7 @@ public:
     int32_t Detach(CMelaImsPlayerCore* core);
     uint32_t GetSoundMode() const { return m_uiSoundMode; }
     uint32_t GetDefaultSampleRate() const { return m_uiDefaultSampleRate; }
+    int32_t nGetProcessorCore() const { return m_nProcessorCore; }
     int32_t SetSoundMode(uint32_t) { return MELA_OK; }
     int32_t GetPeakLevel(MELALEVELINFO* info, uint8_t selector);
     int32_t SetDRCVolume(float volume, uint32_t fadeTime);

@@ -1,4 +1,4 @@
-// Least bodies of the sound-effect manager's, the stream player's and the in-memory player's cores:
+// Least bodies of the stream player's and the in-memory player's cores:
 // what the device calls of them (termination, the two commit listeners, the audio-frame callbacks,
 // the GamePad volume), each call counted so that the device's work step and frame chain can be
 // watched. The issues that build the managers and players replace each class in place.
@@ -20,11 +20,6 @@ public:
     // Sequence numbers (program-wide, rising) of the last pre- and post-commit, for their order.
     std::atomic<uint32_t> m_uiPreSequence{0};
     std::atomic<uint32_t> m_uiPostSequence{0};
-};
-
-class CMelaSeManagerCore : public CMelaLeastCore {
-public:
-    void SeAudioFrameCallback() { ++m_uiFrames; }
 };
 
 class CMelaStrPlayerCore : public CMelaLeastCore {

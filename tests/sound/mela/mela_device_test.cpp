@@ -4,8 +4,10 @@
 #include "mela_fixture.h"
 #include "platform/kernel/os_thread.h"
 #include "sound/mela/mela_least_cores.h"
+#include "sound/mela/mela_se_manager.h"
 
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -52,7 +54,12 @@ TEST_F(CDeviceTest, SoundModeFollowsTheTvMode)
 TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
 {
     CMelaDeviceCore* device = pCreate();
-    CMelaSeManagerCore se, se2;
+    // Sound-effect cores never initialised: the device attaches them and its steps find no work.
+    // (On the heap: a core holds its back end's program objects.)
+    auto sePtr = std::make_unique<CMelaSeManagerCore>(device);
+    auto se2Ptr = std::make_unique<CMelaSeManagerCore>(device);
+    CMelaSeManagerCore& se = *sePtr;
+    CMelaSeManagerCore& se2 = *se2Ptr;
     CMelaStrPlayerCore str0, str1, str2;
     CMelaImsPlayerCore ims, ims2;
     EXPECT_EQ(device->Attach(&se), 0);
@@ -72,7 +79,7 @@ TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
     EXPECT_EQ(device->Detach(&ims2), -5);
     EXPECT_EQ(device->Detach(static_cast<CMelaStrPlayerCore*>(nullptr)), -5);
     ASSERT_EQ(device->DoWork(0), 0);
-    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&se, &str0, &str1, &ims}) {
+    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&str0, &str1, &ims}) {
         EXPECT_EQ(core->m_uiPreCommits.load(), 1u);
     }
     // A freed slot takes a newcomer.
@@ -86,7 +93,7 @@ TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
     // Deleting the device terminates whatever is still attached, from the device's side.
     m_pDevice->DeleteInstance();
     m_pDevice = nullptr;
-    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&se, &str1, &str2, &ims}) {
+    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&str1, &str2, &ims}) {
         EXPECT_EQ(core->m_uiTerms.load(), 1u);
         EXPECT_EQ(core->m_uiLastTermFromDevice.load(), 1);
     }
@@ -96,41 +103,38 @@ TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
 TEST_F(CDeviceTest, WorkStepRunsTheMaskedListenersInOrder)
 {
     CMelaDeviceCore* device = pCreate();
-    CMelaSeManagerCore se;
     CMelaStrPlayerCore str0, str1;
     CMelaImsPlayerCore ims;
-    device->Attach(&se);
     device->Attach(&str0);
     device->Attach(&str1);
     device->Attach(&ims);
-    CMelaLeastCore* const order[4] = {&se, &str0, &str1, &ims};
+    CMelaLeastCore* const order[3] = {&str0, &str1, &ims};
     struct SCase {
         uint32_t uiMask;
-        bool bRuns[4];
+        bool bRuns[3];
     };
-    const SCase cases[] = {{0, {true, true, true, true}},       {0x100, {false, true, false, false}},
-                           {0x201, {true, false, true, false}},  {0x10000, {false, false, false, true}},
-                           {0x80, {false, false, false, false}}, {0xFFFFFFFF, {true, true, true, true}}};
+    const SCase cases[] = {{0, {true, true, true}},       {0x100, {true, false, false}},
+                           {0x201, {false, true, false}},  {0x10000, {false, false, true}},
+                           {0x80, {false, false, false}}, {0xFFFFFFFF, {true, true, true}}};
     for (const SCase& c : cases) {
-        uint32_t before[4];
-        for (int i = 0; i < 4; ++i) {
+        uint32_t before[3];
+        for (int i = 0; i < 3; ++i) {
             before[i] = order[i]->m_uiPostCommits.load();
         }
         ASSERT_EQ(m_pDevice->DoWork(c.uiMask), 0);
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(order[i]->m_uiPostCommits.load() - before[i], c.bRuns[i] ? 1u : 0u) << c.uiMask << " " << i;
         }
     }
     // Every pre-commit before every post-commit, each phase in table order.
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         EXPECT_LT(order[i]->m_uiPreSequence.load(), order[0]->m_uiPostSequence.load());
         if (i > 0) {
             EXPECT_LT(order[i - 1]->m_uiPreSequence.load(), order[i]->m_uiPreSequence.load());
             EXPECT_LT(order[i - 1]->m_uiPostSequence.load(), order[i]->m_uiPostSequence.load());
         }
     }
-    device->Detach(&se);
     device->Detach(&str0);
     device->Detach(&str1);
     device->Detach(&ims);
@@ -139,9 +143,7 @@ TEST_F(CDeviceTest, WorkStepRunsTheMaskedListenersInOrder)
 TEST_F(CDeviceTest, WorkStepsFromTwoThreadsEachRunWhole)
 {
     CMelaDeviceCore* device = pCreate();
-    CMelaSeManagerCore se;
     CMelaImsPlayerCore ims;
-    device->Attach(&se);
     device->Attach(&ims);
     std::thread other([this] {
         for (int i = 0; i < 50; ++i) {
@@ -152,10 +154,8 @@ TEST_F(CDeviceTest, WorkStepsFromTwoThreadsEachRunWhole)
         m_pDevice->DoWork(0);
     }
     other.join();
-    EXPECT_EQ(se.m_uiPreCommits.load(), 50u);
     EXPECT_EQ(ims.m_uiPreCommits.load(), 100u);
     EXPECT_EQ(ims.m_uiPostCommits.load(), 100u);
-    device->Detach(&se);
     device->Detach(&ims);
 }
 

@@ -1,9 +1,11 @@
 // A sound device for the sound library's tests: the host outputs' modes set, the stepped clock
-// running, the device created in a block of its context size, and frames stepped by hand.
+// running, the device created in a block of its context size, and frames stepped by hand; the
+// sound-effect manager created on it when a test asks.
 #pragma once
 #include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_device.h"
+#include "sound/mela/mela_se_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,10 @@ protected:
     void SetUp() override { plat::SteppedClockStart(OSMillisecondsToTicks(1000)); }
     void TearDown() override
     {
+        if (m_pSe != nullptr) {
+            m_pSe->DeleteInstance();
+            m_pSe = nullptr;
+        }
         if (m_pDevice != nullptr) {
             m_pDevice->DeleteInstance();
             m_pDevice = nullptr;
@@ -48,8 +54,21 @@ protected:
         return static_cast<CMelaDeviceCore*>(m_pDevice);
     }
 
+    // The game's manager: seven ports of one bank, 7 objects for 2-D plays and 53 for 3-D plays.
+    static constexpr MELASEMANAGERINITPARAM kGameSeParam{0, 7, 1, 60, 7, 53};
+
+    // Creates the sound-effect manager on the device; fails the test when creation fails.
+    CMelaSeManagerCore* pCreateSe(const MELASEMANAGERINITPARAM& param = kGameSeParam)
+    {
+        m_pSeBlock = std::make_unique<SDeviceBlock>(static_cast<uint32_t>(CMelaSeManager::GetContextSize(param)));
+        EXPECT_EQ(CMelaSeManager::CreateInstance(&m_pSe, m_pDevice, param, m_pSeBlock->pData, m_pSeBlock->uiSize), 0);
+        return static_cast<CMelaSeManagerCore*>(m_pSe);
+    }
+
     std::unique_ptr<SDeviceBlock> m_pBlock;
     CMelaDevice* m_pDevice = nullptr;
+    std::unique_ptr<SDeviceBlock> m_pSeBlock;
+    CMelaSeManager* m_pSe = nullptr;
 };
 
 }  // namespace melatest

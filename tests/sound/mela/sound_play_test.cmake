@@ -1,6 +1,28 @@
 # The sound player run as a program: 1,000 audio frames on the null sink give a TV and a GamePad WAV
-# file of 96,000 silent sample frames at 32,000 Hz each, and the counts of work steps and frames.
+# file of 96,000 silent sample frames at 32,000 Hz each, and the counts of work steps and frames; with
+# the sample sound-effect bank's program 0 the TV's file sounds, the same bytes in two runs.
 set(dir ${CMAKE_CURRENT_BINARY_DIR}/sound_play_wav)
+foreach(run 1 2)
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+  execute_process(COMMAND ${PLAYER} --bank ${BANK} --program 0 --frames 1000 --wav ${dir}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "quor_sound_play --bank failed (${rc}): ${err}")
+  endif()
+  file(READ ${dir}/tv.wav body${run} OFFSET 44 HEX)
+endforeach()
+if(body1 MATCHES "^0+$")
+  message(FATAL_ERROR "tv.wav of program 0 is silent")
+endif()
+if(NOT body1 STREQUAL body2)
+  message(FATAL_ERROR "two runs of program 0 differ")
+endif()
+# A program the bank lacks fails.
+execute_process(COMMAND ${PLAYER} --bank ${BANK} --program 200 --frames 10 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "quor_sound_play played a program the bank lacks")
+endif()
 file(REMOVE_RECURSE ${dir})
 file(MAKE_DIRECTORY ${dir})
 execute_process(COMMAND ${PLAYER} --frames 1000 --wav ${dir} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
