@@ -196,6 +196,30 @@ TEST_F(ScrollViewTest, CursorMovesPanByALineOrByTheWholeDistance)
     EXPECT_EQ(view.uiGetCursor(), 0u);
 }
 
+// The scroll bar's pushes reach the view under the bar's ids (0xE001 to 0xE00E): a click on the track
+// below the thumb pages the lines down with the bar (no line of the old page stays in the ring, so every
+// line is painted), one on the down arrow moves them a line (only the line entering is painted).
+TEST_F(ScrollViewTest, TheLinesFollowTheScrollBarsPushes)
+{
+    CScrollView& view = Make(30);
+    CVScrollBar* bar = view.pcGetScrollBar();
+    ASSERT_NE(bar->pcGetTrack(), nullptr);
+    SEventRecord page{};
+    page.nType = SEventRecord::kTypePush;
+    page.uiId = SCROLLER_ID_TRACK;
+    page.rgRegion = CREGION(bar->ptGetAreaPosAbs().x + 4, bar->ptGetAreaPosAbs().y + kRegion.height - 8, 0, 0);
+    bar->pcGetTrack()->CallEventHandle(page);
+    EXPECT_EQ(bar->uiGetPos(), 9u);
+    EXPECT_EQ(view.uiGetTopLine(), 9u);
+    EXPECT_EQ(m_Renderer.Take(), "8 9 10 11 12 13 14 15 16 17 18");
+    SEventRecord line{};
+    line.nType = SEventRecord::kTypePush;
+    line.uiId = SCROLLER_ID_FORWARD;
+    bar->CallEventHandle(line);
+    EXPECT_EQ(view.uiGetTopLine(), 10u);
+    EXPECT_EQ(m_Renderer.Take(), "19");
+}
+
 TEST_F(ScrollViewTest, AListOnOnePageWrapsOnFreshPressesOnly)
 {
     CScrollView& view = Make(5);
