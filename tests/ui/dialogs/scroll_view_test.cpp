@@ -350,6 +350,27 @@ TEST_F(ScrollViewTest, PagesPanByAPageAndBreakingPagesWrap)
     EXPECT_EQ(Sounds(), std::vector<int32_t>(10, 6));
 }
 
+// The cursor frame, 14 pixels left of and 10 above its line, 20 wider and 12 taller, is cut at the
+// view's bottom and nowhere else.
+TEST_F(ScrollViewTest, TheCursorFrameIsCutOnlyAtTheBottom)
+{
+    CScrollView& view = Make(9);
+    const struct {
+        uint32_t uiLine;
+        CREGION rcFrame;
+    } cases[] = {
+        {0, CREGION(-14, -10, 240, 44)},
+        {4, CREGION(-14, 4 * kLineHeight - 10, 240, 44)},
+        {8, CREGION(-14, 8 * kLineHeight - 10, 240, kRegion.height - (8 * kLineHeight - 10))},
+    };
+    for (const auto& c : cases) {
+        view.bOffsetCursor(c.uiLine, 1, 0);
+        EXPECT_FALSE(view.isPanRunning());
+        EXPECT_TRUE(view.pcGetCursorSprite()->isVisible()) << c.uiLine;
+        EXPECT_EQ(view.pcGetCursorSprite()->rcGetArea(), c.rcFrame) << c.uiLine;
+    }
+}
+
 TEST_F(ScrollViewTest, AListOnOnePageWrapsOnFreshPressesOnly)
 {
     CScrollView& view = Make(5);
