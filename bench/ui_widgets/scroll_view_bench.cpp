@@ -5,12 +5,12 @@
 // ring's time as a part of the full render's ("x_full"; goal at most 0.25).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/memory/memory_allocator.h"
+#include "ring_timing.h"
 #include "ui/dialogs/scroll_view.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/scroller.h"
@@ -65,11 +65,6 @@ void BM_ScrollViewPanAgainstFullRender(benchmark::State& state)
     view->Create(0x2100, 0x80001, CREGION(0, 0, kLineWidth + 16, kViewHeight), data, &renderer, nullptr, &heap);
     // A list without states, as owners show theirs without a cursor.
     view->SetOption(CScrollView::kOptionNoStates | CScrollView::kOptionSilentPress | CScrollView::kOptionNoScrollBar);
-    const auto timed = [](auto&& step) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    };
     // One line's pan as the pan callback sends it: three steps whose pixels add up to a line, then the
     // record that ends the pan.
     const auto pan = [&](int32_t direction) {
@@ -91,15 +86,13 @@ void BM_ScrollViewPanAgainstFullRender(benchmark::State& state)
             direction = -direction;
         }
         top = static_cast<uint32_t>(static_cast<int32_t>(top) + direction);
-        ringUs += timed([&] { pan(direction); });
-        fullUs += timed([&] { view->Render(1); });
+        ringUs += ring_timing::dMicroseconds([&] { pan(direction); });
+        fullUs += ring_timing::dMicroseconds([&] { view->Render(1); });
     }
     if (view->uiGetTopLine() != top) {
         state.SkipWithError("the pan did not move the list by a line");
     }
-    state.counters["ring_us"] = benchmark::Counter(ringUs, benchmark::Counter::kAvgIterations);
-    state.counters["full_us"] = benchmark::Counter(fullUs, benchmark::Counter::kAvgIterations);
-    state.counters["x_full"] = fullUs > 0.0 ? ringUs / fullUs : 0.0;
+    ring_timing::SetCounters(state, ringUs, fullUs);
     view->Destroy();
 }
 BENCHMARK(BM_ScrollViewPanAgainstFullRender)->Unit(benchmark::kMicrosecond);

@@ -26,18 +26,11 @@ protected:
     {
         WidgetGlFixture::SetUp();
         // The sample's groups: the plates, check boxes and caption base (82), the captions (83) and the
-        // narration bar (240). The test's own: the line cursors (27 to 29), the header's bases (54,
-        // 55), the separators (56), the list background (153), the band (44) and the frame (45).
-        StartScreen({79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240},
-                    {{27, 381, 396, 404, {}},
-                     {28, 382, 405, 413, {}},
-                     {29, 383, 414, 422, {}},
-                     {54, 384, 601, 603, {}},
-                     {55, 385, 604, 606, {}},
-                     {56, 386, 607, 609, {}},
-                     {153, 379, 3044, 3044, {}},
-                     {44, 387, 537, 545, {}},
-                     {45, 388, 546, 554, {}}});
+        // narration bar (240). The test's own: the list windows' groups, the band (44) and the frame (45).
+        std::vector<widget_gl_fixture::SOwnGroup> own = ListGroups();
+        own.push_back({44, 387, 537, 545, {}});
+        own.push_back({45, 388, 546, 554, {}});
+        StartScreen({79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240}, own);
         ResetListManagerForTests();
         m_Ctrl.Initialize();
         m_Ctrl.SetNowDataKindForTests(static_cast<EDataKind>(CListBox::kKindResult));
@@ -87,11 +80,7 @@ TEST_F(ListBoxGl, AResultListWithItsBandCaptionCheckedColumnAndKeyGuide)
     box.SetCursorLineIndex(3);
     box.TimerEventHandle(0);
 
-    const plat::SGx2Frame frame = Frame();
-    plat::SGx2Frame picture = {kScreenWidth / 2, kScreenHeight / 2,
-                               std::vector<uint8_t>(static_cast<size_t>(kScreenWidth / 2) * (kScreenHeight / 2) * 4)};
-    CopyHalfSize(frame, picture, 0);
-    EXPECT_TRUE(picture_golden::MatchesGolden("list_box", picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden("list_box", HalfSize(Frame())));
     box.Destroy();
     bar->SetOneNarration(nullptr);
     bar->SetKeyGuide(nullptr);

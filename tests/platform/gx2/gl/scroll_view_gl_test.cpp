@@ -16,9 +16,6 @@
 
 namespace scroll_view_gl_test {
 
-using widget_gl_fixture::kScreenHeight;
-using widget_gl_fixture::kScreenWidth;
-
 constexpr uint32_t kLines = 40;
 constexpr int32_t kLineWidth = 464;
 constexpr int32_t kLineHeight = 32;
@@ -75,11 +72,7 @@ TEST_F(ScrollViewGl, FortyLinesMidPanWithTheCursorFrame)
     ASSERT_EQ(view.nGetScroll(), 16);
     ASSERT_TRUE(view.isPanRunning());
 
-    const plat::SGx2Frame frame = Frame();
-    plat::SGx2Frame picture = {kScreenWidth / 2, kScreenHeight / 2,
-                               std::vector<uint8_t>(static_cast<size_t>(kScreenWidth / 2) * (kScreenHeight / 2) * 4)};
-    CopyHalfSize(frame, picture, 0);
-    EXPECT_TRUE(picture_golden::MatchesGolden("scroll_view", picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden("scroll_view", HalfSize(Frame())));
     view.Destroy();
 }
 
