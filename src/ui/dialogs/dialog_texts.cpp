@@ -1,6 +1,8 @@
 // The fixed words of the standard dialogs and controls, read from the generated text table.
 #include "ui/dialogs/dialog_texts.h"
 
+#include <iterator>
+
 #include "text/quor_message_manager.h"
 #include "text/vqx_msg_mgr.h"
 
@@ -67,7 +69,7 @@ const char* strListFilterText(int32_t row, int32_t entry)
     using namespace dialog_texts_cpp;
     constexpr str_text_data::EList kRows[] = {str_text_data::kListListFilterCost, str_text_data::kListListFilterArms,
                                              str_text_data::kListListFilterRarity};
-    return row >= 0 && row < 3 ? strListEntry(kRows[row], entry) : nullptr;
+    return row >= 0 && static_cast<size_t>(row) < std::size(kRows) ? strListEntry(kRows[row], entry) : nullptr;
 }
 
 namespace dialog_texts_cpp {

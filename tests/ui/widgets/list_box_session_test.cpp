@@ -1,10 +1,11 @@
 // List-box sessions played with the pad over a list of twelve troop cards (a name, a cost, a troop type
 // and a rarity each), the way the list framework runs a list: the box is made, the modal wait runs, and
 // a list narrowed by the filter dialog is made again over the cards its limits let through. The
-// decisions by mode with their list commands, a secondary click while two list kinds are open, the
-// multiple choice with its narrations (a row that cannot be chosen, the selection full), select all to
-// the maximum and clear all, drag selection with the edge toggles, the filter dialog (a cancel keeps
-// the limits, a decision narrows the rows) and the sort cycle; the transcript is kept as a golden.
+// decisions by mode with their list commands, the cancel key while one and while two list kinds are
+// open, the multiple choice with its narrations (a row that cannot be chosen, the selection full),
+// select all to the maximum and clear all, drag selection with the edge toggles, the filter dialog (a
+// cancel keeps the limits, a decision narrows the rows) and the sort cycle; the transcript is kept as a
+// golden.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -41,7 +42,8 @@ constexpr uint32_t kCardKind = 76;
 // narration, a sort and the limits after the list switch key.
 class CSessionBox : public CListBox {
 public:
-    CSessionBox(CDrawListLine* source, std::function<void(const std::string&)> log, std::function<std::string(uint32_t)> name)
+    CSessionBox(CDrawListLine* source, std::function<void(const std::string&)> log,
+                std::function<std::string(uint32_t)> name)
         : CListBox(source), m_Log(std::move(log)), m_Name(std::move(name))
     {
     }
@@ -205,8 +207,9 @@ protected:
                 value = g_InpEvent.dwInpEvent(1);
                 m_pcBox = nullptr;
                 const bool again = box.isFinished() == 0 && value == 1;
+                const int32_t chosen = box.nGetChosenLine();
                 Log("closed: value " + std::to_string(value) + ", command " + std::to_string(m_Ctrl.eGetListCmd()) +
-                    ", chosen " + (box.nGetChosenLine() >= 0 ? Name(static_cast<uint32_t>(box.nGetChosenLine())) : "-") +
+                    ", chosen " + (chosen >= 0 ? Name(static_cast<uint32_t>(chosen)) : "-") +
                     (again ? ", opened again" : ""));
                 box.Destroy();
                 m_Ctrl.SetListCmd(LISTCMD_NONE);
@@ -273,7 +276,8 @@ TEST_F(ListBoxSessionTest, SessionsOverTheCardList)
     EXPECT_EQ(m_Ctrl.nGetNowCursorPos(), 1);
     EXPECT_EQ(Session("one kind: B cancels", LBMODE_NORMAL, "wait 2\npress B\nwait 2\n"), -1);
     m_Ctrl.SetLevelForTests(2);
-    EXPECT_EQ(Session("two kinds open: B goes back a level", LBMODE_NORMAL, "wait 2\npress DOWN\nwait 1\npress B\nwait 2\n"),
+    EXPECT_EQ(Session("two kinds open: B goes back a level", LBMODE_NORMAL,
+                      "wait 2\npress DOWN\nwait 1\npress B\nwait 2\n"),
               -1);
     m_Ctrl.SetLevelForTests(1);
 
@@ -319,7 +323,8 @@ TEST_F(ListBoxSessionTest, SessionsOverTheCardList)
     EXPECT_EQ(CListManager::nGetListCtrlLimitIndex(0), -1);
     EXPECT_EQ(Session("filter: cost 3 and spear decided, the list opens over the narrowed rows", LBMODE_NORMAL,
                       "wait 2\npress ZL\nwait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\n"
-                      "press DOWN\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 3\npress A\nwait 2\n",
+                      "press DOWN\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 3\npress A\n"
+                      "wait 2\n",
                       {{15, LogFilterRow()}, {24, LogFilterRow()}}),
               0);
     EXPECT_EQ(CListManager::nGetListCtrlLimitIndex(0), 3);
