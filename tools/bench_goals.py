@@ -43,6 +43,10 @@ def main(paths):
     if scroll:
         lines.append("a list scrolled by one line through its ring: %.2fx the full redraw (%.0f us against %.0f us;"
                      " goal <= 0.25x)" % (scroll["x_full"], scroll["ring_us"], scroll["full_us"]))
+    view = m.get("BM_ScrollViewPanAgainstFullRender")
+    if view:
+        lines.append("a scroll view panned by one line through its ring: %.2fx the full render (%.0f us against"
+                     " %.0f us; goal <= 0.25x)" % (view["x_full"], view["ring_us"], view["full_us"]))
     for line in lines:
         print(line)
     return 0 if lines else 1

@@ -4,7 +4,6 @@
 // and the ring's time as a part of the full redraw's ("x_full"; goal at most 0.25).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "core/memory/memory_allocator.h"
 #include "params/list_param.h"
+#include "ring_timing.h"
 #include "ui/widgets/draw_list_line.h"
 #include "ui/widgets/list_ctrl_win.h"
 #include "ui/widgets/scroller.h"
@@ -74,11 +74,6 @@ void BM_ListScrollRingAgainstFullRedraw(benchmark::State& state)
     SEventRecord thumb{};
     thumb.nType = SEventRecord::kTypePush;
     thumb.uiId = SCROLLER_ID_THUMB_V;
-    const auto timed = [](auto&& step) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    };
     double ringUs = 0.0;
     double fullUs = 0.0;
     uint32_t top = 0;
@@ -88,15 +83,13 @@ void BM_ListScrollRingAgainstFullRedraw(benchmark::State& state)
             direction = -direction;
         }
         top += static_cast<uint32_t>(direction);
-        ringUs += timed([&] {
+        ringUs += ring_timing::dMicroseconds([&] {
             bar->SetPos(top);
             ring->EventHandle(thumb);
         });
-        fullUs += timed([&] { ring->DrawList(1); });
+        fullUs += ring_timing::dMicroseconds([&] { ring->DrawList(1); });
     }
-    state.counters["ring_us"] = benchmark::Counter(ringUs, benchmark::Counter::kAvgIterations);
-    state.counters["full_us"] = benchmark::Counter(fullUs, benchmark::Counter::kAvgIterations);
-    state.counters["x_full"] = fullUs > 0.0 ? ringUs / fullUs : 0.0;
+    ring_timing::SetCounters(state, ringUs, fullUs);
     ring->Destroy();
 }
 BENCHMARK(BM_ListScrollRingAgainstFullRedraw)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 // The fixed words of the standard dialogs and controls, read from the generated text table.
 #include "ui/dialogs/dialog_texts.h"
 
+#include <iterator>
+
 #include "text/quor_message_manager.h"
 #include "text/vqx_msg_mgr.h"
 
@@ -39,13 +41,35 @@ const char* strDialogText(EDialogText text)
                                            : str_text_data::kText[0];
 }
 
+namespace dialog_texts_cpp {
+
+// The list's entry; null past its entries.
+const char* strListEntry(str_text_data::EList list, int32_t entry)
+{
+    const SStrTextListRange& range = str_text_data::kListRange[list];
+    return entry >= 0 && static_cast<uint32_t>(entry) < range.uiNum
+               ? str_text_data::kText[str_text_data::kIndex[range.uiFirst + static_cast<uint32_t>(entry)]]
+               : nullptr;
+}
+
+}  // namespace dialog_texts_cpp
+
 const char* strDecideButtonText(int32_t kind)
 {
+    return dialog_texts_cpp::strListEntry(dialog_texts_cpp::str_text_data::kListDecideButton, kind);
+}
+
+const char* strListFilterHeading()
+{
+    return dialog_texts_cpp::strListEntry(dialog_texts_cpp::str_text_data::kListListFilterHeading, 0);
+}
+
+const char* strListFilterText(int32_t row, int32_t entry)
+{
     using namespace dialog_texts_cpp;
-    const SStrTextListRange& range = str_text_data::kListRange[str_text_data::kListDecideButton];
-    return kind >= 0 && static_cast<uint32_t>(kind) < range.uiNum
-               ? str_text_data::kText[str_text_data::kIndex[range.uiFirst + static_cast<uint32_t>(kind)]]
-               : nullptr;
+    constexpr str_text_data::EList kRows[] = {str_text_data::kListListFilterCost, str_text_data::kListListFilterArms,
+                                             str_text_data::kListListFilterRarity};
+    return row >= 0 && static_cast<size_t>(row) < std::size(kRows) ? strListEntry(kRows[row], entry) : nullptr;
 }
 
 namespace dialog_texts_cpp {

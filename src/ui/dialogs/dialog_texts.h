@@ -17,6 +17,10 @@ const char* strDialogText(EDialogText text);
 // The decide button's text for a kind (0 decide, 1 and 2 confirm, ... 12 refuse the offer); null for
 // any other kind.
 const char* strDecideButtonText(int32_t kind);
+// The filter dialog of cost-limited lists: its heading; a row's (0 cost, 1 troop type, 2 rarity) title
+// as entry 0 and its choices from entry 1; null past a row's entries or for another row.
+const char* strListFilterHeading();
+const char* strListFilterText(int32_t row, int32_t entry);
 
 // The text of message number from the message source, by default the message manager (strDoMessage);
 // the empty text for -1, without a manager, or for a message it has no text for.

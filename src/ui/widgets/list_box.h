@@ -132,6 +132,15 @@ public:
     bool bOffsetCursor(uint32_t line);
     // Select all up to the target, or clear all when it is reached.
     void AllSelect();
+    // The filter dialog of a cost-limited list, three rows of choices (cost, troop type, rarity), each
+    // starting on its first choice (all); when it is decided the chosen choices become the active list
+    // control's limits and the answer is true; cancelled it changes nothing.
+    bool bOpenCostSelectionDlg();
+    static constexpr int32_t kFilterRows = 3;
+    static constexpr uint32_t kFilterPriorityStep = 256;
+    static constexpr uint32_t kFilterDialogId = 1024;
+    static constexpr int32_t kFilterWidth = 830;
+    static constexpr int32_t kFilterHeight = 184;
     // Drag selection: the lines the cursor crossed since it was last drawn are toggled; the edge
     // form toggles the line at the top edge (edge non-zero) or the bottom one.
     void UpdateDrag() override;

@@ -1,7 +1,7 @@
 // The list box's input: the routing of pushes and cancels with the decisions that end the list, the
 // pad's cursor moves (wrap on a fresh press, a page while the third key is held) with their short
 // pans, the column cursor, decide and cancel, the press and release on the cursor line, the list
-// switch, sorting and select all.
+// switch with the filter dialog, sorting and select all.
 #include <algorithm>
 #include <cstdlib>
 
@@ -333,6 +333,14 @@ int32_t CListBox::on_l2_up(EVENT_DATA* /*event*/)
     if (CListManager::IsListCtrlKirikae() != 0) {
         PlayListSE(1);
         EndList(-1, 1, LISTCMD_SHOW_MAP);
+    } else if (CListManager::IsListCtrlCostLimit() != 0) {
+        PlayListSE(1);
+        if (bOpenCostSelectionDlg()) {
+            // The list is opened again over the new limits; the box itself stays unfinished.
+            SetChosenLine(-1);
+            CInpEvent::s_dwValue = 1;
+            CListManager::bSetListCtrlCmd(LISTCMD_DECIDE);
+        }
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // The screen of the modal tests: the widget screen with the pad, and the modal wait's frame replaced by
 // one that plays a scripted input frame, runs the actions due at that frame (an action may run a
 // nested wait, whose frames count on) and cancels every wait past a frame budget. A transcript collects
-// lines with the sounds played before each.
+// lines with the sounds played before each. The scripting part rides on other screen fixtures too (the
+// list box's sessions run it over the list fixture).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,33 +20,29 @@
 
 namespace modal_script_fixture {
 
-class ModalScriptFixture : public widget_screen_fixture::WidgetScreenFixture {
+// The scripted frames over a screen fixture TScreen whose own SetUp starts the screen: StartScript after
+// it, StopScript before its TearDown.
+template <class TScreen>
+class TModalScript : public TScreen {
 protected:
     static constexpr int32_t kBudget = 120;
-    // The UI-part groups of the buttons, the focus frame and the boxes.
-    static constexpr std::initializer_list<int32_t> kGroups = {82, 79, 225, 226, 227, 228, 229, 230,
-                                                               231, 232, 233, 234, 235, 269, 270};
     using Action = std::function<void()>;
 
-    void SetUp() override
+    void StartScript()
     {
-        WidgetScreenFixture::SetUp();
-        StartScreen(kGroups);
         vpad_script::Clear();
         vpad_script::SetConnected(true);
         ASSERT_TRUE(CCafePadManager::bInitInstance());
         s_pFixture = this;
         CInpEvent::SetFrame(&Frame);
-        m_uiHeapBefore = m_Heap.GetUsedSize();
     }
-    void TearDown() override
+    void StopScript()
     {
         CInpEvent::SetFrame(nullptr);
         s_pFixture = nullptr;
         g_WindowSystem.SetFocusView(nullptr, 1);
         CCafePadManager::TermInstance();
         vpad_script::Clear();
-        WidgetScreenFixture::TearDown();
     }
 
     // Plays the script's lines while run() waits, with the actions at their frames; the frames run are
@@ -66,11 +63,22 @@ protected:
     // A line of the transcript, after the sounds played since the last line.
     void Log(const std::string& line)
     {
-        const std::vector<int32_t> sounds = Sounds();
+        const std::vector<int32_t> sounds = TScreen::Sounds();
         for (; m_nSoundsLogged < sounds.size(); ++m_nSoundsLogged) {
             m_strLog += "sound " + std::to_string(sounds[m_nSoundsLogged]) + "\n";
         }
         m_strLog += line + "\n";
+    }
+    // The stand-in journal emptied, which keeps a bounded number of calls; the sounds played since the
+    // last line are logged first.
+    void ClearJournal()
+    {
+        const std::vector<int32_t> sounds = TScreen::Sounds();
+        for (; m_nSoundsLogged < sounds.size(); ++m_nSoundsLogged) {
+            m_strLog += "sound " + std::to_string(sounds[m_nSoundsLogged]) + "\n";
+        }
+        g_StandInJournal.Clear();
+        m_nSoundsLogged = 0;
     }
     static std::string At(const CNPOINT& point)
     {
@@ -79,12 +87,11 @@ protected:
 
     int32_t m_nFrames = 0;
     std::string m_strLog;
-    uint32_t m_uiHeapBefore = 0;
 
 private:
     static int32_t Frame()
     {
-        ModalScriptFixture& self = *s_pFixture;
+        TModalScript& self = *s_pFixture;
         if (++self.m_nFrames > kBudget) {
             CInpEvent::s_bCancel = 1;
         }
@@ -99,10 +106,32 @@ private:
         return 0;
     }
 
-    static inline ModalScriptFixture* s_pFixture = nullptr;
+    static inline TModalScript* s_pFixture = nullptr;
     screen_test::CInputScript m_Script;
     std::vector<std::pair<int32_t, Action>> m_Actions;
     size_t m_nSoundsLogged = 0;
+};
+
+class ModalScriptFixture : public TModalScript<widget_screen_fixture::WidgetScreenFixture> {
+protected:
+    // The UI-part groups of the buttons, the focus frame and the boxes.
+    static constexpr std::initializer_list<int32_t> kGroups = {82, 79, 225, 226, 227, 228, 229, 230,
+                                                               231, 232, 233, 234, 235, 269, 270};
+
+    void SetUp() override
+    {
+        WidgetScreenFixture::SetUp();
+        StartScreen(kGroups);
+        StartScript();
+        m_uiHeapBefore = m_Heap.GetUsedSize();
+    }
+    void TearDown() override
+    {
+        StopScript();
+        WidgetScreenFixture::TearDown();
+    }
+
+    uint32_t m_uiHeapBefore = 0;
 };
 
 }  // namespace modal_script_fixture

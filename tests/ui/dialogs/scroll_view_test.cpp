@@ -1,13 +1,16 @@
 // The scroll view over the widget screen with a renderer that records what it paints: the ring's
-// first render and the placement of lines cut at the view's edges, cursor moves that pan by a line or
-// by the whole distance on the stepped clock, wrap-around on fresh presses only, jumps that leave
-// empty slots below the list, the selection that follows the cursor, and Reset against ChangeParam.
+// first render and the placement of lines cut at the view's edges, the ring's bookkeeping as the top
+// moves by the bar and by pans, cursor moves and pages that pan on the stepped clock, wrap-around on
+// fresh presses only, jumps that leave empty slots below the list, the selection that follows the
+// cursor, and Reset against ChangeParam.
 #include "ui/dialogs/scroll_view.h"
 
 #include <gtest/gtest.h>
 
 #include "core/system/debug_log.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,178 @@ TEST_F(ScrollViewTest, CursorMovesPanByALineOrByTheWholeDistance)
     FinishPan();
     EXPECT_EQ(view.uiGetTopLine(), 0u);
     EXPECT_EQ(view.uiGetCursor(), 0u);
+}
+
+// The scroll bar's pushes reach the view under the bar's ids (0xE001 to 0xE00E): a click on the track
+// below the thumb pages the lines down with the bar (no line of the old page stays in the ring, so every
+// line is painted), one on the down arrow moves them a line (only the line entering is painted).
+TEST_F(ScrollViewTest, TheLinesFollowTheScrollBarsPushes)
+{
+    CScrollView& view = Make(30);
+    CVScrollBar* bar = view.pcGetScrollBar();
+    ASSERT_NE(bar->pcGetTrack(), nullptr);
+    SEventRecord page{};
+    page.nType = SEventRecord::kTypePush;
+    page.uiId = SCROLLER_ID_TRACK;
+    page.rgRegion = CREGION(bar->ptGetAreaPosAbs().x + 4, bar->ptGetAreaPosAbs().y + kRegion.height - 8, 0, 0);
+    bar->pcGetTrack()->CallEventHandle(page);
+    EXPECT_EQ(bar->uiGetPos(), 9u);
+    EXPECT_EQ(view.uiGetTopLine(), 9u);
+    EXPECT_EQ(m_Renderer.Take(), "8 9 10 11 12 13 14 15 16 17 18");
+    SEventRecord line{};
+    line.nType = SEventRecord::kTypePush;
+    line.uiId = SCROLLER_ID_FORWARD;
+    bar->CallEventHandle(line);
+    EXPECT_EQ(view.uiGetTopLine(), 10u);
+    EXPECT_EQ(m_Renderer.Take(), "19");
+}
+
+// The ring as the top line moves (by the scroll bar, then by a pan's pixels): a move by fewer lines
+// than the ring holds paints only lines that were not kept (the entering ones, and those the kept range
+// leaves out), a longer one paints every line again, a line past the end paints as empty; and after
+// every step each sprite stands where its line belongs, (line - top) x height - pixel offset, cut at the
+// view's top (its lower part shown) and bottom (its upper part), for offsets of either sign.
+TEST_F(ScrollViewTest, TheRingRepaintsWhatEntersAndEverySpriteStandsWhereItsLineBelongs)
+{
+    CScrollView& view = Make(30, CScrollView::kOptionNoStates);
+    std::map<const CImageSprite*, int32_t> lineOf;
+    view.Render(1);
+    const auto take = [&] {
+        for (size_t i = 0; i < m_Renderer.m_Sprites.size(); ++i) {
+            const std::string& painted = m_Renderer.m_Painted[i];
+            lineOf[m_Renderer.m_Sprites[i]] = painted == "-" ? -1 : std::stoi(painted);
+        }
+        return m_Renderer.Take();
+    };
+    take();
+    const struct {
+        uint32_t uiTop;  // the bar's position pushed; kNone: a pan by nPan pixels instead
+        int32_t nPan;
+        const char* pszPainted;
+        int32_t nOffset;
+    } steps[] = {
+        {1, 0, "10", 0},
+        {4, 0, "9 10 11 12 13", 0},
+        {2, 0, "1 2 3", 0},
+        {13, 0, "12 13 14 15 16 17 18 19 20 21 22", 0},
+        {21, 0, "20 21 22 23 24 25 26 27 28 29 -", 0},
+        {10, 0, "9 10 11 12 13 14 15 16 17 18 19", 0},
+        {CScrollView::kNone, -10, "", 10},
+        {CScrollView::kNone, -30, "20", 8},
+        // A pan back keeps the remainder's sign: the lines stand 5 pixels low, the line above the top
+        // shows its lowest 5 rows.
+        {CScrollView::kNone, 45, "9 10", -5},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.uiTop) + " " + std::to_string(step.nPan));
+        SEventRecord record{};
+        if (step.uiTop != CScrollView::kNone) {
+            view.pcGetScrollBar()->SetPos(step.uiTop);
+            record.nType = SEventRecord::kTypePush;
+            record.uiId = SCROLLER_ID_THUMB_V;
+        } else {
+            record.nType = SEventRecord::kTypePan;
+            record.rgRegion.y = step.nPan;
+        }
+        view.EventHandle(record);
+        EXPECT_EQ(take(), step.pszPainted);
+        EXPECT_EQ(view.nGetScroll(), step.nOffset);
+        const int32_t top = static_cast<int32_t>(view.uiGetTopLine());
+        int32_t shown = 0;
+        for (const auto& [sprite, line] : lineOf) {
+            if (line < 0 || line < top - 1 || line > top + 9) {
+                continue;
+            }
+            const int32_t y = (line - top) * kLineHeight - step.nOffset;
+            const int32_t from = std::max(y, 0);
+            const int32_t to = std::min(y + kLineHeight, kRegion.height);
+            SCOPED_TRACE("line " + std::to_string(line));
+            ASSERT_EQ(sprite->isVisible(), to > from);
+            if (to > from) {
+                ++shown;
+                EXPECT_EQ(sprite->rcGetArea(), CREGION(0, from, 220, to - from));
+                EXPECT_EQ(sprite->rcGetSrcRegion(), CREGION(0, from - y, 220, to - from));
+            }
+        }
+        EXPECT_EQ(shown, step.nOffset != 0 ? 10 : 9);
+    }
+}
+
+// Pages on the stepped clock: with Y held, down and up move the cursor by a page and pan the list by
+// the whole distance (stopping at the end of the list); the breaking page moves wrap from the last page
+// to the first and from the first line to the last page, panned or at once.
+TEST_F(ScrollViewTest, PagesPanByAPageAndBreakingPagesWrap)
+{
+    CScrollView& view = Make(30);
+    enum EMove { PAGE_DOWN, PAGE_UP, BREAK_DOWN, BREAK_UP, BREAK_UP_AT_ONCE };
+    const struct {
+        const char* pszWhat;
+        EMove eMove;
+        uint32_t uiCursor;
+        uint32_t uiTop;
+    } steps[] = {
+        {"a page down", PAGE_DOWN, 9, 9},
+        {"another", PAGE_DOWN, 18, 18},
+        {"the list ends before the page does", PAGE_DOWN, 27, 21},
+        {"onto the last line, no pan", PAGE_DOWN, 29, 21},
+        {"a page up", PAGE_UP, 20, 12},
+        {"breaking up a page", BREAK_UP, 11, 3},
+        {"breaking down a page", BREAK_DOWN, 20, 12},
+        {"breaking down onto the last line", BREAK_DOWN, 29, 21},
+        {"breaking down from the last page wraps to the first line", BREAK_DOWN, 0, 0},
+        {"breaking up from the first line jumps to the last page", BREAK_UP_AT_ONCE, 27, 27},
+    };
+    EVENT_DATA event = Pad();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pszWhat);
+        switch (step.eMove) {
+        case PAGE_DOWN:
+        case PAGE_UP:
+            view.on_rl_down(&event);
+            EXPECT_TRUE(view.isPageMode());
+            step.eMove == PAGE_DOWN ? view.on_ld_rdown(&event) : view.on_lu_rdown(&event);
+            view.on_rl_up(&event);
+            EXPECT_FALSE(view.isPageMode());
+            break;
+        case BREAK_DOWN:
+            view.BreakScrollPageDown(1);
+            break;
+        case BREAK_UP:
+            view.BreakScrollPageUp(1);
+            break;
+        case BREAK_UP_AT_ONCE:
+            view.BreakScrollPageUp(0);
+            EXPECT_FALSE(view.isPanRunning());
+            break;
+        }
+        FinishPan();
+        EXPECT_EQ(view.uiGetCursor(), step.uiCursor);
+        EXPECT_EQ(view.uiGetTopLine(), step.uiTop);
+        EXPECT_EQ(view.nGetScroll(), 0);
+    }
+    EXPECT_EQ(view.nGetNowPage(), 4);
+    EXPECT_EQ(Sounds(), std::vector<int32_t>(10, 6));
+}
+
+// The cursor frame, 14 pixels left of and 10 above its line, 20 wider and 12 taller, is cut at the
+// view's bottom and nowhere else.
+TEST_F(ScrollViewTest, TheCursorFrameIsCutOnlyAtTheBottom)
+{
+    CScrollView& view = Make(9);
+    const struct {
+        uint32_t uiLine;
+        CREGION rcFrame;
+    } cases[] = {
+        {0, CREGION(-14, -10, 240, 44)},
+        {4, CREGION(-14, 4 * kLineHeight - 10, 240, 44)},
+        {8, CREGION(-14, 8 * kLineHeight - 10, 240, kRegion.height - (8 * kLineHeight - 10))},
+    };
+    for (const auto& c : cases) {
+        view.bOffsetCursor(c.uiLine, 1, 0);
+        EXPECT_FALSE(view.isPanRunning());
+        EXPECT_TRUE(view.pcGetCursorSprite()->isVisible()) << c.uiLine;
+        EXPECT_EQ(view.pcGetCursorSprite()->rcGetArea(), c.rcFrame) << c.uiLine;
+    }
 }
 
 TEST_F(ScrollViewTest, AListOnOnePageWrapsOnFreshPressesOnly)

@@ -564,7 +564,8 @@ TEST_F(ListBoxInputTest, LinePushDecidesByMode)
     }
 }
 
-// Cancel: back to the level below while more than one kind is open, else the cancel state decides.
+// Cancel, by the cancel key or by a secondary click on the lines (which the list area hands to the
+// box): back to the level below while more than one kind is open, else the cancel state decides.
 TEST_F(ListBoxInputTest, CancelByLevelAndCancelState)
 {
     struct Case {
@@ -580,19 +581,29 @@ TEST_F(ListBoxInputTest, CancelByLevelAndCancelState)
         {"one kind, no cancel", 1, CANCEL_NONE, {}, 0},
     };
     for (const Case& c : cases) {
-        m_Ctrl.SetLevelForTests(c.level);
-        CListBox* box = MakeBox(LBMODE_NORMAL, c.cancel);
-        const int32_t chosen = box->nGetChosenLine();
-        Reset();
-        box->on_rd_up(nullptr);
-        EXPECT_EQ(Commands(), c.commands) << c.name;
-        EXPECT_EQ(CInpEvent::s_bCancel, c.cancelled) << c.name;
-        EXPECT_EQ(CInpEvent::s_dwValue, -1) << c.name;
-        if (c.level > 1) {
-            EXPECT_EQ(box->nGetChosenLine(), chosen) << c.name;
-            EXPECT_EQ(Sounds(), std::vector<int32_t>{3}) << c.name;
+        for (const bool click : {false, true}) {
+            m_Ctrl.SetLevelForTests(c.level);
+            CListBox* box = MakeBox(LBMODE_NORMAL, c.cancel);
+            box->SetCursorLineIndex(4);
+            box->SetChosenLine(4);
+            Reset();
+            if (click) {
+                EVENT_DATA event{};
+                event.ptPos = CNPOINT(kListX + 50, kListY + 4 * 32 + 10);
+                box->pcGetListArea()->OnMouseRightUp(&event);
+            } else {
+                box->on_rd_up(nullptr);
+            }
+            const std::string name = std::string(c.name) + (click ? ", secondary click" : ", cancel key");
+            EXPECT_EQ(Commands(), c.commands) << name;
+            EXPECT_EQ(CInpEvent::s_bCancel, c.cancelled) << name;
+            EXPECT_EQ(CInpEvent::s_dwValue, -1) << name;
+            if (c.level > 1) {
+                EXPECT_EQ(box->nGetChosenLine(), 4) << name;
+                EXPECT_EQ(Sounds(), std::vector<int32_t>{3}) << name;
+            }
+            box->Destroy();
         }
-        box->Destroy();
     }
 }
 

@@ -24,15 +24,9 @@ protected:
         WidgetGlFixture::SetUp();
         // The line cursors (27 to 29), the header's bases (54, 55), the separators (56), the list
         // background (153) and the plates with the sort symbols (82).
-        StartScreen({79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234},
-                    {{27, 381, 396, 404, {}},
-                     {28, 382, 405, 413, {}},
-                     {29, 383, 414, 422, {}},
-                     {54, 384, 601, 603, {}},
-                     {55, 385, 604, 606, {}},
-                     {56, 386, 607, 609, {}},
-                     {153, 379, 3044, 3044, {}},
-                     {82, 315, 817, 1011, {}}});
+        std::vector<widget_gl_fixture::SOwnGroup> own = ListGroups();
+        own.push_back({82, 315, 817, 1011, {}});
+        StartScreen({79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234}, own);
     }
 };
 
@@ -57,11 +51,7 @@ TEST_F(ListControlGl, FortyLinesOfSixColumnsPannedByHalfALine)
     list.EventHandle(pan);
     ASSERT_EQ(list.nGetScroll(), 16);
 
-    const plat::SGx2Frame frame = Frame();
-    plat::SGx2Frame picture = {kScreenWidth / 2, kScreenHeight / 2,
-                               std::vector<uint8_t>(static_cast<size_t>(kScreenWidth / 2) * (kScreenHeight / 2) * 4)};
-    CopyHalfSize(frame, picture, 0);
-    EXPECT_TRUE(picture_golden::MatchesGolden("list_control", picture));
+    EXPECT_TRUE(picture_golden::MatchesGolden("list_control", HalfSize(Frame())));
     list.Close();
     list.Destroy();
 }

@@ -105,6 +105,24 @@ protected:
         }
     }
 
+    // A screen frame at half size.
+    static plat::SGx2Frame HalfSize(const plat::SGx2Frame& frame)
+    {
+        plat::SGx2Frame picture = {
+            kScreenWidth / 2, kScreenHeight / 2,
+            std::vector<uint8_t>(static_cast<size_t>(kScreenWidth / 2) * (kScreenHeight / 2) * 4)};
+        CopyHalfSize(frame, picture, 0);
+        return picture;
+    }
+    // The test's own groups of the list windows: the line cursors (27 to 29), the header's bases (54,
+    // 55), the separators (56) and the list background (153).
+    static std::vector<SOwnGroup> ListGroups()
+    {
+        return {{27, 381, 396, 404, {}}, {28, 382, 405, 413, {}}, {29, 383, 414, 422, {}},
+                {54, 384, 601, 603, {}}, {55, 385, 604, 606, {}}, {56, 386, 607, 609, {}},
+                {153, 379, 3044, 3044, {}}};
+    }
+
 private:
     void LoadOwnTable(const std::vector<SOwnGroup>& own)
     {
