@@ -18,6 +18,8 @@ constexpr int32_t kMaskFirst = 592;
 constexpr int32_t kMaskLast = 600;
 constexpr int32_t kFrameFirst = 351;
 constexpr int32_t kFrameLast = 359;
+constexpr int32_t kPlateFirst = 583;
+constexpr int32_t kPlateLast = 591;
 // The picture's colour and draw type over the mask, and without it.
 constexpr uint32_t kMaskedColour = 0x00404040u;
 constexpr int32_t kMaskedDrawType = 7;
@@ -103,6 +105,17 @@ void CImageListBtn::SetData(CSelData* row)
     m_pcRow = row;
     m_pRowObject = row->pGetData();
     DrawImage(isPush() ? 1 : 0);
+}
+
+void CImageListBtn::DrawCaptionPlate(CQuorSurface* state, const CREGION& region) const
+{
+    CQuorSurface* target = state;
+    if (target != nullptr) {
+        LayoutHelper::bCreateFromParts(image_list_btn_cpp::P(image_list_btn_cpp::kPlateFirst),
+                                       image_list_btn_cpp::P(image_list_btn_cpp::kPlateLast), target, region, 1,
+                                       m_pcButtonAllocator,
+                                       static_cast<DRAW_TYPE>(image_list_btn_cpp::kComposeDrawType), 0);
+    }
 }
 
 void CImageListBtn::SetRenew()
@@ -361,3 +374,31 @@ void CImageListBtn::OnKillFocus()
 }
 
 void CImageListBtn::PlaySE(int32_t id) { PlayButtonSE(id); }
+
+void CImageListBtn::ShowBalloon(const void* record, bool clamp)
+{
+    CBalloonInfo* balloon = pGetBalloonInfo();
+    if (m_nBalloonType == -1 || balloon == nullptr || !CBalloonInfoManager::isCreated()) {
+        return;
+    }
+    const CNPOINT at = ptGetAreaPosAbs();
+    CREGION anchor(at.x, at.y, rcGetArea().width, rcGetArea().height);
+    const CREGION& limit = m_rgBalloonEnable;
+    if (clamp && limit.width > 0 && limit.height > 0) {
+        // The balloon's least form has no size of its own: the anchor's stands for it.
+        const int32_t bw = anchor.width;
+        const int32_t bh = anchor.height;
+        int32_t top = anchor.y - bh;
+        top = top < limit.y ? limit.y : top;
+        top = top > limit.y + limit.height - bh ? limit.y + limit.height - bh : top;
+        anchor.y = top + bh;
+        const int32_t lowest = limit.x + (bw - anchor.width) / 2;
+        const int32_t highest = limit.x + limit.width - bw / 2 - anchor.width / 2;
+        anchor.x = anchor.x < lowest ? lowest : anchor.x;
+        anchor.x = anchor.x > highest ? highest : anchor.x;
+    }
+    balloon->SetAnchor(anchor, 0, 0, m_nBalloonPos);
+    balloon->SetData(m_nBalloonType, record);
+    balloon->UpdateData();
+    balloon->SetVisible(m_nBalloonVisible);
+}

@@ -98,6 +98,8 @@ public:
     {
         return slot >= 0 && slot < kSurfaceSlots ? m_apcSurface[slot] : nullptr;
     }
+    // The caption plate (UI parts 583 to 591) composed into region of state.
+    void DrawCaptionPlate(CQuorSurface* state, const CREGION& region) const;
     // The state for the row: selectable, selected or pushed, focused.
     EButtonState eRowState(int32_t pushed) const;
     // The state-surface slot of a state (0 for 0 to 3, 4 for 4 and 5).
@@ -126,6 +128,10 @@ protected:
     virtual void UpdateSurfaceImage() {}
 
     void SetNoColumn(int32_t value) { m_nNoColumn = value; }
+    // The information balloon of the balloon type (nothing for -1 or without the balloon): anchored
+    // at the button (kept inside the enable region when clamp is set), explaining record, shown or
+    // hidden by the balloon-visible flag.
+    void ShowBalloon(const void* record, bool clamp);
     ovra::IMemoryAllocator* pcGetButtonAllocator() const { return m_pcButtonAllocator; }
     // The owning image list (null for a button no list made).
     CImageListBase* pcGetOwner() const;

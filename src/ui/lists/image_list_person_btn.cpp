@@ -7,6 +7,7 @@
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/butai.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
@@ -27,9 +28,7 @@
 
 namespace image_list_person_btn_cpp {
 
-// The caption plate (nine parts) and its two heights; the caption's cells.
-constexpr int32_t kPlateFirst = 583;
-constexpr int32_t kPlateLast = 591;
+// The caption plate's two heights; the caption's cells.
 const CREGION kPlateShort(0, 69, 96, 27);
 const CREGION kPlateTall(0, 69, 96, 49);
 const CREGION kValueOnly(8, 70, 80, 20);
@@ -88,17 +87,67 @@ const CForce* pcForceOf(EForce force)
 
 }  // namespace image_list_person_btn_cpp
 
+CImageListFaceBtn::CImageListFaceBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,
+                                     const int32_t* columnsB, enDiffSize normalSize, enDiffSize fastSize,
+                                     CNPOINT imageSize, CNPOINT surfaceSize, CNPOINT fastSurfaceSize)
+    : CImageListBtn(allocator, columnsA, columnsB, imageSize, surfaceSize),
+      m_eNormalSize(normalSize),
+      m_eFastSize(fastSize),
+      m_ptFastSurfaceSize(fastSurfaceSize)
+{
+    SetNoColumn(-1);
+}
+
+enDiffSize CImageListFaceBtn::eGetSizeClass() const { return bSpeedSize() ? m_eFastSize : m_eNormalSize; }
+
+void CImageListFaceBtn::GetSurfaceSize(CNPOINT& size)
+{
+    if (bSpeedSize()) {
+        size = m_ptFastSurfaceSize;
+    } else {
+        CImageListBtn::GetSurfaceSize(size);
+    }
+}
+
+CQuorSurface* CImageListFaceBtn::pcFacePicture(int32_t face) const
+{
+    quorframebuffer* faces = GetQuorFrameBuffer();
+    if (faces == nullptr || face < 0) {
+        return nullptr;
+    }
+    CQuorSurface* picture = nullptr;
+    int32_t texture = 0;
+    tagRECT rect{};
+    return faces->create(face, eGetSizeClass(), picture, texture, rect) == 0 ? picture : nullptr;
+}
+
+void CImageListFaceBtn::GetSurface(CQuorSurface*& picture) { picture = pcFacePicture(nGetFace()); }
+
+int32_t CImageListUnitBtn::nGetFace() const
+{
+    const CSelData* row = pcGetRow();
+    const auto* unit = row != nullptr ? static_cast<const CButai*>(row->pGetData()) : nullptr;
+    CPersonElement* people = cGetPersonElement();
+    const CPerson* commander = unit != nullptr && people != nullptr ? people->pcGetPerson(unit->eGetCommander()) : nullptr;
+    return commander != nullptr ? commander->nGetFace() : -1;
+}
+
+int32_t CImageListForceBtn::nGetFace() const
+{
+    const CSelData* row = pcGetRow();
+    const auto* force = row != nullptr ? static_cast<const CForce*>(row->pGetData()) : nullptr;
+    CPersonElement* people = cGetPersonElement();
+    const CPerson* sovereign = force != nullptr && people != nullptr ? people->pcGetPerson(force->eGetSovereign()) : nullptr;
+    return sovereign != nullptr ? sovereign->nGetFace() : -1;
+}
+
 CImageListPersonBtn::CImageListPersonBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,
                                          const int32_t* columnsB, enDiffSize normalSize, enDiffSize fastSize,
                                          CNPOINT imageSize, CNPOINT surfaceSize, CNPOINT fastSurfaceSize,
                                          ePersonMarkerType marker)
-    : CImageListBtn(allocator, columnsA, columnsB, imageSize, surfaceSize),
-      m_eNormalSize(normalSize),
-      m_eFastSize(fastSize),
-      m_ptFastSurfaceSize(fastSurfaceSize),
+    : CImageListFaceBtn(allocator, columnsA, columnsB, normalSize, fastSize, imageSize, surfaceSize, fastSurfaceSize),
       m_eMarker(marker)
 {
-    SetNoColumn(-1);
 }
 
 const CPerson* CImageListPersonBtn::pcGetPerson() const
@@ -106,13 +155,13 @@ const CPerson* CImageListPersonBtn::pcGetPerson() const
     return pcGetRow() != nullptr ? static_cast<const CPerson*>(pcGetRow()->pGetData()) : nullptr;
 }
 
-void CImageListPersonBtn::GetSurfaceSize(CNPOINT& size)
+int32_t CImageListPersonBtn::nGetFace() const
 {
-    if (bSpeedSize()) {
-        size = m_ptFastSurfaceSize;
-    } else {
-        CImageListBtn::GetSurfaceSize(size);
+    const CPerson* person = pcGetPerson();
+    if (person == nullptr) {
+        return -1;
     }
+    return m_nFaceOverride != -1 ? m_nFaceOverride : person->nGetFace();
 }
 
 void CImageListPersonBtn::GetSurface(CQuorSurface*& picture)
@@ -123,18 +172,12 @@ void CImageListPersonBtn::GetSurface(CQuorSurface*& picture)
     if (person == nullptr || faces == nullptr) {
         return;
     }
-    const enDiffSize size = bSpeedSize() ? m_eFastSize : m_eNormalSize;
     const CGame* game = pGetGame();
     if (CListManager::IsListCtrlJisseki() != 0 && game != nullptr && !game->IsFlagBushou(person->eGetNumber())) {
-        picture = faces->pcGetInvalidFace(size);
+        picture = faces->pcGetInvalidFace(eGetSizeClass());
         return;
     }
-    const int32_t face = m_nFaceOverride != -1 ? m_nFaceOverride : person->nGetFace();
-    int32_t texture = 0;
-    tagRECT rect{};
-    if (faces->create(face, size, picture, texture, rect) != 0) {
-        picture = nullptr;
-    }
+    picture = pcFacePicture(nGetFace());
 }
 
 void CImageListPersonBtn::DrawSurfaceOther(CQuorSurface*& state)
@@ -153,10 +196,7 @@ void CImageListPersonBtn::DrawText(CQuorSurface* state)
         return;
     }
     const bool tall = nGetColumnB(0) != nGetNoColumn();
-    CQuorSurface* plate = state;
-    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(c::kPlateFirst), static_cast<ESurfaceParts>(c::kPlateLast),
-                                   plate, tall ? c::kPlateTall : c::kPlateShort, 1, pcGetButtonAllocator(),
-                                   static_cast<DRAW_TYPE>(3), 0);
+    DrawCaptionPlate(state, tall ? c::kPlateTall : c::kPlateShort);
     const LIST_PARAM* column = SParamPerson::GetListParamChecked(columnA);
     if (column == nullptr) {
         return;
@@ -336,31 +376,6 @@ void CImageListPersonBtn::DrawMarker(CQuorSurface* state)
 
 void CImageListPersonBtn::UpdateBalloon()
 {
-    CBalloonInfo* balloon = pGetBalloonInfo();
-    if (nGetBalloonType() == -1 || balloon == nullptr || !CBalloonInfoManager::isCreated()) {
-        return;
-    }
-    const CNPOINT at = ptGetAreaPosAbs();
-    CREGION anchor(at.x, at.y, rcGetArea().width, rcGetArea().height);
-    const CREGION& limit = rcGetBalloonEnable();
-    if (limit.width > 0 && limit.height > 0) {
-        // The balloon is kept inside the enable region (its size taken as the anchor's here: the
-        // balloon's least form has no size of its own).
-        const int32_t bw = anchor.width;
-        const int32_t bh = anchor.height;
-        int32_t top = anchor.y - bh;
-        top = top < limit.y ? limit.y : top;
-        top = top > limit.y + limit.height - bh ? limit.y + limit.height - bh : top;
-        anchor.y = top + bh;
-        const int32_t lowest = limit.x + (bw - anchor.width) / 2;
-        const int32_t highest = limit.x + limit.width - bw / 2 - anchor.width / 2;
-        anchor.x = anchor.x < lowest ? lowest : anchor.x;
-        anchor.x = anchor.x > highest ? highest : anchor.x;
-    }
-    balloon->SetAnchor(anchor, 0, 0, nGetBalloonPos());
-    const CPerson* person = pcGetPerson();
     const int32_t type = nGetBalloonType();
-    balloon->SetData(type, (type >= 0 && type <= 6) ? static_cast<const void*>(person) : nullptr);
-    balloon->UpdateData();
-    balloon->SetVisible(nGetBalloonVisible());
+    ShowBalloon(type >= 0 && type <= 6 ? static_cast<const void*>(pcGetPerson()) : nullptr, true);
 }

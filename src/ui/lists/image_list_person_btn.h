@@ -1,7 +1,8 @@
-// The officer's picture button of the image lists: the officer's face (the directory's placeholder in
-// an achievements list for an officer not met yet, smaller faces while the list moves fast), the
-// caption of one officer column on its plate, up to two skill plates and a marker of the officer's
-// workplace, treatment, relation to a force or foreign tribe.
+// The face buttons of the image lists: the officer's picture button (the officer's face, the
+// directory's placeholder in an achievements list for an officer not met yet, the caption of one
+// officer column on its plate, up to two skill plates and a marker of the officer's workplace,
+// treatment, relation to a force or foreign tribe), the unit's (its commander's face) and the
+// force's (its sovereign's face). All draw smaller faces while their list moves fast.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,53 @@
 
 class CPerson;
 
-class CImageListPersonBtn : public CImageListBtn {
+// What the three face buttons share: the face picture lent by the portrait cache in the normal or
+// the fast size class.
+class CImageListFaceBtn : public CImageListBtn {
+public:
+    CImageListFaceBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA, const int32_t* columnsB,
+                      enDiffSize normalSize, enDiffSize fastSize, CNPOINT imageSize, CNPOINT surfaceSize,
+                      CNPOINT fastSurfaceSize);
+    void UpdateBalloon() override {}
+
+protected:
+    // The face of the row's record; -1 for none.
+    virtual int32_t nGetFace() const = 0;
+    // The size class to draw in now.
+    enDiffSize eGetSizeClass() const;
+    void GetSurface(CQuorSurface*& picture) override;
+    void GetSurfaceSize(CNPOINT& size) override;
+    // The cache lent the picture: it is not given back.
+    void CrearSuface(CQuorSurface*& /*picture*/) override {}
+    bool bNeedStillOffset() override { return true; }
+    // The portrait cache's picture of a face in the current size class (null: none).
+    CQuorSurface* pcFacePicture(int32_t face) const;
+
+private:
+    enDiffSize m_eNormalSize;
+    enDiffSize m_eFastSize;
+    CNPOINT m_ptFastSurfaceSize;
+};
+
+// The unit's button: the face of the unit's commander.
+class CImageListUnitBtn : public CImageListFaceBtn {
+public:
+    using CImageListFaceBtn::CImageListFaceBtn;
+
+protected:
+    int32_t nGetFace() const override;
+};
+
+// The force's button: the face of the force's sovereign.
+class CImageListForceBtn : public CImageListFaceBtn {
+public:
+    using CImageListFaceBtn::CImageListFaceBtn;
+
+protected:
+    int32_t nGetFace() const override;
+};
+
+class CImageListPersonBtn : public CImageListFaceBtn {
 public:
     enum ePersonMarkerType : int32_t {
         MARKER_NONE = 0,
@@ -54,11 +101,10 @@ public:
     void UpdateBalloon() override;
 
 protected:
+    // In an achievements list an officer not met yet shows the directory's placeholder.
     void GetSurface(CQuorSurface*& picture) override;
-    void GetSurfaceSize(CNPOINT& size) override;
-    void CrearSuface(CQuorSurface*& /*picture*/) override {}
+    int32_t nGetFace() const override;
     void DrawSurfaceOther(CQuorSurface*& state) override;
-    bool bNeedStillOffset() override { return true; }
 
 private:
     const CPerson* pcGetPerson() const;
@@ -67,8 +113,5 @@ private:
     void DrawSkill(CQuorSurface* state);
 
     int32_t m_nFaceOverride = -1;
-    enDiffSize m_eNormalSize;
-    enDiffSize m_eFastSize;
-    CNPOINT m_ptFastSurfaceSize;
     ePersonMarkerType m_eMarker;
 };

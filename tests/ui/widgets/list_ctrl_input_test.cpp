@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "list_ctrl_fixture.h"
-#include "ui/lists/image_list_person.h"
+#include "ui/lists/image_list_typed.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/list_header_view.h"
 

@@ -1,0 +1,300 @@
+// The record-card button and control: the card composed from the player's record-card data, the
+// rank marker and number, the renown row, and the hit test below the card's top band.
+#include "ui/lists/image_list_record_card.h"
+
+#include <cstdio>
+
+#include "online/core/net_record_card.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/font_color.h"
+#include "ui/framework/font_mgr.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area_base.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/scroller.h"
+
+namespace image_list_record_card_cpp {
+
+// The groups the card holds while it exists.
+constexpr int32_t kGroups[] = {111, 110};
+// "勇名" in Shift-JIS.
+constexpr char kRenownCaption[] = "\x97\x45\x96\xBC";
+// The card drawn at the large card size into its place on the button.
+const CREGION kCardSource(0, 0, 256, 360);
+const CREGION kCardPlace(13, 90, 256, 360);
+const CNPOINT kMarkerAt(45, 2);
+// The renown row: under the card, caption left and value right.
+const CParamView2::SLayoutParamBase kRowRegion{13, 372, 224, 30};
+const CParamView2::SLayoutParam kRowLayout{8, 80, TEXT_LOCATE_LEFT, 90, 126, TEXT_LOCATE_RIGHT, 0};
+// The cursor frame: parts 2192 to 2200, of group 111 for the focused states.
+constexpr int32_t kFrameFirst = 2192;
+constexpr int32_t kFrameLast = 2200;
+const CREGION kCursorRegion(2, 81, 244, 330);
+
+EG1T G(int32_t group) { return static_cast<EG1T>(group); }
+ESurfaceParts P(int32_t part) { return static_cast<ESurfaceParts>(part); }
+
+}  // namespace image_list_record_card_cpp
+
+CImageListRecordCardBtn::CImageListRecordCardBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,
+                                                 const int32_t* columnsB, CNPOINT imageSize, CNPOINT surfaceSize)
+    : CImageListBtn(allocator, columnsA, columnsB, imageSize, surfaceSize)
+{
+    SetNoColumn(-1);
+}
+
+CImageListRecordCardBtn::~CImageListRecordCardBtn() { CImageListRecordCardBtn::Destroy(); }
+
+const _SNetRecordCardData* CImageListRecordCardBtn::pcGetCard() const
+{
+    return pcGetRow() != nullptr ? static_cast<const _SNetRecordCardData*>(pcGetRow()->pGetData()) : nullptr;
+}
+
+int32_t CImageListRecordCardBtn::nRankMarker(uint32_t rank)
+{
+    if (rank >= 100) {
+        return kRankMarkerHundred;
+    }
+    const uint32_t place = rank < 4 ? rank : 4;
+    return kRankMarkerFirst + static_cast<int32_t>(place >= 1 ? place - 1 : 0);
+}
+
+const char* CImageListRecordCardBtn::pszRankText(uint32_t rank, char* out, uint32_t size)
+{
+    const uint32_t shown = rank < 1 ? 1 : (rank > kRankMax ? kRankMax : rank);
+    if (shown < 4 || out == nullptr || size == 0) {
+        return nullptr;
+    }
+    // "%d位": the number and the Shift-JIS rank sign.
+    std::snprintf(out, size, "%u\x88\xCA", shown);
+    return out;
+}
+
+void CImageListRecordCardBtn::Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent)
+{
+    namespace c = image_list_record_card_cpp;
+    CImageListBtn::Create(id, priority, region, parent);
+    if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr && m_nGroupsHeld == 0) {
+        for (const int32_t group : c::kGroups) {
+            m_nGroupsHeld |= parts->Load(c::G(group), -1, nullptr) ? (group == 111 ? 1 : 2) : 0;
+        }
+    }
+    if (m_pcParamRow == nullptr) {
+        m_pcParamRow = pNewWidgetObject<CParamView2>(pcGetButtonAllocator());
+        if (m_pcParamRow != nullptr) {
+            m_pcParamRow->Create(id + 1, priority, &c::kRowRegion, &c::kRowLayout, this, pcGetButtonAllocator(), 20);
+            m_pcParamRow->SetVisible(0);
+            m_pcParamRow->set_left(c::kRenownCaption);
+        }
+    }
+}
+
+void CImageListRecordCardBtn::Destroy()
+{
+    namespace c = image_list_record_card_cpp;
+    if (m_pcParamRow != nullptr) {
+        m_pcParamRow->Destroy();
+        DeleteWidgetObject(m_pcParamRow, pcGetButtonAllocator());
+    }
+    if (CPartsMgr* parts = pGetPartsMgr(); parts != nullptr) {
+        for (const int32_t group : c::kGroups) {
+            if ((m_nGroupsHeld & (group == 111 ? 1 : 2)) != 0) {
+                parts->UnLoad(c::G(group), -1, nullptr);
+            }
+        }
+    }
+    m_nGroupsHeld = 0;
+    CImageListBtn::Destroy();
+}
+
+void CImageListRecordCardBtn::SetData(CSelData* row)
+{
+    if (row == nullptr || row->pGetData() == pGetRowObject()) {
+        return;
+    }
+    const auto* card = static_cast<const _SNetRecordCardData*>(row->pGetData());
+    if (m_pcParamRow != nullptr && card != nullptr) {
+        m_pcParamRow->set_right(card->nBrave > kRenownMax ? kRenownMax : card->nBrave);
+    }
+    CImageListBtn::SetData(row);
+}
+
+void CImageListRecordCardBtn::SetColor(uint32_t colour)
+{
+    if (CQuorSprite* sprite = pcGetBaseSprite()) {
+        sprite->SetColour(colour);
+    }
+}
+
+void CImageListRecordCardBtn::ChangePriority(uint32_t priority)
+{
+    CImageListBtn::ChangePriority(priority);
+    if (m_pcParamRow != nullptr) {
+        m_pcParamRow->ChangePriority(priority);
+    }
+}
+
+void CImageListRecordCardBtn::GetSurface(CQuorSurface*& picture)
+{
+    picture = pcNewSurface(ptGetImageSize().x, ptGetImageSize().y);
+    if (picture != nullptr && pcGetCard() != nullptr) {
+        LayoutHelper::CreateRecordCardSurface(picture, pcGetCard(), pcGetButtonAllocator(), nullptr, m_nShowOnlineId);
+    }
+}
+
+void CImageListRecordCardBtn::DrawSurfaceFrame(CQuorSurface*& /*work*/, int32_t pushed)
+{
+    namespace c = image_list_record_card_cpp;
+    CQuorSurface* card = nullptr;
+    GetSurface(card);
+    if (card == nullptr) {
+        return;
+    }
+    const uint32_t colour = nSlotOfState(eRowState(pushed)) == 4 ? kColourDisabled : kColourNormal;
+    pcCopyToStateSurface(card, c::kCardSource, c::kCardPlace, colour, pushed);
+    card->Clear();
+}
+
+void CImageListRecordCardBtn::DrawSurfaceOther(CQuorSurface*& state)
+{
+    DrawMarker(state);
+    DrawText(state);
+}
+
+void CImageListRecordCardBtn::DrawMarker(CQuorSurface* state)
+{
+    namespace c = image_list_record_card_cpp;
+    const _SNetRecordCardData* card = pcGetCard();
+    CPartsMgr* parts = pGetPartsMgr();
+    if (state == nullptr || card == nullptr || parts == nullptr) {
+        return;
+    }
+    CREGION region;
+    const ESurfaceParts marker = c::P(nRankMarker(card->uiRank));
+    if (CQuorSurface* part = parts->pGetParts(marker, &region)) {
+        LayoutHelper::DrawSurface(state, part, region, CREGION(c::kMarkerAt.x, c::kMarkerAt.y, region.width,
+                                                                region.height),
+                                  255, static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(3));
+    }
+    if (m_pcParamRow != nullptr) {
+        m_pcParamRow->Render(state, CNPOINT(0, 0), static_cast<DRAW_TYPE>(3));
+    }
+}
+
+void CImageListRecordCardBtn::DrawText(CQuorSurface* state)
+{
+    const _SNetRecordCardData* card = pcGetCard();
+    char text[24];
+    const char* rank = card != nullptr ? pszRankText(card->uiRank, text, sizeof(text)) : nullptr;
+    if (state == nullptr || rank == nullptr) {
+        return;
+    }
+    const uint32_t shown = card->uiRank > kRankMax ? kRankMax : card->uiRank;
+    if (shown < 100) {
+        LayoutHelper::DrawTextInRegion(state, CREGION(101, 12, 48, 24), rank, TEXT_LOCATE_CENTER,
+                                       static_cast<EFontColor>(0), FONT_TYPE_24);
+    } else {
+        LayoutHelper::DrawTextInRegion(state, CREGION(80, 14, 90, 20), rank, TEXT_LOCATE_CENTER,
+                                       static_cast<EFontColor>(74), FONT_TYPE_20);
+    }
+}
+
+bool CImageListRecordCardBtn::IsInCardAbs(const CNPOINT& point) const
+{
+    const CNPOINT at = ptGetAreaPosAbs();
+    const CREGION& area = rcGetArea();
+    return point.x >= at.x && point.x < at.x + area.width && point.y >= at.y + kTopBand &&
+           point.y < at.y + area.height;
+}
+
+void CImageListRecordCardBtn::OnMouseMove(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseMove(event);
+        return;
+    }
+    CQuorButton::OnKillFocus();
+    UpdateBalloon();
+    CButton::OnMouseMove(event);
+}
+
+void CImageListRecordCardBtn::OnMouseLeftDown(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseLeftDown(event);
+    }
+}
+
+void CImageListRecordCardBtn::OnMouseLeftUp(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseLeftUp(event);
+    }
+}
+
+void CImageListRecordCardBtn::OnMouseLeftDouble(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseLeftDouble(event);
+    }
+}
+
+// ======== the record-card control ========
+
+CRecordCardImageListCtrl::CRecordCardImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,
+                                                   uint32_t capacity, CSelData* rows, uint32_t selectMax,
+                                                   const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
+                                                   CField* parent, ovra::IMemoryAllocator* allocator, CNPOINT margin,
+                                                   int32_t gap, uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kImageSize, visible,
+                     parent, allocator, margin, gap, timerBase)
+{
+    Create();
+}
+
+CRecordCardImageListCtrl::~CRecordCardImageListCtrl() { Destroy(); }
+
+void CRecordCardImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    namespace c = image_list_record_card_cpp;
+    const CNPOINT size = ptCentreImageSize();
+    MakeButton<CImageListRecordCardBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), size,
+                                        kImageSize);
+    auto* button = static_cast<CImageListRecordCardBtn*>(pcGetButton(static_cast<int32_t>(index)));
+    if (button == nullptr) {
+        return;
+    }
+    const EG1T none = static_cast<EG1T>(-1);
+    for (const EButtonState state : {BTN_STATE_FOCUS, BTN_STATE_PUSH, BTN_STATE_OFF_FOCUS}) {
+        button->SetCursorFrame(state, c::G(111), c::P(c::kFrameFirst), c::P(c::kFrameLast));
+    }
+    button->SetCursorFrame(BTN_STATE_PUSH_FOCUS, none, c::P(c::kFrameFirst), c::P(c::kFrameLast));
+    button->SetCursorFrame(BTN_STATE_NORMAL, none, CQuorButton::kNoPart, CQuorButton::kNoPart);
+    button->SetCursorFrame(BTN_STATE_OFF, none, CQuorButton::kNoPart, CQuorButton::kNoPart);
+    button->SetFocusAnimeRelativePrio(-1);
+    button->SetCursorButtonFlag(1, &c::kCursorRegion);
+}
+
+void CRecordCardImageListCtrl::SetDisplayTopIndex(int32_t index)
+{
+    if (CHScrollBar* bar = pcGetScrollBar()) {
+        SetJump(1);
+        bar->SetPos(static_cast<uint32_t>(index < 0 ? 0 : index));
+        RunTimerTick();
+        AdjustImageArea();
+        SetJump(0);
+    }
+}
+
+int32_t CRecordCardImageListCtrl::GetDisplayTopIndex() { return CImageListBase::GetDisplayTopIndex(); }
+
+void CRecordCardImageListCtrl::SetShowOnlineID(int32_t show)
+{
+    for (int32_t i = 0; i < nGetButtonCount(); ++i) {
+        if (auto* button = static_cast<CImageListRecordCardBtn*>(pcGetButton(i))) {
+            button->SetShowOnlineID(show);
+        }
+    }
+}

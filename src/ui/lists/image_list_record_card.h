@@ -1,0 +1,88 @@
+// The ranking screens' record-card image lists: one card per ranked player with the rank marked in a
+// corner, its number and the renown in a parameter row captioned "勇名"; and the customisation
+// screen's strip of the parts a record card is built from. A card or a part answers the pointer only
+// below its top band.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/lists/image_list_kinds.h"
+
+class CFontSprite;
+class CParamView2;
+struct _SNetRecordCardData;
+enum ENetParts : int32_t;
+enum ENetPartsCategory : int32_t;
+
+class CImageListRecordCardBtn : public CImageListBtn {
+public:
+    // The renown shown at most, the rank's number range and the rank markers.
+    static constexpr int32_t kRenownMax = 9999999;
+    static constexpr uint32_t kRankMax = 9999999;
+    static constexpr int32_t kRankMarkerFirst = 1767;
+    static constexpr int32_t kRankMarkerHundred = 1771;
+    // The band over the card that does not answer the pointer.
+    static constexpr int32_t kTopBand = 90;
+
+    CImageListRecordCardBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA, const int32_t* columnsB,
+                            CNPOINT imageSize, CNPOINT surfaceSize);
+    ~CImageListRecordCardBtn() override;
+
+    // The base's creation, the parameter row hidden with its caption.
+    void Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent) override;
+    void Destroy() override;
+    // Takes a row of another record: the renown into the parameter row, then the redraw.
+    void SetData(CSelData* row) override;
+    void SetColor(uint32_t colour) override;
+    void ChangePriority(uint32_t priority) override;
+    void OnMouseMove(EVENT_DATA* event) override;
+    void OnMouseLeftDown(EVENT_DATA* event) override;
+    void OnMouseLeftUp(EVENT_DATA* event) override;
+    void OnMouseLeftDouble(EVENT_DATA* event) override;
+    void UpdateBalloon() override {}
+    void SetShowOnlineID(int32_t show) { m_nShowOnlineId = show; }
+
+    // The marker part of a rank (compared unsigned: a negative rank counts as 100 and more).
+    static int32_t nRankMarker(uint32_t rank);
+    // The rank's text ("%d位") for ranks 4 and above, or null.
+    static const char* pszRankText(uint32_t rank, char* out, uint32_t size);
+    // Whether an absolute point lies on the card: the button's area without its top band.
+    bool IsInCardAbs(const CNPOINT& point) const;
+    CParamView2* pcGetParamRow() const { return m_pcParamRow; }
+
+protected:
+    void GetSurface(CQuorSurface*& picture) override;
+    void DrawSurfaceImage(CQuorSurface*& /*work*/) override {}
+    void DrawSurfaceFrame(CQuorSurface*& work, int32_t pushed) override;
+    void DrawSurfaceOther(CQuorSurface*& state) override;
+    bool bNeedStillOffset() override { return false; }
+    bool bNeedMask() override { return false; }
+
+private:
+    const _SNetRecordCardData* pcGetCard() const;
+    void DrawMarker(CQuorSurface* state);
+    void DrawText(CQuorSurface* state);
+
+    CParamView2* m_pcParamRow = nullptr;
+    int32_t m_nShowOnlineId = 0;
+    int32_t m_nGroupsHeld = 0;
+};
+
+// The record-card control: a strip of record cards of 250 x 415.
+class CRecordCardImageListCtrl : public CImageListCtrl {
+public:
+    static constexpr CNPOINT kImageSize{250, 415};
+
+    CRecordCardImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                             CSelData* rows, uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB,
+                             int32_t visible, CField* parent, ovra::IMemoryAllocator* allocator, CNPOINT margin,
+                             int32_t gap, uint32_t timerBase);
+    ~CRecordCardImageListCtrl() override;
+    void CreateImageListBtn(uint32_t index) override;
+    // The scroller's top row (the jump at once, then the layout pass).
+    virtual void SetDisplayTopIndex(int32_t index);
+    using CImageListBase::SetDisplayTopIndex;
+    int32_t GetDisplayTopIndex() override;
+    // The online ids on every card (the caller redraws).
+    void SetShowOnlineID(int32_t show);
+};

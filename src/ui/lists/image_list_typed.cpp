@@ -1,0 +1,216 @@
+// The typed lapped lists and image-list controls: their sizes and their picture buttons.
+#include "ui/lists/image_list_typed.h"
+
+#include <iterator>
+
+#include "ui/framework/parts_mgr.h"
+#include "ui/lists/image_list_record_btn.h"
+
+namespace image_list_typed_cpp {
+
+// The portrait cache's large faces serve both speeds.
+constexpr enDiffSize kFaceSize = static_cast<enDiffSize>(1);
+// The lapped lists show no captions.
+constexpr int32_t kNoColumns[2] = {-1, -1};
+
+}  // namespace image_list_typed_cpp
+
+// ======== lapped lists ========
+
+CLappedImagePersonList::CLappedImagePersonList(uint32_t priority, const CREGION& area, uint32_t count,
+                                               uint32_t capacity, CSelData* rows, uint32_t selectMax, CField* parent,
+                                               ovra::IMemoryAllocator* allocator)
+    : CLappedImageList(priority, area, count, capacity, rows, selectMax, kButtonSize, kSideSize, kCentreSize,
+                       kVisible, parent, allocator)
+{
+    Create();
+}
+
+CLappedImagePersonList::~CLappedImagePersonList() { Destroy(); }
+
+void CLappedImagePersonList::CreateImageListBtn(uint32_t index)
+{
+    namespace t = image_list_typed_cpp;
+    MakeButton<CImageListPersonBtn>(index, pcGetListAllocator(), t::kNoColumns, t::kNoColumns, t::kFaceSize,
+                                    t::kFaceSize, ptCentreImageSize(), kButtonSize, kButtonSize,
+                                    CImageListPersonBtn::MARKER_NONE);
+}
+
+CLappedImageUnitList::CLappedImageUnitList(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                                           CSelData* rows, uint32_t selectMax, CField* parent,
+                                           ovra::IMemoryAllocator* allocator)
+    : CLappedImageList(priority, area, count, capacity, rows, selectMax, kButtonSize, kSideSize, kCentreSize,
+                       kVisible, parent, allocator)
+{
+    Create();
+}
+
+CLappedImageUnitList::~CLappedImageUnitList() { Destroy(); }
+
+void CLappedImageUnitList::CreateImageListBtn(uint32_t index)
+{
+    namespace t = image_list_typed_cpp;
+    MakeButton<CImageListUnitBtn>(index, pcGetListAllocator(), t::kNoColumns, t::kNoColumns, t::kFaceSize,
+                                  t::kFaceSize, ptCentreImageSize(), kButtonSize, kButtonSize);
+}
+
+CLappedImageItemList::CLappedImageItemList(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                                           CSelData* rows, uint32_t selectMax, CField* parent,
+                                           ovra::IMemoryAllocator* allocator)
+    : CLappedImageList(priority, area, count, capacity, rows, selectMax, kButtonSize, kSideSize, kCentreSize,
+                       kVisible, parent, allocator)
+{
+    Create();
+}
+
+CLappedImageItemList::~CLappedImageItemList() { Destroy(); }
+
+void CLappedImageItemList::CreateImageListBtn(uint32_t index)
+{
+    namespace t = image_list_typed_cpp;
+    MakeButton<CImageListItemBtn>(index, pcGetListAllocator(), t::kNoColumns, t::kNoColumns, ptCentreImageSize(),
+                                  kStillSize);
+}
+
+CLappedImageHisakuList::CLappedImageHisakuList(uint32_t priority, const CREGION& area, uint32_t count,
+                                               uint32_t capacity, CSelData* rows, uint32_t selectMax, CField* parent,
+                                               ovra::IMemoryAllocator* allocator)
+    : CLappedImageList(priority, area, count, capacity, rows, selectMax, kButtonSize, kSideSize, kCentreSize,
+                       kVisible, parent, allocator)
+{
+    CPartsMgr* parts = pGetPartsMgr();
+    for (uint32_t i = 0; i < std::size(kCardGroups) && parts != nullptr; ++i) {
+        if (parts->Load(static_cast<EG1T>(kCardGroups[i]), -1, nullptr)) {
+            m_uiGroupsHeld |= 1u << i;
+        }
+    }
+    Create();
+}
+
+CLappedImageHisakuList::~CLappedImageHisakuList()
+{
+    Destroy();
+    CPartsMgr* parts = pGetPartsMgr();
+    for (uint32_t i = 0; i < std::size(kCardGroups) && parts != nullptr; ++i) {
+        if ((m_uiGroupsHeld & (1u << i)) != 0) {
+            parts->UnLoad(static_cast<EG1T>(kCardGroups[i]), -1, nullptr);
+        }
+    }
+}
+
+void CLappedImageHisakuList::CreateImageListBtn(uint32_t index)
+{
+    namespace t = image_list_typed_cpp;
+    MakeButton<CImageListHisakuBtn>(index, pcGetListAllocator(), t::kNoColumns, t::kNoColumns, ptCentreImageSize(),
+                                    kButtonSize);
+}
+
+CLappedImageForceList::CLappedImageForceList(uint32_t priority, const CREGION& area, uint32_t count,
+                                             uint32_t capacity, CSelData* rows, uint32_t selectMax, CField* parent,
+                                             ovra::IMemoryAllocator* allocator)
+    : CLappedImageList(priority, area, count, capacity, rows, selectMax, kButtonSize, kSideSize, kCentreSize,
+                       kVisible, parent, allocator)
+{
+    Create();
+}
+
+CLappedImageForceList::~CLappedImageForceList() { Destroy(); }
+
+void CLappedImageForceList::CreateImageListBtn(uint32_t index)
+{
+    namespace t = image_list_typed_cpp;
+    MakeButton<CImageListForceBtn>(index, pcGetListAllocator(), t::kNoColumns, t::kNoColumns, t::kFaceSize,
+                                   t::kFaceSize, ptCentreImageSize(), kFaceSize, kFaceSize);
+}
+
+// ======== image-list controls ========
+
+CNPOINT CPersonImageListCtrl::ptButtonSizeFor(const int32_t* columnsB)
+{
+    return columnsB != nullptr && columnsB[0] != -1 ? kTallButtonSize : kButtonSize;
+}
+
+CPersonImageListCtrl::CPersonImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                                           CSelData* rows, uint32_t selectMax, const int32_t* columnsA,
+                                           const int32_t* columnsB, int32_t visible,
+                                           CImageListPersonBtn::ePersonMarkerType marker, CField* parent,
+                                           ovra::IMemoryAllocator* allocator, uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, ptButtonSizeFor(columnsB),
+                     visible, parent, allocator, timerBase),
+      m_eMarker(marker)
+{
+    Create();
+}
+
+CPersonImageListCtrl::~CPersonImageListCtrl() { Destroy(); }
+
+void CPersonImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    namespace t = image_list_typed_cpp;
+    MakeButton<CImageListPersonBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), t::kFaceSize,
+                                    t::kFaceSize, ptCentreImageSize(), kSurfaceSize, kSurfaceSize, m_eMarker);
+}
+
+CHouseDesignImageListCtrl::CHouseDesignImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,
+                                                     uint32_t capacity, CSelData* rows, uint32_t selectMax,
+                                                     const int32_t* columnsA, const int32_t* columnsB,
+                                                     int32_t visible, CField* parent,
+                                                     ovra::IMemoryAllocator* allocator, uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
+                     parent, allocator, timerBase)
+{
+    Create();
+}
+
+CHouseDesignImageListCtrl::~CHouseDesignImageListCtrl() { Destroy(); }
+
+void CHouseDesignImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    MakeButton<CImageListHouseDesignBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(),
+                                         ptCentreImageSize(), kButtonSize);
+}
+
+void CHouseDesignImageListCtrl::SetHouse(CHouse* house)
+{
+    for (int32_t i = 0; i < nGetButtonCount(); ++i) {
+        if (auto* button = static_cast<CImageListHouseDesignBtn*>(pcGetButton(i))) {
+            button->SetHouse(house);
+        }
+    }
+}
+
+CCityImageListCtrl::CCityImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                                       CSelData* rows, uint32_t selectMax, const int32_t* columnsA,
+                                       const int32_t* columnsB, int32_t visible, CField* parent,
+                                       ovra::IMemoryAllocator* allocator, uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
+                     parent, allocator, timerBase)
+{
+    Create();
+}
+
+CCityImageListCtrl::~CCityImageListCtrl() { Destroy(); }
+
+void CCityImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    MakeButton<CImageListCityBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), ptCentreImageSize(),
+                                  kButtonSize);
+}
+
+CItemImageListCtrl::CItemImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                                       CSelData* rows, uint32_t selectMax, const int32_t* columnsA,
+                                       const int32_t* columnsB, int32_t visible, CField* parent,
+                                       ovra::IMemoryAllocator* allocator, uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
+                     parent, allocator, timerBase)
+{
+    Create();
+}
+
+CItemImageListCtrl::~CItemImageListCtrl() { Destroy(); }
+
+void CItemImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    MakeButton<CImageListItemBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), ptCentreImageSize(),
+                                  kStillSize);
+}

@@ -1,0 +1,150 @@
+// The typed image lists: the lapped lists beside the data lists of officers, units, items, secret
+// plans and forces, and the image-list controls of the command dialogs and strategy windows for
+// officers, units, facility designs, cities and items. Each chooses its picture button and sizes.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/lists/image_list_kinds.h"
+#include "ui/lists/image_list_person_btn.h"
+
+class CHouse;
+
+// The five lapped lists: their visible count, button, side and centre sizes.
+class CLappedImagePersonList : public CLappedImageList {
+public:
+    static constexpr int32_t kVisible = 5;
+    static constexpr CNPOINT kButtonSize{135, 192};
+    static constexpr CNPOINT kSideSize{67, 96};
+    static constexpr CNPOINT kCentreSize{135, 192};
+
+    CLappedImagePersonList(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                           uint32_t selectMax, CField* parent, ovra::IMemoryAllocator* allocator);
+    ~CLappedImagePersonList() override;
+    void CreateImageListBtn(uint32_t index) override;
+};
+
+class CLappedImageUnitList : public CLappedImageList {
+public:
+    static constexpr int32_t kVisible = 7;
+    static constexpr CNPOINT kButtonSize{135, 192};
+    static constexpr CNPOINT kSideSize{67, 96};
+    static constexpr CNPOINT kCentreSize{135, 192};
+
+    CLappedImageUnitList(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                         uint32_t selectMax, CField* parent, ovra::IMemoryAllocator* allocator);
+    ~CLappedImageUnitList() override;
+    void CreateImageListBtn(uint32_t index) override;
+};
+
+class CLappedImageItemList : public CLappedImageList {
+public:
+    static constexpr int32_t kVisible = 7;
+    static constexpr CNPOINT kButtonSize{136, 136};
+    static constexpr CNPOINT kSideSize{68, 68};
+    static constexpr CNPOINT kCentreSize{144, 144};
+    static constexpr CNPOINT kStillSize{240, 240};
+
+    CLappedImageItemList(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                         uint32_t selectMax, CField* parent, ovra::IMemoryAllocator* allocator);
+    ~CLappedImageItemList() override;
+    void CreateImageListBtn(uint32_t index) override;
+};
+
+// The secret plans' cards; the list holds the cards' UI-part groups for its life.
+class CLappedImageHisakuList : public CLappedImageList {
+public:
+    static constexpr int32_t kVisible = 5;
+    static constexpr CNPOINT kButtonSize{240, 324};
+    static constexpr CNPOINT kSideSize{123, 165};
+    static constexpr CNPOINT kCentreSize{246, 330};
+    static constexpr int32_t kCardGroups[] = {304, 50};
+
+    CLappedImageHisakuList(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                           CSelData* rows, uint32_t selectMax, CField* parent, ovra::IMemoryAllocator* allocator);
+    ~CLappedImageHisakuList() override;
+    void CreateImageListBtn(uint32_t index) override;
+
+private:
+    // One bit per card group the constructor took.
+    uint32_t m_uiGroupsHeld = 0;
+};
+
+class CLappedImageForceList : public CLappedImageList {
+public:
+    static constexpr int32_t kVisible = 7;
+    static constexpr CNPOINT kButtonSize{180, 210};
+    static constexpr CNPOINT kSideSize{67, 96};
+    static constexpr CNPOINT kCentreSize{135, 192};
+    static constexpr CNPOINT kFaceSize{135, 192};
+
+    CLappedImageForceList(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                          uint32_t selectMax, CField* parent, ovra::IMemoryAllocator* allocator);
+    ~CLappedImageForceList() override;
+    void CreateImageListBtn(uint32_t index) override;
+};
+
+// The officer control: faces of 96 x 96, or 96 x 118 when the second column pair is in use, with a
+// marker of the chosen kind on every button.
+class CPersonImageListCtrl : public CImageListCtrl {
+public:
+    static constexpr CNPOINT kButtonSize{96, 96};
+    static constexpr CNPOINT kTallButtonSize{96, 118};
+    // The faces' sizes: the portrait cache's large pictures, at any speed.
+    static constexpr CNPOINT kSurfaceSize{135, 192};
+
+    CPersonImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                         uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
+                         CImageListPersonBtn::ePersonMarkerType marker, CField* parent,
+                         ovra::IMemoryAllocator* allocator, uint32_t timerBase);
+    ~CPersonImageListCtrl() override;
+
+    void CreateImageListBtn(uint32_t index) override;
+    // The button size: the taller one when the first entry of column pair B is in use.
+    static CNPOINT ptButtonSizeFor(const int32_t* columnsB);
+
+private:
+    CImageListPersonBtn::ePersonMarkerType m_eMarker;
+};
+
+// The unit control is the officer control.
+class CUnitImageListCtrl : public CPersonImageListCtrl {
+public:
+    using CPersonImageListCtrl::CPersonImageListCtrl;
+};
+
+// The facility designs of the construction window, with the reference building on every button.
+class CHouseDesignImageListCtrl : public CImageListCtrl {
+public:
+    static constexpr CNPOINT kButtonSize{96, 118};
+
+    CHouseDesignImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                              CSelData* rows, uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB,
+                              int32_t visible, CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
+    ~CHouseDesignImageListCtrl() override;
+    void CreateImageListBtn(uint32_t index) override;
+    void SetHouse(CHouse* house);
+};
+
+class CCityImageListCtrl : public CImageListCtrl {
+public:
+    static constexpr CNPOINT kButtonSize{96, 96};
+
+    CCityImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                       uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
+                       CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
+    ~CCityImageListCtrl() override;
+    void CreateImageListBtn(uint32_t index) override;
+};
+
+class CItemImageListCtrl : public CImageListCtrl {
+public:
+    static constexpr CNPOINT kButtonSize{136, 136};
+    static constexpr CNPOINT kStillSize{240, 240};
+
+    CItemImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                       uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
+                       CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
+    ~CItemImageListCtrl() override;
+    void CreateImageListBtn(uint32_t index) override;
+};
