@@ -190,6 +190,18 @@ void CImageListBase::SetButton(uint32_t index, CImageListBtn* button)
     }
 }
 
+CREGION CImageListBase::rcGetBackgroundRegion() const
+{
+    return CREGION(0, 0, rcGetArea().width, rcGetArea().height);
+}
+
+CREGION CImageListBase::rcGetScrollBarRegion() const
+{
+    const CREGION& area = rcGetArea();
+    return CREGION(m_ptMargin.x, area.height - image_list_base_cpp::kScrollBarRise, area.width - 2 * m_ptMargin.x,
+                   image_list_base_cpp::kScrollBarHeight);
+}
+
 CNPOINT CImageListBase::ptCentreImageSize()
 {
     CREGION region;
@@ -215,20 +227,19 @@ void CImageListBase::Create()
     m_nPosition = nGetBasePosition();
     m_nTarget = m_nPosition;
     m_pcListAllocator = pWidgetAllocator(m_pcListAllocator);
-    const CREGION& area = rcGetArea();
-    const CREGION whole(0, 0, area.width, area.height);
-    if (CreateBaseSprite(whole)) {
+    const CREGION back = rcGetBackgroundRegion();
+    if (CreateBaseSprite(back)) {
+        const CREGION whole(0, 0, back.width, back.height);
         LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(image_list_base_cpp::kBackFirst),
                                        static_cast<ESurfaceParts>(image_list_base_cpp::kBackLast), m_pcBackground,
                                        whole, 1, m_pcListAllocator, static_cast<DRAW_TYPE>(3), 0);
         SetBaseSpriteSurface(m_pcBackground);
+        SetBaseSpriteSurfaceRegion(whole);
     }
     if (m_nHasScrollBar != 0 && m_pcScrollBar == nullptr) {
         m_pcScrollBar = pNewWidgetObject<CHScrollBar>(m_pcListAllocator);
         if (m_pcScrollBar != nullptr) {
-            const CREGION bar(m_ptMargin.x, area.height - image_list_base_cpp::kScrollBarRise,
-                              area.width - 2 * m_ptMargin.x, image_list_base_cpp::kScrollBarHeight);
-            m_pcScrollBar->Create(1, m_uiBasePriority + 1, bar, this, m_pcListAllocator);
+            m_pcScrollBar->Create(1, m_uiBasePriority + 1, rcGetScrollBarRegion(), this, m_pcListAllocator);
             AddView(m_pcScrollBar);
             SetHScrollBarState();
             m_pcScrollBar->SetActive(m_uiCount > static_cast<uint32_t>(m_nPage > 0 ? m_nPage : 0) ? 1 : 0);

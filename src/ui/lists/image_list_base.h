@@ -218,6 +218,10 @@ protected:
     int32_t nGetGap() const { return m_nGap; }
     // The jump flag: the animation reaches its target in one tick.
     void SetJump(int32_t on) { m_nJump = on; }
+    // Where the background frame and the scroll bar stand in the list: the whole list, and a bar
+    // inside the margin 24 pixels above the bottom.
+    virtual CREGION rcGetBackgroundRegion() const;
+    virtual CREGION rcGetScrollBarRegion() const;
     // The list's own timer tick, as the window system runs it.
     void RunTimerTick() { TimerEventHandle(uiGetTimerId(), 1); }
 

@@ -285,7 +285,11 @@ CQuorSurface* CImageListBtn::pcCopyToStateSurface(CQuorSurface* work, const CREG
 void CImageListBtn::DrawSurfaceFrame(CQuorSurface*& work, int32_t pushed)
 {
     const int32_t slot = nSlotOfState(eRowState(pushed));
-    const uint32_t colour = slot == 4 ? kColourDisabled : kColourNormal;
+    DrawFramedState(work, pushed, slot == 4 ? kColourDisabled : kColourNormal);
+}
+
+void CImageListBtn::DrawFramedState(CQuorSurface* work, int32_t pushed, uint32_t colour)
+{
     const CREGION whole(0, 0, m_ptImageSize.x, m_ptImageSize.y);
     CQuorSurface* state = pcCopyToStateSurface(work, whole, whole, colour, pushed);
     if (state == nullptr || isCursorButton()) {

@@ -140,6 +140,9 @@ protected:
     CQuorSurface* pcNewSurface(int32_t width, int32_t height) const;
     // Draws the row's state surface (of the current state) from a work surface: cleared, the work
     // surface copied with colour, then made the base sprite's; the target of that copy.
+    // The state surface from the work surface in colour, with the frame parts over it unless the
+    // button shows the standard cursor frame.
+    void DrawFramedState(CQuorSurface* work, int32_t pushed, uint32_t colour);
     CQuorSurface* pcCopyToStateSurface(CQuorSurface* work, const CREGION& from, const CREGION& to,
                                        uint32_t colour, int32_t pushed);
 

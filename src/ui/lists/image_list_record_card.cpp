@@ -3,7 +3,9 @@
 #include "ui/lists/image_list_record_card.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "gamedata/net_parts.h"
 #include "online/core/net_record_card.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/font_color.h"
@@ -14,6 +16,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/scroller.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace image_list_record_card_cpp {
 
@@ -33,16 +36,70 @@ constexpr int32_t kFrameFirst = 2192;
 constexpr int32_t kFrameLast = 2200;
 const CREGION kCursorRegion(2, 81, 244, 330);
 
+// A part record's name: its bytes from the third up to the layer byte.
+constexpr uint32_t kPartNameAt = 2;
+constexpr uint32_t kPartNameBytes = 13;
+
 EG1T G(int32_t group) { return static_cast<EG1T>(group); }
 ESurfaceParts P(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
 }  // namespace image_list_record_card_cpp
 
-CImageListRecordCardBtn::CImageListRecordCardBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,
-                                                 const int32_t* columnsB, CNPOINT imageSize, CNPOINT surfaceSize)
-    : CImageListBtn(allocator, columnsA, columnsB, imageSize, surfaceSize)
+// ======== the banded hit test ========
+
+CImageListBandedBtn::CImageListBandedBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,
+                                         const int32_t* columnsB, CNPOINT imageSize, CNPOINT surfaceSize, int32_t band)
+    : CImageListBtn(allocator, columnsA, columnsB, imageSize, surfaceSize), m_nBand(band)
 {
     SetNoColumn(-1);
+}
+
+bool CImageListBandedBtn::IsInCardAbs(const CNPOINT& point) const
+{
+    const CNPOINT at = ptGetAreaPosAbs();
+    const CREGION& area = rcGetArea();
+    return point.x >= at.x && point.x < at.x + area.width && point.y >= at.y + m_nBand &&
+           point.y < at.y + area.height;
+}
+
+void CImageListBandedBtn::OnMouseMove(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseMove(event);
+        return;
+    }
+    CQuorButton::OnKillFocus();
+    UpdateBalloon();
+    CButton::OnMouseMove(event);
+}
+
+void CImageListBandedBtn::OnMouseLeftDown(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseLeftDown(event);
+    }
+}
+
+void CImageListBandedBtn::OnMouseLeftUp(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseLeftUp(event);
+    }
+}
+
+void CImageListBandedBtn::OnMouseLeftDouble(EVENT_DATA* event)
+{
+    if (event != nullptr && IsInCardAbs(event->ptPos)) {
+        CImageListBtn::OnMouseLeftDouble(event);
+    }
+}
+
+// ======== the record card ========
+
+CImageListRecordCardBtn::CImageListRecordCardBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,
+                                                 const int32_t* columnsB, CNPOINT imageSize, CNPOINT surfaceSize)
+    : CImageListBandedBtn(allocator, columnsA, columnsB, imageSize, surfaceSize, kTopBand)
+{
 }
 
 CImageListRecordCardBtn::~CImageListRecordCardBtn() { CImageListRecordCardBtn::Destroy(); }
@@ -201,46 +258,6 @@ void CImageListRecordCardBtn::DrawText(CQuorSurface* state)
     }
 }
 
-bool CImageListRecordCardBtn::IsInCardAbs(const CNPOINT& point) const
-{
-    const CNPOINT at = ptGetAreaPosAbs();
-    const CREGION& area = rcGetArea();
-    return point.x >= at.x && point.x < at.x + area.width && point.y >= at.y + kTopBand &&
-           point.y < at.y + area.height;
-}
-
-void CImageListRecordCardBtn::OnMouseMove(EVENT_DATA* event)
-{
-    if (event != nullptr && IsInCardAbs(event->ptPos)) {
-        CImageListBtn::OnMouseMove(event);
-        return;
-    }
-    CQuorButton::OnKillFocus();
-    UpdateBalloon();
-    CButton::OnMouseMove(event);
-}
-
-void CImageListRecordCardBtn::OnMouseLeftDown(EVENT_DATA* event)
-{
-    if (event != nullptr && IsInCardAbs(event->ptPos)) {
-        CImageListBtn::OnMouseLeftDown(event);
-    }
-}
-
-void CImageListRecordCardBtn::OnMouseLeftUp(EVENT_DATA* event)
-{
-    if (event != nullptr && IsInCardAbs(event->ptPos)) {
-        CImageListBtn::OnMouseLeftUp(event);
-    }
-}
-
-void CImageListRecordCardBtn::OnMouseLeftDouble(EVENT_DATA* event)
-{
-    if (event != nullptr && IsInCardAbs(event->ptPos)) {
-        CImageListBtn::OnMouseLeftDouble(event);
-    }
-}
-
 // ======== the record-card control ========
 
 CRecordCardImageListCtrl::CRecordCardImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,
@@ -297,4 +314,198 @@ void CRecordCardImageListCtrl::SetShowOnlineID(int32_t show)
             button->SetShowOnlineID(show);
         }
     }
+}
+
+// ======== the parts button ========
+
+CImageListRecordCardPartsBtn::CImageListRecordCardPartsBtn(ovra::IMemoryAllocator* allocator,
+                                                           const int32_t* columnsA, const int32_t* columnsB,
+                                                           CNPOINT imageSize, CNPOINT surfaceSize,
+                                                           ENetPartsCategory category, int32_t value)
+    : CImageListBandedBtn(allocator, columnsA, columnsB, imageSize, surfaceSize, kTopBand),
+      m_eCategory(category),
+      m_nValue(value),
+      m_eBase(static_cast<ENetParts>(0))
+{
+}
+
+CImageListRecordCardPartsBtn::~CImageListRecordCardPartsBtn() { CImageListRecordCardPartsBtn::Destroy(); }
+
+int32_t CImageListRecordCardPartsBtn::nFrameFirst(EButtonState state)
+{
+    const int32_t s = state < BTN_STATE_NORMAL ? 0 : (state > BTN_STATE_OFF ? BTN_STATE_OFF : state);
+    return kFrameFirst[s];
+}
+
+void CImageListRecordCardPartsBtn::Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent)
+{
+    CImageListBtn::Create(id, priority, region, parent);
+    if (m_pcCaption == nullptr) {
+        m_pcCaption = pNewWidgetObject<CFontSprite>(pcGetButtonAllocator());
+        if (m_pcCaption != nullptr &&
+            !m_pcCaption->bInitialize(CNPOINT(27, -2), priority + 3, CNPOINT(120, 20), this, pcGetButtonAllocator())) {
+            DeleteWidgetObject(m_pcCaption, pcGetButtonAllocator());
+        }
+    }
+    CPartsMgr* parts = pGetPartsMgr();
+    for (int32_t group = 306; group <= 310 && parts != nullptr && m_uiGroupsHeld == 0; ++group) {
+        m_uiGroupsHeld |= parts->Load(static_cast<EG1T>(group), -1, nullptr) ? 1u << (group - 306) : 0u;
+    }
+}
+
+void CImageListRecordCardPartsBtn::Destroy()
+{
+    CPartsMgr* parts = pGetPartsMgr();
+    for (int32_t group = 306; group <= 310 && parts != nullptr; ++group) {
+        if ((m_uiGroupsHeld & (1u << (group - 306))) != 0) {
+            parts->UnLoad(static_cast<EG1T>(group), -1, nullptr);
+        }
+    }
+    m_uiGroupsHeld = 0;
+    if (m_pcCaption != nullptr) {
+        m_pcCaption->Terminate();
+        DeleteWidgetObject(m_pcCaption, pcGetButtonAllocator());
+    }
+    CImageListBtn::Destroy();
+}
+
+void CImageListRecordCardPartsBtn::SetBaseParts(ENetParts base)
+{
+    m_eBase = base;
+    DrawImage(isPush() ? 1 : 0);
+}
+
+void CImageListRecordCardPartsBtn::GetSurface(CQuorSurface*& picture)
+{
+    const auto* part = pcGetRow() != nullptr ? static_cast<const CNetParts*>(pcGetRow()->pGetData()) : nullptr;
+    picture = part != nullptr ? pcNewSurface(156, 218) : nullptr;
+    if (picture != nullptr) {
+        LayoutHelper::CreateRecordCardPartsSurface(picture, part->eGetNumber(), m_eBase, m_nValue,
+                                                   pcGetButtonAllocator());
+    }
+}
+
+void CImageListRecordCardPartsBtn::DrawSurfaceFrame(CQuorSurface*& /*work*/, int32_t pushed)
+{
+    CQuorSurface* part = nullptr;
+    GetSurface(part);
+    if (part == nullptr) {
+        return;
+    }
+    const EButtonState state = eRowState(pushed);
+    const CREGION place(13, 36, 148, 202);
+    const uint32_t colour = nSlotOfState(state) == 4 ? kColourDisabled : kColourNormal;
+    CQuorSurface* target = pcCopyToStateSurface(part, CREGION(0, 0, 156, 218), place, colour, pushed);
+    part->Clear();
+    if (target != nullptr) {
+        const int32_t first = nFrameFirst(state);
+        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(first), static_cast<ESurfaceParts>(first + 8),
+                                       target, place, 1, pcGetButtonAllocator(), static_cast<DRAW_TYPE>(2), 0);
+    }
+}
+
+void CImageListRecordCardPartsBtn::DrawSurfaceOther(CQuorSurface*& state)
+{
+    CPartsMgr* parts = pGetPartsMgr();
+    if (state == nullptr || parts == nullptr) {
+        return;
+    }
+    const bool held = parts->Load(static_cast<EG1T>(68), -1, nullptr);
+    CQuorSurface* plate = state;
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(667), static_cast<ESurfaceParts>(675), plate,
+                                   CREGION(9, -10, 156, 36), 1, pcGetButtonAllocator(), static_cast<DRAW_TYPE>(3), 0);
+    if (held) {
+        parts->UnLoad(static_cast<EG1T>(68), -1, nullptr);
+    }
+    CQuorSurface* caption = m_pcCaption != nullptr ? m_pcCaption->pGetOwnSurface() : nullptr;
+    if (caption == nullptr) {
+        return;
+    }
+    const auto* part = pcGetRow() != nullptr ? static_cast<const CNetParts*>(pcGetRow()->pGetData()) : nullptr;
+    // The part's name: the record's text from its third byte, up to the layer byte.
+    char name[image_list_record_card_cpp::kPartNameBytes + 1] = {};
+    if (part != nullptr && part->pGetRecord() != nullptr) {
+        std::memcpy(name, part->pGetRecord()->aby + image_list_record_card_cpp::kPartNameAt,
+                    image_list_record_card_cpp::kPartNameBytes);
+    }
+    caption->DrawFillClear(0);
+    LayoutHelper::DrawTextInRegion(caption, CREGION(0, 0, 120, 20), name, TEXT_LOCATE_CENTER,
+                                   static_cast<EFontColor>(0), FONT_TYPE_20);
+    LayoutHelper::DrawSurface(state, caption, CREGION(0, 0, 120, 20), CREGION(27, -2, 120, 20), kColourNormal, 255,
+                              static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(3));
+}
+
+// ======== the parts control ========
+
+CRecordCardPartsImageListCtrl::CRecordCardPartsImageListCtrl(ENetPartsCategory category, int32_t value,
+                                                             ENetParts base, uint32_t priority, const CREGION& area,
+                                                             uint32_t count, uint32_t capacity, CSelData* rows,
+                                                             uint32_t selectMax, const int32_t* columnsA,
+                                                             const int32_t* columnsB, int32_t visible, CField* parent,
+                                                             ovra::IMemoryAllocator* allocator, CNPOINT margin,
+                                                             int32_t gap, uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kImageSize, visible,
+                     parent, allocator, margin, gap, timerBase),
+      m_eCategory(category),
+      m_nValue(value),
+      m_eBase(base)
+{
+    Create();
+}
+
+CRecordCardPartsImageListCtrl::~CRecordCardPartsImageListCtrl() { Destroy(); }
+
+CREGION CRecordCardPartsImageListCtrl::rcGetBackgroundRegion() const
+{
+    const int32_t side = rcGetArea().height;
+    return CREGION(71, 0, side, side);
+}
+
+CREGION CRecordCardPartsImageListCtrl::rcGetScrollBarRegion() const
+{
+    const CREGION& area = rcGetArea();
+    const int32_t margin = ptGetMargin().x;
+    return CREGION(margin + 16, area.height - 24, area.width - (2 * margin + 30), 16);
+}
+
+void CRecordCardPartsImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    MakeButton<CImageListRecordCardPartsBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(),
+                                             ptCentreImageSize(), kImageSize, m_eCategory, m_nValue);
+    if (auto* button = static_cast<CImageListRecordCardPartsBtn*>(pcGetButton(static_cast<int32_t>(index)))) {
+        const CREGION frame(10, 33, 154, 208);
+        button->SetBaseParts(m_eBase);
+        button->SetCursorButtonFlag(1, &frame);
+        button->SetFocusAnimeRelativePrio(2);
+    }
+}
+
+void CRecordCardPartsImageListCtrl::SetBaseParts(ENetParts base)
+{
+    m_eBase = base;
+    for (int32_t i = 0; i < kButtonMax; ++i) {
+        if (auto* button = static_cast<CImageListRecordCardPartsBtn*>(pcGetButton(i))) {
+            button->SetBaseParts(base);
+        }
+    }
+}
+
+void CRecordCardPartsImageListCtrl::SetVisible(int32_t visible)
+{
+    for (int32_t i = 0; i < kButtonMax; ++i) {
+        if (CImageListBtn* button = pcGetButton(i)) {
+            button->SetVisible(visible);
+        }
+    }
+    CImageListBase::SetVisible(visible);
+}
+
+void CRecordCardPartsImageListCtrl::SetEnable(int32_t enable)
+{
+    for (int32_t i = 0; i < kButtonMax; ++i) {
+        if (CImageListBtn* button = pcGetButton(i)) {
+            button->SetEnable(enable);
+        }
+    }
+    CImageListBase::SetEnable(enable);
 }

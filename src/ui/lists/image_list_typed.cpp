@@ -214,3 +214,52 @@ void CItemImageListCtrl::CreateImageListBtn(uint32_t index)
     MakeButton<CImageListItemBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), ptCentreImageSize(),
                                   kStillSize);
 }
+
+CHouseSelectImageListCtrl::CHouseSelectImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,
+                                                     uint32_t capacity, CSelData* rows, uint32_t selectMax,
+                                                     const int32_t* columnsA, const int32_t* columnsB,
+                                                     int32_t visible, CField* parent,
+                                                     ovra::IMemoryAllocator* allocator, uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
+                     parent, allocator, timerBase)
+{
+    Create();
+}
+
+CHouseSelectImageListCtrl::~CHouseSelectImageListCtrl() { Destroy(); }
+
+void CHouseSelectImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    MakeButton<CImageListHouseSelectBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(),
+                                         ptCentreImageSize(), kButtonSize);
+}
+
+void CHouseSelectImageListCtrl::SetHouseSelectType(CImageListHouseSelectBtn::E_HOUSE_SELECT_TYPE type)
+{
+    for (int32_t i = 0; i < nGetButtonCount(); ++i) {
+        if (auto* button = static_cast<CImageListHouseSelectBtn*>(pcGetButton(i))) {
+            button->SetHouseSelectType(type);
+        }
+    }
+}
+
+CCollaboImageListCtrl::CCollaboImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,
+                                             uint32_t capacity, CSelData* rows, uint32_t selectMax,
+                                             const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
+                                             int32_t basePart, CField* parent, ovra::IMemoryAllocator* allocator,
+                                             uint32_t timerBase)
+    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
+                     parent, allocator, timerBase),
+      m_nBasePart(basePart)
+{
+    Create();
+}
+
+CCollaboImageListCtrl::~CCollaboImageListCtrl() { Destroy(); }
+
+void CCollaboImageListCtrl::CreateImageListBtn(uint32_t index)
+{
+    // The collaboration cards keep their full size wherever they stand.
+    MakeButton<CImageListCollaboBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), kButtonSize,
+                                     kButtonSize, m_nBasePart);
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ui/lists/image_list_house_btn.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/lists/image_list_person_btn.h"
 
@@ -147,4 +148,32 @@ public:
                        CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
     ~CItemImageListCtrl() override;
     void CreateImageListBtn(uint32_t index) override;
+};
+
+// The building slots of the house selection window, with its select type on every button.
+class CHouseSelectImageListCtrl : public CImageListCtrl {
+public:
+    static constexpr CNPOINT kButtonSize{126, 118};
+
+    CHouseSelectImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
+                              CSelData* rows, uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB,
+                              int32_t visible, CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
+    ~CHouseSelectImageListCtrl() override;
+    void CreateImageListBtn(uint32_t index) override;
+    void SetHouseSelectType(CImageListHouseSelectBtn::E_HOUSE_SELECT_TYPE type);
+};
+
+// The collaboration picture cards, over the base picture part given.
+class CCollaboImageListCtrl : public CImageListCtrl {
+public:
+    static constexpr CNPOINT kButtonSize{186, 262};
+
+    CCollaboImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                          uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
+                          int32_t basePart, CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
+    ~CCollaboImageListCtrl() override;
+    void CreateImageListBtn(uint32_t index) override;
+
+private:
+    int32_t m_nBasePart;
 };

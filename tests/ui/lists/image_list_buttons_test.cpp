@@ -11,6 +11,7 @@
 #include "gamedata/realm/house_design.h"
 #include "params/catalogue_fixture.h"
 #include "ui/lists/image_list_card.h"
+#include "ui/lists/image_list_house_btn.h"
 #include "ui/lists/image_list_person_btn.h"
 #include "ui/lists/image_list_record_btn.h"
 #include "ui/lists/image_list_record_card.h"
@@ -101,6 +102,27 @@ protected:
         AddRealm(1, 1, 4, 20);
         Rebuild();
     }
+    // Designs 0 to 9: kind d / 5, level d % 5 + 1.
+    static void BindDesigns()
+    {
+        CGameData& gd = g_GameData;
+        gd.cGetHouseDesignElement()->Bind();
+        for (uint32_t d = 0; d < 10; ++d) {
+            SHouseDesignSaveData* r = gd.cGetHouseDesignElement()->pGetRecord(d);
+            r->Set<SHouseDesignSaveData::kNumber>(static_cast<int32_t>(d));
+            r->Set<SHouseDesignSaveData::kKind>(static_cast<int32_t>(d / 5));
+            r->Set<SHouseDesignSaveData::kLevel>(static_cast<int32_t>(d % 5 + 1));
+        }
+    }
+    // Building 0 with a design (-1: an empty slot), a status and an extension counter.
+    static CHouse* pcHouse(int32_t design, int32_t status, int32_t counter)
+    {
+        SHouseSaveData* record = g_GameData.cGetHouseElement()->pGetRecord(0);
+        record->Set<SHouseSaveData::kDesign>(design);
+        record->Set<SHouseSaveData::kStatus>(status);
+        record->Set<SHouseSaveData::kConstructCounter>(counter);
+        return g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(0));
+    }
 };
 
 TEST_F(ImageListMarkerTest, TheFirstRelationRuleThatHoldsPicksTheMarker)
@@ -135,17 +157,8 @@ TEST_F(ImageListMarkerTest, TheFirstRelationRuleThatHoldsPicksTheMarker)
 
 TEST_F(ImageListMarkerTest, AFacilityDesignOverABuildingUnderWayOffersToStopIt)
 {
-    CGameData& gd = g_GameData;
-    gd.cGetHouseDesignElement()->Bind();
-    for (uint32_t d = 0; d < 10; ++d) {
-        SHouseDesignSaveData* r = gd.cGetHouseDesignElement()->pGetRecord(d);
-        r->Set<SHouseDesignSaveData::kNumber>(static_cast<int32_t>(d));
-        r->Set<SHouseDesignSaveData::kKind>(static_cast<int32_t>(d / 5));
-        r->Set<SHouseDesignSaveData::kLevel>(static_cast<int32_t>(d % 5 + 1));
-    }
-    CHouse* house = gd.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(0));
-    ASSERT_NE(house, nullptr);
-    CSelData row(gd.cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(1)));
+    BindDesigns();
+    CSelData row(g_GameData.cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(1)));
     const int32_t columns[2] = {0, 2};
     CImageListHouseDesignBtn button(nullptr, columns, nullptr, CNPOINT(96, 118), CNPOINT(96, 118));
     button.SetData(&row);
@@ -160,17 +173,46 @@ TEST_F(ImageListMarkerTest, AFacilityDesignOverABuildingUnderWayOffersToStopIt)
         // A building of another facility kind: the cost, not a label.
         {7, 0, 0, nullptr},
     };
-    SHouseSaveData* record = gd.cGetHouseElement()->pGetRecord(0);
     for (const SCase& c : cases) {
-        record->Set<SHouseSaveData::kDesign>(c.nDesign);
-        record->Set<SHouseSaveData::kStatus>(c.nStatus);
-        record->Set<SHouseSaveData::kConstructCounter>(c.nCounter);
-        button.SetHouse(house);
+        button.SetHouse(pcHouse(c.nDesign, c.nStatus, c.nCounter));
         EXPECT_EQ(button.pszStopLabel(), c.pszLabel) << c.nDesign << " " << c.nStatus << " " << c.nCounter;
     }
     // "建設中止" and "増築中止".
     EXPECT_STREQ(CImageListHouseDesignBtn::kStopConstruction, "\x8C\x9A\x90\xDD\x92\x86\x8E\x7E");
     EXPECT_STREQ(CImageListHouseDesignBtn::kStopExtension, "\x91\x9D\x92\x7A\x92\x86\x8E\x7E");
+}
+
+TEST_F(ImageListMarkerTest, ABuildingSlotShowsItsStateByTheSelectType)
+{
+    using B = CImageListHouseSelectBtn;
+    BindDesigns();
+    struct SCase {
+        const char* pszName;
+        int32_t nDesign, nStatus, nCounter;
+        int32_t anPicture[3];  // by select type 0 (assign), 1 (construct), 2 (extend)
+        int32_t nIcon, nLevel, nLevelOff;
+    };
+    const SCase cases[] = {
+        {"an empty slot", -1, 1, 0, {1514, 1514, 1514}, -1, -1, -1},
+        {"being built", 2, 0, 0, {1506, 1515, 1506}, 149, -1, -1},
+        {"extended", 7, 1, 2, {1507, 1515, 1515}, 149, 1526, 1531},
+        {"standing", 4, 1, 0, {1506, 1506, 1506}, -1, 1528, 1533},
+    };
+    for (const SCase& c : cases) {
+        const CHouse* house = pcHouse(c.nDesign, c.nStatus, c.nCounter);
+        for (int32_t type = 0; type < 3; ++type) {
+            EXPECT_EQ(B::nPicturePart(*house, static_cast<B::E_HOUSE_SELECT_TYPE>(type)), c.anPicture[type])
+                << c.pszName << " type " << type;
+        }
+        EXPECT_EQ(B::nIconPart(*house), c.nIcon) << c.pszName;
+        EXPECT_EQ(B::nLevelPart(*house, true), c.nLevel) << c.pszName;
+        EXPECT_EQ(B::nLevelPart(*house, false), c.nLevelOff) << c.pszName;
+    }
+    // The collaboration card's corner: the mark of a card that cannot be chosen, of a chosen one, none.
+    uint32_t record = 0;
+    EXPECT_EQ(CImageListCollaboBtn::nCornerMark(CSelData(&record, 0, 1)), 5177);
+    EXPECT_EQ(CImageListCollaboBtn::nCornerMark(CSelData(&record, 1, 1)), 5178);
+    EXPECT_EQ(CImageListCollaboBtn::nCornerMark(CSelData(&record, 1, 0)), -1);
 }
 
 }  // namespace image_list_buttons_test
