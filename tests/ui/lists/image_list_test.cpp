@@ -42,8 +42,9 @@ protected:
 class CTestStrip : public CImageListCtrl {
 public:
     CTestStrip(CSelData* rows, uint32_t count, int32_t visible, CField* parent, ovra::IMemoryAllocator* allocator,
-               uint32_t selectMax = 10)
-        : CImageListCtrl(10, CREGION(100, 300, 0, 0), count, count, rows, selectMax, nullptr, nullptr,
+               uint32_t selectMax = 10, uint32_t capacity = 0)
+        : CImageListCtrl(10, CREGION(100, 300, 0, 0), count, capacity > count ? capacity : count, rows, selectMax,
+                         nullptr, nullptr,
                          CNPOINT(96, 96), visible, parent, allocator, 0)
     {
         Create();
@@ -461,6 +462,43 @@ TEST_F(ImageListTest, RowsAreChosenWithinTheRulesOfTheList)
         button->EventHandle(push);
         EXPECT_EQ(rows[static_cast<size_t>(row)].isSelected(), was) << row;
     }
+}
+
+TEST_F(ImageListTest, RowsAreInsertedWithinTheCapacityAndReplacedWhole)
+{
+    std::vector<CSelData> rows = Rows(6);
+    CTestStrip strip(rows.data(), 4, 5, &m_Root, &m_Heap, 10, 6);
+    ASSERT_EQ(strip.uiGetCount(), 4u);
+    uint32_t extra = 0;
+    const CSelData row(&extra);
+    struct SCase {
+        uint32_t uiIndex;
+        bool bAdded;
+        uint32_t uiCount;
+    };
+    // At an index past the rows: refused; inside and at the end: taken until the capacity of six.
+    for (const SCase& c : {SCase{5, false, 4}, SCase{1, true, 5}, SCase{5, true, 6}, SCase{0, false, 6}}) {
+        EXPECT_EQ(strip.AddData(&row, 0, c.uiIndex), c.bAdded) << c.uiIndex;
+        EXPECT_EQ(strip.uiGetCount(), c.uiCount) << c.uiIndex;
+    }
+    EXPECT_EQ(rows[1].pGetData(), &extra);
+    EXPECT_EQ(rows[2].pGetData(), &m_Records[1]);
+    EXPECT_EQ(rows[5].pGetData(), &extra);
+    // A total past the capacity is cut to it; rows cleared leave the buttons until the next layout.
+    strip.SetTotal(40);
+    EXPECT_EQ(strip.uiGetCount(), 6u);
+    CImageListBtn* first = pcShowing(strip, 0);
+    const CSelData* shown = first->pcGetRow();
+    strip.ClearData();
+    EXPECT_EQ(strip.uiGetCount(), 0u);
+    EXPECT_EQ(first->pcGetRow(), shown);
+    EXPECT_EQ(rows[0].pGetData(), nullptr);
+    // New rows: every button takes its row again, the same records included.
+    std::vector<CSelData> again = Rows(3);
+    strip.ReplaceData(3, again.data());
+    EXPECT_EQ(strip.uiGetCount(), 3u);
+    EXPECT_EQ(pcShowing(strip, 0)->pcGetRow(), &again[0]);
+    EXPECT_EQ(strip.rcGetDisplayRegion().width, 291);
 }
 
 TEST_F(ImageListTest, ParentsLearnTheRowOfTheFocusedPicture)
