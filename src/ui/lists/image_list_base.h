@@ -227,6 +227,9 @@ protected:
 
 private:
     void LoadGroups();
+    // The left (-1) or right (+1) key: the focus to the neighbouring picture, or wrapped to the other
+    // end with the focus waiting for the list to rest.
+    void StepFocus(int32_t direction, EVENT_DATA* event);
     // A move asked by a key: the last move, the target clamped and the scroll bar following it.
     void MakeMove(int32_t move);
     // The scroll bar's value becomes the row at the base slot of the target.

@@ -83,29 +83,31 @@ int32_t CImageListBase::on_lu_rdown(EVENT_DATA* event) { return CView::on_lu_rdo
 
 int32_t CImageListBase::on_ld_rdown(EVENT_DATA* event) { return CView::on_ld_rdown(event); }
 
-int32_t CImageListBase::on_ll_rdown(EVENT_DATA* event)
+void CImageListBase::StepFocus(int32_t direction, EVENT_DATA* event)
 {
-    if (m_uiCount <= 1 || m_nFocusPending != 0) {
-        return 0;
-    }
+    // Left (-1) wraps from the first row to the last, right (+1) from the last to the first; a held
+    // repeat of the direction does not wrap.
+    const bool left = direction < 0;
+    const uint32_t edge = left ? 0 : m_uiCount - 1;
     bool moved = false;
-    if (m_uiFocusImage == 0) {
-        if (!g_WindowSystem.isButtonRepeating(event, kRepeatLeft)) {
-            m_uiFocusImage = m_uiCount - 1;
+    if (m_uiFocusImage == edge) {
+        if (!g_WindowSystem.isButtonRepeating(event, left ? kRepeatLeft : kRepeatRight)) {
+            m_uiFocusImage = left ? m_uiCount - 1 : 0;
             m_nFocusPending = 1;
             const int64_t rest = int64_t{m_uiCount} - m_nPage;
-            const int64_t move = -int64_t{m_nStep} * (rest > 0 ? rest : 0);
+            const int64_t move = left ? -int64_t{m_nStep} * (rest > 0 ? rest : 0)
+                                      : int64_t{m_nStep} * (int64_t{m_uiCount} - 1);
             if (move != 0) {
-                MakeMove(static_cast<int32_t>(move));
+                MakeMove(static_cast<int32_t>(move > INT32_MAX ? INT32_MAX : (move < INT32_MIN ? INT32_MIN : move)));
             }
         }
     } else if (const int32_t focused = nFocusedButtonIndex(); focused >= 0) {
-        const int32_t candidate = image_list_ring::nNormalize(focused + m_nButtons - 1, m_nButtons);
+        const int32_t candidate = image_list_ring::nNormalize(focused + m_nButtons + direction, m_nButtons);
         CImageListBtn* button = m_apcButton[candidate];
         if (button != nullptr && button->isVisible() && button->isEnable()) {
-            --m_uiFocusImage;
+            m_uiFocusImage = static_cast<uint32_t>(int64_t{m_uiFocusImage} + direction);
             if (IsMarettaCursor(candidate, 1) && m_nStep != 0) {
-                MakeMove(m_nStep);
+                MakeMove(left ? m_nStep : -m_nStep);
             }
             FocusButton(button);
             PlayButtonSE(kFocusSE);
@@ -116,6 +118,14 @@ int32_t CImageListBase::on_ll_rdown(EVENT_DATA* event)
         g_WindowSystem.SetFocusView(nullptr, 0);
         PlayButtonSE(kFocusSE);
     }
+}
+
+int32_t CImageListBase::on_ll_rdown(EVENT_DATA* event)
+{
+    if (m_uiCount <= 1 || m_nFocusPending != 0) {
+        return 0;
+    }
+    StepFocus(-1, event);
     return CView::on_ll_rdown(event);
 }
 
@@ -124,33 +134,7 @@ int32_t CImageListBase::on_lr_rdown(EVENT_DATA* event)
     if (m_uiCount <= 1 || m_nFocusPending != 0) {
         return 0;
     }
-    bool moved = false;
-    if (m_uiFocusImage == m_uiCount - 1) {
-        if (!g_WindowSystem.isButtonRepeating(event, kRepeatRight)) {
-            m_uiFocusImage = 0;
-            m_nFocusPending = 1;
-            const int64_t move = int64_t{m_nStep} * (int64_t{m_uiCount} - 1);
-            if (move != 0) {
-                MakeMove(static_cast<int32_t>(move > INT32_MAX ? INT32_MAX : move));
-            }
-        }
-    } else if (const int32_t focused = nFocusedButtonIndex(); focused >= 0) {
-        const int32_t candidate = image_list_ring::nNormalize(focused + 1, m_nButtons);
-        CImageListBtn* button = m_apcButton[candidate];
-        if (button != nullptr && button->isVisible() && button->isEnable()) {
-            ++m_uiFocusImage;
-            if (IsMarettaCursor(candidate, 1) && m_nStep != 0) {
-                MakeMove(-m_nStep);
-            }
-            FocusButton(button);
-            PlayButtonSE(kFocusSE);
-            moved = true;
-        }
-    }
-    if (!moved && m_nFocusPending != 0) {
-        g_WindowSystem.SetFocusView(nullptr, 0);
-        PlayButtonSE(kFocusSE);
-    }
+    StepFocus(1, event);
     return CView::on_lr_rdown(event);
 }
 

@@ -79,6 +79,14 @@ void DrawMarkerPart(CQuorSurface* surface, int32_t part, const CREGION& cell, in
     }
 }
 
+// The face of an officer (-1 for none).
+int32_t nFaceOf(EPerson officer)
+{
+    CPersonElement* people = cGetPersonElement();
+    const CPerson* person = people != nullptr ? people->pcGetPerson(officer) : nullptr;
+    return person != nullptr ? person->nGetFace() : -1;
+}
+
 const CForce* pcForceOf(EForce force)
 {
     CForceElement* forces = cGetForceElement();
@@ -127,18 +135,14 @@ int32_t CImageListUnitBtn::nGetFace() const
 {
     const CSelData* row = pcGetRow();
     const auto* unit = row != nullptr ? static_cast<const CButai*>(row->pGetData()) : nullptr;
-    CPersonElement* people = cGetPersonElement();
-    const CPerson* commander = unit != nullptr && people != nullptr ? people->pcGetPerson(unit->eGetCommander()) : nullptr;
-    return commander != nullptr ? commander->nGetFace() : -1;
+    return unit != nullptr ? image_list_person_btn_cpp::nFaceOf(unit->eGetCommander()) : -1;
 }
 
 int32_t CImageListForceBtn::nGetFace() const
 {
     const CSelData* row = pcGetRow();
     const auto* force = row != nullptr ? static_cast<const CForce*>(row->pGetData()) : nullptr;
-    CPersonElement* people = cGetPersonElement();
-    const CPerson* sovereign = force != nullptr && people != nullptr ? people->pcGetPerson(force->eGetSovereign()) : nullptr;
-    return sovereign != nullptr ? sovereign->nGetFace() : -1;
+    return force != nullptr ? image_list_person_btn_cpp::nFaceOf(force->eGetSovereign()) : -1;
 }
 
 CImageListPersonBtn::CImageListPersonBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/refusing_heap.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/lists/sel_data.h"
@@ -82,43 +83,6 @@ public:
         }
     }
     std::vector<uint32_t> m_Senders;
-};
-
-// The heap, refusing every block while refusing is set.
-class CSwitchHeap : public ovra::IMemoryAllocator {
-public:
-    explicit CSwitchHeap(ovra::IMemoryAllocator& heap) : m_Heap(heap) {}
-    uint32_t GetMaxFreeAreaSize() const override { return m_Heap.GetMaxFreeAreaSize(); }
-    uint32_t GetUsedSize() const override { return m_Heap.GetUsedSize(); }
-    uint32_t GetUsedSize(uint16_t tag) const override { return m_Heap.GetUsedSize(tag); }
-    uint32_t GetPoolSize() const override { return m_Heap.GetPoolSize(); }
-    void* Alloc(uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_bRefuse ? nullptr : m_Heap.Alloc(size, info);
-    }
-    void* Align(uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_bRefuse ? nullptr : m_Heap.Align(size, align, info);
-    }
-    void* Realloc(void* p, uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_Heap.Realloc(p, size, info);
-    }
-    void* Realign(void* p, uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_Heap.Realign(p, size, align, info);
-    }
-    void Free(void* p) override { m_Heap.Free(p); }
-    int32_t Dump() const override { return m_Heap.Dump(); }
-    uint32_t GetWaterMark() const override { return m_Heap.GetWaterMark(); }
-    void ClearWaterMark() override { m_Heap.ClearWaterMark(); }
-    uint32_t SizeOf(const void* p) const override { return m_Heap.SizeOf(p); }
-    bool IsSafe() const override { return m_Heap.IsSafe(); }
-    const ovra::S_MEM_ALLOC_INFO* GetAllocInfoOf(const void* p) const override { return m_Heap.GetAllocInfoOf(p); }
-    bool m_bRefuse = false;
-
-private:
-    ovra::IMemoryAllocator& m_Heap;
 };
 
 class ImageListTest : public widget_screen_fixture::WidgetScreenFixture {
@@ -569,12 +533,12 @@ TEST_F(ImageListTest, APictureButtonRedrawsForANewRecordInTheLookOfItsRow)
 
 TEST_F(ImageListTest, RefusedAllocationsLeaveOutWhatCouldNotBeMade)
 {
-    CSwitchHeap heap(m_Heap);
+    CRefusingHeap heap(m_Heap);
     std::vector<CSelData> rows = Rows(10);
     {
         // No list object at all can be had: no buttons, no scroll bar; the list still lays out,
         // animates and takes keys.
-        heap.m_bRefuse = true;
+        heap.m_bRefuseAll = true;
         CTestStrip strip(rows.data(), 10, 5, &m_Root, &heap);
         EXPECT_EQ(strip.pcGetButton(0), nullptr);
         EXPECT_EQ(strip.pcGetScrollBar(), nullptr);
@@ -584,20 +548,20 @@ TEST_F(ImageListTest, RefusedAllocationsLeaveOutWhatCouldNotBeMade)
         nTicksToRest(strip);
         strip.SetDisplayTopIndex(2, 1, 0);
         strip.RefreshBtn();
-        heap.m_bRefuse = false;
+        heap.m_bRefuseAll = false;
     }
     // The buttons exist but no work surface can be had: their pictures keep their last look.
     CTestStrip strip(rows.data(), 10, 5, &m_Root, &heap);
     auto* button = static_cast<CTestBtn*>(pcShowing(strip, 0));
     ASSERT_NE(button, nullptr);
     const int32_t pictures = button->m_nPictures;
-    heap.m_bRefuse = true;
+    heap.m_bRefuseAll = true;
     ClearDrawCalls();
     button->DrawImage(0);
     strip.RefreshBtn();
     EXPECT_EQ(button->m_nPictures, pictures);
     EXPECT_EQ(uiGetDrawCallCount(), 0u);
-    heap.m_bRefuse = false;
+    heap.m_bRefuseAll = false;
 }
 
 }  // namespace image_list_test
