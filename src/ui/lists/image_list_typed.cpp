@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "ui/framework/parts_mgr.h"
-#include "ui/lists/image_list_record_btn.h"
 
 namespace image_list_typed_cpp {
 
@@ -151,96 +150,14 @@ void CPersonImageListCtrl::CreateImageListBtn(uint32_t index)
                                     t::kFaceSize, ptCentreImageSize(), kSurfaceSize, kSurfaceSize, m_eMarker);
 }
 
-CHouseDesignImageListCtrl::CHouseDesignImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,
-                                                     uint32_t capacity, CSelData* rows, uint32_t selectMax,
-                                                     const int32_t* columnsA, const int32_t* columnsB,
-                                                     int32_t visible, CField* parent,
-                                                     ovra::IMemoryAllocator* allocator, uint32_t timerBase)
-    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
-                     parent, allocator, timerBase)
-{
-    Create();
-}
-
-CHouseDesignImageListCtrl::~CHouseDesignImageListCtrl() { Destroy(); }
-
-void CHouseDesignImageListCtrl::CreateImageListBtn(uint32_t index)
-{
-    MakeButton<CImageListHouseDesignBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(),
-                                         ptCentreImageSize(), kButtonSize);
-}
-
 void CHouseDesignImageListCtrl::SetHouse(CHouse* house)
 {
-    for (int32_t i = 0; i < nGetButtonCount(); ++i) {
-        if (auto* button = static_cast<CImageListHouseDesignBtn*>(pcGetButton(i))) {
-            button->SetHouse(house);
-        }
-    }
-}
-
-CCityImageListCtrl::CCityImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
-                                       CSelData* rows, uint32_t selectMax, const int32_t* columnsA,
-                                       const int32_t* columnsB, int32_t visible, CField* parent,
-                                       ovra::IMemoryAllocator* allocator, uint32_t timerBase)
-    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
-                     parent, allocator, timerBase)
-{
-    Create();
-}
-
-CCityImageListCtrl::~CCityImageListCtrl() { Destroy(); }
-
-void CCityImageListCtrl::CreateImageListBtn(uint32_t index)
-{
-    MakeButton<CImageListCityBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), ptCentreImageSize(),
-                                  kButtonSize);
-}
-
-CItemImageListCtrl::CItemImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
-                                       CSelData* rows, uint32_t selectMax, const int32_t* columnsA,
-                                       const int32_t* columnsB, int32_t visible, CField* parent,
-                                       ovra::IMemoryAllocator* allocator, uint32_t timerBase)
-    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
-                     parent, allocator, timerBase)
-{
-    Create();
-}
-
-CItemImageListCtrl::~CItemImageListCtrl() { Destroy(); }
-
-void CItemImageListCtrl::CreateImageListBtn(uint32_t index)
-{
-    MakeButton<CImageListItemBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), ptCentreImageSize(),
-                                  kStillSize);
-}
-
-CHouseSelectImageListCtrl::CHouseSelectImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,
-                                                     uint32_t capacity, CSelData* rows, uint32_t selectMax,
-                                                     const int32_t* columnsA, const int32_t* columnsB,
-                                                     int32_t visible, CField* parent,
-                                                     ovra::IMemoryAllocator* allocator, uint32_t timerBase)
-    : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
-                     parent, allocator, timerBase)
-{
-    Create();
-}
-
-CHouseSelectImageListCtrl::~CHouseSelectImageListCtrl() { Destroy(); }
-
-void CHouseSelectImageListCtrl::CreateImageListBtn(uint32_t index)
-{
-    MakeButton<CImageListHouseSelectBtn>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(),
-                                         ptCentreImageSize(), kButtonSize);
+    ForEachTypedButton([house](CImageListHouseDesignBtn* button) { button->SetHouse(house); });
 }
 
 void CHouseSelectImageListCtrl::SetHouseSelectType(CImageListHouseSelectBtn::E_HOUSE_SELECT_TYPE type)
 {
-    for (int32_t i = 0; i < nGetButtonCount(); ++i) {
-        if (auto* button = static_cast<CImageListHouseSelectBtn*>(pcGetButton(i))) {
-            button->SetHouseSelectType(type);
-        }
-    }
+    ForEachTypedButton([type](CImageListHouseSelectBtn* button) { button->SetHouseSelectType(type); });
 }
 
 CCollaboImageListCtrl::CCollaboImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count,

@@ -8,6 +8,7 @@
 #include "ui/lists/image_list_house_btn.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/lists/image_list_person_btn.h"
+#include "ui/lists/image_list_record_btn.h"
 
 class CHouse;
 
@@ -114,52 +115,65 @@ public:
     using CPersonImageListCtrl::CPersonImageListCtrl;
 };
 
-// The facility designs of the construction window, with the reference building on every button.
-class CHouseDesignImageListCtrl : public CImageListCtrl {
+// A control of record pictures of one button kind: its button size and the size of the pictures
+// the buttons are given.
+template <class TButton, int32_t kWidth, int32_t kHeight, int32_t kSurfaceWidth = kWidth,
+          int32_t kSurfaceHeight = kHeight>
+class TRecordImageListCtrl : public CImageListCtrl {
 public:
-    static constexpr CNPOINT kButtonSize{96, 118};
+    static constexpr CNPOINT kButtonSize{kWidth, kHeight};
+    static constexpr CNPOINT kSurfaceSize{kSurfaceWidth, kSurfaceHeight};
 
-    CHouseDesignImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
-                              CSelData* rows, uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB,
-                              int32_t visible, CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
-    ~CHouseDesignImageListCtrl() override;
-    void CreateImageListBtn(uint32_t index) override;
+    TRecordImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
+                         uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
+                         CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase)
+        : CImageListCtrl(priority, area, count, capacity, rows, selectMax, columnsA, columnsB, kButtonSize, visible,
+                         parent, allocator, timerBase)
+    {
+        Create();
+    }
+    ~TRecordImageListCtrl() override { Destroy(); }
+    void CreateImageListBtn(uint32_t index) override
+    {
+        MakeButton<TButton>(index, pcGetListAllocator(), pnGetColumnsA(), pnGetColumnsB(), ptCentreImageSize(),
+                            kSurfaceSize);
+    }
+
+protected:
+    // Calls f with every button of the control.
+    template <class F>
+    void ForEachTypedButton(F f)
+    {
+        for (int32_t i = 0; i < nGetButtonCount(); ++i) {
+            if (auto* button = static_cast<TButton*>(pcGetButton(i))) {
+                f(button);
+            }
+        }
+    }
+};
+
+// The facility designs of the construction window, with the reference building on every button.
+class CHouseDesignImageListCtrl : public TRecordImageListCtrl<CImageListHouseDesignBtn, 96, 118> {
+public:
+    using TRecordImageListCtrl::TRecordImageListCtrl;
     void SetHouse(CHouse* house);
 };
 
-class CCityImageListCtrl : public CImageListCtrl {
+class CCityImageListCtrl : public TRecordImageListCtrl<CImageListCityBtn, 96, 96> {
 public:
-    static constexpr CNPOINT kButtonSize{96, 96};
-
-    CCityImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
-                       uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
-                       CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
-    ~CCityImageListCtrl() override;
-    void CreateImageListBtn(uint32_t index) override;
+    using TRecordImageListCtrl::TRecordImageListCtrl;
 };
 
-class CItemImageListCtrl : public CImageListCtrl {
+// The items' stills, drawn from the cache's still pictures of 240 x 240.
+class CItemImageListCtrl : public TRecordImageListCtrl<CImageListItemBtn, 136, 136, 240, 240> {
 public:
-    static constexpr CNPOINT kButtonSize{136, 136};
-    static constexpr CNPOINT kStillSize{240, 240};
-
-    CItemImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity, CSelData* rows,
-                       uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB, int32_t visible,
-                       CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
-    ~CItemImageListCtrl() override;
-    void CreateImageListBtn(uint32_t index) override;
+    using TRecordImageListCtrl::TRecordImageListCtrl;
 };
 
 // The building slots of the house selection window, with its select type on every button.
-class CHouseSelectImageListCtrl : public CImageListCtrl {
+class CHouseSelectImageListCtrl : public TRecordImageListCtrl<CImageListHouseSelectBtn, 126, 118> {
 public:
-    static constexpr CNPOINT kButtonSize{126, 118};
-
-    CHouseSelectImageListCtrl(uint32_t priority, const CREGION& area, uint32_t count, uint32_t capacity,
-                              CSelData* rows, uint32_t selectMax, const int32_t* columnsA, const int32_t* columnsB,
-                              int32_t visible, CField* parent, ovra::IMemoryAllocator* allocator, uint32_t timerBase);
-    ~CHouseSelectImageListCtrl() override;
-    void CreateImageListBtn(uint32_t index) override;
+    using TRecordImageListCtrl::TRecordImageListCtrl;
     void SetHouseSelectType(CImageListHouseSelectBtn::E_HOUSE_SELECT_TYPE type);
 };
 
