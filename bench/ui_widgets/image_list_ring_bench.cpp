@@ -22,7 +22,8 @@ constexpr uint32_t kRows = 1000;
 // A picture button that composes nothing: the frame's cost is the ring's own.
 class CBenchBtn : public CImageListBtn {
 public:
-    CBenchBtn(ovra::IMemoryAllocator* allocator, CNPOINT image) : CImageListBtn(allocator, nullptr, nullptr, image, image)
+    CBenchBtn(ovra::IMemoryAllocator* allocator, CNPOINT image)
+        : CImageListBtn(allocator, nullptr, nullptr, image, image)
     {
     }
     void UpdateBalloon() override {}

@@ -238,8 +238,9 @@ void CImageListBtn::DrawSurfaceImage(CQuorSurface*& work)
     const int32_t w = m_ptImageSize.x;
     const int32_t h = m_ptImageSize.y;
     const bool mask = bNeedMask();
-    if (mask && !LayoutHelper::bCreateFromParts(image_list_btn_cpp::P(image_list_btn_cpp::kMaskFirst), image_list_btn_cpp::P(image_list_btn_cpp::kMaskLast), work, CREGION(0, 0, w, h), 1,
-                                                 m_pcButtonAllocator, static_cast<DRAW_TYPE>(image_list_btn_cpp::kComposeDrawType), 0)) {
+    namespace c = image_list_btn_cpp;
+    if (mask && !LayoutHelper::bCreateFromParts(c::P(c::kMaskFirst), c::P(c::kMaskLast), work, CREGION(0, 0, w, h), 1,
+                                                 m_pcButtonAllocator, static_cast<DRAW_TYPE>(c::kComposeDrawType), 0)) {
         return;
     }
     CQuorSurface* picture = nullptr;
@@ -295,12 +296,13 @@ void CImageListBtn::DrawFramedState(CQuorSurface* work, int32_t pushed, uint32_t
     if (state == nullptr || isCursorButton()) {
         return;
     }
+    namespace c = image_list_btn_cpp;
     CQuorSurface* frame = nullptr;
-    if (LayoutHelper::bCreateFromParts(image_list_btn_cpp::P(image_list_btn_cpp::kFrameFirst), image_list_btn_cpp::P(image_list_btn_cpp::kFrameLast), frame, whole, 1, m_pcButtonAllocator,
+    if (LayoutHelper::bCreateFromParts(c::P(c::kFrameFirst), c::P(c::kFrameLast), frame, whole, 1, m_pcButtonAllocator,
                                        static_cast<DRAW_TYPE>(0), 0) &&
         frame != nullptr) {
         LayoutHelper::DrawSurface(state, frame, whole, whole, colour, 255, static_cast<DRAW_ACCESS_MODE>(0),
-                                  static_cast<DRAW_TYPE>(image_list_btn_cpp::kComposeDrawType));
+                                  static_cast<DRAW_TYPE>(c::kComposeDrawType));
     }
     if (frame != nullptr) {
         frame->Clear();

@@ -30,7 +30,8 @@ CNPOINT CImageListNetUserCardBtn::ptSurfaceSizeOf(LayoutHelper::ECARD_SIZE size)
 }
 
 CImageListNetUserCardBtn::CImageListNetUserCardBtn(ovra::IMemoryAllocator* allocator, const int32_t* columnsA,
-                                                   const int32_t* columnsB, CNPOINT imageSize, LayoutHelper::ECARD_SIZE cardSize)
+                                                   const int32_t* columnsB, CNPOINT imageSize,
+                                                   LayoutHelper::ECARD_SIZE cardSize)
     : CImageListBtn(allocator, columnsA, columnsB, imageSize, ptSurfaceSizeOf(cardSize)), m_eCardSize(cardSize)
 {
     SetNoColumn(-1);

@@ -108,7 +108,8 @@ int32_t CImageListHouseSelectBtn::nPicturePart(const CHouse& house, E_HOUSE_SELE
     }
     const int32_t kind = static_cast<int32_t>(house.eGetKind());
     const bool working = house.eGetWorkActionUnit() != -1;
-    const int32_t workingPart = !working ? -1 : (kind == 5 ? c::kWorkingKind5Part : (kind == 3 ? c::kWorkingKind3Part : -1));
+    const int32_t workingPart =
+        !working ? -1 : (kind == 5 ? c::kWorkingKind5Part : (kind == 3 ? c::kWorkingKind3Part : -1));
     const int32_t design = kind >= 0 && kind < c::kKindCount ? c::kDesignPartFirst + kind : -1;
     switch (type) {
     case SELECT_ASSIGN:
@@ -240,7 +241,8 @@ void CImageListHouseSelectBtn::DrawSkill(CQuorSurface* state)
         }
         int32_t part = c::kSkillLackingFirst + number;
         if (worker != nullptr && worker->IsGetSkills(skill)) {
-            part = number == c::kSkillSpecial && worker->IsGetShinsan() ? c::kSkillSpecialPart : c::kSkillOwnedFirst + number;
+            const bool special = number == c::kSkillSpecial && worker->IsGetShinsan();
+            part = special ? c::kSkillSpecialPart : c::kSkillOwnedFirst + number;
         }
         DrawPartElement(state, part, c::kSkillCells[n]);
     }

@@ -73,7 +73,8 @@ void CLappedImageList::GetCursorRegion(int32_t x, CREGION* region)
     const int64_t v = span > 1 ? span : 1;
     const int64_t q = t > c ? span / 2 - d * d / v : d * d / v;
     const int32_t sw = m_ptSide.x;
-    const int32_t grow = static_cast<int32_t>(int64_t{sw} * (int64_t{m_ptCentre.x} * 100 / (sw > 1 ? sw : 1)) / 100 - sw);
+    const int64_t percent = int64_t{m_ptCentre.x} * 100 / (sw > 1 ? sw : 1);
+    const auto grow = static_cast<int32_t>(int64_t{sw} * percent / 100 - sw);
     const int32_t w = sw + grow -
                       image_list_kinds::nParabola(static_cast<int32_t>(c - d), grow, static_cast<int32_t>(span));
     const int32_t h = static_cast<int32_t>(int64_t{w} * m_ptSide.y / (sw > 1 ? sw : 1));

@@ -487,23 +487,108 @@ TEST_F(ImageListTest, EveryTypedListBuildsItsButtonsOfItsSize)
         CNPOINT ptButton;
     };
     const SCase cases[] = {
-        {"officers, lapped", [&] { return std::make_unique<CLappedImagePersonList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); }, 7, {134, 192}},
-        {"units, lapped", [&] { return std::make_unique<CLappedImageUnitList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); }, 9, {134, 192}},
-        {"items, lapped", [&] { return std::make_unique<CLappedImageItemList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); }, 9, {143, 143}},
-        {"plans, lapped", [&] { return std::make_unique<CLappedImageHisakuList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); }, 7, {246, 330}},
-        {"forces, lapped", [&] { return std::make_unique<CLappedImageForceList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); }, 9, {134, 192}},
-        {"officers", [&] { return std::make_unique<CPersonImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, CImageListPersonBtn::MARKER_RELATION, parent, heap, 1); }, 9, {96, 96}},
-        {"officers with skills", [&] { return std::make_unique<CPersonImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, skills, 5, CImageListPersonBtn::MARKER_NONE, parent, heap, 2); }, 9, {96, 118}},
-        {"units", [&] { return std::make_unique<CUnitImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, CImageListPersonBtn::MARKER_NONE, parent, heap, 3); }, 9, {96, 96}},
-        {"facility designs", [&] { return std::make_unique<CHouseDesignImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, parent, heap, 4); }, 9, {96, 118}},
-        {"cities", [&] { return std::make_unique<CCityImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, parent, heap, 5); }, 9, {96, 96}},
-        {"items", [&] { return std::make_unique<CItemImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, parent, heap, 6); }, 9, {136, 136}},
-        {"building slots", [&] { return std::make_unique<CHouseSelectImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, parent, heap, 7); }, 9, {126, 118}},
-        {"collaboration pictures", [&] { return std::make_unique<CCollaboImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 3, 5100, parent, heap, 8); }, 7, {186, 262}},
-        {"card kinds, lapped", [&] { return std::make_unique<CLappedImageNetCardList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); }, 7, {164, 220}},
-        {"owned cards", [&] { return std::make_unique<CNetUserCardImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 3, parent, heap, 9); }, 7, {250, 342}},
-        {"record card parts", [&] { return std::make_unique<CRecordCardPartsImageListCtrl>(static_cast<ENetPartsCategory>(1), 0, static_cast<ENetParts>(12), 1, at, 8, 8, rows.data(), 1, columns, nullptr, 3, parent, heap, CNPOINT(48, 6), 2, 11); }, 7, {172, 249}},
-        {"record cards", [&] { return std::make_unique<CRecordCardImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 3, parent, heap, CNPOINT(48, 6), 2, 10); }, 7, {250, 415}},
+        {"officers, lapped",
+         [&] { return std::make_unique<CLappedImagePersonList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); },
+         7,
+         {134, 192}},
+        {"units, lapped",
+         [&] { return std::make_unique<CLappedImageUnitList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); },
+         9,
+         {134, 192}},
+        {"items, lapped",
+         [&] { return std::make_unique<CLappedImageItemList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); },
+         9,
+         {143, 143}},
+        {"plans, lapped",
+         [&] { return std::make_unique<CLappedImageHisakuList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); },
+         7,
+         {246, 330}},
+        {"forces, lapped",
+         [&] { return std::make_unique<CLappedImageForceList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); },
+         9,
+         {134, 192}},
+        {"officers",
+         [&] {
+             return std::make_unique<CPersonImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5,
+                                                           CImageListPersonBtn::MARKER_RELATION, parent, heap, 1);
+         },
+         9,
+         {96, 96}},
+        {"officers with skills",
+         [&] {
+             return std::make_unique<CPersonImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, skills, 5,
+                                                           CImageListPersonBtn::MARKER_NONE, parent, heap, 2);
+         },
+         9,
+         {96, 118}},
+        {"units",
+         [&] {
+             return std::make_unique<CUnitImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5,
+                                                         CImageListPersonBtn::MARKER_NONE, parent, heap, 3);
+         },
+         9,
+         {96, 96}},
+        {"facility designs",
+         [&] {
+             return std::make_unique<CHouseDesignImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5,
+                                                                parent, heap, 4);
+         },
+         9,
+         {96, 118}},
+        {"cities",
+         [&] {
+             return std::make_unique<CCityImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, parent, heap,
+                                                         5);
+         },
+         9,
+         {96, 96}},
+        {"items",
+         [&] {
+             return std::make_unique<CItemImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5, parent, heap,
+                                                         6);
+         },
+         9,
+         {136, 136}},
+        {"building slots",
+         [&] {
+             return std::make_unique<CHouseSelectImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 5,
+                                                                parent, heap, 7);
+         },
+         9,
+         {126, 118}},
+        {"collaboration pictures",
+         [&] {
+             return std::make_unique<CCollaboImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 3, 5100,
+                                                            parent, heap, 8);
+         },
+         7,
+         {186, 262}},
+        {"card kinds, lapped",
+         [&] { return std::make_unique<CLappedImageNetCardList>(1, lappedArea, 8, 8, rows.data(), 1, parent, heap); },
+         7,
+         {164, 220}},
+        {"owned cards",
+         [&] {
+             return std::make_unique<CNetUserCardImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 3,
+                                                                parent, heap, 9);
+         },
+         7,
+         {250, 342}},
+        {"record card parts",
+         [&] {
+             return std::make_unique<CRecordCardPartsImageListCtrl>(
+                 static_cast<ENetPartsCategory>(1), 0, static_cast<ENetParts>(12), 1, at, 8, 8, rows.data(), 1, columns,
+                 nullptr, 3, parent, heap, CNPOINT(48, 6), 2, 11);
+         },
+         7,
+         {172, 249}},
+        {"record cards",
+         [&] {
+             return std::make_unique<CRecordCardImageListCtrl>(1, at, 8, 8, rows.data(), 1, columns, nullptr, 3, parent,
+                                                               heap, CNPOINT(48, 6), 2, 10);
+         },
+         7,
+         {250, 415}},
     };
     for (const SCase& c : cases) {
         std::unique_ptr<CImageListBase> list = c.make();
