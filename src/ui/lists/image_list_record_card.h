@@ -116,6 +116,7 @@ public:
     // The base part the pictures are composed over; redraws.
     void SetBaseParts(ENetParts base);
     ENetParts eGetBaseParts() const { return m_eBase; }
+    ENetPartsCategory eGetCategory() const { return m_eCategory; }
     // The frame's first part of a state.
     static int32_t nFrameFirst(EButtonState state);
 

@@ -175,7 +175,12 @@ TEST_F(ImageListMarkerTest, AFacilityDesignOverABuildingUnderWayOffersToStopIt)
     };
     for (const SCase& c : cases) {
         button.SetHouse(pcHouse(c.nDesign, c.nStatus, c.nCounter));
-        EXPECT_EQ(button.pszStopLabel(), c.pszLabel) << c.nDesign << " " << c.nStatus << " " << c.nCounter;
+        const char* label = button.pszStopLabel();
+        if (c.pszLabel == nullptr) {
+            EXPECT_EQ(label, nullptr) << c.nDesign << " " << c.nStatus << " " << c.nCounter;
+        } else {
+            EXPECT_STREQ(label, c.pszLabel) << c.nDesign << " " << c.nStatus << " " << c.nCounter;
+        }
     }
     // "建設中止" and "増築中止".
     EXPECT_STREQ(CImageListHouseDesignBtn::kStopConstruction, "\x8C\x9A\x90\xDD\x92\x86\x8E\x7E");
