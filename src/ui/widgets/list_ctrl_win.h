@@ -172,9 +172,8 @@ public:
     void SetIncomingTabSlot(uint32_t slot) { m_uiIncomingTabSlot = slot; }
     int32_t nGetItemWidth() const { return m_nItemWidth; }
     int32_t nGetNameWidth() const { return m_nNameWidth; }
-
-protected:
-    // Posts the command's result and stores its list command; the list is finished.
+    // Posts the command's result and stores its list command; the list is finished (an image list
+    // beside the list ends it so when its middle picture is pushed).
     void EndList(int32_t value, int32_t cancel, int32_t command);
 
 private:

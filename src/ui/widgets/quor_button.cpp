@@ -73,6 +73,15 @@ void CQuorButton::SetCursorButtonFlag(int32_t on, const CREGION* frame)
     }
 }
 
+void CQuorButton::SetCursorFrame(EButtonState state, EG1T group, ESurfaceParts first, ESurfaceParts last)
+{
+    if (isState(state)) {
+        m_aeCursorGroup[state] = group;
+        m_aeCursorFirst[state] = first;
+        m_aeCursorLast[state] = last;
+    }
+}
+
 void CQuorButton::SetCursorDefault()
 {
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {

@@ -71,6 +71,9 @@ public:
     void SetCursorButtonFlag(int32_t on, const CREGION* frame);
     // The cursor frame's part groups and parts per state back to their defaults.
     void SetCursorDefault();
+    // One state's cursor frame: its part group (-1: none loaded) and its parts (kNoPart: none drawn);
+    // read by Create, so set before it.
+    void SetCursorFrame(EButtonState state, EG1T group, ESurfaceParts first, ESurfaceParts last);
     // Places the view with a base sprite over its size and makes the three hidden focus sprites (as
     // large as the button or the cursor frame, whichever is larger) in the sprite manager; in
     // cursor-frame mode loads the frame's part groups and draws the frame of the normal state. A null

@@ -10,12 +10,12 @@
 // The allocator given, or the engine system's default allocator for null (null without a system).
 ovra::IMemoryAllocator* pWidgetAllocator(ovra::IMemoryAllocator* allocator);
 
-// A T constructed in a block of allocator (tag 40); null without allocator or memory.
-template <class T>
-T* pNewWidgetObject(ovra::IMemoryAllocator* allocator)
+// A T constructed (from args) in a block of allocator (tag 40); null without allocator or memory.
+template <class T, class... Args>
+T* pNewWidgetObject(ovra::IMemoryAllocator* allocator, Args&&... args)
 {
     void* block = allocator != nullptr ? allocator->Alloc(sizeof(T), ovra::MakeAllocInfo(ovra::kAllocTagGame)) : nullptr;
-    return block != nullptr ? new (block) T() : nullptr;
+    return block != nullptr ? new (block) T(static_cast<Args&&>(args)...) : nullptr;
 }
 
 // Destroys object and gives its block back to allocator; object becomes null. Nothing for null.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/refusing_heap.h"
 #include "support/text_golden.h"
 #include "text/mes_win.h"
 #include "ui/widgets/nar_button.h"
@@ -19,43 +20,6 @@
 #include "modal_script_fixture.h"
 
 namespace boxes_test {
-
-// The heap, except that it refuses blocks of one size (so that one kind of object cannot be made).
-class CRefusingHeap : public ovra::IMemoryAllocator {
-public:
-    CRefusingHeap(ovra::IMemoryAllocator& heap, uint32_t refused) : m_Heap(heap), m_uiRefused(refused) {}
-    uint32_t GetMaxFreeAreaSize() const override { return m_Heap.GetMaxFreeAreaSize(); }
-    uint32_t GetUsedSize() const override { return m_Heap.GetUsedSize(); }
-    uint32_t GetUsedSize(uint16_t tag) const override { return m_Heap.GetUsedSize(tag); }
-    uint32_t GetPoolSize() const override { return m_Heap.GetPoolSize(); }
-    void* Alloc(uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return size == m_uiRefused ? nullptr : m_Heap.Alloc(size, info);
-    }
-    void* Align(uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return size == m_uiRefused ? nullptr : m_Heap.Align(size, align, info);
-    }
-    void* Realloc(void* p, uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_Heap.Realloc(p, size, info);
-    }
-    void* Realign(void* p, uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_Heap.Realign(p, size, align, info);
-    }
-    void Free(void* p) override { m_Heap.Free(p); }
-    int32_t Dump() const override { return m_Heap.Dump(); }
-    uint32_t GetWaterMark() const override { return m_Heap.GetWaterMark(); }
-    void ClearWaterMark() override { m_Heap.ClearWaterMark(); }
-    uint32_t SizeOf(const void* p) const override { return m_Heap.SizeOf(p); }
-    bool IsSafe() const override { return m_Heap.IsSafe(); }
-    const ovra::S_MEM_ALLOC_INFO* GetAllocInfoOf(const void* p) const override { return m_Heap.GetAllocInfoOf(p); }
-
-private:
-    ovra::IMemoryAllocator& m_Heap;
-    uint32_t m_uiRefused;
-};
 
 class BoxesTest : public modal_script_fixture::ModalScriptFixture {
 protected:

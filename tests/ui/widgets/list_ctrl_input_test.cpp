@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "list_ctrl_fixture.h"
-#include "ui/lists/image_list_base.h"
+#include "ui/lists/image_list_typed.h"
+#include "ui/lists/sel_data.h"
 #include "ui/widgets/list_header_view.h"
 
 namespace list_ctrl_input_test {
@@ -287,41 +288,50 @@ TEST_F(ListCtrlInputTest, DraggingPastAnEdgeScrollsByEdgePressure)
     EXPECT_EQ(CListManager::pGetPressedListWin(), nullptr);
 }
 
+// An image list beside the list: a lapped officer list of 40 rows that counts its layout passes (one
+// GetCursorRegion per button and pass).
+class CCountingLappedList : public CLappedImagePersonList {
+public:
+    CCountingLappedList(CSelData* rows, uint32_t count, ovra::IMemoryAllocator* allocator)
+        : CLappedImagePersonList(10, CREGION(900, 100, 150, 600), count, count, rows, 1, nullptr, allocator)
+    {
+    }
+    void GetCursorRegion(int32_t position, CREGION* region) override
+    {
+        ++m_nRegionCalls;
+        CLappedImagePersonList::GetCursorRegion(position, region);
+    }
+    int32_t nPasses() const { return m_nRegionCalls / nGetButtonCount(); }
+    int32_t m_nRegionCalls = 0;
+};
+
 TEST_F(ListCtrlInputTest, AnImageListFollowsTheCursorAndTheRows)
 {
     CTestListCtrl* win = Make(40);
-    CImageListBase images;
-    images.SetViewRegion(CREGION(900, 100, 200, 400));
+    std::vector<CSelData> rows(40);
+    CCountingLappedList images(rows.data(), 40, &m_Heap);
     win->SetImageList(&images);
-    auto calls = [] {
-        std::vector<std::string> names;
-        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
-            const std::string name = g_StandInJournal.pGetCall(i)->pszName;
-            if (name.rfind("CImageListBase::", 0) == 0) {
-                names.push_back(name.substr(16));
-            }
-        }
-        return names;
-    };
     struct SCase {
         const char* pszName;
         std::function<void()> act;
-        std::vector<std::string> calls;
+        int32_t nPasses;
     };
     const SCase cases[] = {
-        {"tracking focuses the cursor's item", [&] { win->SetCursorLineIndex(6); win->TimerEventHandle(1); },
-         {"SetFocus"}},
-        // The cursor's item stays focused: the cursor line did not move.
-        {"a button push refreshes its buttons", [&] { BarPush(win, SCROLLER_ID_FORWARD); }, {"RefreshBtn"}},
-        {"select all refreshes them once more", [&] { Push(win, 0x10002); }, {"RefreshBtn", "RefreshBtn"}},
-        {"a sort adjusts its area", [&] { win->SortItem(1); }, {"AdjustImageArea"}},
+        // Tracking gives the cursor's row to the image list, which only moves its target.
+        {"tracking focuses the cursor's item", [&] { win->SetCursorLineIndex(6); win->TimerEventHandle(1); }, 0},
+        {"a button push refreshes its buttons", [&] { BarPush(win, SCROLLER_ID_FORWARD); }, 1},
+        {"select all refreshes them once more", [&] { Push(win, 0x10002); }, 2},
+        {"a sort adjusts its area", [&] { win->SortItem(1); }, 1},
     };
     for (const SCase& c : cases) {
-        g_StandInJournal.Clear();
+        images.m_nRegionCalls = 0;
         c.act();
-        EXPECT_EQ(calls(), c.calls) << c.pszName;
+        EXPECT_EQ(images.nPasses(), c.nPasses) << c.pszName;
     }
-    EXPECT_EQ(images.nGetFocus(), 6);
+    // The target puts the cursor's row at the middle picture.
+    EXPECT_EQ(images.nGetImgIndexOfBasePosition(images.nGetTarget()), 6);
+    // Pointer events over the image list are left to it.
+    EXPECT_TRUE(images.isInViewAbs(CNPOINT(950, 300)));
     win->SetImageList(nullptr);
 }
 
