@@ -15,6 +15,9 @@
 #include "ui/framework/window.h"
 
 struct _SNetEntryHistory;
+struct CSingleCombatResult;
+class CUnitFormation;
+class IBtlFocusableObj;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -52,6 +55,14 @@ public:
     static constexpr int32_t kOnlineStatePeerLost = 4;
     // Delegation kinds per army.
     static constexpr int32_t kIninKindNum = 4;
+    // The headquarters and forts sorted for focus jumps; the home index while idle.
+    static constexpr int32_t kSortedFortNum = 8;
+    static constexpr int32_t kHomeFortIdle = 7;
+    // Limits of the battle's creation: wait points per side, unit slots per group (a side's main army,
+    // or its other armies together), banner flag records.
+    static constexpr int32_t kWaitPointNum = 10;
+    static constexpr int32_t kSlotsPerGroup = 8;
+    static constexpr int32_t kFlagRecordNum = 24;
 
     // Idle (Initialize); recorded: "CBtlSceneManager::CBtlSceneManager".
     CBtlSceneManager();
@@ -125,6 +136,32 @@ public:
     // ---- settings and sides ----
     // The side's reserve becomes max(0, soldiers); other sides are ignored.
     void SetYobihei(int32_t soldiers, int32_t side);
+    // Soldiers back into the side's reserve (the sum held at the largest 32-bit value), or taken from
+    // it (never below 0); other sides are ignored.
+    void IncreaseYobihei(int32_t soldiers, int32_t side);
+    void DecreaseYobihei(int32_t soldiers, int32_t side);
+    // The secret plan a side has chosen, and the plan in effect for it (-1 none).
+    void SetHisaku(int32_t side, EHisaku plan);
+    EHisaku eGetHisakuEffected(int32_t side) const { return m_aeHisakuEffected[side & 1]; }
+    // Whether a duel took place in this battle.
+    int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
+    void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
+    // Whether the two units' officers (indexed by side) may duel now, and the duel itself filling the
+    // result. Least forms until the duels exist: no duel takes place (false).
+    bool bCanDoSingleCombat(CUnitFormation* const pair[2]) const;
+    bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
+    // Least forms until the route display, the retreat and the surrender exist: recorded
+    // ("CBtlSceneManager::RefleshRoute"; "CBtlSceneManager::AllUnitsRetreat": army;
+    // "CBtlSceneManager::GiveUp": side).
+    void RefleshRoute();
+    void AllUnitsRetreat(int32_t army);
+    void GiveUp(int32_t side);
+    // The two headquarters and six fort slots by map x, right to left (empty slots first), and the
+    // index focus jumps start from (the player's side's headquarters, one on in operation modes 0 and
+    // 1; 7 while idle).
+    void SortFortsAndHeadQuarters();
+    IBtlFocusableObj* pcGetSortedFort(int32_t n) const { return n >= 0 && n < kSortedFortNum ? m_apSortedFort[n] : nullptr; }
+    int32_t nGetHomeFortIndex() const { return m_nHomeFortIndex; }
     void SetVisibleAllUI(int32_t visible);
     void SetEnableMoveWindow(int32_t enable);
     void SetVisibleForGungi(int32_t visible);
@@ -348,6 +385,13 @@ private:
     void* m_pTickObserverContext = nullptr;
     int32_t m_nObservedTick = 0;
     bool m_bCutShort = false;
+    // Creation: the duel-done flag, the sorted forts and the home index, the banner flags' sources and
+    // colours of the units made.
+    int32_t m_nDoneSingleCombat = 0;
+    IBtlFocusableObj* m_apSortedFort[kSortedFortNum] = {};
+    int32_t m_nHomeFortIndex = kHomeFortIdle;
+    int32_t m_nFlagCount = 0;
+    int32_t m_anFlagColor[kFlagRecordNum] = {};
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.
