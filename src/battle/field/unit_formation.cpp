@@ -49,7 +49,7 @@ void DeleteArray(ovra::IMemoryAllocator* allocator, T*& items, int32_t count)
 
 int32_t nHeikaCategory(EHeika arms)
 {
-    const CHeika* heika = cGetHeikaElement()->pcGetHeika(arms);
+    const CHeika* heika = pcBound(cGetHeikaElement()->pcGetHeika(arms));
     return heika != nullptr ? heika->pGetRecord()->nGet<SHeikaSaveData::kEquipType>() : 0;
 }
 
