@@ -12,8 +12,17 @@ CBtlAlgoManager* g_pBtlAlgoManager = nullptr;
 
 namespace {
 
-// Side 0's units go for side 1's headquarters.
-constexpr int32_t kTargetEnemyHeadQuarters = CBtlCommand::kTargetHeadQuarters + 1;
+// The target id of side 1's headquarters, which side 0's units go for; -1 when it has none.
+int32_t nDefendersHeadQuarters()
+{
+    for (int32_t n = 0; n < 2; ++n) {
+        const IBtlFocusableObj* home = CBtlCommand::pcDecodeTarget(CBtlCommand::kTargetHeadQuarters + n);
+        if (home != nullptr && home->eGetBattleSide() == BTL_SIDE_DEFENCE) {
+            return CBtlCommand::kTargetHeadQuarters + n;
+        }
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -23,8 +32,8 @@ void CBtlAlgoManager::ManagedUpdate()
 {
     CUnitManager* units = g_pUnitManager;
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    if (!m_bEnabled || units == nullptr || scene == nullptr || (scene->byGetPlayerSideMask() & 1) != 0 ||
-        CBtlCommand::pcDecodeTarget(kTargetEnemyHeadQuarters) == nullptr) {
+    const int32_t target = nDefendersHeadQuarters();
+    if (!m_bEnabled || units == nullptr || scene == nullptr || (scene->byGetPlayerSideMask() & 1) != 0 || target < 0) {
         return;
     }
     for (int32_t slot = 0; slot < CUnitManager::kUnitNum / 2; ++slot) {
@@ -32,7 +41,7 @@ void CBtlAlgoManager::ManagedUpdate()
         if (unit == nullptr || unit->isOutOfPlay() || unit->pcGetAttackTarget() != nullptr || unit->nGetHeiryoku() <= 0) {
             continue;
         }
-        const int32_t params[2] = {static_cast<int32_t>(1u << slot), kTargetEnemyHeadQuarters};
+        const int32_t params[2] = {static_cast<int32_t>(1u << slot), target};
         units->EnqueueCommand(BTL_COMMAND_ATTACK_NPC, params, 2, BTL_SIDE_ATTACK, 1);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -35,6 +36,10 @@ CBtlSceneManager* g_pBtlSceneManager = nullptr;
 namespace {
 
 constexpr int32_t kPlayerSideNone = 2;
+// Defences in a tutorial battle: doors, forts, strengthening camps.
+constexpr int32_t kTutorialDoorDef = 200;
+constexpr int32_t kTutorialFortDef = 100;
+constexpr int32_t kTutorialCampDef = 50;
 // The strategist's skill that gives his side's armies a head start of command points.
 constexpr int32_t kSkillSaihaiHeadStart = 19;
 constexpr int32_t kParamSaihaiHeadStart = 838;
@@ -267,6 +272,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     m_nForeignTribe = param.bForeignTribe;
     m_nZoomLevel = pGetGame()->nGetCameraZoom() != 0 ? kZoomLevelFar : 0;
 
+    SetDefences(param);
     if (g_pUnitManager == nullptr || !g_pUnitManager->bCreate(main) || g_pFocusableObjNodePool == nullptr ||
         !g_pFocusableObjNodePool->bCreate(main)) {
         Destroy();
@@ -306,6 +312,44 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     m_anStartStrength[0] = 0;
     m_anStartStrength[1] = 0;
     return true;
+}
+
+void CBtlSceneManager::SetDefences(const SInitParam& param)
+{
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    if (objects == nullptr) {
+        return;
+    }
+    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    int32_t gate = 0;
+    for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
+        CBtlObjDoor* door = objects->pcGetGate(n);
+        if (door == nullptr) {
+            continue;
+        }
+        if (tutorialOffline) {
+            door->SetEndurance(kTutorialDoorDef);
+        } else if (door->isBarrier()) {
+            door->SetEndurance(param.nBarrierDef);
+        } else if (gate < SInitParam::kGateNum) {
+            door->SetEndurance(param.anGateDef[gate++]);
+        }
+    }
+    int32_t camp = 0;
+    for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
+        CBtlObjFort* fort = objects->pcGetFort(n);
+        const uint32_t kind = fort != nullptr ? static_cast<uint32_t>(fort->nGetEffectKind()) : UINT32_MAX;
+        if (kind < static_cast<uint32_t>(CBtlObjFort::kSpecialKindEnd)) {
+            fort->SetEndurance(tutorialOffline ? kTutorialFortDef : param.nHeihouJinDef);
+        } else if (kind < static_cast<uint32_t>(CBtlObjFort::kNeutralKind)) {
+            // The campaign's own camp kinds come with the campaign's battles.
+            if (tutorialOffline) {
+                fort->SetEndurance(kTutorialCampDef);
+            } else if (camp < SInitParam::kKyoukaJinNum) {
+                fort->SetEndurance(param.anKyoukaJinDef[camp++]);
+            }
+        }
+    }
 }
 
 bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
@@ -472,7 +516,7 @@ void CBtlSceneManager::SortFortsAndHeadQuarters()
     for (int32_t i = 0; i < kSortedFortNum; ++i) {
         IBtlFocusableObj* obj = nullptr;
         if (objects != nullptr) {
-            obj = i < btl::kSideNum ? static_cast<IBtlFocusableObj*>(objects->pcGetHeadQuarters(i))
+            obj = i < btl::kSideNum ? static_cast<IBtlFocusableObj*>(objects->pcGetHeadQuartersBySide(i))
                                     : static_cast<IBtlFocusableObj*>(objects->pcGetFort(i - btl::kSideNum));
         }
         m_apSortedFort[i] = obj;

@@ -277,6 +277,9 @@ private:
     // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
     // stay out, with a line in the error log) and the sides' soldiers; true.
     bool bCreateUnitFormation(SInitParam& param);
+    // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's
+    // own offline); the technology-backed forts and the campaign's camp kinds come later.
+    void SetDefences(const SInitParam& param);
     // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
     // for, true).
     bool bUpdateOnline();
@@ -294,82 +297,83 @@ private:
     bool bCheckWinLoseTimeUp();
     EPerson eGetCommander(int32_t side) const;
 
+    // The per-battle state: Initialize gives every word below its idle value (the constructor calls it).
     // Map.
-    int32_t m_nStage = -1;
-    int32_t m_nZoomMode = 0;
-    int32_t m_nZoomLevel = 0;
+    int32_t m_nStage;
+    int32_t m_nZoomMode;
+    int32_t m_nZoomLevel;
     // Time.
-    uint32_t m_uiBaseTime = 0;
-    uint32_t m_uiLastFrameTime = 0;
-    int32_t m_nRunningDelta = 0;
-    int32_t m_nFrameDelta = 0;
-    int32_t m_nGameDelta = 0;
-    int32_t m_nGameTime = 0;
-    int32_t m_nTick = 0;
-    int32_t m_nFraction = 0;
-    int32_t m_nOrderStep = 0;
-    int32_t m_nLastRecvOrderStep = -1;
-    int32_t m_nTickFlag = 0;
-    int32_t m_nStepFlag = 0;
+    uint32_t m_uiBaseTime;
+    uint32_t m_uiLastFrameTime;
+    int32_t m_nRunningDelta;
+    int32_t m_nFrameDelta;
+    int32_t m_nGameDelta;
+    int32_t m_nGameTime;
+    int32_t m_nTick;
+    int32_t m_nFraction;
+    int32_t m_nOrderStep;
+    int32_t m_nLastRecvOrderStep;
+    int32_t m_nTickFlag;
+    int32_t m_nStepFlag;
     // Sides.
-    int32_t m_nUserArmy1 = -1;
-    int32_t m_nUserArmy2 = -1;
-    int32_t m_nDefaultSide = 0;
-    uint8_t m_byPlayerSideMask = 0;
-    uint8_t m_byShownSideMask = 3;
+    int32_t m_nUserArmy1;
+    int32_t m_nUserArmy2;
+    int32_t m_nDefaultSide;
+    uint8_t m_byPlayerSideMask;
+    uint8_t m_byShownSideMask;
     // State.
-    uint32_t m_uiStateFlags2 = 0;
-    uint32_t m_uiStateFlags = 0;
-    int32_t m_nRemainingTime = 0;
-    int32_t m_anInin[btl::kArmyNum][kIninKindNum] = {};
-    int32_t m_nWaitSelect = 0;
+    uint32_t m_uiStateFlags2;
+    uint32_t m_uiStateFlags;
+    int32_t m_nRemainingTime;
+    int32_t m_anInin[btl::kArmyNum][kIninKindNum];
+    int32_t m_nWaitSelect;
     // Strength.
-    int32_t m_anYobihei[btl::kSideNum] = {};
-    int32_t m_anSideTotal[btl::kSideNum] = {};
-    int32_t m_anSideMax[btl::kSideNum] = {};
-    int32_t m_anWoundedPool[btl::kSideNum] = {};
-    int32_t m_anFieldSoldiers[btl::kSideNum] = {};
-    int32_t m_anWoundedTotal[btl::kSideNum] = {};
-    int32_t m_anSaihaiPoint[btl::kArmyNum] = {};
-    int32_t m_anFortsHeld[btl::kSideNum] = {};
-    EHisaku m_aeHisaku[btl::kSideNum] = {};
-    EHisaku m_aeHisakuEffected[btl::kSideNum] = {};
-    int32_t m_anStartStrength[btl::kSideNum] = {};
+    int32_t m_anYobihei[btl::kSideNum];
+    int32_t m_anSideTotal[btl::kSideNum];
+    int32_t m_anSideMax[btl::kSideNum];
+    int32_t m_anWoundedPool[btl::kSideNum];
+    int32_t m_anFieldSoldiers[btl::kSideNum];
+    int32_t m_anWoundedTotal[btl::kSideNum];
+    int32_t m_anSaihaiPoint[btl::kArmyNum];
+    int32_t m_anFortsHeld[btl::kSideNum];
+    EHisaku m_aeHisaku[btl::kSideNum];
+    EHisaku m_aeHisakuEffected[btl::kSideNum];
+    int32_t m_anStartStrength[btl::kSideNum];
     // Result.
-    int32_t m_anWinner[btl::kSideNum] = {};
-    EBTL_COLOR m_aaeColor[btl::kSideNum][2] = {};
-    int32_t m_nEndReason = -1;
-    int32_t m_nCameraSlide = 0;
+    int32_t m_anWinner[btl::kSideNum];
+    EBTL_COLOR m_aaeColor[btl::kSideNum][2];
+    int32_t m_nEndReason;
+    int32_t m_nCameraSlide;
     // Online.
-    uint32_t m_auiStateHash[3] = {};
+    uint32_t m_auiStateHash[3];
     // Control.
-    int32_t m_nPaused = 0;
-    int32_t m_nPauseIsPlayers = 1;
-    int32_t m_nPauseRequest = 0;
-    int32_t m_nBattleSpeed = 0;
-    int32_t m_nScrollSpeed = 0;
-    int32_t m_nCutinRunning = 0;
+    int32_t m_nPaused;
+    int32_t m_nPauseIsPlayers;
+    int32_t m_nPauseRequest;
+    int32_t m_nBattleSpeed;
+    int32_t m_nScrollSpeed;
+    int32_t m_nCutinRunning;
     // Objects and modes.
-    SInitParam* m_pInitParam = nullptr;
-    int32_t m_anOnlineType[btl::kSideNum] = {};
-    int32_t m_nOnlineState = kOnlineStateNormal;
-    int32_t m_nMapWarNow = 0;
+    SInitParam* m_pInitParam;
+    int32_t m_anOnlineType[btl::kSideNum];
+    int32_t m_nOnlineState;
+    int32_t m_nMapWarNow;
     int32_t m_isPassPointer = 0;
-    int32_t m_nMapWar = 0;
-    int32_t m_nReserved = 0;
-    int32_t m_nTutorial = 0;
-    int32_t m_nTutorialPage = 0;
-    int32_t m_nForeignTribe = 0;
-    int32_t m_nDoorDamage = 0;
+    int32_t m_nMapWar;
+    int32_t m_nReserved;
+    int32_t m_nTutorial;
+    int32_t m_nTutorialPage;
+    int32_t m_nForeignTribe;
+    int32_t m_nDoorDamage;
     _SNetEntryHistory* m_pHistory = nullptr;
-    int32_t m_nFullUI = 0;
-    int32_t m_nCampaign = 0;
-    int32_t m_nTutorialKind = 0;
-    int32_t m_nCampaignWord = -1;
-    int32_t m_nTutorialType = -1;
-    int32_t m_nBattleInputOpen = 0;
-    int32_t m_nBattleLoop = 0;
-    int32_t m_nCouncilView = 0;
+    int32_t m_nFullUI;
+    int32_t m_nCampaign;
+    int32_t m_nTutorialKind;
+    int32_t m_nCampaignWord;
+    int32_t m_nTutorialType;
+    int32_t m_nBattleInputOpen;
+    int32_t m_nBattleLoop;
+    int32_t m_nCouncilView;
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;
     ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;
     CMapWarEffects m_MapWarEffects;
@@ -383,15 +387,15 @@ private:
     // The per-tick observer and the last tick it was told; whether the battle was cut short.
     TickObserver m_pfnTickObserver = nullptr;
     void* m_pTickObserverContext = nullptr;
-    int32_t m_nObservedTick = 0;
-    bool m_bCutShort = false;
+    int32_t m_nObservedTick;
+    bool m_bCutShort;
     // Creation: the duel-done flag, the sorted forts and the home index, the banner flags' sources and
     // colours of the units made.
-    int32_t m_nDoneSingleCombat = 0;
-    IBtlFocusableObj* m_apSortedFort[kSortedFortNum] = {};
-    int32_t m_nHomeFortIndex = kHomeFortIdle;
-    int32_t m_nFlagCount = 0;
-    int32_t m_anFlagColor[kFlagRecordNum] = {};
+    int32_t m_nDoneSingleCombat;
+    IBtlFocusableObj* m_apSortedFort[kSortedFortNum];
+    int32_t m_nHomeFortIndex;
+    int32_t m_nFlagCount;
+    int32_t m_anFlagColor[kFlagRecordNum];
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.
