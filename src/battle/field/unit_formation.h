@@ -310,6 +310,14 @@ public:
     int32_t nGetFormationCount() const { return m_nFormationCount; }
     int32_t nGetFigureNum() const { return m_nFigureNum; }
     CUnitSoldier* pcGetFigure(int32_t n) const { return n >= 0 && n < m_nFigureNum ? &m_pFigures[n] : nullptr; }
+    // The fade of the unit's figures (now, before, target); 255 opaque.
+    uint8_t byGetAlpha() const { return m_abyAlpha[0]; }
+    void SetAlpha(uint8_t alpha)
+    {
+        m_abyAlpha[0] = alpha;
+        m_abyAlpha[1] = alpha;
+        m_abyAlpha[2] = alpha;
+    }
     // The banner shown for the unit.
     uint32_t uiGetFlagID() const { return m_uiFlagID; }
     void SetFlagID(uint32_t id) { m_uiFlagID = id; }

@@ -16,6 +16,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_field_least.h"
+#include "battle/scene/campaign_config_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "core/file/err_log_file.h"
 #include "gamedata/adjust_param.h"
@@ -36,6 +37,13 @@ CBtlSceneManager* g_pBtlSceneManager = nullptr;
 namespace {
 
 constexpr int32_t kPlayerSideNone = 2;
+// A path-grid square in millimetres; the unit flags of a campaign unit held back (reawake requested,
+// withdrawn): it waits at its headquarters to enter the battle later.
+constexpr int32_t kSquareMilliMeter = 50;
+constexpr uint32_t kHeldBackFlags = 0x202;
+// Fort kinds of the campaign configuration: none, an attacking fort.
+constexpr int32_t kCampaignFortNone = -1;
+constexpr int32_t kCampaignAttackFort = 10;
 // Defences in a tutorial battle: doors, forts, strengthening camps.
 constexpr int32_t kTutorialDoorDef = 200;
 constexpr int32_t kTutorialFortDef = 100;
@@ -81,6 +89,20 @@ int32_t nMapX(const IBtlFocusableObj& obj)
     map->MeterToMapBmp(map->eGetZoomMode(), &pixel, CNPOINT(point.x >> 10, point.y >> 10), static_cast<EGridType>(2));
     return pixel.x;
 }
+
+// The unit manager's slots in creation order: group = side x 2 + 1 for an army other than the main
+// army, slot = group x 8 + the group's running count; -1 once the group is full.
+struct SUnitSlots {
+    int32_t anCount[btl::kSideNum * 2] = {};
+    int32_t nNext(int32_t army)
+    {
+        const int32_t group = btl::nSideOfArmy(army) * 2 + (btl::bMainArmy(army) ? 0 : 1);
+        if (anCount[group] >= CBtlSceneManager::kSlotsPerGroup) {
+            return -1;
+        }
+        return group * CBtlSceneManager::kSlotsPerGroup + anCount[group]++;
+    }
+};
 
 // Empty slots first, then the objects by descending map x.
 int32_t nFortsAndHeadQuartersCompareX(void* /*context*/, const void* a, const void* b)
@@ -219,8 +241,8 @@ bool CBtlSceneManager::bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, i
     m_nTutorialKind = tutorialKind;
     const CGameSystemData* system = pGetGame()->pGetSystemData();
     m_nZoomMode = system->nGet<CGameSystemData::kBattleCouncilOption>() == 0 ? 1 : 0;
-    // The campaign configuration's stage comes with the campaign's battles; none here.
-    m_nCampaignWord = -1;
+    const CCampaignConfig* config = campaign_config_least::pcGetCampaignConfig();
+    m_nCampaignWord = config != nullptr ? config->nStage : -1;
     ReadConfigData();
 
     m_nUserArmy1 = userArmy1;
@@ -314,6 +336,42 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     return true;
 }
 
+void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
+{
+    CUnitManager* units = g_pUnitManager;
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    SUnitSlots slots;
+    int32_t placed[btl::kSideNum] = {};
+    for (int32_t army = 0; army < btl::kArmyNum && units != nullptr; ++army) {
+        if (!bIsValidGunzei(army)) {
+            continue;
+        }
+        const int32_t side = btl::nSideOfArmy(army);
+        const CBtlObjHeadQuarters* home = objects != nullptr ? objects->pcGetHeadQuartersBySide(side) : nullptr;
+        for (int32_t u = 0; u < btl::kUnitsPerArmy; ++u) {
+            if (!param.aUnitSrc[army][u].isValid()) {
+                continue;
+            }
+            const int32_t slot = slots.nNext(army);
+            CUnitFormation* unit = slot >= 0 ? units->pcGetUnit(slot) : nullptr;
+            const CCampaignConfig::SEntry* entry = campaign_config_least::pcGetEntry(army, u);
+            const int32_t k = std::min(placed[side]++, kWaitPointNum - 1);
+            if (unit == nullptr || entry == nullptr) {
+                continue;
+            }
+            const CNPOINT square(entry->nSquareX * kSquareMilliMeter * 1024, entry->nSquareY * kSquareMilliMeter * 1024);
+            unit->Warp(square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), 0);
+            if (entry->nHeldBack != 0 && home != nullptr) {
+                CNPOINT target;
+                home->ptGetTargetMilliMeterPos(target);
+                unit->SetState(unit->dwGetState() | kHeldBackFlags);
+                unit->SetAlpha(0);
+                unit->Warp(target, home->ptGetWaitFacing(k), 0);
+            }
+        }
+    }
+}
+
 void CBtlSceneManager::SetDefences(const SInitParam& param)
 {
     const CBtlObjManager* objects = g_pBtlObjManager;
@@ -321,6 +379,7 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
         return;
     }
     const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const CCampaignConfig* config = m_nCampaign != 0 ? campaign_config_least::pcGetCampaignConfig() : nullptr;
     int32_t gate = 0;
     for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
         CBtlObjDoor* door = objects->pcGetGate(n);
@@ -342,12 +401,20 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
         if (kind < static_cast<uint32_t>(CBtlObjFort::kSpecialKindEnd)) {
             fort->SetEndurance(tutorialOffline ? kTutorialFortDef : param.nHeihouJinDef);
         } else if (kind < static_cast<uint32_t>(CBtlObjFort::kNeutralKind)) {
-            // The campaign's own camp kinds come with the campaign's battles.
+            const int32_t wanted = config != nullptr ? config->anFortKind[n] : static_cast<int32_t>(kind);
+            if (wanted != static_cast<int32_t>(kind)) {
+                fort->SetEffectKind(wanted);
+                if (wanted != kCampaignFortNone) {
+                    fort->SetFortEffect();
+                }
+            }
             if (tutorialOffline) {
                 fort->SetEndurance(kTutorialCampDef);
             } else if (camp < SInitParam::kKyoukaJinNum) {
                 fort->SetEndurance(param.anKyoukaJinDef[camp++]);
             }
+        } else if (fort != nullptr && config != nullptr && config->anFortKind[n] == kCampaignAttackFort) {
+            fort->SetupAtkFort();
         }
     }
 }
@@ -363,7 +430,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
     CUnitManager* units = g_pUnitManager;
     const CBtlObjManager* objects = g_pBtlObjManager;
     const int32_t withDisplay = m_nMapWar == 0 ? 1 : 0;
-    int32_t groupCount[btl::kSideNum * 2] = {};
+    SUnitSlots slots;
     int32_t placed[btl::kSideNum] = {};
     bool waitPointsShort[btl::kSideNum] = {};
     char line[128];
@@ -372,21 +439,22 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             continue;
         }
         const int32_t side = btl::nSideOfArmy(army);
-        const int32_t group = side * 2 + (btl::bMainArmy(army) ? 0 : 1);
         // The army's units by arms (siege first, then spears, cavalry, bows), the later slot first
         // among equal arms: each is added in front, then the order is sorted stably.
         CFocusableObjList order;
-        for (const CUnitSrc& source : param.aUnitSrc[army]) {
+        for (int32_t u = 0; u < btl::kUnitsPerArmy; ++u) {
+            const CUnitSrc& source = param.aUnitSrc[army][u];
             if (!source.isValid()) {
                 continue;
             }
-            if (groupCount[group] >= kSlotsPerGroup) {
+            const int32_t next = slots.nNext(army);
+            if (next < 0) {
                 std::snprintf(line, sizeof(line), "battle: army %d's unit of officer %d finds no free slot and stays out\n",
                               static_cast<int>(army), static_cast<int>(source.ePerson));
                 g_ErrLogFile.Write(line);
                 continue;
             }
-            const uint32_t slot = static_cast<uint32_t>(group * kSlotsPerGroup + groupCount[group]++);
+            const uint32_t slot = static_cast<uint32_t>(next);
             if (!units->bCreateFormation(slot, &source, side, army, withDisplay)) {
                 continue;
             }
@@ -399,9 +467,14 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             } else if (m_nFlagCount++ == kFlagRecordNum) {
                 g_ErrLogFile.Write("battle: more than 24 units: the later ones show no banner\n");
             }
-            if (m_nCampaign == 0) {
+            // A campaign's units held back count only in the side's maximum.
+            const CCampaignConfig::SEntry* entry = campaign_config_least::pcGetEntry(army, u);
+            if (m_nCampaign == 0 || entry == nullptr || entry->nHeldBack == 0) {
                 m_anFieldSoldiers[side] += source.nHeiryoku;
                 m_anSideTotal[side] += source.nHeiryoku;
+            }
+            if (m_nCampaign != 0) {
+                m_anSideMax[side] += source.nHeiryoku;
             }
         }
         order.MergeSort(1);

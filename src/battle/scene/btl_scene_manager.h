@@ -88,6 +88,10 @@ public:
     bool bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, int32_t reserved, int32_t userArmy1,
                               int32_t userArmy2, int32_t defaultSide, int32_t tutorial, int32_t campaign,
                               int32_t tutorialKind);
+    // A campaign battle's placement: each unit at its configuration entry's start square facing its
+    // side's wait-point facing; a unit held back waits at its headquarters (reawake requested and
+    // withdrawn, unseen) to enter later.
+    void CampaignLocateUnitFormation(SInitParam& param);
     // The player's battle options: wait while selecting, battle speed, scroll speed, camera slide.
     void ReadConfigData();
     // Creates the battle's managers and windows from the three heaps. Least form until the scene's
@@ -278,7 +282,8 @@ private:
     // stay out, with a line in the error log) and the sides' soldiers; true.
     bool bCreateUnitFormation(SInitParam& param);
     // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's
-    // own offline); the technology-backed forts and the campaign's camp kinds come later.
+    // own offline), a campaign's camp kinds and attacking forts from its configuration; the
+    // technology-backed forts come later.
     void SetDefences(const SInitParam& param);
     // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
     // for, true).

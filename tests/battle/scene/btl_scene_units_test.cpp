@@ -10,6 +10,7 @@
 
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/unit_formation.h"
+#include "battle/scene/campaign_config_least.h"
 #include "gamedata/heika.h"
 
 #include "battle/battle_fixture.h"
@@ -21,6 +22,10 @@ using battle_test::CErrLogCapture;
 
 class BtlSceneUnitsTest : public CBattleTest {
 protected:
+    void TearDown() override {
+        campaign_config_least::SetCampaignConfig(nullptr);
+        CBattleTest::TearDown();
+    }
     // Officer 200 + 6 x army + u leads unit u of army with the arms and troops given.
     void AddUnit(CBtlSceneManager::SInitParam& param, int32_t army, int32_t u, int32_t arms, int32_t troops) {
         const int32_t officer = 200 + 6 * army + u;
@@ -238,6 +243,48 @@ TEST_F(BtlSceneUnitsTest, BattlesOnReusedMemoryGiveTheSameHash) {
         EXPECT_EQ(hashes[i], hashes[i % 2]) << i;
     }
     EXPECT_EQ(main.GetUsedSize(), 0u);
+}
+
+// A campaign battle places each unit at its configuration's start square facing its side's wait-point
+// facing; a unit held back waits unseen at its headquarters and counts only in its side's maximum.
+TEST_F(BtlSceneUnitsTest, ACampaignPlacesItsUnitsAndHoldsSomeBack) {
+    CBtlObjHeadQuarters home[2];
+    for (int32_t side = 0; side < 2; ++side) {
+        home[side].SetSquarePos(CNPOINT(80 + 60 * side, 100));
+        home[side].ChangeBattleSide(static_cast<EBTL_SIDE>(side));
+        home[side].CreateWaitPoint(CNPOINT(side == 0 ? 32768 : -32768, 0));
+        m_Objects.SetHeadQuartersBySide(side, &home[side]);
+    }
+    CCampaignConfig config{};
+    config.nStage = 7;
+    config.aEntry[0] = {static_cast<EPerson>(200), 90, 110, 1000, 0, 0};
+    config.aEntry[1] = {static_cast<EPerson>(201), 91, 111, 1000, 0, 1};
+    config.aEntry[2 * CCampaignConfig::kUnitsPerGroup] = {static_cast<EPerson>(260), 120, 100, 1000, 0, 0};
+    campaign_config_least::SetCampaignConfig(&config);
+    CBtlSceneManager::SInitParam param = Record(500, 600);
+    AddUnit(param, 0, 0, 0, 1000);
+    AddUnit(param, 0, 1, 0, 2000);
+    AddUnit(param, 10, 0, 0, 3000);
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 1, 0));
+    ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+    m_Scene.CampaignLocateUnitFormation(param);
+
+    const auto square = [](int32_t x, int32_t y) { return CNPOINT(x * 50 * 1024, y * 50 * 1024); };
+    EXPECT_EQ(Unit(0).ptGetHeadMilliMeterPos(), square(90, 110));
+    EXPECT_EQ(Unit(0).ptGetDirection(), home[0].ptGetWaitFacing(0));
+    EXPECT_EQ(Unit(16).ptGetHeadMilliMeterPos(), square(120, 100));
+    EXPECT_EQ(Unit(16).ptGetDirection(), home[1].ptGetWaitFacing(0));
+    CNPOINT homePoint;
+    home[0].ptGetTargetMilliMeterPos(homePoint);
+    EXPECT_EQ(Unit(1).ptGetHeadMilliMeterPos(), homePoint);
+    EXPECT_EQ(Unit(1).dwGetState() & 0x202u, 0x202u);
+    EXPECT_EQ(Unit(1).byGetAlpha(), 0);
+    EXPECT_EQ(Unit(0).byGetAlpha(), 255);
+    EXPECT_EQ(m_Scene.nGetSideTotal(0), 500 + 1000);
+    EXPECT_EQ(m_Scene.nGetSideTotal(1), 600 + 3000);
+    EXPECT_EQ(m_Scene.nGetInPlay(0), 1);
+    m_Objects.SetHeadQuartersBySide(0, nullptr);
+    m_Objects.SetHeadQuartersBySide(1, nullptr);
 }
 
 }  // namespace btl_scene_units_test
