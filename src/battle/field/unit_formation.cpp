@@ -4,11 +4,10 @@
 #include "battle/field/unit_formation.h"
 
 #include <algorithm>
-#include <new>
 
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_src.h"
-#include "core/memory/memory_allocator_if.h"
+#include "core/memory/allocator_array.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
 
@@ -18,34 +17,6 @@ namespace {
 constexpr int32_t kSkillAmbush = 19;
 // A duel result before any duel: no units, no outcome.
 constexpr CSingleCombatResult kNoDuel{{-1, -1, 2'147'483'647, 0}};
-
-template <typename T>
-T* pNewArray(ovra::IMemoryAllocator* allocator, int32_t count)
-{
-    void* block = allocator->Alloc(static_cast<uint32_t>(sizeof(T) * static_cast<uint32_t>(count)),
-                                   ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    if (block == nullptr) {
-        return nullptr;
-    }
-    T* items = static_cast<T*>(block);
-    for (int32_t i = 0; i < count; ++i) {
-        new (&items[i]) T();
-    }
-    return items;
-}
-
-template <typename T>
-void DeleteArray(ovra::IMemoryAllocator* allocator, T*& items, int32_t count)
-{
-    if (items == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        items[i].~T();
-    }
-    allocator->Free(items);
-    items = nullptr;
-}
 
 int32_t nHeikaCategory(EHeika arms)
 {
@@ -90,7 +61,7 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     m_nFigureNum = kFigureNum;
     m_nFormationCount = 1 + std::clamp<int32_t>((std::max(0, m_nHeiryoku) + kTroopsPerFigure - 1) / kTroopsPerFigure,
                                                 0, kFigureNum - 1);
-    m_pFigures = pNewArray<CUnitSoldier>(allocator, m_nFigureNum);
+    m_pFigures = ovra::pNewArray<CUnitSoldier>(allocator, m_nFigureNum);
     if (m_pFigures == nullptr) {
         Destroy();
         return false;
@@ -102,13 +73,13 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     m_nFormationDepth = m_nFormationCount;
     m_StateStack.Reset();
     for (CFocusableObjList*& list : m_apUnitList) {
-        list = pNewArray<CFocusableObjList>(allocator, 1);
+        list = ovra::pNewArray<CFocusableObjList>(allocator, 1);
         if (list == nullptr) {
             Destroy();
             return false;
         }
     }
-    m_pSingleCombatResult = pNewArray<CSingleCombatResult>(allocator, 1);
+    m_pSingleCombatResult = ovra::pNewArray<CSingleCombatResult>(allocator, 1);
     if (m_pSingleCombatResult == nullptr) {
         Destroy();
         return false;
@@ -125,11 +96,11 @@ void CUnitFormation::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
-    DeleteArray(m_pAllocator, m_pFigures, m_nFigureNum);
+    ovra::DeleteArray(m_pAllocator, m_pFigures, m_nFigureNum);
     for (CFocusableObjList*& list : m_apUnitList) {
-        DeleteArray(m_pAllocator, list, 1);
+        ovra::DeleteArray(m_pAllocator, list, 1);
     }
-    DeleteArray(m_pAllocator, m_pSingleCombatResult, 1);
+    ovra::DeleteArray(m_pAllocator, m_pSingleCombatResult, 1);
     Initialize();
 }
 

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <new>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "core/memory/memory_allocator_if.h"
+#include "core/memory/allocator_array.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
 
@@ -42,16 +41,11 @@ bool CUnitManager::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     Destroy();
-    void* block = allocator->Alloc(static_cast<uint32_t>(sizeof(CUnitFormation)) * kUnitNum,
-                                   ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    if (block == nullptr) {
+    m_pOwnUnits = ovra::pNewArray<CUnitFormation>(allocator, kUnitNum);
+    if (m_pOwnUnits == nullptr) {
         return false;
     }
     m_pAllocator = allocator;
-    m_pOwnUnits = static_cast<CUnitFormation*>(block);
-    for (int32_t i = 0; i < kUnitNum; ++i) {
-        new (&m_pOwnUnits[i]) CUnitFormation();
-    }
     m_adwSeenMask[0] = 0;
     m_adwSeenMask[1] = 0;
     m_ImmediateQueue.SetTag('i');
@@ -74,13 +68,7 @@ void CUnitManager::Destroy()
     }
     m_ImmediateQueue.Destroy();
     m_MainQueue.Destroy();
-    if (m_pOwnUnits != nullptr) {
-        for (int32_t i = 0; i < kUnitNum; ++i) {
-            m_pOwnUnits[i].~CUnitFormation();
-        }
-        m_pAllocator->Free(m_pOwnUnits);
-        m_pOwnUnits = nullptr;
-    }
+    ovra::DeleteArray(m_pAllocator, m_pOwnUnits, kUnitNum);
     m_pAllocator = nullptr;
 }
 

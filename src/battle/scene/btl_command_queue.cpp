@@ -3,12 +3,11 @@
 #include "battle/scene/btl_command_queue.h"
 
 #include <cstdio>
-#include <new>
 
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/file/err_log_file.h"
-#include "core/memory/memory_allocator_if.h"
+#include "core/memory/allocator_array.h"
 
 namespace {
 
@@ -34,18 +33,10 @@ bool CBtlCommandQueue::bCreate(ovra::IMemoryAllocator* allocator)
     }
     Destroy();
     for (int32_t side = 0; side < 2; ++side) {
-        void* block = allocator->Alloc(static_cast<uint32_t>(sizeof(CBtlCommand)) * kRingSize,
-                                       ovra::MakeAllocInfo(ovra::kAllocTagGame));
-        if (block == nullptr) {
-            if (side == 1) {
-                allocator->Free(m_apRing[0]);
-                m_apRing[0] = nullptr;
-            }
+        m_apRing[side] = ovra::pNewArray<CBtlCommand>(allocator, static_cast<int32_t>(kRingSize));
+        if (m_apRing[side] == nullptr) {
+            ovra::DeleteArray(allocator, m_apRing[0], static_cast<int32_t>(kRingSize));
             return false;
-        }
-        m_apRing[side] = static_cast<CBtlCommand*>(block);
-        for (uint32_t i = 0; i < kRingSize; ++i) {
-            new (&m_apRing[side][i]) CBtlCommand();
         }
         m_aullRead[side] = 0;
         m_aullWrite[side] = 0;
@@ -59,9 +50,7 @@ bool CBtlCommandQueue::bCreate(ovra::IMemoryAllocator* allocator)
 void CBtlCommandQueue::Destroy()
 {
     for (CBtlCommand*& ring : m_apRing) {
-        if (ring != nullptr && m_pAllocator != nullptr) {
-            m_pAllocator->Free(ring);
-        }
+        ovra::DeleteArray(m_pAllocator, ring, static_cast<int32_t>(kRingSize));
         ring = nullptr;
     }
     m_pAllocator = nullptr;
