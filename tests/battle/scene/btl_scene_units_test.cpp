@@ -26,6 +26,22 @@ protected:
         campaign_config_least::SetCampaignConfig(nullptr);
         CBattleTest::TearDown();
     }
+    void SetUp() override {
+        CBattleTest::SetUp();
+        for (int32_t side = 0; side < 2; ++side) {
+            m_aHome[side].SetSquarePos(CNPOINT(80 + 60 * side, 100));
+            m_aHome[side].ChangeBattleSide(static_cast<EBTL_SIDE>(side));
+            m_aHome[side].CreateWaitPoint(CNPOINT(side == 0 ? 32768 : -32768, 0));
+        }
+        PlaceHeadQuarters();
+    }
+    // Both sides' headquarters in the object manager, facing each other, with their wait points (a
+    // battle's teardown empties the manager's tables).
+    void PlaceHeadQuarters() {
+        m_Objects.SetHeadQuartersBySide(0, &m_aHome[0]);
+        m_Objects.SetHeadQuartersBySide(1, &m_aHome[1]);
+    }
+    CBtlObjHeadQuarters m_aHome[2];
     // Officer 200 + 6 x army + u leads unit u of army with the arms and troops given.
     void AddUnit(CBtlSceneManager::SInitParam& param, int32_t army, int32_t u, int32_t arms, int32_t troops) {
         const int32_t officer = 200 + 6 * army + u;
@@ -81,13 +97,7 @@ TEST_F(BtlSceneUnitsTest, TheSlotsGoByArmyGroup) {
 // tenth wait point, beyond eight a group they stay out, beyond 24 they show no banner: each limit
 // writes the error log.
 TEST_F(BtlSceneUnitsTest, WaitPointsByArmsAndTheLimitsOfCreation) {
-    CBtlObjHeadQuarters home[2];
-    for (int32_t side = 0; side < 2; ++side) {
-        home[side].SetSquarePos(CNPOINT(80 + 60 * side, 100));
-        home[side].ChangeBattleSide(static_cast<EBTL_SIDE>(side));
-        home[side].CreateWaitPoint(CNPOINT(side == 0 ? 32768 : -32768, 0));
-        m_Objects.SetHeadQuartersBySide(side, &home[side]);
-    }
+    CBtlObjHeadQuarters* home = m_aHome;
     // Arms n of category n: army 0 has bows, cavalry, spears, siege, spears.
     CHeikaElement* heika = g_GameData.cGetHeikaElement();
     heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), 4));
@@ -112,8 +122,6 @@ TEST_F(BtlSceneUnitsTest, WaitPointsByArmsAndTheLimitsOfCreation) {
     }
     const CErrLogCapture log;
     CreateScene(param, 1);
-    m_Objects.SetHeadQuartersBySide(0, nullptr);
-    m_Objects.SetHeadQuartersBySide(1, nullptr);
 
     // Army 0 by arms: the siege unit (slot 3) first, the spears of source 4 before those of source 2.
     const int32_t byArms[5] = {3, 4, 2, 1, 0};
@@ -232,6 +240,7 @@ TEST_F(BtlSceneUnitsTest, BattlesOnReusedMemoryGiveTheSameHash) {
     CBtlSceneManager::SInitParam param = Record(300, 400, {0, 1, 10, 12});
     std::vector<uint32_t> hashes;
     for (int32_t round = 0; round < 50; ++round) {
+        PlaceHeadQuarters();
         ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 0, 0));
         ASSERT_TRUE(m_Scene.bCreate(param, &main, m_Second.pGet(), m_Third.pGet()));
         ASSERT_TRUE(m_Scene.bCreateAfterCouncil(param, 0));
@@ -248,13 +257,7 @@ TEST_F(BtlSceneUnitsTest, BattlesOnReusedMemoryGiveTheSameHash) {
 // A campaign battle places each unit at its configuration's start square facing its side's wait-point
 // facing; a unit held back waits unseen at its headquarters and counts only in its side's maximum.
 TEST_F(BtlSceneUnitsTest, ACampaignPlacesItsUnitsAndHoldsSomeBack) {
-    CBtlObjHeadQuarters home[2];
-    for (int32_t side = 0; side < 2; ++side) {
-        home[side].SetSquarePos(CNPOINT(80 + 60 * side, 100));
-        home[side].ChangeBattleSide(static_cast<EBTL_SIDE>(side));
-        home[side].CreateWaitPoint(CNPOINT(side == 0 ? 32768 : -32768, 0));
-        m_Objects.SetHeadQuartersBySide(side, &home[side]);
-    }
+    CBtlObjHeadQuarters* home = m_aHome;
     CCampaignConfig config{};
     config.nStage = 7;
     config.aEntry[0] = {static_cast<EPerson>(200), 90, 110, 1000, 0, 0};
@@ -283,8 +286,6 @@ TEST_F(BtlSceneUnitsTest, ACampaignPlacesItsUnitsAndHoldsSomeBack) {
     EXPECT_EQ(m_Scene.nGetSideTotal(0), 500 + 1000);
     EXPECT_EQ(m_Scene.nGetSideTotal(1), 600 + 3000);
     EXPECT_EQ(m_Scene.nGetInPlay(0), 1);
-    m_Objects.SetHeadQuartersBySide(0, nullptr);
-    m_Objects.SetHeadQuartersBySide(1, nullptr);
 }
 
 }  // namespace btl_scene_units_test
