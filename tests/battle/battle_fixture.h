@@ -1,6 +1,6 @@
 // Test support for the battle scene and its entries: the small realm of the rules' tests, a battle
-// clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool and cut-in
-// manager of the test in the program's global places, a heap the battle's blocks come from, and a
+// clock of the test's own (each pumped frame advances it 1/60 s), the scene, node pool, unit manager
+// and cut-in manager of the test in the program's global places, a heap the battle's blocks come from, and a
 // scene set up from a record without the runner.
 #pragma once
 
@@ -13,7 +13,7 @@
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/focusable_obj_node_pool.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_field_least.h"
@@ -55,6 +55,8 @@ protected:
         g_pBtlDirectionManager = &m_Cutins;
         m_pSavedObjects = g_pBtlObjManager;
         g_pBtlObjManager = &m_Objects;
+        m_pSavedUnits = g_pUnitManager;
+        g_pUnitManager = &m_Units;
         const SBtlClock clock{&STestClock::uiRead, &STestClock::Sleep, &m_Clock};
         CBtlSceneManager::SetClock(&clock);
         btl_heap::SetBlockSource(m_Source.pGet());
@@ -78,6 +80,7 @@ protected:
         g_pFocusableObjNodePool = m_pSavedPool;
         g_pBtlDirectionManager = m_pSavedCutins;
         g_pBtlObjManager = m_pSavedObjects;
+        g_pUnitManager = m_pSavedUnits;
         CRealmTest::TearDown();
     }
 
@@ -134,6 +137,7 @@ protected:
     CFocusableObjNodePool m_Pool;
     CBtlDirectionManager m_Cutins;
     CBtlObjManager m_Objects;
+    CUnitManager m_Units;
     CBtlObjFort m_aForts[CBtlObjManager::kFortNum];
 
     // Puts fort slot 0..5 into the object manager with its side, durability and door-damage word;
@@ -160,6 +164,7 @@ private:
     CFocusableObjNodePool* m_pSavedPool = nullptr;
     CBtlDirectionManager* m_pSavedCutins = nullptr;
     CBtlObjManager* m_pSavedObjects = nullptr;
+    CUnitManager* m_pSavedUnits = nullptr;
 };
 
 }  // namespace battle_test

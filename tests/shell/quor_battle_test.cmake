@@ -1,7 +1,8 @@
 # The battle run as a child process on the sample content: a map war and a shown battle, each run twice
 # with a bound of 300 ticks, write the header and 300 tick lines (and the end line), byte-identical from
-# one run to the next, and end with status 0 and nothing on standard error; bad battle options exit 2
-# with one line and the usage line, before anything is written.
+# one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
+# sides are listed, and its order lines given back with the battle AI off give the same orders and tick
+# lines; bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
@@ -23,7 +24,7 @@ function(run name)
 endfunction()
 
 foreach(mode map_war shown)
-  set(options --battle=first --battle-ticks=300)
+  set(options --battle=first --battle-ticks=300 --battle-units)
   if(mode STREQUAL "shown")
     list(APPEND options --battle-shown)
   endif()
@@ -60,9 +61,33 @@ foreach(mode map_war shown)
   endif()
 endforeach()
 
+# The map war replayed from its order lines with the battle AI off.
+file(STRINGS "${work}/map_war_1.txt" orders REGEX "^order ")
+file(STRINGS "${work}/map_war_1.txt" ticks_1 REGEX "^tick ")
+file(STRINGS "${work}/map_war_1.txt" units REGEX "^unit ")
+list(JOIN orders "\n" order_text)
+file(WRITE "${work}/orders.txt" "${order_text}\n")
+run(r --battle=first --battle-ticks=300 --battle-ai=off "--battle-orders=${work}/orders.txt"
+  "--battle-log=${work}/replay.txt")
+file(STRINGS "${work}/replay.txt" replay_orders REGEX "^order ")
+file(STRINGS "${work}/replay.txt" replay_ticks REGEX "^tick ")
+list(LENGTH orders order_count)
+if(NOT r_status EQUAL 0 OR order_count EQUAL 0 OR NOT orders STREQUAL replay_orders OR
+   NOT ticks_1 STREQUAL replay_ticks)
+  set(failures "${failures}\n  the replay (status ${r_status}) of ${order_count} orders differs")
+  set(keep_work ON)
+endif()
+string(REGEX MATCH "unit [0-9] " side_0 "${units}")
+string(REGEX MATCH "unit (1[6-9]|2[0-9]|3[01]) " side_1 "${units}")
+if(side_0 STREQUAL "" OR side_1 STREQUAL "")
+  set(failures "${failures}\n  the map war lists no units of one side")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
-  "--battle-shown" "--battle=first|--months=2")
+  "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"
+  "--battle=first|--battle-orders=${work}/none.txt")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")
   string(REPLACE "|" ";" options "${bad}")

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content_builder/btl_stage_content.h"
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/sample_records.h"
 #include "gamedata/realm/city.h"
@@ -253,6 +254,8 @@ void FillCities(CScenarioBuilder& builder, const SFullRealmLand& land, const SFu
         r.Set<S::kSecurity>(500 + (c * 37) % 400);
         r.Set<S::kType>(rank == ECityRank::FORCE_SEAT ? kCapitalType : kOtherTypes[c % std::size(kOtherTypes)]);
         r.Set<S::kHouseSlotNum>(5 + c % 4 + (rank == ECityRank::FORCE_SEAT ? 3 : 0));
+        // Every city is fought over on the sample castle stage.
+        r.Set<S::kStage>(static_cast<int32_t>(kSampleCastleStage));
     });
 }
 

@@ -178,6 +178,8 @@ public:
     bool bAcceptIndirectAttackYarihei(const CUnitSoldier* a, const CUnitSoldier* b) const;
 
     // ---- area distances ----
+    // The area of a node (-1 for none).
+    int32_t nGetArea(const SBtlPathNode* node) const { return nAreaOf(node); }
     uint8_t byGetNodeDistance(const SBtlPathNode* a, const SBtlPathNode* b) const;
     int32_t nGetNodeDistanceMilliMeter(const SBtlPathNode* a, const SBtlPathNode* b) const;
     uint8_t byGetDistance(const CNPOINT& a, const CNPOINT& b);

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
 
 CFocusableObjList::CFocusableObjList() = default;
 
@@ -45,7 +45,7 @@ void CFocusableObjList::Add(IBtlFocusableObj* obj, int32_t value, int32_t allowD
 
 void CFocusableObjList::AddByFlag(uint32_t flags, int32_t allowDuplicate)
 {
-    const CFocusableObjList* all = unit_manager_least::pcGetListAll();
+    const CFocusableObjList* all = g_pUnitManager != nullptr ? g_pUnitManager->pcGetListAll() : nullptr;
     for (const SFocusableObjNode* node = all != nullptr ? all->m_Head.pNext : nullptr; node != nullptr;
          node = node->pNext) {
         const int32_t v = node->nValue;

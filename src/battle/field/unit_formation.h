@@ -1,6 +1,9 @@
-// A battle unit on the field: least form (the values the tactic formulas, the unit sort, the battle's
-// lists and the path finder read, set by the owner, and the unit's own log of found paths) until the
-// battle field's units exist.
+// A battle unit on the field: one officer with his troops, made in a unit manager's slot from its unit
+// source (soldier figures, state stack, relation lists, duel result record) and destroyed at the
+// battle's end, with the values the tactic formulas, the unit sort, the battle's lists, the orders and
+// the path finder read, its unit and display flags, its state hash and its own log of found paths.
+// Until the units' movement, formation shapes and combat exist, a unit keeps its figures where it was
+// placed and its path making only records the goal.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +11,69 @@
 #include "battle/field/btl_focusable_obj.h"
 #include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
+#include "battle/field/unit_soldier.h"
 #include "battle/field/unit_state_stack.h"
 #include "gamedata/data_index.h"
 
-class CUnitSoldier;
+class CFocusableObjList;
+class CUnitSrc;
+namespace ovra {
+class IMemoryAllocator;
+}
 
-// A side of the battle: 0 attacker, 1 defender, 2 none.
-enum EBTL_SIDE : int32_t;
+// A duel's result as the unit keeps it: the two units, the outcome word and whether the loser was
+// taken.
+struct CSingleCombatResult {
+    int32_t anWord[4];
+};
 
 class CUnitFormation : public IBtlFocusableObj {
 public:
+    // Unit flags (the flag word of dwGetState): routed, reawake requested, in ambush, sealed by a
+    // tactic, move ordered (the ordered destination holds), the blocked-path mark the orders clear, the
+    // destination flag shown.
+    static constexpr uint32_t kUnitRouted = 0x1;
+    static constexpr uint32_t kUnitReawake = 0x2;
+    static constexpr uint32_t kUnitInAmbush = 0x4;
+    static constexpr uint32_t kUnitSealed = 0x8;
+    static constexpr uint32_t kUnitMoveOrdered = 0x2000;
+    static constexpr uint32_t kUnitPathBlocked = 0x200000;
+    static constexpr uint32_t kUnitDestinationShown = 0x10000000;
+    // Display flags: a player's unit, under the pointer, focused, pending selection, selected (its
+    // route shows), a new order given.
+    static constexpr uint32_t kDispPlayers = 0x1;
+    static constexpr uint32_t kDispPointer = 0x2;
+    static constexpr uint32_t kDispFocus = 0x4;
+    static constexpr uint32_t kDispPending = 0x8;
+    static constexpr uint32_t kDispSelected = 0x10;
+    static constexpr uint32_t kDispNewOrder = 0x20;
+    // Initial values.
+    static constexpr int32_t kAlertRangeStart = 400;
+    static constexpr int32_t kAlertHistoryStart = 32'767;
+    static constexpr int32_t kAlertHistoryNum = 8;
+    static constexpr uint32_t kAiNone = 255;
+    static constexpr int32_t kEnduranceStart = 1'000;
+    static constexpr int32_t kGarrisonNone = 6;
+    static constexpr uint8_t kAlphaOpaque = 255;
+    // Way-points a unit keeps; the grace time an order gives a unit that has none.
+    static constexpr int32_t kMiddleTargetMax = 10;
+    static constexpr int32_t kOrderGraceMs = 5'000;
+    // The relation lists, in order.
+    enum EUnitList : int32_t {
+        UNIT_LIST_SIGHT = 0,
+        UNIT_LIST_ATTACK_RANGE,
+        UNIT_LIST_CONTACT,
+        UNIT_LIST_RANGED,
+        UNIT_LIST_THREAT,
+        UNIT_LIST_CAPTURE,
+        UNIT_LIST_TACTIC_RANGE,
+        UNIT_LIST_AREA_ATTACK,
+        UNIT_LIST_NUM,
+    };
+    // Figures of the least formation: the commander and up to eight soldiers, one per 1,000 troops.
+    static constexpr int32_t kFigureNum = 9;
+    static constexpr int32_t kTroopsPerFigure = 1'000;
+
     // Unit flags: an ambush; at its headquarters; may use tier passages under path flag 0x1000.
     static constexpr uint32_t kFlagAmbush = 0x4;
     static constexpr uint32_t kFlagAtHeadQuarters = 0x40000;
@@ -29,7 +85,33 @@ public:
     static constexpr uint32_t kStateWithdrawn = 0x200;
     static constexpr uint32_t kStateGone = kStateCaptured | kStateKilled | kStateWithdrawn;
 
+    // Every field at its initial value (Initialize's values).
     CUnitFormation() = default;
+    // Destroy. A unit is copied only while it owns nothing (never made, or destroyed).
+    ~CUnitFormation() override;
+    CUnitFormation(const CUnitFormation&) = default;
+    CUnitFormation& operator=(const CUnitFormation&) = default;
+
+    // Every field back to its initial value; the unit must own nothing (after Destroy).
+    void Initialize();
+    // Makes the unit of slot id for side and army from source with allocator's figures, state stack,
+    // relation lists (from the battle's node pool) and duel result record; withIcon is kept for the
+    // unit icons of a shown battle. False, with nothing changed, for a null source or allocator, and
+    // after Destroy when a part cannot be had.
+    bool bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CUnitSrc* source, ovra::IMemoryAllocator* allocator,
+                 int32_t withIcon);
+    // Frees every owned part and brings the unit back to its initial values; nothing for a unit never
+    // made.
+    void Destroy();
+    // Whether the unit was made and not destroyed (its figures exist).
+    bool isCreated() const { return m_pFigures != nullptr && m_pAllocator != nullptr; }
+    // Places the unit at once: head, previous head, ordered destination and placement at position,
+    // facing direction, every figure there.
+    void Warp(const CNPOINT& position, const CNPOINT& direction, int32_t unused);
+    // The unit's state hash: troops, officer endurance, wounded, the head's points, the commander's
+    // previous position, the positions and cell marks of the figures of the formation, the reawake
+    // countdown and the alert range, summed wrapping.
+    uint32_t nGetHash() const;
 
     // A unit is a battle-field object of kind 0 that attackers may aim at where it stands.
     void ManagedUpdate() override {}
@@ -70,8 +152,6 @@ public:
     void AddPathLog(int32_t row, SBtlPath* path) { m_PathLog.AddPathLog(row, path); }
     const CBtlPathLog& rGetPathLog() const { return m_PathLog; }
 
-    // The unit's side.
-    EBTL_SIDE eGetBattleSide() const { return m_eSide; }
     // The unit leader's war ability and intelligence in battle (may be negative).
     int32_t nGetBuryoku() const { return m_nBuryoku; }
     int32_t nGetChiryoku() const { return m_nChiryoku; }
@@ -91,7 +171,6 @@ public:
     int32_t nGetHeiryoku() const { return m_nHeiryoku; }
     int32_t nGetShouhei() const { return m_nShouhei; }
 
-    void SetBattleSide(EBTL_SIDE side) { m_eSide = side; }
     void SetBuryoku(int32_t n) { m_nBuryoku = n; }
     void SetChiryoku(int32_t n) { m_nChiryoku = n; }
     void SetSortieHeiryoku(int32_t n) { m_nSortieHeiryoku = n; }
@@ -158,12 +237,90 @@ public:
     void SetViewRange(int32_t n) { m_nViewRange = n; }
     void SetBeforeAttack(int32_t n) { m_nBeforeAttack = n; }
     void SetAfterAttack(int32_t n) { m_nAfterAttack = n; }
-    // The unit's soldier set; null before the unit's soldiers exist.
-    const CUnitSoldier* pcGetUnitSoldier() const { return m_pcUnitSoldier; }
-    void SetUnitSoldier(const CUnitSoldier* soldiers) { m_pcUnitSoldier = soldiers; }
+    // The unit's soldier set, its figures; null before they exist. A set handed in by a caller is not
+    // the unit's own and is never freed by it.
+    const CUnitSoldier* pcGetUnitSoldier() const { return m_pFigures; }
+    void SetUnitSoldier(CUnitSoldier* soldiers) { m_pFigures = soldiers; }
     // The unit's stack of states.
     const CUnitStateStack& rGetStateStack() const { return m_StateStack; }
     CUnitStateStack& rGetStateStack() { return m_StateStack; }
+    int32_t eGetState() const { return m_StateStack.eGetState(); }
+
+    // ---- what the orders read and write ----
+    const CUnitSrc* pcGetSource() const { return m_pSource; }
+    int32_t nGetHeiryokuMax() const { return m_nHeiryokuMax; }
+    void SetHeiryokuMax(int32_t n) { m_nHeiryokuMax = n; }
+    // The arms' category: 0 spears, 1 cavalry, 2 bows, 3 siege.
+    int32_t nGetHeikaCategory() const { return m_nHeikaCategory; }
+    uint32_t dwGetDispFlags() const { return m_dwDispFlags; }
+    void SetDispFlags(uint32_t flags) { m_dwDispFlags = flags; }
+    const CNPOINT& ptGetOrderedDestination() const { return m_ptOrdered; }
+    const CNPOINT& ptGetPrevHeadMilliMeterPos() const { return m_ptPrevHead; }
+    const CNPOINT& ptGetDirection() const { return m_ptDirection; }
+    IBtlFocusableObj* pcGetAttackTarget() const { return m_pAttackTarget; }
+    void SetAttackTarget(IBtlFocusableObj* target) { m_pAttackTarget = target; }
+    IBtlFocusableObj* pcGetDestinationObj() const { return m_pDestinationObj; }
+    const CNPOINT& ptGetDestination() const { return m_ptDestination; }
+    // The units ordered together with this one.
+    uint32_t dwGetGroupMask() const { return m_dwGroupMask; }
+    void SetGroupMask(uint32_t mask) { m_dwGroupMask = mask; }
+    uint32_t dwGetBlockingUnits() const { return m_dwBlockingUnits; }
+    void SetBlockingUnits(uint32_t mask) { m_dwBlockingUnits = mask; }
+    IBtlFocusableObj* pcGetBlockingObj() const { return m_pBlockingObj; }
+    void SetBlockingObj(IBtlFocusableObj* obj) { m_pBlockingObj = obj; }
+    int32_t nGetGraceTime() const { return m_nGraceTime; }
+    void SetGraceTime(int32_t ms) { m_nGraceTime = ms; }
+    // The way-points ordered, and the ones being drawn.
+    int32_t nGetMiddleTargetNum() const { return m_nMiddleTargetNum; }
+    const CNPOINT& ptGetMiddleTarget(int32_t n) const { return m_aptMiddleTarget[n < 0 || n >= kMiddleTargetMax ? 0 : n]; }
+    // Adds a way-point; false (nothing added) when ten are held.
+    bool AddMiddleTarget(const CNPOINT& point);
+    void ClearMiddleTarget() { m_nMiddleTargetNum = 0; }
+    int32_t nGetMiddleTargetVirtualNum() const { return m_nMiddleTargetVirtualNum; }
+    void SetMiddleTargetVirtualNum(int32_t n) { m_nMiddleTargetVirtualNum = n; }
+    void ClearMiddleTargetVirtual() { m_nMiddleTargetVirtualNum = 0; }
+    // The way-points of the current path, and its goal.
+    int32_t nGetPathWayPointNum() const { return m_nPathWayPointNum; }
+    const CNPOINT& ptGetPathGoal() const { return m_ptPathGoal; }
+    // Makes the unit's path to goal with the path options (least form until the units move: the goal
+    // and the options are kept, the path has one way-point); true.
+    bool bMoveCommand(const CNPOINT& goal, uint32_t options);
+    uint32_t dwGetPathOptions() const { return m_dwPathOptions; }
+    // The order's marks: the ordered destination (valid with kUnitMoveOrdered) and the destination the
+    // flag shows (a point or an object).
+    void SetOrderedDestination(const CNPOINT& point) { m_ptOrdered = point; }
+    void SetDestination(const CNPOINT& point, IBtlFocusableObj* obj)
+    {
+        m_ptDestination = point;
+        m_pDestinationObj = obj;
+    }
+    void SetDestinationObj(IBtlFocusableObj* obj) { m_pDestinationObj = obj; }
+    // Relation list n (null outside the lists and before the unit is made).
+    CFocusableObjList* pcGetUnitList(int32_t n) const
+    {
+        return n >= 0 && n < UNIT_LIST_NUM ? m_apUnitList[n] : nullptr;
+    }
+    CSingleCombatResult* pcGetSingleCombatResult() const { return m_pSingleCombatResult; }
+    // The officer's endurance in battle, the alert range, the reawake countdown, the garrison fort.
+    int32_t nGetOfficerEndurance() const { return m_nOfficerEndurance; }
+    int32_t nGetAlertRange() const { return m_nAlertRange; }
+    int32_t nGetReawakeCountdown() const { return m_nReawakeCountdown; }
+    int32_t nGetGarrisonFort() const { return m_nGarrisonFort; }
+    // The figures: how many the formation holds, how many exist, figure n (null outside them).
+    int32_t nGetFormationCount() const { return m_nFormationCount; }
+    int32_t nGetFigureNum() const { return m_nFigureNum; }
+    CUnitSoldier* pcGetFigure(int32_t n) const { return n >= 0 && n < m_nFigureNum ? &m_pFigures[n] : nullptr; }
+    // The fade of the unit's figures (now, before, target); 255 opaque.
+    uint8_t byGetAlpha() const { return m_abyAlpha[0]; }
+    void SetAlpha(uint8_t alpha)
+    {
+        m_abyAlpha[0] = alpha;
+        m_abyAlpha[1] = alpha;
+        m_abyAlpha[2] = alpha;
+    }
+    // The banner shown for the unit.
+    uint32_t uiGetFlagID() const { return m_uiFlagID; }
+    void SetFlagID(uint32_t id) { m_uiFlagID = id; }
 
 private:
     int32_t m_nUnitID = -1;
@@ -176,7 +333,6 @@ private:
     uint32_t m_dwState = 0;
     const CUnitSoldier* m_pcCommander = nullptr;
     CBtlPathLog m_PathLog;
-    EBTL_SIDE m_eSide = static_cast<EBTL_SIDE>(0);
     int32_t m_nBuryoku = 0;
     int32_t m_nChiryoku = 0;
     int32_t m_nSortieHeiryoku = 0;
@@ -193,8 +349,53 @@ private:
     int32_t m_nViewRange = 0;
     int32_t m_nBeforeAttack = 0;
     int32_t m_nAfterAttack = 0;
-    const CUnitSoldier* m_pcUnitSoldier = nullptr;
     CUnitStateStack m_StateStack;
     int32_t m_nObjDefence = 0;
     const CUnitSoldier* m_apSoldier[kSoldierNum] = {};
+    // Made by bCreate.
+    const CUnitSrc* m_pSource = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    int32_t m_nHeiryokuMax = 0;
+    int32_t m_nHeiryokuAtTick = 0;
+    int32_t m_nHeikaCategory = 0;
+    int32_t m_nCondition = 0;
+    int32_t m_nOfficerEndurance = kEnduranceStart;
+    int32_t m_nReawakeCountdown = 0;
+    int32_t m_nAlertRange = kAlertRangeStart;
+    int32_t m_anAlertHistory[kAlertHistoryNum] = {kAlertHistoryStart, kAlertHistoryStart, kAlertHistoryStart,
+                                                  kAlertHistoryStart, kAlertHistoryStart, kAlertHistoryStart,
+                                                  kAlertHistoryStart, kAlertHistoryStart};
+    int32_t m_nAlertIndex = 0;
+    int32_t m_nAlertFlag = 0;
+    uint32_t m_uiAiChoice = kAiNone;
+    uint32_t m_uiAiIndex = kAiNone;
+    uint32_t m_dwDispFlags = 0;
+    uint32_t m_uiFlagID = 0;
+    CNPOINT m_ptHeadDestination;
+    CNPOINT m_ptDirection;
+    CNPOINT m_ptPrevHead;
+    CNPOINT m_ptOrdered;
+    CNPOINT m_ptPlacement;
+    CNPOINT m_ptPlacementDirection;
+    CNPOINT m_ptDestination;
+    IBtlFocusableObj* m_pAttackTarget = nullptr;
+    IBtlFocusableObj* m_pDestinationObj = nullptr;
+    IBtlFocusableObj* m_pBlockingObj = nullptr;
+    uint32_t m_dwBlockingUnits = 0;
+    uint32_t m_dwGroupMask = 0;
+    int32_t m_nGraceTime = 0;
+    int32_t m_nGarrisonFort = kGarrisonNone;
+    int32_t m_nUnsafeSince = -1;
+    uint8_t m_abyAlpha[3] = {kAlphaOpaque, kAlphaOpaque, kAlphaOpaque};
+    CNPOINT m_aptMiddleTarget[kMiddleTargetMax] = {};
+    int32_t m_nMiddleTargetNum = 0;
+    int32_t m_nMiddleTargetVirtualNum = 0;
+    int32_t m_nPathWayPointNum = 0;
+    CNPOINT m_ptPathGoal;
+    uint32_t m_dwPathOptions = 0;
+    CUnitSoldier* m_pFigures = nullptr;
+    int32_t m_nFigureNum = 0;
+    int32_t m_nFormationCount = 0;
+    CFocusableObjList* m_apUnitList[UNIT_LIST_NUM] = {};
+    CSingleCombatResult* m_pSingleCombatResult = nullptr;
 };

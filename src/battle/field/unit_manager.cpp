@@ -1,17 +1,291 @@
-// The unit manager: its recorded construction, its units and sight masks, the vector helpers, and the
-// global pointer.
+// The unit manager: its battle's life (units, lists, queues), the slots and lists, the reserve drawn
+// at the headquarters, the state hash, what each side knows of, the vector helpers and the global
+// pointer.
 #include "battle/field/unit_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/unit_formation.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "core/memory/allocator_array.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
 
 CUnitManager* g_pUnitManager = nullptr;
 
+namespace {
+
+constexpr uint32_t kOutOfPlay = CUnitFormation::kStateGone;
+
+int32_t nSideOfSlot(int32_t slot) { return (slot >> 4) & 1; }
+int32_t nForceOfSlot(int32_t slot) { return (slot >> 3) & 3; }
+
+// A unit at its headquarters waiting for reserve troops, with what it lacks.
+struct SShortfall {
+    CUnitFormation* pUnit;
+    int32_t nShort;
+};
+
+}  // namespace
+
 CUnitManager::CUnitManager() { g_StandInJournal.Record("CUnitManager::CUnitManager"); }
+
+CUnitManager::~CUnitManager() { Destroy(); }
+
+bool CUnitManager::bCreate(ovra::IMemoryAllocator* allocator)
+{
+    if (allocator == nullptr) {
+        return false;
+    }
+    Destroy();
+    m_pOwnUnits = ovra::pNewArray<CUnitFormation>(allocator, kUnitNum);
+    if (m_pOwnUnits == nullptr) {
+        return false;
+    }
+    m_pAllocator = allocator;
+    m_adwSeenMask[0] = 0;
+    m_adwSeenMask[1] = 0;
+    m_ImmediateQueue.SetTag('i');
+    m_MainQueue.SetTag('m');
+    if (!m_MainQueue.bCreate(allocator) || !m_ImmediateQueue.bCreate(allocator)) {
+        Destroy();
+        return false;
+    }
+    return true;
+}
+
+void CUnitManager::Destroy()
+{
+    for (int32_t slot = 0; slot < kUnitNum; ++slot) {
+        SetUnit(slot, nullptr);
+    }
+    m_Selection.ClearAll();
+    if (m_pAllocator == nullptr) {
+        return;
+    }
+    m_ImmediateQueue.Destroy();
+    m_MainQueue.Destroy();
+    ovra::DeleteArray(m_pAllocator, m_pOwnUnits, kUnitNum);
+    m_pAllocator = nullptr;
+}
+
+bool CUnitManager::bCreateFormation(uint32_t slot, const CUnitSrc* source, int32_t side, int32_t army,
+                                    int32_t withDisplay)
+{
+    if (m_pOwnUnits == nullptr || slot >= static_cast<uint32_t>(kUnitNum) ||
+        side != nSideOfSlot(static_cast<int32_t>(slot)) || m_apUnits[slot] != nullptr) {
+        return false;
+    }
+    CUnitFormation& unit = m_pOwnUnits[slot];
+    if (!unit.bCreate(slot, static_cast<EBTL_SIDE>(side), army, source, m_pAllocator, withDisplay)) {
+        return false;
+    }
+    SetUnit(static_cast<int32_t>(slot), &unit);
+    return true;
+}
+
+bool CUnitManager::bInitializePosition(uint32_t slot, const CNPOINT& position, const CNPOINT& direction)
+{
+    CUnitFormation* unit = pcGetUnitFormation(slot);
+    if (unit == nullptr) {
+        return false;
+    }
+    unit->Warp(position, direction, 0);
+    return true;
+}
+
+void CUnitManager::DestroyFormation(CUnitFormation* unit)
+{
+    const int32_t slot = unit != nullptr ? unit->nGetUnitID() : -1;
+    if (slot < 0 || slot >= kUnitNum || m_apUnits[slot] != unit) {
+        return;
+    }
+    SetUnit(slot, nullptr);
+    unit->Destroy();
+}
+
+CUnitFormation* CUnitManager::pcGetUnitFormation(uint32_t slot) const
+{
+    return slot < static_cast<uint32_t>(kUnitNum) ? m_apUnits[slot] : nullptr;
+}
+
+void CUnitManager::Unlist(int32_t slot)
+{
+    CUnitFormation* unit = m_apUnits[slot];
+    m_ListAll.Delete(unit, SFocusableObjNode::kValueCleared);
+    m_aListSide[nSideOfSlot(slot)].Delete(unit, SFocusableObjNode::kValueCleared);
+    m_aListForce[nForceOfSlot(slot)].Delete(unit, SFocusableObjNode::kValueCleared);
+    for (CFocusableObjList& army : m_aListArmy) {
+        army.Delete(unit, SFocusableObjNode::kValueCleared);
+    }
+    m_Selection.Delete(unit, SFocusableObjNode::kValueCleared);
+}
+
+void CUnitManager::List(int32_t slot)
+{
+    CUnitFormation* unit = m_apUnits[slot];
+    m_ListAll.Add(unit, slot, 1);
+    m_aListSide[nSideOfSlot(slot)].Add(unit, slot, 1);
+    m_aListForce[nForceOfSlot(slot)].Add(unit, slot, 1);
+    if (CFocusableObjList* army = pcGetListGunzeis(unit->nGetGunzei())) {
+        army->Add(unit, slot, 1);
+    }
+    m_adwSeenMask[nSideOfSlot(slot)] |= 1u << slot;
+}
+
+void CUnitManager::SetUnit(int32_t id, CUnitFormation* unit)
+{
+    if (id < 0 || id >= kUnitNum) {
+        return;
+    }
+    if (m_apUnits[id] != nullptr) {
+        Unlist(id);
+    }
+    m_apUnits[id] = unit;
+    if (unit != nullptr) {
+        unit->SetUnitID(id);
+        List(id);
+    }
+}
+
+bool CUnitManager::bIsValidGunzei(int32_t army) const
+{
+    for (const CUnitFormation* unit : m_apUnits) {
+        if (unit != nullptr && unit->nGetGunzei() == army && (unit->dwGetState() & kOutOfPlay) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CUnitManager::bIsReinforceSides(int32_t side) const
+{
+    for (const CUnitFormation* unit : m_apUnits) {
+        if (unit != nullptr && unit->eGetBattleSide() == side && (unit->nGetGunzei() & 1) != 0 &&
+            (unit->dwGetState() & kOutOfPlay) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t CUnitManager::nCountFlagBit(uint32_t mask)
+{
+    int32_t count = 0;
+    for (; mask != 0; mask &= mask - 1) {
+        ++count;
+    }
+    return count;
+}
+
+uint32_t CUnitManager::unOrganizeFormation(uint32_t mask, int32_t side)
+{
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (m_ListAll.nGetCount() == 0 || scene == nullptr) {
+        return mask;
+    }
+    if (side != 0 && side != 1) {
+        side = -1;
+        for (const SFocusableObjNode* node = m_ListAll.psGetNodeAt(0); node != nullptr; node = node->pNext) {
+            if (node->nValue < 0 || node->nValue >= kUnitNum || (mask & (1u << node->nValue)) == 0) {
+                continue;
+            }
+            const int32_t own = nSideOfSlot(node->nValue);
+            if (side == -1) {
+                side = own;
+            } else if (own != side) {
+                return mask;
+            }
+        }
+        if (side == -1) {
+            return mask;
+        }
+    }
+    // The working list adds at its front: the side list's order reversed.
+    SShortfall work[kUnitNum];
+    int32_t n = 0;
+    int64_t total = 0;
+    for (const SFocusableObjNode* node = m_aListSide[side].psGetNodeAt(0); node != nullptr; node = node->pNext) {
+        CUnitFormation* unit = static_cast<CUnitFormation*>(node->pObj);
+        if (node->nValue < 0 || node->nValue >= kUnitNum || (mask & (1u << node->nValue)) == 0 ||
+            unit->eGetState() != UNIT_STATE_AT_HEADQUARTERS) {
+            continue;
+        }
+        std::copy_backward(work, work + n, work + n + 1);
+        work[0] = SShortfall{unit, std::max(0, unit->nGetHeiryokuMax() - unit->nGetHeiryoku())};
+        total += work[0].nShort;
+        ++n;
+    }
+    if (n == 0) {
+        return mask;
+    }
+    const int64_t reserve = std::max(0, scene->nGetYobihei(side));
+    int64_t available = reserve - (reserve >> std::min(n, 62));
+    const bool blocked = scene->eGetHisakuEffected(1 - side) == kHisakuNoReinforce;
+    const auto give = [](CUnitFormation* unit, int64_t troops) {
+        unit->SetHeiryoku(static_cast<int32_t>(std::min<int64_t>(unit->nGetHeiryokuMax(), unit->nGetHeiryoku() + troops)));
+    };
+    int32_t first = 0;
+    if (available < n || blocked) {
+        for (int32_t i = 0; i < n; ++i) {
+            mask &= ~(1u << work[i].pUnit->nGetUnitID());
+        }
+    } else if (available >= total) {
+        for (int32_t i = 0; i < n; ++i) {
+            give(work[i].pUnit, work[i].nShort);
+        }
+        scene->DecreaseYobihei(static_cast<int32_t>(total), side);
+    } else {
+        const auto byShort = [](bool ascending) {
+            return [ascending](const SShortfall& a, const SShortfall& b) {
+                return ascending ? a.nShort < b.nShort : a.nShort > b.nShort;
+            };
+        };
+        std::stable_sort(work, work + n, byShort(true));
+        while (available > 0 && first < n) {
+            const int64_t c = n - first;
+            const int64_t s = work[first].nShort;
+            if (s * c <= available) {
+                for (int32_t i = first; i < n; ++i) {
+                    give(work[i].pUnit, s);
+                    work[i].nShort -= static_cast<int32_t>(s);
+                }
+                scene->DecreaseYobihei(static_cast<int32_t>(s * c), side);
+                available -= s * c;
+                ++first;
+                continue;
+            }
+            std::stable_sort(work + first, work + n, byShort(false));
+            scene->DecreaseYobihei(static_cast<int32_t>(available), side);
+            int64_t remainder = available - available / c * c;
+            for (int32_t i = first; i < n; ++i) {
+                give(work[i].pUnit, available / c);
+            }
+            for (int32_t i = first; i < n && remainder > 0; ++i, --remainder) {
+                give(work[i].pUnit, 1);
+            }
+            available = 0;
+        }
+    }
+    for (int32_t i = first; i < n; ++i) {
+        if (work[i].pUnit->nGetHeiryoku() != 0) {
+            work[i].pUnit->SetSortieHeiryoku(work[i].pUnit->nGetHeiryoku());
+        }
+    }
+    return mask;
+}
+
+uint32_t CUnitManager::nGetHash() const
+{
+    uint32_t hash = 0;
+    for (const CUnitFormation* unit : m_apUnits) {
+        hash += unit != nullptr ? unit->nGetHash() : 0u;
+    }
+    return hash;
+}
 
 uint32_t CUnitManager::dwGetSeenMask(int32_t side) const { return side == 0 || side == 1 ? m_adwSeenMask[side] : 0; }
 
@@ -19,15 +293,6 @@ void CUnitManager::SetSeenMask(int32_t side, uint32_t mask)
 {
     if (side == 0 || side == 1) {
         m_adwSeenMask[side] = mask;
-    }
-}
-
-CUnitFormation* CUnitManager::pcGetUnit(int32_t id) const { return id >= 0 && id < kUnitNum ? m_apUnits[id] : nullptr; }
-
-void CUnitManager::SetUnit(int32_t id, CUnitFormation* unit)
-{
-    if (id >= 0 && id < kUnitNum) {
-        m_apUnits[id] = unit;
     }
 }
 

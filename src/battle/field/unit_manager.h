@@ -1,33 +1,112 @@
-// The battle unit manager: the troop units of a battle and the integer vector helpers of the battle
-// field (least form until the subsystem exists: made at start-up, its construction recorded; the
-// units, what each side sees and what the viewing side sees are set by the battle or a test).
+// The battle unit manager: the 32 unit slots of a battle (0..15 side 0's, 16..31 side 1's; force =
+// slot / 8), the units made in them from their sources, the lists of the units by side, force and army,
+// the reserve drawn by units at their headquarters, the two order queues and the one entry for orders,
+// the units' per-frame update (least form until the units move and fight: the order producers, the two
+// order passes, the camps' and forts' shots and the selection), what each side knows of, the state hash
+// and the integer vector helpers of the battle field.
 #pragma once
 
 #include <cstdint>
 
+#include "battle/field/focusable_obj_list.h"
+#include "battle/scene/btl_command_queue.h"
 #include "core/lowlib/geometry.h"
 
 class CUnitFormation;
+class CUnitSrc;
 enum EGridType : int32_t;
+namespace ovra {
+class IMemoryAllocator;
+}
 
 class CUnitManager {
 public:
     // Units 0..31: 0..15 side 0's, 16..31 side 1's.
     static constexpr int32_t kUnitNum = 32;
+    static constexpr int32_t kForceNum = 4;
+    static constexpr int32_t kArmyNum = 20;
+    // The input delay of the main queue online, in order steps.
+    static constexpr int32_t kOnlineInputDelay = 2;
+    // The secret plan of the other side that keeps units at their headquarters from the reserve.
+    static constexpr int32_t kHisakuNoReinforce = 16;
+
+    // Told at each order step where the battle AI gives its orders (replays give theirs there).
+    using OrderSource = void (*)(void* context, int32_t step);
 
     // Recorded: "CUnitManager::CUnitManager".
     CUnitManager();
+    // Destroy.
+    ~CUnitManager();
+    CUnitManager(const CUnitManager&) = delete;
+    CUnitManager& operator=(const CUnitManager&) = delete;
 
-    // The units a side (0 or 1) sees, one bit per unit id; 0 for any other side.
+    // ---- the battle's life ----
+    // The 32 units and the two queues from allocator, the slots and lists empty; false for a null
+    // allocator or when a part cannot be had (Destroy then clears what was made).
+    bool bCreate(ovra::IMemoryAllocator* allocator);
+    // Destroys the units made, empties the slots and lists (their nodes go back to the pool, which must
+    // still exist) and frees the queues and units; nothing without a battle.
+    void Destroy();
+    // Makes the unit of slot from source for side and army (withDisplay for its icon): false when the
+    // manager has no battle, side is not the slot's, the slot is in use or the unit cannot be made.
+    bool bCreateFormation(uint32_t slot, const CUnitSrc* source, int32_t side, int32_t army, int32_t withDisplay);
+    // Places the unit of slot at once; false for a slot not in use.
+    bool bInitializePosition(uint32_t slot, const CNPOINT& position, const CNPOINT& direction);
+    // Takes unit off the field's lists and destroys it.
+    void DestroyFormation(CUnitFormation* unit);
+
+    // ---- the slots and lists ----
+    // The unit of slot (null outside the slots and for a slot not in use).
+    CUnitFormation* pcGetUnitFormation(uint32_t slot) const;
+    CUnitFormation* pcGetUnit(int32_t id) const { return id >= 0 ? pcGetUnitFormation(static_cast<uint32_t>(id)) : nullptr; }
+    // Puts a unit made elsewhere into slot 0..31 with that id and into the lists (null empties the
+    // slot); nothing outside the slots. Tests and tools place their units this way.
+    void SetUnit(int32_t id, CUnitFormation* unit);
+    // Every unit in use (node value = unit id), and the lists of side 0..1, force 0..3, army 0..19
+    // (null outside them).
+    CFocusableObjList* pcGetListAll() { return &m_ListAll; }
+    const CFocusableObjList* pcGetListAll() const { return &m_ListAll; }
+    CFocusableObjList* pcGetListSides(int32_t side) { return side == 0 || side == 1 ? &m_aListSide[side] : nullptr; }
+    CFocusableObjList* pcGetListForces(int32_t force) { return force >= 0 && force < kForceNum ? &m_aListForce[force] : nullptr; }
+    CFocusableObjList* pcGetListGunzeis(int32_t army) { return army >= 0 && army < kArmyNum ? &m_aListArmy[army] : nullptr; }
+    CFocusableObjList* pcGetSelection() { return &m_Selection; }
+    // Whether a unit of army (or of an odd-numbered army of side) is still on the field.
+    bool bIsValidGunzei(int32_t army) const;
+    bool bIsReinforceSides(int32_t side) const;
+    // The set bits of a 32-bit mask.
+    static int32_t nCountFlagBit(uint32_t mask);
+    // The units of mask at their headquarters (mask's side, or the side of its units for side 2) draw
+    // troops from their side's reserve; those that cannot get one soldier each leave the mask, which is
+    // returned.
+    uint32_t unOrganizeFormation(uint32_t mask, int32_t side);
+    // The units' share of the battle's state hash: the wrapping sum of the hashes of the units in use.
+    uint32_t nGetHash() const;
+
+    // ---- orders ----
+    // The one entry of every order producer: dropped while the battle is paused between steps; online
+    // against another player every type but 12 goes to the main queue, otherwise immediate picks the
+    // queue; stamped with the scene's order step. False when dropped or refused.
+    bool EnqueueCommand(EBtlCommand type, const int32_t* params, int32_t count, int32_t side, int32_t immediate);
+    CBtlCommandQueue& rGetMainQueue() { return m_MainQueue; }
+    CBtlCommandQueue& rGetImmediateQueue() { return m_ImmediateQueue; }
+    // Both queues tell observer of every order they execute (null: none).
+    void SetOrderObserver(CBtlCommandQueue::ExecuteObserver observer, void* context);
+    // The order producer told at each order step besides the battle AI (null: none).
+    void SetOrderSource(OrderSource source, void* context);
+    // The units' work of a frame (paused; executeOrders: the order passes run).
+    void Update(int32_t paused, int32_t executeOrders);
+    // The order passes of an update for the scene's step (pausedPass: the second one).
+    void ExecuteOrders(int32_t pausedPass);
+
+    // ---- sight ----
+    // The units a side (0 or 1) knows of, one bit per unit id; 0 for any other side.
     uint32_t dwGetSeenMask(int32_t side) const;
     void SetSeenMask(int32_t side, uint32_t mask);
-    // The list of all units, in id order: unit id's unit, or null.
-    CUnitFormation* pcGetUnit(int32_t id) const;
-    void SetUnit(int32_t id, CUnitFormation* unit);
     // Whether the viewing side sees a unit (all of them until told otherwise).
     bool bIsVisibleFromViewSide(int32_t id) const;
     void SetVisibleFromViewSide(uint32_t mask) { m_dwVisibleFromViewSide = mask; }
 
+    // ---- vectors and coordinates ----
     // The length of a vector: |x| and |y| are halved together while either is 32,767 or more, then the
     // integer square root of x^2 + y^2 is shifted back by the halvings.
     static int32_t nPointNorm(const CNPOINT& vector);
@@ -44,9 +123,25 @@ public:
     static void ScreenToMilliMeter(CNPOINT* out, const CNPOINT& screen);
 
 private:
-    uint32_t m_adwSeenMask[2] = {};
+    // Takes the unit of slot out of every list.
+    void Unlist(int32_t slot);
+    void List(int32_t slot);
+
     CUnitFormation* m_apUnits[kUnitNum] = {};
+    // The manager's own units, made by bCreate.
+    CUnitFormation* m_pOwnUnits = nullptr;
+    CFocusableObjList m_ListAll;
+    CFocusableObjList m_aListSide[2];
+    CFocusableObjList m_aListForce[kForceNum];
+    CFocusableObjList m_aListArmy[kArmyNum];
+    CFocusableObjList m_Selection;
+    CBtlCommandQueue m_MainQueue;
+    CBtlCommandQueue m_ImmediateQueue;
+    uint32_t m_adwSeenMask[2] = {};
     uint32_t m_dwVisibleFromViewSide = 0xFFFFFFFFu;
+    OrderSource m_pfnOrderSource = nullptr;
+    void* m_pOrderSourceContext = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
 
 // The one unit manager of the program, made by start-up; null until then.

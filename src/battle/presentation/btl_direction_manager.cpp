@@ -3,7 +3,7 @@
 #include "battle/presentation/btl_direction_manager.h"
 
 #include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
 #include "core/file/err_log_file.h"
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
@@ -118,7 +118,7 @@ void CBtlDirectionManager::Start(const SEntry& entry)
     }
     m_llRemainingMs = entry.eKind == DIRECTION_WAIT ? entry.anParam[0] : 0;
     if (const uint32_t flag = uiOutOfPlayFlag(entry.eKind); flag != 0) {
-        if (CUnitFormation* unit = unit_manager_least::pcGetUnit(entry.anParam[0])) {
+        if (CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(entry.anParam[0]) : nullptr) {
             unit->SetState(unit->dwGetState() | flag);
         }
     }

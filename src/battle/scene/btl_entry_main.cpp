@@ -343,7 +343,10 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
     if (!scene->bCreate(param, mainHeap, secondHeap, thirdHeap)) {
         return false;
     }
-    // A campaign's placement and combos come with the campaign's battles.
+    if (campaign != 0) {
+        scene->CampaignLocateUnitFormation(param);
+    }
+    // A campaign's combos come with the campaign's battles.
     scene->UpdateBattleField();
     // The online handshake (against a player only) comes with the online lockstep: nothing to wait for.
     if (display != 0) {

@@ -1,5 +1,5 @@
-// The least battle field the scene drives: recorded creation and destruction, no map work, the object
-// manager's tick, and its forts as the fort slots.
+// The least battle field the scene drives: the map's recorded creation and destruction and no map
+// work; the object manager's objects made, ticked and destroyed, and its forts as the fort slots.
 #include "battle/scene/btl_field_least.h"
 
 #include "battle/field/btl_obj_fort.h"
@@ -7,6 +7,9 @@
 #include "gamedata/stand_in_journal.h"
 
 namespace {
+
+// The drawing priority of the battle's field objects.
+constexpr uint32_t kObjPriority = 32;
 
 const CBtlObjFort* pcFort(int32_t slot)
 {
@@ -22,9 +25,12 @@ void CreateStageData(int32_t stage, ovra::IMemoryAllocator* /*heap*/, int32_t di
     g_StandInJournal.Record("CBtlMapManager::CreateStageData", stage, display);
 }
 
-void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* /*heap*/, int32_t display)
+void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display)
 {
-    g_StandInJournal.Record("CBtlObjManager::CreateBtlObj", stage, display);
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->CreateBtlObj(static_cast<EZoomMode>(0), static_cast<uint32_t>(stage), kObjPriority, heap, heap,
+                                       display, 1);
+    }
 }
 
 void Update() {}

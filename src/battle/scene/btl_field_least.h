@@ -1,8 +1,8 @@
 // What the battle scene asks of the battle map and its field objects (the stage data, the objects'
 // creation, update and destruction, and the six fort slots the per-tick rules count). Least form
-// until the scene loads its stage into the map and object managers: the creation and destruction
-// are recorded, the map's update does nothing, the objects' tick is the object manager's (nothing
-// without objects), and the fort slots are the object manager's forts, so that a battle without map
+// until the scene loads its stage into the map manager: the map's creation and destruction are
+// recorded and its update does nothing; the objects are the object manager's (made from the stage's
+// arrangement, ticked, destroyed), and the fort slots are its forts, so that a battle without map
 // data still ticks.
 #pragma once
 
@@ -18,8 +18,8 @@ inline constexpr int32_t kFortNum = 6;
 // A fort slot's side when it holds no fort or belongs to neither side.
 inline constexpr int32_t kFortSideNone = 2;
 
-// The stage's map data and its objects for a battle with or without display (recorded:
-// "CBtlMapManager::CreateStageData": stage, display; "CBtlObjManager::CreateBtlObj": stage, display).
+// The stage's map data (recorded: "CBtlMapManager::CreateStageData": stage, display) and its objects
+// (the object manager's, from heap) for a battle with or without display.
 void CreateStageData(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display);
 void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display);
 // The frame's layout of the map and the objects, and the objects' battle work: nothing to do.

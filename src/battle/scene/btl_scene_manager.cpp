@@ -8,15 +8,23 @@
 #include <cstdio>
 
 #include "battle/field/focusable_obj_node_pool.h"
+#include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
 #include "battle/scene/btl_field_least.h"
+#include "battle/scene/campaign_config_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "core/file/err_log_file.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/game_system_data.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/force.h"
+#include "rules/quorfunc.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "shell/game_system.h"
@@ -29,12 +37,21 @@ CBtlSceneManager* g_pBtlSceneManager = nullptr;
 namespace {
 
 constexpr int32_t kPlayerSideNone = 2;
+// A path-grid square in millimetres; the unit flags of a campaign unit held back (reawake requested,
+// withdrawn): it waits at its headquarters to enter the battle later.
+constexpr int32_t kSquareMilliMeter = 50;
+constexpr uint32_t kHeldBackFlags = 0x202;
+// Fort kinds of the campaign configuration: none, an attacking fort.
+constexpr int32_t kCampaignFortNone = -1;
+constexpr int32_t kCampaignAttackFort = 10;
+// Defences in a tutorial battle: doors, forts, strengthening camps.
+constexpr int32_t kTutorialDoorDef = 200;
+constexpr int32_t kTutorialFortDef = 100;
+constexpr int32_t kTutorialCampDef = 50;
 // The strategist's skill that gives his side's armies a head start of command points.
 constexpr int32_t kSkillSaihaiHeadStart = 19;
 constexpr int32_t kParamSaihaiHeadStart = 838;
 constexpr int32_t kSaihaiHeadStartScale = 10;
-// Unit slots per group (a side's main army, or its other armies together).
-constexpr int32_t kSlotsPerGroup = 8;
 // The camera-zoom setting starts a battle at this zoom level.
 constexpr int32_t kZoomLevelFar = 10;
 
@@ -46,6 +63,59 @@ void PlatformSleep(void* /*context*/, uint32_t ms) { OSSleepTicks(OSMilliseconds
 
 constexpr SBtlClock kPlatformClock{&uiPlatformNow, &PlatformSleep, nullptr};
 SBtlClock s_Clock = kPlatformClock;
+
+// The banner colour of side's units: online the player's side 0 and the other 2; offline the colour of
+// the force of the side's commander (0 without one).
+int32_t nFlagColor(const CBtlSceneManager& scene, const CBtlSceneManager::SInitParam& param, int32_t side)
+{
+    if (scene.isOnline(0)) {
+        return side == CBtlSceneManager::eGetPlayerSide() ? 0 : 2;
+    }
+    const CPerson* commander = pcBound(cGetPersonElement()->pcGetPerson(param.aeCommander[side]));
+    const CForce* force = commander != nullptr ? pcBound(cGetForceElement()->pcGetForce(commander->eGetForce())) : nullptr;
+    return force != nullptr ? force->nGetColor() : 0;
+}
+
+// The x on the map bitmap at the map's zoom of a field object's target point.
+int32_t nMapX(const IBtlFocusableObj& obj)
+{
+    CNPOINT point;
+    obj.ptGetTargetMilliMeterPos(point);
+    const CBtlMapManager* map = g_pBtlMapManager;
+    if (map == nullptr) {
+        return point.x >> 10;
+    }
+    CNPOINT pixel;
+    map->MeterToMapBmp(map->eGetZoomMode(), &pixel, CNPOINT(point.x >> 10, point.y >> 10), static_cast<EGridType>(2));
+    return pixel.x;
+}
+
+// The unit manager's slots in creation order: group = side x 2 + 1 for an army other than the main
+// army, slot = group x 8 + the group's running count; -1 once the group is full.
+struct SUnitSlots {
+    int32_t anCount[btl::kSideNum * 2] = {};
+    int32_t nNext(int32_t army)
+    {
+        const int32_t group = btl::nSideOfArmy(army) * 2 + (btl::bMainArmy(army) ? 0 : 1);
+        if (anCount[group] >= CBtlSceneManager::kSlotsPerGroup) {
+            return -1;
+        }
+        return group * CBtlSceneManager::kSlotsPerGroup + anCount[group]++;
+    }
+};
+
+// Empty slots first, then the objects by descending map x.
+int32_t nFortsAndHeadQuartersCompareX(void* /*context*/, const void* a, const void* b)
+{
+    const IBtlFocusableObj* oa = *static_cast<IBtlFocusableObj* const*>(a);
+    const IBtlFocusableObj* ob = *static_cast<IBtlFocusableObj* const*>(b);
+    if (oa == nullptr || ob == nullptr) {
+        return oa == nullptr ? (ob == nullptr ? 0 : -1) : 1;
+    }
+    const int32_t xa = nMapX(*oa);
+    const int32_t xb = nMapX(*ob);
+    return xb < xa ? -1 : (xb > xa ? 1 : 0);
+}
 
 }  // namespace
 
@@ -145,6 +215,11 @@ void CBtlSceneManager::Initialize()
     m_nCouncilView = 0;
     m_nObservedTick = 0;
     m_bCutShort = false;
+    m_nDoneSingleCombat = 0;
+    std::fill(std::begin(m_apSortedFort), std::end(m_apSortedFort), nullptr);
+    m_nHomeFortIndex = kHomeFortIdle;
+    m_nFlagCount = 0;
+    std::fill(std::begin(m_anFlagColor), std::end(m_anFlagColor), 0);
     s_pMainAllocator = nullptr;
 }
 
@@ -168,8 +243,8 @@ bool CBtlSceneManager::bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, i
     m_nTutorialKind = tutorialKind;
     const CGameSystemData* system = pGetGame()->pGetSystemData();
     m_nZoomMode = system->nGet<CGameSystemData::kBattleCouncilOption>() == 0 ? 1 : 0;
-    // The campaign configuration's stage comes with the campaign's battles; none here.
-    m_nCampaignWord = -1;
+    const CCampaignConfig* config = campaign_config_least::pcGetCampaignConfig();
+    m_nCampaignWord = config != nullptr ? config->nStage : -1;
     ReadConfigData();
 
     m_nUserArmy1 = userArmy1;
@@ -221,12 +296,14 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     m_nForeignTribe = param.bForeignTribe;
     m_nZoomLevel = pGetGame()->nGetCameraZoom() != 0 ? kZoomLevelFar : 0;
 
-    if (!unit_manager_least::bCreate(main) || g_pFocusableObjNodePool == nullptr ||
+    SetDefences(param);
+    if (g_pUnitManager == nullptr || !g_pUnitManager->bCreate(main) || g_pFocusableObjNodePool == nullptr ||
         !g_pFocusableObjNodePool->bCreate(main)) {
         Destroy();
         return false;
     }
     bCreateUnitFormation(param);
+    SortFortsAndHeadQuarters();
     if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
         Destroy();
         return false;
@@ -261,6 +338,89 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     return true;
 }
 
+void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
+{
+    CUnitManager* units = g_pUnitManager;
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    SUnitSlots slots;
+    int32_t placed[btl::kSideNum] = {};
+    for (int32_t army = 0; army < btl::kArmyNum && units != nullptr; ++army) {
+        if (!bIsValidGunzei(army)) {
+            continue;
+        }
+        const int32_t side = btl::nSideOfArmy(army);
+        const CBtlObjHeadQuarters* home = objects != nullptr ? objects->pcGetHeadQuartersBySide(side) : nullptr;
+        for (int32_t u = 0; u < btl::kUnitsPerArmy; ++u) {
+            if (!param.aUnitSrc[army][u].isValid()) {
+                continue;
+            }
+            const int32_t slot = slots.nNext(army);
+            CUnitFormation* unit = slot >= 0 ? units->pcGetUnit(slot) : nullptr;
+            const CCampaignConfig::SEntry* entry = campaign_config_least::pcGetEntry(army, u);
+            const int32_t k = std::min(placed[side]++, kWaitPointNum - 1);
+            if (unit == nullptr || entry == nullptr) {
+                continue;
+            }
+            const CNPOINT square(entry->nSquareX * kSquareMilliMeter * 1024, entry->nSquareY * kSquareMilliMeter * 1024);
+            unit->Warp(square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), 0);
+            if (entry->nHeldBack != 0 && home != nullptr) {
+                CNPOINT target;
+                home->ptGetTargetMilliMeterPos(target);
+                unit->SetState(unit->dwGetState() | kHeldBackFlags);
+                unit->SetAlpha(0);
+                unit->Warp(target, home->ptGetWaitFacing(k), 0);
+            }
+        }
+    }
+}
+
+void CBtlSceneManager::SetDefences(const SInitParam& param)
+{
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    if (objects == nullptr) {
+        return;
+    }
+    const bool tutorialOffline = m_nTutorial != 0 && !isOnlinePvP(0);
+    const CCampaignConfig* config = m_nCampaign != 0 ? campaign_config_least::pcGetCampaignConfig() : nullptr;
+    int32_t gate = 0;
+    for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
+        CBtlObjDoor* door = objects->pcGetGate(n);
+        if (door == nullptr) {
+            continue;
+        }
+        if (tutorialOffline) {
+            door->SetEndurance(kTutorialDoorDef);
+        } else if (door->isBarrier()) {
+            door->SetEndurance(param.nBarrierDef);
+        } else if (gate < SInitParam::kGateNum) {
+            door->SetEndurance(param.anGateDef[gate++]);
+        }
+    }
+    int32_t camp = 0;
+    for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
+        CBtlObjFort* fort = objects->pcGetFort(n);
+        const uint32_t kind = fort != nullptr ? static_cast<uint32_t>(fort->nGetEffectKind()) : UINT32_MAX;
+        if (kind < static_cast<uint32_t>(CBtlObjFort::kSpecialKindEnd)) {
+            fort->SetEndurance(tutorialOffline ? kTutorialFortDef : param.nHeihouJinDef);
+        } else if (kind < static_cast<uint32_t>(CBtlObjFort::kNeutralKind)) {
+            const int32_t wanted = config != nullptr ? config->anFortKind[n] : static_cast<int32_t>(kind);
+            if (wanted != static_cast<int32_t>(kind)) {
+                fort->SetEffectKind(wanted);
+                if (wanted != kCampaignFortNone) {
+                    fort->SetFortEffect();
+                }
+            }
+            if (tutorialOffline) {
+                fort->SetEndurance(kTutorialCampDef);
+            } else if (camp < SInitParam::kKyoukaJinNum) {
+                fort->SetEndurance(param.anKyoukaJinDef[camp++]);
+            }
+        } else if (fort != nullptr && config != nullptr && config->anFortKind[n] == kCampaignAttackFort) {
+            fort->SetupAtkFort();
+        }
+    }
+}
+
 bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
 {
     for (int32_t side = 0; side < btl::kSideNum; ++side) {
@@ -269,28 +429,80 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
         m_anSideMax[side] = param.anYobihei[side];
         m_anFieldSoldiers[side] = 0;
     }
-    int32_t groupCount[btl::kSideNum * 2] = {};
-    for (int32_t army = 0; army < btl::kArmyNum; ++army) {
+    CUnitManager* units = g_pUnitManager;
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    const int32_t withDisplay = m_nMapWar == 0 ? 1 : 0;
+    SUnitSlots slots;
+    int32_t placed[btl::kSideNum] = {};
+    bool waitPointsShort[btl::kSideNum] = {};
+    char line[128];
+    for (int32_t army = 0; army < btl::kArmyNum && units != nullptr; ++army) {
         if (!bIsValidGunzei(army)) {
             continue;
         }
         const int32_t side = btl::nSideOfArmy(army);
-        const int32_t group = side * 2 + (btl::bMainArmy(army) ? 0 : 1);
-        for (const CUnitSrc& source : param.aUnitSrc[army]) {
+        // The army's units by arms (siege first, then spears, cavalry, bows), the later slot first
+        // among equal arms: each is added in front, then the order is sorted stably.
+        CFocusableObjList order;
+        for (int32_t u = 0; u < btl::kUnitsPerArmy; ++u) {
+            const CUnitSrc& source = param.aUnitSrc[army][u];
             if (!source.isValid()) {
                 continue;
             }
-            if (groupCount[group] >= kSlotsPerGroup) {
-                char line[112];
+            const int32_t next = slots.nNext(army);
+            if (next < 0) {
                 std::snprintf(line, sizeof(line), "battle: army %d's unit of officer %d finds no free slot and stays out\n",
                               static_cast<int>(army), static_cast<int>(source.ePerson));
                 g_ErrLogFile.Write(line);
                 continue;
             }
-            const int32_t slot = group * kSlotsPerGroup + groupCount[group]++;
-            if (unit_manager_least::bCreateFormation(slot, source, army) && m_nCampaign == 0) {
+            const uint32_t slot = static_cast<uint32_t>(next);
+            if (!units->bCreateFormation(slot, &source, side, army, withDisplay)) {
+                continue;
+            }
+            CUnitFormation* unit = units->pcGetUnitFormation(slot);
+            constexpr int32_t kArmsOrder[4] = {1, 2, 3, 0};
+            order.Add(unit, kArmsOrder[unit->nGetHeikaCategory() & 3], 1);
+            if (m_nFlagCount < kFlagRecordNum) {
+                unit->SetFlagID(static_cast<uint32_t>(m_nFlagCount));
+                m_anFlagColor[m_nFlagCount++] = nFlagColor(*this, param, side);
+            } else if (m_nFlagCount++ == kFlagRecordNum) {
+                g_ErrLogFile.Write("battle: more than 24 units: the later ones show no banner\n");
+            }
+            // A campaign's units held back count only in the side's maximum.
+            const CCampaignConfig::SEntry* entry = campaign_config_least::pcGetEntry(army, u);
+            if (m_nCampaign == 0 || entry == nullptr || entry->nHeldBack == 0) {
                 m_anFieldSoldiers[side] += source.nHeiryoku;
                 m_anSideTotal[side] += source.nHeiryoku;
+            }
+            if (m_nCampaign != 0) {
+                m_anSideMax[side] += source.nHeiryoku;
+            }
+        }
+        order.MergeSort(1);
+        const CBtlObjHeadQuarters* home = objects != nullptr ? objects->pcGetHeadQuartersBySide(side) : nullptr;
+        for (SFocusableObjNode* node = order.psGetNodeAt(0); node != nullptr; node = node->pNext) {
+            if (placed[side] >= kWaitPointNum && !waitPointsShort[side]) {
+                waitPointsShort[side] = true;
+                std::snprintf(line, sizeof(line), "battle: side %d has more than %d units: the later ones share wait point %d\n",
+                              static_cast<int>(side), static_cast<int>(kWaitPointNum), static_cast<int>(kWaitPointNum - 1));
+                g_ErrLogFile.Write(line);
+            }
+            const int32_t k = std::min(placed[side]++, kWaitPointNum - 1);
+            CUnitFormation* unit = static_cast<CUnitFormation*>(node->pObj);
+            if (home != nullptr) {
+                unit->Warp(home->ptGetWaitPoint(k), home->ptGetWaitFacing(k), 0);
+            }
+        }
+    }
+    if (units != nullptr) {
+        units->pcGetListAll()->MergeSort(1);
+        units->pcGetListSides(0)->MergeSort(1);
+        units->pcGetListSides(1)->MergeSort(1);
+        for (int32_t slot = 0; slot < CUnitManager::kUnitNum && m_nUserArmy1 != -1 && m_nMapWar == 0; ++slot) {
+            CUnitFormation* unit = units->pcGetUnit(slot);
+            if (unit != nullptr && (unit->nGetGunzei() == m_nUserArmy1 || unit->nGetGunzei() == m_nUserArmy2)) {
+                unit->SetDispFlags(unit->dwGetDispFlags() | CUnitFormation::kDispPlayers);
             }
         }
     }
@@ -339,6 +551,66 @@ void CBtlSceneManager::SetYobihei(int32_t soldiers, int32_t side)
     }
 }
 
+void CBtlSceneManager::IncreaseYobihei(int32_t soldiers, int32_t side)
+{
+    if (btl::bSide(side)) {
+        m_anYobihei[side] = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t{m_anYobihei[side]} + soldiers));
+    }
+}
+
+void CBtlSceneManager::DecreaseYobihei(int32_t soldiers, int32_t side)
+{
+    if (btl::bSide(side)) {
+        m_anYobihei[side] = static_cast<int32_t>(std::max<int64_t>(0, int64_t{m_anYobihei[side]} - soldiers));
+    }
+}
+
+void CBtlSceneManager::SetHisaku(int32_t side, EHisaku plan)
+{
+    if (btl::bSide(side)) {
+        m_aeHisaku[side] = plan;
+    }
+}
+
+bool CBtlSceneManager::bCanDoSingleCombat(CUnitFormation* const /*pair*/[2]) const { return false; }
+
+bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const /*pair*/[2], CSingleCombatResult* /*result*/)
+{
+    return false;
+}
+
+void CBtlSceneManager::RefleshRoute() { g_StandInJournal.Record("CBtlSceneManager::RefleshRoute"); }
+
+void CBtlSceneManager::AllUnitsRetreat(int32_t army) { g_StandInJournal.Record("CBtlSceneManager::AllUnitsRetreat", army); }
+
+void CBtlSceneManager::GiveUp(int32_t side) { g_StandInJournal.Record("CBtlSceneManager::GiveUp", side); }
+
+void CBtlSceneManager::SortFortsAndHeadQuarters()
+{
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    for (int32_t i = 0; i < kSortedFortNum; ++i) {
+        IBtlFocusableObj* obj = nullptr;
+        if (objects != nullptr) {
+            obj = i < btl::kSideNum ? static_cast<IBtlFocusableObj*>(objects->pcGetHeadQuartersBySide(i))
+                                    : static_cast<IBtlFocusableObj*>(objects->pcGetFort(i - btl::kSideNum));
+        }
+        m_apSortedFort[i] = obj;
+    }
+    quorfunc::MargeSort(m_apSortedFort, kSortedFortNum, sizeof(m_apSortedFort[0]), &nFortsAndHeadQuartersCompareX,
+                        m_apSortedFort);
+    const int32_t player = eGetPlayerSide();
+    for (int32_t i = 0; i < kSortedFortNum; ++i) {
+        const IBtlFocusableObj* obj = m_apSortedFort[i];
+        if (obj != nullptr && obj->eGetObjType() == BTL_OBJ_HEADQUARTERS && obj->eGetBattleSide() == player) {
+            m_nHomeFortIndex = i;
+        }
+    }
+    const int32_t mode = pGetGame()->eGetBtlOpeMode();
+    if (mode == 0 || mode == 1) {
+        m_nHomeFortIndex = (m_nHomeFortIndex + 1) % kSortedFortNum;
+    }
+}
+
 void CBtlSceneManager::SetVisibleForGungi(int32_t visible)
 {
     if (m_nFullUI != 0) {
@@ -379,7 +651,9 @@ void CBtlSceneManager::Destroy()
     m_MoveWindowManager.Destroy();
     m_nFullUI = 0;
     // The units' lists give their nodes back before the pool's block goes.
-    unit_manager_least::Destroy();
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->Destroy();
+    }
     if (g_pFocusableObjNodePool != nullptr) {
         g_pFocusableObjNodePool->Destroy();
     }
@@ -460,7 +734,8 @@ int32_t CBtlSceneManager::nGetInPlay(int32_t side) const
 {
     int32_t count = 0;
     for (int32_t slot = 0; btl::bSide(side) && slot < btl::kUnitSlotsPerSide; ++slot) {
-        const CUnitFormation* unit = unit_manager_least::pcGetUnit(side * btl::kUnitSlotsPerSide + slot);
+        const CUnitFormation* unit =
+            g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(side * btl::kUnitSlotsPerSide + slot) : nullptr;
         count += unit != nullptr && !unit->isOutOfPlay() ? 1 : 0;
     }
     return count;

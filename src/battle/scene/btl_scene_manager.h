@@ -15,6 +15,9 @@
 #include "ui/framework/window.h"
 
 struct _SNetEntryHistory;
+struct CSingleCombatResult;
+class CUnitFormation;
+class IBtlFocusableObj;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -52,6 +55,14 @@ public:
     static constexpr int32_t kOnlineStatePeerLost = 4;
     // Delegation kinds per army.
     static constexpr int32_t kIninKindNum = 4;
+    // The headquarters and forts sorted for focus jumps; the home index while idle.
+    static constexpr int32_t kSortedFortNum = 8;
+    static constexpr int32_t kHomeFortIdle = 7;
+    // Limits of the battle's creation: wait points per side, unit slots per group (a side's main army,
+    // or its other armies together), banner flag records.
+    static constexpr int32_t kWaitPointNum = 10;
+    static constexpr int32_t kSlotsPerGroup = 8;
+    static constexpr int32_t kFlagRecordNum = 24;
 
     // Idle (Initialize); recorded: "CBtlSceneManager::CBtlSceneManager".
     CBtlSceneManager();
@@ -77,6 +88,10 @@ public:
     bool bCreateBeforeCouncil(SInitParam& param, int32_t mapWar, int32_t reserved, int32_t userArmy1,
                               int32_t userArmy2, int32_t defaultSide, int32_t tutorial, int32_t campaign,
                               int32_t tutorialKind);
+    // A campaign battle's placement: each unit at its configuration entry's start square facing its
+    // side's wait-point facing; a unit held back waits at its headquarters (reawake requested and
+    // withdrawn, unseen) to enter later.
+    void CampaignLocateUnitFormation(SInitParam& param);
     // The player's battle options: wait while selecting, battle speed, scroll speed, camera slide.
     void ReadConfigData();
     // Creates the battle's managers and windows from the three heaps. Least form until the scene's
@@ -125,6 +140,32 @@ public:
     // ---- settings and sides ----
     // The side's reserve becomes max(0, soldiers); other sides are ignored.
     void SetYobihei(int32_t soldiers, int32_t side);
+    // Soldiers back into the side's reserve (the sum held at the largest 32-bit value), or taken from
+    // it (never below 0); other sides are ignored.
+    void IncreaseYobihei(int32_t soldiers, int32_t side);
+    void DecreaseYobihei(int32_t soldiers, int32_t side);
+    // The secret plan a side has chosen, and the plan in effect for it (-1 none).
+    void SetHisaku(int32_t side, EHisaku plan);
+    EHisaku eGetHisakuEffected(int32_t side) const { return m_aeHisakuEffected[side & 1]; }
+    // Whether a duel took place in this battle.
+    int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
+    void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
+    // Whether the two units' officers (indexed by side) may duel now, and the duel itself filling the
+    // result. Least forms until the duels exist: no duel takes place (false).
+    bool bCanDoSingleCombat(CUnitFormation* const pair[2]) const;
+    bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
+    // Least forms until the route display, the retreat and the surrender exist: recorded
+    // ("CBtlSceneManager::RefleshRoute"; "CBtlSceneManager::AllUnitsRetreat": army;
+    // "CBtlSceneManager::GiveUp": side).
+    void RefleshRoute();
+    void AllUnitsRetreat(int32_t army);
+    void GiveUp(int32_t side);
+    // The two headquarters and six fort slots by map x, right to left (empty slots first), and the
+    // index focus jumps start from (the player's side's headquarters, one on in operation modes 0 and
+    // 1; 7 while idle).
+    void SortFortsAndHeadQuarters();
+    IBtlFocusableObj* pcGetSortedFort(int32_t n) const { return n >= 0 && n < kSortedFortNum ? m_apSortedFort[n] : nullptr; }
+    int32_t nGetHomeFortIndex() const { return m_nHomeFortIndex; }
     void SetVisibleAllUI(int32_t visible);
     void SetEnableMoveWindow(int32_t enable);
     void SetVisibleForGungi(int32_t visible);
@@ -252,6 +293,10 @@ private:
     // group = side x 2 + 1 for an army other than the main army; the ninth and later units of a group
     // stay out, with a line in the error log) and the sides' soldiers; true.
     bool bCreateUnitFormation(SInitParam& param);
+    // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's
+    // own offline), a campaign's camp kinds and attacking forts from its configuration; the
+    // technology-backed forts come later.
+    void SetDefences(const SInitParam& param);
     // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
     // for, true).
     bool bUpdateOnline();
@@ -269,83 +314,84 @@ private:
     bool bCheckWinLoseTimeUp();
     EPerson eGetCommander(int32_t side) const;
 
+    // The per-battle state: Initialize gives every word below its idle value (the constructor calls it).
     // Map.
-    int32_t m_nStage = -1;
-    int32_t m_nZoomMode = 0;
-    int32_t m_nZoomLevel = 0;
+    int32_t m_nStage;
+    int32_t m_nZoomMode;
+    int32_t m_nZoomLevel;
     // Time.
-    uint32_t m_uiBaseTime = 0;
-    uint32_t m_uiLastFrameTime = 0;
-    int32_t m_nRunningDelta = 0;
-    int32_t m_nFrameDelta = 0;
-    int32_t m_nGameDelta = 0;
-    int32_t m_nGameTime = 0;
-    int32_t m_nTick = 0;
-    int32_t m_nFraction = 0;
-    int32_t m_nOrderStep = 0;
-    int32_t m_nLastRecvOrderStep = -1;
-    int32_t m_nTickFlag = 0;
-    int32_t m_nStepFlag = 0;
+    uint32_t m_uiBaseTime;
+    uint32_t m_uiLastFrameTime;
+    int32_t m_nRunningDelta;
+    int32_t m_nFrameDelta;
+    int32_t m_nGameDelta;
+    int32_t m_nGameTime;
+    int32_t m_nTick;
+    int32_t m_nFraction;
+    int32_t m_nOrderStep;
+    int32_t m_nLastRecvOrderStep;
+    int32_t m_nTickFlag;
+    int32_t m_nStepFlag;
     // Sides.
-    int32_t m_nUserArmy1 = -1;
-    int32_t m_nUserArmy2 = -1;
-    int32_t m_nDefaultSide = 0;
-    uint8_t m_byPlayerSideMask = 0;
-    uint8_t m_byShownSideMask = 3;
+    int32_t m_nUserArmy1;
+    int32_t m_nUserArmy2;
+    int32_t m_nDefaultSide;
+    uint8_t m_byPlayerSideMask;
+    uint8_t m_byShownSideMask;
     // State.
-    uint32_t m_uiStateFlags2 = 0;
-    uint32_t m_uiStateFlags = 0;
-    int32_t m_nRemainingTime = 0;
-    int32_t m_anInin[btl::kArmyNum][kIninKindNum] = {};
-    int32_t m_nWaitSelect = 0;
+    uint32_t m_uiStateFlags2;
+    uint32_t m_uiStateFlags;
+    int32_t m_nRemainingTime;
+    int32_t m_anInin[btl::kArmyNum][kIninKindNum];
+    int32_t m_nWaitSelect;
     // Strength.
-    int32_t m_anYobihei[btl::kSideNum] = {};
-    int32_t m_anSideTotal[btl::kSideNum] = {};
-    int32_t m_anSideMax[btl::kSideNum] = {};
-    int32_t m_anWoundedPool[btl::kSideNum] = {};
-    int32_t m_anFieldSoldiers[btl::kSideNum] = {};
-    int32_t m_anWoundedTotal[btl::kSideNum] = {};
-    int32_t m_anSaihaiPoint[btl::kArmyNum] = {};
-    int32_t m_anFortsHeld[btl::kSideNum] = {};
-    EHisaku m_aeHisaku[btl::kSideNum] = {};
-    EHisaku m_aeHisakuEffected[btl::kSideNum] = {};
-    int32_t m_anStartStrength[btl::kSideNum] = {};
+    int32_t m_anYobihei[btl::kSideNum];
+    int32_t m_anSideTotal[btl::kSideNum];
+    int32_t m_anSideMax[btl::kSideNum];
+    int32_t m_anWoundedPool[btl::kSideNum];
+    int32_t m_anFieldSoldiers[btl::kSideNum];
+    int32_t m_anWoundedTotal[btl::kSideNum];
+    int32_t m_anSaihaiPoint[btl::kArmyNum];
+    int32_t m_anFortsHeld[btl::kSideNum];
+    EHisaku m_aeHisaku[btl::kSideNum];
+    EHisaku m_aeHisakuEffected[btl::kSideNum];
+    int32_t m_anStartStrength[btl::kSideNum];
     // Result.
-    int32_t m_anWinner[btl::kSideNum] = {};
-    EBTL_COLOR m_aaeColor[btl::kSideNum][2] = {};
-    int32_t m_nEndReason = -1;
-    int32_t m_nCameraSlide = 0;
+    int32_t m_anWinner[btl::kSideNum];
+    EBTL_COLOR m_aaeColor[btl::kSideNum][2];
+    int32_t m_nEndReason;
+    int32_t m_nCameraSlide;
     // Online.
-    uint32_t m_auiStateHash[3] = {};
+    uint32_t m_auiStateHash[3];
     // Control.
-    int32_t m_nPaused = 0;
-    int32_t m_nPauseIsPlayers = 1;
-    int32_t m_nPauseRequest = 0;
-    int32_t m_nBattleSpeed = 0;
-    int32_t m_nScrollSpeed = 0;
-    int32_t m_nCutinRunning = 0;
+    int32_t m_nPaused;
+    int32_t m_nPauseIsPlayers;
+    int32_t m_nPauseRequest;
+    int32_t m_nBattleSpeed;
+    int32_t m_nScrollSpeed;
+    int32_t m_nCutinRunning;
     // Objects and modes.
-    SInitParam* m_pInitParam = nullptr;
-    int32_t m_anOnlineType[btl::kSideNum] = {};
-    int32_t m_nOnlineState = kOnlineStateNormal;
-    int32_t m_nMapWarNow = 0;
+    SInitParam* m_pInitParam;
+    int32_t m_anOnlineType[btl::kSideNum];
+    int32_t m_nOnlineState;
+    int32_t m_nMapWarNow;
     int32_t m_isPassPointer = 0;
-    int32_t m_nMapWar = 0;
-    int32_t m_nReserved = 0;
-    int32_t m_nTutorial = 0;
-    int32_t m_nTutorialPage = 0;
-    int32_t m_nForeignTribe = 0;
-    int32_t m_nDoorDamage = 0;
+    int32_t m_nMapWar;
+    int32_t m_nReserved;
+    int32_t m_nTutorial;
+    int32_t m_nTutorialPage;
+    int32_t m_nForeignTribe;
+    int32_t m_nDoorDamage;
     _SNetEntryHistory* m_pHistory = nullptr;
-    int32_t m_nFullUI = 0;
-    int32_t m_nCampaign = 0;
-    int32_t m_nTutorialKind = 0;
-    int32_t m_nCampaignWord = -1;
-    int32_t m_nTutorialType = -1;
-    uint64_t m_aullTutorialSteps[2] = {};
-    int32_t m_nBattleInputOpen = 0;
-    int32_t m_nBattleLoop = 0;
-    int32_t m_nCouncilView = 0;
+    int32_t m_nFullUI;
+    int32_t m_nCampaign;
+    int32_t m_nTutorialKind;
+    int32_t m_nCampaignWord;
+    int32_t m_nTutorialType;
+    uint64_t m_aullTutorialSteps[2];
+    int32_t m_nBattleInputOpen;
+    int32_t m_nBattleLoop;
+    int32_t m_nCouncilView;
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;
     ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;
     CMapWarEffects m_MapWarEffects;
@@ -359,8 +405,15 @@ private:
     // The per-tick observer and the last tick it was told; whether the battle was cut short.
     TickObserver m_pfnTickObserver = nullptr;
     void* m_pTickObserverContext = nullptr;
-    int32_t m_nObservedTick = 0;
-    bool m_bCutShort = false;
+    int32_t m_nObservedTick;
+    bool m_bCutShort;
+    // Creation: the duel-done flag, the sorted forts and the home index, the banner flags' sources and
+    // colours of the units made.
+    int32_t m_nDoneSingleCombat;
+    IBtlFocusableObj* m_apSortedFort[kSortedFortNum];
+    int32_t m_nHomeFortIndex;
+    int32_t m_nFlagCount;
+    int32_t m_anFlagColor[kFlagRecordNum];
 };
 
 // The one battle scene manager of the program, made by start-up; null until then.

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -42,6 +42,8 @@ constexpr int32_t kMapWarPaceSleepMax = 8;
 int32_t nClockDiff(uint32_t later, uint32_t earlier) { return static_cast<int32_t>(later - earlier); }
 
 bool bOutOfPlay(const CUnitFormation* unit) { return unit == nullptr || unit->isOutOfPlay(); }
+
+const CUnitFormation* pcUnit(int32_t slot) { return g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(slot) : nullptr; }
 
 }  // namespace
 
@@ -156,14 +158,14 @@ void CBtlSceneManager::UpdateGame()
     }
     m_nCutinRunning = cutins != nullptr && (cutins->isActive() || cutins->nGetQueuedCount() > 0) ? 1 : 0;
     if (m_nCutinRunning != 0 || wasRunning != 0) {
-        unit_manager_least::Draw(0);
         return;
     }
     if ((m_uiStateFlags & kStateEndRequested) != 0) {
         return;
     }
-    unit_manager_least::Update(m_nPaused, 1);
-    unit_manager_least::Draw(1);
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->Update(m_nPaused, 1);
+    }
     btl_field_least::UpdateBtlObjs();
     if (m_nTickFlag != 0) {
         UpdateSideTotals();
@@ -179,7 +181,7 @@ void CBtlSceneManager::UpdateSideTotals()
     int64_t field[btl::kSideNum] = {};
     int64_t wounded[btl::kSideNum] = {};
     for (int32_t slot = 0; slot < btl::kUnitSlotNum; ++slot) {
-        const CUnitFormation* unit = unit_manager_least::pcGetUnit(slot);
+        const CUnitFormation* unit = pcUnit(slot);
         if (bOutOfPlay(unit)) {
             continue;
         }
@@ -258,7 +260,7 @@ uint32_t CBtlSceneManager::nGetHash() const
 {
     const SGameBlock* block = g_GameData.pGetGameBlock();
     uint32_t h = static_cast<uint32_t>(block->nGet<SGameBlock::kGameKey>()) +
-                 static_cast<uint32_t>(block->nGet<SGameBlock::kTurn>()) + unit_manager_least::uiGetHash();
+                 static_cast<uint32_t>(block->nGet<SGameBlock::kTurn>()) + (g_pUnitManager != nullptr ? g_pUnitManager->nGetHash() : 0u);
     for (int32_t side = 0; side < btl::kSideNum; ++side) {
         const uint32_t sum = static_cast<uint32_t>(m_anSideTotal[side]) + static_cast<uint32_t>(m_anWoundedPool[side]) +
                              static_cast<uint32_t>(m_anFieldSoldiers[side]) +
@@ -280,7 +282,6 @@ void CBtlSceneManager::UpdateBattleField()
     }
     // The camera and the units' icons come with the battle view; the map and objects are laid out.
     btl_field_least::Update();
-    unit_manager_least::Draw(0);
     m_nPaused = 1;
     ResetBaseTime();
     bUpdate(1);
@@ -360,7 +361,7 @@ void CBtlSceneManager::FrameSkip(int32_t maxTicks, int32_t loadingMode)
             } else {
                 int32_t shares[btl::kSideNum][2] = {};
                 for (int32_t slot = 0; slot < btl::kUnitSlotNum; ++slot) {
-                    const CUnitFormation* unit = unit_manager_least::pcGetUnit(slot);
+                    const CUnitFormation* unit = pcUnit(slot);
                     if (!bOutOfPlay(unit)) {
                         shares[slot / btl::kUnitSlotsPerSide][unit->nGetGunzei() & 1] += unit->nGetHeiryoku();
                     }

@@ -26,6 +26,11 @@ struct SHeadlessBattle {
     int32_t nTicks = 0;
     // --battle-units: the units' lines every tenth tick.
     bool bUnits = false;
+    // --battle-orders=PATH: a battle log whose order lines are given to the battle at their steps;
+    // empty: none.
+    std::string strOrders;
+    // --battle-ai=off: the battle AI gives no orders.
+    bool bAi = true;
 };
 
 // The battle run in force (all defaults until SetHeadlessBattle).

@@ -38,6 +38,8 @@ enum EOption : int32_t {
     OPTION_BATTLE_LOG,
     OPTION_BATTLE_TICKS,
     OPTION_BATTLE_UNITS,
+    OPTION_BATTLE_ORDERS,
+    OPTION_BATTLE_AI,
     OPTION_BASE_SAVE,
     OPTION_BASE_TITLE,
     OPTION_UTC_OFFSET,
@@ -99,7 +101,10 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
      "the battle's per-tick log (default standard output); its folder\nmust exist"},
     {"--battle-ticks", "N", "end the battle after N ticks (1 to 2147483647), without settlement"},
     {"--battle-units", nullptr,
-     "the units' lines in the battle's log every tenth tick (none until the\nbattle's units exist)"},
+     "the units' lines in the battle's log every tenth tick"},
+    {"--battle-orders", "PATH",
+     "the order lines of a battle log given to the battle at their steps,\nwhere the battle AI gives its orders"},
+    {"--battle-ai", "on|off", "off: the battle AI gives no orders (default on)"},
     {"--base-save", "DIR", "the base edition's save data, read only (else none: nothing to import)"},
     {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
     {"--utc-offset", "+HH:MM",
@@ -447,6 +452,15 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_BATTLE_UNITS:
         out->HeadlessBattle.bUnits = true;
         return true;
+    case OPTION_BATTLE_ORDERS:
+        out->HeadlessBattle.strOrders = value;
+        return !out->HeadlessBattle.strOrders.empty();
+    case OPTION_BATTLE_AI:
+        if (std::strcmp(value, "on") != 0 && std::strcmp(value, "off") != 0) {
+            return false;
+        }
+        out->HeadlessBattle.bAi = std::strcmp(value, "on") == 0;
+        return true;
     case OPTION_COUNT:
         break;
     }
@@ -584,7 +598,8 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         return false;
     }
     // The battle run: a new game's one battle, with its own options.
-    for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS}) {
+    for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS,
+                                 OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI}) {
         if (given[option] && !given[OPTION_BATTLE]) {
             *error = std::string(kOptions[option].pcName) + " goes only with --battle";
             return false;
@@ -600,6 +615,11 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     }
     if (const char* fault = pcChronicleFault(out->HeadlessBattle.strLog); given[OPTION_BATTLE_LOG] && fault != nullptr) {
         *error = "--battle-log=" + strShown(out->HeadlessBattle.strLog.c_str()) + ": " + fault;
+        return false;
+    }
+    if (struct stat st {}; given[OPTION_BATTLE_ORDERS] &&
+                           (::stat(out->HeadlessBattle.strOrders.c_str(), &st) != 0 || !S_ISREG(st.st_mode))) {
+        *error = "--battle-orders=" + strShown(out->HeadlessBattle.strOrders.c_str()) + ": no such file";
         return false;
     }
     // The display: the window when asked for by the option or the environment, unless headless.

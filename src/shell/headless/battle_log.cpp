@@ -2,9 +2,11 @@
 #include "shell/headless/battle_log.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_command.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 
@@ -17,7 +19,7 @@ std::string strCounts(uint32_t flag)
 {
     int32_t counts[btl::kSideNum] = {};
     for (int32_t slot = 0; slot < btl::kUnitSlotNum; ++slot) {
-        const CUnitFormation* unit = unit_manager_least::pcGetUnit(slot);
+        const CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(slot) : nullptr;
         if (unit != nullptr && (unit->dwGetState() & flag) != 0) {
             ++counts[slot / btl::kUnitSlotsPerSide];
         }
@@ -60,6 +62,53 @@ std::string strEnd(const CBtlSceneManager& scene)
            std::to_string(scene.nGetEndReason()) + " ticks " + std::to_string(scene.nGetTick()) + " routed " +
            strCounts(kStateRouted) + " captured " + strCounts(CUnitFormation::kStateCaptured) + " killed " +
            strCounts(CUnitFormation::kStateKilled) + " withdrawn " + strCounts(CUnitFormation::kStateWithdrawn) + "\n";
+}
+
+std::string strOrder(const CBtlCommand& order, int32_t side, char tag)
+{
+    char line[160];
+    std::snprintf(line, sizeof(line), "order %d %d %c %d %d %d %d\n",
+                  static_cast<int>(order.nTick & ~CBtlCommand::kPausedBit), static_cast<int>(side), tag,
+                  static_cast<int>(order.eCommand), static_cast<int>(order.anParam[0]),
+                  static_cast<int>(order.anParam[1]), static_cast<int>(order.anParam[2]));
+    return line;
+}
+
+std::string strUnits()
+{
+    std::string out;
+    for (int32_t slot = 0; g_pUnitManager != nullptr && slot < btl::kUnitSlotNum; ++slot) {
+        const CUnitFormation* unit = g_pUnitManager->pcGetUnit(slot);
+        if (unit == nullptr) {
+            continue;
+        }
+        char line[192];
+        std::snprintf(line, sizeof(line), "unit %d state %d pos %d,%d troops %d wounded %d flags %08x\n",
+                      static_cast<int>(slot), static_cast<int>(unit->eGetState()),
+                      static_cast<int>(unit->ptGetHeadMilliMeterPos().x), static_cast<int>(unit->ptGetHeadMilliMeterPos().y),
+                      static_cast<int>(unit->nGetHeiryoku()), static_cast<int>(unit->nGetShouhei()),
+                      static_cast<unsigned>(unit->dwGetState()));
+        out += line;
+    }
+    return out;
+}
+
+bool bParseOrder(const std::string& line, CBtlCommand* order, int32_t* side, char* tag)
+{
+    int step = 0;
+    int s = 0;
+    char t = 0;
+    int type = 0;
+    int p[3] = {};
+    int consumed = 0;
+    if (std::sscanf(line.c_str(), "order %d %d %c %d %d %d %d%n", &step, &s, &t, &type, &p[0], &p[1], &p[2], &consumed) != 7 ||
+        static_cast<size_t>(consumed) != line.size() || (s != 0 && s != 1) || (t != 'i' && t != 'm')) {
+        return false;
+    }
+    order->Set(static_cast<EBtlCommand>(type), step, p, 3);
+    *side = s;
+    *tag = t;
+    return true;
 }
 
 }  // namespace battle_log

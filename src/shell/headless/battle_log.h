@@ -2,13 +2,16 @@
 // addresses), so that the same battle gives the same log byte for byte. A header line (stage, seed,
 // unit sources per side, map war, the player's side), a line per tick (tick, order step, state hash,
 // side totals, reserves, the main armies' command points, the units in play) and an end line
-// (winners, end reason, ticks, the units routed, captured, killed and withdrawn per side). The units'
-// own lines (--battle-units) come with the battle's units.
+// (winners, end reason, ticks, the units routed, captured, killed and withdrawn per side); a line per
+// executed order (its step, side, queue, type and parameters) and, on request, a line per unit in use
+// every tenth tick (slot, state, head position, troops, wounded, flags). Order lines read back give
+// the orders to replay.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+class CBtlCommand;
 class CBtlSceneManager;
 
 namespace battle_log {
@@ -16,5 +19,12 @@ namespace battle_log {
 std::string strHeader(const CBtlSceneManager& scene);
 std::string strTick(const CBtlSceneManager& scene);
 std::string strEnd(const CBtlSceneManager& scene);
+// "order <step> <side> <i|m> <type> <p0> <p1> <p2>" (the step without the paused mark).
+std::string strOrder(const CBtlCommand& order, int32_t side, char tag);
+// The units' lines, slot order.
+std::string strUnits();
+// An order line read back: its order (the step in nTick), side and queue tag; false for any other
+// line.
+bool bParseOrder(const std::string& line, CBtlCommand* order, int32_t* side, char* tag);
 
 }  // namespace battle_log

@@ -2,8 +2,13 @@
 #include "shell/headless/battle_run.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_command.h"
 #include "battle/scene/btl_entry.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
@@ -36,6 +41,19 @@ struct SBattleLog {
     uint32_t uiMark = 0;
     bool bFailed = false;
     bool bHeader = false;
+};
+
+// An order to replay: the order (its step in nTick), side and queue.
+struct SReplayOrder {
+    CBtlCommand order;
+    int32_t nSide;
+    char cTag;
+};
+
+// The orders of --battle-orders in their file's order, and the next one to give.
+struct SReplay {
+    std::vector<SReplayOrder> orders;
+    size_t uNext = 0;
 };
 
 EForce eCityForce(int32_t city)
@@ -118,20 +136,70 @@ bool bWrite(SBattleLog& log, const std::string& text)
     return !log.bFailed;
 }
 
-// After each tick: the header before the first and the tick's line; the bound of ticks cuts the
-// battle short. (The units' lines of --battle-units come with the battle's units.)
-void OnTick(void* context, CBtlSceneManager& scene)
+void WriteHeaderOnce(SBattleLog& log, const CBtlSceneManager& scene)
 {
-    SBattleLog& log = *static_cast<SBattleLog*>(context);
-    const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
     if (!log.bHeader) {
         log.bHeader = true;
         bWrite(log, battle_log::strHeader(scene));
     }
+}
+
+// After each tick: the header before the first, the tick's line and every tenth tick the units' lines
+// when asked for; the bound of ticks cuts the battle short.
+void OnTick(void* context, CBtlSceneManager& scene)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
+    WriteHeaderOnce(log, scene);
     bWrite(log, battle_log::strTick(scene));
+    if (run.bUnits && scene.nGetTick() % 10 == 0) {
+        bWrite(log, battle_log::strUnits());
+    }
     if (log.bFailed || (run.nTicks > 0 && scene.nGetTick() >= run.nTicks)) {
         scene.RequestEnd(true);
     }
+}
+
+// Each executed order's line.
+void OnOrder(void* context, const CBtlCommand& order, int32_t side, char tag)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    if (g_pBtlSceneManager != nullptr) {
+        WriteHeaderOnce(log, *g_pBtlSceneManager);
+    }
+    bWrite(log, battle_log::strOrder(order, side, tag));
+}
+
+// At each order step, where the battle AI gives its orders: the replayed orders of that step. The
+// duels' results are left out: the battle makes them itself.
+void OnOrderStep(void* context, int32_t step)
+{
+    SReplay& replay = *static_cast<SReplay*>(context);
+    while (replay.uNext < replay.orders.size() && replay.orders[replay.uNext].order.nTick <= step) {
+        const SReplayOrder& given = replay.orders[replay.uNext++];
+        if (given.order.nTick == step && given.order.eCommand != BTL_COMMAND_SINGLE_COMBAT_DONE &&
+            g_pUnitManager != nullptr) {
+            g_pUnitManager->EnqueueCommand(given.order.eCommand, given.order.anParam, CBtlCommand::kParamNum,
+                                           given.nSide, given.cTag == 'i' ? 1 : 0);
+        }
+    }
+}
+
+// The order lines of a battle log (other lines are passed over); false when the file cannot be read.
+bool bReadReplay(const std::string& path, SReplay* replay)
+{
+    std::ifstream in(path);
+    if (!in) {
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        SReplayOrder given{};
+        if (battle_log::bParseOrder(line, &given.order, &given.nSide, &given.cTag)) {
+            replay->orders.push_back(given);
+        }
+    }
+    return !in.bad();
 }
 
 // The orderly end asked of the process service; the frame pump carries it out.
@@ -171,6 +239,11 @@ bool bRun()
         plat::FsReportFailure("cannot write the battle log", log.uiMark);
         return false;
     }
+    SReplay replay;
+    if (!run.strOrders.empty() && !bReadReplay(run.strOrders, &replay)) {
+        plat::RunScriptRefuse(("--battle-orders=" + run.strOrders + ": cannot be read").c_str());
+        return false;
+    }
     bTacHandGameToComputer();
 
     EGunzei armies[btl::kArmyNum];
@@ -186,8 +259,22 @@ bool bRun()
     if (scene != nullptr) {
         scene->SetTickObserver(&OnTick, &log);
     }
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->SetOrderObserver(&OnOrder, &log);
+        g_pUnitManager->SetOrderSource(run.strOrders.empty() ? nullptr : &OnOrderStep, &replay);
+    }
+    if (g_pBtlAlgoManager != nullptr) {
+        g_pBtlAlgoManager->SetEnabled(run.bAi);
+    }
     const int32_t stage = nGetBattleStage(armies);
     doBattleMain(armies, plans, -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->SetOrderObserver(nullptr, nullptr);
+        g_pUnitManager->SetOrderSource(nullptr, nullptr);
+    }
+    if (g_pBtlAlgoManager != nullptr) {
+        g_pBtlAlgoManager->SetEnabled(true);
+    }
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);
         if (!log.bHeader) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
 
 #include "battle/battle_heap_support.h"
 
@@ -29,10 +29,12 @@ protected:
         m_pSaved = g_pFocusableObjNodePool;
         g_pFocusableObjNodePool = &m_Pool;
         ASSERT_TRUE(m_Pool.bCreate(m_Heap.pGet()));
-        ASSERT_TRUE(unit_manager_least::bCreate(m_Heap.pGet()));
+        m_pSavedUnits = g_pUnitManager;
+        g_pUnitManager = &m_Units;
     }
     void TearDown() override {
-        unit_manager_least::Destroy();
+        m_Units.Destroy();
+        g_pUnitManager = m_pSavedUnits;
         m_Pool.Destroy();
         g_pFocusableObjNodePool = m_pSaved;
     }
@@ -56,6 +58,8 @@ protected:
     CTestHeap m_Heap{1 << 20};
     CFocusableObjNodePool m_Pool;
     CFocusableObjNodePool* m_pSaved = nullptr;
+    CUnitManager m_Units;
+    CUnitManager* m_pSavedUnits = nullptr;
     CTestObj m_A, m_B, m_C, m_D;
 };
 
@@ -152,9 +156,9 @@ TEST_F(FocusableObjListTest, MergeSortIsStableBothWays) {
 
 TEST_F(FocusableObjListTest, UnitIdsFlagsAndTheUnitsInUse) {
     CUnitFormation units[3];
-    unit_manager_least::SetUnit(0, &units[0]);
-    unit_manager_least::SetUnit(2, &units[1]);
-    unit_manager_least::SetUnit(17, &units[2]);
+    m_Units.SetUnit(0, &units[0]);
+    m_Units.SetUnit(2, &units[1]);
+    m_Units.SetUnit(17, &units[2]);
 
     const CFocusableObjList byFlag(5u);  // bits 0 and 2
     EXPECT_EQ(Values(byFlag), (std::vector<int32_t>{0, 2}));  // the list of units in use is 17, 2, 0

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager_least.h"
+#include "battle/field/unit_manager.h"
 
 #include "battle/battle_fixture.h"
 
@@ -32,8 +32,11 @@ TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
     cutins.SetHost(&host);
     battle_test::CTestHeap heap(4096);
     ASSERT_TRUE(cutins.bCreate(heap.pGet()));
+    CUnitManager units;
+    CUnitManager* saved = g_pUnitManager;
+    g_pUnitManager = &units;
     CUnitFormation unit;
-    unit_manager_least::SetUnit(4, &unit);
+    units.SetUnit(4, &unit);
     cutins.SetDirectionData(DIRECTION_WAIT, 250);
     cutins.SetDirectionDataInstant(DIRECTION_DEATH, 0, 4);
     cutins.SetDirectionEndReason(BTL_END_REASON_TIME_UP);
@@ -58,7 +61,8 @@ TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
     EXPECT_EQ(host.m_Events, (std::vector<int32_t>{DIRECTION_WAIT, 100 + DIRECTION_WAIT, DIRECTION_DEATH,
                                                    100 + DIRECTION_DEATH, DIRECTION_END_REASON,
                                                    100 + DIRECTION_END_REASON}));
-    unit_manager_least::SetUnit(4, nullptr);
+    units.SetUnit(4, nullptr);
+    g_pUnitManager = saved;
 }
 
 TEST(BtlDirectionManagerTest, AFullQueueOrAManagerNotCreatedRefuses) {
@@ -127,12 +131,13 @@ TEST_F(BtlSceneCutInTest, TeardownEmptiesTheListsBeforeThePoolGoes) {
     ASSERT_TRUE(m_Scene.bCreate(param, &main, m_Second.pGet(), m_Third.pGet()));
     CUnitFormation units[3];
     for (int32_t i = 0; i < 3; ++i) {
-        unit_manager_least::SetUnit(i * 5, &units[i]);
+        m_Units.SetUnit(i * 5, &units[i]);
     }
-    EXPECT_EQ(m_Pool.nGetUsedCount(), 3);
+    // Each unit stands in the lists of all units, of its side, its force and its army.
+    EXPECT_EQ(m_Pool.nGetUsedCount(), 3 * 4);
     m_Scene.Destroy();
-    EXPECT_EQ(unit_manager_least::pcGetListAll()->nGetCount(), 0);
-    EXPECT_EQ(unit_manager_least::pcGetUnit(0), nullptr);
+    EXPECT_EQ(m_Units.pcGetListAll()->nGetCount(), 0);
+    EXPECT_EQ(m_Units.pcGetUnit(0), nullptr);
     EXPECT_FALSE(m_Pool.isCreated());
     EXPECT_EQ(main.GetUsedSize(), 0u);
 }

@@ -153,7 +153,7 @@ TEST_F(BtlSceneTickTest, StrengthTotalsCountTheUnitsInPlayAndTheReserve) {
     for (int32_t i = 0; i < 3; ++i) {
         units[i].SetHeiryoku(1000 * (i + 1));
         units[i].SetShouhei(10 * (i + 1));
-        unit_manager_least::SetUnit(slots[i], &units[i]);
+        m_Units.SetUnit(slots[i], &units[i]);
     }
     units[1].SetState(CUnitFormation::kStateCaptured);
     m_Scene.SetYobihei(-5, 0);
@@ -164,7 +164,7 @@ TEST_F(BtlSceneTickTest, StrengthTotalsCountTheUnitsInPlayAndTheReserve) {
     EXPECT_EQ(m_Scene.nGetSideTotal(1), 3000 + 5000);
     EXPECT_EQ(m_Scene.nGetInPlay(0), 1);
     EXPECT_EQ(m_Scene.nGetInPlay(1), 1);
-    unit_manager_least::Destroy();
+    m_Units.Destroy();
 }
 
 // The units take the unit manager's slots by group (a side's main army, its other armies together),
@@ -179,8 +179,8 @@ TEST_F(BtlSceneTickTest, UnitsTakeTheirSlotsByArmyGroupAndAFullGroupRefuses) {
     ASSERT_TRUE(m_Param.psGetUnitSrc(0, 1)->bCreate(static_cast<EPerson>(150), static_cast<EHeika>(1), 700, 0));
     const battle_test::CErrLogCapture log;
     CreateScene(m_Param);
-    const auto officer = [](int32_t slot) {
-        const CUnitFormation* unit = unit_manager_least::pcGetUnit(slot);
+    const auto officer = [this](int32_t slot) {
+        const CUnitFormation* unit = m_Units.pcGetUnit(slot);
         return unit != nullptr ? static_cast<int32_t>(unit->eGetBushouID()) : -1;
     };
     EXPECT_EQ(officer(0), 100);
@@ -195,8 +195,8 @@ TEST_F(BtlSceneTickTest, UnitsTakeTheirSlotsByArmyGroupAndAFullGroupRefuses) {
     EXPECT_EQ(m_Scene.nGetSideTotal(0), 100 + 1000 + 700 + 1000);
     EXPECT_EQ(m_Scene.nGetSideTotal(1), 200 + 9 * 1000);
     EXPECT_EQ(m_Scene.nGetInPlay(1), 9);
-    EXPECT_EQ(unit_manager_least::pcGetUnit(24)->nGetGunzei(), 11);
-    EXPECT_EQ(unit_manager_least::pcGetUnit(24)->eGetBattleSide(), 1);
+    EXPECT_EQ(m_Units.pcGetUnit(24)->nGetGunzei(), 11);
+    EXPECT_EQ(m_Units.pcGetUnit(24)->eGetBattleSide(), 1);
     ASSERT_TRUE(bFrame(100));
     EXPECT_EQ(m_Scene.nGetSideTotal(1), 200 + 9 * 1000);
 }
@@ -209,7 +209,7 @@ TEST_F(BtlSceneTickTest, ASecondCreationLeavesTheBattleThatExists) {
     EXPECT_FALSE(m_Scene.bCreate(m_Param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
     EXPECT_EQ(CBtlSceneManager::pGetMainAllocator(), main);
     EXPECT_TRUE(m_Pool.isCreated());
-    EXPECT_NE(unit_manager_least::pcGetUnit(0), nullptr);
+    EXPECT_NE(m_Units.pcGetUnit(0), nullptr);
     EXPECT_EQ(nRunFrames(6), 1);
 }
 

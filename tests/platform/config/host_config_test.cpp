@@ -443,12 +443,17 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         std::string strLog;
         int32_t nTicks;
         bool bUnits;
+        std::string strOrders = "";
+        bool bAi = true;
     };
     const SCase cases[] = {
         {{"--new=0", "--battle=first"}, true, -1, -1, false, "", 0, false},
         {{"--new=0", "--battle", "39:0", "--battle-shown", "--battle-units"}, false, 39, 0, true, "", 0, true},
         {{"--new=0", "--battle=3:12", "--battle-log=" + log, "--battle-ticks", "2147483647"}, false, 3, 12, false,
          log, 2147483647, false},
+        {{"--new=0", "--battle=first", "--battle-orders=" + m_strFile, "--battle-ai=off"}, true, -1, -1, false, "", 0,
+         false, m_strFile, false},
+        {{"--new=0", "--battle=first", "--battle-ai=on"}, true, -1, -1, false, "", 0, false, "", true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -461,6 +466,8 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         EXPECT_EQ(config.HeadlessBattle.strLog, c.strLog);
         EXPECT_EQ(config.HeadlessBattle.nTicks, c.nTicks);
         EXPECT_EQ(config.HeadlessBattle.bUnits, c.bUnits);
+        EXPECT_EQ(config.HeadlessBattle.strOrders, c.strOrders);
+        EXPECT_EQ(config.HeadlessBattle.bAi, c.bAi);
     }
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
@@ -481,6 +488,10 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         {{"--battle=first"}, "--battle goes only with --new"},
         {{"--new=0", "--battle=first", "--months=3"}, "--battle and --months exclude each other"},
         {{"--new=0", "--battle=first", "--battle-log=" + m_strContent}, "--battle-log=" + m_strContent + ": a folder"},
+        {{"--new=0", "--battle=first", "--battle-ai=maybe"}, "--battle-ai=maybe"},
+        {{"--new=0", "--battle=first", "--battle-orders=" + m_strContent}, ": no such file"},
+        {{"--new=0", "--battle=first", "--battle-orders=" + log + ".none"}, ": no such file"},
+        {{"--new=0", "--battle-ai=off"}, "--battle-ai goes only with --battle"},
     };
     for (const auto& [args, named] : bad) {
         SCOPED_TRACE(testing::PrintToString(args));

@@ -1,0 +1,112 @@
+// Scene creation's own work on the field objects: the doors' and forts' durabilities from the record
+// (the tutorial's own offline), and the headquarters and forts sorted by map x with the home index
+// focus jumps start from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_head_quarters.h"
+
+#include "battle/battle_fixture.h"
+
+namespace btl_scene_create_test {
+
+using battle_test::CBattleTest;
+
+class BtlSceneCreateTest : public CBattleTest {
+protected:
+    void TearDown() override {
+        for (int32_t n = 0; n < CBtlObjManager::kGateNum; ++n) {
+            m_Objects.SetGate(n, nullptr);
+        }
+        m_Objects.SetHeadQuartersBySide(0, nullptr);
+        m_Objects.SetHeadQuartersBySide(1, nullptr);
+        CBattleTest::TearDown();
+    }
+    // A fort of kind in slot at map square x (row 100).
+    void PlaceFort(int32_t slot, int32_t kind, int32_t side, int32_t x) {
+        SetFort(slot, side, 0, 0);
+        m_aForts[slot].SetEffectKind(kind);
+        const CNPOINT pictures[2] = {};
+        m_aForts[slot].SetPos(CNPOINT(x, 100), pictures);
+    }
+};
+
+// Doors take the barrier's or the next gate's durability, forts the tactics camp's, strengthening
+// camps the next of theirs; a tutorial battle offline gives 200, 100 and 50 whatever the record says.
+TEST_F(BtlSceneCreateTest, DefencesComeFromTheRecord) {
+    for (const int32_t tutorial : {0, 1}) {
+        SCOPED_TRACE(tutorial);
+        CBtlObjDoor doors[3];
+        doors[1].SetBarrier(true);
+        for (int32_t n = 0; n < 3; ++n) {
+            m_Objects.SetGate(n, &doors[n]);
+        }
+        const int32_t kinds[6] = {0, 6, 9, 7, 5, -1};
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            PlaceFort(slot, kinds[slot], 2, 70 + slot);
+        }
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        param.anGateDef[0] = 11;
+        param.anGateDef[1] = 12;
+        param.nBarrierDef = 13;
+        param.nHeihouJinDef = 21;
+        param.anKyoukaJinDef[0] = 31;
+        param.anKyoukaJinDef[1] = 32;
+        ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, tutorial, 0, 0));
+        ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+        const int32_t doorDefs[2][3] = {{11, 13, 12}, {200, 200, 200}};
+        for (int32_t n = 0; n < 3; ++n) {
+            EXPECT_EQ(doors[n].nGetEndurance(), doorDefs[tutorial][n]) << n;
+        }
+        const int32_t fortDefs[2][6] = {{21, 31, 0, 32, 21, 0}, {100, 50, 0, 50, 100, 0}};
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            EXPECT_EQ(m_aForts[slot].nGetEndurance(), fortDefs[tutorial][slot]) << slot;
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+        for (int32_t n = 0; n < 3; ++n) {
+            m_Objects.SetGate(n, nullptr);
+        }
+    }
+}
+
+// The two headquarters and six fort slots sorted: empty slots first, then right to left; the home
+// index is the player's side's headquarters, one on in operation modes 0 and 1.
+TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
+    CBtlObjHeadQuarters home[2];
+    for (int32_t side = 0; side < 2; ++side) {
+        home[side].SetSquarePos(CNPOINT(side == 0 ? 60 : 150, 100));
+        home[side].ChangeBattleSide(static_cast<EBTL_SIDE>(side));
+    }
+    const EBtlOpeMode kept = pGetGame()->eGetBtlOpeMode();
+    struct SCase {
+        int32_t nUserArmy;
+        int32_t nOpeMode;
+        int32_t nHome;
+    };
+    for (const SCase& c : {SCase{-1, 2, 7}, SCase{10, 2, 3}, SCase{0, 2, 7}, SCase{0, 0, 0}, SCase{10, 1, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.nUserArmy << " " << c.nOpeMode);
+        pGetGame()->SetBtlOpeMode(static_cast<EBtlOpeMode>(c.nOpeMode));
+        // The battle's teardown empties the object manager's tables: the objects go in again.
+        m_Objects.SetHeadQuartersBySide(0, &home[0]);
+        m_Objects.SetHeadQuartersBySide(1, &home[1]);
+        PlaceFort(0, 0, 0, 80);
+        PlaceFort(2, 1, 1, 120);
+        PlaceFort(5, 2, 2, 100);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        CreateScene(param, 1, c.nUserArmy);
+        const IBtlFocusableObj* expected[8] = {nullptr,  nullptr,      nullptr,      &home[1],
+                                               &m_aForts[2], &m_aForts[5], &m_aForts[0], &home[0]};
+        for (int32_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(m_Scene.pcGetSortedFort(i), expected[i]) << i;
+        }
+        EXPECT_EQ(m_Scene.nGetHomeFortIndex(), c.nHome);
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+    pGetGame()->SetBtlOpeMode(kept);
+}
+
+}  // namespace btl_scene_create_test
