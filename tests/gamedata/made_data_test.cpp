@@ -11,7 +11,7 @@
 
 #include "core/file/game_file.h"
 #include "core/lowlib/int_math.h"
-#include "edit/person_auto_name.h"
+#include "edit/creation/person_auto_name.h"
 #include "game_data_fixture.h"
 
 namespace {

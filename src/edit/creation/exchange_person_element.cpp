@@ -1,5 +1,5 @@
 // The conversion of an older edition's officer record into the current officer record.
-#include "edit/exchange_person_element.h"
+#include "edit/creation/exchange_person_element.h"
 
 #include <cstring>
 
