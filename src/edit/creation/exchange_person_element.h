@@ -1,11 +1,24 @@
-// The older edition's officer record and its conversion into the current officer record.
+// The exchange-officer table: up to 5,000 made officers held in memory in the form they travel
+// between saves and editions (officer record, made-slot link word, biography), their three stream
+// forms and their copies to and from a made-officer slot; and the conversions of the older edition's
+// and the previous title's officer records into the current officer record.
 #pragma once
 
 #include <cstdint>
 
 #include "core/lowlib/raw_field.h"
+#include "gamedata/data_index.h"
+#include "gamedata/element.h"
+#include "gamedata/made_slot.h"
+#include "gamedata/person.h"
+#include "gamedata/person_biography.h"
 
-struct SPersonSaveData;
+class CFile;
+class CMakePerson;
+
+namespace ovra {
+class IMemoryAllocator;
+}
 
 // The older edition's officer record: 260 bytes laid out as the current record up to +243, except
 // that the troop arm and the tactic share the word at +68; bytes +244..+259 are not read.
@@ -15,11 +28,115 @@ struct SOriginalPersonSaveData : TRawRecord<260> {
 };
 static_assert(sizeof(SOriginalPersonSaveData) == 260);
 
-class CExchangePersonElement {
+// The previous title's made officer (860 bytes): the fields the conversion reads.
+struct SVelqMakePerson : TRawRecord<860> {
+    static constexpr SRawBytes kSeiName = RawBytes(0, 5);
+    static constexpr SRawBytes kMeiName = RawBytes(5, 5);
+    static constexpr SRawBytes kAzaName = RawBytes(10, 5);
+    static constexpr SRawBytes kRuby = RawBytes(15, 25);
+    static constexpr SRawBytes kAzaRuby = RawBytes(40, 13);
+    static constexpr SRawField kSex = RawBits(60, 1, 0);
+    static constexpr SRawField kBirthYear = RawI32(76);
+    static constexpr SRawField kDeathYear = RawI32(80);
+    static constexpr SRawField kAffinity = RawU8(104);
+    static constexpr SRawField kBravery = RawI32(152);
+    static constexpr SRawField kVoice = RawI32(156);
+    static constexpr SRawField kGiri = RawI32(176);
+    static constexpr SRawBytes kAbilities = RawBytes(192, 4);
+    static constexpr SRawField kSpecial = RawI32(220);
+    static constexpr SRawArray kAptitude = RawArray(RawI32(244), 4);
+    static constexpr SRawBytes kBiography = RawBytes(268, 592);
+};
+static_assert(sizeof(SVelqMakePerson) == 860);
+
+struct SExchangePersonInit {
+    SPersonSaveData* pRecord;
+    SMadeSlotSaveData* pLink;
+    SPersonBiographySaveData* pBiography;
+};
+
+// An exchange entry: an officer with his link word and biography.
+class CExchangePerson : public CPerson {
 public:
+    void Initialize(const SExchangePersonInit& init);
+    SMadeSlotSaveData* pGetLink() { return m_pLink; }
+    SPersonBiographySaveData* pGetBiography() { return m_pBiography; }
+    // The officer record back to an empty made officer; every bit not reset keeps its value.
+    void InvalidatePerson();
+
+private:
+    SMadeSlotSaveData* m_pLink = nullptr;
+    SPersonBiographySaveData* m_pBiography = nullptr;
+};
+
+class CExchangePersonElement : public CElement {
+public:
+    static constexpr uint32_t kEntryNum = 5000;
+    static constexpr uint32_t kStreamBytes = sizeof(SPersonSaveData) + 4 + sizeof(SPersonBiographySaveData);  // 1,312
+    static constexpr uint32_t kOriginalStreamBytes =
+        sizeof(SOriginalPersonSaveData) + 4 + sizeof(SPersonBiographySaveData);  // 1,284
+    static constexpr uint32_t kVelqStreamBytes = sizeof(SVelqMakePerson);         // 860
+    // The biography text carried between a made officer and an entry.
+    static constexpr uint32_t kBiographyCopyBytes = 1001;
+
+    constexpr CExchangePersonElement() = default;
+    ~CExchangePersonElement() override;
+
+    // Neither the scenario nor a game save holds the table.
+    void Initialize() override {}
+    bool LoadScenario(CScenarioFile&) override { return true; }
+    bool Save(CSaveDataFile&) const override { return true; }
+    bool Load(CSaveDataFile&) override { return true; }
+    void TurnOperation() override {}
+
+    // Makes the 5,000 empty entries from heap (tag 40); false, the table absent, when heap is null,
+    // the table exists already or an allocation fails.
+    bool bCreateData(ovra::IMemoryAllocator* heap);
+    void DeleteData(ovra::IMemoryAllocator* heap);
+    bool isCreated() const { return m_pcHandles != nullptr; }
+
+    // Entry n; null while the table is absent or for n of 5,000 or more.
+    CExchangePerson* pcGetExchangePerson(EExchangePerson n);
+    void ClearData();
+    // The first entry not in use; -1 without a table or when all are.
+    int32_t GetEmptyExchangePersonData() const;
+    // toExchange nonzero: the officer, his slot's link word and biography text into entry n (which
+    // keeps its numbers); zero: the other way, the officer and the slot keeping theirs. Nothing
+    // without a table, for n of 5,000 or more or without the officer or the slot.
+    void CopyData(EExchangePerson n, CPerson* person, CMakePerson* slot, int32_t toExchange);
+
+    // The stream forms of entry n at the file's position: the current one written or read, the older
+    // edition's and the previous title's read and converted. False for n of 5,000 or more or without
+    // a table; a short write reports false; a short read leaves the entry empty (its numbers kept)
+    // and reports false.
+    bool Save(CFile& file, EExchangePerson n) const;
+    bool Load(CFile& file, EExchangePerson n);
+    bool LoadOriginal(CFile& file, EExchangePerson n);
+    bool LoadVelq(CFile& file, EExchangePerson n);
+
     // Converts src into dst: the five texts copied within their widths, every field the two records
     // share copied one by one, the troop arm and tactic moved to their current places, the edition
     // defaults, then the five suitable secret plans. dst's own number and every bit no step writes
     // keep their values. Returns the number of plans chosen.
     static int32_t ConvertOriginal(SPersonSaveData& dst, const SOriginalPersonSaveData& src);
+    // Converts the previous title's made officer into an officer record, his link word and biography.
+    static void ConvertVelq(SPersonSaveData& dst, SMadeSlotSaveData& link, SPersonBiographySaveData& biography,
+                            const SVelqMakePerson& src);
+    // The previous title's special ability as a skill (-1 for none) and as a tactic; the tactic a
+    // bravery kind gives when the ability gives none.
+    static int32_t ConvertSkill(int32_t special);
+    static int32_t ConvertTactics(int32_t kind);
+    static int32_t ConvertTactics(int32_t special, int32_t kind);
+    // Removes carriage returns in place; the character after a removed one is not examined.
+    static void DeleteCR(char* text);
+
+private:
+    void SetNumbers(uint32_t n);
+    bool bReadEntryTail(CFile& file, uint32_t n);
+    bool bFailRead(uint32_t n);
+
+    CExchangePerson* m_pcHandles = nullptr;
+    SPersonSaveData* m_pRecords = nullptr;
+    SMadeSlotSaveData* m_pLinks = nullptr;
+    SPersonBiographySaveData* m_pBiographies = nullptr;
 };

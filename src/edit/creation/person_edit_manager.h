@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "edit/creation/edit_person.h"
+#include "edit/creation/exchange_person_element.h"
 #include "gamedata/data_index.h"
 #include "gamedata/make_person.h"
 #include "gamedata/person.h"
@@ -54,6 +55,24 @@ public:
     void RestoreEditPerson(uint32_t n) { m_EditPerson.RestoreScenario(n); }
     int32_t GetScenarioFaceID(uint32_t n) const { return m_EditPerson.GetScenarioFaceID(n); }
 
+    // ---- the exchange-officer table (see CExchangePersonElement) ----
+    bool bCreateExchangePerson(ovra::IMemoryAllocator* heap) { return m_ExchangePerson.bCreateData(heap); }
+    void DeleteExchangePerson(ovra::IMemoryAllocator* heap) { m_ExchangePerson.DeleteData(heap); }
+    void ClearExchangePersonData() { m_ExchangePerson.ClearData(); }
+    int32_t GetEmptyExchangePersonData() const { return m_ExchangePerson.GetEmptyExchangePersonData(); }
+    CExchangePerson* pcGetExchangePerson(EExchangePerson n) { return m_ExchangePerson.pcGetExchangePerson(n); }
+    bool SaveExchangePerson(CFile& file, EExchangePerson n) const { return m_ExchangePerson.Save(file, n); }
+    bool LoadExchangePerson(CFile& file, EExchangePerson n) { return m_ExchangePerson.Load(file, n); }
+    bool LoadExchangePersonOriginal(CFile& file, EExchangePerson n) { return m_ExchangePerson.LoadOriginal(file, n); }
+    bool LoadExchangePersonVelq(CFile& file, EExchangePerson n) { return m_ExchangePerson.LoadVelq(file, n); }
+    void CopyExchangePersonData(EExchangePerson n, CPerson* person, CMakePerson* slot, int32_t toExchange) {
+        m_ExchangePerson.CopyData(n, person, slot, toExchange);
+    }
+    // The exchange officers waiting to be taken in from each source: none in this system.
+    static uint32_t unUpdateExchangePerson(int32_t) { return 0; }
+    static uint32_t unUpdateExchangePersonVelq(int32_t) { return 0; }
+    static uint32_t unUpdateExchangePersonOriginal(int32_t, int32_t, uint32_t) { return 0; }
+
     // ---- reflection into the officer records ----
     // Writes edit's values into person, each clamped to its range (favourites, hates and secret plans
     // keep -1); the edit's flag is not looked at. Nothing when either is missing or person is not valid.
@@ -83,6 +102,7 @@ private:
     CPersonElement::SBackup m_PersonBackup{};
     CMakePersonElement::SBackup m_MakePersonBackup{};
     CPersonBiographyElement::SBackup m_BiographyBackup{};
+    CExchangePersonElement m_ExchangePerson;
     CEditPersonElement m_EditPerson;
 };
 
