@@ -3,11 +3,9 @@
 #include "edit/creation/exchange_person_element.h"
 
 #include <cstring>
-#include <new>
 
 #include "core/file/game_file.h"
 #include "core/lowlib/sjis_string.h"
-#include "core/memory/memory_allocator_if.h"
 #include "gamedata/make_person.h"
 #include "gamedata/person.h"
 #include "shell/game_helpers.h"
@@ -109,8 +107,6 @@ struct STextCopy {
     explicit STextCopy(const uint8_t* src) { std::memcpy(sz, src, N); }
 };
 
-// The biography record's own number: the top 9 bits.
-constexpr SRawField kBiographyNumber = RawBits(0, 31, 23);
 
 }  // namespace
 
@@ -169,205 +165,39 @@ void CExchangePerson::InvalidatePerson() {
 
 CExchangePersonElement::~CExchangePersonElement() = default;
 
-bool CExchangePersonElement::bCreateData(ovra::IMemoryAllocator* heap) {
-    if (heap == nullptr || isCreated()) {
-        return false;
-    }
-    const ovra::S_MEM_ALLOC_INFO info = ovra::MakeAllocInfo(ovra::kAllocTagGame);
-    void* handles = heap->Alloc(kEntryNum * sizeof(CExchangePerson), info);
-    void* records = heap->Alloc(kEntryNum * sizeof(S), info);
-    void* links = heap->Alloc(kEntryNum * sizeof(SMadeSlotSaveData), info);
-    void* biographies = heap->Alloc(kEntryNum * sizeof(SB), info);
-    if (handles == nullptr || records == nullptr || links == nullptr || biographies == nullptr) {
-        heap->Free(biographies);
-        heap->Free(links);
-        heap->Free(records);
-        heap->Free(handles);
-        return false;
-    }
-    m_pcHandles = static_cast<CExchangePerson*>(handles);
-    m_pRecords = static_cast<S*>(records);
-    m_pLinks = static_cast<SMadeSlotSaveData*>(links);
-    m_pBiographies = static_cast<SB*>(biographies);
-    for (uint32_t n = 0; n < kEntryNum; ++n) {
-        new (&m_pcHandles[n]) CExchangePerson();
-        std::memset(m_pRecords[n].aby, 0, sizeof(S));
-        std::memset(m_pLinks[n].aby, 0, sizeof(SMadeSlotSaveData));
-        std::memset(m_pBiographies[n].aby, 0, sizeof(SB));
-        SetNumbers(n);
-        m_pcHandles[n].Initialize(SExchangePersonInit{&m_pRecords[n], &m_pLinks[n], &m_pBiographies[n]});
-        m_pcHandles[n].InvalidatePerson();
-    }
-    return true;
-}
-
-void CExchangePersonElement::DeleteData(ovra::IMemoryAllocator* heap) {
-    if (heap == nullptr) {
-        return;
-    }
-    if (m_pBiographies != nullptr) {
-        heap->Free(m_pBiographies);
-        m_pBiographies = nullptr;
-    }
-    if (m_pLinks != nullptr) {
-        heap->Free(m_pLinks);
-        m_pLinks = nullptr;
-    }
-    if (m_pRecords != nullptr) {
-        heap->Free(m_pRecords);
-        m_pRecords = nullptr;
-    }
-    if (m_pcHandles != nullptr) {
-        for (uint32_t n = 0; n < kEntryNum; ++n) {
-            m_pcHandles[n].~CExchangePerson();
-        }
-        heap->Free(m_pcHandles);
-        m_pcHandles = nullptr;
-    }
-}
-
-CExchangePerson* CExchangePersonElement::pcGetExchangePerson(EExchangePerson n) {
-    return m_pcHandles != nullptr && static_cast<uint32_t>(n) < kEntryNum ? &m_pcHandles[n] : nullptr;
-}
-
-void CExchangePersonElement::ClearData() {
-    if (m_pcHandles == nullptr) {
-        return;
-    }
-    for (uint32_t n = 0; n < kEntryNum; ++n) {
-        m_pcHandles[n].InvalidatePerson();
-    }
-}
-
-int32_t CExchangePersonElement::GetEmptyExchangePersonData() const {
-    if (m_pcHandles == nullptr) {
-        return -1;
-    }
-    for (uint32_t n = 0; n < kEntryNum; ++n) {
-        if (!m_pcHandles[n].IsDataValid()) {
-            return static_cast<int32_t>(n);
-        }
-    }
-    return -1;
-}
-
 void CExchangePersonElement::CopyData(EExchangePerson n, CPerson* person, CMakePerson* slot, int32_t toExchange) {
-    const auto i = static_cast<uint32_t>(n);
-    if (m_pRecords == nullptr || i >= kEntryNum || person == nullptr || person->pGetRecord() == nullptr ||
-        slot == nullptr || slot->pGetRecord() == nullptr) {
+    if (person == nullptr || slot == nullptr) {
         return;
     }
-    S& officer = *person->pGetRecord();
-    SMadeSlotSaveData& link = *slot->pGetRecord();
-    // The slot's biography text; a slot without a biography record gives and takes an empty text.
     CPersonBiography* biography = slot->pcGetPersonBiographyData();
-    uint8_t* slotText = biography != nullptr && biography->pGetRecord() != nullptr
-                            ? biography->pGetRecord()->pbyGet<SB::kText>()
-                            : nullptr;
-    uint8_t* entryText = m_pBiographies[i].pbyGet<SB::kText>();
-    static_assert(SB::kText.uiLength == kBiographyCopyBytes);
-    if (toExchange != 0) {
-        std::memcpy(m_pRecords[i].aby, officer.aby, sizeof(S));
-        std::memcpy(m_pLinks[i].aby, link.aby, sizeof(link.aby));
-        if (slotText != nullptr) {
-            std::memcpy(entryText, slotText, kBiographyCopyBytes);
-        } else {
-            std::memset(entryText, 0, kBiographyCopyBytes);
-        }
-        SetNumbers(i);
-        return;
-    }
-    const int32_t number = officer.nGet<S::kNumber>();
-    const int32_t index = link.nGet<SMadeSlotSaveData::kIndex>();
-    std::memcpy(officer.aby, m_pRecords[i].aby, sizeof(S));
-    officer.Set<S::kNumber>(number);
-    std::memcpy(link.aby, m_pLinks[i].aby, sizeof(link.aby));
-    link.Set<SMadeSlotSaveData::kIndex>(index);
-    if (slotText != nullptr) {
-        std::memcpy(slotText, entryText, kBiographyCopyBytes);
-    }
-}
-
-void CExchangePersonElement::SetNumbers(uint32_t n) {
-    m_pRecords[n].Set<S::kNumber>(static_cast<int32_t>(n));
-    m_pLinks[n].Set<SMadeSlotSaveData::kIndex>(static_cast<int32_t>(n));
-    m_pBiographies[n].Set<kBiographyNumber>(static_cast<int32_t>(n));
-}
-
-bool CExchangePersonElement::bFailRead(uint32_t n) {
-    m_pcHandles[n].InvalidatePerson();
-    SetNumbers(n);
-    return false;
-}
-
-namespace {
-
-// Reads count bytes to dst; false for an error or fewer bytes.
-bool bReadWhole(CFile& file, void* dst, uint32_t count) {
-    uint32_t got = 0;
-    return file.bRead(dst, count, &got) && got == count;
-}
-
-}  // namespace
-
-bool CExchangePersonElement::bReadEntryTail(CFile& file, uint32_t n) {
-    return bReadWhole(file, m_pLinks[n].aby, sizeof(SMadeSlotSaveData)) &&
-           bReadWhole(file, m_pBiographies[n].aby, sizeof(SB));
-}
-
-bool CExchangePersonElement::Save(CFile& file, EExchangePerson n) const {
-    const auto i = static_cast<uint32_t>(n);
-    if (m_pRecords == nullptr || i >= kEntryNum) {
-        return false;
-    }
-    const auto bWriteWhole = [&file](const void* src, uint32_t count) {
-        uint32_t put = 0;
-        return file.bWrite(src, count, &put) && put == count;
-    };
-    return bWriteWhole(m_pRecords[i].aby, sizeof(S)) && bWriteWhole(m_pLinks[i].aby, sizeof(SMadeSlotSaveData)) &&
-           bWriteWhole(m_pBiographies[i].aby, sizeof(SB));
-}
-
-bool CExchangePersonElement::Load(CFile& file, EExchangePerson n) {
-    const auto i = static_cast<uint32_t>(n);
-    if (m_pRecords == nullptr || i >= kEntryNum) {
-        return false;
-    }
-    if (!bReadWhole(file, m_pRecords[i].aby, sizeof(S)) || !bReadEntryTail(file, i)) {
-        return bFailRead(i);
-    }
-    SetNumbers(i);
-    return true;
+    m_Table.Copy(static_cast<uint32_t>(n), person->pGetRecord(), slot->pGetRecord(),
+                 biography != nullptr ? biography->pGetRecord() : nullptr, toExchange);
 }
 
 bool CExchangePersonElement::LoadOriginal(CFile& file, EExchangePerson n) {
     const auto i = static_cast<uint32_t>(n);
-    if (m_pRecords == nullptr || i >= kEntryNum) {
+    if (!isCreated() || i >= kEntryNum) {
         return false;
     }
     SOriginalPersonSaveData scratch;
-    if (!bReadWhole(file, scratch.aby, sizeof(scratch.aby))) {
-        return bFailRead(i);
+    if (!bReadWholeFromFile(file, scratch.aby, sizeof(scratch.aby))) {
+        return m_Table.bFailRead(i);
     }
-    ConvertOriginal(m_pRecords[i], scratch);
-    if (!bReadEntryTail(file, i)) {
-        return bFailRead(i);
-    }
-    SetNumbers(i);
-    return true;
+    ConvertOriginal(*m_Table.pGetRecord(i), scratch);
+    return m_Table.bLoadTail(file, i);
 }
 
 bool CExchangePersonElement::LoadVelq(CFile& file, EExchangePerson n) {
     const auto i = static_cast<uint32_t>(n);
-    if (m_pRecords == nullptr || i >= kEntryNum) {
+    if (!isCreated() || i >= kEntryNum) {
         return false;
     }
     SVelqMakePerson scratch;
-    if (!bReadWhole(file, scratch.aby, sizeof(scratch.aby))) {
-        return bFailRead(i);
+    if (!bReadWholeFromFile(file, scratch.aby, sizeof(scratch.aby))) {
+        return m_Table.bFailRead(i);
     }
-    ConvertVelq(m_pRecords[i], m_pLinks[i], m_pBiographies[i], scratch);
-    SetNumbers(i);
+    ConvertVelq(*m_Table.pGetRecord(i), *m_Table.pGetLink(i), *m_Table.pGetBiography(i), scratch);
+    m_Table.SetNumbers(i);
     return true;
 }
 

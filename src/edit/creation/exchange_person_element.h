@@ -8,6 +8,7 @@
 
 #include "core/lowlib/raw_field.h"
 #include "gamedata/data_index.h"
+#include "edit/creation/exchange_table.h"
 #include "gamedata/element.h"
 #include "gamedata/made_slot.h"
 #include "gamedata/person.h"
@@ -71,8 +72,10 @@ private:
 
 class CExchangePersonElement : public CElement {
 public:
-    static constexpr uint32_t kEntryNum = 5000;
-    static constexpr uint32_t kStreamBytes = sizeof(SPersonSaveData) + 4 + sizeof(SPersonBiographySaveData);  // 1,312
+    using TTable = TExchangeTable<CExchangePerson, SExchangePersonInit, SPersonSaveData, SPersonBiographySaveData, 5000,
+                                  &CExchangePerson::InvalidatePerson>;
+    static constexpr uint32_t kEntryNum = TTable::kEntryNum;
+    static constexpr uint32_t kStreamBytes = TTable::kStreamBytes;  // 1,312
     static constexpr uint32_t kOriginalStreamBytes =
         sizeof(SOriginalPersonSaveData) + 4 + sizeof(SPersonBiographySaveData);  // 1,284
     static constexpr uint32_t kVelqStreamBytes = sizeof(SVelqMakePerson);         // 860
@@ -91,15 +94,15 @@ public:
 
     // Makes the 5,000 empty entries from heap (tag 40); false, the table absent, when heap is null,
     // the table exists already or an allocation fails.
-    bool bCreateData(ovra::IMemoryAllocator* heap);
-    void DeleteData(ovra::IMemoryAllocator* heap);
-    bool isCreated() const { return m_pcHandles != nullptr; }
+    bool bCreateData(ovra::IMemoryAllocator* heap) { return m_Table.bCreate(heap); }
+    void DeleteData(ovra::IMemoryAllocator* heap) { m_Table.Delete(heap); }
+    bool isCreated() const { return m_Table.isCreated(); }
 
     // Entry n; null while the table is absent or for n of 5,000 or more.
-    CExchangePerson* pcGetExchangePerson(EExchangePerson n);
-    void ClearData();
+    CExchangePerson* pcGetExchangePerson(EExchangePerson n) { return m_Table.pcGet(static_cast<uint32_t>(n)); }
+    void ClearData() { m_Table.Clear(); }
     // The first entry not in use; -1 without a table or when all are.
-    int32_t GetEmptyExchangePersonData() const;
+    int32_t GetEmptyExchangePersonData() const { return m_Table.nGetEmpty(); }
     // toExchange nonzero: the officer, his slot's link word and biography text into entry n (which
     // keeps its numbers); zero: the other way, the officer and the slot keeping theirs. Nothing
     // without a table, for n of 5,000 or more or without the officer or the slot.
@@ -109,8 +112,8 @@ public:
     // edition's and the previous title's read and converted. False for n of 5,000 or more or without
     // a table; a short write reports false; a short read leaves the entry empty (its numbers kept)
     // and reports false.
-    bool Save(CFile& file, EExchangePerson n) const;
-    bool Load(CFile& file, EExchangePerson n);
+    bool Save(CFile& file, EExchangePerson n) const { return m_Table.bSave(file, static_cast<uint32_t>(n)); }
+    bool Load(CFile& file, EExchangePerson n) { return m_Table.bLoad(file, static_cast<uint32_t>(n)); }
     bool LoadOriginal(CFile& file, EExchangePerson n);
     bool LoadVelq(CFile& file, EExchangePerson n);
 
@@ -131,12 +134,5 @@ public:
     static void DeleteCR(char* text);
 
 private:
-    void SetNumbers(uint32_t n);
-    bool bReadEntryTail(CFile& file, uint32_t n);
-    bool bFailRead(uint32_t n);
-
-    CExchangePerson* m_pcHandles = nullptr;
-    SPersonSaveData* m_pRecords = nullptr;
-    SMadeSlotSaveData* m_pLinks = nullptr;
-    SPersonBiographySaveData* m_pBiographies = nullptr;
+    TTable m_Table;
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/creation/exchange_item_element.h"
 #include "gamedata/data_index.h"
 #include "gamedata/item.h"
 #include "gamedata/item_biography.h"
@@ -31,6 +32,20 @@ public:
     EItem eGetEditItem() const { return m_eEditItem; }
     void SetEditItem(EItem n) { m_eEditItem = n; }
 
+    // ---- the exchange-item table (see CExchangeItemElement) ----
+    bool bCreateExchangeItem(ovra::IMemoryAllocator* heap) { return m_ExchangeItem.bCreateData(heap); }
+    void DeleteExchangeItem(ovra::IMemoryAllocator* heap) { m_ExchangeItem.DeleteData(heap); }
+    CExchangeItem* pcGetExchangeItem(EExchangeItem n) { return m_ExchangeItem.pcGetExchangeItem(n); }
+    bool SaveExchangeItem(CFile& file, EExchangeItem n) const { return m_ExchangeItem.Save(file, n); }
+    bool LoadExchangeItem(CFile& file, EExchangeItem n) { return m_ExchangeItem.Load(file, n); }
+    void CopyExchangeItemData(EExchangeItem n, CItem* item, CMakeItem* slot, int32_t toExchange) {
+        m_ExchangeItem.CopyData(n, item, slot, toExchange);
+    }
+    void ClearExchangeItemData() { m_ExchangeItem.ClearData(); }
+    int32_t GetEmptyExchangeItemData() const { return m_ExchangeItem.GetEmptyExchangeItemData(); }
+    // The exchange items waiting to be taken in: none in this system.
+    static uint32_t unUpdateExchangeItem(int32_t) { return 0; }
+
     // The item table, the made-item links and the item biographies, kept to be put back on a cancel.
     void BackUp();
     void Restore();
@@ -49,6 +64,7 @@ private:
     CItemElement::SBackup m_ItemBackup{};
     CMakeItemElement::SBackup m_MakeItemBackup{};
     CItemBiographyElement::SBackup m_BiographyBackup{};
+    CExchangeItemElement m_ExchangeItem;
 };
 
 // The one keeper.
