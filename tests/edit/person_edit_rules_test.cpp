@@ -4,6 +4,8 @@
 
 #include "edit/creation/person_edit_util.h"
 #include "edit/edit_test_support.h"
+#include "shell/game_system.h"
+#include "ui/framework/quor_frame_buffer.h"
 
 namespace {
 
@@ -61,6 +63,40 @@ TEST_F(PersonEditRulesTest, NamesTakeFullWidthCharactersAndNoTextTakesTheFullWid
     }
     // The length ends the walk.
     EXPECT_TRUE(PERSON_EDIT_UTIL::bBiographyStringsCheck("ab\x81\x40", 3));
+}
+
+TEST_F(PersonEditRulesTest, AFaceIsSelectableWhenKnownUnlockedAndNotKeptForAnotherOfficer)
+{
+    quorframebuffer frame;
+    for (int face : {1109, 1126, 1300, 500}) {
+        frame.SetValidFaceID(face);
+    }
+    Officer(67);
+    Officer(68);
+    const int32_t unlocked = pGetGame()->IsFlagUnlockFace(1126) ? 1 : 0;
+    pGetGame()->SetFlagUnlockFace(1126, 0);
+    const struct {
+        uint32_t uiFace;
+        int32_t nOfficer;
+        bool bSelectable;
+    } cases[] = {
+        {1109, 67, true},   // kept for officer 67
+        {1109, 68, false},  // and for no one else
+        {1300, 68, true},   // a special face needs no flag of its own
+        {1126, 68, false},  // a card-reward face before its unlock
+        {1110, 68, false},  // unknown to the frame buffer
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PERSON_EDIT_UTIL::bIsSelectableFace(c.uiFace, &frame, pcPerson(c.nOfficer)), c.bSelectable)
+            << c.uiFace << " for " << c.nOfficer;
+    }
+    EXPECT_FALSE(PERSON_EDIT_UTIL::bIsSelectableFace(1109, &frame, nullptr));
+    EXPECT_FALSE(PERSON_EDIT_UTIL::bIsSelectableFace(1300, nullptr, pcPerson(67)));
+    // Once unlocked, face 1,126 is any officer's.
+    pGetGame()->SetFlagUnlockFace(1126, 1);
+    EXPECT_TRUE(PERSON_EDIT_UTIL::bIsSelectableFace(1126, &frame, pcPerson(67)));
+    EXPECT_TRUE(PERSON_EDIT_UTIL::bIsSelectableFace(1126, &frame, pcPerson(68)));
+    pGetGame()->SetFlagUnlockFace(1126, unlocked);
 }
 
 }  // namespace

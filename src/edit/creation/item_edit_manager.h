@@ -14,6 +14,7 @@ namespace ovra {
 class IMemoryAllocator;
 }
 class CPerson;
+class CWindow;
 
 class CItemEditManager {
 public:
@@ -87,5 +88,8 @@ bool bSaveMakeItemData();
 bool IsOwnerCandidate(const CItem* item, const CPerson* officer);
 // Whether the first length bytes of a name hold only full-width characters (the officer names' rule).
 bool bNameStringsCheck(const char* text, uint32_t length);
+// The new-item menu of the start-up editor menu. Least form until its screens exist: records the call
+// ("ITEM_EDIT_UTIL::MakeItemMenu") and returns at once.
+void MakeItemMenu(ovra::IMemoryAllocator* heap, CWindow* parent);
 
 }  // namespace ITEM_EDIT_UTIL

@@ -1,9 +1,13 @@
-// The rules of officer editing: which officers may be edited, and which names and texts are allowed.
+// The rules of officer editing: which officers may be edited, which names and texts are allowed and
+// which faces may be given.
 #include <cstring>
 
 #include "edit/creation/person_edit_util.h"
 #include "gamedata/game_data.h"
 #include "rules/quorfunc_kaisou.h"
+#include "shell/game_helpers.h"
+#include "shell/game_system.h"
+#include "ui/framework/quor_frame_buffer.h"
 #include "text/string_util.h"
 
 namespace {
@@ -29,6 +33,18 @@ bool bSameNamePart(const uint8_t* field, uint32_t fieldBytes, const char* text)
     }
     return length == fieldBytes || field[length] == 0;
 }
+
+// The special faces that must be unlocked, as ranges.
+constexpr SRange kLockedFaces[] = {{1106, 1106}, {1108, 1108}, {1114, 1125}, {1128, 1149}, {1160, 1194}, {1300, 1699}};
+// The faces kept for one officer: (face, officer).
+constexpr int32_t kOwnFaces[][2] = {
+    {1105, 417}, {1106, 417}, {1107, 194}, {1108, 194}, {1109, 67},  {1110, 273}, {1111, 332}, {1112, 134},
+    {1113, 251}, {1114, 224}, {1115, 224}, {1116, 152}, {1117, 152}, {1118, 60},  {1119, 235}, {1120, 235},
+    {1121, 396}, {1122, 396}, {1123, 165}, {1124, 437}, {1125, 824}, {1128, 152}, {1129, 823}, {1130, 224},
+    {1131, 227}, {1132, 220}, {1133, 213}, {1134, 288}, {1135, 458}, {1136, 548}, {1137, 194}, {1138, 808},
+    {1139, 235}, {1140, 1298}, {1141, 1299}, {1142, 194}, {1143, 152}, {1144, 165}, {1145, 235}, {1146, 442},
+    {1147, 95},  {1148, 39},  {1149, 396}, {1190, 417}, {1191, 194}, {1192, 67},  {1193, 273}, {1194, 437},
+};
 
 }  // namespace
 
@@ -91,6 +107,28 @@ bool bBiographyStringsCheck(const char* text, uint32_t length)
         }
         if (p[i] == kSpaceLead && i + 1 < length && p[i + 1] == kSpaceTrail) {
             return false;
+        }
+    }
+    return true;
+}
+
+bool bIsSelectableFace(uint32_t face, const quorframebuffer* frame, const CPerson* officer)
+{
+    if (frame == nullptr || frame->IsValidFaceID(static_cast<int>(face)) == 0) {
+        return false;
+    }
+    const auto f = static_cast<int32_t>(face);
+    bool bLocked = CGame::bUnlockFaceID(face);
+    for (const SRange& range : kLockedFaces) {
+        bLocked = bLocked || (f >= range.nFirst && f <= range.nLast);
+    }
+    if (bLocked && !IsFaceUnlocked(face)) {
+        return false;
+    }
+    for (const auto& own : kOwnFaces) {
+        if (own[0] == f) {
+            return officer != nullptr && officer->pGetRecord() != nullptr &&
+                   officer->pGetRecord()->nGet<SPersonSaveData::kNumber>() == own[1];
         }
     }
     return true;

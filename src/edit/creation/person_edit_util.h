@@ -7,6 +7,12 @@
 #include "gamedata/data_index.h"
 
 class CPerson;
+class CWindow;
+class quorframebuffer;
+
+namespace ovra {
+class IMemoryAllocator;
+}
 
 namespace PERSON_EDIT_UTIL {
 
@@ -57,5 +63,16 @@ bool bCompareNameWithOtherPerson(EPerson self, const char* familyName, const cha
 bool bNameStringsCheck(const char* text, uint32_t length);
 // Whether the first length bytes of a text hold no full-width space at any byte position.
 bool bBiographyStringsCheck(const char* text, uint32_t length);
+// Whether face may be given to officer: a face the frame buffer knows; the card-reward faces and the
+// special ones (1,106, 1,108, 1,114..1,125, 1,128..1,149, 1,160..1,194, 1,300..1,699) only once
+// unlocked; a face kept for one officer only for him.
+bool bIsSelectableFace(uint32_t face, const quorframebuffer* frame, const CPerson* officer);
+
+// ---- the start-up editor menu's officer entries ----
+// The new-officer menu and the historical-officer edit menu. Least forms until their screens exist:
+// each records the call ("PERSON_EDIT_UTIL::MakePersonMenu", "...::HistoryPersonEditMenu") and
+// returns at once.
+void MakePersonMenu(ovra::IMemoryAllocator* heap, CWindow* parent);
+void HistoryPersonEditMenu(ovra::IMemoryAllocator* heap);
 
 }  // namespace PERSON_EDIT_UTIL
