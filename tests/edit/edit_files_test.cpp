@@ -32,36 +32,16 @@ using SE = SEditPersonSaveData;
 using ST = STacticsSaveData;
 namespace stdfs = std::filesystem;
 
-uint32_t uiShown(uint32_t message)
-{
-    uint32_t shown = 0;
-    for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
-        const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
-        shown += entry != nullptr && entry->message.nMessage == static_cast<int32_t>(message) ? 1 : 0;
-    }
-    return shown;
-}
+using save_test_support::SLockWatch;
+using save_test_support::WatchLocks;
 
-// The most HOME-button locks held while a job's frames were pumped.
-struct SLockWatch {
-    CCafeHomeManager* pHome;
-    uint32_t uiMaxLocks = 0;
-};
-void WatchLocks(void* context)
-{
-    auto* watch = static_cast<SLockWatch*>(context);
-    watch->uiMaxLocks = std::max(watch->uiMaxLocks, watch->pHome->uiGetLockCount());
-}
+uint32_t uiShown(uint32_t message) { return save_test_support::uiShown(static_cast<int32_t>(message)); }
 
-class EditFilesTest : public save_test_support::CSaveServiceFixture {
+class EditFilesTest : public save_test_support::CNarratedSaveFixture {
 protected:
     void SetUp() override
     {
-        CSaveServiceFixture::SetUp();
-        CCafeHomeManager::SetInstance(&m_Home);
-        ResetFramePump();
-        pGetMesWin()->ResetRecord();
-        mes_transcript::Clear();
+        CNarratedSaveFixture::SetUp();
         for (int32_t n = 0; n < 900 && m_nOfficer < 0; ++n) {
             if (pcValid(Person(n)) != nullptr) {
                 m_nOfficer = n;
@@ -77,18 +57,14 @@ protected:
     }
     void TearDown() override
     {
-        SetRenderSceneHook(nullptr, nullptr);
         g_PersonEditManager.DeleteEditPerson(pGetWorkAllocator());
         g_TacticsEditManager.DeleteEditTactics(pGetWorkAllocator());
-        ResetFramePump();
-        CCafeHomeManager::SetInstance(nullptr);
-        CSaveServiceFixture::TearDown();
+        CNarratedSaveFixture::TearDown();
     }
 
     static CPerson* Person(int32_t n) { return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)); }
     static CTactics* Tactics(int32_t i) { return g_GameData.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(i)); }
 
-    CCafeHomeManager m_Home;
     int32_t m_nOfficer = -1;
     int32_t m_nOther = -1;
 };

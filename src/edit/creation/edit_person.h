@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "edit/creation/memory_only_element.h"
 #include "gamedata/data_index.h"
-#include "gamedata/element.h"
 #include "gamedata/raw_table.h"
 
 namespace ovra {
@@ -57,7 +57,7 @@ public:
     EHisaku eGetHisaku(uint32_t i) const;
 };
 
-class CEditPersonElement : public CElement {
+class CEditPersonElement : public CMemoryOnlyElement {
 public:
     static constexpr uint32_t kEditPersonNum = 1300;
     static constexpr uint32_t kImageBytes = kEditPersonNum * sizeof(SEditPersonSaveData);  // 234,000
@@ -73,12 +73,6 @@ public:
     constexpr CEditPersonElement() = default;
     ~CEditPersonElement() override;
 
-    // Neither the scenario nor a game save holds the table.
-    void Initialize() override {}
-    bool LoadScenario(CScenarioFile&) override { return true; }
-    bool Save(CSaveDataFile&) const override { return true; }
-    bool Load(CSaveDataFile&) override { return true; }
-    void TurnOperation() override {}
 
     // Makes the handles, the current records (defaults, unedited) and the scenario snapshot of the
     // officers loaded now, from heap (tag 40). False, with the table absent, when heap is null, the

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "edit/creation/exchange_table.h"
+#include "edit/creation/memory_only_element.h"
 #include "gamedata/data_index.h"
-#include "gamedata/element.h"
 #include "gamedata/item.h"
 #include "gamedata/item_biography.h"
 #include "gamedata/made_slot.h"
@@ -39,7 +39,7 @@ private:
     SItemBiographySaveData* m_pBiography = nullptr;
 };
 
-class CExchangeItemElement : public CElement {
+class CExchangeItemElement : public CMemoryOnlyElement {
 public:
     using TTable = TExchangeTable<CExchangeItem, SExchangeItemInit, SItemSaveData, SItemBiographySaveData, 5000,
                                   &CExchangeItem::InvalidateItem>;
@@ -49,12 +49,9 @@ public:
     constexpr CExchangeItemElement() = default;
     ~CExchangeItemElement() override;
 
-    // Neither the scenario nor a game save holds the table.
-    void Initialize() override {}
-    bool LoadScenario(CScenarioFile&) override { return true; }
-    bool Save(CSaveDataFile&) const override { return true; }
-    bool Load(CSaveDataFile&) override { return true; }
-    void TurnOperation() override {}
+    // The table operations of a file save stay those of the base; these are the entry streams.
+    using CMemoryOnlyElement::Load;
+    using CMemoryOnlyElement::Save;
 
     // Makes the 5,000 empty entries from heap (tag 40); false, the table absent, when it cannot.
     bool bCreateData(ovra::IMemoryAllocator* heap) { return m_Table.bCreate(heap); }

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "core/lowlib/raw_field.h"
-#include "gamedata/data_index.h"
 #include "edit/creation/exchange_table.h"
-#include "gamedata/element.h"
+#include "edit/creation/memory_only_element.h"
+#include "gamedata/data_index.h"
 #include "gamedata/made_slot.h"
 #include "gamedata/person.h"
 #include "gamedata/person_biography.h"
@@ -70,7 +70,7 @@ private:
     SPersonBiographySaveData* m_pBiography = nullptr;
 };
 
-class CExchangePersonElement : public CElement {
+class CExchangePersonElement : public CMemoryOnlyElement {
 public:
     using TTable = TExchangeTable<CExchangePerson, SExchangePersonInit, SPersonSaveData, SPersonBiographySaveData, 5000,
                                   &CExchangePerson::InvalidatePerson>;
@@ -85,12 +85,9 @@ public:
     constexpr CExchangePersonElement() = default;
     ~CExchangePersonElement() override;
 
-    // Neither the scenario nor a game save holds the table.
-    void Initialize() override {}
-    bool LoadScenario(CScenarioFile&) override { return true; }
-    bool Save(CSaveDataFile&) const override { return true; }
-    bool Load(CSaveDataFile&) override { return true; }
-    void TurnOperation() override {}
+    // The table operations of a file save stay those of the base; these are the entry streams.
+    using CMemoryOnlyElement::Load;
+    using CMemoryOnlyElement::Save;
 
     // Makes the 5,000 empty entries from heap (tag 40); false, the table absent, when heap is null,
     // the table exists already or an allocation fails.
