@@ -190,6 +190,13 @@ void CEditPersonElement::DeleteData(ovra::IMemoryAllocator* heap)
     }
 }
 
+void CEditPersonElement::Forget()
+{
+    m_pcHandles = nullptr;
+    m_pCurrent = nullptr;
+    m_pScenario = nullptr;
+}
+
 CEditPerson* CEditPersonElement::pcGetEditPerson(EEditPerson n)
 {
     return m_pcHandles != nullptr && static_cast<uint32_t>(n) < kEditPersonNum ? &m_pcHandles[n] : nullptr;

@@ -81,6 +81,8 @@ public:
     // Frees the three arrays (snapshot, current records, handles); nothing without heap.
     void DeleteData(ovra::IMemoryAllocator* heap);
     bool isCreated() const { return m_pcHandles != nullptr; }
+    // Drops the arrays without freeing them: for a heap the program's end has taken away already.
+    void Forget();
 
     // The handle of record n; null for n of 1,300 or more and while the table is absent.
     CEditPerson* pcGetEditPerson(EEditPerson n);

@@ -251,7 +251,8 @@ void CExchangePersonElement::ConvertVelq(SPersonSaveData& dst, SMadeSlotSaveData
     const int32_t birth = src.nGet<SV::kBirthYear>();
     dst.Set<S::kBirthYear>(birth);
     dst.Set<S::kDeathYear>(src.nGet<SV::kDeathYear>());
-    dst.Set<S::kDebutYear>(birth + kDebutAge);
+    // Only the field's low bits are kept: the sum is taken without a signed overflow.
+    dst.Set<S::kDebutYear>(static_cast<int32_t>(static_cast<uint32_t>(birth) + kDebutAge));
     const uint8_t* abilities = src.pbyGet<SV::kAbilities>();
     dst.Set<S::kTousotsuBase>(abilities[0]);
     dst.Set<S::kBuryokuBase>(abilities[1]);

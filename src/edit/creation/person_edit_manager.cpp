@@ -4,6 +4,7 @@
 
 #include "edit/creation/person_edit_util.h"
 #include "gamedata/game_data.h"
+#include "shell/app_end.h"
 
 CPersonEditManager g_PersonEditManager;
 
@@ -69,6 +70,12 @@ void CPersonEditManager::StartupEditPerson(ovra::IMemoryAllocator* heap)
     }
     // Without either file every record stays unedited and the reflection changes nothing.
     static_cast<void>(PERSON_EDIT_UTIL::bLoadEditPersonData());
+    // The frames the load pumped may have run the program's orderly end, which took the heap away
+    // with the table: the table is then dropped, never read or freed again.
+    if (isSystemTerminated() != 0) {
+        m_EditPerson.Forget();
+        return;
+    }
     ReflectEditPerson();
     DeleteEditPerson(heap);
 }

@@ -7,6 +7,7 @@
 
 #include "core/memory/memory_allocator_if.h"
 #include "gamedata/game_data.h"
+#include "shell/app_end.h"
 #include "shell/save_job.h"
 #include "shell/save_load.h"
 
@@ -88,6 +89,22 @@ void CTacticsEditManager::DeleteEditTactics(ovra::IMemoryAllocator* heap)
         heap->Free(m_pScenario);
         m_pScenario = nullptr;
     }
+}
+
+void CTacticsEditManager::Forget()
+{
+    m_pcHandles = nullptr;
+    m_pEdited = nullptr;
+    m_pScenario = nullptr;
+}
+
+bool CTacticsEditManager::bDroppedByTheEnd()
+{
+    if (isSystemTerminated() == 0) {
+        return false;
+    }
+    Forget();
+    return true;
 }
 
 CTactics* CTacticsEditManager::pcGetEditTactics(ETactics i)
@@ -183,6 +200,9 @@ void CTacticsEditManager::StartupEditTactics(ovra::IMemoryAllocator* heap)
     }
     // Without a file the edited records equal the game's tactics and the reflection changes nothing.
     static_cast<void>(TACTICS_EDIT_UTIL::bLoadEditTacticsData());
+    if (bDroppedByTheEnd()) {
+        return;
+    }
     ReflectEditTactics();
     DeleteEditTactics(heap);
 }

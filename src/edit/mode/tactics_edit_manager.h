@@ -30,6 +30,11 @@ public:
     // Frees the three arrays; nothing without heap.
     void DeleteEditTactics(ovra::IMemoryAllocator* heap);
     bool isCreated() const { return m_pcHandles != nullptr; }
+    // Drops the arrays without freeing them: for a heap the program's end has taken away already.
+    void Forget();
+    // Whether the program's orderly end began (in frames a load or save pumped), which takes the heaps
+    // away: the table is then dropped (Forget) and true is answered.
+    bool bDroppedByTheEnd();
 
     // Edited tactic i; null for i of 255 or more and while the table is absent.
     CTactics* pcGetEditTactics(ETactics i);

@@ -8,6 +8,7 @@
 #include "gamedata/game_data.h"
 #include "params/param_tactics.h"
 #include "rules/sort_func.h"
+#include "shell/app_end.h"
 #include "shell/game_system.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -62,6 +63,9 @@ bool TacticsMenu(ovra::IMemoryAllocator* heap)
         return false;
     }
     static_cast<void>(bLoadEditTacticsData());
+    if (g_TacticsEditManager.bDroppedByTheEnd()) {
+        return false;
+    }
     g_TacticsEditManager.ReflectEditTactics();
 
     constexpr uint32_t kRowMax = CTacticsEditManager::kEditTacticsNum;
@@ -90,7 +94,7 @@ bool TacticsMenu(ovra::IMemoryAllocator* heap)
         const int32_t choice = list.nOpen(LISTTYPE_NORMAL, kListDataTactics, rows, count, 0, 1, LBMODE_JUMP_EDIT,
                                           nullptr, SParamTactics::pGetTabSet(SParamTactics::kTabSetEdit),
                                           kListPriority, CANCEL_CLOSE, heap, work, -1, 0, nullptr, 0);
-        if (choice < 0 || static_cast<uint32_t>(choice) >= count) {
+        if (choice < 0 || static_cast<uint32_t>(choice) >= count || isSystemTerminated() != 0) {
             break;
         }
         // The editor reaches the list through the list manager, as from inside the run.
@@ -105,7 +109,7 @@ bool TacticsMenu(ovra::IMemoryAllocator* heap)
     CListManager::RemoveCaption(caption);
 
     bool bSaved = true;
-    if (list.IsFlag(CListCtrl::FLAG_CHANGED) != 0) {
+    if (list.IsFlag(CListCtrl::FLAG_CHANGED) != 0 && isSystemTerminated() == 0) {
         bSaved = bSaveEditTacticsData();
         // The applied edits live on in the game's tactics only: the player is told the file was not
         // written before the table goes.
@@ -114,6 +118,11 @@ bool TacticsMenu(ovra::IMemoryAllocator* heap)
         }
     }
     SParamTactics::ClearScenarioSaveData();
+    // The program's end, come in frames the list, the editor or the save pumped, took the heap away
+    // with the table and the rows.
+    if (g_TacticsEditManager.bDroppedByTheEnd()) {
+        return bSaved;
+    }
     g_TacticsEditManager.DeleteEditTactics(heap);
     for (uint32_t i = 0; i < count; ++i) {
         rows[i].~CSelData();
