@@ -20,6 +20,8 @@ enum EDistrict : int32_t;
 enum EEditPerson : int32_t;
 enum EEventIdentify : int32_t;
 enum EEventSaveData : int32_t;
+enum EExchangeItem : int32_t;
+enum EExchangePerson : int32_t;
 enum EForce : int32_t;
 enum EForeigner : int32_t;
 enum EForeignerCity : int32_t;

@@ -1,7 +1,7 @@
 // The registered officers' records (1,000..1,299) in the made-officer data, current and older edition.
 #include <cstring>
 
-#include "edit/exchange_person_element.h"
+#include "edit/creation/exchange_person_element.h"
 #include "gamedata/person.h"
 
 uint32_t CPersonElement::SaveTouroku(uint8_t* out, uint32_t size) const {

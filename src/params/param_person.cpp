@@ -5,7 +5,7 @@
 
 #include "core/lowlib/ring_string_buffer.h"
 #include "core/lowlib/sjis_string.h"
-#include "edit/person_edit_manager.h"
+#include "edit/creation/person_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city_kinds.h"
 #include "gamedata/scenario_kind.h"
@@ -452,7 +452,7 @@ int32_t SParamPerson::i_edit(void* object)
     if (number < 0 || number >= kEditPersonEnd) {
         return 0;
     }
-    const CEditPerson* edit = pcBound(CPersonEditManager::pcGetEditPerson(static_cast<EEditPerson>(number)));
+    const CEditPerson* edit = pcBound(g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(number)));
     return edit != nullptr && edit->IsDataValid() ? 1 : 0;
 }
 

@@ -2,7 +2,7 @@
 // troop arm and arm type, his standing in the army, the made officers' sworn brother and affinity
 // officer, the command value of his tactic, how long he has been held captive, his sovereign and the
 // type of his own troop arm.
-#include "edit/person_edit_util.h"
+#include "edit/creation/person_edit_util.h"
 #include "gamedata/foreigner_gunzei.h"
 #include "gamedata/game_data.h"
 #include "gamedata/make_person.h"

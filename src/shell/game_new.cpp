@@ -4,8 +4,9 @@
 
 #include "core/file/err_log_file.h"
 #include "core/lowlib/func_min_max.h"
-#include "edit/item_edit_manager.h"
-#include "edit/tactics_edit_manager.h"
+#include "edit/creation/item_edit_manager.h"
+#include "edit/creation/person_edit_manager.h"
+#include "edit/mode/tactics_edit_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/house_boost.h"
@@ -557,8 +558,11 @@ bool CGame::bNewGame(EScenario scenario, EForce force)
             each->SetPlayers(f == force);
         }
     }
+    if (IsEditHaneiPerson()) {
+        g_PersonEditManager.StartupEditPerson(pGetWorkAllocator());
+    }
     if (IsEditHaneiTactics()) {
-        CTacticsEditManager::StartupEditTactics(pGetWorkAllocator());
+        g_TacticsEditManager.StartupEditTactics(pGetWorkAllocator());
     }
     TurnDecideForceOrder();
     ShuffleForceOrder();

@@ -23,42 +23,9 @@ constexpr uint32_t kMsgSaving = 5352;
 constexpr uint32_t kMsgLoading = 5353;
 constexpr uint32_t kMsgSystemSaveFailed = 5354;
 
-// The message window's narration style, without an owner view.
-constexpr uint32_t kNarrationStyle = 0x10001000;
-// CMesWin::Narration's last argument: show the text and go on without waiting for the player.
-constexpr int32_t kNoWait = 1;
-
 // The lowest output ratio a loaded setting keeps; below it the full ratio is taken.
 constexpr int32_t kOutputRatioMin = 85;
 constexpr int32_t kOutputRatioFull = 100;
-
-// The message window with a saving or loading narration while a system-data job runs; nothing when
-// quiet. Closed again on leaving.
-class CJobNarration {
-public:
-    CJobNarration(bool quiet, uint32_t message) : m_bOpen(!quiet)
-    {
-        if (m_bOpen) {
-            CMesWin* window = pGetMesWin();
-            window->Open(kNarrationStyle, nullptr);
-            window->Narration(CreateMessage(CMsgArgs(message)), nullptr, 1, 0, kNoWait);
-        }
-    }
-    ~CJobNarration() { Close(); }
-    CJobNarration(const CJobNarration&) = delete;
-    CJobNarration& operator=(const CJobNarration&) = delete;
-
-    void Close()
-    {
-        if (m_bOpen) {
-            pGetMesWin()->Close();
-            m_bOpen = false;
-        }
-    }
-
-private:
-    bool m_bOpen;
-};
 
 // The loaded settings put to use: the volumes, the screen's output ratio, and a battle direction the
 // battles can show.
@@ -96,7 +63,7 @@ void GameSystemSave(int32_t silent)
     if (service == nullptr) {
         return;
     }
-    CJobNarration narration(silent != 0 || IsLoadingNow() != 0, kMsgSaving);
+    CSaveJobNarration narration(silent != 0 || IsLoadingNow() != 0, kMsgSaving);
     const bool bWritten = bRunSaveLoadJob(*service, SLMODE_SYSTEM_SAVE, -1, SLFLAG_WRITTEN);
     narration.Close();
     if (bWritten) {
@@ -113,7 +80,7 @@ bool bGameSystemLoad()
     if (service == nullptr) {
         return false;
     }
-    CJobNarration narration(IsLoadingNow() != 0, kMsgLoading);
+    CSaveJobNarration narration(IsLoadingNow() != 0, kMsgLoading);
     // A missing or refused own file falls back to the base edition's.
     if (!bRunSaveLoadJob(*service, SLMODE_SYSTEM_LOAD, -1, SLFLAG_READ) &&
         !bRunSaveLoadJob(*service, SLMODE_IMPORT_SYSTEM, -1, SLFLAG_READ)) {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "edit/person_edit_manager.h"
-#include "edit/tactics_edit_manager.h"
+#include "edit/creation/person_edit_manager.h"
+#include "edit/mode/tactics_edit_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/save_header.h"
 #include "gamedata/scrambler.h"
@@ -55,18 +55,17 @@ bool bLoadOriginalMadePerson(const uint8_t* buffer, uint32_t size)
     return true;
 }
 
-bool bBuildEditPerson(uint8_t* buffer, uint32_t size) { return CPersonEditManager::SaveEditPerson(buffer, size) != 0; }
+bool bBuildEditPerson(uint8_t* buffer, uint32_t size) { return g_PersonEditManager.SaveEditPerson(buffer, size) != 0; }
 
+// The edit keepers take nothing without their table or from a short image: refused.
 bool bLoadEditPerson(const uint8_t* buffer, uint32_t size)
 {
-    CPersonEditManager::LoadEditPerson(buffer, size);
-    return true;
+    return g_PersonEditManager.LoadEditPerson(buffer, size) != 0;
 }
 
 bool bLoadOldEditPerson(const uint8_t* buffer, uint32_t size)
 {
-    CPersonEditManager::LoadOldEditPerson(buffer, size);
-    return true;
+    return g_PersonEditManager.LoadOldEditPerson(buffer, size) != 0;
 }
 
 bool bBuildItem(uint8_t* buffer, uint32_t size) { return g_GameData.SaveMakeItemData(buffer, size) != 0; }
@@ -77,12 +76,11 @@ bool bLoadItem(const uint8_t* buffer, uint32_t size)
     return true;
 }
 
-bool bBuildTactics(uint8_t* buffer, uint32_t size) { return CTacticsEditManager::SaveEditTactics(buffer, size) != 0; }
+bool bBuildTactics(uint8_t* buffer, uint32_t size) { return g_TacticsEditManager.SaveEditTactics(buffer, size) != 0; }
 
-// Taking nothing means the keeper has no record area: refused.
 bool bLoadTactics(const uint8_t* buffer, uint32_t size)
 {
-    return CTacticsEditManager::LoadEditTactics(buffer, size) != 0;
+    return g_TacticsEditManager.LoadEditTactics(buffer, size) != 0;
 }
 
 // ---- Card-mode server data ----

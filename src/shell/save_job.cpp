@@ -1,5 +1,9 @@
-// A save-and-load job run to its end and judged by its success flag.
+// A save-and-load job run to its end and judged by its success flag, bare or narrated.
 #include "shell/save_job.h"
+
+#include "text/mes_win.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
 
 bool bRunSaveLoadJob(CSaveLoad& service, E_SAVELOAD_MODE mode, int32_t slot, E_SAVELOAD_FLAG success,
                      SaveJobPollHook onPoll, void* context)
@@ -22,4 +26,38 @@ bool bRunSaveLoadJob(CSaveLoad& service, E_SAVELOAD_MODE mode, int32_t slot, E_S
     const bool bSucceeded = service.IsFlag(success);
     service.Release();
     return bSucceeded;
+}
+
+namespace {
+
+// CMesWin::Narration's last argument: show the text and go on without waiting for the player.
+constexpr int32_t kNoWait = 1;
+
+}  // namespace
+
+CSaveJobNarration::CSaveJobNarration(bool quiet, uint32_t message) : m_bOpen(!quiet)
+{
+    if (m_bOpen) {
+        CMesWin* window = pGetMesWin();
+        window->Open(kStyle, nullptr);
+        window->Narration(CreateMessage(CMsgArgs(message)), nullptr, 1, 0, kNoWait);
+    }
+}
+
+void CSaveJobNarration::Close()
+{
+    if (m_bOpen) {
+        pGetMesWin()->Close();
+        m_bOpen = false;
+    }
+}
+
+bool bRunNarratedSaveLoadJob(E_SAVELOAD_MODE mode, uint32_t message, E_SAVELOAD_FLAG success, bool quiet)
+{
+    CSaveLoad* service = CSaveLoad::pGetInstance();
+    if (service == nullptr) {
+        return false;
+    }
+    const CSaveJobNarration narration(quiet, message);
+    return bRunSaveLoadJob(*service, mode, -1, success);
 }

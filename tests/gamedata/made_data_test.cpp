@@ -11,44 +11,19 @@
 
 #include "core/file/game_file.h"
 #include "core/lowlib/int_math.h"
-#include "edit/person_auto_name.h"
+#include "edit/creation/person_auto_name.h"
 #include "game_data_fixture.h"
+#include "support/memory_file.h"
 
 namespace {
 
 using gd_test::CGameDataTest;
 using SMP = SMakePersonSaveData;
 using SMI = SMakeItemSaveData;
+using testsupport::CMemoryFile;
 
 CMakePersonElement* MadePersons() { return g_GameData.cGetMakePersonElement(); }
 CMakeItemElement* MadeItems() { return g_GameData.cGetMakeItemElement(); }
-
-// A file kept in memory: writes append, reads take from the front, at most limit bytes per call.
-class CMemoryFile : public CFile {
-public:
-    bool bRead(void* buffer, uint32_t size, uint32_t* bytesRead) const override {
-        const uint32_t n = std::min<uint32_t>({size, uiLimit, static_cast<uint32_t>(bytes.size() - uiReadAt)});
-        std::memcpy(buffer, bytes.data() + uiReadAt, n);
-        uiReadAt += n;
-        if (bytesRead != nullptr) {
-            *bytesRead = n;
-        }
-        return true;
-    }
-    bool bWrite(const void* data, uint32_t size, uint32_t* bytesWritten) const override {
-        const uint32_t n = std::min(size, uiLimit);
-        const auto* p = static_cast<const uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + n);
-        if (bytesWritten != nullptr) {
-            *bytesWritten = n;
-        }
-        return true;
-    }
-
-    mutable std::vector<uint8_t> bytes;
-    mutable uint32_t uiReadAt = 0;
-    uint32_t uiLimit = 0xFFFFFFFFu;
-};
 
 void SetItemName(int32_t n, const char* name) {
     SItemSaveData* r = g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(n));

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "edit/exchange_person_element.h"
+#include "edit/creation/exchange_person_element.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/person.h"
 #include "game_data_fixture.h"

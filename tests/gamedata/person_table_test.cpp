@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "edit/exchange_person_element.h"
+#include "edit/creation/exchange_person_element.h"
 #include "game_data_fixture.h"
 
 namespace person_table_test {

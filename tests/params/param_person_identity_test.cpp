@@ -6,11 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#include "edit/creation/person_edit_manager.h"
 #include "gamedata/person_biography.h"
 #include "gamedata/scenario_kind.h"
 #include "gamedata/stand_in_journal.h"
 #include "params/catalogue_fixture.h"
 #include "params/param_person.h"
+#include "support/test_heap.h"
 
 namespace param_person_identity_test {
 
@@ -184,13 +186,16 @@ TEST_F(ParamPersonIdentityTest, BiographyFaceNumberAndFlags)
         // No edited-officer table yet: nobody is edited.
         {70, 115, kParamEmptyText, 0},  {1300, 115, kParamEmptyText, 0},
     });
-    // The edited-officer record is asked for officers below 1300 only.
-    g_StandInJournal.Clear();
-    SParamPerson::i_edit(pcPerson(1299));
-    SParamPerson::i_edit(pcPerson(1300));
-    SParamPerson::i_edit(nullptr);
-    ASSERT_EQ(g_StandInJournal.uiCountOf("CPersonEditManager::pcGetEditPerson"), 1u);
-    EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 1299);
+    // While the edited-officer table exists, the flagged records of officers below 1300 are edited.
+    CTestHeap heap;
+    ASSERT_TRUE(g_PersonEditManager.bCreateEditPerson(heap.pGet()));
+    g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(1299))->pGetRecord()->Set<SEditPersonSaveData::kEdited>(1);
+    EXPECT_EQ(SParamPerson::i_edit(pcPerson(1299)), 1);
+    EXPECT_EQ(SParamPerson::i_edit(pcPerson(70)), 0);
+    EXPECT_EQ(SParamPerson::i_edit(pcPerson(1300)), 0);
+    EXPECT_EQ(SParamPerson::i_edit(nullptr), 0);
+    g_PersonEditManager.DeleteEditPerson(heap.pGet());
+    EXPECT_EQ(SParamPerson::i_edit(pcPerson(1299)), 0);
 
     // The biography column sorts by officer number.
     EXPECT_EQ(SortedPersons({70, 1000, 5}, 68, true), (std::vector<int32_t>{5, 70, 1000}));

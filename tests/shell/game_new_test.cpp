@@ -478,11 +478,11 @@ TEST_F(GameNewTest, SomeScenariosSpreadTheAppearanceYears)
     }
 }
 
-// What the set-up asks of the subsystems it drives, in order: the sound, the edited tactics (when the
-// edit setting uses them), the edited items (unless the new-item setting is on), the facility
-// assignments of the scenario (committed first), then the AI's assignment of every city, its commits
-// inside the manager's bracket and made outside any AI decision; without a manager nothing is asked
-// of the AI.
+// What the set-up asks of the subsystems it drives, in order: the sound (the player's edit files, which
+// the edit settings choose, come through the save service: the edit-data tests follow them), the
+// facility assignments of the scenario (committed first), then the AI's assignment of every city, its
+// commits inside the manager's bracket and made outside any AI decision; without a manager nothing is
+// asked of the AI.
 TEST_F(GameNewTest, TheSubsystemsAreCalledInOrder)
 {
     struct SCase {
@@ -491,13 +491,12 @@ TEST_F(GameNewTest, TheSubsystemsAreCalledInOrder)
         bool bManager;
         std::vector<std::string> expected;
     };
-    const std::vector<std::string> asked = {"sndmgrPlaySE", "CTacticsEditManager::StartupEditTactics",
-                                            "CItemEditManager::StartupEditItem", "CStrategyAlgoManager::bCreate",
+    const std::vector<std::string> asked = {"sndmgrPlaySE", "CStrategyAlgoManager::bCreate",
                                             "CStrategyAlgoManager::Destory"};
     const SCase cases[] = {
         {0, 0, true, asked},
-        {1, 1, true, {"sndmgrPlaySE", "CStrategyAlgoManager::bCreate", "CStrategyAlgoManager::Destory"}},
-        {2, 1, false, {"sndmgrPlaySE", "CTacticsEditManager::StartupEditTactics"}},
+        {1, 1, true, asked},
+        {2, 1, false, {"sndmgrPlaySE"}},
     };
     constexpr int32_t kScenarioHouse = 5;   // city 0, given to officer 7 by the scenario
     constexpr int32_t kMarket = 12;         // city 1's first facility, free

@@ -37,17 +37,9 @@ constexpr int32_t kSavingMessage = 5352;
 constexpr int32_t kLoadingMessage = 5353;
 constexpr int32_t kSaveFailedMessage = 5354;
 
-// How many texts the message window showed made from this message since the transcript was cleared.
-uint32_t uiShown(int32_t message)
-{
-    uint32_t shown = 0;
-    for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
-        const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
-        shown += entry != nullptr && entry->message.nMessage == message ? 1 : 0;
-    }
-    return shown;
-}
-
+using save_test_support::SLockWatch;
+using save_test_support::uiShown;
+using save_test_support::WatchLocks;
 using made_messages::bNarrated;
 
 // A system-data file: the identifier and the default settings, with edits.
@@ -65,26 +57,15 @@ Bytes SystemFile(F&& edit)
     return bytes;
 }
 
-class GameSystemSaveTest : public save_test_support::CSaveServiceFixture {
+class GameSystemSaveTest : public save_test_support::CNarratedSaveFixture {
 protected:
     void SetUp() override
     {
-        CSaveServiceFixture::SetUp();
-        CCafeHomeManager::SetInstance(&m_Home);
-        ResetFramePump();
-        pGetMesWin()->ResetRecord();
-        mes_transcript::Clear();
+        CNarratedSaveFixture::SetUp();
         // Settings at their defaults, as last saved; the screen shows the same ratio.
         Game().pGetSystemData()->Reset();
         Game().SetSysDataOld(Game().pGetSystemData());
         g_WindowSystem.SetOutputRatio(Game().nGetOutputRatio());
-    }
-    void TearDown() override
-    {
-        SetRenderSceneHook(nullptr, nullptr);
-        ResetFramePump();
-        CCafeHomeManager::SetInstance(nullptr);
-        CSaveServiceFixture::TearDown();
     }
 
     static CGame& Game() { return *pGetGame(); }
@@ -106,20 +87,9 @@ protected:
         return settings;
     }
 
-    CCafeHomeManager m_Home;
 };
 
 // The HOME-menu lock is held while the job's frames are pumped and given back on every path.
-struct SLockWatch {
-    CCafeHomeManager* pHome;
-    uint32_t uiMaxLocks = 0;
-};
-void WatchLocks(void* context)
-{
-    SLockWatch* watch = static_cast<SLockWatch*>(context);
-    watch->uiMaxLocks = std::max(watch->uiMaxLocks, watch->pHome->uiGetLockCount());
-}
-
 TEST_F(GameSystemSaveTest, WritesOnlyWhenTheSettingsChangedSinceTheLastSave)
 {
     SLockWatch watch{&m_Home};

@@ -11,7 +11,8 @@
 #include <functional>
 #include <thread>
 
-#include "edit/tactics_edit_manager.h"
+#include "edit/creation/person_edit_manager.h"
+#include "edit/mode/tactics_edit_manager.h"
 #include "gamedata/save_header.h"
 #include "gamedata/scrambler.h"
 #include "gamedata/stand_in_journal.h"
@@ -96,6 +97,9 @@ void ExpectOnlyFlag(const SJob& job, bool bWritten, bool bRead)
 TEST_F(SaveLoadFixture, EveryModeReadsOrWritesItsFileOfItsExactSizeAndPausesWhereItShould)
 {
     g_SystemData.Reset();
+    // The edit keepers build and take their images only while their tables exist.
+    ASSERT_TRUE(g_PersonEditManager.bCreateEditPerson(pGetWorkAllocator()));
+    ASSERT_TRUE(g_TacticsEditManager.bCreateEditTactics(pGetWorkAllocator()));
     // The counts are the process's: this test's jobs are what it adds to them.
     const uint32_t completionsBefore = CSaveLoad::uiGetCompletionCount();
     const uint32_t offMainBefore = CSaveLoad::uiGetOffMainThreadCount();
@@ -137,6 +141,8 @@ TEST_F(SaveLoadFixture, EveryModeReadsOrWritesItsFileOfItsExactSizeAndPausesWher
     // The chains ran their completions and loaders on the main thread only.
     EXPECT_GT(CSaveLoad::uiGetCompletionCount(), completionsBefore);
     EXPECT_EQ(CSaveLoad::uiGetOffMainThreadCount(), offMainBefore);
+    g_PersonEditManager.DeleteEditPerson(pGetWorkAllocator());
+    g_TacticsEditManager.DeleteEditTactics(pGetWorkAllocator());
 }
 
 TEST_F(SaveLoadFixture, AMissingFileFailsWithOrWithoutItsPause)
@@ -246,9 +252,9 @@ TEST_F(SaveLoadFixture, ARefusedImageEndsFailedAndLeavesTheGameDataByteIdentical
     system[0] ^= 1;
     WriteHostBytes(SaveArea() / "SdataUx.vqx", system);
     ExpectOnlyFlag(Run(SLMODE_SYSTEM_LOAD), false, false);
-    // Edited tactics whose keeper takes nothing.
+    // Edited tactics whose keeper takes nothing: it has no table.
+    ASSERT_FALSE(g_TacticsEditManager.isCreated());
     WriteHostBytes(SaveArea() / "TacticsDataUx.vqx", Bytes(CTacticsEditManager::kEditTacticsBytes, 0));
-    g_StandInJournal.FailNext("CTacticsEditManager::LoadEditTactics");
     ExpectOnlyFlag(Run(SLMODE_TACTICS_LOAD), false, false);
 }
 

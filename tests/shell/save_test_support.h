@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/erreula/erreula.h"
 #include "platform/save/save.h"
 #include "shell/cafe_error_manager.h"
+#include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/save_files.h"
@@ -33,6 +35,8 @@
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/work_allocator.h"
+#include "text/mes_transcript.h"
+#include "text/mes_win.h"
 
 namespace save_test_support {
 
@@ -120,6 +124,29 @@ inline bool bSoundPlayed(int32_t id)
         }
     }
     return false;
+}
+
+// How many texts the message window showed made from message since the transcript was cleared.
+inline uint32_t uiShown(int32_t message)
+{
+    uint32_t shown = 0;
+    for (uint32_t i = 0; i < mes_transcript::uiGetCount(); ++i) {
+        const SMesTranscriptEntry* entry = mes_transcript::pGetEntry(i);
+        shown += entry != nullptr && entry->message.nMessage == message ? 1 : 0;
+    }
+    return shown;
+}
+
+// The most HOME-menu locks held while a job's frames were pumped: WatchLocks as the frame hook, with
+// the watch as its context.
+struct SLockWatch {
+    CCafeHomeManager* pHome;
+    uint32_t uiMaxLocks = 0;
+};
+inline void WatchLocks(void* context)
+{
+    SLockWatch* watch = static_cast<SLockWatch*>(context);
+    watch->uiMaxLocks = std::max(watch->uiMaxLocks, watch->pHome->uiGetLockCount());
 }
 
 // What a job left: whether it was set up, its flags, the frames it pumped, the platform time it took.
@@ -210,6 +237,29 @@ protected:
     std::unique_ptr<uint8_t[]> m_pWork;
     CCafeErrorManager m_Errors;
     testsupport::CTempDir m_Base{"quor_save_base"};
+};
+
+// The save-service fixture for the flows that narrate their jobs under the HOME-menu lock: a HOME-menu
+// manager of its own, a fresh frame pump, and the message window's record and transcript emptied.
+class CNarratedSaveFixture : public CSaveServiceFixture {
+protected:
+    void SetUp() override
+    {
+        CSaveServiceFixture::SetUp();
+        CCafeHomeManager::SetInstance(&m_Home);
+        ResetFramePump();
+        pGetMesWin()->ResetRecord();
+        mes_transcript::Clear();
+    }
+    void TearDown() override
+    {
+        SetRenderSceneHook(nullptr, nullptr);
+        ResetFramePump();
+        CCafeHomeManager::SetInstance(nullptr);
+        CSaveServiceFixture::TearDown();
+    }
+
+    CCafeHomeManager m_Home;
 };
 
 }  // namespace save_test_support

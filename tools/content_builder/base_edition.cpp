@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "content_builder/sample_records.h"
-#include "edit/exchange_person_element.h"
+#include "edit/creation/exchange_person_element.h"
 #include "gamedata/make_person.h"
 #include "gamedata/person.h"
 #include "gamedata/person_biography.h"

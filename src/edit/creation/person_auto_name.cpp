@@ -1,5 +1,5 @@
 // The automatic naming of a new officer from the generated-name list.
-#include "edit/person_auto_name.h"
+#include "edit/creation/person_auto_name.h"
 
 #include <cstring>
 

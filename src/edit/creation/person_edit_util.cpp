@@ -1,5 +1,5 @@
 // The sworn brother shown for an officer.
-#include "edit/person_edit_util.h"
+#include "edit/creation/person_edit_util.h"
 
 #include "gamedata/game_data.h"
 

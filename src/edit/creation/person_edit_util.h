@@ -1,0 +1,78 @@
+// The officer editing around its screens: the relations of user-made officers as the editors and the
+// officer columns see them, the made- and edited-officer files with their narrations, and the rules
+// of which officers may be edited and which names and texts are allowed.
+#pragma once
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+
+class CPerson;
+class CWindow;
+class quorframebuffer;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+namespace PERSON_EDIT_UTIL {
+
+// The officer shown as the officer's sworn brother: the eldest of his sworn group when that is
+// another officer; when he is the eldest himself, the lowest-numbered valid made officer (1,000 to
+// 1,149) other than him in the same group; -1 when there is none or no officer is given.
+EPerson eGetBrotherInLawShow(const CPerson* person);
+
+// ---- files (each false, without a narration, when there is no save service) ----
+// Narrations: made officers saved / loaded, edited officers saved / loaded, the base edition's
+// edited officers loaded.
+inline constexpr uint32_t kMsgMakePersonSave = 5343;
+inline constexpr uint32_t kMsgMakePersonLoad = 5344;
+inline constexpr uint32_t kMsgEditPersonSave = 5284;
+inline constexpr uint32_t kMsgEditPersonLoad = 5285;
+inline constexpr uint32_t kMsgOldEditPersonLoad = 5351;
+
+// The edited officers from "BushouDataUx.vqx" into the edit table (which must exist); true when
+// they were read and taken over.
+bool bLoadEditPersonDataSub();
+// The same from the base edition's older "BushouData.vqx".
+bool bLoadOldEditPersonData();
+// The current file, and only when that fails the base edition's older one.
+bool bLoadEditPersonData();
+// The edit table to "BushouDataUx.vqx"; true when the file was written.
+bool bSaveEditPersonData();
+// The made officers from "EditDataUx.vqx" / the base edition's "EditData.vqx" into the game data;
+// true when read and taken over. No narration while the loading screen is up (the first).
+bool bLoadMakePersonData(int32_t unused = 0);
+bool bLoadOriginalMakePersonData();
+// The made officers to "EditDataUx.vqx" under the HOME-button lock, which is lowered again whatever
+// the result; no narration while the loading screen is up. True when the file was written.
+bool bSaveMakePersonData();
+// The base edition's made officers taken in once: when this edition's file cannot be read and the
+// base edition's can, the converted officers are written to this edition's file. True when they
+// were taken in (whether or not the save then succeeded).
+bool bTakeInOriginalMakePersonData();
+
+// ---- rules ----
+// The registered special officers that may be edited: 1,150..1,231 and 1,260..1,296.
+bool isMeikanInishieBushou(EPerson n);
+// Whether the player may edit historical officer n: 0..899 and the officers above.
+bool IsEnableHistoryPersonEdit(EPerson n);
+// True when no other valid officer (0..799, 1,150..1,299, 1,000..1,149) bears the same family and
+// given name.
+bool bCompareNameWithOtherPerson(EPerson self, const char* familyName, const char* givenName);
+// Whether the first length bytes of a name hold only full-width characters (no full-width space).
+bool bNameStringsCheck(const char* text, uint32_t length);
+// Whether the first length bytes of a text hold no full-width space at any byte position.
+bool bBiographyStringsCheck(const char* text, uint32_t length);
+// Whether face may be given to officer: a face the frame buffer knows; the card-reward faces and the
+// special ones (1,106, 1,108, 1,114..1,125, 1,128..1,149, 1,160..1,194, 1,300..1,699) only once
+// unlocked; a face kept for one officer only for him.
+bool bIsSelectableFace(uint32_t face, const quorframebuffer* frame, const CPerson* officer);
+
+// ---- the start-up editor menu's officer entries ----
+// The new-officer menu and the historical-officer edit menu. Least forms until their screens exist:
+// each records the call ("PERSON_EDIT_UTIL::MakePersonMenu", "...::HistoryPersonEditMenu") and
+// returns at once.
+void MakePersonMenu(ovra::IMemoryAllocator* heap, CWindow* parent);
+void HistoryPersonEditMenu(ovra::IMemoryAllocator* heap);
+
+}  // namespace PERSON_EDIT_UTIL

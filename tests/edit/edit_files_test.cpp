@@ -1,0 +1,358 @@
+// The edit files through the save service: the edited officers (the current file, else the base
+// edition's older one), the edited tactics and the made items applied at the start of a game, the
+// tactic and made-data saves with their narrations and the HOME-button lock, and what a missing, short
+// or unwritable file leaves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "edit/creation/item_edit_manager.h"
+#include "edit/creation/person_edit_manager.h"
+#include "edit/creation/person_edit_util.h"
+#include "edit/mode/tactics_edit_ctrl.h"
+#include "edit/mode/tactics_edit_manager.h"
+#include "params/param_tactics.h"
+#include "shell/cafe_home_manager.h"
+#include "shell/frame_pump.h"
+#include "shell/save_test_support.h"
+#include "support/edit_images.h"
+#include "support/made_messages.h"
+#include "text/mes_transcript.h"
+#include "text/mes_win.h"
+#include "text/narration.h"
+#include "ui/lists/list_ctrl.h"
+
+namespace {
+
+using save_test_support::Bytes;
+using save_test_support::ReadHostBytes;
+using save_test_support::WriteHostBytes;
+using SE = SEditPersonSaveData;
+using ST = STacticsSaveData;
+namespace stdfs = std::filesystem;
+
+using save_test_support::SLockWatch;
+using save_test_support::WatchLocks;
+
+uint32_t uiShown(uint32_t message) { return save_test_support::uiShown(static_cast<int32_t>(message)); }
+
+class EditFilesTest : public save_test_support::CNarratedSaveFixture {
+protected:
+    void SetUp() override
+    {
+        CNarratedSaveFixture::SetUp();
+        for (int32_t n = 0; n < 900 && m_nOfficer < 0; ++n) {
+            if (pcValid(Person(n)) != nullptr) {
+                m_nOfficer = n;
+            }
+        }
+        for (int32_t n = m_nOfficer + 1; n < 900 && m_nOther < 0; ++n) {
+            if (pcValid(Person(n)) != nullptr) {
+                m_nOther = n;
+            }
+        }
+        ASSERT_GE(m_nOther, 0) << "the sample scenario has two officers below 900";
+        ASSERT_NE(Tactics(1), nullptr);
+    }
+    void TearDown() override
+    {
+        g_PersonEditManager.DeleteEditPerson(pGetWorkAllocator());
+        g_TacticsEditManager.DeleteEditTactics(pGetWorkAllocator());
+        CNarratedSaveFixture::TearDown();
+    }
+
+    static CPerson* Person(int32_t n) { return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)); }
+    static CTactics* Tactics(int32_t i) { return g_GameData.cGetTacticsElement()->pcGetTactics(static_cast<ETactics>(i)); }
+
+    int32_t m_nOfficer = -1;
+    int32_t m_nOther = -1;
+};
+
+TEST_F(EditFilesTest, EditedOfficersComeFromTheCurrentFileElseFromTheBaseEditionsOlderOne)
+{
+    const int32_t a = m_nOfficer;
+    const int32_t b = m_nOther;
+    const int32_t faceB = Person(b)->nGetFace();
+    WriteHostBytes(SaveArea() / "BushouDataUx.vqx", edit_images::EditPersonFile([a](uint32_t n, SE& r) {
+                       if (n == static_cast<uint32_t>(a)) {
+                           r.Set<SE::kFace>(1234);
+                           r.Set<SE::kTousotsu>(250);
+                           r.Set<SE::kEdited>(1);
+                       }
+                   }));
+    WriteHostBytes(BaseArea() / "BushouData.vqx",
+                   edit_images::OldEditPersonFile({{static_cast<uint32_t>(b), 777}}));
+    g_PersonEditManager.StartupEditPerson(pGetWorkAllocator());
+    EXPECT_EQ(Person(a)->nGetFace(), 1234);
+    EXPECT_EQ(Person(a)->nGetTousotsuBase(), 100);
+    // The current file was read: the older one was not.
+    EXPECT_EQ(Person(b)->nGetFace(), faceB);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonLoad), 1u);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgOldEditPersonLoad), 0u);
+    EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+    EXPECT_FALSE(pGetMesWin()->IsOpen());
+
+    // A short current file is refused: the base edition's is read.
+    WriteHostBytes(SaveArea() / "BushouDataUx.vqx", Bytes(CEditPersonElement::kImageBytes - 1, 0));
+    g_PersonEditManager.StartupEditPerson(pGetWorkAllocator());
+    EXPECT_EQ(Person(b)->nGetFace(), 777);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgOldEditPersonLoad), 1u);
+
+    // Saved back: the edit table's image is the file.
+    ASSERT_TRUE(g_PersonEditManager.bCreateEditPerson(pGetWorkAllocator()));
+    g_PersonEditManager.pcGetEditPerson(static_cast<EEditPerson>(a))->pGetRecord()->Set<SE::kEdited>(1);
+    EXPECT_TRUE(PERSON_EDIT_UTIL::bSaveEditPersonData());
+    Bytes image(CEditPersonElement::kImageBytes);
+    g_PersonEditManager.SaveEditPerson(image.data(), static_cast<uint32_t>(image.size()));
+    EXPECT_EQ(ReadHostBytes(SaveArea() / "BushouDataUx.vqx"), image);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonSave), 1u);
+}
+
+TEST_F(EditFilesTest, StoredTacticsReachTheGameClampedAndOnlyTheirFileIsWritten)
+{
+    const Bytes name(Tactics(1)->pGetRecord()->aby + 2, Tactics(1)->pGetRecord()->aby + 13);
+    const int32_t speed = Tactics(1)->pGetRecord()->nGet<ST::kKougekiSokudo>();
+    WriteHostBytes(SaveArea() / "TacticsDataUx.vqx", edit_images::TacticsFile([](uint32_t i, ST& r) {
+                       if (i == 1) {
+                           r.Set<ST::kCost>(250);
+                           r.Set<ST::kMobilePower>(-5);
+                           r.Set<ST::kKougekiSokudo>(99);
+                           std::fill(r.aby + 2, r.aby + 13, 0x41);
+                       }
+                   }));
+    g_TacticsEditManager.StartupEditTactics(pGetWorkAllocator());
+    const ST& game = *Tactics(1)->pGetRecord();
+    EXPECT_EQ(game.nGet<ST::kCost>(), 200);
+    EXPECT_EQ(game.nGet<ST::kMobilePower>(), 0);
+    EXPECT_EQ(game.nGet<ST::kKougekiSokudo>(), speed);
+    EXPECT_EQ(Bytes(game.aby + 2, game.aby + 13), name);
+    EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgLoad), 1u);
+    EXPECT_FALSE(g_TacticsEditManager.isCreated());
+
+    // The save writes the edited records as they are.
+    ASSERT_TRUE(g_TacticsEditManager.bCreateEditTactics(pGetWorkAllocator()));
+    g_TacticsEditManager.pcGetEditTactics(static_cast<ETactics>(2))->pGetRecord()->Set<ST::kView>(40);
+    EXPECT_TRUE(TACTICS_EDIT_UTIL::bSaveEditTacticsData());
+    const Bytes written = ReadHostBytes(SaveArea() / "TacticsDataUx.vqx");
+    ASSERT_EQ(written.size(), CTacticsEditManager::kEditTacticsBytes);
+    EXPECT_EQ(nGetRawField(written.data() + 2 * sizeof(ST), ST::kView), 40);
+    EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgSave), 1u);
+}
+
+TEST_F(EditFilesTest, WithoutFilesNothingChangesAndEachLoadSaysSo)
+{
+    const Bytes before = save_test_support::GameDataBytes();
+    const uint32_t used = pGetWorkAllocator()->GetUsedSize();
+    g_PersonEditManager.StartupEditPerson(pGetWorkAllocator());
+    g_TacticsEditManager.StartupEditTactics(pGetWorkAllocator());
+    pGetGame()->SetNewItem(0);
+    CItemEditManager::StartupEditItem(pGetWorkAllocator());
+    EXPECT_EQ(save_test_support::GameDataBytes(), before);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgEditPersonLoad), 1u);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgOldEditPersonLoad), 1u);
+    EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgLoad), 1u);
+    EXPECT_EQ(uiShown(ITEM_EDIT_UTIL::kMsgLoad), 1u);
+    EXPECT_FALSE(PERSON_EDIT_UTIL::bLoadMakePersonData());
+    EXPECT_EQ(pGetWorkAllocator()->GetUsedSize(), used);
+}
+
+TEST_F(EditFilesTest, MadeItemsComeFromTheirFileOnlyWhenTheNewItemSettingIsZero)
+{
+    // Made item slot 2 (item 252), owned by a serving officer, saved to its file.
+    SItemSaveData* r = g_GameData.cGetItemElement()->pGetRecord(252);
+    std::memcpy(r->pbyGet<SItemSaveData::kName>(), "\x96\xbc", 3);
+    r->Set<SItemSaveData::kOwner>(m_nOfficer);
+    const Bytes file = edit_images::MadeItemFile();
+    ASSERT_EQ(file.size(), 26800u);
+    WriteHostBytes(SaveArea() / "ItemDataUx.vqx", file);
+    ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+    const CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(252));
+    ASSERT_FALSE(item->IsDataValid());
+
+    pGetGame()->SetNewItem(1);
+    CItemEditManager::StartupEditItem(pGetWorkAllocator());
+    EXPECT_FALSE(item->IsDataValid());
+    EXPECT_EQ(uiShown(ITEM_EDIT_UTIL::kMsgLoad), 0u);
+
+    pGetGame()->SetNewItem(0);
+    CItemEditManager::StartupEditItem(pGetWorkAllocator());
+    EXPECT_TRUE(item->IsDataValid());
+    EXPECT_EQ(item->eGetOwner(), m_nOfficer);
+    const bool waiting = Person(m_nOfficer)->IsShibou() || Person(m_nOfficer)->IsMitoujou();
+    EXPECT_EQ(item->eGetStatus(), waiting ? 0 : 1);
+}
+
+// The made-data saves hold the HOME-button lock while they run and give it back whatever the result;
+// a failed save says so by its result, with the file left as it was.
+TEST_F(EditFilesTest, FailedSavesReportFalseAndGiveTheHomeLockBack)
+{
+    SLockWatch watch{&m_Home};
+    SetRenderSceneHook(&WatchLocks, &watch);
+    EXPECT_TRUE(PERSON_EDIT_UTIL::bSaveMakePersonData());
+    EXPECT_TRUE(ITEM_EDIT_UTIL::bSaveMakeItemData());
+    EXPECT_EQ(watch.uiMaxLocks, 1u);
+    EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
+    EXPECT_EQ(uiShown(PERSON_EDIT_UTIL::kMsgMakePersonSave), 1u);
+    EXPECT_EQ(uiShown(ITEM_EDIT_UTIL::kMsgSave), 1u);
+    const Bytes made = ReadHostBytes(SaveArea() / "EditDataUx.vqx");
+    EXPECT_EQ(made.size(), 637200u);
+    // Read back: this edition's file is there, so the base edition's is not taken in.
+    EXPECT_TRUE(PERSON_EDIT_UTIL::bLoadMakePersonData());
+    EXPECT_FALSE(PERSON_EDIT_UTIL::bTakeInOriginalMakePersonData());
+
+    ASSERT_TRUE(g_TacticsEditManager.bCreateEditTactics(pGetWorkAllocator()));
+    for (bool (*save)() : {&PERSON_EDIT_UTIL::bSaveMakePersonData, &ITEM_EDIT_UTIL::bSaveMakeItemData,
+                           &TACTICS_EDIT_UTIL::bSaveEditTacticsData}) {
+        watch.uiMaxLocks = 0;
+        plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+        EXPECT_FALSE(save());
+        plat::SaveFaultClear();
+        EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
+        EXPECT_FALSE(pGetMesWin()->IsOpen());
+    }
+    EXPECT_EQ(ReadHostBytes(SaveArea() / "EditDataUx.vqx"), made);
+    EXPECT_FALSE(stdfs::exists(SaveArea() / "TacticsDataUx.vqx"));
+}
+
+TEST_F(EditFilesTest, TheBaseEditionsMadeOfficersAreTakenInOnceAndSaved)
+{
+    Bytes original(595200, 0);
+    WriteHostBytes(BaseArea() / "EditData.vqx", original);
+    EXPECT_TRUE(PERSON_EDIT_UTIL::bTakeInOriginalMakePersonData());
+    EXPECT_EQ(ReadHostBytes(SaveArea() / "EditDataUx.vqx").size(), 637200u);
+    // Now this edition's file is read.
+    EXPECT_FALSE(PERSON_EDIT_UTIL::bTakeInOriginalMakePersonData());
+}
+
+// A new game carries the player's edits as the settings choose: edited officers and tactics with the
+// edit setting 0, made items with the new-item setting 0; with the settings off, the scenario's.
+TEST_F(EditFilesTest, ANewGameCarriesTheEditsTheSettingsChoose)
+{
+    int32_t force = -1;
+    for (int32_t f = 0; f < 40 && force < 0; ++f) {
+        if (pcValid(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f))) != nullptr) {
+            force = f;
+        }
+    }
+    ASSERT_GE(force, 0);
+    const int32_t a = m_nOfficer;
+    const int32_t face = Person(a)->nGetFace();
+    const int32_t cost = Tactics(1)->pGetRecord()->nGet<ST::kCost>();
+    SItemSaveData* made = g_GameData.cGetItemElement()->pGetRecord(252);
+    std::memcpy(made->pbyGet<SItemSaveData::kName>(), "\x96\xbc", 3);
+    made->Set<SItemSaveData::kOwner>(-1);
+    WriteHostBytes(SaveArea() / "ItemDataUx.vqx", edit_images::MadeItemFile());
+    WriteHostBytes(SaveArea() / "TacticsDataUx.vqx",
+                   edit_images::TacticsFile([](uint32_t i, ST& r) { r.Set<ST::kCost>(i == 1 ? 123 : r.nGet<ST::kCost>()); }));
+    WriteHostBytes(SaveArea() / "BushouDataUx.vqx", edit_images::EditPersonFile([a](uint32_t n, SE& r) {
+                       if (n == static_cast<uint32_t>(a)) {
+                           r.Set<SE::kFace>(1234);
+                           r.Set<SE::kEdited>(1);
+                       }
+                   }));
+    const struct {
+        int32_t nEditHanei;
+        int32_t nNewItem;
+        bool bEdited;
+    } cases[] = {{0, 0, true}, {3, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nEditHanei);
+        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        pGetGame()->SetEditHanei(c.nEditHanei);
+        pGetGame()->SetNewItem(c.nNewItem);
+        ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force)));
+        EXPECT_EQ(Person(a)->nGetFace(), c.bEdited ? 1234 : face);
+        EXPECT_EQ(Tactics(1)->pGetRecord()->nGet<ST::kCost>(), c.bEdited ? 123 : cost);
+        EXPECT_EQ(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(252))->IsDataValid(), c.bEdited);
+        EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+        EXPECT_FALSE(g_TacticsEditManager.isCreated());
+    }
+}
+
+// The tactic menu: the base scenario with the stored edits, listed tactics only, the editor for a
+// chosen row, and the file written only after an apply.
+class TacticsMenuTest : public EditFilesTest {
+protected:
+    void SetUp() override
+    {
+        EditFilesTest::SetUp();
+        list_ctrl_script::Clear();
+        tactics_edit_ctrl_script::Clear();
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override
+    {
+        list_ctrl_script::Clear();
+        tactics_edit_ctrl_script::Clear();
+        EditFilesTest::TearDown();
+    }
+    static uint32_t uiListedOnLastOpening()
+    {
+        const uint32_t n = list_ctrl_script::uiGetOpenCount();
+        return n == 0 ? 0 : list_ctrl_script::pGetOpenCall(n - 1)->uiCount;
+    }
+};
+
+TEST_F(TacticsMenuTest, TheListShowsTheListedTacticsAndLeavingWithoutAnApplyWritesNoFile)
+{
+    EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(pGetWorkAllocator()));
+    const uint32_t listed = uiListedOnLastOpening();
+    ASSERT_GT(listed, 1u);
+    const list_ctrl_script::SOpenCall* open = list_ctrl_script::pGetOpenCall(0);
+    EXPECT_EQ(open->eKind, kListDataTactics);
+    EXPECT_EQ(open->eMode, LBMODE_JUMP_EDIT);
+    EXPECT_EQ(open->eCancel, CANCEL_CLOSE);
+    EXPECT_EQ(open->eCaption, TACTICS_EDIT_UTIL::kCaptionTactics);
+    EXPECT_EQ(open->pcTabs, SParamTactics::pGetTabSet(SParamTactics::kTabSetEdit));
+    EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgLoad), 1u);
+
+    // A stored cost of 0 takes the tactic off the list; a row chosen reaches the editor, and leaving
+    // without an apply writes nothing.
+    const Bytes stored =
+        edit_images::TacticsFile([](uint32_t i, ST& r) { r.Set<ST::kCost>(i == 1 ? 0 : r.nGet<ST::kCost>()); });
+    WriteHostBytes(SaveArea() / "TacticsDataUx.vqx", stored);
+    list_ctrl_script::Clear();
+    list_ctrl_script::PushChoice(0);
+    list_ctrl_script::PushChoice(-1);
+    EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(pGetWorkAllocator()));
+    EXPECT_EQ(uiListedOnLastOpening(), listed - 1);
+    EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 2u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CTacticsEditCtrl::DoCommand"), 1u);
+    EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgSave), 0u);
+    EXPECT_EQ(ReadHostBytes(SaveArea() / "TacticsDataUx.vqx"), stored);
+    // The menu leaves no table and no scenario copies behind.
+    EXPECT_FALSE(g_TacticsEditManager.isCreated());
+    EXPECT_EQ(SParamTactics::pScenarioSaveData[0], nullptr);
+}
+
+void ApplyView40(CTactics& edited) { edited.pGetRecord()->Set<ST::kView>(40); }
+
+TEST_F(TacticsMenuTest, AnAppliedEditIsSavedAndAFailedSaveIsNarratedAndReported)
+{
+    list_ctrl_script::PushChoice(0);
+    list_ctrl_script::PushChoice(-1);
+    tactics_edit_ctrl_script::PushApply(&ApplyView40);
+    EXPECT_TRUE(TACTICS_EDIT_UTIL::TacticsMenu(pGetWorkAllocator()));
+    const int32_t tactic = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CTacticsEditCtrl::DoCommand")))->anArg[0];
+    const Bytes file = ReadHostBytes(SaveArea() / "TacticsDataUx.vqx");
+    ASSERT_EQ(file.size(), CTacticsEditManager::kEditTacticsBytes);
+    EXPECT_EQ(nGetRawField(file.data() + static_cast<uint32_t>(tactic) * sizeof(ST), ST::kView), 40);
+    EXPECT_EQ(Tactics(tactic)->pGetRecord()->nGet<ST::kView>(), 40);
+    EXPECT_EQ(uiShown(TACTICS_EDIT_UTIL::kMsgSave), 1u);
+
+    // Mended: a failed save was passed over and the table freed; now it is narrated and reported.
+    list_ctrl_script::PushChoice(0);
+    list_ctrl_script::PushChoice(-1);
+    tactics_edit_ctrl_script::PushApply([](CTactics& edited) { edited.pGetRecord()->Set<ST::kView>(60); });
+    plat::SaveFaultFailStep(plat::SAVE_STEP_WRITE, 1, FS_STATUS_FULL);
+    ClearNarrationJournal();
+    EXPECT_FALSE(TACTICS_EDIT_UTIL::TacticsMenu(pGetWorkAllocator()));
+    plat::SaveFaultClear();
+    EXPECT_TRUE(made_messages::bNarrated(static_cast<int32_t>(TACTICS_EDIT_UTIL::kMsgSaveFailed)));
+    EXPECT_EQ(Tactics(tactic)->pGetRecord()->nGet<ST::kView>(), 60);
+    EXPECT_EQ(ReadHostBytes(SaveArea() / "TacticsDataUx.vqx"), file);
+    EXPECT_FALSE(g_TacticsEditManager.isCreated());
+}
+
+}  // namespace

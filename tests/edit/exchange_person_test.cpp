@@ -1,0 +1,277 @@
+// The exchange-officer table: empty entries, the three stream forms and their short reads, the copies
+// to and from a made-officer slot, the previous title's conversion and its tables, and a failed
+// allocation.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "edit/creation/exchange_person_element.h"
+#include "edit/edit_test_support.h"
+#include "gamedata/make_person.h"
+#include "support/memory_file.h"
+
+namespace {
+
+using SP = SPersonSaveData;
+using SB = SPersonBiographySaveData;
+using SV = SVelqMakePerson;
+using testsupport::CMemoryFile;
+
+class ExchangePersonTest : public edit_test::CEditDataTest {
+protected:
+    void SetUp() override
+    {
+        CEditDataTest::SetUp();
+        ASSERT_TRUE(m_Big.isReady());
+        ASSERT_TRUE(m_Table.bCreateData(m_Big.pGet()));
+    }
+    void TearDown() override
+    {
+        m_Table.DeleteData(m_Big.pGet());
+        EXPECT_EQ(m_Big.pGet()->GetUsedSize(), 0u);
+        CEditDataTest::TearDown();
+    }
+    CExchangePerson* Entry(int32_t n) { return m_Table.pcGetExchangePerson(static_cast<EExchangePerson>(n)); }
+    static void Name(SP& r, const char* family, const char* given)
+    {
+        std::memset(r.pbyGet<SP::kSeiName>(), 0, 5);
+        std::memset(r.pbyGet<SP::kMeiName>(), 0, 5);
+        std::memcpy(r.pbyGet<SP::kSeiName>(), family, std::strlen(family));
+        std::memcpy(r.pbyGet<SP::kMeiName>(), given, std::strlen(given));
+    }
+
+    CTestHeap m_Big{8u << 20};
+    CExchangePersonElement m_Table;
+};
+
+TEST_F(ExchangePersonTest, ANewTableHoldsEmptyMadeOfficersNumberedByEntry)
+{
+    EXPECT_EQ(m_Table.GetEmptyExchangePersonData(), 0);
+    const SP& r = *Entry(4999)->pGetRecord();
+    EXPECT_EQ(r.nGet<SP::kFace>(), 1200);
+    EXPECT_EQ(r.nGet<SP::kTousotsuBase>(), 70);
+    EXPECT_EQ(r.nGet<SP::kBirthYear>(), 170);
+    EXPECT_EQ(r.nGet<SP::kDebutYear>(), 184);
+    EXPECT_EQ(r.nGet<SP::kDeathYear>(), 268);
+    EXPECT_EQ(r.nGet<SP::kMibun>(), kMibunShibou);
+    EXPECT_EQ(r.nGet<SP::kGiri>(), 4);
+    EXPECT_EQ(r.nGetAt<SP::kFavorites>(4), -1);
+    EXPECT_EQ(Entry(4999)->pGetLink()->nGet<SMadeSlotSaveData::kIndex>(), 4999 & 0x7FF);
+    EXPECT_EQ(Entry(5000), nullptr);
+    // A given name alone makes an entry valid.
+    Name(*Entry(0)->pGetRecord(), "", "\x8e\x9c");
+    EXPECT_EQ(m_Table.GetEmptyExchangePersonData(), 1);
+    m_Table.ClearData();
+    EXPECT_EQ(m_Table.GetEmptyExchangePersonData(), 0);
+
+    CExchangePersonElement absent;
+    EXPECT_EQ(absent.GetEmptyExchangePersonData(), -1);
+    EXPECT_EQ(absent.pcGetExchangePerson(static_cast<EExchangePerson>(0)), nullptr);
+}
+
+TEST_F(ExchangePersonTest, EachStreamFormIsReadIntoItsEntryWithTheEntrysNumbers)
+{
+    // The current form written from entry 3 and read into entry 7.
+    CExchangePerson* from = Entry(3);
+    Name(*from->pGetRecord(), "\x92\xa3", "\x8e\x9c");
+    from->pGetRecord()->Set<SP::kTousotsuBase>(88);
+    from->pGetLink()->Set<SMadeSlotSaveData::kReference>(123);
+    std::strcpy(reinterpret_cast<char*>(from->pGetBiography()->pbyGet<SB::kText>()), "born in the hills");
+    CMemoryFile file;
+    ASSERT_TRUE(m_Table.Save(file, static_cast<EExchangePerson>(3)));
+    ASSERT_EQ(file.bytes.size(), CExchangePersonElement::kStreamBytes);
+    ASSERT_TRUE(m_Table.Load(file, static_cast<EExchangePerson>(7)));
+    const CExchangePerson* to = Entry(7);
+    EXPECT_EQ(to->pGetRecord()->nGet<SP::kNumber>(), 7);
+    EXPECT_EQ(to->pGetRecord()->nGet<SP::kTousotsuBase>(), 88);
+    EXPECT_TRUE(to->IsDataValid());
+    EXPECT_EQ(Entry(7)->pGetLink()->nGet<SMadeSlotSaveData::kIndex>(), 7);
+    EXPECT_EQ(Entry(7)->pGetLink()->uiGet<SMadeSlotSaveData::kReference>(), 123u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(Entry(7)->pGetBiography()->pbyGet<SB::kText>()), "born in the hills");
+
+    // The older edition's form: its troop arm and tactic moved to their places, sign and all.
+    SOriginalPersonSaveData old{};
+    std::memcpy(old.aby + 7, "\x92\xa3", 2);
+    old.Set<SOriginalPersonSaveData::kHeika>(0x1F);
+    old.Set<SOriginalPersonSaveData::kTactics>(0x1FF);
+    old.aby[64] = 55;
+    CMemoryFile oldFile;
+    oldFile.bytes.assign(old.aby, old.aby + sizeof(old.aby));
+    oldFile.bytes.resize(CExchangePersonElement::kOriginalStreamBytes, 0);
+    oldFile.bytes[260 + 4 + 2] = 'x';
+    ASSERT_TRUE(m_Table.LoadOriginal(oldFile, static_cast<EExchangePerson>(9)));
+    const SP& converted = *Entry(9)->pGetRecord();
+    EXPECT_EQ(converted.nGet<SP::kHeika>(), -1);
+    EXPECT_EQ(converted.nGet<SP::kTactics>(), -1);
+    EXPECT_EQ(converted.nGet<SP::kTousotsuBase>(), 55);
+    EXPECT_EQ(converted.nGet<SP::kNumber>(), 9);
+    EXPECT_STREQ(reinterpret_cast<const char*>(Entry(9)->pGetBiography()->pbyGet<SB::kText>()), "x");
+}
+
+// Mended: the reads' results were ignored, so a short file left a half-filled entry.
+TEST_F(ExchangePersonTest, AShortReadLeavesTheEntryEmptyAndSaysSo)
+{
+    CMemoryFile full;
+    Name(*Entry(3)->pGetRecord(), "\x92\xa3", "\x8e\x9c");
+    ASSERT_TRUE(m_Table.Save(full, static_cast<EExchangePerson>(3)));
+    struct SCase {
+        const char* pcName;
+        bool (CExchangePersonElement::*load)(CFile&, EExchangePerson);
+        uint32_t uiBytes;
+    };
+    const SCase cases[] = {
+        {"current form cut in the biography", &CExchangePersonElement::Load, CExchangePersonElement::kStreamBytes - 1},
+        {"current form cut in the record", &CExchangePersonElement::Load, 100},
+        {"older form cut after the record", &CExchangePersonElement::LoadOriginal, 262},
+        {"previous title's form cut", &CExchangePersonElement::LoadVelq, CExchangePersonElement::kVelqStreamBytes - 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pcName);
+        Name(*Entry(11)->pGetRecord(), "\x96\xbc", "");
+        CMemoryFile cut;
+        cut.bytes.assign(full.bytes.begin(), full.bytes.begin() + std::min<size_t>(c.uiBytes, full.bytes.size()));
+        cut.bytes.resize(c.uiBytes, 0x41);
+        EXPECT_FALSE((m_Table.*c.load)(cut, static_cast<EExchangePerson>(11)));
+        EXPECT_FALSE(Entry(11)->IsDataValid());
+        EXPECT_EQ(Entry(11)->pGetRecord()->nGet<SP::kNumber>(), 11);
+        EXPECT_EQ(Entry(11)->pGetLink()->nGet<SMadeSlotSaveData::kIndex>(), 11);
+    }
+    // A short write says so too; an entry past the table does nothing.
+    CMemoryFile tight;
+    tight.uiLimit = 100;
+    EXPECT_FALSE(m_Table.Save(tight, static_cast<EExchangePerson>(3)));
+    EXPECT_FALSE(m_Table.Load(full, static_cast<EExchangePerson>(5000)));
+}
+
+TEST_F(ExchangePersonTest, CopiesKeepTheDestinationsNumbersAndCarryTheBiographyText)
+{
+    CMakePerson* slot = g_GameData.cGetMakePersonElement()->pcGetMakePerson(static_cast<EMakePerson>(4));
+    CPerson* officer = slot->pcGetPersonData();
+    ASSERT_NE(officer, nullptr);
+    SP& r = *officer->pGetRecord();
+    r.Set<SP::kNumber>(1004);
+    Name(r, "\x92\xa3", "\x8e\x9c");
+    r.Set<SP::kBuryokuBase>(91);
+    slot->pGetRecord()->Set<SMadeSlotSaveData::kIndex>(4);
+    slot->SetAishou(static_cast<EPerson>(17));
+    SB& bio = *slot->pcGetPersonBiographyData()->pGetRecord();
+    std::memset(bio.pbyGet<SB::kText>(), 'a', 1001);
+    m_Table.CopyData(static_cast<EExchangePerson>(4999), officer, slot, 1);
+    const CExchangePerson* entry = Entry(4999);
+    EXPECT_EQ(entry->pGetRecord()->nGet<SP::kBuryokuBase>(), 91);
+    EXPECT_EQ(entry->pGetRecord()->nGet<SP::kNumber>(), 4999 & 0xFFF);  // the low bits that fit
+    EXPECT_EQ(Entry(4999)->pGetBiography()->pbyGet<SB::kText>()[1000], 'a');
+
+    // Back into the slot after the game changed it: the officer keeps his number, the slot its own.
+    r.Set<SP::kBuryokuBase>(10);
+    slot->SetAishou(static_cast<EPerson>(-1));
+    std::memset(bio.pbyGet<SB::kText>(), 0, 1001);
+    m_Table.CopyData(static_cast<EExchangePerson>(4999), officer, slot, 0);
+    EXPECT_EQ(r.nGet<SP::kBuryokuBase>(), 91);
+    EXPECT_EQ(r.nGet<SP::kNumber>(), 1004);
+    EXPECT_EQ(slot->pGetRecord()->nGet<SMadeSlotSaveData::kIndex>(), 4);
+    EXPECT_EQ(slot->eGetAishou(), 17);
+    EXPECT_EQ(bio.pbyGet<SB::kText>()[1000], 'a');
+    // Out of range or without an officer: nothing.
+    m_Table.CopyData(static_cast<EExchangePerson>(5000), officer, slot, 1);
+    m_Table.CopyData(static_cast<EExchangePerson>(0), nullptr, slot, 1);
+}
+
+TEST_F(ExchangePersonTest, ThePreviousTitlesOfficerIsConvertedFieldByField)
+{
+    SV v{};
+    std::memcpy(v.aby + 0, "\x92\xa3\x92\xa3\x92", 5);  // a family name filling its field
+    std::memcpy(v.aby + 5, "\x8e\x9c", 2);
+    std::memcpy(v.aby + 15, "\x83\x4a", 2);  // full-width KA
+    v.Set<SV::kSex>(1);
+    v.Set<SV::kBirthYear>(160);
+    v.Set<SV::kDeathYear>(230);
+    v.Set<SV::kAffinity>(42);
+    v.Set<SV::kBravery>(9);   // bravery 1, tactic kind 9
+    v.Set<SV::kVoice>(2);
+    v.Set<SV::kGiri>(0x13);
+    v.aby[192] = 61;
+    v.aby[193] = 72;
+    v.aby[194] = 83;
+    v.aby[195] = 94;
+    v.Set<SV::kSpecial>(80);
+    const int32_t aptitudes[] = {3, 7, 7, 0};
+    for (uint32_t a = 0; a < 4; ++a) {
+        v.SetAt<SV::kAptitude>(a, aptitudes[a]);
+    }
+    std::strcpy(reinterpret_cast<char*>(v.aby + 268), "a\r\nb\r\rc");
+    CMemoryFile file;
+    file.bytes.assign(v.aby, v.aby + sizeof(v.aby));
+    ASSERT_TRUE(m_Table.LoadVelq(file, static_cast<EExchangePerson>(20)));
+    const SP& r = *Entry(20)->pGetRecord();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.pbyGet<SP::kSeiName>())), "\x92\xa3\x92\xa3");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.pbyGet<SP::kMeiName>())), "\x8e\x9c");
+    EXPECT_EQ(r.pbyGet<SP::kRuby>()[0], 0xB6);  // half-width KA
+    EXPECT_EQ(r.nGet<SP::kSex>(), 1);
+    EXPECT_EQ(r.nGet<SP::kFace>(), 1250);
+    EXPECT_EQ(r.nGet<SP::kBirthYear>(), 160);
+    EXPECT_EQ(r.nGet<SP::kDebutYear>(), 174);
+    EXPECT_EQ(r.nGet<SP::kDeathYear>(), 230);
+    EXPECT_EQ(r.nGet<SP::kTousotsuBase>(), 61);
+    EXPECT_EQ(r.nGet<SP::kSeijiBase>(), 94);
+    EXPECT_EQ(r.nGet<SP::kHeika>(), 0);  // aptitude 1 wins over the equal aptitude 2
+    EXPECT_EQ(r.nGet<SP::kTactics>(), 0);  // ability 80 gives no tactic; kind 9 gives 0
+    EXPECT_EQ(r.nGetAt<SP::kSkill>(0), 1);  // ability 80 gives skill 0
+    EXPECT_EQ(r.nGet<SP::kBravery>(), 1);
+    EXPECT_EQ(r.nGet<SP::kAffinity>(), 42);
+    EXPECT_EQ(r.nGet<SP::kVoiceType>(), 1);
+    EXPECT_EQ(r.nGet<SP::kGiri>(), 3);
+    EXPECT_EQ(r.nGet<SP::kFather>(), -1);
+    EXPECT_EQ(r.nGetAt<SP::kMatePerson>(2), -1);
+    EXPECT_EQ(r.nGet<SP::kNumber>(), 20);
+    EXPECT_EQ(Entry(20)->pGetLink()->uiGet<SMadeSlotSaveData::kReference>(), 0x7FFu);
+    EXPECT_STREQ(reinterpret_cast<const char*>(Entry(20)->pGetBiography()->pbyGet<SB::kText>()), "a\nb\rc");
+    // Aptitudes all 0 give troop arm 0; aptitude 3 the strongest gives 1.
+    for (uint32_t a = 0; a < 4; ++a) {
+        v.SetAt<SV::kAptitude>(a, a == 3 ? 5 : 0);
+    }
+    v.Set<SV::kVoice>(7);
+    CMemoryFile again;
+    again.bytes.assign(v.aby, v.aby + sizeof(v.aby));
+    ASSERT_TRUE(m_Table.LoadVelq(again, static_cast<EExchangePerson>(21)));
+    EXPECT_EQ(Entry(21)->pGetRecord()->nGet<SP::kHeika>(), 1);
+    EXPECT_EQ(Entry(21)->pGetRecord()->nGet<SP::kVoiceType>(), 12);
+}
+
+TEST_F(ExchangePersonTest, ConversionTablesAndCarriageReturns)
+{
+    const struct {
+        int32_t nSpecial;
+        int32_t nKind;
+        int32_t nTactic;
+    } tactics[] = {{20, 1, 7}, {22, 0, 22}, {0, 2, 54}, {77, 0, 14}, {78, 2, 1}, {-1, 5, 0}, {47, 0, 6}};
+    for (const auto& t : tactics) {
+        EXPECT_EQ(CExchangePersonElement::ConvertTactics(t.nSpecial, t.nKind), t.nTactic) << t.nSpecial;
+    }
+    EXPECT_EQ(CExchangePersonElement::ConvertSkill(3), -1);
+    EXPECT_EQ(CExchangePersonElement::ConvertSkill(98), 1);
+    EXPECT_EQ(CExchangePersonElement::ConvertSkill(0), 10);
+    char text[] = "a\r\nb\r\r";
+    CExchangePersonElement::DeleteCR(text);
+    EXPECT_STREQ(text, "a\nb\r");
+    char end[] = "x\r";
+    CExchangePersonElement::DeleteCR(end);
+    EXPECT_STREQ(end, "x");
+}
+
+// Mended: the allocations were used unchecked.
+TEST_F(ExchangePersonTest, AFailedAllocationLeavesTheTableAbsent)
+{
+    CTestHeap small(1u << 20);
+    ASSERT_TRUE(small.isReady());
+    CExchangePersonElement table;
+    EXPECT_FALSE(table.bCreateData(small.pGet()));
+    EXPECT_FALSE(table.isCreated());
+    EXPECT_EQ(small.pGet()->GetUsedSize(), 0u);
+    CMemoryFile file;
+    EXPECT_FALSE(table.Load(file, static_cast<EExchangePerson>(0)));
+}
+
+}  // namespace
