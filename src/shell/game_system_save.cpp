@@ -25,8 +25,10 @@ constexpr uint32_t kMsgSystemSaveFailed = 5354;
 
 // The message window's narration style, without an owner view.
 constexpr uint32_t kNarrationStyle = 0x10001000;
-// CMesWin::Narration's last argument: show the text and go on without waiting for the player.
-constexpr int32_t kNoWait = 1;
+// The narration stays while the job runs: shown for one frame without waiting for the player, over
+// the veil.
+constexpr int32_t kNoWait = 0;
+constexpr int32_t kVeil = 1;
 
 // The lowest output ratio a loaded setting keeps; below it the full ratio is taken.
 constexpr int32_t kOutputRatioMin = 85;
@@ -41,7 +43,7 @@ public:
         if (m_bOpen) {
             CMesWin* window = pGetMesWin();
             window->Open(kNarrationStyle, nullptr);
-            window->Narration(CreateMessage(CMsgArgs(message)), nullptr, 1, 0, kNoWait);
+            window->Narration(CreateMessage(CMsgArgs(message)), nullptr, kNoWait, 0, kVeil);
         }
     }
     ~CJobNarration() { Close(); }
