@@ -203,6 +203,12 @@ public:
     int32_t on_rd_up(EVENT_DATA* event) override;
     void OnGestureBegin(EVENT_DATA* event) override;
     void OnMouseMove(EVENT_DATA* event) override;
+    // The touch panel's gestures as the pointer's: a touch begins a gesture, its moves may make it a
+    // drag, and its release (a tap, or the end of a drag) is the pointer's release on the window.
+    int32_t on_drag_start(EVENT_DATA* event) override;
+    int32_t on_drag(EVENT_DATA* event) override;
+    int32_t on_drag_end(EVENT_DATA* event) override;
+    int32_t on_tap(EVENT_DATA* event) override;
 
     // ---- switches the event system sets around its scenes ----
     void SetFastForwardEnabled(int32_t on) { m_nFastEnabled = on; }
@@ -225,6 +231,8 @@ public:
     CQuorStrButton* pcGetChoiceButton(int32_t i) const { return i == 0 || i == 1 ? m_apcChoice[i] : nullptr; }
     CQuorBalloonButton* pcGetFastButton() const { return m_pcFast; }
     EPerson eGetShownPerson() const { return m_eShown; }
+    // Where the page on the screen begins in the text being drawn (null before the first page).
+    const char* pszGetPage() const { return m_pszPage; }
 
     // ---- the journal of the window, read by callers' tests ----
     struct SShown {
@@ -255,6 +263,10 @@ private:
     void BeginVeil(int32_t veil);
     void NoteFastForward();
     void Post(int32_t value, bool sound);
+    // Sets the drag flag when point lies outside the square around the gesture's start.
+    void NoteMove(const CNPOINT& point);
+    // The pointer's release on the window: a push record from the window itself.
+    void Release();
     void DestroyParts();
     void MakeChoiceButtons();
     void MakeFastButton();
@@ -284,6 +296,7 @@ private:
     CView* m_pcOwner = nullptr;
     int32_t m_nOpen = 0;
     CREGION m_rgText = kTextRegion;
+    const char* m_pszPage = nullptr;
     EFontColor m_eTextColor = static_cast<EFontColor>(19);
     EFontColor m_eNameColor = static_cast<EFontColor>(18);
     int32_t m_nFastEnabled = 0;

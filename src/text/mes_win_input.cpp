@@ -206,15 +206,57 @@ void CMesWin::OnGestureBegin(EVENT_DATA* event)
     CDialog::OnGestureBegin(event);
 }
 
+void CMesWin::NoteMove(const CNPOINT& point)
+{
+    const CREGION square(m_ptGesture.x - kDragHalf, m_ptGesture.y - kDragHalf, kDragHalf * 2, kDragHalf * 2);
+    if (point > square) {
+        m_nDrag = 1;
+    }
+}
+
+void CMesWin::Release()
+{
+    SEventRecord record{};
+    record.nType = SEventRecord::kTypePush;
+    record.uiId = uiGetId();
+    EventHandle(record);
+}
+
 void CMesWin::OnMouseMove(EVENT_DATA* event)
 {
     if (event != nullptr && event->dwParam == 1) {
-        const CREGION square(m_ptGesture.x - kDragHalf, m_ptGesture.y - kDragHalf, kDragHalf * 2, kDragHalf * 2);
-        if (event->ptPos > square) {
-            m_nDrag = 1;
-        }
+        NoteMove(event->ptPos);
     }
     CDialog::OnMouseMove(event);
+}
+
+int32_t CMesWin::on_drag_start(EVENT_DATA* event)
+{
+    m_nDrag = 0;
+    if (event != nullptr) {
+        m_ptGesture = CNPOINT(event->touch.x, event->touch.y);
+    }
+    return 0;
+}
+
+int32_t CMesWin::on_drag(EVENT_DATA* event)
+{
+    if (event != nullptr) {
+        NoteMove(CNPOINT(event->touch.x, event->touch.y));
+    }
+    return 0;
+}
+
+int32_t CMesWin::on_drag_end(EVENT_DATA* /*event*/)
+{
+    Release();
+    return 0;
+}
+
+int32_t CMesWin::on_tap(EVENT_DATA* /*event*/)
+{
+    Release();
+    return 0;
 }
 
 void CMesWin::TimerEventHandle(uint32_t id, uint32_t /*count*/)

@@ -148,6 +148,7 @@ void CMesWin::DrawText(const char* text)
     while (m_nOpen != 0) {
         area.SetArea(CREGION(kTextInset, kTextInset, m_rgText.width - kTextInset * 2, m_rgText.height - kTextInset * 2));
         area.SetPos(CNPOINT(kTextInset, kTextInset));
+        m_pszPage = rest;
         const char* next = area.strDrawText(rest);
         m_pcText->SetUpdateSurface(1);
         if (next == nullptr || next == rest || *next == '\0') {
