@@ -252,6 +252,12 @@ public:
 private:
     // Records a text shown (journal and transcript) as spoken by person (-1: narration).
     void Shown(EPerson person, E_BUSTUP_POS pos, const char* text);
+    // Setup at the window's standard place, the talk animation and the text region in theirs.
+    void SetupAtStandardPlace(EPerson person);
+    // The fast-forward button hidden, disabled and in its place while fast-forward is enabled.
+    void HideFastButton();
+    // The wait for the player with the talk animation running.
+    void WaitTalking();
     // The tail every plain display operation ends with.
     void Tail(int32_t wait, uint32_t ms, int32_t veil);
     // Runs one frame of the frame pump unless no-render is set.

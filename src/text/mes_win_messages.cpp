@@ -67,13 +67,29 @@ void CMesWin::NarrationCore(const CREGION& region, int32_t veil)
     if (m_pcName != nullptr && m_pcName->isInManager()) {
         m_pcName->SetVisible(0);
     }
+    HideFastButton();
+    if (m_pcAnime != nullptr) {
+        m_pcAnime->SetAreaPos(kAnimePos);
+    }
+}
+
+void CMesWin::SetupAtStandardPlace(EPerson person)
+{
+    CREGION region;
+    CalcMsgWinRegion(region);
+    Setup(region, person);
+    if (m_pcAnime != nullptr) {
+        m_pcAnime->SetAreaPos(kAnimePos);
+    }
+    m_rgText = kTextRegion;
+}
+
+void CMesWin::HideFastButton()
+{
     if (m_nFastEnabled != 0 && m_pcFast != nullptr) {
         m_pcFast->SetVisible(0);
         m_pcFast->SetEnable(0);
         m_pcFast->SetAreaPos(CNPOINT(kFastRegion.x, kFastRegion.y));
-    }
-    if (m_pcAnime != nullptr) {
-        m_pcAnime->SetAreaPos(kAnimePos);
     }
 }
 
@@ -84,13 +100,7 @@ void CMesWin::MessageCore(EPerson person, E_BUSTUP_POS pos, int32_t veil, const 
         LoadMesWinBack();
     }
     CreateBustupSprite(person, pos, name, faceId);
-    CREGION region;
-    CalcMsgWinRegion(region);
-    Setup(region, person);
-    if (m_pcAnime != nullptr) {
-        m_pcAnime->SetAreaPos(kAnimePos);
-    }
-    m_rgText = kTextRegion;
+    SetupAtStandardPlace(person);
 }
 
 void CMesWin::MessageCore(ESTL_TYPE type, int32_t id, int32_t veil)
@@ -100,13 +110,7 @@ void CMesWin::MessageCore(ESTL_TYPE type, int32_t id, int32_t veil)
         LoadMesWinBack();
     }
     CreateStillSprite(type, id);
-    CREGION region;
-    CalcMsgWinRegion(region);
-    Setup(region, static_cast<EPerson>(-1));
-    if (m_pcAnime != nullptr) {
-        m_pcAnime->SetAreaPos(kAnimePos);
-    }
-    m_rgText = kTextRegion;
+    SetupAtStandardPlace(static_cast<EPerson>(-1));
 }
 
 void CMesWin::EventMessageCore(EPerson person)
@@ -114,18 +118,9 @@ void CMesWin::EventMessageCore(EPerson person)
     if (m_pcBustup != nullptr && !m_pcBustup->isVisible()) {
         LoadMesWinBack();
     }
-    CREGION region;
-    CalcEvMsgWinRegion(region);
-    Setup(region, person);
-    if (m_pcAnime != nullptr) {
-        m_pcAnime->SetAreaPos(kAnimePos);
-    }
-    m_rgText = kTextRegion;
-    if (m_nFastEnabled != 0 && m_pcFast != nullptr) {
-        m_pcFast->SetVisible(0);
-        m_pcFast->SetEnable(0);
-        m_pcFast->SetAreaPos(CNPOINT(kFastRegion.x, kFastRegion.y));
-    }
+    // The event place is the standard one.
+    SetupAtStandardPlace(person);
+    HideFastButton();
 }
 
 // ======== paging ========
@@ -154,15 +149,20 @@ void CMesWin::DrawText(const char* text)
         if (next == nullptr || next == rest || *next == '\0') {
             return;
         }
-        StartAnime();
-        bInpWait();
-        StopAnime();
+        WaitTalking();
         surface->DrawFillClear(0);
         rest = next;
     }
 }
 
 // ======== the tails ========
+
+void CMesWin::WaitTalking()
+{
+    StartAnime();
+    bInpWait();
+    StopAnime();
+}
 
 void CMesWin::RenderFrame() const
 {
@@ -175,9 +175,7 @@ void CMesWin::Tail(int32_t wait, uint32_t ms, int32_t veil)
 {
     m_nWait = wait;
     if (wait != 0 && m_nOpen != 0) {
-        StartAnime();
-        bInpWait();
-        StopAnime();
+        WaitTalking();
     } else if (ms == 0) {
         RenderFrame();
     } else if (bCanWait()) {
@@ -274,9 +272,7 @@ void CMesWin::EventPersonMes(EPerson person, const char* text, int32_t wait, con
     DrawText(text);
     m_nWait = wait;
     if (wait != 0 && m_nOpen != 0) {
-        StartAnime();
-        bInpWait();
-        StopAnime();
+        WaitTalking();
     } else {
         RenderFrame();
     }
@@ -299,9 +295,7 @@ void CMesWin::MessageWindow(const char* text, const CREGION& region)
     Shown(static_cast<EPerson>(-1), BUSTUP_POS_CENTRE, text);
     DrawText(text);
     m_nWait = 1;
-    StartAnime();
-    bInpWait();
-    StopAnime();
+    WaitTalking();
     InvalidateWin(1);
 }
 
