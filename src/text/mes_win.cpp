@@ -27,8 +27,6 @@
 
 namespace mes_win_cpp {
 
-CMesWin s_MesWin;
-
 constexpr uint32_t kNeutral = 0x40404040u;
 constexpr auto kFormat = static_cast<ovra::OVRA_PIXEL_FORMAT>(9);
 constexpr auto kPlain = static_cast<DRAW_TYPE>(2);
@@ -742,4 +740,10 @@ void CMesWin::ResetRecord()
     }
 }
 
-CMesWin* pGetMesWin() { return &mes_win_cpp::s_MesWin; }
+CMesWin* pGetMesWin()
+{
+    // Made on first use, once the window system it registers with exists, and kept for the life of
+    // the program: no destructor runs at exit, after the window system and the heaps are gone.
+    static CMesWin* const s_pMesWin = new CMesWin();
+    return s_pMesWin;
+}
