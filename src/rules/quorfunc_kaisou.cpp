@@ -185,7 +185,7 @@ void PresentTouitsu(const CForce& force, EPerson sovereign) {
     CMesWin* window = pGetMesWin();
     CREGION region;
     window->CalcEvMsgWinRegion(region);
-    if (!window->Open(CMesWin::kStyleEvent, nullptr)) {
+    if (!window->Open(CMesWin::kPriorityFront, nullptr)) {
         return;
     }
     sndmgrChangeBGM(static_cast<eBGM_ID>(kBgmTouitsu), false, kBgmFade);
@@ -193,7 +193,7 @@ void PresentTouitsu(const CForce& force, EPerson sovereign) {
     WaitMusic(false);
     CMsgArgs args(kMsgTouitsu);
     args.SetBase(0, &force);
-    window->NarrationWithPersonStill(sovereign, CreateMessage(args), 1, 0, 1, BUSTUP_POS_LEFT);
+    window->NarrationWithPersonStill(sovereign, CreateMessage(args), 1, 0, BUSTUP_POS_LEFT, 1);
     WaitMusic(true);
     window->Close();
     DefaultRenderScene();

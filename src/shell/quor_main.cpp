@@ -29,6 +29,7 @@
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
+#include "text/mes_win.h"
 #include "text/yes_no_narration.h"
 
 namespace {
@@ -107,9 +108,10 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     plat::SetRunScript(config.RunScript);
     plat::SetHeadlessRun(config.HeadlessRun);
     plat::SetHeadlessBattle(config.HeadlessBattle);
-    // No window exists yet, so nobody can answer the game's questions: what the run script does not
-    // answer is accepted.
+    // A headless run has no player: the message window's reader reads every message on and answers its
+    // questions from the run script, which accepts what it does not answer.
     yes_no_script::SetUnscriptedAnswer(true);
+    mes_win_reader::SetActive(config.bHeadless);
     if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }

@@ -30,8 +30,10 @@ bool bRunSaveLoadJob(CSaveLoad& service, E_SAVELOAD_MODE mode, int32_t slot, E_S
 
 namespace {
 
-// CMesWin::Narration's last argument: show the text and go on without waiting for the player.
-constexpr int32_t kNoWait = 1;
+// The narration stays while the job runs: shown for one frame without waiting for the player, over
+// the veil.
+constexpr int32_t kNoWait = 0;
+constexpr int32_t kVeil = 1;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ CSaveJobNarration::CSaveJobNarration(bool quiet, uint32_t message) : m_bOpen(!qu
     if (m_bOpen) {
         CMesWin* window = pGetMesWin();
         window->Open(kStyle, nullptr);
-        window->Narration(CreateMessage(CMsgArgs(message)), nullptr, 1, 0, kNoWait);
+        window->Narration(CreateMessage(CMsgArgs(message)), nullptr, kNoWait, 0, kVeil);
     }
 }
 

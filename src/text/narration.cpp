@@ -1,49 +1,69 @@
-// The narration window's entry, recording each call (and its transcript entry) until the message
-// window exists.
+// The narration entry functions over the global message window, and their journal.
 #include "text/narration.h"
 
 #include <cstring>
 
 #include "core/lowlib/geometry.h"
-#include "text/mes_transcript.h"
+#include "core/lowlib/sjis_string.h"
+#include "text/mes_win_entry.h"
 
-namespace {
+namespace narration_cpp {
 
 constexpr uint32_t kKeptNarrationCalls = 64;
 
 uint32_t s_uiNarrationCount = 0;
 SNarrationCall s_aNarrationCall[kKeptNarrationCalls];
 
-}  // namespace
-
-void Narration(const char* text, const CNPOINT* position, int32_t mode, uint32_t option)
+void Record(const char* text, const CNPOINT* position, int32_t wait, uint32_t ms)
 {
-    const SMesTranscriptEntry* entry = mes_transcript::pAdd(MES_KIND_NARRATION, -1, text);
     const uint32_t index = s_uiNarrationCount++;
     if (index >= kKeptNarrationCalls) {
         return;
     }
     SNarrationCall& call = s_aNarrationCall[index];
     std::memset(&call, 0, sizeof(call));
-    if (text != nullptr) {
-        const size_t length = strnlen(text, SNarrationCall::kNarrationTextMax);
-        std::memcpy(call.szText, text, length);
+    szStrNCpy(call.szText, text != nullptr ? text : "", SNarrationCall::kNarrationTextMax);
+    if (const SMesTranscriptEntry* entry = mes_win_entry::pLastEntry(); entry != nullptr) {
+        call.message = entry->message;
     }
-    call.message = entry->message;
     call.bHasPosition = position != nullptr;
     if (position != nullptr) {
         call.nX = position->x;
         call.nY = position->y;
     }
-    call.nMode = mode;
-    call.uiOption = option;
+    call.nMode = wait;
+    call.uiOption = ms;
 }
 
-uint32_t uiGetNarrationCount() { return s_uiNarrationCount; }
+}  // namespace narration_cpp
+
+void Narration(const char* text, const CNPOINT* position, int32_t wait, uint32_t ms)
+{
+    mes_win_entry::Run([&](CMesWin& window) { window.Narration(text, position, wait, ms, 1); });
+    narration_cpp::Record(text, position, wait, ms);
+}
+
+int32_t dwNarration(const CMenuData& menu, const char* text, const CNPOINT* position)
+{
+    const int32_t result =
+        mes_win_entry::Run([&](CMesWin& window) { return window.dwNarration(menu, text, position); });
+    narration_cpp::Record(text, position, 1, 0);
+    return result;
+}
+
+void MessageWindow(const char* text, const CREGION& region)
+{
+    mes_win_entry::Run([&](CMesWin& window) { window.MessageWindow(text, region); });
+    const CNPOINT position(region.x, region.y);
+    narration_cpp::Record(text, &position, 1, 0);
+}
+
+uint32_t uiGetNarrationCount() { return narration_cpp::s_uiNarrationCount; }
 
 const SNarrationCall* pGetNarrationCall(uint32_t i)
 {
+    using namespace narration_cpp;
     return i < s_uiNarrationCount && i < kKeptNarrationCalls ? &s_aNarrationCall[i] : nullptr;
 }
 
-void ClearNarrationJournal() { s_uiNarrationCount = 0; }
+void ClearNarrationJournal() { narration_cpp::s_uiNarrationCount = 0; }

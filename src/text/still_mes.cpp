@@ -1,12 +1,13 @@
-// The still message's least form: the call is recorded in the stand-in journal and the transcript.
+// The still-message entry function over the global message window.
 #include "text/still_mes.h"
 
 #include "gamedata/stand_in_journal.h"
-#include "text/mes_transcript.h"
+#include "text/mes_win_entry.h"
 
-void StillMes(int32_t kind, int32_t picture, const char* text, int32_t mode, uint32_t option) {
-    SMesTranscriptEntry* entry = mes_transcript::pAdd(MES_KIND_STILL, -1, text);
-    entry->nStillKind = kind;
-    entry->nStill = picture;
-    g_StandInJournal.Record("StillMes", kind, picture, mode, static_cast<int32_t>(option));
+void StillMes(int32_t kind, int32_t picture, const char* text, int32_t wait, uint32_t ms)
+{
+    mes_win_entry::Run([&](CMesWin& window) {
+        window.StillMes(static_cast<CMesWin::ESTL_TYPE>(kind), picture, text, wait, ms, 1);
+    });
+    g_StandInJournal.Record("StillMes", kind, picture, wait, static_cast<int32_t>(ms));
 }

@@ -1,9 +1,9 @@
-// Still messages: a text shown over a still picture, waiting for the player.
+// The still-message entry function: a text shown over a still picture in the global message window.
 #pragma once
 
 #include <cstdint>
 
-// Shows text over still picture `picture` in the still window of kind `kind` and waits for the
-// player (callers pass mode 1 and option 0). Least form until stills are drawn: records the call
-// ("StillMes": kind, picture, mode, option) and adds the text to the message window's transcript.
-void StillMes(int32_t kind, int32_t picture, const char* text, int32_t mode, uint32_t option);
+// Shows text over still picture `picture` of kind `kind` (CMesWin::ESTL_TYPE) and waits for the player
+// (wait 1) or keeps it ms milliseconds; the call is also kept in the stand-in journal ("StillMes":
+// kind, picture, wait, ms), which start-up and tutorial tests read.
+void StillMes(int32_t kind, int32_t picture, const char* text, int32_t wait, uint32_t ms);

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
-// Copies text (null: empty) into a buffer of capacity + 1 bytes, cut to capacity bytes and terminated.
+#include "core/lowlib/sjis_string.h"
+
+// Copies text (null: empty) into a buffer of capacity + 1 bytes, cut to capacity bytes at a character
+// boundary (a double-byte character that would not fit whole is left out) and terminated.
 inline void CopyText(char* buffer, uint32_t capacity, const char* text) {
-    const size_t length = text != nullptr ? strnlen(text, capacity) : 0;
-    if (length != 0) {
-        std::memcpy(buffer, text, length);
-    }
-    buffer[length] = '\0';
+    buffer[0] = '\0';
+    szStrNCpy(buffer, text != nullptr ? text : "", capacity);
 }

@@ -1,12 +1,13 @@
-// The yes/no question's least form: scripted answers (the unscripted answer when none is left),
-// recorded questions and their transcript entries.
+// The yes/no question entry functions over the global message window, the answer script and the
+// record of questions.
 #include "text/yes_no_narration.h"
 
 #include <cstring>
 
-#include "text/mes_transcript.h"
+#include "core/lowlib/sjis_string.h"
+#include "text/mes_win_entry.h"
 
-namespace {
+namespace yes_no_narration_cpp {
 
 constexpr uint32_t kScriptMax = 64;
 constexpr uint32_t kKeptQuestions = 64;
@@ -18,36 +19,43 @@ uint32_t s_uiQuestionCount = 0;
 bool s_bUnscriptedAnswer = false;
 yes_no_script::SQuestion s_aQuestion[kKeptQuestions];
 
-// The next answer for a question asked by speaker (-1: none), recorded with the question.
-bool bAskQuestion(int32_t speaker, const char* text, const CNPOINT* position) {
-    const bool answer = s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : s_bUnscriptedAnswer;
-    SMesTranscriptEntry* entry = mes_transcript::pAdd(MES_KIND_YES_NO, speaker, text);
-    entry->nAnswer = answer ? 1 : 0;
+// Records the question just asked with its answer.
+bool bRecord(const char* text, const CNPOINT* position, bool answer)
+{
     const uint32_t index = s_uiQuestionCount++;
     if (index < kKeptQuestions) {
         yes_no_script::SQuestion& question = s_aQuestion[index];
         std::memset(&question, 0, sizeof(question));
-        if (text != nullptr) {
-            std::memcpy(question.szText, text, strnlen(text, yes_no_script::SQuestion::kTextMax));
+        szStrNCpy(question.szText, text != nullptr ? text : "", yes_no_script::SQuestion::kTextMax);
+        if (const SMesTranscriptEntry* entry = mes_win_entry::pLastEntry(); entry != nullptr) {
+            question.message = entry->message;
         }
-        question.message = entry->message;
         question.bHasPosition = position != nullptr;
         question.bAnswer = answer;
     }
     return answer;
 }
 
-}  // namespace
+}  // namespace yes_no_narration_cpp
 
-bool bYesNoNarration(const char* text, const CNPOINT* position) { return bAskQuestion(-1, text, position); }
+bool bYesNoNarration(const char* text, const CNPOINT* position)
+{
+    const bool answer = mes_win_entry::Run([&](CMesWin& window) { return window.bYesNoNarration(text, position); });
+    return yes_no_narration_cpp::bRecord(text, position, answer);
+}
 
-bool bYesNoPersonMes(const CPerson* speaker, const char* text) {
-    return bAskQuestion(mes_transcript::nSpeakerNumber(speaker), text, nullptr);
+bool bYesNoPersonMes(const CPerson* speaker, const char* text)
+{
+    const bool answer = mes_win_entry::Run([&](CMesWin& window) { return window.bYesNoPersonMes(speaker, text); });
+    return yes_no_narration_cpp::bRecord(text, nullptr, answer);
 }
 
 namespace yes_no_script {
 
-void PushAnswer(bool yes) {
+using namespace yes_no_narration_cpp;
+
+void PushAnswer(bool yes)
+{
     if (s_uiScriptNum < kScriptMax) {
         s_abScript[s_uiScriptNum++] = yes;
     }
@@ -55,16 +63,17 @@ void PushAnswer(bool yes) {
 
 void SetUnscriptedAnswer(bool yes) { s_bUnscriptedAnswer = yes; }
 
-void Clear() {
+void Clear()
+{
     s_uiScriptNum = 0;
     s_uiScriptNext = 0;
     s_uiQuestionCount = 0;
 }
 
+bool bNextAnswer() { return s_uiScriptNext < s_uiScriptNum ? s_abScript[s_uiScriptNext++] : s_bUnscriptedAnswer; }
+
 uint32_t uiGetQuestionCount() { return s_uiQuestionCount; }
 
-const SQuestion* pGetQuestion(uint32_t i) {
-    return i < s_uiQuestionCount && i < kKeptQuestions ? &s_aQuestion[i] : nullptr;
-}
+const SQuestion* pGetQuestion(uint32_t i) { return i < s_uiQuestionCount && i < kKeptQuestions ? &s_aQuestion[i] : nullptr; }
 
 }  // namespace yes_no_script

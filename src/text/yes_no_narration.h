@@ -1,5 +1,6 @@
-// The narration window's yes/no question. Least form until the message window exists: the answers
-// come from a script that tests set, and every question is recorded.
+// The yes/no question entry functions: a question asked in the global message window and answered on
+// the yes/no box. Where nobody can answer (a window that takes no input, or a headless run, whose
+// reader pushes the answer on the box) the answers come from a script; every question is recorded.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,8 @@
 struct CNPOINT;
 class CPerson;
 
-// Shows text in the narration window with a yes/no choice at position (null: the default place) and
-// returns true for yes. Least form: the next scripted answer, or without one the unscripted answer
-// (no unless the program set it); the question and its answer go into the message window's
-// transcript.
+// Asks text as narration at position (null: the standard place) and returns true for yes; the question
+// and its answer go into the message window's transcript.
 bool bYesNoNarration(const char* text, const CNPOINT* position);
 // The same question spoken by speaker (null: asked as a narration); the transcript entry names him.
 bool bYesNoPersonMes(const CPerson* speaker, const char* text);
@@ -29,6 +28,8 @@ void PushAnswer(bool yes);
 void SetUnscriptedAnswer(bool yes);
 // Forgets the answers not used yet and the recorded questions.
 void Clear();
+// Takes the next scripted answer (the unscripted answer when none is left).
+bool bNextAnswer();
 
 struct SQuestion {
     static constexpr uint32_t kTextMax = 255;

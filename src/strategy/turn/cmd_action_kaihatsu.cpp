@@ -241,7 +241,7 @@ void CStraegyHisakuKaihatsuCmdAction::DoGetEffect(const CPerson* developer, cons
         const int32_t slot =
             sndmgrPlaySE(static_cast<eSE_ID>(kKaihatsuSe), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
         CMesWin* window = pGetMesWin();
-        window->Open(CMesWin::kStyleEvent, nullptr);
+        window->Open(CMesWin::kPriorityFront, nullptr);
         const CPerson* sovereign = pcValid(cGetPersonElement()->pcGetPerson(developer->eGetSovereign()));
         const int32_t number = plan->eGetIndex();
         if (sovereign != nullptr && number >= 0 && number < kKaihatsuPlanNum) {

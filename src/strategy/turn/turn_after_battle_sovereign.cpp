@@ -138,7 +138,7 @@ ovra::IMemoryAllocator* pcSovereignDefaultAllocator() {
 // The player decides in the treatment dialog; an execution is followed by a second's pause.
 void TreatSovereignByPlayer(CPerson& ruler, CPerson& captor, const CForce& captorForce) {
     CMesWin* window = pGetMesWin();
-    window->Open(CMesWin::kStyleEvent, nullptr);
+    window->Open(CMesWin::kPriorityFront, nullptr);
     window->Narration(strSovereignMessage(kMsgSovereignCaught, &ruler, nullptr), nullptr, 1, 0, 1);
     PlaySovereignVoice(ruler, kSovereignVoiceCaught);
     window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignPleads, &ruler, nullptr), 1, 0, BUSTUP_POS_CENTRE, 1,
@@ -154,7 +154,7 @@ void TreatSovereignByPlayer(CPerson& ruler, CPerson& captor, const CForce& capto
     CopyText(param.szHouseCity, SStrategyTouyouCmdParam::kCityTextSize - 1, "-");
     const int32_t choice = CStrategyTouyouCmdCtrl::DoShoguu(param, pcSovereignDefaultAllocator());
 
-    window->Open(CMesWin::kStyleEvent, nullptr);
+    window->Open(CMesWin::kPriorityFront, nullptr);
     if (choice == kSovereignChoiceExecute) {
         PlaySovereignVoice(ruler, kSovereignVoiceExecuted);
         window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignExecutedLine, &ruler, nullptr), 1, 0,

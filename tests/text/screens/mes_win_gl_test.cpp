@@ -1,0 +1,91 @@
+// The message window on the gl backend, drawn through the display as the game shows it: the frame
+// composed from the id-coded window part, the narration in the synthetic fonts, a speech's name plate,
+// and a question with the yes/no box beside the window. The bottom of the presented TV frame is
+// compared with the goldens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "text/mes_win.h"
+#include "ui/widgets/yn_window.h"
+
+namespace mes_win_gl_test {
+
+using widget_gl_fixture::kScreenHeight;
+using widget_gl_fixture::kScreenWidth;
+
+// The strip compared: the window (from y 456) and the box below its right half.
+constexpr int32_t kStripTop = 400;
+
+class MesWinGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // The window's group and the yes/no box's with its green and red buttons.
+        StartScreen({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270}, {});
+        m_Window.Create(&m_Heap, 1);
+        ASSERT_TRUE(m_Window.isCreated());
+    }
+    void TearDown() override
+    {
+        m_Window.Destroy();
+        WidgetGlFixture::TearDown();
+    }
+
+    static plat::SGx2Frame Strip(const plat::SGx2Frame& frame)
+    {
+        const int32_t height = kScreenHeight - kStripTop;
+        plat::SGx2Frame strip = {kScreenWidth, static_cast<uint32_t>(height),
+                                 std::vector<uint8_t>(static_cast<size_t>(kScreenWidth) * height * 4)};
+        const uint8_t* from = picture_golden::pcPixel(frame, 0, kStripTop);
+        std::copy(from, from + strip.Pixels.size(), strip.Pixels.begin());
+        return strip;
+    }
+
+    CMesWin m_Window;
+};
+
+TEST_F(MesWinGl, ANarrationInTheWindow)
+{
+    m_Window.Open(CMesWin::kPriorityFront, nullptr);
+    m_Window.Narration("The spring rains have come to the river valley. The farmers are planting.", nullptr, 0, 0, 0);
+    const plat::SGx2Frame frame = Frame();
+    // The frame stretched over the window's region, the text sprite in front of it.
+    EXPECT_TRUE(m_Window.pcGetBackSprite()->isInManager());
+    EXPECT_EQ(m_Window.pcGetBackSprite()->rcGetArea(), CREGION(154, 456, 972, 212));
+    EXPECT_TRUE(m_Window.pcGetTextSprite()->isVisible());
+    EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_narration", Strip(frame)));
+    m_Window.Close();
+}
+
+TEST_F(MesWinGl, ASpeechWithTheNamePlate)
+{
+    m_Window.Open(CMesWin::kPriorityFront, nullptr);
+    m_Window.Narration("We march at dawn. Ready the troops.", nullptr, 0, 0, 0);
+    m_Window.DrawName("Officer");
+    m_Window.pcGetNamePlate()->SetVisible(1);
+    const plat::SGx2Frame frame = Frame();
+    EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_speech", Strip(frame)));
+    m_Window.Close();
+}
+
+TEST_F(MesWinGl, AQuestionWithTheYesNoBox)
+{
+    m_Window.Open(CMesWin::kPriorityFront, nullptr);
+    m_Window.Narration("Shall we attack the castle?", nullptr, 0, 0, 0);
+    ResetYNWinPos();
+    CYNWindow box(&m_Heap);
+    CREGION region;
+    CMesWin::CalcMsgWinRegion(region);
+    box.Open(CNPOINT(region.x + 306, region.y + 146), &m_Window);
+    const plat::SGx2Frame frame = Frame();
+    EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_yes_no", Strip(frame)));
+    box.Close();
+    m_Window.Close();
+}
+
+}  // namespace mes_win_gl_test

@@ -1,0 +1,298 @@
+// The message window over the widget screen with scripted pad and touch input on the stepped clock:
+// long texts paged three lines at a time, the message speeds and timed shows, the two-way choice and
+// the yes/no question by pad and touch, a drag that does not advance, the narration bar put aside and
+// back, the entry functions' journals and focus, and the headless reader answering without input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "platform/kernel/os_time.h"
+#include "text/mes_transcript.h"
+#include "text/mes_win.h"
+#include "text/narration.h"
+#include "text/one_narration_view_manager.h"
+#include "text/yes_no_narration.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/yn_window.h"
+
+namespace {
+
+// Four full lines of 42 half-width characters: a page holds three.
+const std::string kFourLines = std::string(42, 'a') + std::string(42, 'b') + std::string(42, 'c') + std::string(42, 'd');
+
+class MesWinTest : public modal_script_fixture::ModalScriptFixture {
+protected:
+    void SetUp() override
+    {
+        ModalScriptFixture::SetUp();
+        mes_transcript::Clear();
+        yes_no_script::Clear();
+        ClearNarrationJournal();
+        Window().Create(&m_Heap, 1);
+        ASSERT_TRUE(Window().isCreated());
+        pGetGame()->SetSpeedMessage(0);
+        ClearDrawCalls();
+    }
+    void TearDown() override
+    {
+        Window().Destroy();
+        mes_win_reader::SetActive(false);
+        pGetGame()->SetSpeedMessage(0);
+        yes_no_script::Clear();
+        EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+        ModalScriptFixture::TearDown();
+    }
+
+    static CMesWin& Window() { return *pGetMesWin(); }
+};
+
+TEST_F(MesWinTest, ALongTextIsPagedThreeLinesAtATimeAndEachPageWaitsForTheDecide)
+{
+    struct SCase {
+        const char* pszWhat;
+        std::string strText;
+        const char* pszScript;
+        size_t uiSecondPage;  // where the second page begins (0: one page)
+    };
+    const SCase cases[] = {
+        {"one page: only the tail's wait", std::string(30, 'x'), "wait 2\npress A\nwait 2\n", 0},
+        {"four lines: three, then the fourth alone", kFourLines, "wait 2\npress A\nwait 4\npress A\nwait 2\n", 126},
+        {"the cancel button advances too", kFourLines, "wait 2\npress B\nwait 4\npress B\nwait 2\n", 126},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const char* pages[2] = {};
+        Run(c.pszScript, [&] {
+            Narration(c.strText.c_str(), nullptr, 1, 0);
+            return 0;
+        }, {{1, [&] { pages[0] = Window().pszGetPage(); }}, {6, [&] { pages[1] = Window().pszGetPage(); }}});
+        ASSERT_NE(pages[0], nullptr);
+        EXPECT_EQ(std::string(pages[0]), c.strText);
+        if (c.uiSecondPage != 0) {
+            ASSERT_NE(pages[1], nullptr);
+            EXPECT_EQ(std::string(pages[1]), c.strText.substr(c.uiSecondPage));
+        }
+        EXPECT_LT(m_nFrames, kBudget);
+        EXPECT_FALSE(Window().IsOpen());
+    }
+    // Each decide was heard with the decide sound.
+    EXPECT_EQ(Sounds(), std::vector<int32_t>(5, CMesWin::kDecideSe));
+}
+
+TEST_F(MesWinTest, TheMessageSpeedAdvancesByItselfAfterItsWait)
+{
+    // The frames of the modal wait step the clock by two frame times each.
+    struct SCase {
+        int32_t nSpeed;
+        uint32_t uiMinMs;
+        uint32_t uiMaxMs;
+    };
+    const SCase cases[] = {{5, 0, 250}, {4, 200, 400}, {3, 1000, 1250}, {2, 3000, 3250}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nSpeed);
+        pGetGame()->SetSpeedMessage(c.nSpeed);
+        ASSERT_EQ(pGetGame()->nGetSpeedMessagel(), c.nSpeed);
+        const uint32_t start = uiOSGetTimeMs32();
+        Run("wait 400\n", [&] {
+            Narration("speed", nullptr, 1, 0);
+            return 0;
+        });
+        const uint32_t elapsed = uiOSGetTimeMs32() - start;
+        EXPECT_GE(elapsed, c.uiMinMs);
+        EXPECT_LE(elapsed, c.uiMaxMs);
+    }
+    // Speed 0 never advances by itself: only the decide on the 101st frame ends the wait.
+    pGetGame()->SetSpeedMessage(0);
+    Run("wait 100\npress A\nwait 2\n", [&] {
+        Narration("never", nullptr, 1, 0);
+        return 0;
+    });
+    EXPECT_GE(m_nFrames, 101);
+}
+
+TEST_F(MesWinTest, ATimedShowStaysItsTimeWithoutInputAndAZeroTimeShowsOneFrame)
+{
+    const uint32_t start = uiOSGetTimeMs32();
+    const uint32_t frames = uiGetRenderSceneCount();
+    Window().Open(CMesWin::kPriorityFront, nullptr);
+    Window().Narration("timed", nullptr, 0, 150, 1);
+    EXPECT_GE(uiOSGetTimeMs32() - start, 150u);
+    EXPECT_FALSE(Window().pcGetAnimeSprite()->isVisible());
+    EXPECT_EQ(g_WindowSystem.GetTimer(&Window(), CMesWin::kTimerAnime), nullptr);
+
+    // Wait 0 and time 0: one frame of the pump; none with no-render set.
+    const uint32_t before = uiGetRenderSceneCount();
+    Window().Narration("a frame", nullptr, 0, 0, 1);
+    EXPECT_EQ(uiGetRenderSceneCount() - before, 1u);
+    Window().SetNoRender(1);
+    const uint32_t quiet = uiGetRenderSceneCount();
+    Window().Narration("no frame", nullptr, 0, 0, 1);
+    EXPECT_EQ(uiGetRenderSceneCount(), quiet);
+    Window().SetNoRender(0);
+    Window().Close();
+    EXPECT_GT(uiGetRenderSceneCount(), frames);
+    EXPECT_EQ(m_nFrames, 0);
+}
+
+TEST_F(MesWinTest, TheTwoWayChoiceAnswersOnlyByItsButtons)
+{
+    struct SCase {
+        const char* pszWhat;
+        const char* pszScript;
+        int32_t nAnswer;
+    };
+    const SCase cases[] = {
+        {"the decide on the first", "wait 2\npress A\nwait 2\n", 0},
+        {"down to the second", "wait 2\npress DOWN\nwait 2\npress A\nwait 2\n", 1},
+        {"the cancel does nothing", "wait 2\npress B\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\n", 1},
+        {"a tap on the window outside the buttons does nothing", "wait 2\ntouch 200 500\nwait 2\npress A\nwait 2\n", 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        Window().Open(CMesWin::kPriorityFront, nullptr);
+        const int32_t answer =
+            Run(c.pszScript, [&] { return Window().nSelectNarration("Which way?", "North", "South", nullptr); });
+        EXPECT_EQ(answer, c.nAnswer);
+        EXPECT_EQ(Window().isSelectMode(), 0);
+        EXPECT_STREQ(Window().pcGetChoiceButton(1)->pszGetString(), "South");
+        Window().Close();
+    }
+}
+
+TEST_F(MesWinTest, YesNoQuestionsAreAnsweredOnTheBoxByPad)
+{
+    struct SCase {
+        const char* pszWhat;
+        const char* pszScript;
+        bool bAnswer;
+    };
+    const SCase cases[] = {
+        {"the decide on yes", "wait 2\npress A\nwait 4\n", true},
+        {"the cancel", "wait 2\npress B\nwait 4\n", false},
+        {"right to no", "wait 2\npress RIGHT\nwait 2\npress A\nwait 4\n", false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        ResetYNWinPos();
+        EXPECT_EQ(Run(c.pszScript, [&] { return bYesNoNarration("Attack?", nullptr); }), c.bAnswer);
+    }
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 3u);
+    EXPECT_STREQ(yes_no_script::pGetQuestion(2)->szText, "Attack?");
+    const SMesTranscriptEntry* last = mes_transcript::pGetEntry(mes_transcript::uiGetCount() - 1);
+    EXPECT_EQ(last->eKind, MES_KIND_YES_NO);
+    EXPECT_EQ(last->nAnswer, 0);
+}
+
+TEST_F(MesWinTest, ATouchThatMovesAwayDoesNotAdvanceButATapDoes)
+{
+    // The panel's gestures as the window system hands them to the focus view (the window).
+    auto touch = [](int32_t x, int32_t y) {
+        EVENT_DATA event{};
+        event.touch.x = x;
+        event.touch.y = y;
+        return event;
+    };
+    auto drag = [&](int32_t dx) {
+        EVENT_DATA start = touch(500, 560);
+        Window().on_drag_start(&start);
+        EVENT_DATA moved = touch(500 + dx, 560);
+        Window().on_drag(&moved);
+        Window().on_drag_end(&moved);
+    };
+    // 40 pixels away: a drag, which does not advance; 10 pixels: a tap at its end, which does.
+    Run("wait 20\n", [&] {
+        Narration("drag", nullptr, 1, 0);
+        return 0;
+    }, {{2, [&] { drag(40); }}, {4, [&] { drag(10); }}});
+    EXPECT_EQ(m_nFrames, 4);
+    // A tap advances at once.
+    Run("wait 20\n", [&] {
+        Narration("tap", nullptr, 1, 0);
+        return 0;
+    }, {{3, [&] {
+        EVENT_DATA event = touch(500, 560);
+        Window().on_tap(&event);
+    }}});
+    EXPECT_EQ(m_nFrames, 3);
+}
+
+TEST_F(MesWinTest, TheNarrationBarLeavesTheScreenWhileTheWindowIsOpenAndComesBack)
+{
+    COneNarrationViewManager& bar = *pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar.Create(&m_Heap));
+    bar.SetOneNarration("bar");
+    ASSERT_TRUE(bar.isInManager());
+    bool shownWhileOpen = true;
+    Run("wait 2\npress A\nwait 2\n", [&] {
+        Narration("over the bar", nullptr, 1, 0);
+        return 0;
+    }, {{1, [&] { shownWhileOpen = bar.isInManager(); }}});
+    EXPECT_FALSE(shownWhileOpen);
+    EXPECT_TRUE(bar.isInManager());
+    EXPECT_EQ(bar.GetPriority(), COneNarrationViewManager::kDefaultPriority);
+    EXPECT_GE(bar.pcGetView()->nGetVisibleDelay(), COneNarrationView::kVisibleDelay - 1);
+
+    // With keep bar set the window leaves it alone.
+    Window().SetKeepBar(1);
+    Run("wait 2\npress A\nwait 2\n", [&] {
+        Narration("beside the bar", nullptr, 1, 0);
+        return 0;
+    }, {{1, [&] { shownWhileOpen = bar.isInManager(); }}});
+    EXPECT_TRUE(shownWhileOpen);
+    Window().SetKeepBar(0);
+    bar.Destroy();
+}
+
+TEST_F(MesWinTest, TheEntryFunctionsGiveTheFocusBackAndRestoreTheModalView)
+{
+    CView* focus = Window().pcGetChoiceButton(0);
+    g_WindowSystem.SetFocusView(nullptr, 1);
+    Run("wait 2\npress A\nwait 2\n", [&] {
+        Narration("focus", nullptr, 1, 0);
+        return 0;
+    });
+    EXPECT_EQ(g_WindowSystem.pGetFocusView(), nullptr);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_FALSE(Window().IsOpen());
+    ASSERT_EQ(uiGetNarrationCount(), 1u);
+    EXPECT_STREQ(pGetNarrationCall(0)->szText, "focus");
+    // Opened by hand, the priority goes to every part, the choice buttons one in front.
+    Window().Open(0x10002000, nullptr);
+    EXPECT_EQ(Window().pcGetTextSprite()->uiGetPriority(), 0x10002000u);
+    EXPECT_EQ(Window().pcGetBustupSprite()->uiGetPriority(), 0x10002000u);
+    EXPECT_EQ(focus->uiGetPriority(), 0x10002001u);
+    Window().Close();
+    Window().ChangePriority(CMesWin::kPriorityFront);
+}
+
+TEST_F(MesWinTest, TheHeadlessReaderReadsOnAndAnswersFromTheScript)
+{
+    mes_win_reader::SetActive(true);
+    yes_no_script::PushAnswer(false);
+    yes_no_script::SetUnscriptedAnswer(true);
+    bool first = true;
+    bool second = false;
+    int32_t choice = -1;
+    Run("wait 400\n", [&] {
+        Narration(kFourLines.c_str(), nullptr, 1, 0);
+        first = bYesNoNarration("scripted no", nullptr);
+        second = bYesNoNarration("unscripted yes", nullptr);
+        Window().Open(CMesWin::kPriorityFront, nullptr);
+        choice = Window().nSelectNarration("choose", "one", "two", nullptr);
+        Window().Close();
+        return 0;
+    });
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(choice, 0);
+    EXPECT_EQ(mes_transcript::uiGetCount(), 4u);
+    // One frame a wait: two pages, two boxes, one choice.
+    EXPECT_LE(m_nFrames, 5);
+}
+
+}  // namespace
