@@ -184,7 +184,11 @@ void CImageListBase::RelatedListBoxStep()
         return;
     }
     if (m_nListFocus == 0) {
-        m_pcListBox->SetCursor(static_cast<uint32_t>(nGetImgIndexOfBasePosition(m_nPosition)));
+        // The list box's cursor now stands where the list put it: a later move of the cursor, also back
+        // to the line the list box last reported, is a move the list follows.
+        const auto row = static_cast<uint32_t>(nGetImgIndexOfBasePosition(m_nPosition));
+        m_pcListBox->SetCursor(row);
+        m_uiListFocusIndex = row;
     }
     const int32_t atBase = nGetBtnIndexOfBasePosition(m_nPosition);
     const bool resting = nGetBtnIndexOfBasePosition(m_nTarget) == atBase;

@@ -477,6 +477,7 @@ void CRecordCardPartsImageListCtrl::CreateImageListBtn(uint32_t index)
         button->SetBaseParts(m_eBase);
         button->SetCursorButtonFlag(1, &frame);
         button->SetFocusAnimeRelativePrio(2);
+        button->SetOverRelativePrio(1);
     }
 }
 

@@ -520,6 +520,14 @@ void CQuorButton::SetFocusAnimeRelativePrio(int32_t offset)
     ForEachOwnSprite(false, [&](CImageSprite* sprite) { sprite->ChangePriority(uiGetPriority() + offset); });
 }
 
+void CQuorButton::SetOverRelativePrio(int32_t offset)
+{
+    m_nOverPriorityOffset = offset;
+    if (m_pcOverSprite != nullptr) {
+        m_pcOverSprite->ChangePriority(uiGetPriority() + offset);
+    }
+}
+
 void CQuorButton::AddSprites()
 {
     ForEachOwnSprite(true, [](CImageSprite* sprite) { sprite->bAddToManager(); });

@@ -136,6 +136,8 @@ public:
     void SetAlpha(uint8_t alpha) override;
     void ChangePriority(uint32_t priority) override;
     void SetFocusAnimeRelativePrio(int32_t offset);
+    // The overlay sprite's priority above the button's (kOverlayPriorityOffset until set).
+    void SetOverRelativePrio(int32_t offset);
     // The overlay sprite and the focus sprites into or out of the sprite manager.
     void AddSprites();
     void RemoveSprites();

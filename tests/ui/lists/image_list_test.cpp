@@ -21,6 +21,7 @@
 #include "ui/lists/image_list_typed.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/scroller.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_screen_fixture.h"
 
 namespace image_list_test {
@@ -599,6 +600,17 @@ TEST_F(ImageListTest, EveryTypedListBuildsItsButtonsOfItsSize)
         }
         list->RefreshBtn();
     }
+    // The part pictures keep their overlay one above the button, not the standard three, also after a
+    // change of priority.
+    CRecordCardPartsImageListCtrl parts(static_cast<ENetPartsCategory>(1), 0, static_cast<ENetParts>(12), 1, at, 8, 8,
+                                        rows.data(), 1, columns, nullptr, 3, parent, heap, CNPOINT(48, 6), 2, 11);
+    CImageListBtn* part = parts.pcGetButton(0);
+    ASSERT_NE(part, nullptr);
+    part->CreateOverSprite();
+    ASSERT_NE(part->pcGetOverSprite(), nullptr);
+    EXPECT_EQ(part->pcGetOverSprite()->uiGetPriority(), part->uiGetPriority() + 1);
+    part->ChangePriority(40);
+    EXPECT_EQ(part->pcGetOverSprite()->uiGetPriority(), 41u);
 }
 
 TEST_F(ImageListTest, ParentsLearnTheRowOfTheFocusedPicture)
