@@ -1,11 +1,13 @@
 // The edit files through the save service: the edited officers (the current file, else the base
 // edition's older one), the edited tactics and the made items applied at the start of a game, the
 // tactic and made-data saves with their narrations and the HOME-button lock, and what a missing, short
-// or unwritable file leaves.
+// or unwritable file leaves; the exchange export that is not offered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "edit/creation/item_edit_manager.h"
 #include "edit/creation/person_edit_manager.h"
@@ -223,6 +225,44 @@ TEST_F(EditFilesTest, TheBaseEditionsMadeOfficersAreTakenInOnceAndSaved)
     EXPECT_EQ(ReadHostBytes(SaveArea() / "EditDataUx.vqx").size(), 637200u);
     // Now this edition's file is read.
     EXPECT_FALSE(PERSON_EDIT_UTIL::bTakeInOriginalMakePersonData());
+}
+
+// The exchange export in file form is not offered: the save reports true without touching the save
+// folder, the window or the text handed in, and no exchange file is ever found.
+TEST_F(EditFilesTest, TheExchangeExportWritesNothingAndFindsNoFile)
+{
+    const auto folder = [this] {
+        std::vector<std::string> names;
+        if (stdfs::exists(SaveArea())) {
+            for (const auto& entry : stdfs::directory_iterator(SaveArea())) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = folder();
+    const uint32_t shown = mes_transcript::uiGetCount();
+    const CPerson* officer = Person(m_nOfficer);
+    const CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(250));
+    const char* const given = "kept";
+    for (uint32_t count : {0u, 1u, 4999u, 5000u, UINT32_MAX}) {
+        SCOPED_TRACE(count);
+        const char* text = given;
+        EXPECT_TRUE(PERSON_EDIT_UTIL::bSaveExchangePersonData(count, text));
+        EXPECT_EQ(text, given);
+        EXPECT_TRUE(ITEM_EDIT_UTIL::bSaveExchangeItemData(count, text));
+        EXPECT_EQ(text, given);
+        const int32_t kind = static_cast<int32_t>(count);
+        EXPECT_FALSE(PERSON_EDIT_UTIL::bFindSameFileName(officer, kind));
+        EXPECT_FALSE(PERSON_EDIT_UTIL::bFindSameFileName(nullptr, kind));
+        EXPECT_FALSE(ITEM_EDIT_UTIL::bFindSameFileName(item, kind));
+        EXPECT_FALSE(ITEM_EDIT_UTIL::bFindSameFileName(nullptr, kind));
+    }
+    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(mes_transcript::uiGetCount(), shown);
+    EXPECT_EQ(m_Home.uiGetLockCount(), 0u);
+    EXPECT_FALSE(pGetMesWin()->IsOpen());
 }
 
 // A new game carries the player's edits as the settings choose: edited officers and tactics with the

@@ -129,4 +129,8 @@ bool IsOwnerCandidate(const CItem* item, const CPerson* officer)
 
 bool bNameStringsCheck(const char* text, uint32_t length) { return PERSON_EDIT_UTIL::bNameStringsCheck(text, length); }
 
+bool bSaveExchangeItemData(uint32_t /*count*/, const char*& /*text*/) { return true; }
+
+bool bFindSameFileName(const CItem* /*item*/, int32_t /*kind*/) { return false; }
+
 }  // namespace ITEM_EDIT_UTIL

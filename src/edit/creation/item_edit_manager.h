@@ -88,6 +88,12 @@ bool bSaveMakeItemData();
 bool IsOwnerCandidate(const CItem* item, const CPerson* officer);
 // Whether the first length bytes of a name hold only full-width characters (the officer names' rule).
 bool bNameStringsCheck(const char* text, uint32_t length);
+// The made items' exchange export in file form, which this system does not offer: true, with nothing
+// written, no narration and text left as it is.
+bool bSaveExchangeItemData(uint32_t count, const char*& text);
+// Whether an exchange file of the item's name exists already: there are no exchange files in this
+// system, so never.
+bool bFindSameFileName(const CItem* item, int32_t kind);
 // The new-item menu of the start-up editor menu. Least form until its screens exist: records the call
 // ("ITEM_EDIT_UTIL::MakeItemMenu") and returns at once.
 void MakeItemMenu(ovra::IMemoryAllocator* heap, CWindow* parent);

@@ -52,4 +52,8 @@ bool bTakeInOriginalMakePersonData()
     return true;
 }
 
+bool bSaveExchangePersonData(uint32_t /*count*/, const char*& /*text*/) { return true; }
+
+bool bFindSameFileName(const CPerson* /*person*/, int32_t /*kind*/) { return false; }
+
 }  // namespace PERSON_EDIT_UTIL

@@ -50,6 +50,12 @@ bool bSaveMakePersonData();
 // base edition's can, the converted officers are written to this edition's file. True when they
 // were taken in (whether or not the save then succeeded).
 bool bTakeInOriginalMakePersonData();
+// The made officers' exchange export in file form, which this system does not offer: true, with
+// nothing written, no narration and text left as it is.
+bool bSaveExchangePersonData(uint32_t count, const char*& text);
+// Whether an exchange file of the officer's name exists already: there are no exchange files in this
+// system, so never.
+bool bFindSameFileName(const CPerson* person, int32_t kind);
 
 // ---- rules ----
 // The registered special officers that may be edited: 1,150..1,231 and 1,260..1,296.
