@@ -2,6 +2,7 @@
 // lists, the selections written on every change and the teardown.
 #include "ui/dialogs/select_dialog.h"
 
+#include "core/memory/allocator_array.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
@@ -22,39 +23,6 @@ constexpr int32_t kHeadingHeight = 30;
 constexpr int32_t kHeadingFontSize = 20;
 // The focus frame reaches this far above and below a list.
 constexpr int32_t kFocusMargin = 4;
-
-// An array of count T from allocator (tag 40), each constructed; null for no count or memory.
-template <class T>
-T* pNewArray(ovra::IMemoryAllocator* allocator, int32_t count)
-{
-    if (allocator == nullptr || count <= 0) {
-        return nullptr;
-    }
-    void* block = allocator->Alloc(sizeof(T) * static_cast<size_t>(count), ovra::MakeAllocInfo(ovra::kAllocTagGame));
-    if (block == nullptr) {
-        return nullptr;
-    }
-    T* items = static_cast<T*>(block);
-    for (int32_t i = 0; i < count; ++i) {
-        new (&items[i]) T();
-    }
-    return items;
-}
-
-template <class T>
-void DeleteArray(T*& items, int32_t count, ovra::IMemoryAllocator* allocator)
-{
-    if (items == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        items[i].~T();
-    }
-    if (allocator != nullptr) {
-        allocator->Free(items);
-    }
-    items = nullptr;
-}
 
 }  // namespace select_dialog_cpp
 
@@ -100,14 +68,14 @@ void CSelectDialog::InitSelect()
     DeleteCursorLayout();
     DeleteSelect();
     ovra::IMemoryAllocator* allocator = pAllocator();
-    m_pcLists = select_dialog_cpp::pNewArray<CFontSelectView>(allocator, m_nCount);
-    m_pcTitles = select_dialog_cpp::pNewArray<CFontSprite>(allocator, m_nCount);
-    m_pLayouts = select_dialog_cpp::pNewArray<LayoutHelper::SLayout>(allocator, m_nCount);
+    m_pcLists = ovra::pNewArray<CFontSelectView>(allocator, m_nCount);
+    m_pcTitles = ovra::pNewArray<CFontSprite>(allocator, m_nCount);
+    m_pLayouts = ovra::pNewArray<LayoutHelper::SLayout>(allocator, m_nCount);
     m_nArrayCount = m_pcLists != nullptr && m_pcTitles != nullptr && m_pLayouts != nullptr ? m_nCount : 0;
     if (m_nArrayCount == 0) {
         DeleteCursorLayout();
-        select_dialog_cpp::DeleteArray(m_pcLists, m_nCount, allocator);
-        select_dialog_cpp::DeleteArray(m_pcTitles, m_nCount, allocator);
+        ovra::DeleteArray(allocator, m_pcLists, m_nCount);
+        ovra::DeleteArray(allocator, m_pcTitles, m_nCount);
     }
 }
 
@@ -314,7 +282,7 @@ void CSelectDialog::DeleteCursorLayout()
 {
     AllDeleteFocusList();
     AllDeletePadNode();
-    select_dialog_cpp::DeleteArray(m_pLayouts, m_nArrayCount, pAllocator());
+    ovra::DeleteArray(pAllocator(), m_pLayouts, m_nArrayCount);
 }
 
 void CSelectDialog::DeleteSelect()
@@ -333,8 +301,8 @@ void CSelectDialog::DeleteSelect()
     for (int32_t i = 0; m_pcLists != nullptr && i < m_nArrayCount; ++i) {
         m_pcLists[i].Destroy();
     }
-    select_dialog_cpp::DeleteArray(m_pcTitles, m_nArrayCount, allocator);
-    select_dialog_cpp::DeleteArray(m_pcLists, m_nArrayCount, allocator);
+    ovra::DeleteArray(allocator, m_pcTitles, m_nArrayCount);
+    ovra::DeleteArray(allocator, m_pcLists, m_nArrayCount);
     if (m_pLayouts == nullptr) {
         m_nArrayCount = 0;
     }
