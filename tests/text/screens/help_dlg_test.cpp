@@ -1,0 +1,246 @@
+// The help dialog: where it opens for a topic (list, return row, key-guide line, previous caption),
+// the history ring and its bounds, and a scripted run on the stepped frames: a heading opened and left
+// with the cursor back on its row, a link followed from the list, the explanation paged by the
+// shoulder buttons and the help closed by the cancel key, everything given back.
+#include "text/help_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "message_compiler/msg_compiler.h"
+#include "text/help_ctrl.h"
+#include "text/msg_test_manager.h"
+#include "text/quor_message_manager.h"
+#include "text/vqx_msg_mgr.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/framework/window_system.h"
+
+namespace help_dlg_test {
+
+// Topic 285 is explained by message 20289, with two links and enough lines for two pages.
+std::string Source()
+{
+    std::string source = "section 1\nmessage 7150: at the contents\nmessage 7204: Y contents\nsection 4\n";
+    source += "message 20289: battle {link 1}first link{/link} and {link 2}second{/link}";
+    for (int32_t i = 0; i < 20; ++i) {
+        source += "\\nline";
+    }
+    return source + "\n";
+}
+
+class HelpDlgTest : public modal_script_fixture::ModalScriptFixture {
+protected:
+    void SetUp() override
+    {
+        ModalScriptFixture::SetUp();
+        const msgc::SCompileResult result = msgc::Compile(Source());
+        ASSERT_TRUE(result.bOk) << result.strError;
+        for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
+            m_Access.files["Ux/Msg/VQXMSG0" + std::to_string(k) + ".vqx"] = result.aSection[k];
+        }
+        ASSERT_NE(InitVQXMSGMGR(m_MsgHeap.pGet(), &m_Access), nullptr);
+        m_uiHeapBefore = m_Heap.GetUsedSize();
+    }
+    void TearDown() override
+    {
+        TermVQXMSGMGR();
+        ModalScriptFixture::TearDown();
+    }
+
+    static CHelpDlg* Help() { return dynamic_cast<CHelpDlg*>(g_WindowSystem.pGetModalView()); }
+    static std::vector<uint32_t> Rows(const CHelpDlg& help)
+    {
+        std::vector<uint32_t> rows;
+        for (int32_t i = 0; i < help.nGetIndexRowCount(); ++i) {
+            rows.push_back(help.rGetIndexRow(i).dwWord3);
+        }
+        return rows;
+    }
+    static std::vector<uint32_t> Children(int32_t node)
+    {
+        EHelpId children[HELP_ID_NUM];
+        const int32_t n = nGetHelpChildren(node, children, HELP_ID_NUM);
+        return std::vector<uint32_t>(children, children + n);
+    }
+
+    msg_test::CTestHeap m_MsgHeap;
+    msg_test::CMemoryFileAccess m_Access;
+};
+
+TEST_F(HelpDlgTest, ItOpensOnTheTopicsListOrItsLinks)
+{
+    const std::vector<uint32_t> links = {static_cast<uint32_t>(eGetHelpLinkTarget(1)),
+                                         static_cast<uint32_t>(eGetHelpLinkTarget(2))};
+    const struct {
+        int32_t nTopic;
+        int32_t nGroup, nCurrent;
+        std::vector<uint32_t> rows;
+        uint32_t uiGuide;
+        const char* pszPage;
+    } cases[] = {
+        {0, 0, 0, Children(0), 7150, "\x87\x5F   1/1"},
+        {600, 0, 0, Children(0), 7150, "\x87\x5F   1/1"},
+        {285, 250, 285, links, 7204, "\x87\x5F   1/2"},
+        {4, 1, 4, Children(1), 7204, "\x87\x5F   1/1"},
+    };
+    ASSERT_EQ(Children(0).size(), 10u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nTopic);
+        bool seen = false;
+        const Action look = [&] {
+            CHelpDlg* help = Help();
+            ASSERT_NE(help, nullptr);
+            seen = true;
+            EXPECT_EQ(help->eGetGroup(), c.nGroup);
+            EXPECT_EQ(help->eGetTopic(), c.nCurrent);
+            EXPECT_EQ(Rows(*help), c.rows);
+            EXPECT_EQ(help->uiGetKeyGuideMessage(), c.uiGuide);
+            EXPECT_STREQ(help->pszGetPageText(), c.pszPage);
+            EXPECT_EQ(help->nGetLogCount(), 1);
+            EXPECT_EQ(help->pcGetIndexList()->uiGetCursor(), 0u);
+            EXPECT_EQ(g_WindowSystem.pGetFocusView(), help->pcGetIndexList());
+            EXPECT_NE(pcGetVersionSprite(), nullptr);
+            EXPECT_EQ(CView::bNoStickEmulate, 0);
+            ASSERT_NE(help->pcGetImage(CHelpDlg::kExpImage), nullptr);
+        };
+        CView::bNoStickEmulate = 1;
+        Run("wait 3\npress B\nwait 2\n", [&] {
+            CHelpCtrl::DoCommand(&m_Heap, static_cast<EHelpId>(c.nTopic), nullptr, 0);
+            return 0;
+        }, {{2, look}});
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(CView::bNoStickEmulate, 1);
+        EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+        EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+    }
+    CView::bNoStickEmulate = 0;
+    // Y at the contents: sound 5 and not handled; the cancel key at the first move closes (sound 3).
+    CHelpDlg root(static_cast<EHelpId>(0));
+    EXPECT_EQ(root.on_ru_up(nullptr), 0);
+    EXPECT_EQ(Sounds().back(), 5);
+}
+
+// The history keeps the last 200 moves (the opening one is lost after 200 more); steps back stop at the
+// oldest, and a move after steps back drops the moves ahead of it.
+TEST_F(HelpDlgTest, TheHistoryKeepsTheLastTwoHundredMoves)
+{
+    const struct {
+        int32_t nMoves, nBack;
+        int32_t nCount, nPosition, nOldestTopic;
+        bool bCanPrev, bCanNext;
+    } cases[] = {
+        {0, 0, 1, 0, 3, false, false},
+        {5, 2, 6, 3, 3, true, true},
+        {199, 0, 200, 199, 3, true, false},
+        {200, 0, 200, 199, 0, true, false},
+        {250, 300, 200, 0, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nMoves);
+        CHelpDlg help(static_cast<EHelpId>(3));
+        EXPECT_EQ(help.eGetGroup(), 2);
+        SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
+        help.Initialize(param);
+        SEventRecord contents{};
+        contents.nType = SEventRecord::kTypePush;
+        contents.uiId = param.uiDialogId + CHelpDlg::kContentsId;
+        for (int32_t k = 0; k < c.nMoves; ++k) {
+            help.EventHandle(contents);
+        }
+        for (int32_t k = 0; k < c.nBack; ++k) {
+            help.PrevBacklog();
+        }
+        EXPECT_EQ(help.nGetLogCount(), c.nCount);
+        EXPECT_EQ(help.nGetLogPosition(), c.nPosition);
+        EXPECT_EQ(help.rGetLog(0).eTopic, c.nOldestTopic);
+        EXPECT_EQ(help.CanPrevBacklog(), c.bCanPrev);
+        EXPECT_EQ(help.CanNextBacklog(), c.bCanNext);
+        if (c.nBack > 0) {
+            help.EventHandle(contents);
+            EXPECT_EQ(help.nGetLogCount(), c.nPosition + 2);
+            EXPECT_FALSE(help.CanNextBacklog());
+        }
+    }
+}
+
+// From the contents: down and A open the second row heading (return row first, its kana headings
+// after); B comes back with the cursor on the row that was left; B at the opening move closes.
+TEST_F(HelpDlgTest, AHeadingIsOpenedAndLeftWithTheCursorBackOnItsRow)
+{
+    const uint32_t second = Children(0)[1];
+    std::vector<std::string> seen;
+    const auto note = [&](const char* what) {
+        return [&, what] {
+            const CHelpDlg* help = Help();
+            ASSERT_NE(help, nullptr);
+            std::string line = std::string(what) + " group " + std::to_string(help->eGetGroup()) + " topic " +
+                               std::to_string(help->eGetTopic()) + " log " + std::to_string(help->nGetLogPosition()) +
+                               "/" + std::to_string(help->nGetLogCount()) + " cursor " +
+                               std::to_string(help->pcGetIndexList()->uiGetCursor()) + " rows";
+            for (uint32_t row : Rows(*help)) {
+                line += " " + std::to_string(row);
+            }
+            seen.push_back(line);
+        };
+    };
+    std::string heading = "opened group " + std::to_string(second) + " topic " + std::to_string(second) +
+                          " log 1/2 cursor 0 rows " + std::to_string(kHelpReturnRow);
+    for (uint32_t row : Children(static_cast<int32_t>(second))) {
+        heading += " " + std::to_string(row);
+    }
+    std::string contents = " rows";
+    for (uint32_t row : Children(0)) {
+        contents += " " + std::to_string(row);
+    }
+    Run("wait 2\npress DOWN\nwait 3\npress A\nwait 3\npress B\nwait 3\npress B\nwait 2\n", [&] {
+        CHelpCtrl::DoCommand(&m_Heap, static_cast<EHelpId>(0), nullptr, 0);
+        return 0;
+    }, {{13, note("opened")}, {17, note("back")}});
+    EXPECT_EQ(seen, (std::vector<std::string>{heading, "back group 0 topic 0 log 0/2 cursor 1" + contents}));
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+// On a topic with links: R pages the explanation down once (sound 2) and no further, L back up; A on
+// the first link row shows the linked topic as a new move; B steps back onto the link's row, and B
+// at the opening move closes.
+TEST_F(HelpDlgTest, TheExplanationPagesAndALinkIsFollowedFromTheList)
+{
+    const int32_t target = eGetHelpLinkTarget(1);
+    std::vector<std::string> seen;
+    const auto note = [&](const char* what) {
+        return [&, what] {
+            const CHelpDlg* help = Help();
+            ASSERT_NE(help, nullptr);
+            seen.push_back(std::string(what) + " topic " + std::to_string(help->eGetTopic()) + " log " +
+                           std::to_string(help->nGetLogPosition()) + "/" + std::to_string(help->nGetLogCount()) +
+                           " offset " + std::to_string(help->rGetLinkText().nGetScrollOffset()) + " page " +
+                           std::string(help->pszGetPageText() + 2) + " cursor " +
+                           std::to_string(help->pcGetIndexList()->uiGetCursor()));
+        };
+    };
+    Run("wait 2\npress R\nwait 2\npress R\nwait 2\npress L\nwait 2\npress A\nwait 3\npress B\nwait 3\n"
+        "press B\nwait 2\n",
+        [&] {
+            CHelpCtrl::DoCommand(&m_Heap, static_cast<EHelpId>(285), nullptr, 0);
+            return 0;
+        },
+        {{6, note("down")}, {10, note("again")}, {14, note("up")}, {19, note("link")}, {24, note("back")}});
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "down topic 285 log 0/1 offset 288 page    2/2 cursor 0",
+                        "again topic 285 log 0/1 offset 288 page    2/2 cursor 0",
+                        "up topic 285 log 0/1 offset 0 page    1/2 cursor 0",
+                        "link topic " + std::to_string(target) + " log 1/2 offset 0 page    1/1 cursor 0",
+                        "back topic 285 log 0/2 offset 0 page    1/2 cursor 0",
+                    }));
+    std::vector<int32_t> sounds = Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 2), 2);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+}  // namespace help_dlg_test
