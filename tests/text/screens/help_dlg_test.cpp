@@ -69,6 +69,7 @@ protected:
 
     msg_test::CTestHeap m_MsgHeap;
     msg_test::CMemoryFileAccess m_Access;
+    SScrollSpriteRenderBaseData m_aRows[CHelpDlg::kExpRowMax] = {};
 };
 
 TEST_F(HelpDlgTest, ItOpensOnTheTopicsListOrItsLinks)
@@ -240,6 +241,57 @@ TEST_F(HelpDlgTest, TheExplanationPagesAndALinkIsFollowedFromTheList)
     std::vector<int32_t> sounds = Sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 2), 2);
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+// The explanation list scrolls its owner's explanation to its top line, 24 pixels a line; choosing
+// the row of the current topic again records no move.
+TEST_F(HelpDlgTest, TheExplanationListScrollsItsOwnerAndTheCurrentRowIsNoMove)
+{
+    CHelpDlg help(static_cast<EHelpId>(285));
+    SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
+    help.Initialize(param);
+    help.Open();
+    ASSERT_GT(help.nGetExpRowCount(), 20);
+    {
+        SScrollViewData data{static_cast<uint32_t>(CHelpDlg::kExpRowMax), kHelpExpLineRegion, m_aRows};
+        CRenderScrollSpriteHelpExp renderer;
+        renderer.Create(&m_Heap);
+        CScrollViewHelpExp list(&help);
+        list.Create(0x3000, 0x80001, CREGION(396, 60, 524, 288), data, &renderer, nullptr, &m_Heap);
+        list.ChangeParam(static_cast<uint32_t>(help.nGetExpRowCount()), 3, 0);
+        list.Render(1);
+        EXPECT_EQ(help.rGetLinkText().nGetScrollOffset(), 3 * 24);
+        EXPECT_STREQ(help.pszGetPageText(), "\x87\x5F   1/2");
+        list.ChangeParam(static_cast<uint32_t>(help.nGetExpRowCount()), 12, 0);
+        list.Render(1);
+        EXPECT_EQ(help.rGetLinkText().nGetScrollOffset(), 12 * 24);
+        EXPECT_STREQ(help.pszGetPageText(), "\x87\x5F   2/2");
+        list.Destroy();
+        renderer.Destroy();
+    }
+    // The index list's first row is the first link; choosing it moves, choosing it again does not.
+    SEventRecord choose{};
+    choose.nType = SEventRecord::kTypePush;
+    choose.uiId = param.uiDialogId + CHelpDlg::kIndexListId;
+    help.pcGetIndexList()->SetSelectedIndex(0);
+    help.EventHandle(choose);
+    EXPECT_EQ(help.eGetTopic(), eGetHelpLinkTarget(1));
+    EXPECT_EQ(help.nGetLogCount(), 2);
+    help.pcGetIndexList()->SetSelectedIndex(static_cast<int32_t>(CScrollView::kNone));
+    help.EventHandle(choose);
+    EXPECT_EQ(help.nGetLogCount(), 2);
+    // The linked topic has no explanation: the list shows its heading's children, its own row among them.
+    int32_t row = 0;
+    while (row < help.nGetIndexRowCount() && help.rGetIndexRow(row).dwWord3 != static_cast<uint32_t>(help.eGetTopic())) {
+        ++row;
+    }
+    ASSERT_LT(row, help.nGetIndexRowCount());
+    help.pcGetIndexList()->SetSelectedIndex(row);
+    help.EventHandle(choose);
+    EXPECT_EQ(help.eGetTopic(), eGetHelpLinkTarget(1));
+    EXPECT_EQ(help.nGetLogCount(), 2);
+    help.Close();
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
