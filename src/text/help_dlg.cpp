@@ -6,8 +6,7 @@
 
 #include "text/help_ctrl.h"
 #include "text/msg_args.h"
-#include "text/quor_message_manager.h"
-#include "text/vqx_msg_mgr.h"
+#include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
@@ -52,13 +51,6 @@ EHelpId eTopic(int32_t n) { return static_cast<EHelpId>(n); }
 bool isTopic(int32_t n) { return n >= 0 && n < kTopicCount; }
 // The topic kept inside the table: anything outside it is the contents.
 EHelpId eInTable(int32_t n) { return eTopic(isTopic(n) ? n : 0); }
-
-const char* strMessage(uint32_t id)
-{
-    CQuorMessageManager* manager = VQXMSGMGR();
-    const char* text = manager != nullptr ? manager->strDoMessage(id) : nullptr;
-    return text != nullptr ? text : "";
-}
 
 // The number of decimal digits of a positive value.
 int32_t nDigits(int32_t value)
@@ -208,7 +200,7 @@ void CHelpDlg::DrawKeyGuideLine()
 {
     m_uiKeyGuideMessage =
         CanMoveTopContents() ? help_dlg_cpp::kMessageWithContents : help_dlg_cpp::kMessageAtContents;
-    DrawKeyGuide(help_dlg_cpp::strMessage(m_uiKeyGuideMessage));
+    DrawKeyGuide(strDialogMessage(static_cast<int32_t>(m_uiKeyGuideMessage)));
 }
 
 void CHelpDlg::UpdateUI(int32_t rebuildIndex)

@@ -6,12 +6,10 @@
 
 #include <string>
 
-#include "message_compiler/msg_compiler.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
+#include "help_messages.h"
 #include "text/help_dlg.h"
-#include "text/msg_test_manager.h"
-#include "text/vqx_msg_mgr.h"
 
 namespace help_dlg_gl_test {
 
@@ -34,24 +32,18 @@ protected:
                      {71, 389, 688, 690, {{8, 8}, {8, 8}, {8, 8}}},
                      {153, 386, 3044, 3044, {{16, 16}}},
                      {82, 315, 817, 1011, {}}});
-        const msgc::SCompileResult result = msgc::Compile(
+        m_Messages.Start(
             "section 1\nmessage 7204: Y contents  B back\nsection 4\n"
             "message 20289: Battles are fought on the field. See {link 1}first link{/link}\\nand "
             "{link 2}the second link{/link} for more.\n");
-        ASSERT_TRUE(result.bOk) << result.strError;
-        for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
-            m_Access.files["Ux/Msg/VQXMSG0" + std::to_string(k) + ".vqx"] = result.aSection[k];
-        }
-        ASSERT_NE(InitVQXMSGMGR(m_MsgHeap.pGet(), &m_Access), nullptr);
     }
     void TearDown() override
     {
-        TermVQXMSGMGR();
+        m_Messages.Stop();
         WidgetGlFixture::TearDown();
     }
 
-    msg_test::CTestHeap m_MsgHeap;
-    msg_test::CMemoryFileAccess m_Access;
+    help_messages::CHelpMessages m_Messages;
 };
 
 TEST_F(HelpDlgGl, ATopicWithLinks)

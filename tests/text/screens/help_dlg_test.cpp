@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "message_compiler/msg_compiler.h"
+#include "help_messages.h"
 #include "text/help_ctrl.h"
-#include "text/msg_test_manager.h"
-#include "text/quor_message_manager.h"
-#include "text/vqx_msg_mgr.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
@@ -37,17 +34,12 @@ protected:
     void SetUp() override
     {
         ModalScriptFixture::SetUp();
-        const msgc::SCompileResult result = msgc::Compile(Source());
-        ASSERT_TRUE(result.bOk) << result.strError;
-        for (uint32_t k = 0; k < msgc::kSectionCount; ++k) {
-            m_Access.files["Ux/Msg/VQXMSG0" + std::to_string(k) + ".vqx"] = result.aSection[k];
-        }
-        ASSERT_NE(InitVQXMSGMGR(m_MsgHeap.pGet(), &m_Access), nullptr);
+        m_Messages.Start(Source());
         m_uiHeapBefore = m_Heap.GetUsedSize();
     }
     void TearDown() override
     {
-        TermVQXMSGMGR();
+        m_Messages.Stop();
         ModalScriptFixture::TearDown();
     }
 
@@ -67,8 +59,7 @@ protected:
         return std::vector<uint32_t>(children, children + n);
     }
 
-    msg_test::CTestHeap m_MsgHeap;
-    msg_test::CMemoryFileAccess m_Access;
+    help_messages::CHelpMessages m_Messages;
     SScrollSpriteRenderBaseData m_aRows[CHelpDlg::kExpRowMax] = {};
 };
 
