@@ -239,6 +239,9 @@ void CHelpDlg::UpdateScrollExp()
     if (m_pszExplanation == nullptr) {
         m_pszExplanation = "";
     }
+    // The segments are laid out anew: a link hovered in the old text is gone with it.
+    m_pcHovered = nullptr;
+    m_LinkText.SetHoverIndex(-1);
     m_LinkText.SetText(m_pszExplanation);
     DrawExplanation();
     // One row per line of the explanation; a line feed standing alone at the end closes the rows.

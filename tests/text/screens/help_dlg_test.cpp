@@ -286,4 +286,42 @@ TEST_F(HelpDlgTest, TheExplanationListScrollsItsOwnerAndTheCurrentRowIsNoMove)
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
+// A pointer over a link hovers it and the follow command opens its target; a hovered link does not
+// outlive its explanation: after a move the follow command finds nothing to follow.
+TEST_F(HelpDlgTest, AHoveredLinkIsFollowedOnlyWhileItsTextIsShown)
+{
+    for (const bool moveFirst : {false, true}) {
+        SCOPED_TRACE(moveFirst);
+        CHelpDlg help(static_cast<EHelpId>(285));
+        SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
+        help.Initialize(param);
+        help.Open();
+        const CLinkTextNode* link = nullptr;
+        for (uint32_t i = 0; i < help.rGetLinkText().uiGetNodeCount() && link == nullptr; ++i) {
+            const CLinkTextNode* node = help.rGetLinkText().pcGetNode(i);
+            link = node->eGetType() == CLinkTextNode::TYPE_LINK ? node : nullptr;
+        }
+        ASSERT_NE(link, nullptr);
+        SEventRecord move{};
+        move.nType = SEventRecord::kTypeMouseMove;
+        move.rgRegion = CREGION(link->rcGetRegion().x + 2, link->rcGetRegion().y + 2, 0, 0);
+        help.EventHandle(move);
+        EXPECT_EQ(help.pcGetHovered(), link);
+        SEventRecord push{};
+        push.nType = SEventRecord::kTypePush;
+        if (moveFirst) {
+            push.uiId = param.uiDialogId + CHelpDlg::kContentsId;
+            help.EventHandle(push);
+            EXPECT_EQ(help.pcGetHovered(), nullptr);
+        }
+        const int32_t moves = help.nGetLogCount();
+        push.uiId = param.uiDialogId + CHelpDlg::kFollowLinkId;
+        help.EventHandle(push);
+        EXPECT_EQ(help.eGetTopic(), moveFirst ? 0 : eGetHelpLinkTarget(1));
+        EXPECT_EQ(help.nGetLogCount(), moveFirst ? moves : moves + 1);
+        help.Close();
+    }
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
 }  // namespace help_dlg_test
