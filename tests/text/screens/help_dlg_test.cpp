@@ -1,7 +1,8 @@
-// The help dialog: where it opens for a topic (list, return row, key-guide line, previous caption),
-// the history ring and its bounds, and a scripted run on the stepped frames: a heading opened and left
-// with the cursor back on its row, a link followed from the list, the explanation paged by the
-// shoulder buttons and the help closed by the cancel key, everything given back.
+// The help dialog: where it opens for a topic (list, return row, key-guide line, page indicator), the
+// history ring and its bounds, scripted runs on the stepped frames (a heading opened and left with the
+// cursor back on its row; the explanation paged by the shoulder buttons, a link followed from the list
+// and the help closed by the cancel key, everything given back), the explanation list scrolling its
+// owner, and a hovered link followed only while its text is shown.
 #include "text/help_dlg.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 
 #include "help_messages.h"
 #include "text/help_ctrl.h"
-#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
 
@@ -110,7 +110,7 @@ TEST_F(HelpDlgTest, ItOpensOnTheTopicsListOrItsLinks)
         EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
     }
     CView::bNoStickEmulate = 0;
-    // Y at the contents: sound 5 and not handled; the cancel key at the first move closes (sound 3).
+    // Y at the contents: sound 5 and not handled.
     CHelpDlg root(static_cast<EHelpId>(0));
     EXPECT_EQ(root.on_ru_up(nullptr), 0);
     EXPECT_EQ(Sounds().back(), 5);
