@@ -324,4 +324,39 @@ TEST_F(HelpDlgTest, AHoveredLinkIsFollowedOnlyWhileItsTextIsShown)
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
+// A step back to a long heading list puts the cursor on the row left and shows the last page of rows
+// when that row is near the end: the kana heading 4's 16 topics after the return row, row 15 left, rows 8 to 16
+// shown.
+TEST_F(HelpDlgTest, AStepBackShowsTheRowLeftNearTheEndOfALongList)
+{
+    CHelpDlg help(static_cast<EHelpId>(0));
+    SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
+    help.Initialize(param);
+    help.Open();
+    SEventRecord choose{};
+    choose.nType = SEventRecord::kTypePush;
+    choose.uiId = param.uiDialogId + CHelpDlg::kIndexListId;
+    const auto chooseValue = [&](uint32_t value) {
+        const std::vector<uint32_t> rows = Rows(help);
+        const auto at = std::find(rows.begin(), rows.end(), value);
+        ASSERT_NE(at, rows.end()) << value;
+        help.pcGetIndexList()->SetSelectedIndex(static_cast<int32_t>(at - rows.begin()));
+        help.EventHandle(choose);
+    };
+    chooseValue(1);
+    chooseValue(4);
+    ASSERT_EQ(help.nGetIndexRowCount(), 17);
+    EXPECT_EQ(help.rGetIndexRow(0).dwWord3, kHelpReturnRow);
+    const uint32_t left = help.rGetIndexRow(15).dwWord3;
+    chooseValue(left);
+    EXPECT_EQ(help.eGetTopic(), static_cast<int32_t>(left));
+    help.on_rd_up(nullptr);
+    EXPECT_EQ(help.eGetGroup(), 4);
+    EXPECT_EQ(help.eGetTopic(), 4);
+    EXPECT_EQ(help.pcGetIndexList()->uiGetCursor(), 15u);
+    EXPECT_EQ(help.pcGetIndexList()->uiGetTopLine(), 8u);
+    help.Close();
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
 }  // namespace help_dlg_test
