@@ -43,6 +43,14 @@ protected:
         ModalScriptFixture::TearDown();
     }
 
+    // Opens help as the help command does, without the modal wait; its parameters.
+    SQuorDialogParam OpenHelp(CHelpDlg& help)
+    {
+        SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
+        help.Initialize(param);
+        help.Open();
+        return param;
+    }
     static CHelpDlg* Help() { return dynamic_cast<CHelpDlg*>(g_WindowSystem.pGetModalView()); }
     static std::vector<uint32_t> Rows(const CHelpDlg& help)
     {
@@ -240,9 +248,7 @@ TEST_F(HelpDlgTest, TheExplanationPagesAndALinkIsFollowedFromTheList)
 TEST_F(HelpDlgTest, TheExplanationListScrollsItsOwnerAndTheCurrentRowIsNoMove)
 {
     CHelpDlg help(static_cast<EHelpId>(285));
-    SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
-    help.Initialize(param);
-    help.Open();
+    const SQuorDialogParam param = OpenHelp(help);
     ASSERT_GT(help.nGetExpRowCount(), 20);
     {
         SScrollViewData data{static_cast<uint32_t>(CHelpDlg::kExpRowMax), kHelpExpLineRegion, m_aRows};
@@ -293,9 +299,7 @@ TEST_F(HelpDlgTest, AHoveredLinkIsFollowedOnlyWhileItsTextIsShown)
     for (const bool moveFirst : {false, true}) {
         SCOPED_TRACE(moveFirst);
         CHelpDlg help(static_cast<EHelpId>(285));
-        SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
-        help.Initialize(param);
-        help.Open();
+        const SQuorDialogParam param = OpenHelp(help);
         const CLinkTextNode* link = nullptr;
         for (uint32_t i = 0; i < help.rGetLinkText().uiGetNodeCount() && link == nullptr; ++i) {
             const CLinkTextNode* node = help.rGetLinkText().pcGetNode(i);
@@ -330,9 +334,7 @@ TEST_F(HelpDlgTest, AHoveredLinkIsFollowedOnlyWhileItsTextIsShown)
 TEST_F(HelpDlgTest, AStepBackShowsTheRowLeftNearTheEndOfALongList)
 {
     CHelpDlg help(static_cast<EHelpId>(0));
-    SQuorDialogParam param = CHelpDlg::MakeParam(&m_Heap);
-    help.Initialize(param);
-    help.Open();
+    const SQuorDialogParam param = OpenHelp(help);
     SEventRecord choose{};
     choose.nType = SEventRecord::kTypePush;
     choose.uiId = param.uiDialogId + CHelpDlg::kIndexListId;
