@@ -14,6 +14,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/child_button.h"
+#include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -46,6 +47,13 @@ constexpr int32_t kImageGroups[] = {69, 68, 93, 45};
 constexpr CREGION kTitleArea{403, 25, 200, 20};
 constexpr CREGION kIndexArea{100, 64, 236, 288};
 constexpr CREGION kPageArea{751, 17, 180, 36};
+// The contents, back and forward buttons: their regions before the dialog view's position is added,
+// texts and part.
+constexpr CREGION kButtonAreas[CHelpDlg::kButtonCount] = {{6, -38, 130, 36}, {136, -38, 70, 36}, {206, -38, 70, 36}};
+constexpr const char* kButtonTexts[CHelpDlg::kButtonCount] = {"\x96\xDA\x8E\x9F\x82\xD6", "\x81\xA9", "\x81\xA8"};
+constexpr int32_t kButtonPart = 303;
+// The back and forward buttons' tool-tips.
+constexpr const char* kBalloonTexts[CHelpDlg::kButtonCount] = {nullptr, "\x96\xDF\x82\xE9", "\x90\x69\x82\xDE"};
 
 EHelpId eTopic(int32_t n) { return static_cast<EHelpId>(n); }
 bool isTopic(int32_t n) { return n >= 0 && n < kTopicCount; }
@@ -211,6 +219,12 @@ void CHelpDlg::UpdateUI(int32_t rebuildIndex)
     if (m_pcTitle != nullptr) {
         LayoutHelper::STextSpriteInfo info{};
         LayoutHelper::SetTextSpriteInfo(m_pcTitle, info, g_HelpData[m_eTopic].title, static_cast<EFontType>(0));
+    }
+    const bool pushable[kButtonCount] = {CanMoveTopContents(), CanPrevBacklog(), CanNextBacklog()};
+    for (int32_t i = 0; i < kButtonCount; ++i) {
+        if (m_apcButton[i] != nullptr) {
+            m_apcButton[i]->SetPushable(pushable[i] ? 1 : 0);
+        }
     }
     DrawKeyGuideLine();
     UpdateScrollExp();
@@ -403,6 +417,52 @@ void CHelpDlg::HoverAt(const SEventRecord& record)
     if (hit != m_pcHovered) {
         m_pcHovered = hit;
         DrawExplanation();
+    }
+    DispBalloonInfo(record.uiId - (uiIdBase() + kContentsId), pGetBalloonInfo());
+}
+
+void CHelpDlg::DispBalloonInfo(uint32_t button, CBalloonInfo* balloon)
+{
+    if ((button != 1 && button != 2) || balloon == nullptr) {
+        return;
+    }
+    const CQuorStrButton* target = m_apcButton[button];
+    if (target == nullptr || !target->isEnable()) {
+        return;
+    }
+    const CNPOINT at = target->ptGetAreaPosAbs();
+    balloon->SetAnchor(CREGION(at.x, at.y, target->rcGetArea().width, target->rcGetArea().height), 0, 0, 0);
+    balloon->SetString(help_dlg_cpp::kBalloonTexts[button]);
+    balloon->Show();
+}
+
+void CHelpDlg::CreateStrButton()
+{
+    using namespace help_dlg_cpp;
+    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    const CREGION& view = rcGetDialogRegion();
+    LayoutHelper::LoadHanyouBtnParts(1);
+    for (int32_t i = 0; i < kButtonCount; ++i) {
+        CQuorStrButton* button = m_apcButton[i] == nullptr ? pNewWidgetObject<CQuorStrButton>(allocator) : nullptr;
+        if (button == nullptr) {
+            continue;
+        }
+        CREGION area = kButtonAreas[i];
+        area.x += view.x;
+        area.y += view.y;
+        button->Create(uiIdBase() + kContentsId + static_cast<uint32_t>(i), uiGetPriority() + 2, area, this, allocator);
+        LayoutHelper::SetButtonMultiParts(button, DialogPart(kButtonPart));
+        button->SetString(kButtonTexts[i], nullptr, static_cast<ETextLocate>(2));
+        AddView(button);
+        m_apcButton[i] = button;
+    }
+    LayoutHelper::LoadHanyouBtnParts(0);
+}
+
+void CHelpDlg::DeleteStrButton()
+{
+    for (CQuorStrButton*& button : m_apcButton) {
+        DropChildButton(*this, button, pGetParamAllocator());
     }
 }
 
@@ -654,6 +714,11 @@ void CHelpDlg::SetVisible(int32_t visible)
     if (m_pcPageGuide != nullptr) {
         m_pcPageGuide->SetVisible(visible);
     }
+    for (CQuorStrButton* button : m_apcButton) {
+        if (button != nullptr) {
+            button->SetVisible(visible);
+        }
+    }
     CQuorDialog::SetVisible(visible);
     UpdateUI(0);
 }
@@ -665,6 +730,11 @@ bool CHelpDlg::bAddToManager()
                                 static_cast<CQuorSprite*>(m_apcImage[3]), static_cast<CQuorSprite*>(m_apcImage[4])}) {
         if (sprite != nullptr && !sprite->isInManager()) {
             sprite->bAddToManager();
+        }
+    }
+    for (CQuorStrButton* button : m_apcButton) {
+        if (button != nullptr && !isChildView(*this, button)) {
+            AddView(button);
         }
     }
     CView* view = pcGetDialogView();
@@ -743,5 +813,6 @@ bool CHelpDlg::bRemoveFromManager()
     DeleteParam();
     DeleteSprite();
     DeleteLinkTextMgr();
+    DeleteStrButton();
     return CQuorDialog::bRemoveFromManager();
 }

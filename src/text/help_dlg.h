@@ -16,7 +16,9 @@
 class CFontSprite;
 class CImageSprite;
 class CKeyGuideHelper;
+class CBalloonInfo;
 class CParamView2;
+class CQuorStrButton;
 class CHelpDlg;
 
 // A list of explanation lines that scrolls its owner's explanation along with it.
@@ -44,6 +46,7 @@ public:
     static constexpr uint32_t kIndexListId = 0x1100;
     static constexpr uint32_t kFollowLinkId = 0x1101;
     static constexpr int32_t kImageCount = 5;
+    static constexpr int32_t kButtonCount = 3;
     // The image sprite the explanation is drawn into.
     static constexpr int32_t kExpImage = 3;
 
@@ -85,6 +88,13 @@ public:
     void UpdateKeyGuide();
     void ScrollExp(int32_t pixels);
 
+    // The contents, back and forward buttons under the dialog (the dialog as opened has none), and
+    // their removal.
+    void CreateStrButton();
+    void DeleteStrButton();
+    // The tool-tip of the back (1) or forward (2) button while it exists and is enabled.
+    void DispBalloonInfo(uint32_t button, CBalloonInfo* balloon);
+
     void AddBacklog();
     void PrevBacklog();
     void NextBacklog();
@@ -108,6 +118,7 @@ public:
     CKeyGuideHelper* pcGetPageGuide() const { return m_pcPageGuide; }
     CParamView2* pcGetPrevRow() const { return m_pcPrevRow; }
     CFontSprite* pcGetTitle() const { return m_pcTitle; }
+    CQuorStrButton* pcGetButton(int32_t i) const { return i >= 0 && i < kButtonCount ? m_apcButton[i] : nullptr; }
     CImageSprite* pcGetImage(int32_t i) const { return i >= 0 && i < kImageCount ? m_apcImage[i] : nullptr; }
     const CLinkTextNode* pcGetHovered() const { return m_pcHovered; }
     // The page indicator's last text.
@@ -151,6 +162,7 @@ private:
     CRenderScrollSpriteHelpExp* m_pcExpRenderer = nullptr;
     SScrollSpriteRenderBaseData m_aExpRow[kExpRowMax] = {};
     CImageSprite* m_apcImage[kImageCount] = {};
+    CQuorStrButton* m_apcButton[kButtonCount] = {};
     CFontSprite* m_pcTitle = nullptr;
     EHelpId m_eGroup = static_cast<EHelpId>(0);
     EHelpId m_eTopic = static_cast<EHelpId>(0);

@@ -15,6 +15,8 @@
 #include "text/help_ctrl.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/window_system.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/widgets/quor_str_button.h"
 
 namespace help_dlg_test {
 
@@ -358,6 +360,64 @@ TEST_F(HelpDlgTest, AStepBackShowsTheRowLeftNearTheEndOfALongList)
     EXPECT_EQ(help.pcGetIndexList()->uiGetCursor(), 15u);
     EXPECT_EQ(help.pcGetIndexList()->uiGetTopLine(), 8u);
     help.Close();
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+// The contents, back and forward buttons follow what the history allows, and the pointer over the
+// back or forward button shows its tool-tip at the button; the contents button has none.
+TEST_F(HelpDlgTest, TheStringButtonsFollowTheHistoryAndShowTheirToolTips)
+{
+    CHelpDlg help(static_cast<EHelpId>(285));
+    const SQuorDialogParam param = OpenHelp(help);
+    help.CreateStrButton();
+    const auto pushable = [&] {
+        std::vector<bool> states;
+        for (int32_t i = 0; i < CHelpDlg::kButtonCount; ++i) {
+            const CQuorStrButton* button = help.pcGetButton(i);
+            EXPECT_NE(button, nullptr);
+            if (button != nullptr) {
+                EXPECT_EQ(button->uiGetId(), param.uiDialogId + CHelpDlg::kContentsId + static_cast<uint32_t>(i));
+                states.push_back((button->dwGetFlag() & CButton::kFlagPushable) != 0);
+            }
+        }
+        return states;
+    };
+    help.UpdateUI(0);
+    EXPECT_EQ(pushable(), (std::vector<bool>{true, false, false}));
+    SEventRecord push{};
+    push.nType = SEventRecord::kTypePush;
+    push.uiId = param.uiDialogId + CHelpDlg::kContentsId;
+    help.EventHandle(push);
+    EXPECT_EQ(help.eGetTopic(), 0);
+    EXPECT_EQ(pushable(), (std::vector<bool>{false, true, false}));
+    push.uiId = param.uiDialogId + CHelpDlg::kBackId;
+    help.EventHandle(push);
+    EXPECT_EQ(help.eGetTopic(), 285);
+    EXPECT_EQ(pushable(), (std::vector<bool>{true, false, true}));
+
+    const struct {
+        uint32_t uiButton;
+        const char* pszText;  // null: no tool-tip
+    } cases[] = {{0, nullptr}, {1, "\x96\xDF\x82\xE9"}, {2, "\x90\x69\x82\xDE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uiButton);
+        CBalloonInfo* balloon = pGetBalloonInfo();
+        balloon->Hide();
+        SEventRecord move{};
+        move.nType = SEventRecord::kTypeMouseMove;
+        move.uiId = param.uiDialogId + CHelpDlg::kContentsId + c.uiButton;
+        help.EventHandle(move);
+        EXPECT_EQ(balloon->isVisible(), c.pszText != nullptr);
+        if (c.pszText != nullptr) {
+            EXPECT_STREQ(balloon->pszGetString(), c.pszText);
+            const CQuorStrButton* button = help.pcGetButton(static_cast<int32_t>(c.uiButton));
+            EXPECT_EQ(balloon->rcGetTargetRegion().x, button->ptGetAreaPosAbs().x);
+            EXPECT_EQ(balloon->rcGetTargetRegion().width, 70);
+        }
+        balloon->Hide();
+    }
+    help.Close();
+    EXPECT_EQ(help.pcGetButton(0), nullptr);
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
