@@ -1,6 +1,5 @@
-// The help command: opens the help glossary at a topic over a dialog. Least form until the help
-// dialog is built: the call is recorded ("CHelpCtrl::DoCommand" with the topic and the background
-// kind) and returns at once.
+// The help command: opens the help glossary at a topic over a view and returns when the player has
+// closed it.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +14,7 @@ class IMemoryAllocator;
 
 class CHelpCtrl {
 public:
-    static void DoCommand(ovra::IMemoryAllocator* allocator, EHelpId topic, CView* dialog, int32_t background);
+    // Runs the help dialog modally on topic (a topic outside the table opens the contents) over parent
+    // (hidden while the help runs; null: none), with the dialog frame's background kind.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, EHelpId topic, CView* parent, int32_t background);
 };

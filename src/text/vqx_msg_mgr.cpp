@@ -21,7 +21,7 @@ ovra::IMemoryAllocator* pSystemAllocator()
 
 }  // namespace vqx_msg_mgr
 
-CQuorMessageManager* InitVQXMSGMGR(ovra::IMemoryAllocator* heap)
+CQuorMessageManager* InitVQXMSGMGR(ovra::IMemoryAllocator* heap, CMessageFileAccess* access)
 {
     using namespace vqx_msg_mgr;
     ovra::IMemoryAllocator* system = pSystemAllocator();
@@ -33,7 +33,7 @@ CQuorMessageManager* InitVQXMSGMGR(ovra::IMemoryAllocator* heap)
     if (memory == nullptr) {
         return nullptr;
     }
-    s_pManager = new (memory) CQuorMessageManager();
+    s_pManager = new (memory) CQuorMessageManager(access);
     return s_pManager->bInitialize(heap) ? s_pManager : nullptr;
 }
 

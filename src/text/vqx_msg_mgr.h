@@ -2,6 +2,7 @@
 // from everywhere through VQXMSGMGR(), ended at shut-down.
 #pragma once
 
+class CMessageFileAccess;
 class CQuorMessageManager;
 
 namespace ovra {
@@ -10,8 +11,8 @@ class IMemoryAllocator;
 
 // Makes the manager in the engine's default allocator and initialises it with heap; the manager, or
 // null when its memory or its initialisation fails (after a failed initialisation the global still
-// names it).
-CQuorMessageManager* InitVQXMSGMGR(ovra::IMemoryAllocator* heap);
+// names it). The message files are read through access (null: the game's files).
+CQuorMessageManager* InitVQXMSGMGR(ovra::IMemoryAllocator* heap, CMessageFileAccess* access = nullptr);
 // Terminates and destroys the global manager; VQXMSGMGR() is null after.
 void TermVQXMSGMGR();
 // The global manager, or null before InitVQXMSGMGR.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "text/help_dlg.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
 #include "ui/framework/quor_screen_effect.h"
@@ -413,13 +414,20 @@ TEST_F(QuorDialogTest, TheHelpKeyOpensTheTopicAndTheHiddenButtonsStillAnswerTheP
         hidden = !d.pcGetCancel()->isVisible() && !d.pcGetHelp()->isVisible() && d.pcGetDecide()->isVisible();
         d.on_se_up(nullptr);
     };
-    EXPECT_EQ(Run("wait 4\npress B\nwait 2\n", [&] { return dialog.DoModal(); }, {{2, look}}), 0);
+    // The help runs over the dialog until its cancel key, then the dialog's cancel key closes it.
+    int32_t topic = -1;
+    const Action inHelp = [&] {
+        if (const CHelpDlg* help = dynamic_cast<const CHelpDlg*>(g_WindowSystem.pGetModalView())) {
+            topic = help->eGetTopic();
+        }
+    };
+    EXPECT_EQ(Run("wait 4\npress B\nwait 2\npress B\nwait 2\n", [&] { return dialog.DoModal(); },
+                  {{2, look}, {3, inHelp}}),
+              0);
     EXPECT_EQ(ids, (std::vector<uint32_t>{2000 + 0x10000, 2000 + 0x10001, 2000 + 0x10002, 2000 + 0x10003}));
     EXPECT_TRUE(hidden);
-    const int32_t help = g_StandInJournal.nFind("CHelpCtrl::DoCommand");
-    ASSERT_GE(help, 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(help))->anArg[0], 42);
-    EXPECT_EQ(Sounds(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(topic, 42);
+    EXPECT_EQ(Sounds(), (std::vector<int32_t>{1, 3, 3}));
     EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
 }
 
