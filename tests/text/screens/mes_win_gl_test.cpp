@@ -1,11 +1,13 @@
 // The message window on the gl backend, drawn through the display as the game shows it: the frame
-// composed from the id-coded window part, the narration in the synthetic fonts, a speech's name plate,
-// and a question with the yes/no box beside the window. The bottom of the presented TV frame is
+// composed from the id-coded window part, the narration in the synthetic fonts, a speech with the
+// speaker's portrait (a face of the sample content) and name plate, and a question with the yes/no box beside the window. The bottom of the presented TV frame is
 // compared with the goldens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -17,7 +19,8 @@ namespace mes_win_gl_test {
 using widget_gl_fixture::kScreenHeight;
 using widget_gl_fixture::kScreenWidth;
 
-// The strip compared: the window (from y 456) and the box below its right half.
+// The strip compared: the window (from y 456) and the box below its right half; a speech's strip
+// starts higher, at the portrait's top.
 constexpr int32_t kStripTop = 400;
 
 class MesWinGl : public widget_gl_fixture::WidgetGlFixture {
@@ -26,7 +29,7 @@ protected:
     {
         WidgetGlFixture::SetUp();
         // The window's group and the yes/no box's with its green and red buttons.
-        StartScreen({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270}, {});
+        StartScreenWithFaces({82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 269, 270}, {});
         m_Window.Create(&m_Heap, 1);
         ASSERT_TRUE(m_Window.isCreated());
     }
@@ -36,12 +39,12 @@ protected:
         WidgetGlFixture::TearDown();
     }
 
-    static plat::SGx2Frame Strip(const plat::SGx2Frame& frame)
+    static plat::SGx2Frame Strip(const plat::SGx2Frame& frame, int32_t top = kStripTop)
     {
-        const int32_t height = kScreenHeight - kStripTop;
+        const int32_t height = kScreenHeight - top;
         plat::SGx2Frame strip = {kScreenWidth, static_cast<uint32_t>(height),
                                  std::vector<uint8_t>(static_cast<size_t>(kScreenWidth) * height * 4)};
-        const uint8_t* from = picture_golden::pcPixel(frame, 0, kStripTop);
+        const uint8_t* from = picture_golden::pcPixel(frame, 0, static_cast<uint32_t>(top));
         std::copy(from, from + strip.Pixels.size(), strip.Pixels.begin());
         return strip;
     }
@@ -62,15 +65,26 @@ TEST_F(MesWinGl, ANarrationInTheWindow)
     m_Window.Close();
 }
 
-TEST_F(MesWinGl, ASpeechWithTheNamePlate)
+TEST_F(MesWinGl, ASpeechWithThePortraitAndNamePlate)
 {
+    // The speaker: officer 0 with the sample's face 2.
+    CPersonElement* people = g_GameData.cGetPersonElement();
+    people->Bind();
+    SPersonSaveData* speaker = people->pGetRecord(0);
+    const int32_t oldFace = speaker->nGet<SPersonSaveData::kFace>();
+    speaker->Set<SPersonSaveData::kFace>(2);
     m_Window.Open(CMesWin::kPriorityFront, nullptr);
     m_Window.Narration("We march at dawn. Ready the troops.", nullptr, 0, 0, 0);
-    m_Window.DrawName("Officer");
-    m_Window.pcGetNamePlate()->SetVisible(1);
+    m_Window.CreateBustupSprite(static_cast<EPerson>(0), BUSTUP_POS_LEFT, "Officer", -1);
     const plat::SGx2Frame frame = Frame();
-    EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_speech", Strip(frame)));
+    EXPECT_TRUE(m_Window.pcGetNamePlate()->isVisible());
+    // The strip from the portrait's top: the face stands above and behind the window.
+    CREGION portrait;
+    CMesWin::CalcPersonRegion(portrait, BUSTUP_POS_LEFT);
+    EXPECT_EQ(m_Window.pcGetBustupSprite()->rcGetArea(), portrait);
+    EXPECT_TRUE(picture_golden::MatchesGolden("mes_win_speech", Strip(frame, portrait.y)));
     m_Window.Close();
+    speaker->Set<SPersonSaveData::kFace>(oldFace);
 }
 
 TEST_F(MesWinGl, AQuestionWithTheYesNoBox)

@@ -2,7 +2,8 @@
 // the widget groups of the sample content and groups with archives of the test's own (given their
 // archives and ranges in the group table, the rows that held those parts left without them), the
 // window system on the stepped clock, the background loader and the text surfaces; frames presented
-// with capture on.
+// with capture on. A screen that shows officers' faces also has the portrait cache over the sample
+// content's faces.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,14 +11,17 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "content_builder/sample_portraits.h"
 #include "core/fs/input_stream.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gx2_frame_capture.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/bg_loader.h"
+#include "ui/framework/quor_frame_buffer.h"
 #include "ui/framework/font_content_fixture.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
@@ -69,8 +73,25 @@ protected:
         plat::Gx2SetFrameCapture(true);
         m_bStarted = true;
     }
+    // The screen with the portrait cache over the sample content's faces (their flags file and image
+    // files) besides.
+    void StartScreenWithFaces(std::initializer_list<int32_t> groups, const std::vector<SOwnGroup>& own)
+    {
+        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
+        fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));
+        for (const content_builder::SContentResource& r : content_builder::SamplePortraitResources()) {
+            m_Resources[r.uiId] = r.data;
+        }
+        StartScreen(groups, own);
+        ASSERT_NE(InitQuorFrameBuffer(&m_Heap), nullptr);
+        m_bFaces = true;
+    }
     void TearDown() override
     {
+        // The cache's pictures go while the device is there to take back their textures.
+        if (m_bFaces) {
+            TermQuorFrameBuffer();
+        }
         if (m_bStarted) {
             plat::Gx2SetFrameCapture(false);
             DestroyTextAreaSurface();
@@ -150,6 +171,7 @@ private:
     std::unique_ptr<uint8_t[]> m_pBgMemory;
     ovra::CMemoryAllocator m_BgHeap;
     bool m_bStarted = false;
+    bool m_bFaces = false;
 };
 
 }  // namespace widget_gl_fixture
