@@ -36,14 +36,8 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        const content_builder::Bytes kao = content_builder::BuildKaoFlagsFile();
-        fstest::WriteHostFile(m_Folders.Content() / "KaoData" / "KAODATA.VQX", std::string(kao.begin(), kao.end()));
-        for (const content_builder::SContentResource& r : content_builder::SamplePortraitResources()) {
-            m_Resources[r.uiId] = r.data;
-        }
         // The mask, the frames and the cursor frames of the pictures.
-        StartScreen({22, 23, 24, 26, 53, 295}, {});
-        ASSERT_NE(InitQuorFrameBuffer(&m_Heap), nullptr);
+        StartScreenWithFaces({22, 23, 24, 26, 53, 295}, {});
         vpad_script::Clear();
         vpad_script::SetConnected(true);
         ASSERT_TRUE(CCafePadManager::bInitInstance());
@@ -66,7 +60,6 @@ protected:
             CCafePadManager::TermInstance();
             vpad_script::Clear();
             g_GameData.cGetPersonElement()->Bind();
-            TermQuorFrameBuffer();
         }
         WidgetGlFixture::TearDown();
     }
