@@ -160,6 +160,8 @@ public:
     // Without an officer the text is a narration at the standard place.
     void PersonMes(const CPerson* speaker, const char* text, int32_t wait, uint32_t ms, E_BUSTUP_POS pos,
                    int32_t veil, int32_t faceId);
+    void PersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee, int32_t wait, uint32_t ms,
+                   E_BUSTUP_POS pos, int32_t veil);
     void PersonMes(const CNetCard* card, const char* text, int32_t wait, uint32_t ms, E_BUSTUP_POS pos,
                    int32_t veil, int32_t unused);
     // The officer's portrait with an empty name plate.

@@ -246,6 +246,18 @@ void CMesWin::PersonMes(const CPerson* speaker, const char* text, int32_t wait, 
     PersonMes(person, text, wait, ms, pos, veil, faceId);
 }
 
+void CMesWin::PersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee, int32_t wait,
+                        uint32_t ms, E_BUSTUP_POS pos, int32_t veil)
+{
+    using namespace mes_win_messages_cpp;
+    const EPerson person = ePersonOf(speaker);
+    if (static_cast<int32_t>(person) < 0) {
+        Narration(strMessage(messageId), nullptr, wait, ms, veil);
+        return;
+    }
+    PersonMes(person, messageId, ePersonOf(addressee), wait, ms, pos, veil);
+}
+
 void CMesWin::PersonMes(const CNetCard* card, const char* text, int32_t wait, uint32_t ms, E_BUSTUP_POS pos,
                         int32_t veil, int32_t /*unused*/)
 {

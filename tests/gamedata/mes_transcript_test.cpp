@@ -116,9 +116,9 @@ TEST_F(MesTranscriptTest, EveryWayOfShowingATextAddsAnEntryOfItsKind) {
     }
 }
 
-// The officer's forms of the menu, yes/no and choice questions, by number or handle and with a text or
+// The officer's forms of the speech by message number and of the menu, yes/no and choice questions, by number or handle and with a text or
 // a message number: the entry names the speaker (never the addressee) or none, and the message shown.
-TEST_F(MesTranscriptTest, TheOfficersQuestionsByNumberOrMessageNameSpeakerAndMessage) {
+TEST_F(MesTranscriptTest, TheOfficersFormsByNumberOrMessageNameSpeakerAndMessage) {
     constexpr EPerson kOfficer = static_cast<EPerson>(412);
     constexpr EPerson kAddressee = static_cast<EPerson>(7);
     constexpr EPerson kNobody = static_cast<EPerson>(-1);
@@ -132,6 +132,12 @@ TEST_F(MesTranscriptTest, TheOfficersQuestionsByNumberOrMessageNameSpeakerAndMes
         int32_t nMessage;  // 5033: the text given
         int32_t nResult;
     } cases[] = {
+        {"speech by handle and message",
+         [](const CPerson* p, const char*) { PersonMes(p, 7100u, nullptr, 1, 0); return int32_t{-1}; },
+         MES_KIND_PERSON, 412, 7100, -1},
+        {"speech to an officer by nobody",
+         [](const CPerson* p, const char*) { PersonMes(nullptr, 7110u, p, 1, 0); return int32_t{-1}; },
+         MES_KIND_NARRATION, -1, 7110, -1},
         {"menu by number", [](const CPerson*, const char* t) { return dwPersonMes(menu, kOfficer, t); },
          MES_KIND_PERSON, 412, 5033, -1},
         {"menu by nobody's number", [](const CPerson*, const char* t) { return dwPersonMes(menu, kNobody, t); },
