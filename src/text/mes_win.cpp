@@ -113,11 +113,13 @@ void ShowView(TView* view, int32_t visible, int32_t enable)
 
 CQuorScreenEffect* pVeil() { return pActiveFog(0); }
 
+// The officer with number person, or null (none, or a handle not bound to its record: no game loaded).
 const CPerson* pcPerson(EPerson person)
 {
     const int32_t n = static_cast<int32_t>(person);
     CPersonElement* persons = n >= 0 && n < CMesWin::kPersonLimit ? cGetPersonElement() : nullptr;
-    return persons != nullptr ? persons->pcGetPerson(person) : nullptr;
+    const CPerson* officer = persons != nullptr ? persons->pcGetPerson(person) : nullptr;
+    return officer != nullptr && officer->pGetRecord() != nullptr ? officer : nullptr;
 }
 
 }  // namespace mes_win_cpp

@@ -160,6 +160,8 @@ public:
     // Without an officer the text is a narration at the standard place.
     void PersonMes(const CPerson* speaker, const char* text, int32_t wait, uint32_t ms, E_BUSTUP_POS pos,
                    int32_t veil, int32_t faceId);
+    void PersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee, int32_t wait, uint32_t ms,
+                   E_BUSTUP_POS pos, int32_t veil);
     void PersonMes(const CNetCard* card, const char* text, int32_t wait, uint32_t ms, E_BUSTUP_POS pos,
                    int32_t veil, int32_t unused);
     // The officer's portrait with an empty name plate.
@@ -172,15 +174,28 @@ public:
     void MessageWindow(const char* text, const CREGION& region);
     // Narration (or speech), then the pop-up command menu: the command chosen, -1 when cancelled.
     int32_t dwNarration(const CMenuData& menu, const char* text, const CNPOINT* position);
+    // The speech forms: the officer's number or handle, with a text or with message messageId of the
+    // game message manager (the addressee is not used by the window); without an officer (a negative
+    // number, a null handle) the text is a narration at the standard place.
+    int32_t dwPersonMes(const CMenuData& menu, EPerson person, const char* text);
+    int32_t dwPersonMes(const CMenuData& menu, EPerson person, uint32_t messageId, EPerson addressee);
     int32_t dwPersonMes(const CMenuData& menu, const CPerson* speaker, const char* text);
-    // Narration (or speech), then the yes/no box: true for yes.
+    int32_t dwPersonMes(const CMenuData& menu, const CPerson* speaker, uint32_t messageId, const CPerson* addressee);
+    // Narration (or speech), then the yes/no box: true for yes. The speech forms as dwPersonMes's.
     bool bYesNoNarration(const char* text, const CNPOINT* position);
+    bool bYesNoPersonMes(EPerson person, const char* text);
+    bool bYesNoPersonMes(EPerson person, uint32_t messageId, EPerson addressee);
     bool bYesNoPersonMes(const CPerson* speaker, const char* text);
+    bool bYesNoPersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee);
     // Narration (or speech) with the two choice buttons: 0 or 1, the button chosen; -1 when the wait is
     // cancelled; 0 when the window is not open.
     int32_t nSelectNarration(const char* text, const char* first, const char* second, const CNPOINT* position);
     int32_t nSelectPersonMes(EPerson person, const char* text, const char* first, const char* second);
     int32_t nSelectPersonMes(const CPerson* speaker, const char* text, const char* first, const char* second);
+    // The same with the text and the two captions taken from the game message manager.
+    int32_t nSelectPersonMes(EPerson person, uint32_t textId, uint32_t firstId, uint32_t secondId, EPerson addressee);
+    int32_t nSelectPersonMes(const CPerson* speaker, uint32_t textId, uint32_t firstId, uint32_t secondId,
+                             const CPerson* addressee);
 
     // ---- the internal steps ----
     void NarrationCore(const CREGION& region, int32_t veil);
@@ -276,6 +291,8 @@ private:
     void DestroyParts();
     void MakeChoiceButtons();
     void MakeFastButton();
+    // The pop-up command menu after the text shown as person's (-1: narration).
+    int32_t nAskMenu(const CMenuData& menu, EPerson person, const char* text);
     // The yes/no box after the question's text; the answer goes into the transcript.
     bool bAskYesNo(EPerson person, const char* text, CMesWin* boxOwner);
     int32_t nSelect(const char* text, const char* first, const char* second, const CNPOINT* position,

@@ -7,6 +7,7 @@
 #include "platform/kernel/os_time.h"
 #include "text/mes_transcript.h"
 #include "text/mes_win.h"
+#include "text/msg_args.h"
 #include "text/vqx_msg_mgr.h"
 #include "text/quor_message_manager.h"
 #include "text/yes_no_narration.h"
@@ -27,12 +28,15 @@ constexpr auto kFont = static_cast<EFontType>(2);
 constexpr int32_t kLineGap = 8;
 constexpr int32_t kTextInset = 2;
 
-// The message with id from the game message manager (the empty text without one).
+// The message with id from the game message manager (the empty text without one), remembered as made
+// so that the transcript entry of its showing names the message.
 const char* strMessage(uint32_t id)
 {
     CQuorMessageManager* manager = VQXMSGMGR();
     const char* text = manager != nullptr ? manager->strDoMessage(id) : nullptr;
-    return text != nullptr ? text : "";
+    text = text != nullptr ? text : "";
+    mes_transcript::RememberMade(CMsgArgs(id), text);
+    return text;
 }
 
 EPerson ePersonOf(const CPerson* speaker)
@@ -242,6 +246,18 @@ void CMesWin::PersonMes(const CPerson* speaker, const char* text, int32_t wait, 
     PersonMes(person, text, wait, ms, pos, veil, faceId);
 }
 
+void CMesWin::PersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee, int32_t wait,
+                        uint32_t ms, E_BUSTUP_POS pos, int32_t veil)
+{
+    using namespace mes_win_messages_cpp;
+    const EPerson person = ePersonOf(speaker);
+    if (static_cast<int32_t>(person) < 0) {
+        Narration(strMessage(messageId), nullptr, wait, ms, veil);
+        return;
+    }
+    PersonMes(person, messageId, ePersonOf(addressee), wait, ms, pos, veil);
+}
+
 void CMesWin::PersonMes(const CNetCard* card, const char* text, int32_t wait, uint32_t ms, E_BUSTUP_POS pos,
                         int32_t veil, int32_t /*unused*/)
 {
@@ -302,20 +318,42 @@ void CMesWin::MessageWindow(const char* text, const CREGION& region)
 int32_t CMesWin::dwNarration(const CMenuData& menu, const char* text, const CNPOINT* position)
 {
     NarrationCore(text, position, 1);
-    Shown(static_cast<EPerson>(-1), BUSTUP_POS_CENTRE, text);
-    DrawText(text);
-    const int32_t result = bCanWait() ? dwInpMenu(menu, 0, nullptr, m_pAllocator) : -1;
-    InvalidateWin(1);
-    return result;
+    return nAskMenu(menu, static_cast<EPerson>(-1), text);
 }
 
-int32_t CMesWin::dwPersonMes(const CMenuData& menu, const CPerson* speaker, const char* text)
+int32_t CMesWin::dwPersonMes(const CMenuData& menu, EPerson person, const char* text)
 {
-    const EPerson person = mes_win_messages_cpp::ePersonOf(speaker);
     if (static_cast<int32_t>(person) < 0) {
         return dwNarration(menu, text, nullptr);
     }
     MessageCore(person, BUSTUP_POS_CENTRE, 1, nullptr, -1);
+    return nAskMenu(menu, person, text);
+}
+
+int32_t CMesWin::dwPersonMes(const CMenuData& menu, EPerson person, uint32_t messageId, EPerson /*addressee*/)
+{
+    using mes_win_messages_cpp::strMessage;
+    if (static_cast<int32_t>(person) < 0) {
+        return dwNarration(menu, strMessage(messageId), nullptr);
+    }
+    MessageCore(person, BUSTUP_POS_CENTRE, 1, nullptr, -1);
+    return nAskMenu(menu, person, strMessage(messageId));
+}
+
+int32_t CMesWin::dwPersonMes(const CMenuData& menu, const CPerson* speaker, const char* text)
+{
+    return dwPersonMes(menu, mes_win_messages_cpp::ePersonOf(speaker), text);
+}
+
+int32_t CMesWin::dwPersonMes(const CMenuData& menu, const CPerson* speaker, uint32_t messageId,
+                             const CPerson* addressee)
+{
+    using namespace mes_win_messages_cpp;
+    return dwPersonMes(menu, ePersonOf(speaker), messageId, ePersonOf(addressee));
+}
+
+int32_t CMesWin::nAskMenu(const CMenuData& menu, EPerson person, const char* text)
+{
     Shown(person, BUSTUP_POS_CENTRE, text);
     DrawText(text);
     const int32_t result = bCanWait() ? dwInpMenu(menu, 0, nullptr, m_pAllocator) : -1;
@@ -329,14 +367,34 @@ bool CMesWin::bYesNoNarration(const char* text, const CNPOINT* position)
     return bAskYesNo(static_cast<EPerson>(-1), text, this);
 }
 
-bool CMesWin::bYesNoPersonMes(const CPerson* speaker, const char* text)
+bool CMesWin::bYesNoPersonMes(EPerson person, const char* text)
 {
-    const EPerson person = mes_win_messages_cpp::ePersonOf(speaker);
     if (static_cast<int32_t>(person) < 0) {
         return bYesNoNarration(text, nullptr);
     }
     MessageCore(person, BUSTUP_POS_CENTRE, 1, nullptr, -1);
     return bAskYesNo(person, text, nullptr);
+}
+
+bool CMesWin::bYesNoPersonMes(EPerson person, uint32_t messageId, EPerson /*addressee*/)
+{
+    using mes_win_messages_cpp::strMessage;
+    if (static_cast<int32_t>(person) < 0) {
+        return bYesNoNarration(strMessage(messageId), nullptr);
+    }
+    MessageCore(person, BUSTUP_POS_CENTRE, 1, nullptr, -1);
+    return bAskYesNo(person, strMessage(messageId), nullptr);
+}
+
+bool CMesWin::bYesNoPersonMes(const CPerson* speaker, const char* text)
+{
+    return bYesNoPersonMes(mes_win_messages_cpp::ePersonOf(speaker), text);
+}
+
+bool CMesWin::bYesNoPersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee)
+{
+    using namespace mes_win_messages_cpp;
+    return bYesNoPersonMes(ePersonOf(speaker), messageId, ePersonOf(addressee));
 }
 
 bool CMesWin::bAskYesNo(EPerson person, const char* text, CMesWin* boxOwner)
@@ -415,4 +473,23 @@ int32_t CMesWin::nSelectPersonMes(EPerson person, const char* text, const char* 
 int32_t CMesWin::nSelectPersonMes(const CPerson* speaker, const char* text, const char* first, const char* second)
 {
     return nSelect(text, first, second, nullptr, mes_win_messages_cpp::ePersonOf(speaker));
+}
+
+int32_t CMesWin::nSelectPersonMes(EPerson person, uint32_t textId, uint32_t firstId, uint32_t secondId,
+                                  EPerson /*addressee*/)
+{
+    // Each message is made in a buffer of its own, so the three stay valid together; the text is made
+    // last, the newest made, for the transcript to find.
+    using mes_win_messages_cpp::strMessage;
+    const char* first = strMessage(firstId);
+    const char* second = strMessage(secondId);
+    const char* text = strMessage(textId);
+    return nSelect(text, first, second, nullptr, person);
+}
+
+int32_t CMesWin::nSelectPersonMes(const CPerson* speaker, uint32_t textId, uint32_t firstId, uint32_t secondId,
+                                  const CPerson* addressee)
+{
+    using namespace mes_win_messages_cpp;
+    return nSelectPersonMes(ePersonOf(speaker), textId, firstId, secondId, ePersonOf(addressee));
 }

@@ -61,6 +61,14 @@ void PersonMes(EPerson person, uint32_t messageId, EPerson addressee, int32_t wa
     person_mes_cpp::Record(person_mes_cpp::pcSpeaker(person), wait, ms);
 }
 
+void PersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee, int32_t wait, uint32_t ms)
+{
+    mes_win_entry::Run([&](CMesWin& window) {
+        window.PersonMes(speaker, messageId, addressee, wait, ms, BUSTUP_POS_CENTRE, 1);
+    });
+    person_mes_cpp::Record(speaker, wait, ms);
+}
+
 void PersonMes(const CNetCard* card, const char* text, int32_t wait, uint32_t ms)
 {
     mes_win_entry::Run([&](CMesWin& window) { window.PersonMes(card, text, wait, ms, BUSTUP_POS_CENTRE, 1, 0); });
@@ -74,10 +82,34 @@ void PersonMesforSingleCombat(const CPerson* speaker, const char* text, int32_t 
     person_mes_cpp::Record(speaker, wait, ms);
 }
 
+int32_t dwPersonMes(const CMenuData& menu, EPerson person, const char* text)
+{
+    const int32_t result =
+        mes_win_entry::Run([&](CMesWin& window) { return window.dwPersonMes(menu, person, text); });
+    person_mes_cpp::Record(person_mes_cpp::pcSpeaker(person), 1, 0);
+    return result;
+}
+
+int32_t dwPersonMes(const CMenuData& menu, EPerson person, uint32_t messageId, EPerson addressee)
+{
+    const int32_t result =
+        mes_win_entry::Run([&](CMesWin& window) { return window.dwPersonMes(menu, person, messageId, addressee); });
+    person_mes_cpp::Record(person_mes_cpp::pcSpeaker(person), 1, 0);
+    return result;
+}
+
 int32_t dwPersonMes(const CMenuData& menu, const CPerson* speaker, const char* text)
 {
     const int32_t result =
         mes_win_entry::Run([&](CMesWin& window) { return window.dwPersonMes(menu, speaker, text); });
+    person_mes_cpp::Record(speaker, 1, 0);
+    return result;
+}
+
+int32_t dwPersonMes(const CMenuData& menu, const CPerson* speaker, uint32_t messageId, const CPerson* addressee)
+{
+    const int32_t result =
+        mes_win_entry::Run([&](CMesWin& window) { return window.dwPersonMes(menu, speaker, messageId, addressee); });
     person_mes_cpp::Record(speaker, 1, 0);
     return result;
 }

@@ -18,12 +18,17 @@ void PersonMes(const CPerson* speaker, const char* text, int32_t wait, uint32_t 
 void PersonMes(EPerson person, const char* text, int32_t wait, uint32_t ms);
 // The text of message messageId spoken by person (the addressee is not used by the window).
 void PersonMes(EPerson person, uint32_t messageId, EPerson addressee, int32_t wait, uint32_t ms);
+void PersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee, int32_t wait, uint32_t ms);
 // A card's officer with the card's own face.
 void PersonMes(const CNetCard* card, const char* text, int32_t wait, uint32_t ms);
 // A duel's speech with the face faceId.
 void PersonMesforSingleCombat(const CPerson* speaker, const char* text, int32_t wait, uint32_t ms, int32_t faceId);
-// The speech, then the menu: the command chosen, -1 when cancelled.
+// The speech, then the menu: the command chosen, -1 when cancelled. The speaker by number or handle
+// (none: a narration), the text given or message messageId (the addressee is not used by the window).
+int32_t dwPersonMes(const CMenuData& menu, EPerson person, const char* text);
+int32_t dwPersonMes(const CMenuData& menu, EPerson person, uint32_t messageId, EPerson addressee);
 int32_t dwPersonMes(const CMenuData& menu, const CPerson* speaker, const char* text);
+int32_t dwPersonMes(const CMenuData& menu, const CPerson* speaker, uint32_t messageId, const CPerson* addressee);
 
 // ---- the record of speeches, for tests ----
 

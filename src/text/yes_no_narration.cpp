@@ -19,17 +19,20 @@ uint32_t s_uiQuestionCount = 0;
 bool s_bUnscriptedAnswer = false;
 yes_no_script::SQuestion s_aQuestion[kKeptQuestions];
 
-// Records the question just asked with its answer.
+// Records the question just asked with its answer; without text (a numbered message) the text is
+// the one its transcript entry shows.
 bool bRecord(const char* text, const CNPOINT* position, bool answer)
 {
     const uint32_t index = s_uiQuestionCount++;
     if (index < kKeptQuestions) {
         yes_no_script::SQuestion& question = s_aQuestion[index];
         std::memset(&question, 0, sizeof(question));
-        szStrNCpy(question.szText, text != nullptr ? text : "", yes_no_script::SQuestion::kTextMax);
-        if (const SMesTranscriptEntry* entry = mes_win_entry::pLastEntry(); entry != nullptr) {
+        const SMesTranscriptEntry* entry = mes_win_entry::pLastEntry();
+        if (entry != nullptr) {
             question.message = entry->message;
         }
+        const char* shown = text != nullptr ? text : entry != nullptr ? entry->szText : "";
+        szStrNCpy(question.szText, shown, yes_no_script::SQuestion::kTextMax);
         question.bHasPosition = position != nullptr;
         question.bAnswer = answer;
     }
@@ -44,10 +47,30 @@ bool bYesNoNarration(const char* text, const CNPOINT* position)
     return yes_no_narration_cpp::bRecord(text, position, answer);
 }
 
+bool bYesNoPersonMes(EPerson person, const char* text)
+{
+    const bool answer = mes_win_entry::Run([&](CMesWin& window) { return window.bYesNoPersonMes(person, text); });
+    return yes_no_narration_cpp::bRecord(text, nullptr, answer);
+}
+
+bool bYesNoPersonMes(EPerson person, uint32_t messageId, EPerson addressee)
+{
+    const bool answer =
+        mes_win_entry::Run([&](CMesWin& window) { return window.bYesNoPersonMes(person, messageId, addressee); });
+    return yes_no_narration_cpp::bRecord(nullptr, nullptr, answer);
+}
+
 bool bYesNoPersonMes(const CPerson* speaker, const char* text)
 {
     const bool answer = mes_win_entry::Run([&](CMesWin& window) { return window.bYesNoPersonMes(speaker, text); });
     return yes_no_narration_cpp::bRecord(text, nullptr, answer);
+}
+
+bool bYesNoPersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee)
+{
+    const bool answer =
+        mes_win_entry::Run([&](CMesWin& window) { return window.bYesNoPersonMes(speaker, messageId, addressee); });
+    return yes_no_narration_cpp::bRecord(nullptr, nullptr, answer);
 }
 
 namespace yes_no_script {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "gamedata/data_index.h"
 #include "text/mes_transcript.h"
 
 struct CNPOINT;
@@ -14,7 +15,12 @@ class CPerson;
 // and its answer go into the message window's transcript.
 bool bYesNoNarration(const char* text, const CNPOINT* position);
 // The same question spoken by speaker (null: asked as a narration); the transcript entry names him.
+// The speaker by number or handle, the question given or message messageId (the addressee is not
+// used by the window).
+bool bYesNoPersonMes(EPerson person, const char* text);
+bool bYesNoPersonMes(EPerson person, uint32_t messageId, EPerson addressee);
 bool bYesNoPersonMes(const CPerson* speaker, const char* text);
+bool bYesNoPersonMes(const CPerson* speaker, uint32_t messageId, const CPerson* addressee);
 
 // ---- the script and the record of questions, for tests ----
 

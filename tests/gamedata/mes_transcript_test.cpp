@@ -18,6 +18,7 @@
 #include "text/person_mes.h"
 #include "text/still_mes.h"
 #include "text/yes_no_narration.h"
+#include "ui/widgets/sub_command_window.h"
 
 namespace {
 
@@ -112,6 +113,84 @@ TEST_F(MesTranscriptTest, EveryWayOfShowingATextAddsAnEntryOfItsKind) {
         EXPECT_EQ(e.message.nMessage, 5033);
         EXPECT_EQ(e.message.uiArgCount, 1u);
         EXPECT_STREQ(e.szText, text);
+    }
+}
+
+// The officer's forms of the speech by message number and of the menu, yes/no and choice questions, by number or handle and with a text or
+// a message number: the entry names the speaker (never the addressee) or none, and the message shown.
+TEST_F(MesTranscriptTest, TheOfficersFormsByNumberOrMessageNameSpeakerAndMessage) {
+    constexpr EPerson kOfficer = static_cast<EPerson>(412);
+    constexpr EPerson kAddressee = static_cast<EPerson>(7);
+    constexpr EPerson kNobody = static_cast<EPerson>(-1);
+    static const CMenuData menu{};
+    using FShow = int32_t (*)(const CPerson* officer, const char* text);
+    const struct {
+        const char* pszLabel;
+        FShow pfnShow;
+        EMesKind eKind;
+        int32_t nSpeaker;
+        int32_t nMessage;  // 5033: the text given
+        int32_t nResult;
+    } cases[] = {
+        {"speech by handle and message",
+         [](const CPerson* p, const char*) { PersonMes(p, 7100u, nullptr, 1, 0); return int32_t{-1}; },
+         MES_KIND_PERSON, 412, 7100, -1},
+        {"speech to an officer by nobody",
+         [](const CPerson* p, const char*) { PersonMes(nullptr, 7110u, p, 1, 0); return int32_t{-1}; },
+         MES_KIND_NARRATION, -1, 7110, -1},
+        {"menu by number", [](const CPerson*, const char* t) { return dwPersonMes(menu, kOfficer, t); },
+         MES_KIND_PERSON, 412, 5033, -1},
+        {"menu by nobody's number", [](const CPerson*, const char* t) { return dwPersonMes(menu, kNobody, t); },
+         MES_KIND_NARRATION, -1, 5033, -1},
+        {"menu by number and message",
+         [](const CPerson*, const char*) { return dwPersonMes(menu, kOfficer, 7101u, kAddressee); }, MES_KIND_PERSON,
+         412, 7101, -1},
+        {"menu by handle and message",
+         [](const CPerson* p, const char*) { return dwPersonMes(menu, p, 7102u, nullptr); }, MES_KIND_PERSON, 412,
+         7102, -1},
+        {"menu to an officer by nobody",
+         [](const CPerson* p, const char*) { return dwPersonMes(menu, nullptr, 7103u, p); }, MES_KIND_NARRATION, -1,
+         7103, -1},
+        {"question by number",
+         [](const CPerson*, const char* t) { return int32_t{bYesNoPersonMes(kOfficer, t)}; }, MES_KIND_YES_NO, 412,
+         5033, 1},
+        {"question by nobody's number",
+         [](const CPerson*, const char* t) { return int32_t{bYesNoPersonMes(kNobody, t)}; }, MES_KIND_YES_NO, -1,
+         5033, 1},
+        {"question by number and message",
+         [](const CPerson*, const char*) { return int32_t{bYesNoPersonMes(kOfficer, 7104u, kAddressee)}; },
+         MES_KIND_YES_NO, 412, 7104, 1},
+        {"question by handle and message",
+         [](const CPerson* p, const char*) { return int32_t{bYesNoPersonMes(p, 7105u, nullptr)}; }, MES_KIND_YES_NO,
+         412, 7105, 1},
+        {"question to an officer by nobody",
+         [](const CPerson* p, const char*) { return int32_t{bYesNoPersonMes(nullptr, 7106u, p)}; }, MES_KIND_YES_NO,
+         -1, 7106, 1},
+        {"choice by number and messages",
+         [](const CPerson*, const char*) { return pGetMesWin()->nSelectPersonMes(kOfficer, 7107u, 1u, 2u, kAddressee); },
+         MES_KIND_PERSON, 412, 7107, 0},
+        {"choice by handle and messages",
+         [](const CPerson* p, const char*) { return pGetMesWin()->nSelectPersonMes(p, 7108u, 1u, 2u, nullptr); },
+         MES_KIND_PERSON, 412, 7108, 0},
+        {"choice to an officer by nobody",
+         [](const CPerson* p, const char*) { return pGetMesWin()->nSelectPersonMes(nullptr, 7109u, 1u, 2u, p); },
+         MES_KIND_NARRATION, -1, 7109, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszLabel);
+        Reset();
+        yes_no_script::PushAnswer(true);
+        const char* text = CreateMessage(CMsgArgs(5033));
+        EXPECT_EQ(c.pfnShow(&m_r.person, text), c.nResult);
+        ASSERT_EQ(mes_transcript::uiGetCount(), 1u);
+        EXPECT_EQ(Last().eKind, c.eKind);
+        EXPECT_EQ(Last().nSpeaker, c.nSpeaker);
+        EXPECT_EQ(Last().message.nMessage, c.nMessage);
+        if (c.eKind == MES_KIND_YES_NO) {
+            EXPECT_EQ(Last().nAnswer, 1);
+            ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+            EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, c.nMessage);
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "platform/kernel/os_time.h"
@@ -186,6 +188,51 @@ TEST_F(MesWinTest, YesNoQuestionsAreAnsweredOnTheBoxByPad)
     const SMesTranscriptEntry* last = mes_transcript::pGetEntry(mes_transcript::uiGetCount() - 1);
     EXPECT_EQ(last->eKind, MES_KIND_YES_NO);
     EXPECT_EQ(last->nAnswer, 0);
+}
+
+TEST_F(MesWinTest, TheOfficersQuestionsByNumberAndMessageAnswerByPadBesideHisPortrait)
+{
+    constexpr EPerson kOfficer = static_cast<EPerson>(3);
+    constexpr EPerson kAddressee = static_cast<EPerson>(4);
+    struct SCase {
+        const char* pszWhat;
+        const char* pszScript;
+        int32_t (*pfnAsk)();
+        int32_t nAnswer;
+    };
+    const SCase cases[] = {
+        {"yes/no by number: right to no", "wait 2\npress RIGHT\nwait 2\npress A\nwait 4\n",
+         [] { return int32_t{bYesNoPersonMes(kOfficer, "Go?")}; }, 0},
+        {"yes/no by message: the decide on yes", "wait 2\npress A\nwait 4\n",
+         [] { return int32_t{bYesNoPersonMes(kOfficer, 7000u, kAddressee)}; }, 1},
+        {"choice by messages: down to the second", "wait 2\npress DOWN\nwait 2\npress A\nwait 2\n",
+         [] {
+             Window().Open(CMesWin::kPriorityFront, nullptr);
+             const int32_t answer = Window().nSelectPersonMes(kOfficer, 7000u, 7001u, 7002u, kAddressee);
+             Window().Close();
+             return answer;
+         },
+         1},
+    };
+    CPersonElement* people = g_GameData.cGetPersonElement();
+    people->Bind();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        ResetYNWinPos();
+        EXPECT_EQ(Run(c.pszScript, c.pfnAsk), c.nAnswer);
+        EXPECT_EQ(Window().eGetShownPerson(), kOfficer);
+        EXPECT_LT(m_nFrames, kBudget);
+        EXPECT_FALSE(Window().IsOpen());
+        EXPECT_EQ(mes_transcript::pGetEntry(mes_transcript::uiGetCount() - 1)->nSpeaker, 3);
+    }
+    // An officer whose handle has no record (no game loaded) asks without portrait or name plate.
+    constexpr EPerson kUnloaded = static_cast<EPerson>(5);
+    people->pcGetPerson(kUnloaded)->Initialize(SPersonInit{nullptr});
+    ResetYNWinPos();
+    EXPECT_TRUE(Run("wait 2\npress A\nwait 4\n", [] { return int32_t{bYesNoPersonMes(kUnloaded, "Who?")}; }));
+    EXPECT_NE(Window().eGetShownPerson(), kUnloaded);
+    EXPECT_EQ(mes_transcript::pGetEntry(mes_transcript::uiGetCount() - 1)->nSpeaker, 5);
+    people->Bind();
 }
 
 TEST_F(MesWinTest, ATouchThatMovesAwayDoesNotAdvanceButATapDoes)
