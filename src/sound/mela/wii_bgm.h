@@ -1,6 +1,5 @@
 // Least body of the streamed-music back end: what the sound-effect voices' drop chain asks of it. It
-// holds no voices yet and claims none (0). The issue that builds the music back end replaces it in
-// place.
+// holds no voices yet and claims none (0); the music back end, once built, takes its place.
 #pragma once
 #include <cstdint>
 
