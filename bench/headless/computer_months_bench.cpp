@@ -33,6 +33,7 @@
 #include "strategy/turn/turn_battle.h"
 #include "strategy/turn/turn_force_order.h"
 #include "strategy/turn/turn_main.h"
+#include "text/mes_win.h"
 #include "text/yes_no_narration.h"
 
 namespace {
@@ -141,6 +142,7 @@ int32_t nRun(const stdfs::path& root) {
     plat::ErrEulaSetHeadless(true);
     plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, 10);
     yes_no_script::SetUnscriptedAnswer(true);
+    mes_win_reader::SetActive(true);
     plat::SteppedClockStart(OSCalendarTimeToTicks(&kBenchClockOrigin));
     plat::SRunScript script;
     script.bHasSeed = true;

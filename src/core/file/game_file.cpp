@@ -14,8 +14,9 @@ using ovra::CCafeFileSystem;
 using ovra::OVRA_FS_ERRNO;
 using ovra::OVRA_FS_STATUS;
 
-// Polls the handle while it is in state, one wait pass per poll; the state it left for, and the
-// error of a failed request (0 otherwise) through error.
+// Waits while the handle is in state, one wait pass at a time; between passes that pump loading
+// frames it sleeps on the request until the next frame is due rather than polling its status. The
+// state it left for, and the error of a failed request (0 otherwise) through error.
 OVRA_FS_STATUS WaitWhile(CCafeFileSystem* fs, uint64_t handle, OVRA_FS_STATUS state, int32_t pump,
                          OVRA_FS_ERRNO* error)
 {
@@ -30,7 +31,7 @@ OVRA_FS_STATUS WaitWhile(CCafeFileSystem* fs, uint64_t handle, OVRA_FS_STATUS st
             now = ovra::OVRA_FS_STATUS_INVALID;
             break;
         }
-        now = fs->GetFileStatus(handle, &err);
+        now = fs->WaitFileStatus(handle, llWaitReadIdleTicks(pump), &err);
     }
     if (error != nullptr) {
         *error = err;

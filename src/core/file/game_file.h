@@ -23,9 +23,13 @@ const char* strGetFullPathName(const char* name, int32_t installFlag, int32_t ex
 
 // One pass of a main-thread wait. pump non-zero (a loading display runs): one loading-screen update
 // and one frame when more than 15 ms have passed since the last such frame, else nothing (the caller
-// spins). pump zero: updates the error viewer, the pads and the HOME button, presents the system
+// waits on its request until the next frame is due). pump zero: updates the error viewer, the pads and the HOME button, presents the system
 // overlays and sleeps 16 ms when none is showing.
 void UpdateWaitRead(int32_t pump);
+// Platform ticks until a wait pass of this pump mode has a loading frame to pump (0 when one is due,
+// and always 0 for pump zero, whose pass sleeps itself): the waiter may sleep that long on its request
+// instead of spinning.
+int64_t llWaitReadIdleTicks(int32_t pump);
 
 // The read-wait flag: 1 while a main-thread file request waits; the frame pump skips its view updates
 // while it is set.

@@ -50,3 +50,12 @@ void UpdateWaitRead(int32_t pump)
         OSSleepTicks(OSMillisecondsToTicks(kIdleSleepMs));
     }
 }
+
+int64_t llWaitReadIdleTicks(int32_t pump)
+{
+    if (pump == 0) {
+        return 0;
+    }
+    const uint32_t elapsed = uiOSGetTimeMs32() - s_uiLastPumpTime;
+    return elapsed > kPumpIntervalMs ? 0 : OSMillisecondsToTicks(kPumpIntervalMs + 1 - elapsed);
+}

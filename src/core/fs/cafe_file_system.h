@@ -55,6 +55,7 @@ public:
     using _CCafeSystemCore::SeekFile;
     using _CCafeSystemCore::SetFilePriority;
     using _CCafeSystemCore::WaitFile;
+    using _CCafeSystemCore::WaitFileStatus;
     using _CCafeSystemCore::WriteFile;
     using _CCafeSystemCore::WriteFileWithOffset;
 

@@ -53,14 +53,26 @@ bool _CCafeEventFlag::bSpin(const _CAwakeMark& signaller, int64_t spinNs, int64_
 
 void _CCafeEventFlag::WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs)
 {
+    (void)bWaitSpinning(signaller, self, spinNs, graceNs, 1, 0);
+}
+
+bool _CCafeEventFlag::bWaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs,
+                                    char infinite, int64_t timeout)
+{
     if (self != nullptr) {
         self->Set(true);
     }
-    if (!bSpin(signaller, spinNs, graceNs)) {
+    bool bSignalled = bSpin(signaller, spinNs, graceNs);
+    if (!bSignalled) {
         if (self != nullptr) {
             self->Set(false);
         }
-        plat::EventWait(&m_Event);
+        if (infinite != 0) {
+            plat::EventWait(&m_Event);
+            bSignalled = true;
+        } else {
+            bSignalled = plat::bEventWaitTimeout(&m_Event, timeout);
+        }
         if (self != nullptr) {
             self->Set(true);  // awake again: the caller goes on and may post again at once
         }
@@ -68,6 +80,7 @@ void _CCafeEventFlag::WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* se
     if (m_byAuto == 0) {
         plat::EventReset(&m_Event);
     }
+    return bSignalled;
 }
 
 }  // namespace ovra::fs

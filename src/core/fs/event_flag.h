@@ -40,6 +40,10 @@ public:
     // offers its processor to other threads at every look, so that a signaller that shares it runs
     // at once. self, when given, is the caller's mark: cleared while it sleeps here.
     void WaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs);
+    // The same wait, given up after timeout platform ticks when infinite is 0: true when the flag was
+    // signalled.
+    bool bWaitSpinning(const _CAwakeMark& signaller, _CAwakeMark* self, int64_t spinNs, int64_t graceNs,
+                       char infinite, int64_t timeout);
 
     char IsAuto() const { return m_byAuto; }
 

@@ -11,6 +11,7 @@
 #include "core/fs/fs_path.h"
 #include "core/fs/mount_point.h"
 #include "core/fs/raw_file_object.h"
+#include "platform/kernel/os_time.h"
 
 namespace ovra::fs {
 
@@ -774,6 +775,12 @@ int32_t _CCafeFileObject::SetExclusiveMode(char on)
 
 int32_t _CCafeFileObject::Wait()
 {
+    (void)bWaitFor(1, 0);
+    return OVRA_FS_OK;
+}
+
+bool _CCafeFileObject::bWaitFor(char infinite, int64_t timeout)
+{
     // A chunk of 256 KiB takes the worker some 30 microseconds: the wait spins that long and more
     // while the worker is awake, and for the first microseconds of a worker that sleeps, which the
     // post has just woken.
@@ -782,17 +789,22 @@ int32_t _CCafeFileObject::Wait()
     Lock();
     _CCafeDevice* dev = pDevice();
     Unlock();
+    const int64_t deadline = OSGetTime() + timeout;
     // The worker signals a completion once it has let go of the object, so the signal can come after
     // a caller that polled the status has already posted the next request: a wait that wakes while
     // a request is in flight goes on waiting for that request's own signal.
     do {
+        const int64_t left = infinite != 0 ? 0 : deadline - OSGetTime();
+        if (infinite == 0 && left <= 0) {
+            return false;
+        }
         if (dev != nullptr) {
-            m_Event.WaitSpinning(dev->GetWorkerMark(), &m_Waiter, kSpinNs, kWakeUpNs);
+            (void)m_Event.bWaitSpinning(dev->GetWorkerMark(), &m_Waiter, kSpinNs, kWakeUpNs, infinite, left);
         } else {
-            (void)m_Event.Wait(1, 0);
+            (void)m_Event.Wait(infinite, left);
         }
     } while (bBusy(GetStatus(nullptr)));
-    return OVRA_FS_OK;
+    return true;
 }
 
 void _CCafeFileObject::LeaveListsLocked()

@@ -91,6 +91,10 @@ public:
     int32_t SetFilePriority(uint64_t handle, OVRA_FS_PRIORITY priority);
     int32_t SetExclusiveMode(uint64_t handle, char on);
     OVRA_FS_STATUS GetFileStatus(uint64_t handle, OVRA_FS_ERRNO* error);
+    // GetFileStatus once the handle's request has finished, or after at most timeout platform ticks
+    // with the request still in flight: a waiter that has work of its own to do at a set time sleeps
+    // until then instead of polling the status (each poll takes the core's lock the worker needs).
+    OVRA_FS_STATUS WaitFileStatus(uint64_t handle, int64_t timeout, OVRA_FS_ERRNO* error);
     uint64_t GetFileSize(uint64_t handle);
     uint64_t GetFilePosition(uint64_t handle);
     OVRA_FS_PRIORITY GetFilePriority(uint64_t handle);
@@ -137,8 +141,9 @@ public:
 
 private:
     // Waits for the object's request with the core lock released; nothing when no request is in
-    // flight (the completion event then holds no signal meant for this wait).
-    void WaitUnlocked(_CCafeFileObject* object);
+    // flight (the completion event then holds no signal meant for this wait). A timeout of 0 or more
+    // gives the wait up after that many platform ticks.
+    void WaitUnlocked(_CCafeFileObject* object, int64_t timeout = -1);
     // The result of a waited request: 0 ready, the stored failure in error, -14 otherwise.
     static int32_t nWaitResult(_CCafeFileObject* object);
     // The live file object of a handle (lock held, state 1), or null.

@@ -23,7 +23,7 @@ bool bInFlight(OVRA_FS_STATUS status)
 // Helpers
 // ---------------------------------------------------------------------------------------------
 
-void _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object)
+void _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object, int64_t timeout)
 {
     if (!bInFlight(object->GetStatus(nullptr))) {
         return;
@@ -31,7 +31,11 @@ void _CCafeSystemCore::WaitUnlocked(_CCafeFileObject* object)
     const ptrdiff_t slot = object - m_pFiles;
     ++m_pnWaiters[slot];
     plat::MutexUnlock(&m_Lock);
-    object->Wait();
+    if (timeout < 0) {
+        (void)object->Wait();
+    } else {
+        (void)object->bWaitFor(0, timeout);
+    }
     plat::MutexLock(&m_Lock);
     if (m_pnWaiters != nullptr) {
         --m_pnWaiters[slot];
@@ -464,6 +468,24 @@ OVRA_FS_STATUS _CCafeSystemCore::GetFileStatus(uint64_t handle, OVRA_FS_ERRNO* e
         return OVRA_FS_STATUS_INVALID;
     }
     _CCafeFileObject* object = pObjectFromHandle(handle);
+    return object != nullptr ? object->GetStatus(error) : OVRA_FS_STATUS_NONE;
+}
+
+OVRA_FS_STATUS _CCafeSystemCore::WaitFileStatus(uint64_t handle, int64_t timeout, OVRA_FS_ERRNO* error)
+{
+    plat::CMutexLock lock(&m_Lock);
+    if (m_nState != 1) {
+        return OVRA_FS_STATUS_INVALID;
+    }
+    _CCafeFileObject* object = pObjectFromHandle(handle);
+    if (object != nullptr && timeout > 0) {
+        WaitUnlocked(object, timeout);
+        // The lock was let go: the file system or the file may have ended meanwhile.
+        if (m_nState != 1) {
+            return OVRA_FS_STATUS_INVALID;
+        }
+        object = pObjectFromHandle(handle);
+    }
     return object != nullptr ? object->GetStatus(error) : OVRA_FS_STATUS_NONE;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core_fs_fixture.h"
 #include "platform/kernel/os_event.h"
+#include "platform/kernel/os_time.h"
 
 namespace {
 
@@ -151,6 +152,48 @@ TEST_F(FileOps, AsynchronousRequestsAreFollowedThroughStatusAndWait)
     EXPECT_EQ(m_pFs->ReadFile(handle, buffer.data(), 1, &done, 0), ovra::OVRA_FS_E_HANDLE);
     EXPECT_EQ(m_pFs->CloseFile(closing, 0), ovra::OVRA_FS_E_HANDLE);
     EXPECT_EQ(closing, handle);
+}
+
+TEST_F(FileOps, AStatusWaitEndsWithTheRequestOrWhenItsTimeIsUp)
+{
+    const uint64_t handle = Open("data/a.bin", kRead);
+    ASSERT_NE(handle, 0u);
+    EXPECT_EQ(m_pFs->WaitFileStatus(0, OSMillisecondsToTicks(5), nullptr), ovra::OVRA_FS_STATUS_NONE);
+    // Nothing in flight: the status at once, whatever the time allowed.
+    EXPECT_EQ(m_pFs->WaitFileStatus(handle, int64_t{1} << 60, nullptr), ovra::OVRA_FS_STATUS_READY);
+
+    plat::SteppedClockStart(0);
+    SReadGate gate;
+    gate.Arm();
+    std::string buffer(100, '\0');
+    uint64_t done = 0;
+    ASSERT_EQ(m_pFs->ReadFile(handle, buffer.data(), buffer.size(), &done, 1), ovra::OVRA_FS_OK);
+    plat::EventWait(&gate.entered);
+    EXPECT_EQ(m_pFs->WaitFileStatus(handle, 0, nullptr), ovra::OVRA_FS_STATUS_READING);
+    {
+        // The read is held while the clock runs: the wait gives up once its 5 ms have passed.
+        std::atomic<bool> bStop{false};
+        std::thread clock([&bStop] {
+            while (!bStop.load()) {
+                plat::SteppedClockAdvance(OSMillisecondsToTicks(1));
+                std::this_thread::yield();
+            }
+        });
+        const int64_t start = OSGetTime();
+        EXPECT_EQ(m_pFs->WaitFileStatus(handle, OSMillisecondsToTicks(5), nullptr), ovra::OVRA_FS_STATUS_READING);
+        EXPECT_GE(OSGetTime() - start, OSMillisecondsToTicks(5));
+        bStop = true;
+        clock.join();
+    }
+    // The clock stands still from here: only the request's end can end a wait of years.
+    const int64_t before = OSGetTime();
+    plat::EventSignal(&gate.release);
+    EXPECT_EQ(m_pFs->WaitFileStatus(handle, OSMillisecondsToTicks(1000LL * 3600 * 24 * 365), nullptr),
+              ovra::OVRA_FS_STATUS_READY);
+    EXPECT_EQ(OSGetTime(), before);
+    plat::SteppedClockStop();
+    EXPECT_EQ(done, 100u);
+    EXPECT_EQ(buffer, m_Data.substr(0, 100));
 }
 
 TEST_F(FileOps, WritesGrowTheFileAndReachTheHost)
