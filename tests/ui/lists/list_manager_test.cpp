@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
