@@ -26,7 +26,7 @@ struct SEntry {
 };
 
 // The entries kept: the first kEntryMax since the last Clear.
-inline constexpr uint32_t kEntryMax = 256;
+inline constexpr uint32_t kEntryMax = 1024;
 
 void Clear();
 void Add(const SEntry& entry);

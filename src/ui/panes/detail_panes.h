@@ -82,6 +82,8 @@ public:
 namespace detail_pane_script {
 
 void PushExit(int32_t exit, int32_t closeAll = 0);
+// The exit choice of a pane when no scripted one is left (5 until set; Clear puts 5 back).
+void SetDefaultExit(int32_t exit);
 void Clear();
 
 }  // namespace detail_pane_script

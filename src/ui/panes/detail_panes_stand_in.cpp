@@ -15,12 +15,13 @@ struct SExit {
 SExit s_aExit[kScriptMax];
 uint32_t s_uiExitNum = 0;
 uint32_t s_uiExitNext = 0;
+int32_t s_nDefaultExit = kDetailPaneClosed;
 
 // Records the pane and gives its exit: the next scripted one, else closed.
 int32_t nLeastPane(const char* name, int32_t index, int32_t mode, int32_t* exit, int32_t* closeAll)
 {
     g_StandInJournal.Record(name, index, mode);
-    SExit answer{kDetailPaneClosed, 0};
+    SExit answer{s_nDefaultExit, 0};
     if (s_uiExitNext < s_uiExitNum) {
         answer = s_aExit[s_uiExitNext++];
     }
@@ -110,8 +111,11 @@ void PushExit(int32_t exit, int32_t closeAll)
     }
 }
 
+void SetDefaultExit(int32_t exit) { s_nDefaultExit = exit; }
+
 void Clear()
 {
+    s_nDefaultExit = kDetailPaneClosed;
     s_uiExitNum = 0;
     s_uiExitNext = 0;
 }
