@@ -286,9 +286,8 @@ const CForce* CHouseListBase::pRowForce() const
     return nullptr;
 }
 
-void CHouseListBase::GihoujyoText(const CForce& force, char* out, uint32_t size)
+void CHouseListBase::GihoujyoText(int32_t sum, char* out, uint32_t size)
 {
-    const int32_t sum = force.GetGihoujoLvSum();
     const int32_t level = sum < 99 ? sum : 99;
     const int32_t shortening = CForce::GetKenkyuuShortenTurn(level);
     const int32_t next = CForce::GetNextKenkyuuShortenNeedLv(level);
@@ -299,9 +298,8 @@ void CHouseListBase::GihoujyoText(const CForce& force, char* out, uint32_t size)
     }
 }
 
-void CHouseListBase::KeiryakufuText(const CForce& force, char* out, uint32_t size)
+void CHouseListBase::KeiryakufuText(int32_t sum, char* out, uint32_t size)
 {
-    const int32_t sum = force.GetKeiryakufuLvSum();
     const int32_t recovery = CForce::nGetRecoveryHisakuPoint(sum);
     const int32_t shown = sum < 99 ? sum : 99;
     if (recovery < nAdjustParam(705) + nAdjustParam(703)) {
@@ -326,14 +324,14 @@ void CHouseListBase::CreateParam()
     if (CParamView2* panel = pMakePanel(2, CREGION(x - 41, y - 76, 470, 36), 130)) {
         panel->set_left("技法所Lv合計");
         if (force != nullptr) {
-            GihoujyoText(*force, text, sizeof(text));
+            GihoujyoText(force->GetGihoujoLvSum(), text, sizeof(text));
             panel->set_right(text);
         }
     }
     if (CParamView2* panel = pMakePanel(3, CREGION(x + 419, y - 76, 370, 36), 130)) {
         panel->set_left("計略府Lv合計");
         if (force != nullptr) {
-            KeiryakufuText(*force, text, sizeof(text));
+            KeiryakufuText(force->GetKeiryakufuLvSum(), text, sizeof(text));
             panel->set_right(text);
         }
     }

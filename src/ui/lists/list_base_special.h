@@ -102,9 +102,10 @@ public:
     void CreateIndexButton(uint32_t /*priority*/, CNPOINT /*origin*/) override { m_nTabCount = 0; }
     void UpdateSelect() override;
     int32_t on_l2_up(EVENT_DATA* event) override;
-    // The technique-hall and strategy-office lines of a force (the texts the panels show).
-    static void GihoujyoText(const CForce& force, char* out, uint32_t size);
-    static void KeiryakufuText(const CForce& force, char* out, uint32_t size);
+    // The technique-hall and strategy-office lines for a force's level sums (the texts the panels show;
+    // a level is shown as 99 at most).
+    static void GihoujyoText(int32_t sum, char* out, uint32_t size);
+    static void KeiryakufuText(int32_t sum, char* out, uint32_t size);
 
 private:
     void CreateParam();
