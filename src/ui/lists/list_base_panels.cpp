@@ -396,8 +396,7 @@ bool CNetUserCardListBase::Create(ovra::IMemoryAllocator* allocator, int32_t min
                                   uint32_t lineHeight, uint32_t currentLine, int32_t /*background*/)
 {
     ovra::IMemoryAllocator* a = pWidgetAllocator(allocator);
-    const uint32_t count = m_pData != nullptr ? m_pData->m_uiCount : 0;
-    CListNetUserCardDL* source = a != nullptr ? pNewWidgetObject<CListNetUserCardDL>(a, m_pData, count) : nullptr;
+    CListNetUserCardDL* source = a != nullptr ? pNewWidgetObject<CListNetUserCardDL>(a, m_pData) : nullptr;
     if (source == nullptr || !bPrepare(a, imageType, source)) {
         DeleteWidgetObject(source, a);
         return false;

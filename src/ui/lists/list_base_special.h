@@ -116,12 +116,10 @@ private:
     const CForce* pRowForce() const;
 };
 
+// The online card list's rows answer as the base's.
 class CListNetUserCardDL : public CListBaseDL {
 public:
-    CListNetUserCardDL(CListBaseData* data, uint32_t count) : CListBaseDL(data), m_uiCount(count) {}
-
-private:
-    uint32_t m_uiCount = 0;
+    using CListBaseDL::CListBaseDL;
 };
 
 class CNetUserCardListBase : public CPanelListBase {

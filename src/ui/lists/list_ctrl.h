@@ -201,8 +201,7 @@ public:
 
     // A decide check for officer lists: false when the list box, its decide button or its data list
     // is missing; false, with message 5005 as the decide button's disabled text, while no row is
-    // selected; true otherwise. Least form until the list box exists: no list box can be handed in,
-    // so it answers false (a box given anyway is recorded, "CListCtrl::IsEnablePersonListDecide").
+    // selected; true otherwise.
     static int32_t IsEnablePersonListDecide(CListBox* box);
 
     // ---- settings ----

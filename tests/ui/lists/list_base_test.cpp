@@ -200,6 +200,16 @@ TEST_F(ListBaseTest, ATabTableLongerThanThirtyTwoIsCut)
     EXPECT_TRUE(buttons);
 }
 
+// The officer lists' decide check reads the list box: no decide while no row is chosen.
+TEST_F(ListBaseTest, TheDecideCheckFollowsTheChoice)
+{
+    std::vector<int32_t> answers;
+    auto check = [&] { answers.push_back(CListCtrl::IsEnablePersonListDecide(pList())); };
+    EXPECT_EQ(Select("wait 2\npress A\nwait 2\npress B\nwait 2\n", 0, 3, LBMODE_MULTI, {{2, check}, {6, check}}), -1);
+    EXPECT_EQ(answers, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(CListCtrl::IsEnablePersonListDecide(nullptr), 0);
+}
+
 // Without memory for its parts the list cannot be made: the answer is -1 and no frame is waited.
 TEST_F(ListBaseTest, AListThatCannotBeMadeAnswersWithoutWaiting)
 {
