@@ -31,6 +31,7 @@
 #include "shell/system_startup.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
+#include "ui/lists/list_run_log.h"
 
 namespace {
 
@@ -112,6 +113,11 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     // questions from the run script, which accepts what it does not answer.
     yes_no_script::SetUnscriptedAnswer(true);
     mes_win_reader::SetActive(config.bHeadless);
+    // Nor does a list of a headless run: it is cancelled where it may be, else its first selectable
+    // row is taken.
+    if (config.bHeadless) {
+        list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
+    }
     if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));
     }

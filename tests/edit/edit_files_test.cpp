@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "edit/creation/item_edit_manager.h"
 #include "edit/creation/person_edit_manager.h"
 #include "edit/creation/person_edit_util.h"

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"

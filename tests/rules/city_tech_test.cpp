@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "city_district_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "realm_check.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "realm_check.h"
 #include "realm_fixture.h"
 #include "shell/game_system.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/lists/list_script.h"
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
 #include "gamedata/stand_in_journal.h"

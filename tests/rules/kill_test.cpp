@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "death_fixture.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_death.h"

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "core/system/cafe_system.h"
 #include "core/system/system_test_support.h"
 #include "platform/kernel/os_heap.h"

@@ -3,10 +3,15 @@
 #include "ui/lists/list_ctrl.h"
 
 #include "core/lowlib/sjis_string.h"
-#include "gamedata/stand_in_journal.h"
+#include "text/msg_args.h"
 #include "ui/lists/sel_data.h"
+#include "ui/widgets/list_box.h"
+#include "ui/widgets/nar_button.h"
 
 namespace {
+
+// The decide button's text of an officer list while no officer is chosen.
+constexpr uint32_t kPersonDecideMessage = 5005;
 
 // The kinds that switch between a list and their middle map.
 bool IsKirikaeKind(EDataKind kind) {
@@ -84,10 +89,17 @@ bool CListCtrl::IsKirikae() const {
 }
 
 int32_t CListCtrl::IsEnablePersonListDecide(CListBox* box) {
-    if (box != nullptr) {
-        g_StandInJournal.Record("CListCtrl::IsEnablePersonListDecide");
+    CQuorNarButton* decide = box != nullptr ? box->pcGetButtonState(CListBox::BTN_DECIDE) : nullptr;
+    const CDrawListLine* source = box != nullptr ? box->pcGetSource() : nullptr;
+    if (decide == nullptr || source == nullptr) {
+        return 0;
     }
-    return 0;
+    if (source->uiGetSelectNum() == 0) {
+        const CMsgArgs args(kPersonDecideMessage);
+        decide->SetDisableMsg(CreateMessage(args));
+        return 0;
+    }
+    return 1;
 }
 
 void CListCtrl::SetCheckFuncs(PFN_LISTBOX_CHECK decide, PFN_LISTBOX_CHECK cancel, PFN_LISTBOX_CHECK third) {

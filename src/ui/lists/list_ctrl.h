@@ -1,9 +1,8 @@
 // The list control: the one entry through which screens show records in a list. Its settings (flags,
 // costs, checks, messages, the card filter's choices), the state of one list run (the navigation
 // levels with their kinds, rows and positions, the pane shown next and the command the last view
-// left), the sub-lists of related records it builds for a level, and the modal run itself (a least
-// form until the list framework exists: it takes its answers from a script that tests set and records
-// every opening).
+// left), the sub-lists of related records it builds for a level, the modal run itself over the data
+// lists, middle maps, detail and edit panes, and the card filter of the cost-limited lists.
 #pragma once
 
 #include <cstdint>
@@ -130,16 +129,43 @@ public:
     // indices -1, the shown rows, pane modes and exchange words 0, every level's kind none.
     void Initialize();
 
-    // Shows the count rows as a modal list and returns once the player has chosen between minChoice and
-    // maxChoice rows: the chosen rows carry their chosen flag (every other row's flag is cleared).
-    // Returns the index of the first chosen row, -1 when the list was cancelled (no row chosen).
-    // While it runs the control is the list manager's active control; it leaves none active.
-    // Least form until the list framework exists: the next scripted answer; without one a list that
-    // may be cancelled is cancelled and one that may not takes its first selectable row.
+    // Runs one list run: shows the rows as a list, a middle map, a detail or an edit pane (type), lets
+    // the player walk to related records and back, and ends on a decide or a cancel. Returns the index
+    // of the last chosen row of the caller's rows (their flags copied back), the view's own answer when
+    // a decide chose none, -1 on a cancel. While it runs the control is the list manager's active one;
+    // it leaves none active. startRow, startPaneMode and startExchange seed level 1 unless negative;
+    // result receives 1 when the run ends with the decide-and-report command.
     int32_t nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32_t count, int32_t minChoice,
                   int32_t maxChoice, ELBMode mode, CView* parent, LIST_TAB_PARAM* tabs, uint32_t priority,
                   ECancel cancel, ovra::IMemoryAllocator* allocator, ovra::CMemoryAllocator* workAllocator,
                   int32_t startRow, int32_t startPaneMode, int32_t* result, int32_t startExchange);
+
+    // The kind's data list (the exchange word handed to it through the list manager); -1 for a kind
+    // without a list.
+    int32_t nOpenList(EDataKind kind, CSelData* rows, uint32_t count, int32_t minChoice, int32_t maxChoice,
+                      ELBMode mode, CView* parent, LIST_TAB_PARAM* tabs, uint32_t priority, ECancel cancel,
+                      ovra::IMemoryAllocator* allocator, int32_t unused, int32_t exchange);
+    // The kind's middle map; -1 for a kind without one.
+    int32_t nOpenMiddleMap(EDataKind kind, CSelData* rows, uint32_t count, int32_t minChoice, int32_t maxChoice,
+                           ELBMode mode, CView* parent, uint32_t priority, ECancel cancel,
+                           ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* paneAllocator);
+    // The detail pane of row (its exit choice turned into the list command and next kind); -1 without a
+    // command for a row not below the count or a kind without a pane.
+    int32_t nOpenDetail(int32_t row, EDataKind kind, CSelData* rows, uint32_t count, CView* parent,
+                        ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* paneAllocator, int32_t paneMode);
+    // The edit pane of row, then the close-edit command; -1 (the tactic editor: its tactic) and no
+    // command for a row not below the count or a kind without an editor.
+    int32_t nOpenEdit(int32_t row, EDataKind kind, CSelData* rows, uint32_t count, CView* parent,
+                      ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* paneAllocator);
+    // Replaces tabs with the kind's standard tab set (officers reached from a foreign force: theirs);
+    // other kinds keep tabs.
+    static void SetTabParam(EDataKind kind, LIST_TAB_PARAM** tabs, EDataKind from);
+    // The kind's caption pushed (add non-zero) or removed on the list manager; nothing for a kind
+    // without one.
+    static void AddRemoveCaption(EDataKind kind, int32_t add);
+    static void AddRemoveCaption(E_DLGCAPTION caption, int32_t add);
+    // The caption of a kind; -1 none.
+    static E_DLGCAPTION eKindCaption(EDataKind kind);
 
     // The related records of parent (of kind from) as rows of kind to, allocated from the run
     // allocator (the engine's allocator when the run has none) into rows; their count. A pair without
@@ -175,8 +201,7 @@ public:
 
     // A decide check for officer lists: false when the list box, its decide button or its data list
     // is missing; false, with message 5005 as the decide button's disabled text, while no row is
-    // selected; true otherwise. Least form until the list box exists: no list box can be handed in,
-    // so it answers false (a box given anyway is recorded, "CListCtrl::IsEnablePersonListDecide").
+    // selected; true otherwise.
     static int32_t IsEnablePersonListDecide(CListBox* box);
 
     // ---- settings ----
@@ -236,6 +261,29 @@ public:
     // other entry reads 0 and is not written.
     int32_t IsLimitDisable(int32_t row, int32_t column) const;
     void SetLimitDisableFlag(int32_t row, int32_t column, int32_t on);
+
+    // ---- the card filter of the cost-limited card lists ----
+
+    // How ExcludeLimitCollide treats chosen rows: filtered like the others, always kept, always dropped.
+    enum SelectedHandling : int32_t {
+        SELECTED_FILTER = 0,
+        SELECTED_KEEP = 1,
+        SELECTED_DROP = 2,
+    };
+    // The cost limit on, the filter cleared and the disabled entries of the filter dialog taken from
+    // the cards: an entry no card has is disabled (index 0, "all", never is).
+    void ValidateLimit(const CSelData* cards, int32_t count);
+    // The rows of cards that pass the filter in force, in order, copied whole into passed (room for
+    // count rows); passedCount their number. Rows without a card are skipped.
+    void ExcludeLimitCollide(const CSelData* cards, int32_t count, CSelData* passed, int32_t& passedCount,
+                             SelectedHandling handling) const;
+    // The chosen flags of from onto the rows of to that hold the same card; from must be an ordered
+    // subsequence of to (the rows of from left once to is walked through are not copied).
+    void SyncSelectedState(const CSelData* from, int32_t fromCount, CSelData* to, int32_t toCount) const;
+    // The filter words of the list manager's card filter set to 0 (no condition).
+    void SetNoLimit();
+    // The last cost-limited list ended without a filter request (all three words -1).
+    bool IsEndLimitList() const;
 
     // ---- the run ----
 
@@ -297,35 +345,6 @@ private:
     int32_t m_anLimitDisable[kLimitRowNum * kLimitColumnNum] = {};
     CImageListBase* m_pImageList = nullptr;
     int32_t m_nPaneMemory = 0;
+    // Captions a city's technology shortcut pushed during the pane just shown.
+    int32_t m_nShortcutCaptions = 0;
 };
-
-// ---- the list's script and the record of openings, for tests ----
-
-namespace list_ctrl_script {
-
-// The answer of a later opening: the row to choose, or -1 to cancel. Answers are used in order.
-void PushChoice(int32_t row);
-// Forgets the answers not used yet and the recorded openings.
-void Clear();
-
-struct SOpenCall {
-    E_LISTTYPE eType;
-    EDataKind eKind;
-    uint32_t uiCount;
-    int32_t nMinChoice;
-    int32_t nMaxChoice;
-    ELBMode eMode;
-    bool bHasParent;
-    ECancel eCancel;
-    bool bHasAllocator;
-    bool bHasWorkAllocator;
-    const LIST_TAB_PARAM* pcTabs;  // the tab record the list was opened on; null without one
-    E_DLGCAPTION eCaption;  // the caption on top while the list was open
-    int32_t nResult;
-};
-// Openings since the last Clear (kept or not).
-uint32_t uiGetOpenCount();
-// Opening i among the kept ones (the first 64), or null.
-const SOpenCall* pGetOpenCall(uint32_t i);
-
-}  // namespace list_ctrl_script

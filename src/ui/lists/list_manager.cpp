@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "gamedata/stand_in_journal.h"
+#include "ui/lists/list_run_log.h"
 #include "params/list_param.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
@@ -261,6 +262,10 @@ const char* CListManager::strGetListCtrlSelMaxMsg() {
 // ---- the caption stack ----
 
 void CListManager::AddCaption(E_DLGCAPTION caption) {
+    list_run_log::SEntry entry;
+    entry.eWhat = list_run_log::ENTRY_CAPTION_PUSH;
+    entry.nCaption = static_cast<int32_t>(caption);
+    list_run_log::Add(entry);
     if (s_uiCaptionNum < kCaptionMax) {
         s_aeCaption[s_uiCaptionNum++] = caption;
     }
@@ -275,6 +280,10 @@ void CListManager::RemoveCaption(E_DLGCAPTION caption) {
             s_aeCaption[k] = s_aeCaption[k + 1];
         }
         s_aeCaption[--s_uiCaptionNum] = DLGCAPTION_NONE;
+        list_run_log::SEntry entry;
+        entry.eWhat = list_run_log::ENTRY_CAPTION_POP;
+        entry.nCaption = static_cast<int32_t>(caption);
+        list_run_log::Add(entry);
         return;
     }
 }

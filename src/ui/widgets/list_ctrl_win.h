@@ -147,6 +147,8 @@ public:
 
     // ---- state ----
     CDrawListLine* pcGetSource() const { return m_pcSource; }
+    // A list that makes its line source after its construction hands it over before Create.
+    void SetSource(CDrawListLine* source) { m_pcSource = source; }
     CListHeaderView* pcGetHeader() const { return m_pcHeader; }
     CListCallback* pcGetListCallback() const { return m_pcListCallback; }
     int32_t nGetSlotCount() const { return m_nSlotCount; }

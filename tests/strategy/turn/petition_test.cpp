@@ -2,6 +2,7 @@
 // keys and the second skill petition), availability and the grant limit, the dialogue with scripted
 // lists and answers on a scratch heap that every way out gives back, and the outcome (the wound
 // threshold, growth, fame and costs); petitions that slots or records name wrongly do nothing.
+#include "support/lists/list_script.h"
 #include "strategy/turn/petition.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,13 @@
 //   keyboard "<text>" ok|cancel [<frames>]   the answer of the software keyboard's next form
 //   on message "<text>" <line>       whenever a new "<text>" appears in the transcript, the line's
 //                                    frames come before the rest of the script
+//   on list <caption>: pick <row>[,<row>...]   whenever a data list opens under that caption (the
+//                                    transcript shows "list <caption> open #<n>." for its n-th opening):
+//                                    the cursor goes down to each row in turn and A is pressed on it; X
+//                                    decides after two rows or more; "on list <caption>/<n>: ..." acts
+//                                    on the n-th opening only
+//   on list <caption>: cancel        B closes such a list
+//   on list <caption>: tab <n>       R moves such a list n tabs on
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -325,6 +332,9 @@ private:
         if (words.empty()) {
             return true;
         }
+        if (words[0] == "on" && words.size() >= 2 && words[1] == "list") {
+            return bParseListLine(words, why);
+        }
         if (words[0] == "on") {
             SWatch watch;
             if (words.size() < 4 || words[1] != "message" || !bQuoted(words[2], &watch.strText) ||
@@ -347,6 +357,77 @@ private:
             return false;
         }
         Enqueue(m_Queue, action, false);
+        return true;
+    }
+
+    // "on list <caption>: <verb> ...": a watch on the list's opening whose frames do what the verb says.
+    bool bParseListLine(const std::vector<std::string>& words, std::string* why) {
+        int64_t caption = 0;
+        std::vector<std::string> w = words;
+        int64_t nth = 0;
+        // An occurrence: "on list 28/2: ...".
+        if (w.size() >= 3 && w[2].find('/') != std::string::npos && !w[2].empty() && w[2].back() == ':') {
+            const size_t slash = w[2].find('/');
+            if (!bNumber(w[2].substr(slash + 1, w[2].size() - slash - 2), 1, 100000, &nth)) {
+                *why = "on list needs a count after the slash";
+                return false;
+            }
+            w[2] = w[2].substr(0, slash) + ":";
+        }
+        if (w.size() < 4 || w[2].empty() || w[2].back() != ':' ||
+            !bNumber(w[2].substr(0, w[2].size() - 1), -1, 1000000, &caption)) {
+            *why = "on list needs: <caption>[/<n>]: pick, cancel or tab";
+            return false;
+        }
+        SWatch watch;
+        watch.strText = "list " + std::to_string(caption) + " open #" + (nth > 0 ? std::to_string(nth) + "." : "");
+        std::vector<SInputFrame>& frames = watch.action.frames;
+        auto press = [&frames](const char* button, uint32_t after) {
+            SInputFrame held;
+            bButton(button, &held.uiHold);
+            frames.push_back(held);
+            frames.insert(frames.end(), after + 1, SInputFrame{});
+        };
+        frames.assign(2, SInputFrame{});
+        const std::string& verb = w[3];
+        if (verb == "cancel" && w.size() == 4) {
+            press("B", 1);
+        } else if (verb == "tab" && w.size() == 5) {
+            int64_t n = 0;
+            if (!bNumber(w[4], 0, 32, &n)) {
+                *why = "tab needs a count of 0 to 32";
+                return false;
+            }
+            for (int64_t i = 0; i < n; ++i) {
+                press("R", 8);
+            }
+        } else if (verb == "pick" && w.size() == 5) {
+            std::vector<int64_t> rows;
+            std::istringstream list(w[4]);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                int64_t row = 0;
+                if (!bNumber(item, 0, 100000, &row) || (!rows.empty() && row <= rows.back())) {
+                    *why = "pick needs rising rows separated by commas";
+                    return false;
+                }
+                rows.push_back(row);
+            }
+            int64_t cursor = 0;
+            for (const int64_t row : rows) {
+                for (; cursor < row; ++cursor) {
+                    press("DOWN", 1);
+                }
+                press("A", 1);
+            }
+            if (rows.size() >= 2) {
+                press("X", 1);
+            }
+        } else {
+            *why = "on list needs: pick <rows>, cancel or tab <n>";
+            return false;
+        }
+        m_Watches.push_back(watch);
         return true;
     }
 

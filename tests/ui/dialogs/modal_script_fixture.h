@@ -87,6 +87,8 @@ protected:
 
     int32_t m_nFrames = 0;
     std::string m_strLog;
+    // Runs at every frame before its input, when set.
+    Action m_EveryFrame;
 
 private:
     static int32_t Frame()
@@ -96,6 +98,9 @@ private:
             CInpEvent::s_bCancel = 1;
         }
         const int32_t frame = self.m_nFrames;
+        if (self.m_EveryFrame) {
+            self.m_EveryFrame();
+        }
         for (size_t i = 0; i < self.m_Actions.size(); ++i) {
             if (self.m_Actions[i].first == frame) {
                 const Action action = self.m_Actions[i].second;

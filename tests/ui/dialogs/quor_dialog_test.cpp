@@ -4,6 +4,7 @@
 // decide button sounds 5 and leaves the dialog open, and afterwards the narration bar (texts, place in
 // the sprite manager, priority), the focus and the pointer cursor are as they were; a dialog without
 // fog inside one with fog leaves the outer fog standing; the command dialog hides and shows its parent.
+#include "support/lists/list_script.h"
 #include "ui/dialogs/quor_dialog.h"
 
 #include <gtest/gtest.h>

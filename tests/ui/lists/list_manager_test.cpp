@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/lists/list_script.h"
 #include "gamedata/stand_in_journal.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
@@ -342,7 +343,7 @@ TEST_F(ListManagerTest, ComboOfficersAndTheSelectedRow)
     EXPECT_EQ(CListManager::pGetSelectedData(nullptr, 3), nullptr);
 }
 
-// The officer lists' decide check has no list box to read yet: nothing gives a decide.
+// The officer lists' decide check without a list box gives no decide.
 TEST_F(ListManagerTest, DecideCheckWithoutAListBox)
 {
     g_StandInJournal.Clear();

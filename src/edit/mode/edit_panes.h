@@ -1,0 +1,37 @@
+// The edit panes of edit mode that a list run opens on one record: the city, district, force, item and
+// officer editors (the tactic editor has its own header).
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+// Each runs its editor modally over the record with the list allocator and the pane allocator; the
+// city, district, force and item editors also get the pane mode word, the officer editor the
+// initial-values flag twice.
+class CCityEditCtrl {
+public:
+    static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, ECity city, int32_t mode);
+};
+class CDistrictEditCtrl {
+public:
+    static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EDistrict district,
+                          int32_t mode);
+};
+class CForceEditCtrl {
+public:
+    static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EForce force, int32_t mode);
+};
+class CItemEditCtrl {
+public:
+    static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EItem item, int32_t mode);
+};
+class CPersonEditCtrl {
+public:
+    static void DoCommand(ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane, EPerson person,
+                          int32_t first, int32_t second);
+};

@@ -1,0 +1,89 @@
+// The detail panes' controllers of cities, districts, forces, items, online cards, officers, results
+// and foreign forces: each shows one record's pane modally and tells by its exit choice where the
+// player went next (5: the pane was closed; the others name the related records asked for).
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+
+namespace ovra {
+class IMemoryAllocator;
+}
+class CSelData;
+class CView;
+
+// The exit choice of a pane that was closed.
+inline constexpr int32_t kDetailPaneClosed = 5;
+
+// Every controller takes the list allocator, the rows, their count, the parent view, the record's own
+// index, its exit choice, its close-everything flag and the pane mode word, and returns the index of
+// the record it showed last.
+class CDetailsInfoCityCtrl {
+public:
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                             ECity city, int32_t& exit, int32_t& closeAll, int32_t mode);
+    // The city-technology shortcuts (pane modes 1 and 2).
+    static int32_t DoCommandCityTechShortcut(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count,
+                                             CView* parent, ECity city, int32_t& exit, int32_t& closeAll, int32_t mode);
+    static int32_t DoCommandCityTechShortcut2(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count,
+                                              CView* parent, ECity city, int32_t& exit, int32_t& closeAll,
+                                              int32_t mode);
+};
+
+class CDetailsInfoDistrictCtrl {
+public:
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                             EDistrict district, int32_t& exit, int32_t& closeAll, int32_t mode);
+};
+
+class CDetailsInfoForceCtrl {
+public:
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                             EForce force, int32_t& exit, int32_t& closeAll, int32_t mode);
+    // The force-technology shortcut (pane mode 1).
+    static int32_t DoCommandTechShortcut(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count,
+                                         CView* parent, EForce force, int32_t& exit, int32_t& closeAll, int32_t mode);
+};
+
+// The item pane has no exit choice: it is closed or everything is.
+class CDetailsInfoItemCtrl {
+public:
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                             EItem item, int32_t& closeAll, int32_t mode);
+};
+
+class CDetailsInfoNetUserCardCtrl {
+public:
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* paneAllocator,
+                             int32_t serial, int32_t first, int32_t second, int32_t caption);
+};
+
+class CDetailsInfoPersonCtrl {
+public:
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                             EPerson person, int32_t& exit, int32_t& closeAll, int32_t mode);
+};
+
+class CDetailsInfoResultCtrl {
+public:
+    static int32_t DoCommand(CView* parent, ovra::IMemoryAllocator* allocator, ECity city, int32_t unused);
+};
+
+class CDetailsInfoForeignerForceCtrl {
+public:
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                             EForeignerForce force, int32_t& exit, int32_t& closeAll, int32_t paneMode,
+                             int32_t mode);
+};
+
+// The least panes' answers, for tests: the exit choice of the next pane that opens (each used once;
+// without one a pane is closed) and whether it closes everything.
+namespace detail_pane_script {
+
+void PushExit(int32_t exit, int32_t closeAll = 0);
+// The exit choice of a pane when no scripted one is left (5 until set; Clear puts 5 back).
+void SetDefaultExit(int32_t exit);
+void Clear();
+
+}  // namespace detail_pane_script
