@@ -170,7 +170,7 @@ TEST_F(MiddleMapModel, StateSurfacesAndButtonColoursByState)
             const SDrawCall* area = nullptr;
             for (uint32_t i = 0; i < uiGetDrawCallCount() && area == nullptr; ++i) {
                 const SDrawCall* call = pGetDrawCall(i);
-                area = call->eCall == EDrawCall::DRAW && call->pTarget == surface ? call : nullptr;
+                area = call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == surface ? call : nullptr;
             }
             ASSERT_NE(area, nullptr) << s;
             EXPECT_EQ(area->param.eDrawType, c.anAreaType[s]) << "first " << c.nFirst << " state " << s;
@@ -197,7 +197,7 @@ TEST_F(MiddleMapModel, UnionMarkersNameTheTargetAndTheMembers)
     bool drawn = false;
     for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
         const SDrawCall* call = pGetDrawCall(i);
-        drawn = drawn || (call->eCall == EDrawCall::DRAW && call->param.dwColour == 0x40240F15u &&
+        drawn = drawn || (call != nullptr && call->eCall == EDrawCall::DRAW && call->param.dwColour == 0x40240F15u &&
                           call->pTarget == map.pcGetStateSurface(11, 0));
     }
     EXPECT_TRUE(drawn);
