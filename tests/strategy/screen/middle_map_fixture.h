@@ -13,6 +13,11 @@
 
 #include "gamedata/foreigner_gunzei.h"
 #include "gamedata/game_block.h"
+#include "gamedata/heika.h"
+#include "gamedata/rank.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/result.h"
+#include "gamedata/tactics.h"
 #include "gamedata/realm/force.h"
 #include "rules/realm_fixture.h"
 #include "strategy/screen/city_select_map.h"
@@ -194,6 +199,15 @@ protected:
         AddCity(13, 6, 60);
         Officer(60, 6, 13);
         g_GameData.pGetGameBlock()->Set<SGameBlock::kUnionField>(-1);
+        // The catalogues the information window walks: bound, their records empty.
+        g_GameData.cGetRankElement()->Bind();
+        g_GameData.cGetHeikaElement()->Bind();
+        g_GameData.cGetTacticsElement()->Bind();
+        g_GameData.cGetCityTechElement()->Bind();
+        g_GameData.cGetResultElement()->Bind();
+        for (uint32_t r = 0; r < CResultElement::kCapacity; ++r) {
+            g_GameData.cGetResultElement()->pGetRecord(r)->Set<SResultSaveData::kDistrict>(-1);
+        }
         CForeignerGunzeiElement* armies = g_GameData.cGetForeignerGunzeiElement();
         armies->Bind();
         for (uint32_t a = 0; a < 6; ++a) {
