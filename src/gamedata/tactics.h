@@ -73,6 +73,8 @@ public:
     bool IsEqualBackupData() const;
 
     // The ability changes the tactic gives; the units are those of the battle's effect slots.
+    // The cost in command points, in tenths.
+    int32_t nGetCost() const { return nGet<S::kCost>(); }
     int32_t nGetTousotsu(const CUnitFormation*, const CUnitFormation*) const { return nGet<S::kTousotsu>(); }
     int32_t nGetBuryoku(const CUnitFormation*, const CUnitFormation*) const { return nGet<S::kBuryoku>(); }
     int32_t nGetIntelligence(const CUnitFormation*, const CUnitFormation*) const { return nGet<S::kIntelligence>(); }

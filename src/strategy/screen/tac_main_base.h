@@ -153,6 +153,15 @@ public:
     // Brings the screen's panels up to date. Records the call.
     virtual void UpdateUI();
 
+    // ---- the city picker's calls ----
+
+    // The next (previous) city after (before) city, in number order and wrapping round, among the
+    // cities of the districts the player rules directly; -1 when no other city is. Records (city).
+    virtual ECity GetNextUserDistrictCityID(ECity city);
+    virtual ECity GetPreUserDistrictCityID(ECity city);
+    // A country of the city picker took the focus. Records (the record's id).
+    virtual void OnFoucusCitySelect(SEventRecord& record);
+
     // ---- sub-commands ----
 
     // The growth sub-command of the screen's city: with the screen inactive meanwhile, the petitions

@@ -301,8 +301,9 @@ public:
     EDataKind eGetNextKind() const { return m_eNextKind; }
     void SetNextKind(EDataKind kind) { m_eNextKind = kind; }
     E_LISTTYPE eGetPaneType() const { return m_ePaneType; }
-    // The last list or map type the run showed.
+    // The last list or map type the run showed; an owner sets the view its first run opens on.
     E_LISTTYPE eGetLastListType() const { return m_eLastListType; }
+    void SetLastListType(E_LISTTYPE type) { m_eLastListType = type; }
 
 private:
     int32_t nNowLevelIndex() const { return m_nLevel >= 1 && m_nLevel <= kLevelMax ? m_nLevel - 1 : 0; }

@@ -40,6 +40,39 @@ void CBalloonInfo::UpdateData() { g_StandInJournal.Record("CBalloonInfo::UpdateD
 
 void CBalloonInfo::BringToTop() { g_StandInJournal.Record("CBalloonInfo::BringToTop"); }
 
+void CBalloonInfo::SetData_CityMapLM(ECity city)
+{
+    m_eFromCity = static_cast<ECity>(-1);
+    m_eCity = city;
+    g_StandInJournal.Record("CBalloonInfo::SetData_CityMapLM", city);
+}
+
+void CBalloonInfo::SetData_CityMMapYusou(ECity from, ECity city)
+{
+    m_eFromCity = from;
+    m_eCity = city;
+    g_StandInJournal.Record("CBalloonInfo::SetData_CityMMapYusou", from, city);
+}
+
+void CBalloonInfo::SetData_CityMMapIdou(ECity from, ECity city)
+{
+    m_eFromCity = from;
+    m_eCity = city;
+    g_StandInJournal.Record("CBalloonInfo::SetData_CityMMapIdou", from, city);
+}
+
+void CBalloonInfo::SetData_CitySMap(ECity city)
+{
+    m_eFromCity = static_cast<ECity>(-1);
+    m_eCity = city;
+    g_StandInJournal.Record("CBalloonInfo::SetData_CitySMap", city);
+}
+
+void CBalloonInfo::UpdatePosition()
+{
+    g_StandInJournal.Record("CBalloonInfo::UpdatePosition", m_rgAnchor.x, m_rgAnchor.y, m_nBelow);
+}
+
 bool CBalloonInfoManager::Create(ovra::IMemoryAllocator* allocator)
 {
     g_StandInJournal.Record("CBalloonInfoManager::Create");

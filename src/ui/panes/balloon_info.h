@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "gamedata/data_index.h"
 
 namespace ovra {
 class IMemoryAllocator;
@@ -59,6 +60,26 @@ public:
     // Takes the balloon out of the sprite manager and puts it back above everything.
     void BringToTop();
 
+    // The maps' city contents: a city of the middle map, the transport and the movement from one city
+    // to another, a city of the small map. Least form: keeps the city (and the city it starts from, -1
+    // for none) and records the call with them ("CBalloonInfo::SetData_CityMapLM": city, ...).
+    void SetData_CityMapLM(ECity city);
+    void SetData_CityMMapYusou(ECity from, ECity city);
+    void SetData_CityMMapIdou(ECity from, ECity city);
+    void SetData_CitySMap(ECity city);
+    ECity eGetCity() const { return m_eCity; }
+    ECity eGetFromCity() const { return m_eFromCity; }
+    // The balloon's size; least form: a fixed size.
+    static constexpr int32_t kLeastWidth = 240;
+    static constexpr int32_t kLeastHeight = 96;
+    void GetBalloonSize(CNPOINT& size) const { size = CNPOINT(kLeastWidth, kLeastHeight); }
+    // Whether it stands below its anchor with its arrow (1) or above it (0).
+    void SetBelow(int32_t below) { m_nBelow = below != 0 ? 1 : 0; }
+    int32_t isBelow() const { return m_nBelow; }
+    // Places the balloon at its anchor. Least form: records the anchor ("CBalloonInfo::UpdatePosition":
+    // x, y, below flag).
+    void UpdatePosition();
+
     const CREGION& rgGetAnchor() const { return m_rgAnchor; }
     int32_t nGetSide() const { return m_nSide; }
     int32_t nGetType() const { return m_nType; }
@@ -74,6 +95,9 @@ private:
     int32_t m_nSide = 0;
     int32_t m_nType = -1;
     const void* m_pRecord = nullptr;
+    ECity m_eCity = static_cast<ECity>(-1);
+    ECity m_eFromCity = static_cast<ECity>(-1);
+    int32_t m_nBelow = 0;
 };
 
 // Makes and releases the balloon's parts. Least form: keeps whether they are made and records each

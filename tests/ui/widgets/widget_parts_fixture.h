@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content_builder/id_coded_parts.h"
+#include "core/fs/input_stream.h"
 #include "content_builder/sample_startup.h"
 #include "core/resource/resource_fixture.h"
 #include "gfx/device/device_fixture.h"
@@ -20,6 +21,16 @@
 #include "ui/framework/quor_surface.h"
 
 namespace widget_parts_fixture {
+
+// A group with an archive of the test's own: its parts first..last, of the sizes given (none: the
+// sample content's id-coded sizes).
+struct SOwnGroup {
+    int32_t nGroup;
+    uint32_t uiArchive;
+    uint32_t uiFirst;
+    uint32_t uiLast;
+    std::vector<content_builder::SIdCodedPartSize> aSizes;
+};
 
 class WidgetPartsFixture : public restest::ResourceFixture {
 protected:
@@ -60,6 +71,45 @@ protected:
         ASSERT_EQ(sizes.size(), row.uiLastPart - row.uiFirstPart + 1) << "group " << group;
         m_Resources[row.uiArchiveId] = restest::Lzp(
             content_builder::BuildIdCodedPartArchive(static_cast<int32_t>(row.uiFirstPart), sizes, layout));
+    }
+
+    // The archives of groups of the test's own, written before StartParts.
+    void WriteOwnGroups(const std::vector<SOwnGroup>& own)
+    {
+        for (const SOwnGroup& g : own) {
+            std::vector<content_builder::SIdCodedPartSize> sizes = g.aSizes;
+            if (sizes.empty()) {
+                for (uint32_t part = g.uiFirst; part <= g.uiLast; ++part) {
+                    sizes.push_back(content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
+                }
+            }
+            EXPECT_EQ(sizes.size(), g.uiLast - g.uiFirst + 1) << "group " << g.nGroup;
+            m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
+                static_cast<int32_t>(g.uiFirst), sizes, content_builder::EIdCodedLayout::ROWS));
+        }
+    }
+    // The group table with those groups' archives and ranges (the rows that held their parts left
+    // without them), once the parts manager runs.
+    static void LoadOwnTable(const std::vector<SOwnGroup>& own)
+    {
+        restest::Bytes table;
+        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
+            SG1TGroup row = kDefaultG1TGroups[static_cast<size_t>(g)];
+            for (const SOwnGroup& o : own) {
+                if (o.nGroup == g) {
+                    row = SG1TGroup{o.uiArchive, o.uiFirst, o.uiLast};
+                } else if (row.uiFirstPart <= row.uiLastPart && row.uiFirstPart <= o.uiLast &&
+                           o.uiFirst <= row.uiLastPart) {
+                    row = SG1TGroup{row.uiArchiveId, UINT32_MAX, 0};
+                }
+            }
+            restest::AppendBe32(table, row.uiArchiveId);
+            restest::AppendBe32(table, row.uiFirstPart);
+            restest::AppendBe32(table, row.uiLastPart);
+        }
+        ovra::CByteArrayInputStream stream;
+        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
+        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
     }
 
     // The bundles written, the archives and the parts manager started.

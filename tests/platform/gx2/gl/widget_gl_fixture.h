@@ -32,15 +32,7 @@ namespace widget_gl_fixture {
 constexpr int32_t kScreenWidth = 1280;
 constexpr int32_t kScreenHeight = 720;
 
-// A group with an archive of the test's own: its parts first..last, of the sizes given (none: the
-// sample content's id-coded sizes).
-struct SOwnGroup {
-    int32_t nGroup;
-    uint32_t uiArchive;
-    uint32_t uiFirst;
-    uint32_t uiLast;
-    std::vector<content_builder::SIdCodedPartSize> aSizes;
-};
+using widget_parts_fixture::SOwnGroup;
 
 class WidgetGlFixture : public widget_parts_fixture::WidgetPartsFixture {
 protected:
@@ -51,17 +43,7 @@ protected:
         }
         StartGlDevice();
         WriteGroups(groups);
-        for (const SOwnGroup& g : own) {
-            std::vector<content_builder::SIdCodedPartSize> sizes = g.aSizes;
-            if (sizes.empty()) {
-                for (uint32_t part = g.uiFirst; part <= g.uiLast; ++part) {
-                    sizes.push_back(content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
-                }
-            }
-            EXPECT_EQ(sizes.size(), g.uiLast - g.uiFirst + 1) << "group " << g.nGroup;
-            m_Resources[g.uiArchive] = restest::Lzp(content_builder::BuildIdCodedPartArchive(
-                static_cast<int32_t>(g.uiFirst), sizes, content_builder::EIdCodedLayout::ROWS));
-        }
+        WriteOwnGroups(own);
         StartParts();
         LoadOwnTable(own);
         plat::SteppedClockStart(OSMillisecondsToTicks(5000));
@@ -145,28 +127,6 @@ protected:
     }
 
 private:
-    void LoadOwnTable(const std::vector<SOwnGroup>& own)
-    {
-        restest::Bytes table;
-        for (int32_t g = 0; g < EG1T_COUNT; ++g) {
-            SG1TGroup row = kDefaultG1TGroups[static_cast<size_t>(g)];
-            for (const SOwnGroup& o : own) {
-                if (o.nGroup == g) {
-                    row = SG1TGroup{o.uiArchive, o.uiFirst, o.uiLast};
-                } else if (row.uiFirstPart <= row.uiLastPart && row.uiFirstPart <= o.uiLast &&
-                           o.uiFirst <= row.uiLastPart) {
-                    row = SG1TGroup{row.uiArchiveId, UINT32_MAX, 0};
-                }
-            }
-            restest::AppendBe32(table, row.uiArchiveId);
-            restest::AppendBe32(table, row.uiFirstPart);
-            restest::AppendBe32(table, row.uiLastPart);
-        }
-        ovra::CByteArrayInputStream stream;
-        stream.Open(table.data(), 0, static_cast<uint32_t>(table.size()));
-        ASSERT_TRUE(pGetPartsMgr()->bLoadGroupTable(&stream));
-    }
-
     static constexpr uint32_t kBgHeapSize = 16u << 20;
     std::unique_ptr<uint8_t[]> m_pBgMemory;
     ovra::CMemoryAllocator m_BgHeap;

@@ -1,0 +1,147 @@
+// The information window of the strategy game: four pages of buttons, each opening a list, a map or a
+// pane about the realm as seen from the player's position, with a list control of its own per button
+// that keeps the list's positions for the life of the program; and its small window for choosing which
+// of a city's two battlefields to preview.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "ui/framework/window.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/group_button.h"
+#include "ui/widgets/nar_button.h"
+
+class CCity;
+class CDistrict;
+class CForce;
+class CQuorSurface;
+
+namespace ovra {
+class CMemoryAllocator;
+}
+
+struct SInfoWinParam {
+    ovra::IMemoryAllocator* pAllocator = nullptr;
+    ovra::CMemoryAllocator* pAllocator2 = nullptr;  // for the lists, panes and maps the window opens
+    uint32_t uiId = 4096;
+    uint32_t uiPriority = 0x58000;
+};
+
+class CInfoWin : public CWindow {
+public:
+    enum EINFO_MODE : int32_t {
+        INFO_MODE_ALL = 0,    // the whole realm
+        INFO_MODE_OWN = 1,    // the player's own force
+        INFO_MODE_CITY = 2,   // the target city
+        INFO_MODE_OTHER = 3,
+        INFO_MODE_NUM = 4,
+    };
+    static constexpr int32_t kButtonNum = 25;
+    static constexpr int32_t kWidth = 520;
+    static constexpr int32_t kHeight = 490;
+    static constexpr uint32_t kButtonIdBase = 0x1000;
+    static constexpr uint32_t kTabIdBase = 0x2000;
+    static constexpr uint32_t kKeyGuideMessage = 7124;
+    static constexpr int32_t kRowMax = 1500;
+
+    CInfoWin();
+    ~CInfoWin() override;
+
+    // Stores the record, centres the window on the screen and sets up the 25 list controls.
+    void Initialize(const SInfoWinParam& param);
+    void SetCity(ECity city);
+    void SetTargetCity(ECity city);
+    // Opens the window, waits until it is to end, closes it; the result word (0).
+    int32_t DoModal();
+    void Open() override;
+    void Close() override;
+
+    void EventHandle(SEventRecord& record) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_l1_up(EVENT_DATA* event) override;
+    int32_t on_r1_up(EVENT_DATA* event) override;
+
+    // The page's top button and button count; 0 and 1 while the current page is not a page.
+    int32_t nGetTopBtn(EINFO_MODE mode) const;
+    int32_t nGetModeBtnNum(EINFO_MODE mode) const;
+    // Only the current page's buttons shown and enabled.
+    void UpdatePage();
+    // The focus on the new page's button in the row the focus had on the old page.
+    void UpdateFocus(EINFO_MODE oldPage);
+    // The buttons' enabled states by what the realm holds.
+    void UpdateAll();
+    // Steps to the previous (-1) or next (+1) page, keeping the focus row.
+    void StepPage(int32_t step);
+    // Hides the window, runs button i's action and shows the window again.
+    void DoAction(int32_t button);
+
+    EINFO_MODE eGetMode() const { return m_eMode; }
+    CQuorStrNarButton* pcGetButton(int32_t i) { return i >= 0 && i < kButtonNum ? &m_aButton[i] : nullptr; }
+    CQuorStrButton* pcGetTab(int32_t i) { return i >= 0 && i < INFO_MODE_NUM ? &m_aTab[i] : nullptr; }
+    // The enabling rule of button i for the window's cities.
+    bool isButtonUsable(int32_t i) const;
+    // The list control button i keeps for the program's life.
+    static CListCtrl& rGetListCtrl(int32_t button);
+    // The tab labels: the target city's name, "-" without one, on page 2.
+    const char* pszGetTabLabel(int32_t page) const;
+
+private:
+    void CreateButtons();
+    void DeleteButtons();
+    // The list run of button i over the rows gathered; the row returned.
+    int32_t OpenList(int32_t button, E_LISTTYPE type, EDataKind kind, uint32_t count, ELBMode mode,
+                     int32_t startRow = -1, int32_t paneMode = 0, CView* parent = nullptr, uint32_t priority = 0);
+    E_LISTTYPE eMapOrList(int32_t button) const;
+    void RunAction(int32_t button);
+    void SelectPage(EINFO_MODE page);
+
+    SInfoWinParam m_Param;
+    EINFO_MODE m_eMode = INFO_MODE_ALL;
+    char m_szKeyGuide[128] = {};
+    CQuorStrNarButton m_aButton[kButtonNum];
+    CGroupButton m_Tabs;
+    CQuorStrButton m_aTab[INFO_MODE_NUM];
+    CForce* m_pcHomeForce = nullptr;
+    CDistrict* m_pcHomeDistrict = nullptr;
+    CCity* m_pcHomeCity = nullptr;
+    CCity* m_pcTargetCity = nullptr;
+    CView* m_pcPrevModal = nullptr;
+    CQuorSurface* m_pcBackground = nullptr;
+    CREGION m_rgWindow;
+    int32_t m_nResult = 0;
+    bool m_bCreated = false;
+    CSelData m_aRows[kRowMax];
+};
+
+// The small window that chooses where a city's attackers come from before its battlefield preview.
+class CInfoSubWin_BtlFieldConfirm : public CWindow {
+public:
+    static constexpr uint32_t kButtonIdBase = 0x3000;
+    static constexpr int32_t kButtonNum = 3;
+    static constexpr uint32_t kLabelSize = 64;
+
+    CInfoSubWin_BtlFieldConfirm() = default;
+    ~CInfoSubWin_BtlFieldConfirm() override;
+
+    void Initialize(const SInfoWinParam& param, CCity* city);
+    int32_t DoModal();
+    // Previews the first (0) or second (1) battlefield; 2 ends the window.
+    void ClickBtn_BtlField(int32_t button);
+    void EventHandle(SEventRecord& record) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+
+    // The first button's label: up to three neighbouring cities that are not invaders' cities; the
+    // second's: up to three invaders' cities; the names joined by "･".
+    static void MakeLabels(const CCity* city, char (&nearby)[kLabelSize], char (&invaders)[kLabelSize]);
+    CQuorStrNarButton* pcGetButton(int32_t i) { return i >= 0 && i < kButtonNum ? &m_aButton[i] : nullptr; }
+
+private:
+    SInfoWinParam m_Param;
+    CQuorStrNarButton m_aButton[kButtonNum];
+    CView* m_pcPrevModal = nullptr;
+    CREGION m_rgWindow;
+    CCity* m_pcCity = nullptr;
+    bool m_bOpen = false;
+};

@@ -1,0 +1,291 @@
+// The middle map's colours: its static tables (diplomacy, formation districts, city technology), the
+// force colours brought to the map's scale, the colour rules of areas and city icons by mode, the
+// city icon by the city's houses, the owner the map shows and the layout table.
+#include <cstddef>
+
+#include "gamedata/game_block.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "rules/quorfunc.h"
+#include "strategy/commands/hensei_dist_data.h"
+#include "strategy/screen/middle_map.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/flags_manager.h"
+
+namespace {
+
+// Records as blue, green, red, alpha bytes; each pair's first record, then its second.
+constexpr SMiddleMapColor kDiplomacy[][2] = {
+    {{0x3F, 0x2F, 0x1A, 0x40}, {0x7E, 0x5F, 0x35, 0x40}},
+    {{0x12, 0x31, 0x31, 0x40}, {0x24, 0x62, 0x62, 0x40}},
+    {{0x28, 0x14, 0x17, 0x40}, {0x51, 0x29, 0x2F, 0x40}},
+    {{0x15, 0x0F, 0x24, 0x40}, {0x2A, 0x1E, 0x48, 0x40}},
+    {{0x00, 0x00, 0x00, 0x01}, {0x00, 0x00, 0x00, 0x01}},
+};
+constexpr SMiddleMapColor kDistArea[HENSEI_DISTRICT_NUM][2] = {
+    {{0x36, 0x23, 0x16, 0xFF}, {0x1B, 0x11, 0x0B, 0xFF}},
+    {{0x10, 0x15, 0x30, 0xFF}, {0x08, 0x0A, 0x18, 0xFF}},
+    {{0x10, 0x2F, 0x35, 0xFF}, {0x08, 0x17, 0x1A, 0xFF}},
+    {{0x16, 0x2F, 0x1D, 0xFF}, {0x0B, 0x17, 0x0E, 0xFF}},
+};
+constexpr SMiddleMapColor kDistCity[HENSEI_DISTRICT_NUM][2] = {
+    {{0x3F, 0x3B, 0x2E, 0xFF}, {0x1F, 0x1D, 0x17, 0xFF}},
+    {{0x25, 0x2C, 0x3F, 0xFF}, {0x12, 0x16, 0x1F, 0xFF}},
+    {{0x26, 0x3F, 0x3F, 0xFF}, {0x13, 0x1F, 0x1F, 0xFF}},
+    {{0x30, 0x3F, 0x2D, 0xFF}, {0x18, 0x1F, 0x16, 0xFF}},
+};
+constexpr SMiddleMapColor kCityTech[] = {
+    {0x39, 0x29, 0x1E, 0x40},
+    {0x10, 0x18, 0x30, 0x40},
+    {0x16, 0x16, 0x16, 0x40},
+    {0x3F, 0x3F, 0x3F, 0x01},
+};
+constexpr SMiddleMapColor kNoRecord = {0, 0, 0, 0};
+
+// The layout: each city's area rectangle (relative to the map region) and its point.
+struct SCityLayout {
+    CREGION rgArea;
+    CNPOINT ptCity;
+};
+constexpr SCityLayout kLayout[CMiddleMap::kCityNum] = {
+    {{547, 0, 112, 92}, {599, 24}},     {{426, 9, 128, 88}, {451, 72}},    {{336, 46, 104, 64}, {404, 74}},
+    {{366, 95, 96, 56}, {424, 116}},    {{337, 100, 72, 84}, {368, 159}},  {{265, 82, 92, 112}, {315, 134}},
+    {{387, 127, 56, 36}, {417, 142}},   {{436, 113, 144, 72}, {464, 140}}, {{456, 152, 120, 100}, {501, 212}},
+    {{440, 174, 56, 76}, {463, 207}},   {{382, 150, 88, 48}, {420, 172}},  {{358, 176, 96, 44}, {376, 196}},
+    {{328, 211, 84, 36}, {350, 221}},   {{358, 185, 116, 96}, {408, 247}}, {{253, 154, 120, 76}, {302, 210}},
+    {{150, 176, 124, 56}, {211, 213}},  {{14, 167, 204, 56}, {128, 206}},  {{7, 100, 124, 84}, {94, 160}},
+    {{424, 232, 76, 52}, {457, 253}},   {{380, 265, 112, 48}, {442, 289}}, {{457, 244, 84, 80}, {503, 271}},
+    {{516, 244, 72, 76}, {557, 262}},   {{447, 270, 176, 156}, {570, 294}}, {{368, 295, 144, 132}, {416, 325}},
+    {{255, 221, 100, 28}, {313, 233}},  {{304, 246, 68, 36}, {335, 260}},  {{250, 246, 88, 48}, {296, 266}},
+    {{324, 253, 64, 56}, {370, 289}},   {{202, 227, 84, 52}, {249, 255}},  {{246, 278, 132, 52}, {309, 297}},
+    {{283, 311, 112, 72}, {346, 348}},  {{191, 309, 128, 104}, {281, 330}}, {{320, 367, 76, 64}, {359, 387}},
+    {{257, 356, 76, 72}, {291, 381}},   {{178, 273, 76, 76}, {231, 287}},  {{61, 208, 152, 60}, {160, 236}},
+    {{48, 242, 116, 52}, {106, 272}},   {{102, 253, 132, 108}, {152, 320}}, {{0, 277, 140, 76}, {89, 306}},
+    {{0, 328, 212, 100}, {101, 374}},
+};
+
+bool isHenseiSlot(int32_t slot) { return slot >= 0 && slot < HENSEI_DISTRICT_NUM; }
+
+const SMiddleMapColor& rPair(const SMiddleMapColor (&pair)[2], int32_t first) { return pair[first != 0 ? 0 : 1]; }
+
+uint32_t dwWithAlpha(uint32_t colour, uint8_t alpha) { return (colour & 0x00FFFFFFu) | static_cast<uint32_t>(alpha) << 24; }
+
+// The colour number of a force: signed 8-bit in the record; -1 for a missing or empty force.
+int32_t nForceColour(const CForce* force)
+{
+    return force != nullptr && force->IsDataValid() ? static_cast<int8_t>(force->nGetColor()) : -1;
+}
+
+}  // namespace
+
+SMiddleMapColor CMiddleMap::sGetDistAreaColor(EHENSEI_DISTRICT slot, int32_t first)
+{
+    return isHenseiSlot(slot) ? rPair(kDistArea[slot], first) : kNoRecord;
+}
+
+SMiddleMapColor CMiddleMap::sGetDistCityColor(EHENSEI_DISTRICT slot, int32_t first)
+{
+    return isHenseiSlot(slot) ? rPair(kDistCity[slot], first) : kNoRecord;
+}
+
+SMiddleMapColor CMiddleMap::sGetDiplomacyColor(EMIDDLE_MAP_DIPLOMACY_COLOR colour, int32_t first)
+{
+    return colour >= 0 && colour <= MIDDLEMAP_DIPLOMACY_NORMAL ? rPair(kDiplomacy[colour], first) : kNoRecord;
+}
+
+SMiddleMapColor CMiddleMap::sGetCityTechColor(EMIDDLE_MAP_CITYTECH_COLOR colour)
+{
+    return colour >= 0 && colour <= MIDDLEMAP_CITYTECH_NOT_IN_CITY ? kCityTech[colour] : kNoRecord;
+}
+
+uint32_t CMiddleMap::dwColorWord(const SMiddleMapColor& colour)
+{
+    return static_cast<uint32_t>(colour.byA) << 24 | static_cast<uint32_t>(colour.byR) << 16 |
+           static_cast<uint32_t>(colour.byG) << 8 | colour.byB;
+}
+
+SColor CMiddleMap::sToSColor(const SMiddleMapColor& colour) { return SColor{colour.byA, colour.byR, colour.byG, colour.byB}; }
+
+uint32_t CMiddleMap::dwGetAreaColor(EHENSEI_DISTRICT slot, int32_t first) { return dwColorWord(sGetDistAreaColor(slot, first)); }
+
+uint32_t CMiddleMap::dwGetCityColor(EHENSEI_DISTRICT slot, int32_t first) { return dwColorWord(sGetDistCityColor(slot, first)); }
+
+uint32_t CMiddleMap::dwForceColourWord(int32_t colour, int32_t which, uint8_t alpha)
+{
+    // A colour number from the data outside the table shows as a city without an owner.
+    if (colour < 0 || colour >= kForceColourCount) {
+        return static_cast<uint32_t>(alpha) << 24 | 0x404040u;
+    }
+    const SForceColour table = sGetForceColour(colour);
+    const SColor_BE word = which == 2 ? table.light : which == 1 ? table.emblem : table.cloth;
+    return static_cast<uint32_t>(alpha) << 24 | static_cast<uint32_t>(word.byR() >> 2) << 16 |
+           static_cast<uint32_t>(word.byG() >> 2) << 8 | static_cast<uint32_t>(word.byB() >> 2);
+}
+
+CREGION CMiddleMap::rgGetCityArea(int32_t city)
+{
+    return city >= 0 && city < kCityNum ? kLayout[city].rgArea : CREGION();
+}
+
+CNPOINT CMiddleMap::ptGetCityPoint(int32_t city)
+{
+    return city >= 0 && city < kCityNum ? kLayout[city].ptCity : CNPOINT();
+}
+
+CCity* CMiddleMap::pcCity(int32_t city) const
+{
+    return isCity(city) ? g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(city)) : nullptr;
+}
+
+int32_t CMiddleMap::eGetCityForce(int32_t city) const
+{
+    const CCity* c = pcCity(city);
+    if (c == nullptr) {
+        return -1;
+    }
+    return m_bShuffle != 0 ? m_anShuffleOwner[city] : c->eGetForce();
+}
+
+CForce* CMiddleMap::pGetCityForce(int32_t city) const
+{
+    const int32_t owner = eGetCityForce(city);
+    if (owner < 0 || owner >= kCityNum) {
+        return nullptr;
+    }
+    CForce* force = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(owner));
+    return force != nullptr && force->IsDataValid() ? force : nullptr;
+}
+
+uint32_t CMiddleMap::dwGetForceColor(int32_t city, uint8_t alpha) const
+{
+    if (pcCity(city) == nullptr) {
+        return 0;
+    }
+    return dwForceColourWord(nForceColour(pGetCityForce(city)), 0, alpha);
+}
+
+uint32_t CMiddleMap::dwGetForeignerForceColor(int32_t city, uint8_t alpha) const
+{
+    const CCity* c = pcCity(city);
+    if (c == nullptr) {
+        return 0;
+    }
+    const CForeignerForce* foreigner =
+        g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(c->eGetForeignerForce());
+    return dwForceColourWord(foreigner != nullptr ? static_cast<int8_t>(foreigner->nGetColor()) : -1, 0, alpha);
+}
+
+uint32_t CMiddleMap::dwGetColorForDist(int32_t city, uint8_t alpha) const
+{
+    const CCity* c = pcCity(city);
+    if (c == nullptr) {
+        return 0;
+    }
+    const CForce* user = quorfunc::pGetUserForce();
+    if (user == nullptr || pGetCityForce(city) != user) {
+        return user == nullptr ? 0 : dwGetForceColor(city, alpha);
+    }
+    int32_t count = 0;
+    CDistrict* const* districts = user->pGetManagingDistrictsArray(&count);
+    for (int32_t i = 0; districts != nullptr && i < count; ++i) {
+        if (districts[i] != nullptr && districts[i]->eGetNumber() == c->eGetDistrict()) {
+            return dwWithAlpha(dwGetAreaColor(static_cast<EHENSEI_DISTRICT>(i), 1), alpha);
+        }
+    }
+    return 0;
+}
+
+uint32_t CMiddleMap::dwGetColor(int32_t city, uint8_t alpha) const
+{
+    switch (m_Param.eMode) {
+    case MIDDLEMAP_FORCE:
+    case MIDDLEMAP_DIPLOMACY:
+    case MIDDLEMAP_CITY:
+    case MIDDLEMAP_HENSEI:
+    case MIDDLEMAP_FORCE_PLAIN:
+    case MIDDLEMAP_HISAKU_FORCE:
+    case MIDDLEMAP_ATTACK_CITY:
+        return dwGetForceColor(city, alpha);
+    case MIDDLEMAP_DISTRICT:
+        return dwGetColorForDist(city, alpha);
+    case MIDDLEMAP_HISAKU_AREA:
+    case MIDDLEMAP_DISASTER:
+        if (alpha == 0x40) {
+            const CSelData* row = pRow(city);
+            return row != nullptr ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(row->pGetData())) : 0;
+        }
+        return dwGetForceColor(city, alpha);
+    case MIDDLEMAP_CITYTECH:
+        return static_cast<uint32_t>(alpha) << 24;
+    case MIDDLEMAP_FOREIGNER:
+        return dwGetForeignerForceColor(city, alpha);
+    default:
+        return 0x40000000u;
+    }
+}
+
+uint32_t CMiddleMap::dwGetAreaColor(int32_t city) const
+{
+    if (m_Param.eMode == MIDDLEMAP_HENSEI) {
+        if (m_pHenseiData == nullptr || !isCity(city)) {
+            return 0;
+        }
+        const int32_t slot = m_pHenseiData->anCurrentSlot[city];
+        return isHenseiSlot(slot) ? dwGetAreaColor(static_cast<EHENSEI_DISTRICT>(slot), 1) : dwGetColor(city, 0x40);
+    }
+    return dwGetColor(city, 0x40);
+}
+
+uint32_t CMiddleMap::dwGetCityColor(int32_t city) const
+{
+    const CCity* c = pcCity(city);
+    if (c == nullptr) {
+        return 0;
+    }
+    if (m_Param.eMode == MIDDLEMAP_HENSEI) {
+        if (m_pHenseiData == nullptr) {
+            return 0;
+        }
+        const int32_t slot = m_pHenseiData->anCurrentSlot[city];
+        return isHenseiSlot(slot) ? dwGetCityColor(static_cast<EHENSEI_DISTRICT>(slot), 1) : dwGetColor(city, 0x40);
+    }
+    if (m_Param.eMode == MIDDLEMAP_FOREIGNER) {
+        const EForce force = c->eGetForce();
+        const CForce* record = force >= 0 && force < kCityNum ? g_GameData.cGetForceElement()->pcGetForce(force) : nullptr;
+        return dwForceColourWord(nForceColour(record), 0, 0x40);
+    }
+    const CForce* owner = pGetCityForce(city);
+    return owner == nullptr ? kNeutralColour : dwForceColourWord(nForceColour(owner), 2, 0x40);
+}
+
+ESurfaceParts CMiddleMap::eGetCityIconParts(ECity city, int32_t first)
+{
+    const auto part = [first](int32_t withFirst) { return static_cast<ESurfaceParts>(first != 0 ? withFirst : withFirst + 1); };
+    const CCity* c = city >= 0 && city < kCityNum ? g_GameData.cGetCityElement()->pcGetCity(city) : nullptr;
+    if (c == nullptr) {
+        return part(4865);
+    }
+    for (const int32_t tech : {12, 13, 14, 15}) {
+        if (c->IsEnoughHouseForCityTech(static_cast<ECityTech>(tech))) {
+            return part(4874);
+        }
+    }
+    const int32_t sum = c->nGetHouseDesignLevelSum(1);
+    return part(sum < 20 ? 4865 : sum < 40 ? 4868 : 4871);
+}
+
+ERengouMarker CMiddleMap::eGetRengouMarker(int32_t city) const
+{
+    const CCity* c = pcCity(city);
+    const EForce force = c != nullptr ? c->eGetForce() : static_cast<EForce>(-1);
+    const CForce* record = force >= 0 && force < kCityNum ? g_GameData.cGetForceElement()->pcGetForce(force) : nullptr;
+    if (record == nullptr || !record->IsDataValid()) {
+        return RENGOU_MARKER_NONE;
+    }
+    if (g_GameData.pGetGameBlock()->nGet<SGameBlock::kUnionField>() == force) {
+        return RENGOU_MARKER_TARGET;
+    }
+    return record->IsUnionMember() ? RENGOU_MARKER_MEMBER : RENGOU_MARKER_NONE;
+}

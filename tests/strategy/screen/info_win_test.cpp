@@ -1,0 +1,285 @@
+// The information window: its pages and their top buttons, the focus kept in its row across pages
+// (and the top row when the focus was on no button of the old page), the page the game remembers,
+// the buttons' enabling table, and each action's list run, map command or preview as the list-run
+// log and the journal of the later commands record them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamedata/item.h"
+#include "middle_map_fixture.h"
+#include "shell/game_system.h"
+#include "strategy/screen/info_win.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_ctrl.h"
+
+namespace middle_map_test {
+namespace {
+
+using namespace realm;
+
+class InfoWindow : public CMiddleMapTest {
+protected:
+    void SetUp() override
+    {
+        CMiddleMapTest::SetUp();
+        list_ctrl_script::Clear();
+        ASSERT_NE(pGetGame(), nullptr);
+        pGetGame()->SetDetailInfoTab(0);
+    }
+    void TearDown() override
+    {
+        m_Win.reset();
+        list_ctrl_script::Clear();
+        CMiddleMapTest::TearDown();
+    }
+    // The window of the player's sovereign's city (0), opened on the target city (none: -1).
+    CInfoWin& Open(int32_t target)
+    {
+        m_Win = std::make_unique<CInfoWin>();
+        SInfoWinParam param;
+        param.pAllocator = &m_MapHeap;
+        m_Win->Initialize(param);
+        m_Win->SetCity(static_cast<ECity>(0));
+        m_Win->SetTargetCity(static_cast<ECity>(target));
+        m_Win->Open();
+        return *m_Win;
+    }
+    int32_t nFocused() const
+    {
+        for (int32_t i = 0; i < CInfoWin::kButtonNum; ++i) {
+            if (g_WindowSystem.pGetFocusView() == m_Win->pcGetButton(i)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    std::unique_ptr<CInfoWin> m_Win;
+};
+
+TEST_F(InfoWindow, PagesShowTheirButtonsAndKeepTheFocusRow)
+{
+    CInfoWin& win = Open(5);
+    struct SPage {
+        CInfoWin::EINFO_MODE eMode;
+        int32_t nTop;
+        int32_t nCount;
+    };
+    for (const SPage& p : {SPage{CInfoWin::INFO_MODE_ALL, 0, 8}, SPage{CInfoWin::INFO_MODE_OWN, 8, 8},
+                           SPage{CInfoWin::INFO_MODE_CITY, 16, 5}, SPage{CInfoWin::INFO_MODE_OTHER, 21, 4}}) {
+        EXPECT_EQ(win.nGetTopBtn(p.eMode), p.nTop);
+        EXPECT_EQ(win.nGetModeBtnNum(p.eMode), p.nCount);
+    }
+    // The window opens on the page the game remembers, focused on its top button.
+    EXPECT_EQ(win.eGetMode(), CInfoWin::INFO_MODE_ALL);
+    EXPECT_EQ(nFocused(), 0);
+    EXPECT_TRUE(win.pcGetButton(7)->isVisible());
+    EXPECT_FALSE(win.pcGetButton(8)->isVisible());
+
+    struct SStep {
+        int32_t nFocus;  // the button focused before the step (-1: none)
+        int32_t nStep;
+        CInfoWin::EINFO_MODE eMode;
+        int32_t nFocused;
+    };
+    const SStep steps[] = {
+        {5, 1, CInfoWin::INFO_MODE_OWN, 13},     // row 5 kept
+        {13, 1, CInfoWin::INFO_MODE_CITY, 20},   // row 5 on a page of five: its last row
+        {20, 1, CInfoWin::INFO_MODE_OTHER, 24},  // row 4 on a page of four: its last row
+        {22, 1, CInfoWin::INFO_MODE_ALL, 1},     // wraps round to the first page
+        {0, -1, CInfoWin::INFO_MODE_OTHER, 21},  // and back
+        {-1, -1, CInfoWin::INFO_MODE_CITY, 16},  // focus on no button of the old page: the top row
+    };
+    for (const SStep& s : steps) {
+        g_WindowSystem.SetFocusView(s.nFocus >= 0 ? static_cast<CView*>(win.pcGetButton(s.nFocus)) : nullptr, 0);
+        if (s.nStep > 0) {
+            win.on_r1_up(nullptr);
+        } else {
+            win.on_l1_up(nullptr);
+        }
+        EXPECT_EQ(win.eGetMode(), s.eMode);
+        EXPECT_EQ(nFocused(), s.nFocused) << "from " << s.nFocus;
+        EXPECT_EQ(pGetGame()->nGetDetailInfoTab(), s.eMode);
+    }
+    EXPECT_EQ(m_Screen.Sounds(), std::vector<int32_t>(6, 2));
+    // A tab press selects its page without moving the focus row.
+    SEventRecord tab{SEventRecord::kTypePush, CInfoWin::kTabIdBase + 1};
+    win.EventHandle(tab);
+    EXPECT_EQ(win.eGetMode(), CInfoWin::INFO_MODE_OWN);
+    EXPECT_TRUE(win.pcGetButton(15)->isVisible());
+    EXPECT_FALSE(win.pcGetButton(16)->isVisible());
+}
+
+TEST_F(InfoWindow, ARememberedPageOutsideTheFourStartsAtTheFirst)
+{
+    pGetGame()->SetDetailInfoTab(6);
+    CInfoWin& win = Open(-1);
+    EXPECT_EQ(win.eGetMode(), CInfoWin::INFO_MODE_ALL);
+    EXPECT_EQ(pGetGame()->nGetDetailInfoTab(), 0);
+    // Without a target city the third tab reads "-" and its buttons are off.
+    EXPECT_STREQ(win.pszGetTabLabel(CInfoWin::INFO_MODE_CITY), "-");
+    for (int32_t i = 16; i <= 20; ++i) {
+        EXPECT_FALSE(win.pcGetButton(i)->isPushable()) << i;
+    }
+}
+
+TEST_F(InfoWindow, ButtonsFollowTheEnablingTable)
+{
+    struct SCase {
+        const char* pszWhat;
+        std::vector<int32_t> on;
+        std::vector<int32_t> off;
+    };
+    CInfoWin& win = Open(5);
+    // The player's district 0 is his own, ruled by himself; the target city 5 holds force 1's officer
+    // 20; no item, disaster, result or secret plan exists yet.
+    const SCase before{"start", {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 14, 16, 17, 19, 20, 21, 22, 23}, {4, 6, 12, 13, 15, 18, 24}};
+    for (int32_t i : before.on) {
+        EXPECT_TRUE(win.isButtonUsable(i)) << i;
+    }
+    for (int32_t i : before.off) {
+        EXPECT_FALSE(win.isButtonUsable(i)) << i;
+    }
+    pcCity(30)->SetInago(true);
+    pcForce(kOther)->SetHisakuActive(static_cast<EHisaku>(3));
+    EXPECT_TRUE(win.isButtonUsable(6));
+    EXPECT_TRUE(win.isButtonUsable(24));
+    win.UpdateAll();
+    EXPECT_TRUE(win.pcGetButton(6)->isPushable());
+    // From a city of a district the player does not rule himself, his own page is off.
+    m_Win.reset();
+    auto other = std::make_unique<CInfoWin>();
+    SInfoWinParam param;
+    param.pAllocator = &m_MapHeap;
+    other->Initialize(param);
+    other->SetCity(static_cast<ECity>(3));
+    for (int32_t i = 8; i <= 15; ++i) {
+        EXPECT_FALSE(other->isButtonUsable(i)) << i;
+    }
+}
+
+TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
+{
+    CInfoWin& win = Open(5);
+    struct SCase {
+        int32_t nButton;
+        E_LISTTYPE eType;
+        EDataKind eKind;
+        ELBMode eMode;
+        int32_t nCaption;
+    };
+    // Lists opened by the buttons' own list controls: buttons 1, 2, 9 and 10 open on the map at first.
+    const SCase cases[] = {
+        {1, LISTTYPE_MIDDLEMAP, kListDataForce, LBMODE_JUMP, 28},
+        {2, LISTTYPE_MIDDLEMAP, kListDataCity, LBMODE_JUMP, 30},
+        {3, LISTTYPE_NORMAL, kListDataPerson, LBMODE_JUMP, 31},
+        {5, LISTTYPE_NORMAL, kListDataRank, LBMODE_VIEW, 33},
+        {8, LISTTYPE_NORMAL, kListDataHisaku, LBMODE_VIEW, 36},
+        {9, LISTTYPE_MIDDLEMAP, kListDataDistrict, LBMODE_JUMP, 29},
+        {10, LISTTYPE_MIDDLEMAP, kListDataCity, LBMODE_JUMP, 30},
+        {11, LISTTYPE_NORMAL, kListDataPerson, LBMODE_JUMP, 31},
+        {14, LISTTYPE_DETAIL, kListDataForce, LBMODE_JUMP, 28},
+        {16, LISTTYPE_NORMAL, kListDataPerson, LBMODE_JUMP, 31},
+        {17, LISTTYPE_DETAIL, kListDataCity, LBMODE_VIEW, 149},
+        {20, LISTTYPE_NORMAL, kListDataHisaku, LBMODE_VIEW, 36},
+        {21, LISTTYPE_NORMAL, kListDataHeika, LBMODE_VIEW, 34},
+        {22, LISTTYPE_NORMAL, kListDataTactics, LBMODE_VIEW, 35},
+        {23, LISTTYPE_MIDDLEMAP, kListDataCityTech, LBMODE_VIEW, 149},
+    };
+    for (const SCase& c : cases) {
+        const uint32_t before = list_ctrl_script::uiGetOpenCount();
+        SEventRecord push{SEventRecord::kTypePush, CInfoWin::kButtonIdBase + static_cast<uint32_t>(c.nButton)};
+        win.EventHandle(push);
+        ASSERT_EQ(list_ctrl_script::uiGetOpenCount(), before + 1) << c.nButton;
+        const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(before);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->eType, c.eType) << c.nButton;
+        EXPECT_EQ(call->eKind, c.eKind) << c.nButton;
+        EXPECT_EQ(call->eMode, c.eMode) << c.nButton;
+        EXPECT_EQ(call->eCaption, c.nCaption) << c.nButton;
+        EXPECT_EQ(call->nMinChoice, 0);
+        EXPECT_EQ(call->nMaxChoice, 1);
+        EXPECT_EQ(call->eCancel, CANCEL_CLOSE);
+        // The window shows again afterwards, its caption gone.
+        EXPECT_TRUE(win.isVisible());
+        EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
+    }
+    // The counts gathered: the four valid forces, the forty cities, force 0's two districts and five
+    // cities, the officers serving force 0 (10, 11) and the officer of the target city.
+    const uint32_t counts[] = {4, 40};
+    for (uint32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(list_ctrl_script::pGetOpenCall(i)->uiCount, counts[i]);
+    }
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(5)->uiCount, 2u);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(6)->uiCount, 5u);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(7)->uiCount, 2u);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(9)->uiCount, 1u);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(10)->uiCount, 1u);
+}
+
+TEST_F(InfoWindow, TheMapAndPreviewActionsReachTheLaterCommands)
+{
+    pcCity(30)->SetInago(true);
+    pcForce(kOther)->SetHisakuActive(static_cast<EHisaku>(3));
+    // City 5 has one battlefield, stage 51.
+    g_GameData.cGetCityElement()->pGetRecord(5)->Set<SCitySaveData::kStage>(51);
+    g_GameData.cGetCityElement()->pGetRecord(5)->Set<SCitySaveData::kStage2>(-1);
+    CInfoWin& win = Open(5);
+    g_StandInJournal.Clear();
+    for (const int32_t button : {0, 6, 19, 24}) {
+        win.DoAction(button);
+    }
+    // The diplomacy map over the forty forces with the player's force chosen.
+    const int32_t diplomacy = g_StandInJournal.nFind("nShowDiplomacyMiddleMapBase");
+    ASSERT_GE(diplomacy, 0);
+    const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(diplomacy));
+    EXPECT_EQ(call->anArg[0], 40);
+    EXPECT_EQ(call->anArg[1], LBMODE_JUMP);
+    EXPECT_EQ(call->anArg[2], 0x80000);
+    EXPECT_EQ(call->anArg[3], kPlayer);
+    // The disaster map around the home city and the secret-plan situation.
+    const int32_t disaster = g_StandInJournal.nFind("CStrategyMiddleMapCtrl::DoCommand");
+    ASSERT_GE(disaster, 0);
+    call = g_StandInJournal.pGetCall(static_cast<uint32_t>(disaster));
+    EXPECT_EQ(call->anArg[0], MIDDLEMAP_DISASTER);
+    EXPECT_EQ(call->anArg[1], 40);
+    EXPECT_EQ(call->anArg[3], 0);
+    const int32_t situation = g_StandInJournal.nFind("CStrategyMiddleMapCtrl::DoCommand", static_cast<uint32_t>(disaster) + 1);
+    ASSERT_GE(situation, 0);
+    call = g_StandInJournal.pGetCall(static_cast<uint32_t>(situation));
+    EXPECT_EQ(call->anArg[0], MIDDLEMAP_HISAKU_SITUATION);
+    EXPECT_EQ(call->anArg[3], 14);
+    // City 5 has one battlefield: the preview at once, seen by a defender who is not the player.
+    const int32_t preview = g_StandInJournal.nFind("bDoBtlFieldConfirm");
+    ASSERT_GE(preview, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(preview))->anArg[0], 51);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(preview))->anArg[1], 1);
+}
+
+TEST_F(InfoWindow, TheBattlefieldLabelsJoinUpToThreeNames)
+{
+    SCitySaveData* record = g_GameData.cGetCityElement()->pGetRecord(5);
+    const int32_t nearby[] = {6, 7, 8, 9, 1, -1};
+    for (int32_t i = 0; i < 6; ++i) {
+        record->SetAt<SCitySaveData::kNearby>(static_cast<uint32_t>(i), nearby[i]);
+    }
+    record->SetAt<SCitySaveData::kInvader>(0, 7);
+    record->SetAt<SCitySaveData::kInvader>(1, -1);
+    record->SetAt<SCitySaveData::kInvader>(2, -1);
+    for (const int32_t c : {6, 7, 8, 9}) {
+        const std::string name = "C" + std::to_string(c);
+        std::strncpy(reinterpret_cast<char*>(g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))
+                                                 ->pbyGet<SCitySaveData::kName>()),
+                     name.c_str(), SCitySaveData::kName.uiLength);
+    }
+    char nearbyLabel[CInfoSubWin_BtlFieldConfirm::kLabelSize];
+    char invaderLabel[CInfoSubWin_BtlFieldConfirm::kLabelSize];
+    CInfoSubWin_BtlFieldConfirm::MakeLabels(pcCity(5), nearbyLabel, invaderLabel);
+    // Invaders' city 7 is left out of the neighbours; at most three names.
+    EXPECT_STREQ(nearbyLabel, "C6\xA5" "C8\xA5" "C9");
+    EXPECT_STREQ(invaderLabel, "C7");
+}
+
+}  // namespace
+}  // namespace middle_map_test
