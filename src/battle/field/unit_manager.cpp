@@ -315,7 +315,9 @@ int32_t CUnitManager::nPointNorm(const CNPOINT& vector)
         y >>= 1;
         ++halvings;
     }
-    return static_cast<int32_t>(int64_t{quorfunc::SqrtI(static_cast<int32_t>(x * x + y * y))} << halvings);
+    // The root shifted back may exceed 32 bits (vectors near the largest coordinates): held there.
+    return static_cast<int32_t>(
+        std::min<int64_t>(int64_t{quorfunc::SqrtI(static_cast<int32_t>(x * x + y * y))} << halvings, INT32_MAX));
 }
 
 int32_t CUnitManager::nDirFromPt(const CNPOINT& vector)

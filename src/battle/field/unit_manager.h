@@ -108,7 +108,8 @@ public:
 
     // ---- vectors and coordinates ----
     // The length of a vector: |x| and |y| are halved together while either is 32,767 or more, then the
-    // integer square root of x^2 + y^2 is shifted back by the halvings.
+    // integer square root of x^2 + y^2 is shifted back by the halvings (held at the largest 32-bit
+    // value, which vectors near the largest coordinates would pass).
     static int32_t nPointNorm(const CNPOINT& vector);
     // out = vector x length / divisor with 64-bit products (out = vector for a divisor of 0); without a
     // divisor the vector's norm, so that the vector is scaled to the length. Returns the divisor.
