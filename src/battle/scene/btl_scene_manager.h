@@ -214,6 +214,7 @@ public:
     int32_t nGetRunningDelta() const { return m_nRunningDelta; }
     int32_t nGetFrameDelta() const { return m_nFrameDelta; }
     int32_t nGetRemainingTime() const { return m_nRemainingTime; }
+    void SetRemainingTime(int32_t ms) { m_nRemainingTime = ms; }
     int32_t nGetSaihaiPoint(int32_t army) const { return btl::bArmy(army) ? m_anSaihaiPoint[army] : 0; }
     void SetSaihaiPoint(int32_t army, int32_t points);
     int32_t nGetFortsHeld(int32_t side) const { return btl::bSide(side) ? m_anFortsHeld[side] : 0; }
