@@ -369,7 +369,12 @@ public:
     // The rows' drawn positions at the tick fraction (0..256); with tickRan the head's square gets the
     // unit's information.
     void UpdateCurtPos(int32_t fraction, int32_t tickRan);
-    // Stops (ForceStop) and clears the path.
+    // The lunge toward the attack target: every formation figure but the commander and those lunging
+    // already gets a lunge point a short way (a longer one in a special attack) toward it; cavalry
+    // lunges each time its engagement clock passes a multiple of ten seconds.
+    void StartTempMove();
+    void UpdateTempMove();
+    // The unit's path (null before the unit is made).
     const SBtlPath* pcGetPath() const { return m_pPath; }
     // Whether the unit is on its last leg (an empty path counts).
     bool isLastLeg() const;

@@ -39,6 +39,11 @@ constexpr int32_t kSpecialBack = 10;
 constexpr int32_t kSpecialAhead = 21;
 // The time a unit may stand on a square it must not stand on.
 constexpr int32_t kUnsafeMs = 5'000;
+// The lunge toward the target: its reach, longer in a special attack, and how often cavalry lunges.
+constexpr int32_t kLunge = 20'480;
+constexpr int32_t kLungeSpecial = 81'920;
+constexpr int32_t kLungeEveryMs = 10'000;
+constexpr int32_t kCavalry = 1;
 // The secret plan that keeps the enemy out of a side's headquarters.
 constexpr EHisaku kHisakuHoldHeadQuarters = static_cast<EHisaku>(19);
 // Grid flags of the squares next to an obstacle, per side.
@@ -478,9 +483,42 @@ void CUnitFormation::ManagedMove()
     const int32_t cap = own ? INT_MAX : group;
     for (int32_t k = 0; m_pFigures != nullptr && k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
         CUnitSoldier& figure = m_pFigures[k];
-        const int32_t pace = std::min(cap, nGetSpeed(figure.ptGetTargetMilliMeterPos()) * 3 / 2);
+        const int32_t pace =
+            static_cast<int32_t>(std::min<int64_t>(cap, int64_t{nGetSpeed(figure.ptGetTargetMilliMeterPos())} * 3 / 2));
         figure.Move(ptGetSoldierDst(figure.nGetColumn(), figure.nGetRow()), pace);
         SetFigureNode(figure);
+    }
+}
+
+void CUnitFormation::StartTempMove()
+{
+    const IBtlFocusableObj* target = m_StateStack.pcGetAttackTarget();
+    CBtlPathFinder* finder = pFinder();
+    if (target == nullptr || finder == nullptr || m_pFigures == nullptr) {
+        return;
+    }
+    CNPOINT at;
+    target->ptGetTargetMilliMeterPos(at);
+    CNPOINT lunge;
+    const int32_t reach = (m_dwState & kUnitSpecialAttack) != 0 ? kLungeSpecial : kLunge;
+    if (CUnitManager::nPointScale(&lunge, at - ptGetCommanderPos(), reach) == 0) {
+        return;
+    }
+    for (int32_t k = 0; k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
+        CUnitSoldier& figure = m_pFigures[k];
+        if (&figure == m_pcCommander || (figure.dwGetCellFlags() & CUnitSoldier::kCellLunge) != 0) {
+            continue;
+        }
+        const CNPOINT from = figure.ptGetTargetMilliMeterPos();
+        figure.SetLungePoint(finder->ptSearchEnterable(from + lunge, from, this, kMoveFlags));
+        figure.SetCellFlags(figure.dwGetCellFlags() | CUnitSoldier::kCellLunge);
+    }
+}
+
+void CUnitFormation::UpdateTempMove()
+{
+    if (m_StateStack.pcGetAttackTarget() != nullptr && m_nHeikaCategory == kCavalry && m_nEngageClock % kLungeEveryMs == 0) {
+        StartTempMove();
     }
 }
 

@@ -61,7 +61,10 @@ void CUnitManager::UpdateUnitsTick()
         unit.SetState(unit.dwGetState() | CUnitFormation::kUnitSpotted);
         unit.SetBlockingUnits(0);
     });
-    each([](CUnitFormation& unit) { unit.UpdateState(); });
+    each([](CUnitFormation& unit) {
+        unit.UpdateState();
+        unit.UpdateTempMove();
+    });
     each([](CUnitFormation& unit) {
         unit.UpdateMinSpeed();
         unit.UpdateDst();

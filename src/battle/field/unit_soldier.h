@@ -1,7 +1,7 @@
 // A soldier figure of a battle unit: least form until the units' soldiers exist. It keeps its
-// position, the position before the tick's step, its destination, its formation cell, its cell flags
-// and the path node the path finder reads; its step walks straight towards the destination, at most
-// the speed it is given.
+// position, the position before the tick's step, its destination, its lunge point, its formation
+// cell, its cell flags and the path node the path finder reads; its step walks straight towards the
+// destination, at most the speed it is given.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,9 @@ public:
         m_nColumn = column;
     }
 
+    // Where the figure lunges to (with cell flag kCellLunge).
+    const CNPOINT& ptGetLungePoint() const { return m_ptLunge; }
+    void SetLungePoint(const CNPOINT& point) { m_ptLunge = point; }
     // One tick's step: the previous position is the position, then the figure walks towards
     // destination by at most speed.
     void Move(const CNPOINT& destination, int32_t speed);
@@ -58,6 +61,7 @@ private:
     CNPOINT m_ptPosition;
     CNPOINT m_ptPrevPosition;
     CNPOINT m_ptDestination;
+    CNPOINT m_ptLunge;
     uint32_t m_dwCellFlags = 0;
     int32_t m_nRow = 0;
     int32_t m_nColumn = 0;

@@ -3,11 +3,14 @@
 // a unit on a square it must not stand on is moved off it, and the formation's slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
 
 #include "battle/field/unit_field_fixture.h"
 
@@ -202,6 +205,39 @@ TEST_F(UnitMotionTest, TheFormationsSlots)
     // The rows stand behind the head one spacing apart.
     EXPECT_EQ(unit.rGetRow(0).ptPos, ptNode(60, 60) - CNPOINT(0, s));
     EXPECT_EQ(unit.rGetRow(3).ptPos, ptNode(60, 60) - CNPOINT(0, 4 * s));
+}
+
+// Cavalry attacking lunges: every figure but the commander gets a lunge point 20 millimetres toward
+// the target (80 in a special attack), once until it lunges again; spears do not.
+TEST_F(UnitMotionTest, CavalryLungesTowardItsTarget)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    CHeikaElement* heika = g_GameData.cGetHeikaElement();
+    heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), 2));
+    heika->Bind();
+    heika->pGetRecord(1)->Set<SHeikaSaveData::kEquipType>(1);
+    CUnitFormation& enemy = Make(16, 1'000, ptNode(70, 40), CNPOINT(-32'768, 0));
+    for (const int32_t arms : {0, 1}) {
+        SCOPED_TRACE(arms);
+        CUnitSrc& source = m_aSource[arms + 1];
+        ASSERT_TRUE(source.bCreate(static_cast<EPerson>(100), static_cast<EHeika>(arms), 10'000, 0));
+        ASSERT_TRUE(m_pWorld->Units().bCreateFormation(static_cast<uint32_t>(arms + 1), &source, 0, 0, 0));
+        CUnitFormation& unit = *m_pWorld->Units().pcGetUnit(arms + 1);
+        m_pWorld->Units().bInitializePosition(static_cast<uint32_t>(arms + 1), ptNode(60, 40), CNPOINT(32'768, 0));
+        unit.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &enemy, 0);
+        unit.UpdateTempMove();
+        int32_t lunging = 0;
+        for (int32_t k = 0; k < unit.nGetFormationCount(); ++k) {
+            const CUnitSoldier& figure = *unit.pcGetFigure(k);
+            if ((figure.dwGetCellFlags() & CUnitSoldier::kCellLunge) == 0) {
+                continue;
+            }
+            ++lunging;
+            EXPECT_NE(&figure, unit.pcGetCommander());
+            EXPECT_EQ(figure.ptGetLungePoint(), figure.ptGetTargetMilliMeterPos() + CNPOINT(20'480, 0));
+        }
+        EXPECT_EQ(lunging, arms == 1 ? unit.nGetFormationCount() - 1 : 0);
+    }
 }
 
 }  // namespace unit_motion_test
