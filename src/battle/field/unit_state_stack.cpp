@@ -441,20 +441,35 @@ public:
         }
     }
 
+    // An attack whose target unit is gone or reawakening: struck from the lists, popped, the
+    // engagement reset; true when so.
+    static bool bDropLostTarget(CUnitState& state, CUnitStateStack& stack, U& unit, U* target)
+    {
+        if (target != nullptr && target->eGetState() != UNIT_STATE_REAWAKE) {
+            return false;
+        }
+        StrikeUnit(unit, state.pAttackTarget);
+        stack.Pop();
+        unit.m_nEngageClock = 0;
+        return true;
+    }
+    // Popped with five seconds' grace for a unit that has none.
+    static void PopWithGrace(CUnitStateStack& stack, U& unit)
+    {
+        stack.Pop();
+        if (unit.m_nGraceTime == 0) {
+            unit.m_nGraceTime = kGraceMs;
+        }
+    }
+
     static void TransAttack(CUnitState& state, CUnitStateStack& stack, U& unit)
     {
         U* target = pUnit(state.pAttackTarget);
-        if (target == nullptr || target->eGetState() == UNIT_STATE_REAWAKE) {
-            StrikeUnit(unit, state.pAttackTarget);
-            stack.Pop();
-            unit.m_nEngageClock = 0;
+        if (bDropLostTarget(state, stack, unit, target)) {
             return;
         }
         if (!s_bEnableAttack(&unit, target) && (unit.m_dwState & U::kUnitSpecialAttack) == 0) {
-            stack.Pop();
-            if (unit.m_nGraceTime == 0) {
-                unit.m_nGraceTime = kGraceMs;
-            }
+            PopWithGrace(stack, unit);
         }
     }
     static void UpdateAttack(CUnitState& state, U&)
@@ -507,17 +522,11 @@ public:
     static void TransAttackExclusion(CUnitState& state, CUnitStateStack& stack, U& unit)
     {
         U* target = pUnit(state.pAttackTarget);
-        if (target == nullptr || target->eGetState() == UNIT_STATE_REAWAKE) {
-            StrikeUnit(unit, state.pAttackTarget);
-            stack.Pop();
-            unit.m_nEngageClock = 0;
+        if (bDropLostTarget(state, stack, unit, target)) {
             return;
         }
         if (!bInList(unit, U::UNIT_LIST_CONTACT, target)) {
-            stack.Pop();
-            if (unit.m_nGraceTime == 0) {
-                unit.m_nGraceTime = kGraceMs;
-            }
+            PopWithGrace(stack, unit);
             return;
         }
         if (!s_bEnableAttack(&unit, target)) {

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_src.h"
 #include "battle/scene/btl_command.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
 
 #include "battle/formation_tables.h"
 #include "rules/realm_fixture.h"
@@ -51,6 +54,14 @@ protected:
         CRealmTest::TearDown();
     }
 
+    // Arms n's record, the table loaded up to it.
+    static SHeikaSaveData& Arms(int32_t n)
+    {
+        CHeikaElement* heika = g_GameData.cGetHeikaElement();
+        heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), n + 1));
+        heika->Bind();
+        return *heika->pGetRecord(static_cast<uint32_t>(n));
+    }
     // Builds the grid again over the squares drawn since.
     void Rebuild() { ASSERT_TRUE(m_pWorld->bBuild()); }
     // The centre of node (nx, ny).

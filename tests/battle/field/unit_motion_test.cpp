@@ -212,10 +212,7 @@ TEST_F(UnitMotionTest, TheFormationsSlots)
 TEST_F(UnitMotionTest, CavalryLungesTowardItsTarget)
 {
     battle_test::LoadFormations(content_builder::MakeSampleFormations());
-    CHeikaElement* heika = g_GameData.cGetHeikaElement();
-    heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), 2));
-    heika->Bind();
-    heika->pGetRecord(1)->Set<SHeikaSaveData::kEquipType>(1);
+    Arms(1).Set<SHeikaSaveData::kEquipType>(1);
     CUnitFormation& enemy = Make(16, 1'000, ptNode(70, 40), CNPOINT(-32'768, 0));
     for (const int32_t arms : {0, 1}) {
         SCOPED_TRACE(arms);

@@ -21,15 +21,8 @@ using H = SHeikaSaveData;
 
 class UnitStatusTest : public CUnitFieldTest {
 protected:
-    void SetUp() override
-    {
-        CUnitFieldTest::SetUp();
-        CHeikaElement* heika = g_GameData.cGetHeikaElement();
-        heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), 1));
-        heika->Bind();
-    }
-    // Arms 0's record.
-    static H& Arms() { return *g_GameData.cGetHeikaElement()->pGetRecord(0); }
+    // Arms 0's record, the arms of the units made here.
+    static H& Arms() { return CUnitFieldTest::Arms(0); }
 };
 
 TEST_F(UnitStatusTest, TheIntervals)
