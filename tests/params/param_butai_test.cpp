@@ -216,9 +216,15 @@ TEST_F(ParamButaiTest, AttackTargetThroughTheStateStack)
     CUnitFormation onFort = Unit(10, 2);
     CUnitFormation idle = Unit(10, 3);
     CUnitFormation broken = Unit(10, 4);
+    // Each stack's entries are the test's own.
+    CUnitState states[4][CUnitStateStack::kStateNum];
+    CUnitFormation* const units[] = {&onUnit, &onFort, &idle, &broken};
+    for (int32_t k = 0; k < 4; ++k) {
+        units[k]->rGetStateStack().pState = states[k];
+    }
     onUnit.rGetStateStack().nIndex = 15;
-    onUnit.rGetStateStack().aState[15].pTarget = &target;
-    onFort.rGetStateStack().aState[0].pTarget = &fort;
+    states[0][15].pTarget = &target;
+    states[1][0].pTarget = &fort;
     broken.rGetStateStack().nIndex = 16;
     const std::string name = std::string(pcPerson(11)->strGetFullName()) + kTai;
     for (const int32_t column : {23, 40}) {

@@ -2,7 +2,8 @@
 # with a bound of 300 ticks, write the header and 300 tick lines (and the end line), byte-identical from
 # one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
 # sides are listed, and its order lines given back with the battle AI off give the same orders and tick
-# lines; bad battle options exit 2 with one line and the usage line, before anything is written.
+# lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
 
@@ -81,6 +82,28 @@ string(REGEX MATCH "unit [0-9] " side_0 "${units}")
 string(REGEX MATCH "unit (1[6-9]|2[0-9]|3[01]) " side_1 "${units}")
 if(side_0 STREQUAL "" OR side_1 STREQUAL "")
   set(failures "${failures}\n  the map war lists no units of one side")
+  set(keep_work ON)
+endif()
+
+# Side 0's first unit sent at headquarters 1 by an order of the file, the battle AI off: it leaves the
+# wait state and its position changes from one unit line to the next.
+file(WRITE "${work}/attack.txt" "order 0 0 m 5 1 33 0\n")
+run(r --battle=first --battle-ticks=60 --battle-units --battle-ai=off "--battle-orders=${work}/attack.txt"
+  "--battle-log=${work}/attack_log.txt")
+file(STRINGS "${work}/attack_log.txt" unit_0 REGEX "^unit 0 ")
+list(LENGTH unit_0 unit_0_count)
+set(moved ON)
+set(before "")
+foreach(line IN LISTS unit_0)
+  string(REGEX REPLACE "^unit 0 state ([0-9]+) pos ([-0-9]+,[-0-9]+) .*" "\\1" state "${line}")
+  string(REGEX REPLACE "^unit 0 state ([0-9]+) pos ([-0-9]+,[-0-9]+) .*" "\\2" pos "${line}")
+  if(state STREQUAL "1" OR pos STREQUAL before)
+    set(moved OFF)
+  endif()
+  set(before "${pos}")
+endforeach()
+if(NOT r_status EQUAL 0 OR unit_0_count LESS 3 OR NOT moved)
+  set(failures "${failures}\n  side 0's first unit sent at headquarters 1 does not move (status ${r_status}): ${unit_0}")
   set(keep_work ON)
 endif()
 

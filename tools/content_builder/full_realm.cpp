@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "content_builder/btl_formation_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/game_shader_resources.h"
@@ -100,6 +101,9 @@ std::vector<SContentFile> BuildFullRealmContent()
     resources.push_back({kTribeAppearanceResourceId, BuildTribeAppearanceResource()});
     for (SContentResource& stage : BuildSampleStages()) {
         resources.push_back(std::move(stage));
+    }
+    for (SContentResource& formation : BuildSampleFormationResources()) {
+        resources.push_back(std::move(formation));
     }
     std::vector<SContentFile> tree =
         BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);

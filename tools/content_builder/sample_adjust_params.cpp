@@ -114,6 +114,10 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {153, 20},      // fame an attacking ally gains from a won battle
     {154, 20},      // fame a defending ally gains from a won battle
     {155, 2},       // most ability growth an officer gains from a battle
+    {195, 60},      // battle speed of a routed unit
+    {198, 70},      // percent of a unit's speed under the enemy's slowing plan
+    {214, 100},     // most battle speed of a unit, before the scale
+    {249, 10},      // least battle speed of a unit
     {281, 75},      // percent of a facility's yield without a worker, stage 1
     {282, 50},      // percent of a facility's yield without a worker, stage 2
     {283, 25},      // percent of a facility's yield without a worker, stage 3
@@ -261,6 +265,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {545, 10},      // politics the diplomacy plan adds to its force's envoys
     {546, 6},       // months of alliance left from which it may be extended; the player is reminded then
     {547, 6},       // months of truce left from which it may be extended; the player is reminded then
+    {584, 1},       // squares a unit slides aside when friends block its attack
     {588, 5},       // chance in percent of a flood in month 3
     {589, 10},      // soldiers a flood kills, in percent
     {590, 20},      // defence a flood destroys, in percent
@@ -596,6 +601,21 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1184, 5000},   // soldiers of a foreign unit led by a generic officer against a strong city
     {1185, 20000},  // reserve of a foreign army against a strong city
     {1190, 20000},  // soldiers from which a city counts as middle against a tribe
+    {1191, 10},     // terrain factor in tenths of forest squares, terrain class 0 and 5
+    {1192, 8},      // terrain factor in tenths of forest squares, terrain class 1 and 6
+    {1193, 8},      // terrain factor in tenths of forest squares, terrain class 2 and 7
+    {1194, 8},      // terrain factor in tenths of forest squares, terrain class 3 and 8
+    {1195, 8},      // terrain factor in tenths of forest squares, terrain class 4 and 9
+    {1196, 5},      // terrain factor in tenths of marsh squares, terrain class 0
+    {1197, 5},      // terrain factor in tenths of marsh squares, terrain class 1
+    {1198, 8},      // terrain factor in tenths of marsh squares, terrain class 2
+    {1199, 5},      // terrain factor in tenths of marsh squares, terrain class 3
+    {1200, 5},      // terrain factor in tenths of marsh squares, terrain class 4
+    {1201, 10},     // terrain factor in tenths of marsh squares, terrain class 5
+    {1202, 10},     // terrain factor in tenths of marsh squares, terrain class 6
+    {1203, 12},     // terrain factor in tenths of marsh squares, terrain class 7
+    {1204, 10},     // terrain factor in tenths of marsh squares, terrain class 8
+    {1205, 10},     // terrain factor in tenths of marsh squares, terrain class 9
     {1206, 12},     // months after which an officer's refusal of a force ends
     {1385, 20},     // sabotage bonus of the campaign officer after every stage
 };

@@ -141,7 +141,7 @@ public:
 
     // ---- queries ----
     // Whether the line from a to b is blocked; out the corner of the first refused square (b when
-    // the line is walked to its end; not written when both lie in one node).
+    // the line is walked to its end; not written when both lie in one node, nor when out is null).
     bool bIsCrossUnenterable(const CNPOINT& a, const CNPOINT& b, CNPOINT* out, const CUnitFormation* unit,
                              uint32_t flags) const;
     // One soldier's step: false within one square, else whether b's node is refused from a's level.

@@ -95,10 +95,14 @@ bool CBtlPathFinder::bIsCrossUnenterable(const CNPOINT& a, const CNPOINT& b, CNP
     }
     const SLineWalk walk = WalkLine(from, to, unit, flags, true);
     if (walk.psStop != nullptr) {
-        *out = ptNodeCorner(*walk.psStop);
+        if (out != nullptr) {
+            *out = ptNodeCorner(*walk.psStop);
+        }
         return true;
     }
-    *out = b;
+    if (out != nullptr) {
+        *out = b;
+    }
     return bIsUnenterableWithFlag(&to, unit, flags, walk.eLevel);
 }
 

@@ -1,11 +1,14 @@
-// A battle unit's life: its initial values, its creation from a unit source (figures, state stack,
-// relation lists, duel result record) and destruction, its placement, its way-points and least path
-// making, and its state hash.
+// A battle unit's life: its initial values, its creation from a unit source (figures laid out by its
+// formation, state stack, path, relation lists, duel result record) and destruction, its placement,
+// its way-points and its state hash.
 #include "battle/field/unit_formation.h"
 
 #include <algorithm>
 
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/focusable_obj_list.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "battle/field/unit_src.h"
 #include "core/memory/allocator_array.h"
 #include "gamedata/game_data.h"
@@ -15,6 +18,8 @@ namespace {
 
 // The skills that put a unit in ambush from the start and that widen its terrain class.
 constexpr int32_t kSkillAmbush = 19;
+constexpr int32_t kSkillTerrain = 13;
+constexpr int32_t kTerrainClassSkilled = 5;
 // A duel result before any duel: no units, no outcome.
 constexpr CSingleCombatResult kNoDuel{{-1, -1, 2'147'483'647, 0}};
 
@@ -57,21 +62,20 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     m_nHeikaCategory = nHeikaCategory(source->eHeika);
     m_nCondition = source->nCondition;
 
-    // The least formation: the commander and one soldier per 1,000 troops, at most eight.
-    m_nFigureNum = kFigureNum;
-    m_nFormationCount = 1 + std::clamp<int32_t>((std::max(0, m_nHeiryoku) + kTroopsPerFigure - 1) / kTroopsPerFigure,
-                                                0, kFigureNum - 1);
-    m_pFigures = ovra::pNewArray<CUnitSoldier>(allocator, m_nFigureNum);
-    if (m_pFigures == nullptr) {
+    const int32_t mapWar = g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->isMapWar() : 0;
+    m_nTerrainClass = m_nHeikaCategory + (source->auiSkill[kSkillTerrain] != 0 ? kTerrainClassSkilled : 0);
+    m_nFormationKind = unit_formation_def::nGetKind(m_eHeika);
+    m_eFormationSize = unit_formation_def::eGetFormationSize(m_nHeiryoku, mapWar, m_eHeika);
+    m_eFormationType = FORMATION_TYPE_NORMAL;
+    if (!bCreateFigures() || !m_StateStack.bCreate(allocator)) {
         Destroy();
         return false;
     }
-    m_pcCommander = &m_pFigures[0];
-    for (int32_t k = 0; k < kSoldierNum; ++k) {
-        m_apSoldier[k] = k + 1 < m_nFormationCount ? &m_pFigures[k + 1] : nullptr;
+    m_pPath = ovra::pNewArray<SBtlPath>(allocator, 1);
+    if (m_pPath == nullptr) {
+        Destroy();
+        return false;
     }
-    m_nFormationDepth = m_nFormationCount;
-    m_StateStack.Reset();
     for (CFocusableObjList*& list : m_apUnitList) {
         list = ovra::pNewArray<CFocusableObjList>(allocator, 1);
         if (list == nullptr) {
@@ -88,6 +92,7 @@ bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CU
     if (source->auiSkill[kSkillAmbush] != 0) {
         m_dwState |= kUnitInAmbush;
     }
+    UpdateStatus();
     return true;
 }
 
@@ -96,6 +101,11 @@ void CUnitFormation::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
+    if (m_pPath != nullptr) {
+        m_pPath->Clear();
+    }
+    ovra::DeleteArray(m_pAllocator, m_pPath, 1);
+    m_StateStack.Destroy();
     ovra::DeleteArray(m_pAllocator, m_pFigures, m_nFigureNum);
     for (CFocusableObjList*& list : m_apUnitList) {
         ovra::DeleteArray(m_pAllocator, list, 1);
@@ -104,18 +114,33 @@ void CUnitFormation::Destroy()
     Initialize();
 }
 
-void CUnitFormation::Warp(const CNPOINT& position, const CNPOINT& direction, int32_t /*unused*/)
+void CUnitFormation::Warp(const CNPOINT& position, const CNPOINT& direction, int32_t reform)
 {
     m_ptPos = position;
     m_ptPrevHead = position;
     m_ptHeadDestination = position;
-    m_ptDirection = direction;
-    m_ptPlacement = position;
-    m_ptPlacementDirection = direction;
+    CUnitManager::nPointScale(&m_ptDirection, direction, kDirectionLength);
+    AlignSubFormation();
     m_ptOrdered = position;
+    m_ptPlacement = position;
+    m_ptPlacementDirection = m_ptDirection;
+    m_nFacing = 0;
     for (int32_t k = 0; k < m_nFigureNum; ++k) {
-        m_pFigures[k].SetMilliMeterPos(position);
-        m_pFigures[k].SetPrevMilliMeterPos(position);
+        CUnitSoldier& figure = m_pFigures[k];
+        figure.Warp(k < m_nFormationCount ? ptGetSoldierDst(figure.nGetColumn(), figure.nGetRow()) : position);
+        SetFigureNode(figure);
+    }
+    if (reform != 0) {
+        SoldierReformation(m_eFormationSize, FORMATION_TYPE_NORMAL);
+    }
+}
+
+void CUnitFormation::SetFigureNode(CUnitSoldier& figure)
+{
+    figure.SetBtlPathNode(g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->psGetNodeOfMilliMeter(figure.ptGetTargetMilliMeterPos())
+                                                      : nullptr);
+    if (&figure == m_pcCommander) {
+        m_psCommanderNode = figure.psGetBtlPathNode();
     }
 }
 
@@ -125,14 +150,6 @@ bool CUnitFormation::AddMiddleTarget(const CNPOINT& point)
         return false;
     }
     m_aptMiddleTarget[m_nMiddleTargetNum++] = point;
-    return true;
-}
-
-bool CUnitFormation::bMoveCommand(const CNPOINT& goal, uint32_t options)
-{
-    m_ptPathGoal = goal;
-    m_dwPathOptions = options;
-    m_nPathWayPointNum = 1;
     return true;
 }
 

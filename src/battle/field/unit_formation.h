@@ -1,9 +1,10 @@
 // A battle unit on the field: one officer with his troops, made in a unit manager's slot from its unit
-// source (soldier figures, state stack, relation lists, duel result record) and destroyed at the
-// battle's end, with the values the tactic formulas, the unit sort, the battle's lists, the orders and
-// the path finder read, its unit and display flags, its state hash and its own log of found paths.
-// Until the units' movement, formation shapes and combat exist, a unit keeps its figures where it was
-// placed and its path making only records the goal.
+// source (soldier figures laid out by its formation, state stack, relation lists, duel result record)
+// and destroyed at the battle's end, with the values the tactic formulas, the unit sort, the battle's
+// lists, the orders and the path finder read, its unit and display flags, its state hash and its own
+// log of found paths. It moves as a formation along the paths it makes (unit_formation_move.cpp),
+// keeps its formation shape (unit_formation_shape.cpp), derives its status (unit_formation_status.cpp)
+// and notices the units it meets (unit_formation_conflict.cpp). Combat comes later.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "battle/field/btl_focusable_obj.h"
 #include "battle/field/btl_path_list.h"
 #include "battle/field/btl_path_node.h"
+#include "battle/field/unit_formation_def.h"
 #include "battle/field/unit_soldier.h"
 #include "battle/field/unit_state_stack.h"
 #include "gamedata/data_index.h"
@@ -28,6 +30,9 @@ struct CSingleCombatResult {
 };
 
 class CUnitFormation : public IBtlFocusableObj {
+    // The unit states' transitions and updates read and write the unit's fields.
+    friend class CUnitStateMachine;
+
 public:
     // Unit flags (the flag word of dwGetState): routed, reawake requested, in ambush, sealed by a
     // tactic, move ordered (the ordered destination holds), the blocked-path mark the orders clear, the
@@ -36,7 +41,17 @@ public:
     static constexpr uint32_t kUnitReawake = 0x2;
     static constexpr uint32_t kUnitInAmbush = 0x4;
     static constexpr uint32_t kUnitSealed = 0x8;
+    static constexpr uint32_t kUnitWeakened = 0x40;
+    static constexpr uint32_t kUnitAgitated = 0x800;
+    static constexpr uint32_t kUnitShifted = 0x1000;
     static constexpr uint32_t kUnitMoveOrdered = 0x2000;
+    static constexpr uint32_t kUnitSpotted = 0x8000;
+    static constexpr uint32_t kUnitSpecialPath = 0x20000;
+    static constexpr uint32_t kUnitNearEnemyHeadQuarters = 0x40000;
+    static constexpr uint32_t kUnitMoving = 0x80000;
+    static constexpr uint32_t kUnitRangedMode = 0x100000;
+    static constexpr uint32_t kUnitReinforcement = 0x400000;
+    static constexpr uint32_t kUnitSpecialAttack = 0x40000000;
     static constexpr uint32_t kUnitPathBlocked = 0x200000;
     static constexpr uint32_t kUnitDestinationShown = 0x10000000;
     // Display flags: a player's unit, under the pointer, focused, pending selection, selected (its
@@ -70,9 +85,11 @@ public:
         UNIT_LIST_AREA_ATTACK,
         UNIT_LIST_NUM,
     };
-    // Figures of the least formation: the commander and up to eight soldiers, one per 1,000 troops.
-    static constexpr int32_t kFigureNum = 9;
-    static constexpr int32_t kTroopsPerFigure = 1'000;
+    // The formation's rows and the length of a direction.
+    static constexpr int32_t kRowNum = 17;
+    static constexpr int32_t kDirectionLength = 32'768;
+    // The path-grid square, 50 millimetres with 10 fraction bits.
+    static constexpr int32_t kSquare = 51'200;
 
     // Unit flags: an ambush; at its headquarters; may use tier passages under path flag 0x1000.
     static constexpr uint32_t kFlagAmbush = 0x4;
@@ -106,8 +123,9 @@ public:
     // Whether the unit was made and not destroyed (its figures exist).
     bool isCreated() const { return m_pFigures != nullptr && m_pAllocator != nullptr; }
     // Places the unit at once: head, previous head, ordered destination and placement at position,
-    // facing direction, every figure there.
-    void Warp(const CNPOINT& position, const CNPOINT& direction, int32_t unused);
+    // facing direction (scaled to 32,768), the rows laid behind the head, every figure on its slot
+    // (spares at the position); with reform the formation is laid anew in the normal type.
+    void Warp(const CNPOINT& position, const CNPOINT& direction, int32_t reform);
     // The unit's state hash: troops, officer endurance, wounded, the head's points, the commander's
     // previous position, the positions and cell marks of the figures of the formation, the reawake
     // countdown and the alert range, summed wrapping.
@@ -214,6 +232,11 @@ public:
         BATTLE_VALUE_RANGE,
         BATTLE_VALUE_DESTRUCTION,
         BATTLE_VALUE_MOBILITY,
+        BATTLE_VALUE_BASE_POWER,
+        BATTLE_VALUE_BASE_OFFENCE,
+        BATTLE_VALUE_BASE_DEFENCE,
+        BATTLE_VALUE_BASE_LR_OFFENCE,
+        BATTLE_VALUE_BASE_DESTRUCTION,
         BATTLE_VALUE_NUM,
     };
     int32_t nGetBattleValue(EBattleValue value) const
@@ -280,11 +303,8 @@ public:
     void SetMiddleTargetVirtualNum(int32_t n) { m_nMiddleTargetVirtualNum = n; }
     void ClearMiddleTargetVirtual() { m_nMiddleTargetVirtualNum = 0; }
     // The way-points of the current path, and its goal.
-    int32_t nGetPathWayPointNum() const { return m_nPathWayPointNum; }
-    const CNPOINT& ptGetPathGoal() const { return m_ptPathGoal; }
-    // Makes the unit's path to goal with the path options (least form until the units move: the goal
-    // and the options are kept, the path has one way-point); true.
-    bool bMoveCommand(const CNPOINT& goal, uint32_t options);
+    // The destination of the current path ((0, 0) without one).
+    CNPOINT ptGetPathGoal() const { return m_pPath != nullptr ? m_pPath->ptTarget : CNPOINT(); }
     uint32_t dwGetPathOptions() const { return m_dwPathOptions; }
     // The order's marks: the ordered destination (valid with kUnitMoveOrdered) and the destination the
     // flag shows (a point or an object).
@@ -322,7 +342,146 @@ public:
     uint32_t uiGetFlagID() const { return m_uiFlagID; }
     void SetFlagID(uint32_t id) { m_uiFlagID = id; }
 
+    // ---- movement (unit_formation_move.cpp) ----
+    // The unit's speed on the square of position: its speed status x the terrain factor of the
+    // square's kind for its terrain class / 20.
+    int32_t nGetSpeed(const CNPOINT& position) const;
+    void UpdateMinSpeed();
+    int32_t nGetMinSpeed() const { return m_nMinSpeed; }
+    // The slowest minimum speed of the moving units of the march group, or the own one.
+    int32_t nGetGroupSpeed() const;
+    // The path from from to to through the way-points (null: none): with tryWithBit4 first with path
+    // option 16 added, then with the options, then with none. False when every try fails.
+    bool bMakePath(const CNPOINT& from, const CNPOINT& to, uint32_t flags, int32_t tryWithBit4,
+                   const CBtlPathList* wayPoints);
+    // The unit's path to destination from its commander through its way-points, the formation laid
+    // anew unless the unit is marching on or its commander stands on a narrow square; false when no path
+    // is found.
+    bool bMoveCommand(const CNPOINT& destination, uint32_t flags);
+    // Empties the path and clears the figures' path marks.
+    void ClearPath();
+    // The head stops at the last path square its figures cover.
+    void ForceStop();
+    // The tick's movement, in the unit manager's order.
+    void UpdateDst();
+    void ManagedMove();
+    void UpdateSafety();
+    // The rows' drawn positions at the tick fraction (0..256); with tickRan the head's square gets the
+    // unit's information.
+    void UpdateCurtPos(int32_t fraction, int32_t tickRan);
+    // The lunge toward the attack target: every formation figure but the commander and those lunging
+    // already gets a lunge point a short way (a longer one in a special attack) toward it; cavalry
+    // lunges each time its engagement clock passes a multiple of ten seconds.
+    void StartTempMove();
+    void UpdateTempMove();
+    // The unit's path (null before the unit is made).
+    const SBtlPath* pcGetPath() const { return m_pPath; }
+    // Whether the unit is on its last leg (an empty path counts).
+    bool isLastLeg() const;
+    int32_t nGetWayPointIndex() const { return m_nWayPointIndex; }
+    const CNPOINT& ptGetHeadDestination() const { return m_ptHeadDestination; }
+    int32_t nGetFacing() const { return m_nFacing; }
+    // The commander figure's position (the head before there are figures).
+    CNPOINT ptGetCommanderPos() const;
+    void SetDirection(const CNPOINT& direction) { m_ptDirection = direction; }
+    // The unit's default path options (the states' paths use them).
+    void SetPathOptions(uint32_t options) { m_dwPathOptions = options; }
+    int32_t nGetUnsafeSince() const { return m_nUnsafeSince; }
+
+    // ---- formation (unit_formation_shape.cpp) ----
+    struct SRow {
+        CNPOINT ptPos;
+        CNPOINT ptPrev;
+        CNPOINT ptTarget;
+        CNPOINT ptDirection;
+        CNPOINT ptDisplay;
+    };
+    const SRow& rGetRow(int32_t row) const { return m_aRow[row < 0 || row >= kRowNum ? 0 : row]; }
+    EFormationSize eGetFormationSize() const { return m_eFormationSize; }
+    EFormationType eGetFormationType() const { return m_eFormationType; }
+    int32_t nGetFormationKind() const { return m_nFormationKind; }
+    int32_t nGetRowsUsed() const { return m_nRowsUsed; }
+    int32_t nGetSpacing() const { return unit_formation_def::kSpacing[m_eFormationType == FORMATION_TYPE_COLUMN ? 1 : 0]; }
+    // The offset of the cell back rows behind and side columns beside a point facing dir (length
+    // 32,768), with 64-bit products.
+    CNPOINT ptGetRelativePos(int32_t dirX, int32_t dirY, int32_t back, int32_t side) const;
+    // base + that offset, or the enterable point towards it when the line to it is blocked.
+    CNPOINT ptGetRelativePosEnterable(const CNPOINT& base, int32_t dirX, int32_t dirY, int32_t back,
+                                      int32_t side) const;
+    // The slot of a figure in column (-8..8) of row.
+    CNPOINT ptGetSoldierDst(int32_t column, int32_t row) const;
+    void ResetFormationHead();
+    void AlignSubFormation();
+    void SoldierReformation(EFormationSize size, EFormationType type);
+
+    // ---- status (unit_formation_status.cpp) ----
+    void UpdateStatus();
+    int32_t nGetAttackStartDelay() const { return m_nAttackStartDelay; }
+    int32_t nGetAttackInterval() const { return m_nAttackInterval; }
+    int32_t nGetSpecialInterval() const { return m_nSpecialInterval; }
+    int32_t nGetLatentInterval() const { return m_nLatentInterval; }
+    uint32_t dwGetLatent() const { return m_dwLatent; }
+    void SetLatent(uint32_t latent) { m_dwLatent = latent; }
+    int32_t nGetTerrainClass() const { return m_nTerrainClass; }
+    int32_t nGetEngageClock() const { return m_nEngageClock; }
+    void SetEngageClock(int32_t ms) { m_nEngageClock = ms; }
+
+    // ---- collisions (unit_formation_conflict.cpp) ----
+    void SetUnitInfo();
+    void CheckUnitConflict();
+    bool bCheckAvoidEnemy();
+    bool bCheckSlideAttack(int32_t preferFirst);
+    void CheckOverlapFort();
+    bool bInsideUnenterable() const;
+    uint32_t dwGetConflictMask() const { return m_dwConflictMask; }
+    int32_t nGetFriendlyConflicts() const { return m_nFriendlyConflicts; }
+    int32_t nGetEnemyConflicts() const { return m_nEnemyConflicts; }
+    // The unit manager clears the tick's conflicts before the checks.
+    void ClearConflicts()
+    {
+        m_dwConflictMask = 0;
+        m_nFriendlyConflicts = 0;
+        m_nEnemyConflicts = 0;
+    }
+    int32_t nGetAtFort() const { return m_nAtFort; }
+    bool isUnhinderedRetreat() const { return m_bUnhinderedRetreat; }
+    void SetUnhinderedRetreat(bool on) { m_bUnhinderedRetreat = on; }
+
+    // ---- the state machine's fields ----
+    // The unit's state update of a tick: the transitions, then the top state's update.
+    void UpdateState();
+    CUnitFormation* pcGetProvoker() const { return m_pProvoker; }
+    void SetProvoker(CUnitFormation* unit) { m_pProvoker = unit; }
+    int32_t nGetProvokedTimer() const { return m_nProvokedTimer; }
+    void SetProvokedTimer(int32_t ms) { m_nProvokedTimer = ms; }
+    void SetReawakeCountdown(int32_t ticks) { m_nReawakeCountdown = ticks; }
+    void SetGarrisonFort(int32_t fort) { m_nGarrisonFort = fort; }
+    bool isRoutRouteHeld() const { return m_bRoutRouteHeld; }
+    void SetRoutRouteHeld(bool held) { m_bRoutRouteHeld = held; }
+    // The point a move of the state machine heads for (the path's destination).
+    void SetHeikaCategory(int32_t category) { m_nHeikaCategory = category; }
+
 private:
+    // The figures of the formation laid out from the cell table (type 0) of the unit's kind and size:
+    // the siege machines of arms 3 and 4 first, then the commander and the soldiers in row order; the
+    // rest spares. False when the figures cannot be had.
+    bool bCreateFigures();
+    // The figure's path node from its position (the commander's also the unit's).
+    void SetFigureNode(CUnitSoldier& figure);
+    // The step towards goal at most speed long (the goal itself when nearer).
+    static CNPOINT ptStepTowards(const CNPOINT& from, const CNPOINT& goal, int32_t speed);
+    // Whether a figure of this unit stands on the element's square.
+    bool bHoldsFigure(const SBtlPathListElem* element) const;
+    // The element of the current way-point's leg end (the last element without one).
+    SBtlPathListElem* psWayPointElement() const;
+    void DropFirstWayPoint();
+    // The row trail behind the head destination.
+    void UpdateRowTargets(int32_t speed);
+    // The blocking test of the front at a path square; true when the walk stops there.
+    bool bFrontBlocked(const CNPOINT& centre, const CNPOINT& previous);
+    // The enterable point the unit's figures may take between two points (flags as the Parts give).
+    CNPOINT ptEnterable(const CNPOINT& from, const CNPOINT& to, uint32_t flags) const;
+
     int32_t m_nUnitID = -1;
     uint32_t m_dwFlags = 0;
     int32_t m_nGunzei = 0;
@@ -390,12 +549,36 @@ private:
     CNPOINT m_aptMiddleTarget[kMiddleTargetMax] = {};
     int32_t m_nMiddleTargetNum = 0;
     int32_t m_nMiddleTargetVirtualNum = 0;
-    int32_t m_nPathWayPointNum = 0;
-    CNPOINT m_ptPathGoal;
     uint32_t m_dwPathOptions = 0;
     CUnitSoldier* m_pFigures = nullptr;
     int32_t m_nFigureNum = 0;
     int32_t m_nFormationCount = 0;
     CFocusableObjList* m_apUnitList[UNIT_LIST_NUM] = {};
     CSingleCombatResult* m_pSingleCombatResult = nullptr;
+    // Movement, formation, status and collisions.
+    SBtlPath* m_pPath = nullptr;
+    int32_t m_nWayPointIndex = 0;
+    SRow m_aRow[kRowNum] = {};
+    int32_t m_nMinSpeed = 0;
+    int32_t m_nFacing = 0;
+    int32_t m_nTerrainClass = 0;
+    int32_t m_nFormationKind = 0;
+    EFormationSize m_eFormationSize = FORMATION_SIZE_SMALLEST;
+    EFormationType m_eFormationType = FORMATION_TYPE_NORMAL;
+    int32_t m_nRowsUsed = 0;
+    CUnitSoldier* m_pSiege = nullptr;
+    int32_t m_nAttackStartDelay = 0;
+    int32_t m_nAttackInterval = 1;
+    int32_t m_nSpecialInterval = 5'000;
+    int32_t m_nLatentInterval = 2'147'483'647;
+    uint32_t m_dwLatent = 0;
+    int32_t m_nEngageClock = 0;
+    uint32_t m_dwConflictMask = 0;
+    int32_t m_nFriendlyConflicts = 0;
+    int32_t m_nEnemyConflicts = 0;
+    int32_t m_nAtFort = 0;
+    bool m_bUnhinderedRetreat = false;
+    CUnitFormation* m_pProvoker = nullptr;
+    int32_t m_nProvokedTimer = 0;
+    bool m_bRoutRouteHeld = false;
 };

@@ -8,7 +8,9 @@
 
 #include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_map_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_formation_def.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "core/memory/allocator_array.h"
 #include "gamedata/stand_in_journal.h"
@@ -41,6 +43,7 @@ bool CUnitManager::bCreate(ovra::IMemoryAllocator* allocator)
         return false;
     }
     Destroy();
+    unit_formation_def::LoadFormationDefs();
     m_pOwnUnits = ovra::pNewArray<CUnitFormation>(allocator, kUnitNum);
     if (m_pOwnUnits == nullptr) {
         return false;
@@ -312,7 +315,33 @@ int32_t CUnitManager::nPointNorm(const CNPOINT& vector)
         y >>= 1;
         ++halvings;
     }
-    return static_cast<int32_t>(int64_t{quorfunc::SqrtI(static_cast<int32_t>(x * x + y * y))} << halvings);
+    // The root shifted back may exceed 32 bits (vectors near the largest coordinates): held there.
+    return static_cast<int32_t>(
+        std::min<int64_t>(int64_t{quorfunc::SqrtI(static_cast<int32_t>(x * x + y * y))} << halvings, INT32_MAX));
+}
+
+int32_t CUnitManager::nDirFromPt(const CNPOINT& vector)
+{
+    constexpr int64_t kBounds[] = {-3'732, -1'000, 0, 1'000, 3'732};
+    constexpr int32_t kHalfCircle = 6;
+    constexpr int32_t kDirections = 12;
+    const int64_t r = vector.x != 0 ? int64_t{vector.y} * 1'000 / vector.x
+                      : vector.y > 0 ? int64_t{2'147'483'647}
+                                     : int64_t{-2'147'483'647 - 1};
+    int32_t d = 0;
+    for (int32_t k = 0; k < 5; ++k) {
+        if (kBounds[k] > r) {
+            d = 7 - k;
+            break;
+        }
+    }
+    return vector.x >= 0 ? d : (d + kHalfCircle) % kDirections;
+}
+
+int32_t CUnitManager::nGridSquare(int32_t v)
+{
+    return std::clamp((v >> CBtlPathFinder::kMetreShift) / CBtlPathFinder::kSquareMetre, CBtlPathFinder::kFirstSquare,
+                      CBtlPathFinder::kLastSquare);
 }
 
 int32_t CUnitManager::nPointScale(CNPOINT* out, const CNPOINT& vector, int32_t length)

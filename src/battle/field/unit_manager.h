@@ -108,12 +108,18 @@ public:
 
     // ---- vectors and coordinates ----
     // The length of a vector: |x| and |y| are halved together while either is 32,767 or more, then the
-    // integer square root of x^2 + y^2 is shifted back by the halvings.
+    // integer square root of x^2 + y^2 is shifted back by the halvings (held at the largest 32-bit
+    // value, which vectors near the largest coordinates would pass).
     static int32_t nPointNorm(const CNPOINT& vector);
     // out = vector x length / divisor with 64-bit products (out = vector for a divisor of 0); without a
     // divisor the vector's norm, so that the vector is scaled to the length. Returns the divisor.
     static int32_t nPointScale(CNPOINT* out, const CNPOINT& vector, int32_t length);
     static int32_t nPointScale(CNPOINT* out, const CNPOINT& vector, int32_t length, int32_t divisor);
+    // The direction index 0..11 of a vector, from r = y x 1,000 / x against the tangents of -75, -45,
+    // 0, 45 and 75 degrees, turned by half a circle for x below 0.
+    static int32_t nDirFromPt(const CNPOINT& vector);
+    // The path-grid square of one coordinate of a battle position: (v >> 10) / 50, clamped to 64..191.
+    static int32_t nGridSquare(int32_t v);
     // The screen point of a battle position at the map's zoom (its map-bitmap point plus the screen
     // offset), and with the depth value for a grid type; (0, 0) and depth 0 without a map manager.
     static void MilliMeterToScreen(CNPOINT* out, const CNPOINT& position);
@@ -121,6 +127,10 @@ public:
                                              EGridType type);
     // The battle position (millimetres) shown at a screen point; (0, 0) without a map manager.
     static void ScreenToMilliMeter(CNPOINT* out, const CNPOINT& screen);
+
+    // The units' work of a tick: spotted (least sight), state, movement, then the path grid's unit
+    // information anew and the collision checks, every unit in use and in play in slot order.
+    void UpdateUnitsTick();
 
 private:
     // Takes the unit of slot out of every list.
@@ -142,6 +152,8 @@ private:
     OrderSource m_pfnOrderSource = nullptr;
     void* m_pOrderSourceContext = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    // The tie preference of the slide attack (the first side on equal counts when non-zero).
+    int32_t m_nSlidePreference = 0;
 };
 
 // The one unit manager of the program, made by start-up; null until then.

@@ -1,9 +1,10 @@
 // The unit manager's orders and frame: the one entry for orders, the two order passes of an update,
-// the order producers at each order step, and the least per-frame work of the units (they hold their
-// places until they move and fight: each tick their figures' previous positions catch up, the camps'
-// and forts' shots run, and the selection is rebuilt).
+// the order producers at each order step, and the units' per-frame work: each tick their states, their
+// movement, their marks on the path grid and their collisions, then the camps' and forts' shots; each
+// frame the rows' drawn positions and the selection.
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -46,6 +47,46 @@ void CUnitManager::ExecuteOrders(int32_t pausedPass)
     }
 }
 
+void CUnitManager::UpdateUnitsTick()
+{
+    const auto each = [this](auto work) {
+        for (CUnitFormation* unit : m_apUnits) {
+            if (unit != nullptr && unit->isCreated() && !unit->isOutOfPlay()) {
+                work(*unit);
+            }
+        }
+    };
+    // Until sight exists every unit in play counts as spotted by the other side.
+    each([](CUnitFormation& unit) {
+        unit.SetState(unit.dwGetState() | CUnitFormation::kUnitSpotted);
+        unit.SetBlockingUnits(0);
+    });
+    each([](CUnitFormation& unit) {
+        unit.UpdateState();
+        unit.UpdateTempMove();
+    });
+    each([](CUnitFormation& unit) {
+        unit.UpdateMinSpeed();
+        unit.UpdateDst();
+        unit.ManagedMove();
+        unit.UpdateSafety();
+    });
+    CBtlPathFinder* finder = g_pBtlPathFinder;
+    if (finder == nullptr) {
+        return;
+    }
+    finder->ClearUnitMap();
+    each([](CUnitFormation& unit) {
+        unit.ClearConflicts();
+        unit.SetUnitInfo();
+        unit.CheckOverlapFort();
+    });
+    finder->CreateUnitMap();
+    each([](CUnitFormation& unit) { unit.CheckUnitConflict(); });
+    each([](CUnitFormation& unit) { unit.bCheckAvoidEnemy(); });
+    each([this](CUnitFormation& unit) { unit.bCheckSlideAttack(m_nSlidePreference); });
+}
+
 void CUnitManager::Update(int32_t paused, int32_t executeOrders)
 {
     const CBtlSceneManager* scene = g_pBtlSceneManager;
@@ -66,15 +107,15 @@ void CUnitManager::Update(int32_t paused, int32_t executeOrders)
     if (passes) {
         ExecuteOrders(0);
     }
-    if (tickNow) {
-        for (CUnitFormation* unit : m_apUnits) {
-            for (int32_t k = 0; unit != nullptr && k < unit->nGetFigureNum(); ++k) {
-                CUnitSoldier* figure = unit->pcGetFigure(k);
-                figure->SetPrevMilliMeterPos(figure->ptGetTargetMilliMeterPos());
-            }
-        }
-        if (paused == 0 && g_pBtlObjManager != nullptr) {
+    if (tickNow && paused == 0) {
+        UpdateUnitsTick();
+        if (g_pBtlObjManager != nullptr) {
             g_pBtlObjManager->UpdateBattles();
+        }
+    }
+    for (CUnitFormation* unit : m_apUnits) {
+        if (unit != nullptr && unit->isCreated()) {
+            unit->UpdateCurtPos(scene->nGetFraction(), tickNow && paused == 0 ? 1 : 0);
         }
     }
     m_Selection.ClearAll();

@@ -1,6 +1,7 @@
-// A soldier figure of a battle unit: least form (the position, the position before the tick's step,
-// the cell flags and the path node the path finder reads, set by the owner) until the units' soldiers
-// exist.
+// A soldier figure of a battle unit: least form until the units' soldiers exist. It keeps its
+// position, the position before the tick's step, its destination, its lunge point, its formation
+// cell, its cell flags and the path node the path finder reads; its step walks straight towards the
+// destination, at most the speed it is given.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,17 @@ struct SBtlPathNode;
 
 class CUnitSoldier {
 public:
-    // Cell flags: the figure is leaving the formation; it has fallen.
+    // Cell flags: the figure is leaving the formation; it has fallen; it carries the banner; it is
+    // marked by its cell (code 2) and by another rule; a siege machine; in the front rank; a spare.
     static constexpr uint32_t kCellLeaving = 0x1;
     static constexpr uint32_t kCellDead = 0x2;
+    static constexpr uint32_t kCellBanner = 0x8;
+    static constexpr uint32_t kCellPathMark = 0x40;
+    static constexpr uint32_t kCellMarked = 0x400;
+    static constexpr uint32_t kCellMarked2 = 0x800;
+    static constexpr uint32_t kCellLunge = 0x1000;
+    static constexpr uint32_t kCellSiege = 0x2000;
+    static constexpr uint32_t kCellFrontRank = 0x4000;
 
     CUnitSoldier() = default;
 
@@ -23,15 +32,38 @@ public:
     // Where it stood before the tick's step.
     const CNPOINT& ptGetPrevMilliMeterPos() const { return m_ptPrevPosition; }
     void SetPrevMilliMeterPos(const CNPOINT& position) { m_ptPrevPosition = position; }
+    // Where it walks to.
+    const CNPOINT& ptGetDestination() const { return m_ptDestination; }
     uint32_t dwGetCellFlags() const { return m_dwCellFlags; }
     void SetCellFlags(uint32_t flags) { m_dwCellFlags = flags; }
     // The path-grid node the soldier stands on; null while on none.
     const SBtlPathNode* psGetBtlPathNode() const { return m_psNode; }
     void SetBtlPathNode(const SBtlPathNode* node) { m_psNode = node; }
+    // Its formation cell: row 0..16, column -8..8.
+    int32_t nGetRow() const { return m_nRow; }
+    int32_t nGetColumn() const { return m_nColumn; }
+    void SetCell(int32_t row, int32_t column)
+    {
+        m_nRow = row;
+        m_nColumn = column;
+    }
+
+    // Where the figure lunges to (with cell flag kCellLunge).
+    const CNPOINT& ptGetLungePoint() const { return m_ptLunge; }
+    void SetLungePoint(const CNPOINT& point) { m_ptLunge = point; }
+    // One tick's step: the previous position is the position, then the figure walks towards
+    // destination by at most speed.
+    void Move(const CNPOINT& destination, int32_t speed);
+    // Placed at once.
+    void Warp(const CNPOINT& position);
 
 private:
     CNPOINT m_ptPosition;
     CNPOINT m_ptPrevPosition;
+    CNPOINT m_ptDestination;
+    CNPOINT m_ptLunge;
     uint32_t m_dwCellFlags = 0;
+    int32_t m_nRow = 0;
+    int32_t m_nColumn = 0;
     const SBtlPathNode* m_psNode = nullptr;
 };

@@ -70,7 +70,7 @@ bool bUnavailable(const CUnitFormation& unit)
 }
 
 // Whether the unit's path is down to its last way-point with no way-point of the player's left.
-bool bOnLastLeg(const CUnitFormation& unit) { return unit.nGetMiddleTargetNum() == 0 && unit.nGetPathWayPointNum() < 2; }
+bool bOnLastLeg(const CUnitFormation& unit) { return unit.isLastLeg(); }
 
 // Each unit in use of the mask, in the order of the list of all units.
 template <typename Fn>
@@ -247,7 +247,7 @@ void CommonAfterCommand(CUnitFormation* unit, int32_t byAI)
         unit->SetGraceTime(CUnitFormation::kOrderGraceMs);
     }
     unit->rGetStateStack().Reset();
-    unit->rGetStateStack().Trans();
+    unit->rGetStateStack().Trans(unit);
     if (byAI == 0) {
         unit->SetDispFlags(unit->dwGetDispFlags() | CUnitFormation::kDispNewOrder);
     }

@@ -1,9 +1,12 @@
-// The least battle field the scene drives: the map's recorded creation and destruction and no map
-// work; the object manager's objects made, ticked and destroyed, and its forts as the fort slots.
+// The least battle field the scene drives: the map's recorded creation and destruction with the
+// stage's square attributes loaded and no map work; the object manager's objects made, ticked and
+// destroyed, the path grid built over them, and the object manager's forts as the fort slots.
 #include "battle/scene/btl_field_least.h"
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_manager.h"
+#include "battle/field/btl_path_finder.h"
 #include "gamedata/stand_in_journal.h"
 
 namespace {
@@ -23,6 +26,9 @@ namespace btl_field_least {
 void CreateStageData(int32_t stage, ovra::IMemoryAllocator* /*heap*/, int32_t display)
 {
     g_StandInJournal.Record("CBtlMapManager::CreateStageData", stage, display);
+    // The stage's heights and square attributes, which the path grid is built from (a stage without
+    // them keeps the tables of the last one).
+    CBtlMapManager::LoadGridHeightData(static_cast<uint32_t>(stage), 0);
 }
 
 void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display)
@@ -30,6 +36,10 @@ void CreateBtlObj(int32_t stage, ovra::IMemoryAllocator* heap, int32_t display)
     if (g_pBtlObjManager != nullptr) {
         g_pBtlObjManager->CreateBtlObj(static_cast<EZoomMode>(0), static_cast<uint32_t>(stage), kObjPriority, heap, heap,
                                        display, 1);
+    }
+    // The path grid over the squares and the objects, its elements from the battle's heap.
+    if (g_pBtlPathFinder != nullptr) {
+        g_pBtlPathFinder->bCreate(heap);
     }
 }
 
@@ -46,6 +56,9 @@ void DestroyStageData() { g_StandInJournal.Record("CBtlMapManager::DestroyStageD
 
 void DestroyBtlObj()
 {
+    if (g_pBtlPathFinder != nullptr) {
+        g_pBtlPathFinder->Destroy();
+    }
     if (g_pBtlObjManager != nullptr) {
         g_pBtlObjManager->DestroyBtlObj();
     }

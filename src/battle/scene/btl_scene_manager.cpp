@@ -558,6 +558,14 @@ void CBtlSceneManager::IncreaseYobihei(int32_t soldiers, int32_t side)
     }
 }
 
+void CBtlSceneManager::IncreaseHeadQuartersDamagedHeiryoku(int32_t soldiers, int32_t side)
+{
+    if (btl::bSide(side)) {
+        m_anWoundedPool[side] =
+            static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t{m_anWoundedPool[side]} + soldiers));
+    }
+}
+
 void CBtlSceneManager::DecreaseYobihei(int32_t soldiers, int32_t side)
 {
     if (btl::bSide(side)) {

@@ -144,6 +144,9 @@ public:
     // it (never below 0); other sides are ignored.
     void IncreaseYobihei(int32_t soldiers, int32_t side);
     void DecreaseYobihei(int32_t soldiers, int32_t side);
+    // Wounded soldiers handed to the side's headquarters (the sum held at the largest 32-bit value).
+    void IncreaseHeadQuartersDamagedHeiryoku(int32_t soldiers, int32_t side);
+    int32_t nGetHeadQuartersDamagedHeiryoku(int32_t side) const { return btl::bSide(side) ? m_anWoundedPool[side] : 0; }
     // The secret plan a side has chosen, and the plan in effect for it (-1 none).
     void SetHisaku(int32_t side, EHisaku plan);
     EHisaku eGetHisakuEffected(int32_t side) const { return m_aeHisakuEffected[side & 1]; }
@@ -211,6 +214,7 @@ public:
     int32_t nGetRunningDelta() const { return m_nRunningDelta; }
     int32_t nGetFrameDelta() const { return m_nFrameDelta; }
     int32_t nGetRemainingTime() const { return m_nRemainingTime; }
+    void SetRemainingTime(int32_t ms) { m_nRemainingTime = ms; }
     int32_t nGetSaihaiPoint(int32_t army) const { return btl::bArmy(army) ? m_anSaihaiPoint[army] : 0; }
     void SetSaihaiPoint(int32_t army, int32_t points);
     int32_t nGetFortsHeld(int32_t side) const { return btl::bSide(side) ? m_anFortsHeld[side] : 0; }

@@ -54,6 +54,7 @@ struct SReplayOrder {
 struct SReplay {
     std::vector<SReplayOrder> orders;
     size_t uNext = 0;
+    bool bStarted = false;
 };
 
 EForce eCityForce(int32_t city)
@@ -170,14 +171,17 @@ void OnOrder(void* context, const CBtlCommand& order, int32_t side, char tag)
     bWrite(log, battle_log::strOrder(order, side, tag));
 }
 
-// At each order step, where the battle AI gives its orders: the replayed orders of that step. The
-// duels' results are left out: the battle makes them itself.
+// At each order step, where the battle AI gives its orders: the replayed orders of that step, and
+// those of a step before the battle's first (step 0) at the first. The duels' results are left out:
+// the battle makes them itself.
 void OnOrderStep(void* context, int32_t step)
 {
     SReplay& replay = *static_cast<SReplay*>(context);
+    const bool first = replay.uNext == 0 && !replay.bStarted;
+    replay.bStarted = true;
     while (replay.uNext < replay.orders.size() && replay.orders[replay.uNext].order.nTick <= step) {
         const SReplayOrder& given = replay.orders[replay.uNext++];
-        if (given.order.nTick == step && given.order.eCommand != BTL_COMMAND_SINGLE_COMBAT_DONE &&
+        if ((given.order.nTick == step || first) && given.order.eCommand != BTL_COMMAND_SINGLE_COMBAT_DONE &&
             g_pUnitManager != nullptr) {
             g_pUnitManager->EnqueueCommand(given.order.eCommand, given.order.anParam, CBtlCommand::kParamNum,
                                            given.nSide, given.cTag == 'i' ? 1 : 0);

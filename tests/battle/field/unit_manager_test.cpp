@@ -1,5 +1,5 @@
 // The unit manager's vector helpers (the integer norm with its halvings, scaling a vector with 64-bit
-// products) and what it keeps for the path finder: what each side sees and the list of units.
+// products, the direction index, the grid square of a coordinate) and what it keeps for the path finder: what each side sees and the list of units.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace unit_manager_test {
 
 // The norm halves both components while either is 32,767 or more, so large vectors lose their low
-// bits: 32,767 comes out as 32,766.
+// bits: 32,767 comes out as 32,766; a length that does not fit 32 bits is held at the largest value.
 TEST(UnitManagerTest, TheNormHalvesLargeVectors)
 {
     struct SCase {
@@ -27,6 +27,14 @@ TEST(UnitManagerTest, TheNormHalvesLargeVectors)
         {{-30000, 40000}, 50000},
         {{1, 1}, 1},
         {{0, -2000000}, 2000000},
+        {{65536, 0}, 65536},
+        {{-3, -4}, 5},
+        // The extremes: the halvings keep the squares in range whatever the signs, and a length beyond
+        // 32 bits is held at the largest value instead of turning negative.
+        {{2147483647, 0}, 16383 << 17},
+        {{-2147483647 - 1, 0}, 2147483647},
+        {{-2147483647 - 1, -2147483647 - 1}, 2147483647},
+        {{2147483647, -2147483647}, 2147483647},
     };
     for (const SCase& c : kCases) {
         EXPECT_EQ(CUnitManager::nPointNorm(c.vector), c.nNorm) << c.vector.x << ", " << c.vector.y;
@@ -48,6 +56,43 @@ TEST(UnitManagerTest, ScalingTakesTheNormOrTheDivisorGiven)
     EXPECT_EQ(out, CNPOINT(9, 9));
     EXPECT_EQ(CUnitManager::nPointScale(&out, CNPOINT(0, 0), 5), 0) << "no direction: the vector itself";
     EXPECT_EQ(out, CNPOINT(0, 0));
+}
+
+// The direction index of a vector: the sectors of r = y x 1,000 / x against the tangents of -75, -45,
+// 0, 45 and 75 degrees, the other half turned by six; the product taken in 64 bits.
+TEST(UnitManagerTest, TheDirectionIndexBySectors)
+{
+    struct SCase {
+        CNPOINT vector;
+        int32_t nDir;
+    };
+    const SCase kCases[] = {
+        {{1, 0}, 4},          {{0, 5}, 0},         {{0, -5}, 7},          {{0, 0}, 7},
+        {{-1, 0}, 10},        {{-1, 1}, 11},       {{1, -1}, 5},          {{1, 1}, 3},
+        {{1, -4}, 7},         {{1, 4}, 0},         {{-1, -4}, 6},         {{-1, 4}, 1},
+        {{-1, -1}, 9},        {{1000, 3731}, 3},   {{1000, 3732}, 0},     {{1, 2147483647}, 0},
+        {{1, -2147483647}, 7}, {{-2, 2147483647}, 1},  {{-2, -2147483647}, 6},
+    };
+    for (const SCase& c : kCases) {
+        EXPECT_EQ(CUnitManager::nDirFromPt(c.vector), c.nDir) << c.vector.x << ", " << c.vector.y;
+    }
+}
+
+// The grid square of a coordinate: (v >> 10) / 50, clamped to 64..191.
+TEST(UnitManagerTest, TheGridSquareIsClampedAtBothEnds)
+{
+    struct SCase {
+        int32_t nValue;
+        int32_t nSquare;
+    };
+    const SCase kCases[] = {
+        {64 * 51200, 64},      {64 * 51200 - 1, 64},  {0, 64},           {-1, 64},
+        {-2147483647 - 1, 64}, {100 * 51200 + 51199, 100}, {191 * 51200, 191}, {192 * 51200, 191},
+        {2147483647, 191},
+    };
+    for (const SCase& c : kCases) {
+        EXPECT_EQ(CUnitManager::nGridSquare(c.nValue), c.nSquare) << c.nValue;
+    }
 }
 
 TEST(UnitManagerTest, SidesSeeWhatTheyAreToldAndTheListHoldsUnitsById)

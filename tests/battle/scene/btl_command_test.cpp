@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/field/btl_map_grid.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_command.h"
@@ -30,11 +31,17 @@ protected:
         CBattleTest::SetUp();
         m_pSavedFinder = g_pBtlPathFinder;
         g_pBtlPathFinder = m_pFinder.get();
+        // Open ground under the grid, with its path elements: orders make real paths.
+        for (SSqrAttr& attr : btl_map_grid::GetSqrAttrTable()) {
+            attr = SSqrAttr{};
+            attr.Set<SSqrAttr::kTerrain>(kOpenGround);
+        }
     }
     void TearDown() override {
         m_Units.SetOrderObserver(nullptr, nullptr);
         m_Units.SetOrderSource(nullptr, nullptr);
         CBattleTest::TearDown();
+        m_pFinder->Destroy();
         g_pBtlPathFinder = m_pSavedFinder;
     }
     // The fixture battle, offline (0), online against the computer (3) or against a player (1).
@@ -42,6 +49,14 @@ protected:
         m_Param = Record(1000, 1000, {0, 1, 10, 11});
         m_Param.eOnlineType = onlineType;
         CreateScene(m_Param);
+        // The scene's end destroys the grid's path elements, as the runner's does.
+        ASSERT_TRUE(m_pFinder->bCreate(m_PathHeap.pGet()));
+        // The units stand on open ground a few squares from the point the orders name.
+        for (const int32_t slot : {0, 8, 16, 24}) {
+            const CNPOINT square(90 + slot / 8, 90);
+            m_Units.bInitializePosition(static_cast<uint32_t>(slot), CNPOINT(square.x * 51200 + 25600, square.y * 51200 + 25600),
+                                        CNPOINT(32768, 0));
+        }
     }
     CUnitFormation& Unit(int32_t slot) { return *m_Units.pcGetUnit(slot); }
     // Executes an order at once, as a queue does.
@@ -53,7 +68,9 @@ protected:
     // The node under a battle position.
     SBtlPathNode& Node(const CNPOINT& point) { return *m_pFinder->psGetNodeOfMilliMeter(point); }
 
+    static constexpr uint8_t kOpenGround = 4;
     std::unique_ptr<CBtlPathFinder> m_pFinder = std::make_unique<CBtlPathFinder>();
+    CTestHeap m_PathHeap{2u * 1024u * 1024u};
     CBtlPathFinder* m_pSavedFinder = nullptr;
     CBtlSceneManager::SInitParam m_Param;
 };
@@ -152,18 +169,22 @@ TEST_F(BtlCommandTest, AMoveToThePointAlreadyHeadedForIsRefused) {
     CUnitFormation& unit = Unit(0);
     ASSERT_NE(unit.dwGetState() & CUnitFormation::kUnitMoveOrdered, 0u);
     ASSERT_EQ(unit.ptGetOrderedDestination(), kPoint);
-    unit.rGetStateStack().Push(10, nullptr);
+    unit.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, nullptr, 0);
+    const int32_t top = unit.rGetStateStack().nIndex;
     unit.SetGraceTime(777);
     unit.SetDispFlags(0);
     EXPECT_FALSE(CBtlCommand::bAcceptMoveCommand(&unit, kPoint));
     Run(BTL_COMMAND_MOVE, {static_cast<int32_t>(kUnit0), kPoint.x, kPoint.y});
-    EXPECT_EQ(unit.rGetStateStack().nIndex, 1);
+    EXPECT_EQ(unit.rGetStateStack().nIndex, top);
+    EXPECT_EQ(unit.eGetState(), UNIT_STATE_ATTACK);
     EXPECT_EQ(unit.nGetGraceTime(), 777);
     EXPECT_EQ(unit.dwGetDispFlags(), 0u);
-    // Another point is taken: the tail of the order resets the state and shows the order as new.
+    // Another point is taken: the tail of the order resets the state, which takes the order at once
+    // (Wait, BeforeMove, MovePos), and shows the order as new.
     const CNPOINT other(kPoint.x + 4096, kPoint.y);
     Run(BTL_COMMAND_MOVE, {static_cast<int32_t>(kUnit0), other.x, other.y});
-    EXPECT_EQ(unit.rGetStateStack().nIndex, 0);
+    EXPECT_EQ(unit.rGetStateStack().nIndex, 2);
+    EXPECT_EQ(unit.eGetState(), UNIT_STATE_MOVE_POS);
     EXPECT_EQ(unit.ptGetOrderedDestination(), other);
     EXPECT_NE(unit.dwGetDispFlags() & CUnitFormation::kDispNewOrder, 0u);
 }
@@ -174,7 +195,7 @@ TEST_F(BtlCommandTest, OrderedHomeFromHomeTheTroopsGoToTheReserve) {
     Start();
     Node(kPoint).uiFlags |= SBtlPathNode::kFlagHeadQuarters0;
     CUnitFormation& home = Unit(0);
-    home.rGetStateStack().Push(UNIT_STATE_AT_HEADQUARTERS, nullptr);
+    home.rGetStateStack().Push(UNIT_STATE_AT_HEADQUARTERS, nullptr, nullptr, nullptr, 0);
     const int32_t reserve = m_Scene.nGetYobihei(0);
     Run(BTL_COMMAND_MOVE, {static_cast<int32_t>(kUnit0 | kUnit8), kPoint.x, kPoint.y});
     EXPECT_EQ(home.nGetHeiryoku(), 0);
@@ -205,8 +226,10 @@ TEST_F(BtlCommandTest, AttacksOnTheOwnSideOrOnUnitsOutOfReachDoNothing) {
         SCOPED_TRACE(c.pszName);
         CUnitFormation& target = Unit(c.nTarget);
         target.rGetStateStack().Reset();
+        // Spotted, as every tick marks the units in play: the attacker's state machine keeps it.
+        target.SetState(target.dwGetState() | CUnitFormation::kUnitSpotted);
         if (c.nTargetState != UNIT_STATE_WAIT) {
-            target.rGetStateStack().Push(c.nTargetState, nullptr);
+            target.rGetStateStack().Push(static_cast<EUnitState>(c.nTargetState), nullptr, nullptr, nullptr, 0);
         }
         attacker.SetDispFlags(0);
         Run(BTL_COMMAND_ATTACK, {static_cast<int32_t>(kUnit0), c.nTarget});

@@ -14,6 +14,7 @@
 #include "gamedata/heika.h"
 
 #include "battle/battle_fixture.h"
+#include "battle/formation_tables.h"
 
 namespace btl_scene_units_test {
 
@@ -192,7 +193,7 @@ TEST_F(BtlSceneUnitsTest, UnitsAtTheirHeadquartersDrawTheReserve) {
         for (const SUnit& u : c.units) {
             Unit(u.nSlot).SetHeiryoku(1000 - u.nShort);
             if (u.bAtHome) {
-                Unit(u.nSlot).rGetStateStack().Push(UNIT_STATE_AT_HEADQUARTERS, nullptr);
+                Unit(u.nSlot).rGetStateStack().Push(UNIT_STATE_AT_HEADQUARTERS, nullptr, nullptr, nullptr, 0);
             }
         }
         EXPECT_EQ(m_Units.unOrganizeFormation(c.uiMask, BTL_SIDE_NONE), c.uiKept);
@@ -208,19 +209,22 @@ TEST_F(BtlSceneUnitsTest, UnitsAtTheirHeadquartersDrawTheReserve) {
     EXPECT_EQ(CUnitManager::nCountFlagBit(0xFFFFFFFFu), 32);
 }
 
-// The units' hash follows every figure of the formation that moves, leaves or falls, and no figure
-// beyond the formation.
+// The units' hash follows every figure of the formation that moves, leaves or falls.
 TEST_F(BtlSceneUnitsTest, TheHashFollowsTheFiguresOfTheFormation) {
+    // The smallest formation of kind 0 (a battle without display takes it): the commander and one
+    // soldier beside him.
+    battle_test::SFormationsCleared cleared;
+    content_builder::SFormationTables tables = battle_test::EmptyFormations();
+    tables.cells[unit_formation_def::uiCellIndex(0, 0, 9, 0, 8)] = unit_formation_def::kCellCommander;
+    tables.cells[unit_formation_def::uiCellIndex(0, 0, 9, 0, 9)] = 1;
+    tables.counts[9] = 2;
+    battle_test::LoadFormations(tables);
     CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
     CreateScene(param, 1);
     CUnitFormation& unit = Unit(0);
-    ASSERT_EQ(unit.nGetFormationCount(), 2);  // the commander and one soldier for 1,000 troops
-    ASSERT_GT(unit.nGetFigureNum(), 2);
+    ASSERT_EQ(unit.nGetFormationCount(), 2);
+    ASSERT_EQ(unit.nGetFigureNum(), 2);
     const uint32_t before = m_Units.nGetHash();
-    CUnitSoldier& beyond = *unit.pcGetFigure(5);
-    beyond.SetMilliMeterPos(CNPOINT(123, 456));
-    beyond.SetCellFlags(CUnitSoldier::kCellDead);
-    EXPECT_EQ(m_Units.nGetHash(), before);
 
     CUnitSoldier& soldier = *unit.pcGetFigure(1);
     soldier.SetMilliMeterPos(CNPOINT(soldier.ptGetTargetMilliMeterPos().x + 1, soldier.ptGetTargetMilliMeterPos().y));

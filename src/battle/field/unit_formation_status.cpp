@@ -1,0 +1,238 @@
+// A battle unit's derived status: power, melee and ranged attack, defence, destruction, speed, attack
+// range and alert range with their base values, the attack start delay and the attack intervals, from
+// the officer, the arms, the terrain under the unit, the secret plans in effect and the effects on it.
+// Sums and products are taken in 64 bits and the results held within 32 bits. Tactic effects, fort
+// effects and the sides' technology factors read as none until they exist.
+#include <algorithm>
+#include <climits>
+
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/focusable_obj_list.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_src.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
+
+namespace {
+
+using H = SHeikaSaveData;
+
+// The merged tactic effect: the bonuses and the three rates in tenths.
+struct SEffect {
+    int64_t llPower = 0;
+    int64_t llAttack = 0;
+    int64_t llDefence = 0;
+    int64_t llDestruction = 0;
+    int64_t llAttackInterval = 0;
+    int64_t llSpeedRate = 10;
+    int64_t llRangeRate = 10;
+    int64_t llAlertRate = 10;
+    int64_t llTousotsu = 0;
+    int64_t llChiryoku = 0;
+};
+
+// The skills the status reads.
+enum : int32_t {
+    kSkillSpeed = 12,
+    kSkillRange = 14,
+    kSkillDestruction = 15,
+    kSkillSiege = 16,
+    kSkillAgitated = 17,
+};
+// Terrain bits of a square: leadership, and the two that change ranged attack.
+constexpr uint32_t kTerrainLeadership = SBtlPathNode::kFlagTag80000;
+constexpr uint32_t kTerrainRangedUp = SBtlPathNode::kFlagTag2000;
+constexpr uint32_t kTerrainRangedDown = SBtlPathNode::kFlagRestricted;
+// The secret plans the status reads.
+constexpr int32_t kPlanPower = 17;
+constexpr int32_t kPlanSlow = 18;
+constexpr int32_t kPlanDestruction = 31;
+constexpr int32_t kPlanSpeed = 34;
+constexpr int32_t kSpecialIntervalMin = 5'000;
+constexpr int64_t kSpeedScale = 1'024;
+
+int64_t P(int32_t n) { return nAdjustParam(n); }
+
+int32_t nClamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+int64_t llAtLeast1(int64_t v) { return std::max<int64_t>(1, v); }
+
+// Rounded down to a multiple of 100.
+int64_t llHundreds(int64_t v) { return v / 100 * 100; }
+
+bool bSkill(const CUnitSrc* source, int32_t skill)
+{
+    return source != nullptr && skill >= 0 && skill < CUnitSrc::kSkillNum && source->auiSkill[skill] != 0;
+}
+
+}  // namespace
+
+void CUnitFormation::UpdateStatus()
+{
+    const CHeika* heika = pcBound(cGetHeikaElement()->pcGetHeika(m_eHeika));
+    const H* arms = heika != nullptr ? heika->pGetRecord() : nullptr;
+    const auto field = [arms](auto getter) -> int64_t { return arms != nullptr ? getter(*arms) : 0; };
+    const int64_t a = field([](const H& r) { return r.nGet<H::kDirectAttack>(); });
+    const int64_t r = field([](const H& r) { return r.nGet<H::kIndirectAttack>(); });
+    const int64_t D = field([](const H& r) { return r.nGet<H::kHakai>(); });
+    const int64_t d = field([](const H& r) { return r.nGet<H::kProtection>(); });
+    const int64_t s = field([](const H& r) { return r.nGet<H::kMobile>(); });
+    const int64_t R = field([](const H& r) { return r.nGet<H::kRange>(); });
+    const int64_t delayBase = field([](const H& r) { return r.nGet<H::kPreAttackTime>(); });
+    const int64_t intervalBase = field([](const H& r) { return r.nGet<H::kPostAttackTime>(); });
+    const int64_t specialBase = field([](const H& r) { return r.nGet<H::kSpecialAttackTime>(); });
+    const int32_t category = m_nHeikaCategory;
+    const int32_t side = eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0;
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const auto plan = [scene](int32_t s) { return scene != nullptr ? static_cast<int32_t>(scene->eGetHisakuEffected(s)) : -1; };
+    const SEffect e;
+
+    // 1. The squares: the own one and the target's.
+    const SBtlPathNode* own = m_psCommanderNode;
+    const SBtlPathNode* targetSquare = own;
+    const IBtlFocusableObj* target = m_StateStack.pcGetAttackTarget();
+    const CUnitFormation* targetUnit =
+        target != nullptr && target->eGetObjType() == BTL_OBJ_UNIT ? static_cast<const CUnitFormation*>(target) : nullptr;
+    if (targetUnit != nullptr) {
+        targetSquare = targetUnit->m_psCommanderNode;
+    }
+    const auto terrain = [](const SBtlPathNode* n, uint32_t bit) { return n != nullptr && n->isFlag(bit); };
+
+    // 2. The attack start delay of the ranged mode.
+    int64_t delay = 0;
+    if ((m_dwState & kUnitRangedMode) != 0) {
+        if (target == nullptr) {
+            delay = delayBase;
+        } else {
+            CNPOINT at;
+            target->ptGetTargetMilliMeterPos(at);
+            const CNPOINT from = m_eHeika == 4 && category == 3 && m_pSiege != nullptr ? m_pSiege->ptGetTargetMilliMeterPos()
+                                                                                        : ptGetCommanderPos();
+            const int64_t dist = CUnitManager::nPointNorm(at - from);
+            if ((category == 0 && m_eHeika != 12)) {
+                delay = llHundreds(dist / 128) + 1'200;
+            } else if (category == 2 || (category == 0 && m_eHeika == 12)) {
+                delay = llHundreds(dist / 512) + 800;
+            } else if (category == 3 && m_eHeika == 4) {
+                delay = llHundreds(dist / 384) + 800;
+            } else {
+                delay = llHundreds(dist);
+            }
+        }
+    }
+    m_nAttackStartDelay = nClamp32(delay);
+
+    // 3. The intervals.
+    m_nAttackInterval = nClamp32(llAtLeast1(intervalBase + e.llAttackInterval));
+    m_nSpecialInterval = nClamp32(std::max<int64_t>(kSpecialIntervalMin, specialBase));
+    m_nLatentInterval = (m_dwLatent & 0x8) != 0   ? m_nSpecialInterval
+                        : (m_dwLatent & 0x4) != 0 ? nClamp32(int64_t{m_nSpecialInterval} * 2)
+                                                  : INT32_MAX;
+
+    // 4. The bonuses (fort effects none).
+    const int64_t b202 = (m_eHeika == 3 || m_eHeika == 4) && bSkill(m_pSource, kSkillSiege) ? P(202) : 0;
+    const int64_t b551 = 0;
+    const int64_t b869 = 0;
+
+    // 5. Power.
+    const bool agitated = (m_dwState & kUnitAgitated) != 0;
+    const int64_t m = (agitated ? P(183) : 10) + (agitated && bSkill(m_pSource, kSkillAgitated) ? P(204) : 0);
+    const int64_t c = terrain(own, kTerrainLeadership) ? P(188) : 10;
+    const int64_t leadership = m_pSource != nullptr ? m_pSource->nTousotsu : m_nTousotsu;
+    const int64_t basePower = (std::max<int64_t>(1, leadership) * m / 10) * c / 10;
+    int64_t power = (llAtLeast1(leadership + e.llTousotsu + e.llPower) * m / 10) * c / 10;
+    if (plan(side) == kPlanPower) {
+        power += P(197);
+    }
+
+    // 6. Melee attack; 7. ranged attack (the side's technology factor reads 0).
+    const int64_t t = 0;
+    const int64_t baseMelee = llAtLeast1(basePower * a / 10 + t + b202);
+    const int64_t melee = llAtLeast1(power * a / 10 + t + b551 + e.llAttack + b202 + b869);
+    const int64_t f = terrain(own, kTerrainRangedUp) || terrain(targetSquare, kTerrainRangedUp) ? P(185)
+                      : !terrain(own, kTerrainRangedDown) && terrain(targetSquare, kTerrainRangedDown) ? P(186)
+                                                                                                        : 10;
+    const int64_t baseRanged = llAtLeast1((basePower * r / 10 + t) * f / 10 + b202);
+    const int64_t ranged = llAtLeast1((power * r / 10 + t + e.llAttack) * f / 10 + b202 + b551 + b869);
+
+    // 8. Defence.
+    const int64_t baseDefence = llAtLeast1(basePower * d / 10 + t + b202);
+    int64_t defence = llAtLeast1(power * d / 10 + t + e.llDefence + b202 + b551 + b869);
+    if ((m_dwLatent & 0x2) != 0) {
+        defence += P(156);
+    }
+
+    // 9. Speed.
+    int64_t speed = 0;
+    if ((m_dwState & kUnitRouted) != 0) {
+        speed = P(195);
+    } else {
+        const int64_t k1 = agitated ? 2 : 1;
+        int64_t k2 = 1;
+        const CFocusableObjList* threat = pcGetUnitList(UNIT_LIST_THREAT);
+        for (const SFocusableObjNode* n = threat != nullptr ? threat->psGetNodeAt(0) : nullptr; n != nullptr && n->pObj != nullptr;
+             n = n->pNext) {
+            if (n->pObj->eGetObjType() == BTL_OBJ_UNIT &&
+                (static_cast<const CUnitFormation*>(n->pObj)->m_dwState & kUnitRangedMode) == 0) {
+                k2 = 2;
+            }
+        }
+        const int64_t g1 = bSkill(m_pSource, kSkillSpeed) ? P(199) : 10;
+        const int64_t g2 = (m_dwState & kUnitNearEnemyHeadQuarters) != 0 ? P(246) : 10;
+        speed = std::max<int64_t>(P(249), s * (t + 100) * g1 * g2 / (k1 * k2 * 10'000));
+        const int64_t q = 100;
+        speed = speed * std::min<int64_t>(15, e.llSpeedRate * q / 100) / 10;
+    }
+    m_dwState &= ~kUnitWeakened;
+    if (plan(1 - side) == kPlanSlow) {
+        speed = speed * P(198) / 100;
+        m_dwState |= kUnitWeakened;
+    }
+    speed = std::min<int64_t>(speed, P(214)) * kSpeedScale;
+    if (plan(side) == kPlanSpeed) {
+        speed += P(733) * kSpeedScale;
+    }
+
+    // 10. Destruction.
+    const int64_t troops = eGetState() == UNIT_STATE_AT_HEADQUARTERS ? m_nSortieHeiryoku : m_nHeiryoku;
+    const int64_t g = bSkill(m_pSource, kSkillDestruction) ? P(201) : 10;
+    const int64_t baseDestruction = llAtLeast1((basePower * D / 100 + troops / 5'000) * g / 10 + t + b202);
+    int64_t destruction = llAtLeast1((power * D / 100 + troops / 5'000 + e.llDestruction) * g / 10 + t + b202);
+    if (plan(side) == kPlanDestruction) {
+        destruction += P(729);
+    }
+
+    // 11. Attack range; 12. alert range.
+    const int64_t h = bSkill(m_pSource, kSkillRange) ? P(200) : 10;
+    const int64_t range = ((R + t) * 50 / 10) * e.llRangeRate * h * 1'024 / 10;
+    const int64_t i = llAtLeast1(m_nChiryoku + e.llChiryoku);
+    const int64_t alert = ((i * i / 20 + 400) * e.llAlertRate) * 100 / 100 / 10;
+
+    m_anBattleValue[BATTLE_VALUE_POWER] = nClamp32(power);
+    m_anBattleValue[BATTLE_VALUE_OFFENCE] = nClamp32(melee);
+    m_anBattleValue[BATTLE_VALUE_DEFENCE] = nClamp32(defence);
+    m_anBattleValue[BATTLE_VALUE_LR_OFFENCE] = nClamp32(ranged);
+    m_anBattleValue[BATTLE_VALUE_RANGE] = nClamp32(range);
+    m_anBattleValue[BATTLE_VALUE_DESTRUCTION] = nClamp32(destruction);
+    m_anBattleValue[BATTLE_VALUE_MOBILITY] = nClamp32(speed);
+    m_anBattleValue[BATTLE_VALUE_BASE_POWER] = nClamp32(basePower);
+    m_anBattleValue[BATTLE_VALUE_BASE_OFFENCE] = nClamp32(baseMelee);
+    m_anBattleValue[BATTLE_VALUE_BASE_DEFENCE] = nClamp32(baseDefence);
+    m_anBattleValue[BATTLE_VALUE_BASE_LR_OFFENCE] = nClamp32(baseRanged);
+    m_anBattleValue[BATTLE_VALUE_BASE_DESTRUCTION] = nClamp32(baseDestruction);
+    m_nAlertRange = nClamp32(alert);
+
+    // 15. The unhindered retreat lasts while the rout does.
+    if ((m_dwState & kUnitRouted) == 0) {
+        m_bUnhinderedRetreat = false;
+    }
+}
+
+void CUnitFormation::UpdateState()
+{
+    m_StateStack.Trans(this);
+    m_StateStack.Update(this);
+}

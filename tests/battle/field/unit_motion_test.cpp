@@ -1,0 +1,240 @@
+// Battle units in motion on a synthetic map: a unit ordered across open ground arrives at its arms'
+// speed, water slows it, a target without a path is refused, two units through one gap keep apart,
+// a unit on a square it must not stand on is moved off it, and the formation's slots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
+
+#include "battle/field/unit_field_fixture.h"
+
+namespace unit_motion_test {
+
+using battle_test::CUnitFieldTest;
+using World = battle_field_world::CBattleFieldWorld;
+
+class UnitMotionTest : public CUnitFieldTest {
+protected:
+    // Ticks until the unit's head stands on goal with the order done (Wait again, move flag clear);
+    // -1 when it has not after limit ticks.
+    int32_t nTicksToArrive(CUnitFormation& unit, const CNPOINT& goal, int32_t limit)
+    {
+        for (int32_t t = 1; t <= limit; ++t) {
+            Tick();
+            if (unit.ptGetPrevHeadMilliMeterPos() == goal && unit.eGetState() == UNIT_STATE_WAIT &&
+                (unit.dwGetState() & CUnitFormation::kUnitMoveOrdered) == 0) {
+                return t;
+            }
+        }
+        return -1;
+    }
+};
+
+// Twenty squares of open ground at 10,240 a tick: 100 ticks of march, a few more for the formation
+// to set off and the order to close; the head never moves more than its step in a tick.
+TEST_F(UnitMotionTest, AUnitOrderedAcrossOpenGroundArrivesAtItsSpeed)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    CUnitFormation& unit = Make(0, 1'000, ptNode(20, 50));
+    const CNPOINT goal = ptNode(40, 50);
+    Move(1u << 0, goal);
+    ASSERT_EQ(unit.eGetState(), UNIT_STATE_MOVE_POS);
+    ASSERT_EQ(unit.nGetSpeed(unit.ptGetCommanderPos()), kOpenStep);
+    int32_t ticks = 0;
+    CNPOINT before = unit.ptGetHeadMilliMeterPos();
+    for (; ticks < 400 && !(unit.ptGetPrevHeadMilliMeterPos() == goal && unit.eGetState() == UNIT_STATE_WAIT); ++ticks) {
+        Tick();
+        const CNPOINT head = unit.ptGetHeadMilliMeterPos();
+        EXPECT_LE(CUnitManager::nPointNorm(head - before), kOpenStep) << "tick " << ticks;
+        before = head;
+    }
+    const int32_t march = 20 * kSquare / kOpenStep;
+    EXPECT_GE(ticks, march);
+    EXPECT_LE(ticks, march + 20);
+    EXPECT_EQ(unit.dwGetState() & CUnitFormation::kUnitMoveOrdered, 0u);
+    EXPECT_EQ(unit.dwGetState() & CUnitFormation::kUnitMoving, 0u);
+    EXPECT_TRUE(unit.pcGetPath()->nodes.isEmpty());
+}
+
+// A band of water squares across the way (factor 5 in tenths for terrain class 0) halves the pace on
+// it: the same march takes longer by about the band's width.
+TEST_F(UnitMotionTest, WaterSlowsTheMarch)
+{
+    SetParam(1196, 5);
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    CUnitFormation& dry = Make(0, 1'000, ptNode(20, 30));
+    const int32_t dryTicks = (Move(1u << 0, ptNode(40, 30)), nTicksToArrive(dry, ptNode(40, 30), 400));
+    ASSERT_GT(dryTicks, 0);
+    World::Draw(25, 60, 34, 80, 7);
+    Rebuild();
+    CUnitFormation& wet = Make(1, 1'000, ptNode(20, 70));
+    EXPECT_EQ(wet.nGetSpeed(ptNode(30, 70)), kOpenStep / 2);
+    Move(1u << 1, ptNode(40, 70));
+    const int32_t wetTicks = nTicksToArrive(wet, ptNode(40, 70), 600);
+    ASSERT_GT(wetTicks, 0);
+    // Ten squares at half speed: some fifty ticks more.
+    EXPECT_GE(wetTicks - dryTicks, 40);
+    EXPECT_LE(wetTicks - dryTicks, 70);
+}
+
+// A point walled in on every side has no path: the order is refused, the unit keeps its place and
+// its state.
+TEST_F(UnitMotionTest, APathlessTargetIsRefused)
+{
+    World::Draw(60, 60, 70, 60, 0);
+    World::Draw(60, 70, 70, 70, 0);
+    World::Draw(60, 60, 60, 70, 0);
+    World::Draw(70, 60, 70, 70, 0);
+    Rebuild();
+    CUnitFormation& unit = Make(0, 1'000, ptNode(30, 65));
+    const CNPOINT goal = ptNode(65, 65);
+    EXPECT_FALSE(unit.bMoveCommand(goal, 0));
+    Move(1u << 0, goal);
+    EXPECT_EQ(unit.dwGetState() & CUnitFormation::kUnitMoveOrdered, 0u);
+    EXPECT_EQ(unit.eGetState(), UNIT_STATE_WAIT);
+    for (int32_t t = 0; t < 20; ++t) {
+        Tick();
+    }
+    EXPECT_EQ(unit.ptGetHeadMilliMeterPos(), ptNode(30, 65));
+}
+
+// Whether a figure of one unit stands on a square where a figure of the other stands.
+bool bOverlap(const CBtlPathFinder& finder, const CUnitFormation& a, const CUnitFormation& b)
+{
+    for (int32_t k = 0; k < a.nGetFormationCount(); ++k) {
+        if (finder.psGetNodeOfMilliMeter(a.pcGetFigure(k)->ptGetTargetMilliMeterPos())
+                ->bIsInfo(SUnitInfo::eINFO_LINE0, b.nGetUnitID())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Two enemy units ordered through one gap in a wall, one after the other: the first stops its head
+// before the squares the other holds beyond the gap, and the other, ordered back through the gap, stops
+// before the first; no tick finds a figure of one where a figure of the other stands.
+TEST_F(UnitMotionTest, TwoUnitsThroughOneGapDoNotOverlap)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    World::Draw(50, 20, 50, 49, 0);
+    World::Draw(50, 51, 50, 80, 0);
+    Rebuild();
+    CUnitFormation& a = Make(0, 1'000, ptNode(40, 50));
+    CUnitFormation& b = Make(16, 1'000, ptNode(53, 50), CNPOINT(-32'768, 0));
+    const CBtlPathFinder& finder = m_pWorld->Finder();
+    Tick();
+    Move(1u << 0, ptNode(58, 50));
+    for (int32_t t = 0; t < 150; ++t) {
+        Tick();
+        ASSERT_FALSE(bOverlap(finder, a, b)) << "tick " << t;
+    }
+    EXPECT_EQ(a.dwGetState() & CUnitFormation::kUnitMoving, 0u) << "stopped before the other unit";
+    EXPECT_GT(a.ptGetHeadMilliMeterPos().x, ptNode(45, 50).x) << "came up to it";
+    Move(1u << 16, ptNode(35, 50));
+    for (int32_t t = 0; t < 150; ++t) {
+        Tick();
+        ASSERT_FALSE(bOverlap(finder, b, a)) << "tick " << t;
+    }
+    EXPECT_FALSE(a.bInsideUnenterable());
+    EXPECT_FALSE(b.bInsideUnenterable());
+}
+
+// Enemy units standing in each other's ranks step back one square each, facing the other, and stand
+// apart after the avoidance; a unit steps back once until its shift is cleared.
+TEST_F(UnitMotionTest, AvoidanceStepsEnemiesApart)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    CUnitFormation& a = Make(0, 1'000, ptNode(60, 50));
+    CUnitFormation& b = Make(16, 1'000, ptNode(60, 50), CNPOINT(-32'768, 0));
+    const CBtlPathFinder& finder = m_pWorld->Finder();
+    Tick();
+    EXPECT_NE(a.dwGetState() & CUnitFormation::kUnitShifted, 0u);
+    EXPECT_NE(b.dwGetState() & CUnitFormation::kUnitShifted, 0u);
+    EXPECT_EQ(a.ptGetHeadMilliMeterPos(), ptNode(59, 50));
+    EXPECT_EQ(b.ptGetHeadMilliMeterPos(), ptNode(61, 50));
+    EXPECT_EQ(a.ptGetDirection(), CNPOINT(32'768, 0));
+    EXPECT_EQ(b.ptGetDirection(), CNPOINT(-32'768, 0));
+    for (int32_t t = 0; t < 10; ++t) {
+        Tick();
+    }
+    EXPECT_FALSE(bOverlap(finder, a, b));
+    EXPECT_FALSE(bOverlap(finder, b, a));
+    EXPECT_EQ(a.ptGetHeadMilliMeterPos(), ptNode(59, 50)) << "shifted once";
+}
+
+// A unit left standing on a square it must not stand on is moved, after more than five seconds of
+// battle time, to an enterable square; in time it waits.
+TEST_F(UnitMotionTest, AUnitOnAForbiddenSquareIsWarpedOntoAnEnterableOne)
+{
+    World::Draw(80, 80, 80, 80, 8);
+    Rebuild();
+    CUnitFormation& unit = Make(0, 1'000, ptNode(80, 80));
+    ASSERT_TRUE(unit.bInsideUnenterable());
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetRemainingTime(60'000);
+    unit.UpdateSafety();
+    EXPECT_EQ(unit.nGetUnsafeSince(), 60'000);
+    scene.SetRemainingTime(55'000);
+    unit.UpdateSafety();
+    EXPECT_EQ(unit.ptGetHeadMilliMeterPos(), ptNode(80, 80)) << "five seconds are allowed";
+    scene.SetRemainingTime(54'900);
+    unit.UpdateSafety();
+    EXPECT_EQ(unit.nGetUnsafeSince(), -1);
+    EXPECT_FALSE(m_pWorld->Finder().psGetNodeOfMilliMeter(unit.ptGetHeadMilliMeterPos())->isImpassable());
+    EXPECT_FALSE(unit.bInsideUnenterable());
+}
+
+// The slot of a cell: a formation turned by a quarter puts column +1 at x - spacing of its row centre
+// and row 1 at y - spacing; products are 64-bit.
+TEST_F(UnitMotionTest, TheFormationsSlots)
+{
+    CUnitFormation& unit = Make(0, 1'000, ptNode(60, 60), CNPOINT(0, 32'768));
+    const int32_t s = unit.nGetSpacing();
+    EXPECT_EQ(s, 20'480);
+    EXPECT_EQ(unit.ptGetRelativePos(0, 32'768, 0, 1), CNPOINT(-s, 0));
+    EXPECT_EQ(unit.ptGetRelativePos(0, 32'768, 1, 0), CNPOINT(0, -s));
+    EXPECT_EQ(unit.ptGetRelativePos(32'768, 0, 2, -3), CNPOINT(-2 * s, -3 * s));
+    // 16 x 20,480 x 32,768 passes 32 bits.
+    EXPECT_EQ(unit.ptGetRelativePos(-32'768, -32'768, 16, 8), CNPOINT(24 * s, 8 * s));
+    // The rows stand behind the head one spacing apart.
+    EXPECT_EQ(unit.rGetRow(0).ptPos, ptNode(60, 60) - CNPOINT(0, s));
+    EXPECT_EQ(unit.rGetRow(3).ptPos, ptNode(60, 60) - CNPOINT(0, 4 * s));
+}
+
+// Cavalry attacking lunges: every figure but the commander gets a lunge point 20 millimetres toward
+// the target (80 in a special attack), once until it lunges again; spears do not.
+TEST_F(UnitMotionTest, CavalryLungesTowardItsTarget)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    Arms(1).Set<SHeikaSaveData::kEquipType>(1);
+    CUnitFormation& enemy = Make(16, 1'000, ptNode(70, 40), CNPOINT(-32'768, 0));
+    for (const int32_t arms : {0, 1}) {
+        SCOPED_TRACE(arms);
+        CUnitSrc& source = m_aSource[arms + 1];
+        ASSERT_TRUE(source.bCreate(static_cast<EPerson>(100), static_cast<EHeika>(arms), 10'000, 0));
+        ASSERT_TRUE(m_pWorld->Units().bCreateFormation(static_cast<uint32_t>(arms + 1), &source, 0, 0, 0));
+        CUnitFormation& unit = *m_pWorld->Units().pcGetUnit(arms + 1);
+        m_pWorld->Units().bInitializePosition(static_cast<uint32_t>(arms + 1), ptNode(60, 40), CNPOINT(32'768, 0));
+        unit.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, nullptr, &enemy, 0);
+        unit.UpdateTempMove();
+        int32_t lunging = 0;
+        for (int32_t k = 0; k < unit.nGetFormationCount(); ++k) {
+            const CUnitSoldier& figure = *unit.pcGetFigure(k);
+            if ((figure.dwGetCellFlags() & CUnitSoldier::kCellLunge) == 0) {
+                continue;
+            }
+            ++lunging;
+            EXPECT_NE(&figure, unit.pcGetCommander());
+            EXPECT_EQ(figure.ptGetLungePoint(), figure.ptGetTargetMilliMeterPos() + CNPOINT(20'480, 0));
+        }
+        EXPECT_EQ(lunging, arms == 1 ? unit.nGetFormationCount() - 1 : 0);
+    }
+}
+
+}  // namespace unit_motion_test

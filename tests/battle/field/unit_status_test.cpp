@@ -1,0 +1,107 @@
+// A unit's derived status: the attack intervals (the attack interval at least 1, the special one at
+// least 5,000, the latent one equal, twice or never), the values from the officer and the arms, the
+// speed's bounds and scale, and the sums that pass 32 bits held at the largest value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "battle/field/unit_formation.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
+
+#include "battle/field/unit_field_fixture.h"
+
+namespace unit_status_test {
+
+using battle_test::CUnitFieldTest;
+using U = CUnitFormation;
+using H = SHeikaSaveData;
+
+class UnitStatusTest : public CUnitFieldTest {
+protected:
+    // Arms 0's record, the arms of the units made here.
+    static H& Arms() { return CUnitFieldTest::Arms(0); }
+};
+
+TEST_F(UnitStatusTest, TheIntervals)
+{
+    struct SCase {
+        int32_t nAttackBase;
+        int32_t nSpecialBase;
+        uint32_t uiLatent;
+        int32_t nAttack, nSpecial, nLatent;
+    };
+    const SCase cases[] = {
+        {800, 6'000, 0x0, 800, 6'000, INT_MAX},  {0, 0, 0x8, 1, 5'000, 5'000},
+        {-50, 4'999, 0x4, 1, 5'000, 10'000},     {1, 131'071, 0xC, 1, 131'071, 131'071},
+        {131'071, 5'001, 0x4, 131'071, 5'001, 10'002},
+    };
+    U& unit = Make(0, 1'000, ptNode(40, 40));
+    for (const SCase& c : cases) {
+        Arms().Set<H::kPostAttackTime>(c.nAttackBase);
+        Arms().Set<H::kSpecialAttackTime>(c.nSpecialBase);
+        unit.SetLatent(c.uiLatent);
+        unit.UpdateStatus();
+        EXPECT_EQ(unit.nGetAttackInterval(), c.nAttack) << c.nAttackBase;
+        EXPECT_EQ(unit.nGetSpecialInterval(), c.nSpecial) << c.nSpecialBase;
+        EXPECT_EQ(unit.nGetLatentInterval(), c.nLatent) << c.uiLatent;
+    }
+}
+
+// The values from leadership 60 and the arms' coefficients, the speed between its least value and
+// its cap, scaled by 1,024, and the start delay only in ranged mode.
+TEST_F(UnitStatusTest, TheValuesFromTheOfficerAndTheArms)
+{
+    Arms().Set<H::kDirectAttack>(100);
+    Arms().Set<H::kIndirectAttack>(50);
+    Arms().Set<H::kHakai>(200);
+    Arms().Set<H::kProtection>(120);
+    Arms().Set<H::kRange>(2);
+    Arms().Set<H::kPreAttackTime>(700);
+    struct SCase {
+        int32_t nMobile;
+        int32_t nSpeed;
+    };
+    const SCase speeds[] = {{5, kLeastSpeed * 1'024}, {40, 40 * 1'024}, {120, 100 * 1'024}};
+    for (const SCase& c : speeds) {
+        Arms().Set<H::kMobile>(c.nMobile);
+        U& unit = Make(0, 20'000, ptNode(40, 40));
+        EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_MOBILITY), c.nSpeed) << c.nMobile;
+        EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_POWER), 60);
+        EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_OFFENCE), 600);
+        EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_LR_OFFENCE), 300);
+        EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_DEFENCE), 720);
+        EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_DESTRUCTION), 60 * 200 / 100 + 20'000 / 5'000);
+        EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_RANGE), 2 * 50 / 10 * 10 * 10 * 1'024 / 10);
+        EXPECT_EQ(unit.nGetAlertRange(), (60 * 60 / 20 + 400) * 10 / 10);
+        EXPECT_EQ(unit.nGetAttackStartDelay(), 0);
+        unit.SetState(unit.dwGetState() | U::kUnitRangedMode);
+        unit.UpdateStatus();
+        EXPECT_EQ(unit.nGetAttackStartDelay(), 700);
+        m_pWorld->Units().DestroyFormation(&unit);
+    }
+}
+
+// Sums and products beyond 32 bits (an agitation factor near the largest value) are held at the
+// largest value: the power and what is built on it never wrap negative; the same unit calm keeps the
+// plain values.
+TEST_F(UnitStatusTest, SumsBeyond32BitsAreHeld)
+{
+    Arms().Set<H::kDirectAttack>(1'000);
+    Arms().Set<H::kProtection>(1'000);
+    SetParam(183, 1 << 30);
+    U& unit = Make(0, 1'000, ptNode(40, 40));
+    const int32_t calm = unit.nGetBattleValue(U::BATTLE_VALUE_POWER);
+    EXPECT_EQ(calm, 60);
+    unit.SetState(unit.dwGetState() | U::kUnitAgitated);
+    unit.UpdateStatus();
+    EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_POWER), INT_MAX);
+    EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_OFFENCE), INT_MAX);
+    EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_DEFENCE), INT_MAX);
+    EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_BASE_POWER), INT_MAX);
+    EXPECT_GT(unit.nGetBattleValue(U::BATTLE_VALUE_DESTRUCTION), 0);
+}
+
+}  // namespace unit_status_test
