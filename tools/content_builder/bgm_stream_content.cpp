@@ -64,9 +64,10 @@ double BgmSampleHz(uint32_t channel, uint32_t second) { return 200.0 + 50.0 * ch
 
 std::vector<SBgmSample> SampleBgmStreams()
 {
-    return {{"sound\\bgm_stereo_loop.bgm", 2, 5, 1, true},
-            {"sound\\bgm_stereo_once.bgm", 2, 2, 0, false},
-            {"sound\\bgm_6ch_loop.bgm", 6, 3, 0, true}};
+    constexpr uint32_t kBlock = 1792;
+    return {{"sound\\bgm_stereo_loop.bgm", 2, 89 * kBlock, 18 * kBlock, true},
+            {"sound\\bgm_stereo_once.bgm", 2, 64000, 0, false},
+            {"sound\\bgm_6ch_loop.bgm", 6, 54 * kBlock, 0, true}};
 }
 
 SeBytes BuildSampleBgmStream(const SBgmSample& sample)
@@ -74,10 +75,13 @@ SeBytes BuildSampleBgmStream(const SBgmSample& sample)
     constexpr uint32_t kRate = 32000;
     SBgmStreamSpec spec;
     spec.uiRate = kRate;
+    const uint32_t seconds = (sample.uiLength + kRate - 1) / kRate;
     for (uint32_t c = 0; c < sample.uiChannels; ++c) {
-        spec.channels.push_back(BgmSteppedTone(sample.uiSeconds, kRate, BgmSampleHz(c, 0), 100.0, 0.4));
+        std::vector<int16_t> tone = BgmSteppedTone(seconds, kRate, BgmSampleHz(c, 0), 100.0, 0.4);
+        tone.resize(sample.uiLength);
+        spec.channels.push_back(std::move(tone));
     }
-    spec.uiLoopStart = sample.uiLoopStartSeconds * kRate;
+    spec.uiLoopStart = sample.uiLoopStart;
     return BuildBgmStream(spec);
 }
 

@@ -38,13 +38,16 @@ std::vector<int16_t> BgmSteppedTone(uint32_t seconds, uint32_t rate, double base
 // The frequency of the stepped tone's second k for channel c of a sample stream.
 double BgmSampleHz(uint32_t channel, uint32_t second);
 
-// The sample streams: a stereo stream of 5 s looping from 1 s, a stereo one-shot of 2 s and a
-// six-channel stream of 3 s looping from its start; each channel a stepped tone of its own base.
+// The sample streams: a stereo stream of about 5 s looping from about 1 s, a stereo one-shot of 2 s and
+// a six-channel stream of about 3 s looping from its start; each channel a stepped tone of its own
+// base. The looping ones' lengths and loop starts are whole multiples of 128 ADPCM frames (1,792
+// samples, 1,024 bytes a channel), as are the players' rings, so that every ring wrap and the loop
+// start fall on key frames.
 struct SBgmSample {
     std::string name;  // content tree name
     uint32_t uiChannels;
-    uint32_t uiSeconds;
-    uint32_t uiLoopStartSeconds;
+    uint32_t uiLength;     // samples
+    uint32_t uiLoopStart;  // samples
     bool bLoop;
 };
 std::vector<SBgmSample> SampleBgmStreams();
