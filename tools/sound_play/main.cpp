@@ -6,8 +6,8 @@
 // point in front of the listener (--3d X,Y,Z). With --stream it plays a "WiiBGM" stream through a stream
 // player, once or looping (--loops N, the play's loop count), and can stop it with a fade-out of MS
 // milliseconds at an audio frame (--fade-out MS@FRAME). On the null sink the clock steps 3 ms an audio
-// frame and each display frame waits for the stream's threads, so two runs write the same bytes. A
-// developer's tool.
+// frame; a stream renders one audio frame to a work step, after which the stream's threads are waited
+// for, so two runs write the same bytes. A developer's tool.
 #include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_device.h"
@@ -21,7 +21,6 @@
 #endif
 
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -338,12 +337,14 @@ int main(int argc, char** argv)
 #endif
     // The null sink: a display frame's share of audio frames, then its work step.
     while (!bPlayed && plat::AxRenderedFrames() - first < frames) {
-        const uint64_t done = plat::AxRenderedFrames() - first;
-        uint64_t left = frames - done;
-        if (streamPlay.player != nullptr && stream.bFadeOut && !streamPlay.bStopped && stream.fadeFrame > done) {
-            left = std::min(left, stream.fadeFrame - done);
+        const uint64_t left = frames - (plat::AxRenderedFrames() - first);
+        uint32_t rendered = 1;
+        if (streamPlay.player != nullptr) {
+            // A stream's fades follow the clock frame by frame: one audio frame to a work step.
+            plat::AxRenderFrames(1);
+        } else {
+            rendered = plat::AxPresent(left < 0xFFFFFFFFu ? static_cast<uint32_t>(left) : 0xFFFFFFFFu);
         }
-        const uint32_t rendered = plat::AxPresent(left < 0xFFFFFFFFu ? static_cast<uint32_t>(left) : 0xFFFFFFFFu);
         if (plat::bSteppedClockActive()) {
             plat::SteppedClockAdvance(OSMillisecondsToTicks(3) * rendered);
         }

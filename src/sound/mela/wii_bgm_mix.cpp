@@ -324,6 +324,9 @@ void CWiiBgm::FadeFrame()
     m_fade.m_fCurrent = m_fade.m_fTo;
     m_fade.m_fFadeTime = 0.0f;
     if (m_bStopping != 0) {
+        // Silent from the fade's end on, however soon the command thread carries out the stop.
+        m_fVolume = m_fFadeTarget;
+        SetVolumeActually();
         SMelaStrPlayerReq stop;
         stop.flags = MELA_STRREQ_STOP;
         BgmStop_QueueTop(stop);
