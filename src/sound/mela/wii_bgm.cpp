@@ -3,6 +3,7 @@
 // settings applied at once, locking, voice drops and the status.
 #include "sound/mela/wii_bgm.h"
 
+#include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/ax_user_section.h"
 #include "sound/mela/mela_device.h"
@@ -62,17 +63,15 @@ bool SBgmGainFade::Advance(uint32_t now)
     return value != before;
 }
 
-void BgmDropCallback(AXVoice* voice, void* context)
+void MelaVoiceDropChain(AXVoice* voice, CWiiBgm* bgm)
 {
     if (CWiiSe* se = CWiiSe::pcGetInitialised()) {
         if (se->ProgramDrop(voice) != 0) {
             return;
         }
     }
-    if (CWiiBgm* bgm = static_cast<CWiiBgm*>(context)) {
-        if (bgm->BgmDrop(voice) == 1) {
-            return;
-        }
+    if (bgm != nullptr && bgm->BgmDrop(voice) == 1) {
+        return;
     }
     for (uint32_t entry = 0; entry < CWiiVoice::kRegistrySize; ++entry) {
         if (CWiiVoice* owner = CWiiVoice::pcRegistered(entry)) {
@@ -82,6 +81,8 @@ void BgmDropCallback(AXVoice* voice, void* context)
         }
     }
 }
+
+void BgmDropCallback(AXVoice* voice, void* context) { MelaVoiceDropChain(voice, static_cast<CWiiBgm*>(context)); }
 
 CWiiBgm* CWiiBgm::pcGetProgramWide() { return g_pProgramWide.load(); }
 
@@ -266,6 +267,8 @@ void CWiiBgm::BgmTermExec()
         plat::ThreadDestroy(&m_readThread);
         m_bReadThread = false;
     }
+    plat::EventDestroy(&m_commandWake);
+    plat::EventDestroy(&m_readWake);
     CAxUserSection user;
     StrParameterInitialize();
     m_bQuit.store(0);
@@ -311,6 +314,7 @@ int32_t CWiiBgm::CommandCommon(const SMelaStrPlayerReq& req)
 
 void CWiiBgm::BgmStop_QueueTop(const SMelaStrPlayerReq& req)
 {
+    bool bLost = false;
     {
         plat::CMutexLock lock(&m_queueMutex);
         // A full queue loses its last entry so that the stop gets in.
@@ -320,9 +324,14 @@ void CWiiBgm::BgmStop_QueueTop(const SMelaStrPlayerReq& req)
         m_queue[0] = req;
         if (m_nQueueCount < static_cast<int32_t>(kQueueEntries)) {
             ++m_nQueueCount;
+        } else {
+            bLost = true;
         }
     }
     plat::EventSignal(&m_commandWake);
+    if (bLost) {
+        OSReport("CWiiBgm: the request queue is full; its last request gives way to a stop\n");
+    }
 }
 
 int32_t CWiiBgm::nGetQueueCount() const

@@ -19,6 +19,7 @@
 
 class CMelaDeviceCore;
 class CMelaStrFile;
+class CWiiBgm;
 
 // The stream header as the back end reads it (the fields it uses), after its checks.
 struct SBgmChannelHeader {
@@ -81,8 +82,10 @@ struct SBgmGainFade {
     bool Advance(uint32_t now);
 };
 
-// The drop callback given with every music voice: the sound-effect back end, then the back end given
-// as context, then the in-memory voices, until one claims the voice.
+// The voice-drop chain of the sound library's back ends: the sound-effect back end, then the music
+// back end given, then the in-memory voices, until one claims the voice.
+void MelaVoiceDropChain(AXVoice* voice, CWiiBgm* bgm);
+// The drop callback given with every music voice: the chain with the back end given as context.
 void BgmDropCallback(AXVoice* voice, void* context);
 
 class CWiiBgm {

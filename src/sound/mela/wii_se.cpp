@@ -8,7 +8,6 @@
 #include "sound/mela/ax_user_section.h"
 #include "sound/mela/mela_device.h"
 #include "sound/mela/wii_bgm.h"
-#include "sound/mela/wii_voice.h"
 
 #include <atomic>
 #include <cmath>
@@ -24,26 +23,7 @@ uint8_t g_seTermStack[kThreadStackBytes];
 
 uint32_t GetTickCount() { return uiOSGetTimeMs32(); }
 
-void SeDropCallback(AXVoice* voice, void*)
-{
-    if (CWiiSe* se = CWiiSe::pcGetInitialised()) {
-        if (se->ProgramDrop(voice) != 0) {
-            return;
-        }
-    }
-    if (CWiiBgm* bgm = CWiiBgm::pcGetProgramWide()) {
-        if (bgm->BgmDrop(voice) == 1) {
-            return;
-        }
-    }
-    for (uint32_t entry = 0; entry < CWiiVoice::kRegistrySize; ++entry) {
-        if (CWiiVoice* owner = CWiiVoice::pcRegistered(entry)) {
-            if (owner->VoiceDrop(voice) != 0) {
-                return;
-            }
-        }
-    }
-}
+void SeDropCallback(AXVoice* voice, void*) { MelaVoiceDropChain(voice, CWiiBgm::pcGetProgramWide()); }
 
 CWiiSe* CWiiSe::pcGetInitialised() { return g_pBackEnd.load(); }
 

@@ -4,7 +4,10 @@
 // locking switched off by the init record.
 #include "platform/ax/ax_state.h"
 #include "platform/kernel/os_event.h"
+#include "platform/kernel/os_report.h"
 #include "str_fixture.h"
+
+#include <string>
 
 namespace {
 
@@ -64,10 +67,15 @@ TEST_F(CStrTest, QueueKeepsOrderHoldsSixtyFourAndTakesAStopAtItsHead)
     for (uint32_t i = 0; i < 64; ++i) {
         EXPECT_EQ(bgm.GetQueueEntry(i).volume, static_cast<float>(i) / 100.0f) << i;
     }
-    // A stop at the head of the full queue: everything moves back one place and the last is lost.
+    // A stop at the head of the full queue: everything moves back one place and the last is lost,
+    // which the debug output tells.
     SMelaStrPlayerReq stop;
     stop.flags = MELA_STRREQ_STOP;
+    std::string reported;
+    plat::DebugOutputSetSink([](void* context, const char* text) { *static_cast<std::string*>(context) += text; }, &reported);
     bgm.BgmStop_QueueTop(stop);
+    plat::DebugOutputSetSink(nullptr, nullptr);
+    EXPECT_NE(reported.find("gives way to a stop"), std::string::npos) << reported;
     ASSERT_EQ(bgm.nGetQueueCount(), 64);
     EXPECT_EQ(bgm.GetQueueEntry(0).flags, static_cast<uint32_t>(MELA_STRREQ_STOP));
     EXPECT_EQ(bgm.GetQueueEntry(1).volume, 0.0f);
