@@ -61,11 +61,8 @@ TEST_F(CStrTest, FadeInCurvesOverHalfASecondReadBackFromTheOutput)
 
 TEST_F(CStrTest, PauseAndResumeWithAndWithoutFades)
 {
-    pCreate();
-    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
-    melatest::SMemoryStream& stream = Sample(0);
-    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1)), 0);
-    Work(player);
+    melatest::SMemoryStream* pStream = nullptr;
+    CMelaStrPlayer* player = pPlaySample(&pStream, PlayParam(-1));
     Frames(player, 10);
     std::vector<int16_t> left;
     // At once: silence within two frames, sound again after the resume.
@@ -143,11 +140,8 @@ TEST_F(CStrTest, PauseAtOnceDuringAFadeInKeepsItsTarget)
 
 TEST_F(CStrTest, PitchChangesTheRate)
 {
-    pCreate();
-    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
-    melatest::SMemoryStream& stream = Sample(0);
-    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1, MELA_STRPLAY_PLAIN_STEREO)), 0);
-    Work(player);
+    melatest::SMemoryStream* pStream = nullptr;
+    CMelaStrPlayer* player = pPlaySample(&pStream, PlayParam(-1, MELA_STRPLAY_PLAIN_STEREO));
     ASSERT_EQ(player->SetPitch(1.0f, 0), 0);
     Work(player);
     std::vector<int16_t> left;

@@ -34,27 +34,31 @@ private:
     plat::SEvent m_release{};
 };
 
-// The back end's command thread held in a held file's first read.
-void HoldCommandThread(CMelaStrPlayer* player, CHeldFile* file)
-{
-    MELASTRPLAYPARAMEX param{};
-    param.volume = 1.0f;
-    ASSERT_EQ(player->Play(file, 0, param), 0);
-    ASSERT_EQ(static_cast<CMelaStrPlayerCore*>(player)->FlushPostCommitListener(0), 0);
-    while (!file->m_bInRead.load()) {
-        std::this_thread::yield();
+// A sample stream in a held file, and the back end's command thread held in the file's first read.
+struct SHeldStream {
+    explicit SHeldStream(CMelaStrPlayer* player)
+        : bytes(content_builder::BuildSampleBgmStream(content_builder::SampleBgmStreams()[0]))
+    {
+        EXPECT_EQ(file.Open(bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr), 0);
+        MELASTRPLAYPARAMEX param{};
+        param.volume = 1.0f;
+        EXPECT_EQ(player->Play(&file, 0, param), 0);
+        EXPECT_EQ(static_cast<CMelaStrPlayerCore*>(player)->FlushPostCommitListener(0), 0);
+        while (!file.m_bInRead.load()) {
+            std::this_thread::yield();
+        }
     }
-}
+    content_builder::SeBytes bytes;
+    CHeldFile file;
+};
 
 TEST_F(CStrTest, QueueKeepsOrderHoldsSixtyFourAndTakesAStopAtItsHead)
 {
     pCreate();
     CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
     CWiiBgm& bgm = BackEnd(player);
-    const content_builder::SeBytes bytes = content_builder::BuildSampleBgmStream(content_builder::SampleBgmStreams()[0]);
-    CHeldFile held;
-    ASSERT_EQ(held.Open(bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr), 0);
-    HoldCommandThread(player, &held);
+    SHeldStream heldStream(player);
+    CHeldFile& held = heldStream.file;
     EXPECT_EQ(bgm.nGetQueueCount(), 0);
     // 65 volume requests: the 65th finds the queue full and is dropped.
     for (uint32_t i = 0; i < 65; ++i) {
@@ -93,10 +97,8 @@ TEST_F(CStrTest, OneCommitQueuesACopyPerFlagWithTheFlagsStillSet)
     pCreate();
     CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
     CWiiBgm& bgm = BackEnd(player);
-    const content_builder::SeBytes bytes = content_builder::BuildSampleBgmStream(content_builder::SampleBgmStreams()[0]);
-    CHeldFile held;
-    ASSERT_EQ(held.Open(bytes.data(), static_cast<uint32_t>(bytes.size()), nullptr), 0);
-    HoldCommandThread(player, &held);
+    SHeldStream heldStream(player);
+    CHeldFile& held = heldStream.file;
     melatest::SMemoryStream& stream = Sample(0);
     ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1)), 0);
     ASSERT_EQ(player->SetVolume(0.5f, 100), 0);
@@ -127,11 +129,9 @@ TEST_F(CStrTest, OneCommitQueuesACopyPerFlagWithTheFlagsStillSet)
 
 TEST_F(CStrTest, AFadeOutEndsInAStopFromTheAudioFrame)
 {
-    pCreate();
-    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
-    melatest::SMemoryStream& stream = Sample(0);
-    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1)), 0);
-    Work(player);
+    melatest::SMemoryStream* pStream = nullptr;
+    CMelaStrPlayer* player = pPlaySample(&pStream, PlayParam(-1));
+    melatest::SMemoryStream& stream = *pStream;
     Frames(player, 10);
     ASSERT_EQ(player->Stop(300, 0), 0);
     Work(player);
@@ -182,11 +182,9 @@ TEST_F(CStrTest, AVoiceDropEndsThePlayOnlyWhenItWasTheStreams)
 
 TEST_F(CStrTest, ShuttingDownStopsAPlayingStream)
 {
-    pCreate();
-    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
-    melatest::SMemoryStream& stream = Sample(0);
-    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1)), 0);
-    Work(player);
+    melatest::SMemoryStream* pStream = nullptr;
+    CMelaStrPlayer* player = pPlaySample(&pStream, PlayParam(-1));
+    melatest::SMemoryStream& stream = *pStream;
     Frames(player, 5);
     ASSERT_TRUE(stream.file.IsBusy());
     player->DeleteInstance();

@@ -106,11 +106,8 @@ TEST_F(CStrTest, DamagedHeadersAreRefusedAndPlayNothing)
 // Seconds of the stereo sample that sound in turn while it loops from second 1.
 TEST_F(CStrTest, RingsKeepAheadAndTheLoopComesBackToItsStart)
 {
-    pCreate();
-    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
-    melatest::SMemoryStream& stream = Sample(0);
-    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1, MELA_STRPLAY_PLAIN_STEREO)), 0);
-    Work(player);
+    melatest::SMemoryStream* pStream = nullptr;
+    CMelaStrPlayer* player = pPlaySample(&pStream, PlayParam(-1, MELA_STRPLAY_PLAIN_STEREO));
     ASSERT_EQ(BackEnd(player).uiGetRingSize(), 66560u);
     std::vector<int16_t> left;
     std::vector<int16_t> right;
@@ -171,11 +168,8 @@ TEST_F(CStrTest, APlayOnceStreamEndsAndLetsItsFileGo)
 
 TEST_F(CStrTest, ALongLockStarvesTheStreamUntilItIsUnlocked)
 {
-    pCreate();
-    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
-    melatest::SMemoryStream& stream = Sample(0);
-    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1)), 0);
-    Work(player);
+    melatest::SMemoryStream* pStream = nullptr;
+    CMelaStrPlayer* player = pPlaySample(&pStream, PlayParam(-1));
     ASSERT_EQ(player->Lock(0), 0);
     EXPECT_EQ(player->GetStatus(), 0x45u);
     // A ring of 66,560 bytes lasts about 1,200 frames without reads.

@@ -79,6 +79,19 @@ protected:
         return *m_streams.back();
     }
 
+    // The device up and a player with the given work buffer playing a sample stream, the play carried
+    // out; the stream is handed back through stream.
+    CMelaStrPlayer* pPlaySample(SMemoryStream** stream, const MELASTRPLAYPARAMEX& param, uint32_t sample = 0,
+                                uint32_t workBytes = kStereoWorkBytes)
+    {
+        pCreate();
+        CMelaStrPlayer* player = pCreatePlayer(workBytes);
+        *stream = &Sample(sample);
+        EXPECT_EQ(player->Play(&(*stream)->file, 0, param), 0);
+        Work(player);
+        return player;
+    }
+
     // Waits until the player's back end has carried out its queue and served the read wakes.
     static void CatchUp(CMelaStrPlayer* player)
     {
