@@ -11,6 +11,7 @@
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/sample_records.h"
+#include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
 #include "gamedata/realm/district.h"
 
@@ -111,6 +112,9 @@ std::vector<SContentFile> BuildFullRealmContent()
     SSeBankFiles bank = BuildSampleSeBank();
     tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});
     tree.push_back({kSampleSeBankDataName, std::move(bank.data)});
+    for (const SBgmSample& sample : SampleBgmStreams()) {
+        tree.push_back({sample.name, BuildSampleBgmStream(sample)});
+    }
     return tree;
 }
 

@@ -47,12 +47,13 @@ struct SFrame {
     int16_t yn2;
 };
 
-// The predictor and scale of least squared error for one frame.
-SFrame EncodeFrame(const int16_t* x, uint32_t count, int16_t yn1, int16_t yn2)
+// The predictor and scale of least squared error for one frame (a key frame only predictor 0, which
+// reads no history, so that a decoder whose history is wrong agrees again from there).
+SFrame EncodeFrame(const int16_t* x, uint32_t count, int16_t yn1, int16_t yn2, bool bKey)
 {
     SFrame best{};
     double bestError = -1.0;
-    for (uint32_t p = 0; p < 8; ++p) {
+    for (uint32_t p = 0; p < (bKey ? 1u : 8u); ++p) {
         for (uint32_t shift = 0; shift < 12; ++shift) {
             SFrame f{};
             f.ps = static_cast<uint8_t>(p << 4 | shift);
@@ -88,7 +89,7 @@ SFrame EncodeFrame(const int16_t* x, uint32_t count, int16_t yn1, int16_t yn2)
 
 uint32_t uiAdpcmNibble(uint32_t sample) { return sample / 14 * 16 + sample % 14 + 2; }
 
-SeBytes EncodeDspAdpcm(const std::vector<int16_t>& pcm, uint32_t rate, bool bLoop, uint32_t loopStart)
+SeBytes EncodeDspAdpcm(const std::vector<int16_t>& pcm, uint32_t rate, bool bLoop, uint32_t loopStart, uint32_t keyEvery)
 {
     const uint32_t count = static_cast<uint32_t>(pcm.size());
     const uint32_t frames = (count + 13) / 14;
@@ -101,7 +102,8 @@ SeBytes EncodeDspAdpcm(const std::vector<int16_t>& pcm, uint32_t rate, bool bLoo
     int16_t loopYn2 = 0;
     for (uint32_t f = 0; f < frames; ++f) {
         const uint32_t first = f * 14;
-        const SFrame frame = EncodeFrame(pcm.data() + first, count - first < 14 ? count - first : 14, yn1, yn2);
+        const bool bKey = keyEvery != 0 && (f % keyEvery == 0 || (bLoop && f == loopStart / 14));
+        const SFrame frame = EncodeFrame(pcm.data() + first, count - first < 14 ? count - first : 14, yn1, yn2, bKey);
         uint8_t* bytes = out.data() + kDspHeaderBytes + f * 8;
         bytes[0] = frame.ps;
         firstPs = f == 0 ? frame.ps : firstPs;

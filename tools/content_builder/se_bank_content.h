@@ -78,7 +78,9 @@ constexpr uint32_t kSeSampleTableField = 40;
 
 SSeBankFiles BuildSeBank(const SSeBankSpec& spec);
 // The 96-byte DSP-ADPCM header and the 8-byte frames of the samples; loop context from the loop start.
-SeBytes EncodeDspAdpcm(const std::vector<int16_t>& pcm, uint32_t rate, bool bLoop, uint32_t loopStart);
+// With keyEvery, every keyEvery-th frame and the loop start's frame are key frames that read no history.
+SeBytes EncodeDspAdpcm(const std::vector<int16_t>& pcm, uint32_t rate, bool bLoop, uint32_t loopStart,
+                       uint32_t keyEvery = 0);
 // The nibble address of a sample number in DSP-ADPCM data (two header nibbles before each 14).
 uint32_t uiAdpcmNibble(uint32_t sample);
 

@@ -3,12 +3,17 @@
 // null sink) or plays them on the desktop's audio device (--speaker). With --bank it installs a
 // sound-effect bank (the header block FILE and the sample data block beside it, FILE's extension
 // ".sed") on a port and plays one program through the sound-effect manager, in 2-D or placed at a
-// point in front of the listener (--3d X,Y,Z). On the null sink the clock steps 3 ms an audio frame,
-// so two runs write the same bytes. A developer's tool.
+// point in front of the listener (--3d X,Y,Z). With --stream it plays a "WiiBGM" stream through a stream
+// player, once or looping (--loops N, the play's loop count), and can stop it with a fade-out of MS
+// milliseconds at an audio frame (--fade-out MS@FRAME). On the null sink the clock steps 3 ms an audio
+// frame; a stream renders one audio frame to a work step, after which the stream's threads are waited
+// for, so two runs write the same bytes. A developer's tool.
 #include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_device.h"
 #include "sound/mela/mela_se_manager.h"
+#include "sound/mela/mela_str_file.h"
+#include "sound/mela/mela_str_player.h"
 #if QUOR_SOUND_SDL
 #include "platform/ax/sdl/ax_sdl_sink.h"
 
@@ -22,6 +27,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,7 +35,7 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: quor_sound_play --frames N [--wav DIR] [--speaker] [--bank FILE --program N "
-                         "[--port P] [--3d X,Y,Z]]\n");
+                         "[--port P] [--3d X,Y,Z]] [--stream FILE [--loops N] [--fade-out MS@FRAME]]\n");
     return 2;
 }
 
@@ -64,6 +70,85 @@ struct SPlayRequest {
     bool b3D = false;
     float position[3] = {};
 };
+
+struct SStreamRequest {
+    const char* path = nullptr;
+    int32_t nLoops = 0;
+    bool bFadeOut = false;
+    uint32_t uiFadeMs = 0;
+    uint64_t fadeFrame = 0;
+};
+
+// The stream player with its work buffer and the stream held in memory.
+struct SStreamPlay {
+    std::unique_ptr<SBlock> block;
+    std::unique_ptr<SBlock> work;
+    std::vector<uint8_t> bytes;
+    CMelaStrFile file;
+    CMelaStrPlayer* player = nullptr;
+    ~SStreamPlay() { Release(); }
+    void Release()
+    {
+        if (player != nullptr) {
+            player->DeleteInstance();
+            player = nullptr;
+        }
+        file.Close(nullptr);
+    }
+    // At the fade-out's frame the stop is recorded, once.
+    void FadeOutAt(const SStreamRequest& request, uint64_t frame)
+    {
+        if (player != nullptr && request.bFadeOut && !bStopped && frame >= request.fadeFrame) {
+            player->Stop(request.uiFadeMs, 0);
+            bStopped = true;
+        }
+    }
+    bool bStopped = false;
+    CWiiBgm& BackEnd() { return static_cast<CMelaStrPlayerCore*>(player)->GetDriver().GetBackEnd(); }
+    // Waits until the stream's command and read threads have done what the frames asked of them.
+    void CatchUp()
+    {
+        while (!BackEnd().bCommandsCaughtUp() || !BackEnd().bReadCaughtUp()) {
+            std::this_thread::yield();
+        }
+    }
+};
+
+constexpr uint32_t kStreamWorkBytes = 0x80000;
+
+// The stream player created and the stream's play recorded; false (with a message) on failure.
+bool bStartStream(CMelaDevice* device, const SStreamRequest& request, SStreamPlay* play)
+{
+    if (!bRead(request.path, &play->bytes) || play->bytes.empty()
+        || play->file.Open(play->bytes.data(), static_cast<uint32_t>(play->bytes.size()), nullptr) != 0) {
+        std::fprintf(stderr, "quor_sound_play: %s: cannot read the stream\n", request.path);
+        return false;
+    }
+    play->work = std::make_unique<SBlock>(kStreamWorkBytes);
+    const MELASTRPLAYERINITPARAM param{0, kStreamWorkBytes, play->work->pAligned(), 1};
+    const uint32_t size = static_cast<uint32_t>(CMelaStrPlayer::GetContextSize());
+    play->block = std::make_unique<SBlock>(size);
+    const int32_t created = CMelaStrPlayer::CreateInstance(&play->player, device, param, play->block->pAligned(), size);
+    if (created < 0) {
+        std::fprintf(stderr, "quor_sound_play: the stream player failed to start (%d)\n", created);
+        return false;
+    }
+    MELASTRPLAYPARAMEX ex{};
+    ex.flags = MELA_STRPLAY_TV_AND_DRC | MELA_STRPLAY_PLAIN_STEREO;
+    ex.volume = 1.0f;
+    ex.loopCount = request.nLoops;
+    if (play->player->Play(&play->file, 0, ex) < 0) {
+        std::fprintf(stderr, "quor_sound_play: the play was refused\n");
+        return false;
+    }
+    device->DoWork(0);
+    play->CatchUp();
+    if ((play->player->GetStatus() & MELA_STRSTAT_ACTIVE) == 0) {
+        std::fprintf(stderr, "quor_sound_play: %s: not a stream the player can play\n", request.path);
+        return false;
+    }
+    return true;
+}
 
 // The manager created, the bank installed and the program started; null (with a message) on failure.
 CMelaSeManager* pStartProgram(CMelaDevice* device, const SPlayRequest& request, std::unique_ptr<SBlock>* block,
@@ -134,6 +219,7 @@ int main(int argc, char** argv)
     const char* wavDir = nullptr;
     bool bSpeaker = false;
     SPlayRequest request;
+    SStreamRequest stream;
     bool bProgram = false;
     for (int i = 1; i < argc; ++i) {
         const bool bValue = i + 1 < argc;
@@ -161,11 +247,29 @@ int main(int argc, char** argv)
                 return Usage();
             }
             request.b3D = true;
+        } else if (std::strcmp(argv[i], "--stream") == 0 && bValue) {
+            stream.path = argv[++i];
+        } else if (std::strcmp(argv[i], "--loops") == 0 && bValue) {
+            uint64_t loops = 0;
+            if (!bNumber(argv[++i], &loops) || loops > 0x7FFFFFFF) {
+                return Usage();
+            }
+            stream.nLoops = static_cast<int32_t>(loops);
+        } else if (std::strcmp(argv[i], "--fade-out") == 0 && bValue) {
+            unsigned long long frame = 0;
+            unsigned ms = 0;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%u@%llu%c", &ms, &frame, &tail) != 2 || ms > CMelaStrPlayer::kMaxFadeTime) {
+                return Usage();
+            }
+            stream.bFadeOut = true;
+            stream.uiFadeMs = ms;
+            stream.fadeFrame = frame;
         } else {
             return Usage();
         }
     }
-    if ((request.bank != nullptr) != bProgram) {
+    if ((request.bank != nullptr) != bProgram || (stream.path == nullptr && (stream.bFadeOut || stream.nLoops != 0))) {
         return Usage();
     }
     // On the null sink the clock follows the rendered frames.
@@ -193,11 +297,21 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    SStreamPlay streamPlay;
+    if (stream.path != nullptr && !bStartStream(device, stream, &streamPlay)) {
+        if (se != nullptr) {
+            se->DeleteInstance();
+        }
+        streamPlay.Release();
+        device->DeleteInstance();
+        return 1;
+    }
     if (wavDir != nullptr && !plat::bAxDumpOpen(wavDir)) {
         std::fprintf(stderr, "quor_sound_play: %s: cannot write the WAV files\n", wavDir);
         if (se != nullptr) {
             se->DeleteInstance();
         }
+        streamPlay.Release();
         device->DeleteInstance();
         return 1;
     }
@@ -208,6 +322,7 @@ int main(int argc, char** argv)
     // On the speaker SDL's audio thread pulls the frames; the work steps follow the display's rate.
     if (bSpeaker && plat::bAxSdlSinkOpen()) {
         while (plat::AxRenderedFrames() - first < frames) {
+            streamPlay.FadeOutAt(stream, plat::AxRenderedFrames() - first);
             device->DoWork(0);
             ++steps;
             SDL_Delay(16);
@@ -223,11 +338,21 @@ int main(int argc, char** argv)
     // The null sink: a display frame's share of audio frames, then its work step.
     while (!bPlayed && plat::AxRenderedFrames() - first < frames) {
         const uint64_t left = frames - (plat::AxRenderedFrames() - first);
-        const uint32_t rendered = plat::AxPresent(left < 0xFFFFFFFFu ? static_cast<uint32_t>(left) : 0xFFFFFFFFu);
+        uint32_t rendered = 1;
+        if (streamPlay.player != nullptr) {
+            // A stream's fades follow the clock frame by frame: one audio frame to a work step.
+            plat::AxRenderFrames(1);
+        } else {
+            rendered = plat::AxPresent(left < 0xFFFFFFFFu ? static_cast<uint32_t>(left) : 0xFFFFFFFFu);
+        }
         if (plat::bSteppedClockActive()) {
             plat::SteppedClockAdvance(OSMillisecondsToTicks(3) * rendered);
         }
+        streamPlay.FadeOutAt(stream, plat::AxRenderedFrames() - first);
         device->DoWork(0);
+        if (streamPlay.player != nullptr) {
+            streamPlay.CatchUp();
+        }
         ++steps;
     }
     const uint64_t rendered = plat::AxRenderedFrames() - first;
@@ -235,6 +360,7 @@ int main(int argc, char** argv)
     if (se != nullptr) {
         se->DeleteInstance();
     }
+    streamPlay.Release();
     device->DeleteInstance();
     if (bStepped) {
         plat::SteppedClockStop();

@@ -6,6 +6,7 @@
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_least_cores.h"
 #include "sound/mela/mela_se_manager.h"
+#include "sound/mela/mela_str_player.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -274,22 +275,28 @@ int32_t CMelaDeviceCore::DoWorkExec()
     CMelaStrPlayerCore* const str0 = (mask & kMaskStr0) != 0 ? m_pStr[0].load() : nullptr;
     CMelaStrPlayerCore* const str1 = (mask & (kMaskStr0 << 1)) != 0 ? m_pStr[1].load() : nullptr;
     CMelaImsPlayerCore* const ims = (mask & kMaskIms) != 0 ? m_pIms.load() : nullptr;
-    CMelaLeastCore* const players[3] = {str0, str1, ims};
+    CMelaStrPlayerCore* const players[2] = {str0, str1};
     if (se != nullptr) {
         se->FlushPreCommitListener(0);
     }
-    for (CMelaLeastCore* core : players) {
+    for (CMelaStrPlayerCore* core : players) {
         if (core != nullptr) {
             core->FlushPreCommitListener(0);
         }
     }
+    if (ims != nullptr) {
+        ims->FlushPreCommitListener(0);
+    }
     if (se != nullptr) {
         se->FlushPostCommitListener(0);
     }
-    for (CMelaLeastCore* core : players) {
+    for (CMelaStrPlayerCore* core : players) {
         if (core != nullptr) {
             core->FlushPostCommitListener(0);
         }
+    }
+    if (ims != nullptr) {
+        ims->FlushPostCommitListener(0);
     }
     ApplyReverbRequests();
     return MELA_OK;

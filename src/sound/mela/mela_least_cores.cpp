@@ -1,4 +1,4 @@
-// Least bodies of the manager and player cores: the device's calls counted.
+// Least body of the in-memory player's core: the device's calls counted.
 #include "sound/mela/mela_least_cores.h"
 
 namespace {
@@ -23,12 +23,5 @@ int32_t CMelaLeastCore::FlushPostCommitListener(uint32_t)
 {
     ++m_uiPostCommits;
     m_uiPostSequence = ++g_uiCommitSequence;
-    return 0;
-}
-
-int32_t CMelaStrPlayerCore::SetDRCVolume(float volume, uint32_t fadeTime)
-{
-    m_fDrcVolume = volume;
-    m_uiDrcFadeTime = fadeTime;
     return 0;
 }

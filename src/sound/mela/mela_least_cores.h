@@ -1,7 +1,6 @@
-// Least bodies of the stream player's and the in-memory player's cores:
-// what the device calls of them (termination, the two commit listeners, the audio-frame callbacks,
-// the GamePad volume), each call counted so that the device's work step and frame chain can be
-// watched. The issues that build the managers and players replace each class in place.
+// Least body of the in-memory player's core: what the device calls of it (termination, the two
+// commit listeners, the audio-frame callback), each call counted so that the device's work step and
+// frame chain can be watched. The issue that builds the in-memory player replaces it in place.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -20,15 +19,6 @@ public:
     // Sequence numbers (program-wide, rising) of the last pre- and post-commit, for their order.
     std::atomic<uint32_t> m_uiPreSequence{0};
     std::atomic<uint32_t> m_uiPostSequence{0};
-};
-
-class CMelaStrPlayerCore : public CMelaLeastCore {
-public:
-    void AudioFrameCallback() { ++m_uiFrames; }
-    int32_t SetDRCVolume(float volume, uint32_t fadeTime);
-
-    std::atomic<float> m_fDrcVolume{1.0f};
-    std::atomic<uint32_t> m_uiDrcFadeTime{0};
 };
 
 class CMelaImsPlayerCore : public CMelaLeastCore {

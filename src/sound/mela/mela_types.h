@@ -26,6 +26,8 @@ enum : uint32_t { MELA_SOUND_MODE_MONO = 1, MELA_SOUND_MODE_STEREO = 2, MELA_SOU
 
 constexpr uint32_t kMelaDefaultSampleRate = 32000;
 constexpr float kMelaPi = 3.14159265358979f;
+// The gain of half the power, 1 / sqrt(2), of the down-mixes.
+constexpr float kMelaHalfPower = 0.70710677f;
 
 // Positions, velocities and orientations: x, y, z and a fourth component carried along unused.
 struct MELAVECTOR {
@@ -35,6 +37,8 @@ struct MELAVECTOR {
     float w;
 };
 
+// f within 0.0 to 1.0; not a number counts as 0.
+inline float MelaClamp01(float f) { return !(f > 0.0f) ? 0.0f : (f > 1.0f ? 1.0f : f); }
 // True when f is neither infinite nor NaN (its bits without the sign below 0x7F800000).
 int32_t MelaIsFinite(float f);
 // A distance range both of whose ends are normal floats, minimum not above maximum.

@@ -5,9 +5,9 @@
 
 #include "platform/kernel/os_thread.h"
 #include "platform/kernel/os_time.h"
+#include "sound/mela/ax_user_section.h"
 #include "sound/mela/mela_device.h"
 #include "sound/mela/wii_bgm.h"
-#include "sound/mela/wii_voice.h"
 
 #include <atomic>
 #include <cmath>
@@ -19,37 +19,11 @@ constexpr uint32_t kThreadStackBytes = 65536;
 uint8_t g_seInitStack[kThreadStackBytes];
 uint8_t g_seTermStack[kThreadStackBytes];
 
-// The platform's user section: the frame callback skips frames while it is held.
-class CUserSection {
-public:
-    CUserSection() { AXUserBegin(); }
-    ~CUserSection() { AXUserEnd(); }
-    CUserSection(const CUserSection&) = delete;
-    CUserSection& operator=(const CUserSection&) = delete;
-};
-
 }  // namespace
 
 uint32_t GetTickCount() { return uiOSGetTimeMs32(); }
 
-void SeDropCallback(AXVoice* voice, void*)
-{
-    if (CWiiSe* se = CWiiSe::pcGetInitialised()) {
-        if (se->ProgramDrop(voice) != 0) {
-            return;
-        }
-    }
-    if (CWiiBgm::BgmDrop(voice) == 1) {
-        return;
-    }
-    for (uint32_t entry = 0; entry < CWiiVoice::kRegistrySize; ++entry) {
-        if (CWiiVoice* owner = CWiiVoice::pcRegistered(entry)) {
-            if (owner->VoiceDrop(voice) != 0) {
-                return;
-            }
-        }
-    }
-}
+void SeDropCallback(AXVoice* voice, void*) { MelaVoiceDropChain(voice, CWiiBgm::pcGetProgramWide()); }
 
 CWiiSe* CWiiSe::pcGetInitialised() { return g_pBackEnd.load(); }
 
@@ -112,7 +86,7 @@ int32_t CWiiSe::InitExec()
         m_param = MELASEMANAGERINITPARAM{};
         return MELA_ERR_PARAM;
     }
-    CUserSection user;
+    CAxUserSection user;
     for (auto& port : m_banks) {
         for (SBankRecord& record : port) {
             record = SBankRecord{};
@@ -174,7 +148,7 @@ int32_t CWiiSe::Term()
 
 int32_t CWiiSe::TermExec()
 {
-    CUserSection user;
+    CAxUserSection user;
     for (CProgramObject& po : m_programs) {
         for (CSampleObject& s : po.m_samples) {
             if (s.m_pVoice != nullptr) {
@@ -543,7 +517,7 @@ int32_t CWiiSe::PlayFinish(CProgramObject& po, uint32_t flags, const SSePlayValu
 int32_t CWiiSe::Play2D(uint32_t flags, uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object,
                        const SSePlayValues& values)
 {
-    CUserSection user;
+    CAxUserSection user;
     const int32_t index = PlayPrepare(port, bank, program, note, object);
     if (index < 0) {
         return index;
@@ -557,7 +531,7 @@ int32_t CWiiSe::Play2D(uint32_t flags, uint8_t port, uint8_t bank, uint8_t progr
 int32_t CWiiSe::Play3D(uint32_t flags, uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object,
                        const SSePlayValues& values, const SSe3DValues& v)
 {
-    CUserSection user;
+    CAxUserSection user;
     const int32_t index = PlayPrepare(port, bank, program, note, object);
     if (index < 0) {
         return index;
@@ -582,7 +556,7 @@ void CWiiSe::ForEachPlay(uint8_t port, uint8_t bank, uint8_t program, uint8_t no
 int32_t CWiiSe::SeStop(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, uint32_t flags,
                        uint32_t time)
 {
-    CUserSection user;
+    CAxUserSection user;
     ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         if ((flags & 1) == 0 && time != 0) {
             po.m_uiReleaseTime = time;
@@ -594,7 +568,7 @@ int32_t CWiiSe::SeStop(uint8_t port, uint8_t bank, uint8_t program, uint8_t note
 
 void CWiiSe::SeStopPortAll(uint8_t port)
 {
-    CUserSection user;
+    CAxUserSection user;
     for (CProgramObject& po : m_programs) {
         if (po.m_uiActive != 0 && po.m_uiPort == port) {
             po.ProgramStop(0);
@@ -604,7 +578,7 @@ void CWiiSe::SeStopPortAll(uint8_t port)
 
 void CWiiSe::SeStopPortBankAll(uint8_t port, uint8_t bank)
 {
-    CUserSection user;
+    CAxUserSection user;
     for (CProgramObject& po : m_programs) {
         if (po.m_uiActive != 0 && po.m_uiPort == port && po.m_uiBank == bank) {
             po.ProgramStop(0);
@@ -625,7 +599,7 @@ bool bSoundingVoice(const CSampleObject& s)
 int32_t CWiiSe::SetParam2D(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, uint32_t bits,
                            uint32_t cutoff, float volume, float pitch, float pan, float sendFactor)
 {
-    CUserSection user;
+    CAxUserSection user;
     ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         po.m_fVolume = (bits & 0x0001) != 0 ? volume : po.m_fVolume;
         po.m_fPan = (bits & 0x0004) != 0 ? pan : po.m_fPan;
@@ -655,7 +629,7 @@ int32_t CWiiSe::SetParam2D(uint8_t port, uint8_t bank, uint8_t program, uint8_t 
 int32_t CWiiSe::SetParam3D(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object, uint32_t cutoff,
                            float volume, float pitch, float sendFactor, const SSe3DValues& v)
 {
-    CUserSection user;
+    CAxUserSection user;
     ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         po.m_fVolume = volume;
         po.m_fPitch = pitch;
@@ -677,7 +651,7 @@ int32_t CWiiSe::SetParam3D(uint8_t port, uint8_t bank, uint8_t program, uint8_t 
 
 int32_t CWiiSe::Pause(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object)
 {
-    CUserSection user;
+    CAxUserSection user;
     const uint32_t now = GetTickCount();
     ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         po.m_uiPaused = 1;
@@ -690,7 +664,7 @@ int32_t CWiiSe::Pause(uint8_t port, uint8_t bank, uint8_t program, uint8_t note,
 
 int32_t CWiiSe::Resume(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object)
 {
-    CUserSection user;
+    CAxUserSection user;
     const uint32_t now = GetTickCount();
     ForEachPlay(port, bank, program, note, object, [&](CProgramObject& po) {
         po.m_uiPaused = 0;
@@ -703,7 +677,7 @@ int32_t CWiiSe::Resume(uint8_t port, uint8_t bank, uint8_t program, uint8_t note
 
 int32_t CWiiSe::GetStatus(uint8_t port, uint8_t bank, uint8_t program, uint8_t note, uint32_t object) const
 {
-    CUserSection user;
+    CAxUserSection user;
     for (const CProgramObject& po : m_programs) {
         if (po.bIs(port, bank, program, note, object) && po.bHasSounding()) {
             return 1;
@@ -714,7 +688,7 @@ int32_t CWiiSe::GetStatus(uint8_t port, uint8_t bank, uint8_t program, uint8_t n
 
 int32_t CWiiSe::GetStatusAll(uint8_t* states, uint32_t count, uint32_t) const
 {
-    CUserSection user;
+    CAxUserSection user;
     for (const CProgramObject& po : m_programs) {
         if (po.m_uiActive != 0 && po.m_uiObjectIndex < count) {
             states[po.m_uiObjectIndex] = po.bHasSounding() ? 1 : 0;
@@ -725,7 +699,7 @@ int32_t CWiiSe::GetStatusAll(uint8_t* states, uint32_t count, uint32_t) const
 
 int32_t CWiiSe::SeUpdate(bool force)
 {
-    CUserSection user;
+    CAxUserSection user;
     if (m_masterVolume.MasterVolumeUpdate()) {
         force = true;
     }
@@ -753,20 +727,20 @@ int32_t CWiiSe::SeUpdate(bool force)
 
 void CWiiSe::SetMasterVolume(float volume, uint32_t time)
 {
-    CUserSection user;
+    CAxUserSection user;
     m_masterVolume.SetMasterVolume(volume, time);
 }
 
 float CWiiSe::GetMasterVolume() const
 {
-    CUserSection user;
+    CAxUserSection user;
     return m_masterVolume.m_fCurrent;
 }
 
 int32_t CWiiSe::SetSoundMode(int32_t mode)
 {
     {
-        CUserSection user;
+        CAxUserSection user;
         m_uiSoundMode = static_cast<uint32_t>(mode);
     }
     return SeUpdate(true);
@@ -783,7 +757,7 @@ int32_t CWiiSe::SetReverbMode(uint32_t, float level)
     if (!(level >= 0.0f && level <= 1.0f)) {
         return MELA_ERR_PARAM;
     }
-    CUserSection user;
+    CAxUserSection user;
     m_fReverbLevel = level;
     return MELA_OK;
 }
@@ -793,7 +767,7 @@ int32_t CWiiSe::ProgramDrop(AXVoice* voice)
     if (voice == nullptr) {
         return 0;
     }
-    CUserSection user;
+    CAxUserSection user;
     for (CProgramObject& po : m_programs) {
         for (CSampleObject& s : po.m_samples) {
             if (s.m_pVoice != voice) {

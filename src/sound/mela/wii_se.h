@@ -4,6 +4,7 @@
 // master volume, the audio-frame callback that ramps the voices' levels, and the voice-drop chain.
 #pragma once
 #include "platform/ax/ax.h"
+#include "sound/mela/mela_level_ramp.h"
 #include "sound/mela/mela_rand_gen.h"
 #include "sound/mela/mela_se_types.h"
 #include "sound/mela/wii_se_bank.h"
@@ -45,11 +46,7 @@ enum ESeSampleState : uint32_t {
     SE_SAMPLE_STOPPING = 7,
 };
 
-struct SSeLevel {
-    int32_t target;
-    int32_t current;
-    int32_t step;
-};
+using SSeLevel = SMelaLevel;
 
 class CSampleObject {
 public:

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr float kRoot2 = 0.70710677f;
-
-// Not a number counts as 0.
-float Clamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // Octaves to whole cents, truncated; values beyond any pitch a voice can take are held at +-1,000,000
 // and not a number is 0.
@@ -35,14 +31,6 @@ float PanOfCode(int32_t code)
     }
     return code < 0 ? std::pow(10.0f, static_cast<float>(code) / 2000.0f) - 1.0f
                     : 1.0f - std::pow(10.0f, static_cast<float>(-code) / 2000.0f);
-}
-
-void SetTargets(SSeLevel* levels, SSeLevel* ducked, const float* gains, uint32_t count, float ducking)
-{
-    for (uint32_t c = 0; c < count; ++c) {
-        levels[c].target = static_cast<int32_t>(gains[c] * 32767.0f);
-        ducked[c].target = static_cast<int32_t>(static_cast<float>(levels[c].target) * ducking);
-    }
 }
 
 }  // namespace
@@ -291,14 +279,14 @@ void CSampleObject::VolumeMixSet()
             lfe = v * lfeShare;
         }
     }
-    fl = Clamp01(fl);
-    fr = Clamp01(fr);
-    sl = Clamp01(sl);
-    sr = Clamp01(sr);
-    c = Clamp01(c);
-    lfe = Clamp01(lfe);
-    const float left = Clamp01((fl + kRoot2 * c + kRoot2 * sl) * kRoot2);
-    const float right = Clamp01((fr + kRoot2 * c + kRoot2 * sr) * kRoot2);
+    fl = MelaClamp01(fl);
+    fr = MelaClamp01(fr);
+    sl = MelaClamp01(sl);
+    sr = MelaClamp01(sr);
+    c = MelaClamp01(c);
+    lfe = MelaClamp01(lfe);
+    const float left = MelaClamp01((fl + kMelaHalfPower * c + kMelaHalfPower * sl) * kMelaHalfPower);
+    const float right = MelaClamp01((fr + kMelaHalfPower * c + kMelaHalfPower * sr) * kMelaHalfPower);
     float tv[6] = {};
     switch (se.uiSoundMode()) {
     case MELA_SOUND_MODE_MONO:
@@ -320,8 +308,8 @@ void CSampleObject::VolumeMixSet()
     float drc[4] = {};
     switch (se.uiDrcMode()) {
     case 4:
-        drc[0] = Clamp01((fl + kRoot2 * c) * kRoot2);
-        drc[1] = Clamp01((fr + kRoot2 * c) * kRoot2);
+        drc[0] = MelaClamp01((fl + kMelaHalfPower * c) * kMelaHalfPower);
+        drc[1] = MelaClamp01((fr + kMelaHalfPower * c) * kMelaHalfPower);
         drc[2] = sl;
         drc[3] = sr;
         break;
@@ -334,10 +322,10 @@ void CSampleObject::VolumeMixSet()
         break;
     }
     if (po.m_uiOutput != 2) {
-        SetTargets(m_tv, m_tvDucked, tv, 6, se.fTvDucking());
+        MelaSetLevelTargets(m_tv, m_tvDucked, tv, 6, se.fTvDucking());
     }
     if (po.m_uiOutput != 0) {
-        SetTargets(m_drc, m_drcDucked, drc, 4, se.fDrcDucking());
+        MelaSetLevelTargets(m_drc, m_drcDucked, drc, 4, se.fDrcDucking());
     }
     m_byMixChanged = 1;
 }
@@ -543,33 +531,15 @@ void CSampleObject::FrameUpdate()
     if (m_pVoice == nullptr || m_uiVoiceStarted == 0 || AXVoiceIsProtected(m_pVoice)) {
         return;
     }
-    bool bChanged = false;
-    auto ramp = [&](SSeLevel* levels, uint32_t count) {
-        for (uint32_t c = 0; c < count; ++c) {
-            if (levels[c].step != 0) {
-                levels[c].current = levels[c].target;
-                levels[c].step = 0;
-                bChanged = true;
-            }
-        }
-    };
-    ramp(m_tv, 6);
-    ramp(m_tvDucked, 6);
-    ramp(m_drc, 4);
-    ramp(m_drcDucked, 4);
+    bool bChanged = bMelaLevelsArrive(m_tv, 6);
+    bChanged = bMelaLevelsArrive(m_tvDucked, 6) || bChanged;
+    bChanged = bMelaLevelsArrive(m_drc, 4) || bChanged;
+    bChanged = bMelaLevelsArrive(m_drcDucked, 4) || bChanged;
     if (m_byMixChanged != 0) {
-        auto start = [](SSeLevel* levels, uint32_t count) {
-            for (uint32_t c = 0; c < count; ++c) {
-                levels[c].step = (levels[c].target - levels[c].current) / static_cast<int32_t>(kAxFrameSamples);
-                if (levels[c].step == 0) {
-                    levels[c].current = levels[c].target;
-                }
-            }
-        };
-        start(m_tv, 6);
-        start(m_tvDucked, 6);
-        start(m_drc, 4);
-        start(m_drcDucked, 4);
+        MelaLevelsStart(m_tv, 6);
+        MelaLevelsStart(m_tvDucked, 6);
+        MelaLevelsStart(m_drc, 4);
+        MelaLevelsStart(m_drcDucked, 4);
         m_byMixChanged = 0;
         bChanged = true;
     }
@@ -580,27 +550,19 @@ void CSampleObject::FrameUpdate()
     const float send = po.m_program.reverbOn == 1
         ? static_cast<float>(po.m_program.reverbSend) / 100.0f * m_pBackEnd->fReverbLevel() * po.m_fSendFactor
         : 0.0f;
-    auto level = [](const SSeLevel& l) {
-        const int32_t v = l.current + l.step * static_cast<int32_t>(kAxFrameSamples);
-        return static_cast<uint16_t>(v < 0 ? 0 : (v > 0x7FFF ? 0x7FFF : v));
-    };
-    auto scaled = [](uint16_t v, float f) {
-        const float scaledLevel = static_cast<float>(v) * f;  // not a number counts as 0
-        return static_cast<uint16_t>(!(scaledLevel > 0.0f) ? 0.0f : (scaledLevel > 32767.0f ? 32767.0f : scaledLevel));
-    };
     AXVoiceBegin(m_pVoice);
     AXChannelMix tv[kAxMaxChannels] = {};
     for (uint32_t c = 0; c < 6; ++c) {
-        tv[c].main = level(m_tvDucked[c]);
-        tv[c].auxA = scaled(tv[c].main, send);
-        tv[c].auxB = po.m_uiDuckingRoute == 3 ? level(m_tv[c]) : 0;
+        tv[c].main = uiMelaLevel(m_tvDucked[c]);
+        tv[c].auxA = uiMelaScaledLevel(tv[c].main, send);
+        tv[c].auxB = po.m_uiDuckingRoute == 3 ? uiMelaLevel(m_tv[c]) : 0;
     }
     AXSetVoiceDeviceMix(m_pVoice, AX_DEVICE_TV, 0, tv);
     AXChannelMix drc[kAxMaxChannels] = {};
     for (uint32_t c = 0; c < 4; ++c) {
-        drc[c].main = level(m_drcDucked[c]);
-        drc[c].auxA = scaled(drc[c].main, send);
-        drc[c].auxB = po.m_uiDuckingRoute == 3 ? level(m_drc[c]) : 0;
+        drc[c].main = uiMelaLevel(m_drcDucked[c]);
+        drc[c].auxA = uiMelaScaledLevel(drc[c].main, send);
+        drc[c].auxB = po.m_uiDuckingRoute == 3 ? uiMelaLevel(m_drc[c]) : 0;
     }
     AXSetVoiceDeviceMix(m_pVoice, AX_DEVICE_DRC, 0, drc);
     AXVoiceEnd(m_pVoice);

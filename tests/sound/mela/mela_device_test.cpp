@@ -5,6 +5,7 @@
 #include "platform/kernel/os_thread.h"
 #include "sound/mela/mela_least_cores.h"
 #include "sound/mela/mela_se_manager.h"
+#include "str_fixture.h"
 
 #include <cmath>
 #include <memory>
@@ -14,6 +15,8 @@
 namespace {
 
 using melatest::CDeviceTest;
+using melatest::CStrTest;
+using melatest::kLargeWorkBytes;
 
 TEST_F(CDeviceTest, WorkThreadRunsOnTheCoreTheInitRecordNames)
 {
@@ -51,7 +54,7 @@ TEST_F(CDeviceTest, SoundModeFollowsTheTvMode)
     }
 }
 
-TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
+TEST_F(CStrTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
 {
     CMelaDeviceCore* device = pCreate();
     // Sound-effect cores never initialised: the device attaches them and its steps find no work.
@@ -60,13 +63,22 @@ TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
     auto se2Ptr = std::make_unique<CMelaSeManagerCore>(device);
     CMelaSeManagerCore& se = *sePtr;
     CMelaSeManagerCore& se2 = *se2Ptr;
-    CMelaStrPlayerCore str0, str1, str2;
+    // Two stream players take slots 0 and 1; a third is refused and not created.
+    CMelaStrPlayer* str0 = pCreatePlayer();
+    CMelaStrPlayer* str1 = pCreatePlayer();
+    ASSERT_NE(str0, nullptr);
+    ASSERT_NE(str1, nullptr);
+    EXPECT_EQ(str0->GetInstanceId(), 0);
+    EXPECT_EQ(str1->GetInstanceId(), 1);
+    int32_t refused = 0;
+    EXPECT_EQ(pCreatePlayer(kLargeWorkBytes, 0, 1, &refused), nullptr);
+    EXPECT_EQ(refused, -2);
+    auto str2Ptr = std::make_unique<CMelaStrPlayerCore>(device);
+    CMelaStrPlayerCore& str2 = *str2Ptr;
     CMelaImsPlayerCore ims, ims2;
     EXPECT_EQ(device->Attach(&se), 0);
-    EXPECT_EQ(device->Attach(&str0), 0);
-    EXPECT_EQ(device->Attach(&str1), 1);
     EXPECT_EQ(device->Attach(&ims), 0);
-    // A fifth of any kind is refused.
+    // A further one of any kind is refused.
     EXPECT_EQ(device->Attach(&se2), -2);
     EXPECT_EQ(device->Attach(&str2), -2);
     EXPECT_EQ(device->Attach(&ims2), -2);
@@ -79,36 +91,34 @@ TEST_F(CDeviceTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
     EXPECT_EQ(device->Detach(&ims2), -5);
     EXPECT_EQ(device->Detach(static_cast<CMelaStrPlayerCore*>(nullptr)), -5);
     ASSERT_EQ(device->DoWork(0), 0);
-    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&str0, &str1, &ims}) {
-        EXPECT_EQ(core->m_uiPreCommits.load(), 1u);
-    }
+    EXPECT_EQ(ims.m_uiPreCommits.load(), 1u);
     // A freed slot takes a newcomer.
-    EXPECT_EQ(device->Detach(&str0), 0);
+    EXPECT_EQ(device->Detach(Core(str0)), 0);
     EXPECT_EQ(device->Attach(&str2), 0);
-    // The GamePad volume reaches the attached stream players.
-    EXPECT_EQ(m_pDevice->SetDRCVolume(0.25f, 300), 0);
-    EXPECT_EQ(str2.m_fDrcVolume.load(), 0.25f);
-    EXPECT_EQ(str1.m_uiDrcFadeTime.load(), 300u);
-    EXPECT_EQ(str0.m_uiDrcFadeTime.load(), 0u);
-    // Deleting the device terminates whatever is still attached, from the device's side.
+    // The GamePad volume reaches the attached stream players (the free one keeps its own).
+    EXPECT_EQ(m_pDevice->SetDRCVolume(0.25f, 0), 0);
+    EXPECT_EQ(str2.GetDriver().GetBackEnd().fGetDrcVolume(), 0.25f);
+    EXPECT_EQ(BackEnd(str1).fGetDrcVolume(), 0.25f);
+    EXPECT_EQ(BackEnd(str0).fGetDrcVolume(), 1.0f);
+    EXPECT_EQ(device->Detach(&str2), 0);
+    // Deleting the device terminates whatever is still attached, from the device's side: the player
+    // keeps no slot and its driver is down.
     m_pDevice->DeleteInstance();
     m_pDevice = nullptr;
-    for (CMelaLeastCore* core : std::vector<CMelaLeastCore*>{&str1, &str2, &ims}) {
-        EXPECT_EQ(core->m_uiTerms.load(), 1u);
-        EXPECT_EQ(core->m_uiLastTermFromDevice.load(), 1);
-    }
-    EXPECT_EQ(str0.m_uiTerms.load(), 0u);
+    EXPECT_EQ(ims.m_uiTerms.load(), 1u);
+    EXPECT_EQ(ims.m_uiLastTermFromDevice.load(), 1);
+    EXPECT_EQ(str1->GetInstanceId(), -1);
+    MELASTRSTATUS status{};
+    EXPECT_EQ(str1->GetStatus(&status), -3);
+    EXPECT_EQ(str0->GetStatus(&status), 0);
 }
 
-TEST_F(CDeviceTest, WorkStepRunsTheMaskedListenersInOrder)
+TEST_F(CStrTest, WorkStepRunsTheMaskedListenersInOrder)
 {
     CMelaDeviceCore* device = pCreate();
-    CMelaStrPlayerCore str0, str1;
+    CMelaStrPlayer* str[2] = {pCreatePlayer(), pCreatePlayer()};
     CMelaImsPlayerCore ims;
-    device->Attach(&str0);
-    device->Attach(&str1);
     device->Attach(&ims);
-    CMelaLeastCore* const order[3] = {&str0, &str1, &ims};
     struct SCase {
         uint32_t uiMask;
         bool bRuns[3];
@@ -116,27 +126,21 @@ TEST_F(CDeviceTest, WorkStepRunsTheMaskedListenersInOrder)
     const SCase cases[] = {{0, {true, true, true}},       {0x100, {true, false, false}},
                            {0x201, {false, true, false}},  {0x10000, {false, false, true}},
                            {0x80, {false, false, false}}, {0xFFFFFFFF, {true, true, true}}};
+    // A stream player's post-commit hands its pending request on (and empties it).
     for (const SCase& c : cases) {
-        uint32_t before[3];
-        for (int i = 0; i < 3; ++i) {
-            before[i] = order[i]->m_uiPostCommits.load();
+        for (CMelaStrPlayer* player : str) {
+            ASSERT_EQ(player->SetMasterVolume(0.5f, 0), 0);
         }
+        const uint32_t before = ims.m_uiPostCommits.load();
         ASSERT_EQ(m_pDevice->DoWork(c.uiMask), 0);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(order[i]->m_uiPostCommits.load() - before[i], c.bRuns[i] ? 1u : 0u) << c.uiMask << " " << i;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(Core(str[i])->GetPendingRequest().flags == 0, c.bRuns[i]) << c.uiMask << " " << i;
         }
+        EXPECT_EQ(ims.m_uiPostCommits.load() - before, c.bRuns[2] ? 1u : 0u) << c.uiMask;
     }
-    // Every pre-commit before every post-commit, each phase in table order.
+    // The in-memory player's pre-commit comes before its post-commit.
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_LT(order[i]->m_uiPreSequence.load(), order[0]->m_uiPostSequence.load());
-        if (i > 0) {
-            EXPECT_LT(order[i - 1]->m_uiPreSequence.load(), order[i]->m_uiPreSequence.load());
-            EXPECT_LT(order[i - 1]->m_uiPostSequence.load(), order[i]->m_uiPostSequence.load());
-        }
-    }
-    device->Detach(&str0);
-    device->Detach(&str1);
+    EXPECT_LT(ims.m_uiPreSequence.load(), ims.m_uiPostSequence.load());
     device->Detach(&ims);
 }
 

@@ -1,6 +1,8 @@
 # The sound player run as a program: 1,000 audio frames on the null sink give a TV and a GamePad WAV
 # file of 96,000 silent sample frames at 32,000 Hz each, and the counts of work steps and frames; with
-# the sample sound-effect bank's program 0 the TV's file sounds, the same bytes in two runs.
+# the sample sound-effect bank's program 0 the TV's file sounds, the same bytes in two runs. The sample
+# stream of 4.98 s played looping for 4,000 frames (12 s) sounds past its length; faded out over 500 ms
+# at frame 2,000 it falls silent within 500 ms, the same bytes in two runs.
 set(dir ${CMAKE_CURRENT_BINARY_DIR}/sound_play_wav)
 foreach(run 1 2)
   file(REMOVE_RECURSE ${dir})
@@ -48,4 +50,48 @@ foreach(name tv drc)
     message(FATAL_ERROR "${name}.wav is not silent")
   endif()
 endforeach()
+file(REMOVE_RECURSE ${dir})
+
+# A TV file's stereo frames from one audio frame to another, in hex.
+function(read_frames path from to out)
+  math(EXPR offset "44 + ${from} * 96 * 4")
+  math(EXPR limit "(${to} - ${from}) * 96 * 4")
+  file(READ ${path} body OFFSET ${offset} LIMIT ${limit} HEX)
+  set(${out} ${body} PARENT_SCOPE)
+endfunction()
+foreach(run 1 2)
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir})
+  execute_process(COMMAND ${PLAYER} --stream ${STREAM} --loops 2 --frames 4000 --wav ${dir}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "audio frames: 4000\n")
+    message(FATAL_ERROR "quor_sound_play --stream failed (${rc}): ${err}")
+  endif()
+  read_frames(${dir}/tv.wav 100 200 early)
+  read_frames(${dir}/tv.wav 3800 3900 looped)
+  if(early MATCHES "^0+$" OR looped MATCHES "^0+$")
+    message(FATAL_ERROR "the looping stream is silent before or after its length")
+  endif()
+  execute_process(COMMAND ${PLAYER} --stream ${STREAM} --loops 2 --frames 4000 --fade-out 500@2000 --wav ${dir}
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "quor_sound_play --fade-out failed (${rc}): ${err}")
+  endif()
+  read_frames(${dir}/tv.wav 1900 2000 before)
+  # 500 ms are 167 frames; the fade starts with the work step after frame 2,000, and a volume reaches
+  # the output two frames after the frame that sets it.
+  read_frames(${dir}/tv.wav 2170 4000 after)
+  if(before MATCHES "^0+$" OR NOT after MATCHES "^0+$")
+    message(FATAL_ERROR "the fade-out does not fall to silence within 500 ms after frame 2000")
+  endif()
+  file(READ ${dir}/tv.wav faded${run} OFFSET 44 HEX)
+endforeach()
+if(NOT faded1 STREQUAL faded2)
+  message(FATAL_ERROR "two runs of the faded stream differ")
+endif()
+# A file that is not a stream is refused.
+execute_process(COMMAND ${PLAYER} --stream ${BANK} --frames 10 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "quor_sound_play played a file that is not a stream")
+endif()
 file(REMOVE_RECURSE ${dir})
