@@ -22,9 +22,10 @@ E_DLGCAPTION CStrategyGaikouKousyouCmdCtrl::eGetCaption(E_GAIKOUSTATE step, EGai
         case GAIKOUSTATE_SAISHUU:
             return static_cast<E_DLGCAPTION>(kCaptionSaishuu);
         default:
-            return static_cast<E_DLGCAPTION>(demandKind != GAIKOU_NAIYOU_NONE || demandValue != 0 ? kCaptionWithDemand
-                                                                                                  : kCaptionWithoutDemand);
+            break;
     }
+    const bool demand = demandKind != GAIKOU_NAIYOU_NONE || demandValue != 0;
+    return static_cast<E_DLGCAPTION>(demand ? kCaptionWithDemand : kCaptionWithoutDemand);
 }
 
 void CStrategyGaikouKousyouCmdCtrl::DoCommand(CForce* target, CPerson* envoy, int32_t attemptsLeft,
