@@ -8,8 +8,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/district.h"
 #include "rules/realm_lookup.h"
-#include "strategy/diplomacy/gaikou_rules_estimate.h"
-#include "strategy/diplomacy/gaikou_rules_wording.h"
+#include "strategy/diplomacy/gaikou_choice_rows.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
@@ -28,29 +27,18 @@ constexpr int32_t kGuideGroup = 293;
 constexpr int32_t kLineGroup = 50;
 constexpr int32_t kLineFirst = 577;
 constexpr int32_t kLineLast = 579;
-constexpr int32_t kFontSize = 20;
-constexpr int32_t kFontColourNormal = 0;
-constexpr int32_t kFontColourFull = 2;
-constexpr int32_t kFullShinshou = 100;
 
-// Row regions, demand and tribute (only rows 0 and 1 differ), and the row layouts.
-constexpr CParamView2::SLayoutParamBase kDemandRegions[CGaikouBusshiCmdDialog::ROW_NUM] = {
-    {24, 40, 200, 36}, {224, 40, 200, 36}, {24, 70, 390, 36},
-    {24, 143, 160, 30}, {890, 143, 110, 30}, {24, 180, 170, 36},
+// Rows 2-5: their regions and layouts (rows 0 and 1 are the choice dialogs' common ones).
+constexpr CParamView2::SLayoutParamBase kRegions[CGaikouBusshiCmdDialog::ROW_NUM] = {
+    {}, {}, {24, 70, 390, 36}, {24, 143, 160, 30}, {890, 143, 110, 30}, {24, 180, 170, 36},
 };
-constexpr CParamView2::SLayoutParamBase kTributeRegions[2] = {{24, 40, 280, 36}, {304, 40, 200, 36}};
 constexpr CParamView2::SLayoutParam kLayouts[CGaikouBusshiCmdDialog::ROW_NUM] = {
-    {8, 124, TEXT_LOCATE_LEFT, 132, 40, TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68},
-    {8, 100, TEXT_LOCATE_LEFT, 110, 80, TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68},
+    {},
+    {},
     {8, 196, TEXT_LOCATE_LEFT, 206, 176, TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68},
     {8, 144, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStylePlate68},
     {0, 110, TEXT_LOCATE_CENTER, 0, 0, TEXT_LOCATE_LEFT, CParamView2::kStylePlate68},
     {8, 60, TEXT_LOCATE_LEFT, 70, 92, TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68},
-};
-// The tribute's impression row: "→", the impression after and two cells left empty.
-constexpr CParamView2::SAppendLayoutParam kTributeCells[4] = {
-    {180, 20, TEXT_LOCATE_CENTER, 0}, {200, 30, TEXT_LOCATE_RIGHT, 0},
-    {230, 10, TEXT_LOCATE_LEFT, 0}, {240, 20, TEXT_LOCATE_LEFT, 0},
 };
 constexpr CParamView2::SLayoutParamBase kFrameRegion{890, 180, 110, 36};
 constexpr CParamView2::SLayoutParam kFrameLayout{0, 0, TEXT_LOCATE_LEFT, 0, 0, TEXT_LOCATE_LEFT,
@@ -65,8 +53,6 @@ constexpr int32_t kLineOffsetX = -42;
 constexpr int32_t kLineOffsetY[2] = {106, 260};
 
 // Words of the rows (Shift-JIS).
-constexpr char kShinshou[] = "\x90\x53\x8F\xD8";                 // impression
-constexpr char kMikomi[] = "\x90\xAC\x8C\xF7\x8C\xA9\x8D\x9E";   // success prospect
 constexpr char kGundan[] = "\x8C\x52\x92\x63";                   // corps
 constexpr char kToshi[] = "\x93\x73\x8E\x73";                    // city
 constexpr char kArrow[] = "\x81\xA8";
@@ -78,9 +64,7 @@ int32_t nGoods(int32_t type) { return type >= GAIKOU_BUSSHI_GOLD && type <= GAIK
 
 // A district's name: its governor's full name; empty without one.
 const char* strDistrictName(const CDistrict* district) {
-    const CPerson* ruler = district != nullptr ? realm_lookup::pcValidPerson(district->eGetRuler()) : nullptr;
-    const char* name = ruler != nullptr ? ruler->strGetFullName() : nullptr;
-    return name != nullptr ? name : "";
+    return strGaikouPartyName(district != nullptr ? realm_lookup::pcValidPerson(district->eGetRuler()) : nullptr);
 }
 
 }  // namespace gaikou_busshi_cmd_dialog_cpp
@@ -153,33 +137,34 @@ void CGaikouBusshiCmdDialog::CreateParam() {
     }
     const uint32_t priority = rGetParam().uiPriority + 2;
     for (int32_t i = 0; i < ROW_NUM; ++i) {
-        const CParamView2::SLayoutParamBase& region =
-            !bDemand() && i < 2 ? kTributeRegions[i] : kDemandRegions[i];
+        const bool common = i <= ROW_MIKOMI;
+        const CParamView2::SLayoutParamBase& region = common ? kGaikouChoiceRowRegions[bDemand() ? 0 : 1][i]
+                                                             : kRegions[i];
         m_apcRow[i] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcRow[i] != nullptr) {
-            m_apcRow[i]->Create(view->uiGetId() + 1 + static_cast<uint32_t>(i), priority, &region, &kLayouts[i], view,
-                                allocator, kFontSize);
+            m_apcRow[i]->Create(view->uiGetId() + 1 + static_cast<uint32_t>(i), priority, &region,
+                                common ? &kGaikouChoiceRowLayouts[i] : &kLayouts[i], view, allocator,
+                                kGaikouChoiceFontSize);
         }
     }
     m_pcFrame = pNewWidgetObject<CParamView2>(allocator);
     if (m_pcFrame != nullptr) {
         m_pcFrame->Create(view->uiGetId() + kFrameId, priority, &kFrameRegion, &kFrameLayout, view, allocator,
-                          kFontSize);
+                          kGaikouChoiceFontSize);
     }
     const int32_t goods = nGoods(m_Record.eBusshiType);
     const bool soldiers = goods == GAIKOU_BUSSHI_SOLDIER;
     const CDistrict* counterpart = m_Record.eSide == 0 ? m_pcTargetDistrict : m_pcEnvoyDistrict;
     char caption[128];
     if (CParamView2* row = m_apcRow[ROW_SHINSHOU]; row != nullptr) {
-        std::snprintf(caption, sizeof(caption), "%s%s", strDistrictName(counterpart), kShinshou);
+        std::snprintf(caption, sizeof(caption), "%s%s", strDistrictName(counterpart), kGaikouShinshouWord);
         row->set_left(caption);
         if (!bDemand()) {
-            row->CreateAppend(kTributeCells, 4, 0);
-            row->set_append(0, kArrow);
+            CreateGaikouShinshouCells(*row);
         }
     }
     if (m_apcRow[ROW_MIKOMI] != nullptr) {
-        m_apcRow[ROW_MIKOMI]->set_left(kMikomi);
+        m_apcRow[ROW_MIKOMI]->set_left(kGaikouMikomiWord);
     }
     if (m_apcRow[ROW_TARGET] != nullptr) {
         std::snprintf(caption, sizeof(caption), "%s%s%s", strDistrictName(m_pcTargetDistrict),
@@ -278,21 +263,10 @@ void CGaikouBusshiCmdDialog::UpdateParam() {
     if (!bCalcBusshiParamValues(m_Record, m_nAmount, values)) {
         return;
     }
-    if (CParamView2* row = m_apcRow[ROW_SHINSHOU]; row != nullptr) {
-        row->set_right(values.nShinshouNow);
-        if (!bDemand()) {
-            const bool prospect = m_nAmount > 0 && values.nMikomi != -1 && values.nMikomi != 0;
-            const int32_t colour = prospect && values.nShinshouAfter == kFullShinshou ? kFontColourFull
-                                                                                      : kFontColourNormal;
-            row->SetSlotColour(CParamView2::SPRITE_APPEND + 1, static_cast<EFontColor>(colour));
-            if (prospect) {
-                row->set_append(1, values.nShinshouAfter);
-            } else {
-                row->set_append(1, kGaikouTextDash);
-            }
-            row->set_append(2, "");
-            row->set_append(3, "");
-        }
+    if (m_apcRow[ROW_SHINSHOU] != nullptr) {
+        const bool prospect = m_nAmount > 0 && values.nMikomi != -1 && values.nMikomi != 0;
+        SetGaikouShinshouRow(*m_apcRow[ROW_SHINSHOU], !bDemand(), prospect, values.nShinshouNow,
+                             values.nShinshouAfter);
     }
     if (m_apcRow[ROW_MIKOMI] != nullptr) {
         m_apcRow[ROW_MIKOMI]->set_right(strGetBusshiMikomi(m_Record, m_nAmount, values.nMikomi));
