@@ -1,5 +1,6 @@
-// The prisoner-negotiation dialog's parameter record: the sixteen words its opener fills, laid out as
-// the item dialog's, from which the dialog also prepares the officer columns of its prisoner list.
+// The item and prisoner negotiation dialogs' parameter record: the sixteen words their opener fills,
+// laid out alike for both, from which the prisoner dialog also prepares the officer columns of its
+// prisoner list.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@ struct SStrategyGaikouHoryoCmdParam {
     EForce eEnvoyForce;             // the envoy's force
     EForce eTargetForce;            // the force the envoy negotiates with
     int32_t nRowCount;              // the rows the opener filled
-    int32_t eResult;                // after a decision: the chosen officer
+    int32_t eResult;                // after a decision: the chosen officer (item)
     EGaikouNaiyou eYoukyuuNaiyou;   // the demand's kind (4 when this dialog sets it)
     EGaikouNaiyou eTeijiNaiyou;     // the tribute's kind (4 when this dialog sets it)
     int32_t nYoukyuuValue;          // the demand's value; the chosen officer in a demand
@@ -25,3 +26,6 @@ struct SStrategyGaikouHoryoCmdParam {
     EGaikouNaiyou eRefTeijiNaiyou;  // the reference tribute of the prospect (0 none)
     int32_t nRefTeijiValue;
 };
+
+// The item dialog's record is laid out as the prisoner dialog's: its object is an item.
+using SStrategyGaikouItemCmdParam = SStrategyGaikouHoryoCmdParam;

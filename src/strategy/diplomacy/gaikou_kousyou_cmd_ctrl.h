@@ -1,10 +1,12 @@
 // The negotiation command controller: the player's choice at one step of a negotiation between
-// forces, made in the negotiation dialog.
+// forces, made in the negotiation dialog, and the record that carries the contents into the dialog
+// and back.
 #pragma once
 
 #include <cstdint>
 
 #include "rules/quorfunc_gaikou_eval.h"  // EGaikouNaiyou
+#include "ui/widgets/widget_enums.h"     // E_DLGCAPTION
 
 class CForce;
 class CPerson;
@@ -28,26 +30,44 @@ enum E_GAIKOUSTATE : int32_t {
     GAIKOUSTATE_SAISHUU = 3,      // the final answer
 };
 
-// Least form until the negotiation dialog exists: each call is recorded in the stand-in journal
-// ("CStrategyGaikouKousyouCmdCtrl::DoCommand": side, step, attempts left, the target's number) and
-// answered from a script (gaikou_cmd_script). An answer's kind and value replace the content the
-// step chooses (the demand at step 0, the asked tribute at step 1, the offered tribute at step 2;
-// nothing at step 3) and its decided word becomes the result. Without a scripted answer the player
-// decides nothing: contents stay as they were and the result is 0.
+// The negotiation's contents on their way into the dialog and back: fifteen words.
+struct SStrategyGaikouKousyouCmdParam {
+    E_GAIKOUSIDE eSide;             // the player's side
+    CPerson* pEnvoy;                // the envoy; his force is the envoy's force
+    CForce* pTargetForce;           // the force the envoy negotiates with
+    int32_t nKousyouCount;          // attempts still open to the envoy
+    int32_t nReserved4;             // written 0, read by nobody
+    EGaikouNaiyou eYoukyuuNaiyou;   // the demand
+    int32_t nYoukyuuValue;
+    EGaikouNaiyou eTeijiNaiyou;     // the tribute asked in return
+    int32_t nTeijiValue;
+    EPlayerReply* pPlayerReply;     // null in every call
+    int32_t eDenyReason;            // the dialog's scratch word for its refusal reasons; not returned
+    E_GAIKOUSTATE eState;           // the step
+    EGaikouNaiyou eKaitouNaiyou;    // the tribute offered in answer
+    int32_t nKaitouValue;
+    int32_t nReserved14;            // not written by the controller
+};
+
 class CStrategyGaikouKousyouCmdCtrl {
 public:
+    // The dialog's frame: its request region (1,024 x 480, centred in the dialog area), window
+    // priority, inner view id and help number.
+    static constexpr int32_t kDialogWidth = 1024;
+    static constexpr int32_t kDialogHeight = 480;
+    static constexpr uint32_t kPriority = 0x50000;
+    static constexpr uint32_t kDialogId = 4096;
+    static constexpr int32_t kHelpId = 145;
+
+    // Runs the negotiation dialog for one step (alloc null: the engine system's allocator) and writes
+    // the contents back: when the player confirmed, as the dialog left them, and result 1; when he
+    // broke off or refused, as they were handed in, and result 0.
     static void DoCommand(CForce* target, CPerson* envoy, int32_t attemptsLeft, EGaikouNaiyou& demandKind,
                           int32_t& demandValue, EGaikouNaiyou& askKind, int32_t& askValue, EGaikouNaiyou& offerKind,
                           int32_t& offerValue, E_GAIKOUSIDE side, EPlayerReply* reply, E_GAIKOUSTATE step,
                           int32_t& result, ovra::IMemoryAllocator* a, ovra::IMemoryAllocator* b);
+
+    // The dialog's caption for a step: 55 the demand, 56 the final answer; the tribute steps 58 with a
+    // demand (kind or value non-zero), 59 without.
+    static E_DLGCAPTION eGetCaption(E_GAIKOUSTATE step, EGaikouNaiyou demandKind, int32_t demandValue);
 };
-
-namespace gaikou_cmd_script {
-
-// The player's answer to a later step; answers are used in order (at most kCapacity pending).
-inline constexpr uint32_t kCapacity = 16;
-void PushAnswer(EGaikouNaiyou kind, int32_t value, int32_t decided);
-// Forgets the answers not used yet.
-void Clear();
-
-}  // namespace gaikou_cmd_script

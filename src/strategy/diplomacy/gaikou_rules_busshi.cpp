@@ -84,28 +84,15 @@ bool bCalcBusshiParamValues(const SStrategyGaikouBusshiCmdParam& param, int32_t 
     if (parties.pA == nullptr || parties.pB == nullptr || envoy == nullptr) {
         return false;
     }
-    const EForce a = parties.pA->eGetNumber();
-    const EForce b = parties.pB->eGetNumber();
-    out.nShinshouNow = param.eSide == 0 ? parties.pB->nGetFriendship(a) : parties.pA->nGetFriendship(b);
-
     const int32_t demandValue = nDemandValue(param, amount);
     const int32_t tributeValue = param.bYoukyuu != 0 ? param.nTeijiValue : amount;
-    int32_t friendshipA = 0;
-    int32_t friendshipB = 0;
-    int32_t cleared = 0;
-    int32_t eloquence = 0;
-    quorfunc::CalcShinshouHendou(parties.pA, parties.pB, envoy, param.eYoukyuuNaiyou, demandValue, param.eTeijiNaiyou,
-                                 tributeValue, friendshipA, friendshipB, cleared, eloquence);
-    out.nShinshouAfter = param.eSide != 0 ? friendshipA : friendshipB;
-
-    const ESeikouMikomiType type = param.bYoukyuu != 0 ? SEIKOU_MIKOMI_TYPE_REFUSAL
-                                   : param.eSide != 0  ? SEIKOU_MIKOMI_TYPE_LIST
-                                                       : SEIKOU_MIKOMI_TYPE_FULL;
-    EGaikouDenyReason reason = GAIKOU_DENY_NONE;
-    out.nMikomi = quorfunc::nCheckSeikouMikomi(type, parties.pA, parties.pB, envoy, param.eYoukyuuNaiyou,
-                                               param.eRefTeijiNaiyou, param.eTeijiNaiyou, demandValue,
-                                               param.nRefTeijiValue, tributeValue, peWishKinds(param),
-                                               piWishValues(param), nWishCount(param), reason);
+    const SGaikouProposalEstimate estimate = CalcGaikouProposalEstimate(
+        {parties.pA, parties.pB, envoy, param.eSide, param.bYoukyuu, param.eYoukyuuNaiyou, demandValue,
+         param.eTeijiNaiyou, tributeValue, param.eRefTeijiNaiyou, param.nRefTeijiValue, param.piKibouNaiyou,
+         param.piKibouValue, param.nKibouCount});
+    out.nShinshouNow = estimate.nShinshouNow;
+    out.nShinshouAfter = estimate.nShinshouAfter;
+    out.nMikomi = estimate.nMikomi;
 
     const CDistrict* envoyDistrict = realm_lookup::pcValidDistrict(param.eEnvoyDistrict);
     const CDistrict* targetDistrict = realm_lookup::pcValidDistrict(param.eTargetDistrict);
@@ -116,16 +103,46 @@ bool bCalcBusshiParamValues(const SStrategyGaikouBusshiCmdParam& param, int32_t 
     return true;
 }
 
-const char* strGetBusshiMikomi(const SStrategyGaikouBusshiCmdParam& param, int32_t amount, int32_t mikomi) {
-    if (amount <= 0) {
+SGaikouProposalEstimate CalcGaikouProposalEstimate(const SGaikouProposal& p) {
+    const EForce a = p.pA->eGetNumber();
+    const EForce b = p.pB->eGetNumber();
+    SGaikouProposalEstimate out{};
+    out.nShinshouNow = p.eSide == 0 ? p.pB->nGetFriendship(a) : p.pA->nGetFriendship(b);
+    int32_t friendshipA = 0;
+    int32_t friendshipB = 0;
+    int32_t cleared = 0;
+    int32_t eloquence = 0;
+    quorfunc::CalcShinshouHendou(p.pA, p.pB, p.pEnvoy, p.eYoukyuuNaiyou, p.nYoukyuuValue, p.eTeijiNaiyou,
+                                 p.nTeijiValue, friendshipA, friendshipB, cleared, eloquence);
+    out.nShinshouAfter = p.eSide != 0 ? friendshipA : friendshipB;
+    const ESeikouMikomiType type = p.bYoukyuu != 0 ? SEIKOU_MIKOMI_TYPE_REFUSAL
+                                   : p.eSide != 0  ? SEIKOU_MIKOMI_TYPE_LIST
+                                                   : SEIKOU_MIKOMI_TYPE_FULL;
+    // The wish list counts only when the player receives the envoy.
+    const bool wish = p.eSide != 0;
+    EGaikouDenyReason reason = GAIKOU_DENY_NONE;
+    out.nMikomi = quorfunc::nCheckSeikouMikomi(type, p.pA, p.pB, p.pEnvoy, p.eYoukyuuNaiyou, p.eRefTeijiNaiyou,
+                                               p.eTeijiNaiyou, p.nYoukyuuValue, p.nRefTeijiValue, p.nTeijiValue,
+                                               wish ? p.piKibouNaiyou : nullptr, wish ? p.piKibouValue : nullptr,
+                                               wish ? p.nKibouCount : 0, reason);
+    return out;
+}
+
+const char* strGetGaikouChoiceMikomi(bool hasContent, int32_t bYoukyuu, EGaikouNaiyou youkyuuKind, int32_t side,
+                                     int32_t mikomi) {
+    if (!hasContent) {
         return kGaikouTextDash;
     }
-    if (param.bYoukyuu != 0) {
+    if (bYoukyuu != 0) {
         return mikomi == -1 ? kGaikouTextNashi : kGaikouTextAri;
     }
-    const int32_t wording = param.eYoukyuuNaiyou != GAIKOU_NAIYOU_NONE && param.eSide != 1 ? kSeikouMikomiWordingGraded
-                                                                                          : kSeikouMikomiWordingPlain;
+    const int32_t wording = youkyuuKind != GAIKOU_NAIYOU_NONE && side != 1 ? kSeikouMikomiWordingGraded
+                                                                           : kSeikouMikomiWordingPlain;
     return str::strGetSeikouMikomi(quorfunc::eGetSeikouMikomi(mikomi), wording);
+}
+
+const char* strGetBusshiMikomi(const SStrategyGaikouBusshiCmdParam& param, int32_t amount, int32_t mikomi) {
+    return strGetGaikouChoiceMikomi(amount > 0, param.bYoukyuu, param.eYoukyuuNaiyou, param.eSide, mikomi);
 }
 
 bool bCalcBusshiAutoAmount(const SStrategyGaikouBusshiCmdParam& param, int32_t amount, int32_t& out) {

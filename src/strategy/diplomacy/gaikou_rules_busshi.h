@@ -11,6 +11,7 @@
 class CCity;
 class CDistrict;
 class CForce;
+class CPerson;
 
 // The goods kinds of the dialog.
 enum EGaikouBusshiType : int32_t {
@@ -57,6 +58,39 @@ int32_t nGetGaikouRulerCitySoldier(const CForce* force);
 int32_t nGetBusshiStock(const CDistrict* district, int32_t busshiType);
 // The record limit of a goods kind.
 int32_t nGetBusshiStockLimit(int32_t busshiType);
+
+// One proposal as a choice dialog (goods, item, prisoner) weighs it: the envoy's force A, the force B
+// it negotiates with, the envoy, the player's side, whether the dialog sets the demand, both contents,
+// the reference tribute and the wish list (read only on the receiving side).
+struct SGaikouProposal {
+    CForce* pA;
+    CForce* pB;
+    CPerson* pEnvoy;
+    int32_t eSide;
+    int32_t bYoukyuu;
+    EGaikouNaiyou eYoukyuuNaiyou;
+    int32_t nYoukyuuValue;
+    EGaikouNaiyou eTeijiNaiyou;
+    int32_t nTeijiValue;
+    EGaikouNaiyou eRefTeijiNaiyou;
+    int32_t nRefTeijiValue;
+    EGaikouNaiyou* piKibouNaiyou;
+    int32_t* piKibouValue;
+    int32_t nKibouCount;
+};
+struct SGaikouProposalEstimate {
+    int32_t nShinshouNow;    // the counterpart's impression now
+    int32_t nShinshouAfter;  // the impression the proposal would leave
+    int32_t nMikomi;         // the prospect: -1 refused, 0, a rate, or 100
+};
+// The counterpart is B on the envoy's side, A on the receiving side; a demand is weighed for refusal
+// only, a tribute in full (against the wish list on the receiving side). The forces and the envoy
+// must exist.
+SGaikouProposalEstimate CalcGaikouProposalEstimate(const SGaikouProposal& proposal);
+// The prospect row of a choice dialog: "－" without a content; a demand tells only whether it can
+// succeed; a tribute grades the prospect (plainly on the receiving side or without a demand).
+const char* strGetGaikouChoiceMikomi(bool hasContent, int32_t bYoukyuu, EGaikouNaiyou youkyuuKind, int32_t side,
+                                     int32_t mikomi);
 
 // What the dialog's rows show for an amount.
 struct SBusshiParamValues {

@@ -7,6 +7,7 @@
 #include "sound/sound_manager.h"
 #include "ui/framework/window.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/child_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"
@@ -67,4 +68,19 @@ inline void CloseModalWindow(CWindow& window, CView*& previous)
     g_WindowSystem.SetModalView(previous);
     previous = nullptr;
     window.CWindow::Close();
+}
+
+// A child view of a dialog's view taken out of its parent, destroyed and given back; the pointer
+// becomes null. Nothing for null.
+template <class TView>
+void DropDialogChild(TView*& child, ovra::IMemoryAllocator* allocator)
+{
+    if (child == nullptr) {
+        return;
+    }
+    child->Destroy();
+    if (CView* parent = child->pcGetParentView(); parent != nullptr && isChildView(*parent, child)) {
+        parent->DelView(child);
+    }
+    DeleteWidgetObject(child, allocator);
 }

@@ -187,19 +187,24 @@ void CSliderDialog::CreateKeyGuide()
 
 void CSliderDialog::UpdateKeyGuide()
 {
-    if (m_pcSlider == nullptr) {
-        return;
+    if (m_pcSlider != nullptr) {
+        SetSliderGuides(*m_pcSlider, m_apcGuide[GUIDE_L1], m_apcGuide[GUIDE_R1], m_apcGuide[GUIDE_STEP]);
     }
-    if (m_apcGuide[GUIDE_L1] != nullptr) {
-        m_apcGuide[GUIDE_L1]->SetText(m_pcSlider->strGetL1Guide(), 60, nullptr, 0, 8);
+}
+
+void CSliderDialog::SetSliderGuides(const CSliderView& slider, CKeyGuideHelper* l1, CKeyGuideHelper* r1,
+                                    CKeyGuideHelper* step)
+{
+    if (l1 != nullptr) {
+        l1->SetText(slider.strGetL1Guide(), 60, nullptr, 0, 8);
     }
-    if (m_apcGuide[GUIDE_R1] != nullptr) {
-        m_apcGuide[GUIDE_R1]->SetText(m_pcSlider->strGetR1Guide(), 60, nullptr, 0, 8);
+    if (r1 != nullptr) {
+        r1->SetText(slider.strGetR1Guide(), 60, nullptr, 0, 8);
     }
-    if (m_apcGuide[GUIDE_STEP] != nullptr) {
-        char step[32];
-        FormatStep(step, m_pcSlider->dwGetBaseValue());
-        m_apcGuide[GUIDE_STEP]->SetText(slider_dialog_cpp::kStepWord, 100, step, 90, 8);
+    if (step != nullptr) {
+        char text[32];
+        FormatStep(text, slider.dwGetBaseValue());
+        step->SetText(slider_dialog_cpp::kStepWord, 100, text, 90, 8);
     }
 }
 
@@ -325,20 +330,6 @@ void CSliderDialog::DeleteKeyGuide()
     for (CKeyGuideHelper*& guide : m_apcGuide) {
         DeleteWidgetObject(guide, pAllocator());
     }
-}
-
-// A child view of the dialog view taken out of its parent, destroyed and given back.
-template <class TView>
-static void DropDialogChild(TView*& child, ovra::IMemoryAllocator* allocator)
-{
-    if (child == nullptr) {
-        return;
-    }
-    child->Destroy();
-    if (CView* parent = child->pcGetParentView(); parent != nullptr && isChildView(*parent, child)) {
-        parent->DelView(child);
-    }
-    DeleteWidgetObject(child, allocator);
 }
 
 void CSliderDialog::DeleteSlider()

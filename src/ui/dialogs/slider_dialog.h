@@ -47,6 +47,10 @@ public:
 
     // The step guide's second text: the step in seven places and the key glyph of R2.
     static void FormatStep(char (&out)[32], uint32_t step);
+    // The three guides of a slider (null ones skipped): where L1 and R1 lead, and the step with the
+    // words of L2 and R2.
+    static void SetSliderGuides(const CSliderView& slider, CKeyGuideHelper* l1, CKeyGuideHelper* r1,
+                                CKeyGuideHelper* step);
 
     CSliderView* pcGetSlider() const { return m_pcSlider; }
     CKeyGuideHelper* pcGetGuide(int32_t i) const { return i >= 0 && i < GUIDE_NUM ? m_apcGuide[i] : nullptr; }

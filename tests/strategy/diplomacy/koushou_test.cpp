@@ -18,7 +18,7 @@
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_koushou.h"
 #include "strategy/diplomacy/gaikou_koushou_notes.h"
-#include "strategy/diplomacy/gaikou_kousyou_cmd_ctrl.h"
+#include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
 #include "strategy/screen/tac_main_base.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
@@ -139,7 +139,7 @@ TEST_F(KoushouTest, MissingPartiesStartNothing) {
         mes_transcript::Clear();
         BeginGaikouKoushou(c.pUnit, c.pForce, c.pTarget, nullptr, nullptr, nullptr);
         EXPECT_EQ(Calls("CGaikouBg::PutOnBG"), 0u);
-        EXPECT_EQ(Calls("CStrategyGaikouKousyouCmdCtrl::DoCommand"), 0u);
+        EXPECT_EQ(Calls("CGaikouKousyouCmdDialog::DoModal"), 0u);
         EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
         EXPECT_EQ(unit->eGetCommand(), kGaikouCmd);
     }
@@ -161,9 +161,9 @@ TEST_F(KoushouTest, PlayerEnvoyWithoutDemandLeaves) {
     ASSERT_EQ(Calls("sndmgrChangeBGM"), 2u);  // the negotiation's music, then the map's again
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("sndmgrChangeBGM")))->anArg[0],
               13);
-    ASSERT_EQ(Calls("CStrategyGaikouKousyouCmdCtrl::DoCommand"), 1u);
+    ASSERT_EQ(Calls("CGaikouKousyouCmdDialog::DoModal"), 1u);
     const SStandInCall* cmd = g_StandInJournal.pGetCall(
-        static_cast<uint32_t>(g_StandInJournal.nFind("CStrategyGaikouKousyouCmdCtrl::DoCommand")));
+        static_cast<uint32_t>(g_StandInJournal.nFind("CGaikouKousyouCmdDialog::DoModal")));
     EXPECT_EQ((std::vector<int32_t>{cmd->anArg[0], cmd->anArg[1], cmd->anArg[2], cmd->anArg[3]}),
               (std::vector<int32_t>{GAIKOUSIDE_SHISHA, GAIKOUSTATE_YOUKYUU, 1, kNeighbour}));
     EXPECT_NE(unit->eGetCommand(), kGaikouCmd);  // sent home
@@ -208,7 +208,8 @@ TEST_F(KoushouTest, PlayerTargetAnswers) {
         int32_t nDecided;
         bool bSuccess;
     };
-    for (const SCase& k : {SCase{1, true}, SCase{0, false}, SCase{2, false}}) {
+    // Any answer the dialog reports as made is the player's decision.
+    for (const SCase& k : {SCase{1, true}, SCase{0, false}, SCase{2, true}}) {
         SCOPED_TRACE(k.nDecided);
         c.cOffers.Clear();
         c.eOfferKind = GAIKOU_NAIYOU_HYOUROU;
@@ -357,7 +358,7 @@ TEST_F(KoushouTest, PlayerAcceptsSurrenderAdvice) {
     EXPECT_EQ(std::vector<int32_t>(shown.begin(), shown.begin() + 6),
               (std::vector<int32_t>{10739, 10742, 10743, 10752, 10874, 11018}));
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 10744), 0);
-    EXPECT_EQ(Calls("CStrategyGaikouKousyouCmdCtrl::DoCommand"), 1u);  // one attempt only
+    EXPECT_EQ(Calls("CGaikouKousyouCmdDialog::DoModal"), 1u);  // one attempt only
     EXPECT_EQ(Calls("CGaikouBg::PutOnBG"), 1u);
     EXPECT_EQ(Calls("CGaikouBg::PutOffBG"), 1u);
     EXPECT_EQ(pcCity(0)->eGetForce(), kNeighbour);

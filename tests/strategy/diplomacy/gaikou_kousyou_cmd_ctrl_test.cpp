@@ -1,0 +1,144 @@
+// The negotiation command controller: the dialog's frame and caption by step, the contents each step
+// takes back from a decided dialog, and a broken-off dialog that leaves every content as handed in.
+#include "strategy/diplomacy/gaikou_kousyou_cmd_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "gamedata/stand_in_journal.h"
+#include "strategy/ai/ai_realm_fixture.h"
+#include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
+#include "support/test_heap.h"
+
+namespace gaikou_kousyou_cmd_ctrl_test {
+
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kPlayerEnvoy = 12;
+
+class GaikouKousyouCmdCtrlTest : public ai_realm_fixture::CAiRealmTest {
+protected:
+    void SetUp() override {
+        CAiRealmTest::SetUp();
+        gaikou_cmd_script::Clear();
+    }
+    void TearDown() override {
+        gaikou_cmd_script::Clear();
+        CAiRealmTest::TearDown();
+    }
+
+    // The six contents of one call, in and out.
+    struct SContents {
+        EGaikouNaiyou eDemand;
+        int32_t nDemand;
+        EGaikouNaiyou eAsk;
+        int32_t nAsk;
+        EGaikouNaiyou eOffer;
+        int32_t nOffer;
+        bool operator==(const SContents&) const = default;
+    };
+    static int32_t Run(E_GAIKOUSTATE step, E_GAIKOUSIDE side, SContents& c, ovra::IMemoryAllocator* alloc) {
+        int32_t result = -1;
+        CStrategyGaikouKousyouCmdCtrl::DoCommand(pcForce(kNeighbour), pcPerson(kPlayerEnvoy), 2, c.eDemand, c.nDemand,
+                                                 c.eAsk, c.nAsk, c.eOffer, c.nOffer, side, nullptr, step, result,
+                                                 alloc, nullptr);
+        return result;
+    }
+    static const SStandInCall* Call(const char* name) {
+        const int32_t at = g_StandInJournal.nFind(name);
+        return at >= 0 ? g_StandInJournal.pGetCall(static_cast<uint32_t>(at)) : nullptr;
+    }
+
+    CTestHeap m_Heap{1u << 16};
+};
+
+// The caption tells the step; the tribute steps tell whether a demand stands.
+TEST_F(GaikouKousyouCmdCtrlTest, TheCaptionTellsTheStep) {
+    struct SCase {
+        E_GAIKOUSTATE eStep;
+        EGaikouNaiyou eDemand;
+        int32_t nValue;
+        int32_t nCaption;
+    };
+    const SCase cases[] = {
+        {GAIKOUSTATE_YOUKYUU, GAIKOU_NAIYOU_NONE, 0, 55},     {GAIKOUSTATE_SAISHUU, GAIKOU_NAIYOU_GOLD, 9, 56},
+        {GAIKOUSTATE_MITSUGIMONO, GAIKOU_NAIYOU_NONE, 0, 59}, {GAIKOUSTATE_MITSUGIMONO, GAIKOU_NAIYOU_GOLD, 0, 58},
+        {GAIKOUSTATE_MITSUGIMONO, GAIKOU_NAIYOU_NONE, 5, 58}, {GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_NONE, 0, 59},
+        {GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_DOUMEI, 0, 58},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nCaption);
+        EXPECT_EQ(CStrategyGaikouKousyouCmdCtrl::eGetCaption(c.eStep, c.eDemand, c.nValue), c.nCaption);
+        g_StandInJournal.Clear();
+        SContents contents{c.eDemand, c.nValue, GAIKOU_NAIYOU_NONE, 0, GAIKOU_NAIYOU_NONE, 0};
+        Run(c.eStep, GAIKOUSIDE_SHISHA, contents, m_Heap.pGet());
+        const SStandInCall* frame = Call("CGaikouKousyouCmdDialog::Frame");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->anArg[0], c.nCaption);
+        EXPECT_EQ(frame->anArg[1], CStrategyGaikouKousyouCmdCtrl::kHelpId);
+        EXPECT_EQ(frame->anArg[2], CStrategyGaikouKousyouCmdCtrl::kDialogHeight);
+        EXPECT_EQ(frame->anArg[3], 1);
+    }
+}
+
+// A decided dialog hands back what its step chose; a broken-off one leaves all six contents as they
+// were handed in, whatever the dialog did with its copy.
+TEST_F(GaikouKousyouCmdCtrlTest, ContentsComeBackOnlyFromADecision) {
+    const SContents start{GAIKOU_NAIYOU_GOLD, 5000, GAIKOU_NAIYOU_HYOUROU, 300, GAIKOU_NAIYOU_HYOUROU, 300};
+    struct SCase {
+        const char* pszName;
+        E_GAIKOUSTATE eStep;
+        int32_t nDecided;
+        SContents expected;
+        int32_t nResult;
+    };
+    const SCase cases[] = {
+        {"demand chosen", GAIKOUSTATE_YOUKYUU, 1,
+         {GAIKOU_NAIYOU_DOUMEI, 7, GAIKOU_NAIYOU_HYOUROU, 300, GAIKOU_NAIYOU_HYOUROU, 300}, 1},
+        {"tribute asked: asked and answer", GAIKOUSTATE_MITSUGIMONO, 1,
+         {GAIKOU_NAIYOU_GOLD, 5000, GAIKOU_NAIYOU_DOUMEI, 7, GAIKOU_NAIYOU_DOUMEI, 7}, 1},
+        {"tribute offered: the answer only", GAIKOUSTATE_TEIJI, 1,
+         {GAIKOU_NAIYOU_GOLD, 5000, GAIKOU_NAIYOU_HYOUROU, 300, GAIKOU_NAIYOU_DOUMEI, 7}, 1},
+        {"final answer changes nothing", GAIKOUSTATE_SAISHUU, 1, start, 1},
+        {"broken off after a change", GAIKOUSTATE_YOUKYUU, 0, start, 0},
+        {"no answer at all", GAIKOUSTATE_TEIJI, -1, start, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        gaikou_cmd_script::Clear();
+        if (c.nDecided >= 0) {
+            gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_DOUMEI, 7, c.nDecided);
+        }
+        SContents contents = start;
+        EXPECT_EQ(Run(c.eStep, GAIKOUSIDE_UKEIRE, contents, nullptr), c.nResult);
+        EXPECT_EQ(contents, c.expected);
+    }
+}
+
+// The dialog finds the negotiation's parties and starts on the step's page; a target without a ruler
+// leaves it without parties on page 0.
+TEST_F(GaikouKousyouCmdCtrlTest, TheDialogLooksThePartiesUp) {
+    SStrategyGaikouKousyouCmdParam record{};
+    record.pEnvoy = pcPerson(kPlayerEnvoy);
+    record.pTargetForce = pcForce(kNeighbour);
+    record.eState = GAIKOUSTATE_TEIJI;
+    record.nYoukyuuValue = 42;
+    CGaikouKousyouCmdDialog dialog;
+    dialog.SetParam(record);
+    EXPECT_TRUE(dialog.bHasParties());
+    EXPECT_EQ(dialog.rGetParties().pEnvoyForce, pcForce(kPlayer));
+    EXPECT_EQ(dialog.nGetPage(), GAIKOUSTATE_TEIJI);
+    EXPECT_EQ(dialog.nGetReturnPage(), GAIKOUSTATE_TEIJI);
+    SStrategyGaikouKousyouCmdParam out{};
+    EXPECT_TRUE(dialog.GetParam(out));
+    EXPECT_EQ(out.nYoukyuuValue, 42);
+
+    record.pTargetForce = pcForce(7);
+    CGaikouKousyouCmdDialog lost;
+    lost.SetParam(record);
+    EXPECT_FALSE(lost.bHasParties());
+    EXPECT_EQ(lost.nGetPage(), 0);
+}
+
+}  // namespace gaikou_kousyou_cmd_ctrl_test

@@ -1,0 +1,61 @@
+// The negotiation screens' tests: the AI realm laid out in memory with the widget screen started over
+// it and its modal waits played from an input script, so that a dialog opened deep inside a
+// negotiation is driven frame by frame as the player would drive it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "strategy/ai/ai_realm_fixture.h"
+#include "ui/dialogs/modal_script_fixture.h"
+
+namespace gaikou_screen_fixture {
+
+// The widget screen with the scripted modal waits, run by the realm test that owns it.
+class CDialogScreen : public modal_script_fixture::ModalScriptFixture {
+public:
+    void TestBody() override {}
+    // The screen started with the UI-part groups a dialog loads.
+    void Start(std::initializer_list<int32_t> groups) {
+        SetUp();
+        WriteGroups(groups);
+        m_bStarted = true;
+    }
+    void Stop() {
+        TearDown();
+        m_bStarted = false;
+    }
+    bool bStarted() const { return m_bStarted; }
+
+    template <class F>
+    auto Play(const std::string& lines, F run) {
+        return Run(lines, run);
+    }
+    void Note(const std::string& line) { Log(line); }
+    const std::string& strLog() const { return m_strLog; }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    uint32_t uiHeapUsed() const { return m_Heap.GetUsedSize(); }
+    uint32_t uiHeapBefore() const { return m_uiHeapBefore; }
+
+private:
+    bool m_bStarted = false;
+};
+
+class CGaikouScreenTest : public ai_realm_fixture::CAiRealmTest {
+protected:
+    void SetUp() override {
+        CAiRealmTest::SetUp();
+    }
+    void TearDown() override {
+        if (m_Screen.bStarted()) {
+            m_Screen.Stop();
+        }
+        CAiRealmTest::TearDown();
+    }
+
+    CDialogScreen m_Screen;
+};
+
+}  // namespace gaikou_screen_fixture
