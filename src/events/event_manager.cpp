@@ -202,7 +202,7 @@ bool CEventManager::PullTrigger(const CEventSituation& situation) {
 bool CEventManager::bPullOneTrigger(const CEventSituation& situation) {
     SPullSaved saved;
     saved.Save();
-    StartScene();
+    m_bSceneStarted = false;
     for (uint32_t i = 0; i < 3; ++i) {
         m_anSavedVolume[i] = sndmgrGetVolumeSE(kVolumeCategory[i]);
     }
@@ -239,7 +239,10 @@ bool CEventManager::bPullOneTrigger(const CEventSituation& situation) {
     if (m_pScript != nullptr) {
         m_pScript->Terminate();
     }
-    EndScene(fired ? 1 : 0);
+    if (m_bSceneStarted) {
+        EndScene(fired ? 1 : 0);
+        m_bSceneStarted = false;
+    }
     const int32_t kind = GetSituation().nGetKind();
     const bool standalone = GetSituation().nGetWord(CEventSituation::kWordStandalone) != 0;
     if (kind >= EVENT_TRIGGER_TURN_START && kind <= EVENT_TRIGGER_GAME_CLEAR) {
@@ -316,6 +319,10 @@ bool CEventManager::bCheckEvent(const uint8_t* record, uint32_t length, EvFileId
     PlayFollowingBlock(simple, static_cast<uint32_t>(end - simple), 1, 1, 0, &simpleLength);
     const uint8_t* result = simple + simpleLength;
 
+    if (!m_bSceneStarted) {
+        StartScene();
+        m_bSceneStarted = true;
+    }
     const bool campaign = IsCampaignMode();
     if (campaign || dimmed) {
         BeginEffect(kEventDimEffect, campaign ? kCampaignDimLevel : CQuorScreenEffect::kLevelMax);

@@ -149,6 +149,9 @@ private:
     char m_aszResult[kResultLineMax][kResultLineBytes]{};
     uint32_t m_uiResultCount = 0;
     int32_t m_nSkipRequest = 0;
+    // The event scene is started when the first record of a pull is due, so that a pull without a
+    // due record costs a walk over the records.
+    bool m_bSceneStarted = false;
     int32_t m_anSavedVolume[3]{};
     int32_t m_nSavedBgm = -1;
     uint8_t* m_pbyAllocator2Block = nullptr;

@@ -88,6 +88,18 @@ TEST_F(EventPull, GatesDecideWhichRecordsFire) {
     EXPECT_FALSE(Pull(EVENT_TRIGGER_RANK));
 }
 
+TEST_F(EventPull, TheEventSceneIsMadeOnlyForADueRecord) {
+    Load("trigger 3 chunk 0 event 1 chapter 0\ncondition\ninspect eq var(52) num(1)\nend\nsimple\nend\nresult\nend\nend\n" +
+         std::string(kCountingChunk));
+    g_StandInJournal.Clear();
+    EXPECT_FALSE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CWindowSystem::GenerateScreen"), 0u);
+    SetVar(52, 1);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CWindowSystem::GenerateScreen"), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CWindowSystem::DestructScreen"), 1u);
+}
+
 TEST_F(EventPull, AChapterInState2BarsItsEvents) {
     Load(Trigger(3, "1", 0, "", 7) + kCountingChunk);
     Event()->GetChapterState().SetState(7, 2);
