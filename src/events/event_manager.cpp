@@ -368,19 +368,15 @@ bool CEventManager::ExecuteScript(EvFileIdentify id, uint32_t chunk) {
     if (!m_pScript->bRead(id, chunk)) {
         return false;
     }
-    auto sole = std::make_unique<CEventSoleWindow>();
+    // The input window draws nothing: without a base sprite (no allocator) it still takes the input.
+    m_pSoleWindow = std::make_unique<CEventSoleWindow>();
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    CView* previousModal = nullptr;
-    if (sole->Create(CEventSoleWindow::kId, CEventSoleWindow::kPriority, CREGION(0, 0, screen.x, screen.y), nullptr,
-                     g_WindowSystem.pcGetAllocator())) {
-        previousModal = g_WindowSystem.SetModalView(sole.get());
-        m_pSoleWindow = std::move(sole);
-        m_pSoleWindow->Open();
-    }
+    m_pSoleWindow->Create(CEventSoleWindow::kId, CEventSoleWindow::kPriority, CREGION(0, 0, screen.x, screen.y), nullptr,
+                          g_WindowSystem.pcGetAllocator());
+    CView* previousModal = g_WindowSystem.SetModalView(m_pSoleWindow.get());
+    m_pSoleWindow->Open();
     CreateEvView();
-    if (m_pSoleWindow != nullptr) {
-        g_WindowSystem.SetFocusView(m_pSoleWindow.get(), 0);
-    }
+    g_WindowSystem.SetFocusView(m_pSoleWindow.get(), 0);
     if (GetSituation().nGetWord(CEventSituation::kWordExtra) != 0 && m_pSkipView != nullptr) {
         m_pSkipView->SetForced(1);
     }
@@ -391,14 +387,10 @@ bool CEventManager::ExecuteScript(EvFileIdentify id, uint32_t chunk) {
         RestartScene();
     }
     g_WindowSystem.SetFocusView(nullptr, 0);
-    if (m_pSoleWindow != nullptr) {
-        m_pSoleWindow->Close();
-    }
+    m_pSoleWindow->Close();
     DestroyEvView();
-    if (m_pSoleWindow != nullptr) {
-        g_WindowSystem.SetModalView(previousModal);
-        m_pSoleWindow.reset();
-    }
+    g_WindowSystem.SetModalView(previousModal);
+    m_pSoleWindow.reset();
     return !player.isBroken();
 }
 

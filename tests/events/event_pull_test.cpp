@@ -235,4 +235,24 @@ TEST_F(EventPull, TheWaitForMovingPicturesPumpsFramesUntilItsCap) {
     EXPECT_EQ(frames, 20);
 }
 
+// The sole window routes START and L2 only while the skip question is not open.
+TEST_F(EventPull, TheSoleWindowIgnoresInputWhileTheSkipQuestionIsOpen) {
+    CEventSoleWindow sole;
+    Event()->CreateEvView();
+    Event()->pGetSkipView()->SetShown(1);
+    g_StandInJournal.Clear();
+    EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 1);
+    EXPECT_EQ(sole.on_st_up(nullptr), 0);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 0u);
+    EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 0);
+    sole.on_st_up(nullptr);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    // Without the offer START goes nowhere.
+    Event()->pGetSkipView()->SetShown(0);
+    sole.on_st_up(nullptr);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    Event()->DestroyEvView();
+    EXPECT_EQ(Event()->pGetSkipView(), nullptr);
+}
+
 }  // namespace
