@@ -11,9 +11,22 @@ enum EEventContainerPickOutKind : int32_t {
     EVENT_CONTAINER_PICK_SELECTED = 2,
 };
 
+// What Selection keeps: around the selection, the first p, all but the first p, every other entry.
+enum EEventContainerSelectionKind : int32_t {
+    EVENT_CONTAINER_SELECT_AROUND = 0,
+    EVENT_CONTAINER_SELECT_HEAD = 1,
+    EVENT_CONTAINER_SELECT_TAIL = 2,
+    EVENT_CONTAINER_SELECT_ALTERNATE = 3,
+};
+
 class CEventContainer {
 public:
     static constexpr int32_t kCapacity = 1536;
+    // The comparison byte of a set command without a condition.
+    static constexpr uint32_t kNoComparison = 7;
+    // The bytes of a set, limit, exclude or search command: its word, the comparison value's
+    // descriptor and the attribute's standard descriptor.
+    static constexpr uint32_t kSetCommandBytes = 20;
 
     constexpr CEventContainer() = default;
     // Copies the count, the selection and the ids; the data kind stays.
@@ -30,6 +43,25 @@ public:
     // -1 for an empty container; the last id, the selected id (-1 when the selection is outside the
     // entries) or, for any other kind, the first id.
     int32_t nPickOut(EEventContainerPickOutKind kind) const;
+
+    // ---- the set operations of the container commands (command: the command's bytes) ----
+    // Count 0, data kind byte +1, filled with every id of the kind (0 for kinds without records),
+    // selection 0, and limited by the condition when there is one.
+    void Set(const uint8_t* command);
+    // Keeps the ids whose attribute meets the condition (with exclude, those that do not); nothing
+    // without a condition or with a non-standard attribute descriptor.
+    void Limit(const uint8_t* command, int32_t exclude);
+    void Exclude(const uint8_t* command) { Limit(command, 1); }
+    // The selection := the first entry whose attribute equals the comparison value (-1 for none).
+    void Search(const uint8_t* command);
+    // Keeps a part of the entries by kind and parameter p.
+    void Selection(EEventContainerSelectionKind kind, int32_t p);
+    // Keeps entries first .. last (clamped to the entries in use), moved to the front.
+    void SelectionClip(int32_t first, int32_t last);
+    // Sort kind 0 by the key descriptor (order 0 largest first), 1 shuffle, 2 reverse.
+    void Sort(const uint8_t* command);
+    // Shifts the entries back and puts id in front; a full container ignores it.
+    void PushFront(int16_t id);
 
     int32_t nGetCount() const { return m_nCount; }
     int32_t nGetSelect() const { return m_nSelect; }

@@ -140,6 +140,15 @@ void CEventEnvironment::ResetAxisData() {
     std::memset(m_auiAxisMember, 0, sizeof m_auiAxisMember);
 }
 
+void CEventEnvironment::SetAxis(EForce leader, EForce member) {
+    if (leader != -1) {
+        m_eAxisLeader = leader;
+    }
+    if (member >= 0 && member < kForceNum) {
+        m_auiAxisMember[member] = 1;
+    }
+}
+
 void CEventEnvironment::GetAxisData(EForce& leader, int32_t* members) const {
     leader = static_cast<EForce>(m_eAxisLeader);
     if (members != nullptr) {

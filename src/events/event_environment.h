@@ -81,6 +81,8 @@ public:
     // Axis leader -1, every member flag 0.
     void ResetAxisData();
     void GetAxisData(EForce& leader, int32_t* members) const;
+    // The axis leader := leader unless -1; member's flag set unless -1 (or outside the forces).
+    void SetAxis(EForce leader, EForce member);
     // Variables 17-25 := words 6-14 of the situation.
     void SetSit2EvLocalVariable();
 

@@ -253,6 +253,7 @@ public:
     const CEventFlag& GetFlagA() const { return m_FlagA; }
     const CEventFlag& GetFlagB() const { return m_FlagB; }
     const CChapterState& GetChapterState() const { return m_ChapterState; }
+    CChapterState& GetChapterState() { return m_ChapterState; }
     CEventSaveNumber& GetSaveNumber() { return m_SaveNumber; }
     const CEventSaveNumber& GetSaveNumber() const { return m_SaveNumber; }
     CEventMissionData& GetMissionData() { return m_MissionData; }

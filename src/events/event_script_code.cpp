@@ -50,6 +50,65 @@ uint32_t uiFixedPart(ELength rule) {
     }
 }
 
+// The bytes of the texts from offset at: count NUL-terminated texts, each padded with zero bytes to
+// the next 4-byte boundary counted from its first byte; 0 when a text has no terminator before
+// available.
+uint64_t uiTextBytes(const uint8_t* command, uint32_t at, uint32_t count, uint32_t available) {
+    uint64_t pos = at;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint64_t end = pos;
+        while (end < available && command[end] != 0) {
+            ++end;
+        }
+        if (end >= available) {
+            return 0;
+        }
+        pos += (end - pos + 1 + 3) & ~uint64_t{3};
+    }
+    return pos - at;
+}
+
+// The length of a command carrying texts; 0 when a text is cut off.
+uint64_t uiTextCommandLength(const uint8_t* command, uint32_t available) {
+    uint32_t fixed = 4;
+    uint32_t count = 1;
+    switch (command[0]) {
+        case SC_CONVERSE:
+            fixed = 8;
+            break;
+        case SC_MASKED:
+            fixed = 8;
+            count = 3;
+            break;
+        case SC_MENU:
+            count = command[1];
+            break;
+        default:
+            break;
+    }
+    if (available < fixed) {
+        return 0;
+    }
+    if (count == 0) {
+        return fixed;
+    }
+    const uint64_t texts = uiTextBytes(command, fixed, count, available);
+    return texts == 0 ? 0 : fixed + texts;
+}
+
+// The bytes the descriptors of a command need after its first word (inspections, a keyed sort).
+uint32_t uiDescriptorNeed(const uint8_t* command) {
+    switch (command[0]) {
+        case SC_INSPECT:
+        case SC_SUBSTITUTE:
+            return 4 + (command[2] == kOperatorValue ? 1 : 2) * kDescBytes;
+        case SC_CONTAINER_SORT:
+            return command[1] == 0 ? 4 + kDescBytes : 4;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 uint32_t uiGetBodyOffset(const uint8_t* command) {
@@ -84,7 +143,8 @@ uint32_t uiMeasureCommand(const uint8_t* command, uint32_t available) {
     uint64_t length = 0;
     switch (rule) {
         case LEN_TEXT:
-            return 0;
+            length = uiTextCommandLength(command, available);
+            break;
         case LEN_U32_AT4:
             length = uint64_t{uiReadLe32(command + 4)} * 4;
             break;
@@ -117,7 +177,8 @@ uint32_t uiMeasureCommand(const uint8_t* command, uint32_t available) {
             break;
     }
     const uint32_t body = uiGetBodyOffset(command);
-    if (length < uiFixedPart(rule) || length < body + (body != 0 ? kWordBytes : 0) || length > available) {
+    if (length < uiFixedPart(rule) || length < body + (body != 0 ? kWordBytes : 0) || length > available ||
+        length < uiDescriptorNeed(command)) {
         return 0;
     }
     return static_cast<uint32_t>(length);

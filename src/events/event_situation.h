@@ -1,6 +1,5 @@
 // The situations the game hands to the event system (what happened, to which force and officer), and
-// the question whether an event fires. EventPullTrigger stays least until the event manager pulls
-// triggers: every question is recorded and no event fires.
+// the question whether an event fires.
 #pragma once
 
 #include <cstdint>
@@ -100,6 +99,7 @@ private:
 };
 static_assert(sizeof(CEventSituation) == 23 * 4);
 
-// Asks the event system whether an event fires in the situation (and runs it); true when one did.
-// Least form: records "EventPullTrigger" (kind, force, officer, value) and answers false.
+// Asks the event system whether an event fires in the situation (and runs every event that does);
+// true when one did. Each question is also noted in the stand-in journal ("EventPullTrigger": kind,
+// force, officer, value) for the callers' tests.
 bool EventPullTrigger(const CEventSituation& situation);

@@ -3,9 +3,18 @@
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
 
+namespace {
+
+constinit int32_t s_nLastBGM = -1;
+
+}  // namespace
+
 void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade) {
     g_StandInJournal.Record("sndmgrChangeBGM", id, loop ? 1 : 0, fade);
+    s_nLastBGM = id;
 }
+
+int32_t sndmgrGetLastBGMID() { return s_nLastBGM; }
 
 void sndmgrFadeOutBGM(int32_t fade) { g_StandInJournal.Record("sndmgrFadeOutBGM", fade); }
 

@@ -106,3 +106,16 @@ void UpdateSNDMGR();
 
 // The one sound manager: null before InitSNDMGR and after TermSNDMGR.
 CSoundManager* pSNDMGR();
+
+// The event system's sound entries. Least forms until game sound is built: each change is recorded
+// ("sndmgrSetVolumeSE": category, volume; "sndmgrStopAllEV2DSE": fade; "sndmgrReleaseAllVoiceStream":
+// stop) and nothing plays. The volume of sound-effect category (or slot) category, kept per category
+// (100 at start, 0 outside 0-15).
+int32_t sndmgrGetVolumeSE(int32_t category);
+void sndmgrSetVolumeSE(int32_t category, int32_t volume);
+// The background music requested last by sndmgrChangeBGM; -1 before any.
+int32_t sndmgrGetLastBGMID();
+// Stops every 2-D sound effect that events started, fading out over fade ms (0: at once).
+void sndmgrStopAllEV2DSE(uint32_t fade);
+// Releases the voice streams of the sound-effect channels 7-10 (stop 1: stopped first).
+void sndmgrReleaseAllVoiceStream(int32_t stop);

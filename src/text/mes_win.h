@@ -231,6 +231,10 @@ public:
     void SetInputSuspended(int32_t on) { m_nInputSuspended = on; }
     void SetAutoAdvanceHeld(int32_t on) { m_nAutoHeld = on; }
     void SetKeepBar(int32_t on) { m_nKeepBar = on; }
+    int32_t nGetKeepBar() const { return m_nKeepBar; }
+    // Quiet: opening and closing neither render a frame nor count in the journal.
+    void SetQuiet(int32_t on) { m_nQuiet = on; }
+    int32_t nGetQuiet() const { return m_nQuiet; }
     void SetEventSkip(int32_t on) { m_nEventSkip = on; }
     int32_t isEventSkip() const { return m_nEventSkip; }
     int32_t nGetWaitFlag() const { return m_nWait; }

@@ -19,7 +19,7 @@ TEST(EventSampleContent, TheGameReadsTheSetsTheSourceDescribes) {
     ASSERT_TRUE(data.bInitialize(static_cast<EPerson>(0), 0xFFFFFFFFu, 0));
     ASSERT_EQ(data.GetReadInfo().uiGetCount(), 2u);
     EXPECT_EQ(data.GetIncludeInfo().uiGetCount(), 2u);
-    EXPECT_EQ(data.pcGetTriggerData(0)->uiGetCount(), 2u);
+    EXPECT_EQ(data.pcGetTriggerData(0)->uiGetCount(), 1u);
     EXPECT_EQ(data.pcGetTriggerData(3)->uiGetCount(), 3u);
     EXPECT_EQ(data.GetProperFileTable().GetFileIdentify(512), GetEventFileIdentify("EC000000"));
 

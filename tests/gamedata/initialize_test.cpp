@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game_data_fixture.h"
+#include "events/event_manager.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ TEST_F(CGameDataTest, InitializeBindsEveryTableInItsOrder) {
     EXPECT_EQ(cGetActionUnitElement(), gd.cGetActionUnitElement());
 
     gd_test::SetForce(gd, 4, 20);
+    Event()->Terminate();
     gd.Initialize();
     EXPECT_EQ(gd.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(1499))->pGetRecord(),
               gd.cGetPersonElement()->pGetRecord(1499));
@@ -75,14 +77,9 @@ TEST_F(CGameDataTest, InitializeBindsEveryTableInItsOrder) {
               gd.cGetMakeItemElement()->pGetRecord(49));
     EXPECT_EQ(gd.uiGetPlayTimeBase(), gd_test::uiNow());
 
-    const std::vector<std::string> calls = {
-        "CForce::UpdateBundanFlag",
-        "CEventManager::Initialize",
-    };
-    EXPECT_EQ(JournalNames(), calls);
-    const SStandInCall* event = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CEventManager::Initialize")));
-    EXPECT_EQ(event->anArg[0], 0);
-    EXPECT_EQ(event->anArg[1], 1);
+    EXPECT_EQ(JournalNames(), std::vector<std::string>{"CForce::UpdateBundanFlag"});
+    // The event data is rebuilt for the new game.
+    EXPECT_TRUE(Event()->isInitialized());
 }
 
 TEST_F(CGameDataTest, RecreateRebuildsWorkersTransportsAndCutOffFlags) {

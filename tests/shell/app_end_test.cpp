@@ -111,7 +111,7 @@ TEST_F(AppEnd, TearsDownInSeventeenStepsAndEndsTheProcessWithStatusZero)
         {},
         {"CMovieManager::Term", "CMovieManager::ReleaseMovieManager"},
         {"COneNarrationViewManager::Destroy", "CMesWin::Destroy"},
-        {"CEventManager::Terminate"},
+        {},  // the event manager ends (it records nothing)
         {},
         {},  // the message manager ends (it records nothing)
         {"CBtlMapManager::Term", "CEffectManager::Destroy"},

@@ -87,7 +87,7 @@ std::vector<std::string> Trace(const std::vector<std::string>& names)
 // The names the strategy game loop's traces follow.
 const std::vector<std::string> kLoopNames = {
     "CTacDomainCity::InitLocation", "LoadTacsParts",    "UnloadTacsParts",
-    "UpdateForceMap",               "TurnOperation",           "TacsTurnMain",     "CEventManager::Initialize",
+    "UpdateForceMap",               "TurnOperation",           "TacsTurnMain",
     "EventPullTrigger",             "ExecKaisou",              "CGame::PlayEndingMovie",
 };
 
@@ -209,7 +209,7 @@ TEST_F(GameMainLoopTest, GameEndStatesTakeTheirPaths)
         {"other clear", [](CGame& g) { g.GameEnding(1, static_cast<EPerson>(3)); }, {"UnloadTacsParts:1"}, 2, -1, 0},
         {"load requested",
          [](CGame& g) { g.GameLoad(3); },
-         {"UnloadTacsParts:1", "CEventManager::Initialize", "LoadTacsParts:1", "TacsTurnMain:0,1",
+         {"UnloadTacsParts:1", "LoadTacsParts:1", "TacsTurnMain:0,1",
           "UnloadTacsParts:1"},
          0,
          0,
@@ -274,7 +274,7 @@ TEST_F(GameMainLoopTest, ALoadFromTheTitleRunsTheLoadBranchBeforeTheFirstPass)
     game.MainLoop(false);
     EXPECT_EQ(Trace(kLoopNames),
               (std::vector<std::string>{"CTacDomainCity::InitLocation", "UnloadTacsParts:0",
-                                        "CEventManager::Initialize", "LoadTacsParts:1", "TacsTurnMain:0,1",
+                                        "LoadTacsParts:1", "TacsTurnMain:0,1",
                                         "UnloadTacsParts:1"}));
     EXPECT_EQ(game.nGetLoadSlot(), 2);
 }

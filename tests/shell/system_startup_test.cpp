@@ -231,7 +231,7 @@ TEST_F(SystemStartup, RunsTheThirtyStepsInOrder)
         {"CMesWin::Create", "CMesWin::Open", "CMesWin::Close"},
         {},  // the message manager starts (it records nothing)
         {"InitCallbackManager"},  // the portrait cache starts (it records nothing)
-        {"CEventManager::Init"},
+        {},  // the event manager starts (it records nothing)
         {"CWindowSystem::EnableFlick"},
         {"CQuorNet::Initialize"},
         {"CQuorAnimeManager::CQuorAnimeManager", "CBtlSceneManager::CBtlSceneManager",

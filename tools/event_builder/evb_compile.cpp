@@ -415,6 +415,9 @@ private:
             out.insert(out.end(), c.begin(), c.end());
             return true;
         }
+        if (bTextCommand(t, out)) {
+            return m_strError.empty();
+        }
         if (name == "cmd" && t.size() >= 3) {
             uint32_t op = 0;
             uint32_t arg = 0;
@@ -437,6 +440,56 @@ private:
             return true;
         }
         return bFail("unknown command: " + name);
+    }
+
+    // A text padded with zero bytes to the next 4-byte boundary.
+    static void PutText(Bytes& out, const std::string& text) {
+        const size_t start = out.size();
+        out.insert(out.end(), text.begin(), text.end());
+        out.push_back(0);
+        while ((out.size() - start) % 4 != 0) {
+            out.push_back(0);
+        }
+    }
+    // The tokens from first on joined by single spaces, split at "|" tokens when split is set.
+    static std::vector<std::string> Texts(const Tokens& t, size_t first, bool split) {
+        std::vector<std::string> texts(1);
+        for (size_t i = first; i < t.size(); ++i) {
+            if (split && t[i] == "|") {
+                texts.emplace_back();
+                continue;
+            }
+            texts.back() += (texts.back().empty() ? "" : " ") + t[i];
+        }
+        return texts;
+    }
+
+    // The commands carrying texts; false when t is none of them (or, with an error, malformed).
+    bool bTextCommand(const Tokens& t, Bytes& out) {
+        const std::string& name = t[0];
+        uint32_t a = 0;
+        uint32_t b = 0;
+        uint32_t c = 0;
+        Bytes command;
+        if (name == "converse" && t.size() >= 5 && bWord(t[1], a) && bWord(t[2], b) && bWord(t[3], c)) {
+            command = {ec::SC_CONVERSE, static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(b >> 8),
+                       static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8), 0, 0};
+            PutText(command, Texts(t, 4, false)[0]);
+        } else if ((name == "narration" || name == "soliloquy" || name == "stringset") && t.size() >= 3 && bWord(t[1], a)) {
+            const uint8_t op = name == "narration" ? ec::SC_NARRATION : name == "soliloquy" ? ec::SC_SOLILOQUY : ec::SC_STRING_SET;
+            command = {op, static_cast<uint8_t>(a), 0, 0};
+            PutText(command, Texts(t, 2, false)[0]);
+        } else if (name == "menu" && t.size() >= 2) {
+            const std::vector<std::string> texts = Texts(t, 1, true);
+            command = {ec::SC_MENU, static_cast<uint8_t>(texts.size()), 0, 0};
+            for (const std::string& text : texts) {
+                PutText(command, text);
+            }
+        } else {
+            return false;
+        }
+        out.insert(out.end(), command.begin(), command.end());
+        return true;
     }
 
     std::vector<Tokens> m_aLine;

@@ -126,6 +126,30 @@ private:
                 }
                 Line(depth, text, comment);
                 return true;
+            case ec::SC_CONVERSE:
+                Line(depth, "converse " + std::to_string(c[1]) + " " + std::to_string(uiReadLe16(c + 2)) + " " +
+                                std::to_string(uiReadLe16(c + 4)) + " " + reinterpret_cast<const char*>(c + 8),
+                     comment);
+                return true;
+            case ec::SC_NARRATION:
+            case ec::SC_SOLILOQUY:
+            case ec::SC_STRING_SET:
+                Line(depth,
+                     std::string(c[0] == ec::SC_NARRATION ? "narration " : c[0] == ec::SC_SOLILOQUY ? "soliloquy " : "stringset ") +
+                         std::to_string(c[1]) + " " + reinterpret_cast<const char*>(c + 4),
+                     comment);
+                return true;
+            case ec::SC_MENU: {
+                text = "menu";
+                uint32_t at = 4;
+                for (uint32_t i = 0; i < c[1]; ++i) {
+                    const std::string item = reinterpret_cast<const char*>(c + at);
+                    text += (i == 0 ? " " : " | ") + item;
+                    at += static_cast<uint32_t>((item.size() + 1 + 3) & ~size_t{3});
+                }
+                Line(depth, text, comment);
+                return true;
+            }
             default:
                 text = "cmd " + std::to_string(c[0]) + " " + std::to_string(uiReadLe32(c) >> 8);
                 for (uint32_t at = 4; at < length; at += 4) {

@@ -16,6 +16,9 @@
 //   inspect OP DESC [DESC]       OP add sub mul div mod eq ne gt lt ge le value or op(N)
 //   substitute VAR OP DESC [DESC]
 //   update MODE OPERAND DESC [DESC]
+//   converse MODE SPEAKER LISTENER TEXT...   an officer's speech (person codes)
+//   narration MODE TEXT... | soliloquy MODE TEXT... | stringset SLOT TEXT...
+//   menu TEXT... [| TEXT...]...  a menu: its texts separated by "|"
 //   cmd OPCODE ARG [WORD ...]    any command of fixed length: first word opcode | ARG << 8
 // DESC: num(N) done(N) flag(N) var(N) circumstance(N), person city force district item kingdom
 // rank as NAME(PARAM).SELECTOR, any other as desc(KIND,SELECTOR,PARAM).

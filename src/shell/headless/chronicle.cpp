@@ -5,6 +5,8 @@
 
 #include "gamedata/game_data.h"
 #include "shell/headless/sjis_text.h"
+#include "events/event_file_reader.h"
+#include "events/event_manager.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "text/mes_transcript.h"
 #include "text/msg_text_util.h"
@@ -161,6 +163,25 @@ void AppendMessages(std::string& out) {
             line += "text \"" + headless_text::strSjisToUtf8(entry->szText) + "\"";
         }
         out += line + "\n";
+    }
+}
+
+// The events fired in the month, each after its script ended: its number, trigger kind, file set and
+// chunk.
+void AppendEvents(std::string& out) {
+    for (uint32_t i = 0; i < event_fired_journal::uiGetCount(); ++i) {
+        const SEventFired* fired = event_fired_journal::pGet(i);
+        if (fired == nullptr) {
+            continue;
+        }
+        char title[kEventFileNameBytes] = {};
+        if (!bGetEventFileTitle(title, fired->id)) {
+            title[0] = '?';
+        }
+        out += "  event " +
+               (fired->uiNumber == EventFileHeader::kNoEventNumber ? std::string("none") : std::to_string(fired->uiNumber)) +
+               " kind " + std::to_string(fired->nKind) + " file " + title + " chunk " + std::to_string(fired->uiChunk) +
+               "\n";
     }
 }
 
@@ -369,6 +390,7 @@ void CChronicle::Restart() {
     m_Negotiations.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
+    event_fired_journal::Clear();
 }
 
 std::string CChronicle::strLoadedPass(int32_t slot) {
@@ -380,6 +402,7 @@ std::string CChronicle::strLoadedPass(int32_t slot) {
 std::string CChronicle::strMonthPassed() {
     std::string out = "== " + strCalendar() + " ==\n";
     AppendMessages(out);
+    AppendEvents(out);
     AppendCommits(out);
     AppendNegotiations(out, m_Negotiations, m_Start);
     AppendBattles(out, m_Battles, m_Start);
@@ -391,6 +414,7 @@ std::string CChronicle::strMonthPassed() {
     m_Negotiations.clear();
     mes_transcript::Clear();
     g_CommitJournal.Clear();
+    event_fired_journal::Clear();
     return out;
 }
 

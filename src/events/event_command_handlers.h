@@ -1,0 +1,98 @@
+// The handlers of the event script commands, by family: flow and conditions, containers, dialogue,
+// presentation and the game state. Each takes the player, the command and its checked length and
+// returns the length.
+#pragma once
+
+#include <cstdint>
+
+#include "events/event_script_player.h"
+
+namespace event_commands {
+
+#define QUOR_EVENT_HANDLER(name) uint32_t name(CEventScriptPlayer& player, const uint8_t* command, uint32_t length)
+
+// Flow and conditions.
+QUOR_EVENT_HANDLER(ActLoopBlock);
+QUOR_EVENT_HANDLER(ActExitBlock);
+QUOR_EVENT_HANDLER(ActBranch);
+QUOR_EVENT_HANDLER(ActElseBranch);
+QUOR_EVENT_HANDLER(ActSwitch);
+QUOR_EVENT_HANDLER(ActCase);
+QUOR_EVENT_HANDLER(ActCasePlayer);
+QUOR_EVENT_HANDLER(ActInspect);
+QUOR_EVENT_HANDLER(ActSubstitute);
+QUOR_EVENT_HANDLER(ActAndBlock);
+QUOR_EVENT_HANDLER(ActOrBlock);
+QUOR_EVENT_HANDLER(ActUpdate);
+
+// Dialogue.
+QUOR_EVENT_HANDLER(ActConverse);
+QUOR_EVENT_HANDLER(ActSoliloguy);
+QUOR_EVENT_HANDLER(ActNarration);
+QUOR_EVENT_HANDLER(ActMenu);
+QUOR_EVENT_HANDLER(ActStringSet);
+
+// Containers.
+QUOR_EVENT_HANDLER(ActContainerSet);
+QUOR_EVENT_HANDLER(ActContainerLimit);
+QUOR_EVENT_HANDLER(ActContainerExclude);
+QUOR_EVENT_HANDLER(ActContainerSearch);
+QUOR_EVENT_HANDLER(ActContainerSelection);
+QUOR_EVENT_HANDLER(ActContainerCopy);
+QUOR_EVENT_HANDLER(ActContainerSort);
+QUOR_EVENT_HANDLER(ActContainerPickOut);
+QUOR_EVENT_HANDLER(ActContainerReset);
+QUOR_EVENT_HANDLER(ActContainerPushFront);
+QUOR_EVENT_HANDLER(ActContainerPushBack);
+QUOR_EVENT_HANDLER(ActContainerListSelect);
+
+// Presentation.
+QUOR_EVENT_HANDLER(ActExecuteSimpleEvent);
+
+// The game state.
+QUOR_EVENT_HANDLER(ActKillBushou);
+QUOR_EVENT_HANDLER(ActRuinLord);
+QUOR_EVENT_HANDLER(ActIndependence);
+QUOR_EVENT_HANDLER(ActEmploy);
+QUOR_EVENT_HANDLER(ActDischarge);
+QUOR_EVENT_HANDLER(ActMoveCityResource);
+QUOR_EVENT_HANDLER(ActSetAlgoTarget);
+QUOR_EVENT_HANDLER(ActChangeEmperor);
+QUOR_EVENT_HANDLER(ActSetAxis);
+QUOR_EVENT_HANDLER(ActCancelAxis);
+QUOR_EVENT_HANDLER(ActSetArmistice);
+QUOR_EVENT_HANDLER(ActSetAlliance);
+QUOR_EVENT_HANDLER(ActGetMarryed);
+QUOR_EVENT_HANDLER(ActMoveCityBushou);
+QUOR_EVENT_HANDLER(ActClearCity);
+QUOR_EVENT_HANDLER(ActChangeCityDistrict);
+QUOR_EVENT_HANDLER(ActIsAxis);
+QUOR_EVENT_HANDLER(ActGetArmisticeTerm);
+QUOR_EVENT_HANDLER(ActGetAllianceTerm);
+QUOR_EVENT_HANDLER(ActGetFriendship);
+QUOR_EVENT_HANDLER(ActSetFriendship);
+QUOR_EVENT_HANDLER(ActChangeUserForce);
+QUOR_EVENT_HANDLER(ActAutoAssignKingdom);
+QUOR_EVENT_HANDLER(ActExistKingdom);
+QUOR_EVENT_HANDLER(ActCountForceCityNum);
+QUOR_EVENT_HANDLER(ActCountForcePersonNum);
+QUOR_EVENT_HANDLER(ActCountPersonMibunNum);
+QUOR_EVENT_HANDLER(ActSetAlgoCity);
+QUOR_EVENT_HANDLER(ActSetAlgoUnified);
+QUOR_EVENT_HANDLER(ActClearAlgoTarget);
+QUOR_EVENT_HANDLER(ActCreateAxis);
+QUOR_EVENT_HANDLER(ActClearAxis);
+QUOR_EVENT_HANDLER(ActChangeItemHolder);
+QUOR_EVENT_HANDLER(ActCaptureBushou);
+QUOR_EVENT_HANDLER(ActLoseSightZaiyaBushou);
+QUOR_EVENT_HANDLER(ActSetPreEndingFlag);
+QUOR_EVENT_HANDLER(ActRegistKaisou);
+QUOR_EVENT_HANDLER(ActDestructCityHouses);
+QUOR_EVENT_HANDLER(ActAutoSetPerson);
+
+#undef QUOR_EVENT_HANDLER
+
+// Script variable n of the environment.
+int32_t nScriptVariable(uint32_t n);
+
+}  // namespace event_commands

@@ -1,0 +1,191 @@
+// The dialogue commands of event scripts: an officer's speech, a monologue, a narration (or, in a
+// result block, a line of the result window), a question with choices or a menu, and the text set
+// into a script string. The texts go through the environment's message hooks; the message window
+// opens and closes around each command through the scene manager.
+#include <cstring>
+
+#include "core/lowlib/little_endian.h"
+#include "events/event_command_handlers.h"
+#include "events/event_manager.h"
+#include "events/event_presentation.h"
+#include "shell/zero_nin_mode.h"
+#include "sound/sound_manager.h"
+#include "text/mes_win.h"
+#include "ui/widgets/sub_command_window.h"
+
+namespace event_commands {
+
+namespace {
+
+constexpr int32_t kModeYesNo = 2;
+constexpr int32_t kModeNoWait = 1;
+constexpr int32_t kMenuTextMax = 255;
+// The officer number that stands for no officer in a monologue.
+constexpr EPerson kNoOfficer = static_cast<EPerson>(1350);
+constexpr uint32_t kStopVoiceMs = 500;
+constexpr uint32_t kMenuWidth = 72;
+constexpr uint32_t kMenuStyle = 13;
+
+EPerson ePersonOf(const uint8_t* command, uint32_t at) {
+    return static_cast<EPerson>(EventEnvironment()->GetPersonIndex(static_cast<int32_t>(uiReadLe16(command + at))));
+}
+
+// The text at at and the offset of the one after it.
+const char* pszText(const uint8_t* command, uint32_t& at) {
+    const auto* text = reinterpret_cast<const char*>(command + at);
+    at += static_cast<uint32_t>((std::strlen(text) + 1 + 3) & ~size_t{3});
+    return text;
+}
+
+// The key guide, and the skip view offered again when it was shown.
+void SkipViewStep(bool keyGuide) {
+    CEventManager* manager = Event();
+    if (keyGuide) {
+        manager->DrawKeyGuide();
+    }
+    if (CEvSkipView* skip = manager->pGetSkipView(); skip != nullptr && skip->nGetShown() != 0) {
+        skip->SetShown(1);
+        skip->SetVisible(1);
+    }
+}
+
+// The answer of a yes/no question as the player's result.
+void Answer(CEventScriptPlayer& player, int32_t mode, bool yes) {
+    if (mode == kModeYesNo) {
+        player.SetResult(yes ? 1 : 0);
+    }
+}
+
+// One speech: the message window opened, the text shown or asked, closed again.
+void Speak(CEventScriptPlayer& player, int32_t mode, EPerson speaker, const char* text, bool keyGuide,
+           const char* name) {
+    SkipViewStep(keyGuide);
+    CEventSceneManager* scene = EventSceneManager();
+    CMesWin* window = pGetMesWin();
+    scene->OpenMesWin();
+    if (mode == kModeYesNo) {
+        Answer(player, mode, window->bYesNoPersonMes(speaker, text));
+    } else {
+        window->EventPersonMes(speaker, text, mode != kModeNoWait ? 1 : 0, name);
+    }
+    scene->CloseMesWin();
+}
+
+}  // namespace
+
+uint32_t ActConverse(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
+    const EPerson speaker = ePersonOf(command, 2);
+    const EPerson listener = ePersonOf(command, 4);
+    CEventEnvironment* env = EventEnvironmentUpdatable();
+    uint32_t at = 8;
+    char* text = env->NewExtractMessage(pszText(command, at), speaker, listener);
+    if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
+        stills->SpeakPerson(speaker, 1);
+    }
+    Speak(player, command[1], speaker, text, true, nullptr);
+    env->DestroyMessage(text);
+    sndmgrStopAllVoiceSE(kStopVoiceMs);
+    return length;
+}
+
+uint32_t ActSoliloguy(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
+    CEventEnvironment* env = EventEnvironmentUpdatable();
+    uint32_t at = 4;
+    char* text = env->NewExtractMessage(pszText(command, at), kNoOfficer, kNoOfficer);
+    Speak(player, command[1], kNoOfficer, text, false, nullptr);
+    env->DestroyMessage(text);
+    sndmgrStopAllVoiceSE(kStopVoiceMs);
+    return length;
+}
+
+uint32_t ActNarration(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
+    CEventEnvironment* env = EventEnvironmentUpdatable();
+    uint32_t at = 4;
+    constexpr auto kNone = static_cast<EPerson>(-1);
+    char* text = env->NewExtractMessage(pszText(command, at), kNone, kNone);
+    if (player.isResultMsg()) {
+        Event()->SetResultMsg(text);
+    } else {
+        const int32_t mode = command[1];
+        SkipViewStep(true);
+        CEventSceneManager* scene = EventSceneManager();
+        scene->OpenMesWin();
+        if (mode == kModeYesNo) {
+            Answer(player, mode, pGetMesWin()->bYesNoNarration(text, nullptr));
+        } else {
+            pGetMesWin()->EventPersonMes(kNone, text, mode != kModeNoWait ? 1 : 0, nullptr);
+        }
+        scene->CloseMesWin();
+        sndmgrStopAllVoiceSE(kStopVoiceMs);
+    }
+    env->DestroyMessage(text);
+    return length;
+}
+
+uint32_t ActMenu(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
+    const uint32_t count = command[1];
+    if (count == 0) {
+        return length;
+    }
+    CEventEnvironment* env = EventEnvironmentUpdatable();
+    constexpr auto kNone = static_cast<EPerson>(-1);
+    char* texts[kMenuTextMax] = {};
+    uint32_t at = 4;
+    for (uint32_t i = 0; i < count; ++i) {
+        texts[i] = env->NewExtractMessage(pszText(command, at), kNone, kNone);
+    }
+    CEvSkipView* skip = Event()->pGetSkipView();
+    const bool hidden = skip != nullptr && skip->isVisible() != 0;
+    if (hidden) {
+        skip->SetVisible(0);
+    }
+    CEventSceneManager* scene = EventSceneManager();
+    CMesWin* window = pGetMesWin();
+    if (count == 1) {
+        scene->OpenMesWin();
+        window->Narration(texts[0], nullptr, 1, 0, 0);
+        scene->CloseMesWin();
+    } else if (isZeroNinMode()) {
+        player.SetResult(1);
+    } else if (count == 3) {
+        scene->OpenMesWin();
+        player.SetResult(window->nSelectNarration(texts[0], texts[1], texts[2], nullptr) + 1);
+        scene->CloseMesWin();
+    } else {
+        scene->OpenMesWin();
+        window->Narration(texts[0], nullptr, 0, 0, 0);
+        CMenuData menu;
+        MakeNormalMenuData(menu, texts + 1, count - 1, kMenuWidth, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, kMenuStyle);
+        player.SetResult(dwInpMenu(menu, 0, nullptr, nullptr) + 1);
+        scene->CloseMesWin();
+    }
+    if (hidden) {
+        skip->SetVisible(1);
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        env->DestroyMessage(texts[i]);
+    }
+    return length;
+}
+
+uint32_t ActStringSet(CEventScriptPlayer& /*player*/, const uint8_t* command, uint32_t length) {
+    const uint32_t slot = command[1];
+    if (slot < EV_STRING_NUM) {
+        CEventEnvironment* env = EventEnvironmentUpdatable();
+        uint32_t at = 4;
+        constexpr auto kNone = static_cast<EPerson>(-1);
+        char* text = env->NewExtractMessage(pszText(command, at), kNone, kNone);
+        env->SetString(static_cast<EEventScriptString>(slot), text);
+        env->DestroyMessage(text);
+    }
+    return length;
+}
+
+uint32_t ActExecuteSimpleEvent(CEventScriptPlayer& /*player*/, const uint8_t* /*command*/, uint32_t length) {
+    EventSceneManager()->SetFlag(EV_SCENE_FLAG_EXIT, 1);
+    EventSceneManager()->SetFlag(EV_SCENE_FLAG_SIMPLE, 1);
+    return length;
+}
+
+}  // namespace event_commands

@@ -1,0 +1,89 @@
+// The container's list select: rows over the container's records, the modal list, and the container
+// rebuilt from the rows chosen.
+#include "events/event_list_select.h"
+
+#include <memory>
+
+#include "core/memory/memory_allocator.h"
+#include "events/event_manager.h"
+#include "events/event_presentation.h"
+#include "gamedata/game_data.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/sel_data.h"
+#include "ui/framework/window_system.h"
+
+namespace event_list_select {
+
+namespace {
+
+constexpr uint32_t kPersonKind = 78;
+constexpr uint32_t kCityKind = 28;
+constexpr uint32_t kForceKind = 43;
+constexpr uint32_t kDistrictKind = 35;
+constexpr int32_t kCaptionPerson = 66;
+constexpr int32_t kCaptionOther = 56;
+constexpr uint32_t kListFlags = 0x80000;
+
+// The record of id for the data kind; null for kinds without rows and missing records.
+void* pRecord(uint32_t kind, int16_t id) {
+    switch (kind) {
+        case kPersonKind:
+            return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(id));
+        case kCityKind:
+            return g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(id));
+        case kForceKind:
+            return g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(id));
+        case kDistrictKind:
+            return g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(id));
+        default:
+            return nullptr;
+    }
+}
+
+bool hasRows(uint32_t kind) {
+    return kind == kPersonKind || kind == kCityKind || kind == kForceKind || kind == kDistrictKind;
+}
+
+}  // namespace
+
+void Run(CEventContainer& container, int32_t first, int32_t second) {
+    const int32_t count = container.nGetCount();
+    if (!isOpenable(count)) {
+        return;
+    }
+    const uint32_t kind = container.uiGetDataKind();
+    auto rows = std::make_unique<CSelData[]>(CEventContainer::kCapacity);
+    auto ids = std::make_unique<int16_t[]>(CEventContainer::kCapacity);
+    for (int32_t i = 0; i < count; ++i) {
+        ids[i] = container.shGetId(i);
+        rows[i] = CSelData(pRecord(kind, ids[i]), 1, 0);
+    }
+    CEvSkipView* skip = Event()->pGetSkipView();
+    const bool shown = skip != nullptr && skip->isVisible() != 0;
+    if (shown) {
+        skip->SetVisible(0);
+    }
+    const auto caption = static_cast<E_DLGCAPTION>(kind == kPersonKind || !hasRows(kind) ? kCaptionPerson : kCaptionOther);
+    ovra::IMemoryAllocator* heap = g_WindowSystem.pcGetAllocator();
+    auto* work = heap != nullptr ? const_cast<ovra::CMemoryAllocator*>(heap->AsCMemoryAllocator()) : nullptr;
+    CListManager::AddCaption(caption);
+    CListCtrl list;
+    list.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kind), rows.get(), static_cast<uint32_t>(count), first, second,
+               LBMODE_MULTI, nullptr, nullptr, kListFlags, CANCEL_NONE, heap, work, -1, 0, nullptr, 0);
+    CListManager::RemoveCaption(caption);
+    if (shown) {
+        skip->SetVisible(1);
+    }
+    container.Reset();
+    for (int32_t i = 0; i < count; ++i) {
+        if (rows[i].isSelected()) {
+            container.Push(hasRows(kind) ? ids[i] : 0);
+        }
+    }
+    if (container.nGetCount() == 0) {
+        container.SetSelect(-1);
+    }
+}
+
+}  // namespace event_list_select

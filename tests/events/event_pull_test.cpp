@@ -1,0 +1,258 @@
+// Trigger pulls over event sets the event builder compiles into a content folder: the gates of a
+// record (done flag, chapter state 2, trigger flag bit 1 after a fired record, repeatable records),
+// a chunk that cannot be read or is malformed (not fired, fires later), a game that is ending, the
+// result lines and the result window's title, the music and volumes around a pull, and the wait for
+// moving pictures at the end of an event, which pumps frames until its cap.
+#include "events/event_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "event_script_fixture.h"
+#include "gamedata/scrambler.h"
+#include "shell/frame_pump.h"
+#include "shell/game_system.h"
+#include "shell/zero_nin_mode.h"
+#include "sound/sound_manager.h"
+
+namespace {
+
+using event_test::kSetHead;
+
+// A trigger of kind 3 for event e with a condition counting its evaluations in variable 50 and a
+// chunk that counts its plays in variable 51.
+std::string Trigger(int kind, const std::string& event, int chunk, const std::string& flags, int chapter = 0) {
+    return "trigger " + std::to_string(kind) + " chunk " + std::to_string(chunk) + " event " + event + " chapter " +
+           std::to_string(chapter) + (flags.empty() ? "" : " flags " + flags) +
+           "\ncondition\nsubstitute 50 add var(50) num(1)\nend\nsimple\nend\nresult\nend\nend\n";
+}
+
+const char kCountingChunk[] = "chunk 0\nsubstitute 51 add var(51) num(1)\nend\n";
+
+class EventPull : public event_test::EventScriptTest {
+protected:
+    void SetUp() override {
+        EventScriptTest::SetUp();
+        SetZeroNinMode(false);
+        EventSceneManager()->ClearAllFlags();
+        CEvResultWin::ResetRecord();
+        event_fired_journal::Clear();
+    }
+    void TearDown() override {
+        pGetGame()->ClearGameEndState();
+        Event()->Terminate();
+        EventScriptTest::TearDown();
+    }
+
+    // Compiles the set and rebuilds the event data from it.
+    void Load(const std::string& body) {
+        Compile(std::string(kSetHead) + body);
+        Event()->Initialize(static_cast<EPerson>(0), 1);
+        SetVar(50, 0);
+        SetVar(51, 0);
+    }
+    static bool Pull(EEventTriggerKind kind) { return EventPullTrigger(CEventSituation(kind)); }
+};
+
+TEST_F(EventPull, GatesDecideWhichRecordsFire) {
+    Load(Trigger(3, "1", 0, "") + Trigger(3, "2", 0, "first") + Trigger(3, "3", 0, "repeat") + Trigger(3, "none", 0, "") +
+         kCountingChunk);
+    // Event 1 fires and is done; event 2 is barred after it; the repeatable 3 and the unnumbered
+    // record fire on every pull.
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(51), 3);
+    EXPECT_EQ(Var(50), 3);
+    EXPECT_TRUE(Event()->bGetDoneFlag(1));
+    EXPECT_FALSE(Event()->bGetDoneFlag(2));
+    EXPECT_FALSE(Event()->bGetDoneFlag(3));
+    ASSERT_EQ(event_fired_journal::uiGetCount(), 3u);
+    EXPECT_EQ(event_fired_journal::pGet(0)->uiNumber, 1u);
+    EXPECT_EQ(event_fired_journal::pGet(1)->uiNumber, 3u);
+    EXPECT_EQ(event_fired_journal::pGet(2)->uiNumber, 0xFFFFFFu);
+    EXPECT_EQ(event_fired_journal::pGet(2)->nKind, 3);
+    EXPECT_EQ(event_fired_journal::pGet(2)->id, GetEventFileIdentify("ECF00000"));
+
+    // The done event is skipped before its condition; event 2 now fires first and bars nothing.
+    SetVar(50, 0);
+    SetVar(51, 0);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(50), 3);
+    EXPECT_EQ(Var(51), 3);
+    EXPECT_TRUE(Event()->bGetDoneFlag(2));
+
+    // A pull of a kind without records fires nothing.
+    EXPECT_FALSE(Pull(EVENT_TRIGGER_RANK));
+}
+
+TEST_F(EventPull, TheEventSceneIsMadeOnlyForADueRecord) {
+    Load("trigger 3 chunk 0 event 1 chapter 0\ncondition\ninspect eq var(52) num(1)\nend\nsimple\nend\nresult\nend\nend\n" +
+         std::string(kCountingChunk));
+    g_StandInJournal.Clear();
+    EXPECT_FALSE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CWindowSystem::GenerateScreen"), 0u);
+    SetVar(52, 1);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CWindowSystem::GenerateScreen"), 1u);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CWindowSystem::DestructScreen"), 1u);
+}
+
+TEST_F(EventPull, AChapterInState2BarsItsEvents) {
+    Load(Trigger(3, "1", 0, "", 7) + kCountingChunk);
+    Event()->GetChapterState().SetState(7, 2);
+    EXPECT_FALSE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(50), 0);
+    Event()->GetChapterState().SetState(7, 1);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(51), 1);
+}
+
+TEST_F(EventPull, AChunkThatCannotBeReadOrIsMalformedFiresNothingAndTheEventFiresLater) {
+    // Chunk 1 does not exist.
+    Load(Trigger(3, "1", 1, "") + kCountingChunk);
+    EXPECT_FALSE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(50), 1);
+    EXPECT_FALSE(Event()->bGetDoneFlag(1));
+    EXPECT_EQ(event_fired_journal::uiGetCount(), 0u);
+
+    // The content gains the chunk: the event fires on a later pull.
+    Load(Trigger(3, "1", 1, "") + kCountingChunk + "chunk 1\nsubstitute 51 value num(9)\nend\n");
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(51), 9);
+    EXPECT_TRUE(Event()->bGetDoneFlag(1));
+}
+
+TEST_F(EventPull, AMalformedScriptCountsAsNotFired) {
+    Load(Trigger(3, "1", 0, "") + "chunk 0\nsubstitute 51 value num(1)\nloop\nsubstitute 51 value num(2)\nend\nend\n");
+    // The loop's length (at byte 16 of the only chunk, which starts at byte 24 of the script file)
+    // made to run past the chunk, in the scrambled file.
+    const std::filesystem::path file = m_Folder.Path() / "Ux/event/ECF00000.SES";
+    std::ifstream in(file, std::ios::binary);
+    event_test::Bytes image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    constexpr size_t kChunkAt = 24;
+    const uint32_t key = 0x1234ABCD;
+    const auto size = static_cast<uint32_t>(image.size() - kChunkAt);
+    DecodeMemoryKeepSize(key, image.data() + kChunkAt, size);
+    ASSERT_EQ(image[kChunkAt + 12], 2);
+    image[kChunkAt + 16] = 200;
+    EncodeMemoryKeepSize(key, image.data() + kChunkAt, size);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    EXPECT_FALSE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(51), 1);
+    EXPECT_FALSE(Event()->bGetDoneFlag(1));
+    EXPECT_EQ(event_fired_journal::uiGetCount(), 0u);
+}
+
+TEST_F(EventPull, APullWhileTheGameEndsDoesNothing) {
+    Load(Trigger(3, "1", 0, "") + kCountingChunk);
+    pGetGame()->GameLoad(2);
+    EXPECT_FALSE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(Var(50), 0);
+    pGetGame()->ClearGameEndState();
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+}
+
+TEST_F(EventPull, TheResultBlockKeepsTenLinesAndTheWindowIsTitledByTheEventNumber) {
+    std::string result;
+    for (int i = 0; i < 12; ++i) {
+        result += "narration 0 line " + std::to_string(i) + "\n";
+    }
+    const std::string trigger = "\ncondition\nend\nsimple\nend\nresult\n" + result + "end\nend\n";
+    Load("trigger 3 chunk 0 event 0 chapter 0" + trigger + "trigger 3 chunk 0 event none chapter 0" + trigger +
+         "trigger 3 chunk 0 event 250 chapter 0" + trigger + kCountingChunk);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(CEvResultWin::uiGetShownCount(), 3u);
+    EXPECT_EQ(CEvResultWin::uiGetLastCount(), 10u);
+    EXPECT_STREQ(CEvResultWin::pszGetLastLine(0), "line 0");
+    EXPECT_STREQ(CEvResultWin::pszGetLastLine(9), "line 9");
+    // Event 250 has no title (and, beyond the done flags, fires on every pull).
+    EXPECT_STREQ(CEvResultWin::pszGetLastTitle(), "");
+    EXPECT_STREQ(CEventManager::pszGetEventTitle(0), "\x8A\xAF\x8E\xDD\x8F\x96\x94\x43");
+    EXPECT_STREQ(CEventManager::pszGetEventTitle(1), " ");
+    EXPECT_STREQ(CEventManager::pszGetEventTitle(199), " ");
+    EXPECT_STREQ(CEventManager::pszGetEventTitle(200), "");
+    EXPECT_STREQ(CEventManager::pszGetEventTitle(0xFFFFFF), "");
+    EXPECT_EQ(Event()->uiGetResultLineCount(), 0u);
+
+    // Without a player no result window is shown.
+    CEvResultWin::ResetRecord();
+    SetZeroNinMode(true);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    EXPECT_EQ(CEvResultWin::uiGetShownCount(), 0u);
+    SetZeroNinMode(false);
+}
+
+TEST_F(EventPull, MusicAndVolumesComeBackAfterAPull) {
+    Load(Trigger(0, "1", 0, "") + Trigger(3, "2", 0, "") + kCountingChunk);
+    sndmgrChangeBGM(static_cast<eBGM_ID>(7), true, 0);
+    for (int32_t category : {4, 5, 6}) {
+        sndmgrSetVolumeSE(category, 40 + category);
+    }
+    g_StandInJournal.Clear();
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    const int32_t change = g_StandInJournal.nFind("sndmgrChangeBGM");
+    ASSERT_GE(change, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(change))->anArg[0], 7);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(change))->anArg[2], 2000);
+    EXPECT_EQ(g_StandInJournal.nFind("sndmgrFadeOutBGM"), -1);
+    for (int32_t category : {4, 5, 6}) {
+        EXPECT_EQ(sndmgrGetVolumeSE(category), 40 + category);
+    }
+
+    g_StandInJournal.Clear();
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_TURN_START));
+    EXPECT_GE(g_StandInJournal.nFind("sndmgrFadeOutBGM"), 0);
+    EXPECT_EQ(g_StandInJournal.nFind("sndmgrChangeBGM"), -1);
+    // Released after the pull: no presentation object outlives it.
+    EXPECT_EQ(Event()->pGetCallback(), nullptr);
+    EXPECT_EQ(Event()->pGetPersonStillManager(), nullptr);
+    EXPECT_EQ(Event()->pGetSoleWindow(), nullptr);
+    EXPECT_EQ(Event()->pGetSkipView(), nullptr);
+}
+
+// Frames of the wait for moving pictures, the stepped clock advancing by a second each.
+void StepASecond(void* frames) {
+    ++*static_cast<int32_t*>(frames);
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(1000));
+}
+
+TEST_F(EventPull, TheWaitForMovingPicturesPumpsFramesUntilItsCap) {
+    Load(Trigger(3, "1", 0, "") + kCountingChunk);
+    plat::SteppedClockStart(OSMillisecondsToTicks(5000));
+    int32_t frames = 0;
+    SetRenderSceneHook(StepASecond, &frames);
+    CEventStillManager::HoldMoving(true);
+    EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+    CEventStillManager::HoldMoving(false);
+    SetRenderSceneHook(nullptr, nullptr);
+    plat::SteppedClockStop();
+    // Two waits (the end of the event and of the pull), ten seconds each.
+    EXPECT_EQ(frames, 20);
+}
+
+// The sole window routes START and L2 only while the skip question is not open.
+TEST_F(EventPull, TheSoleWindowIgnoresInputWhileTheSkipQuestionIsOpen) {
+    CEventSoleWindow sole;
+    Event()->CreateEvView();
+    Event()->pGetSkipView()->SetShown(1);
+    g_StandInJournal.Clear();
+    EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 1);
+    EXPECT_EQ(sole.on_st_up(nullptr), 0);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 0u);
+    EventSceneManager()->SetFlag(EV_SCENE_FLAG_INPUT_LOCK, 0);
+    sole.on_st_up(nullptr);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    // Without the offer START goes nowhere.
+    Event()->pGetSkipView()->SetShown(0);
+    sole.on_st_up(nullptr);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CEvSkipView::on_st_up"), 1u);
+    Event()->DestroyEvView();
+    EXPECT_EQ(Event()->pGetSkipView(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The game-state commands over the small realm (the player's force 2 with officer 12, district 1 and
+// city 3; force 5 with officer 30, district 6 and city 7): diplomacy set and read back with its
+// clamps, the computer's goals, the axis, the counts, the player's force, officers joining and
+// leaving, and the commands whose records are missing, which change nothing; in skip mode only the
+// queries act.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "event_script_fixture.h"
+#include "events/event_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "rules/realm_lookup.h"
+
+namespace {
+
+using event_test::Bytes;
+
+constexpr uint8_t kOther = 5;
+constexpr uint8_t kMissing = 9;
+
+class EventStateCommands : public event_test::EventScriptTest {
+protected:
+    // Runs one command (skip: in skip mode).
+    static void Run(Bytes command, bool skip = false) {
+        command.insert(command.end(), {0, 0, 0, 0});
+        CEventScriptPlayer player;
+        player.SetSkip(skip ? 1 : 0);
+        player.Play(command.data(), static_cast<uint32_t>(command.size()));
+        ASSERT_FALSE(player.isBroken());
+    }
+    static CForce* Force(int32_t f) { return realm_lookup::pcValidForce(static_cast<EForce>(f)); }
+    static CPerson* Person(int32_t p) { return realm_lookup::pcValidPerson(static_cast<EPerson>(p)); }
+};
+
+TEST_F(EventStateCommands, DiplomacyIsSetAndReadBack) {
+    SetVar(45, 12);
+    Run({61, kPlayerForce, kOther, 45});
+    EXPECT_EQ(Force(kPlayerForce)->nGetAliance(kOther), 12);
+    Run({69, kPlayerForce, kOther, 0});
+    EXPECT_EQ(Var(14), 12);
+    SetVar(45, 0);
+    Run({61, kPlayerForce, kOther, 45});
+    EXPECT_EQ(Force(kPlayerForce)->nGetAliance(kOther), 0);
+
+    SetVar(45, 7);
+    Run({59, kPlayerForce, kOther, 45});
+    EXPECT_EQ(Force(kPlayerForce)->nGetNoWarfare(kOther), 7);
+    Run({68, kPlayerForce, kOther, 0});
+    EXPECT_EQ(Var(13), 7);
+    SetVar(45, 0);
+    Run({59, kPlayerForce, kOther, 45});
+    EXPECT_EQ(Force(kPlayerForce)->nGetNoWarfare(kOther), 0);
+
+    for (const auto& [value, stored] : std::vector<std::pair<int32_t, int32_t>>{{150, 100}, {-5, -1}, {40, 40}}) {
+        SetVar(45, value);
+        Run({71, kPlayerForce, kOther, 45});
+        EXPECT_EQ(Force(kPlayerForce)->nGetFriendship(kOther), stored);
+        Run({70, kPlayerForce, kOther, 0});
+        EXPECT_EQ(Var(15), stored);
+    }
+    // A missing force: nothing set, the query's variable left as it was.
+    SetVar(15, -77);
+    Run({70, kPlayerForce, kMissing, 0});
+    EXPECT_EQ(Var(15), -77);
+    // Changes do nothing in skip mode; queries act.
+    SetVar(45, 9);
+    Run({61, kPlayerForce, kOther, 45}, true);
+    EXPECT_EQ(Force(kPlayerForce)->nGetAliance(kOther), 0);
+    Run({70, kPlayerForce, kOther, 0}, true);
+    EXPECT_EQ(Var(15), 40);
+}
+
+TEST_F(EventStateCommands, TheComputersGoals) {
+    CForce* force = Force(kOther);
+    Run({89, kOther, 0, 0});
+    Run({87, kOther, 7, 0});
+    Run({87, kOther, 7, 0});
+    Run({87, kOther, kCity, 0});
+    EXPECT_EQ(force->nGetAiming(), 2);
+    EXPECT_EQ(force->eGetAimingCity(0), 7);
+    EXPECT_EQ(force->eGetAimingCity(1), kCity);
+    EXPECT_EQ(force->eGetAimingCity(2), -1);
+    Run({53, kOther, kPlayerForce, 0});
+    EXPECT_EQ(force->nGetAiming(), 1);
+    EXPECT_EQ(force->eGetAimingForce(), kPlayerForce);
+    EXPECT_EQ(force->eGetAimingCity(0), -1);
+    Run({53, kOther, 127, 0});
+    EXPECT_EQ(force->eGetAimingForce(), -1);
+    Run({89, kOther, 0, 0});
+    EXPECT_EQ(force->nGetAiming(), 0);
+    Run({87, kOther, 7, 0});
+    Run({88, kOther, 0, 0});
+    EXPECT_EQ(force->nGetAiming(), 0);
+    EXPECT_EQ(force->eGetAimingCity(0), -1);
+}
+
+TEST_F(EventStateCommands, TheAxisAndItsTest) {
+    Run({91, 0, 0, 0});
+    Run({67, kMissing, kMissing, 0});
+    EXPECT_EQ(Var(16), g_GameData.pGetGameBlock()->nGet<SGameBlock::kUnionField>() != -1 ? 1 : 0);
+    Run({57, kPlayerForce, kOther, 0});
+    EForce leader = static_cast<EForce>(-1);
+    int32_t members[CEventEnvironment::kForceNum] = {};
+    ::EventEnvironment()->GetAxisData(leader, members);
+    EXPECT_EQ(leader, kPlayerForce);
+    EXPECT_EQ(members[kOther], 1);
+    Run({90, 0, 0, 0});
+    EXPECT_EQ(g_GameData.pGetGameBlock()->nGet<SGameBlock::kUnionField>(), kPlayerForce);
+    EXPECT_TRUE(Force(kOther)->IsUnionMember());
+    Run({67, kPlayerForce, kOther, 0});
+    EXPECT_EQ(Var(16), 1);
+    Run({67, kOther, kOther, 0});
+    EXPECT_EQ(Var(16), 0);
+    Run({91, 0, 0, 0});
+    ::EventEnvironment()->GetAxisData(leader, members);
+    EXPECT_EQ(leader, -1);
+}
+
+TEST_F(EventStateCommands, CountsAndThePlayersForce) {
+    Run({84, kPlayerForce, 0, 0});
+    EXPECT_EQ(Var(12), Force(kPlayerForce)->CalcTotalCityNum());
+    EXPECT_GE(Var(12), 1);
+    Run({85, kMissing, 0, 0});
+    EXPECT_EQ(Var(17), 0);
+    Run({86, 3, 0, 0});
+    EXPECT_GE(Var(17), 2);
+    Run({86, 7, 0, 0});
+    EXPECT_EQ(Var(17), 0);
+
+    Run({72, kOther, 0, 0});
+    EXPECT_FALSE(Force(kPlayerForce)->IsPlayers());
+    EXPECT_TRUE(Force(kOther)->IsPlayers());
+    Run({72, kMissing, 0, 0});
+    EXPECT_FALSE(Force(kOther)->IsPlayers());
+    Run({72, kPlayerForce, 0, 0});
+    EXPECT_TRUE(Force(kPlayerForce)->IsPlayers());
+}
+
+TEST_F(EventStateCommands, MissingRecordsChangeNothing) {
+    const int32_t mibun = Person(30)->eGetMibun();
+    Run({51, 0, 0xF7, 0x05, kPlayerForce, 0, 0, 0});  // discharge of code 1527: no officer
+    Run({93, 0, 0xF7, 0x05, kCity, 0, 0, 0});         // capture of the same
+    Run({93, 0, 30, 0, 200, 0, 0, 0});                // capture into a city code of no city
+    Run({100, 0, 0xF7, 0x05});
+    Run({48, kMissing, kMissing, 0});
+    EXPECT_EQ(Person(30)->eGetMibun(), mibun);
+    EXPECT_TRUE(Force(kOther) != nullptr);
+    Run({92, 0, 0, 0, kPlayerForce, 0, 30, 0, 0, 3, 0, 0});  // item holder, mode 3
+    Run({101, 0, 0, 0});
+}
+
+TEST_F(EventStateCommands, OfficersLeaveAndAreCaptured) {
+    Officer(31, 6, 7);
+    Officer(32, 6, 7);
+    Rebuild();
+    Run({93, 0, 31, 0, kCity, 0, 0, 0});
+    EXPECT_TRUE(Person(31)->IsHoryo());
+    Run({51, 0, 31, 0, kPlayerForce, 0, 0, 0});
+    EXPECT_FALSE(Person(31)->IsHoryo());
+    Run({51, 0, 32, 0, kOther, 0, 0, 0});
+    EXPECT_NE(Person(32)->eGetForce(), kOther);
+}
+
+}  // namespace
