@@ -110,6 +110,14 @@ void CPanelListBase::ShowPanels()
     }
 }
 
+void CPanelListBase::CompleteCreate(uint32_t priority)
+{
+    CreateIndexButton(priority + 11, CNPOINT(m_rgList.x, m_rgList.y - 76));
+    SelectChosenTabButton();
+    AttachImageList();
+    ShowPanels();
+}
+
 void CPanelListBase::DeleteParam()
 {
     for (CImageSprite*& sprite : m_apSprite) {
@@ -412,10 +420,7 @@ bool CNetUserCardListBase::Create(ovra::IMemoryAllocator* allocator, int32_t min
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, 1)) {
         return false;
     }
-    CreateIndexButton(priority + 11, CNPOINT(m_rgList.x, m_rgList.y - 76));
-    SelectChosenTabButton();
-    AttachImageList();
-    ShowPanels();
+    CompleteCreate(priority);
     return true;
 }
 
