@@ -714,22 +714,10 @@ int32_t nSelectListBaseMain(CSelData* rows, uint32_t count, int32_t minimum, int
                             ovra::IMemoryAllocator* allocator, uint32_t lineHeight, int32_t /*unused*/,
                             const char* disabledMessage, int32_t background)
 {
-    ovra::IMemoryAllocator* a = pWidgetAllocator(allocator);
-    CListBaseData data(rows, rows != nullptr ? count : 0, static_cast<uint32_t>(minimum),
-                       static_cast<uint32_t>(maximum), mode, parent, maximum > 1 || mode == LBMODE_MULTI ? 1 : 0,
-                       provider, tabs, nullptr);
-    data.Initialize(a);
-    CListBase list(&data);
     SListRunPolicy policy;
     policy.bClearFaces = true;
     policy.bDim = true;
-    policy.pParent = parent;
-    policy.uiPriority = priority;
     policy.pszDisabled = disabledMessage;
-    policy.create = [&](CListBase& l) {
-        return l.Create(a, minimum, maximum, mode, parent, imageType, priority, cancel, lineHeight, 0xFFFFFFFFu,
-                        background);
-    };
-    const int32_t value = nRunListBase(list, data, policy);
-    return nListBaseResult(value, rows, rows != nullptr ? count : 0);
+    return nRunDataList<CListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType, priority,
+                                   cancel, allocator, lineHeight, background, policy);
 }

@@ -110,6 +110,14 @@ void CPanelListBase::ShowPanels()
     }
 }
 
+void CPanelListBase::CompleteCreate(uint32_t priority)
+{
+    CreateIndexButton(priority + 11, CNPOINT(m_rgList.x, m_rgList.y - 76));
+    SelectChosenTabButton();
+    AttachImageList();
+    ShowPanels();
+}
+
 void CPanelListBase::DeleteParam()
 {
     for (CImageSprite*& sprite : m_apSprite) {
@@ -412,10 +420,7 @@ bool CNetUserCardListBase::Create(ovra::IMemoryAllocator* allocator, int32_t min
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, 1)) {
         return false;
     }
-    CreateIndexButton(priority + 11, CNPOINT(m_rgList.x, m_rgList.y - 76));
-    SelectChosenTabButton();
-    AttachImageList();
-    ShowPanels();
+    CompleteCreate(priority);
     return true;
 }
 
@@ -471,78 +476,60 @@ void CNetUserCardListBase::UpdateSelect()
 
 namespace {
 
-// A specialised list of class TList over the rows: no face-cache clearing, no disabled text, the
-// background drawn and a generated screen when fewer than two exist.
-template <class TList, class... TExtra>
-int32_t nRunSpecialList(CSelData* rows, uint32_t count, int32_t minimum, int32_t maximum, ELBMode mode, CView* parent,
-                        PFN_GET_LIST_PARAM provider, LIST_TAB_PARAM* tabs, CListBase::eIMAGE_LIST_TYPE imageType,
-                        uint32_t priority, ECancel cancel, ovra::IMemoryAllocator* allocator, uint32_t lineHeight,
-                        bool dim, const std::function<void(CListBase&)>& beforeWait, TExtra... extra)
+// A specialised list: no face-cache clearing and no disabled text, the background drawn and a second
+// screen generated when fewer than two exist; dimmed when dim is set; beforeWait runs before the wait.
+SListRunPolicy SpecialPolicy(bool dim, std::function<void(CListBase&)> beforeWait = {})
 {
-    ovra::IMemoryAllocator* a = pWidgetAllocator(allocator);
-    const uint32_t n = rows != nullptr ? count : 0;
-    CListBaseData data(rows, n, static_cast<uint32_t>(minimum), static_cast<uint32_t>(maximum), mode, parent,
-                       maximum > 1 || mode == LBMODE_MULTI ? 1 : 0, provider, tabs, nullptr);
-    data.Initialize(a);
-    TList list(&data, extra...);
     SListRunPolicy policy;
     policy.bDim = dim;
     policy.bGenerateScreen = true;
-    policy.pParent = parent;
-    policy.uiPriority = priority;
-    policy.beforeWait = beforeWait;
-    policy.create = [&](CListBase& l) {
-        return l.Create(a, minimum, maximum, mode, parent, imageType, priority, cancel, lineHeight, 0xFFFFFFFFu, 1);
-    };
-    return nListBaseResult(nRunListBase(list, data, policy), rows, n);
+    policy.beforeWait = std::move(beforeWait);
+    return policy;
 }
 
 }  // namespace
 
+// The thirteen arguments passed on.
+#define QUOR_SPECIAL_LIST_PASS \
+    rows, count, minimum, maximum, mode, parent, provider, tabs, imageType, priority, cancel, allocator, lineHeight
+
 int32_t nSelectResultListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CResultListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                            priority, cancel, allocator, lineHeight, true, {});
+    return nRunDataList<CResultListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(true));
 }
 
 int32_t nSelectHouseListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CHouseListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                           priority, cancel, allocator, lineHeight, false, {});
+    return nRunDataList<CHouseListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(false));
 }
 
 int32_t nSelectNetUserCardListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CNetUserCardListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs,
-                                                 imageType, priority, cancel, allocator, lineHeight, false, {});
+    return nRunDataList<CNetUserCardListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(false));
 }
 
 int32_t nSelectCityEditCityTechListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CEditRecordListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                                priority, cancel, allocator, lineHeight, false, {},
-                                                CEditRecordListBase::KIND_CITY_EDIT_CITY_TECH);
+    return nRunDataList<CEditRecordListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(false),
+                                             CEditRecordListBase::KIND_CITY_EDIT_CITY_TECH);
 }
 
 int32_t nSelectPersonEditHisakuListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CEditRecordListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                                priority, cancel, allocator, lineHeight, false, {},
-                                                CEditRecordListBase::KIND_PERSON_EDIT_HISAKU);
+    return nRunDataList<CEditRecordListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(false),
+                                             CEditRecordListBase::KIND_PERSON_EDIT_HISAKU);
 }
 
 int32_t nSelectHisakuJissekiListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CEditRecordListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                                priority, cancel, allocator, lineHeight, true, {},
-                                                CEditRecordListBase::KIND_HISAKU_JISSEKI);
+    return nRunDataList<CEditRecordListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(true),
+                                             CEditRecordListBase::KIND_HISAKU_JISSEKI);
 }
 
 int32_t nSelectHisakuHatsudouListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CEditRecordListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                                priority, cancel, allocator, lineHeight, true, {},
-                                                CEditRecordListBase::KIND_HISAKU_HATSUDOU);
+    return nRunDataList<CEditRecordListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(true),
+                                             CEditRecordListBase::KIND_HISAKU_HATSUDOU);
 }
 
 int32_t nSelectPersonJissekiListBaseMain(QUOR_SPECIAL_LIST_ARGS)
@@ -559,14 +546,14 @@ int32_t nSelectPersonJissekiListBaseMain(QUOR_SPECIAL_LIST_ARGS)
         game->SetBushouMeikanFlag(1);
         list.SetEnable(1);
     };
-    return nRunSpecialList<CEditRecordListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                                priority, cancel, allocator, lineHeight, true, narration,
-                                                CEditRecordListBase::KIND_PERSON_JISSEKI);
+    return nRunDataList<CEditRecordListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(true, narration),
+                                             CEditRecordListBase::KIND_PERSON_JISSEKI);
 }
 
 int32_t nSelectPersonCampaignListBaseMain(QUOR_SPECIAL_LIST_ARGS)
 {
-    return nRunSpecialList<CEditRecordListBase>(rows, count, minimum, maximum, mode, parent, provider, tabs, imageType,
-                                                priority, cancel, allocator, lineHeight, true, {},
-                                                CEditRecordListBase::KIND_PERSON_CAMPAIGN);
+    return nRunDataList<CEditRecordListBase>(QUOR_SPECIAL_LIST_PASS, 1, SpecialPolicy(true),
+                                             CEditRecordListBase::KIND_PERSON_CAMPAIGN);
 }
+
+#undef QUOR_SPECIAL_LIST_PASS

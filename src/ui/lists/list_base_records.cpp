@@ -234,10 +234,7 @@ bool CEditRecordListBase::Create(ovra::IMemoryAllocator* allocator, int32_t mini
     if (!bCreateBox(m_rgList, minimum, maximum, mode, priority, cancel, lineHeight, currentLine, 1)) {
         return false;
     }
-    CreateIndexButton(priority + 11, CNPOINT(m_rgList.x, m_rgList.y - 76));
-    SelectChosenTabButton();
-    AttachImageList();
-    ShowPanels();
+    CompleteCreate(priority);
     if (m_eKind == KIND_PERSON_EDIT_HISAKU) {
         if (CQuorNarButton* decide = pcGetButtonState(BTN_DECIDE)) {
             const CMsgArgs args(kPlanDisabledMessage);

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "ui/lists/list_base.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/widget_alloc.h"
 
 struct SListRunPolicy {
     // Empty the portrait cache of every size first.
@@ -29,3 +31,27 @@ struct SListRunPolicy {
 // Runs the list modally under the policy: the wait's answer (-1 for a cancel, a navigation request, a
 // list that could not be made or the end of the program). The list is destroyed and the data released.
 int32_t nRunListBase(CListBase& list, CListBaseData& data, const SListRunPolicy& policy);
+
+// The rows as a data list of class TList (made over the data and extra), run under the policy, whose
+// parent, priority and window are filled in here; the background flag goes to the window. The result
+// as nSelectListBaseMain's.
+template <class TList, class... TExtra>
+int32_t nRunDataList(CSelData* rows, uint32_t count, int32_t minimum, int32_t maximum, ELBMode mode, CView* parent,
+                     PFN_GET_LIST_PARAM provider, LIST_TAB_PARAM* tabs, CListBase::eIMAGE_LIST_TYPE imageType,
+                     uint32_t priority, ECancel cancel, ovra::IMemoryAllocator* allocator, uint32_t lineHeight,
+                     int32_t background, SListRunPolicy policy, TExtra... extra)
+{
+    ovra::IMemoryAllocator* a = pWidgetAllocator(allocator);
+    const uint32_t n = rows != nullptr ? count : 0;
+    CListBaseData data(rows, n, static_cast<uint32_t>(minimum), static_cast<uint32_t>(maximum), mode, parent,
+                       maximum > 1 || mode == LBMODE_MULTI ? 1 : 0, provider, tabs, nullptr);
+    data.Initialize(a);
+    TList list(&data, extra...);
+    policy.pParent = parent;
+    policy.uiPriority = priority;
+    policy.create = [&](CListBase& l) {
+        return l.Create(a, minimum, maximum, mode, parent, imageType, priority, cancel, lineHeight, 0xFFFFFFFFu,
+                        background);
+    };
+    return nListBaseResult(nRunListBase(list, data, policy), rows, n);
+}

@@ -37,12 +37,9 @@ protected:
     void SetUp() override
     {
         WidgetGlFixture::SetUp();
-        std::vector<widget_gl_fixture::SOwnGroup> own = ListGroups();
-        own.push_back({44, 387, 537, 545, {}});
-        own.push_back({45, 388, 546, 554, {}});
         StartScreenWithFaces({22, 23, 24, 26, 53, 79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240,
                               295},
-                             own);
+                             ListBoxGroups());
         ResetListManagerForTests();
         // The tables the officer columns read, bound to their (empty) records.
         CGameData& gd = g_GameData;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "params/catalogue_fixture.h"
+#include "list_run_realm.h"
 #include "support/lists/list_screen.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
@@ -20,24 +20,15 @@
 
 namespace list_run_screen_test {
 
-// The realm of the list run tests, laid out around the screen: force 1 (sovereign 10) holds cities 3
-// and 1 with officers 10, 13 and 15; force 2 (sovereign 20) holds city 7.
-class CRealm : public catalogue_test::CCatalogueTest {
+// The list-run tests' realm, laid out around the screen.
+class CRealm : public list_run_realm::CListRunRealm {
 public:
     void Up()
     {
         SetUp();
-        AddRealm(1, 1, 3, 10);
-        AddCity(1, 1);
-        AddRealm(2, 3, 7, 20);
-        Named(10, "A", "", "ya").Serve(1, 3);
-        Named(13, "D", "", "ta").Serve(1, 1);
-        Named(15, "F", "", "a").Serve(1, 3);
-        Rebuild();
+        BuildRealm();
     }
     void Down() { TearDown(); }
-    void* pForce(int32_t f) { return pcForce(f); }
-    void TestBody() override {}
 };
 
 class ListRunScreenTest : public modal_script_fixture::TModalScript<list_ctrl_fixture::ListCtrlFixture> {

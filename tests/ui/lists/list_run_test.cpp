@@ -14,7 +14,7 @@
 
 #include "core/memory/memory_allocator.h"
 #include "gamedata/stand_in_journal.h"
-#include "params/catalogue_fixture.h"
+#include "list_run_realm.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
@@ -71,21 +71,13 @@ std::vector<std::string> Log()
     return lines;
 }
 
-// Force 1 (sovereign 10) holds city 3 with officers 10 and 15 and city 1 with officer 13; force 2
-// (sovereign 20) holds city 7.
-class ListRunTest : public catalogue_test::CCatalogueTest {
+class ListRunTest : public list_run_realm::CListRunRealm {
 protected:
     void SetUp() override
     {
         CCatalogueTest::SetUp();
         m_Heap.Init(m_pMemory.get(), kHeapBytes, 4, 4, 16);
-        AddRealm(1, 1, 3, 10);
-        AddCity(1, 1);
-        AddRealm(2, 3, 7, 20);
-        Named(10, "A", "", "ya").Serve(1, 3);
-        Named(13, "D", "", "ta").Serve(1, 1);
-        Named(15, "F", "", "a").Serve(1, 3);
-        Rebuild();
+        BuildRealm();
         m_Rows = {CSelData(pcForce(1)), CSelData(pcForce(2))};
         Answers().clear();
         s_Default = SAnswer{LISTCMD_CANCEL};

@@ -27,10 +27,7 @@ protected:
         WidgetGlFixture::SetUp();
         // The sample's groups: the plates, check boxes and caption base (82), the captions (83) and the
         // narration bar (240). The test's own: the list windows' groups, the band (44) and the frame (45).
-        std::vector<widget_gl_fixture::SOwnGroup> own = ListGroups();
-        own.push_back({44, 387, 537, 545, {}});
-        own.push_back({45, 388, 546, 554, {}});
-        StartScreen({79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240}, own);
+        StartScreen({79, 82, 83, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 240}, ListBoxGroups());
         ResetListManagerForTests();
         m_Ctrl.Initialize();
         m_Ctrl.SetNowDataKindForTests(static_cast<EDataKind>(CListBox::kKindResult));

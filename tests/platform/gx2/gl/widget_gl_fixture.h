@@ -125,6 +125,14 @@ protected:
                 {54, 384, 601, 603, {}}, {55, 385, 604, 606, {}}, {56, 386, 607, 609, {}},
                 {153, 379, 3044, 3044, {}}};
     }
+    // The list windows' groups with a list box's band (44) and frame (45).
+    static std::vector<SOwnGroup> ListBoxGroups()
+    {
+        std::vector<SOwnGroup> own = ListGroups();
+        own.push_back({44, 387, 537, 545, {}});
+        own.push_back({45, 388, 546, 554, {}});
+        return own;
+    }
 
 private:
     static constexpr uint32_t kBgHeapSize = 16u << 20;
