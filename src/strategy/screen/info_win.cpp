@@ -65,6 +65,7 @@ constexpr int32_t kBackgroundFirst = 1582;
 constexpr int32_t kBackgroundLast = 1590;
 constexpr EG1T kBackgroundGroup = static_cast<EG1T>(101);
 constexpr int32_t kFogLevel = 178;
+constexpr ESurfaceParts kButtonLook = static_cast<ESurfaceParts>(739);
 constexpr int32_t kPageSE = 2;
 constexpr int32_t kCancelSE = 3;
 
@@ -199,6 +200,8 @@ void CInfoWin::Open()
 
 void CInfoWin::CreateButtons()
 {
+    // The page buttons and tabs take the green text button's look.
+    LayoutHelper::LoadGreenBtnParts(1);
     for (int32_t i = 0; i < kButtonNum; ++i) {
         int32_t page = 0;
         while (page + 1 < INFO_MODE_NUM && i >= kPageTop[page + 1]) {
@@ -209,6 +212,7 @@ void CInfoWin::CreateButtons()
         button.Create(kButtonIdBase + static_cast<uint32_t>(i), m_Param.uiPriority + 2,
                       CREGION(kButtonX, kButtonY + kButtonStep * row, kButtonSize.x, kButtonSize.y), this,
                       m_Param.pAllocator);
+        LayoutHelper::SetButtonMultiParts(&button, kButtonLook);
         button.SetString(kButtonLabel[i], nullptr, TEXT_LOCATE_CENTER);
         AddView(&button);
     }
@@ -217,6 +221,7 @@ void CInfoWin::CreateButtons()
     for (int32_t t = 0; t < INFO_MODE_NUM; ++t) {
         m_aTab[t].Create(kTabIdBase + static_cast<uint32_t>(t), m_Param.uiPriority + 3,
                          CREGION(kTabStep * t, 0, kTabWidth, kTabsRegion.height), &m_Tabs, m_Param.pAllocator);
+        LayoutHelper::SetButtonMultiParts(&m_aTab[t], kButtonLook);
         m_aTab[t].SetString(pszGetTabLabel(t), nullptr, TEXT_LOCATE_CENTER);
         m_Tabs.AddButton(&m_aTab[t]);
     }
@@ -224,6 +229,7 @@ void CInfoWin::CreateButtons()
 
 void CInfoWin::DeleteButtons()
 {
+    LayoutHelper::LoadGreenBtnParts(0);
     for (CQuorStrNarButton& button : m_aButton) {
         DelView(&button);
         button.Destroy();

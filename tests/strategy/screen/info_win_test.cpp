@@ -102,7 +102,7 @@ TEST_F(InfoWindow, PagesShowTheirButtonsAndKeepTheFocusRow)
         EXPECT_EQ(nFocused(), s.nFocused) << "from " << s.nFocus;
         EXPECT_EQ(pGetGame()->nGetDetailInfoTab(), s.eMode);
     }
-    EXPECT_EQ(m_Screen.Sounds(), std::vector<int32_t>(6, 2));
+    EXPECT_EQ(m_pScreen->Sounds(), std::vector<int32_t>(6, 2));
     // A tab press selects its page without moving the focus row.
     SEventRecord tab{SEventRecord::kTypePush, CInfoWin::kTabIdBase + 1};
     win.EventHandle(tab);

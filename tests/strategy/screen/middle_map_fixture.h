@@ -27,6 +27,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/nar_button.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
 #include "ui/widgets/widget_screen_fixture.h"
 
 namespace middle_map_test {
@@ -121,6 +122,23 @@ public:
     using WidgetScreenFixture::Sounds;
 };
 
+// The same screen over the graphics device on the gl backend, for the pictures: the map's groups with
+// the full background, the information window's frame (group 101) and the button groups.
+class CMapGlScreen : public widget_gl_fixture::WidgetGlFixture {
+public:
+    void TestBody() override {}
+    void Start()
+    {
+        WidgetGlFixture::SetUp();
+        std::vector<widget_parts_fixture::SOwnGroup> own = CMapScreen::OwnGroups(true);
+        own.push_back({101, 1852, 1582, 1590, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
+        StartScreen({79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234}, own);
+    }
+    void Stop() { WidgetGlFixture::TearDown(); }
+    using WidgetGlFixture::Frame;
+    using WidgetGlFixture::HalfSize;
+};
+
 // The plain view the map stands in: it forwards the events of its buttons to the map and keeps those
 // the map passes back on.
 class CTestHost : public CView {
@@ -149,7 +167,13 @@ protected:
         CRealmTest::SetUp();
         BuildRealm();
         ResetListManagerForTests();
-        m_Screen.Start(m_bFullBackground);
+        if (m_bGl) {
+            m_pGlScreen = std::make_unique<CMapGlScreen>();
+            m_pGlScreen->Start();
+        } else {
+            m_pScreen = std::make_unique<CMapScreen>();
+            m_pScreen->Start(false);
+        }
         m_pMapMemory.reset(new uint8_t[kMapHeapSize]);
         ASSERT_TRUE(m_MapHeap.Init(m_pMapMemory.get(), kMapHeapSize, 4, 4, 16));
         m_Host.Create(1, 0x1000, CREGION(40, 20, 800, 600), nullptr, &m_MapHeap);
@@ -163,7 +187,14 @@ protected:
         CBalloonInfoManager::Destroy();
         EXPECT_EQ(m_MapHeap.GetUsedSize(), 0u) << "the map left a block of its heap";
         ResetListManagerForTests();
-        m_Screen.Stop();
+        if (m_pGlScreen != nullptr) {
+            m_pGlScreen->Stop();
+            m_pGlScreen.reset();
+        }
+        if (m_pScreen != nullptr) {
+            m_pScreen->Stop();
+            m_pScreen.reset();
+        }
         CRealmTest::TearDown();
     }
 
@@ -288,8 +319,11 @@ protected:
         return on;
     }
 
-    bool m_bFullBackground = false;
-    CMapScreen m_Screen;
+    // Set by a picture test's constructor: the screen over the gl backend. Only the screen in use is
+    // made (two resource fixtures cannot stand side by side).
+    bool m_bGl = false;
+    std::unique_ptr<CMapScreen> m_pScreen;
+    std::unique_ptr<CMapGlScreen> m_pGlScreen;
     std::unique_ptr<uint8_t[]> m_pMapMemory;
     ovra::CMemoryAllocator m_MapHeap;
     CTestHost m_Host;

@@ -223,7 +223,7 @@ TEST_F(MiddleMapInput, ADirectionalMoveFromTheCursorWrapsRoundTheScreen)
     map.on_lr_rdown(nullptr);
     SetRenderSceneHook(nullptr, nullptr);
     EXPECT_EQ(map.nGetFocusCity(), 38);
-    EXPECT_EQ(m_Screen.Sounds(), V{6});
+    EXPECT_EQ(m_pScreen->Sounds(), V{6});
     // The move waited its 50 ms in frames.
     EXPECT_GE(uiGetRenderSceneCount(), 4u);
 }

@@ -273,13 +273,13 @@ TEST_F(MiddleMapModel, DestroyGivesBackEverythingAndPutsTheCursorFlagBack)
     }
     EXPECT_TRUE(timer);
     EXPECT_EQ(CView::bNoStickEmulate, 1);
-    EXPECT_EQ(m_Screen.nRefs(84), 1);
-    EXPECT_EQ(m_Screen.nRefs(281), 1);
+    EXPECT_EQ(m_pScreen->nRefs(84), 1);
+    EXPECT_EQ(m_pScreen->nRefs(281), 1);
     EXPECT_NE(m_Host.pcGetFirstChild(), nullptr);
     m_Map.reset();
     EXPECT_EQ(CView::bNoStickEmulate, 0);
-    EXPECT_EQ(m_Screen.nRefs(84), 0);
-    EXPECT_EQ(m_Screen.nRefs(281), 0);
+    EXPECT_EQ(m_pScreen->nRefs(84), 0);
+    EXPECT_EQ(m_pScreen->nRefs(281), 0);
     EXPECT_EQ(m_Host.pcGetFirstChild(), nullptr);
     EXPECT_EQ(m_MapHeap.GetUsedSize(), 0u);
     for (uint32_t slot = 0; slot < CWindowSystem::kTimerMax; ++slot) {
