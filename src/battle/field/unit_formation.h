@@ -19,6 +19,7 @@
 
 class CFocusableObjList;
 class CUnitSrc;
+struct SFortEffect;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -198,13 +199,11 @@ public:
     void SetHeika(EHeika heika) { m_eHeika = heika; }
     void SetTousotsuStatus(int32_t n) { m_nTousotsuStatus = n; }
     void SetHeiryoku(int32_t n) { m_nHeiryoku = n; }
-    // Lowers the troops by up to n (never below 0); the troops actually lost.
-    int32_t nReduceHeiryoku(int32_t n)
-    {
-        const int32_t lost = n <= 0 ? 0 : n < m_nHeiryoku ? n : m_nHeiryoku;
-        m_nHeiryoku -= lost;
-        return lost;
-    }
+    // Lowers the troops by up to n (never below 0) and adds the wounded share of the loss (tuning
+    // parameter 160 in percent); the troops actually lost.
+    int32_t nReduceHeiryoku(int32_t n);
+    // Wounded back into the ranks: at most n, at most the wounded, never above the troops maximum.
+    void RecoveryHeiryokuFromDamaged(int32_t n);
     // Where the unit stands (its target point and formation head), in millimetres.
     void SetMilliMeterPos(const CNPOINT& position) { m_ptPos = position; }
     const CNPOINT& ptGetHeadMilliMeterPos() const { return m_ptPos; }
@@ -416,6 +415,16 @@ public:
 
     // ---- status (unit_formation_status.cpp) ----
     void UpdateStatus();
+    // The effect words of the forts that reach the unit, ORed: its side's forts (a fort of kind 6 or
+    // more only near the commander of a unit not routed; a smaller one marks the unit as in a small
+    // fort), and the attrition of the other side's forts unless the arms are immune; the fort category
+    // boost of the unit's category.
+    void GetFortEffectMerged(SFortEffect& out);
+    bool isFortCategoryBoost() const { return m_bFortCategoryBoost; }
+    bool isFortBoostStarted() const { return m_bFortBoostStarted; }
+    bool isInSmallFort() const { return m_bInSmallFort; }
+    bool isAttritionActive() const { return m_bAttritionActive; }
+    bool isRecoveryActive() const { return m_bRecoveryActive; }
     int32_t nGetAttackStartDelay() const { return m_nAttackStartDelay; }
     int32_t nGetAttackInterval() const { return m_nAttackInterval; }
     int32_t nGetSpecialInterval() const { return m_nSpecialInterval; }
@@ -581,4 +590,9 @@ private:
     CUnitFormation* m_pProvoker = nullptr;
     int32_t m_nProvokedTimer = 0;
     bool m_bRoutRouteHeld = false;
+    bool m_bFortCategoryBoost = false;
+    bool m_bFortBoostStarted = false;
+    bool m_bInSmallFort = false;
+    bool m_bAttritionActive = false;
+    bool m_bRecoveryActive = false;
 };

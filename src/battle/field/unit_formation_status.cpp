@@ -1,11 +1,15 @@
 // A battle unit's derived status: power, melee and ranged attack, defence, destruction, speed, attack
 // range and alert range with their base values, the attack start delay and the attack intervals, from
 // the officer, the arms, the terrain under the unit, the secret plans in effect and the effects on it.
-// Sums and products are taken in 64 bits and the results held within 32 bits. Tactic effects, fort
-// effects and the sides' technology factors read as none until they exist.
+// Sums and products are taken in 64 bits and the results held within 32 bits. The forts' effects merge
+// into it; tactic effects and the sides' technology factors read as none until they exist. Also the
+// troops a unit loses (with their wounded share) and wins back, and the slow loss and recovery forts
+// cause.
 #include <algorithm>
 #include <climits>
 
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/btl_path_finder.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
@@ -56,6 +60,25 @@ constexpr int64_t kSpeedScale = 1'024;
 
 int64_t P(int32_t n) { return nAdjustParam(n); }
 
+// The fort effect words the status reads.
+enum : int32_t {
+    kFortAttack = 0,
+    kFortSpeed = 2,
+    kFortRetreat = 3,
+    kFortRecovery = 5,
+    kFortAttrition = 6,
+    kFortAlert = 7,
+    kFortSpears = 8,
+    kFortBows = 9,
+    kFortCavalry = 10,
+    kFortAttack2 = 11,
+};
+// The words a fort gives units of its own side.
+constexpr int32_t kOwnWords[] = {0, 1, 2, 3, 5, 7, 8, 9, 10, 11};
+// Forts of a kind from this on reach only the units near them.
+constexpr int32_t kNearFortKind = 6;
+constexpr int64_t kFortReachScale = 1'000;
+
 int32_t nClamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 int64_t llAtLeast1(int64_t v) { return std::max<int64_t>(1, v); }
@@ -69,6 +92,67 @@ bool bSkill(const CUnitSrc* source, int32_t skill)
 }
 
 }  // namespace
+
+void CUnitFormation::GetFortEffectMerged(SFortEffect& out)
+{
+    out = SFortEffect{};
+    const bool boosted = m_bFortCategoryBoost;
+    m_bFortCategoryBoost = false;
+    m_bInSmallFort = false;
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    const CHeika* heika = pcBound(cGetHeikaElement()->pcGetHeika(m_eHeika));
+    const bool immune = m_eHeika == 3 || m_eHeika == 4 ||
+                        (heika != nullptr && heika->pGetRecord()->uiGet<H::kFortEffect>() != 0);
+    for (int32_t slot = 0; objects != nullptr && slot < CBtlObjManager::kFortNum; ++slot) {
+        const CBtlObjFort* fort = objects->pcGetFort(slot);
+        if (fort == nullptr || fort->nGetEndurance() <= 0) {
+            continue;
+        }
+        const SFortEffect& effect = fort->rGetFortEffect();
+        if (fort->eGetBattleSide() != eGetBattleSide()) {
+            if (!immune) {
+                out.anFlag[kFortAttrition] |= effect.anFlag[kFortAttrition];
+            }
+            continue;
+        }
+        if (fort->nGetEffectKind() >= kNearFortKind) {
+            CNPOINT at;
+            fort->ptGetTargetMilliMeterPos(at);
+            if ((m_dwState & kUnitRouted) != 0 ||
+                CUnitManager::nPointNorm(at - ptGetCommanderPos()) >= int64_t{fort->nGetEffectRange()} * kFortReachScale) {
+                continue;
+            }
+        } else {
+            m_bInSmallFort = true;
+        }
+        for (int32_t word : kOwnWords) {
+            out.anFlag[word] |= effect.anFlag[word];
+        }
+    }
+    const int32_t category = m_nHeikaCategory;
+    m_bFortCategoryBoost = (out.anFlag[kFortSpears] != 0 && category == 0) ||
+                           (out.anFlag[kFortBows] != 0 && category == 2) ||
+                           (out.anFlag[kFortCavalry] != 0 && category == 1);
+    m_bFortBoostStarted = m_bFortCategoryBoost && !boosted;
+}
+
+int32_t CUnitFormation::nReduceHeiryoku(int32_t n)
+{
+    const int32_t taken = std::clamp(n, 0, std::max(0, m_nHeiryoku));
+    m_nHeiryoku = std::max(m_nHeiryoku - taken, 0);
+    m_nShouhei = nClamp32(int64_t{m_nShouhei} + int64_t{taken} * P(160) / 100);
+    return taken;
+}
+
+void CUnitFormation::RecoveryHeiryokuFromDamaged(int32_t n)
+{
+    const int64_t amount = std::min<int64_t>(int64_t{m_nHeiryokuMax} - m_nHeiryoku, std::min(m_nShouhei, n));
+    if (amount <= 0) {
+        return;
+    }
+    m_nHeiryoku = nClamp32(std::min<int64_t>(m_nHeiryoku + amount, m_nHeiryokuMax));
+    m_nShouhei = nClamp32(std::max<int64_t>(m_nShouhei - amount, 0));
+}
 
 void CUnitFormation::UpdateStatus()
 {
@@ -89,6 +173,9 @@ void CUnitFormation::UpdateStatus()
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     const auto plan = [scene](int32_t s) { return scene != nullptr ? static_cast<int32_t>(scene->eGetHisakuEffected(s)) : -1; };
     const SEffect e;
+    SFortEffect fort;
+    GetFortEffectMerged(fort);
+    const auto word = [&fort](int32_t w) { return fort.anFlag[w] != 0; };
 
     // 1. The squares: the own one and the target's.
     const SBtlPathNode* own = m_psCommanderNode;
@@ -132,10 +219,10 @@ void CUnitFormation::UpdateStatus()
                         : (m_dwLatent & 0x4) != 0 ? nClamp32(int64_t{m_nSpecialInterval} * 2)
                                                   : INT32_MAX;
 
-    // 4. The bonuses (fort effects none).
+    // 4. The bonuses.
     const int64_t b202 = (m_eHeika == 3 || m_eHeika == 4) && bSkill(m_pSource, kSkillSiege) ? P(202) : 0;
-    const int64_t b551 = 0;
-    const int64_t b869 = 0;
+    const int64_t b551 = word(kFortAttack) ? P(551) : 0;
+    const int64_t b869 = word(kFortAttack2) ? P(869) : 0;
 
     // 5. Power.
     const bool agitated = (m_dwState & kUnitAgitated) != 0;
@@ -183,7 +270,7 @@ void CUnitFormation::UpdateStatus()
         const int64_t g1 = bSkill(m_pSource, kSkillSpeed) ? P(199) : 10;
         const int64_t g2 = (m_dwState & kUnitNearEnemyHeadQuarters) != 0 ? P(246) : 10;
         speed = std::max<int64_t>(P(249), s * (t + 100) * g1 * g2 / (k1 * k2 * 10'000));
-        const int64_t q = 100;
+        const int64_t q = word(kFortSpeed) ? P(625) : 100;
         speed = speed * std::min<int64_t>(15, e.llSpeedRate * q / 100) / 10;
     }
     m_dwState &= ~kUnitWeakened;
@@ -209,7 +296,8 @@ void CUnitFormation::UpdateStatus()
     const int64_t h = bSkill(m_pSource, kSkillRange) ? P(200) : 10;
     const int64_t range = ((R + t) * 50 / 10) * e.llRangeRate * h * 1'024 / 10;
     const int64_t i = llAtLeast1(m_nChiryoku + e.llChiryoku);
-    const int64_t alert = ((i * i / 20 + 400) * e.llAlertRate) * 100 / 100 / 10;
+    const int64_t w = word(kFortAlert) ? P(552) : 100;
+    const int64_t alert = ((i * i / 20 + 400) * e.llAlertRate) * w / 100 / 10;
 
     m_anBattleValue[BATTLE_VALUE_POWER] = nClamp32(power);
     m_anBattleValue[BATTLE_VALUE_OFFENCE] = nClamp32(melee);
@@ -225,9 +313,34 @@ void CUnitFormation::UpdateStatus()
     m_anBattleValue[BATTLE_VALUE_BASE_DESTRUCTION] = nClamp32(baseDestruction);
     m_nAlertRange = nClamp32(alert);
 
-    // 15. The unhindered retreat lasts while the rout does.
-    if ((m_dwState & kUnitRouted) == 0) {
+    // 13. Attrition from enemy forts; 14. recovery in an own fort (the tuning divisors of 0 stop them).
+    const bool routed = (m_dwState & kUnitRouted) != 0;
+    const int32_t state = eGetState();
+    const bool resting = state == UNIT_STATE_AT_HEADQUARTERS || state == UNIT_STATE_REAWAKE || state == UNIT_STATE_AT_FORT;
+    const int32_t tick = scene != nullptr ? scene->nGetTick() : 0;
+    const int64_t sideTotal = scene != nullptr ? scene->nGetSideTotal(side) : 0;
+    m_bAttritionActive = word(kFortAttrition) && !routed && !resting;
+    if (m_bAttritionActive && tick > 0 && P(554) > 0 && tick % P(554) == 0 && P(561) != 0 && P(179) != 0) {
+        nReduceHeiryoku(nClamp32(std::max<int64_t>(1, ((P(562) * sideTotal / P(561)) / 2) * m_nHeiryoku / P(179))));
+    }
+    m_bRecoveryActive = word(kFortRecovery) && state == UNIT_STATE_AT_FORT && m_nShouhei > 0;
+    if (m_bRecoveryActive && tick > 0 && P(555) > 0 && tick % P(555) == 0 && P(561) != 0) {
+        int64_t sideMax = 0;
+        for (int32_t id = side * 16; g_pUnitManager != nullptr && id < side * 16 + 16; ++id) {
+            const CUnitFormation* other = g_pUnitManager->pcGetUnit(id);
+            sideMax += other != nullptr ? other->m_nHeiryokuMax : 0;
+        }
+        if (sideMax > 0) {
+            RecoveryHeiryokuFromDamaged(nClamp32(
+                std::max<int64_t>(1, ((int64_t{m_nShouhei} * sideTotal / P(561)) / 2) * m_nHeiryokuMax / sideMax)));
+        }
+    }
+
+    // 15. The unhindered retreat lasts while the rout does; a fort's effect grants it to a routed unit.
+    if (!routed) {
         m_bUnhinderedRetreat = false;
+    } else if (word(kFortRetreat)) {
+        m_bUnhinderedRetreat = true;
     }
 }
 

@@ -56,13 +56,15 @@ void CUnitManager::UpdateUnitsTick()
             }
         }
     };
-    // Until sight exists every unit in play counts as spotted by the other side.
+    // Until sight exists every unit in play counts as spotted by the other side. The status is derived
+    // anew every tick, after the state.
     each([](CUnitFormation& unit) {
         unit.SetState(unit.dwGetState() | CUnitFormation::kUnitSpotted);
         unit.SetBlockingUnits(0);
     });
     each([](CUnitFormation& unit) {
         unit.UpdateState();
+        unit.UpdateStatus();
         unit.UpdateTempMove();
     });
     each([](CUnitFormation& unit) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "battle/field/btl_obj_fort.h"
 #include "battle/field/unit_formation.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
@@ -102,6 +103,79 @@ TEST_F(UnitStatusTest, SumsBeyond32BitsAreHeld)
     EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_DEFENCE), INT_MAX);
     EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_BASE_POWER), INT_MAX);
     EXPECT_GT(unit.nGetBattleValue(U::BATTLE_VALUE_DESTRUCTION), 0);
+}
+
+// Troops lost add their wounded share (parameter 160 in percent) and never go below 0; wounded come
+// back at most up to the troops maximum and never more than there are.
+TEST_F(UnitStatusTest, TroopsLostAndWonBack)
+{
+    SetParam(160, 50);
+    U& unit = Make(0, 300, ptNode(40, 40));
+    unit.SetShouhei(0);
+    EXPECT_EQ(unit.nReduceHeiryoku(500), 300);
+    EXPECT_EQ(unit.nGetHeiryoku(), 0);
+    EXPECT_EQ(unit.nGetShouhei(), 150);
+    EXPECT_EQ(unit.nReduceHeiryoku(-5), 0);
+    unit.RecoveryHeiryokuFromDamaged(100);
+    EXPECT_EQ(unit.nGetHeiryoku(), 100);
+    EXPECT_EQ(unit.nGetShouhei(), 50);
+    unit.RecoveryHeiryokuFromDamaged(1'000);
+    EXPECT_EQ(unit.nGetHeiryoku(), 150);
+    EXPECT_EQ(unit.nGetShouhei(), 0);
+    unit.SetShouhei(1'000);
+    unit.RecoveryHeiryokuFromDamaged(1'000);
+    EXPECT_EQ(unit.nGetHeiryoku(), 300) << "held at the troops maximum";
+    EXPECT_EQ(unit.nGetShouhei(), 850);
+}
+
+// The forts' effects: an own small fort's words reach the unit wherever it is (and mark it as in a
+// small fort), an own fort of kind 6 or more only within its reach, an enemy fort only its attrition
+// (not for siege arms); a fallen fort gives nothing. Attrition then takes troops at its ticks.
+TEST_F(UnitStatusTest, FortEffectsMerge)
+{
+    SetParam(551, 7);
+    SetParam(552, 150);
+    Arms().Set<H::kDirectAttack>(100);
+    const auto effect = [](CBtlObjFort& fort, std::initializer_list<int32_t> words) {
+        fort.ResetFortEffect();
+        SFortEffect& e = const_cast<SFortEffect&>(fort.rGetFortEffect());
+        for (int32_t w : words) {
+            e.anFlag[w] = 1;
+        }
+    };
+    U& unit = Make(0, 1'000, ptNode(40, 40));
+    const int32_t plainAttack = unit.nGetBattleValue(U::BATTLE_VALUE_OFFENCE);
+    const int32_t plainAlert = unit.nGetAlertRange();
+    CBtlObjFort& small = m_pWorld->PutFort(0, CNPOINT(64 + 10, 64 + 10), 0, 100);
+    small.SetEffectKind(2);
+    effect(small, {0, 8});
+    CBtlObjFort& far = m_pWorld->PutFort(1, CNPOINT(64 + 100, 64 + 100), 0, 100);
+    far.SetEffectKind(7);
+    effect(far, {7});
+    CBtlObjFort& enemy = m_pWorld->PutFort(2, CNPOINT(64 + 100, 64 + 10), 1, 100);
+    enemy.SetEffectKind(7);
+    effect(enemy, {0, 6});
+    SFortEffect merged;
+    unit.GetFortEffectMerged(merged);
+    EXPECT_EQ(merged.anFlag[0], 1);
+    EXPECT_EQ(merged.anFlag[8], 1);
+    EXPECT_EQ(merged.anFlag[7], 0) << "out of the far fort's reach";
+    EXPECT_EQ(merged.anFlag[6], 1) << "the enemy fort's attrition";
+    EXPECT_TRUE(unit.isInSmallFort());
+    EXPECT_TRUE(unit.isFortCategoryBoost()) << "spears under word 8";
+    EXPECT_TRUE(unit.isFortBoostStarted());
+    unit.UpdateStatus();
+    EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_OFFENCE), plainAttack + 7);
+    EXPECT_EQ(unit.nGetAlertRange(), plainAlert);
+    EXPECT_TRUE(unit.isAttritionActive());
+    EXPECT_FALSE(unit.isFortBoostStarted()) << "started once";
+
+    small.SetEndurance(0);
+    enemy.SetEndurance(0);
+    unit.UpdateStatus();
+    EXPECT_EQ(unit.nGetBattleValue(U::BATTLE_VALUE_OFFENCE), plainAttack);
+    EXPECT_FALSE(unit.isAttritionActive());
+    EXPECT_FALSE(unit.isInSmallFort());
 }
 
 }  // namespace unit_status_test
