@@ -639,6 +639,30 @@ bool CStartupBaseDialog::bAddToManager()
     return CView::bAddToManager();
 }
 
+void CStartupBaseDialog::AddContentView(CView* view)
+{
+    if (m_pcBaseView == nullptr) {
+        return;
+    }
+    if (!isChildView(*this, m_pcBaseView)) {
+        AddView(m_pcBaseView);
+    }
+    if (view != nullptr && !isChildView(*m_pcBaseView, view)) {
+        m_pcBaseView->AddView(view);
+    }
+}
+
+void CStartupBaseDialog::ReleaseContentView(CView* view)
+{
+    if (g_WindowSystem.pGetFocusView() == view) {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+    }
+    view->Destroy();
+    if (CView* parent = view->pcGetParentView(); parent != nullptr && isChildView(*parent, view)) {
+        parent->DelView(view);
+    }
+}
+
 bool CStartupBaseDialog::bRemoveFromManager()
 {
     if (m_pcBaseView != nullptr) {

@@ -13,6 +13,7 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/quor_dialog.h"
 #include "ui/widgets/dialog.h"
+#include "ui/widgets/widget_alloc.h"
 #include "ui/widgets/widget_enums.h"
 
 struct CREGION;
@@ -291,6 +292,17 @@ public:
     }
 
 protected:
+    // A derived dialog's content view: the base view under the dialog and the view under the base view
+    // (bAddToManager); the view destroyed, taken out of its parent and given back (null after).
+    void AddContentView(CView* view);
+    template <class TView>
+    void DeleteContentView(TView*& view)
+    {
+        if (view != nullptr) {
+            ReleaseContentView(view);
+            DeleteWidgetObject(view, m_Param.pAllocator);
+        }
+    }
     // The background sprite over the standard region, cleared.
     void CreateSprite();
     // The two decorations with their parts and the hidden help plate.
@@ -307,6 +319,7 @@ protected:
     SQuorDialogParam m_Param;
 
 private:
+    void ReleaseContentView(CView* view);
     // A plain background from one part of its group, over the 1280 x 720 design centred on the screen.
     void DrawPlainBackground(int32_t group, int32_t part);
     void DeleteStripSprite();

@@ -205,20 +205,32 @@ CREGION CStartupBaseDialog::rgGetTitleRgn()
     return GetStartupMainButtonBaseParamRegion(g_WindowSystem.ptGetScreenSize().y <= kBandHeight ? 5 : 2);
 }
 
-void CStartupBaseDialog::DrawSurfacStandardRegionAtOpening(CQuorSurface* dst, CQuorSurface* src, const CREGION* source,
-                                                           const CParamView2::SLayoutParamBase* item1920,
-                                                           const CParamView2::SLayoutParamBase* item1600,
-                                                           const CParamView2::SLayoutParamBase* item1280,
-                                                           const CParamView2::SLayoutParamBase* fourth,
-                                                           DRAW_ACCESS_MODE mode)
+namespace startup_layout {
+
+// Both forms of the drawing at a layout item: centred on the screen or within the standard region.
+void DrawAtItem(CQuorSurface* dst, CQuorSurface* src, const CREGION* source, const CParamView2::SLayoutParamBase* item1920,
+                const CParamView2::SLayoutParamBase* item1600, const CParamView2::SLayoutParamBase* item1280,
+                DRAW_ACCESS_MODE mode, int32_t centre)
 {
     if (dst == nullptr) {
         return;
     }
     CREGION to;
     CREGION local;
-    GetDrawStandardRegionAtOpening(&to, &local, item1920, item1600, item1280, fourth, 0);
+    CStartupBaseDialog::GetDrawStandardRegionAtOpening(&to, &local, item1920, item1600, item1280, nullptr, centre);
     LayoutHelper::DrawSurface(dst, src, source != nullptr ? *source : local, to, 255, mode, static_cast<DRAW_TYPE>(2));
+}
+
+}  // namespace startup_layout
+
+void CStartupBaseDialog::DrawSurfacStandardRegionAtOpening(CQuorSurface* dst, CQuorSurface* src, const CREGION* source,
+                                                           const CParamView2::SLayoutParamBase* item1920,
+                                                           const CParamView2::SLayoutParamBase* item1600,
+                                                           const CParamView2::SLayoutParamBase* item1280,
+                                                           const CParamView2::SLayoutParamBase* /*fourth*/,
+                                                           DRAW_ACCESS_MODE mode)
+{
+    startup_layout::DrawAtItem(dst, src, source, item1920, item1600, item1280, mode, 0);
 }
 
 void CStartupBaseDialog::DrawSurfacStandardRegionAndCenterAtOpening(CQuorSurface* dst, CQuorSurface* src,
@@ -226,14 +238,8 @@ void CStartupBaseDialog::DrawSurfacStandardRegionAndCenterAtOpening(CQuorSurface
                                                                     const CParamView2::SLayoutParamBase* item1920,
                                                                     const CParamView2::SLayoutParamBase* item1600,
                                                                     const CParamView2::SLayoutParamBase* item1280,
-                                                                    const CParamView2::SLayoutParamBase* fourth,
+                                                                    const CParamView2::SLayoutParamBase* /*fourth*/,
                                                                     DRAW_ACCESS_MODE mode)
 {
-    if (dst == nullptr) {
-        return;
-    }
-    CREGION to;
-    CREGION local;
-    GetDrawStandardRegionAtOpening(&to, &local, item1920, item1600, item1280, fourth, 1);
-    LayoutHelper::DrawSurface(dst, src, source != nullptr ? *source : local, to, 255, mode, static_cast<DRAW_TYPE>(2));
+    startup_layout::DrawAtItem(dst, src, source, item1920, item1600, item1280, mode, 1);
 }

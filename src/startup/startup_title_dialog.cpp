@@ -432,31 +432,11 @@ void CStartupTitleDialog::CreateMainView()
     g_WindowSystem.SetFocusView(m_pcView, 0);
 }
 
-void CStartupTitleDialog::DeleteMainView()
-{
-    if (m_pcView == nullptr) {
-        return;
-    }
-    if (g_WindowSystem.pGetFocusView() == m_pcView) {
-        g_WindowSystem.SetFocusView(nullptr, 1);
-    }
-    m_pcView->Destroy();
-    if (CView* parent = m_pcView->pcGetParentView(); parent != nullptr && isChildView(*parent, m_pcView)) {
-        parent->DelView(m_pcView);
-    }
-    DeleteWidgetObject(m_pcView, pGetAllocator());
-}
+void CStartupTitleDialog::DeleteMainView() { DeleteContentView(m_pcView); }
 
 bool CStartupTitleDialog::bAddToManager()
 {
-    if (CStartupBaseView* base = pcGetBaseView(); base != nullptr) {
-        if (!isChildView(*this, base)) {
-            AddView(base);
-        }
-        if (m_pcView != nullptr && !isChildView(*base, m_pcView)) {
-            base->AddView(m_pcView);
-        }
-    }
+    AddContentView(m_pcView);
     return CStartupBaseDialog::bAddToManager();
 }
 

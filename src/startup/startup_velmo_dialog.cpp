@@ -384,17 +384,7 @@ void CStartupVelmoDialog::CreateMainView()
     }
 }
 
-void CStartupVelmoDialog::DeleteMainView()
-{
-    if (m_pcView == nullptr) {
-        return;
-    }
-    m_pcView->Destroy();
-    if (CView* parent = m_pcView->pcGetParentView(); parent != nullptr && isChildView(*parent, m_pcView)) {
-        parent->DelView(m_pcView);
-    }
-    DeleteWidgetObject(m_pcView, pGetAllocator());
-}
+void CStartupVelmoDialog::DeleteMainView() { DeleteContentView(m_pcView); }
 
 void CStartupVelmoDialog::SetVisible(int32_t visible)
 {
@@ -413,14 +403,7 @@ void CStartupVelmoDialog::EventHandle(SEventRecord& record)
 
 bool CStartupVelmoDialog::bAddToManager()
 {
-    if (CStartupBaseView* base = pcGetBaseView(); base != nullptr) {
-        if (!isChildView(*this, base)) {
-            AddView(base);
-        }
-        if (m_pcView != nullptr && !isChildView(*base, m_pcView)) {
-            base->AddView(m_pcView);
-        }
-    }
+    AddContentView(m_pcView);
     return CStartupBaseDialog::bAddToManager();
 }
 
