@@ -22,10 +22,6 @@ constexpr uint32_t kSkipNone = 0;
 constexpr uint32_t kSkipMinusPlus = WIDGET_PADFLAG_MINUS | WIDGET_PADFLAG_PLUS;
 constexpr int32_t kOpeningMusicFadeMs = 1000;
 constexpr int32_t kEndingMusicFadeMs = 500;
-// The title dialog: no caption, and its option words.
-constexpr int32_t kTitleCaption = -1;
-constexpr uint32_t kTitleOption0 = 16;
-constexpr uint32_t kTitleOption1 = 0x10000;
 
 // Opens, plays and waits for one movie, then closes it; the wait's result (1: skipped, or no
 // prepared manager).
@@ -72,9 +68,10 @@ void CGame::TitleOpening()
             nPlayMovie(*movies, kMovieOpening, kSkipMinusPlus);
         }
         CStartupTitleDialog title;
-        title.Initialize(kTitleCaption, kTitleOption0, kTitleOption1);
+        SQuorDialogParam param = CStartupTitleDialog::UsualParam();
+        title.Initialize(param);
         title.DoModal();
-        if (title.nGetReplayFlag() == 0) {
+        if (title.uiGetTimeOutFlag() == 0) {
             break;
         }
     }

@@ -1,9 +1,11 @@
 // Where the start-up screens' layout items fall: the screen mode chosen from the window system's
-// screen, the standard region of that mode centred on the screen, and the pick of an item among the
-// three modes' items.
+// screen, the standard region of that mode centred on the screen, the pick of an item among the
+// three modes' items and the drawing of a picture at one; the frame's base items, the opening items
+// and the gate pieces' places.
 #include "core/lowlib/geometry.h"
 #include "startup/startup_base_dialog.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/layout_helper.h"
 
 namespace startup_layout {
 
@@ -70,7 +72,7 @@ void CStartupBaseDialog::GetWindowDecorationRegionAtOpening(CREGION& region, CRE
                                                             E_STARTUP_BASE_DECO deco, const CREGION* /*unused1*/,
                                                             const CREGION* /*unused2*/)
 {
-    region = deco == STARTUP_BASE_DECO_TITLE ? CREGION(460, 50, 360, 88) : CREGION(460, 590, 360, 88);
+    region = GetStartupMainButtonBaseParamRegion(deco == STARTUP_BASE_DECO_TITLE ? 1 : 0);
     local = CREGION(0, 0, region.width, region.height);
 }
 
@@ -120,4 +122,124 @@ void CStartupBaseDialog::GetDrawStandardRegionAndCenterAtOpening(CREGION* out, C
                                                                  const CREGION* region1280, const CREGION* fourth)
 {
     GetDrawStandardRegionAtOpening(out, local, region1920, region1600, region1280, fourth, 1);
+}
+
+// ======== the frame's tables ========
+
+namespace startup_layout {
+
+using SItem = CParamView2::SLayoutParamBase;
+
+// The base items: decorations of a 1280-wide dialog (0-2), of a 1024-wide one (3-5), and the button
+// slots relative to the bottom decoration (6-11).
+constexpr SItem kBaseItems[CStartupBaseDialog::kBaseItemCount] = {
+    {460, 590, 360, 88}, {460, 50, 360, 88}, {522, 67, 232, 40}, {332, 510, 360, 88},
+    {332, -5, 360, 88},  {394, 12, 232, 40}, {142, 7, 76, 56},   {107, 7, 76, 56},
+    {177, 7, 76, 56},    {72, 7, 76, 56},    {142, 7, 76, 56},   {212, 7, 76, 56},
+};
+
+// The opening items, by mode 1920, 1600, 1280; the items no screen reads are empty.
+constexpr SItem kOpeningItems[CStartupBaseDialog::kModeCount][CStartupBaseDialog::kOpeningItemCount] = {
+    {{0, 0, 1920, 1200}, {0, 876, 1920, 324}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+     {248, 162, 864, 280}, {810, 162, 864, 280}, {248, 342, 864, 552}, {810, 342, 864, 552},
+     {248, 162, 1426, 732}, {0, 1027, 1920, 172}, {}, {}, {0, 0, 1920, 180}, {}, {}, {1744, 55, 80, 60}, {},
+     {98, 112, 1726, 832}},
+    {{0, 0, 1600, 1000}, {0, 730, 1600, 270}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+     {206, 135, 721, 234}, {675, 135, 720, 234}, {206, 285, 721, 460}, {675, 285, 720, 460},
+     {206, 135, 1189, 610}, {-160, 828, 1920, 172}, {}, {}, {-160, 0, 1920, 180}, {}, {}, {1453, 45, 80, 60}, {},
+     {81, 93, 1439, 694}},
+    {{-4, -40, 1288, 800}, {0, 545, 1280, 216}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+     {165, 69, 577, 187}, {540, 69, 576, 187}, {165, 189, 577, 368}, {540, 189, 576, 368},
+     {65, 34, 1151, 556}, {-320, 670, 1920, 172}, {}, {}, {-320, -57, 1920, 180}, {}, {}, {1200, 47, 80, 60}, {},
+     {65, 34, 1151, 556}},
+};
+
+// The gate pieces' rest places, by mode 1920, 1600, 1280: 0-4 on the left, 5-9 on the right.
+constexpr SItem kGateItems[CStartupBaseDialog::kModeCount][CStartupBaseDialog::kGatePieceCount] = {
+    {{-140, -80, 140, 968}, {0, -80, 192, 968}, {192, -80, 868, 224}, {192, 144, 208, 148}, {0, 760, 192, 116},
+     {1920, -80, 140, 968}, {1728, -80, 192, 968}, {860, -80, 868, 224}, {1540, 144, 188, 148},
+     {1584, 760, 336, 116}},
+    {{-117, -67, 117, 807}, {0, -67, 160, 807}, {160, -67, 724, 187}, {160, 120, 174, 124}, {0, 633, 160, 97},
+     {1600, -67, 117, 807}, {1440, -67, 160, 807}, {716, -67, 724, 187}, {1283, 120, 157, 124},
+     {1320, 633, 280, 97}},
+    {{-94, -94, 94, 646}, {0, -94, 128, 646}, {128, -94, 579, 150}, {128, 56, 139, 99}, {0, 466, 128, 78},
+     {1280, -94, 94, 646}, {1152, -94, 128, 646}, {573, -94, 579, 150}, {1026, 56, 126, 99},
+     {1056, 466, 224, 78}},
+};
+
+}  // namespace startup_layout
+
+CREGION CStartupBaseDialog::GetStartupMainButtonBaseParamRegion(int32_t index)
+{
+    return index >= 0 && index < kBaseItemCount ? GetParamRegion(&startup_layout::kBaseItems[index]) : CREGION();
+}
+
+const CParamView2::SLayoutParamBase* CStartupBaseDialog::pcGetOpeningItems(int32_t table)
+{
+    return table >= 0 && table < kModeCount ? startup_layout::kOpeningItems[table] : nullptr;
+}
+
+const CParamView2::SLayoutParamBase* CStartupBaseDialog::pcGetGateItems(int32_t table)
+{
+    return table >= 0 && table < kModeCount ? startup_layout::kGateItems[table] : nullptr;
+}
+
+CREGION CStartupBaseDialog::rgGetOpeningItem(int32_t index, int32_t centre)
+{
+    using namespace startup_layout;
+    CREGION out;
+    if (index >= 0 && index < kOpeningItemCount) {
+        GetDrawStandardRegionAtOpening(&out, nullptr, &kOpeningItems[0][index], &kOpeningItems[1][index],
+                                       &kOpeningItems[2][index], nullptr, centre);
+    }
+    return out;
+}
+
+CREGION CStartupBaseDialog::rgGetTitleBaseRgn()
+{
+    return GetStartupMainButtonBaseParamRegion(g_WindowSystem.ptGetScreenSize().y <= kBandHeight ? 4 : 1);
+}
+
+CREGION CStartupBaseDialog::rgGetTitleRgn()
+{
+    return GetStartupMainButtonBaseParamRegion(g_WindowSystem.ptGetScreenSize().y <= kBandHeight ? 5 : 2);
+}
+
+namespace startup_layout {
+
+// Both forms of the drawing at a layout item: centred on the screen or within the standard region.
+void DrawAtItem(CQuorSurface* dst, CQuorSurface* src, const CREGION* source, const CParamView2::SLayoutParamBase* item1920,
+                const CParamView2::SLayoutParamBase* item1600, const CParamView2::SLayoutParamBase* item1280,
+                DRAW_ACCESS_MODE mode, int32_t centre)
+{
+    if (dst == nullptr) {
+        return;
+    }
+    CREGION to;
+    CREGION local;
+    CStartupBaseDialog::GetDrawStandardRegionAtOpening(&to, &local, item1920, item1600, item1280, nullptr, centre);
+    LayoutHelper::DrawSurface(dst, src, source != nullptr ? *source : local, to, 255, mode, static_cast<DRAW_TYPE>(2));
+}
+
+}  // namespace startup_layout
+
+void CStartupBaseDialog::DrawSurfacStandardRegionAtOpening(CQuorSurface* dst, CQuorSurface* src, const CREGION* source,
+                                                           const CParamView2::SLayoutParamBase* item1920,
+                                                           const CParamView2::SLayoutParamBase* item1600,
+                                                           const CParamView2::SLayoutParamBase* item1280,
+                                                           const CParamView2::SLayoutParamBase* /*fourth*/,
+                                                           DRAW_ACCESS_MODE mode)
+{
+    startup_layout::DrawAtItem(dst, src, source, item1920, item1600, item1280, mode, 0);
+}
+
+void CStartupBaseDialog::DrawSurfacStandardRegionAndCenterAtOpening(CQuorSurface* dst, CQuorSurface* src,
+                                                                    const CREGION* source,
+                                                                    const CParamView2::SLayoutParamBase* item1920,
+                                                                    const CParamView2::SLayoutParamBase* item1600,
+                                                                    const CParamView2::SLayoutParamBase* item1280,
+                                                                    const CParamView2::SLayoutParamBase* /*fourth*/,
+                                                                    DRAW_ACCESS_MODE mode)
+{
+    startup_layout::DrawAtItem(dst, src, source, item1920, item1600, item1280, mode, 1);
 }

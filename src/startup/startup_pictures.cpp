@@ -1,7 +1,7 @@
 // The numbered start-up pictures: the low numbers are UI parts of the groups the caller has loaded,
 // the others resources read through the work heap.
 #include "core/lowlib/geometry.h"
-#include "shell/work_resource_stream.h"
+#include "startup/startup_backgrounds.h"
 #include "startup/startup_base_dialog.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
@@ -25,13 +25,5 @@ uint32_t CStartupBaseDialog::CreateFromStreamAtOpening(uint32_t id, CQuorSurface
                                                          1, pGetWorkAllocator(), static_cast<DRAW_TYPE>(0), 0);
         return made ? 1u : 0u;
     }
-    uint32_t count = 0;
-    const bool made = bWithWorkResourceStream(id, [&](ovra::IInputStream* stream) {
-        return CQuorSurface::bCreateFromStream(stream, surface, count, allocator);
-    });
-    if (!made) {
-        CQuorSurface::DestroyFromStream(surface, count);
-        return 0;
-    }
-    return count;
+    return CStartupBaseDialogManager::CreateFromStreamAtStartupBaseDialog(id, surface, allocator);
 }

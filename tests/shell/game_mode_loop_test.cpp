@@ -32,6 +32,7 @@
 #include "shell/shell_services.h"
 #include "shell/work_allocator.h"
 #include "shell/zero_nin_mode.h"
+#include "startup/startup_base_dialog.h"
 #include "startup/startup_menu.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
@@ -441,8 +442,8 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
                                         0, nFirstForce());
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
         EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), c.uiMenuRuns);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::CreateFromStreamBaseDialogBG"), c.uiMenuRuns);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::DeleteFromStreamBaseDialogBG"), c.uiMenuRuns);
+        // The shared start-up backdrop was given back with the menu's resources.
+        EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);
         if (c.pszRan != nullptr) {
             EXPECT_EQ(g_StandInJournal.uiCountOf(c.pszRan), 1u);
         }
@@ -464,7 +465,7 @@ TEST_F(GameMenuTest, AReopenedMenuOpensInItsSecondState)
     EXPECT_EQ(Trace({"CDavrOpeningStartAnimeDialog::Initialize"}),
               (std::vector<std::string>{"CDavrOpeningStartAnimeDialog::Initialize:-1",
                                         "CDavrOpeningStartAnimeDialog::Initialize:6"}));
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::CreateFromStreamBaseDialogBG"), 1u);
+    EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);
 }
 
 // The campaign entry: the data is created; without record 0 it is deleted again and the menu runs

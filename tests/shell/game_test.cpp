@@ -4,6 +4,8 @@
 // resource, archive and UI-part managers.
 #include <gtest/gtest.h>
 
+#include "startup/startup_base_dialog.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -214,7 +216,8 @@ TEST_F(GameArchivesTest, SampleBundlesServeTheResidentArchivesAndTheStartupGroup
     EXPECT_EQ(nRefCount(289), 1);
     // Group 0's archive is resident: the main menu's load of it is served from memory.
     EXPECT_EQ(nRefCount(0), 1);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CStartupBaseDialog::CreateFromStreamBaseDialogBG"), 1u);
+    // The shared start-up backdrop is asked for; its picture is no part of the sample's groups.
+    EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);
 
     // The loading strip's group and the other resident group of start-up.
     EXPECT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(87), -1, nullptr));

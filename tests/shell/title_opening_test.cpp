@@ -1,7 +1,8 @@
 // The title opening on the stepped clock through the movie manager's least body: the logos once (the
 // second skippable only once they were seen in an earlier run, the logos-seen flag set after them so
 // that the next system-data save keeps it), the opening movie skippable before every title, the title
-// played again after 30 seconds without input, and the ending movie.
+// played again after 30 seconds without input (the real title, pressed through the GamePad at last),
+// and the ending movie.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,11 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "startup/startup_title_dialog.h"
+#include "support/screen/input_script.h"
+#include "core/resource/resource_fixture.h"
+#include "core/system/cafe_system.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/system_manager.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
 
@@ -34,8 +40,6 @@ std::vector<std::string> Trace()
             trace.push_back("open:" + std::to_string(call->anArg[0]) + "," + std::to_string(call->anArg[1]));
         } else if (name == "CMovieManager::Loop") {
             trace.push_back("loop:" + std::to_string(call->anArg[0]));
-        } else if (name == "CStartupTitleDialog::DoModal") {
-            trace.push_back("title");
         } else if (name == "CMovieManager::Term") {
             trace.push_back("term");
         }
@@ -43,25 +47,43 @@ std::vector<std::string> Trace()
     return trace;
 }
 
-// Each frame: the clock steps by a second and the logos-seen flag is noted.
+// Each frame: the clock steps by a second and the logos-seen flag is noted; the titles shown are
+// counted, and when asked the third one is pressed with + on the GamePad and its frames counted.
 struct SFrames {
     std::vector<int32_t> anLogoSeen;
+    bool bPressThird = false;
+    int32_t nTitles = 0;
+    uint32_t uiLastOpening = 0;
+    uint32_t uiThirdFrames = 0;
+    screen_test::CInputScript press;
 };
 void StepFrame(void* context)
 {
-    static_cast<SFrames*>(context)->anLogoSeen.push_back(
-        pGetGame()->pGetSystemData()->nGet<CGameSystemData::kLogoSeen>());
+    SFrames& frames = *static_cast<SFrames*>(context);
+    frames.anLogoSeen.push_back(pGetGame()->pGetSystemData()->nGet<CGameSystemData::kLogoSeen>());
+    if (auto* title = dynamic_cast<CStartupTitleDialog*>(g_WindowSystem.pGetModalView()); title != nullptr) {
+        if (frames.nTitles == 0 || title->uiGetOpeningTime() != frames.uiLastOpening) {
+            frames.uiLastOpening = title->uiGetOpeningTime();
+            if (++frames.nTitles == 3 && frames.bPressThird) {
+                frames.press.bParse("press PLUS\n", nullptr);
+            }
+        }
+        if (frames.nTitles == 3) {
+            ++frames.uiThirdFrames;
+            vpad_script::PushSample(frames.press.NextSample());
+        }
+    }
     plat::SteppedClockAdvance(OSMillisecondsToTicks(1000));
 }
 
-class TitleOpeningTest : public ::testing::Test {
+class TitleOpeningTest : public restest::ResourceFixture {
 protected:
     void SetUp() override
     {
+        ResourceFixture::SetUp();
         plat::SteppedClockStart(OSMillisecondsToTicks(5000000));
         ResetFramePump();
         g_StandInJournal.Clear();
-        startup_title_script::Clear();
         m_pMovies = CMovieManager::CreateMovieManager();
         pGetGame()->pGetSystemData()->Reset();
         pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
@@ -76,11 +98,11 @@ protected:
         ResetFramePump();
         m_pMovies->SetHeldButtons(0);
         CMovieManager::ReleaseMovieManager();
-        startup_title_script::Clear();
         pGetGame()->pGetSystemData()->Reset();
         pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
         plat::SteppedClockStop();
         g_StandInJournal.Clear();
+        ResourceFixture::TearDown();
     }
     static bool bSettingsAsSaved()
     {
@@ -100,7 +122,7 @@ TEST_F(TitleOpeningTest, OnAFirstRunBothLogosPlayInFullAndTheFlagIsSetAfterThem)
     m_pMovies->SetHeldButtons(kSkipMinusPlus);
     pGetGame()->TitleOpening();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,0", "loop:0", "open:2,3", "loop:1",
-                                                 "title", "term"}));
+                                                 "term"}));
     EXPECT_EQ(m_Frames.anLogoSeen, (std::vector<int32_t>{0, 0, 1}));
     EXPECT_EQ(pGetGame()->pGetSystemData()->nGet<CGameSystemData::kLogoSeen>(), 1);
     // Not saved here: the settings now differ from their last-saved copy, so the next system-data
@@ -119,35 +141,44 @@ TEST_F(TitleOpeningTest, OnALaterRunTheSecondLogoCanBeSkipped)
     m_pMovies->SetHeldButtons(WIDGET_PADFLAG_PLUS);
     pGetGame()->TitleOpening();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:1", "open:2,3", "loop:1",
-                                                 "title", "term"}));
+                                                 "term"}));
     EXPECT_TRUE(bSettingsAsSaved());
 
     g_StandInJournal.Clear();
     m_pMovies->SetHeldButtons(0);
     pGetGame()->TitleOpening();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
-                                                 "title", "term"}));
+                                                 "term"}));
 }
 
 // A title left untouched for 30 seconds fades out and the opening plays again, then the title returns;
-// the cover it left is taken off before the opening.
+// the cover it left is taken off before the opening. The third title is pressed with + (start) on the
+// GamePad and pans away.
 TEST_F(TitleOpeningTest, AnUntouchedTitleReplaysTheOpeningAfterThirtySeconds)
 {
+    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+    vpad_script::SetConnected(true);
+    ASSERT_TRUE(CCafePadManager::bInitInstance());
+    m_Frames.bPressThird = true;
     pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
-    startup_title_script::PushWait();
-    startup_title_script::PushWait();
     const int64_t start = OSGetTime();
     pGetGame()->TitleOpening();
     EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
-                                                 "title", "open:2,3", "loop:0", "title", "open:2,3", "loop:0",
-                                                 "title", "term"}));
-    // Three movie frames, a wait of just over 30 s, the opening's frame, another wait, the opening's
-    // frame: each wait is 31 frames of one second.
-    EXPECT_EQ(m_Frames.anLogoSeen.size(), 3u + 31u + 1u + 31u + 1u);
-    EXPECT_EQ(OSGetTime() - start, OSMillisecondsToTicks(1000) * 67);
+                                                 "open:2,3", "loop:0", "open:2,3", "loop:0", "term"}));
+    EXPECT_EQ(m_Frames.nTitles, 3);
+    // Three movie frames; a title of 31 frames of one second until its time-out, whose fade to black
+    // pumps three more; the opening's frame; the same again; the opening's frame; then the third
+    // title: the press read in its first frame, two frames before the pan, the pan that ends at once
+    // (there is no backdrop to pan to), the sky's fade over 32 frames and the end.
+    EXPECT_EQ(m_Frames.uiThirdFrames, 39u);
+    EXPECT_EQ(m_Frames.anLogoSeen.size(), 3u + 34u + 1u + 34u + 1u + 39u);
+    EXPECT_EQ(OSGetTime() - start, OSMillisecondsToTicks(1000) * static_cast<int64_t>(m_Frames.anLogoSeen.size()));
     // The last title was passed: no cover is left.
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
     EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
+    CCafePadManager::TermInstance();
+    vpad_script::Clear();
+    g_SystemManager.Term();
 }
 
 TEST_F(TitleOpeningTest, TheEndingMovieCanBeSkippedWithPlusOrMinus)

@@ -113,3 +113,46 @@ TEST(StartupLayout, TheLocalRegionIsThe1280ItemsSizeOrItsWholeRegion)
 }
 
 }  // namespace startup_layout_test
+
+namespace startup_layout_test {
+
+// The frame's tables: the base items (an empty region past them), the title base and text by the
+// screen's height (the caption 17 down and 62 right of the base either way), the decorations, and
+// an opening item picked by mode and centred.
+TEST(StartupLayout, TheFramesTablesFollowTheScreen)
+{
+    EXPECT_EQ(CStartupBaseDialog::GetStartupMainButtonBaseParamRegion(6), CREGION(142, 7, 76, 56));
+    EXPECT_EQ(CStartupBaseDialog::GetStartupMainButtonBaseParamRegion(11), CREGION(212, 7, 76, 56));
+    EXPECT_EQ(CStartupBaseDialog::GetStartupMainButtonBaseParamRegion(12), CREGION());
+    EXPECT_EQ(CStartupBaseDialog::GetStartupMainButtonBaseParamRegion(-1), CREGION());
+    const struct {
+        int32_t nHeight;
+        CREGION rcBase;
+    } titles[] = {{720, {332, -5, 360, 88}}, {721, {460, 50, 360, 88}}, {600, {332, -5, 360, 88}}};
+    for (const auto& t : titles) {
+        ScreenOf screen(1280, t.nHeight);
+        const CREGION base = CStartupBaseDialog::rgGetTitleBaseRgn();
+        const CREGION text = CStartupBaseDialog::rgGetTitleRgn();
+        EXPECT_EQ(base, t.rcBase) << t.nHeight;
+        EXPECT_EQ(CNPOINT(text.x - base.x, text.y - base.y), CNPOINT(62, 17)) << t.nHeight;
+    }
+    CREGION region;
+    CREGION local;
+    CStartupBaseDialog::GetWindowDecorationRegionAtOpening(region, local, STARTUP_BASE_DECO_BOTTOM, nullptr, nullptr);
+    EXPECT_EQ(region, CREGION(460, 590, 360, 88));
+    EXPECT_EQ(local, CREGION(0, 0, 360, 88));
+    // The strip (opening item 1) by mode, centred on the screen.
+    const struct {
+        int32_t nWidth;
+        int32_t nHeight;
+        CREGION rcStrip;
+    } strips[] = {{1280, 720, {0, 545, 1280, 216}}, {1920, 1080, {0, 816, 1920, 324}}, {1366, 768, {-117, 614, 1600, 270}}};
+    for (const auto& s : strips) {
+        ScreenOf screen(s.nWidth, s.nHeight);
+        EXPECT_EQ(CStartupBaseDialog::rgGetOpeningItem(1, 1), s.rcStrip) << s.nWidth;
+    }
+    EXPECT_EQ(CStartupBaseDialog::pcGetGateItems(2)[9].x, 1056);
+    EXPECT_EQ(CStartupBaseDialog::pcGetOpeningItems(0)[26].w, 1726);
+}
+
+}  // namespace startup_layout_test
