@@ -554,7 +554,12 @@ int32_t CWiiBgm::BgmSetLoop(bool loop)
     CAxUserSection user;
     m_bOneShot = 1;
     m_bEndOfData = 0;
-    m_uiEndOfData = (kBgmHeaderBytes + m_header.dataSize * m_header.channels + 31u) & ~31u;
+    // The data's end itself: rounded up, it could lie past the file, whose reads then fail for ever.
+    m_uiEndOfData = kBgmHeaderBytes + m_header.dataSize * m_header.channels;
+    m_uiTailFill = (m_header.dataSize % 8) != 0 ? 8 - m_header.dataSize % 8 : 0;
+    if (m_uiNextRead >= m_uiEndOfData) {
+        m_uiNextRead = kBgmHeaderBytes + m_uiLoopStart;
+    }
     return MELA_OK;
 }
 

@@ -216,4 +216,31 @@ TEST_F(CStrTest, LoopOffMakesALoopingStreamEndAtItsData)
     EXPECT_FALSE(stream.file.IsBusy());
 }
 
+TEST_F(CStrTest, LoopOffEndsAStreamWhoseDataDoesNotFillWholeBlocks)
+{
+    pCreate();
+    CMelaStrPlayer* player = pCreatePlayer(kStereoWorkBytes);
+    // 101 frames a channel: header and data end 16 bytes short of a multiple of 32, at the file's end.
+    content_builder::SBgmStreamSpec spec;
+    for (uint32_t c = 0; c < 2; ++c) {
+        spec.channels.push_back(content_builder::BgmSteppedTone(1, 32000, BgmSampleHz(c, 0), 100.0, 0.4));
+        spec.channels.back().resize(101 * 14);
+    }
+    melatest::SMemoryStream& stream = Stream(content_builder::BuildBgmStream(spec));
+    ASSERT_EQ(stream.bytes.size() % 32, 16u);
+    ASSERT_EQ(player->Play(&stream.file, 0, PlayParam(-1)), 0);
+    Work(player);
+    Frames(player, 40);
+    EXPECT_EQ(player->GetStatus(), 0x5u);
+    ASSERT_EQ(player->SetLoop(0), 0);
+    Work(player);
+    uint32_t frames = 0;
+    while ((player->GetStatus() & MELA_STRSTAT_ACTIVE) != 0 && frames < 200) {
+        Frames(player, 1);
+        ++frames;
+    }
+    EXPECT_LT(frames, 200u);
+    EXPECT_FALSE(stream.file.IsBusy());
+}
+
 }  // namespace
