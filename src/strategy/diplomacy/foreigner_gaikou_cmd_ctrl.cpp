@@ -2,11 +2,11 @@
 // choice handed back in the visit's request.
 #include "strategy/diplomacy/foreigner_gaikou_cmd_ctrl.h"
 
-#include "core/system/cafe_system.h"
 #include "gamedata/foreigner_force.h"
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
+#include "strategy/diplomacy/gaikou_dialog_frame.h"
 
 void CStrategyForeignerGaikouKousyouCmdCtrl::DoCommand(CForeignerForce* tribe, CPerson* envoy,
                                                        SForeignerGaikouData& data, ovra::IMemoryAllocator* a,
@@ -15,16 +15,7 @@ void CStrategyForeignerGaikouKousyouCmdCtrl::DoCommand(CForeignerForce* tribe, C
     g_StandInJournal.Record("CStrategyForeignerGaikouKousyouCmdCtrl::DoCommand",
                             tribe != nullptr ? tribe->eGetNumber() : kNoIndex,
                             envoy != nullptr ? envoy->eGetNumber() : kNoIndex);
-    SQuorDialogParam frame;
-    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    frame.pAllocator = a != nullptr ? a : (system != nullptr ? system->pGetAllocator() : nullptr);
-    frame.uiWindowId = 0;
-    frame.uiPriority = kPriority;
-    frame.rgRequest = CREGION(0, 0, kDialogWidth, kDialogHeight);
-    frame.uiDialogId = kDialogId;
-    frame.eCaption = static_cast<E_DLGCAPTION>(kCaption);
-    frame.rgBase = CREGION(0, 0, kDialogWidth, 576);
-    frame.nUseBase = 0;
+    SQuorDialogParam frame = MakeGaikouDialogFrame(a, kDialogHeight, static_cast<E_DLGCAPTION>(kCaption));
 
     CForeignerGaikouKousyouCmdDialog dialog;
     dialog.Initialize(frame);

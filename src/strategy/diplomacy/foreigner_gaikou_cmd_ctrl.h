@@ -13,12 +13,8 @@ class IMemoryAllocator;
 
 class CStrategyForeignerGaikouKousyouCmdCtrl {
 public:
-    // The dialog's frame: its request region, window priority, inner view id, caption, cancel button's
-    // picture style and help number.
-    static constexpr int32_t kDialogWidth = 1024;
+    // The dialog's height (1,024 wide), caption, cancel button's picture style and help number.
     static constexpr int32_t kDialogHeight = 490;
-    static constexpr uint32_t kPriority = 0x50000;
-    static constexpr uint32_t kDialogId = 4096;
     static constexpr int32_t kCaption = 147;
     static constexpr int32_t kCancelKind = 5;
     static constexpr int32_t kHelpId = 16;
