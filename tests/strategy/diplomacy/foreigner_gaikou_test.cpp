@@ -17,6 +17,7 @@
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
 #include "gaikou_screen_fixture.h"
+#include "support/text_golden.h"
 #include "text/yes_no_narration.h"
 
 namespace foreigner_gaikou_test {
@@ -348,6 +349,46 @@ TEST_F(CForeignerGaikouTest, ARaidIsAskedWithItsCityAndPrice) {
     EXPECT_TRUE(bCheckForeignerGaikouData(static_cast<EForeignerForce>(kTribe), static_cast<EPerson>(kPlayerSovereign),
                                           data));
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// One visit as the player sees it, against its transcript: the services offered with their
+// refusals, the script played, the lines and questions shown, the sounds, and what the deal changed.
+TEST_F(CForeignerGaikouTest, TheTranscriptOfABoughtFoodSupply) {
+    SForeignerGaikouParties parties{};
+    ASSERT_TRUE(bLookUpForeignerGaikouParties(pcTribeForce(), pcPerson(kPlayerSovereign), parties));
+    const char* const names[kForeignerServiceNum] = {"raid", "withdrawal", "hiring", "food"};
+    std::string log = "== the services offered\n";
+    for (int32_t service = 0; service < kForeignerServiceNum; ++service) {
+        const int32_t refusal = nGetForeignerServiceDisableMsg(service, parties);
+        log += std::string(names[service]) + " price " + std::to_string(parties.anPrice[service]) +
+               (refusal != 0 ? ", refused " + std::to_string(refusal) : ", offered") + "\n";
+    }
+    const std::string script = "wait 3\npress DOWN\nwait 2\npress A\nwait 3\n";
+    log += "== the script (focus on hiring, the first offered)\n" + script;
+    yes_no_script::PushAnswer(true);
+    const int32_t gold = pcDistrict(kPlayerDistrict)->nGetGold();
+    const int32_t food = pcDistrict(kPlayerDistrict)->nGetFood();
+    g_StandInJournal.Clear();
+    m_Screen.Play(script, [&] {
+        Visit(kPlayerForce, Envoy(kPlayerForce, -1));
+        return 0;
+    });
+    log += "== shown\n";
+    for (const std::string& line : ShownLines()) {
+        log += line + "\n";
+    }
+    log += "== sounds\n";
+    for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+        const SStandInCall* call = g_StandInJournal.pGetCall(i);
+        if (call != nullptr && std::string(call->pszName) == "sndmgrPlaySE") {
+            log += "sound " + std::to_string(call->anArg[0]) + "\n";
+        }
+    }
+    log += "== the player's district\ngold " + std::to_string(gold) + " -> " +
+           std::to_string(pcDistrict(kPlayerDistrict)->nGetGold()) + "\nfood " + std::to_string(food) + " -> " +
+           std::to_string(pcDistrict(kPlayerDistrict)->nGetFood()) + "\n";
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_DIPLOMACY_GOLDEN_DIR) + "/negotiation_foreign_food.txt",
+                                           log));
 }
 
 }  // namespace foreigner_gaikou_test
