@@ -17,16 +17,10 @@ CForeignerGaikouBg::~CForeignerGaikouBg() { FreeGaikouBgSprite(m_pSprite, m_pAll
 
 void CForeignerGaikouBg::PutOnBG(ovra::IMemoryAllocator* alloc) {
     g_StandInJournal.Record("CForeignerGaikouBg::PutOnBG");
-    if (m_pSprite != nullptr) {
-        return;
+    if (bTakeGaikouBgSprite(m_pSprite, m_pAlloc, alloc)) {
+        ShowGaikouBgSprite(*m_pSprite, CBgLoader::pLoadBin(kForeignerBgStill, CNPOINT(kGaikouBgWidth, kGaikouBgHeight),
+                                                            CBgLoader::STILL_TYPE_0));
     }
-    m_pAlloc = alloc;
-    m_pSprite = pNewGaikouBgSprite(alloc);
-    if (m_pSprite == nullptr) {
-        return;
-    }
-    ShowGaikouBgSprite(*m_pSprite, CBgLoader::pLoadBin(kForeignerBgStill, CNPOINT(kGaikouBgWidth, kGaikouBgHeight),
-                                                        CBgLoader::STILL_TYPE_0));
 }
 
 void CForeignerGaikouBg::PutOffBG() {

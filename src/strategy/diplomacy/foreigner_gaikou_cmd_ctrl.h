@@ -13,14 +13,16 @@ class IMemoryAllocator;
 
 class CStrategyForeignerGaikouKousyouCmdCtrl {
 public:
-    // Runs the choice dialog modally; a confirmed choice is copied into words 0 to 3 of data, a
-    // broken-off dialog sets word 4.
+    // The dialog's height (1,024 wide), caption, cancel button's picture style and help number.
+    static constexpr int32_t kDialogHeight = 490;
+    static constexpr int32_t kCaption = 147;
+    static constexpr int32_t kCancelKind = 5;
+    static constexpr int32_t kHelpId = 16;
+
+    // Runs the foreign-tribe dialog modally (a null: the engine system's allocator); a confirmed choice
+    // is copied into words 0 to 3 of data, a broken-off dialog sets word 4. Each call is recorded in
+    // the stand-in journal ("CStrategyForeignerGaikouKousyouCmdCtrl::DoCommand": the tribe's and the
+    // envoy's numbers).
     static void DoCommand(CForeignerForce* tribe, CPerson* envoy, SForeignerGaikouData& data, ovra::IMemoryAllocator* a,
                           ovra::IMemoryAllocator* b);
-
-    // Until the dialog exists the player's answers are scripted: each DoCommand takes the oldest
-    // queued answer (decided false: the player breaks off); with none queued the player breaks off.
-    static constexpr int32_t kScriptCapacity = 8;
-    static void ScriptAnswer(const SForeignerGaikouData& choice, bool decided);
-    static void ClearScript();
 };

@@ -46,10 +46,15 @@ CQuorSurface* pComposeGaikouBgPicture(int32_t group, ovra::IMemoryAllocator* all
 
 }  // namespace
 
-CQuorSprite* pNewGaikouBgSprite(ovra::IMemoryAllocator* alloc) {
+bool bTakeGaikouBgSprite(CQuorSprite*& sprite, ovra::IMemoryAllocator*& kept, ovra::IMemoryAllocator* alloc) {
+    if (sprite != nullptr) {
+        return false;
+    }
+    kept = alloc;
     void* block = alloc != nullptr ? alloc->Alloc(sizeof(CQuorSprite), ovra::MakeAllocInfo(ovra::kAllocTagGame))
                                    : nullptr;
-    return block != nullptr ? new (block) CQuorSprite() : nullptr;
+    sprite = block != nullptr ? new (block) CQuorSprite() : nullptr;
+    return sprite != nullptr;
 }
 
 void ShowGaikouBgSprite(CQuorSprite& sprite, CQuorSurface* picture) {
@@ -89,15 +94,9 @@ CGaikouBg::~CGaikouBg() { Release(); }
 
 void CGaikouBg::PutOnBG(int32_t topRank, ovra::IMemoryAllocator* alloc) {
     g_StandInJournal.Record("CGaikouBg::PutOnBG", topRank);
-    if (m_pSprite != nullptr) {
-        return;
+    if (bTakeGaikouBgSprite(m_pSprite, m_pAlloc, alloc)) {
+        ShowGaikouBgSprite(*m_pSprite, pComposeGaikouBgPicture(topRank != 0 ? kGroupTopRank : kGroupNormal, alloc));
     }
-    m_pAlloc = alloc;
-    m_pSprite = pNewGaikouBgSprite(alloc);
-    if (m_pSprite == nullptr) {
-        return;
-    }
-    ShowGaikouBgSprite(*m_pSprite, pComposeGaikouBgPicture(topRank != 0 ? kGroupTopRank : kGroupNormal, alloc));
 }
 
 void CGaikouBg::PutOffBG() {

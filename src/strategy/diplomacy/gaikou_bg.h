@@ -44,10 +44,12 @@ private:
     ovra::IMemoryAllocator* m_pAlloc = nullptr; // where the sprite and its surface came from; kept
 };
 
-// The two negotiation backgrounds' common steps: a sprite from alloc (null when it cannot be had),
+// The two negotiation backgrounds' common steps: a new sprite from alloc into sprite, alloc kept in
+// kept, unless a sprite is held already; true when a new one was taken (false too when it cannot be
+// had),
 // and a sprite bound to a 1,280 x 720 picture (null: the sprite stays unbound and draws nothing),
 // fitted to cover the screen, shown at the back and added to the active sprite screen.
-CQuorSprite* pNewGaikouBgSprite(ovra::IMemoryAllocator* alloc);
+bool bTakeGaikouBgSprite(CQuorSprite*& sprite, ovra::IMemoryAllocator*& kept, ovra::IMemoryAllocator* alloc);
 void ShowGaikouBgSprite(CQuorSprite& sprite, CQuorSurface* picture);
 // Takes a sprite of pNewGaikouBgSprite out of its manager, destroys it and gives it back to alloc.
 void FreeGaikouBgSprite(CQuorSprite*& sprite, ovra::IMemoryAllocator* alloc);

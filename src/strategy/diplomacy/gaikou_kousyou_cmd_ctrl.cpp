@@ -2,7 +2,7 @@
 // the contents written back.
 #include "strategy/diplomacy/gaikou_kousyou_cmd_ctrl.h"
 
-#include "core/system/cafe_system.h"
+#include "strategy/diplomacy/gaikou_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
 
 namespace {
@@ -34,16 +34,7 @@ void CStrategyGaikouKousyouCmdCtrl::DoCommand(CForce* target, CPerson* envoy, in
                                               int32_t& offerValue, E_GAIKOUSIDE side, EPlayerReply* reply,
                                               E_GAIKOUSTATE step, int32_t& result, ovra::IMemoryAllocator* a,
                                               ovra::IMemoryAllocator* /*b*/) {
-    SQuorDialogParam frame;
-    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-    frame.pAllocator = a != nullptr ? a : (system != nullptr ? system->pGetAllocator() : nullptr);
-    frame.uiWindowId = 0;
-    frame.uiPriority = kPriority;
-    frame.rgRequest = CREGION(0, 0, kDialogWidth, kDialogHeight);
-    frame.uiDialogId = kDialogId;
-    frame.eCaption = eGetCaption(step, demandKind, demandValue);
-    frame.rgBase = CREGION(0, 0, kDialogWidth, 576);
-    frame.nUseBase = 0;
+    SQuorDialogParam frame = MakeGaikouDialogFrame(a, kDialogHeight, eGetCaption(step, demandKind, demandValue));
 
     SStrategyGaikouKousyouCmdParam record{};
     record.eSide = side;

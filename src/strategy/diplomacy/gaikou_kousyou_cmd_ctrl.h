@@ -51,12 +51,8 @@ struct SStrategyGaikouKousyouCmdParam {
 
 class CStrategyGaikouKousyouCmdCtrl {
 public:
-    // The dialog's frame: its request region (1,024 x 480, centred in the dialog area), window
-    // priority, inner view id and help number.
-    static constexpr int32_t kDialogWidth = 1024;
+    // The dialog's height (1,024 wide, centred in the dialog area) and help number.
     static constexpr int32_t kDialogHeight = 480;
-    static constexpr uint32_t kPriority = 0x50000;
-    static constexpr uint32_t kDialogId = 4096;
     static constexpr int32_t kHelpId = 145;
 
     // Runs the negotiation dialog for one step (alloc null: the engine system's allocator) and writes

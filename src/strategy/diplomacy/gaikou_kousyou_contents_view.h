@@ -39,6 +39,7 @@ public:
     // Fills the parts of the current kind (nothing without a force or for a kind above 7), then shows
     // exactly them.
     void Update();
+    using CView::Update;
     void UpdateVisible();
 
     void Destroy() override;

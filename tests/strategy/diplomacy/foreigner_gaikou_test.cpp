@@ -5,14 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../turn/foreigner_month_support.h"
 #include "gamedata/action_unit.h"
 #include "rules/foreigner_util.h"
-#include "strategy/diplomacy/foreigner_gaikou_cmd_ctrl.h"
+#include "strategy/diplomacy/gaikou_rules_busshi.h"
+#include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
+#include "gaikou_screen_fixture.h"
+#include "support/text_golden.h"
+#include "text/yes_no_narration.h"
 
 namespace foreigner_gaikou_test {
 
@@ -27,10 +33,12 @@ inline constexpr int32_t kPurposeWithdraw = 9;
 inline constexpr int32_t kPurposeHire = 10;
 inline constexpr int32_t kPurposeFood = 11;
 
-class CForeignerGaikouTest : public CForeignerMonthTest {
+class CForeignerGaikouTest : public gaikou_screen_fixture::TGaikouScreenTest<CForeignerMonthTest> {
 protected:
     void SetUp() override {
-        CForeignerMonthTest::SetUp();
+        TGaikouScreenTest::SetUp();
+        // The player's visits open the foreign-tribe dialog on the screen.
+        m_Screen.Start({});
         for (int32_t d : {kPlayerDistrict, kCompDistrict}) {
             pcDistrict(d)->SetGold(kGold);
             pcDistrict(d)->SetFood(20'000);
@@ -51,11 +59,11 @@ protected:
                 SetParam(first + i, 1000);
             }
         }
-        CStrategyForeignerGaikouKousyouCmdCtrl::ClearScript();
+        foreigner_city_script::Clear();
     }
     void TearDown() override {
-        CStrategyForeignerGaikouKousyouCmdCtrl::ClearScript();
-        CForeignerMonthTest::TearDown();
+        foreigner_city_script::Clear();
+        TGaikouScreenTest::TearDown();
     }
     // The envoy's diplomacy unit of force (its sovereign), bound for the tribe with a purpose and a
     // second city.
@@ -197,11 +205,32 @@ TEST_F(CForeignerGaikouTest, ThePlayersSceneAndItsClosingLine) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         Renew();
-        const int32_t price = 1000;
-        const int32_t amount = 5000;
-        CStrategyForeignerGaikouKousyouCmdCtrl::ScriptAnswer({kPurposeFood, -1, price, amount, 0, 0}, c.bDecided);
+        // The food purchase at the tribe's price: the focus starts on the first service the player can
+        // ask for and goes down to the food button, which A presses; B breaks off, which the player
+        // confirms.
+        SForeignerGaikouParties parties{};
+        ASSERT_TRUE(bLookUpForeignerGaikouParties(pcTribeForce(), pcPerson(kPlayerSovereign), parties));
+        int32_t first = 0;
+        while (first < kForeignerServiceNum && nGetForeignerServiceDisableMsg(first, parties) != 0) {
+            ++first;
+        }
+        ASSERT_EQ(nGetForeignerServiceDisableMsg(kPurposeFood - kForeignerServiceFirst, parties), 0);
+        const int32_t price = parties.anPrice[kPurposeFood - kForeignerServiceFirst];
+        std::string script = "wait 3\n";
+        if (c.bDecided) {
+            for (int32_t i = first; i < kPurposeFood - kForeignerServiceFirst; ++i) {
+                script += "press DOWN\nwait 2\n";
+            }
+            script += "press A\nwait 3\n";
+        } else {
+            yes_no_script::PushAnswer(true);
+            script += "press B\nwait 3\n";
+        }
         yes_no_script::PushAnswer(c.bYes);
-        Visit(kPlayerForce, Envoy(kPlayerForce, -1));
+        m_Screen.Play(script, [&] {
+            Visit(kPlayerForce, Envoy(kPlayerForce, -1));
+            return 0;
+        });
         EXPECT_TRUE(Returned());
         const std::string envoy = "P" + std::to_string(kPlayerSovereign);
         const std::string chief = "P" + std::to_string(kTribeLeader);
@@ -244,6 +273,122 @@ TEST_F(CForeignerGaikouTest, NoVisitWithoutItsPartiesAndNoDealWithoutAPurpose) {
     EXPECT_TRUE(Returned());
     EXPECT_EQ(pcDistrict(kCompDistrict)->nGetGold(), kGold);
     EXPECT_EQ(pcTreasury()->nGetGold(), kTreasuryGold);
+}
+
+// The dialog's four services on the player's visit: each refused with its reason, through the rules
+// the dialog reads, in the situations that call for each.
+TEST_F(CForeignerGaikouTest, TheServicesRefuseWithTheirReasons) {
+    struct SCase {
+        const char* pszName;
+        std::function<void()> arrange;
+        std::array<int32_t, kForeignerServiceNum> anMsg;  // raid, withdrawal, hiring, food
+    };
+    const SCase cases[] = {
+        {"no army out and no city to raid", [] {}, {11399, 11401, 0, 0}},
+        {"a city to raid", [this] { Link(kCompSeat, kPlayerSeat); }, {0, 11401, 0, 0}},
+        {"the tribe on a mission",
+         [this] {
+             Link(kCompSeat, kPlayerSeat);
+             g_GameData.cGetForeignerElement()->pGetRecord(kTribe)->Set<SForeignerSaveData::kMission>(1);
+         },
+         {11398, 11401, 0, 0}},
+        {"the army out elsewhere", [this] { TribeArmy(kEnemySeat, {{kTribeLeader, 2000}}); }, {11397, 0, 0, 0}},
+        {"the army in the player's lands", [this] { TribeArmy(kPlayerCity, {{kTribeLeader, 2000}}); },
+         {11397, 0, 11437, 11437}},
+        {"no gold",
+         [this] {
+             TribeArmy(kEnemySeat, {{kTribeLeader, 2000}});
+             pcDistrict(kPlayerDistrict)->SetGold(0);
+         },
+         {11397, 0, 11402, 11402}},  // the withdrawal costs nothing here
+        {"the food store nearly full",
+         [] { pcDistrict(kPlayerDistrict)->SetFood(kGaikouStockLimitGoods - kSupply + 1); }, {11399, 11401, 0, 11404}},
+        {"the ruler's city nearly full of soldiers",
+         [] { pcCity(kPlayerSeat)->SetSoldier(kGaikouStockLimitSoldier - kSupply + 1); }, {11399, 11401, 11403, 0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Renew();
+        c.arrange();
+        SForeignerGaikouParties parties{};
+        ASSERT_TRUE(bLookUpForeignerGaikouParties(pcTribeForce(), pcPerson(kPlayerSovereign), parties));
+        ASSERT_EQ(parties.pRulerCity, pcCity(kPlayerSeat));
+        for (int32_t service = 0; service < kForeignerServiceNum; ++service) {
+            EXPECT_EQ(nGetForeignerServiceDisableMsg(service, parties), c.anMsg[static_cast<uint32_t>(service)])
+                << service;
+        }
+    }
+}
+
+// The player asks for a raid: the first choice of the city is cancelled on the middle map, which
+// leaves the dialog open with nothing chosen; the second names the city, and the request goes to the
+// tribe with that city at the raid's price.
+TEST_F(CForeignerGaikouTest, ARaidIsAskedWithItsCityAndPrice) {
+    Link(kCompSeat, kPlayerSeat);
+    SForeignerGaikouParties parties{};
+    ASSERT_TRUE(bLookUpForeignerGaikouParties(pcTribeForce(), pcPerson(kPlayerSovereign), parties));
+    ASSERT_EQ(parties.nCityCount, 1);
+    ASSERT_EQ(nGetForeignerServiceDisableMsg(0, parties), 0);
+    foreigner_city_script::PushChoice(-1);
+    foreigner_city_script::PushChoice(kCompSeat);
+    yes_no_script::PushAnswer(true);
+    CForeignerGaikouKousyouCmdDialog dialog;
+    SQuorDialogParam frame;
+    frame.pAllocator = m_Screen.pHeap();
+    frame.rgRequest = CREGION(0, 0, 1024, 490);
+    dialog.Initialize(frame);
+    dialog.m_dwButtonFlags |= CQuorDialog::kCancel;
+    dialog.SetParam(pcTribeForce(), pcPerson(kPlayerSovereign));
+    EXPECT_EQ(m_Screen.Play("wait 3\npress A\nwait 3\npress A\nwait 3\n", [&] { return dialog.DoModal(nullptr); }), 1);
+    EXPECT_EQ(g_StandInJournal.uiCountOf("SelectForeignerAttackCity"), 2u);
+    SForeignerGaikouData data = kForeignerGaikouDataEmpty;
+    dialog.GetData(data);
+    EXPECT_EQ(data.ePurpose, kPurposeRaid);
+    EXPECT_EQ(data.eCity, kCompSeat);
+    EXPECT_EQ(data.nGold, parties.anPrice[0]);
+    EXPECT_TRUE(bCheckForeignerGaikouData(static_cast<EForeignerForce>(kTribe), static_cast<EPerson>(kPlayerSovereign),
+                                          data));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// One visit as the player sees it, against its transcript: the services offered with their
+// refusals, the script played, the lines and questions shown, the sounds, and what the deal changed.
+TEST_F(CForeignerGaikouTest, TheTranscriptOfABoughtFoodSupply) {
+    SForeignerGaikouParties parties{};
+    ASSERT_TRUE(bLookUpForeignerGaikouParties(pcTribeForce(), pcPerson(kPlayerSovereign), parties));
+    const char* const names[kForeignerServiceNum] = {"raid", "withdrawal", "hiring", "food"};
+    std::string log = "== the services offered\n";
+    for (int32_t service = 0; service < kForeignerServiceNum; ++service) {
+        const int32_t refusal = nGetForeignerServiceDisableMsg(service, parties);
+        log += std::string(names[service]) + " price " + std::to_string(parties.anPrice[service]) +
+               (refusal != 0 ? ", refused " + std::to_string(refusal) : ", offered") + "\n";
+    }
+    const std::string script = "wait 3\npress DOWN\nwait 2\npress A\nwait 3\n";
+    log += "== the script (focus on hiring, the first offered)\n" + script;
+    yes_no_script::PushAnswer(true);
+    const int32_t gold = pcDistrict(kPlayerDistrict)->nGetGold();
+    const int32_t food = pcDistrict(kPlayerDistrict)->nGetFood();
+    g_StandInJournal.Clear();
+    m_Screen.Play(script, [&] {
+        Visit(kPlayerForce, Envoy(kPlayerForce, -1));
+        return 0;
+    });
+    log += "== shown\n";
+    for (const std::string& line : ShownLines()) {
+        log += line + "\n";
+    }
+    log += "== sounds\n";
+    for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+        const SStandInCall* call = g_StandInJournal.pGetCall(i);
+        if (call != nullptr && std::string(call->pszName) == "sndmgrPlaySE") {
+            log += "sound " + std::to_string(call->anArg[0]) + "\n";
+        }
+    }
+    log += "== the player's district\ngold " + std::to_string(gold) + " -> " +
+           std::to_string(pcDistrict(kPlayerDistrict)->nGetGold()) + "\nfood " + std::to_string(food) + " -> " +
+           std::to_string(pcDistrict(kPlayerDistrict)->nGetFood()) + "\n";
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_DIPLOMACY_GOLDEN_DIR) + "/negotiation_foreign_food.txt",
+                                           log));
 }
 
 }  // namespace foreigner_gaikou_test

@@ -22,7 +22,7 @@ constexpr int32_t kPlayerEnvoy = 12;
 class GaikouBusshiCmdDialogTest : public gaikou_screen_fixture::CGaikouScreenTest {
 protected:
     void SetUp() override {
-        CGaikouScreenTest::SetUp();
+        gaikou_screen_fixture::CGaikouScreenTest::SetUp();
         m_Screen.Start({293});
     }
 

@@ -27,7 +27,7 @@ constexpr int32_t kFirstPrisoner = 21;
 class GaikouItemCmdDialogTest : public gaikou_screen_fixture::CGaikouScreenTest {
 protected:
     void SetUp() override {
-        CGaikouScreenTest::SetUp();
+        gaikou_screen_fixture::CGaikouScreenTest::SetUp();
         m_Screen.Start({22, 23, 24, 26, 53, 295});
         list_ctrl_script::Clear();
         for (int32_t i = 0; i < kCandidates; ++i) {
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         list_ctrl_script::Clear();
-        CGaikouScreenTest::TearDown();
+        gaikou_screen_fixture::CGaikouScreenTest::TearDown();
     }
 
     struct SKindCase {
@@ -71,8 +71,10 @@ protected:
         return r;
     }
     static int32_t nNumber(const SKindCase& k, int32_t row) {
-        return k.eKind == GAIKOU_NAIYOU_MEIHIN ? static_cast<const CItem*>(k.object(row))->eGetNumber()
-                                               : static_cast<const CPerson*>(k.object(row))->eGetNumber();
+        if (k.eKind == GAIKOU_NAIYOU_MEIHIN) {
+            return static_cast<const CItem*>(k.object(row))->eGetNumber();
+        }
+        return static_cast<const CPerson*>(k.object(row))->eGetNumber();
     }
     int32_t RunDialog(const SKindCase& k, SStrategyGaikouHoryoCmdParam& record, const std::string& script) {
         std::unique_ptr<CGaikouSelectCmdDialog> dialog = k.make();

@@ -21,13 +21,13 @@ using namespace ai_realm_fixture::realm;
 class GaikouKousyouContentsViewTest : public gaikou_screen_fixture::CGaikouScreenTest {
 protected:
     void SetUp() override {
-        CGaikouScreenTest::SetUp();
+        gaikou_screen_fixture::CGaikouScreenTest::SetUp();
         m_Screen.Start({});
         m_View.Create(1000, CNPOINT(272, 64), nullptr, m_Screen.pHeap());
     }
     void TearDown() override {
         m_View.Destroy();
-        CGaikouScreenTest::TearDown();
+        gaikou_screen_fixture::CGaikouScreenTest::TearDown();
     }
 
     // The shown parts as a word per part: rows 0-10, then images 0-3, then texts 0-1 ('1' shown).

@@ -1,6 +1,6 @@
-// The negotiation screens' tests: the AI realm laid out in memory with the widget screen started over
-// it and its modal waits played from an input script, so that a dialog opened deep inside a
-// negotiation is driven frame by frame as the player would drive it.
+// The negotiation screens' tests: a realm laid out in memory (the AI realm unless a test names
+// another) with the widget screen started over it and its modal waits played from an input script,
+// so that a dialog opened deep inside a negotiation is driven frame by frame as the player would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -43,19 +43,21 @@ private:
     bool m_bStarted = false;
 };
 
-class CGaikouScreenTest : public ai_realm_fixture::CAiRealmTest {
+// A realm test TRealm with the dialog screen beside it; a test starts the screen with the groups its
+// dialog loads.
+template <class TRealm>
+class TGaikouScreenTest : public TRealm {
 protected:
-    void SetUp() override {
-        CAiRealmTest::SetUp();
-    }
     void TearDown() override {
         if (m_Screen.bStarted()) {
             m_Screen.Stop();
         }
-        CAiRealmTest::TearDown();
+        TRealm::TearDown();
     }
 
     CDialogScreen m_Screen;
 };
+
+using CGaikouScreenTest = TGaikouScreenTest<ai_realm_fixture::CAiRealmTest>;
 
 }  // namespace gaikou_screen_fixture

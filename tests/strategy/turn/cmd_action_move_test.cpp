@@ -12,6 +12,7 @@
 #include "gamedata/person.h"
 #include "move_test_support.h"
 #include "strategy/turn/cmd_action_move.h"
+#include "ui/widgets/inp_event.h"
 
 namespace cmd_action_move_test {
 
@@ -238,7 +239,13 @@ TEST_F(CmdActionMoveTest, DiplomacyTurn) {
         AddForeignerForce(2, 2, 1, 40);
         CActionUnit* unit = Unit(kUnit, kGaikou, c.nDistrict, c.nCity, c.nTarget, c.nCounter, {c.nPerson});
 
+        // The player's visit to a tribe asks him in the foreign-tribe dialog, which he breaks off.
+        CInpEvent::SetFrame([] {
+            CInpEvent::s_bCancel = 1;
+            return 0;
+        });
         EXPECT_EQ(RunAction(kGaikou, kUnit), c.nResult);
+        CInpEvent::SetFrame(nullptr);
         EXPECT_EQ(unit->eGetCommand(), c.nCommandAfter);
         if (c.nCommandAfter == kKikan) {
             EXPECT_EQ(unit->nGetTarget(), c.nCity);
