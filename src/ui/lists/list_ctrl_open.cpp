@@ -509,11 +509,11 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
         }
         case LISTCMD_BACK:
         case LISTCMD_BACK_TO_LIST:
-            if (m_eListCmd == LISTCMD_BACK_TO_LIST) {
-                shownTabs = tabs;
-                if (m_nLevel > 1) {
-                    SetTabParam(m_aeLevelKind[m_nLevel - 1], &shownTabs, m_aeLevelKind[m_nLevel - 2]);
-                }
+            // The level below shows its own tabs again (the caller's at level 1), not those of the
+            // records it came back from.
+            shownTabs = tabs;
+            if (m_nLevel > 1) {
+                SetTabParam(m_aeLevelKind[m_nLevel - 1], &shownTabs, m_aeLevelKind[m_nLevel - 2]);
             }
             break;
         case LISTCMD_OPEN_DETAIL:

@@ -39,10 +39,13 @@ std::deque<SAnswer>& Answers()
 // A list answered with no answer left cancels.
 SAnswer s_Default{LISTCMD_CANCEL};
 uint32_t s_uiLists = 0;
+// The tab set each answered list was opened on.
+std::vector<const LIST_TAB_PARAM*> s_Tabs;
 
 bool bAnswer(const list_run_log::SListCall& call, int32_t* result)
 {
     ++s_uiLists;
+    s_Tabs.push_back(call.pTabs);
     SAnswer answer = s_Default;
     if (!Answers().empty()) {
         answer = Answers().front();
@@ -82,6 +85,7 @@ protected:
         Answers().clear();
         s_Default = SAnswer{LISTCMD_CANCEL};
         s_uiLists = 0;
+        s_Tabs.clear();
         list_run_log::SetListAnswer(&bAnswer);
         list_run_log::Clear();
         detail_pane_script::Clear();
@@ -219,6 +223,12 @@ TEST_F(ListRunTest, AWalkToTheOfficersAndBackDecidesWithTheChoiceCopiedBackByRec
     EXPECT_FALSE(m_Rows[0].isSelected());
     EXPECT_TRUE(m_Rows[1].isSelected());
     EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
+    // The officers' lists show the officers' tabs; back on the forces, the caller's own again.
+    ASSERT_EQ(s_Tabs.size(), 4u);
+    EXPECT_EQ(s_Tabs[0], nullptr);
+    EXPECT_NE(s_Tabs[1], nullptr);
+    EXPECT_EQ(s_Tabs[2], s_Tabs[1]);
+    EXPECT_EQ(s_Tabs[3], nullptr);
     // The panes were shown on force 1, on an officer of it and on force 1 again.
     const std::vector<std::string> panes = Panes();
     ASSERT_EQ(panes.size(), 3u);
