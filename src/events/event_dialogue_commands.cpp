@@ -1,6 +1,6 @@
 // The dialogue commands of event scripts: an officer's speech, a monologue, a narration (or, in a
 // result block, a line of the result window), a question with choices or a menu, and the text set
-// into a script string. The texts go through the environment's message hooks; the message window
+// into a script string; and the simple-event command, which ends the script's walk. The texts go through the environment's message hooks; the message window
 // opens and closes around each command through the scene manager.
 #include <cstring>
 
@@ -71,31 +71,30 @@ void Speak(CEventScriptPlayer& player, int32_t mode, EPerson speaker, const char
     scene->CloseMesWin();
 }
 
-}  // namespace
-
-uint32_t ActConverse(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
-    const EPerson speaker = ePersonOf(command, 2);
-    const EPerson listener = ePersonOf(command, 4);
+// A speech of speaker to listener from the text at at: expanded, shown (the key guide drawn when
+// keyGuide is set), released, and the voices stopped.
+uint32_t Speech(CEventScriptPlayer& player, const uint8_t* command, uint32_t length, uint32_t at, EPerson speaker,
+                EPerson listener, bool keyGuide) {
     CEventEnvironment* env = EventEnvironmentUpdatable();
-    uint32_t at = 8;
     char* text = env->NewExtractMessage(pszText(command, at), speaker, listener);
-    if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
-        stills->SpeakPerson(speaker, 1);
-    }
-    Speak(player, command[1], speaker, text, true, nullptr);
+    Speak(player, command[1], speaker, text, keyGuide, nullptr);
     env->DestroyMessage(text);
     sndmgrStopAllVoiceSE(kStopVoiceMs);
     return length;
 }
 
+}  // namespace
+
+uint32_t ActConverse(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
+    const EPerson speaker = ePersonOf(command, 2);
+    if (CEventPersonStillManager* stills = Event()->pGetPersonStillManager(); stills != nullptr) {
+        stills->SpeakPerson(speaker, 1);
+    }
+    return Speech(player, command, length, 8, speaker, ePersonOf(command, 4), true);
+}
+
 uint32_t ActSoliloguy(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {
-    CEventEnvironment* env = EventEnvironmentUpdatable();
-    uint32_t at = 4;
-    char* text = env->NewExtractMessage(pszText(command, at), kNoOfficer, kNoOfficer);
-    Speak(player, command[1], kNoOfficer, text, false, nullptr);
-    env->DestroyMessage(text);
-    sndmgrStopAllVoiceSE(kStopVoiceMs);
-    return length;
+    return Speech(player, command, length, 4, kNoOfficer, kNoOfficer, false);
 }
 
 uint32_t ActNarration(CEventScriptPlayer& player, const uint8_t* command, uint32_t length) {

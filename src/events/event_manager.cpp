@@ -4,6 +4,7 @@
 #include "events/event_manager.h"
 
 #include <cstring>
+#include <new>
 
 #include "core/lowlib/little_endian.h"
 #include "core/lowlib/sjis_string.h"
@@ -133,6 +134,20 @@ struct SPullSaved {
     }
 };
 
+// The heap shape of the second allocator.
+constexpr int32_t kAllocator2Shift = 4;
+constexpr int32_t kAllocator2Classes = 16;
+
+// A presentation object from allocator (null: the global one); null when it cannot be had.
+template <class T>
+TPresentationPtr<T> MakePresentation(ovra::IMemoryAllocator* allocator) {
+    if (allocator == nullptr) {
+        return TPresentationPtr<T>(new T());
+    }
+    void* memory = allocator->Alloc(sizeof(T), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    return TPresentationPtr<T>(memory != nullptr ? new (memory) T() : nullptr, SPresentationDeleter{allocator});
+}
+
 // The journal of fired events.
 constexpr uint32_t kFiredKept = 256;
 constinit SEventFired s_aFired[kFiredKept]{};
@@ -167,6 +182,8 @@ void CEventManager::Initialize(EPerson person, int32_t /*arg*/) {
 }
 
 void CEventManager::Terminate() {
+    // The pool that gave the second allocator its block ends with the program.
+    TermEventAllocator2();
     if (m_nInitialized == 0) {
         return;
     }
@@ -461,10 +478,15 @@ void CEventManager::InitializeCallback() {
     m_pPersonStill = std::make_unique<CEventPersonStillManager>();
     m_pPersonStill->Initialize();
     if (!IsCampaignMode()) {
-        m_pStill = std::make_unique<CEventStillManager>();
-        m_pStill->Initialize();
-        m_pBG = std::make_unique<CEventBGManager>();
-        m_pBG->Initialize();
+        ovra::IMemoryAllocator* allocator = IsActiveEventAllocator2() ? &m_Allocator2 : nullptr;
+        m_pStill = MakePresentation<CEventStillManager>(allocator);
+        m_pBG = MakePresentation<CEventBGManager>(allocator);
+        if (m_pStill != nullptr) {
+            m_pStill->Initialize();
+        }
+        if (m_pBG != nullptr) {
+            m_pBG->Initialize();
+        }
     }
 }
 
@@ -526,7 +548,7 @@ uint32_t CEventManager::dwGetEvTimer() const {
 // ======== the second allocator ========
 
 bool CEventManager::bInitEventAllocator2(uint8_t* block, uint32_t size) {
-    if (block == nullptr || size == 0) {
+    if (block == nullptr || size == 0 || !m_Allocator2.Init(block, size, kAllocator2Shift, kAllocator2Shift, kAllocator2Classes)) {
         return false;
     }
     m_pbyAllocator2Block = block;
@@ -535,6 +557,10 @@ bool CEventManager::bInitEventAllocator2(uint8_t* block, uint32_t size) {
 }
 
 void CEventManager::TermEventAllocator2() {
+    if (m_pbyAllocator2Block == nullptr) {
+        return;
+    }
+    m_Allocator2.Term();
     m_pbyAllocator2Block = nullptr;
     m_uiAllocator2Size = 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/system/safe_memory_allocator.h"
 #include "events/event_file_name.h"
 #include "events/event_frame.h"
 #include "events/event_presentation.h"
@@ -16,9 +17,6 @@
 #include "events/event_scene_manager.h"
 #include "gamedata/data_index.h"
 
-namespace ovra {
-class CSafeMemoryAllocator;
-}
 class CScriptFile;
 class CSaveDataFile;
 
@@ -32,6 +30,22 @@ public:
     virtual bool Load(CSaveDataFile& file) = 0;
     virtual void Terminate() = 0;
 };
+
+// Frees a presentation object through the allocator it came from (none: the global one).
+struct SPresentationDeleter {
+    ovra::IMemoryAllocator* pAllocator = nullptr;
+    template <class T>
+    void operator()(T* object) const {
+        if (pAllocator == nullptr) {
+            delete object;
+        } else if (object != nullptr) {
+            object->~T();
+            pAllocator->Free(object);
+        }
+    }
+};
+template <class T>
+using TPresentationPtr = std::unique_ptr<T, SPresentationDeleter>;
 
 class CEventManager : public CEventInterface, public CEventDataManager, public CEventSceneManager {
 public:
@@ -123,8 +137,9 @@ public:
     CEventSoleWindow* pGetSoleWindow() const { return m_pSoleWindow.get(); }
 
     // ---- the second allocator ----
-    // On a block the caller hands over: false for a null or empty block; else the block is recorded
-    // and the allocator is active.
+    // On a block the caller hands over: false for a null block or one the allocator cannot take;
+    // else the block is recorded and the allocator is active. While it is active the still and
+    // background managers of a pull come from it.
     bool bInitEventAllocator2(uint8_t* block, uint32_t size);
     // Ends the active second allocator and forgets its block (which it does not free).
     void TermEventAllocator2();
@@ -158,8 +173,9 @@ private:
     uint32_t m_uiAllocator2Size = 0;
     std::unique_ptr<CEventCallback> m_pCallback;
     std::unique_ptr<CEventPersonStillManager> m_pPersonStill;
-    std::unique_ptr<CEventStillManager> m_pStill;
-    std::unique_ptr<CEventBGManager> m_pBG;
+    TPresentationPtr<CEventStillManager> m_pStill;
+    TPresentationPtr<CEventBGManager> m_pBG;
+    ovra::CSafeMemoryAllocator m_Allocator2;
     std::unique_ptr<CEvSkipView> m_pSkipView;
     std::unique_ptr<CEventSoleWindow> m_pSoleWindow;
 };

@@ -74,9 +74,11 @@ TEST_F(EventAllocator2Test, APoolTooSmallGivesNoBlock) {
 
 TEST_F(EventAllocator2Test, ACallersBlockIsHeldAndForgottenNotFreed) {
     CEventManager* events = Event();
-    uint8_t block[64] = {};
+    alignas(16) uint8_t block[4096] = {};
     EXPECT_FALSE(events->bInitEventAllocator2(nullptr, sizeof block));
     EXPECT_FALSE(events->bInitEventAllocator2(block, 0));
+    // A block too small for the allocator's own table is refused rather than held without a pool.
+    EXPECT_FALSE(events->bInitEventAllocator2(block, 64));
     EXPECT_FALSE(events->IsActiveEventAllocator2());
 
     ASSERT_TRUE(events->bInitEventAllocator2(block, sizeof block));

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "event_script_fixture.h"
+#include "core/system/safe_memory_allocator.h"
 #include "gamedata/scrambler.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
@@ -233,6 +234,41 @@ TEST_F(EventPull, TheWaitForMovingPicturesPumpsFramesUntilItsCap) {
     plat::SteppedClockStop();
     // Two waits (the end of the event and of the pull), ten seconds each.
     EXPECT_EQ(frames, 20);
+}
+
+// The still and background managers of a pull come from the second allocator while it is active.
+void NoteStill(void* where) {
+    *static_cast<const void**>(where) = Event()->pGetStillManager();
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(20000));
+}
+
+TEST_F(EventPull, ThePicturesManagersComeFromTheSecondAllocatorWhileItIsActive) {
+    Load(Trigger(3, "1", 0, "repeat") + kCountingChunk);
+    std::vector<uint8_t> memory(0x80000);
+    ovra::CSafeMemoryAllocator pool;
+    ASSERT_TRUE(pool.Init(memory.data(), static_cast<uint32_t>(memory.size()), 4, 4, 16));
+    plat::SteppedClockStart(OSMillisecondsToTicks(5000));
+    CEventStillManager::HoldMoving(true);
+    const void* still = nullptr;
+    SetRenderSceneHook(NoteStill, &still);
+    for (bool active : {false, true}) {
+        if (active) {
+            ASSERT_TRUE(Event()->bInitializeEventAllocator2(&pool));
+        }
+        still = nullptr;
+        EXPECT_TRUE(Pull(EVENT_TRIGGER_SETTLEMENT));
+        const auto* block = Event()->pbyGetEventAllocator2Block();
+        const bool inBlock = block != nullptr && still >= static_cast<const void*>(block) &&
+                             still < static_cast<const void*>(block + CEventManager::kAllocator2Bytes);
+        EXPECT_NE(still, nullptr);
+        EXPECT_EQ(inBlock, active);
+    }
+    SetRenderSceneHook(nullptr, nullptr);
+    CEventStillManager::HoldMoving(false);
+    plat::SteppedClockStop();
+    EXPECT_TRUE(Event()->bReleaseEventAllocator2(&pool));
+    EXPECT_EQ(pool.GetUsedSize(), 0u);
+    pool.Term();
 }
 
 // The sole window routes START and L2 only while the skip question is not open.

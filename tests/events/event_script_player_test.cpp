@@ -11,6 +11,7 @@
 
 #include "event_script_fixture.h"
 #include "events/event_manager.h"
+#include "shell/game_system.h"
 #include "text/mes_win.h"
 
 namespace {
@@ -161,6 +162,17 @@ TEST_F(EventScriptPlayer, AWalkEndsWhenTheGameEndsOrTheSceneAsksToExit) {
     EXPECT_EQ(Var(41), 0);
     EXPECT_TRUE(EventSceneManager()->isFlag(EV_SCENE_FLAG_SIMPLE));
     EventSceneManager()->ClearAllFlags();
+
+    // The game is being left: the walk ends after the command under way.
+    const Bytes two = Chunk("substitute 42 value num(1)\nsubstitute 43 value num(1)");
+    SetVar(42, 0);
+    SetVar(43, 0);
+    pGetGame()->GameLoad(1);
+    CEventScriptPlayer leaving;
+    Play(leaving, two);
+    pGetGame()->ClearGameEndState();
+    EXPECT_EQ(Var(42), 1);
+    EXPECT_EQ(Var(43), 0);
 }
 
 // The malformed commands: each ends the walk as a false block.
