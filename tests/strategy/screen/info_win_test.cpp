@@ -11,6 +11,7 @@
 #include "middle_map_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/info_win.h"
+#include "support/lists/list_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 
