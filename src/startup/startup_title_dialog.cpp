@@ -11,6 +11,7 @@
 #include "startup/startup_anime.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/quor_surface.h"
@@ -130,11 +131,16 @@ void MoveUp(CImageSprite* sprite, int32_t dy)
     }
 }
 
-// Whether the run script answers the menus: then the title is pressed at once.
-bool bRunScriptPresses()
+// Whether the title is pressed at once: when the run script answers the menus, or when no controller
+// answers (a headless run), so that nobody could press it.
+bool bPressedAtOnce()
 {
     const plat::SRunScript& script = plat::GetRunScript();
-    return script.nNewScenario >= 0 || script.nLoadSlot >= 0 || script.bQuit;
+    if (script.nNewScenario >= 0 || script.nLoadSlot >= 0 || script.bQuit) {
+        return true;
+    }
+    const CCafePadManager* pads = CCafePadManager::pGetInstance();
+    return pads == nullptr || (pads->bVpadConnected == 0 && pads->bKpadConnected == 0);
 }
 
 }  // namespace startup_title_dialog
@@ -492,7 +498,7 @@ void CStartupTitleDialog::Update(float seconds)
     if (m_nTimingOut != 0) {
         // The time-out's fade is pumping frames: the title only waits for it.
     } else if (state == CStartupTitleView::kStateWaiting) {
-        if (m_nScriptPressed == 0 && bRunScriptPresses()) {
+        if (m_nScriptPressed == 0 && bPressedAtOnce()) {
             m_nScriptPressed = 1;
             m_pcView->EnterButton();
         } else if (uiOSGetTimeMs32() - m_uiOpeningTime >= kTimeOutMs) {

@@ -2,7 +2,8 @@
 // blinking prompt over the start-up frame. A press of a face button, the start button or a touch pans
 // the view down into the start-up menus' backdrop while the logo and texts fade, then the dialog ends;
 // 30 seconds without a press fade the screen to black and end it with the time-out flag. A run script
-// that answers the menus presses the title on its first update, as a player would.
+// that answers the menus presses the title on its first update, as a player would; so does a run in
+// which no controller answers (headless), where nobody could.
 #pragma once
 
 #include <cstdint>
