@@ -58,17 +58,23 @@ CMelaStrPlayerCore::~CMelaStrPlayerCore()
     plat::MutexDestroy(&m_lock);
 }
 
+// The device's attach table is changed with neither of the player's locks held: the device holds its
+// own lock while it terminates what is attached, which takes the player's locks.
 int32_t CMelaStrPlayerCore::Init(const MELASTRPLAYERINITPARAM& param, uint8_t* workArea)
 {
+    {
+        plat::CMutexLock lock(&m_lock);
+        plat::CMutexLock countLock(&m_lockCountLock);
+        const int32_t driven = m_driver.Init(param, workArea);
+        if (driven != MELA_OK) {
+            return driven;
+        }
+        m_req.Reset();
+        m_uiLockCount = 0;
+    }
+    const int32_t id = m_pDevice != nullptr ? m_pDevice->Attach(this) : MELA_ERR_PARAM;
     plat::CMutexLock lock(&m_lock);
     plat::CMutexLock countLock(&m_lockCountLock);
-    const int32_t driven = m_driver.Init(param, workArea);
-    if (driven != MELA_OK) {
-        return driven;
-    }
-    m_req.Reset();
-    m_uiLockCount = 0;
-    const int32_t id = m_pDevice != nullptr ? m_pDevice->Attach(this) : MELA_ERR_PARAM;
     if (id < 0) {
         m_driver.Term();
         return id;
@@ -79,13 +85,18 @@ int32_t CMelaStrPlayerCore::Init(const MELASTRPLAYERINITPARAM& param, uint8_t* w
 
 int32_t CMelaStrPlayerCore::Term(uint8_t fromDevice)
 {
-    plat::CMutexLock lock(&m_lock);
-    plat::CMutexLock countLock(&m_lockCountLock);
+    int32_t id = -1;
+    {
+        plat::CMutexLock lock(&m_lock);
+        id = m_nId;
+        m_nId = -1;
+    }
     // From the device, the device has cleared its slot already.
-    if (fromDevice == 0 && m_nId >= 0 && m_pDevice != nullptr) {
+    if (fromDevice == 0 && id >= 0 && m_pDevice != nullptr) {
         m_pDevice->Detach(this);
     }
-    m_nId = -1;
+    plat::CMutexLock lock(&m_lock);
+    plat::CMutexLock countLock(&m_lockCountLock);
     TermProc();
     return MELA_OK;
 }
