@@ -70,6 +70,9 @@ public:
     int32_t nGetEffectKind() const { return m_nEffectKind; }
     void SetEffectKind(int32_t kind) { m_nEffectKind = kind; }
     bool isSpecial() const { return m_nEffectKind >= 0 && m_nEffectKind < kSpecialKindEnd; }
+    // Backed by its side's technology (the battle's set-up decides it; the fort's information shows it).
+    bool isTechBacked() const { return m_nTechBacked != 0; }
+    void SetTechBacked(bool backed) { m_nTechBacked = backed ? 1 : 0; }
     void SetFortEffect();
     void ResetFortEffect() { m_Effect = SFortEffect{}; }
     const SFortEffect& rGetFortEffect() const { return m_Effect; }
@@ -135,4 +138,5 @@ private:
     int32_t m_nEffectRange = 0;
     int32_t m_nRecolor = 0;
     int32_t m_nDoorDamage = 0;
+    int32_t m_nTechBacked = 0;
 };

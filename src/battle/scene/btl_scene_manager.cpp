@@ -15,6 +15,7 @@
 #include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/campaign_config_least.h"
 #include "battle/scene/btl_init_param.h"
@@ -88,6 +89,19 @@ int32_t nMapX(const IBtlFocusableObj& obj)
     CNPOINT pixel;
     map->MeterToMapBmp(map->eGetZoomMode(), &pixel, CNPOINT(point.x >> 10, point.y >> 10), static_cast<EGridType>(2));
     return pixel.x;
+}
+
+// Warps unit to position facing direction; when it stands there on squares its arms cannot enter, to
+// its headquarters' own position instead, with the same facing.
+void WarpOffUnenterable(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
+                        const CBtlObjHeadQuarters* home)
+{
+    unit.Warp(position, direction, 0);
+    if (home != nullptr && unit.bInsideUnenterable()) {
+        CNPOINT own;
+        home->ptGetTargetMilliMeterPos(own);
+        unit.Warp(own, direction, 0);
+    }
 }
 
 // The unit manager's slots in creation order: group = side x 2 + 1 for an army other than the main
@@ -297,6 +311,11 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     m_nZoomLevel = pGetGame()->nGetCameraZoom() != 0 ? kZoomLevelFar : 0;
 
     SetDefences(param);
+    if (g_pBtlCameraManager != nullptr) {
+        g_pBtlCameraManager->Initialize();
+        g_pBtlCameraManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
+    }
+    InitializeCameraPos();
     if (g_pUnitManager == nullptr || !g_pUnitManager->bCreate(main) || g_pFocusableObjNodePool == nullptr ||
         !g_pFocusableObjNodePool->bCreate(main)) {
         Destroy();
@@ -362,7 +381,7 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
                 continue;
             }
             const CNPOINT square(entry->nSquareX * kSquareMilliMeter * 1024, entry->nSquareY * kSquareMilliMeter * 1024);
-            unit->Warp(square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), 0);
+            WarpOffUnenterable(*unit, square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), home);
             if (entry->nHeldBack != 0 && home != nullptr) {
                 CNPOINT target;
                 home->ptGetTargetMilliMeterPos(target);
@@ -372,6 +391,24 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
             }
         }
     }
+}
+
+void CBtlSceneManager::InitializeCameraPos()
+{
+    const int32_t side = eGetPlayerSide();
+    const CBtlObjManager* objects = g_pBtlObjManager;
+    const CBtlObjHeadQuarters* home =
+        objects != nullptr && side >= 0 && side < btl::kSideNum ? objects->pcGetHeadQuartersBySide(side) : nullptr;
+    const CBtlMapManager* map = g_pBtlMapManager;
+    if (home == nullptr || map == nullptr || g_pBtlCameraManager == nullptr) {
+        return;
+    }
+    CNPOINT position;
+    home->ptGetTargetMilliMeterPos(position);
+    CNPOINT focus;
+    map->MeterToMapBmp(static_cast<EZoomMode>(m_nZoomMode), &focus, CNPOINT(position.x >> 10, position.y >> 10),
+                       static_cast<EGridType>(2));
+    g_pBtlCameraManager->SetFocusDirect(focus);
 }
 
 void CBtlSceneManager::SetDefences(const SInitParam& param)
@@ -400,8 +437,14 @@ void CBtlSceneManager::SetDefences(const SInitParam& param)
     for (int32_t n = 0; n < CBtlObjManager::kFortNum; ++n) {
         CBtlObjFort* fort = objects->pcGetFort(n);
         const uint32_t kind = fort != nullptr ? static_cast<uint32_t>(fort->nGetEffectKind()) : UINT32_MAX;
+        if (fort != nullptr) {
+            fort->SetTechBacked(false);
+        }
         if (kind < static_cast<uint32_t>(CBtlObjFort::kSpecialKindEnd)) {
             fort->SetEndurance(tutorialOffline ? kTutorialFortDef : param.nHeihouJinDef);
+            const uint32_t side = static_cast<uint32_t>(fort->eGetBattleSide());
+            fort->SetTechBacked(side < static_cast<uint32_t>(btl::kSideNum) &&
+                                (param.auiSideFlags[side] & SInitParam::kSideFlagFortTech) != 0);
         } else if (kind < static_cast<uint32_t>(CBtlObjFort::kNeutralKind)) {
             const int32_t wanted = config != nullptr ? config->anFortKind[n] : static_cast<int32_t>(kind);
             if (wanted != static_cast<int32_t>(kind)) {
@@ -491,7 +534,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             const int32_t k = std::min(placed[side]++, kWaitPointNum - 1);
             CUnitFormation* unit = static_cast<CUnitFormation*>(node->pObj);
             if (home != nullptr) {
-                unit->Warp(home->ptGetWaitPoint(k), home->ptGetWaitFacing(k), 0);
+                WarpOffUnenterable(*unit, home->ptGetWaitPoint(k), home->ptGetWaitFacing(k), home);
             }
         }
     }

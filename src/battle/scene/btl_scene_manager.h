@@ -167,6 +167,9 @@ public:
     // index focus jumps start from (the player's side's headquarters, one on in operation modes 0 and
     // 1; 7 while idle).
     void SortFortsAndHeadQuarters();
+    // Puts the camera's focus at once on the player's side's headquarters (its map-bitmap point at the
+    // scene's zoom mode); nothing without a camera, a map manager or that headquarters.
+    void InitializeCameraPos();
     IBtlFocusableObj* pcGetSortedFort(int32_t n) const { return n >= 0 && n < kSortedFortNum ? m_apSortedFort[n] : nullptr; }
     int32_t nGetHomeFortIndex() const { return m_nHomeFortIndex; }
     void SetVisibleAllUI(int32_t visible);
@@ -298,8 +301,8 @@ private:
     // stay out, with a line in the error log) and the sides' soldiers; true.
     bool bCreateUnitFormation(SInitParam& param);
     // The doors' and forts' durabilities from the record in the object manager's order (the tutorial's
-    // own offline), a campaign's camp kinds and attacking forts from its configuration; the
-    // technology-backed forts come later.
+    // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
+    // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
     void SetDefences(const SInitParam& param);
     // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
     // for, true).

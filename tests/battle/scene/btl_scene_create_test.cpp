@@ -1,12 +1,16 @@
 // Scene creation's own work on the field objects: the doors' and forts' durabilities from the record
-// (the tutorial's own offline), and the headquarters and forts sorted by map x with the home index
-// focus jumps start from.
+// (the tutorial's own offline) and the forts their side's technology backs, the headquarters and forts
+// sorted by map x with the home index focus jumps start from, and the camera put on the player's
+// headquarters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_head_quarters.h"
+#include "battle/scene/btl_camera_manager.h"
+#include "support/battle_field_world.h"
 
 #include "battle/battle_fixture.h"
 
@@ -107,6 +111,95 @@ TEST_F(BtlSceneCreateTest, FortsAndHeadquartersSortRightToLeft) {
         m_Scene.Initialize();
     }
     pGetGame()->SetBtlOpeMode(kept);
+}
+
+// A fort (kind below 6) of side 0 or 1 is backed by its side's technology when that side's flags hold
+// the fort technology; camps, unowned forts and forts of the other side are not, whatever an earlier
+// battle left.
+TEST_F(BtlSceneCreateTest, FortsTheirSidesTechnologyBacks) {
+    struct SFort {
+        int32_t nKind;
+        int32_t nSide;
+    };
+    const SFort forts[6] = {{0, 0}, {5, 1}, {2, 1}, {6, 0}, {3, 2}, {9, 1}};
+    struct SCase {
+        uint32_t auiFlags[2];
+        bool abBacked[6];
+    };
+    const uint32_t tech = CBtlSceneManager::SInitParam::kSideFlagFortTech;
+    const uint32_t others = CBtlSceneManager::SInitParam::kSideFlagHealing | CBtlSceneManager::SInitParam::kSideFlagCommandPoint;
+    const SCase cases[] = {
+        {{0, others}, {false, false, false, false, false, false}},
+        {{tech, 0}, {true, false, false, false, false, false}},
+        {{others, tech | others}, {false, true, true, false, false, false}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.auiFlags[0] << " " << c.auiFlags[1]);
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            PlaceFort(slot, forts[slot].nKind, forts[slot].nSide, 70 + slot);
+            m_aForts[slot].SetTechBacked(true);
+        }
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        param.auiSideFlags[0] = c.auiFlags[0];
+        param.auiSideFlags[1] = c.auiFlags[1];
+        CreateScene(param, 1);
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            EXPECT_EQ(m_aForts[slot].isTechBacked(), c.abBacked[slot]) << slot;
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+// The camera starts on the player's side's headquarters (the default side's while watching), its
+// map-bitmap point at the scene's zoom mode, held half a screen inside the map.
+TEST_F(BtlSceneCreateTest, TheCameraStartsOnThePlayersHeadquarters) {
+    using World = battle_field_world::CBattleFieldWorld;
+    ASSERT_TRUE(World::bLoadCastleRenderd());
+    CBtlMapManager map;
+    map.Init(1280, 720);
+    CBtlMapManager* keptMap = g_pBtlMapManager;
+    g_pBtlMapManager = &map;
+    CBtlCameraManager camera;
+    CBtlCameraManager* keptCamera = g_pBtlCameraManager;
+    g_pBtlCameraManager = &camera;
+    CBtlObjHeadQuarters home[2];
+    home[0].SetSquarePos(CNPOINT(0, 0));
+    home[1].SetSquarePos(CNPOINT(120, 110));
+    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+    struct SCase {
+        int32_t nUserArmy;
+        int32_t nSide;
+    };
+    for (const SCase& c : {SCase{13, 1}, SCase{-1, 0}, SCase{2, 0}}) {
+        SCOPED_TRACE(c.nUserArmy);
+        m_Objects.SetHeadQuartersBySide(0, &home[0]);
+        m_Objects.SetHeadQuartersBySide(1, &home[1]);
+        CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+        CreateScene(param, 1, c.nUserArmy);
+        const EZoomMode zoom = camera.eGetZoomMode();
+        const CNPOINT size(map.GetCxMapBmp2(zoom), map.GetCyMapBmp2(zoom));
+        ASSERT_GT(size.x, screen.x);
+        ASSERT_GT(size.y, screen.y);
+        CNPOINT at;
+        home[c.nSide].ptGetTargetMilliMeterPos(at);
+        CNPOINT point;
+        map.MeterToMapBmp(zoom, &point, CNPOINT(at.x >> 10, at.y >> 10), static_cast<EGridType>(2));
+        const CNPOINT held(std::clamp(point.x, screen.x / 2, size.x - screen.x / 2 - 1),
+                           std::clamp(point.y, screen.y / 2, size.y - screen.y / 2 - 1));
+        EXPECT_EQ(camera.ptGetFocus(), held);
+        EXPECT_EQ(camera.ptGetFocusDelta(), held - CNPOINT(screen.x / 2, screen.y / 2)) << "from the map's corner";
+        if (c.nSide == 1) {
+            EXPECT_EQ(held, point) << "well inside the map";
+        } else {
+            EXPECT_NE(held, point) << "at the map's corner";
+        }
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+    g_pBtlCameraManager = keptCamera;
+    g_pBtlMapManager = keptMap;
+    World::ClearRenderd();
 }
 
 }  // namespace btl_scene_create_test

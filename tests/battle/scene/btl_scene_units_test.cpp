@@ -1,20 +1,24 @@
 // The battle's units as scene creation makes them in the unit manager: the slot layout by army group,
 // the wait points by arms and their limits (wait points, slot groups, banner records), the reserve the
 // units at their headquarters draw, the units' state hash, and battles created again and again on
-// reused memory.
+// reused memory, and units whose wait point or start square they cannot enter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <vector>
 
 #include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/btl_path_finder.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/campaign_config_least.h"
 #include "gamedata/heika.h"
 
 #include "battle/battle_fixture.h"
 #include "battle/formation_tables.h"
+#include "support/battle_field_world.h"
+#include "support/test_heap.h"
 
 namespace btl_scene_units_test {
 
@@ -290,6 +294,59 @@ TEST_F(BtlSceneUnitsTest, ACampaignPlacesItsUnitsAndHoldsSomeBack) {
     EXPECT_EQ(m_Scene.nGetSideTotal(0), 500 + 1000);
     EXPECT_EQ(m_Scene.nGetSideTotal(1), 600 + 3000);
     EXPECT_EQ(m_Scene.nGetInPlay(0), 1);
+}
+
+// A unit whose wait point lies on a square its arms cannot enter waits at its headquarters' own
+// position instead, with the wait point's facing; so does a campaign unit whose start square is one.
+TEST_F(BtlSceneUnitsTest, AUnitOnAnUnenterableSquareWaitsAtItsHeadquarters) {
+    using World = battle_field_world::CBattleFieldWorld;
+    const auto block = [](const CNPOINT& p) {
+        const int32_t nx = (p.x >> 10) / 50 - World::kNodeOrigin;
+        const int32_t ny = (p.y >> 10) / 50 - World::kNodeOrigin;
+        World::Draw(nx, ny, nx, ny, 8);
+    };
+    const std::vector<SSqrAttr> squares(std::begin(btl_map_grid::GetSqrAttrTable()),
+                                        std::end(btl_map_grid::GetSqrAttrTable()));
+    World::DrawAll(4);
+    block(m_aHome[0].ptGetWaitPoint(1));
+    const CNPOINT campaignSquare(90, 110);
+    block(CNPOINT(campaignSquare.x * 50 * 1024, campaignSquare.y * 50 * 1024));
+    CTestHeap heap(World::kHeapBytes);
+    CBtlPathFinder finder;
+    ASSERT_TRUE(finder.bCreate(heap.pGet()));
+    CBtlPathFinder* kept = g_pBtlPathFinder;
+    g_pBtlPathFinder = &finder;
+    CNPOINT homePoint;
+    m_aHome[0].ptGetTargetMilliMeterPos(homePoint);
+
+    // Two spearmen: the later source takes wait point 0, the first wait point 1 (blocked).
+    CBtlSceneManager::SInitParam param = Record(0, 0, {10});
+    AddUnit(param, 0, 0, 0, 1000);
+    AddUnit(param, 0, 1, 0, 1000);
+    CreateScene(param, 1);
+    EXPECT_EQ(Unit(1).ptGetHeadMilliMeterPos(), m_aHome[0].ptGetWaitPoint(0));
+    EXPECT_EQ(Unit(0).ptGetHeadMilliMeterPos(), homePoint);
+    EXPECT_EQ(Unit(0).ptGetDirection(), m_aHome[0].ptGetWaitFacing(1));
+    EXPECT_FALSE(Unit(0).bInsideUnenterable());
+    m_Scene.Destroy();
+    m_Scene.Initialize();
+
+    CCampaignConfig config{};
+    config.aEntry[0] = {static_cast<EPerson>(200), campaignSquare.x, campaignSquare.y, 1000, 0, 0};
+    config.aEntry[1] = {static_cast<EPerson>(201), 91, 111, 1000, 0, 0};
+    campaign_config_least::SetCampaignConfig(&config);
+    PlaceHeadQuarters();
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 1, 0));
+    ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+    m_Scene.CampaignLocateUnitFormation(param);
+    EXPECT_EQ(Unit(0).ptGetHeadMilliMeterPos(), homePoint);
+    EXPECT_EQ(Unit(0).ptGetDirection(), m_aHome[0].ptGetWaitFacing(0));
+    EXPECT_EQ(Unit(1).ptGetHeadMilliMeterPos(), CNPOINT(91 * 50 * 1024, 111 * 50 * 1024));
+
+    m_Scene.Destroy();
+    g_pBtlPathFinder = kept;
+    finder.Destroy();
+    std::copy(squares.begin(), squares.end(), btl_map_grid::GetSqrAttrTable());
 }
 
 }  // namespace btl_scene_units_test
