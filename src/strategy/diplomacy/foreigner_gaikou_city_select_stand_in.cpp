@@ -1,5 +1,6 @@
-// Least form of the middle map's choice of the city a foreign tribe is to raid, until the middle map
-// exists: the answer comes from a script and every choice is recorded.
+// Least form of the middle map's choice of the city a foreign tribe is to raid, until the dialog that
+// runs the middle map modally (and answers with the chosen row) exists: the answer comes from a script
+// and every choice is recorded.
 #include "gamedata/stand_in_journal.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
 

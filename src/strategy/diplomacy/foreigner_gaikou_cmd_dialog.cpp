@@ -1,6 +1,6 @@
 // The foreign-tribe negotiation dialog: the visit's parties and prices, the four service buttons with
 // their pictures and refusals, the break-off button, the faces, plates and lines of both sides, and
-// the choice with the city a raid is aimed at.
+// the choice with the city a raid is aimed at, and the information window that L2 opens.
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "strategy/diplomacy/gaikou_choice_rows.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
 #include "strategy/diplomacy/gaikou_seiji.h"
+#include "strategy/screen/info_win.h"
 #include "text/str_enum_text.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_texts.h"
@@ -29,6 +30,7 @@
 #include "ui/widgets/child_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace foreigner_gaikou_cmd_dialog_cpp {
 
@@ -482,6 +484,33 @@ bool CForeignerGaikouKousyouCmdDialog::bSelectAttackCity() {
     }
     SetVisible(1);
     return ok;
+}
+
+int32_t CForeignerGaikouKousyouCmdDialog::on_l2_down(EVENT_DATA* event) {
+    static_cast<void>(event);
+    if (m_nReady == 0) {
+        return 0;
+    }
+    Information();
+    return 1;
+}
+
+void CForeignerGaikouKousyouCmdDialog::Information() {
+    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    CView* focus = g_WindowSystem.pGetFocusView();
+    SetVisible(0);
+    if (CInfoWin* win = pNewWidgetObject<CInfoWin>(allocator); win != nullptr) {
+        SInfoWinParam param;
+        param.pAllocator = allocator;
+        param.uiId = kInfoWinId;
+        param.uiPriority = kInfoWinPriority;
+        win->Initialize(param);
+        win->SetCity(quorfunc::eGetUserSovereignCity());
+        win->DoModal();
+        DeleteWidgetObject(win, allocator);
+    }
+    g_WindowSystem.SetFocusView(focus, 0);
+    SetVisible(1);
 }
 
 void CForeignerGaikouKousyouCmdDialog::EnterCancelButton() {

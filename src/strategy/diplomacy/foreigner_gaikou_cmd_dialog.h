@@ -54,6 +54,9 @@ public:
     static constexpr uint32_t kServiceId = 3;
     static constexpr int32_t kMsgKeyGuide = 7245;
     static constexpr int32_t kMsgBreakOff = 11405;
+    // The information window L2 opens.
+    static constexpr uint32_t kInfoWinId = 4096;
+    static constexpr uint32_t kInfoWinPriority = 0x58000;
 
     CForeignerGaikouKousyouCmdDialog() = default;
     ~CForeignerGaikouKousyouCmdDialog() override;
@@ -73,6 +76,8 @@ public:
     void EnterCancelButton() override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
+    // L2: the information window on the player's ruler's city (Information).
+    int32_t on_l2_down(EVENT_DATA* event) override;
 
     const SForeignerGaikouParties& rGetParties() const { return m_Parties; }
     CQuorNarButton* pcGetService(int32_t i) const {
@@ -89,6 +94,9 @@ private:
     void UpdateFontSprite();
     void UpdateButton();
     bool bSelectAttackCity();
+    // Hides the dialog, runs the information window on the player's ruler's city and shows the dialog
+    // again with the focus where it was.
+    void Information();
     void DeleteSprites();
 
     CQuorNarButton* m_apcService[kForeignerServiceNum] = {};
@@ -104,9 +112,9 @@ private:
     int32_t m_nReady = 0;
 };
 
-// The middle map's choice of the city to raid, until the middle map exists: the scripted answer of
-// foreigner_city_script (a row of the 40, or -1 for a cancel); without one the choice is cancelled.
-// Recorded ("SelectForeignerAttackCity": the selectable rows).
+// The middle map's choice of the city to raid, until the dialog that runs the middle map modally
+// exists: the scripted answer of foreigner_city_script (a row of the 40, or -1 for a cancel); without
+// one the choice is cancelled. Recorded ("SelectForeignerAttackCity": the selectable rows).
 int32_t nSelectForeignerAttackCity(const bool (&selectable)[40]);
 
 namespace foreigner_city_script {

@@ -78,6 +78,7 @@ public:
     void DoAction(int32_t button);
 
     EINFO_MODE eGetMode() const { return m_eMode; }
+    const CCity* pcGetHomeCity() const { return m_pcHomeCity; }
     CQuorStrNarButton* pcGetButton(int32_t i) { return i >= 0 && i < kButtonNum ? &m_aButton[i] : nullptr; }
     CQuorStrButton* pcGetTab(int32_t i) { return i >= 0 && i < INFO_MODE_NUM ? &m_aTab[i] : nullptr; }
     // The enabling rule of button i for the window's cities.

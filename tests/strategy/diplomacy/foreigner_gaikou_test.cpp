@@ -13,12 +13,16 @@
 
 #include "../turn/foreigner_month_support.h"
 #include "gamedata/action_unit.h"
+#include "gamedata/realm/city.h"
 #include "rules/foreigner_util.h"
+#include "rules/quorfunc.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
+#include "strategy/screen/info_win.h"
 #include "gaikou_screen_fixture.h"
 #include "support/text_golden.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/window_system.h"
 
 namespace foreigner_gaikou_test {
 
@@ -88,6 +92,13 @@ protected:
     static int32_t Price(int32_t purpose, int32_t* second = nullptr) {
         return foreigner_util::nCalcRequestGold(purpose, static_cast<EForeignerForce>(kTribe),
                                                 static_cast<EPerson>(kCompSovereign), second);
+    }
+    // The dialog framed on the screen's heap.
+    void Prepare(CForeignerGaikouKousyouCmdDialog& dialog) {
+        SQuorDialogParam frame;
+        frame.pAllocator = m_Screen.pHeap();
+        frame.rgRequest = CREGION(0, 0, 1024, 490);
+        dialog.Initialize(frame);
     }
     // The envoy's own lines: the salutation and the closing line.
     static bool IsEnvoyLine(int32_t message) {
@@ -333,10 +344,7 @@ TEST_F(CForeignerGaikouTest, ARaidIsAskedWithItsCityAndPrice) {
     foreigner_city_script::PushChoice(kCompSeat);
     yes_no_script::PushAnswer(true);
     CForeignerGaikouKousyouCmdDialog dialog;
-    SQuorDialogParam frame;
-    frame.pAllocator = m_Screen.pHeap();
-    frame.rgRequest = CREGION(0, 0, 1024, 490);
-    dialog.Initialize(frame);
+    Prepare(dialog);
     dialog.m_dwButtonFlags |= CQuorDialog::kCancel;
     dialog.SetParam(pcTribeForce(), pcPerson(kPlayerSovereign));
     EXPECT_EQ(m_Screen.Play("wait 3\npress A\nwait 3\npress A\nwait 3\n", [&] { return dialog.DoModal(nullptr); }), 1);
@@ -348,6 +356,48 @@ TEST_F(CForeignerGaikouTest, ARaidIsAskedWithItsCityAndPrice) {
     EXPECT_EQ(data.nGold, parties.anPrice[0]);
     EXPECT_TRUE(bCheckForeignerGaikouData(static_cast<EForeignerForce>(kTribe), static_cast<EPerson>(kPlayerSovereign),
                                           data));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// L2 hides the dialog under the information window on the player's ruler's city; when the window
+// is closed the dialog shows again with the focus where it was, so A then asks for the service the
+// player had moved to (food, below hiring, the first offered).
+TEST_F(CForeignerGaikouTest, L2ShowsTheInformationWindowAndKeepsTheFocus) {
+    SForeignerGaikouParties parties{};
+    ASSERT_TRUE(bLookUpForeignerGaikouParties(pcTribeForce(), pcPerson(kPlayerSovereign), parties));
+    ASSERT_NE(nGetForeignerServiceDisableMsg(0, parties), 0);
+    ASSERT_NE(nGetForeignerServiceDisableMsg(1, parties), 0);
+    ASSERT_EQ(nGetForeignerServiceDisableMsg(kPurposeHire - kForeignerServiceFirst, parties), 0);
+    ASSERT_EQ(nGetForeignerServiceDisableMsg(kPurposeFood - kForeignerServiceFirst, parties), 0);
+    g_GameData.cGetResultElement()->Bind();  // the window's enabling reads the production results
+    CForeignerGaikouKousyouCmdDialog dialog;
+    Prepare(dialog);
+    dialog.SetParam(pcTribeForce(), pcPerson(kPlayerSovereign));
+    // The frames on which a window was in front: its city and whether the dialog was shown meanwhile.
+    std::vector<ECity> cities;
+    bool dialogShown = false;
+    m_Screen.EveryFrame([&] {
+        for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
+            if (const CInfoWin* win = dynamic_cast<const CInfoWin*>(v); win != nullptr) {
+                cities.push_back(win->pcGetHomeCity() != nullptr ? win->pcGetHomeCity()->eGetNumber()
+                                                                 : static_cast<ECity>(-1));
+                dialogShown = dialogShown || dialog.isVisible();
+                return;
+            }
+        }
+    });
+    EXPECT_EQ(m_Screen.Play("wait 3\npress DOWN\nwait 2\npress ZL\nwait 3\npress B\nwait 3\npress A\nwait 3\n",
+                            [&] { return dialog.DoModal(nullptr); }),
+              1);
+    m_Screen.EveryFrame({});
+    ASSERT_FALSE(cities.empty());
+    EXPECT_GE(cities.front(), 0);
+    EXPECT_EQ(cities.front(), quorfunc::eGetUserSovereignCity());
+    EXPECT_EQ(std::vector<ECity>(cities.size(), cities.front()), cities);
+    EXPECT_FALSE(dialogShown);
+    SForeignerGaikouData data = kForeignerGaikouDataEmpty;
+    dialog.GetData(data);
+    EXPECT_EQ(data.ePurpose, kPurposeFood);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "strategy/ai/ai_realm_fixture.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -33,6 +34,8 @@ public:
     auto Play(const std::string& lines, F run) {
         return Run(lines, run);
     }
+    // Runs at every scripted frame before its input (none: an empty action).
+    void EveryFrame(Action action) { m_EveryFrame = std::move(action); }
     void Note(const std::string& line) { Log(line); }
     const std::string& strLog() const { return m_strLog; }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
