@@ -92,14 +92,14 @@ TEST_F(CStrTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
     EXPECT_EQ(device->Detach(static_cast<CMelaStrPlayerCore*>(nullptr)), -5);
     ASSERT_EQ(device->DoWork(0), 0);
     EXPECT_EQ(ims.m_uiPreCommits.load(), 1u);
-    // A freed slot takes a newcomer.
-    EXPECT_EQ(device->Detach(Core(str0)), 0);
+    // A slot freed by a player's deletion takes a newcomer.
+    str0->DeleteInstance();
+    m_players[0] = nullptr;
     EXPECT_EQ(device->Attach(&str2), 0);
-    // The GamePad volume reaches the attached stream players (the free one keeps its own).
+    // The GamePad volume reaches the attached stream players.
     EXPECT_EQ(m_pDevice->SetDRCVolume(0.25f, 0), 0);
     EXPECT_EQ(str2.GetDriver().GetBackEnd().fGetDrcVolume(), 0.25f);
     EXPECT_EQ(BackEnd(str1).fGetDrcVolume(), 0.25f);
-    EXPECT_EQ(BackEnd(str0).fGetDrcVolume(), 1.0f);
     EXPECT_EQ(device->Detach(&str2), 0);
     // Deleting the device terminates whatever is still attached, from the device's side: the player
     // keeps no slot and its driver is down.
@@ -110,7 +110,6 @@ TEST_F(CStrTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
     EXPECT_EQ(str1->GetInstanceId(), -1);
     MELASTRSTATUS status{};
     EXPECT_EQ(str1->GetStatus(&status), -3);
-    EXPECT_EQ(str0->GetStatus(&status), 0);
 }
 
 TEST_F(CStrTest, WorkStepRunsTheMaskedListenersInOrder)
