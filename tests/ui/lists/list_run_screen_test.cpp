@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content_builder/full_realm.h"
+#include "content_builder/sample_content.h"
 #include "core/fs/core_fs_fixture.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/realm/force.h"
@@ -125,15 +126,17 @@ TEST_F(ListRunScreenTest, AWalkFromAForceToItsOfficersAndBack)
     Walk(m_Realm.pForce(1), m_Realm.pForce(2), "list_run_walk.txt");
 }
 
-// The walk on the realm the program is played on: the content builder's full realm written to the
-// content folder (beside the screen's part bundles, which stay the screen's) and its base scenario
-// loaded as a game loads it; the walk goes through the first two forces that stand.
+// The walk on the realm the program is played on: the content builder's full realm (its base scenario
+// and the tuning files) written to the content folder beside the screen's part bundles, which stay the
+// screen's, and loaded as a game loads it; the walk goes through the first two forces that stand.
 class ListRunSampleTest : public ListRunWalk {
 protected:
     void Prepare() override
     {
         ResetState();
-        for (const content_builder::SContentFile& file : content_builder::BuildFullRealmContent()) {
+        // The program's base scenario and tuning files; the sounds, shaders and stages are not needed.
+        const content_builder::CScenarioBuilder scenario = content_builder::MakeFullRealmScenario0();
+        for (const content_builder::SContentFile& file : content_builder::BuildContentTree({{0, &scenario}}, {})) {
             if (file.strName.rfind("resfiles_", 0) == 0) {
                 continue;
             }
