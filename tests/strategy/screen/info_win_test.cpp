@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/hisaku.h"
 #include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "params/param_foreigner_force.h"
+#include "params/param_heika.h"
+#include "params/param_hisaku.h"
+#include "params/param_item.h"
+#include "params/param_person.h"
+#include "params/param_rank.h"
 #include "middle_map_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/info_win.h"
@@ -217,6 +225,92 @@ TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(7)->uiCount, 2u);
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(9)->uiCount, 1u);
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(10)->uiCount, 1u);
+}
+
+// The tab record the button's list was opened on.
+const LIST_TAB_PARAM* pcTabsOf(CInfoWin& win, int32_t button)
+{
+    const uint32_t before = list_ctrl_script::uiGetOpenCount();
+    win.DoAction(button);
+    const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(before);
+    return call != nullptr ? call->pcTabs : nullptr;
+}
+
+TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
+{
+    // Item 4, of the player's force, makes both treasure buttons usable.
+    CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(4));
+    std::strncpy(reinterpret_cast<char*>(g_GameData.cGetItemElement()->pGetRecord(4)->pbyGet<SItemSaveData::kName>()),
+                 "I4", SItemSaveData::kName.uiLength);
+    item->SetStatus(static_cast<EItemStatus>(1));
+    item->SetForce(static_cast<EForce>(kPlayer));
+    CInfoWin& win = Open(5);
+    // All treasures, all ranks, all troop arms and the target city's officers on their own sets; the
+    // player's treasures on the standard set.
+    EXPECT_EQ(pcTabsOf(win, 4), SParamItem::pGetTabSet(2));
+    EXPECT_EQ(pcTabsOf(win, 12), nullptr);
+    EXPECT_EQ(pcTabsOf(win, 16), SParamPerson::pGetTabSet(1));
+    EXPECT_EQ(pcTabsOf(win, 21), SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
+    // The all-ranks set leads with the feature tab that shows the force column.
+    const LIST_TAB_PARAM* ranks = pcTabsOf(win, 5);
+    ASSERT_EQ(ranks, SParamRank::pGetTabSet(SParamRank::kTabSetInfo));
+    const SParamKindInfo& kind = SParamRank::kKindInfo;
+    const LIST_TAB_PARAM* force = nullptr;
+    for (uint32_t i = 0; i < kind.uiRelatedTabNum; ++i) {
+        force = kind.pcRelatedTabs[i].nNumber == SParamRank::kTabFeatureForce ? kind.pcRelatedTabs[i].pcTab : force;
+    }
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(ranks->pnColumns, force->pnColumns);
+    // The foreign forces and the force's ranks are seen from the home force.
+    SParamForeignerForce::pcForce = nullptr;
+    win.DoAction(7);
+    EXPECT_EQ(SParamForeignerForce::pcForce, pcForce(kPlayer));
+    SParamRank::pcForce = nullptr;
+    pcPerson(10)->SetRank(static_cast<ERank>(1));
+    g_GameData.cGetRankElement()->pGetRecord(1)->Set<SRankSaveData::kNumber>(1);
+    win.DoAction(13);
+    EXPECT_EQ(SParamRank::pcForce, pcForce(kPlayer));
+    SParamRank::ResetTabSets();
+}
+
+TEST_F(InfoWindow, TreasuresAreOrderedByTypeThenIndex)
+{
+    const int32_t kinds[] = {7, 5, 5, 2};  // items 1 to 4
+    for (int32_t n = 1; n <= 4; ++n) {
+        SItemSaveData* record = g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(n));
+        std::strncpy(reinterpret_cast<char*>(record->pbyGet<SItemSaveData::kName>()), "I", SItemSaveData::kName.uiLength);
+        record->Set<SItemSaveData::kNumber>(n);
+        record->Set<SItemSaveData::kKind>(kinds[n - 1]);
+        g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(n))->SetStatus(static_cast<EItemStatus>(1));
+    }
+    CInfoWin& win = Open(5);
+    win.DoAction(4);
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < 4; ++i) {
+        order.push_back(static_cast<const CItem*>(win.rGetRow(i).pGetData())->eGetNumber());
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{4, 2, 3, 1}));
+}
+
+TEST_F(InfoWindow, SecretPlanListsFillTheirForcesTemporaryRows)
+{
+    // Plan 7 is guarded against by plan 8, which the player's sovereign (10) knows; officer 20 of
+    // force 1 knows nothing. A row a former list left is cleared.
+    SHisakuSaveData* plan = g_GameData.cGetHisakuElement()->pGetRecord(7);
+    plan->Set<SHisakuSaveData::kGuardHisaku>(8);
+    plan->Set<SHisakuSaveData::kPoint>(40);
+    pcPerson(10)->SetHisaku(0, static_cast<EHisaku>(8));
+    SParamHisaku::SetInfoTmpData(static_cast<EHisaku>(30), static_cast<EPerson>(11), 77);
+    CInfoWin& win = Open(5);
+    win.DoAction(8);
+    const int32_t guardPoints = g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(7))->nCalcGuardHisakuPoint();
+    EXPECT_EQ(SParamHisaku::InfoTmpData[8].nPerson, 10);
+    EXPECT_EQ(SParamHisaku::InfoTmpData[8].nPoint, guardPoints);
+    EXPECT_EQ(SParamHisaku::InfoTmpData[30].nPerson, -1);
+    // The target city's force sees the plan without a guard.
+    win.DoAction(20);
+    EXPECT_EQ(SParamHisaku::InfoTmpData[8].nPerson, -1);
+    SParamHisaku::ResetInfoTmpData();
 }
 
 TEST_F(InfoWindow, TheMapAndPreviewActionsReachTheLaterCommands)
