@@ -188,9 +188,7 @@ TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
         {9, LISTTYPE_MIDDLEMAP, kListDataDistrict, LBMODE_JUMP, 29},
         {10, LISTTYPE_MIDDLEMAP, kListDataCity, LBMODE_JUMP, 30},
         {11, LISTTYPE_NORMAL, kListDataPerson, LBMODE_JUMP, 31},
-        {14, LISTTYPE_DETAIL, kListDataForce, LBMODE_JUMP, 28},
         {16, LISTTYPE_NORMAL, kListDataPerson, LBMODE_JUMP, 31},
-        {17, LISTTYPE_DETAIL, kListDataCity, LBMODE_VIEW, 149},
         {20, LISTTYPE_NORMAL, kListDataHisaku, LBMODE_VIEW, 36},
         {21, LISTTYPE_NORMAL, kListDataHeika, LBMODE_VIEW, 34},
         {22, LISTTYPE_NORMAL, kListDataTactics, LBMODE_VIEW, 35},
@@ -223,8 +221,19 @@ TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(5)->uiCount, 2u);
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(6)->uiCount, 5u);
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(7)->uiCount, 2u);
-    EXPECT_EQ(list_ctrl_script::pGetOpenCall(9)->uiCount, 1u);
-    EXPECT_EQ(list_ctrl_script::pGetOpenCall(10)->uiCount, 1u);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(8)->uiCount, 1u);
+    // Buttons 14 and 17 open no list but a detail pane at once: the player's force's technology and
+    // the target city's second technology shortcut.
+    g_StandInJournal.Clear();
+    win.DoAction(14);
+    win.DoAction(17);
+    const int32_t technology = g_StandInJournal.nFind("CDetailsInfoForceCtrl::DoCommandTechShortcut");
+    ASSERT_GE(technology, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(technology))->anArg[0], kPlayer);
+    const int32_t cityTech = g_StandInJournal.nFind("CDetailsInfoCityCtrl::DoCommandCityTechShortcut2");
+    ASSERT_GE(cityTech, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(cityTech))->anArg[0], 5);
+    EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
 }
 
 // The tab record the button's list was opened on.
