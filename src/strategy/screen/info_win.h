@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/window.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
@@ -139,9 +140,11 @@ public:
     // second's: up to three invaders' cities; the names joined by "･".
     static void MakeLabels(const CCity* city, char (&nearby)[kLabelSize], char (&invaders)[kLabelSize]);
     CQuorStrNarButton* pcGetButton(int32_t i) { return i >= 0 && i < kButtonNum ? &m_aButton[i] : nullptr; }
+    const CParamView2& rGetTitle() const { return m_Title; }
 
 private:
     SInfoWinParam m_Param;
+    CParamView2 m_Title;
     CQuorStrNarButton m_aButton[kButtonNum];
     CView* m_pcPrevModal = nullptr;
     CREGION m_rgWindow;

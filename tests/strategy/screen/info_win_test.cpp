@@ -22,6 +22,7 @@
 #include "support/lists/list_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
+#include "ui/widgets/inp_event.h"
 
 namespace middle_map_test {
 namespace {
@@ -383,6 +384,42 @@ TEST_F(InfoWindow, TheBattlefieldLabelsJoinUpToThreeNames)
     // Invaders' city 7 is left out of the neighbours; at most three names.
     EXPECT_STREQ(nearbyLabel, "C6\xA5" "C8\xA5" "C9");
     EXPECT_STREQ(invaderLabel, "C7");
+}
+
+// What the sub-window showed while its wait ran: its title's parent and whether the first button had
+// the focus; the frame then cancels the wait.
+struct SSubWinSeen {
+    CInfoSubWin_BtlFieldConfirm* pSub = nullptr;
+    const CView* pTitleParent = nullptr;
+    bool bTitleVisible = false;
+    bool bFirstFocused = false;
+};
+SSubWinSeen s_Seen;
+
+int32_t nLookAtSubWin()
+{
+    s_Seen.pTitleParent = s_Seen.pSub->rGetTitle().pcGetParentView();
+    s_Seen.bTitleVisible = s_Seen.pSub->rGetTitle().isVisible();
+    s_Seen.bFirstFocused = g_WindowSystem.pGetFocusView() == s_Seen.pSub->pcGetButton(0);
+    CInpEvent::s_bCancel = 1;
+    return 0;
+}
+
+TEST_F(InfoWindow, TheBattlefieldSubWindowShowsItsTitleAndFocusesItsFirstButton)
+{
+    SInfoWinParam param;
+    param.pAllocator = &m_MapHeap;
+    CView* before = g_WindowSystem.pGetModalView();
+    CInfoSubWin_BtlFieldConfirm sub;
+    sub.Initialize(param, pcCity(5));
+    s_Seen = SSubWinSeen{&sub};
+    CInpEvent::SetFrame(&nLookAtSubWin);
+    sub.DoModal();
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(s_Seen.pTitleParent, &sub);
+    EXPECT_TRUE(s_Seen.bTitleVisible);
+    EXPECT_TRUE(s_Seen.bFirstFocused);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), before);
 }
 
 }  // namespace
