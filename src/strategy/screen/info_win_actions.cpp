@@ -291,9 +291,7 @@ void CInfoWin::RunAction(int32_t button)
     case 13:
     case 16: {
         CSelData* rows = nullptr;
-        if (button == 13) {
-            SParamRank::pcForce = m_pcHomeForce;
-        }
+        // The force-to-rank builder makes the home force the rank columns' context force.
         const EDataKind to = button == 13 ? kListDataRank : kListDataPerson;
         void* parent = button == 13 ? static_cast<void*>(m_pcHomeForce) : static_cast<void*>(m_pcTargetCity);
         const uint32_t n = parent != nullptr ? rGetListCtrl(button).unCreateLimitData(

@@ -280,6 +280,19 @@ TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
     g_GameData.cGetRankElement()->pGetRecord(1)->Set<SRankSaveData::kNumber>(1);
     win.DoAction(13);
     EXPECT_EQ(SParamRank::pcForce, pcForce(kPlayer));
+    // A foreign army of foreign force 2 stands at the target city: its pane is seen from the player.
+    SForeignerGunzeiSaveData* army = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(0);
+    army->Set<SForeignerGunzeiSaveData::kLeader>(60);
+    army->Set<SForeignerGunzeiSaveData::kCity>(5);
+    army->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(1);
+    g_GameData.cGetForeignerDistrictElement()->pGetRecord(1)->Set<SForeignerDistrictSaveData::kForeignerForce>(2);
+    g_GameData.cGetForeignerForceElement()->pGetRecord(2)->Set<SForeignerForceSaveData::kSovereign>(60);
+    ASSERT_TRUE(win.isButtonUsable(18));
+    SParamForeignerForce::pcForce = pcForce(kOther);
+    g_StandInJournal.Clear();
+    win.DoAction(18);
+    EXPECT_GE(g_StandInJournal.nFind("CDetailsInfoForeignerForceCtrl::DoCommand"), 0);
+    EXPECT_EQ(SParamForeignerForce::pcForce, pcForce(kPlayer));
     SParamRank::ResetTabSets();
 }
 
