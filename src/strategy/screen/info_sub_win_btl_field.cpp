@@ -1,5 +1,6 @@
 // The information window's battlefield sub-window: three buttons (the neighbouring cities, the
-// invaders' cities, back) choosing which of a city's two battlefields to preview.
+// invaders' cities, back) under the title "where the attackers come from", choosing which of a
+// city's two battlefields to preview.
 #include <cstring>
 
 #include "battle/ui/btl_field_confirm.h"
@@ -21,6 +22,10 @@ constexpr int32_t kSubButtonY = 60;
 constexpr int32_t kSubButtonStep = 48;
 constexpr int32_t kNamesMax = 3;
 constexpr const char kBack[] = "\x96\xDF\x82\xE9";
+constexpr const char kTitle[] = "\x8F\x6F\x90\x77\x8C\xB3\x91\x49\x91\xF0";
+constexpr int32_t kTitleY = 12;
+constexpr int32_t kTitleHeight = 30;
+constexpr int32_t kTitleFontSize = 20;
 constexpr const char kJoin[] = "\xA5";
 
 // Appends a city's name to label, joined by the separator after the first; the label's room bounds it.
@@ -45,6 +50,7 @@ const CCity* pcCityAt(ECity city)
 
 CInfoSubWin_BtlFieldConfirm::~CInfoSubWin_BtlFieldConfirm()
 {
+    m_Title.Destroy();
     for (CQuorStrNarButton& button : m_aButton) {
         button.Destroy();
     }
@@ -86,6 +92,12 @@ int32_t CInfoSubWin_BtlFieldConfirm::DoModal()
 {
     CWindow::Create(m_Param.uiId + 1, m_Param.uiPriority + 0x100, m_rgWindow, nullptr, m_Param.pAllocator);
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
+    const CParamView2::SLayoutParamBase titleRegion{0, kTitleY, kSubWidth, kTitleHeight};
+    const CParamView2::SLayoutParam titleLayout{(kSubWidth - kSubButtonSize.x) / 2, kSubButtonSize.x, TEXT_LOCATE_CENTER,
+                                                0, 0, 0, CParamView2::kStylePlate70};
+    m_Title.Create(m_Param.uiId + 2, m_Param.uiPriority + 0x102, &titleRegion, &titleLayout, this, m_Param.pAllocator,
+                   kTitleFontSize);
+    m_Title.set_left(kTitle);
     char labels[kButtonNum][kLabelSize] = {};
     MakeLabels(m_pcCity, labels[0], labels[1]);
     std::strncpy(labels[2], kBack, kLabelSize - 1);
@@ -112,6 +124,7 @@ int32_t CInfoSubWin_BtlFieldConfirm::DoModal()
         DelView(&button);
         button.Destroy();
     }
+    m_Title.Destroy();
     AllDeletePadNode();
     CView::Destroy();
     m_bOpen = false;

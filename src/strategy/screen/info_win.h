@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/window.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
@@ -83,6 +84,8 @@ public:
     CQuorStrButton* pcGetTab(int32_t i) { return i >= 0 && i < INFO_MODE_NUM ? &m_aTab[i] : nullptr; }
     // The enabling rule of button i for the window's cities.
     bool isButtonUsable(int32_t i) const;
+    // Row i of the last action's rows.
+    const CSelData& rGetRow(int32_t i) const { return m_aRows[i]; }
     // The list control button i keeps for the program's life.
     static CListCtrl& rGetListCtrl(int32_t button);
     // The tab labels: the target city's name, "-" without one, on page 2.
@@ -93,7 +96,8 @@ private:
     void DeleteButtons();
     // The list run of button i over the rows gathered; the row returned.
     int32_t OpenList(int32_t button, E_LISTTYPE type, EDataKind kind, uint32_t count, ELBMode mode,
-                     int32_t startRow = -1, int32_t paneMode = 0, CView* parent = nullptr, uint32_t priority = 0);
+                     int32_t startRow = -1, int32_t paneMode = 0, CView* parent = nullptr, uint32_t priority = 0,
+                     LIST_TAB_PARAM* tabs = nullptr);
     E_LISTTYPE eMapOrList(int32_t button) const;
     void RunAction(int32_t button);
     void SelectPage(EINFO_MODE page);
@@ -137,9 +141,11 @@ public:
     // second's: up to three invaders' cities; the names joined by "･".
     static void MakeLabels(const CCity* city, char (&nearby)[kLabelSize], char (&invaders)[kLabelSize]);
     CQuorStrNarButton* pcGetButton(int32_t i) { return i >= 0 && i < kButtonNum ? &m_aButton[i] : nullptr; }
+    const CParamView2& rGetTitle() const { return m_Title; }
 
 private:
     SInfoWinParam m_Param;
+    CParamView2 m_Title;
     CQuorStrNarButton m_aButton[kButtonNum];
     CView* m_pcPrevModal = nullptr;
     CREGION m_rgWindow;

@@ -22,11 +22,14 @@
 #include "params/param_foreigner_force.h"
 #include "params/param_heika.h"
 #include "params/param_hisaku.h"
+#include "params/param_item.h"
 #include "params/param_person.h"
+#include "params/param_rank.h"
 #include "params/param_result.h"
 #include "rules/city_util.h"
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
+#include "rules/sort_func.h"
 #include "strategy/commands/strategy_middle_map_ctrl.h"
 #include "strategy/screen/info_win.h"
 #include "ui/lists/list_manager.h"
@@ -59,6 +62,52 @@ void SortRows(CSelData* rows, uint32_t count, PFN_GET_LIST_PARAM provider, int32
 
 bool isValidForce(const CForce* force) { return force != nullptr && force->IsDataValid(); }
 
+// The tab sets of the lists that do not open on their kind's standard set.
+constexpr int32_t kItemTabSetAll = 2;
+constexpr int32_t kPersonTabSetCity = 1;
+
+// The all-ranks set, its first record replaced by the feature tab with the force column.
+LIST_TAB_PARAM* pAllRanksTabs()
+{
+    LIST_TAB_PARAM* set = SParamRank::pGetTabSet(SParamRank::kTabSetInfo);
+    const SParamKindInfo& kind = SParamRank::kKindInfo;
+    for (uint32_t i = 0; set != nullptr && i < kind.uiRelatedTabNum; ++i) {
+        if (kind.pcRelatedTabs[i].nNumber == SParamRank::kTabFeatureForce && kind.pcRelatedTabs[i].pcTab != nullptr) {
+            *set = *kind.pcRelatedTabs[i].pcTab;
+        }
+    }
+    return set;
+}
+
+// The secret plans' temporary rows as force sees them: each plan's executing officer and points, and
+// each guard plan's guarding officer and guard points.
+void FillPlanRows(const CForce* force)
+{
+    SParamHisaku::CreateInfoTmpData();
+    if (!isValidForce(force)) {
+        return;
+    }
+    EPerson who[SParamHisaku::kPlanNum];
+    int32_t cost[SParamHisaku::kPlanNum];
+    for (int32_t h = 0; h < SParamHisaku::kPlanNum; ++h) {
+        who[h] = static_cast<EPerson>(-1);
+        cost[h] = 0;
+    }
+    force->nCalcExecHisaku(who, cost, 1, 1, 1, 1, 1, nullptr, nullptr);
+    for (int32_t h = 0; h < SParamHisaku::kPlanNum; ++h) {
+        if (who[h] != -1) {
+            SParamHisaku::SetInfoTmpData(static_cast<EHisaku>(h), who[h], cost[h]);
+        }
+    }
+    for (int32_t h = 0; h < SParamHisaku::kPlanNum; ++h) {
+        const CHisaku* plan = g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(h));
+        const EPerson guard = plan != nullptr ? force->eCalcGuardHisaku(static_cast<EHisaku>(h)) : static_cast<EPerson>(-1);
+        if (guard != -1) {
+            SParamHisaku::SetInfoTmpData(plan->eGetGuardHisaku(), guard, plan->nCalcGuardHisakuPoint());
+        }
+    }
+}
+
 }  // namespace
 
 E_LISTTYPE CInfoWin::eMapOrList(int32_t button) const
@@ -67,9 +116,9 @@ E_LISTTYPE CInfoWin::eMapOrList(int32_t button) const
 }
 
 int32_t CInfoWin::OpenList(int32_t button, E_LISTTYPE type, EDataKind kind, uint32_t count, ELBMode mode,
-                           int32_t startRow, int32_t paneMode, CView* parent, uint32_t priority)
+                           int32_t startRow, int32_t paneMode, CView* parent, uint32_t priority, LIST_TAB_PARAM* tabs)
 {
-    return rGetListCtrl(button).nOpen(type, kind, m_aRows, count, 0, 1, mode, parent, nullptr,
+    return rGetListCtrl(button).nOpen(type, kind, m_aRows, count, 0, 1, mode, parent, tabs,
                                       priority != 0 ? priority : m_Param.uiPriority + 0x1000, CANCEL_CLOSE,
                                       m_Param.pAllocator, m_Param.pAllocator2, startRow, paneMode, nullptr, 0);
 }
@@ -102,12 +151,20 @@ void CInfoWin::RunAction(int32_t button)
         SortRows(m_aRows, count, SParamPerson::GetListParam, 1, false);
     };
     const auto items = [&](const CForce* owner) {
-        for (uint32_t n = 0; n < CItemElement::kCapacity; ++n) {
-            CItem* item = data.cGetItemElement()->pcGetItem(static_cast<EItem>(n));
+        EItem found[CItemElement::kCapacity];
+        uint32_t n = 0;
+        for (uint32_t i = 0; i < CItemElement::kCapacity; ++i) {
+            CItem* item = data.cGetItemElement()->pcGetItem(static_cast<EItem>(i));
             if (item != nullptr && item->IsDataValid() && item->eGetStatus() == 1 &&
                 (owner == nullptr || item->IsInForceItem(owner->eGetNumber()))) {
-                add(item);
+                found[n++] = static_cast<EItem>(i);
             }
+        }
+        static constexpr E_ITEMSORT kKeys[] = {ITEMSORT_KIND, ITEMSORT_NUMBER};
+        static constexpr int32_t kAscending[] = {1, 1};
+        sort_func::bItemSort(found, n, kKeys, kAscending, 2, static_cast<EItem>(-1));
+        for (uint32_t i = 0; i < n; ++i) {
+            add(data.cGetItemElement()->pcGetItem(found[i]));
         }
     };
     const auto plans = [&](const CForce* force) {
@@ -117,7 +174,7 @@ void CInfoWin::RunAction(int32_t button)
                 add(plan);
             }
         }
-        static_cast<void>(force);
+        FillPlanRows(force);
         SortRows(m_aRows, count, SParamHisaku::GetListParam, 0, false);
     };
     const int32_t caption = kCaption[button];
@@ -153,7 +210,8 @@ void CInfoWin::RunAction(int32_t button)
         break;
     case 4:
         items(nullptr);
-        OpenList(button, LISTTYPE_NORMAL, kListDataItem, count, LBMODE_JUMP);
+        OpenList(button, LISTTYPE_NORMAL, kListDataItem, count, LBMODE_JUMP, -1, 0, nullptr, 0,
+                 SParamItem::pGetTabSet(kItemTabSetAll));
         break;
     case 5:
         for (uint32_t r = 0; r < CRankElement::kCapacity; ++r) {
@@ -162,7 +220,7 @@ void CInfoWin::RunAction(int32_t button)
                 add(rank);
             }
         }
-        OpenList(button, LISTTYPE_NORMAL, kListDataRank, count, LBMODE_VIEW);
+        OpenList(button, LISTTYPE_NORMAL, kListDataRank, count, LBMODE_VIEW, -1, 0, nullptr, 0, pAllRanksTabs());
         break;
     case 6:
     case 24: {
@@ -185,6 +243,7 @@ void CInfoWin::RunAction(int32_t button)
         for (int32_t i = 0; i < n && i < 6; ++i) {
             add(data.cGetForeignerForceElement()->pcGetForeignerForce(foreign[i]));
         }
+        SParamForeignerForce::pcForce = m_pcHomeForce;
         SortRows(m_aRows, count, SParamForeignerForce::GetListParam, 1, false);
         OpenList(button, LISTTYPE_MIDDLEMAP, kListDataForeignerForce, count, LBMODE_JUMP);
         break;
@@ -232,6 +291,7 @@ void CInfoWin::RunAction(int32_t button)
     case 13:
     case 16: {
         CSelData* rows = nullptr;
+        // The force-to-rank builder makes the home force the rank columns' context force.
         const EDataKind to = button == 13 ? kListDataRank : kListDataPerson;
         void* parent = button == 13 ? static_cast<void*>(m_pcHomeForce) : static_cast<void*>(m_pcTargetCity);
         const uint32_t n = parent != nullptr ? rGetListCtrl(button).unCreateLimitData(
@@ -243,7 +303,8 @@ void CInfoWin::RunAction(int32_t button)
         if (rows != nullptr && rGetListCtrl(button).pGetRunAllocator() != nullptr) {
             rGetListCtrl(button).pGetRunAllocator()->Free(rows);
         }
-        OpenList(button, LISTTYPE_NORMAL, to, count, button == 13 ? LBMODE_VIEW : LBMODE_JUMP);
+        OpenList(button, LISTTYPE_NORMAL, to, count, button == 13 ? LBMODE_VIEW : LBMODE_JUMP, -1, 0, nullptr, 0,
+                 button == 16 ? SParamPerson::pGetTabSet(kPersonTabSetCity) : nullptr);
         break;
     }
     case 14: {
@@ -274,6 +335,7 @@ void CInfoWin::RunAction(int32_t button)
     case 18: {
         CForeignerForce* foreign = m_pcTargetCity != nullptr ? m_pcTargetCity->pcGetStayForeignerForce() : nullptr;
         if (foreign != nullptr) {
+            SParamForeignerForce::pcForce = quorfunc::pGetUserForce();
             add(foreign);
             OpenList(button, LISTTYPE_DETAIL, kListDataForeignerForce, count, LBMODE_JUMP, 0, 1, nullptr,
                      kForeignPanePriority);
@@ -306,7 +368,8 @@ void CInfoWin::RunAction(int32_t button)
             }
         }
         SortRows(m_aRows, count, SParamHeika::GetListParam, 11, false);
-        OpenList(button, LISTTYPE_NORMAL, kListDataHeika, count, LBMODE_VIEW);
+        OpenList(button, LISTTYPE_NORMAL, kListDataHeika, count, LBMODE_VIEW, -1, 0, nullptr, 0,
+                 SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
         break;
     case 22:
         for (uint32_t t = 0; t < CTacticsElement::kCapacity; ++t) {

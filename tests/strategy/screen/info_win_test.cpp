@@ -7,13 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/hisaku.h"
 #include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "params/param_foreigner_force.h"
+#include "params/param_heika.h"
+#include "params/param_hisaku.h"
+#include "params/param_item.h"
+#include "params/param_person.h"
+#include "params/param_rank.h"
 #include "middle_map_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/info_win.h"
 #include "support/lists/list_script.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
+#include "ui/widgets/inp_event.h"
 
 namespace middle_map_test {
 namespace {
@@ -180,9 +189,7 @@ TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
         {9, LISTTYPE_MIDDLEMAP, kListDataDistrict, LBMODE_JUMP, 29},
         {10, LISTTYPE_MIDDLEMAP, kListDataCity, LBMODE_JUMP, 30},
         {11, LISTTYPE_NORMAL, kListDataPerson, LBMODE_JUMP, 31},
-        {14, LISTTYPE_DETAIL, kListDataForce, LBMODE_JUMP, 28},
         {16, LISTTYPE_NORMAL, kListDataPerson, LBMODE_JUMP, 31},
-        {17, LISTTYPE_DETAIL, kListDataCity, LBMODE_VIEW, 149},
         {20, LISTTYPE_NORMAL, kListDataHisaku, LBMODE_VIEW, 36},
         {21, LISTTYPE_NORMAL, kListDataHeika, LBMODE_VIEW, 34},
         {22, LISTTYPE_NORMAL, kListDataTactics, LBMODE_VIEW, 35},
@@ -215,8 +222,118 @@ TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(5)->uiCount, 2u);
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(6)->uiCount, 5u);
     EXPECT_EQ(list_ctrl_script::pGetOpenCall(7)->uiCount, 2u);
-    EXPECT_EQ(list_ctrl_script::pGetOpenCall(9)->uiCount, 1u);
-    EXPECT_EQ(list_ctrl_script::pGetOpenCall(10)->uiCount, 1u);
+    EXPECT_EQ(list_ctrl_script::pGetOpenCall(8)->uiCount, 1u);
+    // Buttons 14 and 17 open no list but a detail pane at once: the player's force's technology and
+    // the target city's second technology shortcut.
+    g_StandInJournal.Clear();
+    win.DoAction(14);
+    win.DoAction(17);
+    const int32_t technology = g_StandInJournal.nFind("CDetailsInfoForceCtrl::DoCommandTechShortcut");
+    ASSERT_GE(technology, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(technology))->anArg[0], kPlayer);
+    const int32_t cityTech = g_StandInJournal.nFind("CDetailsInfoCityCtrl::DoCommandCityTechShortcut2");
+    ASSERT_GE(cityTech, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(cityTech))->anArg[0], 5);
+    EXPECT_EQ(CListManager::uiGetCaptionNum(), 0u);
+}
+
+// The tab record the button's list was opened on.
+const LIST_TAB_PARAM* pcTabsOf(CInfoWin& win, int32_t button)
+{
+    const uint32_t before = list_ctrl_script::uiGetOpenCount();
+    win.DoAction(button);
+    const list_ctrl_script::SOpenCall* call = list_ctrl_script::pGetOpenCall(before);
+    return call != nullptr ? call->pcTabs : nullptr;
+}
+
+TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
+{
+    // Item 4, of the player's force, makes both treasure buttons usable.
+    CItem* item = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(4));
+    std::strncpy(reinterpret_cast<char*>(g_GameData.cGetItemElement()->pGetRecord(4)->pbyGet<SItemSaveData::kName>()),
+                 "I4", SItemSaveData::kName.uiLength);
+    item->SetStatus(static_cast<EItemStatus>(1));
+    item->SetForce(static_cast<EForce>(kPlayer));
+    CInfoWin& win = Open(5);
+    // All treasures, all ranks, all troop arms and the target city's officers on their own sets; the
+    // player's treasures on the standard set.
+    EXPECT_EQ(pcTabsOf(win, 4), SParamItem::pGetTabSet(2));
+    EXPECT_EQ(pcTabsOf(win, 12), nullptr);
+    EXPECT_EQ(pcTabsOf(win, 16), SParamPerson::pGetTabSet(1));
+    EXPECT_EQ(pcTabsOf(win, 21), SParamHeika::pGetTabSet(SParamHeika::kTabSetFeature));
+    // The all-ranks set leads with the feature tab that shows the force column.
+    const LIST_TAB_PARAM* ranks = pcTabsOf(win, 5);
+    ASSERT_EQ(ranks, SParamRank::pGetTabSet(SParamRank::kTabSetInfo));
+    const SParamKindInfo& kind = SParamRank::kKindInfo;
+    const LIST_TAB_PARAM* force = nullptr;
+    for (uint32_t i = 0; i < kind.uiRelatedTabNum; ++i) {
+        force = kind.pcRelatedTabs[i].nNumber == SParamRank::kTabFeatureForce ? kind.pcRelatedTabs[i].pcTab : force;
+    }
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(ranks->pnColumns, force->pnColumns);
+    // The foreign forces and the force's ranks are seen from the home force.
+    SParamForeignerForce::pcForce = nullptr;
+    win.DoAction(7);
+    EXPECT_EQ(SParamForeignerForce::pcForce, pcForce(kPlayer));
+    SParamRank::pcForce = nullptr;
+    pcPerson(10)->SetRank(static_cast<ERank>(1));
+    g_GameData.cGetRankElement()->pGetRecord(1)->Set<SRankSaveData::kNumber>(1);
+    win.DoAction(13);
+    EXPECT_EQ(SParamRank::pcForce, pcForce(kPlayer));
+    // A foreign army of foreign force 2 stands at the target city: its pane is seen from the player.
+    SForeignerGunzeiSaveData* army = g_GameData.cGetForeignerGunzeiElement()->pGetRecord(0);
+    army->Set<SForeignerGunzeiSaveData::kLeader>(60);
+    army->Set<SForeignerGunzeiSaveData::kCity>(5);
+    army->Set<SForeignerGunzeiSaveData::kForeignerDistrict>(1);
+    g_GameData.cGetForeignerDistrictElement()->pGetRecord(1)->Set<SForeignerDistrictSaveData::kForeignerForce>(2);
+    g_GameData.cGetForeignerForceElement()->pGetRecord(2)->Set<SForeignerForceSaveData::kSovereign>(60);
+    ASSERT_TRUE(win.isButtonUsable(18));
+    SParamForeignerForce::pcForce = pcForce(kOther);
+    g_StandInJournal.Clear();
+    win.DoAction(18);
+    EXPECT_GE(g_StandInJournal.nFind("CDetailsInfoForeignerForceCtrl::DoCommand"), 0);
+    EXPECT_EQ(SParamForeignerForce::pcForce, pcForce(kPlayer));
+    SParamRank::ResetTabSets();
+}
+
+TEST_F(InfoWindow, TreasuresAreOrderedByTypeThenIndex)
+{
+    const int32_t kinds[] = {7, 5, 5, 2};  // items 1 to 4
+    for (int32_t n = 1; n <= 4; ++n) {
+        SItemSaveData* record = g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(n));
+        std::strncpy(reinterpret_cast<char*>(record->pbyGet<SItemSaveData::kName>()), "I", SItemSaveData::kName.uiLength);
+        record->Set<SItemSaveData::kNumber>(n);
+        record->Set<SItemSaveData::kKind>(kinds[n - 1]);
+        g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(n))->SetStatus(static_cast<EItemStatus>(1));
+    }
+    CInfoWin& win = Open(5);
+    win.DoAction(4);
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < 4; ++i) {
+        order.push_back(static_cast<const CItem*>(win.rGetRow(i).pGetData())->eGetNumber());
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{4, 2, 3, 1}));
+}
+
+TEST_F(InfoWindow, SecretPlanListsFillTheirForcesTemporaryRows)
+{
+    // Plan 7 is guarded against by plan 8, which the player's sovereign (10) knows; officer 20 of
+    // force 1 knows nothing. A row a former list left is cleared.
+    SHisakuSaveData* plan = g_GameData.cGetHisakuElement()->pGetRecord(7);
+    plan->Set<SHisakuSaveData::kGuardHisaku>(8);
+    plan->Set<SHisakuSaveData::kPoint>(40);
+    pcPerson(10)->SetHisaku(0, static_cast<EHisaku>(8));
+    SParamHisaku::SetInfoTmpData(static_cast<EHisaku>(30), static_cast<EPerson>(11), 77);
+    CInfoWin& win = Open(5);
+    win.DoAction(8);
+    const int32_t guardPoints = g_GameData.cGetHisakuElement()->pcGetHisaku(static_cast<EHisaku>(7))->nCalcGuardHisakuPoint();
+    EXPECT_EQ(SParamHisaku::InfoTmpData[8].nPerson, 10);
+    EXPECT_EQ(SParamHisaku::InfoTmpData[8].nPoint, guardPoints);
+    EXPECT_EQ(SParamHisaku::InfoTmpData[30].nPerson, -1);
+    // The target city's force sees the plan without a guard.
+    win.DoAction(20);
+    EXPECT_EQ(SParamHisaku::InfoTmpData[8].nPerson, -1);
+    SParamHisaku::ResetInfoTmpData();
 }
 
 TEST_F(InfoWindow, TheMapAndPreviewActionsReachTheLaterCommands)
@@ -280,6 +397,42 @@ TEST_F(InfoWindow, TheBattlefieldLabelsJoinUpToThreeNames)
     // Invaders' city 7 is left out of the neighbours; at most three names.
     EXPECT_STREQ(nearbyLabel, "C6\xA5" "C8\xA5" "C9");
     EXPECT_STREQ(invaderLabel, "C7");
+}
+
+// What the sub-window showed while its wait ran: its title's parent and whether the first button had
+// the focus; the frame then cancels the wait.
+struct SSubWinSeen {
+    CInfoSubWin_BtlFieldConfirm* pSub = nullptr;
+    const CView* pTitleParent = nullptr;
+    bool bTitleVisible = false;
+    bool bFirstFocused = false;
+};
+SSubWinSeen s_Seen;
+
+int32_t nLookAtSubWin()
+{
+    s_Seen.pTitleParent = s_Seen.pSub->rGetTitle().pcGetParentView();
+    s_Seen.bTitleVisible = s_Seen.pSub->rGetTitle().isVisible();
+    s_Seen.bFirstFocused = g_WindowSystem.pGetFocusView() == s_Seen.pSub->pcGetButton(0);
+    CInpEvent::s_bCancel = 1;
+    return 0;
+}
+
+TEST_F(InfoWindow, TheBattlefieldSubWindowShowsItsTitleAndFocusesItsFirstButton)
+{
+    SInfoWinParam param;
+    param.pAllocator = &m_MapHeap;
+    CView* before = g_WindowSystem.pGetModalView();
+    CInfoSubWin_BtlFieldConfirm sub;
+    sub.Initialize(param, pcCity(5));
+    s_Seen = SSubWinSeen{&sub};
+    CInpEvent::SetFrame(&nLookAtSubWin);
+    sub.DoModal();
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_EQ(s_Seen.pTitleParent, &sub);
+    EXPECT_TRUE(s_Seen.bTitleVisible);
+    EXPECT_TRUE(s_Seen.bFirstFocused);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), before);
 }
 
 }  // namespace
