@@ -33,6 +33,7 @@
 #include "strategy/commands/strategy_middle_map_ctrl.h"
 #include "strategy/screen/info_win.h"
 #include "ui/lists/list_manager.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
@@ -294,6 +295,9 @@ void CInfoWin::RunAction(int32_t button)
         // The force-to-rank builder makes the home force the rank columns' context force.
         const EDataKind to = button == 13 ? kListDataRank : kListDataPerson;
         void* parent = button == 13 ? static_cast<void*>(m_pcHomeForce) : static_cast<void*>(m_pcTargetCity);
+        // The rows come from this window's allocator, not from whatever an earlier run of the
+        // window's static control left behind.
+        rGetListCtrl(button).SetRunAllocator(pWidgetAllocator(m_Param.pAllocator));
         const uint32_t n = parent != nullptr ? rGetListCtrl(button).unCreateLimitData(
                                                    rows, parent, button == 13 ? kListDataForce : kListDataCity, to)
                                              : 0;

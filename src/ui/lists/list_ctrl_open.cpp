@@ -762,5 +762,7 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
         m_pImageList->SetDisplayTopIndex(firstSelected, 1, 0);
     }
     CListManager::SetPressedListWin(nullptr);
+    // The run's allocator may not outlive the run (a static control is opened by many windows).
+    m_pRunAllocator = nullptr;
     return answer;
 }
