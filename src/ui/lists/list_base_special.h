@@ -163,7 +163,7 @@ private:
     uint32_t m_uiCount = 0;
 };
 
-// The lists of Part 16.105 share one layout and their own line sources; the counting lists add panels.
+// The record lists (achievements, activations, the collection) share one layout and their own line sources; the counting lists add panels.
 class CEditRecordListBase : public CPanelListBase {
 public:
     // What the list builds beside the base: its line source kind and whether it counts.
