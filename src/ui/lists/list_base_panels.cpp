@@ -18,7 +18,7 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_base_run.h"
-#include "ui/lists/list_base_special.h"
+#include "ui/lists/list_base_variants.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/inp_event.h"

@@ -25,7 +25,7 @@
 #include "params/param_tactics.h"
 #include "params/param_technology.h"
 #include "ui/lists/list_base.h"
-#include "ui/lists/list_base_special.h"
+#include "ui/lists/list_base_variants.h"
 
 namespace list_select_cpp {
 

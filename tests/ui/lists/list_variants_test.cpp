@@ -15,12 +15,12 @@
 #include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/house_fixture.h"
 #include "params/catalogue_fixture.h"
-#include "ui/lists/list_base_special.h"
+#include "ui/lists/list_base_variants.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 
-namespace list_special_test {
+namespace list_variants_test {
 
 // ======== buildings ========
 
@@ -278,4 +278,4 @@ TEST_F(RecordListTest, ACostLimitedRunHandsItsFilterOn)
     EXPECT_TRUE(ctrl.IsEndLimitList());
 }
 
-}  // namespace list_special_test
+}  // namespace list_variants_test
