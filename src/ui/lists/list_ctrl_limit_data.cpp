@@ -5,7 +5,6 @@
 #include <new>
 
 #include "core/memory/memory_allocator_if.h"
-#include "core/system/cafe_system.h"
 #include "gamedata/foreigner_city.h"
 #include "gamedata/foreigner_district.h"
 #include "gamedata/foreigner_force.h"
@@ -15,6 +14,7 @@
 #include "rules/sort_func.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
@@ -49,10 +49,7 @@ uint32_t unMakeRows(CSelData*& rows, ovra::IMemoryAllocator* allocator, uint32_t
     if (count == 0) {
         return 0;
     }
-    if (allocator == nullptr) {
-        ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
-        allocator = system != nullptr ? system->pGetAllocator() : nullptr;
-    }
+    allocator = pWidgetAllocator(allocator);
     void* block = allocator != nullptr
                       ? allocator->Alloc(count * static_cast<uint32_t>(sizeof(CSelData)),
                                          ovra::MakeAllocInfo(ovra::kAllocTagGame))

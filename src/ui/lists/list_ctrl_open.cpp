@@ -3,6 +3,7 @@
 // lists, maps and panes it opens, their captions and tab sets, and the copy-back of the choice.
 #include <new>
 
+#include "core/memory/memory_allocator.h"
 #include "core/memory/memory_allocator_if.h"
 #include "edit/mode/edit_panes.h"
 #include "edit/mode/tactics_edit_ctrl.h"
