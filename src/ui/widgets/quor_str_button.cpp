@@ -42,6 +42,18 @@ bool isFramedFamily(int32_t part)
 
 bool isInRange(int32_t part, int32_t first, int32_t last) { return part >= first && part <= last; }
 
+// The families laid over whatever the image holds, with no base of their own.
+bool isDrawnOverTheImage(ESurfaceParts part, int32_t count)
+{
+    return count > 1 && (isInRange(part, 306, 308) || isInRange(part, 4638, 4640) || isInRange(part, 4656, 4658));
+}
+
+// The families laid over the base frame.
+bool isLaidOnTheFrame(ESurfaceParts part, int32_t count)
+{
+    return count > 1 ? isInRange(part, 291, 314) && !isInRange(part, 306, 308) : isInRange(part, 879, 882);
+}
+
 // The six values by the filling rule: focus, push and off take normal's when not given, push and
 // focus takes push's, off and focus takes off's.
 template <class T>
@@ -62,6 +74,7 @@ CQuorStrButton::CQuorStrButton()
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
         m_adwTextColour[s] = kDefaultTextColour;
         m_aeStatePart[s] = kNoPart;
+        m_aeComposedPart[s] = kNoPart;
     }
     SetDefaultFontColor();
 }
@@ -73,6 +86,7 @@ CQuorStrButton::CQuorStrButton(uint32_t id, uint32_t priority, const CREGION& ar
     for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
         m_adwTextColour[s] = kDefaultTextColour;
         m_aeStatePart[s] = kNoPart;
+        m_aeComposedPart[s] = kNoPart;
     }
     SetDefaultFontColor();
 }
@@ -102,8 +116,9 @@ void CQuorStrButton::Destroy()
         }
         image->Clear();
     }
-    for (CQuorSurface*& base : m_apcBase) {
-        base = nullptr;
+    for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+        m_apcBase[s] = nullptr;
+        m_aeComposedPart[s] = kNoPart;
     }
     m_eLastCaptionState = kNoState;
     CQuorButton::Destroy();
@@ -244,7 +259,14 @@ void CQuorStrButton::ReleaseImages(EButtonState state)
     if (m_apcComposed[state] != nullptr && m_apcBase[state] == nullptr) {
         m_apcComposed[state]->Clear();
         m_apcComposed[state] = nullptr;
+        m_aeComposedPart[state] = kNoPart;
     }
+}
+
+bool CQuorStrButton::isComposedCurrent(EButtonState state) const
+{
+    return m_aeComposedPart[state] != kNoPart && m_aeComposedPart[state] == m_aeStatePart[state] &&
+           m_anComposedCount[state] == m_nPartCount;
 }
 
 void CQuorStrButton::SetImageState(EButtonState state)
@@ -332,12 +354,18 @@ void CQuorStrButton::SetImageStateSub(EButtonState state)
             composed->DrawFillClear(0);
         }
         const ESurfaceParts part = m_aeStatePart[state];
-        if (part != kNoPart) {
+        if (part != kNoPart && !isComposedCurrent(state)) {
             CPartsMgr* parts = pGetPartsMgr();
             const EG1T group = parts != nullptr ? parts->GetG1TID(part) : EG1T_COUNT;
             LayoutHelper::LoadParts(kButtonBaseGroup, 1);
             LayoutHelper::LoadParts(group, 1);
             MakeButtonSurfaceSub(composed, part, m_nPartCount);
+            // Composed again, the image would come out the same, unless the parts are blended onto
+            // what it holds: those without a base, and those whose base frame was missing.
+            const bool frame = parts != nullptr && parts->nGetRefCount(kButtonBaseGroup) > 0;
+            const bool same = !isDrawnOverTheImage(part, m_nPartCount) && (frame || !isLaidOnTheFrame(part, m_nPartCount));
+            m_aeComposedPart[state] = same ? part : kNoPart;
+            m_anComposedCount[state] = m_nPartCount;
             LayoutHelper::LoadParts(group, 0);
             LayoutHelper::LoadParts(kButtonBaseGroup, 0);
         }
@@ -369,11 +397,11 @@ void CQuorStrButton::MakeButtonSurfaceSub(CQuorSurface* target, ESurfaceParts pa
     const CREGION whole(0, 0, w, h);
     if (count > 1) {
         const ESurfaceParts last = static_cast<ESurfaceParts>(part + count - 1);
-        if (isInRange(part, 291, 314) && !isInRange(part, 306, 308)) {
+        if (isLaidOnTheFrame(part, count)) {
             LayoutHelper::bCreateFromParts(kBaseFrameFirst, kBaseFrameLast, target, whole, 1, nullptr, kCopyType, 0);
             LayoutHelper::bCreateFromParts(part, last, target, CREGION(kInset, 0, w - 2 * kInset, h), 1, nullptr,
                                            kOverType, 0);
-        } else if (isInRange(part, 306, 308) || isInRange(part, 4638, 4640) || isInRange(part, 4656, 4658)) {
+        } else if (isDrawnOverTheImage(part, count)) {
             LayoutHelper::bCreateFromParts(part, last, target, whole, 1, nullptr, kOverType, 0);
         } else {
             LayoutHelper::bCreateFromParts(part, last, target, whole, 1, nullptr, kCopyType, 0);
@@ -383,7 +411,7 @@ void CQuorStrButton::MakeButtonSurfaceSub(CQuorSurface* target, ESurfaceParts pa
     CPartsMgr* parts = pGetPartsMgr();
     CREGION source;
     CQuorSurface* single = parts != nullptr ? parts->pGetParts(part, &source) : nullptr;
-    if (isInRange(part, 879, 882)) {
+    if (isLaidOnTheFrame(part, count)) {
         LayoutHelper::bCreateFromParts(kBaseFrameFirst, kBaseFrameLast, target, whole, 1, nullptr, kCopyType, 0);
         if (single != nullptr) {
             LayoutHelper::DrawSurface(target, single, source, CREGION(kInset, 0, source.width, source.height), 255,

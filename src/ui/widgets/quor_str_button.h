@@ -103,6 +103,8 @@ private:
     bool bMakeImage(CQuorSurface*& slot, int32_t width, int32_t height);
     // Releases a composed image unless it is the state's base surface.
     void ReleaseImages(EButtonState state);
+    // Whether the state's composed image already holds what composing its part anew would draw.
+    bool isComposedCurrent(EButtonState state) const;
 
     CQuorSurface* m_apcComposed[BTN_STATE_COUNT] = {};
     uint32_t m_adwTextColour[BTN_STATE_COUNT];
@@ -123,4 +125,9 @@ private:
     CQuorSurface* m_apcBase[BTN_STATE_COUNT] = {};
     CREGION m_arcBase[BTN_STATE_COUNT];
     EButtonState m_eLastCaptionState = kNoState;
+    // Per state, the part and count its composed image was last composed from, when composing them
+    // again would give the same pixels (kNoPart otherwise): a composition that overwrites everything
+    // it blends onto. A state change then copies the image instead of composing it again.
+    ESurfaceParts m_aeComposedPart[BTN_STATE_COUNT];
+    int32_t m_anComposedCount[BTN_STATE_COUNT] = {};
 };

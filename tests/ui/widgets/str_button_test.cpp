@@ -278,6 +278,58 @@ TEST_F(StrButtonTest, OnlyTheImagesTheStateNeedsAreKept)
     Drop(button);
 }
 
+// A state composed before is shown again from its image: the parts are composed once while composing
+// them again would give the same picture (the framed family over its base frame, a plain strip), and
+// the picture is unchanged; a family drawn over whatever the image holds is composed at every change.
+TEST_F(StrButtonTest, AComposedStateIsShownAgainFromItsImage)
+{
+    struct SCase {
+        int32_t nBase;
+        bool bComposedAgain;
+    };
+    const SCase cases[] = {{303, false}, {739, false}, {306, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nBase);
+        CQuorStrButton button;
+        Make(button);
+        const ESurfaceParts part = P(c.nBase);
+        button.SetImageID(part, part, part, part, part, part, 3);
+        button.DrawView();
+        const CQuorSurface* composed = button.pcGetComposedImage(BTN_STATE_NORMAL);
+        const CQuorSurface* shown = button.pcGetSurfaceState(BTN_STATE_NORMAL, nullptr);
+        ASSERT_NE(composed, nullptr);
+        ASSERT_NE(shown, nullptr);
+        std::vector<uint32_t> before;
+        for (int32_t y = 0; y < kArea.height; ++y) {
+            for (int32_t x = 0; x < kArea.width; ++x) {
+                before.push_back(shown->dwGetPixel(x, y));
+            }
+        }
+        ClearDrawCalls();
+        for (int32_t round = 0; round < 3; ++round) {
+            g_WindowSystem.SetFocusView(&button, 0);
+            g_WindowSystem.SetFocusView(nullptr, 0);
+        }
+        int32_t draws = 0;
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            draws += call != nullptr && call->pTarget == composed && call->eCall == EDrawCall::DRAW ? 1 : 0;
+        }
+        EXPECT_EQ(draws > 0, c.bComposedAgain) << draws;
+        ASSERT_EQ(button.pcGetSurfaceState(BTN_STATE_NORMAL, nullptr), shown);
+        if (!c.bComposedAgain) {
+            std::vector<uint32_t> after;
+            for (int32_t y = 0; y < kArea.height; ++y) {
+                for (int32_t x = 0; x < kArea.width; ++x) {
+                    after.push_back(shown->dwGetPixel(x, y));
+                }
+            }
+            EXPECT_EQ(after, before);
+        }
+        Drop(button);
+    }
+}
+
 // A surface handed in for a state becomes that state's image and stays until the button is destroyed,
 // which gives it back once even when it stands for several states.
 TEST_F(StrButtonTest, SurfacesHandedInAreKeptUntilDestroy)
