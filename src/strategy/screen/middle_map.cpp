@@ -125,6 +125,7 @@ void CMiddleMap::Create(const SStrategyMiddleMapParam& param, ovra::IMemoryAlloc
     m_Param = param;
     m_rgMap = param.rgMap;
     m_eMapStatus = MIDDLEMAP_STATUS_NONE;
+    SetFlagBits(kFlagRunning, true);
 
     CREGION region;
     if (CQuorSurface* background = pPart(kPartBackground, region)) {

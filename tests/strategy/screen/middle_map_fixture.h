@@ -232,6 +232,7 @@ protected:
         g_GameData.pGetGameBlock()->Set<SGameBlock::kUnionField>(-1);
         // The catalogues the information window walks: bound, their records empty.
         g_GameData.cGetRankElement()->Bind();
+        g_GameData.cGetCityTypeElement()->Bind();
         g_GameData.cGetHeikaElement()->Bind();
         g_GameData.cGetTacticsElement()->Bind();
         g_GameData.cGetCityTechElement()->Bind();
