@@ -11,6 +11,8 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/button.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
@@ -19,6 +21,7 @@
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/mouse_cursor_manager.h"
+#include "ui/widgets/nar_button.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -309,7 +312,7 @@ void CMiddleMapDialog::UpdateAll()
         UpdateHisakuSprite();
     }
     // The decide button is pushable exactly while the number chosen lies within the bounds.
-    if (CButton* decide = reinterpret_cast<CButton*>(pcGetDecide())) {
+    if (CButton* decide = static_cast<CButton*>(pcGetDecide())) {
         const int32_t selected = m_Map.nGetSelectedNum();
         decide->SetPushable(selected >= m_Param.nMinSel && selected <= m_Param.nMaxSel ? 1 : 0);
     }
@@ -318,7 +321,7 @@ void CMiddleMapDialog::UpdateAll()
 
 bool CMiddleMapDialog::isDecidable() const
 {
-    const CView* decide = reinterpret_cast<const CView*>(pcGetDecide());
+    const CView* decide = static_cast<const CView*>(pcGetDecide());
     if (decide != nullptr) {
         return (decide->dwGetFlag() & CButton::kFlagPushable) != 0;
     }
@@ -340,10 +343,11 @@ void CMiddleMapDialog::EnterDecideButton()
         } else {
             args.SetCity(0, g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(m_Map.nGetCurrentPushedIndex())));
         }
-        // The A button must not press the narration's buttons behind the question.
-        const uint8_t saved = CView::bNoStickEmulate;
+        // The question's own buttons must answer the A button while it is asked.
+        const uint8_t saved = CButton::bIgnoreButtonDecide;
+        CButton::bIgnoreButtonDecide = 0;
         const bool yes = bYesNoNarration(CreateMessage(args), nullptr);
-        CView::bNoStickEmulate = saved;
+        CButton::bIgnoreButtonDecide = saved;
         if (!yes) {
             return;
         }
@@ -488,11 +492,19 @@ void CMiddleMapDialog::MoveTab(int32_t direction)
 int32_t CMiddleMapDialog::on_ls_down(EVENT_DATA* event)
 {
     CMouseCursorManager* cursor = pGetMouseCursorManager();
-    if (event == nullptr || cursor == nullptr || !cursor->isShown()) {
+    if (event == nullptr || cursor == nullptr || cursor->IsFocusCheck() == 0) {
         return CView::on_ls_down(event);
     }
+    // The stick moves the pointer cursor, and the move goes as a pointer move to the dialog and to the
+    // view holding the pointer.
     cursor->OffsetCursorPos(static_cast<int32_t>(event->fLStickX * middle_map_dialog_cpp::kStickSpeed),
                             static_cast<int32_t>(-event->fLStickY * middle_map_dialog_cpp::kStickSpeed), 0);
+    event->ptPos = cursor->ptGetCursorPos();
+    OnMouseMove(event);
+    CView* capture = g_WindowSystem.pcGetCaptureView();
+    if (capture != nullptr && capture != this) {
+        capture->OnMouseMove(event);
+    }
     return 1;
 }
 
@@ -503,7 +515,7 @@ void CMiddleMapDialog::SetVisible(int32_t visible)
     CQuorDialog::SetVisible(visible);
     for (CParamView2* line : m_apcLine) {
         if (line != nullptr) {
-            reinterpret_cast<CView*>(line)->SetVisible(visible);
+            static_cast<CView*>(line)->SetVisible(visible);
         }
     }
     m_Map.SetVisible(visible);

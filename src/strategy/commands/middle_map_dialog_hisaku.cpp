@@ -26,6 +26,7 @@
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/widgets/layout_helper.h"
+#include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -519,7 +520,7 @@ void CMiddleMapDialog::CreateButtonHisaku()
     CreateTabs(kSituationTabs, kSituationTabParts, 2);
     for (CQuorStrButton* tab : m_apcTab) {
         if (tab != nullptr) {
-            reinterpret_cast<CView*>(tab)->SetVisible(0);
+            static_cast<CView*>(tab)->SetVisible(0);
         }
     }
     SelectTab(1);
@@ -599,8 +600,9 @@ void CMiddleMapDialog::UpdateHisakuMapStatus()
         }
     } else {
         CreateParamHisakuAreaForce();
+        // The rows for no city, with every city recoloured from the dialog's colours.
+        m_Map.ClearHisakuColours();
         UpdateInfoHisakuAreaForce(static_cast<ECity>(-1));
-        UpdateHisakuForceMap(static_cast<ECity>(-1));
         m_Map.SetMapStatus(MIDDLEMAP_STATUS_HISAKU_FORCE);
         if (m_pcHanreiBox != nullptr) {
             m_pcHanreiBox->SetVisible(1);

@@ -826,7 +826,7 @@ void CMiddleMapDialog::SelectTab(int32_t tab)
     }
     for (int32_t t = 0; t < m_nTabNum; ++t) {
         if (m_apcTab[t] != nullptr) {
-            reinterpret_cast<CButton*>(m_apcTab[t])->SetToggle(t == tab);
+            static_cast<CButton*>(m_apcTab[t])->SetToggle(t == tab);
         }
     }
     m_nPushedTab = tab;
@@ -841,7 +841,7 @@ void CMiddleMapDialog::PushStrButton(int32_t tab)
     }
     SelectTab(tab);
     if (m_pcTabGroup != nullptr && m_apcTab[tab] != nullptr) {
-        m_pcTabGroup->SetSelect(reinterpret_cast<CButton*>(m_apcTab[tab]), 0);
+        m_pcTabGroup->SetSelect(static_cast<CButton*>(m_apcTab[tab]), 0);
     }
 }
 
@@ -850,12 +850,12 @@ void CMiddleMapDialog::DeleteButton()
     for (CQuorStrButton*& tab : m_apcTab) {
         if (tab != nullptr) {
             if (m_pcTabGroup != nullptr) {
-                m_pcTabGroup->DelButton(reinterpret_cast<CButton*>(tab));
+                m_pcTabGroup->DelButton(static_cast<CButton*>(tab));
             }
             if (CView* base = pcGetBase()) {
-                base->DelView(reinterpret_cast<CView*>(tab));
+                base->DelView(static_cast<CView*>(tab));
             }
-            reinterpret_cast<CView*>(tab)->Destroy();
+            static_cast<CView*>(tab)->Destroy();
             DeleteWidgetObject(tab, pcAllocator());
             tab = nullptr;
         }

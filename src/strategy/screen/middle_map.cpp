@@ -884,6 +884,13 @@ void CMiddleMap::UpdateHisakuForceMapNormalState(const uint32_t* colours)
     SetAllBaseAlpha(255);
 }
 
+void CMiddleMap::ClearHisakuColours()
+{
+    for (uint32_t& colour : m_adwLastHisakuColour) {
+        colour = 0;
+    }
+}
+
 void CMiddleMap::UpdateDisasterMapNormalState(const uint32_t* colours)
 {
     RedrawHisakuColours(colours, false);

@@ -195,6 +195,8 @@ public:
     bool UpdateHisakuCityMap(ECity city);
     void UpdateHisakuForceMap(ECity city);
     void UpdateHisakuForceMapNormalState(const uint32_t* colours);
+    // Forgets the secret-plan colours drawn last, so that the next plan view recolours every city.
+    void ClearHisakuColours();
     void UpdateDisasterMapNormalState(const uint32_t* colours);
     void SetMapStatus(EMiddleMapStatus status);
     void SetHenseiMapButtonColor();

@@ -23,6 +23,7 @@
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
+#include "ui/widgets/nar_button.h"
 #include "ui/widgets/inp_event.h"
 
 namespace middle_map_dialog_test {
@@ -93,7 +94,7 @@ protected:
     static void PushDecide(CMiddleMapDialog& dialog)
     {
         ASSERT_NE(dialog.pcGetDecide(), nullptr);
-        SEventRecord record{SEventRecord::kTypePush, reinterpret_cast<CView*>(dialog.pcGetDecide())->uiGetId()};
+        SEventRecord record{SEventRecord::kTypePush, static_cast<CView*>(dialog.pcGetDecide())->uiGetId()};
         dialog.EventHandle(record);
     }
 
@@ -249,6 +250,25 @@ TEST_F(MiddleMapDialogTest, ADecidesUnderTheSecretPlanCaptionWithinTheBounds)
     CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(12));
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(m_aRows[kOther].isSelected());
+}
+
+// The diplomacy dialogs' rows: sovereigns to their forces and back, stopping at the first row
+// without an object or whose replacement is missing.
+TEST_F(MiddleMapDialogTest, RowConvertersReplaceSovereignsAndForces)
+{
+    CSelData rows[4] = {CSelData(pcPerson(20)), CSelData(pcPerson(10)), CSelData(nullptr), CSelData(pcPerson(50))};
+    ChangeDataSovereignToForce(rows, 4);
+    EXPECT_EQ(rows[0].pGetData(), pcForce(kOther));
+    EXPECT_EQ(rows[1].pGetData(), pcForce(kPlayer));
+    EXPECT_EQ(rows[3].pGetData(), pcPerson(50));
+    ChangeDataForceToSovereign(rows, 4);
+    EXPECT_EQ(rows[0].pGetData(), pcPerson(20));
+    EXPECT_EQ(rows[1].pGetData(), pcPerson(10));
+    // An officer of no force: his row and those after it stay as they are.
+    CSelData stray[2] = {CSelData(pcPerson(99)), CSelData(pcPerson(20))};
+    ChangeDataSovereignToForce(stray, 2);
+    EXPECT_EQ(stray[0].pGetData(), pcPerson(99));
+    EXPECT_EQ(stray[1].pGetData(), pcPerson(20));
 }
 
 // ======== the panel ========
