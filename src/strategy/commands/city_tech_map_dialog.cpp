@@ -258,14 +258,7 @@ void CCityTechMapDialog::CreateScrollView()
 
 void CCityTechMapDialog::DeleteScrollView()
 {
-    if (m_pcList != nullptr) {
-        if (CView* base = pcGetBase()) {
-            base->DelView(m_pcList);
-        }
-        m_pcList->Destroy();
-        DeleteWidgetObject(m_pcList, pcAllocator());
-        m_pcList = nullptr;
-    }
+    DeleteChildView(m_pcList);
     DeleteWidgetObject(m_pcRender, pcAllocator());
     m_pcRender = nullptr;
 }
@@ -386,16 +379,8 @@ void CCityTechMapDialog::Close()
 int32_t CStrategyCityTechMapCtrl::DoCommand(ovra::IMemoryAllocator* a, ovra::IMemoryAllocator* b, CView* /*parent*/,
                                             SStrategyMiddleMapParam param)
 {
-    a = pWidgetAllocator(a);
     static_cast<void>(b);
-    SQuorDialogParam frame;
-    frame.pAllocator = a;
-    if (param.nPriority != 0) {
-        frame.uiPriority = static_cast<uint32_t>(param.nPriority);
-    }
-    frame.rgRequest = CREGION(0, 0, 1024, 436);
-    frame.rgBase = CREGION(0, 0, 1024, 576);
-    frame.eCaption = CListManager::eGetTopCaption();
+    SQuorDialogParam frame = CMiddleMapDialog::MakeFrame(a, param, CREGION(0, 0, 1024, 436));
     CCityTechMapDialog dialog;
     dialog.Initialize(frame);
     dialog.SetParam(param);

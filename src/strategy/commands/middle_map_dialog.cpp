@@ -81,6 +81,21 @@ bool CMiddleMapDialog::isCityPanelMode() const
            m_Param.eMode == MIDDLEMAP_DISASTER || m_Param.eMode == MIDDLEMAP_ATTACK_CITY;
 }
 
+SQuorDialogParam CMiddleMapDialog::MakeFrame(ovra::IMemoryAllocator* allocator, const SStrategyMiddleMapParam& param,
+                                             const CREGION& region)
+{
+    SQuorDialogParam frame;
+    frame.pAllocator = pWidgetAllocator(allocator);
+    if (param.nPriority != 0) {
+        frame.uiPriority = static_cast<uint32_t>(param.nPriority);
+    }
+    frame.rgRequest = region;
+    frame.rgBase = CREGION(0, 0, 1024, 576);
+    frame.eCaption =
+        param.eMode == MIDDLEMAP_HISAKU_AREA ? static_cast<E_DLGCAPTION>(12) : CListManager::eGetTopCaption();
+    return frame;
+}
+
 // ======== opening ========
 
 void CMiddleMapDialog::Open()

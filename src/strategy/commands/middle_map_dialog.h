@@ -11,6 +11,7 @@
 #include "gamedata/data_index.h"
 #include "strategy/screen/middle_map.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/widgets/widget_alloc.h"
 
 class CCity;
 class CForce;
@@ -43,6 +44,10 @@ public:
     CMiddleMapDialog();
     ~CMiddleMapDialog() override;
 
+    // The frame of a middle-map dialog: the allocator, the parameters' style word as its priority, the
+    // dialog region, the full screen and the caption (12 in mode 6, else the list's caption on top).
+    static SQuorDialogParam MakeFrame(ovra::IMemoryAllocator* allocator, const SStrategyMiddleMapParam& param,
+                                      const CREGION& region);
     void SetParam(const SStrategyMiddleMapParam& param) { m_Param = param; }
     const SStrategyMiddleMapParam& rGetMapParam() const { return m_Param; }
 
@@ -114,6 +119,22 @@ protected:
     CView* pcGetBase() const { return pcGetDialogView(); }
     uint32_t uiDialogPriority() const { return CQuorDialog::rGetParam().uiPriority; }
     ovra::IMemoryAllocator* pcAllocator() const { return pGetParamAllocator(); }
+    // A child view of the base view taken out of it, destroyed and freed; the pointer becomes null.
+    template <class TView>
+    void DeleteChildView(TView*& view)
+    {
+        if (view == nullptr) {
+            return;
+        }
+        if (CView* base = pcGetBase()) {
+            base->DelView(view);
+        }
+        view->Destroy();
+        DeleteChildObject(view);
+        view = nullptr;
+    }
+    template <class TView>
+    void DeleteChildObject(TView* view);
     void TakeCursor(bool active);
     void ReleaseCursor();
     void SetKeyGuide(int32_t message);
@@ -171,6 +192,9 @@ private:
     void DeleteExecutePersonSprite();
     void CreateParamHisakuEffectedArea();
     void CreateParamForceForHisaku();
+    // The plan-area and target panels: the title with the plan's name, count lines from first (a gap
+    // after the first), the plan points set once on the first.
+    void CreateParamHisakuRows(int32_t first, const char* const* captions, int32_t count);
     void CreateParamHisakuAreaCity();
     void CreateParamHisakuAreaForce();
     void SetHisakuPointLine(int32_t slot);
@@ -220,3 +244,9 @@ private:
     bool m_bCursorCreated = false;
     const char* m_pszKeyGuide = "";
 };
+
+template <class TView>
+void CMiddleMapDialog::DeleteChildObject(TView* view)
+{
+    DeleteWidgetObject(view, pcAllocator());
+}

@@ -342,17 +342,19 @@ void CMiddleMapDialog::SetHisakuPointLine(int32_t slot)
     SetValue(slot, text);
 }
 
-void CMiddleMapDialog::CreateParamHisakuEffectedArea()
+void CMiddleMapDialog::CreateParamHisakuRows(int32_t first, const char* const* captions, int32_t count)
 {
     CreateLine(kTitleSlot, 8, kSelected);
-    for (int32_t i = 0; i < 8; ++i) {
-        CreateLine(49 + i, kTop + i * kPitch + (i > 0 ? 10 : 0), kAreaCaptions[i]);
+    for (int32_t i = 0; i < count; ++i) {
+        CreateLine(first + i, kTop + i * kPitch + (i > 0 ? 10 : 0), captions[i]);
     }
     if (const CHisaku* plan = pcGetSelectedHisaku()) {
         SetValue(kTitleSlot, plan->strGetName());
     }
-    SetHisakuPointLine(49);
+    SetHisakuPointLine(first);
 }
+
+void CMiddleMapDialog::CreateParamHisakuEffectedArea() { CreateParamHisakuRows(49, kAreaCaptions, 8); }
 
 void CMiddleMapDialog::FillCityRows(int32_t first, const CCity* city, bool withGates)
 {
@@ -392,17 +394,7 @@ void CMiddleMapDialog::UpdateInfoHisakuEffectedArea(ECity number)
 
 // ======== mode 9: the target force ========
 
-void CMiddleMapDialog::CreateParamForceForHisaku()
-{
-    CreateLine(kTitleSlot, 8, kSelected);
-    for (int32_t i = 0; i < 9; ++i) {
-        CreateLine(75 + i, kTop + i * kPitch + (i > 0 ? 10 : 0), kTargetCaptions[i]);
-    }
-    if (const CHisaku* plan = pcGetSelectedHisaku()) {
-        SetValue(kTitleSlot, plan->strGetName());
-    }
-    SetHisakuPointLine(75);
-}
+void CMiddleMapDialog::CreateParamForceForHisaku() { CreateParamHisakuRows(75, kTargetCaptions, 9); }
 
 void CMiddleMapDialog::UpdateInfoForceForHisaku(ECity number)
 {
@@ -580,14 +572,7 @@ void CMiddleMapDialog::UpdateHisakuMapStatus()
     m_nSubView = tab;
     // The panel lines of the view are made anew.
     for (int32_t slot = 57; slot <= 71; ++slot) {
-        if (m_apcLine[slot] != nullptr) {
-            if (CView* base = pcGetBase()) {
-                base->DelView(m_apcLine[slot]);
-            }
-            m_apcLine[slot]->Destroy();
-            DeleteWidgetObject(m_apcLine[slot], pcAllocator());
-            m_apcLine[slot] = nullptr;
-        }
+        DeleteChildView(m_apcLine[slot]);
     }
     if (tab == 0) {
         CreateParamHisakuAreaCity();

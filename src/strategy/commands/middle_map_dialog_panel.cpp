@@ -305,14 +305,7 @@ void CMiddleMapDialog::CreateBadges()
 void CMiddleMapDialog::DeleteParam()
 {
     for (CParamView2*& line : m_apcLine) {
-        if (line != nullptr) {
-            if (CView* base = pcGetBase()) {
-                base->DelView(line);
-            }
-            line->Destroy();
-            DeleteWidgetObject(line, pcAllocator());
-            line = nullptr;
-        }
+        DeleteChildView(line);
     }
     for (SLineText& text : m_aText) {
         text = SLineText{};
@@ -848,17 +841,10 @@ void CMiddleMapDialog::PushStrButton(int32_t tab)
 void CMiddleMapDialog::DeleteButton()
 {
     for (CQuorStrButton*& tab : m_apcTab) {
-        if (tab != nullptr) {
-            if (m_pcTabGroup != nullptr) {
-                m_pcTabGroup->DelButton(static_cast<CButton*>(tab));
-            }
-            if (CView* base = pcGetBase()) {
-                base->DelView(static_cast<CView*>(tab));
-            }
-            static_cast<CView*>(tab)->Destroy();
-            DeleteWidgetObject(tab, pcAllocator());
-            tab = nullptr;
+        if (tab != nullptr && m_pcTabGroup != nullptr) {
+            m_pcTabGroup->DelButton(static_cast<CButton*>(tab));
         }
+        DeleteChildView(tab);
     }
     if (m_pcTabGroup != nullptr) {
         m_pcTabGroup->Destroy();

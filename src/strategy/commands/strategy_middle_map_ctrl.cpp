@@ -14,15 +14,8 @@
 int32_t CStrategyMiddleMapCtrl::DoCommand(ovra::IMemoryAllocator* a, ovra::IMemoryAllocator* b, CView* /*parent*/,
                                           SStrategyMiddleMapParam param)
 {
-    a = pWidgetAllocator(a);
-    b = pWidgetAllocator(b);
-    SQuorDialogParam frame;
-    frame.pAllocator = a;
-    frame.uiPriority = static_cast<uint32_t>(param.nPriority) != 0 ? static_cast<uint32_t>(param.nPriority) : frame.uiPriority;
-    frame.rgRequest = CREGION(0, 79, 1024, 440);
-    frame.rgBase = CREGION(0, 0, 1024, 576);
-    frame.eCaption = param.eMode == MIDDLEMAP_HISAKU_AREA ? static_cast<E_DLGCAPTION>(12) : CListManager::eGetTopCaption();
-
+    static_cast<void>(b);
+    SQuorDialogParam frame = CMiddleMapDialog::MakeFrame(a, param, CREGION(0, 79, 1024, 440));
     CMiddleMapDialog dialog;
     dialog.Initialize(frame);
     dialog.SetParam(param);
@@ -36,7 +29,6 @@ int32_t CStrategyMiddleMapCtrl::DoCommand(ovra::IMemoryAllocator* a, ovra::IMemo
             dialog.m_eDecideKind = static_cast<CQuorDialog::E_DECIDEBTN>(10);
         }
     }
-    static_cast<void>(b);
     return dialog.DoModal(nullptr);
 }
 
