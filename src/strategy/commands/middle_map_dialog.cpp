@@ -33,7 +33,6 @@ constexpr int32_t kGroups[] = {95, 53, 22, 23, 24, 25, 304, 50};
 constexpr int32_t kArrowGroup = 249;
 constexpr int32_t kArrowParts[2] = {4516, 4519};
 constexpr CNPOINT kArrowPos[2] = {{4, 400}, {214, 400}};
-constexpr CNPOINT kArrowSize{16, 24};
 // Questions of decide: the secret plan's area, the raid's city.
 constexpr uint32_t kQuestionHisaku = 10529;
 constexpr uint32_t kQuestionAttackCity = 11400;

@@ -164,7 +164,7 @@ void CMiddleMapDialog::SetCaption(int32_t slot, const char* caption)
     if (slot < 0 || slot > kTitleSlot) {
         return;
     }
-    std::snprintf(m_aText[slot].szCaption, kTextMax, "%s", strSafe(caption));
+    std::snprintf(m_aText[slot].szCaption, kTextMax, "%.*s", static_cast<int>(kTextMax - 1), strSafe(caption));
     if (CParamView2* line = m_apcLine[slot]) {
         line->set_left(m_aText[slot].szCaption);
     }
@@ -175,7 +175,7 @@ void CMiddleMapDialog::SetValue(int32_t slot, const char* value)
     if (slot < 0 || slot > kTitleSlot || m_apcLine[slot] == nullptr) {
         return;
     }
-    std::snprintf(m_aText[slot].szValue, kTextMax, "%s", strSafe(value));
+    std::snprintf(m_aText[slot].szValue, kTextMax, "%.*s", static_cast<int>(kTextMax - 1), strSafe(value));
     m_apcLine[slot]->set_right(m_aText[slot].szValue);
 }
 
@@ -484,7 +484,7 @@ void CMiddleMapDialog::UpdateInfoForce(ECity number, bool diplomacy)
         if (reference != nullptr) {
             char name[kTextMax];
             std::snprintf(name, sizeof(name), kForceSuffix, strSafe(reference->strGetName()));
-            char title[kTextMax];
+            char title[kTextMax + 16];
             std::snprintf(title, sizeof(title), kDiplomacyTitle, name);
             SetCaption(kTitleSlot, title);
         }

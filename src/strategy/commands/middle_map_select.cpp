@@ -89,6 +89,9 @@ int32_t nPick(EMiddleMapMode mode, int32_t mapCount, int32_t firstCity, TLookup 
               ovra::IMemoryAllocator* a, ovra::IMemoryAllocator* b)
 {
     CSelData map[kMapRowMax];
+    for (CSelData& row : map) {
+        row = CSelData(nullptr, 0, 0);
+    }
     FillMapRows(map, mapCount, lookup);
     ListToMap(rows, count, map, mapCount, index);
     const SStrategyMiddleMapParam param = MakeParam(mode, map, mapCount, minimum, maximum, lbMode, style, firstCity);
