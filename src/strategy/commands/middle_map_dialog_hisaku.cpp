@@ -25,6 +25,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -68,6 +69,10 @@ const char* const kSituationCityCaptions[4] = {"\x93\x73\x8e\x73", "\x90\xa8\x97
 const char* const kSituationForceCaptions[4] = {"\x90\xa8\x97\xcd", "\x8c\x4e\x8e\xe5\x93\x73\x8e\x73", "\x94\xad\x93\xae\x92\x86\x94\xe9\x8d\xf4", "\x8e\x63\x82\xe8\x8a\xfa\x8a\xd4"};
 const char* const kSituationTabs[2] = {"\x93\x73\x8e\x73", "\x90\xa8\x97\xcd"};
 constexpr int32_t kSituationTabParts[2] = {315, 339};
+// The colour chip beside each plan line of the city view.
+constexpr int32_t kChipPart = 1126;
+constexpr int32_t kChipX = 196;
+
 const char kOthers[] = "\x91\xbc%2d%s";
 const char kPlans[] = "\x94\xe9\x8d\xf4";
 const char kRate[] = "%d\x81\x93";
@@ -84,6 +89,19 @@ CCity* pcCity(int32_t n) { return g_GameData.cGetCityElement()->pcGetCity(static
 CPerson* pcPerson(int32_t n) { return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)); }
 
 bool isValid(const CObject* object) { return object != nullptr && object->IsDataValid(); }
+
+// A force's colour for a chip: each 8-bit channel of its cloth colour brought to the modulation scale
+// (64 full) and the four bytes in reverse order.
+uint32_t dwForceChipColour(const CForce* force)
+{
+    const SColor_BE cloth = sGetForceColour(force->nGetColor()).cloth;
+    const auto scale = [](uint32_t c) { return c * 64u / 255u; };
+    const uint32_t a = scale(cloth.byA());
+    const uint32_t r = scale(cloth.byR());
+    const uint32_t g = scale(cloth.byG());
+    const uint32_t b = scale(cloth.byB());
+    return b << 24 | g << 16 | r << 8 | a;
+}
 
 // The plan a force runs; null for none.
 CHisaku* pcRunning(const CForce* force)
@@ -557,6 +575,21 @@ void CMiddleMapDialog::CreateParamHisakuAreaCity()
     for (int32_t i = 0; i < 7; ++i) {
         CreateLine(61 + i, kTop + (4 + i) * kPitch, "");
     }
+    CView* base = pcGetBase();
+    for (int32_t i = 0; base != nullptr && i < kPanelPictureNum; ++i) {
+        if (m_apcPanelPicture[i] != nullptr) {
+            continue;
+        }
+        CImageSprite* chip = pNewWidgetObject<CImageSprite>(pcAllocator());
+        if (chip == nullptr || !chip->bInitialize(CNPOINT(kChipX, kTop + (4 + i) * kPitch + 6), uiDialogPriority() + 3,
+                                                  static_cast<ESurfaceParts>(kChipPart), base, 0, pcAllocator())) {
+            DeleteWidgetObject(chip, pcAllocator());
+            continue;
+        }
+        chip->bAddToManager();
+        chip->SetVisible(0);
+        m_apcPanelPicture[i] = chip;
+    }
 }
 
 void CMiddleMapDialog::CreateParamHisakuAreaForce()
@@ -638,6 +671,10 @@ void CMiddleMapDialog::UpdateInfoHisakuAreaCity(ECity number)
             char text[kTextMax];
             std::snprintf(text, sizeof(text), "%s %s", owner->strGetName(), plan->strGetName());
             SetValue(61 + row, text);
+            if (CImageSprite* chip = m_apcPanelPicture[row]) {
+                chip->SetColour(dwForceChipColour(owner));
+                chip->SetVisible(1);
+            }
             ++row;
         } else {
             rest = rest == 0 ? 2 : rest + 1;
@@ -649,6 +686,9 @@ void CMiddleMapDialog::UpdateInfoHisakuAreaCity(ECity number)
         std::snprintf(text, sizeof(text), kOthers, rest, kPlans);
         SetCaption(67, "");
         SetValue(67, text);
+        if (CImageSprite* chip = m_apcPanelPicture[6]) {
+            chip->SetVisible(0);
+        }
     }
     const CCity* city = pcCity(number);
     if (city == nullptr) {

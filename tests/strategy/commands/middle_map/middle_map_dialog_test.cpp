@@ -497,6 +497,43 @@ TEST_F(MiddleMapHisakuTest, APlanNumberOutsideThePictureTableShowsNoPicture)
     RunTarget(3, {[](CMiddleMapDialog& d) { EXPECT_EQ(d.nGetShownHisaku(), 100); }});
 }
 
+// The plans at work (mode 7): each city's block coloured for its owner's plan, or with the cities of
+// the forces running one; the force view shows a force's plan and its months left.
+TEST_F(MiddleMapHisakuTest, ThePlansAtWorkShowEachForcesPlan)
+{
+    pcForce(kOther)->SetHisakuActive(static_cast<EHisaku>(3));
+    pcForce(kOther)->SetHisakuCounter(5);
+    static uint32_t blocks[40][40];
+    std::vector<CSelData>& rows = Rows();
+    for (int32_t c = 0; c < 40; ++c) {
+        rows[static_cast<size_t>(c)] = CSelData(blocks[c], 1, 0);
+    }
+    SStrategyMiddleMapParam param;
+    param.nPriority = 0x50000;
+    param.eMode = MIDDLEMAP_HISAKU_SITUATION;
+    param.pRows = rows.data();
+    param.nRowNum = 40;
+    param.eSelMode = LBMODE_JUMP;
+    Play({[](CMiddleMapDialog& d) {
+        EXPECT_EQ(d.nGetSubView(), 1);
+        EXPECT_STREQ(d.strGetLegendTitle(), "\x8c\xf8\x89\xca\x96\x7d\x97\xe1");
+        EXPECT_EQ(d.dwGetCityColour(5), 0x403F3900u);
+        EXPECT_EQ(d.dwGetCityColour(0), 0x1000000u);
+        FocusCity(d, 6);
+        EXPECT_STREQ(d.strGetLineValue(68), pcForce(kOther)->strGetName());
+        EXPECT_STREQ(d.strGetLineValue(70), "P");
+        EXPECT_STREQ(d.strGetLineValue(71), "5");
+        // A force running no plan shows none.
+        FocusCity(d, 0);
+        EXPECT_STREQ(d.strGetLineValue(70), "");
+    }});
+    CStrategyMiddleMapCtrl::DoCommand(&m_MapHeap, &m_MapHeap, nullptr, param);
+    // The player's city: the cities of the force running a plan; force 1's city: its plan's reach.
+    EXPECT_EQ(blocks[0][5], 0x403F3900u);
+    EXPECT_EQ(blocks[0][0], 0x1000000u);
+    EXPECT_EQ(blocks[6][5], 0x1000000u);
+}
+
 // ======== the city-technology map ========
 
 TEST_F(MiddleMapDialogTest, TheCityTechnologyMapListsValidTechnologiesAndAnswersACity)
