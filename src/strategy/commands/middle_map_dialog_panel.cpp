@@ -74,6 +74,7 @@ constexpr CNPOINT kBadgeSize{52, 24};
 constexpr int32_t kLegendBox[2] = {676, 684};
 constexpr int32_t kChipFirst = 1120;
 constexpr int32_t kChipSecond = 1119;
+constexpr int32_t kSeparator[2] = {577, 579};
 constexpr CNPOINT kLegendPos{892, 200};
 constexpr int32_t kLegendWidth = 126;
 constexpr CREGION kLegendWord{8, 0, 80, 20};
@@ -673,7 +674,11 @@ void CMiddleMapDialog::CreateHanreiBase(CNPOINT pos, const char* title, int32_t 
         m_apszLegendWord[i] = words[i];
         m_adwLegendColour[i] = colours[i];
     }
-    const CNPOINT size(kLegendWidth, 36 + kPitch * (count > 0 ? count : 1));
+    // A separator below every row but the last; the district legend has one below each of its first
+    // three rows whatever its count. The box holds them all.
+    const int32_t separators = m_Param.eMode == MIDDLEMAP_DISTRICT ? 3 : count - 1;
+    const int32_t rows = count > separators ? count : separators + 1;
+    const CNPOINT size(kLegendWidth, 36 + kPitch * rows);
     m_pcHanreiBox = pNewWidgetObject<CImageSprite>(pcAllocator());
     if (m_pcHanreiBox == nullptr ||
         !m_pcHanreiBox->bInitialize(pos, uiDialogPriority() + 4, size, base, nullptr, nullptr, nullptr, 0, 1,
@@ -700,6 +705,11 @@ void CMiddleMapDialog::CreateHanreiBase(CNPOINT pos, const char* title, int32_t 
         }
         LayoutHelper::DrawSurface(box, part, partRegion, chip, argb, 255, static_cast<DRAW_ACCESS_MODE>(0),
                                   static_cast<DRAW_TYPE>(2));
+    }
+    for (int32_t i = 0; i < separators; ++i) {
+        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kSeparator[0]), static_cast<ESurfaceParts>(kSeparator[1]),
+                                       box, CREGION(4, 36 + kPitch * i + 24, size.x - 8, 4), 1, pcAllocator(),
+                                       static_cast<DRAW_TYPE>(2), 0);
     }
     m_pcHanreiBox->bAddToManager();
     m_pcHanreiBox->SetVisible(1);
