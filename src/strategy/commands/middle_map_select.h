@@ -7,9 +7,10 @@
 
 #include "ui/lists/list_ctrl.h"
 
-// Each takes the rows, their count, the minimum and maximum to choose, the mode, the parent view, the
-// drawing priority, the cancel mode and the list and pane allocators; the result is the row chosen,
-// -1 for none.
+// Each takes the rows, their count, the minimum and maximum to choose, the list-box mode, the parent
+// view (not used), the dialog's style word, the cancel mode (not used) and two allocators. The result
+// is -1 without a first allocator (the district map: also without the second) or when the map was
+// cancelled; otherwise the caller's index of the first chosen row, or count when none is chosen.
 int32_t nSelectCityMiddleMapBase(CSelData* rows, uint32_t count, int32_t minimum, int32_t maximum, ELBMode mode,
                                  CView* parent, uint32_t priority, ECancel cancel, ovra::IMemoryAllocator* list,
                                  ovra::IMemoryAllocator* pane);
@@ -19,7 +20,8 @@ int32_t nSelectDistrictMiddleMapBase(CSelData* rows, uint32_t count, int32_t min
 int32_t nSelectForceMiddleMapBase(CSelData* rows, uint32_t count, int32_t minimum, int32_t maximum, ELBMode mode,
                                   CView* parent, uint32_t priority, ECancel cancel, ovra::IMemoryAllocator* list,
                                   ovra::IMemoryAllocator* pane);
-// The city technologies' map takes no rows: it shows the count first.
+// The city technologies' map takes no rows: the number of the first chosen city when below count, else
+// count; -1 when cancelled. Null allocators take the default one.
 int32_t nSelectCityTechMiddleMapBase(uint32_t count, int32_t minimum, int32_t maximum, ELBMode mode, CView* parent,
                                      uint32_t priority, ECancel cancel, ovra::IMemoryAllocator* list,
                                      ovra::IMemoryAllocator* pane);

@@ -39,6 +39,12 @@ public:
     // plans' immediate effects are not carried out yet.
     static void PostProcess(SStrategyHisakuCmdParam& param, CTacMainBase* screen);
 
+    // The once-per-game advice flags of the plans, by advice entry (0..59; any other entry reads as
+    // given and is not written).
+    static bool IsFinishedJogen(int32_t entry);
+    static void SetFinishedJogen(int32_t entry, int32_t finished);
+    static void ResetFinishedJogen();
+
     // Removes from the target force the city-technique effects that secret plan 24 put on it.
     // Stand-in: records the call with the force's number.
     static void ResetFuutoEffectCityTech(const CForce* target);

@@ -189,7 +189,8 @@ void CInfoWin::RunAction(int32_t button)
             CForce* force = data.cGetForceElement()->pcGetForce(static_cast<EForce>(f));
             m_aRows[count++] = CSelData(force, isValidForce(force) ? 1 : 0, force == player && player != nullptr ? 1 : 0);
         }
-        nShowDiplomacyMiddleMapBase(m_aRows, count, 0, 1, LBMODE_JUMP, this, kMapPriority, CANCEL_CLOSE);
+        nShowDiplomacyMiddleMapBase(m_aRows, count, 0, 1, LBMODE_JUMP, this, kMapPriority, CANCEL_CLOSE, m_Param.pAllocator,
+                                    m_Param.pAllocator2);
         break;
     }
     case 1:
@@ -235,7 +236,8 @@ void CInfoWin::RunAction(int32_t button)
         param.nRowNum = static_cast<int32_t>(count);
         param.eSelMode = LBMODE_JUMP;
         const int32_t home = m_pcHomeCity != nullptr ? m_pcHomeCity->eGetNumber() : -1;
-        CStrategyMiddleMapCtrl::DoCommand(m_Param.pAllocator, m_Param.pAllocator2, this, param, button == 6 ? home : 14);
+        param.eStartCity = static_cast<ECity>(button == 6 ? home : 14);
+        CStrategyMiddleMapCtrl::DoCommand(m_Param.pAllocator, m_Param.pAllocator2, this, param);
         break;
     }
     case 7: {

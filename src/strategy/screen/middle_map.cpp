@@ -125,6 +125,7 @@ void CMiddleMap::Create(const SStrategyMiddleMapParam& param, ovra::IMemoryAlloc
     m_Param = param;
     m_rgMap = param.rgMap;
     m_eMapStatus = MIDDLEMAP_STATUS_NONE;
+    SetFlagBits(kFlagRunning, true);
 
     CREGION region;
     if (CQuorSurface* background = pPart(kPartBackground, region)) {
@@ -881,6 +882,13 @@ void CMiddleMap::UpdateHisakuForceMapNormalState(const uint32_t* colours)
 {
     RedrawHisakuColours(colours, true);
     SetAllBaseAlpha(255);
+}
+
+void CMiddleMap::ClearHisakuColours()
+{
+    for (uint32_t& colour : m_adwLastHisakuColour) {
+        colour = 0;
+    }
 }
 
 void CMiddleMap::UpdateDisasterMapNormalState(const uint32_t* colours)

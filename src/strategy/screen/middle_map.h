@@ -144,6 +144,11 @@ public:
     void Destroy() override;
     void SetVisible(int32_t visible) override;
     void SetCreated(int32_t created) { SetFlagBits(kFlagCreated, created != 0); }
+    // Running from Create until a single pick ends the map (list-box modes 0, 3 and 4).
+    bool isRunning() const { return (m_dwFlags & kFlagRunning) != 0; }
+    void ProcessForSingleSelect();
+    // The focused city, else the chosen one; -1 for none.
+    ECity eGetCurrentCity() const;
     bool isCreated() const { return (m_dwFlags & kFlagCreated) != 0; }
     void SetAnimeAlpha(int32_t alpha);
     void SetAllCountryAlpha(uint8_t alpha);
@@ -190,6 +195,8 @@ public:
     bool UpdateHisakuCityMap(ECity city);
     void UpdateHisakuForceMap(ECity city);
     void UpdateHisakuForceMapNormalState(const uint32_t* colours);
+    // Forgets the secret-plan colours drawn last, so that the next plan view recolours every city.
+    void ClearHisakuColours();
     void UpdateDisasterMapNormalState(const uint32_t* colours);
     void SetMapStatus(EMiddleMapStatus status);
     void SetHenseiMapButtonColor();
@@ -256,6 +263,7 @@ public:
 
 private:
     static constexpr uint32_t kFlagCreated = 0x10000;
+    static constexpr uint32_t kFlagRunning = 0x20000;
 
     bool isCity(int32_t city) const { return city >= 0 && city < kCityNum; }
     CCity* pcCity(int32_t city) const;

@@ -244,6 +244,22 @@ void CMiddleMap::UpdateCurrentPushedIndex()
     }
 }
 
+void CMiddleMap::ProcessForSingleSelect()
+{
+    const ELBMode mode = m_Param.eSelMode;
+    if (mode == LBMODE_NORMAL || mode == LBMODE_JUMP || mode == LBMODE_JUMP_EDIT) {
+        SetFlagBits(kFlagRunning, false);
+    }
+}
+
+ECity CMiddleMap::eGetCurrentCity() const
+{
+    if (isCity(m_nFocusCity)) {
+        return static_cast<ECity>(m_nFocusCity);
+    }
+    return static_cast<ECity>(isCity(m_nCurrentPushedIndex) ? m_nCurrentPushedIndex : -1);
+}
+
 int32_t CMiddleMap::nGetSelectedNum() const
 {
     if (m_Param.pRows == nullptr || m_Param.eMode == MIDDLEMAP_CITYTECH || m_Param.eMode > MIDDLEMAP_ATTACK_CITY) {
@@ -385,6 +401,9 @@ void CMiddleMap::EventHandle(SEventRecord& record)
             break;
         }
         UpdateCurrentPushedIndex();
+        if (isButtonOn(city)) {
+            ProcessForSingleSelect();
+        }
     } else if (record.nType == SEventRecord::kTypeFocus) {
         m_nFocusCity = city;
         switch (city >= 0 ? m_Param.eMode : static_cast<EMiddleMapMode>(-1)) {

@@ -17,6 +17,7 @@
 #include "rules/foreigner_util.h"
 #include "rules/quorfunc.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
+#include "strategy/commands/middle_map_dialog.h"
 #include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
 #include "strategy/screen/info_win.h"
 #include "gaikou_screen_fixture.h"
@@ -63,10 +64,8 @@ protected:
                 SetParam(first + i, 1000);
             }
         }
-        foreigner_city_script::Clear();
     }
     void TearDown() override {
-        foreigner_city_script::Clear();
         TGaikouScreenTest::TearDown();
     }
     // The envoy's diplomacy unit of force (its sovereign), bound for the tribe with a purpose and a
@@ -340,15 +339,42 @@ TEST_F(CForeignerGaikouTest, ARaidIsAskedWithItsCityAndPrice) {
     ASSERT_TRUE(bLookUpForeignerGaikouParties(pcTribeForce(), pcPerson(kPlayerSovereign), parties));
     ASSERT_EQ(parties.nCityCount, 1);
     ASSERT_EQ(nGetForeignerServiceDisableMsg(0, parties), 0);
-    foreigner_city_script::PushChoice(-1);
-    foreigner_city_script::PushChoice(kCompSeat);
+    // On the map: B the first time; the second time the seat is chosen, A decides and the question
+    // of the city is answered yes.
+    int32_t maps = 0;
+    std::vector<int32_t> selectable;
+    m_Screen.EveryFrame([&] {
+        auto* map = dynamic_cast<CMiddleMapDialog*>(g_WindowSystem.pGetModalView());
+        if (map == nullptr || map->nGetResult() != 0) {
+            return;
+        }
+        ++maps;
+        const SStrategyMiddleMapParam& param = map->rGetMapParam();
+        EXPECT_EQ(param.eMode, MIDDLEMAP_ATTACK_CITY);
+        selectable.clear();
+        for (int32_t c = 0; c < param.nRowNum; ++c) {
+            if (param.pRows[c].isSelectable()) {
+                selectable.push_back(c);
+            }
+        }
+        if (maps == 1) {
+            map->on_rd_up(nullptr);
+            return;
+        }
+        param.pRows[kCompSeat].SetSelected(true);
+        map->UpdateAll();
+        map->on_rr_up(nullptr);
+    });
+    yes_no_script::PushAnswer(true);
     yes_no_script::PushAnswer(true);
     CForeignerGaikouKousyouCmdDialog dialog;
     Prepare(dialog);
     dialog.m_dwButtonFlags |= CQuorDialog::kCancel;
     dialog.SetParam(pcTribeForce(), pcPerson(kPlayerSovereign));
     EXPECT_EQ(m_Screen.Play("wait 3\npress A\nwait 3\npress A\nwait 3\n", [&] { return dialog.DoModal(nullptr); }), 1);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("SelectForeignerAttackCity"), 2u);
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(maps, 2);
+    EXPECT_EQ(selectable, std::vector<int32_t>{kCompSeat});
     SForeignerGaikouData data = kForeignerGaikouDataEmpty;
     dialog.GetData(data);
     EXPECT_EQ(data.ePurpose, kPurposeRaid);

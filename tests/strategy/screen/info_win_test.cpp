@@ -19,7 +19,9 @@
 #include "middle_map_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/info_win.h"
+#include "strategy/commands/middle_map_dialog.h"
 #include "support/lists/list_script.h"
+#include "support/lists/map_to_list.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/widgets/inp_event.h"
@@ -29,6 +31,15 @@ namespace {
 
 using namespace realm;
 
+// What a middle-map dialog the window opened was opened with.
+struct SMapOpening {
+    EMiddleMapMode eMode;
+    int32_t nRowNum;
+    ELBMode eSelMode;
+    int32_t nStartCity;
+    int32_t nFirstSelected;
+};
+
 class InfoWindow : public CMiddleMapTest {
 protected:
     void SetUp() override
@@ -37,13 +48,30 @@ protected:
         list_ctrl_script::Clear();
         ASSERT_NE(pGetGame(), nullptr);
         pGetGame()->SetDetailInfoTab(0);
+        s_Maps.clear();
+        CInpEvent::SetFrame(&Frame);
     }
     void TearDown() override
     {
+        CInpEvent::SetFrame(nullptr);
         m_Win.reset();
         list_ctrl_script::Clear();
         CMiddleMapTest::TearDown();
     }
+    // A map dialog is recorded as it opens and then asks for the list, as ZL does.
+    static int32_t Frame()
+    {
+        if (auto* map = dynamic_cast<CMiddleMapDialog*>(g_WindowSystem.pGetModalView())) {
+            const SStrategyMiddleMapParam& param = map->rGetMapParam();
+            int32_t first = -1;
+            for (int32_t i = param.nRowNum - 1; i >= 0; --i) {
+                first = param.pRows != nullptr && param.pRows[i].isSelected() ? i : first;
+            }
+            s_Maps.push_back({param.eMode, param.nRowNum, param.eSelMode, param.eStartCity, first});
+        }
+        return map_to_list::Frame();
+    }
+    static inline std::vector<SMapOpening> s_Maps;
     // The window of the player's sovereign's city (0), opened on the target city (none: -1).
     CInfoWin& Open(int32_t target)
     {
@@ -348,26 +376,18 @@ TEST_F(InfoWindow, TheMapAndPreviewActionsReachTheLaterCommands)
     for (const int32_t button : {0, 6, 19, 24}) {
         win.DoAction(button);
     }
-    // The diplomacy map over the forty forces with the player's force chosen.
-    const int32_t diplomacy = g_StandInJournal.nFind("nShowDiplomacyMiddleMapBase");
-    ASSERT_GE(diplomacy, 0);
-    const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(diplomacy));
-    EXPECT_EQ(call->anArg[0], 40);
-    EXPECT_EQ(call->anArg[1], LBMODE_JUMP);
-    EXPECT_EQ(call->anArg[2], 0x80000);
-    EXPECT_EQ(call->anArg[3], kPlayer);
-    // The disaster map around the home city and the secret-plan situation.
-    const int32_t disaster = g_StandInJournal.nFind("CStrategyMiddleMapCtrl::DoCommand");
-    ASSERT_GE(disaster, 0);
-    call = g_StandInJournal.pGetCall(static_cast<uint32_t>(disaster));
-    EXPECT_EQ(call->anArg[0], MIDDLEMAP_DISASTER);
-    EXPECT_EQ(call->anArg[1], 40);
-    EXPECT_EQ(call->anArg[3], 0);
-    const int32_t situation = g_StandInJournal.nFind("CStrategyMiddleMapCtrl::DoCommand", static_cast<uint32_t>(disaster) + 1);
-    ASSERT_GE(situation, 0);
-    call = g_StandInJournal.pGetCall(static_cast<uint32_t>(situation));
-    EXPECT_EQ(call->anArg[0], MIDDLEMAP_HISAKU_SITUATION);
-    EXPECT_EQ(call->anArg[3], 14);
+    // The diplomacy map over the forty forces with the player's force chosen, the disaster map around
+    // the home city and the secret-plan situation.
+    ASSERT_EQ(s_Maps.size(), 3u);
+    EXPECT_EQ(s_Maps[0].eMode, MIDDLEMAP_DIPLOMACY);
+    EXPECT_EQ(s_Maps[0].nRowNum, 40);
+    EXPECT_EQ(s_Maps[0].eSelMode, LBMODE_JUMP);
+    EXPECT_EQ(s_Maps[0].nFirstSelected, kPlayer);
+    EXPECT_EQ(s_Maps[1].eMode, MIDDLEMAP_DISASTER);
+    EXPECT_EQ(s_Maps[1].nRowNum, 40);
+    EXPECT_EQ(s_Maps[1].nStartCity, 0);
+    EXPECT_EQ(s_Maps[2].eMode, MIDDLEMAP_HISAKU_SITUATION);
+    EXPECT_EQ(s_Maps[2].nStartCity, 14);
     // City 5 has one battlefield: the preview at once, seen by a defender who is not the player.
     const int32_t preview = g_StandInJournal.nFind("bDoBtlFieldConfirm");
     ASSERT_GE(preview, 0);

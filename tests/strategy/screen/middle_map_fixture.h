@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "gamedata/realm/result.h"
 #include "gamedata/tactics.h"
 #include "gamedata/realm/force.h"
+#include "content_builder/sample_startup.h"
 #include "rules/realm_fixture.h"
 #include "strategy/screen/city_select_map.h"
 #include "strategy/screen/middle_map.h"
@@ -127,9 +129,15 @@ public:
 class CMapGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
     void TestBody() override {}
-    void Start()
+    // extra: more groups of the sample content, those it carries (a dialog's frame and panels).
+    void Start(const std::vector<int32_t>& extra = {})
     {
         WidgetGlFixture::SetUp();
+        for (const content_builder::SSampleUiGroup& g : content_builder::kSampleUiGroups) {
+            if (std::find(extra.begin(), extra.end(), g.nGroup) != extra.end()) {
+                WriteGroup(g.nGroup);
+            }
+        }
         std::vector<widget_parts_fixture::SOwnGroup> own = CMapScreen::OwnGroups(true);
         own.push_back({101, 1852, 1582, 1590, std::vector<content_builder::SIdCodedPartSize>(9, {8, 8})});
         StartScreen({79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234}, own);
@@ -169,7 +177,7 @@ protected:
         ResetListManagerForTests();
         if (m_bGl) {
             m_pGlScreen = std::make_unique<CMapGlScreen>();
-            m_pGlScreen->Start();
+            m_pGlScreen->Start(m_aGlGroups);
         } else {
             m_pScreen = std::make_unique<CMapScreen>();
             m_pScreen->Start(false);
@@ -232,6 +240,7 @@ protected:
         g_GameData.pGetGameBlock()->Set<SGameBlock::kUnionField>(-1);
         // The catalogues the information window walks: bound, their records empty.
         g_GameData.cGetRankElement()->Bind();
+        g_GameData.cGetCityTypeElement()->Bind();
         g_GameData.cGetHeikaElement()->Bind();
         g_GameData.cGetTacticsElement()->Bind();
         g_GameData.cGetCityTechElement()->Bind();
@@ -322,6 +331,8 @@ protected:
     // Set by a picture test's constructor: the screen over the gl backend. Only the screen in use is
     // made (two resource fixtures cannot stand side by side).
     bool m_bGl = false;
+    // The sample content's groups the picture test's screen carries besides the map's.
+    std::vector<int32_t> m_aGlGroups;
     std::unique_ptr<CMapScreen> m_pScreen;
     std::unique_ptr<CMapGlScreen> m_pGlScreen;
     std::unique_ptr<uint8_t[]> m_pMapMemory;

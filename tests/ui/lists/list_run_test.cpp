@@ -15,6 +15,7 @@
 #include "core/memory/memory_allocator.h"
 #include "gamedata/stand_in_journal.h"
 #include "list_run_realm.h"
+#include "support/lists/map_to_list.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/list_manager.h"
 #include "ui/lists/list_run_log.h"
@@ -123,6 +124,8 @@ protected:
     std::vector<CSelData> m_Rows;
     std::unique_ptr<uint8_t[]> m_pMemory = std::make_unique<uint8_t[]>(kHeapBytes);
     ovra::CMemoryAllocator m_Heap;
+    // A map the run opens asks for the list at once.
+    map_to_list::CScope m_MapToList;
 
 private:
     static constexpr uint32_t kHeapBytes = 1u << 20;
@@ -145,12 +148,13 @@ TEST_F(ListRunTest, CommandsLeadToTheirViews)
          1,
          {"level 1 kind 43 view 3 -> command 6 result -1", "level 1 kind 43 view 2 -> command 4 result -1",
           "level 1 kind 43 view 0 -> command 0 result 1"}},
+        // The map's dialog frame takes the list's caption (none here) while it is open.
         {"a switch to the map in a plain list shows the kind's map",
          LISTTYPE_NORMAL,
          {{LISTCMD_SHOW_MAP}, {LISTCMD_CANCEL}},
          -1,
-         {"level 1 kind 43 view 0 -> command 5 result -1", "level 1 kind 43 view 1 -> command 4 result -1",
-          "level 1 kind 43 view 0 -> command 1 result -1"}},
+         {"level 1 kind 43 view 0 -> command 5 result -1", "caption +-1", "caption --1",
+          "level 1 kind 43 view 1 -> command 4 result -1", "level 1 kind 43 view 0 -> command 1 result -1"}},
         {"a detail pane closed goes back to the list it was opened from",
          LISTTYPE_NORMAL,
          {{LISTCMD_OPEN_DETAIL, 1}, {LISTCMD_DECIDE, 0}},

@@ -1,0 +1,579 @@
+// The middle-map dialog run modally over the middle map's test realm, its waits played by actions on
+// the dialog at given frames: the pick entries' results as the caller's index and the list commands
+// they leave, objects outside the map's rows left out, B deciding only with more than one list level,
+// the panel's relation rows, the disaster tabs' colouring, the secret-plan chance, picture and advice,
+// and the city-technology map's list and result.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamedata/hisaku.h"
+#include "gamedata/stand_in_journal.h"
+#include "strategy/commands/city_tech_map_dialog.h"
+#include "strategy/commands/hisaku_middle_map_data.h"
+#include "strategy/commands/middle_map_dialog.h"
+#include "strategy/commands/middle_map_select.h"
+#include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
+#include "strategy/commands/strategy_middle_map_ctrl.h"
+#include "strategy/screen/middle_map_fixture.h"
+#include "text/person_mes.h"
+#include "text/yes_no_narration.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/inp_event.h"
+
+namespace middle_map_dialog_test {
+namespace {
+
+using namespace middle_map_test;
+using namespace middle_map_test::realm;
+
+using Action = std::function<void(CMiddleMapDialog&)>;
+
+class MiddleMapDialogTest : public CMiddleMapTest {
+protected:
+    static constexpr int32_t kBudget = 30;
+
+    void SetUp() override
+    {
+        CMiddleMapTest::SetUp();
+        s_pSelf = this;
+        CInpEvent::SetFrame(&Frame);
+        ClearPersonMesJournal();
+        CStrategyHisakuCmdCtrl::ResetFinishedJogen();
+    }
+    void TearDown() override
+    {
+        CInpEvent::SetFrame(nullptr);
+        CListManager::SetActiveListCtrl(nullptr);
+        s_pSelf = nullptr;
+        CStrategyHisakuCmdCtrl::ResetFinishedJogen();
+        CMiddleMapTest::TearDown();
+    }
+
+    // The actions played on the open dialog, one per frame from the first; past them (or past the
+    // budget) the wait is cancelled.
+    void Play(std::vector<Action> actions)
+    {
+        m_Actions = std::move(actions);
+        m_nFrame = 0;
+    }
+    static int32_t Frame()
+    {
+        MiddleMapDialogTest& self = *s_pSelf;
+        auto* dialog = dynamic_cast<CMiddleMapDialog*>(g_WindowSystem.pGetModalView());
+        const size_t frame = static_cast<size_t>(self.m_nFrame++);
+        if (dialog != nullptr && frame < self.m_Actions.size()) {
+            self.m_Actions[frame](*dialog);
+        } else if (CInpEvent::s_dwValue == CInpEvent::kNoValue) {
+            CInpEvent::s_bCancel = 1;
+        }
+        return 0;
+    }
+
+    // The focus moving onto a city, and the player's push of a city on the map (the focus there, the
+    // button flips, then the dialog hears it).
+    static void FocusCity(CMiddleMapDialog& dialog, int32_t city)
+    {
+        SEventRecord record{SEventRecord::kTypeFocus, CMiddleMap::kButtonIdBase + static_cast<uint32_t>(city)};
+        dialog.EventHandle(record);
+    }
+    static void PushCity(CMiddleMapDialog& dialog, int32_t city)
+    {
+        FocusCity(dialog, city);
+        CQuorNarButton* button = dialog.rGetMap().pcGetButton(city);
+        ASSERT_NE(button, nullptr);
+        button->SetToggle(!button->isToggle());
+        SEventRecord record{SEventRecord::kTypePush, CMiddleMap::kButtonIdBase + static_cast<uint32_t>(city)};
+        dialog.EventHandle(record);
+    }
+    static void PushDecide(CMiddleMapDialog& dialog)
+    {
+        ASSERT_NE(dialog.pcGetDecide(), nullptr);
+        SEventRecord record{SEventRecord::kTypePush, static_cast<CView*>(dialog.pcGetDecide())->uiGetId()};
+        dialog.EventHandle(record);
+    }
+
+    // The list commands left, in order (with or without an active list control).
+    static std::vector<int32_t> Commands()
+    {
+        std::vector<int32_t> commands;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const SStandInCall* call = g_StandInJournal.pGetCall(i);
+            if (std::string(call->pszName) == "CListManager::bSetListCtrlCmd") {
+                commands.push_back(call->anArg[0]);
+            }
+        }
+        return commands;
+    }
+
+    // A dialog of mode opened over 40 selectable rows, the actions played on it.
+    int32_t Run(EMiddleMapMode mode, ELBMode lbMode, std::vector<Action> actions, int32_t minSel = 0,
+                int32_t maxSel = 40)
+    {
+        std::vector<CSelData>& rows = Rows();
+        SStrategyMiddleMapParam param;
+        param.nPriority = 0x50000;
+        param.eMode = mode;
+        param.pRows = rows.data();
+        param.nRowNum = static_cast<int32_t>(rows.size());
+        param.nMinSel = minSel;
+        param.nMaxSel = maxSel;
+        param.eSelMode = lbMode;
+        Play(std::move(actions));
+        return CStrategyMiddleMapCtrl::DoCommand(&m_MapHeap, &m_MapHeap, nullptr, param);
+    }
+
+    static inline MiddleMapDialogTest* s_pSelf = nullptr;
+    std::vector<Action> m_Actions;
+    int32_t m_nFrame = 0;
+};
+
+// ======== the pick entries ========
+
+TEST_F(MiddleMapDialogTest, APickEntryAnswersTheCallersIndex)
+{
+    using Entry = int32_t (*)(CSelData*, uint32_t, int32_t, int32_t, ELBMode, CView*, uint32_t, ECancel,
+                              ovra::IMemoryAllocator*, ovra::IMemoryAllocator*);
+    struct SCase {
+        const char* pszName;
+        Entry pEntry;
+        std::vector<void*> records;  // five records, not in index order
+        int32_t nCity;               // a city of the third record
+    };
+    const SCase cases[] = {
+        {"forces", nSelectForceMiddleMapBase, {pcForce(kBadColour), pcForce(kLate), pcForce(kOther), pcForce(kPlayer), pcForce(kEmpty)}, 5},
+        {"districts", nSelectDistrictMiddleMapBase, {pcDistrict(6), pcDistrict(5), pcDistrict(2), pcDistrict(1), pcDistrict(0)}, 7},
+        {"cities", nSelectCityMiddleMapBase, {pcCity(10), pcCity(11), pcCity(12), pcCity(13), pcCity(14)}, 12},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<CSelData> rows;
+        for (void* record : c.records) {
+            rows.emplace_back(record);
+        }
+        // A single pick on the map (list-box mode 0) ends it at once with the third row chosen.
+        g_StandInJournal.Clear();
+        Play({[&](CMiddleMapDialog& d) { PushCity(d, c.nCity); }});
+        EXPECT_EQ(c.pEntry(rows.data(), 5, 1, 1, LBMODE_NORMAL, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap, &m_MapHeap), 2);
+        EXPECT_TRUE(rows[2].isSelected());
+        EXPECT_TRUE(Commands().empty());
+        // Decided with nothing chosen: the count, and the decide command.
+        rows[2].SetSelected(false);
+        g_StandInJournal.Clear();
+        Play({[&](CMiddleMapDialog& d) { PushDecide(d); }});
+        EXPECT_EQ(c.pEntry(rows.data(), 5, 0, 5, LBMODE_MULTI, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap, &m_MapHeap), 5);
+        EXPECT_EQ(Commands(), std::vector<int32_t>{LISTCMD_DECIDE});
+        // Cancelled: -1 and the cancel command.
+        g_StandInJournal.Clear();
+        Play({[&](CMiddleMapDialog& d) { d.on_rd_up(nullptr); }});
+        EXPECT_EQ(c.pEntry(rows.data(), 5, 0, 5, LBMODE_MULTI, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap, &m_MapHeap), -1);
+        EXPECT_EQ(Commands(), std::vector<int32_t>{LISTCMD_CANCEL});
+        // Without the first allocator nothing opens.
+        EXPECT_EQ(c.pEntry(rows.data(), 5, 0, 5, LBMODE_MULTI, nullptr, 0x50000, CANCEL_CLOSE, nullptr, &m_MapHeap), -1);
+    }
+    EXPECT_EQ(nSelectDistrictMiddleMapBase(nullptr, 0, 0, 1, LBMODE_MULTI, nullptr, 0, CANCEL_CLOSE, &m_MapHeap, nullptr), -1);
+}
+
+// A pick in list-box mode 3 (from the information window's lists) ends the map with the list's
+// detail command on the picked city; ZL asks for the list where the list control can switch.
+TEST_F(MiddleMapDialogTest, AJumpPickOpensTheDetailAndZLSwitchesToTheList)
+{
+    CListCtrl ctrl;
+    ctrl.SetLevelForTests(1);
+    ctrl.SetNowDataKindForTests(kListDataCity);
+    ctrl.SetFlag(CListCtrl::FLAG_KIRIKAE, 1);
+    CListManager::SetActiveListCtrl(&ctrl);
+    std::vector<CSelData> rows = {CSelData(pcCity(3)), CSelData(pcCity(4))};
+    Play({[](CMiddleMapDialog& d) { PushCity(d, 4); }});
+    EXPECT_EQ(nSelectCityMiddleMapBase(rows.data(), 2, 0, 1, LBMODE_JUMP, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap,
+                                       &m_MapHeap),
+              1);
+    EXPECT_EQ(ctrl.eGetListCmd(), LISTCMD_OPEN_DETAIL);
+    EXPECT_EQ(ctrl.nGetNowSelectIndex(), 4);
+    rows[1].SetSelected(false);
+    Play({[](CMiddleMapDialog& d) { d.on_l2_down(nullptr); }});
+    EXPECT_EQ(nSelectCityMiddleMapBase(rows.data(), 2, 0, 1, LBMODE_JUMP, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap,
+                                       &m_MapHeap),
+              -1);
+    EXPECT_EQ(ctrl.eGetListCmd(), LISTCMD_SHOW_LIST);
+}
+
+// A caller row whose object names a map row past the map's (a record whose number lies outside the
+// table) is left out of both conversions instead of being written past the rows.
+TEST_F(MiddleMapDialogTest, ObjectsOutsideTheMapsRowsAreLeftOut)
+{
+    SCitySaveData* stray = g_GameData.cGetCityElement()->pGetRecord(20);
+    stray->Set<SCitySaveData::kNumber>(45);
+    std::vector<CSelData> rows = {CSelData(pcCity(20), 1, 1), CSelData(pcCity(12))};
+    Play({[](CMiddleMapDialog& d) { PushCity(d, 12); }});
+    EXPECT_EQ(nSelectCityMiddleMapBase(rows.data(), 2, 1, 1, LBMODE_NORMAL, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap,
+                                       &m_MapHeap),
+              0);
+    // The stray row keeps its own flags; the other comes back chosen.
+    EXPECT_TRUE(rows[0].isSelected());
+    EXPECT_TRUE(rows[1].isSelected());
+    stray->Set<SCitySaveData::kNumber>(20);
+}
+
+TEST_F(MiddleMapDialogTest, BDecidesOnlyWithMoreThanOneListLevel)
+{
+    CListCtrl ctrl;
+    CListManager::SetActiveListCtrl(&ctrl);
+    for (const int32_t level : {1, 2}) {
+        SCOPED_TRACE(level);
+        ctrl.SetLevelForTests(level);
+        ctrl.SetListCmd(LISTCMD_NONE);
+        const int32_t result = Run(MIDDLEMAP_FORCE, LBMODE_MULTI, {[](CMiddleMapDialog& d) { d.on_rd_up(nullptr); }});
+        EXPECT_EQ(result, level > 1 ? 1 : 0);
+        EXPECT_EQ(ctrl.eGetListCmd(), level > 1 ? LISTCMD_BACK : LISTCMD_CANCEL);
+    }
+}
+
+// With min 1 and max 1, A decides under the secret-plan caption only while exactly one row is chosen.
+TEST_F(MiddleMapDialogTest, ADecidesUnderTheSecretPlanCaptionWithinTheBounds)
+{
+    CListManager::AddCaption(static_cast<E_DLGCAPTION>(12));
+    const int32_t result = Run(MIDDLEMAP_FORCE, LBMODE_MULTI,
+                               {[](CMiddleMapDialog& d) { d.on_rr_up(nullptr); },
+                                [](CMiddleMapDialog& d) {
+                                    // Nothing chosen: A did nothing and the dialog is still open.
+                                    EXPECT_EQ(d.nGetResult(), 0);
+                                    PushCity(d, 5);
+                                    d.on_rr_up(nullptr);
+                                }},
+                               1, 1);
+    CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(12));
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(m_aRows[kOther].isSelected());
+}
+
+// The diplomacy dialogs' rows: sovereigns to their forces and back, stopping at the first row
+// without an object or whose replacement is missing.
+TEST_F(MiddleMapDialogTest, RowConvertersReplaceSovereignsAndForces)
+{
+    CSelData rows[4] = {CSelData(pcPerson(20)), CSelData(pcPerson(10)), CSelData(nullptr), CSelData(pcPerson(50))};
+    ChangeDataSovereignToForce(rows, 4);
+    EXPECT_EQ(rows[0].pGetData(), pcForce(kOther));
+    EXPECT_EQ(rows[1].pGetData(), pcForce(kPlayer));
+    EXPECT_EQ(rows[3].pGetData(), pcPerson(50));
+    ChangeDataForceToSovereign(rows, 4);
+    EXPECT_EQ(rows[0].pGetData(), pcPerson(20));
+    EXPECT_EQ(rows[1].pGetData(), pcPerson(10));
+    // An officer of no force: his row and those after it stay as they are.
+    CSelData stray[2] = {CSelData(pcPerson(99)), CSelData(pcPerson(20))};
+    ChangeDataSovereignToForce(stray, 2);
+    EXPECT_EQ(stray[0].pGetData(), pcPerson(99));
+    EXPECT_EQ(stray[1].pGetData(), pcPerson(20));
+}
+
+// ======== the panel ========
+
+TEST_F(MiddleMapDialogTest, TheForceRowsShowImpressionAndRelation)
+{
+    struct SCase {
+        int32_t nAlliance;
+        int32_t nTruce;
+        const char* pszRelation;
+    };
+    const SCase cases[] = {
+        {0, 3, "\x92\xe2\x90\xed \x8a\xfa\x8a\xd4" "3"},
+        {2, 3, "\x93\xaf\x96\xbf \x8a\xfa\x8a\xd4" "2"},
+        {0, 0, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszRelation);
+        pcForce(kOther)->SetAliance(kPlayer, c.nAlliance);
+        pcForce(kOther)->SetNoWarfare(kPlayer, c.nTruce);
+        std::string relation;
+        std::string own;
+        std::string name;
+        Run(MIDDLEMAP_FORCE, LBMODE_MULTI,
+            {[&](CMiddleMapDialog& d) {
+                 FocusCity(d, 0);
+                 own = d.strGetLineValue(16 + 7);
+                 FocusCity(d, 6);
+                 relation = d.strGetLineValue(16 + 8);
+                 name = d.strGetLineValue(16);
+                 EXPECT_STREQ(d.strGetLineCaption(16 + 8), "\x8a\xd6\x8c\x57");
+             }});
+        EXPECT_EQ(own, "-");
+        EXPECT_EQ(relation, c.pszRelation);
+        EXPECT_EQ(name, pcForce(kOther)->strGetName());
+    }
+}
+
+TEST_F(MiddleMapDialogTest, TheDisasterTabsColourTheCitiesOfTheirDisaster)
+{
+    // No disaster anywhere: no tab pushable, view 2, no colour.
+    Run(MIDDLEMAP_DISASTER, LBMODE_JUMP, {[](CMiddleMapDialog& d) {
+            for (int32_t t = 0; t < 4; ++t) {
+                EXPECT_FALSE(d.isTabPushable(t)) << t;
+            }
+            EXPECT_EQ(d.nGetSubView(), 2);
+            for (int32_t c = 0; c < 40; ++c) {
+                EXPECT_EQ(d.dwGetCityColour(c), CMiddleMap::kEmptyColour) << c;
+            }
+            d.on_r1_rdown(nullptr);
+            EXPECT_EQ(d.nGetSubView(), 2);
+        }});
+    // A good harvest in city 7 and locusts in city 30: the harvest tab first, then R skips the
+    // epidemic to the locusts, and R again wraps round to the harvest.
+    pcCity(7)->SetHousaku(true);
+    pcCity(30)->SetInago(true);
+    Run(MIDDLEMAP_DISASTER, LBMODE_JUMP, {[](CMiddleMapDialog& d) {
+            EXPECT_TRUE(d.isTabPushable(0));
+            EXPECT_FALSE(d.isTabPushable(1));
+            EXPECT_TRUE(d.isTabPushable(2));
+            EXPECT_FALSE(d.isTabPushable(3));
+            EXPECT_EQ(d.nGetSubView(), 2);
+            EXPECT_EQ(d.dwGetCityColour(7), 0x401E2939u);
+            EXPECT_EQ(d.dwGetCityColour(30), CMiddleMap::kEmptyColour);
+            d.on_r1_rdown(nullptr);
+            EXPECT_EQ(d.nGetSubView(), 4);
+            EXPECT_EQ(d.dwGetCityColour(7), CMiddleMap::kEmptyColour);
+            EXPECT_EQ(d.dwGetCityColour(30), 0x40301810u);
+            EXPECT_EQ(d.rGetMap().eGetMapStatus(), 4);
+            d.on_r1_rdown(nullptr);
+            EXPECT_EQ(d.nGetSubView(), 2);
+        }});
+}
+
+TEST_F(MiddleMapDialogTest, TheCityViewSwitchesBetweenItsPagesAndShowsTheBadges)
+{
+    g_GameData.cGetCityElement()->pGetRecord(5)->Set<SCitySaveData::kPrincipal>(1);
+    Run(MIDDLEMAP_CITY, LBMODE_MULTI, {[](CMiddleMapDialog& d) {
+            FocusCity(d, 5);
+            EXPECT_EQ(d.nGetSubView(), 6);
+            EXPECT_STREQ(d.strGetLineCaption(0), "\x93\x73\x8e\x73");
+            EXPECT_STREQ(d.strGetLineValue(0), pcCity(5)->strGetName());
+            EXPECT_TRUE(d.isBadgeShown(0));
+            EXPECT_FALSE(d.isBadgeShown(2));
+            d.on_r1_rdown(nullptr);
+            EXPECT_EQ(d.nGetSubView(), 7);
+            EXPECT_STREQ(d.strGetLineCaption(9), "\x8f\xd5\x8e\xd4");
+            d.on_l1_rdown(nullptr);
+            EXPECT_EQ(d.nGetSubView(), 6);
+        }});
+}
+
+TEST_F(MiddleMapDialogTest, TheLegendsNameTheirColours)
+{
+    Run(MIDDLEMAP_DIPLOMACY, LBMODE_JUMP, {[](CMiddleMapDialog& d) {
+            EXPECT_STREQ(d.strGetLegendTitle(), "\x8a\x4f\x8c\xf0\x96\x7d\x97\xe1");
+            ASSERT_EQ(d.nGetLegendNum(), 4);
+            EXPECT_STREQ(d.strGetLegendWord(1), "\x92\xe2\x90\xed");
+            // The chip takes the table's colour with its four bytes the other way round.
+            const SMiddleMapColor truce = CMiddleMap::sGetDiplomacyColor(MIDDLEMAP_DIPLOMACY_TRUCE, 1);
+            const uint32_t chip = (uint32_t{truce.byB} << 24) | (uint32_t{truce.byG} << 16) |
+                                  (uint32_t{truce.byR} << 8) | truce.byA;
+            EXPECT_EQ(d.dwGetLegendColour(1), chip);
+        }});
+    // The player's force manages districts 0 and 1.
+    Run(MIDDLEMAP_DISTRICT, LBMODE_MULTI, {[](CMiddleMapDialog& d) {
+            EXPECT_STREQ(d.strGetLegendTitle(), "\x8c\x52\x92\x63\x96\x7d\x97\xe1");
+            EXPECT_EQ(d.nGetLegendNum(), 2);
+        }});
+}
+
+// ======== secret plans ========
+
+class MiddleMapHisakuTest : public MiddleMapDialogTest {
+protected:
+    static constexpr int32_t kFuuin = 8;
+
+    void SetUp() override
+    {
+        MiddleMapDialogTest::SetUp();
+        for (int32_t h : {3, kFuuin}) {
+            SHisakuSaveData* plan = g_GameData.cGetHisakuElement()->pGetRecord(static_cast<uint32_t>(h));
+            plan->Set<SHisakuSaveData::kNumber>(h);
+            std::memcpy(plan->pbyGet<SHisakuSaveData::kName>(), "P", 2);
+            plan->Set<SHisakuSaveData::kType>(1);
+        }
+        m_Data.ePerson = static_cast<EPerson>(11);  // an officer of the player's force, not its sovereign
+        CListManager::SetMiddleMapTarget(&m_Data, static_cast<EDataKind>(-1));
+    }
+    void TearDown() override
+    {
+        CListManager::SetMiddleMapTarget(nullptr, static_cast<EDataKind>(-1));
+        MiddleMapDialogTest::TearDown();
+    }
+    // Mode 9 opened over the record with the plan, the actions played.
+    void RunTarget(int32_t plan, std::vector<Action> actions)
+    {
+        m_Data.eHisaku = static_cast<EHisaku>(plan);
+        Run(MIDDLEMAP_HISAKU_FORCE, LBMODE_MULTI, std::move(actions), 1, 1);
+    }
+
+    SMiddleMapHisakuData m_Data;
+};
+
+TEST_F(MiddleMapHisakuTest, TheChanceOfAForceUnderTheSealIsNotShownForTheSeal)
+{
+    m_Data.anSuccessRate[kOther] = 70;
+    m_Data.anSuccessRate[kLate] = 40;
+    pcForce(kOther)->SetHisakuActive(static_cast<EHisaku>(kFuuin));
+    RunTarget(kFuuin, {[](CMiddleMapDialog& d) {
+                  EXPECT_EQ(d.nGetHisakuSuccessRate(static_cast<EForce>(kOther)), -1);
+                  EXPECT_EQ(d.nGetHisakuSuccessRate(static_cast<EForce>(40)), -1);
+                  FocusCity(d, 5);
+                  EXPECT_STREQ(d.strGetLineValue(77), "--\x81\x93");
+                  FocusCity(d, 10);
+                  EXPECT_STREQ(d.strGetLineValue(77), "40\x81\x93");
+              }});
+    // Under another plan the sealed force's chance shows.
+    RunTarget(3, {[](CMiddleMapDialog& d) {
+                  FocusCity(d, 5);
+                  EXPECT_STREQ(d.strGetLineValue(77), "70\x81\x93");
+              }});
+}
+
+TEST_F(MiddleMapHisakuTest, TheStrategistAdvisesOncePerPlanByTheGuards)
+{
+    SetParam(1122, 20);  // guards at most 20: all low
+    SetParam(1123, 60);  // guards at least 60: all high
+    SetParam(1124, 10);  // the least guard worth naming
+    struct SCase {
+        const char* pszName;
+        int32_t anRate[4];  // forces 0, 1, 5, 6
+        int32_t nMessage;
+        int32_t nNumber0;   // -1: the best guard's sovereign is named instead
+    };
+    const SCase cases[] = {
+        {"none guarded", {100, 100, 100, -1}, 10528, 3},
+        {"all guarded, all low", {90, 85, 95, -1}, 10526, 1},
+        {"all guarded, all high", {30, 20, 40, -1}, 10526, 3},
+        {"all guarded, mixed", {90, 20, 40, -1}, 10526, 2},
+        {"some guarded", {100, 50, 50, -1}, 10527, -1},
+    };
+    // Forces 1 and 5 tie on the best guard; force 5 has more troops.
+    pcCity(10)->SetSoldier(5000);
+    const int32_t forces[4] = {kPlayer, kOther, kLate, kBadColour};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CStrategyHisakuCmdCtrl::ResetFinishedJogen();
+        ClearPersonMesJournal();
+        for (int32_t i = 0; i < 4; ++i) {
+            m_Data.anSuccessRate[forces[i]] = c.anRate[i];
+        }
+        RunTarget(3, {});
+        ASSERT_EQ(uiGetPersonMesCount(), 1u);
+        const SPersonMesCall* call = pGetPersonMesCall(0);
+        EXPECT_EQ(call->message.nMessage, c.nMessage);
+        EXPECT_EQ(call->pcSpeaker, pcPerson(11));
+        for (uint32_t a = 0; a < call->message.uiArgCount; ++a) {
+            const SMesArg& arg = call->message.aArg[a];
+            if (arg.eKind == CMsgArgs::ARG_NUM && arg.nSlot == 0) {
+                EXPECT_EQ(arg.nValue, c.nNumber0);
+            }
+            if (c.nNumber0 < 0 && arg.eKind == CMsgArgs::ARG_BASE && arg.nSlot == 2) {
+                EXPECT_EQ(arg.nObjectNumber, 50);
+            }
+        }
+        // Opened again for the same plan: nothing is said.
+        RunTarget(3, {});
+        EXPECT_EQ(uiGetPersonMesCount(), 1u);
+    }
+}
+
+// A plan whose first record byte lies outside the picture table has no picture; the plans inside it
+// have theirs.
+TEST_F(MiddleMapHisakuTest, APlanNumberOutsideThePictureTableShowsNoPicture)
+{
+    g_StandInJournal.Clear();
+    RunTarget(3, {[](CMiddleMapDialog& d) {
+                  EXPECT_TRUE(d.hasHisakuSurface(3));
+                  EXPECT_TRUE(d.hasHisakuSurface(kFuuin));
+                  EXPECT_FALSE(d.hasHisakuSurface(4));
+                  EXPECT_EQ(d.nGetShownHisaku(), 3);
+              }});
+    EXPECT_GE(g_StandInJournal.nFind("CreateHisakuSurface"), 0);
+    g_GameData.cGetHisakuElement()->pGetRecord(3)->Set<SHisakuSaveData::kNumber>(100);
+    RunTarget(3, {[](CMiddleMapDialog& d) { EXPECT_EQ(d.nGetShownHisaku(), 100); }});
+}
+
+// The plans at work (mode 7): each city's block coloured for its owner's plan, or with the cities of
+// the forces running one; the force view shows a force's plan and its months left.
+TEST_F(MiddleMapHisakuTest, ThePlansAtWorkShowEachForcesPlan)
+{
+    pcForce(kOther)->SetHisakuActive(static_cast<EHisaku>(3));
+    pcForce(kOther)->SetHisakuCounter(5);
+    static uint32_t blocks[40][40];
+    std::vector<CSelData>& rows = Rows();
+    for (int32_t c = 0; c < 40; ++c) {
+        rows[static_cast<size_t>(c)] = CSelData(blocks[c], 1, 0);
+    }
+    SStrategyMiddleMapParam param;
+    param.nPriority = 0x50000;
+    param.eMode = MIDDLEMAP_HISAKU_SITUATION;
+    param.pRows = rows.data();
+    param.nRowNum = 40;
+    param.eSelMode = LBMODE_JUMP;
+    Play({[](CMiddleMapDialog& d) {
+        EXPECT_EQ(d.nGetSubView(), 1);
+        EXPECT_STREQ(d.strGetLegendTitle(), "\x8c\xf8\x89\xca\x96\x7d\x97\xe1");
+        EXPECT_EQ(d.dwGetCityColour(5), 0x403F3900u);
+        EXPECT_EQ(d.dwGetCityColour(0), 0x1000000u);
+        FocusCity(d, 6);
+        EXPECT_STREQ(d.strGetLineValue(68), pcForce(kOther)->strGetName());
+        EXPECT_STREQ(d.strGetLineValue(70), "P");
+        EXPECT_STREQ(d.strGetLineValue(71), "5");
+        // A force running no plan shows none.
+        FocusCity(d, 0);
+        EXPECT_STREQ(d.strGetLineValue(70), "");
+    }});
+    CStrategyMiddleMapCtrl::DoCommand(&m_MapHeap, &m_MapHeap, nullptr, param);
+    // The player's city: the cities of the force running a plan; force 1's city: its plan's reach.
+    EXPECT_EQ(blocks[0][5], 0x403F3900u);
+    EXPECT_EQ(blocks[0][0], 0x1000000u);
+    EXPECT_EQ(blocks[6][5], 0x1000000u);
+}
+
+// ======== the city-technology map ========
+
+TEST_F(MiddleMapDialogTest, TheCityTechnologyMapListsValidTechnologiesAndAnswersACity)
+{
+    // Technologies 2, 5 and 9 exist; the list's rows follow one another.
+    g_GameData.cGetCityTechElement()->SetLoadedCount(37);
+    for (const int32_t t : {2, 5, 9}) {
+        SCityTechSaveData* record = g_GameData.cGetCityTechElement()->pGetRecord(static_cast<uint32_t>(t));
+        record->Set<SCityTechSaveData::kNumber>(t);
+        std::memcpy(record->pbyGet<SCityTechSaveData::kName>(), "T", 2);
+        std::memcpy(record->pbyGet<SCityTechSaveData::kRuby>(), "t", 2);
+    }
+    struct SCase {
+        int32_t nCity;
+        int32_t nResult;
+    };
+    for (const SCase c : {SCase{12, 5}, SCase{3, 3}}) {
+        SCOPED_TRACE(c.nCity);
+        Play({[&](CMiddleMapDialog& d) {
+            auto& map = dynamic_cast<CCityTechMapDialog&>(d);
+            ASSERT_EQ(map.uiGetRowNum(), 3u);
+            EXPECT_EQ(map.eGetShownTech(), 2);
+            EXPECT_EQ(map.nGetFocusFlag(), 1);
+            // The list's cursor on its second row recolours the map for technology 5.
+            map.pcGetList()->SetCursor(1, 1);
+            EXPECT_EQ(map.eGetShownTech(), 5);
+            map.on_st_up(nullptr);
+            EXPECT_EQ(map.nGetFocusFlag(), 0);
+            map.on_st_up(nullptr);
+            EXPECT_EQ(map.nGetFocusFlag(), 1);
+            d.rGetMapParam().pRows[c.nCity].SetSelected(true);
+            d.EnterDecideButton();
+        }});
+        EXPECT_EQ(nSelectCityTechMiddleMapBase(5, 0, 1, LBMODE_VIEW, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap, &m_MapHeap),
+                  c.nResult);
+    }
+    Play({[](CMiddleMapDialog& d) { d.on_ru_up(nullptr); }});
+    EXPECT_EQ(nSelectCityTechMiddleMapBase(5, 0, 1, LBMODE_VIEW, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap, &m_MapHeap),
+              -1);
+}
+
+}  // namespace
+}  // namespace middle_map_dialog_test
