@@ -16,7 +16,6 @@
 #include "rules/quorfunc.h"
 #include "strategy/commands/hisaku_cities.h"
 #include "strategy/commands/hisaku_middle_map_data.h"
-#include "strategy/commands/hisaku_surface.h"
 #include "strategy/commands/middle_map_dialog.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "text/msg_args.h"
@@ -212,7 +211,7 @@ void CMiddleMapDialog::CreateHisakuSprite()
             continue;
         }
         const CREGION whole(0, 0, kPictureSize.x, kPictureSize.y);
-        CreateHisakuSurface(surface, whole, nPictureNumber(plan));
+        CreateHisakuSurface(surface, whole, static_cast<EHisaku>(nPictureNumber(plan)));
         LayoutHelper::AddCursorAndAlphaTest(surface, whole, pcAllocator(), 0, 0);
         m_apcHisakuSurface[h] = surface;
     }
