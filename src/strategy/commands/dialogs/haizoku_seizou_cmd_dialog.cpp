@@ -45,6 +45,9 @@ constexpr int32_t kLineFirst = 577;
 constexpr int32_t kLineLast = 579;
 constexpr int32_t kTabWidth = 160;
 constexpr int32_t kTabHeight = 36;
+// The tabs' pictures: each state three parts of a group of its own, groups 10 to 21.
+constexpr int32_t kTabFirstGroup = 10;
+constexpr int32_t kTabLastGroup = 21;
 constexpr int32_t kTabFirstPart = 315;
 constexpr int32_t kTabMiddlePart = 327;
 constexpr int32_t kTabLastPart = 339;
@@ -252,7 +255,13 @@ void CHaizokuSeizouCmdDialog::Close() {
 
 void CHaizokuSeizouCmdDialog::CreateButton() {
     using namespace haizoku_seizou_cmd_dialog_cpp;
-    LoadDialogParts(kButtonGroup, 1);
+    if (m_nPartsLoaded == 0) {
+        LoadDialogParts(kButtonGroup, 1);
+        for (int32_t group = kTabFirstGroup; group <= kTabLastGroup; ++group) {
+            LoadDialogParts(group, 1);
+        }
+        m_nPartsLoaded = 1;
+    }
     CQuorDialog::CreateButton();
     ovra::IMemoryAllocator* allocator = pAllocator();
     CView* view = pcGetDialogView();
@@ -325,7 +334,13 @@ void CHaizokuSeizouCmdDialog::DeleteButton() {
         DropDialogChild(m_pcTabGroup, allocator);
     }
     CQuorDialog::DeleteButton();
-    LoadDialogParts(kButtonGroup, 0);
+    if (m_nPartsLoaded != 0) {
+        for (int32_t group = kTabFirstGroup; group <= kTabLastGroup; ++group) {
+            LoadDialogParts(group, 0);
+        }
+        LoadDialogParts(kButtonGroup, 0);
+        m_nPartsLoaded = 0;
+    }
 }
 
 void CHaizokuSeizouCmdDialog::CreateSprite() {

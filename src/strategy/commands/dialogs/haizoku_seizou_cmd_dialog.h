@@ -106,6 +106,7 @@ private:
     EPerson m_eChosen = kNoPerson;
     CSelData m_aRows[kCandidateMax];
     int32_t m_nBalloons = 0;
+    int32_t m_nPartsLoaded = 0;  // CreateButton's part groups are loaded
     ovra::IMemoryAllocator* m_pListAllocator = nullptr;
 
     CParamView2* m_apcPane[kPaneNum] = {};
