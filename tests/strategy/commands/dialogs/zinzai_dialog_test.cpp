@@ -1,0 +1,125 @@
+// The talent dialog driven by scripted pad input over the realm, opened through the command's own run:
+// a facility without a worker opens with no policy and the decide button refused (10497, then 10498
+// once an officer is picked); an officer and the search policy are decided and committed (a transcript
+// golden); a cancel commits nothing; and the likelihood texts of a named target.
+#include "strategy/commands/dialogs/haizoku_zinzai_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/house.h"
+#include "support/text_golden.h"
+#include "ui/framework/window_system.h"
+
+namespace zinzai_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kTalentSlot = 4;
+constexpr int32_t kTalentKind = 6;
+
+class ZinzaiDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        Slots(0, kTalentSlot + 1);
+        PutHouse(0, kTalentSlot, kTalentKind, 1);
+    }
+    static CHouse* pcOffice() { return pcHouse(0, kTalentSlot); }
+    static CHaizokuZinzaiCmdDialog* pcOpen() {
+        return dynamic_cast<CHaizokuZinzaiCmdDialog*>(g_WindowSystem.pGetModalView());
+    }
+    void RunCommand(const std::string& script) {
+        m_Screen.EveryFrame([this] { NoteDialog(); });
+        m_Screen.Play(script, [&] {
+            CStrategyHaizokuZinzaiCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, pcOffice()->eGetNumber());
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        m_Screen.Note("closed");
+    }
+    // A line whenever the open dialog's policy, officer or decide refusal changes.
+    void NoteDialog() {
+        const CHaizokuZinzaiCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        const CPerson* chosen = dialog->rGetRecord().pPerson;
+        const std::string line = "dialog: policy " + std::to_string(dialog->nGetPolicy()) + ", chosen " +
+                                 std::to_string(chosen != nullptr ? chosen->eGetNumber() : -1) + ", decide " +
+                                 (dialog->uiGetDecideRefusal() == 0
+                                      ? std::string("enabled")
+                                      : "refused " + std::to_string(dialog->uiGetDecideRefusal()));
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_Refusals.push_back(dialog->uiGetDecideRefusal());
+            m_strLast = line;
+        }
+    }
+    std::string m_strLast;
+    std::vector<uint32_t> m_Refusals;
+};
+
+// The player's session: no policy and 10497 at first, 10498 once an officer is picked, the search
+// policy enables the decision, which makes the officer's search unit at the facility.
+TEST_F(ZinzaiDialogTest, APlayersSessionCommitsTheSearch) {
+    m_Screen.Start(kDialogGroups);
+    RunCommand("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 2\npress A\n"
+               "wait 2\npress DOWN\nwait 2\npress A\nwait 4\n");
+    ASSERT_GE(m_Refusals.size(), 3u);
+    EXPECT_EQ(m_Refusals[0], 10497u);
+    EXPECT_EQ(m_Refusals[1], 10498u);
+    EXPECT_EQ(m_Refusals.back(), 0u);
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuZinzaiCmdCtrl::PostProcess"), 1u);
+    const CActionUnit* unit = pcOffice()->pGetWorkActionUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->eGetCommand(), 7);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    m_Screen.Note("facility " + std::to_string(pcOffice()->eGetNumber()) + ": worker " +
+                  std::to_string(pcOffice()->eGetWorker()) + ", unit command " + std::to_string(unit->eGetCommand()) +
+                  " target " + std::to_string(unit->nGetTarget()));
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("zinzai_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// B commits nothing, also after an officer and a policy were picked.
+TEST_F(ZinzaiDialogTest, ACancelCommitsNothing) {
+    m_Screen.Start(kDialogGroups);
+    RunCommand("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\npress B\nwait 2\n");
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(pcOffice()->pGetWorkActionUnit(), nullptr);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The likelihood of a named target by its chance: 0 or less, below 10, 10 and above by tens, 90 and
+// above, and "−" while no officer is chosen.
+TEST_F(ZinzaiDialogTest, LikelihoodTexts) {
+    struct SCase {
+        int32_t nChance;
+        bool bChosen;
+        const char* pszText;
+    };
+    const SCase cases[] = {
+        {-5, true, "\x81\x69\x8c\xa9\x8d\x9e\x20\x30\x25\x81\x6a"},
+        {0, true, "\x81\x69\x8c\xa9\x8d\x9e\x20\x30\x25\x81\x6a"},
+        {9, true, "\x81\x69\x8c\xa9\x8d\x9e\x31\x30\x25\x96\xa2\x96\x9e\x81\x6a"},
+        {10, true, "\x81\x69\x8c\xa9\x8d\x9e\x31\x30\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {55, true, "\x81\x69\x8c\xa9\x8d\x9e\x35\x30\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {90, true, "\x81\x69\x8c\xa9\x8d\x9e\x39\x30\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {250, true, "\x81\x69\x8c\xa9\x8d\x9e\x39\x30\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {50, false, "\x81\x69\x8c\xa9\x8d\x9e\x81\x7c\x25\x81\x6a"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nChance);
+        EXPECT_STREQ(CHaizokuZinzaiCmdDialog::strLikelihood(c.nChance, c.bChosen), c.pszText);
+    }
+}
+
+}  // namespace zinzai_dialog_test
