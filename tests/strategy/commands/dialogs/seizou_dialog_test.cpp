@@ -22,6 +22,7 @@
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
+#include "text/one_narration_view_manager.h"
 #include "ui/widgets/nar_button.h"
 
 namespace seizou_dialog_test {
@@ -160,6 +161,38 @@ TEST_F(SeizouDialogTest, TheRunningProductionAndItsEarlyChange) {
     ASSERT_EQ(g_CommitJournal.uiGetCount(), 1u);
     EXPECT_NE(pcWorkshop()->eGetWorker(), kWorker);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// After the command's dialog, decided or cancelled, the focus view and the narration bar are as they
+// were, and a bar out of the sprite manager stays out although the dialog drew its key guide.
+TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
+    m_Screen.Start(kDialogGroups);
+    CView focused(77, 10, CREGION(0, 0, 10, 10), nullptr, m_Screen.pHeap());
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar->Create(m_Screen.pHeap()));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        g_WindowSystem.SetFocusView(&focused, 0);
+        g_CommitJournal.Clear();
+        bar->SetKeyGuide("guide");
+        bar->SetOneNarration("narration");
+        if (shown) {
+            bar->bAddToManager(0x12345, 0);
+        } else {
+            bar->bRemoveFromManager();
+        }
+        RunCommand(!shown ? "wait 2\npress B\nwait 2\n"
+                          : "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 4\n");
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), shown ? 1u : 0u);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), &focused);
+        EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+        EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
+        EXPECT_STREQ(bar->pszGetOneNarration(), "narration");
+        EXPECT_EQ(bar->isInManager(), shown);
+    }
+    g_WindowSystem.SetFocusView(nullptr, 1);
+    bar->Destroy();
+    focused.Destroy();
 }
 
 // The dialog as a new player sees it, through the gl backend with the synthetic font: three tabs, the
