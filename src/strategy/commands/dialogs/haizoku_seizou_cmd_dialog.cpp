@@ -27,6 +27,7 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_typed.h"
 #include "ui/widgets/group_button.h"
@@ -68,6 +69,10 @@ constexpr int32_t kTechSiege = 9;
 constexpr CREGION kKeyGuideArea{892, 173, 108, 36};
 // The L2 glyph and "一覧" (list).
 constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
+// "現配属" over the current worker's block, and "※%d以上期間短縮" (the ability from which the span is a
+// month shorter).
+constexpr char kCaptionWorker[] = "\x8c\xbb\x94\x7a\x91\xae";
+constexpr char kNoteFormat[] = "\x81\xa6%d\x88\xc8\x8f\xe3\x8a\xfa\x8a\xd4\x92\x5a\x8f\x6b";
 // "※" before the mark of an ability that shortens the span.
 constexpr char kMark[] = "\x81\xa6";
 
@@ -440,6 +445,14 @@ void CHaizokuSeizouCmdDialog::RenderBackGround() {
                                    CREGION(base.x - 42, base.y + 346, 1108, 10), 1, pAllocator(),
                                    static_cast<DRAW_TYPE>(2), 0);
     LoadDialogParts(kLineGroup, 0);
+    // The caption over the current worker's block and the note on the shorter span.
+    CTextArea area(background);
+    area.SetFontType(FONT_TYPE_20);
+    area.SetTextColor(CTextArea::kDefaultTextColour, CTextArea::kDefaultEdgeColour);
+    LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_LEFT, base.x + 24, base.y + 190, kCaptionWorker);
+    char note[64];
+    std::snprintf(note, sizeof(note), kNoteFormat, nAdjustParam(kSpanParam));
+    LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_LEFT, base.x + 700, base.y + 340, note);
 }
 
 void CHaizokuSeizouCmdDialog::SetPaneValue(int32_t pane, const char* text) {
