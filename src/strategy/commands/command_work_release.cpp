@@ -7,8 +7,10 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/house.h"
+#include "gamedata/realm/district.h"
 #include "gamedata/realm/house_design.h"
 #include "rules/actionunit_util.h"
+#include "rules/realm_lookup.h"
 #include "strategy/commands/haizoku_cmd_helpers.h"
 #include "strategy/turn/cmd_manager.h"
 #include "text/msg_args.h"
@@ -28,6 +30,11 @@ void NarrateCancel(const CCity* city, const CActionUnit* unit) {
 }
 
 }  // namespace
+
+bool bHouseReport(const CHouse* house, int32_t flag) {
+    const CDistrict* district = house != nullptr ? realm_lookup::pcValidDistrict(house->eGetDistrict()) : nullptr;
+    return flag != 0 && district != nullptr && district->IsUserDistrict();
+}
 
 void ReleaseHouseAndPersonWork(const CHouse* house, CPerson* person, bool report) {
     if (house != nullptr) {

@@ -5,13 +5,12 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
-#include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "gamedata/realm/city.h"
 #include "rules/quorfunc.h"
-#include "rules/realm_lookup.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/commit_fields.h"
 #include "strategy/commands/command_work_release.h"
 #include "strategy/turn/cmd_action_district.h"
 #include "strategy/turn/cmd_action_work.h"
@@ -30,9 +29,6 @@ constexpr int32_t kHaizokuReportSkillHatake = 1;
 constexpr int32_t kHaizokuReportSkillBohei = 4;
 constexpr int32_t kHaizokuReportSkillKeiryaku = 18;
 
-int32_t nHaizokuNumberOf(const CHouse* house) { return house != nullptr ? house->eGetNumber() : kNoIndex; }
-int32_t nHaizokuNumberOf(const CPerson* person) { return person != nullptr ? person->eGetNumber() : kNoIndex; }
-int32_t nHaizokuNumberOf(const CActionUnit* unit) { return unit != nullptr ? unit->nGetNumber() : kNoIndex; }
 
 // The mission of the pair whose second number goes with the skill.
 int32_t nHaizokuMission(const CPerson& person, int32_t skill, int32_t without, int32_t with) {
@@ -68,13 +64,12 @@ void CStrategyHaizokuCmdCtrl::PostProcess(const SStrategyHaizokuCmdParam& param)
     CHouse* house = pcBound(param.pHouse);
     CPerson* person = pcBound(param.pPerson);
     g_CommitJournal.Append("CStrategyHaizokuCmdCtrl::PostProcess",
-                           {nHaizokuNumberOf(house), nHaizokuNumberOf(person),
-                            nHaizokuNumberOf(pcBound(param.pActionUnit)), param.nReport});
+                           {nCommitNumberOf(house), nCommitNumberOf(person),
+                            nCommitNumberOf(pcBound(param.pActionUnit)), param.nReport});
     if (house == nullptr) {
         return;
     }
-    const CDistrict* district = realm_lookup::pcValidDistrict(house->eGetDistrict());
-    const bool report = param.nReport != 0 && district != nullptr && district->IsUserDistrict();
+    const bool report = bHouseReport(house, param.nReport);
 
     // The facility's worker leaves first, so that an officer moved within the city is taken from his
     // old work after his old facility has been released.

@@ -9,13 +9,12 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
-#include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_produce.h"
-#include "rules/realm_lookup.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/commit_fields.h"
 #include "strategy/commands/command_work_release.h"
 #include "strategy/commands/haizoku_cmd_helpers.h"
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
@@ -31,9 +30,6 @@ constexpr uint32_t kSeizouMsgNothing = 10255;
 constexpr int32_t kSeizouMission = 7;
 constexpr uint32_t kSeizouQuestionBytes = 256;
 
-int32_t nSeizouCommitNumberOf(const CHouse* house) { return house != nullptr ? house->eGetNumber() : kNoIndex; }
-int32_t nSeizouCommitNumberOf(const CPerson* person) { return person != nullptr ? person->eGetNumber() : kNoIndex; }
-int32_t nSeizouCommitNumberOf(const CActionUnit* unit) { return unit != nullptr ? unit->nGetNumber() : kNoIndex; }
 
 }  // namespace
 
@@ -67,13 +63,12 @@ void CStrategyHaizokuSeizouCmdCtrl::PostProcess(const SStrategyHaizokuSeizouCmdP
     CHouse* house = pcBound(param.pHouse);
     CPerson* person = pcBound(param.pPerson);
     g_CommitJournal.Append("CStrategyHaizokuSeizouCmdCtrl::PostProcess",
-                           {nSeizouCommitNumberOf(house), nSeizouCommitNumberOf(person), param.eHeisou,
-                            param.eSpecialHeisou, nSeizouCommitNumberOf(pcBound(param.pActionUnit)), param.nReport});
+                           {nCommitNumberOf(house), nCommitNumberOf(person), param.eHeisou,
+                            param.eSpecialHeisou, nCommitNumberOf(pcBound(param.pActionUnit)), param.nReport});
     if (house == nullptr) {
         return;
     }
-    const CDistrict* district = realm_lookup::pcValidDistrict(house->eGetDistrict());
-    const bool report = param.nReport != 0 && district != nullptr && district->IsUserDistrict();
+    const bool report = bHouseReport(house, param.nReport);
     ReleaseHouseAndPersonWork(house, person, report);
     if (person == nullptr) {
         return;

@@ -5,12 +5,11 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
-#include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
-#include "rules/realm_lookup.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/commit_fields.h"
 #include "strategy/commands/command_work_release.h"
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
 #include "strategy/turn/cmd_action_tansaku.h"
@@ -25,8 +24,6 @@ constexpr int32_t kZinzaiMissionTouyouSkill = 12;
 constexpr int32_t kZinzaiMissionTouyouPerson = 13;
 constexpr int32_t kZinzaiSkillJinmyaku = 6;
 
-int32_t nZinzaiNumberOf(const CHouse* house) { return house != nullptr ? house->eGetNumber() : kNoIndex; }
-int32_t nZinzaiNumberOf(const CPerson* person) { return person != nullptr ? person->eGetNumber() : kNoIndex; }
 
 int32_t nZinzaiMission(const CPerson& person, int32_t policy) {
     switch (policy) {
@@ -57,13 +54,12 @@ void CStrategyHaizokuZinzaiCmdCtrl::PostProcess(SStrategyHaizokuZinzaiCmdParam& 
     CPerson* person = pcBound(param.pPerson);
     CPerson* target = pcBound(param.pTarget);
     g_CommitJournal.Append("CStrategyHaizokuZinzaiCmdCtrl::PostProcess",
-                           {nZinzaiNumberOf(house), nZinzaiNumberOf(person), param.nPolicy, nZinzaiNumberOf(target),
+                           {nCommitNumberOf(house), nCommitNumberOf(person), param.nPolicy, nCommitNumberOf(target),
                             param.nReport});
     if (house == nullptr) {
         return;
     }
-    const CDistrict* district = realm_lookup::pcValidDistrict(house->eGetDistrict());
-    const bool report = param.nReport != 0 && district != nullptr && district->IsUserDistrict();
+    const bool report = bHouseReport(house, param.nReport);
     ReleaseHouseAndPersonWork(house, person, report);
     if (person == nullptr) {
         return;

@@ -18,6 +18,7 @@
 #include "rules/realm_lookup.h"
 #include "sound/sound_manager.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/commit_fields.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 
@@ -39,8 +40,7 @@ const CHouseDesign* pcKensetsuDesign(int32_t design) {
 void CStrategyKensetsuCmdCtrl::PostProcess(SStrategyKensetsuCmdParam& param) {
     const CPerson* worker = pcBound(param.pPerson);
     g_CommitJournal.Append("CStrategyKensetsuCmdCtrl::PostProcess",
-                           {worker != nullptr ? static_cast<int32_t>(worker->eGetNumber()) : kNoIndex, param.eHouse,
-                            param.nDesign});
+                           {nCommitNumberOf(worker), param.eHouse, param.nDesign});
     CHouse* house = pcValid(cGetHouseElement()->pcGetHouse(param.eHouse));
     const CHouseDesign* design = pcKensetsuDesign(param.nDesign);
     if (house == nullptr || design == nullptr) {

@@ -19,6 +19,7 @@
 #include "rules/quorfunc_produce.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/haizoku_cmd_helpers.h"
 #include "text/msg_args.h"
 #include "text/str_enum_text.h"
@@ -29,7 +30,6 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
-#include "ui/lists/image_list_typed.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
@@ -40,21 +40,15 @@ namespace haizoku_seizou_cmd_dialog_cpp {
 constexpr int32_t kDialogHeight = 418;
 constexpr int32_t kDecideY = 355;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(400);
-constexpr int32_t kButtonGroup = 82;
 constexpr int32_t kLineGroup = 50;
 constexpr int32_t kLineFirst = 577;
 constexpr int32_t kLineLast = 579;
 constexpr int32_t kTabWidth = 160;
 constexpr int32_t kTabHeight = 36;
-// The tabs' pictures: each state three parts of a group of its own, groups 10 to 21.
-constexpr int32_t kTabFirstGroup = 10;
-constexpr int32_t kTabLastGroup = 21;
 constexpr int32_t kTabFirstPart = 315;
 constexpr int32_t kTabMiddlePart = 327;
 constexpr int32_t kTabLastPart = 339;
 constexpr int32_t kListId = 4096;
-constexpr int32_t kOpenSE = 1;
-constexpr int32_t kBalloonSE = 2;
 constexpr int32_t kSpanParam = 313;
 constexpr int32_t kRelatedDesign = 15;
 constexpr int32_t kFontSize = 20;
@@ -261,10 +255,7 @@ void CHaizokuSeizouCmdDialog::Close() {
 void CHaizokuSeizouCmdDialog::CreateButton() {
     using namespace haizoku_seizou_cmd_dialog_cpp;
     if (m_nPartsLoaded == 0) {
-        LoadDialogParts(kButtonGroup, 1);
-        for (int32_t group = kTabFirstGroup; group <= kTabLastGroup; ++group) {
-            LoadDialogParts(group, 1);
-        }
+        facility_dialog_parts::LoadButtonParts(1);
         m_nPartsLoaded = 1;
     }
     CQuorDialog::CreateButton();
@@ -291,9 +282,7 @@ void CHaizokuSeizouCmdDialog::CreateButton() {
         const int32_t part = i == 0 ? kTabFirstPart : (i + 1 == tabs ? kTabLastPart : kTabMiddlePart);
         button->Create(rGetParam().uiDialogId + kTabIdOffset + static_cast<uint32_t>(i), priority,
                        CREGION(i * kTabWidth, 0, kTabWidth, kTabHeight), m_pcTabGroup, allocator);
-        // Each state's picture is three parts (left, middle, right); the families hold four states.
-        button->SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),
-                           DialogPart(part + 3), DialogPart(part + 9), 3);
+        facility_dialog_parts::SetThreePartImages(*button, part);
         button->SetFontType(FONT_TYPE_24);
         button->SetString(str::strGetHeisou(eGetSelectHeisou(i)), nullptr, TEXT_LOCATE_CENTER);
         if (!m_pcTabGroup->AddButton(button)) {
@@ -340,10 +329,7 @@ void CHaizokuSeizouCmdDialog::DeleteButton() {
     }
     CQuorDialog::DeleteButton();
     if (m_nPartsLoaded != 0) {
-        for (int32_t group = kTabFirstGroup; group <= kTabLastGroup; ++group) {
-            LoadDialogParts(group, 0);
-        }
-        LoadDialogParts(kButtonGroup, 0);
+        facility_dialog_parts::LoadButtonParts(0);
         m_nPartsLoaded = 0;
     }
 }
@@ -416,21 +402,9 @@ void CHaizokuSeizouCmdDialog::CreateText() {
 }
 
 void CHaizokuSeizouCmdDialog::CreatePersonImageList() {
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    CView* view = pcGetDialogView();
-    if (allocator == nullptr || view == nullptr) {
-        return;
-    }
-    const CREGION area(m_ListLayout.x, m_ListLayout.y, m_ListLayout.width, m_ListLayout.height);
-    m_pcImageList = pNewWidgetObject<CPersonImageListCtrl>(
-        allocator, rGetParam().uiPriority + 2, area, static_cast<uint32_t>(m_nCandidate), kCandidateMax, m_aRows, 1U,
-        nullptr, nullptr, 9, CImageListPersonBtn::MARKER_WORKPLACE, view, allocator, 0U);
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->SetBalloonType(0);
-        m_pcImageList->SetBalloonPos(1);
-        m_pcImageList->SetBtnBalloonVisible(0);
-        m_ListCtrl.SetImageList(m_pcImageList);
-    }
+    m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
+                                                             kCandidateMax, m_aRows, pcGetDialogView(), pAllocator(),
+                                                             m_ListCtrl);
 }
 
 void CHaizokuSeizouCmdDialog::RenderBackGround() {
@@ -547,12 +521,7 @@ void CHaizokuSeizouCmdDialog::UpdateButton() {
 // ======== input ========
 
 EPerson CHaizokuSeizouCmdDialog::eSelectedRow() const {
-    for (int32_t i = 0; i < m_nCandidate; ++i) {
-        if (m_aRows[i].isSelected()) {
-            return m_aeCandidate[i];
-        }
-    }
-    return kNoPerson;
+    return facility_dialog_parts::eFirstSelected(m_aRows, m_aeCandidate, m_nCandidate);
 }
 
 void CHaizokuSeizouCmdDialog::SelectTab(int32_t tab) {
@@ -602,11 +571,9 @@ void CHaizokuSeizouCmdDialog::EventHandle(SEventRecord& record) {
 void CHaizokuSeizouCmdDialog::ShowInfoList() {
     using namespace haizoku_seizou_cmd_dialog_cpp;
     if (m_pcImageList != nullptr && m_nCandidate > 0) {
-        PlayDialogSE(kOpenSE);
-        ovra::IMemoryAllocator* lists = m_pListAllocator != nullptr ? m_pListAllocator : pAllocator();
-        m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(78), m_aRows, static_cast<uint32_t>(m_nCandidate), 1,
-                         1, LBMODE_SINGLE_DECIDE, this, nullptr, rGetParam().uiPriority + kListId,
-                         static_cast<ECancel>(2), lists, nullptr, 0, 0, nullptr, 0);
+        facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nCandidate, this,
+                                               rGetParam().uiPriority + kListId,
+                                               m_pListAllocator != nullptr ? m_pListAllocator : pAllocator());
         m_pcImageList->RefreshBtn();
     }
     m_eChosen = eSelectedRow();
@@ -621,12 +588,7 @@ int32_t CHaizokuSeizouCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
 }
 
 int32_t CHaizokuSeizouCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
-    if (m_pcImageList == nullptr) {
-        return 0;
-    }
-    PlayDialogSE(haizoku_seizou_cmd_dialog_cpp::kBalloonSE);
-    m_nBalloons = m_nBalloons != 0 ? 0 : 1;
-    m_pcImageList->SetBtnBalloonVisible(m_nBalloons);
+    facility_dialog_parts::ToggleBalloons(m_pcImageList, m_nBalloons);
     return 0;
 }
 
@@ -702,15 +664,7 @@ bool CHaizokuSeizouCmdDialog::bRemoveFromManager() {
 }
 
 void CHaizokuSeizouCmdDialog::DeleteImageList() {
-    if (m_pcImageList == nullptr) {
-        return;
-    }
-    if (CView* focus = g_WindowSystem.pGetFocusView();
-        focus == m_pcImageList || (focus != nullptr && focus->pcGetParentView() == m_pcImageList)) {
-        g_WindowSystem.SetFocusView(nullptr, 1);
-    }
-    m_ListCtrl.SetImageList(nullptr);
-    DropDialogChild(m_pcImageList, pAllocator());
+    facility_dialog_parts::DropCandidateList(m_pcImageList, m_ListCtrl, pAllocator());
 }
 
 void CHaizokuSeizouCmdDialog::DeleteSprite() { DeleteWidgetObject(m_pcKeyGuide, pAllocator()); }

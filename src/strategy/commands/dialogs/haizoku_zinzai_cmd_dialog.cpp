@@ -21,6 +21,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/haizoku_cmd_helpers.h"
 #include "text/msg_args.h"
 #include "text/str_enum_text.h"
@@ -30,7 +31,6 @@
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
-#include "ui/lists/image_list_typed.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
@@ -41,12 +41,7 @@ constexpr int32_t kDialogHeight = 436;
 constexpr int32_t kDecideY = 373;
 constexpr uint32_t kInnerId = 0x48480;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(400);
-constexpr int32_t kButtonGroup = 82;
-constexpr int32_t kFirstPartGroup = 10;
-constexpr int32_t kLastPartGroup = 21;
 constexpr int32_t kListId = 4096;
-constexpr int32_t kOpenSE = 1;
-constexpr int32_t kBalloonSE = 2;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kSkillJinmyaku = 6;
 constexpr int32_t kTargetSortColumn = 85;
@@ -222,10 +217,7 @@ void CHaizokuZinzaiCmdDialog::Close() {
 void CHaizokuZinzaiCmdDialog::CreateButton() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
     if (m_nPartsLoaded == 0) {
-        LoadDialogParts(kButtonGroup, 1);
-        for (int32_t group = kFirstPartGroup; group <= kLastPartGroup; ++group) {
-            LoadDialogParts(group, 1);
-        }
+        facility_dialog_parts::LoadButtonParts(1);
         m_nPartsLoaded = 1;
     }
     CQuorDialog::CreateButton();
@@ -238,12 +230,9 @@ void CHaizokuZinzaiCmdDialog::CreateButton() {
             if (button == nullptr) {
                 continue;
             }
-            const ESurfaceParts part = DialogPart(kPolicyParts[i]);
             button->Create(rGetParam().uiDialogId + kPolicyIdOffset + static_cast<uint32_t>(i), priority,
                            kPolicyRegions[i], view, allocator);
-            button->SetImageID(part, static_cast<ESurfaceParts>(part + 3), static_cast<ESurfaceParts>(part + 9),
-                               static_cast<ESurfaceParts>(part + 6), static_cast<ESurfaceParts>(part + 3),
-                               static_cast<ESurfaceParts>(part + 9), 3);
+            facility_dialog_parts::SetThreePartImages(*button, kPolicyParts[i]);
             button->SetFontType(FONT_TYPE_24);
             button->SetString(kPolicyLabels[i], nullptr, TEXT_LOCATE_CENTER);
             button->SetNarrationMsg(kPolicyNarrations[i], nullptr);
@@ -253,9 +242,7 @@ void CHaizokuZinzaiCmdDialog::CreateButton() {
         m_pcList = pNewWidgetObject<CQuorStrNarButton>(allocator);
         if (m_pcList != nullptr) {
             m_pcList->Create(rGetParam().uiDialogId + kListIdOffset, priority, kListButtonRegion, view, allocator);
-            m_pcList->SetImageID(DialogPart(kPolicyParts[1]), DialogPart(kPolicyParts[1] + 3),
-                                 DialogPart(kPolicyParts[1] + 9), DialogPart(kPolicyParts[1] + 6),
-                                 DialogPart(kPolicyParts[1] + 3), DialogPart(kPolicyParts[1] + 9), 3);
+            facility_dialog_parts::SetThreePartImages(*m_pcList, kPolicyParts[1]);
             m_pcList->SetString(kListWord, nullptr, TEXT_LOCATE_CENTER);
             view->AddView(m_pcList);
         }
@@ -283,10 +270,7 @@ void CHaizokuZinzaiCmdDialog::DeleteButton() {
     DropDialogChild(m_pcList, pAllocator());
     CQuorDialog::DeleteButton();
     if (m_nPartsLoaded != 0) {
-        for (int32_t group = kFirstPartGroup; group <= kLastPartGroup; ++group) {
-            LoadDialogParts(group, 0);
-        }
-        LoadDialogParts(kButtonGroup, 0);
+        facility_dialog_parts::LoadButtonParts(0);
         m_nPartsLoaded = 0;
     }
 }
@@ -310,21 +294,9 @@ void CHaizokuZinzaiCmdDialog::CreateParam() {
 }
 
 void CHaizokuZinzaiCmdDialog::CreatePersonImageList() {
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    CView* view = pcGetDialogView();
-    if (allocator == nullptr || view == nullptr) {
-        return;
-    }
-    const CREGION area(m_ListLayout.x, m_ListLayout.y, m_ListLayout.width, m_ListLayout.height);
-    m_pcImageList = pNewWidgetObject<CPersonImageListCtrl>(
-        allocator, rGetParam().uiPriority + 2, area, static_cast<uint32_t>(m_nCandidate), kCandidateMax, m_aRows, 1U,
-        nullptr, nullptr, 9, CImageListPersonBtn::MARKER_WORKPLACE, view, allocator, 0U);
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->SetBalloonType(0);
-        m_pcImageList->SetBalloonPos(1);
-        m_pcImageList->SetBtnBalloonVisible(0);
-        m_ListCtrl.SetImageList(m_pcImageList);
-    }
+    m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
+                                                             kCandidateMax, m_aRows, pcGetDialogView(), pAllocator(),
+                                                             m_ListCtrl);
 }
 
 // ======== refresh ========
@@ -414,12 +386,7 @@ void CHaizokuZinzaiCmdDialog::UpdateButton() {
 // ======== input ========
 
 EPerson CHaizokuZinzaiCmdDialog::eSelectedRow() const {
-    for (int32_t i = 0; i < m_nCandidate; ++i) {
-        if (m_aRows[i].isSelected()) {
-            return m_aeCandidate[i];
-        }
-    }
-    return kNoPerson;
+    return facility_dialog_parts::eFirstSelected(m_aRows, m_aeCandidate, m_nCandidate);
 }
 
 bool CHaizokuZinzaiCmdDialog::bChooseTarget() {
@@ -451,9 +418,8 @@ bool CHaizokuZinzaiCmdDialog::bChooseTarget() {
         rows[static_cast<size_t>(i)] = CSelData(realm_lookup::pcBoundPerson(targets[i]), 1, 0);
     }
     sort_func::bParamSort(rows.data(), static_cast<uint32_t>(count), &SParamPerson::GetListParam, kTargetSortColumn, 0);
-    m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(78), rows.data(), static_cast<uint32_t>(count), 1, 1,
-                     LBMODE_SINGLE_DECIDE, this, nullptr, rGetParam().uiPriority + kListId, static_cast<ECancel>(2),
-                     allocator, nullptr, 0, 0, nullptr, 0);
+    facility_dialog_parts::OpenOfficerList(m_ListCtrl, rows.data(), count, this, rGetParam().uiPriority + kListId,
+                                           allocator);
     CPerson* picked = nullptr;
     for (const CSelData& row : rows) {
         picked = picked == nullptr && row.isSelected() ? static_cast<CPerson*>(row.pGetData()) : picked;
@@ -546,11 +512,10 @@ void CHaizokuZinzaiCmdDialog::EventHandle(SEventRecord& record) {
 }
 
 void CHaizokuZinzaiCmdDialog::ShowInfoList() {
-    if (m_pcImageList != nullptr && m_nCandidate > 0) {
-        PlayDialogSE(haizoku_zinzai_cmd_dialog_cpp::kOpenSE);
-        m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(78), m_aRows, static_cast<uint32_t>(m_nCandidate), 1,
-                         1, LBMODE_SINGLE_DECIDE, this, nullptr, rGetParam().uiPriority + 4096, static_cast<ECancel>(2),
-                         pAllocator(), nullptr, 0, 0, nullptr, 0);
+    if (m_pcImageList != nullptr) {
+        facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nCandidate, this,
+                                               rGetParam().uiPriority + haizoku_zinzai_cmd_dialog_cpp::kListId,
+                                               pAllocator());
     }
     m_Record.pPerson = realm_lookup::pcBoundPerson(eSelectedRow());
     UpdateAll(1);
@@ -564,12 +529,7 @@ int32_t CHaizokuZinzaiCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
 }
 
 int32_t CHaizokuZinzaiCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
-    if (m_pcImageList == nullptr) {
-        return 0;
-    }
-    PlayDialogSE(haizoku_zinzai_cmd_dialog_cpp::kBalloonSE);
-    m_nBalloons = m_nBalloons != 0 ? 0 : 1;
-    m_pcImageList->SetBtnBalloonVisible(m_nBalloons);
+    facility_dialog_parts::ToggleBalloons(m_pcImageList, m_nBalloons);
     return 0;
 }
 
@@ -638,15 +598,7 @@ bool CHaizokuZinzaiCmdDialog::bRemoveFromManager() {
 }
 
 void CHaizokuZinzaiCmdDialog::DeleteImageList() {
-    if (m_pcImageList == nullptr) {
-        return;
-    }
-    if (CView* focus = g_WindowSystem.pGetFocusView();
-        focus == m_pcImageList || (focus != nullptr && focus->pcGetParentView() == m_pcImageList)) {
-        g_WindowSystem.SetFocusView(nullptr, 1);
-    }
-    m_ListCtrl.SetImageList(nullptr);
-    DropDialogChild(m_pcImageList, pAllocator());
+    facility_dialog_parts::DropCandidateList(m_pcImageList, m_ListCtrl, pAllocator());
 }
 
 void CHaizokuZinzaiCmdDialog::DeleteParam() {
