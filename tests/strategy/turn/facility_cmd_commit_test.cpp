@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "rules/quorfunc_produce.h"
 #include "rules/quorfunc_recruit.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/haizoku_cmd_helpers.h"
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
@@ -437,6 +439,72 @@ TEST_F(CFacilityCmdCommitTest, ExtensionQuestionCommitAndCancel) {
     EXPECT_EQ(computer->nGetConstructCounter(), std::min(computer->nGetToushiSpan(), 12));
     EXPECT_EQ(nGold(kComputerDistrict), cost + 1 - computer->nGetToushiCost());
     EXPECT_EQ(strTold(), "");
+}
+
+// The candidates' order: the current worker first when given, then the ability descending, then the
+// weight of the design's skills the officer has, then the lowest number; without a worker he sorts
+// like anybody else.
+TEST_F(CFacilityCmdCommitTest, CandidatesSortByWorkerAbilitySkillsAndNumber) {
+    constexpr int32_t kPolitics = 3;
+    // The market of level 1 weighs skill 0 (2) and skill 8 (1).
+    pDesignRecord(kKindMarket, 1)->SetAt<SHouseDesignSaveData::kSkill>(0, 0);
+    pDesignRecord(kKindMarket, 1)->SetAt<SHouseDesignSaveData::kSkill>(1, 8);
+    Officer(200, 0, 0).Abilities(50, 50, 50, 60);
+    Officer(201, 0, 0).Abilities(50, 50, 50, 70);
+    Officer(202, 0, 0).Abilities(50, 50, 50, 60).Skill(8, 1);
+    Officer(203, 0, 0).Abilities(50, 50, 50, 60).Skill(0, 1);
+    Officer(204, 0, 0).Abilities(50, 50, 50, 40);
+    const CHouseDesign* design = g_GameData.cGetHouseDesignElement()->pcGetHouseDesign(Design(kKindMarket, 1));
+    struct SCase {
+        const char* pszName;
+        int32_t nWorker;
+        std::vector<int32_t> expected;
+    };
+    const SCase cases[] = {
+        {"no worker", kNone, {201, 203, 202, 200, 204}},
+        {"the worker first", 204, {204, 201, 203, 202, 200}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        EPerson officers[] = {static_cast<EPerson>(204), static_cast<EPerson>(200), static_cast<EPerson>(202),
+                              static_cast<EPerson>(201), static_cast<EPerson>(203)};
+        EXPECT_TRUE(haizoku_cmd::SortPerson(kPolitics, officers, 5, design, static_cast<EPerson>(c.nWorker)));
+        EXPECT_EQ(std::vector<int32_t>(officers, officers + 5), c.expected);
+    }
+    EXPECT_EQ(haizoku_cmd::nSkillWeight(19), 2);
+    EXPECT_EQ(haizoku_cmd::nSkillWeight(12), 0);
+    EXPECT_EQ(haizoku_cmd::nSkillWeight(25), 0);
+}
+
+// The texts of broken-off work: production, research and plan development each with their message;
+// other work and a null buffer leave the buffer as it was; a small buffer keeps whole characters.
+TEST_F(CFacilityCmdCommitTest, CancelTextsByWork) {
+    Officer(kWorker, 0, 0);
+    struct SCase {
+        int32_t nCommand;
+        uint32_t uiCancel;  // 0: nothing written
+        uint32_t uiKahi;
+    };
+    const SCase cases[] = {{kCmdSeizou, 10581, 10576}, {5, 10580, 10575}, {6, 10578, 10573}, {0, 0, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nCommand);
+        const CActionUnit* unit = Unit(30, c.nCommand, {kWorker}, 0, 1);
+        char text[128] = "untouched";
+        ClearCreatedMessages();
+        EXPECT_EQ(haizoku_cmd::GetCancelMsg(text, sizeof(text), pcCity(0), unit), c.uiCancel != 0);
+        EXPECT_EQ(uiLastMessage(), c.uiCancel);
+        if (c.uiCancel == 0) {
+            EXPECT_STREQ(text, "untouched");
+        }
+        ClearCreatedMessages();
+        EXPECT_EQ(haizoku_cmd::GetCancelKahiMsg(text, sizeof(text), pcPerson(kWorker), unit), c.uiKahi != 0);
+        EXPECT_EQ(uiLastMessage(), c.uiKahi);
+    }
+    const CActionUnit* production = Unit(30, kCmdSeizou, {kWorker}, 0, 1);
+    EXPECT_FALSE(haizoku_cmd::GetCancelMsg(nullptr, 16, pcCity(0), production));
+    char small[6] = "xxxxx";
+    EXPECT_TRUE(haizoku_cmd::GetCancelMsg(small, sizeof(small), pcCity(0), production));
+    EXPECT_LE(std::strlen(small), 5u);
 }
 
 }  // namespace facility_cmd_commit_test
