@@ -13,7 +13,9 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/house.h"
+#include "rules/quorfunc_recruit.h"
 #include "support/text_golden.h"
+#include "support/screen/screen_test_harness.h"
 #include "ui/framework/window_system.h"
 
 namespace zinzai_dialog_test {
@@ -120,6 +122,43 @@ TEST_F(ZinzaiDialogTest, LikelihoodTexts) {
         SCOPED_TRACE(c.nChance);
         EXPECT_STREQ(CHaizokuZinzaiCmdDialog::strLikelihood(c.nChance, c.bChosen), c.pszText);
     }
+}
+
+// Policy 1 in city 1, where two unaffiliated officers can be recruited: the recruitment list opens, its
+// first row becomes the target and the decision commits a recruitment of that officer, flagged when
+// he cannot be won.
+TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
+    m_Screen.Start(kDialogGroups);
+    CHouse* office = pcHouse(1, kTalentKind);
+    std::string last;
+    m_Screen.EveryFrame([&] {
+        const CView* modal = g_WindowSystem.pGetModalView();
+        const std::string now = modal != nullptr ? screen_test::strClassOf(*modal) : "-";
+        if (now != last) {
+            m_Screen.Note("modal " + now);
+            last = now;
+        }
+    });
+    m_Screen.Play("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress RIGHT\nwait 2\npress A\n"
+                  "wait 8\npress A\nwait 4\npress X\nwait 4\n",
+                  [&] {
+                      CStrategyHaizokuZinzaiCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, office->eGetNumber());
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_NE(m_Screen.strLog().find("modal CListBase"), std::string::npos);
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuZinzaiCmdCtrl::PostProcess"), 1u);
+    const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
+    EXPECT_EQ(std::vector<int32_t>(entry->anField, entry->anField + entry->uiFieldNum),
+              (std::vector<int32_t>{office->eGetNumber(), 14, ZINZAI_POLICY_TOUYOU_PERSON, kFreeOfficer, 1}));
+    const CActionUnit* unit = office->pGetWorkActionUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->eGetCommand(), 8);
+    EXPECT_EQ(unit->nGetTarget(), kFreeOfficer);
+    int32_t chance = 0;
+    quorfunc::IsTouyouSuccess(pcPerson(14), pcPerson(kFreeOfficer), chance, office->pGetDesign(), 0);
+    EXPECT_EQ(unit->IsFlagA(), chance <= 0);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 }  // namespace zinzai_dialog_test
