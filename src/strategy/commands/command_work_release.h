@@ -2,6 +2,8 @@
 // officer who takes the facility leaves his, each told to the player when the commit reports.
 #pragma once
 
+#include <cstdint>
+
 class CHouse;
 class CPerson;
 

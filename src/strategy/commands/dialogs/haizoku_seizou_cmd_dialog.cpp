@@ -30,6 +30,7 @@
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"

@@ -12,6 +12,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/layout_helper.h"
 
+class CActionUnit;
 class CImageListCtrl;
 class CKeyGuideHelper;
 class CParamView2;
