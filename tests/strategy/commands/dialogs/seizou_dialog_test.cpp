@@ -19,7 +19,9 @@
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/turn/cmd_action_seizou.h"
 #include "support/text_golden.h"
+#include "text/str_enum_text.h"
 #include "text/yes_no_narration.h"
+#include "ui/widgets/group_button.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "text/one_narration_view_manager.h"
@@ -160,6 +162,33 @@ TEST_F(SeizouDialogTest, TheRunningProductionAndItsEarlyChange) {
     EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
     ASSERT_EQ(g_CommitJournal.uiGetCount(), 1u);
     EXPECT_NE(pcWorkshop()->eGetWorker(), kWorker);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A city without a special arm shows three tabs in a 490-pixel group; with one, four in 650 pixels,
+// the fourth named after the arm and standing for it.
+TEST_F(SeizouDialogTest, TheSpecialArmAddsAFourthTab) {
+    m_Screen.Start(kDialogGroups);
+    for (const int32_t special : {-1, 4}) {
+        SCOPED_TRACE(special);
+        CHaizokuSeizouCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 418, 355, 0);
+        dialog.Initialize(param);
+        dialog.SetHouse(eWorkshop());
+        dialog.SetSpecialHeisou(static_cast<EHeisou>(special));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        const int32_t tabs = special < 0 ? 3 : 4;
+        EXPECT_EQ(dialog.nGetTabCount(), tabs);
+        ASSERT_NE(dialog.pcGetTabGroup(), nullptr);
+        EXPECT_EQ(dialog.pcGetTabGroup()->rcGetArea().width, special < 0 ? 490 : 650);
+        EXPECT_EQ(dialog.pcGetTab(3) != nullptr, special >= 0);
+        EXPECT_EQ(dialog.eGetSelectHeisou(3), special);
+        if (special >= 0) {
+            EXPECT_STREQ(dialog.pcGetTab(3)->pszGetString(), str::strGetHeisou(static_cast<EHeisou>(special)));
+        }
+        dialog.Close();
+    }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
