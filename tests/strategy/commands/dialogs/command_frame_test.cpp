@@ -12,6 +12,7 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "gamedata/stand_in_journal.h"
+#include "strategy/commands/dialogs/haizoku_cmd_dialog.h"
 #include "strategy/commands/strategy_base_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
@@ -53,6 +54,16 @@ TEST(CommandFrameTexts, LongTextsAreCutAtACharacterBoundary) {
         ctrl.SetDisableMsg(nullptr);
         EXPECT_STREQ(ctrl.strGetDisableMsg(), "");
     }
+}
+
+// The assignment dialog's helpers are the facility commands' own: nothing to sort or to tell leaves
+// the list and the buffer as they were.
+TEST(CommandFrameTexts, TheAssignmentDialogsHelpers) {
+    EXPECT_FALSE(CHaizokuCmdDialog::SortPerson(0, nullptr, 3, nullptr, kNoPerson));
+    char text[8] = "same";
+    CHaizokuCmdDialog::GetCancelMsg(text, sizeof(text), nullptr, nullptr);
+    CHaizokuCmdDialog::GetCancelKahiMsg(text, sizeof(text), nullptr, nullptr);
+    EXPECT_STREQ(text, "same");
 }
 
 // A stand-in for a command dialog that records what the run does with it.
