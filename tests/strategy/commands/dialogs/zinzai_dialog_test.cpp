@@ -161,4 +161,48 @@ TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// A target only skill 6 reaches, chosen with such an officer; picking an officer without the skill
+// asks 10499: "yes" drops the target for a free recruitment, "no" keeps the first officer and his
+// target.
+TEST_F(ZinzaiDialogTest, AnOfficerWithoutConnectionsAsksBeforeTheFarTargetIsDropped) {
+    constexpr int32_t kConnected = 60;
+    constexpr int32_t kFar = 61;
+    m_Screen.Start(kDialogGroups);
+    CHouse* office = pcHouse(1, kTalentKind);
+    Officer(kConnected, kPlayerDistrict, 1).Abilities(50, 50, 99, 50).Skill(6, 1);
+    Person(kFar).Mibun(kMibunZaiya).Location(2).Born(175).Abilities(60, 60, 60, 60);
+    // The unaffiliated officers of city 1 leave: only the far one can be recruited.
+    Person(kFreeOfficer).Location(8);
+    Person(51).Location(8);
+    Rebuild();
+    struct SCase {
+        bool bYes;
+        std::vector<int32_t> expected;
+    };
+    const SCase cases[] = {
+        {true, {office->eGetNumber(), 14, ZINZAI_POLICY_TOUYOU, -1, 1}},
+        {false, {office->eGetNumber(), kConnected, ZINZAI_POLICY_TOUYOU_PERSON, kFar, 1}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.bYes);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(c.bYes);
+        m_Screen.Play("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress RIGHT\nwait 2\npress A\n"
+                      "wait 8\npress A\nwait 4\npress UP\nwait 2\npress RIGHT\nwait 2\npress A\nwait 4\npress X\nwait 4\n",
+                      [&] {
+                          CStrategyHaizokuZinzaiCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, office->eGetNumber());
+                          return 0;
+                      });
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u) << m_Screen.strLog();
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10499);
+        ASSERT_EQ(g_CommitJournal.uiGetCount(), 1u) << m_Screen.strLog();
+        const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
+        EXPECT_EQ(std::vector<int32_t>(entry->anField, entry->anField + entry->uiFieldNum), c.expected);
+        SStrategyHaizokuZinzaiCmdParam release{office, nullptr, 0, nullptr, 0};
+        CStrategyHaizokuZinzaiCmdCtrl::PostProcess(release);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 }  // namespace zinzai_dialog_test
