@@ -3,6 +3,8 @@
 
 #include "gamedata/data_kind.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_typed.h"
 #include "ui/lists/list_ctrl.h"
@@ -20,6 +22,9 @@ constexpr int32_t kLastPartGroup = 21;
 constexpr int32_t kOpenSE = 1;
 constexpr int32_t kBalloonSE = 2;
 constexpr uint32_t kDetailedOfficers = 78;
+constexpr int32_t kLineGroup = 50;
+constexpr int32_t kLineFirst = 577;
+constexpr int32_t kLineLast = 579;
 
 }  // namespace
 
@@ -86,6 +91,25 @@ void LoadButtonParts(int32_t load) {
     LoadDialogParts(kButtonGroup, load);
     for (int32_t group = kFirstPartGroup; group <= kLastPartGroup; ++group) {
         LoadDialogParts(group, load);
+    }
+}
+
+void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t dividerY, const SBackgroundText* texts,
+                    int32_t count, ovra::IMemoryAllocator* allocator) {
+    if (background == nullptr) {
+        return;
+    }
+    LoadDialogParts(kLineGroup, 1);
+    LayoutHelper::bCreateFromParts(DialogPart(kLineFirst), DialogPart(kLineLast), background,
+                                   CREGION(base.x - 42, base.y + dividerY, 1108, 10), 1, allocator,
+                                   static_cast<DRAW_TYPE>(2), 0);
+    LoadDialogParts(kLineGroup, 0);
+    CTextArea area(background);
+    area.SetFontType(FONT_TYPE_20);
+    area.SetTextColor(CTextArea::kDefaultTextColour, CTextArea::kDefaultEdgeColour);
+    for (int32_t i = 0; i < count; ++i) {
+        LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_LEFT, base.x + texts[i].x, base.y + texts[i].y,
+                                       texts[i].pszText);
     }
 }
 

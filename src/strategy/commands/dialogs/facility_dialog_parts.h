@@ -9,6 +9,7 @@
 #include "ui/widgets/layout_helper.h"
 
 class CImageListCtrl;
+class CQuorSurface;
 class CListCtrl;
 class CQuorStrNarButton;
 class CSelData;
@@ -36,6 +37,15 @@ void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* p
                      ovra::IMemoryAllocator* allocator);
 // The part groups of the buttons (82) and of the tab and policy pictures (10 to 21) loaded or released.
 void LoadButtonParts(int32_t load);
+// Into the dialog's background (base its region): the divider of UI parts 577 to 579 across the
+// dialog at y, and each text at its place (x, y relative to base).
+struct SBackgroundText {
+    int32_t x;
+    int32_t y;
+    const char* pszText;
+};
+void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t dividerY, const SBackgroundText* texts,
+                    int32_t count, ovra::IMemoryAllocator* allocator);
 // The button's four state pictures, each three parts of the family that begins at part.
 void SetThreePartImages(CQuorStrNarButton& button, int32_t part);
 

@@ -28,7 +28,6 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
-#include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/group_button.h"
@@ -41,9 +40,6 @@ namespace haizoku_seizou_cmd_dialog_cpp {
 constexpr int32_t kDialogHeight = 418;
 constexpr int32_t kDecideY = 355;
 constexpr EHelpId kHelpTopic = static_cast<EHelpId>(400);
-constexpr int32_t kLineGroup = 50;
-constexpr int32_t kLineFirst = 577;
-constexpr int32_t kLineLast = 579;
 constexpr int32_t kTabWidth = 160;
 constexpr int32_t kTabHeight = 36;
 constexpr int32_t kTabFirstPart = 315;
@@ -410,24 +406,11 @@ void CHaizokuSeizouCmdDialog::CreatePersonImageList() {
 
 void CHaizokuSeizouCmdDialog::RenderBackGround() {
     using namespace haizoku_seizou_cmd_dialog_cpp;
-    CQuorSurface* background = pcGetBackground();
-    if (background == nullptr) {
-        return;
-    }
-    const CREGION& base = rcGetBaseRegion();
-    LoadDialogParts(kLineGroup, 1);
-    LayoutHelper::bCreateFromParts(DialogPart(kLineFirst), DialogPart(kLineLast), background,
-                                   CREGION(base.x - 42, base.y + 346, 1108, 10), 1, pAllocator(),
-                                   static_cast<DRAW_TYPE>(2), 0);
-    LoadDialogParts(kLineGroup, 0);
     // The caption over the current worker's block and the note on the shorter span.
-    CTextArea area(background);
-    area.SetFontType(FONT_TYPE_20);
-    area.SetTextColor(CTextArea::kDefaultTextColour, CTextArea::kDefaultEdgeColour);
-    LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_LEFT, base.x + 24, base.y + 190, kCaptionWorker);
     char note[64];
     std::snprintf(note, sizeof(note), kNoteFormat, nAdjustParam(kSpanParam));
-    LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_LEFT, base.x + 700, base.y + 340, note);
+    const facility_dialog_parts::SBackgroundText texts[] = {{24, 190, kCaptionWorker}, {700, 340, note}};
+    facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 346, texts, 2, pAllocator());
 }
 
 void CHaizokuSeizouCmdDialog::SetPaneValue(int32_t pane, const char* text) {
