@@ -18,6 +18,7 @@
 #include "rules/quorfunc_produce.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/turn/cmd_action_seizou.h"
+#include "strategy/turn/cmd_manager.h"
 #include "support/text_golden.h"
 #include "text/str_enum_text.h"
 #include "text/yes_no_narration.h"
@@ -188,6 +189,29 @@ TEST_F(SeizouDialogTest, TheSpecialArmAddsAFourthTab) {
             EXPECT_STREQ(dialog.pcGetTab(3)->pszGetString(), str::strGetHeisou(static_cast<EHeisou>(special)));
         }
         dialog.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The worker's young batch released with nobody chosen asks 10510: "no" keeps the dialog open, "yes"
+// commits the release, which leaves the workshop without work.
+TEST_F(SeizouDialogTest, ReleasingAYoungBatchAsksFirst) {
+    m_Screen.Start(kDialogGroups);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        Producing(kWorker, kHeavy, 0);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        RunCommand(yes ? "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress X\nwait 4\n"
+                       : "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress X\nwait 4\npress B\nwait 2\n");
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u) << m_Screen.strLog();
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10510);
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), yes ? 1u : 0u);
+        EXPECT_EQ(pcWorkshop()->pGetWorkActionUnit() == nullptr, yes);
+        if (!yes) {
+            g_CmdManager.Clear(pcPerson(kWorker));
+        }
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
