@@ -130,6 +130,8 @@ public:
     bool IsReturn() const { return m_pRecord->isSet<S::kReturn>(); }
     bool IsFlagA() const { return m_pRecord->isSet<S::kFlagA>(); }
     bool IsFlagB() const { return m_pRecord->isSet<S::kFlagB>(); }
+    // Flag A: for a recruitment, the officer sought cannot be won.
+    void SetFlagA(bool set) { m_pRecord->Set<S::kFlagA>(set ? 1 : 0); }
     // Months still to go, clamped to 0..31.
     void SetCounter(int32_t n) { m_pRecord->SetMinMax<S::kCounter, 0, 31>(n); }
     // The target (an arm, plan, technology, officer or city by the command), clamped to -1..1,299.

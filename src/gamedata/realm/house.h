@@ -51,6 +51,11 @@ public:
     // Record setters, clamped to the fields' ranges (design -1 makes an empty plot).
     void SetDesign(EHouseDesign design) { m_pRecord->SetMinMaxKeepNone<SHouseSaveData::kDesign, 0, 39>(design); }
     void SetStatus(EHouseStatus status) { m_pRecord->SetMinMax<SHouseSaveData::kStatus, 0, 2>(status); }
+    // An empty plot: no design and status -1 (the one place the status is written below 0).
+    void SetEmptyPlot() {
+        SetDesign(static_cast<EHouseDesign>(-1));
+        m_pRecord->Set<SHouseSaveData::kStatus>(-1);
+    }
     // Status := 1 (completed).
     void ClearHouseStatus() { SetStatus(HOUSE_STATUS_COMPLETED); }
     // Extension counter := value clamped to 0..12.

@@ -11,7 +11,6 @@ bool CStrategyBaseAlgo::bCommitKensetsu(EHouse house, EHouseDesign design) {
     const CHouse* target = pcValid(cGetHouseElement()->pcGetHouse(house));
     const EHouseDesign before = target != nullptr ? target->eGetDesign() : static_cast<EHouseDesign>(-1);
     SStrategyKensetsuCmdParam param;
-    param.nFirst = 0;
     param.eHouse = house;
     param.nDesign = design;
     CStrategyKensetsuCmdCtrl::PostProcess(param);

@@ -6,6 +6,15 @@
 
 #include "strategy/commands/command_commit_journal.h"
 
+class CActionUnit;
+class CHouse;
+class CPerson;
+
+// A record's number as the commit journal keeps it: -1 for null.
+int32_t nCommitNumberOf(const CHouse* house);
+int32_t nCommitNumberOf(const CPerson* person);
+int32_t nCommitNumberOf(const CActionUnit* unit);
+
 class CCommitFields {
 public:
     CCommitFields& Add(int32_t value) {

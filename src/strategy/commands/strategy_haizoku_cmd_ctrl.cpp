@@ -1,28 +1,27 @@
-// The facility-assignment commit: the facility's worker and the new officer leave their work, then the
-// new officer starts the work of the facility's kind; reported to the player when asked.
+// The facility-assignment test and commit: the facility's worker and the new officer leave their work,
+// then the new officer starts the work of the facility's kind; reported to the player when asked.
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
-
-#include <string_view>
 
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
-#include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
-#include "rules/actionunit_util.h"
-#include "rules/realm_lookup.h"
+#include "gamedata/realm/city.h"
+#include "rules/quorfunc.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/commit_fields.h"
+#include "strategy/commands/command_work_release.h"
 #include "strategy/turn/cmd_action_district.h"
 #include "strategy/turn/cmd_action_work.h"
-#include "strategy/turn/cmd_manager.h"
 #include "text/msg_args.h"
-#include "text/narration.h"
 
 namespace {
 
-// The narration of a worker taken off his facility without a successor.
-constexpr uint32_t kHaizokuMsgWorkerOff = 10599;
+// The refusals of the test.
+constexpr uint32_t kHaizokuMsgEmptyPlot = 10251;
+constexpr uint32_t kHaizokuMsgBuilding = 10250;
+constexpr uint32_t kHaizokuMsgNoPerson = 10258;
 
 // The skills that change the assignment line of a facility kind.
 constexpr int32_t kHaizokuReportSkillIchiba = 0;
@@ -30,9 +29,6 @@ constexpr int32_t kHaizokuReportSkillHatake = 1;
 constexpr int32_t kHaizokuReportSkillBohei = 4;
 constexpr int32_t kHaizokuReportSkillKeiryaku = 18;
 
-int32_t nHaizokuNumberOf(const CHouse* house) { return house != nullptr ? house->eGetNumber() : kNoIndex; }
-int32_t nHaizokuNumberOf(const CPerson* person) { return person != nullptr ? person->eGetNumber() : kNoIndex; }
-int32_t nHaizokuNumberOf(const CActionUnit* unit) { return unit != nullptr ? unit->nGetNumber() : kNoIndex; }
 
 // The mission of the pair whose second number goes with the skill.
 int32_t nHaizokuMission(const CPerson& person, int32_t skill, int32_t without, int32_t with) {
@@ -41,79 +37,84 @@ int32_t nHaizokuMission(const CPerson& person, int32_t skill, int32_t without, i
 
 }  // namespace
 
+bool CStrategyHaizokuCmdCtrl::IsDoCommand(EHouse number) {
+    const CHouse* house = pcBound(cGetHouseElement()->pcGetHouse(number));
+    CCity* city = house != nullptr ? pcBound(house->pGetCity()) : nullptr;
+    if (city == nullptr || pcBound(house->pGetForce()) == nullptr) {
+        return false;
+    }
+    if (house->IsAkichi()) {
+        SetDisableMsg(CreateMessage(CMsgArgs(kHaizokuMsgEmptyPlot)));
+        return false;
+    }
+    if (house->nGetStatus() == HOUSE_STATUS_BUILDING) {
+        SetDisableMsg(CreateMessage(CMsgArgs(kHaizokuMsgBuilding)));
+        return false;
+    }
+    int32_t count = 0;
+    quorfunc::GetEnableOrderPersonArray(city, nullptr, count, 0, 0, 0);
+    if (count > 0) {
+        return true;
+    }
+    SetDisableMsg(CreateMessage(CMsgArgs(kHaizokuMsgNoPerson)));
+    return false;
+}
+
 void CStrategyHaizokuCmdCtrl::PostProcess(const SStrategyHaizokuCmdParam& param) {
     CHouse* house = pcBound(param.pHouse);
     CPerson* person = pcBound(param.pPerson);
     g_CommitJournal.Append("CStrategyHaizokuCmdCtrl::PostProcess",
-                           {nHaizokuNumberOf(house), nHaizokuNumberOf(person),
-                            nHaizokuNumberOf(pcBound(param.pActionUnit)), param.nReport});
+                           {nCommitNumberOf(house), nCommitNumberOf(person),
+                            nCommitNumberOf(pcBound(param.pActionUnit)), param.nReport});
     if (house == nullptr) {
         return;
     }
-    const CDistrict* district = realm_lookup::pcValidDistrict(house->eGetDistrict());
-    const bool report = param.nReport != 0 && district != nullptr && district->IsUserDistrict();
+    const bool report = bHouseReport(house, param.nReport);
 
     // The facility's worker leaves first, so that an officer moved within the city is taken from his
     // old work after his old facility has been released.
-    if (const CActionUnit* work = house->pGetWorkActionUnit(); work != nullptr) {
-        CPerson* worker = house->pGetWorker();
-        if (report && actionunit_util::IsCancelReport(work)) {
-            ReportCancel(house->pGetCity(), work);
-        } else if (report && person == nullptr) {
-            CMsgArgs args(kHaizokuMsgWorkerOff);
-            args.SetBase(0, worker);
-            char text[SHouseDesignSaveData::kNameBytes + 1] = {};
-            house->strGetDesignName().copy(text, SHouseDesignSaveData::kNameBytes);
-            args.SetStr(0, text);
-            Narration(CreateMessage(args), nullptr, 1, 0);
-        }
-        g_CmdManager.Clear(worker);
-    }
+    ReleaseHouseAndPersonWork(house, person, report);
     if (person == nullptr) {
         return;
-    }
-    if (const CActionUnit* own = person->pGetLocationActionUnit(); own != nullptr) {
-        if (report && actionunit_util::IsCancelReport(own)) {
-            ReportCancel(person->pGetLocationCity(), own);
-        }
-        g_CmdManager.Clear(person);
     }
 
     const CHouseDesign* design = pcBound(house->pGetDesign());
     const EHouseDesignKind kind = design != nullptr ? design->eGetKind() : HOUSE_DESIGN_KIND_NONE;
     const EHouse number = house->eGetNumber();
+    const CActionUnit* made = nullptr;
     int32_t mission = 0;
     switch (kind) {
     case HOUSE_DESIGN_KIND_ICHIBA:
-        CStraegyGetMoneyCmdAction::ExecuteCommand(SStrategyGetMoneyCmdParam{person, number});
+        made = CStraegyGetMoneyCmdAction::ExecuteCommand(SStrategyGetMoneyCmdParam{person, number});
         mission =
             nHaizokuMission(*person, kHaizokuReportSkillIchiba, HAIZOKU_MISSION_ICHIBA, HAIZOKU_MISSION_ICHIBA_SKILL);
         break;
     case HOUSE_DESIGN_KIND_HATAKE:
-        CStraegyGetFoodCmdAction::ExecuteCommand(SStrategyGetFoodCmdParam{person, number});
+        made = CStraegyGetFoodCmdAction::ExecuteCommand(SStrategyGetFoodCmdParam{person, number});
         mission =
             nHaizokuMission(*person, kHaizokuReportSkillHatake, HAIZOKU_MISSION_HATAKE, HAIZOKU_MISSION_HATAKE_SKILL);
         break;
     case HOUSE_DESIGN_KIND_BOHEIJO:
-        CStraegyBoheiCmdAction::ExecuteCommand(SStrategyBoheiCmdParam{person, number});
+        made = CStraegyBoheiCmdAction::ExecuteCommand(SStrategyBoheiCmdParam{person, number});
         mission = nHaizokuMission(*person, kHaizokuReportSkillBohei, HAIZOKU_MISSION_BOHEIJO,
                                   HAIZOKU_MISSION_BOHEIJO_SKILL);
         break;
     case HOUSE_DESIGN_KIND_KEIRYAKUFU:
-        CStraegyKeiryakuCmdAction::ExecuteCommand(
+        made = CStraegyKeiryakuCmdAction::ExecuteCommand(
             SStrategyKeiryakuCmdParam{person->eGetNumber(), number, house->eGetDistrict(), house->eGetCity()});
         mission = nHaizokuMission(*person, kHaizokuReportSkillKeiryaku, HAIZOKU_MISSION_KEIRYAKUFU,
                                   HAIZOKU_MISSION_KEIRYAKUFU_SKILL);
         break;
     case HOUSE_DESIGN_KIND_JUNSATSU:
-        CStraegyJyunsatsuCmdAction::ExecuteCommand(SStrategyJyunsatsuCmdParam{person, number});
+        made = CStraegyJyunsatsuCmdAction::ExecuteCommand(SStrategyJyunsatsuCmdParam{person, number});
         mission = HAIZOKU_MISSION_REIBYOU;
         break;
     default:
         // Workshops, academies and search offices have assignment commands of their own.
         return;
     }
-    if (report) {
+    // Only an assignment that became work is reported: with every action unit in use nothing was made.
+    if (report && made != nullptr) {
         HaizokuMessage(mission, person, nullptr, nullptr);
     }
 }

@@ -80,12 +80,8 @@ private:
     int32_t m_nResult = 0;
 };
 
-// The officer-assignment, construction and extension commands' dialogs of the older base: nothing
-// of their own but their destructors (no screen creates them).
-class CHaizokuCmdDialog : public CStrategyBaseCmdDialog {
-public:
-    ~CHaizokuCmdDialog() override = default;
-};
+// The construction and extension commands' dialogs of the older base: nothing of their own but their
+// destructors (no screen creates them).
 class CKensetsuCmdDialog : public CStrategyBaseCmdDialog {
 public:
     ~CKensetsuCmdDialog() override = default;

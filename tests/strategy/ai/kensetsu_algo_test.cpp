@@ -117,7 +117,7 @@ TEST_F(CKensetsuAlgoTest, CommitPlacesTheDesignAndChargesTheDistrict) {
         EXPECT_EQ(pcDistrict(kDistrict)->nGetGold(), 5000 - cost) << c.nPlan;
     }
     EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), 2u);
-    EXPECT_EQ(CommitFields(0), (std::vector<int32_t>{0, kCity * 12, kShrineDesign}));
+    EXPECT_EQ(CommitFields(0), (std::vector<int32_t>{-1, kCity * 12, kShrineDesign}));
 }
 
 TEST_F(CKensetsuAlgoTest, OnlyACommitThatPlacedTheDesignCountsAsAConstruction) {

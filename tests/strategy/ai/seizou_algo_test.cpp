@@ -307,8 +307,8 @@ TEST_F(CSeizouAlgoTest, OfficerSortKeys) {
 namespace seizou_algo_test {
 
 // The commit itself: the workshop's worker and the new officer leave their work and the officer's
-// production unit is made; a null officer only ends the work; the report to the player's own
-// district is recorded, never made for the computer's.
+// production unit is made; a null officer only ends the work; the player's own district is told,
+// never the computer's.
 TEST_F(CSeizouAlgoTest, CommitReplacesTheWork) {
     CHouse* workshop = pcHouse(kFront, kWorkshopSlot);
     CActionUnit* old = Producing(21, kFront, kWorkshopSlot, kJuusou, 2);
@@ -329,11 +329,10 @@ TEST_F(CSeizouAlgoTest, CommitReplacesTheWork) {
     EXPECT_EQ(pcPerson(22)->pGetLocationActionUnit(), nullptr);
     EXPECT_EQ(g_CommitJournal.uiCountOf(kCommit), 2u);
 
-    // The player's own district asks for the report.
+    // The player's own district hears the officer: his voice, then his line.
     CStrategyHaizokuSeizouCmdCtrl::PostProcess(SStrategyHaizokuSeizouCmdParam{
         pcHouse(0, kWorkshopSlot), pcPerson(12), static_cast<EHeisou>(kJuusou), -1, nullptr, 1});
-    ASSERT_EQ(g_StandInJournal.uiGetCount(), 1u);
-    EXPECT_STREQ(Call(0).pszName, "CStrategyHaizokuSeizouCmdCtrl::Report");
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlaySenryakuVoice"), 1u);
     EXPECT_EQ(pcHouse(0, kWorkshopSlot)->pGetWorker(), pcPerson(12));
 }
 

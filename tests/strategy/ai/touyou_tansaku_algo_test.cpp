@@ -75,7 +75,7 @@ TEST_F(CTouyouTansakuAlgoTest, CityWithoutSearchOfficeBuildsOne) {
     Hidden(kCity);
     ASSERT_TRUE(bRun());
     ASSERT_EQ(Names(), std::vector<std::string>{kBuild});
-    EXPECT_EQ(CommitFields(0), (V{0, kTalentHouse, 30}));
+    EXPECT_EQ(CommitFields(0), (V{-1, kTalentHouse, 30}));
 }
 
 // A city with tuning parameter 150 officers on duty releases its staff, unless plan 0 runs.
@@ -95,7 +95,7 @@ TEST_F(CTouyouTansakuAlgoTest, CrowdedCityReleasesItsStaffUnlessPlanZeroRuns) {
         pcForce(1)->SetHisakuActive(static_cast<EHisaku>(plan));
         ASSERT_TRUE(bRun());
         const bool released =
-            g_CommitJournal.uiCountOf(kAssign) == 1 && CommitFields(0) == (V{kTalentHouse, -1, 0, 0, 0});
+            g_CommitJournal.uiCountOf(kAssign) == 1 && CommitFields(0) == (V{kTalentHouse, -1, 0, -1, 0});
         EXPECT_EQ(released, plan == -1);
         EXPECT_EQ(pcHouse(kCity, kTalentSlot)->eGetWorkActionUnit() == -1, plan == -1);
     }
@@ -141,7 +141,7 @@ TEST_F(CTouyouTansakuAlgoTest, AssignmentOrderByKind) {
         int32_t targets = 0;
         probe.ExecuteHaizoku(officers, n, houses, nHouses, c.byAbility, 0, targets, c.kind);
         ASSERT_EQ(Names(), std::vector<std::string>{kAssign});
-        EXPECT_EQ(CommitFields(0), (V{kTalentHouse, c.expected, 0, 0, 0}));
+        EXPECT_EQ(CommitFields(0), (V{kTalentHouse, c.expected, 0, -1, 0}));
         EXPECT_EQ(n, 2);
         EXPECT_EQ(nHouses, 1);
     }
@@ -181,11 +181,12 @@ TEST_F(CTouyouTansakuAlgoTest, PlayersDistrictWithoutDelegationDoesNothing) {
     EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
 }
 
-// The assignment commit: a missing house changes nothing; an officer takes the facility's search.
-TEST_F(CTouyouTansakuAlgoTest, AssignmentCommitMakesAndClearsTheSearchUnit) {
+// The assignment commit: a missing house changes nothing; an officer takes the facility's free
+// recruitment (policy 0), which searches when nobody is to be approached.
+TEST_F(CTouyouTansakuAlgoTest, AssignmentCommitMakesAndClearsTheRecruitmentUnit) {
     SStrategyHaizokuZinzaiCmdParam none;
     CStrategyHaizokuZinzaiCmdCtrl::PostProcess(none);
-    EXPECT_EQ(CommitFields(0), (V{-1, -1, 0, 0, 0}));
+    EXPECT_EQ(CommitFields(0), (V{-1, -1, 0, -1, 0}));
 
     SStrategyHaizokuZinzaiCmdParam seat;
     seat.pHouse = pcHouse(kCity, kTalentSlot);
@@ -193,7 +194,7 @@ TEST_F(CTouyouTansakuAlgoTest, AssignmentCommitMakesAndClearsTheSearchUnit) {
     CStrategyHaizokuZinzaiCmdCtrl::PostProcess(seat);
     const CActionUnit* unit = pcPerson(21)->pGetLocationActionUnit();
     ASSERT_NE(unit, nullptr);
-    EXPECT_EQ(unit->eGetCommand(), 7);
+    EXPECT_EQ(unit->eGetCommand(), 8);
 
     SStrategyHaizokuZinzaiCmdParam release;
     release.pHouse = pcHouse(kCity, kTalentSlot);

@@ -1,0 +1,122 @@
+// The parts the production and talent dialogs share.
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
+
+#include "gamedata/data_kind.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/image_list_typed.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace facility_dialog_parts {
+
+namespace {
+
+constexpr int32_t kButtonGroup = 82;
+constexpr int32_t kFirstPartGroup = 10;
+constexpr int32_t kLastPartGroup = 21;
+constexpr int32_t kOpenSE = 1;
+constexpr int32_t kBalloonSE = 2;
+constexpr uint32_t kDetailedOfficers = 78;
+constexpr int32_t kLineGroup = 50;
+constexpr int32_t kLineFirst = 577;
+constexpr int32_t kLineLast = 579;
+
+}  // namespace
+
+CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
+                                  CSelData* rows, CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control) {
+    if (allocator == nullptr || parent == nullptr) {
+        return nullptr;
+    }
+    CImageListCtrl* list = pNewWidgetObject<CPersonImageListCtrl>(
+        allocator, priority, CREGION(layout.x, layout.y, layout.width, layout.height),
+        static_cast<uint32_t>(count > 0 ? count : 0), capacity, rows, 1U, nullptr, nullptr, 9,
+        CImageListPersonBtn::MARKER_WORKPLACE, parent, allocator, 0U);
+    if (list != nullptr) {
+        list->SetBalloonType(0);
+        list->SetBalloonPos(1);
+        list->SetBtnBalloonVisible(0);
+        control.SetImageList(list);
+    }
+    return list;
+}
+
+void DropCandidateList(CImageListCtrl*& list, CListCtrl& control, ovra::IMemoryAllocator* allocator) {
+    if (list == nullptr) {
+        return;
+    }
+    if (CView* focus = g_WindowSystem.pGetFocusView();
+        focus == list || (focus != nullptr && focus->pcGetParentView() == list)) {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+    }
+    control.SetImageList(nullptr);
+    DropDialogChild(list, allocator);
+}
+
+EPerson eFirstSelected(const CSelData* rows, const EPerson* persons, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (rows[i].isSelected()) {
+            return persons[i];
+        }
+    }
+    return kNoPerson;
+}
+
+void ToggleBalloons(CImageListCtrl* list, int32_t& shown) {
+    if (list == nullptr) {
+        return;
+    }
+    PlayDialogSE(kBalloonSE);
+    shown = shown != 0 ? 0 : 1;
+    list->SetBtnBalloonVisible(shown);
+}
+
+void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* parent, uint32_t priority,
+                     ovra::IMemoryAllocator* allocator) {
+    if (count <= 0) {
+        return;
+    }
+    PlayDialogSE(kOpenSE);
+    control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDetailedOfficers), rows, static_cast<uint32_t>(count), 1, 1,
+                  LBMODE_SINGLE_DECIDE, parent, nullptr, priority, static_cast<ECancel>(2), allocator, nullptr, 0, 0,
+                  nullptr, 0);
+}
+
+void LoadButtonParts(int32_t load) {
+    LoadDialogParts(kButtonGroup, load);
+    for (int32_t group = kFirstPartGroup; group <= kLastPartGroup; ++group) {
+        LoadDialogParts(group, load);
+    }
+}
+
+void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t dividerY, const SBackgroundText* texts,
+                    int32_t count, ovra::IMemoryAllocator* allocator) {
+    if (background == nullptr) {
+        return;
+    }
+    LoadDialogParts(kLineGroup, 1);
+    LayoutHelper::bCreateFromParts(DialogPart(kLineFirst), DialogPart(kLineLast), background,
+                                   CREGION(base.x - 42, base.y + dividerY, 1108, 10), 1, allocator,
+                                   static_cast<DRAW_TYPE>(2), 0);
+    LoadDialogParts(kLineGroup, 0);
+    CTextArea area(background);
+    area.SetFontType(FONT_TYPE_20);
+    area.SetTextColor(CTextArea::kDefaultTextColour, CTextArea::kDefaultEdgeColour);
+    for (int32_t i = 0; i < count; ++i) {
+        LayoutHelper::DrawTextAsFormat(area, TEXT_LOCATE_LEFT, base.x + texts[i].x, base.y + texts[i].y,
+                                       texts[i].pszText);
+    }
+}
+
+void SetThreePartImages(CQuorStrNarButton& button, int32_t part) {
+    // Normal, pushed, off, focused, pushed with focus, off with focus.
+    button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),
+                      DialogPart(part + 3), DialogPart(part + 9), 3);
+}
+
+}  // namespace facility_dialog_parts

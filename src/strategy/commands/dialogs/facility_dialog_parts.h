@@ -1,0 +1,52 @@
+// What the production and talent dialogs share: the candidates' officer image list (made, dropped,
+// its selection and balloons), the detailed officer list over the candidates, the button parts they
+// load and the three-part pictures of their tab and policy buttons.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "ui/widgets/layout_helper.h"
+
+class CImageListCtrl;
+class CQuorSurface;
+class CListCtrl;
+class CQuorStrNarButton;
+class CSelData;
+class CView;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+namespace facility_dialog_parts {
+
+// The officer image list over rows[0..count) at the layout's place, one choice, its balloons (type 0
+// at position 1) hidden, handed to control; null when it cannot be made.
+CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
+                                  CSelData* rows, CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control);
+// The image list taken from the focus, from control and from its parent, and freed.
+void DropCandidateList(CImageListCtrl*& list, CListCtrl& control, ovra::IMemoryAllocator* allocator);
+// The officer of the first selected row; -1 when none is selected.
+EPerson eFirstSelected(const CSelData* rows, const EPerson* persons, int32_t count);
+// The image list's balloons shown or hidden by turns, with sound effect 2.
+void ToggleBalloons(CImageListCtrl* list, int32_t& shown);
+// The detailed officer list (data kind 78) over the rows, one choice, modal over parent at priority,
+// with sound effect 1.
+void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* parent, uint32_t priority,
+                     ovra::IMemoryAllocator* allocator);
+// The part groups of the buttons (82) and of the tab and policy pictures (10 to 21) loaded or released.
+void LoadButtonParts(int32_t load);
+// Into the dialog's background (base its region): the divider of UI parts 577 to 579 across the
+// dialog at y, and each text at its place (x, y relative to base).
+struct SBackgroundText {
+    int32_t x;
+    int32_t y;
+    const char* pszText;
+};
+void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t dividerY, const SBackgroundText* texts,
+                    int32_t count, ovra::IMemoryAllocator* allocator);
+// The button's four state pictures, each three parts of the family that begins at part.
+void SetThreePartImages(CQuorStrNarButton& button, int32_t part);
+
+}  // namespace facility_dialog_parts

@@ -1,0 +1,102 @@
+// The facility commands' dialog tests: the AI's realm laid out in memory with the widget screen beside
+// it, whose modal waits play an input script (the negotiation screens' fixture), the commit journal and
+// the yes/no answers emptied for each test; the commits as text; and the gl screen for the pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "strategy/commands/command_commit_journal.h"
+#include "strategy/commands/dialogs/cmd_dialog_frame.h"
+#include "strategy/diplomacy/gaikou_screen_fixture.h"
+#include "gamedata/stand_in_journal.h"
+#include "text/mes_transcript.h"
+#include "text/yes_no_narration.h"
+
+namespace command_dialog_fixture {
+
+// The UI-part groups the facility dialogs load beyond the buttons: the tabs' groups 10 to 21, the
+// officer image list's and the stills' frame.
+inline constexpr std::initializer_list<int32_t> kDialogGroups = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                                                 21, 22, 23, 24, 26, 53, 293, 295};
+
+class CCommandDialogTest : public gaikou_screen_fixture::CGaikouScreenTest {
+protected:
+    void SetUp() override {
+        gaikou_screen_fixture::CGaikouScreenTest::SetUp();
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        mes_transcript::Clear();
+    }
+    void TearDown() override {
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        gaikou_screen_fixture::CGaikouScreenTest::TearDown();
+    }
+    // Every commit so far, one line each: "commit <name>: <fields>".
+    static std::string strJournal() {
+        std::string out;
+        for (uint32_t i = 0; const SCommitEntry* entry = g_CommitJournal.pGetEntry(i); ++i) {
+            out += out.empty() ? "" : "\n";
+            out += std::string("commit ") + entry->pszCommand + ":";
+            for (uint32_t f = 0; f < entry->uiFieldNum; ++f) {
+                out += " " + std::to_string(entry->anField[f]);
+            }
+        }
+        return out;
+    }
+    // What the player was told so far: the officers' strategy voices (speaker) in order, then the
+    // messages shown (narration, speech or question with its number) in order.
+    static std::string strTold() {
+        std::string out;
+        for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
+            if (std::string(call->pszName) == "sndmgrPlaySenryakuVoice") {
+                out += "voice " + std::to_string(call->anArg[0]) + "\n";
+            }
+        }
+        static const char* const kKinds[] = {"narration", "speech", "still", "question"};
+        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
+            out += std::string(kKinds[e->eKind]) + " " + std::to_string(e->message.nMessage) + "\n";
+        }
+        return out.empty() ? "nothing told" : out.substr(0, out.size() - 1);
+    }
+    static std::string strGolden(const char* name) { return std::string(QUOR_GOLDEN_DIR) + "/" + name + ".txt"; }
+};
+
+// The dialogs' creation parameters as their commands fill them.
+inline SQuorDialogParam MakeParam(ovra::IMemoryAllocator* heap, int32_t height, int32_t decideY, int32_t caption) {
+    return cmd_dialog_frame::MakeParam(heap, height, decideY, static_cast<E_DLGCAPTION>(caption));
+}
+
+// The gl screen of the pictures, with the groups the dialogs load.
+class CCommandGlScreen : public widget_gl_fixture::WidgetGlFixture {
+public:
+    void TestBody() override {}
+    void Start() {
+        WidgetGlFixture::SetUp();
+        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 225, 226,
+                              227, 228, 229, 293, 295},
+                             {{68, 382, 667, 675, nine},
+                              {69, 383, 676, 684, nine},
+                              {70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}},
+                              {237, 385, 787, 789, {{12, 36}, {8, 36}, {12, 36}}},
+                              {153, 386, 3044, 3044, {{16, 16}}},
+                              {82, 315, 817, 1011, {}}});
+    }
+    void Stop() { WidgetGlFixture::TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    // Two frames drawn; the second's TV picture at half size.
+    plat::SGx2Frame Picture() {
+        Frame();
+        return HalfSize(Frame());
+    }
+};
+
+}  // namespace command_dialog_fixture

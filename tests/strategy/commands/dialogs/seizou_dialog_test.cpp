@@ -1,0 +1,272 @@
+// The production dialog driven by scripted pad input over the realm, opened through the command's own
+// run as the city screen starts it: the tab of the first arm that can be produced, an officer picked
+// from the image list, the decision and its commit (a transcript golden); a cancel commits nothing; the
+// decide button stays disabled for the production already running; a production broken off early asks
+// first, and "no" keeps the dialog open; and the dialog's picture on the gl backend.
+#include "strategy/commands/dialogs/haizoku_seizou_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/house.h"
+#include "rules/quorfunc_produce.h"
+#include "strategy/commands/command_commit_journal.h"
+#include "strategy/turn/cmd_action_seizou.h"
+#include "strategy/turn/cmd_manager.h"
+#include "support/text_golden.h"
+#include "text/str_enum_text.h"
+#include "text/yes_no_narration.h"
+#include "ui/widgets/group_button.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "text/one_narration_view_manager.h"
+#include "ui/widgets/nar_button.h"
+
+namespace seizou_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kWorkshopSlot = 3;
+constexpr int32_t kWorkshopKind = 3;
+constexpr int32_t kHeavy = 2;
+constexpr int32_t kWorker = 12;
+
+class SeizouDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        SetParam(147, 0);
+        SetParam(909, 0);
+        // The arms' spans (3 to 9 months) and the intelligence that takes a month off.
+        const int32_t spans[][2] = {{311, 4}, {312, 5}, {780, 3}, {781, 6}, {782, 7}, {783, 8}, {784, 9}, {313, 70}};
+        for (const auto& s : spans) {
+            SetParam(s[0], s[1]);
+        }
+        Slots(0, kWorkshopSlot + 1);
+        PutHouse(0, kWorkshopSlot, kWorkshopKind, 2);
+    }
+    static CHouse* pcWorkshop() { return pcHouse(0, kWorkshopSlot); }
+    static EHouse eWorkshop() { return pcWorkshop()->eGetNumber(); }
+    // Officer p produces the arm at the workshop, his counter at counter.
+    static CActionUnit* Producing(int32_t p, int32_t arm, int32_t counter) {
+        CActionUnit* unit = CStraegySeizouCmdAction::ExecuteCommand(
+            SStrategySeizouCmdParam{pcPerson(p), static_cast<EHeisou>(arm), eWorkshop()});
+        EXPECT_NE(unit, nullptr);
+        if (unit != nullptr) {
+            unit->SetCounter(counter);
+        }
+        return unit;
+    }
+    // The dialog while it is the modal view.
+    static CHaizokuSeizouCmdDialog* pcOpen() {
+        return dynamic_cast<CHaizokuSeizouCmdDialog*>(g_WindowSystem.pGetModalView());
+    }
+    void RunCommand(const std::string& script) {
+        m_Screen.EveryFrame([this] { NoteDialog(); });
+        m_Screen.Play(script, [&] {
+            CStrategyHaizokuSeizouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), eWorkshop());
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        m_Screen.Note("closed");
+    }
+    // A line whenever the open dialog's tab or chosen officer changes.
+    void NoteDialog() {
+        const CHaizokuSeizouCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        const std::string line = "dialog: tab " + std::to_string(dialog->nGetTab()) + " of " +
+                                 std::to_string(dialog->nGetTabCount()) + ", chosen " +
+                                 std::to_string(dialog->eGetChosen()) + ", producing " +
+                                 dialog->strGetPaneValue(14) + " in " + dialog->strGetPaneValue(15) + " months";
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_strLast = line;
+        }
+    }
+    std::string m_strLast;
+};
+
+// The player's session: the heavy-armour tab opens first, the first candidate is picked and the
+// decision commits his production with his span; the transcript ends with the journal entry and the
+// workshop's new unit.
+TEST_F(SeizouDialogTest, APlayersSessionCommitsTheChosenProduction) {
+    m_Screen.Start(kDialogGroups);
+    const int32_t gold = pcDistrict(kPlayerDistrict)->nGetGold();
+    RunCommand("wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 4\n");
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuSeizouCmdCtrl::PostProcess"), 1u);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    const CActionUnit* unit = pcWorkshop()->pGetWorkActionUnit();
+    ASSERT_NE(unit, nullptr);
+    int32_t spans[quorfunc::kProduceArmNum] = {};
+    quorfunc::CalcSpanToProduce(spans, pcWorkshop()->eGetWorker());
+    EXPECT_EQ(unit->nGetTarget(), kHeavy);
+    EXPECT_EQ(unit->nGetCounter(), spans[kHeavy]);
+    EXPECT_EQ(pcDistrict(kPlayerDistrict)->nGetGold(), gold);
+    m_Screen.Note("workshop " + std::to_string(eWorkshop()) + ": worker " +
+                  std::to_string(pcWorkshop()->eGetWorker()) + ", unit command " +
+                  std::to_string(unit->eGetCommand()) + " arm " + std::to_string(unit->nGetTarget()) + " counter " +
+                  std::to_string(unit->nGetCounter()) + "; gold " +
+                  std::to_string(pcDistrict(kPlayerDistrict)->nGetGold() - gold));
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("seizou_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// B, and a pick followed by B, commit nothing and leave the workshop as it was.
+TEST_F(SeizouDialogTest, ACancelCommitsNothing) {
+    m_Screen.Start(kDialogGroups);
+    for (const char* script : {"wait 2\npress B\nwait 2\n", "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress B\nwait 2\n"}) {
+        SCOPED_TRACE(script);
+        RunCommand(script);
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+        EXPECT_EQ(pcWorkshop()->pGetWorkActionUnit(), nullptr);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The worker already producing heavy armour: his tab opens, he is chosen, and the decide button is
+// disabled; choosing nobody else and deciding is impossible until something changes. Another officer
+// picked while the batch is young asks 10509 first: "no" keeps the dialog, "yes" commits.
+TEST_F(SeizouDialogTest, TheRunningProductionAndItsEarlyChange) {
+    m_Screen.Start(kDialogGroups);
+    Producing(kWorker, kHeavy, 0);
+    bool disabled = false;
+    m_Screen.EveryFrame([&] {
+        if (const CHaizokuSeizouCmdDialog* dialog = pcOpen(); dialog != nullptr && dialog->pcGetDecide() != nullptr) {
+            disabled = disabled || (dialog->eGetChosen() == kWorker && !dialog->pcGetDecide()->isPushable());
+        }
+    });
+    m_Screen.Play("wait 3\npress B\nwait 2\n", [&] {
+        CStrategyHaizokuSeizouCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, eWorkshop());
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_TRUE(disabled);
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+
+    // The worker's batch has only begun (counter 0): another officer asks 10509.
+    yes_no_script::Clear();
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    RunCommand(
+        "wait 2\npress DOWN\nwait 2\npress RIGHT\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\n"
+        "press A\nwait 4\n");
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
+    ASSERT_EQ(g_CommitJournal.uiGetCount(), 1u);
+    EXPECT_NE(pcWorkshop()->eGetWorker(), kWorker);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A city without a special arm shows three tabs in a 490-pixel group; with one, four in 650 pixels,
+// the fourth named after the arm and standing for it.
+TEST_F(SeizouDialogTest, TheSpecialArmAddsAFourthTab) {
+    m_Screen.Start(kDialogGroups);
+    for (const int32_t special : {-1, 4}) {
+        SCOPED_TRACE(special);
+        CHaizokuSeizouCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 418, 355, 0);
+        dialog.Initialize(param);
+        dialog.SetHouse(eWorkshop());
+        dialog.SetSpecialHeisou(static_cast<EHeisou>(special));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        const int32_t tabs = special < 0 ? 3 : 4;
+        EXPECT_EQ(dialog.nGetTabCount(), tabs);
+        ASSERT_NE(dialog.pcGetTabGroup(), nullptr);
+        EXPECT_EQ(dialog.pcGetTabGroup()->rcGetArea().width, special < 0 ? 490 : 650);
+        EXPECT_EQ(dialog.pcGetTab(3) != nullptr, special >= 0);
+        EXPECT_EQ(dialog.eGetSelectHeisou(3), special);
+        if (special >= 0) {
+            EXPECT_STREQ(dialog.pcGetTab(3)->pszGetString(), str::strGetHeisou(static_cast<EHeisou>(special)));
+        }
+        dialog.Close();
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The worker's young batch released with nobody chosen asks 10510: "no" keeps the dialog open, "yes"
+// commits the release, which leaves the workshop without work.
+TEST_F(SeizouDialogTest, ReleasingAYoungBatchAsksFirst) {
+    m_Screen.Start(kDialogGroups);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        Producing(kWorker, kHeavy, 0);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        RunCommand(yes ? "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress X\nwait 4\n"
+                       : "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress X\nwait 4\npress B\nwait 2\n");
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u) << m_Screen.strLog();
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10510);
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), yes ? 1u : 0u);
+        EXPECT_EQ(pcWorkshop()->pGetWorkActionUnit() == nullptr, yes);
+        if (!yes) {
+            g_CmdManager.Clear(pcPerson(kWorker));
+        }
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// After the command's dialog, decided or cancelled, the focus view and the narration bar are as they
+// were, and a bar out of the sprite manager stays out although the dialog drew its key guide.
+TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
+    m_Screen.Start(kDialogGroups);
+    CView focused(77, 10, CREGION(0, 0, 10, 10), nullptr, m_Screen.pHeap());
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    ASSERT_TRUE(bar->Create(m_Screen.pHeap()));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        g_WindowSystem.SetFocusView(&focused, 0);
+        g_CommitJournal.Clear();
+        bar->SetKeyGuide("guide");
+        bar->SetOneNarration("narration");
+        if (shown) {
+            bar->bAddToManager(0x12345, 0);
+        } else {
+            bar->bRemoveFromManager();
+        }
+        RunCommand(!shown ? "wait 2\npress B\nwait 2\n"
+                          : "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 4\n");
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), shown ? 1u : 0u);
+        EXPECT_EQ(g_WindowSystem.pGetFocusView(), &focused);
+        EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+        EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
+        EXPECT_STREQ(bar->pszGetOneNarration(), "narration");
+        EXPECT_EQ(bar->isInManager(), shown);
+    }
+    g_WindowSystem.SetFocusView(nullptr, 1);
+    bar->Destroy();
+    focused.Destroy();
+}
+
+// The dialog as a new player sees it, through the gl backend with the synthetic font: three tabs, the
+// stocks, the production heading and the candidates' image list.
+TEST_F(SeizouDialogTest, ThePicture) {
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        CHaizokuSeizouCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 418, 355, 0);
+        dialog.Initialize(param);
+        dialog.SetHouse(eWorkshop());
+        dialog.SetSpecialHeisou(CStrategyHaizokuSeizouCmdCtrl::eGetSpecialHeisou(static_cast<ECity>(0)));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        EXPECT_EQ(dialog.nGetTabCount(), 3);
+        EXPECT_GT(dialog.nGetCandidateCount(), 0);
+        EXPECT_TRUE(picture_golden::MatchesGolden("seizou_dialog", screen.Picture()));
+        dialog.Close();
+    }
+    screen.Stop();
+}
+
+}  // namespace seizou_dialog_test

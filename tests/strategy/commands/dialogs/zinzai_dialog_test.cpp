@@ -1,0 +1,208 @@
+// The talent dialog driven by scripted pad input over the realm, opened through the command's own run:
+// a facility without a worker opens with no policy and the decide button refused (10497, then 10498
+// once an officer is picked); an officer and the search policy are decided and committed (a transcript
+// golden); a cancel commits nothing; and the likelihood texts of a named target.
+#include "strategy/commands/dialogs/haizoku_zinzai_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/house.h"
+#include "rules/quorfunc_recruit.h"
+#include "support/text_golden.h"
+#include "support/screen/screen_test_harness.h"
+#include "ui/framework/window_system.h"
+
+namespace zinzai_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kTalentSlot = 4;
+constexpr int32_t kTalentKind = 6;
+
+class ZinzaiDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        Slots(0, kTalentSlot + 1);
+        PutHouse(0, kTalentSlot, kTalentKind, 1);
+    }
+    static CHouse* pcOffice() { return pcHouse(0, kTalentSlot); }
+    static CHaizokuZinzaiCmdDialog* pcOpen() {
+        return dynamic_cast<CHaizokuZinzaiCmdDialog*>(g_WindowSystem.pGetModalView());
+    }
+    void RunCommand(const std::string& script) {
+        m_Screen.EveryFrame([this] { NoteDialog(); });
+        m_Screen.Play(script, [&] {
+            CStrategyHaizokuZinzaiCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, pcOffice()->eGetNumber());
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        m_Screen.Note("closed");
+    }
+    // A line whenever the open dialog's policy, officer or decide refusal changes.
+    void NoteDialog() {
+        const CHaizokuZinzaiCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        const CPerson* chosen = dialog->rGetRecord().pPerson;
+        const std::string line = "dialog: policy " + std::to_string(dialog->nGetPolicy()) + ", chosen " +
+                                 std::to_string(chosen != nullptr ? chosen->eGetNumber() : -1) + ", decide " +
+                                 (dialog->uiGetDecideRefusal() == 0
+                                      ? std::string("enabled")
+                                      : "refused " + std::to_string(dialog->uiGetDecideRefusal()));
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_Refusals.push_back(dialog->uiGetDecideRefusal());
+            m_strLast = line;
+        }
+    }
+    std::string m_strLast;
+    std::vector<uint32_t> m_Refusals;
+};
+
+// The player's session: no policy and 10497 at first, 10498 once an officer is picked, the search
+// policy enables the decision, which makes the officer's search unit at the facility.
+TEST_F(ZinzaiDialogTest, APlayersSessionCommitsTheSearch) {
+    m_Screen.Start(kDialogGroups);
+    RunCommand("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 2\npress A\n"
+               "wait 2\npress DOWN\nwait 2\npress A\nwait 4\n");
+    ASSERT_GE(m_Refusals.size(), 3u);
+    EXPECT_EQ(m_Refusals[0], 10497u);
+    EXPECT_EQ(m_Refusals[1], 10498u);
+    EXPECT_EQ(m_Refusals.back(), 0u);
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuZinzaiCmdCtrl::PostProcess"), 1u);
+    const CActionUnit* unit = pcOffice()->pGetWorkActionUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->eGetCommand(), 7);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    m_Screen.Note("facility " + std::to_string(pcOffice()->eGetNumber()) + ": worker " +
+                  std::to_string(pcOffice()->eGetWorker()) + ", unit command " + std::to_string(unit->eGetCommand()) +
+                  " target " + std::to_string(unit->nGetTarget()));
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("zinzai_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// B commits nothing, also after an officer and a policy were picked.
+TEST_F(ZinzaiDialogTest, ACancelCommitsNothing) {
+    m_Screen.Start(kDialogGroups);
+    RunCommand("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\npress B\nwait 2\n");
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(pcOffice()->pGetWorkActionUnit(), nullptr);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The likelihood of a named target by its chance: 0 or less, below 10, 10 and above by tens, 90 and
+// above, and "−" while no officer is chosen.
+TEST_F(ZinzaiDialogTest, LikelihoodTexts) {
+    struct SCase {
+        int32_t nChance;
+        bool bChosen;
+        const char* pszText;
+    };
+    const SCase cases[] = {
+        {-5, true, "\x81\x69\x8c\xa9\x8d\x9e\x20\x30\x25\x25\x81\x6a"},
+        {0, true, "\x81\x69\x8c\xa9\x8d\x9e\x20\x30\x25\x25\x81\x6a"},
+        {9, true, "\x81\x69\x8c\xa9\x8d\x9e\x31\x30\x25\x25\x96\xa2\x96\x9e\x81\x6a"},
+        {10, true, "\x81\x69\x8c\xa9\x8d\x9e\x31\x30\x25\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {55, true, "\x81\x69\x8c\xa9\x8d\x9e\x35\x30\x25\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {90, true, "\x81\x69\x8c\xa9\x8d\x9e\x39\x30\x25\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {250, true, "\x81\x69\x8c\xa9\x8d\x9e\x39\x30\x25\x25\x88\xc8\x8f\xe3\x81\x6a"},
+        {50, false, "\x81\x69\x8c\xa9\x8d\x9e\x81\x7c\x25\x25\x81\x6a"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nChance);
+        EXPECT_STREQ(CHaizokuZinzaiCmdDialog::strLikelihood(c.nChance, c.bChosen), c.pszText);
+    }
+}
+
+// Policy 1 in city 1, where two unaffiliated officers can be recruited: the recruitment list opens, its
+// first row becomes the target and the decision commits a recruitment of that officer, flagged when
+// he cannot be won.
+TEST_F(ZinzaiDialogTest, ANamedOfficerIsChosenFromTheRecruitmentList) {
+    m_Screen.Start(kDialogGroups);
+    CHouse* office = pcHouse(1, kTalentKind);
+    std::string last;
+    m_Screen.EveryFrame([&] {
+        const CView* modal = g_WindowSystem.pGetModalView();
+        const std::string now = modal != nullptr ? screen_test::strClassOf(*modal) : "-";
+        if (now != last) {
+            m_Screen.Note("modal " + now);
+            last = now;
+        }
+    });
+    m_Screen.Play("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress RIGHT\nwait 2\npress A\n"
+                  "wait 8\npress A\nwait 4\npress X\nwait 4\n",
+                  [&] {
+                      CStrategyHaizokuZinzaiCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, office->eGetNumber());
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_NE(m_Screen.strLog().find("modal CListBase"), std::string::npos);
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuZinzaiCmdCtrl::PostProcess"), 1u);
+    const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
+    EXPECT_EQ(std::vector<int32_t>(entry->anField, entry->anField + entry->uiFieldNum),
+              (std::vector<int32_t>{office->eGetNumber(), 14, ZINZAI_POLICY_TOUYOU_PERSON, kFreeOfficer, 1}));
+    const CActionUnit* unit = office->pGetWorkActionUnit();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->eGetCommand(), 8);
+    EXPECT_EQ(unit->nGetTarget(), kFreeOfficer);
+    int32_t chance = 0;
+    quorfunc::IsTouyouSuccess(pcPerson(14), pcPerson(kFreeOfficer), chance, office->pGetDesign(), 0);
+    EXPECT_EQ(unit->IsFlagA(), chance <= 0);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A target only skill 6 reaches, chosen with such an officer; picking an officer without the skill
+// asks 10499: "yes" drops the target for a free recruitment, "no" keeps the first officer and his
+// target.
+TEST_F(ZinzaiDialogTest, AnOfficerWithoutConnectionsAsksBeforeTheFarTargetIsDropped) {
+    constexpr int32_t kConnected = 60;
+    constexpr int32_t kFar = 61;
+    m_Screen.Start(kDialogGroups);
+    CHouse* office = pcHouse(1, kTalentKind);
+    Officer(kConnected, kPlayerDistrict, 1).Abilities(50, 50, 99, 50).Skill(6, 1);
+    Person(kFar).Mibun(kMibunZaiya).Location(2).Born(175).Abilities(60, 60, 60, 60);
+    // The unaffiliated officers of city 1 leave: only the far one can be recruited.
+    Person(kFreeOfficer).Location(8);
+    Person(51).Location(8);
+    Rebuild();
+    struct SCase {
+        bool bYes;
+        std::vector<int32_t> expected;
+    };
+    const SCase cases[] = {
+        {true, {office->eGetNumber(), 14, ZINZAI_POLICY_TOUYOU, -1, 1}},
+        {false, {office->eGetNumber(), kConnected, ZINZAI_POLICY_TOUYOU_PERSON, kFar, 1}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.bYes);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(c.bYes);
+        m_Screen.Play("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress RIGHT\nwait 2\npress A\n"
+                      "wait 8\npress A\nwait 4\npress UP\nwait 2\npress RIGHT\nwait 2\npress A\nwait 4\npress X\nwait 4\n",
+                      [&] {
+                          CStrategyHaizokuZinzaiCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, office->eGetNumber());
+                          return 0;
+                      });
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u) << m_Screen.strLog();
+        EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10499);
+        ASSERT_EQ(g_CommitJournal.uiGetCount(), 1u) << m_Screen.strLog();
+        const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
+        EXPECT_EQ(std::vector<int32_t>(entry->anField, entry->anField + entry->uiFieldNum), c.expected);
+        SStrategyHaizokuZinzaiCmdParam release{office, nullptr, 0, nullptr, 0};
+        CStrategyHaizokuZinzaiCmdCtrl::PostProcess(release);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+}  // namespace zinzai_dialog_test
