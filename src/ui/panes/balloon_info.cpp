@@ -146,10 +146,11 @@ CNPOINT CBalloonInfo::ptGetTableSize(int32_t kind)
 
 EHisaku CBalloonInfo::GetActiveHisaku(const CCity* city)
 {
+    city = pcValid(city);
     if (city == nullptr) {
         return static_cast<EHisaku>(-1);
     }
-    const CForce* force = g_GameData.cGetForceElement()->pcGetForce(city->eGetForce());
+    const CForce* force = pcValid(g_GameData.cGetForceElement()->pcGetForce(city->eGetForce()));
     return force != nullptr ? force->eGetHisakuActive() : static_cast<EHisaku>(-1);
 }
 
@@ -166,7 +167,7 @@ void CBalloonInfo::GetBalloonSize(CNPOINT& size) const
             size = ptGetTableSize(kKindCityMapLM);
         }
     } else if (m_eKind == kKindCityType) {
-        const CCity* city = static_cast<const CCity*>(m_apData[0]);
+        const CCity* city = pcValid(static_cast<const CCity*>(m_apData[0]));
         if (city != nullptr && city->eGetCityType() == kCityTypeTwoLines) {
             size.y += 24;
         }

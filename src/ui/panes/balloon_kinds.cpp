@@ -71,6 +71,13 @@ const LIST_PARAM* pColumnOf(PFN_LIST_TEXT fn)
     }
 }
 
+// A data slot as the record handle it holds: null unless bound to a record in use.
+template <class THandle>
+THandle* pSlot(void* data)
+{
+    return pcValid(static_cast<THandle*>(data));
+}
+
 template <class THandle, class TTable>
 THandle* pRecord(TTable* table, int32_t index)
 {
@@ -178,13 +185,9 @@ void CBalloonInfo::SetData_CityType(ECity city) { SetKind(16, pCity(city), nullp
 
 void CBalloonInfo::SetData_UnitFormation(CUnitFormation* unit) { SetKind(17, unit, nullptr); }
 
-// A bare unit source is kept in slot 2 with slot 0 empty, so that the council renderer never takes it
+// A bare unit source is kept in slot 1 with slot 0 empty, so that the council renderer never takes it
 // for a battle unit: it shows everything of the unit source but the combos.
-void CBalloonInfo::SetData_UnitSrc(CUnitSrc* source)
-{
-    m_apData[BALLOON_DATA_2] = source;
-    SetKind(17, nullptr, nullptr);
-}
+void CBalloonInfo::SetData_UnitSrc(CUnitSrc* source) { SetKind(17, nullptr, source); }
 
 void CBalloonInfo::SetData_CityMapL(ECity city)
 {
@@ -421,7 +424,7 @@ void DrawSkills(CBalloonInfo& b, const CPerson* person, const uint32_t* unitSkil
 
 void CBalloonInfo::Render_Person()
 {
-    CPerson* person = static_cast<CPerson*>(m_apData[0]);
+    CPerson* person = pSlot<CPerson>(m_apData[0]);
     RenderLineX(CREGION(12, 27, 356, 8));
     DrawAbilities(*this, person, 38);
     if (person != nullptr) {
@@ -432,8 +435,8 @@ void CBalloonInfo::Render_Person()
 
 void CBalloonInfo::Render_PersonYobiyose()
 {
-    CPerson* person = static_cast<CPerson*>(m_apData[0]);
-    CCity* destination = static_cast<CCity*>(m_apData[1]);
+    CPerson* person = pSlot<CPerson>(m_apData[0]);
+    CCity* destination = pSlot<CCity>(m_apData[1]);
     RenderLineX(CREGION(12, 27, 356, 8));
     const SField city{12, 38, 170, pColumnOf<SParamPerson>(&SParamPerson::str_city), nullptr};
     const SField term{194, 38, 171, nullptr, "\x8e\xc0\x8d\x73\x8a\xfa\x8a\xd4"};  // 実行期間
@@ -453,7 +456,7 @@ void CBalloonInfo::Render_PersonYobiyose()
 
 void CBalloonInfo::Render_PersonShutsujin()
 {
-    CPerson* person = static_cast<CPerson*>(m_apData[0]);
+    CPerson* person = pSlot<CPerson>(m_apData[0]);
     RenderLineX(CREGION(12, 27, 300, 8));
     DrawAbilities(*this, person, 38, 3);
     const SField tactics{12, 60, 190, pColumnOf<SParamPerson>(&SParamPerson::str_tactics), nullptr};
@@ -477,7 +480,7 @@ void CBalloonInfo::Render_PersonShutsujin()
 
 void CBalloonInfo::Render_PersonKanshakuKainin()
 {
-    CPerson* person = static_cast<CPerson*>(m_apData[0]);
+    CPerson* person = pSlot<CPerson>(m_apData[0]);
     RenderLineX(CREGION(12, 27, 312, 8));
     const SField rank{12, 38, 130, pColumnOf<SParamPerson>(&SParamPerson::str_rank), nullptr};
     const SField loyalty{150, 38, 80, pColumnOf<SParamPerson>(&SParamPerson::str_chuusei), nullptr};
@@ -493,7 +496,7 @@ void CBalloonInfo::Render_PersonKanshakuKainin()
 
 void CBalloonInfo::Render_PersonShoubatsu()
 {
-    CPerson* person = static_cast<CPerson*>(m_apData[0]);
+    CPerson* person = pSlot<CPerson>(m_apData[0]);
     RenderLineX(CREGION(12, 27, 312, 8));
     static constexpr PFN_LIST_TEXT kaText[3] = {&SParamPerson::str_chuusei, &SParamPerson::str_item_num,
                                                 &SParamPerson::str_houroku};
@@ -509,7 +512,7 @@ void CBalloonInfo::Render_PersonShoubatsu()
 
 void CBalloonInfo::Render_PersonYusou()
 {
-    CPerson* person = static_cast<CPerson*>(m_apData[0]);
+    CPerson* person = pSlot<CPerson>(m_apData[0]);
     RenderLineX(CREGION(12, 27, 312, 8));
     const SField transport{12, 38, 200, nullptr, "\x97\x41\x91\x97\x89\xc2\x94\x5c\x95\xba\x97\xcd"};  // 輸送可能兵力
     char number[16];
@@ -526,7 +529,7 @@ void CBalloonInfo::Render_PersonYusou()
 
 void CBalloonInfo::Render_City()
 {
-    CCity* city = static_cast<CCity*>(m_apData[0]);
+    CCity* city = pSlot<CCity>(m_apData[0]);
     RenderLineX(CREGION(12, 36, 282, 8));
     const SField district{12, 46, 136, nullptr, "\x8c\x52\x92\x63"};  // 軍団
     const SField mayor{156, 46, 138, pColumnOf<SParamCity>(&SParamCity::str_mayor), nullptr};
@@ -554,7 +557,7 @@ void CBalloonInfo::Render_City()
 
 void CBalloonInfo::Render_CityMapLM()
 {
-    CCity* city = static_cast<CCity*>(m_apData[0]);
+    CCity* city = pSlot<CCity>(m_apData[0]);
     if (city == nullptr) {
         return;
     }
@@ -574,8 +577,8 @@ void CBalloonInfo::Render_CityMapLM()
 
 void CBalloonInfo::Render_CityMMap(bool yusou)
 {
-    CCity* origin = static_cast<CCity*>(m_apData[0]);
-    CCity* destination = static_cast<CCity*>(m_apData[1]);
+    CCity* origin = pSlot<CCity>(m_apData[0]);
+    CCity* destination = pSlot<CCity>(m_apData[1]);
     const PFN_LIST_TEXT term = yusou ? &SParamCity::str_yusou_term : &SParamCity::str_idou_term;
     RenderFontBase(CREGION(59, 12, 102, 20));
     RenderMidashi(CREGION(59, 12, 80, 20), pColumnOf<SParamCity>(term), TEXT_LOCATE_CENTER);
@@ -590,7 +593,7 @@ void CBalloonInfo::Render_CityMMap(bool yusou)
 
 void CBalloonInfo::Render_CitySMap()
 {
-    CCity* city = static_cast<CCity*>(m_apData[0]);
+    CCity* city = pSlot<CCity>(m_apData[0]);
     RenderLineX(CREGION(12, 27, 192, 8));
     const SField district{12, 36, 192, nullptr, "\x8c\x52\x92\x63"};  // 軍団
     const SField mayor{12, 58, 192, pColumnOf<SParamCity>(&SParamCity::str_mayor), nullptr};
@@ -609,8 +612,8 @@ void CBalloonInfo::Render_CitySMap()
 
 void CBalloonInfo::Render_ForceGaikou()
 {
-    CForce* shown = static_cast<CForce*>(m_apData[0]);
-    CForce* viewer = static_cast<CForce*>(m_apData[1]);
+    CForce* shown = pSlot<CForce>(m_apData[0]);
+    CForce* viewer = pSlot<CForce>(m_apData[1]);
     RenderLineX(CREGION(12, 27, 412, 8));
     RenderLineX(CREGION(12, 81, 412, 8));
     static constexpr PFN_LIST_TEXT kaText[8] = {&SParamForce::str_aishou,   &SParamForce::str_friendship,
@@ -640,7 +643,7 @@ void CBalloonInfo::Render_ForceGaikou()
 
 void CBalloonInfo::Render_Item()
 {
-    CItem* item = static_cast<CItem*>(m_apData[0]);
+    CItem* item = pSlot<CItem>(m_apData[0]);
     RenderLineX(CREGION(12, 27, 212, 8));
     const SField effect{12, 38, 212, pColumnOf<SParamItem>(&SParamItem::str_effect), nullptr};
     const SField skill{12, 62, 130, pColumnOf<SParamItem>(&SParamItem::str_skill), nullptr};
@@ -655,8 +658,8 @@ void CBalloonInfo::Render_Item()
 
 void CBalloonInfo::Render_Technology()
 {
-    CTechnology* technology = static_cast<CTechnology*>(m_apData[0]);
-    const CForce* force = static_cast<const CForce*>(m_apData[1]);
+    CTechnology* technology = pSlot<CTechnology>(m_apData[0]);
+    const CForce* force = pSlot<const CForce>(m_apData[1]);
     RenderMidashi(CREGION(12, 40, 80, 20), "\x95\x4b\x97\x76\x94\x5c\x97\xcd", TEXT_LOCATE_LEFT);  // 必要能力
     RenderDlgStlFontBase(CREGION(6, 62, 332, 48));
     if (technology == nullptr) {
@@ -686,7 +689,7 @@ void CBalloonInfo::Render_Technology()
 
 void CBalloonInfo::Render_Skill()
 {
-    const CSkill* skill = static_cast<const CSkill*>(m_apData[0]);
+    const CSkill* skill = pSlot<const CSkill>(m_apData[0]);
     if (skill != nullptr) {
         RenderParam(CREGION(12, 10, 320, 44), skill->strGetExplanation(), TEXT_LOCATE_LEFT, kValue);
     }
@@ -694,7 +697,7 @@ void CBalloonInfo::Render_Skill()
 
 void CBalloonInfo::Render_CityType()
 {
-    const CCity* city = static_cast<const CCity*>(m_apData[0]);
+    const CCity* city = pSlot<const CCity>(m_apData[0]);
     if (city == nullptr) {
         return;
     }
@@ -724,7 +727,7 @@ void CBalloonInfo::Render_CityType()
 void CBalloonInfo::Render_Council()
 {
     const CUnitFormation* unit = static_cast<const CUnitFormation*>(m_apData[0]);
-    const CUnitSrc* source = unit != nullptr ? unit->pcGetSource() : static_cast<const CUnitSrc*>(m_apData[2]);
+    const CUnitSrc* source = unit != nullptr ? unit->pcGetSource() : static_cast<const CUnitSrc*>(m_apData[1]);
     RenderLineX(CREGION(12, 27, 304, 8));
     static constexpr CREGION kaPlate[6] = {CREGION(12, 38, 130, 20), CREGION(154, 38, 120, 20), CREGION(12, 60, 82, 20),
                                            CREGION(102, 60, 82, 20), CREGION(192, 60, 82, 20), CREGION(12, 82, 142, 20)};
@@ -766,9 +769,9 @@ void CBalloonInfo::Render_Council()
 
 void CBalloonInfo::Render_Design()
 {
-    const CHouseDesign* design = static_cast<const CHouseDesign*>(m_apData[0]);
-    CCity* city = static_cast<CCity*>(m_apData[1]);
-    const CHouse* house = static_cast<const CHouse*>(m_apData[2]);
+    const CHouseDesign* design = pSlot<const CHouseDesign>(m_apData[0]);
+    CCity* city = pSlot<CCity>(m_apData[1]);
+    const CHouse* house = pSlot<const CHouse>(m_apData[2]);
     if (design == nullptr || city == nullptr) {
         m_pSurface->DrawFillClear(0);
         return;
@@ -853,7 +856,7 @@ void CBalloonInfo::RenderCityTechForHouse(CCity* city, const CHouse* house, cons
 
 void CBalloonInfo::Render_CityMapL()
 {
-    CCity* city = static_cast<CCity*>(m_apData[0]);
+    CCity* city = pSlot<CCity>(m_apData[0]);
     const EHisaku plan = GetActiveHisaku(city);
     if (static_cast<uint32_t>(plan) >= static_cast<uint32_t>(kHisakuNum)) {
         Render_CityMapLM();
@@ -880,7 +883,7 @@ void CBalloonInfo::Render_CityMapL()
 
 void CBalloonInfo::Render_NetCardSkill()
 {
-    const CNetUserCard* card = static_cast<const CNetUserCard*>(m_apData[0]);
+    const CNetUserCard* card = pSlot<const CNetUserCard>(m_apData[0]);
     if (card == nullptr) {
         return;
     }
@@ -903,7 +906,7 @@ void CBalloonInfo::Render_NetCardSkill()
 
 void CBalloonInfo::Render_NetCardTactics()
 {
-    CNetUserCard* card = static_cast<CNetUserCard*>(m_apData[0]);
+    CNetUserCard* card = pSlot<CNetUserCard>(m_apData[0]);
     if (card == nullptr) {
         return;
     }
@@ -913,7 +916,7 @@ void CBalloonInfo::Render_NetCardTactics()
 
 void CBalloonInfo::Render_CityTech()
 {
-    CCityTech* tech = static_cast<CCityTech*>(m_apData[0]);
+    CCityTech* tech = pSlot<CCityTech>(m_apData[0]);
     RenderLineX(CREGION(10, 28, 330, 8));
     if (tech == nullptr) {
         return;
@@ -925,7 +928,7 @@ void CBalloonInfo::Render_CityTech()
 
 void CBalloonInfo::Render_CityTechEntity()
 {
-    const CCityTechEntity* entity = static_cast<const CCityTechEntity*>(m_apData[0]);
+    const CCityTechEntity* entity = pSlot<const CCityTechEntity>(m_apData[0]);
     RenderLineX(CREGION(10, 27, 351, 8));
     const CCityTech* tech = entity != nullptr ? entity->pcGetCityTech() : nullptr;
     if (tech == nullptr) {
@@ -960,7 +963,7 @@ void CBalloonInfo::Render_CityTechEntity()
 
 void CBalloonInfo::Render_Strategist()
 {
-    const CPerson* person = static_cast<const CPerson*>(m_apData[0]);
+    const CPerson* person = pSlot<const CPerson>(m_apData[0]);
     RenderLineX(CREGION(12, 33, 296, 8));
     if (person == nullptr || (m_eKind == 30 && m_apData[1] == nullptr)) {
         return;
@@ -1000,7 +1003,7 @@ void CBalloonInfo::Render_Strategist()
 
 void CBalloonInfo::Render_Heika()
 {
-    CHeika* heika = static_cast<CHeika*>(m_apData[0]);
+    CHeika* heika = pSlot<CHeika>(m_apData[0]);
     if (heika == nullptr || m_apData[1] == nullptr) {
         return;
     }
