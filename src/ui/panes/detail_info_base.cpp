@@ -490,6 +490,12 @@ int32_t CDetailsInfoBase::on_rd_up(EVENT_DATA* /*event*/)
         TogglePageFocus(nullptr);
         return 1;
     }
+    CloseByDecideOrCancel();
+    return 1;
+}
+
+void CDetailsInfoBase::CloseByDecideOrCancel()
+{
     PlaySE(3);
     CQuorStrNarButton* decide = pcGetDecide();
     if (decide != nullptr && decide->isPushable()) {
@@ -497,7 +503,6 @@ int32_t CDetailsInfoBase::on_rd_up(EVENT_DATA* /*event*/)
     } else {
         EnterCancelButton();
     }
-    return 1;
 }
 
 void CDetailsInfoBase::TogglePageFocus(CView* target)
@@ -586,13 +591,7 @@ void CDetailsInfoBase::EventHandle(SEventRecord& record)
             return;
         }
     } else if (record.nType == SEventRecord::kTypeRightUp) {
-        PlaySE(3);
-        CQuorStrNarButton* decide = pcGetDecide();
-        if (decide != nullptr && decide->isPushable()) {
-            EnterDecideButton();
-        } else {
-            EnterCancelButton();
-        }
+        CloseByDecideOrCancel();
         return;
     }
     CStrategyBaseCmdDialog2::EventHandle(record);

@@ -148,6 +148,8 @@ protected:
     // Enters or leaves the page focus (the skill grid): focus moves to target or back.
     void TogglePageFocus(CView* target);
     static void PlaySE(int32_t number);
+    // Sound 3, then the decide button's close when it can be pushed, else the cancel.
+    void CloseByDecideOrCancel();
 
     SScrollViewData m_ScrollData;
     CScrollView* m_pcList = nullptr;

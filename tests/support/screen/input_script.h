@@ -369,6 +369,15 @@ private:
         return true;
     }
 
+    // A button held one frame, then after + 1 frames with nothing held.
+    static void Press(std::vector<SInputFrame>& frames, const char* button, uint32_t after)
+    {
+        SInputFrame held;
+        bButton(button, &held.uiHold);
+        frames.push_back(held);
+        frames.insert(frames.end(), after + 1, SInputFrame{});
+    }
+
     // "on list <caption>: <verb> ...": a watch on the list's opening whose frames do what the verb says.
     bool bParseListLine(const std::vector<std::string>& words, std::string* why) {
         int64_t caption = 0;
@@ -391,12 +400,7 @@ private:
         SWatch watch;
         watch.strText = "list " + std::to_string(caption) + " open #" + (nth > 0 ? std::to_string(nth) + "." : "");
         std::vector<SInputFrame>& frames = watch.action.frames;
-        auto press = [&frames](const char* button, uint32_t after) {
-            SInputFrame held;
-            bButton(button, &held.uiHold);
-            frames.push_back(held);
-            frames.insert(frames.end(), after + 1, SInputFrame{});
-        };
+        auto press = [&frames](const char* button, uint32_t after) { Press(frames, button, after); };
         frames.assign(2, SInputFrame{});
         const std::string& verb = w[3];
         if (verb == "cancel" && w.size() == 4) {
@@ -466,12 +470,7 @@ private:
         SWatch watch;
         watch.strText = "pane " + kind + " open #" + nth;
         std::vector<SInputFrame>& frames = watch.action.frames;
-        auto press = [&frames](const char* button, uint32_t after) {
-            SInputFrame held;
-            bButton(button, &held.uiHold);
-            frames.push_back(held);
-            frames.insert(frames.end(), after + 1, SInputFrame{});
-        };
+        auto press = [&frames](const char* button, uint32_t after) { Press(frames, button, after); };
         frames.assign(3, SInputFrame{});
         std::istringstream verbs(rest);
         std::string verb;

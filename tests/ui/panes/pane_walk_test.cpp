@@ -7,16 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "content_builder/full_realm.h"
-#include "content_builder/sample_content.h"
-#include "core/fs/core_fs_fixture.h"
-#include "gamedata/content_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/force.h"
-#include "params/param_catalogue.h"
 #include "support/lists/list_screen.h"
+#include "support/lists/sample_realm.h"
 #include "support/screen/pane_screen.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -34,20 +30,7 @@ protected:
     {
         ListCtrlFixture::SetUp();
         StartScript();
-        ResetState();
-        const content_builder::CScenarioBuilder scenario = content_builder::MakeFullRealmScenario0();
-        for (const content_builder::SContentFile& file : content_builder::BuildContentTree({{0, &scenario}}, {})) {
-            if (file.strName.rfind("resfiles_", 0) == 0) {
-                continue;
-            }
-            fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
-                                  file.data.data(), file.data.size());
-        }
-        ASSERT_EQ(ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content"),
-                  ovra::OVRA_FS_OK);
-        g_pFileLayerAllocator = &m_Heap;
-        g_AdjustParamElement.Initialize();
-        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        ASSERT_TRUE(sample_realm::Load(m_Folders.Content().string(), &m_Heap));
         list_run_log::SetListAnswer(nullptr);
         list_run_log::Clear();
         detail_pane_script::Clear();
@@ -65,16 +48,8 @@ protected:
         CListWindow::SetMouseOverList(0);
         StopScript();
         g_pFileLayerAllocator = nullptr;
-        ResetState();
+        sample_realm::Reset();
         ListCtrlFixture::TearDown();
-    }
-    static void ResetState()
-    {
-        scn_test::ResetGlobalTables();
-        ResetCatalogueStateForTests();
-        ResetListManagerForTests();
-        list_ctrl_script::Clear();
-        *pGetGame() = CGame();
     }
 
     list_screen::CListOpenings m_Openings;
