@@ -3,6 +3,7 @@
 #include "ui/panes/balloon_info.h"
 
 #include <cstring>
+#include <new>
 
 #include "core/lowlib/sjis_string.h"
 #include "gamedata/game_data.h"
@@ -327,6 +328,12 @@ bool CBalloonInfoManager::Create(ovra::IMemoryAllocator* allocator)
 {
     using namespace balloon_info_cpp;
     g_StandInJournal.Record("CBalloonInfoManager::Create");
+    if (s_bCreated) {
+        // A balloon made again without Destroy starts anew, as a new one would: what the old one held
+        // (its surface, its place in a sprite manager) belongs to a scene that may be gone, and is
+        // forgotten rather than released through pointers that may no longer hold.
+        new (&s_BalloonInfo) CBalloonInfo();
+    }
     s_pAllocator = allocator;
     s_bCreated = true;
     return s_BalloonInfo.bCreateBalloonInfo(allocator);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/lowlib/sjis_string.h"
+#include "text/msg_args.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
@@ -633,6 +634,7 @@ void CDetailsInfoBase::Open()
     if (m_pcList != nullptr) {
         g_WindowSystem.SetFocusView(m_pcList, 0);
     }
+    DrawKeyGuide(CreateMessage(CMsgArgs(7169)));
 }
 
 void CDetailsInfoBase::Close()

@@ -16,8 +16,10 @@
 #include "gamedata/technology.h"
 #include "modes/campaign/campaign_data.h"
 #include "params/param_person.h"
+#include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_mibun.h"
+#include "text/msg_args.h"
 #include "text/str_enum_text.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/marker_view.h"
@@ -26,6 +28,8 @@
 #include "ui/lists/sel_data.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/hisaku_info.h"
+#include "ui/framework/quor_frame_buffer.h"
+#include "ui/widgets/flags_manager.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
@@ -261,6 +265,42 @@ void CDetailsInfoPerson::CreateSprite()
         }
         m_apcSprite[own.nSlot] = sprite;
     }
+    // The name plate (sprite 0) from its three parts.
+    CImageSprite* plate = pNewWidgetObject<CImageSprite>(allocator);
+    if (plate != nullptr && plate->bInitialize(CNPOINT(0, -24), uiGetPriority() + 3, CNPOINT(162, 32), view, nullptr,
+                                               nullptr, nullptr, 0, 0, allocator, 1)) {
+        LoadDialogParts(73, 1);
+        CQuorSurface* surface = plate->pGetOwnSurface();
+        LayoutHelper::bCreateFromParts(DialogPart(694), DialogPart(696), surface, CREGION(0, 0, 162, 32), 1, allocator,
+                                       static_cast<DRAW_TYPE>(0), 0);
+        LoadDialogParts(73, 0);
+        m_apcSprite[0] = plate;
+    } else {
+        DeleteWidgetObject(plate, allocator);
+    }
+    // The force colour chip and its frame (sprites 4, 5) and the shoulder-button icons (6, 7).
+    const struct {
+        int32_t nSlot;
+        CNPOINT at;
+        uint32_t uiPriority;
+        int32_t nPart;
+        int32_t nGroup;
+    } kaPart[] = {{4, {201, 17}, 3, 1126, 84},
+                  {5, {199, 15}, 2, 1127, 84},
+                  {6, {14, -56}, 2, 4516, 249},
+                  {7, {m_nCampaign != 0 ? 232 : 326, -56}, 2, 4519, 249}};
+    for (const auto& part : kaPart) {
+        LoadDialogParts(part.nGroup, 1);
+        CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
+        if (sprite != nullptr && sprite->bInitialize(part.at, uiGetPriority() + part.uiPriority, DialogPart(part.nPart),
+                                                     view, 0, allocator)) {
+            m_apcSprite[part.nSlot] = sprite;
+        } else if (sprite != nullptr) {
+            sprite->Terminate();
+            DeleteWidgetObject(sprite, allocator);
+        }
+        LoadDialogParts(part.nGroup, 0);
+    }
     if (m_apcSprite[3] != nullptr) {
         LoadDialogParts(68, 1);
         CQuorSurface* frame = m_apcSprite[3]->pGetOwnSurface();
@@ -459,6 +499,16 @@ void CDetailsInfoPerson::CreateSkillNavigation()
 
 // ---- the contents ----
 
+uint32_t CDetailsInfoPerson::dwChipColour(uint32_t word)
+{
+    uint32_t out = 0;
+    for (int32_t shift = 0; shift < 32; shift += 8) {
+        const uint32_t b = (word >> shift) & 0xFFu;
+        out |= (b * 64u * 16449u >> 22) << shift;
+    }
+    return out;
+}
+
 void CDetailsInfoPerson::AbilityAppend(int32_t base, int32_t effective, char* out, uint32_t size)
 {
     if (effective > base) {
@@ -615,6 +665,22 @@ void CDetailsInfoPerson::UpdatePerson()
         LayoutHelper::DrawTextInRegion(text, CREGION(10, 8, 520, 236), SParamPerson::str_retsuden(person),
                                        TEXT_LOCATE_LEFT, C(0), static_cast<EFontType>(0));
     }
+    if (m_apcSprite[1] != nullptr && m_apcSprite[1]->pGetSurface() != nullptr) {
+        CQuorSurface* face = m_apcSprite[1]->pGetSurface();
+        face->DrawFillClear(0);
+        CQuorSurface* picture = nullptr;
+        CREGION from;
+        cmdctrl_util::GetKaoSurface(person, static_cast<enDiffSize>(0), &picture, from);
+        if (picture != nullptr) {
+            face->DrawSurface(picture, from, CREGION(0, 0, face->nGetWidth(), face->nGetHeight()), 255, 0x40404040u, 0,
+                              0, 0, 0, static_cast<DRAW_ACCESS_MODE>(1), static_cast<DRAW_TYPE>(0), 0);
+        }
+    }
+    const CForce* force = pcValid(g_GameData.cGetForceElement()->pcGetForce(person->eGetForce()));
+    if (force != nullptr && m_apcSprite[4] != nullptr) {
+        const int32_t colour = static_cast<int8_t>(force->nGetColor());
+        m_apcSprite[4]->SetColour(dwChipColour(sGetForceColour(colour).cloth.dwColour));
+    }
     if (m_apcInfo[0] != nullptr) {
         m_apcInfo[0]->SetString(SParamPerson::str_mibun(person));
     }
@@ -730,6 +796,13 @@ void CDetailsInfoPerson::UpdateVisible()
     if (m_apcVLine[0] != nullptr) {
         m_apcVLine[0]->SetVisible(m_uiTab == 1 ? 1 : 0);
     }
+    const bool hasForce =
+        m_pcPerson != nullptr && pcValid(g_GameData.cGetForceElement()->pcGetForce(m_pcPerson->eGetForce())) != nullptr;
+    for (int32_t slot : {4, 5}) {
+        if (m_apcSprite[slot] != nullptr) {
+            m_apcSprite[slot]->SetVisible(hasForce ? 1 : 0);
+        }
+    }
     if (m_apcVLine[1] != nullptr) {
         m_apcVLine[1]->SetVisible(m_uiTab == 0 ? 1 : 0);
     }
@@ -740,6 +813,8 @@ void CDetailsInfoPerson::UpdateVisible()
             }
         }
     }
+    const uint32_t guide = m_nCampaign != 0 ? (m_uiTab == 0 ? 7229u : 7231u) : (m_uiTab == 0 ? 7170u : 7169u);
+    DrawKeyGuide(CreateMessage(CMsgArgs(guide)));
 }
 
 void CDetailsInfoPerson::RenderPage(uint32_t tab, int32_t dx)

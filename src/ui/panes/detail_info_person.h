@@ -77,6 +77,8 @@ public:
     static int32_t nSkillNeighbour(int32_t s, int32_t direction, int32_t* wrap);
     // The append text of an ability row: "+%2d" / "-%2d" of the difference, "" when equal.
     static void AbilityAppend(int32_t base, int32_t effective, char* out, uint32_t size);
+    // The colour chip's colour word: each byte b of the force colour as b x 64 / 255 (64 is full).
+    static uint32_t dwChipColour(uint32_t word);
     // The title row's caption from the name, courtesy name and their readings.
     static void TitleCaption(const char* name, const char* azaname, const char* rubi, const char* azarubi, char* out,
                              uint32_t size);

@@ -76,9 +76,9 @@ TEST(DetailPaneFrame, SkillGridMovesWithWrapFlags)
     }
 }
 
-// The ability append and the title caption: "-%2d" of a lower effective value, nothing when equal; the
-// name part cut and filled to 16 bytes, the reading to 38.
-TEST(DetailPaneFrame, AbilityAppendAndTitleCaption)
+// The ability append, the chip colour and the title caption: "-%2d" of a lower effective value,
+// nothing when equal; the name part cut and filled to 16 bytes, the reading to 38.
+TEST(DetailPaneFrame, AbilityAppendChipColourAndTitleCaption)
 {
     char text[128];
     CDetailsInfoPerson::AbilityAppend(70, 67, text, sizeof(text));
@@ -87,6 +87,9 @@ TEST(DetailPaneFrame, AbilityAppendAndTitleCaption)
     EXPECT_STREQ(text, "+12");
     CDetailsInfoPerson::AbilityAppend(70, 70, text, sizeof(text));
     EXPECT_STREQ(text, "");
+    // The force colour chip: each byte scaled to 64 for full intensity.
+    EXPECT_EQ(CDetailsInfoPerson::dwChipColour(0xFF8000FFu), 0x40200040u);
+    EXPECT_EQ(CDetailsInfoPerson::dwChipColour(0x01FEFD04u), 0x003F3F01u);
     CDetailsInfoPerson::TitleCaption("KanU", "", "kanu", "", text, sizeof(text));
     EXPECT_EQ(std::string(text), std::string("KanU            ") + "  " + "kanu" + std::string(34, ' '));
     CDetailsInfoPerson::TitleCaption("AAAAAAAA", "BBBBBBBB", "r", "s", text, sizeof(text));
