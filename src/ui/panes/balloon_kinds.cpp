@@ -620,14 +620,12 @@ void CBalloonInfo::Render_ForceGaikou()
                                                 &SParamForce::str_meisei,   &SParamForce::str_item_num,
                                                 &SParamForce::str_horyonum, &SParamForce::str_money,
                                                 &SParamForce::str_food,     &SParamForce::str_soldier};
-    CForce* kept = SParamForce::pcForce;
     SParamForce::pcForce = viewer;
     for (int32_t i = 0; i < 8; ++i) {
         const SField field{12 + 104 * (i % 4), 36 + 22 * (i / 4), 96, pColumnOf<SParamForce>(kaText[i]), nullptr};
         DrawField(*this, field, shown != nullptr ? kaText[i](shown) : nullptr, true, kValue);
     }
     SParamForce::pcForce = nullptr;
-    static_cast<void>(kept);
     if (shown == nullptr) {
         return;
     }
