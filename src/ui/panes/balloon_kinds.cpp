@@ -34,6 +34,7 @@
 #include "text/str_enum_text.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/framework/text_area.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/layout_helper.h"
 

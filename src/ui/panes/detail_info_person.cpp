@@ -80,7 +80,6 @@ const SRow kaBasic[CDetailsInfoPerson::kBasicRows] = {
 };
 constexpr int32_t kFirstAbilityRow = 3;
 constexpr int32_t kTargetRow = 10;
-constexpr int32_t kTactic = 24;
 
 // "基本", "列伝", "秘策"; "武将"
 constexpr const char* kaTabText[3] = {"\x8a\xee\x96\x7b", "\x97\xf1\x93\x60", "\x94\xe9\x8d\xf4"};

@@ -113,8 +113,6 @@ private:
     CParamView2* m_apcFamily[kFamilyRows] = {};
     CImageSprite* m_apcSprite[8] = {};
     CFontSprite* m_pcCaption = nullptr;
-    CQuorSurface* m_pcBioFrame = nullptr;
-    CQuorSurface* m_pcBioText = nullptr;
     CMarkerView* m_apcInfo[3] = {};
     CMarkerView* m_apcSkill[kSkillNum + 1] = {};
     CHisakuInfo* m_apcPlate[kPlateNum] = {};
