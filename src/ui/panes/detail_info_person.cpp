@@ -373,6 +373,22 @@ void CDetailsInfoPerson::CreateMarker()
         }
         m_apcCampaignRow[r] = row;
     }
+    static constexpr CREGION kaSeparator[2] = {CREGION(372, 160, 684, 10), CREGION(372, 275, 684, 10)};
+    LoadDialogParts(50, 1);
+    for (int32_t i = 0; i < 2; ++i) {
+        const CREGION& at = kaSeparator[i];
+        CImageSprite* line = pNewWidgetObject<CImageSprite>(allocator);
+        if (line == nullptr || !line->bInitialize(CNPOINT(at.x, at.y), uiGetPriority() + 2, CNPOINT(at.width, at.height),
+                                                  view, nullptr, nullptr, nullptr, 0, 0, allocator, 1)) {
+            DeleteWidgetObject(line, allocator);
+            continue;
+        }
+        CQuorSurface* surface = line->pGetOwnSurface();
+        LayoutHelper::bCreateFromParts(DialogPart(577), DialogPart(579), surface, CREGION(0, 0, at.width, at.height), 1,
+                                       allocator, static_cast<DRAW_TYPE>(0), 0);
+        m_apcSeparator[i] = line;
+    }
+    LoadDialogParts(50, 0);
 }
 
 void CDetailsInfoPerson::CreateGroupButton()
@@ -780,6 +796,11 @@ void CDetailsInfoPerson::ShowPage(uint32_t tab, int32_t show)
                 row->SetVisible(show);
             }
         }
+        for (CImageSprite* line : m_apcSeparator) {
+            if (line != nullptr) {
+                line->SetVisible(show);
+            }
+        }
     }
 }
 
@@ -1052,6 +1073,11 @@ bool CDetailsInfoPerson::bAddToManager()
     for (CImageSprite* sprite : m_apcSprite) {
         if (sprite != nullptr) {
             sprite->bAddToManager();
+        }
+    }
+    for (CImageSprite* line : m_apcSeparator) {
+        if (line != nullptr) {
+            line->bAddToManager();
         }
     }
     if (m_pcCaption != nullptr) {

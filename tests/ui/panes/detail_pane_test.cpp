@@ -8,6 +8,8 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "gamedata/stand_in_journal.h"
+#include "modes/campaign/campaign_data.h"
 #include "panes_realm.h"
 #include "params/param_person.h"
 #include "ui/dialogs/marker_view.h"
@@ -283,6 +285,32 @@ TEST_F(DetailPaneTest, PlatesAndTheCampaignVariant)
          1);
     EXPECT_EQ(seen, (std::vector<std::string>{"plate usable 0", "plate usable 1 plan 12", "campaign tabs 101 plate 0 marker 1",
                                               "after next: tab 2", "after previous: tab 0"}));
+}
+
+// The campaign page's markers by the campaign data: with record 0, a learnt plan's marker takes the
+// learnt look (caption colour 8) and the others the plain one (9); without the record, they keep the
+// look they were made with.
+TEST_F(DetailPaneTest, CampaignMarkersWithAndWithoutCampaignData)
+{
+    CCampaignData* data = CCampaignDataManager::pcGetCampaignData(0);
+    ASSERT_NE(data, nullptr);
+    data->Clear();
+    data->SetHisaku(static_cast<EHisaku>(10), true);  // marker 0 shows plan 10, marker 1 plan 11
+    std::vector<int32_t> colours;
+    auto look = [&colours] {
+        CDetailsInfoPerson* pane = pPane();
+        colours.push_back(static_cast<int32_t>(pane->pcGetCampaignMarker(0)->eGetFontColor()));
+        colours.push_back(static_cast<int32_t>(pane->pcGetCampaignMarker(1)->eGetFontColor()));
+        pane->on_ru_up(nullptr);
+    };
+    Open(static_cast<EPerson>(kOfficerA), {{3, look}}, 1);
+    g_StandInJournal.FailNext("CCampaignDataManager::CreateCampaignData");
+    CCampaignDataManager::CreateCampaignData(&m_Heap);
+    ASSERT_EQ(CCampaignDataManager::pcGetCampaignData(0), nullptr);
+    Open(static_cast<EPerson>(kOfficerA), {{3, look}}, 1);
+    CCampaignDataManager::CreateCampaignData(&m_Heap);
+    data->Clear();
+    EXPECT_EQ(colours, (std::vector<int32_t>{8, 9, 8, 8}));
 }
 
 }  // namespace detail_pane_test
