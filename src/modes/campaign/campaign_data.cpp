@@ -46,6 +46,9 @@ void CCampaignData::Clear() {
     for (int32_t& word : m_anWord) {
         word = 0;
     }
+    for (bool& learnt : m_abHisaku) {
+        learnt = false;
+    }
     ClearKizunaTable(m_aeKizuna);
 }
 

@@ -48,6 +48,20 @@ public:
     // the table are passed over.
     void CalcPersonKizuna();
 
+    // The campaign's secret plans learnt: one flag per plan 0..59. Least form until the campaign's
+    // record layout is built: the flags live beside the words; false and nothing set outside 0..59.
+    static constexpr int32_t kHisakuNum = 60;
+    bool IsHisaku(EHisaku h) const
+    {
+        return static_cast<uint32_t>(h) < static_cast<uint32_t>(kHisakuNum) && m_abHisaku[h];
+    }
+    void SetHisaku(EHisaku h, bool on)
+    {
+        if (static_cast<uint32_t>(h) < static_cast<uint32_t>(kHisakuNum)) {
+            m_abHisaku[h] = on;
+        }
+    }
+
     // Whether the record holds a valid campaign (the campaign save's loader sets it).
     bool IsDataValid() const { return m_bValid; }
     void SetDataValid(bool valid) { m_bValid = valid; }
@@ -57,6 +71,7 @@ public:
 private:
     int32_t m_anWord[kWordNum] = {};
     bool m_bValid = false;
+    bool m_abHisaku[kHisakuNum] = {};
     EKizuna m_aeKizuna[kKizunaPersonNum];
 };
 

@@ -59,10 +59,16 @@ public:
                              int32_t serial, int32_t first, int32_t second, int32_t caption);
 };
 
+// The officer pane: exit is the narrow-down kind chosen (5: none), closeAll the cancelled flag and mode
+// the background flag; the result is the row shown when the pane closed. The campaign strategist form
+// shows the campaign's plans in place of the plates and has no biography page.
 class CDetailsInfoPersonCtrl {
 public:
     static int32_t DoCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
                              EPerson person, int32_t& exit, int32_t& closeAll, int32_t mode);
+    static int32_t DoCampaignStrategistCommand(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count,
+                                               CView* parent, EPerson person, int32_t& exit, int32_t& closeAll,
+                                               int32_t mode);
 };
 
 class CDetailsInfoResultCtrl {
@@ -82,8 +88,31 @@ public:
 namespace detail_pane_script {
 
 void PushExit(int32_t exit, int32_t closeAll = 0);
+// Takes the next scripted answer (false when none is left); the panes that are built answer a
+// scripted test this way without running their modal wait.
+bool bTakeExit(int32_t* exit, int32_t* closeAll);
 // The exit choice of a pane when no scripted one is left (5 until set; Clear puts 5 back).
 void SetDefaultExit(int32_t exit);
 void Clear();
 
 }  // namespace detail_pane_script
+
+// The panes' log: one line per pane that closed (its kind, the row shown, the tab, the narrow-down
+// kind and the cancelled flag), for transcripts.
+namespace detail_pane_log {
+
+struct SEntry {
+    const char* pszKind;
+    int32_t nRow;
+    uint32_t uiTab;
+    int32_t nNarrowDown;
+    int32_t nCancelled;
+};
+void Record(const char* kind, int32_t row, uint32_t tab, int32_t narrowDown, int32_t cancelled);
+// Entry i (null past the last; the first 64 are kept).
+const SEntry* pGetEntry(uint32_t i);
+// "pane <kind>: row <r>, tab <t>, narrow <k>, cancelled <c>".
+void Format(const SEntry& entry, char* out, uint32_t size);
+void Clear();
+
+}  // namespace detail_pane_log

@@ -1,4 +1,4 @@
-// Least bodies of the detail panes' controllers until the panes exist: each records its call in the
+// Least bodies of the detail panes' controllers until the panes exist (all but the officer pane's): each records its call in the
 // stand-in journal (the pane's name, the record's index and the pane mode) and is closed at once (exit
 // choice 5), unless a test scripted the player's way out.
 #include "gamedata/stand_in_journal.h"
@@ -84,12 +84,6 @@ int32_t CDetailsInfoNetUserCardCtrl::DoCommand(ovra::IMemoryAllocator*, ovra::IM
     return nLeastPane("CDetailsInfoNetUserCardCtrl::DoCommand", serial, caption, nullptr, nullptr);
 }
 
-int32_t CDetailsInfoPersonCtrl::DoCommand(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*, EPerson person,
-                                          int32_t& exit, int32_t& closeAll, int32_t mode)
-{
-    return nLeastPane("CDetailsInfoPersonCtrl::DoCommand", person, mode, &exit, &closeAll);
-}
-
 int32_t CDetailsInfoResultCtrl::DoCommand(CView*, ovra::IMemoryAllocator*, ECity city, int32_t)
 {
     return nLeastPane("CDetailsInfoResultCtrl::DoCommand", city, 0, nullptr, nullptr);
@@ -109,6 +103,17 @@ void PushExit(int32_t exit, int32_t closeAll)
     if (s_uiExitNum < kScriptMax) {
         s_aExit[s_uiExitNum++] = SExit{exit, closeAll};
     }
+}
+
+bool bTakeExit(int32_t* exit, int32_t* closeAll)
+{
+    if (s_uiExitNext >= s_uiExitNum) {
+        return false;
+    }
+    const SExit answer = s_aExit[s_uiExitNext++];
+    *exit = answer.nExit;
+    *closeAll = answer.nCloseAll;
+    return true;
 }
 
 void SetDefaultExit(int32_t exit) { s_nDefaultExit = exit; }

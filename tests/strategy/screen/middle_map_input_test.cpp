@@ -235,12 +235,12 @@ TEST_F(MiddleMapInput, TheBalloonStandsBesideTheCityAndBelowTheNorthernOnes)
         CREGION anchor;
         int32_t nBelow;
     };
-    // The host stands at (40, 20), the map region at (60, 50); the balloon is 240 wide.
+    // The host stands at (40, 20), the map region at (60, 50); the balloon (kind 8) is 249 wide.
     const SCase cases[] = {
         {0, {547 + 60 + 40, 0 + 50 - 40 + 20 + 80, 112, 92}, 1},                // north: below, lower by 80
-        {17, {308 + 58 + 40, 100 + 50 - 40 + 20 + 80, 124, 84}, 1},             // the west edge and north
-        {16, {308 + 18 + 40, 167 + 50 - 40 + 20, 204, 56}, 0},                  // kept clear of the left 308
-        {21, {516 + 60 - 84 - 40 + 40, 244 + 50 - 40 + 20, 72, 76}, 0},         // would pass 800: moved left
+        {17, {308 + 62 + 40, 100 + 50 - 40 + 20 + 80, 124, 84}, 1},             // the west edge and north
+        {16, {308 + 22 + 40, 167 + 50 - 40 + 20, 204, 56}, 0},                  // kept clear of the left 308
+        {21, {516 + 60 - 88 - 40 + 40, 244 + 50 - 40 + 20, 72, 76}, 0},         // would pass 800: moved left
         {22, {447 + 60 + 40, 270 + 50 - 40 + 20, 176, 156}, 0},
     };
     CMiddleMap& map = Make(MIDDLEMAP_HISAKU_FORCE, &Rows());

@@ -20,6 +20,12 @@
 //                                    on the n-th opening only
 //   on list <caption>: cancel        B closes such a list
 //   on list <caption>: tab <n>       R moves such a list n tabs on
+//   on pane <kind>[/<n>]: <verb>[, <verb>...]   whenever a detail pane of that kind opens (the
+//                                    transcript shows "pane <kind> open #<n>."), the verbs in turn:
+//                                    "tab <n>" R n times, each waiting out the page slide; "next" and
+//                                    "prev" the list cursor down or up a row; "narrow <i>" A opens the
+//                                    related lists, RIGHT i times, A takes the choice; "close" B;
+//                                    "cancel" X
 //
 // Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
@@ -335,6 +341,9 @@ private:
         if (words[0] == "on" && words.size() >= 2 && words[1] == "list") {
             return bParseListLine(words, why);
         }
+        if (words[0] == "on" && words.size() >= 2 && words[1] == "pane") {
+            return bParsePaneLine(words, why);
+        }
         if (words[0] == "on") {
             SWatch watch;
             if (words.size() < 4 || words[1] != "message" || !bQuoted(words[2], &watch.strText) ||
@@ -360,6 +369,15 @@ private:
         return true;
     }
 
+    // A button held one frame, then after + 1 frames with nothing held.
+    static void Press(std::vector<SInputFrame>& frames, const char* button, uint32_t after)
+    {
+        SInputFrame held;
+        bButton(button, &held.uiHold);
+        frames.push_back(held);
+        frames.insert(frames.end(), after + 1, SInputFrame{});
+    }
+
     // "on list <caption>: <verb> ...": a watch on the list's opening whose frames do what the verb says.
     bool bParseListLine(const std::vector<std::string>& words, std::string* why) {
         int64_t caption = 0;
@@ -382,12 +400,7 @@ private:
         SWatch watch;
         watch.strText = "list " + std::to_string(caption) + " open #" + (nth > 0 ? std::to_string(nth) + "." : "");
         std::vector<SInputFrame>& frames = watch.action.frames;
-        auto press = [&frames](const char* button, uint32_t after) {
-            SInputFrame held;
-            bButton(button, &held.uiHold);
-            frames.push_back(held);
-            frames.insert(frames.end(), after + 1, SInputFrame{});
-        };
+        auto press = [&frames](const char* button, uint32_t after) { Press(frames, button, after); };
         frames.assign(2, SInputFrame{});
         const std::string& verb = w[3];
         if (verb == "cancel" && w.size() == 4) {
@@ -426,6 +439,69 @@ private:
         } else {
             *why = "on list needs: pick <rows>, cancel or tab <n>";
             return false;
+        }
+        m_Watches.push_back(watch);
+        return true;
+    }
+
+    // "on pane <kind>[/<n>]: <verb>[, <verb>...]": a watch on the pane's opening whose frames do the
+    // verbs in order.
+    bool bParsePaneLine(const std::vector<std::string>& words, std::string* why)
+    {
+        if (words.size() < 4 || words[2].empty() || words[2].back() != ':') {
+            *why = "on pane needs: <kind>[/<n>]: and verbs";
+            return false;
+        }
+        std::string kind = words[2].substr(0, words[2].size() - 1);
+        std::string nth;
+        if (const size_t slash = kind.find('/'); slash != std::string::npos) {
+            int64_t n = 0;
+            if (!bNumber(kind.substr(slash + 1), 1, 100000, &n)) {
+                *why = "on pane needs a count after the slash";
+                return false;
+            }
+            nth = std::to_string(n) + ".";
+            kind = kind.substr(0, slash);
+        }
+        std::string rest;
+        for (size_t i = 3; i < words.size(); ++i) {
+            rest += (i > 3 ? " " : "") + words[i];
+        }
+        SWatch watch;
+        watch.strText = "pane " + kind + " open #" + nth;
+        std::vector<SInputFrame>& frames = watch.action.frames;
+        auto press = [&frames](const char* button, uint32_t after) { Press(frames, button, after); };
+        frames.assign(3, SInputFrame{});
+        std::istringstream verbs(rest);
+        std::string verb;
+        while (std::getline(verbs, verb, ',')) {
+            std::istringstream parts(verb);
+            std::string name;
+            std::string arg;
+            parts >> name >> arg;
+            int64_t n = 0;
+            if (name == "tab" && bNumber(arg, 0, 8, &n)) {
+                for (int64_t i = 0; i < n; ++i) {
+                    press("R", 13);
+                }
+            } else if (name == "next" && arg.empty()) {
+                press("DOWN", 2);
+            } else if (name == "prev" && arg.empty()) {
+                press("UP", 2);
+            } else if (name == "narrow" && bNumber(arg, 0, 4, &n)) {
+                press("A", 4);
+                for (int64_t i = 0; i < n; ++i) {
+                    press("RIGHT", 2);
+                }
+                press("A", 4);
+            } else if (name == "close" && arg.empty()) {
+                press("B", 2);
+            } else if (name == "cancel" && arg.empty()) {
+                press("X", 2);
+            } else {
+                *why = "on pane verbs: tab <n>, next, prev, narrow <i>, close, cancel";
+                return false;
+            }
         }
         m_Watches.push_back(watch);
         return true;

@@ -17,6 +17,7 @@
 #include "list_run_realm.h"
 #include "params/param_catalogue.h"
 #include "support/lists/list_screen.h"
+#include "support/lists/sample_realm.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
 #include "ui/dialogs/modal_script_fixture.h"
@@ -133,21 +134,7 @@ class ListRunSampleTest : public ListRunWalk {
 protected:
     void Prepare() override
     {
-        ResetState();
-        // The program's base scenario and tuning files; the sounds, shaders and stages are not needed.
-        const content_builder::CScenarioBuilder scenario = content_builder::MakeFullRealmScenario0();
-        for (const content_builder::SContentFile& file : content_builder::BuildContentTree({{0, &scenario}}, {})) {
-            if (file.strName.rfind("resfiles_", 0) == 0) {
-                continue;
-            }
-            fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
-                                  file.data.data(), file.data.size());
-        }
-        ASSERT_EQ(ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content"),
-                  ovra::OVRA_FS_OK);
-        g_pFileLayerAllocator = &m_Heap;
-        g_AdjustParamElement.Initialize();
-        ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
+        ASSERT_TRUE(sample_realm::Load(m_Folders.Content().string(), &m_Heap));
         for (int32_t f = 0; f < CForce::kForceNum && m_Forces.size() < 2; ++f) {
             CForce* force = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f));
             if (pcValid(force) != nullptr) {
@@ -159,15 +146,7 @@ protected:
     void Release() override
     {
         g_pFileLayerAllocator = nullptr;
-        ResetState();
-    }
-    static void ResetState()
-    {
-        scn_test::ResetGlobalTables();
-        ResetCatalogueStateForTests();
-        ResetListManagerForTests();
-        list_ctrl_script::Clear();
-        *pGetGame() = CGame();
+        sample_realm::Reset();
     }
 
     std::vector<CForce*> m_Forces;

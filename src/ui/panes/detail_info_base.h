@@ -1,0 +1,183 @@
+// The detail pane frame: a modal dialog showing one record on tabbed pages beside a scrolling list of
+// the records the caller handed in, with the page slide, the narrow-down choice of related lists and
+// the closing keys; each pane derives it and supplies its pages and its list lines.
+#pragma once
+
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+#include "ui/dialogs/scroll_view.h"
+#include "ui/dialogs/strategy_cmd_dialog.h"
+
+class CGroupButton;
+class CImageSprite;
+class CQuorSprite;
+class CQuorStrButton;
+class CQuorSurface;
+class CSelData;
+
+// The base of the panes' list-line renderers: the background every line starts from.
+class CRenderScrollSpriteDIBase : public CRenderScrollSpriteBase {
+public:
+    ~CRenderScrollSpriteDIBase() override;
+    // The line background of the line region's size with the bar composed into bar; false when the
+    // surface cannot be made.
+    virtual bool Create(ovra::IMemoryAllocator* allocator, const CREGION& line, const CREGION& bar);
+    virtual void Destroy();
+    CQuorSurface* pGetBackground() const { return m_pBackground; }
+
+protected:
+    // Clears the line and copies the background onto it.
+    void DrawBackground(CImageSprite* line) const;
+
+    CQuorSurface* m_pBackground = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+};
+
+class CDetailsInfoBase : public CStrategyBaseCmdDialog2 {
+public:
+    static constexpr int32_t kRowMax = 1500;
+    static constexpr int32_t kLinesShown = 12;
+    static constexpr int32_t kKindNum = 5;
+    static constexpr uint32_t kKindNone = 5;
+    static constexpr int32_t kPageWidth = 852;
+    static constexpr int32_t kPageHeight = 362;
+    static constexpr float kSlideSeconds = 0.4f;
+    // Control ids from the base id.
+    static constexpr uint32_t kBaseId = 0x10000;
+    static constexpr uint32_t kListId = 0x1000;
+    static constexpr uint32_t kTabId = 0x1100;
+    static constexpr uint32_t kNarrowId = 0x1200;
+    // Layout shared by the panes.
+    static constexpr CREGION kListRegion{32, 12, 116, 384};
+    static constexpr CREGION kLineRegion{0, 0, 116, 32};
+    static constexpr CREGION kBarRegion{0, 24, 100, 8};
+    static constexpr CREGION kPageArea{172, 0, 852, 362};
+    static constexpr CREGION kListFrameMargin{-34, -36, 50, 40};
+    // The pad's repeat flags of the previous-tab and next-tab keys.
+    static constexpr uint32_t kRepeatPrev = 0x400;
+    static constexpr uint32_t kRepeatNext = 0x800;
+
+    CDetailsInfoBase();
+    ~CDetailsInfoBase() override;
+
+    // ---- what the controller sets before the modal run ----
+    virtual void SetSelData(CSelData* rows) { m_pRows = rows; }
+    virtual void SetRenderDataNum(uint32_t count);
+    int32_t GetSelectedIndex() const { return m_nSelectedRow; }
+    uint32_t uiGetNarrowDownKind() const { return m_uiNarrowKind; }
+    int32_t isCancelled() const { return m_nCancelled; }
+    void SetNarrowDownLock(int32_t lock) { m_nNarrowLock = lock; }
+    void SetShortcutMode(int32_t mode) { m_nShortcutMode = mode; }
+
+    // ---- the record list ----
+    virtual void CreateScrollView(const CREGION& list, const CREGION& line, const void* first);
+    virtual void DeleteScrollView();
+    virtual void SetRenderBaseData() = 0;
+    virtual void CreateRenderScrollSprite() = 0;
+    virtual void DeleteRenderScrollSprite() = 0;
+    virtual void CreateTabScrollSprite() {}
+    virtual void DeleteTabScrollSprite() {}
+    virtual void CreateVLineSprite();
+    virtual void DeleteVLineSprite();
+
+    // ---- tabs and the slide ----
+    virtual void EnterTab(int32_t tab);
+    virtual void SwitchScroll() {}
+    virtual uint32_t GetTabNum() const = 0;
+    // A tab change from the pad: nothing while a slide runs or on the current tab.
+    void OffsetTab(int32_t tab);
+    // The previous-tab and next-tab keys; repeat: the event is an auto-repeat of the key.
+    void PrevTab(bool repeat);
+    void NextTab(bool repeat);
+
+    // ---- narrow-down ----
+    void EnterNarrowDown(int32_t kind);
+    virtual void UpdateOneNarration();
+    // The narration text for the kinds present and enabled ("" when none).
+    void MakeNarration(char* out, uint32_t size) const;
+    // The kinds offered, in order, and the first enabled among them (-1 when none); count of them.
+    int32_t nCollectKinds(int32_t* kinds, int32_t* firstEnabled) const;
+    // Choice i of n in the narrow-down choice dialog.
+    static CREGION rcChoiceRegion(int32_t n, int32_t i);
+    // The slide sprite's source x at t seconds left of a slide from previous to current.
+    static int32_t nSlideSourceX(uint32_t current, uint32_t previous, float t, int32_t oldX);
+    // The first line shown for count rows when the list opens on row start.
+    static int32_t nTopRow(int32_t count, int32_t start);
+    static const char* strKindLabel(int32_t kind);
+
+    // ---- the dialog ----
+    virtual void UpdateVisible();
+    void Update(float seconds) override;
+    void SetVisible(int32_t visible) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    void Open() override;
+    void Close() override;
+    void EnterDecideButton() override;
+    void EnterCancelButton() override;
+    int32_t on_l1_rdown(EVENT_DATA* event) override;
+    int32_t on_r1_rdown(EVENT_DATA* event) override;
+    int32_t on_ru_up(EVENT_DATA* event) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+
+    // ---- what tests and panes read ----
+    uint32_t uiGetTab() const { return m_uiTab; }
+    uint32_t uiGetPrevTab() const { return m_uiPrevTab; }
+    float fGetSlideTime() const { return m_fSlideTime; }
+    int32_t isSliding() const { return m_nSliding; }
+    int32_t nGetTopRow() const { return m_nTopRow; }
+    int32_t nGetRowCount() const { return m_nRowCount; }
+    CScrollView* pcGetList() const { return m_pcList; }
+    CQuorSprite* pcGetSlideSprite() const { return m_pcSlideSprite; }
+    // The object of row n (null past the rows handed in or for an empty row).
+    void* pGetRowObject(int32_t n) const;
+    int32_t isKindPresent(int32_t kind) const { return m_anKindPresent[kind]; }
+    int32_t isKindEnabled(int32_t kind) const { return m_anKindEnabled[kind]; }
+    int32_t isPageFocus() const { return m_nPageFocus; }
+
+protected:
+    // The dialog's base id (control ids are offsets from it).
+    uint32_t uiIdBase() const;
+    void SetKindPresent(int32_t kind, int32_t present) { m_anKindPresent[kind] = present; }
+    void SetKindEnabled(int32_t kind, int32_t enabled) { m_anKindEnabled[kind] = enabled; }
+    // The slide surface (two pages wide) and its sprite over the page area.
+    void MakeSlideSprite();
+    void DropSlideSprite();
+    // Enters or leaves the page focus (the skill grid): focus moves to target or back.
+    void TogglePageFocus(CView* target);
+    static void PlaySE(int32_t number);
+    // Sound 3, then the decide button's close when it can be pushed, else the cancel.
+    void CloseByDecideOrCancel();
+
+    SScrollViewData m_ScrollData;
+    CScrollView* m_pcList = nullptr;
+    CRenderScrollSpriteDIBase* m_pcRenderer = nullptr;
+    SScrollSpriteRenderBaseData m_aLine[kRowMax];
+    void* m_apRowObject[kRowMax] = {};
+    int32_t m_nRowCount = 0;
+    int32_t m_nTopRow = 0;
+    CSelData* m_pRows = nullptr;
+    uint32_t m_uiTab = 0;
+    uint32_t m_uiPrevTab = 0;
+    float m_fSlideTime = 0.0f;
+    int32_t m_nSwitchPending = 0;
+    int32_t m_nSliding = 0;
+    CImageSprite* m_pcListFrame = nullptr;
+    CQuorSurface* m_pcSlideSurface = nullptr;
+    CQuorSprite* m_pcSlideSprite = nullptr;
+    CImageSprite* m_apcVLine[2] = {};
+    CQuorStrButton* m_apcNarrow[kKindNum] = {};
+    CQuorStrButton* m_apcTab[3] = {};
+    CGroupButton* m_pcTabGroup = nullptr;
+    uint32_t m_uiNarrowKind = kKindNone;
+    int32_t m_nSelectedRow = 0;
+    int32_t m_nCancelled = 0;
+    int32_t m_nNarrowLock = 0;
+    int32_t m_nShortcutMode = 0;
+    CView* m_pcFocusBefore = nullptr;
+    int32_t m_nPageFocus = 0;
+    int32_t m_anKindPresent[kKindNum] = {};
+    int32_t m_anKindEnabled[kKindNum] = {};
+};

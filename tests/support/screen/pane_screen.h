@@ -1,0 +1,56 @@
+// The detail panes of a screen test in its transcript: each time a pane becomes the modal view,
+// "pane <kind> open #<n>." (the n-th opening of that kind), which the input script's "on pane" lines
+// react to; while it is open, a line each time what it shows changes ("pane <kind>: record <r>, tab
+// <t>, narrow <k>, cancelled <c>"); and the pane log's line when it closes.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ui/framework/window_system.h"
+#include "ui/panes/detail_info_person.h"
+#include "ui/panes/detail_panes.h"
+
+namespace pane_screen {
+
+class CPaneWatch {
+public:
+    // Called once a frame.
+    void Poll(std::string& transcript)
+    {
+        for (; const detail_pane_log::SEntry* entry = detail_pane_log::pGetEntry(m_uiLogged); ++m_uiLogged) {
+            char line[96];
+            detail_pane_log::Format(*entry, line, sizeof(line));
+            transcript += std::string(line) + " (closed)\n";
+        }
+        const CDetailsInfoPerson* pane = dynamic_cast<const CDetailsInfoPerson*>(g_WindowSystem.pGetModalView());
+        const bool fresh = pane != nullptr && (!m_bOpen || m_uiLogged != m_uiLogAtOpen);
+        m_bOpen = pane != nullptr;
+        if (pane == nullptr) {
+            return;
+        }
+        const char* kind = "person";
+        if (fresh) {
+            m_uiLogAtOpen = m_uiLogged;
+            transcript += std::string("pane ") + kind + " open #" + std::to_string(++m_Count[kind]) + ".\n";
+            m_strState.clear();
+        }
+        const std::string state = std::string("pane ") + kind + ": record " + std::to_string(pane->eGetPerson()) +
+                                  ", tab " + std::to_string(pane->uiGetTab()) + ", narrow " +
+                                  std::to_string(pane->uiGetNarrowDownKind()) + ", cancelled " +
+                                  std::to_string(pane->isCancelled());
+        if (state != m_strState) {
+            m_strState = state;
+            transcript += state + "\n";
+        }
+    }
+
+private:
+    bool m_bOpen = false;
+    uint32_t m_uiLogged = 0;
+    uint32_t m_uiLogAtOpen = 0;
+    std::string m_strState;
+    std::map<std::string, int32_t> m_Count;
+};
+
+}  // namespace pane_screen

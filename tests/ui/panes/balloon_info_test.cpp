@@ -1,0 +1,318 @@
+// The information balloon: its placement beside a target inside the safe area, its sizes, the redraw
+// rule, each of its 32 kinds drawn from a small realm, texts drawn safely, and its manager.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/force.h"
+#include "panes_realm.h"
+#include "params/param_city.h"
+#include "params/param_person.h"
+#include "ui/framework/surface_draw_journal.h"
+#include "ui/framework/window_system.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/widgets/widget_screen_fixture.h"
+
+namespace balloon_info_test {
+
+class BalloonInfoTest : public widget_screen_fixture::WidgetScreenFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetScreenFixture::SetUp();
+        StartScreen({34, 35, 37, 38, 42, 43});
+        m_Realm.Up();
+        ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+        m_pBalloon = CBalloonInfoManager::pGetBalloon();
+        ASSERT_NE(m_pBalloon, nullptr);
+    }
+    void TearDown() override
+    {
+        CBalloonInfoManager::Destroy();
+        m_Realm.Down();
+        WidgetScreenFixture::TearDown();
+    }
+    // The texts drawn into the balloon since the draw journal was cleared.
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> out;
+        for (const SDrawCall* call : TextsOn(m_pBalloon->pGetBalloonSurface())) {
+            out.emplace_back(call->szText);
+        }
+        return out;
+    }
+    bool bDrew(const char* text) const
+    {
+        for (const std::string& t : Texts()) {
+            if (t == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    panes_realm::CPanesRealm m_Realm;
+    CBalloonInfo* m_pBalloon = nullptr;
+};
+
+// Beside a target in the middle of the 1280 x 720 screen by each position code, with the halves
+// truncated; then pushed inside the safe margins (64, 36) at each edge, where the right and bottom
+// limits win for a balloon larger than the safe area. Code 2 subtracts the target's own width: with
+// offset 0 the balloon stands at tx - tw - 2 whatever its width; callers pass dx = w - tw to put its
+// right edge 2 pixels left of the target.
+TEST_F(BalloonInfoTest, PlacedBesideItsTargetInsideTheSafeArea)
+{
+    m_pBalloon->SetData_String("abc");  // 54 x 44
+    struct SCase {
+        CREGION target;
+        int32_t nCode;
+        int32_t nDx;
+        int32_t nDy;
+        int32_t nX;
+        int32_t nY;
+    };
+    const SCase cases[] = {
+        {CREGION(600, 300, 41, 31), 0, 0, 0, 600 + (41 - 54) / 2, 300 - (44 + 2)},
+        {CREGION(600, 300, 41, 31), 1, 3, 4, 600 + (41 - 54) / 2 + 3, 300 + 31 + 4 + 2},
+        {CREGION(600, 300, 41, 31), 2, 0, 0, 600 - 41 - 2, 300 + (31 - 44) / 2},
+        {CREGION(600, 300, 41, 31), 2, 54 - 41, 0, 600 - 54 - 2, 300 + (31 - 44) / 2},
+        {CREGION(600, 300, 41, 31), 3, 5, -6, 600 + 41 + 5 + 2, 300 + (31 - 44) / 2 - 6},
+        // The top and left margins.
+        {CREGION(10, 20, 40, 20), 0, 0, 0, 64, 36},
+        // The right and bottom margins.
+        {CREGION(1250, 700, 20, 10), 1, 0, 0, 1280 - 64 - 54, 720 - 36 - 44},
+        {CREGION(1250, 300, 20, 10), 3, 0, 0, 1280 - 64 - 54, 300 + (10 - 44) / 2},
+    };
+    for (const SCase& c : cases) {
+        m_pBalloon->SetAnchor(c.target, c.nDx, c.nDy, c.nCode);
+        m_pBalloon->UpdatePosition();
+        EXPECT_EQ(m_pBalloon->rcGetArea().x, c.nX) << c.nCode << " at " << c.target.x;
+        EXPECT_EQ(m_pBalloon->rcGetArea().y, c.nY) << c.nCode << " at " << c.target.x;
+    }
+    // The widest kind at the right edge starts at W - mx - w.
+    m_pBalloon->SetData_NetCardSkill(static_cast<ENetUserCard>(-1));  // 508 x 132
+    m_pBalloon->SetAnchor(CREGION(1200, 300, 10, 10), 0, 0, 3);
+    m_pBalloon->UpdatePosition();
+    EXPECT_EQ(m_pBalloon->rcGetArea().x, 1280 - 64 - 508);
+}
+
+// Kind 31 is 24 + 10 per byte of its text (escapes not counted) and 44 high; a text of 20 bytes or
+// more keeps 19; kind 22 without an active plan has the size of kind 8; kind 16 of a two-line city
+// type is 24 higher.
+TEST_F(BalloonInfoTest, SizesByKindAndData)
+{
+    CNPOINT size;
+    m_pBalloon->SetData_String("1234567890123456789");
+    m_pBalloon->GetBalloonSize(size);
+    EXPECT_EQ(size, CNPOINT(214, 44));
+    m_pBalloon->SetData_String("12345678901234567890123");
+    EXPECT_STREQ(m_pBalloon->pszGetKindText(), "1234567890123456789");
+    m_pBalloon->SetData_String("");
+    m_pBalloon->GetBalloonSize(size);
+    EXPECT_EQ(size, CNPOINT(24, 44));
+    // A double-byte character is never split at the 19-byte cut.
+    m_pBalloon->SetData_String("123456789012345678\x93\x73");
+    EXPECT_STREQ(m_pBalloon->pszGetKindText(), "123456789012345678");
+
+    m_pBalloon->SetData_CityMapL(static_cast<ECity>(panes_realm::kCityA));
+    m_pBalloon->GetBalloonSize(size);
+    EXPECT_EQ(size, CNPOINT(249, 44)) << "no plan runs";
+    g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(panes_realm::kForceA))
+        ->SetHisakuActive(static_cast<EHisaku>(3));
+    m_pBalloon->SetData_CityMapL(static_cast<ECity>(panes_realm::kCityB));
+    m_pBalloon->SetData_CityMapL(static_cast<ECity>(panes_realm::kCityA));
+    m_pBalloon->GetBalloonSize(size);
+    EXPECT_EQ(size, CNPOINT(266, 65)) << "plan 3 runs";
+    EXPECT_EQ(CBalloonInfo::GetActiveHisaku(nullptr), -1);
+
+    m_pBalloon->SetData_CityType(static_cast<ECity>(panes_realm::kCityA));
+    m_pBalloon->GetBalloonSize(size);
+    EXPECT_EQ(size, CNPOINT(226, 44));
+    m_Realm.SetCityType(panes_realm::kCityA, 5);
+    m_pBalloon->GetBalloonSize(size);
+    EXPECT_EQ(size, CNPOINT(226, 68));
+}
+
+// Two updates with the same kind and data draw once, the second only moves the balloon; a new datum,
+// kind or (kind 31) text draws again; kind -1 clears it.
+TEST_F(BalloonInfoTest, RedrawsOnlyWhenWhatItShowsChanges)
+{
+    m_pBalloon->SetAnchor(CREGION(400, 400, 40, 40), 0, 0, 0);
+    m_pBalloon->SetData_Person(static_cast<EPerson>(panes_realm::kOfficerA));
+    const uint32_t drawn = m_pBalloon->uiGetDrawCount();
+    m_pBalloon->SetAnchor(CREGION(500, 400, 40, 40), 0, 0, 0);
+    m_pBalloon->UpdateData();
+    EXPECT_EQ(m_pBalloon->uiGetDrawCount(), drawn);
+    EXPECT_EQ(m_pBalloon->rcGetArea().x, 500 + (40 - 376) / 2) << "moved without a redraw";
+    m_pBalloon->SetData_Person(static_cast<EPerson>(panes_realm::kOfficerB));
+    EXPECT_EQ(m_pBalloon->uiGetDrawCount(), drawn + 1);
+    m_pBalloon->SetBalloonType(5);
+    m_pBalloon->UpdateData();
+    EXPECT_EQ(m_pBalloon->uiGetDrawCount(), drawn + 2);
+    m_pBalloon->SetData_String("a");
+    m_pBalloon->SetData_String("a");
+    EXPECT_EQ(m_pBalloon->uiGetDrawCount(), drawn + 3);
+    m_pBalloon->SetData_String("b");
+    EXPECT_EQ(m_pBalloon->uiGetDrawCount(), drawn + 4);
+    ClearDrawCalls();
+    m_pBalloon->SetBalloonType(CBalloonInfo::kKindNone);
+    m_pBalloon->UpdateData();
+    EXPECT_EQ(nFillsOf(m_pBalloon->pGetBalloonSurface()), 1);
+    EXPECT_TRUE(Texts().empty());
+}
+
+// Each kind sized and drawn from the small realm: the setter's kind, the size, and texts the kind
+// shows (the record's name, a heading, a value).
+TEST_F(BalloonInfoTest, EveryKindSizedAndDrawn)
+{
+    using namespace panes_realm;
+    struct SCase {
+        int32_t nKind;
+        std::function<void(CBalloonInfo&)> set;
+        CNPOINT size;
+        std::vector<std::string> texts;
+    };
+    const auto person = [](int32_t p) { return static_cast<EPerson>(p); };
+    const auto city = [](int32_t c) { return static_cast<ECity>(c); };
+    CPerson* officer = g_GameData.cGetPersonElement()->pcGetPerson(person(kOfficerA));
+    const std::string kOfficerAName = SParamPerson::str_name(officer);
+    const std::string kOfficerAFull = officer->strGetFullName();
+    const std::string kCityAName = SParamCity::str_name(g_GameData.cGetCityElement()->pcGetCity(city(kCityA)));
+    const std::string kCityBName = SParamCity::str_name(g_GameData.cGetCityElement()->pcGetCity(city(kCityB)));
+    const std::string kItemName = "Sword";
+    const std::string kSkillExplanation = "Explains a skill";
+    const std::string kCityTypeText = "A plain city";
+    const std::string kHeikaName = "Yari";
+    const std::string kBattlePlanShort = "Ambu";
+    const std::vector<SCase> cases = {
+        {0, [&](CBalloonInfo& b) { b.SetData_Person(person(kOfficerA)); }, {376, 128}, {kOfficerAName, "\x93\x9d\x97\xa6", "71"}},
+        {1, [&](CBalloonInfo& b) { b.SetData_PersonYobiyose(person(kOfficerA), city(kCityB)); }, {376, 152}, {kOfficerAName, "\x8f\x8a\x91\xae"}},
+        {2, [&](CBalloonInfo& b) { b.SetData_PersonShutsujin(person(kOfficerA)); }, {324, 200}, {kOfficerAName, "\x90\xed\x96\x40"}},
+        {3, [&](CBalloonInfo& b) { b.SetData_PersonKanshakuKainin(person(kOfficerA)); }, {336, 90}, {kOfficerAName, "\x8e\x77\x8a\xf6"}},
+        {4, [&](CBalloonInfo& b) { b.SetData_PersonShoubatsu(person(kOfficerA)); }, {336, 94}, {kOfficerAName, "\x92\x89\x90\xbd"}},
+        {5, [&](CBalloonInfo& b) { b.SetBalloonType(5); b.SetData(CBalloonInfo::BALLOON_DATA_0, officer); b.UpdateData(); }, {376, 128}, {kOfficerAName}},
+        {6, [&](CBalloonInfo& b) { b.SetData_PersonYusou(person(kOfficerA)); }, {336, 90}, {kOfficerAName}},
+        {7, [&](CBalloonInfo& b) { b.SetData_City(city(kCityA)); }, {306, 96}, {kCityAName, "\x91\xbe\x8e\xe7"}},
+        {8, [&](CBalloonInfo& b) { b.SetData_CityMapLM(city(kCityA)); }, {249, 44}, {kCityAName}},
+        {9, [&](CBalloonInfo& b) { b.SetData_CityMMapIdou(city(kCityA), city(kCityB)); }, {172, 44}, {kCityBName, "\x8e\xc0\x8d\x73\x8a\xfa\x8a\xd4"}},
+        {10, [&](CBalloonInfo& b) { b.SetData_CityMMapYusou(city(kCityA), city(kCityB)); }, {172, 44}, {kCityBName}},
+        {11, [&](CBalloonInfo& b) { b.SetData_CitySMap(city(kCityA)); }, {216, 84}, {kCityAName}},
+        {12, [&](CBalloonInfo& b) { b.SetData_ForceGaikou(static_cast<EForce>(kForceB), static_cast<EForce>(kForceA)); }, {438, 120}, {"\x96\xbc\x90\xba"}},
+        {13, [&](CBalloonInfo& b) { b.SetData_Item(static_cast<EItem>(kItem)); }, {236, 92}, {kItemName, "\x8c\xf8\x89\xca"}},
+        {14, [&](CBalloonInfo& b) { b.SetData_Technology(static_cast<ETechnology>(-1), static_cast<EForce>(-1)); }, {348, 120}, {"\x95\x4b\x97\x76\x94\x5c\x97\xcd"}},
+        {15, [&](CBalloonInfo& b) { b.SetData_Skill(static_cast<ESkill>(kSkillTac)); }, {344, 64}, {kSkillExplanation}},
+        {16, [&](CBalloonInfo& b) { b.SetData_CityType(city(kCityA)); }, {226, 44}, {kCityTypeText}},
+        {17, [&](CBalloonInfo& b) { b.SetData_UnitSrc(&m_Realm.Source()); }, {324, 266}, {"\x98\x41\x8c\x67\x82\xc8\x82\xb5", "71"}},
+        {18, [&](CBalloonInfo& b) { b.SetData(18, nullptr); b.UpdateData(); }, {244, 340}, {}},
+        {19, [&](CBalloonInfo& b) { b.SetData(19, nullptr); b.UpdateData(); }, {244, 340}, {}},
+        {20, [&](CBalloonInfo& b) { b.SetData(20, nullptr); b.UpdateData(); }, {244, 340}, {}},
+        {21, [&](CBalloonInfo& b) { b.SetData(21, nullptr); b.UpdateData(); }, {244, 174}, {}},
+        {22, [&](CBalloonInfo& b) { b.SetData_CityMapL(city(kCityA)); }, {249, 44}, {kCityAName}},
+        {23, [&](CBalloonInfo& b) { b.SetData_NetCardSkill(static_cast<ENetUserCard>(-1)); }, {508, 132}, {}},
+        {24, [&](CBalloonInfo& b) { b.SetData_NetCardTactics(static_cast<ENetUserCard>(-1)); }, {360, 80}, {}},
+        {25, [&](CBalloonInfo& b) { b.SetData_CityTech(static_cast<ECityTech>(-1)); }, {348, 96}, {}},
+        {26, [&](CBalloonInfo& b) { b.SetData_CityTechEntity(static_cast<ECityTechEntity>(-1)); }, {376, 116}, {}},
+        {27, [&](CBalloonInfo& b) { b.SetData_StrategistCouncil(person(kOfficerA)); }, {316, 180}, {kOfficerAFull, kBattlePlanShort, "\x98\x41\x8c\x67\x82\xc8\x82\xb5"}},
+        {28, [&](CBalloonInfo& b) { b.SetData_StrategistShutsujin(person(kOfficerA)); }, {316, 140}, {kOfficerAFull, kBattlePlanShort}},
+        {29, [&](CBalloonInfo& b) { b.SetData_Heika(static_cast<EHeika>(kHeika), static_cast<EForce>(kForceA)); }, {306, 138}, {kHeikaName, "\x8c\x6e\x93\x9d"}},
+        {30, [&](CBalloonInfo& b) { b.SetData_CampaignStrategistCouncil(person(kOfficerA), nullptr); }, {316, 180}, {}},
+        {31, [&](CBalloonInfo& b) { b.SetData_String("Hello"); }, {74, 44}, {"Hello"}},
+    };
+    ASSERT_EQ(cases.size(), 32u);
+    for (const SCase& c : cases) {
+        ClearDrawCalls();
+        c.set(*m_pBalloon);
+        EXPECT_EQ(m_pBalloon->nGetType(), c.nKind);
+        CNPOINT size;
+        m_pBalloon->GetBalloonSize(size);
+        EXPECT_EQ(size, c.size) << "kind " << c.nKind;
+        EXPECT_EQ(m_pBalloon->rcGetSrcRegion(), CREGION(0, 0, c.size.x, c.size.y)) << "kind " << c.nKind;
+        for (const std::string& text : c.texts) {
+            EXPECT_TRUE(bDrew(text.c_str())) << "kind " << c.nKind << " lacks " << text;
+        }
+        if (c.texts.empty()) {
+            EXPECT_TRUE(Texts().empty() || c.nKind == 14) << "kind " << c.nKind << " drew with no record";
+        }
+    }
+}
+
+// The officer's tactical skills: six to a row, the seventh wrapping to y 92; those he lacks still drawn
+// (on plate 42, whose caption colour differs from the held plate 38's); a wounded officer's abilities
+// are drawn in colour 3 while a healthy officer's are not.
+TEST_F(BalloonInfoTest, OfficerSkillsAndTheWoundedColour)
+{
+    using namespace panes_realm;
+    ClearDrawCalls();
+    m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerA));
+    const SDrawCall* drawn[20] = {};
+    for (const SDrawCall* call : TextsOn(m_pBalloon->pGetBalloonSurface())) {
+        const std::string text = call->szText;
+        if (text.size() == 4 && text.rfind("Sk", 0) == 0) {
+            drawn[std::stoi(text.substr(2))] = call;
+        }
+    }
+    ASSERT_NE(drawn[0], nullptr);
+    ASSERT_NE(drawn[2], nullptr);
+    ASSERT_NE(drawn[6], nullptr);
+    EXPECT_LT(drawn[0]->nY, 92);
+    EXPECT_GE(drawn[6]->nY, 92) << "the seventh skill starts the second row";
+    EXPECT_LT(drawn[6]->nX, drawn[1]->nX);
+    EXPECT_NE(drawn[2]->uiColour, drawn[0]->uiColour) << "skill 2 is held, skill 0 is not";
+
+    // The leadership value is the text drawn right after its heading.
+    const auto leadershipColour = [this](int32_t officer) {
+        ClearDrawCalls();
+        m_pBalloon->SetData_Person(static_cast<EPerson>(officer));
+        const std::vector<const SDrawCall*> texts = TextsOn(m_pBalloon->pGetBalloonSurface());
+        for (size_t i = 0; i + 1 < texts.size(); ++i) {
+            if (std::string(texts[i]->szText) == "\x93\x9d\x97\xa6") {
+                return texts[i + 1]->uiColour;
+            }
+        }
+        ADD_FAILURE() << "no leadership drawn";
+        return 0u;
+    };
+    const uint32_t healthy = leadershipColour(kOfficerB);
+    m_Realm.Wound(kOfficerB);
+    // The balloon redraws when the record shown changes, not its values: show another one first.
+    EXPECT_EQ(leadershipColour(kOfficerA), healthy);
+    EXPECT_NE(leadershipColour(kOfficerB), healthy);
+}
+
+// A "%" in a record's text is drawn as it stands and reads no argument.
+TEST_F(BalloonInfoTest, APercentInANameReadsNoArgument)
+{
+    using namespace panes_realm;
+    m_Realm.Rename(kOfficerB, "%s%n", "%d");
+    ClearDrawCalls();
+    m_pBalloon->SetData_Person(static_cast<EPerson>(kOfficerB));
+    EXPECT_TRUE(bDrew("%s%n%d"));
+    ClearDrawCalls();
+    m_pBalloon->SetData_String("50%%");
+    EXPECT_TRUE(bDrew("50%"));
+}
+
+// The manager: the balloon exists from Create to Destroy; Destroy without a balloon does nothing; the
+// static balloon stays safe to hide in between.
+TEST_F(BalloonInfoTest, TheManagerOwnsTheBalloonFromCreateToDestroy)
+{
+    EXPECT_TRUE(CBalloonInfoManager::isCreated());
+    EXPECT_TRUE(m_pBalloon->hasSurface());
+    EXPECT_FALSE(m_pBalloon->isVisible());
+    EXPECT_TRUE(m_pBalloon->isInManager());
+    CBalloonInfoManager::Destroy();
+    EXPECT_EQ(CBalloonInfoManager::pGetBalloon(), nullptr);
+    EXPECT_FALSE(m_pBalloon->hasSurface());
+    CBalloonInfoManager::Destroy();
+    pGetBalloonInfo()->Hide();
+    pGetBalloonInfo()->SetData_Person(static_cast<EPerson>(panes_realm::kOfficerA));
+    EXPECT_EQ(CBalloonInfoManager::pGetBalloon(), nullptr);
+}
+
+}  // namespace balloon_info_test

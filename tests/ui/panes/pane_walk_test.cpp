@@ -1,0 +1,107 @@
+// A walk through the officer pane on the realm the program is played on: the officer list of the
+// first force, a row's pane opened, the next row shown, the family page turned to, the related list of
+// the officer's treasures chosen, and back. The transcript (the lists' and the pane's openings, each
+// change of what the pane shows, the pane log and the list-run log) is kept as a golden.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/force.h"
+#include "support/lists/list_screen.h"
+#include "support/lists/sample_realm.h"
+#include "support/screen/pane_screen.h"
+#include "support/text_golden.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/panes/detail_panes.h"
+#include "ui/widgets/list_ctrl_fixture.h"
+
+namespace pane_walk_test {
+
+class PaneWalk : public modal_script_fixture::TModalScript<list_ctrl_fixture::ListCtrlFixture> {
+protected:
+    void SetUp() override
+    {
+        ListCtrlFixture::SetUp();
+        StartScript();
+        ASSERT_TRUE(sample_realm::Load(m_Folders.Content().string(), &m_Heap));
+        list_run_log::SetListAnswer(nullptr);
+        list_run_log::Clear();
+        detail_pane_script::Clear();
+        detail_pane_log::Clear();
+        m_EveryFrame = [this] {
+            m_Openings.bPoll(m_strLog);
+            m_Panes.Poll(m_strLog);
+        };
+    }
+    void TearDown() override
+    {
+        m_EveryFrame = nullptr;
+        list_run_log::SetListAnswer(nullptr);
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        CListWindow::SetMouseOverList(0);
+        StopScript();
+        g_pFileLayerAllocator = nullptr;
+        sample_realm::Reset();
+        ListCtrlFixture::TearDown();
+    }
+
+    list_screen::CListOpenings m_Openings;
+    pane_screen::CPaneWatch m_Panes;
+};
+
+// Officers of the realm, the second of them one who owns a treasure: the pane opens on the first,
+// shows the second, turns to the family page and asks for the treasures; B on the treasure list goes
+// back to the pane, B closes it and B leaves the officer list.
+TEST_F(PaneWalk, AnOfficerPaneWalk)
+{
+    CPersonElement* people = g_GameData.cGetPersonElement();
+    EPerson owner = static_cast<EPerson>(-1);
+    for (int32_t i = 0; i < CItem::kItemNum && owner == -1; ++i) {
+        const CItem* item = pcValid(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(i)));
+        if (item != nullptr && pcValid(people->pcGetPerson(item->eGetOwner())) != nullptr) {
+            owner = item->eGetOwner();
+        }
+    }
+    ASSERT_NE(owner, -1) << "no officer of the sample realm owns a treasure";
+    std::vector<CSelData> rows;
+    for (int32_t p = 0; p < 1500 && rows.size() < 4; ++p) {
+        CPerson* person = pcValid(people->pcGetPerson(static_cast<EPerson>(p)));
+        if (person != nullptr && static_cast<EPerson>(p) != owner) {
+            rows.emplace_back(person);
+            if (rows.size() == 1) {
+                rows.emplace_back(people->pcGetPerson(owner));
+            }
+        }
+    }
+    CListCtrl list;
+    list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
+    const int32_t result = Run("on list 31/1: pick 0\n"
+                               "on pane person/1: next, tab 1, narrow 0\n"
+                               "on list 32/1: cancel\n"
+                               "on pane person/2: close\n"
+                               "on list 31/2: cancel\n",
+                               [&] {
+                                   return list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows.data(),
+                                                     static_cast<uint32_t>(rows.size()), 0, 1, LBMODE_JUMP, nullptr,
+                                                     nullptr, 0x1000, CANCEL_CLOSE, &m_Heap, nullptr, -1, -1, nullptr,
+                                                     -1);
+                               });
+    std::string transcript = m_strLog + "-- the list-run log\n";
+    for (uint32_t i = 0; const list_run_log::SEntry* entry = list_run_log::pGetEntry(i); ++i) {
+        char line[96] = {};
+        list_run_log::Format(*entry, line, sizeof(line));
+        transcript += std::string(line) + "\n";
+    }
+    transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_officer.txt", transcript));
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+}  // namespace pane_walk_test

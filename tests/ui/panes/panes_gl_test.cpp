@@ -1,0 +1,140 @@
+// The panes' pictures on the gl backend, from the sample content's id-coded UI parts and the test's
+// own groups for the balloon frame, rules and plates: a sheet of balloons of several kinds over the
+// pane tests' small realm, and the officer pane's basic page drawn through the display. Each is
+// compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "panes_realm.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "platform/kernel/os_time.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/panes/detail_panes.h"
+#include "ui/widgets/inp_event.h"
+#include "ui/widgets/layout_helper.h"
+
+namespace panes_gl_test {
+
+using namespace panes_realm;
+using widget_gl_fixture::SOwnGroup;
+
+// The groups the sample content does not hold, with archives of the test's own: the balloon frame (78),
+// the rule (59), the text box (52), the field plate (97), the list frame (45), the divider lines (57),
+// the line bar (71), the biography frame (68), the plan plates (281), the name plate (73), the colour
+// chip with its frame and the narrow-down button (84) and the shoulder icons (249).
+std::vector<SOwnGroup> PaneGroups()
+{
+    return {{78, 389, 715, 723, {}},   {59, 390, 616, 618, {}}, {52, 391, 583, 591, {}},
+            {97, 392, 1195, 1197, {}}, {45, 393, 546, 554, {}}, {57, 394, 610, 612, {}},
+            {71, 395, 688, 690, {}},   {68, 396, 667, 675, {}}, {281, 397, 4897, 4898, {}},
+            {73, 398, 694, 696, {}},   {84, 399, 1108, 1127, {}}, {249, 400, 4516, 4519, {}}};
+}
+
+class PanesGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
+                    PaneGroups());
+        m_Realm.Up();
+        m_bUp = true;
+    }
+    void TearDown() override
+    {
+        if (m_bUp) {
+            CInpEvent::SetFrame(nullptr);
+            g_WindowSystem.SetFocusView(nullptr, 1);
+            CBalloonInfoManager::Destroy();
+            m_Realm.Down();
+        }
+        WidgetGlFixture::TearDown();
+    }
+
+    CPanesRealm m_Realm;
+    bool m_bUp = false;
+};
+
+// A sheet of balloons: an officer, a city, a city's small-map kind, a troop type, a skill, the council
+// kind of a unit source, a strategist and a text, each copied from the balloon's surface at its size.
+TEST_F(PanesGl, ASheetOfBalloons)
+{
+    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    constexpr int32_t kWidth = 1040;
+    constexpr int32_t kHeight = 760;
+    CQuorSurface* sheet = pSurface(kWidth, kHeight);
+    ASSERT_NE(sheet, nullptr);
+    sheet->DrawFill(CREGION(0, 0, kWidth, kHeight), 0xFF283038u, static_cast<DRAW_TYPE>(0), 0);
+    const std::vector<std::pair<CNPOINT, std::function<void()>>> kinds = {
+        {{8, 8}, [&] { balloon->SetData_Person(static_cast<EPerson>(kOfficerA)); }},
+        {{392, 8}, [&] { balloon->SetData_City(static_cast<ECity>(kCityA)); }},
+        {{706, 8}, [&] { balloon->SetData_CitySMap(static_cast<ECity>(kCityA)); }},
+        {{8, 160}, [&] { balloon->SetData_Heika(static_cast<EHeika>(kHeika), static_cast<EForce>(kForceA)); }},
+        {{324, 160}, [&] { balloon->SetData_Skill(static_cast<ESkill>(kSkillTac)); }},
+        {{8, 320}, [&] { balloon->SetData_UnitSrc(&m_Realm.Source()); }},
+        {{340, 320}, [&] { balloon->SetData_StrategistCouncil(static_cast<EPerson>(kOfficerA)); }},
+        {{680, 320}, [&] { balloon->SetData_String("Balloon"); }},
+        {{680, 380}, [&] { balloon->SetData_CityMMapIdou(static_cast<ECity>(kCityA), static_cast<ECity>(kCityB)); }},
+    };
+    for (const auto& [at, set] : kinds) {
+        set();
+        CNPOINT size;
+        balloon->GetBalloonSize(size);
+        LayoutHelper::DrawSurface(sheet, balloon->pGetBalloonSurface(), CREGION(0, 0, size.x, size.y),
+                                  CREGION(at.x, at.y, size.x, size.y), 255, static_cast<DRAW_ACCESS_MODE>(0),
+                                  static_cast<DRAW_TYPE>(2));
+    }
+    plat::SGx2Frame frame = {kWidth, kHeight, {}};
+    frame.Pixels.resize(static_cast<size_t>(kWidth) * kHeight * 4);
+    for (int32_t y = 0; y < kHeight; ++y) {
+        for (int32_t x = 0; x < kWidth; ++x) {
+            const uint32_t pixel = sheet->dwGetPixel(x, y);
+            std::memcpy(&frame.Pixels[(static_cast<size_t>(y) * kWidth + x) * 4], &pixel, 4);
+        }
+    }
+    sheet->Clear();
+    EXPECT_TRUE(picture_golden::MatchesGolden("balloon_kinds", frame));
+}
+
+// The officer pane on its basic page, drawn through the display once it has settled, then cancelled.
+TEST_F(PanesGl, TheOfficerPaneBasicPage)
+{
+    static int32_t s_nFrame = 0;
+    static plat::SGx2Frame s_Picture;
+    constexpr int32_t kPictureFrame = 12;
+    s_nFrame = 0;
+    CInpEvent::SetFrame([]() -> int32_t {
+        ++s_nFrame;
+        if (s_nFrame == kPictureFrame) {
+            s_Picture = HalfSize(Frame());
+            CInpEvent::s_bCancel = 1;
+            return 0;
+        }
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        g_WindowSystem.UpdateView();
+        g_WindowSystem.TimerEventCheck();
+        return 0;
+    });
+    std::vector<CSelData> rows;
+    for (int32_t p : {kOfficerA, kOfficerB, kOfficerC}) {
+        rows.emplace_back(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
+    }
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    const int32_t row = CDetailsInfoPersonCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()),
+                                                          nullptr, static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(exit, 5);
+    ASSERT_EQ(s_nFrame, kPictureFrame);
+    EXPECT_TRUE(picture_golden::MatchesGolden("officer_pane_basic", s_Picture));
+}
+
+}  // namespace panes_gl_test
