@@ -57,6 +57,24 @@ public:
     // Placed at once.
     void Warp(const CNPOINT& position);
 
+    // What the reach pass gives the soldier: its target (a soldier of an enemy unit or a field object;
+    // null: none) and its fight flags.
+    static constexpr uint32_t kFightAbsent = 0x10;
+    static constexpr uint32_t kFightEngaged = 0x20;
+    static constexpr uint32_t kFightShooting = 0x100;
+    static constexpr uint32_t kFightExcluded = 0x400;
+    static constexpr uint32_t kFightBarred = 0x1000;
+    static constexpr uint32_t kFightShootsObjects = 0x2000;
+    const void* pcGetTarget() const { return m_pTarget; }
+    void SetTarget(const void* target) { m_pTarget = target; }
+    uint32_t dwGetFightFlags() const { return m_dwFightFlags; }
+    void SetFightFlags(uint32_t flags) { m_dwFightFlags = flags; }
+    // Whether the soldier takes part in the fighting: present, not excluded, not fallen or leaving.
+    bool bCanFight() const
+    {
+        return (m_dwFightFlags & (kFightAbsent | kFightExcluded)) == 0 && (m_dwCellFlags & (kCellDead | kCellLeaving)) == 0;
+    }
+
 private:
     CNPOINT m_ptPosition;
     CNPOINT m_ptPrevPosition;
@@ -66,4 +84,6 @@ private:
     int32_t m_nRow = 0;
     int32_t m_nColumn = 0;
     const SBtlPathNode* m_psNode = nullptr;
+    const void* m_pTarget = nullptr;
+    uint32_t m_dwFightFlags = 0;
 };

@@ -268,6 +268,17 @@ public:
     bool isTutorialFlag(int32_t step) const;
     int32_t TriggerTutorial(int32_t step, int32_t argument = 0);
     void TriggerTutorialTactics();
+    // The siege tutorial's gate, the latent-power and the ambush steps (least forms: recorded,
+    // "CBtlSceneManager::TriggerTutorialGateDestruction": x, y; "...Senzai" / "...Ambush": unit id).
+    void TriggerTutorialGateDestruction(const CNPOINT& position) const;
+    void TriggerTutorialSenzai(int32_t unit) const;
+    void TriggerTutorialAmbush(int32_t unit) const;
+    // A side's factor for a technology (least form: 0, none).
+    int32_t nGetTechnoFuctor(int32_t side, int32_t technology) const;
+    // Whether the battle is a campaign battle.
+    int32_t isCampaign() const { return m_nCampaign; }
+    // The battle runs without display (the map war of the whole battle).
+    int32_t nGetForeignTribe() const { return m_nForeignTribe; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.
     void SetTutorial(int32_t tutorial, int32_t page, int32_t kind);
     // Whether the battle's ticks run (the running state flag).
@@ -317,7 +328,9 @@ private:
     bool bUpdatableUIs() const;
     // The end tests' common tail: the announcement and the result for winner w (-1: a draw).
     void AnnounceEnd(int32_t winner, int32_t reason);
+    bool bCheckWinLoseAttackEmptyHeadQuarters();
     bool bCheckWinLoseHeiryokuZero();
+    bool bCheckWinLoseAnnihilation();
     bool bCheckWinLoseTimeUp();
     EPerson eGetCommander(int32_t side) const;
 
