@@ -466,6 +466,8 @@ public:
     // ---- the state machine's fields ----
     // The unit's state update of a tick: the transitions, then the top state's update.
     void UpdateState();
+    // Rout, rally and the officer's leaving (unit_formation_condition.cpp).
+    void UpdateCondition();
     CUnitFormation* pcGetProvoker() const { return m_pProvoker; }
     void SetProvoker(CUnitFormation* unit) { m_pProvoker = unit; }
     int32_t nGetProvokedTimer() const { return m_nProvokedTimer; }
@@ -667,5 +669,6 @@ private:
     IBtlFocusableObj* m_pLastAttackTarget = nullptr;
     int32_t m_nSpecialLockout = 0;
     int32_t m_nAgitationTimer = 0;
+    bool m_bFateQueued = false;
     CNPOINT m_aptMiddleTargetVirtual[kMiddleTargetMax] = {};
 };

@@ -653,6 +653,7 @@ void CUnitManager::UpdateAfterDirrection()
     UpdatePositionalRelationDisplay();
     for (U* unit : m_apUnits) {
         if (unit != nullptr && unit->isCreated()) {
+            unit->UpdateCondition();
             unit->UpdateStatus();
         }
     }

@@ -150,6 +150,9 @@ public:
     // The secret plan a side has chosen, and the plan in effect for it (-1 none).
     void SetHisaku(int32_t side, EHisaku plan);
     EHisaku eGetHisakuEffected(int32_t side) const { return m_aeHisakuEffected[side & 1]; }
+    // For the units' tests: a side's plan in effect, and whether the battle is a map war.
+    void SetHisakuEffected(int32_t side, EHisaku plan) { m_aeHisakuEffected[side & 1] = plan; }
+    void SetMapWarBattle(int32_t mapWar) { m_nMapWar = mapWar; }
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
