@@ -5,10 +5,20 @@
 
 #include <climits>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/btl_obj_manager.h"
 #include "battle/field/unit_damage.h"
+#include "battle/field/unit_formation.h"
+#include "battle/scene/btl_record.h"
+#include "battle/scene/btl_scene_manager.h"
 
+#include "battle/field/unit_field_fixture.h"
+#include "battle/formation_tables.h"
+#include "content_builder/btl_formation_content.h"
 #include "rules/realm_fixture.h"
 
 namespace unit_damage_test {
@@ -206,6 +216,235 @@ TEST_F(UnitDamageTest, HeadQuartersDamage)
     terms.llTroops = 60'000;
     terms.llDestruction = 100'000;
     EXPECT_EQ(D::nHeadQuartersHit(terms), INT32_MAX);
+}
+
+}  // namespace unit_damage_test
+
+namespace unit_damage_test {
+
+using battle_test::CUnitFieldTest;
+using U = CUnitFormation;
+
+// A unit striking what its top state attacks, on the battle's own field with its record.
+class UnitStrikeTest : public CUnitFieldTest {
+protected:
+    void SetUp() override
+    {
+        CUnitFieldTest::SetUp();
+        battle_test::LoadFormations(content_builder::MakeSampleFormations());
+        for (const auto& [param, value] : std::vector<std::pair<int32_t, int32_t>>{
+                 {179, 20'000}, {229, 1'000}, {216, 100}, {217, 100}, {160, 0}, {174, 1'000}, {175, 1'000},
+                 {177, 50}, {1165, 10}, {160, 20}, {609, 50}, {196, 150}}) {
+            SetParam(param, value);
+        }
+        CBtlRecord::Initialize();
+        m_pUnit = &Make(0, 10'000, ptNode(40, 40));
+        m_pEnemy = &Make(16, 10'000, ptNode(41, 40), CNPOINT(-32'768, 0));
+    }
+    void TearDown() override
+    {
+        m_pWorld->Scene().SetMapWarBattle(0);
+        CUnitFieldTest::TearDown();
+    }
+    // The unit attacks target from its top state, with fixed battle values and timing.
+    void Attack(IBtlFocusableObj* target, int32_t startDelay, int32_t interval)
+    {
+        m_pUnit->rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, target, target, 0);
+        m_pUnit->SetAttackTiming(startDelay, interval, 5'000, 2'147'483'647);
+        for (U* unit : {m_pUnit, m_pEnemy}) {
+            unit->SetBattleValue(U::BATTLE_VALUE_OFFENCE, 60);
+            unit->SetBattleValue(U::BATTLE_VALUE_DEFENCE, 40);
+            unit->SetBattleValue(U::BATTLE_VALUE_POWER, 200);
+            unit->SetBattleValue(U::BATTLE_VALUE_DESTRUCTION, 30);
+            unit->SetHeiryokuAtTick(unit->nGetHeiryoku());
+        }
+    }
+    // The ticks (100 ms each, from 0) on which the enemy lost troops.
+    std::vector<int32_t> HitTicksOn(const CBtlObjFort& fort, int32_t ticks)
+    {
+        std::vector<int32_t> hits;
+        for (int32_t t = 0; t < ticks; ++t) {
+            const int32_t before = fort.nGetEndurance();
+            m_pUnit->UpdateBattle();
+            if (fort.nGetEndurance() < before) {
+                hits.push_back(t);
+            }
+        }
+        return hits;
+    }
+    std::vector<int32_t> HitTicks(int32_t ticks)
+    {
+        std::vector<int32_t> hits;
+        for (int32_t t = 0; t < ticks; ++t) {
+            const int32_t before = m_pEnemy->nGetHeiryoku();
+            m_pUnit->UpdateBattle();
+            if (m_pEnemy->nGetHeiryoku() < before) {
+                hits.push_back(t);
+            }
+        }
+        return hits;
+    }
+
+    U* m_pUnit = nullptr;
+    U* m_pEnemy = nullptr;
+};
+
+// The first strike when the clock reaches the start delay, then on every interval; a short loss of the
+// target keeps the rhythm, another target restarts it; an interval of 0 strikes on every update.
+TEST_F(UnitStrikeTest, BeatsOfTheEngagementClock)
+{
+    Attack(m_pEnemy, 1'200, 1'000);
+    EXPECT_EQ(HitTicks(33), (std::vector<int32_t>{12, 22, 32}));
+    m_pUnit->rGetStateStack().Reset();
+    m_pUnit->SetGraceTime(500);
+    HitTicks(3);
+    EXPECT_EQ(m_pUnit->nGetEngageClock(), 3'300) << "kept within the grace time";
+    m_pUnit->rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, m_pEnemy, m_pEnemy, 0);
+    EXPECT_EQ(HitTicks(10), (std::vector<int32_t>{9})) << "the rhythm goes on at 4,200";
+    Attack(m_pEnemy, 0, 0);
+    EXPECT_EQ(HitTicks(3).size(), 3u);
+}
+
+// A normal hit: (20 + 50) x 21,000 / 20,000 + 20 = 93 soldiers, the attacker's troops removed and the
+// target's troops lost counted; in a map war twice that; a hit that empties the target counts a rout
+// in both rows, and a hit on an empty target counts none.
+TEST_F(UnitStrikeTest, NormalHitAndItsRecord)
+{
+    Attack(m_pEnemy, 0, 1'000);
+    m_pUnit->UpdateBattle();
+    EXPECT_EQ(m_pEnemy->nGetHeiryoku(), 10'000 - 93);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(0)->nAttackCount, 93);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(16)->nDamageCount, 93);
+    EXPECT_EQ(m_pEnemy->nGetDamageLog(), 93);
+    m_pWorld->Scene().SetMapWarBattle(1);
+    Attack(m_pEnemy, 0, 1'000);
+    m_pEnemy->SetHeiryoku(100);
+    m_pEnemy->SetHeiryokuAtTick(10'000 - 93);
+    m_pUnit->SetEngageClock(1'000);
+    m_pUnit->UpdateBattle();
+    EXPECT_EQ(m_pEnemy->nGetHeiryoku(), 0);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(0)->nAttackCount, 93 + 100) << "only the troops it had";
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(0)->byDebacle, 1);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(16)->byDebacled, 1);
+    m_pUnit->SetEngageClock(2'000);
+    m_pUnit->UpdateBattle();
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(0)->byDebacle, 1) << "no troops before: no rout";
+}
+
+// A routed target loses officer endurance; at 0 the attacker is its captor and the record counts the
+// officer once; under plan 34 (chosen and a plan in effect) the blow takes all 1,000 at once.
+TEST_F(UnitStrikeTest, EnduranceBlowAtARoutedTarget)
+{
+    SetParam(205, 150);
+    SetParam(206, 10);
+    Attack(m_pEnemy, 0, 0);
+    m_pEnemy->SetState(m_pEnemy->dwGetState() | U::kUnitRouted);
+    m_pEnemy->SetOfficerEndurance(20);
+    const int32_t blow = (150 - m_pEnemy->nGetBuryoku()) / 10;
+    m_pUnit->UpdateBattle();
+    EXPECT_EQ(m_pEnemy->nGetOfficerEndurance(), std::max(20 - std::max(blow, 5), 0));
+    for (int32_t t = 0; t < 10; ++t) {
+        m_pUnit->UpdateBattle();
+    }
+    EXPECT_EQ(m_pEnemy->nGetOfficerEndurance(), 0);
+    EXPECT_EQ(m_pEnemy->pcGetCaptor(), m_pUnit);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(0)->byAnnihilate, 1);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(16)->byAnnihilated, 1);
+    EXPECT_TRUE(CBtlRecord::IsAnnihilateBushouID(0, m_pEnemy->eGetBushouID()));
+    m_pEnemy->SetOfficerEndurance(1'000);
+    m_pWorld->Scene().SetHisaku(0, static_cast<EHisaku>(34));
+    m_pWorld->Scene().SetHisakuEffected(0, static_cast<EHisaku>(34));
+    m_pUnit->UpdateBattle();
+    EXPECT_EQ(m_pEnemy->nGetOfficerEndurance(), 0);
+    m_pWorld->Scene().SetHisaku(0, static_cast<EHisaku>(-1));
+    m_pWorld->Scene().SetHisakuEffected(0, static_cast<EHisaku>(-1));
+}
+
+// A headquarters: offline S is the other side's reserve held at 100,000; the damage is lowered to the
+// reserve, taken from it, a share booked as wounded, and counted in the headquarters' and attacker's
+// rows; under plan 13 of the defender P196 applies.
+TEST_F(UnitStrikeTest, HeadQuartersStrike)
+{
+    m_pWorld->PutHeadQuarters(1, CNPOINT(64 + 45, 64 + 40));
+    CBtlObjHeadQuarters& hq = *m_pWorld->Objects().pcGetHeadQuartersBySide(1);
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetYobihei(250'000, 1);
+    Attack(&hq, 0, 0);
+    // (200 + 100 - 55) x (10,000 + 100,000 + 1,000) / 1,000 x 30 / 10.
+    const int32_t damage = 245 * 111'000 / 1'000 * 30 / 10;
+    EXPECT_EQ(m_pUnit->nGetDamageForHeadQuarters(), damage);
+    m_pUnit->UpdateBattle();
+    EXPECT_EQ(scene.nGetYobihei(1), 250'000 - damage);
+    EXPECT_EQ(scene.nGetHeadQuartersDamagedHeiryoku(1), damage * 20 / 100);
+    EXPECT_EQ(CBtlRecord::psGetHeadQuartersRecord(1)->nDamageCount, damage);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(0)->nAttackCount, damage);
+    EXPECT_TRUE(CBtlRecord::IsHeadQuartersAttacked(1));
+    EXPECT_TRUE(hq.isUnderAttack());
+    scene.SetHisakuEffected(1, static_cast<EHisaku>(13));
+    EXPECT_EQ(m_pUnit->nGetDamageForHeadQuarters(), damage * 150 / 100) << "the reserve still above 100,000";
+    scene.SetHisakuEffected(1, static_cast<EHisaku>(-1));
+    scene.SetYobihei(50, 1);
+    m_pUnit->SetEngageClock(1'000);
+    m_pUnit->UpdateBattle();
+    EXPECT_EQ(scene.nGetYobihei(1), 0) << "lowered to the reserve";
+    scene.SetYobihei(0, 1);
+}
+
+// A fort: struck every P174 less 500 for arms 4; at 0 it falls, its effect ends and the units
+// garrisoned in it are freed; a fallen fort is not struck.
+TEST_F(UnitStrikeTest, FortFallsAndFreesItsGarrison)
+{
+    CBtlObjFort& fort = m_pWorld->PutFort(2, CNPOINT(64 + 44, 64 + 38), 1, 40);
+    fort.SetIndex(2);
+    fort.SetEffectKind(7);
+    U& garrison = Make(17, 1'000, ptNode(60, 60));
+    garrison.rGetStateStack().Push(UNIT_STATE_AT_FORT, nullptr, nullptr, nullptr, 0);
+    garrison.SetGarrisonFort(2);
+    Attack(&fort, 0, 0);
+    const int32_t damage = m_pUnit->nGetDamageForFort(0);
+    EXPECT_EQ(damage, 15) << "destruction 30 / 2";
+    EXPECT_EQ(HitTicksOn(fort, 11), (std::vector<int32_t>{0, 10}));
+    EXPECT_EQ(fort.nGetEndurance(), 40 - 30);
+    for (int32_t t = 11; t < 30; ++t) {
+        m_pUnit->UpdateBattle();
+    }
+    EXPECT_EQ(fort.nGetEndurance(), 0);
+    EXPECT_EQ(garrison.nGetGarrisonFort(), 6);
+    EXPECT_TRUE(CBtlRecord::IsOrdinaryFortAttacked());
+    EXPECT_FALSE(CBtlRecord::IsSpecialFortAttacked());
+}
+
+// A duel's result: a score of 150 costs troops x 75 / 200 without agitation, 200 costs half and
+// agitates; the winner counts the troops removed, and the result applies once.
+TEST_F(UnitStrikeTest, DuelResultAppliesOnce)
+{
+    SetParam(273, 8'000);
+    for (const auto& [score, lost, agitated] : std::vector<std::tuple<int32_t, int32_t, bool>>{{150, 3'750, false},
+                                                                                                {200, 5'000, true}}) {
+        m_pEnemy->SetHeiryoku(10'000);
+        m_pEnemy->SetState(m_pEnemy->dwGetState() & ~U::kUnitAgitated);
+        *m_pEnemy->pcGetSingleCombatResult() = CSingleCombatResult{{0, 16, score, 0}};
+        const int32_t counted = CBtlRecord::psGetUnitRecord(0)->nAttackCount;
+        m_pEnemy->UpdateBattle();
+        m_pEnemy->UpdateBattle();
+        EXPECT_EQ(m_pEnemy->nGetHeiryoku(), 10'000 - lost) << score;
+        EXPECT_EQ(CBtlRecord::psGetUnitRecord(0)->nAttackCount - counted, lost);
+        EXPECT_EQ((m_pEnemy->dwGetState() & U::kUnitAgitated) != 0, agitated);
+        EXPECT_EQ(m_pEnemy->pcGetSingleCombatResult()->anWord[1], -1);
+    }
+}
+
+TEST_F(UnitStrikeTest, AnEleventhWayPointIsIgnored)
+{
+    for (int32_t k = 0; k < 11; ++k) {
+        m_pUnit->AddMiddleTarget(CNPOINT(k, k));
+        m_pUnit->AddMiddleTargetVirtual(CNPOINT(k, k));
+    }
+    EXPECT_EQ(m_pUnit->nGetMiddleTargetNum(), 10);
+    EXPECT_EQ(m_pUnit->nGetMiddleTargetVirtualNum(), 10);
+    EXPECT_NE(m_pUnit->dwGetState() & U::kUnitWayPointsDrawn, 0u);
+    m_pUnit->ClearMiddleTargetVirtual();
+    EXPECT_EQ(m_pUnit->dwGetState() & U::kUnitWayPointsDrawn, 0u);
 }
 
 }  // namespace unit_damage_test
