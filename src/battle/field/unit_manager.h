@@ -150,10 +150,10 @@ public:
     // scene counts its own ticks from 0).
     void UpdateUnitsTick();
     void UpdateUnitsTick(int32_t tick);
+    // The frame's work: Update's ten steps for the frame's flags (Update gives the scene's).
+    void UpdateFrame(bool tickNow, int32_t tick, bool stepNow, int32_t paused, int32_t executeOrders);
 
 private:
-    // The frame's work: Update's ten steps for the frame's flags.
-    void UpdateFrame(bool tickNow, int32_t tick, bool stepNow, int32_t paused, int32_t executeOrders);
     // The reach of one unit against the enemy units and objects (step 9 of the relations).
     void UpdateReach(CUnitFormation& unit, CUnitFormation* const* enemies, int32_t enemyNum,
                      IBtlFocusableObj* enemyHeadQuarters, IBtlFocusableObj* const* doors, int32_t doorNum,

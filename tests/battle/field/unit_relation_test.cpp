@@ -120,3 +120,98 @@ TEST_F(UnitRelationTest, UnitsOrderedAtEachOtherFight)
 }
 
 }  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// Plan 11 in effect for side 0: its units see every enemy not in ambush, even inside the castle and
+// far beyond their alert range.
+TEST_F(UnitRelationTest, PlanElevenSeesAll)
+{
+    U& a = Make(0, 1'000, ptNode(10, 10));
+    U& e = Make(16, 1'000, ptNode(100, 100), CNPOINT(-32'768, 0));
+    m_pWorld->Scene().SetHisakuEffected(0, static_cast<EHisaku>(11));
+    Units().UpdatePositionalRelation(0);
+    EXPECT_TRUE(bIn(a, U::UNIT_LIST_SIGHT, &e));
+    EXPECT_NE(e.dwGetState() & U::kUnitSpotted, 0u);
+    EXPECT_FALSE(bIn(e, U::UNIT_LIST_SIGHT, &a)) << "side 1 has no plan";
+    m_pWorld->Scene().SetHisakuEffected(0, static_cast<EHisaku>(-1));
+}
+
+// Units ordered together march together when linked within 800 mm: A-B 500 and B-C 700 (A-C 1,200)
+// give one group; D, ordered with them but 900 mm from the nearest, marches alone.
+TEST_F(UnitRelationTest, MarchGroupsCloseOverPartnersWithin800Millimetres)
+{
+    U* units[4] = {&Make(0, 1'000, ptNode(10, 10)), &Make(1, 1'000, ptNode(10, 20)), &Make(2, 1'000, ptNode(10, 30)),
+                   &Make(3, 1'000, ptNode(10, 40))};
+    const int32_t x[4] = {0, 500, 1'200, 2'100};
+    for (int32_t k = 0; k < 4; ++k) {
+        units[k]->SetCommander(nullptr);
+        units[k]->SetMilliMeterPos(CNPOINT((2'000 + x[k]) * kMilliMeter, 2'000 * kMilliMeter));
+        units[k]->SetGroupMask(0xFu & ~(1u << k));
+    }
+    Units().UpdateConcerted();
+    EXPECT_EQ(units[0]->dwGetMarchGroup(), 0x6u);
+    EXPECT_EQ(units[1]->dwGetMarchGroup(), 0x5u);
+    EXPECT_EQ(units[2]->dwGetMarchGroup(), 0x3u);
+    EXPECT_EQ(units[3]->dwGetMarchGroup(), 0u);
+}
+
+// Archers shooting at range leave ranged mode and forget their ranged-only targets when an enemy
+// fights them hand to hand; an enemy that only shoots at them changes nothing.
+TEST_F(UnitRelationTest, ArchersUnderCloseAttackLeaveRangedMode)
+{
+    OpenField();
+    Arms(2).Set<SHeikaSaveData::kEquipType>(2);
+    Arms(2).Set<SHeikaSaveData::kIndirectAttack>(50);
+    Arms(2).Set<SHeikaSaveData::kAlwaysRanged>(1);
+    for (const auto& [meleeAttacker, ranged] : std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}) {
+        U& archers = Make(0, 1'000, ptNode(40, 40));
+        archers.SetHeika(static_cast<EHeika>(2));
+        archers.SetHeikaCategory(2);
+        archers.SetBattleValue(U::BATTLE_VALUE_RANGE, 400);
+        U& far = Make(17, 1'000, ptNode(45, 40), CNPOINT(-32'768, 0));
+        U& attacker = Make(16, 1'000, meleeAttacker ? ptNode(41, 40) : ptNode(44, 41), CNPOINT(-32'768, 0));
+        if (!meleeAttacker) {
+            attacker.SetHeika(static_cast<EHeika>(2));
+            attacker.SetBattleValue(U::BATTLE_VALUE_RANGE, 400);
+        }
+        attacker.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, &archers, &archers, 0);
+        archers.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, &far, &far, 0);
+        Units().UpdatePositionalRelation(1);
+        EXPECT_TRUE(bIn(archers, U::UNIT_LIST_THREAT, &attacker)) << meleeAttacker;
+        EXPECT_EQ((archers.dwGetState() & U::kUnitRangedMode) != 0, ranged) << meleeAttacker;
+        EXPECT_EQ(bIn(archers, U::UNIT_LIST_RANGED, &far), ranged) << meleeAttacker;
+        EXPECT_EQ(bIn(archers, U::UNIT_LIST_ATTACK_RANGE, &far), ranged) << meleeAttacker;
+        for (int32_t slot : {0, 16, 17}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+    }
+}
+
+// A paused frame refreshes the known units and the march groups but moves, fights and re-sights
+// nothing: the sight lists keep what the last pass found.
+TEST_F(UnitRelationTest, APausedFrameMovesAndFightsNothing)
+{
+    OpenField();
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    Move(1, ptNode(60, 40));
+    Units().UpdateUnitsTick(0);
+    const CNPOINT head = a.ptGetHeadMilliMeterPos();
+    const int32_t seen = a.pcGetUnitList(U::UNIT_LIST_SIGHT)->nGetCount();
+    const int32_t troops = e.nGetHeiryoku();
+    a.SetGroupMask(0);
+    for (int32_t t = 2; t < 12; t += 2) {
+        Units().UpdateFrame(true, t, true, 1, 0);
+    }
+    EXPECT_EQ(a.ptGetHeadMilliMeterPos(), head);
+    EXPECT_EQ(a.pcGetUnitList(U::UNIT_LIST_SIGHT)->nGetCount(), seen);
+    EXPECT_EQ(e.nGetHeiryoku(), troops);
+    EXPECT_EQ(Units().dwGetSeenMask(0) & (1u << 16), (e.dwGetState() & U::kUnitSpotted) != 0 ? 1u << 16 : 0u);
+    for (int32_t t = 12; t < 20; ++t) {
+        Units().UpdateUnitsTick(t);
+    }
+    EXPECT_NE(a.ptGetHeadMilliMeterPos(), head) << "an unpaused tick moves it";
+}
+
+}  // namespace unit_relation_test
