@@ -212,6 +212,9 @@ void CUnitFormation::UpdateBattle()
     m_pLastAttackTarget = target;
     if (m_nEngageClock >= m_nAttackStartDelay) {
         UpdateAttack();
+        for (int32_t k = 0; m_pFigures != nullptr && k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
+            m_pFigures[k].UpdateBattle();
+        }
         m_dwState &= ~kUnitInAmbush;
     }
     m_nGraceTime = 0;

@@ -164,7 +164,7 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
             SetFlag(*unit, U::kUnitNearEnemyHeadQuarters, false);
             for (int32_t k = 0; k < unit->nGetFigureNum(); ++k) {
                 CUnitSoldier* soldier = unit->pcGetFigure(k);
-                soldier->SetTarget(nullptr);
+                soldier->ClearTarget();
                 soldier->SetFightFlags(soldier->dwGetFightFlags() & ~(CUnitSoldier::kFightShooting | CUnitSoldier::kFightEngaged));
             }
         }
