@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "battle/field/focusable_obj_list.h"
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_formation_def.h"
@@ -139,6 +140,11 @@ void BM_BattleTick(benchmark::State& state)
         }
     }
     state.counters["figures"] = static_cast<double>(units.pcGetUnit(0)->nGetFormationCount());
+    int32_t contacts = 0;
+    for (int32_t id = 0; id < CUnitManager::kUnitNum; ++id) {
+        contacts += units.pcGetUnit(id)->pcGetUnitList(CUnitFormation::UNIT_LIST_CONTACT)->nGetCount();
+    }
+    state.counters["units_in_contact"] = static_cast<double>(contacts);
     s_Result = SResult{cycles > 0 ? total / static_cast<double>(cycles * kCycle) : 0.0,
                        cycles > 0 ? reach / static_cast<double>(cycles) : 0.0, cycles};
     end();

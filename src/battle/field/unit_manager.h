@@ -174,6 +174,17 @@ private:
     CBtlCommandQueue m_MainQueue;
     CBtlCommandQueue m_ImmediateQueue;
     uint32_t m_adwSeenMask[2] = {};
+    // The box of a unit's fighting figures, taken at the start of the reach pass.
+    struct SBox {
+        int32_t nMinX = 0;
+        int32_t nMinY = 0;
+        int32_t nMaxX = -1;
+        int32_t nMaxY = -1;
+        void Take(const CUnitFormation& unit);
+        // Whether every figure of the two boxes lies at limit or farther from every other.
+        bool bSurelyBeyond(const SBox& other, int32_t limit) const;
+    };
+    SBox m_aBox[kUnitNum];
     CFocusableObjList m_aHeadQuartersThreat[2];
     int32_t m_nSpottingAnnouncements = 0;
     int32_t m_nOwnTick = 0;

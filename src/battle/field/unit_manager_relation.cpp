@@ -3,6 +3,7 @@
 // watch and reach, the sides' known units with the spotting announcements, the march groups and the
 // tactic-range highlight.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "battle/field/btl_obj_door.h"
@@ -117,7 +118,39 @@ bool bObjInRange(const IBtlFocusableObj* obj, const CNPOINT& pos, int32_t range)
     }
 }
 
+// Whether two points lie certainly at limit or farther apart (with a millimetre to spare for the
+// rounding of nPointNorm on long vectors), so that the exact distance need not be taken.
+bool bSurelyBeyond(int64_t dx, int64_t dy, int64_t limit)
+{
+    const int64_t margin = limit + kMilliMeter;
+    return dx * dx + dy * dy > margin * margin;
+}
+
 }  // namespace
+
+void CUnitManager::SBox::Take(const CUnitFormation& unit)
+{
+    nMinX = nMinY = INT32_MAX;
+    nMaxX = nMaxY = INT32_MIN;
+    const int32_t figures = std::min(unit.nGetFormationCount(), unit.nGetFigureNum());
+    for (int32_t k = 0; k < figures; ++k) {
+        const CNPOINT p = unit.pcGetFigure(k)->ptGetTargetMilliMeterPos();
+        nMinX = std::min(nMinX, p.x);
+        nMinY = std::min(nMinY, p.y);
+        nMaxX = std::max(nMaxX, p.x);
+        nMaxY = std::max(nMaxY, p.y);
+    }
+}
+
+bool CUnitManager::SBox::bSurelyBeyond(const SBox& other, int32_t limit) const
+{
+    if (nMinX > nMaxX || other.nMinX > other.nMaxX) {
+        return true;
+    }
+    const int64_t dx = std::max<int64_t>({0, int64_t{nMinX} - other.nMaxX, int64_t{other.nMinX} - nMaxX});
+    const int64_t dy = std::max<int64_t>({0, int64_t{nMinY} - other.nMaxY, int64_t{other.nMinY} - nMaxY});
+    return ::bSurelyBeyond(dx, dy, limit);
+}
 
 bool CUnitFormation::bHasRangedAttack() const
 {
@@ -314,7 +347,12 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
         return;
     }
 
-    // 9. Reach.
+    // 9. Reach (the figures' boxes let far units be passed over without their soldiers' distances).
+    for (int32_t s = 0; s < 2; ++s) {
+        for (int32_t i = 0; i < field[s].nNum; ++i) {
+            m_aBox[field[s].apUnit[i]->nGetUnitID()].Take(*field[s].apUnit[i]);
+        }
+    }
     for (int32_t s = 0; s < 2; ++s) {
         const int32_t o = 1 - s;
         for (int32_t i = 0; i < field[s].nNum; ++i) {
@@ -482,6 +520,9 @@ void CUnitManager::UpdateReach(CUnitFormation& unit, CUnitFormation* const* enem
         if (!bHasFlag(enemy, U::kUnitSpotted)) {
             continue;
         }
+        if (m_aBox[unit.nGetUnitID()].bSurelyBeyond(m_aBox[enemy.nGetUnitID()], std::max(R, r))) {
+            continue;
+        }
         const CUnitSoldier* myCommander = unit.pcGetCommander();
         const CUnitSoldier* theirCommander = enemy.pcGetCommander();
         int32_t range = r;
@@ -504,13 +545,18 @@ void CUnitManager::UpdateReach(CUnitFormation& unit, CUnitFormation* const* enem
             }
             const CNPOINT pos = soldier->ptGetTargetMilliMeterPos();
             const bool shootsObjects = (soldier->dwGetFightFlags() & CUnitSoldier::kFightShootsObjects) != 0;
+            const int32_t limit = std::max(R, (!siege || shootsObjects) && canShoot ? range : 0);
             for (int32_t m = 0; m < theirFigures; ++m) {
                 CUnitSoldier* other = enemy.pcGetFigure(m);
                 if ((other->dwGetFightFlags() & CUnitSoldier::kFightAbsent) != 0 ||
                     (other->dwGetCellFlags() & (CUnitSoldier::kCellDead | CUnitSoldier::kCellLeaving)) != 0) {
                     continue;
                 }
-                const int32_t d = nDistance(pos, other->ptGetTargetMilliMeterPos());
+                const CNPOINT to = other->ptGetTargetMilliMeterPos();
+                if (bSurelyBeyond(int64_t{to.x} - pos.x, int64_t{to.y} - pos.y, limit)) {
+                    continue;
+                }
+                const int32_t d = nDistance(pos, to);
                 if (d < R && finder != nullptr && finder->bAcceptDirectAttack(soldier, other)) {
                     direct = any = true;
                     if (isTarget) {
