@@ -82,6 +82,12 @@ bool bMapWarBattle()
     return scene != nullptr && scene->isMapWarBattle() != 0;
 }
 
+// Damage doubled in a battle resolved without display.
+int32_t nMapWarDamage(int32_t damage)
+{
+    return bMapWarBattle() ? static_cast<int32_t>(std::min<int64_t>(int64_t{damage} * 2, INT32_MAX)) : damage;
+}
+
 int32_t nFortEventValue()
 {
     const CBtlSceneManager* scene = pScene();
@@ -142,8 +148,7 @@ int32_t CUnitFormation::nGetDamageForDoor(int32_t barrier) const
     if (m_bChargeBeat) {
         damage = nGetDamageRush(damage);
     }
-    damage = nFixDamage(damage);
-    return bMapWarBattle() ? static_cast<int32_t>(std::min<int64_t>(int64_t{damage} * 2, INT32_MAX)) : damage;
+    return nMapWarDamage(nFixDamage(damage));
 }
 
 int32_t CUnitFormation::nGetDamageForFort(int32_t mainFort) const
@@ -154,8 +159,7 @@ int32_t CUnitFormation::nGetDamageForFort(int32_t mainFort) const
     if (m_bChargeBeat) {
         damage = nGetDamageRush(damage);
     }
-    damage = nFixDamage(damage);
-    return bMapWarBattle() ? static_cast<int32_t>(std::min<int64_t>(int64_t{damage} * 2, INT32_MAX)) : damage;
+    return nMapWarDamage(nFixDamage(damage));
 }
 
 void CUnitFormation::UpdateSingleCombatResult()
@@ -325,10 +329,7 @@ void CUnitFormation::StrikeUnit(CUnitFormation& target, int32_t e, bool attackBe
             m_nSpecialLockout = kSpecialLockoutMs;
             damage = nFixDamage(static_cast<int32_t>(std::min<int64_t>(int64_t{hit} + extra, INT32_MAX)));
         }
-        if (bMapWarBattle()) {
-            damage = static_cast<int32_t>(std::min<int64_t>(int64_t{damage} * 2, INT32_MAX));
-        }
-        ApplyBlow(target, damage);
+        ApplyBlow(target, nMapWarDamage(damage));
         // The endurance blow at a routed target.
         if ((target.m_dwState & kUnitRouted) != 0) {
             const int32_t side = eGetBattleSide();

@@ -1,11 +1,12 @@
-// The battle record: static storage for the last battle's statistics, cleared before each battle.
+// The battle record: static storage for the last battle's statistics, cleared before each battle, with
+// the forts' holding time and the officers each unit annihilated.
+#include "battle/scene/btl_record.h"
+
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_src.h"
-#include "battle/scene/btl_field_least.h"
-#include "battle/scene/btl_record.h"
-
 #include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_field_least.h"
 #include "gamedata/stand_in_journal.h"
 
 SBtlRecord CBtlRecord::s_aRecord[kRowNum] = {};

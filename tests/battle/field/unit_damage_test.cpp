@@ -260,13 +260,15 @@ protected:
         }
     }
     // The ticks (100 ms each, from 0) on which the enemy lost troops.
-    std::vector<int32_t> HitTicksOn(const CBtlObjFort& fort, int32_t ticks)
+    // The ticks (100 ms each, from 0) on which what measure reads fell.
+    template <class Measure>
+    std::vector<int32_t> FallTicks(int32_t ticks, Measure measure)
     {
         std::vector<int32_t> hits;
         for (int32_t t = 0; t < ticks; ++t) {
-            const int32_t before = fort.nGetEndurance();
+            const int32_t before = measure();
             m_pUnit->UpdateBattle();
-            if (fort.nGetEndurance() < before) {
+            if (measure() < before) {
                 hits.push_back(t);
             }
         }
@@ -274,15 +276,7 @@ protected:
     }
     std::vector<int32_t> HitTicks(int32_t ticks)
     {
-        std::vector<int32_t> hits;
-        for (int32_t t = 0; t < ticks; ++t) {
-            const int32_t before = m_pEnemy->nGetHeiryoku();
-            m_pUnit->UpdateBattle();
-            if (m_pEnemy->nGetHeiryoku() < before) {
-                hits.push_back(t);
-            }
-        }
-        return hits;
+        return FallTicks(ticks, [this] { return m_pEnemy->nGetHeiryoku(); });
     }
 
     U* m_pUnit = nullptr;
@@ -403,7 +397,7 @@ TEST_F(UnitStrikeTest, FortFallsAndFreesItsGarrison)
     Attack(&fort, 0, 0);
     const int32_t damage = m_pUnit->nGetDamageForFort(0);
     EXPECT_EQ(damage, 15) << "destruction 30 / 2";
-    EXPECT_EQ(HitTicksOn(fort, 11), (std::vector<int32_t>{0, 10}));
+    EXPECT_EQ(FallTicks(11, [&fort] { return fort.nGetEndurance(); }), (std::vector<int32_t>{0, 10}));
     EXPECT_EQ(fort.nGetEndurance(), 40 - 30);
     for (int32_t t = 11; t < 30; ++t) {
         m_pUnit->UpdateBattle();
