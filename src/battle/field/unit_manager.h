@@ -121,8 +121,6 @@ public:
     CUnitFormation* pcGetSenpouUnitFormation() const;
     // The enemy units near side's headquarters (null for another side).
     CFocusableObjList* pcGetHeadQuartersThreat(int32_t side);
-    // How many newly spotted units were announced to a player side.
-    int32_t nGetSpottingAnnouncements() const { return m_nSpottingAnnouncements; }
 
     // ---- vectors and coordinates ----
     // The length of a vector: |x| and |y| are halved together while either is 32,767 or more, then the
@@ -186,7 +184,6 @@ private:
     };
     SBox m_aBox[kUnitNum];
     CFocusableObjList m_aHeadQuartersThreat[2];
-    int32_t m_nSpottingAnnouncements = 0;
     int32_t m_nOwnTick = 0;
     OrderSource m_pfnOrderSource = nullptr;
     void* m_pOrderSourceContext = nullptr;

@@ -17,6 +17,8 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_sound_manager.h"
+#include "battle/ui/btl_ui_windows.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
@@ -619,8 +621,10 @@ void CUnitManager::UpdatePositionalRelationDisplay()
             collected |= bit;
             const bool player = scene != nullptr && (scene->byGetPlayerSideMask() >> v & 1u) != 0;
             if ((m_adwSeenMask[v] & bit) == 0 && player && !mapWar) {
-                // The spotting announcement: the flare and the sound are the display's.
-                ++m_nSpottingAnnouncements;
+                // Newly spotted: a flare on the mini-map and the spotted sound (the first-spotting
+                // tutorial comes with the battle's tutorial).
+                scene->rGetMiniMapWindow().CreateFlare(unit->ptGetCommanderPos());
+                scene->rGetSoundManager().pcPlay3D(kSpottedSound, unit->ptGetCommanderPos(), 0, 0);
             }
         }
         m_adwSeenMask[v] = collected | own;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -426,6 +427,21 @@ TEST_F(UnitStrikeTest, DuelResultAppliesOnce)
         EXPECT_EQ((m_pEnemy->dwGetState() & U::kUnitAgitated) != 0, agitated);
         EXPECT_EQ(m_pEnemy->pcGetSingleCombatResult()->anWord[1], -1);
     }
+}
+
+// A gate: (destruction / 2) x P626 / 100 offline, fixed, struck every P174; the record's gate flag; in
+// a map war twice the damage.
+TEST_F(UnitStrikeTest, GateStrike)
+{
+    SetParam(626, 200);
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(64 + 42, 64 + 40), 1'000);
+    Attack(&gate, 0, 0);
+    EXPECT_EQ(m_pUnit->nGetDamageForDoor(0), 30);
+    EXPECT_EQ(FallTicks(11, [&gate] { return gate.nGetEndurance(); }), (std::vector<int32_t>{0, 10}));
+    EXPECT_EQ(gate.nGetEndurance(), 1'000 - 60);
+    EXPECT_TRUE(CBtlRecord::IsGateAttacked());
+    m_pWorld->Scene().SetMapWarBattle(1);
+    EXPECT_EQ(m_pUnit->nGetDamageForDoor(0), 60);
 }
 
 TEST_F(UnitStrikeTest, AnEleventhWayPointIsIgnored)

@@ -11,6 +11,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "gamedata/stand_in_journal.h"
 
 #include "battle/field/unit_field_fixture.h"
 #include "battle/formation_tables.h"
@@ -212,6 +213,29 @@ TEST_F(UnitRelationTest, APausedFrameMovesAndFightsNothing)
         Units().UpdateUnitsTick(t);
     }
     EXPECT_NE(a.ptGetHeadMilliMeterPos(), head) << "an unpaused tick moves it";
+}
+
+}  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// The sides' known units: a player side is told of an enemy unit once, when it is first spotted (a
+// flare on the mini-map); its own units it always knows.
+TEST_F(UnitRelationTest, KnownUnitsAndTheSpottingFlare)
+{
+    OpenField();
+    m_pWorld->Scene().SetSideMasks(0x1, 0x1);
+    Make(0, 1'000, ptNode(40, 40));
+    Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    const uint32_t flares = g_StandInJournal.uiCountOf("CBtlMiniMapWindow::CreateFlare");
+    Units().UpdatePositionalRelation(0);
+    Units().UpdatePositionalRelationDisplay();
+    Units().UpdatePositionalRelationDisplay();
+    EXPECT_EQ(Units().dwGetSeenMask(0), 0x1u | 1u << 16);
+    EXPECT_TRUE(Units().bIsVisibleFromViewSide(16));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlMiniMapWindow::CreateFlare"), flares + 1)
+        << "once, and none for side 1, which is no player side";
+    EXPECT_EQ(Units().dwGetSeenMask(1), 1u << 16 | 0x1u);
 }
 
 }  // namespace unit_relation_test
