@@ -40,7 +40,6 @@ constexpr int32_t kSpecialLockoutMs = 10'000;
 constexpr int32_t kFortFallSound = 193;
 constexpr int32_t kDecisiveDuel = 200;
 constexpr uint32_t kStage39 = 39;
-constexpr int32_t kGarrisonNone = 6;
 
 int32_t nParam(int32_t n) { return nAdjustParam(n); }
 
