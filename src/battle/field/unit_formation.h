@@ -330,6 +330,8 @@ public:
     // The officer's endurance in battle, the alert range, the reawake countdown, the garrison fort.
     int32_t nGetOfficerEndurance() const { return m_nOfficerEndurance; }
     int32_t nGetAlertRange() const { return m_nAlertRange; }
+    // The status sets it every tick; tests set it directly.
+    void SetAlertRange(int32_t range) { m_nAlertRange = range; }
     int32_t nGetReawakeCountdown() const { return m_nReawakeCountdown; }
     int32_t nGetGarrisonFort() const { return m_nGarrisonFort; }
     // The figures: how many the formation holds, how many exist, figure n (null outside them).

@@ -68,6 +68,23 @@ TEST_F(UnitRelationTest, SightByAlertRangeCastleAndPlan)
     EXPECT_FALSE(bIn(a, U::UNIT_LIST_SIGHT, &e)) << "in ambush";
 }
 
+// An alert range of 0 still sees within 1 mm (the range is at least 1).
+TEST_F(UnitRelationTest, AlertRangeZeroSeesWithinOneMillimetre)
+{
+    OpenField();
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    a.SetAlertRange(0);
+    for (const auto& [gap, seen] : std::vector<std::pair<int32_t, bool>>{{1'000, true}, {1'024, true}, {2'048, false}}) {
+        a.SetCommander(nullptr);
+        e.SetCommander(nullptr);
+        a.SetMilliMeterPos(ptNode(40, 40));
+        e.SetMilliMeterPos(CNPOINT(ptNode(40, 40).x + gap, ptNode(40, 40).y));
+        Units().UpdatePositionalRelation(0);
+        EXPECT_EQ(bIn(a, U::UNIT_LIST_SIGHT, &e), seen) << gap;
+    }
+}
+
 // Neighbours: two units of one side whose commanders stand 99 mm apart are neighbours, at 100 mm not.
 TEST_F(UnitRelationTest, NeighboursWithin100Millimetres)
 {
