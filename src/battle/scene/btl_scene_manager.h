@@ -153,6 +153,7 @@ public:
     // For the units' tests: a side's plan in effect, and whether the battle is a map war.
     void SetHisakuEffected(int32_t side, EHisaku plan) { m_aeHisakuEffected[side & 1] = plan; }
     void SetMapWarBattle(int32_t mapWar) { m_nMapWar = mapWar; }
+    void SetOnlineType(int32_t type) { m_anOnlineType[0] = m_anOnlineType[1] = type; }
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }

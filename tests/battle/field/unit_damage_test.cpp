@@ -385,6 +385,25 @@ TEST_F(UnitStrikeTest, HeadQuartersStrike)
     scene.SetYobihei(0, 1);
 }
 
+// Online S is 5 x the unit's troops at tick, with the online defence addend; siege arms 4 strike a
+// headquarters every P174 - 400.
+TEST_F(UnitStrikeTest, HeadQuartersOnlineAndSiegeInterval)
+{
+    m_pWorld->PutHeadQuarters(1, CNPOINT(64 + 45, 64 + 40));
+    CBtlObjHeadQuarters& hq = *m_pWorld->Objects().pcGetHeadQuartersBySide(1);
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    scene.SetYobihei(250'000, 1);
+    SetParam(1167, 20);
+    Attack(&hq, 0, 0);
+    m_pWorld->Scene().SetOnlineType(1);
+    // (200 + 100 - 60) x (10,000 + 50,000 + 1,000) / 1,000 x 30 / 10.
+    EXPECT_EQ(m_pUnit->nGetDamageForHeadQuarters(), 240 * 61'000 / 1'000 * 30 / 10);
+    m_pWorld->Scene().SetOnlineType(0);
+    m_pUnit->SetHeika(static_cast<EHeika>(4));
+    EXPECT_EQ(FallTicks(13, [&scene] { return scene.nGetYobihei(1); }), (std::vector<int32_t>{0, 6, 12}));
+    scene.SetYobihei(0, 1);
+}
+
 // A fort: struck every P174 less 500 for arms 4; at 0 it falls, its effect ends and the units
 // garrisoned in it are freed; a fallen fort is not struck.
 TEST_F(UnitStrikeTest, FortFallsAndFreesItsGarrison)
