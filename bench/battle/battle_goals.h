@@ -5,5 +5,7 @@ namespace battle_goals {
 
 // The field objects' tick against its goal (nothing when it did not run).
 void PrintFieldObjectsGoal();
+// The battle tick at full armies against its goals (nothing when it did not run).
+void PrintBattleTickGoal();
 
 }  // namespace battle_goals

@@ -125,5 +125,6 @@ int main(int argc, char** argv)
                     s_Rounds.dMeanMs < kGoalMs ? "met" : "missed");
     }
     battle_goals::PrintFieldObjectsGoal();
+    battle_goals::PrintBattleTickGoal();
     return 0;
 }

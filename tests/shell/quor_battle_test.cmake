@@ -1,6 +1,6 @@
 # The battle run as a child process on the sample content: a map war and a shown battle, each run twice
-# with a bound of 300 ticks, write the header and 300 tick lines (and the end line), byte-identical from
-# one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
+# with a bound of 300 ticks, write the header, a tick line for every tick and the end line (the battle
+# ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
 # sides are listed, and its order lines given back with the battle AI off give the same orders and tick
 # lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
@@ -41,23 +41,31 @@ foreach(mode map_war shown)
     set(failures "${failures}\n  two ${mode} runs wrote different logs")
     set(keep_work ON)
   endif()
+  # The battle ends by its own rules or at the bound: the end line names the ticks run, and there are
+  # as many tick lines, the last of that tick.
+  string(REGEX MATCH "\nend winner [01],[01] reason -?[0-9] ticks ([0-9]+) " end_line "${log_1}")
+  set(end_ticks "${CMAKE_MATCH_1}")
   string(REGEX MATCHALL "\ntick [0-9]+ step [0-9]+ hash [0-9a-f]+ total " ticks "${log_1}")
   list(LENGTH ticks count)
-  if(NOT count EQUAL 300)
-    set(failures "${failures}\n  the ${mode} log holds ${count} tick lines, not 300")
+  if(end_line STREQUAL "" OR end_ticks GREATER 300 OR NOT count EQUAL end_ticks)
+    set(failures "${failures}\n  the ${mode} log holds ${count} tick lines for its end line '${end_line}'")
     set(keep_work ON)
   endif()
   if(mode STREQUAL "shown")
     set(flag 0)
   else()
     set(flag 1)
+    # The sample's first battle is decided by its end tests within the bound.
+    if(end_line MATCHES "reason -1 ")
+      set(failures "${failures}\n  the map war did not end by its own rules: '${end_line}'")
+      set(keep_work ON)
+    endif()
   endif()
   string(FIND "${log_1}" "battle stage=" header)
   string(FIND "${log_1}" " map_war=${flag} " war)
-  string(FIND "${log_1}" "\ntick 300 step 300 " last)
-  string(FIND "${log_1}" "\nend winner 0,0 reason -1 ticks 300 " end)
-  if(NOT header EQUAL 0 OR war EQUAL -1 OR last EQUAL -1 OR end EQUAL -1)
-    set(failures "${failures}\n  the ${mode} log lacks its header, its last tick or its end line")
+  string(FIND "${log_1}" "\ntick ${end_ticks} step " last)
+  if(NOT header EQUAL 0 OR war EQUAL -1 OR last EQUAL -1)
+    set(failures "${failures}\n  the ${mode} log lacks its header or its last tick")
     set(keep_work ON)
   endif()
 endforeach()

@@ -114,10 +114,41 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {153, 20},      // fame an attacking ally gains from a won battle
     {154, 20},      // fame a defending ally gains from a won battle
     {155, 2},       // most ability growth an officer gains from a battle
+    {157, 5},       // latent extra hit in tenths of the hit, strong latent power
+    {158, 3},       // latent extra hit in tenths of the hit
+    {160, 30},      // percent of a unit's battle losses that are wounded
+    {174, 1000},    // milliseconds between strikes at headquarters, forts and gates
+    {175, 1000},    // headquarters damage: strength addend and divisor
+    {177, 50},      // headquarters damage: percent weight of the defence term
+    {179, 20000},   // divisor of a unit's normal hit
+    {181, 3000},    // largest special-attack hit
+    {189, 10},      // special-attack factor of spearmen
+    {190, 8},       // special-attack factor of archers
+    {191, 12},      // special-attack factor of cavalry
+    {192, 120},     // special-attack percent of arms 2 on high ground
+    {194, 10},      // special-attack weight of the war ability
     {195, 60},      // battle speed of a routed unit
+    {196, 150},     // headquarters and gate damage percent under the plan
     {198, 70},      // percent of a unit's speed under the enemy's slowing plan
+    {205, 150},     // endurance blow: base
+    {206, 10},      // endurance blow: divisor
+    {207, 2},       // endurance blow: extra divisor at range
+    {212, 100},     // reach of a soldier's direct attack, millimetres
+    {213, 300},     // radius around a headquarters in which enemies are spotted, millimetres
     {214, 100},     // most battle speed of a unit, before the scale
+    {216, 100},     // damage fixing: numerator
+    {217, 100},     // damage fixing: base divisor
+    {218, 20},      // damage fixing: divisor per neighbouring unit
+    {219, 10},      // ranged attack factor in tenths
+    {228, 2000},    // divisor of the special-attack hit
+    {229, 1000},    // divisor of the strength term
+    {230, 100},     // smallest special-attack hit
+    {247, 200},     // radius in which a headquarters reaches a unit, millimetres
     {249, 10},      // least battle speed of a unit
+    {250, 120},     // affinity percent of archers against cavalry
+    {251, 120},     // affinity percent of cavalry against spearmen
+    {252, 120},     // affinity percent of spearmen against archers
+    {273, 10000},   // milliseconds of agitation after a decisive duel loss
     {281, 75},      // percent of a facility's yield without a worker, stage 1
     {282, 50},      // percent of a facility's yield without a worker, stage 2
     {283, 25},      // percent of a facility's yield without a worker, stage 3
@@ -265,7 +296,12 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {545, 10},      // politics the diplomacy plan adds to its force's envoys
     {546, 6},       // months of alliance left from which it may be extended; the player is reminded then
     {547, 6},       // months of truce left from which it may be extended; the player is reminded then
+    {553, 50},      // percent taken off gate damage while a fort's event holds
+    {566, 120},     // special-attack percent of spearmen in a boosting fort
+    {567, 120},     // special-attack percent of cavalry in a boosting fort
+    {568, 120},     // special-attack percent of archers in a boosting fort
     {584, 1},       // squares a unit slides aside when friends block its attack
+    {587, 1500},    // milliseconds between strikes at gates while a fort's event holds
     {588, 5},       // chance in percent of a flood in month 3
     {589, 10},      // soldiers a flood kills, in percent
     {590, 20},      // defence a flood destroys, in percent
@@ -277,11 +313,13 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {606, 3000},    // gold a research from level 2 costs
     {607, 4000},    // gold a research from level 3 costs
     {608, 5000},    // gold a research from level 4 costs
+    {609, 50},      // damage percent against forts of kinds 0 to 5
     {610, 20},      // fame per level for the first force to reach a technology level
     {617, 3},       // most siege officers of an army
     {618, 50},      // defence below which a front-line city is worth an advice
     {623, 50},      // percent of the sabotage cut on tactics formations
     {624, 50},      // percent of the sabotage cut on reinforcement formations
+    {626, 100},     // gate damage percent
     {627, 10},      // percent of the officers' pay plan 5 turns into food
     {631, 100},     // percent basis of the second step of a negotiation's difference
     {633, 10},      // percent less food a transport eats per level of technology 10
@@ -350,6 +388,9 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {709, 50},      // plan points less per hundred intelligence points above 708
     {711, 10},      // plan points a strategist (skill 18) saves; twice the guard bonus
     {712, 500},     // most plan points a plan costs
+    {713, 4},       // divisor of the volley's area blow
+    {714, 130},     // special-attack percent of special type 3
+    {715, 150},     // headquarters damage percent on a charge
     {717, 5},       // gold per hundred food a tribe sells
     {756, 110},     // percent of the price a tribe asks above, friendship 60 and up
     {757, 120},     // percent of the raised price, friendship 40 to 59
@@ -399,6 +440,7 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {815, 3500},    // base gold of a subjugation, 25 to 29 cities
     {816, 4000},    // base gold of a subjugation, 30 to 34 cities
     {817, 5000},    // base gold of a subjugation, 35 and more cities
+    {820, 130},     // special-attack percent of special type 7
     {821, 50},      // search points less per hundred intelligence points above 80
     {822, 20},      // percent of a plan's points a search of kind 1 costs
     {823, 40},      // percent of a plan's points a search of kind 2 costs
@@ -582,7 +624,10 @@ constexpr SAdjustParamValue kSampleAdjustParams[] = {
     {1162, 2},      // least counted officers of a target of plan 22, loose
     {1163, 1500},   // soldier margin of the army strength with a plan
     {1164, 2000},   // least helping soldiers a supply cut must take away
+    {1165, 0},      // headquarters damage: defence addend offline
     {1166, 200},    // plan points a force must hold to use a plan when food is enough
+    {1167, 0},      // headquarters damage: defence addend online
+    {1168, 20},     // percent of headquarters damage that is wounded against a foreign tribe
     {1169, 80},     // percent of the shadow striker's share when the force is the strongest
     {1170, 50},     // percent of enemy strength counted when giving soldiers away
     {1171, 80},     // percent of enemy strength counted when asking for soldiers

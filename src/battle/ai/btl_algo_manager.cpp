@@ -1,5 +1,5 @@
-// Least form of the battle decision manager: its recorded construction, the computer sides' orders of
-// an order step, and the global pointer.
+// Least form of the battle decision manager until the battle AI's own piece replaces it: its recorded
+// construction, the computer sides' orders of an order step, and the global pointer.
 #include "battle/ai/btl_algo_manager.h"
 
 #include "battle/field/unit_formation.h"
@@ -24,6 +24,38 @@ int32_t nDefendersHeadQuarters()
     return -1;
 }
 
+// A unit that may take an order: on the field with troops, not routed, and without a target.
+bool bIdle(const CUnitFormation& unit)
+{
+    const int32_t state = unit.eGetState();
+    return unit.isCreated() && !unit.isOutOfPlay() && unit.nGetHeiryoku() > 0 &&
+           (unit.dwGetState() & CUnitFormation::kUnitRouted) == 0 && state != UNIT_STATE_AT_HEADQUARTERS &&
+           state != UNIT_STATE_REAWAKE && state != UNIT_STATE_AT_FORT && unit.pcGetAttackTarget() == nullptr &&
+           unit.rGetStateStack().pcGetTarget() == nullptr && unit.rGetStateStack().pcGetAttackTarget() == nullptr;
+}
+
+// The slot of the nearest enemy unit in sight of the unit's side (the lower slot on equal distances);
+// -1 when none.
+int32_t nNearestSpottedEnemy(const CUnitManager& units, const CUnitFormation& unit)
+{
+    const int32_t first = unit.nGetUnitID() < CUnitManager::kUnitNum / 2 ? CUnitManager::kUnitNum / 2 : 0;
+    int32_t best = -1;
+    int32_t bestDistance = 0;
+    for (int32_t slot = first; slot < first + CUnitManager::kUnitNum / 2; ++slot) {
+        const CUnitFormation* enemy = units.pcGetUnitFormation(static_cast<uint32_t>(slot));
+        if (enemy == nullptr || !enemy->isCreated() || enemy->isOutOfPlay() ||
+            (enemy->dwGetState() & CUnitFormation::kUnitSpotted) == 0 || enemy->nGetHeiryoku() <= 0) {
+            continue;
+        }
+        const int32_t distance = CUnitManager::nPointNorm(enemy->ptGetCommanderPos() - unit.ptGetCommanderPos());
+        if (best < 0 || distance < bestDistance) {
+            best = slot;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 CBtlAlgoManager::CBtlAlgoManager() { g_StandInJournal.Record("CBtlAlgoManager::CBtlAlgoManager"); }
@@ -32,16 +64,29 @@ void CBtlAlgoManager::ManagedUpdate()
 {
     CUnitManager* units = g_pUnitManager;
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    const int32_t target = nDefendersHeadQuarters();
-    if (!m_bEnabled || units == nullptr || scene == nullptr || (scene->byGetPlayerSideMask() & 1) != 0 || target < 0) {
+    if (!m_bEnabled || units == nullptr || scene == nullptr) {
         return;
     }
-    for (int32_t slot = 0; slot < CUnitManager::kUnitNum / 2; ++slot) {
-        const CUnitFormation* unit = units->pcGetUnitFormation(static_cast<uint32_t>(slot));
-        if (unit == nullptr || unit->isOutOfPlay() || unit->pcGetAttackTarget() != nullptr || unit->nGetHeiryoku() <= 0) {
+    const int32_t headQuarters = nDefendersHeadQuarters();
+    for (int32_t side = 0; side < 2; ++side) {
+        if ((scene->byGetPlayerSideMask() >> side & 1u) != 0) {
             continue;
         }
-        const int32_t params[2] = {static_cast<int32_t>(1u << slot), target};
-        units->EnqueueCommand(BTL_COMMAND_ATTACK_NPC, params, 2, BTL_SIDE_ATTACK, 1);
+        const int32_t first = side * CUnitManager::kUnitNum / 2;
+        for (int32_t slot = first; slot < first + CUnitManager::kUnitNum / 2; ++slot) {
+            const CUnitFormation* unit = units->pcGetUnitFormation(static_cast<uint32_t>(slot));
+            if (unit == nullptr || !bIdle(*unit)) {
+                continue;
+            }
+            int32_t target = nNearestSpottedEnemy(*units, *unit);
+            if (target < 0 && side == 0) {
+                target = headQuarters;
+            }
+            if (target < 0) {
+                continue;
+            }
+            const int32_t params[2] = {static_cast<int32_t>(1u << slot), target};
+            units->EnqueueCommand(BTL_COMMAND_ATTACK_NPC, params, 2, side, 1);
+        }
     }
 }

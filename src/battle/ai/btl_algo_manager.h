@@ -1,6 +1,8 @@
-// The battle decision manager: the computer sides' orders in battle. Least form until the battle AI
-// exists: once per order step, each unit of a computer side 0 that is on the field and has no target
-// attacks side 1's headquarters; side 1 holds. Orders go through the unit manager like the player's.
+// The battle decision manager: the computer sides' orders in battle. Least form until the battle AI's
+// own piece replaces it: once per order step, each idle unit of a computer side (on the field, with
+// troops, not routed, without a target) attacks the nearest enemy unit its side sees; without one, side
+// 0's units attack side 1's headquarters and side 1's hold. It never retreats. Orders go through the
+// unit manager like the player's, so that the same orders replayed give the same battle.
 #pragma once
 
 class CBtlAlgoManager {

@@ -29,10 +29,19 @@ public:
         m_bReLayout = true;
     }
 
+    // Set by the sight pass while an enemy unit sees the object.
+    bool isEnemyInSight() const { return m_bEnemyInSight; }
+    void SetEnemyInSight(bool seen) { m_bEnemyInSight = seen; }
+    // Set for the tick in which a unit struck the object.
+    bool isAttacked() const { return m_bAttacked; }
+    void SetAttacked(bool attacked) { m_bAttacked = attacked; }
+
 protected:
     void SetReLayout(bool reLayout) { m_bReLayout = reLayout; }
 
 private:
+    bool m_bEnemyInSight = false;
+    bool m_bAttacked = false;
     int32_t m_nIndex = 0;
     EZoomMode m_eZoomMode = static_cast<EZoomMode>(kNoZoom);
     bool m_bReLayout = true;

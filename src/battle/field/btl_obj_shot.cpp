@@ -45,13 +45,14 @@ void Shoot(int32_t& timeInRange, int32_t& firstShot, int32_t distance, CUnitForm
         firstShot = distance / 512 / 100 * 100;
     }
     if (timeInRange >= firstShot && (timeInRange - firstShot) % interval == 0) {
+        const int32_t before = unit.nGetHeiryoku();
         const int32_t lost = unit.nReduceHeiryoku(nObjShotDamage(headQuartersTroops, unit));
         if (record != nullptr) {
-            record->nDamageCount += lost;
+            record->nAttackCount += lost;
         }
-        if (unit.nGetHeiryoku() <= 0) {
+        if (before > 0 && unit.nGetHeiryoku() <= 0) {
             if (record != nullptr) {
-                ++record->byAnnihilate;
+                ++record->byDebacle;
             }
             if (SBtlRecord* row = CBtlRecord::psGetUnitRecord(unit.nGetUnitID())) {
                 ++row->byDebacled;

@@ -153,6 +153,15 @@ bool CUnitFormation::AddMiddleTarget(const CNPOINT& point)
     return true;
 }
 
+void CUnitFormation::AddMiddleTargetVirtual(const CNPOINT& point)
+{
+    if (m_nMiddleTargetVirtualNum >= kMiddleTargetMax) {
+        return;
+    }
+    m_aptMiddleTargetVirtual[m_nMiddleTargetVirtualNum++] = point;
+    m_dwState |= kUnitWayPointsDrawn;
+}
+
 uint32_t CUnitFormation::nGetHash() const
 {
     const auto point = [](const CNPOINT& p) { return static_cast<uint32_t>(p.x) + static_cast<uint32_t>(p.y); };

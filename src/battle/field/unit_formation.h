@@ -54,7 +54,10 @@ public:
     static constexpr uint32_t kUnitReinforcement = 0x400000;
     static constexpr uint32_t kUnitSpecialAttack = 0x40000000;
     static constexpr uint32_t kUnitPathBlocked = 0x200000;
+    static constexpr uint32_t kUnitTacticHighlight = 0x800000;
+    static constexpr uint32_t kUnitSamePoint = 0x4000000;
     static constexpr uint32_t kUnitDestinationShown = 0x10000000;
+    static constexpr uint32_t kUnitWayPointsDrawn = 0x20000000;
     // Display flags: a player's unit, under the pointer, focused, pending selection, selected (its
     // route shows), a new order given.
     static constexpr uint32_t kDispPlayers = 0x1;
@@ -300,7 +303,11 @@ public:
     void ClearMiddleTarget() { m_nMiddleTargetNum = 0; }
     int32_t nGetMiddleTargetVirtualNum() const { return m_nMiddleTargetVirtualNum; }
     void SetMiddleTargetVirtualNum(int32_t n) { m_nMiddleTargetVirtualNum = n; }
-    void ClearMiddleTargetVirtual() { m_nMiddleTargetVirtualNum = 0; }
+    void ClearMiddleTargetVirtual()
+    {
+        m_nMiddleTargetVirtualNum = 0;
+        m_dwState &= ~kUnitWayPointsDrawn;
+    }
     // The way-points of the current path, and its goal.
     // The destination of the current path ((0, 0) without one).
     CNPOINT ptGetPathGoal() const { return m_pPath != nullptr ? m_pPath->ptTarget : CNPOINT(); }
@@ -323,6 +330,8 @@ public:
     // The officer's endurance in battle, the alert range, the reawake countdown, the garrison fort.
     int32_t nGetOfficerEndurance() const { return m_nOfficerEndurance; }
     int32_t nGetAlertRange() const { return m_nAlertRange; }
+    // The status sets it every tick; tests set it directly.
+    void SetAlertRange(int32_t range) { m_nAlertRange = range; }
     int32_t nGetReawakeCountdown() const { return m_nReawakeCountdown; }
     int32_t nGetGarrisonFort() const { return m_nGarrisonFort; }
     // The figures: how many the formation holds, how many exist, figure n (null outside them).
@@ -459,6 +468,8 @@ public:
     // ---- the state machine's fields ----
     // The unit's state update of a tick: the transitions, then the top state's update.
     void UpdateState();
+    // Rout, rally and the officer's leaving (unit_formation_condition.cpp).
+    void UpdateCondition();
     CUnitFormation* pcGetProvoker() const { return m_pProvoker; }
     void SetProvoker(CUnitFormation* unit) { m_pProvoker = unit; }
     int32_t nGetProvokedTimer() const { return m_nProvokedTimer; }
@@ -470,7 +481,65 @@ public:
     // The point a move of the state machine heads for (the path's destination).
     void SetHeikaCategory(int32_t category) { m_nHeikaCategory = category; }
 
+    // ---- positional relations (kept by the unit manager) ----
+    // The units of its side whose commanders stand within 100 mm of its commander; the units it marches
+    // with (the closure over its group partners within 800 mm).
+    uint32_t dwGetNeighbourMask() const { return m_dwNeighbourMask; }
+    void SetNeighbourMask(uint32_t mask) { m_dwNeighbourMask = mask; }
+    uint32_t dwGetMarchGroup() const { return m_dwMarchGroup; }
+    void SetMarchGroup(uint32_t mask) { m_dwMarchGroup = mask; }
+    // Whether the arms have a ranged coefficient, and whether they always fight at range.
+    bool bHasRangedAttack() const;
+    bool bAlwaysRanged() const;
+
+    // ---- combat (unit_formation_battle.cpp) ----
+    // The tick's battle: a pending duel result, then the engagement clock and the strikes at the top
+    // state's attack target on their beats.
+    void UpdateBattle();
+    // One strike at the attack target of the top state.
+    void UpdateAttack();
+    // The fixing every damage rule ends with (at least 1).
+    int32_t nFixDamage(int32_t damage) const;
+    int32_t nGetDamageForHeadQuarters() const;
+    int32_t nGetDamageForDoor(int32_t barrier) const;
+    int32_t nGetDamageForFort(int32_t mainFort) const;
+    int32_t nGetDamageRush(int32_t damage) const;
+    // Removes up to n soldiers without wounded; the soldiers removed.
+    int32_t nReduceHeiryokuWithoutShouhei(int32_t n);
+    void AddDamageLog(int32_t damage) { m_nDamageLog = static_cast<int32_t>(static_cast<uint32_t>(m_nDamageLog) + static_cast<uint32_t>(damage)); }
+    int32_t nGetDamageLog() const { return m_nDamageLog; }
+    void ClearDamageLog() { m_nDamageLog = 0; }
+    void UpdateSingleCombatResult();
+    void SetOfficerEndurance(int32_t endurance) { m_nOfficerEndurance = endurance; }
+    CUnitFormation* pcGetCaptor() const { return m_pCaptor; }
+    int32_t nGetHeiryokuAtTick() const { return m_nHeiryokuAtTick; }
+    void SetHeiryokuAtTick(int32_t n) { m_nHeiryokuAtTick = n; }
+    IBtlFocusableObj* pcGetLastAttackTarget() const { return m_pLastAttackTarget; }
+    int32_t nGetSpecialLockout() const { return m_nSpecialLockout; }
+    int32_t nGetAgitationTimer() const { return m_nAgitationTimer; }
+    int32_t nGetCondition() const { return m_nCondition; }
+    // The status's intervals as the combat reads them (tests set them directly).
+    void SetAttackTiming(int32_t startDelay, int32_t interval, int32_t specialInterval, int32_t latentInterval)
+    {
+        m_nAttackStartDelay = startDelay;
+        m_nAttackInterval = interval;
+        m_nSpecialInterval = specialInterval;
+        m_nLatentInterval = latentInterval;
+    }
+    void SetFortCategoryBoost(bool on) { m_bFortCategoryBoost = on; }
+    void AddMiddleTargetVirtual(const CNPOINT& point);
+
 private:
+    // The kinds of strike.
+    void StrikeUnit(CUnitFormation& target, int32_t e, bool attackBeat, bool specialBeat, bool latentBeat);
+    void StrikeHeadQuarters(IBtlFocusableObj& target, int32_t e, bool chargeBeat);
+    void StrikeFort(IBtlFocusableObj& target, int32_t e, bool chargeBeat);
+    void StrikeGate(IBtlFocusableObj& target, int32_t e, bool chargeBeat);
+    // Soldiers removed from target by a blow of damage, with the record's counting.
+    void ApplyBlow(CUnitFormation& target, int32_t damage);
+    // Whether the strike that runs now is a charge beat (set for the time of a strike).
+    bool m_bChargeBeat = false;
+
     // The figures of the formation laid out from the cell table (type 0) of the unit's kind and size:
     // the siege machines of arms 3 and 4 first, then the commander and the soldiers in row order; the
     // rest spares. False when the figures cannot be had.
@@ -595,4 +664,13 @@ private:
     bool m_bInSmallFort = false;
     bool m_bAttritionActive = false;
     bool m_bRecoveryActive = false;
+    uint32_t m_dwNeighbourMask = 0;
+    uint32_t m_dwMarchGroup = 0;
+    int32_t m_nDamageLog = 0;
+    CUnitFormation* m_pCaptor = nullptr;
+    IBtlFocusableObj* m_pLastAttackTarget = nullptr;
+    int32_t m_nSpecialLockout = 0;
+    int32_t m_nAgitationTimer = 0;
+    bool m_bFateQueued = false;
+    CNPOINT m_aptMiddleTargetVirtual[kMiddleTargetMax] = {};
 };

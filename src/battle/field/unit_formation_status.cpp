@@ -15,6 +15,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/field/unit_src.h"
+#include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -141,6 +142,9 @@ int32_t CUnitFormation::nReduceHeiryoku(int32_t n)
     const int32_t taken = std::clamp(n, 0, std::max(0, m_nHeiryoku));
     m_nHeiryoku = std::max(m_nHeiryoku - taken, 0);
     m_nShouhei = nClamp32(int64_t{m_nShouhei} + int64_t{taken} * P(160) / 100);
+    if (SBtlRecord* row = CBtlRecord::psGetUnitRecord(m_nUnitID)) {
+        row->nDamageCount += taken;
+    }
     return taken;
 }
 

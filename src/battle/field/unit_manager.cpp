@@ -66,6 +66,11 @@ void CUnitManager::Destroy()
         SetUnit(slot, nullptr);
     }
     m_Selection.ClearAll();
+    m_aHeadQuartersThreat[0].ClearAll();
+    m_aHeadQuartersThreat[1].ClearAll();
+    m_nOwnTick = 0;
+    m_anSlideToggle[0] = 0;
+    m_anSlideToggle[1] = 0;
     if (m_pAllocator == nullptr) {
         return;
     }
@@ -301,7 +306,17 @@ void CUnitManager::SetSeenMask(int32_t side, uint32_t mask)
 
 bool CUnitManager::bIsVisibleFromViewSide(int32_t id) const
 {
-    return id >= 0 && id < kUnitNum && (m_dwVisibleFromViewSide >> id & 1u) != 0;
+    if (id < 0 || id >= kUnitNum) {
+        return false;
+    }
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const uint32_t shown = scene != nullptr ? scene->byGetShownSideMask() : 3u;
+    for (int32_t side = 0; side < 2; ++side) {
+        if ((shown >> side & 1u) != 0 && (m_adwSeenMask[side] >> id & 1u) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int32_t CUnitManager::nPointNorm(const CNPOINT& vector)

@@ -1,9 +1,9 @@
 // The battle unit manager: the 32 unit slots of a battle (0..15 side 0's, 16..31 side 1's; force =
 // slot / 8), the units made in them from their sources, the lists of the units by side, force and army,
 // the reserve drawn by units at their headquarters, the two order queues and the one entry for orders,
-// the units' per-frame update (least form until the units move and fight: the order producers, the two
-// order passes, the camps' and forts' shots and the selection), what each side knows of, the state hash
-// and the integer vector helpers of the battle field.
+// the units' per-frame update in its fixed order of work, the positional relations (sight, reach,
+// contact, threat, neighbours, march groups), what each side knows of, the state hash and the integer
+// vector helpers of the battle field.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 class CUnitFormation;
 class CUnitSrc;
+class IBtlFocusableObj;
 enum EGridType : int32_t;
 namespace ovra {
 class IMemoryAllocator;
@@ -102,9 +103,24 @@ public:
     // The units a side (0 or 1) knows of, one bit per unit id; 0 for any other side.
     uint32_t dwGetSeenMask(int32_t side) const;
     void SetSeenMask(int32_t side, uint32_t mask);
-    // Whether the viewing side sees a unit (all of them until told otherwise).
+    // Whether a side shown as it is (the scene's shown-sides mask; both sides without a scene) knows
+    // of the unit; false when no side is shown.
     bool bIsVisibleFromViewSide(int32_t id) const;
-    void SetVisibleFromViewSide(uint32_t mask) { m_dwVisibleFromViewSide = mask; }
+
+    // ---- positional relations (unit_manager_relation.cpp) ----
+    // Sight, spotting, neighbours and the headquarters' watch; with full also reach, contact, ranged
+    // and threat lists, the fighting modes and the headquarters' reach.
+    void UpdatePositionalRelation(int32_t full);
+    // The sides' known units (with the spotting announcements) and the tactic-range highlight.
+    void UpdatePositionalRelationDisplay();
+    // The march groups: partners ordered together within 800 mm of one another, closed over.
+    void UpdateConcerted();
+    // After a cut-in: the relations in full, their display and every unit's status.
+    void UpdateAfterDirrection();
+    // The unit whose tactic range shows: the one selected unit of a battle with a player army.
+    CUnitFormation* pcGetSenpouUnitFormation() const;
+    // The enemy units near side's headquarters (null for another side).
+    CFocusableObjList* pcGetHeadQuartersThreat(int32_t side);
 
     // ---- vectors and coordinates ----
     // The length of a vector: |x| and |y| are halved together while either is 32,767 or more, then the
@@ -128,11 +144,19 @@ public:
     // The battle position (millimetres) shown at a screen point; (0, 0) without a map manager.
     static void ScreenToMilliMeter(CNPOINT* out, const CNPOINT& screen);
 
-    // The units' work of a tick: spotted (least sight), state, movement, then the path grid's unit
-    // information anew and the collision checks, every unit in use and in play in slot order.
+    // The units' work of one unpaused tick frame without order passes, for tick (a battle without a
+    // scene counts its own ticks from 0).
     void UpdateUnitsTick();
+    void UpdateUnitsTick(int32_t tick);
+    // The frame's work: Update's ten steps for the frame's flags (Update gives the scene's).
+    void UpdateFrame(bool tickNow, int32_t tick, bool stepNow, int32_t paused, int32_t executeOrders);
 
 private:
+    // The reach of one unit against the enemy units and objects (step 9 of the relations).
+    void UpdateReach(CUnitFormation& unit, CUnitFormation* const* enemies, int32_t enemyNum,
+                     IBtlFocusableObj* enemyHeadQuarters, IBtlFocusableObj* const* doors, int32_t doorNum,
+                     IBtlFocusableObj* const* forts, int32_t fortNum, int32_t reach);
+
     // Takes the unit of slot out of every list.
     void Unlist(int32_t slot);
     void List(int32_t slot);
@@ -148,12 +172,24 @@ private:
     CBtlCommandQueue m_MainQueue;
     CBtlCommandQueue m_ImmediateQueue;
     uint32_t m_adwSeenMask[2] = {};
-    uint32_t m_dwVisibleFromViewSide = 0xFFFFFFFFu;
+    // The box of a unit's fighting figures, taken at the start of the reach pass.
+    struct SBox {
+        int32_t nMinX = 0;
+        int32_t nMinY = 0;
+        int32_t nMaxX = -1;
+        int32_t nMaxY = -1;
+        void Take(const CUnitFormation& unit);
+        // Whether every figure of the two boxes lies at limit or farther from every other.
+        bool bSurelyBeyond(const SBox& other, int32_t limit) const;
+    };
+    SBox m_aBox[kUnitNum];
+    CFocusableObjList m_aHeadQuartersThreat[2];
+    int32_t m_nOwnTick = 0;
     OrderSource m_pfnOrderSource = nullptr;
     void* m_pOrderSourceContext = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
-    // The tie preference of the slide attack (the first side on equal counts when non-zero).
-    int32_t m_nSlidePreference = 0;
+    // Each side's slide toggle, flipped by the slide attack that succeeds.
+    int32_t m_anSlideToggle[2] = {};
 };
 
 // The one unit manager of the program, made by start-up; null until then.

@@ -1,7 +1,9 @@
-// A soldier figure of a battle unit: least form until the units' soldiers exist. It keeps its
-// position, the position before the tick's step, its destination, its lunge point, its formation
-// cell, its cell flags and the path node the path finder reads; its step walks straight towards the
-// destination, at most the speed it is given.
+// A soldier cell of a battle unit. It keeps its position, the position before the tick's step, its
+// destination, its lunge point, its formation cell, its cell flags and the path node the path finder
+// reads; what the reach pass gives it (its target soldier or object and its fight flags), the damage
+// it takes from an enemy cell's strikes, and the one-step turning of a figure's direction. Its step
+// is still the least one, straight towards the destination at most the speed it is given; the
+// per-figure walk, motions and drawing come with the battle's display.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include "core/lowlib/geometry.h"
 
 struct SBtlPathNode;
+class IBtlFocusableObj;
 
 class CUnitSoldier {
 public:
@@ -57,6 +60,53 @@ public:
     // Placed at once.
     void Warp(const CNPOINT& position);
 
+    // What the reach pass gives the soldier: its target (a soldier of an enemy unit or a field object;
+    // null: none) and its fight flags.
+    static constexpr uint32_t kFightAbsent = 0x10;
+    static constexpr uint32_t kFightEngaged = 0x20;
+    static constexpr uint32_t kFightShooting = 0x100;
+    static constexpr uint32_t kFightExcluded = 0x400;
+    static constexpr uint32_t kFightBarred = 0x1000;
+    static constexpr uint32_t kFightShootsObjects = 0x2000;
+    // The target: a soldier cell of an enemy unit, or a field object (null: none); setting one clears
+    // the other.
+    const void* pcGetTarget() const
+    {
+        return m_pTargetSoldier != nullptr ? static_cast<const void*>(m_pTargetSoldier) : static_cast<const void*>(m_pTargetObj);
+    }
+    CUnitSoldier* pcGetTargetSoldier() const { return m_pTargetSoldier; }
+    void SetTarget(CUnitSoldier* soldier)
+    {
+        m_pTargetSoldier = soldier;
+        m_pTargetObj = nullptr;
+    }
+    void SetTarget(const IBtlFocusableObj* obj)
+    {
+        m_pTargetSoldier = nullptr;
+        m_pTargetObj = obj;
+    }
+    void ClearTarget()
+    {
+        m_pTargetSoldier = nullptr;
+        m_pTargetObj = nullptr;
+    }
+    // Hits taken: nothing for a banner bearer or a cell that cannot be hit.
+    void Damage(int32_t n);
+    int32_t nGetDamage() const { return m_nDamage; }
+    void ResetDamage() { m_nDamage = 0; }
+    // The strike of a tick: an enemy soldier cell as target takes one hit.
+    void UpdateBattle();
+    // One turning step of twelve directions from current towards wanted, the shorter way (back by one
+    // when wanted is opposite).
+    static int32_t nStepDir(int32_t current, int32_t wanted);
+    uint32_t dwGetFightFlags() const { return m_dwFightFlags; }
+    void SetFightFlags(uint32_t flags) { m_dwFightFlags = flags; }
+    // Whether the soldier takes part in the fighting: present, not excluded, not fallen or leaving.
+    bool bCanFight() const
+    {
+        return (m_dwFightFlags & (kFightAbsent | kFightExcluded)) == 0 && (m_dwCellFlags & (kCellDead | kCellLeaving)) == 0;
+    }
+
 private:
     CNPOINT m_ptPosition;
     CNPOINT m_ptPrevPosition;
@@ -66,4 +116,8 @@ private:
     int32_t m_nRow = 0;
     int32_t m_nColumn = 0;
     const SBtlPathNode* m_psNode = nullptr;
+    CUnitSoldier* m_pTargetSoldier = nullptr;
+    const IBtlFocusableObj* m_pTargetObj = nullptr;
+    uint32_t m_dwFightFlags = 0;
+    int32_t m_nDamage = 0;
 };

@@ -1,7 +1,12 @@
-// The battle record: static storage for the last battle's statistics, cleared before each battle.
+// The battle record: static storage for the last battle's statistics, cleared before each battle, with
+// the forts' holding time and the officers each unit annihilated.
 #include "battle/scene/btl_record.h"
 
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/field/unit_src.h"
 #include "battle/scene/btl_entry.h"
+#include "battle/scene/btl_field_least.h"
 #include "gamedata/stand_in_journal.h"
 
 SBtlRecord CBtlRecord::s_aRecord[kRowNum] = {};
@@ -12,16 +17,33 @@ int32_t CBtlRecord::s_anHeadQuartersShouhei[kSideNum] = {};
 EHisaku CBtlRecord::s_aeEffectedHisaku[kSideNum] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
 bool CBtlRecord::s_bLastLineFallen = false;
 bool CBtlRecord::s_bZenmetsu = false;
+int32_t CBtlRecord::s_aanHoldFort[kFortNum][kSideNum] = {};
+bool CBtlRecord::s_abHeadQuartersAttacked[kSideNum] = {};
+bool CBtlRecord::s_bHeadQuartersStage39 = false;
+bool CBtlRecord::s_bSpecialFortAttacked = false;
+bool CBtlRecord::s_bOrdinaryFortAttacked = false;
+bool CBtlRecord::s_bGateAttacked = false;
 
 void CBtlRecord::Initialize() {
     g_StandInJournal.Record("CBtlRecord::Initialize");
-    for (SBtlRecord& row : s_aRecord) {
+    for (int32_t n = 0; n < kRowNum; ++n) {
+        SBtlRecord& row = s_aRecord[n];
         row = SBtlRecord{};
         row.ePerson = static_cast<EPerson>(-1);
         for (EPerson& officer : row.aeAnnihilateBushou) {
-            officer = static_cast<EPerson>(-1);
+            officer = static_cast<EPerson>(n < kUnitRowNum ? -1 : 0);
         }
     }
+    for (auto& fort : s_aanHoldFort) {
+        fort[0] = 0;
+        fort[1] = 0;
+    }
+    s_abHeadQuartersAttacked[0] = false;
+    s_abHeadQuartersAttacked[1] = false;
+    s_bHeadQuartersStage39 = false;
+    s_bSpecialFortAttacked = false;
+    s_bOrdinaryFortAttacked = false;
+    s_bGateAttacked = false;
     s_nBattleTime = 0;
     s_nBattleTimeLimit = 0;
     for (int32_t side = 0; side < kSideNum; ++side) {
@@ -108,4 +130,85 @@ SBtlRecord* CBtlRecord::psGetFortRecord(int32_t fort)
 {
     constexpr int32_t kFortRows = kRowNum - kUnitRowNum - kSideNum;
     return fort >= 0 && fort < kFortRows ? &s_aRecord[kUnitRowNum + kSideNum + fort] : nullptr;
+}
+
+void CBtlRecord::Create()
+{
+    const CUnitManager* units = g_pUnitManager;
+    if (units == nullptr) {
+        return;
+    }
+    for (int32_t id = 0; id < kUnitRowNum && id < CUnitManager::kUnitNum; ++id) {
+        const CUnitFormation* unit = units->pcGetUnit(id);
+        if (unit != nullptr && unit->isCreated() && unit->pcGetSource() != nullptr) {
+            s_aRecord[id].ePerson = unit->pcGetSource()->ePerson;
+        }
+    }
+}
+
+void CBtlRecord::UpdateTimeHoldForts(int32_t milliseconds)
+{
+    for (int32_t fort = 0; fort < kFortNum; ++fort) {
+        const int32_t side = btl_field_least::nGetFortSide(fort);
+        if (bSide(side)) {
+            s_aanHoldFort[fort][side] = static_cast<int32_t>(static_cast<uint32_t>(s_aanHoldFort[fort][side]) +
+                                                             static_cast<uint32_t>(milliseconds));
+        }
+    }
+}
+
+int32_t CBtlRecord::nGetTimeHoldFort(int32_t fort, int32_t side)
+{
+    return fort >= 0 && fort < kFortNum && bSide(side) ? s_aanHoldFort[fort][side] : 0;
+}
+
+int32_t CBtlRecord::nGetRateHoldForts(int32_t side)
+{
+    if (!bSide(side)) {
+        return 0;
+    }
+    int64_t total[kSideNum] = {};
+    for (const auto& fort : s_aanHoldFort) {
+        total[0] += fort[0];
+        total[1] += fort[1];
+    }
+    const int64_t all = total[0] + total[1];
+    return all > 0 ? static_cast<int32_t>(total[side] * 100 / all) : 0;
+}
+
+int32_t CBtlRecord::nGetTotalDebacleCountForSide(int32_t side)
+{
+    int32_t total = 0;
+    for (int32_t index = 0; bSide(side) && index < kIndexMax; ++index) {
+        total += s_aRecord[side * kIndexMax + index].byDebacle;
+    }
+    return total;
+}
+
+void CBtlRecord::SetAnnihilateBushouID(int32_t unit, EPerson officer)
+{
+    SBtlRecord* row = psGetUnitRecord(unit);
+    if (row == nullptr) {
+        return;
+    }
+    for (EPerson& entry : row->aeAnnihilateBushou) {
+        if (static_cast<int32_t>(entry) == -1) {
+            entry = officer;
+            return;
+        }
+    }
+}
+
+bool CBtlRecord::IsAnnihilateBushouID(int32_t unit, EPerson officer)
+{
+    const SBtlRecord* row = psGetUnitRecord(unit);
+    if (row == nullptr) {
+        return false;
+    }
+    for (EPerson entry : row->aeAnnihilateBushou) {
+        if (entry == officer) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
-// The battle record: the statistics of the last battle (per-side officer rows, time, headquarters
-// figures, the plans in effect and the end flags), kept in static storage from one Initialize to the
-// next so that the settlement and the result screens can read them after the battle scene is gone.
+// The battle record: the statistics of the last battle (per-unit, headquarters and fort rows, the
+// forts' holding times, the objects attacked, time, headquarters figures, the plans in effect and the
+// end flags), kept in static storage from one Initialize to the next so that the settlement and the
+// result screens can read them after the battle scene is gone.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,39 @@ public:
     // plans to -1. The call is also recorded ("CBtlRecord::Initialize") so that the battles' callers
     // can be checked for clearing first.
     static void Initialize();
+
+    static constexpr int32_t kFortNum = 6;
+
+    // Every unit row of a unit in the unit manager's list of all units takes the unit's officer.
+    static void Create();
+    // Adds milliseconds to the holding time of every fort slot holding a fort for the fort's side (none
+    // for side 2).
+    static void UpdateTimeHoldForts(int32_t milliseconds);
+    // The side's share of all fort holding time in percent; 0 for a side outside 0..1 and when no fort
+    // was held at all.
+    static int32_t nGetRateHoldForts(int32_t side);
+    static int32_t nGetTimeHoldFort(int32_t fort, int32_t side);
+    // The routs of the side's 16 unit rows together.
+    static int32_t nGetTotalDebacleCountForSide(int32_t side);
+    // The officer into the first empty entry of the unit row's annihilated officers (nothing when all
+    // ten are filled or outside the unit rows); whether one of them is the officer.
+    static void SetAnnihilateBushouID(int32_t unit, EPerson officer);
+    static bool IsAnnihilateBushouID(int32_t unit, EPerson officer);
+    // The objects attacked: a side's headquarters, on stage 39, a fort of kind 0..5, another fort, a gate.
+    static bool IsHeadQuartersAttacked(int32_t side) { return bSide(side) && s_abHeadQuartersAttacked[side]; }
+    static void SetHeadQuartersAttacked(int32_t side)
+    {
+        if (bSide(side)) {
+            s_abHeadQuartersAttacked[side] = true;
+        }
+    }
+    static bool IsHeadQuartersAttackedOnStage39() { return s_bHeadQuartersStage39; }
+    static void SetHeadQuartersAttackedOnStage39() { s_bHeadQuartersStage39 = true; }
+    static bool IsSpecialFortAttacked() { return s_bSpecialFortAttacked; }
+    static bool IsOrdinaryFortAttacked() { return s_bOrdinaryFortAttacked; }
+    static void SetFortAttacked(bool special) { (special ? s_bSpecialFortAttacked : s_bOrdinaryFortAttacked) = true; }
+    static bool IsGateAttacked() { return s_bGateAttacked; }
+    static void SetGateAttacked() { s_bGateAttacked = true; }
 
     // Rows per side (16).
     static int32_t nGetIndexMax() { return kIndexMax; }
@@ -93,4 +127,10 @@ private:
     static EHisaku s_aeEffectedHisaku[kSideNum];
     static bool s_bLastLineFallen;
     static bool s_bZenmetsu;
+    static int32_t s_aanHoldFort[kFortNum][kSideNum];
+    static bool s_abHeadQuartersAttacked[kSideNum];
+    static bool s_bHeadQuartersStage39;
+    static bool s_bSpecialFortAttacked;
+    static bool s_bOrdinaryFortAttacked;
+    static bool s_bGateAttacked;
 };

@@ -3,6 +3,7 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_record.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -322,6 +323,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         return false;
     }
     bCreateUnitFormation(param);
+    CBtlRecord::Create();
     SortFortsAndHeadQuarters();
     if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
         Destroy();
@@ -817,6 +819,11 @@ void CBtlSceneManager::EndDirection(E_DIRECTION kind)
 {
     if (kind == DIRECTION_END_REASON) {
         m_uiStateFlags |= kStateEndRequested;
+        return;
+    }
+    // The units see the state the cut-in left.
+    if (g_pUnitManager != nullptr) {
+        g_pUnitManager->UpdateAfterDirrection();
     }
 }
 

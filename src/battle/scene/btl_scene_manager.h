@@ -150,6 +150,10 @@ public:
     // The secret plan a side has chosen, and the plan in effect for it (-1 none).
     void SetHisaku(int32_t side, EHisaku plan);
     EHisaku eGetHisakuEffected(int32_t side) const { return m_aeHisakuEffected[side & 1]; }
+    // For the units' tests: a side's plan in effect, and whether the battle is a map war.
+    void SetHisakuEffected(int32_t side, EHisaku plan) { m_aeHisakuEffected[side & 1] = plan; }
+    void SetMapWarBattle(int32_t mapWar) { m_nMapWar = mapWar; }
+    void SetOnlineType(int32_t type) { m_anOnlineType[0] = m_anOnlineType[1] = type; }
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
@@ -268,6 +272,17 @@ public:
     bool isTutorialFlag(int32_t step) const;
     int32_t TriggerTutorial(int32_t step, int32_t argument = 0);
     void TriggerTutorialTactics();
+    // The siege tutorial's gate, the latent-power and the ambush steps (least forms: recorded,
+    // "CBtlSceneManager::TriggerTutorialGateDestruction": x, y; "...Senzai" / "...Ambush": unit id).
+    void TriggerTutorialGateDestruction(const CNPOINT& position) const;
+    void TriggerTutorialSenzai(int32_t unit) const;
+    void TriggerTutorialAmbush(int32_t unit) const;
+    // A side's factor for a technology (least form: 0, none).
+    int32_t nGetTechnoFuctor(int32_t side, int32_t technology) const;
+    // Whether the battle is a campaign battle.
+    int32_t isCampaign() const { return m_nCampaign; }
+    // The battle runs without display (the map war of the whole battle).
+    int32_t nGetForeignTribe() const { return m_nForeignTribe; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.
     void SetTutorial(int32_t tutorial, int32_t page, int32_t kind);
     // Whether the battle's ticks run (the running state flag).
@@ -317,7 +332,9 @@ private:
     bool bUpdatableUIs() const;
     // The end tests' common tail: the announcement and the result for winner w (-1: a draw).
     void AnnounceEnd(int32_t winner, int32_t reason);
+    bool bCheckWinLoseAttackEmptyHeadQuarters();
     bool bCheckWinLoseHeiryokuZero();
+    bool bCheckWinLoseAnnihilation();
     bool bCheckWinLoseTimeUp();
     EPerson eGetCommander(int32_t side) const;
 

@@ -9,6 +9,7 @@
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_block.h"
@@ -220,9 +221,9 @@ void CBtlSceneManager::UpdateSaihaiPoints(int64_t period, int32_t gain, bool wit
 
 void CBtlSceneManager::UpdateTickRules()
 {
-    // The recovery centre, the secret plans' countdowns and the battle record's fort-holding time come
-    // with the battle's timed effects and record.
+    // The recovery centre and the secret plans' countdowns come with the battle's timed effects.
     m_nRemainingTime -= kTickMs;
+    CBtlRecord::UpdateTimeHoldForts(kTickMs);
     const int32_t period = nAdjustParam(kParamSaihaiPeriod);
     UpdateSaihaiPoints(period != 0 ? period : 1, nAdjustParam(kParamSaihaiGain), true, false);
     m_anFortsHeld[0] = 0;

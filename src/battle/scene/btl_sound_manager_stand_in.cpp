@@ -1,5 +1,5 @@
 // Least forms of the battle's sound manager, information messages, command-gauge effects and tutorial
-// steps: recorded calls.
+// steps: recorded calls; and the sides' technology factors, none until the player's actions exist.
 #include "battle/scene/btl_sound_manager.h"
 
 #include "battle/scene/btl_scene_manager.h"
@@ -56,6 +56,23 @@ int32_t CBtlSceneManager::TriggerTutorial(int32_t step, int32_t argument)
 }
 
 void CBtlSceneManager::TriggerTutorialTactics() { g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialTactics"); }
+
+void CBtlSceneManager::TriggerTutorialGateDestruction(const CNPOINT& position) const
+{
+    g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialGateDestruction", position.x, position.y);
+}
+
+void CBtlSceneManager::TriggerTutorialSenzai(int32_t unit) const
+{
+    g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialSenzai", unit);
+}
+
+void CBtlSceneManager::TriggerTutorialAmbush(int32_t unit) const
+{
+    g_StandInJournal.Record("CBtlSceneManager::TriggerTutorialAmbush", unit);
+}
+
+int32_t CBtlSceneManager::nGetTechnoFuctor(int32_t /*side*/, int32_t /*technology*/) const { return 0; }
 
 void CBtlSceneManager::SetTutorial(int32_t tutorial, int32_t page, int32_t kind)
 {

@@ -322,8 +322,9 @@ TEST_F(BtlObjFortTest, TheFirstShotWaitsTheFlightAndVolleysComeEvery800Ms)
     }
 }
 
-// The damage: floor(P / 10) x (H + troops + 1,000) / (max(defence + Q, 1) x 30), added to the fort's
-// record; a unit brought to no troops counts in the fort's and the unit's rows.
+// The damage: floor(P / 10) x (H + troops + 1,000) / (max(defence + Q, 1) x 30), counted as troops
+// removed in the fort's row and as troops lost in the unit's; a unit brought to no troops counts one
+// rout in the fort's row and one time routed in the unit's, and shots at it afterwards count nothing.
 TEST_F(BtlObjFortTest, AShotsDamageAndItsRecord)
 {
     Scene().SetYobihei(250'000, 1);  // capped at 100,000
@@ -333,12 +334,16 @@ TEST_F(BtlObjFortTest, AShotsDamageAndItsRecord)
     Run(1, 4, nullptr, nullptr);
     const int32_t damage = 10 * (100'000 + 8'000 + 1'000) / (5 * 30);
     EXPECT_EQ(unit.nGetHeiryoku(), 8'000 - damage);
-    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->nDamageCount, damage);
+    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->nAttackCount, damage);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(4)->nDamageCount, damage);
     unit.SetHeiryoku(10);
     Run(3, 4, nullptr, nullptr);
     EXPECT_EQ(unit.nGetHeiryoku(), 0);
-    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->nDamageCount, damage + 10);
-    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->byAnnihilate, 1);
+    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->nAttackCount, damage + 10);
+    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->byDebacle, 1);
+    EXPECT_EQ(CBtlRecord::psGetUnitRecord(4)->byDebacled, 1);
+    Run(3, 4, nullptr, nullptr);
+    EXPECT_EQ(CBtlRecord::psGetFortRecord(0)->byDebacle, 1) << "no troops before: no second rout";
     EXPECT_EQ(CBtlRecord::psGetUnitRecord(4)->byDebacled, 1);
     Scene().SetYobihei(0, 1);
 }

@@ -82,7 +82,7 @@ TEST_F(BtlObjHeadQuartersTest, CountersResetWhenAUnitLeavesTheCamp)
     }
     EXPECT_EQ(m_Camp.nGetFirstShot(20), 200) << "102,400 away";
     EXPECT_EQ(hits, (std::vector<int32_t>{2, 4}));
-    EXPECT_GT(CBtlRecord::psGetHeadQuartersRecord(0)->nDamageCount, 0);
+    EXPECT_GT(CBtlRecord::psGetHeadQuartersRecord(0)->nAttackCount, 0);
     unit.SetFlags(0);
     m_Camp.UpdateBattle();
     EXPECT_EQ(m_Camp.nGetTimeInRange(20), 0);

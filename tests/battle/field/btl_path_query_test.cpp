@@ -131,7 +131,8 @@ TEST_F(PathQueryTest, UnitsAlongALineAreCountedPerSample)
     EXPECT_EQ(Finder().nSearchNodeNumUnitExist(ptAt(10, 10), ptAt(20, 10), 0, &asking, 0), 1) << "not itself";
     EXPECT_EQ(Finder().nSearchNodeNumUnitExist(ptAt(10, 10), ptAt(10, 10), 1, &asking, 0), 0);
     m_World.Units().SetUnit(18, &m_World.Unit(18));
-    m_World.Units().SetVisibleFromViewSide(~(1u << 18));
+    m_World.Units().SetSeenMask(0, ~(1u << 18));
+    m_World.Units().SetSeenMask(1, ~(1u << 18));
     EXPECT_EQ(Finder().nSearchNodeNumUnitExist(ptAt(10, 10), ptAt(20, 10), 1, &asking, 1), 0);
     m_World.Unit(18).SetState(0x100);  // gone: it no longer hides the sample
     EXPECT_EQ(Finder().nSearchNodeNumUnitExist(ptAt(10, 10), ptAt(20, 10), 1, &asking, 1), 3);

@@ -6,6 +6,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
 
 namespace unit_manager_test {
 
@@ -108,10 +109,12 @@ TEST(UnitManagerTest, SidesSeeWhatTheyAreToldAndTheListHoldsUnitsById)
     units.SetUnit(32, &unit);
     EXPECT_EQ(units.pcGetUnit(31), &unit);
     EXPECT_EQ(units.pcGetUnit(32), nullptr);
-    EXPECT_TRUE(units.bIsVisibleFromViewSide(31));
-    units.SetVisibleFromViewSide(1u);
-    EXPECT_FALSE(units.bIsVisibleFromViewSide(31));
-    EXPECT_TRUE(units.bIsVisibleFromViewSide(0));
+    CBtlSceneManager* savedScene = g_pBtlSceneManager;
+    g_pBtlSceneManager = nullptr;  // without a scene both sides count as shown
+    EXPECT_TRUE(units.bIsVisibleFromViewSide(31)) << "its own side knows of it from its listing";
+    EXPECT_TRUE(units.bIsVisibleFromViewSide(0)) << "side 1 was told of it";
+    EXPECT_FALSE(units.bIsVisibleFromViewSide(1)) << "no side knows of it";
+    g_pBtlSceneManager = savedScene;
     EXPECT_FALSE(units.bIsVisibleFromViewSide(-1));
 }
 

@@ -153,15 +153,16 @@ TEST_F(UnitMotionTest, AvoidanceStepsEnemiesApart)
     CUnitFormation& a = Make(0, 1'000, ptNode(60, 50));
     CUnitFormation& b = Make(16, 1'000, ptNode(60, 50), CNPOINT(-32'768, 0));
     const CBtlPathFinder& finder = m_pWorld->Finder();
-    Tick();
+    // Avoidance runs on even ticks; side 0's shifts are cleared at ticks 0, 40, ..., side 1's at 20, 60, ...
+    m_pWorld->Units().UpdateUnitsTick(2);
     EXPECT_NE(a.dwGetState() & CUnitFormation::kUnitShifted, 0u);
     EXPECT_NE(b.dwGetState() & CUnitFormation::kUnitShifted, 0u);
     EXPECT_EQ(a.ptGetHeadMilliMeterPos(), ptNode(59, 50));
     EXPECT_EQ(b.ptGetHeadMilliMeterPos(), ptNode(61, 50));
     EXPECT_EQ(a.ptGetDirection(), CNPOINT(32'768, 0));
     EXPECT_EQ(b.ptGetDirection(), CNPOINT(-32'768, 0));
-    for (int32_t t = 0; t < 10; ++t) {
-        Tick();
+    for (int32_t t = 3; t < 13; ++t) {
+        m_pWorld->Units().UpdateUnitsTick(t);
     }
     EXPECT_FALSE(bOverlap(finder, a, b));
     EXPECT_FALSE(bOverlap(finder, b, a));

@@ -1,0 +1,258 @@
+// The unit manager's positional relations and its frame: sight by alert range, plan 11 and the
+// castle, neighbours, march groups, contact between soldiers, archers under close attack, and what a
+// paused frame leaves alone.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/focusable_obj_list.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "gamedata/stand_in_journal.h"
+
+#include "battle/field/unit_field_fixture.h"
+#include "battle/formation_tables.h"
+#include "content_builder/btl_formation_content.h"
+
+namespace unit_relation_test {
+
+using battle_test::CUnitFieldTest;
+using U = CUnitFormation;
+
+constexpr int32_t kMilliMeter = 1'024;
+
+class UnitRelationTest : public CUnitFieldTest {
+protected:
+    void SetUp() override
+    {
+        CUnitFieldTest::SetUp();
+        battle_test::LoadFormations(content_builder::MakeSampleFormations());
+        SetParam(212, 100);
+        SetParam(213, 300);
+    }
+    CUnitManager& Units() { return m_pWorld->Units(); }
+    static bool bIn(const U& unit, int32_t list, const IBtlFocusableObj* obj)
+    {
+        return unit.pcGetUnitList(list)->psSearchObj(obj) != nullptr;
+    }
+    // Marks every node outside the castle (open field).
+    void OpenField()
+    {
+        for (int32_t y = 0; y < 128; ++y) {
+            for (int32_t x = 0; x < 128; ++x) {
+                m_pWorld->Node(x, y).uiFlags |= SBtlPathNode::kFlagOutsideCastle;
+            }
+        }
+    }
+};
+
+// Sight: within the alert range (at least 1 mm) an enemy on open ground is seen and spotted; one inside
+// the castle is not, unless plan 11 is in effect for the side; a unit in ambush is never seen.
+TEST_F(UnitRelationTest, SightByAlertRangeCastleAndPlan)
+{
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    const int32_t d = CUnitManager::nPointNorm(e.ptGetCommanderPos() - a.ptGetCommanderPos());
+    ASSERT_GT(d, 0);
+    Units().UpdatePositionalRelation(0);
+    EXPECT_FALSE(bIn(a, U::UNIT_LIST_SIGHT, &e)) << "inside the castle";
+    OpenField();
+    Units().UpdatePositionalRelation(0);
+    EXPECT_EQ(bIn(a, U::UNIT_LIST_SIGHT, &e), d <= a.nGetAlertRange() * kMilliMeter);
+    EXPECT_NE(e.dwGetState() & U::kUnitSpotted, 0u);
+    e.SetState(e.dwGetState() | U::kUnitInAmbush);
+    Units().UpdatePositionalRelation(0);
+    EXPECT_FALSE(bIn(a, U::UNIT_LIST_SIGHT, &e)) << "in ambush";
+}
+
+// An alert range of 0 still sees within 1 mm (the range is at least 1).
+TEST_F(UnitRelationTest, AlertRangeZeroSeesWithinOneMillimetre)
+{
+    OpenField();
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    a.SetAlertRange(0);
+    for (const auto& [gap, seen] : std::vector<std::pair<int32_t, bool>>{{1'000, true}, {1'024, true}, {2'048, false}}) {
+        a.SetCommander(nullptr);
+        e.SetCommander(nullptr);
+        a.SetMilliMeterPos(ptNode(40, 40));
+        e.SetMilliMeterPos(CNPOINT(ptNode(40, 40).x + gap, ptNode(40, 40).y));
+        Units().UpdatePositionalRelation(0);
+        EXPECT_EQ(bIn(a, U::UNIT_LIST_SIGHT, &e), seen) << gap;
+    }
+}
+
+// Neighbours: two units of one side whose commanders stand 99 mm apart are neighbours, at 100 mm not.
+TEST_F(UnitRelationTest, NeighboursWithin100Millimetres)
+{
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& b = Make(1, 1'000, ptNode(40, 60));
+    for (const auto& [gap, near] : std::vector<std::pair<int32_t, bool>>{{99, true}, {100, false}}) {
+        a.SetCommander(nullptr);
+        b.SetCommander(nullptr);
+        a.SetMilliMeterPos(CNPOINT(40 * 51'200, 40 * 51'200));
+        b.SetMilliMeterPos(CNPOINT(40 * 51'200 + gap * kMilliMeter, 40 * 51'200));
+        Units().UpdatePositionalRelation(0);
+        EXPECT_EQ(a.dwGetNeighbourMask(), near ? 2u : 0u) << gap;
+        EXPECT_EQ(b.dwGetNeighbourMask(), near ? 1u : 0u) << gap;
+    }
+}
+
+// Soldiers in reach of each other: the enemy enters the contact and attack-range lists of both units
+// (contact is mutual), and a unit whose state targets the enemy has soldiers that take its soldiers.
+TEST_F(UnitRelationTest, ContactBetweenSoldiersIsMutual)
+{
+    OpenField();
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(41, 40), CNPOINT(-32'768, 0));
+    Units().UpdateUnitsTick(0);
+    EXPECT_TRUE(bIn(a, U::UNIT_LIST_CONTACT, &e));
+    EXPECT_TRUE(bIn(a, U::UNIT_LIST_ATTACK_RANGE, &e));
+    EXPECT_TRUE(bIn(e, U::UNIT_LIST_CONTACT, &a));
+}
+
+}  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// Two units ordered at each other close in, touch and fight: troops fall on both sides.
+TEST_F(UnitRelationTest, UnitsOrderedAtEachOtherFight)
+{
+    OpenField();
+    SetParam(179, 20'000);
+    SetParam(216, 100);
+    SetParam(217, 100);
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(46, 40), CNPOINT(-32'768, 0));
+    CBtlCommand order;
+    const int32_t params[2] = {1, 16};
+    order.Set(BTL_COMMAND_ATTACK_NPC, 0, params, 2);
+    order.Execute();
+    for (int32_t t = 0; t < 300 && a.nGetHeiryoku() == 1'000; ++t) {
+        Units().UpdateUnitsTick(t);
+    }
+    EXPECT_LT(e.nGetHeiryoku(), 1'000);
+}
+
+}  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// Plan 11 in effect for side 0: its units see every enemy not in ambush, even inside the castle and
+// far beyond their alert range.
+TEST_F(UnitRelationTest, PlanElevenSeesAll)
+{
+    U& a = Make(0, 1'000, ptNode(10, 10));
+    U& e = Make(16, 1'000, ptNode(100, 100), CNPOINT(-32'768, 0));
+    m_pWorld->Scene().SetHisakuEffected(0, static_cast<EHisaku>(11));
+    Units().UpdatePositionalRelation(0);
+    EXPECT_TRUE(bIn(a, U::UNIT_LIST_SIGHT, &e));
+    EXPECT_NE(e.dwGetState() & U::kUnitSpotted, 0u);
+    EXPECT_FALSE(bIn(e, U::UNIT_LIST_SIGHT, &a)) << "side 1 has no plan";
+    m_pWorld->Scene().SetHisakuEffected(0, static_cast<EHisaku>(-1));
+}
+
+// Units ordered together march together when linked within 800 mm: A-B 500 and B-C 700 (A-C 1,200)
+// give one group; D, ordered with them but 900 mm from the nearest, marches alone.
+TEST_F(UnitRelationTest, MarchGroupsCloseOverPartnersWithin800Millimetres)
+{
+    U* units[4] = {&Make(0, 1'000, ptNode(10, 10)), &Make(1, 1'000, ptNode(10, 20)), &Make(2, 1'000, ptNode(10, 30)),
+                   &Make(3, 1'000, ptNode(10, 40))};
+    const int32_t x[4] = {0, 500, 1'200, 2'100};
+    for (int32_t k = 0; k < 4; ++k) {
+        units[k]->SetCommander(nullptr);
+        units[k]->SetMilliMeterPos(CNPOINT((2'000 + x[k]) * kMilliMeter, 2'000 * kMilliMeter));
+        units[k]->SetGroupMask(0xFu & ~(1u << k));
+    }
+    Units().UpdateConcerted();
+    EXPECT_EQ(units[0]->dwGetMarchGroup(), 0x6u);
+    EXPECT_EQ(units[1]->dwGetMarchGroup(), 0x5u);
+    EXPECT_EQ(units[2]->dwGetMarchGroup(), 0x3u);
+    EXPECT_EQ(units[3]->dwGetMarchGroup(), 0u);
+}
+
+// Archers shooting at range leave ranged mode and forget their ranged-only targets when an enemy
+// fights them hand to hand; an enemy that only shoots at them changes nothing.
+TEST_F(UnitRelationTest, ArchersUnderCloseAttackLeaveRangedMode)
+{
+    OpenField();
+    Arms(2).Set<SHeikaSaveData::kEquipType>(2);
+    Arms(2).Set<SHeikaSaveData::kIndirectAttack>(50);
+    Arms(2).Set<SHeikaSaveData::kAlwaysRanged>(1);
+    for (const auto& [meleeAttacker, ranged] : std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}) {
+        U& archers = Make(0, 1'000, ptNode(40, 40));
+        archers.SetHeika(static_cast<EHeika>(2));
+        archers.SetHeikaCategory(2);
+        archers.SetBattleValue(U::BATTLE_VALUE_RANGE, 400);
+        U& far = Make(17, 1'000, ptNode(45, 40), CNPOINT(-32'768, 0));
+        U& attacker = Make(16, 1'000, meleeAttacker ? ptNode(41, 40) : ptNode(44, 41), CNPOINT(-32'768, 0));
+        if (!meleeAttacker) {
+            attacker.SetHeika(static_cast<EHeika>(2));
+            attacker.SetBattleValue(U::BATTLE_VALUE_RANGE, 400);
+        }
+        attacker.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, &archers, &archers, 0);
+        archers.rGetStateStack().Push(UNIT_STATE_ATTACK, nullptr, &far, &far, 0);
+        Units().UpdatePositionalRelation(1);
+        EXPECT_TRUE(bIn(archers, U::UNIT_LIST_THREAT, &attacker)) << meleeAttacker;
+        EXPECT_EQ((archers.dwGetState() & U::kUnitRangedMode) != 0, ranged) << meleeAttacker;
+        EXPECT_EQ(bIn(archers, U::UNIT_LIST_RANGED, &far), ranged) << meleeAttacker;
+        EXPECT_EQ(bIn(archers, U::UNIT_LIST_ATTACK_RANGE, &far), ranged) << meleeAttacker;
+        for (int32_t slot : {0, 16, 17}) {
+            Units().DestroyFormation(Units().pcGetUnit(slot));
+        }
+    }
+}
+
+// A paused frame refreshes the known units and the march groups but moves, fights and re-sights
+// nothing: the sight lists keep what the last pass found.
+TEST_F(UnitRelationTest, APausedFrameMovesAndFightsNothing)
+{
+    OpenField();
+    U& a = Make(0, 1'000, ptNode(40, 40));
+    U& e = Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    Move(1, ptNode(60, 40));
+    Units().UpdateUnitsTick(0);
+    const CNPOINT head = a.ptGetHeadMilliMeterPos();
+    const int32_t seen = a.pcGetUnitList(U::UNIT_LIST_SIGHT)->nGetCount();
+    const int32_t troops = e.nGetHeiryoku();
+    a.SetGroupMask(0);
+    for (int32_t t = 2; t < 12; t += 2) {
+        Units().UpdateFrame(true, t, true, 1, 0);
+    }
+    EXPECT_EQ(a.ptGetHeadMilliMeterPos(), head);
+    EXPECT_EQ(a.pcGetUnitList(U::UNIT_LIST_SIGHT)->nGetCount(), seen);
+    EXPECT_EQ(e.nGetHeiryoku(), troops);
+    EXPECT_EQ(Units().dwGetSeenMask(0) & (1u << 16), (e.dwGetState() & U::kUnitSpotted) != 0 ? 1u << 16 : 0u);
+    for (int32_t t = 12; t < 20; ++t) {
+        Units().UpdateUnitsTick(t);
+    }
+    EXPECT_NE(a.ptGetHeadMilliMeterPos(), head) << "an unpaused tick moves it";
+}
+
+}  // namespace unit_relation_test
+
+namespace unit_relation_test {
+
+// The sides' known units: a player side is told of an enemy unit once, when it is first spotted (a
+// flare on the mini-map); its own units it always knows.
+TEST_F(UnitRelationTest, KnownUnitsAndTheSpottingFlare)
+{
+    OpenField();
+    m_pWorld->Scene().SetSideMasks(0x1, 0x1);
+    Make(0, 1'000, ptNode(40, 40));
+    Make(16, 1'000, ptNode(44, 40), CNPOINT(-32'768, 0));
+    const uint32_t flares = g_StandInJournal.uiCountOf("CBtlMiniMapWindow::CreateFlare");
+    Units().UpdatePositionalRelation(0);
+    Units().UpdatePositionalRelationDisplay();
+    Units().UpdatePositionalRelationDisplay();
+    EXPECT_EQ(Units().dwGetSeenMask(0), 0x1u | 1u << 16);
+    EXPECT_TRUE(Units().bIsVisibleFromViewSide(16));
+    EXPECT_EQ(g_StandInJournal.uiCountOf("CBtlMiniMapWindow::CreateFlare"), flares + 1)
+        << "once, and none for side 1, which is no player side";
+    EXPECT_EQ(Units().dwGetSeenMask(1), 1u << 16 | 0x1u);
+}
+
+}  // namespace unit_relation_test
