@@ -104,13 +104,6 @@ void PutKensetsuText(CTextAreaBase& text, const CREGION& region, ETextLocate loc
     text.strDrawTextXY(locate, buffer, nullptr);
 }
 
-// The picture of a city type's class; -1 for a class outside the six of the table.
-int32_t nKensetsuCityTypePart(int32_t cityClass)
-{
-    constexpr int32_t kPart[6] = {154, 156, 157, 155, 153, 158};
-    return cityClass >= 0 && cityClass < 6 ? kPart[cityClass] : -1;
-}
-
 const CHouseDesign* pcRowDesign(const CSelData& row) { return static_cast<const CHouseDesign*>(row.pGetData()); }
 
 }  // namespace
@@ -466,7 +459,7 @@ void CTacKensetsuWin::DrawSubInfoInto(CQuorSurface* surface, CTextAreaBase& text
     // The city type's picture and explanation.
     const CCityType* type = g_GameData.cGetCityTypeElement()->pcGetCityType(city->eGetCityType());
     if (type != nullptr && type->IsDataValid()) {
-        const int32_t part = nKensetsuCityTypePart(type->eGetIndex());
+        const int32_t part = CTacMainBase::nGetCityTypePart(type->eGetIndex());
         CQuorSurface* picture = part >= 0 && parts != nullptr ? parts->pGetParts(eKensetsuPart(part), &from) : nullptr;
         if (surface != nullptr && picture != nullptr) {
             surface->DrawSurfaceBlend(picture, from, CREGION(area.x + 8, area.y + 8, 44, 20), 255);

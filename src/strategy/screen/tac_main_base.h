@@ -227,6 +227,14 @@ public:
     static double dHisakuDialAngle(int32_t remaining, int32_t duration);
     static int32_t nHisakuDialCase(double theta);
     static int32_t nHisakuPlateOffset(int32_t nameIndex);
+    // The font colour of the defence value (warning below 50), the force bar's background part by
+    // the current year (the wider one for a negative year), the part of a city-technology marker by
+    // its technology and status (-1: no marker for a technology of 37 or more), and the city-type
+    // picture by type (-1 outside the six types).
+    static int32_t nGetDefenseColor(int32_t defence);
+    static int32_t nGetForceBarPart(int32_t year);
+    static int32_t nGetCityTechMarkerPart(int32_t tech, int32_t status);
+    static int32_t nGetCityTypePart(int32_t type);
     // The text colour code of a city's security: 41 at 1,000, 33 below 100, 40 below 500, else 0.
     static int32_t nGetSecurityColor(int32_t security);
     // Opens the city-technology list of city modally (nothing without an allocator or the city).

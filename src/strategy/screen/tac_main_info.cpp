@@ -110,13 +110,6 @@ void PutInfoLabel(CTextAreaBase& text, const CREGION& region, const char* label)
     PutInfoText(text, region, TEXT_LOCATE_LEFT, kColourLabel, "%s", label);
 }
 
-// The part of a city type's picture (0-5); -1 for a type outside the table.
-int32_t nCityTypePart(int32_t type)
-{
-    constexpr int32_t kPart[6] = {154, 156, 157, 155, 153, 158};
-    return type >= 0 && type < 6 ? kPart[type] : -1;
-}
-
 // A colour word's channels from the 8-bit scale to the draw scale (255 becomes 64).
 uint32_t dwDrawColour(SColor_BE colour)
 {
@@ -144,6 +137,25 @@ void PutHouseCounts(CTextAreaBase& text, const CCity& city)
 }
 
 }  // namespace
+
+int32_t CTacMainBase::nGetDefenseColor(int32_t defence) { return defence < 50 ? kColourWarning : kColourValue; }
+
+int32_t CTacMainBase::nGetForceBarPart(int32_t year) { return year < 0 ? kPartForceBarWide : kPartForceBar; }
+
+int32_t CTacMainBase::nGetCityTechMarkerPart(int32_t tech, int32_t status)
+{
+    if (tech < 0 || tech >= kCityTechLimit) {
+        return -1;
+    }
+    return kInfoPartMarkerFirst + 2 * tech + (status == 1 ? 1 : 0);
+}
+
+int32_t CTacMainBase::nGetCityTypePart(int32_t type)
+{
+    // A city type is a 4-bit field: values outside the six types have no picture.
+    constexpr int32_t kPart[6] = {154, 156, 157, 155, 153, 158};
+    return type >= 0 && type < 6 ? kPart[type] : -1;
+}
 
 int32_t CTacMainBase::nGetSecurityColor(int32_t security)
 {
@@ -203,7 +215,7 @@ void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text,
     const int32_t dx = negative ? kNegativeYearShift : 0;
     if (surface != nullptr) {
         surface->DrawFillClear(0);
-        CopyInfoPart(surface, negative ? kPartForceBarWide : kPartForceBar,
+        CopyInfoPart(surface, nGetForceBarPart(g_GameData.nGetCurrentYear()),
                  CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
     }
     // 4-5. Year and month.
@@ -299,7 +311,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
     }
     // 5. The header.
     PutInfoText(text, CREGION(22, 45, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", city->strGetName());
-    const int32_t typePart = nCityTypePart(city->eGetCityType());
+    const int32_t typePart = nGetCityTypePart(city->eGetCityType());
     if (typeButton != nullptr) {
         if (typePart >= 0) {
             typeButton->SetImageID(eInfoPart(typePart), eInfoPart(typePart), eInfoPart(typePart), eInfoPart(typePart), eInfoPart(typePart),
@@ -346,7 +358,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
         PutInfoLabel(text, CREGION(12, 328, 80, 20), kLabelBougyo);
         const int32_t defence = city->nCalcDefense();
         if (defence >= 0) {
-            PutInfoText(text, CREGION(93, 328, 40, 20), TEXT_LOCATE_RIGHT, defence < 50 ? kColourWarning : kColourValue,
+            PutInfoText(text, CREGION(93, 328, 40, 20), TEXT_LOCATE_RIGHT, nGetDefenseColor(defence),
                     "%d", defence);
             PutInfoText(text, CREGION(133, 328, 10, 20), TEXT_LOCATE_LEFT, kColourValue, "/");
             PutInfoText(text, CREGION(133, 328, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nCalcMaxDefense());
@@ -401,7 +413,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
             continue;
         }
         if (CMarkerView2* marker = m_apMarker[k]) {
-            marker->SetImageID(eInfoPart(kInfoPartMarkerFirst + 2 * tech + (status == 1 ? 1 : 0)));
+            marker->SetImageID(eInfoPart(nGetCityTechMarkerPart(tech, status)));
             marker->SetCityTechEntity(entity);
             marker->SetVisible(1);
             marker->SetEnable(1);
