@@ -457,11 +457,15 @@ void CTacMainBase::CreateTurnCaption(int32_t userTurn)
     }
     CMsgArgs args(kMsgTurnCaption);
     args.SetBase(0, realm_lookup::pcValidPerson(force->eGetSovereign()));
-    const char* text = CreateMessage(args);
-    // A created message may be longer than the caption: cut at the last whole character.
-    std::strncpy(m_szTurnCaption, text != nullptr ? text : "", kTurnCaptionSize - 1);
-    m_szTurnCaption[kTurnCaptionSize - 1] = '\0';
-    CutAtCharacterBoundary(m_szTurnCaption);
+    CopyTurnCaption(m_szTurnCaption, CreateMessage(args));
+}
+
+void CTacMainBase::CopyTurnCaption(char (&caption)[kTurnCaptionSize], const char* text)
+{
+    // A created message may be far longer than the caption: cut at the last whole character.
+    std::strncpy(caption, text != nullptr ? text : "", kTurnCaptionSize - 1);
+    caption[kTurnCaptionSize - 1] = '\0';
+    CutAtCharacterBoundary(caption);
 }
 
 void CTacMainBase::CreateHisakuAndIcons()

@@ -332,6 +332,9 @@ public:
     ovra::CMemoryAllocator& rGetWorkHeap() { return m_cWorkHeap; }
     CSubCmdWin& rGetSubCmdWin() { return m_cSubCmdWin; }
 
+    // Copies a created message into the one-line narration text: at most 255 bytes, cut at the last
+    // whole Shift-JIS character (null: empty).
+    static void CopyTurnCaption(char (&caption)[kTurnCaptionSize], const char* text);
     // The panels' drawing into a text area of the caller's (the screen binds one to its panel
     // surfaces): the force bar into surface for force, the city panel for city on tab.
     void DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force);

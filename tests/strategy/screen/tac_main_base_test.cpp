@@ -489,6 +489,42 @@ TEST_F(TacMainPanelTest, MarkerPartsAndCityTypePictures)
     }
 }
 
+// A created message of up to 2,498 bytes fits the 256-byte caption, cut at a whole character.
+TEST(TacMainCaptionTest, LongMessagesAreCutAtAWholeCharacter)
+{
+    struct SCase {
+        const char* pszName;
+        std::string strText;
+        size_t uSize;
+    };
+    const std::string kanji = "\x8a\xbf";  // one two-byte character
+    std::string odd = "a";
+    while (odd.size() < 2498) {
+        odd += kanji;
+    }
+    std::string even;
+    while (even.size() < 2498) {
+        even += kanji;
+    }
+    const SCase cases[] = {
+        {"a lead byte would end the cut", even, 254},  // 127 characters and the 128th's lead byte
+        {"characters end on the cut", odd, 255},       // "a" and 127 characters
+        {"short", "abc", 3},
+        {"ASCII at the limit", std::string(300, 'x'), 255},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        char caption[CTacMainBase::kTurnCaptionSize];
+        std::memset(caption, 0x55, sizeof(caption));
+        CTacMainBase::CopyTurnCaption(caption, c.strText.c_str());
+        EXPECT_EQ(std::strlen(caption), c.uSize);
+        EXPECT_EQ(std::string(caption), c.strText.substr(0, c.uSize));
+    }
+    char caption[CTacMainBase::kTurnCaptionSize];
+    CTacMainBase::CopyTurnCaption(caption, nullptr);
+    EXPECT_STREQ(caption, "");
+}
+
 // ---- secret-plan dial ----
 
 TEST(TacMainDialTest, AngleAndQuadrantCases)
