@@ -104,6 +104,7 @@ void CSubCmdWin::Create(int32_t tag, const eCITYSBCMD* commands, const int32_t* 
     CView::Create(kViewId, kPriority, region, nullptr, allocator);
     CreateBaseSprite(CREGION(0, 0, size.x, size.y));
     SetBaseSpriteSurface(m_pSurface);
+    SetBaseSpriteSurfaceRegion(CREGION(0, 0, size.x, size.y));
     // 5. The background: left cap, stretched middle, right cap.
     CREGION from;
     if (CQuorSurface* part = parts != nullptr ? parts->pGetParts(eSubWinPart(kSubWinBackground), &from) : nullptr) {

@@ -233,6 +233,7 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
                                           ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
         CreateBaseSprite(CREGION(0, 0, kKensetsuWindow.width, kKensetsuWindow.height));
         SetBaseSpriteSurface(m_pBaseSurface);
+        SetBaseSpriteSurfaceRegion(CREGION(0, 0, kKensetsuWindow.width, kKensetsuWindow.height));
         // 4. The background: frame, title frame, title picture, second frame, title text.
         {
             const CKensetsuGroup frame(kKensetsuGroupFrame);

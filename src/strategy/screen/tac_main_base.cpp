@@ -326,8 +326,15 @@ void CTacMainBase::CreateTabs()
         m_pInfoTabGroup->Create(kPriorityButton, rgCalcPut(PANEL_CITY), CITYINFO_NUM, GBMODE_RADIO, this,
                                 pWidgetAllocator(m_pAllocator));
     }
+    const CREGION city = rgCalcPut(PANEL_CITY);
     for (int32_t tab = 0; tab < CITYINFO_NUM; ++tab) {
-        m_apButton[tab] = pCreateButton(tab, kPriorityButton, rgButton(tab));
+        // The tabs stand in their group, which lies on the city panel.
+        CREGION region = rgButton(tab);
+        if (m_pInfoTabGroup != nullptr) {
+            region.x -= city.x;
+            region.y -= city.y;
+        }
+        m_apButton[tab] = pCreateButton(tab, kPriorityButton, region);
         if (m_apButton[tab] != nullptr && m_pInfoTabGroup != nullptr) {
             m_pInfoTabGroup->AddButton(m_apButton[tab]);
         }
@@ -707,6 +714,11 @@ void CTacMainBase::Destroy()
 
 bool CTacMainBase::bAddToManager()
 {
+    // Opening the window registers it too: a second registration would link the children twice.
+    if (m_bInManager) {
+        return true;
+    }
+    m_bInManager = true;
     for (int32_t index = kButtonCityType; index < kButtonNum; ++index) {
         if (m_apButton[index] != nullptr) {
             AddView(m_apButton[index]);
@@ -752,6 +764,10 @@ bool CTacMainBase::bAddToManager()
 
 bool CTacMainBase::bRemoveFromManager()
 {
+    if (!m_bInManager) {
+        return true;
+    }
+    m_bInManager = false;
     for (int32_t index = 0; index < kButtonNum; ++index) {
         if (m_apButton[index] == nullptr) {
             continue;

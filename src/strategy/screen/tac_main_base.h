@@ -444,4 +444,5 @@ private:
     int32_t m_bCityButtons = 1;
     int32_t m_nTraceDepth = 0;
     bool m_bGroupsLoaded = false;
+    bool m_bInManager = false;
 };

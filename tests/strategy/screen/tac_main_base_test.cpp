@@ -244,13 +244,13 @@ TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
     const auto visible = [](const CQuorSprite* sprite) { return sprite != nullptr && sprite->isVisible(); };
     struct SCase {
         int32_t anFlags[5];
-        bool bForceBar, bCity, bCommands, bHisaku, bTabs, bSub;
+        bool bForceBar, bCity, bCommands, bHisaku, bTabs;
     };
     const SCase cases[] = {
-        {{1, 1, 1, 1, 1}, true, true, true, true, true, true},
-        {{1, 0, 0, 0, 0}, true, false, false, false, false, false},
-        {{0, 0, 0, 1, 0}, false, false, false, false, false, false},
-        {{0, 1, 0, 0, 1}, false, true, true, true, true, true},
+        {{1, 1, 1, 1, 1}, true, true, true, true, true},
+        {{1, 0, 0, 0, 0}, true, false, false, false, false},
+        {{0, 0, 0, 1, 0}, false, false, false, false, false},
+        {{0, 1, 0, 0, 1}, false, true, true, true, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.anFlags[0] * 10000 + c.anFlags[1] * 1000 + c.anFlags[2] * 100 + c.anFlags[3] * 10 + c.anFlags[4]);
@@ -261,7 +261,7 @@ TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
         EXPECT_EQ(visible(screen.pcGetHisakuSprite()), c.bHisaku);
         EXPECT_EQ(screen.pcGetButton(0)->isVisible(), c.bTabs);
         EXPECT_EQ(screen.pcGetButton(4)->isVisible(), c.bCommands);
-        EXPECT_EQ(screen.pcGetButton(20)->isVisible(), c.bSub);
+        EXPECT_FALSE(screen.pcGetButton(20)->isVisible());  // no sub-command menu is open
         EXPECT_EQ(screen.isSubCmdShown() != 0, c.bTabs);
         EXPECT_FALSE(visible(screen.pcGetAttentionIcon(0)));
     }
@@ -270,7 +270,7 @@ TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
     screen.SetUIVisible(1, 1, 1, 1, 1);
     EXPECT_FALSE(screen.pcGetButton(5)->isVisible());
     EXPECT_FALSE(visible(screen.pcGetPanelSprite(CTacMainBase::kSlotCommand)));
-    EXPECT_TRUE(screen.pcGetButton(20)->isVisible());
+    EXPECT_FALSE(screen.pcGetButton(20)->isVisible());
 
     // Mode 4 (the free map pointer) shows only the bars, with the pointer cursor; mode 0 the buttons.
     ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
