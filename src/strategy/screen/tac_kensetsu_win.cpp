@@ -221,10 +221,9 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
     SParamHouseDesign::pcCostForce = force;
     // 3. Part groups, the view and its surface.
     if (CPartsMgr* parts = pGetPartsMgr()) {
-        for (EG1T group : kKensetsuGroups) {
-            parts->Load(group, -1, nullptr);
+        for (int32_t g = 0; g < 3; ++g) {
+            m_abGroupLoaded[g] = parts->Load(kKensetsuGroups[g], -1, nullptr);
         }
-        m_bGroupsLoaded = true;
     }
     CView::Create(id, priority, kKensetsuWindow, parent, allocator);
     m_pBaseSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
@@ -688,13 +687,11 @@ void CTacKensetsuWin::Destroy()
         DelView(m_pImageList);
         DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));
     }
-    if (m_bGroupsLoaded) {
-        if (CPartsMgr* parts = pGetPartsMgr()) {
-            for (int32_t g = 2; g >= 0; --g) {
-                parts->UnLoad(kKensetsuGroups[g], -1, nullptr);
-            }
+    for (int32_t g = 2; g >= 0; --g) {
+        if (m_abGroupLoaded[g] && pGetPartsMgr() != nullptr) {
+            pGetPartsMgr()->UnLoad(kKensetsuGroups[g], -1, nullptr);
         }
-        m_bGroupsLoaded = false;
+        m_abGroupLoaded[g] = false;
     }
     DestroyBaseSprite();
     if (m_pBaseSurface != nullptr) {

@@ -166,5 +166,6 @@ private:
     int32_t m_nKeiryakufuLvSum = 0;
     int32_t m_nKeiryakufuLvCap = 0;
     int32_t m_nPanelDrawCount = 0;
-    bool m_bGroupsLoaded = false;
+    // Which of the part groups 82, 282 and 244 the window loaded.
+    bool m_abGroupLoaded[3] = {};
 };

@@ -532,11 +532,9 @@ bool CTacMainBase::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* 
     // 1. The turn flag, the part groups, the pointer and the allocator.
     m_bUserTurn = userTurn;
     CPartsMgr* parts = pGetPartsMgr();
-    m_bGroupsLoaded = parts != nullptr;
-    if (parts != nullptr) {
-        parts->Load(kBaseGroupCommon, -1, nullptr);
-        parts->Load(kBaseGroupScreen, -1, nullptr);
-    }
+    m_bGroupCommonLoaded = parts != nullptr && parts->Load(kBaseGroupCommon, -1, nullptr);
+    m_bGroupScreenLoaded = parts != nullptr && parts->Load(kBaseGroupScreen, -1, nullptr);
+    m_bGroupsLoaded = true;
     m_ptMouse = CNPOINT(0, 0);
     m_bActive = 0;
     m_pAllocator = pWidgetAllocator(allocator);
@@ -694,13 +692,18 @@ void CTacMainBase::Destroy()
         m_pInfoTabGroup->Destroy();
     }
     DeleteWidgetObject(m_pInfoTabGroup, m_pAllocator);
-    if (m_bGroupsLoaded) {
-        if (CPartsMgr* parts = pGetPartsMgr()) {
+    // Only the groups this screen loaded are unloaded: group 0 is also held by others.
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        if (m_bGroupScreenLoaded) {
             parts->UnLoad(kBaseGroupScreen, -1, nullptr);
+        }
+        if (m_bGroupCommonLoaded) {
             parts->UnLoad(kBaseGroupCommon, -1, nullptr);
         }
-        m_bGroupsLoaded = false;
     }
+    m_bGroupScreenLoaded = false;
+    m_bGroupCommonLoaded = false;
+    m_bGroupsLoaded = false;
     if (m_pWorkHeapBlock != nullptr) {
         m_cWorkHeap.Term();
         m_pAllocator->Free(m_pWorkHeapBlock);

@@ -444,5 +444,7 @@ private:
     int32_t m_bCityButtons = 1;
     int32_t m_nTraceDepth = 0;
     bool m_bGroupsLoaded = false;
+    bool m_bGroupCommonLoaded = false;
+    bool m_bGroupScreenLoaded = false;
     bool m_bInManager = false;
 };
