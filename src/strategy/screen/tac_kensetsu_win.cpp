@@ -3,7 +3,6 @@
 // and cancels, and its re-target and keep-open after a result.
 #include "strategy/screen/tac_kensetsu_win.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 #include "gamedata/adjust_param.h"
@@ -18,6 +17,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "ui/widgets/quor_button.h"
+#include "strategy/screen/panel_text.h"
 #include "strategy/screen/tac_main_base.h"
 #include "text/help_ctrl.h"
 #include "text/msg_args.h"
@@ -89,20 +89,6 @@ private:
     EG1T m_eGroup;
     bool m_bLoaded = false;
 };
-
-void PutKensetsuText(CTextAreaBase& text, const CREGION& region, ETextLocate locate, int32_t colour, const char* format,
-                     ...)
-{
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
-    va_end(args);
-    CutAtCharacterBoundary(buffer);
-    text.SetArea(region);
-    text.SetFontColor(static_cast<EFontColor>(colour));
-    text.strDrawTextXY(locate, buffer, nullptr);
-}
 
 const CHouseDesign* pcRowDesign(const CSelData& row) { return static_cast<const CHouseDesign*>(row.pGetData()); }
 
@@ -253,7 +239,7 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
         LayoutHelper::bCreateFromParts(eKensetsuPart(4471), eKensetsuPart(4479), m_pBaseSurface,
                                        CREGION(880, 0, 270, 60), 0, allocator, static_cast<DRAW_TYPE>(2), 0);
         CTextArea title(m_pBaseSurface);
-        PutKensetsuText(title, kKensetsuTitleText, TEXT_LOCATE_LEFT, 0, "%s",
+        PutPanelText(title, kKensetsuTitleText, TEXT_LOCATE_LEFT, 0, "%s",
                         CreateMessage(CMsgArgs(kKensetsuMsgTitle)));
     } else if (m_pBaseSurface != nullptr) {
         m_pBaseSurface->Clear();
@@ -464,35 +450,35 @@ void CTacKensetsuWin::DrawSubInfoInto(CQuorSurface* surface, CTextAreaBase& text
         if (surface != nullptr && picture != nullptr) {
             surface->DrawSurfaceBlend(picture, from, CREGION(area.x + 8, area.y + 8, 44, 20), 255);
         }
-        PutKensetsuText(text, CREGION(area.x + 8, area.y + 34, area.width - 16, 80), TEXT_LOCATE_LEFT,
+        PutPanelText(text, CREGION(area.x + 8, area.y + 34, area.width - 16, 80), TEXT_LOCATE_LEFT,
                         kKensetsuColourValue, "%s", type->strGetExplanationEmbedParam());
     }
     // The city's name.
-    PutKensetsuText(text, CREGION(area.x + 56, area.y + 8, area.width - 64, 20), TEXT_LOCATE_CENTER,
+    PutPanelText(text, CREGION(area.x + 56, area.y + 8, area.width - 64, 20), TEXT_LOCATE_CENTER,
                     kKensetsuColourValue, "%s", city->strGetName());
     // Fame, gold, food, soldiers.
     const int32_t values[4] = {m_nMeisei, m_nGold, m_nFood, m_nCitySoldier};
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t y = area.y + 120 + 28 * i;
-        PutKensetsuText(text, CREGION(area.x + 8, y, 60, 24), TEXT_LOCATE_CENTER, kKensetsuColourLabel, "%s",
+        PutPanelText(text, CREGION(area.x + 8, y, 60, 24), TEXT_LOCATE_CENTER, kKensetsuColourLabel, "%s",
                         kKensetsuLabel[i]);
-        PutKensetsuText(text, CREGION(area.x + 72, y, area.width - 80, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
+        PutPanelText(text, CREGION(area.x + 72, y, area.width - 80, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
                         "%7u", static_cast<uint32_t>(values[i]));
     }
     // Tactics institutes.
     const int32_t y1 = area.y + 240;
-    PutKensetsuText(text, CREGION(area.x + 8, y1, 80, 24), TEXT_LOCATE_LEFT, kKensetsuColourLabel, "%s", kKensetsuGihoujo);
-    PutKensetsuText(text, CREGION(area.x + 8, y1, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
+    PutPanelText(text, CREGION(area.x + 8, y1, 80, 24), TEXT_LOCATE_LEFT, kKensetsuColourLabel, "%s", kKensetsuGihoujo);
+    PutPanelText(text, CREGION(area.x + 8, y1, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
                     kKensetsuShorten, static_cast<uint32_t>(m_nGihoujoLvSum), static_cast<uint32_t>(m_nShortenTurn));
-    PutKensetsuText(text, CREGION(area.x + 8, y1 + 24, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
+    PutPanelText(text, CREGION(area.x + 8, y1 + 24, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
                     kKensetsuNext, static_cast<uint32_t>(m_nNextShortenNeedLv));
     // Secret-plan point gain.
     const int32_t y2 = area.y + 300;
-    PutKensetsuText(text, CREGION(area.x + 8, y2, 100, 24), TEXT_LOCATE_LEFT, kKensetsuColourLabel, "%s",
+    PutPanelText(text, CREGION(area.x + 8, y2, 100, 24), TEXT_LOCATE_LEFT, kKensetsuColourLabel, "%s",
                     kKensetsuHisakuUp);
-    PutKensetsuText(text, CREGION(area.x + 8, y2, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue, "%4u",
+    PutPanelText(text, CREGION(area.x + 8, y2, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue, "%4u",
                     static_cast<uint32_t>(m_nHisakuPointUp));
-    PutKensetsuText(text, CREGION(area.x + 8, y2 + 24, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
+    PutPanelText(text, CREGION(area.x + 8, y2 + 24, area.width - 16, 24), TEXT_LOCATE_RIGHT, kKensetsuColourValue,
                     kKensetsuKeiryakufu, m_nKeiryakufuLvSum, m_nKeiryakufuLvCap);
 }
 
@@ -509,7 +495,7 @@ void CTacKensetsuWin::DrawOneNarSprite(const char* text)
                                    CREGION(0, 0, kKensetsuNar.width, kKensetsuNar.height), 0, m_pAllocator,
                                    static_cast<DRAW_TYPE>(2), 0);
     CTextArea area(m_pNarSurface);
-    PutKensetsuText(area, kKensetsuNarText, TEXT_LOCATE_LEFT, 0, "%s", text);
+    PutPanelText(area, kKensetsuNarText, TEXT_LOCATE_LEFT, 0, "%s", text);
 }
 
 // ---- showing ----

@@ -1,7 +1,6 @@
 // The strategy screen's information panels: the force bar across the top, the city panel with its
 // three tabs and nine city-technology markers, the command strip's background, the security colour
 // rule and the city-technology list of one city.
-#include <cstdarg>
 #include <cstdio>
 #include <new>
 
@@ -14,6 +13,7 @@
 #include "gamedata/realm/house_design.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/realm_lookup.h"
+#include "strategy/screen/panel_text.h"
 #include "strategy/screen/tac_main_base.h"
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
@@ -91,23 +91,9 @@ void CopyInfoPart(CQuorSurface* surface, int32_t part, const CREGION& region)
     }
 }
 
-// One text in region with a locate and a font colour.
-void PutInfoText(CTextAreaBase& text, const CREGION& region, ETextLocate locate, int32_t colour, const char* format, ...)
-{
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof(buffer), format, args);
-    va_end(args);
-    CutAtCharacterBoundary(buffer);
-    text.SetArea(region);
-    text.SetFontColor(static_cast<EFontColor>(colour));
-    text.strDrawTextXY(locate, buffer, nullptr);
-}
-
 void PutInfoLabel(CTextAreaBase& text, const CREGION& region, const char* label)
 {
-    PutInfoText(text, region, TEXT_LOCATE_LEFT, kColourLabel, "%s", label);
+    PutPanelText(text, region, TEXT_LOCATE_LEFT, kColourLabel, "%s", label);
 }
 
 // A colour word's channels from the 8-bit scale to the draw scale (255 becomes 64).
@@ -131,9 +117,9 @@ void PutHouseCounts(CTextAreaBase& text, const CCity& city)
         working += isWorking ? 1 : 0;
         done += isWorking || house->nGetStatus() == 1 ? 1 : 0;
     }
-    PutInfoText(text, CREGION(24, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", working);
-    PutInfoText(text, CREGION(82, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", done);
-    PutInfoText(text, CREGION(140, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", city.nGetHouseSlotNum());
+    PutPanelText(text, CREGION(24, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", working);
+    PutPanelText(text, CREGION(82, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", done);
+    PutPanelText(text, CREGION(140, 227, 20, 20), TEXT_LOCATE_RIGHT, kColourValue, "%2u", city.nGetHouseSlotNum());
 }
 
 }  // namespace
@@ -219,8 +205,8 @@ void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text,
                  CREGION(0, 0, surface->nGetWidth(), surface->nGetHeight()));
     }
     // 4-5. Year and month.
-    PutInfoText(text, CREGION(35, 10, 54 + dx - 4, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", g_GameData.strGetYearNen());
-    PutInfoText(text, CREGION(85 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", g_GameData.strGetMonthGatsu());
+    PutPanelText(text, CREGION(35, 10, 54 + dx - 4, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", g_GameData.strGetYearNen());
+    PutPanelText(text, CREGION(85 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%s", g_GameData.strGetMonthGatsu());
     // 6. The force's colour.
     if (pForce != nullptr && surface != nullptr) {
         CopyInfoPart(surface, kPartForceBase, CREGION(143 + dx, 8, 24, 24));
@@ -236,29 +222,29 @@ void CTacMainBase::DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text,
     // 7. The commander of the district.
     if (district != nullptr) {
         if (const CPerson* commander = realm_lookup::pcValidPerson(district->eGetRuler())) {
-            PutInfoText(text, CREGION(165 + dx, 10, 84, 24), TEXT_LOCATE_LEFT, kColourValue, "%s",
+            PutPanelText(text, CREGION(165 + dx, 10, 84, 24), TEXT_LOCATE_LEFT, kColourValue, "%s",
                     commander->strGetFullName());
         }
     }
     // 8. Fame.
     if (pForce != nullptr) {
         PutInfoLabel(text, CREGION(255 + dx, 10, 44, 24), kLabelMeisei);
-        PutInfoText(text, CREGION(295 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
+        PutPanelText(text, CREGION(295 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
                 static_cast<uint32_t>(pForce->CalcMeisei()));
     }
     // 9. Gold and food of the district.
     if (district != nullptr) {
         PutInfoLabel(text, CREGION(345 + dx, 8, 24, 24), kLabelKin);
-        PutInfoText(text, CREGION(365 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
+        PutPanelText(text, CREGION(365 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
                 static_cast<uint32_t>(district->nGetGold()));
         PutInfoLabel(text, CREGION(455 + dx, 10, 44, 24), kLabelHyourou);
-        PutInfoText(text, CREGION(495 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
+        PutPanelText(text, CREGION(495 + dx, 10, 84, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
                 static_cast<uint32_t>(district->nGetFood()));
     }
     // 10. Secret-plan points.
     if (pForce != nullptr) {
         PutInfoLabel(text, CREGION(585 + dx, 10, 64, 24), kLabelHisakuP);
-        PutInfoText(text, CREGION(645 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
+        PutPanelText(text, CREGION(645 + dx, 10, 44, 24), TEXT_LOCATE_RIGHT, kColourValue, "%u",
                 static_cast<uint32_t>(pForce->nGetHisakuPoint()));
     }
 }
@@ -310,7 +296,7 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
         return;
     }
     // 5. The header.
-    PutInfoText(text, CREGION(22, 45, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", city->strGetName());
+    PutPanelText(text, CREGION(22, 45, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", city->strGetName());
     const int32_t typePart = nGetCityTypePart(city->eGetCityType());
     if (typeButton != nullptr) {
         if (typePart >= 0) {
@@ -336,55 +322,55 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
     CopyInfoPart(surface, kPartFaceFrame, CREGION(20, 74, 92, 128));
     if (governor != nullptr) {
         CopyInfoPart(surface, kPartNamePlate, CREGION(17, 174, 96, 32));
-        PutInfoText(text, CREGION(26, 180, 80, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", governor->strGetFullName());
+        PutPanelText(text, CREGION(26, 180, 80, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", governor->strGetFullName());
     }
-    PutInfoText(text, CREGION(134, 94, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
+    PutPanelText(text, CREGION(134, 94, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
             static_cast<uint32_t>(city->nGetStayerNum(CCity::STAYERS_GENEKI)));
-    PutInfoText(text, CREGION(134, 138, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
+    PutPanelText(text, CREGION(134, 138, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
             static_cast<uint32_t>(city->nGetStayerNum(CCity::STAYERS_ZAIYA)));
-    PutInfoText(text, CREGION(134, 181, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
+    PutPanelText(text, CREGION(134, 181, 30, 20), TEXT_LOCATE_LEFT, kColourValue, "%3u",
             static_cast<uint32_t>(city->nGetStayerNum(CCity::STAYERS_HORYO)));
 
     if (tab == CITYINFO_GENERAL) {
         // 6. General.
         PutHouseCounts(text, *city);
         PutInfoLabel(text, CREGION(12, 253, 80, 20), kLabelHeiryoku);
-        PutInfoText(text, CREGION(103, 253, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
+        PutPanelText(text, CREGION(103, 253, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
         PutInfoLabel(text, CREGION(12, 278, 80, 20), kLabelBohei);
-        PutInfoText(text, CREGION(103, 278, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
+        PutPanelText(text, CREGION(103, 278, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
                 city->CalcCityIncome(PRODUCTION_TYPE_SOLDIER));
         PutInfoLabel(text, CREGION(12, 303, 80, 20), kLabelShouhei);
-        PutInfoText(text, CREGION(103, 303, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
+        PutPanelText(text, CREGION(103, 303, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
         PutInfoLabel(text, CREGION(12, 328, 80, 20), kLabelBougyo);
         const int32_t defence = city->nCalcDefense();
         if (defence >= 0) {
-            PutInfoText(text, CREGION(93, 328, 40, 20), TEXT_LOCATE_RIGHT, nGetDefenseColor(defence),
+            PutPanelText(text, CREGION(93, 328, 40, 20), TEXT_LOCATE_RIGHT, nGetDefenseColor(defence),
                     "%d", defence);
-            PutInfoText(text, CREGION(133, 328, 10, 20), TEXT_LOCATE_LEFT, kColourValue, "/");
-            PutInfoText(text, CREGION(133, 328, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nCalcMaxDefense());
+            PutPanelText(text, CREGION(133, 328, 10, 20), TEXT_LOCATE_LEFT, kColourValue, "/");
+            PutPanelText(text, CREGION(133, 328, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nCalcMaxDefense());
         } else {
-            PutInfoText(text, CREGION(133, 328, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", kLabelDash);
+            PutPanelText(text, CREGION(133, 328, 40, 20), TEXT_LOCATE_CENTER, kColourValue, "%s", kLabelDash);
         }
         PutInfoLabel(text, CREGION(12, 353, 80, 20), kLabelChian);
         const int32_t security = city->nGetSecurity();
-        PutInfoText(text, CREGION(53, 353, 120, 20), TEXT_LOCATE_RIGHT, kColourValue, kFormatSecurity,
+        PutPanelText(text, CREGION(53, 353, 120, 20), TEXT_LOCATE_RIGHT, kColourValue, kFormatSecurity,
                 nGetSecurityColor(security), security, city->nCalcRecoverSecurity());
         PutInfoLabel(text, CREGION(12, 378, 100, 20), kLabelHisakuUp);
         if (const CForce* force = realm_lookup::pcValidForce(city->eGetForce())) {
-            PutInfoText(text, CREGION(133, 378, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
+            PutPanelText(text, CREGION(133, 378, 40, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d",
                     CForce::nGetRecoveryHisakuPoint(force->GetKeiryakufuLvSum()));
         }
         const CDistrict* district = realm_lookup::pcValidDistrict(city->eGetDistrict());
         PutInfoLabel(text, CREGION(12, 413, 60, 20), kLabelKinShuushi);
         if (district != nullptr) {
             const int32_t gold = district->CalcMoneyIncomeAndExpenditure();
-            PutInfoText(text, CREGION(93, 413, 80, 20), TEXT_LOCATE_RIGHT, gold < 0 ? kColourWarning : kColourValue, "%d",
+            PutPanelText(text, CREGION(93, 413, 80, 20), TEXT_LOCATE_RIGHT, gold < 0 ? kColourWarning : kColourValue, "%d",
                     gold);
         }
         PutInfoLabel(text, CREGION(12, 438, 80, 20), kLabelHyourouShuunyuu);
         if (district != nullptr) {
             const int32_t food = district->CalcFoodIncome();
-            PutInfoText(text, CREGION(93, 438, 80, 20), TEXT_LOCATE_RIGHT, food < 0 ? kColourWarning : kColourValue, "%d",
+            PutPanelText(text, CREGION(93, 438, 80, 20), TEXT_LOCATE_RIGHT, food < 0 ? kColourWarning : kColourValue, "%d",
                     food);
         }
         return;
@@ -392,14 +378,14 @@ void CTacMainBase::DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, 
     if (tab == CITYINFO_TROOPS) {
         // 7. Troops and weapons.
         PutInfoLabel(text, CREGION(12, 218, 80, 20), kLabelHeiryoku);
-        PutInfoText(text, CREGION(103, 218, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
+        PutPanelText(text, CREGION(103, 218, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetSoldier());
         PutInfoLabel(text, CREGION(12, 243, 80, 20), kLabelShouhei);
-        PutInfoText(text, CREGION(103, 243, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
+        PutPanelText(text, CREGION(103, 243, 70, 20), TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetWoundSoldier());
         constexpr int32_t kArmY[7] = {288, 313, 338, 363, 388, 413, 438};
         for (int32_t arm = 0; arm < 7; ++arm) {
             PutInfoLabel(text, CREGION(12, kArmY[arm], 80, 20), kLabelArm[arm]);
             const CREGION value = arm < 2 ? CREGION(143, kArmY[arm], 30, 20) : CREGION(93, kArmY[arm], 80, 20);
-            PutInfoText(text, value, TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetHeisouNum(static_cast<EHeisou>(arm)));
+            PutPanelText(text, value, TEXT_LOCATE_RIGHT, kColourValue, "%d", city->nGetHeisouNum(static_cast<EHeisou>(arm)));
         }
         return;
     }

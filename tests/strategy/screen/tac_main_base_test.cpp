@@ -18,6 +18,7 @@
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
+#include "support/refusing_heap.h"
 #include "support/test_heap.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/tuto_circle.h"
@@ -33,46 +34,6 @@ constexpr int32_t kForce = 0;
 constexpr int32_t kDistrict = 0;
 constexpr int32_t kCity = 5;
 constexpr int32_t kSovereign = 10;
-
-// A heap that refuses its n-th block (counting from 1; 0 refuses none) and counts the blocks asked.
-class CFailNthHeap : public ovra::IMemoryAllocator {
-public:
-    CFailNthHeap(ovra::IMemoryAllocator& heap, uint32_t failAt) : m_Heap(heap), m_uiFailAt(failAt) {}
-    uint32_t GetMaxFreeAreaSize() const override { return m_Heap.GetMaxFreeAreaSize(); }
-    uint32_t GetUsedSize() const override { return m_Heap.GetUsedSize(); }
-    uint32_t GetUsedSize(uint16_t tag) const override { return m_Heap.GetUsedSize(tag); }
-    uint32_t GetPoolSize() const override { return m_Heap.GetPoolSize(); }
-    void* Alloc(uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return ++m_uiCount == m_uiFailAt ? nullptr : m_Heap.Alloc(size, info);
-    }
-    void* Align(uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return ++m_uiCount == m_uiFailAt ? nullptr : m_Heap.Align(size, align, info);
-    }
-    void* Realloc(void* p, uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_Heap.Realloc(p, size, info);
-    }
-    void* Realign(void* p, uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
-    {
-        return m_Heap.Realign(p, size, align, info);
-    }
-    void Free(void* p) override { m_Heap.Free(p); }
-    int32_t Dump() const override { return m_Heap.Dump(); }
-    uint32_t GetWaterMark() const override { return m_Heap.GetWaterMark(); }
-    void ClearWaterMark() override { m_Heap.ClearWaterMark(); }
-    uint32_t SizeOf(const void* p) const override { return m_Heap.SizeOf(p); }
-    bool IsSafe() const override { return m_Heap.IsSafe(); }
-    const ovra::S_MEM_ALLOC_INFO* GetAllocInfoOf(const void* p) const override { return m_Heap.GetAllocInfoOf(p); }
-
-    uint32_t uiGetCount() const { return m_uiCount; }
-
-private:
-    ovra::IMemoryAllocator& m_Heap;
-    uint32_t m_uiFailAt;
-    uint32_t m_uiCount = 0;
-};
 
 // A text area that records every text with its region, locate and font colour.
 class CRecordingText : public CTextArea {
@@ -194,16 +155,17 @@ TEST_F(TacMainBaseTest, EveryPartMayBeMissing)
 {
     uint32_t blocks = 0;
     {
-        CFailNthHeap counting(*m_Heap.pGet(), 0);
+        CRefusingHeap counting(*m_Heap.pGet());
         CForceMap screen;
         ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, &counting));
-        blocks = counting.uiGetCount();
+        blocks = counting.uiGetAsked();
     }
     ASSERT_GT(blocks, 40u);
     for (const bool city : {true, false}) {
         for (uint32_t n = 1; n <= blocks; ++n) {
             SCOPED_TRACE(n);
-            CFailNthHeap failing(*m_Heap.pGet(), n);
+            CRefusingHeap failing(*m_Heap.pGet());
+            failing.m_uiRefuseAt = n;
             CTacMainBase* screen = city ? static_cast<CTacMainBase*>(new CTacDomainCity()) : new CForceMap();
             const bool made = screen->Create(static_cast<ECity>(kCity), 1, &failing);
             EXPECT_EQ(made, n != 1);
