@@ -1,5 +1,6 @@
 // A heap that passes every request on to another one, except that it refuses blocks of one size (so
-// that one kind of object cannot be made) or, while refusing all is set, every block.
+// that one kind of object cannot be made), the n-th block asked for (counting from 1, with refuse at
+// set), or, while refusing all is set, every block.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +16,11 @@ public:
     uint32_t GetPoolSize() const override { return m_Heap.GetPoolSize(); }
     void* Alloc(uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
     {
-        return bRefuses(size) ? nullptr : m_Heap.Alloc(size, info);
+        return bRefusesNext(size) ? nullptr : m_Heap.Alloc(size, info);
     }
     void* Align(uint32_t size, uint32_t align, const ovra::S_MEM_ALLOC_INFO& info) override
     {
-        return bRefuses(size) ? nullptr : m_Heap.Align(size, align, info);
+        return bRefusesNext(size) ? nullptr : m_Heap.Align(size, align, info);
     }
     void* Realloc(void* p, uint32_t size, const ovra::S_MEM_ALLOC_INFO& info) override
     {
@@ -39,10 +40,19 @@ public:
 
     // While set, every block is refused.
     bool m_bRefuseAll = false;
+    // The number of the block to refuse (0: none), and the blocks asked for so far.
+    uint32_t m_uiRefuseAt = 0;
+    uint32_t uiGetAsked() const { return m_uiAsked; }
 
 private:
     bool bRefuses(uint32_t size) const { return m_bRefuseAll || (m_uiRefused != 0 && size == m_uiRefused); }
+    bool bRefusesNext(uint32_t size)
+    {
+        ++m_uiAsked;
+        return bRefuses(size) || m_uiAsked == m_uiRefuseAt;
+    }
 
     ovra::IMemoryAllocator& m_Heap;
     uint32_t m_uiRefused;
+    uint32_t m_uiAsked = 0;
 };

@@ -7,9 +7,10 @@
 #include "gamedata/data_index.h"
 #include "strategy/screen/tac_main_base.h"
 
-// Least form until the force map is drawn: a strategy screen of kind 1 whose life operations are
-// recorded under its own name ("CForceMap::Create", "CForceMap::Open", "CForceMap::Close",
-// "CForceMap::Destroy", and "CForceMap::~CForceMap" when it is deleted).
+// Least form until the force map is drawn: the strategy screen base of kind 1 whose life operations
+// are recorded under its own name ("CForceMap::Create" (kind, city, userTurn), which a scripted
+// failure fails, "CForceMap::Open", "CForceMap::Close", "CForceMap::Destroy", and
+// "CForceMap::~CForceMap" when it is deleted).
 class CForceMap : public CTacMainBase {
 public:
     // The force turns make the force map: it is the current one (pGetForceMap) until it is deleted.
@@ -32,11 +33,11 @@ public:
     // call ("CForceMap::DoForeignerMove": ff, from, to).
     void DoForeignerMove(EForeignerForce ff, ECity from, ECity to);
 
-protected:
-    const char* pszCreateName() const override { return "CForceMap::Create"; }
-    const char* pszOpenName() const override { return "CForceMap::Open"; }
-    const char* pszCloseName() const override { return "CForceMap::Close"; }
-    const char* pszDestroyName() const override { return "CForceMap::Destroy"; }
+    using CTacMainBase::Create;
+    bool Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* allocator) override;
+    void Open() override;
+    void Close() override;
+    void Destroy() override;
 };
 
 // The current force map, or null when none exists.

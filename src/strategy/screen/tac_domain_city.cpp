@@ -13,7 +13,38 @@ int32_t s_anSeichouTalkCount[CTacDomainCity::kCityNum] = {};
 
 CTacDomainCity::CTacDomainCity() { m_nScreenKind = kScreenKindCity; }
 
-CTacDomainCity::~CTacDomainCity() { g_StandInJournal.Record("CTacDomainCity::~CTacDomainCity"); }
+CTacDomainCity::~CTacDomainCity()
+{
+    g_StandInJournal.Record("CTacDomainCity::~CTacDomainCity");
+    CTacMainBase::Destroy();
+}
+
+bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* allocator)
+{
+    const CTrace trace(*this, "CTacDomainCity::Create", m_nScreenKind, city, userTurn);
+    if (g_StandInJournal.bTakeFailure("CTacDomainCity::Create")) {
+        return false;
+    }
+    return CTacMainBase::Create(city, userTurn, allocator);
+}
+
+void CTacDomainCity::Open()
+{
+    g_StandInJournal.Record("CTacDomainCity::Open", m_nScreenKind);
+    CTacMainBase::Open();
+}
+
+void CTacDomainCity::Close()
+{
+    g_StandInJournal.Record("CTacDomainCity::Close", m_nScreenKind);
+    CTacMainBase::Close();
+}
+
+void CTacDomainCity::Destroy()
+{
+    g_StandInJournal.Record("CTacDomainCity::Destroy", m_nScreenKind);
+    CTacMainBase::Destroy();
+}
 
 void CTacDomainCity::InitLocation() { g_StandInJournal.Record("CTacDomainCity::InitLocation"); }
 

@@ -7,10 +7,10 @@
 
 #include "strategy/screen/tac_main_base.h"
 
-// Least form until the city view is drawn: a strategy screen of kind 2 whose life operations are
-// recorded under its own name ("CTacDomainCity::Create", "CTacDomainCity::Open",
-// "CTacDomainCity::Close", "CTacDomainCity::Destroy", and "CTacDomainCity::~CTacDomainCity" when it
-// is deleted).
+// Least form until the city view is drawn: the strategy screen base of kind 2 whose life operations
+// are recorded under its own name ("CTacDomainCity::Create" (kind, city, userTurn), which a scripted
+// failure fails, "CTacDomainCity::Open", "CTacDomainCity::Close", "CTacDomainCity::Destroy", and
+// "CTacDomainCity::~CTacDomainCity" when it is deleted).
 class CTacDomainCity : public CTacMainBase {
 public:
     static constexpr int32_t kCityNum = 40;
@@ -32,9 +32,9 @@ public:
     // How often each city's officers have talked about their growth this month (40 words).
     static int32_t (&GetSeichouTalkCount())[kCityNum];
 
-protected:
-    const char* pszCreateName() const override { return "CTacDomainCity::Create"; }
-    const char* pszOpenName() const override { return "CTacDomainCity::Open"; }
-    const char* pszCloseName() const override { return "CTacDomainCity::Close"; }
-    const char* pszDestroyName() const override { return "CTacDomainCity::Destroy"; }
+    using CTacMainBase::Create;
+    bool Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* allocator) override;
+    void Open() override;
+    void Close() override;
+    void Destroy() override;
 };

@@ -1,15 +1,30 @@
 // The strategy main screen's base: the screen object the turn engine makes, creates, opens and tears
-// down, the requests the player leaves on it, and the map operations the rules call (redraw, city
-// blinking, effects).
+// down, with the parts the force map and the city view share (force bar, city panel with its tabs and
+// city-technology markers, command strip, main and sub-command buttons, secret-plan box, attention
+// icons, tutorial circles, key guide, work heap), the requests the player leaves on it, and the map
+// operations the rules call (redraw, city blinking, effects).
 #pragma once
 
 #include <cstdint>
 
+#include "core/lowlib/geometry.h"
+#include "core/memory/memory_allocator.h"
 #include "gamedata/data_index.h"
-#include "ui/framework/view.h"
+#include "strategy/screen/sub_cmd_win.h"
+#include "ui/framework/window.h"
 
 class CForce;
-struct CNPOINT;
+class CGroupButton;
+class CImageSprite;
+class CKeyGuideHelper;
+class CMarkerView2;
+class CQuorButton;
+class CQuorSprite;
+class CQuorSurface;
+class CTextAreaBase;
+class CTutoCircle;
+class CEffectAnime;
+class CQuorNarButton;
 
 namespace ovra {
 class IMemoryAllocator;
@@ -37,14 +52,13 @@ struct SCityColor {
 // layers, for any force.
 SCityColor GetForceCityColour(EForce force);
 
-// Least form until the strategy main screen is drawn: the screen keeps its kind, city, active flag,
-// the city buttons' state and its pending request; every operation records its call in the stand-in
-// journal ("CTacMainBase::<name>", or "CForceMap::<name>" / "CTacDomainCity::<name>" where the
-// derived screen takes it over). City flag arrays hold 40 entries (non-zero: the city is flagged) and
-// are recorded as two masks, cities 0..31 and cities 32..39. The operations are virtual, so the
-// screen, or a test, can take them over. Update posts the requests a test scripted
-// (tac_main_script); with none scripted it ends the turn, so that a headless command loop ends.
-class CTacMainBase : public CView {
+// The screen's calls made from outside it (creation of the derived screens, visibility, modes,
+// updates, drawing requests, map operations) are traced in the stand-in journal as
+// "CTacMainBase::<name>" with their arguments, the outermost call only, so that the turn engine's
+// tests read what was asked of the screen. The map operations (blinks, effects, redraw) are the
+// force map's and only recorded here. City flag arrays hold 40 entries (non-zero: the city is
+// flagged) and are recorded as two masks, cities 0..31 and cities 32..39.
+class CTacMainBase : public CWindow {
 public:
     static constexpr int32_t kCityNum = 40;
     // The colour of a city that does not blink in DoHisakuBeginingEffectSub.
@@ -54,6 +68,44 @@ public:
     static constexpr int32_t kScreenKindBase = 0;
     static constexpr int32_t kScreenKindForceMap = 1;
     static constexpr int32_t kScreenKindCity = 2;
+
+    // Parts by count.
+    static constexpr int32_t kPanelNum = 5;
+    static constexpr int32_t kButtonNum = 31;
+    static constexpr int32_t kExtraSurfaceNum = 4;
+    static constexpr int32_t kMarkerNum = 9;
+    static constexpr int32_t kEffectAnimeNum = 6;
+    static constexpr int32_t kTutoCircleNum = 3;
+    static constexpr uint32_t kTurnCaptionSize = 256;
+    static constexpr uint32_t kWorkHeapSize = 0x500000;
+
+    // Button indices.
+    static constexpr int32_t kButtonTabFirst = 0;
+    static constexpr int32_t kButtonCityType = 3;
+    static constexpr int32_t kButtonNaisei = 4;
+    static constexpr int32_t kButtonHisaku = 5;
+    static constexpr int32_t kButtonGunji = 6;
+    static constexpr int32_t kButtonJinzai = 7;
+    static constexpr int32_t kButtonGaikou = 8;
+    static constexpr int32_t kButtonShoubatsu = 9;
+    static constexpr int32_t kButtonGundan = 10;
+    static constexpr int32_t kButtonSubFirst = 11;
+    static constexpr int32_t kButtonSubLast = 30;
+    // The markers' button indices follow the buttons'.
+    static constexpr int32_t kMarkerIndexFirst = 31;
+    // The command id of every button's event id.
+    static constexpr uint32_t kButtonCommand = 10060;
+
+    // Panel kinds (rgCalcPut) and the panel sprites' slots, created in the kind order 0, 4, 1, 2, 3.
+    enum EPanelKind : int32_t { PANEL_FORCE = 0, PANEL_CITY = 1, PANEL_CITY_FOOT = 2, PANEL_COMMAND = 3, PANEL_SIDE = 4 };
+    static constexpr int32_t kSlotForceBar = 0;
+    static constexpr int32_t kSlotSide = 1;
+    static constexpr int32_t kSlotCity = 2;
+    static constexpr int32_t kSlotCityFoot = 3;
+    static constexpr int32_t kSlotCommand = 4;
+
+    // The city information tabs.
+    enum ECITYINFO_MODE : int32_t { CITYINFO_GENERAL = 0, CITYINFO_TROOPS = 1, CITYINFO_CITY_TECH = 2, CITYINFO_NUM = 3 };
 
     // The six words of a secret-plan request: the plan (-1 none), its force, two officers, two flags.
     enum EHisakuRequest : int32_t {
@@ -68,62 +120,57 @@ public:
 
     // Nothing is made before Create: no city, no request, inactive, kind 0.
     CTacMainBase();
-    ~CTacMainBase() override = default;
+    // Destroys what is still created.
+    ~CTacMainBase() override;
     CTacMainBase(const CTacMainBase&) = delete;
     CTacMainBase& operator=(const CTacMainBase&) = delete;
 
-    using CView::Create;
     using CView::Update;
+    using CWindow::Create;
 
     // ---- life of the screen ----
 
-    // Makes the screen on city for the player's command turn (userTurn 1) or for watching (0) with
-    // the screens' allocator; false when it fails. Records (screen kind, city, userTurn); fails when a
-    // test scripted a failure of "CTacMainBase::Create" (or the derived screen's own name). A created
-    // screen shows city and has no pending request.
-    virtual bool Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* allocator);
-    // Shows, hides and releases the screen. Record (screen kind).
-    virtual void Open();
-    virtual void Close();
+    // Tears everything down; the screen can be created again.
     void Destroy() override;
-    bool isScreenCreated() const { return m_pAllocator != nullptr; }
-    bool isOpen() const { return m_bOpen; }
+    // On hide: the five panel sprites and the sub-command background hidden, no sub-command menu shown.
+    void SetVisible(int32_t visible) override;
+    // The screen's sprites and child views into (out of) the managers, then the screen itself.
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
 
-    // Applies the screen's mode to its buttons. Records the call.
+    // Builds the screen on city for the player's command turn (userTurn 1) or for watching (0) with
+    // the screens' allocator (null: the widgets' default one). False only when the 5 MB work heap
+    // cannot be had. On a created screen only retargets: city and turn flag, redraw. Every other part
+    // that cannot be made is absent, and every operation skips it.
+    virtual bool Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator* allocator);
+    // Draws the city panel for city (-1: the screen's city) on the current tab.
+    virtual void DrawCityInfo(ECity city);
+    // Shows and hides groups of parts: the force bar, the city panel, the side panel, extra (no
+    // effect), the commands. Traced with the five flags as five decimal digits, each 1 for a non-zero
+    // flag: (1, 0, 1, 0, 1) as 10101.
+    virtual void SetUIVisible(int32_t forceBar, int32_t cityPanel, int32_t sidePanel, int32_t extra, int32_t commands);
+    // Applies the screen's mode: the free map pointer (mode 4) or the buttons.
     virtual void ReflectMode();
-    // One frame of the screen's own input handling: takes the next scripted request, if any, and
-    // posts it; without one it posts the end of the turn. Records the call.
-    virtual void Update();
-    // Places the city view's marker pins. Records the call.
+    // The sub-command menus (menu 0-6; passive: shown without being opened for real).
+    virtual int32_t IsShowSubCmdBtn() const;
+    virtual void ShowSubCmdBtn(int32_t menu, const CNPOINT* position, int32_t passive);
+    virtual void HideSubCmdBtn();
+    // Refreshes the main command buttons and the secret-plan box.
+    virtual void UpdateUI();
+    // Nothing in the base; the derived screens run their effects and pins.
+    virtual void UpdateEffect();
+    virtual void UpdateHisakuEffect();
     virtual void UpdateMarkerPos();
-
-    // ---- parts of the screen ----
-
-    // Shows or hides the screen's interface parts: (0, 0, 0, 0, 0) hides it around a dialog,
-    // (1, 1, 0, 0, 0) shows it. Records the five flags as one number of five decimal digits, each
-    // digit 1 for a non-zero flag: (1, 0, 1, 0, 1) is recorded as 10101.
-    virtual void SetUIVisible(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
-    // Switches the city buttons on or off; the previous state (1 at creation). Records (on).
+    // Per-frame work of the turn loop: effects by the frame time (gaps over 300 ms skipped), the held
+    // look of the focused main command, the sub-command cursor; then the player's input.
+    virtual void Update();
+    // Switches the city buttons on or off; the previous state (1 at creation).
     virtual int32_t EnableCityButtons(int32_t on);
-    // Sets the active flag (the screen takes input) and returns the previous one; on 0 outside the
-    // no-player mode the information balloon is hidden. Records (on).
-    int32_t SetActive(int32_t on);
-    int32_t isActive() const { return m_bActive; }
-    // The input lock: while it is 1 the screen ignores the pad (the marches hold it while armies move).
-    void SetDisablePad(int32_t on) { m_bDisablePad = on != 0 ? 1 : 0; }
-    int32_t isDisablePad() const { return m_bDisablePad; }
-    // Switches the map between the pointer cursor (enable non-zero) and stick emulation (0). Least
-    // form until the pointer cursor is drawn: keeps the switch and records (enable).
-    void SetEnableMouseCursorAndNoStickEmulate(int32_t enable);
-    int32_t isMouseCursor() const { return m_bMouseCursor; }
-    // Draws every part / the force information bar. Record the call (force).
-    void DrawAll();
-    void DrawForceInfo(EForce force);
 
-    // ---- map operations ----
+    // ---- map operations (the force map's; recorded here) ----
 
-    // Redraws the strategy map (-1: for no force in particular). Records (force).
-    virtual void RedrawMap(EForce force);
+    // Blinks one city. Records (city).
+    virtual void BlinkCity1(ECity city);
     // Blinks one city. Records (city, a, b).
     virtual void BlinkCity(ECity city, int32_t a, int32_t b);
     // Starts a city's blinking and returns a handle that BlinkCityEnd takes back (0 here); a and b
@@ -142,16 +189,64 @@ public:
     // given, "CTacMainBase::BlinkCities3 position" (x, y).
     virtual void BlinkCities3(int32_t* flags, int32_t* effectFlags, EEffect effect, int32_t count,
                               CNPOINT* position, int32_t a, int32_t b);
-    // Blinks each city in its colour (kNoColour: not blinking). Records (mask 0..31 and 32..39 of
-    // the blinking cities, wait).
-    virtual void DoHisakuBeginingEffectSub(uint32_t* colours, int32_t wait);
     // The screen's own part of a plan's opening effect (force1 runs plan against force2; flag1 the
     // target tried to guard, flag2 the guard succeeded). Records (plan, force1, force2, flag1 x 2 +
     // flag2); forces -1 for null.
     virtual void DoHisakuBeginingEffect(EHisaku plan, const CForce* force1, const CForce* force2, int32_t flag1,
                                         int32_t flag2);
-    // Brings the screen's panels up to date. Records the call.
-    virtual void UpdateUI();
+    // Blinks each city in its colour (kNoColour: not blinking). Records (mask 0..31 and 32..39 of
+    // the blinking cities, wait).
+    virtual void DoHisakuBeginingEffectSub(uint32_t* colours, int32_t wait);
+    // Redraws the strategy map (-1: for no force in particular). Records (force).
+    virtual void RedrawMap(EForce force);
+
+    // ---- parts of the screen ----
+
+    // Sets the active flag (the screen takes input) and returns the previous one; on 0 outside the
+    // no-player mode the information balloon is hidden.
+    int32_t SetActive(int32_t on);
+    int32_t isActive() const { return m_bActive; }
+    // The pad lock: while it is 1 the screen ignores the pad (the marches hold it while armies move).
+    void SetDisablePad(int32_t on) { m_bPadLock = on != 0 ? 1 : 0; }
+    int32_t isDisablePad() const { return m_bPadLock; }
+    // Switches between the pointer cursor (enable non-zero, kept in the pointer-cursor range) and
+    // stick emulation (0, the cursor's place saved).
+    void SetEnableMouseCursorAndNoStickEmulate(int32_t enable);
+    int32_t isMouseCursor() const { return CView::bNoStickEmulate; }
+    // Redraws the force bar, the city panel and the command strip (nothing without a city).
+    void DrawAll();
+    // Draws the force bar for force (-1: the current city's force).
+    void DrawForceInfo(EForce force);
+    // Draws the command strip's background.
+    void DrawCityCmd();
+    // Paints the secret-plan box of force into surface.
+    void UpdateHisakuSurface(CQuorSurface* surface, CForce* force);
+    // The dial of the secret-plan box: the angle swept with remaining of duration turns left (the
+    // remaining limited to the duration), the mask's case by angle (0 below pi/2, 1 below pi, 2 below
+    // 3 pi/2, else 3), and the y offset of a name plate by name index (-1: no plate).
+    static double dHisakuDialAngle(int32_t remaining, int32_t duration);
+    static int32_t nHisakuDialCase(double theta);
+    static int32_t nHisakuPlateOffset(int32_t nameIndex);
+    // The font colour of the defence value (warning below 50), the force bar's background part by
+    // the current year (the wider one for a negative year), the part of a city-technology marker by
+    // its technology and status (-1: no marker for a technology of 37 or more), and the city-type
+    // picture by type (-1 outside the six types).
+    static int32_t nGetDefenseColor(int32_t defence);
+    static int32_t nGetForceBarPart(int32_t year);
+    static int32_t nGetCityTechMarkerPart(int32_t tech, int32_t status);
+    static int32_t nGetCityTypePart(int32_t type);
+    // The text colour code of a city's security: 41 at 1,000, 33 below 100, 40 below 500, else 0.
+    static int32_t nGetSecurityColor(int32_t security);
+    // Opens the city-technology list of city modally (nothing without an allocator or the city).
+    static void ShowCityTech(ECity city, ovra::IMemoryAllocator* allocator);
+    // The panel region of a kind (on the force map the command strip lies 71 further right).
+    CREGION rgCalcPut(int32_t kind) const;
+    // The size of a sub-command menu's background for items: items x 70 + 10 by 40.
+    static void GetSubCmdBaseSize(CNPOINT& size, int32_t items);
+    // Non-virtual parts the screens do not draw.
+    void DrawMiniMap() {}
+    void DrawShortCut() {}
+    void DrawHisakuKaihatsuBtnSurface() {}
 
     // ---- the city picker's calls ----
 
@@ -172,6 +267,7 @@ public:
 
     // ---- what the screen tells the turn engine ----
 
+    bool isScreenCreated() const { return m_pAllocator != nullptr; }
     int32_t nGetScreenKind() const { return m_nScreenKind; }
     ECity eGetCity() const { return m_eCity; }
     // The screen serves the player's command turn (Create's userTurn).
@@ -190,7 +286,7 @@ public:
     // Forgets any pending request.
     void ClearRequest();
 
-    // The one pending request the screen posts in one frame.
+    // One request the screen posts in one frame.
     struct SRequest {
         int32_t bProceedTurn = 0;
         int32_t bSystemRequest = 0;
@@ -198,47 +294,157 @@ public:
         ECity eRequestCity = static_cast<ECity>(-1);
         int32_t anHisakuRequest[HISAKU_REQUEST_NUM] = {-1, -1, -1, -1, 0, 0};
     };
-    // Posts request (sets the leave flag).
+    // Posts request through the request fields and sets the leave flag.
     void PostRequest(const SRequest& request);
+
+    // The player's input until the screen's own handlers take it: a source that may post one
+    // request when the screen runs its frame; true when it posted one. Without a source, or when it
+    // posts nothing, the player ends the turn at once, so that a command loop without a player ends.
+    using PFN_INPUT_SOURCE = bool (*)(CTacMainBase& screen);
+    static void SetInputSource(PFN_INPUT_SOURCE source);
+
+    // ---- read by the derived screens and tests ----
+
+    int32_t nGetMode() const { return m_nMode; }
+    void SetMode(int32_t mode) { m_nMode = mode; }
+    int32_t nGetInfoTab() const { return m_nInfoTab; }
+    void SetInfoTab(int32_t tab) { m_nInfoTab = static_cast<ECITYINFO_MODE>(tab); }
+    int32_t nGetMainCmdFirst() const { return m_nMainCmdFirst; }
+    int32_t nGetMainCmdFocus() const { return m_nMainCmdFocus; }
+    int32_t isSubCmdShown() const { return m_bSubCmdShown; }
+    const char* pszGetTurnCaption() const { return m_szTurnCaption; }
+    CQuorNarButton* pcGetButton(int32_t index) const;
+    CQuorSprite* pcGetPanelSprite(int32_t slot) const;
+    CQuorSurface* pcGetPanelSurface(int32_t slot) const;
+    CMarkerView2* pcGetMarker(int32_t i) const;
+    CMarkerView2* pcGetMarkerBack(int32_t i) const;
+    CQuorSprite* pcGetHisakuSprite() const { return m_pHisakuSprite; }
+    CQuorSurface* pcGetHisakuSurface() const { return m_pHisakuSurface; }
+    CQuorSprite* pcGetAttentionIcon(int32_t i) const;
+    CTutoCircle* pcGetTutoCircle(int32_t i) const;
+    CKeyGuideHelper* pcGetCityKeyGuide() const { return m_pCityKeyGuide; }
+    CGroupButton* pcGetInfoTabGroup() const { return m_pInfoTabGroup; }
+    CImageSprite* pcGetMarkerCursor() const { return m_pMarkerCursor; }
+    CImageSprite* pcGetCitySwitchBase(int32_t i) const;
+    CImageSprite* pcGetCitySwitchArrow(int32_t i) const;
+    CQuorButton* pcGetSubCmdBaseButton() const { return m_pSubCmdBaseBtn; }
+    CQuorSprite* pcGetSubCmdCursorSprite() const { return m_pSubCmdCursorSprite; }
+    ovra::CMemoryAllocator& rGetWorkHeap() { return m_cWorkHeap; }
+    CSubCmdWin& rGetSubCmdWin() { return m_cSubCmdWin; }
+
+    // Copies a created message into the one-line narration text: at most 255 bytes, cut at the last
+    // whole Shift-JIS character (null: empty).
+    static void CopyTurnCaption(char (&caption)[kTurnCaptionSize], const char* text);
+    // The panels' drawing into a text area of the caller's (the screen binds one to its panel
+    // surfaces): the force bar into surface for force, the city panel for city on tab.
+    void DrawForceInfoInto(CQuorSurface* surface, CTextAreaBase& text, EForce force);
+    void DrawCityInfoInto(CQuorSurface* surface, CTextAreaBase& text, ECity city, int32_t tab);
 
     // The two masks of a 40-entry flag array (null: no city).
     static uint32_t uiMaskLow(const int32_t* flags);
     static uint32_t uiMaskHigh(const int32_t* flags);
 
 protected:
-    // The name a derived screen records its life operations under, such as "CForceMap::Create".
-    virtual const char* pszCreateName() const { return "CTacMainBase::Create"; }
-    virtual const char* pszOpenName() const { return "CTacMainBase::Open"; }
-    virtual const char* pszCloseName() const { return "CTacMainBase::Close"; }
-    virtual const char* pszDestroyName() const { return "CTacMainBase::Destroy"; }
+    // The outermost of the screen's traced calls: records name with args while no other traced call
+    // of this screen runs; the guard lasts the call.
+    class CTrace {
+    public:
+        CTrace(CTacMainBase& screen, const char* name);
+        CTrace(CTacMainBase& screen, const char* name, int32_t a);
+        CTrace(CTacMainBase& screen, const char* name, int32_t a, int32_t b, int32_t c);
+        ~CTrace() { --m_rScreen.m_nTraceDepth; }
+        CTrace(const CTrace&) = delete;
+        CTrace& operator=(const CTrace&) = delete;
 
-    int32_t m_nScreenKind = kScreenKindBase;
+    private:
+        CTacMainBase& m_rScreen;
+    };
 
-private:
+    // The parts Create builds, step by step.
+    void CreatePanels();
+    void CreateSubCmdBase();
+    void CreateTabs();
+    void CreateCityTypeButton();
+    void CreateMarkers();
+    void CreateCitySwitchAndCursor();
+    void CreateKeyGuide();
+    void CreateCommandButtons();
+    void CreateTurnCaption(int32_t userTurn);
+    void CreateHisakuAndIcons();
+    void CreateTutoCircles();
+    // One button by index with its images, at its region, under the screen.
+    CQuorNarButton* pCreateButton(int32_t index, uint32_t priority, const CREGION& region);
+    // A button's region by index (relative to the screen).
+    CREGION rgButton(int32_t index) const;
+    // The region of marker i (relative to the screen).
+    CREGION rgMarker(int32_t i) const;
+    // A sprite on a surface of size made from the screen allocator at priority, placed, hidden.
+    bool bCreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite*& sprite, const CNPOINT& size, uint32_t priority,
+                              const CREGION& area);
+    // The redraws without tracing (Create and the derived screens).
+    void DrawPanels();
+    // The secret-plan box and the main command buttons' pushable rules and narrations.
+    void RefreshCommands();
+    // The stand-in of the player's input (SetInputSource).
+    void TakeInput();
+
+    CQuorButton* m_pSubCmdBaseBtn = nullptr;
+    CQuorSurface* m_pSubCmdBaseSurface = nullptr;
+    CSubCmdWin m_cSubCmdWin;
+    int32_t m_nSubCmdMenu = -1;
+    CQuorSprite* m_apPanelSprite[kPanelNum] = {};
+    CQuorSurface* m_apPanelSurface[kPanelNum] = {};
+    CQuorNarButton* m_apButton[kButtonNum] = {};
+    CQuorSurface* m_apExtraSurface[kExtraSurfaceNum] = {};
+    CMarkerView2* m_apMarker[kMarkerNum] = {};
+    CMarkerView2* m_apMarkerBack[kMarkerNum] = {};
+    CImageSprite* m_apCitySwitchBase[2] = {};
+    CImageSprite* m_apCitySwitchArrow[2] = {};
+    CImageSprite* m_pMarkerCursor = nullptr;
+    CKeyGuideHelper* m_pCityKeyGuide = nullptr;
+    CQuorSurface* m_pHisakuSurface = nullptr;
+    CQuorSprite* m_pHisakuSprite = nullptr;
+    CQuorSprite* m_apAttentionIcon[2] = {};
+    CTutoCircle* m_apTutoCircle[kTutoCircleNum] = {};
+    CGroupButton* m_pInfoTabGroup = nullptr;
+    int32_t m_nDerivedWork = 0;
+    char m_szTurnCaption[kTurnCaptionSize] = {};
     ECity m_eCity = static_cast<ECity>(-1);
+    int32_t m_nMode = 0;
+    ECITYINFO_MODE m_nInfoTab = CITYINFO_GENERAL;
+    int32_t m_bMarkerCursor = 0;
     ECity m_eRequestCity = static_cast<ECity>(-1);
     int32_t m_anHisakuRequest[HISAKU_REQUEST_NUM] = {-1, -1, -1, -1, 0, 0};
     int32_t m_bSystemRequest = 0;
-    int32_t m_nSystemRequest = 0;
     int32_t m_bProceedTurn = 0;
+    int32_t m_nSystemRequest = 0;
     int32_t m_bLeave = 0;
-    int32_t m_bActive = 0;
-    int32_t m_bDisablePad = 0;
-    int32_t m_bUserTurn = 0;
-    int32_t m_bCityButtons = 1;
-    int32_t m_bMouseCursor = 0;
-    bool m_bOpen = false;
+    int32_t m_anCityWork[2] = {};
+    CNPOINT m_ptMouse;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    ovra::CMemoryAllocator m_cWorkHeap;
+    void* m_pWorkHeapBlock = nullptr;
+    CEffectAnime* m_apEffectAnime[kEffectAnimeNum] = {};
+    int32_t m_bActive = 0;
+    int32_t m_bUserTurn = 0;
+    int32_t m_nScreenKind = kScreenKindBase;
+    int32_t m_bSubCmdShown = 0;
+    int32_t m_nMainCmdFocus = 0;
+    int32_t m_nMainCmdFirst = 0;
+    int32_t m_nMainCmdLast = 0;
+    int32_t m_nSubCmdFocus = 0;
+    int32_t m_nSubCmdFirst = 0;
+    int32_t m_nSubCmdLast = 0;
+    CQuorSprite* m_pSubCmdCursorSprite = nullptr;
+    CQuorSurface* m_pSubCmdCursorSurface = nullptr;
+    CNPOINT m_ptCursor;
+    int32_t m_bPadLock = 0;
+
+private:
+    int32_t m_bCityButtons = 1;
+    int32_t m_nTraceDepth = 0;
+    bool m_bGroupsLoaded = false;
+    bool m_bGroupCommonLoaded = false;
+    bool m_bGroupScreenLoaded = false;
+    bool m_bInManager = false;
 };
-
-// ---- the screens' requests, for tests ----
-
-namespace tac_main_script {
-
-// Appends a request that a screen's Update posts (at most 32 pending; further ones are dropped).
-// Every Update takes the next one, whichever screen runs it.
-void PushRequest(const CTacMainBase::SRequest& request);
-// Forgets the pending requests.
-void Clear();
-
-}  // namespace tac_main_script

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "strategy/turn/tacs_allocator.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
@@ -290,7 +291,7 @@ TEST_F(CConversationTest, GrowthSubCommandTalksWhenNoPetitionWaits) {
         g_GameData.pGetGameBlock()->SetAt<SGameBlock::kPetition>(i, -1);
     }
     CTacMainBase screen;
-    ASSERT_TRUE(screen.Create(static_cast<ECity>(kPlayerCity), 1, nullptr));
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kPlayerCity), 1, pGetTacsAllocator()));
     for (int32_t talk = 0; talk < 3; ++talk) {
         mes_transcript::Clear();
         screen.SeichouSubCmd();

@@ -1,5 +1,6 @@
 // Secret plans at the start of a force's turn: the turn card, the yields of plans 2, 5 and 9 with
 // their narrations, the recovery of plan points, and the opening effect's screen swap.
+#include "strategy/turn/tacs_allocator.h"
 #include "strategy/turn/hisaku_effect.h"
 
 #include <gtest/gtest.h>
@@ -266,7 +267,7 @@ TEST_F(CHisakuEffectTest, TheOpeningEffectEndsOnTheKindOfScreenItWasAskedFrom) {
         SCOPED_TRACE(cityView);
         g_StandInJournal.Clear();
         CTacMainBase* screen = cityView != 0 ? static_cast<CTacMainBase*>(new CForceMap()) : new CForceMap();
-        ASSERT_TRUE(screen->Create(static_cast<ECity>(3), 1, nullptr));
+        ASSERT_TRUE(screen->Create(static_cast<ECity>(3), 1, pGetTacsAllocator()));
         g_StandInJournal.Clear();
 
         doHisakuBiginningEffect(static_cast<EHisaku>(7), screen, static_cast<ECity>(5), pcForce(kPlanForce), nullptr,
@@ -292,7 +293,7 @@ TEST_F(CHisakuEffectTest, TheOpeningEffectEndsOnTheKindOfScreenItWasAskedFrom) {
 TEST_F(CHisakuEffectTest, AReplacementScreenThatFailsIsNeverHandedBack) {
     PlanRealm(-1, true);
     CTacMainBase* screen = new CForceMap();
-    ASSERT_TRUE(screen->Create(static_cast<ECity>(3), 1, nullptr));
+    ASSERT_TRUE(screen->Create(static_cast<ECity>(3), 1, pGetTacsAllocator()));
     g_StandInJournal.FailNext("CForceMap::Create");
     doHisakuBiginningEffect(static_cast<EHisaku>(7), screen, static_cast<ECity>(5), pcForce(kPlanForce), nullptr,
                             nullptr, nullptr, 0, 0, 0);

@@ -2,6 +2,7 @@
 // keys and the second skill petition), availability and the grant limit, the dialogue with scripted
 // lists and answers on a scratch heap that every way out gives back, and the outcome (the wound
 // threshold, growth, fame and costs); petitions that slots or records name wrongly do nothing.
+#include "strategy/turn/tacs_allocator.h"
 #include "support/lists/list_script.h"
 #include "strategy/turn/petition.h"
 
@@ -647,13 +648,15 @@ TEST_F(CPetitionDialogueTest, BadSlotsOfferNothing) {
 // inactive meanwhile, and shows the screen again afterwards.
 TEST_F(CPetitionDialogueTest, GrowthSubCommandRunsWaitingPetitions) {
     const CEngineBlock engine(kEngineBytes);
+    // The screen's city panel reads the city types.
+    g_GameData.cGetCityTypeElement()->Bind();
     for (const bool waiting : {true, false}) {
         SCOPED_TRACE(waiting ? "waiting" : "none waiting");
         ResetScripts();
         ResetShown();
         Slots({1}, {waiting ? 0 : 1});
         CTacMainBase screen;
-        ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, nullptr));
+        ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, pGetTacsAllocator()));
         screen.SetActive(1);
         g_StandInJournal.Clear();
         Script({-1});

@@ -3,6 +3,7 @@
 // sides, the battle and its settlement as a battle against a foreign tribe (the tribe's record
 // surviving both ways), the subjugating army's reinforcement request with its messages and answers,
 // a city that changed hands or a tribe that left, no free army record, and the quit from a battle.
+#include "strategy/turn/tacs_allocator.h"
 #include "strategy/turn/turn_toubatsu.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
 
     void OpenScreen() {
         m_pScreen = new CForceMap();
-        ASSERT_TRUE(m_pScreen->Create(static_cast<ECity>(-1), 0, nullptr));
+        ASSERT_TRUE(m_pScreen->Create(static_cast<ECity>(-1), 0, pGetTacsAllocator()));
         m_pScreen->Open();
     }
 

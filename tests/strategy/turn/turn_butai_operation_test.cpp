@@ -2,6 +2,7 @@
 // interception with their reports and consequences, the battle list and the plans, the battle
 // sequence with its screen and the screen effects around an unwatched battle, the quit from a
 // battle, damaged army records, and the least battle's arithmetic.
+#include "strategy/turn/tacs_allocator.h"
 #include "strategy/turn/turn_butai_operation.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,7 @@ protected:
     // A created and opened force map, as the force turns hand it over.
     void OpenScreen() {
         m_pScreen = new CForceMap();
-        ASSERT_TRUE(m_pScreen->Create(static_cast<ECity>(-1), 0, nullptr));
+        ASSERT_TRUE(m_pScreen->Create(static_cast<ECity>(-1), 0, pGetTacsAllocator()));
         m_pScreen->Open();
     }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "strategy/turn/tacs_allocator.h"
 #include "battle/scene/btl_entry.h"
 #include "gamedata/game_block.h"
 #include "gamedata/realm/house_design.h"
@@ -20,6 +21,7 @@
 #include "shell/zero_nin_mode.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "support/recording_algo_manager.h"
+#include "support/tac_main_script.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
@@ -132,7 +134,7 @@ protected:
     // A created and opened force map on city, as the force-turn loop hands it over.
     CTacMainBase* pMakeOpenForceMap(int32_t city) {
         auto* map = new CForceMap();
-        EXPECT_TRUE(map->Create(static_cast<ECity>(city), 1, nullptr));
+        EXPECT_TRUE(map->Create(static_cast<ECity>(city), 1, pGetTacsAllocator()));
         map->Open();
         g_StandInJournal.Clear();
         return map;

@@ -1,0 +1,523 @@
+// The strategy screen base: its creation and tear-down on the city view's and the force map's
+// layouts with every part possibly missing, its parts shown by mode, its layout, its panels drawn
+// field by field through a recording text area, the secret-plan dial, and the tab stored in the
+// settings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gamedata/game_block.h"
+#include "gamedata/stand_in_journal.h"
+#include "rules/cmd_ctrl_util.h"
+#include "rules/realm_fixture.h"
+#include "shell/game_system.h"
+#include "strategy/screen/force_map.h"
+#include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/tac_main_base.h"
+#include "support/refusing_heap.h"
+#include "support/test_heap.h"
+#include "ui/dialogs/marker_view.h"
+#include "ui/dialogs/tuto_circle.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/text_area.h"
+#include "ui/widgets/nar_button.h"
+
+namespace tac_main_base_test {
+namespace {
+
+constexpr int32_t kForce = 0;
+constexpr int32_t kDistrict = 0;
+constexpr int32_t kCity = 5;
+constexpr int32_t kSovereign = 10;
+
+// A text area that records every text with its region, locate and font colour.
+class CRecordingText : public CTextArea {
+public:
+    struct SLine {
+        std::string strText;
+        CREGION rgArea;
+        int32_t nLocate;
+        int32_t nColour;
+    };
+
+    void SetFontColor(EFontColor colour) override
+    {
+        m_nColour = static_cast<int32_t>(colour);
+        CTextArea::SetFontColor(colour);
+    }
+    void OnDrawText(const char* text) override
+    {
+        m_aLine.push_back(SLine{text != nullptr ? text : "", GetArea(), eGetLocate(), m_nColour});
+    }
+
+    // The line drawn at (x, y), or null.
+    const SLine* pcAt(int32_t x, int32_t y) const
+    {
+        for (const SLine& line : m_aLine) {
+            if (line.rgArea.x == x && line.rgArea.y == y) {
+                return &line;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<SLine> m_aLine;
+
+private:
+    int32_t m_nColour = 0;
+};
+
+class TacMainBaseTest : public realm_test::CRealmTest {
+protected:
+    void SetUp() override
+    {
+        realm_test::CRealmTest::SetUp();
+        g_GameData.cGetCityTypeElement()->Bind();
+        AddRealm(kForce, kDistrict, kCity, kSovereign, true);
+        Rebuild();
+        pGetGame()->SetStrategyInfoTab(0);
+    }
+
+    CTestHeap m_Heap{16u << 20};
+};
+
+// ---- life ----
+
+TEST_F(TacMainBaseTest, CreateAndDestroyOnBothLayouts)
+{
+    struct SCase {
+        bool bCity;
+        int32_t nKind;
+        int32_t nFirst;
+        int32_t nStripX;
+        int32_t nFirstCommandX;  // the first main command's x
+        int32_t nButton15X;
+    };
+    const SCase cases[] = {
+        {true, CTacMainBase::kScreenKindCity, 4, 321, 391, 321 + 118},
+        {false, CTacMainBase::kScreenKindForceMap, 5, 392, 462, 322 + 118 + 35},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.bCity ? "city view" : "force map");
+        CTacMainBase* screen = c.bCity ? static_cast<CTacMainBase*>(new CTacDomainCity()) : new CForceMap();
+        ASSERT_TRUE(screen->Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        EXPECT_EQ(screen->nGetScreenKind(), c.nKind);
+        EXPECT_TRUE(screen->isScreenCreated());
+        EXPECT_EQ(screen->nGetMainCmdFirst(), c.nFirst);
+        EXPECT_EQ(screen->nGetMainCmdFocus(), c.nFirst);
+        EXPECT_EQ(screen->rgCalcPut(CTacMainBase::PANEL_COMMAND).x, c.nStripX);
+        EXPECT_EQ(screen->pcGetButton(CTacMainBase::kButtonNaisei) != nullptr, c.bCity);
+        const CQuorNarButton* first = screen->pcGetButton(c.nFirst);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->rcGetArea().x, c.nFirstCommandX);
+        ASSERT_NE(screen->pcGetButton(15), nullptr);
+        EXPECT_EQ(screen->pcGetButton(15)->rcGetArea().x, c.nButton15X);
+        for (int32_t index = 0; index < CTacMainBase::kButtonNum; ++index) {
+            if (const CQuorNarButton* button = screen->pcGetButton(index)) {
+                EXPECT_EQ(button->uiGetId(), cmdctrl_util::GetButtonEventID(10060, index)) << index;
+            }
+        }
+        // The markers carry the screen's button ids of indices 31-39, apart from the city view's pins.
+        for (int32_t i = 0; i < CTacMainBase::kMarkerNum; ++i) {
+            ASSERT_NE(screen->pcGetMarker(i), nullptr);
+            EXPECT_EQ(screen->pcGetMarker(i)->uiGetId(), cmdctrl_util::GetButtonEventID(10060, 31 + i));
+            EXPECT_EQ(screen->pcGetMarkerBack(i)->uiGetId(), 0u);
+        }
+        for (int32_t slot = 0; slot < CTacMainBase::kPanelNum; ++slot) {
+            ASSERT_NE(screen->pcGetPanelSurface(slot), nullptr);
+        }
+        EXPECT_EQ(screen->pcGetPanelSurface(CTacMainBase::kSlotCity)->nGetWidth(), 186);
+        EXPECT_EQ(screen->pcGetHisakuSurface()->nGetHeight(), 106);
+        EXPECT_NE(screen->rGetWorkHeap().GetPoolSize(), 0u);
+        // A second Create keeps every part and only retargets.
+        CQuorNarButton* before = screen->pcGetButton(6);
+        ASSERT_TRUE(screen->Create(static_cast<ECity>(kCity), 0, m_Heap.pGet()));
+        EXPECT_EQ(screen->pcGetButton(6), before);
+        EXPECT_EQ(screen->isUserTurn(), 0);
+        screen->Destroy();
+        EXPECT_FALSE(screen->isScreenCreated());
+        EXPECT_EQ(screen->pcGetButton(6), nullptr);
+        EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+        // Created again after Destroy.
+        ASSERT_TRUE(screen->Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        delete screen;
+        EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+    }
+}
+
+// Every part may be missing: whichever block is refused, the screen is made (but for the work heap,
+// which fails it), shown, updated and torn down without leaving a block behind.
+TEST_F(TacMainBaseTest, EveryPartMayBeMissing)
+{
+    uint32_t blocks = 0;
+    {
+        CRefusingHeap counting(*m_Heap.pGet());
+        CForceMap screen;
+        ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, &counting));
+        blocks = counting.uiGetAsked();
+    }
+    ASSERT_GT(blocks, 40u);
+    for (const bool city : {true, false}) {
+        for (uint32_t n = 1; n <= blocks; ++n) {
+            SCOPED_TRACE(n);
+            CRefusingHeap failing(*m_Heap.pGet());
+            failing.m_uiRefuseAt = n;
+            CTacMainBase* screen = city ? static_cast<CTacMainBase*>(new CTacDomainCity()) : new CForceMap();
+            const bool made = screen->Create(static_cast<ECity>(kCity), 1, &failing);
+            EXPECT_EQ(made, n != 1);
+            if (made) {
+                screen->ReflectMode();
+                screen->SetUIVisible(1, 1, 1, 1, 1);
+                screen->UpdateUI();
+                screen->DrawAll();
+                screen->bAddToManager();
+                screen->bRemoveFromManager();
+            }
+            screen->Destroy();
+            delete screen;
+            EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+        }
+    }
+}
+
+TEST_F(TacMainBaseTest, AStoredTabOfThreeOrMoreIsTabZero)
+{
+    for (const int32_t stored : {0, 2, 3, 7}) {
+        SCOPED_TRACE(stored);
+        pGetGame()->SetStrategyInfoTab(stored);
+        CForceMap screen;
+        ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        const int32_t expected = stored < 3 ? stored : 0;
+        EXPECT_EQ(screen.nGetInfoTab(), expected);
+        EXPECT_EQ(pGetGame()->nGetStrategyInfoTab(), expected);
+    }
+}
+
+// ---- visibility ----
+
+TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
+{
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    const auto visible = [](const CQuorSprite* sprite) { return sprite != nullptr && sprite->isVisible(); };
+    struct SCase {
+        int32_t anFlags[5];
+        bool bForceBar, bCity, bCommands, bHisaku, bTabs;
+    };
+    const SCase cases[] = {
+        {{1, 1, 1, 1, 1}, true, true, true, true, true},
+        {{1, 0, 0, 0, 0}, true, false, false, false, false},
+        {{0, 0, 0, 1, 0}, false, false, false, false, false},
+        {{0, 1, 0, 0, 1}, false, true, true, true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.anFlags[0] * 10000 + c.anFlags[1] * 1000 + c.anFlags[2] * 100 + c.anFlags[3] * 10 + c.anFlags[4]);
+        screen.SetUIVisible(c.anFlags[0], c.anFlags[1], c.anFlags[2], c.anFlags[3], c.anFlags[4]);
+        EXPECT_EQ(visible(screen.pcGetPanelSprite(CTacMainBase::kSlotForceBar)), c.bForceBar);
+        EXPECT_EQ(visible(screen.pcGetPanelSprite(CTacMainBase::kSlotCity)), c.bCity);
+        EXPECT_EQ(visible(screen.pcGetPanelSprite(CTacMainBase::kSlotCommand)), c.bCommands);
+        EXPECT_EQ(visible(screen.pcGetHisakuSprite()), c.bHisaku);
+        EXPECT_EQ(screen.pcGetButton(0)->isVisible(), c.bTabs);
+        EXPECT_EQ(screen.pcGetButton(4)->isVisible(), c.bCommands);
+        EXPECT_FALSE(screen.pcGetButton(20)->isVisible());  // no sub-command menu is open
+        EXPECT_EQ(screen.isSubCmdShown() != 0, c.bTabs);
+        EXPECT_FALSE(visible(screen.pcGetAttentionIcon(0)));
+    }
+    // Watching (not the player's turn): no commands, whatever is asked.
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 0, m_Heap.pGet()));
+    screen.SetUIVisible(1, 1, 1, 1, 1);
+    EXPECT_FALSE(screen.pcGetButton(5)->isVisible());
+    EXPECT_FALSE(visible(screen.pcGetPanelSprite(CTacMainBase::kSlotCommand)));
+    EXPECT_FALSE(screen.pcGetButton(20)->isVisible());
+
+    // Mode 4 (the free map pointer) shows only the bars, with the pointer cursor; mode 0 the buttons.
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    screen.SetMode(4);
+    screen.ReflectMode();
+    EXPECT_TRUE(visible(screen.pcGetPanelSprite(CTacMainBase::kSlotCity)));
+    EXPECT_FALSE(screen.pcGetButton(4)->isVisible());
+    EXPECT_NE(screen.isMouseCursor(), 0);
+    screen.SetMode(0);
+    screen.ReflectMode();
+    EXPECT_TRUE(screen.pcGetButton(4)->isVisible());
+    EXPECT_EQ(screen.isMouseCursor(), 0);
+}
+
+// The main commands of another ruler's district: only the secret plans, rewards and corps.
+TEST_F(TacMainBaseTest, CommandsOfAnotherDistrictAreNotPushable)
+{
+    AddRealm(1, 1, 8, 20);
+    Rebuild();
+    for (const int32_t city : {kCity, 8}) {
+        SCOPED_TRACE(city);
+        CTacDomainCity screen;
+        ASSERT_TRUE(screen.Create(static_cast<ECity>(city), 1, m_Heap.pGet()));
+        const bool own = city == kCity;
+        for (int32_t index = 4; index <= 10; ++index) {
+            const bool always = index == 5 || index == 9 || index == 10;
+            EXPECT_EQ(screen.pcGetButton(index)->isPushable(), always || own) << index;
+        }
+    }
+}
+
+TEST_F(TacMainBaseTest, SubCommandBackgroundsGrowBySeventyPerItem)
+{
+    for (int32_t n = 1; n <= 4; ++n) {
+        CNPOINT size;
+        CTacMainBase::GetSubCmdBaseSize(size, n);
+        EXPECT_EQ(size.x, 70 * n + 10);
+        EXPECT_EQ(size.y, 40);
+        CSubCmdWin::GetSubCmdBaseSize(size, n);
+        EXPECT_EQ(size.x, 8 + 66 * n + 8);
+    }
+}
+
+// ---- panels ----
+
+class TacMainPanelTest : public TacMainBaseTest {
+protected:
+    void SetUp() override
+    {
+        TacMainBaseTest::SetUp();
+        m_pSurface = CQuorSurface::pNewFromAllocator(m_Heap.pGet());
+        ASSERT_NE(m_pSurface, nullptr);
+        ASSERT_TRUE(m_pSurface->bCreateEmptyImage(776, 471, m_Heap.pGet(), ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1));
+        ASSERT_TRUE(m_Screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    }
+    void TearDown() override
+    {
+        m_Screen.Destroy();
+        m_pSurface->Clear();
+        TacMainBaseTest::TearDown();
+    }
+    CRecordingText CityPanel(int32_t tab)
+    {
+        CRecordingText text;
+        m_Screen.DrawCityInfoInto(m_pSurface, text, static_cast<ECity>(kCity), tab);
+        return text;
+    }
+
+    CQuorSurface* m_pSurface = nullptr;
+    CForceMap m_Screen;
+};
+
+TEST_F(TacMainPanelTest, SecurityIsDrawnInItsEscapeColour)
+{
+    struct SCase {
+        int32_t nSecurity;
+        int32_t nColour;
+    };
+    const SCase cases[] = {{1000, 41}, {999, 0}, {500, 0}, {499, 40}, {100, 40}, {99, 33}, {0, 33}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nSecurity);
+        EXPECT_EQ(CTacMainBase::nGetSecurityColor(c.nSecurity), c.nColour);
+        pcCity(kCity)->SetSecurity(c.nSecurity);
+        const CRecordingText text = CityPanel(0);
+        const CRecordingText::SLine* line = text.pcAt(53, 353);
+        ASSERT_NE(line, nullptr);
+        const std::string head = "\x1b[" + std::to_string(c.nColour) + "x" + std::to_string(c.nSecurity) + "\x1b[0x(";
+        EXPECT_EQ(line->strText.rfind(head, 0), 0u) << line->strText;
+        EXPECT_EQ(line->nLocate, TEXT_LOCATE_RIGHT);
+    }
+}
+
+TEST_F(TacMainPanelTest, DefenceWarnsBelowFiftyAndADashStandsForNone)
+{
+    CCity* city = pcCity(kCity);
+    // No defence at all (every gate, barrier and camp -1), then one gate of the nominal 800.
+    const auto setDefences = [city](int32_t gate) {
+        for (uint32_t n = 0; n < CCity::kGateNum; ++n) {
+            city->SetGateDefense(n, n == 0 ? gate : -1);
+            city->SetGateDefense2(n, -1);
+        }
+        city->SetBarrierDefense(-1);
+        city->SetBarrierDefense2(-1);
+        for (uint32_t n = 0; n < CCity::kKyoukaJinNum; ++n) {
+            city->SetKyoukaJinDef(n, -1);
+            city->SetKyoukaJinDef2(n, -1);
+        }
+        city->SetHeihouJinDef(-1);
+        city->SetHeihouJinDef2(-1);
+    };
+    struct SCase {
+        int32_t nGate;
+        int32_t nDefence;
+        int32_t nColour;
+    };
+    const SCase cases[] = {{-1, -1, 0}, {392, 49, 22}, {400, 50, 21}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nGate);
+        setDefences(c.nGate);
+        ASSERT_EQ(city->nCalcDefense(), c.nDefence);
+        const CRecordingText text = CityPanel(0);
+        if (c.nDefence < 0) {
+            ASSERT_NE(text.pcAt(133, 328), nullptr);
+            EXPECT_EQ(text.pcAt(133, 328)->strText, "\x81|");
+            EXPECT_EQ(text.pcAt(133, 328)->nLocate, TEXT_LOCATE_CENTER);
+            EXPECT_EQ(text.pcAt(93, 328), nullptr);
+            continue;
+        }
+        ASSERT_NE(text.pcAt(93, 328), nullptr);
+        EXPECT_EQ(text.pcAt(93, 328)->strText, std::to_string(c.nDefence));
+        EXPECT_EQ(text.pcAt(93, 328)->nColour, c.nColour);
+        EXPECT_EQ(text.pcAt(133, 328)->strText, "/");
+    }
+}
+
+TEST_F(TacMainPanelTest, EachTabDrawsItsOwnRows)
+{
+    pcCity(kCity)->SetSoldier(1234);
+    struct SCase {
+        int32_t nTab;
+        CNPOINT ptSoldiers;  // where the soldiers' value stands
+        bool bSecurity;
+        bool bHouseCounts;
+    };
+    const SCase cases[] = {
+        {0, CNPOINT(103, 253), true, true},
+        {1, CNPOINT(103, 218), false, false},
+        {2, CNPOINT(-1, -1), false, true},
+        {3, CNPOINT(103, 253), true, true},  // a tab out of range is tab 0
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nTab);
+        const CRecordingText text = CityPanel(c.nTab);
+        if (c.ptSoldiers.x >= 0) {
+            ASSERT_NE(text.pcAt(c.ptSoldiers.x, c.ptSoldiers.y), nullptr);
+            EXPECT_EQ(text.pcAt(c.ptSoldiers.x, c.ptSoldiers.y)->strText, "1234");
+            EXPECT_EQ(text.pcAt(c.ptSoldiers.x, c.ptSoldiers.y)->nColour, 21);
+        }
+        EXPECT_EQ(text.pcAt(53, 353) != nullptr, c.bSecurity);
+        EXPECT_EQ(text.pcAt(140, 227) != nullptr, c.bHouseCounts);
+        // The header on every tab: the city's name centred in colour 21.
+        ASSERT_NE(text.pcAt(22, 45), nullptr);
+        EXPECT_EQ(text.pcAt(22, 45)->nLocate, TEXT_LOCATE_CENTER);
+    }
+    // The troops tab's rams and catapults stand in their narrow boxes, the arms in wide ones.
+    const CRecordingText troops = CityPanel(1);
+    EXPECT_NE(troops.pcAt(143, 288), nullptr);
+    EXPECT_NE(troops.pcAt(143, 313), nullptr);
+    EXPECT_NE(troops.pcAt(93, 438), nullptr);
+}
+
+TEST_F(TacMainPanelTest, ANegativeYearMovesTheForceBarFields)
+{
+    for (const int32_t start : {184, -200}) {
+        SCOPED_TRACE(start);
+        g_GameData.pGetScenarioHeader()->Set<SScenarioHeader::kStartYear>(start);
+        const int32_t year = g_GameData.nGetCurrentYear();
+        ASSERT_EQ(year < 0, start < 0);
+        EXPECT_EQ(CTacMainBase::nGetForceBarPart(year), start < 0 ? 4830 : 4829);
+        CRecordingText text;
+        m_Screen.DrawForceInfoInto(m_pSurface, text, static_cast<EForce>(kForce));
+        const int32_t dx = start < 0 ? 60 : 0;
+        EXPECT_NE(text.pcAt(85 + dx, 10), nullptr);        // the month
+        EXPECT_NE(text.pcAt(255 + dx, 10), nullptr);       // fame
+        EXPECT_NE(text.pcAt(365 + dx, 10), nullptr);       // gold
+        EXPECT_NE(text.pcAt(645 + dx, 10), nullptr);       // secret-plan points
+        ASSERT_NE(text.pcAt(35, 10), nullptr);             // the year, wider for a negative one
+        EXPECT_EQ(text.pcAt(35, 10)->rgArea.width, 50 + dx);
+    }
+}
+
+TEST_F(TacMainPanelTest, AForceWithoutARulerHasNoCorpsFields)
+{
+    pcForce(kForce)->SetSovereign(static_cast<EPerson>(1499));
+    CRecordingText text;
+    m_Screen.DrawForceInfoInto(m_pSurface, text, static_cast<EForce>(kForce));
+    EXPECT_NE(text.pcAt(255, 10), nullptr);   // fame
+    EXPECT_NE(text.pcAt(645, 10), nullptr);   // secret-plan points
+    EXPECT_EQ(text.pcAt(165, 10), nullptr);   // no commander
+    EXPECT_EQ(text.pcAt(365, 10), nullptr);   // no gold
+    EXPECT_EQ(text.pcAt(495, 10), nullptr);   // no food
+}
+
+TEST_F(TacMainPanelTest, MarkerPartsAndCityTypePictures)
+{
+    struct SCase {
+        int32_t nTech, nStatus, nPart;
+    };
+    const SCase cases[] = {{0, 0, 4751}, {0, 1, 4752}, {5, 2, 4761}, {36, 1, 4824}, {37, 0, -1}, {-1, 0, -1}};
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CTacMainBase::nGetCityTechMarkerPart(c.nTech, c.nStatus), c.nPart) << c.nTech << "," << c.nStatus;
+    }
+    const int32_t types[][2] = {{0, 154}, {1, 156}, {2, 157}, {3, 155}, {4, 153}, {5, 158}, {6, -1}, {15, -1}, {-1, -1}};
+    for (const auto& t : types) {
+        EXPECT_EQ(CTacMainBase::nGetCityTypePart(t[0]), t[1]) << t[0];
+    }
+}
+
+// A created message of up to 2,498 bytes fits the 256-byte caption, cut at a whole character.
+TEST(TacMainCaptionTest, LongMessagesAreCutAtAWholeCharacter)
+{
+    struct SCase {
+        const char* pszName;
+        std::string strText;
+        size_t uSize;
+    };
+    const std::string kanji = "\x8a\xbf";  // one two-byte character
+    std::string odd = "a";
+    while (odd.size() < 2498) {
+        odd += kanji;
+    }
+    std::string even;
+    while (even.size() < 2498) {
+        even += kanji;
+    }
+    const SCase cases[] = {
+        {"a lead byte would end the cut", even, 254},  // 127 characters and the 128th's lead byte
+        {"characters end on the cut", odd, 255},       // "a" and 127 characters
+        {"short", "abc", 3},
+        {"ASCII at the limit", std::string(300, 'x'), 255},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        char caption[CTacMainBase::kTurnCaptionSize];
+        std::memset(caption, 0x55, sizeof(caption));
+        CTacMainBase::CopyTurnCaption(caption, c.strText.c_str());
+        EXPECT_EQ(std::strlen(caption), c.uSize);
+        EXPECT_EQ(std::string(caption), c.strText.substr(0, c.uSize));
+    }
+    char caption[CTacMainBase::kTurnCaptionSize];
+    CTacMainBase::CopyTurnCaption(caption, nullptr);
+    EXPECT_STREQ(caption, "");
+}
+
+// ---- secret-plan dial ----
+
+TEST(TacMainDialTest, AngleAndQuadrantCases)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kStart = 0.97738445;
+    // Counter at or above the duration: nothing elapsed; counter 0: the whole sweep.
+    EXPECT_DOUBLE_EQ(CTacMainBase::dHisakuDialAngle(10, 10), kStart);
+    EXPECT_DOUBLE_EQ(CTacMainBase::dHisakuDialAngle(15, 10), kStart);
+    EXPECT_NEAR(CTacMainBase::dHisakuDialAngle(0, 10), kStart + 0.6861111 * 2 * kPi, 1e-9);
+    EXPECT_NEAR(CTacMainBase::dHisakuDialAngle(0, 10), 5.288, 1e-3);
+    EXPECT_EQ(CTacMainBase::nHisakuDialCase(CTacMainBase::dHisakuDialAngle(0, 10)), 3);
+    EXPECT_EQ(CTacMainBase::nHisakuDialCase(kStart), 0);
+    struct SCase {
+        double dTheta;
+        int32_t nCase;
+    };
+    const SCase cases[] = {{kPi / 2 - 1e-9, 0}, {kPi / 2, 1}, {kPi - 1e-9, 1}, {kPi, 2},
+                           {3 * kPi / 2 - 1e-9, 2}, {3 * kPi / 2, 3}};
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CTacMainBase::nHisakuDialCase(c.dTheta), c.nCase) << c.dTheta;
+    }
+}
+
+TEST(TacMainDialTest, NamePlatesOutsideTheTableHaveNone)
+{
+    const int32_t plates[][2] = {{0, 0}, {9, 180}, {10, 0}, {19, 0}, {20, 200}, {24, 280}, {25, -1}, {59, -1}, {-1, -1}};
+    for (const auto& p : plates) {
+        EXPECT_EQ(CTacMainBase::nHisakuPlateOffset(p[0]), p[1]) << p[0];
+    }
+}
+
+}  // namespace
+}  // namespace tac_main_base_test

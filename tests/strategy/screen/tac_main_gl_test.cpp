@@ -1,0 +1,203 @@
+// The strategy screen base and the construction window drawn through the display on the gl backend,
+// over id-coded UI parts in their layout sizes, on a city of the sample content, against their golden
+// pictures (half size): the base with each city-panel tab, and the construction window.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "core/fs/cafe_file_system.h"
+#include "core/lowlib/core_hooks.h"
+#include "core/system/cafe_system.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/realm/house.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "rules/quorfunc.h"
+#include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/tac_kensetsu_win.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_sprite.h"
+#include "ui/framework/window_system.h"
+
+namespace tac_main_gl_test {
+namespace {
+
+using content_builder::SIdCodedPartSize;
+
+// The parts of the screen in the sizes its layout draws them, the others in the sample's sizes.
+SIdCodedPartSize ScreenPartSize(int32_t part)
+{
+    struct SRange {
+        int32_t nFirst, nLast;
+        SIdCodedPartSize size;
+    };
+    static const SRange kSizes[] = {
+        {92, 116, {80, 64}},     // main commands
+        {117, 121, {80, 64}},    // domestic command
+        {122, 126, {80, 64}},    // secret-plan command
+        {127, 127, {428, 60}},   // the force map's command strip
+        {128, 128, {500, 60}},   // the city view's command strip
+        {129, 129, {84, 90}},    // secret-plan box
+        {130, 130, {64, 76}},    // its gauge
+        {134, 134, {96, 32}},    // governor's name plate
+        {135, 135, {92, 128}},   // portrait frame
+        {153, 158, {44, 20}},    // city types
+        {159, 159, {44, 20}},    // cut off
+        {160, 160, {16, 28}},    // the pin
+        {168, 168, {40, 40}},    // sub-command background
+        {171, 171, {20, 20}},    // attention icon
+        {239, 240, {24, 24}},    // the force's colour
+        {4518, 4523, {20, 20}},  // city-switch arrows
+        {4745, 4750, {64, 40}},  // tabs
+        {4751, 4824, {84, 28}},  // city-technology markers
+        {4825, 4827, {186, 439}},  // tab backgrounds
+        {4828, 4828, {68, 300}},   // name plates
+        {4829, 4829, {776, 40}},   // force bar
+        {4830, 4830, {836, 40}},   // force bar of a negative year
+        {4838, 4838, {84, 28}},    // hindered marker
+        {4462, 4479, {8, 8}},      // the construction window's title frame and second frame
+        {1591, 1599, {8, 8}},      // its frame
+        {1520, 1520, {160, 40}},   // its title picture
+        {4920, 4920, {188, 364}},  // its value panel
+        {4839, 4839, {32, 24}},    // city-switch base
+    };
+    for (const SRange& r : kSizes) {
+        if (part >= r.nFirst && part <= r.nLast) {
+            return r.size;
+        }
+    }
+    if (part < 92) {
+        return SIdCodedPartSize{56, 36};  // sub-commands
+    }
+    return content_builder::IdCodedPartSize(part);
+}
+
+std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
+{
+    std::vector<SIdCodedPartSize> sizes;
+    for (int32_t part = first; part <= last; ++part) {
+        sizes.push_back(ScreenPartSize(part));
+    }
+    return sizes;
+}
+
+class TacMainGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // Group 0 and the screen's group 280 with archives of the test's own; group 1 (the force
+        // colour) and the construction window's 244 (its frames and title) likewise; 23 (the marker
+        // cursor) from the sample.
+        const std::vector<widget_parts_fixture::SOwnGroup> own = {
+            {0, 1400, 0, 226, Sizes(0, 226)},
+            {1, 1398, 227, 290, Sizes(227, 290)},
+            {280, 1850, 4451, 4920, Sizes(4451, 4920)},
+            {244, 1851, 1520, 1599, Sizes(1520, 1599)},
+        };
+        StartScreen({23}, own);
+        // The sample content's scenario.
+        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
+            if (file.strName.find("Scenario") != std::string::npos) {
+                fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
+                                      file.data.data(), file.data.size());
+            }
+        }
+        auto* fs = ovra::CCafeSystem::pGetSystem()->pGetFileSystem();
+        char previous[256] = {};
+        fs->GetCurrentDirectory(previous, sizeof(previous));
+        fs->SetCurrentDirectory("/vol/content");
+        g_pFileLayerAllocator = &m_Heap;
+        g_AdjustParamElement.Initialize();
+        const bool loaded = g_GameData.LoadScenario(static_cast<EScenario>(0));
+        fs->SetCurrentDirectory(previous);
+        ASSERT_TRUE(loaded);
+        g_GameData.Initialize();
+        m_pMemory.reset(new uint8_t[kScreenHeap]);
+        ASSERT_TRUE(m_ScreenHeap.Init(m_pMemory.get(), kScreenHeap, 4, 4, 16));
+    }
+
+    void TearDown() override
+    {
+        g_pFileLayerAllocator = nullptr;
+        WidgetGlFixture::TearDown();
+    }
+
+    // The first city of the sample with a force, a district and a governor.
+    static ECity eSampleCity()
+    {
+        for (int32_t c = 0; c < 40; ++c) {
+            const CCity* city = pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+            if (city != nullptr && city->eGetForce() != -1 && city->eGetDistrict() != -1 && city->eGetTaishu() != -1) {
+                return static_cast<ECity>(c);
+            }
+        }
+        return static_cast<ECity>(-1);
+    }
+
+    plat::SGx2Frame Picture()
+    {
+        Frame();
+        return HalfSize(Frame());
+    }
+
+    static constexpr uint32_t kScreenHeap = 32u << 20;
+    std::unique_ptr<uint8_t[]> m_pMemory;
+    ovra::CMemoryAllocator m_ScreenHeap;
+};
+
+TEST_F(TacMainGl, TheBaseWithEachCityPanelTab)
+{
+    const ECity city = eSampleCity();
+    ASSERT_NE(city, -1);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(city, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    EXPECT_TRUE(screen.pcGetPanelSprite(CTacMainBase::kSlotCity)->isVisible());
+    EXPECT_TRUE(screen.pcGetPanelSprite(CTacMainBase::kSlotCity)->isInManager());
+    const char* goldens[3] = {"screen_base_general", "screen_base_troops", "screen_base_city_tech"};
+    for (int32_t tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        screen.SetInfoTab(tab);
+        screen.DrawAll();
+        EXPECT_TRUE(picture_golden::MatchesGolden(goldens[tab], Picture())) << goldens[tab];
+    }
+    screen.Close();
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+TEST_F(TacMainGl, TheConstructionWindow)
+{
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    CCity* city = cGetCityElement()->pcGetCity(number);
+    CHouse* house = city->pcGetHouseSlot(0);
+    ASSERT_NE(house, nullptr);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    CTacKensetsuWin win;
+    ASSERT_TRUE(win.Create(104, 2158, house, city, &screen, &m_ScreenHeap));
+    win.bAddToManager();
+    win.Open();
+    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction", Picture()));
+    win.Close();
+    win.bRemoveFromManager();
+    win.Destroy();
+    screen.Close();
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+}  // namespace
+}  // namespace tac_main_gl_test
