@@ -535,6 +535,8 @@ void CGaikouKousyouCmdDialog::UpdateTexts() {
 
 void CGaikouKousyouCmdDialog::SetVisible(int32_t visible) {
     using namespace gaikou_kousyou_cmd_dialog_cpp;
+    // The frame shows every child; the page then keeps only its own.
+    CQuorDialog::SetVisible(visible);
     const bool on = visible != 0;
     if (m_nPage == 0 && m_bParties) {
         m_nWarningKind = nCalcGaikouWarningKind(0, nCalcSuccessRate(), nGetTargetShinshou(), m_Record.eYoukyuuNaiyou);
@@ -577,7 +579,6 @@ void CGaikouKousyouCmdDialog::SetVisible(int32_t visible) {
             plate->SetVisible(on ? 1 : 0);
         }
     }
-    CQuorDialog::SetVisible(visible);
 }
 
 bool CGaikouKousyouCmdDialog::bIsTextButtonOnPage(int32_t button) const {
