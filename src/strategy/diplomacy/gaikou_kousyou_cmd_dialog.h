@@ -170,6 +170,8 @@ private:
     static bool bAsk(int32_t message);
     // A tribute command's choice into the record by the step.
     void SetTeiji(EGaikouNaiyou kind, int32_t value);
+    // A command's choice into the demand, or as a tribute by the step.
+    void SetChoice(bool demand, EGaikouNaiyou kind, int32_t value);
 
     CQuorStrNarButton* m_apcTextButton[kTextButtonNum] = {};
     CQuorNarButton* m_apcMarkerButton[MARKERBTN_NUM] = {};

@@ -57,6 +57,33 @@ int32_t nRunList(int32_t type, int32_t kind, CSelData* rows, uint32_t count, CVi
                       parent, nullptr, priority, kCancelClose, allocator, nullptr, -1, -1, nullptr, -1);
 }
 
+// The words the goods, item and prisoner records share: the term the dialog sets (kind, and the
+// value it holds already when the term is of that kind), the other term as it stands, the envoy and
+// the side; a tribute also the wish list and the asked tribute as its reference.
+template <class TRecord>
+void FillChoiceRecord(TRecord& r, bool demand, EGaikouNaiyou kind, const SStrategyGaikouKousyouCmdParam& record,
+                      EGaikouNaiyou* wishKinds, int32_t* wishValues, int32_t wishCount) {
+    r.bYoukyuu = demand ? 1 : 0;
+    r.eEnvoy = record.pEnvoy->eGetNumber();
+    r.eSide = record.eSide;
+    if (demand) {
+        r.eYoukyuuNaiyou = kind;
+        r.nYoukyuuValue = record.eYoukyuuNaiyou == kind ? record.nYoukyuuValue : 0;
+        r.eTeijiNaiyou = record.eTeijiNaiyou;
+        r.nTeijiValue = record.nTeijiValue;
+        return;
+    }
+    r.eYoukyuuNaiyou = record.eYoukyuuNaiyou;
+    r.nYoukyuuValue = record.nYoukyuuValue;
+    r.eTeijiNaiyou = kind;
+    r.nTeijiValue = record.eTeijiNaiyou == kind ? record.nTeijiValue : 0;
+    r.piKibouNaiyou = wishKinds;
+    r.piKibouValue = wishValues;
+    r.nKibouCount = wishCount;
+    r.eRefTeijiNaiyou = record.eTeijiNaiyou;
+    r.nRefTeijiValue = record.nTeijiValue;
+}
+
 }  // namespace gaikou_kousyou_cmd_dialog_content_cpp
 
 // ======== the buttons' states ========
@@ -189,6 +216,15 @@ bool CGaikouKousyouCmdDialog::bCmdTeijiNONE() {
     return true;
 }
 
+void CGaikouKousyouCmdDialog::SetChoice(bool demand, EGaikouNaiyou kind, int32_t value) {
+    if (demand) {
+        m_Record.eYoukyuuNaiyou = kind;
+        m_Record.nYoukyuuValue = value;
+    } else {
+        SetTeiji(kind, value);
+    }
+}
+
 void CGaikouKousyouCmdDialog::SetTeiji(EGaikouNaiyou kind, int32_t value) {
     if (m_nReturnPage == GAIKOUSTATE_MITSUGIMONO) {
         m_Record.eTeijiNaiyou = kind;
@@ -208,30 +244,12 @@ bool CGaikouKousyouCmdDialog::bCmdBusshi(bool demand, EGaikouNaiyou kind) {
     const int32_t envoyStock = nGetBusshiStock(m_Parties.pEnvoyDistrict, type);
     const int32_t targetStock = nGetBusshiStock(m_Parties.pTargetDistrict, type);
     SStrategyGaikouBusshiCmdParam r{};
+    FillChoiceRecord(r, demand, kind, m_Record, m_aeWishKind, m_anWishValue, m_nWishCount);
     r.eBusshiType = type;
-    r.bYoukyuu = demand ? 1 : 0;
     r.eEnvoyDistrict = m_Parties.pEnvoyDistrict->eGetNumber();
     r.eTargetDistrict = m_Parties.pTargetDistrict->eGetNumber();
     r.nMax = demand ? std::min(targetStock, limit - envoyStock) : std::min(envoyStock, limit - targetStock);
-    r.eEnvoy = m_Record.pEnvoy->eGetNumber();
-    r.eSide = m_Record.eSide;
-    if (demand) {
-        r.eYoukyuuNaiyou = kind;
-        r.nYoukyuuValue = m_Record.eYoukyuuNaiyou == kind ? m_Record.nYoukyuuValue : 0;
-        r.eTeijiNaiyou = m_Record.eTeijiNaiyou;
-        r.nTeijiValue = m_Record.nTeijiValue;
-    } else {
-        r.eYoukyuuNaiyou = m_Record.eYoukyuuNaiyou;
-        r.nYoukyuuValue = m_Record.nYoukyuuValue;
-        r.eTeijiNaiyou = kind;
-        r.nTeijiValue = m_Record.eTeijiNaiyou == kind ? m_Record.nTeijiValue : 0;
-        r.piKibouNaiyou = m_aeWishKind;
-        r.piKibouValue = m_anWishValue;
-        r.nKibouCount = m_nWishCount;
-        r.eRefTeijiNaiyou = m_Record.eTeijiNaiyou;
-        r.nRefTeijiValue = m_Record.nTeijiValue;
-        r.bAutoTeiji = 1;
-    }
+    r.bAutoTeiji = demand ? 0 : 1;
     SQuorDialogParam frame = MakeGaikouDialogFrame(pGetParamAllocator(), kBusshiHeight,
                                                    static_cast<E_DLGCAPTION>(kCaptionBusshi));
     CGaikouBusshiCmdDialog* dialog = pNewWidgetObject<CGaikouBusshiCmdDialog>(frame.pAllocator);
@@ -249,12 +267,7 @@ bool CGaikouKousyouCmdDialog::bCmdBusshi(bool demand, EGaikouNaiyou kind) {
     if (!decided) {
         return false;
     }
-    if (demand) {
-        m_Record.eYoukyuuNaiyou = kind;
-        m_Record.nYoukyuuValue = r.nYoukyuuValue;
-    } else {
-        SetTeiji(kind, r.nTeijiValue);
-    }
+    SetChoice(demand, kind, demand ? r.nYoukyuuValue : r.nTeijiValue);
     return true;
 }
 
@@ -298,29 +311,11 @@ bool CGaikouKousyouCmdDialog::bCmdSelect(bool demand, EGaikouNaiyou kind) {
         }
     }
     SStrategyGaikouHoryoCmdParam r{};
-    r.bYoukyuu = demand ? 1 : 0;
+    FillChoiceRecord(r, demand, kind, m_Record, m_aeWishKind, m_anWishValue, m_nWishCount);
     r.eEnvoyForce = m_Parties.pEnvoyForce->eGetNumber();
     r.eTargetForce = m_Record.pTargetForce->eGetNumber();
     r.nRowCount = count;
     r.eResult = current ? currentValue : -1;
-    r.eEnvoy = m_Record.pEnvoy->eGetNumber();
-    r.eSide = m_Record.eSide;
-    if (demand) {
-        r.eYoukyuuNaiyou = kind;
-        r.nYoukyuuValue = current ? currentValue : 0;
-        r.eTeijiNaiyou = m_Record.eTeijiNaiyou;
-        r.nTeijiValue = m_Record.nTeijiValue;
-    } else {
-        r.eYoukyuuNaiyou = m_Record.eYoukyuuNaiyou;
-        r.nYoukyuuValue = m_Record.nYoukyuuValue;
-        r.eTeijiNaiyou = kind;
-        r.nTeijiValue = current ? currentValue : 0;
-        r.piKibouNaiyou = m_aeWishKind;
-        r.piKibouValue = m_anWishValue;
-        r.nKibouCount = m_nWishCount;
-        r.eRefTeijiNaiyou = m_Record.eTeijiNaiyou;
-        r.nRefTeijiValue = m_Record.nTeijiValue;
-    }
     dialog->Initialize(frame);
     dialog->m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
     dialog->SetParam(r);
@@ -340,12 +335,7 @@ bool CGaikouKousyouCmdDialog::bCmdSelect(bool demand, EGaikouNaiyou kind) {
     if (!decided || r.eResult < 0) {
         return false;
     }
-    if (demand) {
-        m_Record.eYoukyuuNaiyou = kind;
-        m_Record.nYoukyuuValue = r.eResult;
-    } else {
-        SetTeiji(kind, r.eResult);
-    }
+    SetChoice(demand, kind, r.eResult);
     return true;
 }
 
@@ -379,11 +369,6 @@ bool CGaikouKousyouCmdDialog::bCmdTech(bool demand) {
         return false;
     }
     const ETechnology chosen = technologies[static_cast<uint32_t>(row)];
-    if (demand) {
-        m_Record.eYoukyuuNaiyou = GAIKOU_NAIYOU_GIHOU;
-        m_Record.nYoukyuuValue = chosen;
-    } else {
-        SetTeiji(GAIKOU_NAIYOU_GIHOU, chosen);
-    }
+    SetChoice(demand, GAIKOU_NAIYOU_GIHOU, chosen);
     return true;
 }

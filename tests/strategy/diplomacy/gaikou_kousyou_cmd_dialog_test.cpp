@@ -70,14 +70,21 @@ protected:
         }
         return nullptr;
     }
+    // The six contents of one step, in and out.
+    struct SContents {
+        EGaikouNaiyou eDemand = GAIKOU_NAIYOU_NONE;
+        int32_t nDemand = 0;
+        EGaikouNaiyou eAsk = GAIKOU_NAIYOU_NONE;
+        int32_t nAsk = 0;
+        EGaikouNaiyou eOffer = GAIKOU_NAIYOU_NONE;
+        int32_t nOffer = 0;
+    };
     // Runs the player's choice at one step through the controller with the script.
-    int32_t Choose(E_GAIKOUSTATE step, E_GAIKOUSIDE side, EGaikouNaiyou& demand, int32_t& demandValue,
-                   EGaikouNaiyou& ask, int32_t& askValue, EGaikouNaiyou& offer, int32_t& offerValue,
-                   const std::string& script) {
+    int32_t Choose(E_GAIKOUSTATE step, E_GAIKOUSIDE side, SContents& c, const std::string& script) {
         int32_t result = -1;
         m_Screen.Play(script, [&] {
-            CStrategyGaikouKousyouCmdCtrl::DoCommand(pcForce(kNeighbour), pcPerson(kPlayerEnvoy), 1, demand,
-                                                     demandValue, ask, askValue, offer, offerValue, side, nullptr,
+            CStrategyGaikouKousyouCmdCtrl::DoCommand(pcForce(kNeighbour), pcPerson(kPlayerEnvoy), 1, c.eDemand,
+                                                     c.nDemand, c.eAsk, c.nAsk, c.eOffer, c.nOffer, side, nullptr,
                                                      step, result, m_Screen.pHeap(), nullptr);
             return 0;
         });
@@ -176,13 +183,10 @@ TEST_F(GaikouKousyouCmdDialogTest, TheContentButtonsFollowTheRules) {
                 EXPECT_EQ(dialog->nGetDisableMessage(button), message) << button;
             }
         });
-        EGaikouNaiyou demand = c.eDemand;
-        int32_t demandValue = c.eDemand == GAIKOU_NAIYOU_GOLD ? 100 : 0;
-        EGaikouNaiyou ask = GAIKOU_NAIYOU_NONE;
-        int32_t askValue = 0;
-        EGaikouNaiyou offer = GAIKOU_NAIYOU_NONE;
-        int32_t offerValue = 0;
-        EXPECT_EQ(Choose(c.eStep, GAIKOUSIDE_SHISHA, demand, demandValue, ask, askValue, offer, offerValue,
+        SContents contents;
+        contents.eDemand = c.eDemand;
+        contents.nDemand = c.eDemand == GAIKOU_NAIYOU_GOLD ? 100 : 0;
+        EXPECT_EQ(Choose(c.eStep, GAIKOUSIDE_SHISHA, contents,
                          "wait 3\npress B\nwait 2\npress B\nwait 3\n"),
                   0);
         m_Screen.EveryFrame({});
@@ -202,20 +206,15 @@ TEST_F(GaikouKousyouCmdDialogTest, ARefusedRequestShowsItsReasonAndDoesNothing) 
             reason = dialog->nGetDisableMessage(MARKERBTN_YOUKYUU_YOUSEI);
         }
     });
-    EGaikouNaiyou demand = GAIKOU_NAIYOU_NONE;
-    int32_t demandValue = 0;
-    EGaikouNaiyou ask = GAIKOU_NAIYOU_NONE;
-    int32_t askValue = 0;
-    EGaikouNaiyou offer = GAIKOU_NAIYOU_NONE;
-    int32_t offerValue = 0;
+    SContents c;
     // From the tribute button right along the upper row to the request (right, down, right, right).
-    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, demand, demandValue, ask, askValue, offer, offerValue,
+    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, c,
                      "wait 3\npress DOWN\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\n"
                      "press A\nwait 3\npress B\nwait 2\npress B\nwait 3\n"),
               0);
     m_Screen.EveryFrame({});
     EXPECT_EQ(reason, 10912);
-    EXPECT_EQ(demand, GAIKOU_NAIYOU_NONE);
+    EXPECT_EQ(c.eDemand, GAIKOU_NAIYOU_NONE);
     ASSERT_GE(pages.size(), 12u);
     EXPECT_EQ(pages[10], 4);  // still the demand page after A on the request
     EXPECT_EQ(list_ctrl_script::uiGetOpenCount(), 0u);
@@ -228,37 +227,32 @@ TEST_F(GaikouKousyouCmdDialogTest, AnItemAndAPrisonerAreChosen) {
     Person(kHeldOfficer).Mibun(kMibunHoryo).Location(0);
     pcCity(0)->AddStayer(CCity::STAYERS_HORYO, static_cast<EPerson>(kHeldOfficer));
 
-    EGaikouNaiyou demand = GAIKOU_NAIYOU_NONE;
-    int32_t demandValue = 0;
-    EGaikouNaiyou ask = GAIKOU_NAIYOU_NONE;
-    int32_t askValue = 0;
-    EGaikouNaiyou offer = GAIKOU_NAIYOU_NONE;
-    int32_t offerValue = 0;
+    SContents c;
     // The item button (down three rows from the tribute), A in the item dialog, then present.
-    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, demand, demandValue, ask, askValue, offer, offerValue,
+    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, c,
                      "wait 3\npress DOWN\nwait 1\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 4\n"
                      "press A\nwait 4\npress X\nwait 3\n"),
               1);
-    EXPECT_EQ(demand, GAIKOU_NAIYOU_MEIHIN);
-    EXPECT_EQ(demandValue, kItem);
+    EXPECT_EQ(c.eDemand, GAIKOU_NAIYOU_MEIHIN);
+    EXPECT_EQ(c.nDemand, kItem);
 
     // The tribute asked in return for an alliance: the prisoner button (down from gold) is refused
     // beside an alliance (10903), so A does nothing and the player breaks off; beside a truce the
     // prisoner is chosen in its dialog and presented.
-    demand = GAIKOU_NAIYOU_DOUMEI;
-    demandValue = 0;
-    EXPECT_EQ(Choose(GAIKOUSTATE_MITSUGIMONO, GAIKOUSIDE_UKEIRE, demand, demandValue, ask, askValue, offer,
-                     offerValue, "wait 3\npress DOWN\nwait 1\npress A\nwait 4\npress B\nwait 2\npress B\nwait 3\n"),
+    c.eDemand = GAIKOU_NAIYOU_DOUMEI;
+    c.nDemand = 0;
+    EXPECT_EQ(Choose(GAIKOUSTATE_MITSUGIMONO, GAIKOUSIDE_UKEIRE, c,
+                     "wait 3\npress DOWN\nwait 1\npress A\nwait 4\npress B\nwait 2\npress B\nwait 3\n"),
               0);
-    EXPECT_EQ(ask, GAIKOU_NAIYOU_NONE);
-    demand = GAIKOU_NAIYOU_TEISEN;
-    EXPECT_EQ(Choose(GAIKOUSTATE_MITSUGIMONO, GAIKOUSIDE_UKEIRE, demand, demandValue, ask, askValue, offer,
-                     offerValue, "wait 3\npress DOWN\nwait 1\npress A\nwait 4\npress A\nwait 4\npress X\nwait 3\n"),
+    EXPECT_EQ(c.eAsk, GAIKOU_NAIYOU_NONE);
+    c.eDemand = GAIKOU_NAIYOU_TEISEN;
+    EXPECT_EQ(Choose(GAIKOUSTATE_MITSUGIMONO, GAIKOUSIDE_UKEIRE, c,
+                     "wait 3\npress DOWN\nwait 1\npress A\nwait 4\npress A\nwait 4\npress X\nwait 3\n"),
               1);
-    EXPECT_EQ(ask, GAIKOU_NAIYOU_HORYO);
-    EXPECT_EQ(askValue, kHeldOfficer);
-    EXPECT_EQ(offer, GAIKOU_NAIYOU_HORYO);
-    EXPECT_EQ(offerValue, kHeldOfficer);
+    EXPECT_EQ(c.eAsk, GAIKOU_NAIYOU_HORYO);
+    EXPECT_EQ(c.nAsk, kHeldOfficer);
+    EXPECT_EQ(c.eOffer, GAIKOU_NAIYOU_HORYO);
+    EXPECT_EQ(c.nOffer, kHeldOfficer);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
