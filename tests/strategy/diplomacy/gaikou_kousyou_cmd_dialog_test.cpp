@@ -23,6 +23,8 @@
 #include "support/text_golden.h"
 #include "text/mes_transcript.h"
 #include "text/yes_no_narration.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/surface_draw_journal.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/nar_button.h"
 
@@ -131,6 +133,24 @@ protected:
         return out;
     }
 
+    // The last text drawn into a slot of a row of the dialog since the draw record was cleared; "?"
+    // when none was.
+    static std::string strRowText(const CGaikouKousyouCmdDialog& dialog, int32_t row, int32_t slot) {
+        const CParamView2* view = dialog.pcGetRow(row);
+        if (view == nullptr) {
+            return "?";
+        }
+        const void* surface = view->rGetSlot(slot).pSurface;
+        std::string text = "?";
+        for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+            const SDrawCall* call = pGetDrawCall(i);
+            if (call != nullptr && call->eCall == EDrawCall::TEXT && call->pTarget == surface) {
+                text = call->szText;
+            }
+        }
+        return text;
+    }
+
     int32_t m_nPageNoted = -1;
 };
 
@@ -193,6 +213,103 @@ TEST_F(GaikouKousyouCmdDialogTest, TheContentButtonsFollowTheRules) {
         EXPECT_TRUE(checked);
         EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
     }
+}
+
+// The pages as they open and change: step 0 opens on the demand page with the tribute demand preset
+// and its prospect row empty, and the decide key there only sounds its refusal; "貢物" asks 10945 and
+// ends the dialog as decided. Step 2 without a demand opens on the tribute page; back on its main
+// page "内容選択" stands where "変更" would and the answer button reads "提示". With a demand "要求条件"
+// copies the asked tribute into the answer and then refuses itself (10982). Page 3 without a demand
+// shows the current impression and no expected one.
+TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
+    using Slot = CParamView2::E_SPRITE;
+    // Step 0.
+    std::string prospect = "?";
+    int32_t firstPage = -1;
+    m_Screen.EveryFrame([&] {
+        CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
+        if (dialog != nullptr && firstPage == -1) {
+            firstPage = dialog->nGetPage();
+            EXPECT_EQ(dialog->rGetRecord().eYoukyuuNaiyou, GAIKOU_NAIYOU_MITSUGIMONO);
+            ClearDrawCalls();
+            dialog->UpdateParamView();
+            prospect = strRowText(*dialog, 2, Slot::SPRITE_RIGHT);
+        }
+    });
+    SContents c;
+    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, c, "wait 3\npress X\nwait 2\npress A\nwait 3\n"), 1);
+    m_Screen.EveryFrame({});
+    EXPECT_EQ(firstPage, kGaikouPageYoukyuuDetail);
+    EXPECT_EQ(prospect, "");
+    EXPECT_EQ(c.eDemand, GAIKOU_NAIYOU_MITSUGIMONO);
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10945);
+    m_Screen.Note("step 0 done");  // the sounds played so far into the transcript
+    EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos);
+
+    // Step 2 without a demand: back from the tribute page to page 2.
+    std::string choose;
+    std::string present;
+    CREGION chooseArea;
+    m_Screen.EveryFrame([&] {
+        CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
+        if (dialog != nullptr && dialog->nGetPage() == 2 && choose.empty()) {
+            choose = dialog->pcGetTextButton(6)->pszGetString();
+            present = dialog->pcGetTextButton(8)->pszGetString();
+            chooseArea = dialog->pcGetTextButton(6)->rcGetArea();
+        }
+    });
+    SContents gift;
+    gift.eAsk = GAIKOU_NAIYOU_GOLD;
+    gift.nAsk = 300;
+    EXPECT_EQ(Choose(GAIKOUSTATE_TEIJI, GAIKOUSIDE_SHISHA, gift, "wait 3\npress B\nwait 2\npress B\nwait 3\n"), 0);
+    m_Screen.EveryFrame({});
+    EXPECT_EQ(choose, "\x93\xE0\x97\x65\x91\x49\x91\xF0");
+    EXPECT_EQ(present, "\x92\xF1\x8E\xA6");
+    EXPECT_EQ(chooseArea.y, 176);
+
+    // Step 2 with a demand: "要求条件" takes the asked tribute and refuses itself after.
+    bool refused = false;
+    int32_t answerKind = -1;
+    m_Screen.EveryFrame([&] {
+        CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
+        if (dialog != nullptr && dialog->rGetRecord().eKaitouNaiyou == GAIKOU_NAIYOU_GOLD) {
+            answerKind = dialog->rGetRecord().eKaitouNaiyou;
+            refused = dialog->pcGetTextButton(7)->isPushable() == 0;
+        }
+    });
+    SContents asked;
+    asked.eDemand = GAIKOU_NAIYOU_DOUMEI;
+    asked.eAsk = GAIKOU_NAIYOU_GOLD;
+    asked.nAsk = 300;
+    asked.eOffer = GAIKOU_NAIYOU_HYOUROU;
+    asked.nOffer = 10;
+    EXPECT_EQ(Choose(GAIKOUSTATE_TEIJI, GAIKOUSIDE_SHISHA, asked,
+                     "wait 3\npress RIGHT\nwait 1\npress A\nwait 3\npress B\nwait 3\n"),
+              0);
+    m_Screen.EveryFrame({});
+    EXPECT_EQ(answerKind, GAIKOU_NAIYOU_GOLD);
+    EXPECT_TRUE(refused);
+
+    // Page 3 without a demand: the current impression, the arrow, no expected value.
+    std::string current = "?";
+    std::string expected = "?";
+    m_Screen.EveryFrame([&] {
+        CGaikouKousyouCmdDialog* dialog = pcOpenDialog();
+        if (dialog != nullptr && current == "?") {
+            ClearDrawCalls();
+            dialog->UpdateParamView();
+            current = strRowText(*dialog, 9, Slot::SPRITE_RIGHT);
+            expected = strRowText(*dialog, 9, Slot::SPRITE_APPEND + 1);
+        }
+    });
+    SContents last;
+    last.eOffer = GAIKOU_NAIYOU_GOLD;
+    last.nOffer = 100;
+    EXPECT_EQ(Choose(GAIKOUSTATE_SAISHUU, GAIKOUSIDE_UKEIRE, last, "wait 3\npress B\nwait 3\n"), 0);
+    m_Screen.EveryFrame({});
+    EXPECT_EQ(current, std::to_string(pcForce(kPlayer)->nGetFriendship(kNeighbour)));
+    EXPECT_EQ(expected, "");
 }
 
 // A refused request: on the demand page the request ("要請") is refused with its reason while the
