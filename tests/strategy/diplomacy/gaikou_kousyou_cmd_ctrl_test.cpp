@@ -132,7 +132,7 @@ TEST_F(GaikouKousyouCmdCtrlTest, ContentsComeBackOnlyFromADecision) {
 }
 
 // The dialog finds the negotiation's parties and starts on the step's page; a target without a ruler
-// leaves it without parties on page 0.
+// leaves it without parties on page 0, where it opens and can be broken off.
 TEST_F(GaikouKousyouCmdCtrlTest, TheDialogLooksThePartiesUp) {
     SStrategyGaikouKousyouCmdParam record{};
     record.pEnvoy = pcPerson(kPlayerEnvoy);
@@ -154,6 +154,27 @@ TEST_F(GaikouKousyouCmdCtrlTest, TheDialogLooksThePartiesUp) {
     lost.SetParam(record);
     EXPECT_FALSE(lost.bHasParties());
     EXPECT_EQ(lost.nGetPage(), 0);
+
+    // Opened so, it shows page 0 and ends on a break-off or on the decide key with the contents as
+    // they were handed in.
+    for (const char* script : {"wait 3\npress B\nwait 3\n", "wait 3\npress X\nwait 3\n"}) {
+        SCOPED_TRACE(script);
+        CGaikouKousyouCmdDialog dialog;
+        dialog.SetParam(record);
+        SQuorDialogParam frame;
+        frame.pAllocator = m_Screen.pHeap();
+        frame.rgRequest = CREGION(0, 0, 1024, CStrategyGaikouKousyouCmdCtrl::kDialogHeight);
+        dialog.Initialize(frame);
+        int32_t page = -1;
+        m_Screen.EveryFrame([&] { page = dialog.nGetPage(); });
+        m_Screen.Play(script, [&] { return dialog.DoModal(nullptr); });
+        m_Screen.EveryFrame({});
+        EXPECT_EQ(page, 0);
+        SStrategyGaikouKousyouCmdParam after{};
+        dialog.GetParam(after);
+        EXPECT_EQ(after.nYoukyuuValue, 42);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 }  // namespace gaikou_kousyou_cmd_ctrl_test
