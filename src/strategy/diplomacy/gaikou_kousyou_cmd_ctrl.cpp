@@ -6,6 +6,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "strategy/diplomacy/gaikou_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
+#include "text/mes_win.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ void CStrategyGaikouKousyouCmdCtrl::DoCommand(CForce* target, CPerson* envoy, in
                             target != nullptr ? target->eGetNumber() : -1);
     g_StandInJournal.Record("CStrategyGaikouKousyouCmdCtrl::Frame", frame.eCaption, kHelpId, frame.rgRequest.height,
                             frame.pAllocator != nullptr ? 1 : 0);
+
+    // A run without a player (the message window's reader answers in his place) has nobody to choose:
+    // the step is broken off, the contents staying as handed in.
+    if (mes_win_reader::isActive()) {
+        result = 0;
+        return;
+    }
 
     SStrategyGaikouKousyouCmdParam record{};
     record.eSide = side;

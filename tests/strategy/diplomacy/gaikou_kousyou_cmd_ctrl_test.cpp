@@ -12,6 +12,7 @@
 #include "gaikou_screen_fixture.h"
 #include "gamedata/stand_in_journal.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
+#include "text/mes_win.h"
 #include "text/yes_no_narration.h"
 
 namespace gaikou_kousyou_cmd_ctrl_test {
@@ -129,6 +130,24 @@ TEST_F(GaikouKousyouCmdCtrlTest, ContentsComeBackOnlyFromADecision) {
         EXPECT_EQ(contents, c.expected);
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A run without a player (the headless reader active) breaks every step off without a dialog, the
+// contents as handed in.
+TEST_F(GaikouKousyouCmdCtrlTest, ARunWithoutAPlayerBreaksOff) {
+    mes_win_reader::SetActive(true);
+    const SContents start{GAIKOU_NAIYOU_GOLD, 5000, GAIKOU_NAIYOU_HYOUROU, 300, GAIKOU_NAIYOU_HYOUROU, 300};
+    for (const E_GAIKOUSTATE step : {GAIKOUSTATE_YOUKYUU, GAIKOUSTATE_MITSUGIMONO, GAIKOUSTATE_SAISHUU}) {
+        SCOPED_TRACE(step);
+        SContents contents = start;
+        int32_t frames = 0;
+        m_Screen.EveryFrame([&] { ++frames; });
+        EXPECT_EQ(Run(step, GAIKOUSIDE_UKEIRE, contents, nullptr, ""), 0);
+        m_Screen.EveryFrame({});
+        EXPECT_EQ(frames, 0);
+        EXPECT_EQ(contents, start);
+    }
+    mes_win_reader::SetActive(false);
 }
 
 // The dialog finds the negotiation's parties and starts on the step's page; a target without a ruler
