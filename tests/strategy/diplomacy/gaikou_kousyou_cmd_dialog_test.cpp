@@ -19,6 +19,8 @@
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_koushou.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
+#include "strategy/screen/info_win.h"
+#include "rules/quorfunc.h"
 #include "support/lists/list_script.h"
 #include "support/text_golden.h"
 #include "text/mes_transcript.h"
@@ -310,6 +312,42 @@ TEST_F(GaikouKousyouCmdDialogTest, ThePagesOpenAndChangeAsTheStepsSay) {
     m_Screen.EveryFrame({});
     EXPECT_EQ(current, std::to_string(pcForce(kPlayer)->nGetFriendship(kNeighbour)));
     EXPECT_EQ(expected, "");
+}
+
+// L2 opens the information window on the player's ruler's city above the dialog; when it closes the
+// focus is back on the content button it was on.
+TEST_F(GaikouKousyouCmdDialogTest, L2ShowsTheInformationWindowAndKeepsTheFocus) {
+    g_GameData.cGetResultElement()->Bind();  // the window's enabling reads the production results
+    std::vector<ECity> cities;
+    CView* focusAfter = nullptr;
+    CView* extension = nullptr;
+    int32_t frame = 0;
+    m_Screen.EveryFrame([&] {
+        ++frame;
+        for (CView* v = g_WindowSystem.pGetFocusView(); v != nullptr; v = v->pcGetParentView()) {
+            if (const CInfoWin* win = dynamic_cast<const CInfoWin*>(v); win != nullptr) {
+                cities.push_back(win->pcGetHomeCity() != nullptr ? win->pcGetHomeCity()->eGetNumber()
+                                                                 : static_cast<ECity>(-1));
+                return;
+            }
+        }
+        if (CGaikouKousyouCmdDialog* dialog = pcOpenDialog(); dialog != nullptr) {
+            extension = dialog->pcGetMarkerButton(MARKERBTN_YOUKYUU_DOUMEIENCHOU);
+            if (!cities.empty() && focusAfter == nullptr) {
+                focusAfter = g_WindowSystem.pGetFocusView();
+            }
+        }
+    });
+    SContents c;
+    EXPECT_EQ(Choose(GAIKOUSTATE_YOUKYUU, GAIKOUSIDE_SHISHA, c,
+                     "wait 3\npress DOWN\nwait 2\npress ZL\nwait 3\npress B\nwait 3\npress B\nwait 2\npress B\n"
+                     "wait 3\n"),
+              0);
+    m_Screen.EveryFrame({});
+    ASSERT_FALSE(cities.empty());
+    EXPECT_EQ(cities.front(), quorfunc::eGetUserSovereignCity());
+    EXPECT_EQ(focusAfter, extension);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 // A refused request: on the demand page the request ("要請") is refused with its reason while the
