@@ -18,9 +18,9 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "strategy/diplomacy/gaikou_choice_rows.h"
+#include "strategy/diplomacy/gaikou_info_win.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
 #include "strategy/diplomacy/gaikou_seiji.h"
-#include "strategy/screen/info_win.h"
 #include "text/str_enum_text.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_texts.h"
@@ -496,20 +496,8 @@ int32_t CForeignerGaikouKousyouCmdDialog::on_l2_down(EVENT_DATA* event) {
 }
 
 void CForeignerGaikouKousyouCmdDialog::Information() {
-    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CView* focus = g_WindowSystem.pGetFocusView();
     SetVisible(0);
-    if (CInfoWin* win = pNewWidgetObject<CInfoWin>(allocator); win != nullptr) {
-        SInfoWinParam param;
-        param.pAllocator = allocator;
-        param.uiId = kInfoWinId;
-        param.uiPriority = kInfoWinPriority;
-        win->Initialize(param);
-        win->SetCity(quorfunc::eGetUserSovereignCity());
-        win->DoModal();
-        DeleteWidgetObject(win, allocator);
-    }
-    g_WindowSystem.SetFocusView(focus, 0);
+    RunGaikouInfoWin(pGetParamAllocator());
     SetVisible(1);
 }
 

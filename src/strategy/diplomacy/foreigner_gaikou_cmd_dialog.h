@@ -54,9 +54,6 @@ public:
     static constexpr uint32_t kServiceId = 3;
     static constexpr int32_t kMsgKeyGuide = 7245;
     static constexpr int32_t kMsgBreakOff = 11405;
-    // The information window L2 opens.
-    static constexpr uint32_t kInfoWinId = 4096;
-    static constexpr uint32_t kInfoWinPriority = 0x58000;
 
     CForeignerGaikouKousyouCmdDialog() = default;
     ~CForeignerGaikouKousyouCmdDialog() override;

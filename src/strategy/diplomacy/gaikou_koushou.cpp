@@ -339,9 +339,13 @@ bool bBeginGaikouKoushouYoukyuuTeiji(SBeginGaikouKoushou& c) {
         c.nDemandValue = 0;
         return true;
     }
-    if (!player) {
-        return true;
+    if (player) {
+        SayPlayerYoukyuuLine(c);
     }
+    return true;
+}
+
+void SayPlayerYoukyuuLine(SBeginGaikouKoushou& c) {
     if (c.nAttemptsMax > 1 && c.nAttemptsLeft < c.nAttemptsMax) {
         Say(c.pEnvoy, MakeArgs(kMsgSecondAttempt, c.pEnvoy, c.pTargetRuler));
     }
@@ -352,7 +356,30 @@ bool bBeginGaikouKoushouYoukyuuTeiji(SBeginGaikouKoushou& c) {
     };
     const int32_t numbers[] = {c.eDemandKind, c.nDemandValue};
     bSayNaiyou(c.pEnvoy, c.pTargetRuler, c.eDemandKind, kDemandLines, 5, kMsgDemand, numbers, 2);
-    return true;
+}
+
+void SayPlayerTeijiLine(SBeginGaikouKoushou& c, bool offered, bool noDemand) {
+    if (!offered) {
+        Say(c.pEnvoy, MakeArgs(kMsgNothingToOffer, c.pEnvoy, c.pTargetRuler));
+    } else {
+        if (noDemand && c.nAttemptsLeft == 1 && c.pEnvoy->IsGetSkills(static_cast<ESkill>(kSkillBenzetsu))) {
+            Say(c.pEnvoy, MakeArgs(kMsgSecondAttempt, c.pEnvoy, c.pTargetRuler));
+        }
+        if (bSameOffer(c)) {
+            if (!noDemand) {
+                Say(c.pEnvoy, MakeArgs(kMsgOfferAsked, c.pEnvoy, c.pTargetRuler));
+                c.nTributeLine = 1;
+            }
+        } else {
+            static constexpr SNaiyouLine kOfferLines[] = {
+                {GAIKOU_NAIYOU_MEIHIN, kMsgOfferItem, 0, false}, {GAIKOU_NAIYOU_HORYO, kMsgOffer, 3, true},
+                {GAIKOU_NAIYOU_GIHOU, kMsgOfferTech, 0, false},  {GAIKOU_NAIYOU_HISAKU, kMsgOfferPlan, 0, false},
+                {GAIKOU_NAIYOU_YOUSEI, kMsgOffer, 0, true},
+            };
+            const int32_t numbers[] = {c.eOfferKind, c.nOfferValue, noDemand ? 1 : 0};
+            bSayNaiyou(c.pEnvoy, c.pTargetRuler, c.eOfferKind, kOfferLines, 5, kMsgOffer, numbers, 3);
+        }
+    }
 }
 
 void BeginGaikouKoushouYoukyuuMitsugimonoTeiji(SBeginGaikouKoushou& c) {
@@ -429,27 +456,7 @@ bool bBeginGaikouKoushouMitsugimonoTeiji(SBeginGaikouKoushou& c) {
     }
 
     if (bIsPlayerSide(c)) {
-        if (!ok) {
-            Say(c.pEnvoy, MakeArgs(kMsgNothingToOffer, c.pEnvoy, c.pTargetRuler));
-        } else {
-            if (noDemand && c.nAttemptsLeft == 1 && c.pEnvoy->IsGetSkills(static_cast<ESkill>(kSkillBenzetsu))) {
-                Say(c.pEnvoy, MakeArgs(kMsgSecondAttempt, c.pEnvoy, c.pTargetRuler));
-            }
-            if (bSameOffer(c)) {
-                if (!noDemand) {
-                    Say(c.pEnvoy, MakeArgs(kMsgOfferAsked, c.pEnvoy, c.pTargetRuler));
-                    c.nTributeLine = 1;
-                }
-            } else {
-                static constexpr SNaiyouLine kOfferLines[] = {
-                    {GAIKOU_NAIYOU_MEIHIN, kMsgOfferItem, 0, false}, {GAIKOU_NAIYOU_HORYO, kMsgOffer, 3, true},
-                    {GAIKOU_NAIYOU_GIHOU, kMsgOfferTech, 0, false},  {GAIKOU_NAIYOU_HISAKU, kMsgOfferPlan, 0, false},
-                    {GAIKOU_NAIYOU_YOUSEI, kMsgOffer, 0, true},
-                };
-                const int32_t numbers[] = {c.eOfferKind, c.nOfferValue, noDemand ? 1 : 0};
-                bSayNaiyou(c.pEnvoy, c.pTargetRuler, c.eOfferKind, kOfferLines, 5, kMsgOffer, numbers, 3);
-            }
-        }
+        SayPlayerTeijiLine(c, ok, noDemand);
     }
 
     if (!c.pTarget->IsPlayers()) {

@@ -60,6 +60,11 @@ struct SBeginGaikouKoushou {
 bool bBeginGaikouKoushouShishaMenkaiKanouHantei(SBeginGaikouKoushou& c);
 void BeginGaikouKoushouShokaiAisatsu(SBeginGaikouKoushou& c);
 bool bBeginGaikouKoushouYoukyuuTeiji(SBeginGaikouKoushou& c);
+// The player's envoy names the demand chosen (after a second attempt's line when it is one).
+void SayPlayerYoukyuuLine(SBeginGaikouKoushou& c);
+// The player's side names what is offered: nothing (offered false), the asked tribute as it stands
+// (for a demand; the tribute-line flag set) or the content offered.
+void SayPlayerTeijiLine(SBeginGaikouKoushou& c, bool offered, bool noDemand);
 void BeginGaikouKoushouYoukyuuMitsugimonoTeiji(SBeginGaikouKoushou& c);
 bool bBeginGaikouKoushouMitsugimonoTeiji(SBeginGaikouKoushou& c);
 void BeginGaikouKoushouSaishuuHentou(SBeginGaikouKoushou& c);

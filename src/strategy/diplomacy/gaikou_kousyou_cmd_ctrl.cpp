@@ -2,8 +2,11 @@
 // the contents written back.
 #include "strategy/diplomacy/gaikou_kousyou_cmd_ctrl.h"
 
+#include "gamedata/realm/force.h"
+#include "gamedata/stand_in_journal.h"
 #include "strategy/diplomacy/gaikou_dialog_frame.h"
 #include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
+#include "text/mes_win.h"
 
 namespace {
 
@@ -35,6 +38,18 @@ void CStrategyGaikouKousyouCmdCtrl::DoCommand(CForce* target, CPerson* envoy, in
                                               E_GAIKOUSTATE step, int32_t& result, ovra::IMemoryAllocator* a,
                                               ovra::IMemoryAllocator* /*b*/) {
     SQuorDialogParam frame = MakeGaikouDialogFrame(a, kDialogHeight, eGetCaption(step, demandKind, demandValue));
+    // Recorded so that a negotiation can be checked to ask the player at the steps it should.
+    g_StandInJournal.Record("CStrategyGaikouKousyouCmdCtrl::DoCommand", side, step, attemptsLeft,
+                            target != nullptr ? target->eGetNumber() : -1);
+    g_StandInJournal.Record("CStrategyGaikouKousyouCmdCtrl::Frame", frame.eCaption, kHelpId, frame.rgRequest.height,
+                            frame.pAllocator != nullptr ? 1 : 0);
+
+    // A run without a player (the message window's reader answers in his place) has nobody to choose:
+    // the step is broken off, the contents staying as handed in.
+    if (mes_win_reader::isActive()) {
+        result = 0;
+        return;
+    }
 
     SStrategyGaikouKousyouCmdParam record{};
     record.eSide = side;

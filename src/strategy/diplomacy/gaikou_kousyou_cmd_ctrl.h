@@ -57,7 +57,8 @@ public:
 
     // Runs the negotiation dialog for one step (alloc null: the engine system's allocator) and writes
     // the contents back: when the player confirmed, as the dialog left them, and result 1; when he
-    // broke off or refused, as they were handed in, and result 0.
+    // broke off or refused, as they were handed in, and result 0. A run without a player breaks off
+    // without a dialog.
     static void DoCommand(CForce* target, CPerson* envoy, int32_t attemptsLeft, EGaikouNaiyou& demandKind,
                           int32_t& demandValue, EGaikouNaiyou& askKind, int32_t& askValue, EGaikouNaiyou& offerKind,
                           int32_t& offerValue, E_GAIKOUSIDE side, EPlayerReply* reply, E_GAIKOUSTATE step,

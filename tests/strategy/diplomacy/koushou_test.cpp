@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "gaikou_screen_fixture.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/item.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
 #include "gamedata/stand_in_journal.h"
 #include "gamedata/technology.h"
 #include "sound/sound_manager.h"
-#include "strategy/ai/ai_realm_fixture.h"
 #include "strategy/ai/hisaku_points_support.h"
 #include "strategy/diplomacy/gaikou_bg.h"
 #include "strategy/diplomacy/gaikou_koushou.h"
@@ -34,18 +37,55 @@ constexpr int32_t kPlayerEnvoy = 12;    // serves the player's district 0
 constexpr int32_t kComputerEnvoy = 21;  // serves force 1
 constexpr int32_t kParamPermission = 344;
 
-class KoushouTest : public ai_realm_fixture::CAiRealmTest {
+// The player's input in the negotiation dialog.
+// From a choice page back to the main page, then broken off (the question answered yes).
+constexpr char kBreakOff[] = "wait 3\npress B\nwait 2\npress B\nwait 3\n";
+// Page 5: down, right and right to "なし", A; the main page: the decide key.
+constexpr char kAskNothing[] = "wait 3\npress DOWN\nwait 1\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\n"
+                               "wait 3\npress X\nwait 3\n";
+// Page 3: the decide key (the question answered yes) or the accepting button under the focus.
+constexpr char kAcceptKey[] = "wait 3\npress X\nwait 3\n";
+constexpr char kAcceptButton[] = "wait 3\npress A\nwait 3\n";
+// Page 2: "要求条件" takes the asked tribute, then the decide key.
+constexpr char kTakeAsked[] = "wait 3\npress RIGHT\nwait 1\npress A\nwait 2\npress X\nwait 3\n";
+// The dialog's own questions, left out of the lines a negotiation shows.
+constexpr int32_t kDialogQuestions[] = {10940, 10943, 10944, 10945, 10977, 10980};
+// The adviser's advice on negotiating, which the dialog gives as it opens (tested with the dialog).
+constexpr int32_t kAdviceFirst = 11558;
+constexpr int32_t kAdviceLast = 11561;
+
+class KoushouTest : public gaikou_screen_fixture::CGaikouScreenTest {
 protected:
     void SetUp() override {
-        CAiRealmTest::SetUp();
+        gaikou_screen_fixture::CGaikouScreenTest::SetUp();
+        m_Screen.Start({293});
         mes_transcript::Clear();
         yes_no_script::Clear();
-        gaikou_cmd_script::Clear();
+        // The dialog's questions (break off? present with no prospect?) are answered yes.
+        yes_no_script::SetUnscriptedAnswer(true);
     }
     void TearDown() override {
+        yes_no_script::SetUnscriptedAnswer(false);
         yes_no_script::Clear();
-        gaikou_cmd_script::Clear();
-        CAiRealmTest::TearDown();
+        gaikou_screen_fixture::CGaikouScreenTest::TearDown();
+    }
+    template <class F>
+    void Play(const std::string& script, F run) {
+        m_Screen.Play(script, [&] {
+            run();
+            return 0;
+        });
+    }
+    static bool bDialogQuestion(const SMesTranscriptEntry* e) {
+        if (e->message.nMessage >= kAdviceFirst && e->message.nMessage <= kAdviceLast) {
+            return true;
+        }
+        if (e->eKind != MES_KIND_YES_NO) {
+            return false;
+        }
+        return e->message.nMessage == -1 ||
+               std::find(std::begin(kDialogQuestions), std::end(kDialogQuestions), e->message.nMessage) !=
+                   std::end(kDialogQuestions);
     }
 
     // A diplomacy unit of officer p (with the skill of eloquence when asked) aimed at force target.
@@ -70,17 +110,24 @@ protected:
         return c;
     }
 
-    // The numbers of the messages shown since SetUp, in order.
+    // The numbers of the messages shown since SetUp, in order (the dialog's questions left out).
     static std::vector<int32_t> Shown() {
         std::vector<int32_t> out;
         for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
-            out.push_back(e->message.nMessage);
+            if (!bDialogQuestion(e)) {
+                out.push_back(e->message.nMessage);
+            }
         }
         return out;
     }
     static const SMesTranscriptEntry* Last() {
-        const uint32_t n = mes_transcript::uiGetCount();
-        return n > 0 ? mes_transcript::pGetEntry(n - 1) : nullptr;
+        for (uint32_t n = mes_transcript::uiGetCount(); n > 0; --n) {
+            const SMesTranscriptEntry* e = mes_transcript::pGetEntry(n - 1);
+            if (e != nullptr && !bDialogQuestion(e)) {
+                return e;
+            }
+        }
+        return nullptr;
     }
     // The value of number slot `slot` of entry e; -1 when none.
     static int32_t Num(const SMesTranscriptEntry* e, int32_t slot) {
@@ -139,7 +186,7 @@ TEST_F(KoushouTest, MissingPartiesStartNothing) {
         mes_transcript::Clear();
         BeginGaikouKoushou(c.pUnit, c.pForce, c.pTarget, nullptr, nullptr, nullptr);
         EXPECT_EQ(Calls("CGaikouBg::PutOnBG"), 0u);
-        EXPECT_EQ(Calls("CGaikouKousyouCmdDialog::DoModal"), 0u);
+        EXPECT_EQ(Calls("CStrategyGaikouKousyouCmdCtrl::DoCommand"), 0u);
         EXPECT_EQ(mes_transcript::uiGetCount(), 0u);
         EXPECT_EQ(unit->eGetCommand(), kGaikouCmd);
     }
@@ -149,7 +196,7 @@ TEST_F(KoushouTest, MissingPartiesStartNothing) {
 // closed once, without an aftermath.
 TEST_F(KoushouTest, PlayerEnvoyWithoutDemandLeaves) {
     CActionUnit* unit = Envoy(kPlayerEnvoy, kNeighbour);
-    BeginGaikouKoushou(unit, pcForce(kPlayer), pcForce(kNeighbour), nullptr, nullptr, nullptr);
+    Play(kBreakOff, [&] { BeginGaikouKoushou(unit, pcForce(kPlayer), pcForce(kNeighbour), nullptr, nullptr, nullptr); });
 
     EXPECT_EQ(Shown(), (std::vector<int32_t>{10741, 10742, 10743, 10744}));
     EXPECT_EQ(Num(Last(), 0), 1);  // one attempt, no success
@@ -161,9 +208,9 @@ TEST_F(KoushouTest, PlayerEnvoyWithoutDemandLeaves) {
     ASSERT_EQ(Calls("sndmgrChangeBGM"), 2u);  // the negotiation's music, then the map's again
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("sndmgrChangeBGM")))->anArg[0],
               13);
-    ASSERT_EQ(Calls("CGaikouKousyouCmdDialog::DoModal"), 1u);
+    ASSERT_EQ(Calls("CStrategyGaikouKousyouCmdCtrl::DoCommand"), 1u);
     const SStandInCall* cmd = g_StandInJournal.pGetCall(
-        static_cast<uint32_t>(g_StandInJournal.nFind("CGaikouKousyouCmdDialog::DoModal")));
+        static_cast<uint32_t>(g_StandInJournal.nFind("CStrategyGaikouKousyouCmdCtrl::DoCommand")));
     EXPECT_EQ((std::vector<int32_t>{cmd->anArg[0], cmd->anArg[1], cmd->anArg[2], cmd->anArg[3]}),
               (std::vector<int32_t>{GAIKOUSIDE_SHISHA, GAIKOUSTATE_YOUKYUU, 1, kNeighbour}));
     EXPECT_NE(unit->eGetCommand(), kGaikouCmd);  // sent home
@@ -198,24 +245,23 @@ TEST_F(KoushouTest, PlayerTargetAnswers) {
     c.eDemandKind = GAIKOU_NAIYOU_GOLD;
     c.nDemandValue = 100;
     c.bSuccess = true;
-    BeginGaikouKoushouYoukyuuMitsugimonoTeiji(c);  // no answer scripted: the player declines
+    Play(kBreakOff, [&] { BeginGaikouKoushouYoukyuuMitsugimonoTeiji(c); });  // the player declines
     EXPECT_FALSE(c.bSuccess);
     EXPECT_TRUE(c.cRefused.IsNaiyouExisting(GAIKOU_NAIYOU_GOLD, 100));
     EXPECT_EQ(unit->eGetGaikouPurpose(), 5);
     EXPECT_EQ(c.eAskKind, GAIKOU_NAIYOU_NONE);
 
     struct SCase {
-        int32_t nDecided;
+        const char* pszScript;
         bool bSuccess;
     };
-    // Any answer the dialog reports as made is the player's decision.
-    for (const SCase& k : {SCase{1, true}, SCase{0, false}, SCase{2, true}}) {
-        SCOPED_TRACE(k.nDecided);
+    // The decide key or the accepting button accepts; the cancel key refuses.
+    for (const SCase& k : {SCase{kAcceptKey, true}, SCase{kBreakOff, false}, SCase{kAcceptButton, true}}) {
+        SCOPED_TRACE(k.pszScript);
         c.cOffers.Clear();
         c.eOfferKind = GAIKOU_NAIYOU_HYOUROU;
         c.nOfferValue = 300;
-        gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_NONE, 0, k.nDecided);
-        BeginGaikouKoushouSaishuuHentou(c);
+        Play(k.pszScript, [&] { BeginGaikouKoushouSaishuuHentou(c); });
         EXPECT_EQ(c.bSuccess, k.bSuccess);
         EXPECT_EQ(c.cOffers.IsNaiyouExisting(GAIKOU_NAIYOU_HYOUROU, 300), !k.bSuccess);
         EXPECT_EQ(c.eOfferKind, GAIKOU_NAIYOU_HYOUROU);  // the final answer changes no content
@@ -230,21 +276,25 @@ TEST_F(KoushouTest, PlayerOfferStartsFromTheAskedTribute) {
     EGaikouNaiyou offer = GAIKOU_NAIYOU_NONE;
     int32_t offerValue = 0;
     int32_t result = -1;
-    DoPlayerMitsugimonoTeiji(unit->pGetPerson(0), pcForce(kNeighbour), GAIKOU_NAIYOU_DOUMEI, 0, 1, result, ask,
-                             askValue, offer, offerValue, nullptr, nullptr);
+    const auto offerOnce = [&] {
+        DoPlayerMitsugimonoTeiji(unit->pGetPerson(0), pcForce(kNeighbour), GAIKOU_NAIYOU_DOUMEI, 0, 1, result, ask,
+                                 askValue, offer, offerValue, nullptr, nullptr);
+    };
+    Play(kBreakOff, offerOnce);
     EXPECT_EQ(offer, GAIKOU_NAIYOU_GOLD);
     EXPECT_EQ(offerValue, 500);
     EXPECT_EQ(result, 0);
 
-    gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_HEIRYOKU, 800, 1);
-    DoPlayerMitsugimonoTeiji(unit->pGetPerson(0), pcForce(kNeighbour), GAIKOU_NAIYOU_DOUMEI, 0, 1, result, ask,
-                             askValue, offer, offerValue, nullptr, nullptr);
+    // 800 soldiers: all the ruler's city holds, the goods dialog's maximum, reached by R twice.
+    pcCity(static_cast<int32_t>(pcPerson(kPlayerSovereign)->eGetLocationCity()))->SetSoldier(800);
+    Play("wait 3\npress A\nwait 3\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 3\npress R\nwait 2\n"
+         "press R\nwait 2\npress A\nwait 3\npress X\nwait 3\n",
+         offerOnce);
     EXPECT_EQ(offer, GAIKOU_NAIYOU_HEIRYOKU);
     EXPECT_EQ(offerValue, 800);
     EXPECT_EQ(result, 1);
 
     // A target without a ruler: nothing is asked and the outputs stay.
-    gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_GOLD, 1, 1);
     DoPlayerMitsugimonoTeiji(unit->pGetPerson(0), pcForce(7), GAIKOU_NAIYOU_DOUMEI, 0, 1, result, ask, askValue,
                              offer, offerValue, nullptr, nullptr);
     EXPECT_EQ(offer, GAIKOU_NAIYOU_HEIRYOKU);
@@ -350,15 +400,15 @@ TEST_F(KoushouTest, PlayerAcceptsSurrenderAdvice) {
     CActionUnit* unit = Envoy(kComputerEnvoy, kPlayer, true);
     unit->SetGaikouPurpose(3);
     yes_no_script::PushAnswer(true);
-    gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_NONE, 0, 1);  // takes up the demand, asks nothing
-    BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr);
+    // Takes up the demand, asks nothing.
+    Play(kAskNothing, [&] { BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr); });
 
     const std::vector<int32_t> shown = Shown();
     ASSERT_GE(shown.size(), 6u);
     EXPECT_EQ(std::vector<int32_t>(shown.begin(), shown.begin() + 6),
               (std::vector<int32_t>{10739, 10742, 10743, 10752, 10874, 11018}));
     EXPECT_EQ(std::count(shown.begin(), shown.end(), 10744), 0);
-    EXPECT_EQ(Calls("CGaikouKousyouCmdDialog::DoModal"), 1u);  // one attempt only
+    EXPECT_EQ(Calls("CStrategyGaikouKousyouCmdCtrl::DoCommand"), 1u);  // one attempt only
     EXPECT_EQ(Calls("CGaikouBg::PutOnBG"), 1u);
     EXPECT_EQ(Calls("CGaikouBg::PutOffBG"), 1u);
     EXPECT_EQ(pcCity(0)->eGetForce(), kNeighbour);
@@ -377,8 +427,7 @@ TEST_F(KoushouTest, AnOnlookerHearsOfEachNegotiationOnce) {
     CActionUnit* unit = Envoy(kComputerEnvoy, kPlayer, true);
     unit->SetGaikouPurpose(3);
     yes_no_script::PushAnswer(true);
-    gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_NONE, 0, 1);
-    BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr);
+    Play(kAskNothing, [&] { BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr); });
     ASSERT_EQ(recorder.notes.size(), 1u);
     EXPECT_EQ(recorder.notes[0].nForce, kNeighbour);
     EXPECT_EQ(recorder.notes[0].nTarget, kPlayer);
@@ -393,7 +442,7 @@ TEST_F(KoushouTest, AnOnlookerHearsOfEachNegotiationOnce) {
     unit = Envoy(kComputerEnvoy, kPlayer);
     unit->SetGaikouPurpose(3);
     yes_no_script::PushAnswer(false);
-    BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr);
+    Play(kBreakOff, [&] { BeginGaikouKoushou(unit, pcForce(kNeighbour), pcForce(kPlayer), nullptr, nullptr, nullptr); });
     SetGaikouKoushouListener(nullptr);
     ASSERT_EQ(recorder.notes.size(), 2u);
     EXPECT_FALSE(recorder.notes[1].bReceived);
@@ -403,7 +452,8 @@ TEST_F(KoushouTest, AnOnlookerHearsOfEachNegotiationOnce) {
 // The lines naming the content the player chose, demanded or offered: per kind the message, the
 // record it names in its slot (the prisoner is officer 2 of a demand and officer 3 of an offer), and
 // the empty text of the plain lines; a record that does not exist leaves the line out. The demand's
-// numbers are (kind, value), the offer's (kind, value, 0 as a demand is set).
+// numbers are (kind, value), the offer's (kind, value, 0 as a demand is set). The contents are set
+// as the dialog would leave them (the secret plan and the missing records cannot be chosen in it).
 TEST_F(KoushouTest, PlayerDemandAndOfferLinesNameEachKind) {
     constexpr int32_t kItem = 7;
     constexpr int32_t kTechnology = 4;
@@ -469,9 +519,9 @@ TEST_F(KoushouTest, PlayerDemandAndOfferLinesNameEachKind) {
         CActionUnit* unit = Envoy(kPlayerEnvoy, kNeighbour);
         SBeginGaikouKoushou demand = Context(unit, kPlayer, kNeighbour, 1);
         mes_transcript::Clear();
-        gaikou_cmd_script::PushAnswer(k.eKind, k.nValue, 1);
-        EXPECT_TRUE(bBeginGaikouKoushouYoukyuuTeiji(demand));
-        EXPECT_EQ(demand.eDemandKind, k.eKind);
+        demand.eDemandKind = k.eKind;
+        demand.nDemandValue = k.nValue;
+        SayPlayerYoukyuuLine(demand);
         check(k, k.nDemandLine, k.nDemandSlot, {k.eKind, k.nValue});
 
         SBeginGaikouKoushou offer = Context(unit, kPlayer, kNeighbour, 1);
@@ -479,9 +529,9 @@ TEST_F(KoushouTest, PlayerDemandAndOfferLinesNameEachKind) {
         offer.eAskKind = GAIKOU_NAIYOU_GOLD;
         offer.nAskValue = 1;  // differs from every offer of the table
         mes_transcript::Clear();
-        gaikou_cmd_script::PushAnswer(k.eKind, k.nValue, 1);
-        EXPECT_TRUE(bBeginGaikouKoushouMitsugimonoTeiji(offer));
-        EXPECT_EQ(offer.eOfferKind, k.eKind);
+        offer.eOfferKind = k.eKind;
+        offer.nOfferValue = k.nValue;
+        SayPlayerTeijiLine(offer, true, false);
         check(k, k.nOfferLine, k.nOfferSlot, {k.eKind, k.nValue, 0});
         EXPECT_EQ(offer.nTributeLine, 0);
     }
@@ -489,24 +539,26 @@ TEST_F(KoushouTest, PlayerDemandAndOfferLinesNameEachKind) {
 
 // The player's offer, by how it compares with the asked tribute: nothing offered gives 10782 and
 // ends the step; exactly the asked tribute for a demand gives the plain line 10783 and the
-// tribute-line flag, and without a demand no line; a gift differing from the planned one is named
-// with number 2 = 1 (no demand).
+// tribute-line flag; a gift without a demand is named with number 2 = 1.
 TEST_F(KoushouTest, PlayerOfferLineByHowItMeetsTheAsk) {
     struct SCase {
         const char* pszName;
         EGaikouNaiyou eDemand;
-        int32_t nDecided;
-        int32_t nOfferValue;  // gold offered; the ask is 300 gold
+        std::string script;
         bool bResult;
         std::vector<int32_t> shown;
         int32_t nTributeLine;
         int32_t nNumber2;  // -1: not looked at
     };
+    // Without a demand the dialog opens on the tribute page with the gold button under the focus; the
+    // goods dialog's maximum is the envoy district's gold, reached by R twice. That page clears the
+    // asked tribute's kind, so a gift without a demand is always named (number 2 = 1).
+    const std::string gift = "wait 3\npress A\nwait 3\npress R\nwait 2\npress R\nwait 2\npress A\nwait 3\npress X\nwait 3\n";
     const SCase cases[] = {
-        {"nothing offered", GAIKOU_NAIYOU_DOUMEI, 0, 300, false, {10782}, 0, -1},
-        {"the asked tribute", GAIKOU_NAIYOU_DOUMEI, 1, 300, true, {10783}, 1, -1},
-        {"the planned gift", GAIKOU_NAIYOU_NONE, 1, 300, true, {}, 0, -1},
-        {"another gift", GAIKOU_NAIYOU_NONE, 1, 400, true, {10793}, 0, 1},
+        {"nothing offered", GAIKOU_NAIYOU_DOUMEI, kBreakOff, false, {10782}, 0, -1},
+        {"the asked tribute", GAIKOU_NAIYOU_DOUMEI, kTakeAsked, true, {10783}, 1, -1},
+        {"the planned amount", GAIKOU_NAIYOU_NONE, gift, true, {10793}, 0, 1},
+        {"another gift", GAIKOU_NAIYOU_NONE, gift, true, {10793}, 0, 1},
     };
     for (const SCase& k : cases) {
         SCOPED_TRACE(k.pszName);
@@ -514,9 +566,11 @@ TEST_F(KoushouTest, PlayerOfferLineByHowItMeetsTheAsk) {
         c.eDemandKind = k.eDemand;
         c.eAskKind = GAIKOU_NAIYOU_GOLD;
         c.nAskValue = 300;
+        pcDistrict(kPlayerDistrict)->SetGold(std::string(k.pszName) == "another gift" ? 400 : 300);
         mes_transcript::Clear();
-        gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_GOLD, k.nOfferValue, k.nDecided);
-        EXPECT_EQ(bBeginGaikouKoushouMitsugimonoTeiji(c), k.bResult);
+        bool result = false;
+        Play(k.script, [&] { result = bBeginGaikouKoushouMitsugimonoTeiji(c); });
+        EXPECT_EQ(result, k.bResult);
         EXPECT_EQ(Shown(), k.shown);
         EXPECT_EQ(c.nTributeLine, k.nTributeLine);
         if (k.nNumber2 != -1) {
@@ -554,8 +608,9 @@ TEST_F(KoushouTest, PlayerDealIsGradedByTheEvaluationDifference) {
         c.nDemandValue = 900;
         c.eAskKind = GAIKOU_NAIYOU_GOLD;
         c.nAskValue = k.nGold;
-        gaikou_cmd_script::PushAnswer(GAIKOU_NAIYOU_GOLD, k.nGold, 1);
-        ASSERT_TRUE(bBeginGaikouKoushouMitsugimonoTeiji(c));
+        bool offered = false;
+        Play(kTakeAsked, [&] { offered = bBeginGaikouKoushouMitsugimonoTeiji(c); });
+        ASSERT_TRUE(offered);
         ASSERT_TRUE(c.bSuccess);
         mes_transcript::Clear();
         BeginGaikouKoushouKoushouSeiritsu(c);

@@ -294,6 +294,11 @@ TEST_F(CmdActionMoveTest, TheEnvoysWayHomeTakesAsLongAsHisWayThere) {
 // While the operation pass runs, the envoy's countdown stands still; a unit with no turn left still
 // arrives.
 TEST_F(CmdActionMoveTest, DiplomacyCountdownFrozenInOperationPass) {
+    // The player's envoys that arrive are asked in the negotiation dialog, which they break off.
+    CInpEvent::SetFrame([] {
+        CInpEvent::s_bCancel = 1;
+        return 0;
+    });
     CActionUnit* unit = Unit(kUnit, kGaikou, 0, 0, 1, 2, {kOfficerA});
     g_CmdManager.SetOperationPass(1);
     EXPECT_EQ(RunAction(kGaikou, kUnit), 1);
@@ -317,6 +322,7 @@ TEST_F(CmdActionMoveTest, DiplomacyCountdownFrozenInOperationPass) {
     EXPECT_EQ(RunAction(kGaikou, kUnit + 2), 0);
     EXPECT_EQ(due->eGetCommand(), kKikan);
     EXPECT_EQ(g_StandInJournal.uiCountOf("BeginGaikouKoushou"), 2u);
+    CInpEvent::SetFrame(nullptr);
 }
 
 // The units the movement and transport commands make.

@@ -1,0 +1,146 @@
+// The negotiation screens drawn through the display on the gl backend over the AI realm and the
+// sample content, against their golden pictures (half size): the negotiation dialog on its main page
+// (a demand and its answer) and on its demand page, the goods dialog, and the foreign-tribe dialog.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content_builder/sample_portraits.h"
+#include "gamedata/game_block.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/district.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "strategy/ai/ai_realm_fixture.h"
+#include "strategy/turn/foreigner_month_support.h"
+#include "strategy/diplomacy/foreigner_gaikou_cmd_ctrl.h"
+#include "strategy/diplomacy/foreigner_gaikou_cmd_dialog.h"
+#include "strategy/diplomacy/gaikou_busshi_cmd_dialog.h"
+#include "strategy/diplomacy/gaikou_dialog_frame.h"
+#include "strategy/diplomacy/gaikou_kousyou_cmd_dialog.h"
+#include "ui/framework/window_system.h"
+
+namespace negotiation_gl_test {
+
+constexpr int32_t kPlayerEnvoy = 12;
+constexpr uint32_t kNegotiationAdvice = 8;  // the advice on negotiating, given once
+
+// The widget screen over the graphics device with the portrait cache.
+class CNegotiationGlScreen : public widget_gl_fixture::WidgetGlFixture {
+public:
+    void TestBody() override {}
+    void Start() {
+        WidgetGlFixture::SetUp();
+        StartScreenWithFaces({22, 23, 24, 26, 38, 42, 53, 79, 82, 225, 226, 227, 228, 229,
+                              230, 231, 232, 233, 234, 293, 295},
+                             {});
+    }
+    void Stop() { WidgetGlFixture::TearDown(); }
+    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
+    using WidgetGlFixture::Frame;
+    using WidgetGlFixture::HalfSize;
+};
+
+// A realm test TRealm with the screen beside it.
+template <class TRealm>
+class TNegotiationGl : public TRealm {
+protected:
+    void SetUp() override {
+        TRealm::SetUp();
+        m_Screen.Start();
+        // Faces of the sample for the officers; the advice on negotiating already given.
+        for (uint32_t p = 0; p < 64; ++p) {
+            g_GameData.cGetPersonElement()->pGetRecord(p)->template Set<SPersonSaveData::kFace>(
+                static_cast<int32_t>(p % content_builder::kSamplePlainFaces));
+        }
+        g_GameData.pGetGameBlock()->template SetAt<SGameBlock::kSenryakuKaisetsu>(kNegotiationAdvice, 1);
+    }
+    void TearDown() override {
+        m_Screen.Stop();
+        TRealm::TearDown();
+    }
+    // The dialog opened, two frames drawn, its picture at half size, the dialog closed.
+    plat::SGx2Frame Picture(CQuorDialog& dialog) {
+        dialog.Open();
+        m_Screen.Frame();
+        const plat::SGx2Frame frame = m_Screen.Frame();
+        dialog.Close();
+        return m_Screen.HalfSize(frame);
+    }
+
+    CNegotiationGlScreen m_Screen;
+};
+
+using NegotiationGl = TNegotiationGl<ai_realm_fixture::CAiRealmTest>;
+using ForeignerNegotiationGl = TNegotiationGl<foreigner_month_support::CForeignerMonthTest>;
+
+TEST_F(NegotiationGl, TheNegotiationDialogsMainAndDemandPages) {
+    using namespace ai_realm_fixture::realm;
+    struct SCase {
+        const char* pszGolden;
+        E_GAIKOUSTATE eStep;
+        EGaikouNaiyou eDemand;
+        int32_t nDemand;
+    };
+    const SCase cases[] = {
+        {"negotiation_main", GAIKOUSTATE_TEIJI, GAIKOU_NAIYOU_HYOUROU, 3000},
+        {"negotiation_demand", GAIKOUSTATE_YOUKYUU, GAIKOU_NAIYOU_NONE, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszGolden);
+        SStrategyGaikouKousyouCmdParam record{};
+        record.eSide = GAIKOUSIDE_SHISHA;
+        record.pEnvoy = pcPerson(kPlayerEnvoy);
+        record.pTargetForce = pcForce(kNeighbour);
+        record.nKousyouCount = 1;
+        record.eState = c.eStep;
+        record.eYoukyuuNaiyou = c.eDemand;
+        record.nYoukyuuValue = c.nDemand;
+        record.eTeijiNaiyou = GAIKOU_NAIYOU_GOLD;
+        record.nTeijiValue = 2000;
+        record.eKaitouNaiyou = GAIKOU_NAIYOU_GOLD;
+        record.nKaitouValue = 1500;
+        SQuorDialogParam frame = MakeGaikouDialogFrame(m_Screen.pHeap(), CStrategyGaikouKousyouCmdCtrl::kDialogHeight,
+                                                       CStrategyGaikouKousyouCmdCtrl::eGetCaption(c.eStep, c.eDemand,
+                                                                                                  c.nDemand));
+        CGaikouKousyouCmdDialog dialog;
+        dialog.Initialize(frame);
+        dialog.SetParam(record);
+        EXPECT_TRUE(picture_golden::MatchesGolden(c.pszGolden, Picture(dialog)));
+    }
+}
+
+TEST_F(NegotiationGl, TheGoodsDialog) {
+    using namespace ai_realm_fixture::realm;
+    SStrategyGaikouBusshiCmdParam record{};
+    record.eBusshiType = GAIKOU_BUSSHI_GOLD;
+    record.bYoukyuu = 0;
+    record.eEnvoyDistrict = static_cast<EDistrict>(kPlayerDistrict);
+    record.eTargetDistrict = static_cast<EDistrict>(kNeighbourDistrict);
+    record.nMax = pcDistrict(kPlayerDistrict)->nGetGold();
+    record.eYoukyuuNaiyou = GAIKOU_NAIYOU_DOUMEI;
+    record.eTeijiNaiyou = GAIKOU_NAIYOU_GOLD;
+    record.nTeijiValue = 3000;
+    record.eEnvoy = static_cast<EPerson>(kPlayerEnvoy);
+    record.bAutoTeiji = 1;
+    SQuorDialogParam frame = MakeGaikouDialogFrame(m_Screen.pHeap(), 332, static_cast<E_DLGCAPTION>(75));
+    CGaikouBusshiCmdDialog dialog;
+    dialog.Initialize(frame);
+    dialog.m_dwButtonFlags = CQuorDialog::kDecide | CQuorDialog::kCancel;
+    dialog.SetParam(record);
+    EXPECT_TRUE(picture_golden::MatchesGolden("negotiation_goods", Picture(dialog)));
+}
+
+TEST_F(ForeignerNegotiationGl, TheForeignTribeDialog) {
+    using namespace foreigner_month_support;
+    SQuorDialogParam frame = MakeGaikouDialogFrame(m_Screen.pHeap(), CStrategyForeignerGaikouKousyouCmdCtrl::kDialogHeight,
+                                                   static_cast<E_DLGCAPTION>(CStrategyForeignerGaikouKousyouCmdCtrl::kCaption));
+    CForeignerGaikouKousyouCmdDialog dialog;
+    dialog.Initialize(frame);
+    dialog.m_dwButtonFlags |= CQuorDialog::kCancel;
+    dialog.SetParam(pcTribeForce(), pcPerson(kPlayerSovereign));
+    EXPECT_TRUE(picture_golden::MatchesGolden("negotiation_foreign", Picture(dialog)));
+}
+
+}  // namespace negotiation_gl_test
