@@ -109,14 +109,6 @@ private:
     int32_t m_nReady = 0;
 };
 
-// The middle map's choice of the city to raid, until the dialog that runs the middle map modally
-// exists: the scripted answer of foreigner_city_script (a row of the 40, or -1 for a cancel); without
-// one the choice is cancelled. Recorded ("SelectForeignerAttackCity": the selectable rows).
+// The city to raid, chosen on the middle map among the selectable rows of the 40 (one, confirmed);
+// -1 when the choice is cancelled.
 int32_t nSelectForeignerAttackCity(const bool (&selectable)[40]);
-
-namespace foreigner_city_script {
-
-void PushChoice(int32_t city);
-void Clear();
-
-}  // namespace foreigner_city_script
