@@ -34,7 +34,6 @@ namespace {
 alignas(CMovieManager) unsigned char s_aStorage[sizeof(CMovieManager)];
 CMovieManager* s_pInstance = nullptr;
 
-constexpr uint16_t kMovieTag = 40;
 constexpr int32_t kFirstPreloaded = 51;
 constexpr int32_t kLastPreloaded = 54;
 constexpr int32_t kScreenWidth = 1280;
@@ -115,7 +114,7 @@ bool CMovieManager::bTakeMemory()
     if (global == nullptr || system == nullptr) {
         return false;
     }
-    const ovra::S_MEM_ALLOC_INFO tag = ovra::MakeAllocInfo(kMovieTag);
+    const ovra::S_MEM_ALLOC_INFO tag = ovra::MakeAllocInfo(CMovieManager::kAllocTag);
     m_pPool = global->Align(kPoolBytes, 1024, tag);
     m_pFileBuffer = global->Align(kFileBufferBytes, 1024, tag);
     m_pCriticalSection = system->CreateCriticalSection();
@@ -228,7 +227,7 @@ void CMovieManager::PrepareFileBuffer(int32_t id)
         if (file.bOpenToRead(movie_table::kMovieFiles[id], 0, FILE_DIR_CONTENT, 0, 0)) {
             const uint32_t size = file.dwGetSize() < kPreloadLimit ? file.dwGetSize() : kPreloadLimit;
             ovra::IMemoryAllocator* global = pGlobalAllocator();
-            void* buffer = global != nullptr && size > 0 ? global->Align(size, 1024, ovra::MakeAllocInfo(kMovieTag)) : nullptr;
+            void* buffer = global != nullptr && size > 0 ? global->Align(size, 1024, ovra::MakeAllocInfo(CMovieManager::kAllocTag)) : nullptr;
             if (buffer != nullptr) {
                 record = ovra::S_PD_VIDEO_PLAYER_REESET_PARAMS{buffer, size};
             }

@@ -27,6 +27,8 @@ public:
     // value every button but the sticks and ZL, ZR.
     enum CANCEL_TYPE : int32_t { CANCEL_NONE = 0, CANCEL_START = 1, CANCEL_A = 2, CANCEL_BUTTONS = 3, CANCEL_ALL = 4 };
     static constexpr uint32_t kMovieCount = 55;
+    // The allocation category of the movie memory and the movie callbacks.
+    static constexpr uint16_t kAllocTag = 40;
     static constexpr uint32_t kPoolBytes = 150994944;
     static constexpr uint32_t kFileBufferBytes = 2097152;
     static constexpr uint32_t kPreloadLimit = 104857600;
