@@ -14,11 +14,14 @@ namespace ovra {
 
 namespace {
 
-// The body size of a bank file whose 12 bytes were read: 0 bytes or more, or -1 for a wrong magic or
-// version, a total size below the 12 bytes, or a body longer than what the stream still holds.
-int64_t llBankBody(IInputStream* stream, const uint8_t (&head)[kSoundBankFileHeader], const char* magic)
+// The body size of a bank file after its 12 bytes are read: 0 bytes or more, or -1 for no stream, a
+// short read, a wrong magic or version, a total size below the 12 bytes, or a body longer than what
+// the stream still holds.
+int64_t llBankBody(IInputStream* stream, const char* magic)
 {
-    if (std::memcmp(head, magic, 4) != 0 || std::memcmp(head + 4, "0000", 4) != 0) {
+    uint8_t head[kSoundBankFileHeader];
+    if (stream == nullptr || uiReadStream(stream, head, sizeof(head)) != sizeof(head) || std::memcmp(head, magic, 4) != 0
+        || std::memcmp(head + 4, "0000", 4) != 0) {
         return -1;
     }
     const uint32_t total = uiLoadBigEndian(head + 8, 4);
@@ -50,15 +53,8 @@ uint32_t uiReadStream(IInputStream* stream, void* dst, uint32_t size)
 
 CSoundBankHeaderData* CSoundDevice::CreateSoundBankHeaderData(IInputStream* stream, IMemoryAllocator* allocator)
 {
-    if (stream == nullptr) {
-        return nullptr;
-    }
     allocator = allocator != nullptr ? allocator : m_pAllocator;
-    uint8_t head[kSoundBankFileHeader];
-    if (uiReadStream(stream, head, sizeof(head)) != sizeof(head)) {
-        return nullptr;
-    }
-    const int64_t body = llBankBody(stream, head, "WBH_");
+    const int64_t body = llBankBody(stream, "WBH_");
     const uint32_t objectSize = (sizeof(CSoundBankHeaderData) + 63u) & ~63u;
     if (body < 0 || static_cast<uint64_t>(body) + objectSize > 0xFFFFFFFFu) {
         return nullptr;
@@ -88,15 +84,8 @@ CSoundBankHeaderData* CSoundDevice::CreateSoundBankHeaderData(IInputStream* stre
 
 CSoundBankData* CSoundDevice::CreateSoundBankData(IInputStream* stream, IMemoryAllocator* allocator)
 {
-    if (stream == nullptr) {
-        return nullptr;
-    }
     allocator = allocator != nullptr ? allocator : m_pAllocator;
-    uint8_t head[kSoundBankFileHeader];
-    if (uiReadStream(stream, head, sizeof(head)) != sizeof(head)) {
-        return nullptr;
-    }
-    const int64_t body = llBankBody(stream, head, "WBD_");
+    const int64_t body = llBankBody(stream, "WBD_");
     if (body < 0 || static_cast<uint64_t>(body) + 64 + sizeof(CSoundBankData) > 0xFFFFFFFFu) {
         return nullptr;
     }

@@ -18,16 +18,16 @@ namespace ovra {
 constexpr uint32_t kSoundBankFileHeader = 12;
 constexpr uint32_t kStreamsetHeader = 24;
 
-class CSoundBankHeaderData : public CResource {
+// What a bank header and a bank data resource share: the body of the bank file and who frees it.
+class CSoundBankBlock : public CResource {
 public:
-    void InterRelease() override;
     const void* pGetBody() const { return m_pBody; }
     uint32_t uiGetBodySize() const { return m_uiBodySize; }
 
-private:
+protected:
     friend class CSoundDevice;
-    CSoundBankHeaderData(CSoundDevice* device, IMemoryAllocator* allocator) : m_pDevice(device), m_pAllocator(allocator) {}
-    ~CSoundBankHeaderData() override = default;
+    CSoundBankBlock(CSoundDevice* device, IMemoryAllocator* allocator) : m_pDevice(device), m_pAllocator(allocator) {}
+    ~CSoundBankBlock() override = default;
 
     CSoundDevice* m_pDevice;
     IMemoryAllocator* m_pAllocator;
@@ -35,21 +35,24 @@ private:
     uint32_t m_uiBodySize = 0;
 };
 
-class CSoundBankData : public CResource {
+// A bank header file's body, copied after the object in one zero-filled block.
+class CSoundBankHeaderData : public CSoundBankBlock {
 public:
     void InterRelease() override;
-    const void* pGetBody() const { return m_pBody; }
-    uint32_t uiGetBodySize() const { return m_uiBodySize; }
 
 private:
     friend class CSoundDevice;
-    CSoundBankData(CSoundDevice* device, IMemoryAllocator* allocator) : m_pDevice(device), m_pAllocator(allocator) {}
-    ~CSoundBankData() override = default;
+    using CSoundBankBlock::CSoundBankBlock;
+};
 
-    CSoundDevice* m_pDevice;
-    IMemoryAllocator* m_pAllocator;
-    const void* m_pBody = nullptr;
-    uint32_t m_uiBodySize = 0;
+// A bank data file's body, at the start of a 64-byte aligned block with the object after it.
+class CSoundBankData : public CSoundBankBlock {
+public:
+    void InterRelease() override;
+
+private:
+    friend class CSoundDevice;
+    using CSoundBankBlock::CSoundBankBlock;
 };
 
 class CSoundEffectManager : public CResource {

@@ -28,9 +28,7 @@ protected:
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
         ASSERT_NE(m_pBlock, nullptr);
-        const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(fstest::kProgramFlags, 24, 0, 16, 0, 4));
-        ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
-        ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content");
+        ASSERT_TRUE(fstest::bCreateContentSystem(m_pBlock, kBlockSize));
         m_pMovies = CMovieManager::CreateMovieManager();
         ASSERT_TRUE(m_pMovies->IsInitialized());
     }

@@ -28,8 +28,7 @@ protected:
         systest::DropSystem();
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
-        const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(fstest::kProgramFlags, 24, 0, 16, 0, 4));
-        ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
+        ASSERT_TRUE(fstest::bCreateContentSystem(m_pBlock, kBlockSize));
         ASSERT_NE(InitCallbackManager(), nullptr);
         m_pMovies = CMovieManager::CreateMovieManager();
         ASSERT_TRUE(m_pMovies->IsInitialized());

@@ -37,9 +37,7 @@ protected:
         systest::DropSystem();
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
         m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
-        const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(fstest::kProgramFlags, 24, 0, 16, 0, 4));
-        ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
-        ASSERT_EQ(ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content"), ovra::OVRA_FS_OK);
+        ASSERT_TRUE(fstest::bCreateContentSystem(m_pBlock, kBlockSize));
         ASSERT_TRUE(m_heap.isReady());
     }
     void TearDown() override
