@@ -39,6 +39,19 @@ void sndmgrPlaySentouVoice(CPerson* person, int32_t face, E_SENTOU_VOICE kind);
 // random). Stand-in: records the call ("sndmgrPlayBunkanVoice": base, randomVariant); no voice plays.
 void sndmgrPlayBunkanVoice(E_SENRYAKU_VOICE_BASE base, int32_t randomVariant);
 
+// The duel's voice lines: line n of an officer (0 to 4), or of a voice type.
+enum E_IKKIUCHI_VOICE : int32_t { IKKIUCHI_VOICE_0 = 0 };
+enum E_IKKIUCHI_VOICE_BASE : int32_t { IKKIUCHI_VOICE_BASE_0 = 0 };
+enum EVoiceType : int32_t;
+// The voice type an officer speaks the duel's lines with. Stand-in: the officer's number modulo 45,
+// -1 for null.
+EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t parameter);
+// Plays the duel voice line of an officer, or of a voice type. Stand-in: records the call
+// ("sndmgrPlayIkkiuchiVoice": the officer's number or -1 for null, parameter, line; for a voice type
+// "sndmgrPlayIkkiuchiVoiceType": type, line); no voice plays.
+void sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t parameter, E_IKKIUCHI_VOICE voice);
+void sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE voice);
+
 // The background music's volume. Least form until sound output exists: a plain value (100 at start)
 // that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).
 int32_t sndmgrGetVolumeBGM();

@@ -1,5 +1,5 @@
-// Least bodies of the officers' strategy-map and battle voices and the civil official's voice: each
-// call is recorded in the stand-in journal.
+// Least bodies of the officers' strategy-map, battle and duel voices and the civil official's voice:
+// each call is recorded in the stand-in journal.
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
@@ -17,4 +17,17 @@ void sndmgrPlayBunkanVoice(E_SENRYAKU_VOICE_BASE base, int32_t randomVariant) {
 void sndmgrPlaySentouVoice(CPerson* person, int32_t face, E_SENTOU_VOICE kind) {
     const int32_t number = pcBound(person) != nullptr ? static_cast<int32_t>(person->eGetNumber()) : -1;
     g_StandInJournal.Record("sndmgrPlaySentouVoice", number, face, kind);
+}
+
+EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t) {
+    return static_cast<EVoiceType>(pcBound(person) != nullptr ? static_cast<int32_t>(person->eGetNumber()) % 45 : -1);
+}
+
+void sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t parameter, E_IKKIUCHI_VOICE voice) {
+    const int32_t number = pcBound(person) != nullptr ? static_cast<int32_t>(person->eGetNumber()) : -1;
+    g_StandInJournal.Record("sndmgrPlayIkkiuchiVoice", number, parameter, voice);
+}
+
+void sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE voice) {
+    g_StandInJournal.Record("sndmgrPlayIkkiuchiVoiceType", type, voice);
 }

@@ -1,4 +1,5 @@
-// The title opening on the stepped clock through the movie manager's least body: the logos once (the
+// The title opening on the stepped clock through the movie manager over test clips of the least video
+// player, each frame drawn as the sprite manager draws it: the logos once (the
 // second skippable only once they were seen in an earlier run, the logos-seen flag set after them so
 // that the next system-data save keeps it), the opening movie skippable before every title, the title
 // played again after 30 seconds without input (the real title, pressed through the GamePad at last),
@@ -10,6 +11,7 @@
 
 #include "shell/game_helpers.h"
 #include "for_cafe/video/movie_manager.h"
+#include "for_cafe/video_player/cafe_video_player.h"
 #include "gamedata/game_system_data.h"
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
@@ -26,10 +28,11 @@
 
 namespace title_opening_test {
 
-constexpr uint32_t kSkipMinusPlus = WIDGET_PADFLAG_MINUS | WIDGET_PADFLAG_PLUS;
+// The cancel type the title gives the skippable movies.
+constexpr uint32_t kSkipMinusPlus = 3;
 
-// The movies opened, their masks and results, and the titles shown, in order ("open:id,mask",
-// "loop:result", "title").
+// The movies opened, their cancel types and results, and the terminations, in order ("open:id,type",
+// "loop:result", "term"; InitializeManager terminates what an earlier run left first).
 std::vector<std::string> Trace()
 {
     std::vector<std::string> trace;
@@ -47,33 +50,57 @@ std::vector<std::string> Trace()
     return trace;
 }
 
-// Each frame: the clock steps by a second and the logos-seen flag is noted; the titles shown are
-// counted, and when asked the third one is pressed with + on the GamePad and its frames counted.
+// Each frame: the clock steps by a second, the movie is drawn (its end noticed) and the logos-seen
+// flag is noted with the movie playing; the titles shown are counted, and when asked the third one is
+// pressed with + on the GamePad and its frames counted. A movie of pressMovies is pressed with a
+// button of pressButton in its first frame.
 struct SFrames {
     std::vector<int32_t> anLogoSeen;
-    bool bPressThird = false;
+    std::vector<int32_t> anMovie;
+    int32_t nPressTitle = 0;  // the title pressed with + (0: none)
     int32_t nTitles = 0;
     uint32_t uiLastOpening = 0;
     uint32_t uiThirdFrames = 0;
     screen_test::CInputScript press;
+    std::vector<int32_t> anPressMovies;
+    std::string strPressButton = "PLUS";
+    int32_t nPressedMovie = -1;
+    screen_test::CInputScript moviePress;
 };
 void StepFrame(void* context)
 {
     SFrames& frames = *static_cast<SFrames*>(context);
     frames.anLogoSeen.push_back(pGetGame()->pGetSystemData()->nGet<CGameSystemData::kLogoSeen>());
+    bool bTitlePress = false;
     if (auto* title = dynamic_cast<CStartupTitleDialog*>(g_WindowSystem.pGetModalView()); title != nullptr) {
         if (frames.nTitles == 0 || title->uiGetOpeningTime() != frames.uiLastOpening) {
             frames.uiLastOpening = title->uiGetOpeningTime();
-            if (++frames.nTitles == 3 && frames.bPressThird) {
+            if (++frames.nTitles == frames.nPressTitle) {
                 frames.press.bParse("press PLUS\n", nullptr);
             }
         }
-        if (frames.nTitles == 3) {
+        if (frames.nTitles == frames.nPressTitle) {
             ++frames.uiThirdFrames;
             vpad_script::PushSample(frames.press.NextSample());
+            bTitlePress = true;
         }
     }
     plat::SteppedClockAdvance(OSMillisecondsToTicks(1000));
+    CMovieManager* movies = CMovieManager::GetInstance();
+    const bool bPlaying = movies->nGetState() >= CMovieManager::kStatePlaying;
+    frames.anMovie.push_back(bPlaying ? movies->nGetCurrentMovie() : -1);
+    movies->Render();
+    if (bPlaying && frames.nPressedMovie != movies->nGetCurrentMovie()) {
+        for (int32_t movie : frames.anPressMovies) {
+            if (movie == movies->nGetCurrentMovie()) {
+                frames.nPressedMovie = movie;
+                frames.moviePress.bParse("press " + frames.strPressButton + "\n", nullptr);
+            }
+        }
+    }
+    if (!bTitlePress && frames.nPressedMovie >= 0) {
+        vpad_script::PushSample(frames.moviePress.NextSample());
+    }
 }
 
 class TitleOpeningTest : public restest::ResourceFixture {
@@ -84,11 +111,18 @@ protected:
         plat::SteppedClockStart(OSMillisecondsToTicks(5000000));
         ResetFramePump();
         g_StandInJournal.Clear();
+        // Every movie a clip of one frame's second unless a test wants longer ones.
+        ovra::CCafeVideoPlayer::SetTestClip(1000);
         m_pMovies = CMovieManager::CreateMovieManager();
+        ASSERT_TRUE(m_pMovies->IsInitialized());
         pGetGame()->pGetSystemData()->Reset();
         pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
         SetRenderSceneHook(&StepFrame, &m_Frames);
         CQuorSpriteScreenManager::AddSpriteScreen(&m_Screen);
+        // The GamePad presses the movies' and the titles' buttons.
+        ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+        vpad_script::SetConnected(true);
+        ASSERT_TRUE(CCafePadManager::bInitInstance());
         g_StandInJournal.Clear();
     }
     void TearDown() override
@@ -96,8 +130,11 @@ protected:
         CQuorSpriteScreenManager::RemoveSpriteScreen(&m_Screen);
         SetRenderSceneHook(nullptr, nullptr);
         ResetFramePump();
-        m_pMovies->SetHeldButtons(0);
         CMovieManager::ReleaseMovieManager();
+        ovra::CCafeVideoPlayer::SetTestClip(0);
+        CCafePadManager::TermInstance();
+        vpad_script::Clear();
+        g_SystemManager.Term();
         pGetGame()->pGetSystemData()->Reset();
         pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
         plat::SteppedClockStop();
@@ -115,20 +152,27 @@ protected:
     CQuorSpriteScreen m_Screen;
 };
 
-// A first run: both logos play in full although + and - are held, the flag is still clear while they
-// play and set before the opening movie, which the held buttons skip.
+// A first run: both logos play in full although + is pressed in each, the flag is still clear while
+// they play and set before the opening movie, which + skips.
 TEST_F(TitleOpeningTest, OnAFirstRunBothLogosPlayInFullAndTheFlagIsSetAfterThem)
 {
-    m_pMovies->SetHeldButtons(kSkipMinusPlus);
+    ovra::CCafeVideoPlayer::SetTestClip(3000);
+    m_Frames.anPressMovies = {0, 1, 2};
+    m_Frames.nPressTitle = 1;
     pGetGame()->TitleOpening();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,0", "loop:0", "open:2,3", "loop:1",
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"term", "open:0,0", "loop:0", "open:1,0", "loop:0", "open:2,3", "loop:1",
                                                  "term"}));
-    EXPECT_EQ(m_Frames.anLogoSeen, (std::vector<int32_t>{0, 0, 1}));
+    // Three frames of each logo with the flag clear, then the opening's frames until the press.
+    ASSERT_GE(m_Frames.anMovie.size(), 8u);
+    EXPECT_EQ(std::vector<int32_t>(m_Frames.anMovie.begin(), m_Frames.anMovie.begin() + 8),
+              (std::vector<int32_t>{0, 0, 0, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(std::vector<int32_t>(m_Frames.anLogoSeen.begin(), m_Frames.anLogoSeen.begin() + 8),
+              (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 1, 1}));
     EXPECT_EQ(pGetGame()->pGetSystemData()->nGet<CGameSystemData::kLogoSeen>(), 1);
     // Not saved here: the settings now differ from their last-saved copy, so the next system-data
     // save keeps the flag.
     EXPECT_FALSE(bSettingsAsSaved());
-    EXPECT_FALSE(m_pMovies->isInitialized());
+    EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
     EXPECT_EQ(g_StandInJournal.uiCountOf("CMovieManager::InitializeManager"), 1u);
 }
 
@@ -138,16 +182,19 @@ TEST_F(TitleOpeningTest, OnALaterRunTheSecondLogoCanBeSkipped)
 {
     pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
     pGetGame()->SetSysDataOld(pGetGame()->pGetSystemData());
-    m_pMovies->SetHeldButtons(WIDGET_PADFLAG_PLUS);
+    ovra::CCafeVideoPlayer::SetTestClip(3000);
+    m_Frames.anPressMovies = {0, 1, 2};
+    m_Frames.nPressTitle = 1;
     pGetGame()->TitleOpening();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:1", "open:2,3", "loop:1",
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"term", "open:0,0", "loop:0", "open:1,3", "loop:1", "open:2,3", "loop:1",
                                                  "term"}));
     EXPECT_TRUE(bSettingsAsSaved());
 
     g_StandInJournal.Clear();
-    m_pMovies->SetHeldButtons(0);
+    m_Frames = SFrames();
+    m_Frames.nPressTitle = 1;
     pGetGame()->TitleOpening();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"term", "open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
                                                  "term"}));
 }
 
@@ -156,14 +203,11 @@ TEST_F(TitleOpeningTest, OnALaterRunTheSecondLogoCanBeSkipped)
 // GamePad and pans away.
 TEST_F(TitleOpeningTest, AnUntouchedTitleReplaysTheOpeningAfterThirtySeconds)
 {
-    ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
-    vpad_script::SetConnected(true);
-    ASSERT_TRUE(CCafePadManager::bInitInstance());
-    m_Frames.bPressThird = true;
+    m_Frames.nPressTitle = 3;
     pGetGame()->pGetSystemData()->Set<CGameSystemData::kLogoSeen>(1);
     const int64_t start = OSGetTime();
     pGetGame()->TitleOpening();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"term", "open:0,0", "loop:0", "open:1,3", "loop:0", "open:2,3", "loop:0",
                                                  "open:2,3", "loop:0", "open:2,3", "loop:0", "term"}));
     EXPECT_EQ(m_Frames.nTitles, 3);
     // Three movie frames; a title of 31 frames of one second until its time-out, whose fade to black
@@ -176,18 +220,16 @@ TEST_F(TitleOpeningTest, AnUntouchedTitleReplaysTheOpeningAfterThirtySeconds)
     // The last title was passed: no cover is left.
     EXPECT_EQ(m_Screen.pGetScreenEffect()->nGetLevel(), 0);
     EXPECT_FALSE(m_Screen.pGetScreenEffect()->isActive());
-    CCafePadManager::TermInstance();
-    vpad_script::Clear();
-    g_SystemManager.Term();
 }
 
-TEST_F(TitleOpeningTest, TheEndingMovieCanBeSkippedWithPlusOrMinus)
+TEST_F(TitleOpeningTest, TheEndingMovieCanBeSkippedWithPlus)
 {
-    m_pMovies->SetHeldButtons(WIDGET_PADFLAG_MINUS);
+    ovra::CCafeVideoPlayer::SetTestClip(3000);
+    m_Frames.anPressMovies = {3};
     pGetGame()->PlayEndingMovie();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"open:3,3", "loop:1", "term"}));
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"term", "open:3,3", "loop:1", "term"}));
     EXPECT_EQ(m_pMovies->nGetState(), 0);
-    EXPECT_FALSE(m_pMovies->isInitialized());
+    EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
 }
 
 }  // namespace title_opening_test

@@ -13,6 +13,7 @@
 #include "content_builder/sample_records.h"
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
+#include "content_builder/sound_container_content.h"
 #include "gamedata/realm/district.h"
 
 namespace content_builder {
@@ -108,12 +109,16 @@ std::vector<SContentFile> BuildFullRealmContent()
     }
     std::vector<SContentFile> tree =
         BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);
-    // The sample sound-effect bank's two blocks, until the sound containers wrap them.
+    // The sample sound-effect bank's two blocks and the sample streams, bare.
     SSeBankFiles bank = BuildSampleSeBank();
     tree.push_back({kSampleSeBankHeaderName, std::move(bank.header)});
     tree.push_back({kSampleSeBankDataName, std::move(bank.data)});
     for (const SBgmSample& sample : SampleBgmStreams()) {
         tree.push_back({sample.name, BuildSampleBgmStream(sample)});
+    }
+    // The same bank and streams in the engine's containers, as the sound front end reads them.
+    for (SSoundContainer& container : BuildSampleSoundContainers()) {
+        tree.push_back({container.name, std::move(container.bytes)});
     }
     return tree;
 }

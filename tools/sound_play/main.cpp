@@ -7,7 +7,11 @@
 // player, once or looping (--loops N, the play's loop count), and can stop it with a fade-out of MS
 // milliseconds at an audio frame (--fade-out MS@FRAME). On the null sink the clock steps 3 ms an audio
 // frame; a stream renders one audio frame to a work step, after which the stream's threads are waited
-// for, so two runs write the same bytes. A developer's tool.
+// for, so two runs write the same bytes. With --content the sound comes through the engine's sound
+// front end from the sample content's containers: --se-bank N with --program P plays a program of
+// bank N's "WBH_" and "WBD_" files, --streamset N with --stream S stream S of a "G1L_" stream set. A
+// developer's tool.
+#include "content_play.h"
 #include "platform/ax/ax_sink.h"
 #include "platform/kernel/os_time.h"
 #include "sound/mela/mela_device.h"
@@ -35,7 +39,9 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: quor_sound_play --frames N [--wav DIR] [--speaker] [--bank FILE --program N "
-                         "[--port P] [--3d X,Y,Z]] [--stream FILE [--loops N] [--fade-out MS@FRAME]]\n");
+                         "[--port P] [--3d X,Y,Z]] [--stream FILE [--loops N] [--fade-out MS@FRAME]]\n"
+                         "       quor_sound_play --content --frames N [--wav DIR] [--se-bank N --program P | "
+                         "--streamset N --stream S]\n");
     return 2;
 }
 
@@ -86,13 +92,14 @@ struct SStreamPlay {
     std::vector<uint8_t> bytes;
     CMelaStrFile file;
     CMelaStrPlayer* player = nullptr;
+    bool bOwned = true;  // false: the front end's player, released with its resource
     ~SStreamPlay() { Release(); }
     void Release()
     {
-        if (player != nullptr) {
+        if (player != nullptr && bOwned) {
             player->DeleteInstance();
-            player = nullptr;
         }
+        player = nullptr;
         file.Close(nullptr);
     }
     // At the fade-out's frame the stop is recorded, once.
@@ -116,6 +123,9 @@ struct SStreamPlay {
 
 constexpr uint32_t kStreamWorkBytes = 0x80000;
 
+bool bPlayStream(CMelaDevice* device, const SStreamRequest& request, CMelaStrFile* file, uint32_t offset,
+                 SStreamPlay* play);
+
 // The stream player created and the stream's play recorded; false (with a message) on failure.
 bool bStartStream(CMelaDevice* device, const SStreamRequest& request, SStreamPlay* play)
 {
@@ -133,11 +143,18 @@ bool bStartStream(CMelaDevice* device, const SStreamRequest& request, SStreamPla
         std::fprintf(stderr, "quor_sound_play: the stream player failed to start (%d)\n", created);
         return false;
     }
+    return bPlayStream(device, request, &play->file, 0, play);
+}
+
+// The stream's play recorded on the play's player and started; false (with a message) on failure.
+bool bPlayStream(CMelaDevice* device, const SStreamRequest& request, CMelaStrFile* file, uint32_t offset,
+                 SStreamPlay* play)
+{
     MELASTRPLAYPARAMEX ex{};
     ex.flags = MELA_STRPLAY_TV_AND_DRC | MELA_STRPLAY_PLAIN_STEREO;
     ex.volume = 1.0f;
     ex.loopCount = request.nLoops;
-    if (play->player->Play(&play->file, 0, ex) < 0) {
+    if (play->player->Play(file, offset, ex) < 0) {
         std::fprintf(stderr, "quor_sound_play: the play was refused\n");
         return false;
     }
@@ -145,10 +162,13 @@ bool bStartStream(CMelaDevice* device, const SStreamRequest& request, SStreamPla
     play->CatchUp();
     if ((play->player->GetStatus() & MELA_STRSTAT_ACTIVE) == 0) {
         std::fprintf(stderr, "quor_sound_play: %s: not a stream the player can play\n", request.path);
+        play->Release();
         return false;
     }
     return true;
 }
+
+bool bPlayProgram(CMelaDevice* device, CMelaSeManager* se, const SPlayRequest& request);
 
 // The manager created, the bank installed and the program started; null (with a message) on failure.
 CMelaSeManager* pStartProgram(CMelaDevice* device, const SPlayRequest& request, std::unique_ptr<SBlock>* block,
@@ -174,12 +194,26 @@ CMelaSeManager* pStartProgram(CMelaDevice* device, const SPlayRequest& request, 
     const MELASEBANKINFO bank{header->data(), data->data(), static_cast<uint32_t>(header->size()),
                               static_cast<uint32_t>(data->size())};
     const int32_t installed = se->SetBankData(port, 0, bank);
-    MELASEPROGINFO info{};
-    if (installed < 0 || se->GetProgInfo(port, 0, static_cast<uint8_t>(request.program), 0, &info) < 0) {
-        std::fprintf(stderr, "quor_sound_play: %s: %s\n", request.bank,
-                     installed < 0 ? "not a sound-effect bank" : "no such program");
+    if (installed < 0) {
+        std::fprintf(stderr, "quor_sound_play: %s: not a sound-effect bank\n", request.bank);
         se->DeleteInstance();
         return nullptr;
+    }
+    if (!bPlayProgram(device, se, request)) {
+        se->DeleteInstance();
+        return nullptr;
+    }
+    return se;
+}
+
+// The program of the installed bank played; false (with a message) on failure.
+bool bPlayProgram(CMelaDevice* device, CMelaSeManager* se, const SPlayRequest& request)
+{
+    const uint8_t port = static_cast<uint8_t>(request.port);
+    MELASEPROGINFO info{};
+    if (se->GetProgInfo(port, 0, static_cast<uint8_t>(request.program), 0, &info) < 0) {
+        std::fprintf(stderr, "quor_sound_play: program %u: no such program\n", static_cast<unsigned>(request.program));
+        return false;
     }
     int32_t played = 0;
     if (request.b3D) {
@@ -204,11 +238,10 @@ CMelaSeManager* pStartProgram(CMelaDevice* device, const SPlayRequest& request, 
     }
     if (played < 0) {
         std::fprintf(stderr, "quor_sound_play: the play was refused (%d)\n", played);
-        se->DeleteInstance();
-        return nullptr;
+        return false;
     }
     device->DoWork(0);
-    return se;
+    return true;
 }
 
 }  // namespace
@@ -221,6 +254,13 @@ int main(int argc, char** argv)
     SPlayRequest request;
     SStreamRequest stream;
     bool bProgram = false;
+    bool bContent = false;
+    bool bSeBank = false;
+    bool bStreamset = false;
+    bool bStreamNumber = false;
+    uint64_t seBank = 0;
+    uint64_t streamset = 0;
+    uint64_t streamNumber = 0;
     for (int i = 1; i < argc; ++i) {
         const bool bValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--frames") == 0 && bValue) {
@@ -247,8 +287,22 @@ int main(int argc, char** argv)
                 return Usage();
             }
             request.b3D = true;
+        } else if (std::strcmp(argv[i], "--content") == 0) {
+            bContent = true;
+        } else if (std::strcmp(argv[i], "--se-bank") == 0 && bValue) {
+            if (!bNumber(argv[++i], &seBank) || seBank > 999) {
+                return Usage();
+            }
+            bSeBank = true;
+        } else if (std::strcmp(argv[i], "--streamset") == 0 && bValue) {
+            if (!bNumber(argv[++i], &streamset) || streamset > 999) {
+                return Usage();
+            }
+            bStreamset = true;
         } else if (std::strcmp(argv[i], "--stream") == 0 && bValue) {
+            // With --content a stream's number in its set, else a file.
             stream.path = argv[++i];
+            bStreamNumber = bNumber(stream.path, &streamNumber);
         } else if (std::strcmp(argv[i], "--loops") == 0 && bValue) {
             uint64_t loops = 0;
             if (!bNumber(argv[++i], &loops) || loops > 0x7FFFFFFF) {
@@ -269,7 +323,9 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    if ((request.bank != nullptr) != bProgram || (stream.path == nullptr && (stream.bFadeOut || stream.nLoops != 0))) {
+    if (bContent ? (request.bank != nullptr || bSeBank != bProgram || (bSeBank && bStreamset) || bStreamset != bStreamNumber)
+                 : ((request.bank != nullptr) != bProgram || bSeBank || bStreamset
+                    || (stream.path == nullptr && (stream.bFadeOut || stream.nLoops != 0)))) {
         return Usage();
     }
     // On the null sink the clock follows the rendered frames.
@@ -277,42 +333,72 @@ int main(int argc, char** argv)
     if (bStepped) {
         plat::SteppedClockStart(OSMillisecondsToTicks(1000));
     }
-    const MELADEVICEINITPARAM param{1};
-    const uint32_t size = static_cast<uint32_t>(CMelaDevice::GetContextSize(param));
-    SBlock deviceBlock(size);
-    CMelaDevice* device = nullptr;
-    const int32_t created = CMelaDevice::CreateInstance(&device, param, deviceBlock.pAligned(), size);
-    if (created < 0) {
-        std::fprintf(stderr, "quor_sound_play: the sound device failed to start (%d)\n", created);
-        return 1;
-    }
+    CContentSound content;
+    std::unique_ptr<SBlock> deviceBlock;
     std::unique_ptr<SBlock> seBlock;
     std::vector<uint8_t> header;
     std::vector<uint8_t> data;
+    CMelaDevice* device = nullptr;
     CMelaSeManager* se = nullptr;
-    if (request.bank != nullptr) {
-        se = pStartProgram(device, request, &seBlock, &header, &data);
-        if (se == nullptr) {
+    SStreamPlay streamPlay;
+    // What this program made itself is deleted here; the front end's resources go with their owner.
+    auto shutDown = [&] {
+        if (se != nullptr && !bContent) {
+            se->DeleteInstance();
+        }
+        streamPlay.Release();
+        if (bContent) {
+            content.Release();
+        } else if (device != nullptr) {
             device->DeleteInstance();
+        }
+    };
+    if (bContent) {
+        if (!content.bStart()) {
+            shutDown();
+            return 1;
+        }
+        device = content.pGetDevice();
+        if (bSeBank) {
+            se = content.pInstallBank(static_cast<uint32_t>(seBank));
+            if (se == nullptr || !bPlayProgram(device, se, request)) {
+                shutDown();
+                return 1;
+            }
+        }
+        uint32_t offset = 0;
+        if (bStreamset) {
+            streamPlay.bOwned = false;
+            streamPlay.player = content.pPrepareStream(static_cast<uint32_t>(streamset), static_cast<uint32_t>(streamNumber), &offset);
+            if (streamPlay.player == nullptr || !bPlayStream(device, stream, content.pGetStreamFile(), offset, &streamPlay)) {
+                shutDown();
+                return 1;
+            }
+        }
+    } else {
+        const MELADEVICEINITPARAM param{1};
+        const uint32_t size = static_cast<uint32_t>(CMelaDevice::GetContextSize(param));
+        deviceBlock = std::make_unique<SBlock>(size);
+        const int32_t created = CMelaDevice::CreateInstance(&device, param, deviceBlock->pAligned(), size);
+        if (created < 0) {
+            std::fprintf(stderr, "quor_sound_play: the sound device failed to start (%d)\n", created);
+            return 1;
+        }
+        if (request.bank != nullptr) {
+            se = pStartProgram(device, request, &seBlock, &header, &data);
+            if (se == nullptr) {
+                shutDown();
+                return 1;
+            }
+        }
+        if (stream.path != nullptr && !bStartStream(device, stream, &streamPlay)) {
+            shutDown();
             return 1;
         }
     }
-    SStreamPlay streamPlay;
-    if (stream.path != nullptr && !bStartStream(device, stream, &streamPlay)) {
-        if (se != nullptr) {
-            se->DeleteInstance();
-        }
-        streamPlay.Release();
-        device->DeleteInstance();
-        return 1;
-    }
     if (wavDir != nullptr && !plat::bAxDumpOpen(wavDir)) {
         std::fprintf(stderr, "quor_sound_play: %s: cannot write the WAV files\n", wavDir);
-        if (se != nullptr) {
-            se->DeleteInstance();
-        }
-        streamPlay.Release();
-        device->DeleteInstance();
+        shutDown();
         return 1;
     }
     const uint64_t first = plat::AxRenderedFrames();
@@ -357,11 +443,7 @@ int main(int argc, char** argv)
     }
     const uint64_t rendered = plat::AxRenderedFrames() - first;
     plat::AxDumpClose();
-    if (se != nullptr) {
-        se->DeleteInstance();
-    }
-    streamPlay.Release();
-    device->DeleteInstance();
+    shutDown();
     if (bStepped) {
         plat::SteppedClockStop();
     }

@@ -4,7 +4,7 @@
 
 #include "platform/kernel/os_report.h"
 #include "platform/kernel/os_time.h"
-#include "sound/mela/mela_least_cores.h"
+#include "sound/mela/mela_ims_player.h"
 #include "sound/mela/mela_se_manager.h"
 #include "sound/mela/mela_str_player.h"
 

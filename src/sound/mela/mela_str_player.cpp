@@ -9,13 +9,6 @@
 
 #include <new>
 
-namespace {
-
-bool bUnit(float v) { return v >= 0.0f && v <= 1.0f; }
-bool bPitch(float p) { return p >= -2.0f && p <= 1.0f; }
-
-}  // namespace
-
 int32_t CMelaStrPlayer::GetContextSize() { return static_cast<int32_t>(sizeof(CMelaStrPlayerCore)) + CMelaStrDriver::GetContextSize(); }
 
 int32_t CMelaStrPlayer::CreateInstance(CMelaStrPlayer** out, CMelaDevice* device, const MELASTRPLAYERINITPARAM& param,
@@ -137,9 +130,9 @@ int32_t CMelaStrPlayerCore::Play(CMelaStrFile* file, uint32_t baseOffset, const 
     if (file == nullptr) {
         return MELA_ERR_PARAM;
     }
-    if (((param.flags & MELA_STRPLAY_VOLUME) != 0 && !bUnit(param.volume))
-        || ((param.flags & MELA_STRPLAY_PITCH) != 0 && !bPitch(param.pitch))
-        || ((param.flags & MELA_STRPLAY_EFFECT_SEND) != 0 && !bUnit(param.effectSend))
+    if (((param.flags & MELA_STRPLAY_VOLUME) != 0 && !MelaIsUnit(param.volume))
+        || ((param.flags & MELA_STRPLAY_PITCH) != 0 && !MelaIsPitch(param.pitch))
+        || ((param.flags & MELA_STRPLAY_EFFECT_SEND) != 0 && !MelaIsUnit(param.effectSend))
         || ((param.flags & MELA_STRPLAY_LPF) != 0 && param.lpfCutoff > kMaxLpfCutoff) || param.fadeInTime > kMaxFadeTime
         || param.subTrackCount > SMelaStrPlayerReq::kSubTracks || (param.subTrackCount > 0 && param.subTracks == nullptr)) {
         return MELA_ERR_PARAM;
@@ -147,7 +140,7 @@ int32_t CMelaStrPlayerCore::Play(CMelaStrFile* file, uint32_t baseOffset, const 
     uint32_t named = 0;
     for (uint32_t i = 0; i < param.subTrackCount; ++i) {
         const MELASTRSUBTRACKVOLUME& e = param.subTracks[i];
-        if (e.track > 3 || (named & (1u << e.track)) != 0 || !bUnit(e.volume)) {
+        if (e.track > 3 || (named & (1u << e.track)) != 0 || !MelaIsUnit(e.volume)) {
             return MELA_ERR_PARAM;
         }
         named |= 1u << e.track;
@@ -291,7 +284,7 @@ int32_t CMelaStrPlayerCore::Resume(uint32_t fadeTime)
 int32_t CMelaStrPlayerCore::SetVolume(float volume, uint32_t fadeTime)
 {
     plat::CMutexLock lock(&m_lock);
-    if (!bUnit(volume) || fadeTime > kMaxFadeTime) {
+    if (!MelaIsUnit(volume) || fadeTime > kMaxFadeTime) {
         return MELA_ERR_PARAM;
     }
     m_req.volume = volume;
@@ -306,7 +299,7 @@ int32_t CMelaStrPlayerCore::SetVolume(float volume, uint32_t fadeTime)
 int32_t CMelaStrPlayerCore::SetMasterVolume(float volume, uint32_t fadeTime)
 {
     plat::CMutexLock lock(&m_lock);
-    if (!bUnit(volume) || fadeTime > kMaxFadeTime) {
+    if (!MelaIsUnit(volume) || fadeTime > kMaxFadeTime) {
         return MELA_ERR_PARAM;
     }
     m_req.masterVolume = volume;
@@ -318,7 +311,7 @@ int32_t CMelaStrPlayerCore::SetMasterVolume(float volume, uint32_t fadeTime)
 int32_t CMelaStrPlayerCore::SetPitch(float pitch, uint32_t fadeTime)
 {
     plat::CMutexLock lock(&m_lock);
-    if (!bPitch(pitch) || fadeTime > kMaxFadeTime) {
+    if (!MelaIsPitch(pitch) || fadeTime > kMaxFadeTime) {
         return MELA_ERR_PARAM;
     }
     m_req.pitch = pitch;
@@ -337,7 +330,7 @@ int32_t CMelaStrPlayerCore::SetSubTrackVolumes(uint32_t count, const MELASTRSUBT
         return MELA_ERR_PARAM;
     }
     for (uint32_t i = 0; i < count; ++i) {
-        if (entries[i].track > 3 || !bUnit(entries[i].volume)) {
+        if (entries[i].track > 3 || !MelaIsUnit(entries[i].volume)) {
             return MELA_ERR_PARAM;
         }
     }
@@ -357,7 +350,7 @@ int32_t CMelaStrPlayerCore::SetSubTrackVolumes(uint32_t count, const MELASTRSUBT
 int32_t CMelaStrPlayerCore::SetEffSendLevel(float level)
 {
     plat::CMutexLock lock(&m_lock);
-    if (!bUnit(level)) {
+    if (!MelaIsUnit(level)) {
         return MELA_ERR_PARAM;
     }
     m_req.effectSend = level;

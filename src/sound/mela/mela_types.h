@@ -39,6 +39,10 @@ struct MELAVECTOR {
 
 // f within 0.0 to 1.0; not a number counts as 0.
 inline float MelaClamp01(float f) { return !(f > 0.0f) ? 0.0f : (f > 1.0f ? 1.0f : f); }
+// Range checks of gains, pitches (octaves) and pans; NaN fails each.
+inline bool MelaIsUnit(float v) { return v >= 0.0f && v <= 1.0f; }
+inline bool MelaIsPitch(float p) { return p >= -2.0f && p <= 1.0f; }
+inline bool MelaIsPan(float p) { return p >= -1.0f && p <= 1.0f; }
 // True when f is neither infinite nor NaN (its bits without the sign below 0x7F800000).
 int32_t MelaIsFinite(float f);
 // A distance range both of whose ends are normal floats, minimum not above maximum.

@@ -218,6 +218,11 @@ bool isMoviePlaying() {
     return movie != nullptr && movie->nGetState() >= CMovieManager::kStateOpen;
 }
 
-void RenderMovie() { g_StandInJournal.Record("CMovieManager::Render"); }
+void RenderMovie()
+{
+    if (CMovieManager* movie = CMovieManager::GetInstance()) {
+        movie->Render();
+    }
+}
 
 }  // namespace sprite_pass

@@ -14,6 +14,7 @@
 
 #include "core/fs/cafe_file_system.h"
 #include "core/fs/system_core.h"
+#include "core/system/cafe_system.h"
 #include "platform/fs/fs_client.h"
 #include "support/temp_dir.h"
 
@@ -171,5 +172,14 @@ protected:
     std::unique_ptr<CWork> m_pContext;
     std::unique_ptr<ovra::fs::_CCafeSystemCore> m_pCore;
 };
+
+// An engine system over block with the program's file system, its current directory the content
+// volume; false when it cannot be made.
+inline bool bCreateContentSystem(void* block, uint32_t size)
+{
+    const ovra::S_PD_SYS_INIT_PARAMS params(ovra::S_PD_FS_INIT_PARAMS(kProgramFlags, 24, 0, 16, 0, 4));
+    return block != nullptr && ovra::CCafeSystem::CreateSystem(block, size, &params) != nullptr
+           && ovra::CCafeSystem::pGetSystem()->pGetFileSystem()->SetCurrentDirectory("/vol/content") == ovra::OVRA_FS_OK;
+}
 
 }  // namespace fstest

@@ -143,7 +143,8 @@ inline Bytes Lzp(const Bytes& data) { return testcodec::EncodeLzp(data); }
 // m_Resources (global id -> bytes), or by WriteBundleFile for a hand-made one.
 class ResourceFixture : public ::testing::Test {
 protected:
-    static constexpr uint32_t kSystemBlockSize = 160u << 20;  // room for every buffer of the memory caches
+    // Room for every buffer of the memory caches and for the movie manager's pool and file buffer.
+    static constexpr uint32_t kSystemBlockSize = 320u << 20;
     static constexpr uint32_t kWorkHeapSize = 16u << 20;
     static constexpr uint32_t kHeapSize = 8u << 20;
 

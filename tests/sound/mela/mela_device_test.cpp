@@ -3,7 +3,7 @@
 // the audio-frame chain and the TV's final-output peaks.
 #include "mela_fixture.h"
 #include "platform/kernel/os_thread.h"
-#include "sound/mela/mela_least_cores.h"
+#include "sound/mela/mela_ims_player.h"
 #include "sound/mela/mela_se_manager.h"
 #include "str_fixture.h"
 
@@ -75,7 +75,7 @@ TEST_F(CStrTest, AttachTableTakesOneOfEachKindAndRefusesTheRest)
     EXPECT_EQ(refused, -2);
     auto str2Ptr = std::make_unique<CMelaStrPlayerCore>(device);
     CMelaStrPlayerCore& str2 = *str2Ptr;
-    CMelaImsPlayerCore ims, ims2;
+    CMelaImsPlayerCore ims(device), ims2(device);
     EXPECT_EQ(device->Attach(&se), 0);
     EXPECT_EQ(device->Attach(&ims), 0);
     // A further one of any kind is refused.
@@ -116,7 +116,7 @@ TEST_F(CStrTest, WorkStepRunsTheMaskedListenersInOrder)
 {
     CMelaDeviceCore* device = pCreate();
     CMelaStrPlayer* str[2] = {pCreatePlayer(), pCreatePlayer()};
-    CMelaImsPlayerCore ims;
+    CMelaImsPlayerCore ims(device);
     device->Attach(&ims);
     struct SCase {
         uint32_t uiMask;
@@ -146,7 +146,7 @@ TEST_F(CStrTest, WorkStepRunsTheMaskedListenersInOrder)
 TEST_F(CDeviceTest, WorkStepsFromTwoThreadsEachRunWhole)
 {
     CMelaDeviceCore* device = pCreate();
-    CMelaImsPlayerCore ims;
+    CMelaImsPlayerCore ims(device);
     device->Attach(&ims);
     std::thread other([this] {
         for (int i = 0; i < 50; ++i) {
@@ -193,7 +193,7 @@ TEST_F(CDeviceTest, PeaksOfTheFinalOutputPerFrameInLevelOrder)
     }
     // Channel c at 1/2^c of full scale: 0 dB, -6.02 dB, ...
     AXVoice* voice = PlayConstant(-32768, {0x8000, 0x4000, 0x2000, 0x1000, 0x0800, 0x0400});
-    CMelaImsPlayerCore ims;
+    CMelaImsPlayerCore ims(device);
     device->Attach(&ims);
     plat::AxRenderFrames(1);
     EXPECT_EQ(ims.m_uiFrames.load(), 1u);

@@ -1,0 +1,183 @@
+// The movie player and its callbacks over test clips of the least video player: the callback a movie
+// number gets, the secret-plan movie ended at its fixed position, the duel movie's phases (boundaries
+// 150 ms before the table's ends), its seeks and bNearingEndPhase against the clip's length.
+#include <gtest/gtest.h>
+
+#include "core/fs/core_fs_fixture.h"
+#include "core/system/cafe_system.h"
+#include "core/system/system_test_support.h"
+#include "for_cafe/video/movie_manager.h"
+#include "for_cafe/video/movie_player.h"
+#include "for_cafe/video_player/cafe_video_player.h"
+#include "gamedata/stand_in_journal.h"
+#include "platform/kernel/os_heap.h"
+#include "platform/kernel/os_time.h"
+#include "support/test_heap.h"
+#include "ui/framework/callback_manager.h"
+
+namespace movie_player_test {
+
+using CDuel = CSingleCombatMovieCallback;
+
+class MoviePlayerTest : public ::testing::Test {
+protected:
+    static constexpr uint32_t kBlockSize = 160u << 20;
+
+    void SetUp() override
+    {
+        systest::DropSystem();
+        plat::SteppedClockStart(OSMillisecondsToTicks(1000));
+        m_pBlock = plat::pHeapAllocAligned(kBlockSize, 64);
+        ASSERT_TRUE(fstest::bCreateContentSystem(m_pBlock, kBlockSize));
+        ASSERT_NE(InitCallbackManager(), nullptr);
+        m_pMovies = CMovieManager::CreateMovieManager();
+        ASSERT_TRUE(m_pMovies->IsInitialized());
+        g_StandInJournal.Clear();
+    }
+    void TearDown() override
+    {
+        m_Player.Destroy();
+        ovra::CCafeVideoPlayer::SetTestClip(0);
+        CMovieManager::ReleaseMovieManager();
+        TermCallbackManager();
+        systest::DropSystem();
+        plat::HeapFree(m_pBlock);
+        plat::SteppedClockStop();
+        g_StandInJournal.Clear();
+    }
+    void Start(uint32_t movie, uint32_t clipMs, uint32_t shortForm = 0)
+    {
+        ovra::CCafeVideoPlayer::SetTestClip(clipMs);
+        SMoviePlayerParam param;
+        param.pAllocator = m_Heap.pGet();
+        param.uiMovie = movie;
+        param.uiShort = shortForm;
+        m_Player.Initialize(param);
+        EXPECT_EQ(m_Player.PlayMovie(), 1);
+    }
+    // Frames of ms each: the clock steps, the movie is drawn, the callbacks run.
+    void Frames(uint32_t count, uint32_t ms)
+    {
+        for (uint32_t i = 0; i < count; ++i) {
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(ms));
+            m_pMovies->Render();
+            UpdateCallbackManager();
+        }
+    }
+    CDuel* Duel() { return static_cast<CDuel*>(m_Player.pGetCallback()); }
+
+    fstest::CVolumeFolders m_Folders;
+    void* m_pBlock = nullptr;
+    CTestHeap m_Heap;
+    CMovieManager* m_pMovies = nullptr;
+    CMoviePlayer m_Player;
+};
+
+TEST_F(MoviePlayerTest, APlayerWithoutACallbackIsStoppedAndOtherNumbersGetNone)
+{
+    EXPECT_TRUE(m_Player.isStop());
+    EXPECT_FALSE(m_Player.isCancel());
+    EXPECT_EQ(m_Player.GetPosition(), 0u);
+    for (uint32_t movie : {0u, 3u, 55u}) {
+        Start(movie, 5000);
+        EXPECT_EQ(m_Player.pGetCallback(), nullptr) << movie;
+        EXPECT_EQ(GetCallbackManager()->uiGetCount(), 0u);
+    }
+    // The gate movie gets the plain callback, which started it.
+    Start(49, 5000);
+    ASSERT_NE(m_Player.pGetCallback(), nullptr);
+    EXPECT_EQ(m_pMovies->nGetCurrentMovie(), 49);
+    EXPECT_FALSE(m_Player.isStop());
+    Frames(3, 1000);
+    EXPECT_EQ(m_Player.GetPosition(), 3000u);
+    Frames(2, 1000);
+    EXPECT_TRUE(m_Player.isStop());
+    m_Player.Destroy();
+    EXPECT_EQ(GetCallbackManager()->uiGetCount(), 0u);
+    EXPECT_EQ(m_pMovies->nGetState(), CMovieManager::kStateNone);
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+TEST_F(MoviePlayerTest, ASecretPlanMovieEndsAtItsFixedPosition)
+{
+    // No plan record: not of kind 2, so stage 1 after 16,800 ms and the end after 74,000 ms.
+    Start(19, 200000);
+    auto* plan = static_cast<CHisakuMovieCallback*>(m_Player.pGetCallback());
+    ASSERT_NE(plan, nullptr);
+    Frames(16, 1050);
+    EXPECT_EQ(plan->uiGetStage(), 0u);
+    Frames(1, 1050);  // 17,850 ms
+    EXPECT_EQ(plan->uiGetStage(), 1u);
+    Frames(1, 74000 - 17850);
+    EXPECT_FALSE(m_Player.isStop());
+    Frames(1, 1);
+    EXPECT_TRUE(m_Player.isStop());
+    // The short form starts in stage 1.
+    m_Player.Destroy();
+    Start(34, 200000, 1);
+    EXPECT_EQ(static_cast<CHisakuMovieCallback*>(m_Player.pGetCallback())->uiGetStage(), 1u);
+}
+
+TEST_F(MoviePlayerTest, TheDuelMoviesPhasesEndBeforeTheTablesEnds)
+{
+    Start(51, 110000);
+    ASSERT_NE(Duel(), nullptr);
+    EXPECT_TRUE(m_pMovies->isPreloaded());
+    struct SCase {
+        uint32_t uiPosition;
+        uint32_t uiPhase;
+    };
+    // Positions reached by frames from the start.
+    const SCase cases[] = {{2849, 0}, {2850, 1}, {35450, 9}, {37850, 10}, {42649, 10}, {42650, 11}, {54000, 15}, {73849, 19},
+                           {85000, 20}, {103000, 23}};
+    uint32_t at = 0;
+    for (const SCase& c : cases) {
+        Frames(1, c.uiPosition - at);
+        at = c.uiPosition;
+        ASSERT_EQ(m_Player.GetPosition(), c.uiPosition);
+        EXPECT_EQ(Duel()->eGetCurrentMoviePhase(), c.uiPhase) << c.uiPosition;
+    }
+    // The clip's end: the movie stops.
+    Frames(1, 110000 - at);
+    EXPECT_TRUE(m_Player.isStop());
+}
+
+TEST_F(MoviePlayerTest, TheDuelScreenSetsPhasesAndAsksWhetherTheyNearTheirEnd)
+{
+    Start(51, 110000);
+    ASSERT_NE(Duel(), nullptr);
+    // Phase 10 set: the movie seeks to its start; until the seek has settled nothing nears an end.
+    Duel()->SetMoviePhase(static_cast<CDuel::eSSMoviePhase>(10));
+    EXPECT_TRUE(m_pMovies->IsWaitChangeVideo());
+    EXPECT_FALSE(Duel()->bNearingEndPhase(static_cast<CDuel::eSSMoviePhase>(10)));
+    Frames(9, 16);
+    EXPECT_FALSE(m_pMovies->IsWaitChangeVideo());
+    EXPECT_GE(m_Player.GetPosition(), 35600u);
+    EXPECT_EQ(Duel()->eGetStoredPhase(), 10u);
+    EXPECT_FALSE(Duel()->bNearingEndPhase(static_cast<CDuel::eSSMoviePhase>(10)));
+    EXPECT_TRUE(Duel()->bBeforePhase(static_cast<CDuel::eSSMoviePhase>(10)));
+    // Phase 10 ends at 42,800: it nears its end from 42,650 on.
+    Frames(1, 42650 - m_Player.GetPosition());
+    EXPECT_TRUE(Duel()->bNearingEndPhase(static_cast<CDuel::eSSMoviePhase>(10)));
+    EXPECT_FALSE(Duel()->bBeforePhase(static_cast<CDuel::eSSMoviePhase>(10)));
+    // Another phase than the computed one counts as near its end, except phase 4, which is compared
+    // with its own end (23,350 ms).
+    EXPECT_TRUE(Duel()->bNearingEndPhase(static_cast<CDuel::eSSMoviePhase>(15)));
+    EXPECT_TRUE(Duel()->bNearingEndPhase(static_cast<CDuel::eSSMoviePhase>(4)));
+    // Phases 15 and 20: seeks to 54,000 and 74,000.
+    for (uint32_t phase : {15u, 20u}) {
+        Duel()->SetMoviePhase(static_cast<CDuel::eSSMoviePhase>(phase));
+        Frames(9, 16);
+        EXPECT_GE(m_Player.GetPosition(), CDuel::uiPhaseStart(phase)) << phase;
+        EXPECT_LT(m_Player.GetPosition(), CDuel::uiPhaseStart(phase) + 200) << phase;
+        EXPECT_EQ(Duel()->eGetCurrentMoviePhase(), phase);
+        EXPECT_FALSE(Duel()->bNearingEndPhase(static_cast<CDuel::eSSMoviePhase>(phase)));
+    }
+    // Phase 20 runs to 86,000: near its end past 85,850, which the clip of 110 s reaches.
+    Frames(1, 85850 - m_Player.GetPosition());
+    EXPECT_TRUE(Duel()->bNearingEndPhase(static_cast<CDuel::eSSMoviePhase>(20)));
+    // No officer records: no voice cue plays.
+    EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlayIkkiuchiVoice"), 0u);
+}
+
+}  // namespace movie_player_test
