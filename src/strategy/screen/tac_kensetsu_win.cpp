@@ -180,8 +180,8 @@ void CTacKensetsuWin::RefreshList()
 
 void CTacKensetsuWin::SetBalloonHouse(CHouse* house)
 {
-    static_cast<void>(house);
     if (CBalloonInfo* balloon = pGetBalloonInfo()) {
+        balloon->SetData(CBalloonInfo::BALLOON_DATA_2, house);
         balloon->UpdateData();
     }
 }

@@ -381,7 +381,7 @@ void CImageListBtn::OnKillFocus()
 
 void CImageListBtn::PlaySE(int32_t id) { PlayButtonSE(id); }
 
-void CImageListBtn::ShowBalloon(const void* record, bool clamp)
+void CImageListBtn::ShowBalloon(const void* record, bool clamp, const void* second, const void* third)
 {
     CBalloonInfo* balloon = pGetBalloonInfo();
     if (m_nBalloonType == -1 || balloon == nullptr || !CBalloonInfoManager::isCreated()) {
@@ -405,6 +405,8 @@ void CImageListBtn::ShowBalloon(const void* record, bool clamp)
     }
     balloon->SetAnchor(anchor, 0, 0, m_nBalloonPos);
     balloon->SetData(m_nBalloonType, record);
+    balloon->SetData(CBalloonInfo::BALLOON_DATA_1, const_cast<void*>(second));
+    balloon->SetData(CBalloonInfo::BALLOON_DATA_2, const_cast<void*>(third));
     balloon->UpdateData();
     balloon->SetVisible(m_nBalloonVisible);
 }

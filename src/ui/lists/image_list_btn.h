@@ -129,9 +129,9 @@ protected:
 
     void SetNoColumn(int32_t value) { m_nNoColumn = value; }
     // The information balloon of the balloon type (nothing for -1 or without the balloon): anchored
-    // at the button (kept inside the enable region when clamp is set), explaining record, shown or
-    // hidden by the balloon-visible flag.
-    void ShowBalloon(const void* record, bool clamp);
+    // at the button (kept inside the enable region when clamp is set), explaining record (data slot 0)
+    // with second and third in data slots 1 and 2, shown or hidden by the balloon-visible flag.
+    void ShowBalloon(const void* record, bool clamp, const void* second = nullptr, const void* third = nullptr);
     ovra::IMemoryAllocator* pcGetButtonAllocator() const { return m_pcButtonAllocator; }
     // The owning image list (null for a button no list made).
     CImageListBase* pcGetOwner() const;

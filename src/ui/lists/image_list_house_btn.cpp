@@ -20,6 +20,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area_base.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace image_list_house_btn_cpp {
@@ -295,8 +296,17 @@ void CImageListHouseSelectBtn::UpdateBalloon()
 {
     const CHouse* house = pcGetHouse();
     const int32_t type = nGetBalloonType();
-    const bool named = type == 18 || (type >= 19 && type <= 21);
-    ShowBalloon(named && house != nullptr ? static_cast<const void*>(house->pGetDesign()) : nullptr, true);
+    if (type != 18 && (type < 19 || type > 21)) {
+        ShowBalloon(nullptr, true);
+        return;
+    }
+    // The design and the reference city; kinds 19 to 21 also the building, kind 18 keeps the
+    // building its owner put in data slot 2.
+    const CBalloonInfo* balloon = pGetBalloonInfo();
+    const void* building = type != 18 ? static_cast<const void*>(house)
+                           : balloon != nullptr ? balloon->pGetData(CBalloonInfo::BALLOON_DATA_2)
+                                                : nullptr;
+    ShowBalloon(house != nullptr ? static_cast<const void*>(house->pGetDesign()) : nullptr, true, pcGetCity(), building);
 }
 
 // ======== the collaboration card ========

@@ -17,6 +17,7 @@
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area_base.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace image_list_record_btn_cpp {
@@ -218,7 +219,14 @@ void CImageListHouseDesignBtn::DrawSurfaceOther(CQuorSurface*& state)
 
 void CImageListHouseDesignBtn::UpdateBalloon()
 {
-    ShowBalloon(nGetBalloonType() == 18 ? image_list_record_btn_cpp::pcRecordOf<CHouseDesign>(*this) : nullptr, true);
+    if (nGetBalloonType() != 18) {
+        ShowBalloon(nullptr, true);
+        return;
+    }
+    // The design and the reference city; the building in data slot 2 is the owning window's.
+    const CBalloonInfo* balloon = pGetBalloonInfo();
+    ShowBalloon(image_list_record_btn_cpp::pcRecordOf<CHouseDesign>(*this), true, pcGetCity(),
+                balloon != nullptr ? balloon->pGetData(CBalloonInfo::BALLOON_DATA_2) : nullptr);
 }
 
 // ======== the city ========

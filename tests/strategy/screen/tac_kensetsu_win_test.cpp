@@ -1,6 +1,7 @@
 // The construction window: the enable rules at creation and after a re-target or keep-open, the rows
 // sorted by base cost with equal costs in kind order, the narrations of a focused design, the push and
-// the two cancels, the frozen panel, the panel's values and the plot offices' level cap.
+// the two cancels, the frozen panel, the panel's values, the plot offices' level cap and the
+// information balloon that explains a design for the window's building slot.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,6 +15,9 @@
 #include "support/test_heap.h"
 #include "text/msg_args.h"
 #include "ui/lists/image_list_base.h"
+#include "ui/lists/image_list_btn.h"
+#include "ui/lists/image_list_typed.h"
+#include "ui/panes/balloon_info.h"
 
 namespace tac_kensetsu_win_test {
 namespace {
@@ -267,6 +271,46 @@ TEST_F(TacKensetsuWinTest, NoWindowWithoutTheCitysForceOrDistrict)
     pcCity(kCity)->SetDistrict(static_cast<EDistrict>(-1));
     EXPECT_FALSE(bCreate());
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+TEST_F(TacKensetsuWinTest, TheBalloonExplainsADesignForTheWindowsBuildingSlot)
+{
+    CBalloonInfoManager::Create(nullptr);  // no surface, but the slots and redraws are kept
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    ASSERT_NE(balloon, nullptr);
+    SetSlot(-1, 1, 0);
+    ASSERT_TRUE(bCreate());
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), pHouse());
+    EXPECT_FALSE(balloon->isVisible());
+
+    // A design button's balloon: the design, the city and the window's building.
+    ASSERT_NE(m_Win.pcGetImageList(), nullptr);
+    CImageListBtn* button = m_Win.pcGetImageList()->pcGetButton(0);
+    ASSERT_NE(button, nullptr);
+    button->UpdateBalloon();
+    EXPECT_EQ(balloon->nGetType(), 18);
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_0), m_Win.rGetRow(0).pGetData());
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_1), pcCity(kCity));
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), pHouse());
+
+    // Re-targeted to another slot of the city: the balloon explains for that one.
+    CHouse* other = g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(kHouse + 1));
+    m_Win.ResetOpen(other);
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), other);
+    button->UpdateBalloon();
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), other);
+
+    // Kept open: the same slot, but the balloon is drawn anew (the building may have changed).
+    const uint32_t drawn = balloon->uiGetDrawCount();
+    m_Win.KeepOpen();
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), other);
+    EXPECT_GT(balloon->uiGetDrawCount(), drawn);
+
+    balloon->Show();
+    ASSERT_TRUE(balloon->isVisible());
+    m_Win.Destroy();
+    EXPECT_FALSE(balloon->isVisible());
+    CBalloonInfoManager::Destroy();
 }
 
 }  // namespace

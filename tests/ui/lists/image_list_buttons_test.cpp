@@ -1,7 +1,8 @@
 // The typed picture buttons' choices: the rank markers (compared unsigned) and numbers of record
 // cards, the card buttons' sizes and the card lists' offsets, indices from data out of range that draw
 // nothing (city types, plan numbers), the officer's relation marker by the first rule that holds, and
-// the stop labels of a facility design over a building under way.
+// the stop labels of a facility design over a building under way, and what the facility buttons put
+// into the information balloon's data slots.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "ui/lists/image_list_record_btn.h"
 #include "ui/lists/image_list_record_card.h"
 #include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
 
 namespace image_list_buttons_test {
 
@@ -218,6 +220,60 @@ TEST_F(ImageListMarkerTest, ABuildingSlotShowsItsStateByTheSelectType)
     EXPECT_EQ(CImageListCollaboBtn::nCornerMark(CSelData(&record, 0, 1)), 5177);
     EXPECT_EQ(CImageListCollaboBtn::nCornerMark(CSelData(&record, 1, 1)), 5178);
     EXPECT_EQ(CImageListCollaboBtn::nCornerMark(CSelData(&record, 1, 0)), -1);
+}
+
+TEST_F(ImageListMarkerTest, FacilityButtonsFillTheBalloonSlotsOfTheirKind)
+{
+    BindDesigns();
+    ASSERT_FALSE(CBalloonInfoManager::isCreated());
+    CBalloonInfoManager::Create(nullptr);  // no surface, but the slots are kept
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    ASSERT_NE(balloon, nullptr);
+    CHouse* house = pcHouse(3, 1, 0);
+    CHouse* owners = g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(1));
+    const CHouseDesign* design = g_GameData.cGetHouseDesignElement()->pcGetHouseDesign(static_cast<EHouseDesign>(1));
+    const auto slot = [balloon](CBalloonInfo::E_BALLOON_DATA s) { return static_cast<const void*>(balloon->pGetData(s)); };
+
+    // A design button of kind 18: the design and the reference city; the building its owning
+    // window put in slot 2 stays.
+    CSelData designRow(const_cast<CHouseDesign*>(design));
+    CImageListHouseDesignBtn designButton(nullptr, nullptr, nullptr, CNPOINT(96, 118), CNPOINT(96, 118));
+    designButton.SetData(&designRow);
+    designButton.SetCity(pcCity(0));
+    designButton.SetBalloonType(18);
+    balloon->SetData(CBalloonInfo::BALLOON_DATA_2, owners);
+    designButton.UpdateBalloon();
+    EXPECT_EQ(balloon->nGetType(), 18);
+    EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_0), design);
+    EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_1), pcCity(0));
+    EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_2), owners);
+
+    // A building-slot button: kinds 19 to 21 also put the building into slot 2; kind 18 keeps the
+    // owner's; any other kind carries no data.
+    CSelData houseRow(house);
+    CImageListHouseSelectBtn slotButton(nullptr, nullptr, nullptr, CNPOINT(126, 118), CNPOINT(126, 118));
+    slotButton.SetData(&houseRow);
+    slotButton.SetCity(pcCity(0));
+    struct SCase {
+        int32_t nType;
+        const void *p0, *p1, *p2;
+    };
+    const SCase cases[] = {
+        {19, house->pGetDesign(), pcCity(0), house},
+        {21, house->pGetDesign(), pcCity(0), house},
+        {18, house->pGetDesign(), pcCity(0), owners},
+        {5, nullptr, nullptr, nullptr},
+    };
+    for (const SCase& c : cases) {
+        balloon->SetData(CBalloonInfo::BALLOON_DATA_2, owners);
+        slotButton.SetBalloonType(c.nType);
+        slotButton.UpdateBalloon();
+        EXPECT_EQ(balloon->nGetType(), c.nType);
+        EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_0), c.p0) << c.nType;
+        EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_1), c.p1) << c.nType;
+        EXPECT_EQ(slot(CBalloonInfo::BALLOON_DATA_2), c.p2) << c.nType;
+    }
+    CBalloonInfoManager::Destroy();
 }
 
 }  // namespace image_list_buttons_test
