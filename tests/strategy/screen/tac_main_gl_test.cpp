@@ -1,11 +1,13 @@
 // The strategy screen base and the construction window drawn through the display on the gl backend,
 // over id-coded UI parts in their layout sizes, on a city of the sample content, against their golden
-// pictures (half size): the base with each city-panel tab, and the construction window.
+// pictures (half size): the base with each city-panel tab, and the construction window; and the
+// main commands' highlight images.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_builder/sample_content.h"
@@ -25,6 +27,8 @@
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/sprite_kinds.h"
+#include "ui/widgets/nar_button.h"
 
 namespace tac_main_gl_test {
 namespace {
@@ -195,6 +199,39 @@ TEST_F(TacMainGl, TheConstructionWindow)
     win.bRemoveFromManager();
     win.Destroy();
     screen.Close();
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// A main command's highlight while it cannot be pushed is its disabled-and-focused image; the
+// sub-commands have no highlight animation at all.
+TEST_F(TacMainGl, MainCommandsHighlightTheirDisabledImageAndSubCommandsNone)
+{
+    const ECity city = eSampleCity();
+    ASSERT_NE(city, -1);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(city, 1, &m_ScreenHeap));
+    for (int32_t index = CTacMainBase::kButtonCityType + 1; index <= CTacMainBase::kButtonGundan; ++index) {
+        SCOPED_TRACE(index);
+        const CQuorNarButton* button = screen.pcGetButton(index);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->dwGetFlag() & CQuorButton::kFlagNoFocusAnime, 0u);
+        CREGION focused{};
+        CREGION disabledFocused{};
+        ASSERT_NE(button->pcGetSurfaceState(BTN_STATE_FOCUS, &focused), nullptr);
+        ASSERT_NE(button->pcGetSurfaceState(BTN_STATE_OFF_FOCUS, &disabledFocused), nullptr);
+        ASSERT_NE(focused, disabledFocused);
+        for (const auto& [kind, source] : {std::pair{BTN_FOCUS_NORMAL, focused}, std::pair{BTN_FOCUS_OFF, disabledFocused}}) {
+            const CImageSprite* highlight = button->pcGetFocusSprite(kind);
+            ASSERT_NE(highlight, nullptr);
+            ASSERT_NE(highlight->pGetOwnSurface(), nullptr);
+            EXPECT_EQ(highlight->pGetOwnSurface()->GetLastDraw().rcSource, source) << kind;
+        }
+    }
+    for (int32_t index = CTacMainBase::kButtonGundan + 1; index < CTacMainBase::kButtonNum; ++index) {
+        ASSERT_NE(screen.pcGetButton(index), nullptr) << index;
+        EXPECT_NE(screen.pcGetButton(index)->dwGetFlag() & CQuorButton::kFlagNoFocusAnime, 0u) << index;
+    }
     screen.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
