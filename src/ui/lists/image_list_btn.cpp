@@ -387,13 +387,18 @@ void CImageListBtn::ShowBalloon(const void* record, bool clamp, const void* seco
     if (m_nBalloonType == -1 || balloon == nullptr || !CBalloonInfoManager::isCreated()) {
         return;
     }
+    balloon->SetData(m_nBalloonType, record);
+    balloon->SetData(CBalloonInfo::BALLOON_DATA_1, const_cast<void*>(second));
+    balloon->SetData(CBalloonInfo::BALLOON_DATA_2, const_cast<void*>(third));
     const CNPOINT at = ptGetAreaPosAbs();
     CREGION anchor(at.x, at.y, rcGetArea().width, rcGetArea().height);
     const CREGION& limit = m_rgBalloonEnable;
     if (clamp && limit.width > 0 && limit.height > 0) {
-        // The balloon's least form has no size of its own: the anchor's stands for it.
-        const int32_t bw = anchor.width;
-        const int32_t bh = anchor.height;
+        // The balloon, at the size its kind and data give, stays inside the enable region.
+        CNPOINT size;
+        balloon->GetBalloonSize(size);
+        const int32_t bw = size.x;
+        const int32_t bh = size.y;
         int32_t top = anchor.y - bh;
         top = top < limit.y ? limit.y : top;
         top = top > limit.y + limit.height - bh ? limit.y + limit.height - bh : top;
@@ -404,9 +409,6 @@ void CImageListBtn::ShowBalloon(const void* record, bool clamp, const void* seco
         anchor.x = anchor.x > highest ? highest : anchor.x;
     }
     balloon->SetAnchor(anchor, 0, 0, m_nBalloonPos);
-    balloon->SetData(m_nBalloonType, record);
-    balloon->SetData(CBalloonInfo::BALLOON_DATA_1, const_cast<void*>(second));
-    balloon->SetData(CBalloonInfo::BALLOON_DATA_2, const_cast<void*>(third));
     balloon->UpdateData();
     balloon->SetVisible(m_nBalloonVisible);
 }

@@ -292,6 +292,15 @@ TEST_F(TacKensetsuWinTest, TheBalloonExplainsADesignForTheWindowsBuildingSlot)
     EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_0), m_Win.rGetRow(0).pGetData());
     EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_1), pcCity(kCity));
     EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), pHouse());
+    // The first button stands left of the balloons' region (x 359 to 890, y 0 to 551): the balloon,
+    // 244 x 340, is pushed right to the region's edge and stays within its height.
+    CNPOINT size;
+    balloon->GetBalloonSize(size);
+    ASSERT_EQ(size, CNPOINT(244, 340));
+    const CREGION& anchor = balloon->rgGetAnchor();
+    EXPECT_EQ(anchor.x, 359 + (244 - anchor.width) / 2);
+    EXPECT_GE(anchor.y - 340, 0);
+    EXPECT_LE(anchor.y, 551);
 
     // Re-targeted to another slot of the city: the balloon explains for that one.
     CHouse* other = g_GameData.cGetHouseElement()->pcGetHouse(static_cast<EHouse>(kHouse + 1));

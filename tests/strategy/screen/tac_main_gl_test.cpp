@@ -1,7 +1,7 @@
 // The strategy screen base and the construction window drawn through the display on the gl backend,
 // over id-coded UI parts in their layout sizes, on a city of the sample content, against their golden
 // pictures (half size): the base with each city-panel tab, and the construction window; and the
-// main commands' highlight images.
+// main commands' highlight images, and the balloon that explains a design of the construction window.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -27,6 +27,9 @@
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/image_list_btn.h"
+#include "ui/lists/image_list_typed.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/nar_button.h"
 
@@ -100,12 +103,15 @@ protected:
         // Group 0 and the screen's group 280 with archives of the test's own; group 1 (the force
         // colour) and the construction window's 244 (its frames and title) likewise; 23 (the marker
         // cursor) from the sample.
-        const std::vector<widget_parts_fixture::SOwnGroup> own = {
+        std::vector<widget_parts_fixture::SOwnGroup> own = {
             {0, 1400, 0, 226, Sizes(0, 226)},
             {1, 1398, 227, 290, Sizes(227, 290)},
             {280, 1850, 4451, 4920, Sizes(4451, 4920)},
             {244, 1851, 1520, 1599, Sizes(1520, 1599)},
         };
+        for (const widget_parts_fixture::SOwnGroup& group : ExtraGroups()) {
+            own.push_back(group);
+        }
         StartScreen({23}, own);
         // The sample content's scenario.
         for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
@@ -127,6 +133,9 @@ protected:
         m_pMemory.reset(new uint8_t[kScreenHeap]);
         ASSERT_TRUE(m_ScreenHeap.Init(m_pMemory.get(), kScreenHeap, 4, 4, 16));
     }
+
+    // Groups of the test's own that a fixture adds to the screen's.
+    virtual std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const { return {}; }
 
     void TearDown() override
     {
@@ -232,6 +241,54 @@ TEST_F(TacMainGl, MainCommandsHighlightTheirDisabledImageAndSubCommandsNone)
         ASSERT_NE(screen.pcGetButton(index), nullptr) << index;
         EXPECT_NE(screen.pcGetButton(index)->dwGetFlag() & CQuorButton::kFlagNoFocusAnime, 0u) << index;
     }
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// With the information balloon's frame, rules and plates besides.
+class TacMainGlBalloon : public TacMainGl {
+protected:
+    std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const override
+    {
+        return {{78, 1852, 715, 723, {}}, {59, 1853, 616, 618, {}}, {52, 1854, 583, 591, {}}, {97, 1855, 1195, 1197, {}}};
+    }
+    void TearDown() override
+    {
+        CBalloonInfoManager::Destroy();
+        TacMainGl::TearDown();
+    }
+};
+
+// The construction window with the balloon that explains its first design for the window's slot.
+TEST_F(TacMainGlBalloon, TheConstructionWindowExplainsADesign)
+{
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    CCity* city = cGetCityElement()->pcGetCity(number);
+    CHouse* house = city->pcGetHouseSlot(0);
+    ASSERT_NE(house, nullptr);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+    CTacKensetsuWin win;
+    ASSERT_TRUE(win.Create(104, 2158, house, city, &screen, &m_ScreenHeap));
+    win.bAddToManager();
+    win.Open();
+    win.on_st_up(nullptr);  // the balloons shown
+    ASSERT_NE(win.pcGetImageList(), nullptr);
+    CImageListBtn* button = win.pcGetImageList()->pcGetButton(0);
+    ASSERT_NE(button, nullptr);
+    button->UpdateBalloon();
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), house);
+    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction_balloon", Picture()));
+    win.Close();
+    win.bRemoveFromManager();
+    win.Destroy();
+    screen.Close();
     screen.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
