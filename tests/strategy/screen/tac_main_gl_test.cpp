@@ -4,6 +4,7 @@
 // main commands' highlight images, and the balloon that explains a design of the construction window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -155,6 +156,35 @@ protected:
         return static_cast<ECity>(-1);
     }
 
+    // The construction window over the city view on the first building slot of the sample city,
+    // with the information balloon made first when asked; look runs while it is open.
+    void RunConstructionWindow(bool withBalloon, const std::function<void(CTacKensetsuWin&, CHouse*)>& look)
+    {
+        const ECity number = eSampleCity();
+        ASSERT_NE(number, -1);
+        CCity* city = cGetCityElement()->pcGetCity(number);
+        CHouse* house = city->pcGetHouseSlot(0);
+        ASSERT_NE(house, nullptr);
+        CTacDomainCity screen;
+        ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+        screen.Open();
+        screen.ReflectMode();
+        if (withBalloon) {
+            ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+        }
+        CTacKensetsuWin win;
+        ASSERT_TRUE(win.Create(104, 2158, house, city, &screen, &m_ScreenHeap));
+        win.bAddToManager();
+        win.Open();
+        look(win, house);
+        win.Close();
+        win.bRemoveFromManager();
+        win.Destroy();
+        screen.Close();
+        screen.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+
     plat::SGx2Frame Picture()
     {
         Frame();
@@ -190,26 +220,9 @@ TEST_F(TacMainGl, TheBaseWithEachCityPanelTab)
 
 TEST_F(TacMainGl, TheConstructionWindow)
 {
-    const ECity number = eSampleCity();
-    ASSERT_NE(number, -1);
-    CCity* city = cGetCityElement()->pcGetCity(number);
-    CHouse* house = city->pcGetHouseSlot(0);
-    ASSERT_NE(house, nullptr);
-    CTacDomainCity screen;
-    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
-    screen.Open();
-    screen.ReflectMode();
-    CTacKensetsuWin win;
-    ASSERT_TRUE(win.Create(104, 2158, house, city, &screen, &m_ScreenHeap));
-    win.bAddToManager();
-    win.Open();
-    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction", Picture()));
-    win.Close();
-    win.bRemoveFromManager();
-    win.Destroy();
-    screen.Close();
-    screen.Destroy();
-    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    RunConstructionWindow(false, [this](CTacKensetsuWin&, CHouse*) {
+        EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction", Picture()));
+    });
 }
 
 // A main command's highlight while it cannot be pushed is its disabled-and-focused image; the
@@ -262,35 +275,17 @@ protected:
 // The construction window with the balloon that explains its first design for the window's slot.
 TEST_F(TacMainGlBalloon, TheConstructionWindowExplainsADesign)
 {
-    const ECity number = eSampleCity();
-    ASSERT_NE(number, -1);
-    CCity* city = cGetCityElement()->pcGetCity(number);
-    CHouse* house = city->pcGetHouseSlot(0);
-    ASSERT_NE(house, nullptr);
-    CTacDomainCity screen;
-    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
-    screen.Open();
-    screen.ReflectMode();
-    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
-    CTacKensetsuWin win;
-    ASSERT_TRUE(win.Create(104, 2158, house, city, &screen, &m_ScreenHeap));
-    win.bAddToManager();
-    win.Open();
-    win.on_st_up(nullptr);  // the balloons shown
-    ASSERT_NE(win.pcGetImageList(), nullptr);
-    CImageListBtn* button = win.pcGetImageList()->pcGetButton(0);
-    ASSERT_NE(button, nullptr);
-    button->UpdateBalloon();
-    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
-    EXPECT_TRUE(balloon->isVisible());
-    EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), house);
-    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction_balloon", Picture()));
-    win.Close();
-    win.bRemoveFromManager();
-    win.Destroy();
-    screen.Close();
-    screen.Destroy();
-    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    RunConstructionWindow(true, [this](CTacKensetsuWin& win, CHouse* house) {
+        win.on_st_up(nullptr);  // the balloons shown
+        ASSERT_NE(win.pcGetImageList(), nullptr);
+        CImageListBtn* button = win.pcGetImageList()->pcGetButton(0);
+        ASSERT_NE(button, nullptr);
+        button->UpdateBalloon();
+        CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+        EXPECT_TRUE(balloon->isVisible());
+        EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), house);
+        EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction_balloon", Picture()));
+    });
 }
 
 }  // namespace
