@@ -8,6 +8,7 @@
 #include "rules/quorfunc_kensaku.h"
 
 class CDistrict;
+class CForce;
 class CPerson;
 
 // Up to three proposals for the acting force's active plan and the one chosen: nineteen 32-bit words
@@ -32,6 +33,11 @@ struct SStrategyKensakuCmdParam {
 
 class CStrategyKensakuCmdCtrl {
 public:
+    // Whether the proposal command can be given for the force at the city. Least body until the
+    // command's test and dialog exist: records the call ("CStrategyKensakuCmdCtrl::IsDoCommand": the
+    // force's and the city's numbers, -1 for a null force) and answers false.
+    bool IsDoCommand(const CForce* force, ECity city);
+
     // Commits the chosen proposal. The record's nineteen words go to the commit journal
     // ("CStrategyKensakuCmdCtrl::PostProcess") first. Nothing more unless the choice is 0..2 and the
     // city, its force, the force's active plan, the chosen officer and the city's district exist.
@@ -64,3 +70,6 @@ public:
     static void PostProsessSeisanJyakutai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
     static void PostProsessShisetsuHakai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
 };
+
+// The screen's one proposal controller.
+extern CStrategyKensakuCmdCtrl g_StrategyKensakuCmdCtrl;

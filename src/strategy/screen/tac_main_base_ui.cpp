@@ -11,6 +11,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "shell/zero_nin_mode.h"
+#include "strategy/commands/strategy_kensaku_cmd_ctrl.h"
 #include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/petition.h"
 #include "strategy/turn/tutorial_jogen.h"
@@ -140,7 +141,17 @@ void CTacMainBase::SetUIVisible(int32_t forceBar, int32_t cityPanel, int32_t sid
             m_apAttentionIcon[0]->SetVisible(1);
         }
     }
-    // Icon 1 waits for the search command's test of whether it can be given.
+    CQuorNarButton* hisaku = m_apButton[kButtonHisaku];
+    const CDistrict* district = quorfunc::pGetUserDistrict();
+    if (m_apAttentionIcon[1] != nullptr && isUiViewVisible(hisaku) && district != nullptr) {
+        const CCity* first = district->pcGetManagingCity(0);
+        const CForce* force = realm_lookup::pcValidForce(district->eGetForce());
+        if (first != nullptr && g_StrategyKensakuCmdCtrl.IsDoCommand(force, first->eGetNumber())) {
+            const CREGION& area = hisaku->rcGetArea();
+            m_apAttentionIcon[1]->SetAreaPos(area.x + kAttentionDx, area.y + kAttentionDy);
+            m_apAttentionIcon[1]->SetVisible(1);
+        }
+    }
     // 6. The tutorial circles.
     for (CTutoCircle* circle : m_apTutoCircle) {
         if (circle != nullptr) {

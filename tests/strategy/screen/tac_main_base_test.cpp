@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "gamedata/game_block.h"
+#include "gamedata/realm/district.h"
 #include "gamedata/stand_in_journal.h"
 #include "rules/cmd_ctrl_util.h"
+#include "rules/quorfunc.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/screen/force_map.h"
@@ -226,7 +228,18 @@ TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
         EXPECT_FALSE(screen.pcGetButton(20)->isVisible());  // no sub-command menu is open
         EXPECT_EQ(screen.isSubCmdShown() != 0, c.bTabs);
         EXPECT_FALSE(visible(screen.pcGetAttentionIcon(0)));
+        EXPECT_FALSE(visible(screen.pcGetAttentionIcon(1)));
     }
+    // Icon 1 asks the proposal command about the player's district: its force and its first city (the
+    // command's least test never offers it, so the icon stays hidden).
+    const CDistrict* district = quorfunc::pGetUserDistrict();
+    ASSERT_NE(district, nullptr);
+    ASSERT_NE(district->pcGetManagingCity(0), nullptr);
+    const int32_t asked = g_StandInJournal.nFind("CStrategyKensakuCmdCtrl::IsDoCommand");
+    ASSERT_GE(asked, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(asked))->anArg[0], district->eGetForce());
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(asked))->anArg[1],
+              district->pcGetManagingCity(0)->eGetNumber());
     // Watching (not the player's turn): no commands, whatever is asked.
     ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 0, m_Heap.pGet()));
     screen.SetUIVisible(1, 1, 1, 1, 1);
