@@ -17,6 +17,9 @@
 #include "gamedata/realm/force.h"
 #include "strategy/ai/hisaku_points_support.h"
 #include "strategy/diplomacy/gaikou_screen_fixture.h"
+#include "gamedata/stand_in_journal.h"
+#include "text/mes_transcript.h"
+#include "text/mes_win.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/group_button.h"
@@ -122,6 +125,9 @@ TEST_F(HisakuCmdDialogTest, TheGiveUpDialogDecidesOnlyAPlanSelected) {
         EXPECT_EQ(Run(*dialog, c.pszScript), c.nResult) << m_Screen.strLog();
         ASSERT_FALSE(m_Lines.empty());
         EXPECT_EQ(m_Lines.front(), "focus 0, selected -1, decide refused");
+        if (c.nResult != 0) {
+            EXPECT_EQ(m_Lines.back(), "focus -1, selected " + std::to_string(c.nPlan) + ", decide enabled");
+        }
         SStrategyHisakuCmdParam result{};
         EXPECT_TRUE(dialog->GetParam(result));
         EXPECT_EQ(result.eHisaku, c.nPlan);
@@ -181,6 +187,19 @@ TEST_F(HisakuCmdDialogTest, ThePlansArePlacedByTheirNumberAndLeftAndRightWrap) {
         EXPECT_TRUE(dialog->GetParam(plan));
         EXPECT_EQ(plan, c.nPlan);
     }
+    // In a negotiation the plans sit 32 pixels lower.
+    Plans(kPlayer, {12});
+    CHisakuCmdDialog* dialog = pNew(CHisakuCmdDialog::HISAKU_DLG_GAIKOU);
+    dialog->SetForce(pcForce(kPlayer), 0, 0);
+    int32_t y = -1;
+    m_Screen.EveryFrame([&] {
+        if (const CHisakuCmdDialog* open = pcOpen(); open != nullptr && open->pcGetPlanButton(0) != nullptr) {
+            y = open->pcGetPlanButton(0)->rcGetArea().y;
+        }
+    });
+    EXPECT_EQ(m_Screen.Play("wait 2\npress B\nwait 2\n", [&] { return dialog->DoModal(nullptr); }), 0);
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(y, 61);
 }
 
 // What is offered: a force's existing plans in slot order, filtered to battle plans or to the others
@@ -269,6 +288,62 @@ TEST_F(HisakuCmdDialogTest, ActivationRefusesBattlePlansAndWarnsBeforeSome) {
         EXPECT_EQ(result.eHisaku, c.nPlan);
         EXPECT_EQ(yes_no_script::uiGetQuestionCount(), c.uiQuestions);
     }
+}
+
+// The give-up dialog's opening narration, once: 10312 naming the plan about to be gained, 10313
+// without one, nothing when the caller asked already; a default plan starts selected, so that the
+// decision is open at once.
+TEST_F(HisakuCmdDialogTest, TheGiveUpDialogNarratesOnceAndStartsFromTheDefaultPlan) {
+    Plans(kPlayer, {5, 6, 7});
+    struct SCase {
+        const char* pszName;
+        int32_t nNoNarration;
+        int32_t nGaining;
+        std::vector<int32_t> shown;
+    };
+    const SCase cases[] = {
+        {"for a plan", 0, 20, {10312}},
+        {"without a plan", 0, -1, {10313}},
+        {"asked by the caller", 1, 20, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        mes_transcript::Clear();
+        CHisakuCmdDialog* dialog = pNew(CHisakuCmdDialog::HISAKU_DLG_HAIKI);
+        dialog->SetForce(pcForce(kPlayer), 0, 0);
+        dialog->SetDefaultHisaku(static_cast<EHisaku>(6));
+        dialog->SetHaikiNarration(c.nNoNarration, c.nGaining >= 0 ? hisaku_points_support::pcPlan(c.nGaining)
+                                                                  : nullptr);
+        EXPECT_EQ(Run(*dialog, "wait 4\npress RIGHT\nwait 2\npress LEFT\nwait 2\npress B\nwait 2\n"), 0)
+            << m_Screen.strLog();
+        ASSERT_FALSE(m_Lines.empty());
+        EXPECT_EQ(m_Lines.front(), "focus 0, selected 6, decide enabled");
+        std::vector<int32_t> shown;
+        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
+            shown.push_back(e->message.nMessage);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// A run without a player (the headless reader) has nobody to choose: no dialog, no plan, the
+// opening recorded all the same.
+TEST_F(HisakuCmdDialogTest, ARunWithoutAPlayerChoosesNothing) {
+    Plans(kPlayer, {5, 6, 7});
+    g_StandInJournal.Clear();
+    mes_win_reader::SetActive(true);
+    CHisakuCmdDialog dialog(CREGION(0, 0, 1024, 576), m_Screen.pHeap());
+    dialog.SetDlgType(CHisakuCmdDialog::HISAKU_DLG_HAIKI);
+    dialog.SetForce(pcForce(kPlayer), 0, 0);
+    EXPECT_EQ(dialog.DoModal(nullptr), 0);
+    mes_win_reader::SetActive(false);
+    EHisaku plan = static_cast<EHisaku>(-1);
+    EXPECT_FALSE(dialog.GetParam(plan));
+    ASSERT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), 1u);
+    const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("CHisakuCmdDialog::DoModal")));
+    EXPECT_EQ(call->anArg[0], CHisakuCmdDialog::HISAKU_DLG_HAIKI);
+    EXPECT_EQ(call->anArg[1], kPlayer);
+    EXPECT_EQ(call->anArg[2], -1);
 }
 
 }  // namespace hisaku_cmd_dialog_test
