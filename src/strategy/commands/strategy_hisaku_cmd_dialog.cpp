@@ -334,18 +334,23 @@ void CHisakuCmdDialog::Open() {
     CreateBase();
     CreateSurface();
     CreateButton();
-    if (m_pcGroup != nullptr && m_eDefault >= 0) {
-        for (int32_t i = 0; i < kSlotNum; ++i) {
-            if (m_apcButton[i] != nullptr && m_aeHisaku[i] == m_eDefault) {
-                m_pcGroup->SetSelect(m_apcButton[i], 0);
-            }
-        }
-    }
+    SelectDefault();
     DrawBackground();
     UpdateAll();
     CQuorDialog::Open();
     DrawKeyGuide(CreateMessage(CMsgArgs(strategy_hisaku_cmd_dialog_cpp::kKeyGuide)));
     LinkPad();
+}
+
+void CHisakuCmdDialog::SelectDefault() {
+    if (m_pcGroup == nullptr || m_eDefault < 0) {
+        return;
+    }
+    for (int32_t i = 0; i < kSlotNum; ++i) {
+        if (m_apcButton[i] != nullptr && m_aeHisaku[i] == m_eDefault) {
+            m_pcGroup->SetSelect(m_apcButton[i], 0);
+        }
+    }
 }
 
 // Left and right link the plan buttons that exist, wrapping over empty slots; in the council and the

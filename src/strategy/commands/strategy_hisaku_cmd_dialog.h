@@ -104,10 +104,12 @@ protected:
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
     // The slot of a plan button's event id, -1 for any other id.
     int32_t nSlotOfId(uint32_t id) const;
-    // The number of plans offered and the background's place (32 pixels lower in negotiation).
+    // The state pictures of every offered plan (only while there is a player's force).
     void CreateSurface();
     void FreeSurface();
     void DrawBackground();
+    // The default plan's button selected, when it is offered.
+    void SelectDefault();
     void LinkPad();
     int32_t nPlanY() const;
 

@@ -13,7 +13,6 @@
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
-#include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -43,13 +42,7 @@ void CGaikouHisakuCmdDialog::Open() {
     CreateParam();
     CreateSurface();
     CreateButton();
-    if (m_pcGroup != nullptr && m_eDefault >= 0) {
-        for (int32_t i = 0; i < kSlotNum; ++i) {
-            if (m_apcButton[i] != nullptr && m_aeHisaku[i] == m_eDefault) {
-                m_pcGroup->SetSelect(m_apcButton[i], 0);
-            }
-        }
-    }
+    SelectDefault();
     DrawBackground();
     UpdateAll();
     CQuorDialog::Open();
