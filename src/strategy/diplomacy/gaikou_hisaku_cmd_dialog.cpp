@@ -2,13 +2,9 @@
 // candidate that follows the focus and the decision.
 #include "strategy/diplomacy/gaikou_hisaku_cmd_dialog.h"
 
-#include <cstdio>
-
-#include "gamedata/person.h"
 #include "gamedata/realm/force.h"
 #include "rules/realm_lookup.h"
 #include "strategy/diplomacy/gaikou_choice_rows.h"
-#include "strategy/diplomacy/gaikou_rules_busshi.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
@@ -107,16 +103,9 @@ void CGaikouHisakuCmdDialog::CreateParam() {
         }
     }
     if (CParamView2* row = m_apcRow[ROW_SHINSHOU]; row != nullptr) {
-        const CForce* counterpart =
-            realm_lookup::pcValidForce(m_Record.eSide == 0 ? m_Record.eTargetForce : m_Record.eEnvoyForce);
-        const CPerson* ruler =
-            counterpart != nullptr ? realm_lookup::pcValidPerson(counterpart->eGetSovereign()) : nullptr;
-        char caption[128];
-        std::snprintf(caption, sizeof(caption), "%s%s", strGaikouPartyName(ruler), kGaikouShinshouWord);
-        row->set_left(caption);
-        if (!bDemand()) {
-            CreateGaikouShinshouCells(*row);
-        }
+        SetGaikouShinshouCaption(
+            *row, realm_lookup::pcValidForce(m_Record.eSide == 0 ? m_Record.eTargetForce : m_Record.eEnvoyForce),
+            !bDemand());
     }
     if (m_apcRow[ROW_MIKOMI] != nullptr) {
         m_apcRow[ROW_MIKOMI]->set_left(kGaikouMikomiWord);
@@ -137,33 +126,8 @@ void CGaikouHisakuCmdDialog::UpdateAll() {
 }
 
 void CGaikouHisakuCmdDialog::UpdateParam() {
-    CForce* a = realm_lookup::pcValidForce(m_Record.eEnvoyForce);
-    CForce* b = realm_lookup::pcValidForce(m_Record.eTargetForce);
-    CPerson* envoy = realm_lookup::pcValidPerson(m_Record.eEnvoy);
-    if (a == nullptr || b == nullptr || envoy == nullptr) {
-        return;
-    }
-    const bool has = m_eCandidate >= 0;
-    const int32_t plan = static_cast<int32_t>(m_eCandidate);
-    SGaikouProposal proposal{a, b, envoy, m_Record.eSide, m_Record.bYoukyuu, m_Record.eYoukyuuNaiyou,
-                             bDemand() ? plan : m_Record.nYoukyuuValue, m_Record.eTeijiNaiyou,
-                             bDemand() ? m_Record.nTeijiValue : plan, m_Record.eRefTeijiNaiyou,
-                             m_Record.nRefTeijiValue, m_Record.piKibouNaiyou, m_Record.piKibouValue,
-                             m_Record.nKibouCount};
-    if (!has) {
-        proposal.eYoukyuuNaiyou = GAIKOU_NAIYOU_NONE;
-        proposal.eTeijiNaiyou = GAIKOU_NAIYOU_NONE;
-    }
-    const SGaikouProposalEstimate estimate = CalcGaikouProposalEstimate(proposal);
-    const bool prospect = has && estimate.nMikomi != -1 && estimate.nMikomi != 0;
-    if (m_apcRow[ROW_SHINSHOU] != nullptr) {
-        SetGaikouShinshouRow(*m_apcRow[ROW_SHINSHOU], !bDemand(), prospect, estimate.nShinshouNow,
-                             estimate.nShinshouAfter);
-    }
-    if (m_apcRow[ROW_MIKOMI] != nullptr) {
-        m_apcRow[ROW_MIKOMI]->set_right(strGetGaikouChoiceMikomi(has, m_Record.bYoukyuu, m_Record.eYoukyuuNaiyou,
-                                                                 m_Record.eSide, estimate.nMikomi));
-    }
+    bUpdateGaikouChoiceRows(m_apcRow[ROW_SHINSHOU], m_apcRow[ROW_MIKOMI], m_Record, m_eCandidate >= 0,
+                            static_cast<int32_t>(m_eCandidate));
 }
 
 void CGaikouHisakuCmdDialog::UpdateDecideButton() {

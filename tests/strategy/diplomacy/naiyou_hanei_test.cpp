@@ -261,13 +261,7 @@ protected:
         }
     }
     static void Plans(int32_t f, std::initializer_list<int32_t> plans) {
-        uint32_t i = 0;
-        for (const int32_t h : plans) {
-            pcForce(f)->SetHisaku(i++, static_cast<EHisaku>(h));
-        }
-        for (; i < 3; ++i) {
-            pcForce(f)->SetHisaku(i, static_cast<EHisaku>(-1));
-        }
+        hisaku_points_support::SetForcePlans(f, plans);
     }
 };
 
