@@ -1,7 +1,10 @@
 // The impression and prospect rows of the negotiation choice dialogs.
 #include "strategy/diplomacy/gaikou_choice_rows.h"
 
+#include <cstdio>
+
 #include "gamedata/person.h"
+#include "gamedata/realm/force.h"
 #include "strategy/diplomacy/gaikou_rules_estimate.h"
 #include "strategy/diplomacy/gaikou_rules_wording.h"
 
@@ -55,4 +58,28 @@ void SetGaikouShinshouRow(CParamView2& row, bool tribute, bool prospect, int32_t
 const char* strGaikouPartyName(const CPerson* ruler) {
     const char* name = ruler != nullptr ? ruler->strGetFullName() : nullptr;
     return name != nullptr ? name : "";
+}
+
+void SetGaikouShinshouCaption(CParamView2& row, const CForce* counterpart, bool tribute) {
+    const CPerson* ruler =
+        counterpart != nullptr ? realm_lookup::pcValidPerson(counterpart->eGetSovereign()) : nullptr;
+    char caption[128];
+    std::snprintf(caption, sizeof(caption), "%s%s", strGaikouPartyName(ruler), kGaikouShinshouWord);
+    row.set_left(caption);
+    if (tribute) {
+        CreateGaikouShinshouCells(row);
+    }
+}
+
+void UpdateGaikouChoiceRows(CParamView2* shinshou, CParamView2* mikomi, const SGaikouProposal& proposal, bool has) {
+    const SGaikouProposalEstimate estimate = CalcGaikouProposalEstimate(proposal);
+    const bool prospect = has && estimate.nMikomi != -1 && estimate.nMikomi != 0;
+    const bool demand = proposal.bYoukyuu != 0;
+    if (shinshou != nullptr) {
+        SetGaikouShinshouRow(*shinshou, !demand, prospect, estimate.nShinshouNow, estimate.nShinshouAfter);
+    }
+    if (mikomi != nullptr) {
+        mikomi->set_right(strGetGaikouChoiceMikomi(has, proposal.bYoukyuu, proposal.eYoukyuuNaiyou, proposal.eSide,
+                                                   estimate.nMikomi));
+    }
 }

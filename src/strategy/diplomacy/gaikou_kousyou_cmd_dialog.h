@@ -106,6 +106,11 @@ public:
     bool bCmdTeijiHORYO() { return bCmdSelect(false, GAIKOU_NAIYOU_HORYO); }
     bool bCmdTeijiTECH() { return bCmdTech(false); }
     bool bCmdTeijiNONE();
+    // The secret-plan commands (no button leads to them): a plan of the target's (demand) or the
+    // envoy's force (tribute) chosen in the plan dialog; a demand asks first when the envoy's force
+    // has no room for another plan.
+    bool bCmdYoukyuuHISAKU() { return bCmdHisaku(true); }
+    bool bCmdTeijiHISAKU() { return bCmdHisaku(false); }
 
     // The faces of the content buttons for the dialog's step; one face (nothing for a button of 20 or
     // more, an outlook of 4 or more, or a missing button).
@@ -166,6 +171,7 @@ private:
     bool bCmdBusshi(bool demand, EGaikouNaiyou kind);
     bool bCmdSelect(bool demand, EGaikouNaiyou kind);
     bool bCmdTech(bool demand);
+    bool bCmdHisaku(bool demand);
     // A yes/no question of a numbered message; true for yes.
     static bool bAsk(int32_t message);
     // A tribute command's choice into the record by the step.

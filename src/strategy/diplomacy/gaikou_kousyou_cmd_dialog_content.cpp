@@ -7,6 +7,7 @@
 #include <array>
 
 #include "gamedata/game_data.h"
+#include "gamedata/hisaku.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
@@ -18,9 +19,11 @@
 #include "rules/realm_lookup.h"
 #include "strategy/diplomacy/gaikou_busshi_cmd_dialog.h"
 #include "strategy/diplomacy/gaikou_dialog_frame.h"
+#include "strategy/diplomacy/gaikou_hisaku_cmd_dialog.h"
 #include "strategy/diplomacy/gaikou_item_cmd_dialog.h"
 #include "strategy/diplomacy/gaikou_rules_busshi.h"
 #include "text/msg_args.h"
+#include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/nar_button.h"
@@ -29,6 +32,10 @@
 namespace gaikou_kousyou_cmd_dialog_content_cpp {
 
 constexpr int32_t kMsgAskMitsugimono = 10945;
+constexpr int32_t kMsgAskHisakuFull = 10941;
+constexpr int32_t kMsgAskHisakuDeveloping = 10942;
+constexpr int32_t kHisakuSlots = 3;
+constexpr int32_t kHisakuDlgType = 2;
 constexpr int32_t kCaptionBusshi = 75;
 constexpr int32_t kCaptionItem = 76;
 constexpr int32_t kCaptionHoryo = 77;
@@ -336,6 +343,55 @@ bool CGaikouKousyouCmdDialog::bCmdSelect(bool demand, EGaikouNaiyou kind) {
         return false;
     }
     SetChoice(demand, kind, r.eResult);
+    return true;
+}
+
+bool CGaikouKousyouCmdDialog::bCmdHisaku(bool demand) {
+    using namespace gaikou_kousyou_cmd_dialog_content_cpp;
+    if (!m_bParties) {
+        return false;
+    }
+    CForce* envoyForce = m_Parties.pEnvoyForce;
+    if (demand) {
+        // The plans the envoy's force holds: with every slot taken, or all but one while a plan is
+        // being developed, a plan gained would push one out.
+        const CHisaku* held[kHisakuSlots] = {};
+        int32_t n = 0;
+        for (uint32_t i = 0; i < static_cast<uint32_t>(kHisakuSlots); ++i) {
+            const CHisaku* plan = pcBound(cGetHisakuElement()->pcGetHisaku(envoyForce->eGetHisaku(i)));
+            if (plan != nullptr && plan->IsDataValid()) {
+                held[n++] = plan;
+            }
+        }
+        const bool full = n == kHisakuSlots;
+        if (full || (n == kHisakuSlots - 1 && envoyForce->bIsHisakuKaihatsu())) {
+            CMsgArgs ask(full ? kMsgAskHisakuFull : kMsgAskHisakuDeveloping);
+            for (int32_t i = 0; i < n; ++i) {
+                ask.SetBase(i, held[i]);
+            }
+            if (!bYesNoNarration(CreateMessage(ask), nullptr)) {
+                return false;
+            }
+        }
+    }
+    const EGaikouNaiyou currentKind = demand ? m_Record.eYoukyuuNaiyou : m_Record.eTeijiNaiyou;
+    const int32_t currentValue = demand ? m_Record.nYoukyuuValue : m_Record.nTeijiValue;
+    CGaikouHisakuCmdDialog dialog(CREGION(0, 0, rcGetDialogRegion().width, rGetParam().rgRequest.height),
+                                  pGetParamAllocator());
+    FillChoiceRecord(dialog.m_Record, demand, GAIKOU_NAIYOU_HISAKU, m_Record, m_aeWishKind, m_anWishValue,
+                     m_nWishCount);
+    dialog.m_Record.eEnvoyForce = envoyForce->eGetNumber();
+    dialog.m_Record.eTargetForce = m_Record.pTargetForce->eGetNumber();
+    dialog.SetDlgType(kHisakuDlgType);
+    dialog.SetForce(demand ? m_Record.pTargetForce : envoyForce, 0, 0);
+    if (currentKind == GAIKOU_NAIYOU_HISAKU) {
+        dialog.SetDefaultHisaku(static_cast<EHisaku>(currentValue));
+    }
+    EHisaku chosen = static_cast<EHisaku>(-1);
+    if (dialog.DoModal(nullptr) == 0 || !dialog.GetParam(chosen)) {
+        return false;
+    }
+    SetChoice(demand, GAIKOU_NAIYOU_HISAKU, chosen);
     return true;
 }
 

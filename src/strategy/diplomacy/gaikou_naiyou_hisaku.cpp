@@ -26,13 +26,15 @@ void NarratePlan(uint32_t message, EHisaku plan) {
 }
 
 // The player's force picks a plan to give up for p.
-void PlayerGivesUp(CForce* receiver, EHisaku p, bool receiverIsTarget) {
+void PlayerGivesUp(CForce* receiver, EHisaku p, bool receiverIsTarget, ovra::IMemoryAllocator* alloc) {
     if (receiverIsTarget) {
         NarratePlan(kMsgGiveUpAsk, p);
     }
-    CHisakuCmdDialog dialog(kGiveUpDlgArea);
+    CHisakuCmdDialog dialog(kGiveUpDlgArea, alloc);
     dialog.SetDlgType(kGiveUpDlgType);
     dialog.SetForce(receiver, 0, 0);
+    // The question was asked above (or not at all): the dialog asks nothing of its own.
+    dialog.SetHaikiNarration(1, pcBound(cGetHisakuElement()->pcGetHisaku(p)));
     EHisaku chosen = p;
     if (dialog.DoModal(nullptr) != 0 && dialog.GetParam(chosen)) {
         NarratePlan(kMsgGiveUpChosen, chosen);
@@ -73,7 +75,7 @@ void ComputerGivesUp(CForce* receiver, EHisaku p, int32_t key) {
 }  // namespace gaikou_naiyou_hisaku
 
 void DoGaikouHisakuTransfer(CForce* receiver, CForce* giver, EHisaku p, int32_t key, bool receiverIsTarget,
-                            EDistrict /*district*/, ovra::IMemoryAllocator* /*alloc*/) {
+                            EDistrict /*district*/, ovra::IMemoryAllocator* alloc) {
     namespace h = gaikou_naiyou_hisaku;
     if (receiver == nullptr || giver == nullptr) {
         return;
@@ -82,7 +84,7 @@ void DoGaikouHisakuTransfer(CForce* receiver, CForce* giver, EHisaku p, int32_t 
     if (held < h::kHisakuSlots && !(held == h::kHisakuSlots - 1 && receiver->bIsHisakuKaihatsu())) {
         receiver->bAddHisaku(p);
     } else if (receiver->IsPlayers()) {
-        h::PlayerGivesUp(receiver, p, receiverIsTarget);
+        h::PlayerGivesUp(receiver, p, receiverIsTarget, alloc);
     } else {
         h::ComputerGivesUp(receiver, p, key);
     }

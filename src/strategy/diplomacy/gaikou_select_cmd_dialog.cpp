@@ -132,15 +132,8 @@ void CGaikouSelectCmdDialog::CreateParam() {
         }
     }
     if (CParamView2* row = m_apcRow[ROW_SHINSHOU]; row != nullptr) {
-        const CForce* counterpart = pcForce(m_Record.eSide == 0 ? m_Record.eTargetForce : m_Record.eEnvoyForce);
-        const CPerson* ruler = counterpart != nullptr ? realm_lookup::pcValidPerson(counterpart->eGetSovereign())
-                                                      : nullptr;
-        char caption[128];
-        std::snprintf(caption, sizeof(caption), "%s%s", strGaikouPartyName(ruler), kGaikouShinshouWord);
-        row->set_left(caption);
-        if (!bDemand()) {
-            CreateGaikouShinshouCells(*row);
-        }
+        SetGaikouShinshouCaption(*row, pcForce(m_Record.eSide == 0 ? m_Record.eTargetForce : m_Record.eEnvoyForce),
+                                 !bDemand());
     }
     if (m_apcRow[ROW_MIKOMI] != nullptr) {
         m_apcRow[ROW_MIKOMI]->set_left(kGaikouMikomiWord);
@@ -181,33 +174,10 @@ void CGaikouSelectCmdDialog::UpdateAll() {
 
 void CGaikouSelectCmdDialog::UpdateParam() {
     using namespace gaikou_select_cmd_dialog_cpp;
-    CForce* a = pcForce(m_Record.eEnvoyForce);
-    CForce* b = pcForce(m_Record.eTargetForce);
-    CPerson* envoy = realm_lookup::pcValidPerson(m_Record.eEnvoy);
-    if (a == nullptr || b == nullptr || envoy == nullptr) {
-        return;
-    }
     void* object = pGetCandidate();
     const int32_t number = object != nullptr ? nObjectNumber(object) : -1;
-    const bool has = object != nullptr;
-    SGaikouProposal proposal{a, b, envoy, m_Record.eSide, m_Record.bYoukyuu, m_Record.eYoukyuuNaiyou,
-                             bDemand() ? number : m_Record.nYoukyuuValue, m_Record.eTeijiNaiyou,
-                             bDemand() ? m_Record.nTeijiValue : number, m_Record.eRefTeijiNaiyou,
-                             m_Record.nRefTeijiValue, m_Record.piKibouNaiyou, m_Record.piKibouValue,
-                             m_Record.nKibouCount};
-    if (!has) {
-        proposal.eYoukyuuNaiyou = GAIKOU_NAIYOU_NONE;
-        proposal.eTeijiNaiyou = GAIKOU_NAIYOU_NONE;
-    }
-    const SGaikouProposalEstimate estimate = CalcGaikouProposalEstimate(proposal);
-    const bool prospect = has && estimate.nMikomi != -1 && estimate.nMikomi != 0;
-    if (m_apcRow[ROW_SHINSHOU] != nullptr) {
-        SetGaikouShinshouRow(*m_apcRow[ROW_SHINSHOU], !bDemand(), prospect, estimate.nShinshouNow,
-                             estimate.nShinshouAfter);
-    }
-    if (m_apcRow[ROW_MIKOMI] != nullptr) {
-        m_apcRow[ROW_MIKOMI]->set_right(strGetGaikouChoiceMikomi(has, m_Record.bYoukyuu, m_Record.eYoukyuuNaiyou,
-                                                                 m_Record.eSide, estimate.nMikomi));
+    if (!bUpdateGaikouChoiceRows(m_apcRow[ROW_SHINSHOU], m_apcRow[ROW_MIKOMI], m_Record, object != nullptr, number)) {
+        return;
     }
     for (int32_t i = ROW_NAME; i < m_Kind.nRows && i < kRowMax; ++i) {
         if (m_apcRow[i] != nullptr) {

@@ -300,9 +300,11 @@ bool bHisakuHaikiDlg(EHisaku newPlan, CForce* force) {
     ask.SetBase(0, cGetHisakuElement()->pcGetHisaku(newPlan));
     Narration(CreateMessage(ask), nullptr, 1, 0);
 
-    CHisakuCmdDialog dialog(kHaikiDlgArea);
+    CHisakuCmdDialog dialog(kHaikiDlgArea, pGetTacsAllocator());
     dialog.SetDlgType(kHaikiDlgType);
     dialog.SetForce(force, 0, 0);
+    // The question was narrated above.
+    dialog.SetHaikiNarration(1, cGetHisakuElement()->pcGetHisaku(newPlan));
     EHisaku chosen = newPlan;
     if (dialog.DoModal(nullptr) == 0 || !dialog.GetParam(chosen)) {
         return false;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
+#include "gamedata/realm/force.h"
 #include "strategy/ai/strategy_base_algo.h"
 
 namespace hisaku_points_support {
@@ -37,6 +39,18 @@ inline void CutOffSupply(int32_t f, int32_t by) {
     attack.nCount = 1;
     attack.nMonths = 3;
     g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f))->SetAttackHisaku(static_cast<EHisaku>(6), attack);
+}
+
+// Force f's three plan slots: the plans given in order, the rest empty.
+inline void SetForcePlans(int32_t f, std::initializer_list<int32_t> plans) {
+    CForce* force = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f));
+    uint32_t i = 0;
+    for (const int32_t h : plans) {
+        force->SetHisaku(i++, static_cast<EHisaku>(h));
+    }
+    for (; i < static_cast<uint32_t>(CForce::kHisakuSlots); ++i) {
+        force->SetHisaku(i, static_cast<EHisaku>(-1));
+    }
 }
 
 inline const CHisaku* pcPlan(int32_t h) {

@@ -8,8 +8,8 @@
 #include "gamedata/stand_in_journal.h"
 #include "strategy/ai/hisaku_points_support.h"
 #include "strategy/ai/ai_realm_fixture.h"
-#include "strategy/commands/strategy_hisaku_cmd_dialog.h"
 #include "strategy/diplomacy/gaikou_naiyou.h"
+#include "gaikou_screen_fixture.h"
 #include "text/mes_transcript.h"
 #include "text/person_mes.h"
 
@@ -27,16 +27,11 @@ constexpr int32_t kTargetDistrict = realm::kDistantDistrict;
 constexpr int32_t kEnvoyRulerCity = 3;
 constexpr int32_t kTargetRulerCity = 8;
 
-class CNaiyouHaneiTest : public CAiRealmTest {
+class CNaiyouHaneiTest : public gaikou_screen_fixture::CGaikouScreenTest {
 protected:
     void SetUp() override {
-        CAiRealmTest::SetUp();
+        gaikou_screen_fixture::CGaikouScreenTest::SetUp();
         mes_transcript::Clear();
-        hisaku_dialog_script::Clear();
-    }
-    void TearDown() override {
-        hisaku_dialog_script::Clear();
-        CAiRealmTest::TearDown();
     }
     CActionUnit* Envoy() { return Unit(kEnvoyUnit, kQuorCmdGaikou, kEnvoyRulerCity, realm::kDistant, {kEnvoy}); }
     // The numbers of the messages shown since the transcript was cleared.
@@ -266,13 +261,7 @@ protected:
         }
     }
     static void Plans(int32_t f, std::initializer_list<int32_t> plans) {
-        uint32_t i = 0;
-        for (const int32_t h : plans) {
-            pcForce(f)->SetHisaku(i++, static_cast<EHisaku>(h));
-        }
-        for (; i < 3; ++i) {
-            pcForce(f)->SetHisaku(i, static_cast<EHisaku>(-1));
-        }
+        hisaku_points_support::SetForcePlans(f, plans);
     }
 };
 
@@ -300,11 +289,15 @@ TEST_F(CHisakuTransferTest, AFullComputerForceGivesUpOneOfItsPlansForTheNewOne) 
 }
 
 TEST_F(CHisakuTransferTest, ThePlayersFullForceChoosesWhatToGiveUpAndTheGiverLosesThePlanEitherWay) {
+    m_Screen.Start({53, 276});
     Plans(realm::kPlayer, {5, 6, 7});
     Plans(realm::kNeighbour, {20, 21});
-    hisaku_dialog_script::PushChoice(static_cast<EHisaku>(6));
-    DoGaikouHisakuTransfer(pcForce(realm::kPlayer), pcForce(realm::kNeighbour), static_cast<EHisaku>(20), 20, true,
-                           static_cast<EDistrict>(realm::kPlayerDistrict), nullptr);
+    // The second plan selected and decided under it.
+    m_Screen.Play("wait 2\npress RIGHT\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\n", [&] {
+        DoGaikouHisakuTransfer(pcForce(realm::kPlayer), pcForce(realm::kNeighbour), static_cast<EHisaku>(20), 20, true,
+                               static_cast<EDistrict>(realm::kPlayerDistrict), m_Screen.pHeap());
+        return 0;
+    });
     EXPECT_EQ(Shown(), (std::vector<int32_t>{10312, 10314}));
     EXPECT_TRUE(pcForce(realm::kPlayer)->IsHaveHisaku(static_cast<EHisaku>(20)));
     EXPECT_FALSE(pcForce(realm::kPlayer)->IsHaveHisaku(static_cast<EHisaku>(6)));
@@ -312,12 +305,15 @@ TEST_F(CHisakuTransferTest, ThePlayersFullForceChoosesWhatToGiveUpAndTheGiverLos
 
     // Broken off: the player keeps his plans, the giver loses the plan all the same.
     mes_transcript::Clear();
-    hisaku_dialog_script::PushCancel();
-    DoGaikouHisakuTransfer(pcForce(realm::kPlayer), pcForce(realm::kNeighbour), static_cast<EHisaku>(21), 21, false,
-                           static_cast<EDistrict>(realm::kPlayerDistrict), nullptr);
+    m_Screen.Play("wait 2\npress B\nwait 2\n", [&] {
+        DoGaikouHisakuTransfer(pcForce(realm::kPlayer), pcForce(realm::kNeighbour), static_cast<EHisaku>(21), 21, false,
+                               static_cast<EDistrict>(realm::kPlayerDistrict), m_Screen.pHeap());
+        return 0;
+    });
     EXPECT_TRUE(Shown().empty());
     EXPECT_FALSE(pcForce(realm::kPlayer)->IsHaveHisaku(static_cast<EHisaku>(21)));
     EXPECT_FALSE(pcForce(realm::kNeighbour)->IsHaveHisaku(static_cast<EHisaku>(21)));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 // ---- the tribute line ----

@@ -18,7 +18,7 @@
 #include "gamedata/realm/force.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
-#include "strategy/commands/strategy_hisaku_cmd_dialog.h"
+#include "strategy/diplomacy/gaikou_screen_fixture.h"
 #include "strategy/turn/cmd_action_kaihatsu.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
@@ -39,21 +39,22 @@ constexpr int32_t kUserDev = kOfficerBase + 0;
 constexpr int32_t kCompCity = 5;
 constexpr int32_t kRewardFirst = 1159;
 
-class KaihatsuActionTest : public CCmdCoreTest {
+class KaihatsuActionTest : public gaikou_screen_fixture::TGaikouScreenTest<CCmdCoreTest> {
 protected:
+    using TBase = gaikou_screen_fixture::TGaikouScreenTest<CCmdCoreTest>;
     void SetUp() override {
-        CCmdCoreTest::SetUp();
-        hisaku_dialog_script::Clear();
+        TBase::SetUp();
         pGetMesWin()->ResetRecord();
         for (uint32_t h = 0; h < static_cast<uint32_t>(CForce::kHisakuNum); ++h) {
-            g_GameData.cGetHisakuElement()->pGetRecord(h)->Set<SHisakuSaveData::kNumber>(static_cast<int32_t>(h));
+            SHisakuSaveData* plan = g_GameData.cGetHisakuElement()->pGetRecord(h);
+            plan->Set<SHisakuSaveData::kNumber>(static_cast<int32_t>(h));
+            plan->pbyGet<SHisakuSaveData::kName>()[0] = 'H';
         }
         BuildRealm();
     }
     void TearDown() override {
-        hisaku_dialog_script::Clear();
         pGetMesWin()->ResetRecord();
-        CCmdCoreTest::TearDown();
+        TBase::TearDown();
     }
 
     // The development unit kUnitNo of the first officer's force, which names it as its development.
@@ -248,41 +249,44 @@ TEST_F(KaihatsuActionTest, ThePlayersForceSeesThePresentationAndRecordsTheFlag) 
     }
 }
 
-// With three plans the player is asked which to give up, again after a cancel or a pick of a plan
-// the force does not hold, at most a bounded number of times: a dialog that never decides lets the
+// With three plans the player is asked which to give up, again after a cancel, at most a bounded
+// number of times: a dialog that never decides (no player to choose, or cancelled every time) lets the
 // new plan go and keeps the old ones, and the development ends all the same.
 TEST_F(KaihatsuActionTest, TheDiscardDialogIsAskedABoundedNumberOfTimes) {
-    constexpr int32_t kCancel = kNone;
     struct SCase {
         const char* pszName;
-        std::vector<int32_t> script;  // plans picked, kCancel for a cancel
+        std::string script;  // empty: a run without a player
         int32_t nOpenings;
         bool bDecided;
         std::vector<int32_t> after;
     };
     const int32_t tries = CStraegyHisakuKaihatsuCmdAction::kHaikiDlgTries;
+    const std::string pick = "press A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\n";
+    const std::string cancel = "wait 2\npress B\nwait 2\n";
+    std::string cancels;
+    for (int32_t i = 0; i < tries; ++i) {
+        cancels += cancel;
+    }
     const SCase cases[] = {
-        {"a held plan given up", {20}, 1, true, {3, kPlan, 41}},
-        {"asked again after cancels", {kCancel, kCancel, 3}, 3, true, {kPlan, 20, 41}},
-        {"the new plan itself: the old ones kept", {kPlan}, 1, true, {3, 20, 41}},
-        {"a plan not held asks again", {50, 41}, 2, true, {3, kPlan, 20}},
-        {"never decided", {}, tries, false, {3, 20, 41}},
-        {"cancelled every time", std::vector<int32_t>(static_cast<size_t>(tries), kCancel), tries, false, {3, 20, 41}},
+        {"a held plan given up", "wait 2\npress RIGHT\nwait 2\n" + pick, 1, true, {3, kPlan, 41}},
+        {"asked again after cancels", cancel + cancel + "wait 2\n" + pick, 3, true, {kPlan, 20, 41}},
+        {"never decided", "", tries, false, {3, 20, 41}},
+        {"cancelled every time", cancels, tries, false, {3, 20, 41}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         TearDown();
         SetUp();
-        for (const int32_t answer : c.script) {
-            if (answer == kCancel) {
-                hisaku_dialog_script::PushCancel();
-            } else {
-                hisaku_dialog_script::PushChoice(static_cast<EHisaku>(answer));
-            }
-        }
         SetPlans(kPlayer, {3, 20, 41});
         DevUnit({kUserDev}, 0, kPlan, 1);
-        EXPECT_EQ(Run(), 0);
+        if (c.script.empty()) {
+            mes_win_reader::SetActive(true);
+            EXPECT_EQ(Run(), 0);
+            mes_win_reader::SetActive(false);
+        } else {
+            m_Screen.Start({53, 276});
+            EXPECT_EQ(m_Screen.Play(c.script, [&] { return Run(); }), 0) << m_Screen.strLog();
+        }
         EXPECT_TRUE(IsFree(kUnitNo));
         EXPECT_EQ(Plans(kPlayer), c.after);
         EXPECT_EQ(g_StandInJournal.uiCountOf("CHisakuCmdDialog::DoModal"), static_cast<uint32_t>(c.nOpenings));
