@@ -16,7 +16,10 @@
 #include "gamedata/stand_in_journal.h"
 #include "platform/kernel/os_time.h"
 #include "shell/frame_pump.h"
+#include "platform/vpad/vpad.h"
+#include "support/screen/input_script.h"
 #include "support/text_golden.h"
+#include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/quor_screen_effect.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/window_system.h"
@@ -201,6 +204,33 @@ TEST_F(MovieWindowTest, TheOtherGateMovieAndARefusedMovie)
         EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
         EXPECT_EQ(CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()->pGetScreenEffect()->nGetLevel(), 0);
     }
+}
+
+// A in a cancellable gate window ends the gate movie at once.
+TEST_F(MovieWindowTest, AEndsACancellableGateMovie)
+{
+    vpad_script::Clear();
+    vpad_script::SetConnected(true);
+    ASSERT_TRUE(CCafePadManager::bInitInstance());
+    screen_test::CInputScript script;
+    std::string error;
+    ASSERT_TRUE(script.bParse("wait 70\npress A\n", &error)) << error;
+    m_OnFrame = [&] { vpad_script::PushSample(script.NextSample()); };
+    ovra::CCafeVideoPlayer::SetTestClip(10000);
+    {
+        CGate window(static_cast<EHisaku>(-1), nullptr, 1, 1, 0);
+        window.Initialize(SMovieWindowParam{&m_Heap, CMovieWindow::kDefaultPriority});
+        EXPECT_EQ(window.DoModal(), 1);
+    }
+    m_OnFrame = nullptr;
+    CCafePadManager::TermInstance();
+    vpad_script::Clear();
+    const int32_t loop = g_StandInJournal.nFind("CMovieManager::Loop");
+    ASSERT_GE(loop, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(loop))->anArg[0], 1);
+    // The ten-second clip ended a second or so into its play, and the scene came back.
+    EXPECT_LT(m_nFrames, 130) << m_strLog;
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
 }
 
 // A plan of kind 2 in its short form plays its short movie in the window's place; a movie that
