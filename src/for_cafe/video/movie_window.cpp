@@ -192,6 +192,7 @@ void CMovieHisakuGateWindow::Open()
         LayoutHelper::SetTextSpriteInfo(&m_BannerText, info, text, kBannerFont);
         m_BannerText.SetSrcRegion(CREGION(0, 0, kBannerTextSize.x, kBannerTextSize.y));
         m_BannerText.SetArea(kBannerText);
+        m_BannerText.bAddToManager();
         m_BannerText.SetVisible(0);
     }
 
@@ -280,6 +281,9 @@ void CMovieHisakuGateWindow::Close()
     }
     ReleaseSurfaces();
     DestroyBaseSprite();
+    // The banner leaves the window's screen before that screen is given back.
+    m_Banner.bRemoveFromManager();
+    m_BannerText.bRemoveFromManager();
     g_WindowSystem.SetModalView(m_pcPrevModal);
     m_pcPrevModal = nullptr;
     CWindow::Close();

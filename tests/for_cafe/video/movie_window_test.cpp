@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "for_cafe/video/movie_manager.h"
 #include "for_cafe/video/movie_window.h"
@@ -246,7 +247,15 @@ TEST_F(MovieWindowTest, AStalledPlanMovieIsGivenUp)
     record->Set<SHisakuSaveData::kType>(2);
     ovra::CCafeVideoPlayer::SetTestClip(200000);
     uint32_t stalledAt = 0;
+    std::string banner;
     m_OnFrame = [&] {
+        const auto* window = dynamic_cast<const CGate*>(g_WindowSystem.pGetModalView());
+        if (banner.empty() && window != nullptr) {
+            const std::vector<const SDrawCall*> texts = TextsOn(window->rcGetBannerText().pGetOwnSurface());
+            banner = texts.empty() ? std::string("none") : std::string(texts.back()->szText);
+            EXPECT_EQ(window->rcGetBannerText().rcGetArea(), CGate::kBannerText);
+            EXPECT_EQ(window->rcGetBannerText().rcGetSrcRegion(), CREGION(0, 0, 864, 64));
+        }
         if (stalledAt == 0 && m_pMovies->nGetState() == CMovieManager::kStatePlaying) {
             m_pMovies->Pause();
             stalledAt = uiOSGetTimeMs32();
@@ -258,6 +267,7 @@ TEST_F(MovieWindowTest, AStalledPlanMovieIsGivenUp)
         EXPECT_EQ(window.DoModal(), 1);
     }
     m_OnFrame = nullptr;
+    EXPECT_EQ(banner, "\x91\x80\x8c\x52\x20\x94\xe9\x8d\xf4\x94\xad\x93\xae");
     *record = saved;
     plans->SetLoadedCount(0);
     const int32_t open = g_StandInJournal.nFind("CMovieManager::Open");
