@@ -1,10 +1,14 @@
 // Least body of the secret-plan activation commit: the target's guard (a computer target guards
 // whenever it can pay the guard point, the player is asked), the plan made active against its target
-// unless blocked, the points paid by the acting force and, after a guard, by the target. The
-// presentation and the speeches are recorded only; the plans' immediate effects come later.
+// unless blocked, the points paid by the acting force and, after a guard, by the target. The player's
+// plan set off plays its movie in the secret-plan window; the rest of the presentation and the
+// speeches are recorded only; the plans' immediate effects come later.
 #include <cstdint>
 
 #include "core/lowlib/func_min_max.h"
+#include "core/system/cafe_system.h"
+#include "for_cafe/video/movie_manager.h"
+#include "for_cafe/video/movie_window.h"
 #include "gamedata/game_data.h"
 #include "gamedata/hisaku.h"
 #include "gamedata/stand_in_journal.h"
@@ -16,6 +20,7 @@
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/window_system.h"
 
 namespace {
 
@@ -30,6 +35,23 @@ bool bHisakuCommitAskGuard(const CPerson& guard, const CHisaku& plan, int32_t ra
     question.SetNum(1, guardPoint);
     question.SetNum(2, held);
     return bYesNoNarration(CreateMessage(question), nullptr);
+}
+
+// The player's plan set off: its movie under the force's banner, modally, with the focus taken from
+// every view meanwhile. Nothing without the movie manager (the program makes it at start-up).
+void PlayHisakuMovie(EHisaku plan, const char* forceName) {
+    ovra::CCafeSystem* system = ovra::CCafeSystem::pGetSystem();
+    if (CMovieManager::GetInstance() == nullptr || system == nullptr) {
+        return;
+    }
+    CView* focus = g_WindowSystem.pGetFocusView();
+    g_WindowSystem.SetFocusView(nullptr, 0);
+    {
+        CMovieHisakuGateWindow window(plan, forceName, 0, 1, 0);
+        window.Initialize(SMovieWindowParam{system->pGetAllocator(), CMovieWindow::kDefaultPriority});
+        window.DoModal();
+    }
+    g_WindowSystem.SetFocusView(focus, 0);
 }
 
 }  // namespace
@@ -80,6 +102,9 @@ void CStrategyHisakuCmdCtrl::PostProcess(SStrategyHisakuCmdParam& param, CTacMai
         // The plan's animation with the guard's outcome: plan, guard, rate, not blocked.
         g_StandInJournal.Record("CTacHisakuAnime::Action", param.eHisaku, guard != nullptr ? guard->eGetNumber() : -1,
                                 rate, blocked ? 0 : 1);
+    }
+    if (force->IsPlayers() && !blocked) {
+        PlayHisakuMovie(param.eHisaku, force->strGetName());
     }
     if (screen != nullptr && !force->IsPlayers()) {
         ShowHisakuSerifu(plan, force, target, tried ? 1 : 0, blocked ? 1 : 0);
