@@ -23,7 +23,6 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "shell/update_loading_thread.h"
 #include "shell/view_loading.h"
-#include "startup/startup_menu.h"
 #include "text/yes_no_narration.h"
 
 namespace {
@@ -315,7 +314,6 @@ class AppEndExitInLoad : public CStartupFixture, public ::testing::WithParamInte
 TEST_P(AppEndExitInLoad, EndsTheRunWithoutAFailedLoad)
 {
     SExitInScenarioRead hold(GetParam());
-    startup_menu_script::Clear();  // the run script is answerable again, as in a process of its own
     plat::FsFaultSetHook(&SExitInScenarioRead::Hook, &hold);
     const std::string content = "--content=" + m_Content.str();
     const std::string save = "--save=" + m_Save.str();
@@ -327,7 +325,6 @@ TEST_P(AppEndExitInLoad, EndsTheRunWithoutAFailedLoad)
     plat::FsFaultSetHook(nullptr, nullptr);
     EXPECT_FALSE(plat::bRunScriptRefused());  // the run script's scenario exists
     plat::ResetRunScript();
-    startup_menu_script::Clear();
     yes_no_script::Clear();
     yes_no_script::SetUnscriptedAnswer(false);
     EXPECT_TRUE(hold.bHeld);
