@@ -18,9 +18,14 @@
 #include "modes/campaign/campaign_data.h"
 #include "online/core/online_manager.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/core/srv_data_request.h"
+#include "platform/boss/boss_service.h"
 #include "platform/config/run_script.h"
+#include "platform/erreula/erreula.h"
 #include "platform/kernel/os_time.h"
 #include "shell/app_end.h"
+#include "shell/cafe_boss_manager.h"
+#include "shell/cafe_error_manager.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
@@ -39,6 +44,8 @@
 #include "strategy/turn/tacs_parts.h"
 #include "strategy/turn/turn_main.h"
 #include "support/made_messages.h"
+#include "support/temp_dir.h"
+#include "text/narration.h"
 #include "support/screen/input_script.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite_screen.h"
@@ -489,6 +496,9 @@ protected:
         screen_test::CSteppedClock::AdvanceMs(screen_test::kFrameMs);
         g_SystemManager.SystemEvent();
         screen_test::StepFrame(*system, 0);
+        if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance()) {
+            errors->Update();
+        }
         return 0;
     }
 
@@ -583,6 +593,70 @@ TEST_F(GameMenuTest, AMenuEndedWithoutAnEntryOpensAgain)
     EXPECT_EQ(pGetGame()->eDecideGameKind(), CGame::GAME_KIND_QUIT);
     EXPECT_EQ(uiMenuRuns(), 2u);
     EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);
+}
+
+// The content-delivery question: asked on a run whose save folder was newly made, once however often
+// the menu opens; yes registers task 0 (under parental controls the error viewer refuses it), no
+// unregisters it; a folder found at start-up asks nothing and leaves the task as it was.
+TEST_F(GameMenuTest, TheContentDeliveryQuestionIsAskedOnceOnAFreshSaveFolder)
+{
+    struct SCase {
+        const char* pszName;
+        bool bFolderExisted;
+        bool bAnswer;
+        bool bParental;
+        bool bRegisteredAfter;
+        std::vector<int32_t> narrations;
+    };
+    const SCase cases[] = {
+        {"folder found", true, false, false, true, {}},
+        {"yes", false, true, false, true, {7303, 7305}},
+        {"no", false, false, false, false, {7303, 7306}},
+        {"yes under parental controls", false, true, true, false, {7303}},
+    };
+    testsupport::CTempDir boss{"quor_menu_boss"};
+    CCafeErrorManager errors;
+    ASSERT_EQ(errors.bSetupErrEula(), 1);
+    CCafeErrorManager::SetInstance(&errors);
+    // The error viewer is answered by itself a few frames after it opens.
+    plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, 2);
+    ASSERT_TRUE(plat::bBossSetSourceDir(boss.str().c_str()));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(CCafeBossManager::bInitInstance());
+        CCafeBossManager* manager = CCafeBossManager::pGetInstance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->bRegistTask(E_BOSS_TASK_ID_CARD), 1);
+        CCafeNet::SetEnableParental(c.bParental);
+        CSaveLoad::pGetInstance()->SetSaveDirExisted(c.bFolderExisted ? 1 : 0);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(c.bAnswer);
+        ClearNarrationJournal();
+        // Edit, then quit from the menu opened again.
+        Play(Room(3) + kQuit);
+        EXPECT_EQ(pGetGame()->eDecideGameKind(), CGame::GAME_KIND_QUIT);
+        EXPECT_EQ(uiMenuRuns(), 2u);
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), c.bFolderExisted ? 0u : 1u);
+        if (!c.bFolderExisted) {
+            EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 7304);
+        }
+        std::vector<int32_t> narrations;
+        for (uint32_t i = 0; i < uiGetNarrationCount(); ++i) {
+            narrations.push_back(pGetNarrationCall(i)->message.nMessage);
+        }
+        EXPECT_EQ(narrations, c.narrations);
+        EXPECT_EQ(manager->bIsRegistTask(E_BOSS_TASK_ID_CARD) != 0, c.bRegisteredAfter);
+        EXPECT_EQ(CSaveLoad::pGetInstance()->isSaveDirExisted(), 1);
+        EXPECT_EQ(errors.nGetRequestCode() == 1022911, c.bParental);
+        CCafeBossManager::TermInstance();
+        errors.CleanupErrEula();
+        ASSERT_EQ(errors.bSetupErrEula(), 1);
+    }
+    CCafeNet::SetEnableParental(false);
+    CCafeErrorManager::SetInstance(nullptr);
+    errors.CleanupErrEula();
+    plat::ErrEulaReset();
+    plat::BossReset();
 }
 
 // The campaign entry: the data is created; without record 0 it is deleted again and the menu runs

@@ -30,17 +30,16 @@ void Refuse(CDavrOpeningStartAnimeDialog& dialog, const char* why)
         plat::RunScriptRefuse(why);
     }
     dialog.SetEntry(GAMECREATE_MAINVIEW_QUIT);
-    dialog.pcGetBackdrop()->SetNextCommand(STARTUP_STATUS_SELECTED);
+    // The program's end, begun in a frame the scenario's load presented, may have closed the menu.
+    if (CStartupAnimeView* scene = dialog.pcGetBackdrop()) {
+        scene->SetNextCommand(STARTUP_STATUS_SELECTED);
+    }
 }
 
 }  // namespace
 
 void RunStep(CDavrOpeningStartAnimeDialog& dialog, ESTARTUP_STATUS /*ready*/)
 {
-    CStartupAnimeView* scene = dialog.pcGetBackdrop();
-    if (scene == nullptr) {
-        return;
-    }
     const plat::SRunScript& script = plat::GetRunScript();
     const int32_t scenario = script.nNewScenario >= 0 ? script.nNewScenario : 0;
     char why[96];
@@ -71,7 +70,9 @@ void RunStep(CDavrOpeningStartAnimeDialog& dialog, ESTARTUP_STATUS /*ready*/)
     select.nScenario = scenario;
     select.nForce = force;
     dialog.SetSelection(select);
-    scene->SetNextCommand(STARTUP_STATUS_SELECTED);
+    if (CStartupAnimeView* scene = dialog.pcGetBackdrop()) {
+        scene->SetNextCommand(STARTUP_STATUS_SELECTED);
+    }
 }
 
 }  // namespace startup_newgame
