@@ -7,6 +7,7 @@
 
 #include "online/core/srv_data_request.h"
 #include "shell/cafe_error_manager.h"
+#include "startup/startup_util.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/framework/quor_surface.h"
@@ -149,27 +150,12 @@ CStartupAnimeView::~CStartupAnimeView() { Destroy(); }
 
 CImageSprite* CStartupAnimeView::pMakeSprite(const CNPOINT& pos, const CNPOINT& size, uint32_t priority)
 {
-    CImageSprite* sprite = pNewWidgetObject<CImageSprite>(m_pAllocator);
-    if (sprite != nullptr &&
-        !sprite->bInitialize(pos, priority, size, this, nullptr, nullptr, nullptr, 0, 0, m_pAllocator, 1)) {
-        DeleteWidgetObject(sprite, m_pAllocator);
-    }
-    return sprite;
+    return STARTUP_UTIL::pMakeSprite(this, m_pAllocator, pos, size, priority);
 }
 
 void CStartupAnimeView::DrawPicture(CQuorSurface* surface, uint32_t id, const CREGION& region, int32_t mode)
 {
-    if (surface == nullptr) {
-        return;
-    }
-    CQuorSurface* picture = nullptr;
-    uint32_t count = CStartupBaseDialog::CreateFromStreamAtOpening(id, picture, m_pAllocator);
-    if (count != 0 && picture != nullptr) {
-        LayoutHelper::DrawSurface(surface, picture, CREGION(0, 0, picture->nGetWidth(), picture->nGetHeight()),
-                                  region, 255u, static_cast<DRAW_ACCESS_MODE>(mode), startup_anime_view::kDrawScaled);
-        surface->SetFlag(CQuorSurface::kFlagUpdate);
-    }
-    CQuorSurface::DestroyFromStream(picture, count);
+    STARTUP_UTIL::DrawPicture(surface, id, region, mode, m_pAllocator);
 }
 
 bool CStartupAnimeView::Create(uint32_t id, uint32_t priority, const CREGION& region, CField* parent,
