@@ -27,6 +27,7 @@
 #include "shell/view_loading.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
+#include "startup/newgame/new_game_chain.h"
 #include "startup/startup_base_dialog.h"
 #include "startup/startup_menu.h"
 #include "strategy/screen/force_map.h"
@@ -181,8 +182,13 @@ int32_t SelectMainMenu(SScenarioSelectParam* select)
         status = STARTUP_STATUS_AGAIN;
         kind = SelectMainMenuDialog(&status, &chosen);
     }
-    if (status == STARTUP_STATUS_SELECTED) {
-        *select = chosen;
+    if (status == STARTUP_STATUS_SELECTED && kind == GAMECREATE_KIND_NEW) {
+        // The new-game chain's choice, loaded now that no menu is open.
+        if (startup_newgame::bLoadChosenGame(&chosen)) {
+            *select = chosen;
+        } else {
+            kind = GAMECREATE_KIND_QUIT;
+        }
     }
     // The dialog's frames (a new game loads its scenario in them) may have ended the program, and the
     // parts manager with it.

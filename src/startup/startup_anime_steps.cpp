@@ -3,6 +3,7 @@
 // the new-game steps and back, and the closing of the other commands).
 #include "startup/startup_anime_view.h"
 
+#include "startup/startup_util.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
 #include "ui/widgets/nar_button.h"
@@ -74,6 +75,20 @@ void CStartupAnimeView::SetButtonsAlpha(int32_t alpha)
             button->SetAlpha(static_cast<uint8_t>(alpha & 0xFF));
         }
     }
+}
+
+void CStartupAnimeView::SkipGatePhase(CStartupAnimeManager& fade, CStartupAnimePointManager (&paths)[kGateCount])
+{
+    using namespace startup_anime_steps;
+    fade.Reset();
+    for (CStartupAnimePointManager& path : paths) {
+        path.Reset();
+    }
+    Alpha(m_pcPlainBar, 0);
+    for (CImageSprite* s : m_apcPanel) {
+        Alpha(s, 0);
+    }
+    PlaceGates(m_aptGateSecond);
 }
 
 // ======== the statuses ========
@@ -248,13 +263,8 @@ void CStartupAnimeView::SetSelectEffect()
         return;
     }
     const CREGION& at = m_pcAnchor->rcGetArea();
-    m_pcSelectEffect = g_pEffectManager->pcCreateEffect(static_cast<EEffect>(kSelectEffect),
-                                                        CNPOINT(at.x + kEffectOffset.x, at.y + kEffectOffset.y), 0, 0,
-                                                        0, CEffectManager::BUFFER_AUTO);
-    if (m_pcSelectEffect != nullptr) {
-        m_pcSelectEffect->ChangePriority(kEffectPriority);
-        m_pcSelectEffect->SetVisible(1);
-    }
+    m_pcSelectEffect = STARTUP_UTIL::pStartEffect(kSelectEffect, CNPOINT(at.x + kEffectOffset.x, at.y + kEffectOffset.y),
+                                                  0, kEffectPriority, 1);
 }
 
 void CStartupAnimeView::UpdateGateAnime()
@@ -427,19 +437,7 @@ bool CStartupAnimeView::IsEndAnime2() const
     return m_aFade[FADE_PHASE2].m_nFinished != 0 && m_aGatePathB[0].m_nFinished != 0;
 }
 
-void CStartupAnimeView::SkipAnime2()
-{
-    using namespace startup_anime_steps;
-    m_aFade[FADE_PHASE2].Reset();
-    for (CStartupAnimePointManager& path : m_aGatePathB) {
-        path.Reset();
-    }
-    Alpha(m_pcPlainBar, 0);
-    for (CImageSprite* s : m_apcPanel) {
-        Alpha(s, 0);
-    }
-    PlaceGates(m_aptGateSecond);
-}
+void CStartupAnimeView::SkipAnime2() { SkipGatePhase(m_aFade[FADE_PHASE2], m_aGatePathB); }
 
 // ======== phase 3: into the new-officer step ========
 
@@ -510,19 +508,7 @@ bool CStartupAnimeView::IsEndAnime3() const
     return m_aFade[FADE_PHASE3].m_nFinished != 0 && m_aGatePathC[0].m_nFinished != 0;
 }
 
-void CStartupAnimeView::SkipAnime3()
-{
-    using namespace startup_anime_steps;
-    m_aFade[FADE_PHASE3].Reset();
-    for (CStartupAnimePointManager& path : m_aGatePathC) {
-        path.Reset();
-    }
-    Alpha(m_pcPlainBar, 0);
-    for (CImageSprite* s : m_apcPanel) {
-        Alpha(s, 0);
-    }
-    PlaceGates(m_aptGateSecond);
-}
+void CStartupAnimeView::SkipAnime3() { SkipGatePhase(m_aFade[FADE_PHASE3], m_aGatePathC); }
 
 // ======== phase 4: into force choice after new officers ========
 
@@ -570,19 +556,7 @@ void CStartupAnimeView::UpdateAnime4()
 
 bool CStartupAnimeView::IsEndAnime4() const { return m_aFade[FADE_PHASE4].m_nFinished != 0; }
 
-void CStartupAnimeView::SkipAnime4()
-{
-    using namespace startup_anime_steps;
-    m_aFade[FADE_PHASE4].Reset();
-    for (CStartupAnimePointManager& path : m_aGatePathD) {
-        path.Reset();
-    }
-    Alpha(m_pcPlainBar, 0);
-    for (CImageSprite* s : m_apcPanel) {
-        Alpha(s, 0);
-    }
-    PlaceGates(m_aptGateSecond);
-}
+void CStartupAnimeView::SkipAnime4() { SkipGatePhase(m_aFade[FADE_PHASE4], m_aGatePathD); }
 
 // ======== phase 5: into game settings ========
 

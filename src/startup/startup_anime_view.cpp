@@ -67,11 +67,11 @@ constexpr CNPOINT kGateSecond[CStartupAnimeView::kGateCount] = {
     {-160, -94}, {-67, -94}, {61, -94}, {61, 56}, {0, 646}, {1346, -94}, {1218, -94}, {640, -94}, {1093, 56}, {1056, 646},
 };
 
-// Pictures and items of the gate pieces, clouds and panels.
-constexpr uint32_t kGatePictures[CStartupAnimeView::kGateCount] = {11, 12, 13, 14, 2, 15, 16, 17, 18, 3};
-constexpr int32_t kGateItems[CStartupAnimeView::kGateCount] = {5, 6, 7, 8, 2, 9, 10, 11, 12, 3};
-constexpr uint32_t kCloudPictures[CStartupAnimeView::kCloudCount] = {1, 31, 35, 36};
-constexpr int32_t kCloudItems[CStartupAnimeView::kCloudCount] = {19, 20, 21, 22};
+using STARTUP_UTIL::kCloudItems;
+using STARTUP_UTIL::kCloudPictures;
+using STARTUP_UTIL::kGateItems;
+using STARTUP_UTIL::kGatePictures;
+// Pictures and items of the panels.
 constexpr uint32_t kPanelPictures[CStartupAnimeView::kPanelCount] = {28, 29, 8, 9};
 constexpr int32_t kPanelItems[CStartupAnimeView::kPanelCount] = {16, 15, 14, 13};
 // The rooms: picture (-1: a UI part), the part, the item drawn in and the access mode.
@@ -98,9 +98,6 @@ constexpr int32_t kCursorItem = 31;
 constexpr int32_t kCursorStepItem = 32;
 constexpr int32_t kButtonItem = 33;
 constexpr int32_t kButtonStepItem = 34;
-// The cloud effects and where they stand.
-constexpr int32_t kCloudEffects[3] = {100, 101, 102};
-constexpr CNPOINT kCloudEffectAt[3] = {{942, 431}, {400, 415}, {762, 443}};
 // The masks' colour and their priorities over the parent's.
 constexpr uint32_t kMaskColour = 0xFF000000u;
 constexpr uint32_t kMaskPriority = 0x1004F;
@@ -264,28 +261,16 @@ void CStartupAnimeView::CreateSprite()
     }
     const CREGION cursor = rgGetSceneItem(kCursorItem, 1);
     m_pcAnchor = pMakeSprite(CNPOINT(cursor.x, cursor.y), CNPOINT(cursor.width, cursor.height), p + kAnchorPriority);
-    if (m_pcAnchor != nullptr && g_pEffectManager != nullptr) {
-        m_pcFocusEffect = g_pEffectManager->pcCreateEffect(
-            static_cast<EEffect>(kFocusEffect), CNPOINT(cursor.x + kEffectOffset.x, cursor.y + kEffectOffset.y), 0, 1,
-            0, CEffectManager::BUFFER_AUTO);
-        if (m_pcFocusEffect != nullptr) {
-            m_pcFocusEffect->ChangePriority(kEffectPriority);
-            m_pcFocusEffect->SetVisible(0);
-        }
+    if (m_pcAnchor != nullptr) {
+        m_pcFocusEffect = STARTUP_UTIL::pStartEffect(
+            kFocusEffect, CNPOINT(cursor.x + kEffectOffset.x, cursor.y + kEffectOffset.y), 1, kEffectPriority, 0);
     }
     if (m_pcAnchor != nullptr) {
         m_pcAnchor->SetVisible(0);
     }
 }
 
-void CStartupAnimeView::DropEffect(CEffectAnime*& effect)
-{
-    if (effect != nullptr) {
-        effect->SetVisible(0);
-        effect->Inactive();
-        effect = nullptr;
-    }
-}
+void CStartupAnimeView::DropEffect(CEffectAnime*& effect) { STARTUP_UTIL::DropEffect(effect); }
 
 void CStartupAnimeView::DeleteSprite()
 {
@@ -369,17 +354,7 @@ void CStartupAnimeView::CreateCloudSprite()
         }
         m_aCloudPath[i].Init(m_aptCloudMenu[i], m_aptCloudExit[i], kAnimeMs);
     }
-    if (g_pEffectManager == nullptr) {
-        return;
-    }
-    for (int32_t k = 0; k < 3; ++k) {
-        m_apcCloudEffect[k] = g_pEffectManager->pcCreateEffect(static_cast<EEffect>(kCloudEffects[k]),
-                                                               kCloudEffectAt[k], 0, 1, 0, CEffectManager::BUFFER_AUTO);
-        if (m_apcCloudEffect[k] != nullptr) {
-            m_apcCloudEffect[k]->ChangePriority(kCloudEffectPriority);
-            m_apcCloudEffect[k]->SetVisible(1);
-        }
-    }
+    STARTUP_UTIL::StartCloudEffects(m_apcCloudEffect);
 }
 
 void CStartupAnimeView::DeleteCloudSprite()

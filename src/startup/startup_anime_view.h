@@ -185,6 +185,9 @@ private:
     void ShowGates(int32_t visible);
     void SetPanelsAlpha(int32_t alpha, int32_t visible);
     void SetButtonsAlpha(int32_t alpha);
+    // A gate phase ended at once: its fade and paths reset, the plain bar and the panels out, the
+    // gate pieces at their second stops.
+    void SkipGatePhase(CStartupAnimeManager& fade, CStartupAnimePointManager (&paths)[kGateCount]);
 
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
     CQuorNarButton* m_apcButton[kButtonCount] = {};

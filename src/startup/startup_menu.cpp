@@ -164,6 +164,9 @@ bool CDavrOpeningStartAnimeDialog::bAddToManager()
 bool CDavrOpeningStartAnimeDialog::bRemoveFromManager()
 {
     DeleteButton();
+    // The scene goes with the frame's base view: a teardown from outside (the program's end, begun in
+    // a frame a new-game step presented) leaves no scene behind for the steps still running.
+    DeleteContentView(m_pcBackdrop);
     return CStartupBaseDialog::bRemoveFromManager();
 }
 

@@ -23,20 +23,16 @@ namespace startup_static_menu {
 constexpr int32_t kButtonParts[CStartupMainView::kButtonCount] = {5140, 1213, 5136, 1217, 1221, 1225, 0};
 // The room of each offset 4096..4102.
 constexpr int32_t kRoomOfOffset[CStartupMainView::kButtonCount] = {0, 1, 2, 3, 5, 6, 4};
-// The gate pieces' and clouds' pictures and the scene items they stand at.
-constexpr uint32_t kGatePictures[CStartupMainView::kGateCount] = {11, 12, 13, 14, 2, 15, 16, 17, 18, 3};
-constexpr int32_t kGateItems[CStartupMainView::kGateCount] = {5, 6, 7, 8, 2, 9, 10, 11, 12, 3};
-constexpr uint32_t kCloudPictures[CStartupMainView::kCloudCount] = {1, 31, 35, 36};
-constexpr int32_t kCloudItems[CStartupMainView::kCloudCount] = {19, 20, 21, 22};
+using STARTUP_UTIL::kCloudItems;
+using STARTUP_UTIL::kCloudPictures;
+using STARTUP_UTIL::kGateItems;
+using STARTUP_UTIL::kGatePictures;
 // The rooms' pictures (-1: the UI part of the framed room), and the framed room's part.
 constexpr int32_t kRoomPictures[6] = {22, 28, 29, 8, 9, 10};
 constexpr int32_t kFramePart = 5174;
 constexpr int32_t kRoomItem = 17;
 constexpr uint32_t kBarPicture = 34;
 constexpr int32_t kPlatePart = 1260;
-constexpr int32_t kCloudEffects[3] = {100, 101, 102};
-constexpr CNPOINT kCloudEffectAt[3] = {{942, 431}, {400, 415}, {762, 443}};
-constexpr uint32_t kCloudEffectPriority = 33;
 constexpr int32_t kFocusEffect = 103;
 constexpr CNPOINT kEffectOffset{126, 202};
 
@@ -51,14 +47,7 @@ void Drop(TSprite*& sprite, ovra::IMemoryAllocator* allocator)
     }
 }
 
-void DropEffect(CEffectAnime*& effect)
-{
-    if (effect != nullptr) {
-        effect->SetVisible(0);
-        effect->Inactive();
-        effect = nullptr;
-    }
-}
+using STARTUP_UTIL::DropEffect;
 
 }  // namespace startup_static_menu
 
@@ -197,14 +186,7 @@ void CStartupMainView::CreateSprite()
                                   1, m_pAllocator);
     }
     DrawPlates((1u << kButtonCount) - 1, 0);
-    if (g_pEffectManager != nullptr) {
-        m_pcFocusEffect = g_pEffectManager->pcCreateEffect(static_cast<EEffect>(kFocusEffect), CNPOINT(0, 0), 0, 1, 0,
-                                                           CEffectManager::BUFFER_AUTO);
-        if (m_pcFocusEffect != nullptr) {
-            m_pcFocusEffect->ChangePriority(kEffectPriority);
-            m_pcFocusEffect->SetVisible(0);
-        }
-    }
+    m_pcFocusEffect = STARTUP_UTIL::pStartEffect(kFocusEffect, CNPOINT(0, 0), 1, kEffectPriority, 0);
 }
 
 void CStartupMainView::DeleteSprite()
@@ -239,23 +221,13 @@ void CStartupMainView::CreateCloudSprite()
                                       CREGION(0, 0, at.width, at.height), 1, m_pAllocator);
         }
     }
-    if (g_pEffectManager == nullptr) {
-        return;
-    }
-    for (int32_t k = 0; k < 3; ++k) {
-        m_apcCloudEffect[k] = g_pEffectManager->pcCreateEffect(static_cast<EEffect>(kCloudEffects[k]),
-                                                               kCloudEffectAt[k], 0, 1, 0, CEffectManager::BUFFER_AUTO);
-        if (m_apcCloudEffect[k] != nullptr) {
-            m_apcCloudEffect[k]->ChangePriority(kCloudEffectPriority);
-            m_apcCloudEffect[k]->SetVisible(1);
-        }
-    }
+    STARTUP_UTIL::StartCloudEffects(m_apcCloudEffect);
 }
 
 void CStartupMainView::DeleteCloudSprite()
 {
     for (CEffectAnime*& effect : m_apcCloudEffect) {
-        startup_static_menu::DropEffect(effect);
+        STARTUP_UTIL::DropEffect(effect);
     }
 }
 

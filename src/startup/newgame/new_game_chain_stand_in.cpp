@@ -1,5 +1,6 @@
 // The new-game chain's least form: the new game accepted at once with the run script's scenario and
-// force, checked as the scenario selection and the sovereign selection would.
+// force, loaded and checked as the scenario selection and the sovereign selection would once the menu
+// has closed.
 #include <cstdio>
 
 #include "platform/config/run_script.h"
@@ -24,55 +25,48 @@ int32_t nFirstExistingForce()
     return -1;
 }
 
-void Refuse(CDavrOpeningStartAnimeDialog& dialog, const char* why)
-{
-    if (why != nullptr) {
-        plat::RunScriptRefuse(why);
-    }
-    dialog.SetEntry(GAMECREATE_MAINVIEW_QUIT);
-    // The program's end, begun in a frame the scenario's load presented, may have closed the menu.
-    if (CStartupAnimeView* scene = dialog.pcGetBackdrop()) {
-        scene->SetNextCommand(STARTUP_STATUS_SELECTED);
-    }
-}
-
 }  // namespace
 
 void RunStep(CDavrOpeningStartAnimeDialog& dialog, ESTARTUP_STATUS /*ready*/)
 {
     const plat::SRunScript& script = plat::GetRunScript();
-    const int32_t scenario = script.nNewScenario >= 0 ? script.nNewScenario : 0;
+    SScenarioSelectParam select;
+    select.nScenario = script.nNewScenario >= 0 ? script.nNewScenario : 0;
+    select.nForce = script.nNewScenario >= 0 ? script.nNewForce : -1;
+    dialog.SetSelection(select);
+    if (CStartupAnimeView* scene = dialog.pcGetBackdrop()) {
+        scene->SetNextCommand(STARTUP_STATUS_SELECTED);
+    }
+}
+
+bool bLoadChosenGame(SScenarioSelectParam* select)
+{
     char why[96];
+    const int32_t scenario = select->nScenario;
     if (!pGetGame()->LoadScenario(static_cast<EScenario>(scenario))) {
         // The program's orderly end, begun in a frame the load's waits presented, cut the load short:
         // the scenario exists, and the run script is not refused.
         if (CheckExitGame()) {
-            Refuse(dialog, nullptr);
-            return;
+            return false;
         }
         std::snprintf(why, sizeof(why), "scenario %d does not exist", static_cast<int>(scenario));
-        Refuse(dialog, why);
-        return;
+        plat::RunScriptRefuse(why);
+        return false;
     }
-    int32_t force = script.nNewScenario >= 0 ? script.nNewForce : -1;
+    int32_t force = select->nForce;
     if (force < 0) {
         force = nFirstExistingForce();
     } else if (force >= CForce::kForceNum || realm_lookup::pcValidForce(static_cast<EForce>(force)) == nullptr) {
         force = -1;
     }
     if (force < 0) {
-        std::snprintf(why, sizeof(why), "force %d does not exist in scenario %d", static_cast<int>(script.nNewForce),
+        std::snprintf(why, sizeof(why), "force %d does not exist in scenario %d", static_cast<int>(select->nForce),
                       static_cast<int>(scenario));
-        Refuse(dialog, why);
-        return;
+        plat::RunScriptRefuse(why);
+        return false;
     }
-    SScenarioSelectParam select;
-    select.nScenario = scenario;
-    select.nForce = force;
-    dialog.SetSelection(select);
-    if (CStartupAnimeView* scene = dialog.pcGetBackdrop()) {
-        scene->SetNextCommand(STARTUP_STATUS_SELECTED);
-    }
+    select->nForce = force;
+    return true;
 }
 
 }  // namespace startup_newgame
