@@ -220,10 +220,11 @@ TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
 {
     const std::string content = "--content=" + m_Content.str();
     const std::string save = "--save=" + m_Save.str();
-    // A new game, which runs until the exit comes, whichever frame it comes in past the title (its
-    // press, pan and fade take some 35 frames; a wait the end finds open never returns on the console,
-    // where the process end does not come back).
-    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=60", "--new=0", "--seed=1",
+    // A new game, which runs until the exit comes, whichever frame it comes in past the title and the
+    // main menu (the title's press, pan and fade and the menu's fade-in and closing take some 80
+    // frames; a wait the end finds open never returns on the console, where the process end does not
+    // come back).
+    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=200", "--new=0", "--seed=1",
                                 content.c_str(), save.c_str()};
     const uint32_t framesBefore = uiGetRenderSceneCount();
 
