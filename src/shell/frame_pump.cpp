@@ -34,6 +34,8 @@ std::atomic<uint32_t> s_uiFrameCount{0};
 std::atomic<uint32_t> s_uiReadWaitFrameCount{0};
 ShellFrameHook s_pFrameHook = nullptr;
 void* s_pFrameHookContext = nullptr;
+ShellFrameHook s_pInputHook = nullptr;
+void* s_pInputHookContext = nullptr;
 
 // Ends a pumped frame, whichever step it ended at: counts it and runs the test hook. Returns the
 // pump's result, 0.
@@ -85,6 +87,9 @@ int32_t DefaultRenderScene()
             windows->ManagedUpdateOffScreen();
         }
         ReleaseDrawingBusy();
+    }
+    if (s_pInputHook != nullptr) {
+        s_pInputHook(s_pInputHookContext);
     }
     g_SystemManager.SystemEvent();
     // No view or callback logic runs inside a pending main-thread file request.
@@ -179,6 +184,12 @@ void SetRenderSceneHook(ShellFrameHook hook, void* context)
 {
     s_pFrameHook = hook;
     s_pFrameHookContext = context;
+}
+
+void SetFrameInputHook(ShellFrameHook hook, void* context)
+{
+    s_pInputHook = hook;
+    s_pInputHookContext = context;
 }
 
 void ResetFramePump()

@@ -61,5 +61,8 @@ uint32_t uiGetRenderWithReadWaitCount();
 // Called once at the end of every pumped frame, whichever step it ended at (null: none). Tests use it
 // to step the clock or script input while a wait loops.
 void SetRenderSceneHook(ShellFrameHook hook, void* context);
+// Called in every frame that takes input, before the pads are read (null: none): the program's
+// player of an input script hands the GamePad its sample there.
+void SetFrameInputHook(ShellFrameHook hook, void* context);
 // Clears the counts, the hook, the asynchronous-read switch and the drawing-busy flag.
 void ResetFramePump();

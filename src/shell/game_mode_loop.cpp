@@ -27,6 +27,7 @@
 #include "shell/view_loading.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
+#include "startup/newgame/new_game_chain.h"
 #include "startup/startup_base_dialog.h"
 #include "startup/startup_menu.h"
 #include "strategy/screen/force_map.h"
@@ -41,6 +42,7 @@
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace {
 
@@ -69,12 +71,9 @@ constexpr int32_t kSaveDirTries = 60;
 constexpr int32_t kClearKindPlayed = 2;
 constexpr int32_t kClearKindEndsProgram = 1;
 
-// The main menu's entries and the game kind each produces.
-constexpr CGame::EGameKind kEntryKind[] = {
-    CGame::GAME_KIND_NEW,  CGame::GAME_KIND_LOAD,          CGame::GAME_KIND_ONLINE,
-    CGame::GAME_KIND_EDIT, CGame::GAME_KIND_OPTION,        CGame::GAME_KIND_CAMPAIGN,
-    CGame::GAME_KIND_QUIT, CGame::GAME_KIND_CAMPAIGN_LEFT, CGame::GAME_KIND_NONE,
-};
+// The main menu's priority and its dialogs' identifier base.
+constexpr uint32_t kMenuPriority = 15;
+constexpr uint32_t kMenuIdBase = 4096;
 
 // The strategy game loop's phases.
 enum EMainLoopPhase : int32_t {
@@ -135,8 +134,40 @@ bool bWaitSaveDir()
     return true;
 }
 
-// The main menu from opening to the entry chosen; select gets the scenario and force of a new game.
-int32_t nRunMenu(SScenarioSelectParam* select)
+// One run of the main menu dialog opened in status; the status it ended with goes back into status,
+// the selection into select when the status is 8 or 5. Its game-creation kind. Without a window
+// system no frame reaches the menu and nobody could choose: it ends with quit.
+int32_t SelectMainMenuDialog(ESTARTUP_STATUS* status, SScenarioSelectParam* select)
+{
+    if (g_SystemManager.pGetWindowSystem() == nullptr) {
+        *status = STARTUP_STATUS_NONE;
+        return GAMECREATE_KIND_QUIT;
+    }
+    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+    SQuorDialogParam param;
+    param.pAllocator = pWidgetAllocator(nullptr);
+    param.rgRequest = CREGION(0, 0, screen.x, screen.y);
+    param.uiPriority = kMenuPriority;
+    param.uiDialogId = kMenuIdBase;
+    param.eCaption = static_cast<E_DLGCAPTION>(-1);
+    param.rgBase = CREGION(0, 0, 1024, 576);
+    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+        bar->SetOneNarration(nullptr);
+        bar->SetKeyGuide(nullptr);
+    }
+    CDavrOpeningStartAnimeDialog dialog;
+    dialog.Initialize(param, *status, select);
+    dialog.DoModal(nullptr);
+    *status = dialog.eGetResultStatus();
+    if (*status == STARTUP_STATUS_SELECTED || *status == STARTUP_STATUS_REOPEN) {
+        dialog.GetSelectParam(select);
+    }
+    return dialog.GetGameCreateKind();
+}
+
+// The main menu from opening to the entry chosen, opened again in status 6 while it ends in status 5;
+// select gets the scenario and force of a new game. Its game-creation kind.
+int32_t SelectMainMenu(SScenarioSelectParam* select)
 {
     if (CPartsMgr* parts = pGetPartsMgr()) {
         for (EG1T group : kMenuPartGroups) {
@@ -144,26 +175,30 @@ int32_t nRunMenu(SScenarioSelectParam* select)
         }
     }
     CStartupBaseDialog::CreateFromStreamBaseDialogBG();
-    *select = SScenarioSelectParam();
-    CDavrOpeningStartAnimeDialog dialog;
-    dialog.Initialize(STARTUP_STATUS_FIRST, select);
-    dialog.DoModal();
-    while (dialog.eGetEndStatus() == STARTUP_STATUS_REOPEN) {
-        dialog.Initialize(STARTUP_STATUS_AGAIN, select);
-        dialog.DoModal();
+    SScenarioSelectParam chosen;
+    ESTARTUP_STATUS status = STARTUP_STATUS_NONE;
+    int32_t kind = SelectMainMenuDialog(&status, &chosen);
+    while (status == STARTUP_STATUS_REOPEN) {
+        status = STARTUP_STATUS_AGAIN;
+        kind = SelectMainMenuDialog(&status, &chosen);
     }
-    if (dialog.eGetEndStatus() == STARTUP_STATUS_SELECTED) {
-        dialog.GetSelectParam(select);
+    if (status == STARTUP_STATUS_SELECTED && kind == GAMECREATE_KIND_NEW) {
+        // The new-game chain's choice, loaded now that no menu is open.
+        if (startup_newgame::bLoadChosenGame(&chosen)) {
+            *select = chosen;
+        } else {
+            kind = GAMECREATE_KIND_QUIT;
+        }
     }
-    // The dialog's frames (the run script's new game loads its scenario in them) may have ended the
-    // program, and the parts manager with it.
+    // The dialog's frames (a new game loads its scenario in them) may have ended the program, and the
+    // parts manager with it.
     if (CPartsMgr* parts = pGetPartsMgr()) {
         for (EG1T group : kMenuPartGroups) {
             parts->UnLoad(group, -1, nullptr);
         }
     }
     CStartupBaseDialog::DeleteFromStreamBaseDialogBG();
-    return dialog.GetGameCreateKind();
+    return kind;
 }
 
 ovra::IMemoryAllocator* pSceneHeap() { return pGetGlobalHeap(GLOBAL_HEAP_SCENE); }
@@ -216,10 +251,7 @@ CGame::EGameKind CGame::eDecideGameKind()
     }
     for (;;) {
         SScenarioSelectParam select;
-        const int32_t entry = nRunMenu(&select);
-        const EGameKind kind = static_cast<uint32_t>(entry) < sizeof(kEntryKind) / sizeof(kEntryKind[0])
-                                   ? kEntryKind[entry]
-                                   : GAME_KIND_NONE;
+        const EGameKind kind = static_cast<EGameKind>(SelectMainMenu(&select));
         switch (kind) {
         case GAME_KIND_NEW:
             if (bNewGame(static_cast<EScenario>(select.nScenario), static_cast<EForce>(select.nForce))) {

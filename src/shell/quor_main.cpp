@@ -2,6 +2,9 @@
 // then start-up, the resident archives and the mode loop; and the process status for its result.
 #include "shell/quor_main.h"
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "core/file/err_log_file.h"
@@ -21,22 +24,47 @@
 #include "platform/kernel/os_time.h"
 #include "platform/proc/proc_exit.h"
 #include "platform/save/save.h"
+#include "platform/vpad/vpad.h"
 #ifdef QUOR_HAVE_DESKTOP
 #include "platform/sdl/desktop_display.h"
 #endif
 #include "shell/app_end.h"
+#include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/input_script.h"
 #include "ui/lists/list_run_log.h"
 
 namespace {
 
 // Where the stepped clock starts: a fixed moment, so that a headless run is the same every time.
 constexpr SOSCalendarTime kSteppedClockOrigin = {0, 0, 9, 1, 0, 2024, 1, 0, 0, 0};
+
+// The player's input script of --input, played into the GamePad from the first frame.
+input_script::CInputPlayer s_InputPlayer;
+
+void PlayInputFrame(void* /*context*/) { vpad_script::PushSample(s_InputPlayer.NextSample()); }
+
+// Reads and parses the input script at path; false with the line naming what is wrong.
+bool bReadInputScript(const std::string& path, std::string* error)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (!in || !(text << in.rdbuf())) {
+        *error = "input script not readable: " + path;
+        return false;
+    }
+    std::string why;
+    if (!s_InputPlayer.bParse(text.str(), &why)) {
+        *error = "input script " + path + ": " + why;
+        return false;
+    }
+    return true;
+}
 
 // The exit script's presented frames, counted from the end of start-up, so that a failed start-up
 // always reports its failure rather than an exit asked for meanwhile.
@@ -107,6 +135,11 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
         return false;
     }
     plat::SetRunScript(config.RunScript);
+    // The player's input script drives a GamePad from the first frame.
+    if (!config.strInputScript.empty()) {
+        vpad_script::SetConnected(true);
+        SetFrameInputHook(&PlayInputFrame, nullptr);
+    }
     plat::SetHeadlessRun(config.HeadlessRun);
     plat::SetHeadlessBattle(config.HeadlessBattle);
     // A headless run has no player: the message window's reader reads every message on and answers its
@@ -156,6 +189,10 @@ int32_t nQuorMain(int argc, const char* const* argv)
     if (!plat::bParseHostConfig(argc, argv, plat::pcHostEnvironment, nullptr, &config, &error)) {
         plat::FsReportLine(error);
         std::fprintf(stderr, "%s\n", plat::strHostUsage().c_str());
+        return kQuorExitBadConfiguration;
+    }
+    if (!config.strInputScript.empty() && !bReadInputScript(config.strInputScript, &error)) {
+        plat::FsReportLine(error);
         return kQuorExitBadConfiguration;
     }
     if (config.bHelp) {

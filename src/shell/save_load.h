@@ -123,6 +123,8 @@ public:
 
     // The save folder was found at start-up / exists now.
     int32_t isSaveDirExisted() const { return m_nSaveDirExisted; }
+    // The main menu marks the folder as found once it asked its first-run question.
+    void SetSaveDirExisted(int32_t existed) { m_nSaveDirExisted = existed; }
     int32_t isSaveDirReady() const { return m_nSaveDirReady; }
     // The current job's mode (SLMODE_NONE when idle) and whether its chain runs.
     E_SAVELOAD_MODE eGetState() const { return m_eState; }

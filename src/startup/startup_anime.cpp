@@ -11,7 +11,7 @@ void CStartupAnimeManager::Init()
     m_nSavedStart = m_nSavedEnd = m_nSavedDuration = 0;
     m_nAnimating = m_nFinished = m_nValue = m_nElapsed = 0;
     m_uiStartTime = 0;
-    m_eStatus = STARTUP_STATUS_FIRST;
+    m_eStatus = STARTUP_STATUS_NONE;
 }
 
 void CStartupAnimeManager::Init(int32_t start, int32_t end, int32_t duration)

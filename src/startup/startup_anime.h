@@ -57,7 +57,7 @@ public:
     int32_t m_nValue = 0;
     int32_t m_nElapsed = 0;
     uint32_t m_uiStartTime = 0;
-    ESTARTUP_STATUS m_eStatus = STARTUP_STATUS_FIRST;
+    ESTARTUP_STATUS m_eStatus = STARTUP_STATUS_NONE;
 };
 
 class CStartupAnimePointManager {

@@ -1,155 +1,363 @@
-// The start-up menus in their least form: the main menu's scripted and run-script answers (with the
-// checks of the scenario, force and slot the run script names), the campaign menu's scripted result,
-// and the edit and option menus that return at once.
+// The main menu dialog over its animated scene: opening and closing with the scene, the content-delivery
+// question, the rooms turned into entries, the per-frame step machine, decide and cancel, and the run
+// script's answer given through the same pushes as a player's. Beside it the entries' game-creation
+// kinds and the least forms of the campaign, edit and option menus.
 #include "startup/startup_menu.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "gamedata/save_header.h"
 #include "gamedata/stand_in_journal.h"
+#include "online/core/srv_data_request.h"
 #include "platform/config/run_script.h"
-#include "rules/realm_lookup.h"
-#include "shell/app_end.h"
-#include "shell/game_system.h"
+#include "shell/cafe_boss_manager.h"
+#include "shell/cafe_error_manager.h"
 #include "shell/save_load.h"
+#include "startup/newgame/new_game_chain.h"
+#include "startup/startup_anime_view.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+#include "text/one_narration_view_manager.h"
 #include "text/yes_no_narration.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/widget_alloc.h"
 
-namespace {
+namespace startup_menu {
 
-struct SMenuAnswer {
-    int32_t nEntry;
-    ESTARTUP_STATUS eEndStatus;
-    int32_t nScenario;
-    int32_t nForce;
+// The game-creation kind of each entry.
+constexpr E_GAMECREATE_KIND kEntryKind[] = {
+    GAMECREATE_KIND_NEW,  GAMECREATE_KIND_LOAD,   GAMECREATE_KIND_ONLINE,   GAMECREATE_KIND_EDIT,
+    GAMECREATE_KIND_OPTION, GAMECREATE_KIND_CAMPAIGN, GAMECREATE_KIND_QUIT, GAMECREATE_KIND_REOPEN,
+    GAMECREATE_KIND_NONE,
 };
 
-constexpr uint32_t kScriptMax = 32;
+// The room each id offset stands for, the command the scene must hold for it, and the entry.
+struct SRoomEntry {
+    uint32_t uiOffset;
+    ESTARTUP_STATUS eCommand;
+    E_GAMECREATE_MAINVIEW eEntry;
+};
+constexpr SRoomEntry kRoomEntries[] = {
+    {4096, STARTUP_STATUS_LOAD, GAMECREATE_MAINVIEW_LOAD},
+    {4097, STARTUP_STATUS_SCENARIO, GAMECREATE_MAINVIEW_NEW},
+    {4098, STARTUP_STATUS_ONLINE, GAMECREATE_MAINVIEW_ONLINE},
+    {4099, STARTUP_STATUS_EDIT, GAMECREATE_MAINVIEW_EDIT},
+    {4100, STARTUP_STATUS_CAMPAIGN, GAMECREATE_MAINVIEW_CAMPAIGN},
+    {4101, STARTUP_STATUS_OPTIONS, GAMECREATE_MAINVIEW_OPTION},
+    {4102, STARTUP_STATUS_QUIT, GAMECREATE_MAINVIEW_QUIT},
+};
 
-SMenuAnswer s_aAnswer[kScriptMax];
-uint32_t s_uiAnswerNum = 0;
-uint32_t s_uiAnswerNext = 0;
-int32_t s_anCampaignResult[kScriptMax];
+// The run script generation the menu answered last; a new script makes it answerable again.
+uint32_t s_uiAnsweredGeneration = 0;
+bool s_bAnswered = false;
+
+constexpr uint32_t kLoadId = 4096;
+constexpr uint32_t kNewGameId = 4097;
+
+uint32_t s_uiOpenCount = 0;
+
+int32_t s_anCampaignResult[32];
 uint32_t s_uiCampaignNum = 0;
 uint32_t s_uiCampaignNext = 0;
-// The run script's answer was given (it is given once).
-bool s_bRunScriptTaken = false;
 
-// The quit entry; its question is to be answered yes when the menu chose it by itself.
-SMenuAnswer QuitAnswer(bool answerYes)
+// Whether the run script answers the menu: it names a game or quit, or nobody could press a button.
+bool bRunScriptAnswers()
 {
-    if (answerYes) {
-        yes_no_script::PushAnswer(true);
-    }
-    return SMenuAnswer{STARTUP_ENTRY_QUIT, STARTUP_STATUS_CLOSED, -1, -1};
-}
-
-// Refuses the run script's answer (one line on standard error) and quits.
-SMenuAnswer RefusedAnswer(const char* why)
-{
-    plat::RunScriptRefuse(why);
-    return QuitAnswer(false);
-}
-
-// The first force of the loaded scenario that exists; -1 when none does.
-int32_t nFirstExistingForce()
-{
-    for (int32_t f = 0; f < CForce::kForceNum; ++f) {
-        if (realm_lookup::pcValidForce(static_cast<EForce>(f)) != nullptr) {
-            return f;
-        }
-    }
-    return -1;
-}
-
-// --new: the scenario is loaded (as the scenario selection does) and the force checked.
-SMenuAnswer NewGameAnswer(const plat::SRunScript& script)
-{
-    char why[96];
-    if (!pGetGame()->LoadScenario(static_cast<EScenario>(script.nNewScenario))) {
-        // The program's orderly end, begun in a frame the load's waits presented, cut the load short:
-        // the scenario exists, and the run script is not refused.
-        if (CheckExitGame()) {
-            return QuitAnswer(false);
-        }
-        std::snprintf(why, sizeof(why), "scenario %d does not exist", static_cast<int>(script.nNewScenario));
-        return RefusedAnswer(why);
-    }
-    int32_t force = script.nNewForce;
-    if (force < 0) {
-        force = nFirstExistingForce();
-    } else if (force >= CForce::kForceNum || realm_lookup::pcValidForce(static_cast<EForce>(force)) == nullptr) {
-        force = -1;
-    }
-    if (force < 0) {
-        std::snprintf(why, sizeof(why), "force %d does not exist in scenario %d", static_cast<int>(script.nNewForce),
-                      static_cast<int>(script.nNewScenario));
-        return RefusedAnswer(why);
-    }
-    return SMenuAnswer{STARTUP_ENTRY_NEW, STARTUP_STATUS_SELECTED, script.nNewScenario, force};
-}
-
-// --load: the slot must be listed among the valid saves, as the load dialog lists them.
-SMenuAnswer LoadAnswer(const plat::SRunScript& script)
-{
-    bool listed = false;
-    if (script.nLoadSlot < CSaveLoad::kSlotNum) {
-        if (CSaveLoad* service = CSaveLoad::pGetInstance()) {
-            uint32_t mask = 0;
-            SSaveHeader headers[CSaveLoad::kSlotNum] = {};
-            uint64_t times[CSaveLoad::kSlotNum] = {};
-            service->GetSaveHeaders(mask, headers, times);
-            listed = ((mask >> script.nLoadSlot) & 1u) != 0;
-        }
-    }
-    if (!listed) {
-        char why[64];
-        std::snprintf(why, sizeof(why), "save slot %d holds no game", static_cast<int>(script.nLoadSlot));
-        return RefusedAnswer(why);
-    }
-    return SMenuAnswer{STARTUP_ENTRY_LOAD, STARTUP_STATUS_CLOSED, -1, -1};
-}
-
-SMenuAnswer NextAnswer()
-{
-    if (s_uiAnswerNext < s_uiAnswerNum) {
-        return s_aAnswer[s_uiAnswerNext++];
-    }
-    if (s_bRunScriptTaken) {
-        return QuitAnswer(true);
-    }
-    s_bRunScriptTaken = true;
     const plat::SRunScript& script = plat::GetRunScript();
+    if (script.nNewScenario >= 0 || script.nLoadSlot >= 0 || script.bQuit) {
+        return true;
+    }
+    const CCafePadManager* pads = CCafePadManager::pGetInstance();
+    return pads == nullptr || (pads->bVpadConnected == 0 && pads->bKpadConnected == 0);
+}
+
+// Whether the run script's slot holds a valid save, as the load dialog lists them.
+bool bSlotListed(int32_t slot)
+{
+    if (slot < 0 || slot >= CSaveLoad::kSlotNum) {
+        return false;
+    }
+    CSaveLoad* service = CSaveLoad::pGetInstance();
+    if (service == nullptr) {
+        return false;
+    }
+    uint32_t mask = 0;
+    SSaveHeader headers[CSaveLoad::kSlotNum] = {};
+    uint64_t times[CSaveLoad::kSlotNum] = {};
+    service->GetSaveHeaders(mask, headers, times);
+    return ((mask >> slot) & 1u) != 0;
+}
+
+}  // namespace startup_menu
+
+E_GAMECREATE_KIND ExchangeGameCreateKind(int32_t entry)
+{
+    using namespace startup_menu;
+    return entry >= 0 && entry < static_cast<int32_t>(std::size(kEntryKind)) ? kEntryKind[entry]
+                                                                             : GAMECREATE_KIND_NONE;
+}
+
+void SelectScenarioAndForce(EScenario& /*scenario*/, EForce& /*force*/) {}
+
+// ======== the dialog ========
+
+CDavrOpeningStartAnimeDialog::CDavrOpeningStartAnimeDialog() { m_eHelpId = static_cast<EHelpId>(kHelpTopic); }
+
+CDavrOpeningStartAnimeDialog::~CDavrOpeningStartAnimeDialog() { DeleteContentView(m_pcBackdrop); }
+
+void CDavrOpeningStartAnimeDialog::Initialize(SQuorDialogParam& param, ESTARTUP_STATUS status,
+                                              SScenarioSelectParam* select)
+{
+    m_eStartStatus = status;
+    if (select != nullptr) {
+        m_Select = *select;
+    }
+    CStartupBaseDialog::Initialize(param);
+}
+
+uint32_t CDavrOpeningStartAnimeDialog::uiGetOpenCount() { return startup_menu::s_uiOpenCount; }
+
+void CDavrOpeningStartAnimeDialog::ResetOpenCount() { startup_menu::s_uiOpenCount = 0; }
+
+void CDavrOpeningStartAnimeDialog::Open()
+{
+    ++startup_menu::s_uiOpenCount;
+    CreateBase();
+    CreateButton();
+    if (m_pcBackdrop == nullptr) {
+        m_pcBackdrop = pNewWidgetObject<CStartupAnimeView>(pGetAllocator());
+        if (m_pcBackdrop != nullptr) {
+            const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+            m_pcBackdrop->Create(uiGetChildIdBase() + 1, uiGetPriority() + 1, CREGION(0, 0, screen.x, screen.y),
+                                 pcGetBaseView(), pGetAllocator());
+            if (m_eStartStatus != STARTUP_STATUS_NONE) {
+                m_pcBackdrop->SetNextCommand(m_eStartStatus);
+                m_pcBackdrop->SetCommandDuring(1);
+            }
+        }
+    }
+    CStartupBaseDialog::Open();
+    SetVisibleBaseDeco(0);
+    UpdateAll();
+    InitBossSetting();
+    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
+}
+
+void CDavrOpeningStartAnimeDialog::Close()
+{
+    if (!isOpen()) {
+        return;
+    }
+    DeleteButton();
+    DeleteContentView(m_pcBackdrop);
+    CStartupBaseDialog::Close();
+}
+
+bool CDavrOpeningStartAnimeDialog::bAddToManager()
+{
+    AddContentView(m_pcBackdrop);
+    return CStartupBaseDialog::bAddToManager();
+}
+
+bool CDavrOpeningStartAnimeDialog::bRemoveFromManager()
+{
+    DeleteButton();
+    // The scene goes with the frame's base view: a teardown from outside (the program's end, begun in
+    // a frame a new-game step presented) leaves no scene behind for the steps still running.
+    DeleteContentView(m_pcBackdrop);
+    return CStartupBaseDialog::bRemoveFromManager();
+}
+
+void CDavrOpeningStartAnimeDialog::InitBossSetting()
+{
+    CCafeBossManager* boss = CCafeBossManager::pGetInstance();
+    const bool parental = CCafeNet::IsEnableParental();
+    if (parental && boss != nullptr) {
+        boss->bUnregistTaskAll();
+    }
+    CSaveLoad* saves = CSaveLoad::pGetInstance();
+    if (saves == nullptr || saves->isSaveDirExisted() != 0) {
+        return;
+    }
+    Narration(CreateMessage(CMsgArgs(kBossNotice)), nullptr, 1, 0);
+    if (bYesNoNarration(CreateMessage(CMsgArgs(kBossQuestion)), nullptr)) {
+        if (parental) {
+            if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance()) {
+                errors->bRequestOpenErrMsg(kParentalError, E_CAFE_SCREEN_BOTH, nullptr);
+            }
+            if (boss != nullptr) {
+                boss->bUnregistTaskAll();
+            }
+        } else if (boss != nullptr && boss->bRegistTask(E_BOSS_TASK_ID_CARD) != 0) {
+            Narration(CreateMessage(CMsgArgs(kBossRegistered)), nullptr, 1, 0);
+        }
+    } else {
+        Narration(CreateMessage(CMsgArgs(kBossDeclined)), nullptr, 1, 0);
+        if (boss != nullptr) {
+            boss->bUnregistTask(E_BOSS_TASK_ID_CARD);
+        }
+    }
+    saves->SetSaveDirExisted(1);
+}
+
+void CDavrOpeningStartAnimeDialog::UpdateRoomFocus(int32_t offset)
+{
+    if (m_pcBackdrop == nullptr || m_pcBackdrop->IsCommandDuring() != 0 || offset == m_nFocusedRoom) {
+        return;
+    }
+    m_nFocusedRoom = offset;
+    m_pcBackdrop->ChangeRoom(offset);
+}
+
+void CDavrOpeningStartAnimeDialog::EventHandle(SEventRecord& record)
+{
+    using namespace startup_menu;
+    if (m_pcBackdrop != nullptr) {
+        const uint32_t offset = record.uiId - (uiGetChildIdBase() + 1);
+        if (record.nType == SEventRecord::kTypePush) {
+            if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+                bar->SetKeyGuide(nullptr);
+            }
+            for (const SRoomEntry& room : kRoomEntries) {
+                if (room.uiOffset == offset && m_pcBackdrop->eGetStatus() == room.eCommand) {
+                    m_eEntry = room.eEntry;
+                }
+            }
+        } else if (record.nType == SEventRecord::kTypeFocus && offset >= CStartupAnimeView::kFirstRoomId &&
+                   offset <= CStartupAnimeView::kQuitId) {
+            UpdateRoomFocus(static_cast<int32_t>(offset));
+        }
+    }
+    CStartupBaseDialog::EventHandle(record);
+}
+
+void CDavrOpeningStartAnimeDialog::PushRoom(uint32_t offset)
+{
+    if (m_pcBackdrop == nullptr) {
+        return;
+    }
+    // The push travels as a button's does: the scene first, then up to this dialog.
+    SEventRecord record{};
+    record.nType = SEventRecord::kTypePush;
+    record.uiId = m_pcBackdrop->uiGetId() + offset;
+    m_pcBackdrop->CallEventHandle(record);
+}
+
+void CDavrOpeningStartAnimeDialog::AnswerRunScript()
+{
+    using namespace startup_menu;
+    if (m_nRunScriptAnswered != 0 || m_pcBackdrop == nullptr || !m_pcBackdrop->IsEndAnimeMain() ||
+        m_pcBackdrop->IsCommandSelected() || !bRunScriptAnswers()) {
+        return;
+    }
+    m_nRunScriptAnswered = 1;
+    const plat::SRunScript& script = plat::GetRunScript();
+    const uint32_t generation = plat::uiRunScriptGeneration();
+    if (s_bAnswered && s_uiAnsweredGeneration == generation) {
+        // Nothing more to answer: quit, and yes to the question.
+        yes_no_script::PushAnswer(true);
+        PushRoom(CStartupAnimeView::kQuitId);
+        return;
+    }
+    s_bAnswered = true;
+    s_uiAnsweredGeneration = generation;
     if (script.nLoadSlot >= 0) {
-        return LoadAnswer(script);
+        if (!bSlotListed(script.nLoadSlot)) {
+            char why[64];
+            std::snprintf(why, sizeof(why), "save slot %d holds no game", static_cast<int>(script.nLoadSlot));
+            plat::RunScriptRefuse(why);
+            PushRoom(CStartupAnimeView::kQuitId);
+            return;
+        }
+        PushRoom(kLoadId);
+        return;
     }
     if (script.nNewScenario >= 0) {
-        return NewGameAnswer(script);
+        PushRoom(kNewGameId);
+        return;
     }
-    return QuitAnswer(true);
+    yes_no_script::PushAnswer(true);
+    PushRoom(CStartupAnimeView::kQuitId);
 }
 
-}  // namespace
-
-void CDavrOpeningStartAnimeDialog::Initialize(ESTARTUP_STATUS status, SScenarioSelectParam* select)
+void CDavrOpeningStartAnimeDialog::Update(float seconds)
 {
-    g_StandInJournal.Record("CDavrOpeningStartAnimeDialog::Initialize", status);
-    m_eStatus = status;
-    m_pSelect = select;
+    CStartupBaseDialog::Update(seconds);
+    if (m_pcBackdrop == nullptr) {
+        return;
+    }
+    AnswerRunScript();
+    const int32_t ready = m_pcBackdrop->MoveNextCommand();
+    switch (ready) {
+    case STARTUP_STATUS_SCENARIO:
+    case STARTUP_STATUS_NEW_OFFICERS:
+    case STARTUP_STATUS_BACK_NEW_OFFICERS:
+    case STARTUP_STATUS_SOVEREIGN:
+    case STARTUP_STATUS_SOVEREIGN_AFTER:
+    case STARTUP_STATUS_SETTINGS:
+    case STARTUP_STATUS_CONFIRM:
+        startup_newgame::RunStep(*this, static_cast<ESTARTUP_STATUS>(ready));
+        break;
+    case STARTUP_STATUS_REOPEN:
+    case STARTUP_STATUS_SELECTED:
+    case STARTUP_STATUS_LOAD:
+    case STARTUP_STATUS_EDIT:
+    case STARTUP_STATUS_ONLINE:
+    case STARTUP_STATUS_OPTIONS:
+    case STARTUP_STATUS_QUIT:
+    case STARTUP_STATUS_CAMPAIGN:
+        EnterDecideButton();
+        break;
+    default:
+        break;
+    }
 }
 
-int32_t CDavrOpeningStartAnimeDialog::DoModal()
+void CDavrOpeningStartAnimeDialog::SetVisible(int32_t visible)
 {
-    const SMenuAnswer answer = NextAnswer();
-    m_nEntry = answer.nEntry;
-    m_eEndStatus = answer.eEndStatus;
-    m_Select.nScenario = answer.nScenario;
-    m_Select.nForce = answer.nForce;
-    if (m_pSelect != nullptr && m_eEndStatus == STARTUP_STATUS_SELECTED) {
-        *m_pSelect = m_Select;
+    CStartupBaseDialog::SetVisible(visible);
+    if (m_pcBackdrop != nullptr) {
+        m_pcBackdrop->SetVisible(visible);
+        if (m_pcBackdrop->MoveNextCommand() == -1) {
+            SetVisibleBaseButton(0);
+        }
     }
-    g_StandInJournal.Record("CDavrOpeningStartAnimeDialog::DoModal", m_eStatus, m_nEntry, m_eEndStatus,
-                            m_Select.nScenario);
-    return 1;
+}
+
+int32_t CDavrOpeningStartAnimeDialog::on_rd_up(EVENT_DATA* event)
+{
+    // On the idle menu the cancel key asks to quit, as the Quit room's push does.
+    if (m_pcBackdrop != nullptr && !m_pcBackdrop->IsCommandSelected() && m_pcBackdrop->IsEndAnimeMain()) {
+        PushRoom(CStartupAnimeView::kQuitId);
+        return 0;
+    }
+    return CStartupBaseDialog::on_rd_up(event);
+}
+
+int32_t CDavrOpeningStartAnimeDialog::on_se_up(EVENT_DATA* event)
+{
+    if (m_pcBackdrop != nullptr && m_pcBackdrop->IsAnyAnime()) {
+        return 0;
+    }
+    return CStartupBaseDialog::on_se_up(event);
+}
+
+void CDavrOpeningStartAnimeDialog::EnterDecideButton()
+{
+    if (m_pcBackdrop != nullptr) {
+        m_eResultStatus = static_cast<ESTARTUP_STATUS>(m_pcBackdrop->MoveNextCommand());
+    }
+    CStartupBaseDialog::EnterDecideButton();
+}
+
+void CDavrOpeningStartAnimeDialog::EnterCancelButton()
+{
+    if (m_pcBackdrop == nullptr || m_pcBackdrop->MoveNextCommand() == -1) {
+        return;
+    }
+    CStartupBaseDialog::EnterCancelButton();
 }
 
 void CDavrOpeningStartAnimeDialog::GetSelectParam(SScenarioSelectParam* out) const
@@ -159,8 +367,11 @@ void CDavrOpeningStartAnimeDialog::GetSelectParam(SScenarioSelectParam* out) con
     }
 }
 
+// ======== the menus the entries open (least forms) ========
+
 int32_t CampaignMenu(CWindow* /*parent*/)
 {
+    using namespace startup_menu;
     const int32_t result = s_uiCampaignNext < s_uiCampaignNum ? s_anCampaignResult[s_uiCampaignNext++] : 0;
     g_StandInJournal.Record("CampaignMenu", result);
     return result;
@@ -170,29 +381,20 @@ void EditMenu(CWindow* /*parent*/) { g_StandInJournal.Record("EditMenu"); }
 
 void OptionMenu(CWindow* /*parent*/) { g_StandInJournal.Record("OptionMenu"); }
 
-namespace startup_menu_script {
+namespace campaign_menu_script {
 
-void PushAnswer(int32_t entry, ESTARTUP_STATUS endStatus, int32_t scenario, int32_t force)
+void PushResult(int32_t result)
 {
-    if (s_uiAnswerNum < kScriptMax) {
-        s_aAnswer[s_uiAnswerNum++] = SMenuAnswer{entry, endStatus, scenario, force};
-    }
-}
-
-void PushCampaignMenuResult(int32_t result)
-{
-    if (s_uiCampaignNum < kScriptMax) {
+    using namespace startup_menu;
+    if (s_uiCampaignNum < std::size(s_anCampaignResult)) {
         s_anCampaignResult[s_uiCampaignNum++] = result;
     }
 }
 
 void Clear()
 {
-    s_uiAnswerNum = 0;
-    s_uiAnswerNext = 0;
-    s_uiCampaignNum = 0;
-    s_uiCampaignNext = 0;
-    s_bRunScriptTaken = false;
+    startup_menu::s_uiCampaignNum = 0;
+    startup_menu::s_uiCampaignNext = 0;
 }
 
-}  // namespace startup_menu_script
+}  // namespace campaign_menu_script

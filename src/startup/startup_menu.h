@@ -1,22 +1,44 @@
-// The start-up menus' entry points: the animated main menu dialog, the campaign, edit and option
-// menus. Least forms until the start-up screens exist: no menu is drawn; the main menu answers from a
-// script (tests) and then from the host run script, the campaign menu from a script, and the edit and
-// option menus return at once. Every call is recorded in the stand-in journal.
+// The main menu: the statuses of the start-up menus, the menu's entries and the game-creation kinds
+// the game shell acts on, and the dialog over the animated scene that turns a room into an entry and
+// runs the new-game steps from its per-frame update. Beside it the campaign, edit and option menus the
+// shell opens from the entries (least forms until those menus exist).
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "startup/startup_base_dialog.h"
 
+class CStartupAnimeView;
 class CWindow;
 
-// The states the main menu dialog opens in and ends with.
+// The step number of the start-up menus: -1 none; 0-4 the forward steps of a new game; 5-8 steps
+// without animation (7 the confirmation, 8 the new game accepted); 10-14 the backward steps; 16-21 the
+// main menu's commands.
 enum ESTARTUP_STATUS : int32_t {
-    STARTUP_STATUS_FIRST = -1,    // the first opening after the title
-    STARTUP_STATUS_CLOSED = 0,    // closed with an entry chosen
-    STARTUP_STATUS_REOPEN = 5,    // to be opened again (with STARTUP_STATUS_AGAIN)
-    STARTUP_STATUS_AGAIN = 6,     // opened again after STARTUP_STATUS_REOPEN
-    STARTUP_STATUS_SELECTED = 8,  // a scenario and a force were chosen
+    STARTUP_STATUS_NONE = -1,
+    STARTUP_STATUS_SCENARIO = 0,         // new game: scenario choice
+    STARTUP_STATUS_NEW_OFFICERS = 1,     // registered officers entering the game
+    STARTUP_STATUS_SOVEREIGN = 2,        // force choice without registered officers
+    STARTUP_STATUS_SOVEREIGN_AFTER = 3,  // force choice after the registered officers
+    STARTUP_STATUS_SETTINGS = 4,         // game settings
+    STARTUP_STATUS_REOPEN = 5,           // closes the menu to be opened again in STARTUP_STATUS_AGAIN
+    STARTUP_STATUS_AGAIN = 6,            // straight into the game settings
+    STARTUP_STATUS_CONFIRM = 7,          // the confirmation
+    STARTUP_STATUS_SELECTED = 8,         // the new game accepted
+    STARTUP_STATUS_NONE_9 = 9,
+    STARTUP_STATUS_BACK_SCENARIO = 10,
+    STARTUP_STATUS_BACK_NEW_OFFICERS = 11,
+    STARTUP_STATUS_BACK_SOVEREIGN = 12,
+    STARTUP_STATUS_BACK_TO_OFFICERS = 13,
+    STARTUP_STATUS_BACK_SETTINGS = 14,
+    STARTUP_STATUS_NONE_15 = 15,
+    STARTUP_STATUS_LOAD = 16,
+    STARTUP_STATUS_EDIT = 17,
+    STARTUP_STATUS_ONLINE = 18,
+    STARTUP_STATUS_OPTIONS = 19,
+    STARTUP_STATUS_QUIT = 20,
+    STARTUP_STATUS_CAMPAIGN = 21,
 };
 
 // The scenario and force chosen for a new game; -1 when none.
@@ -25,69 +47,116 @@ struct SScenarioSelectParam {
     int32_t nForce = -1;
 };
 
-// The main menu's entries, as GetGameCreateKind reports them.
-enum ESTARTUP_ENTRY : int32_t {
-    STARTUP_ENTRY_NEW = 0,
-    STARTUP_ENTRY_LOAD = 1,
-    STARTUP_ENTRY_ONLINE = 2,
-    STARTUP_ENTRY_EDIT = 3,
-    STARTUP_ENTRY_OPTION = 4,
-    STARTUP_ENTRY_CAMPAIGN = 5,
-    STARTUP_ENTRY_QUIT = 6,
+// The main menu's entries.
+enum E_GAMECREATE_MAINVIEW : int32_t {
+    GAMECREATE_MAINVIEW_NEW = 0,
+    GAMECREATE_MAINVIEW_LOAD = 1,
+    GAMECREATE_MAINVIEW_ONLINE = 2,
+    GAMECREATE_MAINVIEW_EDIT = 3,
+    GAMECREATE_MAINVIEW_OPTION = 4,
+    GAMECREATE_MAINVIEW_CAMPAIGN = 5,
+    GAMECREATE_MAINVIEW_QUIT = 6,
+    GAMECREATE_MAINVIEW_OTHER = 7,
+    GAMECREATE_MAINVIEW_NONE = 8,
 };
 
-// The animated start-up menu. Least form: DoModal takes the next answer. A scripted answer comes
-// first; then, once, the run script's: --load SLOT answers the load entry (a slot outside 0..14 or
-// without a valid save is refused), --new SCENARIO the new-game entry with the scenario loaded and
-// the force (--force, else the first existing force) checked, ending with STARTUP_STATUS_SELECTED;
-// a scenario or force that does not exist is refused. A refusal (plat::RunScriptRefuse: one line on
-// standard error, the program then ends with a failure) answers the quit entry. With nothing more to
-// answer, or with --quit, the menu answers quit and the quit question's answer yes is queued.
-class CDavrOpeningStartAnimeDialog {
-public:
-    CDavrOpeningStartAnimeDialog() = default;
-    CDavrOpeningStartAnimeDialog(const CDavrOpeningStartAnimeDialog&) = delete;
-    CDavrOpeningStartAnimeDialog& operator=(const CDavrOpeningStartAnimeDialog&) = delete;
+// The game-creation kinds the game shell acts on.
+enum E_GAMECREATE_KIND : int32_t {
+    GAMECREATE_KIND_NEW = 0,
+    GAMECREATE_KIND_LOAD = 1,
+    GAMECREATE_KIND_EDIT = 2,
+    GAMECREATE_KIND_OPTION = 3,
+    GAMECREATE_KIND_ONLINE = 4,
+    GAMECREATE_KIND_QUIT = 5,
+    GAMECREATE_KIND_REOPEN = 6,
+    GAMECREATE_KIND_CAMPAIGN = 7,
+    GAMECREATE_KIND_NONE = 10,
+};
 
-    // Prepares the dialog in status with the selection record it fills (may be null). Recorded
-    // ("CDavrOpeningStartAnimeDialog::Initialize": status).
-    void Initialize(ESTARTUP_STATUS status, SScenarioSelectParam* select);
-    // Runs the menu until an entry is chosen; answers 1. Recorded ("...::DoModal": the status it was
-    // opened in, the entry, the end status and the scenario answered).
-    int32_t DoModal();
-    // The status the dialog ended with.
-    ESTARTUP_STATUS eGetEndStatus() const { return m_eEndStatus; }
-    // The entry chosen.
-    int32_t GetGameCreateKind() const { return m_nEntry; }
-    // Copies the scenario and force chosen into out.
+// An entry's game-creation kind: the table of nine entries; 9 or more (and below 0) give 10.
+E_GAMECREATE_KIND ExchangeGameCreateKind(int32_t entry);
+
+class CDavrOpeningStartAnimeDialog : public CStartupBaseDialog {
+public:
+    // The help topic, the key guide's message, the content-delivery question's messages and the error
+    // the online room and the delivery question show under parental controls.
+    static constexpr int32_t kHelpTopic = 249;
+    static constexpr uint32_t kKeyGuideMessage = 7116;
+    static constexpr uint32_t kBossNotice = 7303;
+    static constexpr uint32_t kBossQuestion = 7304;
+    static constexpr uint32_t kBossRegistered = 7305;
+    static constexpr uint32_t kBossDeclined = 7306;
+    static constexpr int32_t kParentalError = 1022911;
+
+    CDavrOpeningStartAnimeDialog();
+    ~CDavrOpeningStartAnimeDialog() override;
+
+    // The start status and, when select is given, the preset scenario and force; then the frame's.
+    virtual void Initialize(SQuorDialogParam& param, ESTARTUP_STATUS status, SScenarioSelectParam* select);
+    using CStartupBaseDialog::Initialize;
+    int32_t DoModal(CWindow* parent) override { return CStartupBaseDialog::DoModal(parent); }
+
+    void Update(float seconds) override;
+    void SetVisible(int32_t visible) override;
+    // The cancel key on the idle menu is the Quit room's push.
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_se_up(EVENT_DATA* event) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    void Open() override;
+    void Close() override;
+    // The scene's ready command as the result status, then the frame's decide.
+    void EnterDecideButton() override;
+    // Nothing while no command is ready.
+    void EnterCancelButton() override;
+
+    // The content-delivery question: asked once a run, on a run whose save folder was newly made.
+    void InitBossSetting();
+    void UpdateRoomFocus(int32_t offset);
+    E_GAMECREATE_KIND GetGameCreateKind() const { return ExchangeGameCreateKind(m_eEntry); }
+    // Copies the selection into out (nothing for null).
     void GetSelectParam(SScenarioSelectParam* out) const;
 
+    ESTARTUP_STATUS eGetResultStatus() const { return m_eResultStatus; }
+    E_GAMECREATE_MAINVIEW eGetEntry() const { return m_eEntry; }
+    int32_t nGetFocusedRoom() const { return m_nFocusedRoom; }
+    const SScenarioSelectParam& rGetSelection() const { return m_Select; }
+    void SetSelection(const SScenarioSelectParam& select) { m_Select = select; }
+    void SetEntry(E_GAMECREATE_MAINVIEW entry) { m_eEntry = entry; }
+    CStartupAnimeView* pcGetBackdrop() const { return m_pcBackdrop; }
+    // How often a main menu opened since the last reset (tests).
+    static uint32_t uiGetOpenCount();
+    static void ResetOpenCount();
+
 private:
-    ESTARTUP_STATUS m_eStatus = STARTUP_STATUS_FIRST;
-    ESTARTUP_STATUS m_eEndStatus = STARTUP_STATUS_CLOSED;
-    int32_t m_nEntry = STARTUP_ENTRY_QUIT;
+    // The run script's answer, given in the first update in which the scene takes a push.
+    void AnswerRunScript();
+    // A push of the room with this relative id, as the player's.
+    void PushRoom(uint32_t offset);
+
+    CStartupAnimeView* m_pcBackdrop = nullptr;
+    int32_t m_nFocusedRoom = -1;
     SScenarioSelectParam m_Select;
-    SScenarioSelectParam* m_pSelect = nullptr;
+    E_GAMECREATE_MAINVIEW m_eEntry = GAMECREATE_MAINVIEW_NONE;
+    ESTARTUP_STATUS m_eResultStatus = STARTUP_STATUS_NONE;
+    ESTARTUP_STATUS m_eStartStatus = STARTUP_STATUS_NONE;
+    int32_t m_nRunScriptAnswered = 0;
 };
 
-// The campaign's menu: 8 to play the campaign, another value to leave. Least form: the next
-// scripted result, 0 (leave) without one. Recorded ("CampaignMenu").
+// The shell's entry with no scenario: does nothing, both values stay.
+void SelectScenarioAndForce(EScenario& scenario, EForce& force);
+
+// The campaign's menu: 8 to play the campaign, another value to leave. Least form until the campaign
+// start menu exists: the next result queued by a test (campaign_menu_script), 0 (leave) without one.
+// Recorded ("CampaignMenu").
 int32_t CampaignMenu(CWindow* parent);
 // The edit and option menus: recorded ("EditMenu", "OptionMenu"), they return at once.
 void EditMenu(CWindow* parent);
 void OptionMenu(CWindow* parent);
 
-// ---- the menus' script, for tests ----
-
-namespace startup_menu_script {
-
-// An answer of the main menu: the entry, the status the dialog ends with, and for a new game the
-// scenario and force (they are not checked).
-void PushAnswer(int32_t entry, ESTARTUP_STATUS endStatus = STARTUP_STATUS_CLOSED, int32_t scenario = -1,
-                int32_t force = -1);
-// A result of the campaign menu.
-void PushCampaignMenuResult(int32_t result);
-// Forgets the scripted answers and makes the run script answerable again.
+namespace campaign_menu_script {
+// A result of the campaign menu's least form.
+void PushResult(int32_t result);
 void Clear();
-
-}  // namespace startup_menu_script
+}  // namespace campaign_menu_script

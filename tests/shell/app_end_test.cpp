@@ -23,7 +23,6 @@
 #include "gfx/device/cafe_graphics_device.h"
 #include "shell/update_loading_thread.h"
 #include "shell/view_loading.h"
-#include "startup/startup_menu.h"
 #include "text/yes_no_narration.h"
 
 namespace {
@@ -221,10 +220,11 @@ TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
 {
     const std::string content = "--content=" + m_Content.str();
     const std::string save = "--save=" + m_Save.str();
-    // A new game, which runs until the exit comes, whichever frame it comes in past the title (its
-    // press, pan and fade take some 35 frames; a wait the end finds open never returns on the console,
-    // where the process end does not come back).
-    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=60", "--new=0", "--seed=1",
+    // A new game, which runs until the exit comes, whichever frame it comes in past the title and the
+    // main menu (the title's press, pan and fade and the menu's fade-in and closing take some 80
+    // frames; a wait the end finds open never returns on the console, where the process end does not
+    // come back).
+    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=200", "--new=0", "--seed=1",
                                 content.c_str(), save.c_str()};
     const uint32_t framesBefore = uiGetRenderSceneCount();
 
@@ -315,7 +315,6 @@ class AppEndExitInLoad : public CStartupFixture, public ::testing::WithParamInte
 TEST_P(AppEndExitInLoad, EndsTheRunWithoutAFailedLoad)
 {
     SExitInScenarioRead hold(GetParam());
-    startup_menu_script::Clear();  // the run script is answerable again, as in a process of its own
     plat::FsFaultSetHook(&SExitInScenarioRead::Hook, &hold);
     const std::string content = "--content=" + m_Content.str();
     const std::string save = "--save=" + m_Save.str();
@@ -327,7 +326,6 @@ TEST_P(AppEndExitInLoad, EndsTheRunWithoutAFailedLoad)
     plat::FsFaultSetHook(nullptr, nullptr);
     EXPECT_FALSE(plat::bRunScriptRefused());  // the run script's scenario exists
     plat::ResetRunScript();
-    startup_menu_script::Clear();
     yes_no_script::Clear();
     yes_no_script::SetUnscriptedAnswer(false);
     EXPECT_TRUE(hold.bHeld);

@@ -15,7 +15,6 @@
 #include "platform/fs/fs_client.h"
 #include "shell/quor_main.h"
 #include "shell/startup_test_support.h"
-#include "startup/startup_menu.h"
 #include "text/yes_no_narration.h"
 
 namespace {
@@ -24,15 +23,9 @@ using startuptest::CStartupFixture;
 
 class CutShortRun : public CStartupFixture {
 protected:
-    void SetUp() override
-    {
-        CStartupFixture::SetUp();
-        startup_menu_script::Clear();  // the menu takes a run script's answer once a process
-    }
     void TearDown() override
     {
         plat::ResetRunScript();
-        startup_menu_script::Clear();
         plat::ResetHeadlessRun();
         yes_no_script::SetUnscriptedAnswer(false);  // the entry's headless player accepts every question
         CStartupFixture::TearDown();

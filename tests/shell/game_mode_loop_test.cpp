@@ -18,9 +18,14 @@
 #include "modes/campaign/campaign_data.h"
 #include "online/core/online_manager.h"
 #include "online/scenes/online_main_manager.h"
+#include "online/core/srv_data_request.h"
+#include "platform/boss/boss_service.h"
 #include "platform/config/run_script.h"
+#include "platform/erreula/erreula.h"
 #include "platform/kernel/os_time.h"
 #include "shell/app_end.h"
+#include "shell/cafe_boss_manager.h"
+#include "shell/cafe_error_manager.h"
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
@@ -39,15 +44,59 @@
 #include "strategy/turn/tacs_parts.h"
 #include "strategy/turn/turn_main.h"
 #include "support/made_messages.h"
+#include "support/temp_dir.h"
+#include "text/narration.h"
+#include "support/screen/input_script.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite_screen.h"
 #include "ui/framework/system_manager.h"
 #include "ui/framework/view.h"
 #include "ui/framework/window_system.h"
+#include "ui/framework/cafe_pad_manager.h"
+#include "ui/widgets/inp_event.h"
+#include "core/system/cafe_system.h"
 
 namespace game_mode_loop_test {
 
 using shell_test::CLogCapture;
+
+// The calls a full journal handed on (the menus' frames draw, and the drawing is recorded too), kept
+// before the journal's own calls.
+std::vector<SStandInCall> s_Spilled;
+
+void Spill(void* /*context*/, const SStandInCall* calls, uint32_t count)
+{
+    s_Spilled.insert(s_Spilled.end(), calls, calls + count);
+}
+
+// Every call recorded since the last ClearCalls, the spilled ones first.
+std::vector<SStandInCall> AllCalls()
+{
+    std::vector<SStandInCall> calls = s_Spilled;
+    for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+        const SStandInCall* call = g_StandInJournal.pGetCall(i);
+        if (call == nullptr) {
+            break;
+        }
+        calls.push_back(*call);
+    }
+    return calls;
+}
+
+uint32_t uiCountOf(const char* name)
+{
+    uint32_t n = 0;
+    for (const SStandInCall& call : AllCalls()) {
+        n += std::string(call.pszName) == name ? 1u : 0u;
+    }
+    return n;
+}
+
+void ClearCalls()
+{
+    s_Spilled.clear();
+    g_StandInJournal.Clear();
+}
 
 // The calls of the journal that carry one of the names, as "name" or "name:a,b" with the operation's
 // arguments that matter here.
@@ -60,14 +109,12 @@ std::vector<std::string> Trace(const std::vector<std::string>& names)
     static const SArgs kArgs[] = {
         {"TacsTurnMain", 2},     {"LoadTacsParts", 1},
         {"UnloadTacsParts", 1},  {"UpdateForceMap", 1},
-        {"EventPullTrigger", 1}, {"CDavrOpeningStartAnimeDialog::Initialize", 1},
+        {"EventPullTrigger", 1},
     };
     std::vector<std::string> trace;
-    for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
-        const SStandInCall* call = g_StandInJournal.pGetCall(i);
-        if (call == nullptr) {
-            break;
-        }
+    const std::vector<SStandInCall> calls = AllCalls();
+    for (const SStandInCall& c : calls) {
+        const SStandInCall* call = &c;
         const std::string name = call->pszName;
         if (std::find(names.begin(), names.end(), name) == names.end()) {
             continue;
@@ -118,7 +165,7 @@ protected:
 
     static void ResetScripts()
     {
-        startup_menu_script::Clear();
+        campaign_menu_script::Clear();
         yes_no_script::Clear();
         plat::ResetRunScript();
         ResetTacsParts();
@@ -355,6 +402,8 @@ TEST_F(GameMainLoopTest, AScenarioThatFailsPartWayLeavesScenarioZeroWhole)
 class GameMenuTest : public ModeLoopFixture {
 protected:
     static constexpr uint32_t kWorkHeapSize = 8u << 20;
+    // The frames a test's menus may run; past them the player leaves by the cancel key (quit).
+    static constexpr int32_t kMenuBudget = 1200;
 
     void SetUp() override
     {
@@ -363,22 +412,100 @@ protected:
         ASSERT_TRUE(pGetWorkAllocator()->Init(m_pWorkMemory.get(), kWorkHeapSize, 4, 4, 16));
         CSaveLoad::CreateInstance(&m_Heap);
         ASSERT_NE(CSaveLoad::pGetInstance(), nullptr);
+        // The content-delivery question of a first run is the menu's own tests' matter.
+        CSaveLoad::pGetInstance()->SetSaveDirExisted(1);
         CCafeHomeManager::SetInstance(&m_Home);
         // Each pumped frame moves the stepped clock on by a frame, as a presented frame does, so that
         // the save service's pauses pass.
         SetRenderSceneHook([](void*) { plat::SteppedClockAdvance(kTicksPerSecond / 60); }, nullptr);
-        g_StandInJournal.Clear();
+        // The menu runs on the window system with a GamePad the player's input script drives.
+        ASSERT_TRUE(g_SystemManager.bInit(ovra::CCafeSystem::pGetSystem()));
+        vpad_script::Clear();
+        vpad_script::SetConnected(true);
+        ASSERT_TRUE(CCafePadManager::bInitInstance());
+        s_pSelf = this;
+        CInpEvent::SetFrame(&MenuFrame);
+        g_StandInJournal.SetOverflowSink(&Spill, nullptr);
+        ClearCalls();
         CShowTitle::ResetOpenCount();
+        CDavrOpeningStartAnimeDialog::ResetOpenCount();
     }
 
     void TearDown() override
     {
+        CInpEvent::SetFrame(nullptr);
+        g_StandInJournal.SetOverflowSink(nullptr, nullptr);
+        s_Spilled.clear();
+        s_pSelf = nullptr;
+        g_WindowSystem.SetFocusView(nullptr, 1);
+        CCafePadManager::TermInstance();
+        vpad_script::Clear();
+        g_SystemManager.Term();
         CCafeHomeManager::SetInstance(nullptr);
         CSaveLoad::DeleteInstance(&m_Heap);
         pGetWorkAllocator()->Term();
         CCampaignDataManager::DeleteCampaignData(nullptr);
         ModeLoopFixture::TearDown();
     }
+
+    // The player's input from here on, frame by frame, over the menus that open.
+    void Play(const std::string& lines)
+    {
+        std::string error;
+        m_Script = screen_test::CInputScript();
+        ASSERT_TRUE(m_Script.bParse(lines, &error)) << error;
+        m_nMenuFrames = 0;
+        CDavrOpeningStartAnimeDialog::ResetOpenCount();
+    }
+    static uint32_t uiMenuRuns() { return CDavrOpeningStartAnimeDialog::uiGetOpenCount(); }
+    // The input that reaches room k of the menu's row (0 Load, 1 New game, 2 Online, 3 Edit,
+    // 4 Campaign, 5 Options) once its fade-in is over, and pushes it.
+    static std::string Room(int32_t k)
+    {
+        std::string lines = "wait 12\n";
+        for (int32_t i = 0; i < k; ++i) {
+            lines += "press RIGHT\n";
+        }
+        return lines + "press A\nwait 20\n";
+    }
+    // The cancel key on the idle menu: quit.
+    static constexpr const char* kQuit = "wait 12\npress B\nwait 20\n";
+    // A press on the title, and the title's pan into the menu.
+    static constexpr const char* kTitle = "wait 2\npress A\nwait 90\n";
+
+    // The modal waits' frame: in the start-up dialogs (the title and the menu) one frame of the
+    // player's input without drawing, so that the journal keeps the calls that matter; any other wait
+    // runs the frame pump's frame.
+    static int32_t MenuFrame()
+    {
+        GameMenuTest& self = *s_pSelf;
+        CWindowSystem* system = g_SystemManager.pGetWindowSystem();
+        if (system == nullptr || dynamic_cast<CStartupBaseDialog*>(system->pGetModalView()) == nullptr) {
+            return DefaultRenderScene();
+        }
+        ++self.m_nMenuFrames;
+        screen_test::CInputScript& script = self.m_nMenuFrames > kMenuBudget ? self.m_Leave : self.m_Script;
+        if (self.m_nMenuFrames == kMenuBudget + 1) {
+            // Out of budget: the test fails, and the player quits so that the loop ends.
+            ADD_FAILURE() << "the menus' frame budget of " << kMenuBudget << " frames was overrun";
+        }
+        if (script.bDone()) {
+            script.bParse("press B\nwait 1\n", nullptr);
+        }
+        vpad_script::PushSample(script.NextSample());
+        screen_test::CSteppedClock::AdvanceMs(screen_test::kFrameMs);
+        g_SystemManager.SystemEvent();
+        screen_test::StepFrame(*system, 0);
+        if (CCafeErrorManager* errors = CCafeErrorManager::pGetInstance()) {
+            errors->Update();
+        }
+        return 0;
+    }
+
+    static inline GameMenuTest* s_pSelf = nullptr;
+    screen_test::CInputScript m_Script;
+    screen_test::CInputScript m_Leave;
+    int32_t m_nMenuFrames = 0;
 
     // The files written under the save volume.
     std::vector<std::string> SavedFiles() const
@@ -408,64 +535,128 @@ protected:
     std::unique_ptr<uint8_t[]> m_pWorkMemory;
 };
 
-// Every main-menu entry: the kind it produces, what runs before the kind is returned, and how often
-// the menu ran (the entries handled inside run it again; with nothing more to answer it quits).
+// Every main-menu room the player pushes: the kind it produces, what runs before the kind is
+// returned, and how often the menu ran (the entries handled inside run it again, where the player
+// quits with the cancel key).
 TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
 {
     struct SCase {
-        int32_t nEntry;
+        const char* pszName;
+        std::string strInput;
         CGame::EGameKind eKind;
         uint32_t uiMenuRuns;
         const char* pszRan;  // a call made on the way; null: none in particular
     };
     const SCase cases[] = {
-        {STARTUP_ENTRY_NEW, CGame::GAME_KIND_NEW, 1, nullptr},
-        {STARTUP_ENTRY_LOAD, CGame::GAME_KIND_QUIT, 2, nullptr},
-        {STARTUP_ENTRY_ONLINE, CGame::GAME_KIND_ONLINE, 1, nullptr},
-        {STARTUP_ENTRY_EDIT, CGame::GAME_KIND_QUIT, 2, "EditMenu"},
-        {STARTUP_ENTRY_OPTION, CGame::GAME_KIND_QUIT, 2, "OptionMenu"},
-        {STARTUP_ENTRY_CAMPAIGN, CGame::GAME_KIND_CAMPAIGN_PLAY, 1, "CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson"},
-        {STARTUP_ENTRY_QUIT, CGame::GAME_KIND_QUIT, 1, nullptr},
-        {7, CGame::GAME_KIND_QUIT, 2, nullptr},
-        {8, CGame::GAME_KIND_QUIT, 2, nullptr},
-        {9, CGame::GAME_KIND_QUIT, 2, nullptr},
-        {-1, CGame::GAME_KIND_QUIT, 2, nullptr},
+        {"new game", Room(1), CGame::GAME_KIND_NEW, 1, nullptr},
+        {"load", Room(0) + kQuit, CGame::GAME_KIND_QUIT, 2, nullptr},
+        {"online", Room(2), CGame::GAME_KIND_ONLINE, 1, nullptr},
+        {"edit", Room(3) + kQuit, CGame::GAME_KIND_QUIT, 2, "EditMenu"},
+        {"options", Room(5) + kQuit, CGame::GAME_KIND_QUIT, 2, "OptionMenu"},
+        {"campaign", Room(4), CGame::GAME_KIND_CAMPAIGN_PLAY, 1, "CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson"},
+        {"quit", kQuit, CGame::GAME_KIND_QUIT, 1, nullptr},
     };
     for (const SCase& c : cases) {
-        SCOPED_TRACE(c.nEntry);
+        SCOPED_TRACE(c.pszName);
         ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
-        startup_menu_script::Clear();
         yes_no_script::Clear();
-        g_StandInJournal.Clear();
-        startup_menu_script::PushAnswer(c.nEntry, c.nEntry == STARTUP_ENTRY_NEW ? STARTUP_STATUS_SELECTED
-                                                                                : STARTUP_STATUS_CLOSED,
-                                        0, nFirstForce());
+        ClearCalls();
+        Play(c.strInput);
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), c.uiMenuRuns);
+        EXPECT_EQ(uiMenuRuns(), c.uiMenuRuns);
         // The shared start-up backdrop was given back with the menu's resources.
         EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);
         if (c.pszRan != nullptr) {
-            EXPECT_EQ(g_StandInJournal.uiCountOf(c.pszRan), 1u);
+            EXPECT_EQ(uiCountOf(c.pszRan), 1u);
         }
         // The menu's music starts first.
-        EXPECT_EQ(g_StandInJournal.nFind("sndmgrChangeBGM"), 0);
+        const std::vector<SStandInCall> calls = AllCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_STREQ(calls.front().pszName, "sndmgrChangeBGM");
         if (CCampaignDataManager::pcGetCampaignData(0) != nullptr) {
             CCampaignDataManager::pcGetCampaignData(0)->SetDataValid(false);
         }
     }
 }
 
-// A menu that ends asking to be opened again opens in its second state; a new game's choice is what
-// bNewGame is given.
-TEST_F(GameMenuTest, AReopenedMenuOpensInItsSecondState)
+// A menu that ends without an entry (kind 10) opens again; the new game's choice is what bNewGame is
+// given: the least chain's scenario 0 with its first force.
+TEST_F(GameMenuTest, AMenuEndedWithoutAnEntryOpensAgain)
 {
-    startup_menu_script::PushAnswer(STARTUP_ENTRY_QUIT, STARTUP_STATUS_REOPEN);
-    startup_menu_script::PushAnswer(STARTUP_ENTRY_QUIT);
+    Play(kQuit);
+    // The first run is ended from outside (the modal wait's cancel) before the player does anything.
+    CInpEvent::SetFrame([]() -> int32_t {
+        CInpEvent::s_bCancel = 1;
+        CInpEvent::SetFrame(&MenuFrame);
+        return 0;
+    });
     EXPECT_EQ(pGetGame()->eDecideGameKind(), CGame::GAME_KIND_QUIT);
-    EXPECT_EQ(Trace({"CDavrOpeningStartAnimeDialog::Initialize"}),
-              (std::vector<std::string>{"CDavrOpeningStartAnimeDialog::Initialize:-1",
-                                        "CDavrOpeningStartAnimeDialog::Initialize:6"}));
+    EXPECT_EQ(uiMenuRuns(), 2u);
     EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);
+}
+
+// The content-delivery question: asked on a run whose save folder was newly made, once however often
+// the menu opens; yes registers task 0 (under parental controls the error viewer refuses it), no
+// unregisters it; a folder found at start-up asks nothing and leaves the task as it was.
+TEST_F(GameMenuTest, TheContentDeliveryQuestionIsAskedOnceOnAFreshSaveFolder)
+{
+    struct SCase {
+        const char* pszName;
+        bool bFolderExisted;
+        bool bAnswer;
+        bool bParental;
+        bool bRegisteredAfter;
+        std::vector<int32_t> narrations;
+    };
+    const SCase cases[] = {
+        {"folder found", true, false, false, true, {}},
+        {"yes", false, true, false, true, {7303, 7305}},
+        {"no", false, false, false, false, {7303, 7306}},
+        {"yes under parental controls", false, true, true, false, {7303}},
+    };
+    testsupport::CTempDir boss{"quor_menu_boss"};
+    CCafeErrorManager errors;
+    ASSERT_EQ(errors.bSetupErrEula(), 1);
+    CCafeErrorManager::SetInstance(&errors);
+    // The error viewer is answered by itself a few frames after it opens.
+    plat::ErrEulaSetAnswer(true, plat::ERREULA_BUTTON_RIGHT, 2);
+    ASSERT_TRUE(plat::bBossSetSourceDir(boss.str().c_str()));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(CCafeBossManager::bInitInstance());
+        CCafeBossManager* manager = CCafeBossManager::pGetInstance();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_EQ(manager->bRegistTask(E_BOSS_TASK_ID_CARD), 1);
+        CCafeNet::SetEnableParental(c.bParental);
+        CSaveLoad::pGetInstance()->SetSaveDirExisted(c.bFolderExisted ? 1 : 0);
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(c.bAnswer);
+        ClearNarrationJournal();
+        // Edit, then quit from the menu opened again.
+        Play(Room(3) + kQuit);
+        EXPECT_EQ(pGetGame()->eDecideGameKind(), CGame::GAME_KIND_QUIT);
+        EXPECT_EQ(uiMenuRuns(), 2u);
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), c.bFolderExisted ? 0u : 1u);
+        if (!c.bFolderExisted) {
+            EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 7304);
+        }
+        std::vector<int32_t> narrations;
+        for (uint32_t i = 0; i < uiGetNarrationCount(); ++i) {
+            narrations.push_back(pGetNarrationCall(i)->message.nMessage);
+        }
+        EXPECT_EQ(narrations, c.narrations);
+        EXPECT_EQ(manager->bIsRegistTask(E_BOSS_TASK_ID_CARD) != 0, c.bRegisteredAfter);
+        EXPECT_EQ(CSaveLoad::pGetInstance()->isSaveDirExisted(), 1);
+        EXPECT_EQ(errors.nGetRequestCode() == 1022911, c.bParental);
+        CCafeBossManager::TermInstance();
+        errors.CleanupErrEula();
+        ASSERT_EQ(errors.bSetupErrEula(), 1);
+    }
+    CCafeNet::SetEnableParental(false);
+    CCafeErrorManager::SetInstance(nullptr);
+    errors.CleanupErrEula();
+    plat::ErrEulaReset();
+    plat::BossReset();
 }
 
 // The campaign entry: the data is created; without record 0 it is deleted again and the menu runs
@@ -494,24 +685,24 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        startup_menu_script::Clear();
         yes_no_script::Clear();
+        campaign_menu_script::Clear();
         // Record 0 as a campaign save would leave it.
         CCampaignDataManager::DeleteCampaignData(nullptr);
         CCampaignDataManager::pcGetCampaignData(0)->SetDataValid(c.bValidSave);
-        g_StandInJournal.Clear();
+        ClearCalls();
         for (const char* failure : c.failures) {
             g_StandInJournal.FailNext(failure);
         }
-        startup_menu_script::PushAnswer(STARTUP_ENTRY_CAMPAIGN);
-        startup_menu_script::PushCampaignMenuResult(c.nCampaignMenu);
+        Play(Room(4) + kQuit);
+        campaign_menu_script::PushResult(c.nCampaignMenu);
 
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CCampaignDataManager::CreateCampaignData"), 1u);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CCampaignDataManager::DeleteCampaignData"), c.uiDeletes);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), c.uiMenuRuns);
-        const bool madeOfficer = g_StandInJournal.uiCountOf("CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson") != 0;
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CampaignMenu"), c.bValidSave && c.failures.empty() ? 1u : 0u);
+        EXPECT_EQ(uiCountOf("CCampaignDataManager::CreateCampaignData"), 1u);
+        EXPECT_EQ(uiCountOf("CCampaignDataManager::DeleteCampaignData"), c.uiDeletes);
+        EXPECT_EQ(uiMenuRuns(), c.uiMenuRuns);
+        const bool madeOfficer = uiCountOf("CAMPAIGN_DATA_UTIL::bMakeNewCampaignPerson") != 0;
+        EXPECT_EQ(uiCountOf("CampaignMenu"), c.bValidSave && c.failures.empty() ? 1u : 0u);
         if (madeOfficer) {
             // The record was marked as holding no campaign before its officer was made.
             EXPECT_FALSE(CCampaignDataManager::pcGetCampaignData(0)->IsDataValid());
@@ -521,18 +712,18 @@ TEST_F(GameMenuTest, TheCampaignEntryCreatesItsDataAndGivesItBackUnlessPlayed)
 }
 
 // The title passes: quitting and answering no returns to the title, which switches zero-player mode
-// off, reloads scenario 0 and opens the menu again; with nothing more to answer the menu quits and the
-// question is answered yes.
+// off, reloads scenario 0 and opens the menu again; quitting again and answering yes ends.
 TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
 {
-    startup_menu_script::PushAnswer(STARTUP_ENTRY_QUIT);
+    Play(std::string(kTitle) + kQuit + kQuit);
     yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
     SetZeroNinMode(true);
     CLogCapture log;
 
     EXPECT_TRUE(pGetGame()->bExecute());
 
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CGame::TitleOpening"), 1u);
+    EXPECT_EQ(uiCountOf("CGame::TitleOpening"), 1u);
     EXPECT_EQ(CShowTitle::uiGetOpenCount(), 2u);
     EXPECT_EQ(CShowTitle::nGetOpenFlag(), 0);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
@@ -550,10 +741,11 @@ TEST_F(GameMenuTest, QuitAnsweredNoReturnsToTheTitle)
 TEST_F(GameMenuTest, AnExitRequestEndsTheModeLoopAtOnce)
 {
     m_Home.Term();
+    Play(kTitle);
     EXPECT_TRUE(pGetGame()->bExecute());
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CGame::TitleOpening"), 1u);
+    EXPECT_EQ(uiCountOf("CGame::TitleOpening"), 1u);
     EXPECT_EQ(CShowTitle::uiGetOpenCount(), 0u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 0u);
+    EXPECT_EQ(uiMenuRuns(), 0u);
 }
 
 // The orderly end begun during a game (the HOME service starts it from inside the frame pump) ends
@@ -570,7 +762,7 @@ TEST_F(GameMenuTest, AnExitDuringTheGameUnwindsTheModeLoop)
     };
     EXPECT_TRUE(pGetGame()->bExecute());
     EXPECT_EQ(uiGetAppProcessEndCount(), 1u);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("TacsTurnMain"), 2u);
+    EXPECT_EQ(uiCountOf("TacsTurnMain"), 2u);
     EXPECT_EQ(CShowTitle::uiGetOpenCount(), 1u);
     // Nobody was asked whether to quit.
     for (uint32_t i = 0; i < yes_no_script::uiGetQuestionCount(); ++i) {
@@ -591,10 +783,9 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
         } else {
             RemoveContent(strScenarioName(98));
         }
-        startup_menu_script::Clear();
         yes_no_script::Clear();
         online_scene_script::Clear();
-        g_StandInJournal.Clear();
+        ClearCalls();
         CShowTitle::ResetOpenCount();
         // The saved settings carry a message speed of 3; the game's start reads them.
         pGetGame()->SetSpeedMessage(3);
@@ -602,12 +793,14 @@ TEST_F(GameMenuTest, TheOnlineKindNeedsScenario98)
         int32_t speedInside = -1;
         online_scene_script::SetModalHook(
             [](void* context) { *static_cast<int32_t*>(context) = pGetGame()->nGetSpeedMessagel(); }, &speedInside);
-        startup_menu_script::PushAnswer(STARTUP_ENTRY_ONLINE);
+        // Online; back on the title, quit.
+        Play(std::string(kTitle) + Room(2) + kQuit);
+        yes_no_script::PushAnswer(true);
         CLogCapture log;
 
         EXPECT_TRUE(pGetGame()->bExecute());
 
-        EXPECT_EQ(g_StandInJournal.uiCountOf("COnlineState::RequestEnterLobby"), present ? 1u : 0u);
+        EXPECT_EQ(uiCountOf("COnlineState::RequestEnterLobby"), present ? 1u : 0u);
         EXPECT_EQ(speedInside, present ? 0 : -1);
         EXPECT_EQ(pGetGame()->nGetSpeedMessagel(), 3);
         EXPECT_EQ(log.strText().find("failed to load scenario 98") != std::string::npos, !present);
@@ -648,9 +841,9 @@ TEST_F(GameMenuTest, TheRunScriptStartsItsGameOrIsRefused)
         SCOPED_TRACE(c.pszName);
         plat::ResetRunScript();
         plat::SetRunScript(c.script);
-        startup_menu_script::Clear();
         yes_no_script::Clear();
-        g_StandInJournal.Clear();
+        ClearCalls();
+        CDavrOpeningStartAnimeDialog::ResetOpenCount();
         ResetTacsParts();
         pGetGame()->ClearGameEndState();
         m_nPass = 0;
@@ -659,13 +852,13 @@ TEST_F(GameMenuTest, TheRunScriptStartsItsGameOrIsRefused)
         EXPECT_EQ(pGetGame()->bExecute(), c.bPlays);
 
         EXPECT_STREQ(plat::pcGetRunScriptRefusal(), c.pszRefusal);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("TacsTurnMain"), c.bPlays ? 1u : 0u);
+        EXPECT_EQ(uiCountOf("TacsTurnMain"), c.bPlays ? 1u : 0u);
         if (c.bPlays) {
             EXPECT_EQ(Trace({"TacsTurnMain"}), (std::vector<std::string>{"TacsTurnMain:1,0"}));
             // After the game the menu has nothing more to answer: it quits.
-            EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 2u);
+            EXPECT_EQ(uiMenuRuns(), 2u);
         } else {
-            EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 1u);
+            EXPECT_EQ(uiMenuRuns(), 1u);
             EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
             EXPECT_TRUE(SavedFiles().empty());
         }
@@ -711,7 +904,7 @@ TEST_F(GameMenuTest, ANewGameSavedAndLoadedByTheRunScriptIsTheSameGame)
     plat::SRunScript load;
     load.nLoadSlot = kSlot;
     plat::SetRunScript(load);
-    g_StandInJournal.Clear();
+    ClearCalls();
     std::vector<uint8_t> played;
     m_OnTurns = [&played, &image](int32_t pass) {
         if (pass == 1) {
@@ -738,7 +931,7 @@ TEST_F(GameMenuTest, TheSaveFolderIsAskedForABoundedNumberOfTimes)
     EXPECT_GT(uiGetRenderSceneCount(), 0u);
     EXPECT_LT(uiGetRenderSceneCount(), 1000u);
     EXPECT_NE(log.strText().find("the save folder cannot be made"), std::string::npos);
-    EXPECT_EQ(g_StandInJournal.uiCountOf("CDavrOpeningStartAnimeDialog::DoModal"), 0u);
+    EXPECT_EQ(uiMenuRuns(), 0u);
     EXPECT_FALSE(pGetGame()->bExecute());
     CSaveLoad::CreateInstance(&m_Heap);
 }

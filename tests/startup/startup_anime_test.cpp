@@ -61,7 +61,7 @@ TEST_F(StartupAnime, ARunWithoutDurationNeverRuns)
     EXPECT_EQ(anime.Update(), 0);
     EXPECT_EQ(anime.m_nValue, 0);
     EXPECT_EQ(anime.m_nFinished, 0);
-    EXPECT_EQ(anime.m_eStatus, STARTUP_STATUS_FIRST);
+    EXPECT_EQ(anime.m_eStatus, STARTUP_STATUS_NONE);
     // The interpolation alone: a duration below 1 gives the end.
     int32_t out = 3;
     CStartupAnimeManager::Update(10, 20, out, 0, 0);

@@ -17,4 +17,8 @@ public:
     // Clears the rankings cached from earlier visits. Least form: recorded
     // ("CCafeNet::ResetRankingCache").
     static void ResetRankingCache();
+    // Whether the platform's parental controls restrict online communication for the current
+    // account. Least form until the platform's parental controls are read: false unless a test set it.
+    static bool IsEnableParental();
+    static void SetEnableParental(bool restricted);
 };

@@ -15,3 +15,11 @@ bool bRequestEndCpuGainBattle()
 }
 
 void CCafeNet::ResetRankingCache() { g_StandInJournal.Record("CCafeNet::ResetRankingCache"); }
+
+namespace {
+bool s_bParental = false;
+}  // namespace
+
+bool CCafeNet::IsEnableParental() { return s_bParental; }
+
+void CCafeNet::SetEnableParental(bool restricted) { s_bParental = restricted; }

@@ -29,6 +29,7 @@ enum EOption : int32_t {
     OPTION_SEED,
     OPTION_LOAD,
     OPTION_QUIT,
+    OPTION_INPUT,
     OPTION_MONTHS,
     OPTION_SAVE_AT,
     OPTION_SLOT,
@@ -86,6 +87,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--seed", "K", "its seed, 0 to 4294967295 (default: the platform time)"},
     {"--load", "SLOT", "run script: load this save slot (0 to 14) instead"},
     {"--quit", nullptr, "run script: quit at the first menu"},
+    {"--input", "PATH",
+     "play this input script into the GamePad from the first frame instead\n(press, hold, wait, stick, touch, "
+     "drag, keyboard: one a line)"},
     {"--months", "N",
      "hand the game to the computer and play it to the end of month N\n(1 to 32768), writing its chronicle; "
      "then the orderly end"},
@@ -406,6 +410,9 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
     case OPTION_QUIT:
         out->RunScript.bQuit = true;
         return true;
+    case OPTION_INPUT:
+        out->strInputScript = value;
+        return true;
     case OPTION_BASE_SAVE:
         *baseSaveOption = value;
         return true;
@@ -571,9 +578,9 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
         return false;
     }
     if (static_cast<int32_t>(given[OPTION_NEW]) + static_cast<int32_t>(given[OPTION_LOAD]) +
-            static_cast<int32_t>(given[OPTION_QUIT]) >
+            static_cast<int32_t>(given[OPTION_QUIT]) + static_cast<int32_t>(given[OPTION_INPUT]) >
         1) {
-        *error = "--new, --load and --quit exclude each other";
+        *error = "--new, --load, --quit and --input exclude each other";
         return false;
     }
     // The computer-only run: the save and the chronicle belong to a month bound.

@@ -3,7 +3,7 @@
 //
 // Options (each at most once; a value follows "=" or comes as the next argument): the table in
 // host_config.cpp, whose list strHostOptionList gives (quor --help; README holds the same list).
-// --force and --seed go only with --new; --new, --load and --quit exclude each other. Whether the
+// --force and --seed go only with --new; --new, --load, --quit and --input exclude each other. Whether the
 // scenario, force or slot exists is known only once the content is read: the menu checks it.
 // --save-at, --slot and --chronicle go only with --months; --save-at and --slot go together.
 // --battle goes only with --new and not with --months; the other --battle-... options go only with
@@ -74,6 +74,8 @@ struct SHostConfig {
     uint32_t uiErrEulaFrames = kHostErrEulaDefaultFrames;
     // The menus' answers.
     SRunScript RunScript;
+    // --input: the player's input script (empty: none); the program reads it before anything runs.
+    std::string strInputScript;
     // The computer-only run.
     SHeadlessRun HeadlessRun;
     // The battle run.

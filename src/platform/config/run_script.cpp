@@ -7,12 +7,19 @@ namespace plat {
 namespace {
 SRunScript s_RunScript;
 bool s_bRefused = false;
+uint32_t s_uiGeneration = 0;
 char s_szRefusal[160] = {};
 }  // namespace
 
 const SRunScript& GetRunScript() { return s_RunScript; }
 
-void SetRunScript(const SRunScript& script) { s_RunScript = script; }
+void SetRunScript(const SRunScript& script)
+{
+    s_RunScript = script;
+    ++s_uiGeneration;
+}
+
+uint32_t uiRunScriptGeneration() { return s_uiGeneration; }
 
 bool bRunScriptSeed(uint32_t* seed)
 {
@@ -48,6 +55,7 @@ const char* pcGetRunScriptRefusal() { return s_szRefusal; }
 
 void ResetRunScript()
 {
+    ++s_uiGeneration;
     s_RunScript = SRunScript();
     s_bRefused = false;
     s_szRefusal[0] = '\0';

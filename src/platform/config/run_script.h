@@ -26,6 +26,9 @@ struct SRunScript {
 // The script in force (all defaults until SetRunScript).
 const SRunScript& GetRunScript();
 void SetRunScript(const SRunScript& script);
+// Counts the scripts set (SetRunScript and ResetRunScript): whoever answers from a script once can
+// tell a new one from the one it answered.
+uint32_t uiRunScriptGeneration();
 
 // The new game's seed: the script's when it names one, else false (the caller takes the platform's
 // milliseconds).

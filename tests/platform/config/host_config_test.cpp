@@ -172,6 +172,12 @@ TEST_F(HostConfig, RunScriptOptionsTakeTheirValuesInBothForms)
     ASSERT_TRUE(bParse({"--account", "5", "--save", m_strSave}, SEnv{}, &config, &error)) << error;
     EXPECT_EQ(config.nAccountSlot, 5);
     EXPECT_EQ(config.strSaveRoot, m_strSave);
+    // --input names the player's script (read by the program) and goes with --months.
+    SHostConfig input;
+    ASSERT_TRUE(bParse({"--input", "walk.txt", "--months=2"}, SEnv{}, &input, &error)) << error;
+    EXPECT_EQ(input.strInputScript, "walk.txt");
+    EXPECT_EQ(input.HeadlessRun.nMonths, 2);
+    EXPECT_EQ(input.RunScript.nNewScenario, -1);
 }
 
 TEST_F(HostConfig, TheFolderVariablesApplyUnlessAnOptionNamesTheFolder)
@@ -309,6 +315,8 @@ TEST_F(HostConfig, BadInputFailsWithOneLineNamingTheValue)
         {{"--seed", "9"}, {}, "--seed goes only with --new"},
         {{"--new=1", "--load=1"}, {}, "exclude each other"},
         {{"--load=1", "--quit"}, {}, "exclude each other"},
+        {{"--new=1", "--input=walk.txt"}, {}, "--new, --load, --quit and --input exclude each other"},
+        {{"--input"}, {}, "--input"},
         {{"--new", "1", "--new", "2"}, {}, "--new"},
         {{"--load=15"}, {}, "--load=15"},
         {{"--window", "--headless"}, {}, "--window and --headless exclude each other"},

@@ -1,16 +1,7 @@
-// Scripted input of the screen tests: a small line script turned into one GamePad sample per frame
-// (buttons, sticks, touch), the software keyboard's answers, and reactive lines that press when a
-// text shows up in the transcript.
+// Scripted input of the screen tests: the player's input scripts (ui/framework/input_script.h: one GamePad
+// sample per frame and the software keyboard's answers) with reactive lines that press when a text
+// shows up in the transcript.
 //
-//   # a comment                      blank lines and comments are skipped
-//   press A [B ...]                  held one frame, then one frame with nothing held
-//   hold A [B ...] <frames>          held for that many frames
-//   wait <frames>                    nothing held
-//   stick L|R <x> <y> <frames>       a stick at (x, y) for that many frames
-//   touch <x> <y>                    the panel touched one frame at (x, y), then released
-//   drag <x0> <y0> <x1> <y1> <frames> the panel touched from the first point to the second over
-//                                    frames + 1 frames, then released
-//   keyboard "<text>" ok|cancel [<frames>]   the answer of the software keyboard's next form
 //   on message "<text>" <line>       whenever a new "<text>" appears in the transcript, the line's
 //                                    frames come before the rest of the script
 //   on list <caption>: pick <row>[,<row>...]   whenever a data list opens under that caption (the
@@ -26,8 +17,6 @@
 //                                    "prev" the list cursor down or up a row; "narrow <i>" A opens the
 //                                    related lists, RIGHT i times, A takes the choice; "close" B;
 //                                    "cancel" X
-//
-// Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
 #pragma once
 
 #include <cstdint>
@@ -39,43 +28,20 @@
 #include <vector>
 
 #include "platform/swkbd/swkbd.h"
-#include "platform/swkbd/utf8.h"
 #include "platform/vpad/vpad.h"
+#include "ui/framework/input_script.h"
 #include "support/screen/screen_test_harness.h"
 #include "ui/framework/cafe_pad_manager.h"
 #include "ui/framework/system_manager.h"
 
 namespace screen_test {
 
-// One frame of input.
-struct SInputFrame {
-    uint32_t uiHold = 0;
-    float fLX = 0.0f, fLY = 0.0f, fRX = 0.0f, fRY = 0.0f;
-    bool bTouch = false;
-    uint16_t wTouchX = 0, wTouchY = 0;
-};
-
-// A keyboard answer, handed to the host keyboard when the script reaches it (it takes no frame).
-struct SKeyboardAnswer {
-    std::u16string strText;
-    bool bOk = false;
-    uint32_t uiFrames = 0;
-};
-
-// What one script line stands for: frames, or a keyboard answer.
-struct SInputAction {
-    std::vector<SInputFrame> frames;
-    bool bKeyboard = false;
-    SKeyboardAnswer keyboard;
-};
+using input_script::SInputAction;
+using input_script::SInputFrame;
+using input_script::SKeyboardAnswer;
 
 class CInputScript {
 public:
-    // The button names in the pad manager's flag order (bit i of WIDGET_PADFLAG), so that a name
-    // maps through the same table the pad step reads.
-    static constexpr const char* kaButtonNames[16] = {"MINUS", "PLUS", "UP", "RIGHT", "DOWN", "LEFT", "L3", "R3",
-                                                      "ZL",    "ZR",   "L",  "R",     "X",    "A",    "B",  "Y"};
-
     // Parses the script; false with "line N: ..." in error (nothing kept) on a line it cannot read.
     bool bParse(const std::string& text, std::string* error) {
         m_Queue.clear();
@@ -119,15 +85,7 @@ public:
             m_Queue.pop_front();
         }
         ++m_uiFrames;
-        VPADStatus sample = vpad_script::MakeSample(frame.uiHold);
-        sample.leftStick = {frame.fLX, frame.fLY};
-        sample.rightStick = {frame.fRX, frame.fRY};
-        if (frame.bTouch) {
-            sample.tpNormal = {frame.wTouchX, frame.wTouchY, 1, 0};
-            sample.tpFiltered1 = sample.tpNormal;
-            sample.tpFiltered2 = sample.tpNormal;
-        }
-        return sample;
+        return input_script::MakeSample(frame);
     }
 
     // Nothing left but reactive lines.
@@ -171,163 +129,16 @@ private:
     }
     void Prepend(const SInputAction& action) { Enqueue(m_Queue, action, true); }
 
-    // Words of a line; a double-quoted word keeps its spaces (no escapes).
     static bool bSplit(const std::string& line, std::vector<std::string>* words, std::string* why) {
-        size_t i = 0;
-        while (i < line.size()) {
-            if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
-                ++i;
-            } else if (line[i] == '#') {
-                break;
-            } else if (line[i] == '"') {
-                const size_t end = line.find('"', i + 1);
-                if (end == std::string::npos) {
-                    *why = "unterminated quote";
-                    return false;
-                }
-                words->push_back("\"" + line.substr(i + 1, end - i - 1));
-                i = end + 1;
-            } else {
-                const size_t end = line.find_first_of(" \t\r", i);
-                words->push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
-                i = end == std::string::npos ? line.size() : end;
-            }
-        }
-        return true;
+        return input_script::bSplit(line, words, why);
     }
     static bool bNumber(const std::string& word, int64_t low, int64_t high, int64_t* value) {
-        if (word.empty() || word[0] == '"') {
-            return false;
-        }
-        char* end = nullptr;
-        const long long v = std::strtoll(word.c_str(), &end, 10);
-        if (*end != '\0' || v < low || v > high) {
-            return false;
-        }
-        *value = v;
-        return true;
+        return input_script::bNumber(word, low, high, value);
     }
-    static bool bFloat(const std::string& word, float* value) {
-        if (word.empty() || word[0] == '"') {
-            return false;
-        }
-        char* end = nullptr;
-        const float v = std::strtof(word.c_str(), &end);
-        if (*end != '\0' || !(v >= -1.0f && v <= 1.0f)) {
-            return false;
-        }
-        *value = v;
-        return true;
-    }
-    static bool bButton(const std::string& word, uint32_t* mask) {
-        for (uint32_t i = 0; i < 16; ++i) {
-            if (word == kaButtonNames[i]) {
-                *mask |= CCafePadManager::kaVpadButtonMask[i];
-                return true;
-            }
-        }
-        return false;
-    }
-    static bool bQuoted(const std::string& word, std::string* text) {
-        if (word.empty() || word[0] != '"') {
-            return false;
-        }
-        *text = word.substr(1);
-        return true;
-    }
-    static constexpr int64_t kMaxFrames = 100000;
-
-    // One command's words (no "on message" prefix) as an action; false with the reason.
+    static bool bButton(const std::string& word, uint32_t* mask) { return input_script::bButton(word, mask); }
+    static bool bQuoted(const std::string& word, std::string* text) { return input_script::bQuoted(word, text); }
     static bool bAction(const std::vector<std::string>& w, SInputAction* action, std::string* why) {
-        const std::string& verb = w[0];
-        int64_t n = 0;
-        if (verb == "press" || verb == "hold") {
-            const size_t buttons = verb == "hold" ? w.size() - 1 : w.size();
-            if (buttons < 2 || (verb == "hold" && !bNumber(w.back(), 1, kMaxFrames, &n))) {
-                *why = verb + " needs buttons" + (verb == "hold" ? " and a frame count" : "");
-                return false;
-            }
-            SInputFrame frame;
-            for (size_t i = 1; i < buttons; ++i) {
-                if (!bButton(w[i], &frame.uiHold)) {
-                    *why = "unknown button " + w[i];
-                    return false;
-                }
-            }
-            action->frames.assign(verb == "hold" ? static_cast<size_t>(n) : 1, frame);
-            if (verb == "press") {
-                action->frames.emplace_back();
-            }
-            return true;
-        }
-        if (verb == "wait") {
-            if (w.size() != 2 || !bNumber(w[1], 1, kMaxFrames, &n)) {
-                *why = "wait needs a frame count";
-                return false;
-            }
-            action->frames.assign(static_cast<size_t>(n), SInputFrame{});
-            return true;
-        }
-        if (verb == "stick") {
-            SInputFrame frame;
-            float x = 0.0f;
-            float y = 0.0f;
-            if (w.size() != 5 || (w[1] != "L" && w[1] != "R") || !bFloat(w[2], &x) || !bFloat(w[3], &y) ||
-                !bNumber(w[4], 1, kMaxFrames, &n)) {
-                *why = "stick needs L or R, x and y in [-1, 1] and a frame count";
-                return false;
-            }
-            (w[1] == "L" ? frame.fLX : frame.fRX) = x;
-            (w[1] == "L" ? frame.fLY : frame.fRY) = y;
-            action->frames.assign(static_cast<size_t>(n), frame);
-            return true;
-        }
-        if (verb == "touch" || verb == "drag") {
-            int64_t p[4] = {};
-            const size_t points = verb == "touch" ? 2 : 4;
-            if (w.size() != points + (verb == "drag" ? 2 : 1)) {
-                *why = verb == "touch" ? "touch needs x and y" : "drag needs two points and a frame count";
-                return false;
-            }
-            for (size_t i = 0; i < points; ++i) {
-                if (!bNumber(w[i + 1], 0, 4095, &p[i])) {
-                    *why = "a point lies outside 0..4095";
-                    return false;
-                }
-            }
-            if (verb == "drag" && !bNumber(w[5], 1, kMaxFrames, &n)) {
-                *why = "drag needs a frame count";
-                return false;
-            }
-            if (verb == "touch") {
-                p[2] = p[0];
-                p[3] = p[1];
-            }
-            for (int64_t k = 0; k <= n; ++k) {
-                SInputFrame frame;
-                frame.bTouch = true;
-                frame.wTouchX = static_cast<uint16_t>(p[0] + (p[2] - p[0]) * k / (n == 0 ? 1 : n));
-                frame.wTouchY = static_cast<uint16_t>(p[1] + (p[3] - p[1]) * k / (n == 0 ? 1 : n));
-                action->frames.push_back(frame);
-            }
-            action->frames.emplace_back();
-            return true;
-        }
-        if (verb == "keyboard") {
-            std::string text;
-            if (w.size() < 3 || w.size() > 4 || !bQuoted(w[1], &text) || (w[2] != "ok" && w[2] != "cancel") ||
-                (w.size() == 4 && !bNumber(w[3], 0, kMaxFrames, &n)) ||
-                !bUtf8ToUtf16(text.data(), text.size(), &action->keyboard.strText)) {
-                *why = "keyboard needs a quoted text, ok or cancel and an optional frame count";
-                return false;
-            }
-            action->bKeyboard = true;
-            action->keyboard.bOk = w[2] == "ok";
-            action->keyboard.uiFrames = static_cast<uint32_t>(n);
-            return true;
-        }
-        *why = "unknown command " + verb;
-        return false;
+        return input_script::bAction(w, action, why);
     }
 
     bool bParseLine(const std::string& line, std::string* why) {

@@ -76,8 +76,14 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
 
 ::testing::AssertionResult MatchesGolden(const std::string& name, const plat::SGx2Frame& picture)
 {
+    return MatchesGolden(QUOR_GOLDEN_DIR, name, picture);
+}
+
+::testing::AssertionResult MatchesGolden(const std::string& folder, const std::string& name,
+                                         const plat::SGx2Frame& picture)
+{
     using namespace picture_golden_impl;
-    const std::string golden = std::string(QUOR_GOLDEN_DIR) + "/" + name + ".png";
+    const std::string golden = folder + "/" + name + ".png";
     if (bUpdating()) {
         if (!plat::bGx2WritePng(golden, picture)) {
             return ::testing::AssertionFailure() << "the golden " << golden << " cannot be written";
@@ -93,11 +99,11 @@ double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& gold
     if (share >= kRequiredShare) {
         return ::testing::AssertionSuccess();
     }
-    const std::filesystem::path folder = QUOR_PICTURE_DIFF_DIR;
+    const std::filesystem::path diffs = QUOR_PICTURE_DIFF_DIR;
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const std::string actualPath = (folder / (name + ".actual.png")).string();
-    const std::string diffPath = (folder / (name + ".diff.png")).string();
+    std::filesystem::create_directories(diffs, ignored);
+    const std::string actualPath = (diffs / (name + ".actual.png")).string();
+    const std::string diffPath = (diffs / (name + ".diff.png")).string();
     plat::bGx2WritePng(actualPath, picture);
     if (diff.uiWidth != 0) {
         plat::bGx2WritePng(diffPath, diff);

@@ -42,7 +42,10 @@ bool bReadPng(const std::string& path, plat::SGx2Frame* out);
 double dMatchingShare(const plat::SGx2Frame& actual, const plat::SGx2Frame& golden, uint32_t tolerance,
                       plat::SGx2Frame* diff);
 
-// Compares picture with the golden called name (or writes it under QUOR_UPDATE_GOLDEN=1).
+// Compares picture with the golden called name (or writes it under QUOR_UPDATE_GOLDEN=1), in the
+// test's golden folder or in folder.
 ::testing::AssertionResult MatchesGolden(const std::string& name, const plat::SGx2Frame& picture);
+::testing::AssertionResult MatchesGolden(const std::string& folder, const std::string& name,
+                                         const plat::SGx2Frame& picture);
 
 }  // namespace picture_golden

@@ -1,0 +1,46 @@
+// The start-up screens' free helpers: an own-surface sprite under a parent, and a start-up picture
+// drawn into a surface.
+#pragma once
+
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+
+class CEffectAnime;
+class CField;
+class CImageSprite;
+class CQuorSurface;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+namespace STARTUP_UTIL {
+
+// The menus' scene: the gate pieces' and clouds' start-up pictures and the scene's layout items they
+// stand at, and the three cloud effects with their places and priority.
+inline constexpr int32_t kGateCount = 10;
+inline constexpr int32_t kCloudCount = 4;
+inline constexpr uint32_t kGatePictures[kGateCount] = {11, 12, 13, 14, 2, 15, 16, 17, 18, 3};
+inline constexpr int32_t kGateItems[kGateCount] = {5, 6, 7, 8, 2, 9, 10, 11, 12, 3};
+inline constexpr uint32_t kCloudPictures[kCloudCount] = {1, 31, 35, 36};
+inline constexpr int32_t kCloudItems[kCloudCount] = {19, 20, 21, 22};
+inline constexpr int32_t kCloudEffectCount = 3;
+
+// Starts effect kind at a point through the effect manager (null without one, or when it cannot
+// start), with the priority and shown or hidden.
+CEffectAnime* pStartEffect(int32_t kind, const CNPOINT& at, int32_t loop, uint32_t priority, int32_t visible);
+// The three cloud effects at their places, shown.
+void StartCloudEffects(CEffectAnime* (&effects)[kCloudEffectCount]);
+// Hides the effect, gives it back to the manager and forgets it.
+void DropEffect(CEffectAnime*& effect);
+
+// A sprite of size at pos under parent with its own cleared surface; null when it cannot be made.
+CImageSprite* pMakeSprite(CField* parent, ovra::IMemoryAllocator* allocator, const CNPOINT& pos, const CNPOINT& size,
+                          uint32_t priority);
+// Start-up picture id (loaded for this drawing and given back) drawn scaled into region of surface
+// with the access mode; nothing when the picture or the surface is missing.
+void DrawPicture(CQuorSurface* surface, uint32_t id, const CREGION& region, int32_t mode,
+                 ovra::IMemoryAllocator* allocator);
+
+}  // namespace STARTUP_UTIL

@@ -1,0 +1,259 @@
+// The player's input scripts: the line format's words, commands and samples, and a player of plain
+// lines.
+#include "ui/framework/input_script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/swkbd/swkbd.h"
+#include "platform/swkbd/utf8.h"
+#include "ui/framework/cafe_pad_manager.h"
+
+namespace input_script {
+
+namespace {
+
+// The button names in the pad manager's flag order (bit i of its flags), so that a name maps
+// through the same table the pad step reads.
+constexpr const char* kaButtonNames[16] = {"MINUS", "PLUS", "UP", "RIGHT", "DOWN", "LEFT", "L3", "R3",
+                                           "ZL",    "ZR",   "L",  "R",     "X",    "A",    "B",  "Y"};
+
+bool bPressOrHold(const std::vector<std::string>& w, SInputAction* action, std::string* why)
+{
+    const std::string& verb = w[0];
+    int64_t n = 0;
+    const size_t buttons = verb == "hold" ? w.size() - 1 : w.size();
+    if (buttons < 2 || (verb == "hold" && !bNumber(w.back(), 1, kMaxFrames, &n))) {
+        *why = verb + " needs buttons" + (verb == "hold" ? " and a frame count" : "");
+        return false;
+    }
+    SInputFrame frame;
+    for (size_t i = 1; i < buttons; ++i) {
+        if (!bButton(w[i], &frame.uiHold)) {
+            *why = "unknown button " + w[i];
+            return false;
+        }
+    }
+    action->frames.assign(verb == "hold" ? static_cast<size_t>(n) : 1, frame);
+    if (verb == "press") {
+        action->frames.emplace_back();
+    }
+    return true;
+}
+
+bool bTouchOrDrag(const std::vector<std::string>& w, SInputAction* action, std::string* why)
+{
+    const std::string& verb = w[0];
+    int64_t n = 0;
+    int64_t p[4] = {};
+    const size_t points = verb == "touch" ? 2 : 4;
+    if (w.size() != points + (verb == "drag" ? 2 : 1)) {
+        *why = verb == "touch" ? "touch needs x and y" : "drag needs two points and a frame count";
+        return false;
+    }
+    for (size_t i = 0; i < points; ++i) {
+        if (!bNumber(w[i + 1], 0, 4095, &p[i])) {
+            *why = "a point lies outside 0..4095";
+            return false;
+        }
+    }
+    if (verb == "drag" && !bNumber(w[5], 1, kMaxFrames, &n)) {
+        *why = "drag needs a frame count";
+        return false;
+    }
+    if (verb == "touch") {
+        p[2] = p[0];
+        p[3] = p[1];
+    }
+    for (int64_t k = 0; k <= n; ++k) {
+        SInputFrame frame;
+        frame.bTouch = true;
+        frame.wTouchX = static_cast<uint16_t>(p[0] + (p[2] - p[0]) * k / (n == 0 ? 1 : n));
+        frame.wTouchY = static_cast<uint16_t>(p[1] + (p[3] - p[1]) * k / (n == 0 ? 1 : n));
+        action->frames.push_back(frame);
+    }
+    action->frames.emplace_back();
+    return true;
+}
+
+}  // namespace
+
+bool bSplit(const std::string& line, std::vector<std::string>* words, std::string* why)
+{
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            const size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) {
+                *why = "unterminated quote";
+                return false;
+            }
+            words->push_back("\"" + line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            const size_t end = line.find_first_of(" \t\r", i);
+            words->push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
+            i = end == std::string::npos ? line.size() : end;
+        }
+    }
+    return true;
+}
+
+bool bNumber(const std::string& word, int64_t low, int64_t high, int64_t* value)
+{
+    if (word.empty() || word[0] == '"') {
+        return false;
+    }
+    char* end = nullptr;
+    const long long v = std::strtoll(word.c_str(), &end, 10);
+    if (*end != '\0' || v < low || v > high) {
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+bool bFloat(const std::string& word, float* value)
+{
+    if (word.empty() || word[0] == '"') {
+        return false;
+    }
+    char* end = nullptr;
+    const float v = std::strtof(word.c_str(), &end);
+    if (*end != '\0' || !(v >= -1.0f && v <= 1.0f)) {
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+bool bButton(const std::string& word, uint32_t* mask)
+{
+    for (uint32_t i = 0; i < 16; ++i) {
+        if (word == kaButtonNames[i]) {
+            *mask |= CCafePadManager::kaVpadButtonMask[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool bQuoted(const std::string& word, std::string* text)
+{
+    if (word.empty() || word[0] != '"') {
+        return false;
+    }
+    *text = word.substr(1);
+    return true;
+}
+
+bool bAction(const std::vector<std::string>& w, SInputAction* action, std::string* why)
+{
+    const std::string& verb = w[0];
+    int64_t n = 0;
+    if (verb == "press" || verb == "hold") {
+        return bPressOrHold(w, action, why);
+    }
+    if (verb == "wait") {
+        if (w.size() != 2 || !bNumber(w[1], 1, kMaxFrames, &n)) {
+            *why = "wait needs a frame count";
+            return false;
+        }
+        action->frames.assign(static_cast<size_t>(n), SInputFrame{});
+        return true;
+    }
+    if (verb == "stick") {
+        SInputFrame frame;
+        float x = 0.0f;
+        float y = 0.0f;
+        if (w.size() != 5 || (w[1] != "L" && w[1] != "R") || !bFloat(w[2], &x) || !bFloat(w[3], &y) ||
+            !bNumber(w[4], 1, kMaxFrames, &n)) {
+            *why = "stick needs L or R, x and y in [-1, 1] and a frame count";
+            return false;
+        }
+        (w[1] == "L" ? frame.fLX : frame.fRX) = x;
+        (w[1] == "L" ? frame.fLY : frame.fRY) = y;
+        action->frames.assign(static_cast<size_t>(n), frame);
+        return true;
+    }
+    if (verb == "touch" || verb == "drag") {
+        return bTouchOrDrag(w, action, why);
+    }
+    if (verb == "keyboard") {
+        std::string text;
+        if (w.size() < 3 || w.size() > 4 || !bQuoted(w[1], &text) || (w[2] != "ok" && w[2] != "cancel") ||
+            (w.size() == 4 && !bNumber(w[3], 0, kMaxFrames, &n)) ||
+            !bUtf8ToUtf16(text.data(), text.size(), &action->keyboard.strText)) {
+            *why = "keyboard needs a quoted text, ok or cancel and an optional frame count";
+            return false;
+        }
+        action->bKeyboard = true;
+        action->keyboard.bOk = w[2] == "ok";
+        action->keyboard.uiFrames = static_cast<uint32_t>(n);
+        return true;
+    }
+    *why = "unknown command " + verb;
+    return false;
+}
+
+VPADStatus MakeSample(const SInputFrame& frame)
+{
+    VPADStatus sample = vpad_script::MakeSample(frame.uiHold);
+    sample.leftStick = {frame.fLX, frame.fLY};
+    sample.rightStick = {frame.fRX, frame.fRY};
+    if (frame.bTouch) {
+        sample.tpNormal = {frame.wTouchX, frame.wTouchY, 1, 0};
+        sample.tpFiltered1 = sample.tpNormal;
+        sample.tpFiltered2 = sample.tpNormal;
+    }
+    return sample;
+}
+
+bool CInputPlayer::bParse(const std::string& text, std::string* error)
+{
+    m_Queue.clear();
+    std::istringstream lines(text);
+    std::string line;
+    int32_t number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::vector<std::string> words;
+        std::string why;
+        SInputAction action;
+        if (!bSplit(line, &words, &why) || (!words.empty() && !bAction(words, &action, &why))) {
+            if (error != nullptr) {
+                *error = "line " + std::to_string(number) + ": " + why;
+            }
+            m_Queue.clear();
+            return false;
+        }
+        if (action.bKeyboard) {
+            m_Queue.push_back(SQueued{true, {}, action.keyboard});
+        }
+        for (const SInputFrame& frame : action.frames) {
+            m_Queue.push_back(SQueued{false, frame, {}});
+        }
+    }
+    return true;
+}
+
+VPADStatus CInputPlayer::NextSample()
+{
+    while (!m_Queue.empty() && m_Queue.front().bKeyboard) {
+        const SKeyboardAnswer& answer = m_Queue.front().keyboard;
+        plat::SwkbdScriptAnswer(answer.strText.c_str(), answer.bOk, answer.uiFrames);
+        m_Queue.pop_front();
+    }
+    SInputFrame frame;
+    if (!m_Queue.empty()) {
+        frame = m_Queue.front().frame;
+        m_Queue.pop_front();
+    }
+    return MakeSample(frame);
+}
+
+}  // namespace input_script

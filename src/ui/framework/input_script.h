@@ -1,0 +1,87 @@
+// The player's input scripts: a small line format turned into one GamePad sample per frame (buttons,
+// sticks, touch) and the software keyboard's answers, read by the program's --input and by the
+// screen tests (which add reactive lines of their own).
+//
+//   # a comment                      blank lines and comments are skipped
+//   press A [B ...]                  held one frame, then one frame with nothing held
+//   hold A [B ...] <frames>          held for that many frames
+//   wait <frames>                    nothing held
+//   stick L|R <x> <y> <frames>       a stick at (x, y) for that many frames
+//   touch <x> <y>                    the panel touched one frame at (x, y), then released
+//   drag <x0> <y0> <x1> <y1> <frames> the panel touched from the first point to the second over
+//                                    frames + 1 frames, then released
+//   keyboard "<text>" ok|cancel [<frames>]   the answer of the software keyboard's next form
+//
+// Buttons: A B X Y L R ZL ZR PLUS MINUS UP DOWN LEFT RIGHT L3 R3.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/vpad/vpad.h"
+
+namespace input_script {
+
+// One frame of input.
+struct SInputFrame {
+    uint32_t uiHold = 0;
+    float fLX = 0.0f, fLY = 0.0f, fRX = 0.0f, fRY = 0.0f;
+    bool bTouch = false;
+    uint16_t wTouchX = 0, wTouchY = 0;
+};
+
+// A keyboard answer, handed to the host keyboard when the script reaches it (it takes no frame).
+struct SKeyboardAnswer {
+    std::u16string strText;
+    bool bOk = false;
+    uint32_t uiFrames = 0;
+};
+
+// What one script line stands for: frames, or a keyboard answer.
+struct SInputAction {
+    std::vector<SInputFrame> frames;
+    bool bKeyboard = false;
+    SKeyboardAnswer keyboard;
+};
+
+// The most frames one line may stand for.
+constexpr int64_t kMaxFrames = 100000;
+
+// The words of a line; a double-quoted word keeps its spaces (no escapes) and comes with its opening
+// quote. False with the reason for an unterminated quote.
+bool bSplit(const std::string& line, std::vector<std::string>* words, std::string* why);
+// A whole decimal number within low..high.
+bool bNumber(const std::string& word, int64_t low, int64_t high, int64_t* value);
+// A stick coordinate within -1..1.
+bool bFloat(const std::string& word, float* value);
+// A button's name added to the mask of held buttons.
+bool bButton(const std::string& word, uint32_t* mask);
+// The text of a quoted word.
+bool bQuoted(const std::string& word, std::string* text);
+// One command's words as an action; false with the reason.
+bool bAction(const std::vector<std::string>& words, SInputAction* action, std::string* why);
+// The GamePad's sample of a frame.
+VPADStatus MakeSample(const SInputFrame& frame);
+
+// A script of plain lines played frame by frame.
+class CInputPlayer {
+public:
+    // Parses the script; false with "line N: ..." in error (nothing kept) on a line it cannot read.
+    bool bParse(const std::string& text, std::string* error);
+    // The next frame's sample (keyboard answers reached on the way go to the host keyboard); frames
+    // with nothing held once the script is played.
+    VPADStatus NextSample();
+    bool bDone() const { return m_Queue.empty(); }
+
+private:
+    struct SQueued {
+        bool bKeyboard = false;
+        SInputFrame frame;
+        SKeyboardAnswer keyboard;
+    };
+    std::deque<SQueued> m_Queue;
+};
+
+}  // namespace input_script

@@ -1,0 +1,323 @@
+// The main menu over scripted input on a 1280 x 720 screen: each room the player pushes closes the menu
+// with its status, entry and game-creation kind (the cancel key quits); the entries' kinds; pushes
+// during the menu's fade-in do nothing; the scene's step table (the backward statuses turning forward
+// once their animation ends, status 6 leaving the scene at once, Edit and Options keeping the scene's
+// alphas); focus changes while a command is chosen; the room of Quit; Online refused under parental
+// controls; a menu opened in status 6 going on to the new game.
+#include "startup/startup_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "online/core/srv_data_request.h"
+#include "shell/cafe_error_manager.h"
+#include "startup/startup_anime_view.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
+
+namespace startup_main_menu_test {
+
+class StartupMainMenuTest : public modal_script_fixture::ModalScriptFixture {
+protected:
+    void TearDown() override
+    {
+        CCafeNet::SetEnableParental(false);
+        ModalScriptFixture::TearDown();
+    }
+    // The shell's parameters over the test's heap.
+    SQuorDialogParam Param()
+    {
+        SQuorDialogParam param;
+        param.pAllocator = &m_Heap;
+        param.uiPriority = 15;
+        param.uiDialogId = 4096;
+        param.rgRequest = CREGION(0, 0, 1280, 720);
+        return param;
+    }
+    // The menu opened in status over the script; its result word.
+    int32_t RunMenu(CDavrOpeningStartAnimeDialog& menu, const std::string& script,
+                    ESTARTUP_STATUS status = STARTUP_STATUS_NONE,
+                    std::vector<std::pair<int32_t, Action>> actions = {})
+    {
+        SQuorDialogParam param = Param();
+        menu.Initialize(param, status, nullptr);
+        return Run(script, [&] { return menu.DoModal(nullptr); }, std::move(actions));
+    }
+    static CDavrOpeningStartAnimeDialog& Menu()
+    {
+        return *static_cast<CDavrOpeningStartAnimeDialog*>(g_WindowSystem.pGetModalView());
+    }
+    // The input that walks the cursor to room k of the row once the menu has faded in, and pushes it.
+    static std::string Room(int32_t k)
+    {
+        std::string lines = "wait 10\n";
+        for (int32_t i = 0; i < k; ++i) {
+            lines += "press RIGHT\n";
+        }
+        return lines + "press A\nwait 30\n";
+    }
+
+    // A scene on its own, on the stepped clock.
+    struct SScene {
+        explicit SScene(ovra::IMemoryAllocator* heap) { view.Create(0x10000, 16, CREGION(0, 0, 1280, 720), nullptr, heap); }
+        ~SScene() { view.Destroy(); }
+        // Frames of 33 ms for ms milliseconds, the scene updated after each.
+        void Run(uint32_t ms)
+        {
+            for (uint32_t t = 0; t < ms; t += screen_test::kFrameMs) {
+                screen_test::CSteppedClock::AdvanceMs(screen_test::kFrameMs);
+                view.Update(0.0f);
+            }
+        }
+        void Push(uint32_t offset)
+        {
+            SEventRecord record{};
+            record.nType = SEventRecord::kTypePush;
+            record.uiId = view.uiGetId() + offset;
+            view.EventHandle(record);
+        }
+        CStartupAnimeView view;
+    };
+};
+
+TEST(StartupMainMenuKinds, EachEntryHasItsKindAndNineOrMoreGiveTen)
+{
+    const struct {
+        int32_t nEntry;
+        E_GAMECREATE_KIND eKind;
+    } cases[] = {
+        {0, GAMECREATE_KIND_NEW},      {1, GAMECREATE_KIND_LOAD},   {2, GAMECREATE_KIND_ONLINE},
+        {3, GAMECREATE_KIND_EDIT},     {4, GAMECREATE_KIND_OPTION}, {5, GAMECREATE_KIND_CAMPAIGN},
+        {6, GAMECREATE_KIND_QUIT},     {7, GAMECREATE_KIND_REOPEN}, {8, GAMECREATE_KIND_NONE},
+        {9, GAMECREATE_KIND_NONE},     {10, GAMECREATE_KIND_NONE},  {-1, GAMECREATE_KIND_NONE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExchangeGameCreateKind(c.nEntry), c.eKind) << c.nEntry;
+    }
+}
+
+// Each room pushed by the player (and the cancel key, which quits): the status the menu closes with,
+// the entry and the kind; the selection stays -1, -1 for every room but the new game.
+TEST_F(StartupMainMenuTest, EachRoomClosesTheMenuWithItsStatusAndKind)
+{
+    const struct {
+        const char* pszName;
+        std::string strInput;
+        ESTARTUP_STATUS eStatus;
+        E_GAMECREATE_MAINVIEW eEntry;
+        E_GAMECREATE_KIND eKind;
+    } cases[] = {
+        {"load", Room(0), STARTUP_STATUS_LOAD, GAMECREATE_MAINVIEW_LOAD, GAMECREATE_KIND_LOAD},
+        {"online", Room(2), STARTUP_STATUS_ONLINE, GAMECREATE_MAINVIEW_ONLINE, GAMECREATE_KIND_ONLINE},
+        {"edit", Room(3), STARTUP_STATUS_EDIT, GAMECREATE_MAINVIEW_EDIT, GAMECREATE_KIND_EDIT},
+        {"campaign", Room(4), STARTUP_STATUS_CAMPAIGN, GAMECREATE_MAINVIEW_CAMPAIGN, GAMECREATE_KIND_CAMPAIGN},
+        {"options", Room(5), STARTUP_STATUS_OPTIONS, GAMECREATE_MAINVIEW_OPTION, GAMECREATE_KIND_OPTION},
+        {"options by the left", "wait 10\npress LEFT\npress A\nwait 30\n", STARTUP_STATUS_OPTIONS,
+         GAMECREATE_MAINVIEW_OPTION, GAMECREATE_KIND_OPTION},
+        {"quit", "wait 10\npress B\nwait 30\n", STARTUP_STATUS_QUIT, GAMECREATE_MAINVIEW_QUIT, GAMECREATE_KIND_QUIT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CDavrOpeningStartAnimeDialog menu;
+        EXPECT_EQ(RunMenu(menu, c.strInput), 1);
+        EXPECT_EQ(menu.eGetResultStatus(), c.eStatus);
+        EXPECT_EQ(menu.eGetEntry(), c.eEntry);
+        EXPECT_EQ(menu.GetGameCreateKind(), c.eKind);
+        SScenarioSelectParam out;
+        out.nScenario = 7;
+        menu.GetSelectParam(&out);
+        EXPECT_EQ(out.nScenario, -1);
+        EXPECT_EQ(out.nForce, -1);
+        EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+    }
+}
+
+// A push in the menu's fade-in (the first 250 ms) chooses nothing; the cancel key does nothing either,
+// and the same push after the fade-in closes the menu. The focused Load room waits for the fade-in's
+// end before it fades in.
+TEST_F(StartupMainMenuTest, PushesDuringTheFadeInDoNothing)
+{
+    CDavrOpeningStartAnimeDialog menu;
+    ESTARTUP_STATUS early = STARTUP_STATUS_SCENARIO;
+    int32_t room = -2;
+    int32_t alpha = -1;
+    const Action look = [&] {
+        early = Menu().pcGetBackdrop()->eGetStatus();
+        room = Menu().pcGetBackdrop()->nGetCurrentRoom();
+        alpha = Menu().pcGetBackdrop()->pcGetRoom(CStartupAnimeView::kRoomLoad)->byGetAlpha();
+    };
+    EXPECT_EQ(RunMenu(menu, "press A\npress B\npress A\nwait 12\npress A\nwait 30\n", STARTUP_STATUS_NONE, {{6, look}}),
+              1);
+    EXPECT_EQ(early, STARTUP_STATUS_NONE);
+    EXPECT_EQ(room, CStartupAnimeView::kRoomLoad);
+    EXPECT_EQ(alpha, 0);
+    EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_LOAD);
+}
+
+// Moving the cursor shows the focused button's room; while a command is chosen the focus moves
+// neither the cursor nor the room.
+TEST_F(StartupMainMenuTest, TheFocusShowsItsRoomUntilACommandIsChosen)
+{
+    CDavrOpeningStartAnimeDialog menu;
+    std::vector<int32_t> rooms;
+    std::vector<int32_t> anchorX;
+    const Action look = [&] {
+        rooms.push_back(Menu().pcGetBackdrop()->nGetCurrentRoom());
+        anchorX.push_back(Menu().pcGetBackdrop()->pcGetAnchor()->rcGetArea().x);
+    };
+    // Right to New game (room 1), right to Online (room 3), push; right again while it closes.
+    RunMenu(menu, "wait 10\npress RIGHT\nwait 2\npress RIGHT\nwait 2\npress A\npress RIGHT\nwait 30\n",
+            STARTUP_STATUS_NONE, {{13, look}, {17, look}, {22, look}});
+    ASSERT_EQ(rooms.size(), 3u);
+    EXPECT_EQ(rooms[0], CStartupAnimeView::kRoomNewGame);
+    EXPECT_EQ(rooms[1], CStartupAnimeView::kRoomOnline);
+    EXPECT_EQ(rooms[2], CStartupAnimeView::kRoomOnline);
+    EXPECT_EQ(anchorX[1] - anchorX[0], 160);
+    EXPECT_EQ(anchorX[2], anchorX[1]);
+    EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_ONLINE);
+}
+
+// Under parental controls the Online room is refused through the error viewer with 1022911 and the
+// menu stays; the player then quits.
+TEST_F(StartupMainMenuTest, OnlineIsRefusedUnderParentalControls)
+{
+    CCafeNet::SetEnableParental(true);
+    CDavrOpeningStartAnimeDialog menu;
+    ESTARTUP_STATUS afterPush = STARTUP_STATUS_SCENARIO;
+    const Action look = [&] { afterPush = Menu().pcGetBackdrop()->eGetStatus(); };
+    RunMenu(menu, Room(2) + "press B\nwait 30\n", STARTUP_STATUS_NONE, {{20, look}});
+    EXPECT_EQ(afterPush, STARTUP_STATUS_NONE);
+    EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
+    EXPECT_EQ(menu.eGetEntry(), GAMECREATE_MAINVIEW_QUIT);
+}
+
+// The scene's step table: what MoveNextCommand reports while and after each status's animation.
+TEST_F(StartupMainMenuTest, TheStepTableReportsEachAnimationsEnd)
+{
+    {
+        SCOPED_TRACE("new game");
+        SScene scene(&m_Heap);
+        scene.Push(4097);
+        EXPECT_EQ(scene.view.eGetStatus(), STARTUP_STATUS_NONE) << "pushed in the fade-in";
+        scene.Run(300);
+        scene.Push(4097);
+        EXPECT_EQ(scene.view.eGetStatus(), STARTUP_STATUS_SCENARIO);
+        EXPECT_EQ(scene.view.MoveNextCommand(), -1);
+        scene.Run(200);
+        EXPECT_EQ(scene.view.MoveNextCommand(), -1);
+        scene.Run(100);
+        EXPECT_EQ(scene.view.MoveNextCommand(), STARTUP_STATUS_SCENARIO);
+    }
+    {
+        SCOPED_TRACE("13: back from force choice to the new officers");
+        SScene scene(&m_Heap);
+        scene.view.SetNextCommand(STARTUP_STATUS_BACK_TO_OFFICERS);
+        scene.Run(100);
+        EXPECT_TRUE(scene.view.rGetFade(CStartupAnimeView::FADE_PHASE4).IsAnime());
+        EXPECT_EQ(scene.view.MoveNextCommand(), -1);
+        scene.Run(300);
+        EXPECT_EQ(scene.view.MoveNextCommand(), STARTUP_STATUS_BACK_NEW_OFFICERS);
+        EXPECT_EQ(scene.view.eGetStatus(), STARTUP_STATUS_BACK_NEW_OFFICERS);
+    }
+    {
+        SCOPED_TRACE("14: back from the confirmation");
+        SScene scene(&m_Heap);
+        scene.view.SetNextCommand(STARTUP_STATUS_BACK_SETTINGS);
+        EXPECT_EQ(scene.view.MoveNextCommand(), STARTUP_STATUS_SETTINGS);
+        EXPECT_EQ(scene.view.eGetStatus(), STARTUP_STATUS_SETTINGS);
+    }
+    {
+        SCOPED_TRACE("6: straight into the game settings");
+        SScene scene(&m_Heap);
+        scene.view.SetNextCommand(STARTUP_STATUS_AGAIN);
+        EXPECT_EQ(scene.view.PrevCommand(), STARTUP_STATUS_SOVEREIGN);
+        EXPECT_EQ(scene.view.eGetStatus(), STARTUP_STATUS_SETTINGS);
+        // The gates stand at their second stops, the buttons and the bar are out.
+        EXPECT_EQ(scene.view.pcGetGate(0)->rcGetArea().x, -160);
+        EXPECT_EQ(scene.view.pcGetButton(0)->pcGetBaseSprite()->byGetAlpha(), 0);
+        EXPECT_EQ(scene.view.MoveNextCommand(), -1);
+        scene.Run(300);
+        EXPECT_EQ(scene.view.MoveNextCommand(), STARTUP_STATUS_SETTINGS);
+        EXPECT_EQ(scene.view.pcGetGate(0)->byGetAlpha(), 0);
+    }
+    for (const ESTARTUP_STATUS none : {STARTUP_STATUS_NONE_9, STARTUP_STATUS_NONE_15, static_cast<ESTARTUP_STATUS>(22)}) {
+        SScene scene(&m_Heap);
+        scene.view.SetNextCommand(none);
+        EXPECT_EQ(scene.view.MoveNextCommand(), -1) << none;
+    }
+    for (const ESTARTUP_STATUS direct : {STARTUP_STATUS_REOPEN, STARTUP_STATUS_CONFIRM, STARTUP_STATUS_SELECTED}) {
+        SScene scene(&m_Heap);
+        scene.view.SetNextCommand(direct);
+        EXPECT_EQ(scene.view.MoveNextCommand(), direct);
+    }
+    EXPECT_EQ(m_Heap.GetUsedSize(), m_uiHeapBefore);
+}
+
+// Closing for Edit and Options keeps the gates', clouds' and panels' alphas while they move and keeps
+// the focused room; Load fades them out.
+TEST_F(StartupMainMenuTest, EditAndOptionsKeepTheScenesAlphasWhileItMoves)
+{
+    const struct {
+        uint32_t uiOffset;
+        ESTARTUP_STATUS eStatus;
+        bool bFades;
+        int32_t nRoom;
+    } cases[] = {
+        {4099, STARTUP_STATUS_EDIT, false, CStartupAnimeView::kRoomEdit},
+        {4101, STARTUP_STATUS_OPTIONS, false, CStartupAnimeView::kRoomOptions},
+        {4096, STARTUP_STATUS_LOAD, true, CStartupAnimeView::kRoomLoad},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eStatus);
+        SScene scene(&m_Heap);
+        scene.Run(300);
+        scene.view.ChangeRoom(static_cast<int32_t>(c.uiOffset));
+        scene.Run(300);
+        const int32_t gateX = scene.view.pcGetGate(0)->rcGetArea().x;
+        scene.Push(c.uiOffset);
+        ASSERT_EQ(scene.view.eGetStatus(), c.eStatus);
+        scene.Run(133);
+        EXPECT_NE(scene.view.pcGetGate(0)->rcGetArea().x, gateX) << "the gate moves";
+        EXPECT_EQ(scene.view.pcGetGate(0)->byGetAlpha() == 255, !c.bFades);
+        EXPECT_EQ(scene.view.pcGetCloud(0)->byGetAlpha() == 255, !c.bFades);
+        EXPECT_EQ(scene.view.pcGetRoom(c.nRoom)->isVisible(), !c.bFades);
+        scene.Run(200);
+        EXPECT_EQ(scene.view.MoveNextCommand(), c.eStatus);
+    }
+}
+
+// ChangeRoom(4102) makes the room of Quit current: it has no picture, so every room is hidden.
+TEST_F(StartupMainMenuTest, TheQuitRoomHidesEveryRoom)
+{
+    SScene scene(&m_Heap);
+    scene.Run(300);
+    scene.view.ChangeRoom(4097);
+    EXPECT_TRUE(scene.view.pcGetRoom(CStartupAnimeView::kRoomNewGame)->isVisible());
+    scene.view.ChangeRoom(static_cast<int32_t>(CStartupAnimeView::kQuitId));
+    EXPECT_EQ(scene.view.nGetCurrentRoom(), CStartupAnimeView::kRoomQuit);
+    EXPECT_EQ(scene.view.pcGetRoom(CStartupAnimeView::kRoomQuit), nullptr);
+    for (int32_t r = 0; r < CStartupAnimeView::kRoomQuit; ++r) {
+        EXPECT_FALSE(scene.view.pcGetRoom(r)->isVisible()) << r;
+    }
+    scene.view.ChangeRoom(4000);
+    EXPECT_EQ(scene.view.nGetCurrentRoom(), -1);
+}
+
+// The cancel button does nothing while no command is ready: the menu stays open.
+TEST_F(StartupMainMenuTest, CancelDoesNothingWhileNoCommandIsReady)
+{
+    CDavrOpeningStartAnimeDialog menu;
+    bool open = false;
+    const Action cancel = [&] {
+        Menu().EnterCancelButton();
+        open = g_WindowSystem.pGetModalView() == &Menu() && Menu().isOpen();
+    };
+    RunMenu(menu, "wait 12\npress B\nwait 30\n", STARTUP_STATUS_NONE, {{4, cancel}});
+    EXPECT_TRUE(open);
+    EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
+}
+
+}  // namespace startup_main_menu_test
