@@ -224,7 +224,7 @@ TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
     // main menu (the title's press, pan and fade and the menu's fade-in and closing take some 80
     // frames; a wait the end finds open never returns on the console, where the process end does not
     // come back).
-    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=200", "--new=0", "--seed=1",
+    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=120", "--new=0", "--seed=1",
                                 content.c_str(), save.c_str()};
     const uint32_t framesBefore = uiGetRenderSceneCount();
 
