@@ -9,6 +9,10 @@
 
 class CPerson;
 
+namespace ovra {
+class IMemoryAllocator;
+}
+
 // What a movement commits: up to 1,500 officers and their number, the turns the move takes, the
 // destination city, and whether the commit makes no report.
 struct SStrategyIdouCmdParam {
@@ -28,6 +32,9 @@ public:
     // city (10285), and when its only such officer governs his district and no reachable city lies in
     // that district (10285). A city outside the realm answers false without a text.
     bool IsDoCommand(ECity city);
+    // Runs the movement dialog for city and commits a decided movement; the list manager's command
+    // context is cleared afterwards either way.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // The commit: one movement action unit per listed officer (the first nPersonNum entries, held to
     // 0..1,500; an officer outside the realm is passed over) from the city he stands in to the
