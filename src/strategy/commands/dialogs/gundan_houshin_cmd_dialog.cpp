@@ -204,6 +204,7 @@ bool CGundanHoushinCmdDialog::bAddToManager() {
 
 bool CGundanHoushinCmdDialog::bRemoveFromManager() {
     DeleteParts();
+    DeleteButton();
     return CSimpleDialog::bRemoveFromManager();
 }
 

@@ -291,6 +291,7 @@ bool CShinsetsuCmdDialog::CreateShinsetsuDistrict() {
     if (district == nullptr || m_pcForce == nullptr) {
         return false;
     }
+    m_TemporaryOrg = *district->pGetRecord();
     SDistrictSaveData fresh{};
     fresh.Set<SDistrictSaveData::kNumber>(slot);
     fresh.Set<SDistrictSaveData::kForce>(m_pcForce->eGetNumber());
@@ -314,8 +315,10 @@ bool CShinsetsuCmdDialog::CreateShinsetsuDistrict() {
 
 void CShinsetsuCmdDialog::DeleteShinsetsuDistrict() {
     if (m_pcDistrict != nullptr && m_bTemporary) {
+        *m_pcDistrict->pGetRecord() = m_TemporaryOrg;
         m_pcDistrict->pGetRecord()->Set<SDistrictSaveData::kForce>(-1);
         m_pcDistrict->ResetAllManagingCities();
+        m_pcDistrict->ResetAllPrisoners();
     }
     m_bTemporary = false;
 }
@@ -562,7 +565,11 @@ void CShinsetsuCmdDialog::UpdateSlider() {
         if (slider->dwGetBaseValue() < 1 || slider->dwGetBaseValue() > limit) {
             slider->m_dwBaseValue = limit > 10 ? limit / 10 : 1;
         }
+        // Setting the value here is no player's change: the slider keeps it to itself.
+        const uint32_t flags = slider->m_dwFlags;
+        slider->m_dwFlags |= CSliderView::kFlagNoReport;
         slider->SetValue(static_cast<uint32_t>(values[i]), static_cast<uint32_t>(nSliderMin(totals[i])), hi);
+        slider->m_dwFlags = flags;
     }
     CSliderView* focused = nullptr;
     for (CSliderView* slider : m_apcSlider) {

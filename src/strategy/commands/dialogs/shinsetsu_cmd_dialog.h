@@ -70,6 +70,7 @@ public:
     // ---- the working steps (public for the tests that drive them without a screen) ----
     // New-corps mode: the free slot becomes the temporary district; false when no slot is free.
     bool CreateShinsetsuDistrict();
+    // The temporary district released: its slot's record as it was before, which leaves it free.
     void DeleteShinsetsuDistrict();
     // The city's district field rewritten and the city moved between the two districts' city lists.
     void ChangeCityDistrict(ECity city, EDistrict district);
@@ -204,6 +205,8 @@ private:
     bool m_abOwn[kCityNum] = {};
     EDistrict m_aeOrgDistrict[kCityNum] = {};
 
+    // The free slot's record as it was before it became the temporary district.
+    SDistrictSaveData m_TemporaryOrg{};
     SDistrictSaveData m_aSnapshot[kSnapshotMax] = {};
     EDistrict m_aeSnapshot[kSnapshotMax] = {};
     int32_t m_nSnapshot = 0;

@@ -1,0 +1,141 @@
+// The corps-reorganisation dialog over the realm, its map pushes made as the map's city buttons make
+// them: a session that moves city 7 to the sovereign's slot and back (decide off again), then gives
+// away the corps' seat city 2 after question 11033 and decides, which merges the corps (a transcript
+// golden); cancel after a change asks 11037 and commits nothing.
+#include "strategy/commands/dialogs/hensei_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/force.h"
+#include "rules/quorfunc.h"
+#include "support/text_golden.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
+
+namespace hensei_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+class HenseiDialogTest : public CCommandDialogTest {
+protected:
+    static CHenseiCmdDialog* pcOpen() { return dynamic_cast<CHenseiCmdDialog*>(g_WindowSystem.pGetModalView()); }
+    // City c pushed on the open dialog's map.
+    void Push(int32_t c) {
+        CHenseiCmdDialog* dialog = pcOpen();
+        ASSERT_NE(dialog, nullptr);
+        if (CQuorNarButton* button = dialog->rGetMap().pcGetButton(c); button != nullptr) {
+            button->SetToggle(!button->isToggle());
+        }
+        SEventRecord record{SEventRecord::kTypePush, CMiddleMap::kButtonIdBase + static_cast<uint32_t>(c)};
+        dialog->EventHandle(record);
+        m_Screen.Note("push city " + std::to_string(c));
+    }
+    void NoteDialog() {
+        const CHenseiCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        const SDistHenseiData& data = dialog->rGetData();
+        std::string line = "dialog: active " + std::to_string(data.nActiveSlot) + ", slots";
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            line += " " + std::to_string(data.anCurrentSlot[c]);
+        }
+        line += ", districts";
+        for (const EDistrict d : data.aeDistrict) {
+            line += " " + std::to_string(d);
+        }
+        const CQuorStrNarButton* decide = dialog->pcGetDecide();
+        line += std::string(", decide ") + (decide != nullptr && decide->isPushable() ? "on" : "off");
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_strLast = line;
+        }
+    }
+    void Run(const std::string& script) {
+        m_Screen.EveryFrame([this] { NoteDialog(); });
+        m_Screen.Play(script, [&] {
+            CStrategyHenseiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        m_Screen.Note("closed");
+    }
+    std::string m_strLast;
+};
+
+TEST_F(HenseiDialogTest, AReorganisationSessionMergesTheCorps) {
+    m_Screen.Start(kDialogGroups);
+    yes_no_script::PushAnswer(true);
+    int32_t frame = 0;
+    bool backOff = false;
+    m_Screen.EveryFrame([&] {
+        NoteDialog();
+        ++frame;
+        const CHenseiCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        if (frame == 4) {
+            Push(7);
+        } else if (frame == 10) {
+            Push(7);
+        } else if (frame == 12) {
+            backOff = !dialog->pcGetDecide()->isPushable();
+        } else if (frame == 16) {
+            Push(kFrontCity);
+        }
+    });
+    // Frame 4: city 7 joins slot 0; R: slot 1; frame 10: city 7 back; L: slot 0; frame 16: the seat.
+    m_Screen.Play("wait 6\npress R\nwait 6\npress L\nwait 6\npress X\nwait 4\n", [&] {
+        CStrategyHenseiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    EXPECT_TRUE(backOff);
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u) << m_Screen.strLog();
+    EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 11033);
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHenseiCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    for (const int32_t c : {0, 1, 2, 7}) {
+        EXPECT_EQ(pcCity(c)->eGetDistrict(), kPlayerDistrict) << c;
+    }
+    EXPECT_EQ(pcForce(kPlayer)->nGetManagingDistrictNum(), 1);
+    m_Screen.Note(strJournal());
+    m_Screen.Note("force 0: districts " + std::to_string(pcForce(kPlayer)->nGetManagingDistrictNum()) +
+                  ", district 0 cities " + std::to_string(pcDistrict(kPlayerDistrict)->nGetManagingCityNum()));
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("corps_hensei"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// Cancel without a change asks nothing; after a change it asks 11037 ("no" stays, "yes" leaves) and
+// nothing is committed.
+TEST_F(HenseiDialogTest, CancelAfterAChangeAsksFirst) {
+    m_Screen.Start(kDialogGroups);
+    Run("wait 3\npress B\nwait 3\n");
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    int32_t frame = 0;
+    m_Screen.EveryFrame([&] {
+        if (++frame == 3 && pcOpen() != nullptr) {
+            Push(7);
+        }
+    });
+    m_Screen.Play("wait 4\npress B\nwait 3\npress B\nwait 3\n", [&] {
+        CStrategyHenseiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u) << m_Screen.strLog();
+    EXPECT_EQ(yes_no_script::pGetQuestion(1)->message.nMessage, 11037);
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(pcCity(7)->eGetDistrict(), kPlayerAiDistrict);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+}  // namespace hensei_dialog_test
