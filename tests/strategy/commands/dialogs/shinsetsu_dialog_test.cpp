@@ -202,7 +202,8 @@ TEST_F(ShinsetsuDialogTest, TheDecideButtonAndTheTargetFallback) {
 }
 
 // Policy mode: B without a change asks nothing; a gold move asks 11037, "no" keeps the dialog with the
-// move in the records, "yes" restores both districts.
+// move in the records, "yes" restores both districts; a move followed by the program's end restores
+// them without a question.
 TEST_F(ShinsetsuDialogTest, PolicyCancelAsksOnlyAfterAChange) {
     m_Screen.Start(kDialogGroups);
     const SRecords before = SRecords::Take();
@@ -232,6 +233,28 @@ TEST_F(ShinsetsuDialogTest, PolicyCancelAsksOnlyAfterAChange) {
     EXPECT_EQ(moved, 11000 + 1000);
     ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u);
     EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 11037);
+    EXPECT_TRUE(SRecords::Take() == before);
+
+    // The same move with the program ending during the wait: no question, the records restored.
+    yes_no_script::Clear();
+    moved = -1;
+    m_Screen.EveryFrame([&] {
+        CShinsetsuCmdDialog* dialog = pcOpen();
+        if (dialog != nullptr && moved >= 0) {
+            CInpEvent::s_bCancel = 1;
+        } else if (dialog != nullptr) {
+            dialog->SetCorpsShare(0, dialog->nGetGold() + 1000);
+            dialog->UpdateAll();
+            moved = pcDistrict(kPlayerAiDistrict)->nGetGold();
+        }
+    });
+    m_Screen.Play("wait 6\n", [&] {
+        CStrategyHoushinCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, static_cast<EForce>(kPlayer));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(moved, 11000 + 1000);
+    EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 0u);
     EXPECT_TRUE(SRecords::Take() == before);
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
