@@ -38,7 +38,9 @@ namespace shinsetsu_cmd_dialog_cpp {
 constexpr int32_t kDialogHeight = 512;
 constexpr int32_t kDecideY = 462;
 constexpr EHelpId kHelpShinsetsu = static_cast<EHelpId>(230);
+constexpr EHelpId kHelpHoushin = static_cast<EHelpId>(484);
 constexpr int32_t kCaptionShinsetsu = 23;
+constexpr int32_t kCaptionHoushin = 24;
 constexpr uint32_t kDataKindCity = 28;
 constexpr uint32_t kMsgKeyGuide = 7120;
 constexpr uint32_t kMsgTransNoCity = 11017;
@@ -194,15 +196,21 @@ using namespace shinsetsu_cmd_dialog_cpp;
 
 // ======== the command's run ========
 
+bool CShinsetsuCmdDialog::bRunCommand(EMode mode, ovra::IMemoryAllocator* allocator, EForce force,
+                                      SStrategyShinsetsuCmdParam& record) {
+    const bool founding = mode == MODE_SHINSETSU;
+    SQuorDialogParam param = cmd_dialog_frame::MakeParam(
+        allocator, kDialogHeight, kDecideY, static_cast<E_DLGCAPTION>(founding ? kCaptionShinsetsu : kCaptionHoushin));
+    CShinsetsuCmdDialog dialog;
+    dialog.SetMode(mode);
+    return cmd_dialog_frame::bRun(dialog, param, founding ? kHelpShinsetsu : kHelpHoushin,
+                                  [force](CShinsetsuCmdDialog& d) { d.SetForce(force); }, record);
+}
+
 void CStrategyShinsetsuCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* /*allocator2*/,
                                           EForce force) {
-    SQuorDialogParam param =
-        cmd_dialog_frame::MakeParam(allocator, kDialogHeight, kDecideY, static_cast<E_DLGCAPTION>(kCaptionShinsetsu));
-    CShinsetsuCmdDialog dialog;
-    dialog.SetMode(CShinsetsuCmdDialog::MODE_SHINSETSU);
     SStrategyShinsetsuCmdParam record;
-    if (cmd_dialog_frame::bRun(dialog, param, kHelpShinsetsu, [force](CShinsetsuCmdDialog& d) { d.SetForce(force); },
-                               record)) {
+    if (CShinsetsuCmdDialog::bRunCommand(CShinsetsuCmdDialog::MODE_SHINSETSU, allocator, force, record)) {
         PostProcess(record);
     }
 }

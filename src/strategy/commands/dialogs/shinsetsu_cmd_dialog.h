@@ -48,6 +48,9 @@ public:
     CShinsetsuCmdDialog();
     ~CShinsetsuCmdDialog() override;
 
+    // The command's run: the dialog in mode over force, decided or not (a founding's record filled).
+    static bool bRunCommand(EMode mode, ovra::IMemoryAllocator* allocator, EForce force,
+                            SStrategyShinsetsuCmdParam& record);
     void SetMode(EMode mode) { m_eMode = mode; }
     EMode eGetMode() const { return m_eMode; }
     // The force, the sovereign's district and the goods; then the candidate rows (new-corps mode) or

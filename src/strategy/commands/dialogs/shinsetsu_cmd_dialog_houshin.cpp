@@ -6,18 +6,14 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "rules/realm_lookup.h"
-#include "strategy/commands/dialogs/cmd_dialog_frame.h"
 #include "strategy/commands/dialogs/gundan_houshin_cmd_dialog.h"
 #include "strategy/commands/dialogs/shinsetsu_cmd_dialog.h"
 #include "strategy/commands/strategy_houshin_cmd_ctrl.h"
 
 namespace shinsetsu_cmd_dialog_houshin_cpp {
 
-constexpr int32_t kDialogHeight = 512;
-constexpr int32_t kDecideY = 462;
 constexpr EHelpId kHelpShinsetsu = static_cast<EHelpId>(230);
 constexpr EHelpId kHelpHoushin = static_cast<EHelpId>(484);
-constexpr int32_t kCaptionHoushin = 24;
 
 int32_t nClampGoods(int32_t value) {
     return value < 0 ? 0 : (value > CShinsetsuCmdDialog::kGoodsMax ? CShinsetsuCmdDialog::kGoodsMax : value);
@@ -29,13 +25,8 @@ using namespace shinsetsu_cmd_dialog_houshin_cpp;
 
 void CStrategyHoushinCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* /*allocator2*/,
                                         EForce force) {
-    SQuorDialogParam param =
-        cmd_dialog_frame::MakeParam(allocator, kDialogHeight, kDecideY, static_cast<E_DLGCAPTION>(kCaptionHoushin));
-    CShinsetsuCmdDialog dialog;
-    dialog.SetMode(CShinsetsuCmdDialog::MODE_HOUSHIN);
     SStrategyShinsetsuCmdParam record;
-    cmd_dialog_frame::bRun(dialog, param, kHelpHoushin, [force](CShinsetsuCmdDialog& d) { d.SetForce(force); },
-                           record);
+    CShinsetsuCmdDialog::bRunCommand(CShinsetsuCmdDialog::MODE_HOUSHIN, allocator, force, record);
 }
 
 void CShinsetsuCmdDialog::UpdateDistrictHoushin() {
