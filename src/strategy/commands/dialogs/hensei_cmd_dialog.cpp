@@ -80,7 +80,6 @@ void CStrategyHenseiCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::
     SQuorDialogParam frame = CMiddleMapDialog::MakeFrame(allocator, map, CHenseiCmdDialog::kRegion);
     frame.eCaption = static_cast<E_DLGCAPTION>(kCaption);
     CHenseiCmdDialog dialog;
-    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
     dialog.Initialize(frame, number);
     dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
     dialog.SetParam(map);

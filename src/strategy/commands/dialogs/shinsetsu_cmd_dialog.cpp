@@ -683,6 +683,10 @@ void CShinsetsuCmdDialog::UpdateParam() {
         SetParamValue(VIEW_CORPS, m_nChosen > 1 ? str::strGetCitySonotaNum4(name, m_nChosen - 1) : name);
     } else {
         SetParamValue(VIEW_CORPS, d != nullptr ? d->strGetName() : "");
+        // In policy mode the goods block's corps column is headed by the corps' name.
+        if (m_apcParam[VIEW_GOODS + 5] != nullptr) {
+            m_apcParam[VIEW_GOODS + 5]->set_left(d != nullptr ? d->strGetName() : "");
+        }
     }
     char text[kValueBytes];
     if (d != nullptr) {
