@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "gamedata/data_kind.h"
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/rank.h"
@@ -43,6 +42,9 @@ constexpr uint32_t kButtonIdOffset = 1;
 constexpr uint32_t kTableIdOffset = 8;
 constexpr uint32_t kViewIdOffset = 0x100;
 constexpr int32_t kListPriority = 4096;
+// The list kinds of the rank list and the officer list.
+constexpr int32_t kListKindRank = 81;
+constexpr int32_t kListKindPerson = 78;
 constexpr int32_t kFontSize = 20;
 constexpr int32_t kButtonGroup = 82;
 constexpr uint32_t kMsgKeyGuide = 7120;
@@ -468,7 +470,7 @@ void CKanshakuCmdDialog::Appointment() {
         }
         control.SetCheckFuncs(&kanshaku_cmd_dialog_cpp::IsEnableListDecideButton, nullptr, nullptr);
         const int32_t chosen = ranks.empty() ? -1
-                                             : control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(DATA_KIND_RANK),
+                                             : control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindRank),
                                                              ranks.data(), static_cast<uint32_t>(ranks.size()), 0, 1,
                                                              LBMODE_SINGLE_DECIDE, this, nullptr,
                                                              rGetParam().uiPriority + kListPriority,
@@ -504,7 +506,7 @@ void CKanshakuCmdDialog::Appointment() {
         }
         const int32_t picked =
             people.empty() ? -1
-                           : control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(DATA_KIND_PERSON), people.data(),
+                           : control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindPerson), people.data(),
                                            static_cast<uint32_t>(people.size()), 0, 1, LBMODE_SINGLE_DECIDE, this,
                                            nullptr, rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
                                            allocator, nullptr, 0, 0, nullptr, 0);

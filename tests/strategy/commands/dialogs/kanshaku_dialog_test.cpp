@@ -67,6 +67,10 @@ protected:
         dialog->SetDistrict(static_cast<EDistrict>(kDistrict));
         return dialog;
     }
+    std::string m_strScript =
+        "wait 2\npress A\nwait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 6\npress A\nwait 6\n"
+        "press A\nwait 6\npress X\nwait 6\npress RIGHT\nwait 2\npress A\nwait 6\npress A\nwait 2\npress X\n"
+        "wait 6\npress X\nwait 6\n";
     void RunCommand(const std::string& script) {
         m_Screen.Play(script, [&] {
             CStrategyKanshakuCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, static_cast<EDistrict>(kDistrict));
@@ -215,6 +219,73 @@ TEST_F(KanshakuDialogTest, EveryExitButDecideRestoresTheOpeningRanks) {
     EXPECT_TRUE(previewed);
     EXPECT_EQ(Ranks(), opening);
     EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+}
+
+// The player's session: automatic promotion, one individual appointment from the rank and officer
+// lists, a dismissal, then decide: the commit changes the ranks the table showed.
+TEST_F(KanshakuDialogTest, APlayersSessionCommitsTheTable) {
+    // Civil, military and both-kind ranks of grade 7.
+    Person(12).Rank(38).Chuusei(70);
+    Person(13).Rank(37).Chuusei(70);
+    Person(14).Rank(39).Chuusei(70);
+    m_Screen.Start(kRankGroups);
+    std::string last;
+    m_Screen.EveryFrame([&] {
+        const CView* modal = g_WindowSystem.pGetModalView();
+        std::string now = modal != nullptr ? screen_test::strClassOf(*modal) : "-";
+        if (auto* dialog = dynamic_cast<const CKanshakuCmdDialog*>(modal); dialog != nullptr) {
+            now += ": rows " + std::to_string(dialog->nGetRowCount()) + ", up " +
+                   std::to_string(dialog->nGetPromotionCount()) + ", down " +
+                   std::to_string(dialog->nGetDemotionCount()) + ", page " + (dialog->strGetKeyGuide() + 2);
+        }
+        if (now != last) {
+            m_Screen.Note(now);
+            last = now;
+        }
+    });
+    const std::vector<int32_t> before = Ranks();
+    RunCommand(m_strScript);
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    const std::vector<int32_t> after = Ranks();
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) {
+            m_Screen.Note("officer " + std::to_string(kOfficers[i]) + ": rank " + std::to_string(before[i]) + " -> " +
+                          std::to_string(after[i]) + ", loyalty " +
+                          std::to_string(pcPerson(kOfficers[i])->nGetChuuseiBase()));
+        }
+    }
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("kanshaku_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The dialog after an automatic promotion and a withdrawal, through the gl backend: the six buttons,
+// the counts, the headings and the table's four rows with their arrows.
+TEST_F(KanshakuDialogTest, ThePicture) {
+    Person(12).Rank(38).Chuusei(70);
+    Person(13).Rank(37).Chuusei(70);
+    Person(14).Rank(39).Chuusei(70);
+    Person(15).Rank(50).Chuusei(70);
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        auto dialog = std::make_unique<CKanshakuCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 512, 449, 19);
+        dialog->Initialize(param);
+        dialog->SetDistrict(static_cast<EDistrict>(kDistrict));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
+        dialog->AutoPromotion();
+        dialog->SetNewRank(pcPerson(14), nullptr);
+        dialog->UpdateAll();
+        EXPECT_EQ(dialog->nGetRowCount(), 4);
+        EXPECT_TRUE(picture_golden::MatchesGolden("kanshaku_dialog", screen.Picture()));
+        dialog->EnterCancelButton();
+        dialog->Close();
+        EXPECT_EQ(pcPerson(14)->eGetRank(), 39);
+    }
+    screen.Stop();
 }
 
 // The dismissal dialog takes as many officers as a rank record holds, 1,500, without passing its rows.
