@@ -205,6 +205,28 @@ TEST_F(ResearchCommitTest, TheTestRefusesWhileTheForceResearches) {
     EXPECT_EQ(ctrl.IsDoCommand(nullptr, 1), 0);
 }
 
+// Without a running research the refusal names the furthest stage some technology reached: all
+// closed 10257, then too few research facilities 10259, then too little gold 10260.
+TEST_F(ResearchCommitTest, TheRefusalNamesTheFurthestStage) {
+    CStrategyKenkyuuCmdCtrl ctrl;
+    const auto refusal = [&] {
+        ClearCreatedMessages();
+        const int32_t result = ctrl.IsDoCommand(pcCity(kComputerCity), 0);
+        return result != 0 ? 0 : made_messages::nNumberOf(made_messages::strLastMade());
+    };
+    for (int32_t t = 0; t < 22; ++t) {
+        pcForce(realm::kNeighbour)->SetMaxTechnologyLevel(t, 0);
+    }
+    EXPECT_EQ(refusal(), 10257);
+    pcForce(realm::kNeighbour)->SetMaxTechnologyLevel(0, 3);
+    EXPECT_EQ(refusal(), 10259) << "one academy";
+    Academies(kComputerCity, 2, 3);
+    pcDistrict(realm::kNeighbourDistrict)->SetGold(0);
+    EXPECT_EQ(refusal(), 10260);
+    pcDistrict(realm::kNeighbourDistrict)->SetGold(100000);
+    EXPECT_EQ(refusal(), 0);
+}
+
 // The facilities of a research order: the two best finished academies, a missing one -1.
 TEST_F(ResearchCommitTest, TheResearchFacilitiesAreTheTwoBestFinishedAcademies) {
     EHouse out[2];
