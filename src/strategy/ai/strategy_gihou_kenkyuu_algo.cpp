@@ -307,22 +307,10 @@ bool CStrategyGihouKenkyuuAlgo::bExecuteKenkyuu(const CTechnology* tech, const E
             return true;
         }
     }
-    EHouse academies[CCity::kHouseSlotMax];
-    int32_t n = 0;
-    for (int32_t s = 0; s < CCity::kHouseSlotMax; ++s) {
-        const EHouse number = static_cast<EHouse>(city * CCity::kHouseSlotMax + s);
-        const CHouse* house = pcBound(cGetHouseElement()->pcGetHouse(number));
-        if (house != nullptr && house->eGetKind() == HOUSE_DESIGN_KIND_GAKUSHA &&
-            house->nGetStatus() == HOUSE_STATUS_COMPLETED) {
-            academies[n++] = number;
-        }
-    }
-    if (n < 2) {
+    EHouse academies[2];
+    if (!CStrategyKenkyuuCmdCtrl::bGetKenkyuuHouses(c, academies)) {
         return false;
     }
-    static constexpr E_HOUSESORT kKeys[] = {HOUSESORT_DESIGN, HOUSESORT_NUMBER};
-    static constexpr int32_t kOrder[] = {0, 1};
-    sort_func::bHouseSort(academies, static_cast<uint32_t>(n), kKeys, kOrder, 2, static_cast<EHouse>(-1));
     int32_t turns = 0;
     int32_t shortened = 0;
     int32_t mean = 0;

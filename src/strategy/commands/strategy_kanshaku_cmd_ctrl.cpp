@@ -8,11 +8,8 @@
 
 namespace {
 
-constexpr int32_t kRankNum = 82;
-constexpr int32_t kListMax = 1300;
-
 bool bHoldsRank(const CPerson& person) {
-    return static_cast<uint32_t>(person.eGetRank()) < static_cast<uint32_t>(kRankNum);
+    return static_cast<uint32_t>(person.eGetRank()) < static_cast<uint32_t>(CStrategyKanshakuCmdCtrl::kRankNum);
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ public:
     CKazouCmdDialog(const CKazouCmdDialog&) = delete;
     CKazouCmdDialog& operator=(const CKazouCmdDialog&) = delete;
 
+    // The district the command is given for, and as candidates every officer of the player's force
+    // whose stipend can still rise (CStrategyKazouCmdCtrl::nGatherKazouPerson).
+    void SetDistrict(CDistrict* district);
     // The officers the dialog offers (at most 1,300; null entries are left out) and the district it
     // is opened for.
     void SetMember(const CPerson** officers, int32_t count, CDistrict* district);

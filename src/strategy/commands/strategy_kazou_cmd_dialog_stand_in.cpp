@@ -5,6 +5,9 @@
 
 #include "gamedata/game_data.h"
 #include "gamedata/stand_in_journal.h"
+#include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
+#include "strategy/commands/strategy_kazou_cmd_ctrl.h"
 #include "strategy/commands/strategy_kazou_cmd_dialog.h"
 
 namespace {
@@ -38,6 +41,16 @@ void CKazouCmdDialog::SetMember(const CPerson** officers, int32_t count, CDistri
     m_nDistrict = district != nullptr ? district->eGetNumber() : -1;
     m_Param.Clear();
     m_Param.nDistrict = m_nDistrict;
+}
+
+void CKazouCmdDialog::SetDistrict(CDistrict* district) {
+    EPerson gathered[SStrategyKazouCmdParam::kPersonMax];
+    const int32_t count = CStrategyKazouCmdCtrl::nGatherKazouPerson(quorfunc::pGetUserForce(), gathered);
+    const CPerson* officers[SStrategyKazouCmdParam::kPersonMax];
+    for (int32_t i = 0; i < count; ++i) {
+        officers[i] = realm_lookup::pcValidPerson(gathered[i]);
+    }
+    SetMember(officers, count, district);
 }
 
 int32_t CKazouCmdDialog::DoModal(CView* /*parent*/) {

@@ -1,0 +1,249 @@
+// The dismissal dialog: the offered rank holders in an officer image list, the count of the chosen,
+// select-all and the officer list, and decide enabled once someone is chosen.
+#include "strategy/commands/dialogs/kanshaku_kainin_dialog.h"
+
+#include <algorithm>
+
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
+#include "text/msg_args.h"
+#include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/image_list_typed.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace kanshaku_kainin_dialog_cpp {
+
+constexpr uint32_t kMsgKeyGuide = 7119;
+constexpr uint32_t kMsgNobody = 5005;
+constexpr int32_t kFontSize = 20;
+constexpr int32_t kListPriority = 4096;
+constexpr CREGION kListRegion{24, 57, 976, 136};
+constexpr CParamView2::SLayoutParamBase kViewRegion{24, 15, 260, 36};
+constexpr CNPOINT kKeyGuidePos{802, 15};
+constexpr CNPOINT kKeyGuideSize{198, 36};
+// "対象武将", "㌔一覧 ㌧全選択", "㌔一覧 ㌧全解除".
+constexpr char kCaption[] = "\x91\xce\x8f\xdb\x95\x90\x8f\xab";
+constexpr char kGuideAll[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";
+constexpr char kGuideNone[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x89\xf0\x8f\x9c";
+
+}  // namespace kanshaku_kainin_dialog_cpp
+
+using namespace kanshaku_kainin_dialog_cpp;
+
+CKanshakuKaininDialog::~CKanshakuKaininDialog() {
+    DeleteSprite();
+    DeleteParam();
+}
+
+void CKanshakuKaininDialog::SetPerson(const EPerson* officers, int32_t count) {
+    m_nOffered = officers != nullptr ? std::clamp(count, 0, kPersonMax) : 0;
+    std::copy(officers, officers + m_nOffered, m_aeOffered);
+    m_nChoice = 0;
+    // One row for every offered officer that exists.
+    m_nRows = 0;
+    for (int32_t i = 0; i < m_nOffered; ++i) {
+        if (CPerson* person = realm_lookup::pcValidPerson(m_aeOffered[i]); person != nullptr) {
+            m_aRows[m_nRows++] = CSelData(person, 1, 0);
+        }
+    }
+}
+
+void CKanshakuKaininDialog::SelectRow(int32_t i, bool selected) {
+    if (i >= 0 && i < m_nRows) {
+        m_aRows[i].SetSelected(selected);
+    }
+    UpdateAll();
+}
+
+void CKanshakuKaininDialog::Open() {
+    CreateBase();
+    CreateButton();
+    CreateParam();
+    CreateSprite();
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator != nullptr && view != nullptr && m_nRows > 0) {
+        m_pcImageList = pNewWidgetObject<CPersonImageListCtrl>(
+            allocator, rGetParam().uiPriority + 2, kListRegion, static_cast<uint32_t>(m_nRows),
+            static_cast<uint32_t>(kPersonMax), m_aRows, static_cast<uint32_t>(m_nRows), nullptr, nullptr, 9,
+            CImageListPersonBtn::MARKER_WORKPLACE, view, allocator, 0U);
+        if (m_pcImageList != nullptr) {
+            m_pcImageList->SetBalloonType(3);
+            m_pcImageList->SetBalloonPos(1);
+            m_pcImageList->SetBtnBalloonVisible(0);
+            m_ListCtrl.SetImageList(m_pcImageList);
+        }
+    }
+    CQuorDialog::Open();
+    UpdateAll();
+    DrawKeyGuide(strDialogMessage(kMsgKeyGuide));
+    CView* decide = pcGetDecide();
+    if (m_pcImageList != nullptr) {
+        AddPadInfo(m_pcImageList, decide, decide, nullptr, nullptr, 0, 0, 0, 0, 0);
+    }
+    AddPadInfo(decide, m_pcImageList, m_pcImageList, nullptr, pcGetCancel(), 0, 0, 0, 0, 0);
+    InitializeFocus(pcGetDialogView(), nullptr, 1);
+    if (m_pcImageList != nullptr) {
+        g_WindowSystem.SetFocusView(m_pcImageList, 0);
+    }
+    UpdateFocus(1);
+}
+
+void CKanshakuKaininDialog::Close() {
+    ReleaseFocus();
+    CQuorDialog::Close();
+}
+
+void CKanshakuKaininDialog::CreateParam() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    m_pcView = pNewWidgetObject<CParamView2>(allocator);
+    if (m_pcView != nullptr) {
+        const CParamView2::SLayoutParam layout{8, 110, TEXT_LOCATE_LEFT, 120, kViewRegion.w - 128, TEXT_LOCATE_RIGHT,
+                                               CParamView2::kStylePlate68};
+        m_pcView->Create(rGetParam().uiDialogId + 0x100, rGetParam().uiPriority + 2, &kViewRegion, &layout, view,
+                         allocator, kFontSize);
+        m_pcView->set_left(kCaption);
+    }
+}
+
+void CKanshakuKaininDialog::DeleteParam() { DropDialogChild(m_pcView, pAllocator()); }
+
+void CKanshakuKaininDialog::CreateSprite() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    if (allocator == nullptr || pcGetDialogView() == nullptr) {
+        return;
+    }
+    m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
+    if (m_pcKeyGuide != nullptr) {
+        m_pcKeyGuide->bInitialize(kKeyGuidePos, rGetParam().uiPriority + 2, kKeyGuideSize, pcGetDialogView(),
+                                  allocator);
+    }
+}
+
+void CKanshakuKaininDialog::DeleteSprite() {
+    facility_dialog_parts::DropCandidateList(m_pcImageList, m_ListCtrl, pAllocator());
+    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    m_pcKeyGuide = nullptr;
+}
+
+void CKanshakuKaininDialog::UpdateAll() {
+    m_nChoice = 0;
+    for (int32_t i = 0; i < m_nRows; ++i) {
+        const CPerson* person = static_cast<const CPerson*>(m_aRows[i].pGetData());
+        if (m_aRows[i].isSelected() && person != nullptr) {
+            m_aeChoice[m_nChoice++] = person->eGetNumber();
+        }
+    }
+    if (m_pcView != nullptr) {
+        m_pcView->set_right(m_nChoice);
+    }
+    if (CQuorStrNarButton* decide = pcGetDecide(); decide != nullptr) {
+        if (m_nChoice == 0) {
+            decide->SetDisableMsg(CreateMessage(CMsgArgs(kMsgNobody)));
+        }
+        decide->SetPushable(m_nChoice > 0 ? 1 : 0);
+    }
+    m_pszKeyGuide = m_nRows > 0 && m_nChoice == m_nRows ? kGuideNone : kGuideAll;
+    if (m_pcKeyGuide != nullptr) {
+        m_pcKeyGuide->SetText(m_pszKeyGuide, 198, nullptr, 0, 0);
+    }
+    if (m_pcImageList != nullptr) {
+        m_pcImageList->RefreshBtn();
+    }
+}
+
+bool CKanshakuKaininDialog::isListFocused() const {
+    const CView* focus = g_WindowSystem.pGetFocusView();
+    return m_pcImageList != nullptr && focus != nullptr &&
+           (focus == m_pcImageList || focus->pcGetParentView() == m_pcImageList);
+}
+
+void CKanshakuKaininDialog::ShowInfoList() {
+    if (m_nRows <= 0) {
+        return;
+    }
+    PlayDialogSE(1);
+    m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(78), m_aRows, static_cast<uint32_t>(m_nRows), 0, m_nRows,
+                     LBMODE_MULTI, this, nullptr, rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
+                     pAllocator(), nullptr, 0, 0, nullptr, 0);
+    UpdateAll();
+}
+
+void CKanshakuKaininDialog::SwitchAllSelect() {
+    const bool all = m_nRows > 0 && m_nChoice == m_nRows;
+    for (int32_t i = 0; i < m_nRows; ++i) {
+        m_aRows[i].SetSelected(!all);
+    }
+    UpdateAll();
+}
+
+int32_t CKanshakuKaininDialog::on_st_up(EVENT_DATA* /*event*/) {
+    facility_dialog_parts::ToggleBalloons(m_pcImageList, m_nBalloons);
+    return 1;
+}
+
+int32_t CKanshakuKaininDialog::on_l2_up(EVENT_DATA* /*event*/) {
+    if (isListFocused()) {
+        ShowInfoList();
+    }
+    return 1;
+}
+
+int32_t CKanshakuKaininDialog::on_r3_up(EVENT_DATA* /*event*/) {
+    if (isListFocused()) {
+        SwitchAllSelect();
+    }
+    return 1;
+}
+
+void CKanshakuKaininDialog::EventHandle(SEventRecord& record) {
+    if (record.nType == SEventRecord::kTypePush) {
+        UpdateAll();
+    }
+    CQuorDialog::EventHandle(record);
+}
+
+void CKanshakuKaininDialog::SetVisible(int32_t visible) {
+    if (m_pcView != nullptr) {
+        m_pcView->SetVisible(visible);
+    }
+    if (m_pcKeyGuide != nullptr) {
+        m_pcKeyGuide->SetVisible(visible);
+    }
+    if (m_pcImageList != nullptr) {
+        m_pcImageList->SetVisible(visible);
+        m_pcImageList->SetEnable(visible);
+    }
+    CQuorDialog::SetVisible(visible);
+}
+
+bool CKanshakuKaininDialog::bAddToManager() {
+    if (m_pcView != nullptr) {
+        m_pcView->bAddToManager();
+    }
+    if (m_pcKeyGuide != nullptr) {
+        m_pcKeyGuide->bAddToManager();
+    }
+    if (m_pcImageList != nullptr) {
+        m_pcImageList->bAddToManager();
+    }
+    return CQuorDialog::bAddToManager();
+}
+
+bool CKanshakuKaininDialog::bRemoveFromManager() {
+    DeleteSprite();
+    DeleteButton();
+    DeleteParam();
+    return CQuorDialog::bRemoveFromManager();
+}

@@ -1,0 +1,404 @@
+// The research officer dialog: the candidates of the city able to research, the default pair, the
+// exchange of an officer through the officer lists, and the rows the pair decides.
+#include "strategy/commands/dialogs/kenkyuu_bushou_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/technology.h"
+#include "rules/cmd_ctrl_util.h"
+#include "rules/quorfunc.h"
+#include "rules/quorfunc_domestic.h"
+#include "rules/quorfunc_other.h"
+#include "rules/realm_lookup.h"
+#include "rules/sort_func.h"
+#include "text/msg_args.h"
+#include "ui/dialogs/dialog_texts.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/layout_helper.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace kenkyuu_bushou_dialog_cpp {
+
+constexpr int32_t kPlacePart = 315;
+constexpr uint32_t kMsgKeyGuide = 7120;
+constexpr uint32_t kMsgNoExchange = 11047;
+constexpr int32_t kListKindPerson = 78;
+constexpr int32_t kListPriority = 4096;
+constexpr int32_t kFontSize = 20;
+constexpr int32_t kParamMargin = 34;
+constexpr CNPOINT kPlacePos[2] = {{313, 155}, {543, 155}};
+// "研究技法", "研究費用", "金残り", "研究武将条件", "技法所効果", "研究武将", "研究期間", then the average
+// by ability: "平均統率", "平均武力", "平均知力", "平均政治", "不明".
+constexpr const char* kRowLabels[7] = {
+    "\x8c\xa4\x8b\x86\x8b\x5a\x96\x40",         "\x8c\xa4\x8b\x86\x94\xef\x97\x70",
+    "\x8b\xe0\x8e\x63\x82\xe8",                 "\x8c\xa4\x8b\x86\x95\x90\x8f\xab\x8f\xf0\x8c\x8f",
+    "\x8b\x5a\x96\x40\x8f\x8a\x8c\xf8\x89\xca", "\x8c\xa4\x8b\x86\x95\x90\x8f\xab",
+    "\x8c\xa4\x8b\x86\x8a\xfa\x8a\xd4"};
+constexpr const char* kAverageLabels[5] = {"\x95\xbd\x8b\xcf\x93\x9d\x97\xa6", "\x95\xbd\x8b\xcf\x95\x90\x97\xcd",
+                                           "\x95\xbd\x8b\xcf\x92\x6d\x97\xcd", "\x95\xbd\x8b\xcf\x90\xad\x8e\xa1",
+                                           "\x95\x73\x96\xbe"};
+constexpr CParamView2::SLayoutParamBase kRowRegions[8] = {{24, 15, 280, 36},  {294, 15, 190, 36}, {474, 15, 210, 36},
+                                                          {24, 55, 400, 36},  {434, 55, 260, 36}, {24, 111, 360, 36},
+                                                          {384, 111, 150, 36}, {534, 111, 160, 36}};
+// "%dターン短縮" and "なし".
+constexpr char kShortenFormat[] = "\x25\x64\x83\x5e\x81\x5b\x83\x93\x92\x5a\x8f\x6b";
+constexpr char kNoShorten[] = "\x82\xc8\x82\xb5";
+
+int32_t nAbility(const CPerson& person, int32_t ability) {
+    switch (ability) {
+    case 0: return person.nGetTousotsu();
+    case 1: return person.nGetBuryoku();
+    case 2: return person.nGetChiryoku();
+    case 3: return person.nGetSeiji();
+    default: return 0;
+    }
+}
+
+}  // namespace kenkyuu_bushou_dialog_cpp
+
+using namespace kenkyuu_bushou_dialog_cpp;
+
+// ======== the officer place ========
+
+bool CBushouSelectionWidget::bCreate(uint32_t id, uint32_t priority, const CNPOINT& position, int32_t pushable,
+                                     CView* parent, ovra::IMemoryAllocator* allocator) {
+    Create(id, priority, CREGION(position.x, position.y, kWidth, kHeight), parent, allocator);
+    LayoutHelper::SetButtonMultiParts(this, static_cast<ESurfaceParts>(kPlacePart));
+    SetPushable(pushable);
+    SetEnable(1);
+    SetDisableMsg(CreateMessage(CMsgArgs(kMsgNoExchange)));
+    return true;
+}
+
+void CBushouSelectionWidget::SetBushou(CPerson* officer, CTechnology* technology, int32_t /*necessary*/) {
+    if (officer == nullptr) {
+        return;
+    }
+    m_pPerson = officer;
+    const int32_t ability = technology != nullptr ? technology->eGetParam(0) : -1;
+    char text[96] = {};
+    std::snprintf(text, sizeof(text), "%s %3d", officer->strGetFullName(), nAbility(*officer, ability));
+    SetString(text, nullptr, TEXT_LOCATE_CENTER);
+}
+
+// ======== the dialog ========
+
+CStrategyKenkyuuSelectBushouCmdDialog::~CStrategyKenkyuuSelectBushouCmdDialog() { DestroyPart(); }
+
+CPerson* CStrategyKenkyuuSelectBushouCmdDialog::pcGetPlace(int32_t place) const {
+    return place >= 0 && place < 2 ? m_apPair[place] : nullptr;
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::PutBushou(int32_t place, CPerson* officer) {
+    if (officer == nullptr || place < 0 || place >= 2) {
+        return;
+    }
+    m_apPair[place] = officer;
+    if (m_apcPlace[place] != nullptr) {
+        m_apcPlace[place]->SetBushou(officer, m_pTechnology, m_nNecessary);
+    }
+}
+
+bool CStrategyKenkyuuSelectBushouCmdDialog::bGetParam(CPerson** officers, int32_t& turns) const {
+    for (int32_t place = 0; place < 2; ++place) {
+        CPerson* officer = pcGetPlace(place);
+        if (officer == nullptr) {
+            return false;
+        }
+        officers[place] = officer;
+    }
+    turns = m_nTurns;
+    return true;
+}
+
+bool CStrategyKenkyuuSelectBushouCmdDialog::bIsFreeBushou(EPerson officer, int32_t place) const {
+    const CPerson* other = pcGetPlace(place == 0 ? 1 : 0);
+    return other == nullptr || other->eGetNumber() != officer;
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::Open() {
+    m_pForce = m_pCity != nullptr ? realm_lookup::pcValidForce(m_pCity->eGetForce()) : nullptr;
+    if (m_pCity == nullptr || m_pTechnology == nullptr || m_pForce == nullptr) {
+        return;
+    }
+    const ETechnology technology = m_pTechnology->eGetIndex();
+    m_nLevel = m_pForce->nGetTechnologyLevelBase(technology);
+    m_nCost = m_pCity->CalcCostToStudyTechnology(technology);
+    m_nNecessary = quorfunc::nGetNecessaryParam(m_pTechnology, m_pForce);
+    CreateBase();
+    CreateButton();
+    // The city's officers who can take an order and can research the technology, in list order.
+    EPerson all[kCandidateMax];
+    int32_t count = 0;
+    quorfunc::GetEnableOrderPersonArray(m_pCity, all, count, 0, 0, 0);
+    m_nCandidate = 0;
+    for (int32_t i = 0; i < std::min(count, kCandidateMax); ++i) {
+        const CPerson* person = realm_lookup::pcValidPerson(all[i]);
+        if (person != nullptr && person->IsAbleToKenyuu(technology)) {
+            m_aeCandidate[m_nCandidate++] = all[i];
+        }
+    }
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    for (int32_t place = 0; place < 2 && allocator != nullptr && view != nullptr; ++place) {
+        m_apcPlace[place] = pNewWidgetObject<CBushouSelectionWidget>(allocator);
+        if (m_apcPlace[place] != nullptr) {
+            m_apcPlace[place]->bCreate(rGetParam().uiDialogId + static_cast<uint32_t>(place) + 2,
+                                       rGetParam().uiPriority + 255, kPlacePos[place], m_nCandidate > 2 ? 1 : 0, view,
+                                       allocator);
+            view->AddView(m_apcPlace[place]);
+        }
+    }
+    CreatePart();
+    // The default pair: the candidates in the research order of the technology's first ability.
+    EPerson ordered[kCandidateMax];
+    std::copy(m_aeCandidate, m_aeCandidate + m_nCandidate, ordered);
+    quorfunc::AbstractKenkyuuBushouSet(ordered, m_nCandidate, m_pTechnology->eGetParam(0), m_pTechnology, m_pForce);
+    for (int32_t place = 0; place < 2 && place < m_nCandidate; ++place) {
+        PutBushou(place, realm_lookup::pcValidPerson(ordered[place]));
+    }
+    SetBushouInfo();
+    CQuorDialog::Open();
+    DrawKeyGuide(strDialogMessage(kMsgKeyGuide));
+    CView* decide = pcGetDecide();
+    AddPadInfo(m_apcPlace[0], decide, decide, m_apcPlace[1], m_apcPlace[1], 0, 0, 0, 0, 0);
+    AddPadInfo(m_apcPlace[1], decide, decide, m_apcPlace[0], m_apcPlace[0], 0, 0, 0, 0, 0);
+    AddPadInfo(decide, m_apcPlace[0], m_apcPlace[0], nullptr, pcGetCancel(), 0, 0, 0, 0, 0);
+    InitializeFocus(pcGetDialogView(), nullptr, 1);
+    if (m_apcPlace[0] != nullptr) {
+        g_WindowSystem.SetFocusView(m_apcPlace[0], 0);
+    }
+    UpdateFocus(1);
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::Close() {
+    ReleaseFocus();
+    CQuorDialog::Close();
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::CreatePart() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    const int32_t ability = m_pTechnology->eGetParam(0);
+    for (int32_t i = 0; i < kRowNum; ++i) {
+        m_apcRow[i] = pNewWidgetObject<CParamView2>(allocator);
+        if (m_apcRow[i] == nullptr) {
+            continue;
+        }
+        const CParamView2::SLayoutParamBase& region = kRowRegions[i];
+        const int32_t caption = std::min(region.w / 2, 140);
+        const CParamView2::SLayoutParam layout{4, caption - 4, TEXT_LOCATE_LEFT, caption, region.w - caption - 4,
+                                               TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
+        m_apcRow[i]->Create(rGetParam().uiDialogId + 4, rGetParam().uiPriority + 2, &region, &layout, view, allocator,
+                            kFontSize);
+        m_apcRow[i]->set_left(i < 7 ? kRowLabels[i] : kAverageLabels[ability >= 0 && ability < 4 ? ability : 4]);
+    }
+    const CDistrict* district = realm_lookup::pcValidDistrict(m_pCity->eGetDistrict());
+    const int32_t gold = district != nullptr ? district->nGetGold() : 0;
+    if (m_apcRow[0] != nullptr) {
+        m_apcRow[0]->set_right(m_pTechnology->strGetName());
+    }
+    if (m_apcRow[1] != nullptr) {
+        m_apcRow[1]->set_right(m_nCost);
+    }
+    if (m_apcRow[2] != nullptr) {
+        m_apcRow[2]->set_right(gold - m_nCost);
+    }
+    if (m_apcRow[3] != nullptr) {
+        char text[64] = {};
+        std::snprintf(text, sizeof(text), "%s%d", quorfunc::strGetNouryokuName(static_cast<EParamPerson>(ability)),
+                      m_pTechnology->nGetLeveledParam(0, m_nLevel));
+        m_apcRow[3]->set_right(text);
+    }
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::DestroyPart() {
+    for (CParamView2*& row : m_apcRow) {
+        DropDialogChild(row, pAllocator());
+    }
+    for (CBushouSelectionWidget*& place : m_apcPlace) {
+        DropDialogChild(place, pAllocator());
+    }
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::SetBushouInfo() {
+    if (m_pCity == nullptr || m_pTechnology == nullptr) {
+        return;
+    }
+    const EPerson pair[2] = {pcGetPlace(0) != nullptr ? pcGetPlace(0)->eGetNumber() : kNoPerson,
+                             pcGetPlace(1) != nullptr ? pcGetPlace(1)->eGetNumber() : kNoPerson};
+    int32_t turns = 0;
+    int32_t shortened = 0;
+    int32_t average = 0;
+    int32_t necessary = 0;
+    cmdctrl_util::GetKenkyuuParam(turns, shortened, average, necessary, pair, m_pCity->eGetNumber(),
+                                  m_pTechnology->eGetIndex());
+    m_nTurns = turns;
+    if (m_apcRow[6] != nullptr) {
+        m_apcRow[6]->set_right(turns);
+    }
+    if (m_apcRow[7] != nullptr) {
+        m_apcRow[7]->set_right(average);
+    }
+    if (m_apcRow[5] != nullptr) {
+        m_apcRow[5]->set_right(pcGetPlace(0) != nullptr ? pcGetPlace(0)->strGetFullName() : "",
+                               pcGetPlace(1) != nullptr ? pcGetPlace(1)->strGetFullName() : "");
+    }
+    if (pcGetPlace(0) == nullptr || pcGetPlace(1) == nullptr || m_pForce == nullptr) {
+        return;
+    }
+    // The facility bonus: the force's highest research-facility levels summed over its cities.
+    int32_t sum = 0;
+    int32_t districtCount = 0;
+    CDistrict* const* districts = m_pForce->pGetManagingDistrictsArray(&districtCount);
+    for (int32_t d = 0; districts != nullptr && d < districtCount; ++d) {
+        for (int32_t c = 0; districts[d] != nullptr && c < districts[d]->nGetManagingCityNum(); ++c) {
+            const CCity* city = districts[d]->pcGetManagingCity(c);
+            sum += city != nullptr ? city->nGetHouseDesignKindLv(static_cast<EHouseDesignKind>(5), 0, 0, nullptr) : 0;
+        }
+    }
+    static constexpr int32_t kThresholds[5][2] = {{502, 507}, {501, 506}, {500, 505}, {499, 504}, {498, 503}};
+    int32_t shortening = 0;
+    for (const auto& pair2 : kThresholds) {
+        if (sum >= nAdjustParam(pair2[0])) {
+            shortening = nAdjustParam(pair2[1]);
+            break;
+        }
+    }
+    if (m_apcRow[4] != nullptr) {
+        char text[32] = {};
+        std::snprintf(text, sizeof(text), kShortenFormat, shortening);
+        m_apcRow[4]->set_right(shortening > 0 ? text : kNoShorten);
+    }
+}
+
+int32_t CStrategyKenkyuuSelectBushouCmdDialog::nListCandidates(int32_t place, EPerson* out) const {
+    int32_t n = 0;
+    for (int32_t i = 0; i < m_nCandidate; ++i) {
+        if (place < 0 || bIsFreeBushou(m_aeCandidate[i], place)) {
+            out[n++] = m_aeCandidate[i];
+        }
+    }
+    const E_PERSONSORT first = quorfunc::eGetPersonSort(m_pTechnology->eGetParam(0));
+    const E_PERSONSORT keys[2] = {first != static_cast<E_PERSONSORT>(-1) ? first : PERSONSORT_NUMBER,
+                                  PERSONSORT_NUMBER};
+    const int32_t ascending[2] = {first != static_cast<E_PERSONSORT>(-1) ? 0 : 1, 1};
+    sort_func::bPersonSort(out, static_cast<uint32_t>(n), keys, ascending, 2, kNoPerson, nullptr, nullptr);
+    return n;
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::ChooseForPlace(int32_t place) {
+    EPerson list[kCandidateMax];
+    const int32_t count = nListCandidates(place, list);
+    if (count <= 0) {
+        return;
+    }
+    std::vector<CSelData> rows;
+    for (int32_t i = 0; i < count; ++i) {
+        rows.emplace_back(realm_lookup::pcValidPerson(list[i]), 1, 0);
+    }
+    SetVisible(0);
+    const int32_t chosen = m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindPerson), rows.data(),
+                                            static_cast<uint32_t>(count), 1, 1, LBMODE_SINGLE_DECIDE, this, nullptr,
+                                            rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
+                                            pAllocator(), nullptr, 0, 0, nullptr, 0);
+    if (chosen >= 0 && chosen < count) {
+        PutBushou(place, static_cast<CPerson*>(rows[static_cast<size_t>(chosen)].pGetData()));
+        if (S_PADINFO* info = pcGetPadInfo(pcGetDecide()); info != nullptr) {
+            SetPadInfo(info, PADINFODIR_UP, m_apcPlace[place], 0);
+            SetPadInfo(info, PADINFODIR_DOWN, m_apcPlace[place], 0);
+        }
+    }
+    SetVisible(1);
+    SetBushouInfo();
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::ShowInfoList() {
+    if (m_pTechnology == nullptr || m_nCandidate < 2) {
+        return;
+    }
+    EPerson list[kCandidateMax];
+    const int32_t count = nListCandidates(-1, list);
+    std::vector<CSelData> rows;
+    for (int32_t i = 0; i < count; ++i) {
+        const bool placed = !bIsFreeBushou(list[i], 0) || !bIsFreeBushou(list[i], 1);
+        rows.emplace_back(realm_lookup::pcValidPerson(list[i]), 1, placed ? 1 : 0);
+    }
+    SetVisible(0);
+    const int32_t result = m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kListKindPerson), rows.data(),
+                                            static_cast<uint32_t>(count), 2, 2, LBMODE_MULTI, this, nullptr,
+                                            rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
+                                            pAllocator(), nullptr, 0, 0, nullptr, 0);
+    if (result != -1) {
+        int32_t place = 0;
+        for (const CSelData& row : rows) {
+            if (row.isSelected() && place < 2) {
+                PutBushou(place++, static_cast<CPerson*>(row.pGetData()));
+            }
+        }
+    }
+    SetVisible(1);
+    SetBushouInfo();
+}
+
+int32_t CStrategyKenkyuuSelectBushouCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
+    const CView* focus = g_WindowSystem.pGetFocusView();
+    if (focus != nullptr && (focus == m_apcPlace[0] || focus == m_apcPlace[1])) {
+        PlayDialogSE(1);
+        ShowInfoList();
+    }
+    return 1;
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::EventHandle(SEventRecord& record) {
+    if (record.nType == SEventRecord::kTypePush) {
+        const uint32_t id = rGetParam().uiDialogId;
+        if (record.uiId == id + 2 || record.uiId == id + 3) {
+            ChooseForPlace(static_cast<int32_t>(record.uiId - id - 2));
+        }
+    }
+    CQuorDialog::EventHandle(record);
+}
+
+void CStrategyKenkyuuSelectBushouCmdDialog::SetVisible(int32_t visible) {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->SetVisible(visible);
+        }
+    }
+    for (CBushouSelectionWidget* place : m_apcPlace) {
+        if (place != nullptr) {
+            place->SetVisible(visible);
+        }
+    }
+    CQuorDialog::SetVisible(visible);
+}
+
+bool CStrategyKenkyuuSelectBushouCmdDialog::bAddToManager() {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->bAddToManager();
+        }
+    }
+    return CQuorDialog::bAddToManager();
+}
+
+bool CStrategyKenkyuuSelectBushouCmdDialog::bRemoveFromManager() {
+    DestroyPart();
+    CQuorDialog::DeleteButton();
+    return CQuorDialog::bRemoveFromManager();
+}

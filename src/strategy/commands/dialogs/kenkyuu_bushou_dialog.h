@@ -1,0 +1,94 @@
+// The research command's officer dialog: a proposed pair of research officers, either of whom the
+// player exchanges through an officer list, with the cost, the gold left, the research period and the
+// pair's average ability.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/widgets/nar_button.h"
+
+class CCity;
+class CForce;
+class CParamView2;
+class CPerson;
+class CTechnology;
+
+// An officer place: the officer's name and his value of the technology's first ability; refused with
+// 11047 when there is nobody to exchange him with.
+class CBushouSelectionWidget : public CQuorStrNarButton {
+public:
+    static constexpr int32_t kWidth = 168;
+    static constexpr int32_t kHeight = 236;
+
+    ~CBushouSelectionWidget() override = default;
+    bool bCreate(uint32_t id, uint32_t priority, const CNPOINT& position, int32_t pushable, CView* parent,
+                 ovra::IMemoryAllocator* allocator);
+    // Nothing for a null officer.
+    void SetBushou(CPerson* officer, CTechnology* technology, int32_t necessary);
+    CPerson* pcGetBushou() const { return m_pPerson; }
+
+private:
+    CPerson* m_pPerson = nullptr;
+};
+
+class CStrategyKenkyuuSelectBushouCmdDialog : public CStrategyBaseCmdDialog2 {
+public:
+    static constexpr int32_t kCandidateMax = 1300;
+    static constexpr int32_t kRowNum = 8;
+
+    CStrategyKenkyuuSelectBushouCmdDialog() = default;
+    ~CStrategyKenkyuuSelectBushouCmdDialog() override;
+
+    void SetCity(CCity* city) { m_pCity = city; }
+    void SetTechnology(CTechnology* technology) { m_pTechnology = technology; }
+    // The two places' officers into officers[0..1] and the pair's turns; false at the first empty place.
+    bool bGetParam(CPerson** officers, int32_t& turns) const;
+    // The turns, average and facility rows for the present pair.
+    void SetBushouInfo();
+    // False when the other place holds the officer.
+    bool bIsFreeBushou(EPerson officer, int32_t place) const;
+    // The two-of-N officer list over the candidates; its two choices fill the places.
+    void ShowInfoList();
+
+    void Open() override;
+    void Close() override;
+    void SetVisible(int32_t visible) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    void UpdateAll() override {}
+    int32_t on_l2_up(EVENT_DATA* event) override;
+
+    // ---- what tests read ----
+    int32_t nGetCandidateCount() const { return m_nCandidate; }
+    int32_t nGetTurns() const { return m_nTurns; }
+    int32_t nGetCost() const { return m_nCost; }
+    CPerson* pcGetPlace(int32_t place) const;
+
+private:
+    void CreatePart();
+    void DestroyPart();
+    // The candidates ordered for place's list: the first ability descending, then number.
+    int32_t nListCandidates(int32_t place, EPerson* out) const;
+    void ChooseForPlace(int32_t place);
+    // The officer of a place, kept by the dialog past the widgets' life.
+    void PutBushou(int32_t place, CPerson* officer);
+    ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
+
+    CCity* m_pCity = nullptr;
+    CTechnology* m_pTechnology = nullptr;
+    CForce* m_pForce = nullptr;
+    EPerson m_aeCandidate[kCandidateMax] = {};
+    int32_t m_nCandidate = 0;
+    int32_t m_nTurns = 0;
+    int32_t m_nLevel = 0;
+    int32_t m_nCost = 0;
+    int32_t m_nNecessary = 0;
+    CBushouSelectionWidget* m_apcPlace[2] = {};
+    CPerson* m_apPair[2] = {};
+    CParamView2* m_apcRow[kRowNum] = {};
+    CListCtrl m_ListCtrl;
+};

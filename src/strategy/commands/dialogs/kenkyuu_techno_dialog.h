@@ -1,0 +1,86 @@
+// The research command's technology dialog: the force's 22 technologies as a board of buttons in three
+// groups (military, political, the force's own special one), each telling its level and what stops it;
+// pushing an open technology chooses it.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "rules/quorfunc_domestic.h"
+#include "strategy/turn/cmd_params.h"
+#include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/widgets/nar_button.h"
+
+class CCity;
+class CForce;
+class CParamView2;
+class CTechnology;
+
+// A technology's button: its name and level, shown open, refused with the reason of its availability
+// code (11041 at the maximum, 11042 too few able officers, 11043 too few research facilities, 11044
+// too little gold), or hidden for a technology closed to the force.
+class CTechnoButton : public CQuorStrNarButton {
+public:
+    static constexpr int32_t kWidth = 216;
+    static constexpr int32_t kHeight = 72;
+
+    ~CTechnoButton() override = default;
+    void Create(CTechnology* technology, CForce* force, CCity* city, EResultExpAvailTechno code, uint32_t id,
+                uint32_t priority, const CNPOINT& position, int32_t visible, CView* parent,
+                ovra::IMemoryAllocator* allocator);
+    EResultExpAvailTechno eGetCode() const { return m_eCode; }
+    int32_t nGetVisible() const { return m_nVisible; }
+    // The refusal its disabled state narrates (0: open or hidden).
+    uint32_t uiGetRefusal() const { return m_uiRefusal; }
+
+private:
+    EResultExpAvailTechno m_eCode = RESULT_EXP_AVAIL_TECHNO_NO_MAX;
+    int32_t m_nVisible = 0;
+    uint32_t m_uiRefusal = 0;
+};
+
+class CStrategyKenkyuuCmdDialog : public CStrategyBaseCmdDialog2 {
+public:
+    static constexpr int32_t kTechnologyNum = 22;
+    static constexpr int32_t kSpecialFirst = 17;
+
+    CStrategyKenkyuuCmdDialog() = default;
+    ~CStrategyKenkyuuCmdDialog() override;
+
+    // The city and the technology chosen by an earlier pass (its button gets the first focus).
+    void SetCity(CCity* city) { m_pCity = city; }
+    void SetTechnology(CTechnology* technology) { m_pTechnology = technology; }
+    // City, technology, turns 0 and the city's two research facilities (-1 for a missing one); false
+    // at a null city or technology.
+    bool bGetParam(SStrategyKenkyuuCmdParam& param) const;
+
+    void Open() override;
+    void Close() override;
+    void SetVisible(int32_t visible) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    void UpdateAll() override {}
+
+    // ---- what tests read ----
+    CTechnoButton* pcGetButton(int32_t t) const { return t >= 0 && t < kTechnologyNum ? m_apcButton[t] : nullptr; }
+    bool hasSpecial() const { return m_nSpecial != 0; }
+    int32_t nGetFocusIndex() const { return m_nFocus; }
+    CTechnology* pcGetTechnology() const { return m_pTechnology; }
+
+private:
+    void CreateTechnoButton();
+    void CreatePart();
+    void DestroyTechnoButton();
+    void DestroyPart();
+    void LinkPads();
+    CView* pcSpecialButton() const;
+    ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
+
+    CCity* m_pCity = nullptr;
+    CTechnology* m_pTechnology = nullptr;
+    int32_t m_nFocus = 0;
+    int32_t m_nSpecial = 0;
+    CTechnoButton* m_apcButton[kTechnologyNum] = {};
+    CParamView2* m_apcRow[4] = {};
+};

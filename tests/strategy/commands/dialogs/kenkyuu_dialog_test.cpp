@@ -1,0 +1,113 @@
+// The research command's dialogs driven by scripted pad input over the player's city: a technology
+// chosen, the officer dialog's pair, cancel back to the technologies with the choice under the focus,
+// and the decision committed (a transcript golden).
+#include "strategy/commands/dialogs/kenkyuu_bushou_dialog.h"
+#include "strategy/commands/dialogs/kenkyuu_techno_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/technology.h"
+#include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
+#include "support/screen/screen_test_harness.h"
+#include "support/text_golden.h"
+#include "ui/framework/window_system.h"
+
+namespace kenkyuu_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kCity = 0;
+constexpr int32_t kAcademyKind = 5;
+
+class KenkyuuDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        // A second academy in the player's city, technology 0 asking for intelligence, gold enough.
+        Slots(kCity, 10);
+        PutHouse(kCity, 9, kAcademyKind, 3);
+        g_GameData.cGetTechnologyElement()->pGetRecord(0)->SetAt<STechnologySaveData::kParam>(0, 2);
+        for (int32_t level = 0; level <= 4; ++level) {
+            SetParam(604 + level, 1000 * (level + 1));
+        }
+        SetParam(404, 500);
+        pcDistrict(kPlayerDistrict)->SetGold(20000);
+        // Technologies 0 to 2 open to the player's force up to level 3; technology 1 at its maximum.
+        for (int32_t t = 0; t < 3; ++t) {
+            pcForce(kPlayer)->SetMaxTechnologyLevel(t, 3);
+        }
+        pcForce(kPlayer)->SetTechnologyLevel(1, 3);
+    }
+    // A line whenever the modal dialog or what it shows changes.
+    void NoteDialog() {
+        const CView* modal = g_WindowSystem.pGetModalView();
+        std::string now = modal != nullptr ? screen_test::strClassOf(*modal) : "-";
+        if (const auto* techno = dynamic_cast<const CStrategyKenkyuuCmdDialog*>(modal); techno != nullptr) {
+            now += ": focus " + std::to_string(techno->nGetFocusIndex()) + ", refusals";
+            for (int32_t t = 0; t < CStrategyKenkyuuCmdDialog::kTechnologyNum; ++t) {
+                const CTechnoButton* button = techno->pcGetButton(t);
+                now += " " + std::to_string(button != nullptr ? static_cast<int32_t>(button->uiGetRefusal()) : -1);
+            }
+        }
+        if (const auto* officers = dynamic_cast<const CStrategyKenkyuuSelectBushouCmdDialog*>(modal);
+            officers != nullptr) {
+            const CPerson* first = officers->pcGetPlace(0);
+            const CPerson* second = officers->pcGetPlace(1);
+            now += ": pair " + std::to_string(first != nullptr ? first->eGetNumber() : -1) + " " +
+                   std::to_string(second != nullptr ? second->eGetNumber() : -1) + ", turns " +
+                   std::to_string(officers->nGetTurns()) + ", cost " + std::to_string(officers->nGetCost());
+        }
+        if (now != m_strLast) {
+            m_Screen.Note(now);
+            m_strLast = now;
+        }
+    }
+    std::string m_strLast;
+};
+
+// Technology 2 (past technology 1 at its maximum, refused with 11041), the officers, back to the
+// technologies with technology 2 under the focus, chosen again and the pair decided: one research
+// unit, paid for, and the leader's line.
+TEST_F(KenkyuuDialogTest, APlayersSessionCommitsTheResearch) {
+    m_Screen.Start(kDialogGroups);
+    const int32_t gold = pcDistrict(kPlayerDistrict)->nGetGold();
+    m_Screen.EveryFrame([this] { NoteDialog(); });
+    const std::string script =
+        "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 4\npress B\nwait 4\npress A\nwait 4\n"
+        "press X\nwait 4\n";
+    m_Screen.Play(script, [&] {
+        CStrategyKenkyuuCmdCtrl::DoCommand(m_Screen.pHeap(), static_cast<ECity>(kCity));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    const CActionUnit* unit = pcUnit(pcForce(kPlayer)->eGetTechnologyUnit());
+    ASSERT_NE(unit, nullptr) << m_Screen.strLog();
+    m_Screen.Note("gold " + std::to_string(gold) + " -> " + std::to_string(pcDistrict(kPlayerDistrict)->nGetGold()) +
+                  ", unit command " + std::to_string(unit->eGetCommand()) + " technology " +
+                  std::to_string(unit->nGetTarget()) + " turns " + std::to_string(unit->nGetCounter()));
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("kenkyuu_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// Cancelling the technologies ends the command without a commit.
+TEST_F(KenkyuuDialogTest, CancellingTheTechnologiesCommitsNothing) {
+    m_Screen.Start(kDialogGroups);
+    m_Screen.Play("wait 2\npress B\nwait 4\n", [&] {
+        CStrategyKenkyuuCmdCtrl::DoCommand(m_Screen.pHeap(), static_cast<ECity>(kCity));
+        return 0;
+    });
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(pcForce(kPlayer)->eGetTechnologyUnit(), -1);
+}
+
+}  // namespace kenkyuu_dialog_test
