@@ -8,6 +8,7 @@
 #include "core/lowlib/geometry.h"
 #include "ui/dialogs/scroll_view.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/widgets/widget_alloc.h"
 
 class CGroupButton;
 class CImageSprite;
@@ -69,6 +70,12 @@ public:
     int32_t isCancelled() const { return m_nCancelled; }
     void SetNarrowDownLock(int32_t lock) { m_nNarrowLock = lock; }
     void SetShortcutMode(int32_t mode) { m_nShortcutMode = mode; }
+    // The page the pane opens on (no slide).
+    void SetStartTab(uint32_t tab)
+    {
+        m_uiTab = tab;
+        m_uiPrevTab = tab;
+    }
 
     // ---- the record list ----
     virtual void CreateScrollView(const CREGION& list, const CREGION& line, const void* first);
@@ -105,6 +112,8 @@ public:
     // The first line shown for count rows when the list opens on row start.
     static int32_t nTopRow(int32_t count, int32_t start);
     static const char* strKindLabel(int32_t kind);
+    // The label of a kind in this pane's narration and choice (a pane may name a kind its own way).
+    virtual const char* strGetKindLabel(int32_t kind) const { return strKindLabel(kind); }
 
     // ---- the dialog ----
     virtual void UpdateVisible();
@@ -138,6 +147,26 @@ public:
     int32_t isPageFocus() const { return m_nPageFocus; }
 
 protected:
+    // The tab strip: a group of the given mode at (34, -66), width wide and 48 high, whose button t
+    // (a null text: no button for that tab) has id base + buttonId + t, 104 x 48 from part 876, every
+    // made button 94 further right, priority uiGetPriority() + priority; the current tab's button
+    // selected (the first when there is none).
+    void CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width, uint32_t priority,
+                          uint32_t buttonId, CNPOINT textOffset);
+    // The narrow-down button of kind (id base + buttonId + kind) at place n of the row at (44, 377) of
+    // the window, 70 apart, with its text, its six images (null: the text button's own) and the
+    // panes' font colours; kept in the kind's slot.
+    CQuorStrButton* pcCreateNarrowButton(int32_t kind, int32_t place, uint32_t buttonId, const char* text,
+                                         const int32_t* images);
+    // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
+    template <class T>
+    static void DropWidget(T*& object, ovra::IMemoryAllocator* allocator)
+    {
+        if (object != nullptr) {
+            object->Destroy();
+            DeleteWidgetObject(object, allocator);
+        }
+    }
     // The dialog's base id (control ids are offsets from it).
     uint32_t uiIdBase() const;
     void SetKindPresent(int32_t kind, int32_t present) { m_anKindPresent[kind] = present; }

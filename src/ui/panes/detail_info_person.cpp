@@ -106,14 +106,6 @@ CREGION rcCampaignMarker(int32_t i)
     return CREGION(472 + 114 * ((i - 30) % 4), 293 + 30 * ((i - 30) / 4), 112, 28);
 }
 
-template <class T>
-void Drop(T*& object, ovra::IMemoryAllocator* allocator)
-{
-    if (object != nullptr) {
-        object->Destroy();
-        DeleteWidgetObject(object, allocator);
-    }
-}
 
 }  // namespace detail_info_person_cpp
 
@@ -393,54 +385,15 @@ void CDetailsInfoPerson::CreateMarker()
 
 void CDetailsInfoPerson::CreateGroupButton()
 {
-    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CView* view = pcGetDialogView();
-    m_pcTabGroup = pNewWidgetObject<CGroupButton>(allocator);
-    if (m_pcTabGroup == nullptr) {
-        return;
-    }
-    m_pcTabGroup->Create(uiGetPriority() + 2, CREGION(34, -66, 282, 48), 3, static_cast<eGBMODE>(3), view, allocator);
-    LoadDialogParts(82, 1);
-    int32_t x = 0;
-    for (int32_t t = 0; t < 3; ++t) {
-        if (t == 1 && m_nCampaign != 0) {
-            continue;
-        }
-        CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(uiIdBase() + kTabButtonId + static_cast<uint32_t>(t), uiGetPriority() + 3,
-                       CREGION(x, 0, 104, 48), m_pcTabGroup, allocator);
-        LayoutHelper::SetButtonMultiParts(button, DialogPart(876));
-        button->SetFontColor(C(37), C(38), C(38), C(38), C(37), C(37));
-        button->SetString(kaTabText[t], nullptr, TEXT_LOCATE_CENTER);
-        m_pcTabGroup->AddButton(button);
-        m_apcTab[t] = button;
-        x += 94;
-    }
-    LoadDialogParts(82, 0);
-    CQuorStrButton* current = m_uiTab < 3 && m_apcTab[m_uiTab] != nullptr ? m_apcTab[m_uiTab] : m_apcTab[0];
-    if (current != nullptr) {
-        m_pcTabGroup->SetSelect(current, 0);
-    }
+    const char* texts[3] = {kaTabText[0], m_nCampaign != 0 ? nullptr : kaTabText[1], kaTabText[2]};
+    CreateTabButtons(texts, 3, 3, 282, 2, kTabButtonId, CNPOINT(0, 0));
 }
 
 void CDetailsInfoPerson::CreateNarrowDown()
 {
-    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
-    if (button == nullptr) {
-        return;
-    }
     LoadDialogParts(84, 1);
-    const CREGION& window = rcGetDialogRegion();
-    button->Create(uiIdBase() + kNarrowButtonId + 4, uiGetPriority() + 1, CREGION(window.x + 44, window.y + 377, 64, 36),
-                   this, allocator);
-    button->SetString(strKindLabel(4), nullptr, TEXT_LOCATE_CENTER);
-    button->SetFontColor(C(39), C(41), C(42), C(40), C(41), C(42));
+    pcCreateNarrowButton(4, 0, kNarrowButtonId, strKindLabel(4), nullptr);
     LoadDialogParts(84, 0);
-    m_apcNarrow[4] = button;
 }
 
 void CDetailsInfoPerson::CreateHisakuInfo()
@@ -1105,24 +1058,24 @@ void CDetailsInfoPerson::DeleteContent()
         DeleteScrollView();
     }
     for (CQuorStrButton*& button : m_apcNarrow) {
-        Drop(button, allocator);
+        DropWidget(button, allocator);
     }
     for (CQuorStrButton*& button : m_apcTab) {
-        Drop(button, allocator);
+        DropWidget(button, allocator);
     }
-    Drop(m_pcTabGroup, allocator);
+    DropWidget(m_pcTabGroup, allocator);
     if (m_pcCaption != nullptr) {
         m_pcCaption->Terminate();
         DeleteWidgetObject(m_pcCaption, allocator);
     }
     for (CMarkerView*& marker : m_apcInfo) {
-        Drop(marker, allocator);
+        DropWidget(marker, allocator);
     }
     for (CMarkerView*& marker : m_apcSkill) {
-        Drop(marker, allocator);
+        DropWidget(marker, allocator);
     }
     for (CMarkerView*& marker : m_apcCampaign) {
-        Drop(marker, allocator);
+        DropWidget(marker, allocator);
     }
     for (CImageSprite*& sprite : m_apcSprite) {
         if (sprite != nullptr) {
@@ -1136,15 +1089,15 @@ void CDetailsInfoPerson::DeleteContent()
             DeleteWidgetObject(sprite, allocator);
         }
     }
-    Drop(m_pcTitle, allocator);
+    DropWidget(m_pcTitle, allocator);
     for (CParamView2*& row : m_apcBasic) {
-        Drop(row, allocator);
+        DropWidget(row, allocator);
     }
     for (CParamView2*& row : m_apcFamily) {
-        Drop(row, allocator);
+        DropWidget(row, allocator);
     }
     for (CParamView2*& row : m_apcCampaignRow) {
-        Drop(row, allocator);
+        DropWidget(row, allocator);
     }
     DeleteTabScrollSprite();
 }

@@ -87,6 +87,8 @@ public:
         g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))->Set<SCitySaveData::kType>(type);
     }
     void Wound(int32_t p) { Person(p).Health(1); }
+    // Foreign force ff of a tribe, its chief and foreign district.
+    void Tribe(int32_t ff, int32_t fd, int32_t tribe, int32_t chief) { AddForeignerForce(ff, fd, tribe, chief); }
     void GiveSkill(int32_t p, uint32_t s) { Person(p).Skill(s, 1); }
     void Rename(int32_t p, const char* sei, const char* mei) { Person(p).Name(sei, mei); }
     CUnitSrc& Source() { return m_Source; }
