@@ -64,6 +64,7 @@ public:
     ~CCityTechEntityView() override;
 
     bool Create(const SCityTechEntityViewParam& param);
+    using CView::Update;
     // Rebuilds the view for another entity and status.
     void Update(ECityTechEntity entity, ECityTechStatus status);
     void Destroy() override;

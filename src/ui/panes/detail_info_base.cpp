@@ -66,6 +66,33 @@ void CRenderScrollSpriteDIBase::Destroy()
     }
 }
 
+int32_t CRenderNameLine::nLineColour(bool selected, bool focus)
+{
+    return selected ? (focus ? 32 : 31) : (focus ? 30 : 0);
+}
+
+void CRenderNameLine::Render(CImageSprite* line, SScrollSpriteRenderData* data)
+{
+    CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
+    if (surface == nullptr || data == nullptr) {
+        return;
+    }
+    surface->DrawFillClear(0);
+    const uint32_t index = data->base.dwLine;
+    void* object = m_ppObject != nullptr && index < static_cast<uint32_t>(CDetailsInfoBase::kRowMax)
+                       ? m_ppObject[index]
+                       : nullptr;
+    if (object == nullptr || m_pfnName == nullptr) {
+        return;
+    }
+    DrawBackground(line);
+    LayoutHelper::DrawTextInRegion(surface, CREGION(10, 2, 80, 20), m_pfnName(object), TEXT_LOCATE_LEFT,
+                                   static_cast<EFontColor>(nLineColour(data->dwSelected != 0, data->dwFocus != 0)),
+                                   static_cast<EFontType>(0));
+}
+
+void CRenderNameLine::RenderInValid(CImageSprite* line) { DrawBackground(line); }
+
 void CRenderScrollSpriteDIBase::DrawBackground(CImageSprite* line) const
 {
     CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
@@ -236,6 +263,29 @@ void CDetailsInfoBase::DropSlideSprite()
 }
 
 uint32_t CDetailsInfoBase::uiIdBase() const { return rGetParam().uiDialogId; }
+
+void CDetailsInfoBase::SetRenderBaseData()
+{
+    if (m_pRows == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < m_nRowCount; ++i) {
+        if (m_pRows[i].pGetData() == nullptr) {
+            break;
+        }
+        m_apRowObject[i] = m_pRows[i].pGetData();
+        m_aLine[i].dwWord1 = m_pRows[i].isSelected() ? 1u : 0u;
+        m_aLine[i].dwWord2 = m_pRows[i].isSelectable() ? 1u : 0u;
+    }
+}
+
+void CDetailsInfoBase::DeleteRenderScrollSprite()
+{
+    if (m_pcRenderer != nullptr) {
+        m_pcRenderer->Destroy();
+        DeleteWidgetObject(m_pcRenderer, pGetParamAllocator());
+    }
+}
 
 // ---- tabs ----
 

@@ -7,7 +7,9 @@
 
 #include "core/lowlib/geometry.h"
 #include "ui/dialogs/scroll_view.h"
+#include "gamedata/stand_in_journal.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/panes/detail_panes.h"
 #include "ui/widgets/widget_alloc.h"
 
 class CGroupButton;
@@ -33,6 +35,23 @@ protected:
 
     CQuorSurface* m_pBackground = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+};
+
+// The panes' list lines: the record's name at (10, 2) over the line background, in font colour 32
+// when the line is selected and under the cursor, 31 when only selected, 30 when only under the
+// cursor, 0 otherwise; a line without record shows the background.
+class CRenderNameLine : public CRenderScrollSpriteDIBase {
+public:
+    using PFN_NAME = const char* (*)(void*);
+    explicit CRenderNameLine(PFN_NAME name) : m_pfnName(name) {}
+    void Render(CImageSprite* line, SScrollSpriteRenderData* data) override;
+    void RenderInValid(CImageSprite* line) override;
+    void SetRows(void* const* objects) { m_ppObject = objects; }
+    static int32_t nLineColour(bool selected, bool focus);
+
+private:
+    PFN_NAME m_pfnName;
+    void* const* m_ppObject = nullptr;
 };
 
 class CDetailsInfoBase : public CStrategyBaseCmdDialog2 {
@@ -80,9 +99,10 @@ public:
     // ---- the record list ----
     virtual void CreateScrollView(const CREGION& list, const CREGION& line, const void* first);
     virtual void DeleteScrollView();
-    virtual void SetRenderBaseData() = 0;
+    // The line data of the rows: each row's object and its two flags, up to the first row without one.
+    virtual void SetRenderBaseData();
     virtual void CreateRenderScrollSprite() = 0;
-    virtual void DeleteRenderScrollSprite() = 0;
+    virtual void DeleteRenderScrollSprite();
     virtual void CreateTabScrollSprite() {}
     virtual void DeleteTabScrollSprite() {}
     virtual void CreateVLineSprite();
@@ -158,6 +178,17 @@ protected:
     // panes' font colours; kept in the kind's slot.
     CQuorStrButton* pcCreateNarrowButton(int32_t kind, int32_t place, uint32_t buttonId, const char* text,
                                          const int32_t* images);
+    // The list renderer of a pane: a TRender over the line and bar regions, showing the rows' objects.
+    template <class TRender>
+    void CreateNameRenderer()
+    {
+        TRender* renderer = pNewWidgetObject<TRender>(pGetParamAllocator());
+        if (renderer != nullptr) {
+            renderer->Create(pGetParamAllocator(), kLineRegion, kBarRegion);
+            renderer->SetRows(m_apRowObject);
+        }
+        m_pcRenderer = renderer;
+    }
     // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
     template <class T>
     static void DropWidget(T*& object, ovra::IMemoryAllocator* allocator)
@@ -210,3 +241,41 @@ protected:
     int32_t m_anKindPresent[kKindNum] = {};
     int32_t m_anKindEnabled[kKindNum] = {};
 };
+
+// One modal run of a pane for its controller: a test's scripted answer is taken without the run (the
+// call journalled as name with the record and background flag, the pane log given the kind, record
+// and scripted tab); otherwise the pane is built on the stack with the panes' dialog parameters and
+// caption, given the rows, set up by setup(pane), given the background, run, and its narrow-down kind
+// and cancelled flag written out. The row shown last (the record when scripted).
+template <class TPane, class FSetup>
+int32_t nRunDetailPane(const char* kind, const char* name, int32_t record, uint32_t scriptedTab,
+                       ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                       int32_t caption, int32_t& exit, int32_t& closeAll, int32_t background, FSetup setup)
+{
+    if (detail_pane_script::bTakeExit(&exit, &closeAll)) {
+        g_StandInJournal.Record(name, record, background);
+        detail_pane_log::Record(kind, record, scriptedTab, exit, closeAll);
+        return record;
+    }
+    TPane pane;
+    SQuorDialogParam param;
+    param.pAllocator = pWidgetAllocator(allocator);
+    param.uiPriority = 0x58000;
+    param.rgRequest = CREGION(0, 0, 1024, 376);
+    param.uiDialogId = CDetailsInfoBase::kBaseId;
+    param.eCaption = static_cast<E_DLGCAPTION>(caption);
+    param.rgBase = CREGION(0, 142, 1024, 436);
+    param.nUseBase = 1;
+    pane.Initialize(param);
+    pane.SetSelData(rows);
+    pane.SetRenderDataNum(count);
+    setup(pane);
+    if (background != 0) {
+        pane.m_eBackground = CQuorDialog::BG_NO_CAPTION;
+    }
+    pane.DoModal(parent);
+    exit = static_cast<int32_t>(pane.uiGetNarrowDownKind());
+    closeAll = pane.isCancelled();
+    detail_pane_log::Record(kind, pane.GetSelectedIndex(), pane.uiGetTab(), exit, closeAll);
+    return pane.GetSelectedIndex();
+}

@@ -219,33 +219,7 @@ void SetCityTechTutorialHook(PFN_CITY_TECH_TUTORIAL hook) { s_pfnTutorial = hook
 
 // ======== the list lines ========
 
-void CRenderCity::Render(CImageSprite* line, SScrollSpriteRenderData* data)
-{
-    CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
-    if (surface == nullptr || data == nullptr) {
-        return;
-    }
-    surface->DrawFillClear(0);
-    const uint32_t index = data->base.dwLine;
-    void* object = m_ppObject != nullptr && index < static_cast<uint32_t>(CDetailsInfoBase::kRowMax)
-                       ? m_ppObject[index]
-                       : nullptr;
-    if (object == nullptr) {
-        return;
-    }
-    DrawBackground(line);
-    LayoutHelper::DrawTextInRegion(surface, CREGION(10, 2, 80, 20), SParamCity::str_name(object), TEXT_LOCATE_LEFT,
-                                   C(CRenderPerson::nLineColour(data->dwSelected != 0, data->dwFocus != 0)),
-                                   static_cast<EFontType>(0));
-}
-
-void CRenderCity::RenderInValid(CImageSprite* line)
-{
-    if (line != nullptr && line->pGetSurface() != nullptr) {
-        line->pGetSurface()->DrawFillClear(0);
-    }
-    DrawBackground(line);
-}
+CRenderCity::CRenderCity() : CRenderNameLine(&SParamCity::str_name) {}
 
 // ======== the pane ========
 
@@ -262,39 +236,6 @@ void CDetailsInfoCity::SetCity(ECity city)
 const char* CDetailsInfoCity::strGetKindLabel(int32_t kind) const
 {
     return kind == 1 ? kListLabel : strKindLabel(kind);
-}
-
-void CDetailsInfoCity::SetRenderBaseData()
-{
-    if (m_pRows == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < m_nRowCount; ++i) {
-        if (m_pRows[i].pGetData() == nullptr) {
-            break;
-        }
-        m_apRowObject[i] = m_pRows[i].pGetData();
-        m_aLine[i].dwWord1 = m_pRows[i].isSelected() ? 1u : 0u;
-        m_aLine[i].dwWord2 = m_pRows[i].isSelectable() ? 1u : 0u;
-    }
-}
-
-void CDetailsInfoCity::CreateRenderScrollSprite()
-{
-    CRenderCity* renderer = pNewWidgetObject<CRenderCity>(pGetParamAllocator());
-    if (renderer != nullptr) {
-        renderer->Create(pGetParamAllocator(), kLineRegion, kBarRegion);
-        renderer->SetRows(m_apRowObject);
-    }
-    m_pcRenderer = renderer;
-}
-
-void CDetailsInfoCity::DeleteRenderScrollSprite()
-{
-    if (m_pcRenderer != nullptr) {
-        m_pcRenderer->Destroy();
-        DeleteWidgetObject(m_pcRenderer, pGetParamAllocator());
-    }
 }
 
 // ---- building ----
@@ -735,12 +676,6 @@ void CDetailsInfoCity::UpdateAll()
 {
     UpdateCity();
     UpdateOneNarration();
-}
-
-void CDetailsInfoCity::UpdateOneNarration()
-{
-    // The frame's narration names the kinds present; kind 2 is not present in the shortcut form.
-    CDetailsInfoBase::UpdateOneNarration();
 }
 
 void CDetailsInfoCity::UpdateCity()
@@ -1283,45 +1218,22 @@ namespace {
 int32_t nRunCityPane(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent, ECity city,
                      int32_t& exit, int32_t& closeAll, int32_t background, bool shortcut, const char* name)
 {
-    // A test that scripted the player's way out gets its answer without the modal run.
-    if (detail_pane_script::bTakeExit(&exit, &closeAll)) {
-        g_StandInJournal.Record(name, city, background);
-        detail_pane_log::Record("city", static_cast<int32_t>(city), shortcut ? 2 : 0, exit, closeAll);
-        return static_cast<int32_t>(city);
-    }
-    CDetailsInfoCity pane;
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = 0x58000;
-    param.rgRequest = CREGION(0, 0, 1024, 376);
-    param.uiDialogId = CDetailsInfoBase::kBaseId;
-    param.eCaption = static_cast<E_DLGCAPTION>(shortcut ? 149 : 30);
-    param.rgBase = CREGION(0, 142, 1024, 436);
-    param.nUseBase = 1;
-    pane.Initialize(param);
-    if (shortcut) {
-        pane.m_dwButtonFlags &= ~CQuorDialog::kDecide;
-        pane.m_nCancelKind = 0;
-        pane.m_eDecideKind = static_cast<CQuorDialog::E_DECIDEBTN>(-1);
-    }
-    pane.SetSelData(rows);
-    pane.SetRenderDataNum(count);
-    pane.SetCity(city);
-    if (shortcut) {
-        pane.SetShortcutMode(1);
-        pane.SetStartTab(2);
-        pane.m_eHelpId = static_cast<EHelpId>(378);
-    } else {
-        pane.SetViewFlag(CView::kFlagPassEvent, true);
-    }
-    if (background != 0) {
-        pane.m_eBackground = CQuorDialog::BG_NO_CAPTION;
-    }
-    pane.DoModal(parent);
-    exit = static_cast<int32_t>(pane.uiGetNarrowDownKind());
-    closeAll = pane.isCancelled();
-    detail_pane_log::Record("city", pane.GetSelectedIndex(), pane.uiGetTab(), exit, closeAll);
-    return pane.GetSelectedIndex();
+    return nRunDetailPane<CDetailsInfoCity>(
+        "city", name, city, shortcut ? 2 : 0, allocator, rows, count, parent, shortcut ? 149 : 30, exit, closeAll,
+        background, [&](CDetailsInfoCity& pane) {
+            pane.SetCity(city);
+            if (!shortcut) {
+                pane.SetViewFlag(CView::kFlagPassEvent, true);
+                return;
+            }
+            // The shortcuts open on the technology page without a decide button.
+            pane.m_dwButtonFlags &= ~CQuorDialog::kDecide;
+            pane.m_nCancelKind = 0;
+            pane.m_eDecideKind = static_cast<CQuorDialog::E_DECIDEBTN>(-1);
+            pane.SetShortcutMode(1);
+            pane.SetStartTab(2);
+            pane.m_eHelpId = static_cast<EHelpId>(378);
+        });
 }
 
 }  // namespace

@@ -25,15 +25,10 @@ class CQuorSprite;
 using PFN_CITY_TECH_TUTORIAL = void (*)();
 void SetCityTechTutorialHook(PFN_CITY_TECH_TUTORIAL hook);
 
-// The city list's lines: the city's name over the line background.
-class CRenderCity : public CRenderScrollSpriteDIBase {
+// The city list's lines: the city's name.
+class CRenderCity : public CRenderNameLine {
 public:
-    void Render(CImageSprite* line, SScrollSpriteRenderData* data) override;
-    void RenderInValid(CImageSprite* line) override;
-    void SetRows(void* const* objects) { m_ppObject = objects; }
-
-private:
-    void* const* m_ppObject = nullptr;
+    CRenderCity();
 };
 
 class CDetailsInfoCity : public CDetailsInfoBase {
@@ -65,12 +60,9 @@ public:
     void UpdateVisible() override;
     void SwitchScroll() override;
     uint32_t GetTabNum() const override { return 3; }
-    void SetRenderBaseData() override;
-    void CreateRenderScrollSprite() override;
-    void DeleteRenderScrollSprite() override;
+    void CreateRenderScrollSprite() override { CreateNameRenderer<CRenderCity>(); }
     void CreateTabScrollSprite() override { MakeSlideSprite(); }
     void DeleteTabScrollSprite() override { DropSlideSprite(); }
-    void UpdateOneNarration() override;
     const char* strGetKindLabel(int32_t kind) const override;
 
     // ---- the technology page ----

@@ -158,27 +158,7 @@ using namespace detail_info_force_cpp;
 
 // ======== the list lines ========
 
-void CRenderForce::Render(CImageSprite* line, SScrollSpriteRenderData* data)
-{
-    CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
-    if (surface == nullptr || data == nullptr) {
-        return;
-    }
-    surface->DrawFillClear(0);
-    const uint32_t index = data->base.dwLine;
-    void* object = m_ppObject != nullptr && index < static_cast<uint32_t>(CDetailsInfoBase::kRowMax)
-                       ? m_ppObject[index]
-                       : nullptr;
-    if (object == nullptr) {
-        return;
-    }
-    DrawBackground(line);
-    LayoutHelper::DrawTextInRegion(surface, CREGION(10, 2, 80, 20), SParamForce::str_name(object), TEXT_LOCATE_LEFT,
-                                   C(CRenderPerson::nLineColour(data->dwSelected != 0, data->dwFocus != 0)),
-                                   static_cast<EFontType>(0));
-}
-
-void CRenderForce::RenderInValid(CImageSprite* line) { DrawBackground(line); }
+CRenderForce::CRenderForce() : CRenderNameLine(&SParamForce::str_name) {}
 
 // ======== the pane ========
 
@@ -233,39 +213,6 @@ int32_t CDetailsInfoForce::nResearched(const CForce& force)
         }
     }
     return -1;
-}
-
-void CDetailsInfoForce::SetRenderBaseData()
-{
-    if (m_pRows == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < m_nRowCount; ++i) {
-        if (m_pRows[i].pGetData() == nullptr) {
-            break;
-        }
-        m_apRowObject[i] = m_pRows[i].pGetData();
-        m_aLine[i].dwWord1 = m_pRows[i].isSelected() ? 1u : 0u;
-        m_aLine[i].dwWord2 = m_pRows[i].isSelectable() ? 1u : 0u;
-    }
-}
-
-void CDetailsInfoForce::CreateRenderScrollSprite()
-{
-    CRenderForce* renderer = pNewWidgetObject<CRenderForce>(pGetParamAllocator());
-    if (renderer != nullptr) {
-        renderer->Create(pGetParamAllocator(), kLineRegion, kBarRegion);
-        renderer->SetRows(m_apRowObject);
-    }
-    m_pcRenderer = renderer;
-}
-
-void CDetailsInfoForce::DeleteRenderScrollSprite()
-{
-    if (m_pcRenderer != nullptr) {
-        m_pcRenderer->Destroy();
-        DeleteWidgetObject(m_pcRenderer, pGetParamAllocator());
-    }
 }
 
 // ---- building ----
@@ -805,10 +752,9 @@ void CDetailsInfoForce::Close()
 
 void CDetailsInfoForce::EventHandle(SEventRecord& record)
 {
-    if (m_pcForce == nullptr) {
-        return;
-    }
-    if (record.nType == SEventRecord::kTypePush) {
+    // Without a force record the pane's own pushes do nothing, but the frame still takes the closing
+    // ones, so that such a pane can be left.
+    if (m_pcForce != nullptr && record.nType == SEventRecord::kTypePush) {
         const uint32_t id = record.uiId - uiIdBase();
         if (id >= kNarrowButtonId && id < kNarrowButtonId + kKindNum) {
             EnterNarrowDown(static_cast<int32_t>(id - kNarrowButtonId));
@@ -936,37 +882,15 @@ namespace {
 int32_t nRunForcePane(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent, EForce force,
                       int32_t& exit, int32_t& closeAll, int32_t background, bool shortcut, const char* name)
 {
-    // A test that scripted the player's way out gets its answer without the modal run.
-    if (detail_pane_script::bTakeExit(&exit, &closeAll)) {
-        g_StandInJournal.Record(name, force, background);
-        detail_pane_log::Record("force", static_cast<int32_t>(force), shortcut ? 1 : 0, exit, closeAll);
-        return static_cast<int32_t>(force);
-    }
-    CDetailsInfoForce pane;
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = 0x58000;
-    param.rgRequest = CREGION(0, 0, 1024, 376);
-    param.uiDialogId = CDetailsInfoBase::kBaseId;
-    param.eCaption = static_cast<E_DLGCAPTION>(28);
-    param.rgBase = CREGION(0, 142, 1024, 436);
-    param.nUseBase = 1;
-    pane.Initialize(param);
-    pane.SetSelData(rows);
-    pane.SetRenderDataNum(count);
-    pane.SetForce(force);
-    if (shortcut) {
-        pane.SetStartTab(1);
-        pane.SetNarrowDownLock(1);
-    }
-    if (background != 0) {
-        pane.m_eBackground = CQuorDialog::BG_NO_CAPTION;
-    }
-    pane.DoModal(parent);
-    exit = static_cast<int32_t>(pane.uiGetNarrowDownKind());
-    closeAll = pane.isCancelled();
-    detail_pane_log::Record("force", pane.GetSelectedIndex(), pane.uiGetTab(), exit, closeAll);
-    return pane.GetSelectedIndex();
+    return nRunDetailPane<CDetailsInfoForce>("force", name, force, shortcut ? 1 : 0, allocator, rows, count, parent, 28,
+                                             exit, closeAll, background, [&](CDetailsInfoForce& pane) {
+                                                 pane.SetForce(force);
+                                                 if (shortcut) {
+                                                     // The technology page, the narrow-down buttons locked.
+                                                     pane.SetStartTab(1);
+                                                     pane.SetNarrowDownLock(1);
+                                                 }
+                                             });
 }
 
 }  // namespace

@@ -15,15 +15,10 @@ class CForce;
 class CImageSprite;
 class CParamView2;
 
-// The force list's lines: the force's name over the line background.
-class CRenderForce : public CRenderScrollSpriteDIBase {
+// The force list's lines: the force's name.
+class CRenderForce : public CRenderNameLine {
 public:
-    void Render(CImageSprite* line, SScrollSpriteRenderData* data) override;
-    void RenderInValid(CImageSprite* line) override;
-    void SetRows(void* const* objects) { m_ppObject = objects; }
-
-private:
-    void* const* m_ppObject = nullptr;
+    CRenderForce();
 };
 
 class CDetailsInfoForce : public CDetailsInfoBase {
@@ -58,9 +53,7 @@ public:
     void UpdateVisible() override;
     void SwitchScroll() override;
     uint32_t GetTabNum() const override { return 2; }
-    void SetRenderBaseData() override;
-    void CreateRenderScrollSprite() override;
-    void DeleteRenderScrollSprite() override;
+    void CreateRenderScrollSprite() override { CreateNameRenderer<CRenderForce>(); }
     void CreateTabScrollSprite() override { MakeSlideSprite(); }
     void DeleteTabScrollSprite() override { DropSlideSprite(); }
 

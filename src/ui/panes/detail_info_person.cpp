@@ -113,32 +113,7 @@ using namespace detail_info_person_cpp;
 
 // ======== the list lines ========
 
-int32_t CRenderPerson::nLineColour(bool selected, bool focus)
-{
-    return selected ? (focus ? 32 : 31) : (focus ? 30 : 0);
-}
-
-void CRenderPerson::Render(CImageSprite* line, SScrollSpriteRenderData* data)
-{
-    CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
-    if (surface == nullptr || data == nullptr) {
-        return;
-    }
-    surface->DrawFillClear(0);
-    const uint32_t index = data->base.dwLine;
-    void* object = m_ppObject != nullptr && index < static_cast<uint32_t>(CDetailsInfoBase::kRowMax)
-                       ? m_ppObject[index]
-                       : nullptr;
-    if (object == nullptr) {
-        return;
-    }
-    DrawBackground(line);
-    LayoutHelper::DrawTextInRegion(surface, CREGION(10, 2, 80, 20), SParamPerson::str_name(object), TEXT_LOCATE_LEFT,
-                                   C(nLineColour(data->dwSelected != 0, data->dwFocus != 0)),
-                                   static_cast<EFontType>(0));
-}
-
-void CRenderPerson::RenderInValid(CImageSprite* line) { DrawBackground(line); }
+CRenderPerson::CRenderPerson() : CRenderNameLine(&SParamPerson::str_name) {}
 
 // ======== the pane ========
 
@@ -150,39 +125,6 @@ void CDetailsInfoPerson::SetPerson(EPerson person)
 {
     m_ePerson = person;
     m_pcPerson = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(person));
-}
-
-void CDetailsInfoPerson::SetRenderBaseData()
-{
-    if (m_pRows == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < m_nRowCount; ++i) {
-        if (m_pRows[i].pGetData() == nullptr) {
-            break;
-        }
-        m_apRowObject[i] = m_pRows[i].pGetData();
-        m_aLine[i].dwWord1 = m_pRows[i].isSelected() ? 1u : 0u;
-        m_aLine[i].dwWord2 = m_pRows[i].isSelectable() ? 1u : 0u;
-    }
-}
-
-void CDetailsInfoPerson::CreateRenderScrollSprite()
-{
-    CRenderPerson* renderer = pNewWidgetObject<CRenderPerson>(pGetParamAllocator());
-    if (renderer != nullptr) {
-        renderer->Create(pGetParamAllocator(), kLineRegion, kBarRegion);
-        renderer->SetRows(m_apRowObject);
-    }
-    m_pcRenderer = renderer;
-}
-
-void CDetailsInfoPerson::DeleteRenderScrollSprite()
-{
-    if (m_pcRenderer != nullptr) {
-        m_pcRenderer->Destroy();
-        DeleteWidgetObject(m_pcRenderer, pGetParamAllocator());
-    }
 }
 
 // ---- building ----
@@ -1116,34 +1058,12 @@ namespace {
 int32_t nRunPersonPane(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
                        EPerson person, int32_t& exit, int32_t& closeAll, int32_t background, int32_t campaign)
 {
-    // A test that scripted the player's way out gets its answer without the modal run.
-    if (detail_pane_script::bTakeExit(&exit, &closeAll)) {
-        g_StandInJournal.Record("CDetailsInfoPersonCtrl::DoCommand", person, background);
-        detail_pane_log::Record("person", static_cast<int32_t>(person), 0, exit, closeAll);
-        return static_cast<int32_t>(person);
-    }
-    CDetailsInfoPerson pane;
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = 0x58000;
-    param.rgRequest = CREGION(0, 0, 1024, 376);
-    param.uiDialogId = CDetailsInfoBase::kBaseId;
-    param.eCaption = static_cast<E_DLGCAPTION>(31);
-    param.rgBase = CREGION(0, 142, 1024, 436);
-    param.nUseBase = 1;
-    pane.Initialize(param);
-    pane.SetSelData(rows);
-    pane.SetRenderDataNum(count);
-    pane.SetPerson(person);
-    pane.SetCampaignStrategist(campaign);
-    if (background != 0) {
-        pane.m_eBackground = CQuorDialog::BG_NO_CAPTION;
-    }
-    pane.DoModal(parent);
-    exit = static_cast<int32_t>(pane.uiGetNarrowDownKind());
-    closeAll = pane.isCancelled();
-    detail_pane_log::Record("person", pane.GetSelectedIndex(), pane.uiGetTab(), exit, closeAll);
-    return pane.GetSelectedIndex();
+    return nRunDetailPane<CDetailsInfoPerson>("person", "CDetailsInfoPersonCtrl::DoCommand", person, 0, allocator, rows,
+                                              count, parent, 31, exit, closeAll, background,
+                                              [&](CDetailsInfoPerson& pane) {
+                                                  pane.SetPerson(person);
+                                                  pane.SetCampaignStrategist(campaign);
+                                              });
 }
 
 }  // namespace

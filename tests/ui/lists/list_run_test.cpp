@@ -181,6 +181,9 @@ TEST_F(ListRunTest, CommandsLeadToTheirViews)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         list_run_log::Clear();
+        // A pane opened is closed at once.
+        detail_pane_script::Clear();
+        detail_pane_script::PushExit(kDetailPaneClosed);
         Answers().assign(c.answers.begin(), c.answers.end());
         for (CSelData& row : m_Rows) {
             row.SetSelected(false);

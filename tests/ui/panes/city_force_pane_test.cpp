@@ -394,4 +394,20 @@ TEST_F(CityForcePaneTest, ForceShortcutAndNarrowDownKinds)
     EXPECT_EQ(seen, (std::vector<std::string>{"tab 1 kinds 11 11 11 10 11 ", "tab 0 kinds 11 11 11 11 10 "}));
 }
 
+// A force pane holding no force record draws nothing of a force, and its decide button still closes it.
+TEST_F(CityForcePaneTest, AForcePaneWithoutARecordCanBeClosed)
+{
+    bool seen = false;
+    const SResult r = OpenForce(30, {{3, [&seen] {
+                                         CDetailsInfoForce* pane = pForce();
+                                         seen = pane != nullptr && pane->pcGetForce() == nullptr;
+                                         SEventRecord decide{SEventRecord::kTypePush,
+                                                             CDetailsInfoBase::kBaseId + CQuorDialog::kDecideIdOffset};
+                                         pane->EventHandle(decide);
+                                     }}});
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(r.nCancelled, 0);
+    EXPECT_EQ(r.nExit, 5);
+}
+
 }  // namespace city_force_pane_test
