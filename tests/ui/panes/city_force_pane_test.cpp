@@ -281,12 +281,23 @@ TEST_F(CityForcePaneTest, BalloonFocusLossAndATabPushedDuringASlide)
                                           std::to_string(pane->uiGetPrevTab()) + " sliding " +
                                           std::to_string(pane->isSliding()));
                        }},
-                      {40, [&seen] { seen.push_back(CityPage("settled")); }},
+                      {40,
+                       [&seen] {
+                           seen.push_back(CityPage("settled"));
+                           // The focus on technology view 0 explains its technology in the balloon.
+                           CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+                           SEventRecord focus{SEventRecord::kTypeFocus, CDetailsInfoCity::kTechViewId};
+                           pCity()->EventHandle(focus);
+                           seen.push_back("balloon " + std::to_string(balloon->isVisible()) + " kind " +
+                                          std::to_string(balloon->nGetType()) + " technology " +
+                                          std::to_string(pCity()->pcGetTechView(0)->eGetCityTech()));
+                       }},
                       {41, [] { pCity()->on_ru_up(nullptr); }}});
     EXPECT_EQ(seen[0], "balloon 0");
     EXPECT_EQ(seen[1], "pad: tab 1");
     EXPECT_EQ(seen[2], "pushed: tab 2 from 1 sliding 1");
     EXPECT_TRUE(seen[3].starts_with("settled: tab 2")) << seen[3];
+    EXPECT_EQ(seen[4], "balloon 1 kind 25 technology 1");
 
     // A pane that has not opened takes no event.
     CDetailsInfoCity closed;

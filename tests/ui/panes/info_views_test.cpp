@@ -12,6 +12,7 @@
 #include "gamedata/realm/force.h"
 #include "panes_realm.h"
 #include "panes_tech_realm.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/panes/city_tech_entity_view.h"
 #include "ui/panes/di_minimap_view.h"
 #include "ui/panes/di_technology_view.h"
@@ -309,6 +310,16 @@ TEST_F(InfoViewsTest, TechnologyBoxFollowsTheForce)
         ASSERT_NE(box.pcGetPipSprite(k), nullptr);
         EXPECT_EQ(box.pcGetPipSprite(k)->isVisible(), shown[k] != CDITechnologyView::PIP_NONE) << k;
     }
+    // With the focus the box explains its technology for the force in the balloon; without, it hides it.
+    ASSERT_TRUE(CBalloonInfoManager::Create(&m_Heap));
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    box.OnSetFocus();
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->nGetType(), 14);
+    EXPECT_EQ(balloon->pGetRecord(), technology);
+    box.OnKillFocus();
+    EXPECT_FALSE(balloon->isVisible());
+    CBalloonInfoManager::Destroy();
     box.Destroy();
 }
 
