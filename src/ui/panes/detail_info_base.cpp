@@ -639,6 +639,15 @@ void CDetailsInfoBase::TogglePageFocus(CView* target)
     UpdateFocus(1);
 }
 
+void CDetailsInfoBase::StartPageFocus(CView* first)
+{
+    if (m_nPageFocus != 0) {
+        TogglePageFocus(nullptr);
+    } else if (first != nullptr && first->isVisible()) {
+        TogglePageFocus(first);
+    }
+}
+
 void CDetailsInfoBase::PlaySE(int32_t number) { PlayDialogSE(number); }
 
 // ---- the dialog ----

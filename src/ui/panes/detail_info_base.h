@@ -3,6 +3,7 @@
 // the closing keys; each pane derives it and supplies its pages and its list lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
@@ -188,6 +189,28 @@ protected:
             renderer->SetRows(m_apRowObject);
         }
         m_pcRenderer = renderer;
+    }
+    // START: leaves the page focus, or enters it on first when first is shown.
+    void StartPageFocus(CView* first);
+    // Each view of an array that exists as a child of parent (nothing without parent).
+    template <class T, size_t N>
+    static void AddChildViews(CView* parent, T* const (&views)[N])
+    {
+        for (T* view : views) {
+            if (parent != nullptr && view != nullptr) {
+                parent->AddView(view);
+            }
+        }
+    }
+    // Each sprite of an array that exists registered with the sprite manager.
+    template <class T, size_t N>
+    static void AddSprites(T* const (&sprites)[N])
+    {
+        for (T* sprite : sprites) {
+            if (sprite != nullptr) {
+                sprite->bAddToManager();
+            }
+        }
     }
     // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
     template <class T>

@@ -623,13 +623,9 @@ void CDetailsInfoCity::UpdateHouseSprite()
 {
     DeleteHouseSprite();
     CreateHouseSprite();
-    for (int32_t n = 0; n < kHouseNum; ++n) {
-        for (CQuorSprite* sprite : {m_apcHouseIcon[n], m_apcHousePlate[n], m_apcHouseLevel[n]}) {
-            if (sprite != nullptr) {
-                sprite->bAddToManager();
-            }
-        }
-    }
+    AddSprites(m_apcHouseIcon);
+    AddSprites(m_apcHousePlate);
+    AddSprites(m_apcHouseLevel);
     for (CQuorSprite* sprite : {static_cast<CQuorSprite*>(m_pcHouseHeading),
                                 static_cast<CQuorSprite*>(m_pcHouseHeadingPlate), static_cast<CQuorSprite*>(m_pcDivider)}) {
         if (sprite != nullptr) {
@@ -1114,52 +1110,26 @@ void CDetailsInfoCity::EventHandle(SEventRecord& record)
 
 int32_t CDetailsInfoCity::on_st_up(EVENT_DATA* /*event*/)
 {
-    if (m_nPageFocus != 0) {
-        TogglePageFocus(nullptr);
-    } else if (m_apcTechView[0] != nullptr && m_apcTechView[0]->isVisible()) {
-        TogglePageFocus(m_apcTechView[0]);
-    }
+    StartPageFocus(m_apcTechView[0]);
     return 0;
 }
 
 bool CDetailsInfoCity::bAddToManager()
 {
     CView* view = pcGetDialogView();
-    if (view != nullptr) {
-        for (CParamView2* row : m_apcRow) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        for (CMarkerView* marker : m_apcMarker) {
-            if (marker != nullptr) {
-                view->AddView(marker);
-            }
-        }
-        if (m_pcMinimap != nullptr) {
-            view->AddView(m_pcMinimap);
-        }
-        for (CCityTechEntityView* tech : m_apcTechView) {
-            if (tech != nullptr) {
-                view->AddView(tech);
-            }
-        }
+    AddChildViews(view, m_apcRow);
+    AddChildViews(view, m_apcMarker);
+    if (view != nullptr && m_pcMinimap != nullptr) {
+        view->AddView(m_pcMinimap);
     }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
+    AddChildViews(view, m_apcTechView);
+    AddSprites(m_apcSprite);
     if (m_pcCaption != nullptr) {
         m_pcCaption->bAddToManager();
     }
-    for (int32_t n = 0; n < kHouseNum; ++n) {
-        for (CQuorSprite* sprite : {m_apcHouseIcon[n], m_apcHousePlate[n], m_apcHouseLevel[n]}) {
-            if (sprite != nullptr) {
-                sprite->bAddToManager();
-            }
-        }
-    }
+    AddSprites(m_apcHouseIcon);
+    AddSprites(m_apcHousePlate);
+    AddSprites(m_apcHouseLevel);
     for (CQuorSprite* sprite :
          {static_cast<CQuorSprite*>(m_pcHouseHeading), static_cast<CQuorSprite*>(m_pcHouseHeadingPlate)}) {
         if (sprite != nullptr) {

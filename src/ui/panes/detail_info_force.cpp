@@ -777,42 +777,20 @@ void CDetailsInfoForce::EventHandle(SEventRecord& record)
 
 int32_t CDetailsInfoForce::on_st_up(EVENT_DATA* /*event*/)
 {
-    if (m_nPageFocus != 0) {
-        TogglePageFocus(nullptr);
-    } else if (m_apcBox[0] != nullptr && m_apcBox[0]->isVisible()) {
-        TogglePageFocus(m_apcBox[0]);
-    }
+    StartPageFocus(m_apcBox[0]);
     return 1;
 }
 
 bool CDetailsInfoForce::bAddToManager()
 {
     CView* view = pcGetDialogView();
-    if (view != nullptr) {
-        for (CParamView2* row : m_apcRow) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        for (CParamView2* row : m_apcTechRow) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        if (m_pcMinimap != nullptr) {
-            view->AddView(m_pcMinimap);
-        }
-        for (CDITechnologyView* box : m_apcBox) {
-            if (box != nullptr) {
-                view->AddView(box);
-            }
-        }
+    AddChildViews(view, m_apcRow);
+    AddChildViews(view, m_apcTechRow);
+    if (view != nullptr && m_pcMinimap != nullptr) {
+        view->AddView(m_pcMinimap);
     }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
+    AddChildViews(view, m_apcBox);
+    AddSprites(m_apcSprite);
     if (m_pcCaption != nullptr) {
         m_pcCaption->bAddToManager();
     }

@@ -919,62 +919,24 @@ int32_t CDetailsInfoPerson::on_r1_rdown(EVENT_DATA* event)
 
 int32_t CDetailsInfoPerson::on_st_up(EVENT_DATA* /*event*/)
 {
-    if (m_nPageFocus != 0) {
-        TogglePageFocus(nullptr);
-    } else if (m_apcSkill[1] != nullptr && m_apcSkill[1]->isVisible()) {
-        TogglePageFocus(m_apcSkill[1]);
-    }
+    StartPageFocus(m_apcSkill[1]);
     return 1;
 }
 
 bool CDetailsInfoPerson::bAddToManager()
 {
     CView* view = pcGetDialogView();
-    if (view != nullptr) {
-        for (CParamView2* row : m_apcBasic) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        for (CParamView2* row : m_apcFamily) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        for (CParamView2* row : m_apcCampaignRow) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        if (m_pcTitle != nullptr) {
-            view->AddView(m_pcTitle);
-        }
-        for (CMarkerView* marker : m_apcInfo) {
-            if (marker != nullptr) {
-                view->AddView(marker);
-            }
-        }
-        for (CMarkerView* marker : m_apcSkill) {
-            if (marker != nullptr) {
-                view->AddView(marker);
-            }
-        }
-        for (CMarkerView* marker : m_apcCampaign) {
-            if (marker != nullptr) {
-                view->AddView(marker);
-            }
-        }
+    AddChildViews(view, m_apcBasic);
+    AddChildViews(view, m_apcFamily);
+    AddChildViews(view, m_apcCampaignRow);
+    if (view != nullptr && m_pcTitle != nullptr) {
+        view->AddView(m_pcTitle);
     }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
-    for (CImageSprite* line : m_apcSeparator) {
-        if (line != nullptr) {
-            line->bAddToManager();
-        }
-    }
+    AddChildViews(view, m_apcInfo);
+    AddChildViews(view, m_apcSkill);
+    AddChildViews(view, m_apcCampaign);
+    AddSprites(m_apcSprite);
+    AddSprites(m_apcSeparator);
     if (m_pcCaption != nullptr) {
         m_pcCaption->bAddToManager();
     }
