@@ -212,6 +212,25 @@ protected:
             }
         }
     }
+    // SetEnable / SetVisible of each element of an array that exists.
+    template <class T, size_t N>
+    static void EnableEach(T* const (&items)[N], int32_t enable)
+    {
+        for (T* item : items) {
+            if (item != nullptr) {
+                item->SetEnable(enable);
+            }
+        }
+    }
+    template <class T, size_t N>
+    static void ShowEach(T* const (&items)[N], int32_t visible)
+    {
+        for (T* item : items) {
+            if (item != nullptr) {
+                item->SetVisible(visible);
+            }
+        }
+    }
     // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
     template <class T>
     static void DropWidget(T*& object, ovra::IMemoryAllocator* allocator)
@@ -219,6 +238,13 @@ protected:
         if (object != nullptr) {
             object->Destroy();
             DeleteWidgetObject(object, allocator);
+        }
+    }
+    template <class T, size_t N>
+    static void DropEach(T* (&objects)[N], ovra::IMemoryAllocator* allocator)
+    {
+        for (T*& object : objects) {
+            DropWidget(object, allocator);
         }
     }
     // The dialog's base id (control ids are offsets from it).

@@ -921,11 +921,7 @@ void CDetailsInfoCity::UpdateVisible()
 void CDetailsInfoCity::SetVisible(int32_t visible)
 {
     CDetailsInfoBase::SetVisible(visible);
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(visible);
-        }
-    }
+    ShowEach(m_apcSprite, visible);
     if (m_pcCaption != nullptr) {
         m_pcCaption->SetVisible(visible);
     }
@@ -1147,9 +1143,7 @@ void CDetailsInfoCity::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    for (CQuorStrButton*& button : m_apcNarrow) {
-        DropWidget(button, allocator);
-    }
+    DropEach(m_apcNarrow, allocator);
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->Destroy();
         if (CView* parent = m_pcMinimap->pcGetParentView()) {
@@ -1157,20 +1151,14 @@ void CDetailsInfoCity::DeleteContent()
         }
         DeleteWidgetObject(m_pcMinimap, allocator);
     }
-    for (CQuorStrButton*& button : m_apcTab) {
-        DropWidget(button, allocator);
-    }
+    DropEach(m_apcTab, allocator);
     DropWidget(m_pcTabGroup, allocator);
     DropSprite(m_pcCaption, allocator);
     for (CImageSprite*& sprite : m_apcSprite) {
         DropSprite(sprite, allocator);
     }
-    for (CMarkerView*& marker : m_apcMarker) {
-        DropWidget(marker, allocator);
-    }
-    for (CParamView2*& row : m_apcRow) {
-        DropWidget(row, allocator);
-    }
+    DropEach(m_apcMarker, allocator);
+    DropEach(m_apcRow, allocator);
 }
 
 bool CDetailsInfoCity::bRemoveFromManager()

@@ -626,29 +626,13 @@ void CDetailsInfoForce::UpdateVisible()
 void CDetailsInfoForce::SetVisible(int32_t visible)
 {
     CDetailsInfoBase::SetVisible(visible);
-    for (CParamView2* row : m_apcRow) {
-        if (row != nullptr) {
-            row->SetEnable(visible);
-        }
-    }
-    for (CParamView2* row : m_apcTechRow) {
-        if (row != nullptr) {
-            row->SetEnable(visible);
-        }
-    }
+    EnableEach(m_apcRow, visible);
+    EnableEach(m_apcTechRow, visible);
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->SetEnable(visible);
     }
-    for (CDITechnologyView* box : m_apcBox) {
-        if (box != nullptr) {
-            box->SetEnable(visible);
-        }
-    }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(visible);
-        }
-    }
+    EnableEach(m_apcBox, visible);
+    ShowEach(m_apcSprite, visible);
     if (m_pcCaption != nullptr) {
         m_pcCaption->SetVisible(visible);
     }
@@ -804,9 +788,7 @@ void CDetailsInfoForce::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    for (CQuorStrButton*& button : m_apcNarrow) {
-        DropWidget(button, allocator);
-    }
+    DropEach(m_apcNarrow, allocator);
     for (CDITechnologyView*& box : m_apcBox) {
         if (box != nullptr) {
             box->Destroy();
@@ -823,9 +805,7 @@ void CDetailsInfoForce::DeleteContent()
         }
         DeleteWidgetObject(m_pcMinimap, allocator);
     }
-    for (CQuorStrButton*& button : m_apcTab) {
-        DropWidget(button, allocator);
-    }
+    DropEach(m_apcTab, allocator);
     DropWidget(m_pcTabGroup, allocator);
     if (m_pcCaption != nullptr) {
         m_pcCaption->Terminate();
@@ -837,12 +817,8 @@ void CDetailsInfoForce::DeleteContent()
             DeleteWidgetObject(sprite, allocator);
         }
     }
-    for (CParamView2*& row : m_apcRow) {
-        DropWidget(row, allocator);
-    }
-    for (CParamView2*& row : m_apcTechRow) {
-        DropWidget(row, allocator);
-    }
+    DropEach(m_apcRow, allocator);
+    DropEach(m_apcTechRow, allocator);
 }
 
 bool CDetailsInfoForce::bRemoveFromManager()

@@ -675,27 +675,15 @@ void CDetailsInfoPerson::ShowPage(uint32_t tab, int32_t show)
             }
         }
     } else {
-        for (CHisakuInfo* plate : m_apcPlate) {
-            if (plate != nullptr) {
-                plate->SetVisible(show);
-            }
-        }
+        ShowEach(m_apcPlate, show);
         for (CMarkerView* marker : m_apcCampaign) {
             if (marker != nullptr) {
                 marker->SetVisible(show);
                 marker->SetEnable(show);
             }
         }
-        for (CParamView2* row : m_apcCampaignRow) {
-            if (row != nullptr) {
-                row->SetVisible(show);
-            }
-        }
-        for (CImageSprite* line : m_apcSeparator) {
-            if (line != nullptr) {
-                line->SetVisible(show);
-            }
-        }
+        ShowEach(m_apcCampaignRow, show);
+        ShowEach(m_apcSeparator, show);
     }
 }
 
@@ -832,26 +820,10 @@ void CDetailsInfoPerson::Close()
 void CDetailsInfoPerson::SetVisible(int32_t visible)
 {
     CDetailsInfoBase::SetVisible(visible);
-    for (CParamView2* row : m_apcBasic) {
-        if (row != nullptr) {
-            row->SetEnable(visible);
-        }
-    }
-    for (CParamView2* row : m_apcFamily) {
-        if (row != nullptr) {
-            row->SetEnable(visible);
-        }
-    }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(visible);
-        }
-    }
-    for (CHisakuInfo* plate : m_apcPlate) {
-        if (plate != nullptr) {
-            plate->SetVisible(visible);
-        }
-    }
+    EnableEach(m_apcBasic, visible);
+    EnableEach(m_apcFamily, visible);
+    ShowEach(m_apcSprite, visible);
+    ShowEach(m_apcPlate, visible);
     if (m_pcCaption != nullptr) {
         m_pcCaption->SetVisible(visible);
     }
@@ -961,26 +933,16 @@ void CDetailsInfoPerson::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    for (CQuorStrButton*& button : m_apcNarrow) {
-        DropWidget(button, allocator);
-    }
-    for (CQuorStrButton*& button : m_apcTab) {
-        DropWidget(button, allocator);
-    }
+    DropEach(m_apcNarrow, allocator);
+    DropEach(m_apcTab, allocator);
     DropWidget(m_pcTabGroup, allocator);
     if (m_pcCaption != nullptr) {
         m_pcCaption->Terminate();
         DeleteWidgetObject(m_pcCaption, allocator);
     }
-    for (CMarkerView*& marker : m_apcInfo) {
-        DropWidget(marker, allocator);
-    }
-    for (CMarkerView*& marker : m_apcSkill) {
-        DropWidget(marker, allocator);
-    }
-    for (CMarkerView*& marker : m_apcCampaign) {
-        DropWidget(marker, allocator);
-    }
+    DropEach(m_apcInfo, allocator);
+    DropEach(m_apcSkill, allocator);
+    DropEach(m_apcCampaign, allocator);
     for (CImageSprite*& sprite : m_apcSprite) {
         if (sprite != nullptr) {
             sprite->Terminate();
@@ -994,15 +956,9 @@ void CDetailsInfoPerson::DeleteContent()
         }
     }
     DropWidget(m_pcTitle, allocator);
-    for (CParamView2*& row : m_apcBasic) {
-        DropWidget(row, allocator);
-    }
-    for (CParamView2*& row : m_apcFamily) {
-        DropWidget(row, allocator);
-    }
-    for (CParamView2*& row : m_apcCampaignRow) {
-        DropWidget(row, allocator);
-    }
+    DropEach(m_apcBasic, allocator);
+    DropEach(m_apcFamily, allocator);
+    DropEach(m_apcCampaignRow, allocator);
     DeleteTabScrollSprite();
 }
 
