@@ -220,12 +220,12 @@ int32_t CDetailsInfoForce::nResearched(const CForce& force)
 void CDetailsInfoForce::CreateParam()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    auto make = [&](const SRow& spec, int32_t r) {
+    auto make = [&](const SRow& entry, int32_t r) {
         CParamView2* row = pNewWidgetObject<CParamView2>(allocator);
         if (row != nullptr) {
-            row->Create(uiIdBase() + 1 + static_cast<uint32_t>(r), uiGetPriority() + 2, &spec.region, &spec.layout,
+            row->Create(uiIdBase() + 1 + static_cast<uint32_t>(r), uiGetPriority() + 2, &entry.region, &entry.layout,
                         pcGetDialogView(), allocator, 20);
-            row->set_left(spec.strTitle);
+            row->set_left(entry.strTitle);
         }
         return row;
     };
