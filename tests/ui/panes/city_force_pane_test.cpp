@@ -251,6 +251,26 @@ TEST_F(CityForcePaneTest, RowsOfTheBasicPage)
     EXPECT_EQ(texts[8], "6");
 }
 
+// The facility column has a line per facility place: none for a city without places, twelve for a
+// city whose twelve places are all built; the basic page shows as many facility rows.
+TEST_F(CityForcePaneTest, FacilityColumnOfNoneAndTwelvePlaces)
+{
+    std::vector<std::string> seen;
+    const auto look = [&seen] {
+        CDetailsInfoCity* pane = pCity();
+        int32_t rows = 0;
+        for (int32_t r = CDetailsInfoCity::kFirstHouseRow; r < CDetailsInfoCity::kFirstHouseRow + 12; ++r) {
+            rows += pane->pcGetRow(r)->isVisible() ? 1 : 0;
+        }
+        seen.push_back("lines " + std::to_string(pane->nGetHouseLines()) + " rows " + std::to_string(rows));
+        pane->on_ru_up(nullptr);
+    };
+    OpenCity(kCityB, {{3, look}});
+    panes_tech_realm::Houses(kCityB, 12, {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3});
+    OpenCity(kCityB, {{3, look}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"lines 0 rows 0", "lines 12 rows 12"}));
+}
+
 // Focus loss hides the balloon; events reaching the pane before it has opened are ignored; a tab
 // button pushed during a running slide starts a new slide from the current tab (the pad's tab keys
 // would do nothing then).
