@@ -39,9 +39,11 @@
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/turn/tacs_init.h"
+#include "strategy/turn/tutorial_jogen.h"
 #include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
 #include "text/vqx_msg_mgr.h"
+#include "ui/panes/detail_info_city.h"
 #include "ui/framework/bg_loader.h"
 #include "ui/framework/cafe_word_filter.h"
 #include "ui/framework/callback_manager.h"
@@ -136,6 +138,8 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     g_pCitizenManager = pNewManager<CCitizenManager>(allocator, 16);
     g_pCloudManager = pNewManager<CCloudManager>(allocator, 17);
     g_pStrategyAlgoManager = pNewManager<CStrategyAlgoManager>(allocator, 18);
+    // The city pane explains city technologies through the turn engine's tutorial.
+    SetCityTechTutorialHook(&DoCityTechTutorial);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "support/test_heap.h"
 #include "ui/framework/portrait_environment.h"
+#include "ui/widgets/flags_manager.h"
 
 namespace slot_info_pane_test {
 
@@ -120,14 +122,25 @@ TEST(SlotInfoPane, CityColoursBeyondTheForceColourTableShowNoOwner)
     for (const auto& c : cases) {
         colours[c.nCity] = c.byStored;
     }
+    // The load view's minimap takes the colours from outside: each owner's main colour at a quarter
+    // of its bytes, no owner neutral.
+    CTestHeap heap;
     CDIMinimapView minimap;
+    ASSERT_TRUE(minimap.Create(1, 1, CREGION(0, 0, 206, 172), nullptr, heap.pGet(), 1));
+    auto shown = [](int32_t colour) {
+        if (colour == -1) {
+            return CDIMinimapView::kNeutral;
+        }
+        const uint32_t main = sGetForceColour(colour).cloth.dwColour;
+        return 0x40000000u | (main >> 2 & 0x003F3F3Fu);
+    };
     CSlotInfoPane pane;
     pane.SetMinimap(&minimap);
     pane.Show(&header);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nCity);
         EXPECT_EQ(pane.eGetCityColor(c.nCity), c.nShown);
-        EXPECT_EQ(minimap.eGetCityColor(c.nCity), c.nShown);
+        EXPECT_EQ(minimap.dwGetCityColor(c.nCity), shown(c.nShown));
     }
     EXPECT_TRUE(minimap.isVisible());
     EXPECT_EQ(eGetSaveHeaderCityColor(header, 40), -1);
@@ -137,7 +150,7 @@ TEST(SlotInfoPane, CityColoursBeyondTheForceColourTableShowNoOwner)
     pane.Clear();
     EXPECT_FALSE(pane.isShown());
     EXPECT_FALSE(minimap.isVisible());
-    EXPECT_EQ(minimap.eGetCityColor(1), -1);
+    EXPECT_EQ(minimap.dwGetCityColor(1), CDIMinimapView::kNeutral);
     for (int32_t item = 0; item < CSlotInfoPane::TEXT_NUM; ++item) {
         EXPECT_STREQ(pane.pcGetText(static_cast<CSlotInfoPane::EText>(item)), "") << item;
     }

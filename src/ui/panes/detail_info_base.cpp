@@ -66,6 +66,33 @@ void CRenderScrollSpriteDIBase::Destroy()
     }
 }
 
+int32_t CRenderNameLine::nLineColour(bool selected, bool focus)
+{
+    return selected ? (focus ? 32 : 31) : (focus ? 30 : 0);
+}
+
+void CRenderNameLine::Render(CImageSprite* line, SScrollSpriteRenderData* data)
+{
+    CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
+    if (surface == nullptr || data == nullptr) {
+        return;
+    }
+    surface->DrawFillClear(0);
+    const uint32_t index = data->base.dwLine;
+    void* object = m_ppObject != nullptr && index < static_cast<uint32_t>(CDetailsInfoBase::kRowMax)
+                       ? m_ppObject[index]
+                       : nullptr;
+    if (object == nullptr || m_pfnName == nullptr) {
+        return;
+    }
+    DrawBackground(line);
+    LayoutHelper::DrawTextInRegion(surface, CREGION(10, 2, 80, 20), m_pfnName(object), TEXT_LOCATE_LEFT,
+                                   static_cast<EFontColor>(nLineColour(data->dwSelected != 0, data->dwFocus != 0)),
+                                   static_cast<EFontType>(0));
+}
+
+void CRenderNameLine::RenderInValid(CImageSprite* line) { DrawBackground(line); }
+
 void CRenderScrollSpriteDIBase::DrawBackground(CImageSprite* line) const
 {
     CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
@@ -237,7 +264,95 @@ void CDetailsInfoBase::DropSlideSprite()
 
 uint32_t CDetailsInfoBase::uiIdBase() const { return rGetParam().uiDialogId; }
 
+void CDetailsInfoBase::SetRenderBaseData()
+{
+    if (m_pRows == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < m_nRowCount; ++i) {
+        if (m_pRows[i].pGetData() == nullptr) {
+            break;
+        }
+        m_apRowObject[i] = m_pRows[i].pGetData();
+        m_aLine[i].dwWord1 = m_pRows[i].isSelected() ? 1u : 0u;
+        m_aLine[i].dwWord2 = m_pRows[i].isSelectable() ? 1u : 0u;
+    }
+}
+
+void CDetailsInfoBase::DeleteRenderScrollSprite()
+{
+    if (m_pcRenderer != nullptr) {
+        m_pcRenderer->Destroy();
+        DeleteWidgetObject(m_pcRenderer, pGetParamAllocator());
+    }
+}
+
 // ---- tabs ----
+
+void CDetailsInfoBase::CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width,
+                                        uint32_t priority, uint32_t buttonId, CNPOINT textOffset)
+{
+    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    m_pcTabGroup = pNewWidgetObject<CGroupButton>(allocator);
+    if (m_pcTabGroup == nullptr) {
+        return;
+    }
+    m_pcTabGroup->Create(uiGetPriority() + priority, CREGION(34, -66, width, 48), static_cast<int32_t>(count),
+                         static_cast<eGBMODE>(mode), pcGetDialogView(), allocator);
+    LayoutHelper::LoadParts(static_cast<EG1T>(82), 1);
+    int32_t x = 0;
+    for (uint32_t t = 0; t < count && t < 3; ++t) {
+        if (texts[t] == nullptr) {
+            continue;
+        }
+        CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
+        if (button == nullptr) {
+            continue;
+        }
+        button->Create(uiIdBase() + buttonId + t, uiGetPriority() + priority + 1, CREGION(x, 0, 104, 48), m_pcTabGroup,
+                       allocator);
+        LayoutHelper::SetButtonMultiParts(button, static_cast<ESurfaceParts>(876));
+        const EFontColor a = static_cast<EFontColor>(37);
+        const EFontColor b = static_cast<EFontColor>(38);
+        button->SetFontColor(a, b, b, b, a, a);
+        button->SetTextOffset(textOffset);
+        button->SetString(texts[t], nullptr, TEXT_LOCATE_CENTER);
+        m_pcTabGroup->AddButton(button);
+        m_apcTab[t] = button;
+        x += 94;
+    }
+    LayoutHelper::LoadParts(static_cast<EG1T>(82), 0);
+    CQuorStrButton* current = m_uiTab < 3 && m_apcTab[m_uiTab] != nullptr ? m_apcTab[m_uiTab] : m_apcTab[0];
+    if (current != nullptr) {
+        m_pcTabGroup->SetSelect(current, 0);
+    }
+}
+
+CQuorStrButton* CDetailsInfoBase::pcCreateNarrowButton(int32_t kind, int32_t place, uint32_t buttonId,
+                                                       const char* text, const int32_t* images)
+{
+    if (kind < 0 || kind >= kKindNum) {
+        return nullptr;
+    }
+    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
+    if (button == nullptr) {
+        return nullptr;
+    }
+    const CREGION& window = rcGetDialogRegion();
+    button->Create(uiIdBase() + buttonId + static_cast<uint32_t>(kind), uiGetPriority() + 1,
+                   CREGION(window.x + 44 + 70 * place, window.y + 377, 64, 36), this, allocator);
+    if (images != nullptr) {
+        button->SetImageID(static_cast<ESurfaceParts>(images[0]), static_cast<ESurfaceParts>(images[1]),
+                           static_cast<ESurfaceParts>(images[2]), static_cast<ESurfaceParts>(images[3]),
+                           static_cast<ESurfaceParts>(images[4]), static_cast<ESurfaceParts>(images[5]), 1);
+    }
+    button->SetString(text, nullptr, TEXT_LOCATE_CENTER);
+    const auto c = [](int32_t n) { return static_cast<EFontColor>(n); };
+    button->SetFontColor(c(39), c(41), c(42), c(40), c(41), c(42));
+    m_apcNarrow[kind] = button;
+    return button;
+}
 
 void CDetailsInfoBase::EnterTab(int32_t tab)
 {
@@ -391,7 +506,7 @@ void CDetailsInfoBase::MakeNarration(char* out, uint32_t size) const
             continue;
         }
         szStrCat_s(out, size - 1, any ? kJoin : kRelatedColon);
-        szStrCat_s(out, size - 1, kaKindLabel[k]);
+        szStrCat_s(out, size - 1, strGetKindLabel(k));
         any = true;
     }
 }
@@ -432,7 +547,7 @@ int32_t CDetailsInfoBase::on_rr_up(EVENT_DATA* /*event*/)
     CREGION regions[kKindNum];
     int32_t disabled[kKindNum] = {};
     for (int32_t i = 0; i < count; ++i) {
-        texts[i] = kaKindLabel[kinds[i]];
+        texts[i] = strGetKindLabel(kinds[i]);
         regions[i] = rcChoiceRegion(count, i);
         disabled[i] = m_anKindEnabled[kinds[i]] == 0 ? 1 : 0;
     }
@@ -522,6 +637,15 @@ void CDetailsInfoBase::TogglePageFocus(CView* target)
     }
     PlaySE(2);
     UpdateFocus(1);
+}
+
+void CDetailsInfoBase::StartPageFocus(CView* first)
+{
+    if (m_nPageFocus != 0) {
+        TogglePageFocus(nullptr);
+    } else if (first != nullptr && first->isVisible()) {
+        TogglePageFocus(first);
+    }
 }
 
 void CDetailsInfoBase::PlaySE(int32_t number) { PlayDialogSE(number); }

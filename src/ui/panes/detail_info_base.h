@@ -3,11 +3,15 @@
 // the closing keys; each pane derives it and supplies its pages and its list lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
 #include "ui/dialogs/scroll_view.h"
+#include "gamedata/stand_in_journal.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/panes/detail_panes.h"
+#include "ui/widgets/widget_alloc.h"
 
 class CGroupButton;
 class CImageSprite;
@@ -32,6 +36,23 @@ protected:
 
     CQuorSurface* m_pBackground = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
+};
+
+// The panes' list lines: the record's name at (10, 2) over the line background, in font colour 32
+// when the line is selected and under the cursor, 31 when only selected, 30 when only under the
+// cursor, 0 otherwise; a line without record shows the background.
+class CRenderNameLine : public CRenderScrollSpriteDIBase {
+public:
+    using PFN_NAME = const char* (*)(void*);
+    explicit CRenderNameLine(PFN_NAME name) : m_pfnName(name) {}
+    void Render(CImageSprite* line, SScrollSpriteRenderData* data) override;
+    void RenderInValid(CImageSprite* line) override;
+    void SetRows(void* const* objects) { m_ppObject = objects; }
+    static int32_t nLineColour(bool selected, bool focus);
+
+private:
+    PFN_NAME m_pfnName;
+    void* const* m_ppObject = nullptr;
 };
 
 class CDetailsInfoBase : public CStrategyBaseCmdDialog2 {
@@ -69,13 +90,20 @@ public:
     int32_t isCancelled() const { return m_nCancelled; }
     void SetNarrowDownLock(int32_t lock) { m_nNarrowLock = lock; }
     void SetShortcutMode(int32_t mode) { m_nShortcutMode = mode; }
+    // The page the pane opens on (no slide).
+    void SetStartTab(uint32_t tab)
+    {
+        m_uiTab = tab;
+        m_uiPrevTab = tab;
+    }
 
     // ---- the record list ----
     virtual void CreateScrollView(const CREGION& list, const CREGION& line, const void* first);
     virtual void DeleteScrollView();
-    virtual void SetRenderBaseData() = 0;
+    // The line data of the rows: each row's object and its two flags, up to the first row without one.
+    virtual void SetRenderBaseData();
     virtual void CreateRenderScrollSprite() = 0;
-    virtual void DeleteRenderScrollSprite() = 0;
+    virtual void DeleteRenderScrollSprite();
     virtual void CreateTabScrollSprite() {}
     virtual void DeleteTabScrollSprite() {}
     virtual void CreateVLineSprite();
@@ -105,6 +133,8 @@ public:
     // The first line shown for count rows when the list opens on row start.
     static int32_t nTopRow(int32_t count, int32_t start);
     static const char* strKindLabel(int32_t kind);
+    // The label of a kind in this pane's narration and choice (a pane may name a kind its own way).
+    virtual const char* strGetKindLabel(int32_t kind) const { return strKindLabel(kind); }
 
     // ---- the dialog ----
     virtual void UpdateVisible();
@@ -138,6 +168,85 @@ public:
     int32_t isPageFocus() const { return m_nPageFocus; }
 
 protected:
+    // The tab strip: a group of the given mode at (34, -66), width wide and 48 high, whose button t
+    // (a null text: no button for that tab) has id base + buttonId + t, 104 x 48 from part 876, every
+    // made button 94 further right, priority uiGetPriority() + priority; the current tab's button
+    // selected (the first when there is none).
+    void CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width, uint32_t priority,
+                          uint32_t buttonId, CNPOINT textOffset);
+    // The narrow-down button of kind (id base + buttonId + kind) at place n of the row at (44, 377) of
+    // the window, 70 apart, with its text, its six images (null: the text button's own) and the
+    // panes' font colours; kept in the kind's slot.
+    CQuorStrButton* pcCreateNarrowButton(int32_t kind, int32_t place, uint32_t buttonId, const char* text,
+                                         const int32_t* images);
+    // The list renderer of a pane: a TRender over the line and bar regions, showing the rows' objects.
+    template <class TRender>
+    void CreateNameRenderer()
+    {
+        TRender* renderer = pNewWidgetObject<TRender>(pGetParamAllocator());
+        if (renderer != nullptr) {
+            renderer->Create(pGetParamAllocator(), kLineRegion, kBarRegion);
+            renderer->SetRows(m_apRowObject);
+        }
+        m_pcRenderer = renderer;
+    }
+    // START: leaves the page focus, or enters it on first when first is shown.
+    void StartPageFocus(CView* first);
+    // Each view of an array that exists as a child of parent (nothing without parent).
+    template <class T, size_t N>
+    static void AddChildViews(CView* parent, T* const (&views)[N])
+    {
+        for (T* view : views) {
+            if (parent != nullptr && view != nullptr) {
+                parent->AddView(view);
+            }
+        }
+    }
+    // Each sprite of an array that exists registered with the sprite manager.
+    template <class T, size_t N>
+    static void AddSprites(T* const (&sprites)[N])
+    {
+        for (T* sprite : sprites) {
+            if (sprite != nullptr) {
+                sprite->bAddToManager();
+            }
+        }
+    }
+    // SetEnable / SetVisible of each element of an array that exists.
+    template <class T, size_t N>
+    static void EnableEach(T* const (&items)[N], int32_t enable)
+    {
+        for (T* item : items) {
+            if (item != nullptr) {
+                item->SetEnable(enable);
+            }
+        }
+    }
+    template <class T, size_t N>
+    static void ShowEach(T* const (&items)[N], int32_t visible)
+    {
+        for (T* item : items) {
+            if (item != nullptr) {
+                item->SetVisible(visible);
+            }
+        }
+    }
+    // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
+    template <class T>
+    static void DropWidget(T*& object, ovra::IMemoryAllocator* allocator)
+    {
+        if (object != nullptr) {
+            object->Destroy();
+            DeleteWidgetObject(object, allocator);
+        }
+    }
+    template <class T, size_t N>
+    static void DropEach(T* (&objects)[N], ovra::IMemoryAllocator* allocator)
+    {
+        for (T*& object : objects) {
+            DropWidget(object, allocator);
+        }
+    }
     // The dialog's base id (control ids are offsets from it).
     uint32_t uiIdBase() const;
     void SetKindPresent(int32_t kind, int32_t present) { m_anKindPresent[kind] = present; }
@@ -181,3 +290,41 @@ protected:
     int32_t m_anKindPresent[kKindNum] = {};
     int32_t m_anKindEnabled[kKindNum] = {};
 };
+
+// One modal run of a pane for its controller: a test's scripted answer is taken without the run (the
+// call journalled as name with the record and background flag, the pane log given the kind, record
+// and scripted tab); otherwise the pane is built on the stack with the panes' dialog parameters and
+// caption, given the rows, set up by setup(pane), given the background, run, and its narrow-down kind
+// and cancelled flag written out. The row shown last (the record when scripted).
+template <class TPane, class FSetup>
+int32_t nRunDetailPane(const char* kind, const char* name, int32_t record, uint32_t scriptedTab,
+                       ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
+                       int32_t caption, int32_t& exit, int32_t& closeAll, int32_t background, FSetup setup)
+{
+    if (detail_pane_script::bTakeExit(&exit, &closeAll)) {
+        g_StandInJournal.Record(name, record, background);
+        detail_pane_log::Record(kind, record, scriptedTab, exit, closeAll);
+        return record;
+    }
+    TPane pane;
+    SQuorDialogParam param;
+    param.pAllocator = pWidgetAllocator(allocator);
+    param.uiPriority = 0x58000;
+    param.rgRequest = CREGION(0, 0, 1024, 376);
+    param.uiDialogId = CDetailsInfoBase::kBaseId;
+    param.eCaption = static_cast<E_DLGCAPTION>(caption);
+    param.rgBase = CREGION(0, 142, 1024, 436);
+    param.nUseBase = 1;
+    pane.Initialize(param);
+    pane.SetSelData(rows);
+    pane.SetRenderDataNum(count);
+    setup(pane);
+    if (background != 0) {
+        pane.m_eBackground = CQuorDialog::BG_NO_CAPTION;
+    }
+    pane.DoModal(parent);
+    exit = static_cast<int32_t>(pane.uiGetNarrowDownKind());
+    closeAll = pane.isCancelled();
+    detail_pane_log::Record(kind, pane.GetSelectedIndex(), pane.uiGetTab(), exit, closeAll);
+    return pane.GetSelectedIndex();
+}

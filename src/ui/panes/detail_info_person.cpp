@@ -106,14 +106,6 @@ CREGION rcCampaignMarker(int32_t i)
     return CREGION(472 + 114 * ((i - 30) % 4), 293 + 30 * ((i - 30) / 4), 112, 28);
 }
 
-template <class T>
-void Drop(T*& object, ovra::IMemoryAllocator* allocator)
-{
-    if (object != nullptr) {
-        object->Destroy();
-        DeleteWidgetObject(object, allocator);
-    }
-}
 
 }  // namespace detail_info_person_cpp
 
@@ -121,32 +113,7 @@ using namespace detail_info_person_cpp;
 
 // ======== the list lines ========
 
-int32_t CRenderPerson::nLineColour(bool selected, bool focus)
-{
-    return selected ? (focus ? 32 : 31) : (focus ? 30 : 0);
-}
-
-void CRenderPerson::Render(CImageSprite* line, SScrollSpriteRenderData* data)
-{
-    CQuorSurface* surface = line != nullptr ? line->pGetSurface() : nullptr;
-    if (surface == nullptr || data == nullptr) {
-        return;
-    }
-    surface->DrawFillClear(0);
-    const uint32_t index = data->base.dwLine;
-    void* object = m_ppObject != nullptr && index < static_cast<uint32_t>(CDetailsInfoBase::kRowMax)
-                       ? m_ppObject[index]
-                       : nullptr;
-    if (object == nullptr) {
-        return;
-    }
-    DrawBackground(line);
-    LayoutHelper::DrawTextInRegion(surface, CREGION(10, 2, 80, 20), SParamPerson::str_name(object), TEXT_LOCATE_LEFT,
-                                   C(nLineColour(data->dwSelected != 0, data->dwFocus != 0)),
-                                   static_cast<EFontType>(0));
-}
-
-void CRenderPerson::RenderInValid(CImageSprite* line) { DrawBackground(line); }
+CRenderPerson::CRenderPerson() : CRenderNameLine(&SParamPerson::str_name) {}
 
 // ======== the pane ========
 
@@ -158,39 +125,6 @@ void CDetailsInfoPerson::SetPerson(EPerson person)
 {
     m_ePerson = person;
     m_pcPerson = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(person));
-}
-
-void CDetailsInfoPerson::SetRenderBaseData()
-{
-    if (m_pRows == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < m_nRowCount; ++i) {
-        if (m_pRows[i].pGetData() == nullptr) {
-            break;
-        }
-        m_apRowObject[i] = m_pRows[i].pGetData();
-        m_aLine[i].dwWord1 = m_pRows[i].isSelected() ? 1u : 0u;
-        m_aLine[i].dwWord2 = m_pRows[i].isSelectable() ? 1u : 0u;
-    }
-}
-
-void CDetailsInfoPerson::CreateRenderScrollSprite()
-{
-    CRenderPerson* renderer = pNewWidgetObject<CRenderPerson>(pGetParamAllocator());
-    if (renderer != nullptr) {
-        renderer->Create(pGetParamAllocator(), kLineRegion, kBarRegion);
-        renderer->SetRows(m_apRowObject);
-    }
-    m_pcRenderer = renderer;
-}
-
-void CDetailsInfoPerson::DeleteRenderScrollSprite()
-{
-    if (m_pcRenderer != nullptr) {
-        m_pcRenderer->Destroy();
-        DeleteWidgetObject(m_pcRenderer, pGetParamAllocator());
-    }
 }
 
 // ---- building ----
@@ -393,54 +327,15 @@ void CDetailsInfoPerson::CreateMarker()
 
 void CDetailsInfoPerson::CreateGroupButton()
 {
-    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CView* view = pcGetDialogView();
-    m_pcTabGroup = pNewWidgetObject<CGroupButton>(allocator);
-    if (m_pcTabGroup == nullptr) {
-        return;
-    }
-    m_pcTabGroup->Create(uiGetPriority() + 2, CREGION(34, -66, 282, 48), 3, static_cast<eGBMODE>(3), view, allocator);
-    LoadDialogParts(82, 1);
-    int32_t x = 0;
-    for (int32_t t = 0; t < 3; ++t) {
-        if (t == 1 && m_nCampaign != 0) {
-            continue;
-        }
-        CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(uiIdBase() + kTabButtonId + static_cast<uint32_t>(t), uiGetPriority() + 3,
-                       CREGION(x, 0, 104, 48), m_pcTabGroup, allocator);
-        LayoutHelper::SetButtonMultiParts(button, DialogPart(876));
-        button->SetFontColor(C(37), C(38), C(38), C(38), C(37), C(37));
-        button->SetString(kaTabText[t], nullptr, TEXT_LOCATE_CENTER);
-        m_pcTabGroup->AddButton(button);
-        m_apcTab[t] = button;
-        x += 94;
-    }
-    LoadDialogParts(82, 0);
-    CQuorStrButton* current = m_uiTab < 3 && m_apcTab[m_uiTab] != nullptr ? m_apcTab[m_uiTab] : m_apcTab[0];
-    if (current != nullptr) {
-        m_pcTabGroup->SetSelect(current, 0);
-    }
+    const char* texts[3] = {kaTabText[0], m_nCampaign != 0 ? nullptr : kaTabText[1], kaTabText[2]};
+    CreateTabButtons(texts, 3, 3, 282, 2, kTabButtonId, CNPOINT(0, 0));
 }
 
 void CDetailsInfoPerson::CreateNarrowDown()
 {
-    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CQuorStrButton* button = pNewWidgetObject<CQuorStrButton>(allocator);
-    if (button == nullptr) {
-        return;
-    }
     LoadDialogParts(84, 1);
-    const CREGION& window = rcGetDialogRegion();
-    button->Create(uiIdBase() + kNarrowButtonId + 4, uiGetPriority() + 1, CREGION(window.x + 44, window.y + 377, 64, 36),
-                   this, allocator);
-    button->SetString(strKindLabel(4), nullptr, TEXT_LOCATE_CENTER);
-    button->SetFontColor(C(39), C(41), C(42), C(40), C(41), C(42));
+    pcCreateNarrowButton(4, 0, kNarrowButtonId, strKindLabel(4), nullptr);
     LoadDialogParts(84, 0);
-    m_apcNarrow[4] = button;
 }
 
 void CDetailsInfoPerson::CreateHisakuInfo()
@@ -780,27 +675,15 @@ void CDetailsInfoPerson::ShowPage(uint32_t tab, int32_t show)
             }
         }
     } else {
-        for (CHisakuInfo* plate : m_apcPlate) {
-            if (plate != nullptr) {
-                plate->SetVisible(show);
-            }
-        }
+        ShowEach(m_apcPlate, show);
         for (CMarkerView* marker : m_apcCampaign) {
             if (marker != nullptr) {
                 marker->SetVisible(show);
                 marker->SetEnable(show);
             }
         }
-        for (CParamView2* row : m_apcCampaignRow) {
-            if (row != nullptr) {
-                row->SetVisible(show);
-            }
-        }
-        for (CImageSprite* line : m_apcSeparator) {
-            if (line != nullptr) {
-                line->SetVisible(show);
-            }
-        }
+        ShowEach(m_apcCampaignRow, show);
+        ShowEach(m_apcSeparator, show);
     }
 }
 
@@ -937,26 +820,10 @@ void CDetailsInfoPerson::Close()
 void CDetailsInfoPerson::SetVisible(int32_t visible)
 {
     CDetailsInfoBase::SetVisible(visible);
-    for (CParamView2* row : m_apcBasic) {
-        if (row != nullptr) {
-            row->SetEnable(visible);
-        }
-    }
-    for (CParamView2* row : m_apcFamily) {
-        if (row != nullptr) {
-            row->SetEnable(visible);
-        }
-    }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->SetVisible(visible);
-        }
-    }
-    for (CHisakuInfo* plate : m_apcPlate) {
-        if (plate != nullptr) {
-            plate->SetVisible(visible);
-        }
-    }
+    EnableEach(m_apcBasic, visible);
+    EnableEach(m_apcFamily, visible);
+    ShowEach(m_apcSprite, visible);
+    ShowEach(m_apcPlate, visible);
     if (m_pcCaption != nullptr) {
         m_pcCaption->SetVisible(visible);
     }
@@ -1024,62 +891,24 @@ int32_t CDetailsInfoPerson::on_r1_rdown(EVENT_DATA* event)
 
 int32_t CDetailsInfoPerson::on_st_up(EVENT_DATA* /*event*/)
 {
-    if (m_nPageFocus != 0) {
-        TogglePageFocus(nullptr);
-    } else if (m_apcSkill[1] != nullptr && m_apcSkill[1]->isVisible()) {
-        TogglePageFocus(m_apcSkill[1]);
-    }
+    StartPageFocus(m_apcSkill[1]);
     return 1;
 }
 
 bool CDetailsInfoPerson::bAddToManager()
 {
     CView* view = pcGetDialogView();
-    if (view != nullptr) {
-        for (CParamView2* row : m_apcBasic) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        for (CParamView2* row : m_apcFamily) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        for (CParamView2* row : m_apcCampaignRow) {
-            if (row != nullptr) {
-                view->AddView(row);
-            }
-        }
-        if (m_pcTitle != nullptr) {
-            view->AddView(m_pcTitle);
-        }
-        for (CMarkerView* marker : m_apcInfo) {
-            if (marker != nullptr) {
-                view->AddView(marker);
-            }
-        }
-        for (CMarkerView* marker : m_apcSkill) {
-            if (marker != nullptr) {
-                view->AddView(marker);
-            }
-        }
-        for (CMarkerView* marker : m_apcCampaign) {
-            if (marker != nullptr) {
-                view->AddView(marker);
-            }
-        }
+    AddChildViews(view, m_apcBasic);
+    AddChildViews(view, m_apcFamily);
+    AddChildViews(view, m_apcCampaignRow);
+    if (view != nullptr && m_pcTitle != nullptr) {
+        view->AddView(m_pcTitle);
     }
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
-    for (CImageSprite* line : m_apcSeparator) {
-        if (line != nullptr) {
-            line->bAddToManager();
-        }
-    }
+    AddChildViews(view, m_apcInfo);
+    AddChildViews(view, m_apcSkill);
+    AddChildViews(view, m_apcCampaign);
+    AddSprites(m_apcSprite);
+    AddSprites(m_apcSeparator);
     if (m_pcCaption != nullptr) {
         m_pcCaption->bAddToManager();
     }
@@ -1104,26 +933,16 @@ void CDetailsInfoPerson::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    for (CQuorStrButton*& button : m_apcNarrow) {
-        Drop(button, allocator);
-    }
-    for (CQuorStrButton*& button : m_apcTab) {
-        Drop(button, allocator);
-    }
-    Drop(m_pcTabGroup, allocator);
+    DropEach(m_apcNarrow, allocator);
+    DropEach(m_apcTab, allocator);
+    DropWidget(m_pcTabGroup, allocator);
     if (m_pcCaption != nullptr) {
         m_pcCaption->Terminate();
         DeleteWidgetObject(m_pcCaption, allocator);
     }
-    for (CMarkerView*& marker : m_apcInfo) {
-        Drop(marker, allocator);
-    }
-    for (CMarkerView*& marker : m_apcSkill) {
-        Drop(marker, allocator);
-    }
-    for (CMarkerView*& marker : m_apcCampaign) {
-        Drop(marker, allocator);
-    }
+    DropEach(m_apcInfo, allocator);
+    DropEach(m_apcSkill, allocator);
+    DropEach(m_apcCampaign, allocator);
     for (CImageSprite*& sprite : m_apcSprite) {
         if (sprite != nullptr) {
             sprite->Terminate();
@@ -1136,16 +955,10 @@ void CDetailsInfoPerson::DeleteContent()
             DeleteWidgetObject(sprite, allocator);
         }
     }
-    Drop(m_pcTitle, allocator);
-    for (CParamView2*& row : m_apcBasic) {
-        Drop(row, allocator);
-    }
-    for (CParamView2*& row : m_apcFamily) {
-        Drop(row, allocator);
-    }
-    for (CParamView2*& row : m_apcCampaignRow) {
-        Drop(row, allocator);
-    }
+    DropWidget(m_pcTitle, allocator);
+    DropEach(m_apcBasic, allocator);
+    DropEach(m_apcFamily, allocator);
+    DropEach(m_apcCampaignRow, allocator);
     DeleteTabScrollSprite();
 }
 
@@ -1163,34 +976,12 @@ namespace {
 int32_t nRunPersonPane(ovra::IMemoryAllocator* allocator, CSelData* rows, uint32_t count, CView* parent,
                        EPerson person, int32_t& exit, int32_t& closeAll, int32_t background, int32_t campaign)
 {
-    // A test that scripted the player's way out gets its answer without the modal run.
-    if (detail_pane_script::bTakeExit(&exit, &closeAll)) {
-        g_StandInJournal.Record("CDetailsInfoPersonCtrl::DoCommand", person, background);
-        detail_pane_log::Record("person", static_cast<int32_t>(person), 0, exit, closeAll);
-        return static_cast<int32_t>(person);
-    }
-    CDetailsInfoPerson pane;
-    SQuorDialogParam param;
-    param.pAllocator = pWidgetAllocator(allocator);
-    param.uiPriority = 0x58000;
-    param.rgRequest = CREGION(0, 0, 1024, 376);
-    param.uiDialogId = CDetailsInfoBase::kBaseId;
-    param.eCaption = static_cast<E_DLGCAPTION>(31);
-    param.rgBase = CREGION(0, 142, 1024, 436);
-    param.nUseBase = 1;
-    pane.Initialize(param);
-    pane.SetSelData(rows);
-    pane.SetRenderDataNum(count);
-    pane.SetPerson(person);
-    pane.SetCampaignStrategist(campaign);
-    if (background != 0) {
-        pane.m_eBackground = CQuorDialog::BG_NO_CAPTION;
-    }
-    pane.DoModal(parent);
-    exit = static_cast<int32_t>(pane.uiGetNarrowDownKind());
-    closeAll = pane.isCancelled();
-    detail_pane_log::Record("person", pane.GetSelectedIndex(), pane.uiGetTab(), exit, closeAll);
-    return pane.GetSelectedIndex();
+    return nRunDetailPane<CDetailsInfoPerson>("person", "CDetailsInfoPersonCtrl::DoCommand", person, 0, allocator, rows,
+                                              count, parent, 31, exit, closeAll, background,
+                                              [&](CDetailsInfoPerson& pane) {
+                                                  pane.SetPerson(person);
+                                                  pane.SetCampaignStrategist(campaign);
+                                              });
 }
 
 }  // namespace

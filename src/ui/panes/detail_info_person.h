@@ -15,17 +15,10 @@ class CMarkerView;
 class CParamView2;
 class CPerson;
 
-// The officer list's lines: the officer's name over the line background.
-class CRenderPerson : public CRenderScrollSpriteDIBase {
+// The officer list's lines: the officer's name.
+class CRenderPerson : public CRenderNameLine {
 public:
-    void Render(CImageSprite* line, SScrollSpriteRenderData* data) override;
-    void RenderInValid(CImageSprite* line) override;
-    void SetRows(void* const* objects) { m_ppObject = objects; }
-    // The list line's font colour: 32 selected and under the cursor, 31 selected, 30 under the cursor.
-    static int32_t nLineColour(bool selected, bool focus);
-
-private:
-    void* const* m_ppObject = nullptr;
+    CRenderPerson();
 };
 
 class CDetailsInfoPerson : public CDetailsInfoBase {
@@ -56,9 +49,7 @@ public:
     void UpdateVisible() override;
     void SwitchScroll() override;
     uint32_t GetTabNum() const override { return 3; }
-    void SetRenderBaseData() override;
-    void CreateRenderScrollSprite() override;
-    void DeleteRenderScrollSprite() override;
+    void CreateRenderScrollSprite() override { CreateNameRenderer<CRenderPerson>(); }
     void CreateTabScrollSprite() override { MakeSlideSprite(); }
     void DeleteTabScrollSprite() override { DropSlideSprite(); }
 

@@ -88,10 +88,11 @@ public:
 namespace detail_pane_script {
 
 void PushExit(int32_t exit, int32_t closeAll = 0);
-// Takes the next scripted answer (false when none is left); the panes that are built answer a
-// scripted test this way without running their modal wait.
+// Takes the next scripted answer, else the default one when a test set it (false when neither is
+// there); the panes that are built answer a scripted test this way without running their modal wait.
 bool bTakeExit(int32_t* exit, int32_t* closeAll);
-// The exit choice of a pane when no scripted one is left (5 until set; Clear puts 5 back).
+// The exit choice of every pane when no scripted one is left (until Clear; without it the built panes
+// run their modal wait).
 void SetDefaultExit(int32_t exit);
 void Clear();
 

@@ -1,4 +1,5 @@
-// Least bodies of the detail panes' controllers until the panes exist (all but the officer pane's): each records its call in the
+// Least bodies of the detail panes' controllers until the panes exist (the district, item, online
+// card, result and foreign force panes): each records its call in the
 // stand-in journal (the pane's name, the record's index and the pane mode) and is closed at once (exit
 // choice 5), unless a test scripted the player's way out.
 #include "gamedata/stand_in_journal.h"
@@ -16,6 +17,7 @@ SExit s_aExit[kScriptMax];
 uint32_t s_uiExitNum = 0;
 uint32_t s_uiExitNext = 0;
 int32_t s_nDefaultExit = kDetailPaneClosed;
+bool s_bDefaultSet = false;
 
 // Records the pane and gives its exit: the next scripted one, else closed.
 int32_t nLeastPane(const char* name, int32_t index, int32_t mode, int32_t* exit, int32_t* closeAll)
@@ -36,40 +38,10 @@ int32_t nLeastPane(const char* name, int32_t index, int32_t mode, int32_t* exit,
 
 }  // namespace
 
-int32_t CDetailsInfoCityCtrl::DoCommand(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*, ECity city,
-                                        int32_t& exit, int32_t& closeAll, int32_t mode)
-{
-    return nLeastPane("CDetailsInfoCityCtrl::DoCommand", city, mode, &exit, &closeAll);
-}
-
-int32_t CDetailsInfoCityCtrl::DoCommandCityTechShortcut(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*,
-                                                        ECity city, int32_t& exit, int32_t& closeAll, int32_t mode)
-{
-    return nLeastPane("CDetailsInfoCityCtrl::DoCommandCityTechShortcut", city, mode, &exit, &closeAll);
-}
-
-int32_t CDetailsInfoCityCtrl::DoCommandCityTechShortcut2(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*,
-                                                         ECity city, int32_t& exit, int32_t& closeAll, int32_t mode)
-{
-    return nLeastPane("CDetailsInfoCityCtrl::DoCommandCityTechShortcut2", city, mode, &exit, &closeAll);
-}
-
 int32_t CDetailsInfoDistrictCtrl::DoCommand(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*,
                                             EDistrict district, int32_t& exit, int32_t& closeAll, int32_t mode)
 {
     return nLeastPane("CDetailsInfoDistrictCtrl::DoCommand", district, mode, &exit, &closeAll);
-}
-
-int32_t CDetailsInfoForceCtrl::DoCommand(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*, EForce force,
-                                         int32_t& exit, int32_t& closeAll, int32_t mode)
-{
-    return nLeastPane("CDetailsInfoForceCtrl::DoCommand", force, mode, &exit, &closeAll);
-}
-
-int32_t CDetailsInfoForceCtrl::DoCommandTechShortcut(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*,
-                                                     EForce force, int32_t& exit, int32_t& closeAll, int32_t mode)
-{
-    return nLeastPane("CDetailsInfoForceCtrl::DoCommandTechShortcut", force, mode, &exit, &closeAll);
 }
 
 int32_t CDetailsInfoItemCtrl::DoCommand(ovra::IMemoryAllocator*, CSelData*, uint32_t, CView*, EItem item,
@@ -108,7 +80,12 @@ void PushExit(int32_t exit, int32_t closeAll)
 bool bTakeExit(int32_t* exit, int32_t* closeAll)
 {
     if (s_uiExitNext >= s_uiExitNum) {
-        return false;
+        if (!s_bDefaultSet) {
+            return false;
+        }
+        *exit = s_nDefaultExit;
+        *closeAll = 0;
+        return true;
     }
     const SExit answer = s_aExit[s_uiExitNext++];
     *exit = answer.nExit;
@@ -116,11 +93,16 @@ bool bTakeExit(int32_t* exit, int32_t* closeAll)
     return true;
 }
 
-void SetDefaultExit(int32_t exit) { s_nDefaultExit = exit; }
+void SetDefaultExit(int32_t exit)
+{
+    s_nDefaultExit = exit;
+    s_bDefaultSet = true;
+}
 
 void Clear()
 {
     s_nDefaultExit = kDetailPaneClosed;
+    s_bDefaultSet = false;
     s_uiExitNum = 0;
     s_uiExitNext = 0;
 }

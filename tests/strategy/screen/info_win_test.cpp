@@ -24,6 +24,7 @@
 #include "support/lists/map_to_list.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/list_ctrl.h"
+#include "ui/panes/detail_panes.h"
 #include "ui/widgets/inp_event.h"
 
 namespace middle_map_test {
@@ -254,6 +255,9 @@ TEST_F(InfoWindow, EachActionOpensItsListOrCommand)
     // Buttons 14 and 17 open no list but a detail pane at once: the player's force's technology and
     // the target city's second technology shortcut.
     g_StandInJournal.Clear();
+    detail_pane_script::Clear();
+    detail_pane_script::PushExit(kDetailPaneClosed);
+    detail_pane_script::PushExit(kDetailPaneClosed);
     win.DoAction(14);
     win.DoAction(17);
     const int32_t technology = g_StandInJournal.nFind("CDetailsInfoForceCtrl::DoCommandTechShortcut");

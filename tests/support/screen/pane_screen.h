@@ -8,6 +8,8 @@
 #include <string>
 
 #include "ui/framework/window_system.h"
+#include "ui/panes/detail_info_city.h"
+#include "ui/panes/detail_info_force.h"
 #include "ui/panes/detail_info_person.h"
 #include "ui/panes/detail_panes.h"
 
@@ -23,19 +25,33 @@ public:
             detail_pane_log::Format(*entry, line, sizeof(line));
             transcript += std::string(line) + " (closed)\n";
         }
-        const CDetailsInfoPerson* pane = dynamic_cast<const CDetailsInfoPerson*>(g_WindowSystem.pGetModalView());
+        const CDetailsInfoBase* pane = dynamic_cast<const CDetailsInfoBase*>(g_WindowSystem.pGetModalView());
+        const char* kind = nullptr;
+        int32_t record = -1;
+        if (const auto* person = dynamic_cast<const CDetailsInfoPerson*>(pane)) {
+            kind = "person";
+            record = person->eGetPerson();
+        } else if (const auto* city = dynamic_cast<const CDetailsInfoCity*>(pane)) {
+            kind = "city";
+            record = city->eGetCity();
+        } else if (const auto* force = dynamic_cast<const CDetailsInfoForce*>(pane)) {
+            kind = "force";
+            record = force->eGetForce();
+        }
+        if (kind == nullptr) {
+            pane = nullptr;
+        }
         const bool fresh = pane != nullptr && (!m_bOpen || m_uiLogged != m_uiLogAtOpen);
         m_bOpen = pane != nullptr;
         if (pane == nullptr) {
             return;
         }
-        const char* kind = "person";
         if (fresh) {
             m_uiLogAtOpen = m_uiLogged;
             transcript += std::string("pane ") + kind + " open #" + std::to_string(++m_Count[kind]) + ".\n";
             m_strState.clear();
         }
-        const std::string state = std::string("pane ") + kind + ": record " + std::to_string(pane->eGetPerson()) +
+        const std::string state = std::string("pane ") + kind + ": record " + std::to_string(record) +
                                   ", tab " + std::to_string(pane->uiGetTab()) + ", narrow " +
                                   std::to_string(pane->uiGetNarrowDownKind()) + ", cancelled " +
                                   std::to_string(pane->isCancelled());

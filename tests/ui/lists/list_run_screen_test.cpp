@@ -73,6 +73,8 @@ protected:
         list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
         detail_pane_script::PushExit(2);                  // the first force's pane asks for its officers
         detail_pane_script::PushExit(kDetailPaneClosed);  // the officer's pane is closed
+        detail_pane_script::PushExit(kDetailPaneClosed);  // back on the first force's pane, it is closed
+        detail_pane_script::PushExit(kDetailPaneClosed);  // the second force's pane is closed
         const int32_t result = Run("on list 28/1: pick 0\n"
                                    "on list 31/1: pick 2\n"
                                    "on list 31/2: cancel\n"

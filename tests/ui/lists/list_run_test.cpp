@@ -181,6 +181,9 @@ TEST_F(ListRunTest, CommandsLeadToTheirViews)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         list_run_log::Clear();
+        // A pane opened is closed at once.
+        detail_pane_script::Clear();
+        detail_pane_script::PushExit(kDetailPaneClosed);
         Answers().assign(c.answers.begin(), c.answers.end());
         for (CSelData& row : m_Rows) {
             row.SetSelected(false);
@@ -198,6 +201,7 @@ TEST_F(ListRunTest, ARunOfOnePaneStartingPastTheRowsEndsAtOnce)
     EXPECT_EQ(s_uiLists, 0u);
     // On a row it shows that row's pane, which, closed, ends the run of a pane mode 1 shortcut.
     list_run_log::Clear();
+    detail_pane_script::PushExit(kDetailPaneClosed);
     EXPECT_EQ(Run(LISTTYPE_DETAIL, kListDataForce, m_Rows, 1, 1), -1);
     EXPECT_EQ(Log(), (std::vector<std::string>{"level 1 kind 43 view 4 -> command 1 result 1"}));
     EXPECT_EQ(Panes(), (std::vector<std::string>{"CDetailsInfoForceCtrl::DoCommandTechShortcut 2"}));

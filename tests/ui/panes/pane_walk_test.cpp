@@ -10,6 +10,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
 #include "gamedata/person.h"
+#include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
 #include "support/lists/list_screen.h"
 #include "support/lists/sample_realm.h"
@@ -101,6 +102,43 @@ TEST_F(PaneWalk, AnOfficerPaneWalk)
     }
     transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_officer.txt", transcript));
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// Cities of the realm: the list opens the first city's pane, which turns to its technology page and
+// asks for the list of city technologies ("一覧"); B on that list goes back to the pane, B closes it
+// and B leaves the city list.
+TEST_F(PaneWalk, ACityPaneWalk)
+{
+    std::vector<CSelData> rows;
+    for (int32_t c = 0; c < 40 && rows.size() < 3; ++c) {
+        CCity* city = pcValid(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+        if (city != nullptr) {
+            rows.emplace_back(city);
+        }
+    }
+    ASSERT_FALSE(rows.empty());
+    CListCtrl list;
+    list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
+    const int32_t result = Run("on list 30/1: pick 0\n"
+                               "on pane city/1: tab 2, narrow 0\n"
+                               "on list 149/1: cancel\n"
+                               "on pane city/2: close\n"
+                               "on list 30/2: cancel\n",
+                               [&] {
+                                   return list.nOpen(LISTTYPE_NORMAL, kListDataCity, rows.data(),
+                                                     static_cast<uint32_t>(rows.size()), 0, 1, LBMODE_JUMP, nullptr,
+                                                     nullptr, 0x1000, CANCEL_CLOSE, &m_Heap, nullptr, -1, -1, nullptr,
+                                                     -1);
+                               });
+    std::string transcript = m_strLog + "-- the list-run log\n";
+    for (uint32_t i = 0; const list_run_log::SEntry* entry = list_run_log::pGetEntry(i); ++i) {
+        char line[96] = {};
+        list_run_log::Format(*entry, line, sizeof(line));
+        transcript += std::string(line) + "\n";
+    }
+    transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_city.txt", transcript));
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
 }
 

@@ -87,6 +87,12 @@ public:
         g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(c))->Set<SCitySaveData::kType>(type);
     }
     void Wound(int32_t p) { Person(p).Health(1); }
+    realm_test::CPersonBuilder Who(int32_t p) { return Person(p); }
+    // The cities' staying officers and the forces' districts again, after officers moved.
+    void Restay() { Rebuild(); }
+    static void NameCity(int32_t c, const char* name, const char* ruby) { CityName(c, name, ruby); }
+    // Foreign force ff of a tribe, its chief and foreign district.
+    void Tribe(int32_t ff, int32_t fd, int32_t tribe, int32_t chief) { AddForeignerForce(ff, fd, tribe, chief); }
     void GiveSkill(int32_t p, uint32_t s) { Person(p).Skill(s, 1); }
     void Rename(int32_t p, const char* sei, const char* mei) { Person(p).Name(sei, mei); }
     CUnitSrc& Source() { return m_Source; }

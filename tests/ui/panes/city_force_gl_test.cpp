@@ -1,0 +1,233 @@
+// The city and force panes' pictures on the gl backend, from id-coded UI parts sized for the panes'
+// art: each of the city pane's three pages (its technology grid and facility column among them) and
+// both of the force pane's pages, drawn through the display once each page has settled. Each is
+// compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "gamedata/realm/force.h"
+#include "panes_realm.h"
+#include "panes_tech_realm.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "platform/kernel/os_time.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/panes/detail_info_city.h"
+#include "ui/panes/detail_info_force.h"
+#include "ui/panes/detail_panes.h"
+#include "ui/widgets/inp_event.h"
+
+namespace city_force_gl_test {
+
+using namespace panes_realm;
+using content_builder::SIdCodedPartSize;
+using widget_gl_fixture::SOwnGroup;
+
+// A group of consecutive parts, each sized by size(part) (16 x 8 where it answers nothing).
+SOwnGroup Group(int32_t group, uint32_t archive, uint32_t first, uint32_t last,
+                const std::function<SIdCodedPartSize(uint32_t)>& size = nullptr)
+{
+    SOwnGroup own{group, archive, first, last, {}};
+    for (uint32_t part = first; part <= last; ++part) {
+        own.aSizes.push_back(size != nullptr ? size(part) : content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
+    }
+    return own;
+}
+
+// The pane groups of the officer pane's picture with the minimap, chips and emblem in group 84, and the
+// city technology plates, facility column, technology boxes and focus frame of these panes.
+std::vector<SOwnGroup> PaneGroups()
+{
+    auto frame = [](uint32_t part) { return content_builder::IdCodedPartSize(static_cast<int32_t>(part)); };
+    return {
+        {78, 389, 715, 723, {}},
+        {59, 390, 616, 618, {}},
+        {52, 391, 583, 591, {}},
+        {97, 392, 1195, 1197, {}},
+        {45, 393, 546, 554, {}},
+        {57, 394, 610, 612, {}},
+        {71, 395, 688, 690, {}},
+        {68, 396, 667, 675, {}},
+        {73, 398, 694, 696, {}},
+        {249, 400, 4516, 4519, {}},
+        {50, 401, 577, 579, {}},
+        {51, 402, 580, 582, {}},
+        {70, 403, 685, 687, {}},
+        {53, 404, 592, 600, {}},
+        {276, 405, 4677, 4685, {}},
+        Group(84, 399, 1108, 1172,
+              [&](uint32_t p) -> SIdCodedPartSize {
+                  switch (p) {
+                  case 1171:
+                      return {206, 172};
+                  case 1172:
+                      return {8, 8};
+                  case 1116:
+                      return {48, 28};
+                  case 1126:
+                      return {20, 20};
+                  case 1127:
+                      return {24, 24};
+                  default:
+                      return p >= 1108 && p <= 1111 ? SIdCodedPartSize{64, 36} : frame(p);
+                  }
+              }),
+        Group(281, 397, 4884, 4904,
+              [](uint32_t p) -> SIdCodedPartSize {
+                  if (p <= 4886) {
+                      return {204, 124};
+                  }
+                  if (p <= 4889) {
+                      return {96, 8};
+                  }
+                  if (p <= 4893) {
+                      return {64, 36};
+                  }
+                  if (p == 4896) {
+                      return {160, 22};
+                  }
+                  if (p == 4897 || p == 4898) {
+                      return {600, 63};
+                  }
+                  return p >= 4901 ? SIdCodedPartSize{58, 28} : SIdCodedPartSize{24, 20};
+              }),
+        Group(298, 406, 4841, 4864, [](uint32_t) { return SIdCodedPartSize{36, 36}; }),
+        Group(299, 407, 5279, 5305, [](uint32_t) { return SIdCodedPartSize{18, 18}; }),
+        Group(300, 408, 5315, 5347, [](uint32_t) { return SIdCodedPartSize{9, 14}; }),
+        Group(296, 409, 5306, 5314, [](uint32_t) { return SIdCodedPartSize{18, 18}; }),
+        Group(297, 410, 5348, 5360, [](uint32_t) { return SIdCodedPartSize{24, 20}; }),
+        Group(95, 411, 1500, 1501, [](uint32_t) { return SIdCodedPartSize{24, 16}; }),
+        Group(282, 412, 4912, 4912, [](uint32_t) { return SIdCodedPartSize{24, 16}; }),
+        Group(22, 413, 1097, 1099, [](uint32_t) { return SIdCodedPartSize{140, 44}; }),
+        {23, 414, 360, 368, {}},
+    };
+}
+
+class CityForceGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
+                             PaneGroups());
+        m_Realm.Up();
+        m_bUp = true;
+        using namespace panes_tech_realm;
+        Bind();
+        g_GameData.cGetForceElement()->pGetRecord(kForceA)->Set<SForceSaveData::kColor>(5);
+        g_GameData.cGetForceElement()->pGetRecord(kForceB)->Set<SForceSaveData::kColor>(9);
+        Design(1, 0, 3, "Mk3");
+        Design(2, 1, 2, "Fm2");
+        Design(3, 2, 1, "Bk1");
+        Houses(kCityA, 6, {1, 2, 3, -1, 1, 2}, {5});
+        CityTech(9, 0, {0}, {2}, "TcA");
+        CityTech(2, 1, {0, 1}, {12, 4}, "TcB");
+        CityTech(30, 3, {2}, {40}, "TcC");
+        Place(kCityA, 0, 9);
+        Place(kCityA, 1, 2);
+        Place(kCityA, 2, 30);
+        for (int32_t t = 0; t < 22; ++t) {
+            Technology(t, t < 9 ? 3 : (t < 17 ? 4 : 0), "Tq");
+        }
+        CForce* force = g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(kForceA));
+        for (int32_t t = 0; t < 17; ++t) {
+            force->SetMaxTechnologyLevel(t, 1 + t % 5);
+            force->SetTechnologyLevel(t, t % 3);
+        }
+        force->SetMaxTechnologyLevel(18, 3);
+        force->SetTechnologyLevel(18, 1);
+    }
+    void TearDown() override
+    {
+        if (m_bUp) {
+            CInpEvent::SetFrame(nullptr);
+            g_WindowSystem.SetFocusView(nullptr, 1);
+            CBalloonInfoManager::Destroy();
+            m_Realm.Down();
+        }
+        WidgetGlFixture::TearDown();
+    }
+
+    // Runs a pane, turning to each page in turn and taking its picture once it has settled, then
+    // cancels it; the pictures in page order.
+    template <class F>
+    std::vector<plat::SGx2Frame> Pictures(uint32_t pages, F run)
+    {
+        static int32_t s_nFrame = 0;
+        static uint32_t s_uiPages = 0;
+        static std::vector<plat::SGx2Frame> s_Pictures;
+        constexpr int32_t kSettle = 24;
+        s_nFrame = 0;
+        s_uiPages = pages;
+        s_Pictures.clear();
+        CInpEvent::SetFrame([]() -> int32_t {
+            ++s_nFrame;
+            if (s_nFrame % kSettle == 0) {
+                s_Pictures.push_back(HalfSize(Frame()));
+                auto* pane = dynamic_cast<CDetailsInfoBase*>(g_WindowSystem.pGetModalView());
+                if (s_Pictures.size() >= s_uiPages || pane == nullptr) {
+                    CInpEvent::s_bCancel = 1;
+                    return 0;
+                }
+                pane->OffsetTab(static_cast<int32_t>(s_Pictures.size()));
+            }
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+            g_WindowSystem.TimerEventCheck();
+            return 0;
+        });
+        run();
+        return s_Pictures;
+    }
+
+    CPanesRealm m_Realm;
+    bool m_bUp = false;
+};
+
+// The city pane on a city with three technologies: the basic, military and technology pages.
+TEST_F(CityForceGl, TheCityPanePages)
+{
+    std::vector<CSelData> rows;
+    for (int32_t c : {kCityA, kCityB}) {
+        rows.emplace_back(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+    }
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    const std::vector<plat::SGx2Frame> pictures = Pictures(3, [&] {
+        CDetailsInfoCityCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
+                                        static_cast<ECity>(kCityA), exit, cancelled, 0);
+    });
+    ASSERT_EQ(pictures.size(), 3u);
+    const char* names[3] = {"city_pane_basic", "city_pane_military", "city_pane_technology"};
+    for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(picture_golden::MatchesGolden(names[i], pictures[i])) << names[i];
+    }
+}
+
+// The force pane on a force with technology levels and a unique technology: both pages.
+TEST_F(CityForceGl, TheForcePanePages)
+{
+    std::vector<CSelData> rows;
+    for (int32_t f : {kForceA, kForceB}) {
+        rows.emplace_back(g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f)));
+    }
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    const std::vector<plat::SGx2Frame> pictures = Pictures(2, [&] {
+        CDetailsInfoForceCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
+                                         static_cast<EForce>(kForceA), exit, cancelled, 0);
+    });
+    ASSERT_EQ(pictures.size(), 2u);
+    const char* names[2] = {"force_pane_basic", "force_pane_technology"};
+    for (uint32_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(picture_golden::MatchesGolden(names[i], pictures[i])) << names[i];
+    }
+}
+
+}  // namespace city_force_gl_test
