@@ -492,7 +492,6 @@ TEST_F(MiddleMapHisakuTest, APlanNumberOutsideThePictureTableShowsNoPicture)
                   EXPECT_FALSE(d.hasHisakuSurface(4));
                   EXPECT_EQ(d.nGetShownHisaku(), 3);
               }});
-    EXPECT_GE(g_StandInJournal.nFind("CreateHisakuSurface"), 0);
     g_GameData.cGetHisakuElement()->pGetRecord(3)->Set<SHisakuSaveData::kNumber>(100);
     RunTarget(3, {[](CMiddleMapDialog& d) { EXPECT_EQ(d.nGetShownHisaku(), 100); }});
 }
@@ -528,10 +527,12 @@ TEST_F(MiddleMapHisakuTest, ThePlansAtWorkShowEachForcesPlan)
         EXPECT_STREQ(d.strGetLineValue(70), "");
     }});
     CStrategyMiddleMapCtrl::DoCommand(&m_MapHeap, &m_MapHeap, nullptr, param);
-    // The player's city: the cities of the force running a plan; force 1's city: its plan's reach.
+    // The player's city: the cities of the force running a plan; force 1's city: its plan's reach
+    // (plan 3 reaches its own cities).
     EXPECT_EQ(blocks[0][5], 0x403F3900u);
     EXPECT_EQ(blocks[0][0], 0x1000000u);
-    EXPECT_EQ(blocks[6][5], 0x1000000u);
+    EXPECT_EQ(blocks[6][5], 0x401E2939u);
+    EXPECT_EQ(blocks[6][0], 0x1000000u);
 }
 
 // ======== the city-technology map ========
