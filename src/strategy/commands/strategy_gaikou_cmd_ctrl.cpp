@@ -1,5 +1,5 @@
-// Least body of the diplomacy commit: journals the record, tells the player of his districts' envoys
-// and sends the envoy off in a diplomacy unit; the command's screens come later.
+// The diplomacy command: whether an envoy can leave a city of the player's directly ruled district,
+// and the commit that tells the player of his envoys and sends the envoy off in a diplomacy unit.
 #include "strategy/commands/strategy_gaikou_cmd_ctrl.h"
 
 #include "gamedata/action_unit.h"
@@ -8,6 +8,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "sound/sound_manager.h"
 #include "strategy/commands/command_commit_journal.h"
@@ -18,7 +19,11 @@ namespace {
 
 constexpr uint32_t kGaikouMsgDeparture = 10298;
 constexpr int32_t kGaikouSeDeparture = 26;
-constexpr int32_t kGaikouVoiceDeparture = 0;
+constexpr int32_t kGaikouVoiceDeparture = 3;
+// Refusals: not the player's directly ruled district, no officer can go, no force to visit.
+constexpr uint32_t kGaikouMsgNotUserDistrict = 10208;
+constexpr uint32_t kGaikouMsgNoEnvoy = 10294;
+constexpr uint32_t kGaikouMsgNoTarget = 10295;
 
 int32_t nGaikouCommitNumberOf(const CPerson* person) { return person != nullptr ? person->eGetNumber() : kNoIndex; }
 int32_t nGaikouCommitNumberOf(const CCity* city) { return city != nullptr ? city->eGetNumber() : kNoIndex; }
@@ -51,7 +56,8 @@ void CStrategyGaikouCmdCtrl::PostProcess(SStrategyGaikouCmdParam& param) {
         return;
     }
     const CDistrict* district = realm_lookup::pcValidDistrict(envoy->eGetDistrict());
-    if (district != nullptr && district->IsPlayers()) {
+    const bool players = district != nullptr && district->IsPlayers();
+    if (players) {
         ReportGaikouDeparture(envoy, target);
     }
     CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetEmptyActionUnit());
@@ -64,6 +70,38 @@ void CStrategyGaikouCmdCtrl::PostProcess(SStrategyGaikouCmdParam& param) {
     const EHouse houses[CActionUnit::kPersonSlots] = {kNoHouse, kNoHouse, kNoHouse, kNoHouse, kNoHouse};
     unit->Clear();
     unit->MakeUnit(static_cast<EQuorCmd>(kQuorCmdGaikou), persons, envoy->eGetDistrict(), city->eGetNumber(),
-                   target->eGetNumber(), param.nTurn, 0, 0, 0, 0, 0, 0, houses, param.ePurpose,
-                   static_cast<ECity>(param.nTarget), param.nSupplyKind);
+                   target->eGetNumber(), param.nTurn, 0, 0, 0, 0, 0, 0, houses,
+                   players ? static_cast<EGaikouPurpose>(-1) : param.ePurpose, static_cast<ECity>(param.nTarget),
+                   players ? -1 : param.nSupplyKind);
+}
+
+bool CStrategyGaikouCmdCtrl::IsDoCommand(ECity city, int32_t* reason) {
+    CCity* record = realm_lookup::pcBoundCity(city);
+    if (record == nullptr) {
+        return false;
+    }
+    const CDistrict* user = quorfunc::pGetUserDistrict();
+    if (user == nullptr || record->eGetDistrict() != user->eGetNumber()) {
+        SetDisableMsg(CreateMessage(CMsgArgs(kGaikouMsgNotUserDistrict)));
+        return false;
+    }
+    int32_t officers = 0;
+    quorfunc::GetEnableOrderPersonArray(record, nullptr, officers, 0, 0, 0);
+    if (officers <= 0) {
+        if (reason != nullptr) {
+            *reason = 1;
+        }
+        SetDisableMsg(CreateMessage(CMsgArgs(kGaikouMsgNoEnvoy)));
+        return false;
+    }
+    const CForce* force = realm_lookup::pcValidForce(record->eGetForce());
+    EForce targets[CForce::kForceNum];
+    if (force == nullptr || force->nCalcGaikouTarget(targets) <= 0) {
+        if (reason != nullptr) {
+            *reason = 0;
+        }
+        SetDisableMsg(CreateMessage(CMsgArgs(kGaikouMsgNoTarget)));
+        return false;
+    }
+    return true;
 }
