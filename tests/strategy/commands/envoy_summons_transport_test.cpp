@@ -1,8 +1,11 @@
-// The diplomacy and transport commands over the AI's realm: their tests' refusals in order, the
-// player's envoy travelling without a purpose, the transport's load held to what the source has, its
-// report only for the player's directly ruled district, and a full unit table that moves nothing.
+// The diplomacy, summoning and transport commands over the AI's realm: their tests' refusals in order,
+// the player's envoy travelling without a purpose, the summons' candidates (another district's ruler
+// left out, at most 1,300) and its one movement per officer, the transport's load held to what the
+// source has, the reports only for the player's directly ruled district, and a full unit table that
+// moves nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,12 +13,15 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/realm/district.h"
 #include "strategy/ai/ai_realm_fixture.h"
+#include "rules/city_util.h"
+#include "rules/quorfunc_city_graph.h"
 #include "strategy/commands/strategy_gaikou_cmd_ctrl.h"
+#include "strategy/commands/strategy_yobiyose_cmd_ctrl.h"
 #include "strategy/commands/strategy_yusou_cmd_ctrl.h"
 #include "support/made_messages.h"
 #include "text/mes_transcript.h"
 
-namespace envoy_transport_test {
+namespace envoy_summons_transport_test {
 
 using ai_realm_fixture::CAiRealmTest;
 using namespace ai_realm_fixture::realm;
@@ -228,4 +234,83 @@ TEST_F(CEnvoyTransportTest, AFullUnitTableMovesNothing) {
     EXPECT_EQ(pcDistrict(kPlayerAiDistrict)->nGetFood(), 300);
 }
 
-}  // namespace envoy_transport_test
+// ---- summoning ----
+
+// The candidates of the player's cities: the ruler of another district is never offered (officer 11
+// rules district 1 from city 2), the ruler of the summoning city's own district is.
+TEST_F(CEnvoyTransportTest, TheSummonsLeavesOutAnotherDistrictsRuler) {
+    auto offered = [](int32_t city) {
+        EPerson out[CStrategyYobiyoseCmdCtrl::kCandidateMax];
+        const int32_t n = CStrategyYobiyoseCmdCtrl::nGatherCandidates(static_cast<ECity>(city), out, 1300);
+        return V(out, out + n);
+    };
+    auto has = [](const V& list, int32_t p) { return std::find(list.begin(), list.end(), p) != list.end(); };
+    ASSERT_EQ(pcPerson(kPlayerRuler)->eGetLocationCity(), kFrontCity);
+    EXPECT_FALSE(has(offered(0), kPlayerRuler));
+    EXPECT_TRUE(has(offered(7), kPlayerRuler));
+    // Nobody of the summoning city itself.
+    for (const int32_t p : offered(0)) {
+        EXPECT_NE(pcPerson(p)->eGetLocationCity(), 0) << p;
+    }
+    CStrategyYobiyoseCmdCtrl command;
+    ClearCreatedMessages();
+    EXPECT_TRUE(command.IsDoCommand(static_cast<ECity>(0)));
+    EXPECT_TRUE(made_messages::astrMade().empty());
+    EXPECT_FALSE(command.IsDoCommand(static_cast<ECity>(40)));
+}
+
+// More summonable officers than the dialog's 1,300 rows: the candidates stop at 1,300.
+TEST_F(CEnvoyTransportTest, TheSummonsCandidatesStopAt1300) {
+    for (int32_t p = 100; p < 1400; ++p) {
+        Officer(p, kNeighbourDistrict, 4);
+    }
+    for (int32_t p = 53; p < 63; ++p) {
+        Officer(p, kNeighbourDistrict, 6);
+    }
+    RebuildAll();
+    std::vector<EPerson> out(CStrategyYobiyoseCmdCtrl::kCandidateMax + 8, static_cast<EPerson>(-7));
+    EXPECT_EQ(CStrategyYobiyoseCmdCtrl::nGatherCandidates(static_cast<ECity>(3), out.data(), 1300), 1300);
+    EXPECT_EQ(CStrategyYobiyoseCmdCtrl::nGatherCandidates(static_cast<ECity>(3), out.data(), 5000), 1300);
+    EXPECT_EQ(out[1300], -7);
+    EXPECT_EQ(CStrategyYobiyoseCmdCtrl::nGatherCandidates(static_cast<ECity>(3), out.data(), 1299), 1299);
+    EXPECT_EQ(CStrategyYobiyoseCmdCtrl::nGatherCandidates(static_cast<ECity>(3), nullptr, 1300), 1300);
+}
+
+// The commit: one movement per officer from his own city with that city's travel turns; the player's
+// directly ruled district hears the leader (10287), another district does not.
+TEST_F(CEnvoyTransportTest, TheSummonsMovesEachOfficerFromHisCity) {
+    struct SCase {
+        const char* name;
+        int32_t city;
+        V officers;
+        V told;
+    };
+    const SCase cases[] = {
+        {"to the player's directly ruled city", 0, V{15, 16}, V{10287}},
+        {"to his delegated district's city", 7, V{12, 13}, V{}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        mes_transcript::Clear();
+        SStrategyYobiyoseCmdParam param;
+        V from;
+        for (const int32_t p : c.officers) {
+            param.aePerson[param.nPersonNum++] = static_cast<EPerson>(p);
+            from.push_back(pcPerson(p)->eGetLocationCity());
+        }
+        param.eCity = static_cast<ECity>(c.city);
+        CStrategyYobiyoseCmdCtrl::PostProcess(param);
+        for (size_t i = 0; i < c.officers.size(); ++i) {
+            const CActionUnit* unit = pcPerson(c.officers[i])->pGetLocationActionUnit();
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->eGetCity(), from[i]);
+            EXPECT_EQ(unit->nGetTarget(), c.city);
+            EXPECT_EQ(unit->nGetCounter(), city_util::nGetIdouNeedTurn(pcCity(c.city), pcCity(from[i])));
+        }
+        EXPECT_EQ(Told(), c.told);
+    }
+}
+
+}  // namespace envoy_summons_transport_test
