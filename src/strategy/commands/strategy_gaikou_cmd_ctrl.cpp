@@ -29,20 +29,6 @@ int32_t nGaikouCommitNumberOf(const CPerson* person) { return person != nullptr 
 int32_t nGaikouCommitNumberOf(const CCity* city) { return city != nullptr ? city->eGetNumber() : kNoIndex; }
 int32_t nGaikouCommitNumberOf(const CForce* force) { return force != nullptr ? force->eGetNumber() : kNoIndex; }
 
-// The envoy's departure as the player hears it: the sound, his voice and his line naming the force.
-void ReportGaikouDeparture(CPerson* envoy, CForce* target) {
-    CPerson* sovereign = realm_lookup::pcValidPerson(envoy->eGetSovereign());
-    sndmgrPlaySE(static_cast<eSE_ID>(kGaikouSeDeparture), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
-    sndmgrPlaySenryakuVoice(envoy, sovereign, static_cast<E_SENRYAKU_VOICE>(kGaikouVoiceDeparture));
-    CMsgArgs args(kGaikouMsgDeparture);
-    args.SetBase(0, envoy);
-    if (sovereign != nullptr) {
-        args.SetBase(1, sovereign);
-    }
-    args.SetBase(0, target);
-    PersonMes(envoy, CreateMessage(args), 1, 0);
-}
-
 }  // namespace
 
 void CStrategyGaikouCmdCtrl::PostProcess(SStrategyGaikouCmdParam& param) {
@@ -58,7 +44,7 @@ void CStrategyGaikouCmdCtrl::PostProcess(SStrategyGaikouCmdParam& param) {
     const CDistrict* district = realm_lookup::pcValidDistrict(envoy->eGetDistrict());
     const bool players = district != nullptr && district->IsPlayers();
     if (players) {
-        ReportGaikouDeparture(envoy, target);
+        ReportEnvoyDeparture(envoy, kGaikouMsgDeparture, target);
     }
     CActionUnit* unit = pcBound(cGetActionUnitElement()->pcGetEmptyActionUnit());
     if (unit == nullptr) {
@@ -75,15 +61,31 @@ void CStrategyGaikouCmdCtrl::PostProcess(SStrategyGaikouCmdParam& param) {
                    players ? -1 : param.nSupplyKind);
 }
 
-bool CStrategyGaikouCmdCtrl::IsDoCommand(ECity city, int32_t* reason) {
+void ReportEnvoyDeparture(CPerson* envoy, uint32_t message, const CObject* target) {
+    CPerson* sovereign = realm_lookup::pcValidPerson(envoy->eGetSovereign());
+    sndmgrPlaySE(static_cast<eSE_ID>(kGaikouSeDeparture), false, static_cast<eSE_CANCEL_TYPE>(kSeCancelType));
+    sndmgrPlaySenryakuVoice(envoy, sovereign, static_cast<E_SENRYAKU_VOICE>(kGaikouVoiceDeparture));
+    CMsgArgs args(message);
+    args.SetBase(0, envoy);
+    if (sovereign != nullptr) {
+        args.SetBase(1, sovereign);
+    }
+    args.SetBase(0, target);
+    PersonMes(envoy, CreateMessage(args), 1, 0);
+}
+
+CCity* pcEnvoyCity(CStrategyBaseCmdCtrl& ctrl, ECity city, int32_t* reason) {
     CCity* record = realm_lookup::pcBoundCity(city);
     if (record == nullptr) {
-        return false;
+        return nullptr;
     }
     const CDistrict* user = quorfunc::pGetUserDistrict();
     if (user == nullptr || record->eGetDistrict() != user->eGetNumber()) {
-        SetDisableMsg(CreateMessage(CMsgArgs(kGaikouMsgNotUserDistrict)));
-        return false;
+        ctrl.SetDisableMsg(CreateMessage(CMsgArgs(kGaikouMsgNotUserDistrict)));
+        return nullptr;
+    }
+    if (realm_lookup::pcValidForce(record->eGetForce()) == nullptr) {
+        return nullptr;
     }
     int32_t officers = 0;
     quorfunc::GetEnableOrderPersonArray(record, nullptr, officers, 0, 0, 0);
@@ -91,12 +93,19 @@ bool CStrategyGaikouCmdCtrl::IsDoCommand(ECity city, int32_t* reason) {
         if (reason != nullptr) {
             *reason = 1;
         }
-        SetDisableMsg(CreateMessage(CMsgArgs(kGaikouMsgNoEnvoy)));
+        ctrl.SetDisableMsg(CreateMessage(CMsgArgs(kGaikouMsgNoEnvoy)));
+        return nullptr;
+    }
+    return record;
+}
+
+bool CStrategyGaikouCmdCtrl::IsDoCommand(ECity city, int32_t* reason) {
+    const CCity* record = pcEnvoyCity(*this, city, reason);
+    if (record == nullptr) {
         return false;
     }
-    const CForce* force = realm_lookup::pcValidForce(record->eGetForce());
     EForce targets[CForce::kForceNum];
-    if (force == nullptr || force->nCalcGaikouTarget(targets) <= 0) {
+    if (realm_lookup::pcValidForce(record->eGetForce())->nCalcGaikouTarget(targets) <= 0) {
         if (reason != nullptr) {
             *reason = 0;
         }

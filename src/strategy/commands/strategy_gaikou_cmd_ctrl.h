@@ -9,6 +9,7 @@
 
 class CCity;
 class CForce;
+class CObject;
 class CPerson;
 
 // The diplomacy command's record, in order: the envoy, his city, the force asked, the travel turns,
@@ -36,3 +37,12 @@ public:
     // and the city a request names (the unit's second city).
     static void PostProcess(SStrategyGaikouCmdParam& param);
 };
+
+// The envoy commands' shared steps. The player hears his envoy leave: sound effect 26, the envoy's
+// voice 3 and his line message (officer 0 the envoy, officer 1 his sovereign, target in its kind's
+// slot 0).
+void ReportEnvoyDeparture(CPerson* envoy, uint32_t message, const CObject* target);
+// The city an envoy may leave from, or null with ctrl's refusal: 10208 outside the player's directly
+// ruled district, 10294 (reason 1) when none of its officers can take an order; null without a text
+// for a city or force that does not exist.
+CCity* pcEnvoyCity(CStrategyBaseCmdCtrl& ctrl, ECity city, int32_t* reason);

@@ -15,7 +15,9 @@
 #include "strategy/ai/ai_realm_fixture.h"
 #include "rules/city_util.h"
 #include "rules/quorfunc_city_graph.h"
+#include "gamedata/foreigner_force.h"
 #include "strategy/commands/strategy_gaikou_cmd_ctrl.h"
+#include "strategy/commands/strategy_iminzoku_cmd_ctrl.h"
 #include "strategy/commands/strategy_yobiyose_cmd_ctrl.h"
 #include "strategy/commands/strategy_yusou_cmd_ctrl.h"
 #include "support/made_messages.h"
@@ -309,6 +311,53 @@ TEST_F(CEnvoyTransportTest, TheSummonsMovesEachOfficerFromHisCity) {
             EXPECT_EQ(unit->nGetTarget(), c.city);
             EXPECT_EQ(unit->nGetCounter(), city_util::nGetIdouNeedTurn(pcCity(c.city), pcCity(from[i])));
         }
+        EXPECT_EQ(Told(), c.told);
+    }
+}
+
+// ---- foreign tribes ----
+
+// The tribe command's refusals share diplomacy's first steps; a force with no tribe to visit is
+// refused with 10197. The player's envoy is heard (11438) and travels with purpose -1; a computer's
+// keeps its purpose and target city.
+TEST_F(CEnvoyTransportTest, TheTribeEnvoyRefusalsAndPurpose) {
+    CStrategyIminzokuCmdCtrl command;
+    int32_t reason = -5;
+    ClearCreatedMessages();
+    EXPECT_FALSE(command.IsDoCommand(static_cast<ECity>(kFrontCity), &reason));
+    EXPECT_EQ(made_messages::astrMade(), std::vector<std::string>{"#10208"});
+    EForeignerForce tribes[CForeignerForceElement::kCapacity];
+    const bool anyTribe = pcForce(kPlayer)->nCalcForeignerGaikouTarget(tribes) > 0;
+    ClearCreatedMessages();
+    EXPECT_EQ(command.IsDoCommand(static_cast<ECity>(0), &reason), anyTribe);
+    EXPECT_EQ(made_messages::astrMade(), anyTribe ? std::vector<std::string>{} : std::vector<std::string>{"#10197"});
+
+    struct SCase {
+        const char* name;
+        int32_t envoy, city;
+        V unit;  // purpose, second city
+        V told;
+    };
+    const SCase cases[] = {
+        {"the player's envoy", kPlayerRuler, 0, V{-1, 4}, V{11438}},
+        {"a computer's envoy", kNeighbourSovereign, 3, V{8, 4}, V{}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        mes_transcript::Clear();
+        const int32_t u = nFreeUnit();
+        SStrategyIminzokuCmdParam param;
+        param.pPerson = pcPerson(c.envoy);
+        param.pCity = pcCity(c.city);
+        param.pForeignerForce = g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(1));
+        param.nTurn = 3;
+        param.ePurpose = 8;
+        param.nTarget = 4;
+        CStrategyIminzokuCmdCtrl::PostProcess(param);
+        const CActionUnit* unit = pcUnit(u);
+        EXPECT_EQ(unit->eGetCommand(), kQuorCmdGaikou);
+        EXPECT_EQ(unit->nGetTarget(), CActionUnit::nCalcTargetForForeignerForce(static_cast<EForeignerForce>(1)));
+        EXPECT_EQ((V{unit->eGetGaikouPurpose(), unit->eGetSecondCity()}), c.unit);
         EXPECT_EQ(Told(), c.told);
     }
 }
