@@ -8,6 +8,7 @@
 #include "rules/realm_lookup.h"
 #include "strategy/commands/hisaku_cities.h"
 #include "strategy/commands/hisaku_middle_map_data.h"
+#include "strategy/commands/middle_map_select.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/commands/strategy_middle_map_ctrl.h"
 #include "text/msg_args.h"
@@ -21,7 +22,7 @@ constexpr int32_t kNum = 40;
 constexpr int32_t kPlanFuuin = 8;
 constexpr uint32_t kMapFlags = 0x50100;
 constexpr ECancel kMapCancel = static_cast<ECancel>(2);
-constexpr ECity kStartCity = static_cast<ECity>(14);
+constexpr int32_t kStartCity = 14;
 constexpr E_DLGCAPTION kCaption = static_cast<E_DLGCAPTION>(12);
 constexpr uint32_t kMsgOverlap = 10221;
 // The plans that ask before a second force aims them at the same target.
@@ -33,20 +34,6 @@ const CHisaku* pcPlan(EHisaku plan) { return pcValid(cGetHisakuElement()->pcGetH
 const CForce* pcCityForce(ECity city) {
     const CCity* record = realm_lookup::pcBoundCity(city);
     return record != nullptr ? realm_lookup::pcValidForce(record->eGetForce()) : nullptr;
-}
-
-SStrategyMiddleMapParam MakeParam(EMiddleMapMode mode, CSelData* rows, int32_t maximum, uint32_t flags,
-                                  ECity start) {
-    SStrategyMiddleMapParam param;
-    param.nPriority = static_cast<int32_t>(flags);
-    param.eMode = mode;
-    param.pRows = rows;
-    param.nRowNum = kNum;
-    param.nMinSel = 0;
-    param.nMaxSel = maximum;
-    param.eSelMode = LBMODE_NORMAL;
-    param.eStartCity = start;
-    return param;
 }
 
 // The plan data in the list manager's current-data slot for the life of the scope.
@@ -127,7 +114,8 @@ int32_t bShowHisakuEffectedAreaMiddleMapBase(SStrategyHisakuCmdParam& param, ECi
         data.adwCityColor[c] = colours[c];
     }
     const CMapDataScope scope(data);
-    return CStrategyMiddleMapCtrl::DoCommand(a, b, parent, MakeParam(MIDDLEMAP_HISAKU_AREA, rows, 0, flags, kStartCity));
+    return CStrategyMiddleMapCtrl::DoCommand(
+        a, b, parent, MakeMiddleMapParam(MIDDLEMAP_HISAKU_AREA, rows, kNum, 0, 0, LBMODE_NORMAL, flags, kStartCity));
 }
 
 int32_t bSelectForceHisakuMiddleMapBase(SStrategyHisakuCmdParam& param, ECity city, CView* parent, uint32_t flags,
@@ -180,7 +168,8 @@ int32_t bSelectForceHisakuMiddleMapBase(SStrategyHisakuCmdParam& param, ECity ci
         const CMapDataScope scope(data);
         CListManager::AddCaption(kCaption);
         confirmed = CStrategyMiddleMapCtrl::DoCommand(
-            a, b, parent, MakeParam(MIDDLEMAP_HISAKU_FORCE, rows, 1, flags, start < 0 ? static_cast<ECity>(0) : start));
+            a, b, parent,
+            MakeMiddleMapParam(MIDDLEMAP_HISAKU_FORCE, rows, kNum, 0, 1, LBMODE_NORMAL, flags, start < 0 ? 0 : start));
         CListManager::RemoveCaption(kCaption);
     }
     if (confirmed == 0) {

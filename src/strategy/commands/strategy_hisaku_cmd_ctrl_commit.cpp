@@ -79,7 +79,8 @@ bool bAskPlayerGuard(CPerson* guard, const CForce& target, const CHisaku& plan, 
 }
 
 // A computer force's plan told to the player.
-void NarrateComputerPlan(const CHisaku& plan, const CForce& target, const CPerson* actingRuler, const CPerson* officer) {
+void NarrateComputerPlan(const CHisaku& plan, const CForce& target, const CPerson* actingRuler,
+                         const CPerson* officer) {
     if (plan.eGetType() == HISAKU_TYPE_OWN) {
         CMsgArgs args(kMsgComputerOwnPlan);
         args.SetBase(0, actingRuler);

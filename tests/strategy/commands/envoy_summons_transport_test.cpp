@@ -349,7 +349,8 @@ TEST_F(CEnvoyTransportTest, TheTribeEnvoyRefusalsAndPurpose) {
         SStrategyIminzokuCmdParam param;
         param.pPerson = pcPerson(c.envoy);
         param.pCity = pcCity(c.city);
-        param.pForeignerForce = g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(1));
+        param.pForeignerForce =
+            g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(1));
         param.nTurn = 3;
         param.ePurpose = 8;
         param.nTarget = 4;

@@ -5,6 +5,7 @@
 // and the city-technology map's list and result.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -672,7 +673,8 @@ protected:
                 }
             }
             char colours[64];
-            std::snprintf(colours, sizeof(colours), "; city 0 %08X, city 5 %08X", d.dwGetCityColor(static_cast<ECity>(0)),
+            std::snprintf(colours, sizeof(colours), "; city 0 %08X, city 5 %08X",
+                          d.dwGetCityColor(static_cast<ECity>(0)),
                           d.dwGetCityColor(static_cast<ECity>(5)));
             self.Note(line + colours);
             if (self.m_nListRuns == 1) {
