@@ -143,3 +143,11 @@ bool CStrategyYusouCmdCtrl::IsDoCommand(ECity city) {
     }
     return true;
 }
+
+int32_t nGetSliderBaseValue(int32_t limit) {
+    int32_t step = 1;
+    for (int32_t bound = 10; step < 1000000 && limit > bound; bound *= 10) {
+        step *= 10;
+    }
+    return step;
+}

@@ -27,3 +27,7 @@ public:
     // destination). A full action-unit table changes nothing.
     static void PostProcess(SStrategyYusouCmdParam& param);
 };
+
+// The first step of a goods slider for a limit: 1 up to 10, then the next power of ten up to which
+// the limit reaches (10 up to 100, ... 100,000 up to 1,000,000), and 1,000,000 above.
+int32_t nGetSliderBaseValue(int32_t limit);

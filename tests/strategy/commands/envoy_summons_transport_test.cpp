@@ -363,4 +363,14 @@ TEST_F(CEnvoyTransportTest, TheTribeEnvoyRefusalsAndPurpose) {
     }
 }
 
+// The goods sliders' first step by the limit.
+TEST_F(CEnvoyTransportTest, TheSliderStep) {
+    const int32_t cases[][2] = {{-5, 1},     {0, 1},         {10, 1},         {11, 10},       {100, 10},
+                                {101, 100},  {1000, 100},    {1001, 1000},    {100000, 10000}, {100001, 100000},
+                                {1000000, 100000}, {1000001, 1000000}, {2147483647, 1000000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(nGetSliderBaseValue(c[0]), c[1]) << c[0];
+    }
+}
+
 }  // namespace envoy_summons_transport_test
