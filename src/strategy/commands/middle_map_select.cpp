@@ -67,21 +67,6 @@ int32_t nFirstSelected(const CSelData* rows, uint32_t count)
     return static_cast<int32_t>(count);
 }
 
-SStrategyMiddleMapParam MakeParam(EMiddleMapMode mode, CSelData* rows, int32_t count, int32_t minimum,
-                                  int32_t maximum, ELBMode lbMode, uint32_t style, int32_t firstCity)
-{
-    SStrategyMiddleMapParam param;
-    param.nPriority = static_cast<int32_t>(style);
-    param.eMode = mode;
-    param.pRows = rows;
-    param.nRowNum = count;
-    param.nMinSel = minimum;
-    param.nMaxSel = maximum;
-    param.eSelMode = lbMode;
-    param.eStartCity = static_cast<ECity>(firstCity);
-    return param;
-}
-
 // One pick entry: the map rows of the kind, the dialog, the flags back and the caller's index.
 template <class TLookup, class TIndex>
 int32_t nPick(EMiddleMapMode mode, int32_t mapCount, int32_t firstCity, TLookup lookup, TIndex index, CSelData* rows,
@@ -94,7 +79,8 @@ int32_t nPick(EMiddleMapMode mode, int32_t mapCount, int32_t firstCity, TLookup 
     }
     FillMapRows(map, mapCount, lookup);
     ListToMap(rows, count, map, mapCount, index);
-    const SStrategyMiddleMapParam param = MakeParam(mode, map, mapCount, minimum, maximum, lbMode, style, firstCity);
+    const SStrategyMiddleMapParam param =
+        MakeMiddleMapParam(mode, map, mapCount, minimum, maximum, lbMode, style, firstCity);
     if (CStrategyMiddleMapCtrl::DoCommand(a, b, nullptr, param) == 0) {
         return -1;
     }
@@ -172,9 +158,24 @@ int32_t nShowDiplomacyMiddleMapBase(CSelData* rows, uint32_t count, int32_t minS
         return -1;
     }
     const SStrategyMiddleMapParam param =
-        MakeParam(MIDDLEMAP_DIPLOMACY, rows, static_cast<int32_t>(count), minSel, maxSel, mode, style, 14);
+        MakeMiddleMapParam(MIDDLEMAP_DIPLOMACY, rows, static_cast<int32_t>(count), minSel, maxSel, mode, style, 14);
     if (CStrategyMiddleMapCtrl::DoCommand(a, b, nullptr, param) == 0) {
         return -1;
     }
     return nFirstSelected(rows, count);
+}
+
+SStrategyMiddleMapParam MakeMiddleMapParam(EMiddleMapMode mode, CSelData* rows, int32_t count, int32_t minimum,
+                                           int32_t maximum, ELBMode lbMode, uint32_t style, int32_t firstCity)
+{
+    SStrategyMiddleMapParam param;
+    param.nPriority = static_cast<int32_t>(style);
+    param.eMode = mode;
+    param.pRows = rows;
+    param.nRowNum = count;
+    param.nMinSel = minimum;
+    param.nMaxSel = maximum;
+    param.eSelMode = lbMode;
+    param.eStartCity = static_cast<ECity>(firstCity);
+    return param;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "strategy/screen/middle_map.h"
 #include "ui/lists/list_ctrl.h"
 
 // Each takes the rows, their count, the minimum and maximum to choose, the list-box mode, the parent
@@ -28,3 +29,8 @@ int32_t nSelectCityTechMiddleMapBase(uint32_t count, int32_t minimum, int32_t ma
 int32_t nSelectForeignerForceMiddleMapBase(CSelData* rows, uint32_t count, int32_t minimum, int32_t maximum,
                                            ELBMode mode, CView* parent, uint32_t priority, ECancel cancel,
                                            ovra::IMemoryAllocator* list, ovra::IMemoryAllocator* pane);
+
+// The middle-map controller's parameters over rows of the mode: the style word as the priority, the
+// choice range, the list-box mode and the city the focus starts on.
+SStrategyMiddleMapParam MakeMiddleMapParam(EMiddleMapMode mode, CSelData* rows, int32_t count, int32_t minimum,
+                                           int32_t maximum, ELBMode lbMode, uint32_t style, int32_t firstCity);

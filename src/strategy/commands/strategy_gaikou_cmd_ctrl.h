@@ -5,9 +5,11 @@
 
 #include "gamedata/action_unit.h"
 #include "gamedata/data_index.h"
+#include "strategy/commands/strategy_base_cmd_ctrl.h"
 
 class CCity;
 class CForce;
+class CObject;
 class CPerson;
 
 // The diplomacy command's record, in order: the envoy, his city, the force asked, the travel turns,
@@ -22,10 +24,25 @@ struct SStrategyGaikouCmdParam {
     int32_t nTarget = -1;
 };
 
-class CStrategyGaikouCmdCtrl {
+class CStrategyGaikouCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
-    // Commits an envoy's departure: the player's districts hear of it; a diplomacy unit (command 10)
-    // leaves for the force asked with the turns, purpose, supply kind and the city a request names
-    // (the unit's second city).
+    // Whether an envoy can leave city: refused with 10208 outside the player's directly ruled district,
+    // with 10294 (reason 1) when no officer of the city can take an order, with 10295 (reason 0) when
+    // its force has no force to visit; false without a text for a city that does not exist.
+    bool IsDoCommand(ECity city, int32_t* reason);
+
+    // Commits an envoy's departure: an envoy of the player's force is heard (sound effect 26, his
+    // voice 3, his line 10298) and travels with purpose and supply kind -1, whatever the record says;
+    // a diplomacy unit (command 10) leaves for the force asked with the turns, purpose, supply kind
+    // and the city a request names (the unit's second city).
     static void PostProcess(SStrategyGaikouCmdParam& param);
 };
+
+// The envoy commands' shared steps. The player hears his envoy leave: sound effect 26, the envoy's
+// voice 3 and his line message (officer 0 the envoy, officer 1 his sovereign, target in its kind's
+// slot 0).
+void ReportEnvoyDeparture(CPerson* envoy, uint32_t message, const CObject* target);
+// The city an envoy may leave from, or null with ctrl's refusal: 10208 outside the player's directly
+// ruled district, 10294 (reason 1) when none of its officers can take an order; null without a text
+// for a city or force that does not exist.
+CCity* pcEnvoyCity(CStrategyBaseCmdCtrl& ctrl, ECity city, int32_t* reason);

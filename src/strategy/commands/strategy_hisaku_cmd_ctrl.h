@@ -5,12 +5,17 @@
 
 #include "core/lowlib/geometry.h"
 #include "gamedata/data_index.h"
+#include "strategy/commands/strategy_base_cmd_ctrl.h"
 
 class CForce;
 class CHisaku;
 class CPerson;
 class CQuorSurface;
 class CTacMainBase;
+class CView;
+namespace ovra {
+class IMemoryAllocator;
+}
 
 // What a secret-plan activation commits, in this order: the plan, the acting force, the target force
 // (-1, or any value of 40 and above, for a plan of the own-force type: the commit replaces it by the
@@ -23,38 +28,58 @@ struct SStrategyHisakuCmdParam {
     int32_t nHisakuPoint;
 };
 
-class CStrategyHisakuCmdCtrl {
+class CStrategyHisakuCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
-    // Commits a secret-plan activation (screen: the strategy screen, null from the player's command).
-    // The record's five words go to the commit journal ("CStrategyHisakuCmdCtrl::PostProcess") and the
-    // call to the stand-in journal (plan, acting force, target, officer). Nothing more when the acting
-    // force, the plan, the target force, the acting ruler or the officer is missing. Otherwise a target
-    // of a plan aimed at another force guards when it has a guard officer and the plan's guard point
-    // (the player's force is asked first); a guard blocks the plan when its rate is above
+    // Messages: no plan can be paid for, the force is sealed by plan 8, a city sealed for plan 8.
+    static constexpr uint32_t kMsgNoPlan = 10227;
+    static constexpr uint32_t kMsgSealed = 10229;
+    static constexpr uint32_t kMsgSealedCity = 10218;
+
+    // Whether the force of city can activate a plan now: refused with 10227 when none of its own-force
+    // or other-force plans can be paid for, with 10229 while another force's plan 8 seals it; false
+    // without a text for a city or force that does not exist.
+    bool IsDoCommand(ECity city);
+    // The player's command: the plans of the city's force in a list (those it cannot pay for shown
+    // but not choosable), then the plan's area or target on the middle map; a cancelled map goes back
+    // to the list. 1 when the plan was committed (blocked or not), 0 when cancelled or when the city,
+    // its district or its force does not exist. A null work allocator takes the default one.
+    int32_t DoCommand(ovra::IMemoryAllocator* work, ovra::IMemoryAllocator* dialog, ECity city, CView* parent);
+
+    // Commits a secret-plan activation; screen is the strategy screen from the computer, null from the
+    // player's command. The record goes to the commit journal ("CStrategyHisakuCmdCtrl::PostProcess")
+    // as given. Nothing changes in the realm when the acting force, the plan, the target force, the
+    // acting ruler or the executing officer is missing (a plan of the own-force type takes the acting
+    // force as its target, also in the record). A target of a plan against another force guards: a
+    // computer target when it has a guard officer and the plan's guard point, the player's target when
+    // he says yes (10219 tells him he lacks the points); the guard blocks when its rate is above
     // RandI(99, force, plan, force's points, target's points) and costs the target the guard point.
-    // Unless blocked, the plan becomes the acting force's active plan with the plan's term as its
-    // counter (at most 12) and the target as its target, every force's table of plans run against it
-    // is rebuilt and the plan's use is counted. The points are paid either way (not below 0). Least
-    // body: the animation and, with a screen, the computer's opening speech are recorded only; the
-    // plans' immediate effects are not carried out yet.
+    // Unless blocked, the plan becomes the acting force's active plan (its term, at most 12, as the
+    // counter; the target as its target), every force's table of plans against it is rebuilt, plan 24
+    // seals the target's hindered city techniques, plan 4 hastens the force's moves and transports to
+    // arrive next turn, and the use is counted. The points are paid either way. The player's force
+    // keeps the outcome in its template fields and sees the gate movie; the animation plays when the
+    // player's force is either side of a plan against another force; with a screen, a computer's plan
+    // is narrated and its opening effect shown. The screen's plan-effect flag is raised meanwhile and
+    // the pointer, focus and narration bar are given back on every way out.
     static void PostProcess(SStrategyHisakuCmdParam& param, CTacMainBase* screen);
 
-    // The once-per-game advice flags of the plans, by advice entry (0..59; any other entry reads as
-    // given and is not written).
+    // The once-per-command advice flags of the plans (0..59): false, and not written, for any other.
     static bool IsFinishedJogen(int32_t entry);
     static void SetFinishedJogen(int32_t entry, int32_t finished);
     static void ResetFinishedJogen();
 
-    // Removes from the target force the city-technique effects that secret plan 24 put on it.
-    // Stand-in: records the call with the force's number.
+    // Plan 24 on target's cities: while it runs, every hindered one of the first nine city-technique
+    // entities loses its effect and its arm's production stops; when it ends, every enabled one has
+    // its effect again. Nothing for a null force.
+    static void SetFuutoEffectCityTech(const CForce* target);
     static void ResetFuutoEffectCityTech(const CForce* target);
 
-    // The speeches of a plan's opening: the target's guard, the executing side, the player's officer.
-    // force1/force2: the executing and the target force; person1/person2: the executing officer and
-    // the guard; flag1/flag2: the target tried to guard / the guard succeeded. Stand-ins: each records
-    // its call ("CStrategyHisakuCmdCtrl::<name>"; numbers, -1 for null records): the guard's speech
-    // (plan, force2, person2, flag2), the executing side's (plan, force1, force2, flag1), the
-    // player's officer's (plan, force1, person1, flag1).
+    // The speeches of a plan's opening. force1/force2: the executing and the target force;
+    // person1/person2: the executing officer and the guard; flag1/flag2: the target tried to guard /
+    // the guard succeeded. The guard's outcome (10533..10538, by whose force is the player's; nothing
+    // without a tried guard of a plan against another force); the announcement (10539 in the event
+    // window); the player's side (10523 his own-force plan, 10521 his plan unguarded, 10525 his
+    // adviser on a plan against him that nobody could guard).
     static void ShowBousakuSerifu(const CHisaku* plan, const CForce* force1, const CForce* force2, const CPerson* person1,
                                   const CPerson* person2, int32_t flag1, int32_t flag2);
     static void ShowHisakuSerifu(const CHisaku* plan, const CForce* force1, const CForce* force2, int32_t flag1,
@@ -63,6 +88,6 @@ public:
                                      const CPerson* person1, const CPerson* person2, int32_t flag1, int32_t flag2);
 };
 
-// Draws plan's card picture into region of surface. Stand-in: records the call ("CreateHisakuSurface":
-// plan, region width, region height).
+// Draws plan's card (frame, picture, name plate) into region of surface; nothing for a null surface,
+// the surface untouched when the plan's picture cannot be found.
 void CreateHisakuSurface(CQuorSurface* surface, const CREGION& region, EHisaku plan);

@@ -13,7 +13,7 @@ bool isEntry(int32_t entry) { return entry >= 0 && entry < kEntryNum; }
 bool CStrategyHisakuCmdCtrl::IsFinishedJogen(int32_t entry)
 {
     using namespace strategy_hisaku_cmd_ctrl_jogen_cpp;
-    return !isEntry(entry) || g_abFinished[entry];
+    return isEntry(entry) && g_abFinished[entry];
 }
 
 void CStrategyHisakuCmdCtrl::SetFinishedJogen(int32_t entry, int32_t finished)

@@ -5,6 +5,7 @@
 
 #include "gamedata/action_unit.h"
 #include "gamedata/data_index.h"
+#include "strategy/commands/strategy_base_cmd_ctrl.h"
 
 class CCity;
 class CForeignerForce;
@@ -22,11 +23,18 @@ struct SStrategyIminzokuCmdParam {
     int32_t nTarget = -1;
 };
 
-class CStrategyIminzokuCmdCtrl {
+class CStrategyIminzokuCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
-    // Commits an envoy's departure to a foreign force: the player's districts hear of it; a diplomacy
-    // unit (command 10) leaves for the foreign force with the turns, purpose and target city; then the
-    // gold the force's pending requests will cost is counted again. Nothing but the journal entry for
-    // a missing envoy, city or foreign force. Least form until the command's screens are built.
+    // Whether an envoy can leave city for a foreign tribe: refused with 10208 outside the player's
+    // directly ruled district, with 10294 (reason 1) when none of its officers can take an order, with
+    // 10197 when no hostile tribe is without an envoy of the force already; false without a text for a
+    // city or force that does not exist.
+    bool IsDoCommand(ECity city, int32_t* reason);
+
+    // Commits an envoy's departure to a foreign force: an envoy of the player's force is heard (sound
+    // effect 26, voice 3, line 11438) and travels with purpose -1; a diplomacy unit (command 10) leaves
+    // for the foreign force with the turns, purpose and target city; then the gold the force's
+    // pending requests will cost is counted again. Nothing but the journal entry for a missing envoy,
+    // his district, city or foreign force.
     static void PostProcess(SStrategyIminzokuCmdParam& param);
 };

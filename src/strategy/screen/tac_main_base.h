@@ -307,6 +307,9 @@ public:
 
     int32_t nGetMode() const { return m_nMode; }
     void SetMode(int32_t mode) { m_nMode = mode; }
+    // The plan-effect flag: 1 while a secret plan's activation runs over the screen.
+    int32_t nGetHisakuEffectFlag() const { return m_nHisakuEffectFlag; }
+    void SetHisakuEffectFlag(int32_t on) { m_nHisakuEffectFlag = on; }
     int32_t nGetInfoTab() const { return m_nInfoTab; }
     void SetInfoTab(int32_t tab) { m_nInfoTab = static_cast<ECITYINFO_MODE>(tab); }
     int32_t nGetMainCmdFirst() const { return m_nMainCmdFirst; }
@@ -411,6 +414,7 @@ protected:
     char m_szTurnCaption[kTurnCaptionSize] = {};
     ECity m_eCity = static_cast<ECity>(-1);
     int32_t m_nMode = 0;
+    int32_t m_nHisakuEffectFlag = 0;
     ECITYINFO_MODE m_nInfoTab = CITYINFO_GENERAL;
     int32_t m_bMarkerCursor = 0;
     ECity m_eRequestCity = static_cast<ECity>(-1);

@@ -196,13 +196,12 @@ TEST_F(ForceRelationTest, LastMonthOfAPlayersPlanEndsItWithItsAnnouncements) {
     EXPECT_EQ(player->eGetHisakuActiveRaw(), -1);
     EXPECT_FALSE(player->IsHisakuSearched());
     EXPECT_FALSE(player->IsHisakuBoost());
-    EXPECT_EQ(gd_test::JournalNames(),
-              std::vector<std::string>({"sndmgrPlaySE", "message::Narration",
-                                        "CStrategyHisakuCmdCtrl::ResetFuutoEffectCityTech"}));
+    // (Plan 24's end also gives the target's city techniques back; the secret-plan command's tests
+    // show that.)
+    EXPECT_EQ(gd_test::JournalNames(), std::vector<std::string>({"sndmgrPlaySE", "message::Narration"}));
     EXPECT_EQ(g_StandInJournal.pGetCall(0)->anArg[0], 21);
     EXPECT_EQ(g_StandInJournal.pGetCall(1)->anArg[0], 10114);
     EXPECT_EQ(g_StandInJournal.pGetCall(1)->anArg[1], 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(2)->anArg[0], 4);
 
     // Nothing more once the plan has ended.
     g_StandInJournal.Clear();

@@ -78,7 +78,8 @@ TEST_F(CDoumeiAlgoTest, ProposalsAndExtensions) {
 }
 
 // The commit journals its record; for the player's districts the envoy announces his departure; the
-// diplomacy unit carries the target, turns, purpose and supply kind. A record without an envoy,
+// diplomacy unit carries the target, turns, purpose and supply kind (an envoy of the player's force,
+// even of a district the computer runs for him, travels with neither). A record without an envoy,
 // city or target is journalled and makes no unit.
 TEST_F(CDoumeiAlgoTest, DiplomacyCommit) {
     struct SCase {
@@ -106,8 +107,8 @@ TEST_F(CDoumeiAlgoTest, DiplomacyCommit) {
         EXPECT_EQ(unit->eGetCity(), c.city);
         EXPECT_EQ(unit->nGetTarget(), realm::kDistant);
         EXPECT_EQ(unit->nGetCounter(), 4);
-        EXPECT_EQ(unit->eGetGaikouPurpose(), 5);
-        EXPECT_EQ(unit->eGetSupplyKind(), 2);
+        EXPECT_EQ(unit->eGetGaikouPurpose(), c.told ? -1 : 5);
+        EXPECT_EQ(unit->eGetSupplyKind(), c.told ? -1 : 2);
     }
     g_CommitJournal.Clear();
     SStrategyGaikouCmdParam empty;

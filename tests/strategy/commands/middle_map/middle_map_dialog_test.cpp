@@ -5,6 +5,7 @@
 // and the city-technology map's list and result.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -19,7 +20,15 @@
 #include "strategy/commands/middle_map_select.h"
 #include "strategy/commands/strategy_hisaku_cmd_ctrl.h"
 #include "strategy/commands/strategy_middle_map_ctrl.h"
+#include "strategy/commands/command_commit_journal.h"
+#include "strategy/ai/hisaku_points_support.h"
+#include "strategy/commands/hisaku_cities.h"
+#include "strategy/mapfx/tac_hisaku_anime.h"
 #include "strategy/screen/middle_map_fixture.h"
+#include "support/made_messages.h"
+#include "support/text_golden.h"
+#include "text/mes_transcript.h"
+#include "ui/lists/list_run_log.h"
 #include "text/person_mes.h"
 #include "text/yes_no_narration.h"
 #include "ui/lists/list_ctrl.h"
@@ -492,7 +501,6 @@ TEST_F(MiddleMapHisakuTest, APlanNumberOutsideThePictureTableShowsNoPicture)
                   EXPECT_FALSE(d.hasHisakuSurface(4));
                   EXPECT_EQ(d.nGetShownHisaku(), 3);
               }});
-    EXPECT_GE(g_StandInJournal.nFind("CreateHisakuSurface"), 0);
     g_GameData.cGetHisakuElement()->pGetRecord(3)->Set<SHisakuSaveData::kNumber>(100);
     RunTarget(3, {[](CMiddleMapDialog& d) { EXPECT_EQ(d.nGetShownHisaku(), 100); }});
 }
@@ -528,10 +536,12 @@ TEST_F(MiddleMapHisakuTest, ThePlansAtWorkShowEachForcesPlan)
         EXPECT_STREQ(d.strGetLineValue(70), "");
     }});
     CStrategyMiddleMapCtrl::DoCommand(&m_MapHeap, &m_MapHeap, nullptr, param);
-    // The player's city: the cities of the force running a plan; force 1's city: its plan's reach.
+    // The player's city: the cities of the force running a plan; force 1's city: its plan's reach
+    // (plan 3 reaches its own cities).
     EXPECT_EQ(blocks[0][5], 0x403F3900u);
     EXPECT_EQ(blocks[0][0], 0x1000000u);
-    EXPECT_EQ(blocks[6][5], 0x1000000u);
+    EXPECT_EQ(blocks[6][5], 0x401E2939u);
+    EXPECT_EQ(blocks[6][0], 0x1000000u);
 }
 
 // ======== the city-technology map ========
@@ -573,6 +583,250 @@ TEST_F(MiddleMapDialogTest, TheCityTechnologyMapListsValidTechnologiesAndAnswers
     Play({[](CMiddleMapDialog& d) { d.on_ru_up(nullptr); }});
     EXPECT_EQ(nSelectCityTechMiddleMapBase(5, 0, 1, LBMODE_VIEW, nullptr, 0x50000, CANCEL_CLOSE, &m_MapHeap, &m_MapHeap),
               -1);
+}
+
+// ======== the secret-plan command ========
+
+// The player's force 0 (sovereign 10) knows plan 3 (against another force, guarded by plan 40) and
+// plan 5 (own force, 500 points a use: more than the force holds); force 1 (sovereign 20, guard
+// officer) borders it through cities 4 and 5. The plan list is answered in the player's place; the
+// map is played on the dialog.
+class HisakuCommandTest : public MiddleMapDialogTest {
+protected:
+    static constexpr int32_t kPlan = 3;
+    static constexpr int32_t kDear = 5;
+    static constexpr int32_t kGuardPlan = 40;
+
+    void SetUp() override
+    {
+        MiddleMapDialogTest::SetUp();
+        s_pCommand = this;
+        hisaku_points_support::PutPlan(kPlan, HISAKU_TYPE_OTHER, 40, 6);
+        hisaku_points_support::PutPlan(kDear, HISAKU_TYPE_OWN, 500, 4);
+        hisaku_points_support::PutPlan(kGuardPlan, HISAKU_TYPE_COUNTER, 30, 6);
+        g_GameData.cGetHisakuElement()->pGetRecord(kPlan)->Set<SHisakuSaveData::kGuardHisaku>(kGuardPlan);
+        Person(10).Hisaku(0, kPlan).Hisaku(1, kDear);
+        Person(20).Hisaku(0, kGuardPlan);
+        pcForce(kPlayer)->SetHisaku(0, static_cast<EHisaku>(kPlan));
+        pcForce(kPlayer)->SetHisaku(1, static_cast<EHisaku>(kDear));
+        pcForce(kPlayer)->SetHisakuPoint(300);
+        pcForce(kOther)->SetHisakuPoint(200);
+        SetParam(727, 100);
+        SetParam(712, 1000);  // a use costs the plan's points
+        Link(4, 5);
+        list_run_log::SetListAnswer(&AnswerList);
+        yes_no_script::Clear();
+        mes_transcript::Clear();
+        g_CommitJournal.Clear();
+        CTacHisakuAnime::ClearCalls();
+    }
+    void TearDown() override
+    {
+        list_run_log::SetListAnswer(nullptr);
+        yes_no_script::Clear();
+        s_pCommand = nullptr;
+        MiddleMapDialogTest::TearDown();
+    }
+    // The guard's rate against any attacker.
+    void GuardRate(int32_t rate)
+    {
+        SetParam(754, rate);
+        SetParam(755, rate);
+    }
+    void Note(const std::string& line) { m_strLog += line + "\n"; }
+
+    // The plan list: its rows noted, then the plan chosen (the first pass's map is cancelled).
+    static bool AnswerList(const list_run_log::SListCall& call, int32_t* result)
+    {
+        HisakuCommandTest& self = *s_pCommand;
+        ++self.m_nListRuns;
+        self.m_bMapPlayed = false;
+        std::string line = "list " + std::to_string(self.m_nListRuns) + ": kind " + std::to_string(call.eKind) +
+                           ", caption " + std::to_string(call.eCaption) + ", rows";
+        int32_t choice = -1;
+        for (uint32_t r = 0; r < call.uiCount; ++r) {
+            const auto* plan = static_cast<const CHisaku*>(call.pRows[r].pGetData());
+            line += " [plan " + std::to_string(plan->eGetIndex()) +
+                    (call.pRows[r].isSelectable() ? "" : " not choosable") + "]";
+            choice = plan->eGetIndex() == kPlan ? static_cast<int32_t>(r) : choice;
+        }
+        self.Note(line);
+        *result = list_run_log::nAnswerList(call, self.m_nListRuns > 2 ? -1 : choice);
+        return true;
+    }
+    // The map: the force rows' chances and the colours of a city of each force noted; the first
+    // opening cancelled, the second picks force 1's city 5.
+    void PlayMap()
+    {
+        std::vector<Action> actions(kBudget, [](CMiddleMapDialog& d) {
+            HisakuCommandTest& self = *s_pCommand;
+            if (self.m_bMapPlayed) {
+                return;
+            }
+            self.m_bMapPlayed = true;
+            const SStrategyMiddleMapParam& param = d.rGetMapParam();
+            std::string line = "map: mode " + std::to_string(param.eMode) + ", choosable forces";
+            for (int32_t f = 0; f < param.nRowNum; ++f) {
+                if (param.pRows[f].isSelectable()) {
+                    line += " " + std::to_string(f) + " (chance " + std::to_string(d.nGetHisakuSuccessRate(
+                                                                        static_cast<EForce>(f))) + ")";
+                }
+            }
+            char colours[64];
+            std::snprintf(colours, sizeof(colours), "; city 0 %08X, city 5 %08X",
+                          d.dwGetCityColor(static_cast<ECity>(0)),
+                          d.dwGetCityColor(static_cast<ECity>(5)));
+            self.Note(line + colours);
+            if (self.m_nListRuns == 1) {
+                self.Note("map: cancelled");
+                d.on_rd_up(nullptr);
+            } else {
+                self.Note("map: city 5 pushed");
+                PushCity(d, 5);
+            }
+        });
+        Play(std::move(actions));
+    }
+    std::string strState(int32_t f)
+    {
+        const CForce* force = pcForce(f);
+        return "force " + std::to_string(f) + ": plan " + std::to_string(force->eGetHisakuActiveRaw()) + ", counter " +
+               std::to_string(force->nGetHisakuCounter()) + ", target " +
+               std::to_string(force->eGetHisakuTargetForce()) + ", points " + std::to_string(force->nGetHisakuPoint());
+    }
+    std::string strTold()
+    {
+        std::string out;
+        static const char* const kKinds[] = {"narration", "speech", "still", "question"};
+        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
+            out += std::string(kKinds[e->eKind]) + " " + std::to_string(e->message.nMessage) +
+                   (e->eKind == MES_KIND_YES_NO ? (e->nAnswer == 1 ? " yes" : " no") : "") + "\n";
+        }
+        for (uint32_t i = 0; const CTacHisakuAnime::SCall* call = CTacHisakuAnime::pcGetCall(i); ++i) {
+            if (std::string(call->pszName) == "Action") {
+                const STacHisakuAnimeData& a = call->data;
+                out += "animation scene " + std::to_string(call->nScene) + ": officer " + std::to_string(a.ePerson) +
+                       ", guard " + std::to_string(a.eGuardPerson) + ", plan " + std::to_string(a.eHisaku) +
+                       ", rate " + std::to_string(a.nGuardRate) + ", player " + std::to_string(a.bPlayerForce) +
+                       ", tried " + std::to_string(a.bTried) + ", through " + std::to_string(a.bNotBlocked) + "\n";
+            }
+        }
+        return out;
+    }
+    std::string strJournal()
+    {
+        std::string out;
+        for (uint32_t i = 0; const SCommitEntry* entry = g_CommitJournal.pGetEntry(i); ++i) {
+            out += std::string("commit ") + entry->pszCommand + ":";
+            for (uint32_t f = 0; f < entry->uiFieldNum; ++f) {
+                out += " " + std::to_string(entry->anField[f]);
+            }
+            out += "\n";
+        }
+        return out;
+    }
+
+    static inline HisakuCommandTest* s_pCommand = nullptr;
+    std::string m_strLog;
+    int32_t m_nListRuns = 0;
+    bool m_bMapPlayed = false;
+};
+
+// The player's session: the plan list (the plan he cannot pay for shown but not choosable), the map
+// cancelled and the list shown again, the target picked on the map; the commit with force 1's guard
+// in vain. Then force 1's plan against the player, whose guard he accepts. The transcript ends with
+// the journal and the forces' plan states.
+TEST_F(HisakuCommandTest, APlayersSessionAndAGuardAcceptedByThePlayer)
+{
+    GuardRate(30);
+    PlayMap();
+    CStrategyHisakuCmdCtrl command;
+    EXPECT_EQ(command.DoCommand(&m_MapHeap, &m_MapHeap, static_cast<ECity>(0), nullptr), 1);
+    EXPECT_EQ(m_nListRuns, 2);
+    Note(strTold() + strJournal() + strState(kPlayer) + "\n" + strState(kOther));
+
+    Note("-- force 1 runs plan 3 against the player");
+    mes_transcript::Clear();
+    g_CommitJournal.Clear();
+    CTacHisakuAnime::ClearCalls();
+    Person(10).Hisaku(2, kGuardPlan);
+    yes_no_script::PushAnswer(true);
+    SStrategyHisakuCmdParam param{static_cast<EHisaku>(kPlan), static_cast<EForce>(kOther),
+                                  static_cast<EForce>(kPlayer), static_cast<EPerson>(20), 40};
+    CStrategyHisakuCmdCtrl::PostProcess(param, nullptr);
+    Note(strTold() + strJournal() + strState(kPlayer) + "\n" + strState(kOther));
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/../../commands/golden/hisaku_session.txt",
+                                           m_strLog));
+}
+
+// Cancelling the list ends the command with nothing committed; a city without a force gives 0 at once.
+TEST_F(HisakuCommandTest, ACancelledListCommitsNothing)
+{
+    m_nListRuns = 2;  // the answer cancels from the third list on
+    PlayMap();
+    CStrategyHisakuCmdCtrl command;
+    EXPECT_EQ(command.DoCommand(&m_MapHeap, &m_MapHeap, static_cast<ECity>(0), nullptr), 0);
+    EXPECT_EQ(command.DoCommand(&m_MapHeap, &m_MapHeap, static_cast<ECity>(kFirstOwnerless), nullptr), 0);
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+}
+
+// The command's test: refused with 10227 when no plan can be paid for, with 10229 while sealed by
+// another force's plan 8; a city without a force is refused without a text.
+TEST_F(HisakuCommandTest, TheCommandsRefusals)
+{
+    hisaku_points_support::PutPlan(8, HISAKU_TYPE_OTHER, 40, 6);
+    struct SCase {
+        const char* name;
+        std::function<void()> change;
+        int32_t city;
+        bool accepted;
+        std::vector<std::string> made;
+    };
+    const SCase cases[] = {
+        {"a plan it can pay for", [] {}, 0, true, {}},
+        {"sealed by force 1's plan 8", [] {
+             pcForce(kOther)->SetHisakuActive(static_cast<EHisaku>(8));
+             pcForce(kOther)->SetHisakuTargetForce(static_cast<EForce>(kPlayer));
+         }, 0, false, {"#10229"}},
+        {"no plan it can pay for", [] { pcForce(kPlayer)->SetHisakuPoint(39); }, 0, false, {"#10227"}},
+        {"a city without a force", [] {}, kFirstOwnerless, false, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        ClearCreatedMessages();
+        CStrategyHisakuCmdCtrl command;
+        EXPECT_EQ(command.IsDoCommand(static_cast<ECity>(c.city)), c.accepted);
+        EXPECT_EQ(made_messages::astrMade(), c.made);
+    }
+}
+
+// Plan 8 on the map: a candidate force that runs plan 8 itself cannot be chosen and its cities show
+// the sealed colour.
+TEST_F(HisakuCommandTest, PlanEightCannotChooseASealer)
+{
+    hisaku_points_support::PutPlan(8, HISAKU_TYPE_OTHER, 40, 6);
+    Person(10).Hisaku(2, 8);
+    pcForce(kPlayer)->SetHisaku(2, static_cast<EHisaku>(8));
+    pcForce(kOther)->SetHisakuActive(static_cast<EHisaku>(8));
+    pcForce(kOther)->SetHisakuTargetForce(static_cast<EForce>(kLate));
+    SStrategyHisakuCmdParam param{static_cast<EHisaku>(8), static_cast<EForce>(kPlayer), static_cast<EForce>(-1),
+                                  static_cast<EPerson>(10), 40};
+    bool seen = false;
+    Play(std::vector<Action>(kBudget, [&seen](CMiddleMapDialog& d) {
+        if (seen) {
+            return;
+        }
+        seen = true;
+        EXPECT_FALSE(d.rGetMapParam().pRows[kOther].isSelectable());
+        EXPECT_EQ(d.dwGetCityColor(static_cast<ECity>(5)), kHisakuCitySealed);
+        d.on_rd_up(nullptr);
+    }));
+    EXPECT_EQ(bSelectForceHisakuMiddleMapBase(param, static_cast<ECity>(0), nullptr, 0x50100, static_cast<ECancel>(2),
+                                              &m_MapHeap, &m_MapHeap),
+              0);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(param.eTargetForce, -1);
 }
 
 }  // namespace
