@@ -99,6 +99,12 @@ public:
     // The target map's knowledge for a sortie from city (empty for a city outside the realm or
     // without a force).
     static void MakeMapContext(ECity city, SShutsujinMapContext& context);
+    // The player's sortie from city: the target picked on the middle map, the formation dialog, the
+    // commit on decide; a cancelled formation returns to the target (the strategist's advice not
+    // given twice). Nothing without a target that can be attacked.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
+    // The target map's per-city button hook: the disable text of uiGetMapButtonDisableMsg.
+    static void MapButtonCallback(void* context, void* button, int32_t city);
     // The disable text (message number) the target map gives city's button: 10658 for a city the
     // force's armies already head for, replaced by 10660 for a neighbour under a no-war pact, replaced
     // by 10659 for an allied neighbour; 0 for none and for a null context.
@@ -277,6 +283,23 @@ void AddShutsujinRecordFields(CCommitFields& fields, const TParam& param) {
 // (10654, that food as number 0), the city short of the least force (10655, tuning parameter 31 as
 // number 0). False, and nothing kept, for any other reason.
 bool bSetSortieReadyRefusal(CStrategyBaseCmdCtrl& ctrl, int32_t reason, EForce force, ETypeShutsuzin type);
+
+// ---- the player's formation dialog of the answering sorties ----
+
+namespace shutsujin_player_form {
+
+// The player's formation of record in his formation dialog (caption: 6 reinforcement, 5 interception;
+// maxUnits: the units the army may still take; cancelKind: the cancel button's kind, -1 for a dialog
+// with a decide button only, which still shows a cancel when no unit can be formed). 1 when decided,
+// record then holding the formation. The dialogs' library installs it at start-up: below the screens
+// the commands cannot open a dialog themselves. Without it the player's branches send nothing and
+// record their call.
+using PFN_FORM = int32_t (*)(ovra::IMemoryAllocator* allocator, SStrategyShutsujinCmdParam& record, int32_t maxUnits,
+                             int32_t cancelKind, int32_t caption);
+void Install(PFN_FORM form);
+PFN_FORM pfnGet();
+
+}  // namespace shutsujin_player_form
 
 // ---- the reinforcements' script, for tests ----
 
