@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/adjust_param.h"
@@ -462,6 +463,83 @@ TEST_F(ShutsujinDialogTest, ThePicture) {
         dialog.Close();
     }
     screen.Stop();
+}
+
+// An ally's army (force 2's, attacking city 3) asks the player's city 2 for help: the player picks the
+// sending city on the middle map. A cancelled map asks 10710, whose yes refuses (-1); city 2, of a
+// district he has delegated, asks 10709 first: no opens the map again, yes forms in his dialog (city 2
+// then has no officer left to send, so that case comes last).
+TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
+    m_Screen.Start(kGroups);
+    shutsujin_cmd_run::InstallPlayerForm();
+    constexpr int32_t kAllyArmy = 1;
+    {
+        using S = SGunzeiSaveData;
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(kAllyArmy));
+        r->Set<S::kLeader>(31);
+        r->Set<S::kDistrict>(kAllyDistrict);
+        r->Set<S::kCity>(5);
+        r->Set<S::kTargetCity>(kTarget);
+        r->SetAt<S::kButai>(0, 31);
+        SButaiSaveData* b = g_GameData.cGetButaiElement()->pGetRecord(31u);
+        b->Set<SButaiSaveData::kSoldier>(3000);
+        b->Set<SButaiSaveData::kGunzei>(kAllyArmy);
+        pcPerson(31)->SetLocationGunzei(static_cast<EGunzei>(kAllyArmy));
+    }
+    RebuildAll();
+    // The map's answers in turn: a city number, or -1 for a cancel.
+    static std::vector<int32_t> s_Picks;
+    list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        const int32_t pick = s_Picks.empty() ? -1 : s_Picks.front();
+        if (!s_Picks.empty()) {
+            s_Picks.erase(s_Picks.begin());
+        }
+        int32_t row = -1;
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+            row = city != nullptr && city->eGetNumber() == pick ? static_cast<int32_t>(i) : row;
+        }
+        *result = list_run_log::nAnswerList(call, row);
+        return true;
+    });
+    const struct {
+        const char* pszName;
+        std::vector<int32_t> picks;
+        std::vector<bool> answers;
+        const char* pszQuestions;
+        bool bSent;
+    } cases[] = {
+        {"the map cancelled, the call refused", {-1}, {true}, "10710y", false},
+        {"city 2 not confirmed, the map again, refused", {kSource, -1}, {false, true}, "10709n 10710y", false},
+        {"the map cancelled, not refused, city 2 chosen and formed", {-1, kSource}, {false, true}, "10710n 10709y", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        yes_no_script::Clear();
+        g_CommitJournal.Clear();
+        s_Picks = c.picks;
+        for (const bool yes : c.answers) {
+            yes_no_script::PushAnswer(yes);
+        }
+        yes_no_script::PushAnswer(true);
+        EGunzei out = static_cast<EGunzei>(40);
+        m_Screen.Play(c.bSent ? "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n" : "wait 2\n", [&] {
+            CStrategyShutsujinCmdCtrl::DoCommandEngun(m_Screen.pHeap(), m_Screen.pHeap(), out,
+                                                      static_cast<EForce>(kAlly), static_cast<ECity>(kSource),
+                                                      static_cast<EGunzei>(kAllyArmy), static_cast<ECity>(kTarget));
+            return 0;
+        });
+        const std::string asked = strQuestions();
+        EXPECT_EQ(asked.substr(0, std::string(c.pszQuestions).size()), c.pszQuestions) << asked;
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), c.bSent ? 1u : 0u);
+        if (c.bSent) {
+            EXPECT_NE(out, 40);
+            EXPECT_NE(out, -1);
+        } else {
+            EXPECT_EQ(out, -1);
+        }
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
 }  // namespace shutsujin_dialog_test
