@@ -44,6 +44,10 @@ struct SStrategyToubatsuCmdParam {
     int32_t bAdvised = 0;
 };
 
+// The sortie record with the subjugation record's words (the foreign army as army word, no request
+// accepted), as the shared army builder and the formation dialog take it.
+SStrategyShutsujinCmdParam MakeSortieRecord(const SStrategyToubatsuCmdParam& param);
+
 class CStrategyToubatsuCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
     // 1 when a subjugation can be ordered from city (the subjugation test of the rules library, any

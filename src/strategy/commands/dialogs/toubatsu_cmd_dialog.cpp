@@ -36,25 +36,9 @@ const CGunzei* pcUsedArmy(EGunzei g) {
 using namespace toubatsu_cmd_dialog_cpp;
 
 void CToubatsuCmdDialog::SetParam(const SStrategyToubatsuCmdParam& record) {
-    SStrategyShutsujinCmdParam sortie;
-    for (int32_t i = 0; i < kUnitNum; ++i) {
-        sortie.sUnit[i] = record.sUnit[i];
-    }
-    sortie.eCity = record.eCity;
-    sortie.eTargetCity = record.eTargetCity;
-    sortie.eYouseiCity = record.eYouseiCity;
-    sortie.eGunzei = record.eGunzei;
-    sortie.eTargetGunzei = static_cast<EGunzei>(record.eTargetGunzei);
-    sortie.eMainGunzei = record.eMainGunzei;
-    sortie.eEnemyEngunGunzei = record.eEnemyEngunGunzei;
-    sortie.nYobihei = record.nYobihei;
-    sortie.bSpeech = record.bSpeech;
-    sortie.eType = record.eType;
-    sortie.eStrategist = record.eStrategist;
-    sortie.bAdvised = record.bAdvised;
     m_eForeignerForce = record.eTargetForce;
     m_bAdvised = record.bAdvised != 0;
-    CShutsujinCmdDialog::SetParam(sortie);
+    CShutsujinCmdDialog::SetParam(MakeSortieRecord(record));
 }
 
 bool CToubatsuCmdDialog::GetParam(SStrategyToubatsuCmdParam& record) const {
