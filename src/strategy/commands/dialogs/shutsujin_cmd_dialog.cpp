@@ -141,6 +141,10 @@ CShutsujinCmdDialog::~CShutsujinCmdDialog() {
     DeleteButton();
 }
 
+const char* CShutsujinCmdDialog::strSummaryLabel(int32_t i) {
+    return i >= 0 && i < kSummaryNum ? kSummaryLabels[i] : "";
+}
+
 // ======== the record ========
 
 void CShutsujinCmdDialog::SetParam(const SStrategyShutsujinCmdParam& record) {
@@ -887,23 +891,50 @@ void CShutsujinCmdDialog::CallHeikaDialog(int32_t row) {
     }
 }
 
-void CShutsujinCmdDialog::SenjouKakuninCommand() {
-    ECity attacking = m_pcCity != nullptr ? m_pcCity->eGetNumber() : static_cast<ECity>(-1);
-    ECity defending = m_pcTargetCity != nullptr ? m_pcTargetCity->eGetNumber() : static_cast<ECity>(-1);
-    int32_t attacker = 1;
-    if (m_Record.eType != SHUTSUZIN_SHUTSUJIN) {
-        if (const CGunzei* army = pcArmy(1); army != nullptr) {
-            attacking = army->eGetCity();
-        }
-        if (m_Record.eType == SHUTSUZIN_GEIGEKI) {
-            defending = m_pcCity != nullptr ? m_pcCity->eGetNumber() : static_cast<ECity>(-1);
-        }
-        if (m_Record.eType == SHUTSUZIN_GEIGEKI || m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN) {
-            attacker = 0;
-        }
+void CShutsujinCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const {
+    attacking = m_pcCity != nullptr ? m_pcCity->eGetNumber() : static_cast<ECity>(-1);
+    defending = m_pcTargetCity != nullptr ? m_pcTargetCity->eGetNumber() : static_cast<ECity>(-1);
+    attacker = 1;
+    if (m_Record.eType == SHUTSUZIN_SHUTSUJIN) {
+        return;
     }
+    if (const CGunzei* army = pcArmy(1); army != nullptr) {
+        attacking = army->eGetCity();
+    }
+    if (m_Record.eType == SHUTSUZIN_GEIGEKI) {
+        defending = m_pcCity != nullptr ? m_pcCity->eGetNumber() : static_cast<ECity>(-1);
+    }
+    if (m_Record.eType == SHUTSUZIN_GEIGEKI || m_Record.eType == SHUTSUZIN_GEIGEKI_ENGUN) {
+        attacker = 0;
+    }
+}
+
+void CShutsujinCmdDialog::SenjouKakuninCommand() {
+    ECity attacking = static_cast<ECity>(-1);
+    ECity defending = static_cast<ECity>(-1);
+    int32_t attacker = 1;
+    GetBattlefield(attacking, defending, attacker);
     bDoBtlFieldConfirm(static_cast<int32_t>(CBtlMapManager::GetBtlFieldStageID(attacking, defending)), attacker,
                        pAllocator(), city_util::bIsRecievedHeihoujinKanpa(realm_lookup::pcBoundCity(defending)) ? 1 : 0);
+}
+
+void CShutsujinCmdDialog::ShowArmyRoster() {
+    switch (m_Record.eType) {
+        case SHUTSUZIN_ENGUN:
+            PlayDialogSE(1);
+            EnterListButton(pcArmy(1), nullptr, nullptr);
+            break;
+        case SHUTSUZIN_GEIGEKI:
+            PlayDialogSE(1);
+            EnterListButton(pcArmy(1), pcArmy(3), nullptr);
+            break;
+        case SHUTSUZIN_GEIGEKI_ENGUN:
+            PlayDialogSE(1);
+            EnterListButton(pcArmy(2), pcArmy(1), pcArmy(3));
+            break;
+        default:
+            break;
+    }
 }
 
 int32_t CShutsujinCmdDialog::on_rl_up(EVENT_DATA* /*event*/) {
@@ -926,22 +957,7 @@ int32_t CShutsujinCmdDialog::on_l1_up(EVENT_DATA* /*event*/) {
 }
 
 int32_t CShutsujinCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
-    switch (m_Record.eType) {
-        case SHUTSUZIN_ENGUN:
-            PlayDialogSE(1);
-            EnterListButton(pcArmy(1), nullptr, nullptr);
-            break;
-        case SHUTSUZIN_GEIGEKI:
-            PlayDialogSE(1);
-            EnterListButton(pcArmy(1), pcArmy(3), nullptr);
-            break;
-        case SHUTSUZIN_GEIGEKI_ENGUN:
-            PlayDialogSE(1);
-            EnterListButton(pcArmy(2), pcArmy(1), pcArmy(3));
-            break;
-        default:
-            break;
-    }
+    ShowArmyRoster();
     return 0;
 }
 

@@ -159,6 +159,8 @@ public:
     CQuorStrNarButton* pcGetRequestButton() const { return m_pcRequest; }
     CQuorStrNarButton* pcGetStrategistButton() const { return m_pcStrategistBtn; }
     // A summary row's value as last shown.
+    // The label of summary row i ("" outside the rows).
+    static const char* strSummaryLabel(int32_t i);
     const char* strGetSummary(int32_t i) const { return i >= 0 && i < kSummaryNum ? m_aszSummary[i] : ""; }
     const char* strGetHeader(int32_t i) const { return i >= 0 && i < kHeaderNum ? m_aszHeader[i] : ""; }
     bool isArmsPage() const { return m_bArmsPage; }
@@ -177,6 +179,11 @@ protected:
     virtual void MakeHeader();
     virtual void RunStrategistAdvice();
     virtual ETypeShutsuzin eCandidateType() const { return m_Record.eType; }
+    // The battlefield preview's cities and whether the formation attacks there.
+    virtual void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const;
+    // L2: the officers of the armies involved (nothing in a sortie).
+    virtual void ShowArmyRoster();
+    void EnterListButton(const CGunzei* a, const CGunzei* b, const CGunzei* c);
     virtual uint32_t uiKeyGuideMessage() const;
     // The enemy's army and force as the header and the request test read them.
     virtual EForce eEnemyForce() const;
@@ -210,7 +217,6 @@ private:
     void CallSliderDialogIkkatsu();
     void CallHeikaDialog(int32_t row);
     void SenjouKakuninCommand();
-    void EnterListButton(const CGunzei* a, const CGunzei* b, const CGunzei* c);
     void ClearUnitCommand();
     int32_t nFocus() const;
     // Runs a slider from minimum to maximum at value; true with value chosen.

@@ -8,6 +8,8 @@
 #include "strategy/commands/dialogs/shutsujin_cmd_dialog.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/font_select_view.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/widgets/widget_alloc.h"
 
 namespace shutsujin_heika_dialog_cpp {
 
@@ -58,7 +60,8 @@ EHeika CShutsujinHeikaDialog::eRun(CShutsujinCmdDialog& formation, int32_t row, 
     dialog.m_pcFormation = &formation;
     dialog.m_nRow = row;
     const EHeika own = unit.pcPerson->eGetHeika();
-    const int32_t count = nMakeChoices(nGetHeikaType(own), own, dialog.m_aeChoice);
+    dialog.m_nCategory = nGetHeikaType(own);
+    const int32_t count = nMakeChoices(dialog.m_nCategory, own, dialog.m_aeChoice);
     if (count == 0) {
         return static_cast<EHeika>(-1);
     }
@@ -105,6 +108,64 @@ EHeika CShutsujinHeikaDialog::eRun(CShutsujinCmdDialog& formation, int32_t row, 
     }
     const int32_t chosen = dialog.m_anSelect[0];
     return chosen >= 0 && chosen < count ? dialog.m_aeChoice[chosen] : static_cast<EHeika>(-1);
+}
+
+bool CShutsujinHeikaDialog::bRowOf(int32_t category, int32_t i, int32_t& summary) {
+    // The formation's summary rows: 1 soldiers, 3 rams, 4 catapults, 5..9 heavy armour, big shields,
+    // tiger armour, chariots and repeating crossbows.
+    static constexpr int32_t kRows[3][kChoiceMax] = {{1, 3, 4, 5, 6, -1}, {1, 3, 4, 5, 7, 8}, {1, 3, 4, 5, 9, -1}};
+    if (category < 0 || category > 2 || i < 0 || i >= kChoiceMax) {
+        return false;
+    }
+    summary = kRows[category][i];
+    return summary >= 0;
+}
+
+void CShutsujinHeikaDialog::Open() {
+    CSelectDialog::Open();
+    ovra::IMemoryAllocator* allocator = pGetParamAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr || m_pcFormation == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < kChoiceMax; ++i) {
+        int32_t summary = -1;
+        if (!bRowOf(m_nCategory, i, summary)) {
+            continue;
+        }
+        m_apcRow[i] = pNewWidgetObject<CParamView2>(allocator);
+        if (m_apcRow[i] == nullptr) {
+            continue;
+        }
+        const CParamView2::SLayoutParamBase region{40 + i * 145, 150, 140, 30};
+        const CParamView2::SLayoutParam layout{8, 62, TEXT_LOCATE_LEFT, 70, 62, TEXT_LOCATE_RIGHT,
+                                               CParamView2::kStylePlate68};
+        m_apcRow[i]->Create(rGetParam().uiDialogId + 0x200 + static_cast<uint32_t>(i), rGetParam().uiPriority + 2,
+                            &region, &layout, view, allocator, 20);
+        m_apcRow[i]->set_left(CShutsujinCmdDialog::strSummaryLabel(summary));
+        int32_t value = 0;
+        bool warn = false;
+        if (summary == 1) {
+            value = m_pcFormation->nGetNokoriHeiryoku();
+            warn = value < 1000;
+        } else if (summary <= 4) {
+            value = m_pcFormation->nGetNokoriHeiki(static_cast<EHeika>(summary));
+            warn = value <= 0;
+        } else {
+            value = m_pcFormation->nGetNokoriHeisou(static_cast<EHeisou>(summary - 3));
+            warn = value < 1000;
+        }
+        m_apcRow[i]->set_right(value);
+        m_apcRow[i]->SetSlotColour(1, warn ? static_cast<EFontColor>(22) : static_cast<EFontColor>(21));
+        m_apcRow[i]->bAddToManager();
+    }
+}
+
+void CShutsujinHeikaDialog::Close() {
+    for (CParamView2*& row : m_apcRow) {
+        DropDialogChild(row, pGetParamAllocator());
+    }
+    CSelectDialog::Close();
 }
 
 void CShutsujinHeikaDialog::EnterDecideButton() {

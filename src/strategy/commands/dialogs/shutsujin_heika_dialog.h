@@ -7,6 +7,7 @@
 #include "gamedata/data_index.h"
 #include "ui/dialogs/select_dialog.h"
 
+class CParamView2;
 class CShutsujinCmdDialog;
 
 class CShutsujinHeikaDialog : public CSelectDialog {
@@ -26,6 +27,12 @@ public:
     static EHeika eRun(CShutsujinCmdDialog& formation, int32_t row, ovra::IMemoryAllocator* allocator,
                        uint32_t priority);
 
+    // The rows of what the city has left for the officer's category: soldiers, rams, catapults, heavy
+    // armour, the category's own arm (and chariots for cavalry), each warned when short.
+    void Open() override;
+    void Close() override;
+    // Row i's summary row, value and warning for category (false: the category has no such row).
+    static bool bRowOf(int32_t category, int32_t i, int32_t& summary);
     void EnterDecideButton() override;
     int32_t on_rr_up(EVENT_DATA* event) override;
 
@@ -34,4 +41,6 @@ private:
     int32_t m_nRow = -1;
     EHeika m_aeChoice[kChoiceMax] = {};
     int32_t m_anSelect[1] = {};
+    int32_t m_nCategory = -1;
+    CParamView2* m_apcRow[kChoiceMax] = {};
 };

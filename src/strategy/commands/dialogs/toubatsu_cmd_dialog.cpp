@@ -16,6 +16,7 @@
 #include "gamedata/realm/gunzei.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
+#include "ui/dialogs/dialog_util.h"
 
 namespace toubatsu_cmd_dialog_cpp {
 
@@ -149,4 +150,28 @@ void CToubatsuCmdDialog::MakeHeader() {
                                              : (tribe != nullptr ? tribe->nGetDepartureSoldier() : 0);
     std::snprintf(text, sizeof(text), "\x95\xba\x97\xcd %8d", soldiers);
     SetHeader(6, text);
+}
+
+void CToubatsuCmdDialog::GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const {
+    const CCity* source = pcSource();
+    const ECity own = source != nullptr ? source->eGetNumber() : static_cast<ECity>(-1);
+    attacker = 0;
+    if (rGetRecord().eType == SHUTSUZIN_GEIGEKI) {
+        const CForeignerGunzei* tribe = pcGetForeignerGunzei();
+        attacking = tribe != nullptr ? tribe->eGetCity() : own;
+        defending = tribe != nullptr ? own : (pcTarget() != nullptr ? pcTarget()->eGetNumber() : own);
+        attacker = tribe != nullptr ? 0 : 1;
+        return;
+    }
+    const CGunzei* main = pcUsedArmy(rGetRecord().eMainGunzei);
+    attacking = main != nullptr ? main->eGetCity() : own;
+    defending = pcTarget() != nullptr ? pcTarget()->eGetNumber() : static_cast<ECity>(-1);
+}
+
+void CToubatsuCmdDialog::ShowArmyRoster() {
+    // The subjugation lists the army reinforced only.
+    if (rGetRecord().eType == SHUTSUZIN_GEIGEKI_ENGUN) {
+        PlayDialogSE(1);
+        EnterListButton(pcUsedArmy(rGetRecord().eMainGunzei), nullptr, nullptr);
+    }
 }

@@ -32,6 +32,8 @@ protected:
     void RunStrategistAdvice() override;
     ETypeShutsuzin eCandidateType() const override;
     uint32_t uiKeyGuideMessage() const override;
+    void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const override;
+    void ShowArmyRoster() override;
 
 private:
     EForeignerForce m_eForeignerForce = static_cast<EForeignerForce>(-1);
