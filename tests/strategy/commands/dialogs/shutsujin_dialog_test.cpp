@@ -542,4 +542,40 @@ TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
+// The troop-arm button of unit 1 (down twice from its officer) opens the arms of the officer's
+// category: rams, refused with none in the city, keep the choice open; heavy armour is taken.
+TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
+    m_Screen.Start(kGroups);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(0), 0);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), 5000);
+    std::string seen;
+    m_Screen.EveryFrame([&] {
+        const bool arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
+        if (arms && seen.find("arms") == std::string::npos) {
+            seen += "arms ";
+        }
+    });
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
+    ASSERT_EQ(CShutsujinHeikaDialog::nGetHeikaType(pcPerson(kPlayerRuler)->eGetHeika()), 0);
+    m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress RIGHT\nwait 1\npress A\n"
+                  "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 2\npress B\nwait 3\n",
+                  [&] {
+                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+                      CShutsujinCmdDialog dialog;
+                      dialog.Initialize(param);
+                      dialog.SetParam(record);
+                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+                      dialog.DoModal(nullptr);
+                      record = dialog.rGetRecord();
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    EXPECT_EQ(seen, "arms ");
+    EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
+    EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
 }  // namespace shutsujin_dialog_test
