@@ -601,10 +601,7 @@ void CShutsujinCmdDialog::SetHeader(int32_t i, const char* text) {
     if (i < 0 || i >= kHeaderNum) {
         return;
     }
-    std::snprintf(m_aszHeader[i], kTextBytes, "%s", text != nullptr ? text : "");
-    if (m_apcHeader[i] != nullptr) {
-        m_apcHeader[i]->set_left(m_aszHeader[i]);
-    }
+    facility_dialog_parts::KeepRowText(m_apcHeader[i], m_aszHeader[i], kTextBytes, text, true);
 }
 
 void CShutsujinCmdDialog::MakeHeader() {

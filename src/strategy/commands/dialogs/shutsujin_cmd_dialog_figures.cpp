@@ -15,6 +15,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/ai/strategy_algo_util.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_dialog.h"
 #include "strategy/commands/strategy_zetsudou.h"
 #include "ui/dialogs/param_view2.h"
@@ -354,9 +355,8 @@ void CShutsujinCmdDialog::AutoSet() {
 void CShutsujinCmdDialog::UpdateCommonParam() {
     char text[kTextBytes];
     const auto put = [this](int32_t i, const char* value, bool warn) {
-        std::snprintf(m_aszSummary[i], kTextBytes, "%s", value);
+        facility_dialog_parts::KeepRowText(m_apcSummary[i], m_aszSummary[i], kTextBytes, value, false);
         if (m_apcSummary[i] != nullptr) {
-            m_apcSummary[i]->set_right(m_aszSummary[i]);
             m_apcSummary[i]->SetSlotColour(1, warn ? static_cast<EFontColor>(22) : static_cast<EFontColor>(21));
         }
     };
