@@ -247,6 +247,35 @@ TEST_F(ShutsujinDialogTest, SliderMaximaAndThePlanLabel) {
     EXPECT_STREQ(label, "-");
 }
 
+// Decide needs soldiers in the units and no figure left behind below 0: soldiers, food for a month,
+// machines or pieces of a special arm.
+TEST_F(ShutsujinDialogTest, DecideNeedsSoldiersAndNothingOverdrawn) {
+    const struct {
+        const char* pszName;
+        int32_t nSoldiers, nHeika, nFood, nHeavy;
+        bool bCan;
+    } cases[] = {
+        {"no soldiers in the units", 0, 0, 100000, 0, false},
+        {"a unit of 1,000", 1000, 0, 100000, 0, true},
+        {"food short for a month", 5000, 0, 3000, 0, false},
+        {"heavy armour beyond the stock", 3000, kHeavy, 100000, 2000, false},
+        {"heavy armour within the stock", 2000, kHeavy, 100000, 2000, true},
+        {"a ram the city does not have", 1000, 3, 100000, 0, false},
+    };
+    pcCity(kSource)->SetSoldier(30000);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(0), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        pcDistrict(kPlayerAiDistrict)->SetFood(c.nFood);
+        pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), c.nHeavy);
+        CShutsujinCmdDialog dialog;
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(c.nHeika), c.nSoldiers, 0};
+        dialog.SetParam(record);
+        EXPECT_EQ(dialog.bCanDecide(), c.bCan);
+    }
+}
+
 // ---- the pad runs ----
 
 // Y forms automatically and A on the decide button (up from unit 1) decides; the questions come in
