@@ -99,6 +99,12 @@ public:
     // The target map's knowledge for a sortie from city (empty for a city outside the realm or
     // without a force).
     static void MakeMapContext(ECity city, SShutsujinMapContext& context);
+    // The player's sortie from city: the target picked on the middle map, the formation dialog, the
+    // commit on decide; a cancelled formation returns to the target (the strategist's advice not
+    // given twice). Nothing without a target that can be attacked.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
+    // The target map's per-city button hook: the disable text of uiGetMapButtonDisableMsg.
+    static void MapButtonCallback(void* context, void* button, int32_t city);
     // The disable text (message number) the target map gives city's button: 10658 for a city the
     // force's armies already head for, replaced by 10660 for a neighbour under a no-war pact, replaced
     // by 10659 for an allied neighbour; 0 for none and for a null context.
@@ -136,16 +142,20 @@ public:
     static void PlayLeaderReport(const CGunzei& army, CPerson*& leader, CPerson*& sovereign);
 
     // ---- the reinforcements and interceptions of the army marches ----
-    // Allocators are unused until the player's dialogs are built. out is written only with an army
-    // formed (or by a test's script, below); no automatic formation commits an army without a unit.
+    // out is written only with an army formed, or -1 when the player refuses an ally's call (or by a
+    // test's script, below); no automatic formation commits an army without a unit. The player's
+    // branches form in his dialog (shutsujin_player_form); without it installed they send nothing and
+    // record their call under the operation's name.
 
     // The reinforcement of army `army` of force `force`, which asked city for help against target.
     // Free units: the smaller of tuning parameter 53 and parameter 52 less the army's units (none
     // below 1: nothing). The city's own force forms from the city (DoCommandEngun_Hensei); an ally
     // sends from its best city next to the target (its neighbours of target that can reinforce, chosen
-    // by eChooseEngunCity with the first-candidate preference on). The player's branches, until his
-    // dialogs are built, send nothing and record the call ("CStrategyShutsujinCmdCtrl::DoCommandEngun":
-    // force, city, army, target): a city of the district he rules directly, and an ally of his asked.
+    // by eChooseEngunCity with the first-candidate preference on). The player's branches (narration
+    // 10708 of the free units first): his own force forms from the city asked; an ally's call lets him
+    // choose the sending city on the middle map (a cancel asks 10710, whose yes refuses: out -1; a city
+    // of a delegated district asks 10709). Unserved: "CStrategyShutsujinCmdCtrl::DoCommandEngun"
+    // (force, city, army, target).
     static void DoCommandEngun(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* system, EGunzei& out,
                                EForce force, ECity city, EGunzei army, ECity target);
     // Forms and commits the reinforcement of param (type 1) from its city: 0 committed, 2 when the
@@ -153,9 +163,10 @@ public:
     // smaller of the city's soldiers and its district's food limit (each less tuning parameter 31),
     // at most the army's total when the army belongs to the district the player rules directly, at
     // least parameter 31; units the smallest of the candidates, parameter 52 less the army's units,
-    // parameter 53 and budget / parameter 96, at least 1; ExecuteHensei in situation 1. For a city of
-    // the district the player rules directly (his dialog, not built yet) it records the call
-    // ("CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei": city, target, army, own) and answers 2.
+    // parameter 53 and budget / parameter 96, at least 1; ExecuteHensei in situation 1. A city of the
+    // district the player rules directly forms in his dialog: decided 0; cancelled 1 for an ally, and
+    // for his own force 10683 (yes 2, no the dialog again). Unserved: the call recorded
+    // ("CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei": city, target, army, own), 2.
     static int32_t DoCommandEngun_Hensei(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* system,
                                          EGunzei& out, SStrategyShutsujinCmdParam param, const CGunzei* army,
                                          int32_t ownForce);
@@ -166,16 +177,19 @@ public:
     // parameter 53 and budget / parameter 96, at least 1; ExecuteHensei in situation 3 against the
     // enemy army; the request city the first of GatherGeigekiEngunYouseiCity sorted by more than
     // 10,000 soldiers, the player's cities, the city's own force, more soldiers, lower number. A city
-    // of the district the player rules directly (his dialog, not built yet) sends nothing and records
-    // the call ("CStrategyShutsujinCmdCtrl::DoCommandGeigeki": enemy army, city, count).
+    // of the district the player rules directly forms in his dialog with decide only (cancel too when
+    // no unit can be formed). Unserved: the call recorded ("CStrategyShutsujinCmdCtrl::DoCommandGeigeki":
+    // enemy army, city, count).
     static void DoCommandGeigeki(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* system, EGunzei& out,
                                  EForce force, EGunzei enemy, ECity city, const EGunzei* enemyReinforcements,
                                  int32_t count);
     // The reinforcement that city's force sends to interceptor, which fights the enemy army (and its
     // reinforcements) at target: its own force forms from city (DoCommandGeigekiEngun_Hensei); an
     // ally from its best city next to target (first-candidate preference only while target is not
-    // under the supply cut). The player's branches record the call
-    // ("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun": city, enemy army, interceptor, target).
+    // under the supply cut). The player's branches: his own force forms from the city asked (2 asks
+    // 10683: yes ends, no forms again); an ally's call, his choice of the city (cancel asks 11011).
+    // Unserved: the call recorded ("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun": city, enemy
+    // army, interceptor, target).
     static void DoCommandGeigekiEngun(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* heap, EGunzei& out,
                                       EForce force, ECity city, EGunzei enemy, EGunzei interceptor, ECity target,
                                       const EGunzei* enemyReinforcements, int32_t count);
@@ -184,9 +198,9 @@ public:
     // parameter 31 and the smallest of the city's soldiers less parameter 31, its food limit at the
     // interception rate less parameter 31, and the largest of that limit / parameter 108, parameter 96
     // and the enemy's strength x parameter 107 / parameter 431; units as for the reinforcement;
-    // ExecuteHensei in situation 4. The player's dialog records the call
-    // ("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei": city, target, interceptor, enemy) and
-    // answers 2.
+    // ExecuteHensei in situation 4. The player's city forms in his dialog: decided 0, cancelled 2 for
+    // his own force and 1 for an ally. Unserved: the call recorded
+    // ("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei": city, target, interceptor, enemy), 2.
     static int32_t DoCommandGeigekiEngun_Hensei(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* heap,
                                                 EGunzei& out, SStrategyShutsujinCmdParam param,
                                                 const CGunzei* interceptor, const CGunzei* enemy,
@@ -277,6 +291,23 @@ void AddShutsujinRecordFields(CCommitFields& fields, const TParam& param) {
 // (10654, that food as number 0), the city short of the least force (10655, tuning parameter 31 as
 // number 0). False, and nothing kept, for any other reason.
 bool bSetSortieReadyRefusal(CStrategyBaseCmdCtrl& ctrl, int32_t reason, EForce force, ETypeShutsuzin type);
+
+// ---- the player's formation dialog of the answering sorties ----
+
+namespace shutsujin_player_form {
+
+// The player's formation of record in his formation dialog (caption: 6 reinforcement, 5 interception;
+// maxUnits: the units the army may still take; cancelKind: the cancel button's kind, -1 for a dialog
+// with a decide button only, which still shows a cancel when no unit can be formed). 1 when decided,
+// record then holding the formation. The dialogs' library installs it at start-up: below the screens
+// the commands cannot open a dialog themselves. Without it the player's branches send nothing and
+// record their call.
+using PFN_FORM = int32_t (*)(ovra::IMemoryAllocator* allocator, SStrategyShutsujinCmdParam& record, int32_t maxUnits,
+                             int32_t cancelKind, int32_t caption);
+void Install(PFN_FORM form);
+PFN_FORM pfnGet();
+
+}  // namespace shutsujin_player_form
 
 // ---- the reinforcements' script, for tests ----
 

@@ -1,7 +1,7 @@
 // The sorties that answer the moves of other armies: the reinforcement of an attack, the interception
 // of an enemy army and the reinforcement of an interception, each with its sending city chosen and
-// its army formed by the rules (the player's dialogs for his own cities are not built yet: those
-// branches record the call and send nothing).
+// its army formed by the rules or, for the player's cities, in his formation dialog with his choice of
+// the sending city when an ally asks him.
 #include <algorithm>
 #include <cstdint>
 
@@ -13,6 +13,11 @@
 #include "gamedata/stand_in_journal.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+#include "text/yes_no_narration.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 
 namespace {
@@ -28,7 +33,99 @@ constexpr int32_t kEngunParamInterceptionRate = 431;
 constexpr int32_t kEngunNearbyMax = 6;
 constexpr int32_t kEngunNoLimit = 0x7fffffff;
 constexpr int32_t kEngunHenseiDone = 0;
+constexpr int32_t kEngunHenseiCancelled = 1;
 constexpr int32_t kEngunHenseiGaveUp = 2;
+constexpr int32_t kEngunParamRefusal = 308;
+constexpr uint32_t kEngunMsgFreeUnits = 10708;
+constexpr uint32_t kEngunMsgDelegated = 10709;
+constexpr uint32_t kEngunMsgRefuse = 10710;
+constexpr uint32_t kEngunMsgRefuseGeigeki = 11011;
+constexpr uint32_t kEngunMsgGiveUp = 10683;
+constexpr int32_t kEngunCaptionEngun = 6;
+constexpr int32_t kEngunCaptionGeigeki = 5;
+constexpr int32_t kEngunCancelOwn = 3;
+constexpr int32_t kEngunCancelAlly = 0;
+constexpr int32_t kEngunDecideOnly = -1;
+
+shutsujin_player_form::PFN_FORM s_pfnPlayerForm = nullptr;
+
+bool bAsk(uint32_t message) { return bYesNoNarration(CreateMessage(CMsgArgs(message)), nullptr); }
+
+// The player's answer to an ally's call: the sending city chosen on the middle map among candidates
+// (centred on centre), each choice formed by form (0 committed or 2 gave up end it, any other result
+// offers the choice again). A cancelled choice asks refusal (number 0 the absolute value of tuning
+// parameter 308): yes stores -1 in out and ends it. A city of a delegated district asks 10709 first.
+template <class FForm>
+void ChooseEngunCityByPlayer(CListCtrl& list, ovra::IMemoryAllocator* allocator, const ECity* candidates, int32_t count,
+                             const CCity* centre, uint32_t refusal, EGunzei& out, FForm form) {
+    CSelData rows[kEngunNearbyMax];
+    for (int32_t i = 0; i < count && i < kEngunNearbyMax; ++i) {
+        rows[i] = CSelData(realm_lookup::pcBoundCity(candidates[i]), 1, 0);
+    }
+    for (;;) {
+        for (int32_t i = 0; i < count; ++i) {
+            rows[i].SetSelected(false);
+        }
+        CListManager::AddCaption(static_cast<E_DLGCAPTION>(kEngunCaptionEngun));
+        CListManager::SetMiddleMapTarget(const_cast<CCity*>(centre), static_cast<EDataKind>(28));
+        const int32_t result =
+            list.nOpen(LISTTYPE_MIDDLEMAP, static_cast<EDataKind>(28), rows, static_cast<uint32_t>(count), 0, 1,
+                       LBMODE_NORMAL, nullptr, nullptr, 0x58000, static_cast<ECancel>(2), allocator, nullptr, 0, 0,
+                       nullptr, 0);
+        CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kEngunCaptionEngun));
+        CListManager::SetMiddleMapTarget(nullptr, kListDataNone);
+        if (result < 0) {
+            CMsgArgs args(refusal);
+            const int32_t fame = nAdjustParam(kEngunParamRefusal);
+            args.SetNum(0, fame < 0 ? -fame : fame);
+            if (bYesNoNarration(CreateMessage(args), nullptr)) {
+                out = static_cast<EGunzei>(-1);
+                return;
+            }
+            continue;
+        }
+        const CCity* chosen = result < count ? static_cast<const CCity*>(rows[result].pGetData()) : nullptr;
+        if (chosen == nullptr) {
+            continue;
+        }
+        const CDistrict* district = realm_lookup::pcValidDistrict(chosen->eGetDistrict());
+        if (district == nullptr || !district->IsUserDistrict()) {
+            CMsgArgs args(kEngunMsgDelegated);
+            args.SetCity(0, chosen);
+            if (!bYesNoNarration(CreateMessage(args), nullptr)) {
+                continue;
+            }
+        }
+        const int32_t formed = form(chosen->eGetNumber());
+        if (formed == kEngunHenseiDone || formed == kEngunHenseiGaveUp) {
+            return;
+        }
+    }
+}
+
+// The free units' narration (10708) for a call the player answers.
+void NarrateFreeUnits(int32_t free) {
+    CMsgArgs args(kEngunMsgFreeUnits);
+    args.SetNum(0, free);
+    Narration(CreateMessage(args), nullptr, 0, 0);
+}
+
+// The candidates next to target held by force that pass canGo against enemy; their count.
+int32_t nGatherEngunCandidates(const CCity* target, EForce force, int32_t enemy,
+                               CStrategyShutsujinCmdCtrl::PEngunCanGo canGo, ECity (&out)[kEngunNearbyMax]) {
+    if (target == nullptr) {
+        return 0;
+    }
+    ECity nearby[kEngunNearbyMax];
+    const int32_t found = target->GatherNearbyCities(nearby, force);
+    int32_t count = 0;
+    for (int32_t i = 0; i < found && i < kEngunNearbyMax; ++i) {
+        if (canGo(nearby[i], enemy)) {
+            out[count++] = nearby[i];
+        }
+    }
+    return count;
+}
 
 // The armies the tests script as sent, and whether a script is set.
 struct SEngunScript {
@@ -264,25 +361,45 @@ void CStrategyShutsujinCmdCtrl::DoCommandEngun(ovra::IMemoryAllocator* allocator
         return;
     }
     const CCity* targetCity = realm_lookup::pcBoundCity(target);
+    const int32_t enemy = targetCity != nullptr ? targetCity->eGetForce() : -1;
     const SEngunSender sender =
-        ChooseEngunSender(*asked, *askedDistrict, *askedForce, force, targetCity, true, bEngunCanGo,
-                          targetCity != nullptr ? targetCity->eGetForce() : -1);
+        ChooseEngunSender(*asked, *askedDistrict, *askedForce, force, targetCity, true, bEngunCanGo, enemy);
+    SStrategyShutsujinCmdParam param = MakeEngunParam(SHUTSUZIN_ENGUN);
+    param.eTargetCity = target;
+    param.eYouseiCity = asking != nullptr ? asking->eGetCity() : static_cast<ECity>(-1);
+    param.eTargetGunzei = army;
     if (sender.bPlayer) {
-        record();
+        if (s_pfnPlayerForm == nullptr) {
+            record();
+            return;
+        }
+        NarrateFreeUnits(free);
+        if (sender.bOwnForce) {
+            param.eCity = city;
+            param.eYouseiCity = city;
+            DoCommandEngun_Hensei(allocator, system, out, param, asking, 1);
+            return;
+        }
+        ECity candidates[kEngunNearbyMax];
+        const int32_t count = nGatherEngunCandidates(targetCity, askedForce->eGetNumber(), enemy, bEngunCanGo, candidates);
+        CListCtrl list;
+        ChooseEngunCityByPlayer(list, allocator, candidates, count, targetCity, kEngunMsgRefuse, out, [&](ECity from) {
+            param.eCity = from;
+            return DoCommandEngun_Hensei(allocator, system, out, param, asking, 0);
+        });
         return;
     }
     if (sender.eCity == -1) {
         return;
     }
-    SStrategyShutsujinCmdParam param = MakeEngunParam(SHUTSUZIN_ENGUN);
     param.eCity = sender.eCity;
-    param.eTargetCity = target;
-    param.eYouseiCity = sender.bOwnForce ? city : (asking != nullptr ? asking->eGetCity() : static_cast<ECity>(-1));
-    param.eTargetGunzei = army;
+    if (sender.bOwnForce) {
+        param.eYouseiCity = city;
+    }
     DoCommandEngun_Hensei(allocator, system, out, param, asking, sender.bOwnForce ? 1 : 0);
 }
 
-int32_t CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* /*allocator*/,
+int32_t CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator* allocator,
                                                          ovra::IMemoryAllocator* /*system*/, EGunzei& out,
                                                          SStrategyShutsujinCmdParam param, const CGunzei* army,
                                                          int32_t ownForce) {
@@ -293,9 +410,25 @@ int32_t CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator*
     }
     const int32_t room = nAdjustParam(kEngunParamAllUnits) - nEngunUnitsOf(army);
     if (district->IsUserDistrict()) {
-        g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei", param.eCity, param.eTargetCity,
-                                army != nullptr ? army->eGetNumber() : -1, ownForce);
-        return kEngunHenseiGaveUp;
+        if (s_pfnPlayerForm == nullptr) {
+            g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei", param.eCity,
+                                    param.eTargetCity, army != nullptr ? army->eGetNumber() : -1, ownForce);
+            return kEngunHenseiGaveUp;
+        }
+        for (;;) {
+            SStrategyShutsujinCmdParam formed = param;
+            if (s_pfnPlayerForm(allocator, formed, room, ownForce != 0 ? kEngunCancelOwn : kEngunCancelAlly,
+                                kEngunCaptionEngun) != 0) {
+                PostProcess(formed, &out);
+                return kEngunHenseiDone;
+            }
+            if (ownForce == 0) {
+                return kEngunHenseiCancelled;
+            }
+            if (bAsk(kEngunMsgGiveUp)) {
+                return kEngunHenseiGaveUp;
+            }
+        }
     }
     const int32_t budget = nCalcEngunBudget(*city, *district, army);
     if (nFormAutomatically(*city, realm_lookup::pcBoundCity(param.eTargetCity), SHUTSUZIN_ENGUN,
@@ -309,7 +442,7 @@ int32_t CStrategyShutsujinCmdCtrl::DoCommandEngun_Hensei(ovra::IMemoryAllocator*
 
 // ---- the interception ----
 
-void CStrategyShutsujinCmdCtrl::DoCommandGeigeki(ovra::IMemoryAllocator* /*allocator*/,
+void CStrategyShutsujinCmdCtrl::DoCommandGeigeki(ovra::IMemoryAllocator* allocator,
                                                  ovra::IMemoryAllocator* /*system*/, EGunzei& out, EForce /*force*/,
                                                  EGunzei enemy, ECity city, const EGunzei* enemyReinforcements,
                                                  int32_t count) {
@@ -328,7 +461,14 @@ void CStrategyShutsujinCmdCtrl::DoCommandGeigeki(ovra::IMemoryAllocator* /*alloc
         enemyReinforcements != nullptr && count > 0 ? enemyReinforcements[0] : static_cast<EGunzei>(-1);
     param.eTargetForce = enemyForce->eGetNumber();
     if (district->IsUserDistrict()) {
-        g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandGeigeki", enemy, city, count);
+        if (s_pfnPlayerForm == nullptr) {
+            g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandGeigeki", enemy, city, count);
+            return;
+        }
+        if (s_pfnPlayerForm(allocator, param, SStrategyShutsujinCmdParam::kUnitNum, kEngunDecideOnly,
+                            kEngunCaptionGeigeki) != 0) {
+            PostProcess(param, &out);
+        }
         return;
     }
     const int32_t strength = nEngunEnemyStrength(enemyArmy, enemyReinforcements, count);
@@ -382,8 +522,35 @@ void CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun(ovra::IMemoryAllocator* al
     const SEngunSender sender =
         ChooseEngunSender(*asked, *askedDistrict, *askedForce, interceptingForce->eGetNumber(), battle,
                           battle != nullptr && !battle->bZetsudouKouka(), bEngunCanGo, enemyArmy->eGetForce());
-    if (sender.bPlayer) {
+    if (sender.bPlayer && s_pfnPlayerForm == nullptr) {
         record();
+        return;
+    }
+    if (sender.bPlayer && sender.bOwnForce) {
+        NarrateFreeUnits(std::min(nAdjustParam(kEngunParamArmyUnits),
+                                  nAdjustParam(kEngunParamAllUnits) - nEngunUnitsOf(intercepting)));
+        param.eCity = city;
+        for (;;) {
+            const int32_t formed = DoCommandGeigekiEngun_Hensei(allocator, heap, out, param, intercepting, enemyArmy,
+                                                                enemyReinforcements, count);
+            if (formed == kEngunHenseiDone || (formed == kEngunHenseiGaveUp && bAsk(kEngunMsgGiveUp))) {
+                return;
+            }
+        }
+    }
+    if (sender.bPlayer) {
+        NarrateFreeUnits(std::min(nAdjustParam(kEngunParamArmyUnits),
+                                  nAdjustParam(kEngunParamAllUnits) - nEngunUnitsOf(intercepting)));
+        ECity candidates[kEngunNearbyMax];
+        const int32_t found =
+            nGatherEngunCandidates(battle, askedForce->eGetNumber(), enemyArmy->eGetForce(), bEngunCanGo, candidates);
+        CListCtrl list;
+        ChooseEngunCityByPlayer(list, allocator, candidates, found, battle, kEngunMsgRefuseGeigeki, out,
+                                [&](ECity from) {
+                                    param.eCity = from;
+                                    return DoCommandGeigekiEngun_Hensei(allocator, heap, out, param, intercepting,
+                                                                        enemyArmy, enemyReinforcements, count);
+                                });
         return;
     }
     if (sender.eCity != -1) {
@@ -392,7 +559,7 @@ void CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun(ovra::IMemoryAllocator* al
     }
 }
 
-int32_t CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei(ovra::IMemoryAllocator* /*allocator*/,
+int32_t CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei(ovra::IMemoryAllocator* allocator,
                                                                 ovra::IMemoryAllocator* /*heap*/, EGunzei& out,
                                                                 SStrategyShutsujinCmdParam param,
                                                                 const CGunzei* interceptor, const CGunzei* enemy,
@@ -403,10 +570,20 @@ int32_t CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei(ovra::IMemoryAll
         return kEngunHenseiGaveUp;
     }
     if (district->IsUserDistrict()) {
-        g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei", param.eCity,
-                                param.eTargetCity, interceptor != nullptr ? interceptor->eGetNumber() : -1,
-                                enemy != nullptr ? enemy->eGetNumber() : -1);
-        return kEngunHenseiGaveUp;
+        if (s_pfnPlayerForm == nullptr) {
+            g_StandInJournal.Record("CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei", param.eCity,
+                                    param.eTargetCity, interceptor != nullptr ? interceptor->eGetNumber() : -1,
+                                    enemy != nullptr ? enemy->eGetNumber() : -1);
+            return kEngunHenseiGaveUp;
+        }
+        const bool own = interceptor != nullptr && interceptor->eGetForce() == city->eGetForce();
+        const int32_t room = nAdjustParam(kEngunParamAllUnits) - nEngunUnitsOf(interceptor);
+        SStrategyShutsujinCmdParam formed = param;
+        if (s_pfnPlayerForm(allocator, formed, room, own ? kEngunCancelOwn : kEngunCancelAlly, kEngunCaptionEngun) != 0) {
+            PostProcess(formed, &out);
+            return kEngunHenseiDone;
+        }
+        return own ? kEngunHenseiGaveUp : kEngunHenseiCancelled;
     }
     const int32_t strength = nEngunEnemyStrength(enemy, enemyReinforcements, count);
     const int32_t budget = nCalcGeigekiEngunBudget(*city, *district, strength);
@@ -419,6 +596,14 @@ int32_t CStrategyShutsujinCmdCtrl::DoCommandGeigekiEngun_Hensei(ovra::IMemoryAll
     PostProcess(param, &out);
     return kEngunHenseiDone;
 }
+
+namespace shutsujin_player_form {
+
+void Install(PFN_FORM form) { s_pfnPlayerForm = form; }
+
+PFN_FORM pfnGet() { return s_pfnPlayerForm; }
+
+}  // namespace shutsujin_player_form
 
 namespace shutsujin_cmd_script {
 

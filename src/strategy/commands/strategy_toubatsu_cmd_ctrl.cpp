@@ -92,8 +92,7 @@ int32_t CStrategyToubatsuCmdCtrl::IsDoCommand(ECity city) {
     return 0;
 }
 
-void CStrategyToubatsuCmdCtrl::PostProcess(SStrategyToubatsuCmdParam& param, EGunzei* army) {
-    JournalToubatsuParam(param);
+SStrategyShutsujinCmdParam MakeSortieRecord(const SStrategyToubatsuCmdParam& param) {
     SStrategyShutsujinCmdParam sortie;
     for (int32_t i = 0; i < SStrategyToubatsuCmdParam::kUnitNum; ++i) {
         sortie.sUnit[i] = param.sUnit[i];
@@ -102,9 +101,20 @@ void CStrategyToubatsuCmdCtrl::PostProcess(SStrategyToubatsuCmdParam& param, EGu
     sortie.eTargetCity = param.eTargetCity;
     sortie.eYouseiCity = param.eYouseiCity;
     sortie.eGunzei = param.eGunzei;
+    sortie.eTargetGunzei = static_cast<EGunzei>(param.eTargetGunzei);
+    sortie.eMainGunzei = param.eMainGunzei;
+    sortie.eEnemyEngunGunzei = param.eEnemyEngunGunzei;
     sortie.nYobihei = param.nYobihei;
+    sortie.bSpeech = param.bSpeech;
     sortie.eType = param.eType;
     sortie.eStrategist = param.eStrategist;
+    sortie.bAdvised = param.bAdvised;
+    return sortie;
+}
+
+void CStrategyToubatsuCmdCtrl::PostProcess(SStrategyToubatsuCmdParam& param, EGunzei* army) {
+    JournalToubatsuParam(param);
+    SStrategyShutsujinCmdParam sortie = MakeSortieRecord(param);
     const ETypeShutsuzin type = param.eType;
     const bool interception = type == SHUTSUZIN_GEIGEKI || type == SHUTSUZIN_GEIGEKI_ENGUN;
     const SShutsujinArmyRules rules{nToubatsuState(type), SHUTSUZIN_GEIGEKI, interception};

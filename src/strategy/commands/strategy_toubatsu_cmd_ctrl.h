@@ -44,6 +44,10 @@ struct SStrategyToubatsuCmdParam {
     int32_t bAdvised = 0;
 };
 
+// The sortie record with the subjugation record's words (the foreign army as army word, no request
+// accepted), as the shared army builder and the formation dialog take it.
+SStrategyShutsujinCmdParam MakeSortieRecord(const SStrategyToubatsuCmdParam& param);
+
 class CStrategyToubatsuCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
     // 1 when a subjugation can be ordered from city (the subjugation test of the rules library, any
@@ -52,6 +56,9 @@ public:
     // army already heading for the city as the main attack (11384). A city or district that does not
     // exist answers 0 without a text.
     int32_t IsDoCommand(ECity city);
+    // The player's subjugation from city against the foreign army staying there: the formation
+    // dialog (type 2), the commit on decide; a cancel ends the command.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // The commit: the sortie's army builder (CStrategyShutsujinCmdCtrl::MakeGunzei) with the
     // subjugation's rules: the state 1 for type 2, 3 for type 3, 2 above type 4, the slot's state kept

@@ -580,8 +580,14 @@ int32_t CListCtrl::nOpen(E_LISTTYPE type, EDataKind kind, CSelData* rows, uint32
             if (aimed) {
                 CListManager::SetMiddleMapTarget(shownRows[m_anSelectIndex[at]].pGetData(), kListDataCity);
             }
-            view = nOpenMiddleMap(now, shownRows, shownCount, minChoice, maxChoice, mode, parent, priority, cancel,
-                                  listAllocator, paneAllocator);
+            const list_run_log::PFN_LIST_ANSWER answerer = list_run_log::pfnGetMiddleMapAnswer();
+            const list_run_log::SListCall call{type,   now,    shownRows, shownCount, minChoice, maxChoice,
+                                               mode,   parent, nullptr,   cancel,     allocator != nullptr,
+                                               workAllocator != nullptr, CListManager::eGetTopCaption()};
+            if (answerer == nullptr || !answerer(call, &view)) {
+                view = nOpenMiddleMap(now, shownRows, shownCount, minChoice, maxChoice, mode, parent, priority, cancel,
+                                      listAllocator, paneAllocator);
+            }
             if (aimed) {
                 CListManager::SetMiddleMapTarget(target, targetKind);
             }

@@ -13,6 +13,7 @@ namespace {
 SEntry s_aEntry[kEntryMax];
 uint32_t s_uiCount = 0;
 PFN_LIST_ANSWER s_pfnAnswer = nullptr;
+PFN_LIST_ANSWER s_pfnMapAnswer = nullptr;
 
 }  // namespace
 
@@ -89,5 +90,9 @@ bool bPlayerlessAnswer(const SListCall& call, int32_t* result)
 void SetListAnswer(PFN_LIST_ANSWER answer) { s_pfnAnswer = answer; }
 
 PFN_LIST_ANSWER pfnGetListAnswer() { return s_pfnAnswer; }
+
+void SetMiddleMapAnswer(PFN_LIST_ANSWER answer) { s_pfnMapAnswer = answer; }
+
+PFN_LIST_ANSWER pfnGetMiddleMapAnswer() { return s_pfnMapAnswer; }
 
 }  // namespace list_run_log

@@ -69,5 +69,10 @@ bool bPlayerlessAnswer(const SListCall& call, int32_t* result);
 // A headless run and tests install an answer; null puts the real lists back.
 void SetListAnswer(PFN_LIST_ANSWER answer);
 PFN_LIST_ANSWER pfnGetListAnswer();
+// Answers a run's middle maps in their place, as the list answer does its lists (the call's type names
+// the middle map); only tests install it, so that a headless run's maps stay as they are. Null puts the
+// real maps back.
+void SetMiddleMapAnswer(PFN_LIST_ANSWER answer);
+PFN_LIST_ANSWER pfnGetMiddleMapAnswer();
 
 }  // namespace list_run_log

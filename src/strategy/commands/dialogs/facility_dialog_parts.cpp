@@ -1,8 +1,12 @@
-// The parts the production and talent dialogs share.
+// The parts the command dialogs share: the candidates' image list, the officer list, button parts and
+// pictures, the background and the rows' kept texts.
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
+
+#include <cstdio>
 
 #include "gamedata/data_kind.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
@@ -117,6 +121,18 @@ void SetThreePartImages(CQuorStrNarButton& button, int32_t part) {
     // Normal, pushed, off, focused, pushed with focus, off with focus.
     button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),
                       DialogPart(part + 3), DialogPart(part + 9), 3);
+}
+
+void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left) {
+    if (buffer == nullptr || size == 0) {
+        return;
+    }
+    std::snprintf(buffer, size, "%s", text != nullptr ? text : "");
+    if (row != nullptr && left) {
+        row->set_left(buffer);
+    } else if (row != nullptr) {
+        row->set_right(buffer);
+    }
 }
 
 }  // namespace facility_dialog_parts

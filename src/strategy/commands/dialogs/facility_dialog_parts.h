@@ -11,6 +11,7 @@
 class CImageListCtrl;
 class CQuorSurface;
 class CListCtrl;
+class CParamView2;
 class CQuorStrNarButton;
 class CSelData;
 class CView;
@@ -46,6 +47,9 @@ struct SBackgroundText {
 };
 void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t dividerY, const SBackgroundText* texts,
                     int32_t count, ovra::IMemoryAllocator* allocator);
+// Keeps text (null: empty) in buffer (size bytes, cut there) and shows it on row's left (caption) or
+// right (value) side; a null row only keeps it.
+void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);
 // The button's four state pictures, each three parts of the family that begins at part.
 void SetThreePartImages(CQuorStrNarButton& button, int32_t part);
 

@@ -417,10 +417,7 @@ void CHaizokuSeizouCmdDialog::SetPaneValue(int32_t pane, const char* text) {
     if (pane < 0 || pane >= kPaneNum) {
         return;
     }
-    std::snprintf(m_aszValue[pane], kValueBytes, "%s", text != nullptr ? text : "");
-    if (m_apcPane[pane] != nullptr) {
-        m_apcPane[pane]->set_right(m_aszValue[pane]);
-    }
+    facility_dialog_parts::KeepRowText(m_apcPane[pane], m_aszValue[pane], kValueBytes, text, false);
 }
 
 // ======== refresh ========

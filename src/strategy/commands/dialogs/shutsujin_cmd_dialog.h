@@ -1,0 +1,267 @@
+// The sortie formation dialog: up to six units (commander, troop arm, soldiers), the strategist, the
+// reserve soldiers and the city asked for reinforcements of a sortie, a reinforcement, an interception
+// or the reinforcement of an interception, with the figures the formation leaves behind, the automatic
+// formation and the questions asked before it is decided. It edits its own copy of the record.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
+#include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/sel_data.h"
+
+class CCity;
+class CDistrict;
+class CForce;
+class CGunzei;
+class CKeyGuideHelper;
+class CParamView2;
+class CPerson;
+class CQuorStrNarButton;
+
+class CShutsujinCmdDialog : public CStrategyBaseCmdDialog2 {
+public:
+    static constexpr int32_t kUnitNum = SStrategyShutsujinCmdParam::kUnitNum;
+    static constexpr int32_t kCandidateMax = 1300;
+    static constexpr int32_t kSummaryNum = 10;
+    // Focus indices: officers 0..5, soldiers 6..11, arms 12..17, reserve 18, request 19, strategist 20.
+    static constexpr int32_t kFocusSoldier = 6;
+    static constexpr int32_t kFocusHeika = 12;
+    static constexpr int32_t kFocusReserve = 18;
+    static constexpr int32_t kFocusRequest = 19;
+    static constexpr int32_t kFocusStrategist = 20;
+    // Button ids after the dialog's id: officers, soldiers, arms, reserve, request, strategist.
+    static constexpr uint32_t kIdOfficer = 0x10;
+    static constexpr uint32_t kIdSoldier = 0x20;
+    static constexpr uint32_t kIdHeika = 0x30;
+    static constexpr uint32_t kIdReserve = 0x40;
+    static constexpr uint32_t kIdRequest = 0x41;
+    static constexpr uint32_t kIdStrategist = 0x42;
+
+    CShutsujinCmdDialog();
+    ~CShutsujinCmdDialog() override;
+
+    // ---- the record ----
+    void SetParam(const SStrategyShutsujinCmdParam& record);
+    bool GetParam(SStrategyShutsujinCmdParam& record) const;
+    const SStrategyShutsujinCmdParam& rGetRecord() const { return m_Record; }
+    SStrategyShutsujinCmdParam& rGetRecord() { return m_Record; }
+    // The smallest of n, 6 and tuning parameter 53, at least 1.
+    void SetMaxUnitNum(int32_t n);
+    int32_t nGetMaxUnitNum() const { return m_nMaxUnit; }
+    // Looks up the records the record names (Open's second step; tests call it without opening).
+    void ResolveRecords();
+    // Gathers the officers who may go (Open's fourth step).
+    void GatherCandidates();
+    int32_t nGetCandidateNum() const { return m_nCandidate; }
+    const EPerson* pGetCandidates() const { return m_aeCandidate; }
+    EPerson eGetCandidate(int32_t i) const { return i >= 0 && i < m_nCandidate ? m_aeCandidate[i] : kNoPerson; }
+    bool isSkip() const { return m_bSkip; }
+    // The strategist's unprompted suggestion of a secret plan at opening (once per record; chance
+    // tuning parameter 988, message 10695), from the officers list[0..n).
+    static void DoStrategistAdvice(SStrategyShutsujinCmdParam& record, int32_t n, const EPerson* list);
+    // Whether the formation can hold a unit at all: an officer who may go and the least force
+    // (tuning parameter 31) that may still be sent.
+    bool bCanFormUnit() const;
+    static bool IsAbleToSangun(ETypeShutsuzin type) { return type == SHUTSUZIN_SHUTSUJIN || type == SHUTSUZIN_GEIGEKI; }
+    // Whether the type has the reserve and request buttons (neither reinforcement).
+    static bool HasYouseiButtons(ETypeShutsuzin type) { return IsAbleToSangun(type); }
+
+    // ---- the figures ----
+    int32_t nGetUnitTotalHeiryoku() const;
+    int32_t nGetNokoriHeiryoku() const;
+    int32_t nGetShutsujinEnableNokoriHeiryoku() const;
+    int32_t nGetHyouryouNokori(int32_t eat) const;
+    int32_t nGetNokoriHeiki(EHeika arm) const;
+    int32_t nGetUnitTotalHeisou(EHeisou arm) const;
+    int32_t nGetNokoriHeisou(EHeisou arm) const;
+    int32_t nGetHeisouButaiNum(EHeisou arm) const;
+    int32_t nGetShikiHeiryoku(const CPerson* person) const;
+    int32_t nGetUnitTotalShikiHeiryoku() const;
+    // The reserve limit and the city that decides it (out may be null).
+    virtual int32_t nGetMaxYobihei(CCity** city) const;
+    int32_t nGetYobihei() const { return m_nYobihei; }
+    void SetYobihei(int32_t n) { m_nYobihei = n; }
+    // Whether the supply cut restricts this formation.
+    bool bZetsudou() const;
+    // The two steps of a slider up to maximum: 10^k and 10^(k-1) (1 when k is 0), k the times the
+    // maximum divides by 10 while staying at 10 or more.
+    static void CalcSliderSteps(int32_t maximum, int32_t& large, int32_t& small);
+    // The slider maxima: a unit's soldiers (row), the reserve, every unit at once (0 without a
+    // commander).
+    int32_t nGetUnitSliderMax(int32_t row) const;
+    int32_t nGetYobiheiSliderMax() const;
+    int32_t nGetIkkatsuSliderMax() const;
+
+    // ---- the units ----
+    int32_t nGetChoiceIndex(EPerson person) const;
+    bool IsChoicePerson(EPerson person) const { return person != kNoPerson && nGetChoiceIndex(person) >= 0; }
+    int32_t nGetEmptyUnitIndex() const;
+    int32_t nGetNotSetKanouBushouNum() const;
+    int32_t GetStrategistCandidate(EPerson* out) const;
+    // Row takes officer (his own arm, soldiers the smaller of what may still be sent and 1,000, never
+    // below 0); null empties the row.
+    void SetUnitPerson(int32_t row, CPerson* person);
+    void ClearUnit(int32_t row);
+    void SetUnitHeiryoku(int32_t row, int32_t soldiers);
+    // Row's arm changed to arm when IsEnableHeika accepts it; a special arm cuts the soldiers to the
+    // pieces left.
+    bool bChangeUnitHeika(int32_t row, EHeika arm);
+    bool IsEnableHeika(int32_t row, EHeika arm) const;
+    int32_t nGetEnableHeikaNum(int32_t row) const;
+    void SetStrategist(EPerson person);
+    EPerson eGetStrategist() const { return m_eStrategist; }
+    // Officers chosen in bulk (the bulk list's selection): the units of officers not chosen are
+    // emptied, the new ones take the empty rows and their soldiers.
+    void ApplyBulkPersons(const EPerson* chosen, int32_t count);
+    int32_t nGetBulkSelectMax() const;
+    void HeiryokuMax();
+    void AutoSet();
+    // The request city (-1 clears it).
+    void SetYouseiCity(ECity city);
+    ECity eGetYouseiCity() const { return m_eYouseiCity; }
+    // The cities the request list may choose; into out (40), their count.
+    int32_t nGetYouseiCandidates(ECity* out) const;
+
+    // ---- the questions and the result ----
+    void EnterDecideButton() override;
+    void EnterCancelButton() override;
+    // Decide is enabled only while the units hold soldiers and no figure left behind is negative.
+    bool bCanDecide() const;
+
+    // ---- the dialog ----
+    void Open() override;
+    void Close() override;
+    void CreateButton() override;
+    void DeleteButton() override;
+    void UpdateAll() override;
+    void SetVisible(int32_t visible) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    int32_t DoModal(CView* parent) override;
+    int32_t on_rl_up(EVENT_DATA* event) override;
+    int32_t on_st_up(EVENT_DATA* event) override;
+    int32_t on_l1_up(EVENT_DATA* event) override;
+    int32_t on_l2_up(EVENT_DATA* event) override;
+    int32_t on_l3_up(EVENT_DATA* event) override;
+    int32_t on_r1_up(EVENT_DATA* event) override;
+    int32_t on_r2_up(EVENT_DATA* event) override;
+    int32_t on_r3_up(EVENT_DATA* event) override;
+
+    // ---- what tests read ----
+    CQuorStrNarButton* pcGetOfficerButton(int32_t row) const { return bRow(row) ? m_apcOfficer[row] : nullptr; }
+    CQuorStrNarButton* pcGetSoldierButton(int32_t row) const { return bRow(row) ? m_apcSoldier[row] : nullptr; }
+    CQuorStrNarButton* pcGetHeikaButton(int32_t row) const { return bRow(row) ? m_apcHeika[row] : nullptr; }
+    CQuorStrNarButton* pcGetReserveButton() const { return m_pcReserve; }
+    CQuorStrNarButton* pcGetRequestButton() const { return m_pcRequest; }
+    CQuorStrNarButton* pcGetStrategistButton() const { return m_pcStrategistBtn; }
+    // A summary row's value as last shown.
+    // The label of summary row i ("" outside the rows).
+    static const char* strSummaryLabel(int32_t i);
+    const char* strGetSummary(int32_t i) const { return i >= 0 && i < kSummaryNum ? m_aszSummary[i] : ""; }
+    const char* strGetHeader(int32_t i) const { return i >= 0 && i < kHeaderNum ? m_aszHeader[i] : ""; }
+    bool isArmsPage() const { return m_bArmsPage; }
+    // The strategist's plan label for officer (at most 63 bytes, never a split character).
+    static void MakePlanLabel(const CPerson* strategist, char (&out)[64]);
+
+protected:
+    static constexpr int32_t kHeaderNum = 8;
+    static bool bRow(int32_t row) { return row >= 0 && row < kUnitNum; }
+    // What the subjugation dialog changes.
+    virtual bool bSubjugation() const { return false; }
+    virtual bool bAskRequestedTarget() const { return m_Record.eType == SHUTSUZIN_SHUTSUJIN; }
+    virtual int32_t nCountUnrequestedAllies(const ECity* candidates, int32_t count) const;
+    virtual bool bCanAskCity(ECity city, int32_t& reason) const;
+    virtual void CalcAutoBudget(int32_t& budget, CStrategyAlgoUtil::ESituation& situation, const CGunzei*& opposed) const;
+    virtual void MakeHeader();
+    virtual void RunStrategistAdvice();
+    virtual ETypeShutsuzin eCandidateType() const { return m_Record.eType; }
+    // The battlefield preview's cities and whether the formation attacks there.
+    virtual void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const;
+    // L2: the officers of the armies involved (nothing in a sortie).
+    virtual void ShowArmyRoster();
+    void EnterListButton(const CGunzei* a, const CGunzei* b, const CGunzei* c);
+    virtual uint32_t uiKeyGuideMessage() const;
+    // The enemy's army and force as the header and the request test read them.
+    virtual EForce eEnemyForce() const;
+
+    const CCity* pcSource() const { return m_pcCity; }
+    const CCity* pcTarget() const { return m_pcTargetCity; }
+    const CGunzei* pcArmy(int32_t i) const { return i >= 1 && i <= 3 ? m_apcGunzei[i - 1] : nullptr; }
+    ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
+    void SetHeader(int32_t i, const char* text);
+
+    SStrategyShutsujinCmdParam m_Record;
+
+private:
+    static constexpr uint32_t kTextBytes = 64;
+
+    void CreateRows();
+    void DeleteRows();
+    void UpdateButton();
+    void UpdateDecideButton();
+    void UpdateCommonParam();
+    void UpdatePersonView();
+    void UpdateStrategistEffect();
+    void ApplyPages();
+    void LinkPad();
+    void EnterPersonButton(int32_t row);
+    void EnterBulkPersonButton();
+    void EnterStrategistButton();
+    void EnterEngunButton();
+    void CallSliderDialog(int32_t row);
+    void CallSliderDialogYobihei();
+    void CallSliderDialogIkkatsu();
+    void CallHeikaDialog(int32_t row);
+    void SenjouKakuninCommand();
+    void ClearUnitCommand();
+    int32_t nFocus() const;
+    // Runs a slider from minimum to maximum at value; true with value chosen.
+    bool bRunSlider(const char* label, int32_t minimum, int32_t maximum, int32_t& value);
+    int32_t nOpenPersonList(CSelData* rows, int32_t count, int32_t maxChoice);
+
+    const CDistrict* m_pcDistrict = nullptr;
+    const CDistrict* m_pcTargetDistrict = nullptr;
+    const CForce* m_pcForce = nullptr;
+    const CForce* m_pcTargetForce = nullptr;
+    const CForce* m_pcYouseiForce = nullptr;
+    const CCity* m_pcCity = nullptr;
+    const CCity* m_pcTargetCity = nullptr;
+    const CGunzei* m_apcGunzei[3] = {};
+    EPerson m_aeCandidate[kCandidateMax] = {};
+    int32_t m_nCandidate = 0;
+    int32_t m_nYobihei = 0;
+    int32_t m_nMaxUnit = 1;
+    int32_t m_bInputEnabled = 1;
+    bool m_bSkip = false;
+    bool m_bRequestAccepted = false;
+    bool m_bBalloon = false;
+    bool m_bArmsPage = false;
+    EPerson m_eStrategist = kNoPerson;
+    ECity m_eYouseiCity = static_cast<ECity>(-1);
+    CListCtrl m_ListCtrl;
+    CListCtrl m_ListCtrl2;
+
+    CQuorStrNarButton* m_apcOfficer[kUnitNum] = {};
+    CQuorStrNarButton* m_apcSoldier[kUnitNum] = {};
+    CQuorStrNarButton* m_apcHeika[kUnitNum] = {};
+    CQuorStrNarButton* m_pcReserve = nullptr;
+    CQuorStrNarButton* m_pcRequest = nullptr;
+    CQuorStrNarButton* m_pcStrategistBtn = nullptr;
+    CParamView2* m_apcSummary[kSummaryNum] = {};
+    CParamView2* m_apcHeader[kHeaderNum] = {};
+    CParamView2* m_pcEffect = nullptr;
+    CKeyGuideHelper* m_apcGuide[4] = {};
+    char m_aszSummary[kSummaryNum][kTextBytes] = {};
+    char m_aszHeader[kHeaderNum][kTextBytes] = {};
+    char m_aszOfficer[kUnitNum][kTextBytes] = {};
+    char m_aszSoldier[kUnitNum][kTextBytes] = {};
+    char m_aszHeika[kUnitNum][kTextBytes] = {};
+    char m_szReserve[kTextBytes] = {};
+    char m_szRequest[kTextBytes] = {};
+    char m_szStrategist[kTextBytes] = {};
+    int32_t m_nPartsLoaded = 0;
+};

@@ -1,0 +1,41 @@
+// The subjugation formation dialog: the sortie formation dialog against a foreign tribe's army (type 2)
+// or as the reinforcement of such a fight (type 3), with the subjugation's own record, officers, reserve
+// limit, automatic formation, request test and header.
+#pragma once
+
+#include <cstdint>
+
+#include "strategy/commands/dialogs/shutsujin_cmd_dialog.h"
+#include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
+
+class CForeignerGunzei;
+
+class CToubatsuCmdDialog : public CShutsujinCmdDialog {
+public:
+    CToubatsuCmdDialog() = default;
+    ~CToubatsuCmdDialog() override = default;
+
+    void SetParam(const SStrategyToubatsuCmdParam& record);
+    bool GetParam(SStrategyToubatsuCmdParam& record) const;
+    // No limit: 500,000.
+    int32_t nGetMaxYobihei(CCity** city) const override;
+    const CForeignerGunzei* pcGetForeignerGunzei() const;
+
+protected:
+    bool bSubjugation() const override { return true; }
+    bool bAskRequestedTarget() const override { return false; }
+    int32_t nCountUnrequestedAllies(const ECity* candidates, int32_t count) const override;
+    bool bCanAskCity(ECity city, int32_t& reason) const override;
+    void CalcAutoBudget(int32_t& budget, CStrategyAlgoUtil::ESituation& situation,
+                        const CGunzei*& opposed) const override;
+    void MakeHeader() override;
+    void RunStrategistAdvice() override;
+    ETypeShutsuzin eCandidateType() const override;
+    uint32_t uiKeyGuideMessage() const override;
+    void GetBattlefield(ECity& attacking, ECity& defending, int32_t& attacker) const override;
+    void ShowArmyRoster() override;
+
+private:
+    EForeignerForce m_eForeignerForce = static_cast<EForeignerForce>(-1);
+    bool m_bAdvised = false;
+};

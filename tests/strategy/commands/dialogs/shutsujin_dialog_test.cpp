@@ -1,0 +1,610 @@
+// The sortie and subjugation formation dialogs over the AI realm: the figures the formation leaves
+// behind and the limits of its sliders and bulk choice (tables), the troop-arm rules, the questions
+// before a decision in their order with "no" changing nothing, formations played by pad (automatic
+// formation and decide) into the commit journal for the four sortie types and both subjugation types,
+// the interception that can form no unit, a player's sortie session as a transcript golden, and the
+// dialog's picture.
+#include "strategy/commands/dialogs/shutsujin_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/heika.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/gunzei.h"
+#include "strategy/commands/dialogs/shutsujin_cmd_run.h"
+#include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
+#include "strategy/commands/dialogs/toubatsu_cmd_dialog.h"
+#include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
+#include "support/text_golden.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/widgets/nar_button.h"
+
+namespace shutsujin_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kSource = kFrontCity;  // city 2 of the player's force, facing force 1's city 3
+constexpr int32_t kTarget = 3;
+constexpr int32_t kHeavy = 5;            // troop arm 5: heavy armour (heisou 2) of category 0
+constexpr std::initializer_list<int32_t> kGroups = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                                    22, 23, 24, 26, 53, 282, 293, 295};
+
+class ShutsujinDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        // The troop arms: 0..2 the base arms of their category, 3 and 4 siege engines, 5..11 the
+        // special arms of the categories as the choice table has them.
+        static constexpr int32_t kCategory[18] = {0, 1, 2, 3, 3, 0, 1, 2, 0, 1, 1, 2, 0, 1, 2, 0, 1, 2};
+        CHeikaElement* heika = g_GameData.cGetHeikaElement();
+        heika->SetLoadedCount(18);
+        for (uint32_t n = 0; n < 18; ++n) {
+            heika->pGetRecord(n)->Set<SHeikaSaveData::kNumber>(static_cast<int32_t>(n));
+            heika->pGetRecord(n)->Set<SHeikaSaveData::kEquipType>(kCategory[n]);
+        }
+        for (uint32_t n = 0; n < CPerson::kPersonNum; ++n) {
+            g_GameData.cGetButaiElement()->pGetRecord(n)->Set<SButaiSaveData::kCommander>(static_cast<int32_t>(n));
+        }
+        SetParam(31, 1000);
+        SetParam(53, 6);
+        SetParam(52, 10);
+        SetParam(96, 2000);
+        SetParam(290, 1);
+        SetParam(431, 150);
+        SetParam(443, 0);
+        SetParam(988, 0);
+        list_run_log::SetMiddleMapAnswer(nullptr);
+        shutsujin_player_form::Install(nullptr);
+    }
+    void TearDown() override {
+        list_run_log::SetMiddleMapAnswer(nullptr);
+        shutsujin_player_form::Install(nullptr);
+        CCommandDialogTest::TearDown();
+    }
+    // A sortie record of type from city to target.
+    static SStrategyShutsujinCmdParam Record(ETypeShutsuzin type, int32_t city, int32_t target) {
+        SStrategyShutsujinCmdParam record;
+        record.eCity = static_cast<ECity>(city);
+        record.eTargetCity = static_cast<ECity>(target);
+        record.eType = type;
+        record.bSpeech = 1;
+        return record;
+    }
+    static CShutsujinCmdDialog* pcOpen() { return dynamic_cast<CShutsujinCmdDialog*>(g_WindowSystem.pGetModalView()); }
+    static std::string strUnits(const CShutsujinCmdDialog& dialog) {
+        std::string out;
+        for (const SShutsujinUnitParam& unit : dialog.rGetRecord().sUnit) {
+            out += (out.empty() ? "" : " ") +
+                   (unit.pcPerson != nullptr ? std::to_string(unit.pcPerson->eGetNumber()) + "/" +
+                                                   std::to_string(unit.eHeika) + "/" + std::to_string(unit.nHeiryoku)
+                                             : std::string("-"));
+        }
+        return out;
+    }
+    static std::string strQuestions() {
+        std::string out;
+        for (uint32_t i = 0; const yes_no_script::SQuestion* q = yes_no_script::pGetQuestion(i); ++i) {
+            out += (out.empty() ? "" : " ") + std::to_string(q->message.nMessage) + (q->bAnswer ? "y" : "n");
+        }
+        return out;
+    }
+};
+
+// ---- the figures ----
+
+// The soldiers that may still be sent: the city's soldiers less what is formed, unless the district's
+// food, after a month for what is formed, feeds fewer for a month; with no food rate, the city's.
+TEST_F(ShutsujinDialogTest, TheSoldiersThatMayStillBeSent) {
+    const struct {
+        const char* pszName;
+        int32_t nSoldier, nFood, nFoodParam, nFormed, nReserve, nExpected;
+    } cases[] = {
+        {"the city limits", 30000, 100000, 1, 5000, 1000, 24000},
+        {"food enough for what is formed only", 30000, 6000, 1, 5000, 1000, 0},
+        {"food short of what is formed: negative", 30000, 4000, 1, 5000, 1000, -2000},
+        {"no food rate: the city's soldiers left", 30000, 0, 0, 5000, 1000, 24000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SetParam(290, c.nFoodParam);
+        pcCity(kSource)->SetSoldier(c.nSoldier);
+        pcDistrict(kPlayerAiDistrict)->SetFood(c.nFood);
+        CShutsujinCmdDialog dialog;
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), c.nFormed, 0};
+        record.nYobihei = c.nReserve;
+        dialog.SetParam(record);
+        if (c.nFoodParam != 0) {
+            // The rate per hundred soldiers is what the realm's force eats; the table's cases assume 100.
+            ASSERT_EQ(nGetEatFoodOneMonthPerHundred(pcCity(kSource)->eGetForce(), 0, 0), 100);
+        }
+        EXPECT_EQ(dialog.nGetShutsujinEnableNokoriHeiryoku(), c.nExpected);
+        EXPECT_EQ(dialog.nGetNokoriHeiryoku(), c.nSoldier - c.nFormed - c.nReserve);
+    }
+}
+
+// The slider steps, the bulk selection limit and the single assignment's soldiers.
+TEST_F(ShutsujinDialogTest, SliderStepsBulkLimitAndAssignment) {
+    const struct {
+        int32_t nMax, nLarge, nSmall;
+    } steps[] = {{12345, 10000, 1000}, {7, 1, 1}, {10, 10, 1}, {999, 100, 10}, {1000, 1000, 100}, {0, 1, 1}};
+    for (const auto& s : steps) {
+        int32_t large = 0;
+        int32_t small = 0;
+        CShutsujinCmdDialog::CalcSliderSteps(s.nMax, large, small);
+        EXPECT_EQ(large, s.nLarge) << s.nMax;
+        EXPECT_EQ(small, s.nSmall) << s.nMax;
+    }
+
+    // Bulk limit: min(maximum units, (available + formed) / 1,000).
+    const struct {
+        int32_t nSoldier, nMaxUnit, nFormed, nExpected;
+    } bulk[] = {{30000, 6, 0, 6}, {3500, 6, 0, 3}, {3500, 2, 0, 2}, {1500, 6, 1000, 1}, {900, 6, 0, 0}};
+    for (const auto& b : bulk) {
+        pcCity(kSource)->SetSoldier(b.nSoldier);
+        CShutsujinCmdDialog dialog;
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = b.nFormed > 0 ? SShutsujinUnitParam{pcPerson(15), static_cast<EHeika>(0), b.nFormed, 0}
+                                        : SShutsujinUnitParam{};
+        dialog.SetParam(record);
+        dialog.SetMaxUnitNum(b.nMaxUnit);
+        EXPECT_EQ(dialog.nGetBulkSelectMax(), b.nExpected) << b.nSoldier << " " << b.nMaxUnit;
+    }
+
+    // A single assignment takes min(available, 1,000), never below 0 once food limits the formation.
+    pcCity(kSource)->SetSoldier(30000);
+    const struct {
+        int32_t nFood, nExpected;
+    } single[] = {{100000, 1000}, {5400, 400}, {3000, 0}};
+    for (const auto& s : single) {
+        pcDistrict(kPlayerAiDistrict)->SetFood(s.nFood);
+        CShutsujinCmdDialog dialog;
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(15), static_cast<EHeika>(0), 5000, 0};
+        dialog.SetParam(record);
+        dialog.SetUnitPerson(1, pcPerson(kPlayerRuler));
+        EXPECT_EQ(dialog.rGetRecord().sUnit[1].nHeiryoku, s.nExpected) << s.nFood;
+        EXPECT_EQ(dialog.rGetRecord().sUnit[1].eHeika, pcPerson(kPlayerRuler)->eGetHeika());
+    }
+}
+
+// Heavy armour for a unit of 8,000 with 5,000 pieces left cuts it to 5,000; an arm of another
+// category or short of 1,000 pieces is refused; the maximum soldiers come in multiples of 50, the
+// commanders with the most commandable soldiers served first.
+TEST_F(ShutsujinDialogTest, TroopArmsAndMaximumSoldiers) {
+    pcCity(kSource)->SetSoldier(30000);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), 5000);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(3), 800);
+    pcPerson(kPlayerRuler)->pGetRecord()->Set<SPersonSaveData::kHeika>(0);
+    {
+        CShutsujinCmdDialog dialog;
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), 8000, 0};
+        dialog.SetParam(record);
+        EXPECT_TRUE(dialog.IsEnableHeika(0, static_cast<EHeika>(kHeavy)));
+        EXPECT_FALSE(dialog.IsEnableHeika(0, static_cast<EHeika>(8)));  // 800 big shields: below 1,000
+        EXPECT_FALSE(dialog.IsEnableHeika(0, static_cast<EHeika>(1)));  // cavalry: another category
+        EXPECT_EQ(dialog.nGetEnableHeikaNum(0), 2);
+        ASSERT_TRUE(dialog.bChangeUnitHeika(0, static_cast<EHeika>(kHeavy)));
+        EXPECT_EQ(dialog.rGetRecord().sUnit[0].nHeiryoku, 5000);
+        EXPECT_EQ(dialog.nGetNokoriHeisou(static_cast<EHeisou>(2)), 0);
+        EXPECT_FALSE(dialog.bChangeUnitHeika(0, static_cast<EHeika>(kHeavy)));
+        // The choice table of category 0: the own arm first, five choices on the five-choice places.
+        EHeika choices[CShutsujinHeikaDialog::kChoiceMax];
+        EXPECT_EQ(CShutsujinHeikaDialog::nMakeChoices(0, static_cast<EHeika>(0), choices), 5);
+        EXPECT_EQ(choices[3], kHeavy);
+        EXPECT_EQ(CShutsujinHeikaDialog::nMakeChoices(1, static_cast<EHeika>(1), choices), 6);
+        EXPECT_EQ(CShutsujinHeikaDialog::nMakeChoices(3, static_cast<EHeika>(3), choices), 0);
+        EXPECT_EQ(CShutsujinHeikaDialog::nChoiceX(5, 0), 199);
+        EXPECT_EQ(CShutsujinHeikaDialog::nChoiceX(6, 5), 649);
+    }
+    // Maximum soldiers from a pool smaller than what the commanders can lead.
+    pcCity(kSource)->SetSoldier(5025);
+    CShutsujinCmdDialog dialog;
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    const int32_t officers[] = {kPlayerRuler, 15, 16};
+    for (int32_t i = 0; i < 3; ++i) {
+        record.sUnit[i] = SShutsujinUnitParam{pcPerson(officers[i]), static_cast<EHeika>(0), 1000, 0};
+    }
+    dialog.SetParam(record);
+    ASSERT_LT(5025, dialog.nGetUnitTotalShikiHeiryoku());
+    dialog.HeiryokuMax();
+    int32_t total = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t soldiers = dialog.rGetRecord().sUnit[i].nHeiryoku;
+        EXPECT_EQ(soldiers % 50, 0) << i;
+        EXPECT_LE(soldiers, dialog.nGetShikiHeiryoku(pcPerson(officers[i])));
+        total += soldiers;
+    }
+    EXPECT_LE(total, 5025);
+    EXPECT_GT(total, 5025 - 150);
+}
+
+// The soldier slider's maximum below its minimum of 1,000 (the slider is then not opened), and the
+// strategist's plan label cut to whole characters.
+TEST_F(ShutsujinDialogTest, SliderMaximaAndThePlanLabel) {
+    pcCity(kSource)->SetSoldier(1500);
+    CShutsujinCmdDialog dialog;
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(0), 900, 0};
+    record.sUnit[1] = SShutsujinUnitParam{pcPerson(15), static_cast<EHeika>(0), 0, 0};
+    dialog.SetParam(record);
+    EXPECT_EQ(dialog.nGetUnitSliderMax(1), 600);
+    EXPECT_EQ(dialog.nGetYobiheiSliderMax(), 600);
+    EXPECT_EQ(dialog.nGetIkkatsuSliderMax(), 750);
+    char label[64];
+    CShutsujinCmdDialog::MakePlanLabel(nullptr, label);
+    EXPECT_STREQ(label, "-");
+}
+
+// Decide needs soldiers in the units and no figure left behind below 0: soldiers, food for a month,
+// machines or pieces of a special arm.
+TEST_F(ShutsujinDialogTest, DecideNeedsSoldiersAndNothingOverdrawn) {
+    const struct {
+        const char* pszName;
+        int32_t nSoldiers, nHeika, nFood, nHeavy;
+        bool bCan;
+    } cases[] = {
+        {"no soldiers in the units", 0, 0, 100000, 0, false},
+        {"a unit of 1,000", 1000, 0, 100000, 0, true},
+        {"food short for a month", 5000, 0, 3000, 0, false},
+        {"heavy armour beyond the stock", 3000, kHeavy, 100000, 2000, false},
+        {"heavy armour within the stock", 2000, kHeavy, 100000, 2000, true},
+        {"a ram the city does not have", 1000, 3, 100000, 0, false},
+    };
+    pcCity(kSource)->SetSoldier(30000);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(0), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        pcDistrict(kPlayerAiDistrict)->SetFood(c.nFood);
+        pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), c.nHeavy);
+        CShutsujinCmdDialog dialog;
+        SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+        record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), static_cast<EHeika>(c.nHeika), c.nSoldiers, 0};
+        dialog.SetParam(record);
+        EXPECT_EQ(dialog.bCanDecide(), c.bCan);
+    }
+}
+
+// ---- the pad runs ----
+
+// Y forms automatically and A on the decide button (up from unit 1) decides; the questions come in
+// their order: 10678 food, 10674 reinforcements not asked for, 10677 no reserve. A "no" to any keeps
+// the dialog with the formation unchanged, and the questions are asked again at the next decide.
+TEST_F(ShutsujinDialogTest, TheQuestionsBeforeADecisionInOrder) {
+    m_Screen.Start(kGroups);
+    SetParam(443, 1000000);  // every formation leaves too little food
+    std::string before;
+    std::string after;
+    m_Screen.EveryFrame([&] {
+        if (const CShutsujinCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+            (before.empty() ? before : after) = strUnits(*dialog);
+        }
+    });
+    for (const bool yes : {false, true}) {
+        yes_no_script::PushAnswer(yes);
+    }
+    yes_no_script::PushAnswer(true);
+    yes_no_script::PushAnswer(true);
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    const int32_t decided = m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 3\npress A\nwait 4\n", [&] {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        CShutsujinCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        const int32_t result = dialog.DoModal(nullptr);
+        dialog.GetParam(record);
+        return result;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(decided, 1);
+    // The first decide: food asked and refused; the second: food, then no reserve (an automatic
+    // formation may give a reserve: then only the food question).
+    const std::string asked = strQuestions();
+    EXPECT_EQ(asked.substr(0, 12), "10678n 10678") << asked;
+    EXPECT_NE(record.sUnit[0].pcPerson, nullptr);
+    EXPECT_EQ(record.nYobihei >= 0, true);
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// Formations played by pad (Y, then decide) for the four sortie types and both subjugation types, each
+// committed through its controller into the journal (a golden).
+TEST_F(ShutsujinDialogTest, ScriptedFormationsOfEveryTypeReachTheJournal) {
+    m_Screen.Start(kGroups);
+    yes_no_script::SetUnscriptedAnswer(true);
+    // City 2 sends three armies and city 7 two: more officers serve there.
+    Officer(60, kPlayerAiDistrict, kSource).Abilities(70, 72, 50, 40);
+    Officer(61, kPlayerAiDistrict, kSource).Abilities(66, 60, 62, 55);
+    Officer(62, kPlayerAiDistrict, 7).Abilities(64, 58, 61, 50);
+    RebuildAll();
+    const char* script = "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n";
+    const auto run = [&](const char* name, auto&& body) {
+        // Every formation starts from full cities and granaries.
+        for (const int32_t city : {1, kSource, 7}) {
+            pcCity(city)->SetSoldier(30000);
+        }
+        pcDistrict(kPlayerDistrict)->SetFood(100000);
+        pcDistrict(kPlayerAiDistrict)->SetFood(100000);
+        m_Screen.Note(std::string("-- ") + name);
+        m_Screen.Play(script, [&] {
+            body();
+            return 0;
+        });
+        m_Screen.Note(strJournal());
+        g_CommitJournal.Clear();
+    };
+    const auto sortie = [&](SStrategyShutsujinCmdParam record) {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+        CShutsujinCmdDialog dialog;
+        if (cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(201),
+                                   [&](CShutsujinCmdDialog& d) { d.SetParam(record); }, record)) {
+            CStrategyShutsujinCmdCtrl::PostProcess(record, nullptr);
+        }
+    };
+    // The subjugation of the tribe staying in city 4 (moved to the player's city 2 for the test), and
+    // its reinforcement from city 7.
+    g_GameData.cGetForeignerGunzeiElement()->pGetRecord(kForeignArmy)->Set<SForeignerGunzeiSaveData::kCity>(kSource);
+    run("subjugation", [&] {
+        CStrategyToubatsuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(kSource));
+    });
+    run("reinforcement of a subjugation", [&] {
+        SStrategyToubatsuCmdParam record;
+        record.eCity = static_cast<ECity>(7);
+        record.eTargetCity = static_cast<ECity>(kSource);
+        record.eType = SHUTSUZIN_GEIGEKI_ENGUN;
+        record.bSpeech = 1;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 146);
+        CToubatsuCmdDialog dialog;
+        if (cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(362),
+                                   [&](CToubatsuCmdDialog& d) { d.SetParam(record); }, record)) {
+            CStrategyToubatsuCmdCtrl::PostProcess(record, nullptr);
+        }
+    });
+    run("sortie", [&] { sortie(Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget)); });
+    SStrategyShutsujinCmdParam engun = Record(SHUTSUZIN_ENGUN, 1, kTarget);
+    engun.eTargetGunzei = static_cast<EGunzei>(kArmy);
+    run("reinforcement", [&] { sortie(engun); });
+    SStrategyShutsujinCmdParam geigeki = Record(SHUTSUZIN_GEIGEKI, kSource, -1);
+    geigeki.eTargetGunzei = static_cast<EGunzei>(kArmy);
+    geigeki.eTargetForce = static_cast<EForce>(kNeighbour);
+    run("interception", [&] { sortie(geigeki); });
+    SStrategyShutsujinCmdParam geigekiEngun = Record(SHUTSUZIN_GEIGEKI_ENGUN, 7, kSource);
+    geigekiEngun.eTargetGunzei = static_cast<EGunzei>(kArmy);
+    geigekiEngun.eTargetForce = static_cast<EForce>(kNeighbour);
+    run("reinforcement of an interception", [&] { sortie(geigekiEngun); });
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("formation_journal"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// An interception whose city can form no unit (no soldiers to send) shows cancel beside decide, so
+// that the player's turn goes on without an interception; with soldiers it offers decide only.
+TEST_F(ShutsujinDialogTest, AnInterceptionThatCanFormNoUnitCanBeCancelled) {
+    m_Screen.Start(kGroups);
+    shutsujin_cmd_run::InstallPlayerForm();
+    const int32_t city = 1;  // of the district the player rules directly
+    for (const int32_t soldiers : {500, 20000}) {
+        SCOPED_TRACE(soldiers);
+        g_CommitJournal.Clear();
+        pcCity(city)->SetSoldier(soldiers);
+        bool cancel = false;
+        m_Screen.EveryFrame([&] {
+            if (const CShutsujinCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+                cancel = cancel || dialog->pcGetCancel() != nullptr;
+            }
+        });
+        EGunzei out = static_cast<EGunzei>(-1);
+        m_Screen.Play(soldiers < 1000 ? "wait 3\npress B\nwait 3\n" : "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n",
+                      [&] {
+                          CStrategyShutsujinCmdCtrl::DoCommandGeigeki(m_Screen.pHeap(), m_Screen.pHeap(), out,
+                                                                       static_cast<EForce>(kNeighbour),
+                                                                       static_cast<EGunzei>(kArmy),
+                                                                       static_cast<ECity>(city), nullptr, 0);
+                          return 0;
+                      });
+        m_Screen.EveryFrame(nullptr);
+        EXPECT_EQ(cancel, soldiers < 1000);
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), soldiers < 1000 ? 0u : 1u);
+        EXPECT_EQ(out != -1, soldiers >= 1000);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The player's sortie: the target map (answered: city 3), the formation dialog, Y, decide, the commit;
+// a transcript golden.
+TEST_F(ShutsujinDialogTest, APlayersSortieSession) {
+    m_Screen.Start(kGroups);
+    yes_no_script::SetUnscriptedAnswer(true);
+    // The target map answered: city 3 the first time, cancelled after (ending the command).
+    static int32_t s_nMaps = 0;
+    s_nMaps = 0;
+    static std::string* s_pLog = nullptr;
+    std::string picked;
+    s_pLog = &picked;
+    list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        const bool first = s_nMaps++ == 0;
+        for (uint32_t i = 0; first && i < call.uiCount; ++i) {
+            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+            if (city != nullptr && city->eGetNumber() == kTarget) {
+                *s_pLog = "target map: " + std::to_string(call.uiCount) + " cities, city " + std::to_string(kTarget) +
+                          " chosen";
+                *result = list_run_log::nAnswerList(call, static_cast<int32_t>(i));
+                return true;
+            }
+        }
+        *result = list_run_log::nAnswerList(call, -1);
+        return true;
+    });
+    std::string last;
+    m_Screen.EveryFrame([&] {
+        if (const CShutsujinCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+            const std::string line = "formation: " + strUnits(*dialog) + "; reserve " +
+                                     std::to_string(dialog->nGetYobihei()) + "; left " + dialog->strGetSummary(1) +
+                                     " soldiers, " + dialog->strGetSummary(2) + " food";
+            if (line != last) {
+                m_Screen.Note(line);
+                last = line;
+            }
+        }
+    });
+    m_Screen.Play("wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n", [&] {
+        CStrategyShutsujinCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(kSource));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    m_Screen.Note(picked);
+    m_Screen.Note("questions: " + strQuestions());
+    m_Screen.Note(strJournal());
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyShutsujinCmdCtrl::PostProcess"), 1u);
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("sortie_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The formation dialog of a sortie from city 2 on city 3 after the automatic formation, through the gl
+// backend with the synthetic font: the header, the six units, the strategist, the reserve and request
+// buttons and the figures left behind.
+TEST_F(ShutsujinDialogTest, ThePicture) {
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        CShutsujinCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 440, 386, 4);
+        dialog.Initialize(param);
+        dialog.SetParam(Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget));
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        dialog.AutoSet();
+        EXPECT_NE(dialog.rGetRecord().sUnit[0].pcPerson, nullptr);
+        EXPECT_NE(dialog.pcGetReserveButton(), nullptr);
+        EXPECT_TRUE(picture_golden::MatchesGolden("shutsujin_dialog", screen.Picture()));
+        dialog.Close();
+    }
+    screen.Stop();
+}
+
+// An ally's army (force 2's, attacking city 3) asks the player's city 2 for help: the player picks the
+// sending city on the middle map. A cancelled map asks 10710, whose yes refuses (-1); city 2, of a
+// district he has delegated, asks 10709 first: no opens the map again, yes forms in his dialog (city 2
+// then has no officer left to send, so that case comes last).
+TEST_F(ShutsujinDialogTest, AnAllysCallIsAnsweredByThePlayersChoiceOfCity) {
+    m_Screen.Start(kGroups);
+    shutsujin_cmd_run::InstallPlayerForm();
+    constexpr int32_t kAllyArmy = 1;
+    {
+        using S = SGunzeiSaveData;
+        SGunzeiSaveData* r = g_GameData.cGetGunzeiElement()->pGetRecord(static_cast<uint32_t>(kAllyArmy));
+        r->Set<S::kLeader>(31);
+        r->Set<S::kDistrict>(kAllyDistrict);
+        r->Set<S::kCity>(5);
+        r->Set<S::kTargetCity>(kTarget);
+        r->SetAt<S::kButai>(0, 31);
+        SButaiSaveData* b = g_GameData.cGetButaiElement()->pGetRecord(31u);
+        b->Set<SButaiSaveData::kSoldier>(3000);
+        b->Set<SButaiSaveData::kGunzei>(kAllyArmy);
+        pcPerson(31)->SetLocationGunzei(static_cast<EGunzei>(kAllyArmy));
+    }
+    RebuildAll();
+    // The map's answers in turn: a city number, or -1 for a cancel.
+    static std::vector<int32_t> s_Picks;
+    list_run_log::SetMiddleMapAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        const int32_t pick = s_Picks.empty() ? -1 : s_Picks.front();
+        if (!s_Picks.empty()) {
+            s_Picks.erase(s_Picks.begin());
+        }
+        int32_t row = -1;
+        for (uint32_t i = 0; i < call.uiCount; ++i) {
+            const auto* city = static_cast<const CCity*>(call.pRows[i].pGetData());
+            row = city != nullptr && city->eGetNumber() == pick ? static_cast<int32_t>(i) : row;
+        }
+        *result = list_run_log::nAnswerList(call, row);
+        return true;
+    });
+    const struct {
+        const char* pszName;
+        std::vector<int32_t> picks;
+        std::vector<bool> answers;
+        const char* pszQuestions;
+        bool bSent;
+    } cases[] = {
+        {"the map cancelled, the call refused", {-1}, {true}, "10710y", false},
+        {"city 2 not confirmed, the map again, refused", {kSource, -1}, {false, true}, "10709n 10710y", false},
+        {"the map cancelled, not refused, city 2 chosen and formed", {-1, kSource}, {false, true}, "10710n 10709y", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        yes_no_script::Clear();
+        g_CommitJournal.Clear();
+        s_Picks = c.picks;
+        for (const bool yes : c.answers) {
+            yes_no_script::PushAnswer(yes);
+        }
+        yes_no_script::PushAnswer(true);
+        EGunzei out = static_cast<EGunzei>(40);
+        m_Screen.Play(c.bSent ? "wait 2\npress Y\nwait 2\npress UP\nwait 2\npress A\nwait 4\n" : "wait 2\n", [&] {
+            CStrategyShutsujinCmdCtrl::DoCommandEngun(m_Screen.pHeap(), m_Screen.pHeap(), out,
+                                                      static_cast<EForce>(kAlly), static_cast<ECity>(kSource),
+                                                      static_cast<EGunzei>(kAllyArmy), static_cast<ECity>(kTarget));
+            return 0;
+        });
+        const std::string asked = strQuestions();
+        EXPECT_EQ(asked.substr(0, std::string(c.pszQuestions).size()), c.pszQuestions) << asked;
+        EXPECT_EQ(g_CommitJournal.uiGetCount(), c.bSent ? 1u : 0u);
+        if (c.bSent) {
+            EXPECT_NE(out, 40);
+            EXPECT_NE(out, -1);
+        } else {
+            EXPECT_EQ(out, -1);
+        }
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The troop-arm button of unit 1 (down twice from its officer) opens the arms of the officer's
+// category: rams, refused with none in the city, keep the choice open; heavy armour is taken.
+TEST_F(ShutsujinDialogTest, TheTroopArmChoiceByPad) {
+    m_Screen.Start(kGroups);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(0), 0);
+    pcCity(kSource)->SetHeisouNum(static_cast<EHeisou>(2), 5000);
+    std::string seen;
+    m_Screen.EveryFrame([&] {
+        const bool arms = dynamic_cast<CShutsujinHeikaDialog*>(g_WindowSystem.pGetModalView()) != nullptr;
+        if (arms && seen.find("arms") == std::string::npos) {
+            seen += "arms ";
+        }
+    });
+    SStrategyShutsujinCmdParam record = Record(SHUTSUZIN_SHUTSUJIN, kSource, kTarget);
+    record.sUnit[0] = SShutsujinUnitParam{pcPerson(kPlayerRuler), pcPerson(kPlayerRuler)->eGetHeika(), 1000, 0};
+    ASSERT_EQ(CShutsujinHeikaDialog::nGetHeikaType(pcPerson(kPlayerRuler)->eGetHeika()), 0);
+    m_Screen.Play("wait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\npress RIGHT\nwait 1\npress A\n"
+                  "wait 2\npress RIGHT\nwait 1\npress RIGHT\nwait 1\npress A\nwait 2\npress B\nwait 3\n",
+                  [&] {
+                      SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 440, 386, 4);
+                      CShutsujinCmdDialog dialog;
+                      dialog.Initialize(param);
+                      dialog.SetParam(record);
+                      dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+                      dialog.DoModal(nullptr);
+                      record = dialog.rGetRecord();
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    EXPECT_EQ(seen, "arms ");
+    EXPECT_EQ(record.sUnit[0].eHeika, kHeavy) << m_Screen.strLog();
+    EXPECT_NE(m_Screen.strLog().find("sound 5"), std::string::npos) << m_Screen.strLog();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+}  // namespace shutsujin_dialog_test
