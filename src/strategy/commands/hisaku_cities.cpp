@@ -8,8 +8,6 @@
 
 namespace hisaku_cities_cpp {
 
-constexpr int32_t kCityNum = 40;
-
 using PFN_AREA = int32_t (*)(const CForce*, const CForce*, int32_t, int32_t, uint32_t*);
 
 struct SAreaEntry {
@@ -30,11 +28,11 @@ int32_t nColourForce(const CForce* force, uint32_t colour, uint32_t* out) {
     if (force == nullptr) {
         return 0;
     }
-    ECity cities[kCityNum];
+    ECity cities[CCity::kCityNum];
     const int32_t count = quorfunc::GatherForceManagingCity(force->eGetNumber(), cities);
     int32_t coloured = 0;
-    for (int32_t i = 0; i < count && i < kCityNum; ++i) {
-        if (cities[i] >= 0 && cities[i] < kCityNum) {
+    for (int32_t i = 0; i < count && i < CCity::kCityNum; ++i) {
+        if (cities[i] >= 0 && cities[i] < CCity::kCityNum) {
             out[cities[i]] = colour;
             ++coloured;
         }
@@ -47,7 +45,7 @@ int32_t nColourForce(const CForce* force, uint32_t colour, uint32_t* out) {
 int32_t nCalcHisakuCities00(const CForce* /*by*/, const CForce* /*target*/, int32_t /*tried*/, int32_t /*blocked*/,
                             uint32_t* out) {
     int32_t coloured = 0;
-    for (int32_t c = 0; c < hisaku_cities_cpp::kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         if (pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c))) != nullptr) {
             out[c] = kHisakuCityOwnArea;
             ++coloured;
@@ -80,7 +78,7 @@ int32_t nCalcHisakuCities(EHisaku plan, const CForce* by, const CForce* target, 
     if (out == nullptr) {
         return 0;
     }
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         out[c] = kHisakuCityNotReached;
     }
     if (by == nullptr) {

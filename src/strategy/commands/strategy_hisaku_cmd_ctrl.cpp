@@ -22,7 +22,6 @@ namespace strategy_hisaku_cmd_ctrl_cpp {
 
 constexpr int32_t kPlanNum = 60;
 constexpr int32_t kForceNum = 40;
-constexpr int32_t kCityNum = 40;
 constexpr int32_t kPersonNum = 1500;
 constexpr int32_t kPlanFuuin = 8;
 constexpr E_DLGCAPTION kCaption = static_cast<E_DLGCAPTION>(12);
@@ -39,7 +38,7 @@ CForce* pcCommandForce(ECity city) {
 // The map's city buttons: a city whose flag is set refuses plan 8.
 void SealedCityButton(void* param, void* button, int32_t city) {
     const int32_t* sealed = static_cast<const int32_t*>(param);
-    if (sealed == nullptr || button == nullptr || city < 0 || city >= kCityNum || sealed[city] == 0) {
+    if (sealed == nullptr || button == nullptr || city < 0 || city >= CCity::kCityNum || sealed[city] == 0) {
         return;
     }
     static_cast<CQuorNarButton*>(button)->SetDisableMsg(
@@ -121,8 +120,8 @@ int32_t CStrategyHisakuCmdCtrl::DoCommand(ovra::IMemoryAllocator* work, ovra::IM
         // The target candidates; for plan 8 the cities of candidates already running plan 8 refuse.
         int32_t candidate[kForceNum] = {};
         force->nCalcTargetHisaku(candidate);
-        int32_t sealed[kCityNum] = {};
-        for (int32_t c = 0; param.eHisaku == kPlanFuuin && c < kCityNum; ++c) {
+        int32_t sealed[CCity::kCityNum] = {};
+        for (int32_t c = 0; param.eHisaku == kPlanFuuin && c < CCity::kCityNum; ++c) {
             const CCity* target = realm_lookup::pcBoundCity(static_cast<ECity>(c));
             const CForce* owner = target != nullptr ? realm_lookup::pcValidForce(target->eGetForce()) : nullptr;
             sealed[c] = owner != nullptr && candidate[owner->eGetNumber()] != 0 &&

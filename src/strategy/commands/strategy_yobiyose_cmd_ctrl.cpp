@@ -22,7 +22,6 @@
 
 namespace strategy_yobiyose_cmd_ctrl_cpp {
 
-constexpr int32_t kCityNum = 40;
 constexpr int32_t kPersonNum = 1500;
 constexpr uint32_t kMsgNoCity = 10291;
 constexpr uint32_t kMsgNoOfficer = 10292;
@@ -35,7 +34,7 @@ template <class F>
 void ForEachReachingCity(CCity& city, F fn) {
     city.CalcCityCostData();
     const SCityCostData& costs = city.GetCityCostData();
-    for (int32_t c = 0; c < kCityNum; ++c) {
+    for (int32_t c = 0; c < CCity::kCityNum; ++c) {
         const CCity* source = costs.anCost[c] > 0 ? realm_lookup::pcBoundCity(static_cast<ECity>(c)) : nullptr;
         if (source != nullptr && !fn(*source)) {
             return;

@@ -27,6 +27,7 @@
 #include "text/msg_args.h"
 #include "text/person_mes.h"
 #include "ui/lists/list_manager.h"
+#include "ui/widgets/nar_button.h"
 
 namespace shutsujin_cmd_dialog_officers_cpp {
 
