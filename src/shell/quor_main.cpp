@@ -34,6 +34,7 @@
 #include "shell/save_load.h"
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
+#include "strategy/commands/dialogs/shutsujin_cmd_run.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/input_script.h"
@@ -150,6 +151,10 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     // row is taken.
     if (config.bHeadless) {
         list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
+    } else {
+        // With a player there, the reinforcements and interceptions he answers open his formation
+        // dialog; a headless run's are recorded and send nobody.
+        shutsujin_cmd_run::InstallPlayerForm();
     }
     if (config.eClock == plat::HOST_CLOCK_STEPPED || config.bHeadless) {
         plat::SteppedClockStart(OSCalendarTimeToTicks(&kSteppedClockOrigin));

@@ -36,7 +36,6 @@
 #include "shell/work_allocator.h"
 #include "sound/sound_manager.h"
 #include "strategy/ai/strategy_algo_manager.h"
-#include "strategy/commands/dialogs/shutsujin_cmd_run.h"
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/turn/tacs_init.h"
@@ -141,8 +140,6 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     g_pStrategyAlgoManager = pNewManager<CStrategyAlgoManager>(allocator, 18);
     // The city pane explains city technologies through the turn engine's tutorial.
     SetCityTechTutorialHook(&DoCityTechTutorial);
-    // The reinforcements and interceptions the player answers open the formation dialog.
-    shutsujin_cmd_run::InstallPlayerForm();
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.
