@@ -248,6 +248,9 @@ void CBtlSceneManager::UpdateTickRules()
 
 void CBtlSceneManager::AfterGameStep()
 {
+    if (m_nTick > CComboCombatManager::kFirstTick) {
+        m_ComboManager.Update();
+    }
     if (m_nTick == m_nObservedTick) {
         return;
     }
