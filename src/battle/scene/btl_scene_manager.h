@@ -284,6 +284,9 @@ public:
     int32_t nGetTechnoFuctor(int32_t side, int32_t technology) const;
     // Whether the battle is a campaign battle.
     int32_t isCampaign() const { return m_nCampaign; }
+    // The battle's kind and set-up record as a battle's creation sets them (tests set them directly).
+    void SetCampaign(int32_t campaign) { m_nCampaign = campaign; }
+    void SetInitParam(SInitParam* param) { m_pInitParam = param; }
     // The battle runs without display (the map war of the whole battle).
     int32_t nGetForeignTribe() const { return m_nForeignTribe; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.
