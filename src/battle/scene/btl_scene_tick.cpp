@@ -248,9 +248,7 @@ void CBtlSceneManager::UpdateTickRules()
 
 void CBtlSceneManager::AfterGameStep()
 {
-    if (m_nTick > CComboCombatManager::kFirstTick) {
-        m_ComboManager.Update();
-    }
+    m_ComboManager.Update();
     if (m_nTick == m_nObservedTick) {
         return;
     }

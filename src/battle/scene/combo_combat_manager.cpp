@@ -278,6 +278,10 @@ void CComboCombatManager::ChoiceCombo()
 
 void CComboCombatManager::Update()
 {
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (scene == nullptr || scene->nGetTick() <= kFirstTick) {
+        return;
+    }
     for (int32_t k = 0; k < m_nChosen; ++k) {
         SComboUnit& entry = m_aChosen[k];
         const SComboSaveData* record = entry.eCombo >= 0 ? psEntry(entry.eCombo) : nullptr;

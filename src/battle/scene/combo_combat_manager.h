@@ -41,7 +41,7 @@ public:
     void Init();
     // Chooses this battle's combos from the unit manager's units and the set-up record's strategists.
     void ChoiceCombo();
-    // Fires every chosen combo whose units act as it asks (the scene calls it past tick 100).
+    // Fires every chosen combo whose units act as it asks; nothing until the battle is past tick 100.
     void Update();
     // Fires one chosen entry: both its units receive the combo's tactic effect from themselves, a
     // unique combo is remembered as seen, and the entry is emptied.
