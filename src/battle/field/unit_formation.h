@@ -4,9 +4,12 @@
 // lists, the orders and the path finder read, its unit and display flags, its state hash and its own
 // log of found paths. It moves as a formation along the paths it makes (unit_formation_move.cpp),
 // keeps its formation shape (unit_formation_shape.cpp), derives its status (unit_formation_status.cpp)
-// and notices the units it meets (unit_formation_conflict.cpp). Combat comes later.
+// and notices the units it meets (unit_formation_conflict.cpp); it fights (unit_formation_battle.cpp,
+// unit_formation_special.cpp), keeps its condition (unit_formation_condition.cpp), meets its officer's
+// fate (unit_formation_fate.cpp) and holds the tactic effects put on it (unit_formation_tactics.cpp).
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "battle/field/btl_focusable_obj.h"
@@ -201,8 +204,16 @@ public:
     void AddPathLog(int32_t row, SBtlPath* path) { m_PathLog.AddPathLog(row, path); }
     const CBtlPathLog& rGetPathLog() const { return m_PathLog; }
 
-    // The unit leader's war ability and intelligence in battle (may be negative).
-    int32_t nGetBuryoku() const { return m_nBuryoku; }
+    // The unit leader's war ability in battle with the war bonuses of the tactic effects on the unit,
+    // and his intelligence (either may be negative).
+    int32_t nGetBuryoku() const
+    {
+        int64_t war = m_nBuryoku;
+        for (const STacticsEffect& e : m_aTacticsEffect) {
+            war += e.pTactics != nullptr ? e.anTerm[STacticsEffect::TERM_BURYOKU] : 0;
+        }
+        return static_cast<int32_t>(war < INT32_MIN ? INT32_MIN : war > INT32_MAX ? INT32_MAX : war);
+    }
     int32_t nGetChiryoku() const { return m_nChiryoku; }
     // The unit's soldiers when it took the field.
     int32_t nGetSortieHeiryoku() const { return m_nSortieHeiryoku; }
@@ -506,6 +517,8 @@ public:
     void UpdateAleart();
     // Takes the unit off the field to wait ticks at its headquarters, laid out at its approach point.
     void SetReawake(int32_t ticks);
+    // The unit leaves its group (every partner forgets it) and the player's selection.
+    void DissolveGroup();
     // The officer's fate when his unit is finished (unit_formation_fate.cpp): 128 captured, 256
     // killed, 512 withdrawn; changes nothing.
     int32_t OnAnnihilation(int32_t afterDuel, int32_t atBattleEnd) const;

@@ -289,14 +289,7 @@ void CUnitFormation::UpdateCondition()
         m_pDestinationObj = nullptr;
         m_pAttackTarget = nullptr;
         m_dwState = (m_dwState | kUnitRouted) & ~kUnitDestinationShown;
-        for (int32_t id = 0; id < CUnitManager::kUnitNum && m_dwGroupMask != 0; ++id) {
-            CUnitFormation* partner = (m_dwGroupMask >> id & 1u) != 0 && g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(id) : nullptr;
-            if (partner != nullptr) {
-                partner->m_dwGroupMask &= ~(1u << (m_nUnitID & 31));
-            }
-        }
-        m_dwGroupMask = 0;
-        m_dwDispFlags &= ~(kDispPending | kDispSelected);
+        DissolveGroup();
         const bool tutorial = bConditionTutorial(kTutorialRout) && cutins != nullptr && scene != nullptr;
         if (tutorial) {
             const CNPOINT at = ptGetCommanderPos();
@@ -387,16 +380,8 @@ void CUnitFormation::SetReawake(int32_t ticks)
     ClearPath();
     m_pDestinationObj = nullptr;
     m_pAttackTarget = nullptr;
-    // 3. The group is dissolved.
-    for (int32_t id = 0; id < CUnitManager::kUnitNum && m_dwGroupMask != 0; ++id) {
-        CUnitFormation* partner = (m_dwGroupMask >> id & 1u) != 0 && g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(id) : nullptr;
-        if (partner != nullptr) {
-            partner->m_dwGroupMask &= ~(1u << (m_nUnitID & 31));
-        }
-    }
-    m_dwGroupMask = 0;
-    m_dwDispFlags &= ~(kDispPending | kDispSelected);
-    // 4. Laid out at the headquarters' approach point.
+    DissolveGroup();
+    // Laid out at the headquarters' approach point.
     const int32_t side = eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0;
     const CBtlObjHeadQuarters* home = g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetHeadQuartersBySide(side) : nullptr;
     if (home != nullptr && m_pFigures != nullptr) {
@@ -405,6 +390,18 @@ void CUnitFormation::SetReawake(int32_t ticks)
         const CNPOINT direction = m_ptDirection.x == 0 && m_ptDirection.y == 0 ? CNPOINT(0, kDirectionLength) : m_ptDirection;
         Warp(approach, direction, 0);
     }
+}
+
+void CUnitFormation::DissolveGroup()
+{
+    for (int32_t id = 0; id < CUnitManager::kUnitNum && m_dwGroupMask != 0; ++id) {
+        CUnitFormation* partner = (m_dwGroupMask >> id & 1u) != 0 && g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(id) : nullptr;
+        if (partner != nullptr) {
+            partner->m_dwGroupMask &= ~(1u << (m_nUnitID & 31));
+        }
+    }
+    m_dwGroupMask = 0;
+    m_dwDispFlags &= ~(kDispPending | kDispSelected);
 }
 
 void CUnitFormation::UpdateAleart()

@@ -1,13 +1,15 @@
 // Tactic effects on a unit and special attacks: the eight slots (the same tactic extends its slot and
 // recomputes its terms, a ninth tactic finds none, tactics outside the table take no effect), the
 // agitation's time, the tactic-range list's number rules, the doubled kill on arm 13, the status reading
-// the effects; the special attack's types, its lockout and its sound outside map wars.
+// the effects, the tactic cut-in's cast; the special attack's types, its lockout and its sound outside
+// map wars.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
+#include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
@@ -30,11 +32,7 @@ protected:
     // affecting spearmen.
     static T& Tactic(int32_t n, int32_t ms = 3'000, int32_t reach = 0)
     {
-        CTacticsElement* tactics = g_GameData.cGetTacticsElement();
-        tactics->SetLoadedCount(std::max(tactics->nGetLoadedCount(), n + 1));
-        tactics->Bind();
-        T& r = *tactics->pGetRecord(static_cast<uint32_t>(n));
-        r.Set<T::kNumber>(n);
+        T& r = TacticRecord(n);
         r.Set<T::kTime>(ms);
         r.Set<T::kTarget>(reach);
         r.SetAt<T::kEffectHeika>(0, 1);
@@ -155,6 +153,46 @@ TEST_F(UnitTacticsTest, TwiceTheKillOnArm13)
         unit.ExecuteTacticsEffect(&caster, pcTactic(c.nTactic));
         EXPECT_EQ(20'000 - unit.nGetHeiryoku(), once * c.nFactor) << c.nTactic << " arms " << c.nArms;
     }
+}
+
+// The tactic cut-in casts the caster's tactic on every unit of its range (itself among them for a
+// tactic of its own side) and pays its cost from the army's command points; with too few points, or
+// with the other side's plan 10 in effect, nothing is cast.
+TEST_F(UnitTacticsTest, TheTacticCutInCasts)
+{
+    CBtlDirectionManager cutins;
+    CBtlDirectionManager* saved = g_pBtlDirectionManager;
+    ASSERT_TRUE(cutins.bCreate(&m_pWorld->Heap()));
+    g_pBtlDirectionManager = &cutins;
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    Tactic(20, 3'000, 0).Set<T::kRangeX>(1'000'000);
+    Tactic(20).Set<T::kCost>(30);
+    U& caster = Make(0, 1'000, ptNode(40, 40));
+    U& ally = Make(1, 1'000, ptNode(42, 40));
+    U& enemy = Make(16, 1'000, ptNode(44, 40));
+    m_aSource[0].eTactics = static_cast<ETactics>(20);
+    const auto cast = [&]() {
+        cutins.SetDirectionDataInstant(DIRECTION_SENPOU, 0, 0, 0);
+        cutins.Update(0);
+        cutins.Update(0);
+    };
+    struct SCase {
+        int32_t nPoints;
+        int32_t nEnemyPlan;
+        bool bCast;
+    };
+    const SCase cases[] = {{29, -1, false}, {100, 10, false}, {100, 9, true}};
+    for (const SCase& c : cases) {
+        scene.SetSaihaiPoint(0, c.nPoints);
+        scene.SetHisakuEffected(1, static_cast<EHisaku>(c.nEnemyPlan));
+        cast();
+        EXPECT_EQ(caster.bIsTacticsEffected(static_cast<ETactics>(20)), c.bCast) << c.nPoints << " " << c.nEnemyPlan;
+        EXPECT_EQ(ally.bIsTacticsEffected(static_cast<ETactics>(20)), c.bCast);
+        EXPECT_FALSE(enemy.bIsTacticsEffected(static_cast<ETactics>(20)));
+        EXPECT_EQ(scene.nGetSaihaiPoint(0), c.bCast ? c.nPoints - 30 : c.nPoints);
+    }
+    scene.SetHisakuEffected(1, static_cast<EHisaku>(-1));
+    g_pBtlDirectionManager = saved;
 }
 
 class SpecialAttackTest : public UnitTacticsTest {

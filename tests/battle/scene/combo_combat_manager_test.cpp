@@ -38,15 +38,7 @@ protected:
         r.Set<C::kTacticsB>(effect);
     }
     // Tactic n lasting ten seconds on the units it is put on.
-    static void Tactic(int32_t n)
-    {
-        CTacticsElement* tactics = g_GameData.cGetTacticsElement();
-        tactics->SetLoadedCount(std::max(tactics->nGetLoadedCount(), n + 1));
-        tactics->Bind();
-        STacticsSaveData& r = *tactics->pGetRecord(static_cast<uint32_t>(n));
-        r.Set<STacticsSaveData::kNumber>(n);
-        r.Set<STacticsSaveData::kTime>(10'000);
-    }
+    static void Tactic(int32_t n) { TacticRecord(n).Set<STacticsSaveData::kTime>(10'000); }
     void SetUp() override
     {
         CUnitFieldTest::SetUp();
