@@ -519,6 +519,14 @@ public:
     void SetReawake(int32_t ticks);
     // The unit leaves its group (every partner forgets it) and the player's selection.
     void DissolveGroup();
+    // The soldier figures follow the troops (unit_formation_figures.cpp): the figures the troops' size
+    // needs, brought back or sent off, the formation closing its ranks when it moves.
+    void UpdateFigures();
+    // Brings back up to n figures sent off, the commander first; sends off n figures of the formation.
+    void SoldierRecover(int32_t n);
+    void SoldierDebacle(int32_t n, EFormationSize size);
+    // The figures of the formation not sent off.
+    int32_t nGetFiguresAlive() const;
     // The officer's fate when his unit is finished (unit_formation_fate.cpp): 128 captured, 256
     // killed, 512 withdrawn; changes nothing.
     int32_t OnAnnihilation(int32_t afterDuel, int32_t atBattleEnd) const;

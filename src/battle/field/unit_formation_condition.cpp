@@ -127,9 +127,10 @@ void CUnitFormation::UpdateState()
     if (nConditionTick() % kAlertEvery == 0) {
         UpdateAleart();
     }
-    // 6. The state machine; 8. the derived status.
+    // 6. The state machine; 7. the figures; 8. the derived status.
     m_StateStack.Trans(this);
     m_StateStack.Update(this);
+    UpdateFigures();
     UpdateStatus();
 }
 
@@ -373,7 +374,11 @@ void CUnitFormation::UpdateCondition()
 
 void CUnitFormation::SetReawake(int32_t ticks)
 {
-    // Off the field.
+    // Off the field: every figure leaves.
+    for (int32_t k = 0; m_pFigures != nullptr && k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
+        m_pFigures[k].SetCellFlags(m_pFigures[k].dwGetCellFlags() | CUnitSoldier::kCellLeaving);
+    }
+    m_eFormationSize = FORMATION_SIZE_SMALLEST;
     m_StateStack.Reset();
     m_nReawakeCountdown = ticks;
     m_dwState = (m_dwState & ~(kUnitRouted | kUnitDestinationShown | kUnitMoveOrdered)) | kUnitReawake;

@@ -32,7 +32,7 @@ enum : int32_t {
     kTripleVolley = 7,
 };
 // Categories of the target.
-enum : int32_t { kSpears = 0, kCavalry = 1, kBows = 2, kSiege = 3 };
+enum : int32_t { kCatSpears = 0, kCatCavalry = 1, kCatBows = 2, kCatSiege = 3 };
 constexpr int32_t kArmsProvoked = 13;
 constexpr int32_t kArmsRam = 3;
 constexpr int32_t kArmsCatapult = 4;
@@ -90,9 +90,9 @@ bool bSpecialChargeCategory(int32_t scope, const CUnitFormation& t)
     }
     switch (scope) {
     case 0:
-        return c == kBows || c == kSiege;
+        return c == kCatBows || c == kCatSiege;
     case 1:
-        return c == kBows || c == kCavalry;
+        return c == kCatBows || c == kCatCavalry;
     case 2:
         return true;
     default:
@@ -176,7 +176,7 @@ void CUnitFormation::CheckSpecialAttack()
     switch (s) {
     case kFrenzy:
         if (bSpecialSquare(m_psCommanderNode, kSquareHigh) || unit == nullptr ||
-            !(scope == 0 ? c == kCavalry : scope == 1 ? (c == kCavalry || c == kSpears) : scope == 2)) {
+            !(scope == 0 ? c == kCatCavalry : scope == 1 ? (c == kCatCavalry || c == kCatSpears) : scope == 2)) {
             stop();
             return;
         }
@@ -192,7 +192,7 @@ void CUnitFormation::CheckSpecialAttack()
     case kSmashing:
     case kPoisonVolley:
     case kTripleVolley:
-        if (unit == nullptr || !(scope == 0 ? c == kSpears : scope == 1 ? (c == kSpears || c == kBows) : scope == 2) ||
+        if (unit == nullptr || !(scope == 0 ? c == kCatSpears : scope == 1 ? (c == kCatSpears || c == kCatBows) : scope == 2) ||
             (!bSpecialSquare(m_psCommanderNode, kSquareHigh) && bSpecialSquare(unit->m_psCommanderNode, kSquareHigh))) {
             stop();
             return;
@@ -285,8 +285,8 @@ void CUnitFormation::CreateSpecialAttackEffect(CUnitFormation* target, int32_t /
         return;
     }
     const int32_t sound = static_cast<int32_t>(m_eHeika) == kArmsHorseArchers ? kHitSoundHorseArchers
-                          : m_nHeikaCategory == kCavalry                       ? kHitSoundCavalry
-                          : m_nHeikaCategory == kBows                          ? kHitSoundBows
+                          : m_nHeikaCategory == kCatCavalry                       ? kHitSoundCavalry
+                          : m_nHeikaCategory == kCatBows                          ? kHitSoundBows
                                                                                : kHitSoundOther;
     PlaySpecialSound(sound, *target);
 }

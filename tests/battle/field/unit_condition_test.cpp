@@ -1,6 +1,7 @@
 // A unit's condition: a unit out of troops routs, runs home and waits there to reawake, one with troops
 // again rallies; the latent bits follow war ability and intelligence; the alert test; timers set to
-// odd values stop at 0; and the officer's fate when his endurance is gone, decided once.
+// odd values stop at 0; the soldier figures follow the troops; and the officer's fate when his
+// endurance is gone, decided once.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "rules/quorfunc.h"
 
 #include "battle/field/unit_field_fixture.h"
+#include "battle/formation_tables.h"
 
 namespace unit_condition_test {
 
@@ -90,6 +92,44 @@ TEST_F(UnitConditionTest, ARoutedUnitRunsHomeAndReawakes)
     other.SetHeiryoku(50);
     other.UpdateCondition();
     EXPECT_EQ(other.dwGetState() & (U::kUnitRouted | U::kUnitMoveOrdered), 0u);
+}
+
+// The figures follow the troops: sending off takes an idle figure before an engaged one and the flag
+// bearer last; bringing back brings the commander first; a unit whose troops fall to a smaller size
+// keeps that size's figures.
+TEST_F(UnitConditionTest, TheFiguresFollowTheTroops)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    U& unit = Make(0, 20'000, ptNode(40, 40));
+    const int32_t all = unit.nGetFiguresAlive();
+    ASSERT_GT(all, 2);
+    CUnitSoldier* engaged = unit.pcGetFigure(1) == unit.pcGetCommander() ? unit.pcGetFigure(2) : unit.pcGetFigure(1);
+    for (int32_t k = 0; k < all; ++k) {
+        CUnitSoldier* figure = unit.pcGetFigure(k);
+        if (figure != engaged) {
+            continue;
+        }
+        figure->SetFightFlags(CUnitSoldier::kFightEngaged);
+    }
+    unit.SoldierDebacle(all - 2, FORMATION_SIZE_SMALLEST);
+    EXPECT_EQ(unit.nGetFiguresAlive(), 2);
+    EXPECT_EQ(engaged->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    EXPECT_EQ(unit.pcGetCommander()->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    unit.SoldierDebacle(1, FORMATION_SIZE_SMALLEST);
+    EXPECT_NE(engaged->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    unit.SoldierDebacle(5, FORMATION_SIZE_SMALLEST);  // more than the formation holds: all of it
+    EXPECT_EQ(unit.nGetFiguresAlive(), 0);
+    unit.SoldierRecover(1);
+    EXPECT_EQ(unit.nGetFiguresAlive(), 1);
+    EXPECT_EQ(unit.pcGetCommander()->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    unit.SoldierRecover(all + 10);  // more than were sent off: what there is
+    EXPECT_EQ(unit.nGetFiguresAlive(), all);
+    // Troops of a smaller size: its figures.
+    unit.SetHeiryoku(1);
+    unit.UpdateFigures();
+    const EFormationSize size = unit_formation_def::eGetFormationSize(1, 0, unit.eGetHeika());
+    EXPECT_LT(unit_formation_def::nGetCount(unit.nGetFormationKind(), size), all);
+    EXPECT_EQ(unit.nGetFiguresAlive(), unit_formation_def::nGetCount(unit.nGetFormationKind(), size));
 }
 
 // The reawake delay: parameter 208, or with the healing side flag parameter 873 when at least 1,000 ms,
