@@ -527,6 +527,9 @@ public:
     void SoldierDebacle(int32_t n, EFormationSize size);
     // The figures of the formation not sent off.
     int32_t nGetFiguresAlive() const;
+    // A siege unit loses its machines: its officer's own arms (category and terrain class kept), bit
+    // 0x4000, that arms' figures re-seated and the surplus hidden.
+    void OnLoseHeiki();
     // The officer's fate when his unit is finished (unit_formation_fate.cpp): 128 captured, 256
     // killed, 512 withdrawn; changes nothing.
     int32_t OnAnnihilation(int32_t afterDuel, int32_t atBattleEnd) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_src.h"
 #include "battle/scene/btl_scene_manager.h"
 
 namespace {
@@ -103,4 +104,31 @@ void CUnitFormation::UpdateFigures()
         SoldierReformation(unit_formation_def::eGetFormationSize(m_nHeiryoku, mapWar, m_eHeika), m_eFormationType);
         m_dwState &= ~kUnitReformation;
     }
+}
+
+void CUnitFormation::OnLoseHeiki()
+{
+    // 1. The officer's own arms; category and terrain class stay.
+    m_eHeika = m_pSource != nullptr ? m_pSource->eBushouHeika : m_eHeika;
+    m_dwState |= kUnitSiegeLost;
+    if (m_pFigures == nullptr) {
+        return;
+    }
+    // 4. The new arms' figures: the surplus is hidden; the machine is a machine no more.
+    if (m_pSiege != nullptr) {
+        m_pSiege->SetCellFlags(m_pSiege->dwGetCellFlags() & ~CUnitSoldier::kCellSiege);
+        m_pSiege = nullptr;
+    }
+    m_nFormationKind = unit_formation_def::nGetKind(m_eHeika);
+    const int32_t mapWar = g_pBtlSceneManager != nullptr ? g_pBtlSceneManager->isMapWar() : 0;
+    const EFormationSize size = unit_formation_def::eGetFormationSize(m_nHeiryokuMax, mapWar, m_eHeika);
+    const int32_t n = std::max(1, unit_formation_def::nGetCount(m_nFormationKind, size));
+    for (int32_t k = n; k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
+        if (&m_pFigures[k] != m_pcCommander) {
+            m_pFigures[k].SetCellFlags(CUnitSoldier::kCellMarked | CUnitSoldier::kCellDead);
+        }
+    }
+    m_nFormationCount = std::min(m_nFormationCount, n);
+    // 5. The figures re-seated over the new formation.
+    SoldierReformation(size, m_eFormationType);
 }

@@ -1,5 +1,5 @@
 // The least cut-in manager: the queue in playing order, each kind's action at its start (an officer's
-// end takes his unit off the field for good; a tactic is cast), the wait's frame time, and the end of
+// end takes his unit off the field for good; a tactic is cast; a routed siege unit loses its machines), the wait's frame time, and the end of
 // each cut-in told to the scene.
 #include "battle/presentation/btl_direction_manager.h"
 
@@ -33,6 +33,10 @@ uint32_t uiOutOfPlayFlag(E_DIRECTION kind)
         return 0;
     }
 }
+
+// The siege arms whose units lose their machines when they rout.
+constexpr EHeika kArmsRam = static_cast<EHeika>(3);
+constexpr EHeika kArmsCatapult = static_cast<EHeika>(4);
 
 // The tactic cut-in's action: the caster, still able to, puts its tactic's effect on every unit in its
 // tactic range and pays the tactic's cost from its army's command points.
@@ -162,6 +166,13 @@ void CBtlDirectionManager::Start(const SEntry& entry)
     }
     if (entry.eKind == DIRECTION_SENPOU) {
         CastTactic(entry.anParam[1]);
+    }
+    if (entry.eKind == DIRECTION_KAISOU) {
+        // A routed siege unit loses its machines.
+        CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(entry.anParam[0]) : nullptr;
+        if (unit != nullptr && unit->isCreated() && (unit->eGetHeika() == kArmsRam || unit->eGetHeika() == kArmsCatapult)) {
+            unit->OnLoseHeiki();
+        }
     }
     if (m_pHost != nullptr) {
         m_pHost->OnDirectionAction(entry.eKind, m_anActive);

@@ -132,6 +132,24 @@ TEST_F(UnitConditionTest, TheFiguresFollowTheTroops)
     EXPECT_EQ(unit.nGetFiguresAlive(), unit_formation_def::nGetCount(unit.nGetFormationKind(), size));
 }
 
+// The rout cut-in's action: a routed siege unit (arms 3 or 4) loses its machines and takes its
+// officer's own arms with their figures; other arms keep theirs.
+TEST_F(UnitConditionTest, ARoutedSiegeUnitLosesItsMachines)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    U& siege = Make(0, 0, ptNode(40, 40));
+    U& spears = Make(1, 0, ptNode(40, 50));
+    Arms(4);
+    siege.SetHeika(static_cast<EHeika>(4));
+    siege.UpdateCondition();
+    spears.UpdateCondition();
+    EXPECT_EQ(Played(), (std::vector<int32_t>{DIRECTION_KAISOU, DIRECTION_KAISOU}));
+    EXPECT_EQ(siege.eGetHeika(), m_aSource[0].eBushouHeika);
+    EXPECT_NE(siege.dwGetState() & U::kUnitSiegeLost, 0u);
+    EXPECT_EQ(siege.nGetFormationKind(), unit_formation_def::nGetKind(m_aSource[0].eBushouHeika));
+    EXPECT_EQ(spears.dwGetState() & U::kUnitSiegeLost, 0u);
+}
+
 // The reawake delay: parameter 208, or with the healing side flag parameter 873 when at least 1,000 ms,
 // else ten ticks.
 TEST_F(UnitConditionTest, TheReawakeDelay)
