@@ -57,6 +57,13 @@ int32_t nNearestSpottedEnemy(const CUnitManager& units, const CUnitFormation& un
     return best;
 }
 
+// Whether the unit's record shows no tactic used yet this battle.
+bool bNoTacticYet(int32_t slot)
+{
+    const SBtlRecord* row = CBtlRecord::psGetUnitRecord(slot);
+    return row == nullptr || row->byTactics == 0;
+}
+
 }  // namespace
 
 CBtlAlgoManager::CBtlAlgoManager() { g_StandInJournal.Record("CBtlAlgoManager::CBtlAlgoManager"); }
@@ -82,7 +89,7 @@ void CBtlAlgoManager::ManagedUpdate()
             const CUnitFormation* unit = units->pcGetUnitFormation(static_cast<uint32_t>(slot));
             const uint32_t bit = 1u << slot;
             if (unit != nullptr && unit->isCreated() && !unit->isOutOfPlay() && (m_dwCast & bit) == 0 &&
-                CBtlRecord::byTacticsCount(side, slot - first) == 0 && unit->bExecutableSenpou()) {
+                bNoTacticYet(slot) && unit->bExecutableSenpou()) {
                 const int32_t params[1] = {slot};
                 if (units->EnqueueCommand(BTL_COMMAND_SENPOU, params, 1, side, 1)) {
                     m_dwCast |= bit;
