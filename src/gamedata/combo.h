@@ -11,7 +11,8 @@ struct SComboSaveData : TRawRecord<24> {
     static constexpr SRawField kType = RawBits(0, 31, 24);
     static constexpr SRawField kPerson1 = RawSignedBits(0, 23, 12);
     static constexpr SRawField kPerson2 = RawSignedBits(0, 11, 0);
-    static constexpr SRawField kKind = RawSignedBits(4, 30, 27);
+    static constexpr SRawField kKind = RawSignedBits(4, 30, 27);     // the battle's activation condition
+    static constexpr SRawField kGroup = RawSignedBits(4, 26, 23);    // the battle's weight group 0..2
     static constexpr SRawField kTacticsA = RawBits(4, 22, 19);  // the two numbers the battle derives
     static constexpr SRawField kTacticsB = RawBits(4, 18, 15);  // the combination tactic from
     static constexpr SRawField kUnique = RawBits(4, 14, 14);    // unique to its pair

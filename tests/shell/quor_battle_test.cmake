@@ -1,8 +1,8 @@
 # The battle run as a child process on the sample content: a map war and a shown battle, each run twice
 # with a bound of 300 ticks, write the header, a tick line for every tick and the end line (the battle
 # ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
-# sides are listed, and its order lines given back with the battle AI off give the same orders and tick
-# lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# sides are listed, its end line counts broken units, its soldiers never rise, and its order lines
+# given back with the battle AI off give the same orders and tick lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -69,6 +69,49 @@ foreach(mode map_war shown)
     set(keep_work ON)
   endif()
 endforeach()
+
+# The map war breaks units: its end line counts some routed, captured, killed or withdrawn. And over it
+# each side's soldiers, wounded and reserves never rise (the unit lines of every tenth tick with the
+# reserves of their tick line).
+file(STRINGS "${work}/map_war_1.txt" end_lines REGEX "^end ")
+if(NOT end_lines MATCHES "routed [0-9]+,[0-9]+ captured [0-9]+,[0-9]+ killed [0-9]+,[0-9]+ withdrawn [0-9]+,[0-9]+$" OR
+   end_lines MATCHES "routed 0,0 captured 0,0 killed 0,0 withdrawn 0,0$")
+  set(failures "${failures}\n  the map war's end line counts no broken unit: '${end_lines}'")
+  set(keep_work ON)
+endif()
+file(STRINGS "${work}/map_war_1.txt" lines REGEX "^(tick|unit) ")
+list(APPEND lines "tick")
+set(grouped OFF)
+set(rises "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^tick")
+    if(grouped)
+      foreach(side 0 1)
+        if(DEFINED last_${side} AND sum_${side} GREATER last_${side})
+          set(rises "${rises} ${tick}:${side}")
+        endif()
+        set(last_${side} ${sum_${side}})
+      endforeach()
+    endif()
+    set(grouped OFF)
+    if(line MATCHES "^tick ([0-9]+) step [0-9]+ hash [0-9a-f]+ total [0-9]+,[0-9]+ reserve ([0-9]+),([0-9]+) ")
+      set(tick ${CMAKE_MATCH_1})
+      set(sum_0 ${CMAKE_MATCH_2})
+      set(sum_1 ${CMAKE_MATCH_3})
+    endif()
+  elseif(line MATCHES "^unit ([0-9]+) .* troops ([0-9]+) wounded ([0-9]+) ")
+    set(side 0)
+    if(CMAKE_MATCH_1 GREATER_EQUAL 16)
+      set(side 1)
+    endif()
+    math(EXPR sum_${side} "${sum_${side}} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
+    set(grouped ON)
+  endif()
+endforeach()
+if(NOT rises STREQUAL "" OR NOT DEFINED last_0)
+  set(failures "${failures}\n  the map war's soldiers rose (tick:side):${rises}")
+  set(keep_work ON)
+endif()
 
 # The map war replayed from its order lines with the battle AI off.
 file(STRINGS "${work}/map_war_1.txt" orders REGEX "^order ")

@@ -5,6 +5,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_command.h"
+#include "battle/scene/btl_record.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/stand_in_journal.h"
 
@@ -56,6 +57,13 @@ int32_t nNearestSpottedEnemy(const CUnitManager& units, const CUnitFormation& un
     return best;
 }
 
+// Whether the unit's record shows no tactic used yet this battle.
+bool bNoTacticYet(int32_t slot)
+{
+    const SBtlRecord* row = CBtlRecord::psGetUnitRecord(slot);
+    return row == nullptr || row->byTactics == 0;
+}
+
 }  // namespace
 
 CBtlAlgoManager::CBtlAlgoManager() { g_StandInJournal.Record("CBtlAlgoManager::CBtlAlgoManager"); }
@@ -68,6 +76,10 @@ void CBtlAlgoManager::ManagedUpdate()
         return;
     }
     const int32_t headQuarters = nDefendersHeadQuarters();
+    if (scene->nGetTick() < m_nLastTick) {
+        m_dwCast = 0;
+    }
+    m_nLastTick = scene->nGetTick();
     for (int32_t side = 0; side < 2; ++side) {
         if ((scene->byGetPlayerSideMask() >> side & 1u) != 0) {
             continue;
@@ -75,6 +87,14 @@ void CBtlAlgoManager::ManagedUpdate()
         const int32_t first = side * CUnitManager::kUnitNum / 2;
         for (int32_t slot = first; slot < first + CUnitManager::kUnitNum / 2; ++slot) {
             const CUnitFormation* unit = units->pcGetUnitFormation(static_cast<uint32_t>(slot));
+            const uint32_t bit = 1u << slot;
+            if (unit != nullptr && unit->isCreated() && !unit->isOutOfPlay() && (m_dwCast & bit) == 0 &&
+                bNoTacticYet(slot) && unit->bExecutableSenpou()) {
+                const int32_t params[1] = {slot};
+                if (units->EnqueueCommand(BTL_COMMAND_SENPOU, params, 1, side, 1)) {
+                    m_dwCast |= bit;
+                }
+            }
             if (unit == nullptr || !bIdle(*unit)) {
                 continue;
             }

@@ -4,9 +4,12 @@
 // lists, the orders and the path finder read, its unit and display flags, its state hash and its own
 // log of found paths. It moves as a formation along the paths it makes (unit_formation_move.cpp),
 // keeps its formation shape (unit_formation_shape.cpp), derives its status (unit_formation_status.cpp)
-// and notices the units it meets (unit_formation_conflict.cpp). Combat comes later.
+// and notices the units it meets (unit_formation_conflict.cpp); it fights (unit_formation_battle.cpp,
+// unit_formation_special.cpp), keeps its condition (unit_formation_condition.cpp), meets its officer's
+// fate (unit_formation_fate.cpp) and holds the tactic effects put on it (unit_formation_tactics.cpp).
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "battle/field/btl_focusable_obj.h"
@@ -18,6 +21,8 @@
 #include "gamedata/data_index.h"
 
 class CFocusableObjList;
+class CTactics;
+class CUnitFormation;
 class CUnitSrc;
 struct SFortEffect;
 namespace ovra {
@@ -28,6 +33,31 @@ class IMemoryAllocator;
 // taken.
 struct CSingleCombatResult {
     int32_t anWord[4];
+};
+
+// One of a unit's eight running tactic effects: the tactic (null: the slot is free), the unit that cast
+// it, the milliseconds left, the terms it gives the unit (computed when it is set) and the soldier term
+// (read again at each application).
+struct STacticsEffect {
+    enum ETerm : int32_t {
+        TERM_TOUSOTSU = 0,
+        TERM_BURYOKU,
+        TERM_CHIRYOKU,
+        TERM_POWER,
+        TERM_OFFENCE,
+        TERM_PROTECTION,
+        TERM_MOBILITY,  // speed rate in tenths
+        TERM_DESTRUCTION,
+        TERM_RANGE,  // range rate in tenths
+        TERM_ATTACK_SPEED,
+        TERM_VIEW,  // alert rate in tenths
+        TERM_NUM,
+    };
+    const CTactics* pTactics = nullptr;
+    CUnitFormation* pCaster = nullptr;
+    int32_t nTime = 0;
+    int32_t anTerm[TERM_NUM] = {};
+    int32_t nHeiryoku = 0;
 };
 
 class CUnitFormation : public IBtlFocusableObj {
@@ -174,8 +204,16 @@ public:
     void AddPathLog(int32_t row, SBtlPath* path) { m_PathLog.AddPathLog(row, path); }
     const CBtlPathLog& rGetPathLog() const { return m_PathLog; }
 
-    // The unit leader's war ability and intelligence in battle (may be negative).
-    int32_t nGetBuryoku() const { return m_nBuryoku; }
+    // The unit leader's war ability in battle with the war bonuses of the tactic effects on the unit,
+    // and his intelligence (either may be negative).
+    int32_t nGetBuryoku() const
+    {
+        int64_t war = m_nBuryoku;
+        for (const STacticsEffect& e : m_aTacticsEffect) {
+            war += e.pTactics != nullptr ? e.anTerm[STacticsEffect::TERM_BURYOKU] : 0;
+        }
+        return static_cast<int32_t>(war < INT32_MIN ? INT32_MIN : war > INT32_MAX ? INT32_MAX : war);
+    }
     int32_t nGetChiryoku() const { return m_nChiryoku; }
     // The unit's soldiers when it took the field.
     int32_t nGetSortieHeiryoku() const { return m_nSortieHeiryoku; }
@@ -466,10 +504,103 @@ public:
     void SetUnhinderedRetreat(bool on) { m_bUnhinderedRetreat = on; }
 
     // ---- the state machine's fields ----
-    // The unit's state update of a tick: the transitions, then the top state's update.
+    // The unit's update of a tick (unit_formation_condition.cpp): the bonuses, the tactic and fort
+    // effects, the condition, the provocation, poison and agitation timers, the alert test every fifth
+    // tick, the state machine, then the derived status.
     void UpdateState();
-    // Rout, rally and the officer's leaving (unit_formation_condition.cpp).
+    // The outstanding officers' bonuses: last stand, the war and intelligence latent bits, and the two
+    // bonus tactics granted within the battle's first 50 ticks.
+    void UpdateBonus();
+    // Rout, the return to the headquarters, rally, the officer's end and the status indicators.
     void UpdateCondition();
+    // The alert test over the damage handed to the unit since the last one.
+    void UpdateAleart();
+    // Takes the unit off the field to wait ticks at its headquarters, laid out at its approach point.
+    void SetReawake(int32_t ticks);
+    // The unit leaves its group (every partner forgets it) and the player's selection.
+    void DissolveGroup();
+    // The soldier figures follow the troops (unit_formation_figures.cpp): the figures the troops' size
+    // needs, brought back or sent off, the formation closing its ranks when it moves.
+    void UpdateFigures();
+    // Brings back up to n figures sent off, the commander first; sends off n figures of the formation.
+    void SoldierRecover(int32_t n);
+    void SoldierDebacle(int32_t n, EFormationSize size);
+    // The figures of the formation not sent off.
+    int32_t nGetFiguresAlive() const;
+    // A siege unit loses its machines: its officer's own arms (category and terrain class kept), bit
+    // 0x4000, that arms' figures re-seated and the surplus hidden.
+    void OnLoseHeiki();
+    // The officer's fate when his unit is finished (unit_formation_fate.cpp): 128 captured, 256
+    // killed, 512 withdrawn; changes nothing.
+    int32_t OnAnnihilation(int32_t afterDuel, int32_t atBattleEnd) const;
+    static constexpr int32_t kFateCaptured = 0x80;
+    static constexpr int32_t kFateKilled = 0x100;
+    static constexpr int32_t kFateWithdrawn = 0x200;
+    // Status-indicator bits and the other unit flags the condition keeps.
+    static constexpr uint32_t kUnitStrengthened = 0x20;
+    static constexpr uint32_t kUnitStrengthenedAsk = 0x1000000;
+    static constexpr uint32_t kUnitWeakenedAsk = 0x2000000;
+    static constexpr uint32_t kUnitSiegeLost = 0x4000;
+    static constexpr uint32_t kUnitReformation = 0x80000000;
+    // Latent bits: tactic 200 granted, last stand or provoked, war 90, war 100 or provoked, tactic 201
+    // granted, intelligence 100.
+    static constexpr uint32_t kLatentTactic200 = 0x1;
+    static constexpr uint32_t kLatentLastStand = 0x2;
+    static constexpr uint32_t kLatentWar90 = 0x4;
+    static constexpr uint32_t kLatentWar100 = 0x8;
+    static constexpr uint32_t kLatentTactic201 = 0x10;
+    static constexpr uint32_t kLatentWise = 0x20;
+    int32_t nGetAlertFlag() const { return m_nAlertFlag; }
+    const int32_t* pnGetAlertHistory() const { return m_anAlertHistory; }
+    int32_t nGetPoisonTimer() const { return m_nPoisonTimer; }
+    void SetPoisonTimer(int32_t ms) { m_nPoisonTimer = ms; }
+    int32_t nGetAiRestartTimer() const { return m_nAiRestartTimer; }
+    void SetAiRestartTimer(int32_t ms) { m_nAiRestartTimer = ms; }
+    void SetAgitationTimer(int32_t ms) { m_nAgitationTimer = ms; }
+    void SetCaptor(CUnitFormation* captor) { m_pCaptor = captor; }
+    // Set by a battle event: the officer can only be captured.
+    int32_t isCaptureOnly() const { return m_nCaptureOnly; }
+    void SetCaptureOnly(int32_t only) { m_nCaptureOnly = only; }
+
+    // ---- special attacks (unit_formation_special.cpp) ----
+    // The per-tick check whether the special attack may run against the present target.
+    void CheckSpecialAttack();
+    bool bIsConditionSpecialAttack() const { return (m_dwState & kUnitSpecialAttack) != 0; }
+    // The hit effect and sound of this unit's special attack on target (display only).
+    void CreateSpecialAttackEffect(CUnitFormation* target, int32_t atFirstSoldier);
+    int32_t nGetSpecialScope() const { return m_nSpecialScope; }
+    void SetSpecialScope(int32_t scope) { m_nSpecialScope = scope; }
+    void SetSpecialLockout(int32_t ms) { m_nSpecialLockout = ms; }
+
+    // ---- tactic effects (unit_formation_tactics.cpp) ----
+    static constexpr int32_t kTacticsSlotNum = 8;
+    // Rebuilds the tactic-range list (the argument is not used).
+    void UpdateListUnitInSenpouRange(int32_t unused) const;
+    // Rebuilds the area-attack list of the volley's area blow.
+    void UpdateListUnitInCircleAttack();
+    // Whether the unit may invoke its tactic now.
+    bool bExecutableSenpou() const;
+    ETactics eGetTactics() const;
+    // Puts the effect into a slot (the same tactic's slot is extended); the slot, -1 when all 8 are busy
+    // with other tactics or the tactic is not one of the table's.
+    int32_t SetTacticsEffect(CUnitFormation* caster, const CTactics* tactic);
+    void SetTacticsEffect(int32_t slot, CUnitFormation* caster, const CTactics* tactic, int32_t extend);
+    void ExecuteTacticsEffect(CUnitFormation* caster, const CTactics* tactic);
+    void UpdateTacticsEffect();
+    bool bIsTacticsEffected(const CTactics* tactic) const;
+    bool bIsTacticsEffected(ETactics tactic) const;
+    void ClearTacticsEffect(ETactics tactic);
+    void ClearTacticsEffect(STacticsEffect* slot);
+    void ClearAllTacticsEffect();
+    void UpdateFortEffect();
+    // Leaves hiding and ends the ambush tactic's effect.
+    void ClearAmbush();
+    // The slots merged as the status reads them.
+    void GetTacticsEffectMerged(STacticsEffect& out) const;
+    const STacticsEffect& rGetTacticsEffect(int32_t slot) const
+    {
+        return m_aTacticsEffect[slot < 0 || slot >= kTacticsSlotNum ? 0 : slot];
+    }
     CUnitFormation* pcGetProvoker() const { return m_pProvoker; }
     void SetProvoker(CUnitFormation* unit) { m_pProvoker = unit; }
     int32_t nGetProvokedTimer() const { return m_nProvokedTimer; }
@@ -671,6 +802,10 @@ private:
     IBtlFocusableObj* m_pLastAttackTarget = nullptr;
     int32_t m_nSpecialLockout = 0;
     int32_t m_nAgitationTimer = 0;
-    bool m_bFateQueued = false;
+    int32_t m_nPoisonTimer = 0;
+    int32_t m_nAiRestartTimer = 0;
+    int32_t m_nSpecialScope = 0;
+    int32_t m_nCaptureOnly = 0;
+    STacticsEffect m_aTacticsEffect[kTacticsSlotNum] = {};
     CNPOINT m_aptMiddleTargetVirtual[kMiddleTargetMax] = {};
 };

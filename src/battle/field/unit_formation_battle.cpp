@@ -189,15 +189,7 @@ void CUnitFormation::UpdateSingleCombatResult()
 void CUnitFormation::UpdateBattle()
 {
     UpdateSingleCombatResult();
-    // The special attack's own check comes with the special attacks; the lockout and the agitation
-    // run down here until the unit's condition takes them.
-    m_nSpecialLockout = std::max(0, m_nSpecialLockout - kTickMs);
-    if (m_nAgitationTimer > 0) {
-        m_nAgitationTimer = std::max(0, m_nAgitationTimer - kTickMs);
-        if (m_nAgitationTimer == 0) {
-            m_dwState &= ~kUnitAgitated;
-        }
-    }
+    CheckSpecialAttack();
     IBtlFocusableObj* target = m_StateStack.pcGetAttackTarget();
     if (target == nullptr) {
         if (m_nGraceTime > 0) {

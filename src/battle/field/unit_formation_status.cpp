@@ -1,8 +1,8 @@
 // A battle unit's derived status: power, melee and ranged attack, defence, destruction, speed, attack
 // range and alert range with their base values, the attack start delay and the attack intervals, from
 // the officer, the arms, the terrain under the unit, the secret plans in effect and the effects on it.
-// Sums and products are taken in 64 bits and the results held within 32 bits. The forts' effects merge
-// into it; tactic effects and the sides' technology factors read as none until they exist. Also the
+// Sums and products are taken in 64 bits and the results held within 32 bits. The forts' and the tactic
+// effects merge into it; the sides' technology factors read as none until they exist. Also the
 // troops a unit loses (with their wounded share) and wins back, and the slow loss and recovery forts
 // cause.
 #include <algorithm>
@@ -176,7 +176,19 @@ void CUnitFormation::UpdateStatus()
     const int32_t side = eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0;
     const CBtlSceneManager* scene = g_pBtlSceneManager;
     const auto plan = [scene](int32_t s) { return scene != nullptr ? static_cast<int32_t>(scene->eGetHisakuEffected(s)) : -1; };
-    const SEffect e;
+    STacticsEffect merged;
+    GetTacticsEffectMerged(merged);
+    SEffect e;
+    e.llPower = merged.anTerm[STacticsEffect::TERM_POWER];
+    e.llAttack = merged.anTerm[STacticsEffect::TERM_OFFENCE];
+    e.llDefence = merged.anTerm[STacticsEffect::TERM_PROTECTION];
+    e.llDestruction = merged.anTerm[STacticsEffect::TERM_DESTRUCTION];
+    e.llAttackInterval = merged.anTerm[STacticsEffect::TERM_ATTACK_SPEED];
+    e.llSpeedRate = merged.anTerm[STacticsEffect::TERM_MOBILITY];
+    e.llRangeRate = merged.anTerm[STacticsEffect::TERM_RANGE];
+    e.llAlertRate = merged.anTerm[STacticsEffect::TERM_VIEW];
+    e.llTousotsu = merged.anTerm[STacticsEffect::TERM_TOUSOTSU];
+    e.llChiryoku = merged.anTerm[STacticsEffect::TERM_CHIRYOKU];
     SFortEffect fort;
     GetFortEffectMerged(fort);
     const auto word = [&fort](int32_t w) { return fort.anFlag[w] != 0; };
@@ -346,10 +358,4 @@ void CUnitFormation::UpdateStatus()
     } else if (word(kFortRetreat)) {
         m_bUnhinderedRetreat = true;
     }
-}
-
-void CUnitFormation::UpdateState()
-{
-    m_StateStack.Trans(this);
-    m_StateStack.Update(this);
 }

@@ -344,7 +344,12 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
         }
     }
 
-    // 7. The tactic-range lists come with the tactics.
+    // 7. The tactic-range lists.
+    for (U* unit : m_apUnits) {
+        if (unit != nullptr && unit->isCreated()) {
+            unit->UpdateListUnitInSenpouRange(planEyes[unit->eGetBattleSide() == BTL_SIDE_DEFENCE ? 1 : 0] ? 1 : 0);
+        }
+    }
     if (full == 0) {
         return;
     }
@@ -441,7 +446,12 @@ void CUnitManager::UpdatePositionalRelation(int32_t full)
             break;
         }
     }
-    // 14. The circle-attack lists come with the tactics.
+    // 14. The circle-attack lists.
+    for (U* unit : m_apUnits) {
+        if (unit != nullptr && unit->isCreated()) {
+            unit->UpdateListUnitInCircleAttack();
+        }
+    }
 }
 
 void CUnitManager::UpdateReach(CUnitFormation& unit, CUnitFormation* const* enemies, int32_t enemyNum,

@@ -194,9 +194,7 @@ void CUnitManager::UpdateFrame(bool tickNow, int32_t tick, bool stepNow, int32_t
     // 8. The states.
     if (tickRuns) {
         each([](CUnitFormation& unit) {
-            unit.UpdateCondition();
             unit.UpdateState();
-            unit.UpdateStatus();
             unit.UpdateTempMove();
         });
     }

@@ -1,11 +1,18 @@
-// The least cut-in manager: the queue in playing order, each kind's action at its start, the wait's
-// frame time, and the end of each cut-in told to the scene.
+// The least cut-in manager: the queue in playing order, each kind's action at its start (an officer's
+// end takes his unit off the field for good; a tactic is cast; a routed siege unit loses its machines), the wait's frame time, and the end of
+// each cut-in told to the scene.
 #include "battle/presentation/btl_direction_manager.h"
 
+#include "battle/field/focusable_obj_list.h"
+#include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_record.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "core/file/err_log_file.h"
+#include "gamedata/game_data.h"
 #include "gamedata/person.h"
+#include "gamedata/tactics.h"
 #include "gamedata/stand_in_journal.h"
 
 CBtlDirectionManager* g_pBtlDirectionManager = nullptr;
@@ -24,6 +31,40 @@ uint32_t uiOutOfPlayFlag(E_DIRECTION kind)
         return CUnitFormation::kStateCaptured;
     default:
         return 0;
+    }
+}
+
+// The siege arms whose units lose their machines when they rout.
+constexpr EHeika kArmsRam = static_cast<EHeika>(3);
+constexpr EHeika kArmsCatapult = static_cast<EHeika>(4);
+
+// The tactic cut-in's action: the caster, still able to, puts its tactic's effect on every unit in its
+// tactic range and pays the tactic's cost from its army's command points.
+void CastTactic(int32_t casterId)
+{
+    CUnitFormation* caster = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(casterId) : nullptr;
+    CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (caster == nullptr || scene == nullptr || !caster->isCreated() || caster->isOutOfPlay()) {
+        return;
+    }
+    caster->UpdateListUnitInSenpouRange(0);
+    if (!caster->bExecutableSenpou()) {
+        return;
+    }
+    const CTactics* tactic = pcBound(cGetTacticsElement()->pcGetTactics(caster->eGetTactics()));
+    const CFocusableObjList* range = caster->pcGetUnitList(CUnitFormation::UNIT_LIST_TACTIC_RANGE);
+    if (tactic == nullptr || range == nullptr) {
+        return;
+    }
+    for (const SFocusableObjNode* node = range->psGetNodeAt(0); node != nullptr; node = node->pNext) {
+        if (node->pObj != nullptr && node->pObj->eGetObjType() == BTL_OBJ_UNIT) {
+            static_cast<CUnitFormation*>(node->pObj)->SetTacticsEffect(caster, tactic);
+        }
+    }
+    const int32_t army = caster->nGetGunzei();
+    scene->SetSaihaiPoint(army, scene->nGetSaihaiPoint(army) - tactic->nGetCost());
+    if (SBtlRecord* row = CBtlRecord::psGetUnitRecord(casterId)) {
+        ++row->byTactics;
     }
 }
 
@@ -119,7 +160,18 @@ void CBtlDirectionManager::Start(const SEntry& entry)
     m_llRemainingMs = entry.eKind == DIRECTION_WAIT ? entry.anParam[0] : 0;
     if (const uint32_t flag = uiOutOfPlayFlag(entry.eKind); flag != 0) {
         if (CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(entry.anParam[0]) : nullptr) {
+            unit->SetReawake(0);
             unit->SetState(unit->dwGetState() | flag);
+        }
+    }
+    if (entry.eKind == DIRECTION_SENPOU) {
+        CastTactic(entry.anParam[1]);
+    }
+    if (entry.eKind == DIRECTION_KAISOU) {
+        // A routed siege unit loses its machines.
+        CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(entry.anParam[0]) : nullptr;
+        if (unit != nullptr && unit->isCreated() && (unit->eGetHeika() == kArmsRam || unit->eGetHeika() == kArmsCatapult)) {
+            unit->OnLoseHeiki();
         }
     }
     if (m_pHost != nullptr) {

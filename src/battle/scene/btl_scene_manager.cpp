@@ -3,6 +3,8 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+
+#include "gamedata/net_config.h"
 #include "battle/scene/btl_record.h"
 
 #include <algorithm>
@@ -156,6 +158,7 @@ ovra::IMemoryAllocator* CBtlSceneManager::pGetMainAllocator() { return s_pMainAl
 
 void CBtlSceneManager::Initialize()
 {
+    m_ComboManager.Init();
     m_nStage = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;
@@ -573,8 +576,13 @@ bool CBtlSceneManager::bCreateAfterCouncil(SInitParam& param, int32_t /*startTic
         }
     }
     ReadConfigData();
+    if (isDoCombo()) {
+        m_ComboManager.ChoiceCombo();
+    }
     return true;
 }
+
+bool CBtlSceneManager::isDoCombo() const { return !isOnline(0) || CNetConfig::isUxStart(); }
 
 void CBtlSceneManager::CreateHisaku(EHisaku plan0, EHisaku plan1)
 {

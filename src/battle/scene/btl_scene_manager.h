@@ -9,6 +9,7 @@
 #include "battle/field/btl_types.h"
 #include "battle/presentation/btl_direction_manager.h"
 #include "battle/scene/btl_sound_manager.h"
+#include "battle/scene/combo_combat_manager.h"
 #include "battle/ui/btl_ui_windows.h"
 #include "gamedata/data_index.h"
 #include "strategy/mapfx/map_war_effects.h"
@@ -258,6 +259,8 @@ public:
     CBtlMiniMapWindow& rGetMiniMapWindow() { return m_MiniMapWindow; }
     CBtlSoundManager& rGetSoundManager() { return m_SoundManager; }
     CComboCombatManager& rGetComboManager() { return m_ComboManager; }
+    // Whether the battle chooses relationship combos: offline always; online by the online setting.
+    bool isDoCombo() const;
     // The command-gauge rise and fall effects at a screen point and depth (least forms: recorded,
     // "CBtlSceneManager::CreateSaihaiUpEffect" / "...DownEffect": x, y, depth).
     void CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth);
@@ -281,6 +284,9 @@ public:
     int32_t nGetTechnoFuctor(int32_t side, int32_t technology) const;
     // Whether the battle is a campaign battle.
     int32_t isCampaign() const { return m_nCampaign; }
+    // The battle's kind and set-up record as a battle's creation sets them (tests set them directly).
+    void SetCampaign(int32_t campaign) { m_nCampaign = campaign; }
+    void SetInitParam(SInitParam* param) { m_pInitParam = param; }
     // The battle runs without display (the map war of the whole battle).
     int32_t nGetForeignTribe() const { return m_nForeignTribe; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.

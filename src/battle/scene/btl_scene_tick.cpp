@@ -248,6 +248,7 @@ void CBtlSceneManager::UpdateTickRules()
 
 void CBtlSceneManager::AfterGameStep()
 {
+    m_ComboManager.Update();
     if (m_nTick == m_nObservedTick) {
         return;
     }

@@ -1,6 +1,5 @@
-// The battle's sound manager and the combo manager's information messages, as far as the battle field
-// uses them (least forms until the battle's sound and combat presentation exist: every call is
-// recorded, no sound plays and no message shows).
+// The battle's sound manager as far as the battle field uses it (least form until the battle's sound
+// exists: every call is recorded, no sound plays).
 #pragma once
 
 #include <cstdint>
@@ -30,19 +29,4 @@ public:
     CBtlSEObject* pcPlay3D(int32_t sound, const CNPOINT& position, int32_t loop, int32_t unused);
     // Plays a sound without a position. Recorded: "CBtlSoundManager::Play2DNotReserve": sound.
     void Play2DNotReserve(int32_t sound, int32_t unused);
-};
-
-class CComboCombatManager {
-public:
-    // Information messages: 0 headquarters attacked, 1 fort taken, 2 fort lost, 3 gate attacked, 4
-    // headquarters under long attack.
-    enum EInfoMes : int32_t {
-        INFO_HEADQUARTERS_ATTACKED = 0,
-        INFO_FORT_TAKEN = 1,
-        INFO_FORT_LOST = 2,
-        INFO_GATE_ATTACKED = 3,
-        INFO_HEADQUARTERS_LONG_ATTACK = 4,
-    };
-    // Recorded: "CComboCombatManager::SetInfoMesDirection": message.
-    void SetInfoMesDirection(int32_t message);
 };

@@ -1,4 +1,4 @@
-// Least forms of the battle's sound manager, information messages, command-gauge effects and tutorial
+// Least forms of the battle's sound manager, command-gauge effects and tutorial
 // steps: recorded calls; and the sides' technology factors, none until the player's actions exist.
 #include "battle/scene/btl_sound_manager.h"
 
@@ -21,11 +21,6 @@ CBtlSEObject* CBtlSoundManager::pcPlay3D(int32_t sound, const CNPOINT& position,
 void CBtlSoundManager::Play2DNotReserve(int32_t sound, int32_t /*unused*/)
 {
     g_StandInJournal.Record("CBtlSoundManager::Play2DNotReserve", sound);
-}
-
-void CComboCombatManager::SetInfoMesDirection(int32_t message)
-{
-    g_StandInJournal.Record("CComboCombatManager::SetInfoMesDirection", message);
 }
 
 void CBtlSceneManager::CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth)

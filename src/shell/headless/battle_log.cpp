@@ -56,12 +56,16 @@ std::string strTick(const CBtlSceneManager& scene)
            strPair(scene.nGetInPlay(0), scene.nGetInPlay(1)) + "\n";
 }
 
-std::string strEnd(const CBtlSceneManager& scene)
+std::string strOutcome()
+{
+    return " routed " + strCounts(kStateRouted) + " captured " + strCounts(CUnitFormation::kStateCaptured) + " killed " +
+           strCounts(CUnitFormation::kStateKilled) + " withdrawn " + strCounts(CUnitFormation::kStateWithdrawn);
+}
+
+std::string strEnd(const CBtlSceneManager& scene, const std::string& outcome)
 {
     return "end winner " + strPair(scene.nGetWinner(0), scene.nGetWinner(1)) + " reason " +
-           std::to_string(scene.nGetEndReason()) + " ticks " + std::to_string(scene.nGetTick()) + " routed " +
-           strCounts(kStateRouted) + " captured " + strCounts(CUnitFormation::kStateCaptured) + " killed " +
-           strCounts(CUnitFormation::kStateKilled) + " withdrawn " + strCounts(CUnitFormation::kStateWithdrawn) + "\n";
+           std::to_string(scene.nGetEndReason()) + " ticks " + std::to_string(scene.nGetTick()) + outcome + "\n";
 }
 
 std::string strOrder(const CBtlCommand& order, int32_t side, char tag)

@@ -18,7 +18,11 @@ namespace battle_log {
 
 std::string strHeader(const CBtlSceneManager& scene);
 std::string strTick(const CBtlSceneManager& scene);
-std::string strEnd(const CBtlSceneManager& scene);
+// The end line with the units' outcome as strOutcome took it (at the battle's last tick, while the
+// units still exist).
+std::string strEnd(const CBtlSceneManager& scene, const std::string& outcome);
+// " routed <a>,<b> captured <a>,<b> killed <a>,<b> withdrawn <a>,<b>" of the units in use now.
+std::string strOutcome();
 // "order <step> <side> <i|m> <type> <p0> <p1> <p2>" (the step without the paused mark).
 std::string strOrder(const CBtlCommand& order, int32_t side, char tag);
 // The units' lines, slot order.

@@ -41,6 +41,8 @@ struct SBattleLog {
     uint32_t uiMark = 0;
     bool bFailed = false;
     bool bHeader = false;
+    // The units' outcome at the last tick seen: the units are gone once the battle has returned.
+    std::string strOutcome = battle_log::strOutcome();
 };
 
 // An order to replay: the order (its step in nTick), side and queue.
@@ -153,6 +155,7 @@ void OnTick(void* context, CBtlSceneManager& scene)
     const plat::SHeadlessBattle& run = plat::GetHeadlessBattle();
     WriteHeaderOnce(log, scene);
     bWrite(log, battle_log::strTick(scene));
+    log.strOutcome = battle_log::strOutcome();
     if (run.bUnits && scene.nGetTick() % 10 == 0) {
         bWrite(log, battle_log::strUnits());
     }
@@ -284,7 +287,7 @@ bool bRun()
         if (!log.bHeader) {
             bWrite(log, battle_log::strHeader(*scene));
         }
-        bWrite(log, battle_log::strEnd(*scene));
+        bWrite(log, battle_log::strEnd(*scene, log.strOutcome));
     }
     if (log.bFailed || log.out.nClose() != FS_STATUS_OK) {
         plat::FsReportFailure("cannot write the battle log", log.uiMark);

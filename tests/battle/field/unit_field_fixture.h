@@ -15,6 +15,7 @@
 #include "battle/scene/btl_command.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
+#include "gamedata/tactics.h"
 
 #include "battle/formation_tables.h"
 #include "rules/realm_fixture.h"
@@ -61,6 +62,16 @@ protected:
         heika->SetLoadedCount(std::max(heika->nGetLoadedCount(), n + 1));
         heika->Bind();
         return *heika->pGetRecord(static_cast<uint32_t>(n));
+    }
+    // Tactic n's record with its number, the table loaded up to it.
+    static STacticsSaveData& TacticRecord(int32_t n)
+    {
+        CTacticsElement* tactics = g_GameData.cGetTacticsElement();
+        tactics->SetLoadedCount(std::max(tactics->nGetLoadedCount(), n + 1));
+        tactics->Bind();
+        STacticsSaveData& r = *tactics->pGetRecord(static_cast<uint32_t>(n));
+        r.Set<STacticsSaveData::kNumber>(n);
+        return r;
     }
     // Builds the grid again over the squares drawn since.
     void Rebuild() { ASSERT_TRUE(m_pWorld->bBuild()); }

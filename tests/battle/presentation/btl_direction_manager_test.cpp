@@ -51,7 +51,8 @@ TEST(BtlDirectionManagerTest, CutInsPlayInOrderAndActWhenTheyStart) {
     EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_WAIT);  // 249 of 250 ms
     cutins.Update(1);  // the wait ends, the death starts
     EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_DEATH);
-    EXPECT_EQ(unit.dwGetState(), CUnitFormation::kStateKilled);
+    // The officer's end takes the unit off the field for good.
+    EXPECT_EQ(unit.dwGetState(), CUnitFormation::kStateKilled | CUnitFormation::kUnitReawake);
     EXPECT_TRUE(unit.isOutOfPlay());
     cutins.Update(16);
     EXPECT_EQ(cutins.eGetActiveDirection(), DIRECTION_END_REASON);

@@ -2,7 +2,7 @@
 // the record's bounds), the runner's steps in order as a map war and shown, without a player army,
 // with the player attacking and defending; fifty battles that leave the heap they take from as it was;
 // every step of the creation that fails returning false and leaving nothing taken; the tutorial's
-// records; and the online battle's result codes.
+// records; the online battle's result codes; and the soldiers conserved over a whole battle.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/gunzei.h"
 #include "online/core/online_error.h"
@@ -376,6 +378,48 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
         btl_heap::SetBlockSource(m_Source.pGet());
     }
     COnlineError::SetSignoutError(false);
+}
+
+}  // namespace btl_entry_test
+
+namespace btl_entry_test {
+
+// Over a whole battle, each side's soldiers, wounded (the units' and the headquarters'), and reserves
+// never rise, and units out of play count for nothing in the side totals.
+TEST_F(BtlEntryTest, SoldiersAreConservedOverABattle) {
+    struct SWatch {
+        int64_t allTime[2] = {INT64_MAX, INT64_MAX};
+        int32_t nTicks = 0;
+        int32_t nRises = 0;
+        int32_t nTotalsOff = 0;
+    } watch;
+    m_Scene.SetTickObserver(
+        [](void* context, CBtlSceneManager& scene) {
+            auto* w = static_cast<SWatch*>(context);
+            for (int32_t side = 0; side < 2; ++side) {
+                int64_t all = int64_t{scene.nGetYobihei(side)} + scene.nGetHeadQuartersDamagedHeiryoku(side);
+                int64_t inPlay = scene.nGetYobihei(side);
+                for (int32_t slot = side * 16; slot < side * 16 + 16; ++slot) {
+                    const CUnitFormation* unit = g_pUnitManager != nullptr ? g_pUnitManager->pcGetUnit(slot) : nullptr;
+                    if (unit == nullptr || !unit->isCreated()) {
+                        continue;
+                    }
+                    all += int64_t{unit->nGetHeiryoku()} + unit->nGetShouhei();
+                    inPlay += unit->isOutOfPlay() ? 0 : unit->nGetHeiryoku();
+                }
+                w->nRises += all > w->allTime[side] ? 1 : 0;
+                w->allTime[side] = all;
+                w->nTotalsOff += scene.nGetSideTotal(side) != inPlay ? 1 : 0;
+            }
+            ++w->nTicks;
+        },
+        &watch);
+    AddTwoArmies(500);
+    doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, 7, 1, 0, 0);
+    m_Scene.SetTickObserver(nullptr, nullptr);
+    EXPECT_GT(watch.nTicks, 100);
+    EXPECT_EQ(watch.nRises, 0);
+    EXPECT_EQ(watch.nTotalsOff, 0);
 }
 
 }  // namespace btl_entry_test

@@ -1,0 +1,333 @@
+// A unit's condition: a unit out of troops routs, runs home and waits there to reawake, one with troops
+// again rallies; the latent bits follow war ability and intelligence; the alert test; timers set to
+// odd values stop at 0; the soldier figures follow the troops; and the officer's fate when his
+// endurance is gone, decided once.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/field/focusable_obj_list.h"
+#include "battle/field/unit_formation.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_scene_manager.h"
+#include "gamedata/game_block.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "rules/quorfunc.h"
+
+#include "battle/field/unit_field_fixture.h"
+#include "battle/formation_tables.h"
+
+namespace unit_condition_test {
+
+using battle_test::CUnitFieldTest;
+using U = CUnitFormation;
+
+class UnitConditionTest : public CUnitFieldTest {
+protected:
+    void SetUp() override
+    {
+        CUnitFieldTest::SetUp();
+        m_pSaved = g_pBtlDirectionManager;
+        ASSERT_TRUE(m_Cutins.bCreate(&m_pWorld->Heap()));
+        g_pBtlDirectionManager = &m_Cutins;
+    }
+    void TearDown() override
+    {
+        g_pBtlDirectionManager = m_pSaved;
+        CUnitFieldTest::TearDown();
+    }
+    // The kinds of the cut-ins queued, played through.
+    std::vector<int32_t> Played()
+    {
+        std::vector<int32_t> kinds;
+        for (int32_t guard = 0; guard < 64 && (m_Cutins.nGetQueuedCount() > 0 || m_Cutins.isActive()); ++guard) {
+            m_Cutins.Update(1'000);
+            if (m_Cutins.isActive()) {
+                kinds.push_back(m_Cutins.eGetActiveDirection());
+            }
+        }
+        return kinds;
+    }
+    CBtlDirectionManager m_Cutins;
+    CBtlDirectionManager* m_pSaved = nullptr;
+};
+
+// Out of troops: routed (bit 0x1) with the rout cut-in; the unit runs to its headquarters, is taken off
+// the field there (bit 0x2, its wounded to the headquarters, the officer's endurance restored), waits
+// the reawake delay and comes back at the headquarters. A routed unit given troops again rallies.
+TEST_F(UnitConditionTest, ARoutedUnitRunsHomeAndReawakes)
+{
+    SetParam(208, 1'000);  // ten ticks
+    SetParam(195, kLeastSpeed);  // the routed speed
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64 + 20, 64 + 40));
+    U& unit = Make(0, 0, ptNode(34, 44), CNPOINT(-32'768, 0));
+    unit.SetShouhei(300);
+    unit.SetOfficerEndurance(400);
+    unit.UpdateCondition();
+    EXPECT_EQ(unit.dwGetState() & (U::kUnitRouted | U::kUnitReawake), U::kUnitRouted);
+    EXPECT_EQ(Played(), std::vector<int32_t>{DIRECTION_KAISOU});
+
+    int32_t ticks = 0;
+    for (; ticks < 400 && (unit.dwGetState() & U::kUnitReawake) == 0; ++ticks) {
+        Tick();
+    }
+    ASSERT_NE(unit.dwGetState() & U::kUnitReawake, 0u) << "the routed unit never reached its headquarters";
+    EXPECT_EQ(unit.dwGetState() & U::kUnitRouted, 0u);
+    EXPECT_EQ(unit.nGetReawakeCountdown(), 9);  // ten ticks, the first counted by the Reawake state at once
+    EXPECT_EQ(unit.nGetShouhei(), 0);
+    EXPECT_EQ(m_pWorld->Scene().nGetHeadQuartersDamagedHeiryoku(0), 300);
+    EXPECT_EQ(unit.nGetOfficerEndurance(), 1'000);
+    for (int32_t k = 0; k < 12; ++k) {
+        Tick();
+    }
+    EXPECT_EQ(unit.dwGetState() & U::kUnitReawake, 0u);
+    EXPECT_EQ(unit.eGetState(), UNIT_STATE_AT_HEADQUARTERS);
+
+    // Rally: troops again while routed.
+    U& other = Make(1, 0, ptNode(60, 60));
+    other.UpdateCondition();
+    ASSERT_NE(other.dwGetState() & U::kUnitRouted, 0u);
+    other.SetHeiryoku(50);
+    other.UpdateCondition();
+    EXPECT_EQ(other.dwGetState() & (U::kUnitRouted | U::kUnitMoveOrdered), 0u);
+}
+
+// The figures follow the troops: sending off takes an idle figure before an engaged one and the flag
+// bearer last; bringing back brings the commander first; a unit whose troops fall to a smaller size
+// keeps that size's figures.
+TEST_F(UnitConditionTest, TheFiguresFollowTheTroops)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    U& unit = Make(0, 20'000, ptNode(40, 40));
+    const int32_t all = unit.nGetFiguresAlive();
+    ASSERT_GT(all, 2);
+    CUnitSoldier* engaged = unit.pcGetFigure(1) == unit.pcGetCommander() ? unit.pcGetFigure(2) : unit.pcGetFigure(1);
+    for (int32_t k = 0; k < all; ++k) {
+        CUnitSoldier* figure = unit.pcGetFigure(k);
+        if (figure != engaged) {
+            continue;
+        }
+        figure->SetFightFlags(CUnitSoldier::kFightEngaged);
+    }
+    unit.SoldierDebacle(all - 2, FORMATION_SIZE_SMALLEST);
+    EXPECT_EQ(unit.nGetFiguresAlive(), 2);
+    EXPECT_EQ(engaged->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    EXPECT_EQ(unit.pcGetCommander()->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    unit.SoldierDebacle(1, FORMATION_SIZE_SMALLEST);
+    EXPECT_NE(engaged->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    unit.SoldierDebacle(5, FORMATION_SIZE_SMALLEST);  // more than the formation holds: all of it
+    EXPECT_EQ(unit.nGetFiguresAlive(), 0);
+    unit.SoldierRecover(1);
+    EXPECT_EQ(unit.nGetFiguresAlive(), 1);
+    EXPECT_EQ(unit.pcGetCommander()->dwGetCellFlags() & CUnitSoldier::kCellLeaving, 0u);
+    unit.SoldierRecover(all + 10);  // more than were sent off: what there is
+    EXPECT_EQ(unit.nGetFiguresAlive(), all);
+    // Troops of a smaller size: its figures.
+    unit.SetHeiryoku(1);
+    unit.UpdateFigures();
+    const EFormationSize size = unit_formation_def::eGetFormationSize(1, 0, unit.eGetHeika());
+    EXPECT_LT(unit_formation_def::nGetCount(unit.nGetFormationKind(), size), all);
+    EXPECT_EQ(unit.nGetFiguresAlive(), unit_formation_def::nGetCount(unit.nGetFormationKind(), size));
+}
+
+// The rout cut-in's action: a routed siege unit (arms 3 or 4) loses its machines and takes its
+// officer's own arms with their figures; other arms keep theirs.
+TEST_F(UnitConditionTest, ARoutedSiegeUnitLosesItsMachines)
+{
+    battle_test::LoadFormations(content_builder::MakeSampleFormations());
+    U& siege = Make(0, 0, ptNode(40, 40));
+    U& spears = Make(1, 0, ptNode(40, 50));
+    Arms(4);
+    siege.SetHeika(static_cast<EHeika>(4));
+    siege.UpdateCondition();
+    spears.UpdateCondition();
+    EXPECT_EQ(Played(), (std::vector<int32_t>{DIRECTION_KAISOU, DIRECTION_KAISOU}));
+    EXPECT_EQ(siege.eGetHeika(), m_aSource[0].eBushouHeika);
+    EXPECT_NE(siege.dwGetState() & U::kUnitSiegeLost, 0u);
+    EXPECT_EQ(siege.nGetFormationKind(), unit_formation_def::nGetKind(m_aSource[0].eBushouHeika));
+    EXPECT_EQ(spears.dwGetState() & U::kUnitSiegeLost, 0u);
+}
+
+// The reawake delay: parameter 208, or with the healing side flag parameter 873 when at least 1,000 ms,
+// else ten ticks.
+TEST_F(UnitConditionTest, TheReawakeDelay)
+{
+    struct SCase {
+        bool bHealing;
+        int32_t n208, n873, nTicks;
+    };
+    const SCase cases[] = {{false, 2'050, 0, 20}, {false, 0, 0, 0}, {true, 2'050, 500, 10}, {true, 0, 3'000, 30}};
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64 + 20, 64 + 40));
+    auto param = std::make_unique<CBtlSceneManager::SInitParam>();
+    m_pWorld->Scene().SetInitParam(param.get());
+    int32_t slot = 0;
+    for (const SCase& c : cases) {
+        SetParam(208, c.n208);
+        SetParam(873, c.n873);
+        param->auiSideFlags[0] = c.bHealing ? CBtlSceneManager::SInitParam::kSideFlagHealing : 0;
+        U& unit = Make(slot++, 0, ptNode(22, 42));
+        unit.SetState(unit.dwGetState() | U::kUnitRouted);
+        unit.UpdateCondition();
+        EXPECT_NE(unit.dwGetState() & U::kUnitReawake, 0u);
+        EXPECT_EQ(unit.nGetReawakeCountdown(), c.nTicks) << c.n208 << " " << c.n873;
+    }
+    m_pWorld->Scene().SetInitParam(nullptr);
+}
+
+// War ability 89 / 90 / 100 sets no latent bit / bit 0x4 / bits 0x4 and 0x8, and the second special
+// interval follows: never, twice the special interval, equal to it. Intelligence 100 sets bit 0x20.
+TEST_F(UnitConditionTest, TheLatentBitsFollowTheAbilities)
+{
+    struct SCase {
+        int32_t nWar, nWisdom;
+        uint32_t uiLatent;
+        int32_t nLatentInterval;
+    };
+    Arms(0).Set<SHeikaSaveData::kSpecialAttackTime>(6'000);
+    const SCase cases[] = {{89, 50, 0x0, INT32_MAX}, {90, 99, 0x4, 12'000}, {100, 100, 0xC | 0x20, 6'000}};
+    U& unit = Make(0, 1'000, ptNode(40, 40));
+    for (const SCase& c : cases) {
+        unit.SetBuryoku(c.nWar);
+        unit.SetChiryoku(c.nWisdom);
+        unit.UpdateBonus();
+        unit.UpdateStatus();
+        EXPECT_EQ(unit.dwGetLatent() & 0x2C, c.uiLatent) << c.nWar;
+        EXPECT_EQ(unit.nGetLatentInterval(), c.nLatentInterval) << c.nWar;
+    }
+}
+
+// The alert test every fifth tick: a ratio below 30 alerts at once, otherwise the average of the last
+// eight ratios below 40 does.
+TEST_F(UnitConditionTest, TheAlertTest)
+{
+    U& unit = Make(0, 2'900, ptNode(40, 40));
+    unit.AddDamageLog(100);  // (2,900 + 100) / 100 = 30: no alert by the ratio, the average is high
+    unit.UpdateAleart();
+    EXPECT_EQ(unit.nGetAlertFlag(), 0);
+    EXPECT_EQ(unit.pnGetAlertHistory()[0], 30);
+    EXPECT_EQ(unit.nGetDamageLog(), 0);
+    unit.AddDamageLog(101);
+    unit.UpdateAleart();
+    EXPECT_EQ(unit.nGetAlertFlag(), 1);
+    for (int32_t k = 0; k < 5; ++k) {
+        unit.AddDamageLog(100);
+        unit.UpdateAleart();
+    }
+    EXPECT_EQ(unit.nGetAlertFlag(), 0);  // one entry still holds 32,767
+    unit.AddDamageLog(100);
+    unit.UpdateAleart();
+    EXPECT_EQ(unit.nGetAlertFlag(), 1);  // the eight entries average 29
+}
+
+// Timers lowered by 100 a tick stop at 0 when tuning data set them to odd values, and their ends do
+// what they should: agitation ends, the provocation's latent bits fall.
+TEST_F(UnitConditionTest, OddTimersStopAtZero)
+{
+    U& unit = Make(0, 1'000, ptNode(40, 40));
+    unit.SetState(unit.dwGetState() | U::kUnitAgitated);
+    unit.SetAgitationTimer(150);
+    unit.SetPoisonTimer(250);
+    unit.SetAiRestartTimer(50);
+    unit.SetProvokedTimer(150);
+    unit.UpdateState();
+    EXPECT_EQ(unit.nGetAgitationTimer(), 50);
+    EXPECT_EQ(unit.nGetProvokedTimer(), 50);
+    EXPECT_EQ(unit.nGetSpecialScope(), 2);
+    EXPECT_EQ(unit.dwGetLatent() & 0xA, 0xAu);
+    unit.UpdateState();
+    unit.UpdateState();
+    EXPECT_EQ(unit.nGetAgitationTimer(), 0);
+    EXPECT_EQ(unit.nGetPoisonTimer(), 0);
+    EXPECT_EQ(unit.nGetAiRestartTimer(), 0);
+    EXPECT_EQ(unit.nGetProvokedTimer(), 0);
+    EXPECT_EQ(unit.dwGetState() & U::kUnitAgitated, 0u);
+    EXPECT_EQ(unit.dwGetLatent() & 0xA, 0u);
+}
+
+// The officer's end: his endurance gone, the unit leaves the field once, through the fate's cut-in,
+// whose action sets the fate's bit; a captured officer's unit joins its captor's capture list once.
+TEST_F(UnitConditionTest, AFallenOfficerLeavesOnce)
+{
+    m_pWorld->Scene().SetTutorial(1, 1, 0);  // a tutorial battle: always captured
+    U& unit = Make(0, 0, ptNode(40, 40));
+    U& captor = Make(16, 1'000, ptNode(44, 40));
+    unit.SetState(unit.dwGetState() | U::kUnitRouted);
+    unit.SetOfficerEndurance(0);
+    unit.SetCaptor(&captor);
+    unit.UpdateCondition();
+    unit.UpdateCondition();
+    EXPECT_EQ(Played(), std::vector<int32_t>{DIRECTION_ARREST});
+    EXPECT_NE(unit.dwGetState() & U::kStateCaptured, 0u);
+    EXPECT_TRUE(unit.isOutOfPlay());
+    EXPECT_EQ(captor.pcGetUnitList(U::UNIT_LIST_CAPTURE)->nGetCount(), 1);
+    EXPECT_EQ(unit.pcGetCaptor(), nullptr);
+    unit.UpdateCondition();
+    EXPECT_EQ(m_Cutins.nGetQueuedCount(), 0);
+    m_pWorld->Scene().SetTutorial(0, 0, 0);
+}
+
+// The fates by the rules that need no draw: the kind of battle, the capture-only flag, the officers
+// numbered apart, the death chance of the calendar settings with the officer's bravery; and the
+// capture chance against the keyed draw.
+TEST_F(UnitConditionTest, TheOfficersFate)
+{
+    constexpr SRawField kDeath = RawSignedBits(0, 9, 7);
+    constexpr SRawField kLevel = RawSignedBits(0, 15, 13);
+    CBtlSceneManager& scene = m_pWorld->Scene();
+    AddForce(1, 200);
+    AddDistrict(1, 1, 200);
+    Officer(200, 1, 0);
+    AddForce(2, 201);
+    AddDistrict(2, 2, 201);
+    Officer(201, 2, 1);
+    auto param = std::make_unique<CBtlSceneManager::SInitParam>();
+    param->aeCommander[0] = static_cast<EPerson>(200);
+    param->aeCommander[1] = static_cast<EPerson>(201);
+    U& unit = Make(0, 0, ptNode(40, 40));
+    SGameBlock* block = g_GameData.pGetGameBlock();
+
+    // The kind of battle first.
+    scene.SetTutorial(1, 1, 0);
+    EXPECT_EQ(unit.OnAnnihilation(0, 0), U::kFateCaptured);
+    scene.SetTutorial(0, 0, 0);
+    scene.SetOnlineType(1);
+    EXPECT_EQ(unit.OnAnnihilation(0, 0), U::kFateKilled);
+    scene.SetOnlineType(0);
+    // Without forces on both sides he gets away.
+    EXPECT_EQ(unit.OnAnnihilation(0, 0), U::kFateWithdrawn);
+    // Campaign: capture-only, the officers apart, else away.
+    scene.SetCampaign(1);
+    unit.SetCaptureOnly(1);
+    EXPECT_EQ(unit.OnAnnihilation(0, 1), U::kFateCaptured);
+    unit.SetCaptureOnly(0);
+    EXPECT_EQ(unit.OnAnnihilation(0, 0), U::kFateWithdrawn);
+    unit.SetBushouID(static_cast<EPerson>(1'360));
+    EXPECT_EQ(unit.OnAnnihilation(0, 0), U::kFateKilled);
+    unit.SetBushouID(static_cast<EPerson>(100));
+    scene.SetCampaign(0);
+
+    // The death chance with setting a = 2 is certain: killed, or captured when he has no bravery.
+    scene.SetInitParam(param.get());
+    SetParam(209, 30);
+    block->Set<kDeath>(2);
+    block->Set<kLevel>(0);
+    Person(100).Put<SPersonSaveData::kBravery>(3);
+    EXPECT_EQ(unit.OnAnnihilation(0, 0), U::kFateKilled);
+    Person(100).Put<SPersonSaveData::kBravery>(0);
+    EXPECT_EQ(unit.OnAnnihilation(0, 0), U::kFateCaptured);
+    // At the battle's end the death chance does not count; the capture chance 120 - 90 + 10 meets the
+    // keyed draw.
+    SetParam(211, 120);
+    unit.SetBuryoku(90);
+    const int32_t r = quorfunc::RandI(99, scene.nGetTick(), 100, 0, 0);
+    EXPECT_EQ(unit.OnAnnihilation(0, 1), 40 <= r ? U::kFateWithdrawn : U::kFateCaptured);
+    // With setting a = 0 nobody dies by the death chance.
+    block->Set<kDeath>(0);
+    Person(100).Put<SPersonSaveData::kBravery>(3);
+    EXPECT_NE(unit.OnAnnihilation(0, 0), U::kFateKilled);
+    scene.SetInitParam(nullptr);
+}
+
+}  // namespace unit_condition_test
