@@ -146,7 +146,7 @@ void CStartupConfirmationView::Create(uint32_t id, uint32_t priority, const CREG
     CreateSprite();
     CreateText();
     CreateParam();
-    g_WindowSystem.SetFocusView(this, 1);
+    g_WindowSystem.SetFocusView(this, 0);
 }
 
 void CStartupConfirmationView::CreateSprite()

@@ -285,10 +285,19 @@ void CStartupScenarioView::Create(uint32_t id, uint32_t priority, const CREGION&
     }
     UpdateScenarioButton();
     ChangeStatus(m_nVisible > 0 ? m_apcButton[0] : nullptr, 0);
-    if (m_nVisible > 0 && m_apcButton[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[0], 1);
-    }
     m_nShown = m_nVisible > 0 ? m_nTop : -1;
+    FocusShown();
+}
+
+void CStartupScenarioView::FocusShown()
+{
+    // Without a scenario the view itself holds the focus, so that the cancel key still reaches the
+    // dialog.
+    if (isVisibleIndex(m_nShown) && m_apcButton[m_nShown - m_nTop] != nullptr) {
+        g_WindowSystem.SetFocusView(m_apcButton[m_nShown - m_nTop], 0);
+    } else {
+        g_WindowSystem.SetFocusView(this, 0);
+    }
 }
 
 void CStartupScenarioView::CreateText()
@@ -556,7 +565,7 @@ void CStartupScenarioView::MoveFocus(int32_t index)
         ChangeStatus(m_apcButton[index - m_nTop], 0);
     }
     if (isVisibleIndex(m_nShown) && m_apcButton[m_nShown - m_nTop] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[m_nShown - m_nTop], 1);
+        g_WindowSystem.SetFocusView(m_apcButton[m_nShown - m_nTop], 0);
         PlayDialogSE(kMoveSound);
     }
 }
@@ -811,6 +820,9 @@ void CDavrOpeningScenarioSelectionDialog::Open()
     CreateMainView();
     SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
     CStartupBaseDialog::Open();
+    if (m_pcView != nullptr) {
+        m_pcView->FocusShown();
+    }
     DrawKeyGuide(pszMessage(kKeyGuideMessage));
 }
 

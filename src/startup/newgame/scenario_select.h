@@ -77,6 +77,8 @@ public:
     // Pages the strip by delta (only with more than seven scenarios).
     void ChangeScenarioButton(int32_t delta);
     void UpdateScenarioButton();
+    // Gives the button of the shown scenario the focus (the dialog, once it is the modal view).
+    void FocusShown();
 
     // ---- the scenario headers ----
     // Reads the accepted candidates into headers (room for kCandidateNum), sorted by start date with

@@ -536,7 +536,7 @@ void CDavrOpeningMiddleMapSelectDialog::Open()
     m_Fade.StartAnime();
     CStartupBaseDialog::Open();
     if (m_pcView != nullptr) {
-        g_WindowSystem.SetFocusView(m_pcView, 1);
+        g_WindowSystem.SetFocusView(m_pcView, 0);
     }
     DrawKeyGuide(pszMessage(kKeyGuideMessage));
 }
