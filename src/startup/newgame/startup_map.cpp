@@ -5,24 +5,16 @@
 #include "gamedata/game_data.h"
 #include "rules/realm_lookup.h"
 #include "startup/startup_base_dialog.h"
-#include "strategy/screen/middle_map.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/flags_manager.h"
+#include "ui/widgets/layout_constants.h"
 #include "ui/widgets/quor_button.h"
 #include "ui/widgets/widget_alloc.h"
 #include "ui/widgets/widget_enums.h"
 
 namespace startup_map {
-
-// The map's territories follow the strategy map's layout brought to the smaller picture; the
-// shared layout constants fix the first and the last territory and the first two dots.
-constexpr int32_t kScaleX[2] = {308, 656};
-constexpr int32_t kScaleY[2] = {400, 428};
-constexpr CREGION kFirstCountry{256, 3, 52, 60};
-constexpr CREGION kLastCountry{21, 239, 92, 72};
-constexpr CNPOINT kFirstPoints[2] = {{278, 20}, {236, 44}};
 
 CQuorSurface* pPart(int32_t part, CREGION& region)
 {
@@ -47,24 +39,12 @@ CStartupMap::~CStartupMap() { Destroy(); }
 
 CREGION CStartupMap::rgGetCountryRegion(int32_t city)
 {
-    if (city == 0) {
-        return kFirstCountry;
-    }
-    if (city == kCityNum - 1) {
-        return kLastCountry;
-    }
-    const CREGION wide = CMiddleMap::rgGetCityArea(city);
-    return CREGION(wide.x * kScaleX[0] / kScaleX[1], wide.y * kScaleY[0] / kScaleY[1],
-                   wide.width * kScaleX[0] / kScaleX[1], wide.height * kScaleY[0] / kScaleY[1]);
+    return city >= 0 && city < kCityNum ? layout::rgGetCountry(city) : CREGION();
 }
 
 CNPOINT CStartupMap::ptGetCityPoint(int32_t city)
 {
-    if (city == 0 || city == 1) {
-        return kFirstPoints[city];
-    }
-    const CNPOINT wide = CMiddleMap::ptGetCityPoint(city);
-    return CNPOINT(wide.x * kScaleX[0] / kScaleX[1], wide.y * kScaleY[0] / kScaleY[1]);
+    return city >= 0 && city < kCityNum ? layout::ptGetCity(city) : CNPOINT();
 }
 
 uint32_t CStartupMap::dwColourWord(int32_t colour)

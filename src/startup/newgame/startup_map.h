@@ -68,7 +68,7 @@ public:
     bool isCreated() const { return m_bCreated; }
     CQuorButton* pcGetButton(int32_t city) const;
     CQuorSurface* pcGetStateSurface(int32_t city, int32_t state) const;
-    // A city's territory in the map and its dot (the shared layout constants).
+    // A city's territory in the map and its dot (the small realm map's shared layout constants).
     static CREGION rgGetCountryRegion(int32_t city);
     static CNPOINT ptGetCityPoint(int32_t city);
     // The colour word a force colour is drawn in (kNoForceColour for -1).

@@ -20,6 +20,7 @@
 #include "shell/game_system.h"
 #include "startup/newgame/startup_map.h"
 #include "startup/startup_base_dialog.h"
+#include "strategy/screen/middle_map.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/framework/parts_mgr.h"
 
@@ -33,8 +34,10 @@ protected:
     void SetUp() override
     {
         WidgetScreenFixture::SetUp();
-        WriteOwnGroup(0, Group0Sizes(), content_builder::EIdCodedLayout::ROWS);
+        const std::vector<widget_parts_fixture::SOwnGroup> own = OwnGroups();
+        WriteOwnGroups(own);
         StartScreen(kGroups);
+        LoadOwnTable(own);
         LoadPictureGroup();
         StartScript();
         g_pFileLayerAllocator = &m_Heap;
@@ -60,6 +63,37 @@ protected:
         for (int32_t c = 0; c < 40; ++c) {
             game->pGetCityOrderTable()[c] = c;
         }
+    }
+
+    // Group 0 below, and the middle map's groups (84: its background, areas in their sizes, markers,
+    // city sprite and ring; 281: the city icons) in archives of the test's own.
+    static std::vector<widget_parts_fixture::SOwnGroup> OwnGroups()
+    {
+        std::vector<content_builder::SIdCodedPartSize> map;
+        for (int32_t part = 1091; part <= 1188; ++part) {
+            content_builder::SIdCodedPartSize size{0, 0};
+            if (part <= 1096) {
+                size = {16, 16};
+            } else if (part == 1114 || part == 1115) {
+                size = {12, 10};
+            } else if (part == 1124) {
+                size = {10, 8};
+            } else if (part == 1130) {
+                size = {656, 428};
+            } else if (part >= 1131 && part <= 1170) {
+                const CREGION area = CMiddleMap::rgGetCityArea(part - 1131);
+                size = {static_cast<uint16_t>(area.width), static_cast<uint16_t>(area.height)};
+            } else if (part >= 1181) {
+                size = {static_cast<uint16_t>(30 + (part - 1181)), 30};
+            }
+            map.push_back(size);
+        }
+        std::vector<content_builder::SIdCodedPartSize> icons;
+        for (int32_t part = 4865; part <= 4881; ++part) {
+            icons.push_back(part == 4881 ? content_builder::SIdCodedPartSize{24, 24}
+                                         : content_builder::SIdCodedPartSize{12, 12});
+        }
+        return {{84, 1850, 1091, 1188, map}, {281, 1851, 4865, 4881, icons}, {0, 1400, 0, 226, Group0Sizes()}};
     }
 
     // Group 0 with the country map's backdrop (part 132, 308 x 400), the city dot (141, 8 x 8) and the
