@@ -104,9 +104,10 @@ TEST_F(StartupMapScreenTest, ACityOfNoForceIsDrawnDarkGreyAndADisabledMapOnlySho
     ClearDrawCalls();
     m_Map.UpdateCountryColor(colours);
     std::vector<uint32_t> shapeColours[2];
+    // The journal keeps the first calls: those of cities 0 and 1.
     for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
         const SDrawCall* call = pGetDrawCall(i);
-        for (int32_t c = 0; c < 2; ++c) {
+        for (int32_t c = 0; c < 2 && call != nullptr; ++c) {
             if (call->eCall == EDrawCall::DRAW && call->pTarget == m_Map.pcGetStateSurface(c, BTN_STATE_NORMAL) &&
                 call->param.eDrawType == static_cast<DRAW_TYPE>(0)) {
                 shapeColours[c].push_back(call->param.dwColour);
