@@ -140,6 +140,8 @@ void CStartupConfirmationView::Create(uint32_t id, uint32_t priority, const CREG
                                        static_cast<DRAW_TYPE>(1), 0);
         if (CreateBaseSprite(panel)) {
             SetBaseSpriteSurface(m_pcPanel);
+            SetBaseSpriteSurfaceRegion(CREGION(0, 0, panel.width, panel.height));
+            pcGetBaseSprite()->SetVisible(1);
         }
     }
     LoadDialogParts(kPanelGroup, 0);

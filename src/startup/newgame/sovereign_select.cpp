@@ -188,6 +188,8 @@ void CStartupSovereignView::Create(uint32_t id, uint32_t priority, const CREGION
                                        static_cast<DRAW_TYPE>(1), 0);
         if (CreateBaseSprite(panel)) {
             SetBaseSpriteSurface(m_pcPanel);
+            SetBaseSpriteSurfaceRegion(CREGION(0, 0, panel.width, panel.height));
+            pcGetBaseSprite()->SetVisible(1);
         }
     }
     LoadDialogParts(kPanelGroup, 0);

@@ -103,6 +103,8 @@ bool CStartupMap::Create(const SStartupMapParam& param, ovra::IMemoryAllocator* 
         m_pcBackdrop->DrawSurfaceCopy(source, region, CREGION(0, 0, region.width, region.height), 0);
         if (CreateBaseSprite(CREGION(0, 0, region.width, region.height))) {
             SetBaseSpriteSurface(m_pcBackdrop);
+            SetBaseSpriteSurfaceRegion(CREGION(0, 0, region.width, region.height));
+            pcGetBaseSprite()->SetVisible(1);
         }
     }
     SetAreaPos(m_Param.x, m_Param.y);
