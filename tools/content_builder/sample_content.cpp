@@ -57,6 +57,14 @@ constexpr int32_t kSampleForceColorBase = 1;
 constexpr const char kSampleTitle0[] = "\x8c\x51\x97\x59\x82\xcc\xea\x74\x96\xbe";
 constexpr const char kSampleTitle1[] = "\x8c\xc3\x82\xab\x89\xa4\x8d\x91\x82\xcc\x89\xa9\x8d\xa8";
 
+// Scenario 2's title and description (Shift-JIS).
+constexpr const char kSampleTitle2[] = "\x8e\x4f\x89\xcd\x82\xcc\x96\xe9\x96\xbe\x82\xaf";
+constexpr const char kSampleDescription2[] =
+    "\x8e\x4f\x82\xc2\x82\xcc\x89\xc6\x82\xaa\x98\x5a\x82\xc2\x82\xcc\x93\x73\x8e\x73\x82\xf0\x95\xaa\x82\xaf\x8d\x87\x82\xa4\x81\x42"
+    "\x96\x6b\x82\xcc\x8a\xa6\x91\xba\x82\xbe\x82\xaf\x82\xaa\x82\xc7\x82\xcc\x89\xc6\x82\xc9\x82\xe0\x91\xae\x82\xb5\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x81\x42";
+constexpr uint32_t kScenarioDescriptionOffset = 25;
+constexpr uint32_t kScenarioColourOffset = 488;
+
 // The number of entries of the network configuration.
 constexpr uint32_t kNetConfigEntries = 1217;
 
@@ -160,6 +168,30 @@ CScenarioBuilder MakeSampleScenario1()
     return builder;
 }
 
+CScenarioBuilder MakeSampleScenario2()
+{
+    CScenarioBuilder builder = MakeSampleScenario0();
+    SScenarioHeader& header = builder.Header();
+    header.Set<SScenarioHeader::kScenario>(kSampleScenario2);
+    header.Set<SScenarioHeader::kStartYear>(kSampleStartYear2);
+    header.Set<SScenarioHeader::kStartMonth>(kSampleStartMonth2);
+    PutText(header.pbyGet<SScenarioHeader::kTitle>(), SScenarioHeader::kTitle.uiLength, kSampleTitle2);
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(&header);
+    PutText(bytes + kScenarioDescriptionOffset, kScenarioColourOffset - kScenarioDescriptionOffset,
+            kSampleDescription2);
+    // Each city's start colour: its district's force's banner colour, -1 for a city of no force.
+    for (uint32_t c = 0; c < 40; ++c) {
+        const int32_t district = c < kSampleCityNum ? kSampleCities[c].nDistrict : -1;
+        const int32_t colour =
+            district >= 0 ? kSampleForceColorBase + kSampleDistricts[district].nForce : -1;
+        const uint32_t word = static_cast<uint32_t>(colour);
+        for (uint32_t b = 0; b < 4; ++b) {
+            bytes[kScenarioColourOffset + 4 * c + b] = static_cast<uint8_t>(word >> (24 - 8 * b));
+        }
+    }
+    return builder;
+}
+
 Bytes BuildAdjustParamOfflineFile(const std::vector<int32_t>& values)
 {
     Bytes link;
@@ -225,7 +257,8 @@ std::vector<SContentFile> BuildSampleContent()
 {
     const CScenarioBuilder scenario0 = MakeSampleScenario0();
     const CScenarioBuilder scenario1 = MakeSampleScenario1();
-    return BuildContentTree({{0, &scenario0}, {1, &scenario1}}, {});
+    const CScenarioBuilder scenario2 = MakeSampleScenario2();
+    return BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kSampleScenario2, &scenario2}}, {});
 }
 
 const std::vector<SContentFile>& SampleContent()

@@ -43,6 +43,11 @@ inline constexpr int32_t kSampleStartYear0 = 190;
 inline constexpr int32_t kSampleStartMonth0 = 0;
 inline constexpr int32_t kSampleStartYear1 = -5;
 inline constexpr int32_t kSampleStartMonth1 = 2;
+// Scenario 2, the one the scenario selection offers to play: the base realm under its own number and
+// date, with a description and the start colours of its countries.
+inline constexpr int32_t kSampleScenario2 = 2;
+inline constexpr int32_t kSampleStartYear2 = 184;
+inline constexpr int32_t kSampleStartMonth2 = 1;
 
 // Scenario 0, the base every game loads first: every kind, three forces in four districts, six cities,
 // sixteen officers with their families, items, the catalogues (secret plans, troop arms, tactics,
@@ -50,6 +55,7 @@ inline constexpr int32_t kSampleStartMonth1 = 2;
 // block and the cities, in which the first city has another name.
 CScenarioBuilder MakeSampleScenario0();
 CScenarioBuilder MakeSampleScenario1();
+CScenarioBuilder MakeSampleScenario2();
 
 // The tuning-parameter files for a list of 1,464 values: the offline file (kind 127), its index, and
 // the online index and values (24-byte header, then the values). Index entry i names parameter i.

@@ -241,6 +241,9 @@ public:
     // A word a pane keeps across list and map switches within one run.
     int32_t nGetPaneMemory() const { return m_nPaneMemory; }
     void SetPaneMemory(int32_t word) { m_nPaneMemory = word; }
+    // The city shuffle its map form showed last (0: none), kept while the run shows its list form.
+    int32_t nGetShuffleNo() const { return m_nShuffleNo; }
+    void SetShuffleNo(int32_t number) { m_nShuffleNo = number; }
 
     PFN_LISTBOX_CHECK pcGetDecideCheckFunc() const { return m_pfnDecideCheck; }
     PFN_LISTBOX_CHECK pcGetCancelCheckFunc() const { return m_pfnCancelCheck; }
@@ -346,6 +349,7 @@ private:
     int32_t m_anLimitDisable[kLimitRowNum * kLimitColumnNum] = {};
     CImageListBase* m_pImageList = nullptr;
     int32_t m_nPaneMemory = 0;
+    int32_t m_nShuffleNo = 0;
     // Captions a city's technology shortcut pushed during the pane just shown.
     int32_t m_nShortcutCaptions = 0;
 };

@@ -1,10 +1,12 @@
 // For list-run tests that do not play the middle map: while a scope object lives, every modal wait's
 // frame makes a middle-map dialog ask for the list at once (list command 4): ZL where the list control
-// can switch, else the dialog's switch button; a wait that is still running is then cancelled.
+// can switch, else the dialog's switch button, and the list key of the sovereigns' map; a wait that is
+// still running is then cancelled.
 #pragma once
 
 #include <cstdint>
 
+#include "startup/newgame/sovereign_select.h"
 #include "strategy/commands/middle_map_dialog.h"
 #include "ui/framework/event_record.h"
 #include "ui/framework/window_system.h"
@@ -20,6 +22,8 @@ inline int32_t Frame()
             SEventRecord record{SEventRecord::kTypePush, CMiddleMapDialog::kSwitchToListId};
             map->EventHandle(record);
         }
+    } else if (auto* sovereigns = dynamic_cast<CDavrOpeningMiddleMapSelectDialog*>(g_WindowSystem.pGetModalView())) {
+        sovereigns->on_l2_up(nullptr);
     }
     if (CInpEvent::s_dwValue == CInpEvent::kNoValue && CInpEvent::s_bCancel == 0) {
         CInpEvent::s_bCancel = 1;

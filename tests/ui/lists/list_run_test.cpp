@@ -142,12 +142,13 @@ TEST_F(ListRunTest, CommandsLeadToTheirViews)
         std::vector<std::string> log;
     };
     const SCase cases[] = {
+        // The sovereigns' map is a start-up dialog, whose frame takes the list's caption too.
         {"a switch to the map in a sovereign list shows the sovereigns' map, which asks for the list",
          LISTTYPE_LIST_SOVEREIGN,
          {{LISTCMD_SHOW_MAP}, {LISTCMD_DECIDE, 1}},
          1,
-         {"level 1 kind 43 view 3 -> command 6 result -1", "level 1 kind 43 view 2 -> command 4 result -1",
-          "level 1 kind 43 view 0 -> command 0 result 1"}},
+         {"level 1 kind 43 view 3 -> command 6 result -1", "caption +-1", "caption --1",
+          "level 1 kind 43 view 2 -> command 4 result -1", "level 1 kind 43 view 0 -> command 0 result 1"}},
         // The map's dialog frame takes the list's caption (none here) while it is open.
         {"a switch to the map in a plain list shows the kind's map",
          LISTTYPE_NORMAL,

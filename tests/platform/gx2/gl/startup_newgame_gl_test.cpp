@@ -1,0 +1,170 @@
+// The new game's step screens as the display shows them on the gl backend, over the sample content's
+// scenarios and realm, with id-coded UI parts (the country map's and the middle map's shapes at their
+// sizes) and the synthetic font: the scenario selection previewing its second scenario, the sovereign
+// selection with force 0 selected and its figures, and the confirmation of scenario 2 with force 1.
+// Each settled frame at half size is compared with its golden under tests/startup/golden/
+// (QUOR_UPDATE_GOLDEN=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "core/fs/core_fs_fixture.h"
+#include "core/lowlib/core_hooks.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "rules/realm_lookup.h"
+#include "shell/game_system.h"
+#include "startup/newgame/newgame_parts.h"
+#include "startup/newgame/new_game_confirm.h"
+#include "startup/newgame/scenario_select.h"
+#include "startup/newgame/sovereign_select.h"
+#include "startup/sovereign_map_select.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/sel_data.h"
+#include "ui/widgets/inp_event.h"
+
+namespace startup_newgame_gl_test {
+
+class StartupNewGameGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // Besides the maps' groups, the panels' frames (44) and the shuffle strip's bar (68).
+        std::vector<widget_gl_fixture::SOwnGroup> own = newgame_parts::OwnGroups();
+        own.push_back({44, 1860, 537, 545, {}});
+        own.push_back({68, 1861, 667, 675, {}});
+        StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270}, own);
+        newgame_parts::LoadPictureGroup(m_PictureArchive);
+        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
+            if (file.strName.rfind("Ux\\Scenario\\", 0) == 0 || file.strName.rfind("Ux\\Adjust", 0) == 0) {
+                fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
+                                      std::string(file.data.begin(), file.data.end()));
+            }
+        }
+        g_pFileLayerAllocator = &m_Heap;
+        g_AdjustParamElement.Initialize();
+        m_bUp = true;
+    }
+    void TearDown() override
+    {
+        if (m_bUp) {
+            CInpEvent::SetFrame(nullptr);
+            g_WindowSystem.SetFocusView(nullptr, 1);
+            std::destroy_at(&g_GameData);
+            std::construct_at(&g_GameData);
+            std::destroy_at(&g_AdjustParamElement);
+            std::construct_at(&g_AdjustParamElement);
+            g_pFileLayerAllocator = nullptr;
+        }
+        WidgetGlFixture::TearDown();
+    }
+    void LoadRealm()
+    {
+        ASSERT_TRUE(g_GameData.LoadScenario(static_cast<EScenario>(content_builder::kSampleScenario2)));
+        g_GameData.Initialize();
+    }
+
+    // Runs run() with frames stepped on the clock; at frame kPictureFrame the display's frame is kept
+    // at half size (before() runs the frame before it) and every wait is cancelled.
+    static plat::SGx2Frame Picture(const std::function<void()>& run, const std::function<void()>& before = {})
+    {
+        static constexpr int32_t kPictureFrame = 16;
+        static int32_t s_nFrame;
+        static plat::SGx2Frame s_Picture;
+        static const std::function<void()>* s_pBefore;
+        s_nFrame = 0;
+        s_Picture = {};
+        s_pBefore = &before;
+        CInpEvent::SetFrame([]() -> int32_t {
+            ++s_nFrame;
+            if (s_nFrame == kPictureFrame - 1 && *s_pBefore) {
+                (*s_pBefore)();
+            }
+            if (s_nFrame == kPictureFrame) {
+                s_Picture = HalfSize(Frame());
+            }
+            if (s_nFrame >= kPictureFrame) {
+                CInpEvent::s_bCancel = 1;
+                return 0;
+            }
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+            g_WindowSystem.TimerEventCheck();
+            return 0;
+        });
+        run();
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_GE(s_nFrame, kPictureFrame);
+        return s_Picture;
+    }
+
+    content_builder::Bytes m_PictureArchive;
+    bool m_bUp = false;
+};
+
+// The realm loaded is the one the start-up loads before the menus: the country map's cities are
+// buttons only while their records exist.
+TEST_F(StartupNewGameGl, TheScenarioSelection)
+{
+    LoadRealm();
+    const plat::SGx2Frame picture = Picture([&] {
+        CDavrOpeningScenarioSelectionDialog dialog;
+        SQuorDialogParam param;
+        param.pAllocator = &m_Heap;
+        param.rgRequest = CREGION(0, 0, 1280, 720);
+        param.uiPriority = 16;
+        param.uiDialogId = 4096;
+        dialog.Initialize(param, 250u);
+        dialog.m_dwFrameFlags |= CStartupBaseDialog::kFlagCancel;
+        EXPECT_EQ(dialog.DoModal(), 0);
+    }, [] {
+        // The right key: the second scenario, with its countries' start colours, previewed.
+        auto* dialog = dynamic_cast<CDavrOpeningScenarioSelectionDialog*>(g_WindowSystem.pGetModalView());
+        if (dialog != nullptr && dialog->pcGetView() != nullptr) {
+            dialog->pcGetView()->on_lr_rdown(nullptr);
+        }
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "scenario_select", picture));
+}
+
+TEST_F(StartupNewGameGl, TheSovereignSelectionWithAForceSelected)
+{
+    LoadRealm();
+    std::vector<CSelData> rows;
+    for (int32_t f = 0; f < 40; ++f) {
+        if (CForce* force = realm_lookup::pcValidForce(static_cast<EForce>(f))) {
+            rows.emplace_back(force, 1, f == 0 ? 1 : 0);
+        }
+    }
+    const plat::SGx2Frame picture = Picture(
+        [&] {
+            nSelectSovereignMiddleMapBase(rows.data(), static_cast<uint32_t>(rows.size()), 1, 1, LBMODE_NORMAL, nullptr,
+                                          0, static_cast<ECancel>(2), &m_Heap, &m_Heap);
+        },
+        [] {
+            auto* dialog = dynamic_cast<CDavrOpeningMiddleMapSelectDialog*>(g_WindowSystem.pGetModalView());
+            if (dialog != nullptr && dialog->pcGetMap() != nullptr && dialog->pcGetView() != nullptr) {
+                for (const int32_t city : {0, 1, 4}) {
+                    dialog->pcGetMap()->SetAreaButtonOn(city);
+                }
+                dialog->pcGetView()->UpdateParam(0);
+            }
+        });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "sovereign_select", picture));
+}
+
+TEST_F(StartupNewGameGl, TheConfirmation)
+{
+    LoadRealm();
+    const plat::SGx2Frame picture =
+        Picture([&] { EXPECT_EQ(CheckConfirm(STARTUP_STATUS_CONFIRM, content_builder::kSampleScenario2, 1),
+                                STARTUP_STATUS_REOPEN); });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "new_game_confirm", picture));
+}
+
+}  // namespace startup_newgame_gl_test
