@@ -246,12 +246,23 @@ void CMarkerPinManager::Destroy()
     m_pAllocator = nullptr;
 }
 
+void CMarkerPinManager::AddViewOnce(CView* parent, CView* child)
+{
+    if (parent == nullptr || child == nullptr) {
+        return;
+    }
+    for (const CView* view = parent->pcGetFirstChild(); view != nullptr; view = view->pcGetNextView()) {
+        if (view == child) {
+            return;
+        }
+    }
+    parent->AddView(child);
+}
+
 void CMarkerPinManager::AddView(CView* parent)
 {
-    for (int32_t i = 0; parent != nullptr && i < m_nCount; ++i) {
-        if (m_apPin[i] != nullptr) {
-            parent->AddView(m_apPin[i]);
-        }
+    for (int32_t i = 0; i < m_nCount; ++i) {
+        AddViewOnce(parent, m_apPin[i]);
     }
 }
 

@@ -100,8 +100,11 @@ public:
     // groups 0 and 280. False when an allocation fails (what was made stays for Destroy).
     bool Create(uint32_t priority, int32_t count, ovra::IMemoryAllocator* allocator);
     void Destroy();
+    // Every pin a child of parent (once, however often asked) / none.
     void AddView(CView* parent);
     void DelView(CView* parent);
+    // Adds child to parent's children unless it is among them already.
+    static void AddViewOnce(CView* parent, CView* child);
 
     void SetPinHouse(int32_t slot, EHouse house);
     void SetPinVisible(int32_t slot, int32_t visible);

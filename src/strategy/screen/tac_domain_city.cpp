@@ -411,9 +411,7 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
         m_pCityMap->Destroy();
         DeleteWidgetObject(m_pCityMap, m_pAllocator);
     }
-    if (m_pCityMap != nullptr) {
-        AddView(m_pCityMap);
-    }
+    CMarkerPinManager::AddViewOnce(this, m_pCityMap);
     // 16. The pins' houses and priorities.
     for (int32_t slot = 0; slot < m_nSlotNum; ++slot) {
         if (m_apHouse[slot] != nullptr) {
@@ -558,9 +556,7 @@ bool CTacDomainCity::bAddToManager()
     m_cPins.AddView(this);
     for (int32_t i = 0; i < kCityTechShown; ++i) {
         for (CView* view : {static_cast<CView*>(m_apTechA[i]), static_cast<CView*>(m_apTechB[i]), static_cast<CView*>(m_apTechC[i])}) {
-            if (view != nullptr) {
-                AddView(view);
-            }
+            CMarkerPinManager::AddViewOnce(this, view);
         }
     }
     return CTacMainBase::bAddToManager();
@@ -696,28 +692,34 @@ void CTacDomainCity::GetObjPos(int32_t slot, int32_t slotNum, CNPOINT& topLeft, 
 {
     CNPOINT cell = topLeft;
     const CHouse* house = slot >= 0 && slot < kSlotMax ? m_apHouse[slot] : nullptr;
-    if (house != nullptr && g_pBtlObjManager != nullptr) {
-        const uint32_t object = uiHouseObj(*house, slot, slotNum, false);
-        if (const SBtlArrData* record = g_pBtlObjManager->pcGetArrData(static_cast<int32_t>(object))) {
-            cell = CNPOINT(record->nGet<SBtlArrData::kSquareX>(), record->nGet<SBtlArrData::kSquareY>());
+    const uint32_t object = house != nullptr ? uiHouseObj(*house, slot, slotNum, false) : 0;
+    const SBtlArrData* record =
+        house != nullptr && g_pBtlObjManager != nullptr ? g_pBtlObjManager->pcGetArrData(static_cast<int32_t>(object)) : nullptr;
+    if (record != nullptr) {
+        cell = CNPOINT(record->nGet<SBtlArrData::kSquareX>(), record->nGet<SBtlArrData::kSquareY>());
+    }
+    if (g_pBtlMapManager == nullptr) {
+        // Without a city map to measure cells on, the house's own picture on the screen.
+        if (record != nullptr) {
+            CNPOINT size;
+            g_pBtlObjManager->GetObjScrPos(object, topLeft);
+            g_pBtlObjManager->GetObjScrSize(object, size);
+            bottomRight = CNPOINT(topLeft.x + size.x, topLeft.y + size.y);
         }
+        return;
     }
-    CNPOINT a((cell.x - 3) * kCellMetres, (cell.y - 3) * kCellMetres);
-    CNPOINT b((cell.x + 5) * kCellMetres, (cell.y + 5) * kCellMetres);
-    if (g_pBtlMapManager != nullptr) {
-        const EZoomMode zoom1 = static_cast<EZoomMode>(1);
-        CNPOINT pa;
-        CNPOINT pb;
-        g_pBtlMapManager->MeterToMapBmp(zoom1, &pa, a, static_cast<EGridType>(2));
-        g_pBtlMapManager->MeterToMapBmp(zoom1, &pb, b, static_cast<EGridType>(2));
-        const CNPOINT& origin = g_pBtlMapManager->ptGetScreenOffset();
-        a = CNPOINT(pa.x + origin.x, pa.y + origin.y);
-        b = CNPOINT(pb.x + origin.x, pb.y + origin.y);
-    }
+    const EZoomMode zoom1 = static_cast<EZoomMode>(1);
+    CNPOINT a;
+    CNPOINT b;
+    g_pBtlMapManager->MeterToMapBmp(zoom1, &a, CNPOINT((cell.x - 3) * kCellMetres, (cell.y - 3) * kCellMetres),
+                                    static_cast<EGridType>(2));
+    g_pBtlMapManager->MeterToMapBmp(zoom1, &b, CNPOINT((cell.x + 5) * kCellMetres, (cell.y + 5) * kCellMetres),
+                                    static_cast<EGridType>(2));
+    const CNPOINT& origin = g_pBtlMapManager->ptGetScreenOffset();
     const uint32_t cityMap = CBtlMapManager::uiCityMapIndex(kFirstCityStage + static_cast<uint32_t>(m_eCity < 0 ? 0 : m_eCity));
     const CNPOINT offset(CBtlMapManager::GetCityMapOffsetX(cityMap), CBtlMapManager::GetCityMapOffsetY(cityMap));
-    topLeft = CNPOINT(a.x + offset.x, a.y + offset.y);
-    bottomRight = CNPOINT(b.x + offset.x, b.y + offset.y);
+    topLeft = CNPOINT(a.x + origin.x + offset.x, a.y + origin.y + offset.y);
+    bottomRight = CNPOINT(b.x + origin.x + offset.x, b.y + origin.y + offset.y);
 }
 
 CNPOINT CTacDomainCity::ptMarkerPos(const CNPOINT& topLeft, const CNPOINT& bottomRight, int32_t mode, int32_t screenHeight)

@@ -708,7 +708,7 @@ void CTacDomainCity::EnterKensetsuCmd(CHouse* house)
         return;
     }
     m_pKensetsuWin->bAddToManager();
-    AddView(m_pKensetsuWin);
+    CMarkerPinManager::AddViewOnce(this, m_pKensetsuWin);
 }
 
 void CTacDomainCity::CloseKensetsuWin()
