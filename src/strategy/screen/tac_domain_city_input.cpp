@@ -7,6 +7,7 @@
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/realm/city_tech.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/house.h"
@@ -760,7 +761,24 @@ void CTacDomainCity::ZouchikuSubFunc(CHouse* house, int32_t fromConstruction)
 
 bool CTacDomainCity::bCheckLoseCityTech(const CHouse* house) const
 {
-    static_cast<void>(house);
+    const CCity* city = house != nullptr ? house->pGetCity() : nullptr;
+    if (city == nullptr || house->IsAkichi()) {
+        return false;
+    }
+    const EHouseDesignKind kind = house->eGetKind();
+    for (int32_t n = 0; n < kCityTechShown; ++n) {
+        const ECityTech tech = city->eGetCityTech(static_cast<uint32_t>(n));
+        const CCityTech* record = tech >= 0 && tech < 37 ? cGetCityTechElement()->pcGetCityTech(tech) : nullptr;
+        if (record == nullptr || city->eGetCityTechStatus(n) == 1) {
+            continue;
+        }
+        for (int32_t k = 0; k < CCityTech::kRequirementNum; ++k) {
+            if (record->eGetHouse(static_cast<uint32_t>(k)) == kind &&
+                city->nGetHouseDesignKindLv(kind, 1, 0, nullptr) - house->nGetLevel() < record->nGetRequiredLv(k)) {
+                return true;
+            }
+        }
+    }
     return false;
 }
 
