@@ -225,6 +225,9 @@ private:
     int32_t nPointerSlot(const CNPOINT& point) const;
     void ShowSubCmdFor(int32_t slot);
     void RequestCitySwitch(ECity city);
+    // L1 (step 1) and R1 (-1): a switch to the next or previous directly ruled city, in mode 0.
+    void StepCity(int32_t step);
+    void EndCommand();
     // Step 4 of EventHandle: a cancel.
     void CancelCommand();
     void SetPinOfHouse(int32_t slot, const CHouse& house, bool user, int32_t zinzai);

@@ -345,29 +345,27 @@ void CTacDomainCity::OnMouseRightUp(EVENT_DATA* event)
     CTacMainBase::OnMouseRightUp(event);
 }
 
-int32_t CTacDomainCity::on_l1_up(EVENT_DATA*)
+void CTacDomainCity::StepCity(int32_t step)
 {
     if (isPadDisabled() || m_nCmdMode != CMD_NONE) {
-        return 0;
+        return;
     }
-    const ECity next = GetNextUserDistrictCityID(m_eCity);
-    if (next != -1 && next != m_eCity) {
+    const ECity city = step > 0 ? GetNextUserDistrictCityID(m_eCity) : GetPreUserDistrictCityID(m_eCity);
+    if (city != -1 && city != m_eCity) {
         PlaySE(1);
-        RequestCitySwitch(next);
+        RequestCitySwitch(city);
     }
+}
+
+int32_t CTacDomainCity::on_l1_up(EVENT_DATA*)
+{
+    StepCity(1);
     return 0;
 }
 
 int32_t CTacDomainCity::on_r1_up(EVENT_DATA*)
 {
-    if (isPadDisabled() || m_nCmdMode != CMD_NONE) {
-        return 0;
-    }
-    const ECity previous = GetPreUserDistrictCityID(m_eCity);
-    if (previous != -1 && previous != m_eCity) {
-        PlaySE(1);
-        RequestCitySwitch(previous);
-    }
+    StepCity(-1);
     return 0;
 }
 
@@ -452,6 +450,17 @@ void CTacDomainCity::CallCitySwitchList()
     }
 }
 
+// The end of every command step: nothing selected, no command, the screen's parts back.
+void CTacDomainCity::EndCommand()
+{
+    SelectObject(CBtlObjManager::kNoFocus);
+    m_nCmdMode = CMD_NONE;
+    m_pCurrentHouse = nullptr;
+    SetUIVisible(1, 1, 1, 1, 1);
+    DrawAll();
+    UpdateUI();
+}
+
 // ---- house selection ----
 
 void CTacDomainCity::EnterHouseSelectCmd(int32_t type, int32_t slot)
@@ -494,12 +503,7 @@ void CTacDomainCity::LeaveHouseSelectCmd()
     // 1. Closed, or kept open.
     if (close != 0) {
         CloseHouseSelectWin();
-        SelectObject(CBtlObjManager::kNoFocus);
-        m_nCmdMode = CMD_NONE;
-        m_pCurrentHouse = nullptr;
-        SetUIVisible(1, 1, 1, 1, 1);
-        DrawAll();
-        UpdateUI();
+        EndCommand();
         const CCity* city = pcCity();
         DoKensetsuHaizokuTutorialJogen(city != nullptr ? city->eGetForce() : static_cast<EForce>(-1));
     } else {
@@ -584,14 +588,9 @@ void CTacDomainCity::HaizokuSubFunc(CHouse* house)
     }
     // 6. Back to the house selection on the same house.
     if (done) {
-        SelectObject(CBtlObjManager::kNoFocus);
         CloseHaizokuWin();
         CloseHouseSelectWin();
-        m_nCmdMode = CMD_NONE;
-        m_pCurrentHouse = nullptr;
-        DrawAll();
-        SetUIVisible(1, 1, 1, 1, 1);
-        UpdateUI();
+        EndCommand();
         EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, nSlotOf(house));
     }
     // 7.
@@ -666,12 +665,7 @@ void CTacDomainCity::LeaveHaizokuCmd()
     CloseHaizokuWin();
     const int32_t slot = nSlotOf(house);
     m_cPins.SetPinFocusColor(slot, 0);
-    SelectObject(CBtlObjManager::kNoFocus);
-    m_nCmdMode = CMD_NONE;
-    m_pCurrentHouse = nullptr;
-    SetUIVisible(1, 1, 1, 1, 1);
-    DrawAll();
-    UpdateUI();
+    EndCommand();
     EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, slot);
 }
 
@@ -729,12 +723,7 @@ void CTacDomainCity::LeaveKensetsuCmd()
 {
     CHouse* house = m_pCurrentHouse;
     CloseKensetsuWin();
-    SelectObject(CBtlObjManager::kNoFocus);
-    m_pCurrentHouse = nullptr;
-    m_nCmdMode = CMD_NONE;
-    SetUIVisible(1, 1, 1, 1, 1);
-    DrawAll();
-    UpdateUI();
+    EndCommand();
     if (IsNewCityTech(m_eCity)) {
         StartCityTechEffect();
         SetTab(CITYINFO_CITY_TECH);
@@ -749,13 +738,8 @@ void CTacDomainCity::ZouchikuSubFunc(CHouse* house, int32_t fromConstruction)
     if (house == nullptr || fromConstruction != 0) {
         return;
     }
-    SelectObject(CBtlObjManager::kNoFocus);
     CloseHouseSelectWin();
-    m_nCmdMode = CMD_NONE;
-    m_pCurrentHouse = nullptr;
-    DrawAll();
-    SetUIVisible(1, 1, 1, 1, 1);
-    UpdateUI();
+    EndCommand();
     EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, nSlotOf(house));
 }
 
