@@ -104,8 +104,11 @@ void ReadLocation(uint32_t id, int32_t* words, uint32_t wordNum, uint32_t record
     uint8_t* bytes = new (std::nothrow) uint8_t[tableBytes];
     if (bytes != nullptr) {
         std::memset(bytes, 0, tableBytes);
-        const uint32_t got = stream.Read(reinterpret_cast<char*>(bytes), 0, tableBytes, 0);
-        CTacDomainCity::DecodeLocation(bytes, got > tableBytes ? tableBytes : got, words, wordNum, recordWords, limit);
+        // At most the table's bytes, however long the resource.
+        const uint32_t size = stream.GetFileSize();
+        const uint32_t want = size < tableBytes ? size : tableBytes;
+        const uint32_t got = want != 0 ? stream.Read(reinterpret_cast<char*>(bytes), 0, want, 0) : 0;
+        CTacDomainCity::DecodeLocation(bytes, got > want ? want : got, words, wordNum, recordWords, limit);
         delete[] bytes;
     }
     stream.Close();
