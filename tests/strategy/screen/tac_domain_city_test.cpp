@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/city_tech_entity.h"
@@ -497,6 +498,42 @@ TEST_F(TacDomainCityTest, ACancelledAssignmentCommitsNothing)
     EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(opened))->anArg[1], 1);
     CTacHaizokuWin::SetResult(0, static_cast<EPerson>(-1));
     view.Destroy();
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// A house seen under construction and now finished plays the completion sound once, unless its city
+// changed hands in this very turn; either way its condition is the present one afterwards.
+TEST_F(TacDomainCityTest, AFinishedHouseCompletesOnceAndNotInTheTurnItsCityChangedHands)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nChangeTurn;
+        uint32_t uiSounds;
+    };
+    const SCase cases[] = {{"the city held since earlier turns", 3, 1}, {"the city taken this turn", 4, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        g_GameData.pGetGameBlock()->Set<SGameBlock::kTurn>(4);
+        g_GameData.cGetCityElement()->pGetRecord(kCity)->Set<SCitySaveData::kDistrictChangeTurn>(c.nChangeTurn);
+        SHouseSaveData* r = g_GameData.cGetHouseElement()->pGetRecord(kCity * 12 + 3);
+        r->Set<SHouseSaveData::kDesign>(3);
+        r->Set<SHouseSaveData::kStatus>(1);
+        r->Set<SHouseSaveData::kConstructCounter>(0);
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        View::GetHouseConditionTable()[kCity][3] = 1;
+        g_StandInJournal.Clear();
+        view.UpdateEffect();
+        view.UpdateEffect();
+        EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlaySE"), c.uiSounds);
+        if (c.uiSounds != 0) {
+            EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("sndmgrPlaySE")))->anArg[0], 35);
+        }
+        EXPECT_EQ(View::GetHouseConditionTable()[kCity][3], 0);
+        view.Destroy();
+    }
+    g_GameData.pGetGameBlock()->Set<SGameBlock::kTurn>(0);
+    View::GetHouseConditionTable()[kCity][3] = 0;
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
