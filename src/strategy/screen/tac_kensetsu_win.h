@@ -57,6 +57,14 @@ public:
     void SetDrawInfo(int32_t on) { m_bDrawInfo = on; }
     // Back to open after a result the city view did not act on (rule B, kind order).
     void KeepOpen();
+    // A cancel from the city view: no decision and no request left, so that the window's close
+    // commits nothing.
+    void ClearResult()
+    {
+        m_bDecided = 0;
+        m_nRequest1 = 0;
+        m_nRequest2 = 0;
+    }
     void Destroy() override;
 
     // The dimming screen effect begins and ends.

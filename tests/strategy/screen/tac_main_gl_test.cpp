@@ -11,7 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "battle/field/btl_obj_manager.h"
+#include "battle/field/focusable_obj_node_pool.h"
+#include "content_builder/btl_arr_content.h"
+#include "content_builder/btl_stage_content.h"
 #include "content_builder/sample_content.h"
+#include "core/fs/input_stream.h"
 #include "core/fs/cafe_file_system.h"
 #include "core/lowlib/core_hooks.h"
 #include "core/system/cafe_system.h"
@@ -24,6 +29,7 @@
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/quorfunc.h"
 #include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/marker_pin_manager.h"
 #include "strategy/screen/tac_kensetsu_win.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
@@ -113,6 +119,7 @@ protected:
         for (const widget_parts_fixture::SOwnGroup& group : ExtraGroups()) {
             own.push_back(group);
         }
+        AddResources();
         StartScreen({23}, own);
         // The sample content's scenario.
         for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
@@ -137,6 +144,8 @@ protected:
 
     // Groups of the test's own that a fixture adds to the screen's.
     virtual std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const { return {}; }
+    // Resources of the test's own, written with the bundles.
+    virtual void AddResources() {}
 
     void TearDown() override
     {
@@ -286,6 +295,112 @@ TEST_F(TacMainGlBalloon, TheConstructionWindowExplainsADesign)
         EXPECT_EQ(balloon->pGetData(CBalloonInfo::BALLOON_DATA_2), house);
         EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction_balloon", Picture()));
     });
+}
+
+// ---- the city view ----
+
+// The city view over the sample content's cities, with a city-map arrangement of the test's own: 480
+// records, the 40 of each slot at one place of a grid of 4 by 3 (slot k at column k mod 4, row k / 4),
+// on the octagon pictures of the object groups; no city-map picture under them.
+class TacMainGlCityView : public TacMainGl {
+protected:
+    static constexpr int32_t kSlotSide = 64;
+
+    // The city's object groups in ranges of their own (the screen's groups cover their usual ones).
+    std::vector<widget_parts_fixture::SOwnGroup> ExtraGroups() const override
+    {
+        return {{static_cast<int32_t>(CBtlObjManager::GetColorG1TID(50)), 1856, 6000, 6039, {}},
+                {static_cast<int32_t>(CBtlObjManager::GetZG1TID(50)), 1857, 5960, 5999, {}}};
+    }
+
+    void AddResources() override
+    {
+        std::vector<content_builder::SArrRecord> records;
+        for (int32_t slot = 0; slot < 12; ++slot) {
+            const CNPOINT picture(300 + (slot % 4) * 220, 110 + (slot / 4) * 170);
+            for (uint32_t k = 0; k < 40; ++k) {
+                records.push_back({61, CNPOINT(40 + (slot % 4) * 20, 40 + (slot / 4) * 20), picture,
+                                   CNPOINT(kSlotSide, kSlotSide), k % 4, 0});
+            }
+        }
+        for (uint32_t stage : content_builder::kSampleCityStages) {
+            m_Resources[CBtlObjManager::GetArrDataFileID(stage)] = content_builder::BuildArrDataFile(records);
+        }
+    }
+
+    void SetUp() override
+    {
+        TacMainGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        m_pSavedObjects = g_pBtlObjManager;
+        g_pBtlObjManager = &m_Objects;
+        m_pSavedPool = g_pFocusableObjNodePool;
+        g_pFocusableObjNodePool = &m_Pool;
+        ASSERT_TRUE(m_Pool.bCreate(&m_Heap));
+        for (bool depth : {false, true}) {
+            const EG1T group = depth ? CBtlObjManager::GetZG1TID(50) : CBtlObjManager::GetColorG1TID(50);
+            const SG1TGroup& row = pGetPartsMgr()->GetGroup(group);
+            const restest::Bytes archive = content_builder::BuildObjectPictureArchive(row.uiLastPart - row.uiFirstPart + 1, depth);
+            ovra::CByteArrayInputStream stream;
+            ASSERT_TRUE(stream.Open(archive.data(), 0, static_cast<uint32_t>(archive.size())));
+            ASSERT_TRUE(pGetPartsMgr()->bLoadFromStream(group, &stream));
+            stream.Close();
+            m_aeGroups[depth ? 1 : 0] = group;
+        }
+        m_Objects.PreLoadForCity(&m_Heap, &m_Heap);
+    }
+
+    void TearDown() override
+    {
+        if (g_pBtlObjManager == &m_Objects) {
+            m_Objects.DestroyBtlObj();
+            m_Objects.UnLoadForCity();
+            for (EG1T group : m_aeGroups) {
+                pGetPartsMgr()->UnLoad(group, -1, nullptr);
+            }
+            g_pBtlObjManager = m_pSavedObjects;
+            m_Pool.Destroy();
+            g_pFocusableObjNodePool = m_pSavedPool;
+        }
+        TacMainGl::TearDown();
+    }
+
+    void ShowCity(ECity c, const char* golden)
+    {
+        CTacDomainCity view;
+        ASSERT_TRUE(view.Create(c, 1, &m_ScreenHeap));
+        view.Open();
+        view.ReflectMode();
+        view.bAddToManager();
+        view.SetUIVisible(1, 1, 1, 1, 1);
+        view.UpdateUI();
+        int32_t pins = 0;
+        for (int32_t slot = 0; slot < view.rGetPins().nGetCount(); ++slot) {
+            const CMarkerPinManager::SPinPiece* plan = nullptr;
+            pins += view.rGetPins().nGetLastPlan(slot, plan) > 0 ? 1 : 0;
+        }
+        EXPECT_GT(pins, 0) << "no pin drawn";
+        EXPECT_TRUE(picture_golden::MatchesGolden(golden, Picture())) << golden;
+        view.bRemoveFromManager();
+        view.Close();
+        view.Destroy();
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+
+    CBtlObjManager m_Objects;
+    CFocusableObjNodePool m_Pool;
+    CBtlObjManager* m_pSavedObjects = nullptr;
+    CFocusableObjNodePool* m_pSavedPool = nullptr;
+    EG1T m_aeGroups[2] = {};
+};
+
+// Cities 0 and 4, whose city maps the sample has, each with its pins over its houses.
+TEST_F(TacMainGlCityView, TwoSampleCitiesWithTheirPins)
+{
+    ShowCity(static_cast<ECity>(0), "city_view_city0");
+    ShowCity(static_cast<ECity>(4), "city_view_city4");
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The strategy screen's command controllers: one object of each controller class for the whole
+// program, reached by the strategy screen, the city view, the house selection and the turn
+// processing alike. Each accessor makes its object on first use; the research controller is destroyed
+// at program exit, the others never are.
+#pragma once
+
+class CCity;
+class CStrategyHaizokuCmdCtrl;
+class CStrategyHaizokuSeizouCmdCtrl;
+class CStrategyHaizokuZinzaiCmdCtrl;
+class CStrategyHisakuCmdCtrl;
+class CStrategyHoubiCmdCtrl;
+class CStrategyKazouCmdCtrl;
+class CStrategyKensakuCmdCtrl;
+class CStrategyKensetsuCmdCtrl;
+class CStrategyKenkyuuCmdCtrl;
+class CStrategyShutsujinCmdCtrl;
+class CStrategyToubatsuCmdCtrl;
+class CStrategyZouchikuCmdCtrl;
+
+// The eight the strategy screen is built around, in their order of making.
+CStrategyShutsujinCmdCtrl& rGetShutsujinCmdCtrl();
+CStrategyHisakuCmdCtrl& rGetHisakuCmdCtrl();
+CStrategyKensakuCmdCtrl& rGetKensakuCmdCtrl();
+CStrategyKenkyuuCmdCtrl& rGetKenkyuuCmdCtrl();
+CStrategyKazouCmdCtrl& rGetKazouCmdCtrl();
+CStrategyHoubiCmdCtrl& rGetHoubiCmdCtrl();
+CStrategyToubatsuCmdCtrl& rGetToubatsuCmdCtrl();
+// The city view's own.
+CStrategyHaizokuCmdCtrl& rGetHaizokuCmdCtrl();
+CStrategyHaizokuSeizouCmdCtrl& rGetHaizokuSeizouCmdCtrl();
+CStrategyHaizokuZinzaiCmdCtrl& rGetHaizokuZinzaiCmdCtrl();
+CStrategyKensetsuCmdCtrl& rGetKensetsuCmdCtrl();
+CStrategyZouchikuCmdCtrl& rGetZouchikuCmdCtrl();
+
+// Whether research can be given in a city. Least form until the research controller answers it:
+// research is not offered (false).
+bool bKenkyuuPossible(const CCity* city);

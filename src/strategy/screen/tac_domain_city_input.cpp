@@ -1,0 +1,792 @@
+// The city view's commands and input: the command modes with their windows (assignment, construction,
+// house selection), the sub-command buttons over a house, pointer and pad input, the city switch by
+// L1, R1, the city list and the picker, and the worker balloon.
+#include "strategy/screen/tac_domain_city.h"
+
+#include "battle/field/btl_obj_manager.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/city_tech.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "gamedata/record_table.h"
+#include "gamedata/technology.h"
+#include "rules/cmd_ctrl_util.h"
+#include "rules/quorfunc.h"
+#include "rules/realm_lookup.h"
+#include "shell/zero_nin_mode.h"
+#include "sound/sound_manager.h"
+#include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
+#include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
+#include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
+#include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
+#include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
+#include "strategy/screen/city_select_map.h"
+#include "strategy/screen/strategy_cmd_ctrls.h"
+#include "strategy/screen/tac_haizoku_win.h"
+#include "strategy/screen/tac_house_select_win.h"
+#include "strategy/screen/tac_kensetsu_win.h"
+#include "strategy/turn/tutorial_jogen.h"
+#include "text/msg_args.h"
+#include "text/one_narration_view_manager.h"
+#include "text/yes_no_narration.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/system_manager.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
+#include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace {
+
+constexpr uint32_t kCityWindowPriority = 2158;
+constexpr uint32_t kCityWindowKindHaizoku = 104;
+constexpr uint32_t kCityWindowKindHouseSelect = 105;
+constexpr uint32_t kListPriority = 2288;
+constexpr int32_t kCityListCaption = 73;
+constexpr int32_t kStopResearchMessage = 10268;
+constexpr EG1T kHaizokuGroup = static_cast<EG1T>(95);
+// The command buttons of the base screen's ids.
+constexpr int32_t kCmdCancel = 3;
+constexpr int32_t kCmdHaizoku = 11;
+constexpr int32_t kCmdKensetsu = 12;
+constexpr int32_t kCmdZouchiku = 13;
+
+void PlaySE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
+
+CWindowSystem* pWindows() { return g_SystemManager.pGetWindowSystem(); }
+
+void SelectObject(int32_t object)
+{
+    if (g_pBtlObjManager != nullptr) {
+        g_pBtlObjManager->SetFocus(0, object);
+        g_pBtlObjManager->UpdateSpriteColor(nullptr);
+    }
+}
+
+}  // namespace
+
+// ---- helpers ----
+
+int32_t CTacDomainCity::nPinSlotOfId(uint32_t id) const
+{
+    const uint32_t first = CMarkerPinManager::kPinIdFirst;
+    const uint32_t count = static_cast<uint32_t>(m_cPins.nGetCount());
+    return id >= first && id < first + count ? static_cast<int32_t>(id - first) : -1;
+}
+
+int32_t CTacDomainCity::nSlotOf(const CHouse* house) const
+{
+    for (int32_t slot = 0; house != nullptr && slot < kSlotMax; ++slot) {
+        if (m_apHouse[slot] == house) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+bool CTacDomainCity::isPadDisabled() const
+{
+    return m_pAllocator == nullptr || m_bCitySwitch != 0 || isZeroNinMode() || isActive() == 0 || m_bPadLock != 0;
+}
+
+int32_t CTacDomainCity::nPointerSlot(const CNPOINT& point) const
+{
+    if (m_cPins.nGetFocusSlot() != -1) {
+        return m_cPins.nGetFocusSlot();
+    }
+    if (g_pBtlObjManager == nullptr || m_pBaseSurface == nullptr) {
+        return -1;
+    }
+    const int32_t object = g_pBtlObjManager->HitTestAll(point.x, point.y);
+    return object >= 0 ? uiObjToHouseID(static_cast<uint32_t>(object)) : -1;
+}
+
+void CTacDomainCity::ptGetSubCmdPos(int32_t slot, CNPOINT& point) const
+{
+    const CNPOINT pin = m_cPins.ptGetPinPos(slot);
+    const CWindowSystem* windows = pWindows();
+    CNPOINT cursor = windows != nullptr ? windows->ptGetMousePos() : CNPOINT(0, 0);
+    if ((cursor.x == 0 && cursor.y == 0) || cursor.x < 0) {
+        cursor = m_ptPointer;
+    }
+    const int32_t width = windows != nullptr && windows->nGetScreenWidth() > 0 ? windows->nGetScreenWidth() : 1280;
+    point = CNPOINT(cursor.x - (pin.x < width / 2 ? 63 : 128), pin.y - 26);
+}
+
+void CTacDomainCity::ShowSubCmdFor(int32_t slot)
+{
+    if (m_nCmdMode != CMD_NONE || slot < 0 || slot >= kSlotMax || m_apHouse[slot] == nullptr) {
+        return;
+    }
+    const CCity* city = pcCity();
+    if (city == nullptr || !city->IsUserDistricts() || m_apHouse[slot] == m_pSubCmdHouse) {
+        return;
+    }
+    m_pSubCmdHouse = m_apHouse[slot];
+    CNPOINT point;
+    ptGetSubCmdPos(slot, point);
+    ShowSubCmdBtn(0, &point, 0);
+}
+
+void CTacDomainCity::HideSubCmdBtn()
+{
+    m_pSubCmdHouse = nullptr;
+    CTacMainBase::HideSubCmdBtn();
+}
+
+void CTacDomainCity::RequestCitySwitch(ECity city)
+{
+    if (m_bCitySwitch != 0 || city < 0 || city >= kCityNum || city == m_eCity) {
+        return;
+    }
+    m_bCitySwitch = 1;
+    m_eSwitchCity = city;
+    SRequest request;
+    request.eRequestCity = city;
+    PostRequest(request);
+}
+
+// ---- events ----
+
+void CTacDomainCity::CancelCommand()
+{
+    if (m_nCmdMode == CMD_HAIZOKU) {
+        PlaySE(3);
+        if (m_pHaizokuWin != nullptr) {
+            m_pHaizokuWin->ClearOpenAndChanged();
+        }
+    } else if (m_nCmdMode == CMD_KENSETSU) {
+        PlaySE(3);
+        if (m_pKensetsuWin != nullptr) {
+            m_pKensetsuWin->ClearResult();
+        }
+    } else if (IsShowSubCmdBtn() != 0) {
+        HideSubCmdBtn();
+    }
+}
+
+void CTacDomainCity::EventHandle(SEventRecord& record)
+{
+    // 1. Nothing while a switch is asked; the base; only while active.
+    if (m_bCitySwitch != 0) {
+        return;
+    }
+    CTacMainBase::EventHandle(record);
+    if (isActive() == 0) {
+        return;
+    }
+    // 2. A pin of a house the view has.
+    const int32_t slot = nPinSlotOfId(record.uiId);
+    if (slot != -1) {
+        if (record.nType == SEventRecord::kTypePush) {
+            EVENT_DATA event{};
+            event.dwWord0 = record.uiId;
+            event.ptPos = CNPOINT(record.rgRegion.x, record.rgRegion.y);
+            OnMouseLeftUp(&event);
+        } else if (record.nType == SEventRecord::kTypeFocus) {
+            m_cPins.SetFocusSlot(slot);
+            ShowSubCmdFor(slot);
+        } else if (record.nType == SEventRecord::kTypeKillFocus) {
+            m_cPins.SetFocusSlot(-1);
+        }
+    }
+    // 3. The command buttons.
+    const int32_t button = cmdctrl_util::GetEventID2Button(record.uiId, static_cast<EQuorCmd>(kButtonCommand));
+    const CCity* city = pcCity();
+    const EForce force = city != nullptr ? city->eGetForce() : static_cast<EForce>(-1);
+    if (record.nType == SEventRecord::kTypePush) {
+        if (button == kCmdHaizoku) {
+            DoHaizokuTutorialJogen(force);
+            EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, -1);
+        } else if (button == kCmdKensetsu) {
+            DoKensetsuTutorialJogen(force);
+            EnterHouseSelectCmd(HOUSE_SELECT_KENSETSU, -1);
+        } else if (button == kCmdZouchiku) {
+            EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, -1);
+        }
+    }
+    // 4. A cancel.
+    if (record.nType == SEventRecord::kTypeRightUp) {
+        CancelCommand();
+    }
+    // 5. The picker.
+    if (button != kCmdCancel && m_pCityMap != nullptr && m_bCitySwitch == 0) {
+        m_pCityMap->EventHandle(record);
+    }
+}
+
+void CTacDomainCity::OnMouseMove(EVENT_DATA* event)
+{
+    CTacMainBase::OnMouseMove(event);
+    if (g_pBtlObjManager != nullptr && m_pBaseSurface != nullptr) {
+        g_pBtlObjManager->UpdateSpriteColor(nullptr);
+    }
+    if (isActive() == 0 || event == nullptr) {
+        return;
+    }
+    m_ptPointer = event->ptPos;
+    if (m_nCmdMode != CMD_NONE || !isUserCity()) {
+        return;
+    }
+    const int32_t slot = nPointerSlot(m_ptPointer);
+    if (slot >= 0 && slot < m_nSlotNum) {
+        ShowSubCmdFor(slot);
+    }
+}
+
+void CTacDomainCity::OnMouseLeftDown(EVENT_DATA* event)
+{
+    if (isActive() == 0) {
+        return;
+    }
+    CTacMainBase::OnMouseLeftDown(event);
+    const int32_t slot = nPointerSlot(event != nullptr ? event->ptPos : m_ptPointer);
+    if (slot < 0 || slot >= m_nSlotNum) {
+        return;
+    }
+    if (!isUserCity()) {
+        PlaySE(5);
+        return;
+    }
+    CHouse* house = m_apHouse[slot];
+    if (m_nCmdMode == CMD_HAIZOKU && house != nullptr) {
+        bool allowed = false;
+        bool refusedAtOnce = false;
+        if (!house->IsAkichi() && house->nGetStatus() != 0) {
+            CCity* city = const_cast<CCity*>(pcCity());
+            switch (house->eGetKind()) {
+            case HOUSE_DESIGN_KIND_TANSAKU:
+                allowed = rGetHaizokuZinzaiCmdCtrl().IsDoCommand(city);
+                break;
+            case HOUSE_DESIGN_KIND_GAKUSHA:
+                refusedAtOnce = house->pGetWorker() != nullptr;
+                allowed = !refusedAtOnce && bKenkyuuPossible(city);
+                break;
+            case HOUSE_DESIGN_KIND_KOUBOU:
+                allowed = rGetHaizokuSeizouCmdCtrl().IsDoCommand(house->eGetNumber());
+                break;
+            default:
+                allowed = rGetHaizokuCmdCtrl().IsDoCommand(house->eGetNumber());
+                break;
+            }
+        }
+        PlaySE(allowed ? 1 : 5);
+    } else if (m_nCmdMode == CMD_KENSETSU) {
+        PlaySE(rGetKensetsuCmdCtrl().IsDoCommand() ? 1 : 5);
+    }
+    CWindowSystem* windows = pWindows();
+    if (windows != nullptr && windows->pcGetCaptureView() != this) {
+        m_pPrevCapture = windows->pcGetCaptureView();
+        m_bCaptured = 1;
+        windows->SetCaptureView(this);
+    }
+}
+
+void CTacDomainCity::OnMouseLeftUp(EVENT_DATA* event)
+{
+    if (isActive() == 0) {
+        return;
+    }
+    // 1. The capture back.
+    bool captured = false;
+    CWindowSystem* windows = pWindows();
+    if (m_bCaptured != 0 && windows != nullptr && windows->pcGetCaptureView() == this) {
+        windows->SetCaptureView(m_pPrevCapture);
+        m_pPrevCapture = nullptr;
+        m_bCaptured = 0;
+        captured = true;
+    }
+    // 2. The base.
+    CTacMainBase::OnMouseLeftUp(event);
+    // 3. The house acted on.
+    if (isUserCity()) {
+        const uint32_t id = event != nullptr ? event->dwWord0 : 0;
+        const int32_t pinSlot = nPinSlotOfId(id);
+        const int32_t slot = pinSlot != -1 ? pinSlot : nPointerSlot(event != nullptr ? event->ptPos : m_ptPointer);
+        if ((pinSlot != -1 || captured) && slot >= 0 && slot < m_nSlotNum && m_apHouse[slot] != nullptr) {
+            if (m_nCmdMode == CMD_NONE) {
+                HideSubCmdBtn();
+                ShowSubCmdFor(slot);
+            } else if (m_nCmdMode == CMD_HAIZOKU) {
+                HaizokuSubFunc(m_apHouse[slot]);
+            } else if (m_nCmdMode == CMD_KENSETSU) {
+                KenchikuSubFunc(m_apHouse[slot]);
+            }
+        }
+    }
+}
+
+void CTacDomainCity::OnMouseRightDown(EVENT_DATA* event)
+{
+    if (isActive() != 0) {
+        CView::OnMouseRightDown(event);
+    }
+}
+
+void CTacDomainCity::OnMouseRightUp(EVENT_DATA* event)
+{
+    if (isActive() == 0) {
+        return;
+    }
+    if (m_nCmdMode == CMD_HAIZOKU || m_nCmdMode == CMD_KENSETSU) {
+        CancelCommand();
+        return;
+    }
+    if (IsShowSubCmdBtn() != 0) {
+        HideSubCmdBtn();
+    }
+    CTacMainBase::OnMouseRightUp(event);
+}
+
+void CTacDomainCity::StepCity(int32_t step)
+{
+    if (isPadDisabled() || m_nCmdMode != CMD_NONE) {
+        return;
+    }
+    const ECity city = step > 0 ? GetNextUserDistrictCityID(m_eCity) : GetPreUserDistrictCityID(m_eCity);
+    if (city != -1 && city != m_eCity) {
+        PlaySE(1);
+        RequestCitySwitch(city);
+    }
+}
+
+int32_t CTacDomainCity::on_l1_up(EVENT_DATA*)
+{
+    StepCity(1);
+    return 0;
+}
+
+int32_t CTacDomainCity::on_r1_up(EVENT_DATA*)
+{
+    StepCity(-1);
+    return 0;
+}
+
+int32_t CTacDomainCity::on_rr_up(EVENT_DATA* event)
+{
+    if (!isPadDisabled() && m_nCmdMode == CMD_NONE) {
+        CTacMainBase::on_rr_up(event);
+    }
+    return 0;
+}
+
+int32_t CTacDomainCity::on_r2_up(EVENT_DATA*)
+{
+    if (!isPadDisabled()) {
+        CallCitySwitchList();
+    }
+    return 0;
+}
+
+// ---- the city list ----
+
+int32_t CTacDomainCity::nCitySwitchOrder(ECity (&out)[kCityNum])
+{
+    const EForce user = quorfunc::eGetUserForce();
+    int32_t n = 0;
+    for (int32_t group = 0; group < 3; ++group) {
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            const CCity* city = pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+            if (city == nullptr) {
+                continue;
+            }
+            const bool direct = city->IsUserDistricts();
+            const bool own = user != -1 && city->eGetForce() == user;
+            const int32_t its = direct ? 0 : (own ? 1 : 2);
+            if (its == group) {
+                out[n++] = static_cast<ECity>(c);
+            }
+        }
+    }
+    return n;
+}
+
+void CTacDomainCity::CallCitySwitchList()
+{
+    if (m_nCmdMode != CMD_NONE) {
+        return;
+    }
+    // 1. The rows.
+    PlaySE(1);
+    ECity order[kCityNum] = {};
+    const int32_t count = nCitySwitchOrder(order);
+    CSelData rows[kCityNum];
+    for (int32_t i = 0; i < count; ++i) {
+        rows[i] = CSelData(cGetCityElement()->pcGetCity(order[i]));
+    }
+    // 2.-4. The list under its caption, the current city as the map's target.
+    const CCity* current = pcCity();
+    CListManager::AddCaption(static_cast<E_DLGCAPTION>(kCityListCaption));
+    CListManager::SetMiddleMapTarget(const_cast<CCity*>(current), kListDataCity);
+    CListCtrl list;
+    const int32_t view = CListManager::nGetCitySwitchView();
+    const int32_t chosen =
+        list.nOpen(static_cast<E_LISTTYPE>(view == 1 ? 1 : 0), kListDataCity, rows, static_cast<uint32_t>(count), 1, 1,
+                   LBMODE_NORMAL, this, nullptr, kListPriority, static_cast<ECancel>(1), m_pAllocator, &m_cWorkHeap,
+                   -1, 0, nullptr, 0);
+    CListManager::RemoveCaption(static_cast<E_DLGCAPTION>(kCityListCaption));
+    CListManager::SetCitySwitchView(list.eGetLastListType() == static_cast<E_LISTTYPE>(1) ? 1 : 0);
+    CListManager::SetMiddleMapTarget(nullptr, kListDataCity);
+    // 5. A switch to another city.
+    ECity target = static_cast<ECity>(-1);
+    for (int32_t i = 0; chosen >= 0 && i < count; ++i) {
+        if (rows[i].isSelected()) {
+            target = order[i];
+        }
+    }
+    if (target >= 0 && target < kCityNum && target != m_eCity) {
+        RequestCitySwitch(target);
+        SetUIVisible(0, 0, 0, 0, 0);
+        if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+            bar->bRemoveFromManager();
+        }
+    }
+}
+
+// The end of every command step: nothing selected, no command, the screen's parts back.
+void CTacDomainCity::EndCommand()
+{
+    SelectObject(CBtlObjManager::kNoFocus);
+    m_nCmdMode = CMD_NONE;
+    m_pCurrentHouse = nullptr;
+    SetUIVisible(1, 1, 1, 1, 1);
+    DrawAll();
+    UpdateUI();
+}
+
+// ---- house selection ----
+
+void CTacDomainCity::EnterHouseSelectCmd(int32_t type, int32_t slot)
+{
+    if (m_nCmdMode == CMD_HOUSE_SELECT && m_pHouseSelectWin != nullptr) {
+        m_pHouseSelectWin->ResetOpen(m_pCurrentHouse);
+        return;
+    }
+    HideSubCmdBtn();
+    m_nCmdMode = CMD_HOUSE_SELECT;
+    SetUIVisible(0, 0, 0, 1, 0);
+    UpdateUI();
+    m_pHouseSelectWin = pNewWidgetObject<CTacHouseSelectWin>(m_pAllocator);
+    if (m_pHouseSelectWin == nullptr ||
+        !m_pHouseSelectWin->Create(kCityWindowKindHouseSelect, kCityWindowPriority, type, slot, m_nHouseNum, m_apHouse,
+                                   const_cast<CCity*>(pcCity()), this, m_pAllocator)) {
+        CloseHouseSelectWin();
+        m_nCmdMode = CMD_NONE;
+        SetUIVisible(1, 1, 1, 1, 1);
+    }
+}
+
+void CTacDomainCity::CloseHouseSelectWin()
+{
+    if (m_pHouseSelectWin != nullptr) {
+        m_pHouseSelectWin->Destroy();
+        DeleteWidgetObject(m_pHouseSelectWin, m_pAllocator);
+    }
+}
+
+void CTacDomainCity::LeaveHouseSelectCmd()
+{
+    if (m_pHouseSelectWin == nullptr) {
+        return;
+    }
+    const int32_t decided = m_pHouseSelectWin->isDecided();
+    const int32_t close = m_pHouseSelectWin->isClose();
+    const int32_t type = m_pHouseSelectWin->nGetType();
+    const int32_t chosen = m_pHouseSelectWin->nGetChosenSlot();
+    // 1. Closed, or kept open.
+    if (close != 0) {
+        CloseHouseSelectWin();
+        EndCommand();
+        const CCity* city = pcCity();
+        DoKensetsuHaizokuTutorialJogen(city != nullptr ? city->eGetForce() : static_cast<EForce>(-1));
+    } else {
+        m_pHouseSelectWin->KeepOpen();
+        UpdateUI();
+    }
+    // 2. A decided house within the array.
+    if (decided != 0 && chosen >= 0 && chosen < m_nHouseNum && m_apHouse[chosen] != nullptr) {
+        if (type == HOUSE_SELECT_HAIZOKU) {
+            HaizokuSubFunc(m_apHouse[chosen]);
+        } else if (type == HOUSE_SELECT_KENSETSU) {
+            KenchikuSubFunc(m_apHouse[chosen]);
+        } else if (type == HOUSE_SELECT_ZOUCHIKU) {
+            ZouchikuSubFunc(m_apHouse[chosen], 0);
+        }
+    } else if (close != 0) {
+        // 3. The focus back to the base's button.
+        CWindowSystem* windows = pWindows();
+        if (windows != nullptr && pcGetButton(kButtonNaisei) != nullptr) {
+            windows->SetFocusView(pcGetButton(kButtonNaisei), 0);
+        }
+    }
+}
+
+// ---- assignment ----
+
+void CTacDomainCity::HaizokuSubFunc(CHouse* house)
+{
+    // 1. Nothing to assign to.
+    if (house == nullptr) {
+        return;
+    }
+    CCity* city = const_cast<CCity*>(pcCity());
+    if (house->IsAkichi() || (house->nGetStatus() != 1 && house->pGetWorkActionUnit() == nullptr)) {
+        return;
+    }
+    bool done = false;
+    switch (house->eGetKind()) {
+    case HOUSE_DESIGN_KIND_TANSAKU:  // 2. talent
+        if (rGetHaizokuZinzaiCmdCtrl().IsDoCommand(city)) {
+            SetUIVisible(0, 0, 1, 1, 0);
+            CStrategyHaizokuZinzaiCmdCtrl::DoCommand(m_pAllocator, &m_cWorkHeap, house->eGetNumber());
+            SetUIVisible(1, 1, 1, 1, 1);
+            done = true;
+        }
+        break;
+    case HOUSE_DESIGN_KIND_GAKUSHA: {  // 3. technique institute
+        CActionUnit* unit = house->pGetWorkActionUnit();
+        if (house->pGetWorker() != nullptr && unit != nullptr && unit->eGetCommand() == kQuorCmdKenkyuu) {
+            CMsgArgs args(kStopResearchMessage);
+            args.SetTechnology(0, cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(unit->nGetTarget())));
+            if (bYesNoNarration(CreateMessage(args), nullptr)) {
+                quorfunc::StopBushouUnit(static_cast<EActionUnit>(unit->nGetNumber()), 0);
+            }
+            done = true;
+        } else if (house->pGetWorker() == nullptr && bKenkyuuPossible(city)) {
+            DoGihouTutorialJogen(city != nullptr ? city->eGetForce() : static_cast<EForce>(-1));
+            done = true;
+        }
+        if (m_nCmdMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
+            m_pHaizokuWin->KeepOpen();
+        }
+        break;
+    }
+    case HOUSE_DESIGN_KIND_KOUBOU:  // 4. weapon production
+        if (rGetHaizokuSeizouCmdCtrl().IsDoCommand(house->eGetNumber())) {
+            SetUIVisible(0, 0, 1, 1, 0);
+            CStrategyHaizokuSeizouCmdCtrl::DoCommand(m_pAllocator, &m_cWorkHeap, house->eGetNumber());
+            SetUIVisible(1, 1, 1, 1, 1);
+            done = true;
+        }
+        break;
+    default:  // 5. the assignment window
+        if (rGetHaizokuCmdCtrl().IsDoCommand(house->eGetNumber())) {
+            EnterHaizokuCmd(house);
+            DrawForceInfo(static_cast<EForce>(-1));
+            DrawCityInfo(static_cast<ECity>(-1));
+            UpdateUI();
+            return;
+        }
+        break;
+    }
+    // 6. Back to the house selection on the same house.
+    if (done) {
+        CloseHaizokuWin();
+        CloseHouseSelectWin();
+        EndCommand();
+        EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, nSlotOf(house));
+    }
+    // 7.
+    DrawForceInfo(static_cast<EForce>(-1));
+    DrawCityInfo(static_cast<ECity>(-1));
+    UpdateUI();
+}
+
+void CTacDomainCity::EnterHaizokuCmd(CHouse* house)
+{
+    // 1. The house marked.
+    m_pCurrentHouse = house;
+    UpdateUI();
+    for (int32_t slot = 0; slot < kSlotMax; ++slot) {
+        if (m_apHouse[slot] == nullptr) {
+            continue;
+        }
+        m_cPins.SetPinFocusColor(slot, m_apHouse[slot] == house ? 1 : 0);
+        if (m_apHouse[slot] == house) {
+            SelectObject(static_cast<int32_t>(uiHouseObj(*house, slot, m_nSlotNum, false)));
+        }
+    }
+    // 2. The window.
+    if (m_nCmdMode == CMD_HAIZOKU && m_pHaizokuWin != nullptr) {
+        m_pHaizokuWin->ResetOpen(house);
+        return;
+    }
+    CloseHouseSelectWin();
+    m_nCmdMode = CMD_HAIZOKU;
+    SetUIVisible(0, 0, 0, 1, 0);
+    if (CPartsMgr* parts = pGetPartsMgr()) {
+        m_bGroup95 = parts->Load(kHaizokuGroup, -1, nullptr);
+    }
+    m_pHaizokuWin = pNewWidgetObject<CTacHaizokuWin>(m_pAllocator);
+    if (m_pHaizokuWin == nullptr ||
+        !m_pHaizokuWin->Create(kCityWindowKindHaizoku, kCityWindowPriority, house, const_cast<CCity*>(pcCity()), this,
+                               m_pAllocator, &m_cWorkHeap)) {
+        CloseHaizokuWin();
+    }
+}
+
+void CTacDomainCity::CloseHaizokuWin()
+{
+    if (m_pHaizokuWin != nullptr) {
+        m_pHaizokuWin->Destroy();
+        DeleteWidgetObject(m_pHaizokuWin, m_pAllocator);
+    }
+    if (m_bGroup95 && pGetPartsMgr() != nullptr) {
+        pGetPartsMgr()->UnLoad(kHaizokuGroup, -1, nullptr);
+    }
+    m_bGroup95 = false;
+}
+
+void CTacDomainCity::LeaveHaizokuCmd()
+{
+    CHouse* house = m_pCurrentHouse;
+    // 1. A changed choice is committed.
+    if (m_pHaizokuWin != nullptr && m_pHaizokuWin->isChanged() != 0 && house != nullptr) {
+        const EPerson selected = m_pHaizokuWin->eGetSelected();
+        if (selected != -1 && rGetHaizokuCmdCtrl().IsDoCommand(house->eGetNumber())) {
+            SStrategyHaizokuCmdParam param;
+            param.pHouse = house;
+            param.pPerson = selected == house->eGetWorker() ? nullptr : realm_lookup::pcValidPerson(selected);
+            param.pActionUnit = house->pGetWorkActionUnit();
+            param.nReport = 1;
+            CStrategyHaizokuCmdCtrl::PostProcess(param);
+        }
+        m_pHaizokuWin->KeepOpen();
+        UpdateUI();
+    }
+    // 2. Closed; back to the house selection on the same house.
+    CloseHaizokuWin();
+    const int32_t slot = nSlotOf(house);
+    m_cPins.SetPinFocusColor(slot, 0);
+    EndCommand();
+    EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, slot);
+}
+
+// ---- construction and extension: the entries the house selection and the pointer take ----
+
+void CTacDomainCity::KenchikuSubFunc(CHouse* house)
+{
+    if (house != nullptr && rGetKensetsuCmdCtrl().IsDoCommand()) {
+        EnterKensetsuCmd(house);
+    }
+}
+
+void CTacDomainCity::EnterKensetsuCmd(CHouse* house)
+{
+    m_pCurrentHouse = house;
+    const int32_t slot = nSlotOf(house);
+    if (house != nullptr && slot != -1) {
+        SelectObject(static_cast<int32_t>(uiHouseObj(*house, slot, m_nSlotNum, false)));
+    }
+    if (m_nCmdMode == CMD_KENSETSU && m_pKensetsuWin != nullptr) {
+        m_pKensetsuWin->ResetOpen(house);
+        return;
+    }
+    CloseHouseSelectWin();
+    m_nCmdMode = CMD_KENSETSU;
+    SetUIVisible(0, 0, 0, 1, 0);
+    UpdateUI();
+    m_pKensetsuWin = pNewWidgetObject<CTacKensetsuWin>(m_pAllocator);
+    if (m_pKensetsuWin == nullptr ||
+        !m_pKensetsuWin->Create(kCityWindowKindHaizoku, kCityWindowPriority, house, const_cast<CCity*>(pcCity()), this,
+                                m_pAllocator)) {
+        CloseKensetsuWin();
+        m_nCmdMode = CMD_NONE;
+        SetUIVisible(1, 1, 1, 1, 1);
+        return;
+    }
+    m_pKensetsuWin->bAddToManager();
+    CMarkerPinManager::AddViewOnce(this, m_pKensetsuWin);
+}
+
+void CTacDomainCity::CloseKensetsuWin()
+{
+    if (m_pKensetsuWin != nullptr) {
+        DelView(m_pKensetsuWin);
+        m_pKensetsuWin->bRemoveFromManager();
+        m_pKensetsuWin->Destroy();
+        DeleteWidgetObject(m_pKensetsuWin, m_pAllocator);
+    }
+}
+
+// Least form of the construction window's close until the construction's commits and confirmations
+// are built: the window closes without a commit and the view returns to the house selection of
+// construction on the same house.
+void CTacDomainCity::LeaveKensetsuCmd()
+{
+    CHouse* house = m_pCurrentHouse;
+    CloseKensetsuWin();
+    EndCommand();
+    if (IsNewCityTech(m_eCity)) {
+        StartCityTechEffect();
+        SetTab(CITYINFO_CITY_TECH);
+    }
+    EnterHouseSelectCmd(HOUSE_SELECT_KENSETSU, nSlotOf(house));
+}
+
+// Least form of the extension step until the extension's commit is built: it gives nothing and
+// returns to the house selection of extension on the same house.
+void CTacDomainCity::ZouchikuSubFunc(CHouse* house, int32_t fromConstruction)
+{
+    if (house == nullptr || fromConstruction != 0) {
+        return;
+    }
+    CloseHouseSelectWin();
+    EndCommand();
+    EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, nSlotOf(house));
+}
+
+bool CTacDomainCity::bCheckLoseCityTech(const CHouse* house) const
+{
+    const CCity* city = house != nullptr ? house->pGetCity() : nullptr;
+    if (city == nullptr || house->IsAkichi()) {
+        return false;
+    }
+    const EHouseDesignKind kind = house->eGetKind();
+    for (int32_t n = 0; n < kCityTechShown; ++n) {
+        const ECityTech tech = city->eGetCityTech(static_cast<uint32_t>(n));
+        const CCityTech* record = tech >= 0 && tech < 37 ? cGetCityTechElement()->pcGetCityTech(tech) : nullptr;
+        if (record == nullptr || city->eGetCityTechStatus(n) == 1) {
+            continue;
+        }
+        for (int32_t k = 0; k < CCityTech::kRequirementNum; ++k) {
+            if (record->eGetHouse(static_cast<uint32_t>(k)) == kind &&
+                city->nGetHouseDesignKindLv(kind, 1, 0, nullptr) - house->nGetLevel() < record->nGetRequiredLv(k)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// ---- the worker balloon ----
+
+void CTacDomainCity::UpdateWorkerBalloon(int32_t slot)
+{
+    if (m_nCmdMode != CMD_NONE || slot < 0 || slot >= m_nSlotNum || m_apHouse[slot] == nullptr) {
+        return;
+    }
+    const CHouse* house = m_apHouse[slot];
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    if (house->pGetWorker() == nullptr || balloon == nullptr || g_pBtlObjManager == nullptr) {
+        return;
+    }
+    const uint32_t object = uiHouseObj(*house, slot, m_nSlotNum, false);
+    if (object >= static_cast<uint32_t>(g_pBtlObjManager->nGetArrDataNum())) {
+        return;
+    }
+    balloon->SetData_Person(house->eGetWorker());
+    CNPOINT pos;
+    CNPOINT size;
+    g_pBtlObjManager->GetObjScrPos(object, pos);
+    g_pBtlObjManager->GetObjScrSize(object, size);
+    balloon->SetTargetRegion(CREGION(pos.x, pos.y, size.x, size.y));
+    balloon->SetVisible(1);
+}
