@@ -1,5 +1,5 @@
-// The single controller objects of the strategy screen: function-local objects made on first use,
-// the research controller's destroyed at exit, the others kept in storage never released.
+// The single controller objects of the strategy screen: the commands' own objects where they keep
+// one, else function-local objects made on first use and kept in storage never released.
 #include "strategy/screen/strategy_cmd_ctrls.h"
 
 #include <new>
@@ -32,14 +32,10 @@ T& rKept()
 
 CStrategyShutsujinCmdCtrl& rGetShutsujinCmdCtrl() { return rKept<CStrategyShutsujinCmdCtrl>(); }
 CStrategyHisakuCmdCtrl& rGetHisakuCmdCtrl() { return rKept<CStrategyHisakuCmdCtrl>(); }
-// The proposal controller's object is the one the commands keep already.
+// The proposal, research and stipend controllers' objects are the ones the commands keep already.
 CStrategyKensakuCmdCtrl& rGetKensakuCmdCtrl() { return g_StrategyKensakuCmdCtrl; }
-CStrategyKenkyuuCmdCtrl& rGetKenkyuuCmdCtrl()
-{
-    static CStrategyKenkyuuCmdCtrl object;
-    return object;
-}
-CStrategyKazouCmdCtrl& rGetKazouCmdCtrl() { return rKept<CStrategyKazouCmdCtrl>(); }
+CStrategyKenkyuuCmdCtrl& rGetKenkyuuCmdCtrl() { return g_StrategyKenkyuuCmdCtrl; }
+CStrategyKazouCmdCtrl& rGetKazouCmdCtrl() { return g_StrategyKazouCmdCtrl; }
 CStrategyHoubiCmdCtrl& rGetHoubiCmdCtrl() { return rKept<CStrategyHoubiCmdCtrl>(); }
 CStrategyToubatsuCmdCtrl& rGetToubatsuCmdCtrl() { return rKept<CStrategyToubatsuCmdCtrl>(); }
 CStrategyHaizokuCmdCtrl& rGetHaizokuCmdCtrl() { return rKept<CStrategyHaizokuCmdCtrl>(); }
@@ -50,6 +46,5 @@ CStrategyZouchikuCmdCtrl& rGetZouchikuCmdCtrl() { return rKept<CStrategyZouchiku
 
 bool bKenkyuuPossible(const CCity* city)
 {
-    static_cast<void>(city);
-    return false;
+    return g_StrategyKenkyuuCmdCtrl.IsDoCommand(const_cast<CCity*>(city), 0) != 0;
 }

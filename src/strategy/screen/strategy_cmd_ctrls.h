@@ -1,7 +1,7 @@
 // The strategy screen's command controllers: one object of each controller class for the whole
 // program, reached by the strategy screen, the city view, the house selection and the turn
-// processing alike. Each accessor makes its object on first use; the research controller is destroyed
-// at program exit, the others never are.
+// processing alike. The proposal, research and stipend controllers are the commands' own objects; the
+// others are made on first use and never destroyed.
 #pragma once
 
 class CCity;
@@ -33,6 +33,5 @@ CStrategyHaizokuZinzaiCmdCtrl& rGetHaizokuZinzaiCmdCtrl();
 CStrategyKensetsuCmdCtrl& rGetKensetsuCmdCtrl();
 CStrategyZouchikuCmdCtrl& rGetZouchikuCmdCtrl();
 
-// Whether research can be given in a city. Least form until the research controller answers it:
-// research is not offered (false).
+// Whether research can be given in a city: the research command's own test.
 bool bKenkyuuPossible(const CCity* city);
