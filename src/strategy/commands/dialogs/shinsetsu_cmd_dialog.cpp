@@ -16,6 +16,7 @@
 #include "rules/quorfunc_city_district.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "text/str_enum_text.h"
@@ -1128,12 +1129,8 @@ void CShinsetsuCmdDialog::CreateSprite() {
         if (m_apcGuide[i] != nullptr) {
             continue;
         }
-        const CREGION& area = kGuides[i];
-        m_apcGuide[i] = pNewWidgetObject<CKeyGuideHelper>(allocator);
-        if (m_apcGuide[i] != nullptr) {
-            m_apcGuide[i]->bInitialize(CNPOINT(area.x, area.y), rGetParam().uiPriority + 2,
-                                       CNPOINT(area.width, area.height), view, allocator);
-        }
+        m_apcGuide[i] =
+            cmd_dialog_key_guide::pcCreate(kGuides[i], rGetParam().uiPriority + 2, view, allocator);
     }
     if (m_apcGuide[1] != nullptr && m_apcGuide[2] != nullptr) {
         m_apcGuide[1]->SetText(kL1Start, 108, nullptr, 0, 0);

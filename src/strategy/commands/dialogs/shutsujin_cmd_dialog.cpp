@@ -18,6 +18,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
 #include "strategy/turn/tutorial_jogen.h"
@@ -422,9 +423,9 @@ void CShutsujinCmdDialog::CreateButton() {
         if (i == 2 && !HasYouseiButtons(m_Record.eType)) {
             continue;
         }
-        m_apcGuide[i] = pNewWidgetObject<CKeyGuideHelper>(allocator);
+        m_apcGuide[i] =
+            cmd_dialog_key_guide::pcCreate(CREGION(kUnitX + i * 200, 340, 190, 36), priority + 1, view, allocator);
         if (m_apcGuide[i] != nullptr) {
-            m_apcGuide[i]->bInitialize(CNPOINT(kUnitX + i * 200, 340), priority + 1, CNPOINT(190, 36), view, allocator);
             m_apcGuide[i]->SetText(kGuideTexts[i][0], 90, kGuideTexts[i][1], kGuideTexts[i][1] != nullptr ? 90 : 0, 4);
         }
     }
