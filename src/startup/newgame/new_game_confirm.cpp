@@ -26,7 +26,6 @@ using newgame_parts::SItem;
 using newgame_parts::rgItem;
 using newgame_parts::pszMessage;
 using newgame_parts::Drop;
-using newgame_parts::LoadGroups;
 
 constexpr SItem kPanelItem{-80, 0, 1184, 416};
 constexpr SItem kPlateItem{13, 5, 328, 48};
@@ -57,9 +56,6 @@ constexpr uint32_t kRowPriority = 128;
 constexpr uint32_t kFaceColour = 0x40404040u;
 // "担当勢力：%s"
 constexpr char kForceFormat[] = "\x92\x53\x93\x96\x90\xa8\x97\xcd\x81\x46%s";
-
-// The part groups the dialog holds while open.
-constexpr int32_t kPartGroups[3] = {82, 46, 86};
 
 CFontSprite* pMakeText(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority,
                        const char* text)
@@ -299,39 +295,10 @@ void CStartupConfirmationDialog::CreateMainView()
     newgame_parts::CreateScreenView(*this, m_pcView, m_nScenario, m_nForce);
 }
 
-void CStartupConfirmationDialog::DeleteMainView() { DeleteContentView(m_pcView); }
-
 void CStartupConfirmationDialog::Open()
 {
-    LoadGroups(kPartGroups, 1);
-    CreateBase();
-    CreateButton();
-    CreateMainView();
-    SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
-    CStartupBaseDialog::Open();
+    CStartupViewDialog::Open();
     DrawKeyGuide(pszMessage(kKeyGuideMessage));
-}
-
-void CStartupConfirmationDialog::Close()
-{
-    if (!isOpen()) {
-        return;
-    }
-    CStartupBaseDialog::Close();
-    LoadGroups(kPartGroups, 0);
-}
-
-bool CStartupConfirmationDialog::bAddToManager()
-{
-    AddContentView(m_pcView);
-    return CStartupBaseDialog::bAddToManager();
-}
-
-bool CStartupConfirmationDialog::bRemoveFromManager()
-{
-    DeleteMainView();
-    DeleteButton();
-    return CStartupBaseDialog::bRemoveFromManager();
 }
 
 void CStartupConfirmationDialog::SetVisible(int32_t visible)

@@ -30,12 +30,8 @@ using newgame_parts::SItem;
 using newgame_parts::rgItem;
 using newgame_parts::pszMessage;
 using newgame_parts::Drop;
-using newgame_parts::LoadGroups;
 using newgame_parts::Show;
 using newgame_parts::Alpha;
-
-// The part groups the dialog holds while open.
-constexpr int32_t kPartGroups[3] = {82, 86, 289};
 
 // The screen's layout items it uses, in the 1280 x 720 mode.
 constexpr SItem kStripItem{0, 545, 1280, 216};
@@ -762,8 +758,6 @@ void CDavrOpeningScenarioSelectionDialog::CreateMainView()
     newgame_parts::CreateScreenView(*this, m_pcView, m_uiFadeMs);
 }
 
-void CDavrOpeningScenarioSelectionDialog::DeleteMainView() { DeleteContentView(m_pcView); }
-
 void CDavrOpeningScenarioSelectionDialog::CreateButton()
 {
     CStartupBaseDialog::CreateButton();
@@ -772,38 +766,11 @@ void CDavrOpeningScenarioSelectionDialog::CreateButton()
 
 void CDavrOpeningScenarioSelectionDialog::Open()
 {
-    LoadGroups(kPartGroups, 1);
-    CreateBase();
-    CreateButton();
-    CreateMainView();
-    SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
-    CStartupBaseDialog::Open();
+    CStartupViewDialog::Open();
     if (m_pcView != nullptr) {
         m_pcView->FocusShown();
     }
     DrawKeyGuide(pszMessage(kKeyGuideMessage));
-}
-
-void CDavrOpeningScenarioSelectionDialog::Close()
-{
-    if (!isOpen()) {
-        return;
-    }
-    CStartupBaseDialog::Close();
-    LoadGroups(kPartGroups, 0);
-}
-
-bool CDavrOpeningScenarioSelectionDialog::bAddToManager()
-{
-    AddContentView(m_pcView);
-    return CStartupBaseDialog::bAddToManager();
-}
-
-bool CDavrOpeningScenarioSelectionDialog::bRemoveFromManager()
-{
-    DeleteMainView();
-    DeleteButton();
-    return CStartupBaseDialog::bRemoveFromManager();
 }
 
 void CDavrOpeningScenarioSelectionDialog::Update(float seconds)
