@@ -990,10 +990,7 @@ void CShinsetsuCmdDialog::Close() {
 }
 
 void CShinsetsuCmdDialog::CreateButton() {
-    if (m_nPartsLoaded == 0) {
-        facility_dialog_parts::LoadButtonParts(1);
-        m_nPartsLoaded = 1;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     CQuorDialog::CreateButton();
     ovra::IMemoryAllocator* allocator = pAllocator();
     CView* view = pcGetDialogView();
@@ -1045,10 +1042,7 @@ void CShinsetsuCmdDialog::DeleteButton() {
     m_apcPlanCursor[0] = nullptr;
     m_apcPlanCursor[1] = nullptr;
     CQuorDialog::DeleteButton();
-    if (m_nPartsLoaded != 0) {
-        facility_dialog_parts::LoadButtonParts(0);
-        m_nPartsLoaded = 0;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
 void CShinsetsuCmdDialog::CreateParam() {

@@ -379,10 +379,7 @@ void CShutsujinCmdDialog::DeleteRows() {
 }
 
 void CShutsujinCmdDialog::CreateButton() {
-    if (m_nPartsLoaded == 0) {
-        facility_dialog_parts::LoadButtonParts(1);
-        m_nPartsLoaded = 1;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     CQuorDialog::CreateButton();
     ovra::IMemoryAllocator* allocator = pAllocator();
     CView* view = pcGetDialogView();
@@ -447,10 +444,7 @@ void CShutsujinCmdDialog::DeleteButton() {
     drop(m_pcRequest);
     drop(m_pcStrategistBtn);
     CQuorDialog::DeleteButton();
-    if (m_nPartsLoaded != 0) {
-        facility_dialog_parts::LoadButtonParts(0);
-        m_nPartsLoaded = 0;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
 // ======== refreshing ========
