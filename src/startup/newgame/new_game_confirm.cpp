@@ -8,11 +8,10 @@
 #include "rules/cmd_ctrl_util.h"
 #include "rules/realm_lookup.h"
 #include "shell/game_system.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "startup/newgame/scenario_select.h"
 #include "startup/startup_setting_texts.h"
 #include "startup/startup_util.h"
-#include "text/quor_message_manager.h"
-#include "text/vqx_msg_mgr.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
@@ -23,7 +22,10 @@
 
 namespace new_game_confirm {
 
-using SItem = CParamView2::SLayoutParamBase;
+using newgame_parts::SItem;
+using newgame_parts::rgItem;
+using newgame_parts::pszMessage;
+using newgame_parts::Drop;
 
 constexpr SItem kPanelItem{-80, 0, 1184, 416};
 constexpr SItem kPlateItem{13, 5, 328, 48};
@@ -54,29 +56,6 @@ constexpr uint32_t kRowPriority = 128;
 constexpr uint32_t kFaceColour = 0x40404040u;
 // "担当勢力：%s"
 constexpr char kForceFormat[] = "\x92\x53\x93\x96\x90\xa8\x97\xcd\x81\x46%s";
-
-CREGION rgItem(const SItem& item)
-{
-    CREGION out;
-    CStartupBaseDialog::GetDrawStandardRegionAndCenterAtOpening(&out, nullptr, nullptr, nullptr, &item, nullptr);
-    return out;
-}
-
-const char* pszMessage(int32_t id)
-{
-    CQuorMessageManager* messages = VQXMSGMGR();
-    const char* text = messages != nullptr ? messages->strDoMessage(id) : nullptr;
-    return text != nullptr ? text : "";
-}
-
-template <class TSprite>
-void Drop(TSprite*& sprite, ovra::IMemoryAllocator* allocator)
-{
-    if (sprite != nullptr) {
-        sprite->Terminate();
-        DeleteWidgetObject(sprite, allocator);
-    }
-}
 
 CFontSprite* pMakeText(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority,
                        const char* text)
@@ -129,22 +108,7 @@ void CStartupConfirmationView::Create(uint32_t id, uint32_t priority, const CREG
     m_nScenario = scenario;
     m_nForce = force;
     CView::Create(id, priority, region, parent, m_pAllocator);
-    LoadDialogParts(kPanelGroup, 1);
-    const CREGION panel = rgItem(kPanelItem);
-    m_pcPanel = CQuorSurface::pNewFromAllocator(m_pAllocator);
-    if (m_pcPanel != nullptr &&
-        m_pcPanel->bCreateEmptyImage(panel.width, panel.height, m_pAllocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kPanelParts[0]),
-                                       static_cast<ESurfaceParts>(kPanelParts[1]), m_pcPanel,
-                                       CREGION(0, 0, panel.width, panel.height), 1, m_pAllocator,
-                                       static_cast<DRAW_TYPE>(1), 0);
-        if (CreateBaseSprite(panel)) {
-            SetBaseSpriteSurface(m_pcPanel);
-            SetBaseSpriteSurfaceRegion(CREGION(0, 0, panel.width, panel.height));
-            pcGetBaseSprite()->SetVisible(1);
-        }
-    }
-    LoadDialogParts(kPanelGroup, 0);
+    m_pcPanel = newgame_parts::pcCreatePanel(*this, kPanelGroup, kPanelItem, kPanelParts, m_pAllocator);
     CreateSprite();
     CreateText();
     CreateParam();
@@ -328,54 +292,13 @@ void CStartupConfirmationDialog::Initialize(SQuorDialogParam& param, int32_t sce
 
 void CStartupConfirmationDialog::CreateMainView()
 {
-    if (m_pcView != nullptr) {
-        return;
-    }
-    m_pcView = pNewWidgetObject<CStartupConfirmationView>(pGetAllocator());
-    if (m_pcView != nullptr) {
-        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-        m_pcView->Create(uiGetChildIdBase() + 1, uiGetPriority() + 1, CREGION(0, 0, screen.x, screen.y),
-                         pcGetBaseView(), pGetAllocator(), m_nScenario, m_nForce);
-    }
+    newgame_parts::CreateScreenView(*this, m_pcView, m_nScenario, m_nForce);
 }
-
-void CStartupConfirmationDialog::DeleteMainView() { DeleteContentView(m_pcView); }
 
 void CStartupConfirmationDialog::Open()
 {
-    for (const int32_t group : {82, 46, 86}) {
-        LoadDialogParts(group, 1);
-    }
-    CreateBase();
-    CreateButton();
-    CreateMainView();
-    SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
-    CStartupBaseDialog::Open();
+    CStartupViewDialog::Open();
     DrawKeyGuide(pszMessage(kKeyGuideMessage));
-}
-
-void CStartupConfirmationDialog::Close()
-{
-    if (!isOpen()) {
-        return;
-    }
-    CStartupBaseDialog::Close();
-    for (const int32_t group : {86, 46, 82}) {
-        LoadDialogParts(group, 0);
-    }
-}
-
-bool CStartupConfirmationDialog::bAddToManager()
-{
-    AddContentView(m_pcView);
-    return CStartupBaseDialog::bAddToManager();
-}
-
-bool CStartupConfirmationDialog::bRemoveFromManager()
-{
-    DeleteMainView();
-    DeleteButton();
-    return CStartupBaseDialog::bRemoveFromManager();
 }
 
 void CStartupConfirmationDialog::SetVisible(int32_t visible)

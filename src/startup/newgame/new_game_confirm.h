@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gamedata/data_index.h"
+#include "startup/newgame/startup_view_dialog.h"
 #include "startup/startup_base_dialog.h"
 #include "startup/startup_menu.h"
 #include "ui/framework/view.h"
@@ -68,13 +69,14 @@ private:
     char m_szForce[96] = {};
 };
 
-class CStartupConfirmationDialog : public CStartupBaseDialog {
+class CStartupConfirmationDialog : public CStartupViewDialog<CStartupConfirmationView> {
 public:
     static constexpr int32_t kCaption = 82;
     static constexpr int32_t kHelpTopic = 264;
     static constexpr int32_t kKeyGuideMessage = 7139;
+    static constexpr int32_t kPartGroups[kPartGroupNum] = {82, 46, 86};
 
-    CStartupConfirmationDialog() { m_eHelpId = static_cast<EHelpId>(kHelpTopic); }
+    CStartupConfirmationDialog() : CStartupViewDialog(kPartGroups, kCaption, kHelpTopic) {}
     ~CStartupConfirmationDialog() override;
 
     virtual void Initialize(SQuorDialogParam& param, int32_t scenario, int32_t force);
@@ -87,17 +89,11 @@ public:
     // Releasing the right face button accepts at once.
     int32_t on_rr_up(EVENT_DATA* event) override;
     void EventHandle(SEventRecord& record) override;
-    bool bAddToManager() override;
-    bool bRemoveFromManager() override;
     void Open() override;
-    void Close() override;
 
-    void CreateMainView();
-    void DeleteMainView();
-    CStartupConfirmationView* pcGetView() const { return m_pcView; }
+    void CreateMainView() override;
 
 private:
-    CStartupConfirmationView* m_pcView = nullptr;
     int32_t m_nScenario = -1;
     int32_t m_nForce = -1;
 };

@@ -10,10 +10,9 @@
 #include "events/event_merge_sort.h"
 #include "gamedata/scenario_file.h"
 #include "shell/game_system.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "startup/newgame/startup_map.h"
 #include "startup/startup_util.h"
-#include "text/quor_message_manager.h"
-#include "text/vqx_msg_mgr.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
@@ -27,7 +26,12 @@
 
 namespace scenario_select {
 
-using SItem = CParamView2::SLayoutParamBase;
+using newgame_parts::SItem;
+using newgame_parts::rgItem;
+using newgame_parts::pszMessage;
+using newgame_parts::Drop;
+using newgame_parts::Show;
+using newgame_parts::Alpha;
 
 // The screen's layout items it uses, in the 1280 x 720 mode.
 constexpr SItem kStripItem{0, 545, 1280, 216};
@@ -78,21 +82,6 @@ constexpr struct {
 
 constexpr int32_t kHeaderRejected = 98;
 
-// An item of the 1280 x 720 layout as a screen region.
-CREGION rgItem(const SItem& item)
-{
-    CREGION out;
-    CStartupBaseDialog::GetDrawStandardRegionAndCenterAtOpening(&out, nullptr, nullptr, nullptr, &item, nullptr);
-    return out;
-}
-
-const char* pszMessage(int32_t id)
-{
-    CQuorMessageManager* messages = VQXMSGMGR();
-    const char* text = messages != nullptr ? messages->strDoMessage(id) : nullptr;
-    return text != nullptr ? text : "";
-}
-
 // A bounded copy of a text field: at most max bytes, as if a terminator stood after them.
 void CopyBounded(const uint8_t* from, int32_t max, char* out)
 {
@@ -102,31 +91,6 @@ void CopyBounded(const uint8_t* from, int32_t max, char* out)
         ++n;
     }
     out[n] = '\0';
-}
-
-template <class TSprite>
-void Drop(TSprite*& sprite, ovra::IMemoryAllocator* allocator)
-{
-    if (sprite != nullptr) {
-        sprite->Terminate();
-        DeleteWidgetObject(sprite, allocator);
-    }
-}
-
-template <class TSprite>
-void Show(TSprite* sprite, int32_t visible)
-{
-    if (sprite != nullptr) {
-        sprite->SetVisible(visible);
-    }
-}
-
-template <class TSprite>
-void Alpha(TSprite* sprite, int32_t alpha)
-{
-    if (sprite != nullptr) {
-        sprite->SetAlpha(static_cast<uint8_t>(alpha & 255));
-    }
 }
 
 CFontSprite* pMakeText(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority)
@@ -791,18 +755,8 @@ void CDavrOpeningScenarioSelectionDialog::SetDecideButton(int32_t enable)
 
 void CDavrOpeningScenarioSelectionDialog::CreateMainView()
 {
-    if (m_pcView != nullptr) {
-        return;
-    }
-    m_pcView = pNewWidgetObject<CStartupScenarioView>(pGetAllocator());
-    if (m_pcView != nullptr) {
-        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-        m_pcView->Create(uiGetChildIdBase() + 1, uiGetPriority() + 1, CREGION(0, 0, screen.x, screen.y),
-                         pcGetBaseView(), pGetAllocator(), m_uiFadeMs);
-    }
+    newgame_parts::CreateScreenView(*this, m_pcView, m_uiFadeMs);
 }
-
-void CDavrOpeningScenarioSelectionDialog::DeleteMainView() { DeleteContentView(m_pcView); }
 
 void CDavrOpeningScenarioSelectionDialog::CreateButton()
 {
@@ -812,42 +766,11 @@ void CDavrOpeningScenarioSelectionDialog::CreateButton()
 
 void CDavrOpeningScenarioSelectionDialog::Open()
 {
-    for (const int32_t group : {82, 86, 289}) {
-        LoadDialogParts(group, 1);
-    }
-    CreateBase();
-    CreateButton();
-    CreateMainView();
-    SetTitle(static_cast<E_DLGCAPTION>(kCaption), 0);
-    CStartupBaseDialog::Open();
+    CStartupViewDialog::Open();
     if (m_pcView != nullptr) {
         m_pcView->FocusShown();
     }
     DrawKeyGuide(pszMessage(kKeyGuideMessage));
-}
-
-void CDavrOpeningScenarioSelectionDialog::Close()
-{
-    if (!isOpen()) {
-        return;
-    }
-    CStartupBaseDialog::Close();
-    for (const int32_t group : {289, 86, 82}) {
-        LoadDialogParts(group, 0);
-    }
-}
-
-bool CDavrOpeningScenarioSelectionDialog::bAddToManager()
-{
-    AddContentView(m_pcView);
-    return CStartupBaseDialog::bAddToManager();
-}
-
-bool CDavrOpeningScenarioSelectionDialog::bRemoveFromManager()
-{
-    DeleteMainView();
-    DeleteButton();
-    return CStartupBaseDialog::bRemoveFromManager();
 }
 
 void CDavrOpeningScenarioSelectionDialog::Update(float seconds)

@@ -9,6 +9,7 @@
 
 #include "gamedata/data_index.h"
 #include "gamedata/game_block.h"
+#include "startup/newgame/startup_view_dialog.h"
 #include "startup/startup_anime.h"
 #include "startup/startup_base_dialog.h"
 #include "startup/startup_menu.h"
@@ -145,14 +146,15 @@ private:
     char m_szDescription[kDescriptionMax + 1] = {};
 };
 
-class CDavrOpeningScenarioSelectionDialog : public CStartupBaseDialog {
+class CDavrOpeningScenarioSelectionDialog : public CStartupViewDialog<CStartupScenarioView> {
 public:
     static constexpr int32_t kCaption = 79;
     static constexpr int32_t kHelpTopic = 187;
     static constexpr int32_t kKeyGuideMessage = 7116;
     static constexpr int32_t kNoChoiceMessage = 5198;
+    static constexpr int32_t kPartGroups[kPartGroupNum] = {82, 86, 289};
 
-    CDavrOpeningScenarioSelectionDialog() { m_eHelpId = static_cast<EHelpId>(kHelpTopic); }
+    CDavrOpeningScenarioSelectionDialog() : CStartupViewDialog(kPartGroups, kCaption, kHelpTopic) {}
     ~CDavrOpeningScenarioSelectionDialog() override;
 
     // The fade time kept for the view, then the frame's Initialize.
@@ -167,22 +169,16 @@ public:
 
     void Update(float seconds) override;
     void EventHandle(SEventRecord& record) override;
-    bool bAddToManager() override;
-    bool bRemoveFromManager() override;
     void Open() override;
-    void Close() override;
     void CreateButton() override;
     void EnterDecideButton() override;
     void EnterThirdButton() override {}
     void UpdateAll() override {}
 
-    void CreateMainView();
-    void DeleteMainView();
-    CStartupScenarioView* pcGetView() const { return m_pcView; }
+    void CreateMainView() override;
     int32_t nGetChosenScenario() const { return m_nChosen; }
 
 private:
-    CStartupScenarioView* m_pcView = nullptr;
     int32_t m_nChosen = -1;
     uint32_t m_uiFadeMs = 0;
 };

@@ -8,11 +8,10 @@
 #include "rules/cmd_ctrl_util.h"
 #include "rules/realm_lookup.h"
 #include "shell/game_system.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "startup/sovereign_map_select.h"
 #include "startup/startup_util.h"
 #include "strategy/screen/middle_map.h"
-#include "text/quor_message_manager.h"
-#include "text/vqx_msg_mgr.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
@@ -28,7 +27,11 @@
 
 namespace sovereign_select {
 
-using SItem = CParamView2::SLayoutParamBase;
+using newgame_parts::SItem;
+using newgame_parts::rgItem;
+using newgame_parts::pszMessage;
+using newgame_parts::Drop;
+using newgame_parts::LoadGroups;
 
 // The screen's layout items it uses, in the 1280 x 720 mode.
 constexpr SItem kPanelItem{48, 162, 1184, 436};
@@ -64,34 +67,14 @@ constexpr const char* kFigureLabels[CStartupSovereignView::kFigureNum] = {
     "\x90\xa8\x97\xcd", "\x93\x73\x8e\x73", "\x8c\xbb\x96\xf0", "\x8b\xe0", "\x95\xba\x97\xc6",
     "\x91\x8d\x95\xba\x97\xcd"};
 
-CREGION rgItem(const SItem& item)
-{
-    CREGION out;
-    CStartupBaseDialog::GetDrawStandardRegionAndCenterAtOpening(&out, nullptr, nullptr, nullptr, &item, nullptr);
-    return out;
-}
-
-const char* pszMessage(int32_t id)
-{
-    CQuorMessageManager* messages = VQXMSGMGR();
-    const char* text = messages != nullptr ? messages->strDoMessage(id) : nullptr;
-    return text != nullptr ? text : "";
-}
+// The part groups the dialog holds while open.
+constexpr int32_t kPartGroups[3] = {82, 46, 86};
 
 // The force number of a row's force (the signed top 7 bits of its record's first word); -1 for none.
 int32_t nRowForce(const CSelData& row)
 {
     const CForce* force = static_cast<const CForce*>(row.pGetData());
     return force != nullptr ? force->eGetNumber() : -1;
-}
-
-template <class TSprite>
-void Drop(TSprite*& sprite, ovra::IMemoryAllocator* allocator)
-{
-    if (sprite != nullptr) {
-        sprite->Terminate();
-        DeleteWidgetObject(sprite, allocator);
-    }
 }
 
 }  // namespace sovereign_select
@@ -177,22 +160,7 @@ void CStartupSovereignView::Create(uint32_t id, uint32_t priority, const CREGION
 {
     m_pAllocator = pWidgetAllocator(allocator);
     CView::Create(id, priority, region, parent, m_pAllocator);
-    LoadDialogParts(kPanelGroup, 1);
-    const CREGION panel = rgItem(kPanelItem);
-    m_pcPanel = CQuorSurface::pNewFromAllocator(m_pAllocator);
-    if (m_pcPanel != nullptr &&
-        m_pcPanel->bCreateEmptyImage(panel.width, panel.height, m_pAllocator, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kPanelParts[0]),
-                                       static_cast<ESurfaceParts>(kPanelParts[1]), m_pcPanel,
-                                       CREGION(0, 0, panel.width, panel.height), 1, m_pAllocator,
-                                       static_cast<DRAW_TYPE>(1), 0);
-        if (CreateBaseSprite(panel)) {
-            SetBaseSpriteSurface(m_pcPanel);
-            SetBaseSpriteSurfaceRegion(CREGION(0, 0, panel.width, panel.height));
-            pcGetBaseSprite()->SetVisible(1);
-        }
-    }
-    LoadDialogParts(kPanelGroup, 0);
+    m_pcPanel = newgame_parts::pcCreatePanel(*this, kPanelGroup, kPanelItem, kPanelParts, m_pAllocator);
     LayoutHelper::LoadHanyouBtnParts(1);
     m_bButtonPartsLoaded = true;
 
@@ -396,15 +364,7 @@ void CDavrOpeningMiddleMapSelectDialog::InitBackGroundLayer1(CImageSprite* sprit
 
 void CDavrOpeningMiddleMapSelectDialog::CreateMainView()
 {
-    if (m_pcView != nullptr) {
-        return;
-    }
-    m_pcView = pNewWidgetObject<CStartupSovereignView>(pGetAllocator());
-    if (m_pcView != nullptr) {
-        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-        m_pcView->Create(uiGetChildIdBase() + 1, uiGetPriority() + 1, CREGION(0, 0, screen.x, screen.y),
-                         pcGetBaseView(), pGetAllocator());
-    }
+    newgame_parts::CreateScreenView(*this, m_pcView);
 }
 
 void CDavrOpeningMiddleMapSelectDialog::DeleteMainView() { DeleteContentView(m_pcView); }
@@ -503,9 +463,7 @@ void CDavrOpeningMiddleMapSelectDialog::DeleteShuffleSprite()
 
 void CDavrOpeningMiddleMapSelectDialog::Open()
 {
-    for (const int32_t group : {82, 46, 86}) {
-        LoadDialogParts(group, 1);
-    }
+    LoadGroups(kPartGroups, 1);
     CreateBase();
     CreateButton();
     CreateMainView();
@@ -549,9 +507,7 @@ void CDavrOpeningMiddleMapSelectDialog::Close()
         return;
     }
     CStartupBaseDialog::Close();
-    for (const int32_t group : {86, 46, 82}) {
-        LoadDialogParts(group, 0);
-    }
+    LoadGroups(kPartGroups, 0);
     CMouseCursorManager* cursor = pGetMouseCursorManager();
     if (cursor != nullptr) {
         cursor->SetFocusCheck(0);

@@ -7,8 +7,7 @@
 #include "gamedata/game_block.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/realm_lookup.h"
-#include "text/quor_message_manager.h"
-#include "text/vqx_msg_mgr.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
@@ -17,6 +16,8 @@
 #include "ui/widgets/widget_alloc.h"
 
 namespace startup_side_dialogs {
+
+using newgame_parts::pszMessage;
 
 // The summary's labels: force, cities, active officers, gold, rations, total troops.
 constexpr const char* kLabels[CStartupForceSelectDialog::kRowNum] = {
@@ -31,13 +32,6 @@ constexpr CNPOINT kMapOffset{-380, 40};
 // "シナリオを選択してください."
 constexpr char kNoScenarioMessage[] =
     "\x83\x56\x83\x69\x83\x8a\x83\x49\x82\xf0\x91\x49\x91\xf0\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x2e";
-
-const char* pszMessage(int32_t id)
-{
-    CQuorMessageManager* messages = VQXMSGMGR();
-    const char* text = messages != nullptr ? messages->strDoMessage(id) : nullptr;
-    return text != nullptr ? text : "";
-}
 
 }  // namespace startup_side_dialogs
 

@@ -98,6 +98,13 @@ void LoadButtonParts(int32_t load) {
     }
 }
 
+void HoldButtonParts(int32_t& loaded, int32_t load) {
+    if ((loaded != 0) != (load != 0)) {
+        LoadButtonParts(load);
+        loaded = load != 0 ? 1 : 0;
+    }
+}
+
 void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t dividerY, const SBackgroundText* texts,
                     int32_t count, ovra::IMemoryAllocator* allocator) {
     if (background == nullptr) {

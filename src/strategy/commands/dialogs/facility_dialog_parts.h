@@ -38,6 +38,8 @@ void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* p
                      ovra::IMemoryAllocator* allocator);
 // The part groups of the buttons (82) and of the tab and policy pictures (10 to 21) loaded or released.
 void LoadButtonParts(int32_t load);
+// The same held by a dialog: loaded once while loaded is 0, released once while it is set; loaded follows.
+void HoldButtonParts(int32_t& loaded, int32_t load);
 // Into the dialog's background (base its region): the divider of UI parts 577 to 579 across the
 // dialog at y, and each text at its place (x, y relative to base).
 struct SBackgroundText {

@@ -208,10 +208,7 @@ void CHenseiCmdDialog::SetTabLabel(int32_t slot) {
 }
 
 void CHenseiCmdDialog::CreateButton() {
-    if (m_nPartsLoaded == 0) {
-        facility_dialog_parts::LoadButtonParts(1);
-        m_nPartsLoaded = 1;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     ovra::IMemoryAllocator* allocator = pcAllocator();
     CView* view = pcGetBase();
     if (allocator != nullptr && view != nullptr && m_pcTabGroup == nullptr) {
@@ -291,10 +288,7 @@ void CHenseiCmdDialog::DeleteButton() {
         DeleteChildView(m_pcTabGroup);
     }
     CMiddleMapDialog::DeleteButton();
-    if (m_nPartsLoaded != 0) {
-        facility_dialog_parts::LoadButtonParts(0);
-        m_nPartsLoaded = 0;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
 void CHenseiCmdDialog::UpdateButton() {

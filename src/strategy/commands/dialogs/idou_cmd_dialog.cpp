@@ -14,6 +14,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -419,12 +420,7 @@ void CIdouCmdDialog::CreateSprite() {
         return;
     }
     const auto make = [&](const CREGION& area) {
-        CKeyGuideHelper* guide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-        if (guide != nullptr) {
-            guide->bInitialize(CNPOINT(area.x, area.y), rGetParam().uiPriority + 2, CNPOINT(area.width, area.height),
-                               view, allocator);
-        }
-        return guide;
+        return cmd_dialog_key_guide::pcCreate(area, rGetParam().uiPriority + 2, view, allocator);
     };
     if (m_pcListGuide == nullptr) {
         m_pcListGuide = make(kListGuide);

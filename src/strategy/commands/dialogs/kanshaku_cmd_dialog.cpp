@@ -14,6 +14,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/kanshaku_kainin_dialog.h"
 #include "strategy/commands/dialogs/kanshaku_render.h"
 #include "text/msg_args.h"
@@ -76,8 +77,7 @@ constexpr CParamView2::SLayoutParamBase kViewRegions[CKanshakuCmdDialog::kViewNu
 // The officer columns over views 3 and 6 to 11: name, troop strength, loyalty and the four abilities.
 constexpr int32_t kHeadingColumns[CKanshakuCmdDialog::kViewNum] = {-1, -1, -1, 0, -1, -1, 67, 56, 15, 16, 17, 18};
 constexpr CREGION kTableRegion{49, 130, 928, 301};
-constexpr CNPOINT kKeyGuidePos{802, 59};
-constexpr CNPOINT kKeyGuideSize{180, 36};
+constexpr CREGION kKeyGuideRegion{802, 59, 180, 36};
 
 CParamView2::SLayoutParam ViewLayout(int32_t i, const CParamView2::SLayoutParamBase& region) {
     if (i == 1 || i == 2) {
@@ -247,11 +247,8 @@ void CKanshakuCmdDialog::CreateSprite() {
     if (allocator == nullptr || pcGetDialogView() == nullptr) {
         return;
     }
-    m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->bInitialize(kKeyGuidePos, rGetParam().uiPriority + 2, kKeyGuideSize, pcGetDialogView(),
-                                  allocator);
-    }
+    m_pcKeyGuide =
+        cmd_dialog_key_guide::pcCreate(kKeyGuideRegion, rGetParam().uiPriority + 2, pcGetDialogView(), allocator);
 }
 
 void CKanshakuCmdDialog::DeleteSprite() {

@@ -7,6 +7,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/dialog_texts.h"
@@ -26,8 +27,7 @@ constexpr int32_t kFontSize = 20;
 constexpr int32_t kListPriority = 4096;
 constexpr CREGION kListRegion{24, 57, 976, 136};
 constexpr CParamView2::SLayoutParamBase kViewRegion{24, 15, 260, 36};
-constexpr CNPOINT kKeyGuidePos{802, 15};
-constexpr CNPOINT kKeyGuideSize{198, 36};
+constexpr CREGION kKeyGuideRegion{802, 15, 198, 36};
 // "対象武将", "㌔一覧 ㌧全選択", "㌔一覧 ㌧全解除".
 constexpr char kCaption[] = "\x91\xce\x8f\xdb\x95\x90\x8f\xab";
 constexpr char kGuideAll[] = "\x87\x60\x88\xea\x97\x97 \x87\x64\x91\x53\x91\x49\x91\xf0";
@@ -124,11 +124,8 @@ void CKanshakuKaininDialog::CreateSprite() {
     if (allocator == nullptr || pcGetDialogView() == nullptr) {
         return;
     }
-    m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->bInitialize(kKeyGuidePos, rGetParam().uiPriority + 2, kKeyGuideSize, pcGetDialogView(),
-                                  allocator);
-    }
+    m_pcKeyGuide =
+        cmd_dialog_key_guide::pcCreate(kKeyGuideRegion, rGetParam().uiPriority + 2, pcGetDialogView(), allocator);
 }
 
 void CKanshakuKaininDialog::DeleteSprite() {

@@ -16,6 +16,7 @@
 #include "rules/quorfunc_city_district.h"
 #include "rules/realm_lookup.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "text/str_enum_text.h"
@@ -989,10 +990,7 @@ void CShinsetsuCmdDialog::Close() {
 }
 
 void CShinsetsuCmdDialog::CreateButton() {
-    if (m_nPartsLoaded == 0) {
-        facility_dialog_parts::LoadButtonParts(1);
-        m_nPartsLoaded = 1;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     CQuorDialog::CreateButton();
     ovra::IMemoryAllocator* allocator = pAllocator();
     CView* view = pcGetDialogView();
@@ -1044,10 +1042,7 @@ void CShinsetsuCmdDialog::DeleteButton() {
     m_apcPlanCursor[0] = nullptr;
     m_apcPlanCursor[1] = nullptr;
     CQuorDialog::DeleteButton();
-    if (m_nPartsLoaded != 0) {
-        facility_dialog_parts::LoadButtonParts(0);
-        m_nPartsLoaded = 0;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
 void CShinsetsuCmdDialog::CreateParam() {
@@ -1128,12 +1123,8 @@ void CShinsetsuCmdDialog::CreateSprite() {
         if (m_apcGuide[i] != nullptr) {
             continue;
         }
-        const CREGION& area = kGuides[i];
-        m_apcGuide[i] = pNewWidgetObject<CKeyGuideHelper>(allocator);
-        if (m_apcGuide[i] != nullptr) {
-            m_apcGuide[i]->bInitialize(CNPOINT(area.x, area.y), rGetParam().uiPriority + 2,
-                                       CNPOINT(area.width, area.height), view, allocator);
-        }
+        m_apcGuide[i] =
+            cmd_dialog_key_guide::pcCreate(kGuides[i], rGetParam().uiPriority + 2, view, allocator);
     }
     if (m_apcGuide[1] != nullptr && m_apcGuide[2] != nullptr) {
         m_apcGuide[1]->SetText(kL1Start, 108, nullptr, 0, 0);

@@ -18,6 +18,7 @@
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_houshin.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/dialogs/shutsujin_heika_dialog.h"
 #include "strategy/turn/tutorial_jogen.h"
@@ -378,10 +379,7 @@ void CShutsujinCmdDialog::DeleteRows() {
 }
 
 void CShutsujinCmdDialog::CreateButton() {
-    if (m_nPartsLoaded == 0) {
-        facility_dialog_parts::LoadButtonParts(1);
-        m_nPartsLoaded = 1;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     CQuorDialog::CreateButton();
     ovra::IMemoryAllocator* allocator = pAllocator();
     CView* view = pcGetDialogView();
@@ -422,9 +420,9 @@ void CShutsujinCmdDialog::CreateButton() {
         if (i == 2 && !HasYouseiButtons(m_Record.eType)) {
             continue;
         }
-        m_apcGuide[i] = pNewWidgetObject<CKeyGuideHelper>(allocator);
+        m_apcGuide[i] =
+            cmd_dialog_key_guide::pcCreate(CREGION(kUnitX + i * 200, 340, 190, 36), priority + 1, view, allocator);
         if (m_apcGuide[i] != nullptr) {
-            m_apcGuide[i]->bInitialize(CNPOINT(kUnitX + i * 200, 340), priority + 1, CNPOINT(190, 36), view, allocator);
             m_apcGuide[i]->SetText(kGuideTexts[i][0], 90, kGuideTexts[i][1], kGuideTexts[i][1] != nullptr ? 90 : 0, 4);
         }
     }
@@ -446,10 +444,7 @@ void CShutsujinCmdDialog::DeleteButton() {
     drop(m_pcRequest);
     drop(m_pcStrategistBtn);
     CQuorDialog::DeleteButton();
-    if (m_nPartsLoaded != 0) {
-        facility_dialog_parts::LoadButtonParts(0);
-        m_nPartsLoaded = 0;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
 // ======== refreshing ========

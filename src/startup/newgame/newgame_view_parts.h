@@ -1,0 +1,87 @@
+// The new-game screens' shared small helpers: a layout item placed on the screen, a message text, the
+// sprite drop/show/fade calls, a view's panel backdrop, the full-screen content view of a dialog and
+// the part groups a dialog loads while open.
+#pragma once
+
+#include <cstdint>
+
+#include "startup/startup_base_dialog.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/widget_alloc.h"
+
+class CQuorSurface;
+class CView;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+namespace newgame_parts {
+
+using SItem = CParamView2::SLayoutParamBase;
+
+// An item of the 1280 x 720 layout as a screen region.
+CREGION rgItem(const SItem& item);
+// Message id's text; "" when there is no manager or no such message.
+const char* pszMessage(int32_t id);
+
+// Ends and gives back a sprite (nothing for null); the pointer is null after.
+template <class TSprite>
+void Drop(TSprite*& sprite, ovra::IMemoryAllocator* allocator)
+{
+    if (sprite != nullptr) {
+        sprite->Terminate();
+        DeleteWidgetObject(sprite, allocator);
+    }
+}
+
+template <class TSprite>
+void Show(TSprite* sprite, int32_t visible)
+{
+    if (sprite != nullptr) {
+        sprite->SetVisible(visible);
+    }
+}
+
+template <class TSprite>
+void Alpha(TSprite* sprite, int32_t alpha)
+{
+    if (sprite != nullptr) {
+        sprite->SetAlpha(static_cast<uint8_t>(alpha & 255));
+    }
+}
+
+// The view's panel backdrop: part group loaded for the drawing, the two parts laid over a new surface
+// of the panel item's size that becomes the view's shown base sprite. The surface (null when it cannot
+// be had) is the caller's to clear.
+CQuorSurface* pcCreatePanel(CView& view, int32_t group, const SItem& item, const int32_t (&parts)[2],
+                            ovra::IMemoryAllocator* allocator);
+
+// The part groups a dialog holds while open: loaded in order, given back in the reverse order.
+template <int32_t N>
+void LoadGroups(const int32_t (&groups)[N], int32_t load)
+{
+    for (int32_t i = 0; i < N; ++i) {
+        LoadDialogParts(groups[load != 0 ? i : N - 1 - i], load);
+    }
+}
+
+// A dialog's content view over the whole screen, under its base view, made once; the arguments after
+// the allocator go to the view's Create.
+template <class TView, class... TArgs>
+void CreateScreenView(const CStartupBaseDialog& dialog, TView*& view, TArgs... args)
+{
+    if (view != nullptr) {
+        return;
+    }
+    view = pNewWidgetObject<TView>(dialog.pGetAllocator());
+    if (view != nullptr) {
+        const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
+        view->Create(dialog.uiGetChildIdBase() + 1, dialog.uiGetPriority() + 1, CREGION(0, 0, screen.x, screen.y),
+                     dialog.pcGetBaseView(), dialog.pGetAllocator(), args...);
+    }
+}
+
+}  // namespace newgame_parts

@@ -1,0 +1,21 @@
+// The command dialogs' key-guide strips: one made over the dialog's view at a region and priority.
+#pragma once
+
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+
+class CField;
+class CKeyGuideHelper;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+namespace cmd_dialog_key_guide {
+
+// A key guide over region under parent at priority, its own surface made from allocator (the guide is
+// kept even when the surface cannot be had); null when the guide itself cannot be had.
+CKeyGuideHelper* pcCreate(const CREGION& region, uint32_t priority, CField* parent, ovra::IMemoryAllocator* allocator);
+
+}  // namespace cmd_dialog_key_guide
