@@ -184,10 +184,7 @@ void CDetailsInfoBase::CreateScrollView(const CREGION& list, const CREGION& line
 void CDetailsInfoBase::DeleteScrollView()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    if (m_pcListFrame != nullptr) {
-        m_pcListFrame->Terminate();
-        DeleteWidgetObject(m_pcListFrame, allocator);
-    }
+    DropTerminated(m_pcListFrame, allocator);
     if (m_pcList != nullptr) {
         m_pcList->Destroy();
         if (CView* view = pcGetDialogView()) {
@@ -221,12 +218,7 @@ void CDetailsInfoBase::CreateVLineSprite()
 
 void CDetailsInfoBase::DeleteVLineSprite()
 {
-    for (CImageSprite*& line : m_apcVLine) {
-        if (line != nullptr) {
-            line->Terminate();
-            DeleteWidgetObject(line, pGetParamAllocator());
-        }
-    }
+    DropEachTerminated(m_apcVLine, pGetParamAllocator());
 }
 
 void CDetailsInfoBase::MakeSlideSprite()
@@ -248,6 +240,21 @@ void CDetailsInfoBase::MakeSlideSprite()
     m_pcSlideSprite->SetSrcRegion(CREGION(0, 0, kPageWidth, kPageHeight));
     m_pcSlideSprite->SetArea(kPageArea);
     m_pcSlideSprite->SetVisible(1);
+}
+
+void CDetailsInfoBase::SwitchScroll()
+{
+    if (m_pcSlideSurface == nullptr || m_pcSlideSprite == nullptr) {
+        return;
+    }
+    m_pcSlideSurface->DrawFillClear(0);
+    m_pcSlideSprite->SetVisible(m_fSlideTime > 0.0f ? 1 : 0);
+    if (m_fSlideTime <= 0.0f) {
+        UpdateVisible();
+        SlideEnded();
+        return;
+    }
+    RenderSlide();
 }
 
 void CDetailsInfoBase::DropSlideSprite()

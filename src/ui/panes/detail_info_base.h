@@ -104,14 +104,20 @@ public:
     virtual void SetRenderBaseData();
     virtual void CreateRenderScrollSprite() = 0;
     virtual void DeleteRenderScrollSprite();
-    virtual void CreateTabScrollSprite() {}
-    virtual void DeleteTabScrollSprite() {}
+    // The slide surface (two pages wide) and its sprite over the page area.
+    virtual void CreateTabScrollSprite() { MakeSlideSprite(); }
+    virtual void DeleteTabScrollSprite() { DropSlideSprite(); }
     virtual void CreateVLineSprite();
     virtual void DeleteVLineSprite();
 
     // ---- tabs and the slide ----
     virtual void EnterTab(int32_t tab);
-    virtual void SwitchScroll() {}
+    // A frame of the page slide: the slide surface cleared and its sprite shown while the slide runs,
+    // the pages drawn into it (RenderSlide); once it has ended the pages' own visibility back and
+    // SlideEnded. Nothing without the slide surface.
+    virtual void SwitchScroll();
+    virtual void RenderSlide() {}
+    virtual void SlideEnded() {}
     virtual uint32_t GetTabNum() const = 0;
     // A tab change from the pad: nothing while a slide runs or on the current tab.
     void OffsetTab(int32_t tab);
@@ -231,6 +237,48 @@ protected:
             }
         }
     }
+    // Render of each element of an array that exists into the slide surface, with args after it.
+    template <class T, size_t N, class... TArgs>
+    void RenderEach(T* const (&items)[N], const TArgs&... args) const
+    {
+        for (T* item : items) {
+            if (item != nullptr) {
+                item->Render(m_pcSlideSurface, args...);
+            }
+        }
+    }
+    // The lower and higher of the current and previous tab: the slide's left and right pages.
+    uint32_t uiLowTab() const { return m_uiTab < m_uiPrevTab ? m_uiTab : m_uiPrevTab; }
+    uint32_t uiHighTab() const { return m_uiTab < m_uiPrevTab ? m_uiPrevTab : m_uiTab; }
+    // A sprite made from the pane's allocator, terminated and given back; the pointer cleared.
+    template <class T>
+    static void DropTerminated(T*& sprite, ovra::IMemoryAllocator* allocator)
+    {
+        if (sprite != nullptr) {
+            sprite->Terminate();
+            DeleteWidgetObject(sprite, allocator);
+        }
+    }
+    template <class T, size_t N>
+    static void DropEachTerminated(T* (&sprites)[N], ovra::IMemoryAllocator* allocator)
+    {
+        for (T*& sprite : sprites) {
+            DropTerminated(sprite, allocator);
+        }
+    }
+    // A view made from the pane's allocator, destroyed, taken from its parent view and given back; the
+    // pointer cleared.
+    template <class T>
+    static void DropChildView(T*& view, ovra::IMemoryAllocator* allocator)
+    {
+        if (view != nullptr) {
+            view->Destroy();
+            if (CView* parent = view->pcGetParentView()) {
+                parent->DelView(view);
+            }
+            DeleteWidgetObject(view, allocator);
+        }
+    }
     // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
     template <class T>
     static void DropWidget(T*& object, ovra::IMemoryAllocator* allocator)
@@ -251,7 +299,6 @@ protected:
     uint32_t uiIdBase() const;
     void SetKindPresent(int32_t kind, int32_t present) { m_anKindPresent[kind] = present; }
     void SetKindEnabled(int32_t kind, int32_t enabled) { m_anKindEnabled[kind] = enabled; }
-    // The slide surface (two pages wide) and its sprite over the page area.
     void MakeSlideSprite();
     void DropSlideSprite();
     // Enters or leaves the page focus (the skill grid): focus moves to target or back.

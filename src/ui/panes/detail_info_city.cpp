@@ -962,23 +962,18 @@ void CDetailsInfoCity::RenderPage(uint32_t tab, int32_t dx)
     }
 }
 
-void CDetailsInfoCity::SwitchScroll()
+void CDetailsInfoCity::SlideEnded()
 {
-    if (m_pcSlideSurface == nullptr || m_pcSlideSprite == nullptr) {
-        return;
-    }
-    m_pcSlideSurface->DrawFillClear(0);
-    m_pcSlideSprite->SetVisible(m_fSlideTime > 0.0f ? 1 : 0);
-    if (m_fSlideTime <= 0.0f) {
-        UpdateVisible();
-        if (m_uiTab == 2) {
-            ++m_nTutorials;
-            if (s_pfnTutorial != nullptr) {
-                s_pfnTutorial();
-            }
+    if (m_uiTab == 2) {
+        ++m_nTutorials;
+        if (s_pfnTutorial != nullptr) {
+            s_pfnTutorial();
         }
-        return;
     }
+}
+
+void CDetailsInfoCity::RenderSlide()
+{
     for (CParamView2* row : m_apcRow) {
         if (row != nullptr) {
             row->SetVisible(0);
@@ -1001,10 +996,8 @@ void CDetailsInfoCity::SwitchScroll()
         }
     }
     ShowTechPage(0);
-    const uint32_t low = m_uiTab < m_uiPrevTab ? m_uiTab : m_uiPrevTab;
-    const uint32_t high = m_uiTab < m_uiPrevTab ? m_uiPrevTab : m_uiTab;
-    RenderPage(low, kLeftHalf);
-    RenderPage(high, kRightHalf);
+    RenderPage(uiLowTab(), kLeftHalf);
+    RenderPage(uiHighTab(), kRightHalf);
 }
 
 // ---- the dialog ----
@@ -1144,13 +1137,7 @@ void CDetailsInfoCity::DeleteContent()
         DeleteScrollView();
     }
     DropEach(m_apcNarrow, allocator);
-    if (m_pcMinimap != nullptr) {
-        m_pcMinimap->Destroy();
-        if (CView* parent = m_pcMinimap->pcGetParentView()) {
-            parent->DelView(m_pcMinimap);
-        }
-        DeleteWidgetObject(m_pcMinimap, allocator);
-    }
+    DropChildView(m_pcMinimap, allocator);
     DropEach(m_apcTab, allocator);
     DropWidget(m_pcTabGroup, allocator);
     DropSprite(m_pcCaption, allocator);
