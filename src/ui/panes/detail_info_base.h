@@ -279,6 +279,27 @@ protected:
             DeleteWidgetObject(view, allocator);
         }
     }
+    // The pad's moves over a grid of count views (a missing one skipped): view i's neighbour and wrap
+    // flag in each direction (0 up, 1 down, 2 left, 3 right) from neighbour(i, d, &wrap), and its focus
+    // place region(i) grown by grow on every side.
+    using PFN_GRID_NEIGHBOUR = int32_t (*)(int32_t, int32_t, int32_t*);
+    using PFN_GRID_REGION = CREGION (*)(int32_t);
+    template <class T>
+    void WirePadGrid(T* const* views, int32_t count, PFN_GRID_NEIGHBOUR neighbour, PFN_GRID_REGION region,
+                     int32_t grow)
+    {
+        for (int32_t i = 0; i < count; ++i) {
+            if (views[i] == nullptr) {
+                continue;
+            }
+            CView* next[4] = {};
+            int32_t wraps[4] = {};
+            for (int32_t d = 0; d < 4; ++d) {
+                next[d] = views[neighbour(i, d, &wraps[d])];
+            }
+            AddGridPad(views[i], next, wraps, region(i), grow);
+        }
+    }
     // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
     template <class T>
     static void DropWidget(T*& object, ovra::IMemoryAllocator* allocator)
@@ -295,6 +316,9 @@ protected:
             DropWidget(object, allocator);
         }
     }
+    // One view of WirePadGrid: its pad moves and its grown focus place.
+    void AddGridPad(CView* item, CView* const (&next)[4], const int32_t (&wraps)[4], const CREGION& area,
+                    int32_t grow);
     // The dialog's base id (control ids are offsets from it).
     uint32_t uiIdBase() const;
     void SetKindPresent(int32_t kind, int32_t present) { m_anKindPresent[kind] = present; }

@@ -385,25 +385,7 @@ int32_t CDetailsInfoCity::nTechNeighbour(int32_t i, int32_t direction, int32_t* 
 
 void CDetailsInfoCity::CreateTechNavigation()
 {
-    CView* view = pcGetDialogView();
-    if (view == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < kTechViewNum; ++i) {
-        if (m_apcTechView[i] == nullptr) {
-            continue;
-        }
-        CView* next[4] = {};
-        int32_t wraps[4] = {};
-        for (int32_t d = 0; d < 4; ++d) {
-            next[d] = m_apcTechView[nTechNeighbour(i, d, &wraps[d])];
-        }
-        view->AddPadInfo(m_apcTechView[i], next[0], next[1], next[2], next[3], wraps[0], wraps[1], wraps[2], wraps[3],
-                         0);
-        const CREGION area = rcTechView(i);
-        LayoutHelper::SLayout piece{area.x, area.y, area.width, area.height};
-        AddFocusList(m_apcTechView[i], &piece);
-    }
+    WirePadGrid(m_apcTechView, kTechViewNum, &nTechNeighbour, &rcTechView, 0);
 }
 
 // ---- the technology page ----

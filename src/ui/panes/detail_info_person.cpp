@@ -386,25 +386,8 @@ int32_t CDetailsInfoPerson::nSkillNeighbour(int32_t s, int32_t direction, int32_
 
 void CDetailsInfoPerson::CreateSkillNavigation()
 {
-    CView* view = pcGetDialogView();
-    if (view == nullptr) {
-        return;
-    }
-    for (int32_t s = 0; s < kSkillNum; ++s) {
-        CMarkerView* marker = m_apcSkill[s + 1];
-        if (marker == nullptr) {
-            continue;
-        }
-        CView* next[4] = {};
-        int32_t wraps[4] = {};
-        for (int32_t d = 0; d < 4; ++d) {
-            next[d] = m_apcSkill[nSkillNeighbour(s, d, &wraps[d]) + 1];
-        }
-        view->AddPadInfo(marker, next[0], next[1], next[2], next[3], wraps[0], wraps[1], wraps[2], wraps[3], 0);
-        const CREGION area = rcSkillMarker(s);
-        LayoutHelper::SLayout piece{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
-        AddFocusList(marker, &piece);
-    }
+    // Marker 0 is not in the grid: skill s is marker s + 1.
+    WirePadGrid(m_apcSkill + 1, kSkillNum, &nSkillNeighbour, &rcSkillMarker, 2);
 }
 
 // ---- the contents ----
