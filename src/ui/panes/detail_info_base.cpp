@@ -128,6 +128,17 @@ void* CDetailsInfoBase::pGetRowObject(int32_t n) const
     return n >= 0 && n < m_nRowCount ? m_apRowObject[n] : nullptr;
 }
 
+void* CDetailsInfoBase::pTakeListCursor()
+{
+    if (m_pcList != nullptr) {
+        const uint32_t cursor = m_pcList->uiGetCursor();
+        if (cursor != CScrollView::kNone) {
+            m_nSelectedRow = static_cast<int32_t>(cursor);
+        }
+    }
+    return pGetRowObject(m_nSelectedRow);
+}
+
 int32_t CDetailsInfoBase::nTopRow(int32_t count, int32_t start)
 {
     if (count <= kLinesShown) {

@@ -196,6 +196,9 @@ protected:
         }
         m_pcRenderer = renderer;
     }
+    // A push on the list: the row under its cursor selected (the selection kept when there is none);
+    // the selected row's object (null when there is none).
+    void* pTakeListCursor();
     // START: leaves the page focus, or enters it on first when first is shown.
     void StartPageFocus(CView* first);
     // Each view of an array that exists as a child of parent (nothing without parent).

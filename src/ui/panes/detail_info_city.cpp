@@ -1029,13 +1029,7 @@ void CDetailsInfoCity::EventHandle(SEventRecord& record)
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t id = record.uiId - uiIdBase();
         if (id == kListId && m_pcList != nullptr) {
-            const uint32_t cursor = m_pcList->uiGetCursor();
-            if (cursor != CScrollView::kNone) {
-                m_nSelectedRow = static_cast<int32_t>(cursor);
-            }
-            const CCity* shown = m_nSelectedRow >= 0 && m_nSelectedRow < kRowMax
-                                     ? static_cast<const CCity*>(pGetRowObject(m_nSelectedRow))
-                                     : nullptr;
+            const CCity* shown = static_cast<const CCity*>(pTakeListCursor());
             if (shown != nullptr) {
                 SetCity(shown->eGetNumber());
                 UpdateCity();

@@ -722,11 +722,7 @@ void CDetailsInfoForce::EventHandle(SEventRecord& record)
         if (id >= kNarrowButtonId && id < kNarrowButtonId + kKindNum) {
             EnterNarrowDown(static_cast<int32_t>(id - kNarrowButtonId));
         } else if (id == kListId && m_pcList != nullptr) {
-            const uint32_t cursor = m_pcList->uiGetCursor();
-            if (cursor != CScrollView::kNone) {
-                m_nSelectedRow = static_cast<int32_t>(cursor);
-            }
-            const CForce* shown = static_cast<const CForce*>(pGetRowObject(m_nSelectedRow));
+            const CForce* shown = static_cast<const CForce*>(pTakeListCursor());
             if (shown != nullptr && pcValid(g_GameData.cGetForceElement()->pcGetForce(shown->eGetNumber())) != nullptr) {
                 SetForce(shown->eGetNumber());
                 UpdateForce();

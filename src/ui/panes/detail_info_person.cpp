@@ -783,11 +783,7 @@ void CDetailsInfoPerson::EventHandle(SEventRecord& record)
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t id = record.uiId - uiIdBase();
         if (id == kListId && m_pcList != nullptr) {
-            const uint32_t cursor = m_pcList->uiGetCursor();
-            if (cursor != CScrollView::kNone) {
-                m_nSelectedRow = static_cast<int32_t>(cursor);
-            }
-            const CPerson* shown = static_cast<const CPerson*>(pGetRowObject(m_nSelectedRow));
+            const CPerson* shown = static_cast<const CPerson*>(pTakeListCursor());
             if (shown != nullptr) {
                 const int32_t number = static_cast<int32_t>(shown->eGetNumber());
                 if (number != -1) {
