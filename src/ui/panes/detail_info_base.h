@@ -11,6 +11,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/widget_alloc.h"
 
 class CGroupButton;
@@ -211,16 +212,6 @@ protected:
             }
         }
     }
-    // Each sprite of an array that exists registered with the sprite manager.
-    template <class T, size_t N>
-    static void AddSprites(T* const (&sprites)[N])
-    {
-        for (T* sprite : sprites) {
-            if (sprite != nullptr) {
-                sprite->bAddToManager();
-            }
-        }
-    }
     // SetEnable / SetVisible of each element of an array that exists.
     template <class T, size_t N>
     static void EnableEach(T* const (&items)[N], int32_t enable)
@@ -253,22 +244,6 @@ protected:
     // The lower and higher of the current and previous tab: the slide's left and right pages.
     uint32_t uiLowTab() const { return m_uiTab < m_uiPrevTab ? m_uiTab : m_uiPrevTab; }
     uint32_t uiHighTab() const { return m_uiTab < m_uiPrevTab ? m_uiPrevTab : m_uiTab; }
-    // A sprite made from the pane's allocator, terminated and given back; the pointer cleared.
-    template <class T>
-    static void DropTerminated(T*& sprite, ovra::IMemoryAllocator* allocator)
-    {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, allocator);
-        }
-    }
-    template <class T, size_t N>
-    static void DropEachTerminated(T* (&sprites)[N], ovra::IMemoryAllocator* allocator)
-    {
-        for (T*& sprite : sprites) {
-            DropTerminated(sprite, allocator);
-        }
-    }
     // A view made from the pane's allocator, destroyed, taken from its parent view and given back; the
     // pointer cleared.
     template <class T>
