@@ -10,6 +10,7 @@
 #include "gamedata/realm/house_design.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -257,17 +258,11 @@ void CCityTechEntityView::CreateNumber(int32_t row, int32_t have, int32_t need, 
 
 void CCityTechEntityView::DestroySprite()
 {
-    for (int32_t s = 0; s < kSlotNum; ++s) {
-        if (m_apcSprite[s] != nullptr) {
-            m_apcSprite[s]->Terminate();
-            DeleteWidgetObject(m_apcSprite[s], m_Param.pAllocator);
-        }
-        m_aSlot[s] = SSlot{};
+    DropEachTerminated(m_apcSprite, m_Param.pAllocator);
+    for (SSlot& slot : m_aSlot) {
+        slot = SSlot{};
     }
-    if (m_pcName != nullptr) {
-        m_pcName->Terminate();
-        DeleteWidgetObject(m_pcName, m_Param.pAllocator);
-    }
+    DropTerminated(m_pcName, m_Param.pAllocator);
 }
 
 void CCityTechEntityView::Destroy()
@@ -302,11 +297,7 @@ void CCityTechEntityView::EventHandle(SEventRecord& /*record*/) {}
 
 bool CCityTechEntityView::bAddToManager()
 {
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bAddToManager();
-        }
-    }
+    AddSprites(m_apcSprite);
     if (m_pcName != nullptr) {
         m_pcName->bAddToManager();
     }
@@ -315,11 +306,7 @@ bool CCityTechEntityView::bAddToManager()
 
 bool CCityTechEntityView::bRemoveFromManager()
 {
-    for (CImageSprite* sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->bRemoveFromManager();
-        }
-    }
+    RemoveSprites(m_apcSprite);
     if (m_pcName != nullptr) {
         m_pcName->bRemoveFromManager();
     }

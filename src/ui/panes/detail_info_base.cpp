@@ -128,6 +128,17 @@ void* CDetailsInfoBase::pGetRowObject(int32_t n) const
     return n >= 0 && n < m_nRowCount ? m_apRowObject[n] : nullptr;
 }
 
+void* CDetailsInfoBase::pTakeListCursor()
+{
+    if (m_pcList != nullptr) {
+        const uint32_t cursor = m_pcList->uiGetCursor();
+        if (cursor != CScrollView::kNone) {
+            m_nSelectedRow = static_cast<int32_t>(cursor);
+        }
+    }
+    return pGetRowObject(m_nSelectedRow);
+}
+
 int32_t CDetailsInfoBase::nTopRow(int32_t count, int32_t start)
 {
     if (count <= kLinesShown) {
@@ -184,10 +195,7 @@ void CDetailsInfoBase::CreateScrollView(const CREGION& list, const CREGION& line
 void CDetailsInfoBase::DeleteScrollView()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    if (m_pcListFrame != nullptr) {
-        m_pcListFrame->Terminate();
-        DeleteWidgetObject(m_pcListFrame, allocator);
-    }
+    DropTerminated(m_pcListFrame, allocator);
     if (m_pcList != nullptr) {
         m_pcList->Destroy();
         if (CView* view = pcGetDialogView()) {
@@ -221,12 +229,7 @@ void CDetailsInfoBase::CreateVLineSprite()
 
 void CDetailsInfoBase::DeleteVLineSprite()
 {
-    for (CImageSprite*& line : m_apcVLine) {
-        if (line != nullptr) {
-            line->Terminate();
-            DeleteWidgetObject(line, pGetParamAllocator());
-        }
-    }
+    DropEachTerminated(m_apcVLine, pGetParamAllocator());
 }
 
 void CDetailsInfoBase::MakeSlideSprite()
@@ -248,6 +251,33 @@ void CDetailsInfoBase::MakeSlideSprite()
     m_pcSlideSprite->SetSrcRegion(CREGION(0, 0, kPageWidth, kPageHeight));
     m_pcSlideSprite->SetArea(kPageArea);
     m_pcSlideSprite->SetVisible(1);
+}
+
+void CDetailsInfoBase::AddGridPad(CView* item, CView* const (&next)[4], const int32_t (&wraps)[4],
+                                  const CREGION& area, int32_t grow)
+{
+    CView* view = pcGetDialogView();
+    if (view == nullptr) {
+        return;
+    }
+    view->AddPadInfo(item, next[0], next[1], next[2], next[3], wraps[0], wraps[1], wraps[2], wraps[3], 0);
+    LayoutHelper::SLayout piece{area.x - grow, area.y - grow, area.width + 2 * grow, area.height + 2 * grow};
+    AddFocusList(item, &piece);
+}
+
+void CDetailsInfoBase::SwitchScroll()
+{
+    if (m_pcSlideSurface == nullptr || m_pcSlideSprite == nullptr) {
+        return;
+    }
+    m_pcSlideSurface->DrawFillClear(0);
+    m_pcSlideSprite->SetVisible(m_fSlideTime > 0.0f ? 1 : 0);
+    if (m_fSlideTime <= 0.0f) {
+        UpdateVisible();
+        SlideEnded();
+        return;
+    }
+    RenderSlide();
 }
 
 void CDetailsInfoBase::DropSlideSprite()

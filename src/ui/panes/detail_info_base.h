@@ -11,6 +11,7 @@
 #include "gamedata/stand_in_journal.h"
 #include "ui/dialogs/strategy_cmd_dialog.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/widget_alloc.h"
 
 class CGroupButton;
@@ -104,14 +105,20 @@ public:
     virtual void SetRenderBaseData();
     virtual void CreateRenderScrollSprite() = 0;
     virtual void DeleteRenderScrollSprite();
-    virtual void CreateTabScrollSprite() {}
-    virtual void DeleteTabScrollSprite() {}
+    // The slide surface (two pages wide) and its sprite over the page area.
+    virtual void CreateTabScrollSprite() { MakeSlideSprite(); }
+    virtual void DeleteTabScrollSprite() { DropSlideSprite(); }
     virtual void CreateVLineSprite();
     virtual void DeleteVLineSprite();
 
     // ---- tabs and the slide ----
     virtual void EnterTab(int32_t tab);
-    virtual void SwitchScroll() {}
+    // A frame of the page slide: the slide surface cleared and its sprite shown while the slide runs,
+    // the pages drawn into it (RenderSlide); once it has ended the pages' own visibility back and
+    // SlideEnded. Nothing without the slide surface.
+    virtual void SwitchScroll();
+    virtual void RenderSlide() {}
+    virtual void SlideEnded() {}
     virtual uint32_t GetTabNum() const = 0;
     // A tab change from the pad: nothing while a slide runs or on the current tab.
     void OffsetTab(int32_t tab);
@@ -190,6 +197,9 @@ protected:
         }
         m_pcRenderer = renderer;
     }
+    // A push on the list: the row under its cursor selected (the selection kept when there is none);
+    // the selected row's object (null when there is none).
+    void* pTakeListCursor();
     // START: leaves the page focus, or enters it on first when first is shown.
     void StartPageFocus(CView* first);
     // Each view of an array that exists as a child of parent (nothing without parent).
@@ -199,16 +209,6 @@ protected:
         for (T* view : views) {
             if (parent != nullptr && view != nullptr) {
                 parent->AddView(view);
-            }
-        }
-    }
-    // Each sprite of an array that exists registered with the sprite manager.
-    template <class T, size_t N>
-    static void AddSprites(T* const (&sprites)[N])
-    {
-        for (T* sprite : sprites) {
-            if (sprite != nullptr) {
-                sprite->bAddToManager();
             }
         }
     }
@@ -231,6 +231,53 @@ protected:
             }
         }
     }
+    // Render of each element of an array that exists into the slide surface, with args after it.
+    template <class T, size_t N, class... TArgs>
+    void RenderEach(T* const (&items)[N], const TArgs&... args) const
+    {
+        for (T* item : items) {
+            if (item != nullptr) {
+                item->Render(m_pcSlideSurface, args...);
+            }
+        }
+    }
+    // The lower and higher of the current and previous tab: the slide's left and right pages.
+    uint32_t uiLowTab() const { return m_uiTab < m_uiPrevTab ? m_uiTab : m_uiPrevTab; }
+    uint32_t uiHighTab() const { return m_uiTab < m_uiPrevTab ? m_uiPrevTab : m_uiTab; }
+    // A view made from the pane's allocator, destroyed, taken from its parent view and given back; the
+    // pointer cleared.
+    template <class T>
+    static void DropChildView(T*& view, ovra::IMemoryAllocator* allocator)
+    {
+        if (view != nullptr) {
+            view->Destroy();
+            if (CView* parent = view->pcGetParentView()) {
+                parent->DelView(view);
+            }
+            DeleteWidgetObject(view, allocator);
+        }
+    }
+    // The pad's moves over a grid of count views (a missing one skipped): view i's neighbour and wrap
+    // flag in each direction (0 up, 1 down, 2 left, 3 right) from neighbour(i, d, &wrap), and its focus
+    // place region(i) grown by grow on every side.
+    using PFN_GRID_NEIGHBOUR = int32_t (*)(int32_t, int32_t, int32_t*);
+    using PFN_GRID_REGION = CREGION (*)(int32_t);
+    template <class T>
+    void WirePadGrid(T* const* views, int32_t count, PFN_GRID_NEIGHBOUR neighbour, PFN_GRID_REGION region,
+                     int32_t grow)
+    {
+        for (int32_t i = 0; i < count; ++i) {
+            if (views[i] == nullptr) {
+                continue;
+            }
+            CView* next[4] = {};
+            int32_t wraps[4] = {};
+            for (int32_t d = 0; d < 4; ++d) {
+                next[d] = views[neighbour(i, d, &wraps[d])];
+            }
+            AddGridPad(views[i], next, wraps, region(i), grow);
+        }
+    }
     // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
     template <class T>
     static void DropWidget(T*& object, ovra::IMemoryAllocator* allocator)
@@ -247,11 +294,13 @@ protected:
             DropWidget(object, allocator);
         }
     }
+    // One view of WirePadGrid: its pad moves and its grown focus place.
+    void AddGridPad(CView* item, CView* const (&next)[4], const int32_t (&wraps)[4], const CREGION& area,
+                    int32_t grow);
     // The dialog's base id (control ids are offsets from it).
     uint32_t uiIdBase() const;
     void SetKindPresent(int32_t kind, int32_t present) { m_anKindPresent[kind] = present; }
     void SetKindEnabled(int32_t kind, int32_t enabled) { m_anKindEnabled[kind] = enabled; }
-    // The slide surface (two pages wide) and its sprite over the page area.
     void MakeSlideSprite();
     void DropSlideSprite();
     // Enters or leaves the page focus (the skill grid): focus moves to target or back.

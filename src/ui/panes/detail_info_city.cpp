@@ -385,25 +385,7 @@ int32_t CDetailsInfoCity::nTechNeighbour(int32_t i, int32_t direction, int32_t* 
 
 void CDetailsInfoCity::CreateTechNavigation()
 {
-    CView* view = pcGetDialogView();
-    if (view == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < kTechViewNum; ++i) {
-        if (m_apcTechView[i] == nullptr) {
-            continue;
-        }
-        CView* next[4] = {};
-        int32_t wraps[4] = {};
-        for (int32_t d = 0; d < 4; ++d) {
-            next[d] = m_apcTechView[nTechNeighbour(i, d, &wraps[d])];
-        }
-        view->AddPadInfo(m_apcTechView[i], next[0], next[1], next[2], next[3], wraps[0], wraps[1], wraps[2], wraps[3],
-                         0);
-        const CREGION area = rcTechView(i);
-        LayoutHelper::SLayout piece{area.x, area.y, area.width, area.height};
-        AddFocusList(m_apcTechView[i], &piece);
-    }
+    WirePadGrid(m_apcTechView, kTechViewNum, &nTechNeighbour, &rcTechView, 0);
 }
 
 // ---- the technology page ----
@@ -962,23 +944,18 @@ void CDetailsInfoCity::RenderPage(uint32_t tab, int32_t dx)
     }
 }
 
-void CDetailsInfoCity::SwitchScroll()
+void CDetailsInfoCity::SlideEnded()
 {
-    if (m_pcSlideSurface == nullptr || m_pcSlideSprite == nullptr) {
-        return;
-    }
-    m_pcSlideSurface->DrawFillClear(0);
-    m_pcSlideSprite->SetVisible(m_fSlideTime > 0.0f ? 1 : 0);
-    if (m_fSlideTime <= 0.0f) {
-        UpdateVisible();
-        if (m_uiTab == 2) {
-            ++m_nTutorials;
-            if (s_pfnTutorial != nullptr) {
-                s_pfnTutorial();
-            }
+    if (m_uiTab == 2) {
+        ++m_nTutorials;
+        if (s_pfnTutorial != nullptr) {
+            s_pfnTutorial();
         }
-        return;
     }
+}
+
+void CDetailsInfoCity::RenderSlide()
+{
     for (CParamView2* row : m_apcRow) {
         if (row != nullptr) {
             row->SetVisible(0);
@@ -1001,10 +978,8 @@ void CDetailsInfoCity::SwitchScroll()
         }
     }
     ShowTechPage(0);
-    const uint32_t low = m_uiTab < m_uiPrevTab ? m_uiTab : m_uiPrevTab;
-    const uint32_t high = m_uiTab < m_uiPrevTab ? m_uiPrevTab : m_uiTab;
-    RenderPage(low, kLeftHalf);
-    RenderPage(high, kRightHalf);
+    RenderPage(uiLowTab(), kLeftHalf);
+    RenderPage(uiHighTab(), kRightHalf);
 }
 
 // ---- the dialog ----
@@ -1054,13 +1029,7 @@ void CDetailsInfoCity::EventHandle(SEventRecord& record)
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t id = record.uiId - uiIdBase();
         if (id == kListId && m_pcList != nullptr) {
-            const uint32_t cursor = m_pcList->uiGetCursor();
-            if (cursor != CScrollView::kNone) {
-                m_nSelectedRow = static_cast<int32_t>(cursor);
-            }
-            const CCity* shown = m_nSelectedRow >= 0 && m_nSelectedRow < kRowMax
-                                     ? static_cast<const CCity*>(pGetRowObject(m_nSelectedRow))
-                                     : nullptr;
+            const CCity* shown = static_cast<const CCity*>(pTakeListCursor());
             if (shown != nullptr) {
                 SetCity(shown->eGetNumber());
                 UpdateCity();
@@ -1144,13 +1113,7 @@ void CDetailsInfoCity::DeleteContent()
         DeleteScrollView();
     }
     DropEach(m_apcNarrow, allocator);
-    if (m_pcMinimap != nullptr) {
-        m_pcMinimap->Destroy();
-        if (CView* parent = m_pcMinimap->pcGetParentView()) {
-            parent->DelView(m_pcMinimap);
-        }
-        DeleteWidgetObject(m_pcMinimap, allocator);
-    }
+    DropChildView(m_pcMinimap, allocator);
     DropEach(m_apcTab, allocator);
     DropWidget(m_pcTabGroup, allocator);
     DropSprite(m_pcCaption, allocator);

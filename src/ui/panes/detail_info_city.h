@@ -58,11 +58,10 @@ public:
     void UpdateCity();
     void UpdateHouseParam();
     void UpdateVisible() override;
-    void SwitchScroll() override;
+    void RenderSlide() override;
+    void SlideEnded() override;
     uint32_t GetTabNum() const override { return 3; }
     void CreateRenderScrollSprite() override { CreateNameRenderer<CRenderCity>(); }
-    void CreateTabScrollSprite() override { MakeSlideSprite(); }
-    void DeleteTabScrollSprite() override { DropSlideSprite(); }
     const char* strGetKindLabel(int32_t kind) const override;
 
     // ---- the technology page ----

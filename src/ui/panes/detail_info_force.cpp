@@ -655,41 +655,20 @@ void CDetailsInfoForce::RenderPage(uint32_t tab, int32_t dx)
     drawSprite(m_apcSprite[SPRITE_FRAME0], 0x40404040u);
     drawSprite(m_apcSprite[SPRITE_CHIP0], m_dwColour);
     if (tab == 0) {
-        for (CParamView2* row : m_apcRow) {
-            if (row != nullptr) {
-                row->Render(m_pcSlideSurface, offset, type);
-            }
-        }
+        RenderEach(m_apcRow, offset, type);
         if (m_pcMinimap != nullptr) {
             m_pcMinimap->Render(m_pcSlideSurface, offset);
         }
         return;
     }
-    for (CParamView2* row : m_apcTechRow) {
-        if (row != nullptr) {
-            row->Render(m_pcSlideSurface, offset, type);
-        }
-    }
-    for (CDITechnologyView* box : m_apcBox) {
-        if (box != nullptr) {
-            box->Render(m_pcSlideSurface, offset);
-        }
-    }
+    RenderEach(m_apcTechRow, offset, type);
+    RenderEach(m_apcBox, offset);
     drawSprite(m_apcSprite[SPRITE_SEPARATOR0], 0x40404040u);
     drawSprite(m_apcSprite[SPRITE_SEPARATOR1], 0x40404040u);
 }
 
-void CDetailsInfoForce::SwitchScroll()
+void CDetailsInfoForce::RenderSlide()
 {
-    if (m_pcSlideSurface == nullptr || m_pcSlideSprite == nullptr) {
-        return;
-    }
-    m_pcSlideSurface->DrawFillClear(0);
-    m_pcSlideSprite->SetVisible(m_fSlideTime > 0.0f ? 1 : 0);
-    if (m_fSlideTime <= 0.0f) {
-        UpdateVisible();
-        return;
-    }
     ShowPage(0, 0);
     ShowPage(1, 0);
     RenderPage(0, -kPageArea.x);
@@ -743,11 +722,7 @@ void CDetailsInfoForce::EventHandle(SEventRecord& record)
         if (id >= kNarrowButtonId && id < kNarrowButtonId + kKindNum) {
             EnterNarrowDown(static_cast<int32_t>(id - kNarrowButtonId));
         } else if (id == kListId && m_pcList != nullptr) {
-            const uint32_t cursor = m_pcList->uiGetCursor();
-            if (cursor != CScrollView::kNone) {
-                m_nSelectedRow = static_cast<int32_t>(cursor);
-            }
-            const CForce* shown = static_cast<const CForce*>(pGetRowObject(m_nSelectedRow));
+            const CForce* shown = static_cast<const CForce*>(pTakeListCursor());
             if (shown != nullptr && pcValid(g_GameData.cGetForceElement()->pcGetForce(shown->eGetNumber())) != nullptr) {
                 SetForce(shown->eGetNumber());
                 UpdateForce();
@@ -790,33 +765,13 @@ void CDetailsInfoForce::DeleteContent()
     }
     DropEach(m_apcNarrow, allocator);
     for (CDITechnologyView*& box : m_apcBox) {
-        if (box != nullptr) {
-            box->Destroy();
-            if (CView* parent = box->pcGetParentView()) {
-                parent->DelView(box);
-            }
-            DeleteWidgetObject(box, allocator);
-        }
+        DropChildView(box, allocator);
     }
-    if (m_pcMinimap != nullptr) {
-        m_pcMinimap->Destroy();
-        if (CView* parent = m_pcMinimap->pcGetParentView()) {
-            parent->DelView(m_pcMinimap);
-        }
-        DeleteWidgetObject(m_pcMinimap, allocator);
-    }
+    DropChildView(m_pcMinimap, allocator);
     DropEach(m_apcTab, allocator);
     DropWidget(m_pcTabGroup, allocator);
-    if (m_pcCaption != nullptr) {
-        m_pcCaption->Terminate();
-        DeleteWidgetObject(m_pcCaption, allocator);
-    }
-    for (CImageSprite*& sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, allocator);
-        }
-    }
+    DropTerminated(m_pcCaption, allocator);
+    DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);
     DropEach(m_apcTechRow, allocator);
 }

@@ -51,11 +51,9 @@ public:
     void UpdateTechnology();
     void UpdateNarrowDown();
     void UpdateVisible() override;
-    void SwitchScroll() override;
+    void RenderSlide() override;
     uint32_t GetTabNum() const override { return 2; }
     void CreateRenderScrollSprite() override { CreateNameRenderer<CRenderForce>(); }
-    void CreateTabScrollSprite() override { MakeSlideSprite(); }
-    void DeleteTabScrollSprite() override { DropSlideSprite(); }
 
     void Open() override;
     void Close() override;

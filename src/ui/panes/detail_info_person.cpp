@@ -386,25 +386,8 @@ int32_t CDetailsInfoPerson::nSkillNeighbour(int32_t s, int32_t direction, int32_
 
 void CDetailsInfoPerson::CreateSkillNavigation()
 {
-    CView* view = pcGetDialogView();
-    if (view == nullptr) {
-        return;
-    }
-    for (int32_t s = 0; s < kSkillNum; ++s) {
-        CMarkerView* marker = m_apcSkill[s + 1];
-        if (marker == nullptr) {
-            continue;
-        }
-        CView* next[4] = {};
-        int32_t wraps[4] = {};
-        for (int32_t d = 0; d < 4; ++d) {
-            next[d] = m_apcSkill[nSkillNeighbour(s, d, &wraps[d]) + 1];
-        }
-        view->AddPadInfo(marker, next[0], next[1], next[2], next[3], wraps[0], wraps[1], wraps[2], wraps[3], 0);
-        const CREGION area = rcSkillMarker(s);
-        LayoutHelper::SLayout piece{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
-        AddFocusList(marker, &piece);
-    }
+    // Marker 0 is not in the grid: skill s is marker s + 1.
+    WirePadGrid(m_apcSkill + 1, kSkillNum, &nSkillNeighbour, &rcSkillMarker, 2);
 }
 
 // ---- the contents ----
@@ -725,22 +708,10 @@ void CDetailsInfoPerson::RenderPage(uint32_t tab, int32_t dx)
     const CNPOINT offset(dx, 0);
     const DRAW_TYPE type = static_cast<DRAW_TYPE>(2);
     if (tab == 0) {
-        for (CParamView2* row : m_apcBasic) {
-            if (row != nullptr) {
-                row->Render(m_pcSlideSurface, offset, type);
-            }
-        }
-        for (CMarkerView* marker : m_apcSkill) {
-            if (marker != nullptr) {
-                marker->Render(m_pcSlideSurface, offset);
-            }
-        }
+        RenderEach(m_apcBasic, offset, type);
+        RenderEach(m_apcSkill, offset);
     } else if (tab == 1) {
-        for (CParamView2* row : m_apcFamily) {
-            if (row != nullptr) {
-                row->Render(m_pcSlideSurface, offset, type);
-            }
-        }
+        RenderEach(m_apcFamily, offset, type);
         for (int32_t slot : {3, 2}) {
             if (m_apcSprite[slot] != nullptr && m_apcSprite[slot]->pGetSurface() != nullptr) {
                 const CREGION to(421 + dx, 109, 540, 252);
@@ -749,42 +720,19 @@ void CDetailsInfoPerson::RenderPage(uint32_t tab, int32_t dx)
             }
         }
     } else {
-        for (CHisakuInfo* plate : m_apcPlate) {
-            if (plate != nullptr) {
-                plate->Render(m_pcSlideSurface, offset, type);
-            }
-        }
-        for (CMarkerView* marker : m_apcCampaign) {
-            if (marker != nullptr) {
-                marker->Render(m_pcSlideSurface, offset);
-            }
-        }
-        for (CParamView2* row : m_apcCampaignRow) {
-            if (row != nullptr) {
-                row->Render(m_pcSlideSurface, offset, type);
-            }
-        }
+        RenderEach(m_apcPlate, offset, type);
+        RenderEach(m_apcCampaign, offset);
+        RenderEach(m_apcCampaignRow, offset, type);
     }
 }
 
-void CDetailsInfoPerson::SwitchScroll()
+void CDetailsInfoPerson::RenderSlide()
 {
-    if (m_pcSlideSurface == nullptr || m_pcSlideSprite == nullptr) {
-        return;
-    }
-    m_pcSlideSurface->DrawFillClear(0);
-    m_pcSlideSprite->SetVisible(m_fSlideTime > 0.0f ? 1 : 0);
-    if (m_fSlideTime <= 0.0f) {
-        UpdateVisible();
-        return;
-    }
     for (uint32_t tab = 0; tab < 3; ++tab) {
         ShowPage(tab, 0);
     }
-    const uint32_t low = m_uiTab < m_uiPrevTab ? m_uiTab : m_uiPrevTab;
-    const uint32_t high = m_uiTab < m_uiPrevTab ? m_uiPrevTab : m_uiTab;
-    RenderPage(low, -kPageArea.x);
-    RenderPage(high, kPageWidth - kPageArea.x);
+    RenderPage(uiLowTab(), -kPageArea.x);
+    RenderPage(uiHighTab(), kPageWidth - kPageArea.x);
 }
 
 // ---- the dialog ----
@@ -835,11 +783,7 @@ void CDetailsInfoPerson::EventHandle(SEventRecord& record)
     if (record.nType == SEventRecord::kTypePush) {
         const uint32_t id = record.uiId - uiIdBase();
         if (id == kListId && m_pcList != nullptr) {
-            const uint32_t cursor = m_pcList->uiGetCursor();
-            if (cursor != CScrollView::kNone) {
-                m_nSelectedRow = static_cast<int32_t>(cursor);
-            }
-            const CPerson* shown = static_cast<const CPerson*>(pGetRowObject(m_nSelectedRow));
+            const CPerson* shown = static_cast<const CPerson*>(pTakeListCursor());
             if (shown != nullptr) {
                 const int32_t number = static_cast<int32_t>(shown->eGetNumber());
                 if (number != -1) {
@@ -936,25 +880,12 @@ void CDetailsInfoPerson::DeleteContent()
     DropEach(m_apcNarrow, allocator);
     DropEach(m_apcTab, allocator);
     DropWidget(m_pcTabGroup, allocator);
-    if (m_pcCaption != nullptr) {
-        m_pcCaption->Terminate();
-        DeleteWidgetObject(m_pcCaption, allocator);
-    }
+    DropTerminated(m_pcCaption, allocator);
     DropEach(m_apcInfo, allocator);
     DropEach(m_apcSkill, allocator);
     DropEach(m_apcCampaign, allocator);
-    for (CImageSprite*& sprite : m_apcSprite) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, allocator);
-        }
-    }
-    for (CImageSprite*& sprite : m_apcSeparator) {
-        if (sprite != nullptr) {
-            sprite->Terminate();
-            DeleteWidgetObject(sprite, allocator);
-        }
-    }
+    DropEachTerminated(m_apcSprite, allocator);
+    DropEachTerminated(m_apcSeparator, allocator);
     DropWidget(m_pcTitle, allocator);
     DropEach(m_apcBasic, allocator);
     DropEach(m_apcFamily, allocator);

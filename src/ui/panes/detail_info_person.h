@@ -47,11 +47,9 @@ public:
     void UpdatePerson();
     void UpdateNarrowDown();
     void UpdateVisible() override;
-    void SwitchScroll() override;
+    void RenderSlide() override;
     uint32_t GetTabNum() const override { return 3; }
     void CreateRenderScrollSprite() override { CreateNameRenderer<CRenderPerson>(); }
-    void CreateTabScrollSprite() override { MakeSlideSprite(); }
-    void DeleteTabScrollSprite() override { DropSlideSprite(); }
 
     void Open() override;
     void Close() override;

@@ -7,6 +7,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/flags_manager.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
@@ -99,12 +100,7 @@ bool CDIMinimapView::Create(uint32_t id, uint32_t priority, const CREGION& regio
 
 void CDIMinimapView::Destroy()
 {
-    for (CImageSprite*& dot : m_apcDot) {
-        if (dot != nullptr) {
-            dot->Terminate();
-            DeleteWidgetObject(dot, m_pAllocator);
-        }
-    }
+    DropEachTerminated(m_apcDot, m_pAllocator);
     if (m_pMap != nullptr) {
         ReleaseShownSurface(pcGetBaseSprite(), m_pMap);
     }
@@ -144,11 +140,7 @@ bool CDIMinimapView::bAddToManager()
 
 bool CDIMinimapView::bRemoveFromManager()
 {
-    for (CImageSprite* dot : m_apcDot) {
-        if (dot != nullptr) {
-            dot->bRemoveFromManager();
-        }
-    }
+    RemoveSprites(m_apcDot);
     return CView::bRemoveFromManager();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/panes/balloon_info.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -194,16 +195,8 @@ void CDITechnologyView::EventHandle(SEventRecord& /*record*/) {}
 
 void CDITechnologyView::Destroy()
 {
-    if (m_pcName != nullptr) {
-        m_pcName->Terminate();
-        DeleteWidgetObject(m_pcName, m_pAllocator);
-    }
-    for (CImageSprite*& pip : m_apcPip) {
-        if (pip != nullptr) {
-            pip->Terminate();
-            DeleteWidgetObject(pip, m_pAllocator);
-        }
-    }
+    DropTerminated(m_pcName, m_pAllocator);
+    DropEachTerminated(m_apcPip, m_pAllocator);
     for (CQuorSurface*& surface : m_apPipSurface) {
         ReleaseShownSurface(nullptr, surface);
     }
@@ -215,11 +208,7 @@ void CDITechnologyView::Destroy()
 
 bool CDITechnologyView::bAddToManager()
 {
-    for (CImageSprite* pip : m_apcPip) {
-        if (pip != nullptr) {
-            pip->bAddToManager();
-        }
-    }
+    AddSprites(m_apcPip);
     if (m_pcName != nullptr) {
         m_pcName->bAddToManager();
     }
@@ -228,11 +217,7 @@ bool CDITechnologyView::bAddToManager()
 
 bool CDITechnologyView::bRemoveFromManager()
 {
-    for (CImageSprite* pip : m_apcPip) {
-        if (pip != nullptr) {
-            pip->bRemoveFromManager();
-        }
-    }
+    RemoveSprites(m_apcPip);
     if (m_pcName != nullptr) {
         m_pcName->bRemoveFromManager();
     }

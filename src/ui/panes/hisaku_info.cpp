@@ -7,6 +7,7 @@
 #include "text/str_enum_text.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
+#include "ui/panes/pane_sprite_loops.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -63,12 +64,7 @@ bool CHisakuInfo::bCreateHisakuInfo(CNPOINT position, uint32_t priority, CField*
 
 void CHisakuInfo::DestroyHisakuInfo()
 {
-    for (CFontSprite*& text : m_apText) {
-        if (text != nullptr) {
-            text->Terminate();
-            DeleteWidgetObject(text, m_pAllocator);
-        }
-    }
+    DropEachTerminated(m_apText, m_pAllocator);
     if (m_pPlate != nullptr) {
         ReleaseShownSurface(this, m_pPlate);
     }
@@ -153,20 +149,12 @@ void CHisakuInfo::Render(CQuorSurface* target, CNPOINT offset, DRAW_TYPE type) c
 bool CHisakuInfo::bAddPlateToManager()
 {
     const bool added = bAddToManager();
-    for (CFontSprite* text : m_apText) {
-        if (text != nullptr) {
-            text->bAddToManager();
-        }
-    }
+    AddSprites(m_apText);
     return added;
 }
 
 void CHisakuInfo::RemovePlateFromManager()
 {
-    for (CFontSprite* text : m_apText) {
-        if (text != nullptr) {
-            text->bRemoveFromManager();
-        }
-    }
+    RemoveSprites(m_apText);
     bRemoveFromManager();
 }
