@@ -253,7 +253,7 @@ void CDetailsInfoBase::MakeSlideSprite()
     m_pcSlideSprite->SetVisible(1);
 }
 
-void CDetailsInfoBase::AddGridPad(CView* item, CView* const (&next)[4], const int32_t (&wraps)[4],
+void CDetailsInfoBase::AddGridPad(int32_t i, CView* item, CView* const (&next)[4], const int32_t (&wraps)[4],
                                   const CREGION& area, int32_t grow)
 {
     CView* view = pcGetDialogView();
@@ -261,8 +261,12 @@ void CDetailsInfoBase::AddGridPad(CView* item, CView* const (&next)[4], const in
         return;
     }
     view->AddPadInfo(item, next[0], next[1], next[2], next[3], wraps[0], wraps[1], wraps[2], wraps[3], 0);
-    LayoutHelper::SLayout piece{area.x - grow, area.y - grow, area.width + 2 * grow, area.height + 2 * grow};
-    AddFocusList(item, &piece);
+    if (i < 0 || i >= kGridFocusMax) {
+        return;
+    }
+    m_aGridFocus[i] =
+        LayoutHelper::SLayout{area.x - grow, area.y - grow, area.width + 2 * grow, area.height + 2 * grow};
+    AddFocusList(item, &m_aGridFocus[i]);
 }
 
 void CDetailsInfoBase::SwitchScroll()

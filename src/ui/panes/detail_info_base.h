@@ -275,7 +275,7 @@ protected:
             for (int32_t d = 0; d < 4; ++d) {
                 next[d] = views[neighbour(i, d, &wraps[d])];
             }
-            AddGridPad(views[i], next, wraps, region(i), grow);
+            AddGridPad(i, views[i], next, wraps, region(i), grow);
         }
     }
     // A view or widget made from the pane's allocator, destroyed and given back; the pointer cleared.
@@ -294,9 +294,12 @@ protected:
             DropWidget(object, allocator);
         }
     }
-    // One view of WirePadGrid: its pad moves and its grown focus place.
-    void AddGridPad(CView* item, CView* const (&next)[4], const int32_t (&wraps)[4], const CREGION& area,
-                    int32_t grow);
+    // View i of WirePadGrid: its pad moves and its grown focus place (kept in the pane, since the
+    // focus list keeps a pointer to it; views past the places kept get pad moves only).
+    void AddGridPad(int32_t i, CView* item, CView* const (&next)[4], const int32_t (&wraps)[4],
+                    const CREGION& area, int32_t grow);
+    static constexpr int32_t kGridFocusMax = 20;
+    LayoutHelper::SLayout m_aGridFocus[kGridFocusMax] = {};
     // The dialog's base id (control ids are offsets from it).
     uint32_t uiIdBase() const;
     void SetKindPresent(int32_t kind, int32_t present) { m_anKindPresent[kind] = present; }

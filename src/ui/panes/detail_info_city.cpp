@@ -385,6 +385,7 @@ int32_t CDetailsInfoCity::nTechNeighbour(int32_t i, int32_t direction, int32_t* 
 
 void CDetailsInfoCity::CreateTechNavigation()
 {
+    static_assert(kTechViewNum <= kGridFocusMax);
     WirePadGrid(m_apcTechView, kTechViewNum, &nTechNeighbour, &rcTechView, 0);
 }
 

@@ -698,8 +698,8 @@ void CDetailsInfoForce::Open()
     for (int32_t b = 0; b < kBoxNum; ++b) {
         if (m_apcBox[b] != nullptr) {
             const CREGION area = rcBox(b);
-            LayoutHelper::SLayout piece{area.x, area.y, area.width, area.height};
-            AddFocusList(m_apcBox[b], &piece);
+            m_aBoxFocus[b] = LayoutHelper::SLayout{area.x, area.y, area.width, area.height};
+            AddFocusList(m_apcBox[b], &m_aBoxFocus[b]);
         }
     }
     InitializeFocus(pcGetDialogView(), nullptr, 3594, static_cast<EG1T>(23), DialogPart(360), DialogPart(368));

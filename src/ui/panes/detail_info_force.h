@@ -94,6 +94,8 @@ private:
     CFontSprite* m_pcCaption = nullptr;
     CDIMinimapView* m_pcMinimap = nullptr;
     CDITechnologyView* m_apcBox[kBoxNum] = {};
+    // The boxes' places in the focus list, which keeps pointers to them while the pane is open.
+    LayoutHelper::SLayout m_aBoxFocus[kBoxNum] = {};
     SBoxNavigation m_aNavigation[kBoxNum] = {};
     EForce m_eForce = static_cast<EForce>(-1);
     CForce* m_pcForce = nullptr;

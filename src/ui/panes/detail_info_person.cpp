@@ -387,6 +387,7 @@ int32_t CDetailsInfoPerson::nSkillNeighbour(int32_t s, int32_t direction, int32_
 void CDetailsInfoPerson::CreateSkillNavigation()
 {
     // Marker 0 is not in the grid: skill s is marker s + 1.
+    static_assert(kSkillNum <= kGridFocusMax);
     WirePadGrid(m_apcSkill + 1, kSkillNum, &nSkillNeighbour, &rcSkillMarker, 2);
 }
 
