@@ -5,7 +5,7 @@
 // log of found paths. It moves as a formation along the paths it makes (unit_formation_move.cpp),
 // keeps its formation shape (unit_formation_shape.cpp), derives its status (unit_formation_status.cpp)
 // and notices the units it meets (unit_formation_conflict.cpp); it fights (unit_formation_battle.cpp,
-// unit_formation_special.cpp), keeps its condition (unit_formation_condition.cpp), meets its officer's
+// unit_formation_arms_strike.cpp), keeps its condition (unit_formation_condition.cpp), meets its officer's
 // fate (unit_formation_fate.cpp) and holds the tactic effects put on it (unit_formation_tactics.cpp).
 #pragma once
 
@@ -562,7 +562,7 @@ public:
     int32_t isCaptureOnly() const { return m_nCaptureOnly; }
     void SetCaptureOnly(int32_t only) { m_nCaptureOnly = only; }
 
-    // ---- special attacks (unit_formation_special.cpp) ----
+    // ---- special attacks (unit_formation_arms_strike.cpp) ----
     // The per-tick check whether the special attack may run against the present target.
     void CheckSpecialAttack();
     bool bIsConditionSpecialAttack() const { return (m_dwState & kUnitSpecialAttack) != 0; }
