@@ -251,10 +251,7 @@ void CHaizokuSeizouCmdDialog::Close() {
 
 void CHaizokuSeizouCmdDialog::CreateButton() {
     using namespace haizoku_seizou_cmd_dialog_cpp;
-    if (m_nPartsLoaded == 0) {
-        facility_dialog_parts::LoadButtonParts(1);
-        m_nPartsLoaded = 1;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     CQuorDialog::CreateButton();
     ovra::IMemoryAllocator* allocator = pAllocator();
     CView* view = pcGetDialogView();
@@ -325,10 +322,7 @@ void CHaizokuSeizouCmdDialog::DeleteButton() {
         DropDialogChild(m_pcTabGroup, allocator);
     }
     CQuorDialog::DeleteButton();
-    if (m_nPartsLoaded != 0) {
-        facility_dialog_parts::LoadButtonParts(0);
-        m_nPartsLoaded = 0;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
 void CHaizokuSeizouCmdDialog::CreateSprite() {

@@ -227,10 +227,7 @@ void CHaizokuZinzaiCmdDialog::Close() {
 
 void CHaizokuZinzaiCmdDialog::CreateButton() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
-    if (m_nPartsLoaded == 0) {
-        facility_dialog_parts::LoadButtonParts(1);
-        m_nPartsLoaded = 1;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 1);
     CQuorDialog::CreateButton();
     ovra::IMemoryAllocator* allocator = pAllocator();
     CView* view = pcGetDialogView();
@@ -280,10 +277,7 @@ void CHaizokuZinzaiCmdDialog::DeleteButton() {
     }
     DropDialogChild(m_pcList, pAllocator());
     CQuorDialog::DeleteButton();
-    if (m_nPartsLoaded != 0) {
-        facility_dialog_parts::LoadButtonParts(0);
-        m_nPartsLoaded = 0;
-    }
+    facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
 void CHaizokuZinzaiCmdDialog::CreateParam() {
