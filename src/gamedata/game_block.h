@@ -25,6 +25,7 @@ struct SGameBlock : TRawRecord<784> {
     static constexpr SRawField kSettings = RawBits(0, 15, 1);           // six game settings of word 0
     static constexpr SRawField kGameLevel = RawSignedBits(0, 15, 13);   // the game level (difficulty)
     static constexpr SRawField kLifespan = RawBits(0, 12, 10);          // 0, 1 (20 years more): lifespans; 2: none
+    static constexpr SRawField kDeathInBattle = RawSignedBits(0, 9, 7); // 0 none, 1 standard, 2 many
     static constexpr SRawField kSettings2 = RawBits(4, 31, 24);         // four 2-bit game settings of word 1
     static constexpr SRawField kHistoryEventMode = RawBits(4, 25, 24);  // the historical-event setting
     static constexpr SRawField kPlayTime = RawI32(92);                  // seconds, 0..2,147,483,647

@@ -95,7 +95,6 @@ constexpr int32_t kParamHisakuPointNormal = 915;
 constexpr EKaisouDataKind kKaisouOpening = static_cast<EKaisouDataKind>(0);
 
 // The game settings of the game block that no other part of the game data names (word 0, word 1).
-constexpr SRawField kBlockDeathInBattle = RawBits(0, 9, 7);
 constexpr SRawField kBlockFemaleMode = RawBits(0, 6, 5);
 constexpr SRawField kBlockSwitch1 = RawBits(0, 4, 3);
 constexpr SRawField kBlockSwitch2 = RawBits(0, 2, 1);
@@ -313,7 +312,7 @@ void CopySettings(const CGame& game)
     const SSetting settings[] = {
         {SGameBlock::kGameLevel, game.nGetGameLevel(), 2},
         {SGameBlock::kLifespan, game.nGetLifeModel(), 2},
-        {kBlockDeathInBattle, game.nGetDeathInBattleModel(), 2},
+        {SGameBlock::kDeathInBattle, game.nGetDeathInBattleModel(), 2},
         {kBlockFemaleMode, game.nGetFemaleModel(), 1},
         {kBlockSwitch1, sys.nGetAt<CGameSystemData::kGameSwitch>(0), 1},
         {kBlockSwitch2, sys.nGetAt<CGameSystemData::kGameSwitch>(1), 1},

@@ -77,6 +77,9 @@ void sndmgrStopAllSE(uint32_t fade);
 // Stops every voice, fading out over fade ms. Stand-in: records the call ("sndmgrStopAllVoiceSE":
 // fade); nothing plays.
 void sndmgrStopAllVoiceSE(uint32_t fade);
+// Whether sound effect id is playing. Least form: records the call ("sndmgrIsPlayingSE": id) and
+// answers false, since nothing plays.
+bool sndmgrIsPlayingSE(int32_t id);
 
 // The sound manager object. Least form until sound output exists: whether music plays is a flag
 // that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised; the

@@ -1,7 +1,7 @@
 // The online versus menu: the static start menu with three of its buttons, centred, always showing
 // the online room, opening the game configuration on its own when it starts in status 4 or 5.
 #include "startup/startup_anime_view.h"
-#include "startup/startup_config.h"
+#include "startup/config/startup_configuration_dlg.h"
 #include "startup/startup_static_menu.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/widgets/group_button.h"
@@ -194,7 +194,7 @@ bool CStartupVSOnlineDialog::bAddToManager()
 void CStartupVSOnlineDialog::SetConfig()
 {
     m_eStatus = STARTUP_STATUS_NONE;
-    if (ChangeConfig(-1, kConfigMode) == STARTUP_STATUS_REOPEN) {
+    if (ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(kConfigMode)) == STARTUP_STATUS_REOPEN) {
         m_eStatus = STARTUP_STATUS_REOPEN;
         m_eEntry = GAMECREATE_MAINVIEW_OPTION;
         EnterDecideButton();

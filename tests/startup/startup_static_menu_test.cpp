@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "startup/config/startup_configuration_dlg.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
@@ -119,17 +120,25 @@ TEST_F(StartupStaticMenuTest, StatusSixOpensTheGameConfigurationFirst)
 {
     for (const ESTARTUP_STATUS status : {STARTUP_STATUS_AGAIN, STARTUP_STATUS_NONE}) {
         SCOPED_TRACE(status);
-        g_StandInJournal.Clear();
         CStartupVSOnlineDialog menu;
         SQuorDialogParam param = Param();
         menu.Initialize(param, status);
         EXPECT_EQ(menu.eGetStatus(), status == STARTUP_STATUS_AGAIN ? STARTUP_STATUS_REOPEN : status);
-        Run("wait 6\n", [&] { return menu.DoModal(); }, {{4, [] { CInpEvent::s_bCancel = 1; }}});
-        EXPECT_EQ(g_StandInJournal.uiCountOf("ChangeConfig"), status == STARTUP_STATUS_AGAIN ? 1u : 0u);
-        if (status == STARTUP_STATUS_AGAIN) {
-            EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(g_StandInJournal.nFind("ChangeConfig")))->anArg[0],
-                      3);
-        }
+        int32_t configMode = -1;
+        bool menuOpenAfter = false;
+        const Action look = [&] {
+            if (auto* config = dynamic_cast<CStartupConfigurationDlg*>(g_WindowSystem.pGetModalView())) {
+                configMode = config->eGetMode();
+            }
+        };
+        Run("wait 10\n", [&] { return menu.DoModal(); },
+            {{4, look},
+             {5, [] { CInpEvent::s_bCancel = 1; }},
+             {7, [&] { menuOpenAfter = menu.isOpen(); }},
+             {8, [] { CInpEvent::s_bCancel = 1; }}});
+        EXPECT_EQ(configMode, status == STARTUP_STATUS_AGAIN ? 3 : -1);
+        // The configuration's cancel leaves the menu open; without it the cancel closes the menu.
+        EXPECT_EQ(menuOpenAfter, status == STARTUP_STATUS_AGAIN);
         EXPECT_EQ(menu.eGetStatus(), STARTUP_STATUS_NONE);
         EXPECT_EQ(menu.eGetEntry(), GAMECREATE_MAINVIEW_NONE);
     }
