@@ -45,7 +45,9 @@ void CConfigSliderView::Preview()
 void CConfigSliderView::EventHandle(SEventRecord& record)
 {
     CSliderView::EventHandle(record);
-    if (record.nType == SEventRecord::kTypePush && m_nPreview != 0) {
+    // A push from one of the slider's buttons; the slider's own click is the pointer's, heard on the
+    // press already.
+    if (record.nType == SEventRecord::kTypePush && record.uiId != uiGetId() && m_nPreview != 0) {
         Preview();
     }
     CSliderView::Update();

@@ -115,6 +115,26 @@ TEST_F(StartupConfigurationScreenTest, ChangeConfigAnswersSevenAfterDecideAndTwo
     EXPECT_EQ(Config(2, "wait 4\npress B\nwait 4\n"), kConfigCancelled);
 }
 
+// Modes 1 and 6 fill the working copy from the running game's block; a campaign battle (8) and the
+// others from the system data. A run gives back all it took.
+TEST_F(StartupConfigurationScreenTest, TheRunningGameIsReadInModesOneAndSix)
+{
+    pGetGame()->SetDeathInBattleMode(1);
+    g_GameData.pGetGameBlock()->Set<SGameBlock::kDeathInBattle>(2);
+    for (const int32_t mode : {0, 1, 2, 6, 7, 8}) {
+        SCOPED_TRACE(mode);
+        const uint32_t before = m_Heap.GetUsedSize();
+        int32_t death = -1;
+        Config(mode, "wait 4\npress B\nwait 2\n", {{3, [&] {
+                   death = pcView()->pcGetSelect(1, 0) != nullptr
+                               ? pcView()->pcGetSelect(1, 0)->m_nCurrent
+                               : g_ConfigEditManager.nGet(CONFIG_FIELD_DEATH_IN_BATTLE);
+               }}});
+        EXPECT_EQ(death, mode == 1 || mode == 6 ? 2 : 1);
+        EXPECT_EQ(m_Heap.GetUsedSize(), before);
+    }
+}
+
 // Modes 1, 4, 6, 7 and 8 draw the frame's own picture; the others the start-up backdrop.
 TEST_F(StartupConfigurationScreenTest, TheOwnBackgroundByMode)
 {
