@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "startup/newgame/newgame_screen_fixture.h"
+#include "support/text_golden.h"
 #include "ui/dialogs/font_select_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/dialogs/slider_view.h"
@@ -74,10 +77,24 @@ protected:
         const std::string page = std::to_string(view->nGetCurrentTab());
         if (m_Pages.empty() || m_Pages.back() != page) {
             m_Pages.push_back(page);
+            Log("page " + page);
         }
         const std::string focus = strFocus();
         if (focus != "-" && (m_Focus.empty() || m_Focus.back() != focus)) {
             m_Focus.push_back(focus);
+            Log("cursor " + focus + " help " + std::to_string(view->nGetHelp()));
+        }
+        for (int32_t p = 0; p < View::TAB_NUM; ++p) {
+            for (int32_t r = 0; r < View::nRowCount(p); ++r) {
+                const CFontSelectView* select = view->pcGetSelect(p, r);
+                const int32_t value = select != nullptr ? select->m_nCurrent : -1;
+                int32_t& before = m_anShown[p][r];
+                if (before != -2 && before != value) {
+                    Log("value " + std::to_string(p) + "." + std::to_string(r) + " " + std::to_string(before) + " -> " +
+                        std::to_string(value));
+                }
+                before = value;
+            }
         }
         const CStartupConfigurationDlg* dialog = pcDialog();
         if (m_Guides.empty() || m_Guides.back() != dialog->uiGetKeyGuide()) {
@@ -95,6 +112,12 @@ protected:
         m_Guides.clear();
         m_Pictures.clear();
         m_uiExplained = 0;
+        m_strLog.clear();
+        for (auto& page : m_anShown) {
+            for (int32_t& value : page) {
+                value = -2;
+            }
+        }
         return Run(script, [&] { return ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode)); },
                    std::move(actions));
     }
@@ -104,6 +127,8 @@ protected:
     std::vector<uint32_t> m_Guides;
     std::vector<uint32_t> m_Pictures;
     uint32_t m_uiExplained = 0;
+    // The selectors' values last seen (-2: not yet seen).
+    int32_t m_anShown[View::TAB_NUM][View::kRowMax] = {};
 };
 
 // A slide takes 0.4 s: 13 frames of 33 ms wait it out.
@@ -356,6 +381,28 @@ TEST_F(StartupConfigurationScreenTest, CancelPutsBackVolumesAndPictureSize)
     EXPECT_EQ(sndmgrGetVolumeBGM(), 80);
     EXPECT_EQ(pGetGame()->uiGetBGMVol(), 80u);
     g_WindowSystem.SetOutputRatio(100);
+}
+
+// The script tests/startup/scripts/config_pages.txt changes one value on each page of mode 0 and
+// decides; its transcript (pages, cursor with the help shown, values, sounds, the settings committed)
+// is compared with tests/startup/golden/config_pages.txt (QUOR_UPDATE_GOLDEN=1 rewrites it).
+TEST_F(StartupConfigurationScreenTest, OneValuePerPageTranscript)
+{
+#if !defined(QUOR_STARTUP_GOLDEN_DIR)
+    GTEST_SKIP() << "this build has no golden folder";
+#else
+    std::ifstream in(std::string(QUOR_STARTUP_GOLDEN_DIR) + "/../scripts/config_pages.txt");
+    std::stringstream script;
+    script << in.rdbuf();
+    ASSERT_FALSE(script.str().empty());
+    EXPECT_EQ(Config(0, script.str()), kConfigDecided);
+    const CGame& game = *pGetGame();
+    Log("committed: difficulty " + std::to_string(game.nGetGameLevel()) + ", death in battle " +
+        std::to_string(game.nGetDeathInBattleModel()) + ", commentary " + std::to_string(game.nGetGameRule()) +
+        ", battle presentation " + std::to_string(static_cast<int32_t>(game.eGetBattleEffect())) +
+        ", message speed " + std::to_string(game.nGetSpeedMessagel()));
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_STARTUP_GOLDEN_DIR) + "/config_pages.txt", m_strLog));
+#endif
 }
 
 }  // namespace startup_configuration_screen_test

@@ -1,0 +1,102 @@
+// The game configuration as the display shows it on the gl backend, with id-coded UI parts and the
+// synthetic font: mode 0 on its second page ("ゲーム設定２", reached by R1 and its slide), and mode 2
+// (the option menu's) on its first page. Each settled frame at half size is compared with its golden
+// under tests/startup/golden/ (QUOR_UPDATE_GOLDEN=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "gamedata/game_system_data.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "shell/game_system.h"
+#include "startup/config/startup_configuration_dlg.h"
+#include "startup/newgame/newgame_parts.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
+
+namespace startup_config_gl_test {
+
+class StartupConfigGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // The panel (44), the information boxes (68), the screen border (275) and the tab bar's icons
+        // (249) as groups of the test's own.
+        std::vector<widget_gl_fixture::SOwnGroup> own = newgame_parts::OwnGroups();
+        own.push_back({44, 1860, 537, 545, {}});
+        own.push_back({68, 1861, 667, 675, {}});
+        own.push_back({275, 1862, 4668, 4676, {}});
+        own.push_back({249, 1863, 4516, 4519, {}});
+        StartScreen({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 241, 291},
+                    own);
+        pGetGame()->pGetSystemData()->Reset();
+        g_WindowSystem.SetOutputRatio(100);
+        m_bUp = true;
+    }
+    void TearDown() override
+    {
+        if (m_bUp) {
+            CInpEvent::SetFrame(nullptr);
+            g_WindowSystem.SetFocusView(nullptr, 1);
+        }
+        WidgetGlFixture::TearDown();
+    }
+
+    // Runs the configuration in mode with frames stepped on the clock; at frame 2 before() runs, at
+    // frame kPictureFrame the display's frame is kept at half size and the configuration cancelled.
+    static plat::SGx2Frame Picture(int32_t mode, const std::function<void()>& before = {})
+    {
+        static constexpr int32_t kPictureFrame = 30;
+        static int32_t s_nFrame;
+        static plat::SGx2Frame s_Picture;
+        static const std::function<void()>* s_pBefore;
+        s_nFrame = 0;
+        s_Picture = {};
+        s_pBefore = &before;
+        CInpEvent::SetFrame([]() -> int32_t {
+            ++s_nFrame;
+            if (s_nFrame == 2 && *s_pBefore) {
+                (*s_pBefore)();
+            }
+            if (s_nFrame == kPictureFrame) {
+                s_Picture = HalfSize(Frame());
+            }
+            if (s_nFrame >= kPictureFrame) {
+                CInpEvent::s_bCancel = 1;
+                return 0;
+            }
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+            g_WindowSystem.TimerEventCheck();
+            return 0;
+        });
+        EXPECT_EQ(ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode)), kConfigCancelled);
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_GE(s_nFrame, kPictureFrame);
+        return s_Picture;
+    }
+
+    bool m_bUp = false;
+};
+
+TEST_F(StartupConfigGl, ModeZeroOnItsSecondPage)
+{
+    const plat::SGx2Frame picture = Picture(0, [] {
+        auto* dialog = dynamic_cast<CStartupConfigurationDlg*>(g_WindowSystem.pGetModalView());
+        if (dialog != nullptr && dialog->GetConfigView() != nullptr) {
+            dialog->GetConfigView()->on_r1_rdown(nullptr);
+        }
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "config_mode0_page1", picture));
+}
+
+TEST_F(StartupConfigGl, ModeTwo)
+{
+    const plat::SGx2Frame picture = Picture(2);
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "config_mode2", picture));
+}
+
+}  // namespace startup_config_gl_test
