@@ -215,13 +215,7 @@ const char* pszCaption(const SRow& row)
     return row.nSetting >= 0 ? STARTUP_UTIL::pszGameSettingName(row.nSetting) : row.pszCaption;
 }
 
-template <class T>
-void Show(T* item, int32_t visible)
-{
-    if (item != nullptr) {
-        item->SetVisible(visible);
-    }
-}
+using newgame_parts::Show;
 template <class T>
 void ShowEnable(T* item, int32_t on)
 {
