@@ -253,6 +253,8 @@ TEST_F(TacMainGl, TheAssignmentWindow)
     ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
     screen.Open();
     screen.ReflectMode();
+    // This test's archives hold the window's frame and title picture in group 244 (the header's).
+    ASSERT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(244), -1, nullptr));
     {
         CTacHaizokuWin win;
         ASSERT_TRUE(win.Create(104, 2158, house, city, &screen, &m_ScreenHeap, &m_ScreenHeap));
@@ -264,6 +266,7 @@ TEST_F(TacMainGl, TheAssignmentWindow)
         win.bRemoveFromManager();
         win.Destroy();
     }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(244), -1, nullptr);
     screen.Close();
     screen.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
