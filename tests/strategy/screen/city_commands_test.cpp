@@ -20,7 +20,9 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "rules/domestic_fixture.h"
+#include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
+#include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
 #include "strategy/screen/strategy_cmd_ctrls.h"
@@ -322,6 +324,92 @@ TEST_F(CityCommandsTest, TheFacesAndTheirDecisions)
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
+// Re-targeted to another house: the new house's worker is the result again, nothing changed; the
+// automatic assignment commits the city's assignments itself through the AI's bracket and closes with
+// the changed flag and no officer, so the view commits nothing more.
+TEST_F(CityCommandsTest, ReTargetAndTheAutomaticAssignment)
+{
+    CStrategyAlgoManager manager;
+    CStrategyAlgoManager* saved = g_pStrategyAlgoManager;
+    g_pStrategyAlgoManager = &manager;
+    pcHouse(kCity, 1)->SetWorker(static_cast<EPerson>(kOfficers[1]));
+    View view;
+    ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    view.SetActive(1);
+    view.EnterHaizokuCmd(pcHouse(kCity, 0));
+    CTacHaizokuWin* win = view.pcGetHaizokuWin();
+    ASSERT_NE(win, nullptr);
+    Push(*win, win->pcGetImageList(), 2);
+    EXPECT_EQ(win->isChanged(), 1);
+    view.EnterHaizokuCmd(pcHouse(kCity, 1));
+    ASSERT_EQ(view.pcGetHaizokuWin(), win);
+    EXPECT_TRUE(win->bUpdate());
+    EXPECT_EQ(win->isChanged(), 0);
+    EXPECT_EQ(win->pcGetHouse(), pcHouse(kCity, 1));
+    EXPECT_EQ(win->eGetSelected(), kOfficers[1]);
+    EXPECT_EQ(win->eGetPerson(0), kOfficers[1]);
+    // The automatic assignment.
+    SEventRecord automatic{SEventRecord::kTypePush,
+                           cmdctrl_util::GetButtonEventID(CTacHaizokuWin::kCmdButtons, CTacHaizokuWin::BUTTON_AUTO)};
+    win->EventHandle(automatic);
+    EXPECT_FALSE(win->bUpdate());
+    EXPECT_EQ(win->isChanged(), 1);
+    EXPECT_EQ(win->eGetSelected(), -1);
+    const uint32_t automaticCommits = g_CommitJournal.uiCountOf("CStrategyHaizokuCmdCtrl::PostProcess");
+    EXPECT_GT(automaticCommits, 0u);
+    view.Update();
+    EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuCmdCtrl::PostProcess"), automaticCommits);
+    EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+    view.Destroy();
+    g_pStrategyAlgoManager = saved;
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// An extension chosen in the house selection asks the extension's own question and commits on yes;
+// a house whose extension runs asks 10483 and gives it back. Either way the house selection of
+// extension comes back.
+TEST_F(CityCommandsTest, AnExtensionFromTheHouseSelection)
+{
+    struct SCase {
+        const char* pszName;
+        int32_t nCounter;
+        uint32_t uiCommits;
+        int32_t nCounterAfter;
+    };
+    const SCase cases[] = {{"an extension started", 0, 1, -1}, {"a running extension given back", 3, 0, 0}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SetHouse(0, 0, 2, 1, c.nCounter);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        view.SetActive(1);
+        view.EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, -1);
+        CTacHouseSelectWin* select = view.pcGetHouseSelectWin();
+        ASSERT_NE(select, nullptr);
+        int32_t row = -1;
+        for (int32_t r = 0; r < select->nGetRowNum(); ++r) {
+            row = static_cast<CHouse*>(select->rRow(r).pGetData()) == pcHouse(kCity, 0) ? r : row;
+        }
+        ASSERT_NE(row, -1);
+        Push(*select, select->pcGetImageList(), row);
+        view.Update();
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyZouchikuCmdCtrl::PostProcess"), c.uiCommits);
+        if (c.nCounterAfter != -1) {
+            EXPECT_EQ(Questions(), std::vector<int32_t>{10483});
+            EXPECT_EQ(pcHouse(kCity, 0)->nGetConstructCounter(), c.nCounterAfter);
+        }
+        EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+        ASSERT_NE(view.pcGetHouseSelectWin(), nullptr);
+        EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_ZOUCHIKU);
+        view.Destroy();
+    }
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
 // The gathering stops at the capacity it is given; without one it counts every officer.
 TEST_F(CityCommandsTest, TheOfficerGatheringStopsAtItsCapacity)
 {
@@ -552,6 +640,52 @@ TEST_F(CityConstructionTest, TheLastTechniqueInstituteUnderEveryPairOfAnswers)
             EXPECT_EQ(pcHouse(kCity, 1)->nGetConstructCounter() == 0, c.uiCommits == 1);
         }
         EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+        view.Destroy();
+    }
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// Another design over a standing house is confirmed with 10480 (the new design's name as argument 1).
+TEST_F(CityConstructionTest, AReplacementIsConfirmed)
+{
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        SetHouse(0, 0, 2, 1, 0);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        view.SetActive(1);
+        Construct(view, 0, 1);
+        EXPECT_EQ(Questions(), std::vector<int32_t>{10480});
+        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+        EXPECT_STREQ(yes_no_script::pGetQuestion(0)->message.aArg[1].szText, "D11");
+        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), yes ? 1u : 0u);
+        view.Destroy();
+    }
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// The house's own kind chosen while its extension runs gives the extension back (10483) and builds
+// nothing; a no keeps it running.
+TEST_F(CityConstructionTest, TheOwnKindWhileAnExtensionRunsGivesItBack)
+{
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        SetHouse(0, 0, 2, 1, 3);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        view.SetActive(1);
+        Construct(view, 0, 0);
+        EXPECT_EQ(Questions(), std::vector<int32_t>{10483});
+        EXPECT_EQ(pcHouse(kCity, 0)->nGetConstructCounter(), yes ? 0 : 3);
+        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), 0u);
+        EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+        EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_KENSETSU);
         view.Destroy();
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
