@@ -22,6 +22,7 @@
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/ai/strategy_haizoku_algo.h"
 #include "strategy/commands/dialogs/haizoku_cmd_dialog.h"
+#include "strategy/screen/city_window_kit.h"
 #include "strategy/screen/panel_text.h"
 #include "text/help_ctrl.h"
 #include "text/msg_args.h"
@@ -99,38 +100,6 @@ ESurfaceParts eHaizokuPart(int32_t part) { return static_cast<ESurfaceParts>(par
 CREGION rgInPanel(const CREGION& cell)
 {
     return CREGION(kHaizokuPanel.x + cell.x, kHaizokuPanel.y + cell.y, cell.width, cell.height);
-}
-
-// A part group held for the time of one composition.
-class CHaizokuGroup {
-public:
-    explicit CHaizokuGroup(EG1T group) : m_eGroup(group)
-    {
-        CPartsMgr* parts = pGetPartsMgr();
-        m_bLoaded = parts != nullptr && parts->Load(group, -1, nullptr);
-    }
-    ~CHaizokuGroup()
-    {
-        if (m_bLoaded && pGetPartsMgr() != nullptr) {
-            pGetPartsMgr()->UnLoad(m_eGroup, -1, nullptr);
-        }
-    }
-    CHaizokuGroup(const CHaizokuGroup&) = delete;
-    CHaizokuGroup& operator=(const CHaizokuGroup&) = delete;
-
-private:
-    EG1T m_eGroup;
-    bool m_bLoaded = false;
-};
-
-void BlendPart(CQuorSurface* surface, int32_t part, const CREGION& to)
-{
-    CPartsMgr* parts = pGetPartsMgr();
-    CREGION from;
-    CQuorSurface* picture = parts != nullptr ? parts->pGetParts(eHaizokuPart(part), &from) : nullptr;
-    if (surface != nullptr && picture != nullptr) {
-        surface->DrawSurfaceBlend(picture, from, to, 255);
-    }
 }
 
 }  // namespace
@@ -238,18 +207,18 @@ bool CTacHaizokuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCity
         SetBaseSpriteSurface(m_pBaseSurface);
         SetBaseSpriteSurfaceRegion(CREGION(0, 0, kHaizokuWindow.width, kHaizokuWindow.height));
         {
-            const CHaizokuGroup frame(kHaizokuGroupFrame);
+            const city_window::CPartGroupHold frame(kHaizokuGroupFrame);
             LayoutHelper::bCreateFromParts(eHaizokuPart(1591), eHaizokuPart(1599), m_pBaseSurface, kHaizokuFrame, 0,
                                            allocator, static_cast<DRAW_TYPE>(0), 0);
         }
         {
-            const CHaizokuGroup title(kHaizokuGroupTitle);
+            const city_window::CPartGroupHold title(kHaizokuGroupTitle);
             LayoutHelper::bCreateFromParts(eHaizokuPart(4462), eHaizokuPart(4470), m_pBaseSurface, kHaizokuTitlePlate,
                                            0, allocator, static_cast<DRAW_TYPE>(2), 0);
         }
-        BlendPart(m_pBaseSurface, kHaizokuTitlePart, kHaizokuTitlePicture);
+        city_window::BlendPart(m_pBaseSurface, kHaizokuTitlePart, kHaizokuTitlePicture);
         {
-            const CHaizokuGroup header(kHaizokuGroupHeader);
+            const city_window::CPartGroupHold header(kHaizokuGroupHeader);
             LayoutHelper::bCreateFromParts(eHaizokuPart(4471), eHaizokuPart(4479), m_pBaseSurface,
                                            kHaizokuHeaderPlate, 0, allocator, static_cast<DRAW_TYPE>(2), 0);
         }
@@ -287,17 +256,9 @@ bool CTacHaizokuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCity
         }
     }
     // 7. The panel.
-    m_pSubInfoSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pSubInfoSurface != nullptr &&
-        m_pSubInfoSurface->bCreateEmptyImage(kHaizokuPanelSurface.x, kHaizokuPanelSurface.y,
-                                             pWidgetAllocator(allocator), ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_cSubInfoSprite.bCreate(m_pSubInfoSurface, priority + 1, nullptr,
-                                 static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
-        m_cSubInfoSprite.SetArea(CREGION(0, 0, kHaizokuPanelSurface.x, kHaizokuPanelSurface.y));
-    } else if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
+    city_window::CreateSurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite, kHaizokuPanelSurface,
+                                     CREGION(0, 0, kHaizokuPanelSurface.x, kHaizokuPanelSurface.y), priority,
+                                     allocator);
     DrawSubInfoSprite(city, house, m_eWorker);
     // 8. Running, shown and focused; the narration bar and the balloons away.
     m_bOpen = 1;
@@ -308,12 +269,7 @@ bool CTacHaizokuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCity
     if (m_pImageList != nullptr) {
         g_WindowSystem.SetFocusView(m_pImageList, 0);
     }
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
+    city_window::ClearNarrationAndBalloon();
     if (m_pImageList != nullptr) {
         m_pImageList->SetBtnBalloonVisible(0);
     }
@@ -354,19 +310,9 @@ void CTacHaizokuWin::SetVisible(int32_t visible)
     CView::SetVisible(visible);
 }
 
-void CTacHaizokuWin::Open()
-{
-    if (CQuorScreenEffect* fog = pActiveFog(0)) {
-        fog->bBeginEffect(m_uPriority - 1, 1000, EFFECT_TYPE_BLACK, 1, 178, 0);
-    }
-}
+void CTacHaizokuWin::Open() { city_window::BeginDimming(m_uPriority); }
 
-void CTacHaizokuWin::Close()
-{
-    if (CQuorScreenEffect* fog = pActiveFog(0)) {
-        fog->bEndEffect(1000, 0, 0);
-    }
-}
+void CTacHaizokuWin::Close() { city_window::EndDimming(); }
 
 // ---- re-targets and results ----
 
@@ -510,7 +456,7 @@ void CTacHaizokuWin::DrawSubInfoSprite(CCity* city, CHouse* house, EPerson candi
     // 1. The background.
     CQuorSurface* surface = m_pSubInfoSurface;
     surface->DrawFillClear(0);
-    BlendPart(surface, kHaizokuPanelPart, kHaizokuPanel);
+    city_window::BlendPart(surface, kHaizokuPanelPart, kHaizokuPanel);
     CTextArea text(surface);
     // 2. Fame, gold, food, soldiers.
     const int32_t figures[4] = {force->CalcMeisei(), force->nGetGoldTotal(), force->nGetFoodTotal(), city->nGetSoldier()};
@@ -593,7 +539,7 @@ void CTacHaizokuWin::DrawSubInfoSprite(CCity* city, CHouse* house, EPerson candi
     PutPanelText(text, rgInPanel(kCellAfterValue), afterLocate, panel.nAfterColour, "%s", panel.szAfter);
     // 6. The level pips.
     {
-        const CHaizokuGroup pips(kHaizokuGroupPips);
+        const city_window::CPartGroupHold pips(kHaizokuGroupPips);
         const int32_t level = house->nGetLevel();
         panel.nPipNum = designLevel < 5 ? (designLevel > 0 ? designLevel : 0) : 5;
         for (int32_t i = 0; i < panel.nPipNum; ++i) {
@@ -602,12 +548,12 @@ void CTacHaizokuWin::DrawSubInfoSprite(CCity* city, CHouse* house, EPerson candi
                 part = 4918;
             }
             panel.anPip[i] = part;
-            BlendPart(surface, part, rgInPanel(CREGION(12 + 32 * i, 153, 32, 8)));
+            city_window::BlendPart(surface, part, rgInPanel(CREGION(12 + 32 * i, 153, 32, 8)));
         }
     }
     // 7. The design's skills with their explanations.
     {
-        const CHaizokuGroup skills(kHaizokuGroupSkill);
+        const city_window::CPartGroupHold skills(kHaizokuGroupSkill);
         for (uint32_t s = 0; s < 2; ++s) {
             const ESkill skill = design->eGetSkill(s);
             if (skill == -1) {
@@ -722,14 +668,7 @@ void CTacHaizokuWin::OnMouseRightUp(EVENT_DATA* event)
 int32_t CTacHaizokuWin::on_st_up(EVENT_DATA* event)
 {
     static_cast<void>(event);
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        const bool show = !balloon->isVisible();
-        balloon->SetVisible(show ? 1 : 0);
-        if (m_pImageList != nullptr) {
-            m_pImageList->SetBtnBalloonVisible(show ? 1 : 0);
-        }
-    }
-    PlayButtonSE(2);
+    city_window::ToggleBalloons(m_pImageList);
     return 0;
 }
 
@@ -758,17 +697,8 @@ void CTacHaizokuWin::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
-    m_cSubInfoSprite.Destroy();
-    if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
+    city_window::ClearNarrationAndBalloon();
+    city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     if (m_pImageList != nullptr) {
         DelView(m_pImageList);
         DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));

@@ -27,6 +27,7 @@
 #include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
+#include "strategy/screen/city_window_kit.h"
 #include "strategy/screen/panel_text.h"
 #include "strategy/screen/strategy_cmd_ctrls.h"
 #include "strategy/screen/tac_domain_city.h"
@@ -85,28 +86,6 @@ constexpr const char* kSelectKeiryakufu = "(\x8c\x76\x97\xaa\x95\x7b%3d/%3d)";
 ESurfaceParts eSelectPart(int32_t part) { return static_cast<ESurfaceParts>(part); }
 
 void PlaySelectSE(int32_t id) { sndmgrPlaySE(static_cast<eSE_ID>(id), false, static_cast<eSE_CANCEL_TYPE>(3)); }
-
-// A part group held for the time of one composition.
-class CSelectGroup {
-public:
-    explicit CSelectGroup(EG1T group) : m_eGroup(group)
-    {
-        CPartsMgr* parts = pGetPartsMgr();
-        m_bLoaded = parts != nullptr && parts->Load(group, -1, nullptr);
-    }
-    ~CSelectGroup()
-    {
-        if (m_bLoaded && pGetPartsMgr() != nullptr) {
-            pGetPartsMgr()->UnLoad(m_eGroup, -1, nullptr);
-        }
-    }
-    CSelectGroup(const CSelectGroup&) = delete;
-    CSelectGroup& operator=(const CSelectGroup&) = delete;
-
-private:
-    EG1T m_eGroup;
-    bool m_bLoaded = false;
-};
 
 CHouse* pcRowHouse(const CSelData& row) { return static_cast<CHouse*>(row.pGetData()); }
 
@@ -309,21 +288,17 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
         SetBaseSpriteSurface(m_pBaseSurface);
         SetBaseSpriteSurfaceRegion(CREGION(0, 0, kSelectWindow.width, kSelectWindow.height));
         {
-            const CSelectGroup frame(kSelectGroupFrame);
+            const city_window::CPartGroupHold frame(kSelectGroupFrame);
             LayoutHelper::bCreateFromParts(eSelectPart(1591), eSelectPart(1599), m_pBaseSurface, kSelectFrame, 0,
                                            allocator, static_cast<DRAW_TYPE>(0), 0);
         }
         {
-            const CSelectGroup title(kSelectGroupTitle);
+            const city_window::CPartGroupHold title(kSelectGroupTitle);
             LayoutHelper::bCreateFromParts(eSelectPart(4462), eSelectPart(4470), m_pBaseSurface, kSelectTitlePlate, 0,
                                            allocator, static_cast<DRAW_TYPE>(2), 0);
         }
         const int32_t titlePart = type == HOUSE_SELECT_HAIZOKU ? 1521 : (type == HOUSE_SELECT_ZOUCHIKU ? 1523 : 1519);
-        CREGION from;
-        if (CQuorSurface* picture =
-                pGetPartsMgr() != nullptr ? pGetPartsMgr()->pGetParts(eSelectPart(titlePart), &from) : nullptr) {
-            m_pBaseSurface->DrawSurfaceBlend(picture, from, kSelectTitlePicture, 255);
-        }
+        city_window::BlendPart(m_pBaseSurface, titlePart, kSelectTitlePicture);
         LayoutHelper::bCreateFromParts(eSelectPart(4471), eSelectPart(4479), m_pBaseSurface, kSelectHeaderPlate, 0,
                                        allocator, static_cast<DRAW_TYPE>(2), 0);
         if (m_nHeaderMsg != -1) {
@@ -364,28 +339,11 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
         m_pImageList->RefreshBtn();
     }
     // 6. The narration plate and the panel.
-    m_pNarSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pNarSurface != nullptr && m_pNarSurface->bCreateEmptyImage(kSelectNar.width, kSelectNar.height,
-                                                                     pWidgetAllocator(allocator),
-                                                                     ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_cNarSprite.bCreate(m_pNarSurface, priority + 1, nullptr, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
-        m_cNarSprite.SetArea(kSelectNar);
-    } else if (m_pNarSurface != nullptr) {
-        m_pNarSurface->Clear();
-        m_pNarSurface = nullptr;
-    }
+    city_window::CreateSurfaceSprite(m_pNarSurface, m_cNarSprite, CNPOINT(kSelectNar.width, kSelectNar.height),
+                                     kSelectNar, priority, allocator);
     DrawOneNarSprite(nullptr);
-    m_pSubInfoSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pSubInfoSurface != nullptr &&
-        m_pSubInfoSurface->bCreateEmptyImage(kSelectPanelSurface.x, kSelectPanelSurface.y, pWidgetAllocator(allocator),
-                                             ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_cSubInfoSprite.bCreate(m_pSubInfoSurface, priority + 1, nullptr,
-                                 static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
-        m_cSubInfoSprite.SetArea(CREGION(0, 0, kSelectPanelSurface.x, kSelectPanelSurface.y));
-    } else if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
+    city_window::CreateSurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite, kSelectPanelSurface,
+                                     CREGION(0, 0, kSelectPanelSurface.x, kSelectPanelSurface.y), priority, allocator);
     DrawSubInfoSprite(city);
     // 7. Running, shown and focused.
     m_bOpen = 1;
@@ -415,12 +373,7 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
         m_pImageList->SetDisplayTopIndex(top, 1, 0);
     }
     // 9. The narration bar and the balloons away.
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
+    city_window::ClearNarrationAndBalloon();
     if (m_pImageList != nullptr) {
         m_pImageList->SetBtnBalloonVisible(0);
     }
@@ -462,19 +415,9 @@ void CTacHouseSelectWin::SetVisible(int32_t visible)
     CView::SetVisible(visible);
 }
 
-void CTacHouseSelectWin::Open()
-{
-    if (CQuorScreenEffect* fog = pActiveFog(0)) {
-        fog->bBeginEffect(m_uPriority - 1, 1000, EFFECT_TYPE_BLACK, 1, 178, 0);
-    }
-}
+void CTacHouseSelectWin::Open() { city_window::BeginDimming(m_uPriority); }
 
-void CTacHouseSelectWin::Close()
-{
-    if (CQuorScreenEffect* fog = pActiveFog(0)) {
-        fog->bEndEffect(1000, 0, 0);
-    }
-}
+void CTacHouseSelectWin::Close() { city_window::EndDimming(); }
 
 // ---- re-targets ----
 
@@ -523,18 +466,7 @@ void CTacHouseSelectWin::UpdateImageList()
 void CTacHouseSelectWin::DrawOneNarSprite(const char* text)
 {
     std::snprintf(m_szNarration, sizeof(m_szNarration), "%s", text != nullptr ? text : "");
-    if (m_pNarSurface == nullptr) {
-        return;
-    }
-    m_pNarSurface->DrawFillClear(0);
-    if (text == nullptr) {
-        return;
-    }
-    LayoutHelper::bCreateFromParts(eSelectPart(4471), eSelectPart(4479), m_pNarSurface,
-                                   CREGION(0, 0, kSelectNar.width, kSelectNar.height), 0, m_pAllocator,
-                                   static_cast<DRAW_TYPE>(2), 0);
-    CTextArea area(m_pNarSurface);
-    PutPanelText(area, kSelectNarText, TEXT_LOCATE_LEFT, 0, "%s", text);
+    city_window::DrawNarrationPlate(m_pNarSurface, kSelectNarText, text, m_pAllocator);
 }
 
 void CTacHouseSelectWin::DrawSubInfoSprite(CCity* city)
@@ -810,14 +742,7 @@ int32_t CTacHouseSelectWin::on_rl_up(EVENT_DATA* event)
 int32_t CTacHouseSelectWin::on_st_up(EVENT_DATA* event)
 {
     static_cast<void>(event);
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        const bool show = !balloon->isVisible();
-        balloon->SetVisible(show ? 1 : 0);
-        if (m_pImageList != nullptr) {
-            m_pImageList->SetBtnBalloonVisible(show ? 1 : 0);
-        }
-    }
-    PlayButtonSE(2);
+    city_window::ToggleBalloons(m_pImageList);
     return 0;
 }
 
@@ -853,22 +778,9 @@ void CTacHouseSelectWin::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
-    m_cNarSprite.Destroy();
-    if (m_pNarSurface != nullptr) {
-        m_pNarSurface->Clear();
-        m_pNarSurface = nullptr;
-    }
-    m_cSubInfoSprite.Destroy();
-    if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
+    city_window::ClearNarrationAndBalloon();
+    city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
+    city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     if (m_pImageList != nullptr) {
         DelView(m_pImageList);
         DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));

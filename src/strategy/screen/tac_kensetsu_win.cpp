@@ -17,6 +17,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "ui/widgets/quor_button.h"
+#include "strategy/screen/city_window_kit.h"
 #include "strategy/screen/panel_text.h"
 #include "strategy/screen/tac_main_base.h"
 #include "text/help_ctrl.h"
@@ -67,28 +68,6 @@ constexpr const char* kKensetsuNext = "\x8e\x9f\x92Z\x8fk\x82\xdc\x82\xc5%2u";  
 constexpr const char* kKensetsuKeiryakufu = "(\x8cv\x97\xaa\x95{%3d/%3d)";           // "(plot offices s/cap)"
 
 ESurfaceParts eKensetsuPart(int32_t part) { return static_cast<ESurfaceParts>(part); }
-
-// A part group loaded for the duration of a composition.
-class CKensetsuGroup {
-public:
-    explicit CKensetsuGroup(EG1T group) : m_eGroup(group)
-    {
-        CPartsMgr* parts = pGetPartsMgr();
-        m_bLoaded = parts != nullptr && parts->Load(group, -1, nullptr);
-    }
-    ~CKensetsuGroup()
-    {
-        if (m_bLoaded) {
-            pGetPartsMgr()->UnLoad(m_eGroup, -1, nullptr);
-        }
-    }
-    CKensetsuGroup(const CKensetsuGroup&) = delete;
-    CKensetsuGroup& operator=(const CKensetsuGroup&) = delete;
-
-private:
-    EG1T m_eGroup;
-    bool m_bLoaded = false;
-};
 
 const CHouseDesign* pcRowDesign(const CSelData& row) { return static_cast<const CHouseDesign*>(row.pGetData()); }
 
@@ -221,13 +200,13 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
         SetBaseSpriteSurfaceRegion(CREGION(0, 0, kKensetsuWindow.width, kKensetsuWindow.height));
         // 4. The background: frame, title frame, title picture, second frame, title text.
         {
-            const CKensetsuGroup frame(kKensetsuGroupFrame);
+            const city_window::CPartGroupHold frame(kKensetsuGroupFrame);
             LayoutHelper::bCreateFromParts(eKensetsuPart(1591), eKensetsuPart(1599), m_pBaseSurface,
                                            CREGION(0, 40, kKensetsuWindow.width, kKensetsuWindow.height - 40), 0,
                                            allocator, static_cast<DRAW_TYPE>(0), 0);
         }
         {
-            const CKensetsuGroup title(kKensetsuGroupTitle);
+            const city_window::CPartGroupHold title(kKensetsuGroupTitle);
             LayoutHelper::bCreateFromParts(eKensetsuPart(4462), eKensetsuPart(4470), m_pBaseSurface,
                                            CREGION(0, 0, 300, 50), 0, allocator, static_cast<DRAW_TYPE>(2), 0);
         }
@@ -272,29 +251,14 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
         RefreshList();
     }
     // 7. Narration frame and panel.
-    m_pNarSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pNarSurface != nullptr && m_pNarSurface->bCreateEmptyImage(kKensetsuNar.width, kKensetsuNar.height,
-                                                                     pWidgetAllocator(allocator),
-                                                                     ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_cNarSprite.bCreate(m_pNarSurface, priority + 1, nullptr, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
-        m_cNarSprite.SetArea(kKensetsuNar);
-    } else if (m_pNarSurface != nullptr) {
-        m_pNarSurface->Clear();
-        m_pNarSurface = nullptr;
-    }
+    city_window::CreateSurfaceSprite(m_pNarSurface, m_cNarSprite, CNPOINT(kKensetsuNar.width, kKensetsuNar.height),
+                                     kKensetsuNar, priority, allocator);
     DrawOneNarSprite(nullptr);
     CalcValue(city);
-    m_pSubInfoSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pSubInfoSurface != nullptr &&
-        m_pSubInfoSurface->bCreateEmptyImage(kKensetsuPanelSize.x, kKensetsuPanelSize.y, pWidgetAllocator(allocator),
-                                             ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_cSubInfoSprite.bCreate(m_pSubInfoSurface, priority + 1, nullptr,
-                                 static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
-        m_cSubInfoSprite.SetArea(CREGION(kKensetsuPanelAt.x, kKensetsuPanelAt.y, kKensetsuPanelSize.x, kKensetsuPanelSize.y));
-    } else if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
+    city_window::CreateSurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite, kKensetsuPanelSize,
+                                     CREGION(kKensetsuPanelAt.x, kKensetsuPanelAt.y, kKensetsuPanelSize.x,
+                                             kKensetsuPanelSize.y),
+                                     priority, allocator);
     DrawSubInfoSprite(city, house, m_eOpenDesign);
     // 8. Open, shown, focused; the narration bar off the screen, the balloons hidden.
     m_bOpen = 1;
@@ -304,12 +268,7 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
     if (m_pImageList != nullptr) {
         g_WindowSystem.SetFocusView(m_pImageList, 0);
     }
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
+    city_window::ClearNarrationAndBalloon();
     if (m_pImageList != nullptr) {
         m_pImageList->SetBtnBalloonVisible(0);
     }
@@ -484,18 +443,7 @@ void CTacKensetsuWin::DrawSubInfoInto(CQuorSurface* surface, CTextAreaBase& text
 
 void CTacKensetsuWin::DrawOneNarSprite(const char* text)
 {
-    if (m_pNarSurface == nullptr) {
-        return;
-    }
-    m_pNarSurface->DrawFillClear(0);
-    if (text == nullptr) {
-        return;
-    }
-    LayoutHelper::bCreateFromParts(eKensetsuPart(4471), eKensetsuPart(4479), m_pNarSurface,
-                                   CREGION(0, 0, kKensetsuNar.width, kKensetsuNar.height), 0, m_pAllocator,
-                                   static_cast<DRAW_TYPE>(2), 0);
-    CTextArea area(m_pNarSurface);
-    PutPanelText(area, kKensetsuNarText, TEXT_LOCATE_LEFT, 0, "%s", text);
+    city_window::DrawNarrationPlate(m_pNarSurface, kKensetsuNarText, text, m_pAllocator);
 }
 
 // ---- showing ----
@@ -508,12 +456,7 @@ void CTacKensetsuWin::Open()
     }
 }
 
-void CTacKensetsuWin::Close()
-{
-    if (CQuorScreenEffect* fog = pActiveFog(0)) {
-        fog->bEndEffect(1000, 0, 0);
-    }
-}
+void CTacKensetsuWin::Close() { city_window::EndDimming(); }
 
 void CTacKensetsuWin::SetVisible(int32_t visible)
 {
@@ -612,14 +555,7 @@ void CTacKensetsuWin::OnMouseRightUp(EVENT_DATA* event) { on_rd_up(event); }
 int32_t CTacKensetsuWin::on_st_up(EVENT_DATA* event)
 {
     static_cast<void>(event);
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        const bool show = !balloon->isVisible();
-        balloon->SetVisible(show ? 1 : 0);
-        if (m_pImageList != nullptr) {
-            m_pImageList->SetBtnBalloonVisible(show ? 1 : 0);
-        }
-    }
-    PlayButtonSE(2);
+    city_window::ToggleBalloons(m_pImageList);
     return 0;
 }
 
@@ -653,22 +589,9 @@ void CTacKensetsuWin::Destroy()
     if (m_pAllocator == nullptr && m_pCity == nullptr) {
         return;
     }
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
-    m_cSubInfoSprite.Destroy();
-    if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
-    m_cNarSprite.Destroy();
-    if (m_pNarSurface != nullptr) {
-        m_pNarSurface->Clear();
-        m_pNarSurface = nullptr;
-    }
+    city_window::ClearNarrationAndBalloon();
+    city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
+    city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
     if (m_pImageList != nullptr) {
         DelView(m_pImageList);
         DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));

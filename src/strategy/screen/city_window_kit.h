@@ -1,0 +1,58 @@
+// What the city view's command windows (construction, assignment, house selection) share: a part
+// group held for one composition, their panel and narration surfaces with the sprites that show them,
+// the dimming behind them, the balloon toggle, the narration plate and the tidy-up of the screen's
+// narration bar and balloon.
+#pragma once
+
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+#include "ui/framework/parts_mgr.h"
+
+class CImageListBase;
+class CQuorSprite;
+class CQuorSurface;
+
+namespace ovra {
+class IMemoryAllocator;
+}
+
+namespace city_window {
+
+// A UI-part group loaded while the object lives (nothing without a parts manager).
+class CPartGroupHold {
+public:
+    explicit CPartGroupHold(EG1T group);
+    ~CPartGroupHold();
+    CPartGroupHold(const CPartGroupHold&) = delete;
+    CPartGroupHold& operator=(const CPartGroupHold&) = delete;
+
+private:
+    EG1T m_eGroup;
+    bool m_bLoaded = false;
+};
+
+// A cleared surface of size and a plain sprite over area showing it, one priority above the window;
+// the surface stays null (and the sprite uncreated) when it cannot be made.
+void CreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite& sprite, CNPOINT size, const CREGION& area,
+                         uint32_t priority, ovra::IMemoryAllocator* allocator);
+// The sprite destroyed and the surface given back.
+void DestroySurfaceSprite(CQuorSurface*& surface, CQuorSprite& sprite);
+// Part's picture blended into region of surface (nothing when either is missing).
+void BlendPart(CQuorSurface* surface, int32_t part, const CREGION& region);
+
+// The black fade behind a window of priority: in to level 178 over 1,000 ms, and out again.
+void BeginDimming(uint32_t priority);
+void EndDimming();
+
+// The shared information balloon and the list's picture balloons shown or hidden together, with
+// sound effect 2.
+void ToggleBalloons(CImageListBase* list);
+// The narration bar emptied and the information balloon hidden (a window opening or closing).
+void ClearNarrationAndBalloon();
+// The narration plate: cleared; for a text, parts 4471-4479 over the whole surface and the text in
+// font colour 0 in textArea.
+void DrawNarrationPlate(CQuorSurface* surface, const CREGION& textArea, const char* text,
+                        ovra::IMemoryAllocator* allocator);
+
+}  // namespace city_window
