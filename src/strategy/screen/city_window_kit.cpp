@@ -9,6 +9,7 @@
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
+#include "ui/framework/window_system.h"
 #include "ui/lists/image_list_base.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/layout_helper.h"
@@ -119,6 +120,92 @@ void DrawNarrationPlate(CQuorSurface* surface, const CREGION& textArea, const ch
                                    static_cast<DRAW_TYPE>(2), 0);
     CTextArea area(surface);
     PutPanelText(area, textArea, TEXT_LOCATE_LEFT, 0, "%s", text);
+}
+
+CQuorSurface* pCreateBaseSurface(CView& window, const CREGION& region, ovra::IMemoryAllocator* allocator)
+{
+    CQuorSurface* base = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
+    if (base == nullptr) {
+        return nullptr;
+    }
+    if (!base->bCreateEmptyImage(region.width, region.height, pWidgetAllocator(allocator),
+                                 ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        base->Clear();
+        return nullptr;
+    }
+    window.CreateBaseSprite(CREGION(0, 0, region.width, region.height));
+    window.SetBaseSpriteSurface(base);
+    window.SetBaseSpriteSurfaceRegion(CREGION(0, 0, region.width, region.height));
+    return base;
+}
+
+void ComposeFrame(CQuorSurface* base, const CREGION& frame, const CREGION& titlePlate, int32_t titlePart,
+                  const CREGION& titlePicture, const CREGION& headerPlate, ovra::IMemoryAllocator* allocator)
+{
+    {
+        const CPartGroupHold group(static_cast<EG1T>(102));
+        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(1591), static_cast<ESurfaceParts>(1599), base,
+                                       frame, 0, allocator, static_cast<DRAW_TYPE>(0), 0);
+    }
+    {
+        const CPartGroupHold group(static_cast<EG1T>(243));
+        LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(4462), static_cast<ESurfaceParts>(4470), base,
+                                       titlePlate, 0, allocator, static_cast<DRAW_TYPE>(2), 0);
+    }
+    BlendPart(base, titlePart, titlePicture);
+    const CPartGroupHold group(static_cast<EG1T>(244));
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(4471), static_cast<ESurfaceParts>(4479), base,
+                                   headerPlate, 0, allocator, static_cast<DRAW_TYPE>(2), 0);
+}
+
+void ReleaseBase(CView& window, CQuorSurface*& base)
+{
+    window.DestroyBaseSprite();
+    if (base != nullptr) {
+        base->Clear();
+        base = nullptr;
+    }
+}
+
+bool bAddParts(CView& window, CView* list, std::initializer_list<CQuorSprite*> sprites)
+{
+    if (list != nullptr) {
+        window.AddView(list);
+    }
+    for (CQuorSprite* sprite : sprites) {
+        if (sprite->isCreated()) {
+            sprite->bAddToManager();
+        }
+    }
+    return window.CView::bAddToManager();
+}
+
+bool bRemoveParts(CView& window, std::initializer_list<CQuorSprite*> sprites)
+{
+    for (CQuorSprite* sprite : sprites) {
+        sprite->bRemoveFromManager();
+    }
+    return window.CView::bRemoveFromManager();
+}
+
+void ShowParts(CView* list, std::initializer_list<CQuorSprite*> sprites, int32_t visible)
+{
+    for (CQuorSprite* sprite : sprites) {
+        if (sprite->isCreated()) {
+            sprite->SetVisible(visible);
+        }
+    }
+    if (list != nullptr) {
+        list->SetVisible(visible);
+    }
+}
+
+void RestoreFocus(CView*& previous)
+{
+    if (previous != nullptr) {
+        g_WindowSystem.SetFocusView(previous, 0);
+        previous = nullptr;
+    }
 }
 
 }  // namespace city_window

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/lowlib/geometry.h"
 #include "ui/framework/parts_mgr.h"
+#include "ui/framework/view.h"
+#include "ui/widgets/widget_alloc.h"
 
 class CImageListBase;
 class CQuorSprite;
@@ -54,5 +57,35 @@ void ClearNarrationAndBalloon();
 // font colour 0 in textArea.
 void DrawNarrationPlate(CQuorSurface* surface, const CREGION& textArea, const char* text,
                         ovra::IMemoryAllocator* allocator);
+
+// The window's base surface of its region's size, cleared and shown by its base sprite; null when it
+// cannot be made.
+CQuorSurface* pCreateBaseSurface(CView& window, const CREGION& region, ovra::IMemoryAllocator* allocator);
+// The window's look composed into base: the frame (parts 1591-1599, group 102), the title plate
+// (4462-4470, group 243) with the title picture blended over it, and the header plate (4471-4479,
+// group 244), each group held while it is drawn.
+void ComposeFrame(CQuorSurface* base, const CREGION& frame, const CREGION& titlePlate, int32_t titlePart,
+                  const CREGION& titlePicture, const CREGION& headerPlate, ovra::IMemoryAllocator* allocator);
+// The base sprite and surface given back.
+void ReleaseBase(CView& window, CQuorSurface*& base);
+
+// The window's parts to their managers: the list as the window's child, the sprites that were made,
+// then the window; the window's answer.
+bool bAddParts(CView& window, CView* list, std::initializer_list<CQuorSprite*> sprites);
+// The sprites, then the window, out of their managers; the window's answer.
+bool bRemoveParts(CView& window, std::initializer_list<CQuorSprite*> sprites);
+// The sprites that were made and the list shown or hidden (the window itself is the caller's).
+void ShowParts(CView* list, std::initializer_list<CQuorSprite*> sprites, int32_t visible);
+// The list out of the window's children and freed.
+template <class TList>
+void DestroyList(CView& window, TList*& list, ovra::IMemoryAllocator* allocator)
+{
+    if (list != nullptr) {
+        window.DelView(list);
+        DeleteWidgetObject(list, pWidgetAllocator(allocator));
+    }
+}
+// The focus back to the view that had it (nothing for null), which is forgotten.
+void RestoreFocus(CView*& previous);
 
 }  // namespace city_window

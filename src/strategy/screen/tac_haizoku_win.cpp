@@ -63,9 +63,6 @@ constexpr int32_t kHaizokuColourSkill = 8;
 constexpr uint32_t kHaizokuListPriorityStep = 4096;
 
 constexpr EG1T kHaizokuGroups[2] = {static_cast<EG1T>(82), static_cast<EG1T>(282)};
-constexpr EG1T kHaizokuGroupFrame = static_cast<EG1T>(102);
-constexpr EG1T kHaizokuGroupTitle = static_cast<EG1T>(243);
-constexpr EG1T kHaizokuGroupHeader = static_cast<EG1T>(244);
 constexpr EG1T kHaizokuGroupPips = static_cast<EG1T>(95);
 constexpr EG1T kHaizokuGroupSkill = static_cast<EG1T>(38);
 
@@ -199,34 +196,12 @@ bool CTacHaizokuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCity
     }
     // 2.-3. The view and its composed base surface.
     CView::Create(id, priority, kHaizokuWindow, parent, allocator);
-    m_pBaseSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pBaseSurface != nullptr &&
-        m_pBaseSurface->bCreateEmptyImage(kHaizokuWindow.width, kHaizokuWindow.height, pWidgetAllocator(allocator),
-                                          ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        CreateBaseSprite(CREGION(0, 0, kHaizokuWindow.width, kHaizokuWindow.height));
-        SetBaseSpriteSurface(m_pBaseSurface);
-        SetBaseSpriteSurfaceRegion(CREGION(0, 0, kHaizokuWindow.width, kHaizokuWindow.height));
-        {
-            const city_window::CPartGroupHold frame(kHaizokuGroupFrame);
-            LayoutHelper::bCreateFromParts(eHaizokuPart(1591), eHaizokuPart(1599), m_pBaseSurface, kHaizokuFrame, 0,
-                                           allocator, static_cast<DRAW_TYPE>(0), 0);
-        }
-        {
-            const city_window::CPartGroupHold title(kHaizokuGroupTitle);
-            LayoutHelper::bCreateFromParts(eHaizokuPart(4462), eHaizokuPart(4470), m_pBaseSurface, kHaizokuTitlePlate,
-                                           0, allocator, static_cast<DRAW_TYPE>(2), 0);
-        }
-        city_window::BlendPart(m_pBaseSurface, kHaizokuTitlePart, kHaizokuTitlePicture);
-        {
-            const city_window::CPartGroupHold header(kHaizokuGroupHeader);
-            LayoutHelper::bCreateFromParts(eHaizokuPart(4471), eHaizokuPart(4479), m_pBaseSurface,
-                                           kHaizokuHeaderPlate, 0, allocator, static_cast<DRAW_TYPE>(2), 0);
-        }
+    m_pBaseSurface = city_window::pCreateBaseSurface(*this, kHaizokuWindow, allocator);
+    if (m_pBaseSurface != nullptr) {
+        city_window::ComposeFrame(m_pBaseSurface, kHaizokuFrame, kHaizokuTitlePlate, kHaizokuTitlePart,
+                                  kHaizokuTitlePicture, kHaizokuHeaderPlate, allocator);
         CTextArea title(m_pBaseSurface);
         PutPanelText(title, kHaizokuHeaderText, TEXT_LOCATE_LEFT, 0, "%s", CreateMessage(CMsgArgs(kHaizokuHeaderMsg)));
-    } else if (m_pBaseSurface != nullptr) {
-        m_pBaseSurface->Clear();
-        m_pBaseSurface = nullptr;
     }
     // 4. The officers, sorted for the house's design.
     GatherPersons();
@@ -283,28 +258,15 @@ bool CTacHaizokuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCity
 
 bool CTacHaizokuWin::bAddToManager()
 {
-    if (m_pImageList != nullptr) {
-        AddView(m_pImageList);
-    }
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.bAddToManager();
-    }
-    return CView::bAddToManager();
+    return city_window::bAddParts(*this, m_pImageList, {&m_cSubInfoSprite});
 }
 
-bool CTacHaizokuWin::bRemoveFromManager()
-{
-    m_cSubInfoSprite.bRemoveFromManager();
-    return CView::bRemoveFromManager();
-}
+bool CTacHaizokuWin::bRemoveFromManager() { return city_window::bRemoveParts(*this, {&m_cSubInfoSprite}); }
 
 void CTacHaizokuWin::SetVisible(int32_t visible)
 {
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.SetVisible(visible);
-    }
+    city_window::ShowParts(m_pImageList, {&m_cSubInfoSprite}, visible);
     if (m_pImageList != nullptr) {
-        m_pImageList->SetVisible(visible);
         m_pImageList->SetEnable(visible);
     }
     CView::SetVisible(visible);
@@ -699,10 +661,7 @@ void CTacHaizokuWin::Destroy()
     }
     city_window::ClearNarrationAndBalloon();
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
-    if (m_pImageList != nullptr) {
-        DelView(m_pImageList);
-        DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));
-    }
+    city_window::DestroyList(*this, m_pImageList, m_pAllocator);
     for (int32_t g = 1; g >= 0; --g) {
         if (m_abLoaded[g] && pGetPartsMgr() != nullptr) {
             pGetPartsMgr()->UnLoad(kHaizokuGroups[g], -1, nullptr);
@@ -713,16 +672,9 @@ void CTacHaizokuWin::Destroy()
         LayoutHelper::LoadHanyouBtnParts(0);
         m_abLoaded[2] = false;
     }
-    DestroyBaseSprite();
-    if (m_pBaseSurface != nullptr) {
-        m_pBaseSurface->Clear();
-        m_pBaseSurface = nullptr;
-    }
+    city_window::ReleaseBase(*this, m_pBaseSurface);
     CView::Destroy();
-    if (m_pPrevFocus != nullptr) {
-        g_WindowSystem.SetFocusView(m_pPrevFocus, 0);
-        m_pPrevFocus = nullptr;
-    }
+    city_window::RestoreFocus(m_pPrevFocus);
     m_pAllocator = nullptr;
     m_pListAllocator = nullptr;
     m_pCity = nullptr;

@@ -73,8 +73,6 @@ constexpr int32_t kSelectVisible = 8;
 constexpr uint32_t kSelectListOptions = 0x58000;
 
 constexpr EG1T kSelectGroups[3] = {static_cast<EG1T>(82), static_cast<EG1T>(282), static_cast<EG1T>(244)};
-constexpr EG1T kSelectGroupFrame = static_cast<EG1T>(102);
-constexpr EG1T kSelectGroupTitle = static_cast<EG1T>(243);
 
 constexpr const char* kSelectLabel[4] = {"\x96\xbc\x90\xba", "\x8b\xe0", "\x95\xba\x97\xc6", "\x95\xba\x97\xcd"};
 constexpr const char* kSelectGihoujo = "\x8b\x5a\x96\x40\x8f\x8a";
@@ -273,7 +271,6 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
         }
     }
     CView::Create(id, priority, kSelectWindow, parent, allocator);
-    m_pBaseSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
     if (type == HOUSE_SELECT_HAIZOKU) {
         m_nHeaderMsg = 7238;
     } else if (type == HOUSE_SELECT_KENSETSU) {
@@ -281,34 +278,16 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
     } else if (type == HOUSE_SELECT_ZOUCHIKU) {
         m_nHeaderMsg = IsAbleToZouchiku() ? 7260 : 7259;
     }
-    if (m_pBaseSurface != nullptr &&
-        m_pBaseSurface->bCreateEmptyImage(kSelectWindow.width, kSelectWindow.height, pWidgetAllocator(allocator),
-                                          ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        CreateBaseSprite(CREGION(0, 0, kSelectWindow.width, kSelectWindow.height));
-        SetBaseSpriteSurface(m_pBaseSurface);
-        SetBaseSpriteSurfaceRegion(CREGION(0, 0, kSelectWindow.width, kSelectWindow.height));
-        {
-            const city_window::CPartGroupHold frame(kSelectGroupFrame);
-            LayoutHelper::bCreateFromParts(eSelectPart(1591), eSelectPart(1599), m_pBaseSurface, kSelectFrame, 0,
-                                           allocator, static_cast<DRAW_TYPE>(0), 0);
-        }
-        {
-            const city_window::CPartGroupHold title(kSelectGroupTitle);
-            LayoutHelper::bCreateFromParts(eSelectPart(4462), eSelectPart(4470), m_pBaseSurface, kSelectTitlePlate, 0,
-                                           allocator, static_cast<DRAW_TYPE>(2), 0);
-        }
+    m_pBaseSurface = city_window::pCreateBaseSurface(*this, kSelectWindow, allocator);
+    if (m_pBaseSurface != nullptr) {
         const int32_t titlePart = type == HOUSE_SELECT_HAIZOKU ? 1521 : (type == HOUSE_SELECT_ZOUCHIKU ? 1523 : 1519);
-        city_window::BlendPart(m_pBaseSurface, titlePart, kSelectTitlePicture);
-        LayoutHelper::bCreateFromParts(eSelectPart(4471), eSelectPart(4479), m_pBaseSurface, kSelectHeaderPlate, 0,
-                                       allocator, static_cast<DRAW_TYPE>(2), 0);
+        city_window::ComposeFrame(m_pBaseSurface, kSelectFrame, kSelectTitlePlate, titlePart, kSelectTitlePicture,
+                                  kSelectHeaderPlate, allocator);
         if (m_nHeaderMsg != -1) {
             CTextArea title(m_pBaseSurface);
             PutPanelText(title, kSelectHeaderText, TEXT_LOCATE_LEFT, 0, "%s",
                          CreateMessage(CMsgArgs(static_cast<uint32_t>(m_nHeaderMsg))));
         }
-    } else if (m_pBaseSurface != nullptr) {
-        m_pBaseSurface->Clear();
-        m_pBaseSurface = nullptr;
     }
     // 3. Map order: left to right, top to bottom where x is equal.
     CNPOINT positions[kSlotMax];
@@ -382,36 +361,17 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
 
 bool CTacHouseSelectWin::bAddToManager()
 {
-    if (m_pImageList != nullptr) {
-        AddView(m_pImageList);
-    }
-    if (m_cNarSprite.isCreated()) {
-        m_cNarSprite.bAddToManager();
-    }
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.bAddToManager();
-    }
-    return CView::bAddToManager();
+    return city_window::bAddParts(*this, m_pImageList, {&m_cNarSprite, &m_cSubInfoSprite});
 }
 
 bool CTacHouseSelectWin::bRemoveFromManager()
 {
-    m_cNarSprite.bRemoveFromManager();
-    m_cSubInfoSprite.bRemoveFromManager();
-    return CView::bRemoveFromManager();
+    return city_window::bRemoveParts(*this, {&m_cNarSprite, &m_cSubInfoSprite});
 }
 
 void CTacHouseSelectWin::SetVisible(int32_t visible)
 {
-    if (m_cNarSprite.isCreated()) {
-        m_cNarSprite.SetVisible(visible);
-    }
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.SetVisible(visible);
-    }
-    if (m_pImageList != nullptr) {
-        m_pImageList->SetVisible(visible);
-    }
+    city_window::ShowParts(m_pImageList, {&m_cNarSprite, &m_cSubInfoSprite}, visible);
     CView::SetVisible(visible);
 }
 
@@ -781,26 +741,16 @@ void CTacHouseSelectWin::Destroy()
     city_window::ClearNarrationAndBalloon();
     city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
-    if (m_pImageList != nullptr) {
-        DelView(m_pImageList);
-        DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));
-    }
+    city_window::DestroyList(*this, m_pImageList, m_pAllocator);
     for (int32_t g = 2; g >= 0; --g) {
         if (m_abLoaded[g] && pGetPartsMgr() != nullptr) {
             pGetPartsMgr()->UnLoad(kSelectGroups[g], -1, nullptr);
         }
         m_abLoaded[g] = false;
     }
-    DestroyBaseSprite();
-    if (m_pBaseSurface != nullptr) {
-        m_pBaseSurface->Clear();
-        m_pBaseSurface = nullptr;
-    }
+    city_window::ReleaseBase(*this, m_pBaseSurface);
     CView::Destroy();
-    if (m_pPrevFocus != nullptr) {
-        g_WindowSystem.SetFocusView(m_pPrevFocus, 0);
-        m_pPrevFocus = nullptr;
-    }
+    city_window::RestoreFocus(m_pPrevFocus);
     m_pAllocator = nullptr;
     m_pCity = nullptr;
     m_ppHouse = nullptr;

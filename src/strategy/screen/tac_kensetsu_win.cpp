@@ -283,23 +283,12 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
 
 bool CTacKensetsuWin::bAddToManager()
 {
-    if (m_pImageList != nullptr) {
-        AddView(m_pImageList);
-    }
-    if (m_cNarSprite.isCreated()) {
-        m_cNarSprite.bAddToManager();
-    }
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.bAddToManager();
-    }
-    return CView::bAddToManager();
+    return city_window::bAddParts(*this, m_pImageList, {&m_cNarSprite, &m_cSubInfoSprite});
 }
 
 bool CTacKensetsuWin::bRemoveFromManager()
 {
-    m_cNarSprite.bRemoveFromManager();
-    m_cSubInfoSprite.bRemoveFromManager();
-    return CView::bRemoveFromManager();
+    return city_window::bRemoveParts(*this, {&m_cNarSprite, &m_cSubInfoSprite});
 }
 
 // ---- results and re-targets ----
@@ -460,15 +449,7 @@ void CTacKensetsuWin::Close() { city_window::EndDimming(); }
 
 void CTacKensetsuWin::SetVisible(int32_t visible)
 {
-    if (m_cNarSprite.isCreated()) {
-        m_cNarSprite.SetVisible(visible);
-    }
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.SetVisible(visible);
-    }
-    if (m_pImageList != nullptr) {
-        m_pImageList->SetVisible(visible);
-    }
+    city_window::ShowParts(m_pImageList, {&m_cNarSprite, &m_cSubInfoSprite}, visible);
     CView::SetVisible(visible);
 }
 
@@ -592,25 +573,15 @@ void CTacKensetsuWin::Destroy()
     city_window::ClearNarrationAndBalloon();
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
-    if (m_pImageList != nullptr) {
-        DelView(m_pImageList);
-        DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));
-    }
+    city_window::DestroyList(*this, m_pImageList, m_pAllocator);
     for (int32_t g = 2; g >= 0; --g) {
         if (m_abGroupLoaded[g] && pGetPartsMgr() != nullptr) {
             pGetPartsMgr()->UnLoad(kKensetsuGroups[g], -1, nullptr);
         }
         m_abGroupLoaded[g] = false;
     }
-    DestroyBaseSprite();
-    if (m_pBaseSurface != nullptr) {
-        m_pBaseSurface->Clear();
-        m_pBaseSurface = nullptr;
-    }
-    if (m_pPrevFocus != nullptr) {
-        g_WindowSystem.SetFocusView(m_pPrevFocus, 0);
-        m_pPrevFocus = nullptr;
-    }
+    city_window::ReleaseBase(*this, m_pBaseSurface);
+    city_window::RestoreFocus(m_pPrevFocus);
     m_pAllocator = nullptr;
     m_pCity = nullptr;
     m_pHouse = nullptr;
