@@ -2,6 +2,8 @@
 // dimming, the balloon toggle and the narration plate.
 #include "strategy/screen/city_window_kit.h"
 
+#include "strategy/ai/strategy_algo_manager.h"
+#include "strategy/ai/strategy_haizoku_algo.h"
 #include "strategy/screen/panel_text.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/dialogs/quor_dialog.h"
@@ -34,6 +36,37 @@ CPartGroupHold::~CPartGroupHold()
     if (m_bLoaded && pGetPartsMgr() != nullptr) {
         pGetPartsMgr()->UnLoad(m_eGroup, -1, nullptr);
     }
+}
+
+void LoadGroups(const EG1T* groups, bool* loaded, int32_t count)
+{
+    CPartsMgr* parts = pGetPartsMgr();
+    for (int32_t g = 0; g < count; ++g) {
+        loaded[g] = parts != nullptr && parts->Load(groups[g], -1, nullptr);
+    }
+}
+
+void ReleaseGroups(const EG1T* groups, bool* loaded, int32_t count)
+{
+    for (int32_t g = count - 1; g >= 0; --g) {
+        if (loaded[g] && pGetPartsMgr() != nullptr) {
+            pGetPartsMgr()->UnLoad(groups[g], -1, nullptr);
+        }
+        loaded[g] = false;
+    }
+}
+
+void AssignWholeCity(CCity* city)
+{
+    if (g_pStrategyAlgoManager == nullptr) {
+        return;
+    }
+    if (g_pStrategyAlgoManager->bCreate()) {
+        if (CStrategyHaizokuAlgo* algo = g_pStrategyAlgoManager->pGetHaizokuAlgo()) {
+            algo->ExecuteAutoHaizoku(city, 1);
+        }
+    }
+    g_pStrategyAlgoManager->Destory();
 }
 
 void CreateSurfaceSprite(CQuorSurface*& surface, CQuorSprite& sprite, CNPOINT size, const CREGION& area,

@@ -12,6 +12,7 @@
 #include "ui/framework/view.h"
 #include "ui/widgets/widget_alloc.h"
 
+class CCity;
 class CImageListBase;
 class CQuorSprite;
 class CQuorSurface;
@@ -34,6 +35,15 @@ private:
     EG1T m_eGroup;
     bool m_bLoaded = false;
 };
+
+// The window's life-long groups loaded in order (loaded[i] says whether group i was), and given back in
+// reverse order.
+void LoadGroups(const EG1T* groups, bool* loaded, int32_t count);
+void ReleaseGroups(const EG1T* groups, bool* loaded, int32_t count);
+
+// The automatic assignment of the whole city: the AI's assignment decision between the manager's
+// bracket (nothing without a manager), which commits every assignment itself.
+void AssignWholeCity(CCity* city);
 
 // A cleared surface of size and a plain sprite over area showing it, one priority above the window;
 // the surface stays null (and the sprite uncreated) when it cannot be made.

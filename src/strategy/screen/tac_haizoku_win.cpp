@@ -19,8 +19,6 @@
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
-#include "strategy/ai/strategy_algo_manager.h"
-#include "strategy/ai/strategy_haizoku_algo.h"
 #include "strategy/commands/dialogs/haizoku_cmd_dialog.h"
 #include "strategy/screen/city_window_kit.h"
 #include "strategy/screen/panel_text.h"
@@ -189,11 +187,7 @@ bool CTacHaizokuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCity
     m_pHouse = house;
     LayoutHelper::LoadHanyouBtnParts(1);
     m_abLoaded[2] = true;
-    if (CPartsMgr* parts = pGetPartsMgr()) {
-        for (int32_t g = 0; g < 2; ++g) {
-            m_abLoaded[g] = parts->Load(kHaizokuGroups[g], -1, nullptr);
-        }
-    }
+    city_window::LoadGroups(kHaizokuGroups, m_abLoaded, 2);
     // 2.-3. The view and its composed base surface.
     CView::Create(id, priority, kHaizokuWindow, parent, allocator);
     m_pBaseSurface = city_window::pCreateBaseSurface(*this, kHaizokuWindow, allocator);
@@ -576,14 +570,7 @@ void CTacHaizokuWin::EventHandle(SEventRecord& record)
             }
             break;
         case BUTTON_AUTO:
-            if (g_pStrategyAlgoManager != nullptr && g_pStrategyAlgoManager->bCreate()) {
-                if (CStrategyHaizokuAlgo* algo = g_pStrategyAlgoManager->pGetHaizokuAlgo()) {
-                    algo->ExecuteAutoHaizoku(m_pCity, 1);
-                }
-            }
-            if (g_pStrategyAlgoManager != nullptr) {
-                g_pStrategyAlgoManager->Destory();
-            }
+            city_window::AssignWholeCity(m_pCity);
             m_bOpen = 0;
             m_bChanged = 1;
             m_eSelected = static_cast<EPerson>(-1);
@@ -662,12 +649,7 @@ void CTacHaizokuWin::Destroy()
     city_window::ClearNarrationAndBalloon();
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     city_window::DestroyList(*this, m_pImageList, m_pAllocator);
-    for (int32_t g = 1; g >= 0; --g) {
-        if (m_abLoaded[g] && pGetPartsMgr() != nullptr) {
-            pGetPartsMgr()->UnLoad(kHaizokuGroups[g], -1, nullptr);
-        }
-        m_abLoaded[g] = false;
-    }
+    city_window::ReleaseGroups(kHaizokuGroups, m_abLoaded, 2);
     if (m_abLoaded[2]) {
         LayoutHelper::LoadHanyouBtnParts(0);
         m_abLoaded[2] = false;

@@ -19,8 +19,6 @@
 #include "params/param_house.h"
 #include "rules/realm_lookup.h"
 #include "sound/sound_manager.h"
-#include "strategy/ai/strategy_algo_manager.h"
-#include "strategy/ai/strategy_haizoku_algo.h"
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
@@ -265,11 +263,7 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
     m_bOwn = district->IsUserDistrict();
     SParamHouseDesign::pcCostForce = force;
     // 2. Part groups, the view and its composed base surface.
-    if (CPartsMgr* parts = pGetPartsMgr()) {
-        for (int32_t g = 0; g < 3; ++g) {
-            m_abLoaded[g] = parts->Load(kSelectGroups[g], -1, nullptr);
-        }
-    }
+    city_window::LoadGroups(kSelectGroups, m_abLoaded, 3);
     CView::Create(id, priority, kSelectWindow, parent, allocator);
     if (type == HOUSE_SELECT_HAIZOKU) {
         m_nHeaderMsg = 7238;
@@ -681,14 +675,7 @@ int32_t CTacHouseSelectWin::on_rl_up(EVENT_DATA* event)
         return 0;
     }
     PlayButtonSE(1);
-    if (g_pStrategyAlgoManager != nullptr && g_pStrategyAlgoManager->bCreate()) {
-        if (CStrategyHaizokuAlgo* algo = g_pStrategyAlgoManager->pGetHaizokuAlgo()) {
-            algo->ExecuteAutoHaizoku(m_pCity, 1);
-        }
-    }
-    if (g_pStrategyAlgoManager != nullptr) {
-        g_pStrategyAlgoManager->Destory();
-    }
+    city_window::AssignWholeCity(m_pCity);
     m_bOpen = 0;
     m_bDecided = 0;
     m_bClose = 0;
@@ -742,12 +729,7 @@ void CTacHouseSelectWin::Destroy()
     city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     city_window::DestroyList(*this, m_pImageList, m_pAllocator);
-    for (int32_t g = 2; g >= 0; --g) {
-        if (m_abLoaded[g] && pGetPartsMgr() != nullptr) {
-            pGetPartsMgr()->UnLoad(kSelectGroups[g], -1, nullptr);
-        }
-        m_abLoaded[g] = false;
-    }
+    city_window::ReleaseGroups(kSelectGroups, m_abLoaded, 3);
     city_window::ReleaseBase(*this, m_pBaseSurface);
     CView::Destroy();
     city_window::RestoreFocus(m_pPrevFocus);

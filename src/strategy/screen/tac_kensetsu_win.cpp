@@ -185,11 +185,7 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
     // 2. Costs for the force.
     SParamHouseDesign::pcCostForce = force;
     // 3. Part groups, the view and its surface.
-    if (CPartsMgr* parts = pGetPartsMgr()) {
-        for (int32_t g = 0; g < 3; ++g) {
-            m_abGroupLoaded[g] = parts->Load(kKensetsuGroups[g], -1, nullptr);
-        }
-    }
+    city_window::LoadGroups(kKensetsuGroups, m_abGroupLoaded, 3);
     CView::Create(id, priority, kKensetsuWindow, parent, allocator);
     m_pBaseSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
     if (m_pBaseSurface != nullptr &&
@@ -574,12 +570,7 @@ void CTacKensetsuWin::Destroy()
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
     city_window::DestroyList(*this, m_pImageList, m_pAllocator);
-    for (int32_t g = 2; g >= 0; --g) {
-        if (m_abGroupLoaded[g] && pGetPartsMgr() != nullptr) {
-            pGetPartsMgr()->UnLoad(kKensetsuGroups[g], -1, nullptr);
-        }
-        m_abGroupLoaded[g] = false;
-    }
+    city_window::ReleaseGroups(kKensetsuGroups, m_abGroupLoaded, 3);
     city_window::ReleaseBase(*this, m_pBaseSurface);
     city_window::RestoreFocus(m_pPrevFocus);
     m_pAllocator = nullptr;

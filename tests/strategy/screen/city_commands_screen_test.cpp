@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "city_view_fixture.h"
 #include "gamedata/content_fixture.h"
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
@@ -34,6 +35,7 @@ namespace city_commands_screen_test {
 namespace {
 
 using View = CTacDomainCity;
+using city_view_test::Push;
 
 class CityCommandsScreen : public scn_test::ContentFixture {
 protected:
@@ -84,15 +86,6 @@ protected:
         }
         Push(*win, win->pcGetImageList(), row);
         return win->nGetChosenSlot();
-    }
-    template <class TWin>
-    static void Push(TWin& win, CImageListBase* list, int32_t row)
-    {
-        if (list != nullptr) {
-            list->SetSelect(static_cast<uint32_t>(row), 1);
-        }
-        SEventRecord push{SEventRecord::kTypePush, CImageListBase::kButtonIdBase + static_cast<uint32_t>(row)};
-        win.EventHandle(push);
     }
     static std::string strViewTree(const CView& view)
     {

@@ -19,6 +19,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
+#include "city_view_fixture.h"
 #include "rules/domestic_fixture.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
@@ -41,6 +42,9 @@
 
 namespace city_commands_test {
 namespace {
+
+using city_view_test::nRowOfHouse;
+using city_view_test::Push;
 
 constexpr int32_t kForce = 0;
 constexpr int32_t kDistrict = 0;
@@ -95,14 +99,7 @@ protected:
         CDomesticTest::SetUp();
         g_GameData.cGetCityTypeElement()->Bind();
         g_GameData.cGetSkillElement()->Bind();
-        g_GameData.cGetCityTechEntityElement()->Bind();
-        g_GameData.cGetCityTechEntityElement()->SetLoadedCount(480);
-        for (uint32_t e = 0; e < 480; ++e) {
-            SCityTechEntitySaveData* r = g_GameData.cGetCityTechEntityElement()->pGetRecord(e);
-            r->Set<SCityTechEntitySaveData::kNumber>(static_cast<int32_t>(e));
-            r->Set<SCityTechEntitySaveData::kCityTech>(-1);
-            g_GameData.cGetCityTechEntityElement()->pcGetCityTechEntity(static_cast<ECityTechEntity>(e))->ResetChange();
-        }
+        city_view_test::ResetCityTechEntities();
         for (int32_t kind = 0; kind < 8; ++kind) {
             for (int32_t level = 1; level <= 5; ++level) {
                 SHouseDesignSaveData* r = pDesignRecord(kind, level);
@@ -162,16 +159,6 @@ protected:
     }
     static CCity* pcTheCity() { return pcCity(kCity); }
 
-    // Pushes a row of a picture list (its selection made first) at the window that owns it.
-    template <class TWin>
-    static void Push(TWin& win, CImageListBase* list, int32_t row)
-    {
-        if (list != nullptr) {
-            list->SetSelect(static_cast<uint32_t>(row), 1);
-        }
-        SEventRecord push{SEventRecord::kTypePush, CImageListBase::kButtonIdBase + static_cast<uint32_t>(row)};
-        win.EventHandle(push);
-    }
     // The messages of the questions asked since the script was cleared.
     static std::vector<int32_t> Questions()
     {
@@ -389,10 +376,7 @@ TEST_F(CityCommandsTest, AnExtensionFromTheHouseSelection)
         view.EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, -1);
         CTacHouseSelectWin* select = view.pcGetHouseSelectWin();
         ASSERT_NE(select, nullptr);
-        int32_t row = -1;
-        for (int32_t r = 0; r < select->nGetRowNum(); ++r) {
-            row = static_cast<CHouse*>(select->rRow(r).pGetData()) == pcHouse(kCity, 0) ? r : row;
-        }
+        const int32_t row = nRowOfHouse(*select, pcHouse(kCity, 0));
         ASSERT_NE(row, -1);
         Push(*select, select->pcGetImageList(), row);
         view.Update();
@@ -524,10 +508,7 @@ TEST_F(CityCommandsTest, AnAssignmentRoundTrip)
     view.EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, -1);
     CTacHouseSelectWin* select = view.pcGetHouseSelectWin();
     ASSERT_NE(select, nullptr);
-    int32_t row = -1;
-    for (int32_t r = 0; r < select->nGetRowNum(); ++r) {
-        row = static_cast<CHouse*>(select->rRow(r).pGetData()) == pcHouse(kCity, 0) ? r : row;
-    }
+    const int32_t row = nRowOfHouse(*select, pcHouse(kCity, 0));
     ASSERT_NE(row, -1);
     Push(*select, select->pcGetImageList(), row);
     view.Update();
@@ -562,10 +543,7 @@ protected:
         view.EnterHouseSelectCmd(HOUSE_SELECT_KENSETSU, -1);
         CTacHouseSelectWin* select = view.pcGetHouseSelectWin();
         ASSERT_NE(select, nullptr);
-        int32_t row = -1;
-        for (int32_t r = 0; r < select->nGetRowNum(); ++r) {
-            row = static_cast<CHouse*>(select->rRow(r).pGetData()) == pcHouse(kCity, slot) ? r : row;
-        }
+        const int32_t row = nRowOfHouse(*select, pcHouse(kCity, slot));
         ASSERT_NE(row, -1);
         Push(*select, select->pcGetImageList(), row);
         view.Update();
@@ -645,45 +623,42 @@ TEST_F(CityConstructionTest, TheLastTechniqueInstituteUnderEveryPairOfAnswers)
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
-// Another design over a standing house is confirmed with 10480 (the new design's name as argument 1).
-TEST_F(CityConstructionTest, AReplacementIsConfirmed)
+// A standing market: another design is confirmed with 10480 (the new design's name as argument 1);
+// its own kind while its extension runs gives the extension back (10483) and builds nothing. A no
+// keeps everything as it was.
+TEST_F(CityConstructionTest, AReplacementOrTheOwnKindIsConfirmed)
 {
-    for (bool yes : {true, false}) {
-        SCOPED_TRACE(yes);
-        SetHouse(0, 0, 2, 1, 0);
+    struct SCase {
+        const char* pszName;
+        int32_t nCounter;
+        int32_t nKind;
+        bool bYes;
+        int32_t nQuestion;
+        uint32_t uiCommits;
+        int32_t nCounterAfter;
+    };
+    const SCase cases[] = {
+        {"fields over the market, yes", 0, 1, true, 10480, 1, 0},
+        {"fields over the market, no", 0, 1, false, 10480, 0, 0},
+        {"the market again while extending, yes", 3, 0, true, 10483, 0, 0},
+        {"the market again while extending, no", 3, 0, false, 10483, 0, 3},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        SetHouse(0, 0, 2, 1, c.nCounter);
         g_CommitJournal.Clear();
         yes_no_script::Clear();
-        yes_no_script::PushAnswer(yes);
+        yes_no_script::PushAnswer(c.bYes);
         View view;
         ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
         view.SetActive(1);
-        Construct(view, 0, 1);
-        EXPECT_EQ(Questions(), std::vector<int32_t>{10480});
-        ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
-        EXPECT_STREQ(yes_no_script::pGetQuestion(0)->message.aArg[1].szText, "D11");
-        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), yes ? 1u : 0u);
-        view.Destroy();
-    }
-    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
-}
-
-// The house's own kind chosen while its extension runs gives the extension back (10483) and builds
-// nothing; a no keeps it running.
-TEST_F(CityConstructionTest, TheOwnKindWhileAnExtensionRunsGivesItBack)
-{
-    for (bool yes : {true, false}) {
-        SCOPED_TRACE(yes);
-        SetHouse(0, 0, 2, 1, 3);
-        g_CommitJournal.Clear();
-        yes_no_script::Clear();
-        yes_no_script::PushAnswer(yes);
-        View view;
-        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
-        view.SetActive(1);
-        Construct(view, 0, 0);
-        EXPECT_EQ(Questions(), std::vector<int32_t>{10483});
-        EXPECT_EQ(pcHouse(kCity, 0)->nGetConstructCounter(), yes ? 0 : 3);
-        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), 0u);
+        Construct(view, 0, c.nKind);
+        EXPECT_EQ(Questions(), std::vector<int32_t>{c.nQuestion});
+        if (c.nQuestion == 10480 && yes_no_script::uiGetQuestionCount() == 1) {
+            EXPECT_STREQ(yes_no_script::pGetQuestion(0)->message.aArg[1].szText, "D11");
+        }
+        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), c.uiCommits);
+        EXPECT_EQ(pcHouse(kCity, 0)->nGetConstructCounter(), c.nCounterAfter);
         EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
         EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_KENSETSU);
         view.Destroy();

@@ -14,6 +14,7 @@
 #include "gamedata/realm/city_tech_entity.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/stand_in_journal.h"
+#include "city_view_fixture.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/commands/command_commit_journal.h"
@@ -193,14 +194,7 @@ protected:
     {
         realm_test::CRealmTest::SetUp();
         g_GameData.cGetCityTypeElement()->Bind();
-        g_GameData.cGetCityTechEntityElement()->Bind();
-        g_GameData.cGetCityTechEntityElement()->SetLoadedCount(480);
-        for (uint32_t e = 0; e < 480; ++e) {
-            SCityTechEntitySaveData* r = g_GameData.cGetCityTechEntityElement()->pGetRecord(e);
-            r->Set<SCityTechEntitySaveData::kNumber>(static_cast<int32_t>(e));
-            r->Set<SCityTechEntitySaveData::kCityTech>(-1);
-            g_GameData.cGetCityTechEntityElement()->pcGetCityTechEntity(static_cast<ECityTechEntity>(e))->ResetChange();
-        }
+        city_view_test::ResetCityTechEntities();
         for (uint32_t h = 0; h < 480; ++h) {
             SHouseSaveData* r = g_GameData.cGetHouseElement()->pGetRecord(h);
             r->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
