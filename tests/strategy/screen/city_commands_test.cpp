@@ -420,6 +420,10 @@ TEST_F(CityCommandsTest, TheHouseSelectionRowsAndRules)
     View view;
     ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
     view.SetActive(1);
+    CHouse* houses[kSlots];
+    for (int32_t slot = 0; slot < kSlots; ++slot) {
+        houses[slot] = pcHouse(kCity, slot);
+    }
     struct SCase {
         int32_t nType;
         std::vector<int32_t> slots;
@@ -432,10 +436,6 @@ TEST_F(CityCommandsTest, TheHouseSelectionRowsAndRules)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nType);
         CTacHouseSelectWin win;
-        CHouse* houses[kSlots];
-        for (int32_t s = 0; s < kSlots; ++s) {
-            houses[s] = pcHouse(kCity, s);
-        }
         ASSERT_TRUE(win.Create(105, 2158, c.nType, -1, kSlots, houses, pcTheCity(), &view, m_Heap.pGet()));
         std::vector<int32_t> slots;
         for (int32_t r = 0; r < win.nGetRowNum(); ++r) {
@@ -453,10 +453,6 @@ TEST_F(CityCommandsTest, TheHouseSelectionRowsAndRules)
     pcDistrict(kDistrict)->SetGold(0);
     {
         CTacHouseSelectWin win;
-        CHouse* houses[kSlots];
-        for (int32_t s = 0; s < kSlots; ++s) {
-            houses[s] = pcHouse(kCity, s);
-        }
         ASSERT_TRUE(win.Create(105, 2158, HOUSE_SELECT_ZOUCHIKU, -1, kSlots, houses, pcTheCity(), &view, m_Heap.pGet()));
         EXPECT_FALSE(win.IsAbleToZouchiku());
         EXPECT_EQ(win.nGetHeaderMsg(), 7259);
@@ -483,10 +479,6 @@ TEST_F(CityCommandsTest, TheHouseSelectionRowsAndRules)
     pcForce(kForce)->SetPlayers(false);
     {
         CTacHouseSelectWin win;
-        CHouse* houses[kSlots];
-        for (int32_t s = 0; s < kSlots; ++s) {
-            houses[s] = pcHouse(kCity, s);
-        }
         ASSERT_TRUE(win.Create(105, 2158, HOUSE_SELECT_KENSETSU, -1, kSlots, houses, pcTheCity(), &view, m_Heap.pGet()));
         EXPECT_EQ(win.nGetRowNum(), kSlots);
         for (int32_t r = 0; r < win.nGetRowNum(); ++r) {
