@@ -23,6 +23,7 @@ namespace city_window {
 namespace {
 constexpr int32_t kDimLevel = 178;
 constexpr uint32_t kDimMs = 1000;
+constexpr uint32_t kNarrationBarPriority = 0xFFFFE;
 }  // namespace
 
 CPartGroupHold::CPartGroupHold(EG1T group) : m_eGroup(group)
@@ -132,6 +133,26 @@ void ClearNarrationAndBalloon()
 {
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
         bar->SetOneNarration("");
+    }
+    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
+        balloon->Hide();
+    }
+}
+
+void TakeNarrationBarAway()
+{
+    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+        bar->bRemoveFromManager();
+    }
+    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
+        balloon->Hide();
+    }
+}
+
+void BringNarrationBarBack()
+{
+    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+        bar->bAddToManager(kNarrationBarPriority, 0);
     }
     if (CBalloonInfo* balloon = pGetBalloonInfo()) {
         balloon->Hide();

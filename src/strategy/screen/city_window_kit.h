@@ -63,6 +63,10 @@ void EndDimming();
 void ToggleBalloons(CImageListBase* list);
 // The narration bar emptied and the information balloon hidden (a window opening or closing).
 void ClearNarrationAndBalloon();
+// The one-line narration bar taken off the screen while a window runs, and put back (priority
+// 0xFFFFE) when it closes; the information balloon hidden with either.
+void TakeNarrationBarAway();
+void BringNarrationBarBack();
 // The narration plate: cleared; for a text, parts 4471-4479 over the whole surface and the text in
 // font colour 0 in textArea.
 void DrawNarrationPlate(CQuorSurface* surface, const CREGION& textArea, const char* text,

@@ -238,7 +238,7 @@ bool CTacHaizokuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCity
     if (m_pImageList != nullptr) {
         g_WindowSystem.SetFocusView(m_pImageList, 0);
     }
-    city_window::ClearNarrationAndBalloon();
+    city_window::TakeNarrationBarAway();
     if (m_pImageList != nullptr) {
         m_pImageList->SetBtnBalloonVisible(0);
     }
@@ -646,7 +646,7 @@ void CTacHaizokuWin::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
-    city_window::ClearNarrationAndBalloon();
+    city_window::BringNarrationBarBack();
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     city_window::DestroyList(*this, m_pImageList, m_pAllocator);
     city_window::ReleaseGroups(kHaizokuGroups, m_abLoaded, 2);

@@ -346,7 +346,7 @@ bool CTacHouseSelectWin::Create(uint32_t id, uint32_t priority, int32_t type, in
         m_pImageList->SetDisplayTopIndex(top, 1, 0);
     }
     // 9. The narration bar and the balloons away.
-    city_window::ClearNarrationAndBalloon();
+    city_window::TakeNarrationBarAway();
     if (m_pImageList != nullptr) {
         m_pImageList->SetBtnBalloonVisible(0);
     }
@@ -725,7 +725,7 @@ void CTacHouseSelectWin::Destroy()
     if (m_pAllocator == nullptr) {
         return;
     }
-    city_window::ClearNarrationAndBalloon();
+    city_window::BringNarrationBarBack();
     city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
     city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
     city_window::DestroyList(*this, m_pImageList, m_pAllocator);
