@@ -790,8 +790,8 @@ void CTacDomainCity::LeaveKensetsuCmd()
             } else {
                 next = STEP_KEEP;
             }
-        } else if (win->nGetRequest2() != 0 || (designed && house->eGetKind() == kind)) {
-            // 3. and 4. Nothing to cancel, or the same building standing.
+        } else if (designed && house->eGetKind() == kind) {
+            // 4. The same building standing without an extension: nothing to do.
             next = STEP_KEEP;
         } else {
             next = STEP_KEEP;

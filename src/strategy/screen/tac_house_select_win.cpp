@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "battle/field/btl_obj_manager.h"
+#include "core/memory/memory_allocator.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/data_kind.h"
 #include "gamedata/game_data.h"
@@ -531,12 +532,14 @@ void CTacHouseSelectWin::ZouchikuByList()
     list.SetCityTechButton(m_pCity->eGetNumber());
     list.SetFlag(CListCtrl::FLAG_HEAVY_CHECK_ALL_SELECT, 1);
     CListManager::AddCaption(static_cast<E_DLGCAPTION>(kListCaption));
+    // The window's allocator serves the list's panes too when it is a heap of its own.
+    auto* workAllocator = dynamic_cast<ovra::CMemoryAllocator*>(m_pAllocator);
     // 3.-4. Chosen, confirmed, committed; a no opens the list again with the choice kept.
     for (;;) {
         const int32_t result = list.nOpen(static_cast<E_LISTTYPE>(0), static_cast<EDataKind>(54), rows,
                                           static_cast<uint32_t>(count), 1, count, static_cast<ELBMode>(1), nullptr,
                                           SParamHouse::pGetTabSet(SParamHouse::kTabSetExtension), kSelectListOptions,
-                                          static_cast<ECancel>(1), m_pAllocator, nullptr, -1, 0, nullptr, 0);
+                                          static_cast<ECancel>(1), m_pAllocator, workAllocator, -1, 0, nullptr, 0);
         if (result < 0) {
             break;
         }
