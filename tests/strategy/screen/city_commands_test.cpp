@@ -20,6 +20,7 @@
 #include "gamedata/realm/house.h"
 #include "gamedata/realm/house_design.h"
 #include "city_view_fixture.h"
+#include "rules/city_tech_records.h"
 #include "rules/domestic_fixture.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
@@ -653,6 +654,31 @@ TEST_F(CityConstructionTest, AReplacementOrTheOwnKindIsConfirmed)
         EXPECT_EQ(pcHouse(kCity, 0)->nGetConstructCounter(), c.nCounterAfter);
         EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
         EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_KENSETSU);
+        view.Destroy();
+    }
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// A standing market whose level a city technology of the city needs: its loss is confirmed (5186)
+// in place of the replacement's own question; a no builds nothing.
+TEST_F(CityConstructionTest, ALostCityTechnologyIsConfirmedInsteadOfTheReplacement)
+{
+    city_tech_records::LayOutTechnologies();
+    city_tech_records::Needs(0, {{0, 2}});
+    city_tech_records::Offer(kCity, 0, 0);
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        SetHouse(0, 0, 2, 1, 0);
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(yes);
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        view.SetActive(1);
+        ASSERT_TRUE(view.bCheckLoseCityTech(pcHouse(kCity, 0)));
+        Construct(view, 0, 1);
+        EXPECT_EQ(Questions(), std::vector<int32_t>{5186});
+        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), yes ? 1u : 0u);
         view.Destroy();
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
