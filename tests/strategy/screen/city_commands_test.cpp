@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -552,6 +553,23 @@ protected:
         Push(*win, win->pcGetImageList(), design);
         view.Update();
     }
+    // A fresh view with the journal cleared and the answers scripted: the construction on slot for a
+    // design of kind, then check looks at the view before it goes.
+    void RunConstruction(int32_t slot, int32_t kind, const std::vector<bool>& answers,
+                         const std::function<void(View&)>& check)
+    {
+        g_CommitJournal.Clear();
+        yes_no_script::Clear();
+        for (bool yes : answers) {
+            yes_no_script::PushAnswer(yes);
+        }
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        view.SetActive(1);
+        Construct(view, slot, kind);
+        check(view);
+        view.Destroy();
+    }
 };
 
 // A vacant plot with a chosen design is committed at once, without a question of the view.
@@ -596,22 +614,14 @@ TEST_F(CityConstructionTest, TheLastTechniqueInstituteUnderEveryPairOfAnswers)
         SetHouse(1, 5, 3, 1, c.nCounter);
         pcDistrict(kDistrict)->SetGold(kGold);
         Rebuild();
-        yes_no_script::Clear();
-        for (bool yes : c.answers) {
-            yes_no_script::PushAnswer(yes);
-        }
-        g_CommitJournal.Clear();
-        View view;
-        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
-        view.SetActive(1);
-        Construct(view, 1, 0);
-        EXPECT_EQ(Questions(), c.questions);
-        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), c.uiCommits);
-        if (c.nCounter > 0) {
-            EXPECT_EQ(pcHouse(kCity, 1)->nGetConstructCounter() == 0, c.uiCommits == 1);
-        }
-        EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
-        view.Destroy();
+        RunConstruction(1, 0, c.answers, [&](View& view) {
+            EXPECT_EQ(Questions(), c.questions);
+            EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), c.uiCommits);
+            if (c.nCounter > 0) {
+                EXPECT_EQ(pcHouse(kCity, 1)->nGetConstructCounter() == 0, c.uiCommits == 1);
+            }
+            EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+        });
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
@@ -639,22 +649,16 @@ TEST_F(CityConstructionTest, AReplacementOrTheOwnKindIsConfirmed)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         SetHouse(0, 0, 2, 1, c.nCounter);
-        g_CommitJournal.Clear();
-        yes_no_script::Clear();
-        yes_no_script::PushAnswer(c.bYes);
-        View view;
-        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
-        view.SetActive(1);
-        Construct(view, 0, c.nKind);
-        EXPECT_EQ(Questions(), std::vector<int32_t>{c.nQuestion});
-        if (c.nQuestion == 10480 && yes_no_script::uiGetQuestionCount() == 1) {
-            EXPECT_STREQ(yes_no_script::pGetQuestion(0)->message.aArg[1].szText, "D11");
-        }
-        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), c.uiCommits);
-        EXPECT_EQ(pcHouse(kCity, 0)->nGetConstructCounter(), c.nCounterAfter);
-        EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
-        EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_KENSETSU);
-        view.Destroy();
+        RunConstruction(0, c.nKind, {c.bYes}, [&](View& view) {
+            EXPECT_EQ(Questions(), std::vector<int32_t>{c.nQuestion});
+            if (c.nQuestion == 10480 && yes_no_script::uiGetQuestionCount() == 1) {
+                EXPECT_STREQ(yes_no_script::pGetQuestion(0)->message.aArg[1].szText, "D11");
+            }
+            EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), c.uiCommits);
+            EXPECT_EQ(pcHouse(kCity, 0)->nGetConstructCounter(), c.nCounterAfter);
+            EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+            EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_KENSETSU);
+        });
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
@@ -669,17 +673,11 @@ TEST_F(CityConstructionTest, ALostCityTechnologyIsConfirmedInsteadOfTheReplaceme
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes);
         SetHouse(0, 0, 2, 1, 0);
-        g_CommitJournal.Clear();
-        yes_no_script::Clear();
-        yes_no_script::PushAnswer(yes);
-        View view;
-        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
-        view.SetActive(1);
-        ASSERT_TRUE(view.bCheckLoseCityTech(pcHouse(kCity, 0)));
-        Construct(view, 0, 1);
-        EXPECT_EQ(Questions(), std::vector<int32_t>{5186});
-        EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), yes ? 1u : 0u);
-        view.Destroy();
+        ASSERT_TRUE(View().bCheckLoseCityTech(pcHouse(kCity, 0)));
+        RunConstruction(0, 1, {yes}, [&](View&) {
+            EXPECT_EQ(Questions(), std::vector<int32_t>{5186});
+            EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyKensetsuCmdCtrl::PostProcess"), yes ? 1u : 0u);
+        });
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
