@@ -116,6 +116,9 @@ bool IsEnableOrderPerson(const CPerson* p, int32_t allowKenkyuu, int32_t refuseT
 // written to out (when not null), their number to count (0 for a null city).
 void GetEnableOrderPersonArray(CCity* city, EPerson* out, int32_t& count, int32_t allowKenkyuu,
                                int32_t refuseTansakuTouyou, int32_t refuseSeizou);
+// The same written into an array of capacity entries: the gathering stops once it is full.
+void GetEnableOrderPersonArray(CCity* city, EPerson* out, int32_t capacity, int32_t& count, int32_t allowKenkyuu,
+                               int32_t refuseTansakuTouyou, int32_t refuseSeizou);
 // The officers of every city of district d in turn: with orderable set, those who can take an order
 // (always counted); otherwise the whole stayer list of that type (a type of 4 or more reads 0),
 // counted only when out is not null. d must exist.

@@ -1,5 +1,7 @@
 // Which officers the scenario's events keep for a force, which officers can take a new order, the
 // officer lists of cities and districts built from that, and the active-duty lists of cities.
+#include <climits>
+
 #include "gamedata/game_data.h"
 #include "rules/quorfunc.h"
 
@@ -80,12 +82,17 @@ bool IsEnableOrderPerson(const CPerson* p, int32_t allowKenkyuu, int32_t refuseT
 
 void GetEnableOrderPersonArray(CCity* city, EPerson* out, int32_t& count, int32_t allowKenkyuu,
                                int32_t refuseTansakuTouyou, int32_t refuseSeizou) {
+    GetEnableOrderPersonArray(city, out, INT32_MAX, count, allowKenkyuu, refuseTansakuTouyou, refuseSeizou);
+}
+
+void GetEnableOrderPersonArray(CCity* city, EPerson* out, int32_t capacity, int32_t& count, int32_t allowKenkyuu,
+                               int32_t refuseTansakuTouyou, int32_t refuseSeizou) {
     count = 0;
     if (city == nullptr) {
         return;
     }
     CPerson* const* stayers = city->ppcGetStayerList(CCity::STAYERS_GENEKI);
-    for (int32_t i = 0; stayers[i] != nullptr; ++i) {
+    for (int32_t i = 0; stayers[i] != nullptr && count < capacity; ++i) {
         if (!IsEnableOrderPerson(stayers[i], allowKenkyuu, refuseTansakuTouyou, refuseSeizou)) {
             continue;
         }

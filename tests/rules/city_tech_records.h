@@ -18,9 +18,9 @@
 
 namespace city_tech_records {
 
-inline void LayOut() {
-    CGameData& gd = g_GameData;
-    CCityTechElement* techs = gd.cGetCityTechElement();
+// The 37 technologies alone, named and without requirements.
+inline void LayOutTechnologies() {
+    CCityTechElement* techs = g_GameData.cGetCityTechElement();
     techs->Bind();
     techs->SetLoadedCount(CCityTech::kCityTechNum);
     for (uint32_t t = 0; t < static_cast<uint32_t>(CCityTech::kCityTechNum); ++t) {
@@ -33,6 +33,11 @@ inline void LayOut() {
             r->SetAt<SCityTechSaveData::kRequiredLv>(n, 0);
         }
     }
+}
+
+inline void LayOut() {
+    CGameData& gd = g_GameData;
+    LayOutTechnologies();
     CCityTechEntityElement* entities = gd.cGetCityTechEntityElement();
     entities->Bind();
     entities->SetLoadedCount(CCityTechEntity::kEntityNum);

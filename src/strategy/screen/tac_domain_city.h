@@ -37,6 +37,9 @@ public:
     static constexpr uint32_t kObjPerSlot = 40;
     static constexpr int32_t kPinPriority = 2148;
     static constexpr int32_t kNoEffect = 119;
+    // A house's completion effect and sound (also the sound of a cancelled construction).
+    static constexpr int32_t kCompletionEffect = 41;
+    static constexpr int32_t kCompletionSE = 35;
     // The commands' modes.
     enum ECmdMode : int32_t { CMD_NONE = 0, CMD_HAIZOKU = 1, CMD_KENSETSU = 2, CMD_HOUSE_SELECT = 3 };
     // The location tables: resource, record bytes, entry limit.
@@ -155,7 +158,8 @@ public:
     void KenchikuSubFunc(CHouse* house);
     void EnterKensetsuCmd(CHouse* house);
     void LeaveKensetsuCmd();
-    void ZouchikuSubFunc(CHouse* house, int32_t flag);
+    // The extension step; the result of a cancelled extension (0 when none was cancelled).
+    int32_t ZouchikuSubFunc(CHouse* house, int32_t fromConstruction);
     bool bCheckLoseCityTech(const CHouse* house) const;
     void UpdateWorkerBalloon(int32_t slot);
     void CallCitySwitchList();

@@ -36,8 +36,6 @@ constexpr uint32_t kHighlightPriority = 2081;
 constexpr uint32_t kIconIdFirst = 256;
 constexpr uint32_t kHighlightIdFirst = 4096;
 constexpr uint32_t kViewFlag4 = 4;
-constexpr int32_t kCompletionEffect = 41;
-constexpr int32_t kCompletionSE = 35;
 constexpr int32_t kSEAllUsable = 36;
 constexpr int32_t kSEHindered = 22;
 

@@ -3,6 +3,8 @@
 // L1, R1, the city list and the picker, and the worker balloon.
 #include "strategy/screen/tac_domain_city.h"
 
+#include <string>
+
 #include "battle/field/btl_obj_manager.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/game_data.h"
@@ -51,6 +53,13 @@ constexpr uint32_t kCityWindowKindHouseSelect = 105;
 constexpr uint32_t kListPriority = 2288;
 constexpr int32_t kCityListCaption = 73;
 constexpr int32_t kStopResearchMessage = 10268;
+// The construction's confirmations: the last technique institute, a lost research saving, a lost city
+// technology, a replacement.
+constexpr uint32_t kMsgLastGihoujo = 10491;
+constexpr uint32_t kMsgShortenLoss = 10478;
+constexpr uint32_t kMsgLoseCityTech = 5186;
+constexpr uint32_t kMsgReplace = 10480;
+
 constexpr EG1T kHaizokuGroup = static_cast<EG1T>(95);
 // The command buttons of the base screen's ids.
 constexpr int32_t kCmdCancel = 3;
@@ -480,12 +489,17 @@ void CTacDomainCity::EnterHouseSelectCmd(int32_t type, int32_t slot)
         CloseHouseSelectWin();
         m_nCmdMode = CMD_NONE;
         SetUIVisible(1, 1, 1, 1, 1);
+        return;
     }
+    m_pHouseSelectWin->bAddToManager();
+    CMarkerPinManager::AddViewOnce(this, m_pHouseSelectWin);
 }
 
 void CTacDomainCity::CloseHouseSelectWin()
 {
     if (m_pHouseSelectWin != nullptr) {
+        DelView(m_pHouseSelectWin);
+        m_pHouseSelectWin->bRemoveFromManager();
         m_pHouseSelectWin->Destroy();
         DeleteWidgetObject(m_pHouseSelectWin, m_pAllocator);
     }
@@ -629,12 +643,17 @@ void CTacDomainCity::EnterHaizokuCmd(CHouse* house)
         !m_pHaizokuWin->Create(kCityWindowKindHaizoku, kCityWindowPriority, house, const_cast<CCity*>(pcCity()), this,
                                m_pAllocator, &m_cWorkHeap)) {
         CloseHaizokuWin();
+        return;
     }
+    m_pHaizokuWin->bAddToManager();
+    CMarkerPinManager::AddViewOnce(this, m_pHaizokuWin);
 }
 
 void CTacDomainCity::CloseHaizokuWin()
 {
     if (m_pHaizokuWin != nullptr) {
+        DelView(m_pHaizokuWin);
+        m_pHaizokuWin->bRemoveFromManager();
         m_pHaizokuWin->Destroy();
         DeleteWidgetObject(m_pHaizokuWin, m_pAllocator);
     }
@@ -716,31 +735,191 @@ void CTacDomainCity::CloseKensetsuWin()
     }
 }
 
-// Least form of the construction window's close until the construction's commits and confirmations
-// are built: the window closes without a commit and the view returns to the house selection of
-// construction on the same house.
+// The construction window closed: the chosen design is built, the house's extension or construction
+// cancelled, after the confirmations a replacement needs; at most one commit, and a "no" to any of
+// them ends without one. Then back to the house selection of construction on the same house.
 void CTacDomainCity::LeaveKensetsuCmd()
 {
     CHouse* house = m_pCurrentHouse;
+    CTacKensetsuWin* win = m_pKensetsuWin;
+    bool committed = false;
+    bool constructionCancelled = false;
+    // Steps 7 (kept open, to 9 when nothing was done), 8 (the completion effect) and 9 (closed).
+    enum EStep { STEP_KEEP, STEP_EFFECT, STEP_CLOSE };
+    EStep next = STEP_CLOSE;
+    const auto commit = [&]() {
+        SStrategyKensetsuCmdParam param;
+        param.pPerson = house->pGetWorker();
+        param.eHouse = house->eGetNumber();
+        param.nDesign = win->eGetChosenDesign();
+        CStrategyKensetsuCmdCtrl::PostProcess(param);
+        committed = true;
+    };
+    const auto ask = [&](uint32_t message, const char* second) {
+        CMsgArgs args(message);
+        const std::string_view name = house->strGetDesignName();
+        args.SetStr(0, std::string(name).c_str());
+        if (second != nullptr) {
+            args.SetStr(1, second);
+        }
+        return bYesNoNarration(CreateMessage(args), nullptr);
+    };
+    const auto cancelConstruction = [&](int32_t silent) {
+        return rGetKensetsuCmdCtrl().CancelCommand(m_pAllocator, house, silent);
+    };
+    if (win != nullptr && house != nullptr && win->isDecided() != 0) {
+        const CHouseDesign* chosen = cGetHouseDesignElement()->pcGetHouseDesign(win->eGetChosenDesign());
+        const int32_t kind = chosen != nullptr ? chosen->eGetKind() : -1;
+        const bool designed = !house->IsAkichi();
+        const bool building = designed && house->nGetStatus() == 0;
+        const bool standing = designed && house->nGetStatus() == 1;
+        const bool extending = standing && house->nGetConstructCounter() > 0;
+        if (win->nGetRequest1() != 0 || (designed && house->eGetKind() == kind && extending)) {
+            // 2. The extension (its cancellation while one runs).
+            const int32_t result = ZouchikuSubFunc(house, 1);
+            win->KeepOpen();
+            UpdateUI();
+            next = result == 0 ? STEP_CLOSE : STEP_EFFECT;
+        } else if (building && (win->nGetRequest2() != 0 || house->eGetKind() == kind)) {
+            // 3. The construction cancelled.
+            if (cancelConstruction(0)) {
+                constructionCancelled = true;
+                win->KeepOpen();
+                UpdateUI();
+                next = STEP_EFFECT;
+            } else {
+                next = STEP_KEEP;
+            }
+        } else if (designed && house->eGetKind() == kind) {
+            // 4. The same building standing without an extension: nothing to do.
+            next = STEP_KEEP;
+        } else {
+            next = STEP_KEEP;
+            if (rGetKensetsuCmdCtrl().IsDoCommand()) {
+                // 5a-b. The force's last technique institutes and its research saving.
+                bool asked = false;
+                bool refused = false;
+                if (standing && house->eGetKind() == HOUSE_DESIGN_KIND_GAKUSHA) {
+                    const CForce* force = house->pGetForce();
+                    int32_t districtNum = 0;
+                    CDistrict* const* districts =
+                        force != nullptr ? force->pGetManagingDistrictsArray(&districtNum) : nullptr;
+                    bool kept = false;
+                    for (int32_t d = 0; districts != nullptr && d < districtNum && !kept; ++d) {
+                        for (int32_t c = 0; districts[d] != nullptr && c < districts[d]->nGetManagingCityNum(); ++c) {
+                            const CCity* other = districts[d]->pcGetManagingCity(c);
+                            if (other == nullptr) {
+                                continue;
+                            }
+                            int32_t n = other->nGetHouseDesignKindNum(HOUSE_DESIGN_KIND_GAKUSHA, 1, 0, nullptr);
+                            n -= other->eGetNumber() == m_eCity ? 1 : 0;
+                            kept = kept || n >= 2;
+                        }
+                    }
+                    if (!kept) {
+                        asked = true;
+                        refused = !ask(kMsgLastGihoujo, nullptr);
+                    }
+                    const int32_t sum = force != nullptr ? force->GetGihoujoLvSum() : 0;
+                    if (!refused && force != nullptr &&
+                        CForce::GetKenkyuuShortenTurn(sum - house->nGetLevel()) < CForce::GetKenkyuuShortenTurn(sum)) {
+                        asked = true;
+                        refused = !ask(kMsgShortenLoss, nullptr);
+                    }
+                }
+                bool cityTechAsked = false;
+                if (asked) {
+                    // Confirmed: a running extension is given back before the one commit.
+                    if (!refused && (!extending || rGetZouchikuCmdCtrl().CancelCommand(m_pAllocator, house))) {
+                        commit();
+                    }
+                } else if (standing && bCheckLoseCityTech(house) && !(cityTechAsked = true, ask(kMsgLoseCityTech, nullptr))) {
+                    // 5c. Refused.
+                } else if (building) {
+                    // 5d.
+                    if (cancelConstruction(1)) {
+                        commit();
+                    }
+                } else if (extending) {
+                    // 5e.
+                    if (rGetZouchikuCmdCtrl().CancelCommand(m_pAllocator, house)) {
+                        commit();
+                    }
+                } else if (standing && !cityTechAsked) {
+                    // 5f.
+                    win->SetDrawInfo(0);
+                    const std::string newName = chosen != nullptr ? std::string(chosen->strGetName()) : std::string();
+                    const bool yes = ask(kMsgReplace, newName.c_str());
+                    win->SetDrawInfo(1);
+                    if (yes) {
+                        commit();
+                    }
+                } else {
+                    // 5g. A vacant plot, or a replacement its city-technology loss was confirmed for.
+                    commit();
+                }
+            }
+        }
+    }
+    // 7. Kept open; nothing committed closes.
+    if (next == STEP_KEEP && win != nullptr) {
+        win->KeepOpen();
+        UpdateUI();
+        next = committed ? STEP_EFFECT : STEP_CLOSE;
+    }
+    // 8. The completion effect.
+    if (next == STEP_EFFECT && house != nullptr) {
+        const int32_t slot = nSlotOf(house);
+        if (slot != -1) {
+            SelectObject(static_cast<int32_t>(uiHouseObj(*house, slot, m_nSlotNum, false)));
+        }
+        pcCreateHouseEffect(kCompletionEffect, 0, pcCity(), house);
+        if (constructionCancelled) {
+            PlaySE(kCompletionSE);
+        }
+    }
+    // 9. Closed; back to the house selection of construction.
     CloseKensetsuWin();
     EndCommand();
     if (IsNewCityTech(m_eCity)) {
         StartCityTechEffect();
+        m_nSavedTab = pGetGame() != nullptr ? pGetGame()->nGetStrategyInfoTab() : m_nSavedTab;
         SetTab(CITYINFO_CITY_TECH);
     }
     EnterHouseSelectCmd(HOUSE_SELECT_KENSETSU, nSlotOf(house));
 }
 
-// Least form of the extension step until the extension's commit is built: it gives nothing and
-// returns to the house selection of extension on the same house.
-void CTacDomainCity::ZouchikuSubFunc(CHouse* house, int32_t fromConstruction)
+int32_t CTacDomainCity::ZouchikuSubFunc(CHouse* house, int32_t fromConstruction)
 {
-    if (house == nullptr || fromConstruction != 0) {
-        return;
+    // 1. Nothing to extend.
+    if (house == nullptr || house->pGetDesign() == nullptr || house->IsMaxLevel()) {
+        return 0;
     }
-    CloseHouseSelectWin();
-    EndCommand();
-    EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, nSlotOf(house));
+    int32_t result = 0;
+    if (house->nGetConstructCounter() > 0) {
+        // 2. A running extension is cancelled.
+        result = rGetZouchikuCmdCtrl().CancelCommand(m_pAllocator, house) ? 1 : 0;
+    } else if (rGetZouchikuCmdCtrl().IsDoCommand(house)) {
+        // 3. The extension's own question and commit.
+        if (m_pKensetsuWin != nullptr) {
+            m_pKensetsuWin->SetDrawInfo(0);
+        }
+        rGetZouchikuCmdCtrl().DoCommand(m_pAllocator, house);
+        if (m_pKensetsuWin != nullptr) {
+            m_pKensetsuWin->SetDrawInfo(1);
+        }
+        DrawForceInfo(static_cast<EForce>(-1));
+    }
+    DrawForceInfo(static_cast<EForce>(-1));
+    DrawCityInfo(static_cast<ECity>(-1));
+    UpdateUI();
+    // 4. From the house selection: back to it on the same house.
+    if (fromConstruction == 0) {
+        CloseHouseSelectWin();
+        EndCommand();
+        EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, nSlotOf(house));
+    }
+    return result;
 }
 
 bool CTacDomainCity::bCheckLoseCityTech(const CHouse* house) const

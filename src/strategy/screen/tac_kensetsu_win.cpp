@@ -17,6 +17,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "ui/widgets/quor_button.h"
+#include "strategy/screen/city_window_kit.h"
 #include "strategy/screen/panel_text.h"
 #include "strategy/screen/tac_main_base.h"
 #include "text/help_ctrl.h"
@@ -67,28 +68,6 @@ constexpr const char* kKensetsuNext = "\x8e\x9f\x92Z\x8fk\x82\xdc\x82\xc5%2u";  
 constexpr const char* kKensetsuKeiryakufu = "(\x8cv\x97\xaa\x95{%3d/%3d)";           // "(plot offices s/cap)"
 
 ESurfaceParts eKensetsuPart(int32_t part) { return static_cast<ESurfaceParts>(part); }
-
-// A part group loaded for the duration of a composition.
-class CKensetsuGroup {
-public:
-    explicit CKensetsuGroup(EG1T group) : m_eGroup(group)
-    {
-        CPartsMgr* parts = pGetPartsMgr();
-        m_bLoaded = parts != nullptr && parts->Load(group, -1, nullptr);
-    }
-    ~CKensetsuGroup()
-    {
-        if (m_bLoaded) {
-            pGetPartsMgr()->UnLoad(m_eGroup, -1, nullptr);
-        }
-    }
-    CKensetsuGroup(const CKensetsuGroup&) = delete;
-    CKensetsuGroup& operator=(const CKensetsuGroup&) = delete;
-
-private:
-    EG1T m_eGroup;
-    bool m_bLoaded = false;
-};
 
 const CHouseDesign* pcRowDesign(const CSelData& row) { return static_cast<const CHouseDesign*>(row.pGetData()); }
 
@@ -206,11 +185,7 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
     // 2. Costs for the force.
     SParamHouseDesign::pcCostForce = force;
     // 3. Part groups, the view and its surface.
-    if (CPartsMgr* parts = pGetPartsMgr()) {
-        for (int32_t g = 0; g < 3; ++g) {
-            m_abGroupLoaded[g] = parts->Load(kKensetsuGroups[g], -1, nullptr);
-        }
-    }
+    city_window::LoadGroups(kKensetsuGroups, m_abGroupLoaded, 3);
     CView::Create(id, priority, kKensetsuWindow, parent, allocator);
     m_pBaseSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
     if (m_pBaseSurface != nullptr &&
@@ -221,13 +196,13 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
         SetBaseSpriteSurfaceRegion(CREGION(0, 0, kKensetsuWindow.width, kKensetsuWindow.height));
         // 4. The background: frame, title frame, title picture, second frame, title text.
         {
-            const CKensetsuGroup frame(kKensetsuGroupFrame);
+            const city_window::CPartGroupHold frame(kKensetsuGroupFrame);
             LayoutHelper::bCreateFromParts(eKensetsuPart(1591), eKensetsuPart(1599), m_pBaseSurface,
                                            CREGION(0, 40, kKensetsuWindow.width, kKensetsuWindow.height - 40), 0,
                                            allocator, static_cast<DRAW_TYPE>(0), 0);
         }
         {
-            const CKensetsuGroup title(kKensetsuGroupTitle);
+            const city_window::CPartGroupHold title(kKensetsuGroupTitle);
             LayoutHelper::bCreateFromParts(eKensetsuPart(4462), eKensetsuPart(4470), m_pBaseSurface,
                                            CREGION(0, 0, 300, 50), 0, allocator, static_cast<DRAW_TYPE>(2), 0);
         }
@@ -272,29 +247,14 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
         RefreshList();
     }
     // 7. Narration frame and panel.
-    m_pNarSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pNarSurface != nullptr && m_pNarSurface->bCreateEmptyImage(kKensetsuNar.width, kKensetsuNar.height,
-                                                                     pWidgetAllocator(allocator),
-                                                                     ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_cNarSprite.bCreate(m_pNarSurface, priority + 1, nullptr, static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
-        m_cNarSprite.SetArea(kKensetsuNar);
-    } else if (m_pNarSurface != nullptr) {
-        m_pNarSurface->Clear();
-        m_pNarSurface = nullptr;
-    }
+    city_window::CreateSurfaceSprite(m_pNarSurface, m_cNarSprite, CNPOINT(kKensetsuNar.width, kKensetsuNar.height),
+                                     kKensetsuNar, priority, allocator);
     DrawOneNarSprite(nullptr);
     CalcValue(city);
-    m_pSubInfoSurface = CQuorSurface::pNewFromAllocator(pWidgetAllocator(allocator));
-    if (m_pSubInfoSurface != nullptr &&
-        m_pSubInfoSurface->bCreateEmptyImage(kKensetsuPanelSize.x, kKensetsuPanelSize.y, pWidgetAllocator(allocator),
-                                             ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
-        m_cSubInfoSprite.bCreate(m_pSubInfoSurface, priority + 1, nullptr,
-                                 static_cast<DRAW_TYPE>(CQuorSprite::kDrawTypePlain));
-        m_cSubInfoSprite.SetArea(CREGION(kKensetsuPanelAt.x, kKensetsuPanelAt.y, kKensetsuPanelSize.x, kKensetsuPanelSize.y));
-    } else if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
+    city_window::CreateSurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite, kKensetsuPanelSize,
+                                     CREGION(kKensetsuPanelAt.x, kKensetsuPanelAt.y, kKensetsuPanelSize.x,
+                                             kKensetsuPanelSize.y),
+                                     priority, allocator);
     DrawSubInfoSprite(city, house, m_eOpenDesign);
     // 8. Open, shown, focused; the narration bar off the screen, the balloons hidden.
     m_bOpen = 1;
@@ -304,12 +264,7 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
     if (m_pImageList != nullptr) {
         g_WindowSystem.SetFocusView(m_pImageList, 0);
     }
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
+    city_window::ClearNarrationAndBalloon();
     if (m_pImageList != nullptr) {
         m_pImageList->SetBtnBalloonVisible(0);
     }
@@ -324,23 +279,12 @@ bool CTacKensetsuWin::Create(uint32_t id, uint32_t priority, CHouse* house, CCit
 
 bool CTacKensetsuWin::bAddToManager()
 {
-    if (m_pImageList != nullptr) {
-        AddView(m_pImageList);
-    }
-    if (m_cNarSprite.isCreated()) {
-        m_cNarSprite.bAddToManager();
-    }
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.bAddToManager();
-    }
-    return CView::bAddToManager();
+    return city_window::bAddParts(*this, m_pImageList, {&m_cNarSprite, &m_cSubInfoSprite});
 }
 
 bool CTacKensetsuWin::bRemoveFromManager()
 {
-    m_cNarSprite.bRemoveFromManager();
-    m_cSubInfoSprite.bRemoveFromManager();
-    return CView::bRemoveFromManager();
+    return city_window::bRemoveParts(*this, {&m_cNarSprite, &m_cSubInfoSprite});
 }
 
 // ---- results and re-targets ----
@@ -484,18 +428,7 @@ void CTacKensetsuWin::DrawSubInfoInto(CQuorSurface* surface, CTextAreaBase& text
 
 void CTacKensetsuWin::DrawOneNarSprite(const char* text)
 {
-    if (m_pNarSurface == nullptr) {
-        return;
-    }
-    m_pNarSurface->DrawFillClear(0);
-    if (text == nullptr) {
-        return;
-    }
-    LayoutHelper::bCreateFromParts(eKensetsuPart(4471), eKensetsuPart(4479), m_pNarSurface,
-                                   CREGION(0, 0, kKensetsuNar.width, kKensetsuNar.height), 0, m_pAllocator,
-                                   static_cast<DRAW_TYPE>(2), 0);
-    CTextArea area(m_pNarSurface);
-    PutPanelText(area, kKensetsuNarText, TEXT_LOCATE_LEFT, 0, "%s", text);
+    city_window::DrawNarrationPlate(m_pNarSurface, kKensetsuNarText, text, m_pAllocator);
 }
 
 // ---- showing ----
@@ -508,24 +441,11 @@ void CTacKensetsuWin::Open()
     }
 }
 
-void CTacKensetsuWin::Close()
-{
-    if (CQuorScreenEffect* fog = pActiveFog(0)) {
-        fog->bEndEffect(1000, 0, 0);
-    }
-}
+void CTacKensetsuWin::Close() { city_window::EndDimming(); }
 
 void CTacKensetsuWin::SetVisible(int32_t visible)
 {
-    if (m_cNarSprite.isCreated()) {
-        m_cNarSprite.SetVisible(visible);
-    }
-    if (m_cSubInfoSprite.isCreated()) {
-        m_cSubInfoSprite.SetVisible(visible);
-    }
-    if (m_pImageList != nullptr) {
-        m_pImageList->SetVisible(visible);
-    }
+    city_window::ShowParts(m_pImageList, {&m_cNarSprite, &m_cSubInfoSprite}, visible);
     CView::SetVisible(visible);
 }
 
@@ -612,14 +532,7 @@ void CTacKensetsuWin::OnMouseRightUp(EVENT_DATA* event) { on_rd_up(event); }
 int32_t CTacKensetsuWin::on_st_up(EVENT_DATA* event)
 {
     static_cast<void>(event);
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        const bool show = !balloon->isVisible();
-        balloon->SetVisible(show ? 1 : 0);
-        if (m_pImageList != nullptr) {
-            m_pImageList->SetBtnBalloonVisible(show ? 1 : 0);
-        }
-    }
-    PlayButtonSE(2);
+    city_window::ToggleBalloons(m_pImageList);
     return 0;
 }
 
@@ -653,41 +566,13 @@ void CTacKensetsuWin::Destroy()
     if (m_pAllocator == nullptr && m_pCity == nullptr) {
         return;
     }
-    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
-        bar->SetOneNarration("");
-    }
-    if (CBalloonInfo* balloon = pGetBalloonInfo()) {
-        balloon->Hide();
-    }
-    m_cSubInfoSprite.Destroy();
-    if (m_pSubInfoSurface != nullptr) {
-        m_pSubInfoSurface->Clear();
-        m_pSubInfoSurface = nullptr;
-    }
-    m_cNarSprite.Destroy();
-    if (m_pNarSurface != nullptr) {
-        m_pNarSurface->Clear();
-        m_pNarSurface = nullptr;
-    }
-    if (m_pImageList != nullptr) {
-        DelView(m_pImageList);
-        DeleteWidgetObject(m_pImageList, pWidgetAllocator(m_pAllocator));
-    }
-    for (int32_t g = 2; g >= 0; --g) {
-        if (m_abGroupLoaded[g] && pGetPartsMgr() != nullptr) {
-            pGetPartsMgr()->UnLoad(kKensetsuGroups[g], -1, nullptr);
-        }
-        m_abGroupLoaded[g] = false;
-    }
-    DestroyBaseSprite();
-    if (m_pBaseSurface != nullptr) {
-        m_pBaseSurface->Clear();
-        m_pBaseSurface = nullptr;
-    }
-    if (m_pPrevFocus != nullptr) {
-        g_WindowSystem.SetFocusView(m_pPrevFocus, 0);
-        m_pPrevFocus = nullptr;
-    }
+    city_window::ClearNarrationAndBalloon();
+    city_window::DestroySurfaceSprite(m_pSubInfoSurface, m_cSubInfoSprite);
+    city_window::DestroySurfaceSprite(m_pNarSurface, m_cNarSprite);
+    city_window::DestroyList(*this, m_pImageList, m_pAllocator);
+    city_window::ReleaseGroups(kKensetsuGroups, m_abGroupLoaded, 3);
+    city_window::ReleaseBase(*this, m_pBaseSurface);
+    city_window::RestoreFocus(m_pPrevFocus);
     m_pAllocator = nullptr;
     m_pCity = nullptr;
     m_pHouse = nullptr;

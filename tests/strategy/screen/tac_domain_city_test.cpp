@@ -14,6 +14,7 @@
 #include "gamedata/realm/city_tech_entity.h"
 #include "gamedata/realm/house.h"
 #include "gamedata/stand_in_journal.h"
+#include "city_view_fixture.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/commands/command_commit_journal.h"
@@ -193,14 +194,7 @@ protected:
     {
         realm_test::CRealmTest::SetUp();
         g_GameData.cGetCityTypeElement()->Bind();
-        g_GameData.cGetCityTechEntityElement()->Bind();
-        g_GameData.cGetCityTechEntityElement()->SetLoadedCount(480);
-        for (uint32_t e = 0; e < 480; ++e) {
-            SCityTechEntitySaveData* r = g_GameData.cGetCityTechEntityElement()->pGetRecord(e);
-            r->Set<SCityTechEntitySaveData::kNumber>(static_cast<int32_t>(e));
-            r->Set<SCityTechEntitySaveData::kCityTech>(-1);
-            g_GameData.cGetCityTechEntityElement()->pcGetCityTechEntity(static_cast<ECityTechEntity>(e))->ResetChange();
-        }
+        city_view_test::ResetCityTechEntities();
         for (uint32_t h = 0; h < 480; ++h) {
             SHouseSaveData* r = g_GameData.cGetHouseElement()->pGetRecord(h);
             r->Set<SHouseSaveData::kNumber>(static_cast<int32_t>(h));
@@ -215,11 +209,7 @@ protected:
         SetSlots(kSecondCity, 3);
         pGetGame()->SetStrategyInfoTab(0);
     }
-    void TearDown() override
-    {
-        CTacHouseSelectWin::SetResult(0, -1, 1);
-        realm_test::CRealmTest::TearDown();
-    }
+    void TearDown() override { realm_test::CRealmTest::TearDown(); }
     static void SetSlots(int32_t city, int32_t n)
     {
         g_GameData.cGetCityElement()->pGetRecord(static_cast<uint32_t>(city))->Set<SCitySaveData::kHouseSlotNum>(n);
@@ -367,30 +357,32 @@ TEST_F(TacDomainCityTest, TheCityListPutsTheDirectlyRuledCitiesFirst)
     EXPECT_EQ(n, 40);
 }
 
-// Command 11 opens the house selection; a window that closes at once brings mode 0 back; a decided
-// house of a scripted selection goes on to its step and the selection stays open until it closes.
+// The house selection opens in mode 3 and runs until it asks to close; the right button asks without
+// closing (the view keeps it open), the cancel closes it and brings mode 0 back.
 TEST_F(TacDomainCityTest, TheHouseSelectionOpensAndClosesByItsResult)
 {
     View view;
     ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
     view.SetActive(1);
-    view.EnterHouseSelectCmd(HOUSE_SELECT_HAIZOKU, -1);
+    view.EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, -1);
     EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
     ASSERT_NE(view.pcGetHouseSelectWin(), nullptr);
-    view.LeaveHouseSelectCmd();
+    EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_ZOUCHIKU);
+    view.Update();
+    EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+    // The right button: no decision, no close; kept open.
+    EVENT_DATA event{};
+    view.pcGetHouseSelectWin()->OnMouseRightUp(&event);
+    EXPECT_FALSE(view.pcGetHouseSelectWin()->bUpdate());
+    view.Update();
+    EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
+    ASSERT_NE(view.pcGetHouseSelectWin(), nullptr);
+    EXPECT_TRUE(view.pcGetHouseSelectWin()->bUpdate());
+    // The cancel: closed.
+    view.pcGetHouseSelectWin()->on_rd_up(&event);
+    view.Update();
     EXPECT_EQ(view.nGetCmdMode(), View::CMD_NONE);
     EXPECT_EQ(view.pcGetHouseSelectWin(), nullptr);
-
-    // Decided on slot 2 without closing: kept open; a chosen slot outside the houses is ignored.
-    CTacHouseSelectWin::SetResult(1, 9, 0);
-    view.EnterHouseSelectCmd(HOUSE_SELECT_ZOUCHIKU, 1);
-    g_StandInJournal.Clear();
-    view.LeaveHouseSelectCmd();
-    EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
-    EXPECT_EQ(nCalls("CTacHouseSelectWin::KeepOpen"), 1);
-    // Its next close ends the mode.
-    view.LeaveHouseSelectCmd();
-    EXPECT_EQ(view.nGetCmdMode(), View::CMD_NONE);
     view.Destroy();
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
@@ -467,13 +459,12 @@ TEST_F(TacDomainCityTest, AHouseUnderConstructionHoldsThePresentationBack)
 }
 
 // A cancel in the assignment plays sound 3 only and leaves without a commit, back to the house
-// selection of assignment on the same house.
+// selection of assignment.
 TEST_F(TacDomainCityTest, ACancelledAssignmentCommitsNothing)
 {
     View view;
     ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
     view.SetActive(1);
-    CTacHaizokuWin::SetResult(1, static_cast<EPerson>(kSovereign));
     CHouse* house = view.pcGetHouse(1);
     view.EnterHaizokuCmd(house);
     EXPECT_EQ(view.nGetCmdMode(), View::CMD_HAIZOKU);
@@ -492,11 +483,8 @@ TEST_F(TacDomainCityTest, ACancelledAssignmentCommitsNothing)
     EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyHaizokuCmdCtrl::PostProcess"), 0u);
     EXPECT_EQ(view.pcGetHaizokuWin(), nullptr);
     EXPECT_EQ(view.nGetCmdMode(), View::CMD_HOUSE_SELECT);
-    const int32_t opened = g_StandInJournal.nFind("CTacHouseSelectWin::Create");
-    ASSERT_GE(opened, 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(opened))->anArg[0], HOUSE_SELECT_HAIZOKU);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(opened))->anArg[1], 1);
-    CTacHaizokuWin::SetResult(0, static_cast<EPerson>(-1));
+    ASSERT_NE(view.pcGetHouseSelectWin(), nullptr);
+    EXPECT_EQ(view.pcGetHouseSelectWin()->nGetType(), HOUSE_SELECT_HAIZOKU);
     view.Destroy();
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }

@@ -30,6 +30,7 @@
 #include "rules/quorfunc.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/marker_pin_manager.h"
+#include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_kensetsu_win.h"
 #include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_sprite.h"
@@ -80,6 +81,7 @@ SIdCodedPartSize ScreenPartSize(int32_t part)
         {1591, 1599, {8, 8}},      // its frame
         {1520, 1520, {160, 40}},   // its title picture
         {4920, 4920, {188, 364}},  // its value panel
+        {4919, 4919, {188, 396}},  // the assignment window's panel
         {4839, 4839, {32, 24}},    // city-switch base
     };
     for (const SRange& r : kSizes) {
@@ -232,6 +234,42 @@ TEST_F(TacMainGl, TheConstructionWindow)
     RunConstructionWindow(false, [this](CTacKensetsuWin&, CHouse*) {
         EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_construction", Picture()));
     });
+}
+
+// The assignment window over the city view on the first standing house of the sample city: its
+// frame, title and header, the faces of the city's officers and the panel of the house's yields.
+TEST_F(TacMainGl, TheAssignmentWindow)
+{
+    const ECity number = eSampleCity();
+    ASSERT_NE(number, -1);
+    CCity* city = cGetCityElement()->pcGetCity(number);
+    CHouse* house = nullptr;
+    for (int32_t slot = 0; slot < CTacDomainCity::nSlotNum(city) && house == nullptr; ++slot) {
+        CHouse* candidate = city->pcGetHouseSlot(slot);
+        house = candidate != nullptr && !candidate->IsAkichi() && candidate->nGetStatus() == 1 ? candidate : nullptr;
+    }
+    ASSERT_NE(house, nullptr);
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(number, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    // This test's archives hold the window's frame and title picture in group 244 (the header's).
+    ASSERT_TRUE(pGetPartsMgr()->Load(static_cast<EG1T>(244), -1, nullptr));
+    {
+        CTacHaizokuWin win;
+        ASSERT_TRUE(win.Create(104, 2158, house, city, &screen, &m_ScreenHeap, &m_ScreenHeap));
+        win.bAddToManager();
+        win.Open();
+        EXPECT_GT(win.nGetRowNum(), 0);
+        EXPECT_TRUE(picture_golden::MatchesGolden("city_commands_assignment_window", Picture()));
+        win.Close();
+        win.bRemoveFromManager();
+        win.Destroy();
+    }
+    pGetPartsMgr()->UnLoad(static_cast<EG1T>(244), -1, nullptr);
+    screen.Close();
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
 // A main command's highlight while it cannot be pushed is its disabled-and-focused image; the
