@@ -209,7 +209,6 @@ bool CBtlAlgoMapInfo::bCreateFromPoints(uint32_t stageId, ovra::IMemoryAllocator
     for (int32_t i = 0; i < kPointNum; ++i) {
         m_psPoints[i] = points[i];
         m_psPoints[i].dwFlags &= 0xFFFu;
-        m_psPoints[i].pObj = nullptr;
     }
     BindObjects();
     DeriveLines();
@@ -237,7 +236,8 @@ void CBtlAlgoMapInfo::BindObjects()
             continue;
         }
         const CNPOINT square(point.nX, point.nY);
-        IBtlFocusableObj* found = nullptr;
+        // A hand-built analysis may name the object itself.
+        IBtlFocusableObj* found = point.pObj;
         for (int32_t n = 0; n < kObjSlotNum && objects != nullptr && found == nullptr; ++n) {
             CBtlBaseObj* obj = objects->pcGetObj(n);
             if (obj == nullptr) {

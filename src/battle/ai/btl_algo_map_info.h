@@ -143,8 +143,8 @@ public:
     // The stage the analysis was made for.
     uint32_t uiGetStageID() const { return m_uiStage; }
 
-    // Tests build an analysis by hand: the points as given (objects bound by the slot walk), then the
-    // lines and wall points as bCreate derives them; no routes.
+    // Tests build an analysis by hand: the points as given (a point without an object bound by the slot
+    // walk), then the lines and wall points as bCreate derives them; no routes.
     bool bCreateFromPoints(uint32_t stageId, ovra::IMemoryAllocator* allocator, uint32_t mapFlags, const SAlgoPoint* points);
 
 private:
