@@ -216,6 +216,7 @@ bool CBtlAlgoMapInfo::bCreateFromPoints(uint32_t stageId, ovra::IMemoryAllocator
         Destroy();
         return false;
     }
+    MakeRoutes();
     return true;
 }
 
@@ -236,8 +237,15 @@ void CBtlAlgoMapInfo::BindObjects()
             continue;
         }
         const CNPOINT square(point.nX, point.nY);
-        // A hand-built analysis may name the object itself.
+        // A hand-built analysis may name the object itself (a gate so named counts as met on the walk).
         IBtlFocusableObj* found = point.pObj;
+        if (found != nullptr && found->eGetObjType() == BTL_OBJ_DOOR) {
+            const CBtlObjDoor* gate = static_cast<const CBtlObjDoor*>(found);
+            m_bBarrierMap = m_bBarrierMap || gate->isBarrier();
+            if (gate->nGetIndex() >= 0 && gate->nGetIndex() < 4) {
+                m_anGateDirection[gate->nGetIndex()] = point.nGateDirection;
+            }
+        }
         for (int32_t n = 0; n < kObjSlotNum && objects != nullptr && found == nullptr; ++n) {
             CBtlBaseObj* obj = objects->pcGetObj(n);
             if (obj == nullptr) {
@@ -890,4 +898,100 @@ CNPOINT CBtlAlgoMapInfo::ptGetAlgoRouteTargetMilliMeter(const CUnitFormation* un
         return CNPOINT((best->psNode->nX + 64) * kSquareMm + kSquareMm / 2, (best->psNode->nY + 64) * kSquareMm + kSquareMm / 2);
     }
     return route->sPath.ptTarget;
+}
+
+SAlgoRoute* CBtlAlgoMapInfo::psGetAlgoRouteSafe(int32_t side, const SAlgoRoute* current)
+{
+    CUnitManager* units = g_pUnitManager;
+    const SUnitArray enemies = sUnitsOf(units != nullptr && btl::bSide(side) ? units->pcGetListSides(1 - side) : nullptr);
+    for (int32_t r = 0; r < m_nRouteNum && btl::bSide(side); ++r) {
+        SAlgoRoute* route = psGetRoute(side, r);
+        if (route == current) {
+            continue;
+        }
+        bool threatened = false;
+        for (int32_t i = 0; i < enemies.n && !threatened; ++i) {
+            if (!bDetected(*enemies.ap[i])) {
+                continue;
+            }
+            for (int32_t k = 1; k <= 8 && k < SAlgoRoute::kPointMax && !threatened; ++k) {
+                const SAlgoPoint* point = route->apPoint[k];
+                threatened = point != nullptr && ((point->dwFlags & SAlgoPoint::kContested) != 0 ||
+                                                  (point->pObj != nullptr && point->pObj == enemies.ap[i]->rGetAlgo().pDefencePoint));
+            }
+        }
+        if (!threatened) {
+            return route;
+        }
+    }
+    return nullptr;
+}
+
+int32_t CBtlAlgoMapInfo::nEvaluateHeadQuartersPowerRate(int32_t side, int32_t detectedOnly, CFocusableObjList* out) const
+{
+    constexpr int32_t kHomeReach = 1'228'800;
+    CUnitManager* units = g_pUnitManager;
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const CBtlObjHeadQuarters* home = g_pBtlObjManager != nullptr && btl::bSide(side) ? g_pBtlObjManager->pcGetHeadQuartersBySide(side) : nullptr;
+    int64_t pool = scene != nullptr ? scene->nGetYobihei(side) : 0;
+    int64_t poolLead = 25;
+    int32_t poolNum = 1;
+    int32_t power = 0;
+    const SUnitArray list = sUnitsOf(units != nullptr && btl::bSide(side) ? units->pcGetListSides(side) : nullptr);
+    const CNPOINT at = home != nullptr ? btl_algo::ptTargetOf(*home) : CNPOINT();
+    for (int32_t i = 0; i < list.n; ++i) {
+        CUnitFormation& unit = *list.ap[i];
+        if (unit.isOutOfPlay()) {
+            continue;
+        }
+        const bool detected = bDetected(unit);
+        if ((home != nullptr && home->nGetAlertTimer() != 0) || detectedOnly == 0 || detected) {
+            const SBtlPathNode* node = btl_algo::psNodeAt(unit.ptGetCommanderPos());
+            const bool outside = node != nullptr && node->isFlag(SBtlPathNode::kFlagOutsideCastle);
+            const int32_t distance = btl_algo::nPathDistance(unit.ptGetCommanderPos(), at);
+            if (side == 1 && !isUnarmedHeadQuarters(1) ? outside : distance > kHomeReach) {
+                continue;
+            }
+            if (out != nullptr) {
+                out->Add(&unit, distance, 0);
+            }
+        } else if (out != nullptr) {
+            out->Add(&unit, 0, 0);
+        }
+        if (detected) {
+            power += CBtlAlgoManager::nGetPowerRate(&unit);
+        } else {
+            pool += unit.nGetHeiryoku();
+            poolLead += unit.nGetTousotsu();
+            ++poolNum;
+        }
+    }
+    power += CBtlAlgoManager::nGetPowerRate(static_cast<int32_t>(std::min<int64_t>(pool, INT32_MAX)),
+                                            static_cast<int32_t>(poolLead / poolNum));
+    if (out != nullptr && out->nGetCount() >= 2) {
+        out->MergeSort(1);
+    }
+    return power;
+}
+
+int32_t CBtlAlgoMapInfo::nEvaluatePowerRate(int32_t side, const CNPOINT& centre, int32_t radius, int32_t detectedOnly,
+                                            CFocusableObjList* out) const
+{
+    CUnitManager* units = g_pUnitManager;
+    const SUnitArray list = sUnitsOf(units != nullptr && btl::bSide(side) ? units->pcGetListSides(side) : nullptr);
+    int32_t power = 0;
+    for (int32_t i = 0; i < list.n; ++i) {
+        CUnitFormation& unit = *list.ap[i];
+        if (unit.isOutOfPlay() || (detectedOnly != 0 && !bDetected(unit))) {
+            continue;
+        }
+        const int32_t distance = btl_algo::nPathDistance(unit.ptGetCommanderPos(), centre);
+        if (distance < radius) {
+            power += CBtlAlgoManager::nGetPowerRate(&unit);
+            if (out != nullptr) {
+                out->Add(&unit, distance, 0);
+            }
+        }
+    }
+    return power;
 }

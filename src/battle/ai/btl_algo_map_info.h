@@ -113,7 +113,13 @@ public:
 
     SAlgoRoute* psGetAlgoRouteRnd(int32_t side, int32_t avoidBarrier, int32_t r);
     SAlgoRoute* psGetAlgoRouteRnd(int32_t side, int32_t avoidBarrier);
+    SAlgoRoute* psGetAlgoRouteSafe(int32_t side, const SAlgoRoute* current);
     CNPOINT ptGetAlgoRouteTargetMilliMeter(const CUnitFormation* unit) const;
+    // The strength around the side's headquarters (its reserve pooled with its undetected units), and
+    // around a centre within a radius; out (when given) gets the units counted with their distances.
+    int32_t nEvaluateHeadQuartersPowerRate(int32_t side, int32_t detectedOnly, CFocusableObjList* out) const;
+    int32_t nEvaluatePowerRate(int32_t side, const CNPOINT& centre, int32_t radius, int32_t detectedOnly,
+                               CFocusableObjList* out) const;
     bool isNoneGateMap() const;
     bool isUnarmedHeadQuarters(int32_t side) const;
 
@@ -144,7 +150,7 @@ public:
     uint32_t uiGetStageID() const { return m_uiStage; }
 
     // Tests build an analysis by hand: the points as given (a point without an object bound by the slot
-    // walk), then the lines and wall points as bCreate derives them; no routes.
+    // walk), then the lines, wall points and routes as bCreate derives them.
     bool bCreateFromPoints(uint32_t stageId, ovra::IMemoryAllocator* allocator, uint32_t mapFlags, const SAlgoPoint* points);
 
 private:

@@ -168,6 +168,66 @@ TEST_F(CAlgoMapTest, TheLastLineFallsOnceNeverOnlineNorOnStage39)
     CBtlRecord::ClearLastLineFallen();
 }
 
+TEST_F(CAlgoMapTest, RoutesRunBothWaysAndTheDrawAvoidsABarrierWhenAsked)
+{
+    CBtlObjDoor& barrier = m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+    barrier.SetBarrier(true);
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    points[0] = Point(140, 100, 0);
+    points[1] = Point(120, 100, 1, &barrier);
+    points[2] = Point(140, 130, 1);
+    points[3] = Point(100, 100, 2);
+    // Route 0: 0, 1 (the barrier), 3; route 1: 0, 2, 3.
+    points[0].abyRoute[0] = 1;
+    points[1].abyRoute[0] = 2;
+    points[3].abyRoute[0] = 3;
+    points[0].abyRoute[1] = 1;
+    points[2].abyRoute[1] = 2;
+    points[3].abyRoute[1] = 3;
+    ASSERT_TRUE(m_Map.bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+    ASSERT_EQ(m_Map.nGetRouteNum(), 2);
+    EXPECT_TRUE(m_Map.isBarrierMap());
+    EXPECT_TRUE(m_Map.isRouteGate());
+    const SAlgoRoute* attack0 = m_Map.psGetRoute(0, 0);
+    const SAlgoRoute* defence0 = m_Map.psGetRoute(1, 0);
+    ASSERT_EQ(attack0->nPointNum, 3);
+    EXPECT_EQ(defence0->apPoint[0], m_Map.psGetPoint(0));
+    EXPECT_EQ(attack0->apPoint[0], m_Map.psGetPoint(3));
+    EXPECT_TRUE(attack0->bBarrier);
+    EXPECT_FALSE(m_Map.psGetRoute(0, 1)->bBarrier);
+    EXPECT_FALSE(attack0->sPath.nodes.isEmpty());
+    EXPECT_EQ(m_Map.psGetAlgoRouteRnd(0, 1, 0), m_Map.psGetRoute(0, 1));
+    EXPECT_EQ(m_Map.psGetAlgoRouteRnd(0, 0, 0), attack0);
+    // The safe route: the other one while nobody threatens it; none once its points are contested.
+    EXPECT_EQ(m_Map.psGetAlgoRouteSafe(0, attack0), m_Map.psGetRoute(0, 1));
+    m_Map.psGetPoint(2)->dwFlags |= SAlgoPoint::kContested;
+    CUnitFormation& enemy = Unit(16, 40, 40);
+    enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+    EXPECT_EQ(m_Map.psGetAlgoRouteSafe(0, attack0), nullptr);
+}
+
+TEST_F(CAlgoMapTest, TheHeadQuartersStrengthPoolsTheReserveWithTheUndetectedUnits)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64 + 10, 64 + 10));
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    ASSERT_TRUE(m_Map.bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+    CUnitFormation& seen = Unit(0, 12, 12, 50);
+    CUnitFormation& hidden = Unit(1, 14, 12, 75);
+    for (CUnitFormation* u : {&seen, &hidden}) {
+        u->SetHeiryoku(56'250);
+        u->SetBattleValue(CUnitFormation::BATTLE_VALUE_BASE_POWER, 4);
+        u->SetBattleValue(CUnitFormation::BATTLE_VALUE_OFFENCE, 4);
+        u->SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 4);
+    }
+    seen.SetState(seen.dwGetState() | CUnitFormation::kUnitSpotted);
+    Scene().SetYobihei(56'250, 0);
+    CFocusableObjList out;
+    // The seen unit 4; the pool 112,500 troops led by (25 + 75) / 2 = 50: 100.
+    EXPECT_EQ(m_Map.nEvaluateHeadQuartersPowerRate(0, 1, &out), 104);
+    EXPECT_EQ(out.nGetCount(), 2);
+    EXPECT_EQ(m_Map.nEvaluatePowerRate(0, ptNode(12, 12), 1, 1, nullptr), 4);
+}
+
 // ---- the selection ----
 
 TEST_F(CAlgoTest, FixedAnswersOfVersusTutorialAndCampaignBattles)
