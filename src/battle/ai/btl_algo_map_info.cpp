@@ -185,14 +185,7 @@ bool CBtlAlgoMapInfo::bCreate(uint32_t stageId, ovra::IMemoryAllocator* allocato
     const std::vector<uint8_t> points = ReadResource(kPointResource);
     m_dwMapFlags = dwReadFlagWord(flags.data(), static_cast<uint32_t>(flags.size()), index);
     bReadPoints(points.data(), static_cast<uint32_t>(points.size()), index, m_psPoints);
-    BindObjects();
-    DeriveLines();
-    if (!bMakeWallPoints()) {
-        Destroy();
-        return false;
-    }
-    MakeRoutes();
-    return true;
+    return bBuild();
 }
 
 bool CBtlAlgoMapInfo::bCreateFromPoints(uint32_t stageId, ovra::IMemoryAllocator* allocator, uint32_t mapFlags,
@@ -210,6 +203,11 @@ bool CBtlAlgoMapInfo::bCreateFromPoints(uint32_t stageId, ovra::IMemoryAllocator
         m_psPoints[i] = points[i];
         m_psPoints[i].dwFlags &= 0xFFFu;
     }
+    return bBuild();
+}
+
+bool CBtlAlgoMapInfo::bBuild()
+{
     BindObjects();
     DeriveLines();
     if (!bMakeWallPoints()) {

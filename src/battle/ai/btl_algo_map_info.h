@@ -157,6 +157,8 @@ private:
     template <class T>
     T* pTake(uint32_t count);
     bool bTakeBasics(ovra::IMemoryAllocator* allocator);
+    // From the points read: objects, lines, wall points and routes; false when a take fails.
+    bool bBuild();
     void BindObjects();
     void DeriveLines();
     void AreaStep(const IBtlFocusableObj& object, int32_t point);

@@ -212,6 +212,18 @@ void CBtlAlgoCommon::EnqueueCommands(EBTL_SIDE side)
     const SUnitArray active = sUnitsOf(m_pActive);
     uint32_t done = 0;
     const auto duty = [](const CUnitFormation& u) { return (u.rGetAlgo().dwFlags & Algo::kHeadQuartersDuty) != 0 ? 1 : 0; };
+    // The unit alone when it is ordered alone; else the active units not done yet with its duty and
+    // the same object in the field given (the unit itself included).
+    const auto membersOf = [&](const CUnitFormation& u, const IBtlFocusableObj* t, IBtlFocusableObj* Algo::*field) {
+        uint32_t members = uiBit(u);
+        for (int32_t j = 0; j < active.n && (u.rGetAlgo().dwFlags & Algo::kAlone) == 0; ++j) {
+            const CUnitFormation& v = *active.ap[j];
+            if ((done & uiBit(v)) == 0 && duty(v) == duty(u) && v.rGetAlgo().*field == t) {
+                members |= uiBit(v);
+            }
+        }
+        return members;
+    };
     // Destinations.
     for (int32_t i = 0; i < active.n; ++i) {
         CUnitFormation& u = *active.ap[i];
@@ -219,15 +231,7 @@ void CBtlAlgoCommon::EnqueueCommands(EBTL_SIDE side)
         if ((done & uiBit(u)) != 0 || t == nullptr) {
             continue;
         }
-        uint32_t members = uiBit(u);
-        if ((u.rGetAlgo().dwFlags & Algo::kAlone) == 0) {
-            for (int32_t j = 0; j < active.n; ++j) {
-                const CUnitFormation& v = *active.ap[j];
-                if ((done & uiBit(v)) == 0 && v.rGetAlgo().pDestination == t && duty(v) == duty(u)) {
-                    members |= uiBit(v);
-                }
-            }
-        }
+        const uint32_t members = membersOf(u, t, &Algo::pDestination);
         EnqueueCommand(members, t, side, duty(u));
         done |= members;
     }
@@ -269,15 +273,7 @@ void CBtlAlgoCommon::EnqueueCommands(EBTL_SIDE side)
         if ((done & uiBit(u)) != 0 || t == nullptr) {
             continue;
         }
-        uint32_t members = uiBit(u);
-        if ((u.rGetAlgo().dwFlags & Algo::kAlone) == 0) {
-            for (int32_t j = 0; j < active.n; ++j) {
-                const CUnitFormation& v = *active.ap[j];
-                if ((done & uiBit(v)) == 0 && duty(v) == duty(u) && v.rGetAlgo().pTarget == t) {
-                    members |= uiBit(v);
-                }
-            }
-        }
+        const uint32_t members = membersOf(u, t, &Algo::pTarget);
         const bool ownGate = t->eGetObjType() == BTL_OBJ_DOOR && t->eGetBattleSide() == side &&
                              static_cast<const CBtlObjDoor*>(t)->nGetEndurance() > 100;
         if (!ownGate || !bSendToWallPoints(members, u, t, side, duty(u))) {

@@ -7,6 +7,7 @@
 
 #include "battle/ai/algo_fixture.h"
 #include "battle/field/btl_base_obj.h"
+#include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/scene/btl_command.h"
@@ -280,6 +281,27 @@ TEST_F(CAlgoTest, UnitsSentToTheirOwnHeadQuartersWaitAtWaitPointZeroEachAlone)
         {BTL_COMMAND_MOVE_NPC, {0x2, w.x, w.y}, 0, 1},
     };
     EXPECT_EQ(m_Sent, expected);
+}
+
+TEST_F(CAlgoTest, AnOwnGateSendsItsUnitsEightSquaresOutUnlessThatIsAHeadQuartersSquare)
+{
+    MakeFrame();
+    Unit(16, 10, 10);
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(64 + 30, 64 + 30), 500);
+    m_Frame.ExecUnitPriority(BTL_SIDE_DEFENCE, 0);
+    CNPOINT p;
+    gate.ptGetTargetMilliMeterPos(p);
+    // The map data gives the gate no direction here: +x.
+    m_Frame.EnqueueCommand(1u << 16, &gate, BTL_SIDE_DEFENCE, 0);
+    const CNPOINT out(p.x + CBtlAlgoCommon::kGateOffset, p.y);
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0], (SSent{BTL_COMMAND_MOVE_NPC, {1 << 16, out.x, out.y}, 1, 1}));
+    m_Sent.clear();
+    const SBtlPathNode* node = g_pBtlPathFinder->psGetNodeOfMilliMeter(out);
+    const_cast<SBtlPathNode*>(node)->uiFlags |= SBtlPathNode::kFlagHeadQuarters1;
+    m_Frame.EnqueueCommand(1u << 16, &gate, BTL_SIDE_DEFENCE, 0);
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].anParam[1], p.x + CBtlAlgoCommon::kGateOffset / 2);
 }
 
 TEST_F(CAlgoTest, TheClosingUpRunsForSideZeroOnlyAndNotInTheLastFiveMinutes)
