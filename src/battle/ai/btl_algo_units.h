@@ -10,6 +10,9 @@
 
 namespace btl_algo {
 
+// The path squares of the walls.
+inline constexpr uint32_t kWallFlag = SBtlPathNode::kFlagRestricted;
+
 // The units of a list in its walk order (at most 32; other objects left out).
 struct SUnitArray {
     static constexpr int32_t kMax = 32;
@@ -59,6 +62,16 @@ inline const SBtlPathNode* psNodeAt(const CNPOINT& position)
 {
     return g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->psGetNodeOfMilliMeter(position) : nullptr;
 }
+
+// The path node of square (x, y), each clamped to 64..191.
+inline const SBtlPathNode* psNodeOfSquare(int32_t x, int32_t y)
+{
+    const auto clamp = [](int32_t v) { return v < 64 ? 64 : v > 191 ? 191 : v; };
+    return g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->psGetNode(clamp(x) - 64, clamp(y) - 64) : nullptr;
+}
+
+// Whether the enemy has detected the unit.
+inline bool bDetected(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kUnitSpotted) != 0; }
 
 // Whether the unit's relation list n holds anything.
 inline bool bListed(const CUnitFormation& unit, int32_t n)
