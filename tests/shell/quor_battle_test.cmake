@@ -1,8 +1,9 @@
 # The battle run as a child process on the sample content: a map war and a shown battle, each run twice
-# with a bound of 300 ticks, write the header, a tick line for every tick and the end line (the battle
+# with a bound of 600 and 300 ticks, write the header, a tick line for every tick and the end line (the battle
 # ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
 # sides are listed, its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders and tick lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
+# the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -24,8 +25,15 @@ function(run name)
   set(${name}_err "${err}" PARENT_SCOPE)
 endfunction()
 
+# The map war's bound leaves the battle AI's defender, which closes on attackers at its headquarters
+# rather than striking them, the time to decide the sample's first battle.
+set(war_bound 600)
 foreach(mode map_war shown)
-  set(options --battle=first --battle-ticks=300 --battle-units)
+  set(bound ${war_bound})
+  if(mode STREQUAL "shown")
+    set(bound 300)
+  endif()
+  set(options --battle=first --battle-ticks=${bound} --battle-units)
   if(mode STREQUAL "shown")
     list(APPEND options --battle-shown)
   endif()
@@ -47,7 +55,7 @@ foreach(mode map_war shown)
   set(end_ticks "${CMAKE_MATCH_1}")
   string(REGEX MATCHALL "\ntick [0-9]+ step [0-9]+ hash [0-9a-f]+ total " ticks "${log_1}")
   list(LENGTH ticks count)
-  if(end_line STREQUAL "" OR end_ticks GREATER 300 OR NOT count EQUAL end_ticks)
+  if(end_line STREQUAL "" OR end_ticks GREATER bound OR NOT count EQUAL end_ticks)
     set(failures "${failures}\n  the ${mode} log holds ${count} tick lines for its end line '${end_line}'")
     set(keep_work ON)
   endif()
@@ -119,7 +127,7 @@ file(STRINGS "${work}/map_war_1.txt" ticks_1 REGEX "^tick ")
 file(STRINGS "${work}/map_war_1.txt" units REGEX "^unit ")
 list(JOIN orders "\n" order_text)
 file(WRITE "${work}/orders.txt" "${order_text}\n")
-run(r --battle=first --battle-ticks=300 --battle-ai=off "--battle-orders=${work}/orders.txt"
+run(r --battle=first --battle-ticks=${war_bound} --battle-ai=off "--battle-orders=${work}/orders.txt"
   "--battle-log=${work}/replay.txt")
 file(STRINGS "${work}/replay.txt" replay_orders REGEX "^order ")
 file(STRINGS "${work}/replay.txt" replay_ticks REGEX "^tick ")
@@ -158,10 +166,36 @@ if(NOT r_status EQUAL 0 OR unit_0_count LESS 3 OR NOT moved)
   set(keep_work ON)
 endif()
 
+# The battle AI's lines: at each AI step one per side, side 0 with an offence strategy (9 to 12), side
+# 1 with a defence one (0 to 8); the same log twice; --battle-algo sets both indices after the choice.
+foreach(n 1 2)
+  run(r --battle=first --battle-ticks=100 --battle-ai-log "--battle-log=${work}/ai_${n}.txt")
+endforeach()
+file(READ "${work}/ai_1.txt" ai_log_1)
+file(READ "${work}/ai_2.txt" ai_log_2)
+file(STRINGS "${work}/ai_1.txt" ai_0 REGEX "^ai [0-9]+ side 0 algo (9|1[0-2]) line [-0-9]+ active [0-9]+ held [0-9a-f]+$")
+file(STRINGS "${work}/ai_1.txt" ai_1 REGEX "^ai [0-9]+ side 1 algo [0-8] line [-0-9]+ active [0-9]+ held [0-9a-f]+$")
+file(STRINGS "${work}/ai_1.txt" ai_all REGEX "^ai ")
+list(LENGTH ai_0 ai_0_count)
+list(LENGTH ai_1 ai_1_count)
+list(LENGTH ai_all ai_count)
+math(EXPR ai_both "${ai_0_count} + ${ai_1_count}")
+if(ai_0_count EQUAL 0 OR NOT ai_0_count EQUAL ai_1_count OR NOT ai_both EQUAL ai_count OR
+   NOT ai_log_1 STREQUAL ai_log_2)
+  set(failures "${failures}\n  the battle AI's lines: ${ai_0_count} of side 0, ${ai_1_count} of side 1, ${ai_count} in all")
+  set(keep_work ON)
+endif()
+run(r --battle=first --battle-ticks=20 --battle-ai-log --battle-algo=10:2 "--battle-log=${work}/algo.txt")
+file(STRINGS "${work}/algo.txt" algo_lines REGEX "^ai ")
+if(NOT algo_lines MATCHES "^ai 10 side 0 algo 10 line [-0-9]+ active [0-9]+ held [0-9a-f]+;ai 10 side 1 algo 2 ")
+  set(failures "${failures}\n  --battle-algo=10:2 gives: ${algo_lines}")
+  set(keep_work ON)
+endif()
+
 # Bad battle options: one line naming the fault and the usage line, status 2, nothing written.
 set(bad_cases "--battle=0:0" "--battle=40:1" "--battle=next" "--battle=first|--battle-ticks=0"
   "--battle-shown" "--battle=first|--months=2" "--battle=first|--battle-ai=maybe"
-  "--battle=first|--battle-orders=${work}/none.txt")
+  "--battle=first|--battle-orders=${work}/none.txt" "--battle=first|--battle-algo=13:2")
 foreach(bad IN LISTS bad_cases)
   string(REPLACE "|" " " shown "${bad}")
   string(REPLACE "|" ";" options "${bad}")

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "content_builder/btl_algo_content.h"
 #include "content_builder/btl_formation_content.h"
 #include "content_builder/btl_stage_content.h"
 #include "content_builder/full_realm_plan.h"
@@ -106,6 +107,9 @@ std::vector<SContentFile> BuildFullRealmContent()
     }
     for (SContentResource& formation : BuildSampleFormationResources()) {
         resources.push_back(std::move(formation));
+    }
+    for (SContentResource& algo : BuildSampleAlgoResources()) {
+        resources.push_back(std::move(algo));
     }
     std::vector<SContentFile> tree =
         BuildContentTree({{0, &scenario0}, {1, &scenario1}, {kFullRealmOnlineScenario, &scenario98}}, resources);

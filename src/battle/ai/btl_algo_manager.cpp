@@ -1,112 +1,209 @@
-// Least form of the battle decision manager until the battle AI's own piece replaces it: its recorded
-// construction, the computer sides' orders of an order step, and the global pointer.
+// The battle AI manager: the per-battle objects taken from the battle's allocator and given back, the
+// AI tactic table, the AI step's gate and the global pointers.
 #include "battle/ai/btl_algo_manager.h"
 
-#include "battle/field/unit_formation.h"
-#include "battle/field/unit_manager.h"
-#include "battle/scene/btl_command.h"
-#include "battle/scene/btl_record.h"
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "battle/ai/btl_algo_map_info.h"
+#include "battle/ai/btl_algo_strategies.h"
+#include "battle/ai/btl_symbol_node_pool.h"
 #include "battle/scene/btl_scene_manager.h"
+#include "core/file/file_res_man_stream.h"
+#include "core/lowlib/big_endian.h"
+#include "core/memory/memory_allocator_if.h"
 #include "gamedata/stand_in_journal.h"
+#include "shell/game_system.h"
 
 CBtlAlgoManager* g_pBtlAlgoManager = nullptr;
+CBtlSymbolNodePool* g_pBtlSymbolNodePool = nullptr;
+
+const uint32_t CBtlAlgoManager::s_auiCreateOrder[kAlgoNum] = {0, 1, 3, 4, 5, 7, 2, 6, 8, 9, 10, 11, 12};
 
 namespace {
 
-// The target id of side 1's headquarters, which side 0's units go for; -1 when it has none.
-int32_t nDefendersHeadQuarters()
+constexpr int32_t kAiStepTicks = 10;
+constexpr int32_t kChangeTicks = 50;
+constexpr int32_t kChangeAfterTick = 400;
+
+// The strategy of index n made in block.
+CBtlAlgoBase* pMakeAlgo(uint32_t n, void* block)
 {
-    for (int32_t n = 0; n < 2; ++n) {
-        const IBtlFocusableObj* home = CBtlCommand::pcDecodeTarget(CBtlCommand::kTargetHeadQuarters + n);
-        if (home != nullptr && home->eGetBattleSide() == BTL_SIDE_DEFENCE) {
-            return CBtlCommand::kTargetHeadQuarters + n;
-        }
+    switch (n) {
+    case 0: return new (block) CBtlAlgoDefenceAssult();
+    case 1: return new (block) CBtlAlgoDefenceCounter();
+    case 2: return new (block) CBtlAlgoDefenceConverged();
+    case 3: return new (block) CBtlAlgoDefenceAllRound();
+    case 4: return new (block) CBtlAlgoDefenceBesieged();
+    case 5: return new (block) CBtlAlgoDefenceBarrier();
+    case 6: return new (block) CBtlAlgoDefenceFort();
+    case 7: return new (block) CBtlAlgoDefenceSuicide();
+    case 8: return new (block) CBtlAlgoDefenceSuicide_R();
+    case 9: return new (block) CBtlAlgoOffenceBreakthrough();
+    case 10: return new (block) CBtlAlgoOffenceAllRound();
+    case 11: return new (block) CBtlAlgoOffenceConverged();
+    default: return new (block) CBtlAlgoOffenceWait();
     }
-    return -1;
 }
 
-// A unit that may take an order: on the field with troops, not routed, and without a target.
-bool bIdle(const CUnitFormation& unit)
-{
-    const int32_t state = unit.eGetState();
-    return unit.isCreated() && !unit.isOutOfPlay() && unit.nGetHeiryoku() > 0 &&
-           (unit.dwGetState() & CUnitFormation::kUnitRouted) == 0 && state != UNIT_STATE_AT_HEADQUARTERS &&
-           state != UNIT_STATE_REAWAKE && state != UNIT_STATE_AT_FORT && unit.pcGetAttackTarget() == nullptr &&
-           unit.rGetStateStack().pcGetTarget() == nullptr && unit.rGetStateStack().pcGetAttackTarget() == nullptr;
-}
-
-// The slot of the nearest enemy unit in sight of the unit's side (the lower slot on equal distances);
-// -1 when none.
-int32_t nNearestSpottedEnemy(const CUnitManager& units, const CUnitFormation& unit)
-{
-    const int32_t first = unit.nGetUnitID() < CUnitManager::kUnitNum / 2 ? CUnitManager::kUnitNum / 2 : 0;
-    int32_t best = -1;
-    int32_t bestDistance = 0;
-    for (int32_t slot = first; slot < first + CUnitManager::kUnitNum / 2; ++slot) {
-        const CUnitFormation* enemy = units.pcGetUnitFormation(static_cast<uint32_t>(slot));
-        if (enemy == nullptr || !enemy->isCreated() || enemy->isOutOfPlay() ||
-            (enemy->dwGetState() & CUnitFormation::kUnitSpotted) == 0 || enemy->nGetHeiryoku() <= 0) {
-            continue;
-        }
-        const int32_t distance = CUnitManager::nPointNorm(enemy->ptGetCommanderPos() - unit.ptGetCommanderPos());
-        if (best < 0 || distance < bestDistance) {
-            best = slot;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-// Whether the unit's record shows no tactic used yet this battle.
-bool bNoTacticYet(int32_t slot)
-{
-    const SBtlRecord* row = CBtlRecord::psGetUnitRecord(slot);
-    return row == nullptr || row->byTactics == 0;
-}
+// The size of the largest strategy (every strategy takes a block of it).
+constexpr uint32_t kAlgoBytes = static_cast<uint32_t>(
+    std::max({sizeof(CBtlAlgoDefenceAssult), sizeof(CBtlAlgoDefenceCounter), sizeof(CBtlAlgoDefenceConverged),
+              sizeof(CBtlAlgoDefenceAllRound), sizeof(CBtlAlgoDefenceBesieged), sizeof(CBtlAlgoDefenceBarrier),
+              sizeof(CBtlAlgoDefenceFort), sizeof(CBtlAlgoDefenceSuicide), sizeof(CBtlAlgoDefenceSuicide_R),
+              sizeof(CBtlAlgoOffenceBreakthrough), sizeof(CBtlAlgoOffenceAllRound), sizeof(CBtlAlgoOffenceConverged),
+              sizeof(CBtlAlgoOffenceWait)}));
 
 }  // namespace
 
 CBtlAlgoManager::CBtlAlgoManager() { g_StandInJournal.Record("CBtlAlgoManager::CBtlAlgoManager"); }
 
-void CBtlAlgoManager::ManagedUpdate()
+CBtlAlgoManager::~CBtlAlgoManager() { Destroy(); }
+
+template <class T>
+T* CBtlAlgoManager::pNew()
 {
-    CUnitManager* units = g_pUnitManager;
+    void* block = m_pAllocator->Alloc(static_cast<uint32_t>(sizeof(T)), ovra::MakeAllocInfo(ovra::kAllocTagGame));
+    return block != nullptr ? new (block) T() : nullptr;
+}
+
+template <class T>
+void CBtlAlgoManager::Delete(T*& object)
+{
+    if (object != nullptr) {
+        object->~T();
+        m_pAllocator->Free(object);
+        object = nullptr;
+    }
+}
+
+bool CBtlAlgoManager::bCreate(uint32_t stageId, ovra::IMemoryAllocator* allocator)
+{
+    if (allocator == nullptr) {
+        return false;
+    }
+    Destroy();
+    m_pAllocator = allocator;
+    std::fill(std::begin(m_auiAlgo), std::end(m_auiAlgo), 0u);
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    if (!m_bEnabled || units == nullptr || scene == nullptr) {
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        m_anReserve[side] = std::min(scene != nullptr ? scene->nGetYobihei(side) : 0, kReserveCap);
+        const bool noPlayer = scene == nullptr || scene->nGetUserArmy(0) == -1;
+        const bool controlled = scene != nullptr && (scene->byGetPlayerSideMask() >> side & 1u) != 0;
+        m_anLevel[side] = noPlayer || controlled ? 2 : pGetGame()->nGetGameLevel();
+    }
+    g_pBtlSymbolNodePool = pNew<CBtlSymbolNodePool>();
+    bool created = g_pBtlSymbolNodePool != nullptr && g_pBtlSymbolNodePool->bCreate(allocator);
+    m_pMapInfo = created ? pNew<CBtlAlgoMapInfo>() : nullptr;
+    created = m_pMapInfo != nullptr && m_pMapInfo->bCreate(stageId, allocator);
+    for (uint32_t k = 0; k < kAlgoNum && created; ++k) {
+        const uint32_t n = s_auiCreateOrder[k];
+        void* block = allocator->Alloc(kAlgoBytes, ovra::MakeAllocInfo(ovra::kAllocTagGame));
+        m_apAlgo[n] = block != nullptr ? pMakeAlgo(n, block) : nullptr;
+        created = m_apAlgo[n] != nullptr && m_apAlgo[n]->bCreate(stageId, allocator);
+    }
+    if (!created) {
+        Destroy();
+        return false;
+    }
+    LoadTacticTable();
+    m_bInitialSiege = m_bCounterSwitch = m_bCounterThreat = m_bWaitLeft = m_bRegroup = false;
+    return true;
+}
+
+void CBtlAlgoManager::LoadTacticTable()
+{
+    for (auto& entry : m_aanTactic) {
+        entry[0] = entry[1] = 0;
+    }
+    CResManFileInputStream stream;
+    if (!stream.Open(kTacticResource, 0)) {
         return;
     }
-    const int32_t headQuarters = nDefendersHeadQuarters();
-    if (scene->nGetTick() < m_nLastTick) {
-        m_dwCast = 0;
+    const uint32_t bytes = std::min<uint32_t>(stream.GetFileSize(), kTacticNum * 8u);
+    std::vector<uint8_t> data(bytes);
+    const uint32_t read = bytes != 0 ? stream.Read(reinterpret_cast<char*>(data.data()), 0, bytes) : 0;
+    stream.Close();
+    for (uint32_t w = 0; w + 4 <= read && w / 8 < static_cast<uint32_t>(kTacticNum); w += 4) {
+        m_aanTactic[w / 8][w / 4 % 2] = static_cast<int32_t>(uiReadBe32(data.data() + w));
     }
-    m_nLastTick = scene->nGetTick();
-    for (int32_t side = 0; side < 2; ++side) {
-        if ((scene->byGetPlayerSideMask() >> side & 1u) != 0) {
+}
+
+void CBtlAlgoManager::Destroy()
+{
+    if (m_pAllocator == nullptr) {
+        return;
+    }
+    for (const uint32_t n : s_auiCreateOrder) {
+        if (m_apAlgo[n] != nullptr) {
+            m_apAlgo[n]->~CBtlAlgoBase();
+            m_pAllocator->Free(m_apAlgo[n]);
+            m_apAlgo[n] = nullptr;
+        }
+    }
+    Delete(m_pMapInfo);
+    Delete(g_pBtlSymbolNodePool);
+    m_pAllocator = nullptr;
+}
+
+void CBtlAlgoManager::ManagedUpdate()
+{
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    if (!m_bEnabled || m_pAllocator == nullptr || scene == nullptr) {
+        return;
+    }
+    const int32_t tick = scene->nGetTick();
+    if (tick == 0 || tick % kAiStepTicks != 0) {
+        return;
+    }
+    if (m_pMapInfo != nullptr) {
+        m_pMapInfo->ManagedUpdate();
+    }
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        if (scene->isOnlinePvP(0) && (scene->byGetPlayerSideMask() >> side & 1u) == 0) {
             continue;
         }
-        const int32_t first = side * CUnitManager::kUnitNum / 2;
-        for (int32_t slot = first; slot < first + CUnitManager::kUnitNum / 2; ++slot) {
-            const CUnitFormation* unit = units->pcGetUnitFormation(static_cast<uint32_t>(slot));
-            const uint32_t bit = 1u << slot;
-            if (unit != nullptr && unit->isCreated() && !unit->isOutOfPlay() && (m_dwCast & bit) == 0 &&
-                bNoTacticYet(slot) && unit->bExecutableSenpou()) {
-                const int32_t params[1] = {slot};
-                if (units->EnqueueCommand(BTL_COMMAND_SENPOU, params, 1, side, 1)) {
-                    m_dwCast |= bit;
-                }
-            }
-            if (unit == nullptr || !bIdle(*unit)) {
-                continue;
-            }
-            int32_t target = nNearestSpottedEnemy(*units, *unit);
-            if (target < 0 && side == 0) {
-                target = headQuarters;
-            }
-            if (target < 0) {
-                continue;
-            }
-            const int32_t params[2] = {static_cast<int32_t>(1u << slot), target};
-            units->EnqueueCommand(BTL_COMMAND_ATTACK_NPC, params, 2, side, 1);
+        if (tick > kChangeAfterTick && tick % kChangeTicks == 0) {
+            ChangeAlgo(side);
+        }
+        if (m_pMapInfo != nullptr) {
+            m_pMapInfo->ManagedUpdateAfterChangeAlgo();
+        }
+        if (m_auiAlgo[side] < kAlgoNum && m_apAlgo[m_auiAlgo[side]] != nullptr) {
+            m_apAlgo[m_auiAlgo[side]]->ManagedUpdate(static_cast<EBTL_SIDE>(side));
+        }
+        if (m_pfnObserver != nullptr) {
+            m_pfnObserver(m_pObserverContext, tick, side);
         }
     }
+}
+
+void CBtlAlgoManager::ChangeAlgo(int32_t /*side*/) {}
+
+bool CBtlAlgoManager::bSetAlgoByEvent(int32_t side, uint32_t index)
+{
+    if (!btl::bSide(side) || index >= kAlgoNum) {
+        return false;
+    }
+    m_auiAlgo[side] = index;
+    return true;
+}
+
+void CBtlAlgoManager::ApplyForcedAlgo()
+{
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        bSetAlgoByEvent(side, m_auiForced[side]);
+    }
+}
+
+bool CBtlAlgoManager::bStartBattle(uint32_t stageId, ovra::IMemoryAllocator* allocator)
+{
+    if (!bCreate(stageId, allocator)) {
+        return false;
+    }
+    SelectAlgo(0, 1);
+    SelectAlgo(1, 1);
+    ApplyForcedAlgo();
+    return true;
 }

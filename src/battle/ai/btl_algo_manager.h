@@ -1,30 +1,148 @@
-// The battle decision manager: the computer sides' orders in battle. Least form until the battle AI's
-// own piece replaces it: once per order step, each idle unit of a computer side (on the field, with
-// troops, not routed, without a target) attacks the nearest enemy unit its side sees; without one, side
-// 0's units attack side 1's headquarters and side 1's hold. A unit that may invoke its tactic casts it,
-// once a battle. It never retreats. Orders go through the
-// unit manager like the player's, so that the same orders replayed give the same battle.
+// The battle AI's manager: per battle it makes the thirteen strategies, the AI's map analysis and the
+// expression node pool from the battle's allocator and reads the AI tactic table; at battle start it
+// chooses each side's strategy; once per AI step (every tenth tick) it refreshes the map analysis and
+// runs each stepped side's strategy. It gives no order itself: the strategies queue them.
 #pragma once
 
 #include <cstdint>
 
+#include "battle/field/btl_types.h"
+
+class CBtlAlgoBase;
+class CBtlAlgoMapInfo;
+class CBtlSymbolNodePool;
+class CFocusableObjList;
+class CUnitFormation;
+namespace ovra {
+class IMemoryAllocator;
+}
+
 class CBtlAlgoManager {
 public:
-    // Recorded: "CBtlAlgoManager::CBtlAlgoManager".
-    CBtlAlgoManager();
+    // The strategy table's size and the indices of its kinds: 0..8 defence, 9..12 offence, 13 or more
+    // no strategy.
+    static constexpr uint32_t kAlgoNum = 13;
+    static constexpr uint32_t kFirstOffence = 9;
+    // The AI tactic table: 255 entries of {base score, class}.
+    static constexpr int32_t kTacticNum = 255;
+    static constexpr uint32_t kTacticResource = 672;
+    static constexpr int32_t kReserveCap = 2'000;
+    static constexpr int32_t kPowerDivisor = 56'250;
 
-    // The orders of an order step (nothing while switched off).
+    // Called at each AI step for each stepped side, after its strategy ran (the run's log).
+    using StepObserver = void (*)(void* context, int32_t tick, int32_t side);
+
+    // Recorded: "CBtlAlgoManager::CBtlAlgoManager". No allocator, every field 0.
+    CBtlAlgoManager();
+    ~CBtlAlgoManager();
+    CBtlAlgoManager(const CBtlAlgoManager&) = delete;
+    CBtlAlgoManager& operator=(const CBtlAlgoManager&) = delete;
+
+    // Creates the battle AI of the stage from allocator: false for a null allocator (nothing changed)
+    // and when a take from the allocator fails (what was taken is given back).
+    bool bCreate(uint32_t stageId, ovra::IMemoryAllocator* allocator);
+    // Frees what bCreate took; nothing without an allocator.
+    void Destroy();
+    bool isCreated() const { return m_pAllocator != nullptr; }
+
+    // One call per battle tick: on AI steps (tick 10, 20, ...) the map analysis and the sides'
+    // strategies.
     void ManagedUpdate();
-    // Off: the battle AI gives no orders (replays give theirs).
+    // Chooses the side's strategy (at start: atStart 1).
+    void SelectAlgo(int32_t side, int32_t atStart);
+    void SelectAlgoOffence(int32_t side, int32_t atStart);
+    void SelectAlgoDefence(int32_t side, int32_t atStart);
+    // Re-weighs the side's strategy during the battle (does nothing yet).
+    void ChangeAlgo(int32_t side);
+
+    // The AI's power of a unit, and of troops led with a factor: 1..255.
+    static int32_t nGetPowerRate(const CUnitFormation* unit);
+    static int32_t nGetPowerRate(int32_t troops, int32_t factor);
+    // The sum of the powers of the units of the list (other objects skipped).
+    static int32_t nGetPowerRateFromList(const CFocusableObjList* list);
+    // The tuning value of a game level.
+    int32_t nGetGameLevelParam(int32_t level) const;
+    bool bIsForeignerKill() const;
+    bool bIsForeignerAttack(int32_t side) const;
+
+    // The side's strategy index; a battle event's setting (refused, false, for 13 or more).
+    uint32_t uiGetAlgoIndex(int32_t side) const { return btl::bSide(side) ? m_auiAlgo[side] : kAlgoNum; }
+    void SetAlgoIndex(int32_t side, uint32_t index)
+    {
+        if (btl::bSide(side)) {
+            m_auiAlgo[side] = index;
+        }
+    }
+    bool bSetAlgoByEvent(int32_t side, uint32_t index);
+    int32_t nGetReserveAtCreate(int32_t side) const { return btl::bSide(side) ? m_anReserve[side] : 0; }
+    int32_t nGetGameLevel(int32_t side) const { return btl::bSide(side) ? m_anLevel[side] : 0; }
+    bool isInitialSiege() const { return m_bInitialSiege; }
+    bool isRegroup() const { return m_bRegroup; }
+    void SetRegroup(bool regroup) { m_bRegroup = regroup; }
+    int32_t nGetForeignTimeOffset() const { return m_nForeignOffset; }
+    CBtlAlgoBase* pcGetAlgo(uint32_t index) const { return index < kAlgoNum ? m_apAlgo[index] : nullptr; }
+    CBtlAlgoMapInfo* pcGetMapInfo() const { return m_pMapInfo; }
+    ovra::IMemoryAllocator* pGetAllocator() const { return m_pAllocator; }
+    // The AI tactic table's words of tactic t (0 outside the table).
+    int32_t nGetTacticScore(int32_t t) const { return t >= 0 && t < kTacticNum ? m_aanTactic[t][0] : 0; }
+    int32_t nGetTacticClass(int32_t t) const { return t >= 0 && t < kTacticNum ? m_aanTactic[t][1] : 0; }
+
+    // Off: no AI step runs at all (replays give the orders); the run's observer of AI steps.
     void SetEnabled(bool enabled) { m_bEnabled = enabled; }
     bool isEnabled() const { return m_bEnabled; }
+    void SetStepObserver(StepObserver observer, void* context)
+    {
+        m_pfnObserver = observer;
+        m_pObserverContext = context;
+    }
+    // The strategy indices a run forces after the selection at battle start (kAlgoNum or more: keep).
+    void SetForcedAlgo(uint32_t side0, uint32_t side1)
+    {
+        m_auiForced[0] = side0;
+        m_auiForced[1] = side1;
+    }
+    // The forced indices applied as a battle event would (the scene calls it after SelectAlgo).
+    void ApplyForcedAlgo();
+
+    // The battle's creation and end as the scene calls them: bCreate, then SelectAlgo for both sides
+    // and the forced indices; false when bCreate fails.
+    bool bStartBattle(uint32_t stageId, ovra::IMemoryAllocator* allocator);
+
+    // The table's creation order of the strategy indices.
+    static const uint32_t s_auiCreateOrder[kAlgoNum];
 
 private:
+    // Takes a T from the allocator and constructs it; null when refused.
+    template <class T>
+    T* pNew();
+    template <class T>
+    void Delete(T*& object);
+    void LoadTacticTable();
+    // The index of the weighted draw r over weights (the first whose running sum exceeds r); -1 none.
+    static int32_t nWalkWeights(const int32_t* weights, int32_t count, int32_t r);
+
+    uint32_t m_auiAlgo[btl::kSideNum] = {};
+    int32_t m_anReserve[btl::kSideNum] = {};
+    int32_t m_anLevel[btl::kSideNum] = {};
+    bool m_bInitialSiege = false;
+    bool m_bCounterSwitch = false;
+    bool m_bCounterThreat = false;
+    bool m_bWaitLeft = false;
+    bool m_bRegroup = false;
+    CBtlAlgoBase* m_apAlgo[kAlgoNum] = {};
+    CBtlAlgoMapInfo* m_pMapInfo = nullptr;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+    int32_t m_nPlanDelay = 0;
+    int32_t m_nForeignOffset = 0;
+    int32_t m_aanTactic[kTacticNum][2] = {};
+
     bool m_bEnabled = true;
-    // The units that have cast their tactic this battle; a tick below the last one seen is a new battle.
-    uint32_t m_dwCast = 0;
-    int32_t m_nLastTick = 0;
+    StepObserver m_pfnObserver = nullptr;
+    void* m_pObserverContext = nullptr;
+    uint32_t m_auiForced[btl::kSideNum] = {kAlgoNum, kAlgoNum};
 };
 
-// The one battle decision manager of the program, made by start-up; null until then.
+// The one battle AI manager of the program, made by start-up; null until then.
 extern CBtlAlgoManager* g_pBtlAlgoManager;
+// The expression node pool of the running battle (null outside a battle).
+extern CBtlSymbolNodePool* g_pBtlSymbolNodePool;

@@ -62,6 +62,7 @@ public:
     // Set each tick by the unit simulation: units are close to the gate; units attack it.
     void SetNear(bool nearby) { m_bNear = nearby; }
     void SetUnderAttack(bool underAttack) { m_bUnderAttack = underAttack; }
+    bool isUnderAttack() const { return m_bUnderAttack; }
     int32_t nGetAlertTimer() const { return m_nAlertTimer; }
     // The picture of state 0..2 (null: none).
     void SetPicture(int32_t state, CQuorSprite* sprite);

@@ -60,11 +60,38 @@ struct STacticsEffect {
     int32_t nHeiryoku = 0;
 };
 
+struct SAlgoRoute;
+
 class CUnitFormation : public IBtlFocusableObj {
     // The unit states' transitions and updates read and write the unit's fields.
     friend class CUnitStateMachine;
 
 public:
+    // The battle AI's working state of the unit, written by the battle AI only (the restart wait stays
+    // the unit's own timer below). Flags: ordered to rout, guard duty, on-wall duty, headquarters
+    // duty, ordered alone, cancel timer running, engaged with a headquarters, called back home.
+    struct SAlgoBlock {
+        static constexpr uint32_t kRout = 0x1;
+        static constexpr uint32_t kGuard = 0x2;
+        static constexpr uint32_t kOnWall = 0x4;
+        static constexpr uint32_t kHeadQuartersDuty = 0x8;
+        static constexpr uint32_t kAlone = 0x10;
+        static constexpr uint32_t kTimerRunning = 0x20;
+        static constexpr uint32_t kAtHeadQuarters = 0x40;
+        static constexpr uint32_t kCalledBack = 0x80;
+        static constexpr uint32_t kNoPoint = 255;
+
+        uint32_t dwFlags = 0;
+        SAlgoRoute* psRoute = nullptr;
+        int32_t nCancelTimer = 0;
+        IBtlFocusableObj* pTarget = nullptr;
+        IBtlFocusableObj* pDefencePoint = nullptr;
+        IBtlFocusableObj* pDestination = nullptr;
+        uint32_t uiPointIndex = kNoPoint;
+        uint32_t uiDefencePointIndex = kNoPoint;
+        uint32_t dwGroupMask = 0;
+    };
+
     // Unit flags (the flag word of dwGetState): routed, reawake requested, in ambush, sealed by a
     // tactic, move ordered (the ordered destination holds), the blocked-path mark the orders clear, the
     // destination flag shown.
@@ -100,7 +127,6 @@ public:
     static constexpr int32_t kAlertRangeStart = 400;
     static constexpr int32_t kAlertHistoryStart = 32'767;
     static constexpr int32_t kAlertHistoryNum = 8;
-    static constexpr uint32_t kAiNone = 255;
     static constexpr int32_t kEnduranceStart = 1'000;
     static constexpr int32_t kGarrisonNone = 6;
     static constexpr uint8_t kAlphaOpaque = 255;
@@ -555,6 +581,9 @@ public:
     int32_t nGetPoisonTimer() const { return m_nPoisonTimer; }
     void SetPoisonTimer(int32_t ms) { m_nPoisonTimer = ms; }
     int32_t nGetAiRestartTimer() const { return m_nAiRestartTimer; }
+    // The battle AI's block (cleared by Initialize, both point indices 255).
+    SAlgoBlock& rGetAlgo() { return m_Algo; }
+    const SAlgoBlock& rGetAlgo() const { return m_Algo; }
     void SetAiRestartTimer(int32_t ms) { m_nAiRestartTimer = ms; }
     void SetAgitationTimer(int32_t ms) { m_nAgitationTimer = ms; }
     void SetCaptor(CUnitFormation* captor) { m_pCaptor = captor; }
@@ -735,8 +764,7 @@ private:
                                                   kAlertHistoryStart, kAlertHistoryStart};
     int32_t m_nAlertIndex = 0;
     int32_t m_nAlertFlag = 0;
-    uint32_t m_uiAiChoice = kAiNone;
-    uint32_t m_uiAiIndex = kAiNone;
+    SAlgoBlock m_Algo;
     uint32_t m_dwDispFlags = 0;
     uint32_t m_uiFlagID = 0;
     CNPOINT m_ptHeadDestination;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "battle/ai/btl_algo_manager.h"
 
 #include "battle/field/focusable_obj_node_pool.h"
 #include "battle/field/btl_map_manager.h"
@@ -328,6 +329,11 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     bCreateUnitFormation(param);
     CBtlRecord::Create();
     SortFortsAndHeadQuarters();
+    // The battle AI once the units and the field objects exist: a failed creation fails the battle's.
+    if (g_pBtlAlgoManager != nullptr && !g_pBtlAlgoManager->bStartBattle(static_cast<uint32_t>(m_nStage), main)) {
+        Destroy();
+        return false;
+    }
     if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
         Destroy();
         return false;
@@ -711,6 +717,9 @@ void CBtlSceneManager::Destroy()
     m_MiniMapWindow.Destroy();
     m_MoveWindowManager.Destroy();
     m_nFullUI = 0;
+    if (g_pBtlAlgoManager != nullptr) {
+        g_pBtlAlgoManager->Destroy();
+    }
     // The units' lists give their nodes back before the pool's block goes.
     if (g_pUnitManager != nullptr) {
         g_pUnitManager->Destroy();

@@ -252,6 +252,13 @@ public:
     uint8_t byGetPlayerSideMask() const { return m_byPlayerSideMask; }
     uint8_t byGetShownSideMask() const { return m_byShownSideMask; }
     int32_t nGetIninFlag(int32_t army, int32_t kind) const;
+    // The delegation menu's (and the tests') setting of an army's delegation state of a kind.
+    void SetIninFlag(int32_t army, int32_t kind, int32_t state)
+    {
+        if (btl::bArmy(army) && kind >= 0 && kind < kIninKindNum) {
+            m_anInin[army][kind] = state;
+        }
+    }
     EHisaku eGetHisaku(int32_t side) const { return m_aeHisaku[side & 1]; }
     const SInitParam* pcGetInitParam() const { return m_pInitParam; }
     CBtlCommandWindow& rGetCommandWindow(int32_t side) { return m_aCommandWindow[side & 1]; }

@@ -29,6 +29,9 @@ struct CCampaignConfig {
     int32_t anFortKind[kFortNum];
     SEntry aEntry[kEntryNum];
     int32_t anYobihei[2];
+    // The battle AI's strategy forced on the attacker and on the defender (negative: none).
+    int32_t nForcedAttackAlgo = -1;
+    int32_t nForcedDefenceAlgo = -1;
 };
 
 namespace campaign_config_least {

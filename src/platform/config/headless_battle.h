@@ -10,6 +10,8 @@ namespace plat {
 
 // The largest city number --battle=A:D names.
 constexpr int32_t kHeadlessBattleCityMax = 39;
+// The largest battle AI strategy index --battle-algo names.
+constexpr uint32_t kHeadlessBattleAlgoMax = 12;
 
 struct SHeadlessBattle {
     // --battle: a battle run is asked for; with the first pair of neighbouring cities of different
@@ -31,6 +33,10 @@ struct SHeadlessBattle {
     std::string strOrders;
     // --battle-ai=off: the battle AI gives no orders.
     bool bAi = true;
+    // --battle-ai-log: the battle AI's lines at each AI step.
+    bool bAiLog = false;
+    // --battle-algo=A:D: the strategy indices set after the choice at battle start (-1 keeps it).
+    int32_t anAlgo[2] = {-1, -1};
 };
 
 // The battle run in force (all defaults until SetHeadlessBattle).

@@ -41,6 +41,8 @@ enum EOption : int32_t {
     OPTION_BATTLE_UNITS,
     OPTION_BATTLE_ORDERS,
     OPTION_BATTLE_AI,
+    OPTION_BATTLE_AI_LOG,
+    OPTION_BATTLE_ALGO,
     OPTION_BASE_SAVE,
     OPTION_BASE_TITLE,
     OPTION_UTC_OFFSET,
@@ -109,6 +111,9 @@ constexpr SOptionName kOptions[OPTION_COUNT] = {
     {"--battle-orders", "PATH",
      "the order lines of a battle log given to the battle at their steps,\nwhere the battle AI gives its orders"},
     {"--battle-ai", "on|off", "off: the battle AI gives no orders (default on)"},
+    {"--battle-ai-log", nullptr, "the battle AI's lines in the battle's log at each AI step"},
+    {"--battle-algo", "A:D",
+     "the battle AI's strategies of side 0 and side 1 (0 to 12, - keeps the\nchoice) set after the choice at battle start"},
     {"--base-save", "DIR", "the base edition's save data, read only (else none: nothing to import)"},
     {"--base-title", "HEX", "the base edition's title identifier, 16 hexadecimal digits"},
     {"--utc-offset", "+HH:MM",
@@ -314,6 +319,28 @@ bool bParseBattle(const char* value, SHeadlessBattle* out)
     return true;
 }
 
+// --battle-algo=A:D: each side's strategy 0..12, or - to keep the side's choice (-1).
+bool bParseBattleAlgo(const char* value, SHeadlessBattle* out)
+{
+    const char* colon = std::strchr(value, ':');
+    if (colon == nullptr) {
+        return false;
+    }
+    const char* parts[2] = {value, colon + 1};
+    const size_t lengths[2] = {static_cast<size_t>(colon - value), std::strlen(colon + 1)};
+    for (int32_t side = 0; side < 2; ++side) {
+        uint32_t index = 0;
+        if (lengths[side] == 1 && parts[side][0] == '-') {
+            out->anAlgo[side] = -1;
+        } else if (bParseNumber(parts[side], lengths[side], 0, kHeadlessBattleAlgoMax, &index)) {
+            out->anAlgo[side] = static_cast<int32_t>(index);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Takes one option's value into out; false when the value is malformed.
 bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::string* contentOption,
                   std::string* saveOption, std::string* bossOption, std::string* baseSaveOption)
@@ -468,6 +495,11 @@ bool bApplyOption(EOption option, const char* value, SHostConfig* out, std::stri
         }
         out->HeadlessBattle.bAi = std::strcmp(value, "on") == 0;
         return true;
+    case OPTION_BATTLE_AI_LOG:
+        out->HeadlessBattle.bAiLog = true;
+        return true;
+    case OPTION_BATTLE_ALGO:
+        return bParseBattleAlgo(value, &out->HeadlessBattle);
     case OPTION_COUNT:
         break;
     }
@@ -606,7 +638,7 @@ bool bParseHostConfig(int argc, const char* const* argv, HostEnvLookup lookup, v
     }
     // The battle run: a new game's one battle, with its own options.
     for (const EOption option : {OPTION_BATTLE_SHOWN, OPTION_BATTLE_LOG, OPTION_BATTLE_TICKS, OPTION_BATTLE_UNITS,
-                                 OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI}) {
+                                 OPTION_BATTLE_ORDERS, OPTION_BATTLE_AI, OPTION_BATTLE_AI_LOG, OPTION_BATTLE_ALGO}) {
         if (given[option] && !given[OPTION_BATTLE]) {
             *error = std::string(kOptions[option].pcName) + " goes only with --battle";
             return false;

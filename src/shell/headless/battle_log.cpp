@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "battle/ai/btl_algo_common.h"
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_command.h"
@@ -113,6 +116,28 @@ bool bParseOrder(const std::string& line, CBtlCommand* order, int32_t* side, cha
     *side = s;
     *tag = t;
     return true;
+}
+
+std::string strAi(int32_t tick, int32_t side)
+{
+    const CBtlAlgoManager* manager = g_pBtlAlgoManager;
+    const uint32_t index = manager != nullptr ? manager->uiGetAlgoIndex(side) : CBtlAlgoManager::kAlgoNum;
+    const CBtlAlgoMapInfo* map = manager != nullptr ? manager->pcGetMapInfo() : nullptr;
+    // Every strategy of the table stands on the frame.
+    const auto* strategy = manager != nullptr ? static_cast<const CBtlAlgoCommon*>(manager->pcGetAlgo(index)) : nullptr;
+    uint32_t held = 0;
+    const uint32_t bit = side == 0 ? SAlgoPoint::kHeld0 : SAlgoPoint::kHeld1;
+    for (int32_t i = 0; i < CBtlAlgoMapInfo::kPointNum && map != nullptr; ++i) {
+        const SAlgoPoint* point = map->psGetPoint(i);
+        if (point != nullptr && (point->dwFlags & bit) != 0) {
+            held |= 1u << i;
+        }
+    }
+    char line[160];
+    std::snprintf(line, sizeof(line), "ai %d side %d algo %u line %d active %d held %x\n", static_cast<int>(tick),
+                  static_cast<int>(side), static_cast<unsigned>(index), map != nullptr ? static_cast<int>(map->nGetCurrentLine(side)) : 0,
+                  strategy != nullptr ? static_cast<int>(strategy->nGetMovedNum()) : 0, static_cast<unsigned>(held));
+    return line;
 }
 
 }  // namespace battle_log

@@ -4,8 +4,8 @@
 // side totals, reserves, the main armies' command points, the units in play) and an end line
 // (winners, end reason, ticks, the units routed, captured, killed and withdrawn per side); a line per
 // executed order (its step, side, queue, type and parameters) and, on request, a line per unit in use
-// every tenth tick (slot, state, head position, troops, wounded, flags). Order lines read back give
-// the orders to replay.
+// every tenth tick (slot, state, head position, troops, wounded, flags), and on request the battle
+// AI's line per side at each AI step. Order lines read back give the orders to replay.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,9 @@ std::string strEnd(const CBtlSceneManager& scene, const std::string& outcome);
 std::string strOutcome();
 // "order <step> <side> <i|m> <type> <p0> <p1> <p2>" (the step without the paused mark).
 std::string strOrder(const CBtlCommand& order, int32_t side, char tag);
+// The battle AI's line of an AI step for a side: "ai <tick> side <s> algo <index> line <current line>
+// active <n> held <hex mask of the points side s holds>".
+std::string strAi(int32_t tick, int32_t side);
 // The units' lines, slot order.
 std::string strUnits();
 // An order line read back: its order (the step in nTick), side and queue tag; false for any other

@@ -164,6 +164,16 @@ void OnTick(void* context, CBtlSceneManager& scene)
     }
 }
 
+// The battle AI's line of a side at an AI step.
+void OnAiStep(void* context, int32_t tick, int32_t side)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    if (g_pBtlSceneManager != nullptr) {
+        WriteHeaderOnce(log, *g_pBtlSceneManager);
+    }
+    bWrite(log, battle_log::strAi(tick, side));
+}
+
 // Each executed order's line.
 void OnOrder(void* context, const CBtlCommand& order, int32_t side, char tag)
 {
@@ -272,6 +282,9 @@ bool bRun()
     }
     if (g_pBtlAlgoManager != nullptr) {
         g_pBtlAlgoManager->SetEnabled(run.bAi);
+        g_pBtlAlgoManager->SetStepObserver(run.bAiLog ? &OnAiStep : nullptr, &log);
+        const auto forced = [](int32_t index) { return index < 0 ? CBtlAlgoManager::kAlgoNum : static_cast<uint32_t>(index); };
+        g_pBtlAlgoManager->SetForcedAlgo(forced(run.anAlgo[0]), forced(run.anAlgo[1]));
     }
     const int32_t stage = nGetBattleStage(armies);
     doBattleMain(armies, plans, -1, -1, 0, static_cast<uint32_t>(stage), run.bShown ? 0 : 1, 0, 0);
@@ -281,6 +294,8 @@ bool bRun()
     }
     if (g_pBtlAlgoManager != nullptr) {
         g_pBtlAlgoManager->SetEnabled(true);
+        g_pBtlAlgoManager->SetStepObserver(nullptr, nullptr);
+        g_pBtlAlgoManager->SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
     }
     if (scene != nullptr) {
         scene->SetTickObserver(nullptr, nullptr);

@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_map_info.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/scene/btl_camera_manager.h"
 #include "support/battle_field_world.h"
+#include "support/refusing_heap.h"
 
 #include "battle/battle_fixture.h"
 
@@ -200,6 +203,33 @@ TEST_F(BtlSceneCreateTest, TheCameraStartsOnThePlayersHeadquarters) {
     g_pBtlCameraManager = keptCamera;
     g_pBtlMapManager = keptMap;
     World::ClearRenderd();
+}
+
+// The battle AI is made once the units exist: when the battle's heap cannot give it its map analysis
+// the battle refuses to start and gives back what it took; with room it is made, and destroyed with
+// the battle.
+TEST_F(BtlSceneCreateTest, TheBattleRefusesToStartWhenItsAiCannotBeMade) {
+    CBtlAlgoManager manager;
+    CBtlAlgoManager* saved = g_pBtlAlgoManager;
+    g_pBtlAlgoManager = &manager;
+    CBtlSceneManager::SInitParam param = Record(100, 100, {0, 10});
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 0, 0));
+    const uint32_t before = m_Main.pGet()->GetUsedSize();
+    {
+        CRefusingHeap refusing(*m_Main.pGet(), static_cast<uint32_t>(sizeof(CBtlAlgoMapInfo)));
+        EXPECT_FALSE(m_Scene.bCreate(param, &refusing, m_Second.pGet(), m_Third.pGet()));
+    }
+    EXPECT_FALSE(manager.isCreated());
+    EXPECT_EQ(m_Main.pGet()->GetUsedSize(), before);
+    m_Scene.Initialize();
+    ASSERT_TRUE(m_Scene.bCreateBeforeCouncil(param, 1, 0, -1, -1, 0, 0, 0, 0));
+    ASSERT_TRUE(m_Scene.bCreate(param, m_Main.pGet(), m_Second.pGet(), m_Third.pGet()));
+    EXPECT_TRUE(manager.isCreated());
+    EXPECT_LT(manager.uiGetAlgoIndex(1), CBtlAlgoManager::kFirstOffence);
+    EXPECT_GE(manager.uiGetAlgoIndex(0), CBtlAlgoManager::kFirstOffence);
+    m_Scene.Destroy();
+    EXPECT_FALSE(manager.isCreated());
+    g_pBtlAlgoManager = saved;
 }
 
 }  // namespace btl_scene_create_test

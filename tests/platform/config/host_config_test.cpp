@@ -453,6 +453,8 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         bool bUnits;
         std::string strOrders = "";
         bool bAi = true;
+        bool bAiLog = false;
+        int32_t anAlgo[2] = {-1, -1};
     };
     const SCase cases[] = {
         {{"--new=0", "--battle=first"}, true, -1, -1, false, "", 0, false},
@@ -462,6 +464,9 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         {{"--new=0", "--battle=first", "--battle-orders=" + m_strFile, "--battle-ai=off"}, true, -1, -1, false, "", 0,
          false, m_strFile, false},
         {{"--new=0", "--battle=first", "--battle-ai=on"}, true, -1, -1, false, "", 0, false, "", true},
+        {{"--new=0", "--battle=first", "--battle-ai-log", "--battle-algo=10:2"}, true, -1, -1, false, "", 0, false, "",
+         true, true, {10, 2}},
+        {{"--new=0", "--battle=first", "--battle-algo=-:12"}, true, -1, -1, false, "", 0, false, "", true, false, {-1, 12}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -476,6 +481,9 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         EXPECT_EQ(config.HeadlessBattle.bUnits, c.bUnits);
         EXPECT_EQ(config.HeadlessBattle.strOrders, c.strOrders);
         EXPECT_EQ(config.HeadlessBattle.bAi, c.bAi);
+        EXPECT_EQ(config.HeadlessBattle.bAiLog, c.bAiLog);
+        EXPECT_EQ(config.HeadlessBattle.anAlgo[0], c.anAlgo[0]);
+        EXPECT_EQ(config.HeadlessBattle.anAlgo[1], c.anAlgo[1]);
     }
 
     const std::pair<std::vector<std::string>, std::string> bad[] = {
@@ -500,6 +508,10 @@ TEST_F(HostConfig, TheBattleRunTakesItsCitiesAndOptions)
         {{"--new=0", "--battle=first", "--battle-orders=" + m_strContent}, ": no such file"},
         {{"--new=0", "--battle=first", "--battle-orders=" + log + ".none"}, ": no such file"},
         {{"--new=0", "--battle-ai=off"}, "--battle-ai goes only with --battle"},
+        {{"--new=0", "--battle=first", "--battle-algo=13:2"}, "--battle-algo=13:2"},
+        {{"--new=0", "--battle=first", "--battle-algo=2"}, "--battle-algo=2"},
+        {{"--new=0", "--battle=first", "--battle-algo=1:x"}, "--battle-algo=1:x"},
+        {{"--new=0", "--battle-ai-log"}, "--battle-ai-log goes only with --battle"},
     };
     for (const auto& [args, named] : bad) {
         SCOPED_TRACE(testing::PrintToString(args));

@@ -1,0 +1,89 @@
+// The battle AI's small helpers over the battle's units and lists: a list's units in walk order, a
+// unit's bit, the path distance and the positions the AI measures from.
+#pragma once
+
+#include <cstdint>
+
+#include "battle/field/btl_path_finder.h"
+#include "battle/field/focusable_obj_list.h"
+#include "battle/field/unit_formation.h"
+
+namespace btl_algo {
+
+// The path squares of the walls.
+inline constexpr uint32_t kWallFlag = SBtlPathNode::kFlagRestricted;
+
+// The units of a list in its walk order (at most 32; other objects left out).
+struct SUnitArray {
+    static constexpr int32_t kMax = 32;
+    CUnitFormation* ap[kMax] = {};
+    int32_t n = 0;
+};
+
+inline CUnitFormation* pcUnitOf(IBtlFocusableObj* obj)
+{
+    return obj != nullptr && obj->eGetObjType() == BTL_OBJ_UNIT ? static_cast<CUnitFormation*>(obj) : nullptr;
+}
+
+inline SUnitArray sUnitsOf(const CFocusableObjList* list)
+{
+    SUnitArray out;
+    for (SFocusableObjNode* node = list != nullptr ? list->psGetNodeAt(0) : nullptr; node != nullptr && out.n < SUnitArray::kMax;
+         node = node->pNext) {
+        if (CUnitFormation* unit = pcUnitOf(node->pObj)) {
+            out.ap[out.n++] = unit;
+        }
+    }
+    return out;
+}
+
+// The bit of unit id n in an id mask (none for ids of 32 or more).
+inline uint32_t uiBit(const CUnitFormation& unit)
+{
+    const uint32_t id = unit.unGetUnitID();
+    return id < 32 ? 1u << id : 0u;
+}
+
+inline CNPOINT ptTargetOf(const IBtlFocusableObj& obj)
+{
+    CNPOINT out;
+    obj.ptGetTargetMilliMeterPos(out);
+    return out;
+}
+
+// The path distance between two battle positions (the largest value without a path finder).
+inline int32_t nPathDistance(const CNPOINT& a, const CNPOINT& b)
+{
+    return g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->nGetDistanceMilliMeter(a, b) : INT32_MAX;
+}
+
+// The path node under a battle position (null outside the grid or without a path finder).
+inline const SBtlPathNode* psNodeAt(const CNPOINT& position)
+{
+    return g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->psGetNodeOfMilliMeter(position) : nullptr;
+}
+
+// The path node of square (x, y), each clamped to 64..191.
+inline const SBtlPathNode* psNodeOfSquare(int32_t x, int32_t y)
+{
+    const auto clamp = [](int32_t v) { return v < 64 ? 64 : v > 191 ? 191 : v; };
+    return g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->psGetNode(clamp(x) - 64, clamp(y) - 64) : nullptr;
+}
+
+// Whether the enemy has detected the unit.
+inline bool bDetected(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kUnitSpotted) != 0; }
+
+// Whether the unit's relation list n holds anything.
+inline bool bListed(const CUnitFormation& unit, int32_t n)
+{
+    const CFocusableObjList* list = unit.pcGetUnitList(n);
+    return list != nullptr && list->nGetCount() > 0;
+}
+
+// The unit is in contact (its sighting or engaged list not empty).
+inline bool bInContact(const CUnitFormation& unit)
+{
+    return bListed(unit, CUnitFormation::UNIT_LIST_SIGHT) || bListed(unit, CUnitFormation::UNIT_LIST_CONTACT);
+}
+
+}  // namespace btl_algo

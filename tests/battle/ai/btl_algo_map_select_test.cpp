@@ -1,0 +1,310 @@
+// The battle AI's map analysis (its data read only when whole, points, the weakest gate and its rate,
+// the lines and the last line's fall) and the strategy chosen at battle start.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/ai/algo_fixture.h"
+#include "battle/field/btl_base_obj.h"
+#include "battle/field/btl_obj_door.h"
+#include "battle/presentation/btl_direction_manager.h"
+#include "battle/scene/btl_record.h"
+#include "battle/scene/campaign_config_least.h"
+#include "content_builder/btl_algo_content.h"
+
+namespace algo_test {
+namespace {
+
+// ---- the data ----
+
+TEST(BtlAlgoData, BlocksAreReadOnlyWhenTheyLieWhollyInsideTheResource)
+{
+    std::vector<content_builder::SAlgoPointData> given(10);
+    given[0].x = 100;
+    given[0].y = 120;
+    given[0].weight[1] = 5;
+    given[0].flags = 0x40;
+    given[0].gateDirection = 3;
+    const content_builder::Bytes block = content_builder::BuildAlgoPointBlock(given);
+    ASSERT_EQ(block.size(), CBtlAlgoMapInfo::kBlockBytes);
+    content_builder::Bytes two(block.size(), 0);
+    two.insert(two.end(), block.begin(), block.end());
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    struct SCase {
+        uint32_t uSize;
+        uint32_t uIndex;
+        bool bRead;
+    };
+    const SCase cases[] = {{1200, 1, true}, {1199, 1, false}, {1200, 2, false}, {600, 0xFFFFFFFFu, false}, {0, 0, false}};
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CBtlAlgoMapInfo::bReadPoints(two.data(), c.uSize, c.uIndex, points), c.bRead) << c.uSize << " " << c.uIndex;
+        EXPECT_EQ(points[0].nX, c.bRead ? 100 : 0);
+        EXPECT_EQ(points[0].isUsed(), c.bRead);
+        if (c.bRead) {
+            EXPECT_EQ(points[0].abyWeight[1], 5);
+            EXPECT_EQ(points[0].dwFlags, 0x40u);
+            EXPECT_EQ(points[0].nGateDirection, 3);
+        }
+    }
+    const uint8_t flags[8] = {0, 0, 0, 5, 0, 0, 0, 7};
+    EXPECT_EQ(CBtlAlgoMapInfo::dwReadFlagWord(flags, 8, 1), 7u);
+    EXPECT_EQ(CBtlAlgoMapInfo::dwReadFlagWord(flags, 7, 1), 0u);
+    EXPECT_EQ(CBtlAlgoMapInfo::dwReadFlagWord(flags, 8, 0x40000000u), 0u);
+}
+
+TEST(BtlAlgoData, TheGateRateComputesIn64BitsAndNeverDividesByZero)
+{
+    struct SCase {
+        int64_t nDamage;
+        int32_t nWeakest;
+        int32_t nDivisor;
+        int32_t nRate;
+    };
+    const SCase cases[] = {
+        {0, 300, 10, 100},            // no attacker: X = 50
+        {0, 30, 10, 60},              // endurance x 2 below 50
+        {10, 1'000, 2'000, 100},      // X = 10 x 20,000 / 2,000 = 100
+        {100, 500, 2'000, 50},        // X = 1,000
+        {200'000, 2'000'000'000, 1, 50},  // X = 4 x 10^9 passes 2^32 (32 bits would give 100)
+        {200'000, 40'000'000, 1, 1},
+        {0, 30, 0, 60},               // a divisor of 0 is taken as 1
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CBtlAlgoMapInfo::nGateRate(c.nDamage, c.nWeakest, c.nDivisor), c.nRate) << c.nDamage << " " << c.nWeakest;
+    }
+}
+
+// ---- the analysis ----
+
+class CAlgoMapTest : public CAlgoTest {
+protected:
+    // Points at nodes, given objects or own points, one weight on a line each.
+    SAlgoPoint Point(int32_t x, int32_t y, int32_t line, IBtlFocusableObj* obj = nullptr)
+    {
+        SAlgoPoint p;
+        p.nX = x;
+        p.nY = y;
+        if (line >= 0) {
+            p.abyWeight[line] = 1;
+        }
+        p.pObj = obj;
+        return p;
+    }
+    CBtlAlgoMapInfo m_Map;
+};
+
+TEST_F(CAlgoMapTest, PointsOutsideTheGridTakeNoPartAndOwnPointsStandOnTheirSquare)
+{
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    points[0] = Point(100, 120, 0);
+    points[1] = Point(63, 120, 1);
+    points[2] = Point(100, 197, 1);
+    points[3] = Point(196, 64, 2);
+    ASSERT_TRUE(m_Map.bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+    EXPECT_NE(m_Map.psGetPoint(0)->pObj, nullptr);
+    EXPECT_EQ(m_Map.psGetPoint(1)->pObj, nullptr);
+    EXPECT_EQ(m_Map.psGetPoint(2)->pObj, nullptr);
+    EXPECT_NE(m_Map.psGetPoint(3)->pObj, nullptr);
+    CNPOINT at;
+    m_Map.psGetPoint(0)->pObj->ptGetTargetMilliMeterPos(at);
+    EXPECT_EQ(at, CNPOINT(100 * 51'200, 120 * 51'200));
+    EXPECT_EQ(m_Map.pcGetPointObjList()->nGetCount(), 2);
+    EXPECT_EQ(m_Map.nGetLineNum(), 3);
+    EXPECT_NE(m_Map.psGetPoint(4)->dwFlags & SAlgoPoint::kNoLine, 0u);
+    EXPECT_EQ(m_Map.psGetPoint(0)->dwFlags & SAlgoPoint::kNoLine, 0u);
+}
+
+TEST_F(CAlgoMapTest, TheWeakestGateOnLineOneIsTheLaterOfEqualOnesAndABrokenGateIsHeldBySideZero)
+{
+    CBtlObjDoor& a = m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+    CBtlObjDoor& b = m_pWorld->PutGate(1, CNPOINT(124, 100), 300);
+    CBtlObjDoor& c = m_pWorld->PutGate(2, CNPOINT(128, 100), 300);
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    points[0] = Point(140, 100, 0);
+    points[1] = Point(120, 100, 1, &a);
+    points[2] = Point(124, 100, 1, &b);
+    points[3] = Point(128, 100, 1, &c);
+    ASSERT_TRUE(m_Map.bCreateFromPoints(0, &m_pWorld->Heap(), 0, points));
+    SetParam(174, 2'000);
+    m_Map.UpdateMinEndurance();
+    EXPECT_EQ(m_Map.nGetMinEndurance(), 300);
+    EXPECT_EQ(m_Map.nGetGateRate(), 100);
+    c.SetEndurance(20);
+    m_Map.UpdateMinEndurance();
+    EXPECT_EQ(m_Map.nGetMinEndurance(), 20);
+    EXPECT_EQ(m_Map.nGetGateRate(), 40);
+    c.SetEndurance(0);
+    m_Map.UpdatePointControl();
+    EXPECT_NE(m_Map.psGetPoint(3)->dwFlags & SAlgoPoint::kHeld0, 0u);
+    EXPECT_EQ(m_Map.psGetPoint(3)->dwFlags & SAlgoPoint::kHeld1, 0u);
+    EXPECT_NE(m_Map.psGetPoint(1)->dwFlags & SAlgoPoint::kHeld1, 0u);
+}
+
+TEST_F(CAlgoMapTest, TheLastLineFallsOnceNeverOnlineNorOnStage39)
+{
+    g_pBtlAlgoManager = &m_Manager;
+    struct SCase {
+        uint32_t uStage;
+        int32_t nOnline;
+        bool bFalls;
+    };
+    const SCase cases[] = {{0, 0, true}, {39, 0, false}, {0, 1, false}};
+    for (const SCase& c : cases) {
+        SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+        points[0] = Point(140, 100, 0);
+        points[1] = Point(120, 100, 1);
+        CBtlAlgoMapInfo map;
+        ASSERT_TRUE(map.bCreateFromPoints(c.uStage, &m_pWorld->Heap(), 0, points));
+        Scene().SetOnlineType(c.nOnline);
+        CBtlRecord::ClearLastLineFallen();
+        map.psGetPoint(1)->dwFlags |= SAlgoPoint::kHeld0;
+        map.ManagedUpdateAfterChangeAlgo();
+        EXPECT_EQ(map.nGetCurrentLine(1), 0);
+        EXPECT_EQ(CBtlRecord::IsLastLineFallen(), c.bFalls) << c.uStage;
+        EXPECT_EQ(map.psGetPoint(1)->dwFlags & SAlgoPoint::kHeld0, c.bFalls ? 0u : SAlgoPoint::kHeld0);
+    }
+    Scene().SetOnlineType(0);
+    CBtlRecord::ClearLastLineFallen();
+}
+
+TEST_F(CAlgoMapTest, RoutesRunBothWaysAndTheDrawAvoidsABarrierWhenAsked)
+{
+    CBtlObjDoor& barrier = m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+    barrier.SetBarrier(true);
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    points[0] = Point(140, 100, 0);
+    points[1] = Point(120, 100, 1, &barrier);
+    points[2] = Point(140, 130, 1);
+    points[3] = Point(100, 100, 2);
+    // Route 0: 0, 1 (the barrier), 3; route 1: 0, 2, 3.
+    points[0].abyRoute[0] = 1;
+    points[1].abyRoute[0] = 2;
+    points[3].abyRoute[0] = 3;
+    points[0].abyRoute[1] = 1;
+    points[2].abyRoute[1] = 2;
+    points[3].abyRoute[1] = 3;
+    ASSERT_TRUE(m_Map.bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+    ASSERT_EQ(m_Map.nGetRouteNum(), 2);
+    EXPECT_TRUE(m_Map.isBarrierMap());
+    EXPECT_TRUE(m_Map.isRouteGate());
+    const SAlgoRoute* attack0 = m_Map.psGetRoute(0, 0);
+    const SAlgoRoute* defence0 = m_Map.psGetRoute(1, 0);
+    ASSERT_EQ(attack0->nPointNum, 3);
+    EXPECT_EQ(defence0->apPoint[0], m_Map.psGetPoint(0));
+    EXPECT_EQ(attack0->apPoint[0], m_Map.psGetPoint(3));
+    EXPECT_TRUE(attack0->bBarrier);
+    EXPECT_FALSE(m_Map.psGetRoute(0, 1)->bBarrier);
+    EXPECT_FALSE(attack0->sPath.nodes.isEmpty());
+    EXPECT_EQ(m_Map.psGetAlgoRouteRnd(0, 1, 0), m_Map.psGetRoute(0, 1));
+    EXPECT_EQ(m_Map.psGetAlgoRouteRnd(0, 0, 0), attack0);
+    // The safe route: the other one while nobody threatens it; none once its points are contested.
+    EXPECT_EQ(m_Map.psGetAlgoRouteSafe(0, attack0), m_Map.psGetRoute(0, 1));
+    m_Map.psGetPoint(2)->dwFlags |= SAlgoPoint::kContested;
+    CUnitFormation& enemy = Unit(16, 40, 40);
+    enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+    EXPECT_EQ(m_Map.psGetAlgoRouteSafe(0, attack0), nullptr);
+}
+
+TEST_F(CAlgoMapTest, TheHeadQuartersStrengthPoolsTheReserveWithTheUndetectedUnits)
+{
+    m_pWorld->PutHeadQuarters(0, CNPOINT(64 + 10, 64 + 10));
+    SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+    ASSERT_TRUE(m_Map.bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+    CUnitFormation& seen = Unit(0, 12, 12, 50);
+    CUnitFormation& hidden = Unit(1, 14, 12, 75);
+    for (CUnitFormation* u : {&seen, &hidden}) {
+        u->SetHeiryoku(56'250);
+        u->SetBattleValue(CUnitFormation::BATTLE_VALUE_BASE_POWER, 4);
+        u->SetBattleValue(CUnitFormation::BATTLE_VALUE_OFFENCE, 4);
+        u->SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 4);
+    }
+    seen.SetState(seen.dwGetState() | CUnitFormation::kUnitSpotted);
+    Scene().SetYobihei(56'250, 0);
+    CFocusableObjList out;
+    // The seen unit 4; the pool 112,500 troops led by (25 + 75) / 2 = 50: 100.
+    EXPECT_EQ(m_Map.nEvaluateHeadQuartersPowerRate(0, 1, &out), 104);
+    EXPECT_EQ(out.nGetCount(), 2);
+    EXPECT_EQ(m_Map.nEvaluatePowerRate(0, ptNode(12, 12), 1, 1, nullptr), 4);
+}
+
+// ---- the selection ----
+
+TEST_F(CAlgoTest, FixedAnswersOfVersusTutorialAndCampaignBattles)
+{
+    ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+    for (uint32_t stage = 45; stage <= 49; ++stage) {
+        Scene().SetStageID(stage);
+        m_Manager.SelectAlgo(0, 1);
+        m_Manager.SelectAlgo(1, 1);
+        EXPECT_EQ(m_Manager.uiGetAlgoIndex(0), 11u) << stage;
+        EXPECT_EQ(m_Manager.uiGetAlgoIndex(1), 11u) << stage;
+    }
+    Scene().SetStageID(0);
+    Scene().SetTutorial(1, 1, 1);
+    m_Manager.SelectAlgo(1, 1);
+    EXPECT_EQ(m_Manager.uiGetAlgoIndex(1), 3u);
+    Scene().SetTutorial(0, 0, 0);
+    CCampaignConfig config{};
+    config.nForcedAttackAlgo = 13;
+    config.nForcedDefenceAlgo = 6;
+    campaign_config_least::SetCampaignConfig(&config);
+    Scene().SetCampaign(1);
+    m_Manager.SelectAlgo(0, 1);
+    m_Manager.SelectAlgo(1, 1);
+    campaign_config_least::SetCampaignConfig(nullptr);
+    Scene().SetCampaign(0);
+    EXPECT_EQ(m_Manager.uiGetAlgoIndex(0), 13u);
+    EXPECT_EQ(m_Manager.uiGetAlgoIndex(1), 6u);
+    // A side of index 13 or more runs no strategy.
+    std::vector<int32_t> sides;
+    m_Manager.SetStepObserver([](void* c, int32_t, int32_t side) { static_cast<std::vector<int32_t>*>(c)->push_back(side); }, &sides);
+    Unit(0, 10, 10);
+    Scene().SetTick(10);
+    m_Manager.ManagedUpdate();
+    EXPECT_EQ(sides, (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(CAlgoTest, PowerRatesFollowTheFormulaWithinOneTo255)
+{
+    struct SCase {
+        int32_t nTroops;
+        int32_t nFactor;
+        int32_t nPower;
+    };
+    const SCase cases[] = {{0, 50, 1}, {56'250, 1, 1}, {56'250, 3, 3}, {10'000, 100, 17}, {1'000'000, 100, 255}, {-5, 9, 1}};
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CBtlAlgoManager::nGetPowerRate(c.nTroops, c.nFactor), c.nPower) << c.nTroops << " " << c.nFactor;
+    }
+    CUnitFormation& unit = Unit(0, 10, 10);
+    unit.SetHeiryoku(30'000);
+    unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_BASE_POWER, 100);
+    unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_OFFENCE, 120);
+    unit.SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 80);
+    // q = (200 + 120 + 80) / 4 = 100; 30,000 x 100 / 56,250 = 53.
+    EXPECT_EQ(CBtlAlgoManager::nGetPowerRate(&unit), 53);
+    EXPECT_EQ(CBtlAlgoManager::nGetPowerRate(nullptr), 1);
+    EXPECT_EQ(CBtlAlgoManager::nGetPowerRateFromList(Units().pcGetListSides(0)), 53);
+}
+
+TEST_F(CAlgoTest, TheOffenceDrawAlwaysChoosesAnOffenceStrategyKeyedByTheTroops)
+{
+    ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+    Scene().SetStageID(14);
+    std::vector<uint32_t> chosen;
+    for (int32_t troops = 1'000; troops <= 20'000; troops += 1'000) {
+        Scene().SetYobihei(troops, 0);
+        m_Manager.SelectAlgo(0, 1);
+        const uint32_t first = m_Manager.uiGetAlgoIndex(0);
+        m_Manager.SelectAlgo(0, 1);
+        EXPECT_EQ(m_Manager.uiGetAlgoIndex(0), first);
+        EXPECT_GE(first, 9u);
+        EXPECT_LE(first, 12u);
+        EXPECT_EQ(m_Manager.nGetForeignTimeOffset() % 1'000, 0);
+        chosen.push_back(first);
+    }
+}
+
+}  // namespace
+}  // namespace algo_test
