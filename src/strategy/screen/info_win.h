@@ -23,6 +23,10 @@ namespace ovra {
 class CMemoryAllocator;
 }
 
+// The secret plans' temporary column data as force sees them: each plan's executing officer and
+// points, and each guard plan's guarding officer and guard points (cleared for a missing force).
+void FillInfoPlanRows(const CForce* force);
+
 struct SInfoWinParam {
     ovra::IMemoryAllocator* pAllocator = nullptr;
     ovra::CMemoryAllocator* pAllocator2 = nullptr;  // for the lists, panes and maps the window opens
