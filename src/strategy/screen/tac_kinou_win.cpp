@@ -9,6 +9,7 @@
 #include "shell/game_system.h"
 #include "shell/zero_nin_mode.h"
 #include "sound/sound_manager.h"
+#include "strategy/screen/info_win.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
 #include "text/help_ctrl.h"
@@ -32,9 +33,6 @@ constexpr int32_t kKinouButtonY = 52;
 constexpr int32_t kKinouButtonStep = 40;
 constexpr int32_t kKinouButtonWidth = 220;
 constexpr int32_t kKinouButtonHeight = 36;
-constexpr int32_t kKinouFrameFirst = 1582;
-constexpr int32_t kKinouFrameLast = 1590;
-constexpr EG1T kKinouFrameGroup = static_cast<EG1T>(101);
 constexpr ESurfaceParts kKinouButtonLook = static_cast<ESurfaceParts>(303);
 constexpr uint32_t kKinouModalFlag = 0x20000;
 constexpr uint32_t kKinouEffectLayer = 1;
@@ -120,17 +118,8 @@ void CTacKinouFrame::Initialize(const STacKinouWinParam& param)
 
 void CTacKinouFrame::OpenFrame()
 {
-    // The background from the frame parts.
-    LayoutHelper::LoadParts(kKinouFrameGroup, 1);
-    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kKinouFrameFirst), static_cast<ESurfaceParts>(kKinouFrameLast),
-                                   m_pBgSurface, CREGION(0, 0, kWidth, m_nHeight), 1, m_Param.pAllocator,
-                                   static_cast<DRAW_TYPE>(2), 0);
-    LayoutHelper::LoadParts(kKinouFrameGroup, 0);
-    CWindow::Create(m_Param.uiId, m_Param.uiPriority, m_rgWindow, nullptr, m_Param.pAllocator);
-    if (m_pBgSurface != nullptr) {
-        SetBaseSpriteSurface(m_pBgSurface);
-        SetBaseSpriteSurfaceRegion(CREGION(0, 0, kWidth, m_nHeight));
-    }
+    // The frame and the window over it.
+    CreateFramedWindowBase(*this, m_pBgSurface, m_Param.uiId, m_Param.uiPriority, m_rgWindow, m_Param.pAllocator);
     SetVisible(1);
     m_pPrevModal = g_WindowSystem.SetModalView(this);
     SetViewFlag(kKinouModalFlag, true);
