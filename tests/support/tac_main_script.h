@@ -27,10 +27,7 @@ inline bool bTakeRequest(CTacMainBase& screen)
 {
     SScript& script = rScript();
     if (script.uiNext >= script.uiCount) {
-        CTacMainBase::SRequest endTurn;
-        endTurn.bProceedTurn = 1;
-        screen.PostRequest(endTurn);
-        return true;
+        return CTacMainBase::bEndTurnAtOnce(screen);
     }
     screen.PostRequest(script.aRequest[script.uiNext++]);
     return true;

@@ -416,6 +416,8 @@ public:
     // own input reaches the screen's handlers through the frame pump; without a source only they act.
     using PFN_INPUT_SOURCE = bool (*)(CTacMainBase& screen);
     static void SetInputSource(PFN_INPUT_SOURCE source);
+    // The source of a run without a player: every frame it ends the turn (true).
+    static bool bEndTurnAtOnce(CTacMainBase& screen);
 
     // ---- read by the derived screens and tests ----
 

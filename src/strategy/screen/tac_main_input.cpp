@@ -68,6 +68,14 @@ bool isMessageWindowOpen()
 
 void CTacMainBase::SetInputSource(PFN_INPUT_SOURCE source) { s_pfnInputSource = source; }
 
+bool CTacMainBase::bEndTurnAtOnce(CTacMainBase& screen)
+{
+    SRequest endTurn;
+    endTurn.bProceedTurn = 1;
+    screen.PostRequest(endTurn);
+    return true;
+}
+
 void CTacMainBase::TakeInput()
 {
     if (m_bLeave == 0 && s_pfnInputSource != nullptr) {
