@@ -29,6 +29,8 @@
 #include "text/yes_no_narration.h"
 #include "ui/framework/quor_sprite.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
+#include "ui/widgets/quor_str_button.h"
 #include "ui/widgets/nar_button.h"
 
 namespace tac_main_input_test {
@@ -652,6 +654,92 @@ TEST_F(TacMainInputTest, DirectoryRanges)
     EXPECT_TRUE(has(1280));
     EXPECT_TRUE(has(850));
     EXPECT_TRUE(has(kSovereign));
+}
+
+// In the no-player mode save, load, practice and demo play are refused; the start menu's question is
+// asked outside the mode, which comes back on a no.
+TEST_F(TacMainInputTest, TheMenusGuardedEntries)
+{
+    for (const bool zeroNin : {false, true}) {
+        SCOPED_TRACE(zeroNin);
+        SetZeroNinMode(zeroNin);
+        STacKinouWinParam param;
+        param.pAllocator = m_Heap.pGet();
+        param.bOwnerActive = 1;
+        CTacKinouWin menu;
+        menu.Initialize(param);
+        menu.Open();
+        for (int32_t entry = 0; entry < CTacKinouWin::ENTRY_NUM; ++entry) {
+            const bool guarded = entry == CTacKinouWin::ENTRY_SAVE || entry == CTacKinouWin::ENTRY_LOAD ||
+                                 entry == CTacKinouWin::ENTRY_TRAINING || entry == CTacKinouWin::ENTRY_DEMO_PLAY;
+            ASSERT_NE(menu.pcGetButton(entry), nullptr);
+            EXPECT_EQ(menu.pcGetButton(entry)->isPushable(), !(guarded && zeroNin)) << entry;
+        }
+        // Demo play refuses inside its action too.
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(true);
+        menu.RunEntry(CTacKinouWin::ENTRY_DEMO_PLAY);
+        EXPECT_EQ(menu.eGetRet(), zeroNin ? CTacKinouWin::RET_NONE : CTacKinouWin::RET_DEMO_PLAY);
+        // The start menu answered no: the mode as it was.
+        yes_no_script::Clear();
+        yes_no_script::PushAnswer(false);
+        menu.RunEntry(CTacKinouWin::ENTRY_START_MENU);
+        EXPECT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+        EXPECT_EQ(isZeroNinMode(), zeroNin);
+        menu.Close();
+    }
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// The practice window inside the menu: cancelled it leaves the menu open, "mastery" ends the menu with
+// result 6.
+int32_t s_nPracticeFrame = 0;
+bool s_bPracticeCancel = false;
+
+int32_t PracticeFrame()
+{
+    ++s_nPracticeFrame;
+    CView* modal = g_WindowSystem.pGetModalView();
+    if (auto* training = dynamic_cast<CTacKinouSubWin_Training*>(modal)) {
+        if (s_bPracticeCancel) {
+            training->on_rd_up(nullptr);
+        } else {
+            SEventRecord push{};
+            push.nType = SEventRecord::kTypePush;
+            push.uiId = training->pcGetButton(CTacKinouSubWin_Training::RET_MASTER)->uiGetId();
+            training->EventHandle(push);
+        }
+    } else if (auto* menu = dynamic_cast<CTacKinouWin*>(modal)) {
+        if (s_nPracticeFrame == 1) {
+            menu->RunEntry(CTacKinouWin::ENTRY_TRAINING);
+        } else {
+            menu->on_rd_up(nullptr);
+        }
+    }
+    return s_nPracticeFrame > 20 ? 1 : 0;
+}
+
+TEST_F(TacMainInputTest, PracticeLevelsEndTheMenu)
+{
+    struct SCase {
+        bool bCancel;
+        CTacKinouWin::E_RET eRet;
+    };
+    for (const SCase& c : {SCase{true, CTacKinouWin::RET_CANCEL}, SCase{false, CTacKinouWin::RET_TRAINING_MASTER}}) {
+        SCOPED_TRACE(c.bCancel);
+        s_nPracticeFrame = 0;
+        s_bPracticeCancel = c.bCancel;
+        CInpEvent::SetFrame(&PracticeFrame);
+        STacKinouWinParam param;
+        param.pAllocator = m_Heap.pGet();
+        param.bOwnerActive = 1;
+        CTacKinouWin menu;
+        menu.Initialize(param);
+        EXPECT_EQ(menu.DoModal(), c.eRet);
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_LT(s_nPracticeFrame, 20);
+    }
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
 }  // namespace
