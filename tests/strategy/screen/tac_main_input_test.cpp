@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -740,6 +742,68 @@ TEST_F(TacMainInputTest, PracticeLevelsEndTheMenu)
         EXPECT_LT(s_nPracticeFrame, 20);
     }
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// ---- the information commands ----
+
+int32_t s_nCancelFrames = 0;
+
+int32_t CancelFrame()
+{
+    ++s_nCancelFrames;
+    CInpEvent::s_bCancel = 1;
+    return s_nCancelFrames > 200 ? 1 : 0;
+}
+
+// Each information command of one city hides the panels while its list, map or window runs and shows
+// them again; research refused and a turn end answered no change nothing; the display settings open
+// the configuration in its in-game mode.
+TEST_F(TacMainInputTest, InformationCommandsHideThePanelsMeanwhile)
+{
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+    s_nCancelFrames = 0;
+    CInpEvent::SetFrame(&CancelFrame);
+    const ECity city = static_cast<ECity>(kCity);
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"city technology", [&] { screen.CityTechJouhouSubCmd(city); }},
+        {"officers", [&] { screen.BushouJouhouSubCmd(city); }},
+        {"foreign force", [&] { screen.ForeignerJouhouSubCmd(city); }},
+        {"battle field", [&] { screen.BattleFieldJouhouSubCmd(city); }},
+        {"plans", [&] { screen.ForceHisakuJouhouSubCmd(city); }},
+        {"plan state", [&] { screen.HisakuJoutaiSubCmd(); }},
+    };
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        g_StandInJournal.Clear();
+        run();
+        std::vector<int32_t> shown;
+        for (uint32_t i = 0; i < g_StandInJournal.uiGetCount(); ++i) {
+            const auto* call = g_StandInJournal.pGetCall(i);
+            if (std::string(call->pszName) == "CTacMainBase::SetUIVisible") {
+                shown.push_back(call->anArg[0]);
+            }
+        }
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown.front(), 10);
+        EXPECT_EQ(shown.back(), 11111);
+    }
+    CInpEvent::SetFrame(nullptr);
+    EXPECT_LT(s_nCancelFrames, 200);
+    // The display settings.
+    g_StandInJournal.Clear();
+    EXPECT_EQ(screen.DispSetting(), 0);
+    const int32_t config = g_StandInJournal.nFind("CStartupConfigurationDlg::DoModal");
+    ASSERT_GE(config, 0);
+    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(config))->anArg[0], 1);
+    // The turn end answered no leaves the screen; yes leaves it with the turn over.
+    yes_no_script::PushAnswer(false);
+    screen.Shinkou();
+    EXPECT_EQ(screen.isLeave(), 0);
+    yes_no_script::PushAnswer(true);
+    screen.Shinkou();
+    EXPECT_EQ(screen.isProceedTurn(), 1);
+    EXPECT_EQ(screen.isLeave(), 1);
 }
 
 }  // namespace
