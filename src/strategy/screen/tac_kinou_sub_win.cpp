@@ -58,26 +58,8 @@ CTacKinouSubWin_Record::~CTacKinouSubWin_Record() { Close(); }
 
 int32_t CTacKinouSubWin_Record::DoModal()
 {
-    Open();
-    RunWait();
-    Close();
+    RunModal();
     return m_bDecided;
-}
-
-void CTacKinouSubWin_Record::Open()
-{
-    if (!m_bOpen) {
-        OpenFrame();
-        m_bOpen = true;
-    }
-}
-
-void CTacKinouSubWin_Record::Close()
-{
-    if (m_bOpen) {
-        m_bOpen = false;
-        CloseFrame();
-    }
 }
 
 void CTacKinouSubWin_Record::OnButton(int32_t i)
@@ -87,12 +69,6 @@ void CTacKinouSubWin_Record::OnButton(int32_t i)
     } else if (i == 1) {
         ClickBtn_HisakuRecord();
     }
-}
-
-void CTacKinouSubWin_Record::OnCancel()
-{
-    m_bDecided = 0;
-    ReleaseWait();
 }
 
 int32_t CTacKinouSubWin_Record::nGatherDirectory(EPerson* out)
@@ -218,26 +194,8 @@ CTacKinouSubWin_Training::~CTacKinouSubWin_Training() { Close(); }
 
 int32_t CTacKinouSubWin_Training::DoModal()
 {
-    Open();
-    RunWait();
-    Close();
+    RunModal();
     return m_bDecided;
-}
-
-void CTacKinouSubWin_Training::Open()
-{
-    if (!m_bOpen) {
-        OpenFrame();
-        m_bOpen = true;
-    }
-}
-
-void CTacKinouSubWin_Training::Close()
-{
-    if (m_bOpen) {
-        m_bOpen = false;
-        CloseFrame();
-    }
 }
 
 void CTacKinouSubWin_Training::ExitMenuLoop(E_RET level)
@@ -252,10 +210,4 @@ void CTacKinouSubWin_Training::OnButton(int32_t i)
     if (i >= RET_BASIC && i <= RET_MASTER) {
         ExitMenuLoop(static_cast<E_RET>(i));
     }
-}
-
-void CTacKinouSubWin_Training::OnCancel()
-{
-    m_bDecided = 0;
-    ReleaseWait();
 }

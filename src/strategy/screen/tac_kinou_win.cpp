@@ -102,7 +102,11 @@ CTacKinouFrame::CTacKinouFrame(int32_t buttons, int32_t height, const char* cons
 {
 }
 
-CTacKinouFrame::~CTacKinouFrame() { DeleteButton(); }
+CTacKinouFrame::~CTacKinouFrame()
+{
+    CTacKinouFrame::Close();
+    DeleteButton();
+}
 
 CREGION CTacKinouFrame::rgButton(int32_t i)
 {
@@ -116,8 +120,12 @@ void CTacKinouFrame::Initialize(const STacKinouWinParam& param)
     m_rgWindow = CREGION((screen.x - kWidth) / 2, (screen.y - m_nHeight) / 2, kWidth, m_nHeight);
 }
 
-void CTacKinouFrame::OpenFrame()
+void CTacKinouFrame::Open()
 {
+    if (m_bOpen) {
+        return;
+    }
+    m_bOpen = true;
     // The frame and the window over it.
     CreateFramedWindowBase(*this, m_pBgSurface, m_Param.uiId, m_Param.uiPriority, m_rgWindow, m_Param.pAllocator);
     SetVisible(1);
@@ -138,11 +146,12 @@ void CTacKinouFrame::OpenFrame()
     }
 }
 
-void CTacKinouFrame::CloseFrame()
+void CTacKinouFrame::Close()
 {
-    if (!isOpen()) {
+    if (!m_bOpen) {
         return;
     }
+    m_bOpen = false;
     g_WindowSystem.SetModalView(m_pPrevModal);
     m_pPrevModal = nullptr;
     CWindow::Close();
@@ -155,7 +164,18 @@ void CTacKinouFrame::CloseFrame()
     }
 }
 
-void CTacKinouFrame::RunWait() { g_InpEvent.dwInpEvent(1); }
+void CTacKinouFrame::RunModal()
+{
+    Open();
+    g_InpEvent.dwInpEvent(1);
+    Close();
+}
+
+void CTacKinouFrame::OnCancel()
+{
+    m_bDecided = 0;
+    ReleaseWait();
+}
 
 void CTacKinouFrame::ReleaseWait() { CInpEvent::s_bCancel = 1; }
 
@@ -256,9 +276,7 @@ void CTacKinouWin::CopySavedText(char (&to)[kTextSize], const char* text)
 
 CTacKinouWin::E_RET CTacKinouWin::DoModal()
 {
-    Open();
-    RunWait();
-    Close();
+    RunModal();
     return m_eRet;
 }
 
@@ -270,8 +288,7 @@ void CTacKinouWin::Open()
     if (CQuorScreenEffect* effect = pMenuEffect()) {
         effect->bBeginEffect(m_Param.uiPriority - 1, kKinouEffectLevel, EFFECT_TYPE_BLACK, 1, 1000, 0);
     }
-    OpenFrame();
-    m_bOpen = true;
+    CTacKinouFrame::Open();
     m_eRet = RET_NONE;
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
         CopySavedText(m_szSaveNarration, bar->pszGetOneNarration());
@@ -286,7 +303,6 @@ void CTacKinouWin::Close()
     if (!m_bOpen) {
         return;
     }
-    m_bOpen = false;
     if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
         bar->SetKeyGuide(m_szSaveKeyGuide);
         bar->SetOneNarration(m_szSaveNarration);
@@ -294,7 +310,7 @@ void CTacKinouWin::Close()
     if (CQuorScreenEffect* effect = pMenuEffect()) {
         effect->bEndEffect(1000, 0, 0);
     }
-    CloseFrame();
+    CTacKinouFrame::Close();
 }
 
 void CTacKinouWin::ExitMenuLoop(E_RET result)

@@ -44,6 +44,10 @@ public:
     int32_t on_rd_up(EVENT_DATA* event) override;
     bool bAddToManager() override;
     bool bRemoveFromManager() override;
+    // Opens the frame (background, window, modal view, buttons, pad loop, focus on button 0) / closes
+    // an open one (modal view back, window closed, background dropped).
+    void Open() override;
+    void Close() override;
 
     const CREGION& rgGetWindow() const { return m_rgWindow; }
     int32_t nGetButtonNum() const { return m_nButtonNum; }
@@ -53,17 +57,13 @@ public:
 
 protected:
     CTacKinouFrame(int32_t buttons, int32_t height, const char* const* labels, bool narrationButtons);
-    // Opens the frame: background, window, modal view, buttons, pad loop, focus on button 0.
-    void OpenFrame();
-    // Closes an open frame: modal view back, window closed, background dropped.
-    void CloseFrame();
-    // Runs the open frame's wait until a button or a cancel ends it.
-    void RunWait();
+    // Opens the window, waits until a button or a cancel ends the wait, closes it.
+    void RunModal();
     // Ends the wait at the next frame.
     static void ReleaseWait();
-    // The button's action, and a cancel (right click or the cancel button).
+    // The button's action, and a cancel (right click or the cancel button: nothing decided).
     virtual void OnButton(int32_t i) = 0;
-    virtual void OnCancel() = 0;
+    virtual void OnCancel();
     // The buttons' pushable rules.
     virtual void UpdateAll() {}
 
@@ -72,6 +72,8 @@ protected:
     CView* m_pPrevModal = nullptr;
     CQuorSurface* m_pBgSurface = nullptr;
     CREGION m_rgWindow;
+    int32_t m_bDecided = 0;
+    bool m_bOpen = false;
 
 private:
     void CreateButton();
@@ -143,7 +145,6 @@ private:
     char m_szSaveNarration[kTextSize] = {};
     char m_szSaveKeyGuide[kTextSize] = {};
     E_RET m_eRet = RET_NONE;
-    bool m_bOpen = false;
 };
 
 // The records window: the officer directory and the secret-plan record.
@@ -157,8 +158,6 @@ public:
     ~CTacKinouSubWin_Record() override;
     // Opens the window, waits until it is cancelled, closes it; 0.
     int32_t DoModal();
-    void Open() override;
-    void Close() override;
     void ClickBtn_BushouDirectory();
     void ClickBtn_HisakuRecord();
     // The officers the directory lists, in its order (at most kDirectoryMax); their count.
@@ -168,11 +167,6 @@ public:
 
 protected:
     void OnButton(int32_t i) override;
-    void OnCancel() override;
-
-private:
-    int32_t m_bDecided = 0;
-    bool m_bOpen = false;
 };
 
 // The battle-practice window: three levels.
@@ -185,19 +179,14 @@ public:
     ~CTacKinouSubWin_Training() override;
     // Opens the window, waits for a level or a cancel, closes it; 1 when a level was chosen.
     int32_t DoModal();
-    void Open() override;
-    void Close() override;
     virtual void ExitMenuLoop(E_RET level);
     E_RET GetRet() const { return m_eRet; }
 
 protected:
     void OnButton(int32_t i) override;
-    void OnCancel() override;
 
 private:
-    int32_t m_bDecided = 0;
     E_RET m_eRet = RET_BASIC;
-    bool m_bOpen = false;
 };
 
 // The configuration dialog and the edit mode the menu opens, run by whoever provides them; until one
