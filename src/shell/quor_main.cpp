@@ -35,6 +35,7 @@
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_run.h"
+#include "strategy/screen/tac_main_base.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/input_script.h"
@@ -151,6 +152,10 @@ bool bApplyHostConfig(const plat::SHostConfig& config, std::string* error)
     // row is taken.
     if (config.bHeadless) {
         list_run_log::SetListAnswer(&list_run_log::bPlayerlessAnswer);
+        // Nor a player to command his force: without an input script his turns end at once.
+        if (config.strInputScript.empty()) {
+            CTacMainBase::SetInputSource(&CTacMainBase::bEndTurnAtOnce);
+        }
     } else {
         // With a player there, the reinforcements and interceptions he answers open his formation
         // dialog; a headless run's are recorded and send nobody.

@@ -35,10 +35,12 @@
 #include "shell/view_loading.h"
 #include "shell/work_allocator.h"
 #include "sound/sound_manager.h"
+#include "startup/config/startup_configuration_dlg.h"
 #include "strategy/ai/strategy_algo_manager.h"
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/turn/tacs_init.h"
+#include "strategy/screen/tac_kinou_win.h"
 #include "strategy/turn/tutorial_jogen.h"
 #include "text/mes_win.h"
 #include "text/one_narration_view_manager.h"
@@ -116,6 +118,12 @@ void DeleteManager(T*& manager, ovra::IMemoryAllocator* allocator)
 
 ovra::CSafeMemoryAllocator* Heap(EGlobalHeap heap) { return pGetGlobalHeap(heap); }
 
+// The configuration as the strategy screen opens it: the dialog in the screen's mode, modal over it.
+void RunStrategyConfiguration(ovra::IMemoryAllocator* allocator, int32_t mode, CView* /*parent*/)
+{
+    ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode), allocator);
+}
+
 // Step 20: the managers of the battles, the effects, the animations and the maps, in their order.
 void CreateManagers(ovra::IMemoryAllocator* allocator)
 {
@@ -140,6 +148,8 @@ void CreateManagers(ovra::IMemoryAllocator* allocator)
     g_pStrategyAlgoManager = pNewManager<CStrategyAlgoManager>(allocator, 18);
     // The city pane explains city technologies through the turn engine's tutorial.
     SetCityTechTutorialHook(&DoCityTechTutorial);
+    // The strategy screen's settings entries open the game configuration.
+    tac_kinou::SetConfigRunner(&RunStrategyConfiguration);
 }
 
 // Step 21: the ten managers the game cannot run without, then the other seven, each with a message.

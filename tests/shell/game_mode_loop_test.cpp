@@ -41,6 +41,7 @@
 #include "startup/startup_menu.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
+#include "strategy/screen/tac_main_base.h"
 #include "strategy/turn/tacs_parts.h"
 #include "strategy/turn/turn_main.h"
 #include "support/made_messages.h"
@@ -158,6 +159,7 @@ protected:
     {
         turn_script::SetHook(nullptr, nullptr);
         ResetScripts();
+        CTacMainBase::SetInputSource(nullptr);
         SetAppProcessEnd(nullptr);
         ResetAppEnd();
         ContentFixture::TearDown();
@@ -172,6 +174,8 @@ protected:
         ResetFramePump();
         SetZeroNinMode(false);
         pGetGame()->ClearGameEndState();
+        // Nobody commands the player's force: his turns end at once.
+        CTacMainBase::SetInputSource(&CTacMainBase::bEndTurnAtOnce);
         online_scene_script::Clear();
         COnlineManager::GetInstance()->Reset();
     }

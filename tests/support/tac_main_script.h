@@ -1,6 +1,6 @@
 // The player's requests on the strategy screens, scripted for the command-loop tests: each frame a
 // screen runs takes the next request and posts it through the screen's request fields, whichever
-// screen runs it; when none is left the screen's own stand-in ends the turn.
+// screen runs it; when none is left the player ends the turn, so that a command loop ends.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +27,7 @@ inline bool bTakeRequest(CTacMainBase& screen)
 {
     SScript& script = rScript();
     if (script.uiNext >= script.uiCount) {
-        return false;
+        return CTacMainBase::bEndTurnAtOnce(screen);
     }
     screen.PostRequest(script.aRequest[script.uiNext++]);
     return true;

@@ -24,12 +24,20 @@ struct SStrategyGaikouCmdParam {
     int32_t nTarget = -1;
 };
 
+namespace ovra {
+class IMemoryAllocator;
+}
+
 class CStrategyGaikouCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
     // Whether an envoy can leave city: refused with 10208 outside the player's directly ruled district,
     // with 10294 (reason 1) when no officer of the city can take an order, with 10295 (reason 0) when
     // its force has no force to visit; false without a text for a city that does not exist.
     bool IsDoCommand(ECity city, int32_t* reason);
+    // The player's command from the strategy screen: the envoy's dialogs run modally over the screen's
+    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
+    // recorded ("CStrategyGaikouCmdCtrl::DoCommand": city) and nothing is committed.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // Commits an envoy's departure: an envoy of the player's force is heard (sound effect 26, his
     // voice 3, his line 10298) and travels with purpose and supply kind -1, whatever the record says;

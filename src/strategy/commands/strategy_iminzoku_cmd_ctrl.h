@@ -23,6 +23,10 @@ struct SStrategyIminzokuCmdParam {
     int32_t nTarget = -1;
 };
 
+namespace ovra {
+class IMemoryAllocator;
+}
+
 class CStrategyIminzokuCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
     // Whether an envoy can leave city for a foreign tribe: refused with 10208 outside the player's
@@ -30,6 +34,10 @@ public:
     // 10197 when no hostile tribe is without an envoy of the force already; false without a text for a
     // city or force that does not exist.
     bool IsDoCommand(ECity city, int32_t* reason);
+    // The player's command from the strategy screen: the envoy to a foreign tribe's dialogs run modally over the screen's
+    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
+    // recorded ("CStrategyIminzokuCmdCtrl::DoCommand": city) and nothing is committed.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // Commits an envoy's departure to a foreign force: an envoy of the player's force is heard (sound
     // effect 26, voice 3, line 11438) and travels with purpose -1; a diplomacy unit (command 10) leaves

@@ -19,6 +19,10 @@ struct SStrategyYobiyoseCmdParam {
     ECity eCity = static_cast<ECity>(-1);
 };
 
+namespace ovra {
+class IMemoryAllocator;
+}
+
 class CStrategyYobiyoseCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
     // The candidates a summons offers at most: the dialog's rows.
@@ -36,6 +40,10 @@ public:
     // 10292 when the cities that can have nobody to send; false without a text for a city that does
     // not exist.
     bool IsDoCommand(ECity city);
+    // The player's command from the strategy screen: the summons's dialogs run modally over the screen's
+    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
+    // recorded ("CStrategyYobiyoseCmdCtrl::DoCommand": city) and nothing is committed.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // Commits a summons: the record goes to the commit journal (count, turns, city, then as many
     // officers as the journal holds); a missing city or a count outside 0..1,500 commits nothing.

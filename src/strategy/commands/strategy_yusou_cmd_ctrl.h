@@ -8,6 +8,10 @@
 #include "strategy/commands/strategy_base_cmd_ctrl.h"
 #include "strategy/turn/cmd_action_move.h"
 
+namespace ovra {
+class IMemoryAllocator;
+}
+
 class CStrategyYusouCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
     // Whether city can send a transport: refused with 10540 when none of its officers can take an
@@ -15,6 +19,10 @@ public:
     // holds no arm, with 10541 when no city can be reached or take anything; false without a text for
     // a city, district or force that does not exist.
     bool IsDoCommand(ECity city);
+    // The player's command from the strategy screen: the transport's dialogs run modally over the screen's
+    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
+    // recorded ("CStrategyYusouCmdCtrl::DoCommand": city) and nothing is committed.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
     // The food a transport of soldiers from one city to another consumes on its way: a month's food of
     // the soldiers at the transport rate of the source's force, times the transport time in turns. 0
     // for a city outside the realm, a destination the transport cannot reach, or no soldiers.

@@ -135,6 +135,21 @@ const char* CInfoWin::pszGetTabLabel(int32_t page) const
     return isPage(page) ? kTabLabel[page] : kNoCity;
 }
 
+void CreateFramedWindowBase(CWindow& window, CQuorSurface*& surface, uint32_t id, uint32_t priority,
+                            const CREGION& region, ovra::IMemoryAllocator* allocator)
+{
+    const CREGION whole(0, 0, region.width, region.height);
+    LayoutHelper::LoadParts(kBackgroundGroup, 1);
+    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kBackgroundFirst), static_cast<ESurfaceParts>(kBackgroundLast),
+                                   surface, whole, 1, allocator, static_cast<DRAW_TYPE>(2), 0);
+    LayoutHelper::LoadParts(kBackgroundGroup, 0);
+    window.CWindow::Create(id, priority, region, nullptr, allocator);
+    if (surface != nullptr) {
+        window.SetBaseSpriteSurface(surface);
+        window.SetBaseSpriteSurfaceRegion(whole);
+    }
+}
+
 // ---- opening and closing ----
 
 void CInfoWin::Open()
@@ -146,16 +161,7 @@ void CInfoWin::Open()
     if (CQuorSpriteScreen* screen = CQuorSpriteScreenManager::pcManagedGetActiveSpriteScreen()) {
         screen->pGetScreenEffect()->bBeginEffect(m_Param.uiPriority - 1, kFogLevel, EFFECT_TYPE_BLACK, 1, 1000, 0);
     }
-    LayoutHelper::LoadParts(kBackgroundGroup, 1);
-    LayoutHelper::bCreateFromParts(static_cast<ESurfaceParts>(kBackgroundFirst), static_cast<ESurfaceParts>(kBackgroundLast),
-                                   m_pcBackground, CREGION(0, 0, kWidth, kHeight), 1, m_Param.pAllocator,
-                                   static_cast<DRAW_TYPE>(2), 0);
-    LayoutHelper::LoadParts(kBackgroundGroup, 0);
-    CWindow::Create(m_Param.uiId, m_Param.uiPriority, m_rgWindow, nullptr, m_Param.pAllocator);
-    if (m_pcBackground != nullptr) {
-        SetBaseSpriteSurface(m_pcBackground);
-        SetBaseSpriteSurfaceRegion(CREGION(0, 0, kWidth, kHeight));
-    }
+    CreateFramedWindowBase(*this, m_pcBackground, m_Param.uiId, m_Param.uiPriority, m_rgWindow, m_Param.pAllocator);
     m_pcPrevModal = g_WindowSystem.SetModalView(this);
     CreateButtons();
     int32_t page = pGetGame() != nullptr ? pGetGame()->nGetDetailInfoTab() : 0;

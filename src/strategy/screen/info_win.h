@@ -23,6 +23,16 @@ namespace ovra {
 class CMemoryAllocator;
 }
 
+// The secret plans' temporary column data as force sees them: each plan's executing officer and
+// points, and each guard plan's guarding officer and guard points (cleared for a missing force).
+void FillInfoPlanRows(const CForce* force);
+
+// The framed window's base the information and functions windows share: the frame of UI parts
+// 1582-1590 (group 101) over the region's size into surface (made from allocator), then window placed
+// over region with that surface as its base sprite's.
+void CreateFramedWindowBase(CWindow& window, CQuorSurface*& surface, uint32_t id, uint32_t priority,
+                            const CREGION& region, ovra::IMemoryAllocator* allocator);
+
 struct SInfoWinParam {
     ovra::IMemoryAllocator* pAllocator = nullptr;
     ovra::CMemoryAllocator* pAllocator2 = nullptr;  // for the lists, panes and maps the window opens

@@ -80,9 +80,11 @@ LIST_TAB_PARAM* pAllRanksTabs()
     return set;
 }
 
+}  // namespace
+
 // The secret plans' temporary rows as force sees them: each plan's executing officer and points, and
 // each guard plan's guarding officer and guard points.
-void FillPlanRows(const CForce* force)
+void FillInfoPlanRows(const CForce* force)
 {
     SParamHisaku::CreateInfoTmpData();
     if (!isValidForce(force)) {
@@ -108,8 +110,6 @@ void FillPlanRows(const CForce* force)
         }
     }
 }
-
-}  // namespace
 
 E_LISTTYPE CInfoWin::eMapOrList(int32_t button) const
 {
@@ -175,7 +175,7 @@ void CInfoWin::RunAction(int32_t button)
                 add(plan);
             }
         }
-        FillPlanRows(force);
+        FillInfoPlanRows(force);
         SortRows(m_aRows, count, SParamHisaku::GetListParam, 0, false);
     };
     const int32_t caption = kCaption[button];

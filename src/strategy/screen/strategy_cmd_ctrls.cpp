@@ -16,6 +16,15 @@
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
+#include "strategy/commands/strategy_yusou_cmd_ctrl.h"
+#include "strategy/commands/strategy_idou_cmd_ctrl.h"
+#include "strategy/commands/strategy_yobiyose_cmd_ctrl.h"
+#include "strategy/commands/strategy_gaikou_cmd_ctrl.h"
+#include "strategy/commands/strategy_iminzoku_cmd_ctrl.h"
+#include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
+#include "strategy/commands/strategy_shinsetsu_cmd_ctrl.h"
+#include "strategy/commands/strategy_hensei_cmd_ctrl.h"
+#include "strategy/commands/strategy_houshin_cmd_ctrl.h"
 
 namespace {
 
@@ -43,6 +52,16 @@ CStrategyHaizokuSeizouCmdCtrl& rGetHaizokuSeizouCmdCtrl() { return rKept<CStrate
 CStrategyHaizokuZinzaiCmdCtrl& rGetHaizokuZinzaiCmdCtrl() { return rKept<CStrategyHaizokuZinzaiCmdCtrl>(); }
 CStrategyKensetsuCmdCtrl& rGetKensetsuCmdCtrl() { return rKept<CStrategyKensetsuCmdCtrl>(); }
 CStrategyZouchikuCmdCtrl& rGetZouchikuCmdCtrl() { return rKept<CStrategyZouchikuCmdCtrl>(); }
+
+CStrategyYusouCmdCtrl& rGetYusouCmdCtrl() { return rKept<CStrategyYusouCmdCtrl>(); }
+CStrategyIdouCmdCtrl& rGetIdouCmdCtrl() { return rKept<CStrategyIdouCmdCtrl>(); }
+CStrategyYobiyoseCmdCtrl& rGetYobiyoseCmdCtrl() { return rKept<CStrategyYobiyoseCmdCtrl>(); }
+CStrategyGaikouCmdCtrl& rGetGaikouCmdCtrl() { return rKept<CStrategyGaikouCmdCtrl>(); }
+CStrategyIminzokuCmdCtrl& rGetIminzokuCmdCtrl() { return rKept<CStrategyIminzokuCmdCtrl>(); }
+CStrategyKanshakuCmdCtrl& rGetKanshakuCmdCtrl() { return g_StrategyKanshakuCmdCtrl; }
+CStrategyShinsetsuCmdCtrl& rGetShinsetsuCmdCtrl() { return rKept<CStrategyShinsetsuCmdCtrl>(); }
+CStrategyHenseiCmdCtrl& rGetHenseiCmdCtrl() { return rKept<CStrategyHenseiCmdCtrl>(); }
+CStrategyHoushinCmdCtrl& rGetHoushinCmdCtrl() { return rKept<CStrategyHoushinCmdCtrl>(); }
 
 bool bKenkyuuPossible(const CCity* city)
 {

@@ -17,6 +17,15 @@ class CStrategyKenkyuuCmdCtrl;
 class CStrategyShutsujinCmdCtrl;
 class CStrategyToubatsuCmdCtrl;
 class CStrategyZouchikuCmdCtrl;
+class CStrategyYusouCmdCtrl;
+class CStrategyIdouCmdCtrl;
+class CStrategyYobiyoseCmdCtrl;
+class CStrategyGaikouCmdCtrl;
+class CStrategyIminzokuCmdCtrl;
+class CStrategyKanshakuCmdCtrl;
+class CStrategyShinsetsuCmdCtrl;
+class CStrategyHenseiCmdCtrl;
+class CStrategyHoushinCmdCtrl;
 
 // The eight the strategy screen is built around, in their order of making.
 CStrategyShutsujinCmdCtrl& rGetShutsujinCmdCtrl();
@@ -32,6 +41,16 @@ CStrategyHaizokuSeizouCmdCtrl& rGetHaizokuSeizouCmdCtrl();
 CStrategyHaizokuZinzaiCmdCtrl& rGetHaizokuZinzaiCmdCtrl();
 CStrategyKensetsuCmdCtrl& rGetKensetsuCmdCtrl();
 CStrategyZouchikuCmdCtrl& rGetZouchikuCmdCtrl();
+// The rest of the screen's sub-commands.
+CStrategyYusouCmdCtrl& rGetYusouCmdCtrl();
+CStrategyIdouCmdCtrl& rGetIdouCmdCtrl();
+CStrategyYobiyoseCmdCtrl& rGetYobiyoseCmdCtrl();
+CStrategyGaikouCmdCtrl& rGetGaikouCmdCtrl();
+CStrategyIminzokuCmdCtrl& rGetIminzokuCmdCtrl();
+CStrategyKanshakuCmdCtrl& rGetKanshakuCmdCtrl();
+CStrategyShinsetsuCmdCtrl& rGetShinsetsuCmdCtrl();
+CStrategyHenseiCmdCtrl& rGetHenseiCmdCtrl();
+CStrategyHoushinCmdCtrl& rGetHoushinCmdCtrl();
 
 // Whether research can be given in a city: the research command's own test.
 bool bKenkyuuPossible(const CCity* city);

@@ -13,7 +13,9 @@
 #include "strategy/screen/sub_cmd_win.h"
 #include "ui/framework/window.h"
 
+class CBalloonInfo;
 class CForce;
+class CHouse;
 class CGroupButton;
 class CImageSprite;
 class CKeyGuideHelper;
@@ -251,18 +253,130 @@ public:
     // ---- the city picker's calls ----
 
     // The next (previous) city after (before) city, in number order and wrapping round, among the
-    // cities of the districts the player rules directly; -1 when no other city is. Records (city).
+    // cities of the districts the player rules directly; -1 when no other city is. From a city outside
+    // them the first such city counting up from 0 (down from 39). Records (city).
     virtual ECity GetNextUserDistrictCityID(ECity city);
     virtual ECity GetPreUserDistrictCityID(ECity city);
-    // A country of the city picker took the focus. Records (the record's id).
+    // A country of the city picker took the focus: an open domestic menu closes. Records (the
+    // record's id).
     virtual void OnFoucusCitySelect(SEventRecord& record);
+
+    // ---- input and command dispatch ----
+
+    // The screen's handler of its children's events: the focus previews a main command's menu and
+    // moves the sub-command and marker cursors, a push runs the button's action, a right click closes
+    // an open menu, the pointer over the city-type button shows its balloon. Nothing while the screen
+    // is left, inactive, without a city or under the message window.
+    void EventHandle(SEventRecord& record) override;
+    // The seven main commands' menus opened for real (menu 0-6).
+    void NaiseiSubCmd();
+    void HisakuSubCmd();
+    void GunjiSubCmd();
+    void JinzaiSubCmd();
+    void GaikouSubCmd();
+    void ShoubatsuSubCmd();
+    void GundanSubCmd();
+    // The secret-plan command over parent: on a started plan the screen is left with the plan's
+    // request.
+    void HisakuSubCmd(CView* parent);
+    // The search command.
+    void KensakuSubCmd();
+    // The marker cursor on marker n (0-8); any other value hides it.
+    void SetMarkerCursor(int32_t n);
+    // The city-type balloon under button 3 while the pointer is over it (index 3 only, enabled).
+    void DispBalloonInfo(uint32_t index, CBalloonInfo* balloon);
+    // Runs the sub-command of index 17-30 through its controller (a refusal does nothing).
+    void RunSubCommand(int32_t index);
+    // Index 15: cancels the running plan after question 10232, or starts one.
+    void HisakuCommand();
+
+    // ---- sub-command menus ----
+
+    // The strip of menu (0-6) at its place: width and x of its region before clamping.
+    static CREGION rgSubCmdMenu(int32_t menu);
+    // The sub-command cursor on button index, in the frame of its pushable state.
+    void SetSubCmdCursor(int32_t index);
+    // The cursor's colour word at m milliseconds into its one-second pulse.
+    static uint32_t uiSubCmdCursorColour(uint32_t m);
+    // Pulses the cursor's colour while a menu is shown.
+    void UpdateSubCmdCursorColor();
+    // Whether the running plan may be cancelled now (plan 3 not while an army of the force is out).
+    void UpdateCancelButton(const CForce* force, CQuorNarButton* button);
+    // Pad navigation of the buttons first..last as one wrapping row.
+    void SetBtnPadInfo(int32_t first, int32_t last);
+    // Buttons 11-13 of the city view for one building; placed beside the menu background when pos is
+    // given.
+    void SetupHaizokuSubBtn(const CHouse* house, const CNPOINT* pos);
+    // The menu opened for real (-1 none).
+    int32_t nGetSubCmdMenu() const { return m_nSubCmdMenu; }
+    int32_t nGetSubCmdFocus() const { return m_nSubCmdFocus; }
+    int32_t isMarkerCursor() const { return m_bMarkerCursor; }
+    const CREGION& rgGetSubCmdStrip() const { return m_rgSubCmdStrip; }
+    int32_t nGetSubCmdCursorWidth() const { return m_nSubCmdCursorWidth; }
+
+    // ---- pad, pointer and turn controls ----
+
+    int32_t on_ll_rdown(EVENT_DATA* event) override;
+    int32_t on_lr_rdown(EVENT_DATA* event) override;
+    int32_t on_ru_up(EVENT_DATA* event) override;
+    int32_t on_rd_up(EVENT_DATA* event) override;
+    int32_t on_rl_up(EVENT_DATA* event) override;
+    int32_t on_rr_up(EVENT_DATA* event) override;
+    int32_t on_st_up(EVENT_DATA* event) override;
+    int32_t on_se_up(EVENT_DATA* event) override;
+    int32_t on_l2_up(EVENT_DATA* event) override;
+    int32_t on_l3_up(EVENT_DATA* event) override;
+    int32_t on_r3_up(EVENT_DATA* event) override;
+    int32_t on_ls_down(EVENT_DATA* event) override;
+    void OnMouseMove(EVENT_DATA* event) override;
+    void OnMouseLeftDown(EVENT_DATA* event) override;
+    void OnMouseLeftUp(EVENT_DATA* event) override;
+    void OnMouseRightUp(EVENT_DATA* event) override;
+    void OnKeyDown(EVENT_DATA* event) override;
+    // Whether the pad is refused now (true: refused); the short test of the controls that also work
+    // in the no-player mode and outside the player's turn.
+    bool bDisablePad() const;
+    bool bDisablePadSp() const;
+    // Whether full-screen effect 0 or 1 still runs.
+    static bool bExistScreenEffect();
+    // The stick's pointer step: the axes scaled by 10.14 and truncated.
+    static CNPOINT ptStickStep(float x, float y);
+    // The previous and next city-information tab.
+    void CityInfoTabLeft();
+    void CityInfoTabRight();
+    // Pad navigation of the nine markers.
+    void SetMarkerPadInfo();
+    // The one-line narration bar's text.
+    void DrawNarration(const char* text) override;
+    // The turn-end question, naming the district's idle cities; true to end the turn.
+    bool bShinkouConfirm();
+    // The functions menu and what its result asks for.
+    void FunctionsSubCmd();
+    // Acts on a functions-menu result (0-7; others nothing).
+    void ReflectFunctionsResult(int32_t result);
+    // Leaves the no-player mode: the player takes a force back.
+    void FunctionStopZeroNin();
+    // The information window.
+    void JouhouSubCmd();
+
+    // ---- information commands (for derived screens and menus) ----
+
+    void CityTechJouhouSubCmd(ECity city);
+    void BushouJouhouSubCmd(ECity city);
+    void ForeignerJouhouSubCmd(ECity city);
+    void BattleFieldJouhouSubCmd(ECity city);
+    void ForceHisakuJouhouSubCmd(ECity city);
+    void HisakuJoutaiSubCmd();
+    int32_t DispSetting();
+    void KenkyuuSubCmd();
+    void Shinkou();
 
     // ---- sub-commands ----
 
-    // The growth sub-command of the screen's city: with the screen inactive meanwhile, the petitions
-    // of the city's force when some wait for it (IsPetitionExisting); then the screen is drawn again
-    // and its parts shown. Nothing without a city. Records (city). Least form until the growth
-    // speech is built: without waiting petitions nothing is said.
+    // The growth sub-command of the screen's city: the menu hidden, and with the screen inactive
+    // meanwhile the petitions of the city's force when some wait for it (IsPetitionExisting), else
+    // the growth speech; then the screen is drawn again, its parts shown and the focus given back to
+    // the main command. Nothing without a city or outside mode 0. Records (city).
     void SeichouSubCmd();
 
     // ---- what the screen tells the turn engine ----
@@ -297,11 +411,13 @@ public:
     // Posts request through the request fields and sets the leave flag.
     void PostRequest(const SRequest& request);
 
-    // The player's input until the screen's own handlers take it: a source that may post one
-    // request when the screen runs its frame; true when it posted one. Without a source, or when it
-    // posts nothing, the player ends the turn at once, so that a command loop without a player ends.
+    // A scripted player for the command loops of tests and headless runs: a source asked once a frame
+    // while the screen is not left, which may post one request (true when it posted one). The player's
+    // own input reaches the screen's handlers through the frame pump; without a source only they act.
     using PFN_INPUT_SOURCE = bool (*)(CTacMainBase& screen);
     static void SetInputSource(PFN_INPUT_SOURCE source);
+    // The source of a run without a player: every frame it ends the turn (true).
+    static bool bEndTurnAtOnce(CTacMainBase& screen);
 
     // ---- read by the derived screens and tests ----
 
@@ -388,8 +504,18 @@ protected:
     void DrawPanels();
     // The secret-plan box and the main command buttons' pushable rules and narrations.
     void RefreshCommands();
-    // The stand-in of the player's input (SetInputSource).
+    // The scripted player's frame (SetInputSource): its source may post a request.
     void TakeInput();
+    // A push on the screen's button index.
+    void DispatchPush(int32_t index);
+    // The focus back on the main command button that opened the menu.
+    void FocusMainCommand();
+    // The information tab made current by the pad (only while active, in the turn, panel shown).
+    void SelectInfoTab(int32_t tab);
+    // One sub-command button of a menu filled: visible, enabled, pushable, narration and refusal.
+    void FillSubCmdButton(int32_t index, bool pushable, int32_t narration, const char* refusal);
+    // The buttons of menu filled by their rules.
+    void FillSubCmdMenu(int32_t menu, bool withSeichou);
 
     CQuorButton* m_pSubCmdBaseBtn = nullptr;
     CQuorSurface* m_pSubCmdBaseSurface = nullptr;
@@ -441,6 +567,9 @@ protected:
     int32_t m_nSubCmdLast = 0;
     CQuorSprite* m_pSubCmdCursorSprite = nullptr;
     CQuorSurface* m_pSubCmdCursorSurface = nullptr;
+    // The strip of the menu shown last and the width of the cursor's frame.
+    CREGION m_rgSubCmdStrip;
+    int32_t m_nSubCmdCursorWidth = 0;
     CNPOINT m_ptCursor;
     int32_t m_bPadLock = 0;
 

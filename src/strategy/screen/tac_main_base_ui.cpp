@@ -256,6 +256,7 @@ void CTacMainBase::Update()
             focus->SetImageState(static_cast<EButtonState>(2));
         }
     }
+    UpdateSubCmdCursorColor();
     TakeInput();
 }
 

@@ -12,9 +12,10 @@
 void CTacMainBase::SeichouSubCmd() {
     g_StandInJournal.Record("CTacMainBase::SeichouSubCmd", m_eCity);
     const CCity* city = pcValid(cGetCityElement()->pcGetCity(m_eCity));
-    if (city == nullptr) {
+    if (m_nMode != 0 || city == nullptr) {
         return;
     }
+    HideSubCmdBtn();
     const int32_t active = SetActive(0);
     CForce* force = pcValid(cGetForceElement()->pcGetForce(city->eGetForce()));
     if (IsPetitionExisting(force, city)) {
@@ -27,4 +28,5 @@ void CTacMainBase::SeichouSubCmd() {
     DrawAll();
     UpdateUI();
     SetUIVisible(1, 1, 1, 1, 1);
+    FocusMainCommand();
 }

@@ -226,7 +226,7 @@ TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
         EXPECT_EQ(screen.pcGetButton(0)->isVisible(), c.bTabs);
         EXPECT_EQ(screen.pcGetButton(4)->isVisible(), c.bCommands);
         EXPECT_FALSE(screen.pcGetButton(20)->isVisible());  // no sub-command menu is open
-        EXPECT_EQ(screen.isSubCmdShown() != 0, c.bTabs);
+        EXPECT_EQ(screen.isSubCmdShown(), 0);              // the menus closed leave none shown
         EXPECT_FALSE(visible(screen.pcGetAttentionIcon(0)));
         EXPECT_FALSE(visible(screen.pcGetAttentionIcon(1)));
     }

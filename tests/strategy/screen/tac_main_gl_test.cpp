@@ -40,6 +40,13 @@
 #include "ui/panes/balloon_info.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/nar_button.h"
+#include "shell/zero_nin_mode.h"
+#include "strategy/screen/tac_kinou_win.h"
+#include "support/text_golden.h"
+#include "text/msg_args.h"
+#include "text/one_narration_view_manager.h"
+#include "text/yes_no_narration.h"
+#include "ui/widgets/inp_event.h"
 
 namespace tac_main_gl_test {
 namespace {
@@ -439,6 +446,185 @@ TEST_F(TacMainGlCityView, TwoSampleCitiesWithTheirPins)
 {
     ShowCity(static_cast<ECity>(0), "city_view_city0");
     ShowCity(static_cast<ECity>(4), "city_view_city4");
+}
+
+// ---- the player's turn on the strategy screen ----
+
+// The sample city's force made the player's, the screen opened on it for the player's turn.
+class TacMainGlPlayerTurn : public TacMainGl {
+protected:
+    void SetUp() override
+    {
+        TacMainGl::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        m_eCity = eSampleCity();
+        ASSERT_NE(m_eCity, -1);
+        for (int32_t f = 0; f < 40; ++f) {
+            if (CForce* force = cGetForceElement()->pcGetForce(static_cast<EForce>(f)); pcValid(force) != nullptr) {
+                force->SetPlayers(f == cGetCityElement()->pcGetCity(m_eCity)->eGetForce());
+            }
+        }
+        SetZeroNinMode(false);
+        for (int32_t& count : CTacDomainCity::GetSeichouTalkCount()) {
+            count = 3;
+        }
+        yes_no_script::Clear();
+    }
+    void TearDown() override
+    {
+        CInpEvent::SetFrame(nullptr);
+        yes_no_script::Clear();
+        TacMainGl::TearDown();
+    }
+
+    ECity m_eCity = static_cast<ECity>(-1);
+};
+
+// The military menu opened for real on the sample city: its strip, its three buttons and the cursor.
+TEST_F(TacMainGlPlayerTurn, TheOpenMilitaryMenu)
+{
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    screen.SetActive(1);
+    screen.ShowSubCmdBtn(2, nullptr, 0);
+    ASSERT_EQ(screen.nGetSubCmdMenu(), 2);
+    EXPECT_TRUE(picture_golden::MatchesGolden("screen_base_military_menu", Picture()));
+    screen.Close();
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+}
+
+// What the transcript shows of the screen after a step.
+std::string strMenuState(const CTacMainBase& screen)
+{
+    std::string line = "  menu " + std::to_string(screen.nGetSubCmdMenu()) + ", shown " +
+                       std::to_string(screen.IsShowSubCmdBtn()) + ", buttons";
+    for (int32_t index = CTacMainBase::kButtonSubFirst; index <= CTacMainBase::kButtonSubLast; ++index) {
+        const CQuorNarButton* button = screen.pcGetButton(index);
+        if (button != nullptr && button->isVisible()) {
+            line += " " + std::to_string(index) + (button->isPushable() ? "" : "x");
+        }
+    }
+    const CView* focus = g_WindowSystem.pGetFocusView();
+    int32_t focused = -1;
+    for (int32_t index = 0; index < CTacMainBase::kButtonNum; ++index) {
+        focused = focus != nullptr && focus == screen.pcGetButton(index) ? index : focused;
+    }
+    line += ", focus " + std::to_string(focused);
+    const CQuorSprite* cursor = screen.pcGetSubCmdCursorSprite();
+    if (cursor != nullptr && cursor->isVisible()) {
+        const CREGION& area = cursor->rcGetArea();
+        line += ", cursor at (" + std::to_string(area.x) + "," + std::to_string(area.y) + ") " +
+                std::to_string(area.width) + " wide";
+    }
+    return line + "\n";
+}
+
+// The messages built since the last call, by number.
+std::string strBuiltMessages()
+{
+    std::string line = "  messages";
+    for (uint32_t i = 0; i < uiGetCreatedMessageCount(); ++i) {
+        if (const SCreatedMessage* made = pGetCreatedMessage(i)) {
+            line += " " + std::to_string(made->args.uiGetMessageNumber());
+        }
+    }
+    ClearCreatedMessages();
+    return line + "\n";
+}
+
+// The functions menu's frames in the transcript: the first shows its buttons, the second cancels it.
+std::string* s_pMenuTranscript = nullptr;
+int32_t s_nMenuFrames = 0;
+
+int32_t MenuFrame()
+{
+    ++s_nMenuFrames;
+    auto* menu = dynamic_cast<CTacKinouWin*>(g_WindowSystem.pGetModalView());
+    if (menu == nullptr) {
+        *s_pMenuTranscript += "  frame " + std::to_string(s_nMenuFrames) + ": no menu\n";
+        CInpEvent::s_bCancel = 1;
+        return 0;
+    }
+    if (s_nMenuFrames == 1) {
+        std::string line = "  frame 1: functions menu (" + std::to_string(menu->rgGetWindow().x) + "," +
+                           std::to_string(menu->rgGetWindow().y) + ") " + std::to_string(menu->rgGetWindow().width) +
+                           " x " + std::to_string(menu->rgGetWindow().height) + ", entries";
+        for (int32_t i = 0; i < menu->nGetButtonNum(); ++i) {
+            const CQuorStrButton* button = menu->pcGetButton(i);
+            line += " " + std::to_string(i) + (button != nullptr && button->isPushable() ? "" : "x");
+        }
+        *s_pMenuTranscript += line + "\n";
+        return 0;
+    }
+    *s_pMenuTranscript += "  frame " + std::to_string(s_nMenuFrames) + ": cancel\n";
+    menu->on_rd_up(nullptr);
+    return 0;
+}
+
+// A scripted player's turn on the sample city: the military menu previewed by the focus and opened by
+// a push, a refused sub-command read under the focus, the functions menu opened and cancelled, the
+// turn ended after the idle-city question.
+TEST_F(TacMainGlPlayerTurn, AScriptedPlayerTurn)
+{
+    CTacDomainCity screen;
+    ASSERT_TRUE(screen.Create(m_eCity, 1, &m_ScreenHeap));
+    screen.Open();
+    screen.ReflectMode();
+    screen.SetActive(1);
+    COneNarrationViewManager* bar = pGetOneNarrationViewManager();
+    std::string transcript = "player's turn on city " + std::to_string(m_eCity) + "\n";
+    ClearCreatedMessages();
+    const auto step = [&](const std::string& what) {
+        transcript += what + "\n" + strMenuState(screen) + strBuiltMessages() + "  narration \"" +
+                      std::string(bar != nullptr ? bar->pszGetOneNarration() : "") + "\"\n";
+    };
+    // 1. The military command focused: its menu previewed.
+    g_WindowSystem.SetFocusView(screen.pcGetButton(CTacMainBase::kButtonGunji), 0);
+    step("focus military (6)");
+    // 2. Pushed: the menu opened, the focus on the sortie.
+    EVENT_DATA press{};
+    screen.pcGetButton(CTacMainBase::kButtonGunji)->on_rr_down(&press);
+    screen.pcGetButton(CTacMainBase::kButtonGunji)->on_rr_up(&press);
+    step("push military (6)");
+    // 3. The refusals read under the focus, button by button.
+    for (int32_t index = 18; index <= 19; ++index) {
+        g_WindowSystem.SetFocusView(screen.pcGetButton(index), 0);
+        step("focus " + std::to_string(index));
+    }
+    // 4. A push on a refused button does nothing.
+    screen.pcGetButton(19)->on_rr_down(&press);
+    screen.pcGetButton(19)->on_rr_up(&press);
+    step("push 19");
+    // 5. The functions menu, cancelled on its second frame.
+    std::string menuLines;
+    s_pMenuTranscript = &menuLines;
+    s_nMenuFrames = 0;
+    CInpEvent::SetFrame(&MenuFrame);
+    screen.on_st_up(nullptr);
+    CInpEvent::SetFrame(nullptr);
+    transcript += "plus (functions menu)\n" + menuLines;
+    step("  after the menu");
+    // 6. The decide button: the turn-end question, answered yes.
+    yes_no_script::PushAnswer(true);
+    screen.on_ru_up(nullptr);
+    transcript += "decide (end of the turn)\n";
+    for (uint32_t i = 0; i < yes_no_script::uiGetQuestionCount(); ++i) {
+        const yes_no_script::SQuestion* question = yes_no_script::pGetQuestion(i);
+        transcript += "  question " + std::to_string(question->message.nMessage) + ", answered " +
+                      (question->bAnswer ? "yes" : "no") + "\n";
+    }
+    transcript += "  leave " + std::to_string(screen.isLeave()) + ", proceed " + std::to_string(screen.isProceedTurn()) +
+                  "\n";
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/player_turn_sample_city.txt", transcript));
+    EXPECT_EQ(screen.isProceedTurn(), 1);
+    screen.Close();
+    screen.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
 }
 
 }  // namespace
