@@ -90,7 +90,7 @@ int32_t nShobatsuSeizeItems(const SShobatsuJudged& judged, bool withCaptives, EF
         if (item == nullptr || item->eGetOwner() == -1 || !judged.bIncludes(item->eGetOwner(), withCaptives)) {
             continue;
         }
-        quorfunc::ChangeItemLocation(item->eGetNumber(), force, static_cast<EPerson>(-1), 0);
+        quorfunc::ChangeItemLocation(static_cast<EItem>(n), force, static_cast<EPerson>(-1), 0);
         ++moved;
         if (best == nullptr || item->nGetRank() > best->nGetRank()) {
             best = item;
