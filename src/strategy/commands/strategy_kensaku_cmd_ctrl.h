@@ -10,6 +10,9 @@
 
 class CCity;
 class CDistrict;
+namespace ovra {
+class IMemoryAllocator;
+}
 class CForce;
 class CPerson;
 
@@ -47,6 +50,9 @@ public:
     bool IsDoCommand(const CForce* force, ECity city);
     // Each affordable proposer of the prepared record speaks his offer, in order (before the dialog).
     void DisplayKensakuDialog();
+    // For the city of the last IsDoCommand: the offers, the proposal dialog (allocator null: the
+    // system's default one) and, when a card was decided, its commit.
+    void DoCommand(ovra::IMemoryAllocator* allocator, ECity city);
     // The record the last IsDoCommand prepared.
     const SStrategyKensakuCmdParam& rGetParam() const { return m_cParam; }
 
