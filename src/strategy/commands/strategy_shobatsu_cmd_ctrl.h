@@ -8,6 +8,9 @@
 
 class CCity;
 class CPerson;
+namespace ovra {
+class IMemoryAllocator;
+}
 
 // One verdict for up to 1,300 officers, given in a city.
 struct SStrategyShobatsuCmdParam {
@@ -33,6 +36,9 @@ public:
     // Whether the city's force has anybody to judge: false without the city (no reason), refused with
     // message 10607 when both candidate lists are empty.
     bool IsDoCommand(ECity city);
+    // Runs the judgement dialog for the city (allocators null: the system's default one) and commits
+    // its decision; one judgement per command.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // The officers the city's force may judge (each list room for 1,300): its captives in the
     // prisoner lists of the cities it manages (those still of a force first, then the weaker first,
