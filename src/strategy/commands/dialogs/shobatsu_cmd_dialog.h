@@ -78,7 +78,6 @@ private:
     void RebuildChoice();
     void UpdatePerson();
     void LinkPads();
-    bool isListFocused() const;
     // The chosen officers' cities left without officers: their number and the first.
     int32_t nFrontLineCities(ECity& first) const;
     bool bAsk(uint32_t message, int32_t number, const char* text, const CCity* city) const;
