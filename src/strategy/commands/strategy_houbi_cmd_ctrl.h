@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "gamedata/data_index.h"
+#include "strategy/commands/strategy_base_cmd_ctrl.h"
 #include "ui/lists/sel_data.h"
 
 class CPerson;
@@ -17,23 +19,28 @@ struct SStrategyHoubiCmdParam {
     int32_t nGiveNum;
     CSelData aTake[kRowMax];  // items taken back from him into the force's store
     int32_t nTakeNum;
-    int32_t nChuuseiUp;       // loyalty gain
-    int32_t nWord;
-    int32_t nForce;           // the force the command is given for; -1 none
+    int32_t nChuuseiUp;       // loyalty change
+    int32_t nWord;            // the worth of the exchange as the officer sees it: decides the report
+    int32_t nForce;           // the force whose store receives the taken items; -1 none
 
-    // No officer; every row without an object, selectable and not chosen; counts, gain and word 0;
+    // No officer; every row without an object, selectable and not chosen; counts, change and worth 0;
     // force -1.
     SStrategyHoubiCmdParam();
 };
 
-class CStrategyHoubiCmdCtrl {
+class CStrategyHoubiCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
-    // Commits a reward: each item of the first list (count held to 0..300) passes to the officer,
-    // each item of the second list goes back to the store of the record's force (nothing for it
-    // without a force), and the officer's loyalty rises by the gain (held to 0..255). Rows without an
-    // item are passed over; without an officer the first list is passed over. The record goes to the
-    // commit journal first as officer, gain, word, force, the two counts and then the items of the
-    // first list and of the second (as many as the journal keeps). Least form until the reward command
-    // is built: no speech, voice or sound.
+    // Whether the city's force can reward: with items in its store, when some city of the force has a
+    // serving officer (else message 10626); without, when its officers hold items (else message
+    // 10625; 10626 when the store could not be read). False without the city, or when an item or an
+    // owner's record is missing (no reason).
+    bool IsDoCommand(ECity city);
+
+    // Commits one reward. The record goes to the commit journal first as officer, change, worth,
+    // force, the two counts and the items of the given and the taken rows (as many as the journal
+    // keeps). Nothing more without the officer, his district, its force or its ruler, or when a counted
+    // row (counts held to 0..300) holds no item. Then, in the player's own district, the officer
+    // reports the worth he sees; his loyalty moves by the change (held to 0..255); the given items
+    // become his and the taken ones go to the record force's store.
     static void PostProcess(SStrategyHoubiCmdParam& param);
 };

@@ -6,8 +6,13 @@
 
 #include "gamedata/data_index.h"
 #include "rules/quorfunc_kensaku.h"
+#include "strategy/commands/strategy_base_cmd_ctrl.h"
 
+class CCity;
 class CDistrict;
+namespace ovra {
+class IMemoryAllocator;
+}
 class CForce;
 class CPerson;
 
@@ -31,12 +36,25 @@ struct SStrategyKensakuCmdParam {
     void init();
 };
 
-class CStrategyKensakuCmdCtrl {
+class CStrategyKensakuCmdCtrl : public CStrategyBaseCmdCtrl {
 public:
-    // Whether the proposal command can be given for the force at the city. Least body until the
-    // command's test and dialog exist: records the call ("CStrategyKensakuCmdCtrl::IsDoCommand": the
-    // force's and the city's numbers, -1 for a null force) and answers false.
+    // The record cleared (city -1) and no city or force.
+    CStrategyKensakuCmdCtrl();
+
+    // Prepares the record for the force's proposals at the city and tells whether the command can be
+    // given: false without the force, the city or its force, or when the city's force is another;
+    // refused with a reason (message 10225 no plan months left, 10224 a proposal already made for
+    // this plan, 10229 the force sealed by another's plan, in that order); then the proposals are
+    // gathered from the city's district with a seed keyed by the force's points, and false (without a
+    // reason) when nobody proposes.
     bool IsDoCommand(const CForce* force, ECity city);
+    // Each affordable proposer of the prepared record speaks his offer, in order (before the dialog).
+    void DisplayKensakuDialog();
+    // For the city of the last IsDoCommand: the offers, the proposal dialog (allocator null: the
+    // system's default one) and, when a card was decided, its commit.
+    void DoCommand(ovra::IMemoryAllocator* allocator, ECity city);
+    // The record the last IsDoCommand prepared.
+    const SStrategyKensakuCmdParam& rGetParam() const { return m_cParam; }
 
     // Commits the chosen proposal. The record's nineteen words go to the commit journal
     // ("CStrategyKensakuCmdCtrl::PostProcess") first. Nothing more unless the choice is 0..2 and the
@@ -50,9 +68,9 @@ public:
     static void PostProcess(SStrategyKensakuCmdParam& param);
 
     // The effects of a proposal of the plan's own kind, by plan number (proposer, his district, the
-    // draw succeeded, the player rules the district directly). Least bodies: each records its call
-    // ("CStrategyKensakuCmdCtrl::<name>": proposer's number, district's number, -1 for null, success,
-    // toUser).
+    // draw succeeded, the player rules the district directly). Each does nothing without the
+    // proposer, the district or its force; on success it changes the realm; for the player's own
+    // district the proposer reports with its sound; some warn the player's side through its adviser.
     static void PostProsessEnkakuTansaku(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
     static void PostProsessTeigiriTouyou(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
     static void PostProsessToshiHakai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
@@ -69,7 +87,19 @@ public:
     static void PostProsessTekiheiToubou(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
     static void PostProsessSeisanJyakutai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
     static void PostProsessShisetsuHakai(CPerson* proposer, CDistrict* district, int32_t success, int32_t toUser);
+
+private:
+    SStrategyKensakuCmdParam m_cParam;
+    CCity* m_pCity;
+    CForce* m_pForce;
 };
+
+// A defence worn down by a destroying proposal: values below 1 (destroyed, absent) stay; otherwise
+// the tuned percentage (parameter 329) is lost, at least 1, and at least 1 is left.
+int32_t nRetNewDeffence(int32_t v);
+// The food the district's gold above reserve buys (parameter 330 per 100 gold), at most the room left
+// below 10,000,000; 0 without the district.
+int32_t nGetAddFood(const CDistrict* district, int32_t reserve);
 
 // The screen's one proposal controller.
 extern CStrategyKensakuCmdCtrl g_StrategyKensakuCmdCtrl;

@@ -99,7 +99,7 @@ TEST_F(CHaikaShobatsuAlgoTest, TheItemsOfAnOfficerWhoCanTakeOrdersAreTakenBackBe
     Person(22).House(kMarket);
     OwnedItem(7, 23);
     OwnedItem(8, 23);
-    OwnedItem(9, 25);  // with the army: he cannot be given orders and keeps it
+    OwnedItem(9, 25);  // with the army: he cannot be given orders, so the reward does not take it
     Person(22).Houroku(5000);
     ASSERT_LT(nMoney(), -4 * kSalary);
     ASSERT_TRUE(bRun());
@@ -112,7 +112,9 @@ TEST_F(CHaikaShobatsuAlgoTest, TheItemsOfAnOfficerWhoCanTakeOrdersAreTakenBackBe
     EXPECT_EQ(CommitFields(0), (std::vector<int32_t>{23, 0, 0, kHolder, 0, 1, 7}));
     EXPECT_EQ(pcItem(7)->eGetForce(), kHolder);
     EXPECT_EQ(pcItem(8)->eGetOwner(), -1);
-    EXPECT_EQ(pcItem(9)->eGetOwner(), 25);
+    // The banishment itself then takes what a banished officer still holds into the store.
+    EXPECT_EQ(pcItem(9)->eGetOwner(), -1);
+    EXPECT_EQ(pcItem(9)->eGetForce(), kHolder);
 }
 
 TEST_F(CHaikaShobatsuAlgoTest, OutsideAnEmergencyOnlyWeakOfficersBeyondTheSlotsGo) {

@@ -157,21 +157,16 @@ TEST_F(CKensakuCommitTest, EachKindOnSuccessAndFailure) {
         int32_t prob, power;
         int32_t plan;
         V state;
-        const char* effect;  // the effect recorded, or null
-        int32_t success;
     };
     const SCase cases[] = {
-        {"kind 1 lengthens the plan, held to 12", KENSAKU_KIND_NORMAL, 101, 5, 4, V{4, 12, -1, kPoints - 30, 1, 0},
-         nullptr, 0},
-        {"kind 1 failing", KENSAKU_KIND_NORMAL, 0, 5, 4, V{4, 10, -1, kPoints - 30, 1, 0}, nullptr, 0},
-        {"kind 2 strengthens the plan", KENSAKU_KIND_EXTRA, 101, 0, 4, V{4, 10, -1, kPoints - 30, 1, 1}, nullptr, 0},
-        {"kind 2 failing", KENSAKU_KIND_EXTRA, 0, 0, 4, V{4, 10, -1, kPoints - 30, 1, 0}, nullptr, 0},
-        {"kind 0 carries out plan 4's effect", KENSAKU_KIND_HISAKU, 101, 0, 4, V{4, 10, -1, kPoints - 30, 1, 0},
-         "CStrategyKensakuCmdCtrl::PostProsessYusouHyourou", 1},
-        {"kind 0 failing still calls the effect", KENSAKU_KIND_HISAKU, 0, 0, 4, V{4, 10, -1, kPoints - 30, 1, 0},
-         "CStrategyKensakuCmdCtrl::PostProsessYusouHyourou", 0},
-        {"kind 0 of a plan without an effect", KENSAKU_KIND_HISAKU, 101, 0, 15,
-         V{15, 10, -1, kPoints - 30, 1, 0}, nullptr, 0},
+        {"kind 1 lengthens the plan, held to 12", KENSAKU_KIND_NORMAL, 101, 5, 4, V{4, 12, -1, kPoints - 30, 1, 0}},
+        {"kind 1 failing", KENSAKU_KIND_NORMAL, 0, 5, 4, V{4, 10, -1, kPoints - 30, 1, 0}},
+        {"kind 2 strengthens the plan", KENSAKU_KIND_EXTRA, 101, 0, 4, V{4, 10, -1, kPoints - 30, 1, 1}},
+        {"kind 2 failing", KENSAKU_KIND_EXTRA, 0, 0, 4, V{4, 10, -1, kPoints - 30, 1, 0}},
+        // Plan 4's own effect strengthens the plan as well.
+        {"kind 0 carries out plan 4's effect", KENSAKU_KIND_HISAKU, 101, 0, 4, V{4, 10, -1, kPoints - 30, 1, 1}},
+        {"kind 0 failing", KENSAKU_KIND_HISAKU, 0, 0, 4, V{4, 10, -1, kPoints - 30, 1, 0}},
+        {"kind 0 of a plan without an effect", KENSAKU_KIND_HISAKU, 101, 0, 15, V{15, 10, -1, kPoints - 30, 1, 0}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,15 +176,6 @@ TEST_F(CKensakuCommitTest, EachKindOnSuccessAndFailure) {
         SStrategyKensakuCmdParam param = Proposal(c.kind, 30, c.prob, c.power);
         CStrategyKensakuCmdCtrl::PostProcess(param);
         EXPECT_EQ(PlanState(), c.state);
-        if (c.effect != nullptr) {
-            const int32_t at = g_StandInJournal.nFind(c.effect);
-            ASSERT_NE(at, -1);
-            const SStandInCall* call = g_StandInJournal.pGetCall(static_cast<uint32_t>(at));
-            // Proposer, his district, success, the player's own district.
-            EXPECT_EQ(V(call->anArg, call->anArg + 4), (V{21, 2, c.success, 0}));
-        } else {
-            EXPECT_EQ(g_StandInJournal.nFind("CStrategyKensakuCmdCtrl::PostProsessYusouHyourou"), -1);
-        }
         // A computer district hears nothing.
         EXPECT_EQ(uiGetPersonMesCount(), 0u);
         EXPECT_EQ(g_StandInJournal.uiCountOf("sndmgrPlaySE"), 0u);
@@ -237,11 +223,11 @@ TEST_F(CKensakuCommitTest, TheProposerReportsToThePlayerInHisOwnDistrict) {
     struct SCase {
         EKensakuKind kind;
         int32_t prob;
-        int32_t sound;  // -1: none
+        int32_t sound;
     };
     for (const SCase& c : {SCase{KENSAKU_KIND_NORMAL, 101, 22}, SCase{KENSAKU_KIND_NORMAL, 0, 25},
                            SCase{KENSAKU_KIND_EXTRA, 101, 22}, SCase{KENSAKU_KIND_EXTRA, 0, 25},
-                           SCase{KENSAKU_KIND_HISAKU, 101, -1}}) {
+                           SCase{KENSAKU_KIND_HISAKU, 101, 22}, SCase{KENSAKU_KIND_HISAKU, 0, 25}}) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.prob);
         g_StandInJournal.Clear();
         ClearPersonMesJournal();
@@ -250,14 +236,6 @@ TEST_F(CKensakuCommitTest, TheProposerReportsToThePlayerInHisOwnDistrict) {
         param.aePerson[0] = static_cast<EPerson>(12);
         CStrategyKensakuCmdCtrl::PostProcess(param);
         const int32_t at = g_StandInJournal.nFind("sndmgrPlaySE");
-        if (c.sound == -1) {
-            EXPECT_EQ(at, -1);
-            EXPECT_EQ(uiGetPersonMesCount(), 0u);
-            const int32_t effect = g_StandInJournal.nFind("CStrategyKensakuCmdCtrl::PostProsessYusouHyourou");
-            ASSERT_NE(effect, -1);
-            EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(effect))->anArg[3], 1);
-            continue;
-        }
         ASSERT_NE(at, -1);
         EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(at))->anArg[0], c.sound);
         ASSERT_EQ(uiGetPersonMesCount(), 1u);

@@ -17,6 +17,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
+#include "strategy/commands/strategy_kensaku_cmd_ctrl.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_main_base.h"
@@ -230,16 +231,13 @@ TEST_F(TacMainBaseTest, PartsShownByGroupAndMode)
         EXPECT_FALSE(visible(screen.pcGetAttentionIcon(0)));
         EXPECT_FALSE(visible(screen.pcGetAttentionIcon(1)));
     }
-    // Icon 1 asks the proposal command about the player's district: its force and its first city (the
-    // command's least test never offers it, so the icon stays hidden).
+    // Icon 1 asks the proposal command about the player's district's first city (his force runs no
+    // plan, so nobody proposes and the icon stays hidden).
     const CDistrict* district = quorfunc::pGetUserDistrict();
     ASSERT_NE(district, nullptr);
     ASSERT_NE(district->pcGetManagingCity(0), nullptr);
-    const int32_t asked = g_StandInJournal.nFind("CStrategyKensakuCmdCtrl::IsDoCommand");
-    ASSERT_GE(asked, 0);
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(asked))->anArg[0], district->eGetForce());
-    EXPECT_EQ(g_StandInJournal.pGetCall(static_cast<uint32_t>(asked))->anArg[1],
-              district->pcGetManagingCity(0)->eGetNumber());
+    EXPECT_EQ(g_StrategyKensakuCmdCtrl.rGetParam().eCity, district->pcGetManagingCity(0)->eGetNumber());
+    EXPECT_EQ(g_StrategyKensakuCmdCtrl.rGetParam().nNum, 0);
     // Watching (not the player's turn): no commands, whatever is asked.
     ASSERT_TRUE(screen.Create(static_cast<ECity>(kCity), 0, m_Heap.pGet()));
     screen.SetUIVisible(1, 1, 1, 1, 1);

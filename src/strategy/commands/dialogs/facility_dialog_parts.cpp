@@ -81,14 +81,26 @@ void ToggleBalloons(CImageListCtrl* list, int32_t& shown) {
 }
 
 void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* parent, uint32_t priority,
-                     ovra::IMemoryAllocator* allocator) {
+                     ovra::IMemoryAllocator* allocator, bool many) {
     if (count <= 0) {
         return;
     }
     PlayDialogSE(kOpenSE);
-    control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDetailedOfficers), rows, static_cast<uint32_t>(count), 1, 1,
-                  LBMODE_SINGLE_DECIDE, parent, nullptr, priority, static_cast<ECancel>(2), allocator, nullptr, 0, 0,
-                  nullptr, 0);
+    control.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kDetailedOfficers), rows, static_cast<uint32_t>(count),
+                  many ? 0 : 1, many ? count : 1, many ? LBMODE_MULTI : LBMODE_SINGLE_DECIDE, parent, nullptr, priority,
+                  static_cast<ECancel>(2), allocator, nullptr, 0, 0, nullptr, 0);
+}
+
+bool isListFocused(const CImageListCtrl* list) {
+    const CView* focus = g_WindowSystem.pGetFocusView();
+    return list != nullptr && focus != nullptr && (focus == list || focus->pcGetParentView() == list);
+}
+
+void SwitchAllRows(CSelData* rows, int32_t count, int32_t chosen) {
+    const bool all = count > 0 && chosen == count;
+    for (int32_t i = 0; i < count; ++i) {
+        rows[i].SetSelected(!all);
+    }
 }
 
 void LoadButtonParts(int32_t load) {

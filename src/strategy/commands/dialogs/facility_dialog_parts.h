@@ -32,10 +32,14 @@ void DropCandidateList(CImageListCtrl*& list, CListCtrl& control, ovra::IMemoryA
 EPerson eFirstSelected(const CSelData* rows, const EPerson* persons, int32_t count);
 // The image list's balloons shown or hidden by turns, with sound effect 2.
 void ToggleBalloons(CImageListCtrl* list, int32_t& shown);
-// The detailed officer list (data kind 78) over the rows, one choice, modal over parent at priority,
-// with sound effect 1.
+// The detailed officer list (data kind 78) over the rows, one choice (with many set: any number of
+// them), modal over parent at priority, with sound effect 1; nothing without rows.
 void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* parent, uint32_t priority,
-                     ovra::IMemoryAllocator* allocator);
+                     ovra::IMemoryAllocator* allocator, bool many = false);
+// The focus stands on the image list or on one of its buttons.
+bool isListFocused(const CImageListCtrl* list);
+// Every row chosen, or none when all chosen already were.
+void SwitchAllRows(CSelData* rows, int32_t count, int32_t chosen);
 // The part groups of the buttons (82) and of the tab and policy pictures (10 to 21) loaded or released.
 void LoadButtonParts(int32_t load);
 // The same held by a dialog: loaded once while loaded is 0, released once while it is set; loaded follows.

@@ -160,28 +160,14 @@ void CKanshakuKaininDialog::UpdateAll() {
     }
 }
 
-bool CKanshakuKaininDialog::isListFocused() const {
-    const CView* focus = g_WindowSystem.pGetFocusView();
-    return m_pcImageList != nullptr && focus != nullptr &&
-           (focus == m_pcImageList || focus->pcGetParentView() == m_pcImageList);
-}
-
 void CKanshakuKaininDialog::ShowInfoList() {
-    if (m_nRows <= 0) {
-        return;
-    }
-    PlayDialogSE(1);
-    m_ListCtrl.nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(78), m_aRows, static_cast<uint32_t>(m_nRows), 0, m_nRows,
-                     LBMODE_MULTI, this, nullptr, rGetParam().uiPriority + kListPriority, static_cast<ECancel>(2),
-                     pAllocator(), nullptr, 0, 0, nullptr, 0);
+    facility_dialog_parts::OpenOfficerList(m_ListCtrl, m_aRows, m_nRows, this, rGetParam().uiPriority + kListPriority,
+                                           pAllocator(), true);
     UpdateAll();
 }
 
 void CKanshakuKaininDialog::SwitchAllSelect() {
-    const bool all = m_nRows > 0 && m_nChoice == m_nRows;
-    for (int32_t i = 0; i < m_nRows; ++i) {
-        m_aRows[i].SetSelected(!all);
-    }
+    facility_dialog_parts::SwitchAllRows(m_aRows, m_nRows, m_nChoice);
     UpdateAll();
 }
 
@@ -191,14 +177,14 @@ int32_t CKanshakuKaininDialog::on_st_up(EVENT_DATA* /*event*/) {
 }
 
 int32_t CKanshakuKaininDialog::on_l2_up(EVENT_DATA* /*event*/) {
-    if (isListFocused()) {
+    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
         ShowInfoList();
     }
     return 1;
 }
 
 int32_t CKanshakuKaininDialog::on_r3_up(EVENT_DATA* /*event*/) {
-    if (isListFocused()) {
+    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
         SwitchAllSelect();
     }
     return 1;

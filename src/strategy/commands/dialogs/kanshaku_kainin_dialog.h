@@ -55,7 +55,6 @@ private:
     void CreateSprite();
     void DeleteSprite();
     void DeleteParam();
-    bool isListFocused() const;
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
 
     EPerson m_aeOffered[kPersonMax] = {};

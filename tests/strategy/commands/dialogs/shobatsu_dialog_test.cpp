@@ -1,0 +1,110 @@
+// The judgement command's dialog driven by scripted pad input over the player's own city: the captives'
+// tab first, a captive chosen, the release asked and declined, asked again and accepted, and the commit
+// (a transcript golden); the tabs by what the force holds, the fame previews, the front-line question.
+#include "strategy/commands/dialogs/shobatsu_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/realm/force.h"
+#include "support/screen/screen_test_harness.h"
+#include "support/text_golden.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
+
+namespace shobatsu_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kCity = 0;
+constexpr int32_t kCaptive = 53;
+
+class ShobatsuDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        // A captive of force 1 held in the player's city 0; fame moves 7 per execution, 3 per release.
+        Person(kCaptive).Mibun(kMibunHoryo).District(kNeighbourDistrict).Location(kCity).Born(175).Abilities(50, 50, 50,
+                                                                                                               50);
+        RebuildAll();
+        SetParam(50, 7);
+        SetParam(51, 3);
+        pcForce(kPlayer)->SetFaith(100);
+    }
+    // A line whenever the modal dialog or its choice changes.
+    void NoteDialog() {
+        const CView* modal = g_WindowSystem.pGetModalView();
+        std::string now = modal != nullptr ? screen_test::strClassOf(*modal) : "-";
+        if (const auto* dialog = dynamic_cast<const CShobatsuCmdDialog*>(modal); dialog != nullptr) {
+            now += ": tab " + std::to_string(dialog->nGetTab()) + ", chosen " + std::to_string(dialog->nGetChosen()) +
+                   ", fame executed " + std::to_string(dialog->nGetFameExecuted()) + " released " +
+                   std::to_string(dialog->nGetFameReleased());
+        }
+        if (now != m_strLast) {
+            m_Screen.Note(now);
+            m_strLast = now;
+        }
+    }
+    std::string m_strLast;
+};
+
+TEST_F(ShobatsuDialogTest, APlayersSessionReleasesACaptive) {
+    CStrategyShobatsuCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(static_cast<ECity>(kCity)));
+    m_Screen.Start(kDialogGroups);
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    m_Screen.EveryFrame([this] { NoteDialog(); });
+    m_Screen.Play("wait 2\npress A\nwait 2\npress DOWN\nwait 1\npress A\nwait 2\npress A\nwait 4\n", [&] {
+        CStrategyShobatsuCmdCtrl::DoCommand(m_Screen.pHeap(), nullptr, static_cast<ECity>(kCity));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    m_Screen.Note("captive status " + std::to_string(pcPerson(kCaptive)->eGetMibun()) + ", fame base 100 -> " +
+                  std::to_string(pcForce(kPlayer)->nGetFaith()));
+    EXPECT_EQ(pcForce(kPlayer)->nGetFaith(), 103) << m_Screen.strLog();
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("shobatsu_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The tabs follow what the force holds; the previews move with the choice; nobody chosen: neither
+// decision.
+TEST_F(ShobatsuDialogTest, TheTabsAndThePreviews) {
+    m_Screen.Start(kDialogGroups);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 347, 284, 0);
+    CShobatsuCmdDialog dialog;
+    dialog.Initialize(param);
+    dialog.SetCity(static_cast<ECity>(kCity));
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    ASSERT_TRUE(dialog.bAddToManager());
+    dialog.Open();
+    EXPECT_EQ(dialog.nGetTab(), CShobatsuCmdDialog::kTabCaptives);
+    // Captive 53 in city 0 and prisoner 52 in city 2 (the weaker first).
+    EXPECT_EQ(dialog.nGetCaptiveCount(), 2);
+    // Officers 12 to 15 and 18 of the player's cities; governor 11 and the transport's 16 and 17 not.
+    EXPECT_EQ(dialog.nGetSubordinateCount(), 5);
+    EXPECT_EQ(dialog.pcGetExecute()->isPushable(), 0);
+    EXPECT_EQ(dialog.pcGetDecide()->isPushable(), 0);
+    const int32_t fame = pcForce(kPlayer)->CalcMeisei();
+    dialog.SelectRow(0, true);
+    EXPECT_EQ(dialog.nGetFameExecuted(), fame);
+    EXPECT_EQ(dialog.nGetFameReleased(), fame + 3);
+    EXPECT_EQ(dialog.pcGetExecute()->isPushable(), 1);
+    dialog.ShowTab(CShobatsuCmdDialog::kTabSubordinates);
+    EXPECT_EQ(dialog.nGetChosen(), 0);
+    dialog.SwitchAllSelect();
+    EXPECT_EQ(dialog.nGetChosen(), 5);
+    EXPECT_EQ(dialog.nGetFameExecuted(), fame + 5 * 7);
+    EXPECT_EQ(dialog.nGetFameReleased(), fame);
+    EXPECT_EQ(pcForce(kPlayer)->nGetFaith(), 100);
+    dialog.Close();
+    dialog.bRemoveFromManager();
+}
+
+}  // namespace shobatsu_dialog_test
