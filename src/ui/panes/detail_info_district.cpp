@@ -97,8 +97,8 @@ void CDetailsInfoDistrict::SetDistrict(EDistrict district)
 void CDetailsInfoDistrict::Open()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CView* view = pcGetDialogView();
     CreateBase();
+    CView* view = pcGetDialogView();
     CreateButton();
     for (int32_t r = 0; r < kRowNum; ++r) {
         m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),

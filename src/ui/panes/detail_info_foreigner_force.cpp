@@ -234,9 +234,9 @@ void CDetailsInfoForeignerForce::Open()
         m_dwButtonFlags &= ~kDecide;
     }
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CView* view = pcGetDialogView();
     const uint32_t priority = uiGetPriority();
     CreateBase();
+    CView* view = pcGetDialogView();
     CreateButton();
     for (int32_t r = 0; r < kRowNum; ++r) {
         m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),

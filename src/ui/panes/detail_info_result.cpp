@@ -215,11 +215,10 @@ int32_t CDetailsInfoResult::nCollectResults(const CCity* city, CResult** out)
 void CDetailsInfoResult::Open()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    CView* view = pcGetDialogView();
     const uint32_t priority = uiGetPriority();
     const uint32_t base = rGetParam().uiDialogId;
     CreateBase();
-    view = pcGetDialogView();
+    CView* view = pcGetDialogView();
     m_pcFrame = pane_parts::pcPlateSprite(allocator, view, CREGION(48, 15, 912, 392), priority + 1, 676, 684, 69);
     if (m_pcFrame != nullptr) {
         for (int32_t x : kaSeparatorX) {

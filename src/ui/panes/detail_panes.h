@@ -95,7 +95,7 @@ public:
 };
 
 // The panes' scripted answers, for tests: the exit choice of the next pane that opens (each used once;
-// without one a pane is closed) and whether it closes everything.
+// without one the pane runs) and whether it closes everything.
 namespace detail_pane_script {
 
 void PushExit(int32_t exit, int32_t closeAll = 0);
