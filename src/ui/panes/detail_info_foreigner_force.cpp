@@ -30,7 +30,7 @@ namespace detail_info_foreigner_force_cpp {
 
 using pane_parts::SRow;
 
-const SRow kaRow[CDetailsInfoForeignerForce::kRowNum] = {
+const SRow kaForeignerRow[CDetailsInfoForeignerForce::kRowNum] = {
     {nullptr, "\x88\xd9\x96\xaf\x91\xb0", {191, 9, 260, 36}, {30, 220, 0, 0, 0, 0, 2}},
     {&SParamForeignerForce::str_item_num, "\x96\xbc\x95\x69", {451, 9, 130, 36}, {10, 40, 2, 70, 50, 1, 0}},
     {&SParamForeignerForce::str_personnum, "\x8c\xbb\x96\xf0", {307, 69, 200, 36}, {10, 40, 2, 70, 120, 1, 0}},
@@ -47,32 +47,32 @@ const SRow kaRow[CDetailsInfoForeignerForce::kRowNum] = {
 };
 
 // "基本", "異民族"
-constexpr const char* kaTabText[1] = {"\x8a\xee\x96\x7b"};
-constexpr const char* kCaption = "\x88\xd9\x96\xaf\x91\xb0";
-constexpr int32_t kaNarrowImage[6] = {1108, 1109, 1110, 1110, 1111, 1111};
-constexpr int32_t kOfficers = 2;
-constexpr int32_t kItems = 4;
+constexpr const char* kaForeignerTabText[1] = {"\x8a\xee\x96\x7b"};
+constexpr const char* kForeignerCaption = "\x88\xd9\x96\xaf\x91\xb0";
+constexpr int32_t kaForeignerNarrowImage[6] = {1108, 1109, 1110, 1110, 1111, 1111};
+constexpr int32_t kForeignerOfficers = 2;
+constexpr int32_t kForeignerItems = 4;
 
 // The arms strip's cell of each arms kind 0-17.
-constexpr int32_t kaHeikaCell[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 15, 17, 14, 16, 13, 12};
+constexpr int32_t kaForeignerHeikaCell[18] = {0, 2, 1, 3, 4, 5, 7, 6, 10, 11, 8, 9, 15, 17, 14, 16, 13, 12};
 
-enum ESprite : int32_t {
-    SPRITE_PLATE = 0,
-    SPRITE_FACE = 1,
-    SPRITE_FACE_FRAME = 2,
-    SPRITE_CHIP = 3,
-    SPRITE_CHIP_FRAME = 4,
-    SPRITE_SEPARATOR = 5,
+enum EForeignerSprite : int32_t {
+    FOREIGNER_SPRITE_PLATE = 0,
+    FOREIGNER_SPRITE_FACE = 1,
+    FOREIGNER_SPRITE_FACE_FRAME = 2,
+    FOREIGNER_SPRITE_CHIP = 3,
+    FOREIGNER_SPRITE_CHIP_FRAME = 4,
+    FOREIGNER_SPRITE_SEPARATOR = 5,
 };
-enum ECardSprite : int32_t { CARD_FACE = 0, CARD_PLATE = 1, CARD_ARMS = 2, CARD_FRAME = 3, CARD_BADGE = 4 };
+enum EForeignerCardSprite : int32_t { FOREIGNER_CARD_FACE = 0, FOREIGNER_CARD_PLATE = 1, FOREIGNER_CARD_ARMS = 2, FOREIGNER_CARD_FRAME = 3, FOREIGNER_CARD_BADGE = 4 };
 
-const char* strName(void* force) { return SParamForeignerForce::str_name(force); }
+const char* strForeignerName(void* force) { return SParamForeignerForce::str_name(force); }
 
 }  // namespace detail_info_foreigner_force_cpp
 
 using namespace detail_info_foreigner_force_cpp;
 
-CRenderForeignerForce::CRenderForeignerForce() : CRenderNameLine(&strName, 10, 80, TEXT_LOCATE_CENTER, true) {}
+CRenderForeignerForce::CRenderForeignerForce() : CRenderNameLine(&strForeignerName, 10, 80, TEXT_LOCATE_CENTER, true) {}
 
 // ======== the unit card ========
 
@@ -80,7 +80,7 @@ CDetailInfoButaiView::~CDetailInfoButaiView() { CDetailInfoButaiView::Destroy();
 
 int32_t CDetailInfoButaiView::nHeikaCell(int32_t heika)
 {
-    return static_cast<uint32_t>(heika) < 18u ? kaHeikaCell[heika] : 0;
+    return static_cast<uint32_t>(heika) < 18u ? kaForeignerHeikaCell[heika] : 0;
 }
 
 CQuorSurface* CDetailInfoButaiView::pcGetHeikaSurface(EHeika heika, CREGION& rect)
@@ -98,16 +98,16 @@ void CDetailInfoButaiView::Create(CNPOINT position, uint32_t id, uint32_t priori
     m_pAllocator = pWidgetAllocator(allocator);
     CView::Create(id, priority, CREGION(position.x, position.y, kWidth, kHeight), parent, m_pAllocator);
     LoadDialogParts(286, 1);
-    m_apcSprite[CARD_FACE] = pane_parts::pcOwnSprite(m_pAllocator, this, CREGION(0, 0, 96, 122), priority + 1);
-    m_apcSprite[CARD_PLATE] =
+    m_apcSprite[FOREIGNER_CARD_FACE] = pane_parts::pcOwnSprite(m_pAllocator, this, CREGION(0, 0, 96, 122), priority + 1);
+    m_apcSprite[FOREIGNER_CARD_PLATE] =
         pane_parts::pcPlateSprite(m_pAllocator, this, CREGION(0, 73, 96, 46), priority + 1, 583, 591, 52);
-    m_apcSprite[CARD_ARMS] = pane_parts::pcOwnSprite(m_pAllocator, this, CREGION(8, 76, 20, 20), priority + 3);
-    m_apcSprite[CARD_FRAME] =
+    m_apcSprite[FOREIGNER_CARD_ARMS] = pane_parts::pcOwnSprite(m_pAllocator, this, CREGION(8, 76, 20, 20), priority + 3);
+    m_apcSprite[FOREIGNER_CARD_FRAME] =
         pane_parts::pcPlateSprite(m_pAllocator, this, CREGION(0, 0, 96, 122), priority + 3, 351, 359, 22);
-    m_apcSprite[CARD_BADGE] = pane_parts::pcOwnSprite(m_pAllocator, this, CREGION(43, 3, 50, 18), priority + 3);
-    if (m_apcSprite[CARD_BADGE] != nullptr) {
+    m_apcSprite[FOREIGNER_CARD_BADGE] = pane_parts::pcOwnSprite(m_pAllocator, this, CREGION(43, 3, 50, 18), priority + 3);
+    if (m_apcSprite[FOREIGNER_CARD_BADGE] != nullptr) {
         LoadDialogParts(282, 1);
-        LayoutHelper::CreateFromSingleParts(DialogPart(4922), m_apcSprite[CARD_BADGE]->pGetOwnSurface(),
+        LayoutHelper::CreateFromSingleParts(DialogPart(4922), m_apcSprite[FOREIGNER_CARD_BADGE]->pGetOwnSurface(),
                                             CREGION(0, 0, 50, 18), static_cast<DRAW_TYPE>(2),
                                             static_cast<DRAW_ACCESS_MODE>(0));
         LoadDialogParts(282, 0);
@@ -138,8 +138,8 @@ void CDetailInfoButaiView::Update()
         CDetailInfoButaiView::SetVisible(0);
         return;
     }
-    pane_parts::DrawFace(m_apcSprite[CARD_FACE], commander->nGetFace(), m_pAllocator);
-    if (CQuorSurface* arms = m_apcSprite[CARD_ARMS] != nullptr ? m_apcSprite[CARD_ARMS]->pGetOwnSurface() : nullptr) {
+    pane_parts::DrawFace(m_apcSprite[FOREIGNER_CARD_FACE], commander->nGetFace(), m_pAllocator);
+    if (CQuorSurface* arms = m_apcSprite[FOREIGNER_CARD_ARMS] != nullptr ? m_apcSprite[FOREIGNER_CARD_ARMS]->pGetOwnSurface() : nullptr) {
         arms->DrawFillClear(0);
         CREGION cell;
         CQuorSurface* strip = pcGetHeikaSurface(unit->eGetHeika(), cell);
@@ -148,8 +148,8 @@ void CDetailInfoButaiView::Update()
                                       static_cast<DRAW_TYPE>(0));
         }
     }
-    if (m_apcSprite[CARD_BADGE] != nullptr) {
-        m_apcSprite[CARD_BADGE]->SetVisible(
+    if (m_apcSprite[FOREIGNER_CARD_BADGE] != nullptr) {
+        m_apcSprite[FOREIGNER_CARD_BADGE]->SetVisible(
             isVisible() && SParamPerson::i_item_num(const_cast<CPerson*>(commander)) > 0 ? 1 : 0);
     }
     pane_parts::SetSpriteText(m_pcName, SParamPerson::str_name(const_cast<CPerson*>(commander)), TEXT_LOCATE_CENTER, 0);
@@ -215,8 +215,8 @@ void CDetailInfoButaiView::Destroy()
 
 CDetailsInfoForeignerForce::CDetailsInfoForeignerForce()
 {
-    SetKindPresent(kOfficers, 1);
-    SetKindPresent(kItems, 1);
+    SetKindPresent(kForeignerOfficers, 1);
+    SetKindPresent(kForeignerItems, 1);
 }
 
 CDetailsInfoForeignerForce::~CDetailsInfoForeignerForce() { DeleteContent(); }
@@ -239,29 +239,29 @@ void CDetailsInfoForeignerForce::Open()
     CView* view = pcGetDialogView();
     CreateButton();
     for (int32_t r = 0; r < kRowNum; ++r) {
-        m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),
+        m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaForeignerRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),
                                             priority + 2);
     }
-    m_apcSprite[SPRITE_PLATE] =
+    m_apcSprite[FOREIGNER_SPRITE_PLATE] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(0, -24, 162, 32), priority + 3, 694, 696, 73);
-    m_apcSprite[SPRITE_FACE] = pane_parts::pcOwnSprite(allocator, view, CREGION(206, 51, 96, 122), priority + 1);
-    m_apcSprite[SPRITE_FACE_FRAME] =
+    m_apcSprite[FOREIGNER_SPRITE_FACE] = pane_parts::pcOwnSprite(allocator, view, CREGION(206, 51, 96, 122), priority + 1);
+    m_apcSprite[FOREIGNER_SPRITE_FACE_FRAME] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(206, 51, 96, 122), priority + 2, 351, 359, 22);
-    m_apcSprite[SPRITE_CHIP] = pane_parts::pcPartSprite(allocator, view, CNPOINT(201, 16), priority + 3, 1126, 84);
-    m_apcSprite[SPRITE_CHIP_FRAME] = pane_parts::pcPartSprite(allocator, view, CNPOINT(199, 14), priority + 2, 1127, 84);
-    m_apcSprite[SPRITE_SEPARATOR] =
+    m_apcSprite[FOREIGNER_SPRITE_CHIP] = pane_parts::pcPartSprite(allocator, view, CNPOINT(201, 16), priority + 3, 1126, 84);
+    m_apcSprite[FOREIGNER_SPRITE_CHIP_FRAME] = pane_parts::pcPartSprite(allocator, view, CNPOINT(199, 14), priority + 2, 1127, 84);
+    m_apcSprite[FOREIGNER_SPRITE_SEPARATOR] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(209, 172, 780, 10), priority + 3, 577, 579, 50);
-    m_pcCaption = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20), priority + 3, kCaption,
+    m_pcCaption = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20), priority + 3, kForeignerCaption,
                                            TEXT_LOCATE_CENTER, 7);
-    CreateTabButtons(kaTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
+    CreateTabButtons(kaForeignerTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
     m_pcMinimap = pNewWidgetObject<CDIMinimapView>(allocator);
     if (m_pcMinimap != nullptr) {
         m_pcMinimap->Create(uiIdBase() + kMinimapId, priority + 1, CREGION(798, 186, 206, 172), view, allocator, 0);
         m_pcMinimap->SetForeignMode(1);
     }
     LoadDialogParts(84, 1);
-    pcCreateNarrowButton(kOfficers, 0, kNarrowId, strKindLabel(kOfficers), kaNarrowImage);
-    pcCreateNarrowButton(kItems, 1, kNarrowId, strKindLabel(kItems), kaNarrowImage);
+    pcCreateNarrowButton(kForeignerOfficers, 0, kNarrowId, strKindLabel(kForeignerOfficers), kaForeignerNarrowImage);
+    pcCreateNarrowButton(kForeignerItems, 1, kNarrowId, strKindLabel(kForeignerItems), kaForeignerNarrowImage);
     LoadDialogParts(84, 0);
     for (int32_t n = 0; n < kCardNum; ++n) {
         CDetailInfoButaiView* card = pNewWidgetObject<CDetailInfoButaiView>(allocator);
@@ -289,7 +289,7 @@ void CDetailsInfoForeignerForce::UpdateForeignerForce()
         return;
     }
     CForeignerForce* force = m_pcForce;
-    pane_parts::FillRows(m_apcRow, kaRow, kRowNum, force);
+    pane_parts::FillRows(m_apcRow, kaForeignerRow, kRowNum, force);
     if (m_apcRow[0] != nullptr) {
         char label[64];
         pane_parts::NameAndReading(SParamForeignerForce::str_name(force), 8, SParamForeignerForce::str_rubi(force), 24,
@@ -297,11 +297,11 @@ void CDetailsInfoForeignerForce::UpdateForeignerForce()
         m_apcRow[0]->set_left(label);
     }
     if (const CPerson* leader = pcValid(g_GameData.cGetPersonElement()->pcGetPerson(force->eGetSovereign()))) {
-        pane_parts::DrawFace(m_apcSprite[SPRITE_FACE], leader->nGetFace(), pGetParamAllocator());
+        pane_parts::DrawFace(m_apcSprite[FOREIGNER_SPRITE_FACE], leader->nGetFace(), pGetParamAllocator());
     }
     m_dwColour = dwPaneForceColour(static_cast<int8_t>(force->nGetColor()));
-    if (m_apcSprite[SPRITE_CHIP] != nullptr) {
-        m_apcSprite[SPRITE_CHIP]->SetColour(m_dwColour);
+    if (m_apcSprite[FOREIGNER_SPRITE_CHIP] != nullptr) {
+        m_apcSprite[FOREIGNER_SPRITE_CHIP]->SetColour(m_dwColour);
     }
     for (CDetailInfoButaiView* card : m_apcCard) {
         if (card != nullptr) {
@@ -335,7 +335,7 @@ void CDetailsInfoForeignerForce::UpdateNarrowDown()
         items = owner != nullptr && owner->eGetForeignerForce() == m_eForce && owner->IsGeneki();
     }
     const bool pushable[2] = {m_pcForce->CalcTotalPersonNum() > 0, items};
-    const int32_t kinds[2] = {kOfficers, kItems};
+    const int32_t kinds[2] = {kForeignerOfficers, kForeignerItems};
     for (int32_t n = 0; n < 2; ++n) {
         CQuorStrButton* button = m_apcNarrow[kinds[n]];
         if (button != nullptr) {
@@ -355,7 +355,7 @@ void CDetailsInfoForeignerForce::EventHandle(SEventRecord& record)
                 SetForeignerForce(shown->eGetNumber());
                 UpdateForeignerForce();
             }
-        } else if (id == kNarrowId + kOfficers || id == kNarrowId + kItems) {
+        } else if (id == kNarrowId + kForeignerOfficers || id == kNarrowId + kForeignerItems) {
             EnterNarrowDown(static_cast<int32_t>(id - kNarrowId));
         }
     }

@@ -27,26 +27,26 @@ namespace detail_info_item_cpp {
 using pane_parts::SRow;
 using SLayout = CParamView2::SLayoutParam;
 
-constexpr SLayout kWide{10, 80, 2, 110, 160, 0, 0};
-constexpr SLayout kShort{10, 80, 2, 110, 80, 0, 0};
+constexpr SLayout kItemWide{10, 80, 2, 110, 160, 0, 0};
+constexpr SLayout kItemShort{10, 80, 2, 110, 80, 0, 0};
 
-const SRow kaRow[CDetailsInfoItem::kRowNum] = {
+const SRow kaItemRow[CDetailsInfoItem::kRowNum] = {
     {nullptr, "\x96\xbc\x95\x69", {232, 9, 280, 36}, {10, 260, 0, 0, 0, 0, 2}},
-    {&SParamItem::str_force, "\x8f\x8a\x97\x4c\x90\xa8\x97\xcd", {511, 9, 210, 36}, kShort},
-    {&SParamItem::str_kind, "\x8e\xed\x97\xde", {510, 79, 280, 36}, kWide},
-    {&SParamItem::str_effect, "\x8c\xf8\x89\xca", {510, 109, 280, 36}, kWide},
-    {&SParamItem::str_skill, "\x8f\x43\x93\xbe\x93\xc1\x8b\x5a", {510, 139, 280, 36}, kShort},
-    {&SParamItem::str_rank, "\x89\xbf\x92\x6c", {510, 169, 280, 36}, kShort},
+    {&SParamItem::str_force, "\x8f\x8a\x97\x4c\x90\xa8\x97\xcd", {511, 9, 210, 36}, kItemShort},
+    {&SParamItem::str_kind, "\x8e\xed\x97\xde", {510, 79, 280, 36}, kItemWide},
+    {&SParamItem::str_effect, "\x8c\xf8\x89\xca", {510, 109, 280, 36}, kItemWide},
+    {&SParamItem::str_skill, "\x8f\x43\x93\xbe\x93\xc1\x8b\x5a", {510, 139, 280, 36}, kItemShort},
+    {&SParamItem::str_rank, "\x89\xbf\x92\x6c", {510, 169, 280, 36}, kItemShort},
     {nullptr, "\x8f\x8a\x97\x4c", {800, 79, 80, 36}, {10, 40, 2, 0, 0, 0, 2}},
 };
 
 // "基本", "名品"
-constexpr const char* kaTabText[1] = {"\x8a\xee\x96\x7b"};
-constexpr const char* kCaption = "\x96\xbc\x95\x69";
+constexpr const char* kaItemTabText[1] = {"\x8a\xee\x96\x7b"};
+constexpr const char* kItemCaption = "\x96\xbc\x95\x69";
 // The picture size of the item stills.
-constexpr int32_t kStillSize = 4;
+constexpr int32_t kItemStillSize = 4;
 
-const char* strName(void* item) { return SParamItem::str_name(item); }
+const char* strItemName(void* item) { return SParamItem::str_name(item); }
 
 }  // namespace detail_info_item_cpp
 
@@ -58,7 +58,7 @@ EItemBiography eCalcItemBiography(EItem item)
     return static_cast<EItemBiography>(n < 50u ? static_cast<int32_t>(n) : -1);
 }
 
-CRenderItem::CRenderItem() : CRenderNameLine(&strName, 10, 140, TEXT_LOCATE_LEFT, true) {}
+CRenderItem::CRenderItem() : CRenderNameLine(&strItemName, 10, 140, TEXT_LOCATE_LEFT, true) {}
 
 CDetailsInfoItem::CDetailsInfoItem() = default;
 
@@ -83,7 +83,7 @@ void CDetailsInfoItem::Open()
     CView* view = pcGetDialogView();
     CreateButton();
     for (int32_t r = 0; r < kRowNum; ++r) {
-        m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),
+        m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaItemRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),
                                             priority + 2);
     }
     m_apcSprite[SPRITE_PLATE] =
@@ -93,12 +93,12 @@ void CDetailsInfoItem::Open()
     m_apcSprite[SPRITE_DESCRIPTION_FRAME] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(540, 209, 420, 60), priority + 3, 667, 675, 68);
     m_apcText[TEXT_CAPTION] = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20),
-                                                       priority + 4, kCaption, TEXT_LOCATE_CENTER, 7);
+                                                       priority + 4, kItemCaption, TEXT_LOCATE_CENTER, 7);
     m_apcText[TEXT_DESCRIPTION] = pane_parts::pcTextSprite(allocator, view, CNPOINT(550, 219), CNPOINT(400, 44),
                                                            priority + 4, "", TEXT_LOCATE_LEFT, 0);
     m_apcText[TEXT_OWNER] = pane_parts::pcTextSprite(allocator, view, CNPOINT(877, 181), CNPOINT(96, 20), priority + 4,
                                                      "", TEXT_LOCATE_CENTER, 0);
-    CreateTabButtons(kaTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
+    CreateTabButtons(kaItemTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
     CreateScrollView(CREGION(32, 12, 156, 384), kItemLineRegion, m_pcItem);
     CDetailsInfoBase::Open();
     DrawKeyGuide(CreateMessage(CMsgArgs(7174u)));
@@ -113,7 +113,7 @@ void CDetailsInfoItem::UpdateItem()
         return;
     }
     CItem* item = m_pcItem;
-    pane_parts::FillRows(m_apcRow, kaRow, kRowNum, item);
+    pane_parts::FillRows(m_apcRow, kaItemRow, kRowNum, item);
     if (m_apcRow[0] != nullptr) {
         char label[64];
         pane_parts::NameAndReading(SParamItem::str_name(item), 12, SParamItem::str_rubi(item), 24, label,
@@ -146,7 +146,7 @@ void CDetailsInfoItem::UpdateItem()
         int texture = 0;
         tagRECT rect{0, 0, 0, 0};
         if (cache != nullptr && item->nGetStill() >= 0) {
-            cache->create(item->nGetStill(), static_cast<enDiffSize>(kStillSize), still, texture, rect);
+            cache->create(item->nGetStill(), static_cast<enDiffSize>(kItemStillSize), still, texture, rect);
         }
         if (still != nullptr) {
             const CREGION from(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);

@@ -26,16 +26,16 @@
 namespace detail_info_net_user_card_cpp {
 
 // "基本", "武将", "列伝"
-constexpr const char* kaTabText[1] = {"\x8a\xee\x96\x7b"};
-constexpr const char* kCaption = "\x95\x90\x8f\xab";
-const pane_parts::SRow kHeading{nullptr, "\x97\xf1\x93\x60", {448, 78, 60, 36}, {10, 40, 2, 0, 0, 2, 2}};
-constexpr int32_t kTacticPlateKind = 38;
+constexpr const char* kaCardTabText[1] = {"\x8a\xee\x96\x7b"};
+constexpr const char* kCardCaption = "\x95\x90\x8f\xab";
+const pane_parts::SRow kCardHeading{nullptr, "\x97\xf1\x93\x60", {448, 78, 60, 36}, {10, 40, 2, 0, 0, 2, 2}};
+constexpr int32_t kCardTacticPlateKind = 38;
 
-const char* strUserCardName(void* card) { return static_cast<const CNetUserCard*>(card)->strGetCardName(); }
-const char* strCardName(void* card) { return CRenderNetCard::strJoinedName(*static_cast<const CNetCard*>(card)); }
+const char* strCardUserCardName(void* card) { return static_cast<const CNetUserCard*>(card)->strGetCardName(); }
+const char* strCardCardName(void* card) { return CRenderNetCard::strJoinedName(*static_cast<const CNetCard*>(card)); }
 
 // A surface of the region's size with the panel frame composed over it; null when it cannot be made.
-CQuorSurface* pcFrameSurface(const CREGION& panel, ovra::IMemoryAllocator* allocator)
+CQuorSurface* pcCardFrameSurface(const CREGION& panel, ovra::IMemoryAllocator* allocator)
 {
     CQuorSurface* surface = pNewWidgetSurface(allocator);
     if (surface == nullptr ||
@@ -50,9 +50,9 @@ CQuorSurface* pcFrameSurface(const CREGION& panel, ovra::IMemoryAllocator* alloc
 
 using namespace detail_info_net_user_card_cpp;
 
-CRenderNetUserCard::CRenderNetUserCard() : CRenderNameLine(&strUserCardName) {}
+CRenderNetUserCard::CRenderNetUserCard() : CRenderNameLine(&strCardUserCardName) {}
 
-CRenderNetCard::CRenderNetCard() : CRenderNameLine(&strCardName, 10, 80, TEXT_LOCATE_LEFT, false) {}
+CRenderNetCard::CRenderNetCard() : CRenderNameLine(&strCardCardName, 10, 80, TEXT_LOCATE_LEFT, false) {}
 
 const char* CRenderNetCard::strJoinedName(const CNetCard& card) { return card.strGetFullName(); }
 
@@ -105,22 +105,22 @@ void CDetailsInfoNetUserCard::Open()
     CView* view = pcGetDialogView();
     CreateTabScrollSprite();
     CreateButton();
-    m_pcHeading = pane_parts::pcMakeRow(allocator, view, kHeading, uiIdBase() + 1, priority + 2);
+    m_pcHeading = pane_parts::pcMakeRow(allocator, view, kCardHeading, uiIdBase() + 1, priority + 2);
     m_apcSprite[SPRITE_PLATE] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(0, -24, 162, 32), priority + 3, 694, 696, 73);
     m_apcSprite[SPRITE_CARD] = pane_parts::pcOwnSprite(allocator, view, CREGION(174, 6, 256, 360), priority + 1);
     m_apcSprite[SPRITE_EXPLANATION] = pane_parts::pcOwnSprite(allocator, view, kExplanationPanel, priority + 3);
     m_apcSprite[SPRITE_BIOGRAPHY] = pane_parts::pcOwnSprite(allocator, view, kBiographyPanel, priority + 3);
-    m_pcExplanationFrame = pcFrameSurface(kExplanationPanel, allocator);
-    m_pcBiographyFrame = pcFrameSurface(kBiographyPanel, allocator);
-    m_pcCaption = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20), priority + 4, kCaption,
+    m_pcExplanationFrame = pcCardFrameSurface(kExplanationPanel, allocator);
+    m_pcBiographyFrame = pcCardFrameSurface(kBiographyPanel, allocator);
+    m_pcCaption = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20), priority + 4, kCardCaption,
                                            TEXT_LOCATE_CENTER, 7);
     m_pcTactic = pNewWidgetObject<CMarkerView>(allocator);
     if (m_pcTactic != nullptr) {
-        m_pcTactic->Create(uiIdBase() + 2, priority + 2, CREGION(448, 8, 140, 28), static_cast<EG1T>(kTacticPlateKind),
+        m_pcTactic->Create(uiIdBase() + 2, priority + 2, CREGION(448, 8, 140, 28), static_cast<EG1T>(kCardTacticPlateKind),
                            view, allocator);
     }
-    CreateTabButtons(kaTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
+    CreateTabButtons(kaCardTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
     CreateScrollView(kListRegion, kLineRegion,
                      m_nCardKindMode != 0 ? static_cast<const void*>(m_pcCard) : static_cast<const void*>(m_pcUserCard));
     CreateVLineSprite();

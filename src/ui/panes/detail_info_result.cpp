@@ -31,22 +31,22 @@ namespace detail_info_result_cpp {
 using pane_parts::SRow;
 
 // "都市", "施設", "武将", "成果"
-const SRow kaHeading[CDetailsInfoResult::kHeadingNum] = {
+const SRow kaResultHeading[CDetailsInfoResult::kHeadingNum] = {
     {nullptr, "\x93\x73\x8e\x73", {49, 16, 90, 30}, {5, 80, 2, 0, 0, 0, 4}},
     {nullptr, "\x8e\x7b\x90\xdd", {139, 16, 140, 30}, {5, 130, 2, 0, 0, 0, 4}},
     {nullptr, "\x95\x90\x8f\xab", {279, 16, 130, 30}, {5, 120, 2, 0, 0, 0, 4}},
     {nullptr, "\x90\xac\x89\xca", {409, 16, 550, 30}, {5, 540, 2, 0, 0, 0, 4}},
 };
-constexpr CREGION kaUnderline[4] = {CREGION(0, 24, 90, 10), CREGION(90, 24, 140, 10), CREGION(230, 24, 130, 10),
+constexpr CREGION kaResultUnderline[4] = {CREGION(0, 24, 90, 10), CREGION(90, 24, 140, 10), CREGION(230, 24, 130, 10),
                                     CREGION(360, 24, 550, 10)};
-constexpr int32_t kaSeparatorX[3] = {87, 227, 357};
-constexpr uint32_t kListOptions = 0x35;
+constexpr int32_t kaResultSeparatorX[3] = {87, 227, 357};
+constexpr uint32_t kResultListOptions = 0x35;
 
 // The yield sentence's message by the design's effect type.
-constexpr uint32_t kaYieldMessage[8] = {10549, 10550, 10552, 10553, 10554, 10556, 10557, 10551};
-constexpr int32_t kTechnologyArgument = 12;
+constexpr uint32_t kaResultYieldMessage[8] = {10549, 10550, 10552, 10553, 10554, 10556, 10557, 10551};
+constexpr int32_t kResultTechnologyArgument = 12;
 
-const CObject* pcTechnology(int32_t t)
+const CObject* pcResultTechnology(int32_t t)
 {
     return pcBound(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(t)));
 }
@@ -71,7 +71,7 @@ bool CRenderResult::Create(ovra::IMemoryAllocator* allocator)
     }
     m_pLine->SetFlag(CQuorSurface::kFlagTextAlpha);
     LoadDialogParts(71, 1);
-    for (const CREGION& underline : kaUnderline) {
+    for (const CREGION& underline : kaResultUnderline) {
         LayoutHelper::bCreateFromParts(DialogPart(688), DialogPart(690), m_pLine, underline, 1, m_pAllocator,
                                        static_cast<DRAW_TYPE>(2), 0);
     }
@@ -100,14 +100,14 @@ void CRenderResult::YieldSentence(const CResult& result, char* out, uint32_t siz
     const int32_t amount = static_cast<int32_t>(result.eGetResultKind());
     const int32_t value0 = result.nGetResultValue(0);
     const int32_t value1 = result.nGetResultValue(1);
-    CMsgArgs args(kaYieldMessage[effect]);
+    CMsgArgs args(kaResultYieldMessage[effect]);
     int32_t numbers[3] = {amount, value0, value1};
     int32_t numberCount = 3;
     switch (effect) {
     case 0:
     case 1:
     case 2:
-        args.SetBase(0, pcTechnology(kTechnologyArgument));
+        args.SetBase(0, pcResultTechnology(kResultTechnologyArgument));
         break;
     case 4:
         args.SetBase(0, pcBound(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(value1))));
@@ -115,7 +115,7 @@ void CRenderResult::YieldSentence(const CResult& result, char* out, uint32_t siz
         numberCount = 1;
         break;
     case 5:
-        args.SetBase(0, pcTechnology(value0));
+        args.SetBase(0, pcResultTechnology(value0));
         numbers[1] = value1;
         numberCount = 2;
         break;
@@ -221,13 +221,13 @@ void CDetailsInfoResult::Open()
     CView* view = pcGetDialogView();
     m_pcFrame = pane_parts::pcPlateSprite(allocator, view, CREGION(48, 15, 912, 392), priority + 1, 676, 684, 69);
     if (m_pcFrame != nullptr) {
-        for (int32_t x : kaSeparatorX) {
+        for (int32_t x : kaResultSeparatorX) {
             pane_parts::ComposePlate(m_pcFrame->pGetOwnSurface(), CREGION(x, 1, 8, 390), 691, 693, 72, allocator);
         }
     }
     CreateButton();
     for (int32_t h = 0; h < kHeadingNum; ++h) {
-        m_apcHeading[h] = pane_parts::pcMakeRow(allocator, view, kaHeading[h], base + 1 + static_cast<uint32_t>(h),
+        m_apcHeading[h] = pane_parts::pcMakeRow(allocator, view, kaResultHeading[h], base + 1 + static_cast<uint32_t>(h),
                                                 priority + 0x1000);
     }
     for (int32_t i = 0; i < kLineMax; ++i) {
@@ -247,7 +247,7 @@ void CDetailsInfoResult::Open()
     if (m_pcList != nullptr) {
         m_pcList->Create(base + kListId, priority + 1, CREGION(48, 45, 928, 362), m_ScrollData, m_pcRenderer, view,
                          allocator);
-        m_pcList->SetOption(m_pcList->dwGetOption() | kListOptions);
+        m_pcList->SetOption(m_pcList->dwGetOption() | kResultListOptions);
         m_pcList->SetVisible(0);
         m_pcList->SetVisible(1);
         m_pcList->SetVisibleSprite(1);
