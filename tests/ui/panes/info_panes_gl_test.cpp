@@ -1,6 +1,7 @@
-// The district, foreign force, item, online card and result panes' pictures on the gl backend, from
-// id-coded UI parts sized for the panes' art, each drawn through the display once it has settled and
-// compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites them).
+// The district, foreign force, item, online card and result panes' pictures and the biography shown
+// while a battle loads, on the gl backend from id-coded UI parts sized for the panes' art, each drawn
+// through the display once it has settled and compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites
+// them).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/panes/loading_biography_dialog.h"
 #include "ui/widgets/inp_event.h"
 
 namespace info_panes_gl_test {
@@ -41,7 +43,7 @@ SOwnGroup Sized(int32_t group, uint32_t archive, uint32_t first, uint32_t last, 
 
 // The groups these panes draw from: the plates and frames, the list frame, line bar and divider lines,
 // the chips, narrow-down buttons and minimap, the unit cards' item badge and arms strip, and the result list's
-// frame and separators, and the face shape and cursor frame.
+// frame and separators, the face shape and cursor frame, and the biography's plate.
 std::vector<SOwnGroup> PaneGroups()
 {
     SOwnGroup chips{84, 399, 1108, 1172, {}};
@@ -69,6 +71,7 @@ std::vector<SOwnGroup> PaneGroups()
         Sized(286, 418, 5043, 5043, {360, 20}),
         {53, 404, 592, 600, {}},
         {276, 405, 4677, 4685, {}},
+        {44, 419, 537, 545, {}},
     };
 }
 
@@ -196,6 +199,24 @@ TEST_F(InfoPanesGl, TheResultPane)
     const plat::SGx2Frame picture =
         Picture([&] { CDetailsInfoResultCtrl::DoCommand(nullptr, &m_Heap, static_cast<ECity>(kCityA), 0); });
     EXPECT_TRUE(picture_golden::MatchesGolden("result_pane", picture));
+}
+
+// The biography over the loading screen, of the realm's first officer.
+TEST_F(InfoPanesGl, TheBiographyWhileLoading)
+{
+    CLoadingBiographyDialog dialog;
+    dialog.SetAllocator(&m_Heap);
+    dialog.Open();
+    ASSERT_NE(dialog.pcGetView(), nullptr);
+    dialog.pcGetView()->UpdatePerson(static_cast<EPerson>(kOfficerA));
+    for (int32_t frame = 0; frame < 4; ++frame) {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        g_WindowSystem.UpdateView();
+    }
+    const plat::SGx2Frame picture = HalfSize(Frame());
+    dialog.Close();
+    dialog.Destroy();
+    EXPECT_TRUE(picture_golden::MatchesGolden("biography_loading", picture));
 }
 
 }  // namespace info_panes_gl_test
