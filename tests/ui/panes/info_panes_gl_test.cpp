@@ -1,5 +1,5 @@
-// The district, foreign force, item, online card and result panes' pictures and the biography shown
-// while a battle loads, on the gl backend from id-coded UI parts sized for the panes' art, each drawn
+// The district, foreign force, item, online card and result panes' pictures, the biography shown
+// while a battle loads and the card acquisition presentation, on the gl backend from id-coded UI parts sized for the panes' art, each drawn
 // through the display once it has settled and compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites
 // them).
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/detail_panes.h"
+#include "ui/panes/card_get_direction_view.h"
 #include "ui/panes/loading_biography_dialog.h"
 #include "ui/widgets/inp_event.h"
 
@@ -43,7 +44,8 @@ SOwnGroup Sized(int32_t group, uint32_t archive, uint32_t first, uint32_t last, 
 
 // The groups these panes draw from: the plates and frames, the list frame, line bar and divider lines,
 // the chips, narrow-down buttons and minimap, the unit cards' item badge and arms strip, and the result list's
-// frame and separators, the face shape and cursor frame, and the biography's plate.
+// frame and separators, the face shape and cursor frame, the biography's plate and the acquired
+// cards' backs, frames, glow and shine.
 std::vector<SOwnGroup> PaneGroups()
 {
     SOwnGroup chips{84, 399, 1108, 1172, {}};
@@ -72,6 +74,7 @@ std::vector<SOwnGroup> PaneGroups()
         {53, 404, 592, 600, {}},
         {276, 405, 4677, 4685, {}},
         {44, 419, 537, 545, {}},
+        Sized(107, 420, 6031, 6039, {100, 140}),
     };
 }
 
@@ -217,6 +220,41 @@ TEST_F(InfoPanesGl, TheBiographyWhileLoading)
     dialog.Close();
     dialog.Destroy();
     EXPECT_TRUE(picture_golden::MatchesGolden("biography_loading", picture));
+}
+
+// The card acquisition presentation of five officer cards on the stepped clock: when the rarities are
+// revealed (the first confirm awaited) and when the cards are fully open (the second).
+TEST_F(InfoPanesGl, TheCardAcquisition)
+{
+    SCardGetDirectionViewParam param;
+    param.nCount = 5;
+    const int32_t officers[5] = {kOfficerA, kOfficerB, kOfficerC, CRealm::kTribeChief, kOfficerA};
+    for (int32_t i = 0; i < 5; ++i) {
+        param.anCard[i] = officers[i];
+    }
+    param.uiId = 0x3000;
+    param.rgRegion = CREGION(128, 146, 1024, 428);
+    param.uiPriority = 0x50000;
+    param.rgDecide = CREGION(570, 590, 140, 56);
+    param.pAllocator = &m_Heap;
+    CCardGetDirectionView view;
+    view.Create(param);
+    const auto frames = [&](const std::function<bool()>& step, int32_t state) {
+        for (int32_t f = 0; f < 200 && view.nGetState() != state; ++f) {
+            step();
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+        }
+        g_WindowSystem.UpdateView();
+        return HalfSize(Frame());
+    };
+    const plat::SGx2Frame opened = frames([&] { return view.bUpdateCardSet(); }, 4);
+    view.EnterDecideButton();
+    view.bUpdateCardSet();
+    const plat::SGx2Frame full = frames([&] { return view.bUpdateCardOpen(); }, 8);
+    view.Destroy();
+    EXPECT_TRUE(picture_golden::MatchesGolden("card_get_open", opened));
+    EXPECT_TRUE(picture_golden::MatchesGolden("card_get_full", full));
 }
 
 }  // namespace info_panes_gl_test
