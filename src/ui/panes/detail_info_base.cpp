@@ -324,6 +324,12 @@ void CDetailsInfoBase::DeleteRenderScrollSprite()
 
 // ---- tabs ----
 
+void CDetailsInfoBase::DropTabButtons()
+{
+    DropEach(m_apcTab, pGetParamAllocator());
+    DropWidget(m_pcTabGroup, pGetParamAllocator());
+}
+
 void CDetailsInfoBase::CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width,
                                         uint32_t priority, uint32_t buttonId, CNPOINT textOffset)
 {

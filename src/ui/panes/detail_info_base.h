@@ -296,6 +296,8 @@ protected:
             DeleteWidgetObject(object, allocator);
         }
     }
+    // The tab strip's buttons and group given back.
+    void DropTabButtons();
     template <class T, size_t N>
     static void DropEach(T* (&objects)[N], ovra::IMemoryAllocator* allocator)
     {

@@ -100,18 +100,14 @@ void CDetailsInfoDistrict::Open()
     CreateBase();
     CView* view = pcGetDialogView();
     CreateButton();
-    for (int32_t r = 0; r < kRowNum; ++r) {
-        m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaDistrictRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),
-                                            uiGetPriority() + 2);
-    }
+    pane_parts::MakeRows(allocator, view, kaDistrictRow, kRowNum, uiIdBase(), uiGetPriority() + 2, m_apcRow);
     m_apcSprite[DISTRICT_SPRITE_PLATE] =
-        pane_parts::pcPlateSprite(allocator, view, CREGION(0, -24, 162, 32), uiGetPriority() + 3, 694, 696, 73);
+        pane_parts::pcTitlePlate(allocator, view, 162, uiGetPriority() + 3);
     m_apcSprite[DISTRICT_SPRITE_FACE] = pane_parts::pcOwnSprite(allocator, view, CREGION(206, 51, 96, 122), uiGetPriority() + 1);
     m_apcSprite[DISTRICT_SPRITE_CHIP] = pane_parts::pcPartSprite(allocator, view, CNPOINT(201, 17), uiGetPriority() + 3, 1126, 84);
     m_apcSprite[DISTRICT_SPRITE_CHIP_FRAME] =
         pane_parts::pcPartSprite(allocator, view, CNPOINT(199, 15), uiGetPriority() + 2, 1127, 84);
-    m_pcCaption = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20), uiGetPriority() + 3,
-                                           kDistrictCaption, TEXT_LOCATE_CENTER, 7);
+    m_pcCaption = pane_parts::pcTitleCaption(allocator, view, uiGetPriority() + 3, kDistrictCaption);
     CreateTabButtons(kaDistrictTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
     m_pcMinimap = pNewWidgetObject<CDIMinimapView>(allocator);
     if (m_pcMinimap != nullptr) {
@@ -221,8 +217,7 @@ void CDetailsInfoDistrict::DeleteContent()
     }
     DropEach(m_apcNarrow, allocator);
     DropChildView(m_pcMinimap, allocator);
-    DropEach(m_apcTab, allocator);
-    DropWidget(m_pcTabGroup, allocator);
+    DropTabButtons();
     DropTerminated(m_pcCaption, allocator);
     DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);

@@ -238,12 +238,9 @@ void CDetailsInfoForeignerForce::Open()
     CreateBase();
     CView* view = pcGetDialogView();
     CreateButton();
-    for (int32_t r = 0; r < kRowNum; ++r) {
-        m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaForeignerRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),
-                                            priority + 2);
-    }
+    pane_parts::MakeRows(allocator, view, kaForeignerRow, kRowNum, uiIdBase(), priority + 2, m_apcRow);
     m_apcSprite[FOREIGNER_SPRITE_PLATE] =
-        pane_parts::pcPlateSprite(allocator, view, CREGION(0, -24, 162, 32), priority + 3, 694, 696, 73);
+        pane_parts::pcTitlePlate(allocator, view, 162, priority + 3);
     m_apcSprite[FOREIGNER_SPRITE_FACE] = pane_parts::pcOwnSprite(allocator, view, CREGION(206, 51, 96, 122), priority + 1);
     m_apcSprite[FOREIGNER_SPRITE_FACE_FRAME] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(206, 51, 96, 122), priority + 2, 351, 359, 22);
@@ -251,8 +248,7 @@ void CDetailsInfoForeignerForce::Open()
     m_apcSprite[FOREIGNER_SPRITE_CHIP_FRAME] = pane_parts::pcPartSprite(allocator, view, CNPOINT(199, 14), priority + 2, 1127, 84);
     m_apcSprite[FOREIGNER_SPRITE_SEPARATOR] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(209, 172, 780, 10), priority + 3, 577, 579, 50);
-    m_pcCaption = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20), priority + 3, kForeignerCaption,
-                                           TEXT_LOCATE_CENTER, 7);
+    m_pcCaption = pane_parts::pcTitleCaption(allocator, view, priority + 3, kForeignerCaption);
     CreateTabButtons(kaForeignerTabText, 1, 0, 94, 1, kTabId, CNPOINT(3, -3));
     m_pcMinimap = pNewWidgetObject<CDIMinimapView>(allocator);
     if (m_pcMinimap != nullptr) {
@@ -401,8 +397,7 @@ void CDetailsInfoForeignerForce::DeleteContent()
     }
     DropEach(m_apcNarrow, allocator);
     DropChildView(m_pcMinimap, allocator);
-    DropEach(m_apcTab, allocator);
-    DropWidget(m_pcTabGroup, allocator);
+    DropTabButtons();
     DropTerminated(m_pcCaption, allocator);
     DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);

@@ -39,6 +39,7 @@ public:
     // The unit shown (nothing when it is unchanged).
     void SetButai(EButai unit);
     EButai eGetButai() const { return m_eButai; }
+    using CView::Update;
     void Update();
     void Destroy() override;
     void SetVisible(int32_t visible) override;

@@ -82,18 +82,14 @@ void CDetailsInfoItem::Open()
     CreateBase();
     CView* view = pcGetDialogView();
     CreateButton();
-    for (int32_t r = 0; r < kRowNum; ++r) {
-        m_apcRow[r] = pane_parts::pcMakeRow(allocator, view, kaItemRow[r], uiIdBase() + 1 + static_cast<uint32_t>(r),
-                                            priority + 2);
-    }
+    pane_parts::MakeRows(allocator, view, kaItemRow, kRowNum, uiIdBase(), priority + 2, m_apcRow);
     m_apcSprite[SPRITE_PLATE] =
-        pane_parts::pcPlateSprite(allocator, view, CREGION(0, -24, 204, 32), priority + 3, 694, 696, 73);
+        pane_parts::pcTitlePlate(allocator, view, 204, priority + 3);
     m_apcSprite[SPRITE_PICTURE] = pane_parts::pcOwnSprite(allocator, view, CREGION(249, 51, 246, 246), priority + 1);
     m_apcSprite[SPRITE_FACE] = pane_parts::pcOwnSprite(allocator, view, CREGION(877, 81, 96, 122), priority + 1);
     m_apcSprite[SPRITE_DESCRIPTION_FRAME] =
         pane_parts::pcPlateSprite(allocator, view, CREGION(540, 209, 420, 60), priority + 3, 667, 675, 68);
-    m_apcText[TEXT_CAPTION] = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20),
-                                                       priority + 4, kItemCaption, TEXT_LOCATE_CENTER, 7);
+    m_apcText[TEXT_CAPTION] = pane_parts::pcTitleCaption(allocator, view, priority + 4, kItemCaption);
     m_apcText[TEXT_DESCRIPTION] = pane_parts::pcTextSprite(allocator, view, CNPOINT(550, 219), CNPOINT(400, 44),
                                                            priority + 4, "", TEXT_LOCATE_LEFT, 0);
     m_apcText[TEXT_OWNER] = pane_parts::pcTextSprite(allocator, view, CNPOINT(877, 181), CNPOINT(96, 20), priority + 4,
@@ -217,8 +213,7 @@ void CDetailsInfoItem::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    DropEach(m_apcTab, allocator);
-    DropWidget(m_pcTabGroup, allocator);
+    DropTabButtons();
     DropEachTerminated(m_apcText, allocator);
     DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);

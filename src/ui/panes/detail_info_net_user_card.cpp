@@ -107,14 +107,13 @@ void CDetailsInfoNetUserCard::Open()
     CreateButton();
     m_pcHeading = pane_parts::pcMakeRow(allocator, view, kCardHeading, uiIdBase() + 1, priority + 2);
     m_apcSprite[SPRITE_PLATE] =
-        pane_parts::pcPlateSprite(allocator, view, CREGION(0, -24, 162, 32), priority + 3, 694, 696, 73);
+        pane_parts::pcTitlePlate(allocator, view, 162, priority + 3);
     m_apcSprite[SPRITE_CARD] = pane_parts::pcOwnSprite(allocator, view, CREGION(174, 6, 256, 360), priority + 1);
     m_apcSprite[SPRITE_EXPLANATION] = pane_parts::pcOwnSprite(allocator, view, kExplanationPanel, priority + 3);
     m_apcSprite[SPRITE_BIOGRAPHY] = pane_parts::pcOwnSprite(allocator, view, kBiographyPanel, priority + 3);
     m_pcExplanationFrame = pcCardFrameSurface(kExplanationPanel, allocator);
     m_pcBiographyFrame = pcCardFrameSurface(kBiographyPanel, allocator);
-    m_pcCaption = pane_parts::pcTextSprite(allocator, view, CNPOINT(42, -18), CNPOINT(80, 20), priority + 4, kCardCaption,
-                                           TEXT_LOCATE_CENTER, 7);
+    m_pcCaption = pane_parts::pcTitleCaption(allocator, view, priority + 4, kCardCaption);
     m_pcTactic = pNewWidgetObject<CMarkerView>(allocator);
     if (m_pcTactic != nullptr) {
         m_pcTactic->Create(uiIdBase() + 2, priority + 2, CREGION(448, 8, 140, 28), static_cast<EG1T>(kCardTacticPlateKind),
@@ -280,8 +279,7 @@ void CDetailsInfoNetUserCard::DeleteContent()
     if (m_pcList != nullptr || m_pcRenderer != nullptr) {
         DeleteScrollView();
     }
-    DropEach(m_apcTab, allocator);
-    DropWidget(m_pcTabGroup, allocator);
+    DropTabButtons();
     DropChildView(m_pcTactic, allocator);
     DropTerminated(m_pcCaption, allocator);
     DropEachTerminated(m_apcSprite, allocator);

@@ -100,6 +100,24 @@ CParamView2* pcMakeRow(ovra::IMemoryAllocator* allocator, CField* parent, const 
     return view;
 }
 
+void MakeRows(ovra::IMemoryAllocator* allocator, CField* parent, const SRow* table, int32_t count, uint32_t base,
+              uint32_t priority, CParamView2** rows)
+{
+    for (int32_t r = 0; r < count; ++r) {
+        rows[r] = pcMakeRow(allocator, parent, table[r], base + 1 + static_cast<uint32_t>(r), priority);
+    }
+}
+
+CImageSprite* pcTitlePlate(ovra::IMemoryAllocator* allocator, CField* parent, int32_t width, uint32_t priority)
+{
+    return pcPlateSprite(allocator, parent, CREGION(0, -24, width, 32), priority, 694, 696, 73);
+}
+
+CFontSprite* pcTitleCaption(ovra::IMemoryAllocator* allocator, CField* parent, uint32_t priority, const char* text)
+{
+    return pcTextSprite(allocator, parent, CNPOINT(42, -18), CNPOINT(80, 20), priority, text, TEXT_LOCATE_CENTER, 7);
+}
+
 void FillRows(CParamView2* const* rows, const SRow* table, int32_t count, void* record)
 {
     for (int32_t r = 0; r < count; ++r) {

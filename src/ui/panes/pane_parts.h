@@ -50,6 +50,13 @@ struct SRow {
 // null when it cannot be made.
 CParamView2* pcMakeRow(ovra::IMemoryAllocator* allocator, CField* parent, const SRow& row, uint32_t id,
                        uint32_t priority);
+// Every row of a table of count rows made so, row r with id base + r + 1, into rows.
+void MakeRows(ovra::IMemoryAllocator* allocator, CField* parent, const SRow* table, int32_t count, uint32_t base,
+              uint32_t priority, CParamView2** rows);
+// A pane's title: the plate of width at (0, -24) at priority, and the caption text over it at
+// (42, -18) at captionPriority.
+CImageSprite* pcTitlePlate(ovra::IMemoryAllocator* allocator, CField* parent, int32_t width, uint32_t priority);
+CFontSprite* pcTitleCaption(ovra::IMemoryAllocator* allocator, CField* parent, uint32_t priority, const char* text);
 // Each row that has a text column given its value for record.
 void FillRows(CParamView2* const* rows, const SRow* table, int32_t count, void* record);
 

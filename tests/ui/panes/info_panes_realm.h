@@ -51,6 +51,7 @@ public:
     }
     realm_test::CPersonBuilder Someone(int32_t p) { return Person(p); }
     static void Give(int32_t item, int32_t owner) { GiveItem(item, owner); }
+    void Tactic(int32_t t, const char* name, const char* explanation) { Tactics(t, name, explanation); }
 };
 
 }  // namespace info_panes_realm

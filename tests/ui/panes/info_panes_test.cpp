@@ -347,6 +347,31 @@ TEST_F(InfoPanesTest, NetCardPaneInBothModes)
                                               "owned kind 0 decide 0 cancel 1 fog 0 bg 6", "open 1"}));
 }
 
+// A card's texts are shown as their bytes stand: a tactic explanation holding "%s" and "%n" reads no
+// argument ("%%" shows one "%"), drawn on the explanation panel.
+TEST_F(InfoPanesTest, CardTextsAreNeverReadAsFormats)
+{
+    g_GameData.cGetNetCardElement()->Bind();
+    m_Realm.Tactic(kTactics, "Charge", "Hits %s%n for 50%%");
+    g_GameData.cGetNetCardElement()->pGetRecord(3)->Set<SNetCardSaveData::kTactics>(kTactics);
+    std::string shown;
+    Run("",
+        [&] {
+            return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
+                                                          static_cast<ENetCard>(3), 1, 0, 135);
+        },
+        {{3, [&] {
+              auto* pane = Pane<CDetailsInfoNetUserCard>();
+              ClearDrawCalls();
+              pane->UpdateNetUserCard();
+              const std::vector<const SDrawCall*> calls =
+                  TextsOn(pane->pcGetSprite(CDetailsInfoNetUserCard::SPRITE_EXPLANATION)->pGetOwnSurface());
+              shown = calls.empty() ? std::string("-") : std::string(calls.back()->szText);
+              pane->EnterCancelButton();
+          }}});
+    EXPECT_EQ(shown, "Hits %s%n for 50%");
+}
+
 // ======== the result pane ========
 
 // A city's buildings whose results belong to its district are listed, in slot order; a result of
