@@ -4,8 +4,11 @@
 #include "ui/panes/card_get_direction_view.h"
 
 #include "gamedata/game_data.h"
+#include "gamedata/kizuna.h"
 #include "gamedata/net_card.h"
 #include "gamedata/person.h"
+#include "modes/campaign/campaign_data.h"
+#include "modes/campaign/campaign_data_util.h"
 #include "params/param_person.h"
 #include "platform/kernel/os_time.h"
 #include "ui/dialogs/dialog_util.h"
@@ -34,6 +37,9 @@ constexpr int32_t kaFramePart[4] = {6032, 6033, 6034, 6031};
 constexpr int32_t kBackPart = 6035;
 constexpr int32_t kGlowPart = 6036;
 constexpr int32_t kShinePart = 6039;
+constexpr int32_t kBondHeldPart = 6037;
+constexpr int32_t kBondPart = 6038;
+constexpr CREGION kBondArea{35, 64, 68, 44};
 // "確認"
 constexpr const char* kConfirm = "\x8a\x6d\x94\x46";
 constexpr int32_t kBalloonRightLimit = 869;
@@ -103,6 +109,23 @@ int32_t CCardGetDirectionUnitView::eGetRarity(int32_t* bond) const
     return person != nullptr ? person->eGetRarelity(bond) : 0;
 }
 
+void CCardGetDirectionUnitView::RenderKizunaParts(CQuorSurface* surface) const
+{
+    const CCampaignData* campaign = CCampaignDataManager::pcGetCampaignData(0);
+    const SCampaignDataSaveData* image = CCampaignDataManager::pcGetCampaignDataSaveData();
+    if (surface == nullptr || campaign == nullptr || image == nullptr) {
+        return;
+    }
+    const EKizuna number = campaign->eGetPersonKizuna(static_cast<EPerson>(m_Param.nCard));
+    const CKizuna* bond = pcBound(g_GameData.cGetKizunaElement()->pcGetKizuna(number));
+    if (bond == nullptr) {
+        return;
+    }
+    const int32_t part = CAMPAIGN_DATA_UTIL::IsGetKizuna(bond, image) ? kBondHeldPart : kBondPart;
+    LayoutHelper::CreateFromSingleParts(DialogPart(part), surface, kBondArea, static_cast<DRAW_TYPE>(2),
+                                        static_cast<DRAW_ACCESS_MODE>(0));
+}
+
 void CCardGetDirectionUnitView::Create(const SCardGetDirectionUnitViewParam& param)
 {
     m_Param = param;
@@ -124,7 +147,8 @@ void CCardGetDirectionUnitView::Create(const SCardGetDirectionUnitViewParam& par
     if (CQuorSurface* white = own(SILHOUETTE, kWhole, 32)) {
         white->DrawFill(kWhole, 0xFFFFFFFFu, static_cast<DRAW_TYPE>(6), 0);
     }
-    const int32_t rarity = eGetRarity(nullptr);
+    int32_t bond = 0;
+    const int32_t rarity = eGetRarity(&bond);
     CQuorSurface* frame = own(FRAME, kWhole, 48);
     if (rarity >= 0 && rarity < 4) {
         part(frame, kaFramePart[rarity], kWhole);
@@ -136,6 +160,9 @@ void CCardGetDirectionUnitView::Create(const SCardGetDirectionUnitViewParam& par
                                             allocator, 0);
         } else {
             LayoutHelper::CreateCardSurface(static_cast<EPerson>(param.nCard), rarity, face, allocator);
+            if (bond != 0) {
+                RenderKizunaParts(face);
+            }
         }
     }
     SetSpriteAlpha(FRAME, 0);

@@ -1,7 +1,8 @@
 // The card acquisition presentation: up to eleven new cards fly from a stack to their places, reveal
 // their rarity one after another, wait for a confirm, flip together to show face and name and wait
-// for a second confirm; rare cards shine, and Start toggles officer balloons beside the focused card.
-// Also the integer interpolation of values, points and regions between two times its motion uses.
+// for a second confirm; rare cards shine, bond officers show their bond plate, and Start toggles
+// officer balloons beside the focused card. Also the integer interpolation of values, points and
+// regions between two times its motion uses.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +85,9 @@ public:
     bool bUpdateCardShine(int32_t t);
     // The card's rarity (0 for a missing record); bond set for a bond officer when given.
     int32_t eGetRarity(int32_t* bond) const;
+    // A bond officer's bond plate on the card picture: lit when the player holds the bond, else dim;
+    // nothing without the campaign data, its save image or the bond record.
+    void RenderKizunaParts(CQuorSurface* surface) const;
 
     // ---- what tests read ----
     CImageSprite* pcGetSprite(int32_t n) const { return m_apcSprite[n]; }

@@ -1,7 +1,7 @@
 // The district, foreign force, item, online card and result panes' pictures, the biography shown
-// while a battle loads and the card acquisition presentation, on the gl backend from id-coded UI parts sized for the panes' art, each drawn
-// through the display once it has settled and compared with its golden (QUOR_UPDATE_GOLDEN=1 rewrites
-// them).
+// while a battle loads and the card acquisition presentation, on the gl backend from id-coded UI
+// parts sized for the panes' art, each drawn through the display once it has settled and compared
+// with its golden (QUOR_UPDATE_GOLDEN=1 rewrites them).
 #include <gtest/gtest.h>
 
 #include <functional>
