@@ -375,7 +375,8 @@ TEST_F(InfoPanesTest, CardTextsAreNeverReadAsFormats)
 // ======== the result pane ========
 
 // A city's buildings whose results belong to its district are listed, in slot order; a result of
-// another district or without design is not; a city without buildings lists nothing.
+// another district or without design is not; a city without buildings lists nothing, and a building
+// count past 12 stops at the city's own places.
 TEST_F(InfoPanesTest, ResultsOfACitysBuildings)
 {
     g_GameData.cGetResultElement()->Bind();
@@ -397,6 +398,15 @@ TEST_F(InfoPanesTest, ResultsOfACitysBuildings)
               2);
     EXPECT_EQ(found[0], g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(first)));
     EXPECT_EQ(found[1], g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(first + 3)));
+    EXPECT_EQ(CDetailsInfoResult::nCollectResults(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(kCityB)),
+                                                  found),
+              0);
+    // A building count past the city's 12 places reads no other city's results.
+    SCitySaveData* other = g_GameData.cGetCityElement()->pGetRecord(kCityB);
+    other->Set<SCitySaveData::kHouseSlotNum>(31);
+    SResultSaveData* next = g_GameData.cGetResultElement()->pGetRecord(static_cast<uint32_t>((kCityB + 1) * 12));
+    next->Set<SResultSaveData::kDistrict>(other->nGet<SCitySaveData::kDistrict>());
+    next->Set<SResultSaveData::kDesign>(1);
     EXPECT_EQ(CDetailsInfoResult::nCollectResults(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(kCityB)),
                                                   found),
               0);
