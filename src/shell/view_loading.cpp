@@ -7,6 +7,7 @@
 
 #include "core/memory/memory_allocator_if.h"
 #include "shell/loading_strip_view.h"
+#include "startup/startup_base_dialog.h"
 #include "ui/panes/loading_biography_dialog.h"
 
 namespace {
@@ -53,6 +54,8 @@ int32_t InitViewLoading(ovra::IMemoryAllocator* allocator)
     s_pAllocator = allocator;
     s_pView.store(view);
     s_pDialog = pNewFrom<CLoadingBiographyDialog>(allocator);
+    // The biography is shown over the start-up menus' picture.
+    CLoadingBiographyDialog::SetOpeningPictureLoader(&CStartupBaseDialog::CreateFromStreamAtOpening);
     return 1;
 }
 

@@ -139,36 +139,35 @@ TEST_F(LoadingScreen, TheBiographyDialogFollowsTheLastOpenThatAskedForIt)
     struct SCase {
         const char* pszName;
         std::vector<int32_t> opens;
-        uint32_t uiOpened;
-        uint32_t uiClosedAndDestroyed;
+        bool bOpened;
+        bool bClosedAndDestroyed;
     };
     const SCase cases[] = {
-        {"with biography", {1}, 1, 1},
-        {"without biography", {0}, 0, 0},
-        {"the last open decides the close", {1, 0}, 1, 0},
+        {"with biography", {1}, true, true},
+        {"without biography", {0}, false, false},
+        {"the last open decides the close", {1, 0}, true, false},
     };
     ASSERT_EQ(InitViewLoading(m_pAllocator), 1);
     CLoadingBiographyDialog* dialog = pGetLoadingBiographyDialog();
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
-        g_StandInJournal.Clear();
         dialog->SetAllocator(nullptr);
         for (int32_t with : c.opens) {
             OpenNowLoading(with);
         }
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CLoadingBiographyDialog::Open"), c.uiOpened);
-        if (c.uiOpened != 0) {
+        EXPECT_EQ(dialog->isOpen(), c.bOpened);
+        EXPECT_EQ(dialog->isCreated(), c.bOpened);
+        if (c.bOpened) {
             EXPECT_EQ(dialog->pGetAllocator(), m_pAllocator);
         }
         for (size_t i = 0; i < c.opens.size(); ++i) {
             CloseNowLoading();
         }
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CLoadingBiographyDialog::Close"), c.uiClosedAndDestroyed);
-        EXPECT_EQ(g_StandInJournal.uiCountOf("CLoadingBiographyDialog::Destroy"), c.uiClosedAndDestroyed);
-        if (c.uiClosedAndDestroyed != 0) {
-            EXPECT_LT(g_StandInJournal.nFind("CLoadingBiographyDialog::Close"),
-                      g_StandInJournal.nFind("CLoadingBiographyDialog::Destroy"));
+        if (c.bClosedAndDestroyed) {
             EXPECT_FALSE(dialog->isOpen());
+            EXPECT_FALSE(dialog->isCreated());
+        } else {
+            EXPECT_EQ(dialog->isOpen(), c.bOpened);
         }
         dialog->Close();
         dialog->Destroy();

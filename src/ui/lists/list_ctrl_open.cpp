@@ -333,8 +333,9 @@ int32_t CListCtrl::nOpenDetail(int32_t row, EDataKind kind, CSelData* rows, uint
         break;
     case 76:
         if (pane) {
-            shown = CDetailsInfoNetUserCardCtrl::DoCommand(allocator, paneAllocator,
-                                                           static_cast<CNetUserCard*>(record)->nGetSlot(), 1, 0, 125);
+            shown = CDetailsInfoNetUserCardCtrl::DoCommand(
+                allocator, paneAllocator, rows, count, parent,
+                static_cast<ENetUserCard>(static_cast<CNetUserCard*>(record)->nGetSlot()), 1, 0, 125);
         }
         CListManager::bSetListCtrlCmd(LISTCMD_CLOSE_DETAIL);
         break;

@@ -86,8 +86,9 @@ void CRenderNameLine::Render(CImageSprite* line, SScrollSpriteRenderData* data)
         return;
     }
     DrawBackground(line);
-    LayoutHelper::DrawTextInRegion(surface, CREGION(10, 2, 80, 20), m_pfnName(object), TEXT_LOCATE_LEFT,
-                                   static_cast<EFontColor>(nLineColour(data->dwSelected != 0, data->dwFocus != 0)),
+    const int32_t colour = m_bStateColours ? nLineColour(data->dwSelected != 0, data->dwFocus != 0) : 0;
+    LayoutHelper::DrawTextInRegion(surface, CREGION(m_nX, 2, m_nWidth, 20), m_pfnName(object),
+                                   static_cast<ETextLocate>(m_nLocate), static_cast<EFontColor>(colour),
                                    static_cast<EFontType>(0));
 }
 
@@ -322,6 +323,12 @@ void CDetailsInfoBase::DeleteRenderScrollSprite()
 }
 
 // ---- tabs ----
+
+void CDetailsInfoBase::DropTabButtons()
+{
+    DropEach(m_apcTab, pGetParamAllocator());
+    DropWidget(m_pcTabGroup, pGetParamAllocator());
+}
 
 void CDetailsInfoBase::CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width,
                                         uint32_t priority, uint32_t buttonId, CNPOINT textOffset)

@@ -41,11 +41,16 @@ protected:
 
 // The panes' list lines: the record's name at (10, 2) over the line background, in font colour 32
 // when the line is selected and under the cursor, 31 when only selected, 30 when only under the
-// cursor, 0 otherwise; a line without record shows the background.
+// cursor, 0 otherwise; a line without record shows the background. A list may place the name in
+// another field of the line (x, width, placement) or keep it in colour 0 whatever the line's state.
 class CRenderNameLine : public CRenderScrollSpriteDIBase {
 public:
     using PFN_NAME = const char* (*)(void*);
     explicit CRenderNameLine(PFN_NAME name) : m_pfnName(name) {}
+    CRenderNameLine(PFN_NAME name, int32_t x, int32_t width, int32_t locate, bool stateColours)
+        : m_pfnName(name), m_nX(x), m_nWidth(width), m_nLocate(locate), m_bStateColours(stateColours)
+    {
+    }
     void Render(CImageSprite* line, SScrollSpriteRenderData* data) override;
     void RenderInValid(CImageSprite* line) override;
     void SetRows(void* const* objects) { m_ppObject = objects; }
@@ -54,6 +59,10 @@ public:
 private:
     PFN_NAME m_pfnName;
     void* const* m_ppObject = nullptr;
+    int32_t m_nX = 10;
+    int32_t m_nWidth = 80;
+    int32_t m_nLocate = 0;
+    bool m_bStateColours = true;
 };
 
 class CDetailsInfoBase : public CStrategyBaseCmdDialog2 {
@@ -188,11 +197,11 @@ protected:
                                          const int32_t* images);
     // The list renderer of a pane: a TRender over the line and bar regions, showing the rows' objects.
     template <class TRender>
-    void CreateNameRenderer()
+    void CreateNameRenderer(const CREGION& line = kLineRegion, const CREGION& bar = kBarRegion)
     {
         TRender* renderer = pNewWidgetObject<TRender>(pGetParamAllocator());
         if (renderer != nullptr) {
-            renderer->Create(pGetParamAllocator(), kLineRegion, kBarRegion);
+            renderer->Create(pGetParamAllocator(), line, bar);
             renderer->SetRows(m_apRowObject);
         }
         m_pcRenderer = renderer;
@@ -287,6 +296,8 @@ protected:
             DeleteWidgetObject(object, allocator);
         }
     }
+    // The tab strip's buttons and group given back.
+    void DropTabButtons();
     template <class T, size_t N>
     static void DropEach(T* (&objects)[N], ovra::IMemoryAllocator* allocator)
     {

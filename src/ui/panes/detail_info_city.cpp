@@ -1115,8 +1115,7 @@ void CDetailsInfoCity::DeleteContent()
     }
     DropEach(m_apcNarrow, allocator);
     DropChildView(m_pcMinimap, allocator);
-    DropEach(m_apcTab, allocator);
-    DropWidget(m_pcTabGroup, allocator);
+    DropTabButtons();
     DropSprite(m_pcCaption, allocator);
     for (CImageSprite*& sprite : m_apcSprite) {
         DropSprite(sprite, allocator);

@@ -768,8 +768,7 @@ void CDetailsInfoForce::DeleteContent()
         DropChildView(box, allocator);
     }
     DropChildView(m_pcMinimap, allocator);
-    DropEach(m_apcTab, allocator);
-    DropWidget(m_pcTabGroup, allocator);
+    DropTabButtons();
     DropTerminated(m_pcCaption, allocator);
     DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);

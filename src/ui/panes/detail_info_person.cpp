@@ -879,8 +879,7 @@ void CDetailsInfoPerson::DeleteContent()
         DeleteScrollView();
     }
     DropEach(m_apcNarrow, allocator);
-    DropEach(m_apcTab, allocator);
-    DropWidget(m_pcTabGroup, allocator);
+    DropTabButtons();
     DropTerminated(m_pcCaption, allocator);
     DropEach(m_apcInfo, allocator);
     DropEach(m_apcSkill, allocator);

@@ -53,10 +53,21 @@ public:
                              EItem item, int32_t& closeAll, int32_t mode);
 };
 
+// The online card pane, for one of the player's cards or for a card kind of the catalogue: no
+// narrow-down, only a cancel button; noBackground drops the background image, plain as well the
+// caption plate. The row shown when it closed.
 class CDetailsInfoNetUserCardCtrl {
 public:
-    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* paneAllocator,
-                             int32_t serial, int32_t first, int32_t second, int32_t caption);
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* cardAllocator,
+                             CSelData* rows, uint32_t count, CView* parent, ENetUserCard card, int32_t noBackground,
+                             int32_t plain, int32_t caption);
+    static int32_t DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* cardAllocator,
+                             CSelData* rows, uint32_t count, CView* parent, ENetCard card, int32_t noBackground,
+                             int32_t plain, int32_t caption);
+    static int32_t DoCommandSub(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* cardAllocator,
+                                CSelData* rows, uint32_t count, CView* parent, ENetCard card,
+                                ENetUserCard userCard, int32_t cardKindMode, int32_t noBackground, int32_t plain,
+                                int32_t caption);
 };
 
 // The officer pane: exit is the narrow-down kind chosen (5: none), closeAll the cancelled flag and mode
@@ -73,7 +84,7 @@ public:
 
 class CDetailsInfoResultCtrl {
 public:
-    static int32_t DoCommand(CView* parent, ovra::IMemoryAllocator* allocator, ECity city, int32_t unused);
+    static int32_t DoCommand(CView* parent, ovra::IMemoryAllocator* allocator, ECity city, int32_t plain);
 };
 
 class CDetailsInfoForeignerForceCtrl {
@@ -83,8 +94,8 @@ public:
                              int32_t mode);
 };
 
-// The least panes' answers, for tests: the exit choice of the next pane that opens (each used once;
-// without one a pane is closed) and whether it closes everything.
+// The panes' scripted answers, for tests: the exit choice of the next pane that opens (each used once;
+// without one the pane runs) and whether it closes everything.
 namespace detail_pane_script {
 
 void PushExit(int32_t exit, int32_t closeAll = 0);

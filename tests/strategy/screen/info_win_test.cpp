@@ -322,6 +322,7 @@ TEST_F(InfoWindow, ListsOpenOnTheirOwnTabSetsAndContextForces)
     ASSERT_TRUE(win.isButtonUsable(18));
     SParamForeignerForce::pcForce = pcForce(kOther);
     g_StandInJournal.Clear();
+    detail_pane_script::PushExit(kDetailPaneClosed);
     win.DoAction(18);
     EXPECT_GE(g_StandInJournal.nFind("CDetailsInfoForeignerForceCtrl::DoCommand"), 0);
     EXPECT_EQ(SParamForeignerForce::pcForce, pcForce(kPlayer));

@@ -1,7 +1,8 @@
 // The detail panes of a screen test in its transcript: each time a pane becomes the modal view,
 // "pane <kind> open #<n>." (the n-th opening of that kind), which the input script's "on pane" lines
 // react to; while it is open, a line each time what it shows changes ("pane <kind>: record <r>, tab
-// <t>, narrow <k>, cancelled <c>"); and the pane log's line when it closes.
+// <t>, narrow <k>, cancelled <c>", the item pane adding its description); and the pane log's line
+// when it closes.
 #pragma once
 
 #include <map>
@@ -9,7 +10,11 @@
 
 #include "ui/framework/window_system.h"
 #include "ui/panes/detail_info_city.h"
+#include "ui/panes/detail_info_district.h"
 #include "ui/panes/detail_info_force.h"
+#include "ui/panes/detail_info_foreigner_force.h"
+#include "ui/panes/detail_info_item.h"
+#include "ui/panes/detail_info_net_user_card.h"
 #include "ui/panes/detail_info_person.h"
 #include "ui/panes/detail_panes.h"
 
@@ -28,6 +33,7 @@ public:
         const CDetailsInfoBase* pane = dynamic_cast<const CDetailsInfoBase*>(g_WindowSystem.pGetModalView());
         const char* kind = nullptr;
         int32_t record = -1;
+        std::string extra;
         if (const auto* person = dynamic_cast<const CDetailsInfoPerson*>(pane)) {
             kind = "person";
             record = person->eGetPerson();
@@ -37,6 +43,18 @@ public:
         } else if (const auto* force = dynamic_cast<const CDetailsInfoForce*>(pane)) {
             kind = "force";
             record = force->eGetForce();
+        } else if (const auto* district = dynamic_cast<const CDetailsInfoDistrict*>(pane)) {
+            kind = "district";
+            record = district->eGetDistrict();
+        } else if (const auto* tribe = dynamic_cast<const CDetailsInfoForeignerForce*>(pane)) {
+            kind = "foreigner";
+            record = tribe->eGetForeignerForce();
+        } else if (const auto* item = dynamic_cast<const CDetailsInfoItem*>(pane)) {
+            kind = "item";
+            record = item->eGetItem();
+            extra = std::string(", description \"") + item->strGetDescription() + "\"";
+        } else if (dynamic_cast<const CDetailsInfoNetUserCard*>(pane) != nullptr) {
+            kind = "card";
         }
         if (kind == nullptr) {
             pane = nullptr;
@@ -54,7 +72,7 @@ public:
         const std::string state = std::string("pane ") + kind + ": record " + std::to_string(record) +
                                   ", tab " + std::to_string(pane->uiGetTab()) + ", narrow " +
                                   std::to_string(pane->uiGetNarrowDownKind()) + ", cancelled " +
-                                  std::to_string(pane->isCancelled());
+                                  std::to_string(pane->isCancelled()) + extra;
         if (state != m_strState) {
             m_strState = state;
             transcript += state + "\n";

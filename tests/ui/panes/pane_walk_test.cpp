@@ -4,11 +4,14 @@
 // change of what the pane shows, the pane log and the list-run log) is kept as a golden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "gamedata/game_data.h"
 #include "gamedata/item.h"
+#include "gamedata/item_biography.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/force.h"
@@ -139,6 +142,54 @@ TEST_F(PaneWalk, ACityPaneWalk)
     }
     transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_city.txt", transcript));
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// Two treasures of the realm and a made one: the list opens the first one's pane, which moves down the
+// list to the next two (their descriptions, the made item's from its biography), and B closes it and
+// B leaves the list.
+TEST_F(PaneWalk, AnItemPaneWalk)
+{
+    std::vector<CSelData> rows;
+    for (int32_t i = 0; i < CItem::kTourokuFirst && rows.size() < 2; ++i) {
+        CItem* item = pcValid(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(i)));
+        if (item != nullptr) {
+            rows.emplace_back(item);
+        }
+    }
+    ASSERT_EQ(rows.size(), 2u) << "the sample realm holds fewer than two treasures";
+    // The player's first made treasure, with its biography.
+    const auto put = [](uint8_t* bytes, uint32_t size, const char* text) {
+        std::memset(bytes, 0, size);
+        std::memcpy(bytes, text, std::min<size_t>(std::strlen(text), size));
+    };
+    SItemSaveData* made = g_GameData.cGetItemElement()->pGetRecord(CItem::kTourokuFirst);
+    put(made->pbyGet<SItemSaveData::kName>(), SItemSaveData::kName.uiLength, "Made");
+    made->Set<SItemSaveData::kNumber>(CItem::kTourokuFirst);
+    made->Set<SItemSaveData::kOwner>(-1);
+    SItemBiographySaveData* biography = g_GameData.cGetItemBiographyElement()->pGetRecord(0);
+    put(biography->pbyGet<SItemBiographySaveData::kText>(), SItemBiographySaveData::kText.uiLength,
+        "Forged for the player's own house");
+    rows.emplace_back(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(CItem::kTourokuFirst)));
+    CListCtrl list;
+    list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
+    const int32_t result = Run("on list 32/1: pick 0\n"
+                               "on pane item/1: next, next, close\n"
+                               "on list 32/2: cancel\n",
+                               [&] {
+                                   return list.nOpen(LISTTYPE_NORMAL, kListDataItem, rows.data(),
+                                                     static_cast<uint32_t>(rows.size()), 0, 1, LBMODE_JUMP, nullptr,
+                                                     nullptr, 0x1000, CANCEL_CLOSE, &m_Heap, nullptr, -1, -1, nullptr,
+                                                     -1);
+                               });
+    std::string transcript = m_strLog + "-- the list-run log\n";
+    for (uint32_t i = 0; const list_run_log::SEntry* entry = list_run_log::pGetEntry(i); ++i) {
+        char line[96] = {};
+        list_run_log::Format(*entry, line, sizeof(line));
+        transcript += std::string(line) + "\n";
+    }
+    transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
+    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_item.txt", transcript));
     EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
 }
 

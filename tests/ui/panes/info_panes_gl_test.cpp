@@ -1,0 +1,260 @@
+// The district, foreign force, item, online card and result panes' pictures, the biography shown
+// while a battle loads and the card acquisition presentation, on the gl backend from id-coded UI
+// parts sized for the panes' art, each drawn through the display once it has settled and compared
+// with its golden (QUOR_UPDATE_GOLDEN=1 rewrites them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamedata/game_data.h"
+#include "gamedata/item.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/house_design.h"
+#include "gamedata/realm/result.h"
+#include "info_panes_realm.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "platform/kernel/os_time.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/panes/detail_panes.h"
+#include "ui/panes/card_get_direction_view.h"
+#include "ui/panes/loading_biography_dialog.h"
+#include "ui/widgets/inp_event.h"
+
+namespace info_panes_gl_test {
+
+using namespace panes_realm;
+using content_builder::SIdCodedPartSize;
+using info_panes_realm::CRealm;
+using widget_gl_fixture::SOwnGroup;
+
+// A group of consecutive parts all of one size.
+SOwnGroup Sized(int32_t group, uint32_t archive, uint32_t first, uint32_t last, SIdCodedPartSize size)
+{
+    SOwnGroup own{group, archive, first, last, {}};
+    for (uint32_t part = first; part <= last; ++part) {
+        own.aSizes.push_back(size);
+    }
+    return own;
+}
+
+// The groups these panes draw from: the plates and frames, the list frame, line bar and divider lines,
+// the chips, narrow-down buttons and minimap, the unit cards' item badge and arms strip, and the result list's
+// frame and separators, the face shape and cursor frame, the biography's plate and the acquired
+// cards' backs, frames, glow and shine.
+std::vector<SOwnGroup> PaneGroups()
+{
+    SOwnGroup chips{84, 399, 1108, 1172, {}};
+    for (uint32_t part = 1108; part <= 1172; ++part) {
+        chips.aSizes.push_back(part <= 1111   ? SIdCodedPartSize{64, 36}
+                               : part == 1126 ? SIdCodedPartSize{20, 20}
+                               : part == 1127 ? SIdCodedPartSize{24, 24}
+                               : part == 1171 ? SIdCodedPartSize{206, 172}
+                               : part == 1172 ? SIdCodedPartSize{8, 8}
+                                              : content_builder::IdCodedPartSize(static_cast<int32_t>(part)));
+    }
+    return {
+        {52, 391, 583, 591, {}},
+        {45, 393, 546, 554, {}},
+        {57, 394, 610, 612, {}},
+        {71, 395, 688, 690, {}},
+        {68, 396, 667, 675, {}},
+        {73, 398, 694, 696, {}},
+        chips,
+        {50, 401, 577, 579, {}},
+        {22, 413, 351, 359, {}},
+        {69, 415, 676, 684, {}},
+        {72, 416, 691, 693, {}},
+        Sized(282, 417, 4922, 4922, {50, 18}),
+        Sized(286, 418, 5043, 5043, {360, 20}),
+        {53, 404, 592, 600, {}},
+        {276, 405, 4677, 4685, {}},
+        {44, 419, 537, 545, {}},
+        Sized(107, 420, 6031, 6039, {100, 140}),
+    };
+}
+
+class InfoPanesGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
+                             PaneGroups());
+        m_Realm.Up();
+        m_Realm.UpMore();
+        m_bUp = true;
+    }
+    void TearDown() override
+    {
+        if (m_bUp) {
+            CInpEvent::SetFrame(nullptr);
+            g_WindowSystem.SetFocusView(nullptr, 1);
+            CBalloonInfoManager::Destroy();
+            m_Realm.Down();
+        }
+        WidgetGlFixture::TearDown();
+    }
+
+    // The picture of the modal pane run opens, once it has settled; the pane is then cancelled.
+    static plat::SGx2Frame Picture(const std::function<void()>& run)
+    {
+        static int32_t s_nFrame = 0;
+        static plat::SGx2Frame s_Picture;
+        constexpr int32_t kPictureFrame = 12;
+        s_nFrame = 0;
+        s_Picture = plat::SGx2Frame{};
+        CInpEvent::SetFrame([]() -> int32_t {
+            ++s_nFrame;
+            if (s_nFrame == kPictureFrame) {
+                s_Picture = HalfSize(Frame());
+                CInpEvent::s_bCancel = 1;
+                return 0;
+            }
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+            g_WindowSystem.TimerEventCheck();
+            return 0;
+        });
+        run();
+        CInpEvent::SetFrame(nullptr);
+        return s_Picture;
+    }
+
+    CRealm m_Realm;
+    bool m_bUp = false;
+};
+
+// The district pane of a district that is not the sovereign's.
+TEST_F(InfoPanesGl, TheDistrictPane)
+{
+    std::vector<CSelData> rows;
+    for (int32_t d : {1, CRealm::kDistrict}) {
+        rows.emplace_back(g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d)));
+    }
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    const plat::SGx2Frame picture = Picture([&] {
+        CDetailsInfoDistrictCtrl::DoCommand(&m_Heap, rows.data(), 2, nullptr, static_cast<EDistrict>(CRealm::kDistrict),
+                                            exit, cancelled, 0);
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden("district_pane", picture));
+}
+
+// The foreign force pane with an army of three units.
+TEST_F(InfoPanesGl, TheForeignerPane)
+{
+    CRealm::TribeArmy({{CRealm::kTribeChief, 12345}, {kOfficerA, 800}, {kOfficerB, 60}});
+    std::vector<CSelData> rows{CSelData(g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(
+        static_cast<EForeignerForce>(CRealm::kTribe)))};
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    const plat::SGx2Frame picture = Picture([&] {
+        CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
+                                                  static_cast<EForeignerForce>(CRealm::kTribe), exit, cancelled, 0, 0);
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden("foreigner_pane", picture));
+}
+
+// The item pane on an item an officer holds.
+TEST_F(InfoPanesGl, TheItemPane)
+{
+    g_GameData.cGetItemElement()->pGetRecord(kItem)->Set<SItemSaveData::kNumber>(kItem);
+    std::vector<CSelData> rows{CSelData(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(kItem)))};
+    int32_t cancelled = -1;
+    const plat::SGx2Frame picture = Picture([&] {
+        CDetailsInfoItemCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr, static_cast<EItem>(kItem), cancelled, 0);
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden("item_pane", picture));
+}
+
+// The online card pane on a card kind, as the collection screen opens it.
+TEST_F(InfoPanesGl, TheCardPane)
+{
+    g_GameData.cGetNetCardElement()->Bind();
+    const plat::SGx2Frame picture = Picture([&] {
+        CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr, static_cast<ENetCard>(3), 1, 0,
+                                               135);
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden("card_pane", picture));
+}
+
+// The result pane of a city with two results.
+TEST_F(InfoPanesGl, TheResultPane)
+{
+    g_GameData.cGetResultElement()->Bind();
+    g_GameData.cGetHouseDesignElement()->Bind();
+    SCitySaveData* city = g_GameData.cGetCityElement()->pGetRecord(kCityA);
+    city->Set<SCitySaveData::kHouseSlotNum>(2);
+    for (int32_t s = 0; s < 2; ++s) {
+        SResultSaveData* r = g_GameData.cGetResultElement()->pGetRecord(static_cast<uint32_t>(kCityA * 12 + s));
+        r->Set<SResultSaveData::kDistrict>(city->nGet<SCitySaveData::kDistrict>());
+        r->Set<SResultSaveData::kDesign>(1 + s);
+        r->Set<SResultSaveData::kPerson>(kOfficerA);
+        SHouseDesignSaveData* design = g_GameData.cGetHouseDesignElement()->pGetRecord(static_cast<uint32_t>(1 + s));
+        design->Set<SHouseDesignSaveData::kLevel>(2 + s);
+        design->Set<SHouseDesignSaveData::kKind>(3);
+    }
+    const plat::SGx2Frame picture =
+        Picture([&] { CDetailsInfoResultCtrl::DoCommand(nullptr, &m_Heap, static_cast<ECity>(kCityA), 0); });
+    EXPECT_TRUE(picture_golden::MatchesGolden("result_pane", picture));
+}
+
+// The biography over the loading screen, of the realm's first officer.
+TEST_F(InfoPanesGl, TheBiographyWhileLoading)
+{
+    CLoadingBiographyDialog dialog;
+    dialog.SetAllocator(&m_Heap);
+    dialog.Open();
+    ASSERT_NE(dialog.pcGetView(), nullptr);
+    dialog.pcGetView()->UpdatePerson(static_cast<EPerson>(kOfficerA));
+    for (int32_t frame = 0; frame < 4; ++frame) {
+        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+        g_WindowSystem.UpdateView();
+    }
+    const plat::SGx2Frame picture = HalfSize(Frame());
+    dialog.Close();
+    dialog.Destroy();
+    EXPECT_TRUE(picture_golden::MatchesGolden("biography_loading", picture));
+}
+
+// The card acquisition presentation of five officer cards on the stepped clock: when the rarities are
+// revealed (the first confirm awaited) and when the cards are fully open (the second).
+TEST_F(InfoPanesGl, TheCardAcquisition)
+{
+    SCardGetDirectionViewParam param;
+    param.nCount = 5;
+    const int32_t officers[5] = {kOfficerA, kOfficerB, kOfficerC, CRealm::kTribeChief, kOfficerA};
+    for (int32_t i = 0; i < 5; ++i) {
+        param.anCard[i] = officers[i];
+    }
+    param.uiId = 0x3000;
+    param.rgRegion = CREGION(128, 146, 1024, 428);
+    param.uiPriority = 0x50000;
+    param.rgDecide = CREGION(570, 590, 140, 56);
+    param.pAllocator = &m_Heap;
+    CCardGetDirectionView view;
+    view.Create(param);
+    const auto frames = [&](const std::function<bool()>& step, int32_t state) {
+        for (int32_t f = 0; f < 200 && view.nGetState() != state; ++f) {
+            step();
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+        }
+        g_WindowSystem.UpdateView();
+        return HalfSize(Frame());
+    };
+    const plat::SGx2Frame opened = frames([&] { return view.bUpdateCardSet(); }, 4);
+    view.EnterDecideButton();
+    view.bUpdateCardSet();
+    const plat::SGx2Frame full = frames([&] { return view.bUpdateCardOpen(); }, 8);
+    view.Destroy();
+    EXPECT_TRUE(picture_golden::MatchesGolden("card_get_open", opened));
+    EXPECT_TRUE(picture_golden::MatchesGolden("card_get_full", full));
+}
+
+}  // namespace info_panes_gl_test

@@ -1,0 +1,448 @@
+// The district, foreign force, item, online card and result panes over the pane tests' small realm:
+// their rows and labels, paging through their lists (a row past the records changes nothing), the
+// unit cards of a tribe's army, the related lists offered, the item biographies, both modes of the
+// card pane with its wrapped biography, and the results a city's buildings list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamedata/foreigner_gunzei.h"
+#include "gamedata/game_data.h"
+#include "gamedata/item.h"
+#include "gamedata/item_biography.h"
+#include "gamedata/net_card.h"
+#include "gamedata/net_user_card.h"
+#include "gamedata/realm/butai.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/house_design.h"
+#include "gamedata/realm/result.h"
+#include "info_panes_realm.h"
+#include "params/param_district.h"
+#include "ui/dialogs/modal_script_fixture.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/surface_draw_journal.h"
+#include "ui/lists/sel_data.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/panes/detail_info_district.h"
+#include "ui/panes/detail_info_foreigner_force.h"
+#include "ui/panes/detail_info_item.h"
+#include "ui/panes/detail_info_net_user_card.h"
+#include "ui/panes/detail_info_result.h"
+#include "ui/panes/detail_panes.h"
+#include "ui/panes/di_minimap_view.h"
+#include "ui/widgets/quor_str_button.h"
+
+namespace info_panes_test {
+
+using namespace panes_realm;
+using info_panes_realm::CRealm;
+
+class InfoPanesTest : public modal_script_fixture::ModalScriptFixture {
+protected:
+    void SetUp() override
+    {
+        ModalScriptFixture::SetUp();
+        m_Realm.Up();
+        m_Realm.UpMore();
+        detail_pane_script::Clear();
+        detail_pane_log::Clear();
+    }
+    void TearDown() override
+    {
+        CBalloonInfoManager::Destroy();
+        m_Realm.Down();
+        ModalScriptFixture::TearDown();
+    }
+    template <class T>
+    static T* Pane()
+    {
+        return dynamic_cast<T*>(g_WindowSystem.pGetModalView());
+    }
+    // The last text drawn on a row's slot.
+    static std::string Text(CParamView2* row, int32_t slot)
+    {
+        const std::vector<const SDrawCall*> calls = TextsOn(row->rGetSlot(slot).pSurface);
+        return calls.empty() ? std::string() : std::string(calls.back()->szText);
+    }
+    // A push on the pane's list with the list's selection at row.
+    static void PushListRow(CDetailsInfoBase* pane, uint32_t row)
+    {
+        pane->pcGetList()->SetSelectedIndex(row);
+        SEventRecord record{};
+        record.nType = SEventRecord::kTypePush;
+        record.uiId = CDetailsInfoBase::kBaseId + CDetailsInfoBase::kListId;
+        pane->EventHandle(record);
+    }
+    static CDistrict* District(int32_t d) { return g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d)); }
+
+    CRealm m_Realm;
+};
+
+// ======== the district pane ========
+
+// The commander's row label, the rank row, the chip and the minimap of a district; the sovereign's own
+// district leaves its twelve policy and plan rows empty, another district shows its columns there.
+TEST_F(InfoPanesTest, DistrictRowsAndTheSovereignsOwnDistrict)
+{
+    std::vector<CSelData> rows{CSelData(District(1)), CSelData(District(CRealm::kDistrict))};
+    std::vector<std::string> seen;
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    Run("",
+        [&] {
+            return CDetailsInfoDistrictCtrl::DoCommand(&m_Heap, rows.data(), 2, nullptr, static_cast<EDistrict>(1), exit,
+                                                       cancelled, 0);
+        },
+        {{3,
+          [&] {
+              auto* pane = Pane<CDetailsInfoDistrict>();
+              ASSERT_NE(pane, nullptr);
+              EXPECT_EQ(pane->GetTabNum(), 1u);
+              ClearDrawCalls();
+              pane->UpdateDistrict();
+              seen.push_back(Text(pane->pcGetRow(0), CParamView2::SPRITE_LEFT));
+              std::string plans;
+              for (int32_t r = CDetailsInfoDistrict::kFirstPlanRow; r < CDetailsInfoDistrict::kRowNum; ++r) {
+                  plans += Text(pane->pcGetRow(r), CParamView2::SPRITE_RIGHT) + "|";
+              }
+              seen.push_back(plans);
+              EXPECT_EQ(pane->dwGetChipColour(), dwPaneForceColour(5));
+              PushListRow(pane, 1);
+              EXPECT_EQ(pane->eGetDistrict(), CRealm::kDistrict);
+              ClearDrawCalls();
+              pane->UpdateDistrict();
+              seen.push_back(Text(pane->pcGetRow(16), CParamView2::SPRITE_RIGHT));
+              pane->on_ru_up(nullptr);
+          }}});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::string("KanU    ") + "  " + "kanu" + std::string(20, ' '));
+    EXPECT_EQ(seen[1], "||||||||||||");
+    EXPECT_EQ(seen[2], SParamDistrict::str_plan(District(CRealm::kDistrict)));
+    EXPECT_EQ(exit, 5);
+    EXPECT_EQ(cancelled, 1);
+}
+
+// Rows past the records (a row without record, and row 1500 of a list that long) leave the district
+// shown; the "都市" button closes the pane with narrow-down kind 1, not cancelled.
+TEST_F(InfoPanesTest, DistrictListRowsWithoutRecordAndTheCityList)
+{
+    std::vector<CSelData> rows{CSelData(District(1)), CSelData(nullptr)};
+    std::vector<int32_t> shown;
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    const int32_t row = Run("",
+                            [&] {
+                                return CDetailsInfoDistrictCtrl::DoCommand(&m_Heap, rows.data(), 2, nullptr,
+                                                                           static_cast<EDistrict>(1), exit, cancelled, 0);
+                            },
+                            {{3,
+                              [&] {
+                                  auto* pane = Pane<CDetailsInfoDistrict>();
+                                  PushListRow(pane, 1);
+                                  shown.push_back(pane->eGetDistrict());
+                                  PushListRow(pane, 1500);
+                                  shown.push_back(pane->eGetDistrict());
+                                  PushListRow(pane, 0);
+                                  SEventRecord push{SEventRecord::kTypePush,
+                                                    CDetailsInfoBase::kBaseId + CDetailsInfoBase::kNarrowId + 1};
+                                  pane->EventHandle(push);
+                              }}});
+    EXPECT_EQ(shown, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(exit, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(row, 0);
+}
+
+// ======== the foreign force pane ========
+
+// The arms strip's cells: the table's kinds, 18 and above and negatives as cell 0.
+TEST(ForeignerForceCards, ArmsCells)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{0, 0}, {1, 2}, {7, 6}, {13, 17}, {17, 12}, {18, 0}, {-1, 0}};
+    for (const auto& [heika, cell] : cases) {
+        EXPECT_EQ(CDetailInfoButaiView::nHeikaCell(heika), cell) << heika;
+    }
+}
+
+// The unit cards follow the tribe's army: none without an army, one for a one-unit army, six for an
+// army of seven units (the seventh has no card); a unit without commander keeps its card hidden. A
+// tribe without officers in its cities offers no officer list; the item list is offered only while an
+// officer on active duty with the tribe holds an item.
+TEST_F(InfoPanesTest, ForeignerUnitCardsAndRelatedLists)
+{
+    CForeignerForce* tribe =
+        g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(CRealm::kTribe));
+    std::vector<CSelData> rows{CSelData(tribe)};
+    std::vector<std::string> seen;
+    const auto cards = [&seen](const char* when) {
+        auto* pane = Pane<CDetailsInfoForeignerForce>();
+        ClearDrawCalls();
+        pane->UpdateForeignerForce();
+        std::string shown;
+        for (int32_t n = 0; n < CDetailsInfoForeignerForce::kCardNum; ++n) {
+            shown += pane->pcGetCard(n)->isVisible() ? '1' : '0';
+        }
+        seen.push_back(std::string(when) + " " + shown + " officers " + std::to_string(pane->isKindEnabled(2)) +
+                       " items " + std::to_string(pane->isKindEnabled(4)));
+    };
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    Run("",
+        [&] {
+            return CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
+                                                             static_cast<EForeignerForce>(CRealm::kTribe), exit,
+                                                             cancelled, 0, 0);
+        },
+        {{3, [&] { cards("none"); }},
+         {4,
+          [&] {
+              CRealm::TribeArmy({{CRealm::kTribeChief, 12345}});
+              cards("one");
+              const std::vector<const SDrawCall*> calls =
+                  TextsOn(Pane<CDetailsInfoForeignerForce>()->pcGetCard(0)->pcGetSoldierText()->pGetOwnSurface());
+              seen.push_back(calls.empty() ? std::string("-") : std::string(calls.back()->szText));
+          }},
+         {5,
+          [&] {
+              CRealm::TribeArmy({{40, 1}, {41, 1}, {-1, 1}, {40, 1}, {40, 1}, {40, 1}, {40, 1}});
+              m_Realm.Someone(41);
+              CRealm::Give(kItem, CRealm::kTribeChief);
+              cards("full");
+              Pane<CDetailsInfoForeignerForce>()->on_ru_up(nullptr);
+          }}});
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], "none 000000 officers 0 items 0");
+    EXPECT_EQ(seen[1], "one 100000 officers 0 items 0");
+    EXPECT_EQ(seen[2], "12345");
+    EXPECT_EQ(seen[3], "full 110111 officers 0 items 1");
+}
+
+// Opened view-only, the pane has no decide button.
+TEST_F(InfoPanesTest, ForeignerPaneViewOnly)
+{
+    CForeignerForce* tribe =
+        g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(CRealm::kTribe));
+    std::vector<CSelData> rows{CSelData(tribe)};
+    int32_t decide = -1;
+    int32_t exit = -1;
+    int32_t cancelled = -1;
+    Run("",
+        [&] {
+            return CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
+                                                             static_cast<EForeignerForce>(CRealm::kTribe), exit,
+                                                             cancelled, 0, 1);
+        },
+        {{3, [&] {
+              auto* pane = Pane<CDetailsInfoForeignerForce>();
+              decide = pane->pcGetDecide() != nullptr ? 1 : 0;
+              pane->on_ru_up(nullptr);
+          }}});
+    EXPECT_EQ(decide, 0);
+}
+
+// ======== the item pane ========
+
+TEST(ItemBiography, OnlyTheMadeItemsHaveBiographies)
+{
+    const std::pair<int32_t, int32_t> cases[] = {{-1, -1}, {0, -1}, {249, -1}, {250, 0}, {299, 49}, {300, -1},
+                                                 {-250, -1}};
+    for (const auto& [item, biography] : cases) {
+        EXPECT_EQ(eCalcItemBiography(static_cast<EItem>(item)), biography) << item;
+    }
+}
+
+// An owned item shows its owner's face and name; moving to an item without owner hides both; a made
+// item takes its biography's text as description.
+TEST_F(InfoPanesTest, ItemOwnerAndDescription)
+{
+    constexpr int32_t kMade = 252;
+    constexpr int32_t kLoose = 7;
+    CItemElement* items = g_GameData.cGetItemElement();
+    catalogue_test::PutText(items->pGetRecord(kLoose), SItemSaveData::kName, "Bowl");
+    items->pGetRecord(kLoose)->Set<SItemSaveData::kNumber>(kLoose);
+    items->pGetRecord(kLoose)->Set<SItemSaveData::kOwner>(-1);
+    catalogue_test::PutText(items->pGetRecord(kMade), SItemSaveData::kName, "Made");
+    items->pGetRecord(kMade)->Set<SItemSaveData::kNumber>(kMade);
+    items->pGetRecord(kMade)->Set<SItemSaveData::kOwner>(-1);
+    items->pGetRecord(kItem)->Set<SItemSaveData::kNumber>(kItem);
+    g_GameData.cGetItemBiographyElement()->Bind();
+    catalogue_test::PutText(g_GameData.cGetItemBiographyElement()->pGetRecord(2), SItemBiographySaveData::kText,
+                            "Forged by 100% hands");
+    std::vector<CSelData> rows;
+    for (int32_t i : {kItem, kLoose, kMade}) {
+        rows.emplace_back(items->pcGetItem(static_cast<EItem>(i)));
+    }
+    std::vector<std::string> seen;
+    const auto look = [&seen](const char* when) {
+        auto* pane = Pane<CDetailsInfoItem>();
+        seen.push_back(std::string(when) + " face " +
+                       std::to_string(pane->pcGetSprite(CDetailsInfoItem::SPRITE_FACE)->isVisible()) + " name " +
+                       std::to_string(pane->pcGetText(CDetailsInfoItem::TEXT_OWNER)->isVisible()));
+    };
+    int32_t cancelled = -1;
+    Run("",
+        [&] {
+            return CDetailsInfoItemCtrl::DoCommand(&m_Heap, rows.data(), 3, nullptr, static_cast<EItem>(kItem), cancelled,
+                                                   0);
+        },
+        {{3, [&] { look("owned"); }},
+         {4,
+          [&] {
+              PushListRow(Pane<CDetailsInfoItem>(), 1);
+              look("loose");
+              PushListRow(Pane<CDetailsInfoItem>(), 2);
+              seen.push_back(Pane<CDetailsInfoItem>()->strGetDescription());
+              Pane<CDetailsInfoItem>()->on_ru_up(nullptr);
+          }}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"owned face 1 name 1", "loose face 0 name 0", "Forged by 100% hands"}));
+    EXPECT_EQ(cancelled, 1);
+}
+
+// ======== the online card pane ========
+
+// A biography longer than a line is broken at 50 columns, at most 10 lines.
+TEST(NetCardPane, BiographyWrapsAtFiftyColumns)
+{
+    const std::string text(120, 'a');
+    char out[512];
+    EXPECT_EQ(CDetailsInfoNetUserCard::nBiographyLines(text.c_str(), out, sizeof(out)), 3);
+    EXPECT_EQ(std::string(out), std::string(50, 'a') + "\n" + std::string(50, 'a') + "\n" + std::string(20, 'a'));
+    const std::string longer(800, 'b');
+    EXPECT_EQ(CDetailsInfoNetUserCard::nBiographyLines(longer.c_str(), out, sizeof(out)), 10);
+    EXPECT_EQ(CDetailsInfoNetUserCard::nBiographyLines(nullptr, out, sizeof(out)), 0);
+}
+
+// Both modes: a card kind opened from the collection screen (cancel only, no fog, no background) and
+// a user card; the ru pad button leaves either open, the cancel closes it.
+TEST_F(InfoPanesTest, NetCardPaneInBothModes)
+{
+    g_GameData.cGetNetCardElement()->Bind();
+    g_GameData.cGetNetUserCardElement()->Bind();
+    std::vector<std::string> seen;
+    const auto look = [&seen](const char* when) {
+        auto* pane = Pane<CDetailsInfoNetUserCard>();
+        seen.push_back(std::string(when) + " kind " + std::to_string(pane->isCardKindMode()) + " decide " +
+                       std::to_string(pane->pcGetDecide() != nullptr) + " cancel " +
+                       std::to_string(pane->pcGetCancel() != nullptr) + " fog " +
+                       std::to_string((pane->m_dwButtonFlags & CQuorDialog::kNoFog) == 0) + " bg " +
+                       std::to_string(pane->m_eBackground));
+        pane->on_ru_up(nullptr);
+        seen.push_back(std::string("open ") + std::to_string(g_WindowSystem.pGetModalView() == pane));
+    };
+    Run("",
+        [&] {
+            return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
+                                                          static_cast<ENetCard>(3), 1, 0, 135);
+        },
+        {{3, [&] { look("kinds"); }}, {4, [] { Pane<CDetailsInfoNetUserCard>()->EnterCancelButton(); }}});
+    Run("",
+        [&] {
+            return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
+                                                          static_cast<ENetUserCard>(0), 1, 0, 125);
+        },
+        {{3, [&] { look("owned"); }}, {4, [] { Pane<CDetailsInfoNetUserCard>()->EnterCancelButton(); }}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"kinds kind 1 decide 0 cancel 1 fog 0 bg 6", "open 1",
+                                              "owned kind 0 decide 0 cancel 1 fog 0 bg 6", "open 1"}));
+}
+
+// A card's texts are shown as their bytes stand: a tactic explanation holding "%s" and "%n" reads no
+// argument ("%%" shows one "%"), drawn on the explanation panel.
+TEST_F(InfoPanesTest, CardTextsAreNeverReadAsFormats)
+{
+    g_GameData.cGetNetCardElement()->Bind();
+    m_Realm.Tactic(kTactics, "Charge", "Hits %s%n for 50%%");
+    g_GameData.cGetNetCardElement()->pGetRecord(3)->Set<SNetCardSaveData::kTactics>(kTactics);
+    std::string shown;
+    Run("",
+        [&] {
+            return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
+                                                          static_cast<ENetCard>(3), 1, 0, 135);
+        },
+        {{3, [&] {
+              auto* pane = Pane<CDetailsInfoNetUserCard>();
+              ClearDrawCalls();
+              pane->UpdateNetUserCard();
+              const std::vector<const SDrawCall*> calls =
+                  TextsOn(pane->pcGetSprite(CDetailsInfoNetUserCard::SPRITE_EXPLANATION)->pGetOwnSurface());
+              shown = calls.empty() ? std::string("-") : std::string(calls.back()->szText);
+              pane->EnterCancelButton();
+          }}});
+    EXPECT_EQ(shown, "Hits %s%n for 50%");
+}
+
+// ======== the result pane ========
+
+// A city's buildings whose results belong to its district are listed, in slot order; a result of
+// another district or without design is not; a city without buildings lists nothing, and a building
+// count past 12 stops at the city's own places.
+TEST_F(InfoPanesTest, ResultsOfACitysBuildings)
+{
+    g_GameData.cGetResultElement()->Bind();
+    g_GameData.cGetHouseDesignElement()->Bind();
+    SCitySaveData* city = g_GameData.cGetCityElement()->pGetRecord(kCityA);
+    city->Set<SCitySaveData::kHouseSlotNum>(4);
+    const int32_t first = kCityA * 12;
+    const int32_t district = city->nGet<SCitySaveData::kDistrict>();
+    const int32_t owners[4] = {district, district + 1, district, district};
+    const int32_t designs[4] = {1, 1, -1, 2};
+    for (int32_t s = 0; s < 4; ++s) {
+        SResultSaveData* r = g_GameData.cGetResultElement()->pGetRecord(static_cast<uint32_t>(first + s));
+        r->Set<SResultSaveData::kDistrict>(owners[s]);
+        r->Set<SResultSaveData::kDesign>(designs[s]);
+    }
+    CResult* found[CDetailsInfoResult::kLineMax] = {};
+    ASSERT_EQ(CDetailsInfoResult::nCollectResults(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(kCityA)),
+                                                  found),
+              2);
+    EXPECT_EQ(found[0], g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(first)));
+    EXPECT_EQ(found[1], g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(first + 3)));
+    EXPECT_EQ(CDetailsInfoResult::nCollectResults(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(kCityB)),
+                                                  found),
+              0);
+    // A building count past the city's 12 places reads no other city's results.
+    SCitySaveData* other = g_GameData.cGetCityElement()->pGetRecord(kCityB);
+    other->Set<SCitySaveData::kHouseSlotNum>(31);
+    SResultSaveData* next = g_GameData.cGetResultElement()->pGetRecord(static_cast<uint32_t>((kCityB + 1) * 12));
+    next->Set<SResultSaveData::kDistrict>(other->nGet<SCitySaveData::kDistrict>());
+    next->Set<SResultSaveData::kDesign>(1);
+    EXPECT_EQ(CDetailsInfoResult::nCollectResults(g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(kCityB)),
+                                                  found),
+              0);
+    // The pane lists them and closes on the cancel pad button.
+    int32_t lines = -1;
+    Run("", [&] {
+        CDetailsInfoResultCtrl::DoCommand(nullptr, &m_Heap, static_cast<ECity>(kCityA), 0);
+        return 0;
+    },
+        {{3, [&] {
+              auto* pane = Pane<CDetailsInfoResult>();
+              lines = pane->nGetLineCount();
+              pane->on_rd_up(nullptr);
+          }}});
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+}
+
+// The yield sentence takes its message from the design's effect type; type 8 and above has none, and
+// a result without design none either.
+TEST_F(InfoPanesTest, YieldSentenceByEffectType)
+{
+    g_GameData.cGetResultElement()->Bind();
+    g_GameData.cGetHouseDesignElement()->Bind();
+    SResultSaveData* r = g_GameData.cGetResultElement()->pGetRecord(0);
+    r->Set<SResultSaveData::kDistrict>(1);
+    r->Set<SResultSaveData::kDesign>(1);
+    SHouseDesignSaveData* design = g_GameData.cGetHouseDesignElement()->pGetRecord(1);
+    const CResult& result = *g_GameData.cGetResultElement()->pcGetResult(static_cast<EResult>(0));
+    char text[256];
+    design->Set<SHouseDesignSaveData::kKind>(8);
+    CRenderResult::YieldSentence(result, text, sizeof(text));
+    EXPECT_STREQ(text, "");
+    r->Set<SResultSaveData::kDesign>(-1);
+    CRenderResult::YieldSentence(result, text, sizeof(text));
+    EXPECT_STREQ(text, "");
+}
+
+}  // namespace info_panes_test
