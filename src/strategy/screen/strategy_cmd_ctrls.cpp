@@ -13,6 +13,7 @@
 #include "strategy/commands/strategy_kenkyuu_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensaku_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
+#include "strategy/commands/strategy_shobatsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
@@ -47,6 +48,7 @@ CStrategyKenkyuuCmdCtrl& rGetKenkyuuCmdCtrl() { return g_StrategyKenkyuuCmdCtrl;
 CStrategyKazouCmdCtrl& rGetKazouCmdCtrl() { return g_StrategyKazouCmdCtrl; }
 CStrategyHoubiCmdCtrl& rGetHoubiCmdCtrl() { return rKept<CStrategyHoubiCmdCtrl>(); }
 CStrategyToubatsuCmdCtrl& rGetToubatsuCmdCtrl() { return rKept<CStrategyToubatsuCmdCtrl>(); }
+CStrategyShobatsuCmdCtrl& rGetShobatsuCmdCtrl() { return rKept<CStrategyShobatsuCmdCtrl>(); }
 CStrategyHaizokuCmdCtrl& rGetHaizokuCmdCtrl() { return rKept<CStrategyHaizokuCmdCtrl>(); }
 CStrategyHaizokuSeizouCmdCtrl& rGetHaizokuSeizouCmdCtrl() { return rKept<CStrategyHaizokuSeizouCmdCtrl>(); }
 CStrategyHaizokuZinzaiCmdCtrl& rGetHaizokuZinzaiCmdCtrl() { return rKept<CStrategyHaizokuZinzaiCmdCtrl>(); }

@@ -16,6 +16,7 @@ class CStrategyKensetsuCmdCtrl;
 class CStrategyKenkyuuCmdCtrl;
 class CStrategyShutsujinCmdCtrl;
 class CStrategyToubatsuCmdCtrl;
+class CStrategyShobatsuCmdCtrl;
 class CStrategyZouchikuCmdCtrl;
 class CStrategyYusouCmdCtrl;
 class CStrategyIdouCmdCtrl;
@@ -35,6 +36,7 @@ CStrategyKenkyuuCmdCtrl& rGetKenkyuuCmdCtrl();
 CStrategyKazouCmdCtrl& rGetKazouCmdCtrl();
 CStrategyHoubiCmdCtrl& rGetHoubiCmdCtrl();
 CStrategyToubatsuCmdCtrl& rGetToubatsuCmdCtrl();
+CStrategyShobatsuCmdCtrl& rGetShobatsuCmdCtrl();
 // The city view's own.
 CStrategyHaizokuCmdCtrl& rGetHaizokuCmdCtrl();
 CStrategyHaizokuSeizouCmdCtrl& rGetHaizokuSeizouCmdCtrl();

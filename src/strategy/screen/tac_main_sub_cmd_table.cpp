@@ -1,6 +1,6 @@
 // The strategy screen's sub-commands 17-30 and their controllers: what each is asked for, how it runs,
-// and where its refusal text is kept. The reward and judgement commands' tests and dialogs are not
-// built yet: their buttons are refused, and the refusal is recorded.
+// and where its refusal text is kept. The reward command's dialog is not built yet: its button is
+// refused, and the refusal is recorded.
 #include "strategy/screen/tac_main_sub_cmd_table.h"
 
 #include "gamedata/stand_in_journal.h"
@@ -12,7 +12,9 @@
 #include "strategy/commands/strategy_iminzoku_cmd_ctrl.h"
 #include "strategy/commands/strategy_kanshaku_cmd_ctrl.h"
 #include "strategy/commands/strategy_kazou_cmd_ctrl.h"
+#include "strategy/commands/strategy_kensaku_cmd_ctrl.h"
 #include "strategy/commands/strategy_shinsetsu_cmd_ctrl.h"
+#include "strategy/commands/strategy_shobatsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_shutsujin_cmd_ctrl.h"
 #include "strategy/commands/strategy_toubatsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_yobiyose_cmd_ctrl.h"
@@ -83,7 +85,9 @@ const SSubCommand kSubCommands[kIndexLast - kIndexFirst + 1] = {
      },
      [] { return rGetKanshakuCmdCtrl().strGetDisableMsg(); }},
     // 27 Shobatsu
-    {ARG_SOVEREIGN_CITY, &bNotBuilt<27>, &DoNotBuilt<27>, &pszNone},
+    {ARG_SOVEREIGN_CITY, [](int32_t a) { return rGetShobatsuCmdCtrl().IsDoCommand(eCity(a)); },
+     [](IMemoryAllocator* m, IMemoryAllocator* w, int32_t a) { CStrategyShobatsuCmdCtrl::DoCommand(m, w, eCity(a)); },
+     [] { return rGetShobatsuCmdCtrl().strGetDisableMsg(); }},
     // 28 new corps
     {ARG_USER_FORCE, [](int32_t a) { return rGetShinsetsuCmdCtrl().IsDoCommand(static_cast<EForce>(a)); },
      [](IMemoryAllocator* m, IMemoryAllocator* w, int32_t a) {
@@ -127,10 +131,9 @@ int32_t nSubCommandArgument(const SSubCommand& command, ECity city)
     }
 }
 
-void RunKensakuDialog(ovra::IMemoryAllocator* /*allocator*/, ECity sovereign)
+void RunKensakuDialog(ovra::IMemoryAllocator* allocator, ECity sovereign)
 {
-    // The search command's dialog is not built: the call is recorded.
-    g_StandInJournal.Record("CStrategyKensakuCmdCtrl::DoCommand", sovereign);
+    rGetKensakuCmdCtrl().DoCommand(allocator, sovereign);
 }
 
 }  // namespace tac_sub_cmd
