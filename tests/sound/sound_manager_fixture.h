@@ -25,6 +25,8 @@ namespace sound_test {
 
 namespace stdfs = std::filesystem;
 
+inline eSE_ID Se(int32_t id) { return static_cast<eSE_ID>(id); }
+
 class CSoundManagerTest : public ::testing::Test {
 protected:
     static constexpr uint32_t kBlockSize = 16u << 20;

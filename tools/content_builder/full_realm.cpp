@@ -10,7 +10,6 @@
 #include "content_builder/full_realm_plan.h"
 #include "content_builder/game_shader_resources.h"
 #include "content_builder/full_realm_tribes.h"
-#include "content_builder/game_sound_content.h"
 #include "content_builder/sample_records.h"
 #include "content_builder/bgm_stream_content.h"
 #include "content_builder/se_bank_content.h"
@@ -120,10 +119,6 @@ std::vector<SContentFile> BuildFullRealmContent()
     // The same bank and streams in the engine's containers, as the sound front end reads them.
     for (SSoundContainer& container : BuildSampleSoundContainers()) {
         tree.push_back({container.name, std::move(container.bytes)});
-    }
-    // The game's own banks and voices, as the sound manager opens them.
-    for (SGameSoundFile& file : BuildGameSoundFiles()) {
-        tree.push_back({file.name, std::move(file.bytes)});
     }
     return tree;
 }
