@@ -152,8 +152,16 @@ TEST_F(CSoundManagerTest, SilentVoiceStreamsAreReleasedByTheFrame)
     EXPECT_TRUE(sound->isReleaseVoiceStreamFlag());
     sound->ReleaseVoiceStreamSub(4);  // not a voice slot: nothing
 
-    // Once silent, the next frame releases them and clears the flag.
+    // Once silent, the next frame releases them and clears the flag; a stream file still read for the
+    // player holds its slot's stream set back until the read is over.
     EXPECT_TRUE(sound->StopAllVoiceSE(0));
+    ovra::CCafeSoundStreamset* busy = sound->pGetSlotStreamset(8);
+    busy->pGetStreamFile()->DriverAttach();
+    UpdateSNDMGR();
+    EXPECT_EQ(sound->pGetSlotStreamset(8), busy);
+    EXPECT_EQ(sound->pGetSlotStreamset(9), nullptr);
+    EXPECT_TRUE(sound->isReleaseVoiceStreamFlag());
+    busy->pGetStreamFile()->DriverDetach();
     UpdateSNDMGR();
     EXPECT_EQ(sound->pGetSlotStreamset(8), nullptr);
     EXPECT_EQ(sound->pGetSlotStreamset(9), nullptr);
