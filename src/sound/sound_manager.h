@@ -22,7 +22,7 @@ class CPerson;
 // The cancel type the game's rules and announcements play their sound effects with.
 inline constexpr int32_t kSeCancelType = 3;
 
-// Plays sound effect or voice id and returns the slot it plays in (-1 when it does not play, also
+// Plays sound effect or voice id and returns the slot it plays in (-1 when it does not play; 0
 // without a sound manager). Recorded in the sound call log ("sndmgrPlaySE": id, the flag, the cancel
 // type).
 int32_t sndmgrPlaySE(eSE_ID id, bool flag, eSE_CANCEL_TYPE type);
@@ -75,6 +75,9 @@ void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
 void sndmgrFadeOutBGM(int32_t fade);
 // Stops every sound of slots 0-63 (voices fade out over fade ms). Recorded ("sndmgrStopAllSE": fade).
 void sndmgrStopAllSE(uint32_t fade);
+// The hearing radius of positional sounds, in game units: a sound farther from the listener does not
+// start. Recorded ("sndmgrSetListenableRadius": the radius, whole units).
+void sndmgrSetListenableRadius(float radius);
 // Stops every voice (slots 7-10), fading out over fade ms. Recorded ("sndmgrStopAllVoiceSE": fade).
 void sndmgrStopAllVoiceSE(uint32_t fade);
 

@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override {
         ResetServices();
+        DiscardSNDMGR();  // the tests after these run without a manager
         CRealmTest::TearDown();
     }
     static void ResetServices() {

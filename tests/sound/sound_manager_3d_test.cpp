@@ -79,7 +79,7 @@ TEST_F(CSoundManagerTest, PositionalPlaysHearOnlyWhatIsInTheRadius)
     ASSERT_TRUE(sound->Set3DListenerSetDistanceFactor(1.0f, 0));
     ASSERT_TRUE(sound->Set3DListenerPosition(0, 0, 0, 0));
     UpdateSNDMGR();
-    sound->m_fListenableRadius = 500.0f;
+    sndmgrSetListenableRadius(500.0f);
 
     EXPECT_TRUE(sound->IsListenableRange(300, 400, 0));   // exactly at the radius
     EXPECT_FALSE(sound->IsListenableRange(300, 401, 0));  // just beyond

@@ -41,7 +41,7 @@ TEST_F(CSoundManagerTest, AManagerThatCannotBeMadeIsReportedAndLeavesNone)
     EXPECT_EQ(pSNDMGR(), nullptr);
     EXPECT_EQ(m_errors, std::vector<std::string>{"InitSoundManager (m_p_sound_manager == NULL) \n"});
     // Without a manager every call answers its fixed value.
-    EXPECT_EQ(sndmgrPlaySE(static_cast<eSE_ID>(1), false, static_cast<eSE_CANCEL_TYPE>(0)), -1);
+    EXPECT_EQ(sndmgrPlaySE(static_cast<eSE_ID>(1), false, static_cast<eSE_CANCEL_TYPE>(0)), 0);
     UpdateSNDMGR();
 }
 
