@@ -89,23 +89,8 @@ int32_t CSoundManager::PlaySE(eSE_ID id, float x, float y, float z, int32_t flag
 
 bool CSoundManager::PlaySE_3D(int32_t slot, float x, float y, float z)
 {
-    if (!bSlotOk(slot) || m_nSystemActive == 0) {
-        return false;
-    }
-    int32_t bank = 0;
-    int32_t index = 0;
-    if (GetBankNums(m_slotSE[slot], &bank, &index)) {
-        if (m_pSEManager == nullptr) {
-            return false;
-        }
-        const float position[3] = {x, y, z};
-        if (!bPlayBankNote(slot, bank, index, bRecordIs2D(m_slotSE[slot]) ? nullptr : position)) {
-            return false;
-        }
-        DeviceWork();
-        return true;
-    }
-    return bPlayStreamSlot(slot);
+    const float position[3] = {x, y, z};
+    return bPlaySlot(slot, position);
 }
 
 bool CSoundManager::Set3DSEPosition(int32_t slot, float x, float y, float z, int32_t)

@@ -181,6 +181,8 @@ public:
 
 private:
     bool bSlotOk(int32_t slot) const { return m_nSEOn != 0 && static_cast<uint32_t>(slot) < kSoundSlotCount; }
+    // Plays what the slot holds: a bank sound (at position when given and its record is 3-D) or a voice.
+    bool bPlaySlot(int32_t slot, const float* position);
     bool bPlayBankNote(int32_t slot, int32_t bank, int32_t index, const float* position);
     bool bPlayStreamSlot(int32_t slot);
     void StopAndReleaseHandle(int32_t slot);

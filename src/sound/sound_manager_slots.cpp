@@ -61,39 +61,44 @@ void CSoundManager::StopAndReleaseHandle(int32_t slot)
     m_slotHandle[slot] = 0;
 }
 
-bool CSoundManager::bPlayBankNote(int32_t slot, int32_t bank, int32_t index, const float* position)
+namespace {
+
+// The fields a 2-D and a 3-D note share: the port (bank mod 7), the bank within it, the program, the
+// note 60 and the volume; the rest zero.
+template <class Note>
+Note MakeNote(int32_t bank, int32_t index, float volume)
 {
-    CMelaSeManager* manager = m_pSEManager->pGetManager();
-    m_slotIsBank[slot] = 1;
-    const float volume = static_cast<float>(m_slotVolume[slot]) / 100.0f;
-    if (position == nullptr) {
-        MELASE2DNOTEPARAM note;
-        std::memset(&note, 0, sizeof(note));
-        note.port = static_cast<uint8_t>(bank % 7);
-        note.bank = static_cast<uint8_t>(bank / 7);
-        note.program = static_cast<uint8_t>(index);
-        note.note = 60;
-        note.volume = volume;
-        StopAndReleaseHandle(slot);
-        manager->Play(0x100000, note, &m_slotHandle[slot]);
-        return true;
-    }
-    MELASE3DNOTEPARAM note;
+    Note note;
     std::memset(&note, 0, sizeof(note));
     note.port = static_cast<uint8_t>(bank % 7);
     note.bank = static_cast<uint8_t>(bank / 7);
     note.program = static_cast<uint8_t>(index);
     note.note = 60;
     note.volume = volume;
-    note.emitter.position = {position[0] * m_fPositionScale, position[1] * m_fPositionScale,
-                             position[2] * m_fPositionScale, 1.0f};
-    note.emitter.minDistance = m_fMinDistance * m_fPositionScale;
-    note.emitter.maxDistance = m_fMaxDistance * m_fPositionScale;
+    return note;
+}
+
+}  // namespace
+
+bool CSoundManager::bPlayBankNote(int32_t slot, int32_t bank, int32_t index, const float* position)
+{
+    CMelaSeManager* manager = m_pSEManager->pGetManager();
+    m_slotIsBank[slot] = 1;
+    const float volume = static_cast<float>(m_slotVolume[slot]) / 100.0f;
     StopAndReleaseHandle(slot);
+    if (position == nullptr) {
+        manager->Play(0x100000, MakeNote<MELASE2DNOTEPARAM>(bank, index, volume), &m_slotHandle[slot]);
+        return true;
+    }
     // A far sound stops what the slot held and starts nothing.
     if (!IsListenableRange(position[0], position[1], position[2])) {
         return false;
     }
+    MELASE3DNOTEPARAM note = MakeNote<MELASE3DNOTEPARAM>(bank, index, volume);
+    note.emitter.position = {position[0] * m_fPositionScale, position[1] * m_fPositionScale,
+                             position[2] * m_fPositionScale, 1.0f};
+    note.emitter.minDistance = m_fMinDistance * m_fPositionScale;
+    note.emitter.maxDistance = m_fMaxDistance * m_fPositionScale;
     manager->Play(0x100000, note, &m_slotHandle[slot]);
     return true;
 }
@@ -135,23 +140,29 @@ bool CSoundManager::bPlayStreamSlot(int32_t slot)
     return true;
 }
 
-bool CSoundManager::PlaySE(int32_t slot, int32_t, unsigned, unsigned)
+bool CSoundManager::bPlaySlot(int32_t slot, const float* position)
 {
     if (!bSlotOk(slot) || m_nSystemActive == 0) {
         return false;
     }
     int32_t bank = 0;
     int32_t index = 0;
-    if (GetBankNums(m_slotSE[slot], &bank, &index)) {
-        if (m_pSEManager == nullptr) {
-            return false;
-        }
-        bPlayBankNote(slot, bank, index, nullptr);
-        DeviceWork();
-        return true;
+    if (!GetBankNums(m_slotSE[slot], &bank, &index)) {
+        return bPlayStreamSlot(slot);
     }
-    return bPlayStreamSlot(slot);
+    if (m_pSEManager == nullptr) {
+        return false;
+    }
+    // A positional play of a sound whose record says 2-D plays it without position.
+    const bool placed = position != nullptr && SeDataTable[static_cast<size_t>(m_slotSE[slot])].is2D == 0;
+    if (!bPlayBankNote(slot, bank, index, placed ? position : nullptr)) {
+        return false;
+    }
+    DeviceWork();
+    return true;
 }
+
+bool CSoundManager::PlaySE(int32_t slot, int32_t, unsigned, unsigned) { return bPlaySlot(slot, nullptr); }
 
 bool CSoundManager::StopSE(int32_t slot, unsigned fade)
 {
