@@ -54,7 +54,7 @@ EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t parameter);
 void sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t parameter, E_IKKIUCHI_VOICE voice);
 void sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE voice);
 
-// The background music's volume. Least form until sound output exists: a plain value (100 at start)
+// The background music's volume. Least form until the music manager plays: a plain value (100 at start)
 // that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).
 int32_t sndmgrGetVolumeBGM();
 void sndmgrSetVolumeBGM(int32_t volume);
@@ -101,7 +101,7 @@ CSoundManager* pSNDMGR();
 // gives it back to the allocator it came from; pSNDMGR is null afterwards.
 void DiscardSNDMGR();
 
-// The event system's sound entries. Least forms until game sound is built: each change is recorded
+// The event system's sound entries. Least forms until the call interface is built: each change is recorded
 // ("sndmgrSetVolumeSE": category, volume; "sndmgrStopAllEV2DSE": fade; "sndmgrReleaseAllVoiceStream":
 // stop) and nothing plays. The volume of sound-effect category (or slot) category, kept per category
 // (100 at start, 0 outside 0-15).
