@@ -178,7 +178,11 @@ void TerminateSystem()
     // 8. Sound.
     BeginTeardownStep(8);
     if (bReached(12)) {
+        // The manager and its device live in the sound heap: they go before the heap does, and the
+        // audio output is quit once nothing plays on it.
+        DiscardSNDMGR();
         TermSNDMGR(pGetGlobalHeap(GLOBAL_HEAP_SOUND));
+        WaitAudioTermThread();
     }
     FreeHeap(GLOBAL_HEAP_SOUND);
     // 9. The loading screen (its drawing thread was joined at step 7).

@@ -8,7 +8,8 @@
 ovra::CSafeMemoryAllocator* pGetWorkAllocator();
 
 // Gives the core services the work heap (the archives' temporary blocks) and the memory caches (the
-// resource manager's); the start-up does so once the heaps are carved, tests of those services
-// themselves. RemoveHeapHooks puts the core's defaults back.
+// resource manager's), and the sound manager the loading frame and the voice heaps; the start-up does
+// so once the heaps are carved, tests of those services themselves. RemoveHeapHooks puts the defaults
+// back.
 void InstallHeapHooks();
 void RemoveHeapHooks();

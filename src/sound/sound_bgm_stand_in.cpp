@@ -1,5 +1,4 @@
-// Least bodies of the background-music entries and of stopping every sound effect: record each
-// change and fade in the stand-in journal.
+// Least bodies of the background-music entries: record each change and fade in the stand-in journal.
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
 
@@ -18,9 +17,3 @@ int32_t sndmgrGetLastBGMID() { return s_nLastBGM; }
 
 void sndmgrFadeOutBGM(int32_t fade) { g_StandInJournal.Record("sndmgrFadeOutBGM", fade); }
 
-void sndmgrStopAllSE(uint32_t fade) { g_StandInJournal.Record("sndmgrStopAllSE", static_cast<int32_t>(fade)); }
-
-void sndmgrStopAllVoiceSE(uint32_t fade)
-{
-    g_StandInJournal.Record("sndmgrStopAllVoiceSE", static_cast<int32_t>(fade));
-}

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "sound/sound_manager_object.h"
+
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -20,11 +22,11 @@ class CPerson;
 // The cancel type the game's rules and announcements play their sound effects with.
 inline constexpr int32_t kSeCancelType = 3;
 
-// Plays sound effect id and returns the slot it plays in. Stand-in: records the call ("sndmgrPlaySE":
-// id, the flag, the cancel type) and answers slot 0.
+// Plays sound effect or voice id and returns the slot it plays in (-1 when it does not play; 0
+// without a sound manager). Recorded in the sound call log ("sndmgrPlaySE": id, the flag, the cancel
+// type).
 int32_t sndmgrPlaySE(eSE_ID id, bool flag, eSE_CANCEL_TYPE type);
-// Stops the sound effect playing in slot, fading out over fade. Stand-in: records the call
-// ("sndmgrStopSE": slot, fade).
+// Stops the sound playing in slot (a voice fades out over fade). Recorded ("sndmgrStopSE": slot, fade).
 void sndmgrStopSE(int32_t slot, int32_t fade);
 
 // Plays speaker's strategy-map voice of a kind, spoken towards listener (either may be null). Stand-in:
@@ -52,14 +54,14 @@ EVoiceType eGetVoiceTypeForVoice(CPerson* person, int32_t parameter);
 void sndmgrPlayIkkiuchiVoice(CPerson* person, int32_t parameter, E_IKKIUCHI_VOICE voice);
 void sndmgrPlayIkkiuchiVoice(EVoiceType type, E_IKKIUCHI_VOICE_BASE voice);
 
-// The background music's volume. Least form until sound output exists: a plain value (100 at start)
+// The background music's volume. Least form until the music manager plays: a plain value (100 at start)
 // that only sndmgrSetVolumeBGM changes; each setting is recorded ("sndmgrSetVolumeBGM": volume).
 int32_t sndmgrGetVolumeBGM();
 void sndmgrSetVolumeBGM(int32_t volume);
 // The volumes of the player's settings, applied once the system data is loaded: the music's (the
-// same value; the second argument is recorded with it), the sound effects' and the voices'. Least
-// form: each is kept and recorded ("sndmgrSetVolumeBGM": volume, second; "sndmgrSetVolumeSE": volume;
-// "sndmgrSetVolumeVoiceSE": volume).
+// same value; the second argument is recorded with it), the sound effects' (slots 0-6 and 11-63) and
+// the voices' (slots 7-10). Each is kept, handed to the sound manager's slots and recorded
+// ("sndmgrSetVolumeBGM": volume, second; "sndmgrSetVolumeSE": volume; "sndmgrSetVolumeVoiceSE": volume).
 void sndmgrSetVolumeBGM(int32_t volume, int32_t second);
 void sndmgrSetVolumeSE(int32_t volume);
 void sndmgrSetVolumeVoiceSE(int32_t volume);
@@ -71,59 +73,38 @@ int32_t sndmgrGetVolumeVoiceSE();
 void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
 // Fades the background music out over fade ms. Stand-in: records the call ("sndmgrFadeOutBGM": fade).
 void sndmgrFadeOutBGM(int32_t fade);
-// Stops every sound effect, fading out over fade ms. Stand-in: records the call ("sndmgrStopAllSE":
-// fade); nothing plays.
+// Stops every sound of slots 0-63 (voices fade out over fade ms). Recorded ("sndmgrStopAllSE": fade).
 void sndmgrStopAllSE(uint32_t fade);
-// Stops every voice, fading out over fade ms. Stand-in: records the call ("sndmgrStopAllVoiceSE":
-// fade); nothing plays.
+// The hearing radius of positional sounds, in game units: a sound farther from the listener does not
+// start. Recorded ("sndmgrSetListenableRadius": the radius, whole units).
+void sndmgrSetListenableRadius(float radius);
+// Stops every voice (slots 7-10), fading out over fade ms. Recorded ("sndmgrStopAllVoiceSE": fade).
 void sndmgrStopAllVoiceSE(uint32_t fade);
-// Whether sound effect id is playing. Least form: records the call ("sndmgrIsPlayingSE": id) and
-// answers false, since nothing plays.
-bool sndmgrIsPlayingSE(int32_t id);
+// Whether the sound effect in slot still sounds (false without a sound manager). Recorded
+// ("sndmgrIsPlayingSE": slot).
+bool sndmgrIsPlayingSE(int32_t slot);
 
-// The sound manager object. Least form until sound output exists: whether music plays is a flag
-// that only SetBGMPlaying changes (off at start), so that callers' waits can be exercised; the
-// silence of a background period is a flag that SuspendForProcBG sets and ResumeFromProcBG clears.
-class CSoundManager {
-public:
-    constexpr CSoundManager() = default;
-
-    // Loads every sound effect. Least form: records the call ("CSoundManager::LoadAllSE"); nothing
-    // is loaded, since nothing plays.
-    void LoadAllSE();
-
-    // The frames the manager has been updated (UpdateSNDMGR) since it was started.
-    uint32_t uiGetUpdateCount() const { return m_uiUpdateCount; }
-    void CountUpdate() { ++m_uiUpdateCount; }
-
-    bool IsBGMPlaying() const { return m_bBGMPlaying; }
-    void SetBGMPlaying(bool playing) { m_bBGMPlaying = playing; }
-
-    // Silences all sound while the process is in the background, and resumes it after.
-    void SuspendForProcBG() { m_bSuspendedForProcBG = true; }
-    void ResumeFromProcBG() { m_bSuspendedForProcBG = false; }
-    bool isSuspendedForProcBG() const { return m_bSuspendedForProcBG; }
-
-private:
-    bool m_bBGMPlaying = false;
-    bool m_bSuspendedForProcBG = false;
-    uint32_t m_uiUpdateCount = 0;
-};
-
-// Starts the sound manager on the sound heap (kind: the output kind; start-up passes 1). Least form:
-// the manager starts in its initial state and plays nothing; the volume settings are kept apart
-// from it and survive a restart. A second start keeps the running manager. Records the call
-// ("InitSNDMGR": kind); false when the start fails (a failure scripted in the stand-in journal).
-bool InitSNDMGR(int32_t kind, ovra::IMemoryAllocator* heap);
-// Stops the sound manager started on heap (recorded: "TermSNDMGR"); pSNDMGR is null afterwards.
-void TermSNDMGR(ovra::IMemoryAllocator* heap);
-// One frame of the sound manager: counts the frame on the running manager (recorded: "UpdateSNDMGR").
+// Starts the sound manager from alloc (the shell's sound heap; enable: the sound mode, 1): the manager
+// is made and kept whatever follows; with enable 0 it refuses every call quietly. Then the music and
+// the sound effects start on the one sound device. Null when the manager cannot be made or is
+// disabled; failures go to the error log. Recorded in the sound call log ("InitSNDMGR": enable).
+CSoundManager* InitSNDMGR(unsigned enable, ovra::IMemoryAllocator* alloc);
+// Shuts the audio output down at exit: a thread of its own quits the platform audio; the manager and
+// its sound objects stay. Recorded ("TermSNDMGR").
+void TermSNDMGR(ovra::IMemoryAllocator* alloc);
+// Waits for the audio shutdown thread that TermSNDMGR started; nothing without one.
+void WaitAudioTermThread();
+// One frame: the device's work step, the music step and the release of silent voice streams.
+// Recorded ("UpdateSNDMGR").
 void UpdateSNDMGR();
 
-// The one sound manager: null before InitSNDMGR and after TermSNDMGR.
+// The one sound manager: null before InitSNDMGR and after a failed allocation.
 CSoundManager* pSNDMGR();
+// Tests and restarts: destroys the manager (its sound objects and the device reference released) and
+// gives it back to the allocator it came from; pSNDMGR is null afterwards.
+void DiscardSNDMGR();
 
-// The event system's sound entries. Least forms until game sound is built: each change is recorded
+// The event system's sound entries. Least forms until the call interface is built: each change is recorded
 // ("sndmgrSetVolumeSE": category, volume; "sndmgrStopAllEV2DSE": fade; "sndmgrReleaseAllVoiceStream":
 // stop) and nothing plays. The volume of sound-effect category (or slot) category, kept per category
 // (100 at start, 0 outside 0-15).

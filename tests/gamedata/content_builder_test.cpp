@@ -19,6 +19,7 @@
 #include "content_builder/full_realm.h"
 #include "content_builder/full_realm_tribes.h"
 #include "content_builder/game_shader_resources.h"
+#include "content_builder/game_sound_content.h"
 #include "content_builder/sample_content.h"
 #include "content_builder/sample_startup.h"
 #include "content_fixture.h"
@@ -71,8 +72,19 @@ TEST(ContentBuilderTest, SampleScenarioListsEveryKindAtItsSize)
               (std::vector<uint32_t>{DATA_KIND_SCENARIO_HEADER, DATA_KIND_GAME_BLOCK, DATA_KIND_CITY}));
 }
 
-// The build writes the full realm's content into the default content folder, and the
-// content-delivery data into the boss folder beside it; both must be what the builder makes now.
+// The game's sound banks and voice files as content files.
+std::vector<SContentFile> GameSoundContent()
+{
+    std::vector<SContentFile> files;
+    for (SGameSoundFile& file : BuildGameSoundFiles()) {
+        files.push_back({file.name, std::move(file.bytes)});
+    }
+    return files;
+}
+
+// The build writes the full realm's content with the game's sound banks and voices into the default
+// content folder, and the content-delivery data into the boss folder beside it; all must be what the
+// builder makes now.
 TEST(ContentBuilderTest, GeneratedContentIsCurrent)
 {
     const struct {
@@ -81,6 +93,7 @@ TEST(ContentBuilderTest, GeneratedContentIsCurrent)
     } trees[] = {
         {QUOR_DEFAULT_CONTENT_DIR, BuildFullRealmContent()},
         {QUOR_DEFAULT_CONTENT_DIR "/../boss", BuildSampleBossFiles()},
+        {QUOR_DEFAULT_CONTENT_DIR, GameSoundContent()},
     };
     for (const auto& tree : trees) {
         ASSERT_FALSE(tree.files.empty());

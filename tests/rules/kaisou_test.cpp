@@ -12,6 +12,7 @@
 #include "shell/game_system.h"
 #include "shell/shell_services.h"
 #include "sound/sound_manager.h"
+#include "support/test_sound_manager.h"
 #include "text/mes_win.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -33,12 +34,13 @@ protected:
     }
     void TearDown() override {
         ResetServices();
+        DiscardSNDMGR();  // the tests after these run without a manager
         CRealmTest::TearDown();
     }
     static void ResetServices() {
         *pGetGame() = CGame();
         pGetMesWin()->ResetRecord();
-        ASSERT_TRUE(InitSNDMGR(1, nullptr));
+        ASSERT_NE(pStartTestSoundManager(), nullptr);
         pSNDMGR()->SetBGMPlaying(false);
         ClearCreatedMessages();
         ClearNarrationJournal();

@@ -21,6 +21,7 @@
 #include "shell/cafe_error_manager.h"
 #include "shell/shell_services.h"
 #include "sound/sound_manager.h"
+#include "support/test_sound_manager.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
         RecordMainThread();
         CMovieManager::CreateMovieManager();
-        ASSERT_TRUE(InitSNDMGR(1, nullptr));
+        ASSERT_NE(pStartTestSoundManager(true), nullptr);
         ASSERT_EQ(m_Errors.bSetupErrEula(), 1);
         CCafeErrorManager::SetInstance(&m_Errors);
     }
@@ -70,7 +71,7 @@ protected:
         // nothing could be presented after it.
         plat::Gx2SetForegroundReleased(false);
         CMovieManager::ReleaseMovieManager();
-        TermSNDMGR(nullptr);
+        DiscardSNDMGR();
     }
 
     // A manager started on this thread and made current.

@@ -21,6 +21,7 @@
 #include "shell/shell_services.h"
 #include "shell/view_loading.h"
 #include "sound/sound_manager.h"
+#include "support/test_sound_manager.h"
 #include "ui/framework/cafe_swkbd_manager.h"
 #include "ui/framework/callback_manager.h"
 #include "ui/framework/system_manager.h"
@@ -61,7 +62,7 @@ protected:
         ASSERT_NE(ovra::CCafeSystem::CreateSystem(m_pBlock, kBlockSize, &params), nullptr);
         RecordMainThread();
         SetAppProcessEnd(&NoProcessEnd);
-        ASSERT_TRUE(InitSNDMGR(1, nullptr));
+        ASSERT_NE(pStartTestSoundManager(), nullptr);
         ASSERT_EQ(CCafeSwkbdManager::bInitInstance(), 1);
         CCafeHomeManager::SetInstance(&m_Home);
         CCafeErrorManager::SetInstance(&m_Errors);
@@ -84,7 +85,7 @@ protected:
         CCafeHomeManager::SetInstance(nullptr);
         CCafeErrorManager::SetInstance(nullptr);
         CCafeSwkbdManager::TermInstance();
-        TermSNDMGR(nullptr);
+        DiscardSNDMGR();
         g_SystemManager.Term();
         g_SystemManager.ResetSystemEventJournal();
         g_nReadWaitFlag = 0;

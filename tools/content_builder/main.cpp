@@ -1,11 +1,13 @@
 // quor_content_builder [--large] <out dir> [<boss dir>]: writes the full realm's content tree (with
-// --large the large realm's, which the benchmarks play on) under the first folder and, when a second
-// is given, the content-delivery source folder's sample data under it.
+// --large the large realm's, which the benchmarks play on) with the game's sound banks and voice files
+// under the first folder and, when a second is given, the content-delivery source folder's sample data
+// under it.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "content_builder/full_realm.h"
+#include "content_builder/game_sound_content.h"
 #include "content_builder/large_realm.h"
 #include "content_builder/sample_startup.h"
 
@@ -18,7 +20,10 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string error;
-    const auto content = large ? content_builder::BuildLargeRealmContent() : content_builder::BuildFullRealmContent();
+    auto content = large ? content_builder::BuildLargeRealmContent() : content_builder::BuildFullRealmContent();
+    for (content_builder::SGameSoundFile& file : content_builder::BuildGameSoundFiles()) {
+        content.push_back({file.name, std::move(file.bytes)});
+    }
     if (!content_builder::bWriteContentFiles(argv[first], content, error) ||
         (argc - first == 2 &&
          !content_builder::bWriteContentFiles(argv[first + 1], content_builder::BuildSampleBossFiles(), error))) {

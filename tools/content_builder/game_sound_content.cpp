@@ -1,0 +1,113 @@
+// The game's sound content: the banks of the bank table and the voices of the voice table.
+#include "content_builder/game_sound_content.h"
+
+#include "content_builder/sound_container_content.h"
+#include "sound/res/sndres.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace content_builder {
+
+namespace {
+
+constexpr uint32_t kBankRate = 16000;
+constexpr uint32_t kBankToneMs = 40;
+constexpr uint32_t kVoiceRate = 8000;
+constexpr uint32_t kWiiVoiceHeader = 32;
+
+void PutWord(SeBytes* out, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        (*out)[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    }
+}
+
+// The number of programs of a bank: one past the highest position the sound-effect table names.
+uint32_t uiBankPrograms(int32_t bank)
+{
+    uint32_t count = 0;
+    for (const SSeData& row : SeDataTable) {
+        if (row.bank == bank) {
+            count = std::max(count, static_cast<uint32_t>(row.indexInBank) + 1);
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+double GameBankProgramHz(uint32_t program) { return 200.0 + 25.0 * program; }
+
+SSeBankFiles BuildGameSoundBank(int32_t bank)
+{
+    SSeBankSpec spec;
+    const uint32_t programs = uiBankPrograms(bank);
+    spec.samples.resize(programs);
+    spec.programs.resize(programs);
+    for (uint32_t n = 0; n < programs; ++n) {
+        spec.samples[n].pcm = SeTone(GameBankProgramHz(n), kBankToneMs, kBankRate, 0.5);
+        spec.samples[n].uiRate = kBankRate;  // 16-bit PCM
+        spec.samples[n].nLengthMs = static_cast<int32_t>(kBankToneMs);
+        spec.programs[n].parts = {SSePartSpec{}};
+        spec.programs[n].parts[0].sSample = static_cast<int16_t>(n);
+        if (bank == 6) {
+            // The positional bank: heard from 100 to 5,000 library units.
+            spec.programs[n].nMinDistance = 100;
+            spec.programs[n].nMaxDistance = 5000;
+        }
+    }
+    const SSeBankFiles bare = BuildSeBank(spec);
+    return {WrapSoundBankFile("WBH_", bare.header), WrapSoundBankFile("WBD_", bare.data)};
+}
+
+SeBytes BuildWiiVoice(const std::vector<int16_t>& pcm, uint32_t rate)
+{
+    const SeBytes channel = EncodeDspAdpcm(pcm, rate, false, 0);
+    SeBytes out(kWiiVoiceHeader, 0);
+    std::memcpy(out.data(), "WiiVoice", 8);
+    PutWord(&out, 0x08, kWiiVoiceHeader);
+    PutWord(&out, 0x10, static_cast<uint32_t>(kWiiVoiceHeader + channel.size()));
+    out.insert(out.end(), channel.begin(), channel.end());
+    return out;
+}
+
+// Six lengths and sixteen pitches, repeating every 48 ids: the builder encodes each tone once.
+uint32_t VoiceToneMs(int32_t id) { return 50 + 50 * static_cast<uint32_t>(id % 6); }
+
+double VoiceToneHz(int32_t id) { return 150.0 + 25.0 * static_cast<double>(id % 16); }
+
+SeBytes BuildVoiceFile(int32_t id)
+{
+    static std::mutex s_lock;
+    static std::map<int32_t, SeBytes> s_tones;
+    const int32_t key = id % 48;
+    std::lock_guard<std::mutex> hold(s_lock);
+    auto found = s_tones.find(key);
+    if (found == s_tones.end()) {
+        found = s_tones
+                    .emplace(key, BuildSoundStreamset({BuildWiiVoice(
+                                      SeTone(VoiceToneHz(id), VoiceToneMs(id), kVoiceRate, 0.5), kVoiceRate)}))
+                    .first;
+    }
+    return found->second;
+}
+
+std::vector<SGameSoundFile> BuildGameSoundFiles()
+{
+    std::vector<SGameSoundFile> files;
+    for (const SSoundBank& bank : SoundBankTable) {
+        SSeBankFiles built = BuildGameSoundBank(bank.id);
+        files.push_back({std::string(bank.name) + ".hdw", std::move(built.header)});
+        files.push_back({std::string(bank.name) + ".bdw", std::move(built.data)});
+    }
+    const SVoiceData* voices = VoiceDataTable();
+    for (int32_t row = 0; voices != nullptr && row < kVoiceCount; ++row) {
+        files.push_back({voices[row].path, BuildVoiceFile(voices[row].id)});
+    }
+    return files;
+}
+
+}  // namespace content_builder

@@ -1,0 +1,32 @@
+// The game's sound content: the seven sound-effect banks of the bank table (".hdw" and ".bdw" files,
+// each program a short tone whose pitch tells its number) and every voice file of the voice table (a
+// stream-set container over one "WiiVoice" DSP-ADPCM channel, a tone of 50 to 300 ms: 48 tones, each
+// encoded once).
+#pragma once
+#include "content_builder/se_bank_content.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace content_builder {
+
+// The pitch of program n of any game bank.
+double GameBankProgramHz(uint32_t program);
+// The bank's two files: its header file and its data file in the engine's bank containers.
+SSeBankFiles BuildGameSoundBank(int32_t bank);
+// A "WiiVoice" file over the samples at rate (one DSP-ADPCM channel) and its stream-set container.
+SeBytes BuildWiiVoice(const std::vector<int16_t>& pcm, uint32_t rate);
+SeBytes BuildVoiceFile(int32_t id);
+// The length in milliseconds and the pitch of voice id's tone.
+uint32_t VoiceToneMs(int32_t id);
+double VoiceToneHz(int32_t id);
+
+struct SGameSoundFile {
+    std::string name;
+    SeBytes bytes;
+};
+// Every bank file and every voice file, named as the game opens them.
+std::vector<SGameSoundFile> BuildGameSoundFiles();
+
+}  // namespace content_builder
