@@ -14,6 +14,7 @@
 #include "gamedata/realm/house_design.h"
 #include "gamedata/realm/result.h"
 #include "info_panes_realm.h"
+#include "panes_gl_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
@@ -78,26 +79,12 @@ std::vector<SOwnGroup> PaneGroups()
     };
 }
 
-class InfoPanesGl : public widget_gl_fixture::WidgetGlFixture {
+class InfoPanesGl : public panes_gl_fixture::TPanesGl<CRealm> {
 protected:
     void SetUp() override
     {
-        WidgetGlFixture::SetUp();
-        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
-                             PaneGroups());
-        m_Realm.Up();
+        StartPanes(PaneGroups());
         m_Realm.UpMore();
-        m_bUp = true;
-    }
-    void TearDown() override
-    {
-        if (m_bUp) {
-            CInpEvent::SetFrame(nullptr);
-            g_WindowSystem.SetFocusView(nullptr, 1);
-            CBalloonInfoManager::Destroy();
-            m_Realm.Down();
-        }
-        WidgetGlFixture::TearDown();
     }
 
     // The picture of the modal pane run opens, once it has settled; the pane is then cancelled.
@@ -124,9 +111,6 @@ protected:
         CInpEvent::SetFrame(nullptr);
         return s_Picture;
     }
-
-    CRealm m_Realm;
-    bool m_bUp = false;
 };
 
 // The district pane of a district that is not the sovereign's.

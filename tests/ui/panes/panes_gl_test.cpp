@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gamedata/game_data.h"
+#include "panes_gl_fixture.h"
 #include "panes_realm.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
@@ -37,29 +38,9 @@ std::vector<SOwnGroup> PaneGroups()
             {73, 398, 694, 696, {}},   {84, 399, 1108, 1127, {}}, {249, 400, 4516, 4519, {}}};
 }
 
-class PanesGl : public widget_gl_fixture::WidgetGlFixture {
+class PanesGl : public panes_gl_fixture::TPanesGl<CPanesRealm> {
 protected:
-    void SetUp() override
-    {
-        WidgetGlFixture::SetUp();
-        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
-                    PaneGroups());
-        m_Realm.Up();
-        m_bUp = true;
-    }
-    void TearDown() override
-    {
-        if (m_bUp) {
-            CInpEvent::SetFrame(nullptr);
-            g_WindowSystem.SetFocusView(nullptr, 1);
-            CBalloonInfoManager::Destroy();
-            m_Realm.Down();
-        }
-        WidgetGlFixture::TearDown();
-    }
-
-    CPanesRealm m_Realm;
-    bool m_bUp = false;
+    void SetUp() override { StartPanes(PaneGroups()); }
 };
 
 // A sheet of balloons: an officer, a city, a city's small-map kind, a troop type, a skill, the council
