@@ -20,11 +20,9 @@
 #include "platform/kernel/os_time.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
-#include "ui/panes/balloon_info.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/card_get_direction_view.h"
 #include "ui/panes/loading_biography_dialog.h"
-#include "ui/widgets/inp_event.h"
 
 namespace info_panes_gl_test {
 
@@ -85,31 +83,6 @@ protected:
     {
         StartPanes(PaneGroups());
         m_Realm.UpMore();
-    }
-
-    // The picture of the modal pane run opens, once it has settled; the pane is then cancelled.
-    static plat::SGx2Frame Picture(const std::function<void()>& run)
-    {
-        static int32_t s_nFrame = 0;
-        static plat::SGx2Frame s_Picture;
-        constexpr int32_t kPictureFrame = 12;
-        s_nFrame = 0;
-        s_Picture = plat::SGx2Frame{};
-        CInpEvent::SetFrame([]() -> int32_t {
-            ++s_nFrame;
-            if (s_nFrame == kPictureFrame) {
-                s_Picture = HalfSize(Frame());
-                CInpEvent::s_bCancel = 1;
-                return 0;
-            }
-            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-            g_WindowSystem.UpdateView();
-            g_WindowSystem.TimerEventCheck();
-            return 0;
-        });
-        run();
-        CInpEvent::SetFrame(nullptr);
-        return s_Picture;
     }
 };
 

@@ -13,12 +13,9 @@
 #include "panes_realm.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
-#include "platform/kernel/os_time.h"
-#include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/detail_panes.h"
-#include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace panes_gl_test {
@@ -88,34 +85,21 @@ TEST_F(PanesGl, ASheetOfBalloons)
 // The officer pane on its basic page, drawn through the display once it has settled, then cancelled.
 TEST_F(PanesGl, TheOfficerPaneBasicPage)
 {
-    static int32_t s_nFrame = 0;
-    static plat::SGx2Frame s_Picture;
-    constexpr int32_t kPictureFrame = 12;
-    s_nFrame = 0;
-    CInpEvent::SetFrame([]() -> int32_t {
-        ++s_nFrame;
-        if (s_nFrame == kPictureFrame) {
-            s_Picture = HalfSize(Frame());
-            CInpEvent::s_bCancel = 1;
-            return 0;
-        }
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-        g_WindowSystem.UpdateView();
-        g_WindowSystem.TimerEventCheck();
-        return 0;
-    });
     std::vector<CSelData> rows;
     for (int32_t p : {kOfficerA, kOfficerB, kOfficerC}) {
         rows.emplace_back(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
     }
     int32_t exit = -1;
     int32_t cancelled = -1;
-    const int32_t row = CDetailsInfoPersonCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()),
-                                                          nullptr, static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
+    int32_t row = -1;
+    const plat::SGx2Frame picture = Picture([&] {
+        row = CDetailsInfoPersonCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
+                                                static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
+    });
     EXPECT_EQ(row, 0);
     EXPECT_EQ(exit, 5);
-    ASSERT_EQ(s_nFrame, kPictureFrame);
-    EXPECT_TRUE(picture_golden::MatchesGolden("officer_pane_basic", s_Picture));
+    ASSERT_EQ(nPictureFrames(), kPictureFrame);
+    EXPECT_TRUE(picture_golden::MatchesGolden("officer_pane_basic", picture));
 }
 
 }  // namespace panes_gl_test
