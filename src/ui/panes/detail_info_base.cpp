@@ -330,6 +330,15 @@ void CDetailsInfoBase::DropTabButtons()
     DropWidget(m_pcTabGroup, pGetParamAllocator());
 }
 
+void CDetailsInfoBase::DropListAndButtons()
+{
+    if (m_pcList != nullptr || m_pcRenderer != nullptr) {
+        DeleteScrollView();
+    }
+    DropEach(m_apcNarrow, pGetParamAllocator());
+    DropTabButtons();
+}
+
 void CDetailsInfoBase::CreateTabButtons(const char* const* texts, uint32_t count, int32_t mode, int32_t width,
                                         uint32_t priority, uint32_t buttonId, CNPOINT textOffset)
 {

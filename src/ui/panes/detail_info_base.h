@@ -298,6 +298,8 @@ protected:
     }
     // The tab strip's buttons and group given back.
     void DropTabButtons();
+    // The record list (when it was made), the narrow-down buttons and the tab strip given back.
+    void DropListAndButtons();
     template <class T, size_t N>
     static void DropEach(T* (&objects)[N], ovra::IMemoryAllocator* allocator)
     {

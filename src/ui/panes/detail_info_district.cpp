@@ -212,12 +212,8 @@ bool CDetailsInfoDistrict::bAddToManager()
 void CDetailsInfoDistrict::DeleteContent()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    if (m_pcList != nullptr || m_pcRenderer != nullptr) {
-        DeleteScrollView();
-    }
-    DropEach(m_apcNarrow, allocator);
     DropChildView(m_pcMinimap, allocator);
-    DropTabButtons();
+    DropListAndButtons();
     DropTerminated(m_pcCaption, allocator);
     DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);

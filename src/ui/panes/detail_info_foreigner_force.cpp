@@ -389,15 +389,11 @@ bool CDetailsInfoForeignerForce::bAddToManager()
 void CDetailsInfoForeignerForce::DeleteContent()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    if (m_pcList != nullptr || m_pcRenderer != nullptr) {
-        DeleteScrollView();
-    }
     for (CDetailInfoButaiView*& card : m_apcCard) {
         DropChildView(card, allocator);
     }
-    DropEach(m_apcNarrow, allocator);
     DropChildView(m_pcMinimap, allocator);
-    DropTabButtons();
+    DropListAndButtons();
     DropTerminated(m_pcCaption, allocator);
     DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);

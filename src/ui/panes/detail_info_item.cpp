@@ -210,10 +210,7 @@ bool CDetailsInfoItem::bAddToManager()
 void CDetailsInfoItem::DeleteContent()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
-    if (m_pcList != nullptr || m_pcRenderer != nullptr) {
-        DeleteScrollView();
-    }
-    DropTabButtons();
+    DropListAndButtons();
     DropEachTerminated(m_apcText, allocator);
     DropEachTerminated(m_apcSprite, allocator);
     DropEach(m_apcRow, allocator);

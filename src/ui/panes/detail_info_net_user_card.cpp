@@ -276,10 +276,7 @@ void CDetailsInfoNetUserCard::DeleteContent()
 {
     ovra::IMemoryAllocator* allocator = pGetParamAllocator();
     DeleteVLineSprite();
-    if (m_pcList != nullptr || m_pcRenderer != nullptr) {
-        DeleteScrollView();
-    }
-    DropTabButtons();
+    DropListAndButtons();
     DropChildView(m_pcTactic, allocator);
     DropTerminated(m_pcCaption, allocator);
     DropEachTerminated(m_apcSprite, allocator);

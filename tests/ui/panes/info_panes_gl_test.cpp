@@ -14,16 +14,15 @@
 #include "gamedata/realm/house_design.h"
 #include "gamedata/realm/result.h"
 #include "info_panes_realm.h"
+#include "panes_gl_fixture.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "platform/kernel/os_time.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
-#include "ui/panes/balloon_info.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/card_get_direction_view.h"
 #include "ui/panes/loading_biography_dialog.h"
-#include "ui/widgets/inp_event.h"
 
 namespace info_panes_gl_test {
 
@@ -78,55 +77,13 @@ std::vector<SOwnGroup> PaneGroups()
     };
 }
 
-class InfoPanesGl : public widget_gl_fixture::WidgetGlFixture {
+class InfoPanesGl : public panes_gl_fixture::TPanesGl<CRealm> {
 protected:
     void SetUp() override
     {
-        WidgetGlFixture::SetUp();
-        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
-                             PaneGroups());
-        m_Realm.Up();
+        StartPanes(PaneGroups());
         m_Realm.UpMore();
-        m_bUp = true;
     }
-    void TearDown() override
-    {
-        if (m_bUp) {
-            CInpEvent::SetFrame(nullptr);
-            g_WindowSystem.SetFocusView(nullptr, 1);
-            CBalloonInfoManager::Destroy();
-            m_Realm.Down();
-        }
-        WidgetGlFixture::TearDown();
-    }
-
-    // The picture of the modal pane run opens, once it has settled; the pane is then cancelled.
-    static plat::SGx2Frame Picture(const std::function<void()>& run)
-    {
-        static int32_t s_nFrame = 0;
-        static plat::SGx2Frame s_Picture;
-        constexpr int32_t kPictureFrame = 12;
-        s_nFrame = 0;
-        s_Picture = plat::SGx2Frame{};
-        CInpEvent::SetFrame([]() -> int32_t {
-            ++s_nFrame;
-            if (s_nFrame == kPictureFrame) {
-                s_Picture = HalfSize(Frame());
-                CInpEvent::s_bCancel = 1;
-                return 0;
-            }
-            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-            g_WindowSystem.UpdateView();
-            g_WindowSystem.TimerEventCheck();
-            return 0;
-        });
-        run();
-        CInpEvent::SetFrame(nullptr);
-        return s_Picture;
-    }
-
-    CRealm m_Realm;
-    bool m_bUp = false;
 };
 
 // The district pane of a district that is not the sovereign's.

@@ -76,6 +76,23 @@ protected:
         pane->EventHandle(record);
     }
     static CDistrict* District(int32_t d) { return g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d)); }
+    // The tribe's pane opened on a list of the tribe alone (view-only or not), run with the actions at
+    // their frames.
+    void RunTribePane(int32_t viewOnly, std::vector<std::pair<int32_t, Action>> actions)
+    {
+        CForeignerForce* tribe =
+            g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(CRealm::kTribe));
+        std::vector<CSelData> rows{CSelData(tribe)};
+        int32_t exit = -1;
+        int32_t cancelled = -1;
+        Run("",
+            [&] {
+                return CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
+                                                                 static_cast<EForeignerForce>(CRealm::kTribe), exit,
+                                                                 cancelled, 0, viewOnly);
+            },
+            std::move(actions));
+    }
 
     CRealm m_Realm;
 };
@@ -172,9 +189,6 @@ TEST(ForeignerForceCards, ArmsCells)
 // officer on active duty with the tribe holds an item.
 TEST_F(InfoPanesTest, ForeignerUnitCardsAndRelatedLists)
 {
-    CForeignerForce* tribe =
-        g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(CRealm::kTribe));
-    std::vector<CSelData> rows{CSelData(tribe)};
     std::vector<std::string> seen;
     const auto cards = [&seen](const char* when) {
         auto* pane = Pane<CDetailsInfoForeignerForce>();
@@ -187,31 +201,23 @@ TEST_F(InfoPanesTest, ForeignerUnitCardsAndRelatedLists)
         seen.push_back(std::string(when) + " " + shown + " officers " + std::to_string(pane->isKindEnabled(2)) +
                        " items " + std::to_string(pane->isKindEnabled(4)));
     };
-    int32_t exit = -1;
-    int32_t cancelled = -1;
-    Run("",
-        [&] {
-            return CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
-                                                             static_cast<EForeignerForce>(CRealm::kTribe), exit,
-                                                             cancelled, 0, 0);
-        },
-        {{3, [&] { cards("none"); }},
-         {4,
-          [&] {
-              CRealm::TribeArmy({{CRealm::kTribeChief, 12345}});
-              cards("one");
-              const std::vector<const SDrawCall*> calls =
-                  TextsOn(Pane<CDetailsInfoForeignerForce>()->pcGetCard(0)->pcGetSoldierText()->pGetOwnSurface());
-              seen.push_back(calls.empty() ? std::string("-") : std::string(calls.back()->szText));
-          }},
-         {5,
-          [&] {
-              CRealm::TribeArmy({{40, 1}, {41, 1}, {-1, 1}, {40, 1}, {40, 1}, {40, 1}, {40, 1}});
-              m_Realm.Someone(41);
-              CRealm::Give(kItem, CRealm::kTribeChief);
-              cards("full");
-              Pane<CDetailsInfoForeignerForce>()->on_ru_up(nullptr);
-          }}});
+    RunTribePane(0, {{3, [&] { cards("none"); }},
+            {4,
+             [&] {
+                 CRealm::TribeArmy({{CRealm::kTribeChief, 12345}});
+                 cards("one");
+                 const std::vector<const SDrawCall*> calls =
+                     TextsOn(Pane<CDetailsInfoForeignerForce>()->pcGetCard(0)->pcGetSoldierText()->pGetOwnSurface());
+                 seen.push_back(calls.empty() ? std::string("-") : std::string(calls.back()->szText));
+             }},
+            {5,
+             [&] {
+                 CRealm::TribeArmy({{40, 1}, {41, 1}, {-1, 1}, {40, 1}, {40, 1}, {40, 1}, {40, 1}});
+                 m_Realm.Someone(41);
+                 CRealm::Give(kItem, CRealm::kTribeChief);
+                 cards("full");
+                 Pane<CDetailsInfoForeignerForce>()->on_ru_up(nullptr);
+             }}});
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], "none 000000 officers 0 items 0");
     EXPECT_EQ(seen[1], "one 100000 officers 0 items 0");
@@ -222,23 +228,12 @@ TEST_F(InfoPanesTest, ForeignerUnitCardsAndRelatedLists)
 // Opened view-only, the pane has no decide button.
 TEST_F(InfoPanesTest, ForeignerPaneViewOnly)
 {
-    CForeignerForce* tribe =
-        g_GameData.cGetForeignerForceElement()->pcGetForeignerForce(static_cast<EForeignerForce>(CRealm::kTribe));
-    std::vector<CSelData> rows{CSelData(tribe)};
     int32_t decide = -1;
-    int32_t exit = -1;
-    int32_t cancelled = -1;
-    Run("",
-        [&] {
-            return CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
-                                                             static_cast<EForeignerForce>(CRealm::kTribe), exit,
-                                                             cancelled, 0, 1);
-        },
-        {{3, [&] {
-              auto* pane = Pane<CDetailsInfoForeignerForce>();
-              decide = pane->pcGetDecide() != nullptr ? 1 : 0;
-              pane->on_ru_up(nullptr);
-          }}});
+    RunTribePane(1, {{3, [&] {
+                          auto* pane = Pane<CDetailsInfoForeignerForce>();
+                          decide = pane->pcGetDecide() != nullptr ? 1 : 0;
+                          pane->on_ru_up(nullptr);
+                      }}});
     EXPECT_EQ(decide, 0);
 }
 

@@ -56,6 +56,29 @@ protected:
         ListCtrlFixture::TearDown();
     }
 
+    // The list of kind over rows opened (captions by kind, a push opening the row's pane) and run by
+    // script; the transcript (the openings, the panes' changes, the list-run log, the result and the
+    // frames run) matched against the golden, and no modal view left behind.
+    void WalkList(EDataKind kind, std::vector<CSelData>& rows, const char* script, const char* golden)
+    {
+        CListCtrl list;
+        list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
+        const int32_t result = Run(script, [&] {
+            return list.nOpen(LISTTYPE_NORMAL, kind, rows.data(), static_cast<uint32_t>(rows.size()), 0, 1,
+                              LBMODE_JUMP, nullptr, nullptr, 0x1000, CANCEL_CLOSE, &m_Heap, nullptr, -1, -1, nullptr,
+                              -1);
+        });
+        std::string transcript = m_strLog + "-- the list-run log\n";
+        for (uint32_t i = 0; const list_run_log::SEntry* entry = list_run_log::pGetEntry(i); ++i) {
+            char line[96] = {};
+            list_run_log::Format(*entry, line, sizeof(line));
+            transcript += std::string(line) + "\n";
+        }
+        transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
+        EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/" + golden, transcript));
+        EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    }
+
     list_screen::CListOpenings m_Openings;
     pane_screen::CPaneWatch m_Panes;
 };
@@ -84,28 +107,13 @@ TEST_F(PaneWalk, AnOfficerPaneWalk)
             }
         }
     }
-    CListCtrl list;
-    list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
-    const int32_t result = Run("on list 31/1: pick 0\n"
-                               "on pane person/1: next, tab 1, narrow 0\n"
-                               "on list 32/1: cancel\n"
-                               "on pane person/2: close\n"
-                               "on list 31/2: cancel\n",
-                               [&] {
-                                   return list.nOpen(LISTTYPE_NORMAL, kListDataPerson, rows.data(),
-                                                     static_cast<uint32_t>(rows.size()), 0, 1, LBMODE_JUMP, nullptr,
-                                                     nullptr, 0x1000, CANCEL_CLOSE, &m_Heap, nullptr, -1, -1, nullptr,
-                                                     -1);
-                               });
-    std::string transcript = m_strLog + "-- the list-run log\n";
-    for (uint32_t i = 0; const list_run_log::SEntry* entry = list_run_log::pGetEntry(i); ++i) {
-        char line[96] = {};
-        list_run_log::Format(*entry, line, sizeof(line));
-        transcript += std::string(line) + "\n";
-    }
-    transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
-    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_officer.txt", transcript));
-    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    WalkList(kListDataPerson, rows,
+             "on list 31/1: pick 0\n"
+             "on pane person/1: next, tab 1, narrow 0\n"
+             "on list 32/1: cancel\n"
+             "on pane person/2: close\n"
+             "on list 31/2: cancel\n",
+             "pane_walk_officer.txt");
 }
 
 // Cities of the realm: the list opens the first city's pane, which turns to its technology page and
@@ -121,28 +129,13 @@ TEST_F(PaneWalk, ACityPaneWalk)
         }
     }
     ASSERT_FALSE(rows.empty());
-    CListCtrl list;
-    list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
-    const int32_t result = Run("on list 30/1: pick 0\n"
-                               "on pane city/1: tab 2, narrow 0\n"
-                               "on list 149/1: cancel\n"
-                               "on pane city/2: close\n"
-                               "on list 30/2: cancel\n",
-                               [&] {
-                                   return list.nOpen(LISTTYPE_NORMAL, kListDataCity, rows.data(),
-                                                     static_cast<uint32_t>(rows.size()), 0, 1, LBMODE_JUMP, nullptr,
-                                                     nullptr, 0x1000, CANCEL_CLOSE, &m_Heap, nullptr, -1, -1, nullptr,
-                                                     -1);
-                               });
-    std::string transcript = m_strLog + "-- the list-run log\n";
-    for (uint32_t i = 0; const list_run_log::SEntry* entry = list_run_log::pGetEntry(i); ++i) {
-        char line[96] = {};
-        list_run_log::Format(*entry, line, sizeof(line));
-        transcript += std::string(line) + "\n";
-    }
-    transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
-    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_city.txt", transcript));
-    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    WalkList(kListDataCity, rows,
+             "on list 30/1: pick 0\n"
+             "on pane city/1: tab 2, narrow 0\n"
+             "on list 149/1: cancel\n"
+             "on pane city/2: close\n"
+             "on list 30/2: cancel\n",
+             "pane_walk_city.txt");
 }
 
 // Two treasures of the realm and a made one: the list opens the first one's pane, which moves down the
@@ -171,26 +164,11 @@ TEST_F(PaneWalk, AnItemPaneWalk)
     put(biography->pbyGet<SItemBiographySaveData::kText>(), SItemBiographySaveData::kText.uiLength,
         "Forged for the player's own house");
     rows.emplace_back(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(CItem::kTourokuFirst)));
-    CListCtrl list;
-    list.SetFlag(CListCtrl::FLAG_CAPTION_BY_KIND, 1);
-    const int32_t result = Run("on list 32/1: pick 0\n"
-                               "on pane item/1: next, next, close\n"
-                               "on list 32/2: cancel\n",
-                               [&] {
-                                   return list.nOpen(LISTTYPE_NORMAL, kListDataItem, rows.data(),
-                                                     static_cast<uint32_t>(rows.size()), 0, 1, LBMODE_JUMP, nullptr,
-                                                     nullptr, 0x1000, CANCEL_CLOSE, &m_Heap, nullptr, -1, -1, nullptr,
-                                                     -1);
-                               });
-    std::string transcript = m_strLog + "-- the list-run log\n";
-    for (uint32_t i = 0; const list_run_log::SEntry* entry = list_run_log::pGetEntry(i); ++i) {
-        char line[96] = {};
-        list_run_log::Format(*entry, line, sizeof(line));
-        transcript += std::string(line) + "\n";
-    }
-    transcript += "-- result " + std::to_string(result) + ", frames " + std::to_string(m_nFrames) + "\n";
-    EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_GOLDEN_DIR) + "/pane_walk_item.txt", transcript));
-    EXPECT_EQ(g_WindowSystem.pGetModalView(), nullptr);
+    WalkList(kListDataItem, rows,
+             "on list 32/1: pick 0\n"
+             "on pane item/1: next, next, close\n"
+             "on list 32/2: cancel\n",
+             "pane_walk_item.txt");
 }
 
 }  // namespace pane_walk_test

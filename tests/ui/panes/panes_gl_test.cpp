@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "gamedata/game_data.h"
+#include "panes_gl_fixture.h"
 #include "panes_realm.h"
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
-#include "platform/kernel/os_time.h"
-#include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
 #include "ui/panes/detail_panes.h"
-#include "ui/widgets/inp_event.h"
 #include "ui/widgets/layout_helper.h"
 
 namespace panes_gl_test {
@@ -37,29 +35,9 @@ std::vector<SOwnGroup> PaneGroups()
             {73, 398, 694, 696, {}},   {84, 399, 1108, 1127, {}}, {249, 400, 4516, 4519, {}}};
 }
 
-class PanesGl : public widget_gl_fixture::WidgetGlFixture {
+class PanesGl : public panes_gl_fixture::TPanesGl<CPanesRealm> {
 protected:
-    void SetUp() override
-    {
-        WidgetGlFixture::SetUp();
-        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
-                    PaneGroups());
-        m_Realm.Up();
-        m_bUp = true;
-    }
-    void TearDown() override
-    {
-        if (m_bUp) {
-            CInpEvent::SetFrame(nullptr);
-            g_WindowSystem.SetFocusView(nullptr, 1);
-            CBalloonInfoManager::Destroy();
-            m_Realm.Down();
-        }
-        WidgetGlFixture::TearDown();
-    }
-
-    CPanesRealm m_Realm;
-    bool m_bUp = false;
+    void SetUp() override { StartPanes(PaneGroups()); }
 };
 
 // A sheet of balloons: an officer, a city, a city's small-map kind, a troop type, a skill, the council
@@ -107,34 +85,21 @@ TEST_F(PanesGl, ASheetOfBalloons)
 // The officer pane on its basic page, drawn through the display once it has settled, then cancelled.
 TEST_F(PanesGl, TheOfficerPaneBasicPage)
 {
-    static int32_t s_nFrame = 0;
-    static plat::SGx2Frame s_Picture;
-    constexpr int32_t kPictureFrame = 12;
-    s_nFrame = 0;
-    CInpEvent::SetFrame([]() -> int32_t {
-        ++s_nFrame;
-        if (s_nFrame == kPictureFrame) {
-            s_Picture = HalfSize(Frame());
-            CInpEvent::s_bCancel = 1;
-            return 0;
-        }
-        plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-        g_WindowSystem.UpdateView();
-        g_WindowSystem.TimerEventCheck();
-        return 0;
-    });
     std::vector<CSelData> rows;
     for (int32_t p : {kOfficerA, kOfficerB, kOfficerC}) {
         rows.emplace_back(g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(p)));
     }
     int32_t exit = -1;
     int32_t cancelled = -1;
-    const int32_t row = CDetailsInfoPersonCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()),
-                                                          nullptr, static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
+    int32_t row = -1;
+    const plat::SGx2Frame picture = Picture([&] {
+        row = CDetailsInfoPersonCtrl::DoCommand(&m_Heap, rows.data(), static_cast<uint32_t>(rows.size()), nullptr,
+                                                static_cast<EPerson>(kOfficerA), exit, cancelled, 0);
+    });
     EXPECT_EQ(row, 0);
     EXPECT_EQ(exit, 5);
-    ASSERT_EQ(s_nFrame, kPictureFrame);
-    EXPECT_TRUE(picture_golden::MatchesGolden("officer_pane_basic", s_Picture));
+    ASSERT_EQ(nPictureFrames(), kPictureFrame);
+    EXPECT_TRUE(picture_golden::MatchesGolden("officer_pane_basic", picture));
 }
 
 }  // namespace panes_gl_test

@@ -1,0 +1,75 @@
+// The pane picture tests' fixture: the gl screen with the officers' faces and the test's own part
+// groups over a small realm of the pane tests, and the picture of a modal pane once it has settled;
+// torn down, the input frame, the focus, the balloons and the realm let go.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "platform/kernel/os_time.h"
+#include "ui/framework/window_system.h"
+#include "ui/panes/balloon_info.h"
+#include "ui/widgets/inp_event.h"
+
+namespace panes_gl_fixture {
+
+template <class TRealm>
+class TPanesGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    // The screen started with the faces and groups, and the realm up.
+    void StartPanes(const std::vector<widget_gl_fixture::SOwnGroup>& groups)
+    {
+        WidgetGlFixture::SetUp();
+        StartScreenWithFaces({34, 35, 37, 38, 41, 42, 43, 82, 79, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235},
+                             groups);
+        m_Realm.Up();
+        m_bUp = true;
+    }
+    void TearDown() override
+    {
+        if (m_bUp) {
+            CInpEvent::SetFrame(nullptr);
+            g_WindowSystem.SetFocusView(nullptr, 1);
+            CBalloonInfoManager::Destroy();
+            m_Realm.Down();
+        }
+        WidgetGlFixture::TearDown();
+    }
+
+    static constexpr int32_t kPictureFrame = 12;
+    // The picture of the modal pane run opens, once it has settled (frame kPictureFrame); the pane is
+    // then cancelled.
+    static plat::SGx2Frame Picture(const std::function<void()>& run)
+    {
+        static plat::SGx2Frame s_Picture;
+        s_nPictureFrames = 0;
+        s_Picture = plat::SGx2Frame{};
+        CInpEvent::SetFrame([]() -> int32_t {
+            ++s_nPictureFrames;
+            if (s_nPictureFrames == kPictureFrame) {
+                s_Picture = HalfSize(Frame());
+                CInpEvent::s_bCancel = 1;
+                return 0;
+            }
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+            g_WindowSystem.TimerEventCheck();
+            return 0;
+        });
+        run();
+        CInpEvent::SetFrame(nullptr);
+        return s_Picture;
+    }
+    // The frames the last Picture ran.
+    static int32_t nPictureFrames() { return s_nPictureFrames; }
+
+    TRealm m_Realm;
+    bool m_bUp = false;
+
+private:
+    static inline int32_t s_nPictureFrames = 0;
+};
+
+}  // namespace panes_gl_fixture
