@@ -50,33 +50,12 @@ protected:
     static plat::SGx2Frame Picture(int32_t mode, const std::function<void()>& before = {})
     {
         static constexpr int32_t kPictureFrame = 30;
-        static int32_t s_nFrame;
-        static plat::SGx2Frame s_Picture;
-        static const std::function<void()>* s_pBefore;
-        s_nFrame = 0;
-        s_Picture = {};
-        s_pBefore = &before;
-        CInpEvent::SetFrame([]() -> int32_t {
-            ++s_nFrame;
-            if (s_nFrame == 2 && *s_pBefore) {
-                (*s_pBefore)();
-            }
-            if (s_nFrame == kPictureFrame) {
-                s_Picture = HalfSize(Frame());
-            }
-            if (s_nFrame >= kPictureFrame) {
-                CInpEvent::s_bCancel = 1;
-                return 0;
-            }
-            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-            g_WindowSystem.UpdateView();
-            g_WindowSystem.TimerEventCheck();
-            return 0;
-        });
-        EXPECT_EQ(ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode)), kConfigCancelled);
-        CInpEvent::SetFrame(nullptr);
-        EXPECT_GE(s_nFrame, kPictureFrame);
-        return s_Picture;
+        return SteppedPicture(
+            kPictureFrame, 2,
+            [mode] {
+                EXPECT_EQ(ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode)), kConfigCancelled);
+            },
+            before);
     }
 
     bool m_bUp = false;
