@@ -47,6 +47,15 @@ void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* p
                      ovra::IMemoryAllocator* allocator, bool many = false);
 // The focus stands on the image list or on one of its buttons.
 bool isListFocused(const CImageListCtrl* list);
+// A key over the image list: act runs while the focus stands on the list or one of its buttons; the
+// key is taken (1) either way.
+template <typename Act>
+int32_t nListKey(const CImageListCtrl* list, Act&& act) {
+    if (isListFocused(list)) {
+        act();
+    }
+    return 1;
+}
 // Every row chosen, or none when all chosen already were.
 void SwitchAllRows(CSelData* rows, int32_t count, int32_t chosen);
 // The part groups of the buttons (82) and of the tab and policy pictures (10 to 21) loaded or released.

@@ -437,17 +437,11 @@ int32_t CShobatsuCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
 }
 
 int32_t CShobatsuCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
-    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
-        ShowInfoList();
-    }
-    return 1;
+    return facility_dialog_parts::nListKey(m_pcImageList, [this] { ShowInfoList(); });
 }
 
 int32_t CShobatsuCmdDialog::on_r3_up(EVENT_DATA* /*event*/) {
-    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
-        SwitchAllSelect();
-    }
-    return 1;
+    return facility_dialog_parts::nListKey(m_pcImageList, [this] { SwitchAllSelect(); });
 }
 
 void CShobatsuCmdDialog::EventHandle(SEventRecord& record) {
