@@ -9,10 +9,10 @@
 
 #include "gamedata/game_system_data.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/startup_panel_groups.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "shell/game_system.h"
 #include "startup/config/startup_configuration_dlg.h"
-#include "startup/newgame/newgame_parts.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 
@@ -25,9 +25,7 @@ protected:
         WidgetGlFixture::SetUp();
         // The panel (44), the information boxes (68), the screen border (275) and the tab bar's icons
         // (249) as groups of the test's own.
-        std::vector<widget_gl_fixture::SOwnGroup> own = newgame_parts::OwnGroups();
-        own.push_back({44, 1860, 537, 545, {}});
-        own.push_back({68, 1861, 667, 675, {}});
+        std::vector<widget_gl_fixture::SOwnGroup> own = startup_panel_groups::PanelGroups();
         own.push_back({275, 1862, 4668, 4676, {}});
         own.push_back({249, 1863, 4516, 4519, {}});
         StartScreen({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 241, 291},
