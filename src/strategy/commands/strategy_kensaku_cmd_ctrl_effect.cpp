@@ -174,7 +174,7 @@ bool bWearDownKensaku(Get&& get, Set&& set) {
     return before != get();
 }
 
-// The gatherer of the cities the force's soldier attacks reach.
+// What fills the list of the cities the force's attacks on soldiers reach.
 auto HeiKougekiTargetsKensaku(const SEffectScopeKensaku& scope) {
     const EForce force = scope.pForce->eGetNumber();
     return [force](ECity* cities) { return quorfunc::nGetHeiKougekiTargetCityArray(cities, force); };
