@@ -154,8 +154,36 @@ void BoostEffectKensaku(CPerson* proposer, CDistrict* district, int32_t success,
     }
 }
 
-// The defence of a city element after the damage; true when it changed.
-bool bDamageKensaku(int32_t before, int32_t after) { return before != after; }
+// fn run on every bound city of the list gather fills (at most the city count), in its order.
+template <typename Gather, typename Fn>
+void ForEachListedCityKensaku(Gather&& gather, Fn&& fn) {
+    ECity cities[kCityMaxKensaku];
+    const int32_t count = gather(cities);
+    for (int32_t i = 0; i < std::min(count, kCityMaxKensaku); ++i) {
+        if (CCity* city = realm_lookup::pcBoundCity(cities[i]); city != nullptr) {
+            fn(*city);
+        }
+    }
+}
+
+// One defence worn down through its getter and setter; true when it changed.
+template <typename Get, typename Set>
+bool bWearDownKensaku(Get&& get, Set&& set) {
+    const int32_t before = get();
+    set(nRetNewDeffence(before));
+    return before != get();
+}
+
+// What fills the list of the cities the force's attacks on soldiers reach.
+auto HeiKougekiTargetsKensaku(const SEffectScopeKensaku& scope) {
+    const EForce force = scope.pForce->eGetNumber();
+    return [force](ECity* cities) { return quorfunc::nGetHeiKougekiTargetCityArray(cities, force); };
+}
+
+// The player's force's adviser warns of what the proposer did to it.
+void WarnUserKensaku(uint32_t message, const CPerson* proposer) {
+    WarnForceKensaku(realm_lookup::pcValidForce(quorfunc::eGetUserForce()), kSeWarningKensaku, message, proposer);
+}
 
 // The recruitment confirmation of an officer who joined through a proposal.
 void ConfirmJoinedKensaku(CPerson* proposer, CPerson* joined, CPerson* ruler) {
@@ -279,39 +307,31 @@ void CStrategyKensakuCmdCtrl::PostProsessToshiHakai(CPerson* proposer, CDistrict
     }
     bool userHit = false;
     if (success != 0) {
-        ECity cities[kCityMaxKensaku];
-        const int32_t count = quorfunc::nGetHakaiTargetCityArray(cities, scope.pForce->eGetNumber());
         const EForce user = quorfunc::eGetUserForce();
-        for (int32_t i = 0; i < std::min(count, kCityMaxKensaku); ++i) {
-            CCity* city = realm_lookup::pcBoundCity(cities[i]);
-            if (city == nullptr) {
-                continue;
-            }
-            bool changed = false;
-            const int32_t barrier = city->nGetBarrierDefense();
-            city->SetBarrierDefense(nRetNewDeffence(barrier));
-            changed |= bDamageKensaku(barrier, city->nGetBarrierDefense());
-            for (uint32_t g = 0; g < kGateNumKensaku; ++g) {
-                const int32_t gate = city->nGetGateDefense(g);
-                city->SetGateDefense(g, nRetNewDeffence(gate));
-                changed |= bDamageKensaku(gate, city->nGetGateDefense(g));
-            }
-            const int32_t barrier2 = city->nGetBarrierDefense2();
-            city->SetBarrierDefense2(nRetNewDeffence(barrier2));
-            changed |= bDamageKensaku(barrier2, city->nGetBarrierDefense2());
-            for (uint32_t g = 0; g < kGateNumKensaku; ++g) {
-                const int32_t gate = city->nGetGateDefense2(g);
-                city->SetGateDefense2(g, nRetNewDeffence(gate));
-                changed |= bDamageKensaku(gate, city->nGetGateDefense2(g));
-            }
-            userHit |= changed && user != -1 && city->eGetForce() == user;
-        }
+        const EForce force = scope.pForce->eGetNumber();
+        ForEachListedCityKensaku(
+            [force](ECity* cities) { return quorfunc::nGetHakaiTargetCityArray(cities, force); },
+            [&userHit, user](CCity& city) {
+                bool changed = bWearDownKensaku([&city] { return city.nGetBarrierDefense(); },
+                                                [&city](int32_t v) { city.SetBarrierDefense(v); });
+                for (uint32_t g = 0; g < kGateNumKensaku; ++g) {
+                    changed |= bWearDownKensaku([&city, g] { return city.nGetGateDefense(g); },
+                                                [&city, g](int32_t v) { city.SetGateDefense(g, v); });
+                }
+                changed |= bWearDownKensaku([&city] { return city.nGetBarrierDefense2(); },
+                                            [&city](int32_t v) { city.SetBarrierDefense2(v); });
+                for (uint32_t g = 0; g < kGateNumKensaku; ++g) {
+                    changed |= bWearDownKensaku([&city, g] { return city.nGetGateDefense2(g); },
+                                                [&city, g](int32_t v) { city.SetGateDefense2(g, v); });
+                }
+                userHit |= changed && user != -1 && city.eGetForce() == user;
+            });
     }
     if (toUser != 0) {
         ReportOutcomeKensaku(scope, success != 0, kSeEffectKensaku, 10450, 10452);
     }
     if (userHit) {
-        WarnForceKensaku(realm_lookup::pcValidForce(quorfunc::eGetUserForce()), kSeWarningKensaku, 10451, proposer);
+        WarnUserKensaku(10451, proposer);
     }
 }
 
@@ -374,26 +394,20 @@ void CStrategyKensakuCmdCtrl::PostProsessHeikougeki(CPerson* proposer, CDistrict
     int32_t total = 0;
     bool userHit = false;
     if (success != 0) {
-        ECity cities[kCityMaxKensaku];
-        const int32_t count = quorfunc::nGetHeiKougekiTargetCityArray(cities, scope.pForce->eGetNumber());
-        for (int32_t i = 0; i < std::min(count, kCityMaxKensaku); ++i) {
-            CCity* city = realm_lookup::pcBoundCity(cities[i]);
-            if (city == nullptr) {
-                continue;
-            }
-            const int32_t soldiers = city->nGetSoldier();
-            const int32_t loss = nClampToIntKensaku(static_cast<int64_t>(soldiers) * nParamKensaku(kParamSoldierLoss) / 100, 0,
-                                             soldiers);
-            city->SetSoldier(soldiers - loss);
+        ForEachListedCityKensaku(HeiKougekiTargetsKensaku(scope), [&total, &userHit](CCity& city) {
+            const int32_t soldiers = city.nGetSoldier();
+            const int32_t loss =
+                nClampToIntKensaku(static_cast<int64_t>(soldiers) * nParamKensaku(kParamSoldierLoss) / 100, 0, soldiers);
+            city.SetSoldier(soldiers - loss);
             total += loss;
-            userHit |= loss > 0 && city->IsUserDistricts();
-        }
+            userHit |= loss > 0 && city.IsUserDistricts();
+        });
     }
     if (toUser != 0) {
         ReportOutcomeKensaku(scope, success != 0, kSeEffectKensaku, 10458, 10460, success != 0 ? total : -1);
     }
     if (userHit) {
-        WarnForceKensaku(realm_lookup::pcValidForce(quorfunc::eGetUserForce()), kSeWarningKensaku, 10461, proposer);
+        WarnUserKensaku(10461, proposer);
     }
 }
 
@@ -446,14 +460,8 @@ void CStrategyKensakuCmdCtrl::PostProsessHeiShougai(CPerson* proposer, CDistrict
     }
     int32_t total = 0;
     if (success != 0) {
-        ECity cities[kCityMaxKensaku];
-        const int32_t count = quorfunc::nGetHeiKougekiTargetCityArray(cities, scope.pForce->eGetNumber());
-        for (int32_t i = 0; i < std::min(count, kCityMaxKensaku); ++i) {
-            CCity* city = realm_lookup::pcBoundCity(cities[i]);
-            if (city == nullptr) {
-                continue;
-            }
-            const int32_t s = city->nGetSoldier();
+        ForEachListedCityKensaku(HeiKougekiTargetsKensaku(scope), [&total](CCity& city) {
+            const int32_t s = city.nGetSoldier();
             const int64_t x = static_cast<int64_t>(s) * nParamKensaku(kParamInjury) / 100;
             // The spread's bound grows with the digits of x; below one soldier it is 1.
             const int32_t bound = x >= 1 ? static_cast<int32_t>(std::floor(std::log10(static_cast<float>(x)))) + 1 : 1;
@@ -461,11 +469,11 @@ void CStrategyKensakuCmdCtrl::PostProsessHeiShougai(CPerson* proposer, CDistrict
             const int64_t y = static_cast<int64_t>(s) * nParamKensaku(kParamInjuryCap) / 100;
             const int64_t r2 = quorfunc::RandI(10, s, 0, 0, 0);
             const int64_t amount = std::max<int64_t>(std::min<int64_t>(std::min(x + r1, y + r2), s), 1);
-            city->SetSoldier(nClampToIntKensaku(std::max<int64_t>(0, s - amount), 0, kSoldierMaxKensaku));
-            city->SetWoundSoldier(nClampToIntKensaku(std::min<int64_t>(kSoldierMaxKensaku, city->nGetWoundSoldier() + amount), 0,
-                                              kSoldierMaxKensaku));
-            total += s - city->nGetSoldier();
-        }
+            city.SetSoldier(nClampToIntKensaku(std::max<int64_t>(0, s - amount), 0, kSoldierMaxKensaku));
+            city.SetWoundSoldier(nClampToIntKensaku(std::min<int64_t>(kSoldierMaxKensaku, city.nGetWoundSoldier() + amount),
+                                                    0, kSoldierMaxKensaku));
+            total += s - city.nGetSoldier();
+        });
     }
     if (toUser != 0) {
         ReportOutcomeKensaku(scope, success != 0, kSeEffectKensaku, 10462, 10464, success != 0 ? total : -1);
@@ -483,24 +491,20 @@ void CStrategyKensakuCmdCtrl::PostProsessBougyoKaifuku(CPerson* proposer, CDistr
         return;
     }
     if (success != 0) {
-        ECity cities[kCityMaxKensaku];
-        const int32_t count = quorfunc::GatherForceManagingCity(scope.pForce->eGetNumber(), cities);
-        for (int32_t i = 0; i < std::min(count, kCityMaxKensaku); ++i) {
-            CCity* city = realm_lookup::pcBoundCity(cities[i]);
-            if (city == nullptr) {
-                continue;
-            }
-            const int64_t max = city->CalcMaxGateDef();
-            const int64_t repair = max * nParamKensaku(kParamGateRepair) / 100;
-            for (uint32_t g = 0; g < kGateNumKensaku; ++g) {
-                if (const int32_t gate = city->nGetGateDefense(g); gate > 0) {
-                    city->SetGateDefense(g, nClampToIntKensaku(std::min(max, gate + repair), 0, INT32_MAX));
+        const EForce force = scope.pForce->eGetNumber();
+        ForEachListedCityKensaku(
+            [force](ECity* cities) { return quorfunc::GatherForceManagingCity(force, cities); }, [](CCity& city) {
+                const int64_t max = city.CalcMaxGateDef();
+                const int64_t repair = max * nParamKensaku(kParamGateRepair) / 100;
+                for (uint32_t g = 0; g < kGateNumKensaku; ++g) {
+                    if (const int32_t gate = city.nGetGateDefense(g); gate > 0) {
+                        city.SetGateDefense(g, nClampToIntKensaku(std::min(max, gate + repair), 0, INT32_MAX));
+                    }
+                    if (const int32_t gate = city.nGetGateDefense2(g); gate > 0) {
+                        city.SetGateDefense2(g, nClampToIntKensaku(std::min(max, gate + repair), 0, INT32_MAX));
+                    }
                 }
-                if (const int32_t gate = city->nGetGateDefense2(g); gate > 0) {
-                    city->SetGateDefense2(g, nClampToIntKensaku(std::min(max, gate + repair), 0, INT32_MAX));
-                }
-            }
-        }
+            });
     }
     if (toUser != 0) {
         ReportOutcomeKensaku(scope, success != 0, kSeEffectKensaku, 10465, 10467);

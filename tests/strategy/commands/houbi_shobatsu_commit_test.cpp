@@ -13,14 +13,13 @@
 #include "gamedata/action_unit.h"
 #include "rules/quorfunc_other.h"
 #include "strategy/ai/ai_item_support.h"
-#include "strategy/ai/ai_realm_fixture.h"
 #include "strategy/commands/strategy_houbi_cmd_ctrl.h"
 #include "strategy/commands/strategy_shobatsu_cmd_ctrl.h"
 #include "text/mes_transcript.h"
+#include "transcript_realm_fixture.h"
 
 namespace houbi_shobatsu_commit_test {
 
-using ai_realm_fixture::CAiRealmTest;
 using V = std::vector<int32_t>;
 using namespace ai_realm_fixture::realm;
 
@@ -28,16 +27,8 @@ using namespace ai_realm_fixture::realm;
 constexpr int32_t kOwnOfficer = 12;
 constexpr int32_t kOtherOfficer = 22;
 
-class CCommitTest : public CAiRealmTest {
+class CCommitTest : public transcript_realm_fixture::CTranscriptRealmTest {
 protected:
-    void SetUp() override {
-        CAiRealmTest::SetUp();
-        mes_transcript::Clear();
-    }
-    void TearDown() override {
-        mes_transcript::Clear();
-        CAiRealmTest::TearDown();
-    }
     static CItem* pcItem(int32_t n) { return g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(n)); }
     static void StoreItem(int32_t n, int32_t force, int32_t worth = 1) {
         ai_item_support::PlaceItem(n, -1, -1, worth, force, -1);
@@ -46,14 +37,6 @@ protected:
     static void HeldItem(int32_t n, int32_t officer, int32_t worth = 1) {
         ai_item_support::PlaceItem(n, -1, -1, worth, -1, officer);
         g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(n))->Set<SItemSaveData::kNumber>(n);
-    }
-    // The numbered messages shown since the transcript was cleared.
-    static V Lines() {
-        V lines;
-        for (uint32_t i = 0; const SMesTranscriptEntry* e = mes_transcript::pGetEntry(i); ++i) {
-            lines.push_back(e->message.nMessage);
-        }
-        return lines;
     }
     static V Sounds() {
         V sounds;
@@ -110,7 +93,7 @@ TEST_F(CCommitTest, TheRewardMovesItemsAndLoyaltyAndTheOfficerReportsInThePlayer
         CStrategyHoubiCmdCtrl::PostProcess(param);
         EXPECT_EQ(nLoyalty(c.officer), c.after);
         EXPECT_EQ(Sounds(), c.sounds);
-        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(Messages(), c.lines);
         const bool voiced = g_StandInJournal.nFind("sndmgrPlaySenryakuVoice") != -1;
         EXPECT_EQ(voiced, c.worth > 0 && !c.sounds.empty());
     }
@@ -220,14 +203,14 @@ TEST_F(CShobatsuCommitTest, FameMovesBySubordinatesExecutedAndCaptivesReleased) 
             EXPECT_FALSE(pcPerson(23)->IsGeneki());
         }
         // Force 1 is the computer's and officer 23, who comes first, is its own: the player hears nothing.
-        EXPECT_TRUE(Lines().empty());
+        EXPECT_TRUE(Messages().empty());
         // Captive 54, once of the player's force, judged alone: he is named to the player.
         TearDown();
         SetUp();
         SStrategyShobatsuCmdParam alone = Verdict(c.verdict, 3, V{54});
         pcPerson(54)->pGetRecord()->Set<SPersonSaveData::kDistrict>(kPlayerDistrict);
         CStrategyShobatsuCmdCtrl::PostProcess(alone);
-        EXPECT_EQ(Lines(), c.verdict == 1 ? (V{10614}) : (V{10624}));
+        EXPECT_EQ(Messages(), c.verdict == 1 ? (V{10614}) : (V{10624}));
     }
 }
 

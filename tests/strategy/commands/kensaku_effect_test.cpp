@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "strategy/ai/ai_realm_fixture.h"
 #include "strategy/ai/hisaku_points_support.h"
 #include "strategy/commands/strategy_kensaku_cmd_ctrl.h"
 #include "text/mes_transcript.h"
+#include "transcript_realm_fixture.h"
 
 namespace kensaku_effect_test {
 
-using ai_realm_fixture::CAiRealmTest;
 using V = std::vector<int32_t>;
 using namespace ai_realm_fixture::realm;
 
@@ -22,16 +21,8 @@ using namespace ai_realm_fixture::realm;
 constexpr int32_t kProposer = 21;
 constexpr int32_t kUserProposer = 12;
 
-class CKensakuEffectTest : public CAiRealmTest {
+class CKensakuEffectTest : public transcript_realm_fixture::CTranscriptRealmTest {
 protected:
-    void SetUp() override {
-        CAiRealmTest::SetUp();
-        mes_transcript::Clear();
-    }
-    void TearDown() override {
-        mes_transcript::Clear();
-        CAiRealmTest::TearDown();
-    }
     using PFN_EFFECT = void (*)(CPerson*, CDistrict*, int32_t, int32_t);
     // The effect run by force 1's proposer (a computer district) or by the player's in his own district.
     static void Run(PFN_EFFECT effect, int32_t success, bool user = false) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "gamedata/data_kind.h"
+#include "gamedata/person.h"
+#include "rules/realm_lookup.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/quor_surface.h"
@@ -48,6 +50,45 @@ CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout
         control.SetImageList(list);
     }
     return list;
+}
+
+CImageListCtrl* pNewOfficerImageList(uint32_t priority, const CREGION& region, int32_t count, uint32_t capacity,
+                                     CSelData* rows, int32_t balloonType, CView* parent,
+                                     ovra::IMemoryAllocator* allocator, CListCtrl& control) {
+    if (allocator == nullptr || parent == nullptr || count <= 0) {
+        return nullptr;
+    }
+    CImageListCtrl* list = pNewWidgetObject<CPersonImageListCtrl>(
+        allocator, priority, region, static_cast<uint32_t>(count), capacity, rows, static_cast<uint32_t>(count), nullptr,
+        nullptr, 9, CImageListPersonBtn::MARKER_WORKPLACE, parent, allocator, 0U);
+    if (list != nullptr) {
+        list->SetBalloonType(balloonType);
+        list->SetBalloonPos(1);
+        list->SetBtnBalloonVisible(0);
+        control.SetImageList(list);
+    }
+    return list;
+}
+
+int32_t nFillOfficerRows(const EPerson* officers, int32_t count, CSelData* rows) {
+    int32_t filled = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (CPerson* person = realm_lookup::pcValidPerson(officers[i]); person != nullptr) {
+            rows[filled++] = CSelData(person, 1, 0);
+        }
+    }
+    return filled;
+}
+
+int32_t nChosenOfficers(const CSelData* rows, int32_t count, EPerson* chosen) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const CPerson* person = static_cast<const CPerson*>(rows[i].pGetData());
+        if (rows[i].isSelected() && person != nullptr) {
+            chosen[n++] = person->eGetNumber();
+        }
+    }
+    return n;
 }
 
 void DropCandidateList(CImageListCtrl*& list, CListCtrl& control, ovra::IMemoryAllocator* allocator) {

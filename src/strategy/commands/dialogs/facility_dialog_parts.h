@@ -26,6 +26,15 @@ namespace facility_dialog_parts {
 // at position 1) hidden, handed to control; null when it cannot be made.
 CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
                                   CSelData* rows, CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control);
+// The officer image list over rows[0..count) in region, every row a choice, its balloons (type
+// balloonType at position 1) hidden, handed to control; null without rows or when it cannot be made.
+CImageListCtrl* pNewOfficerImageList(uint32_t priority, const CREGION& region, int32_t count, uint32_t capacity,
+                                     CSelData* rows, int32_t balloonType, CView* parent,
+                                     ovra::IMemoryAllocator* allocator, CListCtrl& control);
+// One unchosen row for every officer of officers[0..count) that exists; the number of rows.
+int32_t nFillOfficerRows(const EPerson* officers, int32_t count, CSelData* rows);
+// The officers of the chosen rows of rows[0..count) into chosen, in order; their number.
+int32_t nChosenOfficers(const CSelData* rows, int32_t count, EPerson* chosen);
 // The image list taken from the focus, from control and from its parent, and freed.
 void DropCandidateList(CImageListCtrl*& list, CListCtrl& control, ovra::IMemoryAllocator* allocator);
 // The officer of the first selected row; -1 when none is selected.
@@ -38,6 +47,15 @@ void OpenOfficerList(CListCtrl& control, CSelData* rows, int32_t count, CView* p
                      ovra::IMemoryAllocator* allocator, bool many = false);
 // The focus stands on the image list or on one of its buttons.
 bool isListFocused(const CImageListCtrl* list);
+// A key over the image list: act runs while the focus stands on the list or one of its buttons; the
+// key is taken (1) either way.
+template <typename Act>
+int32_t nListKey(const CImageListCtrl* list, Act&& act) {
+    if (isListFocused(list)) {
+        act();
+    }
+    return 1;
+}
 // Every row chosen, or none when all chosen already were.
 void SwitchAllRows(CSelData* rows, int32_t count, int32_t chosen);
 // The part groups of the buttons (82) and of the tab and policy pictures (10 to 21) loaded or released.

@@ -47,12 +47,7 @@ void CKanshakuKaininDialog::SetPerson(const EPerson* officers, int32_t count) {
     std::copy(officers, officers + m_nOffered, m_aeOffered);
     m_nChoice = 0;
     // One row for every offered officer that exists.
-    m_nRows = 0;
-    for (int32_t i = 0; i < m_nOffered; ++i) {
-        if (CPerson* person = realm_lookup::pcValidPerson(m_aeOffered[i]); person != nullptr) {
-            m_aRows[m_nRows++] = CSelData(person, 1, 0);
-        }
-    }
+    m_nRows = facility_dialog_parts::nFillOfficerRows(m_aeOffered, m_nOffered, m_aRows);
 }
 
 void CKanshakuKaininDialog::SelectRow(int32_t i, bool selected) {
@@ -67,20 +62,9 @@ void CKanshakuKaininDialog::Open() {
     CreateButton();
     CreateParam();
     CreateSprite();
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    CView* view = pcGetDialogView();
-    if (allocator != nullptr && view != nullptr && m_nRows > 0) {
-        m_pcImageList = pNewWidgetObject<CPersonImageListCtrl>(
-            allocator, rGetParam().uiPriority + 2, kListRegion, static_cast<uint32_t>(m_nRows),
-            static_cast<uint32_t>(kPersonMax), m_aRows, static_cast<uint32_t>(m_nRows), nullptr, nullptr, 9,
-            CImageListPersonBtn::MARKER_WORKPLACE, view, allocator, 0U);
-        if (m_pcImageList != nullptr) {
-            m_pcImageList->SetBalloonType(3);
-            m_pcImageList->SetBalloonPos(1);
-            m_pcImageList->SetBtnBalloonVisible(0);
-            m_ListCtrl.SetImageList(m_pcImageList);
-        }
-    }
+    m_pcImageList = facility_dialog_parts::pNewOfficerImageList(rGetParam().uiPriority + 2, kListRegion, m_nRows,
+                                                                static_cast<uint32_t>(kPersonMax), m_aRows, 3,
+                                                                pcGetDialogView(), pAllocator(), m_ListCtrl);
     CQuorDialog::Open();
     UpdateAll();
     DrawKeyGuide(strDialogMessage(kMsgKeyGuide));
@@ -135,13 +119,7 @@ void CKanshakuKaininDialog::DeleteSprite() {
 }
 
 void CKanshakuKaininDialog::UpdateAll() {
-    m_nChoice = 0;
-    for (int32_t i = 0; i < m_nRows; ++i) {
-        const CPerson* person = static_cast<const CPerson*>(m_aRows[i].pGetData());
-        if (m_aRows[i].isSelected() && person != nullptr) {
-            m_aeChoice[m_nChoice++] = person->eGetNumber();
-        }
-    }
+    m_nChoice = facility_dialog_parts::nChosenOfficers(m_aRows, m_nRows, m_aeChoice);
     if (m_pcView != nullptr) {
         m_pcView->set_right(m_nChoice);
     }
@@ -177,17 +155,11 @@ int32_t CKanshakuKaininDialog::on_st_up(EVENT_DATA* /*event*/) {
 }
 
 int32_t CKanshakuKaininDialog::on_l2_up(EVENT_DATA* /*event*/) {
-    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
-        ShowInfoList();
-    }
-    return 1;
+    return facility_dialog_parts::nListKey(m_pcImageList, [this] { ShowInfoList(); });
 }
 
 int32_t CKanshakuKaininDialog::on_r3_up(EVENT_DATA* /*event*/) {
-    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
-        SwitchAllSelect();
-    }
-    return 1;
+    return facility_dialog_parts::nListKey(m_pcImageList, [this] { SwitchAllSelect(); });
 }
 
 void CKanshakuKaininDialog::EventHandle(SEventRecord& record) {

@@ -201,27 +201,12 @@ void CShobatsuCmdDialog::CreatePersonImageList() {
     facility_dialog_parts::DropCandidateList(m_pcImageList, m_ListCtrl, allocator);
     const EPerson* list = m_nTab == kTabCaptives ? m_aeCaptive : m_aeSubordinate;
     const int32_t count = m_nTab == kTabCaptives ? m_nCaptive : m_nSubordinate;
-    m_nRows = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        if (CPerson* person = realm_lookup::pcValidPerson(list[i]); person != nullptr) {
-            m_aRows[m_nRows++] = CSelData(person, 1, 0);
-        }
-    }
-    if (allocator == nullptr || view == nullptr || m_nRows == 0) {
-        return;
-    }
-    m_pcImageList = pNewWidgetObject<CPersonImageListCtrl>(
-        allocator, rGetParam().uiPriority + 2, kListRegion, static_cast<uint32_t>(m_nRows),
-        static_cast<uint32_t>(kPersonMax), m_aRows, static_cast<uint32_t>(m_nRows), nullptr, nullptr, 9,
-        CImageListPersonBtn::MARKER_WORKPLACE, view, allocator, 0U);
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->SetBalloonType(4);
-        m_pcImageList->SetBalloonPos(1);
-        m_pcImageList->SetBtnBalloonVisible(0);
-        m_ListCtrl.SetImageList(m_pcImageList);
-        if (m_bAdded) {
-            m_pcImageList->bAddToManager();
-        }
+    m_nRows = facility_dialog_parts::nFillOfficerRows(list, count, m_aRows);
+    m_pcImageList = facility_dialog_parts::pNewOfficerImageList(rGetParam().uiPriority + 2, kListRegion, m_nRows,
+                                                                static_cast<uint32_t>(kPersonMax), m_aRows, 4, view,
+                                                                allocator, m_ListCtrl);
+    if (m_pcImageList != nullptr && m_bAdded) {
+        m_pcImageList->bAddToManager();
     }
 }
 
@@ -263,13 +248,7 @@ void CShobatsuCmdDialog::SelectRow(int32_t i, bool selected) {
 }
 
 void CShobatsuCmdDialog::RebuildChoice() {
-    m_nChoice = 0;
-    for (int32_t i = 0; i < m_nRows; ++i) {
-        const CPerson* person = static_cast<const CPerson*>(m_aRows[i].pGetData());
-        if (m_aRows[i].isSelected() && person != nullptr) {
-            m_aeChoice[m_nChoice++] = person->eGetNumber();
-        }
-    }
+    m_nChoice = facility_dialog_parts::nChosenOfficers(m_aRows, m_nRows, m_aeChoice);
 }
 
 void CShobatsuCmdDialog::UpdatePerson() {
@@ -458,17 +437,11 @@ int32_t CShobatsuCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
 }
 
 int32_t CShobatsuCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
-    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
-        ShowInfoList();
-    }
-    return 1;
+    return facility_dialog_parts::nListKey(m_pcImageList, [this] { ShowInfoList(); });
 }
 
 int32_t CShobatsuCmdDialog::on_r3_up(EVENT_DATA* /*event*/) {
-    if (facility_dialog_parts::isListFocused(m_pcImageList)) {
-        SwitchAllSelect();
-    }
-    return 1;
+    return facility_dialog_parts::nListKey(m_pcImageList, [this] { SwitchAllSelect(); });
 }
 
 void CShobatsuCmdDialog::EventHandle(SEventRecord& record) {

@@ -9,10 +9,10 @@
 
 #include "gamedata/game_system_data.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/startup_panel_groups.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "shell/game_system.h"
 #include "startup/config/startup_configuration_dlg.h"
-#include "startup/newgame/newgame_parts.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/inp_event.h"
 
@@ -25,9 +25,7 @@ protected:
         WidgetGlFixture::SetUp();
         // The panel (44), the information boxes (68), the screen border (275) and the tab bar's icons
         // (249) as groups of the test's own.
-        std::vector<widget_gl_fixture::SOwnGroup> own = newgame_parts::OwnGroups();
-        own.push_back({44, 1860, 537, 545, {}});
-        own.push_back({68, 1861, 667, 675, {}});
+        std::vector<widget_gl_fixture::SOwnGroup> own = startup_panel_groups::PanelGroups();
         own.push_back({275, 1862, 4668, 4676, {}});
         own.push_back({249, 1863, 4516, 4519, {}});
         StartScreen({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 241, 291},
@@ -50,33 +48,12 @@ protected:
     static plat::SGx2Frame Picture(int32_t mode, const std::function<void()>& before = {})
     {
         static constexpr int32_t kPictureFrame = 30;
-        static int32_t s_nFrame;
-        static plat::SGx2Frame s_Picture;
-        static const std::function<void()>* s_pBefore;
-        s_nFrame = 0;
-        s_Picture = {};
-        s_pBefore = &before;
-        CInpEvent::SetFrame([]() -> int32_t {
-            ++s_nFrame;
-            if (s_nFrame == 2 && *s_pBefore) {
-                (*s_pBefore)();
-            }
-            if (s_nFrame == kPictureFrame) {
-                s_Picture = HalfSize(Frame());
-            }
-            if (s_nFrame >= kPictureFrame) {
-                CInpEvent::s_bCancel = 1;
-                return 0;
-            }
-            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-            g_WindowSystem.UpdateView();
-            g_WindowSystem.TimerEventCheck();
-            return 0;
-        });
-        EXPECT_EQ(ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode)), kConfigCancelled);
-        CInpEvent::SetFrame(nullptr);
-        EXPECT_GE(s_nFrame, kPictureFrame);
-        return s_Picture;
+        return SteppedPicture(
+            kPictureFrame, 2,
+            [mode] {
+                EXPECT_EQ(ChangeConfig(STARTUP_STATUS_NONE, static_cast<E_CONFIG_MODE>(mode)), kConfigCancelled);
+            },
+            before);
     }
 
     bool m_bUp = false;

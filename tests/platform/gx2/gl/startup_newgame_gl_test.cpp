@@ -15,6 +15,7 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/startup_panel_groups.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/realm_lookup.h"
 #include "shell/game_system.h"
@@ -35,10 +36,8 @@ protected:
     {
         WidgetGlFixture::SetUp();
         // Besides the maps' groups, the panels' frames (44) and the shuffle strip's bar (68).
-        std::vector<widget_gl_fixture::SOwnGroup> own = newgame_parts::OwnGroups();
-        own.push_back({44, 1860, 537, 545, {}});
-        own.push_back({68, 1861, 667, 675, {}});
-        StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270}, own);
+        StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270},
+                             startup_panel_groups::PanelGroups());
         newgame_parts::LoadPictureGroup(m_PictureArchive);
         for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
             if (file.strName.rfind("Ux\\Scenario\\", 0) == 0 || file.strName.rfind("Ux\\Adjust", 0) == 0) {
@@ -74,33 +73,7 @@ protected:
     static plat::SGx2Frame Picture(const std::function<void()>& run, const std::function<void()>& before = {})
     {
         static constexpr int32_t kPictureFrame = 16;
-        static int32_t s_nFrame;
-        static plat::SGx2Frame s_Picture;
-        static const std::function<void()>* s_pBefore;
-        s_nFrame = 0;
-        s_Picture = {};
-        s_pBefore = &before;
-        CInpEvent::SetFrame([]() -> int32_t {
-            ++s_nFrame;
-            if (s_nFrame == kPictureFrame - 1 && *s_pBefore) {
-                (*s_pBefore)();
-            }
-            if (s_nFrame == kPictureFrame) {
-                s_Picture = HalfSize(Frame());
-            }
-            if (s_nFrame >= kPictureFrame) {
-                CInpEvent::s_bCancel = 1;
-                return 0;
-            }
-            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
-            g_WindowSystem.UpdateView();
-            g_WindowSystem.TimerEventCheck();
-            return 0;
-        });
-        run();
-        CInpEvent::SetFrame(nullptr);
-        EXPECT_GE(s_nFrame, kPictureFrame);
-        return s_Picture;
+        return SteppedPicture(kPictureFrame, kPictureFrame - 1, run, before);
     }
 
     content_builder::Bytes m_PictureArchive;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "ui/framework/font_content_fixture.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/inp_event.h"
 #include "ui/widgets/widget_parts_fixture.h"
 
 namespace widget_gl_fixture {
@@ -116,6 +118,44 @@ protected:
             std::vector<uint8_t>(static_cast<size_t>(kScreenWidth / 2) * (kScreenHeight / 2) * 4)};
         CopyHalfSize(frame, picture, 0);
         return picture;
+    }
+    // Runs run() with the input's frames stepped on the clock (33 ms each, the views updated and the
+    // timers checked): at frame beforeFrame before() runs, at frame pictureFrame the display's frame is
+    // kept at half size and every wait is cancelled from then on. The kept frame.
+    static plat::SGx2Frame SteppedPicture(int32_t pictureFrame, int32_t beforeFrame, const std::function<void()>& run,
+                                          const std::function<void()>& before = {})
+    {
+        static int32_t s_nFrame;
+        static int32_t s_nPictureFrame;
+        static int32_t s_nBeforeFrame;
+        static plat::SGx2Frame s_Picture;
+        static const std::function<void()>* s_pBefore;
+        s_nFrame = 0;
+        s_nPictureFrame = pictureFrame;
+        s_nBeforeFrame = beforeFrame;
+        s_Picture = {};
+        s_pBefore = &before;
+        CInpEvent::SetFrame([]() -> int32_t {
+            ++s_nFrame;
+            if (s_nFrame == s_nBeforeFrame && *s_pBefore) {
+                (*s_pBefore)();
+            }
+            if (s_nFrame == s_nPictureFrame) {
+                s_Picture = HalfSize(Frame());
+            }
+            if (s_nFrame >= s_nPictureFrame) {
+                CInpEvent::s_bCancel = 1;
+                return 0;
+            }
+            plat::SteppedClockAdvance(OSMillisecondsToTicks(33));
+            g_WindowSystem.UpdateView();
+            g_WindowSystem.TimerEventCheck();
+            return 0;
+        });
+        run();
+        CInpEvent::SetFrame(nullptr);
+        EXPECT_GE(s_nFrame, pictureFrame);
+        return s_Picture;
     }
     // The test's own groups of the list windows: the line cursors (27 to 29), the header's bases (54,
     // 55), the separators (56) and the list background (153).

@@ -77,18 +77,28 @@ inline SQuorDialogParam MakeParam(ovra::IMemoryAllocator* heap, int32_t height, 
 // The gl screen of the pictures, with the groups the dialogs load.
 class CCommandGlScreen : public widget_gl_fixture::WidgetGlFixture {
 public:
-    void TestBody() override {}
-    void Start() {
-        WidgetGlFixture::SetUp();
+    using OwnGroups = std::vector<widget_parts_fixture::SOwnGroup>;
+    // The part groups of the dialogs' frames and buttons every dialog loads.
+    static OwnGroups FrameGroups() {
         const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+        return {{68, 382, 667, 675, nine},
+                {69, 383, 676, 684, nine},
+                {70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}},
+                {237, 385, 787, 789, {{12, 36}, {8, 36}, {12, 36}}}};
+    }
+    // The frame groups, the marker (group 153) and the button parts (82).
+    static OwnGroups DialogGroups() {
+        OwnGroups own = FrameGroups();
+        own.push_back({153, 386, 3044, 3044, {{16, 16}}});
+        own.push_back({82, 315, 817, 1011, {}});
+        return own;
+    }
+    void TestBody() override {}
+    void Start(const OwnGroups& own = DialogGroups()) {
+        WidgetGlFixture::SetUp();
         StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 225, 226,
                               227, 228, 229, 293, 295},
-                             {{68, 382, 667, 675, nine},
-                              {69, 383, 676, 684, nine},
-                              {70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}},
-                              {237, 385, 787, 789, {{12, 36}, {8, 36}, {12, 36}}},
-                              {153, 386, 3044, 3044, {{16, 16}}},
-                              {82, 315, 817, 1011, {}}});
+                             own);
     }
     void Stop() { WidgetGlFixture::TearDown(); }
     ovra::IMemoryAllocator* pHeap() { return &m_Heap; }

@@ -28,32 +28,17 @@ constexpr int32_t kPlan = 5;
 constexpr int32_t kCity = 0;
 constexpr int32_t kPoints = 500;
 
-// The command dialogs' gl screen with the cards' groups of the test's own: the frame around the cards
-// (parts 640 to 648), the card panel (583 to 591) and its separator line (577 to 579).
-class CKensakuGlScreen : public widget_gl_fixture::WidgetGlFixture {
-public:
-    void TestBody() override {}
-    void Start() {
-        WidgetGlFixture::SetUp();
-        const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
-        StartScreenWithFaces({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 53, 79, 83, 225, 226,
-                              227, 228, 229, 293, 295},
-                             {{68, 382, 667, 675, nine},
-                              {69, 383, 676, 684, nine},
-                              {70, 384, 685, 687, {{12, 30}, {8, 30}, {12, 30}}},
-                              {237, 385, 787, 789, {{12, 36}, {8, 36}, {12, 36}}},
-                              {82, 315, 817, 1011, {}},
-                              {65, 1853, 640, 648, nine},
-                              {52, 391, 583, 591, {}},
-                              {50, 401, 577, 579, {}}});
-    }
-    void Stop() { WidgetGlFixture::TearDown(); }
-    ovra::IMemoryAllocator* pHeap() { return &m_Heap; }
-    plat::SGx2Frame Picture() {
-        Frame();
-        return HalfSize(Frame());
-    }
-};
+// The command dialogs' own groups of the cards besides the frames and buttons: the frame around the
+// cards (parts 640 to 648), the card panel (583 to 591) and its separator line (577 to 579).
+CCommandGlScreen::OwnGroups KensakuGroups() {
+    const std::vector<content_builder::SIdCodedPartSize> nine(9, {8, 8});
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::FrameGroups();
+    own.push_back({82, 315, 817, 1011, {}});
+    own.push_back({65, 1853, 640, 648, nine});
+    own.push_back({52, 391, 583, 591, {}});
+    own.push_back({50, 401, 577, 579, {}});
+    return own;
+}
 
 class KensakuDialogTest : public CCommandDialogTest {
 protected:
@@ -191,8 +176,8 @@ TEST_F(KensakuDialogTest, CardsArePlacedByTheirNumberAndTheDearOnesCannotBePushe
 TEST_F(KensakuDialogTest, TheCardsAsThePlayerSeesThem) {
     CStrategyKensakuCmdCtrl ctrl;
     ASSERT_TRUE(ctrl.IsDoCommand(pcForce(kPlayer), static_cast<ECity>(kCity)));
-    CKensakuGlScreen screen;
-    screen.Start();
+    CCommandGlScreen screen;
+    screen.Start(KensakuGroups());
     {
         SQuorDialogParam dialogParam = MakeParam(screen.pHeap(), 480, 417, 2);
         CKensakuCmdDialog dialog;
