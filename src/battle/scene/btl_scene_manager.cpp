@@ -3,6 +3,7 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_unit_slots.h"
 
 #include "gamedata/net_config.h"
 #include "battle/scene/btl_record.h"
@@ -93,33 +94,6 @@ int32_t nMapX(const IBtlFocusableObj& obj)
     map->MeterToMapBmp(map->eGetZoomMode(), &pixel, CNPOINT(point.x >> 10, point.y >> 10), static_cast<EGridType>(2));
     return pixel.x;
 }
-
-// Warps unit to position facing direction; when it stands there on squares its arms cannot enter, to
-// its headquarters' own position instead, with the same facing.
-void WarpOffUnenterable(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
-                        const CBtlObjHeadQuarters* home)
-{
-    unit.Warp(position, direction, 0);
-    if (home != nullptr && unit.bInsideUnenterable()) {
-        CNPOINT own;
-        home->ptGetTargetMilliMeterPos(own);
-        unit.Warp(own, direction, 0);
-    }
-}
-
-// The unit manager's slots in creation order: group = side x 2 + 1 for an army other than the main
-// army, slot = group x 8 + the group's running count; -1 once the group is full.
-struct SUnitSlots {
-    int32_t anCount[btl::kSideNum * 2] = {};
-    int32_t nNext(int32_t army)
-    {
-        const int32_t group = btl::nSideOfArmy(army) * 2 + (btl::bMainArmy(army) ? 0 : 1);
-        if (anCount[group] >= CBtlSceneManager::kSlotsPerGroup) {
-            return -1;
-        }
-        return group * CBtlSceneManager::kSlotsPerGroup + anCount[group]++;
-    }
-};
 
 // Empty slots first, then the objects by descending map x.
 int32_t nFortsAndHeadQuartersCompareX(void* /*context*/, const void* a, const void* b)
@@ -225,6 +199,7 @@ void CBtlSceneManager::Initialize()
     m_nCampaign = 0;
     m_nTutorialKind = 0;
     m_nCampaignWord = -1;
+    m_DefencePlan = SDefencePlan{};
     m_nTutorialType = -1;
     m_aullTutorialSteps[0] = 0;
     m_aullTutorialSteps[1] = 0;
@@ -366,7 +341,7 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
 {
     CUnitManager* units = g_pUnitManager;
     const CBtlObjManager* objects = g_pBtlObjManager;
-    SUnitSlots slots;
+    btl::SUnitSlots slots;
     int32_t placed[btl::kSideNum] = {};
     for (int32_t army = 0; army < btl::kArmyNum && units != nullptr; ++army) {
         if (!bIsValidGunzei(army)) {
@@ -386,7 +361,7 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
                 continue;
             }
             const CNPOINT square(entry->nSquareX * kSquareMilliMeter * 1024, entry->nSquareY * kSquareMilliMeter * 1024);
-            WarpOffUnenterable(*unit, square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), home);
+            WarpToPlace(*unit, square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), home);
             if (entry->nHeldBack != 0 && home != nullptr) {
                 CNPOINT target;
                 home->ptGetTargetMilliMeterPos(target);
@@ -395,6 +370,17 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
                 unit->Warp(target, home->ptGetWaitFacing(k), 0);
             }
         }
+    }
+}
+
+void CBtlSceneManager::WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
+                                   const IBtlFocusableObj* place)
+{
+    unit.Warp(position, direction, 0);
+    if (place != nullptr && unit.bInsideUnenterable()) {
+        CNPOINT own;
+        place->ptGetTargetMilliMeterPos(own);
+        unit.Warp(own, direction, 0);
     }
 }
 
@@ -480,7 +466,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
     CUnitManager* units = g_pUnitManager;
     const CBtlObjManager* objects = g_pBtlObjManager;
     const int32_t withDisplay = m_nMapWar == 0 ? 1 : 0;
-    SUnitSlots slots;
+    btl::SUnitSlots slots;
     int32_t placed[btl::kSideNum] = {};
     bool waitPointsShort[btl::kSideNum] = {};
     char line[128];
@@ -539,7 +525,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             const int32_t k = std::min(placed[side]++, kWaitPointNum - 1);
             CUnitFormation* unit = static_cast<CUnitFormation*>(node->pObj);
             if (home != nullptr) {
-                WarpOffUnenterable(*unit, home->ptGetWaitPoint(k), home->ptGetWaitFacing(k), home);
+                WarpToPlace(*unit, home->ptGetWaitPoint(k), home->ptGetWaitFacing(k), home);
             }
         }
     }

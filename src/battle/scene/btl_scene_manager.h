@@ -123,12 +123,30 @@ public:
     void ResetBaseTime();
     // A time stop asked for (applied at the next step boundary), or lifted at once when paused.
     void ToggleTimeStop(int32_t updateButton, int32_t unused);
-    // Where side 1's units start: deployment codes written (the player's armies when
-    // includeUserArmies, the others when includeOtherArmies), then the units moved to them. Least forms
-    // until the battle's units exist: recorded ("CBtlSceneManager::AutoRelocateUnitFormation":
+    // The defence the battle AI chose for side 1, which places its units: the strategy (0..8; 3 the
+    // all-round defence), the fort its fort strategy holds and the forts of its counter strategy's eight
+    // positions (kNoDefenceFort: none). The battle's creation resets it to the all-round defence without
+    // forts; the battle AI sets its own.
+    static constexpr int32_t kNoDefenceFort = 6;
+    static constexpr int32_t kCounterPositionNum = 8;
+    struct SDefencePlan {
+        int32_t nStrategy = 3;
+        int32_t nFort = kNoDefenceFort;
+        int32_t anCounterFort[kCounterPositionNum] = {kNoDefenceFort, kNoDefenceFort, kNoDefenceFort, kNoDefenceFort,
+                                                      kNoDefenceFort, kNoDefenceFort, kNoDefenceFort, kNoDefenceFort};
+    };
+    void SetDefencePlan(const SDefencePlan& plan) { m_DefencePlan = plan; }
+    const SDefencePlan& rGetDefencePlan() const { return m_DefencePlan; }
+    // Where side 1's units start: deployment codes written for the units of its armies that take part
+    // (the player's armies when includeUserArmies, the others when includeOtherArmies) by the defence
+    // plan, then every unit of side 1 moved to the unit slot its code names (the next of the
+    // headquarters or fort, the last one for the eleventh and later; onto the place's own point when
+    // the slot lies where the unit cannot stand). Recorded ("CBtlSceneManager::AutoRelocateUnitFormation":
     // includeUserArmies, includeOtherArmies; "CBtlSceneManager::RelocateUnitFormation").
     void AutoRelocateUnitFormation(SInitParam& param, int32_t includeUserArmies, int32_t includeOtherArmies);
     void RelocateUnitFormation(SInitParam& param);
+    // The fort slot 0..5 of kind 0..8 nearest to point (the earlier on ties), kNoDefenceFort when none.
+    int32_t GetNearestSPDFFortID(const CNPOINT& point) const;
     // The ticks of a map war back to back (maxTicks at most; loading mode: behind the loading screen).
     void FrameSkip(int32_t maxTicks, int32_t loadingMode);
     // The map war's clash on the strategy map, created and destroyed.
@@ -155,6 +173,8 @@ public:
     void SetHisakuEffected(int32_t side, EHisaku plan) { m_aeHisakuEffected[side & 1] = plan; }
     void SetMapWarBattle(int32_t mapWar) { m_nMapWar = mapWar; }
     void SetOnlineType(int32_t type) { m_anOnlineType[0] = m_anOnlineType[1] = type; }
+    // Entry 0 alone (the computer takes over a lost peer's side: 3).
+    void SetOnlineType0(int32_t type) { m_anOnlineType[0] = type; }
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
@@ -234,6 +254,13 @@ public:
     int32_t nGetStartStrength(int32_t side) const { return btl::bSide(side) ? m_anStartStrength[side] : 0; }
     int32_t nGetInPlay(int32_t side) const;
     int32_t nGetWinner(int32_t side) const { return btl::bSide(side) ? m_anWinner[side] : 0; }
+    // For the settlement's tests: a side's winner flag.
+    void SetWinner(int32_t side, int32_t won)
+    {
+        if (btl::bSide(side)) {
+            m_anWinner[side] = won;
+        }
+    }
     int32_t nGetEndReason() const { return m_nEndReason; }
     EBTL_COLOR eGetBattleColor(int32_t side, int32_t k) const { return m_aaeColor[side & 1][k & 1]; }
     uint32_t uiGetStateFlags() const { return m_uiStateFlags; }
@@ -287,7 +314,9 @@ public:
     // The battle's kind and set-up record as a battle's creation sets them (tests set them directly).
     void SetCampaign(int32_t campaign) { m_nCampaign = campaign; }
     void SetInitParam(SInitParam* param) { m_pInitParam = param; }
-    // The battle runs without display (the map war of the whole battle).
+    // The tutorial battle word (non-zero: a tutorial battle).
+    int32_t nGetTutorial() const { return m_nTutorial; }
+    // Side 0 is a foreign tribe.
     int32_t nGetForeignTribe() const { return m_nForeignTribe; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.
     void SetTutorial(int32_t tutorial, int32_t page, int32_t kind);
@@ -313,6 +342,10 @@ public:
     void SetStageID(uint32_t stage) { m_nStage = static_cast<int32_t>(stage); }
 
 private:
+    // Warps unit to position facing direction; when it stands there on squares its arms cannot enter,
+    // onto place's own point instead, with the same facing.
+    static void WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
+                            const IBtlFocusableObj* place);
     // The cut-ins' host.
     void OnDirectionAction(E_DIRECTION kind, const int32_t* params) override;
     void EndDirection(E_DIRECTION kind) override;
@@ -425,6 +458,7 @@ private:
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;
     ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;
     CMapWarEffects m_MapWarEffects;
+    SDefencePlan m_DefencePlan;
     // Windows.
     CBtlCommandWindow m_aCommandWindow[btl::kSideNum];
     CBtlTotalInfoWindow m_TotalInfoWindow;

@@ -129,6 +129,8 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
     battle.anSoldiersAfter[1] = 1500;
     battle.nOutcome = kAvanBattleUnseen;
     battle.nWinnerSide = 0;
+    battle.nTicks = 1234;
+    battle.nEndReason = 1;
     m_Chronicle.OnTurnBattle(battle);
     STurnBattleNote capture{};
     capture.eKind = STurnBattleNote::KIND_CAPTURE;
@@ -174,7 +176,7 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
         "  commit CStrategyHaizokuCmdCtrl::PostProcess (officer assignment, decision 17, district 0): 41 5 -1 0",
         "  commit CStrategyShutsujinCmdCtrl::PostProcess (outside the AI): 1 2",
         "  battle at city 9 Wan (unseen): " + force1 + " (army 3, 2 armies, 5000 soldiers) against " + force2 +
-            " (army 4, 1 army, 3000 soldiers); the attackers win; losses 1000 and 1500",
+            " (army 4, 1 army, 3000 soldiers); the attackers win; losses 1000 and 1500; ticks 1234, end reason 1",
         "  capture of " + city6 + " by " + force1 + " from " + force0 + " without a battle",
         "  " + city6 + " passes from " + force0 + " to " + force1,
         "  city 9 Wan passes from " + force2 + " to " + force1,
