@@ -170,6 +170,9 @@ void CBtlSceneManager::Initialize()
         m_anFortsHeld[side] = 0;
         m_aeHisaku[side] = static_cast<EHisaku>(-1);
         m_aeHisakuEffected[side] = static_cast<EHisaku>(-1);
+        m_anHisakuTime[side] = 0;
+        m_anHisakuDuration[side] = 0;
+        m_anHisakuProgress[side] = 0;
         m_anStartStrength[side] = 0;
         m_anWinner[side] = 0;
         m_anOnlineType[side] = 0;
@@ -628,9 +631,6 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const /*pair*/[2], CSingl
 
 void CBtlSceneManager::RefleshRoute() { g_StandInJournal.Record("CBtlSceneManager::RefleshRoute"); }
 
-void CBtlSceneManager::AllUnitsRetreat(int32_t army) { g_StandInJournal.Record("CBtlSceneManager::AllUnitsRetreat", army); }
-
-void CBtlSceneManager::GiveUp(int32_t side) { g_StandInJournal.Record("CBtlSceneManager::GiveUp", side); }
 
 void CBtlSceneManager::SortFortsAndHeadQuarters()
 {

@@ -166,6 +166,24 @@ public:
     // Wounded soldiers handed to the side's headquarters (the sum held at the largest 32-bit value).
     void IncreaseHeadQuartersDamagedHeiryoku(int32_t soldiers, int32_t side);
     int32_t nGetHeadQuartersDamagedHeiryoku(int32_t side) const { return btl::bSide(side) ? m_anWoundedPool[side] : 0; }
+    // The side's soldiers wounded at its headquarters, lowered by amount (never below 0); other sides
+    // are ignored.
+    void DecreaseHeadQuartersDamagedHeiryoku(int32_t amount, int32_t side);
+    // Per tick not paused, before the remaining time falls: the recovery centre (a side with the
+    // recovery flag takes wounded x side total / (P561 / 2, at least 1), at least 1, from its
+    // headquarters' wounded into its reserve, on every tick whose remaining time is no whole multiple
+    // of P871; nothing when P871 is 0) and the plans' countdowns (a plan whose time has run out ends:
+    // the ambush plan's units out of hiding, the plan in effect -1, sound 139; a plan without a record
+    // waits with the other side's for the next tick).
+    void UpdateRecoveryCenter();
+    void UpdateHisaku();
+    // The side's units out of hiding, but those whose officer has skill 19.
+    void ClearAmbush(int32_t side);
+    // A plan in effect's milliseconds left and full duration (the plan's action sets them), and its
+    // progress 0..100.
+    void SetHisakuTime(int32_t side, int32_t timeLeft, int32_t duration);
+    int32_t nGetHisakuTime(int32_t side) const { return btl::bSide(side) ? m_anHisakuTime[side] : 0; }
+    int32_t nGetHisakuProgress(int32_t side) const { return btl::bSide(side) ? m_anHisakuProgress[side] : 0; }
     // The secret plan a side has chosen, and the plan in effect for it (-1 none).
     void SetHisaku(int32_t side, EHisaku plan);
     EHisaku eGetHisakuEffected(int32_t side) const { return m_aeHisakuEffected[side & 1]; }
@@ -182,12 +200,22 @@ public:
     // result. Least forms until the duels exist: no duel takes place (false).
     bool bCanDoSingleCombat(CUnitFormation* const pair[2]) const;
     bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
-    // Least forms until the route display, the retreat and the surrender exist: recorded
-    // ("CBtlSceneManager::RefleshRoute"; "CBtlSceneManager::AllUnitsRetreat": army;
-    // "CBtlSceneManager::GiveUp": side).
+    // Least form until the route display exists: recorded ("CBtlSceneManager::RefleshRoute").
     void RefleshRoute();
+    // Executes order 14 (nothing online against a player or for army -1): an army other than its
+    // side's first retreats alone (asked when the local player commands its side; its units leave the
+    // field with their officers' fates and wait at the headquarters, nobody commands a side any more
+    // and the rest of the battle is a map war); the first army retreats the whole side (asked the
+    // same way): the opponent wins with end reason 3 (side 0) or 4 (side 1), 5 online.
     void AllUnitsRetreat(int32_t army);
+    // Executes order 15 (online against a player, while the side may give up): the opponent wins with
+    // end reason 5 (the local player's side) or 6.
     void GiveUp(int32_t side);
+    // Whether the side may give up: no side has won yet and its total is below P415 or the time left
+    // below P488.
+    bool bEnableToGiveUp(int32_t side) const;
+    // The rest of the battle runs without display (the map-war words set).
+    void ChangeToMapWar();
     // The two headquarters and six fort slots by map x, right to left (empty slots first), and the
     // index focus jumps start from (the player's side's headquarters, one on in operation modes 0 and
     // 1; 7 while idle).
@@ -342,6 +370,8 @@ public:
     void SetStageID(uint32_t stage) { m_nStage = static_cast<int32_t>(stage); }
 
 private:
+    // The retreat of a side's army other than its first (asked: the local player is asked first).
+    void RetreatArmy(int32_t army, bool asked);
     // Warps unit to position facing direction; when it stands there on squares its arms cannot enter,
     // onto place's own point instead, with the same facing.
     static void WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
@@ -418,6 +448,9 @@ private:
     int32_t m_anFortsHeld[btl::kSideNum];
     EHisaku m_aeHisaku[btl::kSideNum];
     EHisaku m_aeHisakuEffected[btl::kSideNum];
+    int32_t m_anHisakuTime[btl::kSideNum];
+    int32_t m_anHisakuDuration[btl::kSideNum];
+    int32_t m_anHisakuProgress[btl::kSideNum];
     int32_t m_anStartStrength[btl::kSideNum];
     // Result.
     int32_t m_anWinner[btl::kSideNum];

@@ -221,7 +221,8 @@ void CBtlSceneManager::UpdateSaihaiPoints(int64_t period, int32_t gain, bool wit
 
 void CBtlSceneManager::UpdateTickRules()
 {
-    // The recovery centre and the secret plans' countdowns come with the battle's timed effects.
+    UpdateRecoveryCenter();
+    UpdateHisaku();
     m_nRemainingTime -= kTickMs;
     CBtlRecord::UpdateTimeHoldForts(kTickMs);
     const int32_t period = nAdjustParam(kParamSaihaiPeriod);

@@ -44,8 +44,6 @@ constexpr uint32_t kMessageTribeFreed = 6518;       // tribe
 // Troop classes with their own killed and captured narrations.
 constexpr int32_t kFirstNarratedClass = 2;
 constexpr int32_t kLastNarratedClass = 6;
-// The beaten unit has left the battle's control.
-constexpr uint32_t kStateSettled = 0x2;
 // Strategists are officers below this number.
 constexpr int32_t kOfficerNum = 1'500;
 // Troop-unit statuses written back.
@@ -146,6 +144,14 @@ CUnitFormation* pcCommanderUnit(int32_t side, EPerson commander)
     return first != nullptr ? first : last;
 }
 
+void NarrateFate(int32_t fate, EPerson officer)
+{
+    SettleNarrateOfficer(fate == CUnitFormation::kFateCaptured ? kMessageCaptured
+                         : fate == CUnitFormation::kFateKilled ? kMessageKilled
+                                                               : kMessageWithdrawn,
+                         pcSettlePerson(officer));
+}
+
 int32_t nInjuryOf(const CUnitFormation& unit)
 {
     const CPerson* person = pcSettlePerson(unit.eGetBushouID());
@@ -233,10 +239,7 @@ bool bSettleBeaten(CBtlSceneManager& scene, int32_t winner, int32_t showMessages
             const CHeika* arms = pcBound(cGetHeikaElement()->pcGetHeika(unit.eGetHeika()));
             const int32_t heisou = arms != nullptr ? static_cast<int32_t>(arms->eGetHeisou()) : -1;
             if (heisou < 0) {
-                SettleNarrateOfficer(fate == CUnitFormation::kFateCaptured ? kMessageCaptured
-                               : fate == CUnitFormation::kFateKilled ? kMessageKilled
-                                                                     : kMessageWithdrawn,
-                               person);
+                btl_settlement::NarrateFate(fate, unit.eGetBushouID());
             } else if (heisou >= kFirstNarratedClass && heisou <= kLastNarratedClass && unit.nGetHeiryoku() > 0 &&
                        winnerTribe == nullptr &&
                        (fate == CUnitFormation::kFateCaptured || fate == CUnitFormation::kFateKilled)) {
@@ -247,7 +250,7 @@ bool bSettleBeaten(CBtlSceneManager& scene, int32_t winner, int32_t showMessages
                 SettleNarrate(args);
             }
         }
-        unit.SetState(unit.dwGetState() | static_cast<uint32_t>(fate) | kStateSettled);
+        unit.SetState(unit.dwGetState() | static_cast<uint32_t>(fate) | btl_settlement::kStateSettled);
         if (fate != CUnitFormation::kFateWithdrawn && commander != nullptr) {
             if (CFocusableObjList* held = commander->pcGetUnitList(CUnitFormation::UNIT_LIST_CAPTURE)) {
                 held->Add(&unit, -1, 1);

@@ -24,6 +24,11 @@ bool bEndBattle_OnlineSendResult(_SNetEntryHistory* history);
 
 namespace btl_settlement {
 
+// The state bit of a beaten unit out of the battle's control.
+inline constexpr uint32_t kStateSettled = 0x2;
+// Narrates the officer's fate (captured 0x80: message 5393, killed 0x100: 5392, else 5394).
+void NarrateFate(int32_t fate, EPerson officer);
+
 // The first unit of the battle whose capture list holds unit; null when none does.
 CUnitFormation* pcFindCaptor(const CUnitFormation& unit);
 // Side's commander unit: its first unit in play led by commander, else its last unit in play; null
