@@ -191,6 +191,10 @@ void CBtlSceneManager::Initialize()
     m_nCutinRunning = 0;
     m_pInitParam = nullptr;
     m_nOnlineState = kOnlineStateNormal;
+    m_uiPacketBytes = 0;
+    m_uiWaitStart = 0;
+    m_uiLastWaitCheck = 0;
+    m_llWaitedTotal = 0;
     m_nMapWarNow = 0;
     m_nMapWar = 0;
     m_nReserved = 0;

@@ -17,6 +17,7 @@
 
 struct _SNetEntryHistory;
 struct CSingleCombatResult;
+class CBtlCommand;
 class CUnitFormation;
 class IBtlFocusableObj;
 namespace ovra {
@@ -241,6 +242,35 @@ public:
     // The battle's state hash (both consoles of an online battle compare it).
     uint32_t nGetHash() const;
 
+    // ---- the online lockstep (btl_scene_lockstep.cpp) ----
+    static constexpr uint32_t kLockstepPacketBytes = 800;
+    // Lockstep errors: the peer silent too long, the states diverged, all waits too long.
+    static constexpr int32_t kOnlineErrorPeerSilent = 0;
+    static constexpr int32_t kOnlineErrorDiverged = 1;
+    static constexpr int32_t kOnlineErrorWaitedTooLong = 2;
+    // One step of a boundary frame: the step's hash kept, the peer's packet of the step before awaited
+    // (false: the frame stalls), then this step's packet sent (false when the send failed).
+    bool bUpdateOnline();
+    // The player's side's orders of the last steps and the hash in one packet to the peer.
+    bool SendBattleCommand(int32_t step);
+    // The peer's orders up to step are held: at once when they are, else after one whole packet (a
+    // part waits for the rest). Orders of steps already held are passed over; a peer order of an
+    // unknown type, naming units, armies or sides not the peer's or a position off the grid is dropped
+    // as a divergence, as is a trailer whose hash differs from this console's.
+    bool RecieveBattleCommand(int32_t step);
+    // Whether a peer's order (type 0..15) names only what the peer may order.
+    static bool bPeerOrderValid(const CBtlCommand& order, int32_t peer);
+    // A stalled frame's wait accounted (the peer silent longer than P411 s in one wait, or all waits
+    // longer than P412 s, is an error); ResetWait after a frame that went on.
+    void UpdateTimeout();
+    void ResetWait();
+    // A lost peer or divergence: sound 25 and its narration; with the server connection holding the
+    // computer takes over the peer's side (message 6764), else the battle ends with online state 3.
+    // Only while the online state is normal.
+    void ExecErrorInBattle(int32_t step, int32_t kind);
+    static bool bSrvConnect();
+    int32_t nGetLastRecvOrderStep() const { return m_nLastRecvOrderStep; }
+
     // Whether army 0..19 takes part (its first unit source is valid).
     bool bIsValidGunzei(int32_t army) const;
     // Non-zero while a battle is computed without display (a map war, or the rest of a shown battle
@@ -388,9 +418,6 @@ private:
     // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
     // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
     void SetDefences(const SInitParam& param);
-    // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
-    // for, true).
-    bool bUpdateOnline();
     // The per-tick rules of UpdateGame steps 6 and 7.
     void UpdateSideTotals();
     void UpdateTickRules();
@@ -459,6 +486,11 @@ private:
     int32_t m_nCameraSlide;
     // Online.
     uint32_t m_auiStateHash[3];
+    uint8_t m_abyPacket[kLockstepPacketBytes];
+    uint32_t m_uiPacketBytes;
+    uint32_t m_uiWaitStart;
+    uint32_t m_uiLastWaitCheck;
+    int64_t m_llWaitedTotal;
     // Control.
     int32_t m_nPaused;
     int32_t m_nPauseIsPlayers;
