@@ -35,7 +35,8 @@ endif()
 # after month until the game ends, the title comes back, the run script has nothing more to answer
 # and the program quits in order, with status 0 and nothing on standard error. (How many frames the
 # start-up's waits take depends on the threads' timing, so an exit at a chosen frame cannot be placed
-# inside the game.) The whole game runs some 75 years of computer turns: a sanitizer build
+# inside the game.) On the stepped clock, as headless games run (a battle fought as a map war paces
+# its ticks by the clock). The whole game runs some 75 years of computer turns: a sanitizer build
 # (-DFULL_GAME=0) plays its first two years and quits there instead, the optimised build plays it to
 # its end.
 if(NOT DEFINED FULL_GAME)
@@ -46,7 +47,7 @@ if(FULL_GAME)
 else()
   set(bound "--months=24")
 endif()
-execute_process(COMMAND "${QUOR}" --headless --new 0 --seed 1 ${bound} "--content=${CONTENT}"
+execute_process(COMMAND "${QUOR}" --headless --clock=stepped --new 0 --seed 1 ${bound} "--content=${CONTENT}"
   "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 set(returned 0)
 if(NOT FULL_GAME)

@@ -241,6 +241,28 @@ TEST_F(CChronicleTest, ACityTakenAndHandedOnInOneMonthShowsBothSteps) {
 }
 
 // The chronicle hears the marches only while it is begun.
+// A battle may lose soldiers, never make them: a side left with more soldiers, reserves and wounded
+// than it had is one problem line, taken once; captures are not battles.
+TEST_F(CChronicleTest, ABattleThatMakesSoldiersIsAProblem) {
+    STurnBattleNote battle{};
+    battle.eKind = STurnBattleNote::KIND_BATTLE;
+    battle.nCity = 9;
+    battle.anSoldiersBefore[0] = 5000;
+    battle.anWoundedBefore[0] = 100;
+    battle.anSoldiersAfter[0] = 4000;
+    battle.anWoundedAfter[0] = 1100;  // wounded from the fallen: as many as before
+    battle.anSoldiersBefore[1] = 3000;
+    battle.anSoldiersAfter[1] = 3001;
+    m_Chronicle.OnTurnBattle(battle);
+    STurnBattleNote capture = battle;
+    capture.eKind = STurnBattleNote::KIND_CAPTURE;
+    m_Chronicle.OnTurnBattle(capture);
+    const std::vector<std::string> problems = m_Chronicle.TakeBattleProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("side 1 3001 soldiers and wounded of 3000"), std::string::npos) << problems[0];
+    EXPECT_TRUE(m_Chronicle.TakeBattleProblems().empty());
+}
+
 TEST_F(CChronicleTest, ListensToTheMarchesWhileBegun) {
     EXPECT_EQ(pGetTurnBattleListener(), nullptr);
     m_Chronicle.Begin();
