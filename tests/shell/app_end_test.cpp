@@ -223,13 +223,14 @@ TEST_F(AppEnd, AHeadlessRunOfTheEntryEndsThroughTheOrderlyEndAfterItsFrames)
     // A new game, which runs until the exit comes, whichever frame it comes in past the title and the
     // main menu (the title's press, pan and fade and the menu's fade-in and closing take some 80
     // frames; a wait the end finds open never returns on the console, where the process end does not
-    // come back).
-    const char* const argv[] = {"quor",         "--headless",   "--exit-after-frames=120", "--new=0", "--seed=1",
-                                content.c_str(), save.c_str()};
+    // come back). On the stepped clock, as headless games run: a battle fought as a map war paces its
+    // ticks by the clock and draws no frames of its own.
+    const char* const argv[] = {"quor",         "--headless",   "--clock=stepped", "--exit-after-frames=120",
+                                "--new=0",      "--seed=1",     content.c_str(),   save.c_str()};
     const uint32_t framesBefore = uiGetRenderSceneCount();
 
     // Here the process end returns, so the entry comes back once the mode loop saw the exit.
-    EXPECT_EQ(nQuorMain(7, argv), kQuorExitOk);
+    EXPECT_EQ(nQuorMain(8, argv), kQuorExitOk);
     plat::ResetRunScript();
     yes_no_script::SetUnscriptedAnswer(false);  // the entry's headless player accepts every question
     EXPECT_EQ(nGetStartupStepReached(), 0);  // released again for the next test

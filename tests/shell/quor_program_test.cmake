@@ -35,23 +35,22 @@ endif()
 # after month until the game ends, the title comes back, the run script has nothing more to answer
 # and the program quits in order, with status 0 and nothing on standard error. (How many frames the
 # start-up's waits take depends on the threads' timing, so an exit at a chosen frame cannot be placed
-# inside the game.) The whole game runs some 75 years of computer turns: a sanitizer build
-# (-DFULL_GAME=0) plays its first two years and quits there instead, the optimised build plays it to
-# its end.
+# inside the game.) On the stepped clock, as headless games run (a battle fought as a map war paces
+# its ticks by the clock). The whole game runs some 75 years of computer turns with their battles, each
+# fought to its end as a map war, longer than a test may take: a sanitizer build (-DFULL_GAME=0)
+# plays its first two years and quits there, the optimised build its first ten.
 if(NOT DEFINED FULL_GAME)
   set(FULL_GAME 1)
 endif()
 if(FULL_GAME)
-  set(bound "")
+  set(months 120)
 else()
-  set(bound "--months=24")
+  set(months 24)
 endif()
-execute_process(COMMAND "${QUOR}" --headless --new 0 --seed 1 ${bound} "--content=${CONTENT}"
+set(bound "--months=${months}")
+execute_process(COMMAND "${QUOR}" --headless --clock=stepped --new 0 --seed 1 ${bound} "--content=${CONTENT}"
   "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
-set(returned 0)
-if(NOT FULL_GAME)
-  string(FIND "${out}" "== the run ends after month 24 ==" returned)
-endif()
+string(FIND "${out}" "== the run ends after month ${months} ==" returned)
 if(NOT status EQUAL 0 OR returned EQUAL -1 OR NOT err STREQUAL "")
   set(failures "${failures}\n  new game: status ${status}, stderr: ${err}")
 endif()

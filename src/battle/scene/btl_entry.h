@@ -1,8 +1,7 @@
 // The battle's entry points: the runner that creates a battle from its set-up record, runs the
 // council and the deployment and plays the battle to its end (shown frame by frame, or as a map war),
 // the teardown, and the entries that fill a record and run it: the battle of armies on the strategy
-// map (through doBattleMain; the turn engine's doBattle is still the placeholder that settles at
-// once), the online battle against another player, the mock battle against a computer deck and the
+// map (doBattle, through doBattleMain), the online battle against another player, the mock battle against a computer deck and the
 // tutorial battles.
 #pragma once
 
@@ -38,9 +37,12 @@ void doBattleMimic(int32_t type, int32_t* out);
 void doBattleTutorial(int32_t type, int32_t online, int32_t tutorialArg);
 // Fights the battle of the 20 armies (positions 0..9 side 0, the attacker; 10..19 side 1, the
 // defender; -1 empty) with the two sides' secret plans (-1 none); quick 1 for a battle nobody watches,
-// subjugation 1 for a battle against a foreign tribe. The results are left in the army and unit
-// records and in the battle record (CBtlRecord) for the settlement to read. Placeholder until the
-// strategy map's battles run through the battle scene (btl_battle_stand_in.cpp).
+// subjugation 1 for a battle against a foreign tribe: the player's armies are those of the user's
+// districts (the first and the last after it), the player's side the side of the last army of the
+// player's districts (0 without one), the map the defended city's (nGetBattleStage); an unwatched battle
+// is fought as a map war. The results are left in the army and unit records and in the battle record
+// (CBtlRecord) for the turn engine's settlement to read. Recorded ("doBattle": armies 0, 1, 10, 11;
+// "doBattle plans": plans 0, 1, quick, subjugation).
 void doBattle(EGunzei* armies, EHisaku* plans, int32_t quick, int32_t subjugation);
 
 // The battle of 20 armies with explicit player armies (userArmy1, userArmy2: EBTL_GUNZEI, -1 none),
@@ -74,9 +76,15 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
 void doBattleEnd(ovra::CMemoryAllocator* mainHeap, ovra::CMemoryAllocator* secondHeap,
                  ovra::CMemoryAllocator* thirdHeap, void*& mainBlock, void*& secondBlock, void*& thirdBlock);
 
-// The settlement of a battle of armies into the realm's records. Least forms until the settlement is
-// built: recorded ("bEndBattle": 1 with armies, messages, 1 with a history, failed; "AfterBattle"),
-// bEndBattle answers true.
+// The settlement of a battle of armies into the realm's records (btl_settlement.cpp). bEndBattle:
+// offline, the fates of the beaten side's officers and strategist with their narrations (messages
+// non-zero), the winners' captured officers freed, the total-defeat flag; false when a beaten unit's
+// officer record was missing (the other units are settled all the same). Online: true at once when the
+// battle failed, else the report of the result (bEndBattle_OnlineSendResult). AfterBattle (offline):
+// every unit's troop unit, every army's result, the main armies' reserves and wounded, the defended
+// city's gates, barrier and camps (not in a campaign), and the time and reserves into the battle
+// record. Both calls are recorded ("bEndBattle": 1 with armies, messages, 1 with a history, failed;
+// "AfterBattle") for the entries' tests.
 bool bEndBattle(EGunzei* armies, int32_t messages, _SNetEntryHistory* history, int32_t failed);
 void AfterBattle(EGunzei* armies);
 
@@ -97,6 +105,11 @@ void PushOnlineResult(int32_t result);
 void PushMimicOut(int32_t value);
 // The quit flag a later tutorial battle leaves.
 void PushTutorialQuit(bool quit);
+// The winning side (0, 1; -1 neither) of a later battle of armies (doBattle): it is fought by nobody,
+// only the armies' results are written (the winner's won, the others lost) with the main armies'
+// reserves and wounded as the headquarters' figures at the end; results are used in order.
+void PushBattleWinner(int32_t side);
+bool bTakeBattleWinner(int32_t* side);
 // The player quits the game from the menu of the next battle of armies (doBattle).
 void QuitNextBattle();
 // Takes the quit asked by QuitNextBattle: true once after it.

@@ -9,6 +9,7 @@
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_heaps.h"
 #include "battle/scene/btl_init_param.h"
+#include "battle/scene/btl_record.h"
 #include "core/memory/memory_allocator.h"
 #include "battle/ui/btl_prebattle.h"
 #include "core/file/err_log_file.h"
@@ -19,6 +20,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/gunzei.h"
 #include "gamedata/tactics.h"
@@ -227,7 +229,64 @@ void CouncilFailed(CBtlSceneManager& scene)
 
 void StopBattleSounds() { sndmgrStopAllSE(kSoundFadeMs); }
 
+// A scripted battle's outcome: the armies' results, and the main armies' reserves and wounded as the
+// headquarters' figures at the end.
+void SettleScriptedBattle(const EGunzei* armies, int32_t winner)
+{
+    for (int32_t slot = 0; slot < btl::kArmyNum; ++slot) {
+        if (CGunzei* army = pcArmy(armies[slot])) {
+            army->SetBattleResult(btl::nSideOfArmy(slot) == winner ? 0 : 1);
+        }
+    }
+    CBtlRecord::SetBattleTime(0, CBtlRecord::kTimeLimitOffline);
+    for (int32_t side = 0; side < btl::kSideNum; ++side) {
+        const CGunzei* main = pcArmy(armies[side * btl::kArmiesPerSide]);
+        CBtlRecord::SetHeadQuartersEnd(side, main != nullptr ? main->nGetYobihei() : 0,
+                                       main != nullptr ? main->nGetWounded() : 0);
+    }
+}
+
 }  // namespace
+
+void doBattle(EGunzei* armies, EHisaku* plans, int32_t quick, int32_t subjugation)
+{
+    g_StandInJournal.Record("doBattle", armies != nullptr ? armies[0] : -1, armies != nullptr ? armies[1] : -1,
+                            armies != nullptr ? armies[btl::kArmiesPerSide] : -1,
+                            armies != nullptr ? armies[btl::kArmiesPerSide + 1] : -1);
+    g_StandInJournal.Record("doBattle plans", plans != nullptr ? plans[0] : -1, plans != nullptr ? plans[1] : -1,
+                            quick, subjugation);
+    if (armies == nullptr || plans == nullptr) {
+        return;
+    }
+    int32_t userArmy1 = -1;
+    int32_t userArmy2 = -1;
+    int32_t playerSide = 0;
+    for (int32_t slot = 0; slot < btl::kArmyNum; ++slot) {
+        const CGunzei* army = pcArmy(armies[slot]);
+        const CDistrict* district =
+            army != nullptr ? pcBound(cGetDistrictElement()->pcGetDistrict(army->eGetDistrict())) : nullptr;
+        if (district == nullptr) {
+            continue;
+        }
+        if (district->IsUserDistrict()) {
+            (userArmy1 == -1 ? userArmy1 : userArmy2) = slot;
+        }
+        if (district->IsPlayers()) {
+            playerSide = btl::nSideOfArmy(slot);
+        }
+    }
+    if (btl_entry_script::bTakeBattleQuit()) {
+        SetBtlQuitGame(true);
+    }
+    int32_t scripted = -1;
+    if (btl_entry_script::bTakeBattleWinner(&scripted)) {
+        SettleScriptedBattle(armies, scripted);
+        return;
+    }
+    const int32_t stage = nGetBattleStage(armies);
+    doBattleMain(armies, plans, userArmy1, userArmy2, 0, static_cast<uint32_t>(stage), quick, playerSide,
+                 subjugation);
+}
 
 int32_t nGetBattleStage(const EGunzei* armies)
 {

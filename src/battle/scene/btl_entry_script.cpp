@@ -29,6 +29,7 @@ struct SScript {
 SScript s_OnlineResults{};
 SScript s_MimicOuts{};
 SScript s_TutorialQuits{};
+SScript s_BattleWinners{};
 bool s_bBtlQuitGame = false;
 bool s_bQuitNextBattle = false;
 
@@ -45,6 +46,10 @@ void PushOnlineResult(int32_t result) { s_OnlineResults.Push(result); }
 void PushMimicOut(int32_t value) { s_MimicOuts.Push(value); }
 
 void PushTutorialQuit(bool quit) { s_TutorialQuits.Push(quit ? 1 : 0); }
+
+void PushBattleWinner(int32_t side) { s_BattleWinners.Push(side); }
+
+bool bTakeBattleWinner(int32_t* side) { return s_BattleWinners.bTake(side); }
 
 void QuitNextBattle() { s_bQuitNextBattle = true; }
 
@@ -74,6 +79,7 @@ void Clear()
     s_OnlineResults = SScript{};
     s_MimicOuts = SScript{};
     s_TutorialQuits = SScript{};
+    s_BattleWinners = SScript{};
     s_bBtlQuitGame = false;
     s_bQuitNextBattle = false;
 }

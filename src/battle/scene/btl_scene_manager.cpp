@@ -3,6 +3,7 @@
 // the set-up record), the windows' visibility, the teardown and the options written back; the pointer
 // moves and releases the face buttons hand on.
 #include "battle/scene/btl_scene_manager.h"
+#include "battle/scene/btl_unit_slots.h"
 
 #include "gamedata/net_config.h"
 #include "battle/scene/btl_record.h"
@@ -95,33 +96,6 @@ int32_t nMapX(const IBtlFocusableObj& obj)
     return pixel.x;
 }
 
-// Warps unit to position facing direction; when it stands there on squares its arms cannot enter, to
-// its headquarters' own position instead, with the same facing.
-void WarpOffUnenterable(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
-                        const CBtlObjHeadQuarters* home)
-{
-    unit.Warp(position, direction, 0);
-    if (home != nullptr && unit.bInsideUnenterable()) {
-        CNPOINT own;
-        home->ptGetTargetMilliMeterPos(own);
-        unit.Warp(own, direction, 0);
-    }
-}
-
-// The unit manager's slots in creation order: group = side x 2 + 1 for an army other than the main
-// army, slot = group x 8 + the group's running count; -1 once the group is full.
-struct SUnitSlots {
-    int32_t anCount[btl::kSideNum * 2] = {};
-    int32_t nNext(int32_t army)
-    {
-        const int32_t group = btl::nSideOfArmy(army) * 2 + (btl::bMainArmy(army) ? 0 : 1);
-        if (anCount[group] >= CBtlSceneManager::kSlotsPerGroup) {
-            return -1;
-        }
-        return group * CBtlSceneManager::kSlotsPerGroup + anCount[group]++;
-    }
-};
-
 // Empty slots first, then the objects by descending map x.
 int32_t nFortsAndHeadQuartersCompareX(void* /*context*/, const void* a, const void* b)
 {
@@ -197,6 +171,9 @@ void CBtlSceneManager::Initialize()
         m_anFortsHeld[side] = 0;
         m_aeHisaku[side] = static_cast<EHisaku>(-1);
         m_aeHisakuEffected[side] = static_cast<EHisaku>(-1);
+        m_anHisakuTime[side] = 0;
+        m_anHisakuDuration[side] = 0;
+        m_anHisakuProgress[side] = 0;
         m_anStartStrength[side] = 0;
         m_anWinner[side] = 0;
         m_anOnlineType[side] = 0;
@@ -215,6 +192,10 @@ void CBtlSceneManager::Initialize()
     m_nCutinRunning = 0;
     m_pInitParam = nullptr;
     m_nOnlineState = kOnlineStateNormal;
+    m_uiPacketBytes = 0;
+    m_uiWaitStart = 0;
+    m_uiLastWaitCheck = 0;
+    m_llWaitedTotal = 0;
     m_nMapWarNow = 0;
     m_nMapWar = 0;
     m_nReserved = 0;
@@ -226,6 +207,7 @@ void CBtlSceneManager::Initialize()
     m_nCampaign = 0;
     m_nTutorialKind = 0;
     m_nCampaignWord = -1;
+    m_DefencePlan = SDefencePlan{};
     m_nTutorialType = -1;
     m_aullTutorialSteps[0] = 0;
     m_aullTutorialSteps[1] = 0;
@@ -334,6 +316,13 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
         Destroy();
         return false;
     }
+    // The defenders deploy by the defence strategy the AI chose for side 1 (0-8); the forts it holds come
+    // with the strategies' own rules.
+    if (g_pBtlAlgoManager != nullptr && g_pBtlAlgoManager->uiGetAlgoIndex(1) < kDefenceStrategyNum) {
+        SDefencePlan plan;
+        plan.nStrategy = static_cast<int32_t>(g_pBtlAlgoManager->uiGetAlgoIndex(1));
+        SetDefencePlan(plan);
+    }
     if (g_pBtlDirectionManager == nullptr || !g_pBtlDirectionManager->bCreate(presentation)) {
         Destroy();
         return false;
@@ -372,7 +361,7 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
 {
     CUnitManager* units = g_pUnitManager;
     const CBtlObjManager* objects = g_pBtlObjManager;
-    SUnitSlots slots;
+    btl::SUnitSlots slots;
     int32_t placed[btl::kSideNum] = {};
     for (int32_t army = 0; army < btl::kArmyNum && units != nullptr; ++army) {
         if (!bIsValidGunzei(army)) {
@@ -392,7 +381,7 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
                 continue;
             }
             const CNPOINT square(entry->nSquareX * kSquareMilliMeter * 1024, entry->nSquareY * kSquareMilliMeter * 1024);
-            WarpOffUnenterable(*unit, square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), home);
+            WarpToPlace(*unit, square, home != nullptr ? home->ptGetWaitFacing(k) : unit->ptGetDirection(), home);
             if (entry->nHeldBack != 0 && home != nullptr) {
                 CNPOINT target;
                 home->ptGetTargetMilliMeterPos(target);
@@ -401,6 +390,17 @@ void CBtlSceneManager::CampaignLocateUnitFormation(SInitParam& param)
                 unit->Warp(target, home->ptGetWaitFacing(k), 0);
             }
         }
+    }
+}
+
+void CBtlSceneManager::WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
+                                   const IBtlFocusableObj* place)
+{
+    unit.Warp(position, direction, 0);
+    if (place != nullptr && unit.bInsideUnenterable()) {
+        CNPOINT own;
+        place->ptGetTargetMilliMeterPos(own);
+        unit.Warp(own, direction, 0);
     }
 }
 
@@ -486,7 +486,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
     CUnitManager* units = g_pUnitManager;
     const CBtlObjManager* objects = g_pBtlObjManager;
     const int32_t withDisplay = m_nMapWar == 0 ? 1 : 0;
-    SUnitSlots slots;
+    btl::SUnitSlots slots;
     int32_t placed[btl::kSideNum] = {};
     bool waitPointsShort[btl::kSideNum] = {};
     char line[128];
@@ -545,7 +545,7 @@ bool CBtlSceneManager::bCreateUnitFormation(SInitParam& param)
             const int32_t k = std::min(placed[side]++, kWaitPointNum - 1);
             CUnitFormation* unit = static_cast<CUnitFormation*>(node->pObj);
             if (home != nullptr) {
-                WarpOffUnenterable(*unit, home->ptGetWaitPoint(k), home->ptGetWaitFacing(k), home);
+                WarpToPlace(*unit, home->ptGetWaitPoint(k), home->ptGetWaitFacing(k), home);
             }
         }
     }
@@ -648,9 +648,6 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const /*pair*/[2], CSingl
 
 void CBtlSceneManager::RefleshRoute() { g_StandInJournal.Record("CBtlSceneManager::RefleshRoute"); }
 
-void CBtlSceneManager::AllUnitsRetreat(int32_t army) { g_StandInJournal.Record("CBtlSceneManager::AllUnitsRetreat", army); }
-
-void CBtlSceneManager::GiveUp(int32_t side) { g_StandInJournal.Record("CBtlSceneManager::GiveUp", side); }
 
 void CBtlSceneManager::SortFortsAndHeadQuarters()
 {

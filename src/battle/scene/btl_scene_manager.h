@@ -17,6 +17,7 @@
 
 struct _SNetEntryHistory;
 struct CSingleCombatResult;
+class CBtlCommand;
 class CUnitFormation;
 class IBtlFocusableObj;
 namespace ovra {
@@ -123,12 +124,31 @@ public:
     void ResetBaseTime();
     // A time stop asked for (applied at the next step boundary), or lifted at once when paused.
     void ToggleTimeStop(int32_t updateButton, int32_t unused);
-    // Where side 1's units start: deployment codes written (the player's armies when
-    // includeUserArmies, the others when includeOtherArmies), then the units moved to them. Least forms
-    // until the battle's units exist: recorded ("CBtlSceneManager::AutoRelocateUnitFormation":
+    // The defence the battle AI chose for side 1, which places its units: the strategy (0..8; 3 the
+    // all-round defence), the fort its fort strategy holds and the forts of its counter strategy's eight
+    // positions (kNoDefenceFort: none). The battle's creation resets it to the all-round defence without
+    // forts; the battle AI sets its own.
+    static constexpr int32_t kNoDefenceFort = 6;
+    static constexpr uint32_t kDefenceStrategyNum = 9;
+    static constexpr int32_t kCounterPositionNum = 8;
+    struct SDefencePlan {
+        int32_t nStrategy = 3;
+        int32_t nFort = kNoDefenceFort;
+        int32_t anCounterFort[kCounterPositionNum] = {kNoDefenceFort, kNoDefenceFort, kNoDefenceFort, kNoDefenceFort,
+                                                      kNoDefenceFort, kNoDefenceFort, kNoDefenceFort, kNoDefenceFort};
+    };
+    void SetDefencePlan(const SDefencePlan& plan) { m_DefencePlan = plan; }
+    const SDefencePlan& rGetDefencePlan() const { return m_DefencePlan; }
+    // Where side 1's units start: deployment codes written for the units of its armies that take part
+    // (the player's armies when includeUserArmies, the others when includeOtherArmies) by the defence
+    // plan, then every unit of side 1 moved to the unit slot its code names (the next of the
+    // headquarters or fort, the last one for the eleventh and later; onto the place's own point when
+    // the slot lies where the unit cannot stand). Recorded ("CBtlSceneManager::AutoRelocateUnitFormation":
     // includeUserArmies, includeOtherArmies; "CBtlSceneManager::RelocateUnitFormation").
     void AutoRelocateUnitFormation(SInitParam& param, int32_t includeUserArmies, int32_t includeOtherArmies);
     void RelocateUnitFormation(SInitParam& param);
+    // The fort slot 0..5 of kind 0..8 nearest to point (the earlier on ties), kNoDefenceFort when none.
+    int32_t GetNearestSPDFFortID(const CNPOINT& point) const;
     // The ticks of a map war back to back (maxTicks at most; loading mode: behind the loading screen).
     void FrameSkip(int32_t maxTicks, int32_t loadingMode);
     // The map war's clash on the strategy map, created and destroyed.
@@ -148,6 +168,24 @@ public:
     // Wounded soldiers handed to the side's headquarters (the sum held at the largest 32-bit value).
     void IncreaseHeadQuartersDamagedHeiryoku(int32_t soldiers, int32_t side);
     int32_t nGetHeadQuartersDamagedHeiryoku(int32_t side) const { return btl::bSide(side) ? m_anWoundedPool[side] : 0; }
+    // The side's soldiers wounded at its headquarters, lowered by amount (never below 0); other sides
+    // are ignored.
+    void DecreaseHeadQuartersDamagedHeiryoku(int32_t amount, int32_t side);
+    // Per tick not paused, before the remaining time falls: the recovery centre (a side with the
+    // recovery flag takes wounded x side total / (P561 / 2, at least 1), at least 1, from its
+    // headquarters' wounded into its reserve, on every tick whose remaining time is no whole multiple
+    // of P871; nothing when P871 is 0) and the plans' countdowns (a plan whose time has run out ends:
+    // the ambush plan's units out of hiding, the plan in effect -1, sound 139; a plan without a record
+    // waits with the other side's for the next tick).
+    void UpdateRecoveryCenter();
+    void UpdateHisaku();
+    // The side's units out of hiding, but those whose officer has skill 19.
+    void ClearAmbush(int32_t side);
+    // A plan in effect's milliseconds left and full duration (the plan's action sets them), and its
+    // progress 0..100.
+    void SetHisakuTime(int32_t side, int32_t timeLeft, int32_t duration);
+    int32_t nGetHisakuTime(int32_t side) const { return btl::bSide(side) ? m_anHisakuTime[side] : 0; }
+    int32_t nGetHisakuProgress(int32_t side) const { return btl::bSide(side) ? m_anHisakuProgress[side] : 0; }
     // The secret plan a side has chosen, and the plan in effect for it (-1 none).
     void SetHisaku(int32_t side, EHisaku plan);
     EHisaku eGetHisakuEffected(int32_t side) const { return m_aeHisakuEffected[side & 1]; }
@@ -155,6 +193,8 @@ public:
     void SetHisakuEffected(int32_t side, EHisaku plan) { m_aeHisakuEffected[side & 1] = plan; }
     void SetMapWarBattle(int32_t mapWar) { m_nMapWar = mapWar; }
     void SetOnlineType(int32_t type) { m_anOnlineType[0] = m_anOnlineType[1] = type; }
+    // Entry 0 alone (the computer takes over a lost peer's side: 3).
+    void SetOnlineType0(int32_t type) { m_anOnlineType[0] = type; }
     // Whether a duel took place in this battle.
     int32_t isDoneSingleCombat() const { return m_nDoneSingleCombat; }
     void SetDoneSingleCombat(int32_t done) { m_nDoneSingleCombat = done; }
@@ -162,12 +202,22 @@ public:
     // result. Least forms until the duels exist: no duel takes place (false).
     bool bCanDoSingleCombat(CUnitFormation* const pair[2]) const;
     bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
-    // Least forms until the route display, the retreat and the surrender exist: recorded
-    // ("CBtlSceneManager::RefleshRoute"; "CBtlSceneManager::AllUnitsRetreat": army;
-    // "CBtlSceneManager::GiveUp": side).
+    // Least form until the route display exists: recorded ("CBtlSceneManager::RefleshRoute").
     void RefleshRoute();
+    // Executes order 14 (nothing online against a player or for army -1): an army other than its
+    // side's first retreats alone (asked when the local player commands its side; its units leave the
+    // field with their officers' fates and wait at the headquarters, nobody commands a side any more
+    // and the rest of the battle is a map war); the first army retreats the whole side (asked the
+    // same way): the opponent wins with end reason 3 (side 0) or 4 (side 1), 5 online.
     void AllUnitsRetreat(int32_t army);
+    // Executes order 15 (online against a player, while the side may give up): the opponent wins with
+    // end reason 5 (the local player's side) or 6.
     void GiveUp(int32_t side);
+    // Whether the side may give up: no side has won yet and its total is below P415 or the time left
+    // below P488.
+    bool bEnableToGiveUp(int32_t side) const;
+    // The rest of the battle runs without display (the map-war words set).
+    void ChangeToMapWar();
     // The two headquarters and six fort slots by map x, right to left (empty slots first), and the
     // index focus jumps start from (the player's side's headquarters, one on in operation modes 0 and
     // 1; 7 while idle).
@@ -192,6 +242,35 @@ public:
     bool isOnlineCPU(int32_t index) const;
     // The battle's state hash (both consoles of an online battle compare it).
     uint32_t nGetHash() const;
+
+    // ---- the online lockstep (btl_scene_lockstep.cpp) ----
+    static constexpr uint32_t kLockstepPacketBytes = 800;
+    // Lockstep errors: the peer silent too long, the states diverged, all waits too long.
+    static constexpr int32_t kOnlineErrorPeerSilent = 0;
+    static constexpr int32_t kOnlineErrorDiverged = 1;
+    static constexpr int32_t kOnlineErrorWaitedTooLong = 2;
+    // One step of a boundary frame: the step's hash kept, the peer's packet of the step before awaited
+    // (false: the frame stalls), then this step's packet sent (false when the send failed).
+    bool bUpdateOnline();
+    // The player's side's orders of the last steps and the hash in one packet to the peer.
+    bool SendBattleCommand(int32_t step);
+    // The peer's orders up to step are held: at once when they are, else after one whole packet (a
+    // part waits for the rest). Orders of steps already held are passed over; a peer order of an
+    // unknown type, naming units, armies or sides not the peer's or a position off the grid is dropped
+    // as a divergence, as is a trailer whose hash differs from this console's.
+    bool RecieveBattleCommand(int32_t step);
+    // Whether a peer's order (type 0..15) names only what the peer may order.
+    static bool bPeerOrderValid(const CBtlCommand& order, int32_t peer);
+    // A stalled frame's wait accounted (the peer silent longer than P411 s in one wait, or all waits
+    // longer than P412 s, is an error); ResetWait after a frame that went on.
+    void UpdateTimeout();
+    void ResetWait();
+    // A lost peer or divergence: sound 25 and its narration; with the server connection holding the
+    // computer takes over the peer's side (message 6764), else the battle ends with online state 3.
+    // Only while the online state is normal.
+    void ExecErrorInBattle(int32_t step, int32_t kind);
+    static bool bSrvConnect();
+    int32_t nGetLastRecvOrderStep() const { return m_nLastRecvOrderStep; }
 
     // Whether army 0..19 takes part (its first unit source is valid).
     bool bIsValidGunzei(int32_t army) const;
@@ -234,6 +313,13 @@ public:
     int32_t nGetStartStrength(int32_t side) const { return btl::bSide(side) ? m_anStartStrength[side] : 0; }
     int32_t nGetInPlay(int32_t side) const;
     int32_t nGetWinner(int32_t side) const { return btl::bSide(side) ? m_anWinner[side] : 0; }
+    // For the settlement's tests: a side's winner flag.
+    void SetWinner(int32_t side, int32_t won)
+    {
+        if (btl::bSide(side)) {
+            m_anWinner[side] = won;
+        }
+    }
     int32_t nGetEndReason() const { return m_nEndReason; }
     EBTL_COLOR eGetBattleColor(int32_t side, int32_t k) const { return m_aaeColor[side & 1][k & 1]; }
     uint32_t uiGetStateFlags() const { return m_uiStateFlags; }
@@ -294,7 +380,9 @@ public:
     // The battle's kind and set-up record as a battle's creation sets them (tests set them directly).
     void SetCampaign(int32_t campaign) { m_nCampaign = campaign; }
     void SetInitParam(SInitParam* param) { m_pInitParam = param; }
-    // The battle runs without display (the map war of the whole battle).
+    // The tutorial battle word (non-zero: a tutorial battle).
+    int32_t nGetTutorial() const { return m_nTutorial; }
+    // Side 0 is a foreign tribe.
     int32_t nGetForeignTribe() const { return m_nForeignTribe; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.
     void SetTutorial(int32_t tutorial, int32_t page, int32_t kind);
@@ -320,6 +408,12 @@ public:
     void SetStageID(uint32_t stage) { m_nStage = static_cast<int32_t>(stage); }
 
 private:
+    // The retreat of a side's army other than its first (asked: the local player is asked first).
+    void RetreatArmy(int32_t army, bool asked);
+    // Warps unit to position facing direction; when it stands there on squares its arms cannot enter,
+    // onto place's own point instead, with the same facing.
+    static void WarpToPlace(CUnitFormation& unit, const CNPOINT& position, const CNPOINT& direction,
+                            const IBtlFocusableObj* place);
     // The cut-ins' host.
     void OnDirectionAction(E_DIRECTION kind, const int32_t* params) override;
     void EndDirection(E_DIRECTION kind) override;
@@ -332,9 +426,6 @@ private:
     // own offline), a campaign's camp kinds and attacking forts from its configuration, and which forts
     // their side's technology backs (a fort of side 0 or 1 whose side flags hold the fort technology).
     void SetDefences(const SInitParam& param);
-    // The lockstep's step of a frame (least form until the online lockstep exists: nothing to wait
-    // for, true).
-    bool bUpdateOnline();
     // The per-tick rules of UpdateGame steps 6 and 7.
     void UpdateSideTotals();
     void UpdateTickRules();
@@ -392,6 +483,9 @@ private:
     int32_t m_anFortsHeld[btl::kSideNum];
     EHisaku m_aeHisaku[btl::kSideNum];
     EHisaku m_aeHisakuEffected[btl::kSideNum];
+    int32_t m_anHisakuTime[btl::kSideNum];
+    int32_t m_anHisakuDuration[btl::kSideNum];
+    int32_t m_anHisakuProgress[btl::kSideNum];
     int32_t m_anStartStrength[btl::kSideNum];
     // Result.
     int32_t m_anWinner[btl::kSideNum];
@@ -400,6 +494,11 @@ private:
     int32_t m_nCameraSlide;
     // Online.
     uint32_t m_auiStateHash[3];
+    uint8_t m_abyPacket[kLockstepPacketBytes];
+    uint32_t m_uiPacketBytes;
+    uint32_t m_uiWaitStart;
+    uint32_t m_uiLastWaitCheck;
+    int64_t m_llWaitedTotal;
     // Control.
     int32_t m_nPaused;
     int32_t m_nPauseIsPlayers;
@@ -432,6 +531,7 @@ private:
     ovra::IMemoryAllocator* m_pUiHeap = nullptr;
     ovra::IMemoryAllocator* m_pPresentationHeap = nullptr;
     CMapWarEffects m_MapWarEffects;
+    SDefencePlan m_DefencePlan;
     // Windows.
     CBtlCommandWindow m_aCommandWindow[btl::kSideNum];
     CBtlTotalInfoWindow m_TotalInfoWindow;

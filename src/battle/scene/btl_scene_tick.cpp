@@ -55,8 +55,6 @@ void CBtlSceneManager::ResetBaseTime()
     m_uiLastFrameTime = now;
 }
 
-bool CBtlSceneManager::bUpdateOnline() { return true; }
-
 bool CBtlSceneManager::bUpdatableUIs() const { return m_nFullUI != 0 && m_nMapWarNow == 0; }
 
 bool CBtlSceneManager::bUpdate(int32_t reset)
@@ -83,11 +81,15 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
             m_uiStateFlags |= kStateEndRequested;
         }
         bool stalled = false;
-        if (isOnlinePvP(0) && m_nStepFlag != 0 && m_nPaused == 0 && !bUpdateOnline() &&
-            m_nOnlineState == kOnlineStateNormal) {
-            stalled = true;
-            m_nTickFlag = 0;
-            m_nStepFlag = 0;
+        if (isOnlinePvP(0) && m_nStepFlag != 0 && m_nPaused == 0) {
+            if (!bUpdateOnline() && m_nOnlineState == kOnlineStateNormal) {
+                stalled = true;
+                m_nTickFlag = 0;
+                m_nStepFlag = 0;
+                UpdateTimeout();
+            } else {
+                ResetWait();
+            }
         }
         if (m_nPaused != 0 || stalled) {
             m_uiBaseTime = now;
@@ -221,7 +223,8 @@ void CBtlSceneManager::UpdateSaihaiPoints(int64_t period, int32_t gain, bool wit
 
 void CBtlSceneManager::UpdateTickRules()
 {
-    // The recovery centre and the secret plans' countdowns come with the battle's timed effects.
+    UpdateRecoveryCenter();
+    UpdateHisaku();
     m_nRemainingTime -= kTickMs;
     CBtlRecord::UpdateTimeHoldForts(kTickMs);
     const int32_t period = nAdjustParam(kParamSaihaiPeriod);

@@ -47,6 +47,14 @@ public:
 
     // Soldiers, clamped to 0..30,000.
     void SetHeiryoku(int32_t n) { m_pRecord->SetMinMax<S::kSoldier, 0, kMaxSoldier>(n); }
+    // Wounded soldiers, clamped to 0..30,000; the officer's endurance percentage, 0..100; the troop
+    // type, 0..17; the flag of siege machines lost in the last battle.
+    void SetWounded(int32_t n) { m_pRecord->SetMinMax<S::kWounded, 0, kMaxSoldier>(n); }
+    void SetPercent(int32_t n) { m_pRecord->SetMinMax<S::kPercent, 0, 100>(n); }
+    void SetHeika(int32_t heika) { m_pRecord->SetMinMax<S::kHeika, 0, 17>(heika); }
+    void SetBattleFlag(bool set) { m_pRecord->Set<S::kBattleFlag>(set ? 1 : 0); }
+    // The army (0..1499) whose side took the unit's officer in the last battle; -1 none.
+    void SetCaptorGunzei(int32_t army) { m_pRecord->SetMinMax<S::kGunzei, -1, 1499>(army); }
     // The status the last battle left (0 in the field, 1 withdrawn, 2 captured, 3 killed), -1 none;
     // held to -1..3.
     void SetStatus(int32_t status) { m_pRecord->SetMinMax<S::kStatus, -1, 3>(status); }

@@ -231,7 +231,8 @@ void AppendBattles(std::string& out, const std::vector<STurnBattleNote>& battles
             out += "  battle at " + strCity(note.nCity) + " (" + outcome + "): " + strBattleSide(note, 0, start) +
                    " against " + strBattleSide(note, 1, start) + "; " + winner + "; losses " +
                    std::to_string(note.anSoldiersBefore[0] - note.anSoldiersAfter[0]) + " and " +
-                   std::to_string(note.anSoldiersBefore[1] - note.anSoldiersAfter[1]) + "\n";
+                   std::to_string(note.anSoldiersBefore[1] - note.anSoldiersAfter[1]) + "; ticks " +
+                   std::to_string(note.nTicks) + ", end reason " + std::to_string(note.nEndReason) + "\n";
             break;
         }
         case STurnBattleNote::KIND_NONE:
@@ -422,6 +423,26 @@ void CChronicle::OnTurnBattle(const STurnBattleNote& note) {
     if (note.eKind != STurnBattleNote::KIND_NONE) {
         m_Battles.push_back(note);
     }
+    if (note.eKind != STurnBattleNote::KIND_BATTLE) {
+        return;
+    }
+    // No battle makes soldiers: each side's soldiers, reserves and wounded after it are at most those
+    // before it.
+    for (int32_t side = 0; side < STurnBattleNote::kSideNum; ++side) {
+        const int64_t before = static_cast<int64_t>(note.anSoldiersBefore[side]) + note.anWoundedBefore[side];
+        const int64_t after = static_cast<int64_t>(note.anSoldiersAfter[side]) + note.anWoundedAfter[side];
+        if (after > before) {
+            m_BattleProblems.push_back("the battle at " + strCity(note.nCity) + " left side " + std::to_string(side) +
+                                       " " + std::to_string(after) + " soldiers and wounded of " +
+                                       std::to_string(before));
+        }
+    }
+}
+
+std::vector<std::string> CChronicle::TakeBattleProblems() {
+    std::vector<std::string> problems;
+    problems.swap(m_BattleProblems);
+    return problems;
 }
 
 void CChronicle::OnGaikouKoushou(const SGaikouKoushouNote& note) { m_Negotiations.push_back(note); }

@@ -63,6 +63,9 @@ public:
     std::string strMonthPassed();
 
     void OnTurnBattle(const STurnBattleNote& note) override;
+    // The battles since the last call that left a side more soldiers, reserves and wounded than they
+    // found (no battle may make soldiers), one line each.
+    std::vector<std::string> TakeBattleProblems();
     void OnGaikouKoushou(const SGaikouKoushouNote& note) override;
 
 private:
@@ -71,6 +74,7 @@ private:
     SRealmPicture m_Start{};
     std::vector<STurnBattleNote> m_Battles;
     std::vector<SGaikouKoushouNote> m_Negotiations;
+    std::vector<std::string> m_BattleProblems;
     bool m_bListening = false;
 };
 

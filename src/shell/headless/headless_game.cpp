@@ -4,6 +4,7 @@
 #include "shell/headless/headless_game.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/config/headless_run.h"
@@ -110,7 +111,10 @@ bool bCloseChronicle() {
 
 // The month's invariants; a broken one ends the program. False when the run ended.
 bool bCheckInvariants() {
-    const std::vector<std::string> problems = realm_invariants::RealmProblems();
+    std::vector<std::string> problems = Game().chronicle.TakeBattleProblems();
+    for (std::string& problem : realm_invariants::RealmProblems()) {
+        problems.push_back(std::move(problem));
+    }
     if (problems.empty()) {
         return true;
     }

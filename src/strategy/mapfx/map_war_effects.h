@@ -18,7 +18,7 @@ public:
 
     // The clash of commander 0 (strength 0) against commander 1 on stage, seen from side (0, 1, -1
     // neither). Recorded ("CMapWarEffects::bCreate": commander 0, commander 1, stage, side); false when
-    // either officer does not exist.
+    // either officer does not exist. Switches the asynchronous reading off (SetAsyncRead(0)).
     bool bCreate(EPerson commander0, int32_t strength0, int32_t reserved0, EPerson commander1, int32_t strength1,
                  int32_t reserved1, int32_t stage, int32_t side, CField* parent, int32_t priority,
                  ovra::IMemoryAllocator* allocator);

@@ -4,6 +4,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/person.h"
 #include "gamedata/stand_in_journal.h"
+#include "shell/frame_pump.h"
 
 bool CMapWarEffects::bCreate(EPerson commander0, int32_t /*strength0*/, int32_t /*reserved0*/, EPerson commander1,
                              int32_t /*strength1*/, int32_t /*reserved1*/, int32_t stage, int32_t side,
@@ -12,6 +13,9 @@ bool CMapWarEffects::bCreate(EPerson commander0, int32_t /*strength0*/, int32_t 
     g_StandInJournal.Record("CMapWarEffects::bCreate", commander0, commander1, stage, side);
     m_uiUpdates = 0;
     nEndReason = -1;
+    // The clash takes over from the black screen that led into the battle: the asynchronous reading
+    // that screen switched on ends.
+    SetAsyncRead(0);
     m_bCreated = pcBound(cGetPersonElement()->pcGetPerson(commander0)) != nullptr &&
                  pcBound(cGetPersonElement()->pcGetPerson(commander1)) != nullptr;
     return m_bCreated;

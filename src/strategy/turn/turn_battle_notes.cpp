@@ -2,6 +2,7 @@
 // outcome and handed to the listener.
 #include "strategy/turn/turn_battle_notes.h"
 
+#include "battle/scene/btl_scene_manager.h"
 #include "strategy/turn/turn_battle_lookup.h"
 
 namespace {
@@ -10,8 +11,9 @@ ITurnBattleListener* s_pBattleListener = nullptr;
 STurnBattleNote s_PendingBattleNote{};
 bool s_bBattleNotePending = false;
 
-// The soldiers of one side's armies: every unit's soldiers and the armies' reserves.
-int32_t nBattleNoteSideSoldiers(const EGunzei* armies, int32_t side, int32_t* armyCount) {
+// The soldiers of one side's armies: every unit's soldiers and the armies' reserves; with wounded, the
+// wounded of every unit and army instead.
+int32_t nBattleNoteSideSoldiers(const EGunzei* armies, int32_t side, int32_t* armyCount, bool wounded = false) {
     int64_t soldiers = 0;
     int32_t count = 0;
     for (int32_t k = 0; k < kBattleDefenderMain; ++k) {
@@ -20,10 +22,10 @@ int32_t nBattleNoteSideSoldiers(const EGunzei* armies, int32_t side, int32_t* ar
             continue;
         }
         ++count;
-        soldiers += army->nGetYobihei();
+        soldiers += wounded ? army->nGetWounded() : army->nGetYobihei();
         for (uint32_t slot = 0; slot < kBtlArmyUnitSlots; ++slot) {
             if (const CButai* unit = pcBtlUnit(army->eGetButai(slot))) {
-                soldiers += unit->nGetHeiryoku();
+                soldiers += wounded ? unit->nGetWounded() : unit->nGetHeiryoku();
             }
         }
     }
@@ -61,8 +63,11 @@ void NoteTurnBattleBegin(const EGunzei* armies, const CCity* city) {
         note.anArmy[side] = main != nullptr ? static_cast<int32_t>(main->eGetNumber()) : -1;
         note.anForce[side] = static_cast<int32_t>(eBtlForceNumber(pcBtlArmyForce(main)));
         note.anSoldiersBefore[side] = nBattleNoteSideSoldiers(armies, side, &note.anArmies[side]);
+        note.anWoundedBefore[side] = nBattleNoteSideSoldiers(armies, side, nullptr, true);
     }
     note.nWinnerSide = -1;
+    note.nTicks = -1;
+    note.nEndReason = -1;
     s_bBattleNotePending = true;
 }
 
@@ -78,6 +83,7 @@ void NoteTurnBattleEnd(const EGunzei* armies, const CCity* city, EAvanBattleResu
     for (int32_t side = 0; side < STurnBattleNote::kSideNum; ++side) {
         int32_t count = 0;
         note.anSoldiersAfter[side] = nBattleNoteSideSoldiers(armies, side, &count);
+        note.anWoundedAfter[side] = nBattleNoteSideSoldiers(armies, side, nullptr, true);
     }
     if (outcome == kAvanBattleNone) {
         // Taken inside the decision: the arriving army has entered the city already.
@@ -86,12 +92,18 @@ void NoteTurnBattleEnd(const EGunzei* armies, const CCity* city, EAvanBattleResu
         note.nWinnerSide = taken ? 0 : -1;
         for (int32_t side = 0; side < STurnBattleNote::kSideNum; ++side) {
             note.anSoldiersAfter[side] = note.anSoldiersBefore[side];
+            note.anWoundedAfter[side] = note.anWoundedBefore[side];
         }
     } else {
         const CGunzei* attacker = pcBtlArmyAt(armies, kBattleAttackerMain);
         const int32_t result = attacker != nullptr ? attacker->nGetBattleResult() : -1;
         note.eKind = STurnBattleNote::KIND_BATTLE;
         note.nWinnerSide = result == 0 ? 0 : (result < 0 ? -1 : 1);
+        // The battle scene keeps its last battle's ticks and end until the next battle begins.
+        if (const CBtlSceneManager* scene = g_pBtlSceneManager) {
+            note.nTicks = scene->nGetTick();
+            note.nEndReason = scene->nGetEndReason();
+        }
     }
     s_pBattleListener->OnTurnBattle(note);
 }

@@ -29,8 +29,12 @@ struct STurnBattleNote {
     int32_t anArmies[kSideNum];       // how many armies each side had
     int32_t anSoldiersBefore[kSideNum];  // units' soldiers and reserve of the side's armies
     int32_t anSoldiersAfter[kSideNum];
+    int32_t anWoundedBefore[kSideNum];   // the wounded of the side's units and armies
+    int32_t anWoundedAfter[kSideNum];
     int32_t nOutcome;                 // EAvanBattleResult
     int32_t nWinnerSide;              // 0 the attackers, 1 the defenders, -1 not decided
+    int32_t nTicks;                   // the battle's game ticks; -1 without a battle
+    int32_t nEndReason;               // why the battle ended (EBtlEndReason); -1 without a battle
 };
 
 class ITurnBattleListener {

@@ -5,6 +5,7 @@
 // records; the online battle's result codes; and the soldiers conserved over a whole battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/realm/butai.h"
 #include "gamedata/realm/gunzei.h"
+#include "online/core/match_requests.h"
 #include "online/core/online_error.h"
 #include "shell/view_loading.h"
 
@@ -342,9 +344,30 @@ TEST_F(BtlEntryTest, TutorialRecords) {
     m_Scene.SetTickObserver(nullptr, nullptr);
 }
 
+// The peer of an online battle that mirrors every packet the scene sends: the same steps and hashes,
+// no orders of its own.
+struct SMirrorPeer {
+    std::vector<uint8_t> bytes;
+    static int32_t Send(void* context, const uint8_t* data, uint32_t size, int32_t /*reliable*/) {
+        auto& mirror = *static_cast<SMirrorPeer*>(context);
+        mirror.bytes.insert(mirror.bytes.end(), data, data + size);
+        return static_cast<int32_t>(size);
+    }
+    static int32_t Receive(void* context, uint8_t* buffer, uint32_t size) {
+        auto& mirror = *static_cast<SMirrorPeer*>(context);
+        const uint32_t n = std::min<uint32_t>(size, static_cast<uint32_t>(mirror.bytes.size()));
+        std::copy_n(mirror.bytes.begin(), n, buffer);
+        mirror.bytes.erase(mirror.bytes.begin(), mirror.bytes.begin() + n);
+        return static_cast<int32_t>(n);
+    }
+};
+
 // The online battle's results: played to its end (0), a peer lost at the council while the server
 // connection holds (5), or with it lost too, and a battle that could not be created (2).
 TEST_F(BtlEntryTest, OnlineBattleResults) {
+    SMirrorPeer mirror;
+    const SBattleSocketTransport transport{&SMirrorPeer::Send, &SMirrorPeer::Receive, &mirror};
+    online_battle_socket::SetTransport(&transport);
     struct SCase {
         const char* pszName;
         bool bCouncilFails;
@@ -378,6 +401,7 @@ TEST_F(BtlEntryTest, OnlineBattleResults) {
         btl_heap::SetBlockSource(m_Source.pGet());
     }
     COnlineError::SetSignoutError(false);
+    online_battle_socket::SetTransport(nullptr);
 }
 
 }  // namespace btl_entry_test

@@ -129,6 +129,8 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
     battle.anSoldiersAfter[1] = 1500;
     battle.nOutcome = kAvanBattleUnseen;
     battle.nWinnerSide = 0;
+    battle.nTicks = 1234;
+    battle.nEndReason = 1;
     m_Chronicle.OnTurnBattle(battle);
     STurnBattleNote capture{};
     capture.eKind = STurnBattleNote::KIND_CAPTURE;
@@ -174,7 +176,7 @@ TEST_F(CChronicleTest, MonthBlockWritesWhatTheMonthShowedAndChanged) {
         "  commit CStrategyHaizokuCmdCtrl::PostProcess (officer assignment, decision 17, district 0): 41 5 -1 0",
         "  commit CStrategyShutsujinCmdCtrl::PostProcess (outside the AI): 1 2",
         "  battle at city 9 Wan (unseen): " + force1 + " (army 3, 2 armies, 5000 soldiers) against " + force2 +
-            " (army 4, 1 army, 3000 soldiers); the attackers win; losses 1000 and 1500",
+            " (army 4, 1 army, 3000 soldiers); the attackers win; losses 1000 and 1500; ticks 1234, end reason 1",
         "  capture of " + city6 + " by " + force1 + " from " + force0 + " without a battle",
         "  " + city6 + " passes from " + force0 + " to " + force1,
         "  city 9 Wan passes from " + force2 + " to " + force1,
@@ -239,6 +241,28 @@ TEST_F(CChronicleTest, ACityTakenAndHandedOnInOneMonthShowsBothSteps) {
 }
 
 // The chronicle hears the marches only while it is begun.
+// A battle may lose soldiers, never make them: a side left with more soldiers, reserves and wounded
+// than it had is one problem line, taken once; captures are not battles.
+TEST_F(CChronicleTest, ABattleThatMakesSoldiersIsAProblem) {
+    STurnBattleNote battle{};
+    battle.eKind = STurnBattleNote::KIND_BATTLE;
+    battle.nCity = 9;
+    battle.anSoldiersBefore[0] = 5000;
+    battle.anWoundedBefore[0] = 100;
+    battle.anSoldiersAfter[0] = 4000;
+    battle.anWoundedAfter[0] = 1100;  // wounded from the fallen: as many as before
+    battle.anSoldiersBefore[1] = 3000;
+    battle.anSoldiersAfter[1] = 3001;
+    m_Chronicle.OnTurnBattle(battle);
+    STurnBattleNote capture = battle;
+    capture.eKind = STurnBattleNote::KIND_CAPTURE;
+    m_Chronicle.OnTurnBattle(capture);
+    const std::vector<std::string> problems = m_Chronicle.TakeBattleProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("side 1 3001 soldiers and wounded of 3000"), std::string::npos) << problems[0];
+    EXPECT_TRUE(m_Chronicle.TakeBattleProblems().empty());
+}
+
 TEST_F(CChronicleTest, ListensToTheMarchesWhileBegun) {
     EXPECT_EQ(pGetTurnBattleListener(), nullptr);
     m_Chronicle.Begin();

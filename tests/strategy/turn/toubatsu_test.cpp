@@ -197,6 +197,7 @@ TEST_F(CToubatsuTest, TheTribesRecordSurvivesTheBattle) {
         Subjugation(4, kCompDistrict, kCompSeat, 21, tribeWins ? 500 : 9000);
         TribeArmy(kCompSeat, {{kTribeLeader, tribeWins ? 9000 : 500}, {1201, 1000}}, 3000);
         ResetShown();
+        btl_entry_script::PushBattleWinner(tribeWins ? 0 : 1);
 
         DoToubatsuButaiOperation(pcForce(kCompForce), m_pScreen);
         EXPECT_EQ(stand_in_calls::Recorded("doBattle"), std::vector<std::string>{"(0,-1,4,-1)"});

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/scene/btl_entry.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/butai.h"
 #include "strategy/turn/turn_battle.h"
 #include "strategy/turn/turn_battle_notes.h"
 #include "turn_battle_support.h"
@@ -68,8 +70,8 @@ TEST_F(TurnBattleNotesTest, ACaptureIsNotedWithTheCitysForcesBeforeAndAfter) {
     EXPECT_EQ(note.nWinnerSide, 0);
 }
 
-// A battle fought through the placeholder battle: both sides' forces, armies and soldiers before and
-// after, and the winner from the attacking army's result.
+// A battle (its outcome scripted, its losses written as a battle leaves them): both sides' forces,
+// armies and soldiers before and after, and the winner from the attacking army's result.
 TEST_F(TurnBattleNotesTest, AFoughtBattleIsNotedWithLossesAndWinner) {
     SetParam(99, 1);
     MakeArmy(3, kCompDistrict, kCompSeat, kEnemySeat, {{21, 3000}});
@@ -83,7 +85,11 @@ TEST_F(TurnBattleNotesTest, AFoughtBattleIsNotedWithLossesAndWinner) {
     EHisaku plans[2] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
 
     NoteTurnBattleBegin(list.data(), pcCity(kEnemySeat));
+    btl_entry_script::PushBattleWinner(0);
     doBattle(list.data(), plans, 1, 0);
+    g_GameData.cGetButaiElement()->pcGetButai(static_cast<EButai>(21))->SetHeiryoku(2559);
+    g_GameData.cGetButaiElement()->pcGetButai(static_cast<EButai>(22))->SetHeiryoku(342);
+    g_GameData.cGetButaiElement()->pcGetButai(static_cast<EButai>(31))->SetHeiryoku(500);
     NoteTurnBattleEnd(list.data(), pcCity(kEnemySeat), kAvanBattleUnseen);
 
     ASSERT_EQ(m_Recorder.notes.size(), 1u);
@@ -100,8 +106,7 @@ TEST_F(TurnBattleNotesTest, AFoughtBattleIsNotedWithLossesAndWinner) {
     EXPECT_EQ(note.anArmies[1], 1);
     EXPECT_EQ(note.anSoldiersBefore[0], 3500);
     EXPECT_EQ(note.anSoldiersBefore[1], 1000);
-    // The attackers are the stronger (2,040 against 600): the defenders lose half, each attacking
-    // unit soldiers x 600 / 4,080 (441 and 58); the reserve stays.
+    // The units' soldiers as the battle left them, and the attackers' reserve.
     EXPECT_EQ(note.nWinnerSide, 0);
     EXPECT_EQ(note.anSoldiersAfter[1], 500);
     EXPECT_EQ(note.anSoldiersAfter[0], 2559 + 342 + 100);

@@ -1,0 +1,87 @@
+// Leaving a battle: a side's first army retreats the whole side (the opponent wins, end reason 3 or 4,
+// the end tests stop), another army retreats alone (its units leave the field with their officers'
+// fates and the rest is a map war nobody commands), and online against a player either side gives up
+// while it may (end reason 5 for the local player's side, 6 for the other's; nobody after a win).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_scene_manager.h"
+
+#include "battle/battle_fixture.h"
+
+namespace btl_scene_retreat_test {
+
+using battle_test::CBattleTest;
+
+class BtlRetreatTest : public CBattleTest {};
+
+TEST_F(BtlRetreatTest, AFirstArmyRetreatsItsWholeSide) {
+    struct SCase {
+        int32_t nArmy;
+        int32_t nWinner;
+        int32_t nReason;
+    };
+    for (const SCase& c : {SCase{0, 1, 3}, SCase{10, 0, 4}}) {
+        SCOPED_TRACE(c.nArmy);
+        CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+        CreateScene(param, 1);
+        m_Scene.SetStateFlags(m_Scene.uiGetStateFlags() | CBtlSceneManager::kStateRunning);
+        m_Scene.AllUnitsRetreat(c.nArmy);
+        EXPECT_EQ(m_Scene.nGetWinner(c.nWinner), 1);
+        EXPECT_EQ(m_Scene.nGetWinner(1 - c.nWinner), 0);
+        EXPECT_EQ(m_Scene.nGetEndReason(), c.nReason);
+        EXPECT_EQ(m_Scene.rGetMapWarEffects().nEndReason, c.nReason);
+        EXPECT_FALSE(m_Scene.isRunning());
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+}
+
+TEST_F(BtlRetreatTest, AnotherArmyRetreatsAloneAndTheRestIsAMapWar) {
+    CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10, 11});
+    CreateScene(param);
+    m_Scene.SetSideMasks(0, 3);
+    m_Scene.AllUnitsRetreat(11);
+    const CUnitFormation* unit = m_Units.pcGetUnit(24);
+    EXPECT_NE(unit->dwGetState() & CUnitFormation::kStateGone, 0u);
+    EXPECT_NE(unit->dwGetState() & 0x2u, 0u);
+    EXPECT_EQ(m_Units.pcGetUnit(16)->dwGetState() & CUnitFormation::kStateGone, 0u);
+    EXPECT_EQ(m_Scene.nGetWinner(0), 0);
+    EXPECT_EQ(m_Scene.isMapWarBattle(), 1);
+    EXPECT_EQ(m_Scene.isMapWar(), 1);
+    EXPECT_EQ(m_Scene.byGetPlayerSideMask(), 0);
+}
+
+TEST_F(BtlRetreatTest, OnlineEitherSideGivesUpWhileItMay) {
+    SetParam(415, 1'000'000);
+    struct SCase {
+        int32_t nSide;
+        int32_t nReason;
+    };
+    for (const SCase& c : {SCase{0, 5}, SCase{1, 6}}) {
+        SCOPED_TRACE(c.nSide);
+        CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+        CreateScene(param, 1);
+        m_Scene.SetOnlineType(1);
+        m_Scene.SetSideMasks(1, 1);
+        EXPECT_TRUE(m_Scene.bEnableToGiveUp(c.nSide));
+        m_Scene.GiveUp(c.nSide);
+        EXPECT_EQ(m_Scene.nGetWinner(1 - c.nSide), 1);
+        EXPECT_EQ(m_Scene.nGetEndReason(), c.nReason);
+        EXPECT_FALSE(m_Scene.bEnableToGiveUp(0));
+        EXPECT_FALSE(m_Scene.bEnableToGiveUp(1));
+        EXPECT_FALSE(m_Scene.bEnableToGiveUp(2));
+        m_Scene.Destroy();
+        m_Scene.Initialize();
+    }
+    // Offline nobody gives up.
+    CBtlSceneManager::SInitParam param = Record(0, 0, {0, 10});
+    CreateScene(param, 1);
+    m_Scene.GiveUp(0);
+    EXPECT_EQ(m_Scene.nGetWinner(1), 0);
+}
+
+}  // namespace btl_scene_retreat_test
