@@ -37,6 +37,8 @@ constexpr int32_t kaFramePart[4] = {6032, 6033, 6034, 6031};
 constexpr int32_t kBackPart = 6035;
 constexpr int32_t kGlowPart = 6036;
 constexpr int32_t kShinePart = 6039;
+// The shine is added over the card (the other sprites blend by their alpha).
+constexpr int32_t kShineDrawType = 3;
 constexpr int32_t kBondHeldPart = 6037;
 constexpr int32_t kBondPart = 6038;
 constexpr CREGION kBondArea{35, 64, 68, 44};
@@ -186,6 +188,7 @@ void CCardGetDirectionUnitView::Create(const SCardGetDirectionUnitViewParam& par
     SetSpriteAlpha(NAME, 0);
     own(SHINE, kInner, 112);
     if (m_apcSprite[SHINE] != nullptr) {
+        m_apcSprite[SHINE]->rGetDrawParameter().eDrawType = static_cast<DRAW_TYPE>(kShineDrawType);
         part(m_apcSprite[SHINE]->pGetOwnSurface(), kShinePart, CREGION(0, 0, kInner.width, kInner.height));
     }
     SetSpriteAlpha(SHINE, 0);

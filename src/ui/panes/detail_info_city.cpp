@@ -29,6 +29,7 @@
 #include "ui/panes/detail_info_person.h"
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/di_minimap_view.h"
+#include "ui/panes/pane_parts.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/quor_str_button.h"
@@ -175,18 +176,6 @@ uint32_t uiSortedHouses(const CCity& city, const E_HOUSESORT* keys, const int32_
     }
     sort_func::bHouseSort(out, count, keys, orders, keyCount, static_cast<EHouse>(-1));
     return count;
-}
-
-// Draws a sprite's surface into the slide surface at its place moved by offset.
-void RenderSprite(CQuorSurface* target, const CQuorSprite* sprite, CNPOINT offset)
-{
-    if (target == nullptr || sprite == nullptr || sprite->pGetSurface() == nullptr) {
-        return;
-    }
-    const CREGION& area = sprite->rcGetArea();
-    LayoutHelper::DrawSurface(target, sprite->pGetSurface(), sprite->rcGetSrcRegion(),
-                              CREGION(area.x + offset.x, area.y + offset.y, area.width, area.height),
-                              sprite->dwGetColour(), 255, static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
 }
 
 // A sprite on a UI part's surface at a place, or null when the part is not loaded.
@@ -621,7 +610,7 @@ void CDetailsInfoCity::UpdateHouseSpriteScroll(CNPOINT offset)
 {
     auto draw = [&](CQuorSprite* sprite) {
         if (sprite != nullptr) {
-            RenderSprite(m_pcSlideSurface, sprite, offset);
+            pane_parts::RenderSprite(m_pcSlideSurface, sprite, offset);
             sprite->SetVisible(0);
         }
     };
@@ -940,7 +929,7 @@ void CDetailsInfoCity::RenderPage(uint32_t tab, int32_t dx)
     }
     for (int32_t i = 1; i <= 6; ++i) {
         if (m_apcSprite[i] != nullptr && isSpriteShown(i)) {
-            RenderSprite(m_pcSlideSurface, m_apcSprite[i], offset);
+            pane_parts::RenderSprite(m_pcSlideSurface, m_apcSprite[i], offset);
         }
     }
 }

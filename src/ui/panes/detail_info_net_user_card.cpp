@@ -214,6 +214,25 @@ void CDetailsInfoNetUserCard::UpdateVisible()
     }
 }
 
+void CDetailsInfoNetUserCard::RenderSlide()
+{
+    const CNPOINT offset(-kPageArea.x, 0);
+    if (m_pcHeading != nullptr) {
+        m_pcHeading->SetVisible(0);
+        m_pcHeading->Render(m_pcSlideSurface, offset, static_cast<DRAW_TYPE>(2));
+    }
+    if (m_pcTactic != nullptr) {
+        m_pcTactic->SetVisible(0);
+        m_pcTactic->Render(m_pcSlideSurface, offset);
+    }
+    for (int32_t s : {static_cast<int32_t>(SPRITE_EXPLANATION), static_cast<int32_t>(SPRITE_BIOGRAPHY)}) {
+        if (m_apcSprite[s] != nullptr) {
+            m_apcSprite[s]->SetVisible(0);
+            pane_parts::RenderSprite(m_pcSlideSurface, m_apcSprite[s], offset);
+        }
+    }
+}
+
 void CDetailsInfoNetUserCard::EventHandle(SEventRecord& record)
 {
     if (record.nType == SEventRecord::kTypePush) {

@@ -53,6 +53,10 @@ public:
     void UpdateAll() override;
     void UpdateNetUserCard();
     void UpdateVisible() override;
+    // A frame of a page slide: the heading, the tactic plate and both panels hidden and drawn into the
+    // slide surface at their places less the page's left edge. The pane has one page, so only a tab
+    // event starts a slide.
+    void RenderSlide() override;
     uint32_t GetTabNum() const override { return 1; }
     void CreateRenderScrollSprite() override;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ui/dialogs/dialog_util.h"
+#include "ui/framework/quor_sprite.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
@@ -54,6 +55,17 @@ CImageSprite* pcPartSprite(ovra::IMemoryAllocator* allocator, CField* parent, CN
     }
     LoadDialogParts(group, 0);
     return sprite;
+}
+
+void RenderSprite(CQuorSurface* target, const CQuorSprite* sprite, CNPOINT offset)
+{
+    if (target == nullptr || sprite == nullptr || sprite->pGetSurface() == nullptr) {
+        return;
+    }
+    const CREGION& area = sprite->rcGetArea();
+    LayoutHelper::DrawSurface(target, sprite->pGetSurface(), sprite->rcGetSrcRegion(),
+                              CREGION(area.x + offset.x, area.y + offset.y, area.width, area.height),
+                              sprite->dwGetColour(), 255, static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
 }
 
 void SetSpriteText(CFontSprite* sprite, const char* text, int32_t locate, int32_t colour)

@@ -14,6 +14,7 @@ class IMemoryAllocator;
 class CField;
 class CFontSprite;
 class CImageSprite;
+class CQuorSprite;
 class CQuorSurface;
 
 namespace pane_parts {
@@ -29,6 +30,9 @@ CImageSprite* pcPartSprite(ovra::IMemoryAllocator* allocator, CField* parent, CN
 // The frame parts first..last of group composed into region of surface (draw type 2).
 void ComposePlate(CQuorSurface* surface, const CREGION& region, int32_t first, int32_t last, int32_t group,
                   ovra::IMemoryAllocator* allocator);
+// A sprite's surface drawn into target (a page slide's surface) at the sprite's place moved by
+// offset, in its colour, draw type 2; nothing for a null target, sprite or surface.
+void RenderSprite(CQuorSurface* target, const CQuorSprite* sprite, CNPOINT offset);
 // A text sprite of size at pos showing text placed by locate in font colour; null when it cannot be
 // made.
 CFontSprite* pcTextSprite(ovra::IMemoryAllocator* allocator, CField* parent, CNPOINT at, CNPOINT size,

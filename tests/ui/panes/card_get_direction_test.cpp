@@ -141,13 +141,19 @@ protected:
 
 // Online cards of rarity 1, 2 and 3: each reveal's sound is 9 only from rarity 3 (the first card's
 // played as the pause ends); the shine from rarity 2. The set phase waits for the first confirm, the
-// open phase flips the cards with sound 11 and waits for the second.
+// open phase flips the cards with sound 11 and waits for the second. The shine is drawn with draw
+// type 3, every other sprite of a card with type 2.
 TEST_F(CardGetDirection, OnlineRaritiesAndBothPhases)
 {
     Card(3, 1);
     Card(4, 2);
     Card(5, 3);
     Make(1, {3, 4, 5});
+    for (int32_t n = CCardGetDirectionUnitView::BACK; n <= CCardGetDirectionUnitView::SHINE; ++n) {
+        const CImageSprite* sprite = m_View.pcGetCard(1)->pcGetSprite(n);
+        ASSERT_NE(sprite, nullptr) << n;
+        EXPECT_EQ(static_cast<int32_t>(sprite->eGetDrawType()), n == CCardGetDirectionUnitView::SHINE ? 3 : 2) << n;
+    }
     g_StandInJournal.Clear();
     EXPECT_EQ(m_View.nGetState(), 0);
     EXPECT_FALSE(m_View.pcGetCard(0)->isVisible());

@@ -1,7 +1,7 @@
 // The district, foreign force, item, online card and result panes over the pane tests' small realm:
 // their rows and labels, paging through their lists (a row past the records changes nothing), the
 // unit cards of a tribe's army, the related lists offered, the item biographies, both modes of the
-// card pane with its wrapped biography, and the results a city's buildings list.
+// card pane with its wrapped biography and its page slide, and the results a city's buildings list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,8 +20,10 @@
 #include "gamedata/realm/result.h"
 #include "info_panes_realm.h"
 #include "params/param_district.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/modal_script_fixture.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/quor_sprite.h"
 #include "ui/framework/surface_draw_journal.h"
 #include "ui/lists/sel_data.h"
 #include "ui/panes/balloon_info.h"
@@ -33,6 +35,7 @@
 #include "ui/panes/detail_panes.h"
 #include "ui/panes/di_minimap_view.h"
 #include "ui/widgets/quor_str_button.h"
+#include "ui/widgets/sprite_kinds.h"
 
 namespace info_panes_test {
 
@@ -90,6 +93,18 @@ protected:
                 return CDetailsInfoForeignerForceCtrl::DoCommand(&m_Heap, rows.data(), 1, nullptr,
                                                                  static_cast<EForeignerForce>(CRealm::kTribe), exit,
                                                                  cancelled, 0, viewOnly);
+            },
+            std::move(actions));
+    }
+
+    // The pane of card kind 3 opened as the collection screen opens it, run with the actions at their
+    // frames.
+    void RunCardKindPane(std::vector<std::pair<int32_t, Action>> actions)
+    {
+        Run("",
+            [&] {
+                return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
+                                                              static_cast<ENetCard>(3), 1, 0, 135);
             },
             std::move(actions));
     }
@@ -326,12 +341,7 @@ TEST_F(InfoPanesTest, NetCardPaneInBothModes)
         pane->on_ru_up(nullptr);
         seen.push_back(std::string("open ") + std::to_string(g_WindowSystem.pGetModalView() == pane));
     };
-    Run("",
-        [&] {
-            return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
-                                                          static_cast<ENetCard>(3), 1, 0, 135);
-        },
-        {{3, [&] { look("kinds"); }}, {4, [] { Pane<CDetailsInfoNetUserCard>()->EnterCancelButton(); }}});
+    RunCardKindPane({{3, [&] { look("kinds"); }}, {4, [] { Pane<CDetailsInfoNetUserCard>()->EnterCancelButton(); }}});
     Run("",
         [&] {
             return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
@@ -350,12 +360,7 @@ TEST_F(InfoPanesTest, CardTextsAreNeverReadAsFormats)
     m_Realm.Tactic(kTactics, "Charge", "Hits %s%n for 50%%");
     g_GameData.cGetNetCardElement()->pGetRecord(3)->Set<SNetCardSaveData::kTactics>(kTactics);
     std::string shown;
-    Run("",
-        [&] {
-            return CDetailsInfoNetUserCardCtrl::DoCommand(&m_Heap, nullptr, nullptr, 0, nullptr,
-                                                          static_cast<ENetCard>(3), 1, 0, 135);
-        },
-        {{3, [&] {
+    RunCardKindPane({{3, [&] {
               auto* pane = Pane<CDetailsInfoNetUserCard>();
               ClearDrawCalls();
               pane->UpdateNetUserCard();
@@ -365,6 +370,63 @@ TEST_F(InfoPanesTest, CardTextsAreNeverReadAsFormats)
               pane->EnterCancelButton();
           }}});
     EXPECT_EQ(shown, "Hits %s%n for 50%");
+}
+
+// A page slide started by a tab event: while it runs the slide sprite is shown, the heading, the
+// tactic plate and both panels are hidden and drawn into the slide surface at their places less the
+// page's left edge (the panels at (276, 36) and (276, 114)); once it has run out the slide sprite is
+// hidden and the page's own items come back on page 0.
+TEST_F(InfoPanesTest, NetCardPaneSlidesItsPageItems)
+{
+    g_GameData.cGetNetCardElement()->Bind();
+    std::vector<std::string> seen;
+    RunCardKindPane({{3, [&] {
+              auto* pane = Pane<CDetailsInfoNetUserCard>();
+              CQuorSprite* slide = pane->pcGetSlideSprite();
+              CImageSprite* explanation = pane->pcGetSprite(CDetailsInfoNetUserCard::SPRITE_EXPLANATION);
+              CImageSprite* biography = pane->pcGetSprite(CDetailsInfoNetUserCard::SPRITE_BIOGRAPHY);
+              ASSERT_NE(slide, nullptr);
+              const auto state = [&](const char* when) {
+                  seen.push_back(std::string(when) + ": slide " + std::to_string(slide->isVisible()) + " heading " +
+                                 std::to_string(pane->pcGetHeading()->isVisible()) + " plate " +
+                                 std::to_string(pane->pcGetTacticPlate()->isVisible()) + " panels " +
+                                 std::to_string(explanation->isVisible()) +
+                                 std::to_string(biography->isVisible()));
+              };
+              // Where each panel's surface was drawn into the slide surface.
+              const auto drawnAt = [&](const CImageSprite* panel) {
+                  std::string at = "-";
+                  for (uint32_t i = 0; i < uiGetDrawCallCount(); ++i) {
+                      const SDrawCall* call = pGetDrawCall(i);
+                      if (call != nullptr && call->eCall == EDrawCall::DRAW && call->pTarget == slide->pGetSurface() &&
+                          call->param.pSource == panel->pGetOwnSurface()) {
+                          const CREGION& d = call->param.rcDestination;
+                          at = At(CNPOINT(d.x, d.y)) + " " + std::to_string(d.width) + "x" + std::to_string(d.height);
+                      }
+                  }
+                  return at;
+              };
+              state("open");
+              SEventRecord push{SEventRecord::kTypePush, CDetailsInfoBase::kBaseId + CDetailsInfoBase::kTabId + 1};
+              pane->EventHandle(push);
+              ClearDrawCalls();
+              pane->Update(0.1f);
+              state("sliding");
+              seen.push_back("explanation " + drawnAt(explanation) + ", biography " + drawnAt(biography));
+              pane->Update(1.0f);
+              state("page 1");
+              SEventRecord back{SEventRecord::kTypePush, CDetailsInfoBase::kBaseId + CDetailsInfoBase::kTabId};
+              pane->EventHandle(back);
+              pane->Update(0.1f);
+              pane->Update(1.0f);
+              state("page 0");
+              pane->EnterCancelButton();
+          }}});
+    EXPECT_EQ(seen, (std::vector<std::string>{"open: slide 0 heading 1 plate 1 panels 11",
+                                              "sliding: slide 1 heading 0 plate 0 panels 00",
+                                              "explanation (276,36) 500x36, biography (276,114) 540x252",
+                                              "page 1: slide 0 heading 0 plate 0 panels 00",
+                                              "page 0: slide 0 heading 1 plate 1 panels 11"}));
 }
 
 // ======== the result pane ========
