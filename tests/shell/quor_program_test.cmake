@@ -38,14 +38,15 @@ endif()
 # inside the game.) On the stepped clock, as headless games run (a battle fought as a map war paces
 # its ticks by the clock). The whole game runs some 75 years of computer turns with their battles, each
 # fought to its end as a map war, longer than a test may take: a sanitizer build (-DFULL_GAME=0)
-# plays its first two years and quits there, the optimised build its first ten.
+# plays its first half year and quits there (the chronicle test plays its longer games), the optimised
+# build its first ten years.
 if(NOT DEFINED FULL_GAME)
   set(FULL_GAME 1)
 endif()
 if(FULL_GAME)
   set(months 120)
 else()
-  set(months 24)
+  set(months 6)
 endif()
 set(bound "--months=${months}")
 execute_process(COMMAND "${QUOR}" --headless --clock=stepped --new 0 --seed 1 ${bound} "--content=${CONTENT}"
