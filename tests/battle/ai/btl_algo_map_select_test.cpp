@@ -91,6 +91,12 @@ protected:
         p.pObj = obj;
         return p;
     }
+    // The analysis gives its blocks back to the world's heap, which the fixture's teardown frees.
+    void TearDown() override
+    {
+        m_Map.Destroy();
+        CAlgoTest::TearDown();
+    }
     CBtlAlgoMapInfo m_Map;
 };
 
