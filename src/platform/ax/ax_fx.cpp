@@ -32,6 +32,9 @@ struct SHostReverb {
     SSoxReverbParams params;
     uint32_t channels;
     sox_effect_t* pairs[kMaxPairs];
+    // Whether the pairs have been fed anything but silence since they were made: until then they
+    // hold nothing and answer silence with silence, so a silent frame is not run through them.
+    bool bHeard;
     sox_sample_t in[kAxFrameSamples * 2];
     sox_sample_t out[kAxFrameSamples * 2];
 };
@@ -121,6 +124,7 @@ void DropPairs(SHostReverb* reverb)
         }
     }
     reverb->channels = 0;
+    reverb->bHeard = false;
 }
 
 void* pMakeHost(const SSoxReverbParams& params)
@@ -164,6 +168,12 @@ void RunHost(void* host, int32_t* samples, uint32_t channels)
         for (uint32_t pair = 0; pair * 2 < channels; ++pair) {
             reverb->pairs[pair] = pMakePair(reverb->params);
         }
+    }
+    if (!reverb->bHeard) {
+        if (std::all_of(samples, samples + channels * kAxFrameSamples, [](int32_t x) { return x == 0; })) {
+            return;
+        }
+        reverb->bHeard = true;
     }
     for (uint32_t pair = 0; pair * 2 < channels; ++pair) {
         sox_effect_t* effect = reverb->pairs[pair];

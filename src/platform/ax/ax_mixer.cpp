@@ -5,6 +5,7 @@
 #include "platform/ax/ax_sink.h"
 #include "platform/ax/ax_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -57,18 +58,35 @@ void AxSetDeviceMode(uint32_t device, uint32_t mode)
     }
 }
 
-namespace {
-
-int32_t Saturate16(float v)
+// A sample rounded half away from zero, as std::lround rounds it, without the library call: within
+// the range the truncation is exact and so is the fraction it leaves.
+int32_t AxRoundSample(float v)
 {
-    const long r = std::lround(v);
-    return static_cast<int32_t>(r < -32768 ? -32768 : (r > 32767 ? 32767 : r));
+    if (!(std::fabs(v) < 1073741824.0f)) {
+        return static_cast<int32_t>(std::lround(v));
+    }
+    const int32_t whole = static_cast<int32_t>(v);
+    const float fraction = v - static_cast<float>(whole);
+    return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
 }
+
+int32_t AxSaturate16(float v)
+{
+    // Not above -32768 (or not a number, which lround answers with its lowest value): the floor.
+    if (!(v > -32768.0f)) {
+        return -32768;
+    }
+    return v >= 32767.0f ? 32767 : AxRoundSample(v);
+}
+
+namespace {
 
 void RenderFrame(SAxState& s)
 {
     float main[AX_DEVICE_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
     float aux[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT][kAxMaxChannels][kAxFrameSamples] = {};
+    // The aux buses some voice sent to this frame; the others are silent.
+    bool auxSent[AX_DEVICE_COUNT][AX_AUX_BUS_COUNT] = {};
     for (AXVoice& v : s.voices) {
         float out[kAxFrameSamples];
         if (!v.bAcquired || !bAxVoiceRender(&v, out)) {
@@ -89,7 +107,7 @@ void RenderFrame(SAxState& s)
                 y = (static_cast<float>(v.lpf.a0) * x + static_cast<float>(v.lpf.b0) * y) / 32768.0f;
                 x = y;
             }
-            v.lpf.yn1 = static_cast<int16_t>(Saturate16(y));
+            v.lpf.yn1 = static_cast<int16_t>(AxSaturate16(y));
         }
         for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
             for (uint32_t c = 0; c < kAxBusChannels[d]; ++c) {
@@ -101,6 +119,9 @@ void RenderFrame(SAxState& s)
                     }
                     const float g = static_cast<float>(levels[b]) / 32768.0f;
                     float* bus = b == 0 ? main[d][c] : aux[d][b - 1][c];
+                    if (b != 0) {
+                        auxSent[d][b - 1] = true;
+                    }
                     for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                         bus[i] += out[i] * g;
                     }
@@ -111,16 +132,23 @@ void RenderFrame(SAxState& s)
     for (uint32_t d = 0; d < AX_DEVICE_COUNT; ++d) {
         const uint32_t channels = kAxBusChannels[d];
         for (uint32_t b = 0; b < AX_AUX_BUS_COUNT; ++b) {
+            const float back = static_cast<float>(s.auxReturn[d][b]) / 32768.0f;
+            if (s.auxCallback[d][b] == nullptr && back == 0.0f) {
+                continue;  // nobody hears this bus
+            }
             int32_t frame[kAxMaxChannels * kAxFrameSamples];
-            for (uint32_t c = 0; c < channels; ++c) {
-                for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
-                    frame[c * kAxFrameSamples + i] = static_cast<int32_t>(std::lround(aux[d][b][c][i]));
+            if (auxSent[d][b]) {
+                for (uint32_t c = 0; c < channels; ++c) {
+                    for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
+                        frame[c * kAxFrameSamples + i] = AxRoundSample(aux[d][b][c][i]);
+                    }
                 }
+            } else {
+                std::fill(frame, frame + channels * kAxFrameSamples, 0);
             }
             if (s.auxCallback[d][b] != nullptr) {
                 s.auxCallback[d][b](frame, channels, s.auxContext[d][b]);
             }
-            const float back = static_cast<float>(s.auxReturn[d][b]) / 32768.0f;
             for (uint32_t c = 0; back != 0.0f && c < channels; ++c) {
                 for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
                     main[d][c][i] += static_cast<float>(frame[c * kAxFrameSamples + i]) * back;
@@ -130,7 +158,7 @@ void RenderFrame(SAxState& s)
         const uint32_t finalChannels = AxFinalChannels(d);
         for (uint32_t i = 0; i < kAxFrameSamples; ++i) {
             for (uint32_t c = 0; c < finalChannels; ++c) {
-                s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(Saturate16(main[d][c][i]));
+                s.finalMix[d][i * finalChannels + c] = static_cast<int16_t>(AxSaturate16(main[d][c][i]));
             }
         }
     }

@@ -71,6 +71,9 @@ void AxJournal(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void AxVoiceReset(AXVoice* voice);
 // Renders the voice's next frame into out (16-bit scale); false when it plays nothing.
 bool bAxVoiceRender(AXVoice* voice, float* out);
+// A mixed sample rounded half away from zero (as std::lround); and rounded into 16 bits.
+int32_t AxRoundSample(float v);
+int32_t AxSaturate16(float v);
 // Final mix written out to the dump files.
 void AxDumpFrame();
 

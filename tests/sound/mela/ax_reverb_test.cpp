@@ -1,15 +1,34 @@
 // The aux buses' reverbs over libsox: an impulse on a bus comes back as a wet tail that lasts longer
 // for a longer late time and dies away; every pair of a six-channel bus has its own reverb; a record
-// shut down (or never made) leaves the bus as it came.
+// shut down (or never made) leaves the bus as it came; silence before the first sound changes nothing
+// of what follows.
 #include "platform/ax/ax.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 namespace {
+
+// The bus's samples over frames frames with an impulse of 16,000 on the channel in frame impulseFrame.
+std::vector<int32_t> BusFrames(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
+                               uint32_t frames, uint32_t impulseFrame)
+{
+    std::vector<int32_t> out;
+    std::vector<int32_t> bus(channels * kAxFrameSamples);
+    for (uint32_t f = 0; f < frames; ++f) {
+        std::fill(bus.begin(), bus.end(), 0);
+        if (f == impulseFrame) {
+            bus[0] = 16000;
+        }
+        callback(bus.data(), channels, reverb);
+        out.insert(out.end(), bus.begin(), bus.end());
+    }
+    return out;
+}
 
 // The bus's energy in each of frames frames after an impulse of 16,000 on channel 0 of the first.
 std::vector<double> TailEnergy(void (*callback)(int32_t*, uint32_t, void*), void* reverb, uint32_t channels,
@@ -109,6 +128,41 @@ TEST(AxReverb, EveryPairOfASixChannelBusHasItsOwnReverb)
     }
     AXFXMultiChReverbShutdown(&r);
     EXPECT_EQ(r.host, nullptr);
+}
+
+TEST(AxReverb, SilenceBeforeTheFirstSoundLeavesTheTailAsItWouldBe)
+{
+    // A fresh reverb holds nothing: the silent frames before the impulse come back silent, and the
+    // impulse's tail is, sample for sample, the tail of a reverb that heard the impulse first.
+    constexpr uint32_t kLead = 40;
+    constexpr uint32_t kTail = 120;
+    AXFX_REVERBHI_EXP first = StereoRecord(2.0f);
+    AXFX_REVERBHI_EXP late = StereoRecord(2.0f);
+    ASSERT_TRUE(AXFXReverbHiExpInit(&first));
+    ASSERT_TRUE(AXFXReverbHiExpInit(&late));
+    const std::vector<int32_t> a = BusFrames(&AXFXReverbHiExpCallback, &first, 2, kTail, 0);
+    const std::vector<int32_t> b = BusFrames(&AXFXReverbHiExpCallback, &late, 2, kLead + kTail, kLead);
+    const size_t lead = kLead * 2 * kAxFrameSamples;
+    EXPECT_TRUE(std::all_of(b.begin(), b.begin() + lead, [](int32_t x) { return x == 0; }));
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin() + lead, b.end()));
+    EXPECT_TRUE(std::any_of(a.begin(), a.end(), [](int32_t x) { return x != 0; }));
+    AXFXReverbHiExpShutdown(&first);
+    AXFXReverbHiExpShutdown(&late);
+
+    // So for the six-channel reverb, also once a preset change has made its pairs afresh.
+    AXFX_MULTI_CH_REVERB m{};
+    AXFX_MULTI_CH_REVERB n{};
+    AXFXMultiChReverbParametersPreset(&m, 4);
+    AXFXMultiChReverbParametersPreset(&n, 4);
+    ASSERT_TRUE(AXFXMultiChReverbInit(&m, 4, 1));
+    ASSERT_TRUE(AXFXMultiChReverbInit(&n, 4, 1));
+    BusFrames(&AXFXMultiChReverbCallback, &n, 6, 30, 0);
+    AXFXMultiChReverbParametersPreset(&n, 4);
+    const std::vector<int32_t> c = BusFrames(&AXFXMultiChReverbCallback, &m, 6, kTail, 0);
+    const std::vector<int32_t> d = BusFrames(&AXFXMultiChReverbCallback, &n, 6, kLead + kTail, kLead);
+    EXPECT_TRUE(std::equal(c.begin(), c.end(), d.begin() + kLead * 6 * kAxFrameSamples, d.end()));
+    AXFXMultiChReverbShutdown(&m);
+    AXFXMultiChReverbShutdown(&n);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// The mixer's sample rounding: the same integers std::lround gives (half away from zero), on the
+// halves, beside them, at the 16-bit limits, far outside them; an infinity
+// saturates to its own limit.
+#include "platform/ax/ax_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+int32_t LroundSaturate16(float v)
+{
+    const long r = std::lround(v);
+    return static_cast<int32_t>(r < -32768 ? -32768 : (r > 32767 ? 32767 : r));
+}
+
+TEST(AxMixerRound, RoundsAsLroundDoes)
+{
+    std::vector<float> values = {0.0f, -0.0f, 0.49999997f, -0.49999997f, 1e-30f, -1e-30f, 32766.5f, 32767.0f,
+                                 32767.49f, 32767.5f, -32768.49f, -32768.5f, -32769.0f, 8388607.5f, -8388607.5f,
+                                 16777215.0f, 1073741760.0f, -1073741760.0f, 3e9f, -3e9f};
+    for (int32_t k = -70000; k <= 70000; ++k) {
+        const float half = static_cast<float>(k) + 0.5f;
+        values.insert(values.end(), {half, std::nextafter(half, 0.0f), std::nextafter(half, 1e9f), -half,
+                                     static_cast<float>(k)});
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-200000.0f, 200000.0f);
+    for (int32_t i = 0; i < 200000; ++i) {
+        values.push_back(spread(random));
+    }
+    for (const float v : values) {
+        if (std::fabs(v) < 2147483648.0f) {
+            ASSERT_EQ(plat::AxRoundSample(v), static_cast<int32_t>(std::lround(v))) << v;
+        }
+        ASSERT_EQ(plat::AxSaturate16(v), LroundSaturate16(v)) << v;
+    }
+    // Beyond any integer: each infinity to its own limit, what is no number to the floor.
+    EXPECT_EQ(plat::AxSaturate16(std::numeric_limits<float>::infinity()), 32767);
+    EXPECT_EQ(plat::AxSaturate16(-std::numeric_limits<float>::infinity()), -32768);
+    EXPECT_EQ(plat::AxSaturate16(std::numeric_limits<float>::quiet_NaN()), -32768);
+}
+
+}  // namespace
