@@ -298,6 +298,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     m_nZoomLevel = pGetGame()->nGetCameraZoom() != 0 ? kZoomLevelFar : 0;
 
     SetDefences(param);
+    m_SoundManager.StopAll();
     if (g_pBtlCameraManager != nullptr) {
         g_pBtlCameraManager->Initialize();
         g_pBtlCameraManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
@@ -708,6 +709,8 @@ void CBtlSceneManager::Destroy()
     }
     m_nMapWarNow = 0;
     WriteSysData();
+    // No sound of the battle outlives it (the field objects holding theirs go below).
+    m_SoundManager.ReleaseAll();
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_TotalInfoWindow.Destroy();

@@ -115,6 +115,8 @@ public:
     bool bUpdate(int32_t reset);
     // The game step of a frame.
     void UpdateGame();
+    // The camera's frame: locked while a cut-in runs, moved by its command and the stick (shown battles).
+    void UpdateCamera();
     // The end tests (least form: strength run out and time up).
     void UpdateState();
     // Prime the field before the council and after the deployment.
