@@ -23,6 +23,7 @@
 #include "content_builder/btl_stage_content.h"
 #include "core/fs/input_stream.h"
 #include "core/memory/memory_allocator.h"
+#include "support/btl_sound_recorder.h"
 #include "support/test_heap.h"
 
 namespace battle_field_world {
@@ -220,6 +221,8 @@ private:
                read(&stream, static_cast<uint32_t>(file.size()));
     }
 
+    // The sounds the field asks for, in the journal.
+    btl_sound_recorder::CBtlSoundRecorder m_SoundRecorder;
     std::unique_ptr<CBtlPathFinder> m_pFinder;
     std::unique_ptr<CBtlObjManager> m_pObjects;
     std::unique_ptr<CUnitManager> m_pUnits;

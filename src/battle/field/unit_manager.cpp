@@ -152,6 +152,10 @@ void CUnitManager::SetUnit(int32_t id, CUnitFormation* unit)
     if (m_apUnits[id] != nullptr) {
         Unlist(id);
     }
+    for (CEffectAnimeQueue& queue : m_aaEffectQueue[id]) {
+        queue.Clean();
+        queue.SetOwner(unit);
+    }
     m_apUnits[id] = unit;
     if (unit != nullptr) {
         unit->SetUnitID(id);

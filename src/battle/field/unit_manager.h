@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "battle/field/effect_anime_queue.h"
 #include "battle/field/focusable_obj_list.h"
 #include "battle/scene/btl_command_queue.h"
 #include "core/lowlib/geometry.h"
@@ -63,6 +64,12 @@ public:
     // Puts a unit made elsewhere into slot 0..31 with that id and into the lists (null empties the
     // slot); nothing outside the slots. Tests and tools place their units this way.
     void SetUnit(int32_t id, CUnitFormation* unit);
+    // Effect queue k (0 or 1) of the unit of slot id, shown at that unit; null outside them. Emptied
+    // when the slot is.
+    CEffectAnimeQueue* pcGetEffectQueue(int32_t id, int32_t k)
+    {
+        return id >= 0 && id < kUnitNum && (k == 0 || k == 1) ? &m_aaEffectQueue[id][k] : nullptr;
+    }
     // Every unit in use (node value = unit id), and the lists of side 0..1, force 0..3, army 0..19
     // (null outside them).
     CFocusableObjList* pcGetListAll() { return &m_ListAll; }
@@ -162,6 +169,7 @@ private:
     void List(int32_t slot);
 
     CUnitFormation* m_apUnits[kUnitNum] = {};
+    CEffectAnimeQueue m_aaEffectQueue[kUnitNum][2];
     // The manager's own units, made by bCreate.
     CUnitFormation* m_pOwnUnits = nullptr;
     CFocusableObjList m_ListAll;

@@ -298,6 +298,7 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     m_nZoomLevel = pGetGame()->nGetCameraZoom() != 0 ? kZoomLevelFar : 0;
 
     SetDefences(param);
+    m_SoundManager.StopAll();
     if (g_pBtlCameraManager != nullptr) {
         g_pBtlCameraManager->Initialize();
         g_pBtlCameraManager->ChangeZoom(static_cast<EZoomMode>(m_nZoomMode));
@@ -329,9 +330,11 @@ bool CBtlSceneManager::bCreate(SInitParam& param, ovra::IMemoryAllocator* main, 
     }
     g_pBtlDirectionManager->SetHost(this);
 
+    // A battle whose UI-part groups cannot all be had runs with the map-war UI.
+    const bool groups = bLoadUIPartGroups(m_nMapWar == 0 ? 1 : 0);
     m_nFullUI = 0;
     bool created = m_MiniMapWindow.bCreate(m_nStage, ui);
-    if (m_nMapWar == 0) {
+    if (m_nMapWar == 0 && groups) {
         const int32_t playerSide = eGetPlayerSide();
         created = created && m_aCommandWindow[0].bCreate(0, playerSide == 0, ui) &&
                   m_aCommandWindow[1].bCreate(1, playerSide == 1, ui) && m_TotalInfoWindow.bCreate(ui) &&
@@ -708,12 +711,15 @@ void CBtlSceneManager::Destroy()
     }
     m_nMapWarNow = 0;
     WriteSysData();
+    // No sound of the battle outlives it (the field objects holding theirs go below).
+    m_SoundManager.ReleaseAll();
     m_aCommandWindow[0].Destroy();
     m_aCommandWindow[1].Destroy();
     m_TotalInfoWindow.Destroy();
     m_MiniMapWindow.Destroy();
     m_MoveWindowManager.Destroy();
     m_nFullUI = 0;
+    UnloadUIPartGroups();
     if (g_pBtlAlgoManager != nullptr) {
         g_pBtlAlgoManager->Destroy();
     }

@@ -115,6 +115,14 @@ public:
     bool bUpdate(int32_t reset);
     // The game step of a frame.
     void UpdateGame();
+    // The camera's frame: locked while a cut-in runs, moved by its command and the stick (shown battles).
+    void UpdateCamera();
+    // The battle's UI-part groups (those of a battle with display too): taken in order up to the first
+    // that cannot be loaded (false then, the groups taken kept); none without a parts manager. The
+    // teardown gives back exactly those taken, in reverse order.
+    bool bLoadUIPartGroups(int32_t display);
+    void UnloadUIPartGroups();
+    int32_t nGetUIPartGroupsTaken() const { return m_nUIPartGroupsTaken; }
     // The end tests (least form: strength run out and time up).
     void UpdateState();
     // Prime the field before the council and after the deployment.
@@ -445,6 +453,7 @@ private:
     // The per-battle state: Initialize gives every word below its idle value (the constructor calls it).
     // Map.
     int32_t m_nStage;
+    int32_t m_nUIPartGroupsTaken = 0;
     int32_t m_nZoomMode;
     int32_t m_nZoomLevel;
     // Time.

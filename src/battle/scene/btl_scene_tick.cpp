@@ -7,6 +7,7 @@
 
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
+#include "battle/scene/btl_camera_manager.h"
 #include "battle/scene/btl_field_least.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_record.h"
@@ -115,10 +116,13 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     btl_field_least::Update();
     UpdateGame();
     AfterGameStep();
+    UpdateCamera();
+    m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
 
     if (bUpdatableUIs() && m_nPauseRequest != 0 && m_nStepFlag != 0) {
         m_nPauseRequest = 0;
         m_nPaused = 1;
+        m_SoundManager.StopAll();
         m_TotalInfoWindow.UpdateButtonState();
     }
     if ((m_uiStateFlags & kStateEndRequested) != 0) {
@@ -126,6 +130,18 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
         return false;
     }
     return true;
+}
+
+void CBtlSceneManager::UpdateCamera()
+{
+    CBtlCameraManager* camera = g_pBtlCameraManager;
+    if (camera == nullptr || m_nMapWarNow != 0) {
+        return;
+    }
+    // A cut-in locks the camera while it runs.
+    camera->SetLock(m_nCutinRunning);
+    const unsigned int frameTime = static_cast<unsigned int>(std::max(0, m_nFrameDelta));
+    camera->Update(frameTime);
 }
 
 void CBtlSceneManager::UpdateGame()

@@ -106,6 +106,8 @@ public:
     void SetAngle(float radians) { m_fAngle = radians; }
 
     int32_t nGetTime() const { return m_nTime; }
+    // Plays again from its start (a queue restarts what it holds).
+    void ResetTime() { m_nTime = 0; }
     int32_t nGetDuration() const { return m_nDuration; }
     const CNPOINT& ptGetCenter() const { return m_ptCentre; }
     bool isActive() const { return m_isActive != 0; }

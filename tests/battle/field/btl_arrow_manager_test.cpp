@@ -161,7 +161,7 @@ TEST_F(BtlArrowManagerTest, AnEndOffTheScreenShowsAndPlaysNothing)
         for (int32_t ms = 0; ms < 3'000; ms += 20) {
             m_Arrows.Update(20u, 0u);
         }
-        EXPECT_EQ(uiCount("CBtlSoundManager::pcPlay3D"), c.bShown ? 1u : 0u);
+        EXPECT_EQ(uiCount("BtlSound::Play3D"), c.bShown ? 1u : 0u);
         EXPECT_EQ(Calls({"CBtlField::CreateEffect(11,"}).size(), c.bShown ? 1u : 0u);
         EXPECT_EQ(Calls({"CBtlField::CreateEffect(26,"}).size(), 1u) << "the flight effect";
     }

@@ -136,9 +136,9 @@ TEST_F(BtlObjDoorTest, TheFallComesOnceAndOnlyTheRecomputationInAMapWar)
         const std::string centre = std::to_string(85 * 51'200);
         const std::vector<std::string> expected =
             mapWar == 0 ? std::vector<std::string>{"CBtlField::CreateEffect(15," + centre + "," + centre + ",0)",
-                                                   "CBtlSoundManager::pcPlay3D(174," + centre + "," + centre + ",0)"}
+                                                   "BtlSound::Play3D(174," + centre + "," + centre + ",0)"}
                         : std::vector<std::string>{};
-        EXPECT_EQ(Calls({"CBtlField::CreateEffect(15", "CBtlSoundManager"}), expected);
+        EXPECT_EQ(Calls({"CBtlField::CreateEffect(15", "BtlSound"}), expected);
         m_World.Objects().SetGate(0, &m_Gate);
         ASSERT_TRUE(m_World.bBuild(content_builder::BuildMapInfoFile([] {
             content_builder::SMapInfo info;
@@ -189,13 +189,13 @@ TEST_F(BtlObjDoorTest, TheAlertNeedsThirtySecondsWithoutAttack)
     States(299);
     m_Gate.SetUnderAttack(true);
     States(1);
-    EXPECT_EQ(uiCount("CBtlSoundManager::Play2DNotReserve"), 0u) << "29.9 seconds";
+    EXPECT_EQ(uiCount("BtlSound::Play2D"), 0u) << "29.9 seconds";
     m_Gate.SetUnderAttack(false);
     States(1);
     m_Gate.SetUnderAttack(true);
     States(2);
-    EXPECT_EQ(Calls({"CBtlSoundManager::Play2DNotReserve", "CComboCombatManager"}),
-              (std::vector<std::string>{"CBtlSoundManager::Play2DNotReserve(962,0,0,0)",
+    EXPECT_EQ(Calls({"BtlSound::Play2D", "CComboCombatManager"}),
+              (std::vector<std::string>{"BtlSound::Play2D(962,0,0,0)",
                                         "CComboCombatManager::SetInfoMesDirection(3,0,0,0)"}));
     EXPECT_EQ(m_Gate.nGetAlertTimer(), 0);
 }

@@ -120,15 +120,15 @@ TEST_F(BtlObjFortTest, OnlyOneSideAloneTakesTheFort)
 // 0 loses it again: the lost sound and message and the gauge's fall. A map war shows nothing.
 TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
 {
-    const std::vector<std::string> kPrefixes = {"CBtlMiniMapWindow", "CBtlSoundManager", "CComboCombatManager",
+    const std::vector<std::string> kPrefixes = {"CBtlMiniMapWindow", "BtlSound", "CComboCombatManager",
                                                 "CBtlSceneManager::CreateSaihai", "CBtlField"};
     const std::string c = std::to_string(83 * kSquare);
     m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(0));
     m_Fort.ManagedUpdate();
     EXPECT_EQ(Calls(kPrefixes),
               (std::vector<std::string>{"CBtlMiniMapWindow::CreateFlare(" + c + "," + c + ",0,0)",
-                                        "CBtlSoundManager::pcPlay3D(154," + c + "," + c + ",0)",
-                                        "CBtlSoundManager::Play2DNotReserve(960,0,0,0)",
+                                        "BtlSound::Play3D(154," + c + "," + c + ",0)",
+                                        "BtlSound::Play2D(960,0,0,0)",
                                         "CComboCombatManager::SetInfoMesDirection(1,0,0,0)",
                                         "CBtlSceneManager::CreateSaihaiUpEffect(0,-40,0,0)",
                                         "CBtlField::CreateEffect(23,0,0,0)"}));
@@ -137,8 +137,8 @@ TEST_F(BtlObjFortTest, AChangeOfHandsIsShownToTheSidesPlayedHere)
     g_StandInJournal.Clear();
     m_Fort.ChangeBattleSide(static_cast<EBTL_SIDE>(1));
     m_Fort.ManagedUpdate();
-    EXPECT_EQ(Calls({"CBtlSoundManager::Play2D", "CComboCombatManager", "CBtlSceneManager::CreateSaihai"}),
-              (std::vector<std::string>{"CBtlSoundManager::Play2DNotReserve(961,0,0,0)",
+    EXPECT_EQ(Calls({"BtlSound::Play2D", "CComboCombatManager", "CBtlSceneManager::CreateSaihai"}),
+              (std::vector<std::string>{"BtlSound::Play2D(961,0,0,0)",
                                         "CComboCombatManager::SetInfoMesDirection(2,0,0,0)",
                                         "CBtlSceneManager::CreateSaihaiDownEffect(0,-72,0,0)"}));
     g_StandInJournal.Clear();

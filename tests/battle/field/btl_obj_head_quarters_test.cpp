@@ -37,7 +37,7 @@ protected:
             m_Camp.ManagedUpdate();
             for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
                 const std::string name = call->pszName;
-                if (name == "CBtlSoundManager::Play2DNotReserve") {
+                if (name == "BtlSound::Play2D") {
                     out.push_back(std::to_string(call->anArg[0]) + "@" + std::to_string(tick));
                 } else if (name == "CComboCombatManager::SetInfoMesDirection") {
                     out.push_back("message " + std::to_string(call->anArg[0]) + "@" + std::to_string(tick));
@@ -158,8 +158,8 @@ TEST_F(BtlObjHeadQuartersTest, WaitPointsLieAheadOfTheCamp)
 
 // The camp's sounds on the castle's rendered grid, a 1,280 x 720 screen looking at it or far away: the
 // siege's loop for another side's camp under attack, the fighting's sound while a unit stands in range,
-// none in a time stop, off the screen or in a map war. The sound manager plays nothing yet, so each
-// tick asks again.
+// none in a time stop, off the screen or in a map war. A sound the camp holds is not asked for again
+// while it plays; the fighting's sound starts at most once per 200 ms of the battle's clock.
 class BtlObjHeadQuartersSoundTest : public BtlObjHeadQuartersTest {
 protected:
     void SetUp() override
@@ -170,9 +170,11 @@ protected:
         g_pBtlMapManager = &m_Map;
         m_Map.Init(1280, 720);
         Look(m_Camp.ptGetCenterSquare());
+        CBtlSceneManager::SetClock(&m_Clock);
     }
     void TearDown() override
     {
+        CBtlSceneManager::SetClock(nullptr);
         g_pBtlMapManager = m_pSavedMap;
         battle_field_world::CBattleFieldWorld::ClearRenderd();
         BtlObjHeadQuartersTest::TearDown();
@@ -191,7 +193,7 @@ protected:
         m_Camp.ManagedUpdate();
         std::vector<std::string> out;
         for (uint32_t i = 0; const SStandInCall* call = g_StandInJournal.pGetCall(i); ++i) {
-            if (std::string(call->pszName) == "CBtlSoundManager::pcPlay3D") {
+            if (std::string(call->pszName) == "BtlSound::Play3D") {
                 EXPECT_EQ(call->anArg[1], m_Camp.ptGetCenter().x);
                 out.push_back(std::to_string(call->anArg[0]) + "/" + std::to_string(call->anArg[3]));
             }
@@ -201,6 +203,8 @@ protected:
 
     CBtlMapManager m_Map;
     CBtlMapManager* m_pSavedMap = nullptr;
+    uint32_t m_uiNow = 10'000;
+    const SBtlClock m_Clock{[](void* now) { return *static_cast<uint32_t*>(now); }, [](void*, uint32_t) {}, &m_uiNow};
 };
 
 TEST_F(BtlObjHeadQuartersSoundTest, TheSiegeAndTheFightingAreHeardOnScreenOnly)
@@ -210,7 +214,8 @@ TEST_F(BtlObjHeadQuartersSoundTest, TheSiegeAndTheFightingAreHeardOnScreenOnly)
     EXPECT_EQ(Sounds(), V{}) << "side 0's camp is played here: no siege loop";
     m_Camp.ChangeBattleSide(static_cast<EBTL_SIDE>(1));
     EXPECT_EQ(Sounds(), V{"156/1"});
-    EXPECT_EQ(Sounds(), V{"156/1"}) << "asked again while none plays";
+    EXPECT_EQ(Sounds(), V{}) << "held while it plays";
+    ASSERT_NE(m_Camp.pcGetSiegeSound(), nullptr);
     // A unit of side 0 at the camp.
     CUnitFormation& unit = m_World.Unit(3);
     unit.SetHeiryoku(50'000);
@@ -219,7 +224,7 @@ TEST_F(BtlObjHeadQuartersSoundTest, TheSiegeAndTheFightingAreHeardOnScreenOnly)
     m_World.Units().SetUnit(3, &unit);
     m_Camp.UpdateBattle();
     ASSERT_NE(m_Camp.nGetTimeInRange(3), 0);
-    EXPECT_EQ(Sounds(), (V{"156/1", "161/0"}));
+    EXPECT_EQ(Sounds(), V{"161/0"});
     Scene().SetPaused(1);
     EXPECT_EQ(Sounds(), V{}) << "time stopped";
     Scene().SetPaused(0);
@@ -230,9 +235,11 @@ TEST_F(BtlObjHeadQuartersSoundTest, TheSiegeAndTheFightingAreHeardOnScreenOnly)
     EXPECT_EQ(Sounds(), V{}) << "off the screen";
     Look(m_Camp.ptGetCenterSquare());
     m_Camp.SetUnderAttack(false);
+    EXPECT_EQ(Sounds(), V{}) << "the same 200 ms as the last start";
+    m_uiNow += 200;
     EXPECT_EQ(Sounds(), V{"161/0"});
     EXPECT_EQ(m_Camp.pcGetSiegeSound(), nullptr);
-    EXPECT_EQ(m_Camp.pcGetCombatSound(), nullptr);
+    EXPECT_NE(m_Camp.pcGetCombatSound(), nullptr);
 }
 
 }  // namespace btl_obj_head_quarters_test

@@ -240,7 +240,7 @@ protected:
             if (name == "CBtlArrowManager::bCreateArrow_2") {
                 lines.push_back("arrow kind " + std::to_string(call->anArg[0]) + " to (" + std::to_string(call->anArg[1]) + "," +
                                 std::to_string(call->anArg[2]) + ")");
-            } else if (name.rfind("CBtlSoundManager::", 0) == 0 || name.rfind("CComboCombatManager::", 0) == 0 ||
+            } else if (name.rfind("BtlSound::", 0) == 0 || name.rfind("CComboCombatManager::", 0) == 0 ||
                        name.rfind("CBtlMiniMapWindow::", 0) == 0 || name.rfind("CBtlField::", 0) == 0 ||
                        name.rfind("CBtlSceneManager::CreateSaihai", 0) == 0) {
                 lines.push_back(name.substr(name.find("::") + 2) + "(" + args(4) + ")");

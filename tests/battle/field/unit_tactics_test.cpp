@@ -296,7 +296,7 @@ TEST_F(SpecialAttackTest, TheHitSoundOutsideMapWars)
 {
     U& unit = Make(0, 1'000, ptNode(40, 40));
     U& target = Make(16, 1'000, ptNode(43, 40));
-    const auto sounds = []() { return g_StandInJournal.uiCountOf("CBtlSoundManager::pcPlay3D"); };
+    const auto sounds = []() { return g_StandInJournal.uiCountOf("BtlSound::Play3D"); };
     unit.SetHeikaCategory(1);
     const uint32_t before = sounds();
     unit.CreateSpecialAttackEffect(&target, 0);

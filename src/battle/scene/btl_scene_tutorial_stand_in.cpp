@@ -1,27 +1,8 @@
-// Least forms of the battle's sound manager, command-gauge effects and tutorial
-// steps: recorded calls; and the sides' technology factors, none until the player's actions exist.
-#include "battle/scene/btl_sound_manager.h"
-
+// Least forms of the battle's command-gauge effects and tutorial steps: recorded calls; and the
+// sides' technology factors, none until the player's actions exist.
 #include "battle/scene/btl_scene_manager.h"
 
 #include "gamedata/stand_in_journal.h"
-
-void CBtlSEObject::Inactive()
-{
-    g_StandInJournal.Record("CBtlSEObject::Inactive", nSound);
-    uiFlags &= ~kFlagPlaying;
-}
-
-CBtlSEObject* CBtlSoundManager::pcPlay3D(int32_t sound, const CNPOINT& position, int32_t loop, int32_t /*unused*/)
-{
-    g_StandInJournal.Record("CBtlSoundManager::pcPlay3D", sound, position.x, position.y, loop);
-    return nullptr;
-}
-
-void CBtlSoundManager::Play2DNotReserve(int32_t sound, int32_t /*unused*/)
-{
-    g_StandInJournal.Record("CBtlSoundManager::Play2DNotReserve", sound);
-}
 
 void CBtlSceneManager::CreateSaihaiUpEffect(const CNPOINT& screen, int32_t depth)
 {

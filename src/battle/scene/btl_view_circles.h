@@ -1,0 +1,69 @@
+// What the battle view's fog and halo pass is given: the sight circles of the viewing side (four to a
+// record), the area of a tactic being aimed, the shader's three constant blocks made from them and
+// the map's screen offset and scale, and the halo colour of a unit's force.
+#pragma once
+
+#include <cstdint>
+
+#include "core/lowlib/geometry.h"
+
+// Four sight circles side by side: squared radii up to which everything shows (inner) and beyond which
+// nothing shows (outer), and the centres (field position / 1,024).
+struct SFriendUnitFormationInfo {
+    int32_t anInner[4];
+    int32_t anOuter[4];
+    int16_t asCentre[4][2];
+};
+static_assert(sizeof(SFriendUnitFormationInfo) == 48, "four circles in 48 bytes");
+
+// The area of a tactic being aimed: its squared-size terms, strength, centre, direction, half-sizes and
+// depth, the pairs doubled as the shader reads them.
+struct SSenpouUnitFormationInfo {
+    int32_t nOuterBand;
+    int32_t nFullArea;
+    int32_t nInnerBand;
+    int32_t nReserved;
+    int32_t nStrength;
+    int32_t nComplement;
+    int16_t asCentre[2][2];
+    int16_t asDirection[2][2];
+    int16_t asHalf[4];
+    int32_t nDepth;
+    int32_t anTail[3];
+};
+static_assert(sizeof(SSenpouUnitFormationInfo) == 64, "the tactic area's record");
+
+namespace btl_view {
+
+inline constexpr int32_t kCircleNum = 128;
+inline constexpr int32_t kShaderCircleNum = 32;
+// Without fog every circle reaches past the field.
+inline constexpr int32_t kOpenInner = 32'667;
+inline constexpr int32_t kOpenOuter = 32'767;
+
+// The shader's constant blocks.
+struct SViewConstants {
+    float afView[8];
+    float aafCircle[kShaderCircleNum][4];
+    float afTactic[12];
+};
+
+// Circle n of the records: centred on centre (millimetres), radius r with fog ((r - 100)² to r², inner 0
+// up to 100, so that the inner never passes the outer; r at least 1), the open circle without.
+void SetCircle(SFriendUnitFormationInfo* records, int32_t n, const CNPOINT& centre, int32_t radius, bool fog);
+// The places after the count in its group of four repeat the group's first circle.
+void FillLastGroup(SFriendUnitFormationInfo* records, int32_t count);
+
+// The three blocks: the view (the map's offset and the screen over the map's size), the first 32
+// circles as (x, y, inner, 1 / (outer - inner), at least 1.0 apart) with (-1, -1, -1, -1) past the
+// count, and the tactic area.
+void BuildConstants(const SFriendUnitFormationInfo* records, int32_t count, const SSenpouUnitFormationInfo& tactic,
+                    const CNPOINT& screen, const CNPOINT& map, const CNPOINT& mapScreenOffset, SViewConstants* out);
+
+// The scene's colour entry of an army: 2 (army / 10) + 1 for an army other than a side's first, else
+// 2 (army / 10).
+int32_t nArmyColourEntry(int32_t army);
+// The halo colour of a colour entry (0 blue, 1 green, 2 red, 3 yellow); false (no halo) for others.
+bool bHaloColour(int32_t entry, uint8_t rgb[3]);
+
+}  // namespace btl_view

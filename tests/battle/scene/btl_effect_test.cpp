@@ -1,0 +1,200 @@
+// The battle's picture effects: the arrows a tactic chooses and their column, stacked 16 apart and
+// queued at the unit; a number's digits around its middle one; a unit's queue playing one effect at a
+// time and hiding it while the unit is unseen; effects without a picture start nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/field/effect_anime_queue.h"
+#include "battle/field/unit_formation.h"
+#include "battle/field/unit_manager.h"
+#include "battle/scene/btl_effect.h"
+#include "core/memory/memory_allocator.h"
+#include "gamedata/tactics.h"
+#include "ui/framework/effect_manager.h"
+#include "ui/framework/quor_sprite_screen.h"
+#include "ui/framework/quor_surface.h"
+
+namespace btl_effect_test {
+
+using S = STacticsSaveData;
+
+class BtlEffectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Screen.bCreate());
+        ASSERT_TRUE(m_Picture.bCreateEmptyImage(128, 32, nullptr, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 0));
+        ASSERT_TRUE(m_Heap.Init(m_Memory.get(), kHeapBytes, 4, 4, 16));
+        ASSERT_TRUE(m_Effects.bCreate(&m_Heap));
+        m_pKeptEffects = g_pEffectManager;
+        g_pEffectManager = &m_Effects;
+        m_pKeptUnits = g_pUnitManager;
+        g_pUnitManager = &m_Units;
+    }
+    void TearDown() override
+    {
+        m_Units.SetUnit(3, nullptr);
+        g_pUnitManager = m_pKeptUnits;
+        m_Effects.Destroy();
+        g_pEffectManager = m_pKeptEffects;
+        m_Screen.Destroy();
+    }
+    // A tactic record filled by fill.
+    CTactics Tactic(void (*fill)(S&))
+    {
+        m_Record = S{};
+        fill(m_Record);
+        CTactics tactic;
+        tactic.Initialize(STacticsInit{&m_Record});
+        return tactic;
+    }
+    std::vector<int32_t> Chosen(const CTactics& tactic)
+    {
+        int32_t chosen[CBtlEffectBuff::kArrowNum];
+        const int32_t n = CBtlEffectBuff::nChoose(&tactic, chosen);
+        return std::vector<int32_t>(chosen, chosen + n);
+    }
+
+    static constexpr uint32_t kHeapBytes = 1u << 20;
+    std::unique_ptr<uint8_t[]> m_Memory{new uint8_t[kHeapBytes]};
+    ovra::CMemoryAllocator m_Heap;
+    CQuorSpriteScreen m_Screen;
+    CQuorSurface m_Picture;
+    CEffectManager m_Effects;
+    CEffectManager* m_pKeptEffects = nullptr;
+    CUnitManager m_Units;
+    CUnitManager* m_pKeptUnits = nullptr;
+    S m_Record{};
+};
+
+// Rise pictures are even, falls odd; mobility, view and range are neutral at 10; the total power
+// stands for offence, protection and destruction power.
+TEST_F(BtlEffectTest, ATacticChoosesItsArrows)
+{
+    struct SCase {
+        void (*pfnFill)(S&);
+        std::vector<int32_t> anChosen;
+    };
+    const SCase cases[] = {
+        {[](S& r) { r.Set<S::kTotalPower>(5); r.Set<S::kMobilePower>(10); r.Set<S::kView>(10); r.Set<S::kRange>(10); }, {0, 2, 4}},
+        {[](S& r) { r.Set<S::kTotalPower>(-5); r.Set<S::kMobilePower>(10); r.Set<S::kView>(10); r.Set<S::kRange>(10); }, {1, 3, 5}},
+        {[](S& r) { r.Set<S::kMobilePower>(10); r.Set<S::kView>(10); r.Set<S::kRange>(10); }, {}},
+        {[](S& r) {
+             r.Set<S::kMobilePower>(0); r.Set<S::kView>(12); r.Set<S::kRange>(10); r.Set<S::kTousotsu>(-3);
+             r.Set<S::kKougekiSokudo>(2);
+         },
+         {7, 12, 15, 18}},
+    };
+    for (const SCase& c : cases) {
+        const CTactics tactic = Tactic(c.pfnFill);
+        EXPECT_EQ(Chosen(tactic), c.anChosen);
+    }
+}
+
+// The column stacks upwards 16 apart from pos and each arrow waits its turn in the unit's first queue;
+// an arrow without its picture starts nothing.
+TEST_F(BtlEffectTest, TheArrowColumnStacksAndQueuesAtTheUnit)
+{
+    CBtlEffectBuff buff;
+    for (int32_t i = 0; i < CBtlEffectBuff::kArrowNum; ++i) {
+        buff.rGetArrow(i).Initialize(&m_Picture, CREGION(16 * (i % 8), 0, 16, 16), CNPOINT(0, -20), 100, 500, 0, 400);
+    }
+    EXPECT_EQ(buff.rGetArrow(1).rGetControl().nVelocityY, -20) << "set directly here; Initialize from parts flips odd ones";
+    CUnitFormation unit;
+    m_Units.SetUnit(3, &unit);
+    const CTactics tactic =
+        Tactic([](S& r) { r.Set<S::kTotalPower>(5); r.Set<S::kMobilePower>(10); r.Set<S::kView>(10); r.Set<S::kRange>(10); });
+    buff.Create(&tactic, CNPOINT(300, 200), 10, &unit, &unit);
+    CEffectAnimeQueue* queue = m_Units.pcGetEffectQueue(3, 0);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->nGetPending(), 3);
+    std::vector<int32_t> ys;
+    for (uint32_t i = 0; i < CEffectManager::kBufferSizes[0]; ++i) {
+        const CEffectAnime* slot = m_Effects.pcGetSlot(CEffectManager::BUFFER_MAP, i);
+        if (slot != nullptr && slot->isActive()) {
+            ys.push_back(slot->ptGetCenter().y);
+            EXPECT_FALSE(slot->bIsVisible()) << "hidden until its turn";
+        }
+    }
+    EXPECT_EQ(ys, (std::vector<int32_t>{200, 184, 168}));
+
+    CBtlEffect none;
+    none.Initialize(nullptr, CREGION(0, 0, 16, 16), CNPOINT(), 100, 0, 0, 0);
+    EXPECT_EQ(none.pcCreate(CNPOINT(), 0), nullptr);
+}
+
+// 1,234: four digits around the one of index 2 (the 2), centred on pos; the 4 at +16, the 3 at +8,
+// the 1 at -8. 0 makes one digit.
+TEST_F(BtlEffectTest, NumbersAreLaidOutAroundTheirMiddleDigit)
+{
+    CBtlEffectNumber number;
+    number.Initialize(&m_Picture, CREGION(0, 16, 100, 16), CNPOINT(), 100, 0, 0, 0);
+    CEffectAnime* middle = number.pcCreate(1234, CNPOINT(400, 300), 5);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->ptGetCenter(), CNPOINT(400, 300));
+    std::vector<int32_t> offsets;
+    for (uint32_t b = 0; b < CEffectManager::kBufferNum; ++b) {
+        for (uint32_t i = 0; i < CEffectManager::kBufferSizes[b]; ++i) {
+            const CEffectAnime* slot = m_Effects.pcGetSlot(static_cast<CEffectManager::EBuffer>(b), i);
+            if (slot != nullptr && slot->isActive() && slot != middle) {
+                offsets.push_back(slot->ptGetCenter().x);
+            }
+        }
+    }
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_EQ(offsets, (std::vector<int32_t>{-8, 8, 16}));
+    const float u2 = middle->pGetConfig()->pKeys[0].fU;
+    EXPECT_FLOAT_EQ(u2, 20.0f / 128.0f) << "the middle digit is the 2";
+
+    m_Effects.ClearEffectAnimeAll(0);
+    CEffectAnime* zero = number.pcCreate(0, CNPOINT(10, 10), 5);
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(m_Effects.nGetActiveEffectNum(CEffectManager::BUFFER_MAP) + m_Effects.nGetActiveEffectNum(CEffectManager::BUFFER_MIDDLE) +
+                  m_Effects.nGetActiveEffectNum(CEffectManager::BUFFER_HIGH),
+              1);
+}
+
+// A queue plays its effects one at a time in order, each shown only while its unit is seen, and
+// Clean stops them all.
+TEST_F(BtlEffectTest, AQueuePlaysOneEffectAtATime)
+{
+    CBtlEffect effect;
+    effect.Initialize(&m_Picture, CREGION(0, 0, 16, 16), CNPOINT(), 100, 0, 0, 0);  // 100 ms
+    CUnitFormation unit;
+    m_Units.SetUnit(3, &unit);
+    CEffectAnimeQueue& queue = *m_Units.pcGetEffectQueue(3, 1);
+    m_Units.SetSeenMask(0, 0);
+    m_Units.SetSeenMask(1, 0);
+    CEffectAnime* first = effect.pcCreate(CNPOINT(), 1);
+    CEffectAnime* second = effect.pcCreate(CNPOINT(), 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    queue.Enqueue(first);
+    queue.Enqueue(second);
+    queue.Enqueue(nullptr);
+    EXPECT_EQ(queue.nGetPending(), 2);
+    queue.Update(CNPOINT(50, 60), 40);
+    EXPECT_EQ(queue.pcGetCurrent(), first);
+    EXPECT_EQ(first->ptGetCenter(), CNPOINT(50, 60));
+    EXPECT_FALSE(first->bIsVisible()) << "the unit is not seen by the viewing side";
+    EXPECT_FALSE(second->bIsVisible());
+    m_Units.SetSeenMask(1, 1u << 3);
+    queue.Update(CNPOINT(50, 60), 0);
+    EXPECT_TRUE(first->bIsVisible()) << "seen again";
+    queue.Update(CNPOINT(50, 60), 80);  // the first has played its 100 ms
+    EXPECT_EQ(queue.pcGetCurrent(), nullptr);
+    EXPECT_FALSE(first->isActive());
+    queue.Update(CNPOINT(70, 60), 10);
+    EXPECT_EQ(queue.pcGetCurrent(), second);
+    queue.Enqueue(effect.pcCreate(CNPOINT(), 1));
+    queue.Clean();
+    EXPECT_EQ(queue.pcGetCurrent(), nullptr);
+    EXPECT_EQ(queue.nGetPending(), 0);
+    EXPECT_FALSE(second->isActive());
+}
+
+}  // namespace btl_effect_test
