@@ -38,6 +38,23 @@ T& rKept()
     return *object;
 }
 
+// The eight of the strategy screen made in their order while the program starts; the research
+// controller is the command's own object, which ends with the program.
+struct SMakeStrategyCmdCtrls {
+    SMakeStrategyCmdCtrls()
+    {
+        rGetShutsujinCmdCtrl();
+        rGetHisakuCmdCtrl();
+        rGetKensakuCmdCtrl();
+        rGetKenkyuuCmdCtrl();
+        rGetKazouCmdCtrl();
+        rGetHoubiCmdCtrl();
+        rGetHenseiCmdCtrl();
+        rGetToubatsuCmdCtrl();
+    }
+};
+const SMakeStrategyCmdCtrls s_MakeStrategyCmdCtrls;
+
 }  // namespace
 
 CStrategyShutsujinCmdCtrl& rGetShutsujinCmdCtrl() { return rKept<CStrategyShutsujinCmdCtrl>(); }
