@@ -398,16 +398,20 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
             }
         }
     }
-    // 13. Banners and, for one city, the flare. Like the base screen's parts, a decoration or the
-    // picker that cannot be made (its pictures missing) is absent, and every later step skips it.
+    // 13. Banners and, for one city, the flare. The flare, the flags or the picker that cannot be
+    // made (no memory for it) fails the view like the town does; what was made ends with Destroy.
     const SPointLocation& flags = rGetFlagLocation(city);
     m_bBanners = flags.nCount > 0 ? 1 : 0;
     if (city == kFlareCity) {
         m_bFlare = 1;
         m_pFlare = pNewWidgetObject<CFlareEffect>(m_pAllocator);
-        if (m_pFlare != nullptr && !m_pFlare->bCreate(kFlarePriority, kFlareX, 0, kFlareColour, 1)) {
+        if (m_pFlare == nullptr) {
+            return false;
+        }
+        if (!m_pFlare->bCreate(kFlarePriority, kFlareX, 0, kFlareColour, 1)) {
             m_pFlare->Destroy();
             DeleteWidgetObject(m_pFlare, m_pAllocator);
+            return false;
         }
     }
     // 14. The banner flags in the force's colour.
@@ -416,12 +420,16 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
         m_bBanners = 0;
     } else if (m_bBanners != 0) {
         m_pFlags = pNewWidgetObject<CSimpleFlagManager>(m_pAllocator);
-        if (m_pFlags != nullptr && !m_pFlags->Create(static_cast<uint32_t>(flags.nCount), kFlagAngle, kFlagPriority,
-                                                     static_cast<EForceColor>(force->nGetColor()), kFlagScale, m_pAllocator)) {
+        if (m_pFlags == nullptr) {
+            return false;
+        }
+        if (!m_pFlags->Create(static_cast<uint32_t>(flags.nCount), kFlagAngle, kFlagPriority,
+                              static_cast<EForceColor>(force->nGetColor()), kFlagScale, m_pAllocator)) {
             m_pFlags->Destroy();
             DeleteWidgetObject(m_pFlags, m_pAllocator);
+            return false;
         }
-        for (int32_t i = 0; m_pFlags != nullptr && i < flags.nCount; ++i) {
+        for (int32_t i = 0; i < flags.nCount; ++i) {
             m_pFlags->SetPos(static_cast<uint32_t>(i), flags.anPoint[i][0], flags.anPoint[i][1]);
         }
     }
@@ -432,7 +440,12 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
     param.eCity = city;
     param.pcParent = this;
     m_pCityMap = pNewWidgetObject<CCitySelectMap>(m_pAllocator);
-    if (m_pCityMap != nullptr && !m_pCityMap->Create(param, this, m_pAllocator)) {
+    if (m_pCityMap == nullptr) {
+        return false;
+    }
+    if (!m_pCityMap->Create(param, this, m_pAllocator)) {
+        // Without the picker's pictures (screens made without the interface parts) the view has
+        // no picker, and every later step skips it.
         m_pCityMap->Destroy();
         DeleteWidgetObject(m_pCityMap, m_pAllocator);
     }

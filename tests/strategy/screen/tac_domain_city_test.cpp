@@ -21,13 +21,16 @@
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
+#include "strategy/screen/city_select_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_house_select_win.h"
+#include "support/refusing_heap.h"
 #include "support/stand_in_calls.h"
 #include "support/test_heap.h"
 #include "ui/dialogs/quor_dialog.h"
 #include "ui/framework/event_record.h"
+#include "ui/framework/flare_effect.h"
 
 namespace tac_domain_city_test {
 namespace {
@@ -532,8 +535,8 @@ TEST_F(TacDomainCityTest, AFinishedHouseCompletesOnceAndNotInTheTurnItsCityChang
 
 // The town comes and goes with the view: birds, citizens (with the city and its slots) and clouds are
 // made in that order, moved every frame, the citizens hear every left release, and all three end with
-// the view; the fog bands' flag and regions are set while it exists. A town that fails to be made
-// fails the view, and the teardown ends only what was made.
+// the view; the fog bands' flag and regions are set while it exists. A town, a flare or a city picker
+// that fails to be made fails the view, and the teardown ends only what was made.
 TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
 {
     CCitizenManager citizens;
@@ -592,17 +595,30 @@ TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
         EXPECT_EQ(g_QuorDialogManager.isFog(), 0);
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
     }
+    // What fails: a town part (by its journal name), or the flare of the one city that has it or the
+    // city picker (no memory for them).
     struct SCase {
         const char* pszFailing;
+        uint32_t uiRefused;
+        int32_t nCity;
         std::vector<std::string> ended;
     };
-    for (const SCase& c : {SCase{"CBirdManager::bCreate", {}},
-                           SCase{"CCitizenManager::bCreate", {"CBirdManager::Destroy"}},
-                           SCase{"CCloudManager::bCreate", {"CCitizenManager::Destroy", "CBirdManager::Destroy"}}}) {
+    const std::vector<std::string> wholeTown(town.begin() + 3, town.end());
+    AddCity(39, kDistrict);
+    Rebuild();
+    for (const SCase& c : {SCase{"CBirdManager::bCreate", 0, kCity, {}},
+                           SCase{"CCitizenManager::bCreate", 0, kCity, {"CBirdManager::Destroy"}},
+                           SCase{"CCloudManager::bCreate", 0, kCity, {"CCitizenManager::Destroy", "CBirdManager::Destroy"}},
+                           SCase{"the flare", sizeof(CFlareEffect), 39, wholeTown},
+                           SCase{"the city picker", sizeof(CCitySelectMap), kCity, wholeTown}}) {
         g_StandInJournal.Clear();
-        g_StandInJournal.FailNext(c.pszFailing);
+        if (c.uiRefused == 0) {
+            g_StandInJournal.FailNext(c.pszFailing);
+        }
+        CRefusingHeap heap(*m_Heap.pGet(), c.uiRefused);
         View view;
-        EXPECT_FALSE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet())) << c.pszFailing;
+        EXPECT_FALSE(view.Create(static_cast<ECity>(c.nCity), 1, &heap)) << c.pszFailing;
+        EXPECT_EQ(view.pcGetCityMap(), nullptr) << c.pszFailing;
         const uint32_t made = static_cast<uint32_t>(TownCalls().size());
         view.Destroy();
         std::vector<std::string> ended = TownCalls();
@@ -610,6 +626,11 @@ TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
         EXPECT_EQ(ended, c.ended) << c.pszFailing;
         EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u) << c.pszFailing;
     }
+    // Without a refusal the flare's city is made.
+    View view;
+    EXPECT_TRUE(view.Create(static_cast<ECity>(39), 1, m_Heap.pGet()));
+    view.Destroy();
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
 }  // namespace
