@@ -10,7 +10,7 @@ CCloudManager::CCloudManager() { g_StandInJournal.Record("CCloudManager::CCloudM
 bool CCloudManager::bCreate(ovra::IMemoryAllocator* /*allocator*/, ECloudType type)
 {
     g_StandInJournal.Record("CCloudManager::bCreate", type);
-    return true;
+    return !g_StandInJournal.bTakeFailure("CCloudManager::bCreate");
 }
 
 void CCloudManager::Update(int32_t /*dx*/, int32_t /*dy*/) {}

@@ -15,7 +15,8 @@ class CCloudManager {
 public:
     // Recorded: "CCloudManager::CCloudManager".
     CCloudManager();
-    // Makes the clouds of a type (recorded: "CCloudManager::bCreate", the type); true.
+    // Makes the clouds of a type (recorded: "CCloudManager::bCreate", the type); false when a scripted
+    // failure is taken.
     bool bCreate(ovra::IMemoryAllocator* allocator, ECloudType type);
     // Moves the clouds one frame at a view offset (nothing yet).
     void Update(int32_t dx, int32_t dy);

@@ -3,6 +3,7 @@
 #include "strategy/screen/strategy_cmd_ctrls.h"
 
 #include <new>
+#include <type_traits>
 
 #include "strategy/commands/strategy_haizoku_cmd_ctrl.h"
 #include "strategy/commands/strategy_haizoku_seizou_cmd_ctrl.h"
@@ -38,11 +39,33 @@ T& rKept()
     return *object;
 }
 
+// The eight of the strategy screen made in their order while the program starts; the research
+// controller is the command's own object, which ends with the program.
+struct SMakeStrategyCmdCtrls {
+    SMakeStrategyCmdCtrls()
+    {
+        rGetShutsujinCmdCtrl();
+        rGetHisakuCmdCtrl();
+        rGetKensakuCmdCtrl();
+        rGetKenkyuuCmdCtrl();
+        rGetKazouCmdCtrl();
+        rGetHoubiCmdCtrl();
+        rGetHenseiCmdCtrl();
+        rGetToubatsuCmdCtrl();
+    }
+};
+const SMakeStrategyCmdCtrls s_MakeStrategyCmdCtrls;
+
 }  // namespace
 
 CStrategyShutsujinCmdCtrl& rGetShutsujinCmdCtrl() { return rKept<CStrategyShutsujinCmdCtrl>(); }
 CStrategyHisakuCmdCtrl& rGetHisakuCmdCtrl() { return rKept<CStrategyHisakuCmdCtrl>(); }
 // The proposal, research and stipend controllers' objects are the ones the commands keep already.
+// Those objects have no ending work: nothing of the proposal and stipend controllers runs when the
+// program ends, as with the kept ones above, and turning the commands' objects into kept ones would
+// make their first use during start-up depend on the order the files are started in.
+static_assert(std::is_trivially_destructible_v<CStrategyKensakuCmdCtrl>);
+static_assert(std::is_trivially_destructible_v<CStrategyKazouCmdCtrl>);
 CStrategyKensakuCmdCtrl& rGetKensakuCmdCtrl() { return g_StrategyKensakuCmdCtrl; }
 CStrategyKenkyuuCmdCtrl& rGetKenkyuuCmdCtrl() { return g_StrategyKenkyuuCmdCtrl; }
 CStrategyKazouCmdCtrl& rGetKazouCmdCtrl() { return g_StrategyKazouCmdCtrl; }

@@ -28,15 +28,16 @@ class CStrategyShinsetsuCmdCtrl;
 class CStrategyHenseiCmdCtrl;
 class CStrategyHoushinCmdCtrl;
 
-// The eight the strategy screen is built around, in their order of making.
+// The eight the strategy screen is built around, in their order of making (all eight are made while
+// the program starts, before its entry function runs).
 CStrategyShutsujinCmdCtrl& rGetShutsujinCmdCtrl();
 CStrategyHisakuCmdCtrl& rGetHisakuCmdCtrl();
 CStrategyKensakuCmdCtrl& rGetKensakuCmdCtrl();
 CStrategyKenkyuuCmdCtrl& rGetKenkyuuCmdCtrl();
 CStrategyKazouCmdCtrl& rGetKazouCmdCtrl();
 CStrategyHoubiCmdCtrl& rGetHoubiCmdCtrl();
+CStrategyHenseiCmdCtrl& rGetHenseiCmdCtrl();
 CStrategyToubatsuCmdCtrl& rGetToubatsuCmdCtrl();
-CStrategyShobatsuCmdCtrl& rGetShobatsuCmdCtrl();
 // The city view's own.
 CStrategyHaizokuCmdCtrl& rGetHaizokuCmdCtrl();
 CStrategyHaizokuSeizouCmdCtrl& rGetHaizokuSeizouCmdCtrl();
@@ -51,7 +52,7 @@ CStrategyGaikouCmdCtrl& rGetGaikouCmdCtrl();
 CStrategyIminzokuCmdCtrl& rGetIminzokuCmdCtrl();
 CStrategyKanshakuCmdCtrl& rGetKanshakuCmdCtrl();
 CStrategyShinsetsuCmdCtrl& rGetShinsetsuCmdCtrl();
-CStrategyHenseiCmdCtrl& rGetHenseiCmdCtrl();
+CStrategyShobatsuCmdCtrl& rGetShobatsuCmdCtrl();
 CStrategyHoushinCmdCtrl& rGetHoushinCmdCtrl();
 
 // Whether research can be given in a city: the research command's own test.

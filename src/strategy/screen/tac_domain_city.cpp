@@ -29,9 +29,11 @@
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_house_select_win.h"
 #include "strategy/screen/tac_kensetsu_win.h"
+#include "strategy/mapfx/citizen_manager.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "text/msg_args.h"
 #include "ui/dialogs/marker_view.h"
+#include "ui/dialogs/quor_dialog.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/framework/effect_anime.h"
 #include "ui/framework/effect_manager.h"
@@ -74,7 +76,11 @@ constexpr int32_t kPlacedEffectFirst = 97;
 constexpr uint32_t kLocationEffectPriority = 33;
 constexpr float kDegreeToRadian = 0.017453292f;
 constexpr int32_t kOffMap = -1000;
+constexpr int32_t kDefaultScreenWidth = 1280;
 constexpr int32_t kDefaultScreenHeight = 720;
+constexpr int32_t kTownClouds = 1;
+constexpr int32_t kFogBandHeight = 256;
+constexpr int32_t kFogBandMaxWidth = 1280;
 // The windows' band at the foot of the screen: a pin lower than this rises above it.
 constexpr int32_t kWindowBand = 170;
 constexpr int32_t kRaisedPin = 210;
@@ -112,6 +118,13 @@ void ReadLocation(uint32_t id, int32_t* words, uint32_t wordNum, uint32_t record
         delete[] bytes;
     }
     stream.Close();
+}
+
+int32_t nScreenWidth()
+{
+    const CWindowSystem* windows = g_SystemManager.pGetWindowSystem();
+    const int32_t width = windows != nullptr ? windows->nGetScreenWidth() : 0;
+    return width > 0 ? width : kDefaultScreenWidth;
 }
 
 int32_t nScreenHeight()
@@ -348,9 +361,18 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
     }
     // 10. No house effects yet.
     DestroyHouseEffects();
-    // 11. The town's clouds (birds and citizens have no bodies yet).
-    if (g_pCloudManager != nullptr && !g_pCloudManager->bCreate(m_pAllocator, static_cast<ECloudType>(1))) {
+    // 11. The town: birds, citizens, clouds.
+    if (!m_cBirds.bCreate(m_pAllocator)) {
         return false;
+    }
+    if (g_pCitizenManager != nullptr && !g_pCitizenManager->bCreate(city, m_apHouse, m_nSlotNum, m_pAllocator)) {
+        return false;
+    }
+    if (g_pCloudManager != nullptr) {
+        if (!g_pCloudManager->bCreate(m_pAllocator, static_cast<ECloudType>(kTownClouds))) {
+            return false;
+        }
+        m_bClouds = true;
     }
     // 12. The location effects.
     const SPointLocation& points = rGetPointLocation(city);
@@ -376,16 +398,20 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
             }
         }
     }
-    // 13. Banners and, for one city, the flare. Like the base screen's parts, a decoration or the
-    // picker that cannot be made (its pictures missing) is absent, and every later step skips it.
+    // 13. Banners and, for one city, the flare. The flare, the flags or the picker that cannot be
+    // made (no memory for it) fails the view like the town does; what was made ends with Destroy.
     const SPointLocation& flags = rGetFlagLocation(city);
     m_bBanners = flags.nCount > 0 ? 1 : 0;
     if (city == kFlareCity) {
         m_bFlare = 1;
         m_pFlare = pNewWidgetObject<CFlareEffect>(m_pAllocator);
-        if (m_pFlare != nullptr && !m_pFlare->bCreate(kFlarePriority, kFlareX, 0, kFlareColour, 1)) {
+        if (m_pFlare == nullptr) {
+            return false;
+        }
+        if (!m_pFlare->bCreate(kFlarePriority, kFlareX, 0, kFlareColour, 1)) {
             m_pFlare->Destroy();
             DeleteWidgetObject(m_pFlare, m_pAllocator);
+            return false;
         }
     }
     // 14. The banner flags in the force's colour.
@@ -394,12 +420,16 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
         m_bBanners = 0;
     } else if (m_bBanners != 0) {
         m_pFlags = pNewWidgetObject<CSimpleFlagManager>(m_pAllocator);
-        if (m_pFlags != nullptr && !m_pFlags->Create(static_cast<uint32_t>(flags.nCount), kFlagAngle, kFlagPriority,
-                                                     static_cast<EForceColor>(force->nGetColor()), kFlagScale, m_pAllocator)) {
+        if (m_pFlags == nullptr) {
+            return false;
+        }
+        if (!m_pFlags->Create(static_cast<uint32_t>(flags.nCount), kFlagAngle, kFlagPriority,
+                              static_cast<EForceColor>(force->nGetColor()), kFlagScale, m_pAllocator)) {
             m_pFlags->Destroy();
             DeleteWidgetObject(m_pFlags, m_pAllocator);
+            return false;
         }
-        for (int32_t i = 0; m_pFlags != nullptr && i < flags.nCount; ++i) {
+        for (int32_t i = 0; i < flags.nCount; ++i) {
             m_pFlags->SetPos(static_cast<uint32_t>(i), flags.anPoint[i][0], flags.anPoint[i][1]);
         }
     }
@@ -410,7 +440,12 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
     param.eCity = city;
     param.pcParent = this;
     m_pCityMap = pNewWidgetObject<CCitySelectMap>(m_pAllocator);
-    if (m_pCityMap != nullptr && !m_pCityMap->Create(param, this, m_pAllocator)) {
+    if (m_pCityMap == nullptr) {
+        return false;
+    }
+    if (!m_pCityMap->Create(param, this, m_pAllocator)) {
+        // Without the picker's pictures (screens made without the interface parts) the view has
+        // no picker, and every later step skips it.
         m_pCityMap->Destroy();
         DeleteWidgetObject(m_pCityMap, m_pAllocator);
     }
@@ -427,6 +462,11 @@ bool CTacDomainCity::Create(ECity city, int32_t userTurn, ovra::IMemoryAllocator
     if (g_pBtlMapManager != nullptr) {
         g_pBtlMapManager->SetVisibleNow(1);
     }
+    // 18. The fog bands' flag and regions; the dialog manager draws no fog, so no band sprites are made.
+    const int32_t screenHeight = nScreenHeight();
+    const int32_t bandWidth = nScreenWidth() < kFogBandMaxWidth ? nScreenWidth() : kFogBandMaxWidth;
+    g_QuorDialogManager.SetFog(1, CREGION(0, 0, bandWidth, kFogBandHeight),
+                               CREGION(0, screenHeight - kFogBandHeight, bandWidth, kFogBandHeight));
     // 19. The presentation's views; it starts unless some house is still being built.
     CreateCitytechEffect(record);
     if (newTech) {
@@ -497,6 +537,10 @@ void CTacDomainCity::Destroy()
     }
     DeleteCitytechEffect();
     DestroyHouseEffects();
+    // 2. The fog bands' flag.
+    if (built) {
+        g_QuorDialogManager.SetFog(0, CREGION(), CREGION());
+    }
     // 3. Objects, pins, map, picker.
     if (built && g_pBtlObjManager != nullptr) {
         g_pBtlObjManager->LeaveCity();
@@ -521,9 +565,15 @@ void CTacDomainCity::Destroy()
     }
     m_bBanners = 0;
     m_bFlare = 0;
-    if (built && g_pCloudManager != nullptr) {
+    // Clouds, citizens, birds.
+    if (m_bClouds && g_pCloudManager != nullptr) {
         g_pCloudManager->Destroy();
     }
+    m_bClouds = false;
+    if (built && g_pCitizenManager != nullptr) {
+        g_pCitizenManager->Destroy();
+    }
+    m_cBirds.Destroy();
     // 5. The balloon's arrow, the base.
     if (CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon()) {
         balloon->SetOffset(CNPOINT(0, 0));
@@ -827,7 +877,7 @@ void CTacDomainCity::Update()
     if (m_pCityMap != nullptr) {
         m_pCityMap->Update(elapsed);
     }
-    if (g_pCloudManager != nullptr && m_pBaseSurface != nullptr) {
+    if (m_bClouds && g_pCloudManager != nullptr) {
         g_pCloudManager->Update(0, 0);
     }
     if (m_bFlare != 0 && m_pFlare != nullptr) {
@@ -835,6 +885,14 @@ void CTacDomainCity::Update()
     }
     if (m_bBanners != 0 && m_pFlags != nullptr) {
         m_pFlags->UpdateAll(static_cast<int32_t>(elapsed));
+    }
+    // 7. Birds over the map seen from its centre; the citizens.
+    if (m_cBirds.isCreated() && g_pBtlMapManager != nullptr) {
+        const CNPOINT& focus = g_pBtlMapManager->ptGetFocus();
+        m_cBirds.Update(CNPOINT(focus.x - nScreenWidth() / 2, focus.y - nScreenHeight() / 2));
+    }
+    if (m_pBaseSurface != nullptr && g_pCitizenManager != nullptr) {
+        g_pCitizenManager->Update();
     }
     // 8. The house effects (the completion check runs in the base's frame).
     UpdateHouseEffect();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/lowlib/geometry.h"
+#include "strategy/mapfx/bird_manager.h"
 #include "strategy/screen/marker_pin_manager.h"
 #include "strategy/screen/tac_main_base.h"
 
@@ -203,6 +204,7 @@ public:
     int32_t nGetHouseNum() const { return m_nHouseNum; }
     CHouse* pcGetHouse(int32_t slot) const { return slot >= 0 && slot < kSlotMax ? m_apHouse[slot] : nullptr; }
     CMarkerPinManager& rGetPins() { return m_cPins; }
+    const CBirdManager& rGetBirds() const { return m_cBirds; }
     CCitySelectMap* pcGetCityMap() const { return m_pCityMap; }
     CTacHaizokuWin* pcGetHaizokuWin() const { return m_pHaizokuWin; }
     CTacHouseSelectWin* pcGetHouseSelectWin() const { return m_pHouseSelectWin; }
@@ -246,6 +248,9 @@ private:
     CTacHouseSelectWin* m_pHouseSelectWin = nullptr;
     CCitySelectMap* m_pCityMap = nullptr;
     CMarkerPinManager m_cPins;
+    CBirdManager m_cBirds;
+    // Whether this view made the clouds, which it then ends.
+    bool m_bClouds = false;
     CFlareEffect* m_pFlare = nullptr;
     CSimpleFlagManager* m_pFlags = nullptr;
     CHouse* m_apHouse[kSlotMax] = {};

@@ -26,6 +26,7 @@
 #include "strategy/commands/strategy_haizoku_zinzai_cmd_ctrl.h"
 #include "strategy/commands/strategy_kensetsu_cmd_ctrl.h"
 #include "strategy/commands/strategy_zouchiku_cmd_ctrl.h"
+#include "strategy/mapfx/citizen_manager.h"
 #include "strategy/screen/city_select_map.h"
 #include "strategy/screen/strategy_cmd_ctrls.h"
 #include "strategy/screen/tac_haizoku_win.h"
@@ -329,6 +330,10 @@ void CTacDomainCity::OnMouseLeftUp(EVENT_DATA* event)
                 KenchikuSubFunc(m_apHouse[slot]);
             }
         }
+    }
+    // 4. The citizens' reaction to the click.
+    if (g_pCitizenManager != nullptr && m_pBaseSurface != nullptr) {
+        g_pCitizenManager->OnMouseLeftUp(event);
     }
 }
 

@@ -240,9 +240,20 @@ public:
     void TurnMainSurface(int32_t& index);
     bool bDrawFog() const { return false; }
     bool isInUse(int32_t index) const { return index >= 0 && index < kSurfaceCount && m_abInUse[index] != 0; }
+    // The city view's fog bands: a flag and the top and bottom regions, kept while the view exists.
+    void SetFog(int32_t fog, const CREGION& top, const CREGION& bottom)
+    {
+        m_bFog = fog;
+        m_argFog[0] = top;
+        m_argFog[1] = bottom;
+    }
+    int32_t isFog() const { return m_bFog; }
+    const CREGION& rgGetFogRegion(int32_t band) const { return m_argFog[band != 0 ? 1 : 0]; }
 
 private:
     int32_t m_abInUse[kSurfaceCount] = {};
+    int32_t m_bFog = 0;
+    CREGION m_argFog[2] = {};
 };
 
 extern CQuorDialogManager g_QuorDialogManager;

@@ -1,7 +1,8 @@
 // The city view: houses as map objects, the location tables' decoding, the pins' place under a
 // command window, the slot count cut to 12, the house buttons' ids, the command modes with their
 // windows, the city switch by L1 and R1 and the city list's order, and the city-technology
-// presentation (its look at the stepped times, its sound and its end) with the house effects.
+// presentation (its look at the stepped times, its sound and its end) with the house effects; the town
+// (birds, citizens, clouds) and the fog bands' flag made and ended with the view.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,11 +19,18 @@
 #include "rules/realm_fixture.h"
 #include "shell/game_system.h"
 #include "strategy/commands/command_commit_journal.h"
+#include "strategy/mapfx/citizen_manager.h"
+#include "strategy/mapfx/cloud_manager.h"
+#include "strategy/screen/city_select_map.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/tac_haizoku_win.h"
 #include "strategy/screen/tac_house_select_win.h"
+#include "support/refusing_heap.h"
+#include "support/stand_in_calls.h"
 #include "support/test_heap.h"
+#include "ui/dialogs/quor_dialog.h"
 #include "ui/framework/event_record.h"
+#include "ui/framework/flare_effect.h"
 
 namespace tac_domain_city_test {
 namespace {
@@ -522,6 +530,106 @@ TEST_F(TacDomainCityTest, AFinishedHouseCompletesOnceAndNotInTheTurnItsCityChang
     }
     g_GameData.pGetGameBlock()->Set<SGameBlock::kTurn>(0);
     View::GetHouseConditionTable()[kCity][3] = 0;
+    EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+}
+
+// The town comes and goes with the view: birds, citizens (with the city and its slots) and clouds are
+// made in that order, moved every frame, the citizens hear every left release, and all three end with
+// the view; the fog bands' flag and regions are set while it exists. A town, a flare or a city picker
+// that fails to be made fails the view, and the teardown ends only what was made.
+TEST_F(TacDomainCityTest, TheTownAndTheFogBandsLiveWithTheView)
+{
+    CCitizenManager citizens;
+    CCloudManager clouds;
+    struct SGlobals {
+        CCitizenManager* pCitizens = g_pCitizenManager;
+        CCloudManager* pClouds = g_pCloudManager;
+        ~SGlobals()
+        {
+            g_pCitizenManager = pCitizens;
+            g_pCloudManager = pClouds;
+        }
+    } const saved;
+    g_pCitizenManager = &citizens;
+    g_pCloudManager = &clouds;
+    const std::vector<std::string> town = {"CBirdManager::bCreate", "CCitizenManager::bCreate", "CCloudManager::bCreate",
+                                           "CCloudManager::Destroy", "CCitizenManager::Destroy", "CBirdManager::Destroy"};
+    auto TownCalls = [&town] {
+        std::vector<std::string> out;
+        for (const std::string& name : JournalNames()) {
+            for (const std::string& t : town) {
+                if (name == t) {
+                    out.push_back(name);
+                }
+            }
+        }
+        return out;
+    };
+    {
+        g_StandInJournal.Clear();
+        View view;
+        ASSERT_TRUE(view.Create(static_cast<ECity>(kCity), 1, m_Heap.pGet()));
+        EXPECT_EQ(TownCalls(), std::vector<std::string>(town.begin(), town.begin() + 3));
+        EXPECT_EQ(stand_in_calls::Recorded("CCitizenManager::bCreate"), std::vector<std::string>{"(5,6,0,0)"});
+        EXPECT_EQ(g_QuorDialogManager.isFog(), 1);
+        const CREGION& top = g_QuorDialogManager.rgGetFogRegion(0);
+        const CREGION& bottom = g_QuorDialogManager.rgGetFogRegion(1);
+        EXPECT_EQ(top.y, 0);
+        EXPECT_EQ(top.height, 256);
+        EXPECT_EQ(bottom.height, 256);
+        EXPECT_GT(bottom.y, 0);
+        EXPECT_LE(top.width, 1280);
+        EXPECT_EQ(bottom.width, top.width);
+        view.SetActive(1);
+        view.Update();
+        view.Update();
+        EXPECT_EQ(citizens.nGetUpdateCount(), 2);
+        EXPECT_TRUE(view.rGetBirds().isCreated());
+        EVENT_DATA release{};
+        release.ptPos = CNPOINT(-500, -500);
+        view.OnMouseLeftUp(&release);
+        EXPECT_EQ(nCalls("CCitizenManager::OnMouseLeftUp"), 1);
+        view.Destroy();
+        EXPECT_EQ(TownCalls(), town);
+        EXPECT_FALSE(view.rGetBirds().isCreated());
+        EXPECT_EQ(g_QuorDialogManager.isFog(), 0);
+        EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
+    }
+    // What fails: a town part (by its journal name), or the flare of the one city that has it or the
+    // city picker (no memory for them).
+    struct SCase {
+        const char* pszFailing;
+        uint32_t uiRefused;
+        int32_t nCity;
+        std::vector<std::string> ended;
+    };
+    const std::vector<std::string> wholeTown(town.begin() + 3, town.end());
+    AddCity(39, kDistrict);
+    Rebuild();
+    for (const SCase& c : {SCase{"CBirdManager::bCreate", 0, kCity, {}},
+                           SCase{"CCitizenManager::bCreate", 0, kCity, {"CBirdManager::Destroy"}},
+                           SCase{"CCloudManager::bCreate", 0, kCity, {"CCitizenManager::Destroy", "CBirdManager::Destroy"}},
+                           SCase{"the flare", sizeof(CFlareEffect), 39, wholeTown},
+                           SCase{"the city picker", sizeof(CCitySelectMap), kCity, wholeTown}}) {
+        g_StandInJournal.Clear();
+        if (c.uiRefused == 0) {
+            g_StandInJournal.FailNext(c.pszFailing);
+        }
+        CRefusingHeap heap(*m_Heap.pGet(), c.uiRefused);
+        View view;
+        EXPECT_FALSE(view.Create(static_cast<ECity>(c.nCity), 1, &heap)) << c.pszFailing;
+        EXPECT_EQ(view.pcGetCityMap(), nullptr) << c.pszFailing;
+        const uint32_t made = static_cast<uint32_t>(TownCalls().size());
+        view.Destroy();
+        std::vector<std::string> ended = TownCalls();
+        ended.erase(ended.begin(), ended.begin() + made);
+        EXPECT_EQ(ended, c.ended) << c.pszFailing;
+        EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u) << c.pszFailing;
+    }
+    // Without a refusal the flare's city is made.
+    View view;
+    EXPECT_TRUE(view.Create(static_cast<ECity>(39), 1, m_Heap.pGet()));
+    view.Destroy();
     EXPECT_EQ(m_Heap.pGet()->GetUsedSize(), 0u);
 }
 
