@@ -1,7 +1,8 @@
 # The computer-only game run as a child process on the sample content: two runs with the same seed
 # write byte-identical chronicles; a short run's chronicle is the golden one kept under tests/; a game
 # saved at month 6 and loaded again goes on with the same chronicle as the run that was not stopped;
-# every run ends with status 0 and nothing on standard error (a month that broke one of the realm's
+# the same months with the force map only recorded give the same chronicle as with it drawn; every
+# run ends with status 0 and nothing on standard error (a month that broke one of the realm's
 # invariants would have ended it with status 4); bad options exit 2 and a missing slot fails, each
 # with one line and nothing written; a chronicle that cannot be written (a full disk) ends the run
 # with one line naming it and why and status 3.
@@ -103,6 +104,30 @@ else()
   if(NOT golden STREQUAL chronicle_g)
     file(COPY "${work}/golden.txt" DESTINATION "${work}/kept")
     set(failures "${failures}\n  the six-month chronicle differs from ${GOLDEN} (this run's: ${work}/kept/golden.txt)")
+    set(keep_work ON)
+  endif()
+endif()
+
+# 3b. The same six months with the force map only recording what is asked of it (as the tests' runs
+# do): the chronicle is the same as with the map drawn, blinking and marching.
+set(saved_common ${common})
+set(common "${CMAKE_COMMAND}" -E env QUOR_FORCE_MAP_RECORD_ONLY=1 "${QUOR}" ${common})
+function(run_recorded name save)
+  execute_process(COMMAND ${common} "--save=${work}/${save}" ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
+  set(${name}_status "${status}" PARENT_SCOPE)
+  set(${name}_err "${err}" PARENT_SCOPE)
+endfunction()
+file(MAKE_DIRECTORY "${work}/save_r")
+run_recorded(r save_r --new=0 --seed=1 --months=6 "--chronicle=${work}/recorded.txt")
+set(common ${saved_common})
+if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "")
+  set(failures "${failures}\n  six-month run with the map recorded only: status ${r_status}, stderr: ${r_err}")
+else()
+  file(READ "${work}/recorded.txt" chronicle_r)
+  if(NOT chronicle_r STREQUAL chronicle_g)
+    file(COPY "${work}/recorded.txt" DESTINATION "${work}/kept")
+    set(failures "${failures}\n  the chronicle with the map recorded only differs from the drawn one (${work}/kept/recorded.txt)")
     set(keep_work ON)
   endif()
 endif()
