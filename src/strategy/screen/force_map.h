@@ -241,6 +241,8 @@ private:
     // Releases every part of the map that exists (nothing when the map is not created); the map
     // surface last.
     void ReleaseMap();
+    // The city buttons out of the manager and out of the map's child list (once).
+    void DetachCityButtons();
     void CreateCityButtons(int32_t city);
     void CreateCitySprites(int32_t city);
     void CreateCursor(ECity city);
@@ -298,6 +300,7 @@ private:
     CREGION m_rgMap;
     CImageSprite m_acCityArrow[kArrowNum];
     bool m_bCloudsCreated = false;
+    bool m_bButtonsInList = false;
     bool m_bMapGroupsLoaded = false;
 };
 

@@ -470,6 +470,7 @@ void CForceMap::Destroy()
 
 void CForceMap::ReleaseMap()
 {
+    DetachCityButtons();
     if (m_bMapCreated) {
         // Every part that exists is released, whatever step a failed creation stopped at.
         for (CImageSprite& arrow : m_acCityArrow) {
@@ -533,12 +534,15 @@ bool CForceMap::bAddToManager()
     };
     add(m_cMapSprite);
     add(m_cOverlaySprite);
-    for (CQuorButton* set : {m_acPieceButton, m_acCityIconButton, m_acCityColorButton}) {
-        for (int32_t c = 0; c < kCityNum; ++c) {
-            if (set[c].pcGetBaseSprite() != nullptr) {
-                AddView(&set[c]);
+    if (!m_bButtonsInList) {
+        for (CQuorButton* set : {m_acPieceButton, m_acCityIconButton, m_acCityColorButton}) {
+            for (int32_t c = 0; c < kCityNum; ++c) {
+                if (set[c].pcGetBaseSprite() != nullptr) {
+                    AddView(&set[c]);
+                }
             }
         }
+        m_bButtonsInList = true;
     }
     for (int32_t c = 0; c < kCityNum; ++c) {
         add(m_acFlagSprite[c]);
@@ -561,11 +565,6 @@ bool CForceMap::bRemoveFromManager()
         for (CQuorSprite& sprite : m_acForeignerSprite) {
             sprite.bRemoveFromManager();
         }
-        for (CQuorButton* set : {m_acCityColorButton, m_acCityIconButton, m_acPieceButton}) {
-            for (int32_t c = 0; c < kCityNum; ++c) {
-                set[c].bRemoveFromManager();
-            }
-        }
         for (int32_t c = 0; c < kCityNum; ++c) {
             m_acFlagSprite[c].bRemoveFromManager();
             m_acIdleBadgeSprite[c].bRemoveFromManager();
@@ -574,7 +573,26 @@ bool CForceMap::bRemoveFromManager()
         m_cSovereignSprite.bRemoveFromManager();
         m_cMapSprite.bRemoveFromManager();
     }
-    return CTacMainBase::bRemoveFromManager();
+    // The base takes every child view out of the manager; then the city buttons leave the list.
+    const bool removed = CTacMainBase::bRemoveFromManager();
+    DetachCityButtons();
+    return removed;
+}
+
+void CForceMap::DetachCityButtons()
+{
+    if (!m_bButtonsInList) {
+        return;
+    }
+    for (CQuorButton* set : {m_acCityColorButton, m_acCityIconButton, m_acPieceButton}) {
+        for (int32_t c = 0; c < kCityNum; ++c) {
+            if (set[c].pcGetParentView() == this) {
+                set[c].bRemoveFromManager();
+                DelView(&set[c]);
+            }
+        }
+    }
+    m_bButtonsInList = false;
 }
 
 void CForceMap::SetVisible(int32_t visible)

@@ -219,6 +219,12 @@ TEST_F(ForceMapGl, DestroyAfterAFailedCreateReleasesEveryPart)
     EXPECT_TRUE(map.Create(eOwnedCity(), 0, &m_ScreenHeap));  // a second Create only retargets
     map.Destroy();
     EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    // The same map opened, closed and torn down pass after pass, as the one static map is.
+    for (int32_t pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        ShowMap(map);
+        TearDownMap(map);
+    }
 }
 
 // Phases of 200 ms on the stepped clock: an odd count ends lit, an even one in the saved colours,
