@@ -19,8 +19,12 @@ set(common --headless --clock=stepped --exit-after-frames=2000000 "--content=${C
 
 # run(<name> <save folder> <options>...): the program with the common options; its status, standard
 # output and standard error in <name>_status, <name>_out and <name>_err.
+# The runs leave the force map to record only what is asked of it (it draws, blinks and marches in
+# the golden run alone): the chronicle is the same either way, and the long runs stay short.
+set(recorded "${CMAKE_COMMAND}" -E env QUOR_FORCE_MAP_RECORD_ONLY=1)
+set(run_prefix ${recorded})
 function(run name save)
-  execute_process(COMMAND "${QUOR}" ${common} "--save=${work}/${save}" ${ARGN}
+  execute_process(COMMAND ${run_prefix} "${QUOR}" ${common} "--save=${work}/${save}" ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
   set(${name}_status "${status}" PARENT_SCOPE)
   set(${name}_out "${out}" PARENT_SCOPE)
@@ -88,7 +92,8 @@ if(rest_a STREQUAL "" OR NOT rest_a STREQUAL rest_c)
   set(keep_work ON)
 endif()
 
-# 3. The golden chronicle of six months.
+# 3. The golden chronicle of six months, the force map drawn.
+set(run_prefix "")
 run(g save_b --new=0 --seed=1 --months=6 "--chronicle=${work}/golden.txt")
 if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "")
   set(failures "${failures}\n  six-month run: status ${g_status}, stderr: ${g_err}")
@@ -108,19 +113,11 @@ else()
   endif()
 endif()
 
-# 3b. The same six months with the force map only recording what is asked of it (as the tests' runs
+# 3b. The same six months with the force map only recording what is asked of it (as the other runs
 # do): the chronicle is the same as with the map drawn, blinking and marching.
-set(saved_common ${common})
-set(common "${CMAKE_COMMAND}" -E env QUOR_FORCE_MAP_RECORD_ONLY=1 "${QUOR}" ${common})
-function(run_recorded name save)
-  execute_process(COMMAND ${common} "--save=${work}/${save}" ${ARGN}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
-  set(${name}_status "${status}" PARENT_SCOPE)
-  set(${name}_err "${err}" PARENT_SCOPE)
-endfunction()
+set(run_prefix ${recorded})
 file(MAKE_DIRECTORY "${work}/save_r")
-run_recorded(r save_r --new=0 --seed=1 --months=6 "--chronicle=${work}/recorded.txt")
-set(common ${saved_common})
+run(r save_r --new=0 --seed=1 --months=6 "--chronicle=${work}/recorded.txt")
 if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "")
   set(failures "${failures}\n  six-month run with the map recorded only: status ${r_status}, stderr: ${r_err}")
 else()

@@ -262,6 +262,8 @@ private:
     bool isCityButton(const CView* view, int32_t city) const;
     // The city picked: current city, cursor and panels.
     void SelectCity(ECity city);
+    // The cross pad's step in a direction (0 up, 1 down, 2 left, 3 right) between cities.
+    int32_t StepCrossPad(EVENT_DATA* event, int32_t dir);
     // The shoulder buttons: the next (previous) city of the player's district.
     void StepDistrictCity(bool next);
     // The icon region table entry of a city, written by Create.

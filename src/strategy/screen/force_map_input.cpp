@@ -260,71 +260,60 @@ void CForceMap::UpdateCityBalloon(ECity city)
 
 // ---- the pad ----
 
-int32_t CForceMap::on_lu_rdown(EVENT_DATA* event)
+int32_t CForceMap::StepCrossPad(EVENT_DATA* event, int32_t dir)
 {
-    if (isRecordOnly() != 0 || bDisablePad()) {
-        return isRecordOnly() != 0 ? CTacMainBase::on_lu_rdown(event) : 0;
-    }
-    if (m_nMode == kFreePointerMode && m_bMarkerCursor == 0) {
-        SetCityFocus(city_util::GetDirectionCity(city_util::CITY_DIRECTION_UP, m_eCity));
-        PlayButtonSE(kFmiSeMove);
-    }
-    CView::on_lu_rdown(event);
-    return 0;
-}
-
-int32_t CForceMap::on_ld_rdown(EVENT_DATA* event)
-{
-    if (isRecordOnly() != 0 || bDisablePad()) {
-        return isRecordOnly() != 0 ? CTacMainBase::on_ld_rdown(event) : 0;
-    }
-    if (m_nMode == kFreePointerMode && m_bMarkerCursor == 0) {
-        SetCityFocus(city_util::GetDirectionCity(city_util::CITY_DIRECTION_DOWN, m_eCity));
-        PlayButtonSE(kFmiSeMove);
-    }
-    CView::on_ld_rdown(event);
-    return 0;
-}
-
-int32_t CForceMap::on_ll_rdown(EVENT_DATA* event)
-{
+    // The handlers called by name, not through the virtual table (that would come back here).
+    const auto view = [this, event, dir]() {
+        switch (dir) {
+        case city_util::CITY_DIRECTION_UP:
+            return CView::on_lu_rdown(event);
+        case city_util::CITY_DIRECTION_DOWN:
+            return CView::on_ld_rdown(event);
+        case city_util::CITY_DIRECTION_LEFT:
+            return CView::on_ll_rdown(event);
+        default:
+            return CView::on_lr_rdown(event);
+        }
+    };
+    const auto base = [this, event, dir, &view]() {
+        switch (dir) {
+        case city_util::CITY_DIRECTION_LEFT:
+            return CTacMainBase::on_ll_rdown(event);
+        case city_util::CITY_DIRECTION_RIGHT:
+            return CTacMainBase::on_lr_rdown(event);
+        default:
+            return view();
+        }
+    };
+    const bool across = dir == city_util::CITY_DIRECTION_LEFT || dir == city_util::CITY_DIRECTION_RIGHT;
+    // A map that only records leaves the pad to the strategy screen base.
     if (isRecordOnly() != 0) {
-        return CTacMainBase::on_ll_rdown(event);
+        return base();
     }
     if (bDisablePad()) {
         return 0;
     }
-    if (m_bMarkerCursor != 0) {
-        CView::on_ll_rdown(event);
-    } else if (m_nMode != kFreePointerMode) {
-        CTacMainBase::on_ll_rdown(event);
+    if (across && m_bMarkerCursor != 0) {
+        view();
+    } else if (across && m_nMode != kFreePointerMode) {
+        base();
     } else {
-        SetCityFocus(city_util::GetDirectionCity(city_util::CITY_DIRECTION_LEFT, m_eCity));
-        PlayButtonSE(kFmiSeMove);
-        CView::on_ll_rdown(event);
+        if (m_nMode == kFreePointerMode && m_bMarkerCursor == 0) {
+            SetCityFocus(city_util::GetDirectionCity(static_cast<city_util::E_CITY_DIRECTION>(dir), m_eCity));
+            PlayButtonSE(kFmiSeMove);
+        }
+        view();
     }
     return 0;
 }
 
-int32_t CForceMap::on_lr_rdown(EVENT_DATA* event)
-{
-    if (isRecordOnly() != 0) {
-        return CTacMainBase::on_lr_rdown(event);
-    }
-    if (bDisablePad()) {
-        return 0;
-    }
-    if (m_bMarkerCursor != 0) {
-        CView::on_lr_rdown(event);
-    } else if (m_nMode != kFreePointerMode) {
-        CTacMainBase::on_lr_rdown(event);
-    } else {
-        SetCityFocus(city_util::GetDirectionCity(city_util::CITY_DIRECTION_RIGHT, m_eCity));
-        PlayButtonSE(kFmiSeMove);
-        CView::on_lr_rdown(event);
-    }
-    return 0;
-}
+int32_t CForceMap::on_lu_rdown(EVENT_DATA* event) { return StepCrossPad(event, city_util::CITY_DIRECTION_UP); }
+
+int32_t CForceMap::on_ld_rdown(EVENT_DATA* event) { return StepCrossPad(event, city_util::CITY_DIRECTION_DOWN); }
+
+int32_t CForceMap::on_ll_rdown(EVENT_DATA* event) { return StepCrossPad(event, city_util::CITY_DIRECTION_LEFT); }
+
+int32_t CForceMap::on_lr_rdown(EVENT_DATA* event) { return StepCrossPad(event, city_util::CITY_DIRECTION_RIGHT); }
 
 int32_t CForceMap::on_rr_up(EVENT_DATA* event)
 {

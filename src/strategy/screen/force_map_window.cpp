@@ -866,3 +866,65 @@ void CForceMap::ReflectMode()
     }
     CTacMainBase::ReflectMode();
 }
+
+// ---- drawing helpers ----
+
+void CForceMap::_DrawWithMask(CQuorSurface* dst, CQuorSurface* mask, CQuorSurface* shape, uint32_t colour, uint8_t alpha)
+{
+    if (dst == nullptr || mask == nullptr || shape == nullptr || dst == mask || dst == shape) {
+        return;
+    }
+    const int32_t width = dst->nGetWidth();
+    const int32_t height = dst->nGetHeight();
+    // Only inside every surface's bounds.
+    if (mask->nGetWidth() < width || mask->nGetHeight() < height || shape->nGetWidth() < width ||
+        shape->nGetHeight() < height) {
+        return;
+    }
+    uint32_t* dstPixels = nullptr;
+    uint32_t* maskPixels = nullptr;
+    uint32_t* shapePixels = nullptr;
+    const uint32_t dstPitch = dst->pdwGetPixelDataAndLock(&dstPixels);
+    const uint32_t maskPitch = mask->pdwGetPixelDataAndLock(&maskPixels);
+    const uint32_t shapePitch = shape == mask ? maskPitch : shape->pdwGetPixelDataAndLock(&shapePixels);
+    if (shape == mask) {
+        shapePixels = maskPixels;
+    }
+    const uint32_t channel[3] = {(colour >> 16) & 0xFFu, (colour >> 8) & 0xFFu, colour & 0xFFu};
+    for (int32_t y = 0; dstPixels != nullptr && maskPixels != nullptr && shapePixels != nullptr && y < height; ++y) {
+        uint8_t* d = reinterpret_cast<uint8_t*>(dstPixels) + static_cast<size_t>(y) * dstPitch;
+        const uint8_t* m = reinterpret_cast<const uint8_t*>(maskPixels) + static_cast<size_t>(y) * maskPitch;
+        const uint8_t* s = reinterpret_cast<const uint8_t*>(shapePixels) + static_cast<size_t>(y) * shapePitch;
+        for (int32_t x = 0; x < width; ++x, d += 4, m += 4, s += 4) {
+            if (m[3] == 0) {
+                continue;
+            }
+            const uint32_t weight = static_cast<uint32_t>(s[3]) * alpha / 255u;
+            for (int32_t i = 0; i < 3; ++i) {
+                const uint32_t blended = (d[i] * (255u - weight) + channel[i] * weight) / 255u;
+                d[i] = static_cast<uint8_t>(blended > 255u ? 255u : blended);
+            }
+        }
+    }
+    dst->UnlockPixelData();
+    mask->UnlockPixelData();
+    if (shape != mask) {
+        shape->UnlockPixelData();
+    }
+}
+
+void CForceMap::DrawMaskedFaceSurface(CQuorSurface* dst, const CNPOINT& pos, const CPerson* person,
+                                      ovra::IMemoryAllocator* /*allocator*/)
+{
+    CQuorSurface* face = nullptr;
+    CREGION faceRegion;
+    if (person == nullptr || dst == nullptr) {
+        return;
+    }
+    cmdctrl_util::GetKaoSurface(person, static_cast<enDiffSize>(3), &face, faceRegion);
+    CREGION mask;
+    CQuorSurface* maskParts = FmwPPart(kFmwPartFaceMask, mask);
+    if (face != nullptr && maskParts != nullptr) {
+        DrawWithMask(dst, pos, face, CREGION(faceRegion.x, faceRegion.y, kFmwFaceSize, kFmwFaceSize), maskParts, mask, 255);
+    }
+}

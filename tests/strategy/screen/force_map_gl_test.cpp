@@ -5,6 +5,9 @@
 // map.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "shell/frame_pump.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/screen/force_map.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 
 namespace force_map_gl_test {
@@ -292,6 +296,50 @@ TEST_F(ForceMapGl, OperationsIgnoreCitiesOutsideTheMap)
     map.DoForeignerMove(static_cast<EForeignerForce>(0), static_cast<ECity>(-1), static_cast<ECity>(3));
     EXPECT_EQ(uiGetRenderSceneCount(), frames);
     TearDownMap(map);
+}
+
+// The colour blend through a mask: only where the mask shows, weighted by the shape's alpha times the
+// given alpha.
+TEST_F(ForceMapGl, ColourBlendsOnlyWhereTheMaskShows)
+{
+    const auto surface = [this](std::initializer_list<uint8_t> bytes) {
+        CQuorSurface* s = pSurface(2, 1);
+        uint32_t words[2] = {};
+        std::memcpy(words, std::data(bytes), sizeof(words));
+        EXPECT_TRUE(s->bLoadPixelData(CNPOINT(2, 1), 2, words));
+        return s;
+    };
+    const auto pixel = [](CQuorSurface* s, int32_t x, int32_t channel) {
+        uint32_t* pixels = nullptr;
+        s->pdwGetPixelDataAndLock(&pixels);
+        const uint8_t value = reinterpret_cast<const uint8_t*>(pixels)[x * 4 + channel];
+        s->UnlockPixelData();
+        return static_cast<int32_t>(value);
+    };
+    struct SCase {
+        uint8_t byAlpha;
+        int32_t nRed, nGreen;
+    };
+    for (const SCase& c : {SCase{255, 255, 0}, SCase{51, 131, 80}}) {
+        SCOPED_TRACE(c.byAlpha);
+        CQuorSurface* dst = surface({100, 100, 100, 255, 100, 100, 100, 255});
+        CQuorSurface* mask = surface({0, 0, 0, 255, 0, 0, 0, 0});
+        CQuorSurface* shape = surface({0, 0, 0, 255, 0, 0, 0, 255});
+        CForceMap::_DrawWithMask(dst, mask, shape, 0x00FF0000u, c.byAlpha);
+        EXPECT_EQ(pixel(dst, 0, 0), c.nRed);
+        EXPECT_EQ(pixel(dst, 0, 1), c.nGreen);
+        EXPECT_EQ(pixel(dst, 1, 0), 100);  // no mask there
+        for (CQuorSurface* s : {dst, mask, shape}) {
+            s->Clear();
+        }
+    }
+    // A mask smaller than the destination: nothing is drawn.
+    CQuorSurface* dst = surface({100, 100, 100, 255, 100, 100, 100, 255});
+    CQuorSurface* small = pSurface(1, 1);
+    CForceMap::_DrawWithMask(dst, small, small, 0x00FF0000u, 255);
+    EXPECT_EQ(pixel(dst, 0, 0), 100);
+    dst->Clear();
+    small->Clear();
 }
 
 }  // namespace
