@@ -2,6 +2,8 @@
 // then start-up, the resident archives and the mode loop; and the process status for its result.
 #include "shell/quor_main.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -35,6 +37,7 @@
 #include "shell/shell_services.h"
 #include "shell/system_startup.h"
 #include "strategy/commands/dialogs/shutsujin_cmd_run.h"
+#include "strategy/screen/force_map.h"
 #include "strategy/screen/tac_main_base.h"
 #include "text/mes_win.h"
 #include "text/yes_no_narration.h"
@@ -213,6 +216,10 @@ int32_t nQuorMain(int argc, const char* const* argv)
         plat::FsReportLine(error);
         return kQuorExitBadConfiguration;
     }
+    // The program draws the force map; QUOR_FORCE_MAP_RECORD_ONLY=1 keeps it to recording what is
+    // asked of it, as the tests' runs do.
+    const char* recordOnly = std::getenv("QUOR_FORCE_MAP_RECORD_ONLY");
+    CForceMap::SetRecordOnly(recordOnly != nullptr && std::strcmp(recordOnly, "1") == 0 ? 1 : 0);
     plat::ProcInstallSignalHandlers();
     RecordMainThread();
     const int32_t status = nQuorProcessStatus(nQuorEntry());

@@ -1,7 +1,8 @@
 # The computer-only game run as a child process on the sample content: two runs with the same seed
 # write byte-identical chronicles; a short run's chronicle is the golden one kept under tests/; a game
 # saved at month 6 and loaded again goes on with the same chronicle as the run that was not stopped;
-# every run ends with status 0 and nothing on standard error (a month that broke one of the realm's
+# the same months with the force map only recorded give the same chronicle as with it drawn; every
+# run ends with status 0 and nothing on standard error (a month that broke one of the realm's
 # invariants would have ended it with status 4); bad options exit 2 and a missing slot fails, each
 # with one line and nothing written; a chronicle that cannot be written (a full disk) ends the run
 # with one line naming it and why and status 3.
@@ -18,8 +19,12 @@ set(common --headless --clock=stepped --exit-after-frames=2000000 "--content=${C
 
 # run(<name> <save folder> <options>...): the program with the common options; its status, standard
 # output and standard error in <name>_status, <name>_out and <name>_err.
+# The runs leave the force map to record only what is asked of it (it draws, blinks and marches in
+# the golden run alone): the chronicle is the same either way, and the long runs stay short.
+set(recorded "${CMAKE_COMMAND}" -E env QUOR_FORCE_MAP_RECORD_ONLY=1)
+set(run_prefix ${recorded})
 function(run name save)
-  execute_process(COMMAND "${QUOR}" ${common} "--save=${work}/${save}" ${ARGN}
+  execute_process(COMMAND ${run_prefix} "${QUOR}" ${common} "--save=${work}/${save}" ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
   set(${name}_status "${status}" PARENT_SCOPE)
   set(${name}_out "${out}" PARENT_SCOPE)
@@ -87,7 +92,8 @@ if(rest_a STREQUAL "" OR NOT rest_a STREQUAL rest_c)
   set(keep_work ON)
 endif()
 
-# 3. The golden chronicle of six months.
+# 3. The golden chronicle of six months, the force map drawn.
+set(run_prefix "")
 run(g save_b --new=0 --seed=1 --months=6 "--chronicle=${work}/golden.txt")
 if(NOT g_status EQUAL 0 OR NOT g_err STREQUAL "")
   set(failures "${failures}\n  six-month run: status ${g_status}, stderr: ${g_err}")
@@ -103,6 +109,22 @@ else()
   if(NOT golden STREQUAL chronicle_g)
     file(COPY "${work}/golden.txt" DESTINATION "${work}/kept")
     set(failures "${failures}\n  the six-month chronicle differs from ${GOLDEN} (this run's: ${work}/kept/golden.txt)")
+    set(keep_work ON)
+  endif()
+endif()
+
+# 3b. The same six months with the force map only recording what is asked of it (as the other runs
+# do): the chronicle is the same as with the map drawn, blinking and marching.
+set(run_prefix ${recorded})
+file(MAKE_DIRECTORY "${work}/save_r")
+run(r save_r --new=0 --seed=1 --months=6 "--chronicle=${work}/recorded.txt")
+if(NOT r_status EQUAL 0 OR NOT r_err STREQUAL "")
+  set(failures "${failures}\n  six-month run with the map recorded only: status ${r_status}, stderr: ${r_err}")
+else()
+  file(READ "${work}/recorded.txt" chronicle_r)
+  if(NOT chronicle_r STREQUAL chronicle_g)
+    file(COPY "${work}/recorded.txt" DESTINATION "${work}/kept")
+    set(failures "${failures}\n  the chronicle with the map recorded only differs from the drawn one (${work}/kept/recorded.txt)")
     set(keep_work ON)
   endif()
 endif()

@@ -49,7 +49,9 @@ else()
   set(months 6)
 endif()
 set(bound "--months=${months}")
-execute_process(COMMAND "${QUOR}" --headless --clock=stepped --new 0 --seed 1 ${bound} "--content=${CONTENT}"
+# The force map only records what is asked of it, so that the long game stays within its time.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QUOR_FORCE_MAP_RECORD_ONLY=1 "${QUOR}" --headless --clock=stepped
+  --new 0 --seed 1 ${bound} "--content=${CONTENT}"
   "--save=${work}/save" RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 string(FIND "${out}" "== the run ends after month ${months} ==" returned)
 if(NOT status EQUAL 0 OR returned EQUAL -1 OR NOT err STREQUAL "")

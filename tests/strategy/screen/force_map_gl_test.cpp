@@ -1,0 +1,346 @@
+// The force map drawn through the display on the gl backend over id-coded UI parts in their layout
+// sizes, on the sample content's realm: its pictures at 1280 x 720 and on a small display of 854 x 480
+// (golden, half size), the layout's scaling, a creation that fails part way and is torn down whole,
+// the blinks phase by phase on the stepped clock, and the operations that ignore cities outside the
+// map.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content_builder/sample_content.h"
+#include "core/fs/cafe_file_system.h"
+#include "core/lowlib/core_hooks.h"
+#include "core/system/cafe_system.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/realm/city.h"
+#include "platform/gx2/gl/picture_golden.h"
+#include "platform/gx2/gl/widget_gl_fixture.h"
+#include "platform/kernel/os_time.h"
+#include "shell/frame_pump.h"
+#include "strategy/mapfx/cloud_manager.h"
+#include "strategy/screen/force_map.h"
+#include "ui/framework/quor_surface.h"
+#include "ui/framework/window_system.h"
+
+namespace force_map_gl_test {
+namespace {
+
+using content_builder::SIdCodedPartSize;
+
+constexpr int32_t kFirstPiece = 4975;
+
+// The map's parts in the sizes the map draws them.
+SIdCodedPartSize MapPartSize(int32_t part)
+{
+    if (part >= kFirstPiece && part < kFirstPiece + 40) {
+        const CREGION area = CForceMap::rgReferenceArea(part - kFirstPiece);
+        return {static_cast<uint16_t>(area.width), static_cast<uint16_t>(area.height)};
+    }
+    if (part >= 4944 && part <= 4951) {
+        return {68, 64};  // the cursor's frames
+    }
+    if (part >= 4954 && part <= 4969) {
+        return {24, 24};  // icon layers and icons
+    }
+    switch (part) {
+    case 4943:
+        return {640, 360};  // the country map, stretched to the display
+    case 4952:
+        return {12, 12};
+    case 4953:
+        return {30, 14};
+    case 4970:
+    case 4971:
+        return {12, 16};
+    case 4972:
+        return {24, 24};
+    case 4973:
+        return {28, 28};
+    case 4974:
+        return {36, 36};
+    default:
+        return content_builder::IdCodedPartSize(part);
+    }
+}
+
+std::vector<SIdCodedPartSize> Sizes(int32_t first, int32_t last)
+{
+    std::vector<SIdCodedPartSize> sizes;
+    for (int32_t part = first; part <= last; ++part) {
+        sizes.push_back(MapPartSize(part));
+    }
+    return sizes;
+}
+
+class ForceMapGl : public widget_gl_fixture::WidgetGlFixture {
+protected:
+    void SetUp() override
+    {
+        WidgetGlFixture::SetUp();
+        // Every archive id lies below the resource-id count.
+        const std::vector<widget_parts_fixture::SOwnGroup> own = {
+            {0, 1400, 0, 226, {}},
+            {1, 1398, 227, 290, {}},
+            {284, 1850, 4943, 4943, Sizes(4943, 4943)},
+            {285, 1851, 4944, 5014, Sizes(4944, 5014)},
+        };
+        StartScreen({}, own);
+        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
+            if (file.strName.find("Scenario") != std::string::npos) {
+                fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
+                                      file.data.data(), file.data.size());
+            }
+        }
+        auto* fs = ovra::CCafeSystem::pGetSystem()->pGetFileSystem();
+        char previous[256] = {};
+        fs->GetCurrentDirectory(previous, sizeof(previous));
+        fs->SetCurrentDirectory("/vol/content");
+        g_pFileLayerAllocator = &m_Heap;
+        g_AdjustParamElement.Initialize();
+        const bool loaded = g_GameData.LoadScenario(static_cast<EScenario>(0));
+        fs->SetCurrentDirectory(previous);
+        ASSERT_TRUE(loaded);
+        g_GameData.Initialize();
+        m_pMemory.reset(new uint8_t[kScreenHeap]);
+        ASSERT_TRUE(m_ScreenHeap.Init(m_pMemory.get(), kScreenHeap, 4, 4, 16));
+        m_pSavedClouds = g_pCloudManager;
+        g_pCloudManager = &m_Clouds;
+        CForceMap::SetRecordOnly(0);
+    }
+
+    void TearDown() override
+    {
+        CForceMap::SetRecordOnly(1);
+        g_pCloudManager = m_pSavedClouds;
+        g_pFileLayerAllocator = nullptr;
+        WidgetGlFixture::TearDown();
+    }
+
+    // The first city of the sample with a force.
+    static ECity eOwnedCity()
+    {
+        for (int32_t c = 0; c < 40; ++c) {
+            const CCity* city = pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
+            if (city != nullptr && city->eGetForce() != -1) {
+                return static_cast<ECity>(c);
+            }
+        }
+        return static_cast<ECity>(-1);
+    }
+
+    plat::SGx2Frame Picture()
+    {
+        Frame();
+        return HalfSize(Frame());
+    }
+
+    // The map created on the sample's first owned city, shown as the settlement shows it.
+    void ShowMap(CForceMap& map)
+    {
+        ASSERT_TRUE(map.Create(eOwnedCity(), 0, &m_ScreenHeap));
+        map.Open();
+        map.SetUIVisible(1, 0, 0, 0, 0);
+        map.RedrawMap(static_cast<EForce>(-1));
+    }
+
+    void TearDownMap(CForceMap& map)
+    {
+        map.Close();
+        map.Destroy();
+        EXPECT_FALSE(map.isMapCreated());
+        EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    }
+
+    static constexpr uint32_t kScreenHeap = 48u << 20;
+    std::unique_ptr<uint8_t[]> m_pMemory;
+    ovra::CMemoryAllocator m_ScreenHeap;
+    CCloudManager m_Clouds;
+    CCloudManager* m_pSavedClouds = nullptr;
+};
+
+// The pieces, icons and the icon region table at the display's scale, and the pictures.
+TEST_F(ForceMapGl, TheMapAtFullSizeAndOnASmallDisplay)
+{
+    struct SCase {
+        CNPOINT display;
+        CREGION piece0;
+        const char* golden;
+    };
+    const SCase cases[] = {
+        {{1280, 720}, {955, 13, 244, 136}, "force_map_1280x720"},
+        {{854, 480}, {637, 8, 162, 90}, "force_map_854x480"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.golden);
+        if (c.display.x != widget_gl_fixture::kScreenWidth) {
+            g_WindowSystem.Destroy();
+            ASSERT_TRUE(g_WindowSystem.bCreate("display", c.display, nullptr));
+        }
+        CForceMap map;
+        ShowMap(map);
+        EXPECT_EQ(map.rgGetMap(), CREGION(0, 0, c.display.x, c.display.y));
+        EXPECT_EQ(map.rGetPieceButton(0).rcGetArea(), c.piece0);
+        for (int32_t city = 0; city < 40; ++city) {
+            EXPECT_EQ(CForceMap::rgGetCityIcon(city), map.rGetCityIconButton(city).rcGetArea()) << city;
+            const CNPOINT anchor = CForceMap::ptScaled(CForceMap::ptReferenceAnchor(city), c.display);
+            const CREGION& icon = map.rGetCityIconButton(city).rcGetArea();
+            EXPECT_EQ(icon.x + icon.width / 2, anchor.x) << city;
+        }
+        // A city without a force is practically invisible; an owned city takes its force's colour.
+        for (int32_t city = 0; city < 40; ++city) {
+            const CCity* handle = pcValid(cGetCityElement()->pcGetCity(static_cast<ECity>(city)));
+            const uint32_t expected = dwColourWord(GetForceCityColour(handle->eGetForce()).cPiece);
+            EXPECT_EQ(map.dwGetPieceColour(city), expected) << city;
+        }
+        EXPECT_TRUE(picture_golden::MatchesGolden(c.golden, Picture())) << c.golden;
+        TearDownMap(map);
+    }
+}
+
+// A creation that stops at the clouds leaves the parts it made; Destroy releases all of them and the
+// map can be created again.
+TEST_F(ForceMapGl, DestroyAfterAFailedCreateReleasesEveryPart)
+{
+    CForceMap map;
+    g_pCloudManager = nullptr;
+    EXPECT_FALSE(map.Create(eOwnedCity(), 0, &m_ScreenHeap));
+    EXPECT_TRUE(map.isMapCreated());
+    EXPECT_NE(map.pcGetMapSurface(), nullptr);
+    map.Destroy();
+    EXPECT_FALSE(map.isMapCreated());
+    EXPECT_EQ(map.pcGetMapSurface(), nullptr);
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    // Destroy on a map that is not created touches nothing.
+    map.Destroy();
+    g_pCloudManager = &m_Clouds;
+    ASSERT_TRUE(map.Create(eOwnedCity(), 0, &m_ScreenHeap));
+    EXPECT_TRUE(map.Create(eOwnedCity(), 0, &m_ScreenHeap));  // a second Create only retargets
+    map.Destroy();
+    EXPECT_EQ(m_ScreenHeap.GetUsedSize(), 0u);
+    // The same map opened, closed and torn down pass after pass, as the one static map is.
+    for (int32_t pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        ShowMap(map);
+        TearDownMap(map);
+    }
+}
+
+// Phases of 200 ms on the stepped clock: an odd count ends lit, an even one in the saved colours,
+// restore always gives them back, and a count of 0 renders nothing.
+TEST_F(ForceMapGl, BlinksEndLitOnAnOddCountAndCountZeroRendersNothing)
+{
+    CForceMap map;
+    ShowMap(map);
+    const ECity city = eOwnedCity();
+    const uint32_t saved = map.dwGetPieceColour(city);
+    const uint32_t savedLayer = map.dwGetLayerColour(city);
+    const SColor savedColour{static_cast<uint8_t>(saved >> 24), static_cast<uint8_t>(saved >> 16),
+                             static_cast<uint8_t>(saved >> 8), static_cast<uint8_t>(saved)};
+    const uint32_t lit = dwColourWord(MAKE_BLINK_COLOR(savedColour));
+    struct SCase {
+        int32_t nCount, bRestore;
+        bool bLit;
+    };
+    for (const SCase& c : {SCase{3, 0, true}, SCase{4, 0, false}, SCase{3, 1, false}, SCase{1, 0, true}}) {
+        SCOPED_TRACE(c.nCount * 10 + c.bRestore);
+        map.BlinkCity(city, c.nCount, c.bRestore);
+        EXPECT_EQ(map.dwGetPieceColour(city), c.bLit ? lit : saved);
+        EXPECT_EQ(map.dwGetLayerColour(city), c.bLit ? lit : savedLayer);
+        // Its force's colours back.
+        map.BlinkCityEnd(city, 0, 0, 0);
+    }
+    const uint32_t before = uiGetRenderSceneCount();
+    const uint32_t t0 = uiOSGetTimeMs32();
+    map.BlinkCity(city, 0, 1);
+    EXPECT_EQ(uiGetRenderSceneCount(), before);
+    map.BlinkCity(city, 2, 1);
+    EXPECT_GE(uiOSGetTimeMs32() - t0, 400u);
+    // Cities outside the map: nothing happens and no time passes.
+    const uint32_t t1 = uiOSGetTimeMs32();
+    map.BlinkCity(static_cast<ECity>(40), 3, 0);
+    int32_t active = 7;
+    int32_t enable = 7;
+    EXPECT_EQ(map.BlinkCityStart(static_cast<ECity>(-1), active, enable), 0u);
+    EXPECT_EQ(uiOSGetTimeMs32(), t1);
+    TearDownMap(map);
+}
+
+// Cities outside the map: the focus, the direction search and a march do nothing.
+TEST_F(ForceMapGl, OperationsIgnoreCitiesOutsideTheMap)
+{
+    CForceMap map;
+    ShowMap(map);
+    map.SetCityFocus(-1);
+    map.SetCityFocus(40);
+    map.SetCitySelectedColor(static_cast<ECity>(-1));
+    // No focused and no current city: the direction search answers -1.
+    map.SetMode(CForceMap::kFreePointerMode);
+    int32_t found = 5;
+    CForceMap none;
+    none.GetNearCityIDToDir(0, &found);
+    EXPECT_EQ(found, -1);
+    // From the current city, the search finds a city above it.
+    ASSERT_TRUE(map.Create(static_cast<ECity>(22), 0, &m_ScreenHeap));
+    map.GetNearCityIDToDir(0, &found);
+    ASSERT_GE(found, 0);
+    EXPECT_LT(CForceMap::rgGetCityIcon(found).y, CForceMap::rgGetCityIcon(22).y);
+    // A march from or to a city outside the map ends at once.
+    const uint32_t frames = uiGetRenderSceneCount();
+    map.DoForeignerMove(static_cast<EForeignerForce>(0), static_cast<ECity>(3), static_cast<ECity>(40));
+    map.DoForeignerMove(static_cast<EForeignerForce>(0), static_cast<ECity>(-1), static_cast<ECity>(3));
+    EXPECT_EQ(uiGetRenderSceneCount(), frames);
+    TearDownMap(map);
+}
+
+// The colour blend through a mask: only where the mask shows, weighted by the shape's alpha times the
+// given alpha.
+TEST_F(ForceMapGl, ColourBlendsOnlyWhereTheMaskShows)
+{
+    const auto surface = [this](std::initializer_list<uint8_t> bytes) {
+        CQuorSurface* s = pSurface(2, 1);
+        uint32_t words[2] = {};
+        std::memcpy(words, std::data(bytes), sizeof(words));
+        EXPECT_TRUE(s->bLoadPixelData(CNPOINT(2, 1), 2, words));
+        return s;
+    };
+    const auto pixel = [](CQuorSurface* s, int32_t x, int32_t channel) {
+        uint32_t* pixels = nullptr;
+        s->pdwGetPixelDataAndLock(&pixels);
+        const uint8_t value = reinterpret_cast<const uint8_t*>(pixels)[x * 4 + channel];
+        s->UnlockPixelData();
+        return static_cast<int32_t>(value);
+    };
+    struct SCase {
+        uint8_t byAlpha;
+        int32_t nRed, nGreen;
+    };
+    for (const SCase& c : {SCase{255, 255, 0}, SCase{51, 131, 80}}) {
+        SCOPED_TRACE(c.byAlpha);
+        CQuorSurface* dst = surface({100, 100, 100, 255, 100, 100, 100, 255});
+        CQuorSurface* mask = surface({0, 0, 0, 255, 0, 0, 0, 0});
+        CQuorSurface* shape = surface({0, 0, 0, 255, 0, 0, 0, 255});
+        CForceMap::_DrawWithMask(dst, mask, shape, 0x00FF0000u, c.byAlpha);
+        EXPECT_EQ(pixel(dst, 0, 0), c.nRed);
+        EXPECT_EQ(pixel(dst, 0, 1), c.nGreen);
+        EXPECT_EQ(pixel(dst, 1, 0), 100);  // no mask there
+        for (CQuorSurface* s : {dst, mask, shape}) {
+            s->Clear();
+        }
+    }
+    // A mask smaller than the destination: nothing is drawn.
+    CQuorSurface* dst = surface({100, 100, 100, 255, 100, 100, 100, 255});
+    CQuorSurface* small = pSurface(1, 1);
+    CForceMap::_DrawWithMask(dst, small, small, 0x00FF0000u, 255);
+    EXPECT_EQ(pixel(dst, 0, 0), 100);
+    dst->Clear();
+    small->Clear();
+}
+
+}  // namespace
+}  // namespace force_map_gl_test
