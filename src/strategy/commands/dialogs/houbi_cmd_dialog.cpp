@@ -1,0 +1,597 @@
+// The reward dialog: the officer list, the give and take tabs over the two item lists, the rows of
+// the preview (counts, abilities, loyalty, item powers), the decide button and the commit of the
+// reward decided.
+#include "strategy/commands/dialogs/houbi_cmd_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "gamedata/game_data.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "params/param_person.h"
+#include "rules/quorfunc.h"
+#include "rules/quorfunc_other.h"
+#include "rules/quorfunc_search.h"
+#include "rules/realm_lookup.h"
+#include "rules/sort_func.h"
+#include "strategy/commands/dialogs/facility_dialog_parts.h"
+#include "text/msg_args.h"
+#include "text/str_enum_text.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/framework/window_system.h"
+#include "ui/lists/image_list_typed.h"
+#include "ui/widgets/group_button.h"
+#include "ui/widgets/nar_button.h"
+#include "ui/widgets/widget_alloc.h"
+
+namespace houbi_cmd_dialog_cpp {
+
+constexpr uint32_t kMsgKeyGuide = 7119;
+constexpr int32_t kTabPart[2] = {315, 339};
+constexpr int32_t kFontSize = 20;
+constexpr int32_t kCityMax = 40;
+constexpr EItem kSeal = static_cast<EItem>(178);
+constexpr int32_t kShownLoyaltyMax = 100;
+// The item effects the preview reads: the four abilities' rises, sure retreat and longer life.
+constexpr int32_t kEffectAbilityLast = 3;
+constexpr int32_t kEffectRetreat = 4;
+constexpr int32_t kEffectLife = 6;
+constexpr CREGION kTabArea{102, 189, 210, 36};
+constexpr CREGION kPersonListRegion{24, 52, 732, 124};
+constexpr CREGION kItemListRegion{2, 279, 520, 166};
+constexpr CParamView2::SLayoutParamBase kRowRegions[CHoubiCmdDialog::kRowNum] = {
+    {24, 15, 400, 36},  {2, 189, 100, 36},  {182, 237, 120, 36}, {302, 237, 120, 36},
+    {422, 237, 170, 36}, {838, 29, 170, 36}, {838, 59, 170, 36},  {838, 89, 170, 36},
+    {838, 119, 170, 36}, {838, 149, 170, 36}, {838, 330, 180, 36}, {838, 360, 180, 36}};
+// "対象武将", "内容", "授与", "没収", "保有", "統率", "武力", "知力", "政治", "忠誠", "寿命延長",
+// "退却確実".
+const char* const kRowLabels[CHoubiCmdDialog::kRowNum] = {
+    "\x91\xce\x8f\xdb\x95\x90\x8f\xab", "\x93\xe0\x97\x65", "\x8e\xf6\x97\x5e", "\x96\x76\x8e\xfb",
+    "\x95\xdb\x97\x4c", "\x93\x9d\x97\xa6", "\x95\x90\x97\xcd", "\x92\x6d\x97\xcd", "\x90\xad\x8e\xa1",
+    "\x92\x89\x90\xbd", "\x8e\xf5\x96\xbd\x89\x84\x92\xb7", "\x91\xde\x8b\x70\x8a\x6d\x8e\xc0"};
+const char* const kTabLabels[2] = {"\x8e\xf6\x97\x5e", "\x96\x76\x8e\xfb"};
+const char* const kHeld = "\x81\x9b";
+const char* const kNotHeld = "\x81\x7e";
+const char* const kArrow = "\x81\xa8";
+const char* const kNoLoyalty = "    -    ";
+
+CItem* pcRowItem(const CSelData& row) {
+    CItem* item = static_cast<CItem*>(row.pGetData());
+    return item != nullptr && item->pGetRecord() != nullptr ? item : nullptr;
+}
+
+// The list's rows from the items, sorted by kind, then number; none chosen.
+int32_t nFillItemRows(EItem* items, int32_t count, CSelData* rows) {
+    static const E_ITEMSORT kKeys[2] = {ITEMSORT_KIND, ITEMSORT_NUMBER};
+    static const int32_t kAscending[2] = {1, 1};
+    sort_func::bItemSort(items, static_cast<uint32_t>(std::max(count, 0)), kKeys, kAscending, 2,
+                         static_cast<EItem>(-1));
+    int32_t filled = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (CItem* item = pcValid(cGetItemElement()->pcGetItem(items[i])); item != nullptr) {
+            rows[filled++] = CSelData(item, 1, 0);
+        }
+    }
+    return filled;
+}
+
+}  // namespace houbi_cmd_dialog_cpp
+
+using namespace houbi_cmd_dialog_cpp;
+
+CHoubiCmdDialog::~CHoubiCmdDialog() {
+    DeleteImageList();
+    DeleteParam();
+    DeleteButton();
+}
+
+void CHoubiCmdDialog::SetCity(ECity city) {
+    m_pcCity = realm_lookup::pcBoundCity(city);
+    m_eForce = m_pcCity != nullptr ? m_pcCity->eGetForce() : static_cast<EForce>(-1);
+}
+
+EPerson CHoubiCmdDialog::eGetOfficer(int32_t row) const {
+    const CPerson* person =
+        row >= 0 && row < m_nPersonRows ? static_cast<const CPerson*>(m_aPersonRows[row].pGetData()) : nullptr;
+    return person != nullptr ? person->eGetNumber() : static_cast<EPerson>(-1);
+}
+
+// ======== parts ========
+
+void CHoubiCmdDialog::CreateButton() {
+    CQuorDialog::CreateButton();
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr || m_pcTabGroup != nullptr) {
+        return;
+    }
+    const uint32_t priority = rGetParam().uiPriority + 1;
+    m_pcTabGroup = pNewWidgetObject<CGroupButton>(allocator);
+    if (m_pcTabGroup == nullptr) {
+        return;
+    }
+    m_pcTabGroup->Create(priority, kTabArea, 2, GBMODE_RADIO, view, allocator);
+    view->AddView(m_pcTabGroup);
+    for (int32_t i = 0; i < 2; ++i) {
+        CQuorStrNarButton* tab = pNewWidgetObject<CQuorStrNarButton>(allocator);
+        if (tab == nullptr) {
+            continue;
+        }
+        tab->Create(rGetParam().uiDialogId + kTabIdOffset + static_cast<uint32_t>(i), priority,
+                    CREGION(i * kTabArea.width / 2, 0, kTabArea.width / 2, kTabArea.height), m_pcTabGroup, allocator);
+        facility_dialog_parts::SetThreePartImages(*tab, kTabPart[i]);
+        tab->SetString(kTabLabels[i], nullptr, TEXT_LOCATE_CENTER);
+        if (!m_pcTabGroup->AddButton(tab)) {
+            tab->Destroy();
+            DeleteWidgetObject(tab, allocator);
+            continue;
+        }
+        m_apcTab[i] = tab;
+    }
+}
+
+void CHoubiCmdDialog::DeleteButton() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    for (CQuorStrNarButton*& tab : m_apcTab) {
+        if (tab == nullptr) {
+            continue;
+        }
+        if (g_WindowSystem.pGetFocusView() == tab) {
+            g_WindowSystem.SetFocusView(nullptr, 1);
+        }
+        if (m_pcTabGroup != nullptr) {
+            m_pcTabGroup->DelButton(tab);
+        }
+        tab->Destroy();
+        DeleteWidgetObject(tab, allocator);
+    }
+    DropDialogChild(m_pcTabGroup, allocator);
+    CQuorDialog::DeleteButton();
+}
+
+void CHoubiCmdDialog::CreateParam() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    for (int32_t r = 0; r < kRowNum; ++r) {
+        if (m_apcRow[r] != nullptr) {
+            continue;
+        }
+        m_apcRow[r] = pNewWidgetObject<CParamView2>(allocator);
+        if (m_apcRow[r] == nullptr) {
+            continue;
+        }
+        const CParamView2::SLayoutParamBase& region = kRowRegions[r];
+        const CParamView2::SLayoutParam layout =
+            r == 1 ? CParamView2::SLayoutParam{0, region.w, TEXT_LOCATE_CENTER, 0, 0, TEXT_LOCATE_LEFT,
+                                               CParamView2::kStylePlate70}
+                   : CParamView2::SLayoutParam{4, r >= 10 ? 84 : 56, TEXT_LOCATE_LEFT, r >= 10 ? 88 : 60,
+                                               region.w - (r >= 10 ? 92 : 64), TEXT_LOCATE_RIGHT,
+                                               CParamView2::kStylePlate68};
+        m_apcRow[r]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(r), rGetParam().uiPriority + 2,
+                            &region, &layout, view, allocator, kFontSize);
+        m_apcRow[r]->set_left(kRowLabels[r]);
+    }
+}
+
+void CHoubiCmdDialog::GatherOfficers() {
+    static EPerson s_aeOfficer[kPersonMax];
+    int32_t count = 0;
+    EItem store[kItemMax];
+    if (quorfunc::nGetJuyoItemKouhoArray(m_eForce, store) > 0) {
+        for (int32_t c = 0; c < kCityMax; ++c) {
+            const CCity* city = realm_lookup::pcBoundCity(static_cast<ECity>(c));
+            if (city == nullptr || city->eGetForce() != m_eForce) {
+                continue;
+            }
+            for (int32_t i = 0; i < city->nGetStayerNum(CCity::STAYERS_GENEKI) && count < kPersonMax; ++i) {
+                if (const CPerson* person = city->pcGetStayer(CCity::STAYERS_GENEKI, i); person != nullptr) {
+                    s_aeOfficer[count++] = person->eGetNumber();
+                }
+            }
+        }
+    } else {
+        bool owner[kPersonMax] = {};
+        for (int32_t n = 0; n < kItemMax; ++n) {
+            const CItem* item = pcValid(cGetItemElement()->pcGetItem(static_cast<EItem>(n)));
+            const EPerson p = item != nullptr ? item->eGetOwner() : static_cast<EPerson>(-1);
+            if (item != nullptr && item->eGetNumber() != kSeal && p >= 0 && p < kPersonMax) {
+                owner[p] = true;
+            }
+        }
+        for (int32_t p = 0; p < kPersonMax; ++p) {
+            const CPerson* person = owner[p] ? realm_lookup::pcValidPerson(static_cast<EPerson>(p)) : nullptr;
+            if (person != nullptr && person->IsGeneki() && person->eGetForce() == m_eForce) {
+                s_aeOfficer[count++] = static_cast<EPerson>(p);
+            }
+        }
+    }
+    static const E_PERSONSORT kKeys[3] = {PERSONSORT_ITEM_NUM, PERSONSORT_4PARAM_SUM, PERSONSORT_NUMBER};
+    static const int32_t kAscending[3] = {0, 0, 1};
+    sort_func::bPersonSort(s_aeOfficer, static_cast<uint32_t>(count), kKeys, kAscending, 3, static_cast<EPerson>(-1),
+                           nullptr, nullptr);
+    m_nPersonRows = facility_dialog_parts::nFillOfficerRows(s_aeOfficer, count, m_aPersonRows);
+}
+
+void CHoubiCmdDialog::CreateImageList() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    GatherOfficers();
+    if (allocator == nullptr || view == nullptr || m_nPersonRows <= 0 || m_pcPersonList != nullptr) {
+        return;
+    }
+    m_pcPersonList = pNewWidgetObject<CPersonImageListCtrl>(
+        allocator, rGetParam().uiPriority + 2, kPersonListRegion, static_cast<uint32_t>(m_nPersonRows),
+        static_cast<uint32_t>(kPersonMax), m_aPersonRows, 1U, nullptr, nullptr, 9,
+        CImageListPersonBtn::MARKER_WORKPLACE, view, allocator, 0U);
+    if (m_pcPersonList != nullptr) {
+        m_pcPersonList->SetBalloonType(4);
+        m_pcPersonList->SetBalloonPos(1);
+        m_pcPersonList->SetBtnBalloonVisible(0);
+        m_aListCtrl[2].SetImageList(m_pcPersonList);
+    }
+}
+
+void CHoubiCmdDialog::CreateItemImageList(int32_t tab) {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    facility_dialog_parts::DropCandidateList(m_apcItemList[tab], m_aListCtrl[tab], allocator);
+    const int32_t count = m_anItemRows[tab];
+    if (allocator == nullptr || view == nullptr || count <= 0) {
+        return;
+    }
+    m_apcItemList[tab] = pNewWidgetObject<CItemImageListCtrl>(
+        allocator, rGetParam().uiPriority + 2, kItemListRegion, static_cast<uint32_t>(count),
+        static_cast<uint32_t>(kItemMax), m_aItemRows[tab], static_cast<uint32_t>(count), nullptr, nullptr, 6, view,
+        allocator, 0U);
+    if (m_apcItemList[tab] != nullptr) {
+        m_apcItemList[tab]->SetBalloonType(13);
+        m_apcItemList[tab]->SetBalloonPos(1);
+        m_apcItemList[tab]->SetBtnBalloonVisible(0);
+        m_aListCtrl[tab].SetImageList(m_apcItemList[tab]);
+        if (m_bAdded) {
+            m_apcItemList[tab]->bAddToManager();
+        }
+    }
+}
+
+void CHoubiCmdDialog::DeleteImageList() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    for (int32_t tab = 0; tab < 2; ++tab) {
+        facility_dialog_parts::DropCandidateList(m_apcItemList[tab], m_aListCtrl[tab], allocator);
+    }
+    facility_dialog_parts::DropCandidateList(m_pcPersonList, m_aListCtrl[2], allocator);
+}
+
+void CHoubiCmdDialog::DeleteParam() {
+    for (CParamView2*& row : m_apcRow) {
+        DropDialogChild(row, pAllocator());
+    }
+}
+
+// ======== the officer and his items ========
+
+void CHoubiCmdDialog::UpdateItemData() {
+    m_anItemRows[kTabGive] = 0;
+    m_anItemRows[kTabTake] = 0;
+    if (m_pcCurrent != nullptr) {
+        EItem items[kItemMax];
+        const int32_t store = std::max(quorfunc::nGetJuyoItemKouhoArray(m_eForce, items), 0);
+        m_anItemRows[kTabGive] = nFillItemRows(items, store, m_aItemRows[kTabGive]);
+        int32_t held = 0;
+        for (int32_t n = 0; n < kItemMax; ++n) {
+            const CItem* item = pcValid(cGetItemElement()->pcGetItem(static_cast<EItem>(n)));
+            if (item != nullptr && item->eGetOwner() == m_pcCurrent->eGetNumber()) {
+                items[held++] = static_cast<EItem>(n);
+            }
+        }
+        m_anItemRows[kTabTake] = nFillItemRows(items, held, m_aItemRows[kTabTake]);
+    }
+    CreateItemImageList(kTabGive);
+    CreateItemImageList(kTabTake);
+}
+
+void CHoubiCmdDialog::UpdateGiveTakeButton() {
+    static constexpr uint32_t kWhyNone[2] = {kMsgNothingToGive, kMsgNothingToTake};
+    for (int32_t i = 0; i < 2; ++i) {
+        CQuorStrNarButton* tab = m_apcTab[i];
+        if (tab == nullptr) {
+            continue;
+        }
+        const bool able = m_pcCurrent != nullptr && m_anItemRows[i] > 0;
+        tab->SetDisableMsg(CreateMessage(CMsgArgs(m_pcCurrent == nullptr ? kMsgNoOfficer : kWhyNone[i])));
+        tab->SetPushable(able ? 1 : 0);
+    }
+    // The pressed tab stays pressed while it can be; else the other one.
+    if (m_pcCurrent != nullptr && m_anItemRows[m_nTab] == 0 && m_anItemRows[1 - m_nTab] > 0) {
+        m_nTab = 1 - m_nTab;
+    }
+    if (m_pcTabGroup != nullptr && m_apcTab[m_nTab] != nullptr && m_pcCurrent != nullptr) {
+        m_pcTabGroup->SetSelect(m_apcTab[m_nTab], 0);
+    }
+}
+
+void CHoubiCmdDialog::UpdateItemImageList(int32_t tab) {
+    const bool shown = pcGetDialogView() != nullptr && pcGetDialogView()->isVisible();
+    for (int32_t i = 0; i < 2; ++i) {
+        if (m_apcItemList[i] != nullptr) {
+            m_apcItemList[i]->SetVisible(i == tab && shown ? 1 : 0);
+            m_apcItemList[i]->SetEnable(i == tab ? 1 : 0);
+        }
+    }
+}
+
+void CHoubiCmdDialog::UpdateParamText(int32_t row, int32_t now, int32_t after) {
+    CParamView2* view = m_apcRow[row];
+    if (view == nullptr) {
+        return;
+    }
+    char text[32] = {};
+    std::snprintf(text, sizeof(text), "%3d%s%3d", now, kArrow, after);
+    view->SetSlotColour(CParamView2::SPRITE_RIGHT,
+                        static_cast<EFontColor>(after > now ? 2 : (after < now ? 1 : 0)));
+    view->set_right(text);
+}
+
+void CHoubiCmdDialog::UpdateItemEffect(int32_t row, int32_t before, int32_t after) {
+    if (CParamView2* view = m_apcRow[row]; view != nullptr) {
+        char text[32] = {};
+        std::snprintf(text, sizeof(text), "%s%s%s", before > 0 ? kHeld : kNotHeld, kArrow, after > 0 ? kHeld : kNotHeld);
+        view->set_right(text);
+    }
+}
+
+void CHoubiCmdDialog::UpdateParam() {
+    CPerson* p = m_pcCurrent;
+    if (p == nullptr) {
+        for (int32_t r = 0; r < kRowNum; ++r) {
+            if (m_apcRow[r] != nullptr && r != 1) {
+                m_apcRow[r]->set_right("");
+            }
+        }
+        m_nChuuseiUp = m_nReaction = 0;
+        return;
+    }
+    int32_t chosen[2] = {};
+    int32_t best[4] = {};
+    int32_t held[2] = {};      // longer life, sure retreat held now
+    int32_t moved[2][2] = {};  // [list][power]
+    int32_t gain = 0;
+    int32_t loss = 0;
+    int32_t owned = 0;
+    for (int32_t list = 0; list < 2; ++list) {
+        for (int32_t i = 0; i < m_anItemRows[list]; ++i) {
+            const CItem* item = pcRowItem(m_aItemRows[list][i]);
+            if (item == nullptr) {
+                break;
+            }
+            const bool selected = m_aItemRows[list][i].isSelected();
+            const bool mine = item->eGetOwner() == p->eGetNumber();
+            owned += list == kTabTake ? 1 : 0;
+            const int32_t k = static_cast<int32_t>(item->eGetEffectTitle());
+            if (k >= 0 && k <= kEffectAbilityLast && ((mine && !selected) || (list == kTabGive && selected))) {
+                best[k] = std::max(best[k], item->nGetEffectValue());
+            }
+            if (k == kEffectLife || k == kEffectRetreat) {
+                const int32_t power = k == kEffectLife ? 0 : 1;
+                held[power] += mine ? 1 : 0;
+                moved[list][power] += selected ? 1 : 0;
+            }
+            if (selected) {
+                ++chosen[list];
+                (list == kTabGive ? gain : loss) += item->nGetRank();
+            }
+        }
+    }
+    char text[32] = {};
+    if (m_apcRow[0] != nullptr) {
+        m_apcRow[0]->set_right(p->strGetFullName());
+    }
+    for (int32_t list = 0; list < 2; ++list) {
+        if (m_apcRow[2 + list] != nullptr) {
+            std::snprintf(text, sizeof(text), "%3d", chosen[list]);
+            m_apcRow[2 + list]->set_right(text);
+        }
+    }
+    if (m_apcRow[4] != nullptr) {
+        std::snprintf(text, sizeof(text), "%3d%s%3d", owned, kArrow, owned + chosen[0] - chosen[1]);
+        m_apcRow[4]->set_right(text);
+    }
+    const int32_t now[4] = {p->nGetTousotsu(), p->nGetBuryoku(), p->nGetChiryoku(), p->nGetSeiji()};
+    for (int32_t k = 0; k < 4; ++k) {
+        m_anAbilityAfter[k] = now[k] - p->nGetItemEffect(static_cast<EItemEffect>(k)) + best[k];
+        UpdateParamText(5 + k, now[k], m_anAbilityAfter[k]);
+    }
+    int32_t change = 0;
+    if (quorfunc::bGetChuuseiUp(p, gain, loss, chosen[1], change, 0)) {
+        m_nChuuseiUp = change;
+        m_nReaction = change;
+        const int32_t after = std::clamp(p->nGetChuuseiBase() + change, 0, kShownLoyaltyMax);
+        UpdateParamText(9, SParamPerson::i_chuusei(p), after);
+    } else {
+        m_nChuuseiUp = change;
+        int32_t reaction = 0;
+        quorfunc::bGetChuuseiUp(p, gain, loss, chosen[1], reaction, 1);
+        m_nReaction = reaction;
+        if (m_apcRow[9] != nullptr) {
+            m_apcRow[9]->SetSlotColour(CParamView2::SPRITE_RIGHT, static_cast<EFontColor>(0));
+            m_apcRow[9]->set_right(kNoLoyalty);
+        }
+    }
+    for (int32_t power = 0; power < 2; ++power) {
+        m_anPowerAfter[power] = held[power] + moved[kTabGive][power] - moved[kTabTake][power] > 0 ? 1 : 0;
+        UpdateItemEffect(10 + power, held[power], m_anPowerAfter[power]);
+    }
+}
+
+void CHoubiCmdDialog::UpdateDecideButton() {
+    CQuorStrNarButton* decide = pcGetDecide();
+    if (decide == nullptr) {
+        return;
+    }
+    bool any = false;
+    for (int32_t list = 0; list < 2 && m_pcCurrent != nullptr; ++list) {
+        for (int32_t i = 0; i < m_anItemRows[list]; ++i) {
+            any = any || m_aItemRows[list][i].isSelected();
+        }
+    }
+    decide->SetDisableMsg(CreateMessage(CMsgArgs(m_pcCurrent == nullptr ? kMsgNoOfficer : kMsgNothingChosen)));
+    decide->SetPushable(any ? 1 : 0);
+}
+
+void CHoubiCmdDialog::UpdateAll() {
+    UpdateItemData();
+    UpdateGiveTakeButton();
+    UpdateItemImageList(m_nTab);
+    UpdateParam();
+    UpdateDecideButton();
+}
+
+void CHoubiCmdDialog::TakeOfficerChoice() {
+    CPerson* chosen = nullptr;
+    for (int32_t i = 0; i < m_nPersonRows && chosen == nullptr; ++i) {
+        if (m_aPersonRows[i].isSelected()) {
+            chosen = static_cast<CPerson*>(m_aPersonRows[i].pGetData());
+        }
+    }
+    if (chosen == m_pcCurrent && chosen != nullptr) {
+        return;
+    }
+    m_pcCurrent = chosen;
+    UpdateItemData();
+    UpdateGiveTakeButton();
+    UpdateItemImageList(m_nTab);
+    LinkPads();
+}
+
+void CHoubiCmdDialog::LinkPads() {
+    AllDeletePadNode();
+    CView* decide = pcGetDecide();
+    CView* items = m_apcItemList[m_nTab];
+    CView* tabs[2] = {m_apcTab[0], m_apcTab[1]};
+    if (m_pcPersonList != nullptr) {
+        AddPadInfo(m_pcPersonList, nullptr, tabs[m_nTab] != nullptr ? tabs[m_nTab] : decide, nullptr, nullptr, 0, 0, 0,
+                   0, 0);
+    }
+    for (int32_t i = 0; i < 2; ++i) {
+        if (tabs[i] != nullptr) {
+            AddPadInfo(tabs[i], m_pcPersonList, items != nullptr ? items : decide, tabs[1 - i], tabs[1 - i], 0, 0, 0, 0,
+                       0);
+        }
+    }
+    if (items != nullptr) {
+        AddPadInfo(items, tabs[m_nTab], decide, nullptr, nullptr, 0, 0, 0, 0, 0);
+    }
+    if (decide != nullptr) {
+        AddPadInfo(decide, items != nullptr ? items : tabs[m_nTab], nullptr, nullptr, nullptr, 0, 0, 0, 0, 0);
+    }
+}
+
+// ======== opening, closing, events ========
+
+void CHoubiCmdDialog::Open() {
+    CreateBase();
+    if (m_pcCity == nullptr) {
+        return;
+    }
+    CreateButton();
+    CreateParam();
+    CreateImageList();
+    UpdateAll();
+    CQuorDialog::Open();
+    if (CView* cancel = pcGetCancel(); cancel != nullptr) {
+        cancel->SetVisible(0);
+    }
+    DrawKeyGuide(CreateMessage(CMsgArgs(kMsgKeyGuide)));
+    UpdateItemImageList(m_nTab);
+    LinkPads();
+    if (m_pcPersonList != nullptr) {
+        g_WindowSystem.SetFocusView(m_pcPersonList, 0);
+    }
+}
+
+void CHoubiCmdDialog::Close() {
+    AllDeletePadNode();
+    CQuorDialog::Close();
+    ReleaseFocus();
+}
+
+void CHoubiCmdDialog::SetVisible(int32_t visible) {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->SetVisible(visible);
+        }
+    }
+    if (m_pcPersonList != nullptr) {
+        m_pcPersonList->SetVisible(visible);
+    }
+    CQuorDialog::SetVisible(visible);
+    UpdateItemImageList(m_nTab);
+    if (visible != 0) {
+        UpdateParam();
+        UpdateDecideButton();
+    }
+}
+
+bool CHoubiCmdDialog::bAddToManager() {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->bAddToManager();
+        }
+    }
+    m_bAdded = true;
+    return CQuorDialog::bAddToManager();
+}
+
+bool CHoubiCmdDialog::bRemoveFromManager() {
+    m_bAdded = false;
+    DeleteImageList();
+    DeleteParam();
+    DeleteButton();
+    return CQuorDialog::bRemoveFromManager();
+}
+
+void CHoubiCmdDialog::EventHandle(SEventRecord& record) {
+    if (record.nType == SEventRecord::kTypePush) {
+        TakeOfficerChoice();
+        for (int32_t i = 0; i < 2; ++i) {
+            if (m_apcTab[i] != nullptr && record.uiId == m_apcTab[i]->uiGetId() && m_anItemRows[i] > 0) {
+                m_nTab = i;
+                UpdateItemImageList(m_nTab);
+                LinkPads();
+            }
+        }
+        UpdateParam();
+        UpdateDecideButton();
+    }
+    CQuorDialog::EventHandle(record);
+}
+
+void CHoubiCmdDialog::EnterDecideButton() {
+    if (m_pcCurrent == nullptr) {
+        return;
+    }
+    m_Param = SStrategyHoubiCmdParam();
+    m_Param.pPerson = m_pcCurrent;
+    for (int32_t list = 0; list < 2; ++list) {
+        CSelData* out = list == kTabGive ? m_Param.aGive : m_Param.aTake;
+        int32_t& n = list == kTabGive ? m_Param.nGiveNum : m_Param.nTakeNum;
+        for (int32_t i = 0; i < m_anItemRows[list]; ++i) {
+            if (m_aItemRows[list][i].isSelected()) {
+                out[n++] = CSelData(pcRowItem(m_aItemRows[list][i]), 1, 0);
+            }
+        }
+    }
+    m_Param.nChuuseiUp = m_nChuuseiUp;
+    m_Param.nWord = m_nReaction;
+    m_Param.nForce = m_eForce;
+    CStrategyHoubiCmdCtrl::PostProcess(m_Param);
+    CQuorDialog::EnterDecideButton();
+}
+
+void CHoubiCmdDialog::EnterCancelButton() { CQuorDialog::EnterCancelButton(); }

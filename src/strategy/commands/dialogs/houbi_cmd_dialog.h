@@ -1,0 +1,111 @@
+// The reward dialog: the officers of a city's force, the items of its store to bestow and the chosen
+// officer's items to take back on two tabs, and the preview of what the exchange does to his
+// abilities, loyalty and item powers; deciding commits the reward at once.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/data_index.h"
+#include "strategy/commands/strategy_houbi_cmd_ctrl.h"
+#include "ui/dialogs/strategy_cmd_dialog.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/sel_data.h"
+
+class CCity;
+class CGroupButton;
+class CImageListCtrl;
+class CParamView2;
+class CPerson;
+class CQuorStrNarButton;
+
+class CHoubiCmdDialog : public CStrategyBaseCmdDialog2 {
+public:
+    static constexpr int32_t kRowNum = 12;
+    static constexpr int32_t kPersonMax = 1300;
+    static constexpr int32_t kItemMax = 300;
+    // The tabs: 0 give, 1 take.
+    static constexpr int32_t kTabGive = 0;
+    static constexpr int32_t kTabTake = 1;
+    // The ids after the dialog's: the tabs.
+    static constexpr uint32_t kTabIdOffset = 4096;
+    // No officer chosen, nothing to give, nothing to take, nothing chosen.
+    static constexpr uint32_t kMsgNoOfficer = 5005;
+    static constexpr uint32_t kMsgNothingToGive = 10627;
+    static constexpr uint32_t kMsgNothingToTake = 10628;
+    static constexpr uint32_t kMsgNothingChosen = 10629;
+
+    CHoubiCmdDialog() = default;
+    ~CHoubiCmdDialog() override;
+    CHoubiCmdDialog(const CHoubiCmdDialog&) = delete;
+    CHoubiCmdDialog& operator=(const CHoubiCmdDialog&) = delete;
+
+    // The city and its force; the officer candidates are gathered at Open.
+    void SetCity(ECity city);
+
+    void Open() override;
+    void Close() override;
+    void SetVisible(int32_t visible) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bAddToManager() override;
+    bool bRemoveFromManager() override;
+    void CreateButton() override;
+    void DeleteButton() override;
+    void UpdateAll() override;
+    void EnterDecideButton() override;
+    void EnterCancelButton() override;
+
+    // ---- what tests read and drive ----
+    int32_t nGetOfficerCount() const { return m_nPersonRows; }
+    EPerson eGetOfficer(int32_t row) const;
+    int32_t nGetItemCount(int32_t tab) const { return tab == kTabGive || tab == kTabTake ? m_anItemRows[tab] : 0; }
+    CPerson* pcGetCurrent() const { return m_pcCurrent; }
+    int32_t nGetTab() const { return m_nTab; }
+    CParamView2* pcGetRow(int32_t row) const { return row >= 0 && row < kRowNum ? m_apcRow[row] : nullptr; }
+    CQuorStrNarButton* pcGetTab(int32_t tab) const { return tab == 0 || tab == 1 ? m_apcTab[tab] : nullptr; }
+    // The loyalty change and the reaction of the choice shown.
+    int32_t nGetChuuseiUp() const { return m_nChuuseiUp; }
+    int32_t nGetReaction() const { return m_nReaction; }
+    // The preview's new value of ability k (0..3), and of the two item powers (0 longer life, 1 sure
+    // retreat: 1 held after, 0 not).
+    int32_t nGetAbilityAfter(int32_t k) const { return k >= 0 && k < 4 ? m_anAbilityAfter[k] : 0; }
+    int32_t nGetPowerAfter(int32_t n) const { return n == 0 || n == 1 ? m_anPowerAfter[n] : 0; }
+
+private:
+    ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
+    void CreateParam();
+    void CreateImageList();
+    void CreateItemImageList(int32_t tab);
+    void GatherOfficers();
+    void UpdateItemData();
+    void UpdateGiveTakeButton();
+    void UpdateItemImageList(int32_t tab);
+    void UpdateParamText(int32_t row, int32_t now, int32_t after);
+    void UpdateItemEffect(int32_t row, int32_t before, int32_t after);
+    void UpdateParam();
+    void UpdateDecideButton();
+    void TakeOfficerChoice();
+    void LinkPads();
+    void DeleteImageList();
+    void DeleteParam();
+
+    CGroupButton* m_pcTabGroup = nullptr;
+    CQuorStrNarButton* m_apcTab[2] = {};
+    CParamView2* m_apcRow[kRowNum] = {};
+    CPerson* m_pcCurrent = nullptr;
+    SStrategyHoubiCmdParam m_Param;
+    CCity* m_pcCity = nullptr;
+    EForce m_eForce = static_cast<EForce>(-1);
+    CImageListCtrl* m_pcPersonList = nullptr;
+    CSelData m_aPersonRows[kPersonMax];
+    int32_t m_nPersonRows = 0;
+    CImageListCtrl* m_apcItemList[2] = {};
+    CSelData m_aItemRows[2][kItemMax];
+    int32_t m_anItemRows[2] = {};
+    int32_t m_nTab = kTabGive;
+    int32_t m_nChuuseiUp = 0;
+    int32_t m_nReaction = 0;
+    int32_t m_anAbilityAfter[4] = {};
+    int32_t m_anPowerAfter[2] = {};
+    CListCtrl m_aListCtrl[3];
+    bool m_bAdded = false;
+};

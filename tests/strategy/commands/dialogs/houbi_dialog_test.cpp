@@ -1,0 +1,122 @@
+// The reward command's dialog driven by scripted pad input over the player's own district: an
+// officer chosen, an item of the store bestowed and one of his taken back, the preview of war and
+// loyalty, the reward committed and a second dialog cancelled (a transcript golden); the officers a
+// force without store items offers.
+#include "strategy/commands/dialogs/houbi_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/item.h"
+#include "gamedata/person.h"
+#include "rules/quorfunc.h"
+#include "strategy/ai/ai_item_support.h"
+#include "support/screen/screen_test_harness.h"
+#include "support/text_golden.h"
+#include "ui/framework/window_system.h"
+
+namespace houbi_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+constexpr int32_t kCity = 0;
+constexpr int32_t kOfficer = 12;
+constexpr int32_t kEffectWar = 1;
+
+class HoubiDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        for (int32_t n = 0; n < CItem::kItemNum; ++n) {
+            quorfunc::ChangeItemLocation(static_cast<EItem>(n), static_cast<EForce>(-1), static_cast<EPerson>(-1), 0);
+        }
+    }
+    static void Item(int32_t n, int32_t value, int32_t worth, int32_t force, int32_t officer) {
+        ai_item_support::PlaceItem(n, kEffectWar, -1, worth, force, officer);
+        SItemSaveData* r = g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(n));
+        r->Set<SItemSaveData::kNumber>(n);
+        r->Set<SItemSaveData::kEffectValue>(value);
+    }
+    // A line whenever the modal dialog, its officer, tab or preview changes.
+    void NoteDialog() {
+        const CView* modal = g_WindowSystem.pGetModalView();
+        std::string now = modal != nullptr ? screen_test::strClassOf(*modal) : "-";
+        if (const auto* dialog = dynamic_cast<const CHoubiCmdDialog*>(modal); dialog != nullptr) {
+            const CPerson* p = dialog->pcGetCurrent();
+            now += ": officers " + std::to_string(dialog->nGetOfficerCount()) + ", officer " +
+                   (p != nullptr ? std::to_string(p->eGetNumber()) : std::string("-")) + ", tab " +
+                   std::to_string(dialog->nGetTab()) + ", items " + std::to_string(dialog->nGetItemCount(0)) + "/" +
+                   std::to_string(dialog->nGetItemCount(1)) + ", war after " +
+                   std::to_string(dialog->nGetAbilityAfter(1)) + ", loyalty change " +
+                   std::to_string(dialog->nGetChuuseiUp()) + ", reaction " + std::to_string(dialog->nGetReaction());
+        }
+        if (now != m_strLast) {
+            m_Screen.Note(now);
+            m_strLast = now;
+        }
+    }
+    std::string m_strLast;
+};
+
+TEST_F(HoubiDialogTest, APlayersSessionBestowsAndTakesBackAndTheOfficerReports) {
+    // The store holds a war item of 5 (worth 10); the officer holds one of 8 (worth 4).
+    Item(1, 5, 10, kPlayer, -1);
+    Item(2, 8, 4, -1, kOfficer);
+    CStrategyHoubiCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(static_cast<ECity>(kCity)));
+    const int32_t loyalty = pcPerson(kOfficer)->nGetChuuseiBase();
+    m_Screen.Start(kDialogGroups);
+    m_Screen.EveryFrame([this] { NoteDialog(); });
+    const std::string script =
+        // The first officer chosen, down to the give tab and its list, the store item chosen.
+        "wait 2\npress A\nwait 2\npress DOWN\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\n"
+        // Up to the tabs, over to the take tab, down to its list, his item chosen; down to Decide.
+        "press UP\nwait 1\npress RIGHT\nwait 1\npress A\nwait 1\npress DOWN\nwait 1\npress A\nwait 2\n"
+        "press DOWN\nwait 1\npress A\nwait 4\n"
+        // The next dialog is cancelled.
+        "press B\nwait 4\n";
+    m_Screen.Play(script, [&] {
+        CStrategyHoubiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(kCity));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    const CItem* given = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(1));
+    const CItem* taken = g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(2));
+    m_Screen.Note("loyalty " + std::to_string(loyalty) + " -> " +
+                  std::to_string(pcPerson(kOfficer)->nGetChuuseiBase()) + ", item 1 owner " +
+                  std::to_string(given->eGetOwner()) + ", item 2 owner " + std::to_string(taken->eGetOwner()) +
+                  " force " + std::to_string(taken->eGetForce()));
+    EXPECT_EQ(given->eGetOwner(), kOfficer) << m_Screen.strLog();
+    EXPECT_EQ(taken->eGetOwner(), -1);
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("houbi_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// Without store items only officers who hold an item are offered, and the give tab cannot be pushed.
+TEST_F(HoubiDialogTest, AForceWithoutStoreItemsOffersOnlyItsHolders) {
+    Item(2, 8, 4, -1, kOfficer);
+    m_Screen.Start(kDialogGroups);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
+    CHoubiCmdDialog dialog;
+    dialog.Initialize(param);
+    dialog.SetCity(static_cast<ECity>(kCity));
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    ASSERT_TRUE(dialog.bAddToManager());
+    dialog.Open();
+    ASSERT_EQ(dialog.nGetOfficerCount(), 1);
+    EXPECT_EQ(dialog.eGetOfficer(0), kOfficer);
+    // No officer yet: both tabs and Decide refused.
+    EXPECT_EQ(dialog.pcGetTab(0)->isPushable(), 0);
+    EXPECT_EQ(dialog.pcGetTab(1)->isPushable(), 0);
+    EXPECT_EQ(dialog.pcGetDecide()->isPushable(), 0);
+    dialog.Close();
+    dialog.bRemoveFromManager();
+}
+
+}  // namespace houbi_dialog_test
