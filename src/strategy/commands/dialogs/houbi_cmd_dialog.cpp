@@ -10,7 +10,9 @@
 #include "gamedata/item.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
+#include "gamedata/skill.h"
 #include "params/param_person.h"
+#include "platform/kernel/os_time.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_other.h"
 #include "rules/quorfunc_search.h"
@@ -24,7 +26,9 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_typed.h"
 #include "ui/widgets/group_button.h"
+#include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace houbi_cmd_dialog_cpp {
@@ -57,6 +61,25 @@ const char* const kHeld = "\x81\x9b";
 const char* const kNotHeld = "\x81\x7e";
 const char* const kArrow = "\x81\xa8";
 const char* const kNoLoyalty = "    -    ";
+// "神算".
+const char* const kShinsan = "\x90\x5f\x8e\x5a";
+constexpr int32_t kSkillShinsan = 18;
+// The badge grid and the parts of each look: held (and to be gained), to be lost, not held, and the
+// held look of the divine reckoning.
+constexpr CNPOINT kBadgeOrigin{838, 182};
+constexpr CNPOINT kBadgeStep{46, 30};
+constexpr CNPOINT kBadgeSize{46, 28};
+constexpr int32_t kBadgeColumns = 4;
+constexpr int32_t kPartsHeld[2] = {483, 491};
+constexpr int32_t kPartsLose[2] = {474, 482};
+constexpr int32_t kPartsNone[2] = {519, 527};
+constexpr int32_t kPartsShinsan[2] = {456, 464};
+constexpr int32_t kBadgeGroups[4] = {37, 38, 42, 35};
+constexpr uint32_t kNeutralColour = 0x40404040u;
+constexpr uint32_t kPulsePeriodMs = 1600;
+// The full lists' priority above the dialog, and the item list's data kind.
+constexpr uint32_t kListPriority = 4096;
+constexpr int32_t kItemListKind = 61;
 
 CItem* pcRowItem(const CSelData& row) {
     CItem* item = static_cast<CItem*>(row.pGetData());
@@ -83,6 +106,7 @@ int32_t nFillItemRows(EItem* items, int32_t count, CSelData* rows) {
 using namespace houbi_cmd_dialog_cpp;
 
 CHoubiCmdDialog::~CHoubiCmdDialog() {
+    DeleteSprite();
     DeleteImageList();
     DeleteParam();
     DeleteButton();
@@ -232,7 +256,7 @@ void CHoubiCmdDialog::CreateImageList() {
     if (m_pcPersonList != nullptr) {
         m_pcPersonList->SetBalloonType(4);
         m_pcPersonList->SetBalloonPos(1);
-        m_pcPersonList->SetBtnBalloonVisible(0);
+        m_pcPersonList->SetBtnBalloonVisible(m_nBalloons);
         m_aListCtrl[2].SetImageList(m_pcPersonList);
     }
 }
@@ -252,7 +276,7 @@ void CHoubiCmdDialog::CreateItemImageList(int32_t tab) {
     if (m_apcItemList[tab] != nullptr) {
         m_apcItemList[tab]->SetBalloonType(13);
         m_apcItemList[tab]->SetBalloonPos(1);
-        m_apcItemList[tab]->SetBtnBalloonVisible(0);
+        m_apcItemList[tab]->SetBtnBalloonVisible(m_nBalloons);
         m_aListCtrl[tab].SetImageList(m_apcItemList[tab]);
         if (m_bAdded) {
             m_apcItemList[tab]->bAddToManager();
@@ -266,6 +290,98 @@ void CHoubiCmdDialog::DeleteImageList() {
         facility_dialog_parts::DropCandidateList(m_apcItemList[tab], m_aListCtrl[tab], allocator);
     }
     facility_dialog_parts::DropCandidateList(m_pcPersonList, m_aListCtrl[2], allocator);
+}
+
+void CHoubiCmdDialog::CreateSprite() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    for (int32_t n = 0; n < kSkillNum; ++n) {
+        if (m_apcBadge[n] != nullptr) {
+            continue;
+        }
+        m_apcBadge[n] = pNewWidgetObject<CImageSprite>(allocator);
+        const CNPOINT at(kBadgeOrigin.x + kBadgeStep.x * (n % kBadgeColumns),
+                         kBadgeOrigin.y + kBadgeStep.y * (n / kBadgeColumns));
+        if (m_apcBadge[n] != nullptr &&
+            !m_apcBadge[n]->bInitialize(at, rGetParam().uiPriority + 2, kBadgeSize, view, nullptr, nullptr, nullptr, 0,
+                                        0, allocator, 1)) {
+            DeleteWidgetObject(m_apcBadge[n], allocator);
+        }
+    }
+}
+
+void CHoubiCmdDialog::DeleteSprite() {
+    for (CImageSprite*& badge : m_apcBadge) {
+        DeleteWidgetObject(badge, pAllocator());
+    }
+}
+
+void CHoubiCmdDialog::UpdateTokugi(const int32_t* skill) {
+    const CPerson* p = m_pcCurrent;
+    for (int32_t g : kBadgeGroups) {
+        LoadDialogParts(g, 1);
+    }
+    for (int32_t n = 0; n < kSkillNum; ++n) {
+        const bool has = p != nullptr && p->IsGetSkills(static_cast<ESkill>(n));
+        const bool innate = p != nullptr && p->nGetSkillWord(static_cast<uint32_t>(n)) != 0;
+        const int32_t delta = skill != nullptr ? skill[n] : 0;
+        int32_t look = BADGE_NONE;
+        if (has && (delta >= 0 || innate)) {
+            look = BADGE_HELD;
+        } else if (has) {
+            look = BADGE_LOSE;
+        } else if (p != nullptr && delta > 0) {
+            look = BADGE_GAIN;
+        }
+        m_anBadge[n] = look;
+        m_abChanged[n] = look == BADGE_GAIN || look == BADGE_LOSE;
+        CImageSprite* badge = m_apcBadge[n];
+        CQuorSurface* surface = badge != nullptr ? badge->pGetOwnSurface() : nullptr;
+        if (surface == nullptr) {
+            continue;
+        }
+        const bool shinsan = look == BADGE_HELD && n == kSkillShinsan && p->IsGetShinsan();
+        const int32_t* parts = shinsan ? kPartsShinsan
+                                       : (look == BADGE_LOSE ? kPartsLose : (look == BADGE_NONE ? kPartsNone : kPartsHeld));
+        const CREGION whole(0, 0, surface->nGetWidth(), surface->nGetHeight());
+        surface->DrawFillClear(0);
+        LayoutHelper::bCreateFromParts(DialogPart(parts[0]), DialogPart(parts[1]), surface, whole, 1, pAllocator(),
+                                       static_cast<DRAW_TYPE>(2), 0);
+        const CSkill* record = pcBound(cGetSkillElement()->pcGetSkill(static_cast<ESkill>(n)));
+        LayoutHelper::DrawTextInRegion(surface, whole, shinsan ? kShinsan : (record != nullptr ? record->strGetName() : ""),
+                                       TEXT_LOCATE_CENTER, static_cast<EFontColor>(look == BADGE_NONE ? 9 : 8),
+                                       FONT_TYPE_20);
+        badge->SetColour(kNeutralColour);
+    }
+    for (int32_t g : kBadgeGroups) {
+        LoadDialogParts(g, 0);
+    }
+}
+
+int32_t CHoubiCmdDialog::nPulseLevel(uint32_t ms) {
+    const uint32_t t = ms % kPulsePeriodMs;
+    const uint32_t tri = t < kPulsePeriodMs / 2 ? t : kPulsePeriodMs - t;
+    return static_cast<int32_t>((tri * 48 / 800) & ~1u) + 40;
+}
+
+void CHoubiCmdDialog::TimerEventHandle(uint32_t id, uint32_t count) {
+    if (id != kPulseTimer) {
+        CQuorDialog::TimerEventHandle(id, count);
+        return;
+    }
+    const uint32_t level = static_cast<uint32_t>(nPulseLevel(uiOSGetTimeMs32()));
+    for (int32_t n = 0; n < kSkillNum; ++n) {
+        if (!m_abChanged[n]) {
+            continue;
+        }
+        if (m_apcBadge[n] == nullptr) {
+            break;
+        }
+        m_apcBadge[n]->SetColour(0x40000000u | (level << 16) | (level << 8) | level);
+    }
 }
 
 void CHoubiCmdDialog::DeleteParam() {
@@ -355,6 +471,7 @@ void CHoubiCmdDialog::UpdateParam() {
             }
         }
         m_nChuuseiUp = m_nReaction = 0;
+        UpdateTokugi(nullptr);
         return;
     }
     int32_t chosen[2] = {};
@@ -364,6 +481,7 @@ void CHoubiCmdDialog::UpdateParam() {
     int32_t gain = 0;
     int32_t loss = 0;
     int32_t owned = 0;
+    int32_t skill[kSkillNum] = {};
     for (int32_t list = 0; list < 2; ++list) {
         for (int32_t i = 0; i < m_anItemRows[list]; ++i) {
             const CItem* item = pcRowItem(m_aItemRows[list][i]);
@@ -385,6 +503,10 @@ void CHoubiCmdDialog::UpdateParam() {
             if (selected) {
                 ++chosen[list];
                 (list == kTabGive ? gain : loss) += item->nGetRank();
+                const int32_t s = static_cast<int32_t>(item->eGetSkill());
+                if (s >= 0 && s < kSkillNum) {
+                    skill[s] += list == kTabGive ? 1 : -1;
+                }
             }
         }
     }
@@ -427,6 +549,7 @@ void CHoubiCmdDialog::UpdateParam() {
         m_anPowerAfter[power] = held[power] + moved[kTabGive][power] - moved[kTabTake][power] > 0 ? 1 : 0;
         UpdateItemEffect(10 + power, held[power], m_anPowerAfter[power]);
     }
+    UpdateTokugi(skill);
 }
 
 void CHoubiCmdDialog::UpdateDecideButton() {
@@ -499,10 +622,12 @@ void CHoubiCmdDialog::Open() {
     if (m_pcCity == nullptr) {
         return;
     }
+    CreateSprite();
     CreateButton();
     CreateParam();
     CreateImageList();
     UpdateAll();
+    g_WindowSystem.SetTimer(this, kPulseTimer, kPulseMs);
     CQuorDialog::Open();
     if (CView* cancel = pcGetCancel(); cancel != nullptr) {
         cancel->SetVisible(0);
@@ -530,6 +655,11 @@ void CHoubiCmdDialog::SetVisible(int32_t visible) {
     if (m_pcPersonList != nullptr) {
         m_pcPersonList->SetVisible(visible);
     }
+    for (CImageSprite* badge : m_apcBadge) {
+        if (badge != nullptr) {
+            badge->SetVisible(visible != 0 ? 1 : 0);
+        }
+    }
     CQuorDialog::SetVisible(visible);
     UpdateItemImageList(m_nTab);
     if (visible != 0) {
@@ -550,6 +680,8 @@ bool CHoubiCmdDialog::bAddToManager() {
 
 bool CHoubiCmdDialog::bRemoveFromManager() {
     m_bAdded = false;
+    g_WindowSystem.KillTimer(this, kPulseTimer);
+    DeleteSprite();
     DeleteImageList();
     DeleteParam();
     DeleteButton();
@@ -570,6 +702,37 @@ void CHoubiCmdDialog::EventHandle(SEventRecord& record) {
         UpdateDecideButton();
     }
     CQuorDialog::EventHandle(record);
+}
+
+int32_t CHoubiCmdDialog::on_st_up(EVENT_DATA* /*event*/) {
+    facility_dialog_parts::ToggleBalloons(m_pcPersonList, m_nBalloons);
+    for (CImageListCtrl* list : m_apcItemList) {
+        if (list != nullptr) {
+            list->SetBtnBalloonVisible(m_nBalloons);
+        }
+    }
+    return 1;
+}
+
+int32_t CHoubiCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
+    const uint32_t priority = rGetParam().uiPriority + kListPriority;
+    if (facility_dialog_parts::isListFocused(m_pcPersonList)) {
+        facility_dialog_parts::OpenOfficerList(m_aListCtrl[2], m_aPersonRows, m_nPersonRows, this, priority,
+                                               pAllocator());
+        TakeOfficerChoice();
+    } else if (facility_dialog_parts::isListFocused(m_apcItemList[m_nTab]) && m_anItemRows[m_nTab] > 0) {
+        PlayDialogSE(1);
+        const uint32_t count = static_cast<uint32_t>(m_anItemRows[m_nTab]);
+        m_aListCtrl[m_nTab].nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kItemListKind), m_aItemRows[m_nTab], count,
+                                  0, count, LBMODE_MULTI, this, nullptr, priority, static_cast<ECancel>(2),
+                                  pAllocator(), nullptr, 0, 0, nullptr, 0);
+        if (m_apcItemList[m_nTab] != nullptr) {
+            m_apcItemList[m_nTab]->RefreshBtn();
+        }
+    }
+    UpdateParam();
+    UpdateDecideButton();
+    return 1;
 }
 
 void CHoubiCmdDialog::EnterDecideButton() {

@@ -13,6 +13,7 @@
 
 class CCity;
 class CGroupButton;
+class CImageSprite;
 class CImageListCtrl;
 class CParamView2;
 class CPerson;
@@ -23,6 +24,12 @@ public:
     static constexpr int32_t kRowNum = 12;
     static constexpr int32_t kPersonMax = 1300;
     static constexpr int32_t kItemMax = 300;
+    static constexpr int32_t kSkillNum = 20;
+    // The badges' looks: not held, held, to be gained, to be lost.
+    enum EBadge : int32_t { BADGE_NONE = 0, BADGE_HELD = 1, BADGE_GAIN = 2, BADGE_LOSE = 3 };
+    // The window timer of the changed badges' pulse and its interval.
+    static constexpr uint32_t kPulseTimer = 0x7FFFF;
+    static constexpr uint32_t kPulseMs = 80;
     // The tabs: 0 give, 1 take.
     static constexpr int32_t kTabGive = 0;
     static constexpr int32_t kTabTake = 1;
@@ -53,6 +60,17 @@ public:
     void UpdateAll() override;
     void EnterDecideButton() override;
     void EnterCancelButton() override;
+    // START: the balloons of the three lists on or off by turns; L2: the full list of the officers
+    // (focus on the officer list) or of the shown tab's items (focus on its list).
+    int32_t on_st_up(EVENT_DATA* event) override;
+    int32_t on_l2_up(EVENT_DATA* event) override;
+    // The balloon switch, handed from one dialog of the command to the next.
+    void SetBalloonSwitch(int32_t on) { m_nBalloons = on != 0 ? 1 : 0; }
+    int32_t nGetBalloonSwitch() const { return m_nBalloons; }
+    // The changed badges brighten and darken over 1.6 s.
+    void TimerEventHandle(uint32_t id, uint32_t count) override;
+    // The pulse's grey level at a clock in milliseconds: 40..88, even.
+    static int32_t nPulseLevel(uint32_t ms);
 
     // ---- what tests read and drive ----
     int32_t nGetOfficerCount() const { return m_nPersonRows; }
@@ -69,6 +87,9 @@ public:
     // retreat: 1 held after, 0 not).
     int32_t nGetAbilityAfter(int32_t k) const { return k >= 0 && k < 4 ? m_anAbilityAfter[k] : 0; }
     int32_t nGetPowerAfter(int32_t n) const { return n == 0 || n == 1 ? m_anPowerAfter[n] : 0; }
+    // The look of skill n's badge, and whether it pulses.
+    int32_t nGetBadge(int32_t n) const { return n >= 0 && n < kSkillNum ? m_anBadge[n] : BADGE_NONE; }
+    bool bBadgeChanged(int32_t n) const { return n >= 0 && n < kSkillNum && m_abChanged[n]; }
 
 private:
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
@@ -82,6 +103,9 @@ private:
     void UpdateParamText(int32_t row, int32_t now, int32_t after);
     void UpdateItemEffect(int32_t row, int32_t before, int32_t after);
     void UpdateParam();
+    void CreateSprite();
+    void DeleteSprite();
+    void UpdateTokugi(const int32_t* skill);
     void UpdateDecideButton();
     void TakeOfficerChoice();
     void LinkPads();
@@ -106,6 +130,10 @@ private:
     int32_t m_nReaction = 0;
     int32_t m_anAbilityAfter[4] = {};
     int32_t m_anPowerAfter[2] = {};
+    CImageSprite* m_apcBadge[kSkillNum] = {};
+    int32_t m_anBadge[kSkillNum] = {};
+    bool m_abChanged[kSkillNum] = {};
     CListCtrl m_aListCtrl[3];
+    int32_t m_nBalloons = 0;
     bool m_bAdded = false;
 };

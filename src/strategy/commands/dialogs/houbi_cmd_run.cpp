@@ -17,16 +17,20 @@ constexpr EHelpId kHelpTopic = static_cast<EHelpId>(485);
 void CStrategyHoubiCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* /*work*/,
                                       ECity city) {
     using namespace houbi_cmd_run_cpp;
+    int32_t balloons = 0;
     for (;;) {
         SQuorDialogParam param =
             cmd_dialog_frame::MakeParam(allocator, kHeight, kDecideY, static_cast<E_DLGCAPTION>(-1));
         CHoubiCmdDialog dialog;
         dialog.Initialize(param);
         dialog.SetCity(city);
+        dialog.SetBalloonSwitch(balloons);
         dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
         dialog.m_eHelpId = kHelpTopic;
         // A decided dialog has committed its reward already; the next one is for the same city.
-        if (param.pAllocator == nullptr || dialog.DoModal(nullptr) == 0) {
+        const bool decided = param.pAllocator != nullptr && dialog.DoModal(nullptr) != 0;
+        balloons = dialog.nGetBalloonSwitch();
+        if (!decided) {
             return;
         }
     }

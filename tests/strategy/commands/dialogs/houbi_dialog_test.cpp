@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/item.h"
@@ -34,8 +35,8 @@ protected:
             quorfunc::ChangeItemLocation(static_cast<EItem>(n), static_cast<EForce>(-1), static_cast<EPerson>(-1), 0);
         }
     }
-    static void Item(int32_t n, int32_t value, int32_t worth, int32_t force, int32_t officer) {
-        ai_item_support::PlaceItem(n, kEffectWar, -1, worth, force, officer);
+    static void Item(int32_t n, int32_t value, int32_t worth, int32_t force, int32_t officer, int32_t skill = -1) {
+        ai_item_support::PlaceItem(n, kEffectWar, skill, worth, force, officer);
         SItemSaveData* r = g_GameData.cGetItemElement()->pGetRecord(static_cast<uint32_t>(n));
         r->Set<SItemSaveData::kNumber>(n);
         r->Set<SItemSaveData::kEffectValue>(value);
@@ -51,7 +52,12 @@ protected:
                    std::to_string(dialog->nGetTab()) + ", items " + std::to_string(dialog->nGetItemCount(0)) + "/" +
                    std::to_string(dialog->nGetItemCount(1)) + ", war after " +
                    std::to_string(dialog->nGetAbilityAfter(1)) + ", loyalty change " +
-                   std::to_string(dialog->nGetChuuseiUp()) + ", reaction " + std::to_string(dialog->nGetReaction());
+                   std::to_string(dialog->nGetChuuseiUp()) + ", reaction " + std::to_string(dialog->nGetReaction()) +
+                   ", badges changed";
+            for (int32_t n = 0; n < CHoubiCmdDialog::kSkillNum; ++n) {
+                now += dialog->bBadgeChanged(n) ? " " + std::to_string(n) + ":" + std::to_string(dialog->nGetBadge(n))
+                                                : "";
+            }
         }
         if (now != m_strLast) {
             m_Screen.Note(now);
@@ -62,9 +68,10 @@ protected:
 };
 
 TEST_F(HoubiDialogTest, APlayersSessionBestowsAndTakesBackAndTheOfficerReports) {
-    // The store holds a war item of 5 (worth 10); the officer holds one of 8 (worth 4).
-    Item(1, 5, 10, kPlayer, -1);
-    Item(2, 8, 4, -1, kOfficer);
+    // The store holds a war item of 5 (worth 10) that grants skill 3; the officer holds one of 8
+    // (worth 4) that grants skill 5, which he has from no other source.
+    Item(1, 5, 10, kPlayer, -1, 3);
+    Item(2, 8, 4, -1, kOfficer, 5);
     CStrategyHoubiCmdCtrl ctrl;
     ASSERT_TRUE(ctrl.IsDoCommand(static_cast<ECity>(kCity)));
     const int32_t loyalty = pcPerson(kOfficer)->nGetChuuseiBase();
@@ -96,6 +103,15 @@ TEST_F(HoubiDialogTest, APlayersSessionBestowsAndTakesBackAndTheOfficerReports) 
     EXPECT_EQ(taken->eGetOwner(), -1);
     EXPECT_TRUE(text_golden::MatchesGolden(strGolden("houbi_session"), m_Screen.strLog()));
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The pulse of the changed badges: a triangle over 1.6 s from 40 to 88 in even steps.
+TEST(HoubiPulseTest, TheChangedBadgesPulseOverATriangleOfEvenLevels) {
+    const std::pair<uint32_t, int32_t> cases[] = {{0, 40},   {400, 64},  {799, 86}, {800, 88},
+                                                  {1200, 64}, {1600, 40}, {2400, 88}};
+    for (const auto& [ms, level] : cases) {
+        EXPECT_EQ(CHoubiCmdDialog::nPulseLevel(ms), level) << ms;
+    }
 }
 
 // Without store items only officers who hold an item are offered, and the give tab cannot be pushed.
