@@ -132,47 +132,13 @@ void CHoubiCmdDialog::CreateButton() {
     if (allocator == nullptr || view == nullptr || m_pcTabGroup != nullptr) {
         return;
     }
-    const uint32_t priority = rGetParam().uiPriority + 1;
-    m_pcTabGroup = pNewWidgetObject<CGroupButton>(allocator);
-    if (m_pcTabGroup == nullptr) {
-        return;
-    }
-    m_pcTabGroup->Create(priority, kTabArea, 2, GBMODE_RADIO, view, allocator);
-    view->AddView(m_pcTabGroup);
-    for (int32_t i = 0; i < 2; ++i) {
-        CQuorStrNarButton* tab = pNewWidgetObject<CQuorStrNarButton>(allocator);
-        if (tab == nullptr) {
-            continue;
-        }
-        tab->Create(rGetParam().uiDialogId + kTabIdOffset + static_cast<uint32_t>(i), priority,
-                    CREGION(i * kTabArea.width / 2, 0, kTabArea.width / 2, kTabArea.height), m_pcTabGroup, allocator);
-        facility_dialog_parts::SetThreePartImages(*tab, kTabPart[i]);
-        tab->SetString(kTabLabels[i], nullptr, TEXT_LOCATE_CENTER);
-        if (!m_pcTabGroup->AddButton(tab)) {
-            tab->Destroy();
-            DeleteWidgetObject(tab, allocator);
-            continue;
-        }
-        m_apcTab[i] = tab;
-    }
+    m_pcTabGroup = facility_dialog_parts::pNewTabGroup(rGetParam().uiPriority + 1, kTabArea,
+                                                       rGetParam().uiDialogId + kTabIdOffset, kTabPart, kTabLabels,
+                                                       m_apcTab, view, allocator);
 }
 
 void CHoubiCmdDialog::DeleteButton() {
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    for (CQuorStrNarButton*& tab : m_apcTab) {
-        if (tab == nullptr) {
-            continue;
-        }
-        if (g_WindowSystem.pGetFocusView() == tab) {
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        if (m_pcTabGroup != nullptr) {
-            m_pcTabGroup->DelButton(tab);
-        }
-        tab->Destroy();
-        DeleteWidgetObject(tab, allocator);
-    }
-    DropDialogChild(m_pcTabGroup, allocator);
+    facility_dialog_parts::DropTabGroup(m_pcTabGroup, m_apcTab, pAllocator());
     CQuorDialog::DeleteButton();
 }
 
