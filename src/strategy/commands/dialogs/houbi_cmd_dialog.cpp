@@ -18,13 +18,16 @@
 #include "rules/quorfunc_search.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "text/str_enum_text.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_typed.h"
+#include "ui/panes/balloon_info.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -80,6 +83,14 @@ constexpr uint32_t kPulsePeriodMs = 1600;
 // The full lists' priority above the dialog, and the item list's data kind.
 constexpr uint32_t kListPriority = 4096;
 constexpr int32_t kItemListKind = 61;
+// The list guides over the officer list and over the item lists, the separator between the item area
+// and the preview (parts 580 to 582 of group 51) and the bottom line's height in the background.
+constexpr CREGION kGuideRegions[2] = {{697, 18, 108, 36}, {697, 237, 108, 36}};
+constexpr CNPOINT kSeparatorAt{823, 15};
+constexpr CNPOINT kSeparatorSize{10, 394};
+constexpr int32_t kSeparatorGroup = 51;
+constexpr int32_t kSeparatorParts[2] = {580, 582};
+constexpr int32_t kBottomLineY = 456;
 
 CItem* pcRowItem(const CSelData& row) {
     CItem* item = static_cast<CItem*>(row.pGetData());
@@ -277,12 +288,65 @@ void CHoubiCmdDialog::CreateSprite() {
             DeleteWidgetObject(m_apcBadge[n], allocator);
         }
     }
+    CreateBadgeViews();
+    for (int32_t i = 0; i < 2; ++i) {
+        if (m_apcGuide[i] == nullptr) {
+            m_apcGuide[i] = cmd_dialog_key_guide::pcCreate(kGuideRegions[i], rGetParam().uiPriority + 2, view, allocator);
+            if (m_apcGuide[i] != nullptr) {
+                m_apcGuide[i]->SetText(LISTTYPE_NORMAL);
+                if (m_bAdded) {
+                    m_apcGuide[i]->bAddToManager();
+                }
+            }
+        }
+    }
+    if (m_pcSeparator == nullptr) {
+        m_pcSeparator = pNewWidgetObject<CImageSprite>(allocator);
+        if (m_pcSeparator != nullptr && m_pcSeparator->bInitialize(kSeparatorAt, rGetParam().uiPriority + 2,
+                                                                   kSeparatorSize, view, nullptr, nullptr, nullptr, 0,
+                                                                   0, allocator, 1)) {
+            CQuorSurface* surface = m_pcSeparator->pGetOwnSurface();
+            LoadDialogParts(kSeparatorGroup, 1);
+            LayoutHelper::bCreateFromParts(DialogPart(kSeparatorParts[0]), DialogPart(kSeparatorParts[1]), surface,
+                                           CREGION(0, 0, kSeparatorSize.x, kSeparatorSize.y), 1, allocator,
+                                           static_cast<DRAW_TYPE>(3), 0);
+            LoadDialogParts(kSeparatorGroup, 0);
+        } else {
+            DeleteWidgetObject(m_pcSeparator, allocator);
+        }
+    }
+}
+
+void CHoubiCmdDialog::CreateBadgeViews() {
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    for (int32_t n = 0; n < kSkillNum && allocator != nullptr && view != nullptr; ++n) {
+        if (m_apcBadgeView[n] != nullptr) {
+            continue;
+        }
+        m_apcBadgeView[n] = pNewWidgetObject<CView>(allocator);
+        if (m_apcBadgeView[n] == nullptr) {
+            continue;
+        }
+        const CREGION at(kBadgeOrigin.x + kBadgeStep.x * (n % kBadgeColumns),
+                         kBadgeOrigin.y + kBadgeStep.y * (n / kBadgeColumns), kBadgeSize.x, kBadgeSize.y);
+        m_apcBadgeView[n]->Create(kBadgeIdBase + static_cast<uint32_t>(n), rGetParam().uiPriority + 2, at, view,
+                                  allocator);
+        view->AddView(m_apcBadgeView[n]);
+    }
 }
 
 void CHoubiCmdDialog::DeleteSprite() {
     for (CImageSprite*& badge : m_apcBadge) {
         DeleteWidgetObject(badge, pAllocator());
     }
+    for (CView*& badge : m_apcBadgeView) {
+        DropDialogChild(badge, pAllocator());
+    }
+    for (CKeyGuideHelper*& guide : m_apcGuide) {
+        DeleteWidgetObject(guide, pAllocator());
+    }
+    DeleteWidgetObject(m_pcSeparator, pAllocator());
 }
 
 void CHoubiCmdDialog::UpdateTokugi(const int32_t* skill) {
@@ -589,6 +653,7 @@ void CHoubiCmdDialog::Open() {
         return;
     }
     CreateSprite();
+    facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), kBottomLineY, nullptr, 0, pAllocator());
     CreateButton();
     CreateParam();
     CreateImageList();
@@ -621,10 +686,23 @@ void CHoubiCmdDialog::SetVisible(int32_t visible) {
     if (m_pcPersonList != nullptr) {
         m_pcPersonList->SetVisible(visible);
     }
-    for (CImageSprite* badge : m_apcBadge) {
+    for (CImageSprite* sprite : m_apcBadge) {
+        if (sprite != nullptr) {
+            sprite->SetVisible(visible != 0 ? 1 : 0);
+        }
+    }
+    for (CView* badge : m_apcBadgeView) {
         if (badge != nullptr) {
             badge->SetVisible(visible != 0 ? 1 : 0);
         }
+    }
+    for (CKeyGuideHelper* guide : m_apcGuide) {
+        if (guide != nullptr) {
+            guide->SetVisible(visible != 0 ? 1 : 0);
+        }
+    }
+    if (m_pcSeparator != nullptr) {
+        m_pcSeparator->SetVisible(visible != 0 ? 1 : 0);
     }
     CQuorDialog::SetVisible(visible);
     UpdateItemImageList(m_nTab);
@@ -638,6 +716,11 @@ bool CHoubiCmdDialog::bAddToManager() {
     for (CParamView2* row : m_apcRow) {
         if (row != nullptr) {
             row->bAddToManager();
+        }
+    }
+    for (CKeyGuideHelper* guide : m_apcGuide) {
+        if (guide != nullptr) {
+            guide->bAddToManager();
         }
     }
     m_bAdded = true;
@@ -654,18 +737,64 @@ bool CHoubiCmdDialog::bRemoveFromManager() {
     return CQuorDialog::bRemoveFromManager();
 }
 
+void CHoubiCmdDialog::UpdateBalloon(int32_t n) {
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    const CView* badge = n >= 0 && n < kSkillNum ? m_apcBadgeView[n] : nullptr;
+    if (balloon == nullptr || badge == nullptr) {
+        return;
+    }
+    const CNPOINT at = badge->ptGetAreaPosAbs();
+    balloon->SetTargetRegion(CREGION(at.x, at.y, badge->rcGetArea().width, badge->rcGetArea().height));
+    balloon->SetData_Skill(static_cast<ESkill>(n));
+    balloon->SetVisible(1);
+}
+
+void CHoubiCmdDialog::OpenItemList() {
+    if (m_anItemRows[m_nTab] <= 0) {
+        return;
+    }
+    PlayDialogSE(1);
+    const uint32_t count = static_cast<uint32_t>(m_anItemRows[m_nTab]);
+    m_aListCtrl[m_nTab].nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kItemListKind), m_aItemRows[m_nTab], count, 0,
+                              count, LBMODE_MULTI, this, nullptr, rGetParam().uiPriority + kListPriority,
+                              static_cast<ECancel>(2), pAllocator(), nullptr, 0, 0, nullptr, 0);
+    if (m_apcItemList[m_nTab] != nullptr) {
+        m_apcItemList[m_nTab]->RefreshBtn();
+    }
+}
+
 void CHoubiCmdDialog::EventHandle(SEventRecord& record) {
-    if (record.nType == SEventRecord::kTypePush) {
+    if (record.nType == SEventRecord::kTypeFocus && record.uiId >= kBadgeIdBase &&
+        record.uiId < kBadgeIdBase + static_cast<uint32_t>(kSkillNum)) {
+        UpdateBalloon(static_cast<int32_t>(record.uiId - kBadgeIdBase));
+    } else if (record.nType == SEventRecord::kTypeKillFocus) {
+        if (CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon(); balloon != nullptr) {
+            balloon->SetVisible(0);
+        }
+    }
+    // A pan record carries its flags where a push carries its sender: a list gesture opens the list of
+    // the image list under the focus, a push of a list button the list of its image list.
+    const bool push = record.nType == SEventRecord::kTypePush;
+    const bool gesture = record.nType == SEventRecord::kTypePan && (record.uiId & kListGestureBit) != 0;
+    if (push || gesture) {
+        const uint32_t id = rGetParam().uiDialogId;
+        if (push ? record.uiId == id + kOfficerListBtnOffset : facility_dialog_parts::isListFocused(m_pcPersonList)) {
+            facility_dialog_parts::OpenOfficerList(m_aListCtrl[2], m_aPersonRows, m_nPersonRows, this,
+                                                   rGetParam().uiPriority + kListPriority, pAllocator());
+        } else if (push ? record.uiId == id + kItemListBtnOffset
+                        : facility_dialog_parts::isListFocused(m_apcItemList[m_nTab])) {
+            OpenItemList();
+        }
         TakeOfficerChoice();
         for (int32_t i = 0; i < 2; ++i) {
-            if (m_apcTab[i] != nullptr && record.uiId == m_apcTab[i]->uiGetId() && m_anItemRows[i] > 0) {
+            if (push && m_apcTab[i] != nullptr && record.uiId == m_apcTab[i]->uiGetId() && m_anItemRows[i] > 0) {
                 m_nTab = i;
                 UpdateItemImageList(m_nTab);
-                LinkPads();
             }
         }
         UpdateParam();
         UpdateDecideButton();
+        LinkPads();
     }
     CQuorDialog::EventHandle(record);
 }
@@ -686,15 +815,8 @@ int32_t CHoubiCmdDialog::on_l2_up(EVENT_DATA* /*event*/) {
         facility_dialog_parts::OpenOfficerList(m_aListCtrl[2], m_aPersonRows, m_nPersonRows, this, priority,
                                                pAllocator());
         TakeOfficerChoice();
-    } else if (facility_dialog_parts::isListFocused(m_apcItemList[m_nTab]) && m_anItemRows[m_nTab] > 0) {
-        PlayDialogSE(1);
-        const uint32_t count = static_cast<uint32_t>(m_anItemRows[m_nTab]);
-        m_aListCtrl[m_nTab].nOpen(LISTTYPE_NORMAL, static_cast<EDataKind>(kItemListKind), m_aItemRows[m_nTab], count,
-                                  0, count, LBMODE_MULTI, this, nullptr, priority, static_cast<ECancel>(2),
-                                  pAllocator(), nullptr, 0, 0, nullptr, 0);
-        if (m_apcItemList[m_nTab] != nullptr) {
-            m_apcItemList[m_nTab]->RefreshBtn();
-        }
+    } else if (facility_dialog_parts::isListFocused(m_apcItemList[m_nTab])) {
+        OpenItemList();
     }
     UpdateParam();
     UpdateDecideButton();

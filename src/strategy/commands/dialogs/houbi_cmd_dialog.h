@@ -15,6 +15,7 @@ class CCity;
 class CGroupButton;
 class CImageSprite;
 class CImageListCtrl;
+class CKeyGuideHelper;
 class CParamView2;
 class CPerson;
 class CQuorStrNarButton;
@@ -35,6 +36,13 @@ public:
     static constexpr int32_t kTabTake = 1;
     // The ids after the dialog's: the tabs.
     static constexpr uint32_t kTabIdOffset = 4096;
+    // The ids after the dialog's: the list buttons of the officer list and of the item lists.
+    static constexpr uint32_t kOfficerListBtnOffset = 8192;
+    static constexpr uint32_t kItemListBtnOffset = 8193;
+    // A list gesture: kind 17 with this bit in its second word.
+    static constexpr uint32_t kListGestureBit = 4;
+    // The skill badges' view ids: this plus the skill.
+    static constexpr uint32_t kBadgeIdBase = 16384;
     // No officer chosen, nothing to give, nothing to take, nothing chosen.
     static constexpr uint32_t kMsgNoOfficer = 5005;
     static constexpr uint32_t kMsgNothingToGive = 10627;
@@ -90,6 +98,12 @@ public:
     // The look of skill n's badge, and whether it pulses.
     int32_t nGetBadge(int32_t n) const { return n >= 0 && n < kSkillNum ? m_anBadge[n] : BADGE_NONE; }
     bool bBadgeChanged(int32_t n) const { return n >= 0 && n < kSkillNum && m_abChanged[n]; }
+    // Badge n's focusable view (id kBadgeIdBase + n), the two list guides (0 officers, 1 items) and the
+    // separator.
+    CView* pcGetBadgeView(int32_t n) const { return n >= 0 && n < kSkillNum ? m_apcBadgeView[n] : nullptr; }
+    CKeyGuideHelper* pcGetGuide(int32_t i) const { return i == 0 || i == 1 ? m_apcGuide[i] : nullptr; }
+    CImageSprite* pcGetSeparator() const { return m_pcSeparator; }
+    CImageListCtrl* pcGetPersonList() const { return m_pcPersonList; }
 
 private:
     ovra::IMemoryAllocator* pAllocator() const { return pGetParamAllocator(); }
@@ -108,6 +122,9 @@ private:
     void UpdateTokugi(const int32_t* skill);
     void UpdateDecideButton();
     void TakeOfficerChoice();
+    void OpenItemList();
+    void UpdateBalloon(int32_t n);
+    void CreateBadgeViews();
     void LinkPads();
     void DeleteImageList();
     void DeleteParam();
@@ -131,6 +148,9 @@ private:
     int32_t m_anAbilityAfter[4] = {};
     int32_t m_anPowerAfter[2] = {};
     CImageSprite* m_apcBadge[kSkillNum] = {};
+    CView* m_apcBadgeView[kSkillNum] = {};
+    CKeyGuideHelper* m_apcGuide[2] = {};
+    CImageSprite* m_pcSeparator = nullptr;
     int32_t m_anBadge[kSkillNum] = {};
     bool m_abChanged[kSkillNum] = {};
     CListCtrl m_aListCtrl[3];

@@ -16,7 +16,12 @@
 #include "strategy/ai/ai_item_support.h"
 #include "support/screen/screen_test_harness.h"
 #include "support/text_golden.h"
+#include "ui/dialogs/key_guide_helper.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/image_list_typed.h"
+#include "ui/lists/list_run_log.h"
+#include "ui/panes/balloon_info.h"
 
 namespace houbi_dialog_test {
 
@@ -133,6 +138,111 @@ TEST_F(HoubiDialogTest, AForceWithoutStoreItemsOffersOnlyItsHolders) {
     EXPECT_EQ(dialog.pcGetDecide()->isPushable(), 0);
     dialog.Close();
     dialog.bRemoveFromManager();
+}
+
+// The list buttons (a push from the dialog's id + 8,192 or + 8,193) and the list gesture (kind 17
+// with bit 4, the list under the focus) open the full officer list (kind 78) or the shown tab's items
+// (kind 61); the officer answered there becomes the current one. Other pushes and pans open nothing.
+TEST_F(HoubiDialogTest, TheListButtonsAndTheListGestureOpenTheFullLists) {
+    Item(1, 5, 10, kPlayer, -1);
+    Item(2, 8, 4, -1, kOfficer);
+    m_Screen.Start(kDialogGroups);
+    static std::string s_strKinds;
+    s_strKinds.clear();
+    list_run_log::SetListAnswer([](const list_run_log::SListCall& call, int32_t* result) {
+        s_strKinds += " " + std::to_string(static_cast<int32_t>(call.eKind));
+        *result = list_run_log::nAnswerList(call, 0);
+        return true;
+    });
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
+    CHoubiCmdDialog dialog;
+    dialog.Initialize(param);
+    dialog.SetCity(static_cast<ECity>(kCity));
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    ASSERT_TRUE(dialog.bAddToManager());
+    dialog.Open();
+    ASSERT_GT(dialog.nGetOfficerCount(), 0);
+    const uint32_t id = param.uiDialogId;
+    const auto send = [&](int32_t kind, uint32_t word) {
+        SEventRecord record{kind, word};
+        dialog.EventHandle(record);
+    };
+    send(SEventRecord::kTypePush, id + 8191);
+    send(SEventRecord::kTypePan, 0);
+    EXPECT_EQ(s_strKinds, "");
+    EXPECT_EQ(dialog.pcGetCurrent(), nullptr);
+    // The officer list's button: the first row answered becomes the officer.
+    send(SEventRecord::kTypePush, id + CHoubiCmdDialog::kOfficerListBtnOffset);
+    EXPECT_EQ(s_strKinds, " 78");
+    ASSERT_NE(dialog.pcGetCurrent(), nullptr);
+    EXPECT_EQ(dialog.pcGetCurrent()->eGetNumber(), dialog.eGetOfficer(0));
+    // The item lists' button: the shown tab's items, the first chosen, so Decide can be pushed.
+    send(SEventRecord::kTypePush, id + CHoubiCmdDialog::kItemListBtnOffset);
+    EXPECT_EQ(s_strKinds, " 78 61");
+    EXPECT_EQ(dialog.pcGetDecide()->isPushable(), 1);
+    // The gesture opens the list under the focus: none over Cancel, the officers over their list.
+    g_WindowSystem.SetFocusView(dialog.pcGetCancel(), 0);
+    send(SEventRecord::kTypePan, CHoubiCmdDialog::kListGestureBit);
+    EXPECT_EQ(s_strKinds, " 78 61");
+    g_WindowSystem.SetFocusView(dialog.pcGetPersonList(), 0);
+    send(SEventRecord::kTypePan, CHoubiCmdDialog::kListGestureBit);
+    EXPECT_EQ(s_strKinds, " 78 61 78");
+    list_run_log::SetListAnswer(nullptr);
+    dialog.Close();
+    dialog.bRemoveFromManager();
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The skill badges are views of ids 16,384 + n: the focus on one shows the shared balloon over it with
+// the skill; losing the focus hides it. The two list guides, the separator and the badges show and
+// hide with the dialog.
+TEST_F(HoubiDialogTest, AFocusedSkillBadgeShowsItsBalloonAndTheGuidesFollowTheDialog) {
+    Item(2, 8, 4, -1, kOfficer);
+    m_Screen.Start(kDialogGroups);
+    ASSERT_TRUE(CBalloonInfoManager::Create(m_Screen.pHeap()));
+    CBalloonInfo* balloon = CBalloonInfoManager::pGetBalloon();
+    ASSERT_NE(balloon, nullptr);
+    SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 528, 465, -1);
+    CHoubiCmdDialog dialog;
+    dialog.Initialize(param);
+    dialog.SetCity(static_cast<ECity>(kCity));
+    dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+    ASSERT_TRUE(dialog.bAddToManager());
+    dialog.Open();
+    for (int32_t n = 0; n < CHoubiCmdDialog::kSkillNum; ++n) {
+        ASSERT_NE(dialog.pcGetBadgeView(n), nullptr) << n;
+        EXPECT_EQ(dialog.pcGetBadgeView(n)->uiGetId(), CHoubiCmdDialog::kBadgeIdBase + static_cast<uint32_t>(n));
+    }
+    // Skill 6 stands in row 1, column 2 of the grid.
+    g_WindowSystem.SetFocusView(dialog.pcGetBadgeView(6), 0);
+    EXPECT_EQ(balloon->isVisible(), true);
+    EXPECT_EQ(balloon->nGetType(), 15);
+    const CNPOINT at = dialog.pcGetBadgeView(6)->ptGetAreaPosAbs();
+    EXPECT_EQ(balloon->rcGetTargetRegion().x, at.x);
+    EXPECT_EQ(balloon->rcGetTargetRegion().y, at.y);
+    EXPECT_EQ(dialog.pcGetBadgeView(6)->rcGetArea().x, 838 + 2 * 46);
+    EXPECT_EQ(dialog.pcGetBadgeView(6)->rcGetArea().y, 182 + 30);
+    g_WindowSystem.SetFocusView(dialog.pcGetCancel(), 0);
+    EXPECT_EQ(balloon->isVisible(), false);
+    // The guides and the separator at their places, shown and hidden with the dialog.
+    for (int32_t i = 0; i < 2; ++i) {
+        ASSERT_NE(dialog.pcGetGuide(i), nullptr);
+        EXPECT_EQ(dialog.pcGetGuide(i)->rcGetArea().x, 697);
+        EXPECT_EQ(dialog.pcGetGuide(i)->rcGetArea().y, i == 0 ? 18 : 237);
+    }
+    ASSERT_NE(dialog.pcGetSeparator(), nullptr);
+    EXPECT_EQ(dialog.pcGetSeparator()->rcGetArea().x, 823);
+    EXPECT_EQ(dialog.pcGetSeparator()->rcGetArea().height, 394);
+    dialog.SetVisible(0);
+    EXPECT_FALSE(dialog.pcGetGuide(1)->isRequestedVisible());
+    EXPECT_FALSE(dialog.pcGetSeparator()->isVisible());
+    EXPECT_FALSE(dialog.pcGetBadgeView(0)->isVisible());
+    dialog.SetVisible(1);
+    EXPECT_TRUE(dialog.pcGetGuide(1)->isRequestedVisible());
+    EXPECT_TRUE(dialog.pcGetSeparator()->isVisible());
+    dialog.Close();
+    dialog.bRemoveFromManager();
+    CBalloonInfoManager::Destroy();
 }
 
 }  // namespace houbi_dialog_test
