@@ -49,6 +49,7 @@ void CCampaignData::Clear() {
     for (bool& learnt : m_abHisaku) {
         learnt = false;
     }
+    m_uiTutorial = 0;
     ClearKizunaTable(m_aeKizuna);
 }
 

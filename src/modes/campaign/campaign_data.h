@@ -62,6 +62,21 @@ public:
         }
     }
 
+    // The campaign's tutorial flags 0..31 (a tutorial seen); false for n of 32 or more. Least form until
+    // the campaign's record layout is built: the flags live beside the words; setting n outside 0..31
+    // does nothing.
+    static constexpr int32_t kTutorialNum = 32;
+    bool IsGetTutorial(int32_t n) const
+    {
+        return static_cast<uint32_t>(n) < static_cast<uint32_t>(kTutorialNum) && ((m_uiTutorial >> n) & 1u) != 0;
+    }
+    void SetTutorial(int32_t n, bool on)
+    {
+        if (static_cast<uint32_t>(n) < static_cast<uint32_t>(kTutorialNum)) {
+            m_uiTutorial = on ? (m_uiTutorial | (1u << n)) : (m_uiTutorial & ~(1u << n));
+        }
+    }
+
     // Whether the record holds a valid campaign (the campaign save's loader sets it).
     bool IsDataValid() const { return m_bValid; }
     void SetDataValid(bool valid) { m_bValid = valid; }
@@ -72,6 +87,7 @@ private:
     int32_t m_anWord[kWordNum] = {};
     bool m_bValid = false;
     bool m_abHisaku[kHisakuNum] = {};
+    uint32_t m_uiTutorial = 0;
     EKizuna m_aeKizuna[kKizunaPersonNum];
 };
 

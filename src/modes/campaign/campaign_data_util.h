@@ -8,6 +8,7 @@
 #include "gamedata/data_index.h"
 
 class CKizuna;
+class CPerson;
 struct SCampaignDataSaveData;
 namespace ovra {
 class IMemoryAllocator;
@@ -38,5 +39,8 @@ int32_t nGetIkuseiPointCost(ESkill s);
 // laid out: 0 for every plan (as for a plan without a parameter of its own); each call is recorded
 // ("CAMPAIGN_DATA_UTIL::nGetIkuseiPointCost(EHisaku)") with the plan's number.
 int32_t nGetIkuseiPointCost(EHisaku n);
+
+// The campaign's own officer (officer 1,297); null when his record is missing.
+CPerson* pcGetCampaignPerson();
 
 }  // namespace CAMPAIGN_DATA_UTIL

@@ -9,6 +9,9 @@
 #include "ui/lists/sel_data.h"
 
 class CPerson;
+namespace ovra {
+class IMemoryAllocator;
+}
 
 // The rows' objects are items (CItem*).
 struct SStrategyHoubiCmdParam {
@@ -35,6 +38,10 @@ public:
     // 10625; 10626 when the store could not be read). False without the city, or when an item or an
     // owner's record is missing (no reason).
     bool IsDoCommand(ECity city);
+
+    // Runs the reward dialog for the city, one reward after another (each committed as it is decided),
+    // until the player cancels.
+    static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* work, ECity city);
 
     // Commits one reward. The record goes to the commit journal first as officer, change, worth,
     // force, the two counts and the items of the given and the taken rows (as many as the journal

@@ -1,5 +1,6 @@
-// The recruitment command controller of the strategy screen: the player's recruitment decision and
-// its confirmations.
+// The recruitment confirmations of the turn: the six entries that put an officer before the player
+// (found by a search, taken from the prisoners, come into play, won by a proposal, a captured
+// sovereign, the campaign's newcomer) in the recruitment dialog, each answered in its record.
 #pragma once
 
 #include <cstdint>
@@ -12,36 +13,35 @@ class IMemoryAllocator;
 
 class CStrategyTouyouCmdCtrl {
 public:
-    // The player decides, modally, whether the parameter record's officer (pTarget) is taken into
-    // his service by the recruiter (pPerson); declining clears pTarget. Least form until the dialog
-    // is drawn: records the call ("CStrategyTouyouCmdCtrl::DoTansakuCommand": the recruiter's and the
-    // officer's numbers, -1 for none) and accepts, or declines when a test scripted a failure of that
-    // name.
+    // Each entry runs its dialog modally (allocator null: the system's default) and copies the record
+    // back whatever the dialog's result. The answer is the record's officer (pTarget): null when the
+    // player declined a recruitment or chose execution in the treatment dialog; else unchanged (also
+    // when the program's wait ended the dialog).
+    // An officer found by a search or a recruitment order, who may be taken into service ("登用" or
+    // "否"; declining is asked again with message 10143; a salary above the district's balance with
+    // message 10141).
     static void DoTansakuCommand(ovra::IMemoryAllocator* allocator, SStrategyTouyouCmdParam& param);
-    // Shows, modally, an officer found who will not serve (DoKakunin) or the officer sought who
-    // joins (DoKakuninHoryoTouyou); neither offers a choice. Least form: records the call (the
-    // recruiter's and the officer's numbers, -1 for none).
+    // An officer who has just joined (search, proposal): shown, no choice.
     static void DoKakunin(ovra::IMemoryAllocator* allocator, SStrategyTouyouCmdParam& param);
+    // An officer who comes into play and joins at the start of a turn: shown, no choice.
+    static void DoKakunin2(ovra::IMemoryAllocator* allocator, SStrategyTouyouCmdParam& param);
+    // A prisoner who is taken into service: shown with his desired salary, no choice.
     static void DoKakuninHoryoTouyou(ovra::IMemoryAllocator* allocator, SStrategyTouyouCmdParam& param);
-    // Shows, modally, the confirmation that the parameter record's officer (pTarget) is appointed,
-    // with the texts of its two cities; non-zero when the dialog closes with a decision. Least form
-    // until the dialog is drawn: records the call ("CStrategyTouyouCmdCtrl::DoKakunin2": the
-    // officer's number, -1 for none) and answers 1, or 0 when a test scripted a failure of that name.
-    static int32_t DoKakunin2(ovra::IMemoryAllocator* allocator, SStrategyTouyouCmdParam& param);
-    // The treatment of a captured ruler (pTarget) by his captor (pPerson), shown modally: the choice,
-    // 0 to execute him, any other value to release him. Least form until the dialog is drawn: records
-    // the call ("CStrategyTouyouCmdCtrl::DoShoguu": the captor's and the ruler's numbers, -1 for
-    // none) and answers the next choice a test scripted, 1 (release) without one.
-    static int32_t DoShoguu(SStrategyTouyouCmdParam& param, ovra::IMemoryAllocator* allocator);
+    // A captured sovereign: "解放" keeps him, "処断" (execution) makes the record's officer null; no
+    // cancel key, no question.
+    static void DoShoguu(ovra::IMemoryAllocator* allocator, SStrategyTouyouCmdParam& param);
+    // The officer who joins in a campaign mission (record words: stage and mission index): shown
+    // with his line 30050, no choice; the bond tutorial line once.
+    static void DoKakuninCampaign(ovra::IMemoryAllocator* allocator, SStrategyTouyouCmdParam& param);
 };
 
-// ---- the treatment dialog's script, for tests ----
+// Where a run without a player must answer the confirmations (tests of the turn), a hook takes the
+// place of the dialog's modal wait: it is told the entry's name and may change the record as the
+// player's answer would. One hook at a time; null removes it.
+namespace touyou_cmd_hook {
 
-namespace touyou_cmd_script {
+using PFN_ANSWER = void (*)(const char* entry, SStrategyTouyouCmdParam& param);
+void Set(PFN_ANSWER answer);
+PFN_ANSWER pfnGet();
 
-// The choice of a later treatment dialog; choices are used in order.
-void PushShoguuChoice(int32_t choice);
-// Forgets the choices not used yet.
-void Clear();
-
-}  // namespace touyou_cmd_script
+}  // namespace touyou_cmd_hook

@@ -3,10 +3,10 @@
 // refused, and the refusal is recorded.
 #include "strategy/screen/tac_main_sub_cmd_table.h"
 
-#include "gamedata/stand_in_journal.h"
 #include "rules/quorfunc.h"
 #include "strategy/commands/strategy_gaikou_cmd_ctrl.h"
 #include "strategy/commands/strategy_hensei_cmd_ctrl.h"
+#include "strategy/commands/strategy_houbi_cmd_ctrl.h"
 #include "strategy/commands/strategy_houshin_cmd_ctrl.h"
 #include "strategy/commands/strategy_idou_cmd_ctrl.h"
 #include "strategy/commands/strategy_iminzoku_cmd_ctrl.h"
@@ -27,21 +27,6 @@ namespace {
 using ovra::IMemoryAllocator;
 
 ECity eCity(int32_t a) { return static_cast<ECity>(a); }
-
-// A command whose test and dialog are not built: refused, the refusal recorded with the index.
-template <int32_t kIndex>
-bool bNotBuilt(int32_t /*argument*/)
-{
-    g_StandInJournal.Record("CTacMainBase::SubCommandNotBuilt", kIndex);
-    return false;
-}
-
-template <int32_t kIndex>
-void DoNotBuilt(IMemoryAllocator* /*allocator*/, IMemoryAllocator* /*work*/, int32_t /*argument*/)
-{
-}
-
-const char* pszNone() { return ""; }
 
 const SSubCommand kSubCommands[kIndexLast - kIndexFirst + 1] = {
     // 17 sortie
@@ -77,7 +62,9 @@ const SSubCommand kSubCommands[kIndexLast - kIndexFirst + 1] = {
      [](IMemoryAllocator* m, IMemoryAllocator* w, int32_t a) { rGetKazouCmdCtrl().DoCommand(m, w, eCity(a)); },
      [] { return rGetKazouCmdCtrl().strGetDisableMsg(); }},
     // 25 Houbi
-    {ARG_SOVEREIGN_CITY, &bNotBuilt<25>, &DoNotBuilt<25>, &pszNone},
+    {ARG_SOVEREIGN_CITY, [](int32_t a) { return rGetHoubiCmdCtrl().IsDoCommand(eCity(a)); },
+     [](IMemoryAllocator* m, IMemoryAllocator* w, int32_t a) { CStrategyHoubiCmdCtrl::DoCommand(m, w, eCity(a)); },
+     [] { return rGetHoubiCmdCtrl().strGetDisableMsg(); }},
     // 26 Kanshaku
     {ARG_USER_DISTRICT, [](int32_t a) { return rGetKanshakuCmdCtrl().IsDoCommand(static_cast<EDistrict>(a)) != 0; },
      [](IMemoryAllocator* m, IMemoryAllocator* w, int32_t a) {

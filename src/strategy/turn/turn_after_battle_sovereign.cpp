@@ -38,7 +38,6 @@ constexpr int32_t kSovereignVoiceExecuted = 8;
 constexpr int32_t kSovereignVoiceReleased = 9;
 constexpr int32_t kSovereignSeExecution = 136;
 constexpr uint32_t kSovereignExecutionPauseMs = 1000;
-constexpr int32_t kSovereignChoiceExecute = 0;
 constexpr int32_t kSovereignDraw = 99;
 // Execution rates (percent) by the ruler's nature rank, and by the game level for a ruler of the
 // player's force or of none.
@@ -152,10 +151,11 @@ void TreatSovereignByPlayer(CPerson& ruler, CPerson& captor, const CForce& capto
     const CCity* city = pcBtlCity(captor.eGetLocationCity());
     CopyText(param.szTargetCity, SStrategyTouyouCmdParam::kCityTextSize - 1, city != nullptr ? city->strGetName() : "");
     CopyText(param.szHouseCity, SStrategyTouyouCmdParam::kCityTextSize - 1, "-");
-    const int32_t choice = CStrategyTouyouCmdCtrl::DoShoguu(param, pcSovereignDefaultAllocator());
+    // The dialog's answer: the ruler taken out of the record means his execution.
+    CStrategyTouyouCmdCtrl::DoShoguu(pcSovereignDefaultAllocator(), param);
 
     window->Open(CMesWin::kPriorityFront, nullptr);
-    if (choice == kSovereignChoiceExecute) {
+    if (param.pTarget == nullptr) {
         PlaySovereignVoice(ruler, kSovereignVoiceExecuted);
         window->PersonMes(&ruler, strSovereignMessage(kMsgSovereignExecutedLine, &ruler, nullptr), 1, 0,
                           BUSTUP_POS_CENTRE, 1, -1);

@@ -13,6 +13,7 @@
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "strategy/screen/tac_main_base.h"
+#include "support/touyou_answer_script.h"
 
 namespace cmd_manager_test {
 
@@ -44,6 +45,8 @@ public:
 
 class CmdManagerTest : public CCmdCoreTest {
 protected:
+    // The confirmations answered by script.
+    touyou_cmd_script::CInstall m_TouyouAnswers;
     // A production unit of the serving officer o in city c whose arm names nothing, so that it is
     // cancelled (and seen to end) when it runs.
     static void Producer(int32_t u, int32_t o, int32_t c) { Unit(u, kSeizou, {o}, c, kNoArm); }

@@ -16,6 +16,7 @@
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/result.h"
 #include "officer_step_test_support.h"
+#include "support/touyou_answer_script.h"
 
 namespace talent_action_test {
 
@@ -47,6 +48,9 @@ protected:
         return force != nullptr && force->IsDataValid() ? force->eGetSovereign() : kNone;
     }
     static int32_t nHouse(int32_t c) { return c * 12 + kSlot; }
+
+    // The confirmations answered by script.
+    touyou_cmd_script::CInstall m_TouyouAnswers;
 
     // Officer kWorker of district d stands in city c and works at its talent facility through unit
     // kUnitNo of the command given, with the target given; intelligence is his aptitude there.

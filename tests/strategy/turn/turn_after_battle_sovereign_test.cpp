@@ -18,6 +18,7 @@
 #include "strategy/turn/turn_after_battle_sovereign.h"
 #include "text/mes_win.h"
 #include "turn_battle_support.h"
+#include "support/touyou_answer_script.h"
 
 namespace turn_after_battle_sovereign_test {
 
@@ -25,6 +26,7 @@ using namespace turn_battle_support;
 
 class TurnAfterBattleSovereignTest : public CTurnBattleTest {
 protected:
+    touyou_cmd_script::CInstall m_TouyouAnswers;
     static constexpr int32_t kItem = 7;
 
     void SetUp() override {

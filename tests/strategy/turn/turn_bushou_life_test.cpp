@@ -17,6 +17,7 @@
 #include "sound/sound_manager.h"
 #include "strategy/screen/force_map.h"
 #include "support/made_messages.h"
+#include "support/touyou_answer_script.h"
 
 namespace turn_bushou_life_test {
 
@@ -28,6 +29,8 @@ constexpr int32_t kNewcomer = 100;
 // The death fixture's family realm services; messages are read as (number, officer 0) pairs.
 class CBushouLifeTest : public death_test::CDeathTest {
 public:
+    // The confirmations answered by script.
+    touyou_cmd_script::CInstall m_TouyouAnswers;
     // The case tables lay out their realm through these.
     using CRealmTest::AddCity;
     using CRealmTest::AddForeignerForce;

@@ -15,6 +15,7 @@
 #include "ui/lists/image_list_typed.h"
 #include "ui/lists/list_ctrl.h"
 #include "ui/lists/sel_data.h"
+#include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
 #include "ui/widgets/widget_alloc.h"
 
@@ -181,6 +182,52 @@ void SetThreePartImages(CQuorStrNarButton& button, int32_t part) {
     // Normal, pushed, off, focused, pushed with focus, off with focus.
     button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),
                       DialogPart(part + 3), DialogPart(part + 9), 3);
+}
+
+CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,
+                           const char* const* labels, CQuorStrNarButton** tabs, CView* view,
+                           ovra::IMemoryAllocator* allocator) {
+    CGroupButton* group = allocator != nullptr && view != nullptr ? pNewWidgetObject<CGroupButton>(allocator) : nullptr;
+    if (group == nullptr) {
+        return nullptr;
+    }
+    group->Create(priority, area, 2, GBMODE_RADIO, view, allocator);
+    view->AddView(group);
+    for (int32_t i = 0; i < 2; ++i) {
+        CQuorStrNarButton* tab = pNewWidgetObject<CQuorStrNarButton>(allocator);
+        if (tab == nullptr) {
+            continue;
+        }
+        tab->Create(firstId + static_cast<uint32_t>(i), priority,
+                    CREGION(i * area.width / 2, 0, area.width / 2, area.height), group, allocator);
+        SetThreePartImages(*tab, parts[i]);
+        tab->SetString(labels[i], nullptr, TEXT_LOCATE_CENTER);
+        if (!group->AddButton(tab)) {
+            tab->Destroy();
+            DeleteWidgetObject(tab, allocator);
+            continue;
+        }
+        tabs[i] = tab;
+    }
+    return group;
+}
+
+void DropTabGroup(CGroupButton*& group, CQuorStrNarButton** tabs, ovra::IMemoryAllocator* allocator) {
+    for (int32_t i = 0; i < 2; ++i) {
+        CQuorStrNarButton*& tab = tabs[i];
+        if (tab == nullptr) {
+            continue;
+        }
+        if (g_WindowSystem.pGetFocusView() == tab) {
+            g_WindowSystem.SetFocusView(nullptr, 1);
+        }
+        if (group != nullptr) {
+            group->DelButton(tab);
+        }
+        tab->Destroy();
+        DeleteWidgetObject(tab, allocator);
+    }
+    DropDialogChild(group, allocator);
 }
 
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left) {

@@ -8,6 +8,7 @@
 #include "gamedata/data_index.h"
 #include "ui/widgets/layout_helper.h"
 
+class CGroupButton;
 class CImageListCtrl;
 class CQuorSurface;
 class CListCtrl;
@@ -76,5 +77,13 @@ void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t divid
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);
 // The button's four state pictures, each three parts of the family that begins at part.
 void SetThreePartImages(CQuorStrNarButton& button, int32_t part);
+// Two tabs in a radio group over area (its x and y in view): tab i takes id firstId + i, the pictures
+// of parts[i] and labels[i], and the left or right half of the area; the group is added to view. A tab
+// that cannot be made stays null; the group is null without memory.
+CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,
+                           const char* const* labels, CQuorStrNarButton** tabs, CView* view,
+                           ovra::IMemoryAllocator* allocator);
+// The two tabs and their group given back (the focus released where it stood on a tab).
+void DropTabGroup(CGroupButton*& group, CQuorStrNarButton** tabs, ovra::IMemoryAllocator* allocator);
 
 }  // namespace facility_dialog_parts

@@ -107,35 +107,19 @@ void CShobatsuCmdDialog::CreateButton() {
         decide->SetDisableMsg(CreateMessage(CMsgArgs(kMsgNobody)));
     }
     const uint32_t priority = rGetParam().uiPriority + 1;
-    m_pcTabGroup = pNewWidgetObject<CGroupButton>(allocator);
-    if (m_pcTabGroup != nullptr) {
-        m_pcTabGroup->Create(priority, kTabArea, 2, GBMODE_RADIO, view, allocator);
-        view->AddView(m_pcTabGroup);
-        const int32_t counts[2] = {m_nCaptive, m_nSubordinate};
-        for (int32_t i = 0; i < 2; ++i) {
-            CQuorStrNarButton* tab = pNewWidgetObject<CQuorStrNarButton>(allocator);
-            if (tab == nullptr) {
-                continue;
-            }
-            tab->Create(rGetParam().uiDialogId + kTabIdOffset + static_cast<uint32_t>(i), priority,
-                        CREGION(i * kTabArea.width / 2, 0, kTabArea.width / 2, kTabArea.height), m_pcTabGroup,
-                        allocator);
-            facility_dialog_parts::SetThreePartImages(*tab, kTabPart[i]);
-            tab->SetString(kTabLabels[i], nullptr, TEXT_LOCATE_CENTER);
+    m_pcTabGroup = facility_dialog_parts::pNewTabGroup(priority, kTabArea, rGetParam().uiDialogId + kTabIdOffset,
+                                                       kTabPart, kTabLabels, m_apcTab, view, allocator);
+    const int32_t counts[2] = {m_nCaptive, m_nSubordinate};
+    for (int32_t i = 0; i < 2; ++i) {
+        if (CQuorStrNarButton* tab = m_apcTab[i]; tab != nullptr) {
             if (counts[i] == 0) {
                 tab->SetDisableMsg(CreateMessage(CMsgArgs(kMsgNoneOnTab)));
             }
             tab->SetPushable(counts[i] > 0 ? 1 : 0);
-            if (!m_pcTabGroup->AddButton(tab)) {
-                tab->Destroy();
-                DeleteWidgetObject(tab, allocator);
-                continue;
-            }
-            m_apcTab[i] = tab;
         }
-        if (m_apcTab[m_nTab] != nullptr) {
-            m_pcTabGroup->SetSelect(m_apcTab[m_nTab], 0);
-        }
+    }
+    if (m_pcTabGroup != nullptr && m_apcTab[m_nTab] != nullptr) {
+        m_pcTabGroup->SetSelect(m_apcTab[m_nTab], 0);
     }
     m_pcExecute = pNewWidgetObject<CQuorStrNarButton>(allocator);
     if (m_pcExecute != nullptr) {
@@ -149,20 +133,7 @@ void CShobatsuCmdDialog::CreateButton() {
 
 void CShobatsuCmdDialog::DeleteButton() {
     ovra::IMemoryAllocator* allocator = pAllocator();
-    for (CQuorStrNarButton*& tab : m_apcTab) {
-        if (tab == nullptr) {
-            continue;
-        }
-        if (g_WindowSystem.pGetFocusView() == tab) {
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        if (m_pcTabGroup != nullptr) {
-            m_pcTabGroup->DelButton(tab);
-        }
-        tab->Destroy();
-        DeleteWidgetObject(tab, allocator);
-    }
-    DropDialogChild(m_pcTabGroup, allocator);
+    facility_dialog_parts::DropTabGroup(m_pcTabGroup, m_apcTab, allocator);
     if (m_pcExecute != nullptr && g_WindowSystem.pGetFocusView() == m_pcExecute) {
         g_WindowSystem.SetFocusView(nullptr, 1);
     }
