@@ -4,6 +4,7 @@
 #include "sound/sound_manager_fixture.h"
 
 #include "platform/ax/ax_sink.h"
+#include "platform/ax/ax_state.h"
 #include "platform/fs/fs_client.h"
 #include "sound/engine/sound_resources.h"
 #include "sound/mela/mela_ims_player.h"
@@ -84,7 +85,11 @@ TEST_F(CSoundManagerTest, AVoiceAndTheSixChannelMusicSoundInTheSink)
     UpdateSNDMGR();
     player->GetStatus(id, &status, nullptr);
     EXPECT_EQ(status.status, 0u);
-    EXPECT_EQ(Lines(plat::AxJournalTake(), "stop").size(), 6u);
+    uint32_t held = 0;
+    for (const AXVoice& voice : plat::AxState().voices) {
+        held += voice.bAcquired ? 1u : 0u;
+    }
+    EXPECT_EQ(held, 0u);
     file.Close(nullptr);
 }
 

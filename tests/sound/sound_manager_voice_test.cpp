@@ -58,6 +58,9 @@ TEST_F(CSoundManagerTest, AVoiceIsReadIntoItsSlotAndPlayed)
     EXPECT_TRUE(sound->StopSE(7, 300));
     EXPECT_EQ(voice->nGetFadeState(), CWiiVoice::FADE_STOP);
     EXPECT_EQ(voice->uiGetFadeTime(), 300u);
+    EXPECT_TRUE(sound->IsSEPlaying(7));
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(300));
+    UpdateSNDMGR();
     EXPECT_FALSE(sound->IsSEPlaying(7));
 }
 

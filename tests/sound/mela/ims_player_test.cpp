@@ -2,6 +2,7 @@
 // by the callers and served at the device's work step, the stop and status rules, over the back-end
 // voices playing a "WiiVoice" file.
 #include "content_builder/game_sound_content.h"
+#include "platform/ax/ax_state.h"
 #include "sound/mela/mela_ims_player.h"
 #include "sound/mela/mela_str_file.h"
 #include "mela_fixture.h"
@@ -301,6 +302,37 @@ TEST_F(CImsTest, ParameterRequestsAreCheckedAndServedOnePerPass)
     // The master volume reaches all four voices at once.
     EXPECT_EQ(m_pPlayer->SetMasterVolume(0.25f, 0), 0);
     EXPECT_EQ(Core()->Voice(3).fGetMasterVolume(), 0.25f);
+}
+
+TEST_F(CImsTest, APannedVoiceSoundsInTheNullSinkAndNoVoiceOutlivesTheTermination)
+{
+    ASSERT_EQ(nCreate(Param(4)), 0);
+    const uint32_t id = uiPlay(1, false);
+    ASSERT_EQ(m_pPlayer->SetPan(id, 0.5f), 0);
+    ASSERT_EQ(m_pDevice->DoWork(0), 0);
+    ASSERT_EQ(m_pDevice->DoWork(0), 0);
+    plat::AxJournalTake();
+    plat::AxRenderFrames(3);
+    // The pan law at 0.5 (front and rear equal) folded down to the stereo TV.
+    const float a = 1.5f * 3.14159265f / 4.0f;
+    const float side = std::cos(3.14159265f / 4.0f);
+    const float left = 0.70710677f * (std::cos(a) * side * (1.0f + 0.70710677f));
+    const float right = 0.70710677f * (std::sin(a) * side * (1.0f + 0.70710677f));
+    const AXVoice* voice = Core()->Voice(0).pGetVoice();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_NEAR(voice->mix[AX_DEVICE_TV][0].main, left * 32767.0f, 1.0);
+    EXPECT_NEAR(voice->mix[AX_DEVICE_TV][1].main, right * 32767.0f, 1.0);
+    bool bMixed = false;
+    for (const std::string& line : plat::AxJournalTake()) {
+        bMixed = bMixed || line.rfind("mix v" + std::to_string(AXGetVoiceIndex(voice)) + " device 0", 0) == 0;
+    }
+    EXPECT_TRUE(bMixed);
+    // The player goes: its voices terminate and hold no platform voice.
+    m_pPlayer->DeleteInstance();
+    m_pPlayer = nullptr;
+    for (const AXVoice& v : plat::AxState().voices) {
+        EXPECT_FALSE(v.bAcquired) << v.index;
+    }
 }
 
 TEST_F(CImsTest, PlaysOfBadFilesAndValuesAreRefused)
