@@ -2,6 +2,7 @@
 // handles of successive plays, and the status the driver stores that returns a track to idle.
 #include "sound/mela/mela_ims_obj.h"
 #include "sound/mela/mela_str_file.h"
+#include "ims_params.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +19,8 @@ protected:
     }
     void TearDown() override { m_file.Close(nullptr); }
 
-    static MELAIMS2DPLAYPARAMEX Play2D(uint32_t flags = 0)
-    {
-        MELAIMS2DPLAYPARAMEX p{};
-        p.common.flags = flags;
-        p.common.volume = 1.0f;
-        p.pan = -0.5f;
-        return p;
-    }
-    static MELAIMS3DPLAYPARAMEX Play3D()
-    {
-        MELAIMS3DPLAYPARAMEX p{};
-        p.common.volume = 1.0f;
-        p.emitter.position = MELAVECTOR{1.0f, 2.0f, 3.0f, 0.0f};
-        p.emitter.minDistance = 1.0f;
-        p.emitter.maxDistance = 10.0f;
-        return p;
-    }
+    static MELAIMS2DPLAYPARAMEX Play2D(uint32_t flags = 0) { return melatest::ImsPlay2D(-0.5f, flags); }
+    static MELAIMS3DPLAYPARAMEX Play3D() { return melatest::ImsPlay3D(MELAVECTOR{1.0f, 2.0f, 3.0f, 0.0f}); }
 
     std::vector<uint8_t> m_bytes = std::vector<uint8_t>(64, 0);
     CMelaStrFile m_file;

@@ -5,6 +5,7 @@
 #include "platform/ax/ax_state.h"
 #include "sound/mela/mela_ims_player.h"
 #include "sound/mela/mela_str_file.h"
+#include "ims_params.h"
 #include "mela_fixture.h"
 
 #include <cstring>
@@ -50,22 +51,8 @@ protected:
     }
     CMelaImsPlayerCore* Core() { return static_cast<CMelaImsPlayerCore*>(m_pPlayer); }
 
-    static MELAIMS2DPLAYPARAMEX Play2D(float pan = 0.25f)
-    {
-        MELAIMS2DPLAYPARAMEX p{};
-        p.common.volume = 1.0f;
-        p.pan = pan;
-        return p;
-    }
-    static MELAIMS3DPLAYPARAMEX Play3D()
-    {
-        MELAIMS3DPLAYPARAMEX p{};
-        p.common.volume = 1.0f;
-        p.emitter.position = MELAVECTOR{0.0f, 0.0f, 1000.0f, 0.0f};
-        p.emitter.minDistance = 1.0f;
-        p.emitter.maxDistance = 100.0f;
-        return p;
-    }
+    static MELAIMS2DPLAYPARAMEX Play2D(float pan = 0.25f) { return melatest::ImsPlay2D(pan); }
+    static MELAIMS3DPLAYPARAMEX Play3D() { return melatest::ImsPlay3D(); }
     uint32_t uiPlay(uint32_t mask, bool b3D = false)
     {
         uint32_t id = 0;
