@@ -16,7 +16,7 @@ const CWiiVoice* pPlayingVoice()
 {
     for (uint32_t entry = 0; entry < CWiiVoice::kRegistrySize; ++entry) {
         const CWiiVoice* voice = CWiiVoice::pcRegistered(entry);
-        if (voice != nullptr && voice->bIsPlaying()) {
+        if (voice != nullptr && voice->bIsActive()) {
             return voice;
         }
     }
@@ -34,10 +34,10 @@ TEST_F(CSoundManagerTest, AVoiceIsReadIntoItsSlotAndPlayed)
     const CWiiVoice* voice = pPlayingVoice();
     ASSERT_NE(voice, nullptr);
     EXPECT_FLOAT_EQ(voice->fGetVolume(), 0.4f);
-    EXPECT_FALSE(voice->bIs3D());
-    // The voice plays the "WiiVoice" file inside the stream set's copy of the container.
-    const auto* played = static_cast<const char*>(voice->pGetPlayedData()) + voice->uiGetPlayedOffset();
-    EXPECT_EQ(std::string(played, 8), "WiiVoice");
+    EXPECT_EQ(voice->nGetMode(), CWiiVoice::MODE_2D);
+    // The voice plays the "WiiVoice" file of the stream set's copy of the container, copied into its
+    // work buffer.
+    EXPECT_EQ(std::string(static_cast<const char*>(voice->pGetBuffer()), 8), "WiiVoice");
     // The work buffer went back; the copy lives on the voice-stream heap.
     EXPECT_EQ(m_work.pGet()->GetUsedSize(), 0u);
     EXPECT_GT(m_voiceStream.pGet()->GetUsedSize(), 0u);
@@ -56,7 +56,11 @@ TEST_F(CSoundManagerTest, AVoiceIsReadIntoItsSlotAndPlayed)
 
     // A voice stops with its fade.
     EXPECT_TRUE(sound->StopSE(7, 300));
-    EXPECT_EQ(voice->uiGetStopTime(), 300u);
+    EXPECT_EQ(voice->nGetFadeState(), CWiiVoice::FADE_STOP);
+    EXPECT_EQ(voice->uiGetFadeTime(), 300u);
+    EXPECT_TRUE(sound->IsSEPlaying(7));
+    plat::SteppedClockAdvance(OSMillisecondsToTicks(300));
+    UpdateSNDMGR();
     EXPECT_FALSE(sound->IsSEPlaying(7));
 }
 

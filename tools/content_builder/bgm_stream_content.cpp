@@ -23,7 +23,7 @@ SeBytes BuildBgmStream(const SBgmStreamSpec& spec)
     const uint32_t length = channels == 0 ? 0 : static_cast<uint32_t>(spec.channels[0].size());
     std::vector<SeBytes> encoded;
     for (const std::vector<int16_t>& pcm : spec.channels) {
-        encoded.push_back(EncodeDspAdpcm(pcm, spec.uiRate, true, spec.uiLoopStart, kBgmKeyFrameEvery));
+        encoded.push_back(EncodeDspAdpcm(pcm, spec.uiRate, spec.bLoop, spec.uiLoopStart, kBgmKeyFrameEvery));
     }
     const uint32_t dataSize = channels == 0 ? 0 : static_cast<uint32_t>(encoded[0].size()) - kDspHeaderBytes;
     SeBytes out(kBgmDataStart + static_cast<size_t>(dataSize) * channels, 0);

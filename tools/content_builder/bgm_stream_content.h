@@ -16,6 +16,7 @@ struct SBgmStreamSpec {
     std::vector<std::vector<int16_t>> channels;  // each channel's samples, all of one length
     uint32_t uiLoopStart = 0;                    // samples
     uint32_t uiLoopEnd = 0;                      // samples; 0: the end of the data
+    bool bLoop = true;                           // the channels' loop flag
 };
 
 // Header field offsets a test may bend.

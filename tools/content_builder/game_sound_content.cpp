@@ -1,6 +1,7 @@
-// The game's sound content: the banks of the bank table and the voices of the voice table.
+// The game's sound content: the banks of the bank table, the voices of the voice table and the
+// six-channel in-memory music.
 #include "content_builder/game_sound_content.h"
-
+#include "content_builder/bgm_stream_content.h"
 #include "content_builder/sound_container_content.h"
 #include "sound/res/sndres.h"
 
@@ -95,6 +96,16 @@ SeBytes BuildVoiceFile(int32_t id)
     return found->second;
 }
 
+SeBytes BuildSixChannelMusic()
+{
+    SBgmStreamSpec spec;
+    for (int k = 0; k < 6; ++k) {
+        spec.channels.push_back(SeTone(220.0 * (k + 1), 400, 32000, 0.4));
+    }
+    spec.bLoop = false;
+    return BuildSoundStreamset({BuildBgmStream(spec)});
+}
+
 std::vector<SGameSoundFile> BuildGameSoundFiles()
 {
     std::vector<SGameSoundFile> files;
@@ -107,6 +118,7 @@ std::vector<SGameSoundFile> BuildGameSoundFiles()
     for (int32_t row = 0; voices != nullptr && row < kVoiceCount; ++row) {
         files.push_back({voices[row].path, BuildVoiceFile(voices[row].id)});
     }
+    files.push_back({kSixChannelMusicName, BuildSixChannelMusic()});
     return files;
 }
 

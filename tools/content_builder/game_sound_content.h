@@ -26,7 +26,11 @@ struct SGameSoundFile {
     std::string name;
     SeBytes bytes;
 };
-// Every bank file and every voice file, named as the game opens them.
+// The sample six-channel in-memory music beside the voices: a "WiiBGM" file of six 400 ms tones (channel
+// k at 220 x (k + 1) Hz), not looping, in a stream-set container.
+inline const char* const kSixChannelMusicName = "SND\\VOICE\\Music6ch.g1l";
+SeBytes BuildSixChannelMusic();
+// Every bank file and every voice file (and the six-channel music), named as the game opens them.
 std::vector<SGameSoundFile> BuildGameSoundFiles();
 
 }  // namespace content_builder

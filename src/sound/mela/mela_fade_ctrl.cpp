@@ -4,12 +4,9 @@
 
 #include <cmath>
 
-namespace {
-
-
-float Curve(uint32_t type, float f)
+float CMelaFadeCtrlEx::GetCurveVal(float f) const
 {
-    switch (type) {
+    switch (m_uiCurveType) {
     case MELA_CURVE_SINE:
         return std::sin(f * kMelaPi / 2.0f);
     case MELA_CURVE_SQUARE:
@@ -21,7 +18,14 @@ float Curve(uint32_t type, float f)
     }
 }
 
-}  // namespace
+void CMelaFadeCtrlEx::Clear(float value)
+{
+    m_fFrom = value;
+    m_fTo = value;
+    m_fCurrent = value;
+    m_bPaused = 1;
+    m_fFadeTime = 0.0f;
+}
 
 void CMelaFadeCtrlEx::Setup(uint32_t time, float from, float to, ECurveType curve)
 {
@@ -52,10 +56,10 @@ uint32_t CMelaFadeCtrlEx::CalcGCD(uint32_t a, uint32_t b)
 void CMelaFadeCtrlEx::SetTimeBase(uint32_t unit, bool adding)
 {
     m_bAdding = adding ? 1 : 0;
-    const uint32_t g = CalcGCD(unit, 1000);
-    if (g == 0) {
-        return;  // a unit of 0 has no time base: the old one stays
+    if (unit == 0) {
+        unit = 1;  // no time base divides by zero
     }
+    const uint32_t g = CalcGCD(unit, 1000);
     m_uiNumerator = 1000 / g;
     m_uiDenominator = unit / g;
 }
@@ -70,17 +74,16 @@ int32_t CMelaFadeCtrlEx::Process(uint32_t t)
     } else {
         m_uiElapsed = t - m_uiStartTime;
     }
-    const uint32_t ticks = m_uiDenominator != 0
-        ? static_cast<uint32_t>(static_cast<uint64_t>(m_uiElapsed) * m_uiNumerator / m_uiDenominator)
-        : 0;
+    const uint32_t ticks = static_cast<uint32_t>(static_cast<uint64_t>(m_uiElapsed) * m_uiNumerator
+                                                 / (m_uiDenominator != 0 ? m_uiDenominator : 1u));
     const float x = static_cast<float>(ticks);
     const float before = m_fCurrent;
     if (m_fFadeTime > x) {
         const float f = x / m_fFadeTime;
         if (m_fFrom > m_fTo) {
-            m_fCurrent = (m_fFrom - m_fTo) * Curve(m_uiCurveType, 1.0f - f) + m_fTo;
+            m_fCurrent = (m_fFrom - m_fTo) * GetCurveVal(1.0f - f) + m_fTo;
         } else {
-            m_fCurrent = (m_fTo - m_fFrom) * Curve(m_uiCurveType, f) + m_fFrom;
+            m_fCurrent = (m_fTo - m_fFrom) * GetCurveVal(f) + m_fFrom;
         }
     } else {
         m_fCurrent = m_fTo;

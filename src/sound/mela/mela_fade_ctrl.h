@@ -18,9 +18,16 @@ public:
     void Setup(uint32_t time, float from, float to, ECurveType curve);
     // 0 and values above 4 become linear.
     void SetCurveType(ECurveType curve);
-    // unit: the caller's time unit in parts of a second (1000: milliseconds); adding: Process takes
-    // deltas to add up rather than absolute times.
+    // unit: the caller's time unit in parts of a second (1000: milliseconds; 0 is taken as 1);
+    // adding: Process takes deltas to add up rather than absolute times.
     void SetTimeBase(uint32_t unit, bool adding);
+    // from, to and current all value, paused, no fade.
+    void Clear(float value);
+    // The curve's value at x in 0 to 1: 1 linear, 2 sine quarter, 3 square, 4 sine S-curve.
+    float GetCurveVal(float x) const;
+    bool IsPaused() const { return m_bPaused != 0; }
+    bool IsAddingMode() const { return m_bAdding != 0; }
+    bool IsActive() const { return m_fFadeTime > 0.0f; }
     // Advances the fade to time t (or by t in adding mode); 1 when the current value changed.
     int32_t Process(uint32_t t);
     static uint32_t CalcGCD(uint32_t a, uint32_t b);

@@ -14,6 +14,21 @@ float fStartAsFloat(const MELASTRPLAYCOMMONPARAM& common)
     return (common.flags & MELA_IMSPLAY_START_MASK) == MELA_IMSPLAY_START_FLOAT ? common.start.f : 0.0f;
 }
 
+// The stream file's data at the track's offset and the bytes it holds from there.
+const void* pData(const CMelaImsObj& track)
+{
+    return track.m_pFile != nullptr && track.m_pFile->IsMemoryFile() ? track.m_pFile->GetData(0) : nullptr;
+}
+
+uint32_t uiDataBytes(const CMelaImsObj& track)
+{
+    if (pData(track) == nullptr || track.m_pFile->GetFileSize() <= track.m_uiOffset) {
+        return 0;
+    }
+    const uint64_t bytes = track.m_pFile->GetFileSize() - track.m_uiOffset;
+    return bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes);
+}
+
 }  // namespace
 
 int32_t CMelaImsDriver::Init(const MELAIMSPLAYERINITPARAM& param, void* context)
@@ -24,15 +39,19 @@ int32_t CMelaImsDriver::Init(const MELAIMSPLAYERINITPARAM& param, void* context)
     m_bInitialised = 1;
     const uint32_t share = param.bufferSize / param.trackCount;
     for (uint32_t k = 0; k < kVoices; ++k) {
+        // Each voice's share of the region, from its first 64-byte boundary on.
         uint8_t* buffer = nullptr;
+        uint32_t bytes = 0;
         if (k < param.trackCount && param.buffer != nullptr) {
             const uintptr_t address = reinterpret_cast<uintptr_t>(param.buffer) + uintptr_t{k} * share;
-            buffer = param.buffer + (((address + 63u) & ~uintptr_t{63}) - reinterpret_cast<uintptr_t>(param.buffer));
+            const uintptr_t skip = ((address + 63u) & ~uintptr_t{63}) - address;
+            buffer = param.buffer + (uintptr_t{k} * share + skip);
+            bytes = skip < share ? static_cast<uint32_t>(share - skip) : 0u;
         }
         const int32_t core = m_pDevice != nullptr ? m_pDevice->nGetProcessorCore() : 1;
         const int32_t mode = m_pDevice != nullptr ? static_cast<int32_t>(m_pDevice->GetSoundMode()) : 0;
         const int32_t drc = m_pDevice != nullptr ? static_cast<int32_t>(m_pDevice->uiGetDrcMode()) : 0;
-        m_voices[k].VoiceInit(buffer, core, mode, drc);
+        m_voices[k].VoiceInit(buffer, core, mode, drc, bytes);
         m_voices[k].VoiceSetDefaultSampleRate(m_pDevice != nullptr ? m_pDevice->GetDefaultSampleRate() : 0);
         m_voices[k].VoiceSetSoundMode(mode);
         m_voices[k].VoiceSetDefaultDuckingRouteType(param.duckingRouteType);
@@ -148,11 +167,11 @@ int32_t CMelaImsDriver::Play3D(const CMelaImsObj& track)
                                        emitter.minDistance);
         m_pDevice->CommitSettings(listener, &surround);
     }
-    const void* data = track.m_pFile != nullptr ? track.m_pFile->GetData(0) : nullptr;
-    m_voices[track.m_uiTrack].VoicePlay3D(data, track.m_uiOffset, c.fadeInTime, static_cast<int32_t>(c.lpfCutoff),
-                                          c.flags, c.start.u, c.duckingRoute, c.volume, c.pitch, c.effectSend,
-                                          surround.panX, surround.panZ, surround.distanceGain, surround.gain5,
-                                          surround.gain2, fStartAsFloat(c));
+    m_voices[track.m_uiTrack].VoicePlay3D(pData(track), track.m_uiOffset, c.volume, c.pitch,
+                                          static_cast<int32_t>(c.fadeInTime), static_cast<int32_t>(c.lpfCutoff),
+                                          c.effectSend, surround.distanceGain, c.flags, static_cast<int32_t>(c.start.u),
+                                          fStartAsFloat(c), surround.panX, surround.panZ, surround.gain4,
+                                          surround.gain5, c.duckingRoute, uiDataBytes(track));
     m_3d[track.m_uiTrack] = S3DRecord{emitter.position, emitter.velocity, emitter.minDistance, emitter.maxDistance};
     if (track.m_pFile != nullptr) {
         track.m_pFile->DriverDetach();
@@ -164,10 +183,10 @@ void CMelaImsDriver::Play2D(const CMelaImsObj& track)
 {
     const MELASTRPLAYCOMMONPARAM& c = track.m_common;
     const float pan = (c.flags & MELA_IMSPLAY_CENTRE) != 0 ? 0.0f : track.m_fPan;
-    const void* data = track.m_pFile != nullptr ? track.m_pFile->GetData(0) : nullptr;
-    m_voices[track.m_uiTrack].VoicePlay2D(data, track.m_uiOffset, c.fadeInTime, static_cast<int32_t>(c.lpfCutoff),
-                                          c.flags, c.start.u, c.duckingRoute, c.volume, c.pitch, c.effectSend, pan,
-                                          fStartAsFloat(c));
+    m_voices[track.m_uiTrack].VoicePlay2D(pData(track), track.m_uiOffset, c.volume, c.pitch,
+                                          static_cast<int32_t>(c.fadeInTime), static_cast<int32_t>(c.lpfCutoff),
+                                          c.effectSend, pan, c.flags, static_cast<int32_t>(c.start.u), fStartAsFloat(c), c.duckingRoute,
+                                          uiDataBytes(track));
     if (track.m_pFile != nullptr) {
         track.m_pFile->DriverDetach();
     }
@@ -198,7 +217,7 @@ int32_t CMelaImsDriver::UpdateEmitter(const CMelaImsObj& track)
         m_pDevice->PositionVelocitySet(0, record.position, record.velocity, record.maxDistance, record.minDistance);
         m_pDevice->CommitSettings(0, &surround);
     }
-    m_voices[track.m_uiTrack].VoiceSet3DParam(surround.panX, surround.panZ, surround.distanceGain, surround.gain5,
-                                              surround.gain2);
+    m_voices[track.m_uiTrack].VoiceSet3DParam(surround.distanceGain, surround.panX, surround.panZ, surround.gain4,
+                                              surround.gain5);
     return MELA_OK;
 }

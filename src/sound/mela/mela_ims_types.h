@@ -71,18 +71,20 @@ struct MELAIMS3DPLAYPARAM {
     MELAEMITTERPARAM emitter;
 };
 
-// Status bits of a track and of its voice.
+// Status bits of a track and of its voice: set up (playing or paused), a play pending (with 0x1),
+// paused (also a play pending that starts paused), fading in, fading out to stop, a volume change, a
+// pitch change, pausing, resuming.
 enum : uint32_t {
     MELA_IMSSTAT_PLAYING = 0x1,
     MELA_IMSSTAT_PENDING = 0x2,
     MELA_IMSSTAT_MARK = 0x8,
-    MELA_IMSSTAT_PLAY_STATE_2 = 0x8,
-    MELA_IMSSTAT_FADE_1 = 0x100,
-    MELA_IMSSTAT_FADE_2 = 0x200,
-    MELA_IMSSTAT_FADE_3 = 0x400,
-    MELA_IMSSTAT_PAUSED = 0x800,
-    MELA_IMSSTAT_PLAY_STATE_1 = 0x1000,
-    MELA_IMSSTAT_PLAY_STATE_3 = 0x2000,
+    MELA_IMSSTAT_PAUSED = 0x8,
+    MELA_IMSSTAT_FADE_IN = 0x100,
+    MELA_IMSSTAT_FADE_OUT = 0x200,
+    MELA_IMSSTAT_VOLUME_FADE = 0x400,
+    MELA_IMSSTAT_PITCH_FADE = 0x800,
+    MELA_IMSSTAT_PAUSING = 0x1000,
+    MELA_IMSSTAT_RESUMING = 0x2000,
 };
 
 struct MELAIMSSTATUS {

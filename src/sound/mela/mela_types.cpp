@@ -1,6 +1,8 @@
 // The sound library's numeric helpers.
 #include "sound/mela/mela_types.h"
 
+#include "platform/kernel/os_time.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -39,3 +41,5 @@ float MelaPeakToDb(int32_t peak)
 {
     return peak == 0 ? -96.0f : 20.0f * std::log10(static_cast<float>(peak) * (1.0f / 32768.0f));
 }
+
+uint32_t GetTickCount() { return uiOSGetTimeMs32(); }

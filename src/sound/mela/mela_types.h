@@ -37,6 +37,8 @@ struct MELAVECTOR {
     float w;
 };
 
+// The platform's time in milliseconds, 32 bits; elapsed times are unsigned differences.
+uint32_t GetTickCount();
 // f within 0.0 to 1.0; not a number counts as 0.
 inline float MelaClamp01(float f) { return !(f > 0.0f) ? 0.0f : (f > 1.0f ? 1.0f : f); }
 // Range checks of gains, pitches (octaves) and pans; NaN fails each.

@@ -8,6 +8,7 @@
 #include "sound/mela/mela_types.h"
 #include "sound/mela/wii_bgm.h"
 #include "sound/mela/wii_se.h"
+#include "sound/mela/wii_voice.h"
 
 #include <cstring>
 
@@ -23,13 +24,6 @@ constexpr SRawField kChannels = RawU32(0x20);
 constexpr SRawField kSampleRate = RawI32(0x24);
 constexpr uint32_t kChannelHeaderStart = 0x40;
 constexpr uint32_t kChannelHeaderBytes = 0x60;
-constexpr SRawField kChRate = RawU32(0x08);
-constexpr SRawField kChInitial = RawU32(0x18);
-constexpr SRawArray kChCoefs = RawArray(RawI16(0x1C), 16);
-constexpr SRawField kChGain = RawU16(0x3C);
-constexpr SRawField kChPredScale = RawU16(0x3E);
-constexpr SRawField kChYn1 = RawI16(0x40);
-constexpr SRawField kChYn2 = RawI16(0x42);
 constexpr uint32_t kShortTailBytes = 4096;
 constexpr uint32_t kTailSilenceBytes = 4096;
 constexpr uint32_t kRefillThreshold = 12288;
@@ -86,15 +80,18 @@ int32_t nBgmReadHeader(const uint8_t* bytes, uint32_t size, uint64_t available, 
     for (uint32_t k = 0; k < h.channels; ++k) {
         const uint8_t* c = bytes + kChannelHeaderStart + k * kChannelHeaderBytes;
         SBgmChannelHeader& ch = h.channel[k];
-        ch.sampleRate = static_cast<uint32_t>(nGetRawField(c, kChRate));
-        ch.initialAddress = static_cast<uint32_t>(nGetRawField(c, kChInitial));
+        AXVoiceOffsets offsets{};
+        AXPBADPCM adpcm{};
+        WiiVoiceReadChannel(c, &offsets, &adpcm);
+        ch.sampleRate = WiiVoiceChannelRate(c);
+        ch.initialAddress = offsets.currentAddress;
         for (uint32_t i = 0; i < 16; ++i) {
-            ch.coefs[i] = static_cast<int16_t>(nGetRawField(c, kChCoefs.At(i)));
+            ch.coefs[i] = adpcm.coefs[i];
         }
-        ch.gain = static_cast<uint16_t>(nGetRawField(c, kChGain));
-        ch.predScale = static_cast<uint16_t>(nGetRawField(c, kChPredScale));
-        ch.yn1 = static_cast<int16_t>(nGetRawField(c, kChYn1));
-        ch.yn2 = static_cast<int16_t>(nGetRawField(c, kChYn2));
+        ch.gain = adpcm.gain;
+        ch.predScale = adpcm.predScale;
+        ch.yn1 = adpcm.yn1;
+        ch.yn2 = adpcm.yn2;
         if (ch.sampleRate == 0 || ch.sampleRate > 192000 || ch.initialAddress >= 2 * ring) {
             return MELA_ERR_PARAM;
         }

@@ -21,8 +21,6 @@ uint8_t g_seTermStack[kThreadStackBytes];
 
 }  // namespace
 
-uint32_t GetTickCount() { return uiOSGetTimeMs32(); }
-
 void SeDropCallback(AXVoice* voice, void*) { MelaVoiceDropChain(voice, CWiiBgm::pcGetProgramWide()); }
 
 CWiiSe* CWiiSe::pcGetInitialised() { return g_pBackEnd.load(); }

@@ -15,8 +15,6 @@ class CMelaDeviceCore;
 class CWiiSe;
 class CProgramObject;
 
-// The platform's time in milliseconds, 32 bits.
-uint32_t GetTickCount();
 // The drop callback given with every sound-effect voice: the back end, then the music back end,
 // then the four in-memory voices, until one claims the voice.
 void SeDropCallback(AXVoice* voice, void* context);

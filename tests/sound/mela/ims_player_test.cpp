@@ -1,9 +1,14 @@
 // The in-memory stream player: creation checks, the track choice and play ids, the requests recorded
-// by the callers and served at the device's work step, the stop and status rules, over the least
-// back-end voices, whose calls the tests read.
+// by the callers and served at the device's work step, the stop and status rules, over the back-end
+// voices playing a "WiiVoice" file.
+#include "content_builder/game_sound_content.h"
+#include "platform/ax/ax_state.h"
 #include "sound/mela/mela_ims_player.h"
 #include "sound/mela/mela_str_file.h"
+#include "ims_params.h"
 #include "mela_fixture.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -46,22 +51,8 @@ protected:
     }
     CMelaImsPlayerCore* Core() { return static_cast<CMelaImsPlayerCore*>(m_pPlayer); }
 
-    static MELAIMS2DPLAYPARAMEX Play2D(float pan = 0.25f)
-    {
-        MELAIMS2DPLAYPARAMEX p{};
-        p.common.volume = 1.0f;
-        p.pan = pan;
-        return p;
-    }
-    static MELAIMS3DPLAYPARAMEX Play3D()
-    {
-        MELAIMS3DPLAYPARAMEX p{};
-        p.common.volume = 1.0f;
-        p.emitter.position = MELAVECTOR{0.0f, 0.0f, 1000.0f, 0.0f};
-        p.emitter.minDistance = 1.0f;
-        p.emitter.maxDistance = 100.0f;
-        return p;
-    }
+    static MELAIMS2DPLAYPARAMEX Play2D(float pan = 0.25f) { return melatest::ImsPlay2D(pan); }
+    static MELAIMS3DPLAYPARAMEX Play3D() { return melatest::ImsPlay3D(); }
     uint32_t uiPlay(uint32_t mask, bool b3D = false)
     {
         uint32_t id = 0;
@@ -78,7 +69,7 @@ protected:
     }
 
     CMelaDeviceCore* m_pDeviceCore = nullptr;
-    std::vector<uint8_t> m_stream = std::vector<uint8_t>(256, 0x11);
+    std::vector<uint8_t> m_stream = content_builder::BuildWiiVoice(content_builder::SeTone(440.0, 100, 8000, 0.5), 8000);
     CMelaStrFile m_file;
     SDeviceBlock m_voiceBuffer{8192};
     std::unique_ptr<SDeviceBlock> m_pBlock2;
@@ -115,7 +106,8 @@ TEST_F(CImsTest, VoiceBuffersAreTheRegionsSharesOnSixtyFourByteBoundaries)
         EXPECT_EQ(Core()->Voice(0).pGetBuffer(), aligned + (skew == 0 ? 0 : 64));
         EXPECT_EQ(Core()->Voice(1).pGetBuffer(), aligned + (skew == 0 ? 512 : 512 + 64)) << skew;
         EXPECT_EQ(Core()->Voice(2).pGetBuffer(), nullptr);  // beyond the track count
-        EXPECT_EQ(Core()->Voice(3).byGetDuckingRoute(), 1);
+        EXPECT_EQ(Core()->Voice(1).uiGetWorkBytes(), skew == 0 ? 512u : 449u);
+        EXPECT_EQ(Core()->Voice(3).uiGetDefaultDuckingRoute(), 1u);
         m_pPlayer->DeleteInstance();
         m_pPlayer = nullptr;
     }
@@ -134,12 +126,12 @@ TEST_F(CImsTest, IdsNameTheirTrackAndAPlayIsServedAtTheWorkStep)
     EXPECT_NE(ids[0] >> 8, ids[1] >> 8);
     EXPECT_EQ(m_file.uiGetAttachCount(), 4u);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    // Served: each voice plays the file's data; the file is given back.
+    // Served: each voice plays the file copied into its buffer; the file is given back.
     for (uint32_t k = 0; k < 4; ++k) {
-        EXPECT_TRUE(Core()->Voice(k).bIsPlaying());
-        EXPECT_EQ(Core()->Voice(k).pGetPlayedData(), m_stream.data());
+        EXPECT_TRUE(Core()->Voice(k).bIsActive());
+        EXPECT_EQ(std::memcmp(Core()->Voice(k).pGetBuffer(), m_stream.data(), m_stream.size()), 0);
         EXPECT_EQ(Core()->Voice(k).fGetPan(), 0.25f);
-        EXPECT_EQ(uiStatus(ids[k]), MELA_IMSSTAT_PLAYING | MELA_IMSSTAT_PLAY_STATE_2);
+        EXPECT_EQ(uiStatus(ids[k]), MELA_IMSSTAT_PLAYING);
     }
     EXPECT_EQ(m_file.uiGetAttachCount(), 0u);
     // Four tracks busy: a fifth play takes the least recently chosen one over and its old id is dead.
@@ -170,8 +162,12 @@ TEST_F(CImsTest, OneTrackPlayerTakesItsTrackOver)
     EXPECT_EQ(m_pPlayer->GetTrackNumFromId(second), 0u);
     MELAIMSSTATUS status{};
     EXPECT_EQ(m_pPlayer->GetStatus(first, &status, nullptr), -5);
+    AXVoice* const before = Core()->Voice(0).pGetVoice();
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_EQ(Core()->Voice(0).uiGetPlays(), 2u);
+    // The second play stopped the first at once: its voice retired, a new one sounding.
+    EXPECT_EQ(Core()->Voice(0).nGetRetiredCount(), 1);
+    EXPECT_NE(Core()->Voice(0).pGetVoice(), before);
+    EXPECT_TRUE(Core()->Voice(0).bIsActive());
 }
 
 TEST_F(CImsTest, TwoDimensionalAndThreeDimensionalPlaysClearEachOthersRequests)
@@ -188,17 +184,17 @@ TEST_F(CImsTest, TwoDimensionalAndThreeDimensionalPlaysClearEachOthersRequests)
     EXPECT_EQ(m_pPlayer->SetPan(id3d, 0.0f), -5);  // a 3-D play has no pan
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
     const CWiiVoice& voice = Core()->Voice(0);
-    EXPECT_TRUE(voice.bIs3D());
-    EXPECT_EQ(voice.uiGetPlays(), 1u);  // the 3-D play replaced the pending 2-D one
-    EXPECT_GT(voice.fGetDistanceGain(), 0.0f);
-    EXPECT_LT(voice.fGetDistanceGain(), 1.0f);
+    EXPECT_EQ(voice.nGetMode(), CWiiVoice::MODE_3D);
+    EXPECT_EQ(voice.nGetRetiredCount(), 0);  // the 3-D play replaced the pending 2-D one
+    EXPECT_GT(voice.fGetGain3D(), 0.0f);
+    EXPECT_LT(voice.fGetGain3D(), 1.0f);
     // Then a 2-D play again: pan served with it, no emitter left over.
     const uint32_t again = uiPlay(1);
     EXPECT_EQ(m_pPlayer->SetEmitterParam(again, Play3D().emitter, 1), -5);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_FALSE(voice.bIs3D());
+    EXPECT_EQ(voice.nGetMode(), CWiiVoice::MODE_2D);
     EXPECT_EQ(voice.fGetPan(), 0.25f);
-    EXPECT_EQ(voice.uiGet3DUpdates(), 1u);  // only the 3-D play's placement
+    EXPECT_EQ(voice.fGetGain3D(), 0.0f);
 }
 
 TEST_F(CImsTest, StopsOfPendingSoundingAndSilentTracks)
@@ -210,7 +206,8 @@ TEST_F(CImsTest, StopsOfPendingSoundingAndSilentTracks)
     EXPECT_EQ(m_pPlayer->Stop(id, 100, 2), 0);
     EXPECT_EQ(m_file.uiGetAttachCount(), 0u);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_EQ(Core()->Voice(0).uiGetPlays(), 0u);
+    EXPECT_FALSE(Core()->Voice(0).bIsActive());
+    EXPECT_EQ(Core()->Voice(0).pGetVoice(), nullptr);
     EXPECT_EQ(uiStatus(id), 0u);
     EXPECT_EQ(Core()->uiGetActiveCount(), 0u);
     // A sounding track gets its fade time and curve.
@@ -219,16 +216,22 @@ TEST_F(CImsTest, StopsOfPendingSoundingAndSilentTracks)
     EXPECT_EQ(m_pPlayer->Stop(sounding, 30000, 3), 0);
     EXPECT_EQ(m_pPlayer->Stop(sounding, 30001, 3), -5);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_EQ(Core()->Voice(0).uiGetStops(), 1u);
-    EXPECT_EQ(Core()->Voice(0).uiGetStopTime(), 30000u);
+    EXPECT_EQ(Core()->Voice(0).nGetFadeState(), CWiiVoice::FADE_STOP);
+    EXPECT_EQ(Core()->Voice(0).uiGetFadeTime(), 30000u);
     EXPECT_EQ(Core()->Voice(0).uiGetStopCurve(), 3u);
+    EXPECT_EQ(uiStatus(sounding), MELA_IMSSTAT_PLAYING | MELA_IMSSTAT_FADE_OUT);
+    EXPECT_EQ(Core()->uiGetActiveCount(), 1u);
+    // Stopped again at once while fading out: silent, the track idle.
+    EXPECT_EQ(m_pPlayer->Stop(sounding, 0, 0), 0);
+    ASSERT_EQ(m_pDevice->DoWork(0), 0);
+    EXPECT_FALSE(Core()->Voice(0).bIsActive());
     EXPECT_EQ(Core()->uiGetActiveCount(), 0u);
     // A silent track: stopping it by mask sends nothing; a setter on it records nothing and answers 0.
     EXPECT_EQ(m_pPlayer->StopTrack(0, 0, 0), 0);
     EXPECT_EQ(m_pPlayer->SetVolume(sounding, 0.5f, 0), 0);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_EQ(Core()->Voice(0).uiGetStops(), 1u);
-    EXPECT_EQ(Core()->Voice(0).fGetVolume(), 1.0f);
+    EXPECT_FALSE(Core()->Voice(0).bIsActive());
+    EXPECT_EQ(Core()->Voice(0).fGetVolume(), 0.0f);
 }
 
 TEST_F(CImsTest, ParameterRequestsAreCheckedAndServedOnePerPass)
@@ -260,24 +263,63 @@ TEST_F(CImsTest, ParameterRequestsAreCheckedAndServedOnePerPass)
     EXPECT_EQ(m_pPlayer->SetLPFFrequency(id, 500), 0);
     EXPECT_EQ(m_pPlayer->SetVolume(id, 0.5f, 10), 0);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_EQ(Core()->Voice(0).fGetVolume(), 0.5f);
-    EXPECT_EQ(Core()->Voice(0).uiGetLpf(), 0u);
+    EXPECT_EQ(Core()->Voice(0).nGetFadeState(), CWiiVoice::FADE_CHANGE);
+    EXPECT_EQ(Core()->Voice(0).nGetCutoff(), 0);
     EXPECT_EQ(m_pPlayer->SetPause(id, 1, 0), 0);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_TRUE(Core()->Voice(0).bIsPaused());
+    EXPECT_EQ(Core()->Voice(0).nGetPauseState(), CWiiVoice::PAUSE_PAUSED);
     EXPECT_EQ(uiStatus(id) & MELA_IMSSTAT_PAUSED, MELA_IMSSTAT_PAUSED);
     // An emitter update that brings the minimum distance to 0 is dropped and ends the pass with -5.
     MELAEMITTERPARAM zero{};
-    const uint32_t updates = Core()->Voice(1).uiGet3DUpdates();
+    const float gain = Core()->Voice(1).fGetGain3D();
     EXPECT_EQ(m_pPlayer->SetEmitterParam(id3d, zero, 4), 0);
     EXPECT_EQ(Core()->FlushPreCommitListener(0), -5);
-    EXPECT_EQ(Core()->Voice(1).uiGet3DUpdates(), updates);
-    EXPECT_EQ(m_pPlayer->SetEmitterParam(id3d, Play3D().emitter, 15), 0);
+    EXPECT_EQ(Core()->Voice(1).fGetGain3D(), gain);
+    MELALISTENERPARAM listener{};
+    listener.front = MELAVECTOR{0.0f, 0.0f, 1.0f, 0.0f};
+    listener.top = MELAVECTOR{0.0f, 1.0f, 0.0f, 0.0f};
+    ASSERT_EQ(m_pDevice->SetListenerParam(listener, MELA_LISTENER_FRONT | MELA_LISTENER_TOP), 0);
+    const float* levels = Core()->Voice(1).pGetSpeakerLevels();
+    const std::vector<float> before(levels, levels + 4);
+    MELAEMITTERPARAM aside = Play3D().emitter;
+    aside.position = MELAVECTOR{50.0f, 0.0f, 5.0f, 0.0f};
+    EXPECT_EQ(m_pPlayer->SetEmitterParam(id3d, aside, 15), 0);
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_EQ(Core()->Voice(1).uiGet3DUpdates(), updates + 1);
+    EXPECT_NE(std::vector<float>(levels, levels + 4), before);
     // The master volume reaches all four voices at once.
     EXPECT_EQ(m_pPlayer->SetMasterVolume(0.25f, 0), 0);
     EXPECT_EQ(Core()->Voice(3).fGetMasterVolume(), 0.25f);
+}
+
+TEST_F(CImsTest, APannedVoiceSoundsInTheNullSinkAndNoVoiceOutlivesTheTermination)
+{
+    ASSERT_EQ(nCreate(Param(4)), 0);
+    const uint32_t id = uiPlay(1, false);
+    ASSERT_EQ(m_pPlayer->SetPan(id, 0.5f), 0);
+    ASSERT_EQ(m_pDevice->DoWork(0), 0);
+    ASSERT_EQ(m_pDevice->DoWork(0), 0);
+    plat::AxJournalTake();
+    plat::AxRenderFrames(3);
+    // The pan law at 0.5 (front and rear equal) folded down to the stereo TV.
+    const float a = 1.5f * 3.14159265f / 4.0f;
+    const float side = std::cos(3.14159265f / 4.0f);
+    const float left = 0.70710677f * (std::cos(a) * side * (1.0f + 0.70710677f));
+    const float right = 0.70710677f * (std::sin(a) * side * (1.0f + 0.70710677f));
+    const AXVoice* voice = Core()->Voice(0).pGetVoice();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_NEAR(voice->mix[AX_DEVICE_TV][0].main, left * 32767.0f, 1.0);
+    EXPECT_NEAR(voice->mix[AX_DEVICE_TV][1].main, right * 32767.0f, 1.0);
+    bool bMixed = false;
+    for (const std::string& line : plat::AxJournalTake()) {
+        bMixed = bMixed || line.rfind("mix v" + std::to_string(AXGetVoiceIndex(voice)) + " device 0", 0) == 0;
+    }
+    EXPECT_TRUE(bMixed);
+    // The player goes: its voices terminate and hold no platform voice.
+    m_pPlayer->DeleteInstance();
+    m_pPlayer = nullptr;
+    for (const AXVoice& v : plat::AxState().voices) {
+        EXPECT_FALSE(v.bAcquired) << v.index;
+    }
 }
 
 TEST_F(CImsTest, PlaysOfBadFilesAndValuesAreRefused)
@@ -292,7 +334,7 @@ TEST_F(CImsTest, PlaysOfBadFilesAndValuesAreRefused)
     EXPECT_EQ(m_pPlayer->Play(0, nullptr, 0, Play2D(), &id), -5);
     EXPECT_EQ(m_pPlayer->Play(0, &closed, 0, Play2D(), &id), -5);
     EXPECT_EQ(id, 0u);
-    EXPECT_EQ(m_pPlayer->Play(0, &m_file, 256, Play2D(), &id), -5);  // the offset lies past the data
+    EXPECT_EQ(m_pPlayer->Play(0, &m_file, static_cast<uint32_t>(m_stream.size()), Play2D(), &id), -5);  // past the data
     EXPECT_EQ(m_pPlayer->Play(0, &m_file, 0, Play2D(1.5f), &id), -5);
     EXPECT_EQ(m_pPlayer->Play(0, &m_file, 0, far, &id), -5);
     EXPECT_EQ(m_pPlayer->Play(0, &m_file, 0, listener, &id), -5);
@@ -302,8 +344,10 @@ TEST_F(CImsTest, PlaysOfBadFilesAndValuesAreRefused)
     MELAIMS2DPLAYPARAM shortForm{1, 1.0f, 0.0f, {0}, 0, 0.0f, 0, 0, 0.0f};
     ASSERT_EQ(m_pPlayer->Play(0, &m_file, 8, shortForm, &id), 0);
     EXPECT_EQ(uiStatus(id), MELA_IMSSTAT_PLAYING | MELA_IMSSTAT_PENDING | MELA_IMSSTAT_MARK);
+    // At offset 8 the bytes are no "WiiVoice" file: the voice stays idle and the track ends.
     ASSERT_EQ(m_pDevice->DoWork(0), 0);
-    EXPECT_EQ(Core()->Voice(0).uiGetPlayedOffset(), 8u);
+    EXPECT_FALSE(Core()->Voice(0).bIsActive());
+    EXPECT_EQ(uiStatus(id), 0u);
 }
 
 }  // namespace

@@ -134,6 +134,23 @@ TEST(MelaRandGen, FirstValuesFromSeedOne)
     EXPECT_EQ(rand.GetRand(), 16838u);
     EXPECT_EQ(rand.GetRand(), 5758u);
     EXPECT_EQ(rand.GetRand(), 10113u);
+    // Every start draws the same sequence; ranges and reals from the same raw values.
+    CMelaRandGen again;
+    CMelaRandGen ranged;
+    CMelaRandGen real;
+    for (int i = 0; i < 100; ++i) {
+        const uint32_t raw = again.GetRand();
+        EXPECT_EQ(ranged.GetRand(0, 1), raw < 16384 ? 0 : 1) << i;
+        EXPECT_FLOAT_EQ(real.GetRandF(), static_cast<float>(raw) / 32767.0f) << i;
+    }
+    EXPECT_EQ(ranged.GetRand(5, 5), 5);
+    CMelaRandGen top(7);
+    for (int i = 0; i < 1000; ++i) {
+        const int32_t r = top.GetRand(-3, 3);
+        EXPECT_TRUE(r >= -3 && r <= 3) << r;
+        const float f = top.GetRandF(2.0f, 4.0f);
+        EXPECT_TRUE(f >= 2.0f && f <= 4.0f) << f;
+    }
 }
 
 // A running fade from `from` to `to` over 1,000 ms on the millisecond time base, absolute times.
@@ -176,6 +193,35 @@ TEST(MelaFadeCtrl, CurvesAtQuarterPoints)
     EXPECT_EQ(down.m_fCurrent, 0.0f);
     EXPECT_EQ(down.m_fFadeTime, 0.0f);
     EXPECT_EQ(down.Process(2000), 0);
+}
+
+TEST(MelaFadeCtrl, CurveValuesAtTheEndsAndTimeBaseZero)
+{
+    CMelaFadeCtrlEx fade;
+    for (ECurveType curve : {MELA_CURVE_LINEAR, MELA_CURVE_SINE, MELA_CURVE_SQUARE, MELA_CURVE_S}) {
+        fade.SetCurveType(curve);
+        EXPECT_NEAR(fade.GetCurveVal(0.0f), 0.0f, 1e-6) << curve;
+        EXPECT_NEAR(fade.GetCurveVal(1.0f), 1.0f, 1e-6) << curve;
+    }
+    // A time base of 0 counts as one unit a second: no division by zero, 1 unit = 1,000 ms.
+    fade.SetTimeBase(0, true);
+    EXPECT_EQ(fade.m_uiNumerator, 1000u);
+    EXPECT_EQ(fade.m_uiDenominator, 1u);
+    fade.Setup(2000, 0.0f, 1.0f, MELA_CURVE_LINEAR);
+    fade.m_bPaused = 0;
+    EXPECT_EQ(fade.Process(1), 1);
+    EXPECT_FLOAT_EQ(fade.m_fCurrent, 0.5f);
+    EXPECT_TRUE(fade.IsActive());
+    fade.Process(1);
+    EXPECT_FALSE(fade.IsActive());
+    // Clear: everything at the value, paused, no fade.
+    fade.Clear(0.3f);
+    EXPECT_TRUE(fade.IsPaused());
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_EQ(fade.m_fFrom, 0.3f);
+    EXPECT_EQ(fade.m_fTo, 0.3f);
+    EXPECT_EQ(fade.Process(5), 0);
+    EXPECT_EQ(fade.m_fCurrent, 0.3f);
 }
 
 TEST(MelaFadeCtrl, SetupPausesAndAddingModeAddsDeltas)

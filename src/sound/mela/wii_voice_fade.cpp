@@ -1,0 +1,342 @@
+// The in-memory voice back end's time-driven behaviour: the linear fades of the volume, the master
+// volume, the pitch and the pause factor, the curve fade that ends a stop, pause and resume (which
+// suspend and continue running fades) and the per-pass update that advances them and notices the end
+// of a sound.
+#include "sound/mela/ax_user_section.h"
+#include "sound/mela/mela_types.h"
+#include "sound/mela/wii_voice.h"
+
+namespace {
+
+// A linear fade's value at elapsed of time ms; true once it has reached the target.
+bool bVoiceLinear(float from, float target, uint32_t elapsed, uint32_t time, float* value)
+{
+    if (elapsed < time) {
+        *value = from + (target - from) * static_cast<float>(elapsed) / static_cast<float>(time);
+        return false;
+    }
+    *value = target;
+    return true;
+}
+
+}  // namespace
+
+void CWiiVoice::Remix()
+{
+    if (m_nChannels == static_cast<int32_t>(kSixChannels)) {
+        VolumeMixSet6ch();
+    } else {
+        VolumeMixSet();
+    }
+}
+
+void CWiiVoice::VoiceSetVolume(float volume, uint32_t fadeTime)
+{
+    CAxUserSection section;
+    if (m_nActive == 0) {
+        return;
+    }
+    if (m_nPauseState == PAUSE_PAUSED) {
+        if (fadeTime == 0) {
+            m_fVolume = volume;
+        } else {
+            // Runs from the resume on.
+            m_nFadeState = FADE_SUSPENDED;
+            m_nFadeSaved = FADE_CHANGE;
+            m_fFadeTarget = volume;
+            m_uiFadeTime = fadeTime;
+            m_fFadeFrom = m_fVolume;
+        }
+        return;
+    }
+    if (fadeTime == 0) {
+        m_fVolume = volume;
+        Remix();
+        return;
+    }
+    m_nFadeState = FADE_CHANGE;
+    m_fFadeTarget = volume;
+    m_uiFadeTime = fadeTime;
+    m_fFadeFrom = m_fVolume;
+    m_uiFadeStart = GetTickCount();
+}
+
+void CWiiVoice::VoiceSetMasterVolume(float volume, uint32_t fadeTime)
+{
+    CAxUserSection section;
+    if (fadeTime == 0) {
+        m_byMasterFade = 0;
+        m_fMasterVolume = volume;
+        if (m_nActive != 0) {
+            Remix();
+        }
+        return;
+    }
+    m_fMasterTarget = volume;
+    m_uiMasterTime = fadeTime;
+    m_fMasterFrom = m_fMasterVolume;
+    m_uiMasterStart = GetTickCount();
+    m_byMasterFade = 1;
+}
+
+void CWiiVoice::VoiceSetPitch(float pitch, uint32_t fadeTime)
+{
+    CAxUserSection section;
+    if (m_nActive == 0) {
+        return;
+    }
+    const float p = pitch < -1.0f ? -1.0f : (pitch > 1.0f ? 1.0f : (pitch == pitch ? pitch : 0.0f));
+    if (fadeTime == 0) {
+        m_fPitch = p;
+        m_byPitchFade = 0;
+        VoiceSetPitchActually(false);
+        return;
+    }
+    m_fPitchTarget = p;
+    m_uiPitchTime = fadeTime;
+    m_fPitchFrom = m_fPitch;
+    m_uiPitchStart = GetTickCount();
+    m_byPitchFade = 1;
+}
+
+void CWiiVoice::FadeRest(uint32_t now)
+{
+    const uint32_t elapsed = now - m_uiFadeStart;
+    m_nFadeSaved = m_nFadeState;
+    m_nFadeState = FADE_SUSPENDED;
+    m_fFadeFrom = m_fVolume;
+    m_uiFadeTime = elapsed < m_uiFadeTime ? m_uiFadeTime - elapsed : 0;
+}
+
+void CWiiVoice::PitchFadeRest(uint32_t now)
+{
+    const uint32_t elapsed = now - m_uiPitchStart;
+    m_byPitchSaved = 1;
+    m_byPitchFade = 0;
+    m_fPitchFrom = m_fPitch;
+    m_uiPitchTime = elapsed < m_uiPitchTime ? m_uiPitchTime - elapsed : 0;
+}
+
+void CWiiVoice::FadeResumption(uint32_t now)
+{
+    m_nFadeState = m_nFadeSaved;
+    m_nFadeSaved = FADE_NONE;
+    m_uiFadeStart = now;
+}
+
+void CWiiVoice::PitchFadeResumption(uint32_t now)
+{
+    m_byPitchFade = 1;
+    m_byPitchSaved = 0;
+    m_uiPitchStart = now;
+}
+
+void CWiiVoice::SuspendFades(uint32_t now)
+{
+    if (m_nFadeState == FADE_STOP) {
+        m_uiStopPauseStart = now;
+        m_stopCurve.m_bPaused = 1;
+        m_nFadeSaved = FADE_STOP;
+        m_nFadeState = FADE_SUSPENDED;
+    } else if (m_nFadeState == FADE_IN || m_nFadeState == FADE_CHANGE) {
+        FadeRest(now);
+    }
+    if (m_byPitchFade != 0) {
+        PitchFadeRest(now);
+    }
+}
+
+void CWiiVoice::ResumeFades(uint32_t now)
+{
+    if (m_nFadeState == FADE_SUSPENDED) {
+        if (m_nFadeSaved == FADE_STOP) {
+            m_uiStopPaused += now - m_uiStopPauseStart;
+            m_stopCurve.m_bPaused = 0;
+            m_nFadeState = FADE_STOP;
+            m_nFadeSaved = FADE_NONE;
+        } else {
+            FadeResumption(now);
+        }
+    }
+    if (m_byPitchSaved != 0) {
+        PitchFadeResumption(now);
+    }
+}
+
+void CWiiVoice::SetVoicesState(uint32_t state)
+{
+    if (m_nChannels == static_cast<int32_t>(kSixChannels)) {
+        CAxUserSection together;
+        for (AXVoice* voice : m_pSixVoice) {
+            if (voice != nullptr) {
+                AXSetVoiceState(voice, state);
+            }
+        }
+    } else if (m_pVoice != nullptr) {
+        AXVoiceBegin(m_pVoice);
+        AXSetVoiceState(m_pVoice, state);
+        AXVoiceEnd(m_pVoice);
+    }
+}
+
+void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
+{
+    CAxUserSection section;
+    if (m_nActive == 0) {
+        return;
+    }
+    const uint32_t now = GetTickCount();
+    if (pause) {
+        if (m_nPauseState != PAUSE_PLAYING && m_nPauseState != PAUSE_RESUMING) {
+            return;
+        }
+        SuspendFades(now);
+        if (fadeTime == 0) {
+            if (m_nPauseState == PAUSE_PLAYING) {
+                m_fPauseFactor = 0.0f;
+                if (m_nChannels != static_cast<int32_t>(kSixChannels)) {
+                    VolumeMixSet();
+                }
+            }
+            m_nPauseState = PAUSE_PAUSED;
+            SetVoicesState(AX_VOICE_STOP);
+            return;
+        }
+        m_fPauseFrom = m_nPauseState == PAUSE_PLAYING ? 1.0f : m_fPauseFactor;
+        m_fPauseTarget = 0.0f;
+        m_uiPauseTime = fadeTime;
+        m_uiPauseStart = now;
+        m_uiPauseSub = 0;
+        m_nPauseState = PAUSE_PAUSING;
+        return;
+    }
+    if (m_nPauseState == PAUSE_PAUSING) {
+        ResumeFades(now);
+        if (fadeTime == 0) {
+            m_nPauseState = PAUSE_PLAYING;
+            m_fPauseFactor = 1.0f;
+            m_uiPauseTime = 0;
+            Remix();
+        } else {
+            m_nPauseState = PAUSE_RESUMING;
+            m_fPauseFrom = m_fPauseFactor;
+            m_fPauseTarget = 1.0f;
+            m_uiPauseTime = fadeTime;
+            m_uiPauseStart = now;
+        }
+        return;
+    }
+    if (m_nPauseState != PAUSE_PAUSED) {
+        return;
+    }
+    SetVoicesState(AX_VOICE_RUN);
+    if (fadeTime == 0) {
+        m_nPauseState = PAUSE_PLAYING;
+        m_fPauseFactor = 1.0f;
+        if (m_nStartedPaused == 0) {
+            Remix();
+        }
+    } else {
+        m_nPauseState = PAUSE_RESUMING;
+        m_fPauseFactor = 0.0f;
+        m_fPauseFrom = 0.0f;
+        m_fPauseTarget = 1.0f;
+        m_uiPauseTime = fadeTime;
+        m_uiPauseStart = now;
+    }
+    if (m_nStartedPaused != 0 && m_uiPendingFadeIn != 0) {
+        m_nFadeState = FADE_IN;
+        m_fFadeFrom = 0.0f;
+        m_fFadeTarget = m_fSavedVolume;
+        m_fVolume = 0.0f;
+        m_uiFadeTime = m_uiPendingFadeIn;
+        m_uiFadeStart = now;
+        m_uiPendingFadeIn = 0;
+        VolumeMixSet();
+    } else {
+        ResumeFades(now);
+    }
+    m_nStartedPaused = 0;
+}
+
+void CWiiVoice::PauseFadeStep(uint32_t now)
+{
+    if (m_nPauseState != PAUSE_PAUSING && m_nPauseState != PAUSE_RESUMING) {
+        return;
+    }
+    float factor = m_fPauseFactor;
+    if (!bVoiceLinear(m_fPauseFrom, m_fPauseTarget, now - m_uiPauseStart, m_uiPauseTime, &factor)) {
+        m_fPauseFactor = factor;
+        Remix();
+    } else if (m_nPauseState == PAUSE_RESUMING) {
+        m_nPauseState = PAUSE_PLAYING;
+        m_fPauseFactor = 1.0f;
+        m_uiPauseTime = 0;
+        Remix();
+    } else if (m_uiPauseSub == 0) {
+        // The zero level reaches the voice over the next frames; the voice stops on the next pass.
+        m_fPauseFactor = 0.0f;
+        Remix();
+        m_uiPauseSub = 1;
+    } else {
+        SetVoicesState(AX_VOICE_STOP);
+        m_uiPauseTime = 0;
+        m_uiPauseSub = 0;
+        m_nPauseState = PAUSE_PAUSED;
+        m_fPauseFactor = 0.0f;
+    }
+}
+
+void CWiiVoice::VoiceUpdate()
+{
+    CAxUserSection section;
+    const uint32_t now = GetTickCount();
+    if (m_byMasterFade != 0 && now != m_uiMasterStart) {
+        if (bVoiceLinear(m_fMasterFrom, m_fMasterTarget, now - m_uiMasterStart, m_uiMasterTime, &m_fMasterVolume)) {
+            m_byMasterFade = 0;
+            m_uiMasterTime = 0;
+        }
+        Remix();
+    }
+    if (m_nActive == 0) {
+        return;
+    }
+    if (m_nChannels == static_cast<int32_t>(kSixChannels)) {
+        Update6Ch(now);
+        return;
+    }
+    if (m_byPitchFade != 0) {
+        if (bVoiceLinear(m_fPitchFrom, m_fPitchTarget, now - m_uiPitchStart, m_uiPitchTime, &m_fPitch)) {
+            m_byPitchFade = 0;
+            m_uiPitchTime = 0;
+        }
+        VoiceSetPitchActually(false);
+    }
+    if (m_nFadeState == FADE_IN || m_nFadeState == FADE_CHANGE) {
+        if (bVoiceLinear(m_fFadeFrom, m_fFadeTarget, now - m_uiFadeStart, m_uiFadeTime, &m_fVolume)) {
+            m_nFadeState = FADE_NONE;
+            m_uiFadeTime = 0;
+            m_uiStopFed = 0;
+            m_uiStopPaused = 0;
+            m_uiStopPauseStart = 0;
+        }
+        VolumeMixSet();
+    } else if (m_nFadeState == FADE_STOP) {
+        const uint32_t t = now - m_uiStopPaused - m_uiFadeStart;
+        if (t < m_uiFadeTime) {
+            m_stopCurve.Process(t - m_uiStopFed);
+            m_uiStopFed = t;
+            m_fVolume = m_stopCurve.m_fCurrent;
+            VolumeMixSet();
+        } else {
+            m_fVolume = m_fFadeTarget;
+            VolumeMixSet();
+            VoiceStop(0, MELA_CURVE_LINEAR);
+            return;
+        }
+    }
+    PauseFadeStep(now);
+    if (m_pVoice != nullptr && AXGetVoiceState(m_pVoice) == AX_VOICE_STOP && m_nPauseState != PAUSE_PAUSED) {
+        VoiceStop(0, MELA_CURVE_LINEAR);
+    }
+}
