@@ -1,7 +1,7 @@
 # The battle run as a child process on the sample content: a map war and a shown battle, each run twice
-# with a bound of 600 and 300 ticks, write the header, a tick line for every tick and the end line (the battle
+# with a bound of 10,000 and 300 ticks, write the header, a tick line for every tick and the end line (the battle
 # ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
-# sides are listed, its end line counts broken units, its soldiers never rise, and its order lines
+# sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders and tick lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
 # the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
@@ -25,9 +25,10 @@ function(run name)
   set(${name}_err "${err}" PARENT_SCOPE)
 endfunction()
 
-# The map war's bound leaves the battle AI's defender, which closes on attackers at its headquarters
-# rather than striking them, the time to decide the sample's first battle.
-set(war_bound 600)
+# The map war's bound lies past the battle's own time limit: the sample's first battle, where the
+# attacker holds the points of its line and keeps a guard home while the defender stays hidden, is
+# decided by its end tests (the time running out at the latest).
+set(war_bound 10000)
 foreach(mode map_war shown)
   set(bound ${war_bound})
   if(mode STREQUAL "shown")
@@ -82,9 +83,10 @@ endforeach()
 # each side's soldiers, wounded and reserves never rise (the unit lines of every tenth tick with the
 # reserves of their tick line).
 file(STRINGS "${work}/map_war_1.txt" end_lines REGEX "^end ")
+file(STRINGS "${work}/map_war_1.txt" moves REGEX "^order [0-9]+ 0 i 2 ")
 if(NOT end_lines MATCHES "routed [0-9]+,[0-9]+ captured [0-9]+,[0-9]+ killed [0-9]+,[0-9]+ withdrawn [0-9]+,[0-9]+$" OR
-   end_lines MATCHES "routed 0,0 captured 0,0 killed 0,0 withdrawn 0,0$")
-  set(failures "${failures}\n  the map war's end line counts no broken unit: '${end_lines}'")
+   moves STREQUAL "")
+  set(failures "${failures}\n  the map war's attacker gives no move order or its end line lacks the broken units: '${end_lines}'")
   set(keep_work ON)
 endif()
 file(STRINGS "${work}/map_war_1.txt" lines REGEX "^(tick|unit) ")

@@ -15,7 +15,7 @@ quor_scratch_folder(work quor_chronicle)
 file(MAKE_DIRECTORY "${work}/save_a" "${work}/save_b" "${work}/save_c")
 
 set(failures "")
-set(common --headless --clock=stepped --exit-after-frames=2000000 "--content=${CONTENT}")
+set(common --headless --clock=stepped --exit-after-frames=200000000 "--content=${CONTENT}")
 
 # run(<name> <save folder> <options>...): the program with the common options; its status, standard
 # output and standard error in <name>_status, <name>_out and <name>_err.

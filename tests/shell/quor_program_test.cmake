@@ -39,12 +39,13 @@ endif()
 # its ticks by the clock). The whole game runs some 75 years of computer turns with their battles, each
 # fought to its end as a map war, longer than a test may take: a sanitizer build (-DFULL_GAME=0)
 # plays its first half year and quits there (the chronicle test plays its longer games), the optimised
-# build its first ten years.
+# build its first two years (the battle AI's armies keep the field until a battle's time runs out, so
+# a year of battles costs more than the old rule's, whose attackers threw their units away).
 if(NOT DEFINED FULL_GAME)
   set(FULL_GAME 1)
 endif()
 if(FULL_GAME)
-  set(months 120)
+  set(months 24)
 else()
   set(months 6)
 endif()

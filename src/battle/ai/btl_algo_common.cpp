@@ -226,3 +226,47 @@ void CBtlAlgoCommon::UpdateGrouping()
         }
     }
 }
+
+void CBtlAlgoCommon::CollectFreeUnits(CFocusableObjList& out) const
+{
+    for (SFocusableObjNode* node = m_pActive != nullptr ? m_pActive->psGetNodeAt(0) : nullptr; node != nullptr; node = node->pNext) {
+        const CUnitFormation* unit = btl_algo::pcUnitOf(node->pObj);
+        if (unit != nullptr && unit->rGetAlgo().pDestination == nullptr) {
+            out.Add(node->pObj, -1, 0);
+        }
+    }
+}
+
+void CBtlAlgoCommon::CollectDetectedEnemies(EBTL_SIDE side, CFocusableObjList& out)
+{
+    CUnitManager* units = g_pUnitManager;
+    const SUnitArray enemies = sUnitsOf(units != nullptr ? units->pcGetListSides(btl_algo::nOther(side)) : nullptr);
+    for (int32_t k = 0; k < enemies.n; ++k) {
+        if (btl_algo::bDetected(*enemies.ap[k])) {
+            out.Add(enemies.ap[k], -1, 0);
+        }
+    }
+}
+
+void CBtlAlgoCommon::FollowRoute(SAlgoRoute* route)
+{
+    const SUnitArray active = sUnitsOf(m_pActive);
+    for (int32_t k = 0; k < active.n; ++k) {
+        Algo& ai = active.ap[k]->rGetAlgo();
+        if ((ai.dwFlags & Algo::kGuard) == 0) {
+            ai.dwFlags |= Algo::kAtHeadQuarters;
+            ai.psRoute = route;
+        }
+    }
+}
+
+bool CBtlAlgoCommon::bCreateOnRoute(uint32_t stageId, ovra::IMemoryAllocator* allocator, int32_t routeSide, SAlgoRoute*& route)
+{
+    if (!CBtlAlgoCommon::bCreate(stageId, allocator)) {
+        return false;
+    }
+    m_bNoFallback = true;
+    CBtlAlgoMapInfo* map = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr;
+    route = map != nullptr ? map->psGetAlgoRouteRnd(routeSide, 1) : nullptr;
+    return true;
+}

@@ -12,6 +12,7 @@
 
 class CUnitFormation;
 class IBtlFocusableObj;
+struct SAlgoRoute;
 namespace ovra {
 class IMemoryAllocator;
 }
@@ -87,9 +88,67 @@ public:
     virtual void UpdateEach(EBTL_SIDE side) = 0;
     virtual void UpdateActiveList(EBTL_SIDE side) = 0;
     virtual void ExecUnitReflex(EBTL_SIDE side) = 0;
-    virtual void ExecSenpou(EBTL_SIDE side) = 0;
     virtual void ExecAllRetreat(EBTL_SIDE /*side*/) {}
     virtual void ExecHisaku(EBTL_SIDE /*side*/) {}
+
+    // ---- targeting, capacity, restart, rout and return (btl_algo_targeting.cpp) ----
+    // The side's active units shared among the working target list by each point's capacity.
+    void ExecUnitTargeting(EBTL_SIDE side);
+    // How many units each map point should get (capacity and demand of the ten point records).
+    virtual void UpdateCapacity(EBTL_SIDE side);
+    // Badly weakened units sent home (AI flag 0x1) and out of the active list.
+    virtual void ExecRout(EBTL_SIDE side);
+    // Units waiting at the headquarters sent out again, a guard kept while it is threatened.
+    void ExecRestart(EBTL_SIDE side);
+    // Units called back while enemies are near the own headquarters.
+    virtual void ExecReturnToHeadQuarters(EBTL_SIDE side);
+
+    // ---- unit reflexes (btl_algo_reflex.cpp, btl_algo_reflex_forts.cpp) ----
+    // The cancel timer of a reflex's destination (left alone while AI flag 0x20 holds).
+    static constexpr int32_t kReflexMs = 10'000;
+    static constexpr int32_t kAssaultMs = 20'000;
+    static constexpr int32_t kFarFortMs = 30'000;
+    static constexpr int32_t kWallEnemyMs = 4'000;
+    // Where the unit falls back to; null when it holds or the side never falls back.
+    IBtlFocusableObj* pcGetBackPoint(const CUnitFormation* unit) const;
+    void ReflexGoBackwardYumi(CFocusableObjList* candidates, const CFocusableObjList* enemies);
+    virtual void ReflexGoBackward(CFocusableObjList* candidates, const CFocusableObjList* enemies);
+    void ReflexAttackNearHeadQuarters(CFocusableObjList* candidates, IBtlFocusableObj* headQuarters, int32_t power);
+    virtual void ReflexGroupAssaultHeadQuarters(EBTL_SIDE side, CFocusableObjList* candidates,
+                                                IBtlFocusableObj* headQuarters, int32_t power);
+    void ReflexReturnToHeadQuarters(EBTL_SIDE side, CFocusableObjList* candidates);
+    void ReflexGetFort(EBTL_SIDE side, CFocusableObjList* candidates, CFocusableObjList* forts, int32_t far,
+                       int32_t enduranceZeroOnly);
+    virtual void ReflexGetFort2nd(EBTL_SIDE /*side*/, CFocusableObjList* /*candidates*/, CFocusableObjList* /*forts*/) {}
+    virtual void ReflexAttackNearEnemy(CFocusableObjList* candidates, CFocusableObjList* targets, int32_t exclusive,
+                                       int32_t zone, EBTL_SIDE side);
+    void ReflexGoOnWall(CFocusableObjList* candidates, int32_t force);
+    void ReflexGoOnBarrier(CFocusableObjList* candidates);
+    void ReflexGoDownWall(CFocusableObjList* candidates);
+    void ReflexDefenceSPFort(CFocusableObjList* candidates);
+    void CollectTargetForts(CFocusableObjList* out, EBTL_SIDE side) const;
+    void CollectTargetForts2nd(CFocusableObjList* out, EBTL_SIDE side) const;
+    void ExecDefenceHeadQuarters(EBTL_SIDE side);
+    // A reflex's order: the destination, and the cancel timer unless AI flag 0x20 holds it.
+    static void GiveDestination(CUnitFormation& unit, IBtlFocusableObj* destination, int32_t ms);
+    // The troop types a unit fares well against (bit t for troop type t), from its type and matchup
+    // level; with ruleLevel the empty set at matchup level 3 or at the side's game level 0.
+    static uint32_t uiMatchupSet(const CUnitFormation& unit, bool ruleLevel);
+    // The active units without an AI destination, added in list order (node value -1).
+    void CollectFreeUnits(CFocusableObjList& out) const;
+    // The enemy side's detected units, added in list order (node value -1).
+    static void CollectDetectedEnemies(EBTL_SIDE side, CFocusableObjList& out);
+    // Every active unit without guard duty follows route (AI flag 0x40 set).
+    void FollowRoute(SAlgoRoute* route);
+
+    // ---- tactics (btl_algo_tactics.cpp) ----
+    // At most one tactic (with a partner two commands) of the best-ranked accepted unit.
+    virtual void ExecSenpou(EBTL_SIDE side);
+    bool bAcceptExecuteTactics(SAlgoTactics* entry, int32_t primary);
+    // The rule of tactic class n (0..25; every other class accepts nothing).
+    static bool bAcceptExecuteTacticsClass(int32_t n, CUnitFormation* unit, EBTL_SIDE side);
+    const SAlgoTactics& rGetTacticWork(int32_t n) const { return m_aTactics[n < 0 || n >= kTacticWorkNum ? 0 : n]; }
+    int32_t nGetTacticWorkNum() const { return m_nTacticWorkNum; }
 
     // The frame's steps.
     void UpdateCancelTimer(EBTL_SIDE side);
@@ -121,6 +180,39 @@ public:
     static CNPOINT ptGroupGoal(const CUnitFormation& unit);
 
 protected:
+    // The frame's capacity rule; with favoured 0 or more (the converged attack's focus seed) the
+    // reference node at position favoured modulo their count - 1 gets half the active units as extra
+    // demand, gates get no extra and enemies count wherever they stand; waitLine: the wait line's
+    // weights instead of the current line's.
+    void CapacityRule(EBTL_SIDE side, int32_t favoured, bool waitLine);
+    // The rout factor of a unit from its officer (4..8 and above).
+    static int32_t nRoutFactor(const CUnitFormation& unit);
+    // The groups of the candidates: the first remaining candidate's group (its group mask) taken out of
+    // work in turn; the members as a list.
+    static void TakeGroup(CFocusableObjList& work, CFocusableObjList& group);
+    // A working copy of the candidates in their walk order.
+    static void CopyCandidates(const CFocusableObjList* from, CFocusableObjList& to);
+    // The enemies whose commanders stand within the member's view range x 15 / 10 (the plain view
+    // range) of its commander, and the member's relation list n, each once into out.
+    static void AddThreatsNear(const CUnitFormation& member, const CFocusableObjList* enemies, int32_t list,
+                               CFocusableObjList& out);
+    // The frame's creation for a strategy that never falls back and follows one route of routeSide.
+    bool bCreateOnRoute(uint32_t stageId, ovra::IMemoryAllocator* allocator, int32_t routeSide, SAlgoRoute*& route);
+    // A unit and a fort it may take, with the pair's value (distance with the fort's slot in its low byte).
+    struct SFortPair {
+        CUnitFormation* pUnit;
+        IBtlFocusableObj* pFort;
+        int32_t nValue;
+    };
+    static constexpr int32_t kFortPairMax = 32 * 6;
+    // The pairs taken in ascending order (as a head-inserting list sorts stably): each fort still listed
+    // goes to its unit for ms, the unit leaves the candidates and its other pairs; with fortOnce the fort
+    // leaves the list too (each fort to one unit).
+    static void AssignFortPairs(SFortPair* pairs, int32_t count, CFocusableObjList* candidates, CFocusableObjList* forts,
+                                int32_t ms, bool fortOnce);
+    // The forts of CollectTargetForts (byLines: with its line test and the plan-13 test).
+    void CollectForts(CFocusableObjList* out, EBTL_SIDE side, bool byLines) const;
+
     // Hands a command to the unit manager with the selector (and to the recorder).
     static void Send(int32_t type, const int32_t* params, int32_t count, EBTL_SIDE side, int32_t selector);
 
@@ -134,6 +226,7 @@ protected:
     uint32_t m_uiPerTargetNum = 0;
     bool m_bNoFallback = false;
     int32_t m_nMovedNum = 0;
+    int32_t m_nTacticWorkNum = 0;
 
 private:
     // The list taken from the allocator and constructed; null when refused.

@@ -144,6 +144,7 @@ void CBtlAlgoManager::Destroy()
     }
     Delete(m_pMapInfo);
     Delete(g_pBtlSymbolNodePool);
+    m_apSideAlgo[0] = m_apSideAlgo[1] = nullptr;
     m_pAllocator = nullptr;
 }
 
@@ -170,7 +171,9 @@ void CBtlAlgoManager::ManagedUpdate()
         if (m_pMapInfo != nullptr) {
             m_pMapInfo->ManagedUpdateAfterChangeAlgo();
         }
-        if (m_auiAlgo[side] < kAlgoNum && m_apAlgo[m_auiAlgo[side]] != nullptr) {
+        if (m_apSideAlgo[side] != nullptr) {
+            m_apSideAlgo[side]->ManagedUpdate(static_cast<EBTL_SIDE>(side));
+        } else if (m_auiAlgo[side] < kAlgoNum && m_apAlgo[m_auiAlgo[side]] != nullptr) {
             m_apAlgo[m_auiAlgo[side]]->ManagedUpdate(static_cast<EBTL_SIDE>(side));
         }
         if (m_pfnObserver != nullptr) {

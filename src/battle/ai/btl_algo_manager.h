@@ -77,6 +77,8 @@ public:
     int32_t nGetReserveAtCreate(int32_t side) const { return btl::bSide(side) ? m_anReserve[side] : 0; }
     int32_t nGetGameLevel(int32_t side) const { return btl::bSide(side) ? m_anLevel[side] : 0; }
     bool isInitialSiege() const { return m_bInitialSiege; }
+    // Set by the waiting attack when its wait ends (the change of strategy); read by the tactic rules.
+    bool isWaitLeft() const { return m_bWaitLeft; }
     bool isRegroup() const { return m_bRegroup; }
     void SetRegroup(bool regroup) { m_bRegroup = regroup; }
     int32_t nGetForeignTimeOffset() const { return m_nForeignOffset; }
@@ -100,6 +102,14 @@ public:
     {
         m_auiForced[0] = side0;
         m_auiForced[1] = side1;
+    }
+    // A strategy of the caller's that runs for the side in place of the table's (null: the table's);
+    // the caller keeps it alive for the battle.
+    void SetSideAlgo(int32_t side, CBtlAlgoBase* algo)
+    {
+        if (btl::bSide(side)) {
+            m_apSideAlgo[side] = algo;
+        }
     }
     // The forced indices applied as a battle event would (the scene calls it after SelectAlgo).
     void ApplyForcedAlgo();
@@ -140,6 +150,7 @@ private:
     StepObserver m_pfnObserver = nullptr;
     void* m_pObserverContext = nullptr;
     uint32_t m_auiForced[btl::kSideNum] = {kAlgoNum, kAlgoNum};
+    CBtlAlgoBase* m_apSideAlgo[btl::kSideNum] = {};
 };
 
 // The one battle AI manager of the program, made by start-up; null until then.

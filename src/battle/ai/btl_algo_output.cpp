@@ -34,13 +34,6 @@ constexpr uint32_t kHomeFlags = SBtlPathNode::kFlagHeadQuarters0 | SBtlPathNode:
 // The map whose headquarters' units wait at wait point 4.
 constexpr uint32_t kMapOfWaitPoint4 = 7;
 
-// Whether the unit's troop arm shoots (its flag word's bits 0x600000).
-bool bRangedArm(const CUnitFormation& unit)
-{
-    const CHeika* heika = pcBound(cGetHeikaElement()->pcGetHeika(unit.eGetHeika()));
-    return heika != nullptr && heika->pGetRecord()->uiGet<SHeikaSaveData::kTerrainFlags>() != 0;
-}
-
 CBtlAlgoMapInfo* pMapInfo() { return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr; }
 
 }  // namespace
@@ -193,7 +186,7 @@ bool CBtlAlgoCommon::bSendToWallPoints(uint32_t members, const CUnitFormation& l
         if ((members & bit) == 0) {
             continue;
         }
-        if (bRangedArm(*active.ap[i])) {
+        if (btl_algo::bScalesWalls(*active.ap[i])) {
             EnqueueCommand(bit, map->pcGetWallPointObj(walls[k++ % wallNum]), side, hqDuty);
         } else {
             EnqueueCommand(bit, gate, side, hqDuty);

@@ -8,6 +8,9 @@
 #include "battle/field/focusable_obj_list.h"
 #include "battle/field/unit_formation.h"
 
+class CBtlAlgoMapInfo;
+class CBtlObjHeadQuarters;
+
 namespace btl_algo {
 
 // The path squares of the walls.
@@ -84,6 +87,61 @@ inline bool bListed(const CUnitFormation& unit, int32_t n)
 inline bool bInContact(const CUnitFormation& unit)
 {
     return bListed(unit, CUnitFormation::UNIT_LIST_SIGHT) || bListed(unit, CUnitFormation::UNIT_LIST_CONTACT);
+}
+
+// The other side of side.
+inline int32_t nOther(int32_t side) { return side == 0 ? 1 : 0; }
+
+// The troop type of a unit: 0 spearmen, 1 cavalry, 2 archers, 3 siege weapons.
+inline int32_t nTroopType(const CUnitFormation& unit) { return unit.nGetHeikaCategory(); }
+
+// The square distance between two battle positions (255 without a path finder).
+inline int32_t nSquareDistance(const CNPOINT& a, const CNPOINT& b)
+{
+    return g_pBtlPathFinder != nullptr ? g_pBtlPathFinder->byGetDistance(a, b) : 255;
+}
+
+// Whether the square under a battle position carries one of the attribute bits.
+inline bool bSquareFlag(const CNPOINT& position, uint32_t bits)
+{
+    const SBtlPathNode* node = psNodeAt(position);
+    return node != nullptr && node->isFlag(bits);
+}
+
+// The zone byte of the square under a battle position (0 outside the grid).
+inline uint32_t uiZoneAt(const CNPOINT& position)
+{
+    const SBtlPathNode* node = psNodeAt(position);
+    return node != nullptr && node->pbyRegion != nullptr ? *node->pbyRegion : 0u;
+}
+
+// Whether the unit's troop arm can scale walls (and shoots): its arm record's flags 0x600000.
+bool bScalesWalls(const CUnitFormation& unit);
+
+// Whether the unit fights at range now (state flag 0x100000).
+inline bool bRangedMode(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kUnitRangedMode) != 0; }
+
+// The strategy index of the waiting attack; the tuning parameters the rules share: the damage
+// divisor, the weak gate's and the strong special fort's endurance; the reach and retreat factors.
+inline constexpr uint32_t kWaitAlgo = 12;
+inline constexpr int32_t kDamageDivisorParam = 174;
+inline constexpr int32_t kWeakGateParam = 522;
+inline constexpr int32_t kStrongFortParam = 523;
+inline constexpr int32_t kReachFactor = 15;
+inline constexpr int32_t kRetreatFactor = 30;
+
+// The running battle AI's map analysis (null outside a battle), the side's headquarters, the side's
+// strategy index (kAlgoNum without a manager) and whether enemy units are inside its headquarters'
+// watch radius.
+CBtlAlgoMapInfo* pMap();
+CBtlObjHeadQuarters* pcHome(int32_t side);
+uint32_t uiAlgoOf(int32_t side);
+bool bHomeThreatened(int32_t side);
+
+// The unit is on the field: made, not gone, not annihilated and waiting to re-awake.
+inline bool bOnField(const CUnitFormation& unit)
+{
+    return unit.isCreated() && !unit.isOutOfPlay();
 }
 
 }  // namespace btl_algo

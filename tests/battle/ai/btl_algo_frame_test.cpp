@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/ai/algo_fixture.h"
+#include "battle/ai/least_rule_strategy.h"
 #include "battle/field/btl_base_obj.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
@@ -329,17 +330,20 @@ TEST_F(CAlgoTest, TheClosingUpRunsForSideZeroOnlyAndNotInTheLastFiveMinutes)
     }
 }
 
-// ---- the least rule on the real frame ----
+// ---- the old stand-in rule, the tests' yardstick, on the real frame ----
 
-TEST_F(CAlgoTest, TheLeastRuleSendsTheIdleUnitsAtTheSpottedEnemyInOneCommand)
+TEST_F(CAlgoTest, TheOldRuleSendsTheIdleUnitsAtTheSpottedEnemyInOneCommand)
 {
     ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
     Unit(0, 10, 10, 90);
     Unit(1, 12, 10, 80);
     CUnitFormation& enemy = Unit(16, 100, 100);
     enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
-    m_Manager.SetAlgoIndex(0, 9);
-    m_Manager.SetAlgoIndex(1, 3);
+    CLeastRuleStrategy rule[2];
+    for (int32_t side = 0; side < 2; ++side) {
+        ASSERT_TRUE(rule[side].bCreate(0, &m_pWorld->Heap()));
+        m_Manager.SetSideAlgo(side, &rule[side]);
+    }
     Scene().SetTick(10);
     m_Manager.ManagedUpdate();
     // Side 1 sees nobody and holds.

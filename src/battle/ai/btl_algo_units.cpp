@@ -1,0 +1,35 @@
+// The battle AI's unit helpers that read the game's records.
+#include "battle/ai/btl_algo_units.h"
+
+#include "battle/ai/btl_algo_manager.h"
+#include "battle/field/btl_obj_manager.h"
+#include "gamedata/game_data.h"
+#include "gamedata/heika.h"
+
+namespace btl_algo {
+
+bool bScalesWalls(const CUnitFormation& unit)
+{
+    const CHeika* heika = pcBound(cGetHeikaElement()->pcGetHeika(unit.eGetHeika()));
+    return heika != nullptr && heika->pGetRecord()->uiGet<SHeikaSaveData::kTerrainFlags>() != 0;
+}
+
+CBtlAlgoMapInfo* pMap() { return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr; }
+
+CBtlObjHeadQuarters* pcHome(int32_t side)
+{
+    return g_pBtlObjManager != nullptr && btl::bSide(side) ? g_pBtlObjManager->pcGetHeadQuartersBySide(side) : nullptr;
+}
+
+uint32_t uiAlgoOf(int32_t side)
+{
+    return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->uiGetAlgoIndex(side) : CBtlAlgoManager::kAlgoNum;
+}
+
+bool bHomeThreatened(int32_t side)
+{
+    const CFocusableObjList* watch = g_pUnitManager != nullptr ? g_pUnitManager->pcGetHeadQuartersThreat(side) : nullptr;
+    return watch != nullptr && watch->nGetCount() > 0;
+}
+
+}  // namespace btl_algo

@@ -1,0 +1,169 @@
+// The battle AI's rules on constructed states: the capacity of the map points by demand with and
+// without a key point (and a node of no point never looked up), the tactic classes' general answers,
+// the matchup sets, a reflex's destination that leaves a running timer alone, and the waiting attack's
+// strike at a seen enemy.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/ai/algo_fixture.h"
+#include "battle/ai/btl_algo_strategies.h"
+#include "battle/field/btl_base_obj.h"
+#include "battle/scene/btl_command.h"
+
+namespace algo_test {
+namespace {
+
+class CAlgoRulesTest : public CAlgoTest {
+protected:
+    // The manager's analysis rebuilt from points at the given nodes, each weighing weights[n] on line 0
+    // (side 0's current line at creation), with the given flags and priorities.
+    void MakePoints(const std::vector<SAlgoPoint>& given)
+    {
+        ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+        CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+        map->Destroy();
+        SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+        for (size_t n = 0; n < given.size() && n < CBtlAlgoMapInfo::kPointNum; ++n) {
+            points[n] = given[n];
+        }
+        ASSERT_TRUE(map->bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+        ASSERT_TRUE(m_Frame.bCreate(0, &m_pWorld->Heap()));
+    }
+    static SAlgoPoint Point(int32_t x, int32_t weight, int32_t priority, uint32_t flags = 0)
+    {
+        SAlgoPoint p;
+        p.nX = x;
+        p.nY = 100;
+        p.abyWeight[0] = static_cast<uint8_t>(weight);
+        p.abyPriority[0] = static_cast<uint8_t>(priority);
+        p.dwFlags = flags;
+        return p;
+    }
+    // The first n points' objects as reference nodes (point index as the value).
+    void Reference(int32_t n)
+    {
+        for (int32_t i = n - 1; i >= 0; --i) {
+            m_Frame.pcGetReferenceList()->Add(m_Manager.pcGetMapInfo()->psGetPoint(i)->pObj, i, 1);
+        }
+    }
+    void Active(int32_t n)
+    {
+        for (int32_t slot = 0; slot < n; ++slot) {
+            const CUnitFormation* made = Units().pcGetUnit(slot);
+            m_Frame.pcGetActiveList()->Add(made != nullptr && made->isCreated() ? Units().pcGetUnit(slot) : &Unit(slot, 10 + slot, 10), 0, 0);
+        }
+    }
+    std::vector<int32_t> Capacities(int32_t n)
+    {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < n; ++i) {
+            out.push_back(m_Frame.rGetPointTemp(i).nCapacity);
+        }
+        return out;
+    }
+};
+
+TEST_F(CAlgoRulesTest, CapacityFollowsDemandAndTheRemainderGoesToTheLowestPriorityUnlessAKeyPointIsThere)
+{
+    struct SCase {
+        uint32_t dwFlags2;
+        std::vector<int32_t> expected;
+    };
+    // Seven units over three points of demand 1: two each, the seventh to the lowest priority byte
+    // (point 1, priority 2) unless point 2 is a key point.
+    const SCase cases[] = {{0, {2, 3, 2}}, {SAlgoPoint::kKey, {2, 2, 2}}};
+    for (const SCase& c : cases) {
+        MakePoints({Point(90, 1, 5), Point(100, 1, 2), Point(110, 1, 9, c.dwFlags2)});
+        Reference(3);
+        Active(7);
+        m_Frame.UpdateCapacity(BTL_SIDE_ATTACK);
+        EXPECT_EQ(Capacities(3), c.expected) << c.dwFlags2;
+        m_Frame.Destroy();
+        m_Manager.Destroy();
+    }
+}
+
+TEST_F(CAlgoRulesTest, NoDemandMeansNoCapacityAndAnIndexOf255IsNeverLookedUp)
+{
+    MakePoints({Point(90, 0, 5), Point(100, 0, 2)});
+    Reference(2);
+    // A node of no point (255) in the reference list reads as no point record.
+    m_Frame.pcGetReferenceList()->Add(m_Manager.pcGetMapInfo()->psGetPoint(0)->pObj, 0xFF, 1);
+    Active(4);
+    m_Frame.UpdateCapacity(BTL_SIDE_ATTACK);
+    EXPECT_EQ(Capacities(2), (std::vector<int32_t>{0, 0}));
+}
+
+TEST_F(CAlgoRulesTest, TacticClassesOutsideTheTableAcceptNothingAndAlwaysAcceptsEverything)
+{
+    MakeFrame();
+    CUnitFormation& unit = Unit(0, 10, 10);
+    struct SCase {
+        int32_t nClass;
+        bool bAccept;
+    };
+    // Always; recovery with an empty range (no unit in its recovery period); buffs that need a unit in
+    // range; classes outside 0..25.
+    const SCase cases[] = {{14, true}, {11, true}, {0, false}, {21, false}, {-1, false}, {26, false}, {255, false}};
+    for (const SCase& c : cases) {
+        EXPECT_EQ(CBtlAlgoCommon::bAcceptExecuteTacticsClass(c.nClass, &unit, BTL_SIDE_ATTACK), c.bAccept) << c.nClass;
+    }
+    EXPECT_FALSE(CBtlAlgoCommon::bAcceptExecuteTacticsClass(14, nullptr, BTL_SIDE_ATTACK));
+    EXPECT_FALSE(m_Frame.bAcceptExecuteTactics(nullptr, 1));
+}
+
+TEST_F(CAlgoRulesTest, MatchupSetsFollowTheTroopTypesAndAreEmptyAtGameLevelZeroForTheRules)
+{
+    MakeFrame();
+    CUnitFormation& unit = Unit(0, 10, 10);
+    struct SCase {
+        int32_t nType;
+        uint32_t uSet;
+    };
+    // Spearmen fare well against cavalry, cavalry against archers and siege, archers against spearmen.
+    const SCase cases[] = {{0, 0x2}, {1, 0xC}, {2, 0x1}, {3, 0x0}};
+    for (const SCase& c : cases) {
+        unit.SetHeikaCategory(c.nType);
+        EXPECT_EQ(CBtlAlgoCommon::uiMatchupSet(unit, true), c.uSet) << c.nType;
+    }
+}
+
+TEST_F(CAlgoRulesTest, AGiveDestinationLeavesARunningTimerAlone)
+{
+    MakeFrame();
+    CUnitFormation& unit = Unit(0, 10, 10);
+    CBtlObjPoint goal;
+    CBtlAlgoCommon::GiveDestination(unit, &goal, 10'000);
+    EXPECT_EQ(unit.rGetAlgo().pDestination, &goal);
+    EXPECT_EQ(unit.rGetAlgo().nCancelTimer, 10'000);
+    unit.rGetAlgo().dwFlags |= CUnitFormation::SAlgoBlock::kTimerRunning;
+    unit.rGetAlgo().nCancelTimer = 3'000;
+    CBtlAlgoCommon::GiveDestination(unit, &goal, 20'000);
+    EXPECT_EQ(unit.rGetAlgo().nCancelTimer, 3'000);
+}
+
+TEST_F(CAlgoRulesTest, TheWaitingAttackStrikesASeenEnemyAndNothingWhenItSeesNone)
+{
+    ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+    CBtlAlgoOffenceWait wait;
+    ASSERT_TRUE(wait.bCreate(0, &m_pWorld->Heap()));
+    CUnitFormation& unit = Unit(0, 10, 10);
+    unit.SetViewRange(400);
+    CUnitFormation& enemy = Unit(16, 12, 10);
+    CFocusableObjList candidates;
+    candidates.Add(&unit, -1, 0);
+    wait.ReflexAttackNearEnemy(&candidates, nullptr, 0, 0, BTL_SIDE_ATTACK);
+    EXPECT_EQ(unit.rGetAlgo().pDestination, nullptr);
+    EXPECT_EQ(candidates.nGetCount(), 1);
+    unit.pcGetUnitList(CUnitFormation::UNIT_LIST_SIGHT)->Add(&enemy, 0, 0);
+    wait.ReflexAttackNearEnemy(&candidates, nullptr, 0, 0, BTL_SIDE_ATTACK);
+    EXPECT_EQ(unit.rGetAlgo().pDestination, &enemy);
+    EXPECT_EQ(unit.rGetAlgo().nCancelTimer, CBtlAlgoCommon::kReflexMs);
+    EXPECT_EQ(candidates.nGetCount(), 0);
+    wait.Destroy();
+}
+
+}  // namespace
+}  // namespace algo_test
