@@ -322,8 +322,10 @@ TEST_P(AppEndExitInLoad, EndsTheRunWithoutAFailedLoad)
     plat::FsFaultSetHook(&SExitInScenarioRead::Hook, &hold);
     const std::string content = "--content=" + m_Content.str();
     const std::string save = "--save=" + m_Save.str();
-    // The exit script only stops a run the held read never reached.
-    const char* const argv[] = {"quor",  "--headless",    "--exit-after-frames=5000", "--new=0", "--seed=1",
+    // The exit script only stops a run the held read never reached. A wait pumps a frame each pass
+    // however slowly the file worker is scheduled, so on a loaded machine thousands of frames can
+    // go by before a read: the bound is far beyond that.
+    const char* const argv[] = {"quor",  "--headless",    "--exit-after-frames=200000", "--new=0", "--seed=1",
                                 content.c_str(), save.c_str()};
 
     EXPECT_EQ(nQuorMain(7, argv), kQuorExitOk);
