@@ -84,11 +84,7 @@ bool isIn(int32_t n, int32_t first, int32_t last) { return n >= first && n <= la
 
 CPerson* pcPersonAt(int32_t n) { return g_GameData.cGetPersonElement()->pcGetPerson(static_cast<EPerson>(n)); }
 
-void SetMibun(CPerson* person, int32_t mibun) { person->pGetRecord()->Set<SPersonSaveData::kMibun>(mibun); }
-void SetPersonDistrict(CPerson* person, int32_t district)
-{
-    person->pGetRecord()->SetMinMaxKeepNone<SPersonSaveData::kDistrict, 0, 39>(district);
-}
+void SetMibun(CPerson* person, int32_t mibun) { SetPersonMibun(person, mibun); }
 
 // Every officer in list order (1,297 first, then 0..1,499) that is available and passes test.
 template <class TTest, class TVisit>
@@ -159,6 +155,15 @@ int32_t nEnteredMibun(const CPerson* person)
 }
 
 }  // namespace
+
+void SetPersonMibun(CPerson* person, int32_t mibun) { person->pGetRecord()->Set<SPersonSaveData::kMibun>(mibun); }
+
+void SetPersonDistrict(CPerson* person, int32_t district)
+{
+    person->pGetRecord()->SetMinMaxKeepNone<SPersonSaveData::kDistrict, 0, 39>(district);
+}
+
+bool bAskHidden(uint32_t message, CView* parent) { return bAsk(CMsgArgs(message), parent); }
 
 bool IsAvailablePerson(const CPerson* person)
 {

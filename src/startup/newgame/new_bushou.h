@@ -52,6 +52,12 @@ int32_t nGetStartYear();
 bool IsAgeless();
 bool IsGrownUp(const CPerson* person, int32_t year);
 
+// An officer's status and district written into his record (the district held to 0..39, -1 kept).
+void SetPersonMibun(CPerson* person, int32_t mibun);
+void SetPersonDistrict(CPerson* person, int32_t district);
+// Asks the yes/no question of message, the parent (may be null) hidden while it is asked.
+bool bAskHidden(uint32_t message, CView* parent);
+
 // The tests on one officer (false for null).
 bool IsEnterNewBushouCandidate(const CPerson* person);
 bool IsEnterable(const CPerson* person);

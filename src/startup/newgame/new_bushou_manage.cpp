@@ -15,7 +15,6 @@
 #include "startup/newgame/new_force_manage.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
-#include "text/yes_no_narration.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/nar_button.h"
@@ -312,26 +311,10 @@ int32_t ManageNewBushou(ovra::IMemoryAllocator* allocator, int32_t /*backwards*/
         return 1;
     }
     ovra::IMemoryAllocator* heap = pWidgetAllocator(allocator);
-    const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
-    SQuorDialogParam param;
-    param.pAllocator = heap;
-    param.uiPriority = 0x50000;
-    param.rgRequest = CREGION(0, 0, screen.x, screen.y);
-    param.uiDialogId = 0x1000;
-    param.eCaption = static_cast<E_DLGCAPTION>(-1);
-    param.rgBase = CREGION(0, 0, 1024, 576);
+    SQuorDialogParam param = RegistryDialogParam(heap);
     CNewBushouManageDlg dialog;
     dialog.Initialize(param);
-    const auto ask = [parent](uint32_t message) {
-        if (parent != nullptr) {
-            parent->SetVisible(0);
-        }
-        const bool yes = bYesNoNarration(CreateMessage(CMsgArgs(message)), nullptr);
-        if (parent != nullptr) {
-            parent->SetVisible(1);
-        }
-        return yes;
-    };
+    const auto ask = [parent](uint32_t message) { return bAskHidden(message, parent); };
     for (;;) {
         if (dialog.DoModal(parent) != 0) {
             switch (dialog.nGetChoice()) {

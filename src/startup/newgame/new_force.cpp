@@ -62,11 +62,7 @@ void ForEachValidCity(TVisit visit)
     }
 }
 
-void SetMibun(CPerson* person, int32_t mibun) { person->pGetRecord()->Set<SPersonSaveData::kMibun>(mibun); }
-void SetPersonDistrict(CPerson* person, int32_t district)
-{
-    person->pGetRecord()->SetMinMaxKeepNone<SPersonSaveData::kDistrict, 0, 39>(district);
-}
+void SetMibun(CPerson* person, int32_t mibun) { SetPersonMibun(person, mibun); }
 // Undiscovered, nowhere and in no district.
 void SendBack(CPerson* person)
 {

@@ -435,9 +435,7 @@ bool CNewForceColorDlg::bRemoveFromManager()
 
 namespace STARTUP_UTIL {
 
-namespace {
-
-SQuorDialogParam RegistryParam(ovra::IMemoryAllocator* heap)
+SQuorDialogParam RegistryDialogParam(ovra::IMemoryAllocator* heap)
 {
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
     SQuorDialogParam param;
@@ -450,15 +448,13 @@ SQuorDialogParam RegistryParam(ovra::IMemoryAllocator* heap)
     return param;
 }
 
-}  // namespace
-
 void SelectNewForceColor(CForce* force, ovra::IMemoryAllocator* allocator, CWindow* parent)
 {
     if (force == nullptr || force->pGetRecord() == nullptr) {
         return;
     }
     ovra::IMemoryAllocator* heap = pWidgetAllocator(allocator);
-    SQuorDialogParam param = RegistryParam(heap);
+    SQuorDialogParam param = RegistryDialogParam(heap);
     CNewForceColorDlg dialog;
     dialog.Initialize(param);
     dialog.m_nCurrentColor = force->nGetColor();
@@ -473,7 +469,7 @@ void ManageNewForce(ovra::IMemoryAllocator* allocator, CWindow* parent)
     CNBManageBackup backup;
     backup.CreateData(heap);
     backup.Backup();
-    SQuorDialogParam param = RegistryParam(heap);
+    SQuorDialogParam param = RegistryDialogParam(heap);
     CNewForceManageDlg dialog;
     dialog.Initialize(param);
     for (;;) {

@@ -101,6 +101,9 @@ private:
 
 namespace STARTUP_UTIL {
 
+// The dialog parameters of the registries: the allocator, priority 0x50000, the whole screen, child
+// id base 0x1000, no caption, second region (0, 0, 1024, 576).
+SQuorDialogParam RegistryDialogParam(ovra::IMemoryAllocator* heap);
 // One visit of the new-force registry (null allocator: the default one).
 void ManageNewForce(ovra::IMemoryAllocator* allocator, CWindow* parent);
 // The colour step of one force.
