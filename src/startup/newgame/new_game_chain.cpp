@@ -104,50 +104,20 @@ ESTARTUP_STATUS eAfterScenario()
     return STARTUP_UTIL::unGetEnterNewBushouCandidateNum() > 0 ? STARTUP_STATUS_NEW_OFFICERS : STARTUP_STATUS_SOVEREIGN;
 }
 
-void RefuseScript(const char* why, CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* scene)
-{
-    plat::RunScriptRefuse(why);
-    dialog.SetSelection(SScenarioSelectParam{});
-    scene->SetNextCommand(STARTUP_STATUS_SELECTED);
-}
+// The run script's answers: its scenario and force chosen and the new game accepted at once; the
+// scenario is loaded once the menu has closed (bLoadChosenGame), since its load presents frames in
+// which the program's end may begin, and that end must find no menu open.
+bool s_bScriptedChoice = false;
 
-// The run script's answers: the scenario loaded and the force checked, then the new game accepted.
 void RunScriptedSteps(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* scene)
 {
     const plat::SRunScript& script = plat::GetRunScript();
-    char why[96];
-    const int32_t scenario = script.nNewScenario;
-    pGetGame()->SetMapShuffleMode(0);
-    if (!pGetGame()->LoadScenario(static_cast<EScenario>(scenario))) {
-        if (CheckExitGame()) {
-            // The program's orderly end, begun in a frame the load's waits presented, cut the load
-            // short: the scenario exists, and the script is not refused.
-            dialog.SetSelection(SScenarioSelectParam{});
-            scene->SetNextCommand(STARTUP_STATUS_SELECTED);
-            return;
-        }
-        std::snprintf(why, sizeof(why), "scenario %d does not exist", static_cast<int>(scenario));
-        RefuseScript(why, dialog, scene);
-        return;
-    }
-    TakeInPlayerData();
-    int32_t force = script.nNewForce;
-    if (force < 0) {
-        force = nFirstExistingForce();
-    } else if (force >= kForceNum || realm_lookup::pcValidForce(static_cast<EForce>(force)) == nullptr) {
-        force = -1;
-    }
-    if (force < 0) {
-        std::snprintf(why, sizeof(why), "force %d does not exist in scenario %d", static_cast<int>(script.nNewForce),
-                      static_cast<int>(scenario));
-        RefuseScript(why, dialog, scene);
-        return;
-    }
     SScenarioSelectParam select;
-    select.nScenario = scenario;
-    select.nForce = force;
+    select.nScenario = script.nNewScenario;
+    select.nForce = script.nNewForce;
     dialog.SetSelection(select);
     dialog.SetEntry(GAMECREATE_MAINVIEW_NEW);
+    s_bScriptedChoice = true;
     scene->SetNextCommand(STARTUP_STATUS_SELECTED);
 }
 
@@ -310,5 +280,39 @@ void RunReadyStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* scene
 }
 
 }  // namespace
+
+bool bLoadChosenGame(SScenarioSelectParam* select)
+{
+    if (!s_bScriptedChoice) {
+        return bIsChosen(*select);
+    }
+    s_bScriptedChoice = false;
+    char why[96];
+    const int32_t scenario = select->nScenario;
+    if (!pGetGame()->LoadScenario(static_cast<EScenario>(scenario))) {
+        // The program's orderly end, begun in a frame the load's waits presented, cut the load short:
+        // the scenario exists, and the run script is not refused.
+        if (CheckExitGame()) {
+            return false;
+        }
+        std::snprintf(why, sizeof(why), "scenario %d does not exist", static_cast<int>(scenario));
+        plat::RunScriptRefuse(why);
+        return false;
+    }
+    int32_t force = select->nForce;
+    if (force < 0) {
+        force = nFirstExistingForce();
+    } else if (force >= kForceNum || realm_lookup::pcValidForce(static_cast<EForce>(force)) == nullptr) {
+        force = -1;
+    }
+    if (force < 0) {
+        std::snprintf(why, sizeof(why), "force %d does not exist in scenario %d", static_cast<int>(select->nForce),
+                      static_cast<int>(scenario));
+        plat::RunScriptRefuse(why);
+        return false;
+    }
+    select->nForce = force;
+    return true;
+}
 
 }  // namespace startup_newgame

@@ -12,13 +12,19 @@ namespace startup_newgame {
 inline constexpr int32_t kSovereignCaption = 80;
 
 // Runs the step of the ready command inside the menu's update. When the run script chose the new game
-// (the menu's IsScriptNewGame), its scenario and force answer the steps in place of the dialogs: the
-// scenario loaded, no registered officer entering, the settings left as they are, the confirmation
-// accepted. A script answer the game cannot take is refused (one line on standard error) and the menu
-// closes with the new game's status and no scenario, which the shell takes as quit.
+// (the menu's IsScriptNewGame), its scenario and force answer the steps in place of the dialogs (no
+// registered officer entering, the settings left as they are, the confirmation accepted) and the menu
+// closes at once.
 void RunStep(CDavrOpeningStartAnimeDialog& dialog, ESTARTUP_STATUS ready);
 
 // Whether the menu's selection names a game that can be built (scenario and force both chosen).
 inline bool bIsChosen(const SScenarioSelectParam& select) { return select.nScenario >= 0 && select.nForce >= 0; }
+
+// The chosen game made good once the menu has closed: the chain's own choice (its scenario loaded in
+// the chain) as it stands; the run script's scenario loaded now and its force checked (-1 becomes the
+// first existing force). False when the program's end cut the load short, or when the scenario or
+// the force does not exist, which refuses the run script (one line on standard error); the shell then
+// takes the quit kind.
+bool bLoadChosenGame(SScenarioSelectParam* select);
 
 }  // namespace startup_newgame
