@@ -466,3 +466,5 @@ public:
     uint32_t LoadTouroku(const uint8_t* in, uint32_t size);
     uint32_t LoadOriginalTouroku(const uint8_t* in, uint32_t size);
 };
+// The whole table as one block, for snapshots that undo a run of changes.
+using SPersonElementBackup = CPersonElement::SBackup;

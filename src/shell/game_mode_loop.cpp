@@ -183,7 +183,7 @@ int32_t SelectMainMenu(SScenarioSelectParam* select)
         kind = SelectMainMenuDialog(&status, &chosen);
     }
     if (status == STARTUP_STATUS_SELECTED && kind == GAMECREATE_KIND_NEW) {
-        // The new-game chain's choice, loaded now that no menu is open.
+        // The new-game chain's choice; the run script's is loaded now that no menu is open.
         if (startup_newgame::bLoadChosenGame(&chosen)) {
             *select = chosen;
         } else {

@@ -275,6 +275,7 @@ void CDavrOpeningStartAnimeDialog::AnswerRunScript()
         return;
     }
     if (script.nNewScenario >= 0) {
+        m_nScriptNewGame = 1;
         PushRoom(kNewGameId);
         return;
     }

@@ -125,6 +125,8 @@ public:
     void SetSelection(const SScenarioSelectParam& select) { m_Select = select; }
     void SetEntry(E_GAMECREATE_MAINVIEW entry) { m_eEntry = entry; }
     CStartupAnimeView* pcGetBackdrop() const { return m_pcBackdrop; }
+    // Whether this menu's new game was chosen by the run script, which then answers its steps.
+    bool IsScriptNewGame() const { return m_nScriptNewGame != 0; }
     // How often a main menu opened since the last reset (tests).
     static uint32_t uiGetOpenCount();
     static void ResetOpenCount();
@@ -142,6 +144,7 @@ private:
     ESTARTUP_STATUS m_eResultStatus = STARTUP_STATUS_NONE;
     ESTARTUP_STATUS m_eStartStatus = STARTUP_STATUS_NONE;
     int32_t m_nRunScriptAnswered = 0;
+    int32_t m_nScriptNewGame = 0;
 };
 
 // The shell's entry with no scenario: does nothing, both values stay.

@@ -565,8 +565,18 @@ TEST_F(GameMenuTest, EachMenuEntryLeadsToItsKind)
         ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
         yes_no_script::Clear();
         ClearCalls();
-        Play(c.strInput);
+        // The new game's steps are answered by the run script (the menu pushes the room itself).
+        const bool newGame = c.eKind == CGame::GAME_KIND_NEW;
+        if (newGame) {
+            plat::SRunScript script;
+            script.nNewScenario = 0;
+            plat::SetRunScript(script);
+        }
+        Play(newGame ? std::string() : c.strInput);
         EXPECT_EQ(pGetGame()->eDecideGameKind(), c.eKind);
+        if (newGame) {
+            plat::ResetRunScript();
+        }
         EXPECT_EQ(uiMenuRuns(), c.uiMenuRuns);
         // The shared start-up backdrop was given back with the menu's resources.
         EXPECT_EQ(CStartupBaseDialog::pcGetSharedBackdrop(), nullptr);

@@ -382,3 +382,5 @@ public:
     CForce* pcGetForce(EForce n) { return pcGet(static_cast<uint32_t>(n)); }
     const CForce* pcGetForce(EForce n) const { return pcGet(static_cast<uint32_t>(n)); }
 };
+// The whole table as one block, for snapshots that undo a run of changes.
+using SForceElementBackup = CForceElement::SBackup;

@@ -1,22 +1,30 @@
 // The new-game chain run from the main menu's per-frame update: the step whose animation has ended
-// runs to its end and sets the scene's next status.
+// runs its dialog modally (scenario, registered officers, sovereign, game settings, confirmation)
+// and sets the scene's next command from the result; every cancel leads one step back.
 #pragma once
 
 #include "startup/startup_menu.h"
 
 namespace startup_newgame {
 
-// Runs the step of the ready status inside the menu's update. Least form until the chain's screens
-// exist (the scenario selection, registered officers, sovereign, settings and confirmation replace
-// it): every step accepts the new game at once with the run script's scenario (else scenario 0) and
-// force (else -1: the first existing force), and the menu closes with status 8.
+// The list caption of the sovereign selection and the narration after the base edition's made
+// officers were taken in.
+inline constexpr int32_t kSovereignCaption = 80;
+
+// Runs the step of the ready command inside the menu's update. When the run script chose the new game
+// (the menu's IsScriptNewGame), its scenario and force answer the steps in place of the dialogs (no
+// registered officer entering, the settings left as they are, the confirmation accepted) and the menu
+// closes at once.
 void RunStep(CDavrOpeningStartAnimeDialog& dialog, ESTARTUP_STATUS ready);
 
-// The least chain's choice made good once the menu has closed (its load presents frames, which may
-// begin the program's end, so it runs with no menu open): the scenario loaded and the force checked
-// (-1 becomes the first existing force). False when the program's end cut the load short, or when
-// the scenario or the force does not exist, which refuses the run script (one line on standard
-// error); the shell then takes the quit kind.
+// Whether the menu's selection names a game that can be built (scenario and force both chosen).
+inline bool bIsChosen(const SScenarioSelectParam& select) { return select.nScenario >= 0 && select.nForce >= 0; }
+
+// The chosen game made good once the menu has closed: the chain's own choice (its scenario loaded in
+// the chain) as it stands; the run script's scenario loaded now and its force checked (-1 becomes the
+// first existing force). False when the program's end cut the load short, or when the scenario or
+// the force does not exist, which refuses the run script (one line on standard error); the shell then
+// takes the quit kind.
 bool bLoadChosenGame(SScenarioSelectParam* select);
 
 }  // namespace startup_newgame

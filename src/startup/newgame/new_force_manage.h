@@ -1,0 +1,112 @@
+// The new-force registry of a new game: the four new-force slots side by side (the sovereign's face,
+// the city button and the colour button of each), the colour dialog, and the registry visit that runs
+// the step a slot's button chose and undoes the whole visit when the player cancels it.
+#pragma once
+
+#include <cstdint>
+
+#include "startup/startup_base_dialog.h"
+
+class CForce;
+class CQuorButton;
+class CQuorNarButton;
+class CQuorStrNarButton;
+class CView;
+class CWindow;
+namespace ovra {
+class IMemoryAllocator;
+}
+
+class CNewForceManageDlg : public CStartupBaseDialog {
+public:
+    static constexpr int32_t kSlotNum = 4;
+    static constexpr uint32_t kTextButtonIdOffset = 4096;
+    static constexpr uint32_t kFaceButtonIdOffset = 4352;
+    static constexpr int32_t kHelpTopic = 229;
+    // The pressed index of the slot buttons: face k, city button 4 + k, colour button 8 + k.
+    static constexpr int32_t kPressedCity = 4;
+    static constexpr int32_t kPressedColor = 8;
+
+    CNewForceManageDlg();
+    ~CNewForceManageDlg() override;
+
+    void Update(float seconds) override { CStartupBaseDialog::Update(seconds); }
+    void SetVisible(int32_t visible) override;
+    int32_t on_ru_up(EVENT_DATA* event) override;
+    int32_t on_r3_up(EVENT_DATA* event) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bRemoveFromManager() override;
+    void Open() override;
+    void Close() override;
+    void EnterCancelButton() override;
+    void UpdateAll() override {}
+
+    // Every slot from the game data: counts, buttons' states and disabled reasons, faces, the decide
+    // button.
+    void UpdateUI();
+    // The right stick: dissolves the force of the slot whose button has the focus.
+    void DeleteFocusForce();
+
+    int32_t nGetPressed() const { return m_nPressed; }
+    bool IsUnchanged() const { return m_bUnchanged; }
+    void SetUnchanged(bool unchanged) { m_bUnchanged = unchanged; }
+    CQuorNarButton* pcGetFaceButton(int32_t k) const { return m_apcFace[k]; }
+    // Text buttons 0..3 the city buttons, 4..7 the colour buttons.
+    CQuorStrNarButton* pcGetTextButton(int32_t k) const { return m_apcText[k]; }
+    int32_t nGetCityCount(int32_t k) const { return m_anCities[k]; }
+    int32_t nGetShownFace(int32_t k) const { return m_anFace[k]; }
+    // The swatch colour of slot k (A, R, G, B on the 64 scale, packed).
+    uint32_t uiGetSwatch(int32_t k) const { return m_auiSwatch[k]; }
+
+private:
+    void CreateButtons();
+    void DeleteButtons();
+
+    CQuorStrNarButton* m_apcText[kSlotNum * 2] = {};
+    CQuorNarButton* m_apcFace[kSlotNum] = {};
+    int32_t m_anCities[kSlotNum] = {};
+    int32_t m_anFace[kSlotNum] = {-1, -1, -1, -1};
+    uint32_t m_auiSwatch[kSlotNum] = {};
+    int32_t m_nPressed = -1;
+    bool m_bUnchanged = true;
+};
+
+class CNewForceColorDlg : public CStartupBaseDialog {
+public:
+    static constexpr int32_t kColorNum = 10;
+    static constexpr int32_t kFirstColor = 40;
+
+    CNewForceColorDlg();
+    ~CNewForceColorDlg() override;
+
+    void SetVisible(int32_t visible) override;
+    void EventHandle(SEventRecord& record) override;
+    bool bRemoveFromManager() override;
+    void Open() override;
+    void UpdateAll() override {}
+
+    // Colour c cannot be taken: -1, or the colour of a valid force.
+    static bool bIsReservedOrInvalid(int32_t c);
+
+    int32_t m_nCurrentColor = -1;
+    int32_t nGetChosenColor() const { return m_nChosenColor; }
+    CQuorButton* pcGetColorButton(int32_t k) const { return m_apcButton[k]; }
+    int32_t nGetColor(int32_t k) const { return m_anColor[k]; }
+
+private:
+    CQuorButton* m_apcButton[kColorNum] = {};
+    int32_t m_anColor[kColorNum] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49};
+    int32_t m_nChosenColor = -1;
+};
+
+namespace STARTUP_UTIL {
+
+// The dialog parameters of the registries: the allocator, priority 0x50000, the whole screen, child
+// id base 0x1000, no caption, second region (0, 0, 1024, 576).
+SQuorDialogParam RegistryDialogParam(ovra::IMemoryAllocator* heap);
+// One visit of the new-force registry (null allocator: the default one).
+void ManageNewForce(ovra::IMemoryAllocator* allocator, CWindow* parent);
+// The colour step of one force.
+void SelectNewForceColor(CForce* force, ovra::IMemoryAllocator* allocator, CWindow* parent);
+
+}  // namespace STARTUP_UTIL
