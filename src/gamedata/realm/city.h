@@ -380,8 +380,6 @@ public:
     CCity* pcGetCity(ECity n) { return pcGet(static_cast<uint32_t>(n)); }
     const CCity* pcGetCity(ECity n) const { return pcGet(static_cast<uint32_t>(n)); }
 };
-// The whole table as one block, for snapshots that undo a run of changes.
-using SCityElementBackup = CCityElement::SBackup;
 
 // The 40 raw city records as one image (the city editor's backup).
 using SCityElementBackup = CCityElement::SBackup;

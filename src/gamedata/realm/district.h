@@ -236,8 +236,6 @@ public:
     CDistrict* pcGetDistrict(EDistrict n) { return pcGet(static_cast<uint32_t>(n)); }
     const CDistrict* pcGetDistrict(EDistrict n) const { return pcGet(static_cast<uint32_t>(n)); }
 };
-// The whole table as one block, for snapshots that undo a run of changes.
-using SDistrictElementBackup = CDistrictElement::SBackup;
 
 using SDistrictElementBackup = CDistrictElement::SBackup;
 static_assert(sizeof(SDistrictElementBackup) == 3360);
