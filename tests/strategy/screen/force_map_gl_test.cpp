@@ -25,6 +25,7 @@
 #include "shell/frame_pump.h"
 #include "strategy/mapfx/cloud_manager.h"
 #include "strategy/screen/force_map.h"
+#include "strategy/screen/sample_scenario_load.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 
@@ -91,21 +92,7 @@ protected:
             {285, 1851, 4944, 5014, Sizes(4944, 5014)},
         };
         StartScreen({}, own);
-        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
-            if (file.strName.find("Scenario") != std::string::npos) {
-                fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
-                                      file.data.data(), file.data.size());
-            }
-        }
-        auto* fs = ovra::CCafeSystem::pGetSystem()->pGetFileSystem();
-        char previous[256] = {};
-        fs->GetCurrentDirectory(previous, sizeof(previous));
-        fs->SetCurrentDirectory("/vol/content");
-        g_pFileLayerAllocator = &m_Heap;
-        g_AdjustParamElement.Initialize();
-        const bool loaded = g_GameData.LoadScenario(static_cast<EScenario>(0));
-        fs->SetCurrentDirectory(previous);
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
         g_GameData.Initialize();
         m_pMemory.reset(new uint8_t[kScreenHeap]);
         ASSERT_TRUE(m_ScreenHeap.Init(m_pMemory.get(), kScreenHeap, 4, 4, 16));

@@ -28,6 +28,7 @@
 #include "platform/gx2/gl/picture_golden.h"
 #include "platform/gx2/gl/widget_gl_fixture.h"
 #include "rules/quorfunc.h"
+#include "strategy/screen/sample_scenario_load.h"
 #include "strategy/screen/tac_domain_city.h"
 #include "strategy/screen/marker_pin_manager.h"
 #include "strategy/screen/tac_haizoku_win.h"
@@ -131,21 +132,7 @@ protected:
         AddResources();
         StartScreen({23}, own);
         // The sample content's scenario.
-        for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
-            if (file.strName.find("Scenario") != std::string::npos) {
-                fstest::WriteHostFile(content_builder::strHostPath(m_Folders.Content().string(), file.strName),
-                                      file.data.data(), file.data.size());
-            }
-        }
-        auto* fs = ovra::CCafeSystem::pGetSystem()->pGetFileSystem();
-        char previous[256] = {};
-        fs->GetCurrentDirectory(previous, sizeof(previous));
-        fs->SetCurrentDirectory("/vol/content");
-        g_pFileLayerAllocator = &m_Heap;
-        g_AdjustParamElement.Initialize();
-        const bool loaded = g_GameData.LoadScenario(static_cast<EScenario>(0));
-        fs->SetCurrentDirectory(previous);
-        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), &m_Heap));
         g_GameData.Initialize();
         m_pMemory.reset(new uint8_t[kScreenHeap]);
         ASSERT_TRUE(m_ScreenHeap.Init(m_pMemory.get(), kScreenHeap, 4, 4, 16));
