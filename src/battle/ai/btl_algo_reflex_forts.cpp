@@ -42,7 +42,7 @@ void CBtlAlgoCommon::ReflexGetFort(EBTL_SIDE side, CFocusableObjList* candidates
     if (bHomeThreatened(side) || forts == nullptr) {
         return;
     }
-    const bool waiting = g_pBtlAlgoManager != nullptr && g_pBtlAlgoManager->uiGetAlgoIndex(side) == kWaitAlgo;
+    const bool waiting = uiAlgoOf(side) == kWaitAlgo;
     SFortPair pairs[kFortPairMax];
     int32_t count = 0;
     const SUnitArray list = sUnitsOf(candidates);

@@ -228,7 +228,7 @@ bool bSearch(const CUnitFormation& u, int32_t side)
     if (side == 0 && !bWaitLeft()) {
         return !bSees(u) && bMoving(u);
     }
-    const uint32_t algo = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->uiGetAlgoIndex(side) : CBtlAlgoManager::kAlgoNum;
+    const uint32_t algo = uiAlgoOf(side);
     return !bSees(u) && bMoving(u) && (u.rGetAlgo().dwFlags & Algo::kAtHeadQuarters) != 0 && (algo == 0 || algo == 7 || algo == 8);
 }
 
