@@ -48,7 +48,7 @@ bool CBtlAlgoCommon::bCreate(uint32_t /*stageId*/, ovra::IMemoryAllocator* alloc
         Destroy();
         return false;
     }
-    const CBtlAlgoMapInfo* map = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr;
+    const CBtlAlgoMapInfo* map = btl_algo::pMap();
     const CFocusableObjList* objects = map != nullptr ? map->pcGetObjList() : nullptr;
     m_uiPerTargetNum = static_cast<uint32_t>(objects != nullptr ? objects->nGetCount() : 0) + btl::kUnitSlotNum;
     void* block = allocator->Alloc(static_cast<uint32_t>(sizeof(CFocusableObjList)) * m_uiPerTargetNum,
@@ -266,7 +266,7 @@ bool CBtlAlgoCommon::bCreateOnRoute(uint32_t stageId, ovra::IMemoryAllocator* al
         return false;
     }
     m_bNoFallback = true;
-    CBtlAlgoMapInfo* map = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr;
+    CBtlAlgoMapInfo* map = btl_algo::pMap();
     route = map != nullptr ? map->psGetAlgoRouteRnd(routeSide, 1) : nullptr;
     return true;
 }

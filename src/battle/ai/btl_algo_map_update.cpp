@@ -379,7 +379,7 @@ int32_t CBtlAlgoMapInfo::nEvaluateHeadQuartersPowerRate(int32_t side, int32_t de
     constexpr int32_t kHomeReach = 1'228'800;
     CUnitManager* units = g_pUnitManager;
     const CBtlSceneManager* scene = g_pBtlSceneManager;
-    const CBtlObjHeadQuarters* home = g_pBtlObjManager != nullptr && btl::bSide(side) ? g_pBtlObjManager->pcGetHeadQuartersBySide(side) : nullptr;
+    const CBtlObjHeadQuarters* home = btl_algo::pcHome(side);
     int64_t pool = scene != nullptr ? scene->nGetYobihei(side) : 0;
     int64_t poolLead = 25;
     int32_t poolNum = 1;

@@ -5,6 +5,7 @@
 
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_map_info.h"
+#include "battle/ai/btl_algo_rule_names.h"
 #include "battle/ai/btl_algo_strategies.h"
 #include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_door.h"
@@ -15,20 +16,6 @@
 #include "battle/scene/btl_command.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "rules/quorfunc.h"
-
-using btl_algo::SUnitArray;
-using btl_algo::sUnitsOf;
-using Algo = CUnitFormation::SAlgoBlock;
-using btl_algo::bHomeThreatened;
-using btl_algo::pcHome;
-using btl_algo::pMap;
-using btl_algo::uiAlgoOf;
-using btl_algo::kDamageDivisorParam;
-using btl_algo::kReachFactor;
-using btl_algo::kRetreatFactor;
-using btl_algo::kStrongFortParam;
-using btl_algo::kWaitAlgo;
-using btl_algo::kWeakGateParam;
 
 namespace {
 

@@ -34,8 +34,6 @@ constexpr uint32_t kHomeFlags = SBtlPathNode::kFlagHeadQuarters0 | SBtlPathNode:
 // The map whose headquarters' units wait at wait point 4.
 constexpr uint32_t kMapOfWaitPoint4 = 7;
 
-CBtlAlgoMapInfo* pMapInfo() { return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr; }
-
 }  // namespace
 
 void CBtlAlgoCommon::SetCommandRecorder(CommandRecorder recorder, void* context)
@@ -150,7 +148,7 @@ void CBtlAlgoCommon::EnqueueOwnSide(uint32_t mask, IBtlFocusableObj* target, EBT
         EnqueueMoveCommand(mask, p, side);
         return;
     }
-    const CBtlAlgoMapInfo* map = pMapInfo();
+    const CBtlAlgoMapInfo* map = btl_algo::pMap();
     const int32_t direction = map != nullptr ? map->nGetGateDirection(static_cast<const CBtlObjDoor*>(target)->nGetIndex()) : 0;
     static constexpr int32_t kDx[4] = {1, -1, 0, 0};
     static constexpr int32_t kDy[4] = {0, 0, 1, -1};
@@ -168,7 +166,7 @@ void CBtlAlgoCommon::EnqueueOwnSide(uint32_t mask, IBtlFocusableObj* target, EBT
 bool CBtlAlgoCommon::bSendToWallPoints(uint32_t members, const CUnitFormation& leader, IBtlFocusableObj* gate,
                                        EBTL_SIDE side, int32_t hqDuty)
 {
-    const CBtlAlgoMapInfo* map = pMapInfo();
+    const CBtlAlgoMapInfo* map = btl_algo::pMap();
     int32_t walls[64];
     int32_t wallNum = 0;
     for (int32_t n = 0; map != nullptr && n < map->nGetWallPointNum() && wallNum < 64; ++n) {
@@ -229,7 +227,7 @@ void CBtlAlgoCommon::EnqueueCommands(EBTL_SIDE side)
         done |= members;
     }
     // Routes.
-    CBtlAlgoMapInfo* map = pMapInfo();
+    CBtlAlgoMapInfo* map = btl_algo::pMap();
     for (int32_t i = 0; i < active.n && map != nullptr; ++i) {
         CUnitFormation& u = *active.ap[i];
         const SAlgoRoute* route = u.rGetAlgo().psRoute;

@@ -6,6 +6,7 @@
 #include "battle/ai/btl_algo_common.h"
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_map_info.h"
+#include "battle/ai/btl_algo_rule_names.h"
 #include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_fort.h"
@@ -17,20 +18,6 @@
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "gamedata/adjust_param.h"
-
-using btl_algo::SUnitArray;
-using btl_algo::sUnitsOf;
-using Algo = CUnitFormation::SAlgoBlock;
-using btl_algo::bHomeThreatened;
-using btl_algo::pcHome;
-using btl_algo::pMap;
-using btl_algo::uiAlgoOf;
-using btl_algo::kDamageDivisorParam;
-using btl_algo::kReachFactor;
-using btl_algo::kRetreatFactor;
-using btl_algo::kStrongFortParam;
-using btl_algo::kWaitAlgo;
-using btl_algo::kWeakGateParam;
 
 namespace {
 
@@ -55,7 +42,7 @@ void CBtlAlgoCommon::ReflexGetFort(EBTL_SIDE side, CFocusableObjList* candidates
     if (bHomeThreatened(side) || forts == nullptr) {
         return;
     }
-    const bool waiting = g_pBtlAlgoManager != nullptr && g_pBtlAlgoManager->uiGetAlgoIndex(side) == kWaitAlgo;
+    const bool waiting = uiAlgoOf(side) == kWaitAlgo;
     SFortPair pairs[kFortPairMax];
     int32_t count = 0;
     const SUnitArray list = sUnitsOf(candidates);

@@ -5,6 +5,7 @@
 
 #include "battle/ai/btl_algo_common.h"
 #include "battle/ai/btl_algo_manager.h"
+#include "battle/ai/btl_algo_rule_names.h"
 #include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_head_quarters.h"
 #include "battle/field/btl_obj_manager.h"
@@ -18,19 +19,6 @@
 #include "gamedata/heika.h"
 #include "gamedata/tactics.h"
 
-using btl_algo::SUnitArray;
-using btl_algo::sUnitsOf;
-using Algo = CUnitFormation::SAlgoBlock;
-using btl_algo::bHomeThreatened;
-using btl_algo::pcHome;
-using btl_algo::pMap;
-using btl_algo::uiAlgoOf;
-using btl_algo::kDamageDivisorParam;
-using btl_algo::kReachFactor;
-using btl_algo::kRetreatFactor;
-using btl_algo::kStrongFortParam;
-using btl_algo::kWaitAlgo;
-using btl_algo::kWeakGateParam;
 using TS = STacticsSaveData;
 
 namespace {
@@ -240,7 +228,7 @@ bool bSearch(const CUnitFormation& u, int32_t side)
     if (side == 0 && !bWaitLeft()) {
         return !bSees(u) && bMoving(u);
     }
-    const uint32_t algo = g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->uiGetAlgoIndex(side) : CBtlAlgoManager::kAlgoNum;
+    const uint32_t algo = uiAlgoOf(side);
     return !bSees(u) && bMoving(u) && (u.rGetAlgo().dwFlags & Algo::kAtHeadQuarters) != 0 && (algo == 0 || algo == 7 || algo == 8);
 }
 

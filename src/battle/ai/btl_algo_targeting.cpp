@@ -6,6 +6,7 @@
 #include "battle/ai/btl_algo_common.h"
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_map_info.h"
+#include "battle/ai/btl_algo_rule_names.h"
 #include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/btl_obj_head_quarters.h"
@@ -17,20 +18,6 @@
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
-
-using btl_algo::SUnitArray;
-using btl_algo::sUnitsOf;
-using Algo = CUnitFormation::SAlgoBlock;
-using btl_algo::bHomeThreatened;
-using btl_algo::pcHome;
-using btl_algo::pMap;
-using btl_algo::uiAlgoOf;
-using btl_algo::kDamageDivisorParam;
-using btl_algo::kReachFactor;
-using btl_algo::kRetreatFactor;
-using btl_algo::kStrongFortParam;
-using btl_algo::kWaitAlgo;
-using btl_algo::kWeakGateParam;
 
 namespace {
 
