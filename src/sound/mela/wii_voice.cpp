@@ -184,12 +184,8 @@ void CWiiVoice::IdleReset()
     m_uiStopFed = 0;
     m_uiStopPaused = 0;
     m_uiStopPauseStart = 0;
-    m_byPitchFade = 0;
     m_fPitch = 0.0f;
-    m_uiPitchTime = 0;
-    m_uiPitchStart = 0;
-    m_fPitchTarget = 0.0f;
-    m_fPitchFrom = 0.0f;
+    m_pitchRamp = SVoiceRamp{};
     m_byPitchSaved = 0;
     m_nPauseState = PAUSE_PLAYING;
     m_fPauseFactor = 1.0f;
@@ -629,7 +625,7 @@ uint32_t CWiiVoice::VoiceGetStatus(MELAIMSSTATUS* out) const
         if (m_nFadeState >= 0 && m_nFadeState < 5) {
             status.status |= kFadeBits[m_nFadeState];
         }
-        if (m_byPitchFade != 0) {
+        if (m_pitchRamp.running != 0) {
             status.status |= MELA_IMSSTAT_PITCH_FADE;
         }
         if (m_nActive != 0 && m_nPauseState != PAUSE_PAUSED && m_pVoice != nullptr && m_uiEndAddress != 0) {
@@ -679,5 +675,5 @@ void CWiiVoice::VoiceTermExec()
         m_retired[i] = SRetired{};
     }
     m_nRetired = 0;
-    m_byMasterFade = 0;
+    m_masterRamp.running = 0;
 }

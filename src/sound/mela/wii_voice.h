@@ -50,6 +50,16 @@ void VoiceFoldGamePad(const SVoiceSpeakers& s, int32_t padMode, bool bOtherAsIs,
 void WiiVoiceReadChannel(const uint8_t* header, AXVoiceOffsets* offsets, AXPBADPCM* adpcm);
 uint32_t WiiVoiceChannelRate(const uint8_t* header);
 
+// A linear fade of one value: running or not, its length in ms, the tick it started on, where it runs
+// from and to.
+struct SVoiceRamp {
+    uint8_t running = 0;
+    uint32_t time = 0;
+    uint32_t start = 0;
+    float target = 0.0f;
+    float from = 0.0f;
+};
+
 class CWiiVoice {
 public:
     static constexpr uint32_t kRegistrySize = 4;
@@ -156,7 +166,7 @@ public:
     uint32_t uiGetStopCurve() const { return m_stopCurve.m_uiCurveType; }
     int32_t nGetPauseState() const { return m_nPauseState; }
     float fGetPauseFactor() const { return m_fPauseFactor; }
-    bool bPitchFading() const { return m_byPitchFade != 0; }
+    bool bPitchFading() const { return m_pitchRamp.running != 0; }
     int32_t nGetRetiredCount() const { return m_nRetired; }
     const SVoiceLevels& GetLevels() const { return m_levels; }
     const uint8_t* pGetSixBuffer(uint32_t k) const { return k < kSixChannels ? m_pSixBuffer[k] : nullptr; }
@@ -247,12 +257,8 @@ private:
     int32_t m_nRoute = 0;
 
     // Master volume fade.
-    uint8_t m_byMasterFade = 0;
     float m_fMasterVolume = 1.0f;
-    uint32_t m_uiMasterTime = 0;
-    uint32_t m_uiMasterStart = 0;
-    float m_fMasterTarget = 0.0f;
-    float m_fMasterFrom = 0.0f;
+    SVoiceRamp m_masterRamp;
 
     // Volume fade.
     int32_t m_nFadeState = FADE_NONE;
@@ -269,12 +275,8 @@ private:
     uint32_t m_uiStopPauseStart = 0;
 
     // Pitch fade.
-    uint8_t m_byPitchFade = 0;
     float m_fPitch = 0.0f;
-    uint32_t m_uiPitchTime = 0;
-    uint32_t m_uiPitchStart = 0;
-    float m_fPitchTarget = 0.0f;
-    float m_fPitchFrom = 0.0f;
+    SVoiceRamp m_pitchRamp;
     uint8_t m_byPitchSaved = 0;
 
     // Pause.

@@ -19,6 +19,25 @@ bool bVoiceLinear(float from, float target, uint32_t elapsed, uint32_t time, flo
     return true;
 }
 
+// A ramp from the value to the target over time ms, started at now.
+void VoiceRampStart(SVoiceRamp* ramp, float from, float target, uint32_t time, uint32_t now)
+{
+    ramp->target = target;
+    ramp->time = time;
+    ramp->from = from;
+    ramp->start = now;
+    ramp->running = 1;
+}
+
+// Moves the value along a running ramp to now; the ramp ends once the value is at its target.
+void VoiceRampStep(SVoiceRamp* ramp, uint32_t now, float* value)
+{
+    if (bVoiceLinear(ramp->from, ramp->target, now - ramp->start, ramp->time, value)) {
+        ramp->running = 0;
+        ramp->time = 0;
+    }
+}
+
 }  // namespace
 
 void CWiiVoice::Remix()
@@ -65,18 +84,14 @@ void CWiiVoice::VoiceSetMasterVolume(float volume, uint32_t fadeTime)
 {
     CAxUserSection section;
     if (fadeTime == 0) {
-        m_byMasterFade = 0;
+        m_masterRamp.running = 0;
         m_fMasterVolume = volume;
         if (m_nActive != 0) {
             Remix();
         }
         return;
     }
-    m_fMasterTarget = volume;
-    m_uiMasterTime = fadeTime;
-    m_fMasterFrom = m_fMasterVolume;
-    m_uiMasterStart = GetTickCount();
-    m_byMasterFade = 1;
+    VoiceRampStart(&m_masterRamp, m_fMasterVolume, volume, fadeTime, GetTickCount());
 }
 
 void CWiiVoice::VoiceSetPitch(float pitch, uint32_t fadeTime)
@@ -88,15 +103,11 @@ void CWiiVoice::VoiceSetPitch(float pitch, uint32_t fadeTime)
     const float p = pitch < -1.0f ? -1.0f : (pitch > 1.0f ? 1.0f : (pitch == pitch ? pitch : 0.0f));
     if (fadeTime == 0) {
         m_fPitch = p;
-        m_byPitchFade = 0;
+        m_pitchRamp.running = 0;
         VoiceSetPitchActually(false);
         return;
     }
-    m_fPitchTarget = p;
-    m_uiPitchTime = fadeTime;
-    m_fPitchFrom = m_fPitch;
-    m_uiPitchStart = GetTickCount();
-    m_byPitchFade = 1;
+    VoiceRampStart(&m_pitchRamp, m_fPitch, p, fadeTime, GetTickCount());
 }
 
 void CWiiVoice::FadeRest(uint32_t now)
@@ -110,11 +121,11 @@ void CWiiVoice::FadeRest(uint32_t now)
 
 void CWiiVoice::PitchFadeRest(uint32_t now)
 {
-    const uint32_t elapsed = now - m_uiPitchStart;
+    const uint32_t elapsed = now - m_pitchRamp.start;
     m_byPitchSaved = 1;
-    m_byPitchFade = 0;
-    m_fPitchFrom = m_fPitch;
-    m_uiPitchTime = elapsed < m_uiPitchTime ? m_uiPitchTime - elapsed : 0;
+    m_pitchRamp.running = 0;
+    m_pitchRamp.from = m_fPitch;
+    m_pitchRamp.time = elapsed < m_pitchRamp.time ? m_pitchRamp.time - elapsed : 0;
 }
 
 void CWiiVoice::FadeResumption(uint32_t now)
@@ -126,9 +137,9 @@ void CWiiVoice::FadeResumption(uint32_t now)
 
 void CWiiVoice::PitchFadeResumption(uint32_t now)
 {
-    m_byPitchFade = 1;
+    m_pitchRamp.running = 1;
     m_byPitchSaved = 0;
-    m_uiPitchStart = now;
+    m_pitchRamp.start = now;
 }
 
 void CWiiVoice::SuspendFades(uint32_t now)
@@ -141,7 +152,7 @@ void CWiiVoice::SuspendFades(uint32_t now)
     } else if (m_nFadeState == FADE_IN || m_nFadeState == FADE_CHANGE) {
         FadeRest(now);
     }
-    if (m_byPitchFade != 0) {
+    if (m_pitchRamp.running != 0) {
         PitchFadeRest(now);
     }
 }
@@ -291,11 +302,8 @@ void CWiiVoice::VoiceUpdate()
 {
     CAxUserSection section;
     const uint32_t now = GetTickCount();
-    if (m_byMasterFade != 0 && now != m_uiMasterStart) {
-        if (bVoiceLinear(m_fMasterFrom, m_fMasterTarget, now - m_uiMasterStart, m_uiMasterTime, &m_fMasterVolume)) {
-            m_byMasterFade = 0;
-            m_uiMasterTime = 0;
-        }
+    if (m_masterRamp.running != 0 && now != m_masterRamp.start) {
+        VoiceRampStep(&m_masterRamp, now, &m_fMasterVolume);
         Remix();
     }
     if (m_nActive == 0) {
@@ -305,11 +313,8 @@ void CWiiVoice::VoiceUpdate()
         Update6Ch(now);
         return;
     }
-    if (m_byPitchFade != 0) {
-        if (bVoiceLinear(m_fPitchFrom, m_fPitchTarget, now - m_uiPitchStart, m_uiPitchTime, &m_fPitch)) {
-            m_byPitchFade = 0;
-            m_uiPitchTime = 0;
-        }
+    if (m_pitchRamp.running != 0) {
+        VoiceRampStep(&m_pitchRamp, now, &m_fPitch);
         VoiceSetPitchActually(false);
     }
     if (m_nFadeState == FADE_IN || m_nFadeState == FADE_CHANGE) {
