@@ -189,10 +189,7 @@ void CWiiVoice::IdleReset()
     m_byPitchSaved = 0;
     m_nPauseState = PAUSE_PLAYING;
     m_fPauseFactor = 1.0f;
-    m_fPauseTarget = 0.0f;
-    m_fPauseFrom = 0.0f;
-    m_uiPauseTime = 0;
-    m_uiPauseStart = 0;
+    m_pauseRamp = SVoiceRamp{};
     m_uiPauseSub = 0;
     m_levels = SVoiceLevels{};
 }

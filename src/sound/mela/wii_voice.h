@@ -282,10 +282,7 @@ private:
     // Pause.
     int32_t m_nPauseState = PAUSE_PLAYING;
     float m_fPauseFactor = 1.0f;
-    float m_fPauseTarget = 0.0f;
-    float m_fPauseFrom = 0.0f;
-    uint32_t m_uiPauseTime = 0;
-    uint32_t m_uiPauseStart = 0;
+    SVoiceRamp m_pauseRamp;  // the pause factor's fade (whether it runs is the pause state)
     uint32_t m_uiPauseSub = 0;
 
     float m_fReverbLevel = 0.0f;

@@ -213,10 +213,7 @@ void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
             SetVoicesState(AX_VOICE_STOP);
             return;
         }
-        m_fPauseFrom = m_nPauseState == PAUSE_PLAYING ? 1.0f : m_fPauseFactor;
-        m_fPauseTarget = 0.0f;
-        m_uiPauseTime = fadeTime;
-        m_uiPauseStart = now;
+        VoiceRampStart(&m_pauseRamp, m_nPauseState == PAUSE_PLAYING ? 1.0f : m_fPauseFactor, 0.0f, fadeTime, now);
         m_uiPauseSub = 0;
         m_nPauseState = PAUSE_PAUSING;
         return;
@@ -226,14 +223,11 @@ void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
         if (fadeTime == 0) {
             m_nPauseState = PAUSE_PLAYING;
             m_fPauseFactor = 1.0f;
-            m_uiPauseTime = 0;
+            m_pauseRamp.time = 0;
             Remix();
         } else {
             m_nPauseState = PAUSE_RESUMING;
-            m_fPauseFrom = m_fPauseFactor;
-            m_fPauseTarget = 1.0f;
-            m_uiPauseTime = fadeTime;
-            m_uiPauseStart = now;
+            VoiceRampStart(&m_pauseRamp, m_fPauseFactor, 1.0f, fadeTime, now);
         }
         return;
     }
@@ -250,10 +244,7 @@ void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
     } else {
         m_nPauseState = PAUSE_RESUMING;
         m_fPauseFactor = 0.0f;
-        m_fPauseFrom = 0.0f;
-        m_fPauseTarget = 1.0f;
-        m_uiPauseTime = fadeTime;
-        m_uiPauseStart = now;
+        VoiceRampStart(&m_pauseRamp, 0.0f, 1.0f, fadeTime, now);
     }
     if (m_nStartedPaused != 0 && m_uiPendingFadeIn != 0) {
         m_nFadeState = FADE_IN;
@@ -276,13 +267,13 @@ void CWiiVoice::PauseFadeStep(uint32_t now)
         return;
     }
     float factor = m_fPauseFactor;
-    if (!bVoiceLinear(m_fPauseFrom, m_fPauseTarget, now - m_uiPauseStart, m_uiPauseTime, &factor)) {
+    if (!bVoiceLinear(m_pauseRamp.from, m_pauseRamp.target, now - m_pauseRamp.start, m_pauseRamp.time, &factor)) {
         m_fPauseFactor = factor;
         Remix();
     } else if (m_nPauseState == PAUSE_RESUMING) {
         m_nPauseState = PAUSE_PLAYING;
         m_fPauseFactor = 1.0f;
-        m_uiPauseTime = 0;
+        m_pauseRamp.time = 0;
         Remix();
     } else if (m_uiPauseSub == 0) {
         // The zero level reaches the voice over the next frames; the voice stops on the next pass.
@@ -291,7 +282,7 @@ void CWiiVoice::PauseFadeStep(uint32_t now)
         m_uiPauseSub = 1;
     } else {
         SetVoicesState(AX_VOICE_STOP);
-        m_uiPauseTime = 0;
+        m_pauseRamp.time = 0;
         m_uiPauseSub = 0;
         m_nPauseState = PAUSE_PAUSED;
         m_fPauseFactor = 0.0f;
