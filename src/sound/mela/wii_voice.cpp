@@ -176,10 +176,7 @@ void CWiiVoice::IdleReset()
     m_fSavedVolume = 0.0f;
     m_nRoute = 0;
     m_nFadeState = FADE_NONE;
-    m_fFadeTarget = 0.0f;
-    m_fFadeFrom = 0.0f;
-    m_uiFadeTime = 0;
-    m_uiFadeStart = 0;
+    m_volumeRamp = SVoiceRamp{};
     m_nFadeSaved = FADE_NONE;
     m_uiStopFed = 0;
     m_uiStopPaused = 0;
@@ -365,11 +362,11 @@ int32_t CWiiVoice::VoicePlayCommon(const void* data, uint32_t offset, uint32_t d
     m_nFirstFrameDone = 0;
     if (fadeInTime != 0) {
         m_nFadeState = FADE_IN;
-        m_fFadeTarget = m_fVolume;
-        m_fFadeFrom = 0.0f;
+        m_volumeRamp.target = m_fVolume;
+        m_volumeRamp.from = 0.0f;
         m_fVolume = 0.0f;
-        m_uiFadeTime = static_cast<uint32_t>(fadeInTime);
-        m_uiFadeStart = GetTickCount();
+        m_volumeRamp.time = static_cast<uint32_t>(fadeInTime);
+        m_volumeRamp.start = GetTickCount();
         VolumeMixSet();
     }
     return MELA_OK;
@@ -481,14 +478,14 @@ void CWiiVoice::VoiceStop(uint32_t fadeTime, uint32_t curveType)
     }
     if (fadeTime != 0) {
         m_nFadeState = FADE_STOP;
-        m_fFadeTarget = 0.0f;
-        m_fFadeFrom = m_fVolume;
-        m_uiFadeTime = fadeTime;
-        m_uiFadeStart = GetTickCount();
+        m_volumeRamp.target = 0.0f;
+        m_volumeRamp.from = m_fVolume;
+        m_volumeRamp.time = fadeTime;
+        m_volumeRamp.start = GetTickCount();
         m_stopCurve.SetTimeBase(1000, true);
         m_stopCurve.m_fCurrent = m_stopCurve.m_fTo;
         m_stopCurve.m_fFadeTime = 0.0f;
-        m_stopCurve.Setup(fadeTime, m_fFadeFrom, 0.0f, static_cast<ECurveType>(curveType));
+        m_stopCurve.Setup(fadeTime, m_volumeRamp.from, 0.0f, static_cast<ECurveType>(curveType));
         m_stopCurve.m_bPaused = 0;
         m_uiStopFed = 0;
         return;

@@ -50,8 +50,8 @@ void VoiceFoldGamePad(const SVoiceSpeakers& s, int32_t padMode, bool bOtherAsIs,
 void WiiVoiceReadChannel(const uint8_t* header, AXVoiceOffsets* offsets, AXPBADPCM* adpcm);
 uint32_t WiiVoiceChannelRate(const uint8_t* header);
 
-// A linear fade of one value: running or not, its length in ms, the tick it started on, where it runs
-// from and to.
+// A linear fade of one value: whether it runs (for the fades without a state of their own), its length
+// in ms, the tick it started on, where it runs from and to.
 struct SVoiceRamp {
     uint8_t running = 0;
     uint32_t time = 0;
@@ -162,7 +162,7 @@ public:
     uint32_t uiGetDefaultSampleRate() const { return m_uiDefaultRate; }
     uint32_t uiGetSampleCount() const { return m_uiSampleCount; }
     int32_t nGetFadeState() const { return m_nFadeState; }
-    uint32_t uiGetFadeTime() const { return m_uiFadeTime; }
+    uint32_t uiGetFadeTime() const { return m_volumeRamp.time; }
     uint32_t uiGetStopCurve() const { return m_stopCurve.m_uiCurveType; }
     int32_t nGetPauseState() const { return m_nPauseState; }
     float fGetPauseFactor() const { return m_fPauseFactor; }
@@ -262,10 +262,7 @@ private:
 
     // Volume fade.
     int32_t m_nFadeState = FADE_NONE;
-    float m_fFadeTarget = 0.0f;
-    float m_fFadeFrom = 0.0f;
-    uint32_t m_uiFadeTime = 0;
-    uint32_t m_uiFadeStart = 0;
+    SVoiceRamp m_volumeRamp;  // whether it runs is the fade state
     int32_t m_nFadeSaved = FADE_NONE;
 
     // The stop fade's curve.

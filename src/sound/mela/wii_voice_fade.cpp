@@ -62,9 +62,9 @@ void CWiiVoice::VoiceSetVolume(float volume, uint32_t fadeTime)
             // Runs from the resume on.
             m_nFadeState = FADE_SUSPENDED;
             m_nFadeSaved = FADE_CHANGE;
-            m_fFadeTarget = volume;
-            m_uiFadeTime = fadeTime;
-            m_fFadeFrom = m_fVolume;
+            m_volumeRamp.target = volume;
+            m_volumeRamp.time = fadeTime;
+            m_volumeRamp.from = m_fVolume;
         }
         return;
     }
@@ -74,10 +74,7 @@ void CWiiVoice::VoiceSetVolume(float volume, uint32_t fadeTime)
         return;
     }
     m_nFadeState = FADE_CHANGE;
-    m_fFadeTarget = volume;
-    m_uiFadeTime = fadeTime;
-    m_fFadeFrom = m_fVolume;
-    m_uiFadeStart = GetTickCount();
+    VoiceRampStart(&m_volumeRamp, m_fVolume, volume, fadeTime, GetTickCount());
 }
 
 void CWiiVoice::VoiceSetMasterVolume(float volume, uint32_t fadeTime)
@@ -112,11 +109,11 @@ void CWiiVoice::VoiceSetPitch(float pitch, uint32_t fadeTime)
 
 void CWiiVoice::FadeRest(uint32_t now)
 {
-    const uint32_t elapsed = now - m_uiFadeStart;
+    const uint32_t elapsed = now - m_volumeRamp.start;
     m_nFadeSaved = m_nFadeState;
     m_nFadeState = FADE_SUSPENDED;
-    m_fFadeFrom = m_fVolume;
-    m_uiFadeTime = elapsed < m_uiFadeTime ? m_uiFadeTime - elapsed : 0;
+    m_volumeRamp.from = m_fVolume;
+    m_volumeRamp.time = elapsed < m_volumeRamp.time ? m_volumeRamp.time - elapsed : 0;
 }
 
 void CWiiVoice::PitchFadeRest(uint32_t now)
@@ -132,7 +129,7 @@ void CWiiVoice::FadeResumption(uint32_t now)
 {
     m_nFadeState = m_nFadeSaved;
     m_nFadeSaved = FADE_NONE;
-    m_uiFadeStart = now;
+    m_volumeRamp.start = now;
 }
 
 void CWiiVoice::PitchFadeResumption(uint32_t now)
@@ -248,11 +245,8 @@ void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
     }
     if (m_nStartedPaused != 0 && m_uiPendingFadeIn != 0) {
         m_nFadeState = FADE_IN;
-        m_fFadeFrom = 0.0f;
-        m_fFadeTarget = m_fSavedVolume;
+        VoiceRampStart(&m_volumeRamp, 0.0f, m_fSavedVolume, m_uiPendingFadeIn, now);
         m_fVolume = 0.0f;
-        m_uiFadeTime = m_uiPendingFadeIn;
-        m_uiFadeStart = now;
         m_uiPendingFadeIn = 0;
         VolumeMixSet();
     } else {
@@ -309,23 +303,24 @@ void CWiiVoice::VoiceUpdate()
         VoiceSetPitchActually(false);
     }
     if (m_nFadeState == FADE_IN || m_nFadeState == FADE_CHANGE) {
-        if (bVoiceLinear(m_fFadeFrom, m_fFadeTarget, now - m_uiFadeStart, m_uiFadeTime, &m_fVolume)) {
+        const SVoiceRamp& r = m_volumeRamp;
+        if (bVoiceLinear(r.from, r.target, now - r.start, r.time, &m_fVolume)) {
             m_nFadeState = FADE_NONE;
-            m_uiFadeTime = 0;
+            m_volumeRamp.time = 0;
             m_uiStopFed = 0;
             m_uiStopPaused = 0;
             m_uiStopPauseStart = 0;
         }
         VolumeMixSet();
     } else if (m_nFadeState == FADE_STOP) {
-        const uint32_t t = now - m_uiStopPaused - m_uiFadeStart;
-        if (t < m_uiFadeTime) {
+        const uint32_t t = now - m_uiStopPaused - m_volumeRamp.start;
+        if (t < m_volumeRamp.time) {
             m_stopCurve.Process(t - m_uiStopFed);
             m_uiStopFed = t;
             m_fVolume = m_stopCurve.m_fCurrent;
             VolumeMixSet();
         } else {
-            m_fVolume = m_fFadeTarget;
+            m_fVolume = m_volumeRamp.target;
             VolumeMixSet();
             VoiceStop(0, MELA_CURVE_LINEAR);
             return;
