@@ -176,27 +176,17 @@ void CWiiVoice::IdleReset()
     m_fSavedVolume = 0.0f;
     m_nRoute = 0;
     m_nFadeState = FADE_NONE;
-    m_fFadeTarget = 0.0f;
-    m_fFadeFrom = 0.0f;
-    m_uiFadeTime = 0;
-    m_uiFadeStart = 0;
+    m_volumeRamp = SVoiceRamp{};
     m_nFadeSaved = FADE_NONE;
     m_uiStopFed = 0;
     m_uiStopPaused = 0;
     m_uiStopPauseStart = 0;
-    m_byPitchFade = 0;
     m_fPitch = 0.0f;
-    m_uiPitchTime = 0;
-    m_uiPitchStart = 0;
-    m_fPitchTarget = 0.0f;
-    m_fPitchFrom = 0.0f;
+    m_pitchRamp = SVoiceRamp{};
     m_byPitchSaved = 0;
     m_nPauseState = PAUSE_PLAYING;
     m_fPauseFactor = 1.0f;
-    m_fPauseTarget = 0.0f;
-    m_fPauseFrom = 0.0f;
-    m_uiPauseTime = 0;
-    m_uiPauseStart = 0;
+    m_pauseRamp = SVoiceRamp{};
     m_uiPauseSub = 0;
     m_levels = SVoiceLevels{};
 }
@@ -372,11 +362,11 @@ int32_t CWiiVoice::VoicePlayCommon(const void* data, uint32_t offset, uint32_t d
     m_nFirstFrameDone = 0;
     if (fadeInTime != 0) {
         m_nFadeState = FADE_IN;
-        m_fFadeTarget = m_fVolume;
-        m_fFadeFrom = 0.0f;
+        m_volumeRamp.target = m_fVolume;
+        m_volumeRamp.from = 0.0f;
         m_fVolume = 0.0f;
-        m_uiFadeTime = static_cast<uint32_t>(fadeInTime);
-        m_uiFadeStart = GetTickCount();
+        m_volumeRamp.time = static_cast<uint32_t>(fadeInTime);
+        m_volumeRamp.start = GetTickCount();
         VolumeMixSet();
     }
     return MELA_OK;
@@ -488,14 +478,14 @@ void CWiiVoice::VoiceStop(uint32_t fadeTime, uint32_t curveType)
     }
     if (fadeTime != 0) {
         m_nFadeState = FADE_STOP;
-        m_fFadeTarget = 0.0f;
-        m_fFadeFrom = m_fVolume;
-        m_uiFadeTime = fadeTime;
-        m_uiFadeStart = GetTickCount();
+        m_volumeRamp.target = 0.0f;
+        m_volumeRamp.from = m_fVolume;
+        m_volumeRamp.time = fadeTime;
+        m_volumeRamp.start = GetTickCount();
         m_stopCurve.SetTimeBase(1000, true);
         m_stopCurve.m_fCurrent = m_stopCurve.m_fTo;
         m_stopCurve.m_fFadeTime = 0.0f;
-        m_stopCurve.Setup(fadeTime, m_fFadeFrom, 0.0f, static_cast<ECurveType>(curveType));
+        m_stopCurve.Setup(fadeTime, m_volumeRamp.from, 0.0f, static_cast<ECurveType>(curveType));
         m_stopCurve.m_bPaused = 0;
         m_uiStopFed = 0;
         return;
@@ -629,7 +619,7 @@ uint32_t CWiiVoice::VoiceGetStatus(MELAIMSSTATUS* out) const
         if (m_nFadeState >= 0 && m_nFadeState < 5) {
             status.status |= kFadeBits[m_nFadeState];
         }
-        if (m_byPitchFade != 0) {
+        if (m_pitchRamp.running != 0) {
             status.status |= MELA_IMSSTAT_PITCH_FADE;
         }
         if (m_nActive != 0 && m_nPauseState != PAUSE_PAUSED && m_pVoice != nullptr && m_uiEndAddress != 0) {
@@ -679,5 +669,5 @@ void CWiiVoice::VoiceTermExec()
         m_retired[i] = SRetired{};
     }
     m_nRetired = 0;
-    m_byMasterFade = 0;
+    m_masterRamp.running = 0;
 }

@@ -50,6 +50,16 @@ void VoiceFoldGamePad(const SVoiceSpeakers& s, int32_t padMode, bool bOtherAsIs,
 void WiiVoiceReadChannel(const uint8_t* header, AXVoiceOffsets* offsets, AXPBADPCM* adpcm);
 uint32_t WiiVoiceChannelRate(const uint8_t* header);
 
+// A linear fade of one value: whether it runs (for the fades without a state of their own), its length
+// in ms, the tick it started on, where it runs from and to.
+struct SVoiceRamp {
+    uint8_t running = 0;
+    uint32_t time = 0;
+    uint32_t start = 0;
+    float target = 0.0f;
+    float from = 0.0f;
+};
+
 class CWiiVoice {
 public:
     static constexpr uint32_t kRegistrySize = 4;
@@ -152,11 +162,11 @@ public:
     uint32_t uiGetDefaultSampleRate() const { return m_uiDefaultRate; }
     uint32_t uiGetSampleCount() const { return m_uiSampleCount; }
     int32_t nGetFadeState() const { return m_nFadeState; }
-    uint32_t uiGetFadeTime() const { return m_uiFadeTime; }
+    uint32_t uiGetFadeTime() const { return m_volumeRamp.time; }
     uint32_t uiGetStopCurve() const { return m_stopCurve.m_uiCurveType; }
     int32_t nGetPauseState() const { return m_nPauseState; }
     float fGetPauseFactor() const { return m_fPauseFactor; }
-    bool bPitchFading() const { return m_byPitchFade != 0; }
+    bool bPitchFading() const { return m_pitchRamp.running != 0; }
     int32_t nGetRetiredCount() const { return m_nRetired; }
     const SVoiceLevels& GetLevels() const { return m_levels; }
     const uint8_t* pGetSixBuffer(uint32_t k) const { return k < kSixChannels ? m_pSixBuffer[k] : nullptr; }
@@ -247,19 +257,12 @@ private:
     int32_t m_nRoute = 0;
 
     // Master volume fade.
-    uint8_t m_byMasterFade = 0;
     float m_fMasterVolume = 1.0f;
-    uint32_t m_uiMasterTime = 0;
-    uint32_t m_uiMasterStart = 0;
-    float m_fMasterTarget = 0.0f;
-    float m_fMasterFrom = 0.0f;
+    SVoiceRamp m_masterRamp;
 
     // Volume fade.
     int32_t m_nFadeState = FADE_NONE;
-    float m_fFadeTarget = 0.0f;
-    float m_fFadeFrom = 0.0f;
-    uint32_t m_uiFadeTime = 0;
-    uint32_t m_uiFadeStart = 0;
+    SVoiceRamp m_volumeRamp;  // whether it runs is the fade state
     int32_t m_nFadeSaved = FADE_NONE;
 
     // The stop fade's curve.
@@ -269,21 +272,14 @@ private:
     uint32_t m_uiStopPauseStart = 0;
 
     // Pitch fade.
-    uint8_t m_byPitchFade = 0;
     float m_fPitch = 0.0f;
-    uint32_t m_uiPitchTime = 0;
-    uint32_t m_uiPitchStart = 0;
-    float m_fPitchTarget = 0.0f;
-    float m_fPitchFrom = 0.0f;
+    SVoiceRamp m_pitchRamp;
     uint8_t m_byPitchSaved = 0;
 
     // Pause.
     int32_t m_nPauseState = PAUSE_PLAYING;
     float m_fPauseFactor = 1.0f;
-    float m_fPauseTarget = 0.0f;
-    float m_fPauseFrom = 0.0f;
-    uint32_t m_uiPauseTime = 0;
-    uint32_t m_uiPauseStart = 0;
+    SVoiceRamp m_pauseRamp;  // the pause factor's fade (whether it runs is the pause state)
     uint32_t m_uiPauseSub = 0;
 
     float m_fReverbLevel = 0.0f;

@@ -19,6 +19,25 @@ bool bVoiceLinear(float from, float target, uint32_t elapsed, uint32_t time, flo
     return true;
 }
 
+// A ramp from the value to the target over time ms, started at now.
+void VoiceRampStart(SVoiceRamp* ramp, float from, float target, uint32_t time, uint32_t now)
+{
+    ramp->target = target;
+    ramp->time = time;
+    ramp->from = from;
+    ramp->start = now;
+    ramp->running = 1;
+}
+
+// Moves the value along a running ramp to now; the ramp ends once the value is at its target.
+void VoiceRampStep(SVoiceRamp* ramp, uint32_t now, float* value)
+{
+    if (bVoiceLinear(ramp->from, ramp->target, now - ramp->start, ramp->time, value)) {
+        ramp->running = 0;
+        ramp->time = 0;
+    }
+}
+
 }  // namespace
 
 void CWiiVoice::Remix()
@@ -43,9 +62,9 @@ void CWiiVoice::VoiceSetVolume(float volume, uint32_t fadeTime)
             // Runs from the resume on.
             m_nFadeState = FADE_SUSPENDED;
             m_nFadeSaved = FADE_CHANGE;
-            m_fFadeTarget = volume;
-            m_uiFadeTime = fadeTime;
-            m_fFadeFrom = m_fVolume;
+            m_volumeRamp.target = volume;
+            m_volumeRamp.time = fadeTime;
+            m_volumeRamp.from = m_fVolume;
         }
         return;
     }
@@ -55,28 +74,21 @@ void CWiiVoice::VoiceSetVolume(float volume, uint32_t fadeTime)
         return;
     }
     m_nFadeState = FADE_CHANGE;
-    m_fFadeTarget = volume;
-    m_uiFadeTime = fadeTime;
-    m_fFadeFrom = m_fVolume;
-    m_uiFadeStart = GetTickCount();
+    VoiceRampStart(&m_volumeRamp, m_fVolume, volume, fadeTime, GetTickCount());
 }
 
 void CWiiVoice::VoiceSetMasterVolume(float volume, uint32_t fadeTime)
 {
     CAxUserSection section;
     if (fadeTime == 0) {
-        m_byMasterFade = 0;
+        m_masterRamp.running = 0;
         m_fMasterVolume = volume;
         if (m_nActive != 0) {
             Remix();
         }
         return;
     }
-    m_fMasterTarget = volume;
-    m_uiMasterTime = fadeTime;
-    m_fMasterFrom = m_fMasterVolume;
-    m_uiMasterStart = GetTickCount();
-    m_byMasterFade = 1;
+    VoiceRampStart(&m_masterRamp, m_fMasterVolume, volume, fadeTime, GetTickCount());
 }
 
 void CWiiVoice::VoiceSetPitch(float pitch, uint32_t fadeTime)
@@ -88,47 +100,43 @@ void CWiiVoice::VoiceSetPitch(float pitch, uint32_t fadeTime)
     const float p = pitch < -1.0f ? -1.0f : (pitch > 1.0f ? 1.0f : (pitch == pitch ? pitch : 0.0f));
     if (fadeTime == 0) {
         m_fPitch = p;
-        m_byPitchFade = 0;
+        m_pitchRamp.running = 0;
         VoiceSetPitchActually(false);
         return;
     }
-    m_fPitchTarget = p;
-    m_uiPitchTime = fadeTime;
-    m_fPitchFrom = m_fPitch;
-    m_uiPitchStart = GetTickCount();
-    m_byPitchFade = 1;
+    VoiceRampStart(&m_pitchRamp, m_fPitch, p, fadeTime, GetTickCount());
 }
 
 void CWiiVoice::FadeRest(uint32_t now)
 {
-    const uint32_t elapsed = now - m_uiFadeStart;
+    const uint32_t elapsed = now - m_volumeRamp.start;
     m_nFadeSaved = m_nFadeState;
     m_nFadeState = FADE_SUSPENDED;
-    m_fFadeFrom = m_fVolume;
-    m_uiFadeTime = elapsed < m_uiFadeTime ? m_uiFadeTime - elapsed : 0;
+    m_volumeRamp.from = m_fVolume;
+    m_volumeRamp.time = elapsed < m_volumeRamp.time ? m_volumeRamp.time - elapsed : 0;
 }
 
 void CWiiVoice::PitchFadeRest(uint32_t now)
 {
-    const uint32_t elapsed = now - m_uiPitchStart;
+    const uint32_t elapsed = now - m_pitchRamp.start;
     m_byPitchSaved = 1;
-    m_byPitchFade = 0;
-    m_fPitchFrom = m_fPitch;
-    m_uiPitchTime = elapsed < m_uiPitchTime ? m_uiPitchTime - elapsed : 0;
+    m_pitchRamp.running = 0;
+    m_pitchRamp.from = m_fPitch;
+    m_pitchRamp.time = elapsed < m_pitchRamp.time ? m_pitchRamp.time - elapsed : 0;
 }
 
 void CWiiVoice::FadeResumption(uint32_t now)
 {
     m_nFadeState = m_nFadeSaved;
     m_nFadeSaved = FADE_NONE;
-    m_uiFadeStart = now;
+    m_volumeRamp.start = now;
 }
 
 void CWiiVoice::PitchFadeResumption(uint32_t now)
 {
-    m_byPitchFade = 1;
+    m_pitchRamp.running = 1;
     m_byPitchSaved = 0;
-    m_uiPitchStart = now;
+    m_pitchRamp.start = now;
 }
 
 void CWiiVoice::SuspendFades(uint32_t now)
@@ -141,7 +149,7 @@ void CWiiVoice::SuspendFades(uint32_t now)
     } else if (m_nFadeState == FADE_IN || m_nFadeState == FADE_CHANGE) {
         FadeRest(now);
     }
-    if (m_byPitchFade != 0) {
+    if (m_pitchRamp.running != 0) {
         PitchFadeRest(now);
     }
 }
@@ -202,10 +210,7 @@ void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
             SetVoicesState(AX_VOICE_STOP);
             return;
         }
-        m_fPauseFrom = m_nPauseState == PAUSE_PLAYING ? 1.0f : m_fPauseFactor;
-        m_fPauseTarget = 0.0f;
-        m_uiPauseTime = fadeTime;
-        m_uiPauseStart = now;
+        VoiceRampStart(&m_pauseRamp, m_nPauseState == PAUSE_PLAYING ? 1.0f : m_fPauseFactor, 0.0f, fadeTime, now);
         m_uiPauseSub = 0;
         m_nPauseState = PAUSE_PAUSING;
         return;
@@ -215,14 +220,11 @@ void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
         if (fadeTime == 0) {
             m_nPauseState = PAUSE_PLAYING;
             m_fPauseFactor = 1.0f;
-            m_uiPauseTime = 0;
+            m_pauseRamp.time = 0;
             Remix();
         } else {
             m_nPauseState = PAUSE_RESUMING;
-            m_fPauseFrom = m_fPauseFactor;
-            m_fPauseTarget = 1.0f;
-            m_uiPauseTime = fadeTime;
-            m_uiPauseStart = now;
+            VoiceRampStart(&m_pauseRamp, m_fPauseFactor, 1.0f, fadeTime, now);
         }
         return;
     }
@@ -239,18 +241,12 @@ void CWiiVoice::VoicePause(bool pause, uint32_t fadeTime)
     } else {
         m_nPauseState = PAUSE_RESUMING;
         m_fPauseFactor = 0.0f;
-        m_fPauseFrom = 0.0f;
-        m_fPauseTarget = 1.0f;
-        m_uiPauseTime = fadeTime;
-        m_uiPauseStart = now;
+        VoiceRampStart(&m_pauseRamp, 0.0f, 1.0f, fadeTime, now);
     }
     if (m_nStartedPaused != 0 && m_uiPendingFadeIn != 0) {
         m_nFadeState = FADE_IN;
-        m_fFadeFrom = 0.0f;
-        m_fFadeTarget = m_fSavedVolume;
+        VoiceRampStart(&m_volumeRamp, 0.0f, m_fSavedVolume, m_uiPendingFadeIn, now);
         m_fVolume = 0.0f;
-        m_uiFadeTime = m_uiPendingFadeIn;
-        m_uiFadeStart = now;
         m_uiPendingFadeIn = 0;
         VolumeMixSet();
     } else {
@@ -265,13 +261,13 @@ void CWiiVoice::PauseFadeStep(uint32_t now)
         return;
     }
     float factor = m_fPauseFactor;
-    if (!bVoiceLinear(m_fPauseFrom, m_fPauseTarget, now - m_uiPauseStart, m_uiPauseTime, &factor)) {
+    if (!bVoiceLinear(m_pauseRamp.from, m_pauseRamp.target, now - m_pauseRamp.start, m_pauseRamp.time, &factor)) {
         m_fPauseFactor = factor;
         Remix();
     } else if (m_nPauseState == PAUSE_RESUMING) {
         m_nPauseState = PAUSE_PLAYING;
         m_fPauseFactor = 1.0f;
-        m_uiPauseTime = 0;
+        m_pauseRamp.time = 0;
         Remix();
     } else if (m_uiPauseSub == 0) {
         // The zero level reaches the voice over the next frames; the voice stops on the next pass.
@@ -280,7 +276,7 @@ void CWiiVoice::PauseFadeStep(uint32_t now)
         m_uiPauseSub = 1;
     } else {
         SetVoicesState(AX_VOICE_STOP);
-        m_uiPauseTime = 0;
+        m_pauseRamp.time = 0;
         m_uiPauseSub = 0;
         m_nPauseState = PAUSE_PAUSED;
         m_fPauseFactor = 0.0f;
@@ -291,11 +287,8 @@ void CWiiVoice::VoiceUpdate()
 {
     CAxUserSection section;
     const uint32_t now = GetTickCount();
-    if (m_byMasterFade != 0 && now != m_uiMasterStart) {
-        if (bVoiceLinear(m_fMasterFrom, m_fMasterTarget, now - m_uiMasterStart, m_uiMasterTime, &m_fMasterVolume)) {
-            m_byMasterFade = 0;
-            m_uiMasterTime = 0;
-        }
+    if (m_masterRamp.running != 0 && now != m_masterRamp.start) {
+        VoiceRampStep(&m_masterRamp, now, &m_fMasterVolume);
         Remix();
     }
     if (m_nActive == 0) {
@@ -305,31 +298,29 @@ void CWiiVoice::VoiceUpdate()
         Update6Ch(now);
         return;
     }
-    if (m_byPitchFade != 0) {
-        if (bVoiceLinear(m_fPitchFrom, m_fPitchTarget, now - m_uiPitchStart, m_uiPitchTime, &m_fPitch)) {
-            m_byPitchFade = 0;
-            m_uiPitchTime = 0;
-        }
+    if (m_pitchRamp.running != 0) {
+        VoiceRampStep(&m_pitchRamp, now, &m_fPitch);
         VoiceSetPitchActually(false);
     }
     if (m_nFadeState == FADE_IN || m_nFadeState == FADE_CHANGE) {
-        if (bVoiceLinear(m_fFadeFrom, m_fFadeTarget, now - m_uiFadeStart, m_uiFadeTime, &m_fVolume)) {
+        const SVoiceRamp& r = m_volumeRamp;
+        if (bVoiceLinear(r.from, r.target, now - r.start, r.time, &m_fVolume)) {
             m_nFadeState = FADE_NONE;
-            m_uiFadeTime = 0;
+            m_volumeRamp.time = 0;
             m_uiStopFed = 0;
             m_uiStopPaused = 0;
             m_uiStopPauseStart = 0;
         }
         VolumeMixSet();
     } else if (m_nFadeState == FADE_STOP) {
-        const uint32_t t = now - m_uiStopPaused - m_uiFadeStart;
-        if (t < m_uiFadeTime) {
+        const uint32_t t = now - m_uiStopPaused - m_volumeRamp.start;
+        if (t < m_volumeRamp.time) {
             m_stopCurve.Process(t - m_uiStopFed);
             m_uiStopFed = t;
             m_fVolume = m_stopCurve.m_fCurrent;
             VolumeMixSet();
         } else {
-            m_fVolume = m_fFadeTarget;
+            m_fVolume = m_volumeRamp.target;
             VolumeMixSet();
             VoiceStop(0, MELA_CURVE_LINEAR);
             return;
