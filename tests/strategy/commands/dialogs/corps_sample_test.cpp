@@ -1,0 +1,274 @@
+// The corps commands and the movement on the sample content, as the player gives them: force 0 (the
+// player's: the sovereign's district 0 with cities 0 and 1, the corps 3 with city 4) founds a corps for
+// city 1 under its mayor, gives city 1 to corps 3 on the reorganisation map, and sends an officer from
+// city 0 to city 1. Each session is a transcript golden with what the player was told and the commit
+// journal, followed by the records the commit changed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "content_builder/sample_content.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/adjust_param.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "gamedata/realm/force.h"
+#include "rules/quorfunc_city_graph.h"
+#include "shell/game_system.h"
+#include "strategy/commands/dialogs/hensei_cmd_dialog.h"
+#include "strategy/commands/dialogs/idou_cmd_dialog.h"
+#include "strategy/commands/dialogs/shinsetsu_cmd_dialog.h"
+#include "strategy/commands/strategy_hensei_cmd_ctrl.h"
+#include "strategy/commands/strategy_idou_cmd_ctrl.h"
+#include "strategy/commands/strategy_shinsetsu_cmd_ctrl.h"
+#include "strategy/screen/sample_scenario_load.h"
+#include "support/made_messages.h"
+#include "support/text_golden.h"
+#include "text/msg_args.h"
+#include "text/narration.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
+
+namespace corps_sample_test {
+
+using namespace command_dialog_fixture;
+
+constexpr int32_t kForce = 0;
+constexpr int32_t kSovDistrict = 0;
+constexpr int32_t kCorps = 3;
+constexpr int32_t kCorpsCity = 1;  // the sovereign district's city the corps commands work on
+constexpr int32_t kFirstFree = 4;  // the first district slot of no force in the sample
+constexpr uint32_t kFileHeap = 4u << 20;
+
+// The commit journal, what the player was told and the golden paths, as the other dialog tests write
+// them.
+struct SText : CCommandDialogTest {
+    using CCommandDialogTest::strGolden;
+    using CCommandDialogTest::strJournal;
+    using CCommandDialogTest::strTold;
+};
+
+// The dialog screen with the sample content's scenario loaded into the game data.
+class CSampleScreen : public gaikou_screen_fixture::CDialogScreen {
+public:
+    bool bLoadSample(ovra::IMemoryAllocator* fileHeap) {
+        return sample_scenario_load::bLoadSampleScenario(m_Folders.Content().string(), fileHeap);
+    }
+};
+
+class CorpsSampleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        m_pFileMemory.reset(new uint8_t[kFileHeap]);
+        ASSERT_TRUE(m_FileHeap.Init(m_pFileMemory.get(), kFileHeap, 4, 4, 16));
+        m_Screen.Start(kDialogGroups);
+        ASSERT_TRUE(m_Screen.bLoadSample(&m_FileHeap));
+        g_GameData.Initialize();
+        pcForce(kForce)->SetPlayers(true);
+        quorfunc::CalcCityCostData();
+    }
+    void TearDown() override {
+        if (m_Screen.bStarted()) {
+            m_Screen.Stop();
+        }
+        g_pFileLayerAllocator = nullptr;
+        ResetGlobals();
+    }
+    // The game data, the tuning table, the game object and the journals as the program starts them.
+    static void ResetGlobals() {
+        std::destroy_at(&g_GameData);
+        std::construct_at(&g_GameData);
+        std::destroy_at(&g_AdjustParamElement);
+        std::construct_at(&g_AdjustParamElement);
+        std::destroy_at(pGetGame());
+        std::construct_at(pGetGame());
+        g_CommitJournal.Clear();
+        g_StandInJournal.Clear();
+        yes_no_script::Clear();
+        mes_transcript::Clear();
+        ClearNarrationJournal();
+        ClearCreatedMessages();
+    }
+    static CCity* pcCity(int32_t c) { return g_GameData.cGetCityElement()->pcGetCity(static_cast<ECity>(c)); }
+    static CDistrict* pcDistrict(int32_t d) {
+        return g_GameData.cGetDistrictElement()->pcGetDistrict(static_cast<EDistrict>(d));
+    }
+    static CForce* pcForce(int32_t f) { return g_GameData.cGetForceElement()->pcGetForce(static_cast<EForce>(f)); }
+    // A district as the transcript shows it.
+    static std::string strDistrict(int32_t d) {
+        const CDistrict* district = pcDistrict(d);
+        std::string line = "district " + std::to_string(d) + ": force " + std::to_string(district->eGetForce()) +
+                           " governor " + std::to_string(district->eGetRuler()) + " cities";
+        for (int32_t i = 0; i < district->nGetManagingCityNum(); ++i) {
+            line += " " + std::to_string(district->pcGetManagingCity(i)->eGetNumber());
+        }
+        return line + " gold " + std::to_string(district->nGetGold()) + " food " +
+               std::to_string(district->nGetFood());
+    }
+    void Note(const std::string& line) {
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_strLast = line;
+        }
+    }
+
+    CSampleScreen m_Screen;
+    std::unique_ptr<uint8_t[]> m_pFileMemory;
+    ovra::CMemoryAllocator m_FileHeap;
+    std::string m_strLast;
+};
+
+// The choose button's list, city 1 chosen, decide: the first free slot becomes corps 4 of force 0 with
+// city 1 under its mayor, gold divided by cities (10,000 over one city each) and food by soldiers
+// (50,000 by city 1's 8,000 of 20,000), and the governor reports. The sample's districts start without
+// goods: the test gives the sovereign's district its treasury.
+TEST_F(CorpsSampleTest, AFoundingOnTheSample) {
+    pcDistrict(kSovDistrict)->SetGold(10000);
+    pcDistrict(kSovDistrict)->SetFood(50000);
+    CStrategyShinsetsuCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(static_cast<EForce>(kForce)));
+    ASSERT_EQ(CStrategyShinsetsuCmdCtrl::eFindFreeDistrict(), kFirstFree);
+    const int32_t gold = pcDistrict(kSovDistrict)->nGetGold();
+    const int32_t food = pcDistrict(kSovDistrict)->nGetFood();
+    const EPerson mayor = pcCity(kCorpsCity)->eGetTaishu();
+    m_Screen.EveryFrame([this] {
+        const auto* dialog = dynamic_cast<CShinsetsuCmdDialog*>(g_WindowSystem.pGetModalView());
+        if (dialog == nullptr || dialog->pcGetDistrict() == nullptr) {
+            return;
+        }
+        const CDistrict* d = dialog->pcGetDistrict();
+        Note("dialog: district " + std::to_string(d->eGetNumber()) + " cities " +
+             std::to_string(dialog->nGetChosenNum()) + " governor " + std::to_string(d->eGetRuler()) + ", gold " +
+             std::to_string(dialog->nGetSovGold()) + "/" + std::to_string(dialog->nGetGold()) + " food " +
+             std::to_string(dialog->nGetSovFood()) + "/" + std::to_string(dialog->nGetFood()) + ", decide " +
+             (dialog->pcGetDecide() != nullptr && dialog->pcGetDecide()->isPushable() ? "on" : "off"));
+    });
+    m_Screen.Play("wait 2\npress A\nwait 8\npress A\nwait 4\npress X\nwait 4\npress X\nwait 4\n", [&] {
+        CStrategyShinsetsuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<EForce>(kForce));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyShinsetsuCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    const CDistrict* corps = pcDistrict(kFirstFree);
+    ASSERT_TRUE(corps->IsDataValid());
+    EXPECT_EQ(corps->eGetForce(), kForce);
+    EXPECT_EQ(corps->eGetRuler(), mayor);
+    EXPECT_EQ(pcCity(kCorpsCity)->eGetDistrict(), kFirstFree);
+    EXPECT_EQ(corps->nGetGold(), gold / 2);
+    EXPECT_EQ(corps->nGetGold() + pcDistrict(kSovDistrict)->nGetGold(), gold);
+    EXPECT_EQ(corps->nGetFood() + pcDistrict(kSovDistrict)->nGetFood(), food);
+    EXPECT_EQ(pcForce(kForce)->nGetManagingDistrictNum(), 3);
+    m_Screen.Note(SText::strTold());
+    m_Screen.Note(SText::strJournal());
+    m_Screen.Note(strDistrict(kSovDistrict));
+    m_Screen.Note(strDistrict(kFirstFree));
+    EXPECT_TRUE(text_golden::MatchesGolden(SText::strGolden("corps_sample_shinsetsu"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// On the reorganisation map city 1 is given to corps 3 (R1 to its tab, a push on the city), then
+// decide: city 1 passes to district 3, the force keeps its two corps.
+TEST_F(CorpsSampleTest, AReorganisationOnTheSample) {
+    CStrategyHenseiCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(static_cast<ECity>(0)));
+    int32_t frame = 0;
+    m_Screen.EveryFrame([&] {
+        auto* dialog = dynamic_cast<CHenseiCmdDialog*>(g_WindowSystem.pGetModalView());
+        if (dialog == nullptr) {
+            return;
+        }
+        const SDistHenseiData& data = dialog->rGetData();
+        std::string line = "dialog: active " + std::to_string(data.nActiveSlot) + ", slots";
+        for (int32_t c = 0; c < static_cast<int32_t>(content_builder::kSampleCityNum); ++c) {
+            line += " " + std::to_string(data.anCurrentSlot[c]);
+        }
+        line += ", districts";
+        for (const EDistrict d : data.aeDistrict) {
+            line += " " + std::to_string(d);
+        }
+        line += std::string(", decide ") +
+                (dialog->pcGetDecide() != nullptr && dialog->pcGetDecide()->isPushable() ? "on" : "off");
+        Note(line);
+        if (++frame == 6) {
+            // The city's button pushed on the map, as the map's city buttons push it.
+            if (CQuorNarButton* button = dialog->rGetMap().pcGetButton(kCorpsCity); button != nullptr) {
+                button->SetToggle(!button->isToggle());
+            }
+            SEventRecord record{SEventRecord::kTypePush, CMiddleMap::kButtonIdBase + static_cast<uint32_t>(kCorpsCity)};
+            dialog->EventHandle(record);
+            m_Screen.Note("push city " + std::to_string(kCorpsCity));
+        }
+    });
+    m_Screen.Play("wait 3\npress R\nwait 4\npress X\nwait 4\n", [&] {
+        CStrategyHenseiCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyHenseiCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    EXPECT_EQ(pcCity(kCorpsCity)->eGetDistrict(), kCorps);
+    EXPECT_EQ(pcForce(kForce)->nGetManagingDistrictNum(), 2);
+    m_Screen.Note(SText::strJournal());
+    m_Screen.Note(strDistrict(kSovDistrict));
+    m_Screen.Note(strDistrict(kCorps));
+    EXPECT_TRUE(text_golden::MatchesGolden(SText::strGolden("corps_sample_hensei"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// From city 0 the destination list offers cities 1 and 4 (the nearer first); city 4 lies in corps 3, so
+// the sovereign, who governs district 0, cannot go (narration 10286); officer 5 is chosen and
+// decided: one movement unit for him, and his report to the sovereign.
+TEST_F(CorpsSampleTest, AMovementOnTheSample) {
+    CStrategyIdouCmdCtrl ctrl;
+    ASSERT_TRUE(ctrl.IsDoCommand(static_cast<ECity>(0)));
+    EPerson chosen = static_cast<EPerson>(-1);
+    m_Screen.EveryFrame([&] {
+        auto* dialog = dynamic_cast<CIdouCmdDialog*>(g_WindowSystem.pGetModalView());
+        if (dialog == nullptr) {
+            return;
+        }
+        std::string line = "dialog: target " + std::to_string(dialog->eGetTarget()) + " in " +
+                           std::to_string(dialog->nGetTerm()) + " turns, destinations";
+        for (int32_t i = 0; i < dialog->nGetCandidateNum(); ++i) {
+            line += " " + std::to_string(dialog->eGetCandidate(i));
+        }
+        line += ", officers";
+        for (int32_t i = 0; i < dialog->nGetPersonNum(); ++i) {
+            const CSelData& row = dialog->pGetPersonRows()[i];
+            line += " " + std::to_string(dialog->eGetPerson(i)) + (row.isSelected() ? "+" : "") +
+                    (row.isSelectable() ? "" : "x");
+            chosen = row.isSelected() ? dialog->eGetPerson(i) : chosen;
+        }
+        line += std::string(", decide ") +
+                (dialog->pcGetDecide() != nullptr && dialog->pcGetDecide()->isPushable() ? "on" : "off");
+        Note(line);
+    });
+    m_Screen.Play("wait 2\npress RIGHT\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress RIGHT\nwait 2\npress A\n"
+                  "wait 2\npress X\nwait 4\n",
+                  [&] {
+        CStrategyIdouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyIdouCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    const CPerson* moved = g_GameData.cGetPersonElement()->pcGetPerson(chosen);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(moved->pGetLocationActionUnit(), nullptr);
+    EXPECT_EQ(moved->pGetLocationActionUnit()->eGetCommand(), 12);
+    EXPECT_EQ(chosen, 5);
+    EXPECT_EQ(moved->pGetLocationActionUnit()->nGetTarget(), 4);
+    EXPECT_TRUE(made_messages::bNarrated(10286));
+    m_Screen.Note(SText::strTold());
+    m_Screen.Note(SText::strJournal());
+    EXPECT_TRUE(text_golden::MatchesGolden(SText::strGolden("corps_sample_idou"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+}  // namespace corps_sample_test
