@@ -1,8 +1,8 @@
 // The corps commands and the movement on the sample content, as the player gives them: force 0 (the
 // player's: the sovereign's district 0 with cities 0 and 1, the corps 3 with city 4) founds a corps for
 // city 1 under its mayor, gives city 1 to corps 3 on the reorganisation map, and sends an officer from
-// city 0 to city 1. Each session is a transcript golden with what the player was told and the commit
-// journal, followed by the records the commit changed.
+// city 0 to city 4 of corps 3, where the sovereign may not go. Each session is a transcript golden with
+// what the player was told and the commit journal, followed by the records the commit changed.
 #include <gtest/gtest.h>
 
 #include <memory>
