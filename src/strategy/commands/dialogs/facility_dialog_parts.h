@@ -10,6 +10,7 @@
 
 class CGroupButton;
 class CImageListCtrl;
+class CImageSprite;
 class CQuorSurface;
 class CListCtrl;
 class CParamView2;
@@ -83,6 +84,21 @@ void SetThreePartImages(CQuorStrNarButton& button, int32_t part);
 CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,
                            const char* const* labels, CQuorStrNarButton** tabs, CView* view,
                            ovra::IMemoryAllocator* allocator);
+// The facility's current worker as a card under parent at priority, every place given in the dialog's
+// coordinates: the nine-part frame from framePart composed over frame, the officer's face in face
+// (with UI part iconPart at its top left, -1 for none), and the name plate of parts 583 to 591 over
+// plate with the lines (at most two) centred one under the other. Null for an officer who does not
+// exist or when the sprite cannot be made.
+struct SWorkerCard {
+    CREGION rgFrame;
+    int32_t nFramePart;
+    CREGION rgFace;
+    int32_t nIconPart;
+    CREGION rgPlate;
+    const char* apszLine[2];
+};
+CImageSprite* pNewWorkerCard(uint32_t priority, const SWorkerCard& card, EPerson person, CView* parent,
+                             ovra::IMemoryAllocator* allocator);
 // The two tabs and their group given back (the focus released where it stood on a tab).
 void DropTabGroup(CGroupButton*& group, CQuorStrNarButton** tabs, ovra::IMemoryAllocator* allocator);
 

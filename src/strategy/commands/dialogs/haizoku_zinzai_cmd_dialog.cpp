@@ -16,6 +16,7 @@
 #include "gamedata/realm/house_design.h"
 #include "params/param_person.h"
 #include "rules/actionunit_util.h"
+#include "rules/design_util.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
 #include "rules/realm_lookup.h"
@@ -29,11 +30,13 @@
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace haizoku_zinzai_cmd_dialog_cpp {
@@ -57,6 +60,22 @@ constexpr int32_t kPolicyParts[3] = {315, 327, 339};
 constexpr CREGION kPolicyRegions[3] = {{49, 315, 180, 36}, {229, 315, 180, 36}, {409, 315, 180, 36}};
 constexpr CREGION kListButtonRegion{936, 35, 64, 36};
 constexpr CREGION kKeyGuideArea{892, 35, 40, 36};
+// The switch base under the policy buttons.
+constexpr CREGION kPolicyBase{44, 315, 550, 36};
+// The current worker's card: the face frame of parts 640 to 648, his face with the icon of his
+// facility's kind (part 1,473 + kind), and his name plate (96 x 46) under the face.
+constexpr CREGION kWorkerFrame{52, 72, 136, 156};
+constexpr int32_t kWorkerFramePart = 640;
+constexpr CREGION kWorkerFace{72, 82, 96, 118};
+constexpr int32_t kKindIconPart = 1473;
+constexpr CREGION kWorkerPlate{72, 200, 96, 46};
+// The skill markers over the card: skill 5 "収集" and skill 6 by its name; the plate of kind 38 for an
+// officer who has the skill, 42 for one who has not.
+constexpr CREGION kMarkerRegions[2] = {{80, 171, 40, 24}, {120, 171, 40, 24}};
+constexpr int32_t kMarkerSkills[2] = {5, 6};
+constexpr char kSkillShuushuu[] = "\x8e\xfb\x8f\x57";
+constexpr int32_t kMarkerHas = 38;
+constexpr int32_t kMarkerLacks = 42;
 // "任意登用", "武将登用", "探索".
 constexpr const char* kPolicyLabels[3] = {"\x94\x43\x88\xd3\x93\x6f\x97\x70", "\x95\x90\x8f\xab\x93\x6f\x97\x70",
                                          "\x92\x54\x8d\xf5"};
@@ -134,7 +153,7 @@ CHaizokuZinzaiCmdDialog::CHaizokuZinzaiCmdDialog() {
 CHaizokuZinzaiCmdDialog::~CHaizokuZinzaiCmdDialog() {
     DeleteImageList();
     DeleteParam();
-    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    DeleteSprite();
 }
 
 const char* CHaizokuZinzaiCmdDialog::strLikelihood(int32_t chance, bool chosen) {
@@ -188,19 +207,11 @@ void CHaizokuZinzaiCmdDialog::Open() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
     CreateBase();
     CreateButton();
-    if (ovra::IMemoryAllocator* allocator = pAllocator(); allocator != nullptr && pcGetDialogView() != nullptr) {
-        m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-        if (m_pcKeyGuide != nullptr) {
-            m_pcKeyGuide->bInitialize(CNPOINT(kKeyGuideArea.x - 80, kKeyGuideArea.y), rGetParam().uiPriority + 2,
-                                      CNPOINT(108, kKeyGuideArea.height), pcGetDialogView(), allocator);
-            m_pcKeyGuide->SetText(kListWord, 60, nullptr, 0, 8);
-        }
-    }
+    CreateSprite();
+    CreateMarker();
     CreateParam();
     CreatePersonImageList();
-    // The caption over the current worker's card and the note on skills 5 and 6, over the divider.
-    const facility_dialog_parts::SBackgroundText texts[] = {{52, 46, kCaptionWorker}, {600, 322, kSkillNote}};
-    facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 364, texts, 2, pAllocator());
+    RenderBackGround();
     CQuorDialog::Open();
     UpdateAll(1);
     DrawKeyGuide(strDialogMessage(kMsgKeyGuide));
@@ -280,6 +291,94 @@ void CHaizokuZinzaiCmdDialog::DeleteButton() {
     facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
 }
 
+void CHaizokuZinzaiCmdDialog::CreateSprite() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
+    if (m_pcKeyGuide != nullptr) {
+        m_pcKeyGuide->bInitialize(CNPOINT(kKeyGuideArea.x - 80, kKeyGuideArea.y), rGetParam().uiPriority + 2,
+                                  CNPOINT(108, kKeyGuideArea.height), view, allocator);
+        m_pcKeyGuide->SetText(kListWord, 60, nullptr, 0, 8);
+    }
+    const CPerson* worker = realm_lookup::pcBoundPerson(m_eWorker);
+    if (worker == nullptr) {
+        return;
+    }
+    // The facility his unit works at: its kind's icon and its related ability beside his name.
+    char ability[64] = {};
+    int32_t icon = -1;
+    EHouse houses[3] = {static_cast<EHouse>(-1), static_cast<EHouse>(-1), static_cast<EHouse>(-1)};
+    const CActionUnit* unit = pcWorkUnit();
+    const CHouse* at = unit != nullptr && unit->GetHouse(houses) > 0
+                           ? pcBound(cGetHouseElement()->pcGetHouse(houses[0]))
+                           : nullptr;
+    const CHouseDesign* design = at != nullptr ? pcBound(at->pGetDesign()) : nullptr;
+    if (design != nullptr) {
+        icon = kKindIconPart + design->eGetKind();
+        std::snprintf(ability, sizeof(ability), "%s%4d",
+                      str::strGetParamPerson(static_cast<EParamPerson>(design->nGetKanrenParam())),
+                      design_util::nGetKanrenValue(design, worker));
+    }
+    const facility_dialog_parts::SWorkerCard card{kWorkerFrame, kWorkerFramePart, kWorkerFace, icon, kWorkerPlate,
+                                                  {worker->strGetFullName(), design != nullptr ? ability : nullptr}};
+    m_pcWorkerCard = facility_dialog_parts::pNewWorkerCard(rGetParam().uiPriority + 2, card, m_eWorker, view, allocator);
+}
+
+void CHaizokuZinzaiCmdDialog::CreateMarker() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < kMarkerNum; ++i) {
+        CMarkerView* marker = pNewWidgetObject<CMarkerView>(allocator);
+        if (marker == nullptr) {
+            continue;
+        }
+        marker->Create(0, rGetParam().uiPriority + 3, kMarkerRegions[i], static_cast<EG1T>(kMarkerLacks), view,
+                       allocator);
+        marker->SetSkill(kMarkerSkills[i]);
+        marker->SetString(i == 0 ? kSkillShuushuu : str::strGetSkill(static_cast<ESkill>(kMarkerSkills[i])));
+        m_apcMarker[i] = marker;
+    }
+    UpdateMarker();
+}
+
+void CHaizokuZinzaiCmdDialog::UpdateMarker() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    const CPerson* chosen = pcChosen();
+    for (int32_t i = 0; i < kMarkerNum; ++i) {
+        if (m_apcMarker[i] != nullptr) {
+            const bool has = chosen != nullptr && chosen->IsGetSkills(static_cast<ESkill>(kMarkerSkills[i]));
+            m_apcMarker[i]->SetMarkerBase(static_cast<EG1T>(has ? kMarkerHas : kMarkerLacks), 1);
+        }
+    }
+}
+
+void CHaizokuZinzaiCmdDialog::RenderBackGround() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    // The caption over the current worker's card and the note on skills 5 and 6, over the divider.
+    const facility_dialog_parts::SBackgroundText texts[] = {{52, 46, kCaptionWorker}, {600, 322, kSkillNote}};
+    facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 364, texts, 2, pAllocator());
+    const CREGION& base = rcGetBaseRegion();
+    LayoutHelper::RenderSwitchBtnBase(
+        pcGetBackground(),
+        CREGION(base.x + kPolicyBase.x, base.y + kPolicyBase.y, kPolicyBase.width, kPolicyBase.height), 1);
+}
+
+void CHaizokuZinzaiCmdDialog::DeleteSprite() {
+    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    DeleteWidgetObject(m_pcWorkerCard, pAllocator());
+    for (CMarkerView*& marker : m_apcMarker) {
+        DropDialogChild(marker, pAllocator());
+    }
+}
+
 void CHaizokuZinzaiCmdDialog::CreateParam() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
     ovra::IMemoryAllocator* allocator = pAllocator();
@@ -322,6 +421,7 @@ void CHaizokuZinzaiCmdDialog::UpdateAll(int32_t refresh) {
         m_pcImageList->RefreshBtn();
     }
     UpdateButton();
+    UpdateMarker();
     const CPerson* chosen = pcChosen();
     if (m_apcPane[0] != nullptr) {
         m_apcPane[0]->set_right(chosen != nullptr ? chosen->strGetFullName() : "");
@@ -569,11 +669,15 @@ void CHaizokuZinzaiCmdDialog::SetVisible(int32_t visible) {
     const auto show = [visible](auto& item) { item.SetVisible(visible); };
     ForEachMade(m_apcPane, show);
     ForEachMade(m_apcPolicy, show);
+    ForEachMade(m_apcMarker, show);
     if (m_pcList != nullptr) {
         m_pcList->SetVisible(visible);
     }
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->SetVisible(visible);
+    }
+    if (m_pcWorkerCard != nullptr) {
+        m_pcWorkerCard->SetVisible(visible);
     }
     if (m_pcImageList != nullptr) {
         m_pcImageList->SetVisible(visible);
@@ -585,8 +689,12 @@ void CHaizokuZinzaiCmdDialog::SetVisible(int32_t visible) {
 bool CHaizokuZinzaiCmdDialog::bAddToManager() {
     const auto enter = [](auto& item) { item.bAddToManager(); };
     ForEachMade(m_apcPane, enter);
+    ForEachMade(m_apcMarker, enter);
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->bAddToManager();
+    }
+    if (m_pcWorkerCard != nullptr) {
+        m_pcWorkerCard->bAddToManager();
     }
     if (m_pcImageList != nullptr) {
         m_pcImageList->bAddToManager();
@@ -596,7 +704,7 @@ bool CHaizokuZinzaiCmdDialog::bAddToManager() {
 
 bool CHaizokuZinzaiCmdDialog::bRemoveFromManager() {
     DeleteImageList();
-    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    DeleteSprite();
     DeleteButton();
     DeleteParam();
     return CQuorDialog::bRemoveFromManager();

@@ -14,6 +14,8 @@
 
 class CActionUnit;
 class CImageListCtrl;
+class CImageSprite;
+class CMarkerView;
 class CKeyGuideHelper;
 class CParamView2;
 class CQuorStrNarButton;
@@ -65,10 +67,23 @@ public:
     // The decide button's refusal as last set (0: enabled).
     uint32_t uiGetDecideRefusal() const { return m_uiDecideRefusal; }
     const char* strGetPolicyText() const { return m_szPolicy; }
+    // The current worker's card (null without a worker) and the markers of skills 5 and 6.
+    CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
+    CMarkerView* pcGetSkillMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
 
 private:
     static constexpr uint32_t kTextBytes = 256;
+    static constexpr int32_t kMarkerNum = 2;
 
+    // The current worker's card: his face with the icon of the facility he works at, his name and, when
+    // he works at a facility, its related ability and his value of it.
+    void CreateSprite();
+    // The markers of skills 5 and 6 over the card, their plates following the chosen officer.
+    void CreateMarker();
+    void UpdateMarker();
+    // The switch base of the policy buttons, the divider, the caption and the skills' note.
+    void RenderBackGround();
+    void DeleteSprite();
     void CreateParam();
     void CreatePersonImageList();
     void DeleteParam();
@@ -98,6 +113,8 @@ private:
     CParamView2* m_apcPane[2] = {};
     CImageListCtrl* m_pcImageList = nullptr;
     CKeyGuideHelper* m_pcKeyGuide = nullptr;
+    CImageSprite* m_pcWorkerCard = nullptr;
+    CMarkerView* m_apcMarker[kMarkerNum] = {};
     CListCtrl m_ListCtrl;
     LayoutHelper::SLayout m_ListLayout{220, 71, 780, 158};
     LayoutHelper::SLayout m_PolicyLayout{49, 315, 180, 36};

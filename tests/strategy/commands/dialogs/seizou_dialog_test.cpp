@@ -248,11 +248,13 @@ TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
     focused.Destroy();
 }
 
-// The dialog as a new player sees it, through the gl backend with the synthetic font: three tabs, the
-// stocks, the production heading and the candidates' image list.
+// The dialog as a new player sees it, through the gl backend with the synthetic font: three tabs on
+// their base, the stocks, the production heading, the worker producing heavy armour on his card with
+// his block, and the candidates' image list.
 TEST_F(SeizouDialogTest, ThePicture) {
     CCommandGlScreen screen;
     screen.Start();
+    Producing(kWorker, kHeavy, 1);
     {
         CHaizokuSeizouCmdDialog dialog;
         SQuorDialogParam param = MakeParam(screen.pHeap(), 418, 355, 0);
@@ -263,6 +265,8 @@ TEST_F(SeizouDialogTest, ThePicture) {
         dialog.Open();
         EXPECT_EQ(dialog.nGetTabCount(), 3);
         EXPECT_GT(dialog.nGetCandidateCount(), 0);
+        EXPECT_NE(dialog.pcGetWorkerCard(), nullptr);
+        EXPECT_STREQ(dialog.strGetPaneValue(9), str::strGetHeisou(static_cast<EHeisou>(kHeavy)));
         EXPECT_TRUE(picture_golden::MatchesGolden("seizou_dialog", screen.Picture()));
         dialog.Close();
     }

@@ -15,7 +15,9 @@
 #include "gamedata/realm/house.h"
 #include "rules/quorfunc_recruit.h"
 #include "support/text_golden.h"
+#include "strategy/turn/cmd_action_tansaku.h"
 #include "support/screen/screen_test_harness.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/framework/window_system.h"
 
 namespace zinzai_dialog_test {
@@ -201,6 +203,43 @@ TEST_F(ZinzaiDialogTest, AnOfficerWithoutConnectionsAsksBeforeTheFarTargetIsDrop
         EXPECT_EQ(std::vector<int32_t>(entry->anField, entry->anField + entry->uiFieldNum), c.expected);
         SStrategyHaizokuZinzaiCmdParam release{office, nullptr, 0, nullptr, 0};
         CStrategyHaizokuZinzaiCmdCtrl::PostProcess(release);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A facility whose worker (with skill 6, without skill 5) searches: the dialog opens with his card,
+// search as the policy and the decision refused as no change (5008); the skill markers show the
+// chosen officer's skills, and follow another officer's; the dialog gives its memory back.
+TEST_F(ZinzaiDialogTest, TheWorkersCardAndTheSkillMarkers) {
+    constexpr int32_t kSearcher = 60;
+    m_Screen.Start(kDialogGroups);
+    Officer(kSearcher, kPlayerDistrict, 0).Abilities(50, 50, 80, 50).Skill(6, 1);
+    Rebuild();
+    ASSERT_NE(CStraegyTansakuCmdAction::ExecuteCommand(
+                  SStrategyTansakuCmdParam{pcPerson(kSearcher), static_cast<EPerson>(-1), pcOffice()->eGetNumber()}),
+              nullptr);
+    const auto marked = [](const CHaizokuZinzaiCmdDialog& d, int32_t i, bool has) {
+        const CMarkerView* marker = d.pcGetSkillMarker(i);
+        return marker != nullptr &&
+               marker->eGetFontColor() == CMarkerView::eGetDefaultColour(static_cast<EG1T>(has ? 38 : 42));
+    };
+    {
+        CHaizokuZinzaiCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 436, 373, 1);
+        dialog.Initialize(param);
+        dialog.SetHouse(pcOffice()->eGetNumber());
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        EXPECT_NE(dialog.pcGetWorkerCard(), nullptr);
+        EXPECT_EQ(dialog.nGetPolicy(), ZINZAI_POLICY_TANSAKU);
+        EXPECT_EQ(dialog.uiGetDecideRefusal(), 5008u);
+        EXPECT_TRUE(marked(dialog, 0, false));
+        EXPECT_TRUE(marked(dialog, 1, true));
+        SStrategyHaizokuZinzaiCmdParam other{pcOffice(), pcPerson(14), ZINZAI_POLICY_TANSAKU, nullptr, 1};
+        dialog.SetParam(other);
+        dialog.UpdateAll(0);
+        EXPECT_TRUE(marked(dialog, 1, pcPerson(14)->IsGetSkills(static_cast<ESkill>(6))));
+        dialog.Close();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
