@@ -7,6 +7,7 @@
 
 #include "gamedata/data_kind.h"
 #include "gamedata/person.h"
+#include "params/param_person.h"
 #include "rules/realm_lookup.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
@@ -39,6 +40,8 @@ constexpr int32_t kPlateFirst = 583;
 constexpr int32_t kPlateLast = 591;
 constexpr int32_t kFrameParts = 9;
 constexpr int32_t kFaceSize = 1;
+// Design skills from this number on are not shown.
+constexpr int32_t kDesignSkillLimit = 20;
 
 // The group that holds the part (EG1T_COUNT for none).
 EG1T eGroupOf(int32_t part) {
@@ -64,13 +67,14 @@ CREGION rcFrom(const CREGION& region, const CNPOINT& origin) {
 }  // namespace
 
 CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
-                                  CSelData* rows, CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control) {
+                                  CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
+                                  ovra::IMemoryAllocator* allocator, CListCtrl& control) {
     if (allocator == nullptr || parent == nullptr) {
         return nullptr;
     }
     CImageListCtrl* list = pNewWidgetObject<CPersonImageListCtrl>(
         allocator, priority, CREGION(layout.x, layout.y, layout.width, layout.height),
-        static_cast<uint32_t>(count > 0 ? count : 0), capacity, rows, 1U, nullptr, nullptr, 9,
+        static_cast<uint32_t>(count > 0 ? count : 0), capacity, rows, 1U, columnsA, columnsB, 9,
         CImageListPersonBtn::MARKER_WORKPLACE, parent, allocator, 0U);
     if (list != nullptr) {
         list->SetBalloonType(0);
@@ -79,6 +83,19 @@ CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout
         control.SetImageList(list);
     }
     return list;
+}
+
+void DesignColumns(int32_t ability, int32_t skill0, int32_t skill1, int32_t (&columnsA)[2], int32_t (&columnsB)[2]) {
+    columnsA[0] = SParamPerson::eGetParamType(static_cast<EParamPerson>(ability));
+    columnsA[1] = -1;
+    columnsB[0] = -1;
+    columnsB[1] = -1;
+    int32_t n = 0;
+    for (const int32_t skill : {skill0, skill1}) {
+        if (skill >= 0 && skill < kDesignSkillLimit) {
+            columnsB[n++] = static_cast<int32_t>(CImageListPersonBtn::kColumnSkillFirst) + skill;
+        }
+    }
 }
 
 CImageListCtrl* pNewOfficerImageList(uint32_t priority, const CREGION& region, int32_t count, uint32_t capacity,

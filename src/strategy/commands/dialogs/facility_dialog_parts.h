@@ -25,9 +25,14 @@ class IMemoryAllocator;
 namespace facility_dialog_parts {
 
 // The officer image list over rows[0..count) at the layout's place, one choice, its balloons (type 0
-// at position 1) hidden, handed to control; null when it cannot be made.
+// at position 1) hidden, showing the two columns of columnsA and the markers of the two of columnsB
+// (both kept by the caller while the list lives), handed to control; null when it cannot be made.
 CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
-                                  CSelData* rows, CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control);
+                                  CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
+                                  ovra::IMemoryAllocator* allocator, CListCtrl& control);
+// The candidates' columns for a facility design: its related ability's column, and the marker columns
+// of its two skills below 20 (116 + skill), the valid ones first; -1 for the rest.
+void DesignColumns(int32_t ability, int32_t skill0, int32_t skill1, int32_t (&columnsA)[2], int32_t (&columnsB)[2]);
 // The officer image list over rows[0..count) in region, every row a choice, its balloons (type
 // balloonType at position 1) hidden, handed to control; null without rows or when it cannot be made.
 CImageListCtrl* pNewOfficerImageList(uint32_t priority, const CREGION& region, int32_t count, uint32_t capacity,

@@ -407,9 +407,15 @@ void CHaizokuSeizouCmdDialog::CreateText() {
 }
 
 void CHaizokuSeizouCmdDialog::CreatePersonImageList() {
+    const CHouse* house = pcHouse();
+    const CHouseDesign* design = house != nullptr ? pcBound(house->pGetDesign()) : nullptr;
+    if (design != nullptr) {
+        facility_dialog_parts::DesignColumns(design->nGetKanrenParam(), design->eGetSkill(0), design->eGetSkill(1),
+                                             m_anColumnA, m_anColumnB);
+    }
     m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
-                                                             kCandidateMax, m_aRows, pcGetDialogView(), pAllocator(),
-                                                             m_ListCtrl);
+                                                             kCandidateMax, m_aRows, m_anColumnA, m_anColumnB,
+                                                             pcGetDialogView(), pAllocator(), m_ListCtrl);
 }
 
 void CHaizokuSeizouCmdDialog::RenderBackGround() {

@@ -122,4 +122,7 @@ private:
     CListCtrl m_ListCtrl;
     LayoutHelper::SLayout m_TabLayout{129, 69, 640, 36};
     LayoutHelper::SLayout m_ListLayout{220, 209, 776, 126};
+    // The image list's columns: the design's related ability; its skills' markers.
+    int32_t m_anColumnA[2] = {-1, -1};
+    int32_t m_anColumnB[2] = {-1, -1};
 };

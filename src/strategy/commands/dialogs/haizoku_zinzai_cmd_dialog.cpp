@@ -75,6 +75,10 @@ constexpr CREGION kMarkerRegions[2] = {{80, 171, 40, 24}, {120, 171, 40, 24}};
 constexpr int32_t kMarkerSkills[2] = {5, 6};
 constexpr char kSkillShuushuu[] = "\x8e\xfb\x8f\x57";
 constexpr int32_t kMarkerHas = 38;
+// The image list shows officer-catalogue column 17 and the markers of skills 5 and 6 (columns 116 +
+// skill).
+constexpr int32_t kListColumnsA[2] = {17, -1};
+constexpr int32_t kListColumnsB[2] = {121, 122};
 constexpr int32_t kMarkerLacks = 42;
 // "任意登用", "武将登用", "探索".
 constexpr const char* kPolicyLabels[3] = {"\x94\x43\x88\xd3\x93\x6f\x97\x70", "\x95\x90\x8f\xab\x93\x6f\x97\x70",
@@ -398,9 +402,10 @@ void CHaizokuZinzaiCmdDialog::CreateParam() {
 }
 
 void CHaizokuZinzaiCmdDialog::CreatePersonImageList() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
     m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
-                                                             kCandidateMax, m_aRows, pcGetDialogView(), pAllocator(),
-                                                             m_ListCtrl);
+                                                             kCandidateMax, m_aRows, kListColumnsA, kListColumnsB,
+                                                             pcGetDialogView(), pAllocator(), m_ListCtrl);
 }
 
 // ======== refresh ========

@@ -9,12 +9,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "params/param_person.h"
 #include "rules/quorfunc_produce.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/turn/cmd_action_seizou.h"
@@ -25,6 +28,7 @@
 #include "ui/widgets/group_button.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/image_list_kinds.h"
 #include "text/one_narration_view_manager.h"
 #include "ui/widgets/nar_button.h"
 
@@ -267,6 +271,22 @@ TEST_F(SeizouDialogTest, ThePicture) {
         EXPECT_GT(dialog.nGetCandidateCount(), 0);
         EXPECT_NE(dialog.pcGetWorkerCard(), nullptr);
         EXPECT_STREQ(dialog.strGetPaneValue(9), str::strGetHeisou(static_cast<EHeisou>(kHeavy)));
+        // The candidates show the design's related ability and the markers of its skills below 20.
+        const CHouseDesign* design = pcWorkshop()->pGetDesign();
+        ASSERT_NE(design, nullptr);
+        ASSERT_NE(dialog.pcGetImageList(), nullptr);
+        EXPECT_EQ(dialog.pcGetImageList()->pnGetColumnsA()[0],
+                  SParamPerson::eGetParamType(static_cast<EParamPerson>(design->nGetKanrenParam())));
+        std::vector<int32_t> markers;
+        for (const int32_t skill : {design->eGetSkill(0), design->eGetSkill(1)}) {
+            if (skill >= 0 && skill < 20) {
+                markers.push_back(116 + skill);
+            }
+        }
+        markers.resize(2, -1);
+        EXPECT_EQ(std::vector<int32_t>(dialog.pcGetImageList()->pnGetColumnsB(),
+                                       dialog.pcGetImageList()->pnGetColumnsB() + 2),
+                  markers);
         EXPECT_TRUE(picture_golden::MatchesGolden("seizou_dialog", screen.Picture()));
         dialog.Close();
     }
