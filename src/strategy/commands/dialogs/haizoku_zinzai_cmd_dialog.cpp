@@ -101,7 +101,10 @@ constexpr char kSkillNote[] =
     "\x8d\xdd\x96\xec\x81\x45\x95\xdf\x97\xb8\x82\xf0\x8a\xa9\x97\x55\x82\xc5\x82\xab\x82\xe9";
 // "配属武将", "方針".
 constexpr const char* kPaneLabels[2] = {"\x94\x7a\x91\xae\x95\x90\x8f\xab", "\x95\xfb\x90\x6a"};
-constexpr CParamView2::SLayoutParamBase kPaneRegions[2] = {{24, 250, 400, 32}, {429, 250, 571, 32}};
+constexpr CParamView2::SLayoutParamBase kPaneRegions[2] = {{24, 250, 300, 32}, {329, 250, 671, 32}};
+// The policy pane's appended field after a divider: "詳細" and what the policy does.
+constexpr CParamView2::SAppendLayoutParam kDetailField{200, 463, TEXT_LOCATE_LEFT, 1};
+constexpr char kDetailWord[] = "\x8f\xda\x8d\xd7";
 // The L2 glyph and "一覧" (list).
 constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
 
@@ -122,9 +125,13 @@ constexpr const char* kLikelihoods[12] = {
     "\x81\x69\x8c\xa9\x8d\x9e\x81\x7c\x25\x25\x81\x6a",
 };
 
-CParamView2::SLayoutParam PaneLayout(const CParamView2::SLayoutParamBase& region) {
-    return CParamView2::SLayoutParam{8, 110, TEXT_LOCATE_LEFT, 120, region.w - 128, TEXT_LOCATE_LEFT,
-                                     CParamView2::kStylePlate68};
+// The officer pane: its caption and his name; the policy pane: its caption and the policy's label, the
+// detail field after them.
+CParamView2::SLayoutParam PaneLayout(int32_t pane, const CParamView2::SLayoutParamBase& region) {
+    return pane == 0 ? CParamView2::SLayoutParam{8, 110, TEXT_LOCATE_LEFT, 120, region.w - 128, TEXT_LOCATE_LEFT,
+                                                 CParamView2::kStylePlate68}
+                     : CParamView2::SLayoutParam{8, 80, TEXT_LOCATE_LEFT, 90, 100, TEXT_LOCATE_LEFT,
+                                                 CParamView2::kStylePlate68};
 }
 
 bool bJinmyaku(const CPerson* person) {
@@ -393,11 +400,16 @@ void CHaizokuZinzaiCmdDialog::CreateParam() {
     for (int32_t i = 0; i < 2; ++i) {
         m_apcPane[i] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcPane[i] != nullptr) {
-            const CParamView2::SLayoutParam layout = PaneLayout(kPaneRegions[i]);
+            const CParamView2::SLayoutParam layout = PaneLayout(i, kPaneRegions[i]);
             m_apcPane[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), rGetParam().uiPriority + 2,
                                  &kPaneRegions[i], &layout, view, allocator, kFontSize);
             m_apcPane[i]->set_left(kPaneLabels[i]);
         }
+    }
+    if (m_apcPane[1] != nullptr) {
+        m_apcPane[1]->CreateAppend(&kDetailField, 1, 0);
+        m_apcPane[1]->DrawKugiri();
+        m_apcPane[1]->set_append(0, kDetailWord);
     }
 }
 
@@ -432,10 +444,11 @@ void CHaizokuZinzaiCmdDialog::UpdateAll(int32_t refresh) {
         m_apcPane[0]->set_right(chosen != nullptr ? chosen->strGetFullName() : "");
     }
     const int32_t policy = m_Record.nPolicy;
-    m_szPolicy[0] = '\0';
-    if (policy >= 0 && policy < kPolicyNum) {
-        std::snprintf(m_szPolicy, sizeof(m_szPolicy), "%s", kPolicyLabels[policy]);
+    if (m_apcPane[1] != nullptr) {
+        m_apcPane[1]->set_right(policy >= 0 && policy < kPolicyNum ? kPolicyLabels[policy] : "");
     }
+    // The detail: "詳細", then what the policy does.
+    std::snprintf(m_szPolicy, sizeof(m_szPolicy), "%s", kDetailWord);
     const size_t used = std::strlen(m_szPolicy);
     if (const CPerson* target = m_Record.pTarget; target != nullptr) {
         int32_t chance = 0;
@@ -448,7 +461,7 @@ void CHaizokuZinzaiCmdDialog::UpdateAll(int32_t refresh) {
         std::snprintf(m_szPolicy + used, sizeof(m_szPolicy) - used, "%s", kPolicyNarrations[policy]);
     }
     if (m_apcPane[1] != nullptr) {
-        m_apcPane[1]->set_right(m_szPolicy);
+        m_apcPane[1]->set_append(0, m_szPolicy);
     }
 }
 

@@ -66,6 +66,7 @@ public:
     CQuorStrNarButton* pcGetPolicyButton(int32_t i) const { return i >= 0 && i < kPolicyNum ? m_apcPolicy[i] : nullptr; }
     // The decide button's refusal as last set (0: enabled).
     uint32_t uiGetDecideRefusal() const { return m_uiDecideRefusal; }
+    // The policy pane's detail field: "詳細" and what the policy does (with a target, his likelihood).
     const char* strGetPolicyText() const { return m_szPolicy; }
     // The current worker's card (null without a worker) and the markers of skills 5 and 6.
     CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }

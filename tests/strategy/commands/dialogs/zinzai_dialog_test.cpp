@@ -209,7 +209,8 @@ TEST_F(ZinzaiDialogTest, AnOfficerWithoutConnectionsAsksBeforeTheFarTargetIsDrop
 
 // A facility whose worker (with skill 6, without skill 5) searches: the dialog opens with his card,
 // search as the policy and the decision refused as no change (5008); the skill markers show the
-// chosen officer's skills, and follow another officer's; the dialog gives its memory back.
+// chosen officer's skills, and follow another officer's; the policy pane's detail field tells what the
+// policy does; the dialog gives its memory back.
 TEST_F(ZinzaiDialogTest, TheWorkersCardAndTheSkillMarkers) {
     constexpr int32_t kSearcher = 60;
     m_Screen.Start(kDialogGroups);
@@ -239,6 +240,19 @@ TEST_F(ZinzaiDialogTest, TheWorkersCardAndTheSkillMarkers) {
         dialog.SetParam(other);
         dialog.UpdateAll(0);
         EXPECT_TRUE(marked(dialog, 1, pcPerson(14)->IsGetSkills(static_cast<ESkill>(6))));
+        // The policy pane's detail field: "詳細" and the search's text. A named target where nobody can be
+        // recruited falls back to free recruitment without a target, with its text.
+        EXPECT_EQ(std::string(dialog.strGetPolicyText()),
+                  "\x8f\xda\x8d\xd7 \x92\x54\x8d\xf5\x82\xf0\x97\x44\x90\xe6\x82\xb5\x81\x41\x93\x6f\x97\x70"
+                  "\x82\xe0\x8d\x73\x82\xa4");
+        SStrategyHaizokuZinzaiCmdParam named{pcOffice(), nullptr, ZINZAI_POLICY_TOUYOU_PERSON, pcPerson(14), 1};
+        dialog.SetParam(named);
+        dialog.UpdateAll(0);
+        EXPECT_EQ(dialog.nGetPolicy(), ZINZAI_POLICY_TOUYOU);
+        EXPECT_EQ(dialog.rGetRecord().pTarget, nullptr);
+        EXPECT_EQ(std::string(dialog.strGetPolicyText()),
+                  "\x8f\xda\x8d\xd7 \x93\x6f\x97\x70\x82\xf0\x97\x44\x90\xe6\x82\xb5\x81\x41\x92\x54\x8d\xf5"
+                  "\x82\xe0\x8d\x73\x82\xa4");
         dialog.Close();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
