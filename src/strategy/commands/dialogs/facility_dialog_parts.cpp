@@ -223,7 +223,7 @@ void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t divid
     }
 }
 
-void SetThreePartImages(CQuorStrNarButton& button, int32_t part) {
+void SetThreePartImages(CQuorStrButton& button, int32_t part) {
     // Normal, pushed, off, focused, pushed with focus, off with focus.
     button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),
                       DialogPart(part + 3), DialogPart(part + 9), 3);

@@ -14,6 +14,7 @@ class CImageSprite;
 class CQuorSurface;
 class CListCtrl;
 class CParamView2;
+class CQuorStrButton;
 class CQuorStrNarButton;
 class CSelData;
 class CView;
@@ -82,7 +83,7 @@ void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t divid
 // right (value) side; a null row only keeps it.
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);
 // The button's four state pictures, each three parts of the family that begins at part.
-void SetThreePartImages(CQuorStrNarButton& button, int32_t part);
+void SetThreePartImages(CQuorStrButton& button, int32_t part);
 // Two tabs in a radio group over area (its x and y in view): tab i takes id firstId + i, the pictures
 // of parts[i] and labels[i], and the left or right half of the area; the group is added to view. A tab
 // that cannot be made stays null; the group is null without memory.

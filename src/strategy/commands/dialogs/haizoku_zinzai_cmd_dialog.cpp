@@ -32,6 +32,7 @@
 #include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/inp_event.h"
@@ -59,6 +60,10 @@ constexpr uint32_t kQuestionBytes = 256;
 constexpr int32_t kPolicyParts[3] = {315, 327, 339};
 constexpr CREGION kPolicyRegions[3] = {{49, 315, 180, 36}, {229, 315, 180, 36}, {409, 315, 180, 36}};
 constexpr CREGION kListButtonRegion{936, 35, 64, 36};
+// The chosen policy's marker (UI part 996 of the buttons' group) inside its button; button 2's stands
+// further right.
+constexpr int32_t kPolicyMarkerPart = 996;
+constexpr CREGION kPolicyMarkerAreas[2] = {{20, 8, 20, 20}, {40, 8, 20, 20}};
 constexpr CREGION kKeyGuideArea{892, 35, 40, 36};
 // The switch base under the policy buttons.
 constexpr CREGION kPolicyBase{44, 315, 550, 36};
@@ -256,7 +261,7 @@ void CHaizokuZinzaiCmdDialog::CreateButton() {
     if (allocator != nullptr && view != nullptr) {
         const uint32_t priority = rGetParam().uiPriority + 1;
         for (int32_t i = 0; i < kPolicyNum; ++i) {
-            CQuorStrNarButton* button = pNewWidgetObject<CQuorStrNarButton>(allocator);
+            CQuorMarkerNarButton* button = pNewWidgetObject<CQuorMarkerNarButton>(allocator);
             if (button == nullptr) {
                 continue;
             }
@@ -294,7 +299,7 @@ void CHaizokuZinzaiCmdDialog::CreateButton() {
 
 void CHaizokuZinzaiCmdDialog::DeleteButton() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
-    for (CQuorStrNarButton*& button : m_apcPolicy) {
+    for (CQuorMarkerNarButton*& button : m_apcPolicy) {
         DropDialogChild(button, pAllocator());
     }
     DropDialogChild(m_pcList, pAllocator());
@@ -498,10 +503,15 @@ void CHaizokuZinzaiCmdDialog::UpdateButton() {
         }
         decide->SetPushable(refusal == 0 ? 1 : 0);
     }
-    // The chosen policy's button shows it pushed.
+    // The chosen policy's button carries the marker (the part lent while the dialog holds its group).
+    CREGION source;
+    CQuorSurface* marker =
+        pGetPartsMgr() != nullptr ? pGetPartsMgr()->pGetParts(DialogPart(kPolicyMarkerPart), &source) : nullptr;
     for (int32_t i = 0; i < kPolicyNum; ++i) {
         if (m_apcPolicy[i] != nullptr) {
-            m_apcPolicy[i]->SetToggle(i == m_Record.nPolicy);
+            const bool chosen = i == m_Record.nPolicy && marker != nullptr;
+            m_apcPolicy[i]->SetMarker(chosen ? marker : nullptr, chosen ? &source : nullptr,
+                                      &kPolicyMarkerAreas[i == 2 ? 1 : 0], m_apcPolicy[i]->eGetState());
         }
     }
 }

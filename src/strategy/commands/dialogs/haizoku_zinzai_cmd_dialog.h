@@ -18,6 +18,7 @@ class CImageSprite;
 class CMarkerView;
 class CKeyGuideHelper;
 class CParamView2;
+class CQuorMarkerNarButton;
 class CQuorStrNarButton;
 
 class CHaizokuZinzaiCmdDialog : public CStrategyBaseCmdDialog2 {
@@ -63,7 +64,9 @@ public:
     int32_t nGetPolicy() const { return m_Record.nPolicy; }
     const SStrategyHaizokuZinzaiCmdParam& rGetRecord() const { return m_Record; }
     int32_t nGetCandidateCount() const { return m_nCandidate; }
-    CQuorStrNarButton* pcGetPolicyButton(int32_t i) const { return i >= 0 && i < kPolicyNum ? m_apcPolicy[i] : nullptr; }
+    CQuorMarkerNarButton* pcGetPolicyButton(int32_t i) const {
+        return i >= 0 && i < kPolicyNum ? m_apcPolicy[i] : nullptr;
+    }
     // The decide button's refusal as last set (0: enabled).
     uint32_t uiGetDecideRefusal() const { return m_uiDecideRefusal; }
     // The policy pane's detail field: "詳細" and what the policy does (with a target, his likelihood).
@@ -109,7 +112,7 @@ private:
     uint32_t m_uiDecideRefusal = 0;
     char m_szPolicy[kTextBytes] = {};
 
-    CQuorStrNarButton* m_apcPolicy[kPolicyNum] = {};
+    CQuorMarkerNarButton* m_apcPolicy[kPolicyNum] = {};
     CQuorStrNarButton* m_pcList = nullptr;
     CParamView2* m_apcPane[2] = {};
     CImageListCtrl* m_pcImageList = nullptr;

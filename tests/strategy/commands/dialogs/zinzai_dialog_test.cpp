@@ -19,6 +19,7 @@
 #include "support/screen/screen_test_harness.h"
 #include "ui/dialogs/marker_view.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
 
 namespace zinzai_dialog_test {
 
@@ -234,6 +235,10 @@ TEST_F(ZinzaiDialogTest, TheWorkersCardAndTheSkillMarkers) {
         EXPECT_NE(dialog.pcGetWorkerCard(), nullptr);
         EXPECT_EQ(dialog.nGetPolicy(), ZINZAI_POLICY_TANSAKU);
         EXPECT_EQ(dialog.uiGetDecideRefusal(), 5008u);
+        for (int32_t i = 0; i < CHaizokuZinzaiCmdDialog::kPolicyNum; ++i) {
+            ASSERT_NE(dialog.pcGetPolicyButton(i), nullptr);
+            EXPECT_EQ(dialog.pcGetPolicyButton(i)->hasMarker(), i == ZINZAI_POLICY_TANSAKU) << i;
+        }
         EXPECT_TRUE(marked(dialog, 0, false));
         EXPECT_TRUE(marked(dialog, 1, true));
         SStrategyHaizokuZinzaiCmdParam other{pcOffice(), pcPerson(14), ZINZAI_POLICY_TANSAKU, nullptr, 1};
@@ -250,6 +255,8 @@ TEST_F(ZinzaiDialogTest, TheWorkersCardAndTheSkillMarkers) {
         dialog.UpdateAll(0);
         EXPECT_EQ(dialog.nGetPolicy(), ZINZAI_POLICY_TOUYOU);
         EXPECT_EQ(dialog.rGetRecord().pTarget, nullptr);
+        EXPECT_TRUE(dialog.pcGetPolicyButton(ZINZAI_POLICY_TOUYOU)->hasMarker());
+        EXPECT_FALSE(dialog.pcGetPolicyButton(ZINZAI_POLICY_TANSAKU)->hasMarker());
         EXPECT_EQ(std::string(dialog.strGetPolicyText()),
                   "\x8f\xda\x8d\xd7 \x93\x6f\x97\x70\x82\xf0\x97\x44\x90\xe6\x82\xb5\x81\x41\x92\x54\x8d\xf5"
                   "\x82\xe0\x8d\x73\x82\xa4");
