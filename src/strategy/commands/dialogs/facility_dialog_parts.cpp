@@ -9,6 +9,8 @@
 #include "gamedata/person.h"
 #include "params/param_person.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/parts_mgr.h"
@@ -40,6 +42,10 @@ constexpr int32_t kPlateFirst = 583;
 constexpr int32_t kPlateLast = 591;
 constexpr int32_t kFrameParts = 9;
 constexpr int32_t kFaceSize = 1;
+// The L2 glyph and "一覧" (list), and the key guide's widths for it.
+constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
+constexpr int32_t kListWordWidth = 60;
+constexpr int32_t kListWordGap = 8;
 // Design skills from this number on are not shown.
 constexpr int32_t kDesignSkillLimit = 20;
 
@@ -255,6 +261,17 @@ CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firs
         tabs[i] = tab;
     }
     return group;
+}
+
+CKeyGuideHelper* pNewListKeyGuide(const CREGION& region, uint32_t priority, CView* parent,
+                                  ovra::IMemoryAllocator* allocator) {
+    CKeyGuideHelper* guide =
+        allocator != nullptr && parent != nullptr ? cmd_dialog_key_guide::pcCreate(region, priority, parent, allocator)
+                                                  : nullptr;
+    if (guide != nullptr) {
+        guide->SetText(kListWord, kListWordWidth, nullptr, 0, kListWordGap);
+    }
+    return guide;
 }
 
 CImageSprite* pNewWorkerCard(uint32_t priority, const SWorkerCard& card, EPerson person, CView* parent,

@@ -11,6 +11,7 @@
 class CGroupButton;
 class CImageListCtrl;
 class CImageSprite;
+class CKeyGuideHelper;
 class CQuorSurface;
 class CListCtrl;
 class CParamView2;
@@ -90,6 +91,10 @@ void SetThreePartImages(CQuorStrButton& button, int32_t part);
 CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,
                            const char* const* labels, CQuorStrNarButton** tabs, CView* view,
                            ovra::IMemoryAllocator* allocator);
+// The key guide of the officer list's key (the L2 glyph and "一覧") over region under parent at
+// priority; null when it cannot be made.
+CKeyGuideHelper* pNewListKeyGuide(const CREGION& region, uint32_t priority, CView* parent,
+                                  ovra::IMemoryAllocator* allocator);
 // The facility's current worker as a card under parent at priority, every place given in the dialog's
 // coordinates: the nine-part frame from framePart composed over frame, the officer's face in face
 // (with UI part iconPart at its top left, -1 for none), and the name plate of parts 583 to 591 over

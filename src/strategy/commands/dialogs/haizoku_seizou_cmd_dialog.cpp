@@ -64,8 +64,6 @@ constexpr CREGION kWorkerFrame{65, 210, 110, 125};
 constexpr int32_t kWorkerFramePart = 676;
 constexpr CREGION kWorkerFace{72, 215, 96, 96};
 constexpr CREGION kWorkerPlate{72, 307, 96, 24};
-// The L2 glyph and "一覧" (list).
-constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
 // "現配属" over the current worker's block, and "※%d以上期間短縮" (the ability from which the span is a
 // month shorter).
 constexpr char kCaptionWorker[] = "\x8c\xbb\x94\x7a\x91\xae";
@@ -340,12 +338,7 @@ void CHaizokuSeizouCmdDialog::CreateSprite() {
     if (allocator == nullptr || view == nullptr) {
         return;
     }
-    m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->bInitialize(CNPOINT(kKeyGuideArea.x, kKeyGuideArea.y), rGetParam().uiPriority + 2,
-                                  CNPOINT(kKeyGuideArea.width, kKeyGuideArea.height), view, allocator);
-        m_pcKeyGuide->SetText(kListWord, 60, nullptr, 0, 8);
-    }
+    m_pcKeyGuide = facility_dialog_parts::pNewListKeyGuide(kKeyGuideArea, rGetParam().uiPriority + 2, view, allocator);
     if (const CPerson* worker = pcPerson(m_eWorker); worker != nullptr) {
         const facility_dialog_parts::SWorkerCard card{kWorkerFrame, kWorkerFramePart, kWorkerFace, -1, kWorkerPlate,
                                                       {worker->strGetFullName(), nullptr}};

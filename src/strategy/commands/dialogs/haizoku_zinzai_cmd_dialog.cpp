@@ -64,7 +64,7 @@ constexpr CREGION kListButtonRegion{936, 35, 64, 36};
 // further right.
 constexpr int32_t kPolicyMarkerPart = 996;
 constexpr CREGION kPolicyMarkerAreas[2] = {{20, 8, 20, 20}, {40, 8, 20, 20}};
-constexpr CREGION kKeyGuideArea{892, 35, 40, 36};
+constexpr CREGION kKeyGuideArea{812, 35, 108, 36};
 // The switch base under the policy buttons.
 constexpr CREGION kPolicyBase{44, 315, 550, 36};
 // The current worker's card: the face frame of parts 640 to 648, his face with the icon of his
@@ -314,12 +314,7 @@ void CHaizokuZinzaiCmdDialog::CreateSprite() {
     if (allocator == nullptr || view == nullptr) {
         return;
     }
-    m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->bInitialize(CNPOINT(kKeyGuideArea.x - 80, kKeyGuideArea.y), rGetParam().uiPriority + 2,
-                                  CNPOINT(108, kKeyGuideArea.height), view, allocator);
-        m_pcKeyGuide->SetText(kListWord, 60, nullptr, 0, 8);
-    }
+    m_pcKeyGuide = facility_dialog_parts::pNewListKeyGuide(kKeyGuideArea, rGetParam().uiPriority + 2, view, allocator);
     const CPerson* worker = realm_lookup::pcBoundPerson(m_eWorker);
     if (worker == nullptr) {
         return;
