@@ -416,7 +416,7 @@ void CHaizokuSeizouCmdDialog::RenderBackGround() {
     // The caption over the current worker's block and the note on the shorter span.
     char note[64];
     std::snprintf(note, sizeof(note), kNoteFormat, nAdjustParam(kSpanParam));
-    const facility_dialog_parts::SBackgroundText texts[] = {{70, 189, kCaptionWorker}, {700, 340, note}};
+    const facility_dialog_parts::SBackgroundText texts[] = {{70, 189, kCaptionWorker}, {700, 362, note}};
     facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 346, texts, 2, pAllocator());
     // The tab bar's base under the three or four tabs.
     const CREGION& base = rcGetBaseRegion();

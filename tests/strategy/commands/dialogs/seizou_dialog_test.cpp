@@ -253,11 +253,15 @@ TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
 }
 
 // The dialog as a new player sees it, through the gl backend with the synthetic font: three tabs on
-// their base, the stocks, the production heading, the worker producing heavy armour on his card with
-// his block, and the candidates' image list.
+// their base, the stocks, the production heading, the worker producing heavy armour on his card (face
+// frame, face, name plate) with his block, the candidates' image list and the divider.
 TEST_F(SeizouDialogTest, ThePicture) {
     CCommandGlScreen screen;
-    screen.Start();
+    // The dialogs' groups, the divider's and the name plate's.
+    CCommandGlScreen::OwnGroups groups = CCommandGlScreen::DialogGroups();
+    groups.push_back({50, 401, 577, 579, {}});
+    groups.push_back({52, 391, 583, 591, {}});
+    screen.Start(groups);
     Producing(kWorker, kHeavy, 1);
     {
         CHaizokuSeizouCmdDialog dialog;
