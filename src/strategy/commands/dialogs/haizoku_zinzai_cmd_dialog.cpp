@@ -434,6 +434,11 @@ int32_t CHaizokuZinzaiCmdDialog::nTargetCount(const CPerson* officer) const {
 
 void CHaizokuZinzaiCmdDialog::UpdateAll(int32_t refresh) {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
+    // Exactly the chosen officer's row is selected.
+    const CPerson* selected = pcChosen();
+    for (int32_t i = 0; i < m_nCandidate; ++i) {
+        m_aRows[i].SetSelected(selected != nullptr && m_aeCandidate[i] == selected->eGetNumber());
+    }
     if (refresh != 0 && m_pcImageList != nullptr) {
         m_pcImageList->RefreshBtn();
     }
@@ -625,9 +630,6 @@ void CHaizokuZinzaiCmdDialog::EventHandle(SEventRecord& record) {
                     m_Record.nPolicy = ZINZAI_POLICY_TOUYOU;
                 } else {
                     m_Record.pPerson = previous;
-                    for (int32_t i = 0; i < m_nCandidate; ++i) {
-                        m_aRows[i].SetSelected(previous != nullptr && m_aeCandidate[i] == previous->eGetNumber());
-                    }
                     button = true;
                 }
             }

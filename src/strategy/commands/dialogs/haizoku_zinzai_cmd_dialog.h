@@ -43,7 +43,8 @@ public:
     void CreateButton() override;
     void DeleteButton() override;
     void UpdateAll() override { UpdateAll(0); }
-    // The panes and the buttons; refresh redraws the image list's buttons too.
+    // Selects exactly the chosen officer's row, then the panes, the markers and the buttons; refresh
+    // redraws the image list's buttons too.
     virtual void UpdateAll(int32_t refresh);
     void UpdateButton();
     void SetVisible(int32_t visible) override;
@@ -64,6 +65,9 @@ public:
     int32_t nGetPolicy() const { return m_Record.nPolicy; }
     const SStrategyHaizokuZinzaiCmdParam& rGetRecord() const { return m_Record; }
     int32_t nGetCandidateCount() const { return m_nCandidate; }
+    EPerson eGetCandidate(int32_t i) const { return i >= 0 && i < m_nCandidate ? m_aeCandidate[i] : kNoPerson; }
+    // The officer of the first selected row of the image list (-1 for none).
+    EPerson eGetSelectedRow() const { return eSelectedRow(); }
     CQuorMarkerNarButton* pcGetPolicyButton(int32_t i) const {
         return i >= 0 && i < kPolicyNum ? m_apcPolicy[i] : nullptr;
     }

@@ -241,10 +241,14 @@ TEST_F(ZinzaiDialogTest, TheWorkersCardAndTheSkillMarkers) {
         }
         EXPECT_TRUE(marked(dialog, 0, false));
         EXPECT_TRUE(marked(dialog, 1, true));
-        SStrategyHaizokuZinzaiCmdParam other{pcOffice(), pcPerson(14), ZINZAI_POLICY_TANSAKU, nullptr, 1};
+        EXPECT_EQ(dialog.eGetSelectedRow(), kSearcher);
+        ASSERT_GE(dialog.nGetCandidateCount(), 2);
+        const EPerson another = dialog.eGetCandidate(dialog.eGetCandidate(0) == kSearcher ? 1 : 0);
+        SStrategyHaizokuZinzaiCmdParam other{pcOffice(), pcPerson(another), ZINZAI_POLICY_TANSAKU, nullptr, 1};
         dialog.SetParam(other);
         dialog.UpdateAll(0);
-        EXPECT_TRUE(marked(dialog, 1, pcPerson(14)->IsGetSkills(static_cast<ESkill>(6))));
+        EXPECT_TRUE(marked(dialog, 1, pcPerson(another)->IsGetSkills(static_cast<ESkill>(6))));
+        EXPECT_EQ(dialog.eGetSelectedRow(), another) << "exactly the chosen officer's row is selected";
         // The policy pane's detail field: "詳細" and the search's text. A named target where nobody can be
         // recruited falls back to free recruitment without a target, with its text.
         EXPECT_EQ(std::string(dialog.strGetPolicyText()),
