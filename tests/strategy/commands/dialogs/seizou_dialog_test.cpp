@@ -30,6 +30,7 @@
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_kinds.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/nar_button.h"
 
 namespace seizou_dialog_test {
@@ -220,13 +221,19 @@ TEST_F(SeizouDialogTest, ReleasingAYoungBatchAsksFirst) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-// After the command's dialog, decided or cancelled, the focus view and the narration bar are as they
-// were, and a bar out of the sprite manager stays out although the dialog drew its key guide.
+// After the command's dialog, decided or cancelled, the pointer cursor, the focus view and the
+// narration bar are as they were: a shown cursor at its place, a hidden one hidden, and a bar out of the
+// sprite manager stays out although the dialog drew its key guide.
 TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
     m_Screen.Start(kDialogGroups);
     CView focused(77, 10, CREGION(0, 0, 10, 10), nullptr, m_Screen.pHeap());
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     ASSERT_TRUE(bar->Create(m_Screen.pHeap()));
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_TRUE(cursor->Create(m_Screen.pHeap()));
+    const CNPOINT at(300, 200);
+    const CREGION range(0, 0, 1024, 576);
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown);
         g_WindowSystem.SetFocusView(&focused, 0);
@@ -235,8 +242,10 @@ TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
         bar->SetOneNarration("narration");
         if (shown) {
             bar->bAddToManager(0x12345, 0);
+            cursor->InitializeMouseCursor(&at, &range);
         } else {
             bar->bRemoveFromManager();
+            cursor->Destroy();
         }
         RunCommand(!shown ? "wait 2\npress B\nwait 2\n"
                           : "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 4\n");
@@ -246,7 +255,13 @@ TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
         EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
         EXPECT_STREQ(bar->pszGetOneNarration(), "narration");
         EXPECT_EQ(bar->isInManager(), shown);
+        EXPECT_EQ(cursor->isShown(), shown);
+        if (shown) {
+            EXPECT_EQ(cursor->ptGetCursorPos().x, at.x);
+            EXPECT_EQ(cursor->ptGetCursorPos().y, at.y);
+        }
     }
+    cursor->Destroy();
     g_WindowSystem.SetFocusView(nullptr, 1);
     bar->Destroy();
     focused.Destroy();
