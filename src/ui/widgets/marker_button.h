@@ -21,6 +21,7 @@ public:
 
     const CREGION& rcGetMarkerSource() const { return m_rcMarkerSource; }
     const CREGION& rcGetMarkerDestination() const { return m_rcMarkerDestination; }
+    bool hasMarker() const { return m_pcMarker != nullptr; }
 
 private:
     CREGION m_rcMarkerDestination;

@@ -2,13 +2,18 @@
 // pictures, the background and the rows' kept texts.
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "gamedata/data_kind.h"
 #include "gamedata/person.h"
+#include "params/param_person.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/key_guide_helper.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/quor_surface.h"
 #include "ui/framework/text_area.h"
 #include "ui/framework/window_system.h"
@@ -17,6 +22,7 @@
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/group_button.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace facility_dialog_parts {
@@ -32,17 +38,49 @@ constexpr uint32_t kDetailedOfficers = 78;
 constexpr int32_t kLineGroup = 50;
 constexpr int32_t kLineFirst = 577;
 constexpr int32_t kLineLast = 579;
+constexpr int32_t kPlateFirst = 583;
+constexpr int32_t kPlateLast = 591;
+constexpr int32_t kFrameParts = 9;
+constexpr int32_t kFaceSize = 1;
+// The L2 glyph and "一覧" (list), and the key guide's widths for it.
+constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
+constexpr int32_t kListWordWidth = 60;
+constexpr int32_t kListWordGap = 8;
+// Design skills from this number on are not shown.
+constexpr int32_t kDesignSkillLimit = 20;
+
+// The group that holds the part (EG1T_COUNT for none).
+EG1T eGroupOf(int32_t part) {
+    const CPartsMgr* parts = pGetPartsMgr();
+    return parts != nullptr ? parts->GetG1TID(static_cast<ESurfaceParts>(part)) : EG1T_COUNT;
+}
+
+// The parts first..last composed over region of surface, their group loaded around it.
+void ComposeParts(CQuorSurface* surface, int32_t first, int32_t last, const CREGION& region,
+                  ovra::IMemoryAllocator* allocator) {
+    const EG1T group = eGroupOf(first);
+    LayoutHelper::LoadParts(group, 1);
+    LayoutHelper::bCreateFromParts(DialogPart(first), DialogPart(last), surface, region, 1, allocator,
+                                   static_cast<DRAW_TYPE>(2), 0);
+    LayoutHelper::LoadParts(group, 0);
+}
+
+// region moved so that origin is its (0, 0).
+CREGION rcFrom(const CREGION& region, const CNPOINT& origin) {
+    return CREGION(region.x - origin.x, region.y - origin.y, region.width, region.height);
+}
 
 }  // namespace
 
 CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
-                                  CSelData* rows, CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control) {
+                                  CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
+                                  ovra::IMemoryAllocator* allocator, CListCtrl& control) {
     if (allocator == nullptr || parent == nullptr) {
         return nullptr;
     }
     CImageListCtrl* list = pNewWidgetObject<CPersonImageListCtrl>(
         allocator, priority, CREGION(layout.x, layout.y, layout.width, layout.height),
-        static_cast<uint32_t>(count > 0 ? count : 0), capacity, rows, 1U, nullptr, nullptr, 9,
+        static_cast<uint32_t>(count > 0 ? count : 0), capacity, rows, 1U, columnsA, columnsB, 9,
         CImageListPersonBtn::MARKER_WORKPLACE, parent, allocator, 0U);
     if (list != nullptr) {
         list->SetBalloonType(0);
@@ -51,6 +89,19 @@ CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout
         control.SetImageList(list);
     }
     return list;
+}
+
+void DesignColumns(int32_t ability, int32_t skill0, int32_t skill1, int32_t (&columnsA)[2], int32_t (&columnsB)[2]) {
+    columnsA[0] = SParamPerson::eGetParamType(static_cast<EParamPerson>(ability));
+    columnsA[1] = -1;
+    columnsB[0] = -1;
+    columnsB[1] = -1;
+    int32_t n = 0;
+    for (const int32_t skill : {skill0, skill1}) {
+        if (skill >= 0 && skill < kDesignSkillLimit) {
+            columnsB[n++] = static_cast<int32_t>(CImageListPersonBtn::kColumnSkillFirst) + skill;
+        }
+    }
 }
 
 CImageListCtrl* pNewOfficerImageList(uint32_t priority, const CREGION& region, int32_t count, uint32_t capacity,
@@ -178,7 +229,7 @@ void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t divid
     }
 }
 
-void SetThreePartImages(CQuorStrNarButton& button, int32_t part) {
+void SetThreePartImages(CQuorStrButton& button, int32_t part) {
     // Normal, pushed, off, focused, pushed with focus, off with focus.
     button.SetImageID(DialogPart(part), DialogPart(part + 3), DialogPart(part + 9), DialogPart(part + 6),
                       DialogPart(part + 3), DialogPart(part + 9), 3);
@@ -210,6 +261,67 @@ CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firs
         tabs[i] = tab;
     }
     return group;
+}
+
+CKeyGuideHelper* pNewListKeyGuide(const CREGION& region, uint32_t priority, CView* parent,
+                                  ovra::IMemoryAllocator* allocator) {
+    CKeyGuideHelper* guide =
+        allocator != nullptr && parent != nullptr ? cmd_dialog_key_guide::pcCreate(region, priority, parent, allocator)
+                                                  : nullptr;
+    if (guide != nullptr) {
+        guide->SetText(kListWord, kListWordWidth, nullptr, 0, kListWordGap);
+    }
+    return guide;
+}
+
+CImageSprite* pNewWorkerCard(uint32_t priority, const SWorkerCard& card, EPerson person, CView* parent,
+                             ovra::IMemoryAllocator* allocator) {
+    const CPerson* officer = realm_lookup::pcBoundPerson(person);
+    if (allocator == nullptr || parent == nullptr || officer == nullptr) {
+        return nullptr;
+    }
+    // One surface over the frame and the plate, which may hang below it.
+    const int32_t left = std::min(card.rgFrame.x, card.rgPlate.x);
+    const int32_t top = std::min(card.rgFrame.y, card.rgPlate.y);
+    const int32_t right = std::max(card.rgFrame.x + card.rgFrame.width, card.rgPlate.x + card.rgPlate.width);
+    const int32_t bottom = std::max(card.rgFrame.y + card.rgFrame.height, card.rgPlate.y + card.rgPlate.height);
+    CImageSprite* sprite = pNewWidgetObject<CImageSprite>(allocator);
+    if (sprite == nullptr || !sprite->bInitialize(CNPOINT(left, top), priority, CNPOINT(right - left, bottom - top),
+                                                  parent, nullptr, nullptr, nullptr, 0, 0, allocator, 1)) {
+        DeleteWidgetObject(sprite, allocator);
+        return nullptr;
+    }
+    CQuorSurface* surface = sprite->pGetOwnSurface();
+    if (surface == nullptr) {
+        return sprite;
+    }
+    const CNPOINT origin(left, top);
+    surface->DrawFillClear(0);
+    ComposeParts(surface, card.nFramePart, card.nFramePart + kFrameParts - 1, rcFrom(card.rgFrame, origin), allocator);
+    // The face, the icon at its top left.
+    const CREGION face = rcFrom(card.rgFace, origin);
+    LayoutHelper::CopyKaoSurface(surface, officer->nGetFace(), static_cast<enDiffSize>(kFaceSize), face);
+    if (card.nIconPart >= 0) {
+        const EG1T group = eGroupOf(card.nIconPart);
+        LayoutHelper::LoadParts(group, 1);
+        CREGION icon;
+        if (pGetPartsMgr() != nullptr && pGetPartsMgr()->pGetParts(DialogPart(card.nIconPart), &icon) != nullptr) {
+            LayoutHelper::CreateFromSingleParts(DialogPart(card.nIconPart), surface,
+                                                CREGION(face.x, face.y, icon.width, icon.height),
+                                                static_cast<DRAW_TYPE>(2), static_cast<DRAW_ACCESS_MODE>(0));
+        }
+        LayoutHelper::LoadParts(group, 0);
+    }
+    const CREGION plate = rcFrom(card.rgPlate, origin);
+    ComposeParts(surface, kPlateFirst, kPlateLast, plate, allocator);
+    const int32_t lines = card.apszLine[1] != nullptr ? 2 : 1;
+    for (int32_t i = 0; i < lines; ++i) {
+        const int32_t height = plate.height / lines;
+        LayoutHelper::DrawTextInRegion(surface, CREGION(plate.x + 2, plate.y + i * height, plate.width - 4, height),
+                                       card.apszLine[i] != nullptr ? card.apszLine[i] : "", TEXT_LOCATE_CENTER,
+                                       static_cast<EFontColor>(0), static_cast<EFontType>(0));
+    }
+    return sprite;
 }
 
 void DropTabGroup(CGroupButton*& group, CQuorStrNarButton** tabs, ovra::IMemoryAllocator* allocator) {

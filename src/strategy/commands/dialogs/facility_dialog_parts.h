@@ -10,9 +10,12 @@
 
 class CGroupButton;
 class CImageListCtrl;
+class CImageSprite;
+class CKeyGuideHelper;
 class CQuorSurface;
 class CListCtrl;
 class CParamView2;
+class CQuorStrButton;
 class CQuorStrNarButton;
 class CSelData;
 class CView;
@@ -24,9 +27,14 @@ class IMemoryAllocator;
 namespace facility_dialog_parts {
 
 // The officer image list over rows[0..count) at the layout's place, one choice, its balloons (type 0
-// at position 1) hidden, handed to control; null when it cannot be made.
+// at position 1) hidden, showing the two columns of columnsA and the markers of the two of columnsB
+// (both kept by the caller while the list lives), handed to control; null when it cannot be made.
 CImageListCtrl* pNewCandidateList(uint32_t priority, const LayoutHelper::SLayout& layout, int32_t count, uint32_t capacity,
-                                  CSelData* rows, CView* parent, ovra::IMemoryAllocator* allocator, CListCtrl& control);
+                                  CSelData* rows, const int32_t* columnsA, const int32_t* columnsB, CView* parent,
+                                  ovra::IMemoryAllocator* allocator, CListCtrl& control);
+// The candidates' columns for a facility design: its related ability's column, and the marker columns
+// of its two skills below 20 (116 + skill), the valid ones first; -1 for the rest.
+void DesignColumns(int32_t ability, int32_t skill0, int32_t skill1, int32_t (&columnsA)[2], int32_t (&columnsB)[2]);
 // The officer image list over rows[0..count) in region, every row a choice, its balloons (type
 // balloonType at position 1) hidden, handed to control; null without rows or when it cannot be made.
 CImageListCtrl* pNewOfficerImageList(uint32_t priority, const CREGION& region, int32_t count, uint32_t capacity,
@@ -76,13 +84,32 @@ void DrawBackground(CQuorSurface* background, const CREGION& base, int32_t divid
 // right (value) side; a null row only keeps it.
 void KeepRowText(CParamView2* row, char* buffer, uint32_t size, const char* text, bool left);
 // The button's four state pictures, each three parts of the family that begins at part.
-void SetThreePartImages(CQuorStrNarButton& button, int32_t part);
+void SetThreePartImages(CQuorStrButton& button, int32_t part);
 // Two tabs in a radio group over area (its x and y in view): tab i takes id firstId + i, the pictures
 // of parts[i] and labels[i], and the left or right half of the area; the group is added to view. A tab
 // that cannot be made stays null; the group is null without memory.
 CGroupButton* pNewTabGroup(uint32_t priority, const CREGION& area, uint32_t firstId, const int32_t* parts,
                            const char* const* labels, CQuorStrNarButton** tabs, CView* view,
                            ovra::IMemoryAllocator* allocator);
+// The key guide of the officer list's key (the L2 glyph and "一覧") over region under parent at
+// priority; null when it cannot be made.
+CKeyGuideHelper* pNewListKeyGuide(const CREGION& region, uint32_t priority, CView* parent,
+                                  ovra::IMemoryAllocator* allocator);
+// The facility's current worker as a card under parent at priority, every place given in the dialog's
+// coordinates: the nine-part frame from framePart composed over frame, the officer's face in face
+// (with UI part iconPart at its top left, -1 for none), and the name plate of parts 583 to 591 over
+// plate with the lines (at most two) centred one under the other. Null for an officer who does not
+// exist or when the sprite cannot be made.
+struct SWorkerCard {
+    CREGION rgFrame;
+    int32_t nFramePart;
+    CREGION rgFace;
+    int32_t nIconPart;
+    CREGION rgPlate;
+    const char* apszLine[2];
+};
+CImageSprite* pNewWorkerCard(uint32_t priority, const SWorkerCard& card, EPerson person, CView* parent,
+                             ovra::IMemoryAllocator* allocator);
 // The two tabs and their group given back (the focus released where it stood on a tab).
 void DropTabGroup(CGroupButton*& group, CQuorStrNarButton** tabs, ovra::IMemoryAllocator* allocator);
 

@@ -58,8 +58,12 @@ constexpr uint32_t kMsgEarlyChange = 10509;
 constexpr uint32_t kMsgEarlyRelease = 10510;
 constexpr int32_t kTechSiege = 9;
 constexpr CREGION kKeyGuideArea{892, 173, 108, 36};
-// The L2 glyph and "一覧" (list).
-constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
+// The current worker's card: the face frame of parts 676 to 684, his face, and his name plate (96 x 24)
+// under the face.
+constexpr CREGION kWorkerFrame{65, 210, 110, 125};
+constexpr int32_t kWorkerFramePart = 676;
+constexpr CREGION kWorkerFace{72, 215, 96, 96};
+constexpr CREGION kWorkerPlate{72, 307, 96, 24};
 // "現配属" over the current worker's block, and "※%d以上期間短縮" (the ability from which the span is a
 // month shorter).
 constexpr char kCaptionWorker[] = "\x8c\xbb\x94\x7a\x91\xae";
@@ -88,13 +92,15 @@ constexpr const char* kPaneLabels[CHaizokuSeizouCmdDialog::kPaneNum] = {
     "\x90\xbb\x91\xa2\x8a\xfa\x8a\xd4",  // 製造期間
 };
 
-// Where the panes stand in the dialog: the stocks in a row under the tabs, the heading and the chosen
-// officer's row beneath, the current worker's block down the left side beside the image list.
+// Where the panes stand in the dialog, in three rows between the tabs and the image list: the blank
+// pane, the four stocks and the soldiers; the current worker's name, intelligence, arm, amount and span;
+// the chosen officer's the same way, the selected arm under the production heading. The current worker's
+// card stands left of the image list beneath them.
 constexpr CParamView2::SLayoutParamBase kPaneRegions[CHaizokuSeizouCmdDialog::kPaneNum] = {
-    {24, 113, 100, 32},  {129, 113, 155, 32}, {289, 113, 155, 32}, {449, 113, 155, 32},
-    {609, 113, 155, 32}, {769, 113, 120, 32}, {24, 155, 190, 32},  {24, 209, 190, 24},
-    {24, 234, 190, 24},  {24, 259, 190, 24},  {24, 284, 190, 24},  {24, 309, 190, 24},
-    {220, 155, 250, 32}, {475, 155, 120, 32}, {600, 155, 140, 32}, {745, 155, 140, 32},
+    {24, 108, 100, 26},  {129, 108, 155, 26}, {289, 108, 155, 26}, {449, 108, 155, 26},
+    {609, 108, 155, 26}, {769, 108, 115, 26}, {404, 164, 170, 26}, {24, 136, 250, 26},
+    {279, 136, 120, 26}, {404, 136, 170, 26}, {579, 136, 140, 26}, {724, 136, 160, 26},
+    {24, 164, 250, 26},  {279, 164, 120, 26}, {579, 164, 140, 26}, {724, 164, 160, 26},
 };
 
 // The pane's caption on the left of the plate, its value right-aligned after it.
@@ -332,11 +338,12 @@ void CHaizokuSeizouCmdDialog::CreateSprite() {
     if (allocator == nullptr || view == nullptr) {
         return;
     }
-    m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->bInitialize(CNPOINT(kKeyGuideArea.x, kKeyGuideArea.y), rGetParam().uiPriority + 2,
-                                  CNPOINT(kKeyGuideArea.width, kKeyGuideArea.height), view, allocator);
-        m_pcKeyGuide->SetText(kListWord, 60, nullptr, 0, 8);
+    m_pcKeyGuide = facility_dialog_parts::pNewListKeyGuide(kKeyGuideArea, rGetParam().uiPriority + 2, view, allocator);
+    if (const CPerson* worker = pcPerson(m_eWorker); worker != nullptr) {
+        const facility_dialog_parts::SWorkerCard card{kWorkerFrame, kWorkerFramePart, kWorkerFace, -1, kWorkerPlate,
+                                                      {worker->strGetFullName(), nullptr}};
+        m_pcWorkerCard = facility_dialog_parts::pNewWorkerCard(rGetParam().uiPriority + 2, card, m_eWorker, view,
+                                                               allocator);
     }
 }
 
@@ -393,9 +400,15 @@ void CHaizokuSeizouCmdDialog::CreateText() {
 }
 
 void CHaizokuSeizouCmdDialog::CreatePersonImageList() {
+    const CHouse* house = pcHouse();
+    const CHouseDesign* design = house != nullptr ? pcBound(house->pGetDesign()) : nullptr;
+    if (design != nullptr) {
+        facility_dialog_parts::DesignColumns(design->nGetKanrenParam(), design->eGetSkill(0), design->eGetSkill(1),
+                                             m_anColumnA, m_anColumnB);
+    }
     m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
-                                                             kCandidateMax, m_aRows, pcGetDialogView(), pAllocator(),
-                                                             m_ListCtrl);
+                                                             kCandidateMax, m_aRows, m_anColumnA, m_anColumnB,
+                                                             pcGetDialogView(), pAllocator(), m_ListCtrl);
 }
 
 void CHaizokuSeizouCmdDialog::RenderBackGround() {
@@ -403,8 +416,12 @@ void CHaizokuSeizouCmdDialog::RenderBackGround() {
     // The caption over the current worker's block and the note on the shorter span.
     char note[64];
     std::snprintf(note, sizeof(note), kNoteFormat, nAdjustParam(kSpanParam));
-    const facility_dialog_parts::SBackgroundText texts[] = {{24, 190, kCaptionWorker}, {700, 340, note}};
+    const facility_dialog_parts::SBackgroundText texts[] = {{70, 189, kCaptionWorker}, {700, 362, note}};
     facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 346, texts, 2, pAllocator());
+    // The tab bar's base under the three or four tabs.
+    const CREGION& base = rcGetBaseRegion();
+    LayoutHelper::RenderSwitchBtnBase(pcGetBackground(),
+                                      CREGION(base.x + 129, base.y + 69, nGetTabCount() * kTabWidth, kTabHeight), 1);
 }
 
 void CHaizokuSeizouCmdDialog::SetPaneValue(int32_t pane, const char* text) {
@@ -605,6 +622,9 @@ void CHaizokuSeizouCmdDialog::SetVisible(int32_t visible) {
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->SetVisible(visible);
     }
+    if (m_pcWorkerCard != nullptr) {
+        m_pcWorkerCard->SetVisible(visible);
+    }
     if (m_pcTabGroup != nullptr) {
         m_pcTabGroup->SetVisible(visible);
     }
@@ -620,6 +640,9 @@ bool CHaizokuSeizouCmdDialog::bAddToManager() {
     ForEachMade(m_apcPane, enter);
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->bAddToManager();
+    }
+    if (m_pcWorkerCard != nullptr) {
+        m_pcWorkerCard->bAddToManager();
     }
     if (m_pcTabGroup != nullptr) {
         m_pcTabGroup->bAddToManager();
@@ -642,7 +665,10 @@ void CHaizokuSeizouCmdDialog::DeleteImageList() {
     facility_dialog_parts::DropCandidateList(m_pcImageList, m_ListCtrl, pAllocator());
 }
 
-void CHaizokuSeizouCmdDialog::DeleteSprite() { DeleteWidgetObject(m_pcKeyGuide, pAllocator()); }
+void CHaizokuSeizouCmdDialog::DeleteSprite() {
+    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    DeleteWidgetObject(m_pcWorkerCard, pAllocator());
+}
 
 void CHaizokuSeizouCmdDialog::DeleteText() {
     for (CParamView2*& pane : m_apcPane) {

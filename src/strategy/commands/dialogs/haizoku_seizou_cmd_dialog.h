@@ -15,6 +15,7 @@
 class CActionUnit;
 class CGroupButton;
 class CImageListCtrl;
+class CImageSprite;
 class CKeyGuideHelper;
 class CParamView2;
 class CQuorStrNarButton;
@@ -73,6 +74,8 @@ public:
     CQuorStrNarButton* pcGetTab(int32_t i) const { return i >= 0 && i < kTabMax ? m_apcTab[i] : nullptr; }
     CGroupButton* pcGetTabGroup() const { return m_pcTabGroup; }
     CImageListCtrl* pcGetImageList() const { return m_pcImageList; }
+    // The current worker's card (face frame, face and name plate); null without a worker.
+    CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
     // The pane's value text as last set ("" for none).
     const char* strGetPaneValue(int32_t i) const { return i >= 0 && i < kPaneNum ? m_aszValue[i] : ""; }
 
@@ -115,7 +118,11 @@ private:
     CQuorStrNarButton* m_apcTab[kTabMax] = {};
     CImageListCtrl* m_pcImageList = nullptr;
     CKeyGuideHelper* m_pcKeyGuide = nullptr;
+    CImageSprite* m_pcWorkerCard = nullptr;
     CListCtrl m_ListCtrl;
     LayoutHelper::SLayout m_TabLayout{129, 69, 640, 36};
     LayoutHelper::SLayout m_ListLayout{220, 209, 776, 126};
+    // The image list's columns: the design's related ability; its skills' markers.
+    int32_t m_anColumnA[2] = {-1, -1};
+    int32_t m_anColumnB[2] = {-1, -1};
 };

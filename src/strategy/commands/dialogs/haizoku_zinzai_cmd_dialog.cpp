@@ -16,6 +16,7 @@
 #include "gamedata/realm/house_design.h"
 #include "params/param_person.h"
 #include "rules/actionunit_util.h"
+#include "rules/design_util.h"
 #include "rules/quorfunc.h"
 #include "rules/quorfunc_recruit.h"
 #include "rules/realm_lookup.h"
@@ -29,11 +30,14 @@
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/key_guide_helper.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/parts_mgr.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/image_list_kinds.h"
 #include "ui/widgets/inp_event.h"
 #include "ui/widgets/nar_button.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace haizoku_zinzai_cmd_dialog_cpp {
@@ -56,7 +60,31 @@ constexpr uint32_t kQuestionBytes = 256;
 constexpr int32_t kPolicyParts[3] = {315, 327, 339};
 constexpr CREGION kPolicyRegions[3] = {{49, 315, 180, 36}, {229, 315, 180, 36}, {409, 315, 180, 36}};
 constexpr CREGION kListButtonRegion{936, 35, 64, 36};
-constexpr CREGION kKeyGuideArea{892, 35, 40, 36};
+// The chosen policy's marker (UI part 996 of the buttons' group) inside its button; button 2's stands
+// further right.
+constexpr int32_t kPolicyMarkerPart = 996;
+constexpr CREGION kPolicyMarkerAreas[2] = {{20, 8, 20, 20}, {40, 8, 20, 20}};
+constexpr CREGION kKeyGuideArea{812, 35, 108, 36};
+// The switch base under the policy buttons.
+constexpr CREGION kPolicyBase{44, 315, 550, 36};
+// The current worker's card: the face frame of parts 640 to 648, his face with the icon of his
+// facility's kind (part 1,473 + kind), and his name plate (96 x 46) under the face.
+constexpr CREGION kWorkerFrame{52, 72, 136, 156};
+constexpr int32_t kWorkerFramePart = 640;
+constexpr CREGION kWorkerFace{72, 82, 96, 118};
+constexpr int32_t kKindIconPart = 1473;
+constexpr CREGION kWorkerPlate{72, 200, 96, 46};
+// The skill markers over the card: skill 5 "収集" and skill 6 by its name; the plate of kind 38 for an
+// officer who has the skill, 42 for one who has not.
+constexpr CREGION kMarkerRegions[2] = {{80, 171, 40, 24}, {120, 171, 40, 24}};
+constexpr int32_t kMarkerSkills[2] = {5, 6};
+constexpr char kSkillShuushuu[] = "\x8e\xfb\x8f\x57";
+constexpr int32_t kMarkerHas = 38;
+// The image list shows officer-catalogue column 17 and the markers of skills 5 and 6 (columns 116 +
+// skill).
+constexpr int32_t kListColumnsA[2] = {17, -1};
+constexpr int32_t kListColumnsB[2] = {121, 122};
+constexpr int32_t kMarkerLacks = 42;
 // "任意登用", "武将登用", "探索".
 constexpr const char* kPolicyLabels[3] = {"\x94\x43\x88\xd3\x93\x6f\x97\x70", "\x95\x90\x8f\xab\x93\x6f\x97\x70",
                                          "\x92\x54\x8d\xf5"};
@@ -78,7 +106,10 @@ constexpr char kSkillNote[] =
     "\x8d\xdd\x96\xec\x81\x45\x95\xdf\x97\xb8\x82\xf0\x8a\xa9\x97\x55\x82\xc5\x82\xab\x82\xe9";
 // "配属武将", "方針".
 constexpr const char* kPaneLabels[2] = {"\x94\x7a\x91\xae\x95\x90\x8f\xab", "\x95\xfb\x90\x6a"};
-constexpr CParamView2::SLayoutParamBase kPaneRegions[2] = {{24, 250, 400, 32}, {429, 250, 571, 32}};
+constexpr CParamView2::SLayoutParamBase kPaneRegions[2] = {{24, 250, 300, 32}, {329, 250, 671, 32}};
+// The policy pane's appended field after a divider: "詳細" and what the policy does.
+constexpr CParamView2::SAppendLayoutParam kDetailField{200, 463, TEXT_LOCATE_LEFT, 1};
+constexpr char kDetailWord[] = "\x8f\xda\x8d\xd7";
 // The L2 glyph and "一覧" (list).
 constexpr char kListWord[] = "\x87\x60\x88\xea\x97\x97";
 
@@ -99,9 +130,13 @@ constexpr const char* kLikelihoods[12] = {
     "\x81\x69\x8c\xa9\x8d\x9e\x81\x7c\x25\x25\x81\x6a",
 };
 
-CParamView2::SLayoutParam PaneLayout(const CParamView2::SLayoutParamBase& region) {
-    return CParamView2::SLayoutParam{8, 110, TEXT_LOCATE_LEFT, 120, region.w - 128, TEXT_LOCATE_LEFT,
-                                     CParamView2::kStylePlate68};
+// The officer pane: its caption and his name; the policy pane: its caption and the policy's label, the
+// detail field after them.
+CParamView2::SLayoutParam PaneLayout(int32_t pane, const CParamView2::SLayoutParamBase& region) {
+    return pane == 0 ? CParamView2::SLayoutParam{8, 110, TEXT_LOCATE_LEFT, 120, region.w - 128, TEXT_LOCATE_LEFT,
+                                                 CParamView2::kStylePlate68}
+                     : CParamView2::SLayoutParam{8, 80, TEXT_LOCATE_LEFT, 90, 100, TEXT_LOCATE_LEFT,
+                                                 CParamView2::kStylePlate68};
 }
 
 bool bJinmyaku(const CPerson* person) {
@@ -134,7 +169,7 @@ CHaizokuZinzaiCmdDialog::CHaizokuZinzaiCmdDialog() {
 CHaizokuZinzaiCmdDialog::~CHaizokuZinzaiCmdDialog() {
     DeleteImageList();
     DeleteParam();
-    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    DeleteSprite();
 }
 
 const char* CHaizokuZinzaiCmdDialog::strLikelihood(int32_t chance, bool chosen) {
@@ -188,19 +223,11 @@ void CHaizokuZinzaiCmdDialog::Open() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
     CreateBase();
     CreateButton();
-    if (ovra::IMemoryAllocator* allocator = pAllocator(); allocator != nullptr && pcGetDialogView() != nullptr) {
-        m_pcKeyGuide = pNewWidgetObject<CKeyGuideHelper>(allocator);
-        if (m_pcKeyGuide != nullptr) {
-            m_pcKeyGuide->bInitialize(CNPOINT(kKeyGuideArea.x - 80, kKeyGuideArea.y), rGetParam().uiPriority + 2,
-                                      CNPOINT(108, kKeyGuideArea.height), pcGetDialogView(), allocator);
-            m_pcKeyGuide->SetText(kListWord, 60, nullptr, 0, 8);
-        }
-    }
+    CreateSprite();
+    CreateMarker();
     CreateParam();
     CreatePersonImageList();
-    // The caption over the current worker's card and the note on skills 5 and 6, over the divider.
-    const facility_dialog_parts::SBackgroundText texts[] = {{52, 46, kCaptionWorker}, {600, 322, kSkillNote}};
-    facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 364, texts, 2, pAllocator());
+    RenderBackGround();
     CQuorDialog::Open();
     UpdateAll(1);
     DrawKeyGuide(strDialogMessage(kMsgKeyGuide));
@@ -234,7 +261,7 @@ void CHaizokuZinzaiCmdDialog::CreateButton() {
     if (allocator != nullptr && view != nullptr) {
         const uint32_t priority = rGetParam().uiPriority + 1;
         for (int32_t i = 0; i < kPolicyNum; ++i) {
-            CQuorStrNarButton* button = pNewWidgetObject<CQuorStrNarButton>(allocator);
+            CQuorMarkerNarButton* button = pNewWidgetObject<CQuorMarkerNarButton>(allocator);
             if (button == nullptr) {
                 continue;
             }
@@ -272,12 +299,95 @@ void CHaizokuZinzaiCmdDialog::CreateButton() {
 
 void CHaizokuZinzaiCmdDialog::DeleteButton() {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
-    for (CQuorStrNarButton*& button : m_apcPolicy) {
+    for (CQuorMarkerNarButton*& button : m_apcPolicy) {
         DropDialogChild(button, pAllocator());
     }
     DropDialogChild(m_pcList, pAllocator());
     CQuorDialog::DeleteButton();
     facility_dialog_parts::HoldButtonParts(m_nPartsLoaded, 0);
+}
+
+void CHaizokuZinzaiCmdDialog::CreateSprite() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    m_pcKeyGuide = facility_dialog_parts::pNewListKeyGuide(kKeyGuideArea, rGetParam().uiPriority + 2, view, allocator);
+    const CPerson* worker = realm_lookup::pcBoundPerson(m_eWorker);
+    if (worker == nullptr) {
+        return;
+    }
+    // The facility his unit works at: its kind's icon and its related ability beside his name.
+    char ability[64] = {};
+    int32_t icon = -1;
+    EHouse houses[3] = {static_cast<EHouse>(-1), static_cast<EHouse>(-1), static_cast<EHouse>(-1)};
+    const CActionUnit* unit = pcWorkUnit();
+    const CHouse* at = unit != nullptr && unit->GetHouse(houses) > 0
+                           ? pcBound(cGetHouseElement()->pcGetHouse(houses[0]))
+                           : nullptr;
+    const CHouseDesign* design = at != nullptr ? pcBound(at->pGetDesign()) : nullptr;
+    if (design != nullptr) {
+        icon = kKindIconPart + design->eGetKind();
+        std::snprintf(ability, sizeof(ability), "%s%4d",
+                      str::strGetParamPerson(static_cast<EParamPerson>(design->nGetKanrenParam())),
+                      design_util::nGetKanrenValue(design, worker));
+    }
+    const facility_dialog_parts::SWorkerCard card{kWorkerFrame, kWorkerFramePart, kWorkerFace, icon, kWorkerPlate,
+                                                  {worker->strGetFullName(), design != nullptr ? ability : nullptr}};
+    m_pcWorkerCard = facility_dialog_parts::pNewWorkerCard(rGetParam().uiPriority + 2, card, m_eWorker, view, allocator);
+}
+
+void CHaizokuZinzaiCmdDialog::CreateMarker() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    ovra::IMemoryAllocator* allocator = pAllocator();
+    CView* view = pcGetDialogView();
+    if (allocator == nullptr || view == nullptr) {
+        return;
+    }
+    for (int32_t i = 0; i < kMarkerNum; ++i) {
+        CMarkerView* marker = pNewWidgetObject<CMarkerView>(allocator);
+        if (marker == nullptr) {
+            continue;
+        }
+        marker->Create(0, rGetParam().uiPriority + 3, kMarkerRegions[i], static_cast<EG1T>(kMarkerLacks), view,
+                       allocator);
+        marker->SetSkill(kMarkerSkills[i]);
+        marker->SetString(i == 0 ? kSkillShuushuu : str::strGetSkill(static_cast<ESkill>(kMarkerSkills[i])));
+        m_apcMarker[i] = marker;
+    }
+    UpdateMarker();
+}
+
+void CHaizokuZinzaiCmdDialog::UpdateMarker() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    const CPerson* chosen = pcChosen();
+    for (int32_t i = 0; i < kMarkerNum; ++i) {
+        if (m_apcMarker[i] != nullptr) {
+            const bool has = chosen != nullptr && chosen->IsGetSkills(static_cast<ESkill>(kMarkerSkills[i]));
+            m_apcMarker[i]->SetMarkerBase(static_cast<EG1T>(has ? kMarkerHas : kMarkerLacks), 1);
+        }
+    }
+}
+
+void CHaizokuZinzaiCmdDialog::RenderBackGround() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
+    // The caption over the current worker's card and the note on skills 5 and 6, over the divider.
+    const facility_dialog_parts::SBackgroundText texts[] = {{52, 46, kCaptionWorker}, {600, 322, kSkillNote}};
+    facility_dialog_parts::DrawBackground(pcGetBackground(), rcGetBaseRegion(), 364, texts, 2, pAllocator());
+    const CREGION& base = rcGetBaseRegion();
+    LayoutHelper::RenderSwitchBtnBase(
+        pcGetBackground(),
+        CREGION(base.x + kPolicyBase.x, base.y + kPolicyBase.y, kPolicyBase.width, kPolicyBase.height), 1);
+}
+
+void CHaizokuZinzaiCmdDialog::DeleteSprite() {
+    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    DeleteWidgetObject(m_pcWorkerCard, pAllocator());
+    for (CMarkerView*& marker : m_apcMarker) {
+        DropDialogChild(marker, pAllocator());
+    }
 }
 
 void CHaizokuZinzaiCmdDialog::CreateParam() {
@@ -290,18 +400,24 @@ void CHaizokuZinzaiCmdDialog::CreateParam() {
     for (int32_t i = 0; i < 2; ++i) {
         m_apcPane[i] = pNewWidgetObject<CParamView2>(allocator);
         if (m_apcPane[i] != nullptr) {
-            const CParamView2::SLayoutParam layout = PaneLayout(kPaneRegions[i]);
+            const CParamView2::SLayoutParam layout = PaneLayout(i, kPaneRegions[i]);
             m_apcPane[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), rGetParam().uiPriority + 2,
                                  &kPaneRegions[i], &layout, view, allocator, kFontSize);
             m_apcPane[i]->set_left(kPaneLabels[i]);
         }
     }
+    if (m_apcPane[1] != nullptr) {
+        m_apcPane[1]->CreateAppend(&kDetailField, 1, 0);
+        m_apcPane[1]->DrawKugiri();
+        m_apcPane[1]->set_append(0, kDetailWord);
+    }
 }
 
 void CHaizokuZinzaiCmdDialog::CreatePersonImageList() {
+    using namespace haizoku_zinzai_cmd_dialog_cpp;
     m_pcImageList = facility_dialog_parts::pNewCandidateList(rGetParam().uiPriority + 2, m_ListLayout, m_nCandidate,
-                                                             kCandidateMax, m_aRows, pcGetDialogView(), pAllocator(),
-                                                             m_ListCtrl);
+                                                             kCandidateMax, m_aRows, kListColumnsA, kListColumnsB,
+                                                             pcGetDialogView(), pAllocator(), m_ListCtrl);
 }
 
 // ======== refresh ========
@@ -318,19 +434,26 @@ int32_t CHaizokuZinzaiCmdDialog::nTargetCount(const CPerson* officer) const {
 
 void CHaizokuZinzaiCmdDialog::UpdateAll(int32_t refresh) {
     using namespace haizoku_zinzai_cmd_dialog_cpp;
+    // Exactly the chosen officer's row is selected.
+    const CPerson* selected = pcChosen();
+    for (int32_t i = 0; i < m_nCandidate; ++i) {
+        m_aRows[i].SetSelected(selected != nullptr && m_aeCandidate[i] == selected->eGetNumber());
+    }
     if (refresh != 0 && m_pcImageList != nullptr) {
         m_pcImageList->RefreshBtn();
     }
     UpdateButton();
+    UpdateMarker();
     const CPerson* chosen = pcChosen();
     if (m_apcPane[0] != nullptr) {
         m_apcPane[0]->set_right(chosen != nullptr ? chosen->strGetFullName() : "");
     }
     const int32_t policy = m_Record.nPolicy;
-    m_szPolicy[0] = '\0';
-    if (policy >= 0 && policy < kPolicyNum) {
-        std::snprintf(m_szPolicy, sizeof(m_szPolicy), "%s", kPolicyLabels[policy]);
+    if (m_apcPane[1] != nullptr) {
+        m_apcPane[1]->set_right(policy >= 0 && policy < kPolicyNum ? kPolicyLabels[policy] : "");
     }
+    // The detail: "詳細", then what the policy does.
+    std::snprintf(m_szPolicy, sizeof(m_szPolicy), "%s", kDetailWord);
     const size_t used = std::strlen(m_szPolicy);
     if (const CPerson* target = m_Record.pTarget; target != nullptr) {
         int32_t chance = 0;
@@ -343,7 +466,7 @@ void CHaizokuZinzaiCmdDialog::UpdateAll(int32_t refresh) {
         std::snprintf(m_szPolicy + used, sizeof(m_szPolicy) - used, "%s", kPolicyNarrations[policy]);
     }
     if (m_apcPane[1] != nullptr) {
-        m_apcPane[1]->set_right(m_szPolicy);
+        m_apcPane[1]->set_append(0, m_szPolicy);
     }
 }
 
@@ -380,10 +503,15 @@ void CHaizokuZinzaiCmdDialog::UpdateButton() {
         }
         decide->SetPushable(refusal == 0 ? 1 : 0);
     }
-    // The chosen policy's button shows it pushed.
+    // The chosen policy's button carries the marker (the part lent while the dialog holds its group).
+    CREGION source;
+    CQuorSurface* marker =
+        pGetPartsMgr() != nullptr ? pGetPartsMgr()->pGetParts(DialogPart(kPolicyMarkerPart), &source) : nullptr;
     for (int32_t i = 0; i < kPolicyNum; ++i) {
         if (m_apcPolicy[i] != nullptr) {
-            m_apcPolicy[i]->SetToggle(i == m_Record.nPolicy);
+            const bool chosen = i == m_Record.nPolicy && marker != nullptr;
+            m_apcPolicy[i]->SetMarker(chosen ? marker : nullptr, chosen ? &source : nullptr,
+                                      &kPolicyMarkerAreas[i == 2 ? 1 : 0], m_apcPolicy[i]->eGetState());
         }
     }
 }
@@ -502,9 +630,6 @@ void CHaizokuZinzaiCmdDialog::EventHandle(SEventRecord& record) {
                     m_Record.nPolicy = ZINZAI_POLICY_TOUYOU;
                 } else {
                     m_Record.pPerson = previous;
-                    for (int32_t i = 0; i < m_nCandidate; ++i) {
-                        m_aRows[i].SetSelected(previous != nullptr && m_aeCandidate[i] == previous->eGetNumber());
-                    }
                     button = true;
                 }
             }
@@ -569,11 +694,15 @@ void CHaizokuZinzaiCmdDialog::SetVisible(int32_t visible) {
     const auto show = [visible](auto& item) { item.SetVisible(visible); };
     ForEachMade(m_apcPane, show);
     ForEachMade(m_apcPolicy, show);
+    ForEachMade(m_apcMarker, show);
     if (m_pcList != nullptr) {
         m_pcList->SetVisible(visible);
     }
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->SetVisible(visible);
+    }
+    if (m_pcWorkerCard != nullptr) {
+        m_pcWorkerCard->SetVisible(visible);
     }
     if (m_pcImageList != nullptr) {
         m_pcImageList->SetVisible(visible);
@@ -585,8 +714,12 @@ void CHaizokuZinzaiCmdDialog::SetVisible(int32_t visible) {
 bool CHaizokuZinzaiCmdDialog::bAddToManager() {
     const auto enter = [](auto& item) { item.bAddToManager(); };
     ForEachMade(m_apcPane, enter);
+    ForEachMade(m_apcMarker, enter);
     if (m_pcKeyGuide != nullptr) {
         m_pcKeyGuide->bAddToManager();
+    }
+    if (m_pcWorkerCard != nullptr) {
+        m_pcWorkerCard->bAddToManager();
     }
     if (m_pcImageList != nullptr) {
         m_pcImageList->bAddToManager();
@@ -596,7 +729,7 @@ bool CHaizokuZinzaiCmdDialog::bAddToManager() {
 
 bool CHaizokuZinzaiCmdDialog::bRemoveFromManager() {
     DeleteImageList();
-    DeleteWidgetObject(m_pcKeyGuide, pAllocator());
+    DeleteSprite();
     DeleteButton();
     DeleteParam();
     return CQuorDialog::bRemoveFromManager();

@@ -14,8 +14,11 @@
 
 class CActionUnit;
 class CImageListCtrl;
+class CImageSprite;
+class CMarkerView;
 class CKeyGuideHelper;
 class CParamView2;
+class CQuorMarkerNarButton;
 class CQuorStrNarButton;
 
 class CHaizokuZinzaiCmdDialog : public CStrategyBaseCmdDialog2 {
@@ -40,7 +43,8 @@ public:
     void CreateButton() override;
     void DeleteButton() override;
     void UpdateAll() override { UpdateAll(0); }
-    // The panes and the buttons; refresh redraws the image list's buttons too.
+    // Selects exactly the chosen officer's row, then the panes, the markers and the buttons; refresh
+    // redraws the image list's buttons too.
     virtual void UpdateAll(int32_t refresh);
     void UpdateButton();
     void SetVisible(int32_t visible) override;
@@ -61,14 +65,33 @@ public:
     int32_t nGetPolicy() const { return m_Record.nPolicy; }
     const SStrategyHaizokuZinzaiCmdParam& rGetRecord() const { return m_Record; }
     int32_t nGetCandidateCount() const { return m_nCandidate; }
-    CQuorStrNarButton* pcGetPolicyButton(int32_t i) const { return i >= 0 && i < kPolicyNum ? m_apcPolicy[i] : nullptr; }
+    EPerson eGetCandidate(int32_t i) const { return i >= 0 && i < m_nCandidate ? m_aeCandidate[i] : kNoPerson; }
+    // The officer of the first selected row of the image list (-1 for none).
+    EPerson eGetSelectedRow() const { return eSelectedRow(); }
+    CQuorMarkerNarButton* pcGetPolicyButton(int32_t i) const {
+        return i >= 0 && i < kPolicyNum ? m_apcPolicy[i] : nullptr;
+    }
     // The decide button's refusal as last set (0: enabled).
     uint32_t uiGetDecideRefusal() const { return m_uiDecideRefusal; }
+    // The policy pane's detail field: "詳細" and what the policy does (with a target, his likelihood).
     const char* strGetPolicyText() const { return m_szPolicy; }
+    // The current worker's card (null without a worker) and the markers of skills 5 and 6.
+    CImageSprite* pcGetWorkerCard() const { return m_pcWorkerCard; }
+    CMarkerView* pcGetSkillMarker(int32_t i) const { return i >= 0 && i < kMarkerNum ? m_apcMarker[i] : nullptr; }
 
 private:
     static constexpr uint32_t kTextBytes = 256;
+    static constexpr int32_t kMarkerNum = 2;
 
+    // The current worker's card: his face with the icon of the facility he works at, his name and, when
+    // he works at a facility, its related ability and his value of it.
+    void CreateSprite();
+    // The markers of skills 5 and 6 over the card, their plates following the chosen officer.
+    void CreateMarker();
+    void UpdateMarker();
+    // The switch base of the policy buttons, the divider, the caption and the skills' note.
+    void RenderBackGround();
+    void DeleteSprite();
     void CreateParam();
     void CreatePersonImageList();
     void DeleteParam();
@@ -93,11 +116,13 @@ private:
     uint32_t m_uiDecideRefusal = 0;
     char m_szPolicy[kTextBytes] = {};
 
-    CQuorStrNarButton* m_apcPolicy[kPolicyNum] = {};
+    CQuorMarkerNarButton* m_apcPolicy[kPolicyNum] = {};
     CQuorStrNarButton* m_pcList = nullptr;
     CParamView2* m_apcPane[2] = {};
     CImageListCtrl* m_pcImageList = nullptr;
     CKeyGuideHelper* m_pcKeyGuide = nullptr;
+    CImageSprite* m_pcWorkerCard = nullptr;
+    CMarkerView* m_apcMarker[kMarkerNum] = {};
     CListCtrl m_ListCtrl;
     LayoutHelper::SLayout m_ListLayout{220, 71, 780, 158};
     LayoutHelper::SLayout m_PolicyLayout{49, 315, 180, 36};

@@ -9,12 +9,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/action_unit.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/house.h"
+#include "gamedata/realm/house_design.h"
+#include "params/param_person.h"
 #include "rules/quorfunc_produce.h"
 #include "strategy/commands/command_commit_journal.h"
 #include "strategy/turn/cmd_action_seizou.h"
@@ -25,7 +28,9 @@
 #include "ui/widgets/group_button.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/framework/window_system.h"
+#include "ui/lists/image_list_kinds.h"
 #include "text/one_narration_view_manager.h"
+#include "ui/widgets/mouse_cursor_manager.h"
 #include "ui/widgets/nar_button.h"
 
 namespace seizou_dialog_test {
@@ -216,13 +221,19 @@ TEST_F(SeizouDialogTest, ReleasingAYoungBatchAsksFirst) {
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
 
-// After the command's dialog, decided or cancelled, the focus view and the narration bar are as they
-// were, and a bar out of the sprite manager stays out although the dialog drew its key guide.
+// After the command's dialog, decided or cancelled, the pointer cursor, the focus view and the
+// narration bar are as they were: a shown cursor at its place, a hidden one hidden, and a bar out of the
+// sprite manager stays out although the dialog drew its key guide.
 TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
     m_Screen.Start(kDialogGroups);
     CView focused(77, 10, CREGION(0, 0, 10, 10), nullptr, m_Screen.pHeap());
     COneNarrationViewManager* bar = pGetOneNarrationViewManager();
     ASSERT_TRUE(bar->Create(m_Screen.pHeap()));
+    CMouseCursorManager* cursor = pGetMouseCursorManager();
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_TRUE(cursor->Create(m_Screen.pHeap()));
+    const CNPOINT at(300, 200);
+    const CREGION range(0, 0, 1024, 576);
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown);
         g_WindowSystem.SetFocusView(&focused, 0);
@@ -231,8 +242,10 @@ TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
         bar->SetOneNarration("narration");
         if (shown) {
             bar->bAddToManager(0x12345, 0);
+            cursor->InitializeMouseCursor(&at, &range);
         } else {
             bar->bRemoveFromManager();
+            cursor->Destroy();
         }
         RunCommand(!shown ? "wait 2\npress B\nwait 2\n"
                           : "wait 2\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 4\n");
@@ -242,17 +255,29 @@ TEST_F(SeizouDialogTest, TheScreenIsGivenBackAsItWas) {
         EXPECT_STREQ(bar->pszGetKeyGuide(), "guide");
         EXPECT_STREQ(bar->pszGetOneNarration(), "narration");
         EXPECT_EQ(bar->isInManager(), shown);
+        EXPECT_EQ(cursor->isShown(), shown);
+        if (shown) {
+            EXPECT_EQ(cursor->ptGetCursorPos().x, at.x);
+            EXPECT_EQ(cursor->ptGetCursorPos().y, at.y);
+        }
     }
+    cursor->Destroy();
     g_WindowSystem.SetFocusView(nullptr, 1);
     bar->Destroy();
     focused.Destroy();
 }
 
-// The dialog as a new player sees it, through the gl backend with the synthetic font: three tabs, the
-// stocks, the production heading and the candidates' image list.
+// The dialog as a new player sees it, through the gl backend with the synthetic font: three tabs on
+// their base, the stocks, the production heading, the worker producing heavy armour on his card (face
+// frame, face, name plate) with his block, the candidates' image list and the divider.
 TEST_F(SeizouDialogTest, ThePicture) {
     CCommandGlScreen screen;
-    screen.Start();
+    // The dialogs' groups, the divider's and the name plate's.
+    CCommandGlScreen::OwnGroups groups = CCommandGlScreen::DialogGroups();
+    groups.push_back({50, 401, 577, 579, {}});
+    groups.push_back({52, 391, 583, 591, {}});
+    screen.Start(groups);
+    Producing(kWorker, kHeavy, 1);
     {
         CHaizokuSeizouCmdDialog dialog;
         SQuorDialogParam param = MakeParam(screen.pHeap(), 418, 355, 0);
@@ -263,6 +288,24 @@ TEST_F(SeizouDialogTest, ThePicture) {
         dialog.Open();
         EXPECT_EQ(dialog.nGetTabCount(), 3);
         EXPECT_GT(dialog.nGetCandidateCount(), 0);
+        EXPECT_NE(dialog.pcGetWorkerCard(), nullptr);
+        EXPECT_STREQ(dialog.strGetPaneValue(9), str::strGetHeisou(static_cast<EHeisou>(kHeavy)));
+        // The candidates show the design's related ability and the markers of its skills below 20.
+        const CHouseDesign* design = pcWorkshop()->pGetDesign();
+        ASSERT_NE(design, nullptr);
+        ASSERT_NE(dialog.pcGetImageList(), nullptr);
+        EXPECT_EQ(dialog.pcGetImageList()->pnGetColumnsA()[0],
+                  SParamPerson::eGetParamType(static_cast<EParamPerson>(design->nGetKanrenParam())));
+        std::vector<int32_t> markers;
+        for (const int32_t skill : {design->eGetSkill(0), design->eGetSkill(1)}) {
+            if (skill >= 0 && skill < 20) {
+                markers.push_back(116 + skill);
+            }
+        }
+        markers.resize(2, -1);
+        EXPECT_EQ(std::vector<int32_t>(dialog.pcGetImageList()->pnGetColumnsB(),
+                                       dialog.pcGetImageList()->pnGetColumnsB() + 2),
+                  markers);
         EXPECT_TRUE(picture_golden::MatchesGolden("seizou_dialog", screen.Picture()));
         dialog.Close();
     }

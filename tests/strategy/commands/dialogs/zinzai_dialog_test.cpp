@@ -15,8 +15,11 @@
 #include "gamedata/realm/house.h"
 #include "rules/quorfunc_recruit.h"
 #include "support/text_golden.h"
+#include "strategy/turn/cmd_action_tansaku.h"
 #include "support/screen/screen_test_harness.h"
+#include "ui/dialogs/marker_view.h"
 #include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
 
 namespace zinzai_dialog_test {
 
@@ -201,6 +204,67 @@ TEST_F(ZinzaiDialogTest, AnOfficerWithoutConnectionsAsksBeforeTheFarTargetIsDrop
         EXPECT_EQ(std::vector<int32_t>(entry->anField, entry->anField + entry->uiFieldNum), c.expected);
         SStrategyHaizokuZinzaiCmdParam release{office, nullptr, 0, nullptr, 0};
         CStrategyHaizokuZinzaiCmdCtrl::PostProcess(release);
+    }
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// A facility whose worker (with skill 6, without skill 5) searches: the dialog opens with his card,
+// search as the policy and the decision refused as no change (5008); the skill markers show the
+// chosen officer's skills, and follow another officer's; the policy pane's detail field tells what the
+// policy does; the dialog gives its memory back.
+TEST_F(ZinzaiDialogTest, TheWorkersCardAndTheSkillMarkers) {
+    constexpr int32_t kSearcher = 60;
+    m_Screen.Start(kDialogGroups);
+    Officer(kSearcher, kPlayerDistrict, 0).Abilities(50, 50, 80, 50).Skill(6, 1);
+    Rebuild();
+    ASSERT_NE(CStraegyTansakuCmdAction::ExecuteCommand(
+                  SStrategyTansakuCmdParam{pcPerson(kSearcher), static_cast<EPerson>(-1), pcOffice()->eGetNumber()}),
+              nullptr);
+    const auto marked = [](const CHaizokuZinzaiCmdDialog& d, int32_t i, bool has) {
+        const CMarkerView* marker = d.pcGetSkillMarker(i);
+        return marker != nullptr &&
+               marker->eGetFontColor() == CMarkerView::eGetDefaultColour(static_cast<EG1T>(has ? 38 : 42));
+    };
+    {
+        CHaizokuZinzaiCmdDialog dialog;
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 436, 373, 1);
+        dialog.Initialize(param);
+        dialog.SetHouse(pcOffice()->eGetNumber());
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog.Open();
+        EXPECT_NE(dialog.pcGetWorkerCard(), nullptr);
+        EXPECT_EQ(dialog.nGetPolicy(), ZINZAI_POLICY_TANSAKU);
+        EXPECT_EQ(dialog.uiGetDecideRefusal(), 5008u);
+        for (int32_t i = 0; i < CHaizokuZinzaiCmdDialog::kPolicyNum; ++i) {
+            ASSERT_NE(dialog.pcGetPolicyButton(i), nullptr);
+            EXPECT_EQ(dialog.pcGetPolicyButton(i)->hasMarker(), i == ZINZAI_POLICY_TANSAKU) << i;
+        }
+        EXPECT_TRUE(marked(dialog, 0, false));
+        EXPECT_TRUE(marked(dialog, 1, true));
+        EXPECT_EQ(dialog.eGetSelectedRow(), kSearcher);
+        ASSERT_GE(dialog.nGetCandidateCount(), 2);
+        const EPerson another = dialog.eGetCandidate(dialog.eGetCandidate(0) == kSearcher ? 1 : 0);
+        SStrategyHaizokuZinzaiCmdParam other{pcOffice(), pcPerson(another), ZINZAI_POLICY_TANSAKU, nullptr, 1};
+        dialog.SetParam(other);
+        dialog.UpdateAll(0);
+        EXPECT_TRUE(marked(dialog, 1, pcPerson(another)->IsGetSkills(static_cast<ESkill>(6))));
+        EXPECT_EQ(dialog.eGetSelectedRow(), another) << "exactly the chosen officer's row is selected";
+        // The policy pane's detail field: "詳細" and the search's text. A named target where nobody can be
+        // recruited falls back to free recruitment without a target, with its text.
+        EXPECT_EQ(std::string(dialog.strGetPolicyText()),
+                  "\x8f\xda\x8d\xd7 \x92\x54\x8d\xf5\x82\xf0\x97\x44\x90\xe6\x82\xb5\x81\x41\x93\x6f\x97\x70"
+                  "\x82\xe0\x8d\x73\x82\xa4");
+        SStrategyHaizokuZinzaiCmdParam named{pcOffice(), nullptr, ZINZAI_POLICY_TOUYOU_PERSON, pcPerson(14), 1};
+        dialog.SetParam(named);
+        dialog.UpdateAll(0);
+        EXPECT_EQ(dialog.nGetPolicy(), ZINZAI_POLICY_TOUYOU);
+        EXPECT_EQ(dialog.rGetRecord().pTarget, nullptr);
+        EXPECT_TRUE(dialog.pcGetPolicyButton(ZINZAI_POLICY_TOUYOU)->hasMarker());
+        EXPECT_FALSE(dialog.pcGetPolicyButton(ZINZAI_POLICY_TANSAKU)->hasMarker());
+        EXPECT_EQ(std::string(dialog.strGetPolicyText()),
+                  "\x8f\xda\x8d\xd7 \x93\x6f\x97\x70\x82\xf0\x97\x44\x90\xe6\x82\xb5\x81\x41\x92\x54\x8d\xf5"
+                  "\x82\xe0\x8d\x73\x82\xa4");
+        dialog.Close();
     }
     EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
 }
