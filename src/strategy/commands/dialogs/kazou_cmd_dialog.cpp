@@ -577,52 +577,41 @@ void CKazouCmdDialog::EventHandle(SEventRecord& record) {
     CQuorDialog::EventHandle(record);
 }
 
-void CKazouCmdDialog::SetVisible(int32_t visible) {
+template <class F>
+void CKazouCmdDialog::ForEachPart(F&& act) {
     for (CParamView2* row : m_apcRow) {
         if (row != nullptr) {
-            row->SetVisible(visible);
+            act(*row);
         }
     }
     if (m_pcSetting != nullptr) {
-        m_pcSetting->SetVisible(visible);
+        act(*m_pcSetting);
     }
     if (m_pcTable != nullptr) {
-        m_pcTable->SetVisible(visible);
+        act(*m_pcTable);
     }
     if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->SetVisible(visible);
+        act(*m_pcKeyGuide);
     }
     if (m_pcImageList != nullptr) {
-        m_pcImageList->SetVisible(visible);
+        act(*m_pcImageList);
+    }
+}
+
+void CKazouCmdDialog::SetVisible(int32_t visible) {
+    ForEachPart([visible](auto& part) { part.SetVisible(visible); });
+    if (m_pcImageList != nullptr) {
         m_pcImageList->SetEnable(visible);
     }
     CQuorDialog::SetVisible(visible);
 }
 
 bool CKazouCmdDialog::bAddToManager() {
-    for (CParamView2* row : m_apcRow) {
-        if (row != nullptr) {
-            row->bAddToManager();
-        }
-    }
-    if (m_pcSetting != nullptr) {
-        m_pcSetting->bAddToManager();
-    }
-    if (m_pcTable != nullptr) {
-        m_pcTable->bAddToManager();
-    }
-    if (m_pcKeyGuide != nullptr) {
-        m_pcKeyGuide->bAddToManager();
-    }
-    if (m_pcImageList != nullptr) {
-        m_pcImageList->bAddToManager();
-    }
-    m_bAdded = true;
+    ForEachPart([](auto& part) { part.bAddToManager(); });
     return CQuorDialog::bAddToManager();
 }
 
 bool CKazouCmdDialog::bRemoveFromManager() {
-    m_bAdded = false;
     DeleteParts();
     DeleteButton();
     return CQuorDialog::bRemoveFromManager();

@@ -112,6 +112,9 @@ private:
     void LinkPads();
     bool isSettingOn() const;
     bool bSpeakDecision(int32_t count);
+    // act on each part that was made: the rows, the setting text, the table, the key guide, the list.
+    template <class F>
+    void ForEachPart(F&& act);
 
     CDistrict* m_pDistrict = nullptr;
     CDistrict* m_apDistrict[kDistrictMax] = {};
@@ -139,5 +142,4 @@ private:
     CImageListCtrl* m_pcImageList = nullptr;
     CKeyGuideHelper* m_pcKeyGuide = nullptr;
     CListCtrl m_ListCtrl;
-    bool m_bAdded = false;
 };
