@@ -12,6 +12,7 @@
 
 #include "command_dialog_fixture.h"
 #include "gamedata/action_unit.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/technology.h"
@@ -148,6 +149,34 @@ TEST_F(KenkyuuDialogTest, TheButtonsDrawLevelsAndMarkers) {
     // Technology 0 (level 1 of 3) asks one ability and has no troop arm: that marker and the cost;
     // technology 1 at its maximum has every pip filled and no marker.
     EXPECT_EQ(seen, (std::vector<int32_t>{3, 1, 2, 1, 1, 3, 3, 0, 1, 1}));
+}
+
+// The officer places draw their cards: each shows the technology's first ability with the officer's
+// value, in colour 2 once it reaches the necessary value and parameter 34, else colour 0.
+TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
+        for (int32_t place = 0; place < 2; ++place) {
+            const CBushouSelectionWidget* card = dialog->pcGetPlaceWidget(place);
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(card->pcGetBushou(), nullptr);
+            EXPECT_NE(card->pcGetPicture(), nullptr);
+            EXPECT_EQ(card->nGetValue(), card->pcGetBushou()->nGetChiryoku());
+            const bool reached = card->nGetValue() >= dialog->nGetNecessary() + nAdjustParam(34);
+            EXPECT_EQ(card->nGetValueColour(), reached ? 2 : 0);
+        }
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
 }
 
 }  // namespace kenkyuu_dialog_test
