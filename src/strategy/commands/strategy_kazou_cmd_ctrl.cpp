@@ -65,28 +65,6 @@ int32_t CStrategyKazouCmdCtrl::IsDoCommand(ECity /*city*/) {
     return 0;
 }
 
-void CStrategyKazouCmdCtrl::DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* /*allocator2*/,
-                                      ECity city) {
-    const CCity* handle = realm_lookup::pcBoundCity(city);
-    CDistrict* district = handle != nullptr ? realm_lookup::pcValidDistrict(handle->eGetDistrict()) : nullptr;
-    if (district == nullptr) {
-        return;
-    }
-    // Each decision is committed and the dialog opens again with a fresh list; cancel leaves.
-    static SStrategyKazouCmdParam s_Record;
-    for (;;) {
-        CKazouCmdDialog dialog(allocator);
-        dialog.SetDistrict(district);
-        if (dialog.DoModal(nullptr) == 0) {
-            return;
-        }
-        s_Record.Clear();
-        dialog.GetParam(s_Record);
-        s_Record.nDistrict = district->eGetNumber();
-        PostProcess(s_Record);
-    }
-}
-
 void CStrategyKazouCmdCtrl::PostProcess(SStrategyKazouCmdParam& param) {
     const int32_t count = std::clamp(param.nCount, 0, SStrategyKazouCmdParam::kPersonMax);
     CCommitFields()

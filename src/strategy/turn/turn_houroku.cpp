@@ -11,7 +11,7 @@
 #include "rules/quorfunc.h"
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
-#include "strategy/commands/strategy_kazou_cmd_dialog.h"
+#include "strategy/commands/strategy_kazou_cmd_ctrl.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/turn_income.h"
 #include "strategy/turn/turn_officer_step_util.h"
@@ -213,11 +213,7 @@ void TurnHourokuKazou_sub(SStrategyKazouCmdParam& param, const CForce* /*force*/
     if (!heap.bCreate("the stipend dialog")) {
         return;
     }
-    CKazouCmdDialog dialog(heap.pGetAllocator());
-    dialog.SetMember(officers, count, quorfunc::pGetUserDistrict());
-    if (dialog.DoModal(nullptr) != 0) {
-        dialog.GetParam(param);
-    }
+    CStrategyKazouCmdCtrl::DoTurnPrompt(heap.pGetAllocator(), officers, count, quorfunc::pGetUserDistrict(), param);
 }
 
 void TurnHouroku() {

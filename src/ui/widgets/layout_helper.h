@@ -411,6 +411,8 @@ void LoadRecordCardFrame(CQuorSurface* surface, int32_t value);
 void WriteRecordCardInformation(CQuorSurface* surface, const char* name, int32_t battles, int32_t wins, uint32_t rank,
                                 int32_t rate);
 
+// The UI part drawn at its own size at pos (neutral colour); its width (0 when it is not loaded).
+int32_t nDrawPartAt(CQuorSurface* surface, int32_t part, const CNPOINT& pos);
 // The technology view's markers.
 void DrawTechnoHeikaMarker(CQuorSurface* surface, const CNPOINT& pos, EHeika arm);
 void DrawTechnoNumberMarker(CQuorSurface* surface, const CNPOINT& pos, int32_t value);

@@ -65,20 +65,6 @@ void DrawPart(CQuorSurface* surface, int32_t part, const CREGION& region, int32_
     }
 }
 
-// The part drawn at its own size at pos; its width (0 when it is not loaded).
-int32_t nDrawPartAt(CQuorSurface* surface, int32_t part, const CNPOINT& pos)
-{
-    CREGION at;
-    CQuorSurface* source = pGetPartsMgr() != nullptr ? pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &at)
-                                                     : nullptr;
-    if (source == nullptr) {
-        return 0;
-    }
-    DrawSurface(surface, source, at, CREGION(pos.x, pos.y, at.width, at.height), 0x40404040u, 255,
-                static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
-    return at.width;
-}
-
 void LoadCardGroups(int32_t load)
 {
     if (load != 0) {
@@ -176,6 +162,19 @@ void DrawLargeCard(CQuorSurface* work, const CNetCard& card, int32_t level, int3
 }
 
 }  // namespace
+
+int32_t nDrawPartAt(CQuorSurface* surface, int32_t part, const CNPOINT& pos)
+{
+    CREGION at;
+    CQuorSurface* source = pGetPartsMgr() != nullptr ? pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(part), &at)
+                                                     : nullptr;
+    if (source == nullptr) {
+        return 0;
+    }
+    DrawSurface(surface, source, at, CREGION(pos.x, pos.y, at.width, at.height), 0x40404040u, 255,
+                static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
+    return at.width;
+}
 
 CNPOINT ptGetCardSurfaceSize(ECARD_SIZE size)
 {

@@ -30,11 +30,6 @@ protected:
         g_StandInJournal.Clear();
         mes_transcript::Clear();
         ClearCreatedMessages();
-        kazou_dialog_script::Clear();
-    }
-    void TearDown() override {
-        kazou_dialog_script::Clear();
-        CAiRealmTest::TearDown();
     }
     static void Rank(int32_t r, int32_t grade, int32_t kind, bool sovereign = false) {
         SRankSaveData* rec = g_GameData.cGetRankElement()->pGetRecord(static_cast<uint32_t>(r));
@@ -104,23 +99,6 @@ TEST_F(StipendRankCommitTest, TheTestRefusesWhenNoStipendCanRise) {
     }
     EXPECT_EQ(ctrl.IsDoCommand(static_cast<ECity>(0)), 0);
     EXPECT_EQ(made_messages::nNumberOf(made_messages::strLastMade()), 10601);
-}
-
-// The player's path commits each decision with the district filled, reopens, and leaves on cancel.
-TEST_F(StipendRankCommitTest, ThePlayersPathCommitsEachDecision) {
-    SetParam(295, 20);
-    const EPerson first[] = {static_cast<EPerson>(12)};
-    const EPerson second[] = {static_cast<EPerson>(13), static_cast<EPerson>(14)};
-    kazou_dialog_script::PushDecision(first, 1);
-    kazou_dialog_script::PushDecision(second, 2);
-    kazou_dialog_script::PushCancel();
-    const int32_t houroku = pcPerson(12)->nGetHouroku();
-    g_StrategyKazouCmdCtrl.DoCommand(nullptr, nullptr, static_cast<ECity>(1));
-    EXPECT_EQ(CommitNames(), (std::vector<std::string>{"CStrategyKazouCmdCtrl::PostProcess",
-                                                       "CStrategyKazouCmdCtrl::PostProcess"}));
-    EXPECT_EQ(CommitFields(0), (std::vector<int32_t>{1, realm::kPlayerDistrict, 12}));
-    EXPECT_EQ(CommitFields(1), (std::vector<int32_t>{2, realm::kPlayerDistrict, 13, 14}));
-    EXPECT_EQ(pcPerson(12)->nGetHouroku(), houroku + 20);
 }
 
 // ---- ranks ----

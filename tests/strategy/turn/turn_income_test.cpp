@@ -17,7 +17,7 @@
 #include "gamedata/realm/force.h"
 #include "gamedata/realm/result.h"
 #include "officer_step_test_support.h"
-#include "strategy/commands/strategy_kazou_cmd_dialog.h"
+#include "strategy/commands/strategy_kazou_cmd_ctrl.h"
 #include "strategy/screen/force_map.h"
 #include "strategy/turn/turn_scratch_heap.h"
 
@@ -41,7 +41,8 @@ class CTurnIncomeTest : public officer_step_test::COfficerStepTest {
 protected:
     void SetUp() override {
         COfficerStepTest::SetUp();
-        kazou_dialog_script::Clear();
+        s_nKazouScript = 0;
+        kazou_cmd_hook::Set(&CTurnIncomeTest::nAnswerKazou);
         BuildRealm();
         // Every paid officer wishes min(best ability x parameter 295, parameter 297).
         SetParam(291, 1);
@@ -49,9 +50,29 @@ protected:
         SetWish(60, 60);
     }
     void TearDown() override {
-        kazou_dialog_script::Clear();
+        kazou_cmd_hook::Set(nullptr);
         DropEngine();
         COfficerStepTest::TearDown();
+    }
+
+    // The stipend prompt answered in the player's place: recorded as opened for its district; script 1
+    // chooses officers 12 and 77 of those offered, 2 cancels, 0 closes without a decision.
+    static inline int32_t s_nKazouScript = 0;
+    static int32_t nAnswerKazou(const EPerson* offered, int32_t count, const CDistrict* district,
+                                SStrategyKazouCmdParam& param) {
+        g_StandInJournal.Record("kazou prompt", count, district != nullptr ? district->eGetNumber() : -1);
+        const int32_t script = s_nKazouScript;
+        s_nKazouScript = 0;
+        if (script != 1) {
+            return 0;
+        }
+        param.nCount = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            if (offered[i] == 12 || offered[i] == 77) {
+                param.aePerson[param.nCount++] = offered[i];
+            }
+        }
+        return 1;
     }
 
     void SetWish(int32_t step, int32_t cap) {
@@ -311,12 +332,7 @@ TEST_F(CTurnIncomeTest, PlayerRaisesFollowTheDialog) {
         if (c.uiEngineBytes != 0) {
             MakeEngine(c.uiEngineBytes);
         }
-        const EPerson chosen[] = {static_cast<EPerson>(12), static_cast<EPerson>(77)};
-        if (c.nScript == 1) {
-            kazou_dialog_script::PushDecision(chosen, 2);
-        } else if (c.nScript == 2) {
-            kazou_dialog_script::PushCancel();
-        }
+        s_nKazouScript = c.nScript;
         ClearRecords();
         const CIncomeErrLogCapture capture;
         TurnHourokuKazou();
@@ -326,7 +342,7 @@ TEST_F(CTurnIncomeTest, PlayerRaisesFollowTheDialog) {
         EXPECT_EQ(nLoyalty(11), c.bRaised11 ? 70 : 50);
         EXPECT_EQ(nStipend(12), c.bRaised12 ? 300 : 100);
         EXPECT_EQ(nLoyalty(12), c.bRaised12 ? 70 : 50);
-        const std::vector<int32_t> opened = CallArgs("CKazouCmdDialog::DoModal", 1);
+        const std::vector<int32_t> opened = CallArgs("kazou prompt", 1);
         EXPECT_EQ(opened, c.bOpened ? std::vector<int32_t>{0} : std::vector<int32_t>{}) << "opened for district 0";
         EXPECT_EQ(capture.IsHolding("stipend dialog"), c.bAsked && !c.bOpened);
         std::vector<uint32_t> messages;

@@ -12,6 +12,7 @@
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
+#include "gamedata/realm/house.h"
 #include "gamedata/technology.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/quorfunc.h"
@@ -23,6 +24,7 @@
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/lists/sel_data.h"
 #include "ui/widgets/layout_helper.h"
@@ -30,7 +32,19 @@
 
 namespace kenkyuu_bushou_dialog_cpp {
 
-constexpr int32_t kPlacePart = 315;
+// The officer card: frame, portrait, name plate, texts and the work mark, drawn from these groups.
+constexpr int32_t kWidgetGroups[] = {22, 23, 24, 25, 26, 52, 53, 95};
+constexpr int32_t kFrameFirst = 592;
+constexpr int32_t kFrameLast = 600;
+constexpr int32_t kPlateFirst = 583;
+constexpr int32_t kPlateLast = 591;
+constexpr CREGION kPortraitRegion{4, 4, 160, 180};
+constexpr CREGION kPlateRegion{0, 187, 168, 49};
+constexpr int32_t kNameY = 188;
+constexpr int32_t kValueY = 208;
+constexpr int32_t kColourReached = 2;
+constexpr int32_t kWorkIcon = 1473;
+constexpr CNPOINT kWorkIconAt{115, 3};
 constexpr uint32_t kMsgKeyGuide = 7120;
 constexpr uint32_t kMsgNoExchange = 11047;
 constexpr int32_t kListKindPerson = 78;
@@ -71,25 +85,80 @@ using namespace kenkyuu_bushou_dialog_cpp;
 
 // ======== the officer place ========
 
+CBushouSelectionWidget::~CBushouSelectionWidget() { CBushouSelectionWidget::Destroy(); }
+
+void CBushouSelectionWidget::Destroy() {
+    CQuorStrNarButton::Destroy();
+    if (m_pcSurface != nullptr) {
+        m_pcSurface->Clear();
+        m_pcSurface = nullptr;
+    }
+}
+
 bool CBushouSelectionWidget::bCreate(uint32_t id, uint32_t priority, const CNPOINT& position, int32_t pushable,
                                      CView* parent, ovra::IMemoryAllocator* allocator) {
     Create(id, priority, CREGION(position.x, position.y, kWidth, kHeight), parent, allocator);
-    LayoutHelper::SetButtonMultiParts(this, static_cast<ESurfaceParts>(kPlacePart));
     SetPushable(pushable);
     SetEnable(1);
     SetDisableMsg(CreateMessage(CMsgArgs(kMsgNoExchange)));
+    ovra::IMemoryAllocator* heap = pWidgetAllocator(allocator);
+    m_pAllocatorOwn = heap;
+    m_pcSurface = CQuorSurface::pNewFromAllocator(heap);
+    if (m_pcSurface != nullptr &&
+        !m_pcSurface->bCreateEmptyImage(kWidth, kHeight, heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+        m_pcSurface->Clear();
+        m_pcSurface = nullptr;
+    }
+    if (m_pcSurface != nullptr) {
+        m_pcSurface->DrawFillClear(0);
+        const CREGION whole(0, 0, kWidth, kHeight);
+        for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+            SetImageSurface(static_cast<EButtonState>(s), m_pcSurface, &whole);
+        }
+    }
     return true;
 }
 
-void CBushouSelectionWidget::SetBushou(CPerson* officer, CTechnology* technology, int32_t /*necessary*/) {
+void CBushouSelectionWidget::SetBushou(CPerson* officer, CTechnology* technology, int32_t necessary) {
     if (officer == nullptr) {
         return;
     }
     m_pPerson = officer;
     const int32_t ability = technology != nullptr ? technology->eGetParam(0) : -1;
-    char text[96] = {};
-    std::snprintf(text, sizeof(text), "%s %3d", officer->strGetFullName(), nAbility(*officer, ability));
-    SetString(text, nullptr, TEXT_LOCATE_CENTER);
+    m_nValue = nAbility(*officer, ability);
+    m_nColour = m_nValue >= necessary + nAdjustParam(kParamMargin) ? kColourReached : 0;
+    CQuorSurface* surface = m_pcSurface;
+    if (surface == nullptr) {
+        return;
+    }
+    for (const int32_t group : kWidgetGroups) {
+        LoadDialogParts(group, 1);
+    }
+    surface->DrawFillClear(0);
+    LayoutHelper::bCreateFromParts(DialogPart(kFrameFirst), DialogPart(kFrameLast), surface,
+                                   CREGION(0, 0, kWidth, kHeight), 1, pGetParamAllocatorOf(), static_cast<DRAW_TYPE>(2), 0);
+    LayoutHelper::CopyKaoSurface(surface, officer->eGetNumber(), static_cast<enDiffSize>(1), kPortraitRegion);
+    LayoutHelper::bCreateFromParts(DialogPart(kPlateFirst), DialogPart(kPlateLast), surface, kPlateRegion, 1,
+                                   pGetParamAllocatorOf(), static_cast<DRAW_TYPE>(2), 0);
+    LayoutHelper::DrawTextInRegion(surface, CREGION(0, kNameY, kWidth, 20), officer->strGetFullName(),
+                                   TEXT_LOCATE_CENTER, static_cast<EFontColor>(0), static_cast<EFontType>(0));
+    char text[64];
+    std::snprintf(text, sizeof(text), "%s %3d",
+                  ability >= 0 ? quorfunc::strGetNouryokuName(static_cast<EParamPerson>(ability)) : "", m_nValue);
+    LayoutHelper::DrawTextInRegion(surface, CREGION(0, kValueY, kWidth, 20), text, TEXT_LOCATE_CENTER,
+                                   static_cast<EFontColor>(m_nColour), static_cast<EFontType>(0));
+    // The mark of the facility he works at, where his present work has one.
+    m_nWorkKind = -1;
+    if (const CActionUnit* unit = officer->pGetLocationActionUnit(); unit != nullptr) {
+        const CHouse* house = pcBound(cGetHouseElement()->pcGetHouse(officer->eGetHouse()));
+        m_nWorkKind = house != nullptr ? static_cast<int32_t>(house->eGetKind()) : -1;
+    }
+    if (m_nWorkKind >= 0) {
+        LayoutHelper::nDrawPartAt(surface, kWorkIcon + m_nWorkKind, kWorkIconAt);
+    }
+    for (const int32_t group : kWidgetGroups) {
+        LoadDialogParts(group, 0);
+    }
 }
 
 // ======== the dialog ========

@@ -14,6 +14,7 @@ class CCity;
 class CForce;
 class CParamView2;
 class CPerson;
+class CQuorSurface;
 class CTechnology;
 
 // An officer place: the officer's name and his value of the technology's first ability; refused with
@@ -23,15 +24,30 @@ public:
     static constexpr int32_t kWidth = 168;
     static constexpr int32_t kHeight = 236;
 
-    ~CBushouSelectionWidget() override = default;
+    ~CBushouSelectionWidget() override;
+    void Destroy() override;
     bool bCreate(uint32_t id, uint32_t priority, const CNPOINT& position, int32_t pushable, CView* parent,
                  ovra::IMemoryAllocator* allocator);
-    // Nothing for a null officer.
+    // Nothing for a null officer; else the card redrawn: frame, portrait, name plate and name, the
+    // technology's first ability with his value (colour 2 once it reaches necessary + parameter 34) and
+    // the mark of the facility his present work is at.
     void SetBushou(CPerson* officer, CTechnology* technology, int32_t necessary);
     CPerson* pcGetBushou() const { return m_pPerson; }
+    int32_t nGetValue() const { return m_nValue; }
+    int32_t nGetValueColour() const { return m_nColour; }
+    // The kind of the facility of his present work; -1 for none.
+    int32_t nGetWorkKind() const { return m_nWorkKind; }
+    CQuorSurface* pcGetPicture() const { return m_pcSurface; }
 
 private:
+    ovra::IMemoryAllocator* pGetParamAllocatorOf() const { return m_pAllocatorOwn; }
+
     CPerson* m_pPerson = nullptr;
+    CQuorSurface* m_pcSurface = nullptr;
+    ovra::IMemoryAllocator* m_pAllocatorOwn = nullptr;
+    int32_t m_nValue = 0;
+    int32_t m_nColour = 0;
+    int32_t m_nWorkKind = -1;
 };
 
 class CStrategyKenkyuuSelectBushouCmdDialog : public CStrategyBaseCmdDialog2 {
@@ -67,6 +83,10 @@ public:
     int32_t nGetTurns() const { return m_nTurns; }
     int32_t nGetCost() const { return m_nCost; }
     CPerson* pcGetPlace(int32_t place) const;
+    const CBushouSelectionWidget* pcGetPlaceWidget(int32_t place) const {
+        return place >= 0 && place < 2 ? m_apcPlace[place] : nullptr;
+    }
+    int32_t nGetNecessary() const { return m_nNecessary; }
 
 private:
     void CreatePart();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "gamedata/game_data.h"
 #include "gamedata/realm/city.h"
@@ -16,13 +17,39 @@
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
+#include "ui/framework/parts_mgr.h"
+#include "ui/framework/quor_surface.h"
 #include "ui/framework/window_system.h"
 #include "ui/widgets/layout_helper.h"
 #include "ui/widgets/widget_alloc.h"
 
 namespace kenkyuu_techno_dialog_cpp {
 
-constexpr int32_t kButtonPart = 315;
+constexpr int32_t kFramePart[3] = {1489, 1490, 1491};
+constexpr CREGION kInnerRegion{3, 3, 210, 66};
+constexpr int32_t kPipEmpty = 1500;
+constexpr int32_t kPipFilled = 1501;
+constexpr int32_t kPipX = 96;
+constexpr int32_t kPipStep = 20;
+constexpr int32_t kPipY = 9;
+constexpr int32_t kMarkerX = 10;
+constexpr int32_t kMarkerStep = 66;
+constexpr int32_t kMarkerY = 27;
+constexpr int32_t kNameX = 8;
+constexpr int32_t kNameY = 7;
+constexpr int32_t kExpY = 45;
+constexpr int32_t kTextHeight = 20;
+constexpr int32_t kByteWidth = 10;  // half the 20-pixel font: one byte of a two-byte character
+constexpr int32_t kColourFirst = 106;
+constexpr uint32_t kDarkened = 0x40202020u;
+constexpr int32_t kIconUp = 1423;
+constexpr int32_t kIconDown = 1424;
+constexpr int32_t kIconMax = 30;
+// "↑", "↓".
+constexpr char kUpArrow[] = "\x81\xaa";
+constexpr char kDownArrow[] = "\x81\xab";
+// The part groups the buttons and panels draw from, loaded while the dialog is open.
+constexpr int32_t kPartGroups[] = {65, 50, 69, 53, 95, 282, 97, 276};
 constexpr uint32_t kMsgKeyGuide = 7116;
 constexpr uint32_t kRefusals[6] = {0, 0, 11041, 11042, 11043, 11044};
 constexpr int32_t kFontSize = 20;
@@ -47,22 +74,24 @@ using namespace kenkyuu_techno_dialog_cpp;
 
 // ======== the technology button ========
 
-void CTechnoButton::Create(CTechnology* technology, CForce* force, CCity* /*city*/, EResultExpAvailTechno code,
+CTechnoButton::~CTechnoButton() { CTechnoButton::Destroy(); }
+
+void CTechnoButton::Destroy() {
+    CQuorStrNarButton::Destroy();
+    for (CQuorSurface*& surface : m_apcSurface) {
+        if (surface != nullptr) {
+            surface->Clear();
+            surface = nullptr;
+        }
+    }
+}
+
+void CTechnoButton::Create(CTechnology* technology, CForce* force, CCity* city, EResultExpAvailTechno code,
                            uint32_t id, uint32_t priority, const CNPOINT& position, int32_t visible, CView* parent,
                            ovra::IMemoryAllocator* allocator) {
     m_eCode = code;
     CQuorStrNarButton::Create(id, priority, CREGION(position.x, position.y, kWidth, kHeight), parent, allocator);
-    LayoutHelper::SetButtonMultiParts(this, static_cast<ESurfaceParts>(kButtonPart));
-    // The name and the level reached of the maximum.
-    char label[96] = {};
-    const int32_t t = technology != nullptr ? technology->eGetIndex() : -1;
-    if (technology != nullptr && force != nullptr) {
-        std::snprintf(label, sizeof(label), "%s %d/%d", technology->strGetName(), force->nGetTechnologyLevelBase(t),
-                      force->nGetMaxTechnologyLevel(t));
-    } else if (technology != nullptr) {
-        std::snprintf(label, sizeof(label), "%s", technology->strGetName());
-    }
-    SetString(label, nullptr, TEXT_LOCATE_CENTER);
+    Draw(technology, force, city, allocator);
     m_nVisible = visible != 0 && code != RESULT_EXP_AVAIL_TECHNO_NO_MAX ? 1 : 0;
     m_uiRefusal = code >= 0 && code < 6 ? kRefusals[code] : 0;
     if (m_uiRefusal != 0) {
@@ -71,6 +100,105 @@ void CTechnoButton::Create(CTechnology* technology, CForce* force, CCity* /*city
     SetPushable(code == RESULT_EXP_AVAIL_TECHNO_OK ? 1 : 0);
     SetEnable(code != RESULT_EXP_AVAIL_TECHNO_NO_MAX ? 1 : 0);
     SetVisible(m_nVisible);
+}
+
+void CTechnoButton::Draw(CTechnology* technology, CForce* force, CCity* city, ovra::IMemoryAllocator* allocator) {
+    ovra::IMemoryAllocator* heap = pWidgetAllocator(allocator);
+    for (CQuorSurface*& surface : m_apcSurface) {
+        surface = CQuorSurface::pNewFromAllocator(heap);
+        if (surface != nullptr &&
+            !surface->bCreateEmptyImage(kWidth, kHeight, heap, ovra::OVRA_PIXEL_FORMAT_R8G8B8A8, 1)) {
+            surface->Clear();
+            surface = nullptr;
+        }
+    }
+    CQuorSurface* normal = m_apcSurface[0];
+    CQuorSurface* disabled = m_apcSurface[1];
+    if (normal == nullptr || disabled == nullptr || technology == nullptr) {
+        return;
+    }
+    normal->DrawFillClear(0);
+    disabled->DrawFillClear(0);
+    // The frame by the technology's kind; without it the button stays without pictures.
+    const int32_t kind = technology->nGetKind();
+    const int32_t frame = kind == 3 ? kFramePart[0] : (kind == 4 ? kFramePart[1] : kFramePart[2]);
+    CREGION from;
+    CQuorSurface* part = pGetPartsMgr() != nullptr ? pGetPartsMgr()->pGetParts(static_cast<ESurfaceParts>(frame), &from)
+                                                   : nullptr;
+    if (part == nullptr) {
+        return;
+    }
+    LayoutHelper::DrawSurface(normal, part, from, kInnerRegion, 255, static_cast<DRAW_ACCESS_MODE>(0),
+                              static_cast<DRAW_TYPE>(2));
+    const int32_t t = technology->eGetIndex();
+    const int32_t level = force != nullptr ? force->nGetTechnologyLevelBase(t) : 0;
+    const int32_t maximum = force != nullptr ? force->nGetMaxTechnologyLevel(t) : 0;
+    m_nPips = 0;
+    m_nFilledPips = 0;
+    for (int32_t i = 0; i < maximum && force != nullptr; ++i) {
+        const CNPOINT at(kPipX + kPipStep * i, kPipY);
+        LayoutHelper::nDrawPartAt(normal, kPipEmpty, at);
+        ++m_nPips;
+        if (i < level) {
+            LayoutHelper::nDrawPartAt(normal, kPipFilled, at);
+            ++m_nFilledPips;
+        }
+    }
+    // The marker row: the troop arm first, then, below the maximum, the requirements and the cost.
+    m_nMarkers = 0;
+    const auto next = [this] { return CNPOINT(kMarkerX + kMarkerStep * m_nMarkers++, kMarkerY); };
+    if (technology->eGetHeika() >= 0) {
+        LayoutHelper::DrawTechnoHeikaMarker(normal, next(), technology->eGetHeika());
+    }
+    if (force != nullptr && level < maximum) {
+        for (uint32_t j = 0; j < 2; ++j) {
+            if (technology->eGetParam(j) >= 0) {
+                LayoutHelper::DrawTechnoNouryokuMarker(normal, next(), technology->eGetParam(j),
+                                                       technology->nGetLeveledParam(static_cast<int32_t>(j), level));
+            }
+        }
+        if (city != nullptr) {
+            LayoutHelper::DrawTechnoCostMarker(normal, next(), city->CalcCostToStudyTechnology(technology->eGetIndex()));
+        }
+    }
+    const bool first = force != nullptr && force->bSakigakeTechnology(technology);
+    LayoutHelper::DrawTextInRegion(normal, CREGION(kNameX, kNameY, kWidth - kNameX, kTextHeight),
+                                   technology->strGetName(), TEXT_LOCATE_LEFT,
+                                   static_cast<EFontColor>(first ? kColourFirst : 0), static_cast<EFontType>(0));
+    DrawExplanation(normal, technology->strGetShortExpEmbedParam(level));
+    // The disabled picture: the normal one darkened.
+    LayoutHelper::DrawSurface(disabled, normal, CREGION(0, 0, kWidth, kHeight), CREGION(0, 0, kWidth, kHeight),
+                              kDarkened, 255, static_cast<DRAW_ACCESS_MODE>(0), static_cast<DRAW_TYPE>(2));
+    for (CQuorSurface* surface : m_apcSurface) {
+        LayoutHelper::AddCursorAndAlphaTest(surface, CREGION(0, 0, kWidth, kHeight), heap, 0, 1);
+    }
+    const CREGION whole(0, 0, kWidth, kHeight);
+    for (int32_t s = 0; s < BTN_STATE_COUNT; ++s) {
+        SetImageSurface(static_cast<EButtonState>(s), m_apcSurface[s < 4 ? 0 : 1], &whole);
+    }
+}
+
+void CTechnoButton::DrawExplanation(CQuorSurface* surface, const char* text) {
+    // Each "↑" and "↓" gives way to two blanks and its icon at the same place.
+    char line[128];
+    std::snprintf(line, sizeof(line), "%s", text != nullptr ? text : "");
+    int32_t icons = 0;
+    CNPOINT at[kIconMax];
+    int32_t part[kIconMax];
+    for (size_t i = 0; line[i] != '\0' && line[i + 1] != '\0'; ++i) {
+        const bool up = std::memcmp(line + i, kUpArrow, 2) == 0;
+        if ((up || std::memcmp(line + i, kDownArrow, 2) == 0) && icons < kIconMax) {
+            at[icons] = CNPOINT(kNameX + static_cast<int32_t>(i) * kByteWidth, kExpY);
+            part[icons++] = up ? kIconUp : kIconDown;
+            line[i] = line[i + 1] = ' ';
+            ++i;
+        }
+    }
+    LayoutHelper::DrawTextInRegion(surface, CREGION(kNameX, kExpY, kWidth - kNameX, kTextHeight), line,
+                                   TEXT_LOCATE_LEFT, static_cast<EFontColor>(0), static_cast<EFontType>(0));
+    for (int32_t k = 0; k < icons; ++k) {
+        LayoutHelper::nDrawPartAt(surface, part[k], at[k]);
+    }
 }
 
 // ======== the dialog ========
@@ -103,6 +231,10 @@ void CStrategyKenkyuuCmdDialog::Open() {
     }
     CreateBase();
     CreateButton();
+    for (const int32_t group : kPartGroups) {
+        LoadDialogParts(group, 1);
+    }
+    m_nPartsLoaded = 1;
     CreateTechnoButton();
     CreatePart();
     CQuorDialog::Open();
@@ -118,6 +250,12 @@ void CStrategyKenkyuuCmdDialog::Open() {
 void CStrategyKenkyuuCmdDialog::Close() {
     ReleaseFocus();
     CQuorDialog::Close();
+    if (m_nPartsLoaded != 0) {
+        for (const int32_t group : kPartGroups) {
+            LoadDialogParts(group, 0);
+        }
+        m_nPartsLoaded = 0;
+    }
 }
 
 void CStrategyKenkyuuCmdDialog::CreateTechnoButton() {
@@ -245,6 +383,8 @@ void CStrategyKenkyuuCmdDialog::EventHandle(SEventRecord& record) {
 }
 
 void CStrategyKenkyuuCmdDialog::SetVisible(int32_t visible) {
+    // The base shows every child of the dialog's view: the hidden rows and buttons are hidden after it.
+    CQuorDialog::SetVisible(visible);
     for (int32_t i = 0; i < 4; ++i) {
         if (m_apcRow[i] != nullptr) {
             m_apcRow[i]->SetVisible(i == 3 && m_nSpecial == 0 ? 0 : visible);
@@ -255,7 +395,6 @@ void CStrategyKenkyuuCmdDialog::SetVisible(int32_t visible) {
             button->SetVisible(visible != 0 ? button->nGetVisible() : 0);
         }
     }
-    CQuorDialog::SetVisible(visible);
 }
 
 bool CStrategyKenkyuuCmdDialog::bAddToManager() {

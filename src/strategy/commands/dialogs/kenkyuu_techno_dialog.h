@@ -14,17 +14,21 @@
 class CCity;
 class CForce;
 class CParamView2;
+class CQuorSurface;
 class CTechnology;
 
-// A technology's button: its name and level, shown open, refused with the reason of its availability
-// code (11041 at the maximum, 11042 too few able officers, 11043 too few research facilities, 11044
-// too little gold), or hidden for a technology closed to the force.
+// A technology's button: its picture drawn once (frame by kind, level pips, the troop-arm, ability and
+// cost markers, the name, the short explanation with its arrows; a darkened copy for the disabled
+// states), shown open, refused with the reason of its availability code (11041 at the maximum, 11042
+// too few able officers, 11043 too few research facilities, 11044 too little gold), or hidden for a
+// technology closed to the force.
 class CTechnoButton : public CQuorStrNarButton {
 public:
     static constexpr int32_t kWidth = 216;
     static constexpr int32_t kHeight = 72;
 
-    ~CTechnoButton() override = default;
+    ~CTechnoButton() override;
+    void Destroy() override;
     void Create(CTechnology* technology, CForce* force, CCity* city, EResultExpAvailTechno code, uint32_t id,
                 uint32_t priority, const CNPOINT& position, int32_t visible, CView* parent,
                 ovra::IMemoryAllocator* allocator);
@@ -32,8 +36,22 @@ public:
     int32_t nGetVisible() const { return m_nVisible; }
     // The refusal its disabled state narrates (0: open or hidden).
     uint32_t uiGetRefusal() const { return m_uiRefusal; }
+    // The picture of the normal states (0) and of the disabled ones (1); null where not drawn.
+    CQuorSurface* pcGetPicture(int32_t which) const { return which >= 0 && which < 2 ? m_apcSurface[which] : nullptr; }
+    // How many markers the marker row shows (troop arm, abilities, cost) and how many level pips are
+    // filled of how many.
+    int32_t nGetMarkerCount() const { return m_nMarkers; }
+    int32_t nGetPipCount() const { return m_nPips; }
+    int32_t nGetFilledPipCount() const { return m_nFilledPips; }
 
 private:
+    void Draw(CTechnology* technology, CForce* force, CCity* city, ovra::IMemoryAllocator* allocator);
+    void DrawExplanation(CQuorSurface* surface, const char* text);
+
+    CQuorSurface* m_apcSurface[2] = {};
+    int32_t m_nMarkers = 0;
+    int32_t m_nPips = 0;
+    int32_t m_nFilledPips = 0;
     EResultExpAvailTechno m_eCode = RESULT_EXP_AVAIL_TECHNO_NO_MAX;
     int32_t m_nVisible = 0;
     uint32_t m_uiRefusal = 0;
@@ -81,6 +99,7 @@ private:
     CTechnology* m_pTechnology = nullptr;
     int32_t m_nFocus = 0;
     int32_t m_nSpecial = 0;
+    int32_t m_nPartsLoaded = 0;
     CTechnoButton* m_apcButton[kTechnologyNum] = {};
     CParamView2* m_apcRow[4] = {};
 };

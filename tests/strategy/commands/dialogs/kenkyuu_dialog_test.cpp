@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "command_dialog_fixture.h"
 #include "gamedata/action_unit.h"
+#include "gamedata/adjust_param.h"
 #include "gamedata/realm/district.h"
 #include "gamedata/realm/force.h"
 #include "gamedata/technology.h"
@@ -108,6 +111,72 @@ TEST_F(KenkyuuDialogTest, CancellingTheTechnologiesCommitsNothing) {
     });
     EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
     EXPECT_EQ(pcForce(kPlayer)->eGetTechnologyUnit(), -1);
+}
+
+// The buttons draw their pictures once: a pip per level up to the maximum, filled up to the level; below
+// the maximum a marker per requirement and one for the cost, at the maximum none of them; a darkened
+// picture for the disabled states; closed technologies hidden.
+TEST_F(KenkyuuDialogTest, TheButtonsDrawLevelsAndMarkers) {
+    pcForce(kPlayer)->SetTechnologyLevel(0, 1);
+    CCommandGlScreen screen;
+    // The technology parts (frames, pips, markers, arrows) of group 95.
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::DialogGroups();
+    own.push_back({95, 1118, 1378, 1603, {}});
+    screen.Start(own);
+    std::vector<int32_t> seen;
+    {
+        auto dialog = std::make_unique<CStrategyKenkyuuCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 434, 0, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->m_dwButtonFlags |= CQuorDialog::kCancel;
+        dialog->Open();
+        for (int32_t t = 0; t < 2; ++t) {
+            const CTechnoButton* button = dialog->pcGetButton(t);
+            ASSERT_NE(button, nullptr);
+            seen.insert(seen.end(), {button->nGetPipCount(), button->nGetFilledPipCount(), button->nGetMarkerCount(),
+                                     button->pcGetPicture(0) != nullptr ? 1 : 0,
+                                     button->pcGetPicture(1) != nullptr ? 1 : 0});
+        }
+        // A technology closed to the force stays hidden once the dialog is shown.
+        ASSERT_NE(dialog->pcGetButton(3), nullptr);
+        EXPECT_FALSE(dialog->pcGetButton(3)->isVisible());
+        EXPECT_TRUE(dialog->pcGetButton(0)->isVisible());
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
+    // Technology 0 (level 1 of 3) asks one ability and has no troop arm: that marker and the cost;
+    // technology 1 at its maximum has every pip filled and no marker.
+    EXPECT_EQ(seen, (std::vector<int32_t>{3, 1, 2, 1, 1, 3, 3, 0, 1, 1}));
+}
+
+// The officer places draw their cards: each shows the technology's first ability with the officer's
+// value, in colour 2 once it reaches the necessary value and parameter 34, else colour 0.
+TEST_F(KenkyuuDialogTest, TheOfficerCardsShowTheFirstAbility) {
+    CCommandGlScreen screen;
+    screen.Start();
+    {
+        auto dialog = std::make_unique<CStrategyKenkyuuSelectBushouCmdDialog>();
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 480, 417, 13);
+        dialog->Initialize(param);
+        dialog->SetCity(pcCity(kCity));
+        dialog->SetTechnology(g_GameData.cGetTechnologyElement()->pcGetTechnology(static_cast<ETechnology>(0)));
+        dialog->m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        dialog->Open();
+        for (int32_t place = 0; place < 2; ++place) {
+            const CBushouSelectionWidget* card = dialog->pcGetPlaceWidget(place);
+            ASSERT_NE(card, nullptr);
+            ASSERT_NE(card->pcGetBushou(), nullptr);
+            EXPECT_NE(card->pcGetPicture(), nullptr);
+            EXPECT_EQ(card->nGetValue(), card->pcGetBushou()->nGetChiryoku());
+            const bool reached = card->nGetValue() >= dialog->nGetNecessary() + nAdjustParam(34);
+            EXPECT_EQ(card->nGetValueColour(), reached ? 2 : 0);
+        }
+        dialog->EnterCancelButton();
+        dialog->Close();
+    }
+    screen.Stop();
 }
 
 }  // namespace kenkyuu_dialog_test
