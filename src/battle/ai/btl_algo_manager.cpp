@@ -182,8 +182,6 @@ void CBtlAlgoManager::ManagedUpdate()
     }
 }
 
-void CBtlAlgoManager::ChangeAlgo(int32_t /*side*/) {}
-
 bool CBtlAlgoManager::bSetAlgoByEvent(int32_t side, uint32_t index)
 {
     if (!btl::bSide(side) || index >= kAlgoNum) {

@@ -5,6 +5,7 @@
 #include "battle/field/btl_obj_manager.h"
 #include "gamedata/game_data.h"
 #include "gamedata/heika.h"
+#include "gamedata/tactics.h"
 
 namespace btl_algo {
 
@@ -12,6 +13,24 @@ bool bScalesWalls(const CUnitFormation& unit)
 {
     const CHeika* heika = pcBound(cGetHeikaElement()->pcGetHeika(unit.eGetHeika()));
     return heika != nullptr && heika->pGetRecord()->uiGet<SHeikaSaveData::kTerrainFlags>() != 0;
+}
+
+int32_t nTacticCost(const CUnitFormation& unit)
+{
+    const CTactics* tactic = pcBound(cGetTacticsElement()->pcGetTactics(unit.eGetTactics()));
+    return tactic != nullptr ? tactic->nGetCost() : -1;
+}
+
+bool bTacticHurtsEnemies(const CUnitFormation& unit)
+{
+    const CTactics* tactic = pcBound(cGetTacticsElement()->pcGetTactics(unit.eGetTactics()));
+    return tactic != nullptr && tactic->pGetRecord()->nGet<STacticsSaveData::kHeiryoku>() != 0 &&
+           tactic->pGetRecord()->nGet<STacticsSaveData::kTarget>() == 1;
+}
+
+int32_t nTacticClass(const CUnitFormation& unit)
+{
+    return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->nGetTacticClass(static_cast<int32_t>(unit.eGetTactics())) : 0;
 }
 
 CBtlAlgoMapInfo* pMap() { return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr; }

@@ -392,6 +392,7 @@ public:
     int32_t nGetTutorial() const { return m_nTutorial; }
     // Side 0 is a foreign tribe.
     int32_t nGetForeignTribe() const { return m_nForeignTribe; }
+    void SetForeignTribe(int32_t foreign) { m_nForeignTribe = foreign; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.
     void SetTutorial(int32_t tutorial, int32_t page, int32_t kind);
     // Whether the battle's ticks run (the running state flag).
