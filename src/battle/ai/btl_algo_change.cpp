@@ -43,12 +43,7 @@ constexpr int32_t kLowPoints = 24;
 constexpr int32_t kHoldMs = 6'000;
 constexpr int32_t kGateStart = 1'000;
 constexpr int32_t kThreatArm = 4;
-constexpr int32_t kStateAtHeadQuarters = 6;
-constexpr int32_t kStateReawake = 14;
-constexpr int32_t kStateAtFort = 20;
 constexpr int32_t kHeadQuartersFactorParam = 166;
-constexpr int32_t kMobileClassA = 7;
-constexpr int32_t kMobileClassB = 13;
 
 // The other side as the change rules count it: 1 for 0, 2 for 2, 0 otherwise.
 int32_t nOtherSide(int32_t side) { return side == 0 ? 1 : side == 2 ? 2 : 0; }
@@ -131,7 +126,7 @@ CBtlAlgoManager::SOffenceFacts CBtlAlgoManager::sGatherOffence(int32_t side)
     const SUnitArray armyUnits = sUnitsOf(units != nullptr ? units->pcGetListGunzeis(army) : nullptr);
     for (int32_t i = 0; i < armyUnits.n; ++i) {
         const int32_t state = armyUnits.ap[i]->eGetState();
-        if (state != kStateAtHeadQuarters && state != kStateReawake && state != kStateAtFort) {
+        if (state != btl_algo::kStateAtHeadQuarters && state != btl_algo::kStateReawake && state != btl_algo::kStateAtFort) {
             top = std::max(top, btl_algo::nTacticCost(*armyUnits.ap[i]));
         }
     }
@@ -159,7 +154,7 @@ CBtlAlgoManager::SOffenceFacts CBtlAlgoManager::sGatherOffence(int32_t side)
         ++active;
         const uint32_t state = u.dwGetState();
         resting += ((ai & Algo::kRout) != 0 && (state & CUnitFormation::kUnitMoving) != 0) ||
-                           (state & CUnitFormation::kUnitRouted) != 0 || u.eGetState() == kStateReawake
+                           (state & CUnitFormation::kUnitRouted) != 0 || u.eGetState() == btl_algo::kStateReawake
                        ? 1
                        : 0;
     }
@@ -410,8 +405,7 @@ void CBtlAlgoManager::ChangeFromBesieged(int32_t side, const SDefenceFacts& f)
         }
         ++alive;
         const int32_t power = nGetPowerRate(&u);
-        const int32_t cls = btl_algo::nTacticClass(u);
-        if (power > 2 && (btl_algo::bMobile(u) || cls == kMobileClassA || cls == kMobileClassB)) {
+        if (power > 2 && btl_algo::bSortieUnit(u)) {
             strongPower += power;
             ++strongCount;
         }

@@ -128,6 +128,8 @@ public:
     void ReflexDefenceSPFort(CFocusableObjList* candidates);
     void CollectTargetForts(CFocusableObjList* out, EBTL_SIDE side) const;
     void CollectTargetForts2nd(CFocusableObjList* out, EBTL_SIDE side) const;
+    // The forts of the reflexes: CollectTargetForts, less the pressed points' forts for the waiting attack.
+    void CollectReflexForts(EBTL_SIDE side, CFocusableObjList& out) const;
     void ExecDefenceHeadQuarters(EBTL_SIDE side);
     // A reflex's order: the destination, and the cancel timer unless AI flag 0x20 holds it.
     static void GiveDestination(CUnitFormation& unit, IBtlFocusableObj* destination, int32_t ms);

@@ -158,6 +158,22 @@ void CBtlAlgoCommon::CollectTargetForts2nd(CFocusableObjList* out, EBTL_SIDE sid
     CollectForts(out, side, false);
 }
 
+void CBtlAlgoCommon::CollectReflexForts(EBTL_SIDE side, CFocusableObjList& out) const
+{
+    CollectTargetForts(&out, side);
+    const CBtlAlgoMapInfo* map = pMap();
+    if (uiAlgoOf(side) != kWaitAlgo || map == nullptr) {
+        return;
+    }
+    for (int32_t n = 0; n < CBtlAlgoMapInfo::kPointNum; ++n) {
+        const SAlgoPoint* point = map->psGetPoint(n);
+        if (point != nullptr && (point->dwFlags & SAlgoPoint::kPressed) != 0 && point->pObj != nullptr &&
+            point->pObj->eGetObjType() == BTL_OBJ_FORT) {
+            out.Delete(point->pObj, -2);
+        }
+    }
+}
+
 void CBtlAlgoCommon::ReflexGoOnWall(CFocusableObjList* candidates, int32_t force)
 {
     CBtlAlgoMapInfo* map = pMap();

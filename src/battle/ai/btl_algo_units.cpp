@@ -33,6 +33,12 @@ int32_t nTacticClass(const CUnitFormation& unit)
     return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->nGetTacticClass(static_cast<int32_t>(unit.eGetTactics())) : 0;
 }
 
+bool bSortieUnit(const CUnitFormation& unit)
+{
+    const int32_t cls = nTacticClass(unit);
+    return bMobile(unit) || cls == 7 || cls == 13;
+}
+
 CBtlAlgoMapInfo* pMap() { return g_pBtlAlgoManager != nullptr ? g_pBtlAlgoManager->pcGetMapInfo() : nullptr; }
 
 CBtlObjHeadQuarters* pcHome(int32_t side)

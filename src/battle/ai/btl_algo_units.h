@@ -132,6 +132,11 @@ inline bool bMobile(const CUnitFormation& unit)
 // Whether the square under the unit's commander carries one of the attribute bits.
 inline bool bCommanderOn(const CUnitFormation& unit, uint32_t bits) { return bSquareFlag(unit.ptGetCommanderPos(), bits); }
 
+// The unit states the rules name: at headquarters, re-awaking, at a fort.
+inline constexpr int32_t kStateAtHeadQuarters = 6;
+inline constexpr int32_t kStateReawake = 14;
+inline constexpr int32_t kStateAtFort = 20;
+
 // The command-point cost of the unit's tactic (tenths); -1 when its tactic has no record.
 int32_t nTacticCost(const CUnitFormation& unit);
 // The unit's tactic strikes enemies' troops: its record's soldier value is not 0 and its target kind
@@ -139,6 +144,8 @@ int32_t nTacticCost(const CUnitFormation& unit);
 bool bTacticHurtsEnemies(const CUnitFormation& unit);
 // The class the AI tactic table gives the unit's tactic (0 without a manager).
 int32_t nTacticClass(const CUnitFormation& unit);
+// A unit a last stand sends out: mobile, or its tactic of class 7 or 13.
+bool bSortieUnit(const CUnitFormation& unit);
 
 // Whether the unit fights at range now (state flag 0x100000).
 inline bool bRangedMode(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kUnitRangedMode) != 0; }
