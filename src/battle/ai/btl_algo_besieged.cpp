@@ -77,7 +77,7 @@ void CBtlAlgoDefenceBesieged::ExecDefenceGate(EBTL_SIDE side)
 {
     CFocusableObjList listed;
     for (const SUnitArray active = sUnitsOf(m_pActive); CUnitFormation* unit : active.ap) {
-        if (unit == nullptr || unit->eGetState() == btl_algo::kStateReawake || (unit->rGetAlgo().dwFlags & Algo::kAtHeadQuarters) != 0) {
+        if (unit == nullptr || unit->eGetState() == UNIT_STATE_REAWAKE || (unit->rGetAlgo().dwFlags & Algo::kAtHeadQuarters) != 0) {
             continue;
         }
         unit->rGetAlgo().dwFlags &= ~Algo::kGuard;

@@ -126,7 +126,7 @@ CBtlAlgoManager::SOffenceFacts CBtlAlgoManager::sGatherOffence(int32_t side)
     const SUnitArray armyUnits = sUnitsOf(units != nullptr ? units->pcGetListGunzeis(army) : nullptr);
     for (int32_t i = 0; i < armyUnits.n; ++i) {
         const int32_t state = armyUnits.ap[i]->eGetState();
-        if (state != btl_algo::kStateAtHeadQuarters && state != btl_algo::kStateReawake && state != btl_algo::kStateAtFort) {
+        if (state != UNIT_STATE_AT_HEADQUARTERS && state != UNIT_STATE_REAWAKE && state != UNIT_STATE_AT_FORT) {
             top = std::max(top, btl_algo::nTacticCost(*armyUnits.ap[i]));
         }
     }
@@ -154,7 +154,7 @@ CBtlAlgoManager::SOffenceFacts CBtlAlgoManager::sGatherOffence(int32_t side)
         ++active;
         const uint32_t state = u.dwGetState();
         resting += ((ai & Algo::kRout) != 0 && (state & CUnitFormation::kUnitMoving) != 0) ||
-                           (state & CUnitFormation::kUnitRouted) != 0 || u.eGetState() == btl_algo::kStateReawake
+                           (state & CUnitFormation::kUnitRouted) != 0 || u.eGetState() == UNIT_STATE_REAWAKE
                        ? 1
                        : 0;
     }

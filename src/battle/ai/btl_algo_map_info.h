@@ -159,6 +159,7 @@ public:
             m_anCurrentLine[side] = line;
         }
     }
+    void SetSpecialFort(int32_t slot) { m_nSpecialFort = slot; }
     void SetBarrier(bool barrierMap, bool fallen)
     {
         m_bBarrierMap = barrierMap;

@@ -2,7 +2,7 @@
 // defence (its target points and reflex order serve most others), the converged, counter and assault
 // defences, the offence strategies (all-round, breakthrough along one route, converged on one drawn
 // point, waiting on a line) with the attacker's general retreat, and the walled defences (besieged,
-// barrier, the last stands; the fort defence fights as the besieged one).
+// barrier, the last stands) and the fort defence.
 #pragma once
 
 #include <cstdint>
@@ -96,7 +96,29 @@ public:
     void ExecUnitReflex(EBTL_SIDE side) override;
 };
 
-class CBtlAlgoDefenceFort final : public CBtlAlgoDefenceBesieged {};
+// The fort defence: units tied to the special fort, recovery at the headquarters, matched
+// counter-attacks around the fort and relief of the defence forts.
+class CBtlAlgoDefenceFort final : public CBtlAlgoDefenceBesieged {
+public:
+    // The cancel timers of its orders: to the fort or a counter-attack, home when routed, a relief.
+    static constexpr int32_t kFortMs = 30'000;
+    static constexpr int32_t kRoutMs = 8'000;
+    static constexpr int32_t kReliefMs = 99'999'999;
+    // The troops below which a unit counts as weak.
+    static constexpr int32_t kFewTroops = 1'500;
+
+    void UpdateEach(EBTL_SIDE side) override;
+    void ExecUnitReflex(EBTL_SIDE side) override;
+    void ExecRout(EBTL_SIDE side) override;
+    virtual void ExecDeffenceFort(EBTL_SIDE side);
+    // Its own return home, only on a map without a special fort.
+    virtual void ReflexReturnToHeadQuarters(EBTL_SIDE side, CFocusableObjList* candidates);
+    virtual void ReflexGoSPFort(CFocusableObjList* candidates);
+    virtual void ReflexAttackAroundFort(CFocusableObjList* candidates, CFocusableObjList* enemies, int32_t exclusive,
+                                        int32_t zone, EBTL_SIDE side);
+    virtual void ReflexGoForRecover(EBTL_SIDE side, CFocusableObjList* candidates);
+    virtual void ReflexGoToDFFort(EBTL_SIDE side, CFocusableObjList* candidates);
+};
 
 // The last stand: mobile units out along the safest route while the power holds.
 class CBtlAlgoDefenceSuicide final : public CBtlAlgoDefenceBesieged {

@@ -132,11 +132,6 @@ inline bool bMobile(const CUnitFormation& unit)
 // Whether the square under the unit's commander carries one of the attribute bits.
 inline bool bCommanderOn(const CUnitFormation& unit, uint32_t bits) { return bSquareFlag(unit.ptGetCommanderPos(), bits); }
 
-// The unit states the rules name: at headquarters, re-awaking, at a fort.
-inline constexpr int32_t kStateAtHeadQuarters = 6;
-inline constexpr int32_t kStateReawake = 14;
-inline constexpr int32_t kStateAtFort = 20;
-
 // The command-point cost of the unit's tactic (tenths); -1 when its tactic has no record.
 int32_t nTacticCost(const CUnitFormation& unit);
 // The unit's tactic strikes enemies' troops: its record's soldier value is not 0 and its target kind
