@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kWeakGate = 200;
 constexpr int32_t kFullGateRate = 100;
-constexpr int32_t kNearHome = 2'048'000;
 constexpr int32_t kGuardDemandReach = 409'600;
 constexpr uint32_t kHighGround = SBtlPathNode::kFlagRestricted | SBtlPathNode::kFlagTag10000;
 
@@ -402,7 +401,7 @@ void CBtlAlgoDefenceBesieged::ExecSortie(EBTL_SIDE side, bool byPower)
     CollectDetectedEnemies(side, enemies);
     for (const SUnitArray list = sUnitsOf(&enemies); const CUnitFormation* e : list.ap) {
         if (byPower && e != nullptr &&
-            (btl_algo::uiZoneAt(e->ptGetCommanderPos()) == 0 || (home != nullptr && btl_algo::nPathDistance(e->ptGetCommanderPos(), homeAt) < kNearHome))) {
+            (btl_algo::uiZoneAt(e->ptGetCommanderPos()) == 0 || (home != nullptr && btl_algo::nPathDistance(e->ptGetCommanderPos(), homeAt) < btl_algo::kNearHome))) {
             enemyPower += CBtlAlgoManager::nGetPowerRate(e);
         }
     }
@@ -419,7 +418,7 @@ void CBtlAlgoDefenceBesieged::ExecSortie(EBTL_SIDE side, bool byPower)
             continue;
         }
         if (unit.rGetStateStack().pcGetTarget() != nullptr && home != nullptr &&
-            btl_algo::nPathDistance(unit.ptGetCommanderPos(), homeAt) <= kNearHome) {
+            btl_algo::nPathDistance(unit.ptGetCommanderPos(), homeAt) <= btl_algo::kNearHome) {
             cancelled = true;
             continue;
         }

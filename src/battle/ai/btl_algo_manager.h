@@ -133,6 +133,17 @@ public:
     bool isRegroup() const { return m_bRegroup; }
     void SetRegroup(bool regroup) { m_bRegroup = regroup; }
     int32_t nGetForeignTimeOffset() const { return m_nForeignOffset; }
+    // The seconds a plan's time window stays open (0 throughout a battle).
+    int32_t nGetPlanDelay() const { return m_nPlanDelay; }
+    // Whether the AI queued the side's plan in this battle: a plan is invoked once, also while the
+    // battle has not yet marked it as taken effect.
+    bool isPlanQueued(int32_t side) const { return btl::bSide(side) && m_abPlanQueued[side]; }
+    void SetPlanQueued(int32_t side)
+    {
+        if (btl::bSide(side)) {
+            m_abPlanQueued[side] = true;
+        }
+    }
     CBtlAlgoBase* pcGetAlgo(uint32_t index) const { return index < kAlgoNum ? m_apAlgo[index] : nullptr; }
     CBtlAlgoMapInfo* pcGetMapInfo() const { return m_pMapInfo; }
     ovra::IMemoryAllocator* pGetAllocator() const { return m_pAllocator; }
@@ -194,6 +205,7 @@ private:
     bool m_bCounterThreat = false;
     bool m_bWaitLeft = false;
     bool m_bRegroup = false;
+    bool m_abPlanQueued[btl::kSideNum] = {};
     CBtlAlgoBase* m_apAlgo[kAlgoNum] = {};
     CBtlAlgoMapInfo* m_pMapInfo = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;

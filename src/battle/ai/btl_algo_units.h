@@ -145,6 +145,9 @@ bool bSortieUnit(const CUnitFormation& unit);
 // Whether the unit fights at range now (state flag 0x100000).
 inline bool bRangedMode(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kUnitRangedMode) != 0; }
 
+// The path distance within which a unit counts as near a headquarters (40 squares).
+inline constexpr int32_t kNearHome = 2'048'000;
+
 // The strategy index of the waiting attack; the tuning parameters the rules share: the damage
 // divisor, the weak gate's and the strong special fort's endurance; the reach and retreat factors.
 inline constexpr uint32_t kWaitAlgo = 12;

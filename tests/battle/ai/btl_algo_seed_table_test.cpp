@@ -167,7 +167,8 @@ protected:
     CBtlAlgoManager m_Manager;
     CBtlAlgoManager* m_pSaved = nullptr;
     EGunzei m_aeArmies[btl::kArmyNum];
-    EHisaku m_aePlans[2] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
+    // Both sides bring a plan the AI uses at once.
+    EHisaku m_aePlans[2] = {static_cast<EHisaku>(11), static_cast<EHisaku>(11)};
     SCounts m_Counts;
 };
 
@@ -243,6 +244,7 @@ TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
     }
     m_Manager.SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
     EXPECT_GT(changes, 0);
+    EXPECT_GT(plans, 0);
     RecordProperty("plans", plans);
     EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table.txt", table));
 }
