@@ -1,6 +1,7 @@
 // The battle AI fighting whole battles: a battle of two armies on a castle map fought as a map war for
-// 40 fixed seeds with both sides run by the strategies the selection chose, one row per seed in the
-// seed table golden with the totals; the same battle against a side that gives no orders and against
+// 40 fixed seeds with both sides run by the strategies the selection chose, and 10 seeds with each
+// strategy forced at battle start, one row per seed in the seed table golden (with the strategy
+// changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
 // the old stand-in rule, as measured win counts; and no node of the battle's pool refused on the way.
 #include <gtest/gtest.h>
 
