@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <new>
 
 #include "battle/ai/btl_algo_manager.h"
 #include "battle/ai/btl_algo_units.h"
 #include "battle/field/btl_obj_door.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_scene_manager.h"
-#include "core/memory/memory_allocator_if.h"
 #include "rules/quorfunc.h"
 
 namespace {
@@ -150,48 +148,6 @@ int32_t CBtlSymbolNode::nEvaluateFunction(uint32_t id) const
     }
     default: return kNoBattleValue;
     }
-}
-
-bool CBtlSymbolNodePool::bCreate(ovra::IMemoryAllocator* allocator)
-{
-    Destroy();
-    void* block = allocator != nullptr ? allocator->Alloc(static_cast<uint32_t>(sizeof(CBtlSymbolNode) * kNodeNum),
-                                                          ovra::MakeAllocInfo(ovra::kAllocTagGame))
-                                       : nullptr;
-    if (block == nullptr) {
-        return false;
-    }
-    m_pNodes = static_cast<CBtlSymbolNode*>(block);
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        new (&m_pNodes[i]) CBtlSymbolNode();
-    }
-    m_nCursor = 0;
-    m_pAllocator = allocator;
-    return true;
-}
-
-CBtlSymbolNode* CBtlSymbolNodePool::GetFreeNode()
-{
-    for (int32_t n = 0; n < kNodeNum && m_pNodes != nullptr; ++n) {
-        const int32_t i = (m_nCursor + n) % kNodeNum;
-        if (m_pNodes[i].isFree()) {
-            m_nCursor = i;
-            return &m_pNodes[i];
-        }
-    }
-    return nullptr;
-}
-
-void CBtlSymbolNodePool::Destroy()
-{
-    if (m_pNodes != nullptr && m_pAllocator != nullptr) {
-        for (int32_t i = 0; i < kNodeNum; ++i) {
-            m_pNodes[i].~CBtlSymbolNode();
-        }
-        m_pAllocator->Free(m_pNodes);
-    }
-    m_pNodes = nullptr;
-    m_pAllocator = nullptr;
 }
 
 bool CBtlSymbolExpression::bAddSymbol(int32_t symbol)

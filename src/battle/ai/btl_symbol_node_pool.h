@@ -59,26 +59,7 @@ private:
 };
 
 // The battle's node pool: 8,192 nodes made and freed with each battle.
-class CBtlSymbolNodePool {
-public:
-    static constexpr int32_t kNodeNum = 8'192;
-
-    CBtlSymbolNodePool() = default;
-    ~CBtlSymbolNodePool() { Destroy(); }
-    CBtlSymbolNodePool(const CBtlSymbolNodePool&) = delete;
-    CBtlSymbolNodePool& operator=(const CBtlSymbolNodePool&) = delete;
-
-    // Takes and clears the node array; false for a null allocator or a refused take.
-    bool bCreate(ovra::IMemoryAllocator* allocator);
-    CBtlSymbolNode* GetFreeNode();
-    void Destroy();
-    bool isCreated() const { return m_pNodes != nullptr; }
-
-private:
-    CBtlSymbolNode* m_pNodes = nullptr;
-    int32_t m_nCursor = 0;
-    ovra::IMemoryAllocator* m_pAllocator = nullptr;
-};
+class CBtlSymbolNodePool : public TSymbolNodePool<CBtlSymbolNode, 8'192> {};
 
 // A battle expression: the root node, its list's tail, the two objects and positions the battle
 // functions read, and the side.

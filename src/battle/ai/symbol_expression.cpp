@@ -2,9 +2,6 @@
 #include "battle/ai/symbol_expression.h"
 
 #include <algorithm>
-#include <new>
-
-#include "core/memory/memory_allocator_if.h"
 
 CSymbolNodePool* g_pSymbolNodePool = nullptr;
 
@@ -117,48 +114,6 @@ int32_t CSymbolNode::nEvaluateGeneral() const
     case OP_RATE: return std::min(nDiv(static_cast<int32_t>(uiMul(a, 255)), nChild(1)), 255);
     default: return kNoValue;
     }
-}
-
-bool CSymbolNodePool::bCreate(ovra::IMemoryAllocator* allocator)
-{
-    Destroy();
-    void* block = allocator != nullptr ? allocator->Alloc(static_cast<uint32_t>(sizeof(CSymbolNode) * kNodeNum),
-                                                          ovra::MakeAllocInfo(ovra::kAllocTagGame))
-                                       : nullptr;
-    if (block == nullptr) {
-        return false;
-    }
-    m_pNodes = static_cast<CSymbolNode*>(block);
-    for (int32_t i = 0; i < kNodeNum; ++i) {
-        new (&m_pNodes[i]) CSymbolNode();
-    }
-    m_nCursor = 0;
-    m_pAllocator = allocator;
-    return true;
-}
-
-CSymbolNode* CSymbolNodePool::GetFreeNode()
-{
-    for (int32_t n = 0; n < kNodeNum && m_pNodes != nullptr; ++n) {
-        const int32_t i = (m_nCursor + n) % kNodeNum;
-        if (m_pNodes[i].isFree()) {
-            m_nCursor = i;
-            return &m_pNodes[i];
-        }
-    }
-    return nullptr;
-}
-
-void CSymbolNodePool::Destroy()
-{
-    if (m_pNodes != nullptr && m_pAllocator != nullptr) {
-        for (int32_t i = 0; i < kNodeNum; ++i) {
-            m_pNodes[i].~CSymbolNode();
-        }
-        m_pAllocator->Free(m_pNodes);
-    }
-    m_pNodes = nullptr;
-    m_pAllocator = nullptr;
 }
 
 bool CSymbolExpression::bCreate(const int32_t* symbols, int32_t count)

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
-namespace ovra {
-class IMemoryAllocator;
-}
+#include "core/memory/memory_allocator_if.h"
 
 class CSymbolNode {
 public:
@@ -80,27 +79,67 @@ protected:
     CSymbolNode* m_pNext = nullptr;
 };
 
-// A fixed array of general nodes handed out from a circular cursor; freed as a whole.
-class CSymbolNodePool {
+// A fixed array of N nodes handed out from a circular cursor (the first free node from the cursor
+// on, once round the array; null when all are in use); freed as a whole.
+template <class TNode, int32_t N>
+class TSymbolNodePool {
 public:
-    static constexpr int32_t kNodeNum = 4'096;
+    static constexpr int32_t kNodeNum = N;
 
-    CSymbolNodePool() = default;
-    ~CSymbolNodePool() { Destroy(); }
-    CSymbolNodePool(const CSymbolNodePool&) = delete;
-    CSymbolNodePool& operator=(const CSymbolNodePool&) = delete;
+    TSymbolNodePool() = default;
+    ~TSymbolNodePool() { Destroy(); }
+    TSymbolNodePool(const TSymbolNodePool&) = delete;
+    TSymbolNodePool& operator=(const TSymbolNodePool&) = delete;
 
-    bool bCreate(ovra::IMemoryAllocator* allocator);
-    // The first free node from the cursor on, once round the array; null when all are in use.
-    CSymbolNode* GetFreeNode();
-    void Destroy();
+    // Takes and clears the node array; false for a null allocator or a refused take.
+    bool bCreate(ovra::IMemoryAllocator* allocator)
+    {
+        Destroy();
+        void* block = allocator != nullptr ? allocator->Alloc(static_cast<uint32_t>(sizeof(TNode) * N), ovra::MakeAllocInfo(ovra::kAllocTagGame))
+                                           : nullptr;
+        if (block == nullptr) {
+            return false;
+        }
+        m_pNodes = static_cast<TNode*>(block);
+        for (int32_t i = 0; i < N; ++i) {
+            new (&m_pNodes[i]) TNode();
+        }
+        m_nCursor = 0;
+        m_pAllocator = allocator;
+        return true;
+    }
+    TNode* GetFreeNode()
+    {
+        for (int32_t n = 0; n < N && m_pNodes != nullptr; ++n) {
+            const int32_t i = (m_nCursor + n) % N;
+            if (m_pNodes[i].isFree()) {
+                m_nCursor = i;
+                return &m_pNodes[i];
+            }
+        }
+        return nullptr;
+    }
+    void Destroy()
+    {
+        if (m_pNodes != nullptr && m_pAllocator != nullptr) {
+            for (int32_t i = 0; i < N; ++i) {
+                m_pNodes[i].~TNode();
+            }
+            m_pAllocator->Free(m_pNodes);
+        }
+        m_pNodes = nullptr;
+        m_pAllocator = nullptr;
+    }
     bool isCreated() const { return m_pNodes != nullptr; }
 
 private:
-    CSymbolNode* m_pNodes = nullptr;
+    TNode* m_pNodes = nullptr;
     int32_t m_nCursor = 0;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
 };
+
+// The general node pool: 4,096 nodes.
+class CSymbolNodePool : public TSymbolNodePool<CSymbolNode, 4'096> {};
 
 // An expression of general nodes: its own node is the root, the first node of its list its operand.
 class CSymbolExpression : public CSymbolNode {
