@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kWeakGate = 200;
 constexpr int32_t kFullGateRate = 100;
-constexpr int32_t kGuardDemandReach = 409'600;
 constexpr uint32_t kHighGround = SBtlPathNode::kFlagRestricted | SBtlPathNode::kFlagTag10000;
 
 int32_t nLine(int32_t side)
@@ -145,8 +144,7 @@ void CBtlAlgoDefenceBesieged::UpdateCapacity(EBTL_SIDE side)
             if (node->pObj == nullptr || pointOf(*node) == nullptr) {
                 continue;
             }
-            if (node->pObj == enemy.rGetAlgo().pTarget || node->pObj == enemy.rGetAlgo().pDestination ||
-                btl_algo::nPathDistance(enemy.ptGetCommanderPos(), btl_algo::ptTargetOf(*node->pObj)) <= kGuardDemandReach) {
+            if (btl_algo::bDemandsPoint(enemy, *node->pObj)) {
                 ++m_aPoint[node->nValue & 0xFF].nDemand;
                 ++total;
             }

@@ -484,15 +484,7 @@ void CBtlAlgoDefenceFort::ReflexGoSPFort(CFocusableObjList* candidates)
     if (target == nullptr) {
         return;
     }
-    for (int32_t n = 0; n < CBtlAlgoMapInfo::kPointNum - 1; ++n) {
-        const SAlgoPoint* point = map->psGetPoint(n);
-        const IBtlFocusableObj* obj = point != nullptr ? point->pObj : nullptr;
-        if (obj != nullptr && obj->eGetObjType() == BTL_OBJ_DOOR && !static_cast<const CBtlObjDoor*>(obj)->isBarrier() &&
-            static_cast<const CBtlObjDoor*>(obj)->nGetEndurance() < nAdjustParam(kWeakGateParam)) {
-            return;
-        }
-    }
-    if (map->nGetCurrentLine(1) == 0 && !map->isNoneGateMap()) {
+    if (btl_algo::bWallsBroken()) {
         return;
     }
     for (const SUnitArray list = sUnitsOf(candidates); CUnitFormation* unit : list.ap) {

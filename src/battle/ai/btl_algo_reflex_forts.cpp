@@ -292,15 +292,7 @@ void CBtlAlgoCommon::ReflexDefenceSPFort(CFocusableObjList* candidates)
     if (fort == nullptr) {
         return;
     }
-    for (int32_t n = 0; n <= 8; ++n) {
-        const SAlgoPoint* point = map->psGetPoint(n);
-        const IBtlFocusableObj* obj = point != nullptr ? point->pObj : nullptr;
-        if (obj != nullptr && obj->eGetObjType() == BTL_OBJ_DOOR && !static_cast<const CBtlObjDoor*>(obj)->isBarrier() &&
-            static_cast<const CBtlObjDoor*>(obj)->nGetEndurance() < nAdjustParam(kWeakGateParam)) {
-            return;
-        }
-    }
-    if (map->nGetCurrentLine(1) == 0 && !map->isNoneGateMap()) {
+    if (btl_algo::bWallsBroken()) {
         return;
     }
     CUnitManager* units = g_pUnitManager;

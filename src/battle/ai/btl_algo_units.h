@@ -139,6 +139,12 @@ int32_t nTacticCost(const CUnitFormation& unit);
 bool bTacticHurtsEnemies(const CUnitFormation& unit);
 // The class the AI tactic table gives the unit's tactic (0 without a manager).
 int32_t nTacticClass(const CUnitFormation& unit);
+// Whether the walls no longer hold: one of the first nine AI points holds a gate (no barrier) weaker
+// than tuning 522, or the defender's last line has fallen on a map with gates.
+bool bWallsBroken();
+// Whether an enemy unit adds demand to the point of obj: it is the enemy's AI target or destination,
+// or its commander is within eight squares of it.
+bool bDemandsPoint(const CUnitFormation& enemy, const IBtlFocusableObj& obj);
 // A unit a last stand sends out: mobile, or its tactic of class 7 or 13.
 bool bSortieUnit(const CUnitFormation& unit);
 
