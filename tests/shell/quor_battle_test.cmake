@@ -3,7 +3,8 @@
 # ends by its own rules before the bound, or at it), byte-identical from one run to the next, and end with status 0 and nothing on standard error; the map war's units of both
 # sides are listed, its attacker gives move orders (type 2), its end line counts broken units, its soldiers never rise, and its order lines
 # given back with the battle AI off give the same orders and tick lines; side 0's first unit sent by an order file at headquarters 1 leaves the wait state and moves;
-# the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them;
+# the battle AI's lines name each side's strategy at every AI step, and --battle-algo sets them; the change of
+# strategy writes its lines from tick 450;
 # bad battle options exit 2 with one line and the usage line, before anything is written.
 # Arguments: -DQUOR=<program> -DCONTENT=<sample content folder>
 cmake_minimum_required(VERSION 3.25)
@@ -191,6 +192,18 @@ run(r --battle=first --battle-ticks=20 --battle-ai-log --battle-algo=10:2 "--bat
 file(STRINGS "${work}/algo.txt" algo_lines REGEX "^ai ")
 if(NOT algo_lines MATCHES "^ai 10 side 0 algo 10 line [-0-9]+ active [0-9]+ held [0-9a-f]+;ai 10 side 1 algo 2 ")
   set(failures "${failures}\n  --battle-algo=10:2 gives: ${algo_lines}")
+  set(keep_work ON)
+endif()
+# The defender held at the besieged defence (4) from the start; the change of strategy, first at tick
+# 450, writes a line for each side whose index it changes.
+run(r --battle=first --battle-ticks=500 --battle-ai-log --battle-algo=-:4 "--battle-log=${work}/change.txt")
+file(STRINGS "${work}/change.txt" held_lines REGEX "^ai [0-9]+ side 1 algo 4 ")
+file(STRINGS "${work}/change.txt" change_lines REGEX "^algo ")
+file(STRINGS "${work}/change.txt" change_good REGEX "^algo (4[5-9]0|500) side [01] ([0-9]|1[0-2]) ([0-9]|1[0-2])$")
+list(LENGTH change_lines change_count)
+list(LENGTH change_good good_count)
+if(held_lines STREQUAL "" OR change_count EQUAL 0 OR NOT change_count EQUAL good_count)
+  set(failures "${failures}\n  --battle-algo=-:4 gives the change lines: ${change_lines}")
   set(keep_work ON)
 endif()
 

@@ -89,7 +89,9 @@ public:
     virtual void UpdateActiveList(EBTL_SIDE side) = 0;
     virtual void ExecUnitReflex(EBTL_SIDE side) = 0;
     virtual void ExecAllRetreat(EBTL_SIDE /*side*/) {}
-    virtual void ExecHisaku(EBTL_SIDE /*side*/) {}
+    // The side's secret plan, once the general conditions hold and its rule picks the moment: one
+    // plan command {side, plan}.
+    virtual void ExecHisaku(EBTL_SIDE side);
 
     // ---- targeting, capacity, restart, rout and return (btl_algo_targeting.cpp) ----
     // The side's active units shared among the working target list by each point's capacity.
@@ -128,6 +130,8 @@ public:
     void ReflexDefenceSPFort(CFocusableObjList* candidates);
     void CollectTargetForts(CFocusableObjList* out, EBTL_SIDE side) const;
     void CollectTargetForts2nd(CFocusableObjList* out, EBTL_SIDE side) const;
+    // The forts of the reflexes: CollectTargetForts, less the pressed points' forts for the waiting attack.
+    void CollectReflexForts(EBTL_SIDE side, CFocusableObjList& out) const;
     void ExecDefenceHeadQuarters(EBTL_SIDE side);
     // A reflex's order: the destination, and the cancel timer unless AI flag 0x20 holds it.
     static void GiveDestination(CUnitFormation& unit, IBtlFocusableObj* destination, int32_t ms);
@@ -140,6 +144,28 @@ public:
     static void CollectDetectedEnemies(EBTL_SIDE side, CFocusableObjList& out);
     // Every active unit without guard duty follows route (AI flag 0x40 set).
     void FollowRoute(SAlgoRoute* route);
+
+    // ---- secret plans (btl_algo_plans.cpp) ----
+    // The side's strength: its units' powers and the power of its total troops at their average
+    // leadership (0 without units).
+    static int32_t nSideStrength(int32_t side);
+    // The rule of battle plan plan (10..19, 30..34); false for any other number.
+    bool bPlanRule(EBTL_SIDE side, int32_t plan);
+    bool bExecHisakuMusaku(EBTL_SIDE side);
+    bool bExecHisakuEnbou(EBTL_SIDE side);
+    bool bExecHisakuFukuhei(EBTL_SIDE side);
+    bool bExecHisakuKujou(EBTL_SIDE side);
+    bool bExecHisakuEnpei(EBTL_SIDE side);
+    bool bExecHisakuKijin(EBTL_SIDE side);
+    bool bExecHisakuKinshutsu(EBTL_SIDE side);
+    bool bExecHisakuKobu(EBTL_SIDE side);
+    bool bExecHisakuRenkan(EBTL_SIDE side);
+    bool bExecHisakuKinki(EBTL_SIDE side);
+    bool bExecHisakuGihou(EBTL_SIDE side);
+    bool bExecHisakuKekou(EBTL_SIDE side);
+    bool bExecHisakuSaihai(EBTL_SIDE side);
+    bool bExecHisakuChiyu(EBTL_SIDE side);
+    bool bExecHisakuHobaku(EBTL_SIDE side);
 
     // ---- tactics (btl_algo_tactics.cpp) ----
     // At most one tactic (with a partner two commands) of the best-ranked accepted unit.

@@ -109,6 +109,7 @@ bool CBtlAlgoManager::bCreate(uint32_t stageId, ovra::IMemoryAllocator* allocato
     }
     LoadTacticTable();
     m_bInitialSiege = m_bCounterSwitch = m_bCounterThreat = m_bWaitLeft = m_bRegroup = false;
+    m_abPlanQueued[0] = m_abPlanQueued[1] = false;
     return true;
 }
 
@@ -181,8 +182,6 @@ void CBtlAlgoManager::ManagedUpdate()
         }
     }
 }
-
-void CBtlAlgoManager::ChangeAlgo(int32_t /*side*/) {}
 
 bool CBtlAlgoManager::bSetAlgoByEvent(int32_t side, uint32_t index)
 {

@@ -28,9 +28,38 @@ public:
     static constexpr uint32_t kTacticResource = 672;
     static constexpr int32_t kReserveCap = 2'000;
     static constexpr int32_t kPowerDivisor = 56'250;
+    // The versus stages, on which both sides fight the converged attack.
+    static constexpr bool bVersusStage(uint32_t stage) { return stage >= 45 && stage <= 49; }
 
     // Called at each AI step for each stepped side, after its strategy ran (the run's log).
     using StepObserver = void (*)(void* context, int32_t tick, int32_t side);
+    // Called when the change of strategy gives the side another index (the run's log).
+    using ChangeObserver = void (*)(void* context, int32_t tick, int32_t side, uint32_t before, uint32_t after);
+
+    // What the change of strategy weighs for an attacker and for a defender.
+    struct SOffenceFacts {
+        bool bTrap = false;
+        bool bEnoughPoints = false;
+        bool bLowPoints = false;
+        bool bLate = false;
+        bool bBarrier = false;
+        bool bOutside = false;
+        bool bIdle = false;
+        bool bRegrouping = false;
+    };
+    struct SDefenceFacts {
+        bool bNoGate = false;
+        bool bFallen = false;
+        bool bSiege = false;
+        bool bBarrier = false;
+        bool bSortie = false;
+        bool bArmsThreat = false;
+        bool bTacticThreat = false;
+        int32_t nMinGate = 0;
+        int32_t nOwn = 0;
+        int32_t nEnemy = 0;
+        int32_t nThreatArmy = 0;
+    };
 
     // Recorded: "CBtlAlgoManager::CBtlAlgoManager". No allocator, every field 0.
     CBtlAlgoManager();
@@ -52,8 +81,15 @@ public:
     void SelectAlgo(int32_t side, int32_t atStart);
     void SelectAlgoOffence(int32_t side, int32_t atStart);
     void SelectAlgoDefence(int32_t side, int32_t atStart);
-    // Re-weighs the side's strategy during the battle (does nothing yet).
+    // Re-weighs the side's strategy during the battle: the attacker's (side 0) by the offence rules,
+    // every other side's by the defence rules; a versus stage always gives the converged attack.
     void ChangeAlgo(int32_t side);
+    void ChangeAlgoOffence(int32_t side);
+    void ChangeAlgoDefence(int32_t side);
+    // The facts the rules read now; the army whose command points and tactics the attacker weighs.
+    SOffenceFacts sGatherOffence(int32_t side);
+    SDefenceFacts sGatherDefence(int32_t side);
+    static int32_t nAnalysedArmy(int32_t side);
 
     // The AI's power of a unit, and of troops led with a factor: 1..255.
     static int32_t nGetPowerRate(const CUnitFormation* unit);
@@ -76,12 +112,38 @@ public:
     bool bSetAlgoByEvent(int32_t side, uint32_t index);
     int32_t nGetReserveAtCreate(int32_t side) const { return btl::bSide(side) ? m_anReserve[side] : 0; }
     int32_t nGetGameLevel(int32_t side) const { return btl::bSide(side) ? m_anLevel[side] : 0; }
+    void SetGameLevel(int32_t side, int32_t level)
+    {
+        if (btl::bSide(side)) {
+            m_anLevel[side] = level;
+        }
+    }
     bool isInitialSiege() const { return m_bInitialSiege; }
+    bool isCounterSwitch() const { return m_bCounterSwitch; }
+    bool isCounterThreat() const { return m_bCounterThreat; }
+    // The change flags as a saved or constructed battle gives them.
+    void SetChangeFlags(bool initialSiege, bool counterSwitch, bool counterThreat)
+    {
+        m_bInitialSiege = initialSiege;
+        m_bCounterSwitch = counterSwitch;
+        m_bCounterThreat = counterThreat;
+    }
     // Set by the waiting attack when its wait ends (the change of strategy); read by the tactic rules.
     bool isWaitLeft() const { return m_bWaitLeft; }
     bool isRegroup() const { return m_bRegroup; }
     void SetRegroup(bool regroup) { m_bRegroup = regroup; }
     int32_t nGetForeignTimeOffset() const { return m_nForeignOffset; }
+    // The seconds a plan's time window stays open (0 throughout a battle).
+    int32_t nGetPlanDelay() const { return m_nPlanDelay; }
+    // Whether the AI queued the side's plan in this battle: a plan is invoked once, also while the
+    // battle has not yet marked it as taken effect.
+    bool isPlanQueued(int32_t side) const { return btl::bSide(side) && m_abPlanQueued[side]; }
+    void SetPlanQueued(int32_t side)
+    {
+        if (btl::bSide(side)) {
+            m_abPlanQueued[side] = true;
+        }
+    }
     CBtlAlgoBase* pcGetAlgo(uint32_t index) const { return index < kAlgoNum ? m_apAlgo[index] : nullptr; }
     CBtlAlgoMapInfo* pcGetMapInfo() const { return m_pMapInfo; }
     ovra::IMemoryAllocator* pGetAllocator() const { return m_pAllocator; }
@@ -97,6 +159,8 @@ public:
         m_pfnObserver = observer;
         m_pObserverContext = context;
     }
+    // The observer of strategy changes (it shares the step observer's context).
+    void SetChangeObserver(ChangeObserver observer) { m_pfnChangeObserver = observer; }
     // The strategy indices a run forces after the selection at battle start (kAlgoNum or more: keep).
     void SetForcedAlgo(uint32_t side0, uint32_t side1)
     {
@@ -130,6 +194,8 @@ private:
     void LoadTacticTable();
     // The index of the weighted draw r over weights (the first whose running sum exceeds r); -1 none.
     static int32_t nWalkWeights(const int32_t* weights, int32_t count, int32_t r);
+    // The defence rules of the besieged defence.
+    void ChangeFromBesieged(int32_t side, const SDefenceFacts& facts);
 
     uint32_t m_auiAlgo[btl::kSideNum] = {};
     int32_t m_anReserve[btl::kSideNum] = {};
@@ -139,6 +205,7 @@ private:
     bool m_bCounterThreat = false;
     bool m_bWaitLeft = false;
     bool m_bRegroup = false;
+    bool m_abPlanQueued[btl::kSideNum] = {};
     CBtlAlgoBase* m_apAlgo[kAlgoNum] = {};
     CBtlAlgoMapInfo* m_pMapInfo = nullptr;
     ovra::IMemoryAllocator* m_pAllocator = nullptr;
@@ -149,6 +216,7 @@ private:
     bool m_bEnabled = true;
     StepObserver m_pfnObserver = nullptr;
     void* m_pObserverContext = nullptr;
+    ChangeObserver m_pfnChangeObserver = nullptr;
     uint32_t m_auiForced[btl::kSideNum] = {kAlgoNum, kAlgoNum};
     CBtlAlgoBase* m_apSideAlgo[btl::kSideNum] = {};
 };

@@ -152,6 +152,19 @@ public:
     // Tests build an analysis by hand: the points as given (a point without an object bound by the slot
     // walk), then the lines, wall points and routes as bCreate derives them.
     bool bCreateFromPoints(uint32_t stageId, ovra::IMemoryAllocator* allocator, uint32_t mapFlags, const SAlgoPoint* points);
+    // Tests set what the per-step updates derive: a side's current line, the barrier's state.
+    void SetCurrentLine(int32_t side, int32_t line)
+    {
+        if (btl::bSide(side)) {
+            m_anCurrentLine[side] = line;
+        }
+    }
+    void SetSpecialFort(int32_t slot) { m_nSpecialFort = slot; }
+    void SetBarrier(bool barrierMap, bool fallen)
+    {
+        m_bBarrierMap = barrierMap;
+        m_bBarrierFallen = fallen;
+    }
 
 private:
     template <class T>

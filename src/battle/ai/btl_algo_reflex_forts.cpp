@@ -158,6 +158,22 @@ void CBtlAlgoCommon::CollectTargetForts2nd(CFocusableObjList* out, EBTL_SIDE sid
     CollectForts(out, side, false);
 }
 
+void CBtlAlgoCommon::CollectReflexForts(EBTL_SIDE side, CFocusableObjList& out) const
+{
+    CollectTargetForts(&out, side);
+    const CBtlAlgoMapInfo* map = pMap();
+    if (uiAlgoOf(side) != kWaitAlgo || map == nullptr) {
+        return;
+    }
+    for (int32_t n = 0; n < CBtlAlgoMapInfo::kPointNum; ++n) {
+        const SAlgoPoint* point = map->psGetPoint(n);
+        if (point != nullptr && (point->dwFlags & SAlgoPoint::kPressed) != 0 && point->pObj != nullptr &&
+            point->pObj->eGetObjType() == BTL_OBJ_FORT) {
+            out.Delete(point->pObj, -2);
+        }
+    }
+}
+
 void CBtlAlgoCommon::ReflexGoOnWall(CFocusableObjList* candidates, int32_t force)
 {
     CBtlAlgoMapInfo* map = pMap();
@@ -276,15 +292,7 @@ void CBtlAlgoCommon::ReflexDefenceSPFort(CFocusableObjList* candidates)
     if (fort == nullptr) {
         return;
     }
-    for (int32_t n = 0; n <= 8; ++n) {
-        const SAlgoPoint* point = map->psGetPoint(n);
-        const IBtlFocusableObj* obj = point != nullptr ? point->pObj : nullptr;
-        if (obj != nullptr && obj->eGetObjType() == BTL_OBJ_DOOR && !static_cast<const CBtlObjDoor*>(obj)->isBarrier() &&
-            static_cast<const CBtlObjDoor*>(obj)->nGetEndurance() < nAdjustParam(kWeakGateParam)) {
-            return;
-        }
-    }
-    if (map->nGetCurrentLine(1) == 0 && !map->isNoneGateMap()) {
+    if (btl_algo::bWallsBroken()) {
         return;
     }
     CUnitManager* units = g_pUnitManager;

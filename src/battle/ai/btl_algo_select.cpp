@@ -31,8 +31,6 @@ constexpr uint32_t kAlgoConverged = 11;
 constexpr uint32_t kAlgoAllRound = 3;
 constexpr uint32_t kAlgoBesieged = 4;
 constexpr uint32_t kAlgoBarrier = 5;
-constexpr uint32_t kVersusFirst = 45;
-constexpr uint32_t kVersusLast = 49;
 
 int32_t nClampPower(int64_t power) { return static_cast<int32_t>(std::clamp<int64_t>(power, 1, 255)); }
 
@@ -113,7 +111,7 @@ void CBtlAlgoManager::SelectAlgo(int32_t side, int32_t atStart)
         return;
     }
     const uint32_t stage = scene->uiGetStageID();
-    if (stage >= kVersusFirst && stage <= kVersusLast && (scene->nGetTutorialKind() == 0 || scene->isOnlinePvP(0))) {
+    if (bVersusStage(stage) && (scene->nGetTutorialKind() == 0 || scene->isOnlinePvP(0))) {
         m_auiAlgo[side] = kAlgoConverged;
         return;
     }

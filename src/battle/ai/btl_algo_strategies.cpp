@@ -118,16 +118,7 @@ void CBtlAlgoDefenceAllRound::ExecUnitReflex(EBTL_SIDE side)
     const int32_t power = nEnemyHomePower(side);
     CBtlAlgoMapInfo* map = pMap();
     CFocusableObjList forts;
-    CollectTargetForts(&forts, side);
-    if (index == kWaitAlgo && map != nullptr) {
-        for (int32_t n = 0; n < CBtlAlgoMapInfo::kPointNum; ++n) {
-            const SAlgoPoint* point = map->psGetPoint(n);
-            if (point != nullptr && (point->dwFlags & SAlgoPoint::kPressed) != 0 && point->pObj != nullptr &&
-                point->pObj->eGetObjType() == BTL_OBJ_FORT) {
-                forts.Delete(point->pObj, -2);
-            }
-        }
-    }
+    CollectReflexForts(side, forts);
     CFocusableObjList free;
     CollectFreeUnits(free);
     CFocusableObjList enemies;

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int32_t kMemberReach = 307'200;
-constexpr int32_t kDemandReach = 409'600;
 constexpr int32_t kGateFactor = 6;
 constexpr int32_t kRestartWaitMs = 30'000;
 constexpr int32_t kRoutMs = 8'000;
@@ -130,8 +129,7 @@ void CBtlAlgoCommon::CapacityRule(EBTL_SIDE side, int32_t favoured, bool waitLin
             if (i >= static_cast<uint32_t>(kPointNum) || node->pObj == nullptr) {
                 continue;
             }
-            if (node->pObj == enemy.rGetAlgo().pTarget || node->pObj == enemy.rGetAlgo().pDestination ||
-                btl_algo::nPathDistance(enemy.ptGetCommanderPos(), btl_algo::ptTargetOf(*node->pObj)) <= kDemandReach) {
+            if (btl_algo::bDemandsPoint(enemy, *node->pObj)) {
                 ++m_aPoint[i].nDemand;
                 ++total;
             }

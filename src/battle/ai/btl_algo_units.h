@@ -118,8 +118,41 @@ inline uint32_t uiZoneAt(const CNPOINT& position)
 // Whether the unit's troop arm can scale walls (and shoots): its arm record's flags 0x600000.
 bool bScalesWalls(const CUnitFormation& unit);
 
+// The unit is still in the battle (not captured, killed or withdrawn).
+inline bool bInBattle(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kStateGone) == 0; }
+
+// A mobile unit: cavalry, or spearmen whose mobility figure is at least 18,432.
+inline constexpr int32_t kMobileSpeed = 18'432;
+inline bool bMobile(const CUnitFormation& unit)
+{
+    const int32_t type = unit.nGetHeikaCategory();
+    return type == 1 || (type == 0 && unit.nGetBattleValue(CUnitFormation::BATTLE_VALUE_MOBILITY) >= kMobileSpeed);
+}
+
+// Whether the square under the unit's commander carries one of the attribute bits.
+inline bool bCommanderOn(const CUnitFormation& unit, uint32_t bits) { return bSquareFlag(unit.ptGetCommanderPos(), bits); }
+
+// The command-point cost of the unit's tactic (tenths); -1 when its tactic has no record.
+int32_t nTacticCost(const CUnitFormation& unit);
+// The unit's tactic strikes enemies' troops: its record's soldier value is not 0 and its target kind
+// is 1 (enemies).
+bool bTacticHurtsEnemies(const CUnitFormation& unit);
+// The class the AI tactic table gives the unit's tactic (0 without a manager).
+int32_t nTacticClass(const CUnitFormation& unit);
+// Whether the walls no longer hold: one of the first nine AI points holds a gate (no barrier) weaker
+// than tuning 522, or the defender's last line has fallen on a map with gates.
+bool bWallsBroken();
+// Whether an enemy unit adds demand to the point of obj: it is the enemy's AI target or destination,
+// or its commander is within eight squares of it.
+bool bDemandsPoint(const CUnitFormation& enemy, const IBtlFocusableObj& obj);
+// A unit a last stand sends out: mobile, or its tactic of class 7 or 13.
+bool bSortieUnit(const CUnitFormation& unit);
+
 // Whether the unit fights at range now (state flag 0x100000).
 inline bool bRangedMode(const CUnitFormation& unit) { return (unit.dwGetState() & CUnitFormation::kUnitRangedMode) != 0; }
+
+// The path distance within which a unit counts as near a headquarters (40 squares).
+inline constexpr int32_t kNearHome = 2'048'000;
 
 // The strategy index of the waiting attack; the tuning parameters the rules share: the damage
 // divisor, the weak gate's and the strong special fort's endurance; the reach and retreat factors.

@@ -343,6 +343,11 @@ public:
     int32_t isCouncilView() const { return m_nCouncilView; }
     int32_t isFullUI() const { return m_nFullUI; }
     int32_t nGetUserArmy(int32_t k) const { return k == 0 ? m_nUserArmy1 : m_nUserArmy2; }
+    void SetUserArmies(int32_t army1, int32_t army2)
+    {
+        m_nUserArmy1 = army1;
+        m_nUserArmy2 = army2;
+    }
     uint8_t byGetPlayerSideMask() const { return m_byPlayerSideMask; }
     uint8_t byGetShownSideMask() const { return m_byShownSideMask; }
     int32_t nGetIninFlag(int32_t army, int32_t kind) const;
@@ -392,6 +397,7 @@ public:
     int32_t nGetTutorial() const { return m_nTutorial; }
     // Side 0 is a foreign tribe.
     int32_t nGetForeignTribe() const { return m_nForeignTribe; }
+    void SetForeignTribe(int32_t foreign) { m_nForeignTribe = foreign; }
     // For the field objects' tests: the tutorial battle word, page flag and kind.
     void SetTutorial(int32_t tutorial, int32_t page, int32_t kind);
     // Whether the battle's ticks run (the running state flag).

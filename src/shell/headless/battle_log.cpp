@@ -140,4 +140,12 @@ std::string strAi(int32_t tick, int32_t side)
     return line;
 }
 
+std::string strAlgoChange(int32_t tick, int32_t side, uint32_t before, uint32_t after)
+{
+    char line[80];
+    std::snprintf(line, sizeof(line), "algo %d side %d %u %u\n", static_cast<int>(tick), static_cast<int>(side),
+                  static_cast<unsigned>(before), static_cast<unsigned>(after));
+    return line;
+}
+
 }  // namespace battle_log

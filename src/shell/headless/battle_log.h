@@ -28,6 +28,8 @@ std::string strOrder(const CBtlCommand& order, int32_t side, char tag);
 // The battle AI's line of an AI step for a side: "ai <tick> side <s> algo <index> line <current line>
 // active <n> held <hex mask of the points side s holds>".
 std::string strAi(int32_t tick, int32_t side);
+// The battle AI's line of a side's change of strategy: "algo <tick> side <s> <old index> <new index>".
+std::string strAlgoChange(int32_t tick, int32_t side, uint32_t before, uint32_t after);
 // The units' lines, slot order.
 std::string strUnits();
 // An order line read back: its order (the step in nTick), side and queue tag; false for any other

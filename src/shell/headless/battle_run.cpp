@@ -174,6 +174,16 @@ void OnAiStep(void* context, int32_t tick, int32_t side)
     bWrite(log, battle_log::strAi(tick, side));
 }
 
+// The battle AI's line of a side's change of strategy.
+void OnAiChange(void* context, int32_t tick, int32_t side, uint32_t before, uint32_t after)
+{
+    SBattleLog& log = *static_cast<SBattleLog*>(context);
+    if (g_pBtlSceneManager != nullptr) {
+        WriteHeaderOnce(log, *g_pBtlSceneManager);
+    }
+    bWrite(log, battle_log::strAlgoChange(tick, side, before, after));
+}
+
 // Each executed order's line.
 void OnOrder(void* context, const CBtlCommand& order, int32_t side, char tag)
 {
@@ -283,6 +293,7 @@ bool bRun()
     if (g_pBtlAlgoManager != nullptr) {
         g_pBtlAlgoManager->SetEnabled(run.bAi);
         g_pBtlAlgoManager->SetStepObserver(run.bAiLog ? &OnAiStep : nullptr, &log);
+        g_pBtlAlgoManager->SetChangeObserver(run.bAiLog ? &OnAiChange : nullptr);
         const auto forced = [](int32_t index) { return index < 0 ? CBtlAlgoManager::kAlgoNum : static_cast<uint32_t>(index); };
         g_pBtlAlgoManager->SetForcedAlgo(forced(run.anAlgo[0]), forced(run.anAlgo[1]));
     }
@@ -295,6 +306,7 @@ bool bRun()
     if (g_pBtlAlgoManager != nullptr) {
         g_pBtlAlgoManager->SetEnabled(true);
         g_pBtlAlgoManager->SetStepObserver(nullptr, nullptr);
+        g_pBtlAlgoManager->SetChangeObserver(nullptr);
         g_pBtlAlgoManager->SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
     }
     if (scene != nullptr) {

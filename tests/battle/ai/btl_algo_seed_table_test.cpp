@@ -1,6 +1,7 @@
 // The battle AI fighting whole battles: a battle of two armies on a castle map fought as a map war for
-// 40 fixed seeds with both sides run by the strategies the selection chose, one row per seed in the
-// seed table golden with the totals; the same battle against a side that gives no orders and against
+// 40 fixed seeds with both sides run by the strategies the selection chose, and 10 seeds with each
+// strategy forced at battle start, one row per seed in the seed table golden (with the strategy
+// changes and plans used) and the totals of each section; the same battle against a side that gives no orders and against
 // the old stand-in rule, as measured win counts; and no node of the battle's pool refused on the way.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ namespace algo_seed_test {
 namespace {
 
 constexpr int32_t kSeedNum = 40;
+constexpr int32_t kForcedSeedNum = 10;
 
 // A strategy that gives no orders at all.
 class CSilent : public CBtlAlgoCommon {
@@ -41,6 +43,15 @@ struct SRow {
     int32_t nReason = 0;
     int32_t nTicks = 0;
     int32_t nTactics = 0;
+    int32_t nChanges = 0;
+    int32_t nPlans = 0;
+};
+
+// What the AI did in one battle: tactics and secret plans sent, strategy changes.
+struct SCounts {
+    int32_t nTactics = 0;
+    int32_t nPlans = 0;
+    int32_t nChanges = 0;
 };
 
 class BtlAlgoSeedTest : public battle_test::CBattleTest {
@@ -62,7 +73,9 @@ protected:
         AddArmy(10, 4, 2, 2, 2, {{21, 3000}, {22, 2500}}, 2000);
         m_pSaved = g_pBtlAlgoManager;
         g_pBtlAlgoManager = &m_Manager;
-        CBtlAlgoCommon::SetCommandRecorder(&Count, &m_nTactics);
+        CBtlAlgoCommon::SetCommandRecorder(&Count, &m_Counts);
+        m_Manager.SetStepObserver(nullptr, &m_Counts);
+        m_Manager.SetChangeObserver(&CountChange);
     }
     void TearDown() override
     {
@@ -74,7 +87,12 @@ protected:
 
     static void Count(void* context, int32_t type, const int32_t* /*params*/, int32_t /*count*/, int32_t /*side*/, int32_t /*selector*/)
     {
-        *static_cast<int32_t*>(context) += type == BTL_COMMAND_SENPOU ? 1 : 0;
+        static_cast<SCounts*>(context)->nTactics += type == BTL_COMMAND_SENPOU ? 1 : 0;
+        static_cast<SCounts*>(context)->nPlans += type == BTL_COMMAND_HISAKU ? 1 : 0;
+    }
+    static void CountChange(void* context, int32_t /*tick*/, int32_t /*side*/, uint32_t /*before*/, uint32_t /*after*/)
+    {
+        ++static_cast<SCounts*>(context)->nChanges;
     }
 
     void AddArmy(int32_t slot, int32_t g, int32_t d, int32_t c, int32_t target, std::vector<std::pair<int32_t, int32_t>> units,
@@ -126,7 +144,7 @@ protected:
             &hook);
         int32_t s = seed;
         nQuorRand(&s);
-        m_nTactics = 0;
+        m_Counts = SCounts{};
         doBattleMain(m_aeArmies, m_aePlans, -1, -1, 0, 7, 1, 0, 0);
         m_Scene.SetTickObserver(nullptr, nullptr);
         for (CBtlAlgoBase* algo : hook.apAlgo) {
@@ -141,41 +159,94 @@ protected:
         row.nWinner = m_Scene.nGetWinner(0) != 0 ? 0 : m_Scene.nGetWinner(1) != 0 ? 1 : -1;
         row.nReason = m_Scene.nGetEndReason();
         row.nTicks = m_Scene.nGetTick();
-        row.nTactics = m_nTactics;
+        row.nTactics = m_Counts.nTactics;
+        row.nChanges = m_Counts.nChanges;
+        row.nPlans = m_Counts.nPlans;
         return row;
     }
 
     CBtlAlgoManager m_Manager;
     CBtlAlgoManager* m_pSaved = nullptr;
     EGunzei m_aeArmies[btl::kArmyNum];
-    EHisaku m_aePlans[2] = {static_cast<EHisaku>(-1), static_cast<EHisaku>(-1)};
-    int32_t m_nTactics = 0;
+    // Both sides bring a plan the AI uses at once.
+    EHisaku m_aePlans[2] = {static_cast<EHisaku>(11), static_cast<EHisaku>(11)};
+    SCounts m_Counts;
 };
+
+// The totals line of a table's rows.
+struct STotals {
+    int32_t anWins[2] = {};
+    int32_t nDraws = 0;
+    int64_t nTicks = 0;
+    int32_t nRows = 0;
+    int32_t nChanges = 0;
+    int32_t nPlans = 0;
+
+    void Add(const SRow& row)
+    {
+        if (row.nWinner >= 0) {
+            ++anWins[row.nWinner];
+        } else {
+            ++nDraws;
+        }
+        nTicks += row.nTicks;
+        nChanges += row.nChanges;
+        nPlans += row.nPlans;
+        ++nRows;
+    }
+    std::string str() const
+    {
+        char line[128];
+        std::snprintf(line, sizeof line, "wins %d,%d draws %d mean_ticks %lld\n", anWins[0], anWins[1], nDraws,
+                      static_cast<long long>(nRows > 0 ? nTicks / nRows : 0));
+        return line;
+    }
+};
+
+std::string strRow(const SRow& row)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "%d %u %u %d %d %d %d %d %d\n", row.nSeed, row.auiAlgo[0], row.auiAlgo[1], row.nWinner,
+                  row.nReason, row.nTicks, row.nChanges, row.nPlans, row.nTactics);
+    return line;
+}
 
 TEST_F(BtlAlgoSeedTest, TheSeedTableOfMapWarsFoughtByTheBattleAi)
 {
+    // The strategies the selection chose, 40 seeds; then each strategy index forced at battle start
+    // (a defence index on side 1, an offence index on side 0), 10 seeds each, with their totals.
     std::string table = "seed algo0 algo1 winner reason ticks changes plans tactics\n";
-    int32_t wins[2] = {};
-    int32_t draws = 0;
-    int64_t ticks = 0;
+    STotals chosen;
     for (int32_t seed = 1; seed <= kSeedNum; ++seed) {
         const SRow row = Fight(seed, nullptr, nullptr);
-        char line[128];
-        std::snprintf(line, sizeof line, "%d %u %u %d %d %d 0 0 %d\n", row.nSeed, row.auiAlgo[0], row.auiAlgo[1], row.nWinner,
-                      row.nReason, row.nTicks, row.nTactics);
-        table += line;
-        if (row.nWinner >= 0) {
-            ++wins[row.nWinner];
-        } else {
-            ++draws;
-        }
-        ticks += row.nTicks;
+        table += strRow(row);
+        chosen.Add(row);
         EXPECT_GT(row.nTicks, 0) << seed;
     }
-    char totals[128];
-    std::snprintf(totals, sizeof totals, "wins %d,%d draws %d mean_ticks %lld\n", wins[0], wins[1], draws,
-                  static_cast<long long>(ticks / kSeedNum));
-    table += totals;
+    table += chosen.str();
+    int32_t changes = chosen.nChanges;
+    int32_t plans = chosen.nPlans;
+    for (uint32_t index = 0; index < CBtlAlgoManager::kAlgoNum; ++index) {
+        const bool offence = index >= CBtlAlgoManager::kFirstOffence;
+        m_Manager.SetForcedAlgo(offence ? index : CBtlAlgoManager::kAlgoNum, offence ? CBtlAlgoManager::kAlgoNum : index);
+        STotals forced;
+        std::string rows;
+        for (int32_t seed = 1; seed <= kForcedSeedNum; ++seed) {
+            const SRow row = Fight(seed, nullptr, nullptr);
+            EXPECT_EQ(row.auiAlgo[offence ? 0 : 1], index) << seed;
+            rows += strRow(row);
+            forced.Add(row);
+        }
+        char head[48];
+        std::snprintf(head, sizeof head, "forced %u ", index);
+        table += head + forced.str() + rows;
+        changes += forced.nChanges;
+        plans += forced.nPlans;
+    }
+    m_Manager.SetForcedAlgo(CBtlAlgoManager::kAlgoNum, CBtlAlgoManager::kAlgoNum);
+    EXPECT_GT(changes, 0);
+    EXPECT_GT(plans, 0);
+    RecordProperty("plans", plans);
     EXPECT_TRUE(text_golden::MatchesTextGolden("../../golden/ai_seed_table.txt", table));
 }
 

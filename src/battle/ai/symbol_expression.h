@@ -1,0 +1,156 @@
+// The small language of integer expressions: a tree of symbols (literals, operators) kept as a list
+// of nodes in prefix order, operands found by their depth, evaluated recursively; the general node
+// pool. The battle form with its functions builds on it.
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+#include "core/memory/memory_allocator_if.h"
+
+class CSymbolNode {
+public:
+    // The invalid value: an evaluation with nothing to evaluate, a missing operand, a free node.
+    static constexpr uint32_t kInvalid = 0x80000000u;
+    static constexpr uint32_t kFunctionBit = 0x20000000u;
+    static constexpr uint32_t kOperatorBit = 0x40000000u;
+    static constexpr uint32_t kIdMask = 0x1FFFFFFFu;
+    enum EOperator : uint32_t {
+        OP_ROOT = 0,
+        OP_ADD,
+        OP_SUB,
+        OP_MUL,
+        OP_DIV,
+        OP_RES,
+        OP_IF,
+        OP_AND,
+        OP_OR,
+        OP_XOR,
+        OP_NOT,
+        OP_EQ,
+        OP_NEQ,
+        OP_MORE,
+        OP_LESS,
+        OP_EQ_MORE,
+        OP_EQ_LESS,
+        OP_MAX,
+        OP_MIN,
+        OP_RATE,
+        OP_INVALID,
+        OP_END_OF,
+        OP_NUM,
+    };
+    // The symbol that ends an expression of the function-set resource.
+    static constexpr uint32_t kEndSymbol = kOperatorBit | OP_END_OF;
+
+    CSymbolNode() = default;
+    virtual ~CSymbolNode() = default;
+    CSymbolNode(const CSymbolNode&) = delete;
+    CSymbolNode& operator=(const CSymbolNode&) = delete;
+
+    // The number of operands: 0 for a literal, the operator's arity otherwise (0 for an unknown one).
+    virtual int32_t nGetFunctionSize() const;
+    virtual int32_t nEvaluation() const;
+    void Clear();
+
+    // Operand k: the next node for 0, then the k-th following node whose depth is at most this one's
+    // + 1 (unassigned depths count); null when the list ends first.
+    CSymbolNode* pcGetChild(int32_t k) const;
+    // Depth d to this node and its operands' subtrees in order.
+    void CreateDepth(int32_t d);
+    // The value of operand k (the invalid value when missing).
+    int32_t nChild(int32_t k) const;
+
+    uint32_t uiGetSymbol() const { return m_uiSymbol; }
+    void SetSymbol(uint32_t symbol) { m_uiSymbol = symbol; }
+    int32_t nGetDepth() const { return m_nDepth; }
+    CSymbolNode* pcGetNext() const { return m_pNext; }
+    void SetNext(CSymbolNode* next) { m_pNext = next; }
+    bool isFree() const { return m_uiSymbol == kInvalid; }
+    static constexpr int32_t nInvalid() { return static_cast<int32_t>(kInvalid); }
+
+protected:
+    // The general evaluation: a literal's word, an operator's function.
+    int32_t nEvaluateGeneral() const;
+    static int32_t nOperatorArity(uint32_t id);
+
+    uint32_t m_uiSymbol = kInvalid;
+    int32_t m_nDepth = -1;
+    CSymbolNode* m_pNext = nullptr;
+};
+
+// A fixed array of N nodes handed out from a circular cursor (the first free node from the cursor
+// on, once round the array; null when all are in use); freed as a whole.
+template <class TNode, int32_t N>
+class TSymbolNodePool {
+public:
+    static constexpr int32_t kNodeNum = N;
+
+    TSymbolNodePool() = default;
+    ~TSymbolNodePool() { Destroy(); }
+    TSymbolNodePool(const TSymbolNodePool&) = delete;
+    TSymbolNodePool& operator=(const TSymbolNodePool&) = delete;
+
+    // Takes and clears the node array; false for a null allocator or a refused take.
+    bool bCreate(ovra::IMemoryAllocator* allocator)
+    {
+        Destroy();
+        void* block = allocator != nullptr ? allocator->Alloc(static_cast<uint32_t>(sizeof(TNode) * N), ovra::MakeAllocInfo(ovra::kAllocTagGame))
+                                           : nullptr;
+        if (block == nullptr) {
+            return false;
+        }
+        m_pNodes = static_cast<TNode*>(block);
+        for (int32_t i = 0; i < N; ++i) {
+            new (&m_pNodes[i]) TNode();
+        }
+        m_nCursor = 0;
+        m_pAllocator = allocator;
+        return true;
+    }
+    TNode* GetFreeNode()
+    {
+        for (int32_t n = 0; n < N && m_pNodes != nullptr; ++n) {
+            const int32_t i = (m_nCursor + n) % N;
+            if (m_pNodes[i].isFree()) {
+                m_nCursor = i;
+                return &m_pNodes[i];
+            }
+        }
+        return nullptr;
+    }
+    void Destroy()
+    {
+        if (m_pNodes != nullptr && m_pAllocator != nullptr) {
+            for (int32_t i = 0; i < N; ++i) {
+                m_pNodes[i].~TNode();
+            }
+            m_pAllocator->Free(m_pNodes);
+        }
+        m_pNodes = nullptr;
+        m_pAllocator = nullptr;
+    }
+    bool isCreated() const { return m_pNodes != nullptr; }
+
+private:
+    TNode* m_pNodes = nullptr;
+    int32_t m_nCursor = 0;
+    ovra::IMemoryAllocator* m_pAllocator = nullptr;
+};
+
+// The general node pool: 4,096 nodes.
+class CSymbolNodePool : public TSymbolNodePool<CSymbolNode, 4'096> {};
+
+// An expression of general nodes: its own node is the root, the first node of its list its operand.
+class CSymbolExpression : public CSymbolNode {
+public:
+    // Builds the list from the general pool's nodes and assigns depths; false when the pool runs out
+    // (the nodes taken so far stay linked).
+    bool bCreate(const int32_t* symbols, int32_t count);
+    int32_t nEvaluation() const override;
+    void CreateDepth();
+    void Destroy() {}
+};
+
+// The general node pool (no part of the program sets it).
+extern CSymbolNodePool* g_pSymbolNodePool;

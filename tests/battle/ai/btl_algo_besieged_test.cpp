@@ -1,0 +1,309 @@
+// The walled defences on constructed battles: the hold after a change of strategy, the gate guards
+// (melee at the gate, the ranged kept for the walls, a guard on the walls taking every weak gate and
+// going home), the capacity of gate and headquarters points, the threats once the last line falls,
+// the last stands' sortie along the safest route by power, and the reckless last stand's reflex step
+// that issues nothing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/ai/algo_fixture.h"
+#include "battle/ai/btl_algo_strategies.h"
+#include "battle/field/btl_obj_door.h"
+#include "battle/field/btl_obj_manager.h"
+#include "gamedata/heika.h"
+
+namespace algo_test {
+namespace {
+
+using Algo = CUnitFormation::SAlgoBlock;
+
+// The strategies with their protected steps in reach.
+class CBesieged : public CBtlAlgoDefenceBesieged {
+public:
+    using CBtlAlgoDefenceBesieged::CollectThreats;
+};
+
+class CAlgoBesiegedTest : public CAlgoTest {
+protected:
+    void SetUp() override
+    {
+        CAlgoTest::SetUp();
+        m_pWorld->PutHeadQuarters(0, CNPOINT(70, 100));
+        m_pWorld->PutHeadQuarters(1, CNPOINT(140, 100));
+        // Arms 1 climbs walls.
+        Arms(1).Set<SHeikaSaveData::kTerrainFlags>(3);
+    }
+    // The manager over an analysis of stage 14 with the given points; side 1's current line as given.
+    void MakeMap(const std::vector<SAlgoPoint>& given, int32_t line)
+    {
+        ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+        CBtlAlgoMapInfo* map = m_Manager.pcGetMapInfo();
+        map->Destroy();
+        SAlgoPoint points[CBtlAlgoMapInfo::kPointNum];
+        for (size_t n = 0; n < given.size() && n < CBtlAlgoMapInfo::kPointNum; ++n) {
+            points[n] = given[n];
+        }
+        ASSERT_TRUE(map->bCreateFromPoints(14, &m_pWorld->Heap(), 0, points));
+        map->SetCurrentLine(1, line);
+        m_Manager.SetAlgoIndex(1, 4);
+    }
+    static SAlgoPoint Point(int32_t x, int32_t weight, int32_t priority, IBtlFocusableObj* obj, int32_t route = 0)
+    {
+        SAlgoPoint p;
+        p.nX = x;
+        p.nY = 100;
+        p.abyWeight[0] = static_cast<uint8_t>(weight);
+        p.abyWeight[1] = static_cast<uint8_t>(weight);
+        p.abyPriority[0] = static_cast<uint8_t>(priority);
+        p.abyPriority[1] = static_cast<uint8_t>(priority);
+        p.abyRoute[0] = static_cast<uint8_t>(route);
+        p.pObj = obj;
+        return p;
+    }
+    IBtlFocusableObj* Home(int32_t side) { return m_pWorld->Objects().pcGetHeadQuartersBySide(side); }
+    template <class T>
+    void Start(T& algo, const std::vector<CUnitFormation*>& active)
+    {
+        ASSERT_TRUE(algo.bCreate(0, &m_pWorld->Heap()));
+        for (auto it = active.rbegin(); it != active.rend(); ++it) {
+            algo.pcGetActiveList()->Add(*it, 0, 0);
+        }
+    }
+};
+
+TEST_F(CAlgoBesiegedTest, AfterTheChangeTheUnitsHoldForSixStepsThenTheReflexesRun)
+{
+    MakeMap({}, 1);
+    CBtlAlgoDefenceBesieged algo;
+    CUnitFormation& raider = Unit(16, 40, 60);
+    CUnitFormation& other = Unit(17, 42, 60);
+    CUnitFormation& timed = Unit(18, 44, 60);
+    Start(algo, {&raider, &other, &timed});
+    raider.rGetAlgo().pDestination = Home(0);
+    timed.rGetAlgo().dwFlags |= Algo::kTimerRunning;
+    timed.rGetAlgo().nCancelTimer = 3'000;
+    algo.SetHoldTimer(6'000);
+    algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+    EXPECT_EQ(raider.rGetAlgo().pDestination, Home(0));
+    EXPECT_EQ(raider.rGetAlgo().nCancelTimer, CBtlAlgoDefenceBesieged::kLockEnemyHomeMs);
+    EXPECT_EQ(other.rGetAlgo().pDestination, Home(1));
+    EXPECT_EQ(other.rGetAlgo().nCancelTimer, CBtlAlgoDefenceBesieged::kLockHomeMs);
+    // A running timer is left alone, the destination is not.
+    EXPECT_EQ(timed.rGetAlgo().pDestination, Home(1));
+    EXPECT_EQ(timed.rGetAlgo().nCancelTimer, 3'000);
+    EXPECT_EQ(algo.nGetHoldTimer(), 5'000);
+    for (int32_t step = 0; step < 6; ++step) {
+        algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+    }
+    EXPECT_EQ(algo.nGetHoldTimer(), 0);
+    algo.Destroy();
+}
+
+TEST_F(CAlgoBesiegedTest, WeakGatesGetTheirMeleeGuardsAndAGuardOnTheWallsTakesEveryGateAndGoesHome)
+{
+    CBtlObjDoor& gateA = m_pWorld->PutGate(0, CNPOINT(120, 100), 200);
+    CBtlObjDoor& gateB = m_pWorld->PutGate(1, CNPOINT(120, 110), 150);
+    CBtlObjDoor& strong = m_pWorld->PutGate(2, CNPOINT(120, 120), 201);
+    struct SCase {
+        const char* name;
+        bool guardOnWall;
+    };
+    for (const SCase c : {SCase{"on open ground", false}, SCase{"on the walls", true}}) {
+        MakeMap({}, 1);
+        CBtlAlgoDefenceBesieged algo;
+        CUnitFormation& archer = Unit(16, 40, 60);
+        archer.SetHeika(static_cast<EHeika>(1));
+        archer.SetHeikaCategory(2);
+        CUnitFormation& spear = Unit(17, 42, 60);
+        spear.SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 400);
+        CUnitFormation& pike = Unit(18, 44, 60);
+        pike.SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 200);
+        m_pWorld->Node(42, 60).uiFlags = c.guardOnWall ? m_pWorld->Node(42, 60).uiFlags | SBtlPathNode::kFlagRestricted
+                                                       : m_pWorld->Node(42, 60).uiFlags & ~SBtlPathNode::kFlagRestricted;
+        Start(algo, {&archer, &spear, &pike});
+        // Reference order: the strong gate, gate A, gate B.
+        algo.pcGetReferenceList()->Add(&gateB, 2, 1);
+        algo.pcGetReferenceList()->Add(&gateA, 1, 1);
+        algo.pcGetReferenceList()->Add(&strong, 0, 1);
+        algo.ExecDefenceGate(BTL_SIDE_DEFENCE);
+        if (!c.guardOnWall) {
+            // The melee units (they cannot climb) guard the gates, the strongest first; the archer is
+            // kept for the walls.
+            EXPECT_EQ(spear.rGetAlgo().pTarget, &gateA) << c.name;
+            EXPECT_EQ(spear.rGetAlgo().pDestination, &gateA) << c.name;
+            EXPECT_EQ(pike.rGetAlgo().pTarget, &gateB) << c.name;
+            EXPECT_EQ(pike.rGetAlgo().pDestination, &gateB) << c.name;
+            EXPECT_NE(pike.rGetAlgo().dwFlags & Algo::kGuard, 0u) << c.name;
+        } else {
+            EXPECT_EQ(spear.rGetAlgo().pTarget, &gateB) << c.name;
+            EXPECT_EQ(spear.rGetAlgo().pDestination, Home(1)) << c.name;
+            EXPECT_EQ(pike.rGetAlgo().pTarget, nullptr) << c.name;
+        }
+        EXPECT_EQ(archer.rGetAlgo().pTarget, nullptr) << c.name;
+        EXPECT_EQ(archer.rGetAlgo().dwFlags & Algo::kGuard, 0u) << c.name;
+        algo.Destroy();
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+}
+
+TEST_F(CAlgoBesiegedTest, OnlyGateAndHeadquartersPointsGetCapacityAndTheRemainderGoesToTheLowerPriority)
+{
+    CBtlObjDoor& gate = m_pWorld->PutGate(0, CNPOINT(120, 100), 500);
+    CBtlObjPoint field;
+    MakeMap({Point(120, 1, 5, &gate), Point(140, 1, 2, Home(1)), Point(100, 1, 1, &field)}, 1);
+    CBtlAlgoDefenceBesieged algo;
+    std::vector<CUnitFormation*> active;
+    for (int32_t slot = 16; slot < 25; ++slot) {
+        active.push_back(&Unit(slot, 10 + slot, 40));
+    }
+    Start(algo, active);
+    // A detected enemy bound for the gate; on this open field every point lies within its reach.
+    CUnitFormation& enemy = Unit(0, 56, 38);
+    enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+    enemy.rGetAlgo().pTarget = &gate;
+    for (int32_t n = 2; n >= 0; --n) {
+        algo.pcGetReferenceList()->Add(m_Manager.pcGetMapInfo()->psGetPoint(n)->pObj, n, 1);
+    }
+    algo.UpdateCapacity(BTL_SIDE_DEFENCE);
+    // Demands: gate 1 + 1 and headquarters 1 + 1 (line weight, the enemy), the field point 1 (no line
+    // weight, but its demand counts in the total of 5). Capacities 9 x 2 / 5 = 3 each, the one walk of
+    // the remainder gives each one more (the headquarters' smaller priority byte first); the field
+    // point gets none. Were its demand left out, the gate and headquarters would get 4 + 1 and 4.
+    EXPECT_EQ(algo.rGetPointTemp(0).nDemand, 2);
+    EXPECT_EQ(algo.rGetPointTemp(1).nDemand, 2);
+    EXPECT_EQ(algo.rGetPointTemp(2).nDemand, 1);
+    EXPECT_EQ(algo.rGetPointTemp(0).nCapacity, 4);
+    EXPECT_EQ(algo.rGetPointTemp(1).nCapacity, 4);
+    EXPECT_EQ(algo.rGetPointTemp(2).nCapacity, 0);
+    algo.Destroy();
+}
+
+TEST_F(CAlgoBesiegedTest, OnceTheLastLineFallsEnemiesInTheHeadquartersAreaOrEngagedAreThreats)
+{
+    struct SCase {
+        const char* name;
+        int32_t line;
+        bool engaged;
+        bool homeInReach;
+        bool threat;
+    };
+    // Without the zone test (the last stands' form): line 0 takes engaged enemies, any line takes
+    // enemies whose attack reach holds a headquarters.
+    const SCase cases[] = {
+        {"line 0, engaged", 0, true, false, true},
+        {"line 0, idle", 0, false, false, false},
+        {"line 1, engaged", 1, true, false, false},
+        {"line 1, headquarters in reach", 1, false, true, true},
+    };
+    for (const SCase& c : cases) {
+        MakeMap({}, c.line);
+        CBesieged algo;
+        CUnitFormation& own = Unit(16, 40, 60);
+        Start(algo, {&own});
+        CUnitFormation& enemy = Unit(0, 30, 60);
+        enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+        if (c.engaged) {
+            enemy.SetAttackTarget(&own);
+        }
+        if (c.homeInReach) {
+            enemy.pcGetUnitList(CUnitFormation::UNIT_LIST_ATTACK_RANGE)->Add(Home(1), 0, 0);
+        }
+        CFocusableObjList threats;
+        algo.CollectThreats(BTL_SIDE_DEFENCE, false, threats);
+        EXPECT_EQ(threats.psSearchObj(&enemy) != nullptr, c.threat) << c.name;
+        algo.Destroy();
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+}
+
+TEST_F(CAlgoBesiegedTest, TheLastStandsSendMobileUnitsAlongTheSafestRouteTheCarefulOneOnlyWhileItsPowerHolds)
+{
+    struct SCase {
+        const char* name;
+        bool reckless;
+        int32_t enemyTroops;
+        bool sent;
+    };
+    const SCase cases[] = {
+        {"careful, weak enemy", false, 500, true},
+        {"careful, strong enemy", false, 30'000, false},
+        {"reckless, strong enemy", true, 30'000, true},
+    };
+    for (const SCase& c : cases) {
+        MakeMap({Point(130, 1, 1, nullptr, 1), Point(100, 1, 1, nullptr, 2)}, 1);
+        CUnitFormation& rider = Unit(16, 40, 60);
+        rider.SetHeikaCategory(1);
+        rider.SetBattleValue(CUnitFormation::BATTLE_VALUE_BASE_POWER, 100);
+        rider.SetBattleValue(CUnitFormation::BATTLE_VALUE_OFFENCE, 100);
+        rider.SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 100);
+        rider.SetHeiryoku(5'000);
+        CUnitFormation& archer = Unit(17, 42, 60);
+        archer.SetHeikaCategory(2);
+        // An enemy close to the headquarters counts against the sortie.
+        CUnitFormation& enemy = Unit(0, 70, 40);
+        enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+        enemy.SetHeiryoku(c.enemyTroops);
+        enemy.SetBattleValue(CUnitFormation::BATTLE_VALUE_BASE_POWER, 100);
+        enemy.SetBattleValue(CUnitFormation::BATTLE_VALUE_OFFENCE, 100);
+        enemy.SetBattleValue(CUnitFormation::BATTLE_VALUE_DEFENCE, 100);
+        CBtlAlgoDefenceSuicide careful;
+        CBtlAlgoDefenceSuicide_R reckless;
+        CBtlAlgoDefenceBesieged& algo = c.reckless ? static_cast<CBtlAlgoDefenceBesieged&>(reckless) : careful;
+        Start(algo, {&rider, &archer});
+        EXPECT_FALSE(algo.isNoFallback()) << c.name;
+        algo.UpdateEach(BTL_SIDE_DEFENCE);
+        const SAlgoRoute* safest = m_Manager.pcGetMapInfo()->psGetAlgoRouteSafe(1, nullptr);
+        ASSERT_NE(safest, nullptr) << c.name;
+        EXPECT_EQ(algo.psGetSortieRoute(), safest) << c.name;
+        EXPECT_EQ(rider.rGetAlgo().psRoute == safest, c.sent) << c.name;
+        EXPECT_EQ((rider.rGetAlgo().dwFlags & Algo::kAtHeadQuarters) != 0, c.sent) << c.name;
+        // Archers stay with the headquarters as their target.
+        EXPECT_EQ(archer.rGetAlgo().pTarget, Home(1)) << c.name;
+        EXPECT_EQ(archer.rGetAlgo().uiPointIndex, 0u) << c.name;
+        EXPECT_EQ(archer.rGetAlgo().psRoute, nullptr) << c.name;
+        careful.Destroy();
+        reckless.Destroy();
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+}
+
+TEST_F(CAlgoBesiegedTest, TheRecklessLastStandWeighsTheThreatsButIssuesNoReflexWhereTheCarefulOneAttacks)
+{
+    for (const bool reckless : {false, true}) {
+        MakeMap({}, 0);
+        // The enemy's headquarters is held too strongly to strike.
+        Scene().SetYobihei(30'000, 0);
+        CUnitFormation& own = Unit(16, 40, 60);
+        own.SetViewRange(400);
+        CUnitFormation& enemy = Unit(0, 42, 60);
+        enemy.SetState(enemy.dwGetState() | CUnitFormation::kUnitSpotted);
+        enemy.SetAttackTarget(&own);
+        CBtlAlgoDefenceSuicide careful;
+        CBtlAlgoDefenceSuicide_R recklessOne;
+        CBtlAlgoDefenceBesieged& algo = reckless ? static_cast<CBtlAlgoDefenceBesieged&>(recklessOne) : careful;
+        Start(algo, {&own});
+        algo.ExecUnitReflex(BTL_SIDE_DEFENCE);
+        if (reckless) {
+            EXPECT_EQ(recklessOne.nGetLastThreats(), 1);
+            EXPECT_EQ(own.rGetAlgo().pDestination, nullptr);
+        } else {
+            EXPECT_EQ(own.rGetAlgo().pDestination, &enemy);
+        }
+        careful.Destroy();
+        recklessOne.Destroy();
+        m_Manager.Destroy();
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+}
+
+}  // namespace
+}  // namespace algo_test

@@ -1,0 +1,182 @@
+// The fort defence on constructed battles: units tied to the first sound special fort, who routes
+// (the troop limit, the second force while the fort holds, the enemy's plan 19, a unit at no point),
+// recovery at the headquarters, and the matched counter-attack that stops once the weighted strength
+// reaches the enemy's.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/ai/algo_fixture.h"
+#include "battle/ai/btl_algo_strategies.h"
+#include "battle/field/btl_obj_fort.h"
+#include "battle/field/btl_obj_head_quarters.h"
+#include "battle/field/btl_obj_manager.h"
+#include "battle/scene/btl_scene_manager.h"
+
+namespace algo_test {
+namespace {
+
+using Algo = CUnitFormation::SAlgoBlock;
+
+class CAlgoFortTest : public CAlgoTest {
+protected:
+    void SetUp() override
+    {
+        CAlgoTest::SetUp();
+        m_pWorld->PutHeadQuarters(0, CNPOINT(70, 100));
+        m_pWorld->PutHeadQuarters(1, CNPOINT(140, 100));
+        ASSERT_TRUE(m_Manager.bCreate(0, &m_pWorld->Heap()));
+        m_Manager.pcGetMapInfo()->SetCurrentLine(1, 1);
+        ASSERT_TRUE(m_Fort.bCreate(0, &m_pWorld->Heap()));
+    }
+    void TearDown() override
+    {
+        m_Fort.Destroy();
+        CAlgoTest::TearDown();
+    }
+    // Fort slot n of the kind and endurance; the map's special fort when asked.
+    CBtlObjFort& Fort(int32_t n, int32_t kind, int32_t endurance, bool special)
+    {
+        CBtlObjFort& fort = m_pWorld->PutFort(n, CNPOINT(120 + n * 4, 100), 1, endurance);
+        fort.SetEffectKind(kind);
+        if (special) {
+            m_Manager.pcGetMapInfo()->SetSpecialFort(n);
+        }
+        return fort;
+    }
+    IBtlFocusableObj* Home(int32_t side) { return m_pWorld->Objects().pcGetHeadQuartersBySide(side); }
+    void Active(const std::vector<CUnitFormation*>& units)
+    {
+        m_Fort.pcGetActiveList()->ClearAll();
+        for (auto it = units.rbegin(); it != units.rend(); ++it) {
+            m_Fort.pcGetActiveList()->Add(*it, 0, 0);
+        }
+    }
+    CBtlAlgoDefenceFort m_Fort;
+};
+
+TEST_F(CAlgoFortTest, UnitsAreTiedToTheFirstSoundSpecialFortAndARunningTimerIsLeftAlone)
+{
+    Fort(0, 2, 19, false);
+    CBtlObjFort& sound = Fort(1, 3, 20, false);
+    Fort(2, 6, 500, true);
+    CUnitFormation& unit = Unit(16, 40, 60);
+    CUnitFormation& timed = Unit(17, 42, 60);
+    timed.rGetAlgo().dwFlags |= Algo::kTimerRunning;
+    Active({&unit, &timed});
+    m_Fort.ExecDeffenceFort(BTL_SIDE_DEFENCE);
+    EXPECT_EQ(unit.rGetAlgo().pTarget, &sound);
+    EXPECT_EQ(unit.rGetAlgo().nCancelTimer, CBtlAlgoDefenceFort::kFortMs);
+    EXPECT_EQ(timed.rGetAlgo().pTarget, &sound);
+    EXPECT_EQ(timed.rGetAlgo().nCancelTimer, 0);
+}
+
+TEST_F(CAlgoFortTest, RoutingFollowsTheTroopLimitTheFortsEnduranceAndThePlanOfTheEnemy)
+{
+    struct SCase {
+        const char* name;
+        int32_t slot;
+        int32_t troops;
+        int32_t fortEndurance;
+        int32_t enemyPlan;
+        bool routed;
+    };
+    // Tuning 523 (a sound special fort) is 100; every unit was formed with 20,000 troops, so a
+    // weakened one (troops x 8 below that) carries the rout flag on side 0 at once.
+    const SCase cases[] = {
+        {"first force, 1,499", 0, 1'499, 500, -1, true},
+        {"first force, 1,500", 0, 1'500, 500, -1, false},
+        {"second force, fort holds", 8, 1'000, 500, -1, false},
+        {"second force, fort weak", 8, 1'000, 50, -1, true},
+        {"second force, fort weak, plan 19", 8, 1'000, 50, 19, false},
+    };
+    SetParam(523, 100);
+    for (const SCase& c : cases) {
+        Fort(0, 1, c.fortEndurance, true);
+        Scene().SetHisakuEffected(1, static_cast<EHisaku>(c.enemyPlan));
+        CUnitFormation& unit = Unit(c.slot, 40, 60);
+        unit.SetSortieHeiryoku(20'000);
+        unit.SetHeiryoku(c.troops);
+        Active({&unit});
+        m_Sent.clear();
+        m_Fort.ExecRout(BTL_SIDE_ATTACK);
+        EXPECT_EQ(m_Fort.pcGetActiveList()->psSearchObj(&unit) == nullptr, c.routed) << c.name;
+        EXPECT_EQ(unit.rGetAlgo().pTarget == Home(0), c.routed) << c.name;
+        EXPECT_EQ(m_Sent.size(), c.routed ? 1u : 0u) << c.name;
+        EXPECT_EQ((unit.rGetAlgo().dwFlags & Algo::kRout) != 0, c.routed) << c.name;
+        unit.rGetAlgo() = Algo{};
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+    Scene().SetHisakuEffected(1, static_cast<EHisaku>(-1));
+}
+
+TEST_F(CAlgoFortTest, ADefenderAtNoPointReadsNoPointFlagsAndWeakenedUnitsRecoverAtHome)
+{
+    Fort(0, 1, 500, true);
+    CUnitFormation& unit = Unit(16, 40, 60);
+    unit.SetSortieHeiryoku(20'000);
+    unit.SetHeiryoku(1'000);
+    unit.SetHeiryokuMax(4'000);
+    // Defence point index 255: no point record is read, the flag test passes.
+    unit.rGetAlgo().uiDefencePointIndex = Algo::kNoPoint;
+    Active({&unit});
+    m_Fort.ExecRout(BTL_SIDE_DEFENCE);
+    EXPECT_EQ(m_Fort.pcGetActiveList()->nGetCount(), 0);
+    EXPECT_EQ(unit.rGetAlgo().pTarget, Home(1));
+    // Recovery needs a gate that is no barrier and is not attacked.
+    m_pWorld->PutGate(0, CNPOINT(110, 100), 500);
+    unit.rGetAlgo().dwFlags |= Algo::kRout;
+    CFocusableObjList free;
+    free.Add(&unit, -1, 0);
+    m_Fort.ReflexGoForRecover(BTL_SIDE_DEFENCE, &free);
+    EXPECT_EQ(unit.rGetAlgo().pDestination, Home(1));
+    EXPECT_EQ(free.nGetCount(), 0);
+}
+
+TEST_F(CAlgoFortTest, TheCounterAttackStopsOnceTheWeightedStrengthReachesTheEnemysAndTakesEveryoneWithoutALimit)
+{
+    struct SCase {
+        int32_t enough;
+        int32_t sentToFirst;
+    };
+    // Three spearmen of 2,000 troops against a cavalry unit of 3,000: matched (class 2), each counts
+    // 2,000 x 50 x 100 / 100; the enemy needs 3,000 x 50. With tuning 551 at 100 two suffice; at 0
+    // the weighted sum never reaches the need and every candidate goes to the first enemy.
+    const SCase cases[] = {{100, 2}, {0, 3}};
+    SetParam(548, 100);
+    SetParam(549, 100);
+    SetParam(550, 100);
+    for (const SCase& c : cases) {
+        SetParam(551, c.enough);
+        CUnitFormation& enemy = Unit(0, 50, 60);
+        enemy.SetHeiryoku(3'000);
+        enemy.SetHeikaCategory(1);
+        CFocusableObjList free;
+        std::vector<CUnitFormation*> own;
+        for (int32_t slot = 16; slot < 19; ++slot) {
+            CUnitFormation& unit = Unit(slot, 30 + slot, 60);
+            unit.SetHeiryoku(2'000);
+            unit.SetHeikaCategory(0);
+            own.push_back(&unit);
+        }
+        for (auto it = own.rbegin(); it != own.rend(); ++it) {
+            free.Add(*it, -1, 0);
+        }
+        CFocusableObjList enemies;
+        enemies.Add(&enemy, -1, 0);
+        m_Fort.ReflexAttackAroundFort(&free, &enemies, 0, 0, BTL_SIDE_DEFENCE);
+        int32_t sent = 0;
+        for (const CUnitFormation* unit : own) {
+            sent += unit->rGetAlgo().pDestination == &enemy ? 1 : 0;
+        }
+        EXPECT_EQ(sent, c.sentToFirst) << c.enough;
+        EXPECT_EQ(free.nGetCount(), 3 - c.sentToFirst) << c.enough;
+        Units().Destroy();
+        ASSERT_TRUE(Units().bCreate(&m_pWorld->Heap()));
+    }
+}
+
+}  // namespace
+}  // namespace algo_test
