@@ -191,8 +191,9 @@ public:
     // countdown and the alert range, summed wrapping.
     uint32_t nGetHash() const;
 
-    // A unit is a battle-field object of kind 0 that attackers may aim at where it stands.
-    void ManagedUpdate() override {}
+    // A unit is a battle-field object of kind 0 that attackers may aim at where it stands. Its frame:
+    // on a tick boundary its leaving figures fall; in a shown battle its figures choose their motions.
+    void ManagedUpdate() override;
     EBtlObjType eGetObjType() const override { return BTL_OBJ_UNIT; }
     bool isAttackTargetable() const override { return true; }
     void ptGetTargetMilliMeterPos(CNPOINT& out) const override { out = m_ptPos; }
@@ -455,6 +456,8 @@ public:
     int32_t nGetFacing() const { return m_nFacing; }
     // The commander figure's position (the head before there are figures).
     CNPOINT ptGetCommanderPos() const;
+    // The soldier kind of the arms' figures: 0 for arms 3, 2 for arms 4, else the arms record's.
+    int32_t nGetArmsMotionKind() const;
     void SetDirection(const CNPOINT& direction) { m_ptDirection = direction; }
     // The unit's default path options (the states' paths use them).
     void SetPathOptions(uint32_t options) { m_dwPathOptions = options; }
