@@ -110,6 +110,21 @@ public:
     // the player commands an army).
     void CreateHisaku(EHisaku plan0, EHisaku plan1);
 
+    // ---- the music ----
+    // The battle's track: 38 and 39 while the player's or the enemy's plan state is set, 20 when the
+    // player defends, else by the versus map or the region of the city the stage belongs to (14 when
+    // none).
+    int32_t nGetBtlBgmId() const;
+    // The music state: handed to the sound manager only when it changes (-1 until the first).
+    void SetBgmStateid(int32_t state);
+    int32_t nGetBgmStateid() const { return m_nBgmState; }
+    // The map's own state: 6 when the player defends, else by the versus map or the city's region;
+    // unchanged for a stage no city names.
+    void SetDefaultBgmStateid();
+    // Each frame: the plan states swap while one side's plan runs alone and give way to the map's
+    // state once no plan runs; nothing while a plan cut-in plays.
+    void UpdateBgmState();
+
     // ---- the frame and the tick ----
     // One frame; false once the end of the battle was requested.
     bool bUpdate(int32_t reset);
@@ -490,6 +505,7 @@ private:
     int32_t m_anWoundedTotal[btl::kSideNum];
     int32_t m_anSaihaiPoint[btl::kArmyNum];
     int32_t m_anFortsHeld[btl::kSideNum];
+    int32_t m_nBgmState = -1;
     EHisaku m_aeHisaku[btl::kSideNum];
     EHisaku m_aeHisakuEffected[btl::kSideNum];
     int32_t m_anHisakuTime[btl::kSideNum];
