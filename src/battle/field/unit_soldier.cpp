@@ -52,19 +52,6 @@ bool isKind(int32_t kind, std::initializer_list<int32_t> kinds)
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-// A point moved from a towards b by at most length (b itself when nearer).
-CNPOINT ptStep(const CNPOINT& a, const CNPOINT& b, int32_t length)
-{
-    const CNPOINT d = b - a;
-    const int32_t norm = CUnitManager::nPointNorm(d);
-    if (norm <= length) {
-        return b;
-    }
-    CNPOINT step;
-    CUnitManager::nPointScale(&step, d, std::max(0, length), norm);
-    return a + step;
-}
-
 // A vector cut to at most length.
 CNPOINT ptCut(const CNPOINT& v, int32_t length)
 {
@@ -230,7 +217,9 @@ void CUnitSoldier::Move(const CNPOINT& goalGiven, int32_t speed)
         m_ptPosition = m_ptPrevPosition + m_ptVelocity;
     } else {
         m_ptAccel = CNPOINT();
-        m_ptPosition = distance > length / 4 ? ptStep(m_ptPrevPosition, m_ptDestination, length / 4) : m_ptDestination;
+        m_ptPosition = distance > length / 4
+                           ? CUnitFormation::ptStepTowards(m_ptPrevPosition, m_ptDestination, length / 4)
+                           : m_ptDestination;
     }
     // 10. Beside an obstacle each axis of the step is tried alone.
     if (m_psNode != nullptr && m_psNode->isFlag(N::kFlagCheckZones)) {
@@ -250,7 +239,8 @@ void CUnitSoldier::Move(const CNPOINT& goalGiven, int32_t speed)
     // 11. The figures follow at their places and turn one step.
     for (int32_t k = 0; k < m_nFigureNum; ++k) {
         SFigure& figure = m_aFigure[k];
-        figure.ptPos = ptStep(figure.ptPrev, ptFigureHome(k, m_ptPosition, kFigureFlags), std::max(0, length));
+        figure.ptPos =
+            CUnitFormation::ptStepTowards(figure.ptPrev, ptFigureHome(k, m_ptPosition, kFigureFlags), std::max(0, length));
         const CNPOINT walked = figure.ptPos - figure.ptPrev;
         const int32_t moved = CUnitManager::nPointNorm(walked);
         figure.nDir = nStepDir(figure.nDir, moved > 0 ? nUpdateAnimeDir(k, walked, moved) : nFacingOf(figure));
