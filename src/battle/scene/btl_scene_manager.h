@@ -224,7 +224,13 @@ public:
     // Whether the two units' officers (indexed by side) may duel now, and the duel itself filling the
     // result. Least forms until the duels exist: no duel takes place (false).
     bool bCanDoSingleCombat(CUnitFormation* const pair[2]) const;
+    // The duel of the pair (indexed by side) on the duel screen: the battle's sounds and music make
+    // way, the screen decides (the computer plays it for armies the player does not lead, those that
+    // delegate duels, a map war and the simple-duel setting), the duel-done flag is set, the music comes
+    // back, a duel the network cut short hands the battle to the computer or ends it, the battle's clock
+    // skips the time the duel took and its banner is asked for. False when a unit is missing.
     bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
+    int32_t isRunningSingleCombat() const { return m_nRunningSingleCombat; }
     // Least form until the route display exists: recorded ("CBtlSceneManager::RefleshRoute").
     void RefleshRoute();
     // Executes order 14 (nothing online against a player or for army -1): an army other than its
@@ -292,6 +298,9 @@ public:
     // computer takes over the peer's side (message 6764), else the battle ends with online state 3.
     // Only while the online state is normal.
     void ExecErrorInBattle(int32_t step, int32_t kind);
+    // With the server still reached the computer takes over the peer's side (message 6764); else the
+    // online state becomes 3 and the battle ends.
+    void HandOnlineToComputerOrEnd();
     static bool bSrvConnect();
     int32_t nGetLastRecvOrderStep() const { return m_nLastRecvOrderStep; }
 
@@ -572,6 +581,7 @@ private:
     // Creation: the duel-done flag, the sorted forts and the home index, the banner flags' sources and
     // colours of the units made.
     int32_t m_nDoneSingleCombat;
+    int32_t m_nRunningSingleCombat = 0;
     IBtlFocusableObj* m_apSortedFort[kSortedFortNum];
     int32_t m_nHomeFortIndex;
     int32_t m_nFlagCount;
