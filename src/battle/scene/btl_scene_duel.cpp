@@ -10,6 +10,7 @@
 #include "shell/frame_pump.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
+#include "text/one_narration_view_manager.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     if (simple) {
         autoPlay = 1;
     }
+    // 9. The key guide empties while the duel screen is up.
+    if (COneNarrationViewManager* bar = pGetOneNarrationViewManager()) {
+        bar->SetKeyGuide("");
+    }
     // 10. The duel screen.
     CBtlSingleCombatUI screen;
     screen.Init();
@@ -99,8 +104,10 @@ bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const pair[2], CSingleCom
     // 13. The simple duel's presentation.
     m_nRunningSingleCombat = 0;
     if (simple) {
+        SetVisibleAllUI(0);
         CBtlSingleCombatUI::ShowDirectionSimpleSingleCombat(units, *result, first, second, m_pPresentationHeap, code,
                                                             screen.pcGetCards(0), screen.pcGetCards(1));
+        SetVisibleAllUI(1);
         musicBack();
     }
     // 14. A duel the network cut short.
