@@ -1,4 +1,4 @@
-// Least bodies of the background-music entries: record each change and fade in the stand-in journal.
+// Least bodies of the background-music entries: record each change, state and fade in the stand-in journal.
 #include "gamedata/stand_in_journal.h"
 #include "sound/sound_manager.h"
 
@@ -14,6 +14,8 @@ void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade) {
 }
 
 int32_t sndmgrGetLastBGMID() { return s_nLastBGM; }
+
+void sndmgrSetBgmStateId(int32_t state) { g_StandInJournal.Record("sndmgrSetBgmStateId", state); }
 
 void sndmgrFadeOutBGM(int32_t fade) { g_StandInJournal.Record("sndmgrFadeOutBGM", fade); }
 

@@ -71,6 +71,9 @@ int32_t sndmgrGetVolumeVoiceSE();
 // Changes the background music to id (loop: play it again when it ends; fade: the change-over time).
 // Stand-in: records the call ("sndmgrChangeBGM": id, loop, fade); no music plays.
 void sndmgrChangeBGM(eBGM_ID id, bool loop, int32_t fade);
+// Switches the playing background music to one of its variations (states). Stand-in: records the call
+// ("sndmgrSetBgmStateId": state).
+void sndmgrSetBgmStateId(int32_t state);
 // Fades the background music out over fade ms. Stand-in: records the call ("sndmgrFadeOutBGM": fade).
 void sndmgrFadeOutBGM(int32_t fade);
 // Stops every sound of slots 0-63 (voices fade out over fade ms). Recorded ("sndmgrStopAllSE": fade).

@@ -65,6 +65,9 @@ public:
     // The map of a battle or versus stage (0..49): the 45 battle stages share 27 maps, versus
     // stages 45..49 use maps 0..4. 0 for any other id.
     static uint32_t uiStageIDToMapID(uint32_t stage);
+    // The battle's city: the first city (of 40, missing records skipped) whose first or second battle
+    // stage is the stage; -1 when none is.
+    static int32_t nGetCityOfStage(int32_t stage);
     // The city map (0..19) of a city stage: by the city (stage - 50) mod 40.
     static uint32_t uiCityMapIndex(uint32_t stage);
     // The resource ids of a stage's files (the season and zoom mode change none of them).

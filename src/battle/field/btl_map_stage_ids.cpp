@@ -1,5 +1,5 @@
-// The battle map manager's stage ids and file ids (btl_map_stage_ids.h), the city maps' offsets and the
-// battle stage of an attack between two cities.
+// The battle map manager's stage ids and file ids (btl_map_stage_ids.h), the city maps' offsets, the
+// battle stage of an attack between two cities and the city a stage belongs to.
 #include "battle/field/btl_map_manager.h"
 #include "battle/field/btl_map_stage_ids.h"
 #include "gamedata/game_data.h"
@@ -16,6 +16,18 @@ constexpr int32_t kRaisedOffsetY = -24;
 }  // namespace btl_map_stage_offsets
 
 uint32_t CBtlMapManager::uiStageIDToMapID(uint32_t stage) { return btl_map_stage_ids::uiMapOf(stage); }
+
+int32_t CBtlMapManager::nGetCityOfStage(int32_t stage)
+{
+    const CCityElement* cities = cGetCityElement();
+    for (int32_t n = 0; n < CCity::kCityNum; ++n) {
+        const CCity* city = pcBound(cities->pcGetCity(static_cast<ECity>(n)));
+        if (city != nullptr && (city->nGetStage() == stage || city->nGetStage2() == stage)) {
+            return n;
+        }
+    }
+    return -1;
+}
 
 uint32_t CBtlMapManager::uiCityMapIndex(uint32_t stage) { return btl_map_stage_ids::uiCityMapOf(stage); }
 

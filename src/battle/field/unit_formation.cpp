@@ -33,6 +33,17 @@ int32_t nHeikaCategory(EHeika arms)
 
 CUnitFormation::~CUnitFormation() { Destroy(); }
 
+int32_t CUnitFormation::nGetArmsMotionKind() const
+{
+    constexpr int32_t kSiegeKind = 0;
+    constexpr int32_t kThrowerKind = 2;
+    if (m_eHeika == 3 || m_eHeika == 4) {
+        return m_eHeika == 3 ? kSiegeKind : kThrowerKind;
+    }
+    const CHeika* heika = pcBound(cGetHeikaElement()->pcGetHeika(m_eHeika));
+    return heika != nullptr ? heika->pGetRecord()->nGet<SHeikaSaveData::kSoldierFigure>() : 0;
+}
+
 void CUnitFormation::Initialize() { *this = CUnitFormation(); }
 
 bool CUnitFormation::bCreate(uint32_t id, EBTL_SIDE side, int32_t army, const CUnitSrc* source,

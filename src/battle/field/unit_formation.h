@@ -191,8 +191,9 @@ public:
     // countdown and the alert range, summed wrapping.
     uint32_t nGetHash() const;
 
-    // A unit is a battle-field object of kind 0 that attackers may aim at where it stands.
-    void ManagedUpdate() override {}
+    // A unit is a battle-field object of kind 0 that attackers may aim at where it stands. Its frame:
+    // on a tick boundary its leaving figures fall; in a shown battle its figures choose their motions.
+    void ManagedUpdate() override;
     EBtlObjType eGetObjType() const override { return BTL_OBJ_UNIT; }
     bool isAttackTargetable() const override { return true; }
     void ptGetTargetMilliMeterPos(CNPOINT& out) const override { out = m_ptPos; }
@@ -455,6 +456,10 @@ public:
     int32_t nGetFacing() const { return m_nFacing; }
     // The commander figure's position (the head before there are figures).
     CNPOINT ptGetCommanderPos() const;
+    // The step towards goal at most speed long (the goal itself when nearer).
+    static CNPOINT ptStepTowards(const CNPOINT& from, const CNPOINT& goal, int32_t speed);
+    // The soldier kind of the arms' figures: 0 for arms 3, 2 for arms 4, else the arms record's.
+    int32_t nGetArmsMotionKind() const;
     void SetDirection(const CNPOINT& direction) { m_ptDirection = direction; }
     // The unit's default path options (the states' paths use them).
     void SetPathOptions(uint32_t options) { m_dwPathOptions = options; }
@@ -706,8 +711,6 @@ private:
     bool bCreateFigures();
     // The figure's path node from its position (the commander's also the unit's).
     void SetFigureNode(CUnitSoldier& figure);
-    // The step towards goal at most speed long (the goal itself when nearer).
-    static CNPOINT ptStepTowards(const CNPOINT& from, const CNPOINT& goal, int32_t speed);
     // Whether a figure of this unit stands on the element's square.
     bool bHoldsFigure(const SBtlPathListElem* element) const;
     // The element of the current way-point's leg end (the last element without one).

@@ -3,6 +3,7 @@
 // two game settings and one keyed draw. Only the answer; the callers act on it.
 #include <algorithm>
 
+#include "battle/field/btl_map_manager.h"
 #include "battle/field/unit_formation.h"
 #include "battle/scene/btl_init_param.h"
 #include "battle/scene/btl_scene_manager.h"
@@ -50,20 +51,13 @@ bool bHoldsGuardItem(EPerson officer)
 // above 0. The city is the first whose first or second battle map is the stage.
 bool bCityLetsRetreat(int32_t stage)
 {
-    const CCityElement* cities = cGetCityElement();
-    for (int32_t n = 0; n < CCity::kCityNum; ++n) {
-        const CCity* city = pcBound(cities->pcGetCity(static_cast<ECity>(n)));
-        if (city == nullptr) {
-            continue;
-        }
-        const SCitySaveData& record = *city->pGetRecord();
-        if (record.nGet<SCitySaveData::kStage>() != stage && record.nGet<SCitySaveData::kStage2>() != stage) {
-            continue;
-        }
-        const SCityCostData& costs = city->GetCityCostData();
-        return std::any_of(std::begin(costs.anCost), std::end(costs.anCost), [](int32_t cost) { return cost > 0; });
+    const int32_t n = CBtlMapManager::nGetCityOfStage(stage);
+    const CCity* city = n >= 0 ? pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(n))) : nullptr;
+    if (city == nullptr) {
+        return false;
     }
-    return false;
+    const SCityCostData& costs = city->GetCityCostData();
+    return std::any_of(std::begin(costs.anCost), std::end(costs.anCost), [](int32_t cost) { return cost > 0; });
 }
 
 }  // namespace

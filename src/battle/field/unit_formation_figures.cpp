@@ -1,7 +1,7 @@
 // A battle unit's soldier figures following its troops: figures sent off (the idle first, then the
 // most battered, back rows before front ones, the flag bearer last) when the troops need fewer of them,
 // and brought back (the commander first) when they need more. A figure sent off is a leaving figure of
-// the formation; it is brought back by clearing the mark.
+// the formation and falls at the next tick boundary; leaving and fallen figures can be brought back.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -31,8 +31,7 @@ void CUnitFormation::SoldierRecover(int32_t n)
     const int32_t count = m_pFigures != nullptr ? std::min(m_nFormationCount, m_nFigureNum) : 0;
     int32_t brought = 0;
     CUnitSoldier* commander = const_cast<CUnitSoldier*>(m_pcCommander);
-    if (commander != nullptr && (commander->dwGetCellFlags() & CUnitSoldier::kCellLeaving) != 0) {
-        commander->SetCellFlags(commander->dwGetCellFlags() & ~CUnitSoldier::kCellLeaving);
+    if (commander != nullptr && commander->bRecover()) {
         brought = 1;
         if (n < 2) {
             return;
@@ -40,8 +39,7 @@ void CUnitFormation::SoldierRecover(int32_t n)
     }
     for (int32_t k = 0; k < count && brought < n; ++k) {
         CUnitSoldier& figure = m_pFigures[k];
-        if (&figure != commander && (figure.dwGetCellFlags() & CUnitSoldier::kCellLeaving) != 0) {
-            figure.SetCellFlags(figure.dwGetCellFlags() & ~CUnitSoldier::kCellLeaving);
+        if (&figure != commander && figure.bRecover()) {
             ++brought;
         }
     }
@@ -103,6 +101,19 @@ void CUnitFormation::UpdateFigures()
     if ((m_dwState & (kUnitMoving | kUnitReformation)) == (kUnitMoving | kUnitReformation)) {
         SoldierReformation(unit_formation_def::eGetFormationSize(m_nHeiryoku, mapWar, m_eHeika), m_eFormationType);
         m_dwState &= ~kUnitReformation;
+    }
+}
+
+void CUnitFormation::ManagedUpdate()
+{
+    const CBtlSceneManager* scene = g_pBtlSceneManager;
+    const int32_t tick = scene != nullptr ? scene->nGetTickFlag() : 1;
+    const bool shown = scene != nullptr && scene->isMapWar() == 0;
+    for (int32_t k = 0; m_pFigures != nullptr && k < m_nFigureNum; ++k) {
+        m_pFigures[k].ManagedUpdate(tick);
+        if (shown && k < m_nFormationCount) {
+            m_pFigures[k].UpdateMotionState(tick);
+        }
     }
 }
 

@@ -478,14 +478,11 @@ void CUnitFormation::ManagedMove()
             break;
         }
     }
-    // The figures walk to their slots (least soldiers: straight, half again as fast as the unit so
-    // that they keep up).
+    // The figures walk to their slots, at most at the group's pace when the group sets it.
     const int32_t cap = own ? INT_MAX : group;
     for (int32_t k = 0; m_pFigures != nullptr && k < std::min(m_nFormationCount, m_nFigureNum); ++k) {
         CUnitSoldier& figure = m_pFigures[k];
-        const int32_t pace =
-            static_cast<int32_t>(std::min<int64_t>(cap, int64_t{nGetSpeed(figure.ptGetTargetMilliMeterPos())} * 3 / 2));
-        figure.Move(ptGetSoldierDst(figure.nGetColumn(), figure.nGetRow()), pace);
+        figure.Move(ptGetSoldierDst(figure.nGetColumn(), figure.nGetRow()), cap);
         SetFigureNode(figure);
     }
 }
@@ -554,5 +551,8 @@ void CUnitFormation::UpdateCurtPos(int32_t fraction, int32_t tickRan)
         SBtlPathNode* node = pFinder()->psGetNodeOfMilliMeter(m_ptPos);
         node->AddInfo(SUnitInfo::eINFO_LINE0, m_nUnitID);
         node->AddInfo(SUnitInfo::eINFO_LINE1, m_nUnitID);
+    }
+    for (int32_t k = 0; m_pFigures != nullptr && k < m_nFigureNum; ++k) {
+        m_pFigures[k].UpdateCurtPos(fraction);
     }
 }

@@ -18,6 +18,8 @@ namespace def = unit_formation_def;
 
 // The search flags of the formation's slots.
 constexpr uint32_t kSlotFlags = 4416;
+// The commander's figure's soldier kind.
+constexpr int32_t kCommanderKind = 5;
 // The elements averaged for the head's direction.
 constexpr int32_t kHeadAverage = 5;
 
@@ -46,11 +48,14 @@ bool CUnitFormation::bCreateFigures()
         return false;
     }
     int32_t made = 0;
+    const int32_t motion = nGetArmsMotionKind();
     const auto make = [&](int32_t row, int32_t column, uint32_t flags) -> CUnitSoldier* {
         if (made >= m_nFormationCount) {
             return nullptr;
         }
-        CUnitSoldier& figure = m_pFigures[made++];
+        CUnitSoldier& figure = m_pFigures[made];
+        figure.bCreate(this, (flags & CUnitSoldier::kCellBanner) != 0 ? kCommanderKind : motion, made);
+        ++made;
         figure.SetCell(row, column - def::kCentreColumn);
         figure.SetCellFlags(flags);
         return &figure;
@@ -88,6 +93,7 @@ bool CUnitFormation::bCreateFigures()
     if (m_pcCommander == nullptr) {
         // No commander's cell: the first figure leads from the front centre.
         CUnitSoldier& first = m_pFigures[0];
+        first.bCreate(this, kCommanderKind, 0);
         first.SetCell(0, 0);
         first.SetCellFlags(CUnitSoldier::kCellBanner);
         m_pcCommander = &first;
@@ -95,6 +101,7 @@ bool CUnitFormation::bCreateFigures()
     }
     m_nFormationCount = made;
     for (int32_t k = made; k < m_nFigureNum; ++k) {
+        m_pFigures[k].bCreate(this, motion, k);
         m_pFigures[k].SetCellFlags(CUnitSoldier::kCellMarked | CUnitSoldier::kCellDead);
     }
     int32_t soldier = 0;

@@ -464,9 +464,9 @@ void CBtlCommand::ExecuteSingleCombatDone() const
         result->anWord[0] = anParam[0];
         result->anWord[1] = anParam[1];
         result->anWord[2] = anParam[2];
-        // The officer's fate after a lost duel comes with the officers' fates: nobody is taken yet.
+        // The second unit's officer: whether his fate after the duel is capture.
         if (unit == second) {
-            result->anWord[3] = 0;
+            result->anWord[3] = unit->OnAnnihilation(1, 0) == CUnitFormation::kFateCaptured ? 1 : 0;
         }
     }
 }

@@ -44,8 +44,7 @@ namespace {
 constexpr const char* kBattleGlyphs[] = {"\x8c\x52\x94\xe9\x8d\xf4\x94\xad\x93\xae", "\x8f\xe9\x96\xe5\x93\xcb\x94\x6a"};
 // The peer was lost at the council.
 constexpr uint32_t kMessagePeerLostAtCouncil = 6531;
-// The battle's music until the music's states are built: its first track, faded in.
-constexpr int32_t kBattleBgm = 14;
+// The battle's music fades in.
 constexpr int32_t kBattleBgmFadeMs = 2000;
 constexpr uint32_t kSoundFadeMs = 500;
 // The troop category of siege weapons, which load their officer's own arms' animation too.
@@ -427,7 +426,7 @@ bool bDoBattleStart(CBtlSceneManager::SInitParam& param, int32_t userArmy1, int3
         scene->RelocateUnitFormation(param);
     }
     if (display != 0) {
-        sndmgrChangeBGM(static_cast<eBGM_ID>(kBattleBgm), true, kBattleBgmFadeMs);
+        sndmgrChangeBGM(static_cast<eBGM_ID>(scene->nGetBtlBgmId()), true, kBattleBgmFadeMs);
         for (int32_t s = 0; s < btl::kSideNum; ++s) {
             CBtlCommandWindow& window = scene->rGetCommandWindow(s);
             window.SetVisible(1);

@@ -207,6 +207,11 @@ void CBtlSceneManager::ExecErrorInBattle(int32_t /*step*/, int32_t kind)
     if (known) {
         LockstepNarrate(kind == kOnlineErrorDiverged ? kMessageDiverged : kMessagePeerSilent);
     }
+    HandOnlineToComputerOrEnd();
+}
+
+void CBtlSceneManager::HandOnlineToComputerOrEnd()
+{
     if (bSrvConnect()) {
         LockstepNarrate(kMessageComputerTakesOver);
         m_anOnlineType[0] = kLockstepOnlineComputer;

@@ -135,6 +135,7 @@ void CBtlSceneManager::Initialize()
 {
     m_ComboManager.Init();
     m_nStage = -1;
+    m_nBgmState = -1;
     m_nZoomMode = 0;
     m_nZoomLevel = 0;
     m_uiBaseTime = 0;
@@ -217,6 +218,7 @@ void CBtlSceneManager::Initialize()
     m_nObservedTick = 0;
     m_bCutShort = false;
     m_nDoneSingleCombat = 0;
+    m_nRunningSingleCombat = 0;
     std::fill(std::begin(m_apSortedFort), std::end(m_apSortedFort), nullptr);
     m_nHomeFortIndex = kHomeFortIdle;
     m_nFlagCount = 0;
@@ -644,10 +646,6 @@ void CBtlSceneManager::SetHisaku(int32_t side, EHisaku plan)
 
 bool CBtlSceneManager::bCanDoSingleCombat(CUnitFormation* const /*pair*/[2]) const { return false; }
 
-bool CBtlSceneManager::bDoSingleCombat(CUnitFormation* const /*pair*/[2], CSingleCombatResult* /*result*/)
-{
-    return false;
-}
 
 void CBtlSceneManager::RefleshRoute() { g_StandInJournal.Record("CBtlSceneManager::RefleshRoute"); }
 

@@ -110,6 +110,21 @@ public:
     // the player commands an army).
     void CreateHisaku(EHisaku plan0, EHisaku plan1);
 
+    // ---- the music ----
+    // The battle's track: 38 and 39 while the player's or the enemy's plan state is set, 20 when the
+    // player defends, else by the versus map or the region of the city the stage belongs to (14 when
+    // none).
+    int32_t nGetBtlBgmId() const;
+    // The music state: handed to the sound manager only when it changes (-1 until the first).
+    void SetBgmStateid(int32_t state);
+    int32_t nGetBgmStateid() const { return m_nBgmState; }
+    // The map's own state: 6 when the player defends, else by the versus map or the city's region;
+    // unchanged for a stage no city names.
+    void SetDefaultBgmStateid();
+    // Each frame: the plan states swap while one side's plan runs alone and give way to the map's
+    // state once no plan runs; nothing while a plan cut-in plays.
+    void UpdateBgmState();
+
     // ---- the frame and the tick ----
     // One frame; false once the end of the battle was requested.
     bool bUpdate(int32_t reset);
@@ -209,7 +224,13 @@ public:
     // Whether the two units' officers (indexed by side) may duel now, and the duel itself filling the
     // result. Least forms until the duels exist: no duel takes place (false).
     bool bCanDoSingleCombat(CUnitFormation* const pair[2]) const;
+    // The duel of the pair (indexed by side) on the duel screen: the battle's sounds and music make
+    // way, the screen decides (the computer plays it for armies the player does not lead, those that
+    // delegate duels, a map war and the simple-duel setting), the duel-done flag is set, the music comes
+    // back, a duel the network cut short hands the battle to the computer or ends it, the battle's clock
+    // skips the time the duel took and its banner is asked for. False when a unit is missing.
     bool bDoSingleCombat(CUnitFormation* const pair[2], CSingleCombatResult* result);
+    int32_t isRunningSingleCombat() const { return m_nRunningSingleCombat; }
     // Least form until the route display exists: recorded ("CBtlSceneManager::RefleshRoute").
     void RefleshRoute();
     // Executes order 14 (nothing online against a player or for army -1): an army other than its
@@ -277,6 +298,9 @@ public:
     // computer takes over the peer's side (message 6764), else the battle ends with online state 3.
     // Only while the online state is normal.
     void ExecErrorInBattle(int32_t step, int32_t kind);
+    // With the server still reached the computer takes over the peer's side (message 6764); else the
+    // online state becomes 3 and the battle ends.
+    void HandOnlineToComputerOrEnd();
     static bool bSrvConnect();
     int32_t nGetLastRecvOrderStep() const { return m_nLastRecvOrderStep; }
 
@@ -496,6 +520,7 @@ private:
     int32_t m_anWoundedTotal[btl::kSideNum];
     int32_t m_anSaihaiPoint[btl::kArmyNum];
     int32_t m_anFortsHeld[btl::kSideNum];
+    int32_t m_nBgmState = -1;
     EHisaku m_aeHisaku[btl::kSideNum];
     EHisaku m_aeHisakuEffected[btl::kSideNum];
     int32_t m_anHisakuTime[btl::kSideNum];
@@ -562,6 +587,7 @@ private:
     // Creation: the duel-done flag, the sorted forts and the home index, the banner flags' sources and
     // colours of the units made.
     int32_t m_nDoneSingleCombat;
+    int32_t m_nRunningSingleCombat = 0;
     IBtlFocusableObj* m_apSortedFort[kSortedFortNum];
     int32_t m_nHomeFortIndex;
     int32_t m_nFlagCount;

@@ -8,6 +8,7 @@
 #include "battle/field/unit_formation.h"
 #include "battle/field/unit_manager.h"
 #include "battle/scene/btl_init_param.h"
+#include "battle/field/btl_map_manager.h"
 #include "battle/scene/btl_scene_manager.h"
 #include "battle/scene/btl_settlement.h"
 #include "gamedata/adjust_param.h"
@@ -38,7 +39,6 @@ constexpr uint32_t kMessageRetreatAll = 5383;
 constexpr uint32_t kMessageRetreatNowhere = 5385;
 constexpr uint32_t kMessageRetreatArmy = 5386;
 constexpr uint32_t kMessageRetreatTribe = 6521;
-constexpr int32_t kRetreatCityNum = 40;
 // The lists a retreating unit forgets: sight, attack range, contact, ranged and threat.
 constexpr int32_t kRetreatListsCleared = 5;
 
@@ -51,12 +51,7 @@ uint32_t uiDefenderRetreatMessage(const CBtlSceneManager& scene)
     if (scene.nGetForeignTribe() != 0) {
         return kMessageRetreatTribe;
     }
-    const int32_t stage = static_cast<int32_t>(scene.uiGetStageID());
-    for (int32_t c = 0; c < kRetreatCityNum; ++c) {
-        const CCity* city = pcBound(cGetCityElement()->pcGetCity(static_cast<ECity>(c)));
-        if (city == nullptr || (city->nGetStage() != stage && city->nGetStage2() != stage)) {
-            continue;
-        }
+    if (const int32_t c = CBtlMapManager::nGetCityOfStage(static_cast<int32_t>(scene.uiGetStageID())); c >= 0) {
         SCityCostData costs{};
         const bool somewhere = city_util::nGetEnableIdouCost(static_cast<ECity>(c), costs, 0, 0) > 0;
         return somewhere || scene.isCampaign() != 0 ? kMessageRetreatAll : kMessageRetreatNowhere;

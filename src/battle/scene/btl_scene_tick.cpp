@@ -117,6 +117,7 @@ bool CBtlSceneManager::bUpdate(int32_t reset)
     UpdateGame();
     AfterGameStep();
     UpdateCamera();
+    UpdateBgmState();
     m_SoundManager.Update(static_cast<uint32_t>(std::max(0, m_nFrameDelta)));
 
     if (bUpdatableUIs() && m_nPauseRequest != 0 && m_nStepFlag != 0) {

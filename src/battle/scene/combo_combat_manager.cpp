@@ -382,3 +382,9 @@ void CComboCombatManager::SetInfoMesDirection(int32_t message)
 {
     g_StandInJournal.Record("CComboCombatManager::SetInfoMesDirection", message);
 }
+
+void CComboCombatManager::SetSingleCombatDirection(const CSingleCombatResult& result, int32_t drawn, int32_t loserOnly)
+{
+    g_StandInJournal.Record("CComboCombatManager::SetSingleCombatDirection", result.anWord[0], result.anWord[1],
+                            drawn, loserOnly);
+}

@@ -19,6 +19,8 @@ struct SComboUnit {
     int32_t eStrategist = -1;
 };
 
+struct CSingleCombatResult;
+
 class CComboCombatManager {
 public:
     static constexpr int32_t kChosenMax = 5;
@@ -56,6 +58,9 @@ public:
     // Recorded: "CComboCombatManager::SetInfoMesDirection": message (the banners come with the banner
     // manager).
     void SetInfoMesDirection(int32_t message);
+    // Recorded: "CComboCombatManager::SetSingleCombatDirection": the result's first three words and
+    // drawn, loser only (the duel's banner comes with the banner manager).
+    void SetSingleCombatDirection(const CSingleCombatResult& result, int32_t drawn, int32_t loserOnly);
 
     // The combo's tactic: 202 + 5 x type + effect, 25 more with a strategist; -1 for a combo that is not
     // in the combo table or whose type or effect is outside 0..4.

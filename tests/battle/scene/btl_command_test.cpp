@@ -398,6 +398,28 @@ TEST_F(BtlCommandTest, AFullRingRefusesAndAWrappedRingKeepsItsScansAndHash) {
     EXPECT_EQ(m_Scene.isDoneSingleCombat(), 0);
 }
 
+// A duel's result reaches both units once it was decisive (its third word not 0) and both slots hold
+// units; the second unit's record tells whether its officer is taken after the duel: captured in a
+// tutorial battle, not when he is killed (online).
+TEST_F(BtlCommandTest, ADuelsResultReachesBothUnitsWithTheSecondOfficersCapture) {
+    Start(0);
+    const auto words = [this](int32_t slot) {
+        const CSingleCombatResult* r = Unit(slot).pcGetSingleCombatResult();
+        return std::vector<int32_t>(r->anWord, r->anWord + 4);
+    };
+    Run(BTL_COMMAND_SINGLE_COMBAT_DONE, {0, 16, 0});
+    Run(BTL_COMMAND_SINGLE_COMBAT_DONE, {0, 5, 250});
+    EXPECT_EQ(words(0), (std::vector<int32_t>{-1, -1, 2'147'483'647, 0})) << "no outcome, or no second unit";
+    m_Scene.SetTutorial(1, 1, 0);
+    Run(BTL_COMMAND_SINGLE_COMBAT_DONE, {0, 16, 250});
+    EXPECT_EQ(words(0), (std::vector<int32_t>{0, 16, 250, 0}));
+    EXPECT_EQ(words(16), (std::vector<int32_t>{0, 16, 250, 1})) << "captured in a tutorial battle";
+    m_Scene.SetTutorial(0, 0, 0);
+    m_Scene.SetOnlineType(3);
+    Run(BTL_COMMAND_SINGLE_COMBAT_DONE, {16, 8, 300});
+    EXPECT_EQ(words(8), (std::vector<int32_t>{16, 8, 300, 0})) << "killed online";
+}
+
 // The wire form is big-endian field by field; a short buffer is refused. A count outside 0..3 copies
 // no more than the three parameters.
 TEST(BtlCommandRecordTest, TheWireFormAndTheParameterCount) {
