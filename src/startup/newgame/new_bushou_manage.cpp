@@ -4,7 +4,6 @@
 #include "startup/newgame/new_bushou_manage.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
@@ -13,6 +12,12 @@
 #include "startup/newgame/new_bushou.h"
 #include "startup/newgame/new_force.h"
 #include "startup/newgame/new_force_manage.h"
+#include "startup/newgame/new_game_confirm.h"
+#include "startup/newgame/newgame_view_parts.h"
+#include "startup/newgame/scenario_select.h"
+#include "startup/newgame/startup_map.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "ui/framework/window_system.h"
@@ -30,8 +35,6 @@ constexpr const char* kButtonTexts[CNewBushouManageDlg::kButtonNum] = {
     "\x8D\xC5\x8F\x89\x82\xA9\x82\xE7\n\x82\xE2\x82\xE8\x92\xBC\x82\xB7",
 };
 constexpr const char* kCountPair = "%3d/%3d";
-constexpr const char* kDateFormat = "%3d\x94N%2d\x8C\x8E  %s";
-constexpr const char* kDateFormatBce = "\x8BI\x8C\xB3\x91O%3d\x94N%2d\x8C\x8E\x81@%s";
 // The buttons' parts, font colours and caption region.
 constexpr int32_t kButtonPart = 1233;
 constexpr EFontColor kFontColours[6] = {static_cast<EFontColor>(58), static_cast<EFontColor>(60),
@@ -71,7 +74,15 @@ CNewBushouManageDlg::CNewBushouManageDlg()
     m_eHelpId = static_cast<EHelpId>(kHelpTopic);
 }
 
-CNewBushouManageDlg::~CNewBushouManageDlg() { DeleteStrButton(); }
+CNewBushouManageDlg::~CNewBushouManageDlg()
+{
+    DeleteMap();
+    DeleteFontSprite();
+    DeleteFace();
+    DeleteStrButton();
+    DeleteSprite();
+    DeleteParam();
+}
 
 int32_t CNewBushouManageDlg::nLayoutOf(int32_t height) { return height >= 1200 ? 0 : height >= 1000 ? 1 : 2; }
 
@@ -137,14 +148,11 @@ void CNewBushouManageDlg::DeleteStrButton()
 void CNewBushouManageDlg::MakeDateLine()
 {
     const SScenarioHeader& header = *g_GameData.pGetScenarioHeader();
-    const int32_t year = header.nGet<SScenarioHeader::kStartYear>();
-    char title[24] = {};
-    const uint8_t* raw = header.pbyGet<SScenarioHeader::kTitle>();
-    for (uint32_t i = 0; i + 1 < sizeof(title) && i < 20 && raw[i] != 0; ++i) {
-        title[i] = static_cast<char>(raw[i]);
-    }
-    std::snprintf(m_szDate, sizeof(m_szDate), year < 0 ? kDateFormatBce : kDateFormat, std::abs(year),
-                  header.nGet<SScenarioHeader::kStartMonth>() + 1, title);
+    char title[CStartupScenarioView::kTitleMax + 1];
+    CStartupScenarioView::GetTitle(header, title);
+    CStartupConfirmationView::FormatDateLine(header.nGet<SScenarioHeader::kStartYear>(),
+                                             header.nGet<SScenarioHeader::kStartMonth>(), title, m_szDate,
+                                             sizeof(m_szDate));
 }
 
 void CNewBushouManageDlg::ShowNotice()
@@ -165,8 +173,13 @@ void CNewBushouManageDlg::Open()
 {
     CreateBase();
     CreateButton();
+    CreateParam();
+    CreateSprite();
     CreateStrButton();
+    CreateFace();
     MakeDateLine();
+    CreateFontSprite();
+    CreateMap();
     SetTitle(static_cast<E_DLGCAPTION>(kTitleCaption), 16);
     CStartupBaseDialog::Open();
     m_nChoice = kNoChoice;
@@ -218,6 +231,7 @@ void CNewBushouManageDlg::UpdateUI()
             button->SetDisableMsg(states[k].bPushable ? "" : CreateMessage(CMsgArgs(states[k].uiMessage)));
         }
     }
+    DrawSummary();
 }
 
 void CNewBushouManageDlg::SetAnime(uint32_t duration)
@@ -233,6 +247,9 @@ void CNewBushouManageDlg::SetAnimeAlpha(int32_t alpha)
         if (button != nullptr) {
             button->SetAlpha(static_cast<uint8_t>(alpha));
         }
+    }
+    for (CImageSprite* plate : m_apcPlate) {
+        newgame_parts::Alpha(plate, alpha);
     }
 }
 
@@ -257,10 +274,28 @@ void CNewBushouManageDlg::Update(float seconds)
 
 void CNewBushouManageDlg::SetVisible(int32_t visible)
 {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->SetEnable(visible);
+        }
+    }
     for (CQuorStrNarButton* button : m_apcButton) {
         if (button != nullptr) {
             button->SetEnable(visible);
         }
+    }
+    for (CImageSprite* sprite : {m_apcPanel[0], m_apcPanel[1]}) {
+        newgame_parts::Show(sprite, visible);
+    }
+    for (CImageSprite* sprite : m_apcPlate) {
+        newgame_parts::Show(sprite, visible);
+    }
+    for (CImageSprite* sprite : m_apcFace) {
+        newgame_parts::Show(sprite, visible);
+    }
+    newgame_parts::Show(m_pcDate, visible);
+    if (m_pcMap != nullptr) {
+        m_pcMap->SetVisible(visible);
     }
     CStartupBaseDialog::SetVisible(visible);
     UpdateUI();
@@ -294,11 +329,28 @@ void CNewBushouManageDlg::EventHandle(SEventRecord& record)
     CStartupBaseDialog::EventHandle(record);
 }
 
-bool CNewBushouManageDlg::bAddToManager() { return CStartupBaseDialog::bAddToManager(); }
+bool CNewBushouManageDlg::bAddToManager()
+{
+    for (CImageSprite* sprite : {m_apcPanel[0], m_apcPanel[1], m_apcPlate[0], m_apcPlate[1], m_apcPlate[2],
+                                 m_apcPlate[3], m_apcPlate[4], m_apcFace[0], m_apcFace[1], m_apcFace[2], m_apcFace[3]}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    if (m_pcDate != nullptr) {
+        m_pcDate->bAddToManager();
+    }
+    return CStartupBaseDialog::bAddToManager();
+}
 
 bool CNewBushouManageDlg::bRemoveFromManager()
 {
+    DeleteMap();
+    DeleteFontSprite();
+    DeleteFace();
     DeleteStrButton();
+    DeleteSprite();
+    DeleteParam();
     DeleteButton();
     return CStartupBaseDialog::bRemoveFromManager();
 }

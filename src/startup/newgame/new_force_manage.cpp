@@ -7,6 +7,7 @@
 #include "sound/sound_manager.h"
 #include "startup/newgame/new_bushou.h"
 #include "startup/newgame/new_force.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/window_system.h"
@@ -114,7 +115,14 @@ CNewForceManageDlg::CNewForceManageDlg()
     m_eHelpId = static_cast<EHelpId>(kHelpTopic);
 }
 
-CNewForceManageDlg::~CNewForceManageDlg() { DeleteButtons(); }
+CNewForceManageDlg::~CNewForceManageDlg()
+{
+    DeleteFontSprite();
+    DeleteCancelButton();
+    DeleteButtons();
+    DeleteSprite();
+    DeleteParam();
+}
 
 void CNewForceManageDlg::CreateButtons()
 {
@@ -140,6 +148,7 @@ void CNewForceManageDlg::CreateButtons()
         if (button == nullptr) {
             continue;
         }
+        button->SetCursorButtonFlag(1, nullptr);
         button->Create(uiGetId() + kFaceButtonIdOffset + static_cast<uint32_t>(k), uiGetPriority() + 2,
                        rgAt(kFaceRegion, offset, k), this, allocator);
         AddView(button);
@@ -166,8 +175,9 @@ void CNewForceManageDlg::DeleteButtons()
         any = any || button != nullptr;
         DropButton(button, pGetAllocator());
     }
-    for (CQuorNarButton*& button : m_apcFace) {
-        DropButton(button, pGetAllocator());
+    for (int32_t k = 0; k < kSlotNum; ++k) {
+        DropButton(m_apcFace[k], pGetAllocator());
+        newgame_parts::DropStateSurfaces(m_apcFaceSurface[k]);
     }
     if (any) {
         LayoutHelper::LoadHanyouBtnParts(0);
@@ -178,21 +188,30 @@ void CNewForceManageDlg::Open()
 {
     CreateBase();
     CreateButton();
+    CreateParam();
+    CreateSprite();
     CreateButtons();
+    CreateCancelButton();
+    CreateFontSprite();
     SetTitle(static_cast<E_DLGCAPTION>(kTitleCaption), 16);
+    m_eHelpId = static_cast<EHelpId>(kHelpTopic);
     CStartupBaseDialog::Open();
     m_nPressed = -1;
     UpdateUI();
+    CreateFocus();
     if (m_apcFace[0] != nullptr) {
         g_WindowSystem.SetFocusView(m_apcFace[0], 1);
+        UpdateFocus(m_apcFace[0], 1);
     }
-    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuide)));
+    DrawKeyGuide(newgame_parts::pszMessage(static_cast<int32_t>(kKeyGuide)));
 }
 
 void CNewForceManageDlg::Close()
 {
     CStartupBaseDialog::Close();
+    ReleaseFocus();
     AllDeletePadNode();
+    AllDeleteFocusList();
 }
 
 void CNewForceManageDlg::UpdateUI()
@@ -226,12 +245,24 @@ void CNewForceManageDlg::UpdateUI()
             SetState(m_apcFace[k], candidates > 0, kMsgNoSovereign);
         }
         m_auiSwatch[k] = force != nullptr ? dwPaneForceColour(force->nGetColor()) : 0;
+        DrawSlot(k, force);
     }
     SetState(pcGetDecide(), !m_bUnchanged, kMsgUnchanged);
 }
 
 void CNewForceManageDlg::SetVisible(int32_t visible)
 {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->SetEnable(visible);
+        }
+    }
+    for (CImageSprite* sprite : m_apcSprite) {
+        newgame_parts::Show(sprite, visible);
+    }
+    for (CFontSprite* text : m_apcLabel) {
+        newgame_parts::Show(text, visible);
+    }
     for (CQuorStrNarButton* button : m_apcText) {
         if (button != nullptr) {
             button->SetEnable(visible);
@@ -320,7 +351,12 @@ void CNewForceManageDlg::DeleteFocusForce()
 
 bool CNewForceManageDlg::bRemoveFromManager()
 {
+    ReleaseFocus();
+    DeleteFontSprite();
+    DeleteCancelButton();
     DeleteButtons();
+    DeleteSprite();
+    DeleteParam();
     DeleteButton();
     return CStartupBaseDialog::bRemoveFromManager();
 }
@@ -329,12 +365,7 @@ bool CNewForceManageDlg::bRemoveFromManager()
 
 CNewForceColorDlg::CNewForceColorDlg() { m_eHelpId = static_cast<EHelpId>(CNewForceManageDlg::kHelpTopic); }
 
-CNewForceColorDlg::~CNewForceColorDlg()
-{
-    for (CQuorButton*& button : m_apcButton) {
-        DropButton(button, pGetAllocator());
-    }
-}
+CNewForceColorDlg::~CNewForceColorDlg() { DeleteColorButton(); }
 
 bool CNewForceColorDlg::bIsReservedOrInvalid(int32_t c)
 {
@@ -354,20 +385,9 @@ void CNewForceColorDlg::Open()
 {
     CreateBase();
     CreateButton();
-    const CNPOINT offset = ptBoxOffset(kColorBox);
-    ovra::IMemoryAllocator* allocator = pGetAllocator();
-    for (int32_t k = 0; k < kColorNum; ++k) {
-        auto* button = pNewWidgetObject<CQuorButton>(allocator);
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(uiGetId() + CNewForceManageDlg::kFaceButtonIdOffset + static_cast<uint32_t>(k),
-                       uiGetPriority() + 2,
-                       CREGION(offset.x + 36 + (k % 5) * 74, offset.y + 51 + (k / 5) * 74, 52, 52), this, allocator);
-        button->SetPushable(bIsReservedOrInvalid(m_anColor[k]) ? 0 : 1);
-        AddView(button);
-        m_apcButton[k] = button;
-    }
+    CreateParam();
+    CreateSprite();
+    CreateColorButton();
     // Two rows of five: left and right wrap within a row, up and down go to the other row.
     for (int32_t k = 0; k < kColorNum; ++k) {
         const int32_t row = k / 5;
@@ -388,11 +408,15 @@ void CNewForceColorDlg::Open()
     if (m_apcButton[focus] != nullptr) {
         g_WindowSystem.SetFocusView(m_apcButton[focus], 1);
     }
-    DrawKeyGuide(CreateMessage(CMsgArgs(kColorKeyGuide)));
+    DrawKeyGuide(newgame_parts::pszMessage(static_cast<int32_t>(kColorKeyGuide)));
 }
 
 void CNewForceColorDlg::SetVisible(int32_t visible)
 {
+    if (m_pcCaption != nullptr) {
+        m_pcCaption->SetEnable(visible);
+    }
+    newgame_parts::Show(m_pcBackdrop, visible);
     for (CQuorButton* button : m_apcButton) {
         if (button != nullptr) {
             button->SetEnable(visible);
@@ -424,9 +448,9 @@ void CNewForceColorDlg::EventHandle(SEventRecord& record)
 
 bool CNewForceColorDlg::bRemoveFromManager()
 {
-    for (CQuorButton*& button : m_apcButton) {
-        DropButton(button, pGetAllocator());
-    }
+    DeleteColorButton();
+    newgame_parts::Drop(m_pcBackdrop, pGetAllocator());
+    newgame_parts::DropRow(m_pcCaption, pGetAllocator());
     DeleteButton();
     return CStartupBaseDialog::bRemoveFromManager();
 }

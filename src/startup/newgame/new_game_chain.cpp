@@ -91,11 +91,12 @@ void TakeInPlayerData()
     const CCampaignData* campaign = CCampaignDataManager::pcGetCampaignData(0);
     int32_t detail = 0;
     const bool valid = campaign != nullptr && CAMPAIGN_DATA_UTIL::bLoadCampaignData(&detail) && campaign->IsDataValid();
-    SetCampaignAllCleared(valid && isCampaignAllCleared());
-    CCampaignDataManager::DeleteCampaignData(heap);
-    if (pGetGame()->IsEditHaneiPerson()) {
-        g_PersonEditManager.StartupEditPerson(heap);
+    if (valid) {
+        CCampaignDataManager::ReflectCampaignPerson();
     }
+    SetCampaignAllCleared(valid && campaign->IsAllClear());
+    CCampaignDataManager::DeleteCampaignData(heap);
+    ApplyEditedOfficers();
 }
 
 // The next command after the scenario (the registered officers only when any can enter).
@@ -192,12 +193,15 @@ void RunSovereignStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* s
         list.SetFlag(CListCtrl::FLAG_NOT_DRAW_BG, 1);
         list.SetFlag(CListCtrl::FLAG_KIRIKAE, 1);
         list.SetFlag(CListCtrl::FLAG_NOT_CREATE_CAPTION, 0);
+        // The map of the sovereign selection shows no city balloon.
+        CListManager::SetMiddleMapTarget(reinterpret_cast<void*>(1), kMiddleMapTargetNoBalloon);
         CListManager::AddCaption(caption);
         SParamForce::CreateForceHisakuData(1);
         result = list.nOpen(LISTTYPE_SOVEREIGN_MAP, kListDataForce, rows, count, 0, 1, LBMODE_NORMAL, nullptr,
                             SParamForce::pGetTabSet(1), kListPriority, STARTUP_UTIL::kCancelAllowed, heap, work, -1, 0,
                             nullptr, 0);
         CListManager::RemoveCaption(caption);
+        CListManager::SetMiddleMapTarget(nullptr, CListManager::eGetMiddleMapTargetKind());
     }
     const int32_t row = STARTUP_UTIL::nChosenRow(result, count);
     if (row >= 0) {
@@ -281,6 +285,15 @@ void RunReadyStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* scene
 
 }  // namespace
 
+// The chain is the one place that applies the edited officers: the game's set-up does not again,
+// so that what the registries placed afterwards stays as placed.
+void ApplyEditedOfficers()
+{
+    if (pGetGame()->IsEditHaneiPerson()) {
+        g_PersonEditManager.StartupEditPerson(pHeap());
+    }
+}
+
 bool bLoadChosenGame(SScenarioSelectParam* select)
 {
     if (!s_bScriptedChoice) {
@@ -312,6 +325,7 @@ bool bLoadChosenGame(SScenarioSelectParam* select)
         return false;
     }
     select->nForce = force;
+    ApplyEditedOfficers();
     return true;
 }
 
