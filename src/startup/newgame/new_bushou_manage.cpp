@@ -16,6 +16,7 @@
 #include "startup/newgame/newgame_view_parts.h"
 #include "startup/newgame/scenario_select.h"
 #include "startup/newgame/startup_map.h"
+#include "ui/dialogs/dialog_util.h"
 #include "ui/dialogs/param_view2.h"
 #include "ui/widgets/sprite_kinds.h"
 #include "text/msg_args.h"
@@ -37,6 +38,7 @@ constexpr const char* kButtonTexts[CNewBushouManageDlg::kButtonNum] = {
 constexpr const char* kCountPair = "%3d/%3d";
 // The buttons' parts, font colours and caption region.
 constexpr int32_t kButtonPart = 1233;
+constexpr int32_t kButtonGroup = 86;
 constexpr EFontColor kFontColours[6] = {static_cast<EFontColor>(58), static_cast<EFontColor>(60),
                                          static_cast<EFontColor>(61), static_cast<EFontColor>(59),
                                          static_cast<EFontColor>(59), static_cast<EFontColor>(61)};
@@ -99,6 +101,7 @@ void CNewBushouManageDlg::CreateStrButton()
     CREGION standard;
     GetStandardRegionAndCenterAtOpening(standard);
     const int32_t height = g_WindowSystem.ptGetScreenSize().y;
+    LoadDialogParts(kButtonGroup, 1);
     LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t k = 0; k < kButtonNum; ++k) {
         auto* button = pNewWidgetObject<CQuorStrNarButton>(allocator);
@@ -118,6 +121,7 @@ void CNewBushouManageDlg::CreateStrButton()
         parent->AddView(button);
         m_apcButton[k] = button;
     }
+    LoadDialogParts(kButtonGroup, 0);
     for (int32_t k = 0; k < kButtonNum; ++k) {
         AddPadInfoLoopArray(m_apcButton[k], k, reinterpret_cast<CView**>(m_apcButton), kButtonNum, 0);
     }
@@ -187,7 +191,7 @@ void CNewBushouManageDlg::Open()
     SetAnime(kFadeMs);
     ShowNotice();
     if (m_apcButton[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[0], 1);
+        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
     }
     DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
 }
@@ -331,6 +335,8 @@ void CNewBushouManageDlg::EventHandle(SEventRecord& record)
 
 bool CNewBushouManageDlg::bAddToManager()
 {
+    // The base view under the dialog, with the rows, buttons and map under it.
+    AddContentView(nullptr);
     for (CImageSprite* sprite : {m_apcPanel[0], m_apcPanel[1], m_apcPlate[0], m_apcPlate[1], m_apcPlate[2],
                                  m_apcPlate[3], m_apcPlate[4], m_apcFace[0], m_apcFace[1], m_apcFace[2], m_apcFace[3]}) {
         if (sprite != nullptr) {

@@ -77,8 +77,9 @@ int32_t nCitiesOf(const CForce* force)
 }
 
 template <class TButton>
-void SetState(TButton* button, bool pushable, uint32_t message)
+void SetState(TButton* button, bool pushable, uint32_t message, uint32_t& reason)
 {
+    reason = pushable ? 0 : message;
     if (button != nullptr) {
         button->SetPushable(pushable ? 1 : 0);
         button->SetDisableMsg(pushable ? "" : CreateMessage(CMsgArgs(message)));
@@ -200,7 +201,7 @@ void CNewForceManageDlg::Open()
     UpdateUI();
     CreateFocus();
     if (m_apcFace[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcFace[0], 1);
+        g_WindowSystem.SetFocusView(m_apcFace[0], 0);
         UpdateFocus(m_apcFace[0], 1);
     }
     DrawKeyGuide(newgame_parts::pszMessage(static_cast<int32_t>(kKeyGuide)));
@@ -228,26 +229,27 @@ void CNewForceManageDlg::UpdateUI()
         const CForce* force = STARTUP_UTIL::pcGetNewForce(static_cast<uint32_t>(k));
         const bool valid = isValidForce(force);
         m_anCities[k] = valid ? nCitiesOf(force) : 0;
+        uint32_t* reason = m_auiReason;
         if (!valid) {
-            SetState(m_apcText[k], false, kMsgNotFounded);
+            SetState(m_apcText[k], false, kMsgNotFounded, reason[kPressedCity + k]);
         } else {
-            SetState(m_apcText[k], freeCities > 0 || m_anCities[k] >= 2, kMsgNoCity);
+            SetState(m_apcText[k], freeCities > 0 || m_anCities[k] >= 2, kMsgNoCity, reason[kPressedCity + k]);
         }
-        SetState(m_apcText[kSlotNum + k], valid, kMsgNotFounded);
+        SetState(m_apcText[kSlotNum + k], valid, kMsgNotFounded, reason[kPressedColor + k]);
         const CPerson* sovereign =
             force != nullptr ? g_GameData.cGetPersonElement()->pcGetPerson(force->eGetSovereign()) : nullptr;
         m_anFace[k] = sovereign != nullptr && sovereign->pGetRecord() != nullptr ? sovereign->nGetFace() : -1;
         if (valid) {
-            SetState(m_apcFace[k], true, 0);
+            SetState(m_apcFace[k], true, 0, reason[k]);
         } else if (freeCities == 0) {
-            SetState(m_apcFace[k], false, kMsgNoCity);
+            SetState(m_apcFace[k], false, kMsgNoCity, reason[k]);
         } else {
-            SetState(m_apcFace[k], candidates > 0, kMsgNoSovereign);
+            SetState(m_apcFace[k], candidates > 0, kMsgNoSovereign, reason[k]);
         }
         m_auiSwatch[k] = force != nullptr ? dwPaneForceColour(force->nGetColor()) : 0;
         DrawSlot(k, force);
     }
-    SetState(pcGetDecide(), !m_bUnchanged, kMsgUnchanged);
+    SetState(pcGetDecide(), !m_bUnchanged, kMsgUnchanged, m_auiReason[kDecideReason]);
 }
 
 void CNewForceManageDlg::SetVisible(int32_t visible)
@@ -406,7 +408,7 @@ void CNewForceColorDlg::Open()
         }
     }
     if (m_apcButton[focus] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[focus], 1);
+        g_WindowSystem.SetFocusView(m_apcButton[focus], 0);
     }
     DrawKeyGuide(newgame_parts::pszMessage(static_cast<int32_t>(kColorKeyGuide)));
 }

@@ -61,6 +61,10 @@ public:
     CQuorStrNarButton* pcGetTextButton(int32_t k) const { return m_apcText[k]; }
     int32_t nGetCityCount(int32_t k) const { return m_anCities[k]; }
     int32_t nGetShownFace(int32_t k) const { return m_anFace[k]; }
+    // The message a button not pushable shows (0 while pushable): the buttons by their pressed index
+    // (0..11), then the frame's decide button (12).
+    static constexpr int32_t kDecideReason = 12;
+    uint32_t uiGetReason(int32_t index) const { return m_auiReason[index]; }
     // The swatch colour of slot k (A, R, G, B on the 64 scale, packed).
     uint32_t uiGetSwatch(int32_t k) const { return m_auiSwatch[k]; }
 
@@ -106,6 +110,7 @@ private:
     int32_t m_anCities[kSlotNum] = {};
     int32_t m_anFace[kSlotNum] = {-1, -1, -1, -1};
     uint32_t m_auiSwatch[kSlotNum] = {};
+    uint32_t m_auiReason[kDecideReason + 1] = {};
     int32_t m_nPressed = -1;
     bool m_bUnchanged = true;
 };

@@ -236,6 +236,8 @@ void CNewForceManageDlg::DrawSlot(int32_t k, const CForce* force)
 
 bool CNewForceManageDlg::bAddToManager()
 {
+    // The base view under the dialog, with the rows and text buttons under it.
+    AddContentView(nullptr);
     for (CImageSprite* sprite : m_apcSprite) {
         if (sprite != nullptr) {
             sprite->bAddToManager();
@@ -339,6 +341,7 @@ void CNewForceColorDlg::DeleteColorButton()
 
 bool CNewForceColorDlg::bAddToManager()
 {
+    AddContentView(nullptr);
     if (m_pcBackdrop != nullptr) {
         m_pcBackdrop->bAddToManager();
     }
