@@ -122,10 +122,16 @@ void RunScriptedSteps(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* s
     scene->SetNextCommand(STARTUP_STATUS_SELECTED);
 }
 
+// The step the chain ran last (a step cleared the backdrop's command, so the backdrop's previous
+// command does not tell a return from the sovereign selection).
+ESTARTUP_STATUS s_eLastStep = STARTUP_STATUS_NONE;
+
 void RunScenarioStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* scene)
 {
     pGetGame()->SetMapShuffleMode(0);
-    const int32_t previous = scene->PrevCommand();
+    const bool fromSovereign = scene->PrevCommand() == STARTUP_STATUS_SOVEREIGN ||
+                               s_eLastStep == STARTUP_STATUS_SOVEREIGN ||
+                               s_eLastStep == STARTUP_STATUS_SOVEREIGN_AFTER;
     HideMenu(dialog, scene);
     scene->SetCommandDuring(1);
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
@@ -135,7 +141,7 @@ void RunScenarioStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* sc
     param.rgRequest = CREGION(0, 0, screen.x, screen.y);
     param.uiPriority = kScenarioPriority;
     param.uiDialogId = kScenarioIdBase;
-    selection.Initialize(param, previous == STARTUP_STATUS_SOVEREIGN ? kScenarioReturnFadeMs : kScenarioFadeMs);
+    selection.Initialize(param, fromSovereign ? kScenarioReturnFadeMs : kScenarioFadeMs);
     selection.m_dwFrameFlags |= CStartupBaseDialog::kFlagCancel;
     if (selection.DoModal() == 0) {
         dialog.DrawKeyGuide(CreateMessage(CMsgArgs(kMenuKeyGuide)));
@@ -263,6 +269,7 @@ void RunStep(CDavrOpeningStartAnimeDialog& dialog, ESTARTUP_STATUS ready)
         RunScriptedSteps(dialog, scene);
     } else {
         RunReadyStep(dialog, scene, ready);
+        s_eLastStep = ready;
     }
     s_bRunning = false;
 }
