@@ -7,6 +7,7 @@
 
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
+#include "shell/app_end.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "startup/newgame/new_bushou.h"
@@ -374,7 +375,14 @@ int32_t ManageNewBushou(ovra::IMemoryAllocator* allocator, int32_t /*backwards*/
     dialog.Initialize(param);
     const auto ask = [parent](uint32_t message) { return bAskHidden(message, parent); };
     for (;;) {
-        if (dialog.DoModal(parent) != 0) {
+        const int32_t decided = dialog.DoModal(parent);
+        // The program's end has begun: every run ends at once, so nothing is asked and nothing kept.
+        if (CheckExitGame()) {
+            ResetNewBushouAndNewForce();
+            ResetLists();
+            return 0;
+        }
+        if (decided != 0) {
             switch (dialog.nGetChoice()) {
             case 0: EnterNewBushou(heap, parent); break;
             case 1: ManageNewForce(heap, parent); break;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "newgame_screen_fixture.h"
+#include "registered_realm.h"
 #include "startup/config/startup_configuration_dlg.h"
 #include "startup/newgame/new_bushou.h"
 #include "startup/newgame/new_bushou_manage.h"
@@ -142,6 +143,54 @@ TEST_F(NewGameChainTest, EveryStepForwardAndBackToAnAcceptedNewGame)
     EXPECT_GE(select.nForce, 0);
     EXPECT_TRUE(text_golden::MatchesGolden(std::string(QUOR_STARTUP_GOLDEN_DIR) + "/new_game_chain.txt", m_strLog));
 #endif
+}
+
+// With a registered officer who can enter (made once the scenario is loaded), cancelling the sovereign
+// selection goes back to the officers' step, entered backwards, and leaving that step with nothing
+// entered goes back to the scenario selection.
+TEST_F(NewGameChainTest, ARegisteredOfficerBringsTheOfficersStepBackFromTheSovereign)
+{
+    LoadSampleRealm();
+    std::vector<std::string> steps;
+    size_t next = 0;
+    CView* shown = nullptr;
+    int32_t frames = 0;
+    m_EveryFrame = [&] {
+        CView* modal = g_WindowSystem.pGetModalView();
+        const std::string step = StepOf(modal);
+        // The officer made once the scenario is loaded, in the frames the loads after it present.
+        if (step.empty() && !steps.empty() && steps.back().rfind("scenario", 0) == 0 &&
+            g_GameData.pGetScenarioHeader()->nGet<SScenarioHeader::kScenario>() == content_builder::kSampleScenario2) {
+            // Not entered yet (status 5): a candidate to enter.
+            registered_realm::MakeRegistered(1030)->pGetRecord()->Set<SPersonSaveData::kMibun>(kMibunShibou);
+        }
+        if (modal != shown) {
+            shown = modal;
+            frames = 0;
+            if (!step.empty()) {
+                steps.push_back(step);
+            }
+            return;
+        }
+        if (step.empty() || ++frames != 10) {
+            return;
+        }
+        // The first scenario selection decided, every later step cancelled.
+        Answer(modal, next++ == 0);
+    };
+    CDavrOpeningStartAnimeDialog menu;
+    SQuorDialogParam param;
+    param.pAllocator = &m_Heap;
+    param.uiPriority = 15;
+    param.uiDialogId = 4096;
+    param.rgRequest = CREGION(0, 0, 1280, 720);
+    menu.Initialize(param, STARTUP_STATUS_NONE, nullptr);
+    m_nBudget = 700;
+    Run("wait 10\npress RIGHT\npress A\nwait 500\npress B\nwait 60\n", [&] { return menu.DoModal(nullptr); });
+    m_EveryFrame = nullptr;
+    EXPECT_EQ(steps, (std::vector<std::string>{"scenario selection (fade 250 ms)", "sovereign selection", "new officers",
+                                               "scenario selection (fade 250 ms)"}));
+    EXPECT_EQ(menu.eGetResultStatus(), STARTUP_STATUS_QUIT);
 }
 
 }  // namespace new_game_chain_test
