@@ -77,7 +77,9 @@ CNewBushouManageDlg::CNewBushouManageDlg()
     m_eHelpId = static_cast<EHelpId>(kHelpTopic);
 }
 
-CNewBushouManageDlg::~CNewBushouManageDlg()
+CNewBushouManageDlg::~CNewBushouManageDlg() { DeleteViews(); }
+
+void CNewBushouManageDlg::DeleteViews()
 {
     DeleteMap();
     DeleteFontSprite();
@@ -132,18 +134,8 @@ void CNewBushouManageDlg::DeleteStrButton()
 {
     bool any = false;
     for (CQuorStrNarButton*& button : m_apcButton) {
-        if (button == nullptr) {
-            continue;
-        }
-        any = true;
-        if (g_WindowSystem.pGetFocusView() == button) {
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        if (CView* parent = button->pcGetParentView()) {
-            parent->DelView(button);
-        }
-        button->Destroy();
-        DeleteWidgetObject(button, pGetAllocator());
+        any = any || button != nullptr;
+        newgame_parts::DropView(button, pGetAllocator());
     }
     if (any) {
         LayoutHelper::LoadHanyouBtnParts(0);
@@ -352,12 +344,7 @@ bool CNewBushouManageDlg::bAddToManager()
 
 bool CNewBushouManageDlg::bRemoveFromManager()
 {
-    DeleteMap();
-    DeleteFontSprite();
-    DeleteFace();
-    DeleteStrButton();
-    DeleteSprite();
-    DeleteParam();
+    DeleteViews();
     DeleteButton();
     return CStartupBaseDialog::bRemoveFromManager();
 }

@@ -84,6 +84,9 @@ private:
     void DeleteFontSprite();
     void CreateMap();
     void DeleteMap();
+    // Every view above, in the order the frame's removal asks: map, date, faces, buttons, panels and
+    // plates, rows.
+    void DeleteViews();
     // The rows' values and the faces as UpdateUI found them.
     void DrawSummary();
 

@@ -173,17 +173,7 @@ void CNewBushouManageDlg::CreateMap()
     m_pcMap->SetEnable(0);
 }
 
-void CNewBushouManageDlg::DeleteMap()
-{
-    if (m_pcMap == nullptr) {
-        return;
-    }
-    if (CView* parent = m_pcMap->pcGetParentView()) {
-        parent->DelView(m_pcMap);
-    }
-    m_pcMap->Destroy();
-    DeleteWidgetObject(m_pcMap, pGetAllocator());
-}
+void CNewBushouManageDlg::DeleteMap() { newgame_parts::DropView(m_pcMap, pGetAllocator()); }
 
 void CNewBushouManageDlg::DrawSummary()
 {

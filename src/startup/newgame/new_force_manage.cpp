@@ -86,22 +86,6 @@ void SetState(TButton* button, bool pushable, uint32_t message, uint32_t& reason
     }
 }
 
-template <class TButton>
-void DropButton(TButton*& button, ovra::IMemoryAllocator* allocator)
-{
-    if (button == nullptr) {
-        return;
-    }
-    if (g_WindowSystem.pGetFocusView() == button) {
-        g_WindowSystem.SetFocusView(nullptr, 1);
-    }
-    if (CView* parent = button->pcGetParentView()) {
-        parent->DelView(button);
-    }
-    button->Destroy();
-    DeleteWidgetObject(button, allocator);
-}
-
 }  // namespace new_force_manage_cpp
 
 using namespace new_force_manage_cpp;
@@ -174,10 +158,10 @@ void CNewForceManageDlg::DeleteButtons()
     bool any = false;
     for (CQuorStrNarButton*& button : m_apcText) {
         any = any || button != nullptr;
-        DropButton(button, pGetAllocator());
+        newgame_parts::DropView(button, pGetAllocator());
     }
     for (int32_t k = 0; k < kSlotNum; ++k) {
-        DropButton(m_apcFace[k], pGetAllocator());
+        newgame_parts::DropView(m_apcFace[k], pGetAllocator());
         newgame_parts::DropStateSurfaces(m_apcFaceSurface[k]);
     }
     if (any) {

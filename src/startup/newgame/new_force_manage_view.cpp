@@ -324,17 +324,7 @@ void CNewForceColorDlg::CreateColorButton()
 void CNewForceColorDlg::DeleteColorButton()
 {
     for (int32_t k = 0; k < kColorNum; ++k) {
-        CQuorButton*& button = m_apcButton[k];
-        if (button != nullptr) {
-            if (g_WindowSystem.pGetFocusView() == button) {
-                g_WindowSystem.SetFocusView(nullptr, 1);
-            }
-            if (CView* parent = button->pcGetParentView()) {
-                parent->DelView(button);
-            }
-            button->Destroy();
-            DeleteWidgetObject(button, pGetAllocator());
-        }
+        newgame_parts::DropView(m_apcButton[k], pGetAllocator());
         newgame_parts::DropStateSurfaces(m_apcSurface[k]);
     }
 }

@@ -39,6 +39,24 @@ void Drop(TSprite*& sprite, ovra::IMemoryAllocator* allocator)
     }
 }
 
+// Takes a view (a button, a map) out of the focus and its parent, ends it and gives it back (nothing
+// for null); the pointer is null after.
+template <class TView>
+void DropView(TView*& view, ovra::IMemoryAllocator* allocator)
+{
+    if (view == nullptr) {
+        return;
+    }
+    if (g_WindowSystem.pGetFocusView() == view) {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+    }
+    if (CView* parent = view->pcGetParentView()) {
+        parent->DelView(view);
+    }
+    view->Destroy();
+    DeleteWidgetObject(view, allocator);
+}
+
 template <class TSprite>
 void Show(TSprite* sprite, int32_t visible)
 {
