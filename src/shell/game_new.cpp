@@ -5,7 +5,6 @@
 #include "core/file/err_log_file.h"
 #include "core/lowlib/func_min_max.h"
 #include "edit/creation/item_edit_manager.h"
-#include "edit/creation/person_edit_manager.h"
 #include "edit/mode/tactics_edit_manager.h"
 #include "gamedata/adjust_param.h"
 #include "gamedata/game_data.h"
@@ -556,9 +555,6 @@ bool CGame::bNewGame(EScenario scenario, EForce force)
         if (CForce* each = pcBoundForce(static_cast<EForce>(f))) {
             each->SetPlayers(f == force);
         }
-    }
-    if (IsEditHaneiPerson()) {
-        g_PersonEditManager.StartupEditPerson(pGetWorkAllocator());
     }
     if (IsEditHaneiTactics()) {
         g_TacticsEditManager.StartupEditTactics(pGetWorkAllocator());

@@ -19,6 +19,7 @@
 #include "shell/cafe_home_manager.h"
 #include "shell/frame_pump.h"
 #include "shell/save_test_support.h"
+#include "startup/newgame/new_game_chain.h"
 #include "support/edit_images.h"
 #include "support/made_messages.h"
 #include "text/mes_transcript.h"
@@ -266,8 +267,10 @@ TEST_F(EditFilesTest, TheExchangeExportWritesNothingAndFindsNoFile)
     EXPECT_FALSE(pGetMesWin()->IsOpen());
 }
 
-// A new game carries the player's edits as the settings choose: edited officers and tactics with the
-// edit setting 0, made items with the new-item setting 0; with the settings off, the scenario's.
+// A new game carries the player's edits as the settings choose: edited officers (applied once, by the
+// new-game chain when its scenario is loaded) and tactics with the edit setting 0, made items with the
+// new-item setting 0; with the settings off, the scenario's. The game's set-up does not apply the
+// edited officers a second time: what was placed after the chain applied them stays as placed.
 TEST_F(EditFilesTest, ANewGameCarriesTheEditsTheSettingsChoose)
 {
     int32_t force = -1;
@@ -302,8 +305,13 @@ TEST_F(EditFilesTest, ANewGameCarriesTheEditsTheSettingsChoose)
         ASSERT_TRUE(pGetGame()->LoadScenario(static_cast<EScenario>(0)));
         pGetGame()->SetEditHanei(c.nEditHanei);
         pGetGame()->SetNewItem(c.nNewItem);
-        ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force)));
+        startup_newgame::ApplyEditedOfficers();
         EXPECT_EQ(Person(a)->nGetFace(), c.bEdited ? 1234 : face);
+        EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());
+        // A registry step after the chain's application changes the officer again.
+        Person(a)->pGetRecord()->Set<SPersonSaveData::kFace>(77);
+        ASSERT_TRUE(pGetGame()->bNewGame(static_cast<EScenario>(0), static_cast<EForce>(force)));
+        EXPECT_EQ(Person(a)->nGetFace(), 77);
         EXPECT_EQ(Tactics(1)->pGetRecord()->nGet<ST::kCost>(), c.bEdited ? 123 : cost);
         EXPECT_EQ(g_GameData.cGetItemElement()->pcGetItem(static_cast<EItem>(252))->IsDataValid(), c.bEdited);
         EXPECT_FALSE(g_PersonEditManager.isEditPersonCreated());

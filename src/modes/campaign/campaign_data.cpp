@@ -49,8 +49,28 @@ void CCampaignData::Clear() {
     for (bool& learnt : m_abHisaku) {
         learnt = false;
     }
+    for (bool& cleared : m_abMissionClear) {
+        cleared = false;
+    }
     m_uiTutorial = 0;
     ClearKizunaTable(m_aeKizuna);
+}
+
+int32_t CCampaignData::nGetClearNum() const {
+    int32_t count = 0;
+    for (const bool cleared : m_abMissionClear) {
+        count += cleared ? 1 : 0;
+    }
+    return count;
+}
+
+bool CCampaignData::IsAllClear() const {
+    for (int32_t n = 0; n < kAllClearMissionNum; ++n) {
+        if (!m_abMissionClear[n]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 EKizuna CCampaignData::eGetPersonKizuna(EPerson p) const {
@@ -91,4 +111,8 @@ void CCampaignDataManager::CreateCampaignData(ovra::IMemoryAllocator* /*heap*/) 
 void CCampaignDataManager::DeleteCampaignData(ovra::IMemoryAllocator* /*heap*/) {
     g_StandInJournal.Record("CCampaignDataManager::DeleteCampaignData");
     s_bRecordMissing = false;
+}
+
+void CCampaignDataManager::ReflectCampaignPerson() {
+    g_StandInJournal.Record("CCampaignDataManager::ReflectCampaignPerson");
 }

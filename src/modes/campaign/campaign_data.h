@@ -77,6 +77,25 @@ public:
         }
     }
 
+    // The campaign's stage-clear flags 0..29 (a stage cleared). Least form until the campaign's record
+    // layout is built: the flags live beside the words; false and nothing set outside 0..29.
+    static constexpr int32_t kMissionNum = 30;
+    static constexpr int32_t kAllClearMissionNum = 15;
+    bool IsMissionClear(int32_t n) const
+    {
+        return static_cast<uint32_t>(n) < static_cast<uint32_t>(kMissionNum) && m_abMissionClear[n];
+    }
+    void SetMissionClear(int32_t n, bool on)
+    {
+        if (static_cast<uint32_t>(n) < static_cast<uint32_t>(kMissionNum)) {
+            m_abMissionClear[n] = on;
+        }
+    }
+    // The stages cleared among the 30.
+    int32_t nGetClearNum() const;
+    // Every one of the first 15 stages is cleared.
+    bool IsAllClear() const;
+
     // Whether the record holds a valid campaign (the campaign save's loader sets it).
     bool IsDataValid() const { return m_bValid; }
     void SetDataValid(bool valid) { m_bValid = valid; }
@@ -87,6 +106,7 @@ private:
     int32_t m_anWord[kWordNum] = {};
     bool m_bValid = false;
     bool m_abHisaku[kHisakuNum] = {};
+    bool m_abMissionClear[kMissionNum] = {};
     uint32_t m_uiTutorial = 0;
     EKizuna m_aeKizuna[kKizunaPersonNum];
 };
@@ -110,6 +130,9 @@ public:
     // Gives the campaign data back; record 0 is there again. Recorded
     // ("CCampaignDataManager::DeleteCampaignData").
     static void DeleteCampaignData(ovra::IMemoryAllocator* heap);
+    // Copies the campaign record into the campaign's own officer (officer 1,297). Least form until the
+    // campaign keeps its record in the save: recorded ("CCampaignDataManager::ReflectCampaignPerson").
+    static void ReflectCampaignPerson();
 
     // The campaign data as its save file holds it.
     static constexpr uint32_t kSaveBytes = 7624;

@@ -4,15 +4,22 @@
 #include "startup/newgame/new_bushou_manage.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "gamedata/game_block.h"
 #include "gamedata/game_data.h"
+#include "shell/app_end.h"
 #include "shell/game_system.h"
 #include "sound/sound_manager.h"
 #include "startup/newgame/new_bushou.h"
 #include "startup/newgame/new_force.h"
 #include "startup/newgame/new_force_manage.h"
+#include "startup/newgame/new_game_confirm.h"
+#include "startup/newgame/newgame_view_parts.h"
+#include "startup/newgame/scenario_select.h"
+#include "startup/newgame/startup_map.h"
+#include "ui/dialogs/dialog_util.h"
+#include "ui/dialogs/param_view2.h"
+#include "ui/widgets/sprite_kinds.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
 #include "ui/framework/window_system.h"
@@ -30,10 +37,9 @@ constexpr const char* kButtonTexts[CNewBushouManageDlg::kButtonNum] = {
     "\x8D\xC5\x8F\x89\x82\xA9\x82\xE7\n\x82\xE2\x82\xE8\x92\xBC\x82\xB7",
 };
 constexpr const char* kCountPair = "%3d/%3d";
-constexpr const char* kDateFormat = "%3d\x94N%2d\x8C\x8E  %s";
-constexpr const char* kDateFormatBce = "\x8BI\x8C\xB3\x91O%3d\x94N%2d\x8C\x8E\x81@%s";
 // The buttons' parts, font colours and caption region.
 constexpr int32_t kButtonPart = 1233;
+constexpr int32_t kButtonGroup = 86;
 constexpr EFontColor kFontColours[6] = {static_cast<EFontColor>(58), static_cast<EFontColor>(60),
                                          static_cast<EFontColor>(61), static_cast<EFontColor>(59),
                                          static_cast<EFontColor>(59), static_cast<EFontColor>(61)};
@@ -71,7 +77,17 @@ CNewBushouManageDlg::CNewBushouManageDlg()
     m_eHelpId = static_cast<EHelpId>(kHelpTopic);
 }
 
-CNewBushouManageDlg::~CNewBushouManageDlg() { DeleteStrButton(); }
+CNewBushouManageDlg::~CNewBushouManageDlg() { DeleteViews(); }
+
+void CNewBushouManageDlg::DeleteViews()
+{
+    DeleteMap();
+    DeleteFontSprite();
+    DeleteFace();
+    DeleteStrButton();
+    DeleteSprite();
+    DeleteParam();
+}
 
 int32_t CNewBushouManageDlg::nLayoutOf(int32_t height) { return height >= 1200 ? 0 : height >= 1000 ? 1 : 2; }
 
@@ -88,6 +104,7 @@ void CNewBushouManageDlg::CreateStrButton()
     CREGION standard;
     GetStandardRegionAndCenterAtOpening(standard);
     const int32_t height = g_WindowSystem.ptGetScreenSize().y;
+    LoadDialogParts(kButtonGroup, 1);
     LayoutHelper::LoadHanyouBtnParts(1);
     for (int32_t k = 0; k < kButtonNum; ++k) {
         auto* button = pNewWidgetObject<CQuorStrNarButton>(allocator);
@@ -107,6 +124,7 @@ void CNewBushouManageDlg::CreateStrButton()
         parent->AddView(button);
         m_apcButton[k] = button;
     }
+    LoadDialogParts(kButtonGroup, 0);
     for (int32_t k = 0; k < kButtonNum; ++k) {
         AddPadInfoLoopArray(m_apcButton[k], k, reinterpret_cast<CView**>(m_apcButton), kButtonNum, 0);
     }
@@ -116,18 +134,8 @@ void CNewBushouManageDlg::DeleteStrButton()
 {
     bool any = false;
     for (CQuorStrNarButton*& button : m_apcButton) {
-        if (button == nullptr) {
-            continue;
-        }
-        any = true;
-        if (g_WindowSystem.pGetFocusView() == button) {
-            g_WindowSystem.SetFocusView(nullptr, 1);
-        }
-        if (CView* parent = button->pcGetParentView()) {
-            parent->DelView(button);
-        }
-        button->Destroy();
-        DeleteWidgetObject(button, pGetAllocator());
+        any = any || button != nullptr;
+        newgame_parts::DropView(button, pGetAllocator());
     }
     if (any) {
         LayoutHelper::LoadHanyouBtnParts(0);
@@ -137,14 +145,11 @@ void CNewBushouManageDlg::DeleteStrButton()
 void CNewBushouManageDlg::MakeDateLine()
 {
     const SScenarioHeader& header = *g_GameData.pGetScenarioHeader();
-    const int32_t year = header.nGet<SScenarioHeader::kStartYear>();
-    char title[24] = {};
-    const uint8_t* raw = header.pbyGet<SScenarioHeader::kTitle>();
-    for (uint32_t i = 0; i + 1 < sizeof(title) && i < 20 && raw[i] != 0; ++i) {
-        title[i] = static_cast<char>(raw[i]);
-    }
-    std::snprintf(m_szDate, sizeof(m_szDate), year < 0 ? kDateFormatBce : kDateFormat, std::abs(year),
-                  header.nGet<SScenarioHeader::kStartMonth>() + 1, title);
+    char title[CStartupScenarioView::kTitleMax + 1];
+    CStartupScenarioView::GetTitle(header, title);
+    CStartupConfirmationView::FormatDateLine(header.nGet<SScenarioHeader::kStartYear>(),
+                                             header.nGet<SScenarioHeader::kStartMonth>(), title, m_szDate,
+                                             sizeof(m_szDate));
 }
 
 void CNewBushouManageDlg::ShowNotice()
@@ -165,8 +170,13 @@ void CNewBushouManageDlg::Open()
 {
     CreateBase();
     CreateButton();
+    CreateParam();
+    CreateSprite();
     CreateStrButton();
+    CreateFace();
     MakeDateLine();
+    CreateFontSprite();
+    CreateMap();
     SetTitle(static_cast<E_DLGCAPTION>(kTitleCaption), 16);
     CStartupBaseDialog::Open();
     m_nChoice = kNoChoice;
@@ -174,7 +184,7 @@ void CNewBushouManageDlg::Open()
     SetAnime(kFadeMs);
     ShowNotice();
     if (m_apcButton[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[0], 1);
+        g_WindowSystem.SetFocusView(m_apcButton[0], 0);
     }
     DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuideMessage)));
 }
@@ -218,6 +228,7 @@ void CNewBushouManageDlg::UpdateUI()
             button->SetDisableMsg(states[k].bPushable ? "" : CreateMessage(CMsgArgs(states[k].uiMessage)));
         }
     }
+    DrawSummary();
 }
 
 void CNewBushouManageDlg::SetAnime(uint32_t duration)
@@ -233,6 +244,9 @@ void CNewBushouManageDlg::SetAnimeAlpha(int32_t alpha)
         if (button != nullptr) {
             button->SetAlpha(static_cast<uint8_t>(alpha));
         }
+    }
+    for (CImageSprite* plate : m_apcPlate) {
+        newgame_parts::Alpha(plate, alpha);
     }
 }
 
@@ -257,10 +271,28 @@ void CNewBushouManageDlg::Update(float seconds)
 
 void CNewBushouManageDlg::SetVisible(int32_t visible)
 {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->SetEnable(visible);
+        }
+    }
     for (CQuorStrNarButton* button : m_apcButton) {
         if (button != nullptr) {
             button->SetEnable(visible);
         }
+    }
+    for (CImageSprite* sprite : {m_apcPanel[0], m_apcPanel[1]}) {
+        newgame_parts::Show(sprite, visible);
+    }
+    for (CImageSprite* sprite : m_apcPlate) {
+        newgame_parts::Show(sprite, visible);
+    }
+    for (CImageSprite* sprite : m_apcFace) {
+        newgame_parts::Show(sprite, visible);
+    }
+    newgame_parts::Show(m_pcDate, visible);
+    if (m_pcMap != nullptr) {
+        m_pcMap->SetVisible(visible);
     }
     CStartupBaseDialog::SetVisible(visible);
     UpdateUI();
@@ -294,11 +326,25 @@ void CNewBushouManageDlg::EventHandle(SEventRecord& record)
     CStartupBaseDialog::EventHandle(record);
 }
 
-bool CNewBushouManageDlg::bAddToManager() { return CStartupBaseDialog::bAddToManager(); }
+bool CNewBushouManageDlg::bAddToManager()
+{
+    // The base view under the dialog, with the rows, buttons and map under it.
+    AddContentView(nullptr);
+    for (CImageSprite* sprite : {m_apcPanel[0], m_apcPanel[1], m_apcPlate[0], m_apcPlate[1], m_apcPlate[2],
+                                 m_apcPlate[3], m_apcPlate[4], m_apcFace[0], m_apcFace[1], m_apcFace[2], m_apcFace[3]}) {
+        if (sprite != nullptr) {
+            sprite->bAddToManager();
+        }
+    }
+    if (m_pcDate != nullptr) {
+        m_pcDate->bAddToManager();
+    }
+    return CStartupBaseDialog::bAddToManager();
+}
 
 bool CNewBushouManageDlg::bRemoveFromManager()
 {
-    DeleteStrButton();
+    DeleteViews();
     DeleteButton();
     return CStartupBaseDialog::bRemoveFromManager();
 }
@@ -316,7 +362,14 @@ int32_t ManageNewBushou(ovra::IMemoryAllocator* allocator, int32_t /*backwards*/
     dialog.Initialize(param);
     const auto ask = [parent](uint32_t message) { return bAskHidden(message, parent); };
     for (;;) {
-        if (dialog.DoModal(parent) != 0) {
+        const int32_t decided = dialog.DoModal(parent);
+        // The program's end has begun: every run ends at once, so nothing is asked and nothing kept.
+        if (CheckExitGame()) {
+            ResetNewBushouAndNewForce();
+            ResetLists();
+            return 0;
+        }
+        if (decided != 0) {
             switch (dialog.nGetChoice()) {
             case 0: EnterNewBushou(heap, parent); break;
             case 1: ManageNewForce(heap, parent); break;

@@ -9,7 +9,11 @@
 #include "startup/startup_anime.h"
 #include "startup/startup_base_dialog.h"
 
+class CFontSprite;
+class CImageSprite;
+class CParamView2;
 class CQuorStrNarButton;
+class CStartupMap;
 class CView;
 class CWindow;
 namespace ovra {
@@ -59,11 +63,39 @@ public:
     // The place of command button k in a screen of that height (the standard region's origin at 0).
     static CREGION rgButtonRegion(int32_t k, int32_t height);
 
+    CParamView2* pcGetRow(int32_t k) const { return m_apcRow[k]; }
+    CImageSprite* pcGetFace(int32_t k) const { return m_apcFace[k]; }
+    CStartupMap* pcGetMap() const { return m_pcMap; }
+
 private:
     void CreateStrButton();
     void DeleteStrButton();
     void MakeDateLine();
     void ShowNotice();
+    // The summary rows, the panels and plates, the faces, the date and the country map, and their
+    // removal.
+    void CreateParam();
+    void DeleteParam();
+    void CreateSprite();
+    void DeleteSprite();
+    void CreateFace();
+    void DeleteFace();
+    void CreateFontSprite();
+    void DeleteFontSprite();
+    void CreateMap();
+    void DeleteMap();
+    // Every view above, in the order the frame's removal asks: map, date, faces, buttons, panels and
+    // plates, rows.
+    void DeleteViews();
+    // The rows' values and the faces as UpdateUI found them.
+    void DrawSummary();
+
+    CParamView2* m_apcRow[kRowNum] = {};
+    CImageSprite* m_apcPanel[2] = {};
+    CImageSprite* m_apcPlate[kButtonNum] = {};
+    CImageSprite* m_apcFace[kFaceNum] = {};
+    CFontSprite* m_pcDate = nullptr;
+    CStartupMap* m_pcMap = nullptr;
 
     CQuorStrNarButton* m_apcButton[kButtonNum] = {};
     char m_aszRow[kRowNum][16] = {};

@@ -11,6 +11,8 @@
 #include "startup/newgame/startup_list_openers.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
+#include "ui/lists/list_ctrl.h"
+#include "ui/lists/list_manager.h"
 #include "ui/lists/sel_data.h"
 
 namespace STARTUP_UTIL {
@@ -200,7 +202,11 @@ void SelectNewForceCity(CForce* force, ovra::IMemoryAllocator* allocator, CView*
             rows[count++] = CSelData(city, 1, own ? 1 : 0);
         }
     });
-    if (CityListMultiNewForce(rows, count, count, allocator, kCaptionNewForceCities, parent) < 0) {
+    // While the list is open the map of all cities colours the cities for this force.
+    CListManager::SetMiddleMapTarget(force, kMiddleMapTargetNewForce);
+    const int32_t result = CityListMultiNewForce(rows, count, count, allocator, kCaptionNewForceCities, parent);
+    CListManager::SetMiddleMapTarget(nullptr, kListDataNone);
+    if (result < 0) {
         return;
     }
     bool moved = false;

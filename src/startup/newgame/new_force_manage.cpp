@@ -7,6 +7,7 @@
 #include "sound/sound_manager.h"
 #include "startup/newgame/new_bushou.h"
 #include "startup/newgame/new_force.h"
+#include "startup/newgame/newgame_view_parts.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/framework/window_system.h"
@@ -76,28 +77,13 @@ int32_t nCitiesOf(const CForce* force)
 }
 
 template <class TButton>
-void SetState(TButton* button, bool pushable, uint32_t message)
+void SetState(TButton* button, bool pushable, uint32_t message, uint32_t& reason)
 {
+    reason = pushable ? 0 : message;
     if (button != nullptr) {
         button->SetPushable(pushable ? 1 : 0);
         button->SetDisableMsg(pushable ? "" : CreateMessage(CMsgArgs(message)));
     }
-}
-
-template <class TButton>
-void DropButton(TButton*& button, ovra::IMemoryAllocator* allocator)
-{
-    if (button == nullptr) {
-        return;
-    }
-    if (g_WindowSystem.pGetFocusView() == button) {
-        g_WindowSystem.SetFocusView(nullptr, 1);
-    }
-    if (CView* parent = button->pcGetParentView()) {
-        parent->DelView(button);
-    }
-    button->Destroy();
-    DeleteWidgetObject(button, allocator);
 }
 
 }  // namespace new_force_manage_cpp
@@ -114,7 +100,14 @@ CNewForceManageDlg::CNewForceManageDlg()
     m_eHelpId = static_cast<EHelpId>(kHelpTopic);
 }
 
-CNewForceManageDlg::~CNewForceManageDlg() { DeleteButtons(); }
+CNewForceManageDlg::~CNewForceManageDlg()
+{
+    DeleteFontSprite();
+    DeleteCancelButton();
+    DeleteButtons();
+    DeleteSprite();
+    DeleteParam();
+}
 
 void CNewForceManageDlg::CreateButtons()
 {
@@ -140,6 +133,7 @@ void CNewForceManageDlg::CreateButtons()
         if (button == nullptr) {
             continue;
         }
+        button->SetCursorButtonFlag(1, nullptr);
         button->Create(uiGetId() + kFaceButtonIdOffset + static_cast<uint32_t>(k), uiGetPriority() + 2,
                        rgAt(kFaceRegion, offset, k), this, allocator);
         AddView(button);
@@ -164,10 +158,11 @@ void CNewForceManageDlg::DeleteButtons()
     bool any = false;
     for (CQuorStrNarButton*& button : m_apcText) {
         any = any || button != nullptr;
-        DropButton(button, pGetAllocator());
+        newgame_parts::DropView(button, pGetAllocator());
     }
-    for (CQuorNarButton*& button : m_apcFace) {
-        DropButton(button, pGetAllocator());
+    for (int32_t k = 0; k < kSlotNum; ++k) {
+        newgame_parts::DropView(m_apcFace[k], pGetAllocator());
+        newgame_parts::DropStateSurfaces(m_apcFaceSurface[k]);
     }
     if (any) {
         LayoutHelper::LoadHanyouBtnParts(0);
@@ -178,21 +173,30 @@ void CNewForceManageDlg::Open()
 {
     CreateBase();
     CreateButton();
+    CreateParam();
+    CreateSprite();
     CreateButtons();
+    CreateCancelButton();
+    CreateFontSprite();
     SetTitle(static_cast<E_DLGCAPTION>(kTitleCaption), 16);
+    m_eHelpId = static_cast<EHelpId>(kHelpTopic);
     CStartupBaseDialog::Open();
     m_nPressed = -1;
     UpdateUI();
+    CreateFocus();
     if (m_apcFace[0] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcFace[0], 1);
+        g_WindowSystem.SetFocusView(m_apcFace[0], 0);
+        UpdateFocus(m_apcFace[0], 1);
     }
-    DrawKeyGuide(CreateMessage(CMsgArgs(kKeyGuide)));
+    DrawKeyGuide(newgame_parts::pszMessage(static_cast<int32_t>(kKeyGuide)));
 }
 
 void CNewForceManageDlg::Close()
 {
     CStartupBaseDialog::Close();
+    ReleaseFocus();
     AllDeletePadNode();
+    AllDeleteFocusList();
 }
 
 void CNewForceManageDlg::UpdateUI()
@@ -209,29 +213,42 @@ void CNewForceManageDlg::UpdateUI()
         const CForce* force = STARTUP_UTIL::pcGetNewForce(static_cast<uint32_t>(k));
         const bool valid = isValidForce(force);
         m_anCities[k] = valid ? nCitiesOf(force) : 0;
+        uint32_t* reason = m_auiReason;
         if (!valid) {
-            SetState(m_apcText[k], false, kMsgNotFounded);
+            SetState(m_apcText[k], false, kMsgNotFounded, reason[kPressedCity + k]);
         } else {
-            SetState(m_apcText[k], freeCities > 0 || m_anCities[k] >= 2, kMsgNoCity);
+            SetState(m_apcText[k], freeCities > 0 || m_anCities[k] >= 2, kMsgNoCity, reason[kPressedCity + k]);
         }
-        SetState(m_apcText[kSlotNum + k], valid, kMsgNotFounded);
+        SetState(m_apcText[kSlotNum + k], valid, kMsgNotFounded, reason[kPressedColor + k]);
         const CPerson* sovereign =
             force != nullptr ? g_GameData.cGetPersonElement()->pcGetPerson(force->eGetSovereign()) : nullptr;
         m_anFace[k] = sovereign != nullptr && sovereign->pGetRecord() != nullptr ? sovereign->nGetFace() : -1;
         if (valid) {
-            SetState(m_apcFace[k], true, 0);
+            SetState(m_apcFace[k], true, 0, reason[k]);
         } else if (freeCities == 0) {
-            SetState(m_apcFace[k], false, kMsgNoCity);
+            SetState(m_apcFace[k], false, kMsgNoCity, reason[k]);
         } else {
-            SetState(m_apcFace[k], candidates > 0, kMsgNoSovereign);
+            SetState(m_apcFace[k], candidates > 0, kMsgNoSovereign, reason[k]);
         }
         m_auiSwatch[k] = force != nullptr ? dwPaneForceColour(force->nGetColor()) : 0;
+        DrawSlot(k, force);
     }
-    SetState(pcGetDecide(), !m_bUnchanged, kMsgUnchanged);
+    SetState(pcGetDecide(), !m_bUnchanged, kMsgUnchanged, m_auiReason[kDecideReason]);
 }
 
 void CNewForceManageDlg::SetVisible(int32_t visible)
 {
+    for (CParamView2* row : m_apcRow) {
+        if (row != nullptr) {
+            row->SetEnable(visible);
+        }
+    }
+    for (CImageSprite* sprite : m_apcSprite) {
+        newgame_parts::Show(sprite, visible);
+    }
+    for (CFontSprite* text : m_apcLabel) {
+        newgame_parts::Show(text, visible);
+    }
     for (CQuorStrNarButton* button : m_apcText) {
         if (button != nullptr) {
             button->SetEnable(visible);
@@ -320,7 +337,12 @@ void CNewForceManageDlg::DeleteFocusForce()
 
 bool CNewForceManageDlg::bRemoveFromManager()
 {
+    ReleaseFocus();
+    DeleteFontSprite();
+    DeleteCancelButton();
     DeleteButtons();
+    DeleteSprite();
+    DeleteParam();
     DeleteButton();
     return CStartupBaseDialog::bRemoveFromManager();
 }
@@ -329,12 +351,7 @@ bool CNewForceManageDlg::bRemoveFromManager()
 
 CNewForceColorDlg::CNewForceColorDlg() { m_eHelpId = static_cast<EHelpId>(CNewForceManageDlg::kHelpTopic); }
 
-CNewForceColorDlg::~CNewForceColorDlg()
-{
-    for (CQuorButton*& button : m_apcButton) {
-        DropButton(button, pGetAllocator());
-    }
-}
+CNewForceColorDlg::~CNewForceColorDlg() { DeleteColorButton(); }
 
 bool CNewForceColorDlg::bIsReservedOrInvalid(int32_t c)
 {
@@ -354,20 +371,9 @@ void CNewForceColorDlg::Open()
 {
     CreateBase();
     CreateButton();
-    const CNPOINT offset = ptBoxOffset(kColorBox);
-    ovra::IMemoryAllocator* allocator = pGetAllocator();
-    for (int32_t k = 0; k < kColorNum; ++k) {
-        auto* button = pNewWidgetObject<CQuorButton>(allocator);
-        if (button == nullptr) {
-            continue;
-        }
-        button->Create(uiGetId() + CNewForceManageDlg::kFaceButtonIdOffset + static_cast<uint32_t>(k),
-                       uiGetPriority() + 2,
-                       CREGION(offset.x + 36 + (k % 5) * 74, offset.y + 51 + (k / 5) * 74, 52, 52), this, allocator);
-        button->SetPushable(bIsReservedOrInvalid(m_anColor[k]) ? 0 : 1);
-        AddView(button);
-        m_apcButton[k] = button;
-    }
+    CreateParam();
+    CreateSprite();
+    CreateColorButton();
     // Two rows of five: left and right wrap within a row, up and down go to the other row.
     for (int32_t k = 0; k < kColorNum; ++k) {
         const int32_t row = k / 5;
@@ -386,13 +392,17 @@ void CNewForceColorDlg::Open()
         }
     }
     if (m_apcButton[focus] != nullptr) {
-        g_WindowSystem.SetFocusView(m_apcButton[focus], 1);
+        g_WindowSystem.SetFocusView(m_apcButton[focus], 0);
     }
-    DrawKeyGuide(CreateMessage(CMsgArgs(kColorKeyGuide)));
+    DrawKeyGuide(newgame_parts::pszMessage(static_cast<int32_t>(kColorKeyGuide)));
 }
 
 void CNewForceColorDlg::SetVisible(int32_t visible)
 {
+    if (m_pcCaption != nullptr) {
+        m_pcCaption->SetEnable(visible);
+    }
+    newgame_parts::Show(m_pcBackdrop, visible);
     for (CQuorButton* button : m_apcButton) {
         if (button != nullptr) {
             button->SetEnable(visible);
@@ -424,9 +434,9 @@ void CNewForceColorDlg::EventHandle(SEventRecord& record)
 
 bool CNewForceColorDlg::bRemoveFromManager()
 {
-    for (CQuorButton*& button : m_apcButton) {
-        DropButton(button, pGetAllocator());
-    }
+    DeleteColorButton();
+    newgame_parts::Drop(m_pcBackdrop, pGetAllocator());
+    newgame_parts::DropRow(m_pcCaption, pGetAllocator());
     DeleteButton();
     return CStartupBaseDialog::bRemoveFromManager();
 }

@@ -91,11 +91,12 @@ void TakeInPlayerData()
     const CCampaignData* campaign = CCampaignDataManager::pcGetCampaignData(0);
     int32_t detail = 0;
     const bool valid = campaign != nullptr && CAMPAIGN_DATA_UTIL::bLoadCampaignData(&detail) && campaign->IsDataValid();
-    SetCampaignAllCleared(valid && isCampaignAllCleared());
-    CCampaignDataManager::DeleteCampaignData(heap);
-    if (pGetGame()->IsEditHaneiPerson()) {
-        g_PersonEditManager.StartupEditPerson(heap);
+    if (valid) {
+        CCampaignDataManager::ReflectCampaignPerson();
     }
+    SetCampaignAllCleared(valid && campaign->IsAllClear());
+    CCampaignDataManager::DeleteCampaignData(heap);
+    ApplyEditedOfficers();
 }
 
 // The next command after the scenario (the registered officers only when any can enter).
@@ -121,10 +122,16 @@ void RunScriptedSteps(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* s
     scene->SetNextCommand(STARTUP_STATUS_SELECTED);
 }
 
+// The step the chain ran last (a step cleared the backdrop's command, so the backdrop's previous
+// command does not tell a return from the sovereign selection).
+ESTARTUP_STATUS s_eLastStep = STARTUP_STATUS_NONE;
+
 void RunScenarioStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* scene)
 {
     pGetGame()->SetMapShuffleMode(0);
-    const int32_t previous = scene->PrevCommand();
+    const bool fromSovereign = scene->PrevCommand() == STARTUP_STATUS_SOVEREIGN ||
+                               s_eLastStep == STARTUP_STATUS_SOVEREIGN ||
+                               s_eLastStep == STARTUP_STATUS_SOVEREIGN_AFTER;
     HideMenu(dialog, scene);
     scene->SetCommandDuring(1);
     const CNPOINT screen = g_WindowSystem.ptGetScreenSize();
@@ -134,7 +141,7 @@ void RunScenarioStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* sc
     param.rgRequest = CREGION(0, 0, screen.x, screen.y);
     param.uiPriority = kScenarioPriority;
     param.uiDialogId = kScenarioIdBase;
-    selection.Initialize(param, previous == STARTUP_STATUS_SOVEREIGN ? kScenarioReturnFadeMs : kScenarioFadeMs);
+    selection.Initialize(param, fromSovereign ? kScenarioReturnFadeMs : kScenarioFadeMs);
     selection.m_dwFrameFlags |= CStartupBaseDialog::kFlagCancel;
     if (selection.DoModal() == 0) {
         dialog.DrawKeyGuide(CreateMessage(CMsgArgs(kMenuKeyGuide)));
@@ -192,12 +199,15 @@ void RunSovereignStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* s
         list.SetFlag(CListCtrl::FLAG_NOT_DRAW_BG, 1);
         list.SetFlag(CListCtrl::FLAG_KIRIKAE, 1);
         list.SetFlag(CListCtrl::FLAG_NOT_CREATE_CAPTION, 0);
+        // The map of the sovereign selection shows no city balloon.
+        CListManager::SetMiddleMapTarget(reinterpret_cast<void*>(1), kMiddleMapTargetNoBalloon);
         CListManager::AddCaption(caption);
         SParamForce::CreateForceHisakuData(1);
         result = list.nOpen(LISTTYPE_SOVEREIGN_MAP, kListDataForce, rows, count, 0, 1, LBMODE_NORMAL, nullptr,
                             SParamForce::pGetTabSet(1), kListPriority, STARTUP_UTIL::kCancelAllowed, heap, work, -1, 0,
                             nullptr, 0);
         CListManager::RemoveCaption(caption);
+        CListManager::SetMiddleMapTarget(nullptr, CListManager::eGetMiddleMapTargetKind());
     }
     const int32_t row = STARTUP_UTIL::nChosenRow(result, count);
     if (row >= 0) {
@@ -259,6 +269,7 @@ void RunStep(CDavrOpeningStartAnimeDialog& dialog, ESTARTUP_STATUS ready)
         RunScriptedSteps(dialog, scene);
     } else {
         RunReadyStep(dialog, scene, ready);
+        s_eLastStep = ready;
     }
     s_bRunning = false;
 }
@@ -280,6 +291,15 @@ void RunReadyStep(CDavrOpeningStartAnimeDialog& dialog, CStartupAnimeView* scene
 }
 
 }  // namespace
+
+// The chain is the one place that applies the edited officers: the game's set-up does not again,
+// so that what the registries placed afterwards stays as placed.
+void ApplyEditedOfficers()
+{
+    if (pGetGame()->IsEditHaneiPerson()) {
+        g_PersonEditManager.StartupEditPerson(pHeap());
+    }
+}
 
 bool bLoadChosenGame(SScenarioSelectParam* select)
 {
@@ -312,6 +332,7 @@ bool bLoadChosenGame(SScenarioSelectParam* select)
         return false;
     }
     select->nForce = force;
+    ApplyEditedOfficers();
     return true;
 }
 

@@ -27,4 +27,8 @@ inline bool bIsChosen(const SScenarioSelectParam& select) { return select.nScena
 // takes the quit kind.
 bool bLoadChosenGame(SScenarioSelectParam* select);
 
+// The player's edited officers applied to the loaded scenario when the edit setting asks for them:
+// the one place a new game applies them (the scenario step, or the run script's load).
+void ApplyEditedOfficers();
+
 }  // namespace startup_newgame

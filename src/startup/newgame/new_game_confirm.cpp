@@ -60,17 +60,8 @@ constexpr char kForceFormat[] = "\x92\x53\x93\x96\x90\xa8\x97\xcd\x81\x46%s";
 CFontSprite* pMakeText(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority,
                        const char* text)
 {
-    CFontSprite* sprite = pNewWidgetObject<CFontSprite>(allocator);
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    if (!sprite->bInitialize(CNPOINT(region.x, region.y), priority, CNPOINT(region.width, region.height), parent,
-                             allocator)) {
-        DeleteWidgetObject(sprite, allocator);
-        return nullptr;
-    }
-    LayoutHelper::STextSpriteInfo info{text, static_cast<ETextLocate>(0), static_cast<EFontColor>(0), 0};
-    LayoutHelper::SetTextSpriteInfo(sprite, info, static_cast<EFontType>(0));
+    CFontSprite* sprite = newgame_parts::pMakeText(parent, allocator, region, priority);
+    newgame_parts::DrawText(sprite, text, TEXT_LOCATE_LEFT, static_cast<EFontColor>(0));
     return sprite;
 }
 

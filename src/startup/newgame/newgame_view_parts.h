@@ -11,6 +11,8 @@
 #include "ui/framework/window_system.h"
 #include "ui/widgets/widget_alloc.h"
 
+class CFontSprite;
+class CImageSprite;
 class CQuorSurface;
 class CView;
 
@@ -37,6 +39,24 @@ void Drop(TSprite*& sprite, ovra::IMemoryAllocator* allocator)
     }
 }
 
+// Takes a view (a button, a map) out of the focus and its parent, ends it and gives it back (nothing
+// for null); the pointer is null after.
+template <class TView>
+void DropView(TView*& view, ovra::IMemoryAllocator* allocator)
+{
+    if (view == nullptr) {
+        return;
+    }
+    if (g_WindowSystem.pGetFocusView() == view) {
+        g_WindowSystem.SetFocusView(nullptr, 1);
+    }
+    if (CView* parent = view->pcGetParentView()) {
+        parent->DelView(view);
+    }
+    view->Destroy();
+    DeleteWidgetObject(view, allocator);
+}
+
 template <class TSprite>
 void Show(TSprite* sprite, int32_t visible)
 {
@@ -58,6 +78,26 @@ void Alpha(TSprite* sprite, int32_t alpha)
 // be had) is the caller's to clear.
 CQuorSurface* pcCreatePanel(CView& view, int32_t group, const SItem& item, const int32_t (&parts)[2],
                             ovra::IMemoryAllocator* allocator);
+
+// A text sprite over region at priority under parent; null when it cannot be had.
+CFontSprite* pMakeText(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority);
+// The sprite's text redrawn (null text: cleared) with the placement and the font colour.
+void DrawText(CFontSprite* sprite, const char* text, ETextLocate locate, EFontColor colour);
+// An image sprite over region at priority under parent, its own surface drawn from the nine-part
+// frame first..first + 8 (last 0: the single part first, stretched); the parts' groups are the
+// caller's to load. Null when it cannot be had.
+CImageSprite* pMakePartSprite(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region,
+                              uint32_t priority, int32_t first, int32_t last);
+// A summary row over region under parent (added to it) with the layout, font size 20 and the left text
+// (null: none); null when it cannot be had.
+CParamView2* pMakeRow(CView* parent, ovra::IMemoryAllocator* allocator, uint32_t id, uint32_t priority,
+                      const CREGION& region, const CParamView2::SLayoutParam& layout, const char* left);
+// Takes a row out of its parent and gives it back; the pointer is null after.
+void DropRow(CParamView2*& row, ovra::IMemoryAllocator* allocator);
+// Six empty state surfaces of a button (format 9 render targets of the size); the ones that cannot be
+// had stay null.
+void MakeStateSurfaces(CQuorSurface* (&surfaces)[6], const CNPOINT& size, ovra::IMemoryAllocator* allocator);
+void DropStateSurfaces(CQuorSurface* (&surfaces)[6]);
 
 // The part groups a dialog holds while open: loaded in order, given back in the reverse order.
 template <int32_t N>

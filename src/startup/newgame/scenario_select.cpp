@@ -93,16 +93,7 @@ void CopyBounded(const uint8_t* from, int32_t max, char* out)
     out[n] = '\0';
 }
 
-CFontSprite* pMakeText(CField* parent, ovra::IMemoryAllocator* allocator, const CREGION& region, uint32_t priority)
-{
-    CFontSprite* sprite = pNewWidgetObject<CFontSprite>(allocator);
-    if (sprite != nullptr &&
-        !sprite->bInitialize(CNPOINT(region.x, region.y), priority, CNPOINT(region.width, region.height), parent,
-                             allocator)) {
-        DeleteWidgetObject(sprite, allocator);
-    }
-    return sprite;
-}
+using newgame_parts::pMakeText;
 
 void DrawText(CFontSprite* sprite, const char* text, const CNPOINT& at)
 {

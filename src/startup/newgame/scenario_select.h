@@ -177,6 +177,8 @@ public:
 
     void CreateMainView() override;
     int32_t nGetChosenScenario() const { return m_nChosen; }
+    // The opening fade time asked for.
+    uint32_t uiGetFadeMs() const { return m_uiFadeMs; }
 
 private:
     int32_t m_nChosen = -1;

@@ -35,7 +35,6 @@ constexpr int32_t kPartMarkerFirst = 1091;
 constexpr int32_t kPartRingFirst = 1181;
 constexpr int32_t kPartRengouFirst = 1114;
 constexpr int32_t kPartForeigner = 4881;
-constexpr int32_t kTargetKindNewForce = 50;
 constexpr uint32_t kRengouColour[2] = {0x40171428u, 0x40240F15u};
 constexpr uint32_t kHisakuCityArea = 0x403F3900u;
 
@@ -303,7 +302,7 @@ void CMiddleMap::CreateButton(int32_t c, CQuorSurface* citySprite, const CREGION
     m_aCitySprite[c].SetVisible(0);
 
     if (CListManager::pGetMiddleMapTarget() != nullptr &&
-        CListManager::eGetMiddleMapTargetKind() == static_cast<EDataKind>(kTargetKindNewForce)) {
+        CListManager::eGetMiddleMapTargetKind() == kMiddleMapTargetNewForce) {
         SetNewForceMapColor(c, areaColour, cityColour);
     } else if (m_Param.eMode == MIDDLEMAP_HISAKU_AREA || m_Param.eMode == MIDDLEMAP_HISAKU_SITUATION ||
                m_Param.eMode == MIDDLEMAP_DISASTER) {

@@ -32,7 +32,6 @@ namespace {
 
 constexpr uint32_t kYesNoSelectRuler = 11033;
 constexpr int32_t kMoveSE = 6;
-constexpr int32_t kTargetKindStopZeroNin = 18;
 constexpr int32_t kRingCycleMs = 1600;
 // The balloon's placement: the left edge it keeps clear, the right bound and the top margin, and the
 // lift above a city.
@@ -669,7 +668,7 @@ void CMiddleMap::UpdateBalloon(ECity city)
 {
     CBalloonInfo* balloon = CBalloonInfoManager::isCreated() ? pGetBalloonInfo() : nullptr;
     if (balloon == nullptr || (CListManager::pGetMiddleMapTarget() == reinterpret_cast<void*>(1) &&
-                               CListManager::eGetMiddleMapTargetKind() == static_cast<EDataKind>(kTargetKindStopZeroNin))) {
+                               CListManager::eGetMiddleMapTargetKind() == kMiddleMapTargetNoBalloon)) {
         return;
     }
     const CQuorNarButton* button = pcGetButton(city);

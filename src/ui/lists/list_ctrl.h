@@ -24,6 +24,11 @@ class CMemoryAllocator;
 
 // The data kinds a list run knows (the record kinds of its levels); kListDataNone for none.
 inline constexpr EDataKind kListDataNone = static_cast<EDataKind>(0xFFFFFFFFu);
+// The kinds of the list manager's middle-map target that are not record kinds: kind 18 with the
+// target 1 keeps the city balloon away (the sovereign selection), kind 50 with a force colours the
+// cities for that new force.
+inline constexpr EDataKind kMiddleMapTargetNoBalloon = static_cast<EDataKind>(18);
+inline constexpr EDataKind kMiddleMapTargetNewForce = static_cast<EDataKind>(50);
 inline constexpr EDataKind kListDataButai = static_cast<EDataKind>(24);
 inline constexpr EDataKind kListDataCity = static_cast<EDataKind>(28);
 inline constexpr EDataKind kListDataDistrict = static_cast<EDataKind>(35);

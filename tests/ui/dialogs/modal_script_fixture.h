@@ -56,7 +56,7 @@ protected:
         m_nFrames = 0;
         m_Actions = std::move(actions);
         auto result = run();
-        EXPECT_LE(m_nFrames, kBudget) << "frame budget overrun\n" << m_strLog;
+        EXPECT_LE(m_nFrames, m_nBudget) << "frame budget overrun\n" << m_strLog;
         return result;
     }
 
@@ -86,6 +86,8 @@ protected:
     }
 
     int32_t m_nFrames = 0;
+    // The frames a run may take (a long walk through several screens may raise it).
+    int32_t m_nBudget = kBudget;
     std::string m_strLog;
     // Runs at every frame before its input, when set.
     Action m_EveryFrame;
@@ -94,7 +96,7 @@ private:
     static int32_t Frame()
     {
         TModalScript& self = *s_pFixture;
-        if (++self.m_nFrames > kBudget) {
+        if (++self.m_nFrames > self.m_nBudget) {
             CInpEvent::s_bCancel = 1;
         }
         const int32_t frame = self.m_nFrames;

@@ -1,7 +1,8 @@
 // The new game's step screens as the display shows them on the gl backend, over the sample content's
 // scenarios and realm, with id-coded UI parts (the country map's and the middle map's shapes at their
 // sizes) and the synthetic font: the scenario selection previewing its second scenario, the sovereign
-// selection with force 0 selected and its figures, and the confirmation of scenario 2 with force 1.
+// selection with force 0 selected and its figures, the confirmation of scenario 2 with force 1, and the
+// new-force registry and new-officer management with a new force founded by a registered officer.
 // Each settled frame at half size is compared with its golden under tests/startup/golden/
 // (QUOR_UPDATE_GOLDEN=1 rewrites them).
 #include <gtest/gtest.h>
@@ -20,7 +21,10 @@
 #include "rules/realm_lookup.h"
 #include "shell/game_system.h"
 #include "startup/newgame/newgame_parts.h"
+#include "startup/newgame/new_bushou_manage.h"
+#include "startup/newgame/new_force_manage.h"
 #include "startup/newgame/new_game_confirm.h"
+#include "startup/newgame/registered_realm.h"
 #include "startup/newgame/scenario_select.h"
 #include "startup/newgame/sovereign_select.h"
 #include "startup/sovereign_map_select.h"
@@ -36,8 +40,14 @@ protected:
     {
         WidgetGlFixture::SetUp();
         // Besides the maps' groups, the panels' frames (44) and the shuffle strip's bar (68).
-        StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270},
-                             startup_panel_groups::PanelGroups());
+        // The registries' besides: the general buttons, the cursor frames, the face panel (65) and the
+        // name plates (52).
+        std::vector<widget_gl_fixture::SOwnGroup> own = startup_panel_groups::PanelGroups();
+        own.push_back({65, 1862, 640, 648, {}});
+        own.push_back({52, 1863, 583, 591, {}});
+        StartScreenWithFaces({82, 79, 86, 289, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 269, 270, 6, 7,
+                              8, 271, 9, 265, 95, 53, 276},
+                             own);
         newgame_parts::LoadPictureGroup(m_PictureArchive);
         for (const content_builder::SContentFile& file : content_builder::SampleContent()) {
             if (file.strName.rfind("Ux\\Scenario\\", 0) == 0 || file.strName.rfind("Ux\\Adjust", 0) == 0) {
@@ -138,6 +148,43 @@ TEST_F(StartupNewGameGl, TheConfirmation)
         Picture([&] { EXPECT_EQ(CheckConfirm(STARTUP_STATUS_CONFIRM, content_builder::kSampleScenario2, 1),
                                 STARTUP_STATUS_REOPEN); });
     EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "new_game_confirm", picture));
+}
+
+// Slot 0 founded by registered officer 1030 in a city set free; a second registered officer waits.
+void FoundSlotZero(ovra::IMemoryAllocator* heap)
+{
+    registered_realm::AnswerLists();
+    registered_realm::MakeRegistered(1030);
+    registered_realm::MakeRegistered(1031);
+    registered_realm::FreeCities({37, 38});
+    registered_realm::Found(0, 1030, 37, heap);
+    registered_realm::StopAnswering();
+}
+
+TEST_F(StartupNewGameGl, TheNewForceRegistry)
+{
+    LoadRealm();
+    FoundSlotZero(&m_Heap);
+    const plat::SGx2Frame picture = Picture([&] {
+        CNewForceManageDlg dialog;
+        SQuorDialogParam param = STARTUP_UTIL::RegistryDialogParam(&m_Heap);
+        dialog.Initialize(param);
+        dialog.DoModal(nullptr);
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "new_force_registry", picture));
+}
+
+TEST_F(StartupNewGameGl, TheNewOfficerManagement)
+{
+    LoadRealm();
+    FoundSlotZero(&m_Heap);
+    const plat::SGx2Frame picture = Picture([&] {
+        CNewBushouManageDlg dialog;
+        SQuorDialogParam param = STARTUP_UTIL::RegistryDialogParam(&m_Heap);
+        dialog.Initialize(param);
+        dialog.DoModal(nullptr);
+    });
+    EXPECT_TRUE(picture_golden::MatchesGolden(QUOR_STARTUP_GOLDEN_DIR, "new_officer_manage", picture));
 }
 
 }  // namespace startup_newgame_gl_test
