@@ -18,6 +18,7 @@
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
 #include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
+#include "strategy/commands/dialogs/yusou_busshi_cmd_dialog.h"
 #include "text/msg_args.h"
 #include "text/yes_no_narration.h"
 #include "ui/dialogs/dialog_texts.h"
@@ -116,6 +117,12 @@ const char* const kGuideText[3] = {
     "\x87\x63\x91\x53\x8d\xc5\x91\xe5",  // 全最大
 };
 constexpr int32_t kDividerY = 276;
+// The goods dialog: its size, inner view, caption and priority above the transport dialog.
+constexpr int32_t kGoodsWidth = 1080;
+constexpr int32_t kGoodsHeight = 464;
+constexpr uint32_t kGoodsInnerId = 4096;
+constexpr int32_t kGoodsCaption = 150;
+constexpr uint32_t kGoodsPriority = 0x10000;
 
 CParamView2::SLayoutParam RowLayout(const SRowSpec& spec) {
     const int32_t w = spec.region.w;
@@ -350,6 +357,30 @@ void CYusouCmdDialog::UpdateParam() {
     }
 }
 
+void CYusouCmdDialog::EnterIkkatsuNyuuryokuButton() {
+    SetVisible(0);
+    SQuorDialogParam param =
+        cmd_dialog_frame::MakeParam(pAllocator(), kGoodsHeight, 0, static_cast<E_DLGCAPTION>(kGoodsCaption),
+                                    kGoodsInnerId);
+    param.rgRequest = CREGION(0, 0, kGoodsWidth, kGoodsHeight);
+    param.uiPriority = rGetParam().uiPriority + kGoodsPriority;
+    param.ptDecideOffset = CNPOINT(0, 0);
+    SStrategyYusouBusshiCmdParam record;
+    record.eSourceCity = m_pcSource != nullptr ? m_pcSource->eGetNumber() : static_cast<ECity>(-1);
+    record.eTargetCity = m_pcTarget != nullptr ? m_pcTarget->eGetNumber() : static_cast<ECity>(-1);
+    record.nFood = m_pcDistrict != nullptr ? m_pcDistrict->nGetFood() : 0;
+    std::copy(std::begin(m_anSource), std::end(m_anSource), std::begin(record.anSource));
+    std::copy(std::begin(m_anCarry), std::end(m_anCarry), std::begin(record.anCarry));
+    std::copy(std::begin(m_anLimit), std::end(m_anLimit), std::begin(record.anLimit));
+    CYusouBusshiCmdDialog goods;
+    if (cmd_dialog_frame::bRun(goods, param, kHelpTopic, [&record](CYusouBusshiCmdDialog& d) { d.SetParam(record); },
+                               record)) {
+        std::copy(std::begin(record.anCarry), std::end(record.anCarry), std::begin(m_anCarry));
+        UpdateAll();
+    }
+    SetVisible(1);
+}
+
 void CYusouCmdDialog::MinimizeAllBusshi() {
     std::fill(std::begin(m_anCarry), std::end(m_anCarry), 0);
     UpdateAll();
@@ -370,6 +401,9 @@ bool CYusouCmdDialog::isBulkFocused() const {
 
 void CYusouCmdDialog::EventHandle(SEventRecord& record) {
     if (record.nType == SEventRecord::kTypePush) {
+        if (m_pcBulk != nullptr && record.uiId == m_pcBulk->uiGetId()) {
+            EnterIkkatsuNyuuryokuButton();
+        }
         UpdateAll();
     }
     CQuorDialog::EventHandle(record);
@@ -600,6 +634,9 @@ void CYusouCmdDialog::DeleteSprite() {
         DeleteWidgetObject(guide, pAllocator());
     }
     for (CFontSprite*& number : m_apcNumber) {
+        if (number != nullptr) {
+            number->Terminate();
+        }
         DeleteWidgetObject(number, pAllocator());
     }
 }

@@ -67,6 +67,9 @@ public:
     int32_t on_r2_up(EVENT_DATA* event) override;
     int32_t on_st_up(EVENT_DATA* event) override;
     void ShowInfoList();
+    // The bulk button's push: the goods dialog over the hidden transport dialog; decided, its amounts
+    // come back (cut to the limits again).
+    void EnterIkkatsuNyuuryokuButton();
     void MinimizeAllBusshi();
     void MaximizeAllBusshi();
 

@@ -4,13 +4,13 @@
 // destination list; the limits and refusals without an officer; the governor bound for another
 // district kept from staying; and the three questions before the decision.
 #include "strategy/commands/dialogs/yusou_cmd_dialog.h"
+#include "strategy/commands/dialogs/yusou_busshi_cmd_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "command_dialog_fixture.h"
-#include "gamedata/adjust_param.h"
 #include "gamedata/person.h"
 #include "gamedata/realm/city.h"
 #include "gamedata/realm/district.h"
@@ -19,6 +19,7 @@
 #include "support/text_golden.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/framework/window_system.h"
+#include "ui/dialogs/slider_view.h"
 #include "ui/widgets/nar_button.h"
 
 namespace yusou_dialog_test {
@@ -28,20 +29,16 @@ using namespace ai_realm_fixture::realm;
 
 class YusouDialogTest : public CCommandDialogTest {
 protected:
-    // The tuning values the soldiers' limit reads (the carry base and rate, the food eaten per hundred
-    // soldiers) and the district's food reserve, which the realm's content leaves 0, pointed at values
-    // of the test's own.
-    static constexpr int32_t kTunedNum = 5;
-    static constexpr int32_t kTuned[kTunedNum][2] = {{442, 3000}, {382, 1}, {290, 1}, {441, 100}, {443, 48000}};
     void SetUp() override {
         CCommandDialogTest::SetUp();
-        for (int32_t i = 0; i < kTunedNum; ++i) {
-            CAdjustParam* handle = g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(kTuned[i][0]));
-            m_aSaved[i] = *handle;
-            m_anTuned[i] = kTuned[i][1];
-            handle->Initialize(SAdjustParamInit{&m_anTuned[i]});
-        }
         quorfunc::CalcCityCostData();
+        // The tuning values the soldiers' limit reads (the carry base and rate, the food eaten per
+        // hundred soldiers) and the district's food reserve, which the realm's content leaves 0.
+        SetParam(442, 3000);
+        SetParam(382, 1);
+        SetParam(290, 1);
+        SetParam(441, 100);
+        SetParam(443, 48000);
         pcCity(0)->SetSoldier(6000);
         pcCity(0)->SetHeisouNum(static_cast<EHeisou>(2), 40);
         pcCity(0)->SetHeisouNum(static_cast<EHeisou>(6), 15);
@@ -79,14 +76,6 @@ protected:
         }
         return out + ", district food " + std::to_string(pcDistrict(pcCity(0)->eGetDistrict())->nGetFood());
     }
-    void TearDown() override {
-        for (int32_t i = 0; i < kTunedNum; ++i) {
-            *g_AdjustParamElement.pcGetAdjustParam(static_cast<EAdjustParam>(kTuned[i][0])) = m_aSaved[i];
-        }
-        CCommandDialogTest::TearDown();
-    }
-    CAdjustParam m_aSaved[kTunedNum];
-    int32_t m_anTuned[kTunedNum] = {};
     std::string m_strLast;
 };
 
@@ -199,6 +188,82 @@ TEST_F(YusouDialogTest, TheGovernorBoundForAnotherDistrictReturns) {
     });
     m_Screen.EveryFrame(nullptr);
     EXPECT_TRUE(checked);
+}
+
+// The bulk button opens the goods dialog over the hidden transport dialog: a step right on the
+// soldiers' slider (its first step follows the limit) and A bring the amount back to the transport
+// dialog; decide stays hidden and refused until something changed.
+TEST_F(YusouDialogTest, TheGoodsDialogSetsTheAmountsCarried) {
+    m_Screen.Start(kDialogGroups);
+    int32_t opened = 0;
+    bool refusedFirst = false;
+    uint32_t maximum = 0;
+    uint32_t step = 0;
+    int32_t carried = -1;
+    m_Screen.EveryFrame([&] {
+        if (auto* goods = dynamic_cast<CYusouBusshiCmdDialog*>(g_WindowSystem.pGetModalView()); goods != nullptr) {
+            if (opened++ == 0) {
+                refusedFirst = !goods->pcGetDecide()->isPushable();
+                maximum = goods->pcGetSlider(0)->dwGetMax();
+                step = goods->pcGetSlider(0)->dwGetBaseValue();
+            }
+        } else if (CYusouCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+            carried = dialog->nGetCarry(0);
+        }
+    });
+    m_Screen.Play("wait 2\npress A\nwait 4\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\n"
+                  "wait 4\npress RIGHT\nwait 2\npress A\nwait 4\npress B\nwait 4\npress B\nwait 4\n",
+                  [&] {
+                      CStrategyYusouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    ASSERT_GT(opened, 0) << m_Screen.strLog();
+    EXPECT_TRUE(refusedFirst);
+    EXPECT_EQ(maximum, 6000u);
+    EXPECT_EQ(step, static_cast<uint32_t>(nGetSliderBaseValue(6000)));
+    EXPECT_EQ(carried, static_cast<int32_t>(step));
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The goods dialog as the player sees it: the destination, turns and food, the eight goods with what
+// stays and what is carried, and their sliders.
+TEST_F(YusouDialogTest, TheGoodsDialogPicture) {
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::FrameGroups();
+    own.push_back({82, 315, 817, 1011, {}});
+    own.push_back({50, 401, 577, 579, {}});
+    CCommandGlScreen screen;
+    screen.Start(own);
+    {
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 464, 0, 150);
+        param.rgRequest = CREGION(0, 0, 1080, 464);
+        param.uiDialogId = 4096;
+        SStrategyYusouBusshiCmdParam record;
+        record.eSourceCity = static_cast<ECity>(0);
+        record.eTargetCity = static_cast<ECity>(1);
+        record.nFood = 50000;
+        const int32_t source[8] = {6000, 0, 0, 40, 0, 0, 0, 15};
+        const int32_t carry[8] = {2500, 0, 0, 10, 0, 0, 0, 15};
+        const int32_t limit[8] = {6000, 0, 0, 40, 0, 0, 0, 15};
+        for (int32_t g = 0; g < 8; ++g) {
+            record.anSource[g] = source[g];
+            record.anCarry[g] = carry[g];
+            record.anLimit[g] = limit[g];
+        }
+        CYusouBusshiCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_EQ(dialog.nGetCarry(0), 2500);
+        EXPECT_EQ(dialog.nGetFoodConsumed(), 2500);
+        EXPECT_TRUE(picture_golden::MatchesGolden("yusou_busshi_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
 }
 
 }  // namespace yusou_dialog_test
