@@ -13,6 +13,7 @@
 #include "rules/realm_lookup.h"
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
+#include "strategy/commands/dialogs/dialog_rows.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/diplomacy/gaikou_seiji.h"
 #include "text/msg_args.h"
@@ -41,10 +42,8 @@ constexpr EFontColor kHighlight = static_cast<EFontColor>(2);
 constexpr char kListGuide[] = "\x87\x60\x88\xea\x97\x97";  // 一覧
 constexpr CREGION kGuideArea[2] = {{892, 20, 108, 36}, {892, 224, 108, 36}};
 
-CParamView2::SLayoutParam ViewLayout(const CParamView2::SLayoutParamBase& region) {
-    const int32_t caption = region.w >= 300 ? 130 : 110;
-    return CParamView2::SLayoutParam{8, caption - 8, TEXT_LOCATE_LEFT, caption, region.w - caption - 8,
-                                     TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
+CParamView2::SLayoutParam ViewLayout(int32_t /*row*/, const CParamView2::SLayoutParamBase& region) {
+    return dialog_rows::CaptionValueLayout(region);
 }
 
 // The first selected row of rows[0..count); -1 when none is.
@@ -273,24 +272,8 @@ void CEnvoyCmdDialog::RenderBackGround() {
 }
 
 void CEnvoyCmdDialog::CreateParam() {
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    CView* view = pcGetDialogView();
-    if (allocator == nullptr || view == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < m_Layout.nViewNum; ++i) {
-        if (m_apcView[i] != nullptr) {
-            continue;
-        }
-        m_apcView[i] = pNewWidgetObject<CParamView2>(allocator);
-        if (m_apcView[i] == nullptr) {
-            continue;
-        }
-        const CParamView2::SLayoutParam layout = ViewLayout(m_Layout.pRegion[i]);
-        m_apcView[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), rGetParam().uiPriority + 2,
-                             &m_Layout.pRegion[i], &layout, view, allocator, 20);
-        m_apcView[i]->set_left(m_Layout.ppLabel[i]);
-    }
+    dialog_rows::CreateRows(m_apcView, m_Layout.nViewNum, rGetParam().uiDialogId + 0x100, rGetParam().uiPriority + 2,
+                            m_Layout.pRegion, ViewLayout, m_Layout.ppLabel, pcGetDialogView(), pAllocator());
 }
 
 void CEnvoyCmdDialog::DeleteParam() {

@@ -9,6 +9,7 @@
 #include "rules/city_util.h"
 #include "rules/cmd_ctrl_util.h"
 #include "rules/realm_lookup.h"
+#include "strategy/commands/dialogs/dialog_rows.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/strategy_yusou_cmd_ctrl.h"
 #include "ui/dialogs/dialog_texts.h"
@@ -152,29 +153,14 @@ void CYusouBusshiCmdDialog::InitializeCity() {
 }
 
 void CYusouBusshiCmdDialog::CreateParam() {
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    CView* view = pcGetDialogView();
-    if (allocator == nullptr || view == nullptr) {
-        return;
-    }
+    CParamView2::SLayoutParamBase regions[kRowNum];
+    const char* labels[kRowNum] = {};
     for (int32_t row = 0; row < kRowNum; ++row) {
-        if (m_apcRow[row] != nullptr) {
-            continue;
-        }
-        m_apcRow[row] = pNewWidgetObject<CParamView2>(allocator);
-        if (m_apcRow[row] == nullptr) {
-            continue;
-        }
-        const CParamView2::SLayoutParamBase region = RowRegion(row);
-        const CParamView2::SLayoutParam layout = RowLayout(row, region);
-        m_apcRow[row]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(row), rGetParam().uiPriority + 2,
-                              &region, &layout, view, allocator, 20);
-        if (row < nCaptionRow(0)) {
-            m_apcRow[row]->set_left(kInfoLabels[row]);
-        } else if (row < nLeftRow(0)) {
-            m_apcRow[row]->set_left(kGoods[row - nCaptionRow(0)]);
-        }
+        regions[row] = RowRegion(row);
+        labels[row] = row < nCaptionRow(0) ? kInfoLabels[row] : (row < nLeftRow(0) ? kGoods[row - nCaptionRow(0)] : nullptr);
     }
+    dialog_rows::CreateRows(m_apcRow, kRowNum, rGetParam().uiDialogId + 0x100, rGetParam().uiPriority + 2, regions,
+                            RowLayout, labels, pcGetDialogView(), pAllocator());
 }
 
 void CYusouBusshiCmdDialog::DeleteParam() {

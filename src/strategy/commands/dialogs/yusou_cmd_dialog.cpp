@@ -17,6 +17,7 @@
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
 #include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
+#include "strategy/commands/dialogs/dialog_rows.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "strategy/commands/dialogs/yusou_busshi_cmd_dialog.h"
 #include "text/msg_args.h"
@@ -124,9 +125,9 @@ constexpr uint32_t kGoodsInnerId = 4096;
 constexpr int32_t kGoodsCaption = 150;
 constexpr uint32_t kGoodsPriority = 0x10000;
 
-CParamView2::SLayoutParam RowLayout(const SRowSpec& spec) {
-    const int32_t w = spec.region.w;
-    if (!spec.bValue) {
+CParamView2::SLayoutParam RowLayout(int32_t row, const CParamView2::SLayoutParamBase& region) {
+    const int32_t w = region.w;
+    if (!kRows[row].bValue) {
         return CParamView2::SLayoutParam{0, w, TEXT_LOCATE_CENTER, w, 0, TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
     }
     const int32_t caption = w >= 230 ? 120 : 96;
@@ -573,24 +574,14 @@ void CYusouCmdDialog::RenderBackGround() {
 }
 
 void CYusouCmdDialog::CreateParam() {
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    CView* view = pcGetDialogView();
-    if (allocator == nullptr || view == nullptr) {
-        return;
-    }
+    CParamView2::SLayoutParamBase regions[kRowNum];
+    const char* labels[kRowNum];
     for (int32_t i = 0; i < kRowNum; ++i) {
-        if (m_apcRow[i] != nullptr) {
-            continue;
-        }
-        m_apcRow[i] = pNewWidgetObject<CParamView2>(allocator);
-        if (m_apcRow[i] == nullptr) {
-            continue;
-        }
-        const CParamView2::SLayoutParam layout = RowLayout(kRows[i]);
-        m_apcRow[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), rGetParam().uiPriority + 2,
-                            &kRows[i].region, &layout, view, allocator, 20);
-        m_apcRow[i]->set_left(kRows[i].pszCaption);
+        regions[i] = kRows[i].region;
+        labels[i] = kRows[i].pszCaption;
     }
+    dialog_rows::CreateRows(m_apcRow, kRowNum, rGetParam().uiDialogId + 0x100, rGetParam().uiPriority + 2, regions,
+                            RowLayout, labels, pcGetDialogView(), pAllocator());
 }
 
 void CYusouCmdDialog::DeleteParam() {
