@@ -34,9 +34,8 @@ public:
     // with 10294 (reason 1) when no officer of the city can take an order, with 10295 (reason 0) when
     // its force has no force to visit; false without a text for a city that does not exist.
     bool IsDoCommand(ECity city, int32_t* reason);
-    // The player's command from the strategy screen: the envoy's dialogs run modally over the screen's
-    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
-    // recorded ("CStrategyGaikouCmdCtrl::DoCommand": city) and nothing is committed.
+    // The player's command from the strategy screen: the envoy dialog runs modally over the screen's
+    // allocator (its information lists over the work heap); decided, the record is committed.
     static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // Commits an envoy's departure: an envoy of the player's force is heard (sound effect 26, his

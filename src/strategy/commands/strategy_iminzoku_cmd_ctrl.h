@@ -34,9 +34,8 @@ public:
     // 10197 when no hostile tribe is without an envoy of the force already; false without a text for a
     // city or force that does not exist.
     bool IsDoCommand(ECity city, int32_t* reason);
-    // The player's command from the strategy screen: the envoy to a foreign tribe's dialogs run modally over the screen's
-    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
-    // recorded ("CStrategyIminzokuCmdCtrl::DoCommand": city) and nothing is committed.
+    // The player's command from the strategy screen: the envoy dialog runs modally over the screen's
+    // allocator (its information lists over the work heap); decided, the record is committed.
     static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // Commits an envoy's departure to a foreign force: an envoy of the player's force is heard (sound

@@ -40,9 +40,8 @@ public:
     // 10292 when the cities that can have nobody to send; false without a text for a city that does
     // not exist.
     bool IsDoCommand(ECity city);
-    // The player's command from the strategy screen: the summons's dialogs run modally over the screen's
-    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
-    // recorded ("CStrategyYobiyoseCmdCtrl::DoCommand": city) and nothing is committed.
+    // The player's command from the strategy screen: the summons dialog runs modally over the screen's
+    // allocator (its information list over the work heap); decided, the record is committed.
     static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
 
     // Commits a summons: the record goes to the commit journal (count, turns, city, then as many

@@ -19,9 +19,9 @@ public:
     // holds no arm, with 10541 when no city can be reached or take anything; false without a text for
     // a city, district or force that does not exist.
     bool IsDoCommand(ECity city);
-    // The player's command from the strategy screen: the transport's dialogs run modally over the screen's
-    // allocator and work heap, then the commit. Least body until the dialogs exist: the call is
-    // recorded ("CStrategyYusouCmdCtrl::DoCommand": city) and nothing is committed.
+    // The player's command from the strategy screen: the list of the cities the source can send to,
+    // then the transport dialog for the one chosen (a cancel goes back to the list, closing the list
+    // ends the command); decided, the record is committed.
     static void DoCommand(ovra::IMemoryAllocator* allocator, ovra::IMemoryAllocator* allocator2, ECity city);
     // The food a transport of soldiers from one city to another consumes on its way: a month's food of
     // the soldiers at the transport rate of the source's force, times the transport time in turns. 0

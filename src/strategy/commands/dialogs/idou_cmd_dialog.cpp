@@ -15,6 +15,7 @@
 #include "rules/sort_func.h"
 #include "strategy/commands/dialogs/cmd_dialog_frame.h"
 #include "strategy/commands/dialogs/cmd_dialog_key_guide.h"
+#include "strategy/commands/dialogs/dialog_rows.h"
 #include "strategy/commands/dialogs/facility_dialog_parts.h"
 #include "text/msg_args.h"
 #include "text/narration.h"
@@ -60,10 +61,8 @@ constexpr CParamView2::SLayoutParamBase kRegions[CIdouCmdDialog::kViewNum] = {
 constexpr CREGION kListGuide{904, 96, 100, 36};
 constexpr CREGION kAllGuide{720, 184, 280, 32};
 
-CParamView2::SLayoutParam ViewLayout(const CParamView2::SLayoutParamBase& region) {
-    const int32_t caption = region.w >= 300 ? 130 : 110;
-    return CParamView2::SLayoutParam{8, caption - 8, TEXT_LOCATE_LEFT, caption, region.w - caption - 8,
-                                     TEXT_LOCATE_RIGHT, CParamView2::kStylePlate68};
+CParamView2::SLayoutParam ViewLayout(int32_t /*row*/, const CParamView2::SLayoutParamBase& region) {
+    return dialog_rows::CaptionValueLayout(region);
 }
 
 // The officers of city who can take orders under the research filter, sorted free first, then by the
@@ -392,25 +391,8 @@ void CIdouCmdDialog::CreateButton() { CQuorDialog::CreateButton(); }
 void CIdouCmdDialog::DeleteButton() { CQuorDialog::DeleteButton(); }
 
 void CIdouCmdDialog::CreateParam() {
-    ovra::IMemoryAllocator* allocator = pAllocator();
-    CView* view = pcGetDialogView();
-    if (allocator == nullptr || view == nullptr) {
-        return;
-    }
-    for (int32_t i = 0; i < kViewNum; ++i) {
-        if (m_apcView[i] != nullptr) {
-            continue;
-        }
-        m_apcView[i] = pNewWidgetObject<CParamView2>(allocator);
-        if (m_apcView[i] == nullptr) {
-            continue;
-        }
-        const CParamView2::SLayoutParam layout = ViewLayout(kRegions[i]);
-        m_apcView[i]->Create(rGetParam().uiDialogId + 0x100 + static_cast<uint32_t>(i), rGetParam().uiPriority + 2,
-                             &kRegions[i], &layout, view, allocator, 20);
-        m_apcView[i]->set_left(kLabels[i]);
-        m_aszValue[i][0] = '\0';
-    }
+    dialog_rows::CreateRows(m_apcView, kViewNum, rGetParam().uiDialogId + 0x100, rGetParam().uiPriority + 2, kRegions,
+                            ViewLayout, kLabels, pcGetDialogView(), pAllocator());
 }
 
 void CIdouCmdDialog::CreateSprite() {

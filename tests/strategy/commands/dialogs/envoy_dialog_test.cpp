@@ -1,0 +1,203 @@
+// The two envoy dialogs driven by scripted pad input over the realm: a diplomacy session and a
+// foreign-tribe session from city 0 that choose the first target and the first envoy and decide
+// (transcript goldens with the commit and the envoy's unit; the tribes' explanation once a game); the
+// decide button's refusals 5001 and 5004; and the question 10297 before an envoy leaves a front-line
+// city with its last officer, "no" keeping the dialog open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/game_data.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "rules/quorfunc_city_graph.h"
+#include "strategy/commands/dialogs/gaikou_cmd_dialog.h"
+#include "strategy/commands/dialogs/iminzoku_cmd_dialog.h"
+#include "support/text_golden.h"
+#include "ui/dialogs/dialog_texts.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
+
+namespace envoy_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+class EnvoyDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        quorfunc::CalcCityCostData();
+    }
+    static CEnvoyCmdDialog* pcOpen() { return dynamic_cast<CEnvoyCmdDialog*>(g_WindowSystem.pGetModalView()); }
+    // The open dialog's targets (by leader) and candidates with their choices, the turns view and the
+    // decide button, when they changed.
+    void NoteDialog() {
+        CEnvoyCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        std::string line = "dialog: targets";
+        for (int32_t i = 0; i < dialog->nGetTargetNum(); ++i) {
+            line += " " + std::to_string(dialog->eGetTargetLeader(i)) +
+                    (dialog->pGetTargetRows()[i].isSelected() ? "+" : "");
+        }
+        line += ", envoys";
+        for (int32_t i = 0; i < dialog->nGetCandidateNum(); ++i) {
+            line += " " + std::to_string(dialog->eGetCandidate(i)) +
+                    (dialog->pGetPersonRows()[i].isSelected() ? "+" : "");
+        }
+        const CQuorStrNarButton* decide = dialog->pcGetDecide();
+        line += std::string(", decide ") + (decide != nullptr && decide->isPushable() ? "on" : "off");
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_strLast = line;
+        }
+    }
+    // The envoy's diplomacy unit: command, city, target, turns, purpose, supply kind and second city.
+    static std::string strUnit(int32_t envoy) {
+        const CActionUnit* unit = pcPerson(envoy)->pGetLocationActionUnit();
+        if (unit == nullptr) {
+            return "unit of " + std::to_string(envoy) + ": none";
+        }
+        return "unit of " + std::to_string(envoy) + ": command " + std::to_string(unit->eGetCommand()) + ", city " +
+               std::to_string(unit->eGetCity()) + " -> " + std::to_string(unit->nGetTarget()) + " in " +
+               std::to_string(unit->nGetCounter()) + ", purpose " + std::to_string(unit->eGetGaikouPurpose()) +
+               ", supply " + std::to_string(unit->eGetSupplyKind()) + ", second city " +
+               std::to_string(unit->eGetSecondCity());
+    }
+    // Runs command's dialog from city with script, noting each frame; the envoy chosen last.
+    template <class FRun>
+    int32_t nSession(const char* script, FRun run) {
+        int32_t envoy = -1;
+        m_Screen.EveryFrame([&] {
+            NoteDialog();
+            if (const CEnvoyCmdDialog* dialog = pcOpen(); dialog != nullptr && dialog->pcGetEnvoy() != nullptr) {
+                envoy = dialog->pcGetEnvoy()->eGetNumber();
+            }
+        });
+        m_Screen.Play(script, [&] {
+            run();
+            return 0;
+        });
+        m_Screen.EveryFrame(nullptr);
+        m_Screen.Note("closed");
+        return envoy;
+    }
+    std::string m_strLast;
+};
+
+constexpr const char* kChooseAndDecide = "wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\npress X\nwait 4\n";
+
+TEST_F(EnvoyDialogTest, ADiplomacySessionSendsTheEnvoy) {
+    m_Screen.Start(kDialogGroups);
+    const int32_t envoy = nSession(kChooseAndDecide, [&] {
+        CStrategyGaikouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+    });
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyGaikouCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
+    EXPECT_EQ(entry->anField[0], envoy);
+    EXPECT_EQ(entry->anField[1], 0);
+    EXPECT_GE(entry->anField[3], 1);
+    EXPECT_EQ(pcPerson(envoy)->pGetLocationActionUnit()->eGetGaikouPurpose(), -1);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    m_Screen.Note(strUnit(envoy));
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("gaikou_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The tribes' explanation comes with the first dialog only; the envoy leaves for the tribe chosen.
+TEST_F(EnvoyDialogTest, AForeignTribeSessionSendsTheEnvoyAndExplainsOnce) {
+    m_Screen.Start(kDialogGroups);
+    g_GameData.SetSenryakuKaisetsu2(2, 0);
+    const int32_t envoy = nSession(kChooseAndDecide, [&] {
+        CStrategyIminzokuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+    });
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyIminzokuCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    EXPECT_NE(g_GameData.IsSenryakuKaisetsu2(2), 0);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    m_Screen.Note(strUnit(envoy));
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("iminzoku_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+
+    mes_transcript::Clear();
+    nSession("wait 2\npress B\nwait 4\n", [&] {
+        CStrategyIminzokuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+    });
+    EXPECT_EQ(strTold().find("11439"), std::string::npos) << strTold();
+    EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyIminzokuCmdCtrl::PostProcess"), 1u);
+}
+
+// Nothing chosen: 5001; a target without an envoy: 5001; an envoy without a target: 5004.
+TEST_F(EnvoyDialogTest, TheDecideButtonNamesWhatIsMissing) {
+    m_Screen.Start(kDialogGroups);
+    std::vector<std::string> why;
+    int32_t frame = 0;
+    m_Screen.EveryFrame([&] {
+        CEnvoyCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr || dialog->pcGetDecide() == nullptr) {
+            return;
+        }
+        ++frame;
+        if (frame == 1 || frame == 3 || frame == 5) {
+            const CQuorStrNarButton* decide = dialog->pcGetDecide();
+            why.push_back(decide->isPushable() ? std::string("on") : std::string(decide->GetNarrationMsg()));
+        }
+        if (frame == 2) {
+            dialog->pGetTargetRows()[0].SetSelected(true);
+            dialog->UpdateAll(1);
+        } else if (frame == 4) {
+            dialog->pGetTargetRows()[0].SetSelected(false);
+            dialog->pGetPersonRows()[0].SetSelected(true);
+            dialog->UpdateAll(1);
+        }
+    });
+    m_Screen.Play("wait 8\npress B\nwait 4\n", [&] {
+        CStrategyGaikouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(why, (std::vector<std::string>{strDialogMessage(5001), strDialogMessage(5001), strDialogMessage(5004)}));
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+}
+
+// The neighbour's ruler hates the envoy: deciding asks 10296 (the envoy, his ruler, the target's
+// ruler, the refusal reason); "no" keeps the dialog, "yes" sends him all the same.
+TEST_F(EnvoyDialogTest, AnEnvoyTheTargetWillNotReceiveAsksFirst) {
+    m_Screen.Start(kDialogGroups);
+    pcPerson(kNeighbourSovereign)->SetHates(0, static_cast<EPerson>(kPlayerSovereign));
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    nSession("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\npress X\nwait 4\npress X\nwait 4\n",
+             [&] { CStrategyGaikouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0)); });
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u) << m_Screen.strLog();
+    const yes_no_script::SQuestion* question = yes_no_script::pGetQuestion(0);
+    EXPECT_EQ(question->message.nMessage, 10296);
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyGaikouCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    EXPECT_EQ(g_CommitJournal.pGetEntry(0)->anField[0], kPlayerSovereign);
+    EXPECT_EQ(g_CommitJournal.pGetEntry(0)->anField[2], kNeighbour);
+}
+
+// City 1 faces force 1's city 3 and holds one officer: sending him asks 10297; "no" keeps the dialog
+// with nothing committed, "yes" on the second decide commits.
+TEST_F(EnvoyDialogTest, TheLastOfficerOfAFrontLineCityAsksFirst) {
+    m_Screen.Start(kDialogGroups);
+    Link(1, 3);
+    quorfunc::CalcCityCostData();
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    nSession("wait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\nwait 2\npress X\nwait 4\npress X\nwait 4\n",
+             [&] { CStrategyIminzokuCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(1)); });
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u) << m_Screen.strLog();
+    EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10297);
+    EXPECT_EQ(yes_no_script::pGetQuestion(1)->message.nMessage, 10297);
+    EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyIminzokuCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    EXPECT_NE(pcPerson(14)->pGetLocationActionUnit(), nullptr);
+}
+
+}  // namespace envoy_dialog_test

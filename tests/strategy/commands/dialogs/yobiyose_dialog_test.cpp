@@ -1,0 +1,150 @@
+// The summons dialog driven by scripted pad input over the realm: a session to city 0 that ticks all
+// the candidates with R3, unticks them, ticks the first two and decides (a transcript golden with the
+// commit and one movement unit per officer); and the question 10293 before the summons leaves a
+// front-line city of the directly ruled district without an officer, "no" keeping the dialog open.
+#include "strategy/commands/dialogs/yobiyose_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/action_unit.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "rules/city_util.h"
+#include "rules/quorfunc_city_graph.h"
+#include "support/text_golden.h"
+#include "ui/framework/window_system.h"
+#include "ui/widgets/nar_button.h"
+
+namespace yobiyose_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+class YobiyoseDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        quorfunc::CalcCityCostData();
+    }
+    static CYobiyoseCmdDialog* pcOpen() {
+        return dynamic_cast<CYobiyoseCmdDialog*>(g_WindowSystem.pGetModalView());
+    }
+    // The open dialog's candidates with their ticks, the views and the decide button, when they changed.
+    void NoteDialog() {
+        CYobiyoseCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        std::string line = "dialog:";
+        for (int32_t i = 0; i < dialog->nGetCandidateNum(); ++i) {
+            line += " " + std::to_string(dialog->eGetCandidate(i)) + (dialog->pGetRows()[i].isSelected() ? "+" : "");
+        }
+        // The officers' counts of views 1 and 2, without their counter word.
+        line += ", views " + std::to_string(std::atoi(dialog->strGetViewValue(1))) + " " +
+                std::to_string(std::atoi(dialog->strGetViewValue(2)));
+        const CQuorStrNarButton* decide = dialog->pcGetDecide();
+        line += std::string(", decide ") + (decide != nullptr && decide->isPushable() ? "on" : "off");
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_strLast = line;
+        }
+    }
+    // Each listed officer's movement unit: "move <officer>: <from> -> <to> in <turns>", or "stays".
+    static std::string strMoves(std::initializer_list<int32_t> officers) {
+        std::string out;
+        for (const int32_t p : officers) {
+            const CActionUnit* unit = pcPerson(p)->pGetLocationActionUnit();
+            out += out.empty() ? "" : "\n";
+            out += "move " + std::to_string(p) + ": " +
+                   (unit == nullptr ? std::string("stays")
+                                    : std::to_string(unit->eGetCity()) + " -> " + std::to_string(unit->nGetTarget()) +
+                                          " in " + std::to_string(unit->nGetCounter()));
+        }
+        return out;
+    }
+    std::string m_strLast;
+};
+
+TEST_F(YobiyoseDialogTest, ASummonsSessionCallsTheTickedOfficers) {
+    m_Screen.Start(kDialogGroups);
+    int32_t first = -1;
+    int32_t second = -1;
+    int32_t candidates = 0;
+    m_Screen.EveryFrame([&] {
+        NoteDialog();
+        if (const CYobiyoseCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+            candidates = dialog->nGetCandidateNum();
+            first = dialog->eGetCandidate(0);
+            second = dialog->eGetCandidate(1);
+        }
+    });
+    m_Screen.Play("wait 2\npress R3\nwait 2\npress R3\nwait 2\npress A\nwait 2\npress RIGHT\nwait 2\npress A\n"
+                  "wait 2\npress X\nwait 4\n",
+                  [&] {
+                      CStrategyYobiyoseCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    ASSERT_GE(candidates, 2) << m_Screen.strLog();
+    // The nearest cities' officers first.
+    const int32_t firstTurns = city_util::nGetIdouNeedTurn(pcCity(0), pcCity(pcPerson(first)->eGetLocationCity()));
+    const int32_t secondTurns = city_util::nGetIdouNeedTurn(pcCity(0), pcCity(pcPerson(second)->eGetLocationCity()));
+    EXPECT_LE(firstTurns, secondTurns);
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyYobiyoseCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
+    EXPECT_EQ(entry->anField[0], 2);
+    EXPECT_EQ(entry->anField[2], 0);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    m_Screen.Note(strMoves({first, second}));
+    EXPECT_EQ(pcPerson(first)->pGetLocationActionUnit()->nGetTarget(), 0);
+    EXPECT_EQ(pcPerson(second)->pGetLocationActionUnit()->nGetTarget(), 0);
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("yobiyose_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// City 1 faces force 1's city 3 and holds one officer: calling him to city 0 asks 10293 (city 1, one
+// city); "no" keeps the dialog with nothing committed, "yes" on the second decide commits. Nobody
+// ticked, the decide button is refused with 5001.
+TEST_F(YobiyoseDialogTest, EmptyingAFrontLineCityAsksFirst) {
+    m_Screen.Start(kDialogGroups);
+    Link(1, 3);
+    quorfunc::CalcCityCostData();
+    yes_no_script::PushAnswer(false);
+    yes_no_script::PushAnswer(true);
+    bool refused = false;
+    m_Screen.EveryFrame([&] {
+        CYobiyoseCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        if (dialog->nGetChosenNum() == 0 && dialog->pcGetDecide() != nullptr) {
+            refused = dialog->pcGetDecide()->isPushable() == 0;
+        }
+        for (int32_t i = 0; i < dialog->nGetCandidateNum(); ++i) {
+            const bool lone = pcPerson(dialog->eGetCandidate(i))->eGetLocationCity() == 1;
+            if (lone && !dialog->pGetRows()[i].isSelected()) {
+                dialog->pGetRows()[i].SetSelected(true);
+                dialog->UpdateAll();
+            }
+        }
+    });
+    m_Screen.Play("wait 2\npress X\nwait 4\npress X\nwait 4\n", [&] {
+        CStrategyYobiyoseCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_TRUE(refused);
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 2u) << m_Screen.strLog();
+    EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10293);
+    EXPECT_EQ(g_CommitJournal.uiCountOf("CStrategyYobiyoseCmdCtrl::PostProcess"), 1u);
+    EXPECT_NE(pcPerson(14)->pGetLocationActionUnit(), nullptr);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+}  // namespace yobiyose_dialog_test

@@ -1,0 +1,269 @@
+// The transport command driven by scripted pad input over the realm: a session from city 0 that picks
+// the first destination, the first officer and all-maximum on the bulk button, and decides (a
+// transcript golden with the commit and what left the source); a cancelled dialog going back to the
+// destination list; the limits and refusals without an officer; the governor bound for another
+// district kept from staying; and the three questions before the decision.
+#include "strategy/commands/dialogs/yusou_cmd_dialog.h"
+#include "strategy/commands/dialogs/yusou_busshi_cmd_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_dialog_fixture.h"
+#include "gamedata/person.h"
+#include "gamedata/realm/city.h"
+#include "gamedata/realm/district.h"
+#include "rules/city_util.h"
+#include "rules/quorfunc_city_graph.h"
+#include "support/text_golden.h"
+#include "ui/dialogs/dialog_texts.h"
+#include "ui/framework/window_system.h"
+#include "ui/dialogs/slider_view.h"
+#include "ui/widgets/nar_button.h"
+
+namespace yusou_dialog_test {
+
+using namespace command_dialog_fixture;
+using namespace ai_realm_fixture::realm;
+
+class YusouDialogTest : public CCommandDialogTest {
+protected:
+    void SetUp() override {
+        CCommandDialogTest::SetUp();
+        quorfunc::CalcCityCostData();
+        // The tuning values the soldiers' limit reads (the carry base and rate, the food eaten per
+        // hundred soldiers) and the district's food reserve, which the realm's content leaves 0.
+        SetParam(442, 3000);
+        SetParam(382, 1);
+        SetParam(290, 1);
+        SetParam(441, 100);
+        SetParam(443, 48000);
+        pcCity(0)->SetSoldier(6000);
+        pcCity(0)->SetHeisouNum(static_cast<EHeisou>(2), 40);
+        pcCity(0)->SetHeisouNum(static_cast<EHeisou>(6), 15);
+    }
+    static CYusouCmdDialog* pcOpen() { return dynamic_cast<CYusouCmdDialog*>(g_WindowSystem.pGetModalView()); }
+    void NoteDialog() {
+        const CYusouCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            return;
+        }
+        std::string line = "dialog: officer " +
+                           std::to_string(dialog->pcGetPerson() != nullptr ? dialog->pcGetPerson()->eGetNumber() : -1) +
+                           ", turns " + std::to_string(dialog->nGetTurn()) + ", food " +
+                           std::to_string(dialog->nGetFood()) + ", carry";
+        for (int32_t g = 0; g < CYusouCmdDialog::kGoodsNum; ++g) {
+            line += " " + std::to_string(dialog->nGetCarry(g)) + "/" + std::to_string(dialog->nGetLimit(g));
+        }
+        const CQuorStrNarButton* decide = dialog->pcGetDecide();
+        line += std::string(", ") + (dialog->isReturning() ? "return" : "stay") + ", decide " +
+                (decide != nullptr && decide->isPushable() ? "on" : "off");
+        if (line != m_strLast) {
+            m_Screen.Note(line);
+            m_strLast = line;
+        }
+    }
+    // City 0's soldiers, arms and its district's food, and what it has in transport.
+    static std::string strSource() {
+        std::string out = "city 0: soldiers " + std::to_string(pcCity(0)->nGetSoldier()) + ", arms";
+        for (int32_t a = 0; a < 7; ++a) {
+            out += " " + std::to_string(pcCity(0)->nGetHeisouNum(static_cast<EHeisou>(a)));
+        }
+        out += ", in transport " + std::to_string(pcCity(0)->nGetYusouSoldier());
+        for (int32_t a = 0; a < 7; ++a) {
+            out += " " + std::to_string(pcCity(0)->nGetYusouHeisouNum(static_cast<EHeisou>(a)));
+        }
+        return out + ", district food " + std::to_string(pcDistrict(pcCity(0)->eGetDistrict())->nGetFood());
+    }
+    std::string m_strLast;
+};
+
+TEST_F(YusouDialogTest, ATransportSessionCarriesSoldiersArmsAndGoods) {
+    m_Screen.Start(kDialogGroups);
+    for (int32_t i = 0; i < 3; ++i) {
+        yes_no_script::PushAnswer(true);
+    }
+    m_Screen.Note(strSource());
+    m_Screen.EveryFrame([&] { NoteDialog(); });
+    m_Screen.Play("wait 2\npress A\nwait 4\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress ZR\n"
+                  "wait 2\npress X\nwait 4\n",
+                  [&] {
+                      CStrategyYusouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    m_Screen.Note("closed");
+    ASSERT_EQ(g_CommitJournal.uiCountOf("CStrategyYusouCmdCtrl::PostProcess"), 1u) << m_Screen.strLog();
+    const SCommitEntry* entry = g_CommitJournal.pGetEntry(0);
+    EXPECT_GT(entry->anField[3], 0);
+    // The food left below the reserve asked first.
+    ASSERT_EQ(yes_no_script::uiGetQuestionCount(), 1u);
+    EXPECT_EQ(yes_no_script::pGetQuestion(0)->message.nMessage, 10544);
+    m_Screen.Note(strTold());
+    m_Screen.Note(strJournal());
+    m_Screen.Note(strSource());
+    EXPECT_EQ(pcCity(0)->nGetSoldier(), 6000 - entry->anField[3]);
+    EXPECT_TRUE(text_golden::MatchesGolden(strGolden("yusou_session"), m_Screen.strLog()));
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// Without an officer the soldiers and the first two arms cannot be carried and decide and the bulk
+// button are refused with 5001; a cancel goes back to the destination list, whose close ends the
+// command with nothing committed.
+TEST_F(YusouDialogTest, NoOfficerRefusesAndACancelGoesBackToTheList) {
+    m_Screen.Start(kDialogGroups);
+    int32_t opened = 0;
+    bool seen = false;
+    m_Screen.EveryFrame([&] {
+        CYusouCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr) {
+            seen = false;
+            return;
+        }
+        if (!seen) {
+            seen = true;
+            ++opened;
+            EXPECT_EQ(dialog->pcGetPerson(), nullptr);
+            EXPECT_EQ(dialog->nGetLimit(0), 0);
+            EXPECT_EQ(dialog->nGetLimit(1), 0);
+            EXPECT_EQ(dialog->nGetLimit(2), 0);
+            EXPECT_FALSE(dialog->pcGetDecide()->isPushable());
+            EXPECT_STREQ(dialog->pcGetDecide()->GetNarrationMsg(), strDialogMessage(5001));
+            ASSERT_NE(dialog->pcGetBulkButton(), nullptr);
+            EXPECT_FALSE(dialog->pcGetBulkButton()->isPushable());
+        }
+    });
+    m_Screen.Play("wait 2\npress A\nwait 4\npress B\nwait 4\npress A\nwait 4\npress B\nwait 4\npress B\nwait 4\n", [&] {
+        CStrategyYusouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_EQ(opened, 2) << m_Screen.strLog();
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The source district's governor bound for a city of another district cannot stay there: the choice
+// goes back to return and stay is refused with 10286.
+TEST_F(YusouDialogTest, TheGovernorBoundForAnotherDistrictReturns) {
+    SStrategyYusouCmdParam record{};
+    record.pSourceCity = pcCity(0);
+    const EPerson governor = pcDistrict(pcCity(0)->eGetDistrict())->eGetRuler();
+    ECity other = static_cast<ECity>(-1);
+    SCityCostData costs{};
+    city_util::nGetEnableYusouCost(static_cast<ECity>(0), costs);
+    for (int32_t c = 0; c < 40 && other < 0; ++c) {
+        if (costs.anCost[c] > 0 && pcCity(c)->eGetDistrict() != pcCity(0)->eGetDistrict()) {
+            other = static_cast<ECity>(c);
+        }
+    }
+    if (other < 0 || governor < 0) {
+        GTEST_SKIP() << "no destination in another district";
+    }
+    record.pTargetCity = pcCity(other);
+    m_Screen.Start(kDialogGroups);
+    bool checked = false;
+    m_Screen.EveryFrame([&] {
+        CYusouCmdDialog* dialog = pcOpen();
+        if (dialog == nullptr || checked) {
+            return;
+        }
+        checked = true;
+        for (int32_t i = 0; i < dialog->nGetCandidateNum(); ++i) {
+            dialog->pGetRows()[i].SetSelected(dialog->eGetCandidate(i) == governor);
+        }
+        dialog->UpdateAll();
+        EXPECT_TRUE(dialog->isReturning());
+        EXPECT_FALSE(dialog->pcGetStayButton()->isPushable());
+        EXPECT_STREQ(dialog->pcGetStayButton()->GetNarrationMsg(), strDialogMessage(10286));
+    });
+    m_Screen.Play("wait 4\npress B\nwait 4\n", [&] {
+        SQuorDialogParam param = MakeParam(m_Screen.pHeap(), 542, 479, 7);
+        CYusouCmdDialog dialog;
+        SStrategyYusouCmdParam out{};
+        cmd_dialog_frame::bRun(dialog, param, static_cast<EHelpId>(529),
+                               [&](CYusouCmdDialog& d) { d.SetParam(record); }, out);
+        return 0;
+    });
+    m_Screen.EveryFrame(nullptr);
+    EXPECT_TRUE(checked);
+}
+
+// The bulk button opens the goods dialog over the hidden transport dialog: a step right on the
+// soldiers' slider (its first step follows the limit) and A bring the amount back to the transport
+// dialog; decide stays hidden and refused until something changed.
+TEST_F(YusouDialogTest, TheGoodsDialogSetsTheAmountsCarried) {
+    m_Screen.Start(kDialogGroups);
+    int32_t opened = 0;
+    bool refusedFirst = false;
+    uint32_t maximum = 0;
+    uint32_t step = 0;
+    int32_t carried = -1;
+    m_Screen.EveryFrame([&] {
+        if (auto* goods = dynamic_cast<CYusouBusshiCmdDialog*>(g_WindowSystem.pGetModalView()); goods != nullptr) {
+            if (opened++ == 0) {
+                refusedFirst = !goods->pcGetDecide()->isPushable();
+                maximum = goods->pcGetSlider(0)->dwGetMax();
+                step = goods->pcGetSlider(0)->dwGetBaseValue();
+            }
+        } else if (CYusouCmdDialog* dialog = pcOpen(); dialog != nullptr) {
+            carried = dialog->nGetCarry(0);
+        }
+    });
+    m_Screen.Play("wait 2\npress A\nwait 4\npress DOWN\nwait 2\npress A\nwait 2\npress DOWN\nwait 2\npress A\n"
+                  "wait 4\npress RIGHT\nwait 2\npress A\nwait 4\npress B\nwait 4\npress B\nwait 4\n",
+                  [&] {
+                      CStrategyYusouCmdCtrl::DoCommand(m_Screen.pHeap(), m_Screen.pHeap(), static_cast<ECity>(0));
+                      return 0;
+                  });
+    m_Screen.EveryFrame(nullptr);
+    ASSERT_GT(opened, 0) << m_Screen.strLog();
+    EXPECT_TRUE(refusedFirst);
+    EXPECT_EQ(maximum, 6000u);
+    EXPECT_EQ(step, static_cast<uint32_t>(nGetSliderBaseValue(6000)));
+    EXPECT_EQ(carried, static_cast<int32_t>(step));
+    EXPECT_EQ(g_CommitJournal.uiGetCount(), 0u);
+    EXPECT_EQ(m_Screen.uiHeapUsed(), m_Screen.uiHeapBefore());
+}
+
+// The goods dialog as the player sees it: the destination, turns and food, the eight goods with what
+// stays and what is carried, and their sliders.
+TEST_F(YusouDialogTest, TheGoodsDialogPicture) {
+    CCommandGlScreen::OwnGroups own = CCommandGlScreen::FrameGroups();
+    own.push_back({82, 315, 817, 1011, {}});
+    own.push_back({50, 401, 577, 579, {}});
+    CCommandGlScreen screen;
+    screen.Start(own);
+    {
+        SQuorDialogParam param = MakeParam(screen.pHeap(), 464, 0, 150);
+        param.rgRequest = CREGION(0, 0, 1080, 464);
+        param.uiDialogId = 4096;
+        SStrategyYusouBusshiCmdParam record;
+        record.eSourceCity = static_cast<ECity>(0);
+        record.eTargetCity = static_cast<ECity>(1);
+        record.nFood = 50000;
+        const int32_t source[8] = {6000, 0, 0, 40, 0, 0, 0, 15};
+        const int32_t carry[8] = {2500, 0, 0, 10, 0, 0, 0, 15};
+        const int32_t limit[8] = {6000, 0, 0, 40, 0, 0, 0, 15};
+        for (int32_t g = 0; g < 8; ++g) {
+            record.anSource[g] = source[g];
+            record.anCarry[g] = carry[g];
+            record.anLimit[g] = limit[g];
+        }
+        CYusouBusshiCmdDialog dialog;
+        dialog.Initialize(param);
+        dialog.SetParam(record);
+        dialog.m_dwButtonFlags |= CQuorDialog::kDecide | CQuorDialog::kCancel;
+        ASSERT_TRUE(dialog.bAddToManager());
+        dialog.Open();
+        EXPECT_EQ(dialog.nGetCarry(0), 2500);
+        EXPECT_EQ(dialog.nGetFoodConsumed(), 2500);
+        EXPECT_TRUE(picture_golden::MatchesGolden("yusou_busshi_dialog", screen.Picture()));
+        dialog.Close();
+        dialog.bRemoveFromManager();
+    }
+    screen.Stop();
+}
+
+}  // namespace yusou_dialog_test
